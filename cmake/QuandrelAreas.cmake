@@ -1,0 +1,103 @@
+# Folder-per-library build: sources are discovered, so adding a file or a
+# folder needs no edit of any CMake file.
+
+# Lists every folder below the given roots (the roots included) that holds
+# C++ sources.
+function(qd_collect_areas out)
+  set(areas)
+  foreach(root IN LISTS ARGN)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+         RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
+    foreach(src IN LISTS srcs)
+      get_filename_component(dir ${src} DIRECTORY)
+      list(APPEND areas ${dir})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES areas)
+  list(SORT areas)
+  set(${out} ${areas} PARENT_SCOPE)
+endfunction()
+
+function(qd_area_name out dir)
+  string(REPLACE "/" "_" name ${dir})
+  string(REPLACE "-" "_" name ${name})
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+# One object library per folder, folded into the combined library.
+# host/main.cpp is the program entry and stays out of the library.
+function(qd_add_area dir combined)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  file(GLOB qrcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.qrc)
+  list(REMOVE_ITEM srcs ${CMAKE_SOURCE_DIR}/host/main.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  qd_area_name(name ${dir})
+  add_library(area_${name} OBJECT ${srcs} ${hdrs} ${qrcs})
+  target_include_directories(area_${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(area_${name} PUBLIC
+    Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Qml Qt5::Quick Qt5::Network Qt5::Svg Qt5::PrintSupport
+    ZLIB::ZLIB EXPAT::EXPAT)
+  set_target_properties(area_${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  target_sources(${combined} PRIVATE $<TARGET_OBJECTS:area_${name}>)
+endfunction()
+
+# tests/<folder>/ mirrors the source tree: one test program per folder that
+# holds test sources, registered with ctest.
+function(qd_add_tests root)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       RELATIVE ${CMAKE_SOURCE_DIR}/${root} ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
+  set(dirs)
+  foreach(src IN LISTS srcs)
+    get_filename_component(dir ${src} DIRECTORY)
+    list(APPEND dirs ${dir})
+  endforeach()
+  if(NOT dirs)
+    return()
+  endif()
+  list(REMOVE_DUPLICATES dirs)
+  foreach(dir IN LISTS dirs)
+    file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/${dir}/*.cpp)
+    if(NOT tsrcs)
+      continue()
+    endif()
+    qd_area_name(name ${dir})
+    add_executable(test_${name} ${tsrcs})
+    target_link_libraries(test_${name} PRIVATE quandrel_system GTest::gtest GTest::gtest_main GTest::gmock)
+    target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/${root})
+    set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
+    add_test(NAME ${dir} COMMAND test_${name})
+    set_tests_properties(${dir} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  endforeach()
+endfunction()
+
+# benchmarks/<name>.cpp: one Google Benchmark program each.
+function(qd_add_benchmarks root)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
+  foreach(src IN LISTS srcs)
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(bench_${name} ${src})
+    target_link_libraries(bench_${name} PRIVATE quandrel_system benchmark::benchmark benchmark::benchmark_main)
+  endforeach()
+endfunction()
+
+# tools/<name>/: one command-line program per folder.
+function(qd_add_tools root)
+  file(GLOB dirs CONFIGURE_DEPENDS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${root}/*)
+  foreach(dir IN LISTS dirs)
+    if(NOT IS_DIRECTORY ${dir})
+      continue()
+    endif()
+    file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT srcs)
+      continue()
+    endif()
+    get_filename_component(name ${dir} NAME)
+    add_executable(${name} ${srcs})
+    target_link_libraries(${name} PRIVATE quandrel_system)
+  endforeach()
+endfunction()
