@@ -1,0 +1,73 @@
+// The default decimal back end: the 67 primitives on decimal digits only,
+// computed on the 23-digit working form. Reached through the table SH3ASM.
+#pragma once
+
+#include "numbers/obcd.h"
+
+void _ext(obcd* x, obcd2* w);
+void _rtn(obcd2* w, obcd* x);
+void _round(obcd* x);
+uint16_t _jerror(obcd* x);
+uint16_t _jerrors(obcd2* w);
+uint16_t _jnum(obcd* x);
+uint16_t _jnums(obcd2* w);
+int _addcal(obcd2* w1, obcd2* w2);
+int _subcal(obcd2* w1, obcd2* w2);
+int _mulcal(obcd2* w1, obcd2* w2);
+int _divcal(obcd2* w1, obcd2* w2);
+int _root(obcd2* w);
+void _abso(void* word);
+void _sgn(obcd* x);
+void _fix(obcd2* w);
+void _frac(obcd2* w);
+uint16_t _comp(obcd* x1, obcd* x2);
+uint16_t _compz(obcd* x);
+uint16_t _compzs(obcd2* w);
+uint16_t _equal(obcd* x1, obcd* x2);
+uint16_t _equalz(obcd* x);
+uint16_t _wtype(obcd* x);
+void _inv(void* word);
+void _intg(obcd2* w);
+void _cint(obcd2* w);
+void _cintx(obcd2* w, int n);
+void _rndupx(obcd2* w, int n);
+void _digint(obcd2* w);
+int16_t _wexpnt(void* word);
+void _expnt(obcd* x);
+uint16_t _shift(obcd* x, int16_t n);
+uint16_t _shifts(obcd2* w, int16_t n);
+void _wtoo(int n, obcd* x);
+int16_t _otow(obcd* x, int16_t* out);
+void _ltoo(int32_t n, obcd* x);
+int32_t _otol(obcd* x, int32_t* out);
+int _npr(obcd2* w1, obcd2* w2);
+int _ncr(obcd2* w1, obcd2* w2);
+void _log(obcd2* w);
+void _ln(obcd2* w);
+void _flog(obcd2* w);
+void _fln(obcd2* w);
+void _exp(obcd2* w);
+void _fexp(obcd2* w);
+void _expe(obcd2* w);
+void _pow(obcd2* w1, obcd2* w2);
+void _powrt(obcd2* w1, obcd2* w2);
+void _sin(obcd2* w, int unit);
+void _cos(obcd2* w, int unit);
+void _tan(obcd2* w, int unit);
+void _asin(obcd2* w);
+void _acos(obcd2* w);
+void _atan(obcd2* w);
+void _sinh(obcd2* w);
+void _cosh(obcd2* w);
+void _tanh(obcd2* w);
+void _asinh(obcd2* w);
+void _acosh(obcd2* w);
+void _atanh(obcd2* w);
+void _sinht(obcd2* w);
+void _tanht(obcd2* w);
+void _asinht(obcd2* w);
+void _atanht(obcd2* w);
+uint16_t _hexdec(int n);
+uint16_t _dechex(uint32_t b);
+int _addcalrnd(obcd2* w1, obcd2* w2);
+int _subcalrnd(obcd2* w1, obcd2* w2);
