@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+
+namespace bcd_probe_test {
+
+// Runs the built tool (tests run in the build directory) with the given
+// input and returns its standard output.
+QString runProbe(const QString& input) {
+    QProcess p;
+    p.start(QStringLiteral("bin/bcd-probe"), QStringList());
+    EXPECT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
+    p.write(input.toUtf8());
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// One line out per line in; each value as its 12 bytes in memory order (the
+// exponent word in host order, here low byte first).
+TEST(BcdProbe, CallsAndErrors) {
+    const QString input = QStringLiteral(
+        "Cal_add_OBC 400000000000000000000010 400000000000000000000060\n" // +inf + -inf
+        "Cal_sqrt_OBC 400000000000000000000060\n"                         // sqrt(-inf)
+        "Cal_setpi_OBC ffffffffffffffffffffffff\n"
+        "Cal_setn_OBC 10 000000000000000000000000\n"
+        "Cal_relat 400000000000000000000010 400000000000000000000010\n"
+        "Cal_shift_OBC 030000000000000000000010 2000\n"
+        "Cal_sqrts_OBC 40000000000000000000000000600000\n"
+        "alg_get_obcd_mode\n"
+        "alg_set_obcd_mode 0\n"
+        "alg_get_obcd_mode\n"
+        "Cal_frobnicate_OBC 1\n"
+        "Cal_add_OBC 400000000000000000000010\n"
+        "Cal_add_OBC 40000000000000000000001G 400000000000000000000060\n"
+        "Cal_shift_OBC 030000000000000000000010 40000\n"
+        "\n"
+        "Cal_not_OBC 900000000000000000000000\r\n");
+    const QString expected = QStringLiteral(
+        "800000000000000000000010 0\n"
+        "F00000000000000000001100 17\n"
+        "031415926535898000000010 0\n"
+        "010000000000000000000110 0\n"
+        "800000000000000000000010 240\n"
+        "400000000000000000000010 0\n"
+        "F0000000000000000000000011000000 17\n"
+        "1\n"
+        "1\n"
+        "0\n"
+        "error unknown function Cal_frobnicate_OBC\n"
+        "error expected 2 operands, got 1\n"
+        "error bad operand 1: 40000000000000000000001G\n"
+        "error bad operand 2: 40000\n"
+        "error empty line\n"
+        "800000000000000000000000 0\n");
+    EXPECT_EQ(runProbe(input).toStdString(), expected.toStdString());
+}
+
+} // namespace bcd_probe_test

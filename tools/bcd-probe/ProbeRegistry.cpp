@@ -1,0 +1,128 @@
+// The registry rows. A new kernel function joins with one QD_PROBE line;
+// its operand kinds come from its parameter types.
+#include "ProbeRegistry.h"
+
+#include "ProbeInvoke.h"
+#include "numbers/Cal.h"
+#include "numbers/Primitives.h"
+
+namespace probe {
+
+namespace {
+const ProbeEntry kProbeTable[] = {
+    // Number mode.
+    QD_PROBE(alg_set_obcd_mode),
+    QD_PROBE(alg_get_obcd_mode),
+
+    // Class, error number, special values.
+    QD_PROBE(Cal_jdata_OBC),
+    QD_PROBE(Cal_werror_OBC),
+    QD_PROBE(Cal_setn_OBC),
+    QD_PROBE(Cal_setn_OBC2),
+    QD_PROBE(Cal_seterr_OBC),
+    QD_PROBE(Cal_seterr_OBC2),
+    QD_PROBE(Cal_setinfp_OBC),
+    QD_PROBE(Cal_setinfm_OBC),
+    QD_PROBE(Cal_setundef_OBC),
+    QD_PROBE(Cal_settrue_OBC),
+    QD_PROBE(Cal_setfalse_OBC),
+    QD_PROBE(Cal_setinfp_OBC2),
+    QD_PROBE(Cal_setinfm_OBC2),
+    QD_PROBE(Cal_setundef_OBC2),
+    QD_PROBE(Cal_settrue_OBC2),
+    QD_PROBE(Cal_setfalse_OBC2),
+
+    // Stored constants.
+    QD_PROBE(Cal_setpi_OBC),
+    QD_PROBE(Cal_setpih_OBC),
+    QD_PROBE(Cal_setpiq_OBC),
+    QD_PROBE(Cal_set2pi_OBC),
+    QD_PROBE(Cal_set32pi_OBC),
+    QD_PROBE(Cal_sete_OBC),
+    QD_PROBE(Cal_setln10_OBC),
+    QD_PROBE(Cal_set05_OBC),
+    QD_PROBE(Cal_set90_OBC),
+    QD_PROBE(Cal_set180_OBC),
+    QD_PROBE(Cal_set270_OBC),
+    QD_PROBE(Cal_set360_OBC),
+    QD_PROBE(Cal_setwmax_OBC),
+    QD_PROBE(Cal_setwmin_OBC),
+    QD_PROBE(Cal_setlmax_OBC),
+    QD_PROBE(Cal_setlmin_OBC),
+    QD_PROBE(Cal_setdeg_OBC),
+    QD_PROBE(Cal_setrad_OBC),
+    QD_PROBE(Cal_setgra_OBC),
+    QD_PROBE(Cal_sethyp_OBC),
+    QD_PROBE(Cal_setahyp1_OBC),
+    QD_PROBE(Cal_setahyp2_OBC),
+    QD_PROBE(Cal_setnpr_OBC),
+    QD_PROBE(Cal_setpi_OBC2),
+    QD_PROBE(Cal_set2pi_OBC2),
+    QD_PROBE(Cal_set180_OBC2),
+    QD_PROBE(Cal_set200_OBC2),
+    QD_PROBE(Cal_setdegat_OBC2),
+    QD_PROBE(Cal_setdegt_OBC2),
+    QD_PROBE(Cal_setradat_OBC2),
+    QD_PROBE(Cal_setradt_OBC2),
+
+    // Arithmetic.
+    QD_PROBE(Cal_add_OBC),
+    QD_PROBE(Cal_sub_OBC),
+    QD_PROBE(Cal_addrnd_OBC),
+    QD_PROBE(Cal_subrnd_OBC),
+    QD_PROBE(Cal_mul_OBC),
+    QD_PROBE(Cal_div_OBC),
+    QD_PROBE(Cal_minus_OBC),
+    QD_PROBE(Cal_abs_OBC),
+    QD_PROBE(Cal_sgn_OBC),
+    QD_PROBE(Cal_inverse_OBC),
+    QD_PROBE(Cal_square_OBC),
+    QD_PROBE(Cal_sqrt_OBC),
+    QD_PROBE(Cal_pow_OBC),
+    QD_PROBE(Cal_shift_OBC),
+    QD_PROBE(Cal_mod_OBC),
+    QD_PROBE(Cal_fact_OBC),
+    QD_PROBE(Cal_npr_OBC),
+    QD_PROBE(Cal_ncr_OBC),
+
+    // Relations.
+    QD_PROBE(Cal_relat),
+    QD_PROBE(Cal_relateq),
+    QD_PROBE(Cal_relat0),
+    QD_PROBE(Cal_relateq0),
+    QD_PROBE(Cal_req_OBC),
+    QD_PROBE(Cal_rne_OBC),
+    QD_PROBE(Cal_rlt_OBC),
+    QD_PROBE(Cal_rgt_OBC),
+    QD_PROBE(Cal_rle_OBC),
+    QD_PROBE(Cal_rge_OBC),
+
+    // Logic.
+    QD_PROBE(Cal_and_OBC),
+    QD_PROBE(Cal_or_OBC),
+    QD_PROBE(Cal_xor_OBC),
+    QD_PROBE(Cal_not_OBC),
+
+    // Working form.
+    QD_PROBE(Cal_adds_OBC),
+    QD_PROBE(Cal_subs_OBC),
+    QD_PROBE(Cal_muls_OBC),
+    QD_PROBE(Cal_divs_OBC),
+    QD_PROBE(Cal_sqrts_OBC),
+    QD_PROBE(Cal_shifts_OBC),
+    QD_PROBE(Cal_squares_OBC),
+    QD_PROBE(Cal_atans_OBC),
+
+    // Rounding and integer tests.
+    QD_PROBE(Cal_cmpint_OBC),
+};
+} // namespace
+
+const ProbeEntry* findProbe(std::string_view name) {
+    for (const ProbeEntry& e : kProbeTable)
+        if (name == e.name)
+            return &e;
+    return nullptr;
+}
+
+} // namespace probe
