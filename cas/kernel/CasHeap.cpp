@@ -1,0 +1,393 @@
+#include "cas/kernel/CasHeap.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "cas/kernel/CasState.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Modes.h"
+
+// General heap: blocks ("chunks") with an 8-byte header, the 32-bit size word
+// in its second half (bit 0: the block before is in use). A free block keeps
+// its bin links after the header and its size in the first half of the next
+// block's header, so that block can find its start. Sizes are multiples of 8
+// so every block can hold pointers.
+namespace {
+
+constexpr uint32_t HEAP_PREV_INUSE = 1;
+constexpr size_t HEAP_HEADER = 8;
+constexpr size_t HEAP_MIN_BLOCK = 32;
+
+CasHeapState& heap_st() { return g_cas.heap; }
+
+uint32_t heap_word(const char* p) {
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+void heap_set_word(char* p, uint32_t w) { std::memcpy(p, &w, 4); }
+
+size_t heap_block_size(const char* c) { return heap_word(c + 4) & ~uint32_t{7}; }
+bool heap_prev_in_use(const char* c) { return heap_word(c + 4) & HEAP_PREV_INUSE; }
+void heap_set_header(char* c, size_t size, bool prevInUse) {
+    heap_set_word(c + 4, static_cast<uint32_t>(size) | (prevInUse ? HEAP_PREV_INUSE : 0));
+}
+void heap_set_prev_in_use(char* c, bool on) {
+    uint32_t w = heap_word(c + 4);
+    heap_set_word(c + 4, on ? (w | HEAP_PREV_INUSE) : (w & ~HEAP_PREV_INUSE));
+}
+size_t heap_prev_size(const char* c) { return heap_word(c); }
+
+char* heap_link(const char* c, int which) {
+    char* p;
+    std::memcpy(&p, c + HEAP_HEADER + 8 * which, sizeof p);
+    return p;
+}
+void heap_set_link(char* c, int which, char* p) { std::memcpy(c + HEAP_HEADER + 8 * which, &p, sizeof p); }
+char* heap_fd(const char* c) { return heap_link(c, 0); }
+char* heap_bk(const char* c) { return heap_link(c, 1); }
+
+size_t heap_request_size(size_t request) {
+    if (request < 24) return HEAP_MIN_BLOCK;
+    return (request + HEAP_HEADER + 7) & ~size_t{7};
+}
+
+int heap_bin_index(size_t size) {
+    if (size < 128) return static_cast<int>(size / 4);
+    if (size < 384) return static_cast<int>(28 + size / 32);
+    if (size < 1408) return static_cast<int>(37 + size / 128);
+    if (size < 3456) return static_cast<int>(46 + size / 512);
+    if (size < 7552) return static_cast<int>(53 + size / 4096);
+    return 62;
+}
+
+void heap_bin_insert(char* c, size_t size) {
+    CasHeapState& h = heap_st();
+    const int idx = heap_bin_index(size);
+    char* prev = nullptr;
+    char* at = h.bins[idx];
+    if (idx >= 32) {
+        // Large bins stay ordered, largest first.
+        while (at && heap_block_size(at) > size) {
+            prev = at;
+            at = heap_fd(at);
+        }
+    }
+    heap_set_link(c, 0, at);
+    heap_set_link(c, 1, prev);
+    if (at) heap_set_link(at, 1, c);
+    if (prev) heap_set_link(prev, 0, c);
+    else h.bins[idx] = c;
+    h.binGroups = static_cast<uint16_t>(h.binGroups | (1u << (idx / 4)));
+}
+
+void heap_unlink(char* c) {
+    CasHeapState& h = heap_st();
+    char* fd = heap_fd(c);
+    char* bk = heap_bk(c);
+    if (bk) heap_set_link(bk, 0, fd);
+    else h.bins[heap_bin_index(heap_block_size(c))] = fd;
+    if (fd) heap_set_link(fd, 1, bk);
+    if (h.remainder == c) h.remainder = nullptr;
+}
+
+// Hands out the free block c (already unlinked) for a request of nb bytes;
+// a tail of at least the minimum size goes back as the last remainder.
+char* heap_take(char* c, size_t nb) {
+    const size_t size = heap_block_size(c);
+    if (size - nb >= HEAP_MIN_BLOCK) {
+        char* rest = c + nb;
+        heap_set_header(c, nb, heap_prev_in_use(c));
+        heap_set_header(rest, size - nb, true);
+        heap_set_word(rest + (size - nb), static_cast<uint32_t>(size - nb));
+        heap_bin_insert(rest, size - nb);
+        heap_st().remainder = rest;
+    } else {
+        heap_set_prev_in_use(c + size, true);
+    }
+    return c + HEAP_HEADER;
+}
+
+char* heap_best_fit_in_bin(int idx, size_t nb) {
+    char* best = nullptr;
+    for (char* c = heap_st().bins[idx]; c; c = heap_fd(c)) {
+        const size_t s = heap_block_size(c);
+        if (s < nb) break;
+        best = c;
+        if (s == nb) break;
+    }
+    return best;
+}
+
+char* heap_smallest_in_bin(int idx) {
+    char* c = heap_st().bins[idx];
+    while (c && heap_fd(c)) c = heap_fd(c);
+    return c;
+}
+
+char* heap_alloc_block(size_t nb) {
+    CasHeapState& h = heap_st();
+    const int idx = heap_bin_index(nb);
+    int next = idx + 1;
+    if (idx < 32) {
+        for (int i = idx; i <= idx + 1 && i < 32; ++i) {
+            if (char* c = h.bins[i]) {
+                heap_unlink(c);
+                return heap_take(c, nb);
+            }
+        }
+        next = idx + 2;
+    } else if (char* c = heap_best_fit_in_bin(idx, nb)) {
+        heap_unlink(c);
+        return heap_take(c, nb);
+    }
+    if (char* c = h.remainder; c && heap_block_size(c) >= nb) {
+        heap_unlink(c);
+        return heap_take(c, nb);
+    }
+    for (int i = next; i < CAS_HEAP_BIN_COUNT;) {
+        const int group = i / 4;
+        if (!(h.binGroups & (1u << group))) {
+            i = (group + 1) * 4;
+            continue;
+        }
+        if (h.bins[i]) {
+            char* c = heap_smallest_in_bin(i);
+            heap_unlink(c);
+            return heap_take(c, nb);
+        }
+        ++i;
+        if (i % 4 == 0) {
+            bool empty = true;
+            for (int k = group * 4; k < i; ++k) empty = empty && !h.bins[k];
+            if (empty) h.binGroups = static_cast<uint16_t>(h.binGroups & ~(1u << group));
+        }
+    }
+    if (h.top) {
+        const size_t topSize = heap_block_size(h.top);
+        if (topSize >= nb + HEAP_MIN_BLOCK) {
+            char* c = h.top;
+            h.top = c + nb;
+            heap_set_header(h.top, topSize - nb, true);
+            heap_set_header(c, nb, heap_prev_in_use(c));
+            return c + HEAP_HEADER;
+        }
+    }
+    do_error(4);
+}
+
+// Frees block c, merging it with free neighbours and the top area.
+void heap_release_block(char* c) {
+    CasHeapState& h = heap_st();
+    size_t size = heap_block_size(c);
+    if (!heap_prev_in_use(c)) {
+        const size_t prevSize = heap_prev_size(c);
+        char* prev = c - prevSize;
+        heap_unlink(prev);
+        c = prev;
+        size += prevSize;
+    }
+    char* next = c + size;
+    if (next == h.top) {
+        heap_set_header(c, size + heap_block_size(h.top), true);
+        h.top = c;
+        return;
+    }
+    const size_t nextSize = heap_block_size(next);
+    if (!heap_prev_in_use(next + nextSize)) {
+        heap_unlink(next);
+        size += nextSize;
+    }
+    heap_set_header(c, size, true);
+    heap_set_word(c + size, static_cast<uint32_t>(size));
+    heap_set_prev_in_use(c + size, false);
+    heap_bin_insert(c, size);
+}
+
+// Gives the tail of the in-use block c beyond nb bytes back when it is at
+// least the minimum block size.
+void heap_trim(char* c, size_t nb) {
+    const size_t size = heap_block_size(c);
+    if (size - nb < HEAP_MIN_BLOCK) return;
+    char* tail = c + nb;
+    heap_set_header(c, nb, heap_prev_in_use(c));
+    heap_set_header(tail, size - nb, true);
+    heap_release_block(tail);
+}
+
+void heap_reset_general() {
+    CasHeapState& h = heap_st();
+    std::memset(h.bins, 0, sizeof h.bins);
+    h.binGroups = 0;
+    h.remainder = nullptr;
+    h.top = h.blockStart;
+    if (h.top) heap_set_header(h.top, static_cast<size_t>(h.blockEnd - h.blockStart), true);
+}
+
+void heap_init_pools() {
+    MemPoolInit(&heap_st().linkPool, CAS_LINK_CELL_SIZE);
+    MemPoolInit(&heap_st().nodePool, CAS_NODE_CELL_SIZE);
+}
+
+void heap_carve_pools() {
+    MemPoolAlloc(&heap_st().linkPool, CAS_LINK_POOL_BYTES, do_non_pool_malloc);
+    MemPoolAlloc(&heap_st().nodePool, CAS_NODE_POOL_BYTES, do_non_pool_malloc);
+}
+
+bool heap_is_pool_cell(const void* p, MemPool** pool) {
+    CasHeapState& h = heap_st();
+    if (MemPoolContains(&h.linkPool, p)) *pool = &h.linkPool;
+    else if (MemPoolContains(&h.nodePool, p)) *pool = &h.nodePool;
+    else return false;
+    return true;
+}
+
+} // namespace
+
+void malloc_ini() {
+    CasHeapState& h = g_cas.heap;
+    h.blockStart = nullptr;
+    h.blockEnd = nullptr;
+    heap_reset_general();
+    heap_init_pools();
+}
+
+void malloc_init() {
+    CasHeapState& h = g_cas.heap;
+    if (h.blockStart) do_error(4);
+    if (!CAS_HEAP) do_error_msg("Failed to allocate heap");
+    const auto raw = reinterpret_cast<uintptr_t>(CAS_HEAP);
+    h.blockStart = reinterpret_cast<char*>((raw + 7) & ~uintptr_t{7});
+    h.blockEnd = static_cast<char*>(CAS_HEAP) + CAS_HEAP_SIZE;
+    h.blockEnd -= (h.blockEnd - h.blockStart) % 8;
+    heap_reset_general();
+    heap_init_pools();
+}
+
+void malloc_destroy() {
+    std::free(CAS_HEAP);
+    CAS_HEAP = nullptr;
+    malloc_ini();
+}
+
+void malloc_abort() { do_error_msg("Failed to allocate heap"); }
+
+void* do_non_pool_malloc(size_t size) {
+    if (size > CAS_HEAP_SIZE) do_error(4);
+    return heap_alloc_block(heap_request_size(size));
+}
+
+void do_non_pool_free(void* p) {
+    if (!p) return;
+    char* c = static_cast<char*>(p) - HEAP_HEADER;
+    heap_release_block(c);
+}
+
+void* do_non_pool_realloc(void* p, size_t size) {
+    if (!p) return do_non_pool_malloc(size);
+    if (size > CAS_HEAP_SIZE) do_error(4);
+    CasHeapState& h = g_cas.heap;
+    const size_t nb = heap_request_size(size);
+    char* c = static_cast<char*>(p) - HEAP_HEADER;
+    const size_t oldSize = heap_block_size(c);
+    if (nb <= oldSize) {
+        heap_trim(c, nb);
+        return p;
+    }
+    char* next = c + oldSize;
+    if (next == h.top) {
+        const size_t topSize = heap_block_size(h.top);
+        if (oldSize + topSize >= nb + HEAP_MIN_BLOCK) {
+            h.top = c + nb;
+            heap_set_header(h.top, oldSize + topSize - nb, true);
+            heap_set_header(c, nb, heap_prev_in_use(c));
+            return p;
+        }
+    } else {
+        const size_t nextSize = heap_block_size(next);
+        if (!heap_prev_in_use(next + nextSize) && oldSize + nextSize >= nb) {
+            heap_unlink(next);
+            heap_set_header(c, oldSize + nextSize, heap_prev_in_use(c));
+            heap_set_prev_in_use(c + oldSize + nextSize, true);
+            heap_trim(c, nb);
+            return p;
+        }
+    }
+    if (!heap_prev_in_use(c)) {
+        const size_t prevSize = heap_prev_size(c);
+        if (prevSize + oldSize >= nb) {
+            char* prev = c - prevSize;
+            heap_unlink(prev);
+            std::memmove(prev + HEAP_HEADER, p, oldSize - HEAP_HEADER);
+            heap_set_header(prev, prevSize + oldSize, heap_prev_in_use(prev));
+            heap_trim(prev, nb);
+            return prev + HEAP_HEADER;
+        }
+    }
+    void* fresh = heap_alloc_block(nb);
+    std::memcpy(fresh, p, oldSize - HEAP_HEADER);
+    heap_release_block(c);
+    return fresh;
+}
+
+void do_non_pool_free_all() {
+    heap_reset_general();
+    heap_init_pools();
+}
+
+void* do_malloc(size_t size) {
+    CasHeapState& h = g_cas.heap;
+    if (size <= CAS_NODE_CELL_SIZE) {
+        if (!h.linkPool.start) {
+            heap_init_pools();
+            heap_carve_pools();
+        }
+        MemPool* pool = size <= CAS_LINK_CELL_SIZE ? &h.linkPool : &h.nodePool;
+        if (void* cell = MemPoolAllocObject(pool)) return cell;
+    }
+    return do_non_pool_malloc(size);
+}
+
+void do_free(void* p) {
+    if (!p) return;
+    MemPool* pool;
+    if (heap_is_pool_cell(p, &pool)) MemPoolFreeObject(pool, p);
+    else do_non_pool_free(p);
+}
+
+void* do_realloc(void* p, size_t size) {
+    if (!p) return do_malloc(size);
+    MemPool* pool;
+    if (!heap_is_pool_cell(p, &pool)) return do_non_pool_realloc(p, size);
+    if (size <= pool->objectSize) return p;
+    void* fresh = do_malloc(size);
+    std::memcpy(fresh, p, pool->objectSize);
+    MemPoolFreeObject(pool, p);
+    return fresh;
+}
+
+void do_free_all_fast() {
+    heap_reset_general();
+    heap_init_pools();
+    if (g_cas.heap.blockStart) heap_carve_pools();
+    alg_clear_graph_calc_ok();
+}
+
+void do_free_all() {
+    if (g_cas.heap.eZetFlag) return;
+    do_free_all_fast();
+}
+
+void IseZetFlagOn() { g_cas.heap.eZetFlag = true; }
+void IseZetFlagOff() { g_cas.heap.eZetFlag = false; }
+
+void* do_memcpy(void* dst, const void* src, size_t n) {
+    if (n) std::memmove(dst, src, n);
+    return dst;
+}
+
+void do_memzero(void* p, int n) {
+    const auto count = static_cast<uint16_t>(n);
+    if (count) std::memset(p, 0, count);
+}

@@ -1,0 +1,51 @@
+// The CAS heap: one 1 MiB block from the host, served by a general allocator
+// and two fixed-size pools (link cells of 16 bytes, expression nodes of 24),
+// and reset as a whole after each top-level calculation. Nothing outside the
+// CAS may keep a pointer into it across a reset.
+#pragma once
+
+#include <cstddef>
+
+constexpr size_t CAS_HEAP_SIZE = 1048576;
+constexpr size_t CAS_LINK_POOL_BYTES = 98304;   // 6,144 cells
+constexpr size_t CAS_NODE_POOL_BYTES = 327680;  // 13,653 cells
+constexpr size_t CAS_LINK_CELL_SIZE = 16;
+constexpr size_t CAS_NODE_CELL_SIZE = 24;
+
+// The host's block of CAS_HEAP_SIZE bytes, set before malloc_init.
+extern void* CAS_HEAP;
+
+// Clears the record of the bound block.
+void malloc_ini();
+// Binds CAS_HEAP: error 4 when a block is already bound, "Failed to allocate
+// heap" when there is no host block.
+void malloc_init();
+// Gives the block back to the host allocator (free) and clears the record.
+void malloc_destroy();
+[[noreturn]] void malloc_abort();
+
+// Sizes up to 16 come from the link pool, 17 to 24 from the node pool, the
+// rest (and whatever an exhausted pool cannot give) from the general heap.
+// Never returns null: exhaustion raises error 4.
+void* do_malloc(size_t size);
+void do_free(void* p);
+void* do_realloc(void* p, size_t size);
+
+// Whole-heap reset; skipped while the interactive-document flag is set.
+void do_free_all();
+// The same reset whatever the flag says.
+void do_free_all_fast();
+void IseZetFlagOn();
+void IseZetFlagOff();
+
+// The general heap alone.
+void* do_non_pool_malloc(size_t size);
+void do_non_pool_free(void* p);
+void* do_non_pool_realloc(void* p, size_t size);
+// Resets the general heap only; the pools lose their regions without being
+// recreated, so this is no complete reset.
+void do_non_pool_free_all();
+
+void* do_memcpy(void* dst, const void* src, size_t n);
+// Clears n bytes, n taken as a 16-bit count.
+void do_memzero(void* p, int n);

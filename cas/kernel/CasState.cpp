@@ -1,0 +1,17 @@
+#include "cas/kernel/CasState.h"
+
+#include "cas/kernel/CasHeap.h"
+
+void* CAS_HEAP = nullptr;
+
+namespace {
+CasGlobals cas_initial_state() {
+    CasGlobals g{};
+    g.errors.originalFloatMode = 1;
+    g.modes.complexResultOk = 1;
+    g.modes.autoInsertAns = 1;
+    return g;
+}
+} // namespace
+
+CasGlobals g_cas = cas_initial_state();
