@@ -11,8 +11,8 @@ using namespace mcs;
 
 namespace {
 
-uint16_t swap16(uint16_t v) { return static_cast<uint16_t>((v >> 8) | (v << 8)); }
-uint32_t swap32(uint32_t v) {
+uint16_t mcsSwap16(uint16_t v) { return static_cast<uint16_t>((v >> 8) | (v << 8)); }
+uint32_t mcsSwap32(uint32_t v) {
     return (v >> 24) | ((v >> 8) & 0xFF00) | ((v << 8) & 0xFF0000) | (v << 24);
 }
 
@@ -247,7 +247,7 @@ int BMCSSearchVariable2(const void* folder, const void* name, unsigned char* typ
     std::memcpy(&freeTop, blk + MCS_HDR_FREE_TOP, 4);
     const uint32_t start = rec->area - top;
     const uint32_t end = (number == 1 ? freeTop : recordAt(blk, number - 1)->area) - top;
-    const uint32_t count = swap16(rec->count);
+    const uint32_t count = mcsSwap16(rec->count);
     if (start < MCS_MANAGEMENT_SIZE || end > MCS_TOTAL_SIZE || end < start || (start & 3) ||
         static_cast<uint64_t>(count) * MCS_ENTRY_SIZE > end - start)
         return kErrInconsistent;
@@ -257,8 +257,8 @@ int BMCSSearchVariable2(const void* folder, const void* name, unsigned char* typ
         const int mid = (lo + hi) / 2;
         const int c = nameCmp(vn, dir[mid].name);
         if (c == 0) {
-            const uint32_t off = swap32(dir[mid].offset);
-            const uint32_t sz = swap32(dir[mid].size);
+            const uint32_t off = mcsSwap32(dir[mid].offset);
+            const uint32_t sz = mcsSwap32(dir[mid].size);
             if (static_cast<uint64_t>(off) + sz > end - start)
                 return kErrInconsistent;
             if (type) *type = dir[mid].type;

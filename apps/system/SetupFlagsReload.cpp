@@ -1,0 +1,11 @@
+#include "apps/system/SetupFlagsReload.h"
+
+#include "apps/system/SetupFlags.h"
+#include "core/storage/MCSData.h"
+
+int GSETUP_MCS2GLB_FLAG() {
+    unsigned char* copy = GetGSETUP_FLAG_BUFFER();
+    const int first = BMCSReadData("system", "StupFLG1", 0, 40, copy);
+    const int second = BMCSReadData("@REV3", "StupFLG2", 0, 12, copy + 40);
+    return first | second;
+}
