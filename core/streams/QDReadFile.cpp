@@ -1,0 +1,139 @@
+#include "core/streams/QDReadFile.h"
+
+#include <cstring>
+
+#include "core/streams/QDFileSystem.h"
+#include "core/streams/QDSequenceableObject.h"
+
+QDReadFile::~QDReadFile() = default;
+
+int QDReadFile::ReadBytes(void* dst, int n) {
+    if (!m_fs) {
+        ResetByteSwapping();
+        m_bytesRead = n;
+        return 0;
+    }
+    QDCompression* compressor = GetCompressor();
+    if (!m_fs->IsOpen()) {
+        ResetByteSwapping();
+        m_fs->Open(0, 0);
+        if (!compressor) {
+            m_bytesRead = n;
+            return 0;
+        }
+        // A stream image replayed from memory needs no stored file.
+        if (compressor->ReadFlagPP() && compressor->HasBufferPP()) m_fs->SetErrorFlag(0);
+        m_bytesRead = 0;
+        if (compressor->ReadFlag() && !compressor->HasBuffer()) compressor->ReadBytesBuffer(m_fs->FileSize());
+    }
+    m_bytesRead += n;
+    if (n <= 0 || !compressor) return 0;
+    if (compressor->ReadBytes(dst, n)) return n;
+    m_fs->SetErrorCode(ErrMalloc);
+    return 0;
+}
+
+signed char QDReadFile::ReadByte() {
+    unsigned char c = 0;
+    ReadBytes(&c, 1);
+    return static_cast<signed char>(c);
+}
+
+unsigned short QDReadFile::ReadWord() {
+    unsigned char b[2] = {0, 0};
+    ReadBytes(b, 2);
+    if (ReadByteSwappingDisabled()) {
+        unsigned short w;
+        std::memcpy(&w, b, 2);
+        return w;
+    }
+    return static_cast<unsigned short>((b[0] << 8) | b[1]);
+}
+
+int QDReadFile::ReadInt() {
+    unsigned char b[4] = {0, 0, 0, 0};
+    ReadBytes(b, 4);
+    if (ReadByteSwappingDisabled()) {
+        int v;
+        std::memcpy(&v, b, 4);
+        return v;
+    }
+    return static_cast<int>((static_cast<unsigned>(b[0]) << 24) | (static_cast<unsigned>(b[1]) << 16) |
+                            (static_cast<unsigned>(b[2]) << 8) | b[3]);
+}
+
+obcd QDReadFile::ReadDouble() {
+    obcd x;
+    std::memset(x.b, 0, sizeof x.b);
+    unsigned char b[12] = {};
+    ReadBytes(b, 12);
+    std::memcpy(x.b, b, CINDIG);
+    if (ReadByteSwappingDisabled()) std::memcpy(x.b + CINDIG, b + CINDIG, 2);
+    else obcd_setexpword(&x, static_cast<uint16_t>((b[CINDIG] << 8) | b[CINDIG + 1]));
+    return x;
+}
+
+QDSequenceableObject* QDReadFile::ReadObject() {
+    int index = ReadInt();
+    if (static_cast<unsigned>(index) >= kMaxObjectIndex) {
+        SetErrorFlag(ErrUnknownType);
+        return nullptr;
+    }
+    if (index == 0 || !IsNotError()) return nullptr;
+    if (index < m_objects.GetSize() && m_objects[index]) return static_cast<QDSequenceableObject*>(m_objects[index]);
+
+    const bool swappingBefore = ReadByteSwappingDisabled();
+    QDSequenceableObject* object = m_factory.CreateObject(*this);
+    if (ReadByteSwappingDisabled() != swappingBefore) {
+        ByteSwap(index);
+        // The swapped number must name a table slot as well.
+        if (static_cast<unsigned>(index) >= kMaxObjectIndex || index == 0) {
+            delete object;
+            SetErrorFlag(ErrUnknownType);
+            return nullptr;
+        }
+    }
+    m_objects.SetAtGrow(index, object);
+    if (object) {
+        object->Read(*this);
+        return object;
+    }
+    if (IsNotError()) SetErrorFlag(ErrUnknownType);
+    return nullptr;
+}
+
+COMPRESSION_Type QDReadFile::ReadAndSetCompressionFlag() {
+    QDCompression* compressor = GetCompressor();
+    if (!compressor || !IsNotError()) return COMPRESSION_NONE;
+    const COMPRESSION_Type old = compressor->GetCompress();
+    unsigned char flag = 0;
+    if (ReadBytes(&flag, 1) != 1) return old;
+    compressor->ApplyCompressionFlag(flag);
+    return old;
+}
+
+COMPRESSION_Type QDReadFile::SetCompress(COMPRESSION_Type type) {
+    QDCompression* compressor = GetCompressor();
+    if (!compressor || !IsNotError()) return COMPRESSION_NONE;
+    return compressor->SetCompressRead(type);
+}
+
+short QDReadFile::SetObjectVersion(short version) {
+    const short old = m_objectVersion;
+    m_objectVersion = version;
+    return old;
+}
+
+int QDReadFile::BytesRead() const { return IsOpen() ? m_bytesRead : 0; }
+
+void QDReadFile::SetReadFlag(bool on) {
+    if (QDCompression* compressor = GetCompressor()) compressor->SetReadFlag(on);
+}
+
+bool QDReadFile::EnoughLeft(long long n) {
+    if (n < 0 || n > kMaxAllocation) return false;
+    const QDCompression* compressor = GetCompressor();
+    if (!compressor) return false;
+    const long long most = compressor->MaxReadable();
+    return most < 0 || n <= most;
+}

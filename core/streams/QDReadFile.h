@@ -1,0 +1,64 @@
+// The typed reader: big-endian words and ints, 12-byte BCD reals, bitmaps,
+// compression switches and object graphs (objects numbered from 1 in order
+// of first appearance; a number seen before is a back reference). The back
+// end is opened on the first read.
+#pragma once
+
+#include "core/streams/QDArray.h"
+#include "core/streams/QDFile.h"
+#include "core/streams/QDFlagBuffers.h"
+#include "core/streams/QDObjectFactory.h"
+#include "numbers/obcd.h"
+
+class QDSequenceableObject;
+struct KitBitmap;
+
+class QDReadFile : public QDFile, public QDFlagReader {
+public:
+    // Object numbers from this value on (compared unsigned) are refused.
+    static constexpr unsigned kMaxObjectIndex = 32001;
+    // Nothing read from a stream makes it allocate more than this at once.
+    static constexpr long long kMaxAllocation = 32LL * 1024 * 1024;
+
+    QDReadFile() = default;
+    explicit QDReadFile(QDFileSystem* fs) : QDFile(fs) {}
+    ~QDReadFile() override;
+
+    signed char ReadByte() override;
+    virtual QDSequenceableObject* ReadObject();
+
+    int ReadBytes(void* dst, int n);
+    unsigned short ReadWord();
+    int ReadInt();
+    obcd ReadDouble();
+    // A new record with its own pixel buffer (new KitBitmap, new[] pixels),
+    // or null.
+    KitBitmap* ReadBitmap();
+
+    COMPRESSION_Type ReadAndSetCompressionFlag();
+    COMPRESSION_Type SetCompress(COMPRESSION_Type type);
+
+    short SetObjectVersion(short version);
+    short GetObjectVersion() const { return m_objectVersion; }
+    unsigned short GetDocumentVersion() const { return m_documentVersion; }
+    void SetDocumentVersion(unsigned short version) { m_documentVersion = version; }
+    int BytesRead() const;
+    void SetReadFlag(bool on);
+
+    // False when n bytes cannot be in what is left of the stream or exceed
+    // the allocation limit; lengths read from a stream are checked with it
+    // before anything is allocated.
+    bool EnoughLeft(long long n);
+
+    QDBitFieldReadBuffer& BitFields() { return m_bitFields; }
+    const QDMap& ObjectTable() const { return m_objects; }
+
+    CompoundObjectFactory m_factory;
+
+private:
+    QDMap m_objects;
+    int m_bytesRead = 0;
+    QDBitFieldReadBuffer m_bitFields{this};
+    short m_objectVersion = 0;
+    unsigned short m_documentVersion = 0;
+};
