@@ -94,7 +94,7 @@ int QD_dms0_CBC(const cbcd* z, char* text, int size = QD_CTEXT_SIZE);
 // the carries); 0 when an operation fails.
 int Cal_dms_Main(const obcd* x, obcd* degrees, obcd* minutes, obcd* seconds);
 
-// Pieces shared by the forms.
+// Steps shared by the forms.
 // 1 for a value that is not a finite number (record untouched), else 0.
 int QD_analyze_OBC(const obcd* x, DisplayDigits* d);
 // TRUE, FALSE, Undefined, Error (empty for error 31) or a signed infinity.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/QDString.h"
+#include "support/BcdText.h"
 
 namespace {
 
@@ -121,6 +122,20 @@ TEST(QDString, FormatConversionsAndEscapes) {
     EXPECT_EQ(s, "-3 12 FFFFFFFF");
     s.Format("end\\");
     EXPECT_EQ(s, "end");
+}
+
+TEST(QDString, FormatAndConstructionFromNumbers) {
+    using bcdtest::X;
+    const std::string expMinus3 = "5\xEE\x03\xEC\xEB" "3";
+    QDString s;
+    s.Format("%e", X("1E-5")); // Norm 2: positional down to 1e-9
+    EXPECT_EQ(s, "0.00001");
+    s.Format("%f", X("0.005")); // Norm 1: exponent form below 1e-2
+    EXPECT_EQ(bytesOf(s), expMinus3);
+    s.Format("%f|%G|%E", X("0.05"), X("-2"), X("undef"));
+    EXPECT_EQ(s, "0.05|-2|Undefined");
+    EXPECT_EQ(bytesOf(QDString(X("0.005"), 0)), expMinus3);
+    EXPECT_EQ(QDString(X("1.23456789049"), 7), "1.23456789");
 }
 
 TEST(QDString, PartsByPositionAndByteOffset) {
