@@ -225,20 +225,25 @@ int _divcal(obcd2* w1, obcd2* w2) {
         negative ? mmugendai(w1) : pmugendai(w1);
         return 1;
     }
-    Acc tab[10];
-    multiples(divisor, tab);
     // Restoring division: each quotient digit is the largest q with
     // q x divisor <= remainder; once the remainder is exactly zero all
-    // further digits are zero.
+    // further digits are zero. The remainder stays below ten divisors, so
+    // every step is an exact integer step and runs on binary values.
+    Acc tab[10];
+    tab[0] = 0;
+    tab[1] = accToBinary(divisor);
+    for (int k = 2; k < 10; ++k)
+        tab[k] = tab[k - 1] + tab[1];
+    rem = accToBinary(rem);
     Acc quotient = 0;
     for (int pos = 1; pos <= ACC_LAST; ++pos) {
-        unsigned q = rem >= tab[5] ? (rem >= tab[7] ? (rem >= tab[9] ? 9 : rem >= tab[8] ? 8 : 7) : (rem >= tab[6] ? 6 : 5))
-                                   : (rem >= tab[3] ? (rem >= tab[4] ? 4 : 3) : (rem >= tab[2] ? 2 : rem >= tab[1] ? 1 : 0));
-        rem = subzan3(rem, tab[q]);
+        const unsigned q = rem >= tab[5] ? (rem >= tab[7] ? (rem >= tab[9] ? 9 : rem >= tab[8] ? 8 : 7) : (rem >= tab[6] ? 6 : 5))
+                                         : (rem >= tab[3] ? (rem >= tab[4] ? 4 : 3) : (rem >= tab[2] ? 2 : rem >= tab[1] ? 1 : 0));
+        rem -= tab[q];
         quotient |= digitAt(pos, q);
         if (rem == 0)
             break;
-        rem = lshift(rem, 1);
+        rem *= 10;
     }
     return seikika(w1, quotient, e, negative);
 }

@@ -52,6 +52,13 @@ TEST(SquareRoot, RoundedTo15Digits) {
     EXPECT_EQ(rounded(w), "1.4142135623731"); // 1.41421356237310
 }
 
+TEST(SquareRoot, LastDigitIsCountedWithoutTheMarker) {
+    // Just below a perfect square the marker-less last digit counts one
+    // further: the exact root 9.99999999999999999999989999... truncates to
+    // ...98, the subtraction method gives ...99.
+    EXPECT_EQ(rootOf("9.9999999999999999999998E1"), "9.9999999999999999999999");
+}
+
 TEST(SquareRoot, ZeroStaysZero) {
     int status = -1;
     EXPECT_EQ(rootOf("0", &status), "0");
