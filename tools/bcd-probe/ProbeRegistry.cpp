@@ -2,6 +2,7 @@
 // its operand kinds come from its parameter types.
 #include "ProbeRegistry.h"
 
+#include "ProbeDisplay.h"
 #include "ProbeInvoke.h"
 #include "numbers/Cal.h"
 #include "numbers/Primitives.h"
@@ -122,7 +123,7 @@ const ProbeEntry* findProbe(std::string_view name) {
     for (const ProbeEntry& e : kProbeTable)
         if (name == e.name)
             return &e;
-    return nullptr;
+    return findDisplayProbe(name);
 }
 
 } // namespace probe
