@@ -1,0 +1,37 @@
+// The calculator's system state record and the small services around it:
+// busy display, shift state, quit code, power-off and the imaginary-unit
+// symbol setting.
+#pragma once
+
+// Bytes: 0 busy, 1 break test disabled (exactly 1), 2 program pause,
+// 3 cleared with busy, 4 break occurred, 5 calculation pause, 10 shift.
+constexpr int QDSYSGLOBAL_SIZE = 16;
+extern unsigned char QDSYSGLOBAL[QDSYSGLOBAL_SIZE];
+
+// Resets the record for a new run.
+void AppTopInitialize();
+
+int CalcBusyDispON();
+int CalcBusyDispOFF();
+int QD_CalcDisplay();
+int QD_GetCalcBusy();
+
+int GetShiftState();
+void SetShiftState(int state);
+
+int GetQuitCode();
+void SetQuitCode(int code);
+void SetQuitOK();
+int CanQuit();
+
+void POWEROFF_APPLICATION();
+int QD_PowerOffCount();
+
+int SidewayErrWin(int kind);
+
+// 1 when 0xEE01 shows as the second imaginary-unit symbol.
+int GetImaginaryCharInfo();
+void SetImaginaryCharInfo(int second);
+
+// 0: the battery indicator is drawn with each refresh.
+int QD_Get_SymbolUpdateFlag();

@@ -1,0 +1,69 @@
+#include "host/ToolkitHostServices.h"
+
+#include <atomic>
+#include <thread>
+
+#include "apps/system/SystemState.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitScreen.h"
+
+namespace {
+struct ToolkitHostState {
+    std::atomic<int> sideway{0};
+    std::atomic<int> rotated{0};
+    std::atomic<int> mainMenu{0};
+    std::atomic<int> chosenApplication{0};
+    std::atomic<int> restartCancels{0};
+    std::atomic<int> clipboardCopies{0};
+    int lastSymbolState = -1;
+    std::atomic<void (*)()> idleHandler{nullptr};
+};
+
+ToolkitHostState& hostState() {
+    static ToolkitHostState state;
+    return state;
+}
+}
+
+int IsSideway() { return hostState().sideway.load(); }
+
+int IsHorizontalDispRotation() { return hostState().rotated.load(); }
+
+void QD_SetDisplayOrientation(int sideway, int rotated) {
+    hostState().sideway = sideway != 0;
+    hostState().rotated = rotated != 0;
+}
+
+void KitIdleFunction() {
+    if (auto handler = hostState().idleHandler.load()) handler();
+    else std::this_thread::yield();
+}
+
+void SetKitIdleHandler(void (*handler)()) { hostState().idleHandler = handler; }
+
+int isMainMenu() { return hostState().mainMenu.load(); }
+
+void QD_SetMainMenuRunning(int on) { hostState().mainMenu = on != 0; }
+
+void ChooseApplication(int n) { hostState().chosenApplication = n; }
+
+int QD_GetChosenApplication() { return hostState().chosenApplication.load(); }
+
+void QuandrelCancelRestart() { ++hostState().restartCancels; }
+
+int QD_RestartCancelCount() { return hostState().restartCancels.load(); }
+
+void CopyToWinClipboard(QDClipboard* clip, bool) {
+    if (clip) ++hostState().clipboardCopies;
+}
+
+int QD_WinClipboardCopyCount() { return hostState().clipboardCopies.load(); }
+
+int QD_SymbolDisp(int mode) {
+    ToolkitHostState& st = hostState();
+    if (!(mode == 1 && QDSYSGLOBAL[0] == st.lastSymbolState) && gKit.screen) {
+        gKit.screen->QD_SymbolDisp();
+        st.lastSymbolState = QDSYSGLOBAL[0];
+    }
+    return (mode >> 1) & 1;
+}

@@ -1,0 +1,63 @@
+// The toolkit's process-wide state, kept together: the screen, queue and
+// root pointers, the virtual screen size, the presentation manager's shared
+// values, the application start hooks and the indicator state.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+
+#include "toolkit/kit/KitColor.h"
+
+class KitScreen;
+class KitMessageQueue;
+class KitPresentationManager;
+class KitThing;
+class QDClipboard;
+
+struct KitGlobals {
+    KitScreen* screen = nullptr;
+    KitMessageQueue* messageQueue = nullptr;
+    KitPresentationManager* presentation = nullptr;
+
+    // Virtual screen size; the host's window object changes it, the screen
+    // swaps it when it rotates. Pairs change under the mutex.
+    std::atomic<int> virtualXSize{320};
+    std::atomic<int> virtualYSize{528};
+    std::mutex virtualSizeMutex;
+
+    // Round brackets of input text are coloured by depth while set
+    // (SetIsInputFlag of the number formatter).
+    std::atomic<bool> isInput{false};
+
+    // Shared values of the presentation manager.
+    QDClipboard* clipboard = nullptr;
+    int lastKey = 0;
+    short shiftingActivated = 0;
+    KitThing* inputThingEx = nullptr;
+    KitColor defaultColor;
+    int getpenFlag = 0;
+
+    // Running application's start function and the reload request.
+    void (*startFunction)(KitPresentationManager*) = nullptr;
+    int reloading = 0;
+    bool hasImportFolder = false;
+    bool hasImportFile = false;
+    std::string importFolder;
+    std::string importFile;
+
+    // Indicators.
+    int disableBatteryDisplay = 0;
+    int spinnerPhase = 0;
+};
+
+extern KitGlobals gKit;
+
+inline std::atomic<int>& KIT_VIRTUAL_XSIZE = gKit.virtualXSize;
+inline std::atomic<int>& KIT_VIRTUAL_YSIZE = gKit.virtualYSize;
+inline std::atomic<bool>& g_isInput = gKit.isInput;
+
+// Sets both sides of the virtual screen at once.
+void KitSetVirtualSize(int width, int height);
+// Exchanges width and height (the turned display).
+void KitSwapVirtualSize();

@@ -1,0 +1,103 @@
+// The one message queue of the calculator side: pooled records, folding,
+// purging, flushing and the tick-driven timers. The desktop thread posts
+// and ticks while the calculator thread pops, so every list operation runs
+// under one lock; the lock is never held while a message is dispatched or
+// while the idle function waits.
+#pragma once
+
+#include <mutex>
+
+#include "toolkit/kit/KitMessage.h"
+
+struct KitMessageBlock {
+    short count = 0;
+    KitMessage* records = nullptr;
+    KitMessageBlock* next = nullptr;
+};
+
+struct KitTimer {
+    KitTimer* next = nullptr;
+    KitThing* thing = nullptr;
+    int count = 0;
+    int reload = 0;
+    unsigned short id = 0;
+};
+
+// Apply answers non-zero to remove the message. It runs under the queue's
+// lock and must not call back into the queue.
+class KitMessageVisitor {
+public:
+    virtual ~KitMessageVisitor() = default;
+    virtual int Apply(KitMessage* m) = 0;
+};
+
+class KitFoldMessageVisitor : public KitMessageVisitor {
+public:
+    explicit KitFoldMessageVisitor(const KitMessage& m) : message(m) {}
+    int Apply(KitMessage* m) override { return m->type == message.type && m->target == message.target; }
+    KitMessage message;
+};
+
+class KitMessageTypeVisitor : public KitMessageVisitor {
+public:
+    explicit KitMessageTypeVisitor(unsigned short t) : type(t) {}
+    int Apply(KitMessage* m) override { return m->type == type; }
+    unsigned short type;
+};
+
+class KitMessageQueue {
+public:
+    static constexpr short BlockRecords = 40;
+
+    KitMessageQueue();
+    virtual ~KitMessageQueue();
+    KitMessageQueue(const KitMessageQueue&) = delete;
+    KitMessageQueue& operator=(const KitMessageQueue&) = delete;
+
+    void ExpandQueue(short n);
+    void ShrinkQueue();
+    void InitMessageBlock(KitMessageBlock* block);
+
+    void Push(KitMessage* m);
+    void Pop(KitMessage* m);
+    int PopNoIdle(KitMessage* m);
+    int Peek(KitMessage* m);
+    KitMessage* PeekLast();
+    void Fold(KitMessage* m);
+    void FoldEnd(KitMessage* m);
+    int Purge(KitMessageVisitor& visitor);
+    int Purge(KitThing* thing);
+    int Purge(unsigned short type);
+    int Flush();
+
+    void SetTimer(KitThing* thing, unsigned short id, int count, int reload);
+    void KillTimer(KitThing* thing, unsigned short id);
+    void TimerTick();
+
+    int IsStopped();
+    void SetStopped(int on);
+
+    // Pool and timer figures, for diagnostics.
+    int BlockCount();
+    int QueuedCount();
+    int FreeCount();
+    int TimerCount();
+
+private:
+    KitMessage* TakeFreeRecord();
+    void ReleaseRecord(KitMessage* r);
+    void AppendLocked(const KitMessage& m);
+    int PopLocked(KitMessage* m);
+    void ExpandLocked(short n);
+    void InitBlockLocked(KitMessageBlock* block);
+    void ShrinkLocked();
+
+    std::mutex lock;
+    KitMessageBlock* blocks = nullptr;
+    KitMessage* head = nullptr;
+    KitMessage* tail = nullptr;
+    KitMessage* freeHead = nullptr;
+    KitMessage* freeTail = nullptr;
+    KitTimer* timers = nullptr;
+    int stopped = 0;
+};
