@@ -1,0 +1,355 @@
+#include "numbers/format/SCReal.h"
+
+#include <bit>
+#include <climits>
+
+#include "core/streams/QDReadFile.h"
+#include "core/streams/QDWriteFile.h"
+#include "numbers/Cal.h"
+#include "numbers/CalAtan2.h"
+#include "numbers/CalDigitRounding.h"
+#include "numbers/CalIntegerConversions.h"
+#include "numbers/Primitives.h"
+#include "numbers/format/DisplayFormat.h"
+
+namespace {
+
+constexpr int kRadians = 1;
+
+// A stored constant from its ten digit bytes and exponent word.
+constexpr obcd StoredConstant(std::initializer_list<unsigned char> digits, uint16_t word) {
+    obcd x{};
+    int i = 0;
+    for (unsigned char d : digits) x.b[i++] = d;
+    const unsigned char lo = static_cast<unsigned char>(word & 0xFF);
+    const unsigned char hi = static_cast<unsigned char>(word >> 8);
+    const bool little = std::endian::native == std::endian::little;
+    x.b[CINDIG] = little ? lo : hi;
+    x.b[CINDIG + 1] = little ? hi : lo;
+    return x;
+}
+
+bool IsFiniteValue(const obcd& x) { return obcd_kind(&x) == 0; }
+bool IsInfiniteValue(const obcd& x) { return obcd_kind(&x) == 4; }
+bool IsMinusInfinity(const obcd& x) { return IsInfiniteValue(x) && obcd_expword(&x) > EXPW_NEG; }
+
+uint16_t Relation(const obcd& a, const obcd& b) {
+    obcd x = a, y = b;
+    return Cal_relat(&x, &y);
+}
+
+uint16_t EqualityRelation(const obcd& a, const obcd& b) {
+    obcd x = a, y = b;
+    return Cal_relateq(&x, &y);
+}
+
+bool Below(const obcd& a, const obcd& b) { return (Relation(a, b) & RLT) != 0; }
+
+bool NegativeFinite(const obcd& x) {
+    obcd y = x;
+    return IsFiniteValue(x) && Cal_relat0(&y) == RLT;
+}
+
+obcd Abs(const obcd& x) {
+    obcd y = x;
+    Cal_abs_OBC(&y);
+    return y;
+}
+
+} // namespace
+
+const obcd R1_em10 = StoredConstant({0x01}, 0x0990);
+const obcd R1_em15 = StoredConstant({0x01}, 0x0985);
+const obcd MAXIMUM_ACCEPTABLE_NUMBER = StoredConstant({0x01}, 0x1007);
+const obcd R180 = StoredConstant({0x01, 0x80}, 0x1002);
+const obcd R200 = StoredConstant({0x02}, 0x1002);
+const obcd real_Pi = StoredConstant({0x03, 0x14, 0x15, 0x92, 0x65, 0x35, 0x89, 0x79}, 0x1000);
+const obcd real_2pi = StoredConstant({0x06, 0x28, 0x31, 0x85, 0x30, 0x71, 0x79, 0x58}, 0x1000);
+const obcd piby2 = StoredConstant({0x01, 0x57, 0x07, 0x96, 0x32, 0x67, 0x94, 0x89, 0x66, 0x19}, 0x1000);
+const obcd real_zero = StoredConstant({}, 0);
+const obcd real_one = StoredConstant({0x01}, 0x1000);
+
+// ------------------------------------------------------------------ states
+
+SCReal::SCReal() : m_value(real_zero) {}
+
+SCReal::SCReal(number_type kind) : m_value(real_zero) {
+    if (kind == SC_PLUS_INFINITY) Cal_setinfp_OBC(&m_value);
+    else if (kind == SC_MINUS_INFINITY) Cal_setinfm_OBC(&m_value);
+    else if (kind != SC_NUMBER) Cal_setundef_OBC(&m_value);
+}
+
+number_type obcd_type(const obcd& x) {
+    if (IsFiniteValue(x)) return SC_NUMBER;
+    if (IsInfiniteValue(x)) return IsMinusInfinity(x) ? SC_MINUS_INFINITY : SC_PLUS_INFINITY;
+    return SC_INDETERMINATE;
+}
+
+bool istiny(const obcd& x) { return IsFiniteValue(x) && Below(Abs(x), R1_em10); }
+bool istiny(const SCReal& x) { return istiny(x.Value()); }
+
+uint16_t SCReal::IsError() const {
+    obcd x = m_value;
+    return Cal_werror_OBC(&x);
+}
+
+bool SCReal::IsNegative() const { return IsMinusInfinity(m_value) || NegativeFinite(m_value); }
+
+bool SCReal::IsAcceptableNumber() const {
+    return IsFinite() && Below(Abs(m_value), MAXIMUM_ACCEPTABLE_NUMBER);
+}
+
+// --------------------------------------------------------------- arithmetic
+
+SCReal& SCReal::operator+=(const SCReal& b) {
+    obcd y = b.m_value;
+    Cal_add_OBC(&m_value, &y);
+    return *this;
+}
+
+SCReal& SCReal::operator-=(const SCReal& b) {
+    obcd y = b.m_value;
+    Cal_sub_OBC(&m_value, &y);
+    return *this;
+}
+
+SCReal& SCReal::operator*=(const SCReal& b) {
+    obcd y = b.m_value;
+    Cal_mul_OBC(&m_value, &y);
+    return *this;
+}
+
+SCReal& SCReal::operator/=(const SCReal& b) {
+    obcd y = b.m_value;
+    Cal_div_OBC(&m_value, &y);
+    return *this;
+}
+
+SCReal operator+(const SCReal& a, const SCReal& b) {
+    SCReal r = a;
+    return r += b;
+}
+
+SCReal operator-(const SCReal& a, const SCReal& b) {
+    SCReal r = a;
+    return r -= b;
+}
+
+SCReal operator-(const SCReal& a) {
+    SCReal r = a;
+    Cal_minus_OBC(&r.Value());
+    return r;
+}
+
+SCReal neg(const SCReal& a) { return -a; }
+
+SCReal operator*(const SCReal& a, const SCReal& b) {
+    const SCReal undefined(SC_INDETERMINATE);
+    if (a.IsInfinite()) {
+        if (b.IsIndeterminate() || istiny(b)) return undefined;
+        return b.IsNegative() ? -a : a;
+    }
+    if (a.IsIndeterminate()) return a;
+    if (b.IsInfinite()) {
+        if (istiny(a)) return undefined;
+        return a.IsNegative() ? -b : b;
+    }
+    if (b.IsIndeterminate()) return b;
+    SCReal r = a;
+    return r *= b;
+}
+
+SCReal SCReal::inverse() const {
+    if (IsInfinite()) return SCReal();
+    if (IsIndeterminate()) return *this;
+    if (istiny(*this)) return SCReal(IsNegative() ? SC_MINUS_INFINITY : SC_PLUS_INFINITY);
+    SCReal r = *this;
+    Cal_inverse_OBC(&r.m_value);
+    return r;
+}
+
+SCReal operator/(const SCReal& a, const SCReal& b) { return b.inverse() * a; }
+
+SCReal add_rnd(const SCReal& a, const SCReal& b) {
+    if (a.IsFinite()) {
+        if (!b.IsFinite()) return b;
+        SCReal r = a;
+        obcd y = b.Value();
+        Cal_addrnd_OBC(&r.Value(), &y);
+        return r;
+    }
+    if (a.IsInfinite()) {
+        if (b.IsIndeterminate() || (b.IsInfinite() && b.IsNegative() != a.IsNegative()))
+            return SCReal(SC_INDETERMINATE);
+        return a;
+    }
+    return a;
+}
+
+int SCReal::Round() {
+    if (!IsFinite()) return m_value.b[0];
+    return Cal_round_OBC(&m_value);
+}
+
+int SCReal::RoundDigits(int n) {
+    if (!IsFinite()) return m_value.b[0];
+    return Cal_cintx_OBC(&m_value, n);
+}
+
+// ------------------------------------------------------------- comparisons
+
+namespace {
+
+bool RelEqual(const obcd& a, const obcd& b) { return (EqualityRelation(a, b) & REQ) != 0; }
+bool RelNotEqual(const obcd& a, const obcd& b) { return (EqualityRelation(a, b) & (RLT | RGT)) != 0; }
+bool RelLess(const obcd& a, const obcd& b) { return (Relation(a, b) & RLT) != 0; }
+bool RelGreater(const obcd& a, const obcd& b) { return (Relation(a, b) & RGT) != 0; }
+bool RelLessEq(const obcd& a, const obcd& b) { return (Relation(a, b) & (REQ | RLT)) != 0; }
+bool RelGreaterEq(const obcd& a, const obcd& b) { return (Relation(a, b) & (REQ | RGT)) != 0; }
+
+} // namespace
+
+bool operator==(const SCReal& a, const SCReal& b) { return RelEqual(a.Value(), b.Value()); }
+bool operator!=(const SCReal& a, const SCReal& b) { return RelNotEqual(a.Value(), b.Value()); }
+bool operator<(const SCReal& a, const SCReal& b) { return RelLess(a.Value(), b.Value()); }
+bool operator>(const SCReal& a, const SCReal& b) { return RelGreater(a.Value(), b.Value()); }
+bool operator<=(const SCReal& a, const SCReal& b) { return RelLessEq(a.Value(), b.Value()); }
+bool operator>=(const SCReal& a, const SCReal& b) { return RelGreaterEq(a.Value(), b.Value()); }
+bool operator==(const SCReal& a, const obcd& b) { return RelEqual(a.Value(), b); }
+bool operator!=(const SCReal& a, const obcd& b) { return RelNotEqual(a.Value(), b); }
+bool operator<(const SCReal& a, const obcd& b) { return RelLess(a.Value(), b); }
+bool operator>(const SCReal& a, const obcd& b) { return RelGreater(a.Value(), b); }
+bool operator<=(const SCReal& a, const obcd& b) { return RelLessEq(a.Value(), b); }
+bool operator>=(const SCReal& a, const obcd& b) { return RelGreaterEq(a.Value(), b); }
+bool operator==(const obcd& a, const SCReal& b) { return RelEqual(a, b.Value()); }
+bool operator!=(const obcd& a, const SCReal& b) { return RelNotEqual(a, b.Value()); }
+bool operator<(const obcd& a, const SCReal& b) { return RelLess(a, b.Value()); }
+bool operator>(const obcd& a, const SCReal& b) { return RelGreater(a, b.Value()); }
+bool operator<=(const obcd& a, const SCReal& b) { return RelLessEq(a, b.Value()); }
+bool operator>=(const obcd& a, const SCReal& b) { return RelGreaterEq(a, b.Value()); }
+
+// ---------------------------------------------------------------- functions
+
+SCReal fabs(const SCReal& x) { return SCReal(Abs(x.Value())); }
+
+SCReal sqrt(const SCReal& x) {
+    if (!x.IsFinite()) return x;
+    if (Below(Abs(x.Value()), R1_em15)) return SCReal();
+    if (x.IsNegative()) return SCReal(SC_INDETERMINATE);
+    SCReal r = x;
+    Cal_sqrt_OBC(&r.Value());
+    return r;
+}
+
+SCReal pow(const SCReal& a, const obcd& b) {
+    if (!a.IsFinite() || !IsFiniteValue(b)) return a;
+    SCReal r = a;
+    obcd y = b;
+    Cal_pow_OBC(&r.Value(), &y);
+    return r;
+}
+
+SCReal pow(const SCReal& a, const SCReal& b) { return pow(a, b.Value()); }
+
+SCReal atan2(const SCReal& y, const SCReal& x) {
+    obcd rx = x.Value(), ry = y.Value();
+    Cal_atan2_OBC(&rx, &ry, kRadians);
+    return SCReal(rx);
+}
+
+SCReal angle_2pi(const SCReal& x) {
+    if (x.IsIndeterminate()) return x;
+    // An infinite angle has no place on the circle, and from 1e15 on one
+    // turn is below the last digit: the subtraction would never end.
+    static constexpr obcd kLargest = StoredConstant({0x01}, 0x1015);
+    if (x.IsInfinite() || !Below(Abs(x.Value()), kLargest)) return SCReal(SC_INDETERMINATE);
+
+    const SCReal turn(real_2pi);
+    SCReal r = x;
+    // Far from the circle, whole turns go at once; near it the turns are
+    // taken one at a time, as the stored results expect.
+    static constexpr obcd kManyTurns = StoredConstant({0x04, 0x00}, 0x1002);
+    if (!Below(Abs(r.Value()), kManyTurns)) {
+        obcd turns = r.Value();
+        obcd t = real_2pi;
+        Cal_div_OBC(&turns, &t);
+        obcd2 w;
+        ext(&turns, &w);
+        fix(&w);
+        rtn(&w, &turns);
+        t = real_2pi;
+        Cal_mul_OBC(&turns, &t);
+        Cal_sub_OBC(&r.Value(), &turns);
+    }
+    for (int i = 0; i < 1000 && r >= turn; ++i) r -= turn;
+    for (int i = 0; i < 1000 && r < real_zero; ++i) r += turn;
+    if (r >= turn || r < real_zero) return SCReal(SC_INDETERMINATE);
+    return r;
+}
+
+namespace {
+
+SCReal ScaleAngle(const SCReal& x, const obcd& numerator, const obcd& denominator) {
+    SCReal r = x;
+    obcd n = numerator, d = denominator;
+    Cal_mul_OBC(&r.Value(), &n);
+    Cal_div_OBC(&r.Value(), &d);
+    return r;
+}
+
+} // namespace
+
+SCReal degrees_to_radians(const SCReal& x) { return ScaleAngle(x, real_Pi, R180); }
+SCReal radians_to_degrees(const SCReal& x) { return ScaleAngle(x, R180, real_Pi); }
+SCReal grad_to_radians(const SCReal& x) { return ScaleAngle(x, real_Pi, R200); }
+SCReal radians_to_grad(const SCReal& x) { return ScaleAngle(x, R200, real_Pi); }
+
+// -------------------------------------------------------------------- texts
+
+QDString SCReal::AsString() const {
+    if (IsFinite()) return istiny(*this) ? QDString("0") : QDString(m_value, 0);
+    if (IsInfinite()) return QDString(IsNegative() ? "-\xEE\x05" : "\xEE\x05");
+    return QDString("indeterminate");
+}
+
+QDString SCReal::AsString(int& negative) const {
+    negative = IsNegative() ? 1 : 0;
+    return negative ? (-*this).AsString() : AsString();
+}
+
+QDString SCReal::AsDisplayString() const {
+    if (istiny(*this)) return QDString("0");
+    char text[QD_TEXT_SIZE];
+    QD_Display_OBC(&m_value, text);
+    return QDString(text);
+}
+
+// -------------------------------------------------------------- conversions
+
+int SCReal::AsInt(bool* valid) const {
+    obcd x = m_value;
+    int32_t out = 0;
+    const bool ok = Cal_tolong_OBC(&x, &out) == 0;
+    if (valid) *valid = ok;
+    if (ok) return out;
+    obcd limit{};
+    ltoo(INT_MAX, &limit);
+    return Below(m_value, limit) ? -INT_MAX : INT_MAX;
+}
+
+short SCReal::AsShort(bool* valid) const {
+    obcd x = m_value;
+    Cal_round_OBC(&x);
+    int16_t out = 0;
+    const bool ok = Cal_toshort_OBC(&x, &out) == 0;
+    if (valid) *valid = ok;
+    if (ok) return out;
+    obcd limit{};
+    ltoo(32767, &limit);
+    return Below(m_value, limit) ? -32768 : 32767;
+}
+
+// -------------------------------------------------------------------- files
+
+void SCReal::Read(QDReadFile& file) { m_value = file.ReadDouble(); }
+void SCReal::Write(QDWriteFile& file) const { file.WriteDouble(m_value); }

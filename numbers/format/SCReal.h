@@ -1,0 +1,132 @@
+// The real-number value type of the geometry, graphing, chart and slider
+// code: one obcd with a tolerance (magnitudes below 1e-10 count as zero),
+// explicit rules for infinities and indeterminate values in products,
+// reciprocals and functions, angle conversions and display texts. The state
+// follows from the value's kind: finite, plus or minus infinity, or
+// indeterminate (undefined, error, true, false). Its file form is that of
+// an obcd.
+#pragma once
+
+#include <cstdint>
+
+#include "core/QDString.h"
+#include "numbers/obcd.h"
+
+class QDReadFile;
+class QDWriteFile;
+
+// Kinds of the special-value constructor and of obcd_type.
+using number_type = int;
+constexpr number_type SC_PLUS_INFINITY = 2;
+constexpr number_type SC_MINUS_INFINITY = 3;
+constexpr number_type SC_NUMBER = 4;
+constexpr number_type SC_INDETERMINATE = 5;
+
+extern const obcd R1_em10;                   // 1e-10, the tiny threshold
+extern const obcd R1_em15;                   // 1e-15, the square-root threshold
+extern const obcd MAXIMUM_ACCEPTABLE_NUMBER; // 1e7
+extern const obcd R180;
+extern const obcd R200;
+extern const obcd real_Pi;                   // 3.14159265358979
+extern const obcd real_2pi;                  // 6.28318530717958
+extern const obcd piby2;                     // 19 digits; bytes 8-9 hold digits 16-19
+extern const obcd real_zero;
+extern const obcd real_one;
+
+class SCReal {
+public:
+    SCReal();
+    explicit SCReal(number_type kind);
+    explicit SCReal(const obcd& value) : m_value(value) {}
+
+    const obcd& Value() const { return m_value; }
+    obcd& Value() { return m_value; }
+
+    bool IsFinite() const { return obcd_kind(&m_value) == 0; }
+    bool IsInfinite() const { return obcd_kind(&m_value) == 4; }
+    bool IsNotANumber() const { return !IsFinite() && !IsInfinite(); }
+    bool IsIndeterminate() const { return IsNotANumber(); }
+    // The error number of an error value, else 0.
+    uint16_t IsError() const;
+    bool IsNegative() const;
+    bool IsAcceptableNumber() const;
+
+    SCReal& operator+=(const SCReal& b);
+    SCReal& operator-=(const SCReal& b);
+    SCReal& operator*=(const SCReal& b);
+    SCReal& operator/=(const SCReal& b);
+
+    // The reciprocal by the type's rules (the value is unchanged).
+    SCReal inverse() const;
+
+    // In place; a value that is not a finite number is left as it is and
+    // its kind byte is returned.
+    int Round();
+    int RoundDigits(int n);
+
+    QDString AsString() const;
+    QDString AsString(int& negative) const;
+    QDString AsDisplayString() const;
+
+    // The stated fallbacks for values that do not convert (2147483647 for
+    // anything that is not a finite number); valid, when given, tells the
+    // caller whether the result is the value's own.
+    int AsInt(bool* valid = nullptr) const;
+    short AsShort(bool* valid = nullptr) const;
+
+    void Read(QDReadFile& file);
+    void Write(QDWriteFile& file) const;
+
+private:
+    obcd m_value;
+};
+
+number_type obcd_type(const obcd& x);
+bool istiny(const obcd& x);
+bool istiny(const SCReal& x);
+
+SCReal operator+(const SCReal& a, const SCReal& b);
+SCReal operator-(const SCReal& a, const SCReal& b);
+SCReal operator-(const SCReal& a);
+SCReal neg(const SCReal& a);
+SCReal operator*(const SCReal& a, const SCReal& b);
+// The divisor's reciprocal by the rules of inverse, times the dividend
+// (plain BCD division is operator/=).
+SCReal operator/(const SCReal& a, const SCReal& b);
+SCReal add_rnd(const SCReal& a, const SCReal& b);
+
+// Inequality and the orderings are false when either side is an error or
+// undefined.
+bool operator==(const SCReal& a, const SCReal& b);
+bool operator!=(const SCReal& a, const SCReal& b);
+bool operator<(const SCReal& a, const SCReal& b);
+bool operator>(const SCReal& a, const SCReal& b);
+bool operator<=(const SCReal& a, const SCReal& b);
+bool operator>=(const SCReal& a, const SCReal& b);
+bool operator==(const SCReal& a, const obcd& b);
+bool operator!=(const SCReal& a, const obcd& b);
+bool operator<(const SCReal& a, const obcd& b);
+bool operator>(const SCReal& a, const obcd& b);
+bool operator<=(const SCReal& a, const obcd& b);
+bool operator>=(const SCReal& a, const obcd& b);
+bool operator==(const obcd& a, const SCReal& b);
+bool operator!=(const obcd& a, const SCReal& b);
+bool operator<(const obcd& a, const SCReal& b);
+bool operator>(const obcd& a, const SCReal& b);
+bool operator<=(const obcd& a, const SCReal& b);
+bool operator>=(const obcd& a, const SCReal& b);
+
+SCReal fabs(const SCReal& x);
+SCReal sqrt(const SCReal& x);
+SCReal pow(const SCReal& a, const SCReal& b);
+SCReal pow(const SCReal& a, const obcd& b);
+// The angle of the point (x, y) in radians.
+SCReal atan2(const SCReal& y, const SCReal& x);
+
+// Into [0, 2*pi). Infinities and values too large for a meaningful angle
+// (1e15 and beyond) give undefined; an indeterminate value stays.
+SCReal angle_2pi(const SCReal& x);
+SCReal degrees_to_radians(const SCReal& x);
+SCReal radians_to_degrees(const SCReal& x);
+SCReal grad_to_radians(const SCReal& x);
+SCReal radians_to_grad(const SCReal& x);
