@@ -70,7 +70,7 @@ int ClibCreateLocalVal(const void* name, int* level, unsigned char* number) {
     localName(l, folder);
     if (exists(folder, name))
         return 0;
-    obcd undefinedLocal;
+    obcd undefinedLocal{};
     Cal_seterr_OBC(31, &undefinedLocal);
     return BMCSCreateVariable(folder, name, MCS_TYPE_REAL, sizeof(obcd), &undefinedLocal);
 }

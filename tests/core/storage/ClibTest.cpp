@@ -120,7 +120,7 @@ TEST_F(McsTest, LocalFoldersTakeWritesOfTheirNames) {
     int level = 0;
     ASSERT_EQ(ClibCreateLocalVal("a", &level, &number), 0);
     EXPECT_EQ(level, 2);
-    obcd err31;
+    obcd err31{};
     Cal_seterr_OBC(31, &err31);
     const auto a = read("@LOCAL2", "a");
     ASSERT_EQ(a.size(), 12u);

@@ -15,7 +15,7 @@
 #include "core/storage/MCSVariables.h"
 
 class McsTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override { ASSERT_EQ(BMCSInitial(), 0); }
     void TearDown() override { BMCSFreeBlock(); }
 
