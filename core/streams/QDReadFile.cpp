@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "core/streams/QDFileSystem.h"
+#include "core/streams/QDBitmapHeader.h"
 #include "core/streams/QDSequenceableObject.h"
+#include "toolkit/kit/KitScreen.h"
 
 QDReadFile::~QDReadFile() = default;
 
@@ -100,6 +102,47 @@ QDSequenceableObject* QDReadFile::ReadObject() {
     }
     if (IsNotError()) SetErrorFlag(ErrUnknownType);
     return nullptr;
+}
+
+KitBitmap* QDReadFile::ReadBitmap() {
+    QDCompression* compressor = GetCompressor();
+    if (!compressor || !IsNotError()) return nullptr;
+    unsigned char header[qdbitmap::kHeaderSize];
+    if (ReadBytes(header, qdbitmap::kHeaderSize) != qdbitmap::kHeaderSize) return nullptr;
+
+    const COMPRESSION_Type remembered = compressor->GetCompress();
+    if (header[0] & qdbitmap::kCompressedFlag) ReadAndSetCompressionFlag();
+    else if (header[0] & qdbitmap::kRefusedFlag) SetErrorFlag(ErrDataError);
+    else SetCompress(COMPRESSION_NONE);
+
+    KitBitmap* bitmap = nullptr;
+    const int width = qdbitmap::StoredWidth(header);
+    const int height = qdbitmap::StoredHeight(header);
+    const long long size = qdbitmap::PixelBytes(width, height);
+    if (IsNotError()) {
+        // Dimensions come from the file: negative ones, or pixels that
+        // cannot be in what is left of it, are refused before allocating.
+        if (width < 0 || height < 0 || !EnoughLeft(size)) {
+            SetErrorCode(ErrMalloc);
+        } else {
+            bitmap = new KitBitmap;
+            qdbitmap::UnpackHeader(header, *bitmap);
+            // The compression mark belongs to the stream, and the pixels
+            // read here belong to the record.
+            bitmap->flags &= static_cast<unsigned char>(~(qdbitmap::kCompressedFlag | KitBitmap::NotOwned));
+            if (size > 0) {
+                unsigned char* pixels = new unsigned char[static_cast<size_t>(size)];
+                bitmap->data = pixels;
+                if (ReadBytes(pixels, static_cast<int>(size)) != size) {
+                    delete[] pixels;
+                    delete bitmap;
+                    bitmap = nullptr;
+                }
+            }
+        }
+    }
+    compressor->SetCompressRead(remembered);
+    return bitmap;
 }
 
 COMPRESSION_Type QDReadFile::ReadAndSetCompressionFlag() {

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "core/streams/QDFileSystem.h"
+#include "core/streams/QDBitmapHeader.h"
 #include "core/streams/QDSequenceableObject.h"
+#include "toolkit/kit/KitScreen.h"
 
 QDWriteFile::~QDWriteFile() = default;
 
@@ -104,6 +106,26 @@ void QDWriteFile::WriteObject(QDSequenceableObject* object) {
     m_objects.SetAtGrow(m_objectCounter, object);
     WriteInt(m_objectCounter);
     object->Write(*this);
+}
+
+void QDWriteFile::WriteBitmap(KitBitmap* bitmap, COMPRESSION_Type type) {
+    if (!m_fs) return;
+    QDCompression* compressor = GetCompressor();
+    const long long pixels = bitmap ? qdbitmap::PixelBytes(bitmap->width, bitmap->height) : 0;
+    if (!compressor || !bitmap || (pixels > 0 && !bitmap->data)) {
+        SetErrorCode(ErrInsufficientMemory);
+        return;
+    }
+    if (!IsNotError()) return;
+    const int writing = m_writing ? 1 : 0;
+    unsigned char header[qdbitmap::kHeaderSize];
+    const unsigned char flags = type != COMPRESSION_NONE ? bitmap->flags | qdbitmap::kCompressedFlag : bitmap->flags;
+    qdbitmap::PackHeader(*bitmap, static_cast<unsigned char>(flags), header);
+    WriteBytes(header, qdbitmap::kHeaderSize);
+    const COMPRESSION_Type remembered = compressor->GetCompress();
+    if (type != COMPRESSION_NONE) compressor->WriteAndSetCompressionFlag(type, writing);
+    WriteBytes(bitmap->data, static_cast<int>(pixels));
+    compressor->SetCompressWrite(remembered, writing);
 }
 
 COMPRESSION_Type QDWriteFile::WriteAndSetCompressionFlag(COMPRESSION_Type type) {
