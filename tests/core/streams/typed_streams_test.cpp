@@ -138,6 +138,19 @@ TEST(ObjectGraphs, SharedObjectIsWrittenOnceThenByNumber) {
     DeleteReadObjects(r.file);
 }
 
+TEST(ObjectGraphs, SelfReferenceIsWrittenOnceAndReadAsACycle) {
+    Node a(1, "");
+    a.next = &a;
+    const Bytes stored = WriteTwoPass([&](QDWriteFile& f) { f.WriteObject(&a); });
+    EXPECT_EQ(stored, (Bytes{0, 0, 0, 1, 0, 0, 0x02, 0xBC, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1}));
+    Reader r(stored);
+    r.file.m_factory.AddFactory(new TestFactory(50, {}));
+    auto* back = static_cast<Node*>(r.file.ReadObject());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->next, back);
+    DeleteReadObjects(r.file);
+}
+
 TEST(ObjectGraphs, CyclesAndNestingSurviveACompressedRoundTrip) {
     Node a(1, "first"), b(2, "second"), c(3, "third");
     a.next = &b;
