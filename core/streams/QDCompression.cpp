@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr int kMaxLiteralRun = 127;
-constexpr int kMaxMatch = 63;
-constexpr int kMinMatchDistance = 4;
-constexpr int kLongEnoughMatch = 15;
-constexpr int kErrTokenZero = 16;
-constexpr int kErrBadOffset = 415;
-constexpr int kErrUnsupported = 458;
+constexpr int kLzMaxLiteralRun = 127;
+constexpr int kLzMaxMatch = 63;
+constexpr int kLzMinMatchDistance = 4;
+constexpr int kLzLongEnoughMatch = 15;
+constexpr int kLzErrTokenZero = 16;
+constexpr int kLzErrBadOffset = 415;
+constexpr int kLzErrUnsupported = 458;
 
 } // namespace
 
@@ -45,7 +45,7 @@ COMPRESSION_Type QDCompression::SetCompressRead(COMPRESSION_Type type) {
     const COMPRESSION_Type old = m_type;
     if ((type == COMPRESSION_UNSUPPORTED && old == COMPRESSION_NONE) ||
         (type == COMPRESSION_NONE && old == COMPRESSION_UNSUPPORTED)) {
-        if (m_fs) m_fs->SetErrorFlag(kErrUnsupported);
+        if (m_fs) m_fs->SetErrorFlag(kLzErrUnsupported);
     } else if (type == COMPRESSION_LZ && old == COMPRESSION_NONE && !m_window.HasStorage()) {
         m_window.SetBufferSize(m_windowSize);
         m_decoded = 0;
@@ -80,7 +80,7 @@ void QDCompression::ApplyCompressionFlag(unsigned char flag) {
     if (flag == COMPRESSION_NONE || flag == COMPRESSION_LZ) {
         SetCompressRead(static_cast<COMPRESSION_Type>(flag));
     } else if (flag == COMPRESSION_UNSUPPORTED) {
-        if (m_fs) m_fs->SetErrorFlag(kErrUnsupported);
+        if (m_fs) m_fs->SetErrorFlag(kLzErrUnsupported);
     }
 }
 
@@ -255,7 +255,7 @@ long long QDCompression::MaxReadable() const {
     if (m_type == COMPRESSION_NONE) return raw;
     if (m_type == COMPRESSION_LZ) {
         // A two-byte match token gives at most 63 bytes.
-        return m_window.BytesAvailableToRead() + (raw + 1) / 2 * kMaxMatch;
+        return m_window.BytesAvailableToRead() + (raw + 1) / 2 * kLzMaxMatch;
     }
     return 0;
 }
@@ -266,11 +266,11 @@ int QDCompression::DecodeToken() {
     unsigned char header = 0;
     if (!FetchRaw(&header, 1)) return 0;
     if (header == 0) {
-        if (m_fs) m_fs->SetErrorCode(kErrTokenZero);
+        if (m_fs) m_fs->SetErrorCode(kLzErrTokenZero);
         return 0;
     }
     if (header < 128) {
-        unsigned char run[kMaxLiteralRun];
+        unsigned char run[kLzMaxLiteralRun];
         if (!FetchRaw(run, header)) return 0;
         m_window.AddToEnd(run, header);
         m_decoded = m_decoded + header < m_windowSize ? m_decoded + header : m_windowSize;
@@ -282,7 +282,7 @@ int QDCompression::DecodeToken() {
     const int offset = GetCompressionOffset(header, next);
     // A match may reach back only into bytes already decoded.
     if (offset < 1 || offset > m_windowSize || offset > m_decoded) {
-        if (m_fs) m_fs->SetErrorFlag(kErrBadOffset);
+        if (m_fs) m_fs->SetErrorFlag(kLzErrBadOffset);
         return 0;
     }
     if (length == 0) return 0;
@@ -341,14 +341,14 @@ bool QDCompression::EmitMatch(int length, int offset, int writing) {
 }
 
 int QDCompression::FindMatch(int i, int count, int& position) const {
-    if (i < kMinMatchDistance) return 0;
+    if (i < kLzMinMatchDistance) return 0;
     const unsigned char* b = m_window.Base();
     const int rem = count - i;
     int best = 0;
-    for (int p = 0; p <= i - kMinMatchDistance; ++p) {
+    for (int p = 0; p <= i - kLzMinMatchDistance; ++p) {
         if (b[p] != b[i]) continue;
         int m = i - p - 1;
-        if (m > kMaxMatch) m = kMaxMatch;
+        if (m > kLzMaxMatch) m = kLzMaxMatch;
         if (m > rem) m = rem;
         if (best >= m) continue;
         // Quick test on the byte after the best so far; at the end of the
@@ -359,7 +359,7 @@ int QDCompression::FindMatch(int i, int count, int& position) const {
         if (length >= best) {
             best = length;
             position = p;
-            if (length > kLongEnoughMatch) break;
+            if (length > kLzLongEnoughMatch) break;
         }
     }
     return best;
@@ -381,7 +381,7 @@ bool QDCompression::EncodeBatch(int count, int writing) {
         } else {
             ++pending;
             ++i;
-            if (pending == kMaxLiteralRun) {
+            if (pending == kLzMaxLiteralRun) {
                 if (!EmitLiterals(b + i - pending, pending, writing)) return false;
                 pending = 0;
             }

@@ -7,7 +7,7 @@ namespace {
 constexpr int kInertFlashResult = -31;
 constexpr int kInertMCSResult = 255;
 
-bool HasText(const char* s) { return s && *s; }
+bool FsHasText(const char* s) { return s && *s; }
 
 } // namespace
 
@@ -46,9 +46,9 @@ void QDFileSystem::ErrorMessage(QDString* text) {
 
 int QDFileSystem::Rename(const char* name, const char* path) {
     int result = 0;
-    if (HasText(name)) {
+    if (FsHasText(name)) {
         result = NameCheck(name);
-        if (result == 0 && path) result = HasText(path) ? PathCheck(path) : 0;
+        if (result == 0 && path) result = FsHasText(path) ? PathCheck(path) : 0;
     } else {
         result = PathCheck(path);
     }

@@ -74,7 +74,7 @@ void CompoundObjectFactory::AddFactory(QDObjectFactory* factory) {
 
 namespace {
 
-CompoundObjectFactory* AsTreeNode(QDObjectFactory* f) {
+CompoundObjectFactory* FactoryTreeNode(QDObjectFactory* f) {
     return f && f->Type() == TreeObjectFactory::kType ? dynamic_cast<CompoundObjectFactory*>(f) : nullptr;
 }
 
@@ -88,7 +88,7 @@ void CompoundObjectFactory::RemoveFactory(int factoryType) {
         } else if (m_second->Type() == factoryType) {
             delete m_second;
             m_second = nullptr;
-        } else if (CompoundObjectFactory* node = AsTreeNode(m_second)) {
+        } else if (CompoundObjectFactory* node = FactoryTreeNode(m_second)) {
             node->RemoveFactory(factoryType);
             if (!node->GetFirst()) {
                 delete m_second;
@@ -99,7 +99,7 @@ void CompoundObjectFactory::RemoveFactory(int factoryType) {
     if (m_first) {
         bool drop = m_first->Type() == factoryType;
         if (!drop) {
-            if (CompoundObjectFactory* node = AsTreeNode(m_first)) {
+            if (CompoundObjectFactory* node = FactoryTreeNode(m_first)) {
                 node->RemoveFactory(factoryType);
                 drop = !node->GetFirst();
             }

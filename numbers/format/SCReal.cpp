@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr int kRadians = 1;
+constexpr int kScRadians = 1;
 
 // A stored constant from its ten digit bytes and exponent word.
-constexpr obcd StoredConstant(std::initializer_list<unsigned char> digits, uint16_t word) {
+constexpr obcd ScConstant(std::initializer_list<unsigned char> digits, uint16_t word) {
     obcd x{};
     int i = 0;
     for (unsigned char d : digits) x.b[i++] = d;
@@ -29,28 +29,28 @@ constexpr obcd StoredConstant(std::initializer_list<unsigned char> digits, uint1
     return x;
 }
 
-bool IsFiniteValue(const obcd& x) { return obcd_kind(&x) == 0; }
-bool IsInfiniteValue(const obcd& x) { return obcd_kind(&x) == 4; }
-bool IsMinusInfinity(const obcd& x) { return IsInfiniteValue(x) && obcd_expword(&x) > EXPW_NEG; }
+bool ScIsFinite(const obcd& x) { return obcd_kind(&x) == 0; }
+bool ScIsInfinite(const obcd& x) { return obcd_kind(&x) == 4; }
+bool ScIsMinusInfinity(const obcd& x) { return ScIsInfinite(x) && obcd_expword(&x) > EXPW_NEG; }
 
-uint16_t Relation(const obcd& a, const obcd& b) {
+uint16_t ScRelation(const obcd& a, const obcd& b) {
     obcd x = a, y = b;
     return Cal_relat(&x, &y);
 }
 
-uint16_t EqualityRelation(const obcd& a, const obcd& b) {
+uint16_t ScEqualityRelation(const obcd& a, const obcd& b) {
     obcd x = a, y = b;
     return Cal_relateq(&x, &y);
 }
 
-bool Below(const obcd& a, const obcd& b) { return (Relation(a, b) & RLT) != 0; }
+bool ScBelow(const obcd& a, const obcd& b) { return (ScRelation(a, b) & RLT) != 0; }
 
-bool NegativeFinite(const obcd& x) {
+bool ScNegativeFinite(const obcd& x) {
     obcd y = x;
-    return IsFiniteValue(x) && Cal_relat0(&y) == RLT;
+    return ScIsFinite(x) && Cal_relat0(&y) == RLT;
 }
 
-obcd Abs(const obcd& x) {
+obcd ScAbs(const obcd& x) {
     obcd y = x;
     Cal_abs_OBC(&y);
     return y;
@@ -58,16 +58,16 @@ obcd Abs(const obcd& x) {
 
 } // namespace
 
-const obcd R1_em10 = StoredConstant({0x01}, 0x0990);
-const obcd R1_em15 = StoredConstant({0x01}, 0x0985);
-const obcd MAXIMUM_ACCEPTABLE_NUMBER = StoredConstant({0x01}, 0x1007);
-const obcd R180 = StoredConstant({0x01, 0x80}, 0x1002);
-const obcd R200 = StoredConstant({0x02}, 0x1002);
-const obcd real_Pi = StoredConstant({0x03, 0x14, 0x15, 0x92, 0x65, 0x35, 0x89, 0x79}, 0x1000);
-const obcd real_2pi = StoredConstant({0x06, 0x28, 0x31, 0x85, 0x30, 0x71, 0x79, 0x58}, 0x1000);
-const obcd piby2 = StoredConstant({0x01, 0x57, 0x07, 0x96, 0x32, 0x67, 0x94, 0x89, 0x66, 0x19}, 0x1000);
-const obcd real_zero = StoredConstant({}, 0);
-const obcd real_one = StoredConstant({0x01}, 0x1000);
+const obcd R1_em10 = ScConstant({0x01}, 0x0990);
+const obcd R1_em15 = ScConstant({0x01}, 0x0985);
+const obcd MAXIMUM_ACCEPTABLE_NUMBER = ScConstant({0x01}, 0x1007);
+const obcd R180 = ScConstant({0x01, 0x80}, 0x1002);
+const obcd R200 = ScConstant({0x02}, 0x1002);
+const obcd real_Pi = ScConstant({0x03, 0x14, 0x15, 0x92, 0x65, 0x35, 0x89, 0x79}, 0x1000);
+const obcd real_2pi = ScConstant({0x06, 0x28, 0x31, 0x85, 0x30, 0x71, 0x79, 0x58}, 0x1000);
+const obcd piby2 = ScConstant({0x01, 0x57, 0x07, 0x96, 0x32, 0x67, 0x94, 0x89, 0x66, 0x19}, 0x1000);
+const obcd real_zero = ScConstant({}, 0);
+const obcd real_one = ScConstant({0x01}, 0x1000);
 
 // ------------------------------------------------------------------ states
 
@@ -80,12 +80,12 @@ SCReal::SCReal(number_type kind) : m_value(real_zero) {
 }
 
 number_type obcd_type(const obcd& x) {
-    if (IsFiniteValue(x)) return SC_NUMBER;
-    if (IsInfiniteValue(x)) return IsMinusInfinity(x) ? SC_MINUS_INFINITY : SC_PLUS_INFINITY;
+    if (ScIsFinite(x)) return SC_NUMBER;
+    if (ScIsInfinite(x)) return ScIsMinusInfinity(x) ? SC_MINUS_INFINITY : SC_PLUS_INFINITY;
     return SC_INDETERMINATE;
 }
 
-bool istiny(const obcd& x) { return IsFiniteValue(x) && Below(Abs(x), R1_em10); }
+bool istiny(const obcd& x) { return ScIsFinite(x) && ScBelow(ScAbs(x), R1_em10); }
 bool istiny(const SCReal& x) { return istiny(x.Value()); }
 
 uint16_t SCReal::IsError() const {
@@ -93,10 +93,10 @@ uint16_t SCReal::IsError() const {
     return Cal_werror_OBC(&x);
 }
 
-bool SCReal::IsNegative() const { return IsMinusInfinity(m_value) || NegativeFinite(m_value); }
+bool SCReal::IsNegative() const { return ScIsMinusInfinity(m_value) || ScNegativeFinite(m_value); }
 
 bool SCReal::IsAcceptableNumber() const {
-    return IsFinite() && Below(Abs(m_value), MAXIMUM_ACCEPTABLE_NUMBER);
+    return IsFinite() && ScBelow(ScAbs(m_value), MAXIMUM_ACCEPTABLE_NUMBER);
 }
 
 // --------------------------------------------------------------- arithmetic
@@ -200,41 +200,41 @@ int SCReal::RoundDigits(int n) {
 
 namespace {
 
-bool RelEqual(const obcd& a, const obcd& b) { return (EqualityRelation(a, b) & REQ) != 0; }
-bool RelNotEqual(const obcd& a, const obcd& b) { return (EqualityRelation(a, b) & (RLT | RGT)) != 0; }
-bool RelLess(const obcd& a, const obcd& b) { return (Relation(a, b) & RLT) != 0; }
-bool RelGreater(const obcd& a, const obcd& b) { return (Relation(a, b) & RGT) != 0; }
-bool RelLessEq(const obcd& a, const obcd& b) { return (Relation(a, b) & (REQ | RLT)) != 0; }
-bool RelGreaterEq(const obcd& a, const obcd& b) { return (Relation(a, b) & (REQ | RGT)) != 0; }
+bool ScRelEqual(const obcd& a, const obcd& b) { return (ScEqualityRelation(a, b) & REQ) != 0; }
+bool ScRelNotEqual(const obcd& a, const obcd& b) { return (ScEqualityRelation(a, b) & (RLT | RGT)) != 0; }
+bool ScRelLess(const obcd& a, const obcd& b) { return (ScRelation(a, b) & RLT) != 0; }
+bool ScRelGreater(const obcd& a, const obcd& b) { return (ScRelation(a, b) & RGT) != 0; }
+bool ScRelLessEq(const obcd& a, const obcd& b) { return (ScRelation(a, b) & (REQ | RLT)) != 0; }
+bool ScRelGreaterEq(const obcd& a, const obcd& b) { return (ScRelation(a, b) & (REQ | RGT)) != 0; }
 
 } // namespace
 
-bool operator==(const SCReal& a, const SCReal& b) { return RelEqual(a.Value(), b.Value()); }
-bool operator!=(const SCReal& a, const SCReal& b) { return RelNotEqual(a.Value(), b.Value()); }
-bool operator<(const SCReal& a, const SCReal& b) { return RelLess(a.Value(), b.Value()); }
-bool operator>(const SCReal& a, const SCReal& b) { return RelGreater(a.Value(), b.Value()); }
-bool operator<=(const SCReal& a, const SCReal& b) { return RelLessEq(a.Value(), b.Value()); }
-bool operator>=(const SCReal& a, const SCReal& b) { return RelGreaterEq(a.Value(), b.Value()); }
-bool operator==(const SCReal& a, const obcd& b) { return RelEqual(a.Value(), b); }
-bool operator!=(const SCReal& a, const obcd& b) { return RelNotEqual(a.Value(), b); }
-bool operator<(const SCReal& a, const obcd& b) { return RelLess(a.Value(), b); }
-bool operator>(const SCReal& a, const obcd& b) { return RelGreater(a.Value(), b); }
-bool operator<=(const SCReal& a, const obcd& b) { return RelLessEq(a.Value(), b); }
-bool operator>=(const SCReal& a, const obcd& b) { return RelGreaterEq(a.Value(), b); }
-bool operator==(const obcd& a, const SCReal& b) { return RelEqual(a, b.Value()); }
-bool operator!=(const obcd& a, const SCReal& b) { return RelNotEqual(a, b.Value()); }
-bool operator<(const obcd& a, const SCReal& b) { return RelLess(a, b.Value()); }
-bool operator>(const obcd& a, const SCReal& b) { return RelGreater(a, b.Value()); }
-bool operator<=(const obcd& a, const SCReal& b) { return RelLessEq(a, b.Value()); }
-bool operator>=(const obcd& a, const SCReal& b) { return RelGreaterEq(a, b.Value()); }
+bool operator==(const SCReal& a, const SCReal& b) { return ScRelEqual(a.Value(), b.Value()); }
+bool operator!=(const SCReal& a, const SCReal& b) { return ScRelNotEqual(a.Value(), b.Value()); }
+bool operator<(const SCReal& a, const SCReal& b) { return ScRelLess(a.Value(), b.Value()); }
+bool operator>(const SCReal& a, const SCReal& b) { return ScRelGreater(a.Value(), b.Value()); }
+bool operator<=(const SCReal& a, const SCReal& b) { return ScRelLessEq(a.Value(), b.Value()); }
+bool operator>=(const SCReal& a, const SCReal& b) { return ScRelGreaterEq(a.Value(), b.Value()); }
+bool operator==(const SCReal& a, const obcd& b) { return ScRelEqual(a.Value(), b); }
+bool operator!=(const SCReal& a, const obcd& b) { return ScRelNotEqual(a.Value(), b); }
+bool operator<(const SCReal& a, const obcd& b) { return ScRelLess(a.Value(), b); }
+bool operator>(const SCReal& a, const obcd& b) { return ScRelGreater(a.Value(), b); }
+bool operator<=(const SCReal& a, const obcd& b) { return ScRelLessEq(a.Value(), b); }
+bool operator>=(const SCReal& a, const obcd& b) { return ScRelGreaterEq(a.Value(), b); }
+bool operator==(const obcd& a, const SCReal& b) { return ScRelEqual(a, b.Value()); }
+bool operator!=(const obcd& a, const SCReal& b) { return ScRelNotEqual(a, b.Value()); }
+bool operator<(const obcd& a, const SCReal& b) { return ScRelLess(a, b.Value()); }
+bool operator>(const obcd& a, const SCReal& b) { return ScRelGreater(a, b.Value()); }
+bool operator<=(const obcd& a, const SCReal& b) { return ScRelLessEq(a, b.Value()); }
+bool operator>=(const obcd& a, const SCReal& b) { return ScRelGreaterEq(a, b.Value()); }
 
 // ---------------------------------------------------------------- functions
 
-SCReal fabs(const SCReal& x) { return SCReal(Abs(x.Value())); }
+SCReal fabs(const SCReal& x) { return SCReal(ScAbs(x.Value())); }
 
 SCReal sqrt(const SCReal& x) {
     if (!x.IsFinite()) return x;
-    if (Below(Abs(x.Value()), R1_em15)) return SCReal();
+    if (ScBelow(ScAbs(x.Value()), R1_em15)) return SCReal();
     if (x.IsNegative()) return SCReal(SC_INDETERMINATE);
     SCReal r = x;
     Cal_sqrt_OBC(&r.Value());
@@ -242,7 +242,7 @@ SCReal sqrt(const SCReal& x) {
 }
 
 SCReal pow(const SCReal& a, const obcd& b) {
-    if (!a.IsFinite() || !IsFiniteValue(b)) return a;
+    if (!a.IsFinite() || !ScIsFinite(b)) return a;
     SCReal r = a;
     obcd y = b;
     Cal_pow_OBC(&r.Value(), &y);
@@ -253,7 +253,7 @@ SCReal pow(const SCReal& a, const SCReal& b) { return pow(a, b.Value()); }
 
 SCReal atan2(const SCReal& y, const SCReal& x) {
     obcd rx = x.Value(), ry = y.Value();
-    Cal_atan2_OBC(&rx, &ry, kRadians);
+    Cal_atan2_OBC(&rx, &ry, kScRadians);
     return SCReal(rx);
 }
 
@@ -261,15 +261,15 @@ SCReal angle_2pi(const SCReal& x) {
     if (x.IsIndeterminate()) return x;
     // An infinite angle has no place on the circle, and from 1e15 on one
     // turn is below the last digit: the subtraction would never end.
-    static constexpr obcd kLargest = StoredConstant({0x01}, 0x1015);
-    if (x.IsInfinite() || !Below(Abs(x.Value()), kLargest)) return SCReal(SC_INDETERMINATE);
+    static constexpr obcd kLargest = ScConstant({0x01}, 0x1015);
+    if (x.IsInfinite() || !ScBelow(ScAbs(x.Value()), kLargest)) return SCReal(SC_INDETERMINATE);
 
     const SCReal turn(real_2pi);
     SCReal r = x;
     // Far from the circle, whole turns go at once; near it the turns are
     // taken one at a time, as the stored results expect.
-    static constexpr obcd kManyTurns = StoredConstant({0x04, 0x00}, 0x1002);
-    if (!Below(Abs(r.Value()), kManyTurns)) {
+    static constexpr obcd kManyTurns = ScConstant({0x04, 0x00}, 0x1002);
+    if (!ScBelow(ScAbs(r.Value()), kManyTurns)) {
         obcd turns = r.Value();
         obcd t = real_2pi;
         Cal_div_OBC(&turns, &t);
@@ -289,7 +289,7 @@ SCReal angle_2pi(const SCReal& x) {
 
 namespace {
 
-SCReal ScaleAngle(const SCReal& x, const obcd& numerator, const obcd& denominator) {
+SCReal ScScaleAngle(const SCReal& x, const obcd& numerator, const obcd& denominator) {
     SCReal r = x;
     obcd n = numerator, d = denominator;
     Cal_mul_OBC(&r.Value(), &n);
@@ -299,10 +299,10 @@ SCReal ScaleAngle(const SCReal& x, const obcd& numerator, const obcd& denominato
 
 } // namespace
 
-SCReal degrees_to_radians(const SCReal& x) { return ScaleAngle(x, real_Pi, R180); }
-SCReal radians_to_degrees(const SCReal& x) { return ScaleAngle(x, R180, real_Pi); }
-SCReal grad_to_radians(const SCReal& x) { return ScaleAngle(x, real_Pi, R200); }
-SCReal radians_to_grad(const SCReal& x) { return ScaleAngle(x, R200, real_Pi); }
+SCReal degrees_to_radians(const SCReal& x) { return ScScaleAngle(x, real_Pi, R180); }
+SCReal radians_to_degrees(const SCReal& x) { return ScScaleAngle(x, R180, real_Pi); }
+SCReal grad_to_radians(const SCReal& x) { return ScScaleAngle(x, real_Pi, R200); }
+SCReal radians_to_grad(const SCReal& x) { return ScScaleAngle(x, R200, real_Pi); }
 
 // -------------------------------------------------------------------- texts
 
@@ -334,7 +334,7 @@ int SCReal::AsInt(bool* valid) const {
     if (ok) return out;
     obcd limit{};
     ltoo(INT_MAX, &limit);
-    return Below(m_value, limit) ? -INT_MAX : INT_MAX;
+    return ScBelow(m_value, limit) ? -INT_MAX : INT_MAX;
 }
 
 short SCReal::AsShort(bool* valid) const {
@@ -346,7 +346,7 @@ short SCReal::AsShort(bool* valid) const {
     if (ok) return out;
     obcd limit{};
     ltoo(32767, &limit);
-    return Below(m_value, limit) ? -32768 : 32767;
+    return ScBelow(m_value, limit) ? -32768 : 32767;
 }
 
 // -------------------------------------------------------------------- files
