@@ -5,16 +5,19 @@
 
 #include "apps/ezettel/Close_eZetMCS.h"
 #include "apps/storage/DoVariableManager.h"
+#include "apps/system/Messages.h"
 #include "apps/system/SystemState.h"
 #include "core/QDClipboard.h"
 #include "core/QDString.h"
 #include "core/QuitErrorWindow.h"
+#include "core/storage/SystemServices.h"
 #include "host/ToolkitHostServices.h"
 #include "mathedit/keyboard/ShiftTranslator.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/L16Screen.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/ProcessDestroyMessages.h"
 
 namespace {
@@ -92,8 +95,9 @@ unsigned short KitPresentationManager::Execute() {
     gKit.getpenFlag = 0;
     for (;;) {
         if (pendingMessage) {
-            // The message window of the windows' unit shows GetLang(340)
-            // over GetLang(pendingMessage); then the launcher takes over.
+            KitMessageWindow box(GetLang(340), nullptr, GetLang(pendingMessage), 34, 0, nullptr, 0,
+                                 MessageWindowPlain);
+            box.Execute();
             KitMessage quit(MsgQuit);
             q->Push(&quit);
             pendingMessage = 0;
@@ -326,6 +330,8 @@ unsigned short KitPresentationManager::Message(const KitMessage& m) {
         correctPen();
         if (m.source == this) return 0;
         if (mainFrame) mainFrame->Message(copy);
+        // The desktop has no power-save timer: the call takes no time value.
+        Bevt_Set_PowerSaveModeTime();
         POWEROFF_APPLICATION();
         return 0;
     case MsgRedrawAll:

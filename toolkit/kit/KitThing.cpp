@@ -1,5 +1,10 @@
 #include "toolkit/kit/KitThing.h"
 
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/storage/MCSVariables.h"
 #include "host/ToolkitHostServices.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -7,6 +12,9 @@
 #include "toolkit/kit/KitScreen.h"
 
 namespace {
+const char* const CONST_MCS_DELIVER_VARIABLE = "Deliver";
+const char* const CONST_MCS_APLWORK_FOLDER_NAME = "@APLWORK";
+
 void initThingColors(unsigned short* c) {
     c[0] = 0xFFFF;
     c[1] = 0x0000;
@@ -497,6 +505,41 @@ void KitThing::PasteStringInput(KitThing* target, const char* text) {
     pm->SaveAndSetClipboard(text, save);
     target->Message(KitMessage(MsgPaste, target, this));
     pm->RestoreClipboard(save);
+}
+
+int KitThing::SetStringInput(const char* text) {
+    BMCSDeleteVariable(CONST_MCS_APLWORK_FOLDER_NAME, CONST_MCS_DELIVER_VARIABLE);
+    if (!text || !*text) return 104;
+    const size_t length = std::strlen(text);
+    const size_t size = (length + 4) & ~(size_t)3;  // room for the terminator
+    std::vector<unsigned char> bytes(size, 0);
+    std::memcpy(bytes.data(), text, length);
+    const int r = BMCSCreateVariable(CONST_MCS_APLWORK_FOLDER_NAME, CONST_MCS_DELIVER_VARIABLE, 5, (uint32_t)size,
+                                     bytes.data());
+    if (r == 0) return 0;
+    return r == 80 ? 4 : 104;
+}
+
+int KitThing::PasteStringInput(KitThing* target) {
+    unsigned char kind = 0;
+    MCSDirEntry* entry = nullptr;
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    std::string text;
+    if (BMCSSearchVariable(CONST_MCS_APLWORK_FOLDER_NAME, CONST_MCS_DELIVER_VARIABLE, &kind, &entry, &data, &size) ==
+            0 &&
+        kind == 5 && data) {
+        // Copied out first: the paste may change main memory.
+        const void* end = std::memchr(data, 0, size);
+        text.assign((const char*)data, end ? (size_t)((const unsigned char*)end - data) : size);
+    }
+    int pasted = 0;
+    if (!text.empty() && target) {
+        PasteStringInput(target, text.c_str());
+        pasted = 1;
+    }
+    BMCSDeleteVariable(CONST_MCS_APLWORK_FOLDER_NAME, CONST_MCS_DELIVER_VARIABLE);
+    return pasted;
 }
 
 void KitThing::InvalidateR(const KitRect& r) {

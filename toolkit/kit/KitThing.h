@@ -138,6 +138,13 @@ public:
     void ClearScreen();
     void StandardBorder(unsigned short fill);
 
+    // Text hand-over through the main-memory variable "Deliver" of
+    // "@APLWORK": 0, 4 (memory full) or 104 (other failure, or no text).
+    static int SetStringInput(const char* text);
+    // Pastes a handed-over text into the target (1 when it did); the
+    // variable is deleted in every case.
+    int PasteStringInput(KitThing* target);
+
     bool IsVisible() const { return (status & StatusVisible) != 0; }
 
     unsigned short colors[4];

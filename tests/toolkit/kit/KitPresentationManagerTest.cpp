@@ -307,4 +307,32 @@ TEST(KitPresentationManager, UntargetedMessagesGoToTheMainFrame) {
     EXPECT_EQ(s.other->Count(sig.type), 1);
 }
 
+TEST(KitPresentationManager, PendingMessageShowsAndReturnsToTheLauncher) {
+    Toolkit kit;
+    auto* frame = new RecorderWindow(KitRect(0, 0, 100, 100));
+    kit.pm->Add(frame, 0);
+    kit.Drain();
+    ChooseApplication(4);
+    kit.pm->pendingMessage = 340;
+    EXPECT_EQ(kit.pm->Execute(), MsgExit);
+    EXPECT_EQ(kit.pm->pendingMessage, 0);
+    EXPECT_EQ(QD_GetChosenApplication(), 0);
+    EXPECT_EQ(kit.pm->first, nullptr);
+}
+
+TEST(KitPresentationManager, PowerOff) {
+    Scene s;
+    auto* frame = new Recorder(KitRect(0, 0, 5, 5));
+    s.pm->AddToEnd(frame, 0);
+    s.pm->SetMainFrame(frame);
+    const int before = QD_PowerOffCount();
+    KitMessage own(MsgPowerOff, s.pm, s.pm);
+    s.pm->Message(own);
+    EXPECT_EQ(QD_PowerOffCount(), before);  // from itself: nothing
+    KitMessage off(MsgPowerOff, s.pm);
+    s.pm->Message(off);
+    EXPECT_EQ(QD_PowerOffCount(), before + 1);
+    EXPECT_EQ(frame->Count(MsgPowerOff), 1);
+}
+
 }  // namespace kitpresentationmanager_tests

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "KitTestSupport.h"
+#include "core/QDString.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
 
 namespace kitthing_tests {
 
@@ -244,6 +247,51 @@ TEST(KitThing, RaisedBorder) {
     EXPECT_EQ(kit.At(30, 15), 0x8410);
     EXPECT_EQ(kit.At(29, 15), 0x8410);
     EXPECT_EQ(kit.At(20, 20), 0x8410);
+}
+
+// Keeps the clipboard text it is asked to paste.
+class Paster : public Recorder {
+public:
+    using Recorder::Recorder;
+    unsigned short Message(const KitMessage& m) override {
+        if (m.type == MsgPaste) {
+            QDString s;
+            Presentation()->GetClipboardText(s);
+            pasted.push_back(s.Text());
+        }
+        return Recorder::Message(m);
+    }
+    std::vector<std::string> pasted;
+};
+
+TEST(KitThing, StringHandOverThroughMainMemory) {
+    ASSERT_EQ(BMCSInitial(), 0);
+    {
+        Toolkit kit;
+        auto* edit = new Paster(KitRect(0, 0, 50, 20));
+        kit.pm->Add(edit, 0);
+        kit.pm->SetScratchPad("kept");
+        EXPECT_EQ(KitThing::SetStringInput(""), 104);
+        EXPECT_EQ(KitThing::SetStringInput(nullptr), 104);
+        EXPECT_EQ(KitThing::SetStringInput("abcd"), 0);
+        unsigned char kind = 0, *data = nullptr;
+        MCSDirEntry* entry = nullptr;
+        uint32_t size = 0;
+        ASSERT_EQ(BMCSSearchVariable("@APLWORK", "Deliver", &kind, &entry, &data, &size), 0);
+        EXPECT_EQ(kind, 5);
+        EXPECT_EQ(size, 8u);  // 4 bytes of text + 4, rounded down: the terminator fits
+        EXPECT_EQ(kit.pm->PasteStringInput((KitThing*)nullptr), 0);  // no target: deleted all the same
+        EXPECT_NE(BMCSSearchVariable("@APLWORK", "Deliver", &kind, &entry, &data, &size), 0);
+
+        EXPECT_EQ(KitThing::SetStringInput("x+1"), 0);
+        EXPECT_EQ(kit.pm->PasteStringInput(edit), 1);
+        EXPECT_EQ(edit->pasted, (std::vector<std::string>{"x+1"}));
+        EXPECT_EQ(kit.pm->PasteStringInput(edit), 0);
+        QDString s;
+        kit.pm->GetClipboardText(s);
+        EXPECT_STREQ(s.Text(), "kept");  // the clipboard is restored
+    }
+    BMCSFreeBlock();
 }
 
 }  // namespace kitthing_tests
