@@ -5,9 +5,9 @@
 #include "numbers/CalWorking.h"
 #include "numbers/Primitives.h"
 
-using namespace calframe;
-
 namespace calarith {
+
+using namespace calframe;
 
 // Step 4 of the frame: unpack, apply the primitive, round once, pack.
 template <typename Prim>
@@ -104,14 +104,13 @@ bool combinationChecks(obcd* n, obcd* r, uint16_t& rc) {
 
 } // namespace calarith
 
-using namespace calarith;
-
-uint16_t Cal_add_OBC(obcd* a, obcd* b) { return addFamily(a, b, false, addcal); }
-uint16_t Cal_sub_OBC(obcd* a, obcd* b) { return addFamily(a, b, true, subcal); }
-uint16_t Cal_addrnd_OBC(obcd* a, obcd* b) { return addFamily(a, b, false, addcalrnd); }
-uint16_t Cal_subrnd_OBC(obcd* a, obcd* b) { return addFamily(a, b, true, subcalrnd); }
+uint16_t Cal_add_OBC(obcd* a, obcd* b) { return calarith::addFamily(a, b, false, addcal); }
+uint16_t Cal_sub_OBC(obcd* a, obcd* b) { return calarith::addFamily(a, b, true, subcal); }
+uint16_t Cal_addrnd_OBC(obcd* a, obcd* b) { return calarith::addFamily(a, b, false, addcalrnd); }
+uint16_t Cal_subrnd_OBC(obcd* a, obcd* b) { return calarith::addFamily(a, b, true, subcalrnd); }
 
 uint16_t Cal_mul_OBC(obcd* a, obcd* b) {
+    using namespace calarith;
     const uint16_t ca = classOf(a), cb = classOf(b);
     uint16_t rc;
     if (takeError(a, ca, b, cb, rc))
@@ -122,6 +121,7 @@ uint16_t Cal_mul_OBC(obcd* a, obcd* b) {
 }
 
 uint16_t Cal_div_OBC(obcd* a, obcd* b) {
+    using namespace calarith;
     const uint16_t ca = classOf(a), cb = classOf(b);
     uint16_t rc;
     if (takeError(a, ca, b, cb, rc))
@@ -132,6 +132,7 @@ uint16_t Cal_div_OBC(obcd* a, obcd* b) {
 }
 
 uint16_t Cal_minus_OBC(obcd* x) {
+    using namespace calarith;
     const uint16_t c = classOf(x);
     if (c == CERR)
         return errorOf(x);
@@ -143,6 +144,7 @@ uint16_t Cal_minus_OBC(obcd* x) {
 }
 
 uint16_t Cal_abs_OBC(obcd* x) {
+    using namespace calarith;
     const uint16_t c = classOf(x);
     if (c == CERR)
         return errorOf(x);
@@ -156,6 +158,7 @@ uint16_t Cal_abs_OBC(obcd* x) {
 }
 
 uint16_t Cal_sgn_OBC(obcd* x) {
+    using namespace calarith;
     const uint16_t c = classOf(x);
     if (c == CERR)
         return errorOf(x);
@@ -169,6 +172,7 @@ uint16_t Cal_sgn_OBC(obcd* x) {
 }
 
 uint16_t Cal_inverse_OBC(obcd* x) {
+    using namespace calarith;
     const uint16_t c = classOf(x);
     if (c == CERR)
         return errorOf(x);
@@ -188,6 +192,7 @@ uint16_t Cal_inverse_OBC(obcd* x) {
 }
 
 uint16_t Cal_square_OBC(obcd* x) {
+    using namespace calarith;
     const uint16_t c = classOf(x);
     if (c == CERR)
         return errorOf(x);
@@ -204,6 +209,7 @@ uint16_t Cal_square_OBC(obcd* x) {
 }
 
 uint16_t Cal_sqrt_OBC(obcd* x) {
+    using namespace calarith;
     const uint16_t c = classOf(x);
     if (c == CERR)
         return errorOf(x);
@@ -219,6 +225,7 @@ uint16_t Cal_sqrt_OBC(obcd* x) {
 }
 
 uint16_t Cal_pow_OBC(obcd* a, obcd* b) {
+    using namespace calarith;
     const uint16_t ca = classOf(a), cb = classOf(b);
     uint16_t rc;
     if (takeError(a, ca, b, cb, rc))
@@ -297,6 +304,7 @@ uint16_t Cal_pow_OBC(obcd* a, obcd* b) {
 }
 
 uint16_t Cal_shift_OBC(obcd* x, int16_t n) {
+    using namespace calarith;
     const uint16_t c = classOf(x);
     if (c == CERR)
         return errorOf(x);
@@ -321,6 +329,7 @@ uint16_t Cal_shift_OBC(obcd* x, int16_t n) {
 }
 
 uint16_t Cal_mod_OBC(obcd* a, obcd* b) {
+    using namespace calarith;
     const uint16_t ca = classOf(a), cb = classOf(b);
     uint16_t rc;
     if (takeError(a, ca, b, cb, rc))
@@ -355,6 +364,7 @@ uint16_t Cal_mod_OBC(obcd* a, obcd* b) {
 }
 
 uint16_t Cal_fact_OBC(obcd* x) {
+    using namespace calarith;
     const uint16_t c = classOf(x);
     if (c == CERR)
         return errorOf(x);
@@ -371,6 +381,7 @@ uint16_t Cal_fact_OBC(obcd* x) {
 }
 
 uint16_t Cal_npr_OBC(obcd* n, obcd* r) {
+    using namespace calarith;
     uint16_t rc;
     if (combinationChecks(n, r, rc))
         return rc;
@@ -382,6 +393,7 @@ uint16_t Cal_npr_OBC(obcd* n, obcd* r) {
 }
 
 uint16_t Cal_ncr_OBC(obcd* n, obcd* r) {
+    using namespace calarith;
     uint16_t rc;
     if (combinationChecks(n, r, rc))
         return rc;

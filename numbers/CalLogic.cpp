@@ -3,9 +3,9 @@
 #include "numbers/CalFrame.h"
 #include "numbers/Primitives.h"
 
-using namespace calframe;
-
 namespace callogic {
+
+using namespace calframe;
 
 // A nonzero number or an infinity is set.
 bool isSet(obcd* x, uint16_t c) { return isInf(c) || equalz(x) != REQ; }
@@ -28,19 +28,21 @@ uint16_t logical(obcd* a, obcd* b, bool (*op)(bool, bool)) {
 
 } // namespace callogic
 
-using namespace callogic;
-
 uint16_t Cal_and_OBC(obcd* a, obcd* b) {
+    using namespace callogic;
     return logical(a, b, [](bool x, bool y) { return x && y; });
 }
 uint16_t Cal_or_OBC(obcd* a, obcd* b) {
+    using namespace callogic;
     return logical(a, b, [](bool x, bool y) { return x || y; });
 }
 uint16_t Cal_xor_OBC(obcd* a, obcd* b) {
+    using namespace callogic;
     return logical(a, b, [](bool x, bool y) { return x != y; });
 }
 
 uint16_t Cal_not_OBC(obcd* x) {
+    using namespace callogic;
     const uint16_t c = classOf(x);
     if (c == CERR)
         return errorOf(x);

@@ -3,9 +3,9 @@
 #include "numbers/CalFrame.h"
 #include "numbers/Primitives.h"
 
-using namespace calframe;
-
 namespace calrelations {
+
+using namespace calframe;
 
 // Order of two values that are numbers or infinities, with
 // -inf < every number < +inf. Two equal infinities have no relation.
@@ -86,28 +86,32 @@ uint16_t logicalRelation(obcd* a, obcd* b, bool equalityOnly, bool (*holds)(uint
 
 } // namespace calrelations
 
-using namespace calrelations;
-
-uint16_t Cal_relat(obcd* a, obcd* b) { return relation(a, b, false); }
-uint16_t Cal_relateq(obcd* a, obcd* b) { return relation(a, b, true); }
-uint16_t Cal_relat0(obcd* x) { return relationToZero(x, false); }
-uint16_t Cal_relateq0(obcd* x) { return relationToZero(x, true); }
+uint16_t Cal_relat(obcd* a, obcd* b) { return calrelations::relation(a, b, false); }
+uint16_t Cal_relateq(obcd* a, obcd* b) { return calrelations::relation(a, b, true); }
+uint16_t Cal_relat0(obcd* x) { return calrelations::relationToZero(x, false); }
+uint16_t Cal_relateq0(obcd* x) { return calrelations::relationToZero(x, true); }
 
 uint16_t Cal_req_OBC(obcd* a, obcd* b) {
+    using namespace calrelations;
     return logicalRelation(a, b, true, [](uint16_t r) { return r == REQ; });
 }
 uint16_t Cal_rne_OBC(obcd* a, obcd* b) {
+    using namespace calrelations;
     return logicalRelation(a, b, true, [](uint16_t r) { return r != REQ; });
 }
 uint16_t Cal_rlt_OBC(obcd* a, obcd* b) {
+    using namespace calrelations;
     return logicalRelation(a, b, false, [](uint16_t r) { return r == RLT; });
 }
 uint16_t Cal_rgt_OBC(obcd* a, obcd* b) {
+    using namespace calrelations;
     return logicalRelation(a, b, false, [](uint16_t r) { return r == RGT; });
 }
 uint16_t Cal_rle_OBC(obcd* a, obcd* b) {
+    using namespace calrelations;
     return logicalRelation(a, b, false, [](uint16_t r) { return (r & (REQ | RLT)) != 0; });
 }
 uint16_t Cal_rge_OBC(obcd* a, obcd* b) {
+    using namespace calrelations;
     return logicalRelation(a, b, false, [](uint16_t r) { return (r & (REQ | RGT)) != 0; });
 }

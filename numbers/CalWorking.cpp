@@ -3,9 +3,8 @@
 #include "numbers/CalFrame.h"
 #include "numbers/Primitives.h"
 
-using namespace calframe;
-
 uint16_t Cal_adds_OBC(obcd2* w1, obcd2* w2) {
+    using namespace calframe;
     const uint16_t c1 = classOf(w1), c2 = classOf(w2);
     uint16_t rc;
     if (takeError(w1, c1, w2, c2, rc))
@@ -16,6 +15,7 @@ uint16_t Cal_adds_OBC(obcd2* w1, obcd2* w2) {
 }
 
 uint16_t Cal_subs_OBC(obcd2* w1, obcd2* w2) {
+    using namespace calframe;
     const uint16_t c1 = classOf(w1), c2 = classOf(w2);
     uint16_t rc;
     if (takeError(w1, c1, w2, c2, rc))
@@ -29,6 +29,7 @@ uint16_t Cal_subs_OBC(obcd2* w1, obcd2* w2) {
 }
 
 uint16_t Cal_muls_OBC(obcd2* w1, obcd2* w2) {
+    using namespace calframe;
     const uint16_t c1 = classOf(w1), c2 = classOf(w2);
     uint16_t rc;
     if (takeError(w1, c1, w2, c2, rc))
@@ -39,6 +40,7 @@ uint16_t Cal_muls_OBC(obcd2* w1, obcd2* w2) {
 }
 
 uint16_t Cal_divs_OBC(obcd2* w1, obcd2* w2) {
+    using namespace calframe;
     const uint16_t c1 = classOf(w1), c2 = classOf(w2);
     uint16_t rc;
     if (takeError(w1, c1, w2, c2, rc))
@@ -49,6 +51,7 @@ uint16_t Cal_divs_OBC(obcd2* w1, obcd2* w2) {
 }
 
 uint16_t Cal_sqrts_OBC(obcd2* w) {
+    using namespace calframe;
     const uint16_t c = classOf(w);
     if (c == CERR)
         return errorOf(w);
@@ -65,6 +68,7 @@ uint16_t Cal_sqrts_OBC(obcd2* w) {
 }
 
 uint16_t Cal_shifts_OBC(obcd2* w, int16_t n) {
+    using namespace calframe;
     const uint16_t c = classOf(w);
     if (c == CERR)
         return errorOf(w);
@@ -89,11 +93,13 @@ uint16_t Cal_shifts_OBC(obcd2* w, int16_t n) {
 }
 
 uint16_t Cal_squares_OBC(obcd2* w) {
+    using namespace calframe;
     obcd2 copy = *w;
     return Cal_muls_OBC(w, &copy);
 }
 
 uint16_t Cal_atans_OBC(obcd2* w, int16_t unit) {
+    using namespace calframe;
     const uint16_t c = classOf(w);
     if (c == CERR)
         return errorOf(w);

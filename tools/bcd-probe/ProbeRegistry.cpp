@@ -5,6 +5,8 @@
 #include "ProbeDisplay.h"
 #include "ProbeInvoke.h"
 #include "numbers/Cal.h"
+#include "numbers/CalDigitRounding.h"
+#include "numbers/CalIntegerConversions.h"
 #include "numbers/Primitives.h"
 
 namespace probe {
@@ -116,6 +118,12 @@ const ProbeEntry kProbeTable[] = {
 
     // Rounding and integer tests.
     QD_PROBE(Cal_cmpint_OBC),
+    QD_PROBE(Cal_cintx_OBC),
+    QD_PROBE(Cal_round_OBC),
+
+    // Integer conversions: the integer written follows the return value.
+    QD_PROBE(Cal_toshort_OBC),
+    QD_PROBE(Cal_tolong_OBC),
 };
 } // namespace
 

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "numbers/Cal.h"
+#include "support/BcdText.h"
+
+namespace cal_working_test {
+
+using namespace bcdtest;
+
+using WBinary = uint16_t (*)(obcd2*, obcd2*);
+
+struct WCase {
+    const char* a;
+    const char* b;
+    const char* want;
+    uint16_t rc;
+};
+
+void checkWorking(const char* name, WBinary fn, std::initializer_list<WCase> cases) {
+    for (const WCase& c : cases) {
+        obcd2 a = W(c.a), b = W(c.b);
+        EXPECT_EQ(fn(&a, &b), c.rc) << name << "(" << c.a << ", " << c.b << ")";
+        EXPECT_EQ(T(a), c.want) << name << "(" << c.a << ", " << c.b << ")";
+    }
+}
+
+TEST(CalWorking, SpecialTablesOfTheirTwins) {
+    checkWorking("adds", Cal_adds_OBC,
+                 {{"+inf", "-inf", "undef", 0}, {"-inf", "-inf", "-inf", 0}, {"2", "+inf", "+inf", 0},
+                  {"true", "2", "undef", 0}});
+    checkWorking("subs", Cal_subs_OBC,
+                 {{"+inf", "+inf", "undef", 0}, {"2", "+inf", "-inf", 0}, {"-inf", "+inf", "-inf", 0},
+                  {"2", "undef", "undef", 0}});
+    checkWorking("muls", Cal_muls_OBC,
+                 {{"-inf", "-inf", "+inf", 0}, {"-2", "+inf", "-inf", 0}, {"0", "-inf", "undef", 0},
+                  {"+inf", "false", "undef", 0}});
+    checkWorking("divs", Cal_divs_OBC,
+                 {{"+inf", "-inf", "undef", 0}, {"-inf", "-2", "+inf", 0}, {"3", "0", "undef", 0},
+                  {"0", "0", "undef", 0}, {"-3", "+inf", "0", 0}});
+}
+
+// An error in the second operand is copied whole, all sixteen bytes.
+TEST(CalWorking, ErrorsCopiedWhole) {
+    const WBinary fns[] = {Cal_adds_OBC, Cal_subs_OBC, Cal_muls_OBC, Cal_divs_OBC};
+    for (WBinary fn : fns) {
+        obcd2 a = W("5"), b = W("err17");
+        std::memset(b.b + 1, 0x33, 11);
+        b.b[14] = 0x44;
+        b.b[15] = 0x55;
+        EXPECT_EQ(fn(&a, &b), 17);
+        EXPECT_EQ(hex(a.b, 16), hex(b.b, 16));
+        obcd2 e = W("err8"), f = W("err17");
+        EXPECT_EQ(fn(&e, &f), 8);
+        EXPECT_EQ(T(e), "err8");
+    }
+    // Zero is written as all sixteen bytes zero.
+    obcd2 a = W("-3"), b = W("+inf");
+    std::memset(a.b + 14, 0x77, 2);
+    Cal_divs_OBC(&a, &b);
+    EXPECT_EQ(hex(a.b, 16), std::string(32, '0'));
+}
+
+TEST(CalWorking, UnaryOperations) {
+    struct Case {
+        uint16_t (*fn)(obcd2*);
+        const char* x;
+        const char* want;
+        uint16_t rc;
+    };
+    const Case cases[] = {
+        {Cal_sqrts_OBC, "+inf", "+inf", 0},   {Cal_sqrts_OBC, "-inf", "err17", 17},
+        {Cal_sqrts_OBC, "-4", "err17", 17},   {Cal_sqrts_OBC, "undef", "undef", 0},
+        {Cal_sqrts_OBC, "err3", "err3", 3},   {Cal_squares_OBC, "-inf", "+inf", 0},
+        {Cal_squares_OBC, "true", "undef", 0},
+    };
+    for (const Case& c : cases) {
+        obcd2 w = W(c.x);
+        EXPECT_EQ(c.fn(&w), c.rc) << c.x;
+        EXPECT_EQ(T(w), c.want) << c.x;
+    }
+    // The error number sits in bytes 12-13 of the working form.
+    obcd2 w = W("-inf");
+    Cal_sqrts_OBC(&w);
+    EXPECT_EQ(w.b[0], 0xF0);
+    EXPECT_EQ(obcd2_expword(&w), 17);
+
+    struct ShiftCase {
+        const char* x;
+        int16_t n;
+        const char* want;
+        uint16_t rc;
+    };
+    const ShiftCase shiftCases[] = {
+        {"+inf", 2, "err8", 8}, {"false", 2, "undef", 0}, {"0", 2000, "0", 0},
+        {"4", 1999, "+inf", 0}, {"-4", 1999, "-inf", 0}, {"4", -1999, "0", 0},
+    };
+    for (const ShiftCase& c : shiftCases) {
+        obcd2 v = W(c.x);
+        EXPECT_EQ(Cal_shifts_OBC(&v, c.n), c.rc) << c.x << " by " << c.n;
+        EXPECT_EQ(T(v), c.want) << c.x << " by " << c.n;
+    }
+}
+
+TEST(CalWorking, ArcTangentOfInfinities) {
+    struct Case {
+        const char* x;
+        int16_t unit;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"+inf", 0, "9E1"},  {"-inf", 0, "-9E1"}, {"+inf", 1, "1.5707963267949"},
+        {"-inf", 1, "-1.5707963267949"}, {"+inf", 2, "1E2"}, {"-inf", 7, "-1E2"},
+        {"true", 0, "undef"}, {"err6", 0, "err6"},
+    };
+    for (const Case& c : cases) {
+        obcd2 w = W(c.x);
+        Cal_atans_OBC(&w, c.unit);
+        EXPECT_EQ(T(w), c.want) << c.x << " unit " << c.unit;
+    }
+}
+
+} // namespace cal_working_test
