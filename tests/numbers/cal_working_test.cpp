@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "numbers/Cal.h"
 #include "support/BcdText.h"
 
@@ -116,6 +118,44 @@ TEST(CalWorking, ArcTangentOfInfinities) {
         obcd2 w = W(c.x);
         Cal_atans_OBC(&w, c.unit);
         EXPECT_EQ(T(w), c.want) << c.x << " unit " << c.unit;
+    }
+}
+
+// Finite operands keep all 23 digits: nothing is rounded.
+TEST(CalWorking, FiniteResultsUnrounded) {
+    checkWorking("adds", Cal_adds_OBC,
+                 {{"1", "1E-22", "1.0000000000000000000001", 0}, {"1", "1E-23", "1", 0}});
+    checkWorking("subs", Cal_subs_OBC, {{"1", "1E-22", "9.999999999999999999999E-1", 0}, {"2", "2", "0", 0}});
+    checkWorking("muls", Cal_muls_OBC, {{"1.5", "-4", "-6", 0}, {"3E500", "4E499", "+inf", 0}});
+    checkWorking("divs", Cal_divs_OBC,
+                 {{"1", "3", "3.3333333333333333333333E-1", 0}, {"2", "3", "6.6666666666666666666666E-1", 0}});
+    // The second operand of a subtraction is left as it was.
+    obcd2 a = W("5"), b = W("3");
+    Cal_subs_OBC(&a, &b);
+    EXPECT_EQ(T(b), "3");
+
+    obcd2 r = W("2");
+    EXPECT_EQ(Cal_sqrts_OBC(&r), 0);
+    EXPECT_EQ(T(r), "1.4142135623730950488016");
+    obcd2 q = W("-1.5");
+    EXPECT_EQ(Cal_squares_OBC(&q), 0);
+    EXPECT_EQ(T(q), "2.25");
+    obcd2 s = W("1.23");
+    EXPECT_EQ(Cal_shifts_OBC(&s, 3), 0);
+    EXPECT_EQ(T(s), "1.23E3");
+}
+
+TEST(CalRounding, IntegerTest) {
+    const std::pair<const char*, int> cases[] = {
+        {"3", 0},     {"-7", 0},     {"0", 0},       {"1E22", 0},        {"1.23456789012345E14", 0},
+        {"2.5", 1},   {"-0.5", 1},   {"1.5E-999", 1}, {"1.23456789012345E13", 1},
+        {"+inf", 1},  {"undef", 1},
+    };
+    for (const auto& [text, want] : cases) {
+        obcd x = X(text);
+        const obcd x0 = x;
+        EXPECT_EQ(Cal_cmpint_OBC(&x), want) << text;
+        EXPECT_EQ(hex(x), hex(x0)) << text;
     }
 }
 
