@@ -1,0 +1,16 @@
+// Byte-order conversion of a flat CAS tree in place, between native order
+// and the device's order (big-endian): the size word, the count of every
+// node and the exponent word of every real are swapped, and the flag byte of
+// every big integer is re-laid (sign bit 0 and status bits 1-3 natively,
+// sign bit 7 and status bits 4-6 in device order).
+#pragma once
+
+#include <cstdint>
+
+// Direction 1 device to native, 0 native to device. 0, or 31 when the tree
+// is malformed; a malformed tree is left as it was.
+int UtlConvertTree(void* buffer, int direction);
+// The same for a tree that must lie within the first available bytes.
+int UtlConvertTree(void* buffer, int direction, uint32_t available);
+// Only checks what UtlConvertTree would convert.
+int UtlFlatTreeCheck(const void* buffer, int direction, uint32_t available);
