@@ -2,7 +2,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
 #include "host/ToolkitHostServices.h"
 #include "toolkit/kit/KitScreen.h"
 
@@ -17,7 +21,7 @@ struct SystemStateValues {
     std::chrono::steady_clock::time_point busyStart{};
     int powerOffs = 0;
     int sidewayErrorShown = 0;
-    std::atomic<int> imaginaryChar{0};
+    std::atomic<int> imaginaryChar{-1};  // -1: not read yet
     int symbolUpdateFlag = 0;
 };
 
@@ -91,7 +95,23 @@ int SidewayErrWin(int) {
     return 0;
 }
 
-int GetImaginaryCharInfo() { return sysValues().imaginaryChar.load(); }
+// The integer variable "imgchar" of "@REV3", read once.
+int GetImaginaryCharInfo() {
+    int v = sysValues().imaginaryChar.load();
+    if (v >= 0) return v;
+    unsigned char kind = 0, *data = nullptr;
+    MCSDirEntry* entry = nullptr;
+    uint32_t size = 0;
+    v = 0;
+    if (!MCSGetMCSTopAddress()) return v;  // not kept: main memory may come later
+    if (BMCSSearchVariable("@REV3", "imgchar", &kind, &entry, &data, &size) == 0 && data && size >= 4) {
+        int32_t stored = 0;
+        std::memcpy(&stored, data, 4);
+        v = stored == 1 ? 1 : 0;
+    }
+    sysValues().imaginaryChar = v;
+    return v;
+}
 void SetImaginaryCharInfo(int second) { sysValues().imaginaryChar = second ? 1 : 0; }
 
 int QD_Get_SymbolUpdateFlag() { return sysValues().symbolUpdateFlag; }

@@ -29,8 +29,10 @@ int QD_PowerOffCount();
 
 int SidewayErrWin(int kind);
 
-// 1 when 0xEE01 shows as the second imaginary-unit symbol.
+// 1 when 0xEE01 shows as the second imaginary-unit symbol: the integer
+// variable "imgchar" of "@REV3" (1), read once and then kept.
 int GetImaginaryCharInfo();
+// Replaces the kept setting (the set-up dialog, after storing it).
 void SetImaginaryCharInfo(int second);
 
 // 0: the battery indicator is drawn with each refresh.

@@ -56,6 +56,8 @@ extern KitGlobals gKit;
 inline std::atomic<int>& KIT_VIRTUAL_XSIZE = gKit.virtualXSize;
 inline std::atomic<int>& KIT_VIRTUAL_YSIZE = gKit.virtualYSize;
 inline std::atomic<bool>& g_isInput = gKit.isInput;
+inline int& gDisableBatteryDisplay = gKit.disableBatteryDisplay;
+inline int& getpen_flag = gKit.getpenFlag;
 
 // Sets both sides of the virtual screen at once.
 void KitSetVirtualSize(int width, int height);

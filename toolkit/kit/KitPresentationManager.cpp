@@ -38,6 +38,12 @@ void pmPost(KitMessage& m) {
 
 ClipboardSave::~ClipboardSave() { delete clipboard; }
 
+int& KitPresentationManager::mLastKey = gKit.lastKey;
+short& KitPresentationManager::mbShiftingActivated = gKit.shiftingActivated;
+KitThing*& KitPresentationManager::mpInputThingEx = gKit.inputThingEx;
+KitColor& KitPresentationManager::DefaultColor = gKit.defaultColor;
+QDClipboard*& KitPresentationManager::m_clipboard = gKit.clipboard;
+
 KitPresentationManager::KitPresentationManager(KitRect& r) : KitWindow(r, BorderNone) {
     gKit.clipboard = nullptr;
     status = 0x8043;

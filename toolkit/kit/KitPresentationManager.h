@@ -88,6 +88,13 @@ public:
 
     void SetMainFrame(KitThing* frame) { mainFrame = frame; }
 
+    // The shared values, kept with the toolkit's other process-wide state.
+    static int& mLastKey;
+    static short& mbShiftingActivated;
+    static KitThing*& mpInputThingEx;
+    static KitColor& DefaultColor;
+    static QDClipboard*& m_clipboard;
+
     KitThing* savedInputThing = nullptr;
     KitThing* mainFrame = nullptr;
     KitThing* dragObject = nullptr;

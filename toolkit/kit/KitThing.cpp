@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "host/ToolkitHostServices.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -508,6 +509,7 @@ void KitThing::PasteStringInput(KitThing* target, const char* text) {
 }
 
 int KitThing::SetStringInput(const char* text) {
+    if (!MCSGetMCSTopAddress()) return 104;  // no main memory yet
     BMCSDeleteVariable(CONST_MCS_APLWORK_FOLDER_NAME, CONST_MCS_DELIVER_VARIABLE);
     if (!text || !*text) return 104;
     const size_t length = std::strlen(text);
@@ -526,6 +528,7 @@ int KitThing::PasteStringInput(KitThing* target) {
     unsigned char* data = nullptr;
     uint32_t size = 0;
     std::string text;
+    if (!MCSGetMCSTopAddress()) return 0;
     if (BMCSSearchVariable(CONST_MCS_APLWORK_FOLDER_NAME, CONST_MCS_DELIVER_VARIABLE, &kind, &entry, &data, &size) ==
             0 &&
         kind == 5 && data) {

@@ -265,6 +265,7 @@ public:
 };
 
 TEST(KitThing, StringHandOverThroughMainMemory) {
+    EXPECT_EQ(KitThing::SetStringInput("no memory yet"), 104);
     ASSERT_EQ(BMCSInitial(), 0);
     {
         Toolkit kit;
