@@ -422,7 +422,7 @@ void KitPresentationManager::Draw() {
     KitScreen* scr = Screen();
     if (!scr || !IsVisible()) return;
     scr->BeginDraw(this);
-    if (background->data && (*(const unsigned char*)background->data & 0x10)) DrawFrame(1);
+    if (background->flags & 0x10) DrawFrame(1);
     scr->BitmapFill(this, fullRect, background);
     DrawChildren();
     scr->EndDraw();
