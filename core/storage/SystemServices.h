@@ -1,7 +1,6 @@
 // Device services the calculator system expects: the language of system
-// messages and their lookup, display and event settings, waits, and the
-// open and close sequence of the calculator system. On the desktop most of
-// them keep a value or answer a fixed one.
+// messages and their lookup, display and event settings and waits. On the
+// desktop most of them keep a value or answer a fixed one.
 #pragma once
 
 // Message-table language: 0 and 1 English, 2 French, 3 German, 4 Finnish,
@@ -30,8 +29,3 @@ int Bevt_Get_PowerSaveModeTime();
 // Blocks the calling thread for that many milliseconds on a monotonic clock;
 // answers 1.
 int Bevt_Wait(int milliseconds);
-
-// Starts the calculator system: CAS heap, main memory, message language,
-// system data; answers the result of the algebra system's start.
-int QDOpen(int language);
-void QDClose();
