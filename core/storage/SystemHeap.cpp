@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/storage/SystemState.h"
+#include "host/DeviceServices.h"
 
 namespace {
 constexpr uint32_t kReportedUse = 7168;
@@ -22,6 +23,19 @@ int AppMemUsedString(char* buffer, size_t size) {
                                 "Current Memory Allocated: \t~%u bytes\t~%u.%u K\nMax Memory Allocated:\t~%u bytes\t~%u.%u K",
                                 kReportedUse, k, tenths, kReportedUse, k, tenths);
     return n < 0 ? 0 : (static_cast<size_t>(n) < size ? n : static_cast<int>(size ? size - 1 : 0));
+}
+
+int AppMemUsedMessageBox() {
+    char text[128];
+    char title[] = "Memory Info";
+    AppMemUsedString(text, sizeof text);
+    return out_MessageBox(0, text, title, 0);
+}
+
+void AppMemUsedOutputString() {
+    char text[128];
+    AppMemUsedString(text, sizeof text);
+    out_OutputDebugString(text);
 }
 
 uint32_t SetHeapSize(uint32_t size) {

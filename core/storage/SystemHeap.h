@@ -9,6 +9,11 @@ void AppMemCheckPoint();
 void AppMemUsed(uint32_t* current, uint32_t* maximum);
 // The memory report text into a buffer of size bytes; its length.
 int AppMemUsedString(char* buffer, size_t size);
+// Shows the report in a host message box titled "Memory Info"; the box's
+// answer.
+int AppMemUsedMessageBox();
+// Writes the report to the host's debug log.
+void AppMemUsedOutputString();
 // Stores the larger of size and 0x10000 and returns it.
 uint32_t SetHeapSize(uint32_t size);
 uint32_t GetHeapSize();
