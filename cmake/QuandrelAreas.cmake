@@ -67,7 +67,12 @@ function(qd_add_tests root)
     add_executable(test_${name} ${tsrcs})
     target_link_libraries(test_${name} PRIVATE quandrel_system GTest::gtest GTest::gtest_main GTest::gmock)
     target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/${root})
-    set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
+    set_target_properties(test_${name} PROPERTIES AUTOMOC ON UNITY_BUILD_BATCH_SIZE 8)
+    # Assertion macros are costly to optimise under the sanitizers, and the
+    # tests are quick anyway: compile them unoptimised.
+    if(QD_SANITIZE)
+      target_compile_options(test_${name} PRIVATE -O0)
+    endif()
     add_test(NAME ${dir} COMMAND test_${name})
     set_tests_properties(${dir} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
