@@ -112,6 +112,8 @@ int QtIsPCexePointer(const void* slot) {
 }
 
 unsigned char* QtMCSAddAddressEx(void* slot) {
+    if (!slot)
+        return nullptr;
     if (QtIsPCexePointer(slot))
         return QtMCSAddAddress(hdrWord(MCS_HDR_PC_SLOT));
     unsigned char* p;

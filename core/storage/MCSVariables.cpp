@@ -215,8 +215,10 @@ int GetVariableEntryPosition(const void* name, MCSFolderRecord* rec, uint32_t* p
     if (position) *position = 0;
     unsigned char n8[8];
     name8(name, n8);
+    if (!block() || !rec)
+        return kErrInconsistent;
     const auto off = static_cast<uint32_t>(reinterpret_cast<unsigned char*>(rec) - block());
-    if (!block() || off < MCS_FOLDER_TABLE || off >= MCS_MANAGEMENT_SIZE || (off - MCS_FOLDER_TABLE) % MCS_RECORD_SIZE)
+    if (off < MCS_FOLDER_TABLE || off >= MCS_MANAGEMENT_SIZE || (off - MCS_FOLDER_TABLE) % MCS_RECORD_SIZE)
         return kErrInconsistent;
     Folder f;
     if (int e = folderAt(static_cast<int>((MCS_MANAGEMENT_SIZE - off) / MCS_RECORD_SIZE), f))

@@ -1,5 +1,7 @@
 #include "McsFixture.h"
 
+#include <cstdlib>
+
 namespace {
 
 std::string recordName(int n) {
@@ -130,6 +132,6 @@ TEST(McsBlock, InitialBuildsANewActiveBlock) {
     EXPECT_EQ(keep[5000], 0xAA);
     EXPECT_EQ(MCSGetMCSTopAddress()[5000], 0);
     BMCSFreeBlock();
-    free(keep);
+    std::free(keep);
     EXPECT_EQ(MCSGetMCSTopAddress(), nullptr);
 }
