@@ -425,4 +425,35 @@ TEST(KitScreen, DrawMessageDrawsTheWidgetTree) {
     EXPECT_EQ(kit.screen->frames, 1);
 }
 
+TEST(KitScreen, NestedViewportOwnersKeepTheirOwnArea) {
+    Toolkit kit;
+    auto* outer = new RecorderWindow(KitRect(0, 0, 199, 199));
+    kit.pm->Add(outer, 0);
+    auto* plain = new Recorder(KitRect(0, 0, 199, 199));
+    outer->Add(plain, 0);
+    auto* inner = new RecorderWindow(KitRect(50, 50, 99, 99));
+    outer->Add(inner, 0);
+    int area = 0;
+    for (Viewport* v = outer->viewports; v; v = v->next) area += v->rect.Width() * v->rect.Height();
+    EXPECT_EQ(area, 200 * 200 - 50 * 50);
+    ASSERT_NE(inner->viewports, nullptr);
+    EXPECT_EQ(inner->viewports->rect, KitRect(50, 50, 99, 99));
+    kit.Begin();
+    kit.screen->Rectangle(plain, KitRect(0, 0, 199, 199), KitColor(0x1234, 0x1234, KitColor::Fill), 0, 0, 0);
+    kit.screen->Rectangle(inner, KitRect(40, 40, 120, 120), KitColor(0x4321, 0x4321, KitColor::Fill), 0, 0, 0);
+    kit.End();
+    EXPECT_EQ(kit.At(10, 10), 0x1234);
+    EXPECT_EQ(kit.At(75, 75), 0x4321);
+    EXPECT_EQ(kit.At(45, 45), 0x1234);  // the inner window draws only inside itself
+    // Removing the inner window gives its area back to the outer one.
+    outer->Remove(inner, 0);
+    area = 0;
+    for (Viewport* v = outer->viewports; v; v = v->next) area += v->rect.Width() * v->rect.Height();
+    EXPECT_EQ(area, 200 * 200);
+    delete inner;
+    const int records = kit.screen->totalViewports;
+    for (int i = 0; i < 50; ++i) kit.screen->GenerateViewportList(kit.pm);
+    EXPECT_EQ(kit.screen->totalViewports, records);  // records are recycled
+}
+
 }  // namespace kitscreen_tests
