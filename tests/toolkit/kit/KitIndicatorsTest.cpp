@@ -153,4 +153,44 @@ TEST(KitIndicators, LauncherKeepsAWhiteBackground) {
     QD_SetMainMenuRunning(0);
 }
 
+namespace busy_idle {
+KitMessageQueue* queue = nullptr;
+int idles = 0;
+void postOnce() {
+    ++idles;
+    KitMessage m(123);
+    queue->Push(&m);
+}
+}
+
+TEST(KitIndicators, BusyDisplayEndsWhenTheQueueRunsEmpty) {
+    Indicators kit;
+    EXPECT_EQ(CalcBusyDispON(), 1);
+    EXPECT_EQ(QDSYSGLOBAL[0], 1);
+    EXPECT_EQ(kit.screen->calcBusy, 1);
+    EXPECT_TRUE(kit.Any(kit.symbol, 0x5ACB));
+    EXPECT_EQ(CalcBusyDispON(), 0);  // already busy: nothing
+    busy_idle::queue = kit.queue.get();
+    busy_idle::idles = 0;
+    SetKitIdleHandler(busy_idle::postOnce);
+    KitMessage m;
+    kit.queue->Pop(&m);  // empty: idles, then the busy display goes off
+    EXPECT_EQ(m.type, 123);
+    EXPECT_EQ(busy_idle::idles, 1);
+    EXPECT_EQ(QDSYSGLOBAL[0], 0);
+    EXPECT_EQ(kit.screen->calcBusy, 0);
+    EXPECT_FALSE(kit.Any(kit.symbol, 0x5ACB));
+    EXPECT_EQ(CalcBusyDispOFF(), 0);  // not busy: nothing to end
+    SetKitIdleHandler(kittest::failOnIdle);
+}
+
+TEST(KitIndicators, ShiftStateShowsItsSymbol) {
+    Indicators kit;
+    SetShiftState(3);
+    EXPECT_EQ(QDSYSGLOBAL[10], 1);
+    EXPECT_TRUE(kit.Any(kit.symbol, 0x0000));
+    SetShiftState(0);
+    EXPECT_FALSE(kit.Any(kit.symbol, 0x0000));
+}
+
 }  // namespace kitindicators_tests

@@ -335,4 +335,47 @@ TEST(KitPresentationManager, PowerOff) {
     EXPECT_EQ(frame->Count(MsgPowerOff), 1);
 }
 
+TEST(KitPresentationManager, RootMessages) {
+    Scene s;
+    // A larger rectangle becomes the screen's rectangle too.
+    KitMessage grow(MsgResize, s.pm);
+    grow.rect = KitRect(0, 0, 400, 600);
+    s.pm->Message(grow);
+    EXPECT_EQ(s.pm->fullRect, KitRect(0, 0, 400, 600));
+    EXPECT_EQ(s.screen->screenRect, KitRect(0, 0, 400, 600));
+    EXPECT_EQ(s.pm->clientRect, KitRect(0, 0, 400, 600));
+    EXPECT_EQ(s.window->Count(MsgParentResized), 1);
+
+    // Redraw-all folds into one redraw of the root, or retries while drawing.
+    s.Drain();
+    s.pm->Message(KitMessage(MsgRedrawAll, s.pm));
+    s.pm->Message(KitMessage(MsgRedrawAll, s.pm));
+    auto posted = s.Drain();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].type, MsgRedraw);
+    s.screen->BeginDraw(s.pm);
+    s.pm->Message(KitMessage(MsgRedrawAll, s.pm));
+    s.screen->EndDraw();
+    posted = s.Drain();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].type, MsgRedrawAll);
+
+    // The clipboard text into a string object.
+    s.pm->SetScratchPad("abc");
+    QDString text;
+    KitMessage get(MsgGetClipboardText, s.pm);
+    get.pointer = &text;
+    s.pm->Message(get);
+    EXPECT_STREQ(text.Text(), "abc");
+
+    // A focus move message gives the focus to the named widget.
+    KitMessage move(MsgMoveFocus, s.pm);
+    move.pointer = s.other;
+    s.pm->focusMovePending = 1;
+    s.pm->Message(move);
+    EXPECT_EQ(s.pm->inputThing, s.other);
+    EXPECT_TRUE(s.other->status & KitThing::StatusCurrent);
+    EXPECT_EQ(s.pm->focusMovePending, 0);
+}
+
 }  // namespace kitpresentationmanager_tests
