@@ -35,7 +35,24 @@ KitThing::KitThing(unsigned short idValue, unsigned short styleValue) : style(st
     initThingColors(colors);
 }
 
+namespace {
+// Messages to or from exactly one widget; no tree walk, so it is safe while
+// the widget is being destroyed.
+class KitOwnMessagesVisitor : public KitMessageVisitor {
+public:
+    explicit KitOwnMessagesVisitor(const KitThing* t) : thing(t) {}
+    int Apply(KitMessage* m) override { return m->target == thing || m->source == thing; }
+    const KitThing* thing;
+};
+}
+
 KitThing::~KitThing() {
+    // Nothing queued may reach the widget once it is gone.
+    if (KitMessageQueue* q = MessageQueue()) {
+        q->KillTimer(this, 0);
+        KitOwnMessagesVisitor own(this);
+        q->Purge(own);
+    }
     while (first) {
         KitThing* child = first;
         first = child->next;

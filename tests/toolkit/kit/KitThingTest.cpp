@@ -151,6 +151,24 @@ TEST(KitThing, DestroyDeletesAtOnceOrAfterTheCurrentMessage) {
     EXPECT_TRUE(goneSelf);
 }
 
+TEST(KitThing, DeletingAParentDropsItsChildrensTimersAndMessages) {
+    Toolkit kit;
+    auto* parent = new Recorder(KitRect(0, 0, 99, 99));
+    auto* child = new Recorder(KitRect(0, 0, 9, 9));
+    parent->Add(child, 0);
+    kit.queue->SetTimer(child, 3, 1, 1);
+    KitMessage m(99, child);
+    kit.queue->Push(&m);
+    KitMessage keep(98);
+    kit.queue->Push(&keep);
+    delete parent;
+    EXPECT_EQ(kit.queue->TimerCount(), 0);
+    kit.queue->TimerTick();
+    auto left = kit.Drain();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].type, 98);
+}
+
 TEST(KitThing, SignalsGoToTheParentThroughTheQueue) {
     Toolkit kit;
     auto* parent = new Recorder(KitRect(0, 0, 99, 99));
