@@ -5,7 +5,7 @@
 namespace {
 constexpr unsigned short kArtClear = 0x0410;
 
-constexpr unsigned short artColour(char c) {
+constexpr unsigned short kitArtColour(char c) {
     switch (c) {
     case '#': return 0x3186;  // dark outline
     case 'w': return 0xFFFF;
@@ -17,15 +17,15 @@ constexpr unsigned short artColour(char c) {
 }
 
 template <int W, int H>
-struct Art16 {
+struct KitArt16 {
     unsigned short px[W * H];
 };
 
 template <int W, int H>
-constexpr Art16<W, H> paint(const char* const (&rows)[H]) {
-    Art16<W, H> a{};
+constexpr KitArt16<W, H> kitPaint(const char* const (&rows)[H]) {
+    KitArt16<W, H> a{};
     for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) a.px[y * W + x] = artColour(rows[y][x]);
+        for (int x = 0; x < W; ++x) a.px[y * W + x] = kitArtColour(rows[y][x]);
     return a;
 }
 
@@ -60,21 +60,21 @@ constexpr const char* kShiftRows[18] = {
     "..................", "..................",
 };
 
-constexpr auto kBattery = paint<19, 16>(kBatteryRows);
-constexpr auto kBusyPause = paint<18, 18>(kBusyPauseRows);
-constexpr auto kCommandPause = paint<18, 18>(kCommandPauseRows);
-constexpr auto kShift = paint<18, 18>(kShiftRows);
+constexpr auto kBattery = kitPaint<19, 16>(kBatteryRows);
+constexpr auto kBusyPause = kitPaint<18, 18>(kBusyPauseRows);
+constexpr auto kCommandPause = kitPaint<18, 18>(kCommandPauseRows);
+constexpr auto kShift = kitPaint<18, 18>(kShiftRows);
 
 // Eight dots on a circle; the largest dot moves on by one place per phase.
 // Coordinates are in half pixels about the image's centre (17, 17).
-struct Spinner {
+struct KitSpinnerArt {
     unsigned char bits[8][18 * 3];
 };
 
-constexpr Spinner paintSpinner() {
+constexpr KitSpinnerArt paintSpinner() {
     constexpr int dots[8][2] = {{29, 17}, {25, 25}, {17, 29}, {9, 25}, {5, 17}, {9, 9}, {17, 5}, {25, 9}};
     constexpr int radius[8] = {5, 4, 4, 3, 3, 2, 2, 2};
-    Spinner s{};
+    KitSpinnerArt s{};
     for (int phase = 0; phase < 8; ++phase)
         for (int d = 0; d < 8; ++d) {
             const int rank = (phase - d + 8) % 8;
@@ -88,9 +88,9 @@ constexpr Spinner paintSpinner() {
     return s;
 }
 
-constexpr Spinner kSpinner = paintSpinner();
+constexpr KitSpinnerArt kSpinner = paintSpinner();
 
-constexpr KitBitmap art16(const unsigned short* px, int w, int h) {
+constexpr KitBitmap kitArt16(const unsigned short* px, int w, int h) {
     KitBitmap b;
     b.flags = KitBitmap::ScreenPixels | KitBitmap::NotOwned;
     b.bitsPerPixel = 16;
@@ -113,9 +113,9 @@ constexpr KitBitmap spinnerPhase(int phase) {
 }
 }
 
-constinit const KitBitmap BattaryDataFull = art16(kBattery.px, 19, 16);
-const KitBitmap BattaryBusyPause = art16(kBusyPause.px, 18, 18);
-const KitBitmap BattaryCommandPause = art16(kCommandPause.px, 18, 18);
-const KitBitmap BattaryShift = art16(kShift.px, 18, 18);
+constinit const KitBitmap BattaryDataFull = kitArt16(kBattery.px, 19, 16);
+const KitBitmap BattaryBusyPause = kitArt16(kBusyPause.px, 18, 18);
+const KitBitmap BattaryCommandPause = kitArt16(kCommandPause.px, 18, 18);
+const KitBitmap BattaryShift = kitArt16(kShift.px, 18, 18);
 const KitBitmap enzan_bitmap[8] = {spinnerPhase(0), spinnerPhase(1), spinnerPhase(2), spinnerPhase(3),
                                    spinnerPhase(4), spinnerPhase(5), spinnerPhase(6), spinnerPhase(7)};

@@ -32,11 +32,11 @@ KitRect batteryPlace() {
 }
 
 // One band of n rows from row y, drawn as a drawing of the thing.
-void band(KitScreen* scr, KitThing* thing, const KitRect& r, int y, int n, unsigned short c) {
+void kitBand(KitScreen* scr, KitThing* thing, const KitRect& r, int y, int n, unsigned short c) {
     scr->WideLine(thing, r.left, (short)y, r.right, (short)y, KitColor(c, 0, 0), (short)n, 0);
 }
 
-void vline(KitScreen* scr, KitThing* thing, int x, int y1, int y2, unsigned short c) {
+void kitVLine(KitScreen* scr, KitThing* thing, int x, int y1, int y2, unsigned short c) {
     if (y2 < y1) return;
     scr->WideLine(thing, (short)x, (short)y1, (short)x, (short)y2, KitColor(c, 0, 0), 1, 0);
 }
@@ -45,17 +45,17 @@ void vline(KitScreen* scr, KitThing* thing, int x, int y1, int y2, unsigned shor
 void KitScreen::MenubarPatternBkQD(KitThing* thing, const KitRect& r) {
     const unsigned short* M = QDColorTbl_MenuBar;
     const int T = r.top, B = r.bottom;
-    band(this, thing, r, T, B - T + 1, M[6]);
-    band(this, thing, r, T, 1, M[0]);
-    band(this, thing, r, T + 1, 1, M[1]);
-    band(this, thing, r, T + 2, 1, M[2]);
-    band(this, thing, r, T + 3, 1, M[3]);
-    band(this, thing, r, T + 4, 3, M[4]);
-    band(this, thing, r, T + 7, 4, M[5]);
-    band(this, thing, r, T + 11, 3, M[3]);
-    band(this, thing, r, B - 2, 1, M[3]);
-    band(this, thing, r, B - 1, 1, M[7]);
-    band(this, thing, r, B, 1, M[8]);
+    kitBand(this, thing, r, T, B - T + 1, M[6]);
+    kitBand(this, thing, r, T, 1, M[0]);
+    kitBand(this, thing, r, T + 1, 1, M[1]);
+    kitBand(this, thing, r, T + 2, 1, M[2]);
+    kitBand(this, thing, r, T + 3, 1, M[3]);
+    kitBand(this, thing, r, T + 4, 3, M[4]);
+    kitBand(this, thing, r, T + 7, 4, M[5]);
+    kitBand(this, thing, r, T + 11, 3, M[3]);
+    kitBand(this, thing, r, B - 2, 1, M[3]);
+    kitBand(this, thing, r, B - 1, 1, M[7]);
+    kitBand(this, thing, r, B, 1, M[8]);
 }
 
 void KitScreen::MenubarPatternBkQD(const KitRect& r) {
@@ -66,14 +66,14 @@ void KitScreen::MenubarPatternBkQD(const KitRect& r) {
 void KitScreen::StatusbarPatternBkQD(KitThing* thing, const KitRect& r) {
     const unsigned short* S = QDColorTbl_StatusBar;
     const int T = r.top, B = r.bottom;
-    band(this, thing, r, T, B - T + 1, S[0]);
-    band(this, thing, r, T, 1, S[1]);
-    band(this, thing, r, T + 1, 1, S[2]);
-    band(this, thing, r, T + 2, 1, S[3]);
-    band(this, thing, r, T + 3, 1, S[4]);
-    band(this, thing, r, T + 4, 2, S[5]);
-    band(this, thing, r, T + 6, 2, S[3]);
-    band(this, thing, r, B, 1, S[3]);
+    kitBand(this, thing, r, T, B - T + 1, S[0]);
+    kitBand(this, thing, r, T, 1, S[1]);
+    kitBand(this, thing, r, T + 1, 1, S[2]);
+    kitBand(this, thing, r, T + 2, 1, S[3]);
+    kitBand(this, thing, r, T + 3, 1, S[4]);
+    kitBand(this, thing, r, T + 4, 2, S[5]);
+    kitBand(this, thing, r, T + 6, 2, S[3]);
+    kitBand(this, thing, r, B, 1, S[3]);
 }
 
 void KitScreen::StatusbarPatternBkQD(const KitRect& r, int part) {
@@ -106,17 +106,17 @@ void KitScreen::InversionBkQD(KitThing* thing, const KitRect& r) {
     const unsigned short* I = QDColorTbl_Inversion;
     const int L = r.left, T = r.top, R = r.right, B = r.bottom;
     if (B - T + 1 < 10) return;
-    for (int i = 0; i < 5; ++i) band(this, thing, r, T + i, 1, I[i]);
-    band(this, thing, r, T + 5, B - 4 - (T + 5) + 1, I[5]);
-    for (int i = 0; i < 4; ++i) band(this, thing, r, B - 3 + i, 1, I[6 + i]);
-    vline(this, thing, L, T + 1, B - 1, I[0]);
-    vline(this, thing, L + 1, T + 2, B - 2, I[2]);
-    vline(this, thing, L + 2, T + 3, B - 3, I[3]);
-    vline(this, thing, L + 3, T + 4, B - 4, I[4]);
-    vline(this, thing, R - 3, T + 4, B - 4, I[6]);
-    vline(this, thing, R - 2, T + 3, B - 3, I[7]);
-    vline(this, thing, R - 1, T + 2, B - 2, I[8]);
-    vline(this, thing, R, T + 1, B - 1, I[9]);
+    for (int i = 0; i < 5; ++i) kitBand(this, thing, r, T + i, 1, I[i]);
+    kitBand(this, thing, r, T + 5, B - 4 - (T + 5) + 1, I[5]);
+    for (int i = 0; i < 4; ++i) kitBand(this, thing, r, B - 3 + i, 1, I[6 + i]);
+    kitVLine(this, thing, L, T + 1, B - 1, I[0]);
+    kitVLine(this, thing, L + 1, T + 2, B - 2, I[2]);
+    kitVLine(this, thing, L + 2, T + 3, B - 3, I[3]);
+    kitVLine(this, thing, L + 3, T + 4, B - 4, I[4]);
+    kitVLine(this, thing, R - 3, T + 4, B - 4, I[6]);
+    kitVLine(this, thing, R - 2, T + 3, B - 3, I[7]);
+    kitVLine(this, thing, R - 1, T + 2, B - 2, I[8]);
+    kitVLine(this, thing, R, T + 1, B - 1, I[9]);
     PutPixel(thing, (short)(L + 1), (short)(T + 1), I[10], 0);
 }
 

@@ -51,10 +51,10 @@ void shapeViews(KitScreen* scr, KitThing* thing, View view) {
             if (!view(v->rect & thing->clipRect)) return;
 }
 
-const KitRect kNoClip(-32768, -32768, 32767, 32767);
+const KitRect kKitNoClip(-32768, -32768, 32767, 32767);
 
 // Spans and points of a drawing cut to a clip rectangle.
-struct ClippedPlot {
+struct KitClippedPlot {
     KitScreen* scr;
     KitRect clip;
     void Span(int y, int x1, int x2, unsigned short c, unsigned char rop) const {
@@ -180,19 +180,19 @@ void ringPoints(int r, int w, Plot plot) {
     }
 }
 
-void fillDisk(const ClippedPlot& out, int cx, int cy, int r, unsigned short c, unsigned char rop) {
+void fillDisk(const KitClippedPlot& out, int cx, int cy, int r, unsigned short c, unsigned char rop) {
     diskRows(r, [&](int dy, int half) {
         if (half < 0) out.Point(cx, cy + dy, c, rop);
         else out.Span(cy + dy, cx - half, cx + half, c, rop);
     });
 }
 
-void outlineRing(const ClippedPlot& out, int cx, int cy, int r, unsigned short c, int w, unsigned char rop) {
+void outlineRing(const KitClippedPlot& out, int cx, int cy, int r, unsigned short c, int w, unsigned char rop) {
     ringPoints(r, w, [&](int dx, int dy) { out.Point(cx + dx, cy + dy, c, rop); });
 }
 
 // The disk minus the ring of the same width, as spans.
-void fillInterior(const ClippedPlot& out, int cx, int cy, int r, int w, unsigned short c, unsigned char rop) {
+void fillInterior(const KitClippedPlot& out, int cx, int cy, int r, int w, unsigned short c, unsigned char rop) {
     std::vector<int> half(2 * r + 1, -1);
     diskRows(r, [&](int dy, int h) {
         const int v = h < 0 ? 0 : h;
@@ -249,7 +249,7 @@ void ellipseWalk(const KitRect& r, Mark mark) {
     }
 }
 
-struct SpanRows {
+struct KitSpanRows {
     int top = 0;
     std::vector<short> pairs;  // left, right per row; empty as (xRes, 0)
     short emptyLeft = 0;
@@ -274,7 +274,7 @@ struct SpanRows {
     short Right(int row) const { return pairs[2 * (row - top) + 1]; }
 };
 
-void fillEllipseSpans(SpanRows& rows, const KitRect& r, short xRes) {
+void fillEllipseSpans(KitSpanRows& rows, const KitRect& r, short xRes) {
     rows.Init(r.top, r.Height(), xRes);
     ellipseWalk(r, [&](int r1, int r2, int x1, int x2) {
         rows.Widen(r1, x1, x2);
@@ -286,7 +286,7 @@ void drawEllipse(KitScreen* scr, const KitRect& bounds, KitColor& colour, short 
                  unsigned char rop) {
     const int a = (bounds.Width() - 1) / 2, b = (bounds.Height() - 1) / 2;
     if (a <= 1 || b <= 1) return;
-    const ClippedPlot out{scr, clip};
+    const KitClippedPlot out{scr, clip};
     if (colour.flags == 0) {
         if (width == 0) return;
         if (width == 1) {
@@ -300,7 +300,7 @@ void drawEllipse(KitScreen* scr, const KitRect& bounds, KitColor& colour, short 
             return;
         }
     }
-    SpanRows outer, inner;
+    KitSpanRows outer, inner;
     fillEllipseSpans(outer, bounds, scr->xRes);
     KitRect in = bounds;
     in -= width;
@@ -332,7 +332,7 @@ double arcAngleOf(int dx, int dy) {
     return a;
 }
 
-bool inSweep(double a, double s, double e) {
+bool arcInSweep(double a, double s, double e) {
     if (s <= e) return a >= s && a <= e;
     return a >= s || a <= e;
 }
@@ -361,7 +361,7 @@ void circleWalk(int r, Take take) {
 
 // Widens the rows crossed by the line from the centre (x1, y1) towards
 // (x2, y2), up to the given distance from the centre.
-void arcLine(SpanRows& rows, int x1, int y1, int x2, int y2, int reach) {
+void arcLine(KitSpanRows& rows, int x1, int y1, int x2, int y2, int reach) {
     const int cx = x1, cy = y1;
     int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
@@ -385,12 +385,12 @@ void arcLine(SpanRows& rows, int x1, int y1, int x2, int y2, int reach) {
 // The sector of radius r between the two angles (at most 180 degrees).
 // Its straight edges follow the lines towards the end points at radius
 // edgeRadius, so that the sectors of a ring share them pixel for pixel.
-void arcSector(SpanRows& rows, int cx, int cy, int r, double s, double e, short yRes, int edgeRadius) {
+void arcSector(KitSpanRows& rows, int cx, int cy, int r, double s, double e, short yRes, int edgeRadius) {
     const KitPoint ps = arcEndPoint(cx, cy, edgeRadius, s), pe = arcEndPoint(cx, cy, edgeRadius, e);
     circleWalk(r, [&](int dx, int dy) {
         const int y = cy + dy;
         if (y < 0 || y >= yRes) return;
-        if (inSweep(arcAngleOf(dx, dy), s, e)) rows.Widen(y, cx + dx, cx + dx);
+        if (arcInSweep(arcAngleOf(dx, dy), s, e)) rows.Widen(y, cx + dx, cx + dx);
     });
     arcLine(rows, cx, cy, ps.x, ps.y, r);
     arcLine(rows, cx, cy, pe.x, pe.y, r);
@@ -608,34 +608,34 @@ void KitScreen::CircleFast(short cx, short cy, short r, KitColor& colour, short 
 
 void KitScreen::FillCircle(const KitRect& clip, short cx, short cy, short r, unsigned short colour, unsigned char rop) {
     if (r & 0x4000 || r < 0) return;
-    fillDisk(ClippedPlot{this, clip}, cx, cy, r, colour, rop);
+    fillDisk(KitClippedPlot{this, clip}, cx, cy, r, colour, rop);
 }
 
 void KitScreen::FillCircleFast(short cx, short cy, short r, unsigned short colour, unsigned char rop) {
     if (r & 0x4000 || r < 0) return;
-    fillDisk(ClippedPlot{this, kNoClip}, cx, cy, r, colour, rop);
+    fillDisk(KitClippedPlot{this, kKitNoClip}, cx, cy, r, colour, rop);
 }
 
 void KitScreen::OutlineCircle(const KitRect& clip, short cx, short cy, short r, unsigned short colour, short width,
                               unsigned char rop) {
     if (r & 0x4000 || r < 0) return;
-    outlineRing(ClippedPlot{this, clip}, cx, cy, r, colour, width, rop);
+    outlineRing(KitClippedPlot{this, clip}, cx, cy, r, colour, width, rop);
 }
 
 void KitScreen::OutlineCircleFast(short cx, short cy, short r, unsigned short colour, short width, unsigned char rop) {
     if (r & 0x4000 || r < 0) return;
-    outlineRing(ClippedPlot{this, kNoClip}, cx, cy, r, colour, width, rop);
+    outlineRing(KitClippedPlot{this, kKitNoClip}, cx, cy, r, colour, width, rop);
 }
 
 void KitScreen::FillCircleInterior(const KitRect& clip, short cx, short cy, short r, KitColor& colour, short width,
                                    unsigned char rop) {
     if (r & 0x4000 || r < 0) return;
-    fillInterior(ClippedPlot{this, clip}, cx, cy, r, width, colour.background, rop);
+    fillInterior(KitClippedPlot{this, clip}, cx, cy, r, width, colour.background, rop);
 }
 
 void KitScreen::FillCircleFastInterior(short cx, short cy, short r, KitColor& colour, short width, unsigned char rop) {
     if (r & 0x4000 || r < 0) return;
-    fillInterior(ClippedPlot{this, kNoClip}, cx, cy, r, width, colour.background, rop);
+    fillInterior(KitClippedPlot{this, kKitNoClip}, cx, cy, r, width, colour.background, rop);
 }
 
 void KitScreen::TwoColorFillCircle(const KitRect& clip, short cx, short cy, short r, KitColor& colour, short width,
@@ -654,7 +654,7 @@ void KitScreen::TwoColorFillCircleFast(short cx, short cy, short r, KitColor& co
 // ---- ellipses ------------------------------------------------------------
 
 void KitScreen::PlotEllipsePoints(KitRect& r) {
-    static thread_local SpanRows rows;
+    static thread_local KitSpanRows rows;
     fillEllipseSpans(rows, r, xRes);
     spanBuffer = rows.pairs.data();
 }
@@ -692,7 +692,7 @@ void KitScreen::Ellipse(KitThing* thing, const KitRect& bounds, KitColor colour,
 }
 
 void KitScreen::EllipseFast(const KitRect& bounds, KitColor& colour, short width, unsigned char rop) {
-    drawEllipse(this, bounds, colour, width, kNoClip, rop);
+    drawEllipse(this, bounds, colour, width, kKitNoClip, rop);
 }
 
 void KitScreen::EllipseToView(const KitRect& bounds, KitColor& colour, short width, KitRect clip, unsigned char rop) {
@@ -727,7 +727,7 @@ void KitScreen::Arc(KitThing* thing, short cx, short cy, short r, float start, f
 void KitScreen::ArcToView(short cx, short cy, short r, float start, float end, KitColor colour, short width,
                           KitRect& clip, unsigned char rop, short pattern) {
     KitBitmap* pat = GetPatternBitmap(colour.background, pattern);
-    const ClippedPlot out{this, clip};
+    const KitClippedPlot out{this, clip};
     const double s = start, e = end;
     if (width <= 1 && colour.flags == 0) {
         const KitPoint ps = arcEndPoint(cx, cy, r, s), pe = arcEndPoint(cx, cy, r, e);
@@ -735,7 +735,7 @@ void KitScreen::ArcToView(short cx, short cy, short r, float start, float end, K
         std::vector<std::pair<int, int>> seen;
         circleWalk(r, [&](int dx, int dy) {
             const KitPoint p((short)(cx + dx), (short)(cy + dy));
-            if (!(inSweep(arcAngleOf(dx, dy), s, e) || p == ps || p == pe)) return;
+            if (!(arcInSweep(arcAngleOf(dx, dy), s, e) || p == ps || p == pe)) return;
             for (auto& q : seen)
                 if (q.first == dx && q.second == dy) return;
             seen.emplace_back(dx, dy);
@@ -753,7 +753,7 @@ void KitScreen::ArcToView(short cx, short cy, short r, float start, float end, K
         halves = {{s, e}};
     }
     for (auto [hs, he] : halves) {
-        SpanRows outer, inner;
+        KitSpanRows outer, inner;
         outer.Init(0, yRes, xRes);
         inner.Init(0, yRes, xRes);
         const int outerR = r > 1 ? r : 1;
