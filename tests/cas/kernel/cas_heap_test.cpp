@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "CasFixture.h"
+#include "cas/support/CasFixture.h"
 #include "cas/kernel/Modes.h"
 
 namespace {

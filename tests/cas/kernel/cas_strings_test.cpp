@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "CasFixture.h"
+#include "cas/support/CasFixture.h"
 #include "cas/kernel/CasStrings.h"
 #include "cas/kernel/Modes.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CasFixture.h"
+#include "cas/support/CasFixture.h"
 #include "numbers/Primitives.h"
 
 using ErrorFramesTest = CasTest;

@@ -1,0 +1,18 @@
+#include "apps/system/SystemReals.h"
+
+#include "core/storage/MCSData.h"
+
+namespace {
+const char kSystemFolder[] = "system";
+} // namespace
+
+int ReadSystemRealData(const char* name, obcd* value) {
+    obcd read;
+    const int rc = BMCSReadData(kSystemFolder, name, 0, sizeof read.b, read.b);
+    if (rc == 0) *value = read;
+    return rc;
+}
+
+int WriteSystemRealData(const char* name, const obcd* value) {
+    return BMCSOverWriteData(kSystemFolder, name, 0, sizeof value->b, value->b);
+}

@@ -1,0 +1,117 @@
+#include "cas/algebra/ComplexFunctions.h"
+
+#include "cas/kernel/BcdReals.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+
+namespace {
+
+alg_expr_node* cplx_real(const obcd& x, int err) {
+    if (err) return alg_create_error_node(err);
+    alg_expr_node* n = alg_create_tagged(TAG_REAL, 0);
+    n->flags = ALG_FINAL | ALG_NUMERIC;
+    alg_set_real(n, x);
+    return n;
+}
+
+bool cplx_is_zero(const alg_expr_node* n) {
+    return alg_is_numeric_zero(n) || (n->tag == TAG_REAL && real_is_zero(alg_real_of(n)));
+}
+
+// The real value of a number node that is no complex number.
+bool cplx_value(alg_expr_node* n, obcd* out) {
+    alg_expr_node* r = alg_numeric_to_real(n);
+    const bool ok = r && r->tag == TAG_REAL;
+    if (ok) *out = alg_real_of(r);
+    alg_delete(r);
+    return ok;
+}
+
+// The angle of the point (x, y), in (-pi, pi].
+obcd cplx_angle(const obcd& x, const obcd& y, int* err) {
+    *err = 0;
+    if (real_is_zero(x)) {
+        const obcd quarter = real_mult(real_Pi, real_Half, err);
+        return real_is_less(y, real_zero) ? real_neg(quarter) : quarter;
+    }
+    obcd t = real_arctan(real_div(y, x, err), err);
+    if (*err) return t;
+    if (real_is_less(x, real_zero)) t = real_is_less(y, real_zero) ? real_sub(t, real_Pi, err) : real_add(t, real_Pi, err);
+    return t;
+}
+
+alg_expr_node* cplx_pair(alg_expr_node* re, alg_expr_node* im) {
+    if (re->tag == TAG_ERROR || im->tag == TAG_ERROR) {
+        alg_delete(re);
+        alg_delete(im);
+        return alg_create_error_node(15);
+    }
+    alg_expr_node* z = alg_create_binary(TAG_COMPLEX, re, im);
+    z->flags |= ALG_NUMERIC;
+    return z;
+}
+
+} // namespace
+
+alg_expr_node* alg_evaluate_complex(alg_expr_node* n) {
+    if (n->count != 2) return n;
+    if (alg_is_number_tag(n->rest->operand) && cplx_is_zero(n->rest->operand)) {
+        alg_expr_node* re = n->first;
+        n->first = nullptr;
+        alg_delete(n);
+        return re;
+    }
+    alg_compute_numeric_flag(n);
+    return n;
+}
+
+alg_expr_node* alg_numeric_ln(alg_expr_node* x) {
+    if (!x || x->tag == TAG_ERROR) return x;
+    int err = 0;
+    if (x->tag == TAG_COMPLEX) {
+        obcd a, b;
+        alg_expr_node* re = x->first;
+        alg_expr_node* im = x->rest->operand;
+        alg_free_node_shell(x);
+        const bool ok = cplx_value(re, &a) && cplx_value(im, &b);
+        if (!ok) return alg_create_error_node(15);
+        const obcd m = real_add(real_mult(a, a, &err), real_mult(b, b, &err), &err);
+        const obcd l = real_mult(real_ln(m, &err), real_Half, &err);
+        if (err) return alg_create_error_node(err);
+        const obcd t = cplx_angle(a, b, &err);
+        return cplx_pair(cplx_real(l, 0), cplx_real(t, err));
+    }
+    obcd v;
+    if (!cplx_value(x, &v)) return alg_create_error_node(15);
+    if (real_is_less(v, real_zero)) {
+        const obcd l = real_ln(real_neg(v), &err);
+        return cplx_pair(cplx_real(l, err), cplx_real(real_Pi, 0));
+    }
+    const obcd l = real_ln(v, &err);
+    return cplx_real(l, err);
+}
+
+alg_expr_node* alg_complex_exp(alg_expr_node* z) {
+    if (!z || z->tag == TAG_ERROR) return z;
+    int err = 0;
+    if (z->tag == TAG_COMPLEX) {
+        obcd a, b;
+        alg_expr_node* re = z->first;
+        alg_expr_node* im = z->rest->operand;
+        alg_free_node_shell(z);
+        if (!cplx_value(re, &a) || !cplx_value(im, &b)) return alg_create_error_node(15);
+        const obcd r = real_exp(a, &err);
+        if (err) return alg_create_error_node(err);
+        const obcd c = real_mult(r, real_cos(b, &err), &err);
+        const obcd s = real_mult(r, real_sin(b, &err), &err);
+        if (err) return alg_create_error_node(err);
+        if (real_is_zero(s)) return cplx_real(c, 0);
+        return cplx_pair(cplx_real(c, 0), cplx_real(s, 0));
+    }
+    obcd v;
+    if (!cplx_value(z, &v)) return alg_create_error_node(15);
+    const obcd r = real_exp(v, &err);
+    return cplx_real(r, err);
+}

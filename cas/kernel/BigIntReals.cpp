@@ -1,0 +1,115 @@
+#include <cstring>
+
+#include "cas/kernel/BcdElementary.h"
+#include "cas/kernel/BcdReals.h"
+#include "cas/kernel/BigInt.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "numbers/CalArith.h"
+
+namespace {
+
+// The 15 mantissa digits of a finite value as text.
+void bireal_digits(const obcd& a, char out[16]) {
+    for (int k = 0; k < 15; ++k) {
+        const int nib = k + 1;
+        const unsigned char byte = a.b[nib / 2];
+        out[k] = static_cast<char>('0' + ((nib & 1) ? (byte & 0x0F) : (byte >> 4)));
+    }
+    out[15] = 0;
+}
+
+// |r| >= 256^255 (about 1.26238304966059E614): more digits than 254.
+bool bireal_too_large(const obcd& r) {
+    const int e = casbcd_sexpnt(&r);
+    if (e == 5000 || e > 614) return true;
+    if (e < 614) return false;
+    char digits[16];
+    bireal_digits(r, digits);
+    return std::strcmp(digits, "126238304966059") >= 0;
+}
+
+obcd bireal_checked(obcd x) {
+    if (check_real_overflow_error(x)) do_error(15);
+    return x;
+}
+
+} // namespace
+
+obcd ip_integer_to_real(ip_integer* x, int* err) {
+    *err = 0;
+    const bool negative = ip_is_negative(x);
+    ip_string* s = base_256_to_base_100(x);
+    obcd sum = real_zero;
+    obcd power = real_one;
+    const obcd hundred = [] {
+        obcd h;
+        casbcd_shortto(100, &h);
+        return h;
+    }();
+    for (int i = 0; i < s->count && !*err; ++i) {
+        obcd d;
+        casbcd_shortto(ip_string_digits(s)[i], &d);
+        const obcd term = real_mult(d, power, err);
+        if (*err) break;
+        sum = real_add(sum, term, err);
+        if (*err) break;
+        if (i + 1 < s->count) power = real_mult(power, hundred, err);
+    }
+    ip_delete_string(s);
+    if (*err) return sum;
+    return negative ? real_neg(sum) : sum;
+}
+
+ip_integer* ip_integer_from_real(obcd r) {
+    const bool negative = real_is_less(r, real_zero);
+    if (negative) r = real_neg(r);
+    if (real_is_less(r, real_one)) return ip_integer_from_byte(0);
+    if (bireal_too_large(r)) do_error(15);
+    obcd b256;
+    casbcd_shortto(256, &b256);
+    uint8_t digits[IP_MAX_DIGITS + 1];
+    int n = 0;
+    while (!real_is_less(r, b256)) {
+        if (n >= IP_MAX_DIGITS) do_error(15);
+        r = bireal_checked([&] {
+            obcd q = r;
+            Cal_div_OBC(&q, &b256);
+            return q;
+        }());
+        obcd f = r;
+        casbcd_frac(&f);
+        Cal_mul_OBC(&f, &b256);
+        bireal_checked(f);
+        casbcd_int(&f);
+        int16_t d = 0;
+        if (casbcd_toshort(&f, &d)) do_error(15);
+        digits[n++] = static_cast<uint8_t>(d);
+    }
+    obcd last = r;
+    casbcd_int(&last);
+    int16_t d = 0;
+    if (casbcd_toshort(&last, &d)) do_error(15);
+    digits[n++] = static_cast<uint8_t>(d);
+    ip_integer* x = ip_new(n);
+    std::memcpy(x->digit, digits, n);
+    ip_reduce_length_for_initial_zeros(x);
+    if (negative && !ip_is_zero(x)) x->flags |= IP_SIGN;
+    return x;
+}
+
+obcd ip_rational_to_real(ip_integer* n, ip_integer* d, int* err) {
+    const obcd num = ip_integer_to_real(n, err);
+    if (*err) {
+        ip_delete(d);
+        return num;
+    }
+    const obcd den = ip_integer_to_real(d, err);
+    if (*err) {
+        if (real_is_less(real_fabs(num), real_ten)) {
+            *err = 0;
+            return real_zero;
+        }
+        return den;
+    }
+    return real_div(num, den, err);
+}

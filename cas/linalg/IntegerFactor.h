@@ -1,0 +1,10 @@
+// Light integer factoring for exact roots: trial division by the primes
+// below 65536; what remains (when more than 1) is returned as one factor.
+#pragma once
+
+struct alg_expr_node;
+struct ip_integer;
+
+// List (tag 7) of {prime, multiplicity} lists of integer nodes, smallest
+// prime first; empty for 0 and 1. x (non-negative) consumed.
+alg_expr_node* alg_integer_litefactor(ip_integer* x);
