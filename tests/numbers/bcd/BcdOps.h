@@ -2,6 +2,8 @@
 // as text, and a tiny exact decimal reference for checking truncations.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -107,5 +109,17 @@ struct DigitStream {
         return s;
     }
 };
+
+// One argument and the expected result, both as text.
+struct FunctionCase {
+    const char* arg;
+    const char* result;
+};
+
+// Runs a one-operand primitive over a table of cases.
+inline void expectFunctionCases(void (*op)(obcd2*), const char* name, const std::vector<FunctionCase>& cases) {
+    for (const FunctionCase& c : cases)
+        EXPECT_EQ(call1(op, c.arg), c.result) << name << "(" << c.arg << ")";
+}
 
 } // namespace bcdops
