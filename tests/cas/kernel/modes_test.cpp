@@ -111,6 +111,19 @@ TEST_F(ModesTest, RadiansToDegrees) {
     EXPECT_EQ(TextFree(alg_rad_to_deg(half)), "100");
 }
 
+TEST_F(ModesTest, DegreeTreesAroundAnEvaluation) {
+    alg_set_angle_mode(0);
+    alg_expr_node* sine = alg_create_unary(TAG_SIN, Int("90"));
+    EXPECT_EQ(TextFree(preprocess_degree(sine)), "(#21 (* 1/2 pi))");
+    alg_expr_node* back = alg_create_unary(TAG_SIN, alg_create_binary(TAG_TIMES, alg_half(), alg_pi()));
+    EXPECT_EQ(TextFree(postprocess_degree(back)), "(#21 90)");
+    alg_expr_node* arc = alg_create_unary(TAG_ARCSIN, Sym("x"));
+    EXPECT_EQ(TextFree(preprocess_degree(arc)), "(* 180 (^ pi -1) (#24 x))");
+    alg_expr_node* leaf = Sym("x");
+    EXPECT_EQ(preprocess_degree(leaf), leaf);
+    alg_delete(leaf);
+}
+
 TEST_F(ModesTest, ArcDetection) {
     alg_expr_node* p = alg_create_binary(TAG_TIMES, Int("2"), alg_create_unary(TAG_ARCSIN, Sym("x")));
     EXPECT_EQ(alg_times_contains_arc(p), 1);
