@@ -1,5 +1,7 @@
 #include "cas/algebra/ComplexFunctions.h"
 
+#include <initializer_list>
+
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -29,16 +31,27 @@ bool cplx_value(alg_expr_node* n, obcd* out) {
     return ok;
 }
 
+// The first non-zero code of a chain of real operations.
+int cplx_first(std::initializer_list<int> codes) {
+    for (int c : codes)
+        if (c) return c;
+    return 0;
+}
+
 // The angle of the point (x, y), in (-pi, pi].
 obcd cplx_angle(const obcd& x, const obcd& y, int* err) {
-    *err = 0;
+    int e1 = 0, e2 = 0, e3 = 0;
+    obcd t;
     if (real_is_zero(x)) {
-        const obcd quarter = real_mult(real_Pi, real_Half, err);
-        return real_is_less(y, real_zero) ? real_neg(quarter) : quarter;
+        t = real_mult(real_Pi, real_Half, &e1);
+        if (real_is_less(y, real_zero)) t = real_neg(t);
+    } else {
+        const obcd q = real_div(y, x, &e1);
+        t = real_arctan(q, &e2);
+        if (real_is_less(x, real_zero))
+            t = real_is_less(y, real_zero) ? real_sub(t, real_Pi, &e3) : real_add(t, real_Pi, &e3);
     }
-    obcd t = real_arctan(real_div(y, x, err), err);
-    if (*err) return t;
-    if (real_is_less(x, real_zero)) t = real_is_less(y, real_zero) ? real_sub(t, real_Pi, err) : real_add(t, real_Pi, err);
+    *err = cplx_first({e1, e2, e3});
     return t;
 }
 
@@ -77,9 +90,13 @@ alg_expr_node* alg_numeric_ln(alg_expr_node* x) {
         alg_free_node_shell(x);
         const bool ok = cplx_value(re, &a) && cplx_value(im, &b);
         if (!ok) return alg_create_error_node(15);
-        const obcd m = real_add(real_mult(a, a, &err), real_mult(b, b, &err), &err);
-        const obcd l = real_mult(real_ln(m, &err), real_Half, &err);
-        if (err) return alg_create_error_node(err);
+        int e1 = 0, e2 = 0, e3 = 0, e4 = 0, e5 = 0;
+        const obcd aa = real_mult(a, a, &e1);
+        const obcd bb = real_mult(b, b, &e2);
+        const obcd m = real_add(aa, bb, &e3);
+        const obcd lm = real_ln(m, &e4);
+        const obcd l = real_mult(lm, real_Half, &e5);
+        if (const int code = cplx_first({e1, e2, e3, e4, e5})) return alg_create_error_node(code);
         const obcd t = cplx_angle(a, b, &err);
         return cplx_pair(cplx_real(l, 0), cplx_real(t, err));
     }
@@ -102,11 +119,13 @@ alg_expr_node* alg_complex_exp(alg_expr_node* z) {
         alg_expr_node* im = z->rest->operand;
         alg_free_node_shell(z);
         if (!cplx_value(re, &a) || !cplx_value(im, &b)) return alg_create_error_node(15);
-        const obcd r = real_exp(a, &err);
-        if (err) return alg_create_error_node(err);
-        const obcd c = real_mult(r, real_cos(b, &err), &err);
-        const obcd s = real_mult(r, real_sin(b, &err), &err);
-        if (err) return alg_create_error_node(err);
+        int e1 = 0, e2 = 0, e3 = 0, e4 = 0, e5 = 0;
+        const obcd r = real_exp(a, &e1);
+        const obcd cb = real_cos(b, &e2);
+        const obcd sb = real_sin(b, &e3);
+        const obcd c = real_mult(r, cb, &e4);
+        const obcd s = real_mult(r, sb, &e5);
+        if (const int code = cplx_first({e1, e2, e3, e4, e5})) return alg_create_error_node(code);
         if (real_is_zero(s)) return cplx_real(c, 0);
         return cplx_pair(cplx_real(c, 0), cplx_real(s, 0));
     }

@@ -42,7 +42,10 @@ obcd rt_sign_by_parity(obcd r, obcd b) {
 
 alg_expr_node* real_power_real(obcd a, obcd b) {
     int err = 0;
-    if (!real_is_less(a, real_zero)) return rt_leaf_or_error(real_pow(a, b, &err), err);
+    if (!real_is_less(a, real_zero)) {
+        const obcd r = real_pow(a, b, &err);
+        return rt_leaf_or_error(r, err);
+    }
     const obcd r = real_pow(real_neg(a), b, &err);
     if (err) return alg_create_error_node(err);
     if (real_is_integer(b)) return rt_leaf(rt_sign_by_parity(r, b));
@@ -114,7 +117,8 @@ alg_expr_node* alg_numeric_real_power_real(alg_expr_node* a, alg_expr_node* b) {
     if (!real_is_less(x, real_zero)) {
         alg_delete(a);
         alg_delete(b);
-        return rt_leaf_or_error(real_pow(x, y, &err), err);
+        const obcd r = real_pow(x, y, &err);
+        return rt_leaf_or_error(r, err);
     }
     const obcd r = real_pow(real_neg(x), y, &err);
     alg_delete(a);

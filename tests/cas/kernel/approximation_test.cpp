@@ -89,6 +89,8 @@ TEST_F(ApproximationTest, FuzzifyTurnsExactNumbersIntoReals) {
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(TextFree(alg_fuzzify(sum(Int("2"), Rat("1", "2")), &changed, 0)), "2.5");
     EXPECT_EQ(TextFree(alg_fuzzify(alg_pi(), &changed, 0)), "3.14159265358979");
+    alg_expr_node* root = alg_create_binary(TAG_POWER, Int("2"), Rat("1", "2"));
+    EXPECT_EQ(TextFree(alg_fuzzify(root, &changed, 0)), "1.4142135623731");
     EXPECT_EQ(TextFree(alg_fuzzify(alg_pi(), &changed, 255)), "pi");
     EXPECT_EQ(changed, 0);
     alg_expr_node* absNode = alg_create_unary(TAG_ABS, Rat("-3", "4"));

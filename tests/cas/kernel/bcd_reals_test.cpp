@@ -74,6 +74,17 @@ TEST_F(BcdRealsTest, ErrorMapping) {
     EXPECT_EQ(T(real_sub(X("1"), X("0.999999999999999"), &err)), "0");
     EXPECT_EQ(T(real_sub(X("1"), X("0.9999"), &err)), "1E-4");
     EXPECT_EQ(T(real_inverse(X("8"), &err)), "1.25E-1");
+    EXPECT_EQ(T(real_pow(X("2"), X("10"), &err)), "1.024E3");
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(T(real_ln(X("0"), &err)), "-inf");
+    EXPECT_EQ(err, 15);
+    EXPECT_EQ(T(real_ln(X("-1"), &err)), "err17");
+    EXPECT_EQ(err, 17);
+    EXPECT_EQ(T(real_exp(X("1"), &err)), "2.71828182845905");
+    EXPECT_EQ(T(real_arctan(X("1"), &err)), "7.85398163397448E-1");  // always radians
+    EXPECT_EQ(T(real_cos(X("0"), &err)), "1");
+    EXPECT_EQ(T(real_tan(X("1E10"), &err)), "err16");
+    EXPECT_EQ(err, 16);
 }
 
 TEST_F(BcdRealsTest, RaisingWrappers) {
@@ -136,6 +147,12 @@ TEST_F(BcdRealsTest, Powers) {
     EXPECT_EQ(T(real_power_byte(X("-2"), 5)), "-3.2E1");
     EXPECT_EQ(T(real_power_byte(X("10"), 200)), "1E200");
     EXPECT_EQ(T(real_power_byte(X("1E4"), 255)), "+inf");
+    EXPECT_EQ(TextFree(real_power_real(X("-8"), X("3"))), "-5.12E2");
+    EXPECT_EQ(TextFree(real_power_real(X("-8"), X("2"))), "6.4E1");
+    EXPECT_EQ(TextFree(real_power_real(X("4"), X("0.5"))), "2");
+    // A negative base with a fractional exponent: r e^(b ln(-1)).
+    EXPECT_EQ(TextFree(real_power_real(X("-8"), X("0.5"))), "(c 0.0 2.82842712474619)");
+    EXPECT_EQ(TextFree(real_power_real(X("10"), X("1000"))), "(err 15)");
 }
 
 TEST_F(BcdRealsTest, TowerMembers) {
@@ -153,6 +170,17 @@ TEST_F(BcdRealsTest, TowerMembers) {
     alg_delete(a);
     alg_delete(b);
     EXPECT_EQ(TextFree(alg_numeric_floor_real(Real("-3.5"))), "-4");
+    EXPECT_EQ(TextFree(alg_numeric_real_power_real(Real("-2"), Real("3"))), "-8");
+    EXPECT_EQ(TextFree(alg_numeric_real_power_real(Real("-2"), Int("2"))), "4");
+    EXPECT_EQ(TextFree(alg_numeric_real_power_real(Real("-8"), Real("0.5"))), "(c 0.0 2.82842712474619)");
+    EXPECT_EQ(TextFree(alg_numeric_real_power_real(Real("-8"), Real("0.2"))), "(c 1.22624046096256 8.90915844450195E-1)");
+    set_complex_result_ok(0);
+    // Real mode: 0.2 is 1/5, an odd denominator, so (-8)^0.2 is -(8^0.2).
+    EXPECT_EQ(TextFree(alg_numeric_real_power_real(Real("-8"), Real("0.2"))), "-1.5157165665104");
+    EXPECT_EQ(TextFree(alg_numeric_real_power_real(Real("-8"), Real("-0.2"))), "-6.59753955386447E-1");
+    EXPECT_EQ(TextFree(alg_numeric_real_power_real(Real("-8"), Real("0.25"))), "(err 17)");
+    EXPECT_EQ(TextFree(alg_numeric_real_power_real(Real("-8"), Real("3.14159265358979"))), "(err 17)");
+    set_complex_result_ok(1);
 }
 
 TEST_F(BcdRealsTest, DisplayTextFollowsTheSetup) {

@@ -202,16 +202,25 @@ TEST_F(NumberTowerTest, IntegerAndRationalPowers) {
         {Int("1"), Rat("5", "7"), "1"},
     };
     for (Case& c : cases) EXPECT_EQ(TextFree(alg_numeric_power(c.a, c.b)), c.power) << c.power;
+    // Too large for an exact power: the power of the reals, up to their range.
+    EXPECT_EQ(TextFree(alg_numeric_power(Int("10"), Int("700"))), "1E700");
+    EXPECT_EQ(TextFree(alg_numeric_power(Int("10"), Int("1000"))), "(err 15)");
+}
+
+TEST_F(NumberTowerTest, RealAndComplexExponents) {
+    EXPECT_EQ(TextFree(alg_numeric_power(Real("2"), Real("0.5"))), "1.4142135623731");
+    EXPECT_EQ(TextFree(alg_numeric_power(Int("2"), Real("0.5"))), "1.4142135623731");
+    EXPECT_EQ(TextFree(alg_numeric_power(Real("2"), Rat("1", "3"))), "1.25992104989487");
+    EXPECT_EQ(TextFree(alg_numeric_power(Cx(Int("1"), Int("1")), Real("0.5"))),
+              "(c 1.09868411346781 4.55089860562226E-1)");
+    set_complex_result_ok(0);
+    EXPECT_EQ(TextFree(alg_numeric_power(Real("-8"), Rat("1", "3"))), "-2");
 }
 
 TEST_F(NumberTowerTest, GraphCalculationUsesReals) {
     alg_set_graph_calc_ok();
-    alg_expr_node* r = alg_numeric_power(Int("2"), Int("10"));
-    EXPECT_EQ(r->tag, TAG_REAL);
-    alg_delete(r);
-    alg_expr_node* q = alg_numeric_power(Rat("1", "2"), Int("3"));
-    EXPECT_EQ(q->tag, TAG_REAL);
-    alg_delete(q);
+    EXPECT_EQ(TextFree(alg_numeric_power(Int("2"), Int("10"))), "1.024E3");
+    EXPECT_EQ(TextFree(alg_numeric_power(Rat("1", "2"), Int("3"))), "1.25E-1");
     alg_clear_graph_calc_ok();
 }
 
