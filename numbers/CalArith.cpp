@@ -41,7 +41,7 @@ uint16_t addFamily(obcd* a, obcd* b, bool subtract, int (*prim)(obcd2*, obcd2*))
     return finite2(a, b, prim);
 }
 
-// a compared with the integer k (-1 or 1).
+// a compared with 1 or -1.
 uint16_t compareWithUnit(obcd* a, bool negative) {
     obcd u;
     setUnit(&u, negative);

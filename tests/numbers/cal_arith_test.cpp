@@ -269,6 +269,16 @@ TEST(CalArithFinite, RoundedAddAndSubtract) {
                  {"1", "9.9999999999999E-1", "0", 0}, {"3", "2", "1", 0}, {"1E5", "1.2E4", "8.8E4", 0}});
     checkBinary("addrnd", Cal_addrnd_OBC,
                 {{"1", "-9.999999999999E-1", "0", 0}, {"2", "2", "4", 0}});
+
+    // In the double-precision mode they still use the default back end,
+    // and the mode is restored afterwards.
+    const int previous = alg_set_obcd_mode(0);
+    obcd a = X("1"), b = X("9.999999999999E-1");
+    EXPECT_EQ(Cal_subrnd_OBC(&a, &b), 0);
+    EXPECT_EQ(T(a), "0");
+    EXPECT_EQ(alg_get_obcd_mode(), 0);
+    EXPECT_EQ(GetObcdApi(), nullptr);
+    alg_set_obcd_mode(previous);
 }
 
 TEST(CalArithFinite, UnaryOperations) {
@@ -288,6 +298,16 @@ TEST(CalArithFinite, UnaryOperations) {
     obcd s = X("-7.25E-300");
     Cal_sgn_OBC(&s);
     EXPECT_EQ(hex(s), "010000000000000000000060");
+}
+
+// a = -inf with b > 0: the sign of (-1)^b decides; b not an integer is error 16.
+TEST(CalArithFinite, Powers) {
+    checkBinary("pow", Cal_pow_OBC,
+                {{"2", "10", "1.024E3", 0}, {"-2", "3", "-8", 0}, {"-2", "2", "4", 0},
+                 {"2", "5E-1", "1.4142135623731", 0}, {"4", "-5E-1", "5E-1", 0},
+                 {"-inf", "3", "-inf", 0}, {"-inf", "2", "+inf", 0}, {"-inf", "1E20", "+inf", 0},
+                 {"-inf", "2.5", "err16", 16}, {"-8", "3.3333333333333E-1", "err16", 16},
+                 {"1E500", "2", "+inf", 0}});
 }
 
 TEST(CalArithFinite, Shift) {
