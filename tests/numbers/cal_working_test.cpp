@@ -103,7 +103,7 @@ TEST(CalWorking, UnaryOperations) {
     }
 }
 
-TEST(CalWorking, ArcTangentOfInfinities) {
+TEST(CalWorking, ArcTangent) {
     struct Case {
         const char* x;
         int16_t unit;
@@ -113,6 +113,9 @@ TEST(CalWorking, ArcTangentOfInfinities) {
         {"+inf", 0, "9E1"},  {"-inf", 0, "-9E1"}, {"+inf", 1, "1.5707963267949"},
         {"-inf", 1, "-1.5707963267949"}, {"+inf", 2, "1E2"}, {"-inf", 7, "-1E2"},
         {"true", 0, "undef"}, {"err6", 0, "err6"},
+        // finite: grads converted by 0.9 or pi/200, not rounded
+        {"1", 0, "4.5E1"}, {"-1", 0, "-4.5E1"}, {"1", 2, "5E1"},
+        {"1", 1, "7.8539816339744830961565E-1"},
     };
     for (const Case& c : cases) {
         obcd2 w = W(c.x);
