@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <climits>
+#include <initializer_list>
 
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
