@@ -1,89 +1,411 @@
 #include "mathedit/intermediate/InterMediateConvert.h"
 
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "mathedit/intermediate/InterMediateChars.h"
+#include "mathedit/intermediate/InterMediateControl.h"
+#include "mathedit/intermediate/InterMediateImplied.h"
+#include "mathedit/intermediate/InterMediateNameCheck.h"
+#include "mathedit/intermediate/InterMediateSyntax.h"
+#include "mathedit/intermediate/InterMediateTable.h"
+
 namespace {
 
-constexpr int kErrSyntax = 2;
-constexpr int kErrExponent = 34;
-constexpr int kErrTooLong = 110;
+using uchar = unsigned char;
 
-bool imDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr int kImvSyntax = 2;
+constexpr int kImvMemory = 4;
+constexpr int kImvExponent = 34;
+constexpr int kImvInvalid = 37;
+constexpr int kImvString = 40;
+constexpr int kImvOutside = 41;
+constexpr int kImvTooLong = 110;
 
-// The one-byte signs and the two-byte exponent plus and minus.
-int imSignWidth(const unsigned char* p) {
-    if (p[0] == '+' || p[0] == '-')
-        return 1;
-    if (p[0] == 0xEC && (p[1] == 0xEA || p[1] == 0xEB))
-        return 2;
+bool imvLead(uchar c) { return c >= 0x80 && c <= 0xFE; }
+bool imvDigit(uchar c) { return c >= '0' && c <= '9'; }
+
+unsigned char imvKindOf(uint16_t code, const InterMediateWord* w) {
+    switch (InterMediate_CommandType(code)) {
+    case IM_CLASS_OPERATOR:
+        return IM_KIND_OPERATOR;
+    case IM_CLASS_FUNCTION:
+        return IM_KIND_FUNCTION;
+    case IM_CLASS_CONSTANT:
+        return IM_KIND_CONSTANT;
+    case IM_CLASS_SYSVAR:
+        return IM_KIND_SYSVAR;
+    case IM_CLASS_COMMAND:
+        return w && w->keyword ? IM_KIND_KEYWORD : IM_KIND_COMMAND;
+    default:
+        return IM_KIND_NAME;
+    }
+}
+
+// A reserved word: the block writes its code.
+void imvReserved(ConvertBlock* b, int code, int slot) {
+    b->code = static_cast<uint16_t>(code);
+    b->tableSlot = slot;
+    const InterMediateWord* w = slot >= 0 ? &InterMediate_list[static_cast<size_t>(slot)] : nullptr;
+    b->kind = imvKindOf(b->code, w);
+    if (b->kind == IM_KIND_NAME)
+        return;
+    char* end = InterMediate_ShortToChar(b->converted, b->code);
+    *end = 0;
+    b->writtenLength = static_cast<uint32_t>(end - b->converted);
+}
+
+// A character inside a string or comment; 0 with its length, or the error.
+int imvTextChar(const uchar* p, uint32_t* n, int endError) {
+    if (InterMediate_InvalidCheck(reinterpret_cast<const char*>(p)))
+        return kImvInvalid;
+    if (imvLead(p[0])) {
+        if (!p[1])
+            return endError;
+        *n = 2;
+    } else {
+        *n = 1;
+    }
     return 0;
 }
 
-struct ImWriter {
-    char* out;
-    int size;
-    int length = 0;
-    bool put(const char* bytes, int n) {
-        if (length + n + 1 > size)
-            return false;
-        for (int i = 0; i < n; ++i)
-            out[length++] = bytes[i];
-        out[length] = 0;
-        return true;
+int imvReadWord(const char* source, const ConvertBlock* previous, ConvertBlock* cur) {
+    const auto* s = reinterpret_cast<const uchar*>(source);
+    const bool picture = previous->code == IM_CODE_RCLPICT || previous->code == IM_CODE_STOPICT ||
+                         previous->code == IM_CODE_SETBG;
+    uint32_t i = 0;
+    while (!InterMediate_TermCheck_core(source + i, picture ? 1 : 0)) {
+        if (InterMediate_InvalidCheck(source + i) || (imvLead(s[i]) && !s[i + 1]))
+            return kImvInvalid;
+        i += imvLead(s[i]) ? 2 : 1;
     }
-};
+    cur->sourceLength = i;
+    int slot = -1;
+    const int code = InterMediate_ReservedCheck(source, static_cast<int>(i), &slot);
+    if (code == IM_CODE_GRAPH) {
+        cur->kind = IM_KIND_NAME;
+        cur->code = IM_CODE_GRAPH;
+        InterMediate_ConvGraphExp(source, cur->converted, static_cast<int>(i));
+        cur->writtenLength = i;
+        return 0;
+    }
+    if (code == 0) {
+        cur->kind = IM_KIND_NAME;
+        return picture ? 0 : InterMediate_VariableCheck(source, static_cast<int>(i), nullptr);
+    }
+    imvReserved(cur, code, slot);
+    return 0;
+}
+
+int imvReadString(const uchar* s, ConvertBlock* cur) {
+    uint32_t i = 1;
+    for (;;) {
+        const uchar c = s[i];
+        if (c == '"') {
+            ++i;
+            break;
+        }
+        if (c == 0 || c == 0x0D || c == 0xFF)
+            return kImvString;
+        if (c == '\\' && (s[i + 1] == '\\' || s[i + 1] == '"')) {
+            i += 2;
+            continue;
+        }
+        uint32_t n = 0;
+        if (int e = imvTextChar(s + i, &n, kImvString))
+            return e;
+        i += n;
+    }
+    cur->kind = IM_KIND_SYMBOL;
+    cur->sourceLength = i;
+    return 0;
+}
+
+int imvReadComment(const uchar* s, ConvertBlock* cur) {
+    uint32_t i = 1;
+    while (s[i] && s[i] != 0x0D && s[i] != ':' && s[i] != 0xFF) {
+        uint32_t n = 0;
+        if (int e = imvTextChar(s + i, &n, kImvInvalid))
+            return e;
+        i += n;
+    }
+    cur->kind = IM_KIND_SYMBOL;
+    cur->sourceLength = i;
+    return 0;
+}
+
+void imvReadCharacter(const char* source, ConvertBlock* cur) {
+    const auto* s = reinterpret_cast<const uchar*>(source);
+    const uint32_t n = imvLead(s[0]) && s[1] ? 2 : 1;
+    cur->sourceLength = n;
+    cur->kind = IM_KIND_SYMBOL;
+    if (n == 2 && InterMediate_OneCharVarCheck(source)) {
+        cur->kind = IM_KIND_ONECHAR;
+        if (s[0] != 0xEE) {
+            InterMediate_OneCharVarConvert(source, cur->converted);
+            cur->writtenLength = 1;
+        }
+        return;
+    }
+    if (n == 2 && s[0] == 0xEE && (s[1] == 0x10 || s[1] == 0x92 || s[1] == 0x15)) {
+        cur->converted[0] = s[1] == 0x15 ? '/' : '*';
+        cur->writtenLength = 1;
+        return;
+    }
+    int slot = -1;
+    const int code = InterMediate_ReservedCheck(source, static_cast<int>(n), &slot);
+    if (code > IM_CODE_GRAPH)
+        imvReserved(cur, code, slot);
+}
+
+int imvConvertStatement(const char** source, InterMediateOutput* out, int* errorPosition, int mode, int* endFlag,
+                        ProgramStructureState* st) {
+    ConvertBlock previous, current;
+    ConvertCheckState check;
+    InterMediate_ClearCheckState(&check);
+    uint16_t lastControl = 0;
+    bool labelTaken = false;
+    bool grouping = false;
+    const char* arrowEnd = nullptr;
+    out->length = 0;
+    for (;;) {
+        if (int e = InterMediate_ReadBlock(*source, &previous, &current))
+            return e;
+        int e = InterMediate_SyntaxErrCheck(&previous, &current);
+        if (!e)
+            e = InterMediate_StrErrCheck(&previous, &current);
+        if (!e)
+            e = IM_InterMediate_PareAndArgCheck(&previous, &current, &check, mode);
+        if (!e)
+            e = IM_InterMediate_FuncAndComCheck(&current, &check);
+        if (e)
+            return e;
+
+        // "()" is no grouping; a call f() is fine.
+        const bool symbol = current.kind == IM_KIND_SYMBOL;
+        const uchar first = IM_BlockFirst(current);
+        if (symbol && first == '(') {
+            const bool call = (previous.kind == IM_KIND_FUNCTION || previous.kind == IM_KIND_NAME) &&
+                              previous.source + previous.sourceLength == current.source;
+            grouping = grouping || !call;
+        } else if (symbol && first == ')' && grouping) {
+            return kImvSyntax;
+        } else if (current.kind != IM_KIND_BLANK) {
+            grouping = false;
+        }
+
+        if (current.code == IM_CODE_STORE) {
+            current.prefixChar = 0x02;
+            current.prefixCount = 1;
+            if (mode == IM_MODE_PROGRAM && InterMediate_IsControlWord(lastControl) && lastControl != IM_CODE_FOR)
+                return kImvSyntax;
+            lastControl = IM_CODE_STORE;
+            arrowEnd = current.source + current.sourceLength;
+        }
+
+        InterMediate_MultiplyIn(&previous, &current);
+
+        bool labelName = false;
+        if (st && (lastControl == IM_CODE_GOTO || lastControl == IM_CODE_LBL)) {
+            if (!labelTaken && current.kind != IM_KIND_BLANK) {
+                if ((e = InterMediate_LblNameCheck(out, lastControl, st, &current)))
+                    return e;
+                labelTaken = labelName = true;
+            }
+        } else if (st && InterMediate_IsControlWord(lastControl) &&
+                   (current.kind == IM_KIND_END || current.code == IM_CODE_TO || current.code == IM_CODE_STEP)) {
+            if ((e = InterMediate_CtrSet2(out, lastControl, st)))
+                return e;
+        }
+
+        if (InterMediate_IsControlWord(current.code)) {
+            if (mode == IM_MODE_LINE || !st)
+                return kImvOutside;
+            if (current.code == IM_CODE_TO && lastControl != IM_CODE_STORE)
+                return kImvSyntax;
+            if (current.code != IM_CODE_GOTO && current.code != IM_CODE_LBL &&
+                (e = InterMediate_CtrSet1(current.source, arrowEnd, out, current.code, st, &current)))
+                return e;
+            lastControl = current.code;
+        }
+
+        if (!labelName && (e = InterMediate_WriteBlock(out, &previous, &current)))
+            return e;
+        *source += current.sourceLength;
+        *errorPosition += static_cast<int>(current.sourceLength);
+        if (current.kind == IM_KIND_END) {
+            if (mode == IM_MODE_LINE || first == 0xFF)
+                *endFlag = 1;
+            return 0;
+        }
+    }
+}
 
 } // namespace
 
-int InterMediate_ConvertLine(char* text, char* out, int* length, int* errorPosition, int outSize) {
+int InterMediate_ReadBlock(const char* source, ConvertBlock* previous, ConvertBlock* current) {
+    if (current->kind != IM_KIND_NONE && current->kind != IM_KIND_BLANK)
+        *previous = *current;
+    *current = ConvertBlock{};
+    current->source = source;
+    const auto* s = reinterpret_cast<const uchar*>(source);
+    const uchar c = s[0];
+    if (imvDigit(c) || c == '.') {
+        uint32_t i = 0;
+        while (imvDigit(s[i]) || s[i] == '.')
+            ++i;
+        current->kind = IM_KIND_NUMBER;
+        current->sourceLength = i;
+        return 0;
+    }
+    if (c == 0xEE && s[1] == 0x03) {
+        uint32_t i = 2;
+        for (int n; (n = InterMediate_MarkCheck(s[i], s[i] ? s[i + 1] : 0)) != 0;)
+            i += static_cast<uint32_t>(n);
+        const uint32_t digits = i;
+        while (imvDigit(s[i]))
+            ++i;
+        if (i == digits)
+            return kImvExponent;
+        current->kind = IM_KIND_NUMBER;
+        current->code = IM_CODE_EXPONENT;
+        current->sourceLength = i;
+        return 0;
+    }
+    if (!InterMediate_TermCheck(source))
+        return imvReadWord(source, previous, current);
+    if (c == 0 || c == 0x0D || c == ':' || c == 0xFF) {
+        current->kind = IM_KIND_END;
+        current->sourceLength = 1;
+        return 0;
+    }
+    if (c == ' ') {
+        uint32_t i = 0;
+        while (s[i] == ' ')
+            ++i;
+        current->kind = IM_KIND_BLANK;
+        current->sourceLength = i;
+        return 0;
+    }
+    if (c == '"')
+        return imvReadString(s, current);
+    if (c == '\'' && previous->kind == IM_KIND_NONE)
+        return imvReadComment(s, current);
+    imvReadCharacter(source, current);
+    return 0;
+}
+
+int InterMediate_WriteBlock(InterMediateOutput* out, const ConvertBlock* /*previous*/, const ConvertBlock* current) {
+    if (InterMediate_IsControlWord(current->code))
+        return 0;
+    const char* bytes = current->source;
+    uint32_t n = current->sourceLength;
+    char end = 0;
+    bool exponent = false;
+    if (current->kind == IM_KIND_END) {
+        end = current->source[0] == 0x0D ? 0 : current->source[0];
+        bytes = &end;
+        n = 1;
+    } else if (current->kind == IM_KIND_NUMBER && current->code == IM_CODE_EXPONENT) {
+        exponent = true;
+    } else if (current->writtenLength) {
+        bytes = current->converted;
+        n = current->writtenLength;
+    }
+    const uint64_t need = static_cast<uint64_t>(current->prefixChar ? current->prefixCount : 0) + out->length + n;
+    if (need > out->size)
+        return kImvTooLong;
+    if (current->prefixChar)
+        out->fill(current->prefixChar, current->prefixCount);
+    if (exponent) {
+        out->putCode(IM_CODE_EXPONENT);
+        out->put(current->source + 2, n - 2);
+    } else {
+        out->put(bytes, n);
+    }
+    return 0;
+}
+
+int InterMediate_CodeConvert(const char** source, InterMediateOutput* out, int* errorPosition, int mode,
+                             int* endFlag, ProgramStructureState* structures) {
+    if (endFlag)
+        *endFlag = 0;
+    int ignoredEnd = 0;
+    int ignoredPosition = 0;
+    return imvConvertStatement(source, out, errorPosition ? errorPosition : &ignoredPosition, mode,
+                               endFlag ? endFlag : &ignoredEnd, structures);
+}
+
+int InterMediate_ConvertLine(const char* text, char* out, int* length, int* errorPosition, int outSize) {
     if (length)
         *length = 0;
     if (errorPosition)
         *errorPosition = 0;
     if (!out || outSize < 1)
-        return kErrTooLong;
+        return kImvTooLong;
     out[0] = 0;
-    if (!text)
-        return 0;
-    ImWriter w{out, outSize};
-    const auto* s = reinterpret_cast<const unsigned char*>(text);
-    int pos = 0;
-    int error = 0;
-    while (s[pos] && !error) {
-        const int start = pos;
-        const char* block = text + pos;
-        int written = 0;
-        if (imDigit(text[pos]) || text[pos] == '.') {
-            while (imDigit(text[pos]) || text[pos] == '.')
-                ++pos;
-            written = w.put(block, pos - start);
-        } else if (s[pos] == 0xEE && s[pos + 1] == 0x03) {
-            pos += 2;
-            const int signs = pos;
-            for (int n; (n = imSignWidth(s + pos)) != 0;)
-                pos += n;
-            const int digits = pos;
-            while (imDigit(text[pos]))
-                ++pos;
-            if (pos == digits) {
-                error = kErrExponent;
-            } else {
-                written = w.put("\xE4\x04", 2) && w.put(text + signs, pos - signs);
-            }
-        } else if (text[pos] == ' ') {
-            while (text[pos] == ' ')
-                ++pos;
-            written = w.put(block, pos - start);
-        } else if (const int n = imSignWidth(s + pos)) {
-            pos += n;
-            written = w.put(block, n);
-        } else {
-            error = kErrSyntax;
-        }
-        if (!error && !written)
-            error = kErrTooLong;
-        if (error && errorPosition)
-            *errorPosition = start;
+    const char* typed = text ? text : "";
+    const size_t n = std::strlen(typed);
+    const size_t room = n + 1 + InterMediate_StoreSymbolGrowth(typed);
+    std::unique_ptr<char[]> copy(new (std::nothrow) char[room]);
+    if (!copy)
+        return kImvMemory;
+    std::memcpy(copy.get(), typed, n + 1);
+    StoreSymbolMap map;
+    if (int e = ConverttoStoreSymbol(copy.get(), room, &map))
+        return e;
+    InterMediateOutput o{out, 0, static_cast<uint32_t>(outSize)};
+    const char* source = copy.get();
+    int position = 0;
+    int end = 0;
+    if (int e = InterMediate_CodeConvert(&source, &o, &position, IM_MODE_LINE, &end, nullptr)) {
+        out[o.length < o.size ? o.length : o.size - 1] = 0;
+        if (errorPosition)
+            *errorPosition = static_cast<int>(map.original(static_cast<uint32_t>(position)));
+        return e;
     }
-    if (!error && length)
-        *length = w.length;
-    return error;
+    if (length)
+        *length = static_cast<int>(o.length) - 1;
+    return 0;
+}
+
+int InterMediate_ConvertReverse(const char* code, char* out, int* length, int outSize) {
+    if (length)
+        *length = 0;
+    if (!out || outSize < 1)
+        return kImvTooLong;
+    InterMediateOutput o{out, 0, static_cast<uint32_t>(outSize - 1)};
+    out[0] = 0;
+    if (!code)
+        return 0;
+    const auto* p = reinterpret_cast<const uchar*>(code);
+    while (*p) {
+        bool ok = true;
+        if (imvLead(p[0]) && p[1]) {
+            if (p[0] >= 0xE0 && p[0] <= 0xEB) {
+                const InterMediateWord* w = InterMediate_FindCode(p[0] << 8 | p[1]);
+                ok = w ? o.put(w->text, static_cast<uint32_t>(std::strlen(w->text))) : o.put("\xEE\x93", 2);
+            } else if (p[0] != 0xF8) {
+                ok = o.put(p, 2);
+            }
+            p += 2;
+        } else {
+            const uchar c = *p++;
+            if (c == '*')
+                ok = o.put("\xEE\x92", 2);
+            else if ((c >= 0x20 && c <= 0x7E) || c == 0xFF)
+                ok = o.put(&c, 1);
+            else if (imvLead(c))
+                break; // a first byte without its second
+        }
+        if (!ok) {
+            out[o.length] = 0;
+            return kImvTooLong;
+        }
+    }
+    out[o.length] = 0;
+    if (length)
+        *length = static_cast<int>(o.length);
+    return 0;
 }

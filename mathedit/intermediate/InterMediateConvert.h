@@ -1,18 +1,38 @@
-// Conversion of calculator text into the intermediate code.
+// Conversion of calculator text into the intermediate code and back.
 #pragma once
 
-// Buffer size of the code of one line.
-constexpr int INTERMEDIATE_LINE_SIZE = 30720;
+#include <cstdint>
 
-// Converts one line of text into intermediate code in out (at most outSize
-// bytes, terminator included). Returns 0 on success with the code's length
-// (without the terminator) in *length, else the error number with the byte
-// offset of the failing block in *errorPosition; out then holds the code
-// converted so far.
-//
-// For now the text may hold number text only: digits and points, blanks,
-// "+" and "-" and the two-byte signs 0xEC 0xEA and 0xEC 0xEB, and the
-// exponent mark 0xEE 0x03 with its signs and digits (written as the token
-// 0xE4 0x04). Anything else is refused with error 2.
-int InterMediate_ConvertLine(char* text, char* out, int* length, int* errorPosition,
+#include "mathedit/intermediate/InterMediateBlock.h"
+
+struct ProgramStructureState;
+
+// Reads the block at source into current; current first becomes previous
+// unless it is empty or a blank run. 0 or the error number.
+int InterMediate_ReadBlock(const char* source, ConvertBlock* previous, ConvertBlock* current);
+// Writes the current block with its prefix: 0, or 110 when it would pass
+// the output's size. Control words write nothing.
+int InterMediate_WriteBlock(InterMediateOutput* out, const ConvertBlock* previous, const ConvertBlock* current);
+
+// Converts one statement from *source (advanced past it) into out, from
+// out->length 0. mode IM_MODE_LINE or IM_MODE_PROGRAM (then with the
+// program's structure state). *errorPosition grows by the source bytes of
+// each converted block, so that after an error it names the failing block.
+// *endFlag is set when the text ends (always in a line; at 0xFF in a
+// program).
+int InterMediate_CodeConvert(const char** source, InterMediateOutput* out, int* errorPosition, int mode,
+                             int* endFlag, ProgramStructureState* structures);
+
+// Converts one line of text into out (at most outSize bytes, zero byte
+// included). The text itself is left as it is: assignments are rewritten
+// in a copy. Returns 0 with the code's length (without the zero byte) in
+// *length, else the error number with the byte offset of the failing block
+// of the text in *errorPosition; out then holds the code converted so far,
+// ended by a zero byte.
+int InterMediate_ConvertLine(const char* text, char* out, int* length, int* errorPosition,
                              int outSize = INTERMEDIATE_LINE_SIZE);
+
+// Converts code back into text in out (at most outSize bytes, zero byte
+// included): 0 with the text's length in *length, or 110 when it does not
+// fit.
+int InterMediate_ConvertReverse(const char* code, char* out, int* length, int outSize = INTERMEDIATE_LINE_SIZE);
