@@ -140,6 +140,15 @@ TEST(InterMediateConvert, ErrorsAndTheirPositions) {
         {"select(1)", 35, 0},
         {"\xEE\x03" "+", 34, 0},
         {"2:=", 2, 1},
+        // 300 open brackets or functions at most.
+        {std::string(301, '('), 7, 300},
+        {[] {
+             std::string s;
+             for (int i = 0; i < 301; ++i)
+                 s += "sin(";
+             return s;
+         }(),
+         7, 1200},
     };
     for (const Case& c : cases) {
         const auto r = convert(c.text);
