@@ -1,8 +1,4 @@
-// Program entry. The desktop shell is built on the calculator's kernels; until
-// it exists the program only reports what it is.
-#include <cstdio>
+// Program entry of the desktop calculator.
+#include "host/ProgramEntry.h"
 
-int main(int, char**) {
-    std::printf("Quandrel Desktop\n");
-    return 0;
-}
+int main(int argc, char** argv) { return QuandrelMain(argc, argv); }

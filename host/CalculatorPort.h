@@ -1,0 +1,88 @@
+// What the desktop shell asks of the calculator side: the calculator thread
+// and its hand-over (idle test, busy tests, posting and direct sends, pause,
+// restart, timers, shut-down), the shared key and pen state, the running
+// application's main frame and the keypad owners, and the capture and
+// clipboard commands. The shell talks only to the port that is installed;
+// until the calculator thread is plugged in, a detached port stands in: no
+// calculation ever runs, so the shell may act at once, and posted messages go
+// nowhere.
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+#include "toolkit/kit/KitMessage.h"
+#include "toolkit/kit/KitRect.h"
+
+class KitThing;
+
+class CalculatorPort {
+public:
+    virtual ~CalculatorPort();
+
+    // Calculator thread and hand-over.
+    virtual bool IsInKitIdleFunction() = 0;
+    virtual bool IsCalcBusy() = 0;
+    virtual bool IsCalcBusy_2() = 0;
+    // Posts through the queue and wakes the calculator.
+    virtual void SendMessage(KitMessage& m) = 0;
+    // Delivers at once on the calling thread (the calculator is parked).
+    virtual void SendMessage(KitThing* thing, const KitMessage& m) = 0;
+    // The controller object whose signals screenUpdated(), calculatorFinished()
+    // and calculatorStarted() the application object connects; may be null.
+    virtual QObject* Controller() = 0;
+    virtual void StartController() = 0;
+    virtual void StartTimer() = 0;
+    virtual void StopTimer() = 0;
+    // Ends the program when no calculation runs.
+    virtual void StopController() = 0;
+    virtual bool IsCalculatorFinished() = 0;
+    virtual void FinishCalculator() = 0;
+    virtual bool IsCalculatorPausing() = 0;
+    virtual void ResumeCalculator() = 0;
+    virtual void ExitCalculator() = 0;
+    virtual void PowerOff() = 0;
+    virtual void EzettelToggleMath() = 0;
+    // Ends the running application and starts application n (0..19).
+    virtual void BuiltinExecute(int n) = 0;
+    virtual int GetCurrentApplication() = 0;
+    virtual int GetShiftState() = 0;
+    virtual void ClearScreen() = 0;
+
+    // Shared key and pen state.
+    virtual void PenDown() = 0;
+    virtual void PenUp() = 0;
+    virtual void SetPenLocation(KitPoint p) = 0;
+    virtual void SetButtonPressed(int button, int pressed) = 0;
+
+    // The running application's main frame.
+    virtual bool HasMainFrame() = 0;
+    virtual bool MainFrameKeypadOn() = 0;
+    virtual void MainFrameHideKeypad() = 0;
+    virtual bool CheckModuleTypeForSideway() = 0;
+    // Type byte of the active module window; 0 without one.
+    virtual int ActiveModuleType() = 0;
+    virtual KitThing* ActiveModuleWindow() = 0;
+    virtual void DeactivateDropTarget() = 0;
+    virtual QString ApplicationDisplayName() = 0;
+
+    // Keypad owners: the calculator-drawn keypad of the fixed window, or the
+    // keypad image shown by the soft-keyboard window.
+    virtual void InstallStandardKeypadFactory() = 0;
+    virtual void InstallResizableKeypadFactory() = 0;
+    virtual void ShowResizableKeypad() = 0;
+    virtual void HideResizableKeypad() = 0;
+    virtual KitRect KeyboardRectangle() = 0;
+
+    // Capture and clipboard commands.
+    virtual void OnCaptureScreen() = 0;
+    virtual void OnCapturePanel() = 0;
+    virtual void OnEditPasteWindowsText() = 0;
+    virtual void SetCaptureScale(double scale) = 0;
+};
+
+// The installed port (the detached one until another is installed).
+CalculatorPort& TheCalculatorPort();
+// Installs port (not owned); null puts the detached port back.
+void InstallCalculatorPort(CalculatorPort* port);

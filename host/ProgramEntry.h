@@ -1,0 +1,26 @@
+// The program's start and orderly end: the single-instance hand-over, the
+// interface language, the QML window, the event loop and the shut-down of the
+// calculator.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QQmlContext;
+class QObject;
+class Quandrel;
+
+// The first of the user's interface languages that the program has texts for
+// ("es", "en", "de", "fi", "fr"), each cut at "_" and then "-"; else "en".
+QString QdChooseUiLanguage(const QStringList& uiLanguages);
+
+// Publishes the application object and the data object to the QML context,
+// as the pages expect them.
+void QdSetShellContext(QQmlContext* context, Quandrel* application, QObject* data);
+
+// The window shows pictures only: the software scene graph draws them on any
+// display, with or without OpenGL (a plain X server, the offscreen platform).
+// A renderer chosen through the environment is kept.
+void QdChooseSceneGraph();
+
+int QuandrelMain(int argc, char** argv);

@@ -1,0 +1,313 @@
+#include "host/Quandrel.h"
+
+#include <QDebug>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <climits>
+
+#include "host/CalculatorPort.h"
+#include "host/QmlInvoker.h"
+#include "host/QuandrelApplications.h"
+#include "host/QuandrelFile.h"
+#include "host/QuandrelHelp.h"
+#include "host/QuandrelSettings.h"
+#include "host/QuandrelTypedSettings.h"
+#include "host/QuandrelView.h"
+#include "host/QuandrelWindow.h"
+#include "host/Singleton.h"
+
+namespace {
+QuandrelFile* file() { return Singleton<QuandrelFile>::Instance(); }
+QuandrelWindow* window() { return Singleton<QuandrelWindow>::Instance(); }
+QuandrelView* view() { return Singleton<QuandrelView>::Instance(); }
+QuandrelHelp* help() { return Singleton<QuandrelHelp>::Instance(); }
+
+long long distanceSquared(const QRect& r, const QPoint& p) {
+    const long long dx = p.x() < r.left() ? r.left() - p.x() : p.x() > r.right() ? p.x() - r.right() : 0;
+    const long long dy = p.y() < r.top() ? r.top() - p.y() : p.y() > r.bottom() ? p.y() - r.bottom() : 0;
+    return dx * dx + dy * dy;
+}
+
+int nearestScreen(const QList<QRect>& screens, const QPoint& p) {
+    int best = -1;
+    long long bestDistance = LLONG_MAX;
+    for (int i = 0; i < screens.size(); ++i) {
+        const long long d = distanceSquared(screens[i], p);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+}
+
+QRect QdAdjustWindowPosition(const QRect& rectWin, const QList<QRect>& screens,
+                             const QList<QRect>& availableAreas) {
+    QRect area;
+    for (const QPoint& corner : {rectWin.topLeft(), QPoint(rectWin.right(), rectWin.top())}) {
+        const int i = nearestScreen(screens, corner);
+        area = i >= 0 && i < availableAreas.size() ? availableAreas[i] : QRect();
+        if (area.contains(corner)) return rectWin;
+    }
+    QRect moved = rectWin;
+    moved.moveTopLeft(QPoint(area.left(), area.top() + 50));
+    return moved;
+}
+
+QPoint QdDialogPosition(const QRect& w, const QRect& d, const QSize& client,
+                        const QList<QRect>& availableAreas) {
+    QRect bounds(QPoint(0, 0), QPoint(-1, -1));
+    long long bestArea = 0;
+    for (const QRect& area : availableAreas) {
+        const QRect overlap = area.intersected(w);
+        const long long a = overlap.isValid() ? static_cast<long long>(overlap.width()) * overlap.height() : 0;
+        if (a > bestArea) {
+            bestArea = a;
+            bounds = area;
+        }
+    }
+    const int dw = d.width();
+    const int dh = d.height();
+    const int cx = (w.left() + w.right()) / 2;
+    int x = cx - dw / 2;
+    if (x < bounds.left()) x = bounds.left();
+    else if (bounds.right() + 1 < cx + dw / 2) x = bounds.right() + 1 - dw;
+    const int cy = (w.top() + w.bottom()) / 2;
+    int y = cy - dh / 2;
+    if (y < bounds.top()) y = bounds.top();
+    else if (bounds.bottom() + 1 < cy + dh / 2) y = bounds.bottom() + 1 - dh;
+    const int side = (dw - client.width()) / 2;
+    return QPoint(x + side, y + (dh - client.height()) - side);
+}
+
+Quandrel::Quandrel(QObject* parent) : QObject(parent), QQuickImageProvider(QQmlImageProviderBase::Image) {
+    connect(Singleton<QuandrelSettings>::Instance(), &QuandrelSettings::OnUpdateSettingsMap, this,
+            &Quandrel::onUpdateSettingsMap, Qt::DirectConnection);
+    connect(help(), &QuandrelHelp::autoNotificationUpdateChanged, this,
+            &Quandrel::setAutoNotificationUpdateChanged);
+    help()->Initialize();
+    connect(file(), &QuandrelFile::fileLoaded, this, &Quandrel::fileLoaded);
+    connect(file(), &QuandrelFile::historyUpdated, this, &Quandrel::historyUpdated);
+}
+
+Quandrel::~Quandrel() = default;
+
+bool Quandrel::Initialize() {
+    QmlInvoker* invoker = Singleton<QmlInvoker>::Instance();
+    QImage lcd(320, 528, QImage::Format_ARGB32_Premultiplied);
+    lcd.fill(Qt::white);
+    invoker->SetLcdImage(lcd);
+    QImage keypad(316, 211, QImage::Format_ARGB32_Premultiplied);
+    keypad.fill(Qt::white);
+    invoker->SetKeypadImage(keypad);
+
+    const int lastMode = QuandrelSettingsInt("Settings2", "App", "LastActiveWindow", 1, true);
+    file()->Initialize(lastMode == 2);
+    window()->Initialize();
+
+    CalculatorPort& port = TheCalculatorPort();
+    if (QObject* controller = port.Controller()) {
+        connect(controller, SIGNAL(screenUpdated()), this, SLOT(UpdateScreen()), Qt::QueuedConnection);
+        connect(controller, SIGNAL(calculatorFinished()), this, SLOT(FinishCalculator()),
+                Qt::QueuedConnection);
+        connect(controller, SIGNAL(calculatorStarted()), this, SLOT(setCalculatorStarted()));
+        connect(controller, SIGNAL(calculatorStarted()), this, SIGNAL(calculatorStarted()),
+                Qt::QueuedConnection);
+    }
+    port.StartController();
+    return true;
+}
+
+QImage Quandrel::requestImage(const QString& id, QSize*, const QSize&) {
+    QmlInvoker* invoker = Singleton<QmlInvoker>::Instance();
+    if (id.contains("Keypad", Qt::CaseInsensitive)) return invoker->KeypadImage();
+    return invoker->LcdImage();
+}
+
+void Quandrel::setSettingsMap(const QVariantMap& m) {
+    if (m == map) return;
+    map = m;
+    emit settingsChanged();
+}
+
+void Quandrel::setAutoNotificationUpdateFlag(bool on) {
+    if (on == autoNotificationUpdate) return;
+    autoNotificationUpdate = on;
+    emit autoNotificationUpdateChanged();
+}
+
+bool Quandrel::Busy() { return TheCalculatorPort().IsCalcBusy(); }
+
+// ---- documents ---------------------------------------------------------------
+
+void Quandrel::onFileNew() { if (!Busy()) file()->OnFileNew(); }
+void Quandrel::onFileOpen() { if (!Busy()) file()->OnFileOpen(); }
+void Quandrel::onFileSave() { if (!Busy()) file()->OnFileSave(); }
+void Quandrel::onFileSaveAs() { if (!Busy()) file()->OnFileSaveAs(); }
+void Quandrel::onFileReset() { if (!Busy()) file()->OnFileReset(); }
+void Quandrel::onFileChangeHomeFolder() { if (!Busy()) file()->OnFileChangeHomeFolder(); }
+void Quandrel::onMathMLExport() { if (!Busy()) file()->OnMathMLExport(); }
+void Quandrel::onFilePrint() { if (!Busy()) file()->OnFilePrint(); }
+
+void Quandrel::onAppExit() {
+    if (!TheCalculatorPort().IsCalculatorFinished()) file()->OnAppExit();
+}
+
+bool Quandrel::isDraggableFile(QUrl filePath) { return file()->IsDraggableFile(filePath); }
+
+void Quandrel::onDropFile(QUrl filePath) { if (!Busy()) file()->OnDropFile(filePath); }
+
+void Quandrel::onDropFiles(QList<QUrl> filePaths) { if (!Busy()) file()->OnDropFiles(filePaths); }
+
+QString Quandrel::onActiveDocument() { return file()->ActiveDocumentPath(); }
+
+QVariantList Quandrel::onLoadRecentFileList() { return file()->LoadRecentFileList(); }
+
+bool Quandrel::isDraggableText() { return !view()->IsDraggingText(); }
+
+// ---- applications ------------------------------------------------------------
+
+void Quandrel::onApplication(int id) {
+    if (!Busy()) Singleton<QuandrelApplications>::Instance()->OnApplication(id);
+}
+
+// ---- window modes, views and tool windows ------------------------------------
+
+bool Quandrel::onFixedSizeView() { return !Busy() && window()->OnFixedSizeView(); }
+bool Quandrel::onResizableView() { return !Busy() && window()->OnResizableView(); }
+bool Quandrel::onLandscapeView() { return !Busy() && window()->OnLandscapeView(); }
+void Quandrel::onLCDWindow() { window()->OnLCDWindowView(true); }
+void Quandrel::onAlwaysOnTop(bool isChecked) { window()->OnAlwaysOnTop(isChecked); }
+
+void Quandrel::onViewZoom(double zoom) {
+    window()->OnViewZoom(zoom);
+    TheCalculatorPort().SetCaptureScale(zoom);
+}
+
+void Quandrel::onWindowKeyboard() { window()->OnWindowKeyboard(); }
+void Quandrel::onInsertTrig() { window()->OnInsertTrig(); }
+void Quandrel::onInsert2D() { window()->OnInsert2D(); }
+void Quandrel::onInsert2DAdv() { window()->OnInsert2DAdv(); }
+void Quandrel::onInsertVar() { window()->OnInsertVar(); }
+void Quandrel::onInsertMath() { window()->OnInsertMath(); }
+void Quandrel::onInsertSymbol() { window()->OnInsertSymbol(); }
+void Quandrel::onInsertLanguage() { window()->OnInsertLanguage(); }
+void Quandrel::onResize() { if (!Busy()) window()->OnResize(); }
+void Quandrel::onSwap() { if (!Busy()) window()->OnSwap(); }
+bool Quandrel::isKeypadShowing() { return window()->IsKeypadShowing(); }
+
+QRect Quandrel::adjustWindowPosition(QRect rectWin) {
+    QList<QRect> screens;
+    QList<QRect> areas;
+    for (QScreen* s : QGuiApplication::screens()) {
+        screens.append(s->geometry());
+        areas.append(s->availableGeometry());
+    }
+    return QdAdjustWindowPosition(rectWin, screens, areas);
+}
+
+void Quandrel::saveWindowSettings() { window()->saveWindowSettings(); }
+void Quandrel::onSize(QSize size, QSize base) { window()->OnSize(size, base); }
+void Quandrel::onSize(QSize size) { window()->OnSize(size, QSize(-1, -1)); }
+void Quandrel::onWindowRect(QRect rect) { window()->OnWindowRect(rect); }
+void Quandrel::onWindowView(bool isMaximize) { window()->OnWindowView(isMaximize); }
+void Quandrel::onLCDWindowRect(QRect rect) { window()->OnLCDWindowRect(rect); }
+void Quandrel::onLCDWindowView(bool isShow) { window()->OnLCDWindowView(isShow); }
+void Quandrel::onLCDViewZoom(double zoom) { window()->OnLCDViewZoom(zoom); }
+void Quandrel::onFloatingWindowRect(QRect rect) { window()->OnFloatingWindowRect(rect); }
+void Quandrel::onFloatingWindowView(bool isMinimize) { window()->OnFloatingWindowView(isMinimize); }
+void Quandrel::onKeyboardWindowPoint(QPoint point) { window()->OnKeyboardWindowPoint(point); }
+void Quandrel::onPaletteWindowRect(int id, QRect rect) { window()->OnPaletteWindowRect(id, rect); }
+void Quandrel::onPaletteWindowView(int id, bool isShow) { window()->OnPaletteWindowView(id, isShow); }
+
+void Quandrel::onWindowRaise(QWindow* sender) {
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w != sender && w->isVisible()) w->raise();
+    if (sender) sender->raise();
+}
+
+QPoint Quandrel::getDialogPosition(QObject* windowObject, QObject* dialogObject) {
+    auto* w = qobject_cast<QWindow*>(windowObject);
+    auto* d = qobject_cast<QWindow*>(dialogObject);
+    if (!w || !d) return QPoint();
+    QList<QRect> areas;
+    for (QScreen* s : QGuiApplication::screens()) areas.append(s->availableGeometry());
+    return QdDialogPosition(w->frameGeometry(), d->frameGeometry(), d->size(), areas);
+}
+
+// ---- input -------------------------------------------------------------------
+
+void Quandrel::onPress(QPoint point) { view()->OnPress(point); }
+void Quandrel::onRelease(QPoint point) { view()->OnRelease(point); }
+void Quandrel::onMouseMove(QPoint point) { view()->OnMouseMove(point); }
+void Quandrel::onMouseWheel(QPoint angleDelta) { view()->OnMouseWheel(angleDelta); }
+void Quandrel::onKeypadPress(QPoint point) { view()->OnKeypadPress(point); }
+void Quandrel::onKeypadRelease(QPoint point) { view()->OnKeypadRelease(point); }
+void Quandrel::onKeypadMove(QPoint point) { view()->OnKeypadMove(point); }
+void Quandrel::onSoftKeyPress(int id, QString text, bool isLine) { view()->OnSoftKeyPress(id, text, isLine); }
+void Quandrel::onKeyDown(int key, int modifiers, QString text) { view()->OnKeyDown(key, modifiers, text); }
+void Quandrel::onChar(int key, QString text) { view()->OnChar(key, text); }
+void Quandrel::onEscape() { view()->OnEscape(); }
+void Quandrel::onPinchStarted(QPointF center, double distance) { view()->OnPinchStarted(center, distance); }
+void Quandrel::onPinchUpdated(QPointF center, double distance) { view()->OnPinchUpdated(center, distance); }
+void Quandrel::onPinchFinished(QPointF center, double distance) { view()->OnPinchFinished(center, distance); }
+
+// ---- opt-in settings -----------------------------------------------------------
+
+bool Quandrel::onInfoGoogleAnalytics() { return help()->OnInfoGoogleAnalytics(); }
+
+void Quandrel::onInfoGoogleAnalytics(bool enabled) {
+    if (!Busy()) help()->OnInfoGoogleAnalytics(enabled);
+}
+
+bool Quandrel::onAutoUpdateNotification() { return help()->OnAutoUpdateNotification(); }
+
+void Quandrel::onAutoUpdateNotification(bool enabled) {
+    if (!Busy()) help()->OnAutoUpdateNotification(enabled);
+}
+
+void Quandrel::setAutoNotificationUpdateChanged(bool value) {
+    if (value == autoNotificationUpdate) return;
+    autoNotificationUpdate = value;
+    onAutoUpdateNotification(value);
+    emit autoNotificationUpdateChanged();
+}
+
+// ---- state queries -------------------------------------------------------------
+
+bool Quandrel::isCalcBusy() { return TheCalculatorPort().IsCalcBusy(); }
+bool Quandrel::isCalcBusy_2() { return TheCalculatorPort().IsCalcBusy_2(); }
+QString Quandrel::getDefaultFontFamily() { return QFont().family(); }
+int Quandrel::getDefaultFontPixelSize() { return QFont().pixelSize(); }
+
+int Quandrel::getDefaultFontWidth(QString text) {
+    const QFont font;
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    qInfo() << "font" << font.family() << "text" << text << "width" << width;
+    return width;
+}
+
+int Quandrel::getDefaultFontHeight() { return QFontMetrics(QFont()).height(); }
+
+void Quandrel::onOtherInstance(QStringList args) {
+    if (!args.isEmpty()) file()->OnDropFile(QUrl::fromLocalFile(args.first()));
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (!w->isVisible()) continue;
+        w->setWindowStates(w->windowStates() & ~Qt::WindowMinimized);
+        w->raise();
+        w->requestActivate();
+    }
+}
+
+void Quandrel::onLaunching() { emit launched(); }
+
+void Quandrel::UpdateScreen() { Singleton<QmlInvoker>::Instance()->UpdateScreen(); }
+
+void Quandrel::FinishCalculator() { emit finished(); }
+
+void Quandrel::setCalculatorStarted() { isCalculatorStarted = true; }

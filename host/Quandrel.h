@@ -1,0 +1,169 @@
+// The application object: the one object the QML user interface talks to
+// ("qObjApp"), and the image provider of the LCD and keypad images. Almost
+// every slot forwards to one host service; commands that change the
+// document, the mode or the running application are refused while a
+// calculation runs.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+#include <QQuickImageProvider>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+
+class QWindow;
+
+class Quandrel : public QObject, public QQuickImageProvider {
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap onLoadSettingsMap READ settingsMap WRITE setSettingsMap NOTIFY settingsChanged)
+    Q_PROPERTY(bool isCalculatorStarted READ calculatorStartedFlag WRITE setCalculatorStartedFlag)
+    Q_PROPERTY(bool autoNotificationUpdate READ autoNotificationUpdateFlag WRITE
+                   setAutoNotificationUpdateFlag NOTIFY autoNotificationUpdateChanged)
+public:
+    explicit Quandrel(QObject* parent = nullptr);
+    ~Quandrel() override;
+
+    bool Initialize();
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+    QVariantMap settingsMap() const { return map; }
+    void setSettingsMap(const QVariantMap& m);
+    bool calculatorStartedFlag() const { return isCalculatorStarted; }
+    void setCalculatorStartedFlag(bool on) { isCalculatorStarted = on; }
+    bool autoNotificationUpdateFlag() const { return autoNotificationUpdate; }
+    void setAutoNotificationUpdateFlag(bool on);
+
+signals:
+    void finished();
+    void fileLoaded();
+    void historyUpdated();
+    void macMenuPressed(int menuId);
+    void launched();
+    void calculatorStarted();
+    void settingsChanged();
+    void autoNotificationUpdateChanged();
+
+public slots:
+    // Documents.
+    void onFileNew();
+    void onFileOpen();
+    void onFileSave();
+    void onFileSaveAs();
+    void onFileReset();
+    void onFileChangeHomeFolder();
+    void onMathMLExport();
+    void onFilePrint();
+    void onAppExit();
+    bool isDraggableFile(QUrl filePath);
+    void onDropFile(QUrl filePath);
+    void onDropFiles(QList<QUrl> filePaths);
+    QString onActiveDocument();
+    QVariantList onLoadRecentFileList();
+    bool isDraggableText();
+
+    // Applications.
+    void onApplication(int id);
+
+    // Window modes, views and tool windows.
+    bool onFixedSizeView();
+    bool onResizableView();
+    bool onLandscapeView();
+    void onLCDWindow();
+    void onAlwaysOnTop(bool isChecked);
+    void onViewZoom(double zoom);
+    void onWindowKeyboard();
+    void onInsertTrig();
+    void onInsert2D();
+    void onInsert2DAdv();
+    void onInsertVar();
+    void onInsertMath();
+    void onInsertSymbol();
+    void onInsertLanguage();
+    void onResize();
+    void onSwap();
+    bool isKeypadShowing();
+    QRect adjustWindowPosition(QRect rectWin);
+    void saveWindowSettings();
+    void onSize(QSize size, QSize base);
+    void onSize(QSize size);
+    void onWindowRect(QRect rect);
+    void onWindowView(bool isMaximize);
+    void onLCDWindowRect(QRect rect);
+    void onLCDWindowView(bool isShow);
+    void onLCDViewZoom(double zoom);
+    void onFloatingWindowRect(QRect rect);
+    void onFloatingWindowView(bool isMinimize);
+    void onKeyboardWindowPoint(QPoint point);
+    void onPaletteWindowRect(int id, QRect rect);
+    void onPaletteWindowView(int id, bool isShow);
+    void onWindowRaise(QWindow* sender);
+    QPoint getDialogPosition(QObject* window, QObject* dialog);
+
+    // Pen, key and gesture input.
+    void onPress(QPoint point);
+    void onRelease(QPoint point);
+    void onMouseMove(QPoint point);
+    void onMouseWheel(QPoint angleDelta);
+    void onKeypadPress(QPoint point);
+    void onKeypadRelease(QPoint point);
+    void onKeypadMove(QPoint point);
+    void onSoftKeyPress(int id, QString text, bool isLine);
+    void onKeyDown(int key, int modifiers, QString text);
+    void onChar(int key, QString text);
+    void onEscape();
+    void onPinchStarted(QPointF center, double distance);
+    void onPinchUpdated(QPointF center, double distance);
+    void onPinchFinished(QPointF center, double distance);
+
+    // Opt-in settings.
+    bool onInfoGoogleAnalytics();
+    void onInfoGoogleAnalytics(bool enabled);
+    bool onAutoUpdateNotification();
+    void onAutoUpdateNotification(bool enabled);
+    void setAutoNotificationUpdateChanged(bool value);
+
+    // State queries and other invokables.
+    bool isCalcBusy();
+    bool isCalcBusy_2();
+    QString getDefaultFontFamily();
+    int getDefaultFontPixelSize();
+    int getDefaultFontWidth(QString text);
+    int getDefaultFontHeight();
+    void onOtherInstance(QStringList args);
+    void onUpdateSettingsMap();
+    void onLaunching();
+    void onLaunched() {}
+    void onActive() {}
+    void onInactive() {}
+
+    // Relays of the calculator controller.
+    void UpdateScreen();
+    void FinishCalculator();
+    void setCalculatorStarted();
+
+private:
+    bool Busy();
+
+    QVariantMap map;
+    bool isCalculatorStarted = false;
+    bool autoNotificationUpdate = false;
+};
+
+// Nearest screen test and dialog placement, kept apart for testing.
+// Returns rectWin when its top-left or top-right corner lies in the available
+// area of the screen nearest to it; otherwise its top-left moves to
+// (area.left, area.top + 50) of the last screen tried.
+QRect QdAdjustWindowPosition(const QRect& rectWin, const QList<QRect>& screens,
+                             const QList<QRect>& availableAreas);
+// The client position that centres a dialog frame on a window frame, kept
+// inside the available area that overlaps the window most.
+QPoint QdDialogPosition(const QRect& windowFrame, const QRect& dialogFrame, const QSize& dialogClient,
+                        const QList<QRect>& availableAreas);

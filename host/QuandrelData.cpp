@@ -1,0 +1,7 @@
+#include "host/QuandrelData.h"
+
+#include "host/StringResource.h"
+
+QuandrelData::QuandrelData(QObject* parent) : QObject(parent) {}
+
+QString QuandrelData::getMessage(int n) const { return StringResource::getMessage(n); }

@@ -1,0 +1,89 @@
+#include "host/QuandrelSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTextCodec>
+
+#include "host/Singleton.h"
+
+namespace {
+const char kSettingsSubFolder[] = "KORAX/Quandrel Manager for Quandrel II/Settings/";
+
+QVariant withForwardSlashes(const QVariant& value) {
+    if (value.type() == QVariant::String) return value.toString().replace('\\', '/');
+    if (value.type() == QVariant::StringList) {
+        QStringList list = value.toStringList();
+        for (QString& s : list) s.replace('\\', '/');
+        return list;
+    }
+    return value;
+}
+
+// Copies every key of the older file, parsed by the settings class so that
+// its escapes survive; path separators in texts become "/". The old file is
+// left in place.
+void migrateOldSettings(const QString& oldPath, const QString& newPath) {
+    QFile probe(oldPath);
+    if (!probe.open(QIODevice::ReadOnly)) return;
+    probe.close();
+    QSettings old(oldPath, QSettings::IniFormat);
+    old.setIniCodec(QTextCodec::codecForLocale());
+    const QStringList keys = old.allKeys();
+    if (keys.isEmpty()) return;
+    QSettings migrated(newPath, QSettings::IniFormat);
+    for (const QString& key : keys) migrated.setValue(key, withForwardSlashes(old.value(key)));
+    migrated.sync();
+}
+}
+
+QuandrelSettings::QuandrelSettings(QObject* parent) : QObject(parent) {}
+
+QuandrelSettings::~QuandrelSettings() = default;
+
+QString QuandrelSettings::GenericConfigFolder() {
+    // The per-user folder: the first existing one of the search list may be
+    // a system-wide folder that the user cannot (or must not) write.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDir().mkpath(folder);
+    if (!folder.endsWith('/')) folder += '/';
+    return folder;
+}
+
+QString QuandrelSettings::SettingsFolder() { return GenericConfigFolder() + kSettingsSubFolder; }
+
+QString QuandrelSettings::FilePath(const QString& fileName) {
+    return SettingsFolder() + fileName + ".ini";
+}
+
+void QuandrelSettings::InitialValue(QSettings& settings, const QString& key, const QVariant& value) {
+    if (settings.value(key) == QVariant()) settings.setValue(key, value);
+}
+
+void QuandrelSettings::Initialize() {
+    const QString folder = SettingsFolder();
+    QDir().mkpath(folder);
+    const QString settings2 = folder + "Settings2.ini";
+    if (!QFile::exists(settings2) && QFile::exists(folder + "Settings.ini"))
+        migrateOldSettings(folder + "Settings.ini", settings2);
+    if (!QFile::exists(settings2)) {
+        QSettings s(settings2, QSettings::IniFormat);
+        s.beginGroup("App");
+        InitialValue(s, "LastDocumentPath", QString(""));
+        InitialValue(s, "HomeFolder", QString(""));
+        s.endGroup();
+    }
+    const QString window2 = folder + "WindowSettings2.ini";
+    if (!QFile::exists(window2)) {
+        QSettings s(window2, QSettings::IniFormat);
+        s.beginGroup("Palettes");
+        for (const char* key : {"VarPaletteOpen", "TrigPaletteOpen", "LangPaletteOpen",
+                                "SymbolPaletteOpen", "MathPaletteOpen", "TwoDAdvPaletteOpen",
+                                "TwoDPaletteOpen"})
+            InitialValue(s, key, 0);
+        s.endGroup();
+    }
+    emit Singleton<QuandrelSettings>::Instance()->OnUpdateSettingsMap();
+}

@@ -1,0 +1,95 @@
+#include "host/QuandrelTypedSettings.h"
+
+#include <QSettings>
+#include <QVariant>
+
+#include "host/QuandrelSettings.h"
+
+namespace {
+QVariant readTypedSetting(const QString& fileName, const QString& group, const QString& key,
+                          const QVariant& defaultValue) {
+    QSettings settings(QuandrelSettings::FilePath(fileName), QSettings::IniFormat);
+    settings.beginGroup(group);
+    return settings.value(key, defaultValue);
+}
+
+void writeTypedSetting(const QString& fileName, const QString& group, const QString& key,
+                       const QVariant& value) {
+    QSettings settings(QuandrelSettings::FilePath(fileName), QSettings::IniFormat);
+    settings.beginGroup(group);
+    settings.setValue(key, value);
+}
+}
+
+QuandrelSettingsInt::QuandrelSettingsInt(const QString& fileName_, const QString& group_,
+                                         const QString& key_, int defaultValue, bool readOnly_)
+    : fileName(fileName_), group(group_), key(key_), value(defaultValue), readOnly(readOnly_) {
+    value = readTypedSetting(fileName, group, key, QVariant(defaultValue)).toInt();
+}
+
+QuandrelSettingsInt::~QuandrelSettingsInt() {
+    if (!readOnly) writeTypedSetting(fileName, group, key, QVariant(value));
+}
+
+QuandrelSettingsString::QuandrelSettingsString(const QString& fileName_, const QString& group_,
+                                               const QString& key_, bool readOnly_)
+    : fileName(fileName_), group(group_), key(key_), readOnly(readOnly_) {
+    value = readTypedSetting(fileName, group, key, QVariant(QString())).toString();
+}
+
+QuandrelSettingsString::~QuandrelSettingsString() {
+    if (!readOnly) writeTypedSetting(fileName, group, key, QVariant(value));
+}
+
+QuandrelSettingsPoint::QuandrelSettingsPoint(const QString& fileName, const QString& group,
+                                             const QString& key, const QPoint& d, bool readOnly)
+    : x(fileName, group, key + ".x", d.x(), readOnly),
+      y(fileName, group, key + ".y", d.y(), readOnly),
+      value(x, y) {}
+
+QuandrelSettingsPoint::~QuandrelSettingsPoint() {
+    x = value.x();
+    y = value.y();
+}
+
+QuandrelSettingsXY::QuandrelSettingsXY(const QString& fileName, const QString& group,
+                                       const QString& key, const QPoint& d, bool readOnly)
+    : x(fileName, group, key + "X", d.x(), readOnly),
+      y(fileName, group, key + "Y", d.y(), readOnly),
+      value(x, y) {}
+
+QuandrelSettingsXY::~QuandrelSettingsXY() {
+    x = value.x();
+    y = value.y();
+}
+
+QuandrelSettingsRect::QuandrelSettingsRect(const QString& fileName, const QString& group,
+                                           const QString& key, const QRect& d, bool readOnly)
+    : left(fileName, group, key + ".left", d.left(), readOnly),
+      top(fileName, group, key + ".top", d.top(), readOnly),
+      right(fileName, group, key + ".right", d.right(), readOnly),
+      bottom(fileName, group, key + ".bottom", d.bottom(), readOnly),
+      value(QPoint(left, top), QPoint(right, bottom)) {}
+
+QuandrelSettingsRect::~QuandrelSettingsRect() {
+    left = value.left();
+    top = value.top();
+    right = value.right();
+    bottom = value.bottom();
+}
+
+QuandrelSettingsWindow::QuandrelSettingsWindow(const QString& fileName, const QString& group,
+                                               const QString& key, const QRect& d, bool readOnly)
+    : showCmdPart(fileName, group, key + ".showCmd", 1, readOnly),
+      geometryPart(fileName, group, key + ".position", d, readOnly),
+      showCmd(showCmdPart),
+      geometry(geometryPart) {}
+
+QuandrelSettingsWindow::~QuandrelSettingsWindow() {
+    showCmdPart = showCmd;
+    geometryPart = geometry;
+}
+
+void QuandrelSettingsWindow::setShowCmd(bool minimized, bool maximized) {
+    showCmd = minimized ? 2 : maximized ? 3 : 1;
+}

@@ -1,0 +1,123 @@
+// Typed settings: one value bound to a file ("Settings2" or
+// "WindowSettings2"), a group and a key. The value is read when the object is
+// built and written back when it is destroyed, unless it is read-only.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QuandrelSettingsInt {
+public:
+    QuandrelSettingsInt(const QString& fileName, const QString& group, const QString& key,
+                        int defaultValue, bool readOnly);
+    virtual ~QuandrelSettingsInt();
+
+    operator int() const { return value; }
+    operator int&() { return value; }
+    int operator=(int v) { return value = v; }
+    int operator^=(int v) { return value ^= v; }
+
+private:
+    QString fileName;
+    QString group;
+    QString key;
+    int value = 0;
+    bool readOnly;
+};
+
+class QuandrelSettingsString {
+public:
+    QuandrelSettingsString(const QString& fileName, const QString& group, const QString& key,
+                           bool readOnly);
+    virtual ~QuandrelSettingsString();
+
+    operator QString() const { return value; }
+    QString operator=(const QString& v) { return value = v; }
+    QString* operator->() { return &value; }
+    const QString* operator->() const { return &value; }
+
+private:
+    QString fileName;
+    QString group;
+    QString key;
+    QString value;
+    bool readOnly;
+};
+
+// A point stored as K + ".x" and K + ".y".
+class QuandrelSettingsPoint {
+public:
+    QuandrelSettingsPoint(const QString& fileName, const QString& group, const QString& key,
+                          const QPoint& defaultValue, bool readOnly);
+    virtual ~QuandrelSettingsPoint();
+
+    operator const QPoint&() const { return value; }
+    QuandrelSettingsPoint& operator=(const QPoint& v) { value = v; return *this; }
+    QPoint* operator->() { return &value; }
+    const QPoint* operator->() const { return &value; }
+
+private:
+    QuandrelSettingsInt x;
+    QuandrelSettingsInt y;
+    QPoint value;
+};
+
+// A point stored as K + "X" and K + "Y".
+class QuandrelSettingsXY {
+public:
+    QuandrelSettingsXY(const QString& fileName, const QString& group, const QString& key,
+                       const QPoint& defaultValue, bool readOnly);
+    virtual ~QuandrelSettingsXY();
+
+    operator const QPoint&() const { return value; }
+    QuandrelSettingsXY& operator=(const QPoint& v) { value = v; return *this; }
+    QPoint* operator->() { return &value; }
+    const QPoint* operator->() const { return &value; }
+
+private:
+    QuandrelSettingsInt x;
+    QuandrelSettingsInt y;
+    QPoint value;
+};
+
+// A rectangle stored as K + ".left", ".top", ".right", ".bottom" (inclusive).
+class QuandrelSettingsRect {
+public:
+    QuandrelSettingsRect(const QString& fileName, const QString& group, const QString& key,
+                         const QRect& defaultValue, bool readOnly);
+    virtual ~QuandrelSettingsRect();
+
+    operator const QRect&() const { return value; }
+    QuandrelSettingsRect& operator=(const QRect& v) { value = v; return *this; }
+    QRect* operator->() { return &value; }
+    const QRect* operator->() const { return &value; }
+
+private:
+    QuandrelSettingsInt left;
+    QuandrelSettingsInt top;
+    QuandrelSettingsInt right;
+    QuandrelSettingsInt bottom;
+    QRect value;
+};
+
+// A window: K + ".showCmd" (1 normal, 2 minimised, 3 maximised) and the
+// rectangle K + ".position".
+class QuandrelSettingsWindow {
+public:
+    QuandrelSettingsWindow(const QString& fileName, const QString& group, const QString& key,
+                           const QRect& defaultValue, bool readOnly);
+    virtual ~QuandrelSettingsWindow();
+
+    QuandrelSettingsWindow& operator=(const QRect& v) { geometry = v; return *this; }
+    void setShowCmd(bool minimized, bool maximized);
+    QRect geometory() const { return geometry; }
+    bool isMinimized() const { return showCmd == 2; }
+    bool isMaximized() const { return showCmd == 3; }
+
+private:
+    QuandrelSettingsInt showCmdPart;
+    QuandrelSettingsRect geometryPart;
+    int showCmd;
+    QRect geometry;
+};

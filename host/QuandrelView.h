@@ -1,0 +1,126 @@
+// Input translation: turns the desktop's pen presses, moves, releases, wheel
+// turns, keys, hard keys of the key skin and soft keys into the calculator's
+// own messages, and keeps the short-lived break, pause and resume requests
+// that the calculator thread polls. GUI thread.
+#pragma once
+
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+#include <QString>
+
+#include "toolkit/kit/KitRect.h"
+
+class QTimer;
+class KitThing;
+struct KitMessage;
+
+class QuandrelView : public QObject {
+    Q_OBJECT
+public:
+    enum MouseEvent { press = 0, release = 1, move = 2, wheel = 3, dropEnter = 7, drop = 8 };
+    enum Target { TargetNone = 0, TargetInput = 1, TargetModule = 2 };
+
+    // Qt modifier bits as the key events carry them.
+    static constexpr int kShiftModifier = 0x02000000;
+    static constexpr int kControlModifier = 0x04000000;
+    static constexpr int kAltModifier = 0x08000000;
+    static constexpr int kKeypadModifier = 0x20000000;
+
+    static const char kSquareRootParen[];
+    static const char kSum[];
+    static const char kIntegral[];
+    static const char kSinH[];
+    static const char kCosH[];
+    static const char kTanH[];
+
+    explicit QuandrelView(QObject* parent = nullptr);
+    ~QuandrelView() override;
+
+    // Pen and wheel.
+    void OnPress(QPoint point);
+    void OnRelease(QPoint point);
+    void OnMouseMove(QPoint point);
+    void OnMouseWheel(QPoint point);
+    void TranslateMouseMessage(MouseEvent event, QPoint point, double = 0.0);
+    void OnKeypadPress(QPoint point);
+    void OnKeypadRelease(QPoint point);
+    void OnKeypadMove(QPoint point);
+    void TranslatePoint(QPoint& point) const;
+    void OnPinchStarted(QPointF center, double scale);
+    void OnPinchUpdated(QPointF center, double scale);
+    void OnPinchFinished(QPointF center, double scale);
+
+    // Keys.
+    void OnKeyDown(int key, int modifiers, QString text);
+    bool OnAltDown(int key, int modifiers, QString text) const;
+    void OnCtrlDown(int key, int modifiers, QString text);
+    bool IsInkey(int key, int modifiers, QString text);
+    void OnChar(int code, QString kind);
+    void OnEscape();
+    void OnSoftKeyPress(int id, QString text, bool linear);
+
+    // Sending.
+    void SendMessageKey(int type, int data, int modifiers, Target target) const;
+    void SendStringToCurrent(const char* text, int modifiers) const;
+    void SendSpecialCharacterToCurrent(unsigned short code, bool linear) const;
+    bool IsSpecialCharacter(unsigned short code) const;
+    bool IsMathWindow() const;
+    void SendClickToCurrent(int id, int modifiers) const;
+    void SendClickToCurrent(int id, const char* text, int modifiers, bool linear) const;
+    void SendSoftKeyClickToCurrent(unsigned short code) const;
+    void SendSoftKeyClickToCurrent(QString text) const;
+    void TranslateText(QString& text) const;
+    void TranslateAlphaKey(int& out, QString text) const;
+    int CheckInternationalKeyTranslation(int& code) const;
+
+    // Break and pause.
+    void OnBreak();
+    void OnPause();
+    void OnResumeProgramApp();
+    void OnBackgroundChanged();
+    void OnForegroundChanged();
+    bool IsBreakKeyPressed(int code) const { return code == 27; }
+    bool IsPauseKeyPressed(int code) const { return code == 8; }
+    bool IsPointInsidePauseIconRectangle(QPoint point) const;
+    bool IsAllowedInputAllKey() const;
+
+    // The request flags, each read or written under the mutex.
+    bool IsBreakRequested();
+    bool IsPauseRequested();
+    bool IsResumeRequested();
+    void SetResumeRequested(bool on);
+    bool IsDraggingText();
+    bool IsPinching() const { return pinching; }
+
+    const QMap<int, int>& KeyMap() const { return keyMap; }
+    // Calculator bytes of a soft-key text; empty when it does not fit 255 bytes.
+    static QByteArray SoftKeyBytes(const QString& text);
+
+public slots:
+    void UpdateBreakCheckTimer();
+    void UpdatePauseCheckTimer();
+    void UpdateResumeProgramAppCheckTimer();
+
+private:
+    void initialize_key_map();
+    void ArmCheck(QTimer* timer, bool& flag);
+    KitPoint RotatePoint(QPoint point) const;
+    bool Idle() const;
+    bool GetPen() const;
+    void PostPointer(unsigned short type, KitPoint p) const;
+
+    mutable QMutex mutex;
+    QMap<int, int> keyMap;
+    bool pinching = false;
+    QTimer* breakTimer = nullptr;
+    bool breakRequested = false;
+    QTimer* pauseTimer = nullptr;
+    bool pauseRequested = false;
+    QTimer* resumeTimer = nullptr;
+    bool resumeRequested = false;
+    bool draggingText = false;
+    bool dropTargetActive = false;
+};

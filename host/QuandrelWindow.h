@@ -1,0 +1,138 @@
+// The window object: owns the window mode (0 fixed size, 1 resizable,
+// 2 landscape), the calculator's virtual screen size, the zoom and pointer
+// tolerance, the keypad's place and visibility, and the positions of the
+// shell's windows in "WindowSettings2.ini". GUI thread, except the virtual
+// size and mode readers, which the calculator thread uses too.
+#pragma once
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class KitThing;
+struct KitRect;
+class QTimer;
+
+class QuandrelWindow : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kPaletteCount = 7;
+    // Palette names in palette order (ids 0-6).
+    static const char* const kPaletteNames[kPaletteCount];
+
+    explicit QuandrelWindow(QObject* parent = nullptr);
+    ~QuandrelWindow() override;
+
+    void Initialize();
+
+    bool OnFixedSizeView();
+    bool OnResizableView();
+    bool OnLandscapeView();
+
+    void ResizePresentation(int w, int h, bool force);
+    void OnSize(QSize size, QSize base = QSize(-1, -1));
+    void StartResizeTimer();
+
+    bool IsSideway(int mode);
+    bool IsRotateEnableModule();
+    int kit_virtual_xsize();
+    int kit_virtual_ysize();
+    void set_kit_virtual_xsize(int w);
+    void set_kit_virtual_ysize(int h);
+    void ResizeThing(KitThing* thing, const KitRect& rect);
+    void DrawThing(KitThing* thing);
+    void ShowWindow();
+    void SetAspectRatio(QSize& size) const;
+
+    // Zoom.
+    void OnViewZoom(double z);
+    void SetZoom(double z);
+    QString GetZoomKey();
+    void OnZoomChanged(double previous);
+    void OnLCDViewZoom(double z);
+
+    // Keypad.
+    void InitializeKeypad();
+    bool IsKeypadShowing();
+    void ShowKeypad();
+    void HideKeypad();
+    void OnWindowKeyboard();
+    void ChangeKeyboardVisible();
+
+    // Window events kept for the next save.
+    void OnWindowRect(QRect rect);
+    void OnLCDWindowRect(QRect rect);
+    void OnFloatingWindowRect(QRect rect);
+    void OnKeyboardWindowPoint(QPoint point);
+    void OnPaletteWindowRect(int index, QRect rect);
+
+    // Window events written at once.
+    void OnAlwaysOnTop(bool on);
+    void OnWindowView(bool maximized);
+    void OnFloatingWindowView(bool minimized);
+    void OnLCDWindowView(bool open);
+    void OnPaletteWindowView(int index, bool open);
+
+    // The calculator's resize and swap keys.
+    void OnResize();
+    void OnSwap();
+
+    // The palette windows are opened by the pages themselves.
+    void OnInsertTrig() {}
+    void OnInsert2D() {}
+    void OnInsert2DAdv() {}
+    void OnInsertVar() {}
+    void OnInsertMath() {}
+    void OnInsertSymbol() {}
+    void OnInsertLanguage() {}
+
+    void saveWindowSettings();
+    void loadWindowSettings();
+    void AutoSaveSettings() { saveWindowSettings(); }
+
+    // Locked readers.
+    int Mode();
+    double Zoom();
+    QRect PointerRect();
+
+    // Unlocked views for tests and the settings map.
+    QString KeyPrefix() const { return keyPrefix; }
+    QRect WindowRect() const { return windowRect; }
+    QPoint LcdTopLeft() const { return lcdTopLeft; }
+    QPoint FloatingMenuPos() const { return floatingMenuPos; }
+    QPoint PopupKeyboardPos() const { return popupKeyboardPos; }
+    QList<QPoint> PalettePositions() const { return palettePositions; }
+    QSize PendingSize() const { return pendingSize; }
+    bool IsResizeTimerActive() const;
+
+public slots:
+    void UpdateResizeTimer();
+
+private:
+    bool IsParked();
+    void SetMode(int m);
+    void SetVirtualSize(int w, int h);
+    void RecomputePointerRect();
+    void PublishOrientation();
+    void BeginEndDraw();
+    void WriteWindowInt(const QString& group, const QString& key, int value);
+
+    QMutex mutex;
+    int mode = 0;
+    int marginX = 15;
+    int marginY = 5;
+    double zoom = 1.0;
+    QRect pointerRect{QPoint(56, 72), QPoint(431, 671)};
+    QString keyPrefix;
+    QRect windowRect;
+    QSize pendingSize{-1, -1};
+    QPoint lcdTopLeft{0, 0};
+    QPoint floatingMenuPos{0, 0};
+    QPoint popupKeyboardPos{0, 0};
+    QList<QPoint> palettePositions;
+    QTimer* resizeTimer = nullptr;
+};

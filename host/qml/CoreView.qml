@@ -1,0 +1,24 @@
+import QtQuick 2.15
+import "mainPage"
+
+// The screen view of the resizable and landscape pages.
+Rectangle {
+    id: view
+    color: "white"
+    property real imageRatio: 1.0
+    readonly property size coreSize: screen.sourceSize
+
+    function updateScreen(counter) {
+        visible = true
+        screen.source = "image://qObjApp/" + counter
+    }
+
+    CoreImage {
+        id: screen
+        objectName: "coreImage"
+        x: 0
+        y: 0
+        width: sourceSize.width > 0 ? sourceSize.width * view.imageRatio : view.parent.width * view.imageRatio
+        height: sourceSize.height > 0 ? sourceSize.height * view.imageRatio : view.parent.height
+    }
+}

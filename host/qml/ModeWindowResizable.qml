@@ -1,0 +1,138 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import "data/const.js" as Const
+
+// The resizable page: an LCD of any size from 320 x 528 to 1920 x 1920.
+ModeWindowBase {
+    id: page
+    currentMode: Const.WindowModeResizable
+    defaultFlags: Qt.Window | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint
+                  | Qt.WindowMaximizeButtonHint | Qt.WindowCloseButtonHint | Qt.WindowSystemMenuHint
+    reportGeometry: false
+    mainView: view
+
+    readonly property int barsHeight: 0
+    property int normalZoomType: Const.ZoomTypeNormal
+    property rect normalRect: Qt.rect(0, 0, 320, 528)
+    property bool startMaximized: false
+    readonly property bool maximized: visibility === Window.Maximized
+    property int lastWidth: 0
+    property int lastHeight: 0
+    property int lastX: 0
+    property int lastY: 0
+
+    minimumWidth: Const.DefaultCoreWidth * zoomFactor
+    minimumHeight: Const.DefaultCoreHeight * zoomFactor + barsHeight
+
+    function loadWindowSettings() {
+        var map = qObjApp.onLoadSettingsMap
+        zoomType = Const.getZoomType(map["zoom"])
+        isTopLevel = map["isAlwaysOnTop"] === 1
+        windowSettingsLoaded(page)
+        normalZoomType = zoomType
+        normalRect = Qt.rect(map["x"], map["y"], map["width"], map["height"])
+        startMaximized = map["isMaximized"] === true
+    }
+
+    function scaledNormalRect() {
+        var ratio = Const.ZoomTypes[zoomType].value / Const.ZoomTypes[normalZoomType].value
+        var r = Qt.rect(normalRect.x, normalRect.y, normalRect.width * ratio,
+                        barsHeight + (normalRect.height - barsHeight) * ratio)
+        normalZoomType = zoomType
+        return r
+    }
+
+    function updateWindowRect() {
+        if (startMaximized || maximized || width < minimumWidth || height < minimumHeight)
+            return
+        normalRect = Qt.rect(x, y, width, height)
+        qObjApp.onWindowRect(normalRect)
+    }
+
+    Timer {
+        id: rectTimer
+        interval: 100
+        onTriggered: page.updateWindowRect()
+    }
+
+    onXChanged: rectTimer.restart()
+    onYChanged: rectTimer.restart()
+    onWidthChanged: {
+        var limit = Const.MaximumCoreSize * zoomFactor
+        if (width > limit) {
+            x = lastX
+            width = limit
+        } else if (!maximized) {
+            lastX = x
+            lastWidth = width
+        }
+        rectTimer.restart()
+    }
+    onHeightChanged: {
+        var limit = Const.MaximumCoreSize * zoomFactor + barsHeight
+        if (height > limit) {
+            y = lastY
+            height = limit
+        } else if (!maximized) {
+            lastY = y
+            lastHeight = height
+        }
+        if (height < minimumHeight)
+            height = minimumHeight
+        rectTimer.restart()
+    }
+
+    onVisibilityChanged: {
+        if (visibility === Window.Maximized) {
+            normalZoomType = zoomType
+            if (Qt.platform.os === "linux" && (Screen.desktopAvailableWidth < minimumWidth
+                                               || Screen.desktopAvailableHeight < minimumHeight)) {
+                showNormal()
+                return
+            }
+            qObjApp.onWindowView(true)
+        } else if (visibility === Window.Windowed) {
+            if (startMaximized || zoomType !== normalZoomType) {
+                var r = scaledNormalRect()
+                x = r.x; y = r.y; width = r.width; height = r.height
+                startMaximized = false
+            }
+            qObjApp.onWindowView(false)
+        }
+    }
+
+    onZoomTypeChanged: {
+        minimumWidth = Const.DefaultCoreWidth * zoomFactor
+        minimumHeight = Const.DefaultCoreHeight * zoomFactor + barsHeight
+        if (maximized) {
+            qObjApp.onWindowRect(scaledNormalRect())
+            if (width < minimumWidth || height < minimumHeight) {
+                showNormal()
+                qObjApp.onWindowView(false)
+            }
+            return
+        }
+        width = view.coreSize.width * zoomFactor
+        height = view.coreSize.height * zoomFactor + barsHeight
+    }
+
+    CoreView {
+        id: view
+        objectName: "coreView"
+        anchors.fill: parent
+        imageRatio: page.zoomFactor
+        onWidthChanged: page.reportSize()
+        onHeightChanged: page.reportSize()
+    }
+
+    function reportSize() {
+        if (view.width <= 0 || view.height <= 0)
+            return
+        var f = zoomFactor
+        qObjApp.onSize(Qt.size(Math.min(view.width, f * Const.MaximumCoreSize) / f,
+                               Math.min(view.height, f * Const.MaximumCoreSize) / f))
+        view.visible = false
+    }
+
+    Component.onCompleted: loadWindowSettings()
+}

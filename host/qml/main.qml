@@ -1,0 +1,93 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import "data/const.js" as Const
+
+// Page loader: shows the page of the saved window mode and swaps pages when
+// the mode changes.
+Item {
+    id: root
+
+    function updateScreen(counter) {
+        if (loader.item)
+            loader.item.updateScreen(counter)
+    }
+
+    function changeKeyboardVisible() {
+        if (loader.item)
+            loader.item.changeKeyboardVisible()
+    }
+
+    function showResizable(page) {
+        var map = qObjApp.onLoadSettingsMap
+        page.x = map["x"]
+        page.y = map["y"]
+        page.width = map["width"]
+        page.height = map["height"]
+        if (map["isMaximized"] === true)
+            page.showMaximized()
+        else
+            page.show()
+    }
+
+    Loader {
+        id: loader
+        objectName: "pageLoader"
+        states: [
+            State { name: Const.WindowModeFixed; PropertyChanges { target: loader; source: "ModeWindowFixed.qml" } },
+            State { name: Const.WindowModeResizable; PropertyChanges { target: loader; source: "ModeWindowResizable.qml" } },
+            State { name: Const.WindowModeLandscape; PropertyChanges { target: loader; source: "ModeWindowLandscape.qml" } }
+        ]
+    }
+
+    Connections {
+        target: loader.item
+        ignoreUnknownSignals: true
+        function onChangeMode(fromMode, toMode) {
+            var page = loader.item
+            page.close()
+            var ok = false
+            if (toMode === Const.WindowModeFixed)
+                ok = qObjApp.onFixedSizeView()
+            else if (toMode === Const.WindowModeResizable)
+                ok = qObjApp.onResizableView()
+            else if (toMode === Const.WindowModeLandscape)
+                ok = qObjApp.onLandscapeView()
+            if (!ok) {
+                page.show()
+                page.reshow()
+                return
+            }
+            loader.state = toMode
+            if (toMode === Const.WindowModeResizable)
+                root.showResizable(loader.item)
+            else
+                loader.item.show()
+        }
+    }
+
+    Timer {
+        id: startTimer
+        interval: 1000
+        onTriggered: {
+            if (loader.state === Const.WindowModeResizable && loader.item) {
+                var map = qObjApp.onLoadSettingsMap
+                if (Qt.platform.os === "osx" && map["isMaximized"] === true) {
+                    loader.item.showMaximized()
+                    loader.item.x = 0
+                    loader.item.y = 0
+                    loader.item.width = Screen.desktopAvailableWidth
+                    loader.item.height = Screen.desktopAvailableHeight
+                } else {
+                    root.showResizable(loader.item)
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        loader.state = Const.getWindowModeString(qObjApp.onLoadSettingsMap["mode"])
+        if (loader.state !== Const.WindowModeResizable && loader.item)
+            loader.item.show()
+        startTimer.start()
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick 2.15
+
+// The calculator's screen image. Mouse actions on the painted picture become
+// pen calls in source-image pixels.
+Image {
+    id: core
+    fillMode: Image.PreserveAspectFit
+    cache: false
+    smooth: false
+    source: "image://qObjApp/coreImage"
+
+    readonly property real xRatio: paintedWidth > 0 ? sourceSize.width / paintedWidth : 1
+    readonly property real yRatio: paintedHeight > 0 ? sourceSize.height / paintedHeight : 1
+    readonly property real virtualWidth: width * xRatio
+    readonly property real virtualHeight: height * yRatio
+    property point lastPoint: Qt.point(0, 0)
+
+    function clampedPoint(x, y) {
+        var px = Math.min(Math.max(Math.round(x * xRatio), 0), Math.max(0, Math.floor(virtualWidth) - 1))
+        var py = Math.min(Math.max(Math.round(y * yRatio), 0), Math.max(0, Math.floor(virtualHeight) - 1))
+        return Qt.point(px, py)
+    }
+
+    MouseArea {
+        id: pen
+        x: (core.width - core.paintedWidth) / 2
+        y: (core.height - core.paintedHeight) / 2
+        width: core.paintedWidth
+        height: core.paintedHeight
+        acceptedButtons: Qt.LeftButton
+
+        onPressed: {
+            core.lastPoint = Qt.point(mouse.x, mouse.y)
+            qObjApp.onPress(core.clampedPoint(mouse.x, mouse.y))
+        }
+        onPositionChanged: {
+            core.lastPoint = Qt.point(mouse.x, mouse.y)
+            qObjApp.onMouseMove(Qt.point(Math.round(mouse.x * core.xRatio), Math.round(mouse.y * core.yRatio)))
+        }
+        onReleased: qObjApp.onRelease(core.clampedPoint(mouse.x, mouse.y))
+        onCanceled: qObjApp.onRelease(core.clampedPoint(core.lastPoint.x, core.lastPoint.y))
+        onWheel: qObjApp.onMouseWheel(core.clampedPoint(wheel.angleDelta.x, wheel.angleDelta.y))
+    }
+}

@@ -1,0 +1,18 @@
+// Shared set-up of the desktop shell's tests: the program's one GUI
+// application, settings in a private per-process folder, and fresh host
+// objects for every test.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+namespace host_test {
+
+QApplication* shellApplication();
+// Points the per-user configuration folder at a private folder of this
+// process, empties the settings folder, and drops the shell's host objects
+// so the next use builds fresh ones.
+void resetShellState();
+QString settingsFile(const QString& name);
+
+}  // namespace host_test

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <memory>
+
+#include "FakeCalculatorPort.h"
+#include "ShellTestSupport.h"
+#include "host/ProgramEntry.h"
+#include "host/QmlInvoker.h"
+#include "host/Quandrel.h"
+#include "host/QuandrelData.h"
+#include "host/QuandrelSettings.h"
+#include "host/QuandrelTypedSettings.h"
+#include "host/Singleton.h"
+
+namespace qml_pages_test {
+
+using host_test::FakeCalculatorPort;
+
+// The window pages loaded from the program's resources, against the real
+// application object and a fake calculator.
+class QmlPages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host_test::resetShellState();
+        InstallCalculatorPort(&port);
+    }
+    void TearDown() override {
+        Singleton<QmlInvoker>::Instance()->SetRoot(nullptr);
+        delete root;
+        engine.reset();  // deletes the application object, its image provider
+        InstallCalculatorPort(nullptr);
+    }
+
+    void store(const char* file, const char* group, const char* key, int value) {
+        QuandrelSettings::Initialize();
+        QuandrelSettingsInt s(file, group, key, value, false);
+        s = value;
+    }
+
+    void load() {
+        engine = std::make_unique<QQmlEngine>();
+        app = new Quandrel;
+        app->Initialize();
+        engine->addImageProvider("qObjApp", app);
+        QdSetShellContext(engine->rootContext(), app, &data);
+        QQmlComponent component(engine.get(), QUrl("qrc:/main.qml"));
+        root = component.create();
+        ASSERT_NE(root, nullptr) << qPrintable(component.errorString());
+        Singleton<QmlInvoker>::Instance()->SetRoot(root);
+    }
+
+    QQuickWindow* page() {
+        QObject* loader = root->findChild<QObject*>("pageLoader");
+        return loader ? qobject_cast<QQuickWindow*>(loader->property("item").value<QObject*>()) : nullptr;
+    }
+
+    // Searches the visual tree: delegates of repeaters are not object
+    // children of the items that show them.
+    static QQuickItem* findItem(QQuickItem* from, const QString& name) {
+        if (!from) return nullptr;
+        if (from->objectName() == name) return from;
+        for (QQuickItem* child : from->childItems())
+            if (QQuickItem* found = findItem(child, name)) return found;
+        return nullptr;
+    }
+
+    QQuickItem* item(const char* name) {
+        QQuickWindow* w = page();
+        return w ? findItem(w->contentItem(), name) : nullptr;
+    }
+
+    void click(QQuickWindow* w, QPointF p) {
+        QMouseEvent press(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &release);
+    }
+
+    QPointF centreOf(QQuickItem* i) { return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)); }
+
+    FakeCalculatorPort port;
+    QuandrelData data;
+    std::unique_ptr<QQmlEngine> engine;
+    Quandrel* app = nullptr;
+    QObject* root = nullptr;
+};
+
+TEST_F(QmlPages, StoredModeChoosesThePage) {
+    struct Case { int stored; const char* mode; bool shownAtOnce; };
+    const Case cases[] = {{0, "Fixed", true}, {1, "Resizable", false}, {2, "Landscape", true}, {7, "Fixed", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TearDown();
+        SetUp();
+        store("Settings2", "App", "LastActiveWindow", c.stored);
+        load();
+        QQuickWindow* w = page();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(), "mainwindow");
+        EXPECT_EQ(w->property("currentMode").toString(), c.mode);
+        EXPECT_EQ(w->isVisible(), c.shownAtOnce);
+    }
+}
+
+TEST_F(QmlPages, FixedPageIsTheSkinAtItsZoom) {
+    store("Settings2", "App", "LastActiveWindow", 0);
+    store("WindowSettings2", "Zoom", "CalculatorZoom", 200);
+    load();
+    QQuickWindow* w = page();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->size(), QSize(904, 2048));
+    QQuickItem* exe = item("key_exe");
+    ASSERT_NE(exe, nullptr);
+    const QRectF r = exe->mapRectToScene(QRectF(0, 0, exe->width(), exe->height()));
+    EXPECT_EQ(r, QRectF(712, 1912, 108, 80));
+}
+
+TEST_F(QmlPages, HardKeysAndTabKeysSendTheirActions) {
+    store("Settings2", "App", "LastActiveWindow", 0);
+    load();
+    QQuickWindow* w = page();
+    ASSERT_NE(w, nullptr);
+    click(w, centreOf(item("key_exe")));
+    click(w, centreOf(item("key_num7")));
+    click(w, centreOf(item("key_x")));
+    EXPECT_EQ(port.keys(), (std::vector<int>{13, '7', 0xEDB8}));
+    port.sent.clear();
+    click(w, centreOf(item("key_clear")));
+    click(w, centreOf(item("key_keyboard")));
+    EXPECT_EQ(port.types(), (std::vector<int>{47, 46}));
+    click(w, centreOf(item("key_main")));
+    EXPECT_EQ(port.executed, std::vector<int>{1});
+
+    // The settings and rotate tabs wait for an idle calculator; the others act.
+    port.sent.clear();
+    port.busy = true;
+    click(w, centreOf(item("key_settings")));
+    click(w, centreOf(item("key_rotate")));
+    EXPECT_TRUE(port.sent.empty());
+    port.busy = false;
+    click(w, centreOf(item("key_settings")));
+    click(w, centreOf(item("key_rotate")));
+    EXPECT_EQ(port.types(), (std::vector<int>{41, 66}));
+}
+
+TEST_F(QmlPages, ScreenPressesArriveInScreenPixels) {
+    store("Settings2", "App", "LastActiveWindow", 0);
+    store("WindowSettings2", "Zoom", "CalculatorZoom", 150);
+    load();
+    QQuickWindow* w = page();
+    QQuickItem* screen = item("coreImage");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->width(), 480);
+    // The last pixel column of the screen shown at 1.5 is column 319.
+    click(w, screen->mapToScene(QPointF(479.6, 10)));
+    ASSERT_FALSE(port.sent.empty());
+    EXPECT_EQ(port.sent.front().type, 10);
+    EXPECT_EQ(port.sent.front().point.x, 319);
+    EXPECT_EQ(port.sent.front().point.y, 7);
+}
+
+TEST_F(QmlPages, ScreenUpdatesRequestANewImage) {
+    store("Settings2", "App", "LastActiveWindow", 2);
+    load();
+    QQuickItem* screen = item("coreImage");
+    ASSERT_NE(screen, nullptr);
+    Singleton<QmlInvoker>::Instance()->UpdateScreen();
+    Singleton<QmlInvoker>::Instance()->UpdateScreen();
+    EXPECT_EQ(screen->property("source").toUrl(), QUrl("image://qObjApp/2"));
+}
+
+TEST_F(QmlPages, RefusedModeChangeKeepsThePage) {
+    store("Settings2", "App", "LastActiveWindow", 0);
+    load();
+    QQuickWindow* fixed = page();
+    port.idle = false;
+    QMetaObject::invokeMethod(fixed, "changeMode", Q_ARG(QString, "Fixed"), Q_ARG(QString, "Landscape"));
+    EXPECT_EQ(page(), fixed);
+    EXPECT_TRUE(fixed->isVisible());
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "LastActiveWindow", 1, true), 0);
+
+    port.idle = true;
+    QMetaObject::invokeMethod(fixed, "changeMode", Q_ARG(QString, "Fixed"), Q_ARG(QString, "Landscape"));
+    QQuickWindow* landscape = page();
+    ASSERT_NE(landscape, nullptr);
+    EXPECT_EQ(landscape->property("currentMode").toString(), "Landscape");
+    EXPECT_TRUE(landscape->isVisible());
+    // The page takes the size of the first sideways frame.
+    QImage sideways(528, 320, QImage::Format_ARGB32_Premultiplied);
+    Singleton<QmlInvoker>::Instance()->SetLcdImage(sideways);
+    Singleton<QmlInvoker>::Instance()->UpdateScreen();
+    EXPECT_EQ(landscape->size(), QSize(528, 320));
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "LastActiveWindow", 1, true), 2);
+}
+
+TEST_F(QmlPages, ClosingIsRefusedWhileAProgramRunsOrPauses) {
+    store("Settings2", "App", "LastActiveWindow", 0);
+    load();
+    QQuickWindow* w = page();
+    port.busy2 = true;
+    w->close();
+    EXPECT_TRUE(w->isVisible());
+    port.busy2 = false;
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(QmlPages, KeysOfThePageReachTheCalculator) {
+    store("Settings2", "App", "LastActiveWindow", 0);
+    load();
+    QQuickWindow* w = page();
+    w->requestActivate();
+    QQuickItem* keys = item("keyHandler");
+    ASSERT_NE(keys, nullptr);
+    keys->forceActiveFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+    QCoreApplication::sendEvent(w, &typed);
+    EXPECT_EQ(port.keys(), (std::vector<int>{606, '5'}));
+}
+
+}  // namespace qml_pages_test

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "ShellTestSupport.h"
+#include "host/QuandrelSettings.h"
+#include "host/QuandrelTypedSettings.h"
+#include "host/Singleton.h"
+
+namespace settings_store_test {
+
+using host_test::settingsFile;
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class SettingsStore : public ::testing::Test {
+protected:
+    void SetUp() override { host_test::resetShellState(); }
+    QString oldFile() const { return QuandrelSettings::SettingsFolder() + "Settings.ini"; }
+};
+
+TEST_F(SettingsStore, LivesInThePerUserConfigurationFolder) {
+    const QString expected = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                             "/KORAX/Quandrel Manager for Quandrel II/Settings/Settings2.ini";
+    EXPECT_EQ(QDir::cleanPath(settingsFile("Settings2")), QDir::cleanPath(expected));
+    EXPECT_TRUE(settingsFile("WindowSettings2").endsWith("/Settings/WindowSettings2.ini"));
+}
+
+TEST_F(SettingsStore, FirstStartCreatesBothFilesWithTheirFirstKeys) {
+    int updates = 0;
+    auto c = QObject::connect(Singleton<QuandrelSettings>::Instance(), &QuandrelSettings::OnUpdateSettingsMap,
+                              [&] { ++updates; });
+    QuandrelSettings::Initialize();
+    QObject::disconnect(c);
+    EXPECT_EQ(updates, 1);
+
+    QSettings app(settingsFile("Settings2"), QSettings::IniFormat);
+    EXPECT_EQ(app.allKeys(), (QStringList{"App/HomeFolder", "App/LastDocumentPath"}));
+    EXPECT_EQ(app.value("App/HomeFolder"), QVariant(QString("")));
+
+    QSettings win(settingsFile("WindowSettings2"), QSettings::IniFormat);
+    QStringList keys = win.allKeys();
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{"Palettes/LangPaletteOpen", "Palettes/MathPaletteOpen",
+                                 "Palettes/SymbolPaletteOpen", "Palettes/TrigPaletteOpen",
+                                 "Palettes/TwoDAdvPaletteOpen", "Palettes/TwoDPaletteOpen",
+                                 "Palettes/VarPaletteOpen"}));
+    for (const QString& k : keys) EXPECT_EQ(win.value(k).toInt(), 0) << qPrintable(k);
+
+    // Every reader sees its default.
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "LastActiveWindow", 1, true), 1);
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "UpdateCheck", 1, true), 1);
+    EXPECT_EQ(QuandrelSettingsInt("WindowSettings2", "Zoom", "CalculatorZoom", 100, true), 100);
+    EXPECT_EQ(QPoint(QuandrelSettingsXY("WindowSettings2", "Popup", "TrigPalette", QPoint(30, 30), true)),
+              QPoint(30, 30));
+}
+
+TEST_F(SettingsStore, ExistingFilesAreNotCompleted) {
+    writeFile(settingsFile("Settings2"), "[App]\nLanguage=3\n");
+    writeFile(settingsFile("WindowSettings2"), "[Zoom]\nCalculatorZoom=150\n");
+    QuandrelSettings::Initialize();
+    EXPECT_EQ(readAll(settingsFile("Settings2")), QByteArray("[App]\nLanguage=3\n"));
+    EXPECT_EQ(readAll(settingsFile("WindowSettings2")), QByteArray("[Zoom]\nCalculatorZoom=150\n"));
+}
+
+// The older file's values all arrive, escapes included; Windows path
+// separators in texts become "/". Files without any backslash are copied too.
+TEST_F(SettingsStore, MigrationKeepsEveryOlderValue) {
+    struct Case {
+        const char* name;
+        QByteArray old;
+        QString key;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {"plain file", "[App]\nLastActiveWindow=2\nHomeFolder=/home/u/docs\n", "App/LastActiveWindow", 2},
+        {"plain text", "[App]\nHomeFolder=/home/u/docs\n", "App/HomeFolder", QString("/home/u/docs")},
+        {"windows path", "[App]\nHomeFolder=C:\\\\Users\\\\me\\\\Docs\n", "App/HomeFolder",
+         QString("C:/Users/me/Docs")},
+        {"quoted text", "[App]\nLastDocumentPath=\"a, b.vqd\"\n", "App/LastDocumentPath", QString("a, b.vqd")},
+        {"unicode escape", "[App]\nHomeFolder=/home/j\\x00e9r\\x00f4me\n", "App/HomeFolder",
+         QString::fromUtf8("/home/j\xc3\xa9r\xc3\xb4me")},
+        {"recent files", "[Recent%20File%20List]\nFile1=/d/one.vqd\nFile2=/d/two.vqd\n",
+         "Recent File List/File2", QString("/d/two.vqd")},
+    };
+    for (const Case& c : cases) {
+        host_test::resetShellState();
+        writeFile(oldFile(), c.old);
+        QuandrelSettings::Initialize();
+        QSettings migrated(settingsFile("Settings2"), QSettings::IniFormat);
+        EXPECT_EQ(migrated.value(c.key).toString(), c.expected.toString()) << c.name;
+        EXPECT_EQ(migrated.allKeys().size(), QSettings(oldFile(), QSettings::IniFormat).allKeys().size())
+            << c.name << ": no defaults are added to a migrated file";
+        EXPECT_EQ(readAll(oldFile()), c.old) << c.name << ": the old file stays as it was";
+    }
+}
+
+TEST_F(SettingsStore, MigrationRunsOnlyWhileTheNewFileIsMissing) {
+    writeFile(oldFile(), "[App]\nLastActiveWindow=2\n");
+    QuandrelSettings::Initialize();
+    { QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false); mode = 0; }
+    QuandrelSettings::Initialize();
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "LastActiveWindow", 1, true), 0);
+}
+
+TEST_F(SettingsStore, AnEmptyOldFileGivesTheDefaults) {
+    writeFile(oldFile(), "");
+    QuandrelSettings::Initialize();
+    QSettings app(settingsFile("Settings2"), QSettings::IniFormat);
+    EXPECT_EQ(app.allKeys(), (QStringList{"App/HomeFolder", "App/LastDocumentPath"}));
+}
+
+TEST_F(SettingsStore, TypedSettingsWriteOnlyWhenNotReadOnly) {
+    QuandrelSettings::Initialize();
+    const QByteArray before = readAll(settingsFile("Settings2"));
+    {
+        QuandrelSettingsInt ro("Settings2", "App", "Language", 1, true);
+        ro = 4;
+        QuandrelSettingsString s("Settings2", "App", "HomeFolder", true);
+        s = "/elsewhere";
+    }
+    EXPECT_EQ(readAll(settingsFile("Settings2")), before);
+    {
+        QuandrelSettingsInt rw("Settings2", "App", "Language", 1, false);
+        EXPECT_EQ(rw, 1);
+        rw ^= 3;
+        EXPECT_EQ(rw, 2);
+    }
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "Language", 1, true), 2);
+}
+
+TEST_F(SettingsStore, NonNumericTextReadsAsZero) {
+    writeFile(settingsFile("Settings2"), "[App]\nLanguage=abc\n");
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "Language", 1, true), 0);
+}
+
+TEST_F(SettingsStore, CompositeSettingsUseTheirKeyForms) {
+    QuandrelSettings::Initialize();
+    { QuandrelSettingsPoint p("WindowSettings2", "Calculator", "LCDTopLeft", QPoint(), false); p = QPoint(5, 6); }
+    { QuandrelSettingsXY p("WindowSettings2", "Popup", "VarPalette", QPoint(), false); p = QPoint(7, 8); }
+    { QuandrelSettingsRect r("WindowSettings2", "Resizing", "position", QRect(), false);
+      r = QRect(QPoint(1, 2), QPoint(320, 529)); }
+    {
+        QuandrelSettingsWindow w("WindowSettings2", "Main", "frame", QRect(QPoint(0, 0), QPoint(9, 9)), false);
+        w.setShowCmd(false, true);
+        EXPECT_TRUE(w.isMaximized());
+    }
+    QSettings s(settingsFile("WindowSettings2"), QSettings::IniFormat);
+    EXPECT_EQ(s.value("Calculator/LCDTopLeft.x").toInt(), 5);
+    EXPECT_EQ(s.value("Calculator/LCDTopLeft.y").toInt(), 6);
+    EXPECT_EQ(s.value("Popup/VarPaletteX").toInt(), 7);
+    EXPECT_EQ(s.value("Popup/VarPaletteY").toInt(), 8);
+    EXPECT_EQ(s.value("Resizing/position.left").toInt(), 1);
+    EXPECT_EQ(s.value("Resizing/position.top").toInt(), 2);
+    EXPECT_EQ(s.value("Resizing/position.right").toInt(), 320);
+    EXPECT_EQ(s.value("Resizing/position.bottom").toInt(), 529);
+    EXPECT_EQ(s.value("Main/frame.showCmd").toInt(), 3);
+    EXPECT_EQ(s.value("Main/frame.position.right").toInt(), 9);
+
+    // (0, 0, 319, 527) describes a 320 x 528 window.
+    { QuandrelSettingsRect r("WindowSettings2", "Resizing", "position", QRect(), false);
+      r = QRect(QPoint(0, 0), QPoint(319, 527)); }
+    const QRect r = QuandrelSettingsRect("WindowSettings2", "Resizing", "position", QRect(), true);
+    EXPECT_EQ(r.size(), QSize(320, 528));
+}
+
+// The usage-statistics choice is kept like every other setting, so an opt-out
+// is really saved.
+TEST_F(SettingsStore, MobileGroupKeepsTheUsersChoice) {
+    QuandrelSettings::Initialize();
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "Mobile", "GOOGLE_ANALYTICS", 1, true), 1);
+    { QuandrelSettingsInt s("Settings2", "Mobile", "GOOGLE_ANALYTICS", 0, false); s = 0; }
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "Mobile", "GOOGLE_ANALYTICS", 1, true), 0);
+}
+
+}  // namespace settings_store_test

@@ -1,0 +1,67 @@
+#include "ShellTestSupport.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "FakeCalculatorPort.h"
+#include "core/QDString.h"
+#include "host/ProgramEntry.h"
+#include "host/QDResizeableKeyboardOwner.h"
+#include "host/QmlInvoker.h"
+#include "host/QuandrelApplications.h"
+#include "host/QuandrelFile.h"
+#include "host/QuandrelHelp.h"
+#include "host/QuandrelSettings.h"
+#include "host/QuandrelView.h"
+#include "host/QuandrelWindow.h"
+#include "host/Singleton.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitPresentationManager.h"
+
+namespace device_services_test {
+QApplication* guiApplication();
+}
+
+namespace host_test {
+
+void FakeCalculatorPort::SendMessage(KitThing*, const KitMessage& m) {
+    record(m, true);
+    if (recordClipboard && gKit.presentation) {
+        QDString text;
+        gKit.presentation->GetClipboardText(text);
+        directClipboardTexts << QString::fromLatin1(text.Text(), text.ByteLength());
+    }
+}
+
+QApplication* shellApplication() {
+    // One application for the whole test program: the device-service tests
+    // of this program own it.
+    return device_services_test::guiApplication();
+}
+
+void resetShellState() {
+    static const bool sceneGraphChosen = (QdChooseSceneGraph(), true);
+    (void)sceneGraphChosen;
+    shellApplication();
+    static QTemporaryDir* home = [] {
+        auto* dir = new QTemporaryDir;
+        qputenv("HOME", dir->path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
+        return dir;
+    }();
+    (void)home;
+    QDir(QuandrelSettings::GenericConfigFolder() + "KORAX").removeRecursively();
+    Singleton<QuandrelView>::Destroy();
+    Singleton<QuandrelWindow>::Destroy();
+    Singleton<QuandrelFile>::Destroy();
+    Singleton<QuandrelHelp>::Destroy();
+    Singleton<QuandrelApplications>::Destroy();
+    Singleton<QmlInvoker>::Destroy();
+    QDResizeableKeyboardOwner::SetShowing(false);
+    KitSetVirtualSize(320, 528);
+}
+
+QString settingsFile(const QString& name) { return QuandrelSettings::FilePath(name); }
+
+}  // namespace host_test

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QSharedMemory>
+#include <QUuid>
+
+#include <cstring>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "ShellTestSupport.h"
+#include "host/InstanceMessages.h"
+#include "host/ProgramEntry.h"
+#include "host/SingleApplication.h"
+
+namespace single_instance_test {
+
+std::vector<char> emptySegment(size_t size = 5000) { return std::vector<char>(size, 0); }
+
+TEST(InstanceRecords, ExactBytes) {
+    std::vector<char> s = emptySegment(32);
+    ASSERT_TRUE(QdAppendInstanceRecord(s.data(), s.size(), "hello"));
+    const char expected[] = {1, '5', 'h', 'e', 'l', 'l', 'o', 0};
+    EXPECT_EQ(std::memcmp(s.data(), expected, sizeof expected), 0);
+
+    // An empty text is the byte 1 and the digit 0.
+    std::vector<char> e = emptySegment(8);
+    ASSERT_TRUE(QdAppendInstanceRecord(e.data(), e.size(), ""));
+    EXPECT_EQ(e[0], 1);
+    EXPECT_EQ(e[1], '0');
+    EXPECT_EQ(e[2], 0);
+    EXPECT_EQ(QdReadInstanceRecords(e.data(), e.size()), QStringList{""});
+
+    const QString fourteen = QString::fromUtf8("/tmp/\xc3\xa9t\xc3\xa9.vqd");  // 14 bytes of UTF-8
+    EXPECT_EQ(QdEncodeInstanceRecord(fourteen).left(3), QByteArray("\x02" "14", 3));
+}
+
+TEST(InstanceRecords, TextsArriveInTheOrderWritten) {
+    std::vector<char> s = emptySegment();
+    const QStringList texts = {"/home/a/one.vqd", "", QString::fromUtf8("/home/\xe2\x82\xac/two.xqd")};
+    for (const QString& t : texts) ASSERT_TRUE(QdAppendInstanceRecord(s.data(), s.size(), t));
+    EXPECT_EQ(QdReadInstanceRecords(s.data(), s.size()), texts);
+}
+
+TEST(InstanceRecords, AnEmbeddedZeroCutsTheText) {
+    std::vector<char> s = emptySegment(16);
+    const char record[] = {1, '4', 'a', 'b', 0, 'c'};
+    std::memcpy(s.data(), record, sizeof record);
+    EXPECT_EQ(QdReadInstanceRecords(s.data(), s.size()), QStringList{"ab"});
+}
+
+// Whatever the segment holds, reading stays inside it and keeps only the
+// well-formed records before the first bad one.
+TEST(InstanceRecords, MalformedOrOversizedRecordsAreIgnored) {
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"length past the end", {1, '9', 'a', 'b'}, {}},
+        {"digits past the end", {3, '1', '2'}, {}},
+        {"not a digit", {1, 'x', 'a'}, {}},
+        {"too many digits", {200, '1', '1', '1'}, {}},
+        {"ten digits", {10, '0', '0', '0', '0', '0', '0', '0', '0', '0', '1', 'a'}, {}},
+        {"good then bad", {1, '1', 'a', 2, '9', '9'}, {"a"}},
+        {"no end byte", {1, '1', 'a', 1, '1', 'b'}, {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        // An exactly sized copy, so that reading one byte past it is caught.
+        std::vector<char> s(c.bytes.begin(), c.bytes.end());
+        EXPECT_EQ(QdReadInstanceRecords(s.data(), s.size()), c.expected) << c.name;
+        EXPECT_FALSE(QdAppendInstanceRecord(s.data(), s.size(), "z")) << c.name;
+        EXPECT_EQ(std::memcmp(s.data(), c.bytes.data(), s.size()), 0) << c.name << ": segment unchanged";
+    }
+}
+
+TEST(InstanceRecords, ARecordThatDoesNotFitIsNotWritten) {
+    std::vector<char> s = emptySegment(10);
+    ASSERT_TRUE(QdAppendInstanceRecord(s.data(), s.size(), "abcd"));   // 6 bytes + end
+    EXPECT_FALSE(QdAppendInstanceRecord(s.data(), s.size(), "ab"));    // 4 + end do not fit in 4
+    EXPECT_TRUE(QdAppendInstanceRecord(s.data(), s.size(), "a"));      // 3 + end fit
+    EXPECT_EQ(QdReadInstanceRecords(s.data(), s.size()), (QStringList{"abcd", "a"}));
+    std::vector<char> big = emptySegment();
+    EXPECT_FALSE(QdAppendInstanceRecord(big.data(), big.size(), QString(5000, 'x')));
+    EXPECT_EQ(big[0], 0);
+}
+
+QString uniqueKey() { return "QdTest-" + QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+// A segment left behind by an owner that died must not keep later starts
+// from owning it.
+TEST(SingleInstanceSegment, AnAbandonedSegmentIsRecovered) {
+    host_test::shellApplication();
+    const QString key = uniqueKey();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QSharedMemory owner(key);
+        const bool created = owner.create(SingleApplication::kSegmentSize);
+        _exit(created ? 0 : 1);  // dies without detaching, as a crash would
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    QSharedMemory next(key);
+    ASSERT_FALSE(next.create(SingleApplication::kSegmentSize)) << "the dead owner's segment is still there";
+    SingleApplication::RecoverAbandonedSegment(key);
+    ASSERT_TRUE(next.create(SingleApplication::kSegmentSize));
+}
+
+TEST(SingleInstanceSegment, ALiveOwnerKeepsItsSegment) {
+    host_test::shellApplication();
+    const QString key = uniqueKey();
+    QSharedMemory owner(key);
+    ASSERT_TRUE(owner.create(SingleApplication::kSegmentSize));
+    SingleApplication::RecoverAbandonedSegment(key);
+    QSharedMemory later(key);
+    EXPECT_FALSE(later.create(SingleApplication::kSegmentSize));
+    ASSERT_TRUE(later.attach());
+    owner.lock();
+    QdAppendInstanceRecord(static_cast<char*>(owner.data()), SingleApplication::kSegmentSize, "x.vqd");
+    owner.unlock();
+    EXPECT_EQ(QdReadInstanceRecords(static_cast<const char*>(later.constData()), SingleApplication::kSegmentSize),
+              QStringList{"x.vqd"});
+}
+
+TEST(SingleInstanceSegment, KeyIsPerUser) {
+    const QString key = SingleApplication::SegmentKey("Quandrel");
+    EXPECT_TRUE(key.startsWith("Quandrel-"));
+    EXPECT_EQ(key.mid(9).toULong(), static_cast<unsigned long>(getuid()));
+}
+
+TEST(UiLanguage, FirstKnownLanguageWins) {
+    struct Case { QStringList list; QString expected; };
+    const Case cases[] = {
+        {{"pt-BR", "fr-CA"}, "fr"},
+        {{"zh-Hans"}, "en"},
+        {{}, "en"},
+        {{"de_AT"}, "de"},
+        {{"fi-FI", "es"}, "fi"},
+        {{"EN-us", "es-419"}, "es"},  // codes are compared exactly
+    };
+    for (const Case& c : cases) EXPECT_EQ(QdChooseUiLanguage(c.list), c.expected) << qPrintable(c.list.join(','));
+}
+
+}  // namespace single_instance_test
