@@ -73,7 +73,8 @@ uint16_t Cal_atan2_OBC(obcd* x, obcd* yIn, int unit) {
         catanQuarterTurn(x, unit, catanNegative(x) != catanNegative(&y));
         return 0;
     }
-    Cal_atans_OBC(&t, static_cast<int16_t>(unit));
+    // Units other than degrees and radians are grads, whatever their value.
+    Cal_atans_OBC(&t, static_cast<int16_t>(unit == 0 || unit == 1 ? unit : 2));
     obcd r;
     digint(&t);
     rtn(&t, &r);

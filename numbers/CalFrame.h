@@ -162,4 +162,32 @@ inline bool divSpecial(V* a, uint16_t ca, V* b, uint16_t cb) {
     return false;
 }
 
+
+// Step 4 of the frame for one operand: unpack, apply the primitive, round
+// once to 15 digits, pack.
+template <typename Prim>
+inline uint16_t computeRounded(obcd* x, Prim prim) {
+    obcd2 w;
+    ext(x, &w);
+    prim(&w);
+    digint(&w);
+    rtn(&w, x);
+    return 0;
+}
+
+// Relation of two finite numbers decided on their decimal digits in every
+// number mode: the bounds of the tables are exact decimal constants, which
+// the double-precision mode could not tell apart near 1E999. Works on copies.
+inline uint16_t exactCompare(const obcd* a, const obcd* b) {
+    obcd x = *a, y = *b;
+    return SH3ASM.comp(&x, &y);
+}
+
+// |x| against a positive bound, exactly.
+inline uint16_t exactCompareMagnitude(const obcd* x, const obcd* bound) {
+    obcd m = *x;
+    SH3ASM.abso(m.b + CINDIG);
+    return exactCompare(&m, bound);
+}
+
 } // namespace calframe

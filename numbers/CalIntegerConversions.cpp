@@ -30,6 +30,16 @@ obcd truncated(const obcd* x) {
 
 } // namespace
 
+uint16_t Cal_shortto_OBC(int16_t n, obcd* x) {
+    wtoo(n, x);
+    return 0;
+}
+
+uint16_t Cal_longto_OBC(int32_t n, obcd* x) {
+    ltoo(n, x);
+    return 0;
+}
+
 uint16_t Cal_toshort_OBC(obcd* x, int16_t* out) {
     const uint16_t r = checkConvertible(x, -32768, 32767);
     if (r != 0) return r;
