@@ -12,6 +12,7 @@
 #include "numbers/CalIntegerConversions.h"
 #include "numbers/Primitives.h"
 #include "numbers/format/DisplayFormat.h"
+#include "numbers/format/ObcdOperators.h"
 
 namespace {
 
@@ -197,6 +198,10 @@ int SCReal::RoundDigits(int n) {
     return Cal_cintx_OBC(&m_value, n);
 }
 
+void SCReal::RoundFP(int n) {
+    if (IsFinite()) m_value = round_fp(m_value, n);
+}
+
 // ------------------------------------------------------------- comparisons
 
 namespace {
@@ -290,6 +295,94 @@ SCReal angle_2pi(const SCReal& x) {
 
 namespace {
 
+// A number or an infinity through the Cal_* function; an indeterminate
+// value unchanged.
+SCReal ScNumberOrInfinity(const SCReal& x, uint16_t (*op)(obcd*)) {
+    if (x.IsIndeterminate()) return x;
+    SCReal r = x;
+    op(&r.Value());
+    return r;
+}
+
+// Infinities give undefined, finite values their function in radians.
+SCReal ScDirectTrig(const SCReal& x, uint16_t (*op)(obcd*, int)) {
+    if (x.IsInfinite()) return SCReal(SC_INDETERMINATE);
+    if (!x.IsFinite()) return x;
+    SCReal r = x;
+    op(&r.Value(), kScRadians);
+    return r;
+}
+
+SCReal ScNegated(const obcd& x) {
+    SCReal r(x);
+    Cal_minus_OBC(&r.Value());
+    return r;
+}
+
+// Arc sine and cosine: within 1e-10 of +-1 the values at +-1, beyond that
+// undefined, between them the Cal_* function in radians.
+SCReal ScArcTrig(const SCReal& x, uint16_t (*op)(obcd*, int), const SCReal& atOne, const SCReal& atMinusOne) {
+    if (x.IsInfinite()) return SCReal(SC_INDETERMINATE);
+    if (!x.IsFinite()) return x;
+    obcd one = real_one, t = R1_em10;
+    obcd upperIn = one, upperOut = one, lowerIn = one, lowerOut = one;
+    Cal_sub_OBC(&upperIn, &t);   // 1 - t
+    Cal_add_OBC(&upperOut, &t);  // 1 + t
+    Cal_minus_OBC(&lowerIn);
+    Cal_minus_OBC(&lowerOut);
+    Cal_add_OBC(&lowerIn, &t);   // -1 + t
+    Cal_sub_OBC(&lowerOut, &t);  // -1 - t
+    if (x >= upperOut || !(x > lowerOut)) return SCReal(SC_INDETERMINATE);
+    if (x > upperIn) return atOne;
+    if (x < lowerIn) return atMinusOne;
+    SCReal r = x;
+    op(&r.Value(), kScRadians);
+    return r;
+}
+
+} // namespace
+
+// The infinities go through the Cal_* functions as well: their limits
+// (e^-inf = 0, cosh -inf = +inf) are the right answers, where keeping the
+// argument would give a wrong one.
+SCReal exp(const SCReal& x) { return ScNumberOrInfinity(x, Cal_exp_OBC); }
+SCReal sinh(const SCReal& x) { return ScNumberOrInfinity(x, Cal_sinh_OBC); }
+SCReal cosh(const SCReal& x) { return ScNumberOrInfinity(x, Cal_cosh_OBC); }
+SCReal tanh(const SCReal& x) { return ScNumberOrInfinity(x, Cal_tanh_OBC); }
+SCReal asinh(const SCReal& x) { return ScNumberOrInfinity(x, Cal_asinh_OBC); }
+SCReal acosh(const SCReal& x) { return ScNumberOrInfinity(x, Cal_acosh_OBC); }
+
+// -inf has no logarithm: undefined, like a negative number.
+SCReal log(const SCReal& x) {
+    if (x.IsIndeterminate()) return x;
+    if (x.IsInfinite()) return x.IsNegative() ? SCReal(SC_INDETERMINATE) : x;
+    if (istiny(x)) return SCReal(SC_MINUS_INFINITY);
+    if (x.IsNegative()) return SCReal(SC_INDETERMINATE);
+    SCReal r = x;
+    Cal_log_OBC(&r.Value());
+    return r;
+}
+
+SCReal sin(const SCReal& x) { return ScDirectTrig(x, Cal_sin_OBC); }
+SCReal cos(const SCReal& x) { return ScDirectTrig(x, Cal_cos_OBC); }
+SCReal tan(const SCReal& x) { return ScDirectTrig(x, Cal_tan_OBC); }
+
+SCReal asin(const SCReal& x) { return ScArcTrig(x, Cal_asin_OBC, SCReal(piby2), ScNegated(piby2)); }
+SCReal acos(const SCReal& x) { return ScArcTrig(x, Cal_acos_OBC, SCReal(real_zero), SCReal(real_Pi)); }
+
+SCReal atan(const SCReal& x) {
+    if (x.IsInfinite()) return x.IsNegative() ? ScNegated(piby2) : SCReal(piby2);
+    if (!x.IsFinite()) return x;
+    SCReal r = x;
+    Cal_atan_OBC(&r.Value(), kScRadians);
+    return r;
+}
+
+SCReal floor(const SCReal& x) { return x.IsFinite() ? SCReal(floor(x.Value())) : x; }
+SCReal ceil(const SCReal& x) { return x.IsFinite() ? SCReal(ceiling(x.Value())) : x; }
+
+namespace {
+
 SCReal ScScaleAngle(const SCReal& x, const obcd& numerator, const obcd& denominator) {
     SCReal r = x;
     obcd n = numerator, d = denominator;
@@ -316,6 +409,18 @@ QDString SCReal::AsString() const {
 QDString SCReal::AsString(int& negative) const {
     negative = IsNegative() ? 1 : 0;
     return negative ? (-*this).AsString() : AsString();
+}
+
+QDString SCReal::AsRoundedString(int n) const {
+    SCReal r = *this;
+    r.RoundFP(n);
+    return r.AsString();
+}
+
+QDString SCReal::AsRoundedString(int& negative, int n) const {
+    SCReal r = *this;
+    r.RoundFP(n);
+    return r.AsString(negative);
 }
 
 QDString SCReal::AsDisplayString() const {

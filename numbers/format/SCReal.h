@@ -63,9 +63,14 @@ public:
     // its kind byte is returned.
     int Round();
     int RoundDigits(int n);
+    // Rounded for display to n significant digits (round_fp).
+    void RoundFP(int n);
 
     QDString AsString() const;
     QDString AsString(int& negative) const;
+    // The texts of the value rounded for display to n significant digits.
+    QDString AsRoundedString(int n) const;
+    QDString AsRoundedString(int& negative, int n) const;
     QDString AsDisplayString() const;
 
     // The stated fallbacks for values that do not convert (2147483647 for
@@ -122,6 +127,28 @@ SCReal pow(const SCReal& a, const SCReal& b);
 SCReal pow(const SCReal& a, const obcd& b);
 // The angle of the point (x, y) in radians.
 SCReal atan2(const SCReal& y, const SCReal& x);
+
+// Through the Cal_* functions (angles in radians), with the type's own rules
+// at the edges: the logarithm of a tiny value is minus infinity, arc sine and
+// cosine take arguments within 1e-10 of +-1 as +-1, trigonometric functions
+// of infinities and results outside a domain are undefined, the arc tangent
+// of an infinity is the 19-digit +-pi/2. An indeterminate value stays as it
+// is; floor and ceil keep infinities.
+SCReal exp(const SCReal& x);
+SCReal log(const SCReal& x);
+SCReal sin(const SCReal& x);
+SCReal cos(const SCReal& x);
+SCReal tan(const SCReal& x);
+SCReal asin(const SCReal& x);
+SCReal acos(const SCReal& x);
+SCReal atan(const SCReal& x);
+SCReal sinh(const SCReal& x);
+SCReal cosh(const SCReal& x);
+SCReal tanh(const SCReal& x);
+SCReal asinh(const SCReal& x);
+SCReal acosh(const SCReal& x);
+SCReal floor(const SCReal& x);
+SCReal ceil(const SCReal& x);
 
 // Into [0, 2*pi). Infinities and values too large for a meaningful angle
 // (1e15 and beyond) give undefined; an indeterminate value stays.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/streams/MemoryFileSystem.h"
+#include "numbers/CalArith.h"
 #include "numbers/format/SCReal.h"
 #include "support/BcdText.h"
 
@@ -175,6 +176,104 @@ TEST(SCReal, StoredFormIsTheObcdFileForm) {
     b.Read(r.file);
     EXPECT_EQ(bcdtest::hex(a.Value()), bcdtest::hex(piby2));
     EXPECT_EQ(S(b), "-5E-1");
+}
+
+std::string H(const SCReal& r) { return bcdtest::hex(r.Value()); }
+
+SCReal negated(const obcd& x) {
+    SCReal r(x);
+    Cal_minus_OBC(&r.Value());
+    return r;
+}
+
+// Arc sine and cosine take arguments within 1e-10 of +-1 as +-1 and give
+// the 19-digit pi/2 there; farther out they are undefined.
+TEST(SCReal, ArcSineAndCosineBands) {
+    const std::string halfPi = bcdtest::hex(piby2);
+    EXPECT_EQ(H(asin(R("1.00000000005"))), halfPi);
+    EXPECT_EQ(H(asin(R("1"))), halfPi);
+    EXPECT_EQ(H(asin(R("0.99999999995"))), halfPi);
+    EXPECT_EQ(S(asin(R("0.9999999999"))), "1.57078218465927");
+    EXPECT_EQ(S(asin(R("1.0000000001"))), "undef");
+    EXPECT_EQ(S(asin(R("1.0000001"))), "undef");
+    EXPECT_EQ(H(asin(R("-1.00000000005"))), H(negated(piby2)));
+    EXPECT_EQ(S(asin(R("-1.0000000001"))), "undef");
+    EXPECT_EQ(S(asin(R("0.5"))), "5.23598775598299E-1");
+    EXPECT_EQ(S(asin(R("+inf"))), "undef");
+    EXPECT_EQ(S(asin(R("err5"))), "err5");
+
+    EXPECT_EQ(S(acos(R("1.00000000005"))), "0");
+    EXPECT_EQ(H(acos(R("-1.00000000005"))), bcdtest::hex(real_Pi));
+    EXPECT_EQ(S(acos(R("-1.0000001"))), "undef");
+    EXPECT_EQ(S(acos(R("0"))), "1.5707963267949");
+    EXPECT_EQ(S(acos(R("-inf"))), "undef");
+    EXPECT_EQ(S(acos(R("undef"))), "undef");
+}
+
+TEST(SCReal, TrigonometricFunctionsInRadians) {
+    EXPECT_EQ(S(sin(R("3.14159265358979"))), "0");
+    EXPECT_EQ(S(cos(R("0"))), "1");
+    EXPECT_EQ(S(tan(R("1.5707963267949"))), "undef");
+    EXPECT_EQ(S(sin(R("+inf"))), "undef");
+    EXPECT_EQ(S(cos(R("-inf"))), "undef");
+    EXPECT_EQ(S(tan(R("true"))), "true");
+    EXPECT_EQ(S(sin(R("1E300"))), "err16");
+    EXPECT_EQ(S(atan(R("1"))), "7.85398163397448E-1");
+    EXPECT_EQ(H(atan(R("+inf"))), bcdtest::hex(piby2));
+    EXPECT_EQ(H(atan(R("-inf"))), H(negated(piby2)));
+    EXPECT_EQ(S(atan(R("undef"))), "undef");
+}
+
+TEST(SCReal, ExponentialLogarithmAndHyperbolic) {
+    EXPECT_EQ(S(log(R("0"))), "-inf");
+    EXPECT_EQ(S(log(R("1E-11"))), "-inf");
+    EXPECT_EQ(S(log(R("-1E-11"))), "-inf");
+    EXPECT_EQ(S(log(R("-1"))), "undef");
+    EXPECT_EQ(S(log(R("10"))), "2.30258509299405");
+    EXPECT_EQ(S(log(R("+inf"))), "+inf");
+    EXPECT_EQ(S(log(R("-inf"))), "undef");
+    EXPECT_EQ(S(log(R("err3"))), "err3");
+    EXPECT_EQ(S(exp(R("1"))), "2.71828182845905");
+    EXPECT_EQ(S(exp(R("+inf"))), "+inf");
+    EXPECT_EQ(S(exp(R("-inf"))), "0");
+    EXPECT_EQ(S(exp(R("undef"))), "undef");
+    EXPECT_EQ(S(sinh(R("-inf"))), "-inf");
+    EXPECT_EQ(S(cosh(R("-inf"))), "+inf");
+    EXPECT_EQ(S(cosh(R("1"))), "1.54308063481524");
+    EXPECT_EQ(S(tanh(R("-inf"))), "-1");
+    EXPECT_EQ(S(tanh(R("1"))), "7.61594155955765E-1");
+    EXPECT_EQ(S(asinh(R("1"))), "8.81373587019543E-1");
+    EXPECT_EQ(S(acosh(R("0.5"))), "err17");
+    EXPECT_EQ(S(acosh(R("+inf"))), "+inf");
+    EXPECT_EQ(S(acosh(R("true"))), "true");
+}
+
+TEST(SCReal, FloorCeilingAndDisplayRounding) {
+    EXPECT_EQ(S(floor(R("-2.5"))), "-3");
+    EXPECT_EQ(S(floor(R("2.5"))), "2");
+    EXPECT_EQ(S(ceil(R("2.1"))), "3");
+    EXPECT_EQ(S(ceil(R("-2.1"))), "-2");
+    EXPECT_EQ(S(floor(R("+inf"))), "+inf");
+    EXPECT_EQ(S(ceil(R("undef"))), "undef");
+
+    SCReal r = R("123.456");
+    r.RoundFP(5);
+    EXPECT_EQ(S(r), "1.2346E2");
+    SCReal inf = R("-inf");
+    inf.RoundFP(3);
+    EXPECT_EQ(S(inf), "-inf");
+
+    EXPECT_STREQ(R("1234.5").AsRoundedString(3).Text(), "1235");
+    EXPECT_STREQ(R("0.012345").AsRoundedString(3).Text(), "0.0123");
+    int negative = 0;
+    EXPECT_STREQ(R("-2.55").AsRoundedString(negative, 2).Text(), "2.6");
+    EXPECT_EQ(negative, 1);
+    EXPECT_STREQ(R("undef").AsRoundedString(negative, 2).Text(), "indeterminate");
+    EXPECT_EQ(negative, 0);
+    // The value itself is not changed.
+    const SCReal v = R("1.23456");
+    v.AsRoundedString(2);
+    EXPECT_EQ(S(v), "1.23456");
 }
 
 } // namespace
