@@ -67,4 +67,37 @@ TEST(BcdProbe, CallsAndErrors) {
     EXPECT_EQ(runProbe(input).toStdString(), expected.toStdString());
 }
 
+// The elementary functions take the angle unit as a decimal int; complex
+// operands are 48 hex digits, the real part first.
+TEST(BcdProbe, ElementaryComplexAndCopyRows) {
+    const QString input = QStringLiteral(
+        "Cal_sin_OBC 030000000000000000000110 0\n"                     // sin 30 degrees
+        "Cal_sin_OBC 030000000000000000000110 3\n"                     // no such unit
+        "Cal_atan_OBC 400000000000000000000060 1\n"                    // atan -inf, radians
+        "Cal_log_OBC 000000000000000000000000\n"                       // ln 0
+        "Cal_acosh_OBC 050000000000000000009909\n"                     // acosh 0.5
+        "Cal_sexpnt_OBC 050000000000000000009809\n"                    // 0.05
+        "Cal_cmpsgn_OBC 20480\n"                                       // 0x5000
+        "Cal_shortto_OBC -32768 000000000000000000000000\n"
+        "Cal_mul_CMP 010000000000000000000010020000000000000000000010 "
+        "030000000000000000000010040000000000000000000010\n"           // (1+2i)(3+4i)
+        "Cal_sqrt_CMP 040000000000000000000060000000000000000000000000 2\n" // sqrt(-4)
+        "Cal_dtype 050000000000000000000010F00000000000000000000300\n"
+        "cpy 010000000000000000000010 ffffffffffffffffffffffff\n");
+    const QString expected = QStringLiteral(
+        "050000000000000000009909 0\n"
+        "800000000000000000000110 0\n"
+        "015707963267949000000060 0\n"
+        "400000000000000000000060 0\n"
+        "F00000000000000000001100 17\n"
+        "050000000000000000009809 -2\n"
+        "1\n"
+        "032768000000000000000460 0\n"
+        "050000000000000000000060010000000000000000000110 0\n"
+        "000000000000000000000000020000000000000000000010 0\n"
+        "050000000000000000000010F00000000000000000000300 240\n"
+        "010000000000000000000010 0\n");
+    EXPECT_EQ(runProbe(input).toStdString(), expected.toStdString());
+}
+
 } // namespace bcd_probe_test

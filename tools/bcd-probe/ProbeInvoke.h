@@ -3,7 +3,8 @@
 // needs only the function's name.
 //
 // Operands: obcd* as 24 hex digits of its bytes in memory order, obcd2* 32,
-// cbcd* 48; integers in decimal. Integer out-parameters (int16_t*, int32_t*)
+// cbcd* 48 (real part first); integers in decimal. A const obcd* operand is
+// read the same way but not shown. Integer out-parameters (int16_t*, int32_t*)
 // take no operand; their values follow the return value.
 // Output: the first value operand's bytes after the call, a space, the return
 // value in decimal (0 for void), then any out-parameters. A call without a
@@ -46,6 +47,12 @@ template <>
 struct Slot<obcd2*> : ValueSlot<obcd2> {};
 template <>
 struct Slot<cbcd*> : ValueSlot<cbcd> {};
+// A source operand: read like a value, but the line shows the value the
+// call writes.
+template <>
+struct Slot<const obcd*> : ValueSlot<obcd> {
+    static constexpr bool isValue = false;
+};
 
 template <typename I>
     requires std::is_integral_v<I>

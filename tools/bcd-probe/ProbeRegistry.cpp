@@ -4,9 +4,8 @@
 
 #include "ProbeDisplay.h"
 #include "ProbeInvoke.h"
+#include "kernel/Cpy.h"
 #include "numbers/Cal.h"
-#include "numbers/CalDigitRounding.h"
-#include "numbers/CalIntegerConversions.h"
 #include "numbers/Primitives.h"
 
 namespace probe {
@@ -116,14 +115,63 @@ const ProbeEntry kProbeTable[] = {
     QD_PROBE(Cal_squares_OBC),
     QD_PROBE(Cal_atans_OBC),
 
-    // Rounding and integer tests.
+    // Exponentials and logarithms.
+    QD_PROBE(Cal_exp_OBC),
+    QD_PROBE(Cal_exp10_OBC),
+    QD_PROBE(Cal_exp10s_OBC),
+    QD_PROBE(Cal_log_OBC),
+    QD_PROBE(Cal_log10_OBC),
+    QD_PROBE(Cal_logs_OBC),
+    QD_PROBE(Cal_logs10_OBC),
+
+    // Trigonometric functions and angles; the unit is a decimal int.
+    QD_PROBE(Cal_sin_OBC),
+    QD_PROBE(Cal_cos_OBC),
+    QD_PROBE(Cal_tan_OBC),
+    QD_PROBE(Cal_asin_OBC),
+    QD_PROBE(Cal_acos_OBC),
+    QD_PROBE(Cal_atan_OBC),
+    QD_PROBE(Cal_degcnv_OBC),
+    QD_PROBE(Cal_radcnv_OBC),
+    QD_PROBE(Cal_gracnv_OBC),
+
+    // Hyperbolic functions.
+    QD_PROBE(Cal_sinh_OBC),
+    QD_PROBE(Cal_cosh_OBC),
+    QD_PROBE(Cal_tanh_OBC),
+    QD_PROBE(Cal_asinh_OBC),
+    QD_PROBE(Cal_acosh_OBC),
+    QD_PROBE(Cal_atanh_OBC),
+
+    // Rounding, integer tests and the exponent.
+    QD_PROBE(Cal_int_OBC),
+    QD_PROBE(Cal_frac_OBC),
+    QD_PROBE(Cal_intg_OBC),
+    QD_PROBE(Cal_cint_OBC),
     QD_PROBE(Cal_cmpint_OBC),
     QD_PROBE(Cal_cintx_OBC),
+    QD_PROBE(Cal_roundupx_OBC),
     QD_PROBE(Cal_round_OBC),
+    QD_PROBE(Cal_sexpnt_OBC),
+    QD_PROBE(Cal_expnt_OBC),
+    QD_PROBE(Cal_cmpsgn_OBC),
 
     // Integer conversions: the integer written follows the return value.
+    QD_PROBE(Cal_shortto_OBC),
+    QD_PROBE(Cal_longto_OBC),
     QD_PROBE(Cal_toshort_OBC),
     QD_PROBE(Cal_tolong_OBC),
+
+    // Complex numbers, 48 hex digits each.
+    QD_PROBE(Cal_add_CMP),
+    QD_PROBE(Cal_sub_CMP),
+    QD_PROBE(Cal_mul_CMP),
+    QD_PROBE(Cal_div_CMP),
+    QD_PROBE(Cal_sqrt_CMP),
+    QD_PROBE(Cal_dtype),
+
+    // Copy: prints the destination.
+    QD_PROBE(cpy),
 };
 } // namespace
 
