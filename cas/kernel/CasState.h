@@ -76,12 +76,107 @@ struct CasEvalState {
     uint8_t insideEvalat;
 };
 
+// Canonical order (the number-sort mode and the output-order switches).
+struct CasOrderState {
+    int sortNumbers;
+    int outputSortVariable;
+    uint8_t insideTimesSort;
+};
+
+// Tree queries.
+struct CasQueryState {
+    uint8_t nonNegativeSuffices;  // initially 1
+    int constExpand;
+};
+
+constexpr int CAS_PROTECT_ENTRIES = 52;
+// Room for the longest key, folder (8) + "$" + name (8), with its terminator
+// and slack for printed names of marked symbols.
+constexpr int CAS_PROTECT_NAME_SIZE = 32;
+
+struct CasProtectEntry {
+    char name[CAS_PROTECT_NAME_SIZE];
+    uint8_t count;
+};
+
+// Variables, protection and user functions.
+struct CasVariableState {
+    CasProtectEntry protect[CAS_PROTECT_ENTRIES];
+    uint8_t undefinedLetter[CAS_PROTECT_ENTRIES];  // A..Z then a..z
+    int firstDefineFunc;                            // -1 when no call is open
+    int casProg;                                    // programs may run from expressions
+};
+
+// The set-up of a calculation and the flags of the rule families that it
+// resets (the families read and write them through RuleFlags.h).
+struct CasSystemState {
+    uint8_t numericCheckOff;
+    uint8_t applyNaturalOutput;
+    int warningNumber;
+    int inFactor;
+    int nconstNumber;
+    int constNumber;
+    int tryGcd;
+    int graphFunctionChanged;
+    int integratedHeaviside;
+    int diffAbs;
+    int calcAbs;
+    int composite;
+    int skipSimp;
+    int complexRThetaMode;
+    int gcdFromNonlinear;
+    int solveDenominator;
+    int dsolveFactor;
+    int powerTransformFlag;
+    int integralIntervalWithoutVariable;
+};
+
+// Deepest tree that the parser builds and the flat-tree reader and writer
+// accept; deeper nesting is error 7 (stack), never a thread-stack overflow.
+constexpr int CAS_MAX_TREE_DEPTH = 1000;
+
+// Flat trees: byte order and the reader's bound-variable wrapping.
+struct CasFlatState {
+    int byteSwapping;      // 0 native order, else device order (big-endian)
+    int isIncoming;        // 1 device to native, 0 native to device
+    int noBoundWrap;       // set while a conversion reads
+    int depth;             // records being read or written, nested
+};
+
+// Lexer and parser of one parse; the texts live only during it.
+struct CasParseState {
+    const char* textStart;
+    const char* textPos;
+    int inString;
+    int endStage;          // 0 text, 1 closing brackets, 2 final ";" given, 3 done
+    int twoByteChar;       // the previous byte began a 2-byte code
+    int escapeNext;        // the previous byte was a backslash inside a string
+    char* yytext;
+    char* yySbuf;          // bytes given back to the scanner, last first
+    int yyleng;
+    int sbufCount;
+    alg_expr_node* result;
+};
+
+// The CAS system's start count and the answer-type code.
+struct CasEnvState {
+    int systemCount;
+    int ansType;
+};
+
 struct CasGlobals {
     CasHeapState heap;
     CasErrorState errors;
     CasModeState modes;
     CasTextState text;
     CasEvalState eval;
+    CasOrderState order;
+    CasQueryState query;
+    CasVariableState variables;
+    CasSystemState system;
+    CasFlatState flat;
+    CasParseState parse;
+    CasEnvState env;
 };
 
 extern CasGlobals g_cas;

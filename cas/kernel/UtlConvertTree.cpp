@@ -1,11 +1,21 @@
 #include "cas/kernel/UtlConvertTree.h"
 
 #include <cstring>
+#include <vector>
+
+#include "cas/kernel/BigInt.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/FlatTree.h"
 
 namespace {
 
-constexpr int kFlatTreeUnusable = 31;
+constexpr int kFlatTreeUnusable = CAS_FLAT_BAD_DATA;
+constexpr int kFlatTreeTooDeep = 7;
 constexpr unsigned kTagInteger = 1, kTagReal = 2, kTagSymbol = 3, kTagString = 4, kTagDirect = 213;
+constexpr uint32_t kSmallestTree = 5;  // size word and one record head
+
+// Operators with a bound variable are stored with it.
+bool needsBoundVariable(unsigned tag) { return tag == 34 || tag == 35 || tag == 36 || tag == 39 || tag == 40; }
 
 uint16_t treeSwap16(uint16_t v) { return static_cast<uint16_t>((v >> 8) | (v << 8)); }
 
@@ -28,23 +38,25 @@ unsigned char relayFlags(unsigned char f, int direction) {
     return static_cast<unsigned char>(((f >> 7) & 1) | (((f >> 4) & 7) << 1));
 }
 
-// Walks the node records in prefix order; converts them when buffer is
-// writable. The walk never leaves the tree's size, and the size never the
-// available bytes.
+// Walks the node records in prefix order; converts them when out is given.
+// The walk never leaves the tree's size, the size never the available
+// bytes, and the checks are those of the flat-tree reader, so a tree that
+// converts is a tree that reads.
 int walkTree(const unsigned char* in, unsigned char* out, int direction, uint32_t available) {
     if (available < 2)
         return kFlatTreeUnusable;
     const uint32_t size = readWord(in, direction);
     if (out)
         swapWordAt(out);
-    if (size < 3)
+    if (size < kSmallestTree)
         return 0;
     if (size > available)
         return kFlatTreeUnusable;
     uint32_t pos = 2;
-    uint64_t pending = 1; // node records still to come
-    while (pending > 0) {
-        --pending;
+    std::vector<uint32_t> open; // operands still to come, one entry per open operator
+    for (;;) {
+        if (open.size() >= static_cast<size_t>(CAS_MAX_TREE_DEPTH))
+            return kFlatTreeTooDeep;
         if (pos + 3 > size)
             return kFlatTreeUnusable;
         const unsigned tag = in[pos];
@@ -53,20 +65,28 @@ int walkTree(const unsigned char* in, unsigned char* out, int direction, uint32_
             swapWordAt(out + pos + 1);
         const uint32_t payload = pos + 3;
         uint32_t next = payload;
+        bool leaf = true;
         switch (tag) {
-        case 0:
-            break;
         case kTagInteger: {
             if (payload + 2 > size)
                 return kFlatTreeUnusable;
-            next = payload + 2 + in[payload + 1] + 4;
-            if (out)
+            const uint32_t digits = in[payload + 1];
+            if (digits < 1 || digits > static_cast<uint32_t>(IP_MAX_DIGITS))
+                return kFlatTreeUnusable;
+            next = payload + 2 + digits + 4;
+            if (next > size)
+                return kFlatTreeUnusable;
+            if (out) {
                 out[payload] = relayFlags(in[payload], direction);
+                std::memset(out + payload + 2 + digits, 0, 4);
+            }
             break;
         }
         case kTagReal:
             next = payload + 12;
-            if (next <= size && out)
+            if (next > size)
+                return kFlatTreeUnusable;
+            if (out)
                 swapWordAt(out + payload + 10);
             break;
         case kTagSymbol:
@@ -74,21 +94,37 @@ int walkTree(const unsigned char* in, unsigned char* out, int direction, uint32_
             break;
         case kTagString:
         case kTagDirect: {
-            const void* z = next < size ? std::memchr(in + payload, 0, size - payload) : nullptr;
+            const void* z = payload < size ? std::memchr(in + payload, 0, size - payload) : nullptr;
             if (!z)
                 return kFlatTreeUnusable;
             next = static_cast<uint32_t>(static_cast<const unsigned char*>(z) - in) + 1;
             break;
         }
         default:
-            pending += count; // operands follow as complete records
+            if (needsBoundVariable(tag) && count == 1)
+                return kFlatTreeUnusable;
+            // Operands follow as complete records; each needs a record head.
+            if (count > 0) {
+                if (count > (size - payload) / 3)
+                    return kFlatTreeUnusable;
+                open.push_back(count);
+                leaf = false;
+            }
             break;
         }
         if (next > size)
             return kFlatTreeUnusable;
         pos = next;
+        if (!leaf)
+            continue;
+        while (!open.empty()) {
+            if (--open.back() > 0)
+                break;
+            open.pop_back();
+        }
+        if (open.empty())
+            return 0;
     }
-    return 0;
 }
 
 } // namespace
@@ -105,7 +141,13 @@ int UtlConvertTree(void* buffer, int direction, uint32_t available) {
 }
 
 int UtlConvertTree(void* buffer, int direction) {
+    if (!buffer)
+        return kFlatTreeUnusable;
     // Without a bound the tree's own size word is the bound.
     const uint32_t size = readWord(static_cast<const unsigned char*>(buffer), direction);
-    return UtlConvertTree(buffer, direction, size < 2 ? 2 : size);
+    const int e = UtlConvertTree(buffer, direction, size < 2 ? 2 : size);
+    // Inside a calculation the failure goes to the calculation's frame.
+    if (e && has_error_set())
+        do_error(e);
+    return e;
 }

@@ -8,9 +8,11 @@
 #include <cstdint>
 
 // Direction 1 device to native, 0 native to device. 0, or 31 when the tree
-// is malformed; a malformed tree is left as it was.
+// is malformed (7 when it nests too deep); such a tree is left as it was.
+// Inside a calculation (an error frame open) the code is raised instead.
 int UtlConvertTree(void* buffer, int direction);
-// The same for a tree that must lie within the first available bytes.
+// The same for a tree that must lie within the first available bytes;
+// always returns its code.
 int UtlConvertTree(void* buffer, int direction, uint32_t available);
 // Only checks what UtlConvertTree would convert.
 int UtlFlatTreeCheck(const void* buffer, int direction, uint32_t available);

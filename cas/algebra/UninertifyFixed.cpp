@@ -1,0 +1,17 @@
+#include "cas/algebra/UninertifyFixed.h"
+
+#include "cas/kernel/Nodes.h"
+
+alg_expr_node* alg_uninertify_FIXED_noeval(alg_expr_node* tree) {
+    if (!tree || alg_is_leaf(tree)) return tree;
+    tree->first = alg_uninertify_FIXED_noeval(tree->first);
+    for (alg_link_node* c = tree->rest; c; c = c->next) c->operand = alg_uninertify_FIXED_noeval(c->operand);
+    if (tree->tag == TAG_FIXED_PRODUCT) {
+        tree->tag = TAG_TIMES;
+    } else if (tree->tag == TAG_HELD && tree->count == 1) {
+        alg_expr_node* inner = tree->first;
+        alg_free_node_shell(tree);
+        return inner;
+    }
+    return tree;
+}

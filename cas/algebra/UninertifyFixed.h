@@ -1,0 +1,8 @@
+// Removal of the fixed-form markers that keep a stored value as it was typed.
+#pragma once
+
+struct alg_expr_node;
+
+// Tag 90 is dropped (its operand takes its place) and tag 91 becomes an
+// ordinary product, throughout, without evaluating. Tree consumed.
+alg_expr_node* alg_uninertify_FIXED_noeval(alg_expr_node* tree);

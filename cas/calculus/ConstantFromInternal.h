@@ -1,0 +1,8 @@
+// The tags of the constants that the intermediate code writes as 2-byte codes.
+#pragma once
+
+#include <cstdint>
+
+// pi, e, i, infinity and the constant words (Identity, No Solution,
+// Undefined, TRUE, FALSE) by their codes E401 to E40A; 0 for any other code.
+uint8_t alg_constant_from_internal(unsigned code);

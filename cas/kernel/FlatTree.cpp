@@ -1,0 +1,415 @@
+#include "cas/kernel/FlatTree.h"
+
+#include <cstring>
+
+#include "cas/kernel/BigInt.h"
+#include "cas/kernel/CasHeap.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/ParseTree.h"
+
+namespace {
+
+constexpr int kFlatRecordHead = 3;     // tag and count
+constexpr int kFlatIntegerTail = 4;    // zero bytes after the digits
+constexpr int kFlatRealBytes = 12;
+constexpr int kFlatTokenBytes = 8;
+constexpr int kFlatTooDeep = 7;
+constexpr unsigned kFlatSmallest = 4;  // a size word and padding: no tree
+
+bool flat_swapping() { return g_cas.flat.byteSwapping != 0; }
+
+// Nesting of the record being read or written; undone on every way out.
+struct FlatDepth {
+    FlatDepth() {
+        if (++g_cas.flat.depth > CAS_MAX_TREE_DEPTH) {
+            g_cas.flat.depth = 0;
+            do_error(kFlatTooDeep);
+        }
+    }
+    ~FlatDepth() {
+        if (g_cas.flat.depth > 0) --g_cas.flat.depth;
+    }
+    FlatDepth(const FlatDepth&) = delete;
+    FlatDepth& operator=(const FlatDepth&) = delete;
+};
+
+void flat_put_word(unsigned char* p, uint16_t v) {
+    std::memcpy(p, &v, 2);
+    if (flat_swapping()) __SwapWord(p);
+}
+
+uint16_t flat_get_word(const unsigned char* p) {
+    unsigned char b[2] = {p[0], p[1]};
+    if (flat_swapping()) __SwapWord(b);
+    uint16_t v;
+    std::memcpy(&v, b, 2);
+    return v;
+}
+
+void flat_room(const unsigned char* out, const unsigned char* end, size_t n) {
+    if (!out || !end || out > end || static_cast<size_t>(end - out) < n) do_error(4);
+}
+
+void flat_need(const unsigned char* at, const unsigned char* end, size_t n) {
+    if (!at || !end || at > end || static_cast<size_t>(end - at) < n) do_error(CAS_FLAT_BAD_DATA);
+}
+
+// The text a string or direct record carries.
+const char* flat_text_of(const alg_expr_node* n) {
+    if (n->tag == TAG_STRING) return alg_string_of(n);
+    if (n->count >= 1 && n->first && n->first->tag == TAG_STRING) return alg_string_of(n->first);
+    if (n->count == 0) return alg_string_of(n);
+    return nullptr;
+}
+
+// Sum of the records of n; stops adding once past limit.
+size_t flat_records(alg_expr_node* n, size_t limit) {
+    if (!n) return 0;
+    FlatDepth depth;
+    alg_reset_length(n);
+    switch (n->tag) {
+    case TAG_INTEGER:
+        return kFlatRecordHead + 2 + alg_integer_of(n)->length + kFlatIntegerTail;
+    case TAG_REAL:
+        return kFlatRecordHead + kFlatRealBytes;
+    case TAG_SYMBOL:
+        return kFlatRecordHead + kFlatTokenBytes;
+    case TAG_STRING:
+    case TAG_DIRECT: {
+        const char* text = flat_text_of(n);
+        return kFlatRecordHead + (text ? std::strlen(text) : 0) + 1;
+    }
+    default:
+        break;
+    }
+    size_t total = kFlatRecordHead;
+    if (n->count == 0) return total;
+    total += flat_records(n->first, limit);
+    if (n->count >= 2)
+        for (alg_link_node* c = n->rest; c && total <= limit; c = c->next) total += flat_records(c->operand, limit);
+    return total;
+}
+
+// Operators with a bound variable come back protected, as the parser
+// builds them.
+alg_expr_node* flat_read_bound(alg_expr_node* n) {
+    switch (n->tag) {
+    case TAG_DIFF:
+    case TAG_INTEGRAL:
+    case TAG_LIM:
+    case TAG_PRODUCT_RANGE:
+    case TAG_SUM_RANGE:
+        break;
+    default:
+        return n;
+    }
+    if (n->count < 2) do_error(CAS_FLAT_BAD_DATA);
+    if (get_lite_parse_flag() || g_cas.flat.noBoundWrap) return n;
+    return alg_protect_wrapper(n, alg_copy(alg_operand(n, 2)));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- switches
+
+int CASByteSwapping(int on) {
+    const int was = g_cas.flat.byteSwapping;
+    g_cas.flat.byteSwapping = on;
+    return was;
+}
+
+int CASIsByteSwapping() { return g_cas.flat.byteSwapping; }
+
+int SetCASisIncoming(int v) {
+    const int was = g_cas.flat.isIncoming;
+    g_cas.flat.isIncoming = v;
+    return was;
+}
+
+int GetCASisIncoming() { return g_cas.flat.isIncoming; }
+
+// ------------------------------------------------------------------- swaps
+
+void __SwapWord(void* p) {
+    auto* b = static_cast<unsigned char*>(p);
+    const unsigned char t = b[0];
+    b[0] = b[1];
+    b[1] = t;
+}
+
+void __SwapDword(void* p) {
+    auto* b = static_cast<unsigned char*>(p);
+    unsigned char t = b[0];
+    b[0] = b[3];
+    b[3] = t;
+    t = b[1];
+    b[1] = b[2];
+    b[2] = t;
+}
+
+void SwapReal(void* p) { __SwapWord(static_cast<unsigned char*>(p) + CINDIG); }
+
+void SwapObject(void* p, int width) {
+    switch (width) {
+    case 12: SwapReal(p); break;
+    case 4: __SwapDword(p); break;
+    case 2: __SwapWord(p); break;
+    default: break;
+    }
+}
+
+void SwapTag(void*) {}
+void SwapLen(void* p) { __SwapWord(p); }
+void SwapIpLen(void* p) { __SwapWord(p); }
+
+void SwapIpFlags(void* p) {
+    auto* f = static_cast<unsigned char*>(p);
+    if (g_cas.flat.isIncoming)
+        *f = static_cast<unsigned char>(((*f >> 7) & 1) | (((*f >> 4) & 7) << 1));
+    else
+        *f = static_cast<unsigned char>(((*f & 1) << 7) | (((*f >> 1) & 7) << 4));
+}
+
+// ------------------------------------------------------------------- sizes
+
+alg_expr_node* alg_reset_length(alg_expr_node* node) {
+    if (node && node->tag >= TAG_RATIONAL && node->tag != TAG_DIRECT && node->count >= 2) alg_compute_length(node);
+    return node;
+}
+
+int ex_sizeof(alg_expr_node* tree) {
+    if (!tree) return 0;
+    g_cas.flat.depth = 0;
+    return static_cast<int>(flat_records(tree, static_cast<size_t>(-1) / 2));
+}
+
+uint16_t alg_sizeofW(alg_expr_node* tree) {
+    g_cas.flat.depth = 0;
+    const size_t records = flat_records(tree, 65536);
+    const size_t size = (records + 2 + 3) & ~static_cast<size_t>(3);
+    return size > static_cast<size_t>(CAS_FLAT_MAX_SIZE) ? 0 : static_cast<uint16_t>(size);
+}
+
+uint16_t alg_sizeof(alg_expr_node* tree) { return alg_sizeofW(tree); }
+
+int alg_sizeof_check(unsigned size) {
+    if (size == 0) return 4;
+    if (size == 2) return CAS_FLAT_BAD_DATA;
+    return 0;
+}
+
+uint16_t alg_get_size_flat(const void* buffer) {
+    return buffer ? flat_get_word(static_cast<const unsigned char*>(buffer)) : 0;
+}
+
+int alg_estream_tag(const unsigned char** cursor) {
+    if (!cursor || !*cursor) return 0;
+    uint16_t size;
+    std::memcpy(&size, *cursor, 2);
+    if (size <= kFlatSmallest) return 0;
+    return (*cursor)[2];
+}
+
+// ----------------------------------------------------------------- writing
+
+unsigned char* alg_serialize_node(const alg_expr_node* node, unsigned char* out, unsigned char* end) {
+    flat_room(out, end, kFlatRecordHead);
+    out[0] = node->tag;
+    flat_put_word(out + 1, node->count);
+    return out + kFlatRecordHead;
+}
+
+unsigned char* alg_serialize_ip_integer(const ip_integer* x, unsigned char* out, unsigned char* end) {
+    const size_t n = x->length;
+    flat_room(out, end, 2 + n + kFlatIntegerTail);
+    out[0] = x->flags;
+    if (flat_swapping()) SwapIpFlags(out);
+    out[1] = x->length;
+    std::memcpy(out + 2, x->digit, n);
+    std::memset(out + 2 + n, 0, kFlatIntegerTail);
+    return out + 2 + n + kFlatIntegerTail;
+}
+
+unsigned char* alg_serialize_real(const alg_expr_node* node, unsigned char* out, unsigned char* end) {
+    flat_room(out, end, kFlatRealBytes);
+    std::memcpy(out, alg_payload(node), kFlatRealBytes);
+    if (flat_swapping()) SwapReal(out);
+    return out + kFlatRealBytes;
+}
+
+unsigned char* alg_serialize_string(const char* text, unsigned char* out, unsigned char* end) {
+    const size_t n = text ? std::strlen(text) : 0;
+    flat_room(out, end, n + 1);
+    if (n) std::memcpy(out, text, n);
+    out[n] = 0;
+    return out + n + 1;
+}
+
+unsigned char* alg_serialize_token(const alg_expr_node* node, unsigned char* out, unsigned char* end) {
+    flat_room(out, end, kFlatTokenBytes);
+    std::memcpy(out, alg_payload(node), kFlatTokenBytes);
+    return out + kFlatTokenBytes;
+}
+
+unsigned char* alg_serialize_rest(const alg_expr_node* node, unsigned char* out, unsigned char* end) {
+    for (alg_link_node* c = node->rest; c; c = c->next) out = alg_serialize_expression(c->operand, out, end);
+    return out;
+}
+
+unsigned char* alg_serialize_expression(alg_expr_node* node, unsigned char* out, unsigned char* end) {
+    if (!node) return out;
+    FlatDepth depth;
+    alg_reset_length(node);
+    out = alg_serialize_node(node, out, end);
+    switch (node->tag) {
+    case TAG_INTEGER: return alg_serialize_ip_integer(alg_integer_of(node), out, end);
+    case TAG_REAL: return alg_serialize_real(node, out, end);
+    case TAG_SYMBOL: return alg_serialize_token(node, out, end);
+    case TAG_STRING:
+    case TAG_DIRECT: return alg_serialize_string(flat_text_of(node), out, end);
+    default: break;
+    }
+    if (node->count == 0) return out;
+    out = alg_serialize_expression(node->first, out, end);
+    if (node->count >= 2) out = alg_serialize_rest(node, out, end);
+    return out;
+}
+
+unsigned char* alg_serialize(alg_expr_node** tree_ref, void* buffer, unsigned size) {
+    int refused = alg_sizeof_check(size);
+    if (!refused && size < kFlatSmallest) refused = CAS_FLAT_BAD_DATA;
+    if (refused) do_error(refused);
+    auto* out = static_cast<unsigned char*>(buffer);
+    unsigned char* end = out + size;
+    g_cas.flat.depth = 0;
+    flat_put_word(out, static_cast<uint16_t>(size));
+    unsigned char* at = out + 2;
+    if (tree_ref) at = alg_serialize_expression(*tree_ref, at, end);
+    std::memset(at, 0, static_cast<size_t>(end - at));
+    return out;
+}
+
+// ----------------------------------------------------------------- reading
+
+alg_expr_node* alg_unserialize_node(const unsigned char** cursor, const unsigned char* end) {
+    flat_need(*cursor, end, kFlatRecordHead);
+    alg_expr_node* n = alg_create_tagged((*cursor)[0], flat_get_word(*cursor + 1));
+    n->flags = 0;
+    *cursor += kFlatRecordHead;
+    return n;
+}
+
+ip_integer* alg_unserialize_ip_integer(const unsigned char** cursor, const unsigned char* end) {
+    const unsigned char* at = *cursor;
+    flat_need(at, end, 2);
+    const int n = at[1];
+    if (n < 1 || n > IP_MAX_DIGITS) do_error(CAS_FLAT_BAD_DATA);
+    flat_need(at, end, 2 + static_cast<size_t>(n) + kFlatIntegerTail);
+    ip_integer* x = ip_new(n);
+    x->flags = at[0];
+    if (flat_swapping()) SwapIpFlags(&x->flags);
+    x->length = static_cast<uint8_t>(n);
+    std::memcpy(x->digit, at + 2, static_cast<size_t>(n));
+    *cursor = at + 2 + n + kFlatIntegerTail;
+    return x;
+}
+
+void alg_unserialize_real(alg_expr_node* node, const unsigned char** cursor, const unsigned char* end) {
+    flat_need(*cursor, end, kFlatRealBytes);
+    obcd x;
+    std::memcpy(x.b, *cursor, kFlatRealBytes);
+    if (flat_swapping()) SwapReal(x.b);
+    alg_set_real(node, x);
+    *cursor += kFlatRealBytes;
+}
+
+char* alg_unserialize_string(const unsigned char** cursor, const unsigned char* end) {
+    const unsigned char* at = *cursor;
+    flat_need(at, end, 1);
+    const void* zero = std::memchr(at, 0, static_cast<size_t>(end - at));
+    if (!zero) do_error(CAS_FLAT_BAD_DATA);
+    const size_t n = static_cast<size_t>(static_cast<const unsigned char*>(zero) - at);
+    *cursor = at + n + 1;
+    if (n == 0) return nullptr;
+    char* text = static_cast<char*>(do_malloc(n + 1));
+    std::memcpy(text, at, n + 1);
+    return text;
+}
+
+void alg_unserialize_rest(alg_expr_node* node, int count, const unsigned char** cursor, const unsigned char* end) {
+    alg_link_node** tail = &node->rest;
+    while (*tail) tail = &(*tail)->next;
+    for (int i = 0; i < count; ++i) {
+        *tail = alg_new_link(nullptr, nullptr);
+        (*tail)->operand = alg_unserialize_expression(cursor, end);
+        tail = &(*tail)->next;
+    }
+}
+
+alg_expr_node* alg_unserialize_expression(const unsigned char** cursor, const unsigned char* end) {
+    FlatDepth depth;
+    alg_expr_node* n = alg_unserialize_node(cursor, end);
+    // Leaf counts follow from their payload; counts that say otherwise are
+    // not kept, so no leaf ever claims operands.
+    switch (n->tag) {
+    case TAG_INTEGER: {
+        ip_integer* x = alg_unserialize_ip_integer(cursor, end);
+        n->first = reinterpret_cast<alg_expr_node*>(x);
+        n->count = x->length;
+        n->flags = ALG_NUMERIC;
+        return n;
+    }
+    case TAG_REAL:
+        n->count = 0;
+        alg_unserialize_real(n, cursor, end);
+        n->flags = ALG_NUMERIC;
+        return n;
+    case TAG_SYMBOL:
+        n->count = 0;
+        flat_need(*cursor, end, kFlatTokenBytes);
+        std::memcpy(alg_payload(n), *cursor, kFlatTokenBytes);
+        alg_symbol_assumptions(n) = 0;
+        *cursor += kFlatTokenBytes;
+        return n;
+    case TAG_STRING:
+        n->count = 0;
+        n->first = reinterpret_cast<alg_expr_node*>(alg_unserialize_string(cursor, end));
+        return n;
+    case TAG_DIRECT: {
+        alg_expr_node* text = alg_create_tagged(TAG_STRING, 0);
+        text->first = reinterpret_cast<alg_expr_node*>(alg_unserialize_string(cursor, end));
+        n->count = 1;
+        n->first = text;
+        return n;
+    }
+    default:
+        break;
+    }
+    if (n->count == 0) return n;
+    // Every operand needs a record head, so a count the bytes cannot hold is
+    // refused before anything is allocated for it.
+    if (static_cast<size_t>(end - *cursor) / kFlatRecordHead < n->count) do_error(CAS_FLAT_BAD_DATA);
+    n->first = alg_unserialize_expression(cursor, end);
+    if (n->count >= 2) alg_unserialize_rest(n, n->count - 1, cursor, end);
+    alg_compute_numeric_flag(n);
+    return flat_read_bound(n);
+}
+
+alg_expr_node* alg_unserialize_bounded(const void* buffer, size_t available) {
+    if (!buffer || available < 2) do_error(CAS_FLAT_BAD_DATA);
+    const auto* start = static_cast<const unsigned char*>(buffer);
+    const uint16_t size = flat_get_word(start);
+    if (size > available) do_error(CAS_FLAT_BAD_DATA);
+    if (size <= kFlatSmallest) return nullptr;
+    g_cas.flat.depth = 0;
+    const unsigned char* cursor = start + 2;
+    return alg_unserialize_expression(&cursor, start + size);
+}
+
+alg_expr_node* alg_unserialize(const void* buffer) {
+    const uint16_t size = alg_get_size_flat(buffer);
+    if (size <= kFlatSmallest) return nullptr;
+    return alg_unserialize_bounded(buffer, size);
+}
