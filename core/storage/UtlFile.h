@@ -1,0 +1,57 @@
+// Writer and reader of the whole-state file: numbers as fixed-width
+// lower-case hexadecimal text (byte 2, word 4, double word 8 digits), blocks
+// as raw bytes, and a running 8-bit sum of the values' bytes.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+class UtlFile {
+public:
+    // Mode 0 reads ("rb"); any other mode writes ("wb", created or
+    // truncated). Backslashes in the path become slashes.
+    UtlFile(const char* path, int mode);
+    ~UtlFile();
+    UtlFile(const UtlFile&) = delete;
+    UtlFile& operator=(const UtlFile&) = delete;
+
+    bool IsValid() const { return valid; }
+
+    void WriteByte(unsigned v);
+    void WriteWord(unsigned v);
+    void WriteDword(uint32_t v);
+    void Write(const void* buffer, uint32_t n);
+
+    // Exactly 2, 4 or 8 hexadecimal digits of either case.
+    void ReadByte(unsigned char* v);
+    void ReadWord(unsigned short* v);
+    void ReadDword(uint32_t* v);
+    void Read(void* buffer, uint32_t n);
+
+    void AddToChecksum(const void* buffer, uint32_t n);
+    // (256 - sum) mod 256, which also becomes the running sum.
+    unsigned char CalculateChecksum();
+    unsigned char Checksum() const { return checksum; }
+
+    void SeekToStart();
+    void SavePosition();
+    void RestorePosition();
+
+    // True when nothing is left to read.
+    bool AtEnd();
+    // Bytes left to read after the current position; -1 when not known.
+    long long BytesLeft();
+    // Closes the stream; a writer stays valid only when everything reached
+    // the file.
+    bool Close();
+
+private:
+    bool ReadHex(int digits, uint32_t* value);
+    void WriteHex(int digits, uint32_t value);
+
+    int mode;
+    bool valid = false;
+    unsigned char checksum = 0;
+    long savedPosition = -1;
+    std::FILE* file = nullptr;
+};
