@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/launcher/RegistInitializeNewDefaults.h"
 #include "apps/launcher/SystemDataRegistry.h"
 #include "apps/system/SetupFlagsReload.h"
 #include "core/QDStringFunctions.h"
@@ -270,7 +269,6 @@ void FlashFileSystem::CommitBlock(unsigned char* block) {
     mcsBlock = block;
     {
         VqdActiveBlock active(mcsBlock);
-        RegistInitializeNewDefaults();
         UpdateHistory();
     }
     if (wasActive) {
