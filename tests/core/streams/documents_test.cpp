@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "HotLinkObjects.h"
+#include "MemoryFileSystem.h"
+#include "core/streams/HotLinkFactory.h"
+#include "core/streams/QDLinkableObject.h"
+#include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+using namespace streamtest;
+using namespace linktest;
+
+namespace documents_tests {
+
+struct Counted : Doc {
+    int* deletions;
+    explicit Counted(int* d) : deletions(d) {}
+    ~Counted() override { ++*deletions; }
+};
+
+TEST(DocumentHandles, TheLastHandleDeletesTheDocumentOnce) {
+    int deletions = 0;
+    auto* doc = new Counted(&deletions);
+    {
+        PQDDocument first(doc);
+        EXPECT_EQ(doc->ReferenceCount(), 1);
+        {
+            PQDDocument second(first);
+            EXPECT_EQ(doc->ReferenceCount(), 2);
+        }
+        EXPECT_EQ(doc->ReferenceCount(), 1);
+        EXPECT_EQ(deletions, 0);
+    }
+    EXPECT_EQ(deletions, 1);
+
+    // Releasing by hand and then letting the handle go deletes once only.
+    auto* shared = new Counted(&deletions);
+    PQDDocument a(shared);
+    PQDDocument b(a);
+    b.DeleteQDDocument();
+    EXPECT_EQ(b.Get(), nullptr);
+    b.DeleteQDDocument();
+    EXPECT_EQ(shared->ReferenceCount(), 1);
+    a.DeleteQDDocument();
+    EXPECT_EQ(deletions, 2);
+    a.DeleteQDDocument();
+    EXPECT_EQ(deletions, 2);
+}
+
+TEST(DocumentHandles, SetObjectAndAssignmentReleaseWhatWasHeld) {
+    int deletions = 0;
+    auto* one = new Counted(&deletions);
+    auto* two = new Counted(&deletions);
+    PQDDocument h(one);
+    h.SetObject(two);
+    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(two->ReferenceCount(), 1);
+    PQDDocument g(two);
+    g = h;
+    EXPECT_EQ(two->ReferenceCount(), 2);
+    auto* three = new Counted(&deletions);
+    PQDDocument k(three);
+    g = k;
+    EXPECT_EQ(two->ReferenceCount(), 1);
+    EXPECT_EQ(three->ReferenceCount(), 2);
+    // A holder replaces the shared document with its own copy.
+    g.DeleteQDDocument();
+    g.SetObject(new Counted(&deletions));
+    EXPECT_EQ(three->ReferenceCount(), 1);
+    EXPECT_EQ(deletions, 1);
+}
+
+TEST(DocumentHandles, LinkableObjectHandles) {
+    int deletions = 0;
+    auto* value = new Value(1, &deletions);
+    PQDLinkableObject a(value);
+    PQDLinkableObject b(a);
+    EXPECT_EQ(value->referenceCount, 2);
+    b.DeleteQDLinkableObject();
+    b.DeleteQDLinkableObject();
+    EXPECT_EQ(value->referenceCount, 1);
+    a = value;
+    EXPECT_EQ(value->referenceCount, 1);
+    a = nullptr;
+    EXPECT_EQ(a.Get(), nullptr);
+    EXPECT_EQ(deletions, 1);
+}
+
+TEST(Documents, ObjectsMarkedForDeletionAreNotWritten) {
+    Doc doc;
+    auto* a = new ValueClient(&doc, new Value(1));
+    auto* b = new ValueClient(&doc, new Value(2));
+    doc.AddHotLink(a);
+    doc.AddHotLink(b);
+    doc.AddHotLink(a);
+    ASSERT_EQ(doc.HotLinks().GetSize(), 2);
+    b->linkedObject->MarkForDeletion();
+    const Bytes stored = WriteTwoPass([&](QDWriteFile& f) { doc.Write(f); });
+    ASSERT_GE(stored.size(), 10u);
+    EXPECT_EQ(Bytes(stored.begin(), stored.begin() + 10), (Bytes{0, 0, 0, 77, 0, 1, 0, 0, 0, 1}));
+    EXPECT_EQ(doc.HotLinks().GetSize(), 1);
+    EXPECT_EQ(doc.HotLinks()[0], a);
+}
+
+TEST(Documents, ListOperations) {
+    Doc doc;
+    Value* kept = new Value(1);
+    Value* dropped = new Value(2);
+    PQDLinkableObject hold(kept);
+    auto* a = new ValueClient(&doc, kept);
+    auto* b = new ValueClient(&doc, dropped);
+    doc.AddHotLink(a);
+    doc.AddHotLink(b);
+    doc.Unlink(dropped);
+    ASSERT_EQ(doc.HotLinks().GetSize(), 1);
+    EXPECT_EQ(doc.HotLinks()[0], a);
+    doc.DeleteHotLinks();
+    EXPECT_EQ(doc.HotLinks().GetSize(), 0);
+    EXPECT_EQ(kept->referenceCount, 1);
+}
+
+struct Frame : QDMainFrame {
+    int windowChanges = 0;
+    int documentChanges = 0;
+    Frame() : QDMainFrame(KitRect(0, 0, 9, 9), 0) {}
+    void OnChangedData(QDModuleWindow*) override { ++windowChanges; }
+    void OnChangedData(QDDocument*) override { ++documentChanges; }
+};
+
+TEST(Documents, ChangeNotificationsStopAfterTwentyPerCycle) {
+    kittest::Toolkit kit;
+    auto* frame = new Frame;
+    kit.pm->Add(frame, 0);
+    Doc doc;
+    for (int i = 0; i < 25; ++i)
+        doc.OnChangedData();
+    EXPECT_EQ(doc.changes, 25);
+    EXPECT_EQ(doc.CallCounter(), 20);
+    EXPECT_EQ(frame->documentChanges, 20);
+    doc.ResetCallCounter();
+    EXPECT_EQ(doc.CallCounter(), 0);
+    doc.OnChangedData(static_cast<QDModuleWindow*>(nullptr));
+    EXPECT_EQ(doc.CallCounter(), 0);
+    EXPECT_EQ(frame->windowChanges, 1);
+}
+
+} // namespace documents_tests

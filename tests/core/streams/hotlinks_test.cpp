@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "HotLinkObjects.h"
+#include "MemoryFileSystem.h"
+#include "core/streams/HotLinkFactory.h"
+
+using namespace streamtest;
+using namespace linktest;
+
+namespace hotlinks_tests {
+
+// Two documents joined by a link between values a (5) and b (1).
+struct Linked : ::testing::Test {
+    Doc docA, docB;
+    ValueClient* a = new ValueClient(&docA, new Value(5));
+    ValueClient* b = new ValueClient(&docB, new Value(1));
+    QDHotLinkServer* server = nullptr;
+
+    void SetUp() override { server = QDHotLinkServer::CreateServer(a, b); }
+    // The user changes the value of one end.
+    static void UserSets(Doc& doc, ValueClient* end, int v) {
+        end->value()->v = v;
+        end->linkedObject->SetChangedByUser(true);
+        doc.OnChangedData(static_cast<QDModuleWindow*>(nullptr));
+    }
+};
+
+TEST_F(Linked, CreatingTheLinkGivesTheFirstEndsDataToTheSecond) {
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(server->first, a);
+    EXPECT_EQ(server->second, b);
+    EXPECT_EQ(a->server, server);
+    ASSERT_NE(a->item(), nullptr);
+    EXPECT_EQ(a->item()->v, 5);
+    EXPECT_EQ(b->value()->v, 5);
+    EXPECT_EQ(docB.changes, 1);
+    ASSERT_EQ(docA.HotLinks().GetSize(), 2);
+    EXPECT_EQ(docA.HotLinks()[0], a);
+    EXPECT_EQ(docA.HotLinks()[1], server);
+    ASSERT_EQ(docB.HotLinks().GetSize(), 1);
+    EXPECT_EQ(docA.GetHotLinkedDocument(), &docB);
+    EXPECT_EQ(docB.AlreadyLinkedClient(a->linkedObject), b);
+    EXPECT_EQ(docB.AlreadyLinkedClient(b->linkedObject), nullptr);
+
+    EXPECT_EQ(QDHotLinkServer::CreateServer(a, nullptr), nullptr);
+    EXPECT_EQ(QDHotLinkServer::CreateServer(nullptr, b), nullptr);
+    EXPECT_EQ(docA.HotLinks().GetSize(), 2);
+}
+
+TEST_F(Linked, ChangesCrossInBothDirections) {
+    UserSets(docA, a, 7);
+    EXPECT_EQ(b->value()->v, 7);
+    EXPECT_FALSE(a->linkedObject->IsChangedByUser());
+    EXPECT_FALSE(b->linkedObject->IsChangedByUser());
+    UserSets(docB, b, 9);
+    EXPECT_EQ(a->value()->v, 9);
+    // Data equal to what the other end shows is not sent again.
+    const int changes = docB.changes;
+    UserSets(docA, a, 9);
+    EXPECT_EQ(docB.changes, changes);
+}
+
+TEST_F(Linked, RefusedDataIsTakenBackFromTheSendingEnd) {
+    b->refuses = true;
+    UserSets(docA, a, 7);
+    EXPECT_EQ(a->value()->v, 5);
+    EXPECT_EQ(b->value()->v, 5);
+    ASSERT_NE(a->item(), nullptr);
+    EXPECT_EQ(a->item()->v, 5);
+}
+
+TEST(HotLinks, TextClientAsReceivingEndNeverTakesData) {
+    Doc docA, docB;
+    auto* a = new ValueClient(&docA, new Value(7));
+    auto* t = new QDHotLinkTextClient(&docB, new Value(0));
+    docA.AddHotLink(a);
+    docB.AddHotLink(t);
+    auto* server = new QDHotLinkServer;
+    docA.AddHotLink(server);
+    server->first = a;
+    server->second = t;
+    a->server = t->server = server;
+    server->SetClipboard(new ValueItem(5));
+    server->SetClipboard(new ValueItem(7));
+    EXPECT_EQ(server->OnDataUpdated(a), 0);
+    EXPECT_EQ(a->value()->v, 5);
+    EXPECT_EQ(static_cast<Value*>(t->linkedObject)->v, 0);
+    EXPECT_EQ(t->GetLocalData(), nullptr);
+    std::unique_ptr<QDHotLinkClient> clone(t->Clone());
+    EXPECT_EQ(clone->Type(), 502);
+    EXPECT_EQ(clone->linkedObject, t->linkedObject);
+    EXPECT_EQ(clone->server, nullptr);
+    EXPECT_EQ(t->linkedObject->referenceCount, 2);
+}
+
+TEST_F(Linked, DeletingTheObjectOfOneEndRemovesTheWholeLink) {
+    int deletions = 0;
+    b->value()->deletions = &deletions;
+    b->linkedObject->MarkForDeletion();
+    docB.UpdateHotLinks();
+    EXPECT_EQ(docB.HotLinks().GetSize(), 0);
+    EXPECT_EQ(deletions, 1);
+    EXPECT_TRUE(a->IsMarkedForDeletion());
+    docA.UpdateHotLinks();
+    EXPECT_EQ(docA.HotLinks().GetSize(), 0);
+}
+
+TEST_F(Linked, SavedLinkReconnectsAfterLoading) {
+    const Bytes stored = WriteTwoPass([&](QDWriteFile& f) { f.WriteObject(&docA); });
+    ASSERT_FALSE(stored.empty());
+
+    Reader r(stored);
+    r.file.m_factory.AddFactory(new HotLinkFactory);
+    r.file.m_factory.AddFactory(new LinkFactory);
+    std::unique_ptr<Doc> loadedA(dynamic_cast<Doc*>(r.file.ReadObject()));
+    ASSERT_TRUE(r.file.IsNotError());
+    ASSERT_NE(loadedA, nullptr);
+    ASSERT_EQ(loadedA->HotLinks().GetSize(), 2);
+    auto* la = dynamic_cast<ValueClient*>(static_cast<QDSequenceableObject*>(loadedA->HotLinks()[0]));
+    auto* ls = dynamic_cast<QDHotLinkServer*>(static_cast<QDSequenceableObject*>(loadedA->HotLinks()[1]));
+    ASSERT_NE(la, nullptr);
+    ASSERT_NE(ls, nullptr);
+    EXPECT_TRUE(ls->IsPending());
+    EXPECT_EQ(la->server, ls);
+    auto* lb = dynamic_cast<ValueClient*>(ls->second);
+    ASSERT_NE(lb, nullptr);
+    std::unique_ptr<QDDocument> loadedB(la->GetLinkedDocument());
+    ASSERT_NE(loadedB, nullptr);
+    EXPECT_EQ(lb->document, loadedB.get());
+    EXPECT_EQ(la->value()->v, 5);
+    EXPECT_EQ(lb->value()->v, 5);
+
+    // The first end's data is current again once the link is used.
+    lb->value()->v = 3;
+    loadedA->UpdateHotLinks();
+    EXPECT_FALSE(ls->IsPending());
+    ASSERT_NE(la->item(), nullptr);
+    EXPECT_EQ(la->item()->v, 5);
+    EXPECT_EQ(lb->value()->v, 5);
+    UserSets(*loadedA, la, 8);
+    EXPECT_EQ(lb->value()->v, 8);
+}
+
+TEST(HotLinks, ServerOfAnotherKindInTheStreamIsRefused) {
+    // A client whose server reference names a value object.
+    const Bytes stored = {0, 0, 0, 1, 0, 0, 0x03, 0x85, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0x03, 0x84,
+                          0, 0, 0, 4, 0, 0, 0, 2};
+    Reader r(stored);
+    r.file.m_factory.AddFactory(new LinkFactory);
+    std::unique_ptr<QDSequenceableObject> client(r.file.ReadObject());
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(r.file.GetErrorCode(), QDFile::ErrUnknownType);
+    EXPECT_EQ(static_cast<ValueClient*>(client.get())->server, nullptr);
+}
+
+TEST(HotLinks, FactoryMakesServers) {
+    HotLinkFactory factory;
+    EXPECT_EQ(factory.Type(), 3);
+    std::unique_ptr<QDSequenceableObject> server(factory.CreateObjectOfType(508));
+    ASSERT_NE(dynamic_cast<QDHotLinkServer*>(server.get()), nullptr);
+    EXPECT_EQ(factory.CreateObjectOfType(502), nullptr);
+    const Bytes stored = WriteTwoPass([&](QDWriteFile& f) { f.WriteObject(server.get()); });
+    EXPECT_EQ(stored, (Bytes{0, 0, 0, 1, 0, 0, 0x01, 0xFC, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+} // namespace hotlinks_tests
