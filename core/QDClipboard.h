@@ -1,26 +1,129 @@
-// Clipboard items: the toolkit keeps one at a time; format 0 is plain text.
+// Clipboard items: what the one system clipboard holds. An item answers for
+// its contents in the formats it offers (text, 2D math input, hot link,
+// bitmap, keyboard input). The installed item survives application switches
+// as the main-memory item "ClipData" of folder "@APLWORK".
 #pragma once
 
-#include <string>
-
 #include "core/QDString.h"
+#include "mathedit/LinearMathObject.h"
+#include "toolkit/widgets/QDBitmap.h"
+
+class KitThing;
+class QDHotLinkClient;
+class QDReadFile;
+class QDWriteFile;
+class ClipboardSave;
 
 class QDClipboard {
 public:
-    virtual ~QDClipboard() = default;
-    virtual bool FormatIsAvailable(int format) = 0;
-    // The item as text of the calculator's character set; false when the
-    // item has no text form.
-    virtual bool AsString(QDString& out) = 0;
+    enum Format : int {
+        FormatText = 0,
+        FormatMathInput = 1,
+        FormatHotLink = 2,
+        FormatMultiLineText = 8,
+        FormatMultiLineMathInput = 9,
+        FormatBitmap = 11,
+        FormatKeyboard = 12,
+    };
+    // Kinds of the stored form.
+    enum : unsigned short {
+        KindText = 0,
+        KindMathInput = 1,
+        KindMultiLineMathInput = 9,
+        KindBitmap = 11,
+        KindEmpty = 0xFFFF,
+    };
+
+    QDClipboard() = default;
+    QDClipboard(const QDClipboard&) = delete;
+    QDClipboard& operator=(const QDClipboard&) = delete;
+
+    virtual bool FormatIsAvailable(int format);
+    // Fills the object target points to (QDString, CLinearMathObject,
+    // QDHotLinkClient* or QDBitmap by format).
+    virtual void AsFormat(void* target, int format);
+    // The item as text; false when it has none.
+    virtual bool AsString(QDString& out);
+    virtual void AsSingleLineString(QDString& out);
+    virtual void AsMathInput(CLinearMathObject& math);
+    virtual void AsHotLink(QDHotLinkClient*& client);
+    virtual ~QDClipboard();
+
+    static int Version() { return 1; }
+
+    // The math content drawn into a new bitmap; out stays empty for items
+    // without math.
+    void MathOrTextAsBitmap(QDBitmap& out);
+
+    // Version 1 and the first kind that applies: 9, 1, 0, 11, else empty.
+    void Write(QDWriteFile& file);
+    // A new item, or null for another version or a file error.
+    static QDClipboard* Read(QDReadFile& file);
+    // Stores the item as "ClipData"; without an item the stored one is
+    // deleted and the answer is false.
+    static bool ClipboardToMCS(QDClipboard* item);
+    static QDClipboard* ClipboardFromMCS();
+
+    // Owned; not stored.
+    QDHotLinkClient* linkedObject = nullptr;
 };
 
 class QDTextClipboard : public QDClipboard {
 public:
     explicit QDTextClipboard(const char* text);
+    explicit QDTextClipboard(const QDString& text);
+
     bool FormatIsAvailable(int format) override;
     bool AsString(QDString& out) override;
-    const char* Text() const { return text.c_str(); }
+    const char* Text() const { return text.Text(); }
+
+    QDString text;
+};
+
+// Text to be typed into the focused control.
+class QDKeyboardClipboard : public QDTextClipboard {
+public:
+    using QDTextClipboard::QDTextClipboard;
+    bool FormatIsAvailable(int format) override;
+};
+
+class QDMathInputClipboard : public QDClipboard {
+public:
+    // Shares the object.
+    explicit QDMathInputClipboard(const CLinearMathObject& object);
+
+    bool FormatIsAvailable(int format) override;
+    bool AsString(QDString& out) override;
+    void AsMathInput(CLinearMathObject& out) override;
+
+    CLinearMathObject math;
+};
+
+class QDBitmapClipboard : public QDClipboard {
+public:
+    QDBitmapClipboard() = default;
+    // A copy of the area of source.
+    QDBitmapClipboard(QDBitmap& source, KitRect& area);
+    // A copy of the whole of source.
+    explicit QDBitmapClipboard(QDBitmap& source);
+
+    bool FormatIsAvailable(int format) override;
+    void AsFormat(void* target, int format) override;
+    void CaptureBitmap(QDBitmap& source, KitRect& area);
+
+    QDBitmap bitmap;
+};
+
+// Lends the clipboard to a copy of the target's selection: installs an empty
+// text item, has the target copy into it, and puts the previous item back
+// at the end of the scope.
+class KitClipboardSaveRestore {
+public:
+    explicit KitClipboardSaveRestore(KitThing* target);
+    ~KitClipboardSaveRestore();
+    KitClipboardSaveRestore(const KitClipboardSaveRestore&) = delete;
+    KitClipboardSaveRestore& operator=(const KitClipboardSaveRestore&) = delete;
 
 private:
-    std::string text;
+    ClipboardSave* m_save;
 };
