@@ -1,0 +1,4 @@
+#include "apps/geometry/GeometryStaticGlobals.h"
+
+// No geometry selection kind remembers a display kind yet.
+void ResetGeometryStaticGlobals() {}

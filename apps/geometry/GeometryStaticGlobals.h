@@ -1,0 +1,5 @@
+// Remembered display kinds of the geometry selections.
+#pragma once
+
+// Every selection kind goes back to its default display kind.
+void ResetGeometryStaticGlobals();
