@@ -79,8 +79,9 @@ TEST(NumberReader, FixTextThroughTheIntermediateCode) {
     char bare[] = "12\xEE\x03";
     EXPECT_EQ(InterMediate_ConvertLine(bare, code, &length, &position, sizeof code), 34);
     EXPECT_EQ(position, 2);
+    // A function name must be followed directly by "(".
     char word[] = "2sin";
-    EXPECT_EQ(InterMediate_ConvertLine(word, code, &length, &position, sizeof code), 2);
+    EXPECT_EQ(InterMediate_ConvertLine(word, code, &length, &position, sizeof code), 8);
     EXPECT_EQ(position, 1);
     char longer[] = "123456";
     EXPECT_EQ(InterMediate_ConvertLine(longer, code, &length, &position, 4), 110);
