@@ -67,6 +67,10 @@ public:
     QDCompression* GetCompressor() const;
     void ErrorMessage(QDString* text) const;
     void SetCustomErrorMessage(const char* text);
+    // The error message in the "ERROR!" box. ErrorPopup may be called inside
+    // drawing brackets: it closes them for the box and reopens them after.
+    void ErrorPopup();
+    void ShowErrorWindow();
 
     // Process-wide byte-swapping switches of the calculator thread.
     static bool AllByteSwappingDisabled() { return m_all_byte_swapping_disabled; }
