@@ -4,6 +4,7 @@
 #include <climits>
 #include <initializer_list>
 
+#include "apps/spreadsheet/SheetNumberFormat.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 #include "numbers/Cal.h"
@@ -428,6 +429,14 @@ QDString SCReal::AsDisplayString() const {
     char text[QD_TEXT_SIZE];
     QD_Display_OBC(&m_value, text);
     return QDString(text);
+}
+
+QDString SCReal::AsControlledLengthString(int) const {
+    if (!IsFinite()) return AsString();
+    unsigned char text[QD_TEXT_SIZE];
+    obcd x = m_value;
+    QD_digit_OBC_with_standard_fix(&x, text, 8, QD_FORMAT_NORM1, 1, sizeof text);
+    return QDString(reinterpret_cast<const char*>(text));
 }
 
 // -------------------------------------------------------------- conversions

@@ -72,6 +72,9 @@ public:
     QDString AsRoundedString(int n) const;
     QDString AsRoundedString(int& negative, int n) const;
     QDString AsDisplayString() const;
+    // A finite value in Norm 1 fitted to 8 characters;
+    // other values as AsString. The argument is not used.
+    QDString AsControlledLengthString(int unused) const;
 
     // The stated fallbacks for values that do not convert (2147483647 for
     // anything that is not a finite number); valid, when given, tells the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/streams/MemoryFileSystem.h"
 #include "numbers/CalArith.h"
 #include "numbers/format/SCReal.h"
@@ -128,6 +130,29 @@ TEST(SCReal, TextForms) {
     EXPECT_STREQ(R("-inf").AsString(negative).Text(), "\xEE\x05");
     EXPECT_STREQ(R("3").AsString(negative).Text(), "3");
     EXPECT_EQ(negative, 0);
+}
+
+TEST(SCReal, ControlledLengthTextFitsEightCharacters) {
+    const std::string exp = "\xEE\x03";
+    const struct {
+        const char* value;
+        std::string text;
+    } cases[] = {
+        {"3.14159265358979", "3.141593"},
+        {"2.5", "2.5"},
+        {"-99.99996", "-100.000"},
+        {"12345678.9", "1.235" + exp + "\xEC\xEA" "7"},
+        {"1.5E10", "1.5" + exp + "\xEC\xEA" "10"},
+        {"-0.001234", "-1.23" + exp + "\xEC\xEB" "3"},
+        // No tolerance here: a tiny value is shown, not rounded to 0.
+        {"1E-11", "1" + exp + "\xEC\xEB" "11"},
+        {"+inf", "\xEE\x05"},
+        {"-inf", "-\xEE\x05"},
+        {"undef", "indeterminate"},
+        {"err16", "indeterminate"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(std::string(R(c.value).AsControlledLengthString(0).Text()), c.text) << c.value;
+    EXPECT_STREQ(R("2.5").AsControlledLengthString(99).Text(), "2.5");
 }
 
 struct IntCase {
