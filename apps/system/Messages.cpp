@@ -288,6 +288,7 @@ constexpr MessageText kEnglishTexts[] = {
     {1506, "Cannot modify formula"},
     {1509, "Unknown Data Type"},
     {1510, "The application that created this data is not available."},
+    {1511, "This file was created with a newer version and cannot be opened."},
     {1523, "Picture"},
     {1534, "Draw Shade"},
     {1536, "Lower Func"},
