@@ -8,9 +8,20 @@
 #include <QRegExp>
 #include <QThread>
 
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <thread>
+
+#include "core/storage/SystemTime.h"
+#include "host/HandOver.h"
+#include "host/KeyPenState.h"
 
 namespace {
 
@@ -212,6 +223,119 @@ char* qd_ecvt(double value, int digits, int* decpt, int* sign) {
 
 char* out_ecvt(double value, int digits, int* decpt, int* sign) {
     return qd_ecvt(value, digits, decpt, sign);
+}
+
+int out_ProgCom_Wait(int seconds) {
+    QD_ProgComWait(seconds);
+    return 0;
+}
+
+namespace {
+constexpr int kPollMs = 500;
+}
+
+int out_ProgCom_GetKey(int* code, const int* codes) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        for (unsigned slot = QDCalculatorButtons::kFirstKeySlot; slot < QDCalculatorButtons::kSlotCount; ++slot) {
+            // A pending press is consumed; a held state is seen as it stays.
+            if (QuandrelGetButtonState(slot) != 0) {
+                if (code && codes)
+                    *code = codes[slot - QDCalculatorButtons::kFirstKeySlot];
+                return 0;
+            }
+        }
+        std::this_thread::yield();
+    } while (clock.elapsed() < kPollMs);
+    return 0;
+}
+
+int out_ProgCom_GetPen(int* x, int* y) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (QuandrelIsPenDown()) {
+            QuandrelGetPenLocation(x, y);
+            return 0;
+        }
+        std::this_thread::yield();
+    } while (clock.elapsed() < kPollMs);
+    if (x)
+        *x = 0;
+    if (y)
+        *y = 0;
+    return 0;
+}
+
+int flash_handle = -1;
+
+int out_cmd_Read(unsigned offset, void* buffer, int size) {
+    if (flash_handle < 0 || !buffer || size < 0)
+        return -1;
+    if (lseek(flash_handle, static_cast<off_t>(offset), SEEK_SET) < 0)
+        return -1;
+    const ssize_t n = read(flash_handle, buffer, static_cast<size_t>(size));
+    return n < 0 ? -1 : static_cast<int>(n);
+}
+
+int out_cmd_Write(unsigned offset, void* data, unsigned size) {
+    if (offset & 1)
+        return -1;
+    if (flash_handle < 0 || !data || size > 0x7FFFFFFFu)
+        return -1;
+    if (lseek(flash_handle, static_cast<off_t>(offset), SEEK_SET) < 0)
+        return -1;
+    const ssize_t n = write(flash_handle, data, size);
+    return n < 0 ? -1 : static_cast<int>(n);
+}
+
+namespace {
+struct DebugFile {
+    explicit DebugFile(const QByteArray& path) : f(std::fopen(path.constData(), "w")) {}
+    ~DebugFile() {
+        if (f)
+            std::fclose(f);
+    }
+    DebugFile(const DebugFile&) = delete;
+    DebugFile& operator=(const DebugFile&) = delete;
+    FILE* f;
+};
+} // namespace
+
+int out_DebugTimeAdjustment_1() {
+    DebugFile out("DateChk.txt");
+    if (!out.f)
+        return 0;
+    std::fputs("ConvDay()\n", out.f);
+    for (int i = 0; i < 100; ++i)
+        std::fprintf(out.f, "%02x\t%02x\n", i, ConvDay(i));
+    std::fputs("\n\n", out.f);
+    std::fputs("ReverseDay()\n", out.f);
+    for (int i = 0; i < 100; ++i)
+        if ((i & 0xF) <= 9)
+            std::fprintf(out.f, "%02x\t%02x\n", i, ReverseDay(static_cast<unsigned char>(i)));
+    return 1;
+}
+
+int out_DebugTimeAdjustment_2(unsigned char* path, unsigned char y, unsigned char m, unsigned char d,
+                              unsigned char x) {
+    if (!path)
+        return 0;
+    QString name = QString::fromLocal8Bit(reinterpret_cast<const char*>(path));
+    name.replace('\\', '/');
+    DebugFile out(name.toLocal8Bit());
+    if (!out.f)
+        return 0;
+    std::fputs("No\t\t\tAddMth\tAddDay\terr\t\tYear\tMounth\tDay\n", out.f);
+    for (int i = 0; i < 100; ++i)
+        for (int j = 0; j <= 32; ++j) {
+            unsigned char date[4] = {ConvDay(y), ConvDay(m), ConvDay(d), ConvDay(x)};
+            const int r = ___TimeAdjustment(date, i, j);
+            std::fprintf(out.f, "%04d\t\t%02d\t\t%02d\t\t", 33 * i + j + 1, i, j);
+            std::fprintf(out.f, "%x\t\t%02x%02x\t%02x\t\t%02x\n", r, date[0], date[1], date[2], date[3]);
+        }
+    return 1;
 }
 
 void Qt_Analytics(const char*, const char*, const char*) {}

@@ -41,5 +41,30 @@ char* out_ltoa(int value, char* buffer, int radix);
 char* qd_ecvt(double value, int digits, int* decpt, int* sign);
 char* out_ecvt(double value, int digits, int* decpt, int* sign);
 
+// The program command Wait (QD_ProgComWait); returns 0.
+int out_ProgCom_Wait(int seconds);
+// The program command GetKey: for up to 500 ms, the first pressed keypad
+// key (lowest slot first, a pending press being consumed) stores entry
+// slot - 8 of codes (35 program key codes in slot order) into code. Without
+// a press code stays as it was. Returns 0.
+int out_ProgCom_GetKey(int* code, const int* codes);
+// The program command GetPen: for up to 500 ms, the pen location as soon
+// as the pen is down; (0, 0) when it never is. Returns 0.
+int out_ProgCom_GetPen(int* x, int* y);
+
+// The file descriptor of the sector-based flash file (none: -1).
+extern int flash_handle;
+// Reads size bytes at offset of flash_handle; the count read, or -1.
+int out_cmd_Read(unsigned offset, void* buffer, int size);
+// Writes at an even offset of flash_handle; the count written, or -1.
+int out_cmd_Write(unsigned offset, void* data, unsigned size);
+
+// Debug tables of the date conversions into "DateChk.txt", and of the date
+// additions to (y, m, d, x) into the file path ("\" taken as "/"). 1, or 0
+// when the file cannot be opened.
+int out_DebugTimeAdjustment_1();
+int out_DebugTimeAdjustment_2(unsigned char* path, unsigned char y, unsigned char m, unsigned char d,
+                              unsigned char x);
+
 // Usage-analytics hook: records and sends nothing.
 void Qt_Analytics(const char*, const char*, const char*);

@@ -15,7 +15,16 @@
 #include <string>
 #include <thread>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "HostTestSupport.h"
 #include "host/DeviceServices.h"
+#include "host/KeyPenState.h"
 
 // The font library keeps a cache that it never frees once message boxes
 // have drawn text; that is not this program's leak.
@@ -153,17 +162,7 @@ TEST(SmallServices, DebugStringIsOneMessage) {
     EXPECT_EQ(capturedDebug, QStringList{QStringLiteral("Memory Info: 123 bytes")});
 }
 
-// One application for the whole run, kept until the process ends: taking
-// it down among the static destructors leaves the platform's screen behind.
-QApplication* guiApplication() {
-    static int argc = 1;
-    static char name[] = "device_services_test";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return app;
-}
+QApplication* guiApplication() { return hosttest::App(); }
 
 struct BoxSeen {
     bool shown = false;
@@ -262,6 +261,143 @@ TEST(MessageBox, ShownOnTheGuiThreadWhenAskedFromAnother) {
     worker.join();
     EXPECT_EQ(id.load(), 7);
     EXPECT_TRUE(seen.shown);
+}
+
+TEST(Ecvt, LargestValueWithAllDigitsStaysInItsBuffer) {
+    int decpt = 0;
+    int sign = 0;
+    const char* text = qd_ecvt(1.7976931348623157e308, 78, &decpt, &sign);
+    EXPECT_EQ(std::strlen(text), 78u);
+    EXPECT_EQ(decpt, 309);
+    EXPECT_EQ(std::strncmp(text, "17976931348623", 14), 0);
+    text = qd_ecvt(4.9e-324, 78, &decpt, &sign);
+    EXPECT_EQ(std::strlen(text), 78u);
+    EXPECT_EQ(decpt, -323);
+}
+
+// The program commands' polls read the shared key and pen state.
+struct ProgramPolls : ::testing::Test {
+    void SetUp() override {
+        QuandrelClearKeys();
+        QuandrelPenUp();
+        QuandrelSetPenLocation(0, 0);
+        for (int i = 0; i < 35; ++i)
+            codes[i] = 1000 + i;
+    }
+    void TearDown() override { QuandrelClearKeys(); }
+    int codes[35];
+};
+
+TEST_F(ProgramPolls, GetKeyTakesTheLowestPendingKeyAndLeavesTheOthers) {
+    QuandrelSetButtonPressed('4', 1); // slot 28
+    QuandrelSetButtonPressed('7', 1); // slot 23
+    int code = -1;
+    EXPECT_EQ(out_ProgCom_GetKey(&code, codes), 0);
+    EXPECT_EQ(code, 1000 + 23 - 8);
+    EXPECT_EQ(QuandrelGetButtonState(23), 0); // consumed
+    EXPECT_EQ(QuandrelGetButtonState(28), 1); // still pending until now
+}
+
+TEST_F(ProgramPolls, GetKeySeesAHeldKeyAndKeepsIt) {
+    QuandrelSetButtonPressed(13, 2); // EXE held, slot 41
+    int code = -1;
+    EXPECT_EQ(out_ProgCom_GetKey(&code, codes), 0);
+    EXPECT_EQ(code, 1000 + 41 - 8);
+    EXPECT_EQ(QuandrelGetButtonState(41), 2);
+}
+
+TEST_F(ProgramPolls, WithoutInputTheyGiveUpAfterHalfASecond) {
+    int code = -7;
+    EXPECT_EQ(out_ProgCom_GetKey(&code, codes), 0);
+    EXPECT_EQ(code, -7);
+    int x = 5;
+    int y = 6;
+    EXPECT_EQ(out_ProgCom_GetPen(&x, &y), 0);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+}
+
+TEST_F(ProgramPolls, GetPenAnswersAsSoonAsThePenIsDown) {
+    QuandrelSetPenLocation(123, 45);
+    QuandrelPenDown();
+    int x = 0;
+    int y = 0;
+    EXPECT_EQ(out_ProgCom_GetPen(&x, &y), 0);
+    EXPECT_EQ(x, 123);
+    EXPECT_EQ(y, 45);
+}
+
+TEST(ProgramWait, ZeroSecondsDoNotWait) {
+    EXPECT_EQ(out_ProgCom_Wait(0), 0);
+    EXPECT_EQ(out_ProgCom_Wait(-3), 0);
+}
+
+TEST(FlashCommands, ReadAndWriteTheOpenFile) {
+    char buffer[8] = {};
+    char data[] = "ABCDEFGH";
+    flash_handle = -1;
+    EXPECT_EQ(out_cmd_Read(0, buffer, 4), -1);
+    EXPECT_EQ(out_cmd_Write(0, data, 4), -1);
+
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath("flash.bin").toLocal8Bit();
+    flash_handle = ::open(path.constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(flash_handle, 0);
+    EXPECT_EQ(out_cmd_Write(3, data, 4), -1); // odd offset
+    EXPECT_EQ(out_cmd_Write(4, data, 8), 8);
+    EXPECT_EQ(out_cmd_Read(6, buffer, 4), 4);
+    EXPECT_EQ(std::memcmp(buffer, "CDEF", 4), 0);
+    EXPECT_EQ(out_cmd_Read(10, buffer, 8), 2); // two bytes are left
+    EXPECT_EQ(out_cmd_Read(0, nullptr, 4), -1);
+    EXPECT_EQ(out_cmd_Read(0, buffer, -1), -1);
+    ::close(flash_handle);
+    flash_handle = -1;
+}
+
+QStringList fileLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(f.readAll()).split('\n');
+}
+
+TEST(DebugDumps, DayConversionTables) {
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const int result = out_DebugTimeAdjustment_1();
+    QDir::setCurrent(previous);
+    ASSERT_EQ(result, 1);
+    const QStringList lines = fileLines(dir.filePath("DateChk.txt"));
+    ASSERT_EQ(lines.size(), 103 + 1 + 64 + 1); // 64 numbers below 100 are BCD
+    EXPECT_EQ(lines[0], "ConvDay()");
+    EXPECT_EQ(lines[1], "00\t00");
+    EXPECT_EQ(lines[11], "0a\t10"); // 10 in packed BCD
+    EXPECT_EQ(lines[100], "63\t99");
+    EXPECT_EQ(lines[101], "");
+    EXPECT_EQ(lines[102], "");
+    EXPECT_EQ(lines[103], "ReverseDay()");
+    EXPECT_EQ(lines[104], "00\t00");
+    EXPECT_EQ(lines[114], "10\t0a"); // 0x0a-0x0f are skipped
+    EXPECT_EQ(lines[103 + 60], "59\t3b");
+    EXPECT_EQ(lines[167], "63\t3f");
+}
+
+TEST(DebugDumps, DateAdditionTable) {
+    QTemporaryDir dir;
+    QByteArray path = dir.path().toLocal8Bit() + "\\adj.txt";
+    path.replace('/', '\\');
+    ASSERT_EQ(out_DebugTimeAdjustment_2(reinterpret_cast<unsigned char*>(path.data()), 20, 1, 1, 10), 1);
+    const QStringList lines = fileLines(dir.filePath("adj.txt"));
+    ASSERT_EQ(lines.size(), 1 + 100 * 33 + 1);
+    EXPECT_EQ(lines[0], "No\t\t\tAddMth\tAddDay\terr\t\tYear\tMounth\tDay");
+    EXPECT_EQ(lines[1], "0001\t\t00\t\t00\t\t0\t\t2001\t01\t\t10");
+    // 10 January 2001 plus two months and five days.
+    EXPECT_EQ(lines[72], "0072\t\t02\t\t05\t\t0\t\t2001\t03\t\t15");
+
+    QByteArray missing = dir.path().toLocal8Bit() + "/no/such/folder/x.txt";
+    EXPECT_EQ(out_DebugTimeAdjustment_2(reinterpret_cast<unsigned char*>(missing.data()), 20, 1, 1, 1), 0);
+    EXPECT_EQ(out_DebugTimeAdjustment_2(nullptr, 20, 1, 1, 1), 0);
 }
 
 } // namespace device_services_test

@@ -1,0 +1,67 @@
+// Owns the calculator thread (a QThread with a 4 MiB stack running a
+// CoreThread), its two desktop timers (the 55 ms toolkit clock and the
+// 125 ms busy display), relays the thread's signals to the desktop, and
+// shuts the thread down in order. Lives on the desktop thread.
+#pragma once
+
+#include <QMutex>
+#include <QObject>
+
+class QThread;
+class QTimer;
+class CoreThread;
+
+class CalculatorController : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kStackSize = 0x400000;
+    static constexpr int kClockMs = 55;
+    static constexpr int kBusyDisplayMs = 125;
+
+    explicit CalculatorController(QObject* parent = nullptr);
+    ~CalculatorController() override;
+
+    // Starts the calculator thread; a thread already there is quit and
+    // waited for first.
+    void Start();
+    void StartTimer();
+    void StopTimer();
+    // Quits the thread and waits until it has finished its final save;
+    // saves the window settings. A thread that never finishes is not
+    // deleted while it runs.
+    void FinishCalculator();
+    // Set by the calculator thread as its very last step.
+    bool IsFinished();
+    void SetFinished();
+    bool HasThread() const { return thread != nullptr; }
+
+signals:
+    void screenUpdated();
+    void calculatorFinished();
+    void calculatorStarted();
+
+public slots:
+    void UpdateScreen();
+    void UpdateQuandrelTimer();
+    void UpdateCalculatorTimer();
+    bool IsCalcBusy();
+    bool IsCalcBusy_2();
+    void Reload();
+    void ShowWarningNotSupportedMessage();
+    // Ends the program when no calculation runs.
+    void Stop();
+
+private:
+    bool WaitForThread(int milliseconds);
+    static void FinalSaveFromDesktop();
+
+    QMutex mutex;
+    QThread* thread = nullptr;
+    CoreThread* core = nullptr;
+    QTimer* calculatorTimer = nullptr;
+    QTimer* displayTimer = nullptr;
+    bool finished = false;  // under mutex
+    bool finishing = false; // desktop thread only
+};
+
+CalculatorController& TheCalculatorController();

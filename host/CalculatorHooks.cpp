@@ -1,0 +1,6 @@
+#include "host/CalculatorHooks.h"
+
+CalculatorHooks& calculatorHooks() {
+    static CalculatorHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,61 @@
+// Services that the calculator thread calls but whose owners are not part of
+// the system yet: the CAS system start and stop, the keypad owner, the host
+// document's reload and auto-save, the flash image reset, a few system-state
+// queries and the busy states of the application windows. Each hook is
+// optional; an empty hook does nothing (or answers "no"). The owners install
+// theirs before the calculator thread starts.
+#pragma once
+
+#include "toolkit/kit/KitRect.h"
+
+// What the running application's main frame tells about its active module
+// window, for the busy test of the host commands.
+struct ModuleExecuteFacts {
+    int moduleType = 0;          // 0 without an active module window
+    bool hasModuleWindow = false; // the frame has a window of that type
+    bool graphBlinking = false;   // graph window: a graph blinks for selection
+    bool sliderAnimating = false; // its floating slider window animates
+    bool geometryAnimating = false;
+    bool programModified = false; // program editor: unsaved changes
+};
+
+struct CalculatorHooks {
+    // CAS system, reference-counted (QD_init_system, QD_destroy_system).
+    void (*initSystem)() = nullptr;
+    void (*destroySystem)() = nullptr;
+
+    // Soft keypad owner: show it for a run, destroy it after the run,
+    // destroy its factory at the end of the thread, and the frame-buffer
+    // rectangle that the keypad image shows.
+    void (*showKeypad)() = nullptr;
+    void (*destroyKeypad)() = nullptr;
+    void (*destroyKeypadFactory)() = nullptr;
+    bool (*keyboardRectangle)(KitRect* area) = nullptr;
+
+    // Host document (desktop thread): reopen or reload the document when a
+    // run begins; auto-save at the end of a run (false) and of the thread
+    // (true, with a freshly started CAS).
+    void (*reloadDocument)() = nullptr;
+    void (*autoSave)(bool final) = nullptr;
+    // The document's file path is not a valid document: offer "save as".
+    bool (*isInvalidDocument)() = nullptr;
+    void (*saveDocumentAs)() = nullptr;
+
+    // Active flash image: destroy and make a new image; clear its save
+    // callback at the end of the thread.
+    void (*resetFlashImage)() = nullptr;
+    void (*clearFlashSaveCallback)() = nullptr;
+
+    // System state (CommandPauseSymbolGet, QD_BatteryCheckDisp,
+    // SetDebugInformationDisplayFlag, CheckExistVexo2, CheckExistQuarkel).
+    int (*commandPauseSymbolGet)() = nullptr;
+    void (*batteryCheckDisp)() = nullptr;
+    void (*setDebugInformationDisplayFlag)(int on) = nullptr;
+    int (*checkExistVexo2)() = nullptr;
+    int (*checkExistQuarkel)() = nullptr;
+
+    // The main frame's active module window; false without a main frame.
+    bool (*activeModuleFacts)(ModuleExecuteFacts* facts) = nullptr;
+};
+
+CalculatorHooks& calculatorHooks();

@@ -1,0 +1,99 @@
+#include "host/CalculatorThreadPort.h"
+
+#include <QGuiApplication>
+
+#include "apps/system/SystemState.h"
+#include "host/AppTable.h"
+#include "host/CalculatorController.h"
+#include "host/CalculatorHooks.h"
+#include "host/CalculatorScreen.h"
+#include "host/CalculatorUtilizer.h"
+#include "host/HandOver.h"
+#include "host/KeyPenState.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitThing.h"
+
+// The main frame, its module windows, the keypad owners and the capture
+// commands arrive with their own units; until then the port answers as a
+// frame without those parts does.
+
+bool CalculatorThreadPort::IsInKitIdleFunction() { return ::IsInKitIdleFunction() != 0; }
+bool CalculatorThreadPort::IsCalcBusy() { return TheCalculatorController().IsCalcBusy(); }
+bool CalculatorThreadPort::IsCalcBusy_2() { return TheCalculatorController().IsCalcBusy_2(); }
+void CalculatorThreadPort::SendMessage(KitMessage& m) { TheCalculatorUtilizer().SendMessage(m); }
+void CalculatorThreadPort::SendMessage(KitThing* thing, const KitMessage& m) {
+    TheCalculatorUtilizer().SendMessage(thing, m);
+}
+QObject* CalculatorThreadPort::Controller() { return &TheCalculatorController(); }
+void CalculatorThreadPort::StartController() { TheCalculatorController().Start(); }
+void CalculatorThreadPort::StartTimer() { TheCalculatorController().StartTimer(); }
+void CalculatorThreadPort::StopTimer() { TheCalculatorController().StopTimer(); }
+void CalculatorThreadPort::StopController() { TheCalculatorController().Stop(); }
+bool CalculatorThreadPort::IsCalculatorFinished() { return TheCalculatorController().IsFinished(); }
+void CalculatorThreadPort::FinishCalculator() { TheCalculatorController().FinishCalculator(); }
+bool CalculatorThreadPort::IsCalculatorPausing() { return TheCalculatorUtilizer().IsCalculatorPausing(); }
+void CalculatorThreadPort::ResumeCalculator() { TheCalculatorUtilizer().ResumeCalculator(); }
+void CalculatorThreadPort::ExitCalculator() { TheCalculatorUtilizer().ExitCalculator(); }
+void CalculatorThreadPort::PowerOff() { TheCalculatorUtilizer().PowerOff(); }
+void CalculatorThreadPort::EzettelToggleMath() {}
+void CalculatorThreadPort::BuiltinExecute(int n) {
+    if (n >= 0 && n < kAppCount)
+        ::BuiltinExecute(n);
+}
+int CalculatorThreadPort::GetCurrentApplication() { return ::GetCurrentApplication(); }
+int CalculatorThreadPort::GetShiftState() { return ::GetShiftState(); }
+
+void CalculatorThreadPort::ClearScreen() {
+    CalculatorParkScope park;
+    if (!park.Parked())
+        return;
+    if (auto* screen = dynamic_cast<CalculatorScreen*>(KitThing::Screen()))
+        screen->Clear();
+}
+
+void CalculatorThreadPort::PenDown() { QuandrelPenDown(); }
+void CalculatorThreadPort::PenUp() { QuandrelPenUp(); }
+void CalculatorThreadPort::SetPenLocation(KitPoint p) { QuandrelSetPenLocation(p.x, p.y); }
+void CalculatorThreadPort::SetButtonPressed(int button, int pressed) { QuandrelSetButtonPressed(button, pressed); }
+
+bool CalculatorThreadPort::HasMainFrame() {
+    CalculatorParkScope park;
+    KitPresentationManager* pm = KitThing::Presentation();
+    return park.Parked() && pm && pm->mainFrame;
+}
+bool CalculatorThreadPort::MainFrameKeypadOn() { return false; }
+void CalculatorThreadPort::MainFrameHideKeypad() {}
+bool CalculatorThreadPort::CheckModuleTypeForSideway() {
+    const int app = appTableState().OpenedApp.load();
+    return app == 0 || app == 1 || app == 5 || app == 10 || app == 18;
+}
+int CalculatorThreadPort::ActiveModuleType() {
+    ModuleExecuteFacts facts;
+    auto query = calculatorHooks().activeModuleFacts;
+    CalculatorParkScope park;
+    return park.Parked() && query && query(&facts) ? facts.moduleType : 0;
+}
+KitThing* CalculatorThreadPort::ActiveModuleWindow() { return nullptr; }
+void CalculatorThreadPort::DeactivateDropTarget() {}
+QString CalculatorThreadPort::ApplicationDisplayName() { return QGuiApplication::applicationDisplayName(); }
+
+void CalculatorThreadPort::InstallStandardKeypadFactory() {}
+void CalculatorThreadPort::InstallResizableKeypadFactory() {}
+void CalculatorThreadPort::ShowResizableKeypad() {}
+void CalculatorThreadPort::HideResizableKeypad() {}
+KitRect CalculatorThreadPort::KeyboardRectangle() {
+    KitRect area(0, -211, 315, -1);
+    if (auto keyboard = calculatorHooks().keyboardRectangle)
+        keyboard(&area);
+    return area;
+}
+
+void CalculatorThreadPort::OnCaptureScreen() {}
+void CalculatorThreadPort::OnCapturePanel() {}
+void CalculatorThreadPort::OnEditPasteWindowsText() {}
+void CalculatorThreadPort::SetCaptureScale(double) {}
+
+void InstallCalculatorThreadPort() {
+    static CalculatorThreadPort port;
+    InstallCalculatorPort(&port);
+}

@@ -1,0 +1,61 @@
+// The desktop side of the host tests: one application object for the whole
+// test program, with the settings in a private folder, and waits on
+// conditions with generous time-outs instead of fixed sleeps.
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <thread>
+
+namespace hosttest {
+
+constexpr int kGenerousMs = 60000;
+
+// Made on first use and kept until the process ends: taking it down among
+// the static destructors leaves the platform's screen behind.
+inline QApplication* App() {
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return existing;
+    static QTemporaryDir* config = new QTemporaryDir;
+    qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "host_test";
+    static char* argv[] = {name, nullptr};
+    return new QApplication(argc, argv);
+}
+
+// Serves the desktop thread's events until the condition holds; false when
+// it did not hold in time.
+template <class Condition>
+bool WaitWithEvents(Condition condition, int timeoutMs = kGenerousMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// Waits without serving the desktop thread's events (its timers stay
+// still meanwhile); false when the condition did not hold in time.
+template <class Condition>
+bool WaitWithoutEvents(Condition condition, int timeoutMs = kGenerousMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+} // namespace hosttest

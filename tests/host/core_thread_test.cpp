@@ -1,0 +1,403 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QThread>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+#include "HostTestSupport.h"
+#include "apps/system/Messages.h"
+#include "apps/system/SystemState.h"
+#include "cas/kernel/CasHeap.h"
+#include "host/AppTable.h"
+#include "host/CalculatorController.h"
+#include "host/CalculatorHooks.h"
+#include "host/CalculatorThreadPort.h"
+#include "host/CalculatorUtilizer.h"
+#include "host/HandOver.h"
+#include "host/KeyPenState.h"
+#include "host/QmlInvoker.h"
+#include "host/QuandrelTypedSettings.h"
+#include "host/QuandrelView.h"
+#include "host/QuandrelWindow.h"
+#include "host/Singleton.h"
+#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitWindow.h"
+
+namespace core_thread_test {
+
+using hosttest::WaitWithEvents;
+using hosttest::WaitWithoutEvents;
+
+QRgb asShown(uint16_t pixel) {
+    QImage one(1, 1, QImage::Format_RGB16);
+    *reinterpret_cast<uint16_t*>(one.bits()) = pixel;
+    return one.convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(0, 0);
+}
+
+// What the calculator thread did through its hooks.
+struct Seen {
+    std::atomic<int> reloads{0};
+    std::atomic<bool> reloadsOnDesktop{true};
+    std::atomic<int> runSaves{0};
+    std::atomic<int> finalSaves{0};
+    std::atomic<bool> finalSaveWithCas{false};
+    std::atomic<bool> finalSaveOnCalculator{false};
+    std::atomic<int> casStarts{0};
+    std::atomic<int> casStops{0};
+};
+Seen gSeen;
+QThread* gDesktop = nullptr;
+
+// A stand-in application that computes until a break test says stop, and
+// records what reaches it.
+struct CalculationLog {
+    std::atomic<long> polls{0};
+    std::atomic<int> result{-1};
+    std::atomic<int> calculations{0};
+    std::atomic<int> ticks{0};
+    std::atomic<bool> built{false};
+    std::atomic<bool> inCalculation{false};
+    std::mutex mutex;
+    std::vector<char> events; // 'c' calculation ended, other: key seen
+};
+CalculationLog* gLog = nullptr;
+
+class CalculationFrame : public KitWindow {
+public:
+    explicit CalculationFrame(const KitRect& r) : KitWindow(r, BorderNone) {}
+    unsigned short Message(const KitMessage& m) override {
+        if (m.type == MsgClose) {
+            Destroy(this);
+            return 0;
+        }
+        if (m.type == MsgTimer) {
+            ++gLog->ticks;
+            return 0;
+        }
+        if (m.type != MsgKeyDown)
+            return KitWindow::Message(m);
+        if (m.data == 'c') {
+            gLog->polls = 0;
+            gLog->inCalculation = true;
+            CalcBusyDispON();
+            int r;
+            while ((r = BreakCheck()) == 0)
+                ++gLog->polls;
+            CalcBusyDispOFF();
+            gLog->result = r;
+            ++gLog->calculations;
+            gLog->inCalculation = false;
+            Record('c');
+        } else if (m.data == 't') {
+            MessageQueue()->SetTimer(this, 1, 1, 1);
+        } else {
+            Record(static_cast<char>(m.data));
+        }
+        return 0;
+    }
+    static void Record(char c) {
+        std::lock_guard<std::mutex> lock(gLog->mutex);
+        gLog->events.push_back(c);
+    }
+};
+
+void calculationStart(KitPresentationManager* pm) {
+    pm->Add(new CalculationFrame(pm->clientRect), 1);
+    gLog->built = true;
+}
+
+constexpr int kCalculationApp = 19;
+
+struct CalculatorThread : ::testing::Test {
+    void SetUp() override {
+        hosttest::App();
+        InstallCalculatorThreadPort();
+        gDesktop = QThread::currentThread();
+        gSeen.reloads = 0;
+        gSeen.reloadsOnDesktop = true;
+        gSeen.runSaves = 0;
+        gSeen.finalSaves = 0;
+        gSeen.finalSaveWithCas = false;
+        gSeen.finalSaveOnCalculator = false;
+        gSeen.casStarts = 0;
+        gSeen.casStops = 0;
+        CalculatorHooks& hooks = calculatorHooks();
+        hooks.reloadDocument = [] {
+            ++gSeen.reloads;
+            if (QThread::currentThread() != gDesktop)
+                gSeen.reloadsOnDesktop = false;
+        };
+        hooks.autoSave = [](bool final) {
+            if (!final) {
+                ++gSeen.runSaves;
+                return;
+            }
+            ++gSeen.finalSaves;
+            gSeen.finalSaveWithCas = CAS_HEAP != nullptr;
+            gSeen.finalSaveOnCalculator = QD_IsCalculatorThread();
+        };
+        hooks.initSystem = [] { ++gSeen.casStarts; };
+        hooks.destroySystem = [] { ++gSeen.casStops; };
+        // A fresh window object: the fixed-size window of a first start.
+        Singleton<QuandrelWindow>::Destroy();
+        window()->set_kit_virtual_xsize(320);
+        window()->set_kit_virtual_ysize(528);
+        view()->UpdateBreakCheckTimer();
+        view()->UpdatePauseCheckTimer();
+        log = std::make_unique<CalculationLog>();
+        gLog = log.get();
+        savedEntry = gAppTable[kCalculationApp];
+        gAppTable[kCalculationApp] = calculationStart;
+        QObject::connect(&TheCalculatorController(), &CalculatorController::screenUpdated, counter.get(),
+                         [this] { ++frames; });
+        QObject::connect(&TheCalculatorController(), &CalculatorController::calculatorStarted, counter.get(),
+                         [this] { ++started; });
+    }
+
+    void TearDown() override {
+        CalculatorController& controller = TheCalculatorController();
+        if (controller.HasThread()) {
+            TheCalculatorUtilizer().ExitCalculator();
+            TheCalculatorUtilizer().PowerOff();
+            EXPECT_TRUE(WaitWithEvents([&] { return controller.IsFinished(); }));
+            controller.FinishCalculator();
+        }
+        counter.reset();
+        gAppTable[kCalculationApp] = savedEntry;
+        calculatorHooks() = CalculatorHooks();
+        view()->UpdateBreakCheckTimer();
+        view()->UpdatePauseCheckTimer();
+        view()->UpdateResumeProgramAppCheckTimer();
+        window()->set_kit_virtual_xsize(320);
+        window()->set_kit_virtual_ysize(528);
+        ChooseApplication(0);
+        gLog = nullptr;
+    }
+
+    static QuandrelWindow* window() { return Singleton<QuandrelWindow>::Instance(); }
+    static QuandrelView* view() { return Singleton<QuandrelView>::Instance(); }
+
+    // The LCD image's pixel that shows the logical screen point (x, y).
+    static QRgb Shown(int x, int y) {
+        const QImage lcd = Singleton<QmlInvoker>::Instance()->LcdImage();
+        if (IsHorizontalDispRotation())
+            return lcd.pixel(y, 527 - x);
+        return lcd.pixel(x, y);
+    }
+
+    static bool ParkedWith(int app) {
+        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == app &&
+               Shown(160, 300) == asShown(PlainApplicationColour(app));
+    }
+
+    void StartWith(int app) {
+        ChooseApplication(app);
+        TheCalculatorController().Start();
+        ASSERT_TRUE(WaitWithEvents([&] { return started > 0 && frames > 0 && ParkedWith(app); }));
+    }
+
+    static void Post(KitMessage m) { TheCalculatorUtilizer().SendMessage(m); }
+
+    static void PostKey(unsigned short key) {
+        KitMessage k(MsgKeyDown);
+        k.data = key;
+        QuandrelSetButtonPressed(key, 1);
+        Post(k);
+    }
+
+    static void PostPen(unsigned short type, short x, short y) {
+        KitMessage p(type);
+        p.point = KitPoint(x, y);
+        if (type == MsgPointerDown) {
+            QuandrelPenDown();
+            QuandrelSetPenLocation(x, y);
+        }
+        Post(p);
+        if (type == MsgPointerUp)
+            QuandrelPenUp();
+    }
+
+    std::vector<char> Events() {
+        std::lock_guard<std::mutex> lock(gLog->mutex);
+        return gLog->events;
+    }
+
+    std::unique_ptr<QObject> counter = std::make_unique<QObject>();
+    std::atomic<int> frames{0};
+    std::atomic<int> started{0};
+    std::unique_ptr<CalculationLog> log;
+    KitAppStartFunction savedEntry = nullptr;
+};
+
+TEST_F(CalculatorThread, StartsParksTakesInputAndPowersOffWithTheFinalSave) {
+    StartWith(1);
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(gSeen.reloads, 2); // one as the thread starts, one as the run begins
+    EXPECT_TRUE(gSeen.reloadsOnDesktop);
+    EXPECT_FALSE(TheCalculatorController().IsCalcBusy());
+
+    PostPen(MsgPointerDown, 100, 200);
+    PostPen(MsgPointerUp, 100, 200);
+    ASSERT_TRUE(WaitWithEvents([] { return Shown(100, 200) == 0xFF000000u && IsInKitIdleFunction() == 1; }));
+    EXPECT_EQ(Shown(103, 200), asShown(PlainApplicationColour(1)));
+
+    PostKey('7');
+    ASSERT_TRUE(WaitWithEvents([] { return Shown(5, 5) == asShown('7'); }));
+
+    // Parked: a direct send runs at once on this thread.
+    {
+        // The clock wakes the calculator now and then; this thread serves
+        // no events between finding it parked and sending.
+        KitThing* frame = nullptr;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            CalculatorParkScope park;
+            if (park.Parked())
+                frame = KitThing::Presentation()->first;
+            return frame != nullptr;
+        }));
+        KitMessage key(MsgKeyDown);
+        key.data = '9';
+        TheCalculatorUtilizer().SendMessage(frame, key);
+        EXPECT_EQ(Shown(5, 5), asShown('9'));
+    }
+
+    TheCalculatorUtilizer().ExitCalculator();
+    TheCalculatorUtilizer().PowerOff();
+    ASSERT_TRUE(WaitWithEvents([] { return TheCalculatorController().IsFinished(); }));
+    EXPECT_EQ(gSeen.finalSaves, 1);
+    EXPECT_TRUE(gSeen.finalSaveWithCas);
+    EXPECT_TRUE(gSeen.finalSaveOnCalculator);
+    EXPECT_EQ(gSeen.runSaves, 1);
+    EXPECT_EQ(gSeen.casStarts, gSeen.runSaves + 1);
+    EXPECT_EQ(gSeen.casStops, gSeen.runSaves);
+    EXPECT_EQ(CAS_HEAP, nullptr);
+    EXPECT_EQ(int(QuandrelSettingsInt("Settings2", "App", "Language", -1, true)), Qd_GetLangNo());
+
+    TheCalculatorController().FinishCalculator();
+    EXPECT_FALSE(TheCalculatorController().HasThread());
+}
+
+TEST_F(CalculatorThread, SwitchesApplicationsThroughTheRestartCycle) {
+    StartWith(1);
+    CalculatorPort& port = TheCalculatorPort();
+    port.BuiltinExecute(5);
+    // The run that clears the pending restart needs this thread first.
+    port.BuiltinExecute(10);
+    EXPECT_EQ(port.GetCurrentApplication(), 5);
+    ASSERT_TRUE(WaitWithEvents([] { return ParkedWith(5); }));
+    EXPECT_EQ(gSeen.runSaves, 1);
+
+    Bevt_Request_LaunchMenu();
+    ASSERT_TRUE(WaitWithEvents([] { return ParkedWith(0); }));
+    EXPECT_EQ(isMainMenu(), 1);
+    port.BuiltinExecute(10);
+    ASSERT_TRUE(WaitWithEvents([] { return ParkedWith(10); }));
+    EXPECT_EQ(isMainMenu(), 0);
+    EXPECT_EQ(gSeen.runSaves, 3);
+    EXPECT_EQ(gSeen.reloads, 5);
+}
+
+TEST_F(CalculatorThread, TheTurnedDisplayReachesTheLcdUpright) {
+    window()->set_kit_virtual_xsize(528);
+    window()->set_kit_virtual_ysize(320);
+    ASSERT_EQ(IsHorizontalDispRotation(), 1);
+    StartWith(1); // Main can show the sideways display
+    EXPECT_EQ(window()->kit_virtual_xsize(), 528);
+    PostPen(MsgPointerDown, 400, 100);
+    ASSERT_TRUE(WaitWithEvents([] {
+        return Singleton<QmlInvoker>::Instance()->LcdImage().pixel(100, 527 - 400) == 0xFF000000u;
+    }));
+    PostPen(MsgPointerUp, 400, 100);
+
+    // The spreadsheet cannot: in the fixed window the display turns upright.
+    TheCalculatorPort().BuiltinExecute(4);
+    ASSERT_TRUE(WaitWithEvents([] { return ParkedWith(4); }));
+    EXPECT_EQ(window()->kit_virtual_xsize(), 320);
+    EXPECT_EQ(IsHorizontalDispRotation(), 0);
+}
+
+TEST_F(CalculatorThread, BreaksAndPausesARunningCalculation) {
+    StartWith(1);
+    TheCalculatorPort().BuiltinExecute(kCalculationApp);
+    ASSERT_TRUE(WaitWithEvents([] { return gLog->built && IsInKitIdleFunction() == 1; }));
+
+    // Toolkit timers run from the desktop's clock while the calculator idles.
+    PostKey('t');
+    ASSERT_TRUE(WaitWithEvents([] { return gLog->ticks >= 3; }));
+
+    // From here on this thread serves no events: the view's request flags
+    // stay as set until the calculator has seen them.
+    PostKey('c');
+    ASSERT_TRUE(WaitWithoutEvents([] { return gLog->inCalculation && gLog->polls > 0; }));
+    EXPECT_TRUE(TheCalculatorController().IsCalcBusy());
+    EXPECT_TRUE(TheCalculatorPort().IsCalcBusy_2());
+
+    // A direct send meets a working calculator: it is queued instead.
+    KitThing* frame = KitThing::Presentation()->first;
+    KitMessage key(MsgKeyDown);
+    key.data = 'k';
+    TheCalculatorUtilizer().SendMessage(frame, key);
+    EXPECT_TRUE(Events().empty());
+
+    view()->OnPause();
+    ASSERT_TRUE(WaitWithoutEvents([] { return TheCalculatorPort().IsCalculatorPausing(); }));
+    EXPECT_EQ(QDSYSGLOBAL[5], 1);
+    view()->UpdatePauseCheckTimer();
+    const long pausedAt = gLog->polls;
+    view()->OnPause(); // pausing: this resumes
+    ASSERT_TRUE(WaitWithoutEvents([&] { return gLog->polls > pausedAt; }));
+    EXPECT_EQ(QDSYSGLOBAL[5], 0);
+
+    view()->OnBreak();
+    ASSERT_TRUE(WaitWithoutEvents([] { return gLog->result == 1 && IsInKitIdleFunction() == 1; }));
+    view()->UpdateBreakCheckTimer();
+    EXPECT_EQ(Events(), (std::vector<char>{'c', 'k'}));
+    EXPECT_FALSE(TheCalculatorController().IsCalcBusy());
+
+    // Powered off in the middle of a calculation: it stops at its next
+    // test, and the final save is made.
+    gLog->result = -1;
+    PostKey('c');
+    ASSERT_TRUE(WaitWithoutEvents([] { return gLog->inCalculation && gLog->polls > 0; }));
+    TheCalculatorUtilizer().PowerOff();
+    ASSERT_TRUE(WaitWithEvents([] { return TheCalculatorController().IsFinished(); }));
+    EXPECT_EQ(gLog->result, 1);
+    EXPECT_EQ(gSeen.finalSaves, 1);
+}
+
+TEST_F(CalculatorThread, APausedCalculationIsReleasedAtShutDown) {
+    StartWith(1);
+    TheCalculatorPort().BuiltinExecute(kCalculationApp);
+    ASSERT_TRUE(WaitWithEvents([] { return gLog->built && IsInKitIdleFunction() == 1; }));
+    PostKey('c');
+    ASSERT_TRUE(WaitWithoutEvents([] { return gLog->inCalculation && gLog->polls > 0; }));
+    view()->OnPause();
+    ASSERT_TRUE(WaitWithoutEvents([] { return TheCalculatorPort().IsCalculatorPausing(); }));
+    view()->UpdatePauseCheckTimer();
+
+    // As the program ends: release, power off, finish.
+    TheCalculatorPort().ExitCalculator();
+    TheCalculatorPort().PowerOff();
+    ASSERT_TRUE(WaitWithEvents([] { return TheCalculatorController().IsFinished(); }));
+    TheCalculatorPort().FinishCalculator();
+    EXPECT_FALSE(TheCalculatorController().HasThread());
+    EXPECT_EQ(gLog->result, 1);
+    EXPECT_EQ(gSeen.finalSaves, 1);
+}
+
+TEST_F(CalculatorThread, StartingAgainWaitsForTheFirstThread) {
+    StartWith(2);
+    TheCalculatorUtilizer().PowerOff();
+    ASSERT_TRUE(WaitWithEvents([] { return TheCalculatorController().IsFinished(); }));
+    started = 0;
+    StartWith(3);
+    EXPECT_FALSE(TheCalculatorController().IsFinished());
+    EXPECT_EQ(gSeen.finalSaves, 1);
+}
+
+} // namespace core_thread_test

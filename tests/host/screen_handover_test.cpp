@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <memory>
+
+#include "HostTestSupport.h"
+#include "host/CalculatorHooks.h"
+#include "host/CalculatorScreen.h"
+#include "host/HandOver.h"
+#include "host/QmlInvoker.h"
+#include "host/Singleton.h"
+#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitThing.h"
+
+namespace screen_handover_test {
+
+QRgb asShown(uint16_t pixel) {
+    QImage one(1, 1, QImage::Format_RGB16);
+    *reinterpret_cast<uint16_t*>(one.bits()) = pixel;
+    return one.convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(0, 0);
+}
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+// A screen on the test's own thread, handing its frames to fresh images.
+struct ScreenHandOver : ::testing::Test {
+    void SetUp() override {
+        hosttest::App();
+        SetQuandrelRunning(1);
+        QD_SetDisplayOrientation(0, 0);
+        KitSetVirtualSize(320, 528);
+        QD_SetMainMenuRunning(1);
+        ResetImages();
+        KitRect r(0, 0, 2143, 2143);
+        screen = std::make_unique<CalculatorScreen>(r);
+        QObject::connect(screen.get(), &CalculatorScreen::screenUpdated, [this] { ++frames; });
+    }
+    void TearDown() override {
+        screen.reset();
+        calculatorHooks().keyboardRectangle = nullptr;
+        QD_SetDisplayOrientation(0, 0);
+        KitSetVirtualSize(320, 528);
+        SetQuandrelRunning(1);
+    }
+    static void ResetImages() {
+        QmlInvoker* qml = Singleton<QmlInvoker>::Instance();
+        qml->SetLcdImage(QImage());
+        qml->SetKeypadImage(QImage());
+        QD_InitializeScreenImages();
+    }
+    static QImage Lcd() { return Singleton<QmlInvoker>::Instance()->LcdImage(); }
+    static QImage Keypad() { return Singleton<QmlInvoker>::Instance()->KeypadImage(); }
+
+    // Fills r (logical coordinates) with colour in one outermost drawing.
+    void Paint(KitRect r, uint16_t colour) {
+        screen->Invalidate(r);
+        screen->BeginDraw(static_cast<KitThing*>(nullptr));
+        for (short y = r.top; y <= r.bottom; ++y)
+            for (short x = r.left; x <= r.right; ++x)
+                screen->PlotPointView(x, y, colour, 0);
+        screen->EndDraw();
+    }
+
+    std::unique_ptr<CalculatorScreen> screen;
+    int frames = 0;
+};
+
+TEST_F(ScreenHandOver, ImagesAreMadeOnceInTheirSizes) {
+    const QImage lcd = Lcd();
+    EXPECT_EQ(lcd.size(), QSize(320, 528));
+    EXPECT_EQ(lcd.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(lcd.pixel(10, 10), kWhite);
+    EXPECT_EQ(Keypad().size(), QSize(316, 211));
+    QImage marked = lcd;
+    marked.setPixel(0, 0, 0xFF000000);
+    Singleton<QmlInvoker>::Instance()->SetLcdImage(marked);
+    QD_InitializeScreenImages();
+    EXPECT_EQ(Lcd().pixel(0, 0), 0xFF000000u);
+}
+
+TEST_F(ScreenHandOver, AFinishedDrawingReachesTheLcdImage) {
+    Paint(KitRect(50, 60, 59, 69), 0xF800);
+    EXPECT_EQ(frames, 1);
+    const QImage lcd = Lcd();
+    EXPECT_EQ(lcd.pixel(50, 60), asShown(0xF800));
+    EXPECT_EQ(lcd.pixel(59, 69), asShown(0xF800));
+    EXPECT_EQ(lcd.pixel(49, 60), kWhite);
+    EXPECT_EQ(lcd.pixel(60, 69), kWhite);
+    EXPECT_EQ(lcd.pixel(50, 70), kWhite);
+
+    // Nested drawings hand over once, at the end of the outermost.
+    screen->Invalidate(KitRect(0, 0, 3, 3));
+    screen->BeginDraw(static_cast<KitThing*>(nullptr));
+    screen->BeginDraw(static_cast<KitThing*>(nullptr));
+    screen->PlotPointView(1, 1, 0x001F, 0);
+    screen->EndDraw();
+    EXPECT_EQ(frames, 1);
+    screen->EndDraw();
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(Lcd().pixel(1, 1), asShown(0x001F));
+}
+
+TEST_F(ScreenHandOver, ADrawingWithoutNewInvalidAreaCopiesTheLastOneAgain) {
+    Paint(KitRect(10, 10, 19, 19), 0x07E0);
+    screen->Pixels()[15 * 2144 + 15] = 0x0000;
+    screen->BeginDraw(static_cast<KitThing*>(nullptr));
+    screen->EndDraw();
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(Lcd().pixel(15, 15), 0xFF000000u);
+    EXPECT_EQ(Lcd().pixel(14, 15), asShown(0x07E0));
+}
+
+TEST_F(ScreenHandOver, TheTurnedDisplayShowsUpright) {
+    QD_SetDisplayOrientation(1, 1);
+    KitSetVirtualSize(528, 320);
+    Paint(KitRect(400, 100, 401, 100), 0xF800);
+    const QImage lcd = Lcd();
+    EXPECT_EQ(lcd.size(), QSize(320, 528));
+    EXPECT_EQ(lcd.pixel(100, 527 - 400), asShown(0xF800));
+    EXPECT_EQ(lcd.pixel(100, 527 - 401), asShown(0xF800));
+    EXPECT_EQ(lcd.pixel(100, 527 - 402), kWhite);
+    EXPECT_EQ(lcd.pixel(101, 527 - 400), kWhite);
+    // The turned picture sits in the last 528 rows of the frame buffer.
+    EXPECT_EQ(screen->Pixels()[(2143 - 400) * 2144 + 100], 0xF800);
+}
+
+TEST_F(ScreenHandOver, TheResizableWindowsKeypadComesFromTheBottomRows) {
+    KitSetVirtualSize(400, 2143);
+    calculatorHooks().keyboardRectangle = [](KitRect* area) {
+        *area = KitRect(0, 1932, 315, 2142);
+        return true;
+    };
+    Paint(KitRect(10, 2000, 12, 2001), 0x001F);
+    EXPECT_EQ(Keypad().pixel(10, 2000 - 1932), asShown(0x001F));
+    EXPECT_EQ(Keypad().pixel(12, 2001 - 1932), asShown(0x001F));
+    EXPECT_EQ(Keypad().pixel(13, 2001 - 1932), kWhite);
+    EXPECT_EQ(Lcd().size(), QSize(400, 2143)); // scaled to the window's size
+}
+
+TEST_F(ScreenHandOver, NothingReachesTheImagesAfterPowerOff) {
+    SetQuandrelRunning(0);
+    Paint(KitRect(0, 0, 99, 99), 0x0000);
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(Lcd().pixel(50, 50), kWhite);
+}
+
+TEST_F(ScreenHandOver, ImageIdsWithKeypadInAnyCaseGiveTheKeypad) {
+    struct Case {
+        const char* id;
+        bool keypad;
+    };
+    const Case cases[] = {{"Keypad", true},  {"lcdKEYPAD/3", true}, {"keypad", true}, {"kEyPaD", true},
+                          {"lcd/17", false}, {"", false},           {"Keypa", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(QD_RequestScreenImage(QString::fromLatin1(c.id)).size(),
+                  c.keypad ? QSize(316, 211) : QSize(320, 528))
+            << c.id;
+}
+
+TEST_F(ScreenHandOver, ACaptureIsZoomedAndFramed) {
+    Paint(KitRect(20, 30, 29, 39), 0xF800);
+    KitRect area(20, 30, 29, 39);
+    QImage result;
+    screen->CopyAreaToClipboard(area, 2.0, result);
+    ASSERT_EQ(result.size(), QSize(24, 24));
+    for (int i = 0; i < 24; ++i) {
+        EXPECT_EQ(result.pixel(i, 0), 0xFF000000u) << i;
+        EXPECT_EQ(result.pixel(i, 23), 0xFF000000u) << i;
+        EXPECT_EQ(result.pixel(0, i), 0xFF000000u) << i;
+        EXPECT_EQ(result.pixel(23, i), 0xFF000000u) << i;
+    }
+    for (int i = 1; i < 23; ++i) {
+        EXPECT_EQ(result.pixel(i, 1), kWhite) << i;
+        EXPECT_EQ(result.pixel(1, i), kWhite) << i;
+    }
+    EXPECT_EQ(result.pixel(2, 2), asShown(0xF800));
+    EXPECT_EQ(result.pixel(21, 21), asShown(0xF800));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(24, 24));
+}
+
+TEST_F(ScreenHandOver, ClearMakesTheFrameBufferWhite) {
+    screen->Pixels()[12345] = 0x1234;
+    screen->Clear();
+    EXPECT_EQ(screen->Pixels()[12345], 0xFFFF);
+    EXPECT_EQ(screen->Pixels()[2144 * 2144 - 1], 0xFFFF);
+}
+
+TEST(ZoomAdjustment, WholeProductsWithinTheLimit) {
+    EXPECT_EQ(CalculatorScreen::ZoomAdjustmentLong_Minus(0.75, 10, 5), 8);
+    EXPECT_EQ(CalculatorScreen::ZoomAdjustmentLong_Minus(0.75, 7, 5), 5);
+    EXPECT_EQ(CalculatorScreen::ZoomAdjustmentLong_Minus(1.5, 0, -3), 0);
+    EXPECT_EQ(CalculatorScreen::ZoomAdjustmentLong_Plus(0.75, 9, 20), 12);
+    EXPECT_EQ(CalculatorScreen::ZoomAdjustmentLong_Plus(0.75, 9, 10), 10);
+    EXPECT_EQ(CalculatorScreen::ZoomAdjustmentLong_Plus(1.5, 4, 9), 4);
+}
+
+} // namespace screen_handover_test
