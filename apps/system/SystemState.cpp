@@ -37,7 +37,22 @@ void AppTopInitialize() {
     QDSYSGLOBAL[2] = 0;
     QDSYSGLOBAL[4] = 0;
     QDSYSGLOBAL[5] = 0;
+    QDSYSGLOBAL[9] = 0;
 }
+
+unsigned char BreakCheckDisableSetAndState(int state) {
+    const unsigned char previous = QDSYSGLOBAL[1];
+    QDSYSGLOBAL[1] = (unsigned char)state;
+    return previous;
+}
+
+void BreakCheckDisableSet(int state) { QDSYSGLOBAL[1] = (unsigned char)state; }
+
+unsigned char BreakCheckDisableGet() { return QDSYSGLOBAL[1]; }
+
+void SetDebugInformationDisplayFlag(int on) { QDSYSGLOBAL[9] = (unsigned char)on; }
+
+int GetDebugInformationDisplayON() { return QDSYSGLOBAL[9]; }
 
 int CalcBusyDispON() {
     if (QDSYSGLOBAL[0]) return 0;

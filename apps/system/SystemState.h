@@ -4,7 +4,8 @@
 #pragma once
 
 // Bytes: 0 busy, 1 break test disabled (exactly 1), 2 program pause,
-// 3 cleared with busy, 4 break occurred, 5 calculation pause, 10 shift.
+// 3 cleared with busy, 4 break occurred, 5 calculation pause, 9 debug
+// information shown, 10 shift.
 constexpr int QDSYSGLOBAL_SIZE = 16;
 extern unsigned char QDSYSGLOBAL[QDSYSGLOBAL_SIZE];
 
@@ -15,6 +16,18 @@ int CalcBusyDispON();
 int CalcBusyDispOFF();
 int QD_CalcDisplay();
 int QD_GetCalcBusy();
+
+// The break-check-disable byte: while it is exactly 1 the host's break test
+// reports no break. The previous value comes back from SetAndState so that
+// sections that must not be broken off can restore it.
+unsigned char BreakCheckDisableSetAndState(int state);
+void BreakCheckDisableSet(int state);
+unsigned char BreakCheckDisableGet();
+
+// The debug-information display byte; the system clears it at start and has
+// no command that sets it.
+void SetDebugInformationDisplayFlag(int on);
+int GetDebugInformationDisplayON();
 
 int GetShiftState();
 void SetShiftState(int state);

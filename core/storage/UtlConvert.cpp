@@ -4,6 +4,7 @@
 
 #include "cas/kernel/UtlConvertTree.h"
 #include "core/storage/MCSInternal.h"
+#include "toolkit/widgets/QDBreakCheckDisable.h"
 
 uint16_t __UtlSwapWord(uint16_t value) { return static_cast<uint16_t>((value >> 8) | (value << 8)); }
 
@@ -382,6 +383,8 @@ const MCSConvertRow gMCSListMatConvertTable[] = {
 };
 
 int UtlConvertData(const MCSConvertRow* table, void* data, int type, int direction, uint32_t size) {
+    // A conversion broken off half-way would leave mixed byte orders.
+    QDBreakCheckDisable noBreak;
     const MCSConvertRow* row = findRow(table, static_cast<uint32_t>(type));
     if (!row)
         return 0;
@@ -397,6 +400,7 @@ int UtlConvertListMatData(void* data, int kind, int direction, uint32_t size) {
 }
 
 int UtlConvertMem(const void* name, void* data, int direction, uint32_t size) {
+    QDBreakCheckDisable noBreak;
     if (!nameIs(name, "LISTSYS") && !nameIs(name, "STATCALC") && !nameIs(name, "STATSYS"))
         return 0;
     for (bool dry : {true, false}) {
@@ -409,10 +413,12 @@ int UtlConvertMem(const void* name, void* data, int direction, uint32_t size) {
 }
 
 int UtlConvertContainer(void* data, uint32_t size, int direction) {
+    QDBreakCheckDisable noBreak;
     return convertChecked(convertContainer, data, size, direction);
 }
 
 int UtlConvertVariable(const void* folder, const void* name, void* data, int type, uint32_t size, int direction) {
+    QDBreakCheckDisable noBreak;
     if (nameIs(folder, "system") && nameIs(name, "summary"))
         return 1;
     const bool known = type == MCS_TYPE_CONTAINER || type == MCS_TYPE_MEM ||
@@ -427,6 +433,7 @@ int UtlConvertVariable(const void* folder, const void* name, void* data, int typ
 }
 
 int UtlConvertMCSFolder(MCSFolderRecord* record, int direction) {
+    QDBreakCheckDisable noBreak;
     unsigned char* blk = mcs::block();
     const int n = blk ? folderNumberOf(blk, record) : 0;
     if (!n)
@@ -440,6 +447,7 @@ int UtlConvertMCSFolder(MCSFolderRecord* record, int direction) {
 }
 
 int UtlConvertMCSFolder2(MCSFolderRecord* record, uint32_t first, uint32_t end, void* data, int direction) {
+    QDBreakCheckDisable noBreak;
     unsigned char* blk = mcs::block();
     const int n = blk ? folderNumberOf(blk, record) : 0;
     auto* d = static_cast<unsigned char*>(data);
@@ -457,6 +465,7 @@ int UtlConvertMCSFolder2(MCSFolderRecord* record, uint32_t first, uint32_t end, 
 }
 
 int UtlConvertMCS(unsigned char* block, int direction) {
+    QDBreakCheckDisable noBreak;
     if (!block)
         return mcs::kErrInconsistent;
     bool ok = true;

@@ -1,5 +1,7 @@
 #include "McsFixture.h"
 
+#include "apps/system/SystemState.h"
+
 #include "core/storage/ClibList.h"
 #include "core/storage/ClibSystemFolder.h"
 #include "core/storage/UtlConvert.h"
@@ -344,4 +346,29 @@ TEST_F(McsTest, DamagedBlockIsNotConverted) {
     ASSERT_EQ(UtlConvertMCS(blk(), 1), 0);
     int folderNo = 0;
     EXPECT_EQ(BMCSMemoryCheck(&folderNo), 0);
+}
+
+namespace {
+
+int breakFlagSeen = -1;
+void recordBreakFlag(UtlConvertContext& c) {
+    if (!c.dry)
+        breakFlagSeen = BreakCheckDisableGet();
+}
+const MCSConvertRow kRecordingTable[] = {{1, recordBreakFlag}, {0xFFFFFFFFu, nullptr}};
+
+} // namespace
+
+// The break key cannot stop a conversion half-way; the caller's setting
+// comes back afterwards.
+TEST(ByteOrder, ConversionRunsWithTheBreakCheckOff) {
+    for (int before : {0, 2}) {
+        BreakCheckDisableSet(before);
+        breakFlagSeen = -1;
+        Bytes real = realBytes(0x1001);
+        EXPECT_EQ(UtlConvertData(kRecordingTable, real.data(), 1, 0, 12), 1);
+        EXPECT_EQ(breakFlagSeen, 1);
+        EXPECT_EQ(BreakCheckDisableGet(), before);
+    }
+    BreakCheckDisableSet(0);
 }
