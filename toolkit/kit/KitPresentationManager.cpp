@@ -788,9 +788,9 @@ void KitAppReset() {
 }
 
 namespace {
-class KitDestroyTargetVisitor : public KitMessageVisitor {
+class KitDoDestroyMessageVisitor : public KitMessageVisitor {
 public:
-    explicit KitDestroyTargetVisitor(KitThing* pm) : root(pm) {}
+    explicit KitDoDestroyMessageVisitor(KitThing* pm) : root(pm) {}
     int Apply(KitMessage* m) override {
         if (m->type != MsgDestroy || !m->target || m->target == root) return 0;
         taken.push_back(*m);
@@ -807,7 +807,7 @@ int KitAppInitialize() {
     if (!q || !pm || !gKit.startFunction) return 0;
     q->SetStopped(0);
     // Delivered after leaving the queue's lock, in their queued order.
-    KitDestroyTargetVisitor v(pm);
+    KitDoDestroyMessageVisitor v(pm);
     q->Purge(v);
     for (KitMessage& m : v.taken) m.target->Message(m);
     gKit.startFunction(pm);

@@ -63,6 +63,10 @@ KitThing::~KitThing() {
     if (viewports && Screen()) Screen()->FreeViewports(this);
 }
 
+KitScreen*& KitThing::mpScreen = gKit.screen;
+KitMessageQueue*& KitThing::mpMessageQueue = gKit.messageQueue;
+KitPresentationManager*& KitThing::mpPresentation = gKit.presentation;
+
 void KitThing::SetScreenPtr(KitScreen* screen) { gKit.screen = screen; }
 void KitThing::SetMessageQueuePtr(KitMessageQueue* queue) { gKit.messageQueue = queue; }
 void KitThing::SetPresentationManagerPtr(KitPresentationManager* pm) { gKit.presentation = pm; }

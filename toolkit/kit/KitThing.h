@@ -80,7 +80,10 @@ public:
     virtual void RecordKeyMessage(const KitMessage& m);
     virtual void RecordSystemMessage(const KitMessage& m);
 
-    // Process-wide pointers.
+    // Process-wide pointers; the names alias the toolkit's state record.
+    static KitScreen*& mpScreen;
+    static KitMessageQueue*& mpMessageQueue;
+    static KitPresentationManager*& mpPresentation;
     static void SetScreenPtr(KitScreen* screen);
     static void SetMessageQueuePtr(KitMessageQueue* queue);
     static void SetPresentationManagerPtr(KitPresentationManager* pm);
