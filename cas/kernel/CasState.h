@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "cas/linalg/MemPool.h"
+#include "numbers/obcd.h"
 
 struct alg_expr_node;
 
@@ -164,6 +165,22 @@ struct CasEnvState {
     int ansType;
 };
 
+// Numeric evaluation at BCD values: the fast evaluator's table of three
+// named values (kept between calls), and whether the expression of the last
+// numeric substitution held a factorial.
+constexpr int CAS_BCD_VAR_SLOTS = 3;
+constexpr int CAS_BCD_VAR_NAME_SIZE = 8;
+
+struct CasBcdVarSlot {
+    char name[CAS_BCD_VAR_NAME_SIZE];  // zero-padded; '0' ends the table, 0 is empty
+    obcd value;
+};
+
+struct CasNumericState {
+    CasBcdVarSlot bcdVars[CAS_BCD_VAR_SLOTS];
+    int factorialFlag;
+};
+
 struct CasGlobals {
     CasHeapState heap;
     CasErrorState errors;
@@ -177,6 +194,7 @@ struct CasGlobals {
     CasFlatState flat;
     CasParseState parse;
     CasEnvState env;
+    CasNumericState numeric;
 };
 
 extern CasGlobals g_cas;
