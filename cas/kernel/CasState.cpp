@@ -10,6 +10,11 @@ CasGlobals cas_initial_state() {
     g.errors.originalFloatMode = 1;
     g.modes.complexResultOk = 1;
     g.modes.autoInsertAns = 1;
+    g.query.nonNegativeSuffices = 1;
+    g.variables.firstDefineFunc = -1;
+    g.system.tryGcd = 1;
+    g.system.nconstNumber = 1;
+    g.system.constNumber = 1;
     return g;
 }
 } // namespace

@@ -2,14 +2,32 @@
 
 #include <cstring>
 
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/BigInt.h"
+#include "cas/kernel/CasState.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 
 namespace {
 bool cmp_is_letter(signed char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 } // namespace
+
+int alg_set_sort_numbers(int mode) {
+    const int previous = g_cas.order.sortNumbers;
+    g_cas.order.sortNumbers = mode;
+    return previous;
+}
+
+int alg_get_sort_numbers() { return g_cas.order.sortNumbers; }
+
+int alg_set_output_sort_variable(int on) {
+    const int previous = g_cas.order.outputSortVariable;
+    g_cas.order.outputSortVariable = on;
+    return previous;
+}
+
+int alg_get_output_sort_variable() { return g_cas.order.outputSortVariable; }
 
 int sycmp(const char* a, const char* b) {
     if (a[0] == '!') {
@@ -104,6 +122,7 @@ int cmp_string_texts(const char* x, const char* y) {
 } // namespace
 
 int alg_compare(const alg_expr_node* a, const alg_expr_node* b) {
+    alg_check_stack();
     for (;;) {
         if (a == b) return 0;
         if (!a) return -1;

@@ -1,130 +1,174 @@
 #include "cas/kernel/Evaluator.h"
 
-#include "cas/algebra/ArithmeticRules.h"
-#include "cas/algebra/ComplexFunctions.h"
-#include "cas/kernel/Approximation.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
-#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/Protection.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/kernel/UserFunctions.h"
 
 namespace {
 
 CasEvalState& eval_st() { return g_cas.eval; }
 
-// The handler of each tag that has one so far; the rest come back unchanged.
-alg_expr_node* eval_dispatch(alg_expr_node* n) {
-    switch (n->tag) {
-    case TAG_RATIONAL:
-        return alg_simplify_rational(n);
-    case TAG_COMPLEX:
-        return alg_evaluate_complex(n);
-    case TAG_LIST:
-        n->flags = static_cast<uint8_t>(n->flags & ~ALG_NUMERIC);
-        return n;
-    case TAG_TIMES:
-        return alg_times_top(n);
-    case TAG_PLUS:
-        return alg_plus_top(n);
-    case TAG_POWER:
-        return alg_power_top(n);
-    case TAG_APPROX:
-        return alg_approximate_top(n);
-    case TAG_INERT:
-    case TAG_HELD:
-    case TAG_FIXED_PRODUCT:
-        return alg_compute_numeric_flag(n);
-    case TAG_DERIV1_MARK:
-    case TAG_DERIV2_MARK:
-    case TAG_DERIV3_MARK:
-        if (n->first && n->first->tag == TAG_SYMBOL) {
-            n->flags = static_cast<uint8_t>(n->flags & ~ALG_NUMERIC);
-            return n;
-        }
-        return alg_delete_and_error(n, 2);
-    case TAG_RESULT_WRAPPER:
-        return alg_extract_first(n);
-    case TAG_TOFRAC:
-        return alg_exact_main(n);
-    default:
-        return n;
-    }
-}
+void eval_clear_substituted(alg_expr_node* n) { n->flags = static_cast<uint8_t>(n->flags & ~ALG_SUBSTITUTED); }
 
-struct EvalContext {
-    uint8_t* flags[2] = {nullptr, nullptr};
+// The context flags of one node's evaluation. Each flag set here is cleared
+// again before the dispatch (solve's own flag after it), and on any way out.
+class EvalContext {
+public:
+    explicit EvalContext(uint8_t tag) {
+        CasEvalState& s = eval_st();
+        switch (tag) {
+        case TAG_LN:
+        case TAG_LOG:
+            before = &s.insideLnLog;
+            break;
+        case TAG_PRODUCT_RANGE:
+        case TAG_SUM_RANGE:
+        case TAG_SEQ:
+            before = &s.insideListFunc;
+            break;
+        case TAG_SOLVE:
+            before = &s.insideSolveFminFmax;
+            after = &s.insideSolve;
+            break;
+        case TAG_FMIN:
+        case TAG_FMAX:
+            before = &s.insideSolveFminFmax;
+            break;
+        case TAG_WITH:
+            before = &s.insideEvalat;
+            break;
+        default:
+            break;
+        }
+        if (before) *before = 1;
+        if (after) *after = 1;
+    }
+    ~EvalContext() {
+        ClearBefore();
+        ClearAfter();
+    }
+    EvalContext(const EvalContext&) = delete;
+    EvalContext& operator=(const EvalContext&) = delete;
+
+    void ClearBefore() {
+        if (before) *before = 0;
+        before = nullptr;
+    }
+    void ClearAfter() {
+        if (after) *after = 0;
+        after = nullptr;
+    }
+
+private:
+    uint8_t* before = nullptr;
+    uint8_t* after = nullptr;
 };
 
-EvalContext eval_set_context(uint8_t tag) {
-    CasEvalState& s = eval_st();
-    EvalContext c;
-    switch (tag) {
-    case TAG_LN:
-    case TAG_LOG:
-        c.flags[0] = &s.insideLnLog;
-        break;
-    case TAG_PRODUCT_RANGE:
-    case TAG_SUM_RANGE:
-    case TAG_SEQ:
-        c.flags[0] = &s.insideListFunc;
-        break;
-    case TAG_SOLVE:
-        c.flags[0] = &s.insideSolveFminFmax;
-        c.flags[1] = &s.insideSolve;
-        break;
-    case TAG_FMIN:
-    case TAG_FMAX:
-        c.flags[0] = &s.insideSolveFminFmax;
-        break;
-    case TAG_WITH:
-        c.flags[0] = &s.insideEvalat;
-        break;
-    default:
-        break;
-    }
-    for (uint8_t* f : c.flags)
-        if (f) *f = 1;
-    return c;
-}
+// Pre-steps that see the node before its operands are evaluated. The rules
+// of the with-operator and of piecewise definitions plug in here.
+alg_expr_node* eval_with_before_operands(alg_expr_node* n) { return n; }
+alg_expr_node* eval_piecewise_before_operands(alg_expr_node* n) { return n; }
 
 } // namespace
 
 alg_expr_node* alg_evaluate(alg_expr_node* n) {
+    CASBreakCheck0();
     if (!n) return n;
     if (alg_is_final(n)) {
-        n->flags = static_cast<uint8_t>(n->flags & ~ALG_SUBSTITUTED);
+        eval_clear_substituted(n);
         return n;
+    }
+    if (n->tag == TAG_PROTECT) {
+        n = alg_protect_main(n);
+        if (!n) return n;
+        if (alg_is_final(n)) {
+            eval_clear_substituted(n);
+            return n;
+        }
     }
     if (alg_eval_callback f = eval_st().evalCallback) {
         if (alg_expr_node* r = f(n)) return r;
     }
-    if (n->tag <= TAG_STRING) return alg_evaluate_node(n);
-    const EvalContext context = eval_set_context(n->tag);
-    alg_map1(&n, alg_evaluate);
-    // The solve handler runs with its own flag still set.
-    if (context.flags[0]) *context.flags[0] = 0;
-    if (!n || n->tag == TAG_ERROR) {
-        if (context.flags[1]) *context.flags[1] = 0;
-        return n;
+    if (n->tag >= TAG_INTEGER && n->tag <= TAG_STRING) return alg_evaluate_node(n);
+    if (n->tag == TAG_USERFUNC) {
+        n = alg_evaluate_userfunc(n);
+        if (!n || n->tag == TAG_ERROR) return n;
+        if (alg_is_final(n)) {
+            eval_clear_substituted(n);
+            if (n->tag == TAG_USERFUNC && n->count >= 2) n->rest->operand = alg_evaluate(n->rest->operand);
+            return n;
+        }
     }
+    if (n->tag == TAG_WITH) n = eval_with_before_operands(n);
+    if (n->tag == TAG_PIECEWISE) {
+        n = eval_piecewise_before_operands(n);
+        if (!n || n->tag == TAG_ERROR) return n;
+        if (alg_is_final(n)) {
+            eval_clear_substituted(n);
+            return n;
+        }
+    }
+    EvalContext context(n->tag);
+    alg_map1(&n, alg_evaluate);
+    context.ClearBefore();
     alg_expr_node* r = alg_evaluate_node(n);
-    if (context.flags[1]) *context.flags[1] = 0;
+    context.ClearAfter();
     return r;
 }
 
 alg_expr_node* alg_evaluate_node(alg_expr_node* n) {
     if (!n || n->tag == TAG_NONE) return n;
-    n->flags = static_cast<uint8_t>(n->flags & ~ALG_SUBSTITUTED);
+    eval_clear_substituted(n);
     if (alg_is_final(n) || n->tag == TAG_ERROR) return n;
+    CASBreakCheck0();
     if (alg_eval_callback f = eval_st().evalnodeCallback) {
         if (alg_expr_node* r = f(n)) return r;
     }
     if (n->tag == TAG_INTEGER || n->tag == TAG_REAL) return n;
-    return eval_dispatch(n);
+    return alg_eval_handler_of(n->tag)(n);
 }
 
 alg_expr_node* alg_apply_unary_tag(uint8_t tag, alg_expr_node* a) {
     return alg_evaluate_node(alg_create_unary(tag, a));
+}
+
+int alg_do_reevaluate(alg_expr_node** slot) {
+    CASBreakCheck0();
+    alg_expr_node* n = *slot;
+    if (!n) return 0;
+    const bool keepPiecewise = n->tag == TAG_PIECEWISE && get_not_eval_piecewise();
+    int result = (n->flags & ALG_SUBSTITUTED) ? 1 : 0;
+    if (n->tag > TAG_STRING && n->count > 0 && n->tag != TAG_PI && n->tag != TAG_E) {
+        alg_expr_node** at = &n->first;
+        alg_link_node* cell = n->rest;
+        for (;;) {
+            result |= alg_do_reevaluate(at);
+            if (!keepPiecewise && alg_get_first_fatal_error(*at)) {
+                alg_expr_node* copy = alg_copy(*at);
+                alg_delete(n);
+                *slot = copy;
+                return 0;
+            }
+            if (!cell) break;
+            at = &cell->operand;
+            cell = cell->next;
+        }
+    }
+    if (result && !keepPiecewise) {
+        n->flags = static_cast<uint8_t>(n->flags & ~ALG_FINAL);
+        *slot = alg_evaluate_node(n);
+    }
+    return result;
+}
+
+alg_expr_node* alg_reevaluate(alg_expr_node* n) {
+    CASBreakCheck0();
+    alg_do_reevaluate(&n);
+    return n;
 }
 
 void alg_set_eval_callback(alg_eval_callback f) { eval_st().evalCallback = f; }

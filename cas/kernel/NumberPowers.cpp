@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "cas/algebra/ArithmeticRules.h"
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ComplexFunctions.h"

@@ -2,9 +2,28 @@
 
 #include <climits>
 
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/CasHeap.h"
+#include "cas/kernel/CasState.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/solve/VarList.h"
+
+namespace {
+
+// Leaves, nodes without operands, pi and e are not entered.
+bool tq_is_atom(const alg_expr_node* n) { return alg_is_leaf(n) || n->tag == TAG_PI || n->tag == TAG_E; }
+
+bool tq_is_polynomial_node(const alg_expr_node* n) {
+    return n->tag == TAG_TIMES || n->tag == TAG_PLUS || n->tag == TAG_POWER;
+}
+
+bool tq_is_closed(uint8_t t) {
+    return t == TAG_PIECEWISE || t == TAG_IFUNC || t == TAG_FINCALC || t == TAG_USERFUNC;
+}
+
+} // namespace
 
 int alg_type_is_present(const alg_expr_node* e, uint8_t t) { return alg_type_is_present3(e, t, t, t); }
 int alg_type_is_present2(const alg_expr_node* e, uint8_t t1, uint8_t t2) { return alg_type_is_present3(e, t1, t2, t2); }
@@ -12,10 +31,128 @@ int alg_type_is_present2(const alg_expr_node* e, uint8_t t1, uint8_t t2) { retur
 int alg_type_is_present3(const alg_expr_node* e, uint8_t t1, uint8_t t2, uint8_t t3) {
     if (!e) return 0;
     if (e->tag == t1 || e->tag == t2 || e->tag == t3) return 1;
-    if (alg_is_leaf(e) || e->tag == TAG_PI || e->tag == TAG_E) return 0;
+    if (tq_is_atom(e)) return 0;
+    alg_check_stack();
     if (alg_type_is_present3(e->first, t1, t2, t3)) return 1;
     for (const alg_link_node* c = e->rest; c; c = c->next)
         if (alg_type_is_present3(c->operand, t1, t2, t3)) return 1;
+    return 0;
+}
+
+int alg_poly_type_is_present(const alg_expr_node* e, uint8_t t) {
+    if (!e) return 0;
+    if (e->tag == t) return 1;
+    if (tq_is_atom(e) || !tq_is_polynomial_node(e)) return 0;
+    alg_check_stack();
+    if (e->tag == TAG_POWER) return alg_poly_type_is_present(e->first, t);
+    for (int i = 1; i <= e->count; ++i)
+        if (alg_poly_type_is_present(alg_operand(e, i), t)) return 1;
+    return 0;
+}
+
+int alg_type_is_present_special(const alg_expr_node* e) {
+    if (!e) return 0;
+    switch (e->tag) {
+    case TAG_NONE:
+    case TAG_INTEGER:
+    case TAG_REAL:
+    case TAG_SYMBOL:
+    case TAG_RATIONAL:
+        return 0;
+    case TAG_TIMES:
+    case TAG_PLUS:
+    case TAG_POWER:
+        alg_check_stack();
+        for (int i = 1; i <= e->count; ++i)
+            if (alg_type_is_present_special(alg_operand(e, i))) return 1;
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+int alg_is_present(const alg_expr_node* sub, const alg_expr_node* e) {
+    if (!e || !sub) return 0;
+    if (alg_are_same(sub, e)) return 1;
+    if (tq_is_atom(e)) return 0;
+    alg_check_stack();
+    for (int i = 1; i <= e->count; ++i)
+        if (alg_is_present(sub, alg_operand(e, i))) return 1;
+    return 0;
+}
+
+int alg_is_rationaly_present(const alg_expr_node* sub, const alg_expr_node* e) {
+    if (!e || !sub) return 0;
+    if (alg_are_same(sub, e)) return 1;
+    if (tq_is_atom(e) || !tq_is_polynomial_node(e)) return 0;
+    alg_check_stack();
+    for (int i = 1; i <= e->count; ++i)
+        if (alg_is_rationaly_present(sub, alg_operand(e, i))) return 1;
+    return 0;
+}
+
+int alg_is_member(const alg_expr_node* x, const alg_expr_node* n) {
+    if (!n || !x || alg_is_leaf(n)) return 0;
+    for (int i = 1; i <= n->count; ++i)
+        if (alg_are_same(x, alg_operand(n, i))) return 1;
+    return 0;
+}
+
+int alg_has_member(const alg_expr_node* x, const alg_expr_node* n) { return alg_is_present(x, n); }
+
+int alg_member_has_type(const alg_expr_node* n, uint8_t t) {
+    if (!n || alg_is_leaf(n)) return 0;
+    for (int i = 1; i <= n->count; ++i) {
+        const alg_expr_node* op = alg_operand(n, i);
+        if (op && op->tag == t) return 1;
+    }
+    return 0;
+}
+
+int alg_all_members_have_type(const alg_expr_node* n, uint8_t t) {
+    if (!n || alg_is_leaf(n)) return 1;
+    for (int i = 1; i <= n->count; ++i) {
+        const alg_expr_node* op = alg_operand(n, i);
+        if (!op || op->tag != t) return 0;
+    }
+    return 1;
+}
+
+int alg_some_are_present(const alg_expr_node* list, const alg_expr_node* e) {
+    if (!list || !e || alg_is_leaf(list)) return 0;
+    for (int i = 1; i <= list->count; ++i)
+        if (alg_is_present(alg_operand(list, i), e)) return 1;
+    return 0;
+}
+
+int alg_all_are_present(const alg_expr_node* list, const alg_expr_node* e) {
+    if (!list || !e || alg_is_leaf(list)) return 0;
+    for (int i = 1; i <= list->count; ++i)
+        if (!alg_is_present(alg_operand(list, i), e)) return 0;
+    return 1;
+}
+
+int alg_check_piecewise(const alg_expr_node* e) {
+    if (!e) return 0;
+    switch (e->tag) {
+    case TAG_INTEGRAL:
+    case TAG_LIM:
+    case TAG_PRODUCT_RANGE:
+    case TAG_SUM_RANGE:
+    case TAG_SOLVE:
+    case TAG_FMIN:
+    case TAG_FMAX:
+    case TAG_SEQ:
+        return 1;
+    case TAG_PIECEWISE:
+        return 0;
+    default:
+        break;
+    }
+    if (tq_is_atom(e)) return 0;
+    alg_check_stack();
+    for (int i = 1; i <= e->count; ++i)
+        if (alg_check_piecewise(alg_operand(e, i))) return 1;
     return 0;
 }
 
@@ -23,6 +160,7 @@ int alg_nodecount(const alg_expr_node* e) {
     if (!e) return 0;
     if (e->tag == TAG_ERROR) return INT_MAX;
     if (alg_is_leaf(e)) return 1;
+    alg_check_stack();
     long total = 1;
     for (int i = 1; i <= e->count; ++i) {
         total += alg_nodecount(alg_operand(e, i));
@@ -31,7 +169,81 @@ int alg_nodecount(const alg_expr_node* e) {
     return static_cast<int>(total);
 }
 
+alg_expr_node* alg_poly_symbol_list(const alg_expr_node* e) {
+    alg_expr_node* vars = alg_var_list(e);
+    alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
+    for (int i = 1; i <= vars->count; ++i) {
+        const alg_expr_node* v = alg_operand(vars, i);
+        if (alg_type_is_present(v, TAG_SYMBOL)) alg_append(out, alg_copy(v));
+    }
+    alg_delete(vars);
+    return out;
+}
+
+int ex_is_expanded_factor(const alg_expr_node* f) {
+    if (!f) return 1;
+    if (f->tag == TAG_RATIONAL || f->tag == TAG_PLUS) return 0;
+    if (f->tag == TAG_POWER && f->count == 2) {
+        const alg_expr_node* e = f->rest->operand;
+        const alg_expr_node* b = f->first;
+        if (e->tag == TAG_INTEGER &&
+            (ip_is_negative(alg_integer_of(e)) || b->tag == TAG_TIMES || b->tag == TAG_PLUS))
+            return 0;
+    }
+    return 1;
+}
+
+int ex_is_expanded_term(const alg_expr_node* t) {
+    if (!t) return 1;
+    if (t->tag != TAG_TIMES) return ex_is_expanded_factor(t);
+    for (int i = 1; i <= t->count; ++i)
+        if (!ex_is_expanded_factor(alg_operand(t, i))) return 0;
+    return 1;
+}
+
+int alg_is_expanded_polynomial(const alg_expr_node* e) {
+    if (!e || alg_is_leaf(e)) return 1;
+    if (e->tag == TAG_PLUS) {
+        for (int i = 1; i <= e->count; ++i)
+            if (!ex_is_expanded_term(alg_operand(e, i))) return 0;
+        return 1;
+    }
+    return ex_is_expanded_term(e);
+}
+
+namespace {
+bool tq_equals_a_variable(const alg_expr_node* e, const alg_expr_node* v) {
+    if (v->tag == TAG_LIST) return alg_is_member(e, v);
+    return alg_are_same(e, v);
+}
+
+bool tq_free_of_variables(const alg_expr_node* e, const alg_expr_node* v) {
+    if (v->tag != TAG_LIST) return !alg_is_present(v, e);
+    for (int i = 1; i <= v->count; ++i)
+        if (alg_is_present(alg_operand(v, i), e)) return false;
+    return true;
+}
+} // namespace
+
+int alg_is_rational_function(const alg_expr_node* e, const alg_expr_node* v) {
+    if (!e || !v) return 0;
+    alg_check_stack();
+    if (e->tag == TAG_TIMES || e->tag == TAG_PLUS) {
+        for (int i = 1; i <= e->count; ++i)
+            if (!alg_is_rational_function(alg_operand(e, i), v)) return 0;
+        return 1;
+    }
+    if (e->tag == TAG_POWER) {
+        if (e->count < 2) return 0;
+        if (e->rest->operand->tag == TAG_INTEGER) return alg_is_rational_function(e->first, v);
+        return tq_free_of_variables(e, v) ? 1 : 0;
+    }
+    if (tq_equals_a_variable(e, v)) return 1;
+    return tq_free_of_variables(e, v) ? 1 : 0;
+}
+
 void alg_map1(alg_expr_node** slot, alg_map_fn f) {
+    CASBreakCheck0();
     alg_expr_node* n = *slot;
     if (!n || alg_is_leaf(n)) return;
     alg_expr_node** at = &n->first;
@@ -50,16 +262,55 @@ void alg_map1(alg_expr_node** slot, alg_map_fn f) {
     }
 }
 
-namespace {
-bool tq_is_closed(uint8_t t) {
-    return t == TAG_PIECEWISE || t == TAG_IFUNC || t == TAG_FINCALC || t == TAG_USERFUNC;
+alg_expr_node* alg_map1_non_inert(alg_expr_node* n, alg_map_fn f) {
+    if (!n || alg_is_leaf(n)) return n;
+    if (n->first && n->first->tag != TAG_INERT) n->first = f(n->first);
+    for (alg_link_node* c = n->rest; c; c = c->next)
+        if (c->operand && c->operand->tag != TAG_INERT) c->operand = f(c->operand);
+    return n;
 }
-} // namespace
+
+alg_expr_node* alg_map2(alg_expr_node* n, alg_expr_node* x, alg_map2_fn f) {
+    CASBreakCheck0();
+    if (n && !alg_is_leaf(n)) {
+        n->first = f(n->first, alg_copy(x));
+        for (alg_link_node* c = n->rest; c; c = c->next) c->operand = f(c->operand, alg_copy(x));
+    }
+    alg_delete(x);
+    return n;
+}
+
+alg_expr_node* alg_map2_nd(alg_expr_node* n, alg_expr_node* x, alg_map2_fn f) {
+    if (!n || alg_is_leaf(n)) return n;
+    n->first = f(n->first, x);
+    for (alg_link_node* c = n->rest; c; c = c->next) c->operand = f(c->operand, x);
+    return n;
+}
+
+void alg_matrix_map1(alg_expr_node** slot, alg_map_fn f) {
+    alg_expr_node* m = *slot;
+    if (!m || alg_is_leaf(m)) return;
+    alg_expr_node** at = &m->first;
+    alg_link_node* cell = m->rest;
+    for (;;) {
+        alg_map1(at, f);
+        if (alg_get_first_fatal_error(*at)) {
+            alg_expr_node* copy = alg_copy(*at);
+            alg_delete(m);
+            *slot = copy;
+            return;
+        }
+        if (!cell) return;
+        at = &cell->operand;
+        cell = cell->next;
+    }
+}
 
 int alg_test_map(const alg_expr_node* e, alg_pred_fn p) {
     if (!e) return 0;
     if (p(e)) return 1;
     if (alg_is_leaf(e) || tq_is_closed(e->tag)) return 0;
+    alg_check_stack();
     for (int i = 1; i <= e->count; ++i)
         if (alg_test_map(alg_operand(e, i), p)) return 1;
     return 0;
@@ -73,9 +324,71 @@ int alg_test_map_top(const alg_expr_node* n, alg_pred_fn p) {
     return 0;
 }
 
+int alg_bool_map_top(const alg_expr_node* n, alg_pred_fn p) {
+    if (!n) return 1;
+    if (n->tag <= TAG_STRING) return p(n);
+    for (int i = 1; i <= n->count; ++i)
+        if (!p(alg_operand(n, i))) return 0;
+    return 1;
+}
+
 alg_expr_node* alg_extract_first(alg_expr_node* n) {
     alg_expr_node* first = n->first;
     alg_delete_rest(n->rest);
     do_free(n);
     return first;
 }
+
+alg_expr_node* alg_remove_first(alg_expr_node* n) {
+    alg_delete(n->first);
+    alg_link_node* cell = n->rest;
+    if (n->count == 2) {
+        alg_expr_node* second = cell->operand;
+        do_free(cell);
+        do_free(n);
+        return second;
+    }
+    n->first = cell->operand;
+    n->rest = cell->next;
+    do_free(cell);
+    --n->count;
+    return n;
+}
+
+void alg_split_first_second(alg_expr_node* n, alg_expr_node** a, alg_expr_node** b) {
+    *a = n->first;
+    *b = n->rest ? n->rest->operand : nullptr;
+    if (n->rest) do_free(n->rest);
+    do_free(n);
+}
+
+alg_expr_node* alg_list_remove_element(alg_expr_node* list, alg_link_node* cell) {
+    if (!cell) {
+        alg_expr_node* first = list->first;
+        if (list->rest) {
+            alg_link_node* next = list->rest;
+            list->first = next->operand;
+            list->rest = next->next;
+            do_free(next);
+        } else {
+            list->first = nullptr;
+        }
+        if (list->count) --list->count;
+        return first;
+    }
+    alg_link_node* prev = nullptr;
+    for (alg_link_node* c = list->rest; c; prev = c, c = c->next) {
+        if (c != cell) continue;
+        if (prev) prev->next = c->next;
+        else list->rest = c->next;
+        alg_expr_node* op = c->operand;
+        do_free(c);
+        --list->count;
+        return op;
+    }
+    return nullptr;
+}
+
+void set_const_expand() { g_cas.query.constExpand = 0; }
+void set_const_expandN(int v) { g_cas.query.constExpand = v; }
+int get_const_expand() { return g_cas.query.constExpand; }

@@ -1,0 +1,5 @@
+#include "cas/algebra/ExpandLite.h"
+
+#include "cas/algebra/Builders.h"
+
+alg_expr_node* alg_expand_recursive_lite(alg_expr_node* t, int /*mode*/) { return alg_expand(t); }

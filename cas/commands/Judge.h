@@ -1,0 +1,11 @@
+// The truth of a condition: the handler of tag 202 (judge).
+#pragma once
+
+struct alg_expr_node;
+
+// node: judge(condition), its operand evaluated; consumed. TRUE (212) or
+// FALSE (211) for TRUE, FALSE, the truth values 296 and 297, relations
+// between real numbers (numeric trees by their approximation) and the
+// logical operators over such conditions; error node 251 when the condition
+// cannot be decided; an error condition comes back as it is.
+alg_expr_node* alg_judge_main(alg_expr_node* node);

@@ -1,0 +1,580 @@
+// The algebraic order that keeps sums and products sorted, and the output
+// order (with degree weights) that the printer and the coefficient lists use.
+#include <vector>
+
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/SignTests.h"
+#include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/CasState.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/TreeQueries.h"
+
+namespace {
+
+CasOrderState& ord_st() { return g_cas.order; }
+
+bool ord_is_number(const alg_expr_node* n) {
+    return n && (n->tag == TAG_INTEGER || n->tag == TAG_REAL || n->tag == TAG_RATIONAL || n->tag == TAG_COMPLEX);
+}
+
+bool ord_is_real_number(const alg_expr_node* n) {
+    return n && (n->tag == TAG_INTEGER || n->tag == TAG_REAL || n->tag == TAG_RATIONAL);
+}
+
+bool ord_is_inf_or_error(const alg_expr_node* n) { return n->tag == TAG_INFINITY || n->tag == TAG_ERROR; }
+
+// A product whose first factor is a number (a coefficient).
+bool ord_has_coefficient(const alg_expr_node* n) {
+    return n && n->tag == TAG_TIMES && n->count > 0 && ord_is_number(n->first);
+}
+
+bool ord_has_symbol(const alg_expr_node* n) { return alg_type_is_present(n, TAG_SYMBOL); }
+bool ord_is_imaginary(const alg_expr_node* n) { return alg_type_is_present2(n, TAG_COMPLEX, TAG_IMAGINARY); }
+
+// The operands of n from operand `from` (1-based) on; a non-product is its
+// own only factor when asked from 1.
+std::vector<const alg_expr_node*> ord_factors(const alg_expr_node* n, int from) {
+    std::vector<const alg_expr_node*> out;
+    if (n->tag != TAG_TIMES) {
+        if (from == 1) out.push_back(n);
+        return out;
+    }
+    int i = 1;
+    if (i >= from && n->count > 0) out.push_back(n->first);
+    for (const alg_link_node* c = n->rest; c; c = c->next)
+        if (++i >= from) out.push_back(c->operand);
+    return out;
+}
+
+// Pairwise along two factor lists; the longer list is greater.
+int ord_compare_lists(const std::vector<const alg_expr_node*>& x, const std::vector<const alg_expr_node*>& y,
+                      alg_compare_fn cmp) {
+    const size_t n = x.size() < y.size() ? x.size() : y.size();
+    for (size_t i = 0; i < n; ++i)
+        if (const int c = cmp(x[i], y[i])) return c;
+    if (x.size() > y.size()) return 1;
+    if (x.size() < y.size()) return -1;
+    return 0;
+}
+
+// Sets a number-sort mode for a scope and puts the old one back, also when
+// an error unwinds through it.
+struct OrdSortScope {
+    int previous;
+    explicit OrdSortScope(int mode) : previous(alg_set_sort_numbers(mode)) {}
+    ~OrdSortScope() { alg_set_sort_numbers(previous); }
+    OrdSortScope(const OrdSortScope&) = delete;
+    OrdSortScope& operator=(const OrdSortScope&) = delete;
+};
+
+struct OrdOutputSortScope {
+    int previous;
+    explicit OrdOutputSortScope(int on) : previous(alg_set_output_sort_variable(on)) {}
+    ~OrdOutputSortScope() { alg_set_output_sort_variable(previous); }
+    OrdOutputSortScope(const OrdOutputSortScope&) = delete;
+    OrdOutputSortScope& operator=(const OrdOutputSortScope&) = delete;
+};
+
+struct OrdInsideTimesSortScope {
+    uint8_t previous;
+    OrdInsideTimesSortScope() : previous(ord_st().insideTimesSort) { ord_st().insideTimesSort = 1; }
+    ~OrdInsideTimesSortScope() { ord_st().insideTimesSort = previous; }
+    OrdInsideTimesSortScope(const OrdInsideTimesSortScope&) = delete;
+    OrdInsideTimesSortScope& operator=(const OrdInsideTimesSortScope&) = delete;
+};
+
+// 0 equal, 1 greater, 2 less, 3 not comparable, for two infinities or an
+// infinity and a finite number, by the sign of the infinity.
+int ord_infinity_code(const alg_expr_node* x, const alg_expr_node* y) {
+    const bool xi = x->tag == TAG_INFINITY;
+    const bool yi = y->tag == TAG_INFINITY;
+    if (xi && yi) {
+        if (x->count < 1 || y->count < 1) return 3;
+        return alg_numeric_unsigned_compare(x->first, y->first);
+    }
+    const alg_expr_node* inf = xi ? x : y;
+    const int s = inf->count >= 1 ? alg_numeric_sign(inf->first) : 0;
+    if (s == 0) return 3;
+    const bool infGreater = s > 0;
+    return (infGreater == xi) ? 1 : 2;
+}
+
+// Numeric order code of two evaluated number trees under the current mode.
+int ord_number_code(const alg_expr_node* x, const alg_expr_node* y) {
+    const int sort = ord_st().sortNumbers;
+    const bool someInfinity = x->tag == TAG_INFINITY || y->tag == TAG_INFINITY;
+    if (sort == 2) {
+        if (someInfinity) return ord_infinity_code(x, y);
+        return alg_numeric_unsigned_compare(x, y);
+    }
+    if (alg_get_evaluate_mode() == 1 && someInfinity) return ord_infinity_code(x, y);
+    return alg_numeric_compare(x, y);
+}
+
+alg_expr_node* ord_evaluated_copy(const alg_expr_node* n) {
+    alg_expr_node* c = alg_copy(n);
+    if (c && c->tag != TAG_INTEGER && c->tag != TAG_REAL) c = alg_evaluate(c);
+    return c;
+}
+
+// The representative of a sum under the output order: its greatest term.
+const alg_expr_node* ord_greatest_term(const alg_expr_node* s) {
+    if (s->tag != TAG_PLUS || s->count == 0) return s;
+    const alg_expr_node* best = s->first;
+    for (const alg_link_node* c = s->rest; c; c = c->next)
+        if (alg_compare_algebraic2_node(c->operand, best) > 0) best = c->operand;
+    return best;
+}
+
+// True when a - b approximates to a real of the asked sign.
+bool ord_difference_has_sign(const alg_expr_node* a, const alg_expr_node* b, int sign) {
+    alg_expr_node* d = alg_approximate(alg_expression_minus_expression(alg_copy(a), alg_copy(b)));
+    const bool r = d && d->tag == TAG_REAL && alg_numeric_sign(d) == sign;
+    alg_delete(d);
+    return r;
+}
+
+int ord_reverse_coefficients(const alg_expr_node* ca, const alg_expr_node* cb) {
+    const int r = alg_reverse_compare_numbers(ca, cb);
+    return ord_st().sortNumbers == 3 ? -r : r;
+}
+
+int ord_coefficient_against_one(const alg_expr_node* coefficient) {
+    alg_expr_node* one = alg_one();
+    const int r = alg_reverse_compare_numbers(coefficient, one);
+    alg_delete(one);
+    return r;
+}
+
+} // namespace
+
+int alg_reverse_compare_numbers(const alg_expr_node* a, const alg_expr_node* b) {
+    alg_check_stack();
+    while (a && a->tag == TAG_COMPLEX) {
+        if (!b || b->tag != TAG_COMPLEX) return -1;
+        a = a->first;
+        b = b->first;
+    }
+    if (b && b->tag == TAG_COMPLEX) return 1;
+    if (!a || !b) return a ? 1 : (b ? -1 : 0);
+    alg_expr_node* x = ord_evaluated_copy(a);
+    alg_expr_node* y = ord_evaluated_copy(b);
+    int code = 0;
+    if (x && y && x->tag != TAG_ERROR && y->tag != TAG_ERROR) code = ord_number_code(x, y);
+    alg_delete(x);
+    alg_delete(y);
+    switch (code) {
+    case 0: return 0;
+    case 2: return 1;
+    default: return -1;
+    }
+}
+
+int alg_compare_numbers_for_sort(const alg_expr_node* a, const alg_expr_node* b) {
+    if (ord_st().sortNumbers == 0) return 0;
+    return alg_reverse_compare_numbers(a, b);
+}
+
+int alg_compare_algebraic(const alg_expr_node* a, const alg_expr_node* b) {
+    alg_check_stack();
+    if (a == b) return 0;
+    if (!a) return -1;
+    if (!b) return 1;
+    const bool an = ord_is_number(a);
+    const bool bn = ord_is_number(b);
+    if (an && bn) return alg_compare_numbers_for_sort(a, b);
+    if (an) return -1;
+    if (bn) return 1;
+    if (ord_is_inf_or_error(a)) return -1;
+    if (ord_is_inf_or_error(b)) return 1;
+    const int sort = ord_st().sortNumbers;
+    if (ord_has_coefficient(a)) {
+        if (ord_has_coefficient(b)) {
+            if (const int c = ord_compare_lists(ord_factors(a, 2), ord_factors(b, 2), alg_compare_algebraic)) return c;
+            return sort ? alg_reverse_compare_numbers(a->first, b->first) : 0;
+        }
+        if (const int c = ord_compare_lists(ord_factors(a, 2), ord_factors(b, 1), alg_compare_algebraic)) return c;
+        if (b->tag != TAG_TIMES && sort) return ord_coefficient_against_one(a->first);
+        return 0;
+    }
+    if (a->tag == TAG_TIMES && a->count > 0 && b->tag != TAG_TIMES) {
+        if (const int c = alg_compare_algebraic(a->first, b)) return c;
+    }
+    if (b->tag == TAG_TIMES && b->count > 0) {
+        if (ord_has_coefficient(b)) return -alg_compare_algebraic(b, a);
+        if (a->tag == TAG_TIMES) return alg_compare(a, b);
+        if (const int c = alg_compare_algebraic(a, b->first)) return c;
+    }
+    const bool ap = a->tag == TAG_POWER && a->count == 2;
+    const bool bp = b->tag == TAG_POWER && b->count == 2;
+    if (ap && !bp) {
+        if (const int c = alg_compare(a->first, b)) return c;
+        const alg_expr_node* e = a->rest->operand;
+        return (ord_is_real_number(e) && (alg_numeric_sign(e) < 0 || alg_numeric_under_one(e))) ? -1 : 1;
+    }
+    if (bp && !ap) {
+        if (const int c = alg_compare(a, b->first)) return c;
+        const alg_expr_node* e = b->rest->operand;
+        return (ord_is_real_number(e) && (alg_numeric_sign(e) < 0 || alg_numeric_under_one(e))) ? 1 : -1;
+    }
+    if (ap && bp) {
+        if (const int c = alg_compare(a->first, b->first)) return c;
+        const alg_expr_node* ea = a->rest->operand;
+        const alg_expr_node* eb = b->rest->operand;
+        if (ord_is_real_number(ea) && ord_is_real_number(eb)) {
+            switch (alg_numeric_compare(ea, eb)) {
+            case 1: return 1;
+            case 2: return -1;
+            default: return 0;
+            }
+        }
+        return alg_compare(ea, eb);
+    }
+    return alg_compare(a, b);
+}
+
+int alg_compare_rest_algebraic(const alg_link_node* ca, const alg_link_node* cb, int which) {
+    const alg_compare_fn cmp = which ? alg_compare_algebraic2_node : alg_compare_algebraic;
+    for (; ca && cb; ca = ca->next, cb = cb->next)
+        if (const int c = cmp(ca->operand, cb->operand)) return c;
+    if (ca) return 1;
+    if (cb) return -1;
+    return 0;
+}
+
+int alg_compare_algebraic2_node(const alg_expr_node* a, const alg_expr_node* b) {
+    for (;;) {
+        alg_check_stack();
+        if (a == b) return 0;
+        if (!a) return -1;
+        if (!b) return 1;
+        if ((alg_is_verify_flag() == 2 || (a->tag == b->tag && a->count == b->count)) && alg_compare(a, b) == 0)
+            return 0;
+        const int sort = ord_st().sortNumbers;
+        const bool an = ord_is_number(a);
+        const bool bn = ord_is_number(b);
+        if (an && bn) {
+            if (sort == 0) return 0;
+            return sort == 3 ? alg_reverse_compare_numbers(b, a) : alg_reverse_compare_numbers(a, b);
+        }
+        if (ord_st().outputSortVariable) {
+            if (an && ord_is_imaginary(b)) return 1;
+            if (ord_is_imaginary(a) && bn) return -1;
+        } else {
+            const bool as = ord_has_symbol(a);
+            const bool bs = ord_has_symbol(b);
+            if (!as && bs) return -1;
+            if (as && !bs) return 1;
+            if (an) {
+                if (bs || a->tag == TAG_COMPLEX) return -1;
+                if (sort == 3) {
+                    const bool bComplex = alg_type_is_present(b, TAG_COMPLEX);
+                    const bool aComplex = alg_type_is_present(a, TAG_COMPLEX);
+                    if ((bComplex && !aComplex) ||
+                        (alg_expression_compare_to_zero(a) != 2 && alg_expression_compare_to_zero(b) == 2))
+                        return 1;
+                }
+                return -1;
+            }
+            if (bn) {
+                if (as || b->tag == TAG_COMPLEX) return 1;
+                if (sort == 3) {
+                    const bool bComplex = alg_type_is_present(b, TAG_COMPLEX);
+                    const bool aComplex = alg_type_is_present(a, TAG_COMPLEX);
+                    if ((aComplex && !bComplex) ||
+                        (alg_expression_compare_to_zero(a) == 2 && alg_expression_compare_to_zero(b) != 2))
+                        return -1;
+                }
+                return 1;
+            }
+            const bool ai = ord_is_imaginary(a);
+            const bool bi = ord_is_imaginary(b);
+            if (ai && !bi) return -1;
+            if (bi && !ai) return 1;
+            if (a->tag == TAG_PI && b->tag == TAG_CONSTN) return -1;
+            if (a->tag == TAG_CONSTN && b->tag == TAG_PI) return 1;
+        }
+        const bool au = alg_type_is_present(a, TAG_USERFUNC);
+        const bool bu = alg_type_is_present(b, TAG_USERFUNC);
+        if (au && !bu) return 1;
+        if (bu && !au) return -1;
+        if (a->tag == TAG_INFINITY && b->tag == TAG_INFINITY) return 0;
+        if (ord_is_inf_or_error(a)) return -1;
+        if (ord_is_inf_or_error(b)) return 1;
+        if (a->tag == TAG_UNARY_MINUS && a->count > 0) {
+            a = a->first;
+            continue;
+        }
+        if (b->tag == TAG_UNARY_MINUS && b->count > 0) {
+            b = b->first;
+            continue;
+        }
+        if (sort == 3) {
+            if (a->tag == TAG_PLUS || b->tag == TAG_PLUS) {
+                if (const int c = alg_compare_algebraic2_node(ord_greatest_term(a), ord_greatest_term(b))) return c;
+            }
+            if (a->tag == TAG_SYMBOL && ord_difference_has_sign(a, b, 1)) return 1;
+            if (b->tag == TAG_SYMBOL && ord_difference_has_sign(a, b, -1)) return -1;
+        }
+        if (ord_has_coefficient(a)) {
+            const bool bothSymbols = ord_has_symbol(a) && ord_has_symbol(b);
+            if (ord_has_coefficient(b)) {
+                int r = bothSymbols ? alg_times_times_compare(a, b)
+                                    : ord_compare_lists(ord_factors(a, 2), ord_factors(b, 2), alg_compare_algebraic2_node);
+                if (r == 0 && sort) r = ord_reverse_coefficients(a->first, b->first);
+                return r;
+            }
+            if (bothSymbols) {
+                const int r = alg_times_times_compare(a, b);
+                if (r || sort == 0) return r;
+            }
+            if (const int c = ord_compare_lists(ord_factors(a, 2), ord_factors(b, 1), alg_compare_algebraic2_node))
+                return c;
+            if (b->tag != TAG_TIMES && sort) {
+                const int r = ord_coefficient_against_one(a->first);
+                return sort == 3 ? -r : r;
+            }
+            return 0;
+        }
+        if (ord_has_coefficient(b)) return -alg_compare_algebraic2_node(b, a);
+        if (a->tag == TAG_TIMES || b->tag == TAG_TIMES) {
+            if (const int c = alg_times_times_compare(a, b)) return c;
+        }
+        const bool ap = a->tag == TAG_POWER && a->count == 2;
+        const bool bp = b->tag == TAG_POWER && b->count == 2;
+        const bool insideSort = ord_st().insideTimesSort != 0;
+        if (ap && bp) {
+            const alg_expr_node* ea = a->rest->operand;
+            const alg_expr_node* eb = b->rest->operand;
+            if (ord_is_real_number(ea) && ord_is_real_number(eb)) {
+                switch (alg_numeric_compare(ea, eb)) {
+                case 1: return 1;
+                case 2: return -1;
+                default: break;
+                }
+                OrdSortScope scope(3);
+                return alg_compare_algebraic2_node(a->first, b->first);
+            }
+            {
+                OrdSortScope scope(3);
+                if (const int c = alg_compare_algebraic2_node(ea, eb)) return c;
+            }
+            a = a->first;
+            b = b->first;
+            continue;
+        }
+        if (ap) {
+            const alg_expr_node* e = a->rest->operand;
+            if (ord_is_real_number(e)) {
+                if (bn || (alg_numeric_sign(e) >= 0 && (insideSort || !alg_numeric_under_one(e)))) return 1;
+                return -1;
+            }
+            if (bn || insideSort || !alg_is_negative_real(e)) return 1;
+            return -1;
+        }
+        if (bp) {
+            if (an) return -1;
+            const alg_expr_node* e = b->rest->operand;
+            if (ord_is_real_number(e)) {
+                if (alg_numeric_sign(e) < 0 || alg_numeric_under_one(e)) return 1;
+            } else if (alg_is_negative_real(e)) {
+                return 1;
+            }
+            if (insideSort) return alg_type_is_present(b->first, TAG_POWER) ? alg_compare(a, b) : -1;
+            return -1;
+        }
+        const bool as = a->tag == TAG_PLUS;
+        const bool bs = b->tag == TAG_PLUS;
+        if (bs && !as) {
+            if (a->tag == TAG_PARENTHESES) return 1;
+            const int c = alg_compare_algebraic2_node(a, b->first);
+            return c ? c : -1;
+        }
+        if (as && !bs) {
+            if (b->tag == TAG_PARENTHESES) return -1;
+            const int c = alg_compare_algebraic2_node(a->first, b);
+            return c ? c : 1;
+        }
+        if (as && bs) {
+            if (const int c = alg_compare_algebraic2_node(a->first, b->first)) return c;
+            if (a->count != b->count) return a->count > b->count ? 1 : -1;
+            OrdSortScope scope(3);
+            if (const int c = alg_compare_rest_algebraic(a->rest, b->rest, 1)) return c;
+            return 1;
+        }
+        return alg_compare(a, b);
+    }
+}
+
+int alg_compare_algebraic2(const alg_expr_node* a, const alg_expr_node* b) {
+    const int r = alg_compare_algebraic2_node(a, b);
+    return ord_st().outputSortVariable ? -r : r;
+}
+
+alg_expr_node* alg_calc_weight(const alg_expr_node* t) {
+    alg_check_stack();
+    if (!t) return alg_zero();
+    switch (t->tag) {
+    case TAG_POWER: {
+        if (t->count == 2) {
+            const alg_expr_node* base = t->first;
+            const alg_expr_node* e = t->rest->operand;
+            if (ord_has_symbol(base) && ord_is_real_number(e)) {
+                alg_expr_node* w = alg_calc_weight(base);
+                return w ? alg_numeric_multiply(w, alg_copy(e)) : nullptr;
+            }
+            if (ord_has_symbol(e)) return nullptr;
+        }
+        return ord_has_symbol(t) ? alg_one() : alg_zero();
+    }
+    case TAG_TIMES: {
+        alg_expr_node* total = alg_zero();
+        for (int i = 1; i <= t->count; ++i) {
+            alg_expr_node* w = alg_calc_weight(alg_operand(t, i));
+            if (!w) {
+                alg_delete(total);
+                return nullptr;
+            }
+            total = alg_numeric_add(total, w);
+        }
+        return total;
+    }
+    case TAG_PLUS: {
+        alg_expr_node* best = nullptr;
+        for (int i = 1; i <= t->count; ++i) {
+            alg_expr_node* w = alg_calc_weight(alg_operand(t, i));
+            if (!w) {
+                alg_delete(best);
+                return nullptr;
+            }
+            if (!best || alg_numeric_compare(w, best) == 1) {
+                alg_delete(best);
+                best = w;
+            } else {
+                alg_delete(w);
+            }
+        }
+        return best ? best : alg_zero();
+    }
+    case TAG_UNARY_MINUS:
+        if (t->count > 0) return alg_calc_weight(t->first);
+        return alg_zero();
+    default:
+        return ord_has_symbol(t) ? alg_one() : alg_zero();
+    }
+}
+
+namespace {
+// Sum of the weights of a list's elements; null when one has none.
+alg_expr_node* ord_list_weight(const alg_expr_node* list) {
+    alg_expr_node* total = alg_zero();
+    for (int i = 1; i <= list->count; ++i) {
+        alg_expr_node* w = alg_calc_weight(alg_operand(list, i));
+        if (!w) {
+            alg_delete(total);
+            return nullptr;
+        }
+        total = alg_numeric_add(total, w);
+    }
+    return total;
+}
+} // namespace
+
+int alg_times_weight(const alg_expr_node* la, const alg_expr_node* lb) {
+    alg_expr_node* wa = ord_list_weight(la);
+    alg_expr_node* wb = wa ? ord_list_weight(lb) : nullptr;
+    int r = 0;
+    if (wa && wb) {
+        switch (alg_numeric_compare(wa, wb)) {
+        case 1: r = 1; break;
+        case 2: r = -1; break;
+        case 0: r = 0; break;
+        default: r = 3; break;
+        }
+    }
+    alg_delete(wa);
+    alg_delete(wb);
+    return r;
+}
+
+int alg_times_times_compare(const alg_expr_node* a, const alg_expr_node* b) {
+    OrdOutputSortScope scope(0);
+    auto factorList = [](const alg_expr_node* t) {
+        if (t->tag == TAG_TIMES) return alg_times_sort(t);
+        return alg_create_binary(TAG_LIST, alg_copy(t), alg_one());
+    };
+    alg_expr_node* la = factorList(a);
+    alg_expr_node* lb = factorList(b);
+    int r = alg_times_weight(la, lb);
+    if (r == 0) {
+        // Pop factors from both lists in step.
+        const alg_expr_node* x = la->count ? la->first : nullptr;
+        const alg_expr_node* y = lb->count ? lb->first : nullptr;
+        const alg_link_node* cx = la->rest;
+        const alg_link_node* cy = lb->rest;
+        int ix = 0;
+        int iy = 0;
+        for (;;) {
+            const bool endA = ix >= la->count;
+            const bool endB = iy >= lb->count;
+            if (endA) {
+                r = endB ? 0 : 1;
+                break;
+            }
+            if (endB) {
+                r = -1;
+                break;
+            }
+            if ((r = alg_compare_algebraic2_node(x, y)) != 0) break;
+            ++ix;
+            ++iy;
+            if (ix < la->count) {
+                x = cx->operand;
+                cx = cx->next;
+            }
+            if (iy < lb->count) {
+                y = cy->operand;
+                cy = cy->next;
+            }
+        }
+    }
+    alg_delete(la);
+    alg_delete(lb);
+    return r;
+}
+
+alg_expr_node* alg_times_sort(const alg_expr_node* p) {
+    std::vector<alg_expr_node*> items;
+    if (p && p->tag == TAG_TIMES) {
+        for (int i = 1; i <= p->count; ++i) items.push_back(alg_copy(alg_operand(p, i)));
+    } else if (p) {
+        items.push_back(alg_copy(p));
+    }
+    {
+        OrdInsideTimesSortScope scope;
+        int passes = 0;
+        size_t pos = 0;
+        while (pos < items.size() && passes < 19999) {
+            bool exchanged = false;
+            for (size_t j = pos + 1; j < items.size(); ++j) {
+                if (alg_compare_algebraic2_node(items[pos], items[j]) == -1) {
+                    std::swap(items[pos], items[j]);
+                    exchanged = true;
+                    break;
+                }
+            }
+            ++passes;
+            if (!exchanged) ++pos;
+        }
+    }
+    alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
+    for (alg_expr_node* item : items) alg_append(list, item);
+    return list;
+}

@@ -1,0 +1,299 @@
+// Sorting with the orders, the factor comparison used when like factors
+// merge, one-level flattening of sums and products, and the expansion of
+// powers of sums inside a sum.
+#include <vector>
+
+#include "cas/algebra/ArithmeticRules.h"
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/ExpandLite.h"
+#include "cas/algebra/SignTests.h"
+#include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/CasHeap.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/TreeQueries.h"
+
+namespace {
+
+bool srt_is_number(const alg_expr_node* n) {
+    return n && (n->tag == TAG_INTEGER || n->tag == TAG_REAL || n->tag == TAG_RATIONAL || n->tag == TAG_COMPLEX);
+}
+
+bool srt_is_power(const alg_expr_node* n) { return n && n->tag == TAG_POWER && n->count == 2; }
+const alg_expr_node* srt_base(const alg_expr_node* n) { return srt_is_power(n) ? n->first : n; }
+const alg_expr_node* srt_exponent(const alg_expr_node* n) { return srt_is_power(n) ? n->rest->operand : nullptr; }
+
+// A rational exponent whose denominator is even.
+bool srt_even_denominator(const alg_expr_node* e) {
+    if (!e || e->tag != TAG_RATIONAL || e->count != 2) return false;
+    const alg_expr_node* d = e->rest->operand;
+    return d->tag == TAG_INTEGER && (alg_integer_of(d)->digit[0] & 1) == 0;
+}
+
+// Inserts `cell` into the chain headed by `head` by the insertion rule.
+alg_link_node* srt_insert(alg_link_node* cell, alg_link_node* head, int dir, alg_compare_fn cmp) {
+    if (!head || cmp(cell->operand, head->operand) != dir) {
+        cell->next = head;
+        return cell;
+    }
+    alg_link_node* at = head;
+    while (at->next && cmp(cell->operand, at->next->operand) == dir) at = at->next;
+    cell->next = at->next;
+    at->next = cell;
+    return head;
+}
+
+// Splices the operands of `op` (a node of the same tag) in place of the
+// cell's operand; returns the last cell of the splice.
+alg_link_node* srt_splice_into_cell(alg_link_node* cell, alg_expr_node* op) {
+    alg_link_node* after = cell->next;
+    cell->operand = op->first;
+    alg_link_node* last = cell;
+    if (op->rest) {
+        cell->next = op->rest;
+        last = alg_last_node(op->rest);
+    }
+    last->next = after;
+    do_free(op);
+    return last;
+}
+
+// Flattens one level; for products also turns negative-looking sums around.
+// Returns the number of sign changes made.
+int srt_flatten(alg_expr_node* n, bool negateSums) {
+    int signs = 0;
+    const uint8_t tag = n->tag;
+    auto turnSum = [&](alg_expr_node* op, bool always) -> alg_expr_node* {
+        if (!negateSums || op->tag != TAG_PLUS || !alg_expression_is_minus(op)) return op;
+        if (!always && (op->flags & ALG_KEEP_FORM)) return op;
+        ++signs;
+        return alg_distribute(alg_minus_one(), op);
+    };
+    // The chain first.
+    alg_link_node* prev = nullptr;
+    for (alg_link_node* cell = n->rest; cell;) {
+        alg_expr_node* op = cell->operand;
+        if (op && op->tag == tag) {
+            if (op->count == 0) {
+                alg_link_node* next = cell->next;
+                alg_delete(op);
+                if (prev) prev->next = next;
+                else n->rest = next;
+                do_free(cell);
+                cell = next;
+                continue;
+            }
+            alg_link_node* last = srt_splice_into_cell(cell, op);
+            prev = last;
+            cell = last->next;
+            continue;
+        }
+        if (op) cell->operand = turnSum(op, false);
+        prev = cell;
+        cell = cell->next;
+    }
+    // Operand 1 last.
+    alg_expr_node* first = n->first;
+    if (first && first->tag == tag) {
+        if (first->count == 0) {
+            alg_delete(first);
+            if (n->rest) {
+                alg_link_node* cell = n->rest;
+                n->first = cell->operand;
+                n->rest = cell->next;
+                do_free(cell);
+            } else {
+                n->first = nullptr;
+            }
+        } else {
+            alg_link_node* inner = first->rest;
+            n->first = first->first;
+            if (inner) {
+                alg_last_node(inner)->next = n->rest;
+                n->rest = inner;
+            }
+            do_free(first);
+        }
+    } else if (first) {
+        n->first = turnSum(first, true);
+    }
+    if (n->first) alg_compute_length(n);
+    else n->count = 0;
+    return signs;
+}
+
+} // namespace
+
+alg_expr_node* alg_sort_shell(alg_expr_node* n, int dir, alg_compare_fn cmp) {
+    if (!n || n->tag <= TAG_STRING || n->count < 2) return n;
+    // Operand 1 moves into a cell of its own so that the whole list sorts as
+    // one chain; the head cell's operand then becomes operand 1 again.
+    alg_link_node* pending = alg_new_link(n->first, n->rest);
+    alg_link_node* sorted = nullptr;
+    while (pending) {
+        alg_link_node* cell = pending;
+        pending = pending->next;
+        cell->next = nullptr;
+        sorted = srt_insert(cell, sorted, dir, cmp);
+    }
+    n->first = sorted->operand;
+    n->rest = sorted->next;
+    do_free(sorted);
+    return n;
+}
+
+alg_link_node* alg_merging_shell(alg_link_node* cell, alg_link_node* chain, int dir, alg_compare_fn cmp) {
+    if (!cell) return chain;
+    cell->next = nullptr;
+    return srt_insert(cell, chain, dir, cmp);
+}
+
+alg_expr_node* alg_unlink_first(const alg_expr_node* n) {
+    alg_expr_node* m = alg_create_tagged(n->tag, 0);
+    if (n->count >= 2) {
+        m->first = n->rest->operand;
+        m->rest = n->rest->next;
+        m->count = static_cast<uint16_t>(n->count - 1);
+    }
+    alg_compute_numeric_flag(m);
+    return m;
+}
+
+int alg_compare_factor_bases(const alg_expr_node* a, const alg_expr_node* b) {
+    alg_expr_node* tempA = nullptr;
+    alg_expr_node* tempB = nullptr;
+    auto strip = [](const alg_expr_node* x, alg_expr_node** temp) -> const alg_expr_node* {
+        if (!x || x->tag != TAG_TIMES || x->count < 2 || !srt_is_number(x->first)) return x;
+        if (x->count == 2) return x->rest->operand;
+        *temp = alg_unlink_first(x);
+        return *temp;
+    };
+    const alg_expr_node* va = strip(a, &tempA);
+    const alg_expr_node* vb = strip(b, &tempB);
+    const int r = alg_compare(va, vb);
+    if (tempA) do_free(tempA);
+    if (tempB) do_free(tempB);
+    return r;
+}
+
+int alg_obviously_opposite(const alg_expr_node* a, const alg_expr_node* b) {
+    auto negOf = [](const alg_expr_node* p, const alg_expr_node* q) {
+        return p && q && p->tag == TAG_TIMES && p->count == 2 && alg_is_numeric_minus_one(p->first) &&
+               alg_are_same(p->rest->operand, q);
+    };
+    return (negOf(a, b) || negOf(b, a)) ? 1 : 0;
+}
+
+int alg_compare_factors(alg_expr_node* a, alg_expr_node* b) {
+    alg_check_stack();
+    if (a == b) return 0;
+    if (!a) return -1;
+    if (!b) return 1;
+    const bool ap = srt_is_power(a);
+    const bool bp = srt_is_power(b);
+    if (ap || bp) {
+        auto rationalSecond = [](const alg_expr_node* x) {
+            return x->count == 2 && x->rest->operand && x->rest->operand->tag == TAG_RATIONAL;
+        };
+        if (srt_is_number(a) && rationalSecond(b)) return -1;
+        if (srt_is_number(b) && rationalSecond(a)) return 1;
+        const alg_expr_node* ba = srt_base(a);
+        const alg_expr_node* bb = srt_base(b);
+        const alg_expr_node* ea = srt_exponent(a);
+        const alg_expr_node* eb = srt_exponent(b);
+        const bool numericExponents = (!ea || srt_is_number(ea)) && (!eb || srt_is_number(eb));
+        const int c = numericExponents ? alg_compare_factor_bases(ba, bb) : alg_compare(ba, bb);
+        if (!get_complex_result_ok()) {
+            if (c == 0 && ea && eb && alg_are_same(ea, eb)) return 0;
+            if (alg_expression_is_minus(ba) && srt_even_denominator(ea)) return -1;
+            if (alg_expression_is_minus(bb) && srt_even_denominator(eb)) return 1;
+        }
+        if (!ea || !eb || c != 0) return c;
+        if (!alg_are_same(ea, eb) && !alg_obviously_opposite(ea, eb)) {
+            const bool pa = srt_is_power(ba);
+            const bool pb = srt_is_power(bb);
+            if (pa || pb) {
+                if (const int whole = alg_compare(a, b)) return whole;
+                (pa ? a : b)->tag = TAG_INERT_POWER;
+                return 0;
+            }
+        }
+        return 0;
+    }
+    if (a->tag == TAG_TIMES || b->tag == TAG_TIMES) return alg_compare(a, b);
+    return alg_compare_algebraic(a, b);
+}
+
+alg_expr_node* alg_flatten_top(alg_expr_node* n) {
+    if (!n || n->tag <= TAG_STRING || n->tag == TAG_POWER || n->count == 0) return n;
+    srt_flatten(n, false);
+    return n;
+}
+
+alg_expr_node* alg_flatten_for_PLUS(alg_expr_node* s) {
+    if (!s || s->tag != TAG_PLUS || s->count == 0) return s;
+    srt_flatten(s, false);
+    return s;
+}
+
+alg_expr_node* alg_flatten_for_TIMES(alg_expr_node* p) {
+    if (!p || p->tag != TAG_TIMES || p->count == 0) return p;
+    const int signs = srt_flatten(p, true);
+    if (signs & 1) alg_prepend(p, alg_minus_one());
+    return p;
+}
+
+int alg_plus_expand_power_check(const alg_expr_node* p) {
+    if (!srt_is_power(p)) return 0;
+    const alg_expr_node* e = p->rest->operand;
+    if (e->tag != TAG_INTEGER || alg_numeric_sign(e) < 0) return 0;
+    int limit;
+    switch (p->first->count) {
+    case 2: limit = 15; break;
+    case 3: limit = 5; break;
+    case 4:
+    case 5: limit = 3; break;
+    default: return 0;
+    }
+    return alg_compare_to_byte(e, limit) < 0 ? 1 : 0;
+}
+
+namespace {
+int srt_is_expandable_power(const alg_expr_node* n) { return alg_plus_expand_power_check(n); }
+} // namespace
+
+int alg_power_type_is_present(const alg_expr_node* e) { return alg_test_map(e, srt_is_expandable_power); }
+
+alg_expr_node* alg_is_need_expand(alg_expr_node* e) {
+    if (!e) return e;
+    alg_check_stack();
+    if (e->tag == TAG_LIST) {
+        alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
+        std::vector<alg_expr_node*> elements;
+        for (int i = 1; i <= e->count; ++i) elements.push_back(alg_operand(e, i));
+        alg_free_node_shell(e);
+        for (alg_expr_node* x : elements) alg_append(out, alg_is_need_expand(x));
+        alg_compute_numeric_flag(out);
+        return out;
+    }
+    if (e->tag == TAG_EQUAL && e->count == 2) {
+        alg_expr_node *left, *right;
+        alg_split_first_second(e, &left, &right);
+        return alg_create_binary(TAG_EQUAL, alg_is_need_expand(left), alg_is_need_expand(right));
+    }
+    if (e->tag != TAG_PLUS) return e;
+    alg_expr_node** slot = &e->first;
+    alg_link_node* cell = e->rest;
+    for (;;) {
+        alg_expr_node* term = *slot;
+        if (term && (term->tag == TAG_TIMES || term->tag == TAG_POWER) && alg_type_is_present(term, TAG_PLUS))
+            *slot = alg_power_type_is_present(term) ? alg_expand(term) : alg_expand_recursive_lite(term, 0);
+        if (!cell) break;
+        slot = &cell->operand;
+        cell = cell->next;
+    }
+    return alg_plus_top(e);
+}

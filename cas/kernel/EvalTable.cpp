@@ -1,0 +1,305 @@
+// The handler of every tag. Tags whose rules are not built yet hold
+// eval_unchanged; the comment names the handler that plugs in there.
+#include "cas/algebra/ArithmeticRules.h"
+#include "cas/algebra/ComplexFunctions.h"
+#include "cas/commands/Judge.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/Protection.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/kernel/UserFunctions.h"
+#include "cas/kernel/Variables.h"
+
+namespace {
+
+alg_expr_node* eval_unchanged(alg_expr_node* n) { return n; }
+
+// Symbols recall their stored values, except in the assistant mode.
+alg_expr_node* eval_symbol(alg_expr_node* n) {
+    if (alg_get_evaluate_mode() == 1) return n;
+    return alg_evaluate_variable(n);
+}
+
+alg_expr_node* eval_list(alg_expr_node* n) {
+    n->flags = static_cast<uint8_t>(n->flags & ~ALG_NUMERIC);
+    return n;
+}
+
+alg_expr_node* eval_derivative_mark(alg_expr_node* n) {
+    if (n->count >= 1 && n->first && n->first->tag == TAG_SYMBOL) {
+        n->flags = static_cast<uint8_t>(n->flags & ~ALG_NUMERIC);
+        return n;
+    }
+    return alg_delete_and_error(n, 2);
+}
+
+alg_expr_node* eval_element(alg_expr_node* n) { return alg_element_main(n, 0); }
+
+const alg_eval_handler eval_table[256] = {
+    eval_unchanged,             // 0
+    eval_unchanged,             // 1 integer
+    eval_unchanged,             // 2 real
+    eval_symbol,                // 3 symbol
+    eval_unchanged,             // 4 string
+    alg_simplify_rational,      // 5 rational
+    alg_evaluate_complex,       // 6 complex number
+    eval_list,                  // 7 list
+    eval_unchanged,             // 8 pi
+    eval_unchanged,             // 9 e
+    eval_unchanged,             // 10 imaginary unit
+    eval_unchanged,             // 11 infinity
+    alg_times_top,              // 12 product
+    alg_plus_top,               // 13 sum
+    alg_power_top,              // 14 power
+    eval_unchanged,             // 15 signum: alg_apply_signum
+    eval_unchanged,             // 16 abs: alg_apply_abs
+    eval_unchanged,             // 17 arg: alg_apply_arg
+    eval_unchanged,             // 18 exp: alg_apply_exp
+    eval_unchanged,             // 19 ln: alg_apply_ln
+    eval_unchanged,             // 20 log: alg_apply_log
+    eval_unchanged,             // 21 sin: alg_apply_sin
+    eval_unchanged,             // 22 cos: alg_apply_cos
+    eval_unchanged,             // 23 tan: alg_apply_tan
+    eval_unchanged,             // 24 arcsin: alg_apply_arcsin
+    eval_unchanged,             // 25 arccos: alg_apply_arccos
+    eval_unchanged,             // 26 arctan: alg_apply_arctan
+    eval_unchanged,             // 27 sinh: alg_apply_sinh
+    eval_unchanged,             // 28 cosh: alg_apply_cosh
+    eval_unchanged,             // 29 tanh: alg_apply_tanh
+    eval_unchanged,             // 30 arcsinh: alg_apply_arcsinh
+    eval_unchanged,             // 31 arccosh: alg_apply_arccosh
+    eval_unchanged,             // 32 arctanh: alg_apply_arctanh
+    eval_unchanged,             // 33 factorial: alg_factorial_main
+    eval_unchanged,             // 34 diff: alg_derivative_top
+    eval_unchanged,             // 35 integral: alg_integrate_top
+    eval_unchanged,             // 36 lim: alg_limit_top
+    eval_unchanged,             // 37 taylor: alg_series_main
+    eval_unchanged,             // 38 arcLen: alg_arclen_main
+    eval_unchanged,             // 39 product over a range: alg_product_top
+    eval_unchanged,             // 40 sum over a range: alg_sum_top
+    eval_unchanged,             // 41 sequence: alg_lagrange_main
+    eval_unchanged,             // 42 sumSeq: alg_sumseq_main
+    alg_ans_main,               // 43 ans
+    eval_unchanged,             // 44 numerator: alg_numer_main
+    eval_unchanged,             // 45 denominator: alg_denom_main
+    eval_unchanged,             // 46 exchange: alg_exchange_main
+    eval_unchanged,             // 47 getLeft: alg_get_left_main
+    eval_unchanged,             // 48 getRight: alg_get_right_main
+    eval_unchanged,             // 49 absExpand: alg_abs_expand_main
+    eval_unchanged,             // 50 andConnect: alg_and_connect_main
+    eval_unchanged,             // 51 arrange: alg_arrange_main
+    eval_unchanged,             // 52 replace: alg_replace_main, then evaluated
+    eval_unchanged,             // 53 rewrite: alg_rewrite_main
+    eval_unchanged,             // 54 eliminate: alg_eliminate_main
+    eval_unchanged,             // 55
+    alg_approximate_top,        // 56 approx
+    eval_unchanged,             // 57 collect: alg_collect_main
+    eval_unchanged,             // 58 collect: alg_collect_main
+    eval_unchanged,             // 59 gcd: alg_gcd_main
+    eval_unchanged,             // 60 combine: alg_comdenom_main
+    eval_unchanged,             // 61 expand: alg_expand_main
+    eval_unchanged,             // 62 factor: alg_factor_main
+    eval_unchanged,             // 63 tCollect: trig_combine_main
+    eval_unchanged,             // 64 tExpand: trig_expand_main
+    eval_unchanged,             // 65 simplify: alg_simplify_main
+    eval_unchanged,             // 66 solve: alg_solve_pre_main
+    eval_unchanged,             // 67 tanLine: alg_tangent_main
+    eval_unchanged,             // 68 expToTrig: exp2trig_main
+    eval_unchanged,             // 69 trigToExp: trig2exp_main
+    eval_unchanged,             // 70 equation: alg_apply_equal
+    eval_unchanged,             // 71 inequality: alg_apply_inequality
+    eval_unchanged,             // 72 inequality: alg_apply_inequality
+    eval_unchanged,             // 73 inequality: alg_apply_inequality
+    eval_unchanged,             // 74 inequality: alg_apply_inequality
+    eval_unchanged,             // 75 and: alg_apply_logical
+    eval_unchanged,             // 76 or: alg_apply_logical
+    eval_unchanged,             // 77 not: alg_apply_logical
+    eval_unchanged,             // 78 xor: alg_apply_logical
+    eval_unchanged,             // 79 "
+    eval_unchanged,             // 80 rFactor: alg_rfactor_main
+    eval_unchanged,             // 81 cExpand: alg_complex_expand_top
+    eval_unchanged,             // 82 Identity constant
+    eval_unchanged,             // 83 No Solution constant
+    eval_unchanged,             // 84
+    eval_unchanged,             // 85 Undefined constant
+    eval_unchanged,             // 86
+    eval_unchanged,             // 87 error node
+    eval_unchanged,             // 88 empty marker
+    alg_compute_numeric_flag,   // 89 inert form
+    alg_compute_numeric_flag,   // 90 held form
+    alg_compute_numeric_flag,   // 91 held form
+    eval_unchanged,             // 92 inert power
+    eval_derivative_mark,       // 93 first-derivative mark
+    eval_derivative_mark,       // 94 second-derivative mark
+    eval_derivative_mark,       // 95 third-derivative mark
+    eval_unchanged,             // 96 dSolve: alg_dsolve_main
+    eval_unchanged,             // 97 const: alg_const_constn_check
+    eval_unchanged,             // 98 constn: alg_const_constn_check
+    eval_unchanged,             // 99 max: alg_max_main
+    eval_unchanged,             // 100 mean: alg_mean_main
+    eval_unchanged,             // 101 median: alg_median_main
+    eval_unchanged,             // 102 min: alg_min_main
+    eval_unchanged,             // 103 percent: alg_percent_main
+    eval_unchanged,             // 104 nCr: alg_nCr_main
+    eval_unchanged,             // 105 nPr: alg_nPr_main
+    eval_unchanged,             // 106 conjg: alg_conjg_main
+    eval_unchanged,             // 107 cuml: alg_cuml_main
+    eval_unchanged,             // 108 sum: alg_summ_main
+    eval_unchanged,             // 109 prod: alg_prodm_main
+    eval_unchanged,             // 110 list of differences: alg_dlist_main
+    eval_unchanged,             // 111 sortA: alg_sorta_main
+    eval_unchanged,             // 112 sortD: alg_sortd_main
+    eval_unchanged,             // 113 seq: alg_seq2_main
+    eval_unchanged,             // 114 invert: alg_invert_main
+    eval_unchanged,             // 115 mod: alg_mod_main
+    alg_protect_main,           // 116 protect
+    alg_unprotect_main,         // 117 unprotect
+    eval_unchanged,             // 118 complex power form
+    alg_extract_first,          // 119 result wrapper
+    eval_unchanged,             // 120 unary minus: alg_apply_unary_minus
+    eval_unchanged,             // 121 difference: alg_apply_minus
+    eval_unchanged,             // 122 quotient: alg_apply_divide
+    eval_unchanged,             // 123
+    eval_unchanged,             // 124
+    eval_unchanged,             // 125 explicit parentheses
+    eval_unchanged,             // 126
+    eval_unchanged,             // 127
+    eval_unchanged,             // 128
+    eval_unchanged,             // 129 matrix: alg_initial_mat
+    eval_unchanged,             // 130 det: alg_det_main
+    eval_unchanged,             // 131 trn: alg_trn_main
+    eval_unchanged,             // 132 dim: alg_dim_main
+    eval_unchanged,             // 133 augment: alg_augment_main
+    eval_unchanged,             // 134 ident: alg_ident_main
+    eval_unchanged,             // 135 fill: alg_fill_main
+    eval_unchanged,             // 136 matToList: alg_mlist_main
+    eval_unchanged,             // 137 listToMat: alg_lmat_main
+    eval_unchanged,             // 138 empty-list builder: alg_nlist_main
+    eval_unchanged,             // 139 crossP: alg_crossp_main
+    eval_unchanged,             // 140 dotP: alg_dotp_main
+    eval_unchanged,             // 141 colDim: alg_coldim_main
+    eval_unchanged,             // 142 rowDim: alg_rowdim_main
+    eval_unchanged,             // 143 swap: alg_rowswap_main
+    eval_unchanged,             // 144 rotate: alg_rotate_main
+    eval_unchanged,             // 145 shift: alg_shift_main
+    eval_unchanged,             // 146 polyEval: alg_polyeval_main
+    eval_unchanged,             // 147 diag: alg_diag_main
+    eval_unchanged,             // 148 mRow: alg_mrow_main
+    eval_unchanged,             // 149 mRowAdd: alg_mrowadd_main
+    eval_unchanged,             // 150 rowAdd: alg_rowadd_main
+    eval_unchanged,             // 151 ref: alg_ref_main
+    eval_unchanged,             // 152 rref: alg_rref_main
+    eval_unchanged,             // 153 stdDev: alg_stddev_main
+    eval_unchanged,             // 154 variance: alg_variance_main
+    eval_unchanged,             // 155 subMat: alg_submat_main
+    eval_unchanged,             // 156 norm: alg_norm_main
+    eval_unchanged,             // 157 colNorm: alg_colnorm_main
+    eval_unchanged,             // 158 rowNorm: alg_rownorm_main
+    eval_unchanged,             // 159 unitV: alg_unitv_main
+    eval_unchanged,             // 160 eigVl: alg_eigvl_main
+    eval_unchanged,             // 161 eigVc: alg_eigvc_main
+    eval_unchanged,             // 162 LU: alg_lu_main
+    eval_unchanged,             // 163 QR: alg_qr_main
+    eval_unchanged,             // 164 subList: alg_sublist_main
+    eval_unchanged,             // 165 angle: alg_angle_main
+    eval_element,               // 166 element
+    eval_unchanged,             // 167 lcm: alg_lcm_main
+    eval_unchanged,             // 168 conicsForm: alg_conics_main
+    eval_unchanged,             // 169 compToPol: alg_comp_to_exp
+    eval_unchanged,             // 170 compToTrig: alg_comp_to_trig
+    eval_unchanged,             // 171 re: alg_re_main
+    eval_unchanged,             // 172 im: alg_im_main
+    eval_unchanged,             // 173 square root: alg_apply_sqrt
+    eval_unchanged,             // 174 not-equal relation: alg_apply_nequal
+    eval_unchanged,             // 175 first quartile: alg_q1_main
+    eval_unchanged,             // 176 third quartile: alg_q3_main
+    eval_unchanged,             // 177
+    eval_unchanged,             // 178 mode: alg_mode_main
+    eval_unchanged,             // 179 apply
+    eval_unchanged,             // 180 select: alg_select_main
+    eval_unchanged,             // 181 int: alg_int_main
+    eval_unchanged,             // 182 intg: alg_intg_main
+    eval_unchanged,             // 183 frac: alg_frac_main
+    eval_unchanged,             // 184 degree mark: alg_deg_main
+    eval_unchanged,             // 185 radian mark: alg_rad_main
+    eval_unchanged,             // 186 degree mark: alg_deg2_main
+    eval_unchanged,             // 187 radian mark: alg_rad2_main
+    eval_unchanged,             // 188 {EE0B}: alg_asym_main
+    eval_unchanged,             // 189 dms: alg_dms_main
+    eval_unchanged,             // 190 toDMS: alg_dmsi_main
+    eval_unchanged,             // 191 propFrac: alg_propfrac_main
+    eval_unchanged,             // 192 toCyl: alg_to_cyl
+    eval_unchanged,             // 193 toPol: alg_to_pol
+    eval_unchanged,             // 194 toRect: alg_to_rect
+    eval_unchanged,             // 195 toSph: alg_to_sph
+    eval_unchanged,             // 196 normal: alg_normal_main
+    eval_unchanged,             // 197 rSolve: alg_rsolve_main
+    eval_unchanged,             // 198 percent sign: alg_par_main
+    eval_unchanged,             // 199 fMin: alg_fmin_fmax_top(1)
+    eval_unchanged,             // 200 fMax: alg_fmin_fmax_top(0)
+    eval_unchanged,             // 201 factorOut: alg_factout_main
+    alg_judge_main,             // 202 judge
+    alg_exact_main,             // 203 toFrac
+    eval_unchanged,             // 204 fRound: alg_fround_main
+    eval_unchanged,             // 205 sRound: alg_sround_main
+    eval_unchanged,             // 206 piecewise: alg_piecewise_main
+    eval_unchanged,             // 207 plotTest: alg_plottest_main
+    eval_unchanged,             // 208 pxlTest: alg_pxltest_main
+    eval_unchanged,             // 209 rand: alg_randomprod_main
+    eval_unchanged,             // 210 strToExp: alg_str2exp_main
+    eval_unchanged,             // 211 FALSE
+    eval_unchanged,             // 212 TRUE
+    eval_unchanged,             // 213 direct program text
+    eval_unchanged,             // 214 rangeAppoint: alg_rangeapp_main
+    eval_unchanged,             // 215 move: alg_move_main
+    eval_unchanged,             // 216 cursor: alg_cursor_main
+    eval_unchanged,             // 217 insert: alg_insert_main
+    eval_unchanged,             // 218 completeSqr: alg_compsquare_main(1)
+    eval_unchanged,             // 219 laplace: alg_apply_laplace
+    eval_unchanged,             // 220 done
+    eval_unchanged,             // 221 randList: alg_randlist_main
+    eval_unchanged,             // 222 invLaplace: alg_apply_inverse_laplace
+    eval_unchanged,             // 223 percentile: alg_percentile_main
+    eval_unchanged,             // 224 FFT: alg_apply_FFT(0)
+    eval_unchanged,             // 225 IFFT: alg_apply_FFT(1)
+    eval_unchanged,             // 226 heaviside: alg_apply_heaviside
+    eval_unchanged,             // 227 delta: alg_apply_delta
+    eval_unchanged,             // 228 fourier: alg_apply_fourier
+    eval_unchanged,             // 229 invFourier: alg_apply_inv_fourier
+    eval_unchanged,             // 230
+    eval_unchanged,             // 231
+    eval_unchanged,             // 232
+    eval_unchanged,             // 233
+    eval_unchanged,             // 234
+    eval_unchanged,             // 235 iFunc: alg_ifunc_main
+    eval_unchanged,             // 236 operator
+    eval_unchanged,             // 237
+    eval_unchanged,             // 238
+    eval_unchanged,             // 239 finCalc: alg_fincalc_main
+    eval_unchanged,             // 240 getFinVal: alg_getfinval_main
+    eval_unchanged,             // 241 rank: alg_rank_main
+    eval_unchanged,             // 242
+    eval_unchanged,             // 243 gamma: alg_apply_gamma
+    eval_unchanged,             // 244 impDiff: alg_impdiff_main
+    eval_unchanged,             // 245
+    eval_unchanged,             // 246
+    eval_unchanged,             // 247 plus-minus
+    eval_unchanged,             // 248
+    eval_unchanged,             // 249
+    eval_unchanged,             // 250
+    eval_unchanged,             // 251
+    eval_unchanged,             // 252
+    eval_unchanged,             // 253
+    eval_unchanged,             // 254
+    alg_evaluate_userfunc,      // 255 user-defined function call
+};
+
+static_assert(sizeof(eval_table) / sizeof(eval_table[0]) == 256, "one handler per tag");
+
+} // namespace
+
+alg_eval_handler alg_eval_handler_of(int tag) { return eval_table[tag & 0xFF]; }

@@ -1,0 +1,19 @@
+#include "cas/kernel/RuleFlags.h"
+
+#include "cas/kernel/CasState.h"
+
+void set_nconst_number(int n) { g_cas.system.nconstNumber = n; }
+int get_nconst_number() { return g_cas.system.nconstNumber; }
+void set_const_number(int n) { g_cas.system.constNumber = n; }
+int get_const_number() { return g_cas.system.constNumber; }
+
+void alg_set_in_factor_main(int on) { g_cas.system.inFactor = on; }
+int alg_is_in_factor_main() { return g_cas.system.inFactor; }
+void clear_composite() { g_cas.system.composite = 0; }
+void set_composite(int on) { g_cas.system.composite = on; }
+int get_composite() { return g_cas.system.composite; }
+void alg_clear_skip_simp() { g_cas.system.skipSimp = 0; }
+void alg_set_skip_simp(int on) { g_cas.system.skipSimp = on; }
+int alg_get_skip_simp() { return g_cas.system.skipSimp; }
+void set_complex_r_theta_mode(int v) { g_cas.system.complexRThetaMode = v; }
+int get_complex_r_theta_mode() { return g_cas.system.complexRThetaMode; }

@@ -1,0 +1,24 @@
+// The process-wide flags and counters of the rule families (sums and
+// products, solving, calculus, output) that every calculation starts from
+// reset. They live with the rest of the CAS state; the families use these
+// accessors.
+#pragma once
+
+// Counters of new solution constants (constn) and integration constants
+// (const).
+void set_nconst_number(int n);
+int get_nconst_number();
+void set_const_number(int n);
+int get_const_number();
+
+void alg_set_in_factor_main(int on);
+int alg_is_in_factor_main();
+void clear_composite();
+void set_composite(int on);
+int get_composite();
+void alg_clear_skip_simp();
+void alg_set_skip_simp(int on);
+int alg_get_skip_simp();
+// One-shot: the next result is shown in polar form.
+void set_complex_r_theta_mode(int v);
+int get_complex_r_theta_mode();

@@ -1,0 +1,257 @@
+// Recall of stored values, ans, and storing results.
+#include "cas/kernel/Variables.h"
+
+#include <cstring>
+
+#include "cas/algebra/UninertifyFixed.h"
+#include "cas/commands/AssistEvaluate.h"
+#include "cas/commands/AsymCheck.h"
+#include "cas/commands/OutputForm.h"
+#include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/CasEnvironment.h"
+#include "cas/kernel/CasHeap.h"
+#include "cas/kernel/CasState.h"
+#include "cas/kernel/CasStrings.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/FlatTree.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/Parser.h"
+#include "cas/kernel/Protection.h"
+#include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/solve/RemoveInert.h"
+#include "mathedit/intermediate/InterMediateConvert.h"
+
+namespace {
+
+// A symbol's name as a zero-ended text.
+void var_symbol_name(const alg_expr_node* symbol, char* out) {
+    const size_t len = strnlen(alg_symbol_name(symbol), ALG_SYMBOL_NAME_SIZE);
+    std::memcpy(out, alg_symbol_name(symbol), len);
+    out[len] = 0;
+}
+
+// Keeps a name protected for a scope (also when an error unwinds).
+class VarProtectScope {
+public:
+    explicit VarProtectScope(const char* key) {
+        if (!key[0]) return;
+        if (alg_expr_node* refused = check_protect_var(key)) {
+            alg_delete(refused);  // system variables are not protected
+            return;
+        }
+        std::strcpy(name, key);
+        alg_increment_protection(name);
+    }
+    ~VarProtectScope() {
+        if (name[0]) alg_decrement_protection(name);
+    }
+    VarProtectScope(const VarProtectScope&) = delete;
+    VarProtectScope& operator=(const VarProtectScope&) = delete;
+
+private:
+    char name[CAS_PROTECT_NAME_SIZE] = {};
+};
+
+alg_expr_node* var_evaluate_by_mode(alg_expr_node* t) {
+    return alg_get_evaluate_mode() == 1 ? assist_evaluate(t) : alg_evaluate(t);
+}
+
+// The imaginary unit typed as a name, and -1 times infinity, become their
+// constants.
+alg_expr_node* var_fix_constants(alg_expr_node* t) {
+    if (!t) return t;
+    alg_check_stack();
+    if (t->tag == TAG_SYMBOL) {
+        const char* name = alg_symbol_name(t);
+        if (static_cast<unsigned char>(name[0]) == 0xEE && name[1] == 0x01 && name[2] == 0) {
+            alg_delete(t);
+            return alg_i();
+        }
+        return t;
+    }
+    if (alg_is_leaf(t)) return t;
+    if (t->tag == TAG_TIMES && t->count == 2 && alg_is_numeric_minus_one(t->first) && alg_is_infinity(t->rest->operand)) {
+        alg_delete(t);
+        return alg_minus_infinity();
+    }
+    t->first = var_fix_constants(t->first);
+    for (alg_link_node* c = t->rest; c; c = c->next) c->operand = var_fix_constants(c->operand);
+    return t;
+}
+
+} // namespace
+
+alg_expr_node* alg_after_unserialize_node(alg_expr_node* tree) {
+    if (!tree) return tree;
+    if (alg_get_angle_mode() != 1) tree = preprocess_degree(tree);
+    if (alg_type_is_present(tree, TAG_REAL)) tree = alg_exact(tree);
+    tree = alg_remove_inert_no_reeval(tree);
+    tree = alg_uninertify_FIXED_noeval(tree);
+    tree = var_fix_constants(tree);
+    return alg_asym_check(tree);
+}
+
+alg_expr_node* alg_after_unserialize(alg_expr_node* tree) {
+    tree = alg_after_unserialize_node(tree);
+    if (!tree) return tree;
+    if (alg_check_piecewise(tree)) set_not_eval_piecewise(1);
+    if (alg_type_is_present(tree, TAG_USERFUNC)) return tree;
+    return var_evaluate_by_mode(tree);
+}
+
+alg_expr_node* alg_after_unserialize_with_check(alg_expr_node* tree, const alg_expr_node* variable, int local) {
+    tree = alg_after_unserialize_node(tree);
+    if (!tree) return tree;
+    if ((variable && alg_is_present(variable, tree)) || alg_type_is_present(tree, TAG_USERFUNC)) return tree;
+    char key[CAS_PROTECT_NAME_SIZE];
+    alg_protection_key(variable, key);
+    alg_expr_node* kept = local ? alg_copy(tree) : nullptr;
+    alg_expr_node* value;
+    {
+        VarProtectScope scope(key);
+        value = var_evaluate_by_mode(tree);
+    }
+    if (kept && variable && alg_is_present(variable, value)) {
+        alg_delete(value);
+        return kept;
+    }
+    alg_delete(kept);
+    return value;
+}
+
+alg_expr_node* alg_recall_parse_buffer() {
+    char* text = g_cas.text.outputBuffer;
+    if (!text) return nullptr;
+    int position = 0;
+    int16_t code = 0;
+    alg_expr_node* t = alg_get_evaluate_mode() == 1 ? alg_assistant_parse(text, &position, &code)
+                                                    : alg_evaluate_parse(text, &position, &code);
+    if (code) {
+        alg_delete(t);
+        return alg_create_error_node(code);
+    }
+    if (!t) return nullptr;
+    if (alg_type_is_present(t, TAG_ANS)) {
+        alg_delete(t);
+        return alg_create_error_node(33);
+    }
+    return alg_after_unserialize(t);
+}
+
+alg_expr_node* alg_ans_top() {
+    char* text = g_cas.text.outputBuffer;
+    if (!text) return alg_zero();
+    const int status = ReqAnsData(text);
+    if (status == 4) return alg_create_error_node(4);
+    if (status) return alg_zero();
+    if (std::strncmp(text, "ERROR:", 6) == 0) return alg_create_error_node(2);
+    str_subst_for_e(text);
+    char* code = static_cast<char*>(do_malloc(CAS_CHAR_BUFFER_SIZE));
+    int length = 0;
+    int position = 0;
+    const int rc = InterMediate_ConvertLine(text, code, &length, &position, CAS_CHAR_BUFFER_SIZE);
+    if (rc) {
+        do_free(code);
+        return alg_create_error_node(rc);
+    }
+    std::memcpy(text, code, static_cast<size_t>(length) + 1);
+    do_free(code);
+    alg_expr_node* value = alg_recall_parse_buffer();
+    return value ? value : alg_create_error_node(16);
+}
+
+alg_expr_node* alg_ans_main(alg_expr_node* node) {
+    alg_delete(node);
+    return alg_ans_top();
+}
+
+int alg_recall_variable(alg_expr_node** ref) {
+    alg_expr_node* n = *ref;
+    if (!n || n->tag != TAG_SYMBOL) return 0;
+    if (get_output_as_is_flag() || !alg_is_unprotected(n)) return 0;
+    char name[ALG_SYMBOL_NAME_SIZE + 1];
+    var_symbol_name(n, name);
+    if (std::strcmp(name, "ans") == 0) {
+        alg_expr_node* value = alg_ans_top();
+        alg_delete(n);
+        *ref = value;
+        return 1;
+    }
+    const int letter = alg_letter_cache_index(name);
+    uint8_t* cache = g_cas.variables.undefinedLetter;
+    if (letter >= 0 && cache[letter]) return 0;
+    int status = 0;
+    int isLocal = 0;
+    unsigned char* flat = ReqVarData(name, nullptr, &status, &isLocal);
+    if (status > 1) {
+        if (flat) do_free(flat);
+        alg_delete(n);
+        *ref = alg_create_error_node(status);
+        return 1;
+    }
+    if (status == 1 || !flat) {
+        if (flat) do_free(flat);
+        if (letter >= 0) cache[letter] = 1;
+        return 0;
+    }
+    alg_expr_node* value = alg_unserialize(flat);
+    do_free(flat);
+    if (!value) return 0;
+    value = alg_after_unserialize_with_check(value, n, isLocal);
+    alg_delete(n);
+    *ref = value;
+    return 1;
+}
+
+alg_expr_node* alg_evaluate_variable(alg_expr_node* node) {
+    if (alg_recall_variable(&node) && node && node->tag == TAG_SYMBOL) node->flags |= ALG_FINAL;
+    return node;
+}
+
+namespace {
+// The flat form of a tree in a new CAS-heap block, or its refusal.
+unsigned char* var_flatten(alg_expr_node* tree, uint16_t* size, int* status) {
+    *size = alg_sizeofW(tree);
+    if ((*status = alg_sizeof_check(*size)) != 0) return nullptr;
+    auto* buffer = static_cast<unsigned char*>(do_malloc(*size));
+    alg_serialize(&tree, buffer, *size);
+    return buffer;
+}
+} // namespace
+
+int store_as_variable(alg_expr_node* tree, const alg_expr_node* name_node) {
+    if (!name_node || name_node->tag != TAG_SYMBOL) {
+        alg_delete(tree);
+        return 43;
+    }
+    char name[ALG_SYMBOL_NAME_SIZE + 1];
+    var_symbol_name(name_node, name);
+    if (get_complex_r_theta_mode()) tree = alg_convert_r_theta_format(tree);
+    uint16_t size = 0;
+    int status = 0;
+    unsigned char* flat = var_flatten(tree, &size, &status);
+    alg_delete(tree);
+    if (!flat) return status;
+    status = SetVarData(flat, name, size);
+    do_free(flat);
+    return status;
+}
+
+int store_as_variable_local(const alg_expr_node* tree, const alg_expr_node* name_node, const char* folder) {
+    if (!name_node || name_node->tag != TAG_SYMBOL) return 43;
+    char name[ALG_SYMBOL_NAME_SIZE + 1];
+    var_symbol_name(name_node, name);
+    uint16_t size = 0;
+    int status = 0;
+    unsigned char* flat = var_flatten(const_cast<alg_expr_node*>(tree), &size, &status);
+    if (!flat) return status;
+    status = SetVarDataLocal(flat, folder, name, size);
+    do_free(flat);
+    return status;
+}

@@ -1,0 +1,33 @@
+#include "cas/linalg/ApproxType.h"
+
+#include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+
+int alg_is_approx_type(const alg_expr_node* e) {
+    if (!e) return 0;
+    switch (e->tag) {
+    case TAG_INTEGER:
+    case TAG_REAL:
+    case TAG_RATIONAL:
+    case TAG_PI:
+    case TAG_E:
+        return 1;
+    case TAG_FACTORIAL:
+        return e->count == 1 && e->first->tag == TAG_INTEGER && alg_numeric_sign(e->first) >= 0;
+    case TAG_SYMBOL:
+    case TAG_STRING:
+    case TAG_LIST:
+    case TAG_MATRIX:
+    case TAG_ERROR:
+    case TAG_USERFUNC:
+        return 0;
+    default:
+        break;
+    }
+    if (e->count == 0) return 0;
+    alg_check_stack();
+    for (int i = 1; i <= e->count; ++i)
+        if (!alg_is_approx_type(alg_operand(e, i))) return 0;
+    return 1;
+}

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/support/CasFixture.h"
+#include "cas/support/CasTestText.h"
+
+using namespace castest;
+
+class OrderTest : public CasTest {
+protected:
+    void TearDown() override {
+        alg_set_sort_numbers(0);
+        alg_set_output_sort_variable(0);
+        set_complex_result_ok(1);
+        CasTest::TearDown();
+    }
+    static alg_expr_node* N(uint8_t tag, std::initializer_list<alg_expr_node*> ops) {
+        alg_expr_node* n = alg_create_tagged(tag, 0);
+        for (alg_expr_node* op : ops) alg_append(n, op);
+        alg_compute_numeric_flag(n);
+        return n;
+    }
+    static alg_expr_node* Pow(alg_expr_node* b, alg_expr_node* e) { return N(TAG_POWER, {b, e}); }
+    // Compares two fresh trees and frees them.
+    static int Cmp(int (*cmp)(const alg_expr_node*, const alg_expr_node*), alg_expr_node* a, alg_expr_node* b) {
+        const int r = cmp(a, b);
+        alg_delete(a);
+        alg_delete(b);
+        return r;
+    }
+};
+
+TEST_F(OrderTest, SymbolNames) {
+    // Letters before digits and other characters, capitals before small.
+    EXPECT_EQ(sycmp("xa", "x1"), -1);
+    EXPECT_EQ(sycmp("x1", "xa"), 1);
+    EXPECT_EQ(sycmp("Ab", "ab"), -1);
+    EXPECT_EQ(sycmp("abc", "abc"), 0);
+    EXPECT_EQ(sycmp("ab", "abc"), 1);  // the end is no letter, so the letter wins
+    // "!" names sort before every name from the double quote on.
+    EXPECT_EQ(sycmp("!a", "a"), -1);
+    EXPECT_EQ(sycmp("!b", "!a"), 1);
+
+    EXPECT_EQ(check_alphabetic("a1", "ab", 1), 1);
+    EXPECT_EQ(check_alphabetic("a1", "a2", 1), 0);
+
+    EXPECT_EQ(symbol_is_ZX_elite("X"), 1);
+    EXPECT_EQ(symbol_is_ZX_elite("z       "), 1);
+    EXPECT_EQ(symbol_is_ZX_elite("x1"), 0);
+    // Ascending: other names in reverse name order, then z, y, x.
+    const char* ascending[] = {"b", "a", "z", "y", "x"};
+    for (int i = 0; i + 1 < 5; ++i) {
+        EXPECT_EQ(ZX_sycmp(ascending[i], ascending[i + 1]), -1) << ascending[i] << " " << ascending[i + 1];
+        EXPECT_EQ(ZX_sycmp(ascending[i + 1], ascending[i]), 1) << ascending[i + 1] << " " << ascending[i];
+    }
+    EXPECT_EQ(ZX_sycmp("x1", "a"), -1);  // x1 is an ordinary name
+}
+
+TEST_F(OrderTest, StructuralOrderOfKinds) {
+    // complex < integer < real < rational < symbol < string < function
+    EXPECT_EQ(Cmp(alg_compare, Cx(Int("2"), Int("3")), Int("5")), -1);
+    EXPECT_EQ(Cmp(alg_compare, Int("5"), Real("2.5")), -1);
+    EXPECT_EQ(Cmp(alg_compare, Real("2.5"), Rat("1", "2")), -1);
+    EXPECT_EQ(Cmp(alg_compare, Rat("1", "2"), Sym("a")), -1);
+    EXPECT_EQ(Cmp(alg_compare, Sym("a"), exCreateString("a")), -1);
+    EXPECT_EQ(Cmp(alg_compare, Int("-7"), Int("3")), -1);
+    EXPECT_EQ(Cmp(alg_compare, Real("2.5"), Real("2.5")), 0);
+    // A function sorts next to its first argument, then by tag; re and im
+    // exchange their weights.
+    EXPECT_EQ(Cmp(alg_compare, Sym("a"), N(TAG_SIN, {Sym("a")})), -1);
+    EXPECT_EQ(Cmp(alg_compare, N(TAG_COS, {Sym("a")}), N(TAG_SIN, {Sym("a")})), 1);
+    EXPECT_EQ(Cmp(alg_compare, N(TAG_IM, {Sym("a")}), N(TAG_RE, {Sym("a")})), -1);
+    // The longer operand chain is greater.
+    EXPECT_EQ(Cmp(alg_compare, N(TAG_LIST, {Int("1")}), N(TAG_LIST, {Int("1"), Int("2")})), -1);
+    // User-function calls come before other functions.
+    EXPECT_EQ(Cmp(alg_compare, N(TAG_SIN, {Sym("a")}), N(TAG_USERFUNC, {Sym("f"), N(TAG_LIST, {})})), 1);
+    EXPECT_EQ(Cmp(alg_compare, N(TAG_USERFUNC, {Sym("f"), N(TAG_LIST, {})}), Sym("a")), -1);
+
+    alg_expr_node* a = N(TAG_PLUS, {Sym("x"), Int("1")});
+    alg_expr_node* b = N(TAG_PLUS, {Sym("x"), Int("1")});
+    EXPECT_EQ(alg_are_same(a, b), 1);
+    alg_delete(b);
+    b = N(TAG_TIMES, {Sym("x"), Int("1")});
+    EXPECT_EQ(alg_are_same(a, b), 0);  // tags differ
+    alg_delete(a);
+    alg_delete(b);
+}
+
+TEST_F(OrderTest, NumbersInTheAlgebraicOrder) {
+    alg_set_sort_numbers(2);
+    EXPECT_EQ(Cmp(alg_reverse_compare_numbers, Int("-3"), Int("2")), -1);  // larger magnitude first
+    EXPECT_EQ(Cmp(alg_reverse_compare_numbers, Int("2"), Int("-3")), 1);
+    EXPECT_EQ(Cmp(alg_compare_algebraic, Int("-3"), Int("2")), -1);
+    EXPECT_EQ(Cmp(alg_reverse_compare_numbers, alg_minus_infinity(), Int("5")), 1);
+    EXPECT_EQ(Cmp(alg_reverse_compare_numbers, alg_infinity(), Int("5")), -1);
+    alg_set_sort_numbers(1);
+    EXPECT_EQ(Cmp(alg_reverse_compare_numbers, Int("-3"), Int("2")), 1);  // by signed value
+    EXPECT_EQ(Cmp(alg_reverse_compare_numbers, Cx(Int("1"), Int("1")), Int("2")), -1);
+    EXPECT_EQ(alg_set_sort_numbers(0), 1);
+    // Mode 0: numbers tie; numbers come before anything else.
+    EXPECT_EQ(Cmp(alg_compare_algebraic, Int("-3"), Int("2")), 0);
+    EXPECT_EQ(Cmp(alg_compare_algebraic, Int("7"), Sym("a")), -1);
+    // A coefficient does not separate like terms; a power follows its base
+    // unless its exponent is below one.
+    EXPECT_EQ(Cmp(alg_compare_algebraic, N(TAG_TIMES, {Int("3"), Sym("x")}), Sym("x")), 0);
+    EXPECT_EQ(Cmp(alg_compare_algebraic, Pow(Sym("x"), Int("2")), Sym("x")), 1);
+    EXPECT_EQ(Cmp(alg_compare_algebraic, Pow(Sym("x"), Rat("1", "2")), Sym("x")), -1);
+    EXPECT_EQ(Cmp(alg_compare_algebraic, Pow(Sym("x"), Int("3")), Pow(Sym("x"), Int("2"))), 1);
+}
+
+TEST_F(OrderTest, InsertionSortKeepsItsTieRule) {
+    alg_expr_node* b1 = Sym("b");
+    alg_expr_node* b2 = Sym("b");
+    alg_expr_node* list = N(TAG_LIST, {b1, Sym("a"), b2});
+    alg_sort_shell(list, 1, alg_compare);
+    EXPECT_EQ(Text(list), "(list b b a)");
+    EXPECT_EQ(list->first, b2);  // the second b precedes the first
+    EXPECT_EQ(list->rest->operand, b1);
+    EXPECT_EQ(list->count, 3);
+    alg_delete(list);
+
+    alg_expr_node* sum = N(TAG_PLUS, {Sym("x"), Int("3"), Sym("a")});
+    alg_sort_shell(sum, -1, alg_compare);
+    EXPECT_EQ(TextFree(sum), "(+ x a 3)");
+
+    // One cell into a sorted chain.
+    alg_link_node* chain = alg_new_link(Int("1"), alg_new_link(Int("5"), nullptr));
+    chain = alg_merging_shell(alg_new_link(Int("3"), nullptr), chain, 1, alg_compare);
+    alg_expr_node* holder = alg_create_tagged(TAG_LIST, 0);
+    holder->first = chain->operand;
+    holder->rest = chain->next;
+    alg_compute_length(holder);
+    do_free(chain);
+    EXPECT_EQ(TextFree(holder), "(list 1 3 5)");
+}
+
+TEST_F(OrderTest, OutputOrderOfFactors) {
+    // x·y^2·z^3 lists z^3, y^2, x (greatest first).
+    alg_expr_node* p = N(TAG_TIMES, {Sym("x"), Pow(Sym("y"), Int("2")), Pow(Sym("z"), Int("3"))});
+    EXPECT_EQ(TextFree(alg_times_sort(p)), "(list (^ z 3) (^ y 2) x)");
+    alg_delete(p);
+    // Degree weights: x^2·y weighs 3; a sum its heaviest term; a symbolic
+    // exponent has none.
+    alg_expr_node* t = N(TAG_TIMES, {Pow(Sym("x"), Int("2")), Sym("y")});
+    EXPECT_EQ(TextFree(alg_calc_weight(t)), "3");
+    alg_delete(t);
+    t = N(TAG_PLUS, {Sym("x"), Pow(Sym("x"), Int("4")), Int("1")});
+    EXPECT_EQ(TextFree(alg_calc_weight(t)), "4");
+    alg_delete(t);
+    t = Pow(Int("2"), Sym("n"));
+    EXPECT_EQ(alg_calc_weight(t), nullptr);
+    alg_delete(t);
+    // Numbers before symbols; the printer's switch reverses the order.
+    EXPECT_EQ(Cmp(alg_compare_algebraic2_node, Int("5"), Sym("x")), -1);
+    EXPECT_EQ(Cmp(alg_compare_algebraic2_node, Pow(Sym("x"), Int("2")), Sym("x")), 1);
+    alg_set_output_sort_variable(1);
+    EXPECT_EQ(Cmp(alg_compare_algebraic2, Pow(Sym("x"), Int("2")), Sym("x")), -1);
+}
+
+TEST_F(OrderTest, FlatteningProducts) {
+    auto negSum = [](const char* a, const char* b) {
+        return N(TAG_PLUS, {N(TAG_TIMES, {Int("-1"), Sym(a)}), N(TAG_TIMES, {Int("-1"), Sym(b)})});
+    };
+    // Two sign changes: no -1 in front.
+    alg_expr_node* p = N(TAG_TIMES, {Int("2"), negSum("x", "y"), negSum("a", "b")});
+    EXPECT_EQ(TextFree(alg_flatten_for_TIMES(p)), "(* 2 (+ x y) (+ a b))");
+    // One: -1 goes first.
+    p = N(TAG_TIMES, {Int("2"), negSum("x", "y"), Sym("z")});
+    EXPECT_EQ(TextFree(alg_flatten_for_TIMES(p)), "(* -1 2 (+ x y) z)");
+    // A sum that keeps its form is left alone in the chain.
+    alg_expr_node* kept = negSum("x", "y");
+    kept->flags |= ALG_KEEP_FORM;
+    p = N(TAG_TIMES, {Int("2"), kept});
+    EXPECT_EQ(TextFree(alg_flatten_for_TIMES(p)), "(* 2 (+ (* -1 x) (* -1 y)))");
+    // Nested nodes of the same tag are spliced, one level; empty ones drop.
+    alg_expr_node* s = N(TAG_PLUS, {N(TAG_PLUS, {Sym("a"), Sym("b")}), Sym("c"),
+                                    N(TAG_PLUS, {Sym("d"), N(TAG_PLUS, {Sym("e"), Sym("f")})}),
+                                    alg_create_tagged(TAG_PLUS, 0)});
+    s = alg_flatten_top(s);
+    EXPECT_EQ(Text(s), "(+ a b c d (+ e f))");
+    EXPECT_EQ(s->count, 5);
+    alg_delete(s);
+    alg_expr_node* power = Pow(Pow(Sym("a"), Int("2")), Int("3"));
+    EXPECT_EQ(TextFree(alg_flatten_top(power)), "(^ (^ a 2) 3)");
+}
+
+TEST_F(OrderTest, FactorsThatMerge) {
+    alg_expr_node* a = Pow(Sym("x"), Int("2"));
+    alg_expr_node* b = Pow(Sym("x"), Int("3"));
+    EXPECT_EQ(alg_compare_factors(a, b), 0);
+    alg_delete(b);
+    b = Pow(Sym("y"), Int("3"));
+    EXPECT_NE(alg_compare_factors(a, b), 0);
+    alg_delete(a);
+    alg_delete(b);
+    // A power whose base is a power is marked inert for the merge.
+    a = Pow(Pow(Sym("x"), Int("2")), Int("3"));
+    b = Pow(Pow(Sym("x"), Int("2")), Int("5"));
+    EXPECT_NE(alg_compare_factors(a, b), 0);  // different as wholes
+    alg_delete(a);
+    alg_delete(b);
+    // With real results, (-x)^(1/2) does not merge with x^(3/2); with equal
+    // exponents the coefficient of the base does not count.
+    set_complex_result_ok(0);
+    a = Pow(N(TAG_TIMES, {Int("-1"), Sym("x")}), Rat("1", "2"));
+    b = Pow(Sym("x"), Rat("3", "2"));
+    EXPECT_EQ(alg_compare_factors(a, b), -1);
+    alg_delete(b);
+    b = Pow(Sym("x"), Rat("1", "2"));
+    EXPECT_EQ(alg_compare_factors(a, b), 0);
+    alg_delete(a);
+    alg_delete(b);
+    // Numeric coefficients are ignored when bases are compared.
+    EXPECT_EQ(Cmp(alg_compare_factor_bases, N(TAG_TIMES, {Int("3"), Sym("x")}), Sym("x")), 0);
+    EXPECT_EQ(Cmp(alg_obviously_opposite, N(TAG_TIMES, {Int("-1"), Sym("n")}), Sym("n")), 1);
+    alg_expr_node* q = N(TAG_TIMES, {Int("2"), Sym("a"), Sym("b")});
+    alg_expr_node* tail = alg_unlink_first(q);
+    EXPECT_EQ(Text(tail), "(* a b)");
+    do_free(tail);
+    alg_delete(q);
+}
+
+TEST_F(OrderTest, PowersOfSumsSmallEnoughToExpand) {
+    auto sum = [](int terms) {
+        alg_expr_node* s = alg_create_tagged(TAG_PLUS, 0);
+        const char* names[] = {"a", "b", "c", "d", "e", "f"};
+        for (int i = 0; i < terms; ++i) alg_append(s, Sym(names[i]));
+        return s;
+    };
+    struct Case {
+        int terms;
+        const char* exponent;
+        int expected;
+    };
+    const Case cases[] = {{2, "14", 1}, {2, "15", 0}, {3, "4", 1}, {3, "5", 0}, {4, "2", 1},
+                          {5, "3", 0}, {6, "2", 0}, {2, "-1", 0}, {2, "0", 1}};
+    for (const Case& c : cases) {
+        alg_expr_node* p = Pow(sum(c.terms), Int(c.exponent));
+        EXPECT_EQ(alg_plus_expand_power_check(p), c.expected) << c.terms << "^" << c.exponent;
+        alg_delete(p);
+    }
+    alg_expr_node* t = N(TAG_PLUS, {Sym("x"), N(TAG_TIMES, {Int("2"), Pow(sum(2), Int("3"))})});
+    EXPECT_EQ(alg_power_type_is_present(t), 1);
+    alg_delete(t);
+    // Products of sums inside a sum are multiplied out, also in lists and on
+    // both sides of an equation; other trees stay.
+    auto expandable = []() { return N(TAG_PLUS, {Sym("x"), N(TAG_TIMES, {Int("2"), N(TAG_PLUS, {Sym("a"), Sym("b")})})}); };
+    EXPECT_EQ(TextFree(alg_is_need_expand(expandable())), "(+ x (* 2 a) (* 2 b))");
+    EXPECT_EQ(TextFree(alg_is_need_expand(N(TAG_LIST, {expandable(), Sym("y")}))),
+              "(list (+ x (* 2 a) (* 2 b)) y)");
+    EXPECT_EQ(TextFree(alg_is_need_expand(N(TAG_EQUAL, {expandable(), Int("0")}))), "(#70 (+ x (* 2 a) (* 2 b)) 0)");
+    EXPECT_EQ(TextFree(alg_is_need_expand(N(TAG_TIMES, {Int("2"), N(TAG_PLUS, {Sym("a"), Sym("b")})}))),
+              "(* 2 (+ a b))");
+}

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "apps/system/SetupFlags.h"
+#include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/CasEnvironment.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/FunctionCalls.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Protection.h"
+#include "cas/kernel/Variables.h"
+#include "cas/support/CasFixture.h"
+#include "cas/support/CasTestText.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/MCSStore.h"
+#include "mathedit/intermediate/InterMediateProgram.h"
+
+using namespace castest;
+
+// Calls that parse stored text: user-function bodies and the last answer.
+class UserFunctionTest : public CasTest {
+protected:
+    void SetUp() override {
+        CasTest::SetUp();
+        ASSERT_EQ(BMCSInitial(), 0);
+        QD_init_system();
+        savedAngle = GetGSETUP_FLAG(2);
+        SetGSETUP_FLAG(2, 1);
+        init_algebra_system();
+        init_eval_modes();
+    }
+    void TearDown() override {
+        // Parsing sets the result-mode switches; later tests expect the
+        // defaults.
+        set_complex_result_ok(1);
+        alg_set_variablereal(0);
+        SetGSETUP_FLAG(2, savedAngle);
+        QD_destroy_system();
+        BMCSFreeBlock();
+        CasTest::TearDown();
+    }
+    static alg_expr_node* N(uint8_t tag, std::initializer_list<alg_expr_node*> ops) {
+        alg_expr_node* n = alg_create_tagged(tag, 0);
+        for (alg_expr_node* op : ops) alg_append(n, op);
+        alg_compute_numeric_flag(n);
+        return n;
+    }
+    static alg_expr_node* Args(std::initializer_list<alg_expr_node*> ops) { return N(86, ops); }
+    static void Store(const char* name, alg_expr_node* value) {
+        alg_expr_node* s = Sym(name);
+        ASSERT_EQ(store_as_variable(value, s), 0) << name;
+        alg_delete(s);
+    }
+    static std::string Eval(alg_expr_node* t) { return TextFree(alg_evaluate(t)); }
+    static std::string CurrentFolder() {
+        char name[9] = {};
+        BMCSGetCurrentFolder(name, nullptr, nullptr);
+        return std::string(name, strnlen(name, 8));
+    }
+    int savedAngle = 0;
+};
+
+TEST_F(UserFunctionTest, TheLastAnswerIsParsedAgain) {
+    ASSERT_EQ(store_answer("12"), 0);
+    EXPECT_EQ(TextFree(alg_ans_main(alg_create_tagged(TAG_ANS, 0))), "12");
+    // A stored ans symbol reads the same answer.
+    EXPECT_EQ(Eval(N(TAG_PLUS, {Sym("ans"), Int("1")})), "13");
+}
+
+TEST_F(UserFunctionTest, CallsBindTheirArguments) {
+    const std::string folder = CurrentFolder();
+    unsigned char record[8] = {};
+    int position = 0;
+    ASSERT_EQ(InterMediate_ConvertMacro(folder.c_str(), "f", "x^2", "x", record, &position), 0);
+    ASSERT_EQ(InterMediate_ConvertMacro(folder.c_str(), "h", "h(x)+1", "x", record, &position), 0);
+    ASSERT_EQ(InterMediate_ConvertMacro(folder.c_str(), "s", "x+y", "x,y", record, &position), 0);
+    auto call = [](const char* name, std::initializer_list<alg_expr_node*> args) {
+        return Eval(alg_function_from_name(name, Args(args)));
+    };
+    EXPECT_EQ(call("f", {Int("3")}), "9");
+    EXPECT_EQ(call("f", {Sym("x")}), "(^ x 2)");
+    // Arguments bind at once, so swapped names do not capture each other.
+    EXPECT_EQ(call("s", {Sym("y"), Sym("x")}), "(+ y x)");
+    EXPECT_EQ(call("s", {Int("1")}), "(err 45)");
+    // No such variable: the call stays, final.
+    alg_expr_node* g = alg_evaluate(alg_function_from_name("g", Args({Int("3")})));
+    EXPECT_EQ(Text(g), "(#255 g (list 3))");
+    EXPECT_TRUE(alg_is_final(g));
+    alg_delete(g);
+    // A body that calls itself.
+    EXPECT_EQ(call("h", {Int("1")}), "(err 75)");
+    EXPECT_EQ(alg_check_string_protection("h"), 0);
+    // A stored list cannot be called.
+    Store("lst", N(TAG_LIST, {Int("1")}));
+    EXPECT_EQ(call("lst", {Int("1")}), "(err 68)");
+}
