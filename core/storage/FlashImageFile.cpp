@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/launcher/RegistInitializeNewDefaults.h"
 #include "apps/launcher/SystemDataRegistry.h"
 #include "apps/system/SetupFlagsReload.h"
 #include "core/QDStringFunctions.h"
@@ -269,6 +270,7 @@ void FlashFileSystem::CommitBlock(unsigned char* block) {
     mcsBlock = block;
     {
         VqdActiveBlock active(mcsBlock);
+        RegistInitializeNewDefaults();
         UpdateHistory();
     }
     if (wasActive) {
