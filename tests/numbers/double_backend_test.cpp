@@ -447,7 +447,8 @@ TEST_F(DoubleMode, PowerRules) {
         {"1", "-inf", "1"},    {"3", "-inf", "0"},    {"0.5", "-inf", "+inf"},
         {"-0.5", "-inf", "undef"}, {"-3", "-inf", "0"},
         {"+inf", "2", "+inf"}, {"+inf", "-2", "0"},
-        {"-inf", "-2", "0"},   {"-inf", "2.5", "err16"}, // rule 3 comes first {"-inf", "3", "-inf"}, {"-inf", "4", "+inf"},
+        {"-inf", "-2", "0"},   {"-inf", "2.5", "err16"}, // rule 3 comes first
+        {"-inf", "3", "-inf"}, {"-inf", "4", "+inf"},
         {"10", "400", "+inf"},
     });
 }
