@@ -49,4 +49,42 @@ TEST(BcdProbeDisplay, TextsAsHexBytes) {
     EXPECT_EQ(runDisplayProbe(input).toStdString(), expected.toStdString());
 }
 
+// The plus-flag forms, the 0 forms, the shared steps and the decimal text of
+// the double-precision mode are reachable too.
+TEST(BcdProbeDisplay, EveryFormatterAndTextConversion) {
+    const QString input = QStringLiteral(
+        "QD_Norm_Main 025000000000000000000010 2 1\n"         // +2.5
+        "QD_digit_Main 031415926535800000000010 9 3 0 1\n"    // +pi in width 9
+        "QD_dms_Main 012500000000000000000110 1\n"            // +12.5 degrees
+        "QD_mark_OBC 400000000000000000000010 1\n"            // +inf
+        "QD_Norm0_CMP 020000000000000000000010010000000000000000000060 1\n" // 2 - i
+        "QD_digit0_ARG 010000000000000000000010010000000000000000000010 9 3 0 0\n"
+        "QD_dms0_CBC 012500000000000000000110050000000000000000009959\n"    // 12.5 - 0.5i
+        "QD_analyze_OBC 050000000000000000009859\n"           // -0.05
+        "QD_makedat_OBC 012500000000000000000110 1 4 2 0\n"   // 12.5, Fix mode
+        "QD_makexp_OBC -5\n"
+        "Cal_dms_Main 012500000000000000000110\n"
+        "Cal_toascii_OBC 012345000000000000000410\n"          // 12345
+        "Cal_asciito_OBC 25 2 1\n"                            // -25
+        "Cal_asciito_OBC2 0 5 0\n"
+        "Cal_asciito_OBC 2a 2 1\n");
+    const QString expected = QStringLiteral(
+        "2B322E35 1\n"
+        "2B332E313431353932 1\n"
+        "ECEA3132EE063330273030EE2E 1\n"
+        "2BEE05 1\n"
+        "32ECEBEE01 1\n"
+        "312E343134323133EE8F 1\n"
+        "3132EE063330273030EE2EECEB30EE063330273030EE2EEE01 1\n"
+        "0 -2 1 500000000000000\n"
+        "31322E3530 1\n"
+        "EE03ECEB35 1\n"
+        "012000000000000000000110 030000000000000000000110 050000000000000000009709 1\n"
+        "312E32333435303030303030303030304534 0\n"
+        "025000000000000000000160 0\n"
+        "00000000000000000000000000000000 0\n"
+        "error bad operand 1: 2a\n");
+    EXPECT_EQ(runDisplayProbe(input).toStdString(), expected.toStdString());
+}
+
 } // namespace bcd_probe_display_test

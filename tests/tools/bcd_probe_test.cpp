@@ -100,4 +100,20 @@ TEST(BcdProbe, ElementaryComplexAndCopyRows) {
     EXPECT_EQ(runProbe(input).toStdString(), expected.toStdString());
 }
 
+// Decimal to fraction prints the integer part, the numerator and the
+// denominator, then the return value.
+TEST(BcdProbe, DecimalFractionRows) {
+    const QString input = QStringLiteral(
+        "Cal_decfrac_OBC 027500000000000000000010\n"         // 2.75
+        "Cal_decfrac_OBC2 012345678900000000009909 3\n"      // 0.123456789, denominator below 1000
+        "Cal_decfrac_OBC_core 015000000000000000000010 10\n" // 1.5
+        "Cal_decfrac_OBC 015000000000000000000010 2\n");
+    const QString expected = QStringLiteral(
+        "020000000000000000000010 030000000000000000000010 040000000000000000000010 0\n"
+        "000000000000000000000000 010000000000000000000110 081000000000000000000110 0\n"
+        "010000000000000000000010 010000000000000000000010 020000000000000000000010 0\n"
+        "error expected 1 operands, got 2\n");
+    EXPECT_EQ(runProbe(input).toStdString(), expected.toStdString());
+}
+
 } // namespace bcd_probe_test

@@ -5,12 +5,41 @@
 #include "ProbeDisplay.h"
 #include "ProbeInvoke.h"
 #include "kernel/Cpy.h"
+#include "kernel/DecimalFraction.h"
 #include "numbers/Cal.h"
 #include "numbers/Primitives.h"
 
 namespace probe {
 
 namespace {
+
+// Decimal to fraction: <obcd> [<limit>]; prints the integer part, the
+// numerator, the denominator and the return value.
+template <typename Call>
+std::string probeFractionOf(const std::vector<std::string>& ops, size_t count, Call call) {
+    if (ops.size() != count)
+        return "error expected " + std::to_string(count) + " operands, got " + std::to_string(ops.size());
+    obcd x{}, num{}, den{};
+    if (!parseHexBytes(ops[0], x.b, sizeof x.b))
+        return "error bad operand 1: " + ops[0];
+    long long limit = 0;
+    if (count == 2 && !parseDecimal(ops[1], -1000, 1000, limit))
+        return "error bad operand 2: " + ops[1];
+    const uint16_t rc = call(&x, &num, &den, static_cast<int>(limit));
+    return hexOfBytes(x.b, sizeof x.b) + " " + hexOfBytes(num.b, sizeof num.b) + " " + hexOfBytes(den.b, sizeof den.b) +
+           " " + std::to_string(rc);
+}
+
+std::string probeDecfrac(const std::vector<std::string>& ops) {
+    return probeFractionOf(ops, 1, [](obcd* x, obcd* n, obcd* d, int) { return Cal_decfrac_OBC(x, n, d); });
+}
+std::string probeDecfrac2(const std::vector<std::string>& ops) {
+    return probeFractionOf(ops, 2, Cal_decfrac_OBC2);
+}
+std::string probeDecfracCore(const std::vector<std::string>& ops) {
+    return probeFractionOf(ops, 2, Cal_decfrac_OBC_core);
+}
+
 const ProbeEntry kProbeTable[] = {
     // Number mode.
     QD_PROBE(alg_set_obcd_mode),
@@ -172,6 +201,11 @@ const ProbeEntry kProbeTable[] = {
 
     // Copy: prints the destination.
     QD_PROBE(cpy),
+
+    // Decimal to fraction: integer part, numerator, denominator, return value.
+    ProbeEntry{"Cal_decfrac_OBC", probeDecfrac},
+    ProbeEntry{"Cal_decfrac_OBC2", probeDecfrac2},
+    ProbeEntry{"Cal_decfrac_OBC_core", probeDecfracCore},
 };
 } // namespace
 
