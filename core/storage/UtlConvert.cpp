@@ -433,7 +433,6 @@ int UtlConvertVariable(const void* folder, const void* name, void* data, int typ
 }
 
 int UtlConvertMCSFolder(MCSFolderRecord* record, int direction) {
-    QDBreakCheckDisable noBreak;
     unsigned char* blk = mcs::block();
     const int n = blk ? folderNumberOf(blk, record) : 0;
     if (!n)
@@ -447,7 +446,6 @@ int UtlConvertMCSFolder(MCSFolderRecord* record, int direction) {
 }
 
 int UtlConvertMCSFolder2(MCSFolderRecord* record, uint32_t first, uint32_t end, void* data, int direction) {
-    QDBreakCheckDisable noBreak;
     unsigned char* blk = mcs::block();
     const int n = blk ? folderNumberOf(blk, record) : 0;
     auto* d = static_cast<unsigned char*>(data);
@@ -465,7 +463,6 @@ int UtlConvertMCSFolder2(MCSFolderRecord* record, uint32_t first, uint32_t end, 
 }
 
 int UtlConvertMCS(unsigned char* block, int direction) {
-    QDBreakCheckDisable noBreak;
     if (!block)
         return mcs::kErrInconsistent;
     bool ok = true;
