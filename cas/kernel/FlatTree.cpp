@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -260,6 +261,7 @@ unsigned char* alg_serialize_rest(const alg_expr_node* node, unsigned char* out,
 
 unsigned char* alg_serialize_expression(alg_expr_node* node, unsigned char* out, unsigned char* end) {
     if (!node) return out;
+    CASBreakCheck0();
     FlatDepth depth;
     alg_reset_length(node);
     out = alg_serialize_node(node, out, end);
@@ -349,6 +351,7 @@ void alg_unserialize_rest(alg_expr_node* node, int count, const unsigned char** 
 }
 
 alg_expr_node* alg_unserialize_expression(const unsigned char** cursor, const unsigned char* end) {
+    CASBreakCheck0();
     FlatDepth depth;
     alg_expr_node* n = alg_unserialize_node(cursor, end);
     // Leaf counts follow from their payload; counts that say otherwise are

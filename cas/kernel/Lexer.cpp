@@ -1,0 +1,377 @@
+#include "cas/kernel/Lexer.h"
+
+#include <cstring>
+
+#include "cas/kernel/BcdReals.h"
+#include "cas/kernel/BigInt.h"
+#include "cas/kernel/CasHeap.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/grammar/CasGrammar.h"
+
+namespace {
+
+constexpr int lx_end = -1;
+constexpr int lx_autoclose_byte = 0x03;
+constexpr int lx_token_limit = CAS_TOKEN_BUFFER_SIZE - 1;
+
+CasParseState& lx_st() { return g_cas.parse; }
+
+bool lx_is_lead(int c) { return c >= 0xE0; }
+bool lx_is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool lx_is_digit(int c) { return c >= '0' && c <= '9'; }
+// Leads of the 2-byte codes that may stand in names: constants and symbols
+// (E4), letters and signs (EC to EE).
+bool lx_is_name_lead(int c) { return c == 0xE4 || (c >= 0xEC && c <= 0xEE); }
+
+// Bytes come back from the scanner's hold-back buffer first.
+int lx_next() {
+    CasParseState& s = lx_st();
+    if (s.sbufCount > 0) return static_cast<unsigned char>(s.yySbuf[--s.sbufCount]);
+    return parser_getc();
+}
+
+// Gives a byte back; bytes come again in the reverse order of giving back.
+void lx_back(int c) {
+    CasParseState& s = lx_st();
+    if (c == lx_end || !s.yySbuf || s.sbufCount >= CAS_TOKEN_BUFFER_SIZE) return;
+    s.yySbuf[s.sbufCount++] = static_cast<char>(c);
+}
+
+void lx_put(int c) {
+    CasParseState& s = lx_st();
+    if (s.yyleng >= lx_token_limit) do_error(4);
+    s.yytext[s.yyleng++] = static_cast<char>(c);
+    s.yytext[s.yyleng] = 0;
+}
+
+void lx_unput_last(int n) {
+    CasParseState& s = lx_st();
+    for (int i = 0; i < n; ++i) lx_back(static_cast<unsigned char>(s.yytext[--s.yyleng]));
+    s.yytext[s.yyleng] = 0;
+}
+
+int lx_token(int token) {
+    yylval = YYSTYPE{};
+    return token;
+}
+
+int lx_node_token(int token, alg_expr_node* node) {
+    const CasNodeValue value{node, 1};
+    switch (token) {
+    case TOK_CONSTANT: yylval.TOK_CONSTANT = value; break;
+    case TOK_STRING: yylval.TOK_STRING = value; break;
+    case TOK_REAL: yylval.TOK_REAL = value; break;
+    default: yylval.TOK_INTEGER = value; break;
+    }
+    return token;
+}
+
+bool lx_is_name_char(int c) { return lx_is_letter(c) || lx_is_digit(c) || c == '_' || lx_is_name_lead(c); }
+
+// Reads the rest of a name whose first character is in yytext.
+int lx_name() {
+    for (;;) {
+        const int c = lx_next();
+        if (lx_is_letter(c) || lx_is_digit(c) || c == '_') {
+            lx_put(c);
+            continue;
+        }
+        if (lx_is_name_lead(c)) {
+            const int d = lx_next();
+            if (d == lx_end) {
+                yyerror();
+                break;
+            }
+            lx_put(c);
+            lx_put(d);
+            continue;
+        }
+        lx_back(c);
+        break;
+    }
+    CasNameValue name{};
+    std::strncpy(name.text, lx_st().yytext, CAS_TOKEN_NAME_MAX);
+    yylval.TOK_NAME = name;
+    return TOK_NAME;
+}
+
+int lx_read_digits() {
+    int n = 0;
+    for (;;) {
+        const int c = lx_next();
+        if (!lx_is_digit(c)) {
+            lx_back(c);
+            return n;
+        }
+        lx_put(c);
+        ++n;
+    }
+}
+
+// An exponent (E4 04, an optional sign, digits) after a mantissa; given
+// back whole when no digit follows.
+bool lx_exponent() {
+    const int c = lx_next();
+    if (c != 0xE4) {
+        lx_back(c);
+        return false;
+    }
+    const int d = lx_next();
+    if (d != 0x04) {
+        lx_back(d);
+        lx_back(c);
+        return false;
+    }
+    lx_put(c);
+    lx_put(d);
+    int taken = 2;
+    const int sign = lx_next();
+    if (sign == '+' || sign == '-') {
+        lx_put(sign);
+        ++taken;
+    } else {
+        lx_back(sign);
+    }
+    if (lx_read_digits() > 0) return true;
+    lx_unput_last(taken);
+    return false;
+}
+
+// A number whose first byte (a digit or '.') is in yytext; 0 for a lone '.'.
+int lx_number(int first) {
+    bool real = false;
+    if (first == '.') {
+        if (lx_read_digits() == 0) {
+            yyerror();
+            return 0;
+        }
+        real = true;
+    } else {
+        lx_read_digits();
+        const int c = lx_next();
+        if (c == '.') {
+            lx_put(c);
+            lx_read_digits();
+            real = true;
+        } else {
+            lx_back(c);
+        }
+    }
+    if (lx_exponent()) real = true;
+    const char* text = lx_st().yytext;
+    if (!real) return lx_node_token(TOK_INTEGER, exCreateInteger(ip_integer_from_cstring(text)));
+    const obcd value = real_from_string(text);
+    if (real_is_integer(value)) return lx_node_token(TOK_INTEGER, exCreateInteger(ip_integer_from_real(value)));
+    return lx_node_token(TOK_REAL, exCreateReal(value));
+}
+
+// A string whose opening quote is in yytext; 0 when the text ends first.
+int lx_string() {
+    const bool escapes = get_lite_parse_flag() != 2;
+    for (;;) {
+        const int c = lx_next();
+        if (c == lx_end) {
+            yyerror();
+            return 0;
+        }
+        lx_put(c);
+        if (c == '"') break;
+        if ((c == '\\' && escapes) || lx_is_lead(c)) {
+            const int d = lx_next();
+            if (d == lx_end) {
+                yyerror();
+                return 0;
+            }
+            lx_put(d);
+        }
+    }
+    return lx_node_token(TOK_STRING, exCreateString(lx_st().yytext));
+}
+
+alg_expr_node* lx_constant(int code) {
+    switch (code) {
+    case 0x01: return alg_infinity();
+    case 0x02: return alg_pi();
+    case 0x03: return alg_e();
+    case 0x05: return alg_i();
+    default: return alg_create_error_node(251);
+    }
+}
+
+int lx_operator_code(int d) {
+    switch (d) {
+    case 0x01: return TOK_GE;
+    case 0x02: return TOK_LE;
+    case 0x03: return TOK_NE;
+    case 0x04: return TOK_AND;
+    case 0x05: return TOK_OR;
+    case 0x06: return TOK_XOR;
+    case 0x07: return TOK_DEGREE;
+    case 0x08: return TOK_RADIAN;
+    case 0x09: return TOK_STORE;
+    case 0x0A: return TOK_MARK_E00A;
+    case 0x0B: return TOK_PLUSMINUS;
+    default: return 0;
+    }
+}
+
+int lx_code_token(int c, int d) {
+    yylval.TOK_CODE_NAME = static_cast<unsigned>(c << 8 | d);
+    return TOK_CODE_NAME;
+}
+
+// A 2-byte code whose lead is in yytext; 0 when it is no token (the error
+// is recorded).
+int lx_code(int c) {
+    const int d = lx_next();
+    if (d == lx_end) {
+        yyerror();
+        return 0;
+    }
+    lx_put(d);
+    if (lx_is_name_lead(c)) {
+        const bool constant = c == 0xE4 && (d == 0x01 || d == 0x02 || d == 0x03 || d == 0x05 || d == 0x08);
+        if (constant) {
+            // A constant followed by name characters is part of a name.
+            const int e = lx_next();
+            lx_back(e);
+            if (!lx_is_name_char(e)) return lx_node_token(TOK_CONSTANT, lx_constant(d));
+        }
+        return lx_name();
+    }
+    if (c == 0xE0) {
+        if (const int op = lx_operator_code(d)) return lx_token(op);
+        if (d >= 0x0C && d <= 0xFE) return lx_code_token(c, d);
+    } else if (c == 0xE1) {
+        return lx_code_token(c, d);
+    }
+    yyerror();
+    return 0;
+}
+
+} // namespace
+
+int parser_getc() {
+    CasParseState& s = lx_st();
+    if (!s.textPos) return lx_end;
+    if (s.endStage == 0) {
+        const int c = static_cast<unsigned char>(*s.textPos);
+        // The zero byte always ends the text, even where a 2-byte code or a
+        // backslash wanted one more byte; 0x01 and 0x02 end it unless they
+        // are the second byte of a code.
+        const bool plain = !s.twoByteChar && !s.escapeNext;
+        if (c == 0 || (plain && (c == 0x01 || c == 0x02))) {
+            s.endStage = 1;
+        } else {
+            ++s.textPos;
+            ++g_cas.errors.charPos;
+            if (!plain) {
+                s.twoByteChar = 0;
+                s.escapeNext = 0;
+            } else if (lx_is_lead(c)) {
+                s.twoByteChar = 1;
+            } else if (s.inString && c == '\\' && get_lite_parse_flag() != 2) {
+                s.escapeNext = 1;
+            } else if (c == '"') {
+                s.inString = !s.inString;
+            } else if (!s.inString && (c == '(' || c == '[' || c == '{')) {
+                ++g_cas.errors.parcount;
+            } else if (!s.inString && (c == ')' || c == ']' || c == '}')) {
+                --g_cas.errors.parcount;
+            }
+            return c;
+        }
+    }
+    if (s.endStage == 1) {
+        if (g_cas.errors.parcount > 0) {
+            --g_cas.errors.parcount;
+            return lx_autoclose_byte;
+        }
+        s.endStage = 2;
+        return ';';
+    }
+    s.endStage = 3;
+    return lx_end;
+}
+
+void parser_set_text(const char* text) {
+    CasParseState& s = lx_st();
+    s.textStart = text;
+    s.textPos = text;
+    s.inString = 0;
+    s.endStage = 0;
+    s.twoByteChar = 0;
+    s.escapeNext = 0;
+}
+
+void yy_reset() {
+    CasParseState& s = lx_st();
+    s.sbufCount = 0;
+    s.yyleng = 0;
+    if (s.yytext) s.yytext[0] = 0;
+}
+
+void alg_lexer_begin() {
+    CasParseState& s = lx_st();
+    s.yytext = static_cast<char*>(do_malloc(CAS_TOKEN_BUFFER_SIZE));
+    s.yySbuf = static_cast<char*>(do_malloc(CAS_TOKEN_BUFFER_SIZE));
+    yy_reset();
+}
+
+void alg_lexer_end() {
+    CasParseState& s = lx_st();
+    if (s.yytext) do_free(s.yytext);
+    if (s.yySbuf) do_free(s.yySbuf);
+    s.yytext = nullptr;
+    s.yySbuf = nullptr;
+    s.yyleng = 0;
+    s.sbufCount = 0;
+}
+
+int yylex() {
+    CasParseState& s = lx_st();
+    for (;;) {
+        s.yyleng = 0;
+        s.yytext[0] = 0;
+        const int c = lx_next();
+        if (c == lx_end) return lx_token(0);
+        lx_put(c);
+        if (c == ' ') {
+            int more;
+            while ((more = lx_next()) == ' ') {
+            }
+            lx_back(more);
+            continue;
+        }
+        if (c == 0x0A) continue;
+        if (c == lx_autoclose_byte) return lx_token(TOK_AUTOCLOSE);
+        if (c == '"') {
+            if (const int t = lx_string()) return t;
+            continue;
+        }
+        if (lx_is_digit(c) || c == '.') {
+            if (const int t = lx_number(c)) return t;
+            continue;
+        }
+        if (lx_is_letter(c) || c == '_') return lx_name();
+        if (lx_is_lead(c)) {
+            if (const int t = lx_code(c)) return t;
+            continue;
+        }
+        switch (c) {
+        case '#': case '(': case ')': case '*': case '+': case ',': case '-': case '/': case ';':
+        case '<': case '=': case '>': case '[': case '\\': case ']': case '^': case '{': case '}':
+            return lx_token(c);
+        case '!': return lx_token(TOK_FACTORIAL);
+        case '%': return lx_token(TOK_PERCENT);
+        case '|': return lx_token(TOK_WITH);
+        case '\'': return lx_token(TOK_PRIME);
+        default:
+            yyerror();
+            continue;
+        }
+    }
+}

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apps/system/SetupFlags.h"
+#include "cas/kernel/CasStrings.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Parser.h"
+#include "cas/support/ParseFixture.h"
+#include "mathedit/intermediate/InterMediateConvert.h"
+
+using namespace castest;
+
+namespace {
+
+const std::string kExp = "\xE4\x04";  // exponent mark
+
+class ParserTest : public CasTest {
+protected:
+    void SetUp() override {
+        CasTest::SetUp();
+        savedResultMode = alg_get_result_mode();
+        alg_set_result_mode(0);
+    }
+    void TearDown() override {
+        alg_set_result_mode(savedResultMode);
+        set_complex_result_ok(1);
+        alg_set_variablereal(0);
+        CasTest::TearDown();
+    }
+    static std::string Real(const char* text) { return bcdtest::T(bcdtest::X(text)); }
+    int savedResultMode = 0;
+};
+
+TEST_F(ParserTest, BracketsLeftOpenCloseAtTheEnd) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"sin(x", "sin(x)"}, {"{1,2", "{1,2}"}, {"((a", "((a))"}, {"[1,2", "[1,2]"}, {"f(g(x", "f(g(x))"}};
+    for (const auto& [open, closed] : pairs) {
+        const ParseResult a = Parse(open), b = Parse(closed);
+        EXPECT_EQ(a.code, 0) << open;
+        EXPECT_EQ(a.tree, b.tree) << open;
+    }
+    EXPECT_EQ(Parse("((a").tree, "a");
+    EXPECT_EQ(Parse("(a))").code, 2);
+}
+
+TEST_F(ParserTest, StatementsAndEmptyText) {
+    EXPECT_EQ(Parse("a;b").tree, "b");
+    for (const char* text : {"", "a;", ";"}) {
+        const ParseResult r = Parse(text);
+        EXPECT_EQ(r.code, 2) << text;
+        EXPECT_EQ(r.tree, "null") << text;
+        EXPECT_EQ(r.raised, 0) << text;
+    }
+}
+
+TEST_F(ParserTest, ShapesAndPrecedence) {
+    struct Case {
+        const char* text;
+        int lite;
+        const char* tree;
+    };
+    const Case cases[] = {
+        {"-2^2", 0, "(* -1 (^ 2 2))"},
+        {"-2^2", 1, "(#120 (^ 2 2))"},
+        {"2^-3*4", 0, "(* (^ 2 -3) 4)"},
+        {"a=b\xE0\x04" "c<d\xE0\x05" "e", 0, "(#76 (#75 (#70 a b) (#71 c d)) e)"},
+        {"x=1\xE0\x05y=2\xE0\x04z=3", 0, "(#76 (#70 x 1) (#75 (#70 y 2) (#70 z 3)))"},
+        {"a\xE0\x06" "b\xE0\x05" "c", 0, "(#76 (#78 a b) c)"},
+        {"a^b^c", 0, "(^ a (^ b c))"},
+        {"2^3!", 0, "(^ 2 (#33 3))"},
+        {"-a*b", 0, "(* -1 a b)"},
+        {"-a*b", 1, "(* (#120 a) b)"},
+        {"a+b*c", 0, "(+ a (* b c))"},
+        {"a-b-c", 0, "(+ a (* -1 b) (* -1 c))"},
+        {"a<b<c", 0, "(#71 (#71 a b) c)"},
+        {"x'''", 0, "(#95 x)"},
+        // The first derivative of the third: no symbol to differentiate.
+        {"x''''", 0, "(err 2)"},
+        {"f'(3)", 0, "(#255 (#93 f) (list 3))"},
+        {"2'", 0, "(err 2)"},
+        {"3%", 0, "(#198 3)"},
+        {"30\xE0\x07", 0, "(#184 30)"},
+        {"x\xE0\x0B" "1", 0, "(#247 x 1)"},
+        {"\xE0\x0B" "x", 0, "(#247 x)"},
+        {"+x", 0, "x"},
+        {"a|x=1", 0, "(#117 (#79 (#116 a x) (#70 x 1)) x)"},
+        {"a|x=1", 1, "(#79 a (#70 x 1))"},
+        {"a\n+b", 0, "(+ a b)"},
+        {"a  +   b", 0, "(+ a b)"},
+        {"{}", 0, "(list)"},
+        {"f()", 0, "(#255 f (list))"},
+    };
+    for (const Case& c : cases) {
+        const ParseResult r = Parse(c.text, c.lite);
+        EXPECT_EQ(r.code, 0) << c.text;
+        EXPECT_EQ(r.tree, c.tree) << c.text;
+    }
+}
+
+TEST_F(ParserTest, Numbers) {
+    EXPECT_EQ(Parse("1.5" + kExp + "-3").tree, Real("1.5E-3"));
+    EXPECT_EQ(Parse("1" + kExp + "5").tree, "100000");
+    EXPECT_EQ(Parse("2.0").tree, "2");
+    EXPECT_EQ(Parse("2.").tree, "2");
+    EXPECT_EQ(Parse("2.5").tree, Real("2.5"));
+    EXPECT_EQ(Parse(".5").tree, Real("0.5"));
+    EXPECT_EQ(Parse("007").tree, "7");
+    EXPECT_EQ(Parse("123456789012345678901234567890").tree, "123456789012345678901234567890");
+    // The mark without digits is no exponent: an integer, then a name.
+    EXPECT_EQ(Parse("1" + kExp).code, 2);
+    EXPECT_EQ(Parse("1" + kExp + "-").code, 2);
+    EXPECT_EQ(Parse(".").code, 2);
+}
+
+TEST_F(ParserTest, SubtractionDivisionAndRelations) {
+    struct Case {
+        const char* text;
+        int lite;
+        const char* tree;
+    };
+    const Case cases[] = {
+        {"a-3", 0, "(+ a -3)"},
+        {"a-2*x", 0, "(+ a (* -2 x))"},
+        {"a-2*x", 1, "(+ a (* -2 x))"},
+        {"a-(-3)", 0, "(+ a 3)"},
+        {"a-b", 1, "(#121 a b)"},
+        {"a-0", 1, "(#121 a 0)"},
+        {"a-0", 0, "(+ a 0)"},
+        {"6/4", 0, "6/4"},
+        {"x*3/4", 0, "(* x 3/4)"},
+        {"x/y", 0, "(#122 x y)"},
+        {"x/[1,2]", 0, "(* x (^ (#129 (#129 1 2)) -1))"},
+        {"x/[1,2]", 1, "(#122 x (#129 (#129 1 2)))"},
+        {"a=b=c", 0, "(err 2)"},
+        {"a<b\xE0\x02" "c", 0, "(#73 (#71 a b) c)"},
+        {"a<b>c", 0, "(err 2)"},
+        {"a>b\xE0\x01" "c", 0, "(#74 (#72 a b) c)"},
+        {"a\xE0\x03" "b<c", 0, "(#71 (#174 a b) c)"},
+    };
+    for (const Case& c : cases) {
+        const ParseResult r = Parse(c.text, c.lite);
+        EXPECT_EQ(r.code, 0) << c.text;
+        EXPECT_EQ(r.tree, c.tree) << c.text;
+    }
+}
+
+TEST_F(ParserTest, Matrices) {
+    EXPECT_EQ(Parse("[1,2,3]").tree, "(#129 (#129 1 2 3))");
+    EXPECT_EQ(Parse("[[1,2],[3,4]]").tree, "(#129 (#129 1 2) (#129 3 4))");
+    EXPECT_EQ(Parse("{[1,2]}").tree, "(list (#129 (#129 1 2)))");
+    EXPECT_EQ(Parse("[[1,2],[3]]").tree, "(err 9)");
+    EXPECT_EQ(Parse("[[1,2],3]").tree, "(err 43)");
+    EXPECT_EQ(Parse("[1,{2}]").tree, "(err 43)");
+    EXPECT_EQ(Parse("[[[1]]]").tree, "(err 43)");
+}
+
+TEST_F(ParserTest, NamesAndConstants) {
+    struct Case {
+        std::string text;
+        std::string tree;
+    };
+    const Case cases[] = {
+        {"abcdefgh", "abcdefgh"},
+        {"abcdefghi", "(err 2)"},
+        {"abcdefghijklmnopq", "(err 2)"},
+        {"a_1", "a_1"},
+        {"\xE4\x02", "pi"},
+        {"\xE4\x03", "e"},
+        {"\xE4\x01", TextFree(alg_infinity())},
+        {"\xE4\x08", "(err 251)"},
+        {"\xE4\x0A", "(err 291)"},
+        {"\xE4\x09", "(err 18)"},
+        {"\xE4\x06", "(err 297)"},
+        {"\xE4\x07", "(err 296)"},
+        {"Identity", "(err 291)"},
+        {"TRUE", "(err 296)"},
+        {"ans", "(#43)"},
+        {"\xE4\x02x", "\xE4\x02x"},
+        {"\xEC\x41", "\xEC\x41"},
+        {"\xE0\x40", "\xE0\x40"},
+        {"abcdefghi\\x", "(err 2)"},
+        {"a[1]", "(#166 a 1)"},
+        {"a[1,2]", "(#166 a 1 2)"},
+        {"a[1,2,3]", "(err 2)"},
+        {"ans[1]", "(err 2)"},
+    };
+    for (const Case& c : cases) {
+        const ParseResult r = Parse(c.text);
+        EXPECT_EQ(r.code, 0) << c.text;
+        EXPECT_EQ(r.tree, c.tree) << c.text;
+    }
+}
+
+TEST_F(ParserTest, EntryLineKeepsFolderNamesForTheInterpreter) {
+    EXPECT_EQ(Parse("main\\a", 2).tree, "(#213 \"main\\a\")");
+    EXPECT_EQ(Parse("#s", 2).tree, "(#213 \"#s\")");
+    EXPECT_EQ(Parse("main\\m[2]", 2).tree, "(#166 (#213 \"main\\m\") 2)");
+    EXPECT_EQ(Parse("main\\f(1)", 0).tree, "(#255 (#213 \"main\\f\") (list 1))");
+    EXPECT_EQ(Parse("abcdefghi\\f(1)", 0).tree, "(err 2)");
+}
+
+TEST_F(ParserTest, SyntaxErrorsGiveTheFirstPosition) {
+    struct Case {
+        std::string text;
+        int position;
+    };
+    const Case cases[] = {
+        {"a+$b", 3}, {"a b", 3}, {"$+$", 1}, {"a+\xE2\x01", 4}, {"1+", 2}, {"a**b", 3},
+    };
+    for (const Case& c : cases) {
+        const ParseResult r = Parse(c.text);
+        EXPECT_EQ(r.code, 2) << c.text;
+        EXPECT_EQ(r.position, c.position) << c.text;
+        EXPECT_EQ(r.tree, "null") << c.text;
+    }
+}
+
+TEST_F(ParserTest, TextsThatEndEarlyAreNeverReadPast) {
+    // Each text sits in a block of exactly its size.
+    for (const std::string& text : {std::string("\"abc\\"), std::string("a+\xE1"), std::string("\"ab"),
+                                   std::string("x\xE4"), std::string("\"\xE4")}) {
+        const ParseResult r = Parse(text);
+        EXPECT_EQ(r.code, 2) << Hex(std::vector<uint8_t>(text.begin(), text.end()));
+    }
+    EXPECT_EQ(Parse("\"a\\b\"", 2).tree, "\"a\\b\"");
+    EXPECT_EQ(Parse("\"a(b\"+c").tree, "(+ \"a(b\" c)");
+}
+
+TEST_F(ParserTest, StringsAndEscapedQuotes) {
+    EXPECT_EQ(Parse("\"ab\"").tree, "\"ab\"");
+    EXPECT_EQ(ParseWith(alg_evaluate_parse, "\"a\\\"b\"", 0).tree, "\"a\"b\"");
+    EXPECT_EQ(Parse("\"a\\\"b\"").tree, "\"a\x05" "b\"");
+    EXPECT_EQ(Parse("\"\xE4\"x\"").tree, "\"\xE4\"x\"");
+}
+
+TEST_F(ParserTest, EvaluationParseChecks) {
+    for (const char* text : {"\xE4\x0A", "Identity+1", "move(x,y)", "{1,select(x)}", "cursor(x)"}) {
+        const ParseResult r = ParseWith(alg_evaluate_parse, text, 0);
+        EXPECT_EQ(r.code, 35) << text;
+        EXPECT_EQ(r.position, 0) << text;
+        EXPECT_EQ(r.tree, "null") << text;
+    }
+    // Conversion tags go below the root, and only in the evaluation parse.
+    EXPECT_EQ(ParseWith(alg_evaluate_parse, "a+compToPol(x)", 0).tree, "(+ a x)");
+    EXPECT_EQ(ParseWith(alg_evaluate_parse, "compToPol(x)", 0).tree, "(#169 x)");
+    EXPECT_EQ(ParseWith(alg_assistant_parse, "a+compToPol(x)", 1).tree, "(+ a (#169 x))");
+
+    // Complex numbers only in the complex result mode.
+    EXPECT_EQ(ParseWith(alg_evaluate_parse, "2+\xE4\x05", 0).tree, "(err 17)");
+    EXPECT_EQ(get_complex_result_ok(), 0);
+    EXPECT_EQ(alg_get_variablereal(), 1);
+    alg_set_result_mode(2);
+    EXPECT_EQ(ParseWith(alg_evaluate_parse, "2+\xE4\x05", 0).tree, "(+ 2 (c 0 1))");
+    EXPECT_EQ(get_complex_result_ok(), 1);
+
+    const ParseResult bad = ParseWith(alg_mode_aware_parse, "a+", 0);
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.tree, "(err 2)");
+    const ParseResult tutor = ParseWith(alg_tutor_parse, "a+", 0);
+    EXPECT_EQ(tutor.raised, 2);
+}
+
+TEST_F(ParserTest, NestingDepthIsLimited) {
+    const std::string deep = "x" + std::string(CAS_MAX_TREE_DEPTH, '!');
+    EXPECT_EQ(Parse(deep).raised, 7);
+    const ParseResult fits = Parse("x" + std::string(CAS_MAX_TREE_DEPTH - 1, '!'));
+    EXPECT_EQ(fits.raised, 0);
+    EXPECT_EQ(fits.code, 0);
+
+    EXPECT_EQ(Parse("x" + std::string(3000, '^')).code, 2);
+    std::string tower = "x";
+    for (int i = 0; i < 2 * CAS_MAX_TREE_DEPTH; ++i) tower += "^x";
+    EXPECT_EQ(Parse(tower).raised, 7);
+
+    // Brackets alone add no nesting, and long sums stay flat.
+    EXPECT_EQ(Parse(std::string(5000, '(') + "x").tree, "x");
+    // Stacks that outgrow the CAS heap are reported, not overrun.
+    EXPECT_EQ(Parse(std::string(30000, '(') + "x").raised, 4);
+    std::string sum = "a";
+    for (int i = 0; i < 5000; ++i) sum += "+a";
+    const ParseResult flat = Parse(sum);
+    EXPECT_EQ(flat.raised, 0);
+    EXPECT_EQ(flat.code, 0);
+}
+
+TEST_F(ParserTest, OverlongTokenIsInsufficientMemory) {
+    EXPECT_EQ(Parse(std::string(CAS_CHAR_BUFFER_SIZE + 1, 'a')).raised, 4);
+}
+
+} // namespace
+
+namespace {
+
+// Typed text through the intermediate code, then the evaluation parse.
+std::string ParseTyped(const std::string& typed) {
+    std::vector<char> code(CAS_CHAR_BUFFER_SIZE, 0);
+    int length = 0, position = 0;
+    if (const int e = InterMediate_ConvertLine(typed.c_str(), code.data(), &length, &position))
+        return "conversion " + std::to_string(e);
+    const ParseResult r = ParseWith(alg_evaluate_parse, std::string(code.data(), static_cast<size_t>(length)), 0);
+    return r.code ? "code " + std::to_string(r.code) : r.tree;
+}
+
+TEST_F(ParserTest, TypedTextThroughTheIntermediateCode) {
+    EXPECT_EQ(ParseTyped("2x+sin(x)"), "(+ (* 2 x) (#21 x))");
+    EXPECT_EQ(ParseTyped("a and b or c"), "(#76 (#75 a b) c)");
+    EXPECT_EQ(ParseTyped("diff(x^2,x)|x=3"), "(#117 (#34 (#116 (^ x 2) x) x 1 3) x)");
+    EXPECT_EQ(ParseTyped("Identity"), "code 35");
+}
+
+} // namespace
