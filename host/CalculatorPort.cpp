@@ -11,6 +11,8 @@ namespace {
 class DetachedCalculatorPort final : public CalculatorPort {
 public:
     bool IsInKitIdleFunction() override { return true; }
+    bool EnterPark() override { return true; }
+    void LeavePark() override {}
     bool IsCalcBusy() override { return false; }
     bool IsCalcBusy_2() override { return false; }
     void SendMessage(KitMessage&) override {}
@@ -21,6 +23,7 @@ public:
     void StopTimer() override {}
     void StopController() override {}
     bool IsCalculatorFinished() override { return true; }
+    bool IsCalculatorThreadEnded() override { return true; }
     void FinishCalculator() override { Singleton<QuandrelWindow>::Instance()->AutoSaveSettings(); }
     bool IsCalculatorPausing() override { return false; }
     void ResumeCalculator() override {}

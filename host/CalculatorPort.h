@@ -23,6 +23,11 @@ public:
 
     // Calculator thread and hand-over.
     virtual bool IsInKitIdleFunction() = 0;
+    // Holds the calculator at its idle wait until the matching LeavePark
+    // (calls nest on one thread); true when it is parked there, so that the
+    // calling thread may use calculator objects. Use ShellParkScope.
+    virtual bool EnterPark() = 0;
+    virtual void LeavePark() = 0;
     virtual bool IsCalcBusy() = 0;
     virtual bool IsCalcBusy_2() = 0;
     // Posts through the queue and wakes the calculator.
@@ -38,7 +43,11 @@ public:
     // Ends the program when no calculation runs.
     virtual void StopController() = 0;
     virtual bool IsCalculatorFinished() = 0;
+    // Quits the calculator thread, waiting for it, and saves the window
+    // settings.
     virtual void FinishCalculator() = 0;
+    // No calculator thread runs: none was started, or it has ended.
+    virtual bool IsCalculatorThreadEnded() = 0;
     virtual bool IsCalculatorPausing() = 0;
     virtual void ResumeCalculator() = 0;
     virtual void ExitCalculator() = 0;
@@ -86,3 +95,21 @@ public:
 CalculatorPort& TheCalculatorPort();
 // Installs port (not owned); null puts the detached port back.
 void InstallCalculatorPort(CalculatorPort* port);
+
+// The shell's hold on a parked calculator: toolkit objects (the
+// presentation manager, the screen, their things) are touched from the
+// desktop thread only inside a scope that found the calculator parked.
+// A scope that did not find it parked posts nothing and sends nothing
+// before it ends: the working calculator may be waiting for the hold.
+class ShellParkScope {
+public:
+    ShellParkScope() : port(TheCalculatorPort()), parked(port.EnterPark()) {}
+    ~ShellParkScope() { port.LeavePark(); }
+    ShellParkScope(const ShellParkScope&) = delete;
+    ShellParkScope& operator=(const ShellParkScope&) = delete;
+    bool Parked() const { return parked; }
+
+private:
+    CalculatorPort& port;
+    bool parked;
+};

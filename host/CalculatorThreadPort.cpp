@@ -18,6 +18,8 @@
 // frame without those parts does.
 
 bool CalculatorThreadPort::IsInKitIdleFunction() { return ::IsInKitIdleFunction() != 0; }
+bool CalculatorThreadPort::EnterPark() { return QD_EnterPark(); }
+void CalculatorThreadPort::LeavePark() { QD_LeavePark(); }
 bool CalculatorThreadPort::IsCalcBusy() { return TheCalculatorController().IsCalcBusy(); }
 bool CalculatorThreadPort::IsCalcBusy_2() { return TheCalculatorController().IsCalcBusy_2(); }
 void CalculatorThreadPort::SendMessage(KitMessage& m) { TheCalculatorUtilizer().SendMessage(m); }
@@ -31,6 +33,7 @@ void CalculatorThreadPort::StopTimer() { TheCalculatorController().StopTimer(); 
 void CalculatorThreadPort::StopController() { TheCalculatorController().Stop(); }
 bool CalculatorThreadPort::IsCalculatorFinished() { return TheCalculatorController().IsFinished(); }
 void CalculatorThreadPort::FinishCalculator() { TheCalculatorController().FinishCalculator(); }
+bool CalculatorThreadPort::IsCalculatorThreadEnded() { return !TheCalculatorController().HasThread(); }
 bool CalculatorThreadPort::IsCalculatorPausing() { return TheCalculatorUtilizer().IsCalculatorPausing(); }
 void CalculatorThreadPort::ResumeCalculator() { TheCalculatorUtilizer().ResumeCalculator(); }
 void CalculatorThreadPort::ExitCalculator() { TheCalculatorUtilizer().ExitCalculator(); }

@@ -7,6 +7,8 @@
 class CalculatorThreadPort final : public CalculatorPort {
 public:
     bool IsInKitIdleFunction() override;
+    bool EnterPark() override;
+    void LeavePark() override;
     bool IsCalcBusy() override;
     bool IsCalcBusy_2() override;
     void SendMessage(KitMessage& m) override;
@@ -18,6 +20,7 @@ public:
     void StopController() override;
     bool IsCalculatorFinished() override;
     void FinishCalculator() override;
+    bool IsCalculatorThreadEnded() override;
     bool IsCalculatorPausing() override;
     void ResumeCalculator() override;
     void ExitCalculator() override;

@@ -102,19 +102,10 @@ void CalculatorUtilizer::RemoveQueue() {
 
 // ---- restart and power-off ---------------------------------------------------
 
-// The toolkit counts the quit requests it refuses; a refusal after our post
-// means the pending restart is over.
-void CalculatorUtilizer::ForgetRefusedQuitLocked() {
-    if (restartPending && QD_RestartCancelCount() != cancelsAtPost)
-        restartPending = false;
-}
-
 bool CalculatorUtilizer::PostQuitLocked() {
-    ForgetRefusedQuitLocked();
     if (restartPending)
         return false;
     restartPending = true;
-    cancelsAtPost = QD_RestartCancelCount();
     KitMessage quit(MsgQuit);
     SendMessage(quit);
     return true;
@@ -136,7 +127,6 @@ bool CalculatorUtilizer::ChooseAndRestart(int app) {
     if (app < 0 || app >= kAppCount)
         return false;
     QMutexLocker lock(&stateMutex);
-    ForgetRefusedQuitLocked();
     if (restartPending)
         return false;
     // Chosen before the quit is posted, so the coming run starts it.
@@ -160,14 +150,12 @@ void CalculatorUtilizer::PowerOff() {
 
 bool CalculatorUtilizer::IsRestartPending() {
     QMutexLocker lock(&stateMutex);
-    ForgetRefusedQuitLocked();
     return restartPending;
 }
 
 void CalculatorUtilizer::ResetForStart() {
     QMutexLocker lock(&stateMutex);
     restartPending = true;
-    cancelsAtPost = QD_RestartCancelCount();
 }
 
 // ---- pause and release ---------------------------------------------------------

@@ -39,7 +39,8 @@ public:
 
     // Posts the quit message (type 44) once; true when it posted.
     bool Restart();
-    // Forgets the pending restart, so the next request can post again.
+    // Forgets the pending restart, so the next request can post again (a
+    // new run begins, or the running application refused to quit).
     void CancelRestart();
     // Chooses application app for the next run and posts the quit message,
     // unless a restart is pending or app is outside the table.
@@ -63,14 +64,12 @@ public:
 
 private:
     bool PostQuitLocked();
-    void ForgetRefusedQuitLocked();
     void Deliver(KitThing* receiver, const KitMessage& m);
 
     QMutex stateMutex;
     QMutex sendMutex;
     bool restartPending = true; // under stateMutex
     bool noWake = false;
-    int cancelsAtPost = 0;      // the toolkit's refusal count when the quit was posted
 };
 
 CalculatorUtilizer& TheCalculatorUtilizer();

@@ -82,7 +82,6 @@ void CoreThread::Reload() {
 
 void CoreThread::Start() {
     QD_SetCalculatorThread(true);
-    SetKitIdleHandler(QuandrelKitIdleWait);
 
     int language = QuandrelSettingsInt(kSettingsFile, "App", "Language", 1, true);
     if (language < 0 || language > 4) {

@@ -90,20 +90,16 @@ void QD_SetCalculatorThread(bool on) { tlsCalculatorThread = on; }
 
 bool QD_IsCalculatorThread() { return tlsCalculatorThread; }
 
-CalculatorParkScope::CalculatorParkScope() {
-    if (tlsParkDepth++ == 0) {
+bool QD_EnterPark() {
+    if (tlsParkDepth++ == 0)
         handOver().gIdleMutex.lock();
-        locked = true;
-    }
+    return handOver().isInKitIdleFunction.load() == 1;
 }
 
-CalculatorParkScope::~CalculatorParkScope() {
-    --tlsParkDepth;
-    if (locked)
+void QD_LeavePark() {
+    if (tlsParkDepth > 0 && --tlsParkDepth == 0)
         handOver().gIdleMutex.unlock();
 }
-
-bool CalculatorParkScope::Parked() const { return handOver().isInKitIdleFunction.load() == 1; }
 
 // ---- main memory and flash image -------------------------------------------
 

@@ -53,7 +53,7 @@ int IsQuandrelRunning();
 // wait return at once.
 void UnlockQuandrelProcess();
 // The idle wait that the toolkit's KitIdleFunction runs when the queue is
-// empty; installed by the calculator controller.
+// empty.
 void QuandrelKitIdleWait();
 int IsInKitIdleFunction();
 // Waits for one wake-up; does not mark the thread idle. Returns 1.
@@ -64,19 +64,27 @@ void QD_SetCalculatorThread(bool on);
 bool QD_IsCalculatorThread();
 
 // Holds the calculator thread in its idle wait for the desktop thread's
-// direct use of calculator objects. Parked() is true when the calculator
-// thread is waiting there; it cannot leave the wait before the scope ends.
-// Scopes nest on one thread.
+// direct use of calculator objects: after QD_EnterPark the calculator
+// cannot leave the wait until the matching QD_LeavePark. Calls nest on one
+// thread. The result tells whether the calculator is parked there; when it
+// is not, it is working and its objects must be left alone.
+//
+// A holder that finds it parked may post and send (the calculator waits
+// holding no other lock); one that does not must leave the park before it
+// takes any other hand-over lock.
+bool QD_EnterPark();
+void QD_LeavePark();
+
 class CalculatorParkScope {
 public:
-    CalculatorParkScope();
-    ~CalculatorParkScope();
+    CalculatorParkScope() : parked(QD_EnterPark()) {}
+    ~CalculatorParkScope() { QD_LeavePark(); }
     CalculatorParkScope(const CalculatorParkScope&) = delete;
     CalculatorParkScope& operator=(const CalculatorParkScope&) = delete;
-    bool Parked() const;
+    bool Parked() const { return parked; }
 
 private:
-    bool locked = false;
+    bool parked;
 };
 
 // ---- main memory and flash image -------------------------------------------

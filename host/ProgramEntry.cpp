@@ -2,22 +2,17 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QMutexLocker>
-#include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QThread>
 #include <QTranslator>
 #include <QUrl>
 
-#include "host/CalculatorPort.h"
-#include "host/QmlInvoker.h"
+#include <cstdlib>
+
 #include "host/Quandrel.h"
 #include "host/QuandrelData.h"
-#include "host/QuandrelFile.h"
-#include "host/QuandrelHelp.h"
+#include "host/QuandrelShell.h"
 #include "host/SingleApplication.h"
 #include "host/Singleton.h"
 
@@ -60,33 +55,19 @@ int QuandrelMain(int argc, char** argv) {
     translator->load(":/language/language_" + QdChooseUiLanguage(QLocale::system().uiLanguages()));
     QCoreApplication::installTranslator(translator);
 
-    auto* engine = new QQmlApplicationEngine;
-    auto* application = new Quandrel;  // owned by the engine as its image provider
-    QObject::connect(application, &Quandrel::finished, app, &QCoreApplication::quit);
-    QObject::connect(app, &SingleApplication::messageAvailable, application, &Quandrel::onOtherInstance);
-    application->Initialize();
-    engine->addImageProvider("qObjApp", application);
-    auto* data = new QuandrelData;
-    QdSetShellContext(engine->rootContext(), application, data);
-
-    auto* component = new QQmlComponent(engine, QUrl("qrc:/main.qml"));
-    QObject* root = component->create();
-    if (!root) qWarning("%s", qPrintable(component->errorString()));
-    Singleton<QmlInvoker>::Instance()->SetRoot(root);
+    auto* shell = new QuandrelShell;
+    shell->Start();
+    QObject::connect(app, &SingleApplication::messageAvailable, shell->Application(), &Quandrel::onOtherInstance);
 
     const int exitCode = app->exec();
 
-    Singleton<QuandrelFile>::Instance()->OnAppExit();
-    Singleton<QuandrelHelp>::Instance()->OnAppExit();
-    CalculatorPort& port = TheCalculatorPort();
-    for (int i = 0; i < 30 && !port.IsCalculatorFinished(); ++i) QThread::msleep(100);
-    port.FinishCalculator();
-
-    Singleton<QmlInvoker>::Instance()->SetRoot(nullptr);
-    delete root;
-    delete component;
-    delete engine;  // deletes the application object too
-    delete data;
+    if (!shell->ShutDown()) {
+        // The calculator thread still runs: the objects it uses are not
+        // taken from under it. The window settings are saved by now.
+        qWarning("The calculator did not stop; the program ends without tidying up");
+        std::_Exit(exitCode);
+    }
+    delete shell;
     QCoreApplication::removeTranslator(translator);
     delete translator;
     QdDestroySingletons();

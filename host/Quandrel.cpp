@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "host/CalculatorPort.h"
+#include "host/CalculatorScreen.h"
 #include "host/QmlInvoker.h"
 #include "host/QuandrelApplications.h"
 #include "host/QuandrelFile.h"
@@ -98,13 +99,7 @@ Quandrel::Quandrel(QObject* parent) : QObject(parent), QQuickImageProvider(QQmlI
 Quandrel::~Quandrel() = default;
 
 bool Quandrel::Initialize() {
-    QmlInvoker* invoker = Singleton<QmlInvoker>::Instance();
-    QImage lcd(320, 528, QImage::Format_ARGB32_Premultiplied);
-    lcd.fill(Qt::white);
-    invoker->SetLcdImage(lcd);
-    QImage keypad(316, 211, QImage::Format_ARGB32_Premultiplied);
-    keypad.fill(Qt::white);
-    invoker->SetKeypadImage(keypad);
+    QD_InitializeScreenImages();
 
     const int lastMode = QuandrelSettingsInt("Settings2", "App", "LastActiveWindow", 1, true);
     file()->Initialize(lastMode == 2);
@@ -123,11 +118,7 @@ bool Quandrel::Initialize() {
     return true;
 }
 
-QImage Quandrel::requestImage(const QString& id, QSize*, const QSize&) {
-    QmlInvoker* invoker = Singleton<QmlInvoker>::Instance();
-    if (id.contains("Keypad", Qt::CaseInsensitive)) return invoker->KeypadImage();
-    return invoker->LcdImage();
-}
+QImage Quandrel::requestImage(const QString& id, QSize*, const QSize&) { return QD_RequestScreenImage(id); }
 
 void Quandrel::setSettingsMap(const QVariantMap& m) {
     if (m == map) return;

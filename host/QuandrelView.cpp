@@ -249,10 +249,25 @@ void QuandrelView::PostPointer(unsigned short type, KitPoint p) const {
     TheCalculatorPort().SendMessage(m);
 }
 
+// The presentation manager's pen flag is set and read only while the
+// calculator is parked. A press that the view posted (or marked) stands for
+// it meanwhile: the calculator may still be taking that press when the
+// release comes, and the release must follow it.
+void QuandrelView::MarkPenDown() {
+    penPressed = true;
+    ShellParkScope park;
+    if (park.Parked() && gKit.presentation) gKit.presentation->penDown = 1;
+}
+
+bool QuandrelView::PenIsDown() const {
+    if (penPressed) return true;
+    ShellParkScope park;
+    return park.Parked() && gKit.presentation && gKit.presentation->penDown;
+}
+
 void QuandrelView::TranslateMouseMessage(MouseEvent event, QPoint point, double) {
     CalculatorPort& port = TheCalculatorPort();
     const KitPoint p = RotatePoint(point);
-    KitPresentationManager* pm = gKit.presentation;
     switch (event) {
     case press: {
         const bool idle = Idle();
@@ -265,17 +280,19 @@ void QuandrelView::TranslateMouseMessage(MouseEvent event, QPoint point, double)
         port.PenDown();
         port.SetPenLocation(p);
         if (IsPointInsidePauseIconRectangle(QPoint(p.x, p.y))) {
-            if (pm) pm->penDown = 1;
+            MarkPenDown();
             PostPointer(48, p);
         } else if (!getPen || idle) {
+            penPressed = true;
             PostPointer(MsgPointerDown, p);
-        } else if (pm) {
-            pm->penDown = 1;
+        } else {
+            MarkPenDown();
         }
         return;
     }
     case release: {
-        if (!pm || !pm->penDown) return;
+        if (!PenIsDown()) return;
+        penPressed = false;
         for (int i = 0; i < 250; ++i) {
             if (Idle() || GetPen()) break;
             QThread::msleep(10);
@@ -293,7 +310,9 @@ void QuandrelView::TranslateMouseMessage(MouseEvent event, QPoint point, double)
         return;
     }
     case wheel: {
-        if (!Idle() || !pm || !pm->inputThing) return;
+        ShellParkScope park;
+        KitPresentationManager* pm = park.Parked() ? gKit.presentation : nullptr;
+        if (!pm || !pm->inputThing) return;
         const int v = p.y;
         if (KitThing* bar = pm->inputThing->FindThingOrParentOfType(7)) {
             KitMessage click(static_cast<unsigned short>(v > 0 ? 16 * 900 + 136 : 16 * 901 + 136), bar);
@@ -369,7 +388,8 @@ bool QuandrelView::IsAllowedInputAllKey() const {
 }
 
 bool QuandrelView::IsMathWindow() const {
-    KitThing* input = inputThing();
+    ShellParkScope park;
+    KitThing* input = park.Parked() ? inputThing() : nullptr;
     if (!input) return false;
     const int t = input->type;
     return t == 80 || t == 81 || t == 82 || t == 88 || t == 89;
@@ -383,13 +403,17 @@ void QuandrelView::SendMessageKey(int type, int data, int modifiers, Target targ
     if (!Idle() && !IsAllowedInputAllKey()) return;
     KitMessage m(static_cast<unsigned short>(type), nullptr, nullptr, static_cast<unsigned short>(data));
     if (modifiers & kShiftModifier) m.number = 3;
-    if (target == TargetInput) m.target = inputThing();
-    else if (target == TargetModule) m.target = port.HasMainFrame() ? port.ActiveModuleWindow() : nullptr;
+    if (target == TargetInput) {
+        // Unknown while the calculator works: the queue routes it then.
+        ShellParkScope park;
+        if (park.Parked()) m.target = inputThing();
+    } else if (target == TargetModule) m.target = port.HasMainFrame() ? port.ActiveModuleWindow() : nullptr;
     port.SendMessage(m);
 }
 
 void QuandrelView::SendStringToCurrent(const char* text, int modifiers) const {
-    if (!Idle()) return;
+    ShellParkScope park;
+    if (!park.Parked()) return;
     KitPresentationManager* pm = gKit.presentation;
     if (!pm || !pm->inputThing) return;
     ClipboardSave save;
@@ -447,8 +471,12 @@ void QuandrelView::SendClickToCurrent(int id, const char* text, int modifiers, b
 }
 
 void QuandrelView::SendSoftKeyClickToCurrent(unsigned short code) const {
-    if (!Idle()) return;
-    KitMessage m(MsgKeyDown, inputThing(), nullptr, code);
+    KitMessage m(MsgKeyDown, nullptr, nullptr, code);
+    {
+        ShellParkScope park;
+        if (!park.Parked()) return;
+        m.target = inputThing();
+    }
     TheCalculatorPort().SendMessage(m);
 }
 

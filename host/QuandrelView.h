@@ -111,6 +111,8 @@ private:
     bool Idle() const;
     bool GetPen() const;
     void PostPointer(unsigned short type, KitPoint p) const;
+    void MarkPenDown();
+    bool PenIsDown() const;
 
     mutable QMutex mutex;
     QMap<int, int> keyMap;
@@ -123,4 +125,5 @@ private:
     bool resumeRequested = false;
     bool draggingText = false;
     bool dropTargetActive = false;
+    bool penPressed = false;  // a press was posted or marked, no release yet
 };

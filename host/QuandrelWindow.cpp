@@ -40,8 +40,6 @@ QuandrelWindow::QuandrelWindow(QObject* parent) : QObject(parent) {
 
 QuandrelWindow::~QuandrelWindow() = default;
 
-bool QuandrelWindow::IsParked() { return TheCalculatorPort().IsInKitIdleFunction(); }
-
 int QuandrelWindow::Mode() {
     QMutexLocker lock(&mutex);
     return mode;
@@ -138,6 +136,8 @@ void QuandrelWindow::Initialize() {
 }
 
 void QuandrelWindow::BeginEndDraw() {
+    ShellParkScope park;
+    if (!park.Parked()) return;
     KitPresentationManager* pm = gKit.presentation;
     if (pm && gKit.screen) {
         gKit.screen->BeginDraw(pm);
@@ -145,8 +145,11 @@ void QuandrelWindow::BeginEndDraw() {
     }
 }
 
+// A mode change holds the calculator parked from its first step to its
+// last: the presentation, the screen and the keypad change together.
 bool QuandrelWindow::OnFixedSizeView() {
-    if (Mode() == 0 || !IsParked()) return false;
+    ShellParkScope park;
+    if (Mode() == 0 || !park.Parked()) return false;
     CalculatorPort& port = TheCalculatorPort();
     port.StopTimer();
     const int oldMode = Mode();
@@ -164,7 +167,8 @@ bool QuandrelWindow::OnFixedSizeView() {
 }
 
 bool QuandrelWindow::OnResizableView() {
-    if (Mode() == 1 || !IsParked()) return false;
+    ShellParkScope park;
+    if (Mode() == 1 || !park.Parked()) return false;
     CalculatorPort& port = TheCalculatorPort();
     port.StopTimer();
     const int oldMode = Mode();
@@ -191,13 +195,20 @@ bool QuandrelWindow::OnResizableView() {
 }
 
 bool QuandrelWindow::OnLandscapeView() {
-    if (Mode() == 2 || !IsParked()) return false;
+    if (Mode() == 2) return false;
     CalculatorPort& port = TheCalculatorPort();
-    if (port.HasMainFrame() && !port.CheckModuleTypeForSideway()) {
-        QuandrelMessageBox::warning(StringResource::getMessage(180), port.ApplicationDisplayName(),
-                                    290);
-        return false;
+    {
+        ShellParkScope park;
+        if (!park.Parked()) return false;
+        if (!port.HasMainFrame() || port.CheckModuleTypeForSideway()) return ChangeToLandscape();
     }
+    // The warning's event loop runs with the calculator free again.
+    QuandrelMessageBox::warning(StringResource::getMessage(180), port.ApplicationDisplayName(), 290);
+    return false;
+}
+
+bool QuandrelWindow::ChangeToLandscape() {
+    CalculatorPort& port = TheCalculatorPort();
     port.StopTimer();
     const int oldMode = Mode();
     bool keypadWasShowing;
@@ -219,7 +230,9 @@ bool QuandrelWindow::OnLandscapeView() {
     return true;
 }
 
-void QuandrelWindow::ResizePresentation(int w, int h, bool force) {
+bool QuandrelWindow::ResizePresentation(int w, int h, bool force) {
+    ShellParkScope park;
+    if (!park.Parked()) return false;
     CalculatorPort& port = TheCalculatorPort();
     KitPresentationManager* pm = gKit.presentation;
     if (pm && gKit.screen) gKit.screen->BeginDraw(pm);
@@ -237,6 +250,7 @@ void QuandrelWindow::ResizePresentation(int w, int h, bool force) {
         port.SendMessage(pm, KitMessage(MsgRedraw, pm));
         if (gKit.screen) gKit.screen->EndDraw();
     }
+    return true;
 }
 
 void QuandrelWindow::OnSize(QSize size, QSize base) {
@@ -264,9 +278,8 @@ void QuandrelWindow::StartResizeTimer() {
 }
 
 void QuandrelWindow::UpdateResizeTimer() {
-    if (IsParked()) {
+    if (ResizePresentation(pendingSize.width(), pendingSize.height(), true)) {
         resizeTimer->stop();
-        ResizePresentation(pendingSize.width(), pendingSize.height(), true);
         TheCalculatorPort().StartTimer();
     } else {
         resizeTimer->start(250);
@@ -275,12 +288,16 @@ void QuandrelWindow::UpdateResizeTimer() {
 }
 
 void QuandrelWindow::ResizeThing(KitThing* thing, const KitRect& rect) {
+    ShellParkScope park;
+    if (!park.Parked() || !gKit.presentation) return;
     KitMessage m(MsgResize, thing);
     m.rect = rect;
     TheCalculatorPort().SendMessage(gKit.presentation, m);
 }
 
 void QuandrelWindow::DrawThing(KitThing* thing) {
+    ShellParkScope park;
+    if (!park.Parked() || !gKit.presentation) return;
     TheCalculatorPort().SendMessage(gKit.presentation, KitMessage(MsgRedraw, thing));
 }
 
@@ -304,7 +321,9 @@ void QuandrelWindow::SetZoom(double z) {
         zoom = z;
     }
     OnZoomChanged(previous);
-    if (KitPresentationManager* pm = gKit.presentation) {
+    // A working calculator redraws when it is done; the parked one now.
+    ShellParkScope park;
+    if (KitPresentationManager* pm = park.Parked() ? gKit.presentation : nullptr) {
         KitMessage draw(MsgRedraw, pm);
         TheCalculatorPort().SendMessage(draw);
     }
@@ -369,7 +388,16 @@ void QuandrelWindow::HideKeypad() {
 }
 
 void QuandrelWindow::OnWindowKeyboard() {
-    if (Mode() == 0 && !IsParked()) return;
+    if (Mode() != 0) {
+        ToggleKeypad();
+        return;
+    }
+    // The fixed window's keypad is drawn by the calculator.
+    ShellParkScope park;
+    if (park.Parked()) ToggleKeypad();
+}
+
+void QuandrelWindow::ToggleKeypad() {
     if (IsKeypadShowing()) HideKeypad();
     else ShowKeypad();
 }

@@ -33,7 +33,9 @@ public:
     bool OnResizableView();
     bool OnLandscapeView();
 
-    void ResizePresentation(int w, int h, bool force);
+    // Sets the virtual size and resizes and redraws the presentation; false,
+    // changing nothing, while the calculator works.
+    bool ResizePresentation(int w, int h, bool force);
     void OnSize(QSize size, QSize base = QSize(-1, -1));
     void StartResizeTimer();
 
@@ -113,7 +115,8 @@ public slots:
     void UpdateResizeTimer();
 
 private:
-    bool IsParked();
+    bool ChangeToLandscape();
+    void ToggleKeypad();
     void SetMode(int m);
     void SetVirtualSize(int w, int h);
     void RecomputePointerRect();

@@ -1,9 +1,10 @@
 #include "host/ToolkitHostServices.h"
 
 #include <atomic>
-#include <thread>
 
 #include "apps/system/SystemState.h"
+#include "host/CalculatorUtilizer.h"
+#include "host/HandOver.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitScreen.h"
 
@@ -13,7 +14,6 @@ struct ToolkitHostState {
     std::atomic<int> rotated{0};
     std::atomic<int> mainMenu{0};
     std::atomic<int> chosenApplication{0};
-    std::atomic<int> restartCancels{0};
     std::atomic<int> clipboardCopies{0};
     int lastSymbolState = -1;
     std::atomic<void (*)()> idleHandler{nullptr};
@@ -36,7 +36,7 @@ void QD_SetDisplayOrientation(int sideway, int rotated) {
 
 void KitIdleFunction() {
     if (auto handler = hostState().idleHandler.load()) handler();
-    else std::this_thread::yield();
+    else QuandrelKitIdleWait();
 }
 
 void SetKitIdleHandler(void (*handler)()) { hostState().idleHandler = handler; }
@@ -49,9 +49,7 @@ void ChooseApplication(int n) { hostState().chosenApplication = n; }
 
 int QD_GetChosenApplication() { return hostState().chosenApplication.load(); }
 
-void QuandrelCancelRestart() { ++hostState().restartCancels; }
-
-int QD_RestartCancelCount() { return hostState().restartCancels.load(); }
+void QuandrelCancelRestart() { TheCalculatorUtilizer().CancelRestart(); }
 
 void CopyToWinClipboard(QDClipboard* clip, bool) {
     if (clip) ++hostState().clipboardCopies;

@@ -1,19 +1,23 @@
 // The desktop services that the calculator's toolkit asks of the host:
-// orientation tests, the idle wait, the running-application tests and the
-// restart control. The host installs the real behaviour through the
-// setters; until then these keep the upright display, the first
-// application and an idle wait that only yields the processor.
+// orientation tests, the idle wait, the running-application tests, the
+// choice of the next application and the restart control.
 #pragma once
 
-// 1 while the sideways (landscape) layout is in use.
+// 1 while the sideways (landscape) layout is in use: the landscape window,
+// or the fixed window with the display turned.
 int IsSideway();
-// 1 while the frame buffer holds the picture turned by a quarter turn.
+// 1 while the frame buffer holds the picture turned by a quarter turn (the
+// fixed window with the display turned).
 int IsHorizontalDispRotation();
+// The window object publishes both whenever its mode or the virtual size
+// changes; headless toolkit runs set them here.
 void QD_SetDisplayOrientation(int sideway, int rotated);
 
-// Called by the toolkit queue when it runs empty; returns once the host has
-// posted something (or at once when nothing is installed).
+// Called by the toolkit queue when it runs empty: the calculator thread
+// parks in its idle wait until the desktop wakes it.
 void KitIdleFunction();
+// Puts another wait in the idle wait's place (headless toolkit runs that
+// have no desktop to wake them); null puts the idle wait back.
 void SetKitIdleHandler(void (*handler)());
 
 // 1 while the launcher is the running application.
@@ -29,9 +33,9 @@ class QDClipboard;
 void CopyToWinClipboard(QDClipboard* clip, bool flag);
 int QD_WinClipboardCopyCount();
 
-// Cancels a pending restart of the calculator.
+// The running application refused to quit: the pending restart is over, so
+// the next request can post again.
 void QuandrelCancelRestart();
-int QD_RestartCancelCount();
 
 // Redraws the status symbol: mode 1 only when the busy state changed since
 // the last redraw; any other mode always.

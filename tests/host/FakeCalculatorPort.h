@@ -49,6 +49,8 @@ public:
     bool recordClipboard = false;
 
     bool IsInKitIdleFunction() override { return idle; }
+    bool EnterPark() override { return idle; }
+    void LeavePark() override {}
     bool IsCalcBusy() override { return busy; }
     bool IsCalcBusy_2() override { return busy2; }
     void SendMessage(KitMessage& m) override { record(m, false); }
@@ -60,6 +62,7 @@ public:
     void StopController() override { calls << "StopController"; }
     bool IsCalculatorFinished() override { return finished; }
     void FinishCalculator() override { calls << "FinishCalculator"; }
+    bool IsCalculatorThreadEnded() override { return true; }
     bool IsCalculatorPausing() override { return pausing; }
     void ResumeCalculator() override { calls << "ResumeCalculator"; pausing = false; }
     void ExitCalculator() override { calls << "ExitCalculator"; }

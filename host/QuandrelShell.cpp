@@ -1,0 +1,83 @@
+#include "host/QuandrelShell.h"
+
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QThread>
+#include <QUrl>
+
+#include "host/CalculatorPort.h"
+#include "host/CalculatorScreen.h"
+#include "host/CalculatorThreadPort.h"
+#include "host/ProgramEntry.h"
+#include "host/QmlInvoker.h"
+#include "host/Quandrel.h"
+#include "host/QuandrelData.h"
+#include "host/QuandrelFile.h"
+#include "host/QuandrelHelp.h"
+#include "host/Singleton.h"
+
+namespace {
+// How long the shut-down waits for the calculator's final save before it
+// quits the thread (which waits longer still).
+constexpr int kFinishPolls = 30;
+constexpr int kFinishPollMs = 100;
+}
+
+QuandrelShell::QuandrelShell() = default;
+
+QuandrelShell::~QuandrelShell() {
+    if (Singleton<QmlInvoker>::Exists() && Singleton<QmlInvoker>::Instance()->Root() == root)
+        Singleton<QmlInvoker>::Instance()->SetRoot(nullptr);
+    delete root;
+    delete component;
+    delete engine;  // deletes the application object too
+    delete data;
+}
+
+bool QuandrelShell::Start() {
+    InstallCalculatorThreadPort();
+    QD_InitializeScreenImages();
+
+    engine = new QQmlApplicationEngine;
+    application = new Quandrel;
+    engine->addImageProvider("qObjApp", application);
+    QObject::connect(application, &Quandrel::finished, QCoreApplication::instance(), &QCoreApplication::quit);
+    started = true;
+    application->Initialize();
+
+    data = new QuandrelData;
+    QdSetShellContext(engine->rootContext(), application, data);
+    component = new QQmlComponent(engine, QUrl("qrc:/main.qml"));
+    root = component->create();
+    if (!root) {
+        qWarning("%s", qPrintable(component->errorString()));
+        return false;
+    }
+    Singleton<QmlInvoker>::Instance()->SetRoot(root);
+    return true;
+}
+
+bool QuandrelShell::ShutDown() {
+    bool ended = true;
+    if (started) {
+        started = false;
+        Singleton<QuandrelFile>::Instance()->OnAppExit();
+        Singleton<QuandrelHelp>::Instance()->OnAppExit();
+        CalculatorPort& port = TheCalculatorPort();
+        for (int i = 0; i < kFinishPolls && !port.IsCalculatorFinished(); ++i) QThread::msleep(kFinishPollMs);
+        port.FinishCalculator();
+        ended = port.IsCalculatorThreadEnded();
+    }
+    if (Singleton<QmlInvoker>::Exists()) Singleton<QmlInvoker>::Instance()->SetRoot(nullptr);
+    delete root;
+    root = nullptr;
+    delete component;
+    component = nullptr;
+    delete engine;
+    engine = nullptr;
+    application = nullptr;
+    delete data;
+    data = nullptr;
+    return ended;
+}

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <atomic>
+
+#include "HostTestSupport.h"
+#include "ShellTestSupport.h"
+#include "apps/system/SystemState.h"
+#include "host/AppTable.h"
+#include "host/CalculatorController.h"
+#include "host/CalculatorPort.h"
+#include "host/CalculatorUtilizer.h"
+#include "host/HandOver.h"
+#include "host/QmlInvoker.h"
+#include "host/Quandrel.h"
+#include "host/QuandrelSettings.h"
+#include "host/QuandrelShell.h"
+#include "host/QuandrelTypedSettings.h"
+#include "host/QuandrelView.h"
+#include "host/Singleton.h"
+#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitWindow.h"
+
+namespace program_integration_test {
+
+using hosttest::WaitWithEvents;
+using hosttest::WaitWithoutEvents;
+
+QRgb shownColour(uint16_t pixel) {
+    QImage one(1, 1, QImage::Format_RGB16);
+    *reinterpret_cast<uint16_t*>(one.bits()) = pixel;
+    return one.convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(0, 0);
+}
+
+QQuickItem* findItem(QQuickItem* from, const QString& name) {
+    if (!from) return nullptr;
+    if (from->objectName() == name) return from;
+    for (QQuickItem* child : from->childItems())
+        if (QQuickItem* found = findItem(child, name)) return found;
+    return nullptr;
+}
+
+// The whole program as main runs it, offscreen: the real application
+// object, the real calculator thread and the pages from the resources.
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host_test::resetShellState();
+        QuandrelSettings::Initialize();
+        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false);
+        mode = 0;  // the fixed page shows the screen at once, at its own size
+        ChooseApplication(0);
+    }
+    void TearDown() override {
+        shell.ShutDown();
+        InstallCalculatorPort(nullptr);
+        SetQuandrelRunning(1);
+    }
+
+    static QmlInvoker* invoker() { return Singleton<QmlInvoker>::Instance(); }
+    static int frames() { return invoker()->FrameCounter(); }
+    static QImage lcd() { return invoker()->LcdImage(); }
+
+    QQuickWindow* page() {
+        QObject* loader = shell.Root()->findChild<QObject*>("pageLoader");
+        return loader ? qobject_cast<QQuickWindow*>(loader->property("item").value<QObject*>()) : nullptr;
+    }
+
+    // Presses and releases at a scene point of the page. The calculator is
+    // parked first, and no desktop event runs until the release is posted,
+    // so its clock cannot wake it in between.
+    void click(QQuickWindow* w, QPointF p) {
+        ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        QMouseEvent press(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &release);
+    }
+
+    QuandrelShell shell;
+};
+
+TEST_F(Program, ShowsTheCalculatorTakesInputAndShutsDownInOrder) {
+    ASSERT_TRUE(shell.Start());
+    QQuickWindow* w = page();
+    ASSERT_NE(w, nullptr);
+    QQuickItem* screen = findItem(w->contentItem(), "coreImage");
+    ASSERT_NE(screen, nullptr);
+
+    // The first frame: the launcher's plain frame, its name in black.
+    ASSERT_TRUE(WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return shell.Application()->calculatorStartedFlag(); }));
+    const QImage first = lcd();
+    ASSERT_EQ(first.size(), QSize(320, 528));
+    int inked = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 320; ++x)
+            if (first.pixel(x, y) == 0xFF000000u) ++inked;
+    EXPECT_GT(inked, 20) << "the application's name is drawn";
+    EXPECT_EQ(first.pixel(160, 300), shownColour(PlainApplicationColour(0)));
+    // The page asks for the frame by its counter, through the provider.
+    ASSERT_TRUE(WaitWithEvents(
+        [&] { return screen->property("source").toUrl() == QUrl(QString("image://qObjApp/%1").arg(frames())); }));
+    EXPECT_EQ(shell.Application()->requestImage(QString::number(frames()), nullptr, QSize()), lcd());
+
+    // A click on the screen becomes the calculator's pen: a mark where it
+    // touched, in a new frame.
+    int before = frames();
+    const double scale = screen->width() / 320.0;
+    click(w, screen->mapToScene(QPointF((200 + 0.5) * scale, (300 + 0.5) * scale)));
+    ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && lcd().pixel(200, 300) == 0xFF000000u; }));
+    EXPECT_EQ(lcd().pixel(204, 300), shownColour(PlainApplicationColour(0)));
+
+    // A hard key of the skin reaches it as its key.
+    before = frames();
+    QQuickItem* seven = findItem(w->contentItem(), "key_num7");
+    ASSERT_NE(seven, nullptr);
+    click(w, seven->mapToScene(QPointF(seven->width() / 2, seven->height() / 2)));
+    ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && lcd().pixel(5, 5) == shownColour('7'); }));
+
+    // And so does a desktop key.
+    before = frames();
+    ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+    shell.Application()->onKeyDown(Qt::Key_4, 0, "4");
+    ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && lcd().pixel(5, 5) == shownColour('4'); }));
+
+    // Shut-down: the calculator powers off and its thread ends before the
+    // window goes; the window settings are saved.
+    QFile::remove(host_test::settingsFile("WindowSettings2"));
+    EXPECT_TRUE(shell.ShutDown());
+    EXPECT_TRUE(TheCalculatorController().IsFinished());
+    EXPECT_FALSE(TheCalculatorController().HasThread());
+    EXPECT_EQ(IsQuandrelRunning(), 0);
+    EXPECT_EQ(IsInKitIdleFunction(), 0);
+    EXPECT_EQ(shell.Root(), nullptr);
+    EXPECT_EQ(invoker()->Root(), nullptr);
+    EXPECT_TRUE(QFile::exists(host_test::settingsFile("WindowSettings2")));
+
+    // Drawing after power-off no longer reaches the window.
+    const int last = frames();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frames(), last);
+}
+
+// An application that computes on the key "c" until its break test says
+// stop, and notes how it ended.
+std::atomic<int> gCalculationResult{-1};
+std::atomic<bool> gCalculating{false};
+
+class CalculationFrame : public KitWindow {
+public:
+    explicit CalculationFrame(const KitRect& r) : KitWindow(r, BorderNone) {}
+    unsigned short Message(const KitMessage& m) override {
+        if (m.type == MsgClose) {
+            Destroy(this);
+            return 0;
+        }
+        if (m.type != MsgKeyDown || m.data != 'c') return KitWindow::Message(m);
+        gCalculating = true;
+        CalcBusyDispON();
+        int r;
+        while ((r = BreakCheck()) == 0) {
+        }
+        CalcBusyDispOFF();
+        gCalculationResult = r;
+        gCalculating = false;
+        return 0;
+    }
+};
+
+void calculationStart(KitPresentationManager* pm) { pm->Add(new CalculationFrame(pm->clientRect), 1); }
+
+TEST_F(Program, ShutDownEndsAPausedCalculationAndStillSaves) {
+    const KitAppStartFunction saved = gAppTable[0];
+    gAppTable[0] = calculationStart;
+    gCalculationResult = -1;
+    ASSERT_TRUE(shell.Start());
+    ASSERT_TRUE(WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
+    shell.Application()->onKeyDown(Qt::Key_C, 0, "c");
+    // From here on no desktop event runs: the pause request stays set until
+    // the calculation has seen it.
+    ASSERT_TRUE(WaitWithoutEvents([] { return gCalculating.load(); }));
+    Singleton<QuandrelView>::Instance()->OnPause();
+    ASSERT_TRUE(WaitWithoutEvents([] { return TheCalculatorPort().IsCalculatorPausing(); }));
+    EXPECT_TRUE(shell.Application()->isCalcBusy());
+    Singleton<QuandrelView>::Instance()->UpdatePauseCheckTimer();  // the request's 300 ms are over
+
+    QFile::remove(host_test::settingsFile("WindowSettings2"));
+    EXPECT_TRUE(shell.ShutDown());
+    gAppTable[0] = saved;
+    EXPECT_EQ(gCalculationResult, 1) << "the calculation ends at its break test";
+    EXPECT_FALSE(TheCalculatorPort().IsCalculatorPausing());
+    EXPECT_TRUE(TheCalculatorController().IsFinished());
+    EXPECT_FALSE(TheCalculatorController().HasThread());
+    EXPECT_TRUE(QFile::exists(host_test::settingsFile("WindowSettings2")));
+}
+
+}  // namespace program_integration_test
