@@ -11,6 +11,8 @@
 #include "host/QuandrelView.h"
 #include "host/QuandrelWindow.h"
 #include "host/Singleton.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTestSupport.h"
 
 namespace input_translation_test {
@@ -245,6 +247,31 @@ TEST_F(InputTranslation, ReleaseNeedsARecordedPress) {
     EXPECT_TRUE(port.sent.empty());
     toolkit->pm->penDown = 1;
     view()->OnRelease(QPoint(5, 5));
+    EXPECT_EQ(port.types(), std::vector<int>{11});
+    EXPECT_EQ(port.penUps, 1);
+}
+
+TEST_F(InputTranslation, ReleaseFollowsThePressThatWasPosted) {
+    window(0);
+    withInputThing(1);
+    // The calculator has not taken the press yet when the release comes.
+    view()->OnPress(QPoint(5, 5));
+    EXPECT_EQ(toolkit->pm->penDown, 0);
+    view()->OnRelease(QPoint(5, 5));
+    view()->OnRelease(QPoint(5, 5));
+    EXPECT_EQ(port.types(), (std::vector<int>{10, 11}));
+}
+
+TEST_F(InputTranslation, AWorkingCalculatorsPresentationIsNotWritten) {
+    window(0);
+    withInputThing(1);
+    port.idle = false;  // a program waits for the pen
+    getpen_flag = 1;
+    view()->OnPress(QPoint(5, 5));
+    EXPECT_EQ(toolkit->pm->penDown, 0);
+    EXPECT_EQ(port.penDowns, 1);
+    view()->OnRelease(QPoint(5, 5));
+    getpen_flag = 0;
     EXPECT_EQ(port.types(), std::vector<int>{11});
     EXPECT_EQ(port.penUps, 1);
 }
