@@ -56,10 +56,11 @@ int QuandrelMain(int argc, char** argv) {
     QCoreApplication::installTranslator(translator);
 
     auto* shell = new QuandrelShell;
-    shell->Start();
+    // Without its window the program could never be closed: it stops at once.
+    const bool shown = shell->Start();
     QObject::connect(app, &SingleApplication::messageAvailable, shell->Application(), &Quandrel::onOtherInstance);
 
-    const int exitCode = app->exec();
+    const int exitCode = shown ? app->exec() : 1;
 
     if (!shell->ShutDown()) {
         // The calculator thread still runs: the objects it uses are not
