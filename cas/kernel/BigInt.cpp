@@ -1,5 +1,6 @@
 #include "cas/kernel/BigInt.h"
 
+#include <initializer_list>
 #include <cstring>
 
 #include "cas/kernel/CasHeap.h"

@@ -2,6 +2,7 @@
 // byte string); a folder owns its files, kept in ascending QD_StringCmp order.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

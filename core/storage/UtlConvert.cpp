@@ -1,5 +1,6 @@
 #include "core/storage/UtlConvert.h"
 
+#include <initializer_list>
 #include <cstring>
 
 #include "cas/kernel/UtlConvertTree.h"
