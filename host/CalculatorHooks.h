@@ -1,11 +1,14 @@
-// Services that the calculator thread calls but whose owners are not part of
-// the system yet: the CAS system start and stop, the keypad owner, the host
+// Services that the calculator thread calls through replaceable entries: the
+// CAS system start and stop (installed), and those whose owners are not part of
+// the system yet: the keypad owner, the host
 // document's reload and auto-save, the flash image reset, a few system-state
 // queries and the busy states of the application windows. Each hook is
 // optional; an empty hook does nothing (or answers "no"). The owners install
 // theirs before the calculator thread starts.
 #pragma once
 
+#include "apps/system/SystemState.h"
+#include "cas/kernel/CasEnvironment.h"
 #include "toolkit/kit/KitRect.h"
 
 // What the running application's main frame tells about its active module
@@ -20,9 +23,9 @@ struct ModuleExecuteFacts {
 };
 
 struct CalculatorHooks {
-    // CAS system, reference-counted (QD_init_system, QD_destroy_system).
-    void (*initSystem)() = nullptr;
-    void (*destroySystem)() = nullptr;
+    // CAS system, reference-counted. Tests may put counters in their place.
+    void (*initSystem)() = [] { QD_init_system(); };
+    void (*destroySystem)() = [] { QD_destroy_system(); };
 
     // Soft keypad owner: show it for a run, destroy it after the run,
     // destroy its factory at the end of the thread, and the frame-buffer
@@ -50,7 +53,7 @@ struct CalculatorHooks {
     // SetDebugInformationDisplayFlag, CheckExistVexo2, CheckExistQuarkel).
     int (*commandPauseSymbolGet)() = nullptr;
     void (*batteryCheckDisp)() = nullptr;
-    void (*setDebugInformationDisplayFlag)(int on) = nullptr;
+    void (*setDebugInformationDisplayFlag)(int on) = SetDebugInformationDisplayFlag;
     int (*checkExistVexo2)() = nullptr;
     int (*checkExistQuarkel)() = nullptr;
 
