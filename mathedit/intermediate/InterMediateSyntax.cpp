@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cas/kernel/Modes.h"
+#include "core/storage/McsFolderNames.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "mathedit/intermediate/InterMediateTable.h"
 
@@ -64,7 +65,11 @@ int imsEndOfStatement(const ConvertBlock* previous, ConvertBlock* current, Conve
         if (InterMediate_ArgCheck(n, st->argumentCounts[0]))
             return kImsArgCount;
     }
+    // A line goes on after ":" as a fresh statement: its command was
+    // checked here and must not be counted again at the line's end.
     st->functionDepth = 0;
+    st->commandSeen = 0;
+    st->commaCount[0] = 0;
     return 0;
 }
 
@@ -164,7 +169,9 @@ int InterMediate_StrErrCheck(const ConvertBlock* previous, const ConvertBlock* c
         if (previous->source + previous->sourceLength != current->source)
             return 38;
         const int n = static_cast<int>(previous->sourceLength);
-        if (n == 6 && std::memcmp(previous->source, "system", 6) == 0)
+        const size_t systemLength = sizeof CONST_MCS_SYSTEM_FOLDER_NAME - 1;
+        if (previous->sourceLength == systemLength &&
+            std::memcmp(previous->source, CONST_MCS_SYSTEM_FOLDER_NAME, systemLength) == 0)
             return kImsPath;
         if (previous->code != 0)
             return kImsReserved;

@@ -165,6 +165,28 @@ TEST(InterMediateConvert, ColonInALine) {
     EXPECT_EQ(convert(":a").error, 2);
     EXPECT_EQ(convert("(1:2)").error, 36);
     EXPECT_EQ(convert("sin(1:2)").error, 36);
+    // A command is done at ":"; what follows is not counted as its
+    // arguments, nor may a keyword of it follow there.
+    struct Case {
+        std::string text;
+        int error;
+        std::string code;
+    };
+    const Case cases[] = {
+        {"ClrText:", 0, bytes("E9 10 01 3A")},
+        {"SetDegree:sin(30)", 0, bytes("E8 C7 01 3A E0 4C") + "(30)"},
+        {"Print 1:2,3", 0, bytes("E9 0F") + " 1" + bytes("01 3A") + "2,3"},
+        {"Print 1:On", 2, ""},
+        // A comment keeps its text; it ends at the ":" of ":=".
+        {"'c a:=b", 0, "'c a" + bytes("01 3A") + "=b"},
+    };
+    for (const Case& c : cases) {
+        const auto r = convert(c.text);
+        EXPECT_EQ(r.error, c.error) << c.text;
+        if (!c.error) {
+            EXPECT_EQ(hex(r.code), hex(c.code)) << c.text;
+        }
+    }
     alg_set_verify_flag(1);
     const auto verifying = convert("a:b");
     alg_set_verify_flag(0);
