@@ -76,6 +76,21 @@ const char* imiSkipString(const char* p) {
     return p;
 }
 
+bool imiBlanksOnly(const char* from, const char* to) {
+    for (; from < to; ++from)
+        if (*from != ' ')
+            return false;
+    return true;
+}
+
+// The end of a comment that starts at p: the first 0x0D, ":" or 0xFF (a
+// ":" of ":=" too, as the conversion reads it) or the zero byte.
+const char* imiCommentEnd(const char* p) {
+    while (*p && *p != 0x0D && *p != ':' && static_cast<uchar>(*p) != 0xFF)
+        p += InterMediate_2Byte(p) && p[1] ? 2 : 1;
+    return p;
+}
+
 // 0x0D, 0xFF or a ":" that does not begin ":=".
 bool imiSeparator(const char* p) {
     const auto c = static_cast<uchar>(*p);
@@ -142,6 +157,14 @@ int ConverttoStoreSymbol(char* text, size_t capacity, StoreSymbolMap* map) {
     while (*p) {
         if (*p == '"') {
             p = const_cast<char*>(imiSkipString(p));
+            continue;
+        }
+        // A comment holds no assignment: turning its text around would
+        // make code of it.
+        if (*p == '\'' && imiBlanksOnly(statement, p)) {
+            p = const_cast<char*>(imiCommentEnd(p));
+            if (*p)
+                statement = ++p;
             continue;
         }
         if (imiSeparator(p)) {

@@ -41,7 +41,8 @@ private:
 
 // Rewrites every assignment name:=value of the zero-ended text, in place,
 // as value, one ")" per "(" left open in it, the store arrow, name.
-// Statements end at 0x0D, ":" and 0xFF; ":=" inside strings is left alone. capacity is
+// Statements end at 0x0D, ":" and 0xFF; ":=" inside strings and comments is
+// left alone (a comment ends at its first ":"). capacity is
 // the room of the text buffer terminator included: 0, or 4 when a rewrite
 // would not fit (the statements rewritten so far stay rewritten).
 int ConverttoStoreSymbol(char* text, size_t capacity, StoreSymbolMap* map = nullptr);

@@ -58,7 +58,7 @@ void impFinish(const char* folder, const char* name, uint32_t textLength, uint32
 }
 
 struct ImpProgramText {
-    std::vector<char> text; // program text with 0xFF and a zero byte behind
+    std::vector<char> text; // program text, 0xFF twice and a zero byte
     StoreSymbolMap map;
 };
 
@@ -152,10 +152,11 @@ int InterMediate_ConvertProg(const char* folder, const char* name, int* errorPos
     if (!e) {
         ImpProgramText body;
         body.text.assign(area.begin() + paramEnd + 1, area.end());
-        const auto ff = std::find(body.text.begin(), body.text.end(), static_cast<char>(0xFF));
-        body.text.erase(ff == body.text.end() ? ff : ff + 1, body.text.end());
-        if (ff == body.text.end())
-            body.text.push_back(static_cast<char>(0xFF));
+        body.text.erase(std::find(body.text.begin(), body.text.end(), static_cast<char>(0xFF)), body.text.end());
+        // A first byte of a 2-byte character just before the end takes the
+        // 0xFF as its second byte; the second 0xFF still ends the program.
+        body.text.push_back(static_cast<char>(0xFF));
+        body.text.push_back(static_cast<char>(0xFF));
         body.text.push_back(0);
         // Room for the ")" that rewriting assignments adds.
         const size_t grow = InterMediate_StoreSymbolGrowth(body.text.data());

@@ -140,6 +140,8 @@ TEST_F(ProgramTest, ErrorsNameTheFailingStatement) {
         {"a:=sin x", 8, 1},
         {"1\ra:=(2\rb:=sin x", 8, 9},
         {"Do\rDo\rLpWhile 1", 2, 7},
+        // The ":" of ":=" ends a comment; "=b" is a statement of its own.
+        {"'a:=b\r2", 2, 4},
     };
     for (const Case& c : cases) {
         store("p", c.text);
@@ -178,6 +180,20 @@ TEST_F(ProgramTest, ParametersTextAndTypes) {
     EXPECT_EQ(convert("none"), 4);
     ASSERT_EQ(create("main", "s", 16), 0);
     EXPECT_EQ(convert("s"), 32);
+}
+
+// A text whose last byte is the first of a 2-byte character: that
+// character takes the 0xFF, and the conversion still stops at the text's
+// end.
+TEST_F(ProgramTest, TextEndingInAFirstByte) {
+    store("p", "'c\xEE");
+    ASSERT_EQ(convert("p"), 0);
+    EXPECT_EQ(hex(code("p")), "00 27 63 EE FF FF");
+    store("q", "StoPict \xEE");
+    ASSERT_EQ(convert("q"), 0);
+    EXPECT_EQ(hex(code("q")), "00 E8 57 20 EE FF FF");
+    store("r", "1+\xEE");
+    EXPECT_EQ(convert("r"), 38);
 }
 
 TEST_F(ProgramTest, UserFunctions) {

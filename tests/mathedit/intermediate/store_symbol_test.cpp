@@ -39,6 +39,10 @@ TEST(InterMediateStoreSymbol, RewritesAssignments) {
         // The trail byte 0x3A of a 2-byte character is no ":".
         {"\xEC\x3A=1", "\xEC\x3A=1"},
         {"no assignment", "no assignment"},
+        // A comment is no assignment; it ends at its first ":".
+        {"'c a:=b", "'c a:=b"},
+        {"1\r  'x:=(2\ry:=3", "1\r  'x:=(2\r3" + kArrow + "y"},
+        {"a:=1 'c:b:=2", "1 'c" + kArrow + "a:2" + kArrow + "b"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(hex(rewrite(c.text)), hex(c.rewritten)) << c.text;
