@@ -86,6 +86,9 @@ public:
     // when the stored size is not known. Lengths read from a stream are
     // checked against it before anything is allocated.
     long long MaxReadable() const;
+    // The back end was opened (again): nothing of its stored bytes is
+    // taken yet.
+    void RestartRawCount() { m_rawConsumed = 0; }
 
 private:
     struct Staging {

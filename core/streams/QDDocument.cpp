@@ -61,8 +61,23 @@ void QDDocument::Read(QDReadFile& file) {
             file.SetErrorCode(QDFile::ErrMalloc);
         return;
     }
-    for (int i = 0; i < n && file.IsNotError(); ++i)
-        AddHotLink(file.ReadObject());
+    for (int i = 0; i < n && file.IsNotError(); ++i) {
+        QDSequenceableObject* object = file.ReadObject();
+        if (!object || IsListed(object))
+            continue;
+        // The list owns its elements: a document (this one included), an
+        // object shown at a link's end, or an element of another document's
+        // list would be deleted twice.
+        const bool linkEnd = docClient(object) || dynamic_cast<QDHotLinkServer*>(object);
+        const bool owned =
+            dynamic_cast<QDDocument*>(object) || (dynamic_cast<QDLinkableObject*>(object) && !linkEnd);
+        if (owned || !file.ClaimForList(object)) {
+            if (file.IsNotError())
+                file.SetErrorFlag(QDFile::ErrUnknownType);
+            break;
+        }
+        AddHotLink(object);
+    }
 }
 
 void QDDocument::UpdateHotLinks() {

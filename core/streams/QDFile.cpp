@@ -39,6 +39,7 @@ void QDFile::Open(int mode, int size) {
     if (!m_fs) return;
     ResetByteSwapping();
     m_fs->Open(mode, size);
+    if (QDCompression* compressor = GetCompressor()) compressor->RestartRawCount();
 }
 
 void QDFile::Close() {

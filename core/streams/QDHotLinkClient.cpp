@@ -28,7 +28,7 @@ QDHotLinkClient::~QDHotLinkClient() {
     if (server) {
         if (server->first == this)
             server->first = nullptr;
-        else if (server->second == this)
+        if (server->second == this)
             server->second = nullptr;
         server->MarkForDeletion();
     }
@@ -58,7 +58,15 @@ void QDHotLinkClient::Read(QDReadFile& file) {
         document = nullptr;
         return;
     }
-    SetLinkedObject(clientReadAs<QDLinkableObject>(file));
+    // The object shown at this end is counted and released by it: a client
+    // or server there would end up with two owners.
+    QDLinkableObject* object = clientReadAs<QDLinkableObject>(file);
+    if (object && (object->IsClient() || dynamic_cast<QDHotLinkServer*>(object))) {
+        if (file.IsNotError())
+            file.SetErrorFlag(QDFile::ErrUnknownType);
+        object = nullptr;
+    }
+    SetLinkedObject(object);
     server = file.IsNotError() ? clientReadAs<QDHotLinkServer>(file) : nullptr;
 }
 

@@ -73,6 +73,34 @@ void QDHotLinkServer::Connect() {
     SetClient(b);
 }
 
+void QDHotLinkServer::CheckReadLinks(QDReadFile& file, const QDArray& created) {
+    bool cut = false;
+    for (int i = 0; i < created.GetSize(); ++i) {
+        auto* s = dynamic_cast<QDHotLinkServer*>(static_cast<QDSequenceableObject*>(created[i]));
+        if (!s)
+            continue;
+        if (s->second && s->second == s->first) {
+            s->second = nullptr;
+            cut = true;
+        }
+        for (QDHotLinkClient** slot : {&s->first, &s->second}) {
+            if (*slot && (*slot)->server != s) {
+                *slot = nullptr;
+                cut = true;
+            }
+        }
+    }
+    for (int i = 0; i < created.GetSize(); ++i) {
+        auto* c = dynamic_cast<QDHotLinkClient*>(static_cast<QDSequenceableObject*>(created[i]));
+        if (c && c->server && c->server->first != c && c->server->second != c) {
+            c->server = nullptr;
+            cut = true;
+        }
+    }
+    if (cut && file.IsNotError())
+        file.SetErrorFlag(QDFile::ErrUnknownType);
+}
+
 void QDHotLinkServer::MarkForDeletion() {
     if (first)
         first->MarkForDeletion();

@@ -9,8 +9,10 @@
 
 #include "core/streams/QDLinkableObject.h"
 
+class QDArray;
 class QDClipboard;
 class QDHotLinkClient;
+class QDReadFile;
 
 class QDHotLinkServer : public QDLinkableObject {
 public:
@@ -43,6 +45,11 @@ public:
     int OnDataUpdated(QDHotLinkClient* client);
     // Joins the clients recorded by Read.
     void Connect();
+    // Called by a reader once the graph below its outermost object is read,
+    // with the objects created for it: a link is kept only where both
+    // sides name each other; every other pointer between clients and
+    // servers is cut and the file gets error 1509.
+    static void CheckReadLinks(QDReadFile& file, const QDArray& created);
     bool IsPending() const { return pending; }
 
     QDClipboard* current = nullptr;

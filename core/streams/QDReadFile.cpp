@@ -4,6 +4,7 @@
 
 #include "core/streams/QDFileSystem.h"
 #include "core/streams/QDBitmapHeader.h"
+#include "core/streams/QDHotLinkServer.h"
 #include "core/streams/QDSequenceableObject.h"
 #include "toolkit/kit/KitScreen.h"
 
@@ -26,6 +27,9 @@ int QDReadFile::ReadBytes(void* dst, int n) {
         // A stream image replayed from memory needs no stored file.
         if (compressor->ReadFlagPP() && compressor->HasBufferPP()) m_fs->SetErrorFlag(0);
         m_bytesRead = 0;
+        // A reader may be set to another file: the stored bytes left are
+        // counted from this opening.
+        compressor->RestartRawCount();
         if (compressor->ReadFlag() && !compressor->HasBuffer()) compressor->ReadBytesBuffer(m_fs->FileSize());
     }
     m_bytesRead += n;
@@ -76,6 +80,28 @@ obcd QDReadFile::ReadDouble() {
 }
 
 QDSequenceableObject* QDReadFile::ReadObject() {
+    const bool outermost = m_depth == 0;
+    if (outermost) m_created.RemoveAll();
+    ++m_depth;
+    QDSequenceableObject* object = ReadReference();
+    --m_depth;
+    if (outermost) {
+        // The whole graph below the outermost object is read: only now can
+        // both sides of each hot link be compared.
+        QDHotLinkServer::CheckReadLinks(*this, m_created);
+        m_created.RemoveAll();
+    }
+    return object;
+}
+
+bool QDReadFile::ClaimForList(QDSequenceableObject* object) {
+    for (int i = 0; i < m_listed.GetSize(); ++i)
+        if (m_listed[i] == object) return false;
+    m_listed.Add(object);
+    return true;
+}
+
+QDSequenceableObject* QDReadFile::ReadReference() {
     int index = ReadInt();
     if (static_cast<unsigned>(index) >= kMaxObjectIndex) {
         SetErrorFlag(ErrUnknownType);
@@ -97,6 +123,7 @@ QDSequenceableObject* QDReadFile::ReadObject() {
     }
     m_objects.SetAtGrow(index, object);
     if (object) {
+        m_created.Add(object);
         object->Read(*this);
         return object;
     }

@@ -50,13 +50,25 @@ public:
     // before anything is allocated.
     bool EnoughLeft(long long n);
 
+    // A document takes an object read from this stream into its hot-link
+    // list: false when another list of this stream holds it already (two
+    // owners would delete it twice).
+    bool ClaimForList(QDSequenceableObject* object);
+
     QDBitFieldReadBuffer& BitFields() { return m_bitFields; }
     const QDMap& ObjectTable() const { return m_objects; }
 
     CompoundObjectFactory m_factory;
 
 private:
+    QDSequenceableObject* ReadReference();
+
     QDMap m_objects;
+    // Objects created since the outermost ReadObject began; their hot links
+    // are checked once the whole graph below it has been read.
+    QDArray m_created;
+    int m_depth = 0;
+    QDArray m_listed;
     int m_bytesRead = 0;
     QDBitFieldReadBuffer m_bitFields{this};
     short m_objectVersion = 0;

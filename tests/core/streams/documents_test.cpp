@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "HotLinkObjects.h"
 #include "MemoryFileSystem.h"
+#include "TestObjects.h"
 #include "core/streams/HotLinkFactory.h"
 #include "core/streams/QDLinkableObject.h"
 #include "toolkit/kit/KitTestSupport.h"
@@ -117,6 +120,50 @@ TEST(Documents, ListOperations) {
     doc.DeleteHotLinks();
     EXPECT_EQ(doc.HotLinks().GetSize(), 0);
     EXPECT_EQ(kept->referenceCount, 1);
+}
+
+// A hot-link list owns its elements, so a stored list that names what
+// something else owns is refused (1509) and the object stays out of it.
+struct ForeignElement {
+    const char* name;
+    Bytes stored;
+    int listed;       // elements kept in the first document's list
+    bool twoDocuments; // a second top-level document follows
+};
+
+TEST(Documents, ListElementsOwnedElsewhereAreRefused) {
+    const Bytes doc1 = {0, 0, 0, 1, 0, 0, 0, 77, 0, 1, 0, 0, 0, 1};
+    const Bytes node2 = {0, 0, 0, 2, 0, 0, 0x02, 0xBC, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0};
+    auto cat = [](std::initializer_list<Bytes> parts) {
+        Bytes out;
+        for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    const ForeignElement cases[] = {
+        {"the document itself", cat({doc1, {0, 0, 0, 1}}), 0, false},
+        {"another document", cat({doc1, {0, 0, 0, 2, 0, 0, 0, 77, 0, 1, 0, 0, 0, 0}}), 0, false},
+        {"a value shown at a link's end", cat({doc1, {0, 0, 0, 2, 0, 0, 0x03, 0x84, 0, 0, 0, 3}}), 0, false},
+        {"an element of another list", cat({doc1, node2, {0, 0, 0, 3, 0, 0, 0, 77, 0, 1, 0, 0, 0, 1, 0, 0, 0, 2}}),
+         1, true},
+    };
+    for (const ForeignElement& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reader r(c.stored);
+        r.file.m_factory.AddFactory(new TestFactory(50, {}));
+        r.file.m_factory.AddFactory(new LinkFactory);
+        std::unique_ptr<Doc> first(dynamic_cast<Doc*>(r.file.ReadObject()));
+        ASSERT_NE(first, nullptr);
+        std::unique_ptr<QDSequenceableObject> second(c.twoDocuments ? r.file.ReadObject() : nullptr);
+        EXPECT_EQ(r.file.GetErrorCode(), QDFile::ErrUnknownType);
+        EXPECT_EQ(first->HotLinks().GetSize(), c.listed);
+        if (auto* other = dynamic_cast<Doc*>(second.get())) {
+            EXPECT_EQ(other->HotLinks().GetSize(), 0);
+        }
+        // What no list took belongs to the test.
+        const QDMap& table = r.file.ObjectTable();
+        for (int i = 2; i < table.GetSize(); ++i)
+            if (table[i] != second.get() && !(c.listed && i == 2)) delete static_cast<QDSequenceableObject*>(table[i]);
+    }
 }
 
 struct Frame : QDMainFrame {

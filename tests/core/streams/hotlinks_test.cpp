@@ -155,6 +155,87 @@ TEST(HotLinks, ServerOfAnotherKindInTheStreamIsRefused) {
     EXPECT_EQ(static_cast<ValueClient*>(client.get())->server, nullptr);
 }
 
+// Stored links whose two sides do not name each other, built by hand and
+// written as they are.
+enum class Shape { OneClientInBothSlots, ClientItsServerDoesNotList, SlotClientNamingNoServer, ServerShownAtAnEnd };
+
+struct Disagreement {
+    const char* name;
+    Shape shape;
+};
+
+// When read, such links are cut (1509): no client keeps a server that does
+// not hold it, no server a client that does not name it, and deleting the
+// documents (the linked one first) leaves no pointer behind.
+TEST(HotLinks, LinksWhoseSidesDisagreeAreCutWhenRead) {
+    const Disagreement cases[] = {
+        {"one client in both slots", Shape::OneClientInBothSlots},
+        {"a client its server does not list", Shape::ClientItsServerDoesNotList},
+        {"a slot client naming no server", Shape::SlotClientNamingNoServer},
+        {"the server shown at a link's end", Shape::ServerShownAtAnEnd},
+    };
+    for (const Disagreement& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes stored;
+        {
+            Doc docA, docB;
+            auto* value = new linktest::Value(5);
+            auto* a = new ValueClient(&docA, value);
+            auto* b = new ValueClient(&docB, new linktest::Value(1));
+            auto* x = new QDHotLinkServer;
+            a->server = x;
+            b->server = x;
+            x->first = a;
+            x->second = b;
+            if (c.shape == Shape::OneClientInBothSlots) x->second = a;
+            if (c.shape == Shape::ClientItsServerDoesNotList) x->first = nullptr;
+            if (c.shape == Shape::SlotClientNamingNoServer) b->server = nullptr;
+            if (c.shape == Shape::ServerShownAtAnEnd) a->linkedObject = x;
+            docA.AddHotLink(a);
+            docA.AddHotLink(x);
+            docB.AddHotLink(b);
+            stored = WriteTwoPass([&](QDWriteFile& f) {
+                f.WriteObject(&docA);
+                f.WriteObject(&docB);
+            });
+            // The hand-made state is undone before the documents go.
+            a->linkedObject = value;
+            a->server = b->server = nullptr;
+            x->first = x->second = nullptr;
+        }
+        ASSERT_FALSE(stored.empty());
+
+        Reader r(stored);
+        r.file.m_factory.AddFactory(new HotLinkFactory);
+        r.file.m_factory.AddFactory(new LinkFactory);
+        auto* loadedA = dynamic_cast<Doc*>(r.file.ReadObject());
+        ASSERT_NE(loadedA, nullptr);
+        EXPECT_EQ(r.file.GetErrorCode(), QDFile::ErrUnknownType);
+        const QDMap& table = r.file.ObjectTable();
+        Doc* loadedB = nullptr;
+        QDHotLinkServer* server = nullptr;
+        for (int i = 1; i < table.GetSize(); ++i) {
+            auto* object = static_cast<QDSequenceableObject*>(table[i]);
+            if (auto* d = dynamic_cast<Doc*>(object); d && d != loadedA) loadedB = d;
+            if (auto* s = dynamic_cast<QDHotLinkServer*>(object)) server = s;
+            if (auto* s = dynamic_cast<QDHotLinkServer*>(object)) {
+                EXPECT_TRUE(!s->first || s->first->server == s);
+                EXPECT_TRUE(!s->second || s->second->server == s);
+                EXPECT_TRUE(!s->first || s->first != s->second);
+            }
+            if (auto* client = dynamic_cast<QDHotLinkClient*>(object)) {
+                EXPECT_TRUE(!client->server || client->server->first == client || client->server->second == client);
+                EXPECT_EQ(dynamic_cast<QDHotLinkServer*>(client->linkedObject), nullptr);
+            }
+        }
+        ASSERT_NE(server, nullptr);
+        const bool serverListed = loadedA->HotLinks().GetSize() == 2;
+        delete loadedB;
+        delete loadedA;
+        if (!serverListed) delete server;
+    }
+}
+
 TEST(HotLinks, FactoryMakesServers) {
     HotLinkFactory factory;
     EXPECT_EQ(factory.Type(), 3);

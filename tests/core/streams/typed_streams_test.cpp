@@ -117,6 +117,33 @@ TEST(Strings, BadLengthsLeaveTheStringEmpty) {
     EXPECT_STREQ(s.Text(), "keep");
 }
 
+// Lengths are checked against what is left of the file being read, also
+// when the reader was set to it after reading another one.
+TEST(Strings, ReaderSetToAnotherFileChecksAgainstThatFile) {
+    MemoryStore store;
+    store.files[MemoryFileSystem::Key("long", "f")].data = Bytes(100, 0x61);
+    store.files[MemoryFileSystem::Key("short", "f")].data = {0, 0, 0, 2, 0x41, 0x42};
+    QDReadFile file(new MemoryFileSystem(store, true));
+    file.Set("long", "f");
+    Bytes all(100);
+    ASSERT_EQ(file.ReadBytes(all.data(), 100), 100);
+    file.Set("short", "f");
+    QDString s;
+    s.Read(file);
+    EXPECT_TRUE(file.IsNotError());
+    EXPECT_STREQ(s.Text(), "AB");
+
+    // The same after an explicit opening.
+    file.Set("long", "f");
+    file.Open(0, 0);
+    ASSERT_EQ(file.ReadBytes(all.data(), 100), 100);
+    file.Set("short", "f");
+    file.Open(0, 0);
+    s.Read(file);
+    EXPECT_TRUE(file.IsNotError());
+    EXPECT_STREQ(s.Text(), "AB");
+}
+
 TEST(ObjectGraphs, SharedObjectIsWrittenOnceThenByNumber) {
     Node a(5, "");
     const Bytes stored = WriteTwoPass([&](QDWriteFile& f) {
