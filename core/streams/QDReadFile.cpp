@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "apps/system/StackCheck.h"
 #include "core/streams/QDFileSystem.h"
 #include "core/streams/QDBitmapHeader.h"
 #include "core/streams/QDHotLinkServer.h"
@@ -109,6 +110,12 @@ QDSequenceableObject* QDReadFile::ReadReference() {
     }
     if (index == 0 || !IsNotError()) return nullptr;
     if (index < m_objects.GetSize() && m_objects[index]) return static_cast<QDSequenceableObject*>(m_objects[index]);
+    // Each new object may read nested ones: a crafted stream must not nest
+    // deeper than the thread's stack allows.
+    if (StkSizeCheck()) {
+        SetMallocError();
+        return nullptr;
+    }
 
     const bool swappingBefore = ReadByteSwappingDisabled();
     QDSequenceableObject* object = m_factory.CreateObject(*this);

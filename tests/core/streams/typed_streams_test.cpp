@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <cstring>
 
 #include "MemoryFileSystem.h"
@@ -269,3 +271,55 @@ TEST(TwoPass, ErrorOfTheCountingPassIsKept) {
 }
 
 } // namespace
+
+namespace {
+
+// A chain of new objects, each one holding the next: every object is read
+// inside the one before it.
+Bytes NestedChain(int depth) {
+    Bytes bytes;
+    auto putInt = [&bytes](int v) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<unsigned char>(v >> shift));
+    };
+    for (int i = 1; i <= depth; ++i) {
+        putInt(i);   // new object number
+        putInt(700); // its type code
+        putInt(i);   // value
+        putInt(0);   // empty label
+    }
+    putInt(0); // the last one holds nothing
+    return bytes;
+}
+
+struct DeepRead {
+    const Bytes* bytes = nullptr;
+    bool gotObject = false;
+    bool error = false;
+};
+
+void* ReadDeepChain(void* arg) {
+    auto* job = static_cast<DeepRead*>(arg);
+    Reader r(*job->bytes);
+    r.file.m_factory.AddFactory(new TestFactory(50, {}));
+    job->gotObject = r.file.ReadObject() != nullptr;
+    job->error = !r.file.IsNotError();
+    DeleteReadObjects(r.file);
+    return nullptr;
+}
+
+} // namespace
+
+TEST(ObjectGraphs, NestingDeeperThanTheStackAllowsIsAnErrorNotACrash) {
+    const Bytes stored = NestedChain(32000);
+    DeepRead job;
+    job.bytes = &stored;
+    // A small stack, so the chain cannot fit whatever the frame sizes are.
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 256 * 1024);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attr, ReadDeepChain, &job), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+    EXPECT_TRUE(job.error);
+}
