@@ -1,5 +1,7 @@
 #include "cas/kernel/BcdTrees.h"
 
+#include <initializer_list>
+
 #include "cas/commands/ErrorForcing.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
@@ -9,6 +11,7 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/TreeQueries.h"
 #include "numbers/Cal.h"

@@ -15,6 +15,7 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/Variables.h"

@@ -1,0 +1,112 @@
+#include "cas/commands/ResultPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cas/kernel/Constants.h"
+#include "cas/support/CasFixture.h"
+#include "cas/support/CasTestText.h"
+
+using namespace castest;
+
+namespace {
+
+class ResultPrinter : public CasTest {
+protected:
+    static alg_expr_node* N(uint8_t tag, std::initializer_list<alg_expr_node*> ops) {
+        alg_expr_node* n = alg_create_tagged(tag, 0);
+        for (alg_expr_node* op : ops) alg_append(n, op);
+        return n;
+    }
+    // The text (the tree freed), "raised N" on an error; the length pass
+    // must agree with what is written.
+    static std::string Print(alg_expr_node* t) {
+        std::string out;
+        const int code = alg_run_guarded([&] {
+            const int length = alg_ex_string_length(t);
+            std::vector<char> buffer(static_cast<size_t>(length) + 1);
+            char* end = alg_ex_as_string(t, buffer.data());
+            EXPECT_EQ(end - buffer.data(), length);
+            out = buffer.data();
+        });
+        // After an error the frame has reset the heap, tree and all.
+        if (code) return "raised " + std::to_string(code);
+        alg_delete(t);
+        return out;
+    }
+    static alg_expr_node* S(const char* n) { return Sym(n); }
+};
+
+const std::string kDot = "\xEE\x92";
+
+TEST_F(ResultPrinter, OperatorsPrecedenceAndParentheses) {
+    struct Case {
+        alg_expr_node* tree;
+        std::string text;
+    };
+    const Case cases[] = {
+        {N(TAG_PLUS, {N(TAG_POWER, {S("x"), Int("2")}), N(TAG_TIMES, {Int("2"), S("x")}), Int("1")}),
+         "x^2+2" + kDot + "x+1"},
+        {N(TAG_PLUS, {S("x"), N(TAG_UNARY_MINUS, {S("y")})}), "x-y"},
+        {N(TAG_UNARY_MINUS, {N(TAG_PLUS, {S("a"), S("b")})}), "-(a+b)"},
+        {N(TAG_UNARY_MINUS, {N(TAG_POWER, {S("x"), Int("2")})}), "-x^2"},
+        {N(TAG_POWER, {N(TAG_PLUS, {S("x"), Int("1")}), Int("2")}), "(x+1)^2"},
+        {N(TAG_POWER, {S("x"), Int("-1")}), "x^(-1)"},
+        {N(TAG_POWER, {S("x"), Rat("1", "2")}), "x^(1/2)"},
+        {N(TAG_POWER, {Rat("1", "2"), S("x")}), "(1/2)^x"},
+        {N(TAG_POWER, {S("x"), N(TAG_POWER, {S("y"), S("z")})}), "x^y^z"},
+        {N(TAG_DIVIDE, {N(TAG_PLUS, {S("a"), S("b")}), N(TAG_TIMES, {S("c"), S("d")})}), "(a+b)/(c" + kDot + "d)"},
+        {N(TAG_DIVIDE, {S("a"), N(TAG_POWER, {S("b"), Int("2")})}), "a/b^2"},
+        {N(TAG_WITH, {N(TAG_PLUS, {S("x"), Int("1")}), N(TAG_EQUAL, {S("x"), Int("2")})}), "x+1|x=2"},
+        {N(TAG_LESS_EQUAL, {S("a"), S("b")}), "a\xEE\x12" "b"},
+        {N(TAG_OR, {S("a"), N(TAG_XOR, {S("b"), S("c")})}), "a or (b xor c)"},
+        {N(TAG_AND, {N(TAG_OR, {S("a"), S("b")}), S("c")}), "(a or b) and c"},
+        {N(TAG_AND, {S("a")}), "and a"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Print(c.tree), c.text);
+}
+
+TEST_F(ResultPrinter, ContainersFunctionsAndMarks) {
+    struct Case {
+        alg_expr_node* tree;
+        std::string text;
+    };
+    const Case cases[] = {
+        {N(TAG_LIST, {Int("1"), Int("2"), Int("3")}), "{1,2,3}"},
+        {alg_create_tagged(TAG_LIST, 0), "{}"},
+        {N(TAG_MATRIX, {N(TAG_MATRIX, {Int("1"), Int("2")}), N(TAG_MATRIX, {Int("3"), Int("4")})}), "[[1,2],[3,4]]"},
+        {N(TAG_ELEMENT, {S("M"), Int("1"), Int("2")}), "M[1,2]"},
+        {N(TAG_SIN, {N(TAG_PLUS, {S("x"), Int("1")})}), "sin(x+1)"},
+        {N(TAG_POWER, {N(TAG_SIN, {S("x")}), Int("2")}), "(sin(x))^2"},
+        {N(TAG_FACTORIAL, {Int("5")}), "5!"},
+        {N(TAG_FACTORIAL, {N(TAG_PLUS, {S("n"), Int("1")})}), "(n+1)!"},
+        {N(TAG_FACTORIAL, {Int("-3")}), "(-3)!"},
+        {N(TAG_SQRT, {S("x")}), "(x)^(1/2)"},
+        {N(TAG_DERIV2_MARK, {S("y")}), "y''"},
+        {exCreateString2("abc"), "\"abc\""},
+        {alg_minus_infinity(), "-\xEE\x05"},
+        {alg_pi(), "\xEE\x04"},
+        {Rat("-7", "2"), "-7/2"},
+        {Int("-123456789012345678901234567890"), "-123456789012345678901234567890"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Print(c.tree), c.text);
+}
+
+TEST_F(ResultPrinter, ComplexNumberNodes) {
+    const std::string i = "\xEE\x01";
+    EXPECT_EQ(Print(Cx(Int("3"), Int("2"))), "(3+2*" + i + ")");
+    EXPECT_EQ(Print(Cx(Int("3"), Int("-1"))), "(3-" + i + ")");
+    EXPECT_EQ(Print(Cx(Int("0"), Int("-2"))), "(-2*" + i + ")");
+    EXPECT_EQ(Print(Cx(Int("0"), Int("1"))), "(" + i + ")");
+    EXPECT_EQ(Print(Cx(Int("4"), Int("0"))), "(4)");
+    EXPECT_EQ(Print(Cx(Int("0"), Int("0"))), "(0)");
+}
+
+TEST_F(ResultPrinter, TextsOfMoreThan30719BytesAreRefused) {
+    EXPECT_EQ(Print(exCreateString2(std::string(30717, 'a').c_str())).size(), 30719u);
+    EXPECT_EQ(Print(exCreateString2(std::string(30718, 'a').c_str())), "raised 4");
+}
+
+} // namespace
