@@ -159,10 +159,12 @@ struct CasParseState {
     alg_expr_node* result;
 };
 
-// The CAS system's start count and the answer-type code.
+// The CAS system's start count and the answer-type code; the starts counted
+// by the value class's starter.
 struct CasEnvState {
     int systemCount;
     int ansType;
+    int casInitCount;
 };
 
 // Numeric evaluation at BCD values: the fast evaluator's table of three
@@ -181,6 +183,12 @@ struct CasNumericState {
     int factorialFlag;
 };
 
+// The entry line: set after a statement ran, so that the next parse reads
+// its text as that statement's printed result.
+struct CasEntryState {
+    uint8_t parseAfterStatement;
+};
+
 struct CasGlobals {
     CasHeapState heap;
     CasErrorState errors;
@@ -195,6 +203,7 @@ struct CasGlobals {
     CasParseState parse;
     CasEnvState env;
     CasNumericState numeric;
+    CasEntryState entry;
 };
 
 extern CasGlobals g_cas;

@@ -1,0 +1,70 @@
+#include "apps/program/SentenceEval.h"
+
+#include <cstring>
+
+#include "apps/system/SetupFlags.h"
+#include "cas/kernel/BcdTrees.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/FlatTree.h"
+#include "cas/kernel/KernelFlatTrees.h"
+#include "cas/kernel/Nodes.h"
+#include "numbers/obcd.h"
+
+namespace {
+
+bool sentence_is_zero(const obcd& x) {
+    const obcd zero{};
+    return std::memcmp(&x, &zero, sizeof(obcd)) == 0;
+}
+
+} // namespace
+
+int SentenceEval(const char* text, int length, cbcd* value, unsigned char* result, int* type, int mode,
+                 int capacity) {
+    const int approximate = mode == 2 ? (GetGSETUP_FLAG(GSETUP_DECIMAL) == 1) : (mode == 1);
+    cbcd number{};
+    int error = 0;
+    switch (EvaluateProcess(text, length, &number, result, &error, approximate, capacity)) {
+    case 0: {
+        if (const uint16_t e = Cal_werror_OBC(&number.re)) return e;
+        if (const uint16_t e = Cal_werror_OBC(&number.im)) return e;
+        if (value) *value = number;
+        if (type) *type = sentence_is_zero(number.im) ? 1 : 2;
+        return 0;
+    }
+    case 1: {
+        const int kind = LookFlatTreeData(result);
+        if (type) *type = (kind == 1 || kind == 2 || kind == 6) ? 18 : kind;
+        return 0;
+    }
+    default:
+        return error ? error : 2;
+    }
+}
+
+int SentenceEvaluate(const char* text, int length, cbcd* value, unsigned char* result, int* type, int mode) {
+    return SentenceEval(text, length, value, result, type, mode, SENTENCE_RESULT_SIZE);
+}
+
+int SentenceFlatTreeConvert(cbcd* value, unsigned char* result, int type) {
+    if (type == 18) {
+        unsigned char* flat = result;
+        return convert_flat_cbcd(&flat, value, 0);
+    }
+    if (type != 1 && type != 2) return 32;
+    int status = 0;
+    const int code = alg_run_guarded([&] {
+        alg_expr_node* t;
+        if (type == 1) {
+            t = convert_OBCD_to_expression(value->re, &status);
+            if (!t) return;
+        } else {
+            t = exCreateRealComplex(value->re, value->im);
+        }
+        const uint16_t size = alg_sizeofW(t);
+        if (size == 0 || size > SENTENCE_RESULT_SIZE) do_error(7);
+        alg_serialize(&t, result, size);
+        alg_delete(t);
+    });
+    return code ? code : status;
+}

@@ -1,0 +1,22 @@
+// The evaluation routines that statements and commands share: CAS text of
+// intermediate code into a BCD value or a flat tree, and the conversions
+// between the two.
+#pragma once
+
+#include "numbers/obcd.h"
+
+// Capacities of the result buffer: an entry line, and a program run.
+constexpr int SENTENCE_RESULT_SIZE = 30720;
+constexpr int SENTENCE_PROGRAM_RESULT_SIZE = 35840;
+
+// Evaluates length bytes: mode 1 approximate, 0 exact, 2 as the decimal
+// calculation mode says. A BCD outcome sets *type 1 (real) or 2 (complex)
+// in value; a flat outcome leaves the tree in result with *type its
+// main-memory type (reals and complex numbers in flat form reported as 18).
+// 0 or the error number.
+int SentenceEval(const char* text, int length, cbcd* value, unsigned char* result, int* type, int mode,
+                 int capacity);
+int SentenceEvaluate(const char* text, int length, cbcd* value, unsigned char* result, int* type, int mode);
+// Type 1 or 2: value written into result as a flat tree; type 18: the flat
+// tree in result evaluated into value; other types 32.
+int SentenceFlatTreeConvert(cbcd* value, unsigned char* result, int type);

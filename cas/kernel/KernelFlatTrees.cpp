@@ -1,0 +1,321 @@
+#include "cas/kernel/KernelFlatTrees.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "cas/commands/AssistEvaluate.h"
+#include "cas/commands/ErrorForcing.h"
+#include "cas/commands/OutputForm.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/BcdTrees.h"
+#include "cas/kernel/CasState.h"
+#include "cas/kernel/CasStrings.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/FlatTree.h"
+#include "cas/kernel/KernelFlatTreesInternal.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/Parser.h"
+#include "cas/kernel/Protection.h"
+#include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/TreeQueries.h"
+
+namespace {
+
+bool kft_degrees() { return alg_get_angle_mode() != 1; }
+
+// Steps every evaluation entry shares, from the parse to the resolved error
+// nodes. Raises its codes. ok_special: No Solution, done and Identity count
+// as values.
+alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate, bool ok_special) {
+    if (length <= 0) do_error(4);
+    char* buffer = kft_text_to_buffer(text, length);
+    const bool assistant = alg_get_evaluate_mode() == 1;
+    int position = 0;
+    int16_t code = 0;
+    alg_expr_node* t;
+    if (assistant) {
+        set_lite_parse_flag(1);
+        set_lite_deparse_flag(1);
+        t = alg_assistant_parse(buffer, &position, &code);
+    } else {
+        t = alg_evaluate_parse(buffer, &position, &code);
+    }
+    if (code || !t) do_error(code ? code : 2);
+    set_nconst_number(1);
+    set_const_number(1);
+    set_const_expandN(0);
+
+    if (alg_type_is_present(t, TAG_APPLY)) {
+        if (!get_force_to_decimal()) t = alg_exact_by_mode(t);
+        if (kft_degrees()) t = preprocess_degree(t);
+        int relation = 0;
+        t = apply_system(t, &relation);
+        set_output_as_is_flag(1);
+        if (approximate) t = alg_approximate(t);
+    } else {
+        kft_check_lu_qr_below_top(t);
+        if (get_force_to_decimal()) t = alg_create_unary(TAG_APPROX, t);
+        if (alg_type_is_present3(t, TAG_EXPAND, 44, 45)) set_const_expandN(1);
+        const uint8_t top = t->tag;
+        set_to_frac_flag(top == TAG_TOFRAC);
+        const bool decimal = approximate || (top != TAG_TOFRAC && alg_get_calc_mode() == 1) ||
+                             alg_type_is_present3(t, TAG_EIGVL, TAG_EIGVC, TAG_APPROX);
+        set_decimal_calc_ok(decimal && top != TAG_LU && top != TAG_QR);
+        bool keep = alg_type_is_present3(t, TAG_FACTOR, 80, 201) != 0;
+        if (top == TAG_COLLECT) {
+            t->tag = TAG_COLLECT2;
+            keep = true;
+        }
+        if (!get_force_to_decimal()) t = alg_exact_by_mode(t);
+        if (kft_degrees()) t = preprocess_degree(t);
+        if (alg_check_piecewise(t) || alg_type_is_present(t, TAG_PIECEWISE)) set_not_eval_piecewise(1);
+        t = assistant ? assist_evaluate(t) : alg_evaluate(t);
+        if (t && t->tag != TAG_ERROR) {
+            if (kft_matrix_of_lists(t)) do_error(43);
+            if (get_complex_r_theta_mode()) t = alg_convert_r_theta_format(t);
+            if (top != TAG_APPROX && alg_get_calc_mode() == 0) set_decimal_calc_ok(0);
+            const bool approximateNow = approximate && top != TAG_TOFRAC;
+            if (keep || (t->flags & ALG_KEEP_FORM)) {
+                set_output_as_is_flag(1);
+                if (approximateNow) t = alg_approximate_after_eval(t);
+                t = alg_clean_for_output(t, 1);
+                t->flags |= ALG_KEEP_FORM;
+            } else if (approximateNow) {
+                t = alg_approximate_after_eval(t);
+            }
+        }
+    }
+    if (t && t->tag != TAG_ERROR && !get_complex_result_ok() && alg_is_explicitly_complex(t))
+        t = alg_make_error_expression(t, 17);
+    if (kft_degrees()) t = postprocess_degree(t);
+    if (!ok_special)
+        for (int special : {18, 106, 291})
+            if (alg_contains_error_number(t, special)) do_error(special);
+    int forced = 0;
+    t = alg_force_errors2(t, &forced);
+    if (forced) do_error(forced);
+    if (!t) do_error(2);
+    return t;
+}
+
+int kft_judge(alg_expr_node* (*read)(const void*), const void* source, int* truth) {
+    if (truth) *truth = 2;
+    const int wasAsIs = get_output_as_is_flag();
+    set_output_as_is_flag(0);
+    int answer = 2;
+    int code = kft_run([&] {
+        alg_expr_node* t = read(source);
+        init_algebra_system();
+        if (kft_degrees()) t = preprocess_degree(t);
+        if (alg_type_is_present2(t, TAG_LU, TAG_QR)) do_error(2);
+        t = alg_evaluate(t);
+        if (kft_matrix_of_lists(t)) do_error(43);
+        if (!get_complex_result_ok() && alg_is_explicitly_complex(t)) t = alg_make_error_expression(t, 17);
+        int forced = 0;
+        t = alg_force_errors2(t, &forced);
+        if (forced) do_error(forced);
+        if (t && t->tag == TAG_TRUE)
+            answer = 1;
+        else if (t && t->tag == TAG_FALSE)
+            answer = 0;
+        alg_delete(t);
+    });
+    if (wasAsIs) set_output_as_is_flag(1);
+    if (!code && answer == 2) code = 69;
+    if (truth) *truth = answer;
+    return code;
+}
+
+alg_expr_node* kft_read_text(const void* source) {
+    const char* text = static_cast<const char*>(source);
+    char* buffer = kft_text_to_buffer(text, static_cast<int>(std::strlen(text)));
+    int position = 0;
+    int16_t code = 0;
+    alg_expr_node* t = alg_evaluate_parse(buffer, &position, &code);
+    if (code || !t) do_error(code ? code : 2);
+    return t;
+}
+
+alg_expr_node* kft_read_flat_source(const void* source) {
+    return kft_read_flat(static_cast<const unsigned char*>(source));
+}
+
+bool kft_is_blank(char c) { return c == ' '; }
+
+} // namespace
+
+char* kft_text_to_buffer(const char* text, int length) {
+    char* buffer = g_cas.text.outputBuffer;
+    if (!buffer || !text || length < 0 || length >= CAS_CHAR_BUFFER_SIZE) do_error(4);
+    std::memmove(buffer, text, static_cast<size_t>(length));
+    buffer[length] = 0;
+    str_subst_for_e(buffer);
+    return buffer;
+}
+
+void kft_check_lu_qr_below_top(const alg_expr_node* t) {
+    if (!t || alg_is_leaf(t)) return;
+    for (int i = 1; i <= t->count; ++i)
+        if (alg_type_is_present2(alg_operand(t, i), TAG_LU, TAG_QR)) do_error(2);
+}
+
+bool kft_matrix_of_lists(const alg_expr_node* t) {
+    if (!t || t->tag != TAG_MATRIX) return false;
+    for (int r = 1; r <= t->count; ++r) {
+        const alg_expr_node* row = alg_operand(t, r);
+        if (!row) continue;
+        if (row->tag == TAG_LIST) return true;
+        if (row->tag != TAG_MATRIX) continue;
+        for (int c = 1; c <= row->count; ++c) {
+            const alg_expr_node* e = alg_operand(row, c);
+            if (e && (e->tag == TAG_LIST || e->tag == TAG_MATRIX)) return true;
+        }
+    }
+    return false;
+}
+
+alg_expr_node* kft_read_flat(const unsigned char* flat) {
+    alg_expr_node* t = flat ? alg_unserialize(flat) : nullptr;
+    if (!t) do_error(CAS_FLAT_BAD_DATA);
+    return t;
+}
+
+unsigned char* kft_flat_in_heap(alg_expr_node* t) {
+    const uint16_t size = alg_sizeofW(t);
+    if (size == 0) do_error(4);
+    auto* block = static_cast<unsigned char*>(do_malloc(size));
+    alg_serialize(&t, block, size);
+    return block;
+}
+
+int EvaluateProcess(const char* text, int length, cbcd* number, unsigned char* flat, int* error, int approximate,
+                    int capacity) {
+    if (error) *error = 0;
+    int outcome = 3;
+    const int limit = capacity > 0 ? capacity : CAS_CHAR_BUFFER_SIZE;
+    const int code = kft_run([&] {
+        alg_expr_node* t = kft_evaluate_text(text, length, approximate != 0, true);
+        cbcd value{};
+        if (t->tag == TAG_REAL) {
+            value.re = alg_real_of(t);
+            outcome = 0;
+        } else if (t->tag == TAG_COMPLEX && t->count == 2 && t->first->tag == TAG_REAL &&
+                   t->rest->operand->tag == TAG_REAL) {
+            value.re = alg_real_of(t->first);
+            value.im = alg_real_of(t->rest->operand);
+            outcome = 0;
+        } else if (approximate && special_convert_OBCD(t, &value.re)) {
+            outcome = 0;
+        }
+        if (outcome == 0) {
+            if (number) *number = value;
+            alg_delete(t);
+            return;
+        }
+        // The caller's buffer holds limit bytes; a larger tree is refused.
+        const uint16_t size = alg_sizeofW(t);
+        if (size == 0 || size > limit || !flat) do_error(4);
+        alg_serialize(&t, flat, size);
+        alg_delete(t);
+        outcome = 1;
+    });
+    if (code) {
+        init_eval_modes();
+        if (error) *error = code;
+        return 3;
+    }
+    return outcome;
+}
+
+int ArgumentEvaluate(const char* text, unsigned char* flat) {
+    KftStateRestore restore;
+    return kft_run([&] {
+        alg_expr_node* t = kft_evaluate_text(text, text ? static_cast<int>(std::strlen(text)) : 0, false, false);
+        const uint16_t size = alg_sizeofW(t);
+        if (size == 0 || size > CAS_CHAR_BUFFER_SIZE || !flat) do_error(4);
+        alg_serialize(&t, flat, size);
+        alg_delete(t);
+    });
+}
+
+int ArgumentProtect(const char* names, int length) {
+    if (!names || length <= 0) return 2;
+    return kft_run([&] {
+        int i = 0;
+        while (i <= length) {
+            int start = i;
+            while (i < length && names[i] != ',') {
+                if (static_cast<unsigned char>(names[i]) >= 0xE0 && i + 1 < length) ++i;
+                ++i;
+            }
+            int end = i;
+            while (start < end && kft_is_blank(names[start])) ++start;
+            while (end > start && kft_is_blank(names[end - 1])) --end;
+            if (end == start) do_error(2);
+            if (end - start > ALG_SYMBOL_NAME_SIZE) do_error(39);
+            char name[ALG_SYMBOL_NAME_SIZE + 1] = {};
+            std::memcpy(name, names + start, static_cast<size_t>(end - start));
+            alg_expr_node* s = exCreateSymbol(name);
+            alg_expr_node* refused = alg_protect(s);
+            alg_delete(s);
+            if (refused) {
+                const int c = alg_get_first_error(refused);
+                alg_delete(refused);
+                do_error(c ? c : 35);
+            }
+            ++i;  // past the comma
+        }
+    });
+}
+
+int JudgeData(const char* text, int* truth) {
+    if (!text) {
+        if (truth) *truth = 2;
+        return 2;
+    }
+    return kft_judge(kft_read_text, text, truth);
+}
+
+int JudgeDataTree(const unsigned char* flat, int* truth) { return kft_judge(kft_read_flat_source, flat, truth); }
+
+int LookFlatTreeData(const unsigned char* flat) {
+    if (!flat) return 0;
+    const unsigned char* cursor = flat;
+    switch (alg_estream_tag(&cursor)) {
+    case 0: return 0;
+    case TAG_REAL: return 1;
+    case TAG_STRING: return 5;
+    case TAG_COMPLEX: {
+        // Operand 1's record follows the size word and the complex node's
+        // 3-byte head.
+        uint16_t size;
+        std::memcpy(&size, flat, 2);
+        return size > 5 && flat[5] == TAG_REAL ? 2 : 18;
+    }
+    case TAG_LIST: return 10;
+    case TAG_MATRIX: return 12;
+    default: return 18;
+    }
+}
+
+int SameVarCheck(const unsigned char* flat, const char* name) {
+    init_eval_modes();
+    if (!flat || !name || !*name) return 0;
+    int found = 0;
+    kft_run([&] {
+        alg_expr_node* t = kft_read_flat(flat);
+        const int mode = alg_get_evaluate_mode();
+        if (mode == 1) alg_set_evaluate_mode(0);
+        t = alg_evaluate(t);
+        if (mode == 1) alg_set_evaluate_mode(mode);
+        char n[ALG_SYMBOL_NAME_SIZE + 1] = {};
+        std::strncpy(n, name, ALG_SYMBOL_NAME_SIZE);
+        alg_expr_node* s = exCreateSymbol(n);
+        found = alg_is_present(s, t) || alg_are_same(s, t);
+        alg_delete(s);
+        alg_delete(t);
+    });
+    return found;
+}

@@ -1,0 +1,246 @@
+#include "cas/kernel/EntryLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cas/kernel/ExternInterface.h"
+#include "cas/support/NumericFixture.h"
+#include "core/storage/ClibVariables.h"
+
+using namespace castest;
+
+namespace {
+
+// What one call of the entry line gave: its code, the error position and
+// the caller-owned result (as text; "null" for none).
+struct EntryResult {
+    int code = 0;
+    int position = 0;
+    std::string tree;
+};
+
+class EntryLine : public NumericTest {
+protected:
+    static EntryResult Run(const std::string& text, int flags, int fresh = 1) {
+        EntryResult r;
+        alg_expr_node* tree = nullptr;
+        r.code = extern_parseEx(text.c_str(), &tree, std::malloc, flags, &r.position, fresh);
+        r.tree = Text(tree);
+        extern_delete(tree, std::free);
+        return r;
+    }
+    static EntryResult Statement(const std::string& text) { return Run(text, EXTERN_PARSE_STATEMENT); }
+    static EntryResult ParseOnly(const std::string& text, int fresh = 1) { return Run(text, 0, fresh); }
+};
+
+const std::string kStore = "\xEE\x0F";  // the store arrow
+
+TEST_F(EntryLine, StatementsComeBackEvaluated) {
+    struct Case {
+        std::string text;
+        std::string tree;
+    };
+    const Case cases[] = {
+        {"1+2", "3"},
+        {"2^10", "1024"},
+        {"1/3+1/6", "1/2"},
+        {"x+1", "(+ 1 x)"},
+        {"1:2", "2"},              // both statements run, the value is the last one's
+        {"'a comment", "(#220)"},  // a statement without a value: done
+        {"baseConvert(FF,16,2)", "\"11111111\""},
+    };
+    for (const Case& c : cases) {
+        const EntryResult r = Statement(c.text);
+        EXPECT_EQ(r.code, 0) << c.text;
+        EXPECT_EQ(r.tree, c.tree) << c.text;
+    }
+}
+
+TEST_F(EntryLine, FailuresGiveTheirCodesAndNoTree) {
+    struct Case {
+        std::string text;
+        int flags;
+        int code;
+    };
+    const Case cases[] = {
+        {"", EXTERN_PARSE_STATEMENT, 2},
+        {"", 0, 2},
+        {"1+", EXTERN_PARSE_STATEMENT, 2},   // the converter refuses it
+        {"Pause", EXTERN_PARSE_STATEMENT, 41},
+        {"1:", EXTERN_PARSE_STATEMENT, 2},   // an empty statement
+        {"baseConvert(12,2,10)", EXTERN_PARSE_STATEMENT, 2},
+        {"(1", 0, 0},                        // brackets are closed at the end
+    };
+    for (const Case& c : cases) {
+        const EntryResult r = Run(c.text, c.flags);
+        EXPECT_EQ(r.code, c.code) << c.text;
+        if (c.code) {
+            EXPECT_EQ(r.tree, "null") << c.text;
+        }
+    }
+}
+
+TEST_F(EntryLine, AStoreArrowStoresThePlainVariable) {
+    EXPECT_EQ(Statement("7" + kStore + "a").tree, "7");
+    EXPECT_EQ(Statement("a*2").tree, "14");
+    EXPECT_EQ(Statement("x+1" + kStore + "f").tree, "(+ 1 x)");
+    EXPECT_EQ(Statement("f").tree, "(+ 1 x)");
+    // A value that still refers to its own target is a circular reference.
+    EXPECT_EQ(Statement("y+1" + kStore + "y").code, 75);
+}
+
+TEST_F(EntryLine, TheCallersTextIsNeverWritten) {
+    for (const char* text : {"1+", "Pause", "", "1/3"}) {
+        std::vector<char> buffer(text, text + std::strlen(text) + 1);
+        alg_expr_node* tree = nullptr;
+        int position = 0;
+        extern_parseEx(buffer.data(), &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);
+        extern_delete(tree, std::free);
+        EXPECT_STREQ(buffer.data(), text);
+    }
+}
+
+TEST_F(EntryLine, TheSpecialWordsNeedNoParser) {
+    EXPECT_EQ(ParseOnly("No Solution").tree, "(#83)");
+    EXPECT_EQ(ParseOnly("NO SOLUTION").tree, "(#83)");
+    EXPECT_EQ(ParseOnly("Done").tree, "(#220)");
+    EXPECT_EQ(ParseOnly("Identity").tree, "(#82)");
+    EXPECT_EQ(ParseOnly("x+1").tree, "(+ x 1)");
+}
+
+TEST_F(EntryLine, AStatementsResultIsReadBackInDecimalMode) {
+    SetGSETUP_FLAG(GSETUP_DECIMAL, 1);
+    SetGSETUP_FLAG(GSETUP_ASSISTANT, 1);
+    ASSERT_EQ(Statement("1").code, 0);
+    // The printed result of the statement: integers and pi approximated.
+    EXPECT_EQ(ParseOnly("2+\xEE\x04", 0).tree, "5.14159265358979");
+    ASSERT_EQ(Statement("1").code, 0);
+    // With fresh modes the text is new input.
+    EXPECT_EQ(ParseOnly("2+\xEE\x04", 1).tree, "(+ 2 pi)");
+}
+
+TEST_F(EntryLine, AParseErrorAfterAStatementIsAnErrorResult) {
+    ASSERT_EQ(Statement("1").code, 0);
+    EntryResult r = ParseOnly("1+*2", 0);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.tree, "(err 2)");
+    EXPECT_EQ(r.position, 2);
+    // Only once: the statement's mark is gone now.
+    r = ParseOnly("1+*2", 0);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.tree, "null");
+}
+
+TEST_F(EntryLine, ResultCodesBecomeResultNodes) {
+    struct Case {
+        int code;
+        std::string tree;
+    };
+    const Case cases[] = {{18, "(#83)"}, {106, "(#220)"}, {251, "(#85)"}, {296, "(#212)"}, {297, "(#211)"}};
+    for (const Case& c : cases) {
+        int code = c.code;
+        EXPECT_EQ(TextFree(check_error_after_eval(&code)), c.tree);
+        EXPECT_EQ(code, 0);
+    }
+    int other = 2;
+    EXPECT_EQ(check_error_after_eval(&other), nullptr);
+    EXPECT_EQ(other, 2);
+}
+
+TEST_F(EntryLine, StringEscapes) {
+    struct Case {
+        std::string text;
+        int mode;
+        std::string escaped;
+    };
+    const Case cases[] = {
+        {"a\"b\\c", 1, "a\\\"b\\\\c"},
+        {"a\"b\\c", 2, "a\\\"b\\c"},
+        {"a\\\"b", 0, "a\"b"},
+        {"a\x05" "b", 0, "a\"b"},
+        {"\xEE\"x\"", 1, "\xEE\"x\\\""},  // the second byte of a 2-byte character is left alone
+    };
+    for (const Case& c : cases) {
+        alg_expr_node* t = alg_create_binary(TAG_LIST, exCreateString2(c.text.c_str()), Int("1"));
+        alg_escape_string2(&t, c.mode);
+        EXPECT_EQ(std::string(alg_string_of(t->first)), c.escaped) << c.text << " mode " << c.mode;
+        alg_delete(t);
+    }
+}
+
+TEST_F(EntryLine, ComplexResultsShowTheirUnit) {
+    alg_expr_node* minusI = alg_add_one_nodes(Cx(Int("0"), Real("-1")));
+    EXPECT_EQ(Text(minusI), "(* -1 (c 0 1))");
+    alg_delete(minusI);
+    // With a real part the value must stay: only the factor 1 is added.
+    alg_expr_node* z = alg_add_one_nodes(Cx(Int("3"), Real("-1")));
+    EXPECT_EQ(Text(z), "(* 1 (c 3 -1))");
+    alg_delete(z);
+}
+
+TEST_F(EntryLine, GraphTextsBecomeFlatTrees) {
+    int code = -1;
+    unsigned char* flat = extern_str_to_flat("x^2", std::malloc, &code);
+    ASSERT_NE(flat, nullptr);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(TextFree(alg_unserialize(flat)), "(^ x 2)");
+    std::free(flat);
+
+    flat = extern_str_to_flat_list("{x,2*x,3*x}", std::malloc, &code, 2);
+    ASSERT_NE(flat, nullptr);
+    EXPECT_EQ(TextFree(alg_unserialize(flat)), "(* 2 x)");
+    std::free(flat);
+
+    struct Case {
+        std::string text;
+        int code;
+    };
+    const Case checks[] = {{"x^2|x>0", 0}, {"x^2|a>0", 16}, {"x+a", 65}};
+    for (const Case& c : checks) {
+        flat = extern_str_to_flat_list(c.text.c_str(), std::malloc, &code, -1);
+        EXPECT_EQ(code, c.code) << c.text;
+        EXPECT_EQ(flat == nullptr, c.code != 0) << c.text;
+        std::free(flat);
+    }
+    EXPECT_EQ(extern_str_to_flat("\xE0\xB6(m,l,u)", std::malloc, &code), nullptr);  // LU
+    EXPECT_EQ(code, 2);
+}
+
+TEST_F(EntryLine, CheckedParsesAreNotEvaluated) {
+    alg_expr_node* tree = nullptr;
+    int position = 0;
+    EXPECT_EQ(extern_parse_process("1+2", &tree, &position), 0);
+    EXPECT_EQ(Text(tree), "(+ 1 2)");
+    extern_delete(tree, std::free);
+    EXPECT_EQ(extern_parse_process("", &tree, &position), 2);
+    EXPECT_EQ(tree, nullptr);
+    EXPECT_EQ(extern_parse_process("1+", &tree, &position), 2);
+    EXPECT_EQ(extern_parse_process("No Solution", &tree, &position), 0);
+    EXPECT_EQ(Text(tree), "(#83)");
+    extern_delete(tree, std::free);
+}
+
+TEST_F(EntryLine, EvaluationOfOneEntry) {
+    alg_expr_node* exact = extern_copy(Rat("1", "4"), std::malloc);
+    alg_expr_node* r = extern_evaluate_process(extern_copy(exact, std::malloc), 0);
+    EXPECT_EQ(Text(r), "1/4");
+    extern_delete(r, std::free);
+    r = extern_evaluate_process(exact, 1);
+    EXPECT_EQ(Text(r), "2.5E-1");
+    extern_delete(r, std::free);
+
+    // LU may stand at the root only.
+    const int raised = alg_run_guarded([&] {
+        alg_expr_node* lu = N(TAG_LU, {Sym("m"), Sym("l"), Sym("u")});
+        EXPECT_EQ(TextFree(alg_evaluate_process(lu, 0)), "(#162 m l u)");
+        alg_expr_node* below = N(TAG_PLUS, {N(TAG_LU, {Sym("m"), Sym("l"), Sym("u")}), Int("1")});
+        EXPECT_EQ(TextFree(alg_evaluate_process(below, 0)), "(err 2)");
+    });
+    EXPECT_EQ(raised, 0);
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+#include "cas/kernel/KernelFlatTrees.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cas/support/NumericFixture.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSVariables.h"
+
+using namespace castest;
+using bcdtest::T;
+
+namespace {
+
+class KernelFlatTrees : public NumericTest {
+protected:
+    std::vector<unsigned char> flat = std::vector<unsigned char>(30720, 0);
+
+    // EvaluateProcess on a text: its answer, and what it left.
+    int Evaluate(const std::string& text, int approximate, cbcd* number, int* error) {
+        return EvaluateProcess(text.c_str(), static_cast<int>(text.size()), number, flat.data(), error, approximate,
+                               30720);
+    }
+    std::string FlatText() { return TextFree(alg_unserialize(flat.data())); }
+    static char folder[9];
+};
+
+char KernelFlatTrees::folder[9] = "main";
+
+TEST_F(KernelFlatTrees, EvaluationGivesANumberOrAFlatTree) {
+    cbcd number{};
+    int error = -1;
+    EXPECT_EQ(Evaluate("1/3", 0, &number, &error), 1);
+    EXPECT_EQ(FlatText(), "1/3");
+    EXPECT_EQ(Evaluate("1/3", 1, &number, &error), 0);
+    EXPECT_EQ(T(number.re), "3.33333333333333E-1");
+    EXPECT_EQ(T(number.im), "0");
+    EXPECT_EQ(Evaluate("", 0, &number, &error), 3);
+    EXPECT_EQ(error, 4);
+    EXPECT_EQ(Evaluate("1+*2", 0, &number, &error), 3);
+    EXPECT_EQ(error, 2);
+    // LU below the top is refused.
+    EXPECT_EQ(Evaluate("\xE0\xB6(m,l,u)+1", 0, &number, &error), 3);
+    EXPECT_EQ(error, 2);
+}
+
+TEST_F(KernelFlatTrees, AFlatResultMustFitTheCallersBuffer) {
+    cbcd number{};
+    int error = 0;
+    std::vector<unsigned char> small(8, 0xAB);
+    EXPECT_EQ(EvaluateProcess("x+1", 3, &number, small.data(), &error, 0, 8), 3);
+    EXPECT_EQ(error, 4);
+    for (unsigned char b : small) EXPECT_EQ(b, 0xAB);
+}
+
+TEST_F(KernelFlatTrees, ArgumentsAndConditions) {
+    EXPECT_EQ(ArgumentEvaluate("2*3", flat.data()), 0);
+    EXPECT_EQ(FlatText(), "6");
+    EXPECT_EQ(ArgumentEvaluate("1+", flat.data()), 2);
+
+    struct Case {
+        std::string text;
+        int code;
+        int truth;
+    };
+    const Case cases[] = {{"x<2", 69, 2}, {"1+", 2, 2}};
+    for (const Case& c : cases) {
+        int truth = -1;
+        EXPECT_EQ(JudgeData(c.text.c_str(), &truth), c.code) << c.text;
+        EXPECT_EQ(truth, c.truth) << c.text;
+    }
+    struct Tree {
+        alg_expr_node* tree;
+        int truth;
+    };
+    const Tree trees[] = {{alg_create_tagged(TAG_TRUE, 0), 1},
+                          {alg_create_tagged(TAG_FALSE, 0), 0},
+                          {alg_create_error_node(296), 1},
+                          {alg_create_error_node(297), 0}};
+    for (const Tree& c : trees) {
+        std::vector<uint8_t> f = FlatOf(c.tree);
+        int truth = -1;
+        EXPECT_EQ(JudgeDataTree(f.data(), &truth), 0);
+        EXPECT_EQ(truth, c.truth);
+    }
+}
+
+TEST_F(KernelFlatTrees, ListsIntoVariables) {
+    char name[9] = "L";
+    std::vector<uint8_t> list = FlatOf(N(TAG_LIST, {Real("1.5"), Sym("x"), Cx(Int("2"), Int("3")), Int("1")}));
+    ASSERT_EQ(FlatTreeToList(folder, name, list.data(), 0), 0);
+    int type = 0;
+    uint32_t size = 0;
+    unsigned char* data = nullptr;
+    const int expected[] = {1, 18, 18, 18};
+    for (uint32_t i = 0; i < 4; ++i) {
+        ASSERT_EQ(ClibGetListElementInfo(folder, name, i, &size, &data, &type), 0);
+        EXPECT_EQ(type, expected[i]) << i;
+    }
+    // With approximation exact numbers become reals and complex numbers.
+    ASSERT_EQ(FlatTreeToList(folder, name, list.data(), 1), 0);
+    const int approximated[] = {1, 18, 2, 1};
+    for (uint32_t i = 0; i < 4; ++i) {
+        ASSERT_EQ(ClibGetListElementInfo(folder, name, i, &size, &data, &type), 0);
+        EXPECT_EQ(type, approximated[i]) << i;
+    }
+    std::vector<uint8_t> notList = FlatOf(Int("3"));
+    EXPECT_EQ(FlatTreeToList(folder, name, notList.data(), 0), 2);
+
+    std::vector<uint8_t> three = FlatOf(N(TAG_LIST, {Int("1"), Int("2"), Int("3")}));
+    EXPECT_EQ(FlatTreeToMatorListALL(folder, "{a,b}", three.data()), 9);
+    std::vector<uint8_t> two = FlatOf(N(TAG_LIST, {Int("1"), Int("2")}));
+    EXPECT_EQ(FlatTreeToMatorListALL(folder, "{a,b}", two.data()), 0);
+    unsigned char stored = 0;
+    EXPECT_EQ(BMCSSearchVariable(folder, "b", &stored, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(stored, 18);
+}
+
+TEST_F(KernelFlatTrees, MatricesIntoVariables) {
+    char name[9] = "M";
+    std::vector<uint8_t> m = FlatOf(N(TAG_MATRIX, {N(TAG_MATRIX, {Real("1"), Sym("x")}), N(TAG_MATRIX, {Real("3"), Real("4")})}));
+    ASSERT_EQ(FlatTreeToMat(folder, name, m.data(), 0), 0);
+    uint32_t rows = 0, columns = 0;
+    ASSERT_EQ(ClibGetMatInfo(folder, name, nullptr, nullptr, nullptr, &rows, &columns), 0);
+    EXPECT_EQ(rows, 2u);
+    EXPECT_EQ(columns, 2u);
+    int type = 0;
+    ASSERT_EQ(ClibGetMatElementInfo(folder, name, 0, 1, nullptr, nullptr, &type), 0);
+    EXPECT_EQ(type, 18);
+    std::vector<uint8_t> empty = FlatOf(alg_create_tagged(TAG_MATRIX, 0));
+    EXPECT_EQ(FlatTreeToMat(folder, name, empty.data(), 0), 4);
+}
+
+TEST_F(KernelFlatTrees, StringsBothWays) {
+    unsigned char* flatString = StrToFlatConvert("abc");
+    ASSERT_NE(flatString, nullptr);
+    EXPECT_EQ(LookFlatTreeData(flatString), 5);
+    char* quoted = FlatToStrConvert(flatString, 0);
+    EXPECT_STREQ(quoted, "\"abc\"");
+    EXPECT_STREQ(FlatToStrConvert(flatString, 1), "abc");
+    char name[9] = "s";
+    EXPECT_EQ(FlatTreeToString(folder, name, flatString), 0);
+    unsigned char type = 0;
+    MCSDirEntry* entry = nullptr;
+    EXPECT_EQ(BMCSSearchVariable(folder, name, &type, &entry, nullptr, nullptr), 0);
+    EXPECT_EQ(type, 5);
+
+    std::vector<uint8_t> sum = FlatOf(N(TAG_PLUS, {Sym("x"), Int("1")}));
+    EXPECT_EQ(LookFlatTreeData(sum.data()), 18);
+    EXPECT_EQ(FlatToStrConvert(sum.data(), 0), nullptr);
+    EXPECT_EQ(FlatTreeToString(folder, name, sum.data()), 2);
+    EXPECT_EQ(LookFlatTreeData(nullptr), 0);
+}
+
+TEST_F(KernelFlatTrees, KindsOfFlatValues) {
+    struct Case {
+        alg_expr_node* tree;
+        int kind;
+    };
+    const Case cases[] = {
+        {Real("2"), 1},
+        {Cx(Real("1"), Real("2")), 2},
+        {Cx(Int("1"), Int("2")), 18},
+        {N(TAG_LIST, {Int("1")}), 10},
+        {N(TAG_MATRIX, {N(TAG_MATRIX, {Int("1")})}), 12},
+        {Rat("1", "2"), 18},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> f = FlatOf(c.tree);
+        EXPECT_EQ(LookFlatTreeData(f.data()), c.kind);
+    }
+}
+
+TEST_F(KernelFlatTrees, VariablesOfAnEquation) {
+    char name[9] = "vars";
+    ASSERT_EQ(GetNumSolveVarList("a*x^2+b=c", folder, name), 0);
+    uint32_t count = 0;
+    ASSERT_EQ(ClibGetListInfo(folder, name, nullptr, nullptr, nullptr, &count), 0);
+    std::vector<std::string> names;
+    for (uint32_t i = 0; i < count; ++i) {
+        char element[9] = {};
+        int type = 0;
+        ASSERT_EQ(ClibGetListData(folder, name, 8, i, &type, element), 0);
+        EXPECT_EQ(type, 5);
+        names.emplace_back(element);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "x", "b", "c"}));
+    EXPECT_EQ(GetNumSolveVarList("x<1", folder, name), 2);
+    EXPECT_EQ(GetNumSolveVarList("abcdefghi=1", folder, name), 39);
+}
+
+TEST_F(KernelFlatTrees, EquationSplitForTheSolver) {
+    unsigned char *left = nullptr, *right = nullptr, *variable = nullptr;
+    int error = -1;
+    ASSERT_EQ(NumSolveExpDecomposition("2*x=3", "x", &left, &right, &variable, &error), 1);
+    EXPECT_EQ(TextFree(alg_unserialize(left)), "(* 2 x)");
+    EXPECT_EQ(TextFree(alg_unserialize(right)), "3");
+    EXPECT_EQ(TextFree(alg_unserialize(variable)), "x");
+    for (unsigned char* p : {left, right, variable}) std::free(p);
+    EXPECT_EQ(NumSolveExpDecomposition("x+a=3", "x", &left, &right, &variable, &error), 3);
+    EXPECT_EQ(error, 65);
+    EXPECT_EQ(NumSolveExpDecomposition("x<3", "x", &left, &right, &variable, &error), 3);
+    EXPECT_EQ(error, 2);
+}
+
+TEST_F(KernelFlatTrees, ListGraphsAndSameVariable) {
+    int count = -1;
+    std::vector<uint8_t> list = FlatOf(N(TAG_LIST, {Sym("x"), Int("2"), Int("3")}));
+    EXPECT_EQ(get_graph_calc_list_num(list.data(), "x", &count), 0);
+    EXPECT_EQ(count, 3);
+    std::vector<uint8_t> plain = FlatOf(Sym("x"));
+    EXPECT_EQ(get_graph_calc_list_num(plain.data(), "x", &count), 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(get_graph_calc_list_num(plain.data(), "abcdefghi", &count), 39);
+
+    EXPECT_EQ(SameVarCheck(plain.data(), "x"), 1);
+    EXPECT_EQ(SameVarCheck(plain.data(), "y"), 0);
+    EXPECT_EQ(Check_System_List("system", "\xE4\x5D"), 1);
+    EXPECT_EQ(Check_System_List("system", "\xE4\x63"), 0);
+}
+
+} // namespace
