@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "apps/spreadsheet/SheetNumberFormat.h"
+#include "cas/kernel/QDExpression.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 #include "numbers/Cal.h"
@@ -75,6 +76,8 @@ const obcd real_one = ScConstant({0x01}, 0x1000);
 // ------------------------------------------------------------------ states
 
 SCReal::SCReal() : m_value(real_zero) {}
+
+SCReal::SCReal(const QDString& text) : m_value(QDExpression(text, 1).AsSCReal().Value()) {}
 
 SCReal::SCReal(number_type kind) : m_value(real_zero) {
     if (kind == SC_PLUS_INFINITY) Cal_setinfp_OBC(&m_value);

@@ -38,6 +38,9 @@ public:
     SCReal();
     explicit SCReal(number_type kind);
     explicit SCReal(const obcd& value) : m_value(value) {}
+    // The text evaluated as an expression by the CAS (as an entry line); a
+    // text that gives no real number is indeterminate.
+    explicit SCReal(const QDString& text);
 
     const obcd& Value() const { return m_value; }
     obcd& Value() { return m_value; }
