@@ -1,0 +1,73 @@
+// The road of one entry line as the Main application takes it: the text run
+// as a statement (conversion, parse, evaluation, the result rebuilt as a
+// caller-owned tree) and printed back as linear text. Typical lines: integer
+// and fraction arithmetic, a power, a symbolic sum and a list.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "apps/system/SetupFlags.h"
+#include "cas/kernel/CasEnvironment.h"
+#include "cas/kernel/CasHeap.h"
+#include "cas/kernel/EntryLine.h"
+#include "cas/kernel/ExternInterface.h"
+#include "core/storage/MCSStore.h"
+
+namespace {
+
+// A CAS heap, main memory and a started CAS system in exact radian mode.
+class BenchCalculator {
+public:
+    BenchCalculator() {
+        CAS_HEAP = std::malloc(CAS_HEAP_SIZE);
+        malloc_ini();
+        malloc_init();
+        do_free_all();
+        BMCSInitial();
+        QD_init_system();
+        for (int f = 2; f <= 5; ++f) saved_[f - 2] = GetGSETUP_FLAG(f);
+        SetGSETUP_FLAG(GSETUP_ANGLE, 1);
+        SetGSETUP_FLAG(GSETUP_COMPLEX, 0);
+        SetGSETUP_FLAG(GSETUP_DECIMAL, 0);
+        SetGSETUP_FLAG(GSETUP_ASSISTANT, 0);
+    }
+    ~BenchCalculator() {
+        for (int f = 2; f <= 5; ++f) SetGSETUP_FLAG(f, saved_[f - 2]);
+        QD_destroy_system();
+        BMCSFreeBlock();
+        malloc_destroy();
+    }
+    BenchCalculator(const BenchCalculator&) = delete;
+    BenchCalculator& operator=(const BenchCalculator&) = delete;
+
+private:
+    int saved_[4] = {};
+};
+
+void runLine(benchmark::State& state, const char* text) {
+    BenchCalculator calculator;
+    for (auto _ : state) {
+        do_free_all();
+        alg_expr_node* tree = nullptr;
+        int position = 0;
+        const int code = extern_parseEx(text, &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);
+        int printed = 0;
+        char* result = code ? nullptr : extern_as_string(tree, std::malloc, 0, &printed);
+        std::free(result);
+        extern_delete(tree, std::free);
+    }
+}
+
+void BM_EntryLineSum(benchmark::State& state) { runLine(state, "1+2"); }
+void BM_EntryLineFractions(benchmark::State& state) { runLine(state, "1/3+1/6-5/12"); }
+void BM_EntryLinePower(benchmark::State& state) { runLine(state, "2^100"); }
+void BM_EntryLineSymbolic(benchmark::State& state) { runLine(state, "3x^2+2x+1"); }
+void BM_EntryLineList(benchmark::State& state) { runLine(state, "{1,2,3}*2"); }
+
+BENCHMARK(BM_EntryLineSum);
+BENCHMARK(BM_EntryLineFractions);
+BENCHMARK(BM_EntryLinePower);
+BENCHMARK(BM_EntryLineSymbolic);
+BENCHMARK(BM_EntryLineList);
+
+} // namespace

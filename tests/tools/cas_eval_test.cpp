@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace cas_eval_test {
+
+// Runs the built driver (tests run in the build directory) with the given
+// options and input and returns its standard output.
+QString runCasEval(const QStringList& options, const QString& input) {
+    QProcess p;
+    p.start(QStringLiteral("bin/cas-eval"), options);
+    EXPECT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
+    p.write(input.toUtf8());
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// One line out per line in: results as linear text, failures as
+// "error <number> <message>", high bytes and 2-byte characters as \xHH
+// (also in the input).
+TEST(CasEval, EntryLinesInExactMode) {
+    const QString input = QStringLiteral(
+        "1+2\n"
+        "2^10\n"
+        "1/3+1/6\n"
+        "x+1\n"
+        "3x^2\n"
+        "{1,2,3}\n"
+        "\"abc\"\n"
+        "0.5\n"
+        "\n"
+        "1+\n"
+        "Pause\n"
+        "'note\n"
+        "1:2\n"
+        "baseConvert(FF,16,2)\n"
+        "7\\xEE\\x0Fa\n"
+        "a*a\n"
+        "\\xEE\\x04\n");
+    const QString expected = QStringLiteral(
+        "3\n"
+        "1024\n"
+        "1/2\n"
+        "1+x\n"
+        "3\\xEE\\x92x^2\n"
+        "{1,2,3}\n"
+        "\"abc\"\n"
+        "1/2\n"
+        "error 2 Invalid Syntax\n"
+        "error 2 Invalid Syntax\n"
+        "error 41 Invalid Outside Function or Program\n"
+        "done\n"
+        "2\n"
+        "\"11111111\"\n"
+        "7\n"
+        "49\n"
+        "\\xEE\\x04\n");
+    EXPECT_EQ(runCasEval({}, input).toStdString(), expected.toStdString());
+}
+
+TEST(CasEval, DecimalModeAndOptions) {
+    EXPECT_EQ(runCasEval({QStringLiteral("--decimal")}, QStringLiteral("1/4\n2+3\n")).toStdString(),
+              std::string("0.25\n5\n"));
+    QProcess p;
+    p.start(QStringLiteral("bin/cas-eval"), {QStringLiteral("--frobnicate")});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 2);
+}
+
+} // namespace cas_eval_test

@@ -1,0 +1,159 @@
+// cas-eval: evaluates each line of standard input as the Main application's
+// entry line does (run as one statement, a fresh CAS heap for every line)
+// and prints one line for it: the result as linear text, or
+// "error <number> <message>" with the message the Main application shows.
+// Bytes of 0x80 and above are written as \xHH, and so is the second byte of
+// a 2-byte character and any control byte (so that every result stays on
+// its line); \xHH in the input stands for that byte (so 2-byte characters
+// of the calculator such as the store arrow \xEE\x0F can be typed).
+//
+// Options: --angle=deg|rad|grad (default rad), --decimal or --exact
+// (default exact).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "apps/system/ErrWin.h"
+#include "apps/system/Messages.h"
+#include "apps/system/SetupFlags.h"
+#include "cas/kernel/CasEnvironment.h"
+#include "cas/kernel/CasHeap.h"
+#include "cas/kernel/CasStrings.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/EntryLine.h"
+#include "cas/kernel/ExternInterface.h"
+#include "core/storage/MCSStore.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: cas-eval [--angle=deg|rad|grad] [--decimal|--exact] < lines\n");
+    return 2;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// \xHH escapes of the input become their bytes.
+std::string decodeInput(const std::string& line) {
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 3 < line.size() && line[i + 1] == 'x' && hexValue(line[i + 2]) >= 0 &&
+            hexValue(line[i + 3]) >= 0) {
+            out += static_cast<char>(hexValue(line[i + 2]) * 16 + hexValue(line[i + 3]));
+            i += 3;
+        } else {
+            out += line[i];
+        }
+    }
+    return out;
+}
+
+std::string encodeOutput(const char* text) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    bool trail = false;  // the byte after a lead byte
+    for (const char* p = text; *p; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= 0x80 || c < 0x20 || trail) {
+            out += "\\x";
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+        trail = !trail && c >= 0x80 && c != 0xFF;
+    }
+    return out;
+}
+
+// The message of a code as the Main application shows it: the system's
+// error message for numbers below 200, else the CAS's without its "ERROR:"
+// heading.
+std::string messageOf(int code) {
+    if (code < 200) {
+        const char* text = GetLang(GetLanNoFromErrorNo(code));
+        return text ? text : "";
+    }
+    std::string buffer(CAS_CHAR_BUFFER_SIZE, '\0');
+    recall_error_msg(buffer.data(), code);
+    std::string text(buffer.c_str());
+    const size_t colon = text.find(':');
+    if (colon != std::string::npos) {
+        text.erase(0, colon + 1);
+        if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+    }
+    return text;
+}
+
+std::string errorLine(int code) { return "error " + std::to_string(code) + " " + encodeOutput(messageOf(code).c_str()); }
+
+std::string evaluateLine(const std::string& text) {
+    do_free_all();
+    alg_expr_node* tree = nullptr;
+    int position = 0;
+    const int code = extern_parseEx(text.c_str(), &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);
+    if (code) return errorLine(code);
+    int printed = 0;
+    char* result = extern_as_string(tree, std::malloc, 0, &printed);
+    extern_delete(tree, std::free);
+    if (printed || !result) {
+        std::free(result);
+        return errorLine(printed ? printed : 4);
+    }
+    // As the Main application does, the result becomes the last answer.
+    store_answer(result);
+    std::string out = encodeOutput(result);
+    std::free(result);
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int angle = 1;
+    int decimal = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--angle=deg")
+            angle = 0;
+        else if (a == "--angle=rad")
+            angle = 1;
+        else if (a == "--angle=grad")
+            angle = 2;
+        else if (a == "--decimal")
+            decimal = 1;
+        else if (a == "--exact")
+            decimal = 0;
+        else
+            return usage();
+    }
+    CAS_HEAP = std::malloc(CAS_HEAP_SIZE);
+    malloc_ini();
+    malloc_init();
+    do_free_all();
+    if (BMCSInitial() != 0 || QD_init_system() == 0) {
+        std::fprintf(stderr, "cas-eval: the calculator's memory could not be set up\n");
+        return 1;
+    }
+    SetGSETUP_FLAG(GSETUP_ANGLE, angle);
+    SetGSETUP_FLAG(GSETUP_COMPLEX, 0);
+    SetGSETUP_FLAG(GSETUP_DECIMAL, decimal);
+    SetGSETUP_FLAG(GSETUP_ASSISTANT, 0);
+
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::cout << evaluateLine(decodeInput(line)) << std::endl;  // a driving program reads line by line
+    }
+    QD_destroy_system();
+    BMCSFreeBlock();
+    malloc_destroy();
+    return 0;
+}
