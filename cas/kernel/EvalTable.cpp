@@ -6,6 +6,7 @@
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Interpolation.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
@@ -81,8 +82,8 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 38 arcLen: alg_arclen_main
     eval_unchanged,             // 39 product over a range: alg_product_top
     eval_unchanged,             // 40 sum over a range: alg_sum_top
-    eval_unchanged,             // 41 sequence: alg_lagrange_main
-    eval_unchanged,             // 42 sumSeq: alg_sumseq_main
+    alg_lagrange_main,          // 41 sequence
+    alg_sumseq_main,            // 42 sumSeq
     alg_ans_main,               // 43 ans
     eval_unchanged,             // 44 numerator: alg_numer_main
     eval_unchanged,             // 45 denominator: alg_denom_main
@@ -119,7 +120,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 76 or: alg_apply_logical
     eval_unchanged,             // 77 not: alg_apply_logical
     eval_unchanged,             // 78 xor: alg_apply_logical
-    eval_unchanged,             // 79 "
+    eval_unchanged,             // 79 with-operator: alg_evalat_main
     eval_unchanged,             // 80 rFactor: alg_rfactor_main
     eval_unchanged,             // 81 cExpand: alg_complex_expand_top
     eval_unchanged,             // 82 Identity constant

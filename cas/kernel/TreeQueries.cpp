@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"

@@ -11,6 +11,7 @@
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/CasStrings.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/FlatTree.h"

@@ -70,6 +70,18 @@ TEST_F(DispatchTest, EveryTagHasAnEntry) {
     }
 }
 
+TEST_F(DispatchTest, SequenceAndSumSeqHaveTheirHandlers) {
+    auto list = [](std::initializer_list<const char*> values) {
+        alg_expr_node* l = alg_create_tagged(TAG_LIST, 0);
+        for (const char* v : values) alg_append(l, Int(v));
+        return alg_compute_numeric_flag(l);
+    };
+    EXPECT_EQ(TextFree(alg_evaluate(N(41, {list({"1", "2", "3"}), list({"1", "4", "9"}), Sym("x")}))),
+              "(^ x 2)");
+    alg_expr_node* sums = alg_evaluate(N(42, {list({"1", "1", "1"}), Sym("n")}));
+    EXPECT_EQ(TextFree(sums), "n");
+}
+
 TEST_F(DispatchTest, FatalErrorsInOperandsReplaceTheParent) {
     alg_expr_node* t = N(TAG_LIST, {N(TAG_SIN, {alg_create_error_node(16)}), Int("7")});
     EXPECT_EQ(TextFree(alg_evaluate(t)), "(err 16)");
