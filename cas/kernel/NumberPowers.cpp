@@ -283,7 +283,9 @@ alg_expr_node* alg_numeric_integer_power_rational(alg_expr_node* x, alg_expr_nod
         alg_delete(pair);
         const int t = k * p;
         if (t / q > 0) {
-            alg_expr_node* part = alg_numeric_integer_power_integer(exCreateInteger(ip_copy(prime)), alg_num(t / q));
+            // t / q may pass 255 (256^(65/2) is 2^260): not a byte.
+            alg_expr_node* part =
+                alg_numeric_integer_power_integer(exCreateInteger(ip_copy(prime)), alg_from_long(t / q));
             outer = alg_numeric_multiply(outer, part);
         }
         if (t % q) inner = alg_expression_times_expression(inner, alg_numeric_super_helper(prime, t % q, q, negExp));

@@ -200,6 +200,9 @@ TEST_F(NumberTowerTest, IntegerAndRationalPowers) {
         {Rat("4", "9"), Rat("1", "2"), "2/3"},
         {Int("-4"), Rat("1", "2"), "(c 0 2)"},
         {Int("1"), Rat("5", "7"), "1"},
+        // The outer power passes a byte: 256^(65/2) is 2^260.
+        {Int("256"), Rat("65", "2"),
+         "1852673427797059126777135760139006525652319754650249024631321344126610074238976"},
     };
     for (Case& c : cases) EXPECT_EQ(TextFree(alg_numeric_power(c.a, c.b)), c.power) << c.power;
     // Too large for an exact power: the power of the reals, up to their range.
