@@ -1,6 +1,7 @@
 #include "cas/kernel/Approximation.h"
 
 #include "cas/algebra/Builders.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BcdElementary.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/BigInt.h"
@@ -10,6 +11,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/Protection.h"
 #include "cas/kernel/TreeQueries.h"
 #include "kernel/DecimalFraction.h"
 #include "numbers/Primitives.h"
@@ -149,8 +151,35 @@ alg_expr_node* approx_abs(alg_expr_node* n, int* changed, int mode) {
     return n;
 }
 
+// Keeps a bound variable symbolic while its operator is approximated, so
+// that re-evaluation below does not recall a stored value for it.
+class ApproxBoundVariable {
+public:
+    explicit ApproxBoundVariable(const alg_expr_node* variable) {
+        if (!variable || variable->tag != TAG_SYMBOL) return;
+        if (alg_expr_node* refused = alg_protect(variable)) {
+            alg_delete(refused);  // system variables are not protected
+            return;
+        }
+        held_ = alg_copy(variable);
+    }
+    ~ApproxBoundVariable() {
+        if (!held_) return;
+        alg_unprotect(held_);
+        alg_delete(held_);
+    }
+    ApproxBoundVariable(const ApproxBoundVariable&) = delete;
+    ApproxBoundVariable& operator=(const ApproxBoundVariable&) = delete;
+
+private:
+    alg_expr_node* held_ = nullptr;
+};
+
 alg_expr_node* approx_calculus(alg_expr_node* n, int* changed, int mode) {
-    if (mode != 255) return approx_general(n, changed, mode);
+    if (mode != 255) {
+        const ApproxBoundVariable bound(alg_operand(n, 2));
+        return approx_general(n, changed, mode);
+    }
     int c = 0;
     n->first = approx_node(n->first, &c, mode);
     *changed |= c;
@@ -301,6 +330,7 @@ bool approx_contains_pi(const alg_expr_node* n) {
 } // namespace
 
 alg_expr_node* alg_fuzzify(alg_expr_node* e, int* changed, int mode) {
+    CASBreakCheck0();
     int local = 0;
     if (!changed) changed = &local;
     *changed = 0;
@@ -388,7 +418,13 @@ alg_expr_node* expression_from_real(obcd a) {
     int k = 0;
     alg_expr_node* m = expression_from_mantissa(a, &k);
     const int shift = x - (k - 1);
-    ip_integer* p = ip_integer_power_byte(ip_integer_from_byte(10), static_cast<uint8_t>(shift < 0 ? -shift : shift));
+    // The exponent runs up to the number range's 999, well past a byte.
+    ip_integer* p = ip_power(ip_integer_from_byte(10), ip_integer_from_long(shift < 0 ? -shift : shift));
+    if (ip_status(p)) {
+        ip_delete(p);
+        alg_delete(m);
+        return alg_create_error_node(15);
+    }
     alg_expr_node* power = exCreateInteger(p);
     alg_expr_node* value = shift < 0 ? alg_expression_divided_by_expression(m, power)
                                      : alg_expression_times_expression(m, power);

@@ -50,6 +50,11 @@ TEST_F(ApproximationTest, ExactFractionsOfReals) {
     EXPECT_EQ(k, 0);
     // Beyond the finite range: the real itself under the built-in routines.
     EXPECT_EQ(TextFree(expression_from_real(real_9E999())), "9E999");
+    // Decimal exponents past a byte keep their size; past 254 digits the
+    // exact value overflows.
+    EXPECT_EQ(TextFree(expression_from_real(X("1E300"))), "1" + std::string(300, '0'));
+    EXPECT_EQ(TextFree(expression_from_real(X("-1E-300"))), "-1/1" + std::string(300, '0'));
+    EXPECT_EQ(TextFree(expression_from_real(X("1E700"))), "(err 15)");
 }
 
 TEST_F(ApproximationTest, DecimalToFraction) {

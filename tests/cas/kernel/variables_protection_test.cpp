@@ -4,6 +4,7 @@
 
 #include "apps/system/SetupFlags.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/Approximation.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/FunctionCalls.h"
@@ -239,6 +240,17 @@ alg_expr_node* watchX(alg_expr_node* n) {
     return fakeDerivative(n);
 }
 } // namespace
+
+TEST_F(VarTest, ApproximationKeepsBoundVariablesSymbolic) {
+    Store("x", Int("3"));
+    // The integrand changes, so it is evaluated again; its bound x must not
+    // become the stored 3 meanwhile.
+    alg_expr_node* integral = N(TAG_INTEGRAL, {N(TAG_PLUS, {Sym("x"), Rat("1", "2")}), Sym("x")});
+    EXPECT_EQ(TextFree(alg_approximate(integral)), "(#35 (+ 5E-1 x) x)");
+    EXPECT_EQ(alg_is_variable_unprotected("x"), 1);
+    // Outside such an operator x is recalled as usual.
+    EXPECT_EQ(TextFree(alg_approximate(N(TAG_PLUS, {Sym("x"), Rat("1", "2")}))), "3.5");
+}
 
 TEST_F(VarTest, BoundVariablesStaySymbolicUntilReleased) {
     Store("x", Int("5"));
