@@ -1,6 +1,7 @@
 #include "apps/system/SystemReals.h"
 #include "cas/algebra/ArithmeticRules.h"
 #include "cas/algebra/Builders.h"
+#include "cas/commands/AssistEvaluate.h"
 #include "cas/kernel/BcdElementary.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -43,11 +44,8 @@ alg_expr_node* alg_deg_to_rad(alg_expr_node* e) {
     if ((alg_test_map(e, angle_is_logical) || alg_has_true_or_false(e)) && !alg_type_is_present(e, TAG_PIECEWISE))
         return alg_make_error_expression(e, 43);
     alg_expr_node* factor = angle_factor(1, alg_get_angle_mode() == 2 ? 200 : 180, false);
-    if (alg_get_evaluate_mode() == 1) {
-        // The assistant mode keeps the product as it is.
-        alg_expr_node* p = alg_create_binary_nonnumber(TAG_TIMES, factor, e);
-        return p;
-    }
+    // The assistant mode's own evaluator takes the product as it stands.
+    if (alg_get_evaluate_mode() == 1) return assist_evaluate(alg_create_binary_nonnumber(TAG_TIMES, factor, e));
     return alg_distribute(factor, e);
 }
 

@@ -7,6 +7,8 @@
 #include "cas/support/CasTestText.h"
 #include "apps/system/SetupFlags.h"
 #include "apps/system/SystemReals.h"
+#include "cas/algebra/Builders.h"
+#include "cas/commands/AssistEvaluate.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Modes.h"
 #include "core/storage/MCSStore.h"
@@ -100,6 +102,18 @@ TEST_F(ModesTest, DegreesToRadians) {
     alg_expr_node* logic = alg_create_binary(TAG_AND, Sym("a"), Sym("b"));
     EXPECT_EQ(TextFree(alg_deg_to_rad(logic)), "(err 43)");
     EXPECT_EQ(TextFree(alg_deg_to_rad(alg_create_tagged(TAG_TRUE, 0))), "(err 43)");
+}
+
+TEST_F(ModesTest, DegreesToRadiansInTheAssistantMode) {
+    // The factor times the angle goes to the assistant evaluator as it is.
+    alg_set_angle_mode(0);
+    alg_set_assistant_calc_ok();
+    SetGSETUP_FLAG(5, 1);
+    alg_expr_node* factor = alg_expression_times_expression(alg_rational_from_shorts(1, 180), alg_pi());
+    const std::string expected =
+        TextFree(assist_evaluate(alg_create_binary_nonnumber(TAG_TIMES, factor, Int("90"))));
+    EXPECT_NE(expected, "(* (* 1/180 pi) 90)");
+    EXPECT_EQ(TextFree(alg_deg_to_rad(Int("90"))), expected);
 }
 
 TEST_F(ModesTest, RadiansToDegrees) {
