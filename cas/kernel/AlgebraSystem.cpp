@@ -2,12 +2,14 @@
 
 #include "apps/system/SetupFlags.h"
 #include "apps/system/StackCheck.h"
+#include "cas/commands/ResultPrinter.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
@@ -81,6 +83,13 @@ void cleanup_algebra_system() {
 void cleanup_algebra_system2() {
     cleanup_algebra_system();
     g_cas.variables.casProg = 0;
+}
+
+char* alg_ex_to_korax_string(alg_expr_node** tree, char* text, int mode) {
+    char* end = alg_ex_as_string_after_eval(tree, text, mode);
+    alg_delete(*tree);
+    *tree = nullptr;
+    return end;
 }
 
 int Is_numeric_poly_check() { return (sys_st().numericCheckOff & 1) ? 0 : 1; }

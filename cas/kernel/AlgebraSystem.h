@@ -14,6 +14,10 @@ void init_assistant_system();
 // "ans" insertion on; the second also ends program calls from expressions.
 void cleanup_algebra_system();
 void cleanup_algebra_system2();
+// Prints the evaluated result *tree into text (the kernel text buffer's
+// 30,720 bytes) and deletes it; *tree is null afterwards. Returns the end of
+// the text.
+char* alg_ex_to_korax_string(alg_expr_node** tree, char* text, int mode);
 
 int Is_numeric_poly_check();
 void set_numeric_poly_check();

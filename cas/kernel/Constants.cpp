@@ -8,6 +8,7 @@
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/solve/FloatCleaning.h"
+#include "cas/solve/Solve.h"
 #include "numbers/Primitives.h"
 
 namespace {
@@ -374,5 +375,13 @@ int alg_is_minus_one_in_this_mode(const alg_expr_node* e) {
     alg_expr_node* x = alg_clean_floats_solve(alg_copy(e));
     const int r = alg_is_numeric_minus_one(x);
     alg_delete(x);
+    return r;
+}
+
+int alg_is_one_in_this_mode(const alg_expr_node* e, const alg_expr_node* v) {
+    if (!v || !alg_is_present(v, e)) return alg_is_numeric_one_in_this_mode(e);
+    alg_expr_node* solutions = alg_solve(alg_copy(e), v);
+    const int r = !solutions || solutions->tag == TAG_ERROR || solutions->count == 0;
+    alg_delete(solutions);
     return r;
 }

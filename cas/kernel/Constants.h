@@ -86,3 +86,6 @@ int alg_make_integer_value(alg_expr_node* list, int i);
 int alg_is_zero_in_this_mode(const alg_expr_node* e);
 int alg_is_numeric_one_in_this_mode(const alg_expr_node* e);
 int alg_is_minus_one_in_this_mode(const alg_expr_node* e);
+// When v occurs in e: 1 exactly when solving e for v gives an error node or
+// a node without operands. Otherwise as alg_is_numeric_one_in_this_mode.
+int alg_is_one_in_this_mode(const alg_expr_node* e, const alg_expr_node* v);

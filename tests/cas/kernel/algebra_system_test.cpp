@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "apps/system/SetupFlags.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/CasEnvironment.h"
@@ -125,6 +127,21 @@ TEST_F(SystemSetupTest, ApplyEvaluatesOnlyTheMarkedParts) {
     // Unmarked parts are left alone entirely.
     t = apply_system(N(TAG_PLUS, {Int("1"), Int("1")}), &relation);
     EXPECT_EQ(TextFree(t), "(+ 1 1)");
+}
+
+TEST_F(SystemSetupTest, ResultsPrintIntoTheKernelText) {
+    char* text = g_cas.text.outputBuffer;
+    ASSERT_NE(text, nullptr);
+    alg_expr_node* sum = N(TAG_PLUS, {Sym("x"), Int("1")});
+    char* end = alg_ex_to_korax_string(&sum, text, 0);
+    EXPECT_STREQ(text, "x+1");
+    EXPECT_EQ(end, text + 3);
+    EXPECT_EQ(sum, nullptr);
+    // A fatal error prints as its message.
+    alg_expr_node* error = alg_create_error_node(16);
+    alg_ex_to_korax_string(&error, text, 0);
+    EXPECT_EQ(std::string(text).find("Domain"), std::string(text).size() - 6) << text;
+    EXPECT_EQ(error, nullptr);
 }
 
 TEST_F(SystemSetupTest, ApplyErrors) {

@@ -209,4 +209,16 @@ TEST_F(ConstantsTest, TestsAsTheModeSeesThem) {
     alg_expr_node* minusOne = Int("-1");
     EXPECT_EQ(alg_is_minus_one_in_this_mode(minusOne), 1);
     alg_delete(minusOne);
+
+    // With the variable in it, the question is whether e = 0 has a solution.
+    alg_expr_node* x = Sym("x");
+    alg_expr_node* linear = alg_create_binary(TAG_PLUS, Sym("x"), Int("1"));
+    EXPECT_EQ(alg_is_one_in_this_mode(linear, x), 0);
+    EXPECT_EQ(Text(linear), "(+ x 1)");  // the argument stays
+    alg_expr_node* one = Int("1");
+    EXPECT_EQ(alg_is_one_in_this_mode(one, x), 1);
+    EXPECT_EQ(alg_is_one_in_this_mode(linear, nullptr), 0);
+    alg_delete(one);
+    alg_delete(linear);
+    alg_delete(x);
 }
