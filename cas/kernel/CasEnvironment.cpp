@@ -109,6 +109,12 @@ alg_expr_node* env_complex(const unsigned char* bytes) {
     return exCreateRealComplex(z.re, z.im);
 }
 
+bool env_real_part_is_error(const unsigned char* bytes) {
+    obcd re;
+    std::memcpy(re.b, bytes, sizeof re.b);
+    return Cal_jdata_OBC(&re) == CERR;
+}
+
 alg_expr_node* env_text(const unsigned char* bytes, uint32_t size) {
     const void* zero = std::memchr(bytes, 0, size);
     const size_t n = zero ? static_cast<size_t>(static_cast<const unsigned char*>(zero) - bytes) : size;
@@ -301,7 +307,10 @@ unsigned char* ReqVarData(const char* name, const char* folder, int* status, int
             if (size >= sizeof(obcd)) tree = env_real(data, &st, false);
             break;
         case env_type_complex:
-            if (size >= sizeof(cbcd)) tree = env_complex(data);
+            // A real part that is an error value is read as a stored real:
+            // its number is the status, not an error node.
+            if (size < sizeof(cbcd)) break;
+            tree = env_real_part_is_error(data) ? env_real(data, &st, false) : env_complex(data);
             break;
         case env_type_text:
             tree = env_text(data, size);

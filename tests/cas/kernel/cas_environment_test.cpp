@@ -102,6 +102,15 @@ TEST_F(CasEnvironmentTest, OtherTypesAndMissingNames) {
     cbcd z{bcdtest::X("1"), bcdtest::X("-2")};
     ASSERT_EQ(BMCSCreateVariable("main", "z", 2, sizeof z, &z), 0);
     EXPECT_EQ(Value("z"), "(c 1 -2)");
+    // A complex value whose real part is an error value reports it as a
+    // stored real does.
+    const std::pair<const char*, int> errorParts[] = {{"err3", 33}, {"err0", 1}, {"err16", 16}};
+    for (const auto& [part, code] : errorParts) {
+        cbcd bad{bcdtest::X(part), bcdtest::X("1")};
+        ASSERT_EQ(BMCSCreateVariable("main", "z", 2, sizeof bad, &bad), 0);
+        EXPECT_EQ(Value("z", nullptr, &status), "none") << part;
+        EXPECT_EQ(status, code) << part;
+    }
 
     char program[8] = {};
     ASSERT_EQ(BMCSCreateVariable("main", "p", 71, 8, program), 0);

@@ -68,6 +68,21 @@ TEST_F(FlatTreeTest, IntegerBytesInBothOrders) {
     EXPECT_EQ(Hex(DeviceFlat(Int("300"))), "00 10 01 00 02 00 02 2C 01 00 00 00 00 00 00 00");
 }
 
+TEST_F(FlatTreeTest, RealBytesInBothOrders) {
+    // Mantissa bytes as the value holds them; only the exponent word (bytes
+    // 10-11 of the value) follows the byte order.
+    alg_expr_node* r = exCreateReal(bcdtest::X("1.5"));
+    EXPECT_EQ(Hex(Flat(r)), "14 00 02 00 00 01 50 00 00 00 00 00 00 00 00 00 10 00 00 00");
+    const std::vector<uint8_t> device = DeviceFlat(r);
+    EXPECT_EQ(Hex(device), "00 14 02 00 00 01 50 00 00 00 00 00 00 00 00 10 00 00 00 00");
+    CASByteSwapping(1);
+    SetCASisIncoming(1);
+    alg_expr_node* back = nullptr;
+    ASSERT_EQ(ReadExact(device, &back), 0);
+    EXPECT_EQ(TextFree(back), "1.5");
+    alg_delete(r);
+}
+
 TEST_F(FlatTreeTest, NegativeIntegerSignMovesToBitSevenInDeviceOrder) {
     const std::vector<uint8_t> device = DeviceFlat(Int("-5"));
     EXPECT_EQ(Hex(device), "00 0C 01 00 01 80 01 05 00 00 00 00");
