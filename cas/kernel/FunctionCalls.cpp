@@ -174,8 +174,8 @@ alg_expr_node* fc_rsolve(alg_expr_node* node) {
         const bool single = fc_is_equation(a) && fc_is_equation(b);
         const bool systems = pairOfEquations(a) && pairOfEquations(b);
         if (!single && !systems) return fc_error(node, 43);
-        if (systems) set_rsolve_system_ok(1);
     }
+    set_rsolve_system_ok(1);
     alg_expr_node* n = exCreateSymbol("n");
     node = fc_protect_table(node, {n});
     alg_delete(n);

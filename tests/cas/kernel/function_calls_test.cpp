@@ -193,4 +193,11 @@ TEST_F(CallTest, DifferentialEquationsAndRecurrences) {
     EXPECT_EQ(get_rsolve_system_ok(), 1);
     EXPECT_EQ(alg_check_string_protection("n"), 1);
     EXPECT_EQ(TextFree(alg_function_from_tag_and_args_with_default(197, Args({rec(), Sym("q")}), 1)), "(err 43)");
+    // A single recurrence sets the switch too; a refused call does not.
+    set_rsolve_system_ok(0);
+    alg_delete(alg_function_from_tag_and_args_with_default(197, Args({rec(), Sym("q")}), 1));
+    EXPECT_EQ(get_rsolve_system_ok(), 0);
+    EXPECT_EQ(TextFree(alg_function_from_tag_and_args_with_default(197, Args({rec(), rec()}), 1)),
+              "(#197 (#70 a b) (#70 a b))");
+    EXPECT_EQ(get_rsolve_system_ok(), 1);
 }
