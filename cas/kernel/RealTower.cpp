@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "cas/algebra/ComplexFunctions.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdReals.h"
