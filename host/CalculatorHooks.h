@@ -1,7 +1,7 @@
 // Services that the calculator thread calls through replaceable entries: the
-// CAS system start and stop (installed), and those whose owners are not part of
-// the system yet: the keypad owner, the host
-// document's reload and auto-save, the flash image reset, a few system-state
+// CAS system start and stop and the flash image's reset and save callback
+// (installed), and those whose owners are not part of the system yet: the
+// keypad owner, the host document's reload and auto-save, a few system-state
 // queries and the busy states of the application windows. Each hook is
 // optional; an empty hook does nothing (or answers "no"). The owners install
 // theirs before the calculator thread starts.
@@ -9,6 +9,7 @@
 
 #include "apps/system/SystemState.h"
 #include "cas/kernel/CasEnvironment.h"
+#include "core/storage/FlashFileSystem.h"
 #include "toolkit/kit/KitRect.h"
 
 // What the running application's main frame tells about its active module
@@ -46,8 +47,16 @@ struct CalculatorHooks {
 
     // Active flash image: destroy and make a new image; clear its save
     // callback at the end of the thread.
-    void (*resetFlashImage)() = nullptr;
-    void (*clearFlashSaveCallback)() = nullptr;
+    void (*resetFlashImage)() = [] {
+        if (FlashFileSystem* image = GetActiveFlashImage()) {
+            image->DestroyImage();
+            image->NewImage();
+        }
+    };
+    void (*clearFlashSaveCallback)() = [] {
+        if (FlashFileSystem* image = GetActiveFlashImage())
+            image->SetOnSaveCallback(nullptr);
+    };
 
     // System state (CommandPauseSymbolGet, QD_BatteryCheckDisp,
     // SetDebugInformationDisplayFlag, CheckExistVexo2, CheckExistQuarkel).

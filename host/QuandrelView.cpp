@@ -12,6 +12,7 @@
 #include "host/QuandrelWindow.h"
 #include "host/Singleton.h"
 #include "host/StringResource.h"
+#include "mathedit/intermediate/InterMediateChars.h"
 #include "mathml/UnicodeConverter.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessage.h"
@@ -551,8 +552,8 @@ bool QuandrelView::IsInkey(int, int modifiers, QString text) {
     int code;
     if (isInternationalLeadByte(b[0])) {
         code = keyMap.value(b[0], 0);
-    } else if (b[0] >= 0xEC && b[0] <= 0xEE && converted.ByteLength() >= 2) {
-        code = b[0] * 256 + b[1];
+    } else if (InterMediate_2Byte(converted.Text())) {
+        code = b[0] * 256 + (converted.ByteLength() >= 2 ? b[1] : 0);
     } else {
         code = b[0];
     }

@@ -2,6 +2,9 @@
 
 #include <QImage>
 #include <QThread>
+#include <QTimer>
+#include <QApplication>
+#include <QMessageBox>
 
 #include <atomic>
 #include <mutex>
@@ -11,6 +14,7 @@
 #include "apps/system/Messages.h"
 #include "apps/system/SystemState.h"
 #include "cas/kernel/CasHeap.h"
+#include "core/storage/FlashFileSystem.h"
 #include "host/AppTable.h"
 #include "host/CalculatorController.h"
 #include "host/CalculatorHooks.h"
@@ -335,6 +339,11 @@ TEST_F(CalculatorThread, BreaksAndPausesARunningCalculation) {
     PostKey('c');
     ASSERT_TRUE(WaitWithoutEvents([] { return gLog->inCalculation && gLog->polls > 0; }));
     EXPECT_TRUE(TheCalculatorController().IsCalcBusy());
+    // The clock does not advance the toolkit's timers of a working
+    // calculator.
+    const int ticksBefore = gLog->ticks;
+    for (int i = 0; i < 3; ++i)
+        TheCalculatorController().UpdateQuandrelTimer();
     EXPECT_TRUE(TheCalculatorPort().IsCalcBusy_2());
 
     // A direct send meets a working calculator: it is queued instead.
@@ -357,6 +366,10 @@ TEST_F(CalculatorThread, BreaksAndPausesARunningCalculation) {
     ASSERT_TRUE(WaitWithoutEvents([] { return gLog->result == 1 && IsInKitIdleFunction() == 1; }));
     view()->UpdateBreakCheckTimer();
     EXPECT_EQ(Events(), (std::vector<char>{'c', 'k'}));
+    EXPECT_EQ(gLog->ticks, ticksBefore);
+    // Idle again: one tick of the clock, one timer message.
+    TheCalculatorController().UpdateQuandrelTimer();
+    ASSERT_TRUE(WaitWithoutEvents([&] { return gLog->ticks == ticksBefore + 1; }));
     EXPECT_FALSE(TheCalculatorController().IsCalcBusy());
 
     // Powered off in the middle of a calculation: it stops at its next
@@ -398,6 +411,53 @@ TEST_F(CalculatorThread, StartingAgainWaitsForTheFirstThread) {
     StartWith(3);
     EXPECT_FALSE(TheCalculatorController().IsFinished());
     EXPECT_EQ(gSeen.finalSaves, 1);
+}
+
+// The landscape window cannot show an application that does not turn: the
+// desktop warns, and the launcher starts instead.
+TEST_F(CalculatorThread, InLandscapeAnApplicationThatCannotTurnGivesWayToTheLauncher) {
+    StartWith(1);
+    ASSERT_TRUE(WaitWithEvents([] { return window()->OnLandscapeView(); }));
+    // The switch restarts Main; the next request waits for that run.
+    ASSERT_TRUE(WaitWithEvents([] { return !TheCalculatorUtilizer().IsRestartPending() && ParkedWith(1); }));
+    ASSERT_EQ(IsSideway(), 1);
+
+    QStringList warnings;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            warnings << box->text();
+            box->accept();
+        }
+    });
+    closer.start(5);
+    TheCalculatorPort().BuiltinExecute(4);
+    ASSERT_TRUE(WaitWithEvents([] { return ParkedWith(0); }));
+    closer.stop();
+    EXPECT_EQ(warnings, QStringList{"This function is not supported in the Landscape Mode."});
+    EXPECT_EQ(window()->kit_virtual_xsize(), 528) << "the display stays sideways";
+
+    ASSERT_TRUE(WaitWithEvents([] { return window()->OnFixedSizeView(); }));
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "LastActiveWindow", 1, true), 0);
+}
+
+struct CountedSaveHook : FlashFileSystemSaveCallback {
+    explicit CountedSaveHook(bool* gone) : gone(gone) {}
+    ~CountedSaveHook() override { *gone = true; }
+    void OnSave() override {}
+    bool* gone;
+};
+
+TEST_F(CalculatorThread, TheThreadsEndTakesTheSaveHookOffTheFlashImage) {
+    FlashFileSystem& image = *GetActiveFlashImage();
+    bool gone = false;
+    image.SetOnSaveCallback(new CountedSaveHook(&gone));
+    StartWith(1);
+    TheCalculatorUtilizer().PowerOff();
+    ASSERT_TRUE(WaitWithEvents([] { return TheCalculatorController().IsFinished(); }));
+    TheCalculatorController().FinishCalculator();
+    EXPECT_TRUE(gone);
+    image.SetOnSaveCallback(nullptr);
 }
 
 } // namespace core_thread_test

@@ -11,6 +11,8 @@
 #include "HostTestSupport.h"
 #include "apps/system/SystemState.h"
 #include "core/QDString.h"
+#include "core/storage/FlashFileSystem.h"
+#include "core/storage/cFile.h"
 #include "host/AppTable.h"
 #include "host/CalculatorThreadPort.h"
 #include "host/CalculatorUtilizer.h"
@@ -442,6 +444,18 @@ TEST(Glue, PrintableModulesAndFixedAnswers) {
             << type;
     EXPECT_EQ(ModelTypeUSA_ExOUT(), 0);
     EXPECT_EQ(GetOSVersionLastDigit(), 0);
+}
+
+TEST(Glue, ClearingAllDataStartsAFreshFlashImage) {
+    FlashFileSystem& image = *GetActiveFlashImage();
+    image.DestroyImage();
+    image.NewImage();
+    ASSERT_EQ(cFile_CreateEntry("main.ZET\\a.EZE", 1), 0);
+    ASSERT_EQ(image.GetFileInfo("main.ZET\\a.EZE", nullptr, nullptr, nullptr), 0);
+    QDClearAllData();
+    EXPECT_NE(image.GetFileInfo("main.ZET\\a.EZE", nullptr, nullptr, nullptr), 0);
+    EXPECT_NE(image.FindFolder("main.ZET"), nullptr) << "a new image, not none";
+    image.DestroyImage();
 }
 
 TEST(Glue, DocumentPathsUseBackslashesAndStayInTheirBuffer) {

@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <memory>
 
@@ -227,6 +228,80 @@ TEST_F(QmlPages, KeysOfThePageReachTheCalculator) {
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
     QCoreApplication::sendEvent(w, &typed);
     EXPECT_EQ(port.keys(), (std::vector<int>{606, '5'}));
+}
+
+// A mode change takes the page down and shows the next one: the program
+// must not take the moment without a window for its end.
+struct QuitWatch : QObject {
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Quit) quitAsked = true;
+        return false;
+    }
+    bool quitAsked = false;
+};
+
+TEST_F(QmlPages, AModeChangeKeepsTheProgramRunning) {
+    store("Settings2", "App", "LastActiveWindow", 0);
+    load();
+    ASSERT_TRUE(page()->isVisible());
+    QuitWatch watch;
+    QCoreApplication::instance()->installEventFilter(&watch);
+    // Inside the event loop, where the last window's close would end it.
+    QTimer::singleShot(0, [this] {
+        QQuickWindow* old = page();
+        old->close();
+        QMetaObject::invokeMethod(page(), "changeMode", Q_ARG(QString, "Fixed"), Q_ARG(QString, "Landscape"));
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(42); },
+                                  Qt::QueuedConnection);
+    });
+    QCoreApplication::exec();
+    QCoreApplication::instance()->removeEventFilter(&watch);
+    EXPECT_FALSE(watch.quitAsked) << "the program would have ended with the old page";
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->property("currentMode").toString(), "Landscape");
+    EXPECT_TRUE(page()->isVisible());
+}
+
+TEST_F(QmlPages, HeldHardKeysRepeatAfterASecondThenEveryQuarterSecond) {
+    store("Settings2", "App", "LastActiveWindow", 0);
+    load();
+    QQuickWindow* w = page();
+    QQuickItem* up = item("key_up");
+    ASSERT_NE(up, nullptr);
+    QObject* timer = up->findChild<QObject*>("repeatTimer");
+    ASSERT_NE(timer, nullptr);
+
+    const QPointF p = centreOf(up);
+    QMouseEvent press(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    EXPECT_EQ(port.keys(), std::vector<int>{0x25E});
+    EXPECT_TRUE(timer->property("running").toBool());
+    EXPECT_EQ(timer->property("interval").toInt(), 1000);
+
+    // The timer's expiries, without waiting for them.
+    QMetaObject::invokeMethod(timer, "triggered");
+    EXPECT_EQ(timer->property("interval").toInt(), 250);
+    EXPECT_TRUE(timer->property("running").toBool());
+    QMetaObject::invokeMethod(timer, "triggered");
+    EXPECT_EQ(port.keys(), (std::vector<int>{0x25E, 0x25E, 0x25E}));
+
+    QMouseEvent release(QEvent::MouseButtonRelease, p, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+    EXPECT_FALSE(timer->property("running").toBool());
+    EXPECT_EQ(timer->property("interval").toInt(), 1000) << "the next hold waits a second again";
+    EXPECT_EQ(port.keys().size(), 3u);
+}
+
+TEST_F(QmlPages, TheResizablePageStopsAtTheLargestScreenTimesTheZoom) {
+    store("Settings2", "App", "LastActiveWindow", 1);
+    store("WindowSettings2", "Zoom", "ResizableLCDZoom", 200);
+    load();
+    QQuickWindow* w = page();
+    ASSERT_NE(w, nullptr);
+    w->setWidth(4000);
+    EXPECT_EQ(w->width(), 3840);
+    w->setHeight(4000);
+    EXPECT_EQ(w->height(), 3840);
 }
 
 }  // namespace qml_pages_test

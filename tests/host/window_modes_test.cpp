@@ -7,6 +7,7 @@
 
 #include "FakeCalculatorPort.h"
 #include "ShellTestSupport.h"
+#include "host/HandOver.h"
 #include "host/QDResizeableKeyboardOwner.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
@@ -60,6 +61,32 @@ TEST_F(WindowModes, StartSetsTheVirtualSizeAndKeypadOfTheStoredMode) {
         EXPECT_TRUE(port.calls.contains(c.factory)) << c.stored;
         EXPECT_EQ(IsSideway(), c.mode == 2 ? 1 : 0) << c.stored;
         EXPECT_EQ(w->KeyPrefix(), c.mode == 2 ? QString("Landscape.") : QString()) << c.stored;
+    }
+}
+
+// What the calculator side asks about the display follows the mode and the
+// virtual width as they change.
+TEST_F(WindowModes, OrientationTestsFollowTheModeAndTheWidth) {
+    struct Case { int mode; int w; int h; int sideway; int turned; bool resizable; };
+    const Case cases[] = {
+        {1, 600, 400, 0, 0, true},  // resizable: never sideways, whatever the size
+        {1, 528, 320, 0, 0, true},
+        {0, 528, 320, 1, 1, false}, // the turned fixed-size display
+        {0, 320, 528, 0, 0, false},
+        {2, 528, 320, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode * 10000 + c.w);
+        host_test::resetShellState();
+        QuandrelSettings::Initialize();
+        QuandrelWindow* w = startIn(c.mode);
+        w->set_kit_virtual_xsize(c.w);
+        w->set_kit_virtual_ysize(c.h);
+        EXPECT_EQ(IsSideway(), c.sideway);
+        EXPECT_EQ(w->IsSideway(c.mode), c.sideway != 0);
+        EXPECT_EQ(IsHorizontalDispRotation(), c.turned);
+        EXPECT_EQ(IsResizeableMode(), c.resizable);
+        EXPECT_EQ(QDIsResizeable(), c.resizable);
     }
 }
 

@@ -65,8 +65,10 @@ function setAlwaysOnTop(onTop, win, app) {
     if (linux) {
         if (app)
             app.saveWindowSettings()
+        // Hidden rather than closed, which would end the program when the
+        // window is the only one.
         if (wasVisible)
-            win.close()
+            win.hide()
     }
     if (onTop)
         win.flags = win.flags | Qt.WindowStaysOnTopHint

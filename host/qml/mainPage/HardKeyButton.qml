@@ -20,6 +20,7 @@ ImageHighlightButton {
 
     Timer {
         id: repeatTimer
+        objectName: "repeatTimer"
         interval: 1000
         repeat: true
         onTriggered: {
