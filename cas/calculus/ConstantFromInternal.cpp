@@ -13,6 +13,7 @@ uint8_t alg_constant_from_internal(unsigned code) {
     case 0xE408: return TAG_UNDEFINED;
     case 0xE409: return TAG_NO_SOLUTION;
     case 0xE40A: return TAG_IDENTITY;
+    case 0xE4CF: return TAG_ANS;
     default: return 0;
     }
 }

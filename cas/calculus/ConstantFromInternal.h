@@ -4,5 +4,6 @@
 #include <cstdint>
 
 // pi, e, i, infinity and the constant words (Identity, No Solution,
-// Undefined, TRUE, FALSE) by their codes E401 to E40A; 0 for any other code.
+// Undefined, TRUE, FALSE) by their codes E401 to E40A, and the last answer
+// by E4CF; 0 for any other code.
 uint8_t alg_constant_from_internal(unsigned code);

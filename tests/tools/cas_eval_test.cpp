@@ -63,6 +63,12 @@ TEST(CasEval, EntryLinesInExactMode) {
     EXPECT_EQ(runCasEval({}, input).toStdString(), expected.toStdString());
 }
 
+// "ans" is the last result; a failed line leaves it as it was.
+TEST(CasEval, AnsIsTheLastAnswer) {
+    EXPECT_EQ(runCasEval({}, QStringLiteral("1+2\nans*2\n1+\nans+x\n")).toStdString(),
+              std::string("3\n6\nerror 2 Invalid Syntax\n6+x\n"));
+}
+
 TEST(CasEval, DecimalModeAndOptions) {
     EXPECT_EQ(runCasEval({QStringLiteral("--decimal")}, QStringLiteral("1/4\n2+3\n")).toStdString(),
               std::string("0.25\n5\n"));

@@ -135,4 +135,19 @@ TEST_F(ParseTreeTest, SmallBuilders) {
     set_lite_parse_flag(0);
 }
 
+// Constants written as 2-byte codes: the last answer becomes its own node
+// (evaluated later), any other code without a constant a symbol of its bytes.
+TEST_F(ParseTreeTest, ConstantCodesOfTheIntermediateText) {
+    alg_expr_node* ans = alg_ex_from_internal(0xE4CF);
+    ASSERT_NE(ans, nullptr);
+    EXPECT_EQ(ans->tag, TAG_ANS);
+    alg_delete(ans);
+    alg_expr_node* pi = alg_ex_from_name("\xE4\x02");
+    EXPECT_EQ(pi->tag, TAG_PI);
+    alg_delete(pi);
+    alg_expr_node* other = alg_ex_from_internal(0xE4CE);
+    EXPECT_EQ(other->tag, TAG_SYMBOL);
+    alg_delete(other);
+}
+
 } // namespace
