@@ -6,6 +6,8 @@
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 
+#include <initializer_list>
+
 namespace {
 
 QDHotLinkClient* serverReadClient(QDReadFile& file) {
