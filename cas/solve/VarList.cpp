@@ -1,46 +1,10 @@
 #include "cas/solve/VarList.h"
 
-#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Compare.h"
-#include "cas/kernel/Nodes.h"
 #include "cas/kernel/TreeQueries.h"
-
-namespace {
-
-bool varlist_is_constant(const alg_expr_node* e) {
-    switch (e->tag) {
-    case TAG_INTEGER:
-    case TAG_REAL:
-    case TAG_RATIONAL:
-    case TAG_COMPLEX:
-    case TAG_PI:
-    case TAG_E:
-    case TAG_INFINITY:
-    case TAG_ERROR:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void varlist_collect(const alg_expr_node* e, alg_expr_node* out) {
-    if (!e || varlist_is_constant(e)) return;
-    alg_check_stack();
-    if (e->tag == TAG_PLUS || e->tag == TAG_TIMES) {
-        for (int i = 1; i <= e->count; ++i) varlist_collect(alg_operand(e, i), out);
-        return;
-    }
-    if (e->tag == TAG_POWER && e->count == 2 && e->rest->operand->tag == TAG_INTEGER) {
-        varlist_collect(e->first, out);
-        return;
-    }
-    if (!alg_is_member(e, out)) alg_append(out, alg_copy(e));
-}
-
-} // namespace
+#include "cas/solve/VarListNoSort.h"
 
 alg_expr_node* alg_var_list(const alg_expr_node* e) {
-    alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
-    varlist_collect(e, out);
-    return alg_sort_shell(out, 1, alg_compare);
+    // The same variables as met, sorted into structural order.
+    return alg_sort_shell(alg_var_list_no_sort(e), 1, alg_compare);
 }
