@@ -38,12 +38,8 @@ unsigned char* openGap(Var& v, uint32_t offset, uint32_t length) {
 
 // Checks shared by both insertions; 0 with the variable found.
 int checkInsert(const void* folder, const void* name, uint32_t offset, uint32_t length, Var& v) {
-    if (int e = findVar(folder, name, v))
+    if (int e = findChangeableVar(folder, name, v))
         return e;
-    if (v.entry->attr & MCS_ATTR_LOCKED)
-        return kErrLocked;
-    if (inUseOrUsed(v.entry->attr))
-        return kErrInUse;
     if (freeBytes() < length)
         return kErrInsertFree;
     if (offset > v.entry->size)
@@ -99,12 +95,8 @@ int BMCSDeleteData(const void* folder, const void* name, uint32_t offset, uint32
     if (length == 0)
         return 0;
     Var v;
-    if (int e = findVar(folder, name, v))
+    if (int e = findChangeableVar(folder, name, v))
         return e;
-    if (v.entry->attr & MCS_ATTR_LOCKED)
-        return kErrLocked;
-    if (inUseOrUsed(v.entry->attr))
-        return kErrInUse;
     setRedrawAll(true);
     const uint32_t size = v.entry->size;
     if (offset == 0 && length == size)
@@ -129,12 +121,8 @@ int BMCSDeleteData(const void* folder, const void* name, uint32_t offset, uint32
 int BMCSOverWriteData(const void* folder, const void* name, uint32_t offset, uint32_t length,
                       const void* source) {
     Var v;
-    if (int e = findVar(folder, name, v))
+    if (int e = findChangeableVar(folder, name, v))
         return e;
-    if (v.entry->attr & MCS_ATTR_LOCKED)
-        return kErrLocked;
-    if (inUseOrUsed(v.entry->attr))
-        return kErrInUse;
     const uint32_t size = v.entry->size;
     if (length > size)
         return kErrOverLength;

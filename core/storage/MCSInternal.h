@@ -192,6 +192,18 @@ inline int findVar(const void* folderName, const void* name, Var& v) {
 
 inline bool inUseOrUsed(unsigned char attr) { return attr & (MCS_ATTR_IN_USE | MCS_ATTR_USED); }
 
+// findVar for a change of the variable: a locked one answers kErrLocked,
+// one in use or used kErrInUse.
+inline int findChangeableVar(const void* folderName, const void* name, Var& v) {
+    if (int e = findVar(folderName, name, v))
+        return e;
+    if (v.entry->attr & MCS_ATTR_LOCKED)
+        return kErrLocked;
+    if (inUseOrUsed(v.entry->attr))
+        return kErrInUse;
+    return 0;
+}
+
 // Adds delta to the area addresses of folders 1 to n - 1 and to the free top.
 inline void shiftAreasAbove(int n, uint32_t delta) {
     for (int k = 1; k < n; ++k)

@@ -298,12 +298,8 @@ int BMCSCreateVariable(const void* folder, const void* name, int type, uint32_t 
 
 int BMCSDeleteVariable(const void* folder, const void* name) {
     Var v;
-    if (int e = findVar(folder, name, v))
+    if (int e = findChangeableVar(folder, name, v))
         return e;
-    if (v.entry->attr & MCS_ATTR_LOCKED)
-        return kErrLocked;
-    if (inUseOrUsed(v.entry->attr))
-        return kErrInUse;
     setRedrawAll(true);
     Folder& f = v.folder;
     const uint32_t size = v.entry->size;
@@ -351,12 +347,8 @@ int BMCSCopyVariable(const void* folder, const void* name, const void* toFolder,
 
 int BMCSMoveVariable(const void* folder, const void* name, const void* toFolder, const void* toName) {
     Var s;
-    if (int e = findVar(folder, name, s))
+    if (int e = findChangeableVar(folder, name, s))
         return e;
-    if (s.entry->attr & MCS_ATTR_LOCKED)
-        return kErrLocked;
-    if (inUseOrUsed(s.entry->attr))
-        return kErrInUse;
     unsigned char tf[8];
     if (!name8(toFolder, tf))
         return kErrEmptyName;
@@ -379,12 +371,8 @@ int BMCSRenameVariable(const void* folder, const void* name, const void* newName
     if (!ok)
         return kErrEmptyName;
     Var v;
-    if (int e = findVar(folder, name, v))
+    if (int e = findChangeableVar(folder, name, v))
         return e;
-    if (v.entry->attr & MCS_ATTR_LOCKED)
-        return kErrLocked;
-    if (inUseOrUsed(v.entry->attr))
-        return kErrInUse;
     uint32_t pos;
     if (searchDir(v.folder, nn, pos) == 0)
         return kErrExists;
