@@ -39,6 +39,9 @@ obcd evalat_convert(alg_expr_node** result, int* code) {
     alg_expr_node* r = *result;
     obcd v{};
     if (r->tag == TAG_ERROR && code) {
+        // A failed conversion leaves no value: the point is undefined, never
+        // the number 0.
+        Cal_setundef_OBC(&v);
         int c = expression_convert_OBCD2(result, &v);
         *code = c == 251 ? 14 : c;
         return v;

@@ -127,16 +127,6 @@ alg_expr_node* extern_apply_core(alg_expr_node* tree, Work work) {
     return extern_error(code);
 }
 
-alg_expr_node* extern_force_integer_to_real(alg_expr_node* t) {
-    if (!t) return t;
-    if (t->tag == TAG_RATIONAL) return alg_numeric_to_real(t);
-    if (alg_is_leaf(t)) return t;
-    alg_check_stack();
-    t->first = extern_force_integer_to_real(t->first);
-    for (alg_link_node* c = t->rest; c; c = c->next) c->operand = extern_force_integer_to_real(c->operand);
-    return t;
-}
-
 void extern_find_protected(alg_expr_node* list, const alg_expr_node* t) {
     if (!t || alg_is_leaf(t) || t->tag == TAG_PROTECT) return;
     alg_check_stack();
@@ -404,8 +394,18 @@ alg_expr_node* extern_map1(const alg_expr_node* tree, extern_cas_fn fn) {
     return code ? extern_error(code) : out;
 }
 
+alg_expr_node* force_integer_to_real(alg_expr_node* tree) {
+    if (!tree) return tree;
+    if (tree->tag == TAG_RATIONAL) return alg_numeric_to_real(tree);
+    if (alg_is_leaf(tree)) return tree;
+    alg_check_stack();
+    tree->first = force_integer_to_real(tree->first);
+    for (alg_link_node* c = tree->rest; c; c = c->next) c->operand = force_integer_to_real(c->operand);
+    return tree;
+}
+
 alg_expr_node* full_approximate(alg_expr_node* tree) {
-    return extern_apply(extern_apply(tree, extern_force_integer_to_real), alg_approximate_after_eval);
+    return extern_apply(extern_apply(tree, force_integer_to_real), alg_approximate_after_eval);
 }
 
 alg_expr_node* extern_swap_symbols(const alg_expr_node* tree, const char* name1, const char* name2, int evaluate) {

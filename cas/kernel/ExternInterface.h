@@ -96,6 +96,8 @@ alg_expr_node* alg_find_protection_vars(alg_expr_node* list, const alg_expr_node
 alg_expr_node* alg_insert_protection(alg_expr_node* tree);
 
 // CAS-heap helpers (no frame of their own).
+// Every rational (tag 5) of the tree made a real.
+alg_expr_node* force_integer_to_real(alg_expr_node* tree);
 alg_expr_node* alg_swap_symbols(alg_expr_node* tree, const char* name1, const char* name2, int evaluate);
 alg_expr_node* alg_swap_symbols_in_place(alg_expr_node* tree, const char* name1, const char* name2);
 // mantissa * 10^b, or the plain real leaf when the value cannot be split.

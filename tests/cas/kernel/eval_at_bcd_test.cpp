@@ -92,6 +92,10 @@ TEST_F(EvalAtBcd, ValuesAtAPoint) {
     // No number: undefined, with the reason.
     EXPECT_EQ(At(N(TAG_PLUS, {Sym("x"), Sym("q")}), "1", &code), "undef");
     EXPECT_EQ(code, 65);
+    // An error result is never the number 0, with or without the code.
+    EXPECT_EQ(At(alg_create_error_node(17), "1", &code), "undef");
+    EXPECT_EQ(code, 17);
+    EXPECT_EQ(At(alg_create_error_node(17), "1"), "undef");
     EXPECT_EQ(T(extern_eval_at_OBCD_werr(nullptr, x, X("1"), &code)), "err4");
     EXPECT_EQ(T(extern_eval_at_OBCD(x, nullptr, X("1"))), "err4");
 }
