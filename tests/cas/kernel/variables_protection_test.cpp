@@ -15,6 +15,8 @@
 #include "cas/kernel/Variables.h"
 #include "cas/support/CasFixture.h"
 #include "cas/support/CasTestText.h"
+#include "cas/support/ParseFixture.h"
+#include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 
@@ -263,4 +265,44 @@ TEST_F(VarTest, BoundVariablesStaySymbolicUntilReleased) {
     // The derivative was taken in x; the stored 5 comes in after the release.
     EXPECT_EQ(TextFree(r), "(* 10 a)");
     EXPECT_EQ(alg_check_string_protection("x"), 0);
+}
+
+TEST_F(VarTest, FolderAndIndirectNamesReadMainMemoryWhenParsed) {
+    char current[9] = {};
+    BMCSGetCurrentFolder(current, nullptr, nullptr);
+    const std::string folder(current, strnlen(current, 8));
+    Store("a", Int("7"));
+    Store("lst", N(TAG_LIST, {Int("10"), Int("20")}));
+    Store("s", exCreateString2("a"));
+    Store("sf", exCreateString2((folder + "\\lst").c_str()));
+    Store("empty", exCreateString2(""));
+    Store("num", Int("3"));
+    Store("long", exCreateString2("abcdefghij\\abcdefghi"));
+
+    struct Case {
+        std::string text;
+        std::string tree;
+        int raised;
+    };
+    const Case cases[] = {
+        {folder + "\\a", "7", 0},
+        {folder + "\\lst[2]", "(#166 (list 10 20) 2)", 0},
+        {folder + "\\missing", "null", 65},
+        // A name without a folder stays a symbol, recalled when evaluated.
+        {"#s", "a", 0},
+        {"#sf", "(list 10 20)", 0},
+        {"#empty", "(err 38)", 0},
+        {"#num", "(err 32)", 0},
+        {"#long", "null", 39},
+        {"#" + folder + "\\s", "a", 0},
+        {"#nothing", "null", 65},
+    };
+    for (const Case& c : cases) {
+        const castest::ParseResult r = castest::Parse(c.text);
+        EXPECT_EQ(r.raised, c.raised) << c.text;
+        if (!c.raised) {
+            EXPECT_EQ(r.code, 0) << c.text;
+            EXPECT_EQ(r.tree, c.tree) << c.text;
+        }
+    }
 }
