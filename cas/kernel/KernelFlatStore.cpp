@@ -78,8 +78,9 @@ int kft_store_list(const char* folder, const char* name, const unsigned char* fl
         const int count = t->count;
         const int elementSize = count ? kft_round4((alg_sizeofW(t) + count - 1) / count) : 12;
         KftNames n(folder, name);
-        if (ClibCreateList(n.folder, n.name, static_cast<uint32_t>(elementSize), static_cast<uint32_t>(count), 18))
-            do_error(4);
+        if (const int status = ClibCreateList(n.folder, n.name, static_cast<uint32_t>(elementSize),
+                                              static_cast<uint32_t>(count), 18))
+            do_error(kft_storage_code(status));
         for (int i = 1; i <= count; ++i) {
             const KftElement e = kft_element_of(alg_operand(t, i), approximate != 0);
             if (ClibSetListData(n.folder, n.name, static_cast<uint32_t>(e.bytes.size()), static_cast<uint32_t>(i - 1),
@@ -103,8 +104,9 @@ int kft_store_matrix(const char* folder, const char* name, const unsigned char* 
         const int rows = t->count;
         const int columns = first->count;
         KftNames n(folder, name);
-        if (ClibCreateMatrix(n.folder, n.name, 4, static_cast<uint32_t>(rows), static_cast<uint32_t>(columns), 18))
-            do_error(4);
+        if (const int status =
+                ClibCreateMatrix(n.folder, n.name, 4, static_cast<uint32_t>(rows), static_cast<uint32_t>(columns), 18))
+            do_error(kft_storage_code(status));
         for (int r = 1; r <= rows; ++r) {
             const alg_expr_node* row = alg_operand(t, r);
             if (!row || row->tag != TAG_MATRIX || row->count != columns) {
@@ -188,12 +190,14 @@ int FlatTreeToMatorListALL(const char* folder, const char* names, const unsigned
             alg_delete(value);
             KftNames n(folder, symbol);
             if (!n.folder[0] && ClibSetFolderNameWrite(n.folder, n.name)) do_error(47);
-            int status;
-            if (elements[i]->tag == TAG_LIST)
-                status = FlatTreeToList(n.folder, n.name, bytes.data(), 0);
-            else
-                status = BMCSCreateVariable(n.folder, n.name, 18, static_cast<uint32_t>(bytes.size()), bytes.data());
-            if (status) do_error(status == 4 ? 4 : status);
+            // FlatTreeToList answers with a code already; main memory with
+            // its own status.
+            const int status =
+                elements[i]->tag == TAG_LIST
+                    ? FlatTreeToList(n.folder, n.name, bytes.data(), 0)
+                    : kft_storage_code(
+                          BMCSCreateVariable(n.folder, n.name, 18, static_cast<uint32_t>(bytes.size()), bytes.data()));
+            if (status) do_error(status);
         }
         alg_delete(targets);
         alg_delete(values);
@@ -210,7 +214,8 @@ int FlatTreeToString(const char* folder, const char* name, const unsigned char* 
         std::vector<char> data(static_cast<size_t>((length + 4) & ~3), 0);
         std::memcpy(data.data(), text, static_cast<size_t>(length));
         KftNames n(folder, name);
-        if (BMCSCreateVariable(n.folder, n.name, 5, static_cast<uint32_t>(data.size()), data.data())) do_error(4);
+        if (const int status = BMCSCreateVariable(n.folder, n.name, 5, static_cast<uint32_t>(data.size()), data.data()))
+            do_error(kft_storage_code(status));
         alg_delete(t);
     });
 }

@@ -21,6 +21,13 @@ int kft_run(Body&& body) {
     return code;
 }
 
+// A main-memory status as a code: a locked, used or kept-type variable
+// (50, 52, 53) is 47, anything else that failed (no room, 51) 4.
+inline int kft_storage_code(int status) {
+    if (status == 0) return 0;
+    return status == 50 || status == 52 || status == 53 ? 47 : 4;
+}
+
 // Restores the calculation state on every way out.
 class KftStateRestore {
 public:

@@ -156,6 +156,27 @@ TEST_F(KernelFlatTrees, StringsBothWays) {
     EXPECT_EQ(LookFlatTreeData(nullptr), 0);
 }
 
+// A locked variable is refused as locked (47), not as "no room" (4), by
+// every store into main memory.
+TEST_F(KernelFlatTrees, LockedVariablesAreReportedAsLocked) {
+    std::vector<uint8_t> list = FlatOf(N(TAG_LIST, {Real("1"), Real("2")}));
+    std::vector<uint8_t> matrix = FlatOf(N(TAG_MATRIX, {N(TAG_MATRIX, {Real("1"), Real("2")})}));
+    std::vector<uint8_t> text = FlatOf(exCreateString2("abc"));
+    std::vector<uint8_t> one = FlatOf(N(TAG_LIST, {Real("1")}));
+    char l[9] = "lk", m[9] = "mk", s[9] = "sk", a[9] = "a";
+    ASSERT_EQ(FlatTreeToList(folder, l, list.data(), 0), 0);
+    ASSERT_EQ(FlatTreeToMat(folder, m, matrix.data(), 0), 0);
+    ASSERT_EQ(FlatTreeToString(folder, s, text.data()), 0);
+    ASSERT_EQ(FlatTreeToMatorListALL(folder, "{a}", one.data()), 0);
+    for (char* name : {l, m, s, a}) ASSERT_EQ(BMCSVariableLockOn(folder, name), 0) << name;
+    EXPECT_EQ(FlatTreeToList(folder, l, list.data(), 0), 47);
+    EXPECT_EQ(FlatTreeToMat(folder, m, matrix.data(), 0), 47);
+    EXPECT_EQ(FlatTreeToString(folder, s, text.data()), 47);
+    EXPECT_EQ(FlatTreeToMatorListALL(folder, "{a}", one.data()), 47);
+    for (char* name : {l, m, s, a}) BMCSVariableLockOff(folder, name);
+    EXPECT_EQ(FlatTreeToString(folder, s, text.data()), 0);
+}
+
 TEST_F(KernelFlatTrees, KindsOfFlatValues) {
     struct Case {
         alg_expr_node* tree;
