@@ -92,6 +92,12 @@ TEST_F(ParserTest, ShapesAndPrecedence) {
         {"a  +   b", 0, "(+ a b)"},
         {"{}", 0, "(list)"},
         {"f()", 0, "(#255 f (list))"},
+        // The store arrow binds loosest: the value, then the target.
+        {"1\xE0\x09" "a", 0, "(#236 1 a)"},
+        {"a+1\xE0\x09" "b", 0, "(#236 (+ a 1) b)"},
+        {"a|x=1\xE0\x09" "b", 1, "(#236 (#79 a (#70 x 1)) b)"},
+        {"1\xE0\x09" "f(x)", 0, "(err 43)"},
+        {"a\xE0\x04" "b|c", 1, "(#79 (#75 a b) c)"},
     };
     for (const Case& c : cases) {
         const ParseResult r = Parse(c.text, c.lite);
