@@ -171,7 +171,7 @@ alg_expr_node* alg_tutor_parse(char* text, int* error_position, int16_t* error_c
     alg_expr_node* t = alg_assistant_parse(text, error_position, &code);
     if (error_code) *error_code = code;
     if (code) do_error(code);
-    if (alg_type_is_present(t, TAG_COMPLEX)) t = alg_make_error_expression(t, 17);
+    if (alg_is_explicitly_complex(t)) t = alg_make_error_expression(t, 17);
     return t;
 }
 

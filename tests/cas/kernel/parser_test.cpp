@@ -267,6 +267,12 @@ TEST_F(ParserTest, EvaluationParseChecks) {
     EXPECT_EQ(bad.tree, "(err 2)");
     const ParseResult tutor = ParseWith(alg_tutor_parse, "a+", 0);
     EXPECT_EQ(tutor.raised, 2);
+    // The tutor parse refuses what is complex as it stands, not only
+    // complex number nodes.
+    alg_set_result_mode(0);
+    EXPECT_EQ(ParseWith(alg_tutor_parse, "(-4)^(1/2)", 1).tree, "(err 17)");
+    EXPECT_EQ(ParseWith(alg_tutor_parse, "(-8)^(1/3)", 1).tree, "(^ -8 1/3)");
+    EXPECT_EQ(ParseWith(alg_tutor_parse, "x^2", 1).tree, "(^ x 2)");
 }
 
 TEST_F(ParserTest, NestingDepthIsLimited) {
