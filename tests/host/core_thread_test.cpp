@@ -403,6 +403,25 @@ TEST_F(CalculatorThread, APausedCalculationIsReleasedAtShutDown) {
     EXPECT_EQ(gSeen.finalSaves, 1);
 }
 
+// The language the calculator starts in: a stored number outside 0-4 is
+// replaced by 1 at once; a valid one is kept.
+TEST_F(CalculatorThread, AStoredLanguageOutsideTheTableStartsAsOne) {
+    struct Case { int stored; int used; };
+    for (const Case c : {Case{7, 1}, Case{-2, 1}, Case{3, 3}}) {
+        SCOPED_TRACE(c.stored);
+        { QuandrelSettingsInt s("Settings2", "App", "Language", c.stored, false); s = c.stored; }
+        started = 0;
+        StartWith(1);
+        EXPECT_EQ(Qd_GetLangNo(), c.used);
+        EXPECT_EQ(int(QuandrelSettingsInt("Settings2", "App", "Language", -1, true)), c.used);
+        TheCalculatorUtilizer().PowerOff();
+        ASSERT_TRUE(WaitWithEvents([] { return TheCalculatorController().IsFinished(); }));
+        TheCalculatorController().FinishCalculator();
+    }
+    Qd_SetLangNo(1);
+    { QuandrelSettingsInt s("Settings2", "App", "Language", 1, false); s = 1; }
+}
+
 TEST_F(CalculatorThread, StartingAgainWaitsForTheFirstThread) {
     StartWith(2);
     TheCalculatorUtilizer().PowerOff();

@@ -14,6 +14,8 @@
 #include "host/Singleton.h"
 #include "host/ToolkitHostServices.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "core/QDClipboard.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitThing.h"
 
 namespace screen_handover_test {
@@ -187,6 +189,33 @@ TEST_F(ScreenHandOver, ClearMakesTheFrameBufferWhite) {
     screen->Clear();
     EXPECT_EQ(screen->Pixels()[12345], 0xFFFF);
     EXPECT_EQ(screen->Pixels()[2144 * 2144 - 1], 0xFFFF);
+}
+
+// What the calculator copies with its "copy out" request reaches the
+// desktop clipboard's hand-over; a paste text set aside for a moment does not.
+TEST_F(ScreenHandOver, CalculatorCopiesReachTheDesktopClipboard) {
+    KitThing::SetScreenPtr(screen.get());
+    KitRect whole(0, 0, 319, 527);
+    auto* pm = new KitPresentationManager(whole);
+    KitThing::SetPresentationManagerPtr(pm);
+    const int before = QD_WinClipboardCopyCount();
+    pm->SetClipboard(new QDTextClipboard("12"), true);
+    EXPECT_EQ(QD_WinClipboardCopyCount(), before + 1);
+    pm->SetClipboard(new QDTextClipboard("34"), false);
+    ClipboardSave save;
+    pm->SaveAndSetClipboard("56", save);
+    pm->RestoreClipboard(save);
+    EXPECT_EQ(QD_WinClipboardCopyCount(), before + 1);
+    pm->SetClipboard(nullptr, false);
+    delete pm;
+    KitThing::SetPresentationManagerPtr(nullptr);
+    KitThing::SetScreenPtr(nullptr);
+}
+
+TEST_F(ScreenHandOver, TheScreenDataWordIsKept) {
+    EXPECT_EQ(screen->GetHWnd(), 0);
+    screen->SetScreenData(0x5A5A);
+    EXPECT_EQ(screen->GetHWnd(), 0x5A5A);
 }
 
 TEST(ZoomAdjustment, WholeProductsWithinTheLimit) {
