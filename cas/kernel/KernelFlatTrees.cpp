@@ -5,12 +5,14 @@
 
 #include "cas/commands/AssistEvaluate.h"
 #include "cas/commands/ErrorForcing.h"
+#include "cas/commands/Judge.h"
 #include "cas/commands/OutputForm.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdTrees.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/CasStrings.h"
 #include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/KernelFlatTreesInternal.h"
@@ -113,6 +115,10 @@ int kft_judge(alg_expr_node* (*read)(const void*), const void* source, int* trut
         t = alg_evaluate(t);
         if (kft_matrix_of_lists(t)) do_error(43);
         if (!get_complex_result_ok() && alg_is_explicitly_complex(t)) t = alg_make_error_expression(t, 17);
+        // A condition without symbols that the relation rules leave as it
+        // is (1<2) is decided by its numbers.
+        if (t && !alg_type_is_present(t, TAG_SYMBOL) && (alg_is_eqn_type(t) || alg_is_logical_operator(t)))
+            t = alg_judge_main(alg_create_unary(TAG_JUDGE, t));
         int forced = 0;
         t = alg_force_errors2(t, &forced);
         if (forced) do_error(forced);

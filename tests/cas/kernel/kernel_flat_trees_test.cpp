@@ -67,7 +67,7 @@ TEST_F(KernelFlatTrees, ArgumentsAndConditions) {
         int code;
         int truth;
     };
-    const Case cases[] = {{"x<2", 69, 2}, {"1+", 2, 2}};
+    const Case cases[] = {{"1<2", 0, 1}, {"2<1", 0, 0}, {"1<2 \xE0\x04 3>4", 0, 0}, {"x<2", 69, 2}, {"1+", 2, 2}};
     for (const Case& c : cases) {
         int truth = -1;
         EXPECT_EQ(JudgeData(c.text.c_str(), &truth), c.code) << c.text;
