@@ -129,13 +129,15 @@ void QuandrelView::initialize_key_map() {
 
 // ---- request flags -----------------------------------------------------------
 
+// The flag is set even while its period runs: a program's Wait clears the
+// resume flag when it begins, and a press within that period must still
+// end the wait. The period itself is not prolonged.
 void QuandrelView::ArmCheck(QTimer* timer, bool& flag) {
-    if (timer->isActive()) return;
     {
         QMutexLocker lock(&mutex);
         flag = true;
     }
-    timer->start(300);
+    if (!timer->isActive()) timer->start(300);
 }
 
 void QuandrelView::UpdateBreakCheckTimer() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "FakeCalculatorPort.h"
@@ -198,6 +199,25 @@ TEST_F(InputTranslation, HardKeys) {
     Singleton<QuandrelWindow>::Instance()->OnResize();
     Singleton<QuandrelWindow>::Instance()->OnSwap();
     EXPECT_EQ(port.types(), (std::vector<int>{42, 43}));
+}
+
+// A program's Wait clears the resume flag as it begins; a press that comes
+// while the previous press's period still runs must end the wait all the same.
+TEST_F(InputTranslation, APressDuringTheResumePeriodStillEndsAWait) {
+    window(0);
+    view()->OnChar('1', "1");
+    view()->SetResumeRequested(false);  // the Wait begins
+    for (auto press : std::vector<std::function<void()>>{
+             [&] { view()->OnChar('2', "2"); },
+             [&] { view()->OnPress(QPoint(5, 5)); },
+             [&] { view()->OnKeyDown(Qt::Key_A, 0, "a"); },
+             [&] { view()->OnSoftKeyPress(1, "x", false); }}) {
+        view()->SetResumeRequested(false);
+        press();
+        EXPECT_TRUE(view()->IsResumeRequested());
+    }
+    view()->UpdateResumeProgramAppCheckTimer();
+    EXPECT_FALSE(view()->IsResumeRequested()) << "one period, not prolonged";
 }
 
 TEST_F(InputTranslation, BackspaceResumesAPausedProgram) {
