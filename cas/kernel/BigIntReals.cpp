@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string>
 
 #include "cas/kernel/BcdElementary.h"
 #include "cas/kernel/BcdReals.h"
@@ -26,11 +27,6 @@ bool bireal_too_large(const obcd& r) {
     char digits[16];
     bireal_digits(r, digits);
     return std::strcmp(digits, "126238304966059") >= 0;
-}
-
-obcd bireal_checked(obcd x) {
-    if (check_real_overflow_error(x)) do_error(15);
-    return x;
 }
 
 } // namespace
@@ -65,34 +61,19 @@ ip_integer* ip_integer_from_real(obcd r) {
     if (negative) r = real_neg(r);
     if (real_is_less(r, real_one)) return ip_integer_from_byte(0);
     if (bireal_too_large(r)) do_error(15);
-    obcd b256;
-    casbcd_shortto(256, &b256);
-    uint8_t digits[IP_MAX_DIGITS + 1];
-    int n = 0;
-    while (!real_is_less(r, b256)) {
-        if (n >= IP_MAX_DIGITS) do_error(15);
-        r = bireal_checked([&] {
-            obcd q = r;
-            Cal_div_OBC(&q, &b256);
-            return q;
-        }());
-        obcd f = r;
-        casbcd_frac(&f);
-        Cal_mul_OBC(&f, &b256);
-        bireal_checked(f);
-        casbcd_int(&f);
-        int16_t d = 0;
-        if (casbcd_toshort(&f, &d)) do_error(15);
-        digits[n++] = static_cast<uint8_t>(d);
+    // The integer part is read off the decimal digits: repeated division by
+    // 256 in 15-digit arithmetic would lose the low digits of values past
+    // 1E15 (1E23 would become 100000000000000159383552).
+    const int e = casbcd_sexpnt(&r);
+    char mantissa[16];
+    bireal_digits(r, mantissa);
+    std::string text;
+    for (int i = 0; i <= e; ++i) text += i < 15 ? mantissa[i] : '0';
+    ip_integer* x = ip_integer_from_cstring(text.c_str());
+    if (ip_status(x)) {
+        ip_delete(x);
+        do_error(15);
     }
-    obcd last = r;
-    casbcd_int(&last);
-    int16_t d = 0;
-    if (casbcd_toshort(&last, &d)) do_error(15);
-    digits[n++] = static_cast<uint8_t>(d);
-    ip_integer* x = ip_new(n);
-    std::memcpy(x->digit, digits, n);
-    ip_reduce_length_for_initial_zeros(x);
     if (negative && !ip_is_zero(x)) x->flags |= IP_SIGN;
     return x;
 }

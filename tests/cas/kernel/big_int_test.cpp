@@ -286,12 +286,17 @@ TEST_F(BigIntTest, DecimalText) {
 }
 
 TEST_F(BigIntTest, BcdConversions) {
-    struct Case { const char *real, *integer; };
+    struct Case { std::string real, integer; };
     const Case cases[] = {{"0.75", "0"}, {"1E15", "1000000000000000"}, {"65536", "65536"},
-                          {"-40000", "-40000"}, {"255.9", "255"}};
+                          {"-40000", "-40000"}, {"255.9", "255"},
+                          // Past 15 digits the value is still exactly the real's.
+                          {"1E23", "100000000000000000000000"},
+                          {"-1.23456789012345E20", "-123456789012345000000"},
+                          {"9.99999999999999E29", "999999999999999000000000000000"},
+                          {"1.5E300", "15" + std::string(299, '0')}};
     for (const Case& c : cases) {
         ip_integer* x = nullptr;
-        ASSERT_EQ(alg_run_guarded([&] { x = ip_integer_from_real(bcdtest::X(c.real)); }), 0) << c.real;
+        ASSERT_EQ(alg_run_guarded([&] { x = ip_integer_from_real(bcdtest::X(c.real.c_str())); }), 0) << c.real;
         EXPECT_EQ(DecFree(x), c.integer) << c.real;
     }
     ip_integer* x = ip_integer_from_real(bcdtest::X("65536"));

@@ -164,12 +164,11 @@ TEST_F(NodesTest, IntegersFromReals) {
     alg_delete(big);
     EXPECT_EQ(TextFree(alg_from_real(bcdtest::X("1E700"))), "(err 15)");
     EXPECT_EQ(TextFree(alg_from_real(bcdtest::X("1.5E611"))), "(err 15)");
-    // 1E611 still fits: 254 digits (below the 15th decimal digit the
-    // repeated division by 256 no longer carries the value).
+    // 1E611 still fits, exactly: 254 base-256 digits.
     alg_expr_node* edge = alg_from_real(bcdtest::X("1E611"));
     EXPECT_EQ(edge->tag, TAG_INTEGER);
     EXPECT_EQ(edge->count, 254);
-    EXPECT_EQ(Text(edge).size(), 611u);
+    EXPECT_EQ(Text(edge), "1" + std::string(611, '0'));
     alg_delete(edge);
 }
 

@@ -109,6 +109,7 @@ TEST_F(ParserTest, ShapesAndPrecedence) {
 TEST_F(ParserTest, Numbers) {
     EXPECT_EQ(Parse("1.5" + kExp + "-3").tree, Real("1.5E-3"));
     EXPECT_EQ(Parse("1" + kExp + "5").tree, "100000");
+    EXPECT_EQ(Parse("1" + kExp + "23").tree, "100000000000000000000000");
     EXPECT_EQ(Parse("2.0").tree, "2");
     EXPECT_EQ(Parse("2.").tree, "2");
     EXPECT_EQ(Parse("2.5").tree, Real("2.5"));
