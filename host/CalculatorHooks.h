@@ -59,12 +59,15 @@ struct CalculatorHooks {
     };
 
     // System state (CommandPauseSymbolGet, QD_BatteryCheckDisp,
-    // SetDebugInformationDisplayFlag, CheckExistVexo2, CheckExistQuarkel).
+    // SetDebugInformationDisplayFlag, CheckExistVexo2, CheckExistQuarkel,
+    // GetSoftkeyType).
     int (*commandPauseSymbolGet)() = nullptr;
     void (*batteryCheckDisp)() = nullptr;
     void (*setDebugInformationDisplayFlag)(int on) = SetDebugInformationDisplayFlag;
     int (*checkExistVexo2)() = nullptr;
     int (*checkExistQuarkel)() = nullptr;
+    // The soft keyboard's type setting, 1 to 4.
+    int (*getSoftkeyType)() = nullptr;
 
     // The main frame's active module window; false without a main frame.
     bool (*activeModuleFacts)(ModuleExecuteFacts* facts) = nullptr;

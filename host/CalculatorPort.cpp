@@ -33,6 +33,9 @@ public:
     void BuiltinExecute(int) override {}
     int GetCurrentApplication() override { return 0; }
     int GetShiftState() override { return 0; }
+    int GetSoftkeyType() override { return 1; }
+    bool CheckExistQuarkel() override { return false; }
+    bool CheckExistVexo2() override { return false; }
     void ClearScreen() override {}
     void PenDown() override {}
     void PenUp() override {}

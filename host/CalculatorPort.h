@@ -57,6 +57,11 @@ public:
     virtual void BuiltinExecute(int n) = 0;
     virtual int GetCurrentApplication() = 0;
     virtual int GetShiftState() = 0;
+    // Calculator settings the menus and the soft keyboard ask for: the soft
+    // keyboard's type (1 to 4) and whether the two add-ins are installed.
+    virtual int GetSoftkeyType() = 0;
+    virtual bool CheckExistQuarkel() = 0;
+    virtual bool CheckExistVexo2() = 0;
     virtual void ClearScreen() = 0;
 
     // Shared key and pen state.

@@ -46,6 +46,26 @@ void CalculatorThreadPort::BuiltinExecute(int n) {
 int CalculatorThreadPort::GetCurrentApplication() { return ::GetCurrentApplication(); }
 int CalculatorThreadPort::GetShiftState() { return ::GetShiftState(); }
 
+// Read from main memory, so only while the calculator is held still; the
+// menus that ask are disabled while it computes, and then the answers are
+// the defaults.
+int CalculatorThreadPort::GetSoftkeyType() {
+    auto query = calculatorHooks().getSoftkeyType;
+    CalculatorParkScope park;
+    const int type = park.Parked() && query ? query() : 1;
+    return type >= 1 && type <= 4 ? type : 1;
+}
+bool CalculatorThreadPort::CheckExistQuarkel() {
+    auto query = calculatorHooks().checkExistQuarkel;
+    CalculatorParkScope park;
+    return park.Parked() && query && query() != 0;
+}
+bool CalculatorThreadPort::CheckExistVexo2() {
+    auto query = calculatorHooks().checkExistVexo2;
+    CalculatorParkScope park;
+    return park.Parked() && query && query() != 0;
+}
+
 void CalculatorThreadPort::ClearScreen() {
     CalculatorParkScope park;
     if (!park.Parked())

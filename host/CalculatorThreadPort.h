@@ -29,6 +29,9 @@ public:
     void BuiltinExecute(int n) override;
     int GetCurrentApplication() override;
     int GetShiftState() override;
+    int GetSoftkeyType() override;
+    bool CheckExistQuarkel() override;
+    bool CheckExistVexo2() override;
     void ClearScreen() override;
 
     void PenDown() override;

@@ -273,6 +273,9 @@ void Quandrel::setAutoNotificationUpdateChanged(bool value) {
 
 bool Quandrel::isCalcBusy() { return TheCalculatorPort().IsCalcBusy(); }
 bool Quandrel::isCalcBusy_2() { return TheCalculatorPort().IsCalcBusy_2(); }
+int Quandrel::getSoftkeyType() { return TheCalculatorPort().GetSoftkeyType(); }
+char Quandrel::onCheckExistQuarkel() { return TheCalculatorPort().CheckExistQuarkel() ? 1 : 0; }
+char Quandrel::onCheckExistVexo2() { return TheCalculatorPort().CheckExistVexo2() ? 1 : 0; }
 QString Quandrel::getDefaultFontFamily() { return QFont().family(); }
 int Quandrel::getDefaultFontPixelSize() { return QFont().pixelSize(); }
 

@@ -133,6 +133,9 @@ public slots:
     // State queries and other invokables.
     bool isCalcBusy();
     bool isCalcBusy_2();
+    int getSoftkeyType();
+    char onCheckExistQuarkel();
+    char onCheckExistVexo2();
     QString getDefaultFontFamily();
     int getDefaultFontPixelSize();
     int getDefaultFontWidth(QString text);

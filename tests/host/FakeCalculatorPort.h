@@ -29,6 +29,9 @@ public:
     bool pausing = false;
     int currentApplication = 1;
     int shiftState = 0;
+    int softkeyType = 1;
+    bool quarkel = false;
+    bool vexo = false;
     bool hasMainFrame = false;
     bool keypadOn = false;
     bool sidewayAllowed = true;
@@ -71,6 +74,9 @@ public:
     void BuiltinExecute(int n) override { executed.push_back(n); }
     int GetCurrentApplication() override { return currentApplication; }
     int GetShiftState() override { return shiftState; }
+    int GetSoftkeyType() override { return softkeyType; }
+    bool CheckExistQuarkel() override { return quarkel; }
+    bool CheckExistVexo2() override { return vexo; }
     void ClearScreen() override { calls << "ClearScreen"; }
     void PenDown() override { ++penDowns; }
     void PenUp() override { ++penUps; }

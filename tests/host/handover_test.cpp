@@ -14,6 +14,7 @@
 #include "core/storage/FlashFileSystem.h"
 #include "core/storage/cFile.h"
 #include "host/AppTable.h"
+#include "host/CalculatorHooks.h"
 #include "host/CalculatorThreadPort.h"
 #include "host/CalculatorUtilizer.h"
 #include "host/HandOver.h"
@@ -279,6 +280,43 @@ TEST(IdleWait, ParkedUntilWokenAndHeldWhileTheDesktopUsesIt) {
     EXPECT_EQ(IsInKitIdleFunction(), 0);
     CalculatorParkScope park;
     EXPECT_FALSE(park.Parked());
+}
+
+// The calculator settings that menus ask for are read only from a parked
+// calculator; a working one gives the defaults. A soft-keyboard type outside
+// 1-4 reads as 1.
+struct SettingQueries {
+    static inline int softkey = 0;
+    static inline int addIns = 0;
+};
+
+TEST(IdleWait, CalculatorSettingsAreReadFromTheParkedCalculator) {
+    CalculatorThreadPort port;
+    const CalculatorHooks saved = calculatorHooks();
+    calculatorHooks().getSoftkeyType = [] { return SettingQueries::softkey; };
+    calculatorHooks().checkExistQuarkel = [] { return SettingQueries::addIns; };
+    calculatorHooks().checkExistVexo2 = [] { return SettingQueries::addIns; };
+    SettingQueries::softkey = 3;
+    SettingQueries::addIns = 1;
+    EXPECT_EQ(port.GetSoftkeyType(), 1) << "working: the default";
+    EXPECT_FALSE(port.CheckExistQuarkel());
+
+    UnlockQuandrelProcess();
+    QuandrelProcessSingleMessage();
+    std::thread calculator([] { QuandrelKitIdleWait(); });
+    ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+    struct Case { int stored; int read; };
+    for (const Case c : {Case{3, 3}, Case{1, 1}, Case{4, 4}, Case{0, 1}, Case{5, 1}, Case{-2, 1}}) {
+        SettingQueries::softkey = c.stored;
+        EXPECT_EQ(port.GetSoftkeyType(), c.read) << c.stored;
+    }
+    EXPECT_TRUE(port.CheckExistQuarkel());
+    EXPECT_TRUE(port.CheckExistVexo2());
+    SettingQueries::addIns = 0;
+    EXPECT_FALSE(port.CheckExistVexo2());
+    UnlockQuandrelProcess();
+    calculator.join();
+    calculatorHooks() = saved;
 }
 
 // ---- break test and pause --------------------------------------------------------------
