@@ -3,6 +3,7 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/CalculatorPort.h"
@@ -28,6 +29,12 @@ namespace {
 const char kWindowFile[] = "WindowSettings2";
 
 QPoint defaultPalettePosition() { return QPoint(30, 30); }
+
+// The calculator screen of the resizable page: 320..1920 wide and
+// 528..1920 high (the frame buffer holds no more).
+QSize limitedLcdSize(int w, int h) {
+    return QSize(std::min(std::max(w, 320), 1920), std::min(std::max(h, 528), 1920));
+}
 }
 
 QuandrelWindow::QuandrelWindow(QObject* parent) : QObject(parent) {
@@ -184,9 +191,12 @@ bool QuandrelWindow::OnResizableView() {
     SetMode(1);
     loadWindowSettings();
     InitializeKeypad();
-    if (oldMode == 2 || (oldMode == 0 && oldWidth != 320))
-        ResizePresentation(windowRect.right() - windowRect.left() + 1,
-                           windowRect.bottom() - windowRect.top() + 1, true);
+    if (oldMode == 2 || (oldMode == 0 && oldWidth != 320)) {
+        // The stored rectangle comes from a file the user may have edited.
+        const QSize size = limitedLcdSize(windowRect.right() - windowRect.left() + 1,
+                                          windowRect.bottom() - windowRect.top() + 1);
+        ResizePresentation(size.width(), size.height(), true);
+    }
     if (keypadWasShowing) ShowKeypad();
     port.StartTimer();
     if (oldMode == 2 || kit_virtual_xsize() != 320)
@@ -265,9 +275,7 @@ void QuandrelWindow::OnSize(QSize size, QSize base) {
             h = std::max(h, 528);
         }
     }
-    w = std::min(std::max(w, 320), 1920);
-    h = std::min(std::max(h, 528), 1920);
-    pendingSize = QSize(w, h);
+    pendingSize = limitedLcdSize(w, h);
     StartResizeTimer();
 }
 

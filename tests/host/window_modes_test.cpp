@@ -221,6 +221,27 @@ TEST_F(WindowModes, FromTheTurnedFixedDisplayTheResizablePageTakesItsStoredSize)
     EXPECT_EQ(IsHorizontalDispRotation(), 0);
 }
 
+// The stored page rectangle is the user's file: a size the calculator
+// screen cannot take is brought into the resizable page's limits.
+TEST_F(WindowModes, AStoredPageSizeOutsideTheLimitsIsBroughtIntoThem) {
+    struct Case { QRect stored; int w, h; };
+    const Case cases[] = {{QRect(0, 0, 99999, 99999), 1920, 1920},
+                          {QRect(10, 10, 5, 5), 320, 528},
+                          {QRect(QPoint(0, 0), QPoint(-50, 700)), 320, 701}};
+    for (const Case& c : cases) {
+        host_test::resetShellState();
+        QuandrelSettings::Initialize();
+        QuandrelWindow* w = startIn(0);
+        { QuandrelSettingsRect r("WindowSettings2", "Resizing", "position", QRect(), false);
+          r = c.stored; }
+        w->set_kit_virtual_xsize(528);
+        w->set_kit_virtual_ysize(320);
+        ASSERT_TRUE(w->OnResizableView());
+        EXPECT_EQ(w->kit_virtual_xsize(), c.w);
+        EXPECT_EQ(w->kit_virtual_ysize(), c.h);
+    }
+}
+
 TEST_F(WindowModes, ModeChangesAreRefusedWhileTheCalculatorComputes) {
     QuandrelWindow* w = startIn(1);
     port.idle = false;
