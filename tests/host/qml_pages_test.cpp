@@ -169,6 +169,25 @@ TEST_F(QmlPages, ScreenPressesArriveInScreenPixels) {
     EXPECT_EQ(port.sent.front().point.y, 7);
 }
 
+TEST_F(QmlPages, ADragOffTheScreenMovesUnclampedButReleasesOnTheEdge) {
+    store("Settings2", "App", "LastActiveWindow", 0);
+    load();
+    QQuickWindow* w = page();
+    QQuickItem* screen = item("coreImage");
+    ASSERT_NE(screen, nullptr);
+    const QPointF inside = screen->mapToScene(QPointF(10, 20));
+    const QPointF outside = screen->mapToScene(QPointF(-5, 20));
+    QMouseEvent press(QEvent::MouseButtonPress, inside, inside, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent move(QEvent::MouseMove, outside, outside, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, outside, outside, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+    ASSERT_EQ(port.types(), (std::vector<int>{10, 9, 11}));
+    EXPECT_EQ(port.sent[1].point, KitPoint(-5, 20));
+    EXPECT_EQ(port.sent[2].point, KitPoint(0, 20));
+}
+
 TEST_F(QmlPages, ScreenUpdatesRequestANewImage) {
     store("Settings2", "App", "LastActiveWindow", 2);
     load();
@@ -290,6 +309,30 @@ TEST_F(QmlPages, HeldHardKeysRepeatAfterASecondThenEveryQuarterSecond) {
     EXPECT_FALSE(timer->property("running").toBool());
     EXPECT_EQ(timer->property("interval").toInt(), 1000) << "the next hold waits a second again";
     EXPECT_EQ(port.keys().size(), 3u);
+}
+
+TEST_F(QmlPages, AHeldHardKeyStopsRepeatingWhenTheMouseLeavesIt) {
+    store("Settings2", "App", "LastActiveWindow", 0);
+    load();
+    QQuickWindow* w = page();
+    QQuickItem* up = item("key_up");
+    ASSERT_NE(up, nullptr);
+    QObject* timer = up->findChild<QObject*>("repeatTimer");
+    ASSERT_NE(timer, nullptr);
+
+    const QPointF p = centreOf(up);
+    QMouseEvent press(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMetaObject::invokeMethod(timer, "triggered");
+    EXPECT_EQ(timer->property("interval").toInt(), 250);
+    const QPointF away = p + QPointF(0, 3 * up->height());
+    QMouseEvent leave(QEvent::MouseMove, away, away, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &leave);
+    EXPECT_FALSE(timer->property("running").toBool());
+    EXPECT_EQ(timer->property("interval").toInt(), 1000);
+    QMouseEvent release(QEvent::MouseButtonRelease, away, away, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+    EXPECT_EQ(port.keys(), (std::vector<int>{0x25E, 0x25E}));
 }
 
 TEST_F(QmlPages, TheResizablePageStopsAtTheLargestScreenTimesTheZoom) {
