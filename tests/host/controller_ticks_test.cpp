@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include "HostTestSupport.h"
+#include "apps/system/SystemState.h"
+#include "host/CalculatorController.h"
+#include "host/CalculatorHooks.h"
+#include "host/CalculatorThreadPort.h"
+#include "host/HandOver.h"
+#include "host/QuandrelFile.h"
+#include "host/Singleton.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitThing.h"
+
+namespace controller_ticks_test {
+
+using hosttest::WaitWithoutEvents;
+
+// The controller's two clocks, its stop request and its busy test, on a
+// controller of its own with no calculator thread; a stand-in thread parks
+// in the idle wait where a parked calculator is needed.
+struct ControllerTicks : ::testing::Test {
+    void SetUp() override {
+        hosttest::App();
+        InstallCalculatorThreadPort();
+        saved = calculatorHooks();
+        std::memset(QDSYSGLOBAL, 0, 8);
+        handOver().unsafe_global_CalcDispFlag = 0;
+        batteryChecks = 0;
+        calculatorHooks().batteryCheckDisp = [] { ++batteryChecks; };
+        // Takes a wake-up that earlier posts may have left pending.
+        UnlockQuandrelProcess();
+        QuandrelProcessSingleMessage();
+    }
+    void TearDown() override {
+        calculatorHooks() = saved;
+        std::memset(QDSYSGLOBAL, 0, 8);
+        handOver().unsafe_global_CalcDispFlag = 0;
+        KitThing::SetMessageQueuePtr(nullptr);
+    }
+
+    // A calculator parked in its idle wait until the next wake-up.
+    void Park() {
+        left = false;
+        calculator = std::thread([this] {
+            QuandrelKitIdleWait();
+            left = true;
+        });
+        ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+    }
+
+    static inline std::atomic<int> batteryChecks{0};
+    CalculatorHooks saved;
+    CalculatorController controller;
+    std::thread calculator;
+    std::atomic<bool> left{false};
+};
+
+TEST_F(ControllerTicks, TheBusyDisplayClockMarksOnlyARunningCalculation) {
+    controller.UpdateCalculatorTimer();
+    EXPECT_EQ(handOver().unsafe_global_CalcDispFlag.load(), 0);
+    QDSYSGLOBAL[0] = 1;
+    controller.UpdateCalculatorTimer();
+    EXPECT_EQ(handOver().unsafe_global_CalcDispFlag.load(), 1);
+}
+
+TEST_F(ControllerTicks, TheClockLeavesAWorkingCalculatorAlone) {
+    KitMessageQueue queue;
+    KitThing::SetMessageQueuePtr(&queue);
+    KitThing target(KitRect(0, 0, 1, 1), 1, 0);
+    queue.SetTimer(&target, 7, 1, 0);
+    QuandrelFile* file = Singleton<QuandrelFile>::Instance();
+    file->SetKeyboardVisibleRequest(true);
+
+    controller.UpdateQuandrelTimer();  // nobody parked: the calculator works
+    KitMessage m;
+    EXPECT_EQ(queue.PopNoIdle(&m), 0) << "toolkit timers stand still";
+    EXPECT_EQ(batteryChecks, 0);
+    EXPECT_TRUE(file->KeyboardVisibleRequest());
+
+    Park();
+    controller.UpdateQuandrelTimer();
+    calculator.join();
+    EXPECT_TRUE(left) << "the tick wakes the calculator";
+    EXPECT_NE(queue.PopNoIdle(&m), 0) << "the timer ran out in one tick";
+    EXPECT_EQ(m.target, &target);
+    EXPECT_EQ(batteryChecks, 1);
+    EXPECT_FALSE(file->KeyboardVisibleRequest()) << "the keyboard request is taken";
+}
+
+TEST_F(ControllerTicks, StopIsRefusedWhileACalculationRuns) {
+    int finished = 0;
+    QObject::connect(&controller, &CalculatorController::calculatorFinished, [&] { ++finished; });
+    QDSYSGLOBAL[0] = 1;
+    controller.Stop();
+    EXPECT_EQ(finished, 0);
+    QDSYSGLOBAL[0] = 0;
+    controller.Stop();
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ControllerTicks, BusyWhileCalculatingOrInACommandPause) {
+    EXPECT_FALSE(controller.IsCalcBusy());
+    calculatorHooks().commandPauseSymbolGet = [] { return 1; };
+    EXPECT_TRUE(controller.IsCalcBusy());
+    EXPECT_FALSE(controller.IsCalcBusy_2()) << "the second test does not look at the command pause";
+    calculatorHooks().commandPauseSymbolGet = nullptr;
+    QDSYSGLOBAL[0] = 1;
+    EXPECT_TRUE(controller.IsCalcBusy());
+    EXPECT_TRUE(controller.IsCalcBusy_2());
+}
+
+}  // namespace controller_ticks_test
