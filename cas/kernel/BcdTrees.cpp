@@ -104,19 +104,6 @@ bool bcdtree_complex_parts(const alg_expr_node* t, obcd* re, obcd* im) {
     return bcdtree_number_value(t->first, re) && bcdtree_number_value(t->rest->operand, im);
 }
 
-bool bcdtree_matrix_of_containers(const alg_expr_node* t) {
-    if (!t || t->tag != TAG_MATRIX) return false;
-    for (int i = 1; i <= t->count; ++i) {
-        const alg_expr_node* row = alg_operand(t, i);
-        if (!row || alg_is_leaf(row)) continue;
-        for (int j = 1; j <= row->count; ++j) {
-            const alg_expr_node* e = alg_operand(row, j);
-            if (e && (e->tag == TAG_LIST || e->tag == TAG_MATRIX)) return true;
-        }
-    }
-    return false;
-}
-
 // 1 or -1 when the signum rule decides the sign, else 0.
 int bcdtree_known_sign(const alg_expr_node* t) {
     alg_expr_node* s = alg_evaluate_node(alg_create_unary(TAG_SIGNUM, alg_copy(t)));
@@ -178,7 +165,7 @@ int bcdtree_cbcd_from_flat(unsigned char* const* flat, cbcd* value) {
     if (alg_get_angle_mode() != 1) t = preprocess_degree(t);
     const int sign = bcdtree_known_sign(t);
     t = alg_approximate(alg_evaluate(t));
-    if (bcdtree_matrix_of_containers(t)) {
+    if (bcd_matrix_holds_containers(t)) {
         alg_delete(t);
         return 43;
     }
@@ -340,4 +327,17 @@ int convert_flat_cbcd(unsigned char** flat, cbcd* value, int mode) {
     if (code) status = code;
     init_eval_modes();
     return status;
+}
+
+bool bcd_matrix_holds_containers(const alg_expr_node* t) {
+    if (!t || t->tag != TAG_MATRIX) return false;
+    for (int i = 1; i <= t->count; ++i) {
+        const alg_expr_node* row = alg_operand(t, i);
+        if (!row || alg_is_leaf(row)) continue;
+        for (int j = 1; j <= row->count; ++j) {
+            const alg_expr_node* e = alg_operand(row, j);
+            if (e && (e->tag == TAG_LIST || e->tag == TAG_MATRIX)) return true;
+        }
+    }
+    return false;
 }

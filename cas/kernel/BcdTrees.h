@@ -26,6 +26,9 @@ int check_special_convert_OBCD(const alg_expr_node* tree);
 int check_special_convert_CBCD(const alg_expr_node* tree);
 
 int expression_convert_OBCD(const alg_expr_node* tree, obcd* value);
+// A matrix with a list or matrix among its elements, which no conversion
+// takes.
+bool bcd_matrix_holds_containers(const alg_expr_node* t);
 // With the names "x" and "y".
 int expression_convert_OBCD2(alg_expr_node** tree, obcd* value);
 // Rounded to display precision. An infinity around a complex number may

@@ -80,19 +80,6 @@ obcd graphev_undefined() {
     return v;
 }
 
-bool graphev_matrix_of_containers(const alg_expr_node* t) {
-    if (!t || t->tag != TAG_MATRIX) return false;
-    for (int i = 1; i <= t->count; ++i) {
-        const alg_expr_node* row = alg_operand(t, i);
-        if (!row || alg_is_leaf(row)) continue;
-        for (int j = 1; j <= row->count; ++j) {
-            const alg_expr_node* e = alg_operand(row, j);
-            if (e && (e->tag == TAG_LIST || e->tag == TAG_MATRIX)) return true;
-        }
-    }
-    return false;
-}
-
 // Steps 2 to 4 of the graph workers: the value at the point, approximated,
 // its error nodes resolved. Null with *status when it ends there; *fatal
 // receives the fatal code that the caller's rule turns into a result.
@@ -105,7 +92,7 @@ alg_expr_node* graphev_value_at(const unsigned char* expr, const char* name, con
     alg_expr_node* r = expression_substitute(expr, name, point, 0, status, exact, 0, 0);
     if (!r) return nullptr;
     r = alg_approximate(r);
-    if (graphev_matrix_of_containers(r)) {
+    if (bcd_matrix_holds_containers(r)) {
         alg_delete(r);
         *status = 43;
         return nullptr;
@@ -266,7 +253,7 @@ int graphev_calc_3d(const unsigned char* expr, const char* name1, const char* na
     alg_delete(v1);
     alg_delete(v2);
     r = alg_approximate(r);
-    if (graphev_matrix_of_containers(r) || (r && (r->tag == TAG_STRING || r->tag == TAG_LIST ||
+    if (bcd_matrix_holds_containers(r) || (r && (r->tag == TAG_STRING || r->tag == TAG_LIST ||
                                                   r->tag == TAG_MATRIX))) {
         alg_delete(r);
         alg_delete(s1);
@@ -313,7 +300,7 @@ int graphev_input(char* buffer, cbcd* value, unsigned char** flat, int* status, 
         return 3;
     }
     t = alg_evaluate(t);
-    if (graphev_matrix_of_containers(t)) {
+    if (bcd_matrix_holds_containers(t)) {
         alg_delete(t);
         *status = 43;
         return 3;

@@ -408,19 +408,6 @@ alg_expr_node* expression_substitute(const unsigned char* expr, const void* vari
 
 namespace {
 
-bool numsub_matrix_of_lists(const alg_expr_node* t) {
-    if (!t || t->tag != TAG_MATRIX) return false;
-    for (int i = 1; i <= t->count; ++i) {
-        const alg_expr_node* row = alg_operand(t, i);
-        if (!row || alg_is_leaf(row)) continue;
-        for (int j = 1; j <= row->count; ++j) {
-            const alg_expr_node* e = alg_operand(row, j);
-            if (e && (e->tag == TAG_LIST || e->tag == TAG_MATRIX)) return true;
-        }
-    }
-    return false;
-}
-
 bool numsub_obcd_is_zero(obcd v) {
     if (Cal_jdata_OBC(&v) != CNUM) return false;
     for (int i = 0; i < CDIGIT; ++i)
@@ -454,7 +441,7 @@ int numsub_cbcd_work(const unsigned char* expr, const unsigned char* variable, c
     if (!result) return st ? st : 27;
     if (exact && alg_type_is_present2(result, TAG_LN, TAG_LOG)) result = alg_simplify(result);
     result = alg_approximate(result);
-    if (numsub_matrix_of_lists(result)) {
+    if (bcd_matrix_holds_containers(result)) {
         alg_delete(result);
         return 43;
     }
