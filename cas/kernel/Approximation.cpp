@@ -192,6 +192,8 @@ alg_expr_node* approx_calculus(alg_expr_node* n, int* changed, int mode) {
 }
 
 alg_expr_node* approx_wrapper(alg_expr_node* n, int* changed, int mode) {
+    // A wrapper around nothing (damaged input) has nothing to approximate.
+    if (n->count == 0 || !n->first) return n;
     if (mode == 1) {
         int c = 0;
         n = approx_operands(n, &c, 2);

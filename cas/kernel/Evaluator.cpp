@@ -68,6 +68,12 @@ private:
     uint8_t* after = nullptr;
 };
 
+// A handler that finds none of the operands its node needs (a damaged flat
+// tree can hold such a node, say a result wrapper without its operand) has
+// nothing to give back; the node was invalid input, and a null in an operand
+// slot would bring down every rule above it.
+alg_expr_node* eval_never_null(alg_expr_node* r) { return r ? r : alg_create_error_node(2); }
+
 // Pre-steps that see the node before its operands are evaluated. The rules
 // of the with-operator and of piecewise definitions plug in here.
 alg_expr_node* eval_with_before_operands(alg_expr_node* n) { return n; }
@@ -83,8 +89,7 @@ alg_expr_node* alg_evaluate(alg_expr_node* n) {
         return n;
     }
     if (n->tag == TAG_PROTECT) {
-        n = alg_protect_main(n);
-        if (!n) return n;
+        n = eval_never_null(alg_protect_main(n));
         if (alg_is_final(n)) {
             eval_clear_substituted(n);
             return n;
@@ -95,8 +100,8 @@ alg_expr_node* alg_evaluate(alg_expr_node* n) {
     }
     if (n->tag >= TAG_INTEGER && n->tag <= TAG_STRING) return alg_evaluate_node(n);
     if (n->tag == TAG_USERFUNC) {
-        n = alg_evaluate_userfunc(n);
-        if (!n || n->tag == TAG_ERROR) return n;
+        n = eval_never_null(alg_evaluate_userfunc(n));
+        if (n->tag == TAG_ERROR) return n;
         if (alg_is_final(n)) {
             eval_clear_substituted(n);
             if (n->tag == TAG_USERFUNC && n->count >= 2) n->rest->operand = alg_evaluate(n->rest->operand);
@@ -105,8 +110,8 @@ alg_expr_node* alg_evaluate(alg_expr_node* n) {
     }
     if (n->tag == TAG_WITH) n = eval_with_before_operands(n);
     if (n->tag == TAG_PIECEWISE) {
-        n = eval_piecewise_before_operands(n);
-        if (!n || n->tag == TAG_ERROR) return n;
+        n = eval_never_null(eval_piecewise_before_operands(n));
+        if (n->tag == TAG_ERROR) return n;
         if (alg_is_final(n)) {
             eval_clear_substituted(n);
             return n;
@@ -129,7 +134,7 @@ alg_expr_node* alg_evaluate_node(alg_expr_node* n) {
         if (alg_expr_node* r = f(n)) return r;
     }
     if (n->tag == TAG_INTEGER || n->tag == TAG_REAL) return n;
-    return alg_eval_handler_of(n->tag)(n);
+    return eval_never_null(alg_eval_handler_of(n->tag)(n));
 }
 
 alg_expr_node* alg_apply_unary_tag(uint8_t tag, alg_expr_node* a) {

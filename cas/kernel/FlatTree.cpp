@@ -9,6 +9,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/ParseTree.h"
+#include "numbers/obcd.h"
 
 namespace {
 
@@ -91,6 +92,50 @@ size_t flat_records(alg_expr_node* n, size_t limit) {
     if (n->count >= 2)
         for (alg_link_node* c = n->rest; c && total <= limit; c = c->next) total += flat_records(c->operand, limit);
     return total;
+}
+
+bool flat_is(const alg_expr_node* n, uint8_t tag) { return n && n->tag == tag; }
+
+// A real the number code can work on: a special value (its digits are never
+// computed with), or a number of decimal digits whose exponent word is the
+// decimal exponent plus 1000 (plus 0x5000 for a negative value). Other bytes
+// would send the digit arithmetic outside its tables.
+bool flat_real_is_sound(const obcd& x) {
+    if ((x.b[0] >> 4) != 0) return true;
+    if ((x.b[0] & 0x0F) > 9) return false;
+    for (int i = 1; i < CINDIG; ++i)
+        if ((x.b[i] >> 4) > 9 || (x.b[i] & 0x0F) > 9) return false;
+    uint16_t w = obcd_expword(&x);
+    if (w >= 0x5000) w = static_cast<uint16_t>(w - 0x5000);
+    return (w >> 12) <= 1 && ((w >> 8) & 0x0F) <= 9 && ((w >> 4) & 0x0F) <= 9 && (w & 0x0F) <= 9;
+}
+
+// Numbers and constants have fixed shapes that the number code relies on
+// without looking (a rational is two integers, pi carries its real); a
+// record that gives them another shape is damaged data.
+void flat_check_shape(const alg_expr_node* n) {
+    bool ok = true;
+    switch (n->tag) {
+    case TAG_RATIONAL:
+        ok = n->count == 2 && flat_is(n->first, TAG_INTEGER) && flat_is(n->rest->operand, TAG_INTEGER);
+        break;
+    case TAG_COMPLEX:
+        ok = n->count == 2;
+        break;
+    case TAG_PI:
+    case TAG_E:
+        ok = n->count == 1 && flat_is(n->first, TAG_REAL);
+        break;
+    case TAG_INFINITY:
+        ok = n->count == 1;
+        break;
+    case TAG_ERROR:
+        for (int i = 1; i <= n->count && ok; ++i) ok = flat_is(alg_operand(n, i), TAG_INTEGER);
+        break;
+    default:
+        break;
+    }
+    if (!ok) do_error(CAS_FLAT_BAD_DATA);
 }
 
 // Operators with a bound variable come back protected, as the parser
@@ -314,6 +359,10 @@ ip_integer* alg_unserialize_ip_integer(const unsigned char** cursor, const unsig
     if (flat_swapping()) SwapIpFlags(&x->flags);
     x->length = static_cast<uint8_t>(n);
     std::memcpy(x->digit, at + 2, static_cast<size_t>(n));
+    // Stored digits may carry zeros at the top (or a negative zero); every
+    // integer operation expects the normal form, and some would not end
+    // without it.
+    ip_reduce_length_for_initial_zeros(x);
     *cursor = at + 2 + n + kFlatIntegerTail;
     return x;
 }
@@ -323,6 +372,7 @@ void alg_unserialize_real(alg_expr_node* node, const unsigned char** cursor, con
     obcd x;
     std::memcpy(x.b, *cursor, kFlatRealBytes);
     if (flat_swapping()) SwapReal(x.b);
+    if (!flat_real_is_sound(x)) do_error(CAS_FLAT_BAD_DATA);
     alg_set_real(node, x);
     *cursor += kFlatRealBytes;
 }
@@ -390,12 +440,16 @@ alg_expr_node* alg_unserialize_expression(const unsigned char** cursor, const un
     default:
         break;
     }
-    if (n->count == 0) return n;
+    if (n->count == 0) {
+        flat_check_shape(n);
+        return n;
+    }
     // Every operand needs a record head, so a count the bytes cannot hold is
     // refused before anything is allocated for it.
     if (static_cast<size_t>(end - *cursor) / kFlatRecordHead < n->count) do_error(CAS_FLAT_BAD_DATA);
     n->first = alg_unserialize_expression(cursor, end);
     if (n->count >= 2) alg_unserialize_rest(n, n->count - 1, cursor, end);
+    flat_check_shape(n);
     alg_compute_numeric_flag(n);
     return flat_read_bound(n);
 }

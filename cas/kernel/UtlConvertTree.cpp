@@ -40,8 +40,8 @@ unsigned char relayFlags(unsigned char f, int direction) {
 
 // Walks the node records in prefix order; converts them when out is given.
 // The walk never leaves the tree's size, the size never the available
-// bytes, and the checks are those of the flat-tree reader, so a tree that
-// converts is a tree that reads.
+// bytes, and the checks of the records' layout are those of the flat-tree
+// reader (which also refuses numbers and constants of a wrong shape).
 int walkTree(const unsigned char* in, unsigned char* out, int direction, uint32_t available) {
     if (available < 2)
         return kFlatTreeUnusable;

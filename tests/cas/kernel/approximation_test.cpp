@@ -109,6 +109,15 @@ TEST_F(ApproximationTest, FuzzifyTurnsExactNumbersIntoReals) {
     EXPECT_EQ(TextFree(alg_approximate_top(alg_create_unary(TAG_APPROX, Rat("1", "4")))), "2.5E-1");
 }
 
+TEST_F(ApproximationTest, WrappersAroundNothingStayAsTheyAre) {
+    // Damaged input can hold them; taking the missing operand out would
+    // leave a hole in the power above.
+    for (uint8_t tag : {TAG_INERT, TAG_HELD, TAG_FIXED_PRODUCT}) {
+        alg_expr_node* t = alg_create_binary(TAG_POWER, Int("12"), alg_create_tagged(tag, 0));
+        EXPECT_EQ(TextFree(alg_approximate(t)), "(^ 1.2E1 (#" + std::to_string(tag) + "))") << int(tag);
+    }
+}
+
 TEST_F(ApproximationTest, FuzzifyKeepsWhatModeOneFreezes) {
     int changed = 0;
     alg_expr_node* s = alg_fuzzify(Sym("z"), &changed, 1);

@@ -49,6 +49,15 @@ TEST_F(EvaluatorTest, OperandsFirstThenTheHandler) {
     EXPECT_EQ(TextFree(alg_apply_unary_tag(TAG_TOFRAC, Real("0.5"))), "1/2");
 }
 
+TEST_F(EvaluatorTest, NodesWithoutTheOperandsTheyNeedBecomeErrors) {
+    // A damaged flat tree can hold such nodes; their handlers have nothing
+    // to give back, and a null operand would bring down the rule above.
+    for (uint8_t tag : {TAG_RESULT_WRAPPER, TAG_PROTECT, TAG_UNPROTECT, TAG_APPROX, TAG_TOFRAC})
+        EXPECT_EQ(TextFree(alg_evaluate(node(tag, {}))), "(err 2)") << int(tag);
+    EXPECT_EQ(TextFree(alg_evaluate(node(TAG_POWER, {Int("-7"), node(TAG_RESULT_WRAPPER, {})}))), "(err 2)");
+    EXPECT_EQ(TextFree(alg_evaluate(node(TAG_LIST, {Int("1"), node(TAG_RESULT_WRAPPER, {})}))), "(err 2)");
+}
+
 namespace {
 int g_seenInsideSolve = -1;
 int g_seenInsideLn = -1;

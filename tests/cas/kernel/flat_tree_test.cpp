@@ -231,6 +231,48 @@ TEST_F(FlatTreeTest, DamagedDataIsRefusedWithoutReadingPastIt) {
     }
 }
 
+TEST_F(FlatTreeTest, NumbersOfAWrongShapeAreRefused) {
+    // The records are well formed; what they hold is no number the number
+    // code can work on.
+    struct Case {
+        const char* what;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"rational of one operand", "10 00 05 01 00 01 01 00 00 01 02 00 00 00 00 00"},
+        {"rational over a symbol",
+         "1C 00 05 02 00 01 01 00 00 01 02 00 00 00 00 03 00 00 78 00 00 00 00 00 00 00 00 00"},
+        {"complex of one operand", "10 00 06 01 00 01 01 00 00 01 02 00 00 00 00 00"},
+        {"pi without its value", "08 00 08 00 00 00 00 00"},
+        {"error node holding a symbol", "10 00 57 01 00 03 00 00 78 00 00 00 00 00 00 00"},
+        {"real digit above 9", "14 00 02 00 00 0A 00 00 00 00 00 00 00 00 00 00 10 00 00 00"},
+        {"real exponent word out of range", "14 00 02 00 00 01 00 00 00 00 00 00 00 00 00 00 20 00 00 00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReadExact(Bytes(c.bytes)), 31) << c.what;
+
+    // Special values carry no digits to check; an empty error node is one.
+    alg_expr_node* back = nullptr;
+    ASSERT_EQ(ReadExact(Bytes("14 00 02 00 00 40 00 00 00 00 00 00 00 00 00 00 10 00 00 00"), &back), 0);
+    EXPECT_EQ(back->tag, TAG_REAL);
+    ASSERT_EQ(ReadExact(Bytes("08 00 57 00 00 00 00 00"), &back), 0);
+    EXPECT_EQ(back->tag, TAG_ERROR);
+}
+
+TEST_F(FlatTreeTest, IntegersComeBackInNormalForm) {
+    // -5 stored with a zero digit on top, and a negative zero: the integer
+    // code relies on the normal form (a rational over such a zero never
+    // finished simplifying).
+    alg_expr_node* back = nullptr;
+    ASSERT_EQ(ReadExact(Bytes("10 00 01 02 00 01 02 05 00 00 00 00 00 00 00 00"), &back), 0);
+    EXPECT_EQ(Text(back), "-5");
+    EXPECT_EQ(back->count, 1);
+    EXPECT_EQ(alg_integer_of(back)->length, 1);
+    ASSERT_EQ(ReadExact(Bytes("10 00 01 02 00 01 02 00 00 00 00 00 00 00 00 00"), &back), 0);
+    EXPECT_EQ(Text(back), "0");
+    EXPECT_EQ(alg_integer_of(back)->flags, 0);
+    EXPECT_EQ(back->count, 1);
+}
+
 TEST_F(FlatTreeTest, NestingDepthIsLimited) {
     alg_expr_node* tree = nullptr;
     ASSERT_EQ(ReadExact(NestedFlat(CAS_MAX_TREE_DEPTH - 1), &tree), 0);
