@@ -179,8 +179,12 @@ int _mulcal(obcd2* w1, obcd2* w2) {
         negative ? mmugendai(w1) : pmugendai(w1);
         return 1;
     }
-    Acc tab[10];
+    // A nibble above 9 (a damaged value read from a file) adds nothing
+    // rather than reading past the table.
+    Acc tab[16];
     multiples(newdiv23(w1), tab);
+    for (int k = 10; k < 16; ++k)
+        tab[k] = 0;
     Acc digits = newdiv23(w2);
     // From d23 up to d1: shift the partial product right one digit (the
     // digit shifted out is lost), then add the multiplicand times the digit.

@@ -183,6 +183,17 @@ TEST(Multiply, IsTheExactProductTruncatedTo23Digits) {
     }
 }
 
+// A value read from a damaged file may hold nibbles above 9: the product
+// is some value, never a read outside the digit tables.
+TEST(Multiply, DamagedDigitsStayInsideTheTables) {
+    for (int byte = 0; byte < 16; ++byte) {
+        obcd2 w1 = W("9.9999999999999999999999");
+        obcd2 w2 = W("9.9999999999999999999999");
+        w2.b[byte] |= 0xFF;
+        _mulcal(&w1, &w2);
+    }
+}
+
 TEST(Divide, TruncatedQuotients) {
     runBinCases({
         {_divcal, "/", "1", "3", "3.3333333333333333333333E-1", 0},
