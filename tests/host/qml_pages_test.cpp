@@ -88,6 +88,27 @@ protected:
 
     QPointF centreOf(QQuickItem* i) { return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)); }
 
+    // The fixed page with its up key pressed: where the key was pressed and
+    // the key's repeat timer.
+    struct HeldKey {
+        QQuickItem* key = nullptr;
+        QPointF at;
+        QObject* timer = nullptr;
+    };
+    HeldKey pressUpKey() {
+        store("Settings2", "App", "LastActiveWindow", 0);
+        load();
+        HeldKey held;
+        held.key = item("key_up");
+        if (!held.key) return held;
+        held.timer = held.key->findChild<QObject*>("repeatTimer");
+        held.at = centreOf(held.key);
+        QMouseEvent press(QEvent::MouseButtonPress, held.at, held.at, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(page(), &press);
+        return held;
+    }
+
     FakeCalculatorPort port;
     QuandrelData data;
     std::unique_ptr<QQmlEngine> engine;
@@ -282,17 +303,11 @@ TEST_F(QmlPages, AModeChangeKeepsTheProgramRunning) {
 }
 
 TEST_F(QmlPages, HeldHardKeysRepeatAfterASecondThenEveryQuarterSecond) {
-    store("Settings2", "App", "LastActiveWindow", 0);
-    load();
+    const HeldKey held = pressUpKey();
+    ASSERT_NE(held.timer, nullptr);
+    QObject* timer = held.timer;
     QQuickWindow* w = page();
-    QQuickItem* up = item("key_up");
-    ASSERT_NE(up, nullptr);
-    QObject* timer = up->findChild<QObject*>("repeatTimer");
-    ASSERT_NE(timer, nullptr);
-
-    const QPointF p = centreOf(up);
-    QMouseEvent press(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &press);
+    const QPointF p = held.at;
     EXPECT_EQ(port.keys(), std::vector<int>{0x25E});
     EXPECT_TRUE(timer->property("running").toBool());
     EXPECT_EQ(timer->property("interval").toInt(), 1000);
@@ -312,17 +327,12 @@ TEST_F(QmlPages, HeldHardKeysRepeatAfterASecondThenEveryQuarterSecond) {
 }
 
 TEST_F(QmlPages, AHeldHardKeyStopsRepeatingWhenTheMouseLeavesIt) {
-    store("Settings2", "App", "LastActiveWindow", 0);
-    load();
+    const HeldKey held = pressUpKey();
+    ASSERT_NE(held.timer, nullptr);
+    QObject* timer = held.timer;
     QQuickWindow* w = page();
-    QQuickItem* up = item("key_up");
-    ASSERT_NE(up, nullptr);
-    QObject* timer = up->findChild<QObject*>("repeatTimer");
-    ASSERT_NE(timer, nullptr);
-
-    const QPointF p = centreOf(up);
-    QMouseEvent press(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &press);
+    QQuickItem* up = held.key;
+    const QPointF p = held.at;
     QMetaObject::invokeMethod(timer, "triggered");
     EXPECT_EQ(timer->property("interval").toInt(), 250);
     const QPointF away = p + QPointF(0, 3 * up->height());
