@@ -41,27 +41,26 @@ QuandrelSettingsString::~QuandrelSettingsString() {
     if (!readOnly) writeTypedSetting(fileName, group, key, QVariant(value));
 }
 
-QuandrelSettingsPoint::QuandrelSettingsPoint(const QString& fileName, const QString& group,
-                                             const QString& key, const QPoint& d, bool readOnly)
-    : x(fileName, group, key + ".x", d.x(), readOnly),
-      y(fileName, group, key + ".y", d.y(), readOnly),
-      value(x, y) {}
+QuandrelSettingsPointPair::QuandrelSettingsPointPair(const QString& fileName, const QString& group,
+                                                     const QString& xKey, const QString& yKey,
+                                                     const QPoint& d, bool readOnly)
+    : x(fileName, group, xKey, d.x(), readOnly), y(fileName, group, yKey, d.y(), readOnly) {
+    value = QPoint(x, y);
+}
 
-QuandrelSettingsPoint::~QuandrelSettingsPoint() {
+// Runs before the two keys are destroyed, which write them.
+QuandrelSettingsPointPair::~QuandrelSettingsPointPair() {
     x = value.x();
     y = value.y();
 }
+
+QuandrelSettingsPoint::QuandrelSettingsPoint(const QString& fileName, const QString& group,
+                                             const QString& key, const QPoint& d, bool readOnly)
+    : QuandrelSettingsPointPair(fileName, group, key + ".x", key + ".y", d, readOnly) {}
 
 QuandrelSettingsXY::QuandrelSettingsXY(const QString& fileName, const QString& group,
                                        const QString& key, const QPoint& d, bool readOnly)
-    : x(fileName, group, key + "X", d.x(), readOnly),
-      y(fileName, group, key + "Y", d.y(), readOnly),
-      value(x, y) {}
-
-QuandrelSettingsXY::~QuandrelSettingsXY() {
-    x = value.x();
-    y = value.y();
-}
+    : QuandrelSettingsPointPair(fileName, group, key + "X", key + "Y", d, readOnly) {}
 
 QuandrelSettingsRect::QuandrelSettingsRect(const QString& fileName, const QString& group,
                                            const QString& key, const QRect& d, bool readOnly)

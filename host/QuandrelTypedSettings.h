@@ -45,40 +45,41 @@ private:
     bool readOnly;
 };
 
+// A point stored as two integer keys, K + a suffix for each coordinate.
+class QuandrelSettingsPointPair {
+public:
+    virtual ~QuandrelSettingsPointPair();
+
+    operator const QPoint&() const { return value; }
+    QPoint* operator->() { return &value; }
+    const QPoint* operator->() const { return &value; }
+
+protected:
+    QuandrelSettingsPointPair(const QString& fileName, const QString& group, const QString& xKey,
+                              const QString& yKey, const QPoint& defaultValue, bool readOnly);
+    QPoint value;
+
+private:
+    QuandrelSettingsInt x;
+    QuandrelSettingsInt y;
+};
+
 // A point stored as K + ".x" and K + ".y".
-class QuandrelSettingsPoint {
+class QuandrelSettingsPoint : public QuandrelSettingsPointPair {
 public:
     QuandrelSettingsPoint(const QString& fileName, const QString& group, const QString& key,
                           const QPoint& defaultValue, bool readOnly);
-    virtual ~QuandrelSettingsPoint();
 
-    operator const QPoint&() const { return value; }
     QuandrelSettingsPoint& operator=(const QPoint& v) { value = v; return *this; }
-    QPoint* operator->() { return &value; }
-    const QPoint* operator->() const { return &value; }
-
-private:
-    QuandrelSettingsInt x;
-    QuandrelSettingsInt y;
-    QPoint value;
 };
 
 // A point stored as K + "X" and K + "Y".
-class QuandrelSettingsXY {
+class QuandrelSettingsXY : public QuandrelSettingsPointPair {
 public:
     QuandrelSettingsXY(const QString& fileName, const QString& group, const QString& key,
                        const QPoint& defaultValue, bool readOnly);
-    virtual ~QuandrelSettingsXY();
 
-    operator const QPoint&() const { return value; }
     QuandrelSettingsXY& operator=(const QPoint& v) { value = v; return *this; }
-    QPoint* operator->() { return &value; }
-    const QPoint* operator->() const { return &value; }
-
-private:
-    QuandrelSettingsInt x;
-    QuandrelSettingsInt y;
-    QPoint value;
 };
 
 // A rectangle stored as K + ".left", ".top", ".right", ".bottom" (inclusive).
