@@ -10,7 +10,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/Variables.h"
-#include "cas/support/CasFixture.h"
+#include "cas/support/StartedCasFixture.h"
 #include "cas/support/CasTestText.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
@@ -19,46 +19,13 @@
 using namespace castest;
 
 // Calls that parse stored text: user-function bodies and the last answer.
-class UserFunctionTest : public CasTest {
+class UserFunctionTest : public StartedCasTest {
 protected:
-    void SetUp() override {
-        CasTest::SetUp();
-        ASSERT_EQ(BMCSInitial(), 0);
-        QD_init_system();
-        savedAngle = GetGSETUP_FLAG(2);
-        SetGSETUP_FLAG(2, 1);
-        init_algebra_system();
-        init_eval_modes();
-    }
-    void TearDown() override {
-        // Parsing sets the result-mode switches; later tests expect the
-        // defaults.
-        set_complex_result_ok(1);
-        alg_set_variablereal(0);
-        SetGSETUP_FLAG(2, savedAngle);
-        QD_destroy_system();
-        BMCSFreeBlock();
-        CasTest::TearDown();
-    }
-    static alg_expr_node* N(uint8_t tag, std::initializer_list<alg_expr_node*> ops) {
-        alg_expr_node* n = alg_create_tagged(tag, 0);
-        for (alg_expr_node* op : ops) alg_append(n, op);
-        alg_compute_numeric_flag(n);
-        return n;
-    }
-    static alg_expr_node* Args(std::initializer_list<alg_expr_node*> ops) { return N(86, ops); }
-    static void Store(const char* name, alg_expr_node* value) {
-        alg_expr_node* s = Sym(name);
-        ASSERT_EQ(store_as_variable(value, s), 0) << name;
-        alg_delete(s);
-    }
-    static std::string Eval(alg_expr_node* t) { return TextFree(alg_evaluate(t)); }
     static std::string CurrentFolder() {
         char name[9] = {};
         BMCSGetCurrentFolder(name, nullptr, nullptr);
         return std::string(name, strnlen(name, 8));
     }
-    int savedAngle = 0;
 };
 
 TEST_F(UserFunctionTest, TheLastAnswerIsParsedAgain) {

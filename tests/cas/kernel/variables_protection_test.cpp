@@ -14,7 +14,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/UserFunctions.h"
 #include "cas/kernel/Variables.h"
-#include "cas/support/CasFixture.h"
+#include "cas/support/StartedCasFixture.h"
 #include "cas/support/CasTestText.h"
 #include "cas/support/ParseFixture.h"
 #include "core/storage/MCSFolders.h"
@@ -24,43 +24,9 @@
 using namespace castest;
 
 // A started CAS over an empty main memory, in radians and exact mode.
-class VarTest : public CasTest {
+class VarTest : public StartedCasTest {
 protected:
-    void SetUp() override {
-        CasTest::SetUp();
-        ASSERT_EQ(BMCSInitial(), 0);
-        QD_init_system();
-        savedAngle = GetGSETUP_FLAG(2);
-        SetGSETUP_FLAG(2, 1);
-        init_algebra_system();
-        init_eval_modes();
-    }
-    void TearDown() override {
-        // Parsing sets the result-mode switches; later tests expect the
-        // defaults.
-        set_complex_result_ok(1);
-        alg_set_variablereal(0);
-        SetGSETUP_FLAG(2, savedAngle);
-        alg_reset_callbacks();
-        QD_destroy_system();
-        BMCSFreeBlock();
-        CasTest::TearDown();
-    }
-    static alg_expr_node* N(uint8_t tag, std::initializer_list<alg_expr_node*> ops) {
-        alg_expr_node* n = alg_create_tagged(tag, 0);
-        for (alg_expr_node* op : ops) alg_append(n, op);
-        alg_compute_numeric_flag(n);
-        return n;
-    }
-    static alg_expr_node* Args(std::initializer_list<alg_expr_node*> ops) { return N(86, ops); }
-    static void Store(const char* name, alg_expr_node* value) {
-        alg_expr_node* s = Sym(name);
-        ASSERT_EQ(store_as_variable(value, s), 0) << name;
-        alg_delete(s);
-    }
-    static std::string Eval(alg_expr_node* t) { return TextFree(alg_evaluate(t)); }
     static int Guarded(void (*body)()) { return alg_run_guarded(body); }
-    int savedAngle = 0;
 };
 
 TEST_F(VarTest, ProtectionTableLimits) {
