@@ -268,7 +268,11 @@ ip_integer* ip_unsigned_subtract_x_bigger(ip_integer* x, ip_integer* y) {
 
 // Arithmetic.
 
-ip_integer* ip_add(ip_integer* a, ip_integer* b) {
+namespace {
+
+// An operand that carries a status is the result of a two-operand
+// operation; the other operand is released. Null when neither does.
+ip_integer* ip_status_operand(ip_integer* a, ip_integer* b) {
     if (ip_status(a)) {
         if (b != a) ip_delete(b);
         return a;
@@ -277,6 +281,13 @@ ip_integer* ip_add(ip_integer* a, ip_integer* b) {
         ip_delete(a);
         return b;
     }
+    return nullptr;
+}
+
+} // namespace
+
+ip_integer* ip_add(ip_integer* a, ip_integer* b) {
+    if (ip_integer* passed = ip_status_operand(a, b)) return passed;
     return ip_add_integers(a, b);
 }
 
@@ -335,14 +346,7 @@ ip_integer* ip_unsigned_multiply(ip_integer* a, ip_integer* b) {
 }
 
 ip_integer* ip_multiply(ip_integer* a, ip_integer* b) {
-    if (ip_status(a)) {
-        if (b != a) ip_delete(b);
-        return a;
-    }
-    if (ip_status(b)) {
-        ip_delete(a);
-        return b;
-    }
+    if (ip_integer* passed = ip_status_operand(a, b)) return passed;
     const bool negative = ip_is_negative(a) != ip_is_negative(b);
     ip_integer* r = ip_unsigned_multiply(a, b);
     if (!ip_status(r)) ip_with_sign(r, negative);
@@ -678,14 +682,7 @@ void ip_replace(ip_integer** slot, ip_integer* value) {
 
 ip_integer* ip_gcd(ip_integer* a, ip_integer* b) {
     if (a == b) return ip_abs(a);
-    if (ip_status(a)) {
-        ip_delete(b);
-        return a;
-    }
-    if (ip_status(b)) {
-        ip_delete(a);
-        return b;
-    }
+    if (ip_integer* passed = ip_status_operand(a, b)) return passed;
     ip_abs(a);
     ip_abs(b);
     if (ip_is_zero(a)) {
