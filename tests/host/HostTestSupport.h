@@ -19,8 +19,9 @@ constexpr int kGenerousMs = 60000;
 inline QApplication* App() {
     if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
         return existing;
-    static QTemporaryDir* config = new QTemporaryDir;
-    qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
+    // Removed with the other statics when the tests end.
+    static QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;

@@ -44,13 +44,14 @@ void resetShellState() {
     static const bool sceneGraphChosen = (QdChooseSceneGraph(), true);
     (void)sceneGraphChosen;
     shellApplication();
-    static QTemporaryDir* home = [] {
-        auto* dir = new QTemporaryDir;
-        qputenv("HOME", dir->path().toLocal8Bit());
+    // Removed with the other statics when the tests end.
+    static QTemporaryDir home;
+    static const bool homeSet = [] {
+        qputenv("HOME", home.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
-        return dir;
+        return true;
     }();
-    (void)home;
+    (void)homeSet;
     QDir(QuandrelSettings::GenericConfigFolder() + "KORAX").removeRecursively();
     Singleton<QuandrelView>::Destroy();
     Singleton<QuandrelWindow>::Destroy();
