@@ -164,14 +164,18 @@ void convertContainer(UtlConvertContext& c) {
         c.ok = false;
         return;
     }
+    // Items lie behind the directory, one after another: an item over the
+    // directory or over another item would be swapped twice.
+    uint64_t free = static_cast<uint64_t>(count) * MCS_ENTRY_SIZE;
     for (uint32_t k = 0; k < count && c.ok; ++k) {
         const uint32_t e = k * MCS_ENTRY_SIZE;
         const uint32_t offset = c.dword(e + 8);
         const uint32_t size = c.dword(e + 12);
-        if (static_cast<uint64_t>(offset) + size > body) {
+        if (offset < free || static_cast<uint64_t>(offset) + size > body) {
             c.ok = false;
             return;
         }
+        free = static_cast<uint64_t>(offset) + size;
         const unsigned char* name = c.data + e;
         const unsigned char type = c.data[e + 16];
         UtlConvertContext item = c.sub(offset, size);

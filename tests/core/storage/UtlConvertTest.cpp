@@ -187,6 +187,32 @@ TEST(ByteOrder, MalformedItemsAreRefusedUnchanged) {
     EXPECT_EQ(tree, before);
 }
 
+// A packed folder image whose item lies over its directory or over another
+// item: swapping it would change the directory or undo the other item.
+TEST(ByteOrder, ContainerItemsMustNotOverlap) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<uint32_t, uint32_t>> items; // offset, size of real items
+        uint32_t body;
+    } cases[] = {
+        {"item inside the directory", {{4, 12}}, 32},
+        {"two items at one place", {{40, 12}, {40, 12}}, 52},
+    };
+    for (const Case& c : cases) {
+        Bytes container(c.body + 8, 0);
+        for (size_t k = 0; k < c.items.size(); ++k) {
+            container[20 * k] = static_cast<unsigned char>('a' + k);
+            put32(container, 20 * k + 8, c.items[k].first);
+            put32(container, 20 * k + 12, c.items[k].second);
+            container[20 * k + 16] = MCS_TYPE_REAL;
+        }
+        put32(container, c.body, static_cast<uint32_t>(c.items.size()));
+        const Bytes before = container;
+        EXPECT_EQ(UtlConvertContainer(container.data(), static_cast<uint32_t>(container.size()), 0), -1) << c.what;
+        EXPECT_EQ(container, before) << c.what;
+    }
+}
+
 TEST(ByteOrder, NamedMemItems) {
     Bytes stat(4 + 120, 0);
     put16(stat, 0, 2);
