@@ -150,11 +150,25 @@ alg_expr_node* uf_final(alg_expr_node* node) {
     return node;
 }
 
+// A call that stays as it is keeps the arguments already evaluated for it:
+// the evaluator evaluates the operands of such a call once more, and doing
+// that from the unevaluated text would double the work at every level of
+// nested calls.
+alg_expr_node* uf_keep_evaluated_args(alg_expr_node* node, alg_expr_node* args) {
+    if (!args || node->count < 2 || !node->rest || !node->rest->operand) {
+        alg_delete(args);
+        return node;
+    }
+    alg_delete(node->rest->operand);
+    node->rest->operand = args;
+    return node;
+}
+
 // A user function's body for these arguments (kinds 4 and 5).
 alg_expr_node* uf_user_function(alg_expr_node* node, alg_expr_node* args, const char* key, int keep,
                                 const char* paramText, const unsigned char* body, const unsigned char* end) {
     if (!alg_is_variable_unprotected(key)) {
-        alg_delete(args);
+        node = uf_keep_evaluated_args(node, args);
         return alg_get_evaluate_mode() == 1 ? node : uf_final(node);
     }
     std::vector<alg_expr_node*> params = uf_parameters(paramText);
@@ -379,8 +393,7 @@ alg_expr_node* alg_evaluate_userfunc_with_dir(const char* folder, const char* na
     uint32_t size = 0;
     if (ClibSetFolderNameRead(folderBuf, nameBuf) != 0 ||
         BMCSSearchVariable(folderBuf, nameBuf, &type, &entry, &data, &size) != 0) {
-        alg_delete(args);
-        return uf_final(node);
+        return uf_final(uf_keep_evaluated_args(node, args));
     }
     const unsigned char* text = nullptr;
     const unsigned char* rest = nullptr;

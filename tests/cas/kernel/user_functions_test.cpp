@@ -62,3 +62,26 @@ TEST_F(UserFunctionTest, CallsBindTheirArguments) {
     Store("lst", N(TAG_LIST, {Int("1")}));
     EXPECT_EQ(call("lst", {Int("1")}), "(err 68)");
 }
+
+// Calls of an undefined function nested in each other (as typed: g(g(g(1))))
+// evaluate each level's arguments a bounded number of times, not twice more
+// for every level above it.
+TEST_F(UserFunctionTest, NestedUndefinedCallsStayLinear) {
+    constexpr int kDepth = 30;
+    alg_expr_node* call = Int("1");
+    std::string expected = "1";
+    for (int i = 0; i < kDepth; ++i) {
+        call = alg_function_from_name("g", Args({call}));
+        expected = "(#255 g (list " + expected + "))";
+    }
+    static long evaluations;
+    evaluations = 0;
+    alg_set_eval_callback([](alg_expr_node*) -> alg_expr_node* {
+        // Cuts a runaway short so that a fault fails instead of hanging.
+        return ++evaluations > 100000 ? alg_create_error_node(1) : nullptr;
+    });
+    const std::string result = Eval(call);
+    alg_set_eval_callback(nullptr);
+    EXPECT_LT(evaluations, 20 * kDepth);
+    EXPECT_EQ(result, expected);
+}
