@@ -170,6 +170,11 @@ public:
         case TAG_DONE:
             text += alg_function_name(n->tag);
             break;
+        case TAG_OVERFLOW_WORD:
+            // An overflow kept in the tree has no printed form; shown as a
+            // call it would read back as a function named "unknown".
+            do_error(15);
+            break;
         case TAG_INFINITY:
             if (alg_is_minus_infinity(n)) text += '-';
             text += kPrintInfinity;

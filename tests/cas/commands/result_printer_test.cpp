@@ -109,4 +109,10 @@ TEST_F(ResultPrinter, TextsOfMoreThan30719BytesAreRefused) {
     EXPECT_EQ(Print(exCreateString2(std::string(30718, 'a').c_str())), "raised 4");
 }
 
+// What error forcing leaves of an overflow such as 2^10000 has no printed
+// form: printing it raises the overflow rather than writing "unknown()".
+TEST_F(ResultPrinter, AnOverflowLeftInTheTreeIsRaised) {
+    EXPECT_EQ(Print(N(TAG_LIST, {Int("1"), alg_create_tagged(TAG_OVERFLOW_WORD, 0)})), "raised 15");
+}
+
 } // namespace
