@@ -259,7 +259,9 @@ private:
     }
 
     void integer(const ip_integer* x) {
-        char digits[2 * IP_MAX_DIGITS + 8];
+        // A byte of the integer holds up to 2.41 decimal digits (256^254 has
+        // 612), so two per byte is not room enough; a sign and the end too.
+        char digits[IP_MAX_DIGITS * 5 / 2 + 8];
         const int saved = get_output_char_count();
         set_output_char_count(0);
         char* end = ip_cstring_from_integer(ip_copy(x), digits);

@@ -109,6 +109,13 @@ TEST_F(ResultPrinter, TextsOfMoreThan30719BytesAreRefused) {
     EXPECT_EQ(Print(exCreateString2(std::string(30718, 'a').c_str())), "raised 4");
 }
 
+// The widest integers have more than two decimal digits per byte: -10^611
+// (as from the line -E611) prints all of its 613 characters.
+TEST_F(ResultPrinter, TheWidestIntegersPrintWhole) {
+    const std::string text = "-1" + std::string(611, '0');
+    EXPECT_EQ(Print(Int(text.c_str())), text);
+}
+
 // What error forcing leaves of an overflow such as 2^10000 has no printed
 // form: printing it raises the overflow rather than writing "unknown()".
 TEST_F(ResultPrinter, AnOverflowLeftInTheTreeIsRaised) {
