@@ -40,12 +40,6 @@ protected:
         BMCSFreeBlock();
         CasTest::TearDown();
     }
-    static alg_expr_node* N(uint8_t tag, std::initializer_list<alg_expr_node*> ops) {
-        alg_expr_node* n = alg_create_tagged(tag, 0);
-        for (alg_expr_node* op : ops) alg_append(n, op);
-        alg_compute_numeric_flag(n);
-        return n;
-    }
     static alg_expr_node* Apply(alg_expr_node* x) { return N(TAG_APPLY, {x}); }
     int savedAngle = 0;
     int savedCalc = 0;

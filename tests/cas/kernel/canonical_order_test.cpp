@@ -17,12 +17,6 @@ protected:
         set_complex_result_ok(1);
         CasTest::TearDown();
     }
-    static alg_expr_node* N(uint8_t tag, std::initializer_list<alg_expr_node*> ops) {
-        alg_expr_node* n = alg_create_tagged(tag, 0);
-        for (alg_expr_node* op : ops) alg_append(n, op);
-        alg_compute_numeric_flag(n);
-        return n;
-    }
     static alg_expr_node* Pow(alg_expr_node* b, alg_expr_node* e) { return N(TAG_POWER, {b, e}); }
     // Compares two fresh trees and frees them.
     static int Cmp(int (*cmp)(const alg_expr_node*, const alg_expr_node*), alg_expr_node* a, alg_expr_node* b) {

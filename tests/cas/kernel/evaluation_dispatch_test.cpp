@@ -36,12 +36,6 @@ protected:
         BMCSFreeBlock();
         CasTest::TearDown();
     }
-    static alg_expr_node* N(uint8_t tag, std::initializer_list<alg_expr_node*> ops) {
-        alg_expr_node* n = alg_create_tagged(tag, 0);
-        for (alg_expr_node* op : ops) alg_append(n, op);
-        alg_compute_numeric_flag(n);
-        return n;
-    }
 };
 
 namespace {

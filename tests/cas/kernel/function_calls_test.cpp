@@ -29,12 +29,6 @@ protected:
         BMCSFreeBlock();
         CasTest::TearDown();
     }
-    static alg_expr_node* N(uint8_t tag, std::initializer_list<alg_expr_node*> ops) {
-        alg_expr_node* n = alg_create_tagged(tag, 0);
-        for (alg_expr_node* op : ops) alg_append(n, op);
-        alg_compute_numeric_flag(n);
-        return n;
-    }
     // The parser's argument list.
     static alg_expr_node* Args(std::initializer_list<alg_expr_node*> ops) { return N(86, ops); }
     static alg_expr_node* Pow(alg_expr_node* b, alg_expr_node* e) { return N(TAG_POWER, {b, e}); }

@@ -11,11 +11,6 @@ namespace {
 
 class ParseTreeTest : public CasTest {
 protected:
-    static alg_expr_node* N(uint8_t tag, std::initializer_list<alg_expr_node*> ops) {
-        alg_expr_node* n = alg_create_tagged(tag, 0);
-        for (alg_expr_node* op : ops) alg_append(n, op);
-        return alg_compute_numeric_flag(n);
-    }
     static alg_expr_node* Eq(alg_expr_node* a, alg_expr_node* b) { return N(TAG_EQUAL, {a, b}); }
     static alg_expr_node* Call(const char* f, alg_expr_node* arg) {
         alg_expr_node* name = Sym(f);

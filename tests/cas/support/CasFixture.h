@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Nodes.h"
 
 class CasTest : public ::testing::Test {
 protected:
@@ -23,5 +26,11 @@ protected:
         IseZetFlagOff();
         error_set_clear();
         malloc_destroy();
+    }
+    // A node of the tag over the operands, with its numeric flag.
+    static alg_expr_node* N(uint8_t tag, std::initializer_list<alg_expr_node*> ops) {
+        alg_expr_node* n = alg_create_tagged(tag, 0);
+        for (alg_expr_node* op : ops) alg_append(n, op);
+        return alg_compute_numeric_flag(n);
     }
 };

@@ -54,12 +54,6 @@ protected:
     }
 
     // A node of tag over the operands, with its numeric flag computed.
-    static alg_expr_node* N(uint8_t tag, std::initializer_list<alg_expr_node*> ops) {
-        alg_expr_node* n = alg_create_tagged(tag, 0);
-        for (alg_expr_node* op : ops) alg_append(n, op);
-        alg_compute_numeric_flag(n);
-        return n;
-    }
 
     // The flat form of a tree (consumed) in a buffer of the test's own.
     static std::vector<uint8_t> FlatOf(alg_expr_node* tree) {
