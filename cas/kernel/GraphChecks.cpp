@@ -125,6 +125,22 @@ int check_bounded(Body&& body) {
     return 0;
 }
 
+// A result for the caller: a fatal code left in it is raised; otherwise it
+// is copied out of the CAS heap with the C allocator (a failed copy is
+// error 4, never an empty success) and freed there.
+alg_expr_node* check_copy_out(alg_expr_node* t) {
+    int fatal = 0;
+    t = alg_force_errors2(t, &fatal);
+    if (fatal) {
+        alg_delete(t);
+        do_error(fatal);
+    }
+    alg_expr_node* copy = extern_copy(t, std::malloc);
+    if (t && !copy) do_error(4);
+    alg_delete(t);
+    return copy;
+}
+
 } // namespace
 
 alg_expr_node* alg_check_discontinuous_graph(alg_expr_node* f, const alg_expr_node* var) {
@@ -189,14 +205,7 @@ alg_expr_node* extern_evaluate_find_discontinue_point(const unsigned char* flat,
         t = check_pick_element(t, index);
         t = alg_check_discontinuous_graph(t, symbol);
         alg_delete(symbol);
-        int fatal = 0;
-        t = alg_force_errors2(t, &fatal);
-        if (fatal) {
-            alg_delete(t);
-            do_error(fatal);
-        }
-        out = extern_copy(t, std::malloc);
-        alg_delete(t);
+        out = check_copy_out(t);
     });
     if (!code) return out;
     check_reraise(code);
@@ -276,14 +285,7 @@ alg_expr_node* extern_evaluate_find_int_intg(const unsigned char* flat, const ch
         alg_check_int_intg_graph(t, symbol, &list);
         alg_delete(t);
         alg_delete(symbol);
-        int fatal = 0;
-        list = alg_force_errors2(list, &fatal);
-        if (fatal) {
-            alg_delete(list);
-            do_error(fatal);
-        }
-        out = extern_copy(list, std::malloc);
-        alg_delete(list);
+        out = check_copy_out(list);
     });
     if (!code) return out;
     check_reraise(code);
