@@ -22,6 +22,7 @@ struct SystemStateValues {
     int powerOffs = 0;
     int sidewayErrorShown = 0;
     std::atomic<int> imaginaryChar{-1};  // -1: not read yet
+    int fontSetting = 0;
     int symbolUpdateFlag = 0;
 };
 
@@ -128,5 +129,8 @@ int GetImaginaryCharInfo() {
     return v;
 }
 void SetImaginaryCharInfo(int second) { sysValues().imaginaryChar = second ? 1 : 0; }
+
+int GetFontInfo() { return sysValues().fontSetting; }
+void SetFontInfo(int setting) { sysValues().fontSetting = setting; }
 
 int QD_Get_SymbolUpdateFlag() { return sysValues().symbolUpdateFlag; }

@@ -1,6 +1,6 @@
 // The calculator's system state record and the small services around it:
-// busy display, shift state, quit code, power-off and the imaginary-unit
-// symbol setting.
+// busy display, shift state, quit code, power-off, the imaginary-unit
+// symbol setting and the font setting.
 #pragma once
 
 // Bytes: 0 busy, 1 break test disabled (exactly 1), 2 program pause,
@@ -47,6 +47,12 @@ int SidewayErrWin(int kind);
 int GetImaginaryCharInfo();
 // Replaces the kept setting (the set-up dialog, after storing it).
 void SetImaginaryCharInfo(int second);
+
+// The font setting (0, 1 or 2) that chooses the toolkit's role fonts; 0
+// until it is set in this run.
+int GetFontInfo();
+// Replaces the kept setting (the set-up dialog, after storing it).
+void SetFontInfo(int setting);
 
 // 0: the battery indicator is drawn with each refresh.
 int QD_Get_SymbolUpdateFlag();

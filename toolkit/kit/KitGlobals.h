@@ -14,6 +14,10 @@ class KitMessageQueue;
 class KitPresentationManager;
 class KitThing;
 class QDClipboard;
+struct KitFont;
+
+// Font roles 0-34; roles 30-34 are fixed and never overridden.
+constexpr int kKitFontRoleCount = 35;
 
 struct KitGlobals {
     KitScreen* screen = nullptr;
@@ -45,6 +49,9 @@ struct KitGlobals {
     bool hasImportFile = false;
     std::string importFolder;
     std::string importFile;
+
+    // Per-role font overrides (null: the role's default).
+    KitFont* defaultFonts[kKitFontRoleCount] = {};
 
     // Indicators.
     int disableBatteryDisplay = 0;
