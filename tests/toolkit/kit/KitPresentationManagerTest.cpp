@@ -17,7 +17,9 @@ constexpr unsigned short kSelectable = KitThing::StatusSelectable;
 struct Scene : Toolkit {
     Scene() {
         window = new RecorderWindow(KitRect(0, 0, 199, 199));
-        window->status |= KitThing::StatusAcceptsFocus;
+        // The window keeps the focus itself instead of handing it to its
+        // first client child.
+        window->status |= KitThing::StatusAcceptsFocus | KitThing::StatusKeepsChildFocus;
         button = new Recorder(KitRect(10, 10, 49, 49), 7, kSelectable);
         button->status &= (unsigned short)~KitThing::StatusAcceptsFocus;
         other = new Recorder(KitRect(100, 100, 149, 149), 8, kSelectable);
@@ -141,7 +143,7 @@ TEST(KitPresentationManager, KeysAndShift) {
 TEST(KitPresentationManager, PressOnANonFocusableWidgetFocusesItsWindow) {
     Scene s;
     auto* second = new RecorderWindow(KitRect(150, 150, 300, 300));
-    second->status |= KitThing::StatusAcceptsFocus;
+    second->status |= KitThing::StatusAcceptsFocus | KitThing::StatusKeepsChildFocus;
     s.pm->Add(second, 0);
     EXPECT_EQ(s.pm->inputThing, second);
     s.Dispatch(Pen(MsgPointerDown, 20, 20));

@@ -1,0 +1,169 @@
+// This project's own button artwork, painted at compile time from a few
+// shapes (discs, rounded boxes, thick strokes).
+#include "toolkit/kit/KitButtonArt.h"
+
+namespace kit_button_art {
+constexpr unsigned short kClear = 0x0410;
+
+template <int W, int H>
+struct Canvas {
+    unsigned short px[W * H];
+
+    constexpr Canvas() : px() {
+        for (auto& p : px) p = kClear;
+    }
+    constexpr void Set(int x, int y, unsigned short c) {
+        if (x >= 0 && x < W && y >= 0 && y < H) px[y * W + x] = c;
+    }
+    // Pixels whose centre lies within r of (cx, cy) (half-pixel units: the
+    // centre of pixel x is 2x + 1).
+    constexpr void Disc(int cx2, int cy2, int r2, unsigned short c) {
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const int dx = 2 * x + 1 - cx2, dy = 2 * y + 1 - cy2;
+                if (dx * dx + dy * dy <= r2 * r2) Set(x, y, c);
+            }
+    }
+    constexpr void Box(int l, int t, int r, int b, unsigned short c) {
+        for (int y = t; y <= b; ++y)
+            for (int x = l; x <= r; ++x) Set(x, y, c);
+    }
+    // A box with its four corner pixels left out.
+    constexpr void RoundBox(int l, int t, int r, int b, unsigned short c) {
+        Box(l + 1, t, r - 1, b, c);
+        Box(l, t + 1, r, b - 1, c);
+    }
+    constexpr void Frame(int l, int t, int r, int b, unsigned short c) {
+        for (int x = l; x <= r; ++x) {
+            Set(x, t, c);
+            Set(x, b, c);
+        }
+        for (int y = t; y <= b; ++y) {
+            Set(l, y, c);
+            Set(r, y, c);
+        }
+    }
+    // A stroke of the given half-width from (x1, y1) to (x2, y2), in pixel
+    // centres.
+    constexpr void Stroke(double x1, double y1, double x2, double y2, double half, unsigned short c) {
+        const double vx = x2 - x1, vy = y2 - y1, len2 = vx * vx + vy * vy;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                double t = len2 > 0 ? ((x - x1) * vx + (y - y1) * vy) / len2 : 0;
+                t = t < 0 ? 0 : (t > 1 ? 1 : t);
+                const double dx = x - (x1 + t * vx), dy = y - (y1 + t * vy);
+                if (dx * dx + dy * dy <= half * half) Set(x, y, c);
+            }
+    }
+};
+
+struct RadioLook {
+    unsigned short ring, face, dot;
+};
+
+constexpr Canvas<24, 24> radio(RadioLook k, bool on) {
+    Canvas<24, 24> a;
+    a.Disc(24, 24, 19, k.ring);
+    a.Disc(24, 24, 16, k.face);
+    if (on) a.Disc(24, 24, 9, k.dot);
+    return a;
+}
+
+constexpr Canvas<24, 24> checkBox(RadioLook k, bool on) {
+    Canvas<24, 24> a;
+    a.Box(3, 3, 20, 20, k.ring);
+    a.Box(5, 5, 18, 18, k.face);
+    if (on) {
+        a.Stroke(7, 12, 10.5, 15.5, 1.3, k.dot);
+        a.Stroke(10.5, 15.5, 16.5, 7.5, 1.3, k.dot);
+    }
+    return a;
+}
+
+constexpr Canvas<24, 24> closeButton(unsigned short face, unsigned short edge) {
+    Canvas<24, 24> a;
+    a.RoundBox(0, 0, 23, 23, edge);
+    a.RoundBox(1, 1, 22, 22, face);
+    a.Stroke(7, 7, 16, 16, 1.4, 0xFFFF);
+    a.Stroke(16, 7, 7, 16, 1.4, 0xFFFF);
+    return a;
+}
+
+constexpr Canvas<41, 36> toolbarFrame(unsigned short edge, unsigned short top, unsigned short bottom) {
+    Canvas<41, 36> a;
+    a.RoundBox(0, 0, 40, 35, edge);
+    a.RoundBox(1, 1, 39, 34, top);
+    a.Box(2, 18, 38, 33, bottom);
+    return a;
+}
+
+constexpr Canvas<17, 17> sysIcon() {
+    Canvas<17, 17> a;
+    a.Frame(1, 2, 15, 14, 0x2945);
+    a.Box(2, 3, 14, 5, 0x2945);
+    a.Box(4, 8, 12, 9, 0x2945);
+    a.Box(4, 11, 10, 12, 0x2945);
+    return a;
+}
+
+constexpr Canvas<17, 17> maxIcon() {
+    Canvas<17, 17> a;
+    a.Frame(2, 2, 14, 14, 0x2945);
+    a.Box(3, 3, 13, 4, 0x2945);
+    return a;
+}
+
+constexpr Canvas<17, 17> minIcon() {
+    Canvas<17, 17> a;
+    a.Box(3, 11, 13, 13, 0x2945);
+    return a;
+}
+
+constexpr RadioLook kEnabled{0x52AA, 0xFFFF, 0x235B};
+constexpr RadioLook kDisabled{0xC618, 0xEF7D, 0xAD55};
+
+constexpr auto kRadioOn = radio(kEnabled, true);
+constexpr auto kRadioOff = radio(kEnabled, false);
+constexpr auto kRadioOnDis = radio(kDisabled, true);
+constexpr auto kRadioOffDis = radio(kDisabled, false);
+constexpr auto kCheckOn = checkBox(kEnabled, true);
+constexpr auto kCheckOff = checkBox(kEnabled, false);
+constexpr auto kCheckOnDis = checkBox(kDisabled, true);
+constexpr auto kCheckOffDis = checkBox(kDisabled, false);
+constexpr auto kClose = closeButton(0xD186, 0x8000);
+constexpr auto kClosePushed = closeButton(0x9000, 0x4000);
+constexpr auto kToolbar = toolbarFrame(0x8C71, 0xFFDF, 0xEF5D);
+constexpr auto kToolbarSelect = toolbarFrame(0x4A69, 0xBDF7, 0xA534);
+constexpr auto kSys = sysIcon();
+constexpr auto kMax = maxIcon();
+constexpr auto kMin = minIcon();
+
+constexpr KitBitmap art(const unsigned short* px, int w, int h) {
+    KitBitmap b;
+    b.flags = KitBitmap::ScreenPixels | KitBitmap::NotOwned;
+    b.bitsPerPixel = 16;
+    b.width = (unsigned short)w;
+    b.height = (unsigned short)h;
+    b.colorWord = kClear;
+    b.data = (void*)px;
+    return b;
+}
+} // namespace kit_button_art
+
+namespace kba = kit_button_art;
+
+KitBitmap gbRadioButtonOnBitmap = kba::art(kba::kRadioOn.px, 24, 24);
+KitBitmap gbRadioButtonOffBitmap = kba::art(kba::kRadioOff.px, 24, 24);
+KitBitmap gbRadioButtonOnDisBitmap = kba::art(kba::kRadioOnDis.px, 24, 24);
+KitBitmap gbRadioButtonOffDisBitmap = kba::art(kba::kRadioOffDis.px, 24, 24);
+KitBitmap gbCheckBoxOnBitmap = kba::art(kba::kCheckOn.px, 24, 24);
+KitBitmap gbCheckBoxOffBitmap = kba::art(kba::kCheckOff.px, 24, 24);
+KitBitmap gbCheckBoxOnDisBitmap = kba::art(kba::kCheckOnDis.px, 24, 24);
+KitBitmap gbCheckBoxOffDisBitmap = kba::art(kba::kCheckOffDis.px, 24, 24);
+KitBitmap gbSmallCloseButtonBitmap = kba::art(kba::kClose.px, 24, 24);
+KitBitmap gbSmallClosePushButtonBitmap = kba::art(kba::kClosePushed.px, 24, 24);
+KitBitmap gbToolbarButton = kba::art(kba::kToolbar.px, 41, 36);
+KitBitmap gbToolbarButton_select = kba::art(kba::kToolbarSelect.px, 41, 36);
+KitBitmap gbSysButtonBitmap = kba::art(kba::kSys.px, 17, 17);
+KitBitmap gbMaxButtonBitmap = kba::art(kba::kMax.px, 17, 17);
+KitBitmap gbMinButtonBitmap = kba::art(kba::kMin.px, 17, 17);
