@@ -10,6 +10,8 @@
 
 #include "apps/system/SystemState.h"
 #include "core/QDString.h"
+#include "core/storage/StorageAPI.h"
+#include "core/storage/StorageState.h"
 #include "host/CalculatorHooks.h"
 #include "host/CalculatorUtilizer.h"
 #include "host/QuandrelFile.h"
@@ -236,6 +238,14 @@ void GetDefaultDocumentPath(char* dst, size_t size) {
         return;
     }
     std::memcpy(dst, path.constData(), static_cast<size_t>(path.size()) + 1);
+}
+
+void StartStorageDrive() {
+    storageAPIState().documentFolder = [](char* dst, size_t size) { GetDefaultDocumentPath(dst, size); };
+    StorageAPI api;
+    api.MemoryCurrentDirectory(1);
+    api.SetFlashFolderPath();
+    api.CreateFlashFolder();
 }
 
 int ModelTypeUSA_ExOUT() { return 0; }

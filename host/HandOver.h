@@ -136,6 +136,9 @@ QDString GetActiveDocPath();
 constexpr size_t kDefaultDocumentPathBytes = 265;
 void GetDefaultDocumentPath(char* dst);
 void GetDefaultDocumentPath(char* dst, size_t size);
+// Points the storage drive at its folder inside the home folder, creating
+// it when missing. Called once before the calculator thread starts.
+void StartStorageDrive();
 int ModelTypeUSA_ExOUT();
 int GetOSVersionLastDigit();
 void CCXCheckExportedData(const char* name, const char* type, int);

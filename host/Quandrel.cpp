@@ -11,6 +11,7 @@
 
 #include "host/CalculatorPort.h"
 #include "host/CalculatorScreen.h"
+#include "host/HandOver.h"
 #include "host/QmlInvoker.h"
 #include "host/QuandrelApplications.h"
 #include "host/QuandrelFile.h"
@@ -103,6 +104,7 @@ bool Quandrel::Initialize() {
 
     const int lastMode = QuandrelSettingsInt("Settings2", "App", "LastActiveWindow", 1, true);
     file()->Initialize(lastMode == 2);
+    StartStorageDrive();
     window()->Initialize();
 
     CalculatorPort& port = TheCalculatorPort();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QMutexLocker>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <cstring>
@@ -12,6 +14,8 @@
 #include "apps/system/SystemState.h"
 #include "core/QDString.h"
 #include "core/storage/FlashFileSystem.h"
+#include "core/storage/StorageAPI.h"
+#include "core/storage/StorageState.h"
 #include "core/storage/cFile.h"
 #include "host/AppTable.h"
 #include "host/CalculatorHooks.h"
@@ -534,6 +538,36 @@ TEST(Glue, DocumentPathsUseBackslashesAndStayInTheirBuffer) {
         home = QString();
     }
     file->Initialize(false);
+}
+
+// Guards against a storage drive that is the home folder itself (formatting
+// it would delete the user's documents) or that is never created.
+TEST(Glue, StorageDriveIsItsOwnFolderInsideTheHomeFolder) {
+    hosttest::App();
+    Singleton<QuandrelFile>::Destroy();
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString canonical = QDir(home.path()).canonicalPath();
+    {
+        QuandrelSettingsString setting("Settings2", "App", "HomeFolder", false);
+        setting = canonical;
+    }
+    Singleton<QuandrelFile>::Instance()->Initialize(false);
+    StartStorageDrive();
+    EXPECT_TRUE(QDir(canonical + "/Flash_Folder").exists());
+    std::string expected = (canonical + "/Flash_Folder/").toStdString();
+    for (char& c : expected)
+        if (c == '/')
+            c = '\\';
+    char folder[StorageAPI::kPathUnits];
+    StorageAPI().GetFlashImageFolder(folder);
+    EXPECT_EQ(std::string(folder), expected);
+    {
+        QuandrelSettingsString setting("Settings2", "App", "HomeFolder", false);
+        setting = QString();
+    }
+    Singleton<QuandrelFile>::Instance()->Initialize(false);
+    storageAPIState().documentFolder = nullptr;
 }
 
 } // namespace handover_test

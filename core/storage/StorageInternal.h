@@ -1,0 +1,35 @@
+// Helpers shared by the device file API's sources: conversions between
+// storage names and byte paths, the drive prefix and the debug lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/storage/StorageString.h"
+
+namespace storage_internal {
+
+// Storage names longer than this are refused as too long.
+constexpr size_t kMaxPathUnits = 1024;
+// Flash folder plus the path inside it.
+constexpr size_t kMaxHostPath = 264;
+
+// The bytes of a storage name; false when no terminator comes within
+// kMaxPathUnits units.
+bool toBytes(const StorageChar* path, std::string& out);
+std::vector<StorageChar> widen(const std::string& bytes);
+// Byte length not counting a leading "\\fls0\".
+size_t measured(const std::string& bytes);
+// 1 storage drive, 3 host path, -1 unrecognised.
+int deviceOf(const std::string& bytes);
+// The part of a storage-drive path after "\\fls0\" (or "fls0\").
+std::string driveRest(const std::string& bytes);
+// "\" becomes "/".
+std::string slashes(std::string s);
+bool hasWildcard(const std::string& s);
+std::string lastComponent(const std::string& path);
+std::string parentOf(const std::string& path);
+int errnoCode(int error);
+void debugLine(const char* tag, const std::string& text);
+
+} // namespace storage_internal

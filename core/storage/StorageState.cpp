@@ -1,0 +1,9 @@
+#include "core/storage/StorageState.h"
+
+StorageAPIState& storageAPIState() {
+    static StorageAPIState state;
+    return state;
+}
+
+const char* eZetFolderExtension = ".ZET";
+const char* eZetFileExtension = ".EZE";
