@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/Expansion.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"

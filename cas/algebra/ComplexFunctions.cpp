@@ -76,6 +76,13 @@ alg_expr_node* alg_evaluate_complex(alg_expr_node* n) {
         alg_delete(n);
         return re;
     }
+    // A decimal part makes the other part decimal too.
+    const bool reReal = n->first->tag == TAG_REAL;
+    const bool imReal = n->rest->operand->tag == TAG_REAL;
+    if (reReal != imReal) {
+        alg_expr_node*& exact = reReal ? n->rest->operand : n->first;
+        exact = alg_numeric_to_real(exact);
+    }
     alg_compute_numeric_flag(n);
     return n;
 }

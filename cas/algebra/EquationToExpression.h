@@ -1,8 +1,8 @@
-// Equations as expressions that vanish.
+// Relations as expressions that vanish.
 #pragma once
 
 struct alg_expr_node;
 
-// a=b becomes a-b, also for the equations inside a list; other trees come
-// back unchanged. t consumed.
+// a=b and a<>b become a-b, element by element inside lists and matrices;
+// other trees come back unchanged. t consumed.
 alg_expr_node* alg_equation_to_expression(alg_expr_node* t);

@@ -1,12 +1,19 @@
-// Sign questions about whole trees that the kernel's orders and queries ask:
-// a leading minus, and the comparison of a tree with zero.
+// Sign decisions about whole trees: whether a tree counts as negative for
+// printing and normal forms, and its comparison with zero.
 #pragma once
 
 struct alg_expr_node;
 
-// 1 when t carries a leading minus: a negative number, a product with a
-// negative numeric factor, a unary minus, or a sum whose first term does.
+// 1 when t counts as negative: a negative number, a complex number by its
+// real part (or its imaginary part when that is 0), a product by its first
+// factor, a sum by its approximation when it has one, else by its last term.
 int alg_expression_is_minus(const alg_expr_node* t);
-// t against 0, t not consumed: 0 equal, 1 positive, 2 negative, 3 not
-// decidable. Numbers by value, numeric trees by their approximation.
+// t against 0 in the comparison code (0 equal, 1 greater, 2 smaller, 3 not
+// comparable); t borrowed.
 int alg_expression_compare_to_zero(const alg_expr_node* t);
+// 1 when every term of the sum counts as negative.
+int alg_plus_is_actually_minus(const alg_expr_node* sum);
+// x as -1 times its negation when it counts as negative (consumed).
+alg_expr_node* alg_collect_minuses(alg_expr_node* x);
+// -1 after a negative-counting sum was replaced by its negation, else 1.
+int alg_extract_sign(alg_expr_node** x);

@@ -1,5 +1,3 @@
 #include "cas/algebra/Simplify.h"
 
 alg_expr_node* alg_simplify(alg_expr_node* t) { return t; }
-
-int basic_general_simplify(alg_expr_node**) { return 0; }

@@ -6,6 +6,3 @@ struct alg_expr_node;
 // t simplified (consumed). Until the simplification rules are built the
 // tree comes back as it is.
 alg_expr_node* alg_simplify(alg_expr_node* t);
-// The general simplification rules applied to *node in place; non-zero
-// when they produced the result. Until they are built: 0, nothing done.
-int basic_general_simplify(alg_expr_node** node);

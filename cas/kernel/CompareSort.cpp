@@ -3,8 +3,11 @@
 // powers of sums inside a sum.
 #include <vector>
 
-#include "cas/algebra/ArithmeticRules.h"
+#include "cas/algebra/PowerRules.h"
+#include "cas/algebra/ProductRules.h"
+#include "cas/algebra/SumRules.h"
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/Expansion.h"
 #include "cas/algebra/ExpandLite.h"
 #include "cas/algebra/SignTests.h"
 #include "cas/kernel/AlgebraSystem.h"
@@ -187,6 +190,22 @@ int alg_obviously_opposite(const alg_expr_node* a, const alg_expr_node* b) {
     return (negOf(a, b) || negOf(b, a)) ? 1 : 0;
 }
 
+namespace {
+bool srt_nonnegative_number(const alg_expr_node* x) {
+    return x && (x->tag == TAG_INTEGER || x->tag == TAG_REAL || x->tag == TAG_RATIONAL) && alg_numeric_sign(x) >= 0;
+}
+
+bool srt_same_or_opposite(const alg_expr_node* ea, const alg_expr_node* eb) {
+    if (alg_are_same(ea, eb) || alg_obviously_opposite(ea, eb)) return true;
+    if (!(ea->tag == TAG_INTEGER || ea->tag == TAG_RATIONAL) || !(eb->tag == TAG_INTEGER || eb->tag == TAG_RATIONAL))
+        return false;
+    alg_expr_node* sum = alg_numeric_add(alg_copy(ea), alg_copy(eb));
+    const bool zero = alg_is_numeric_zero(sum);
+    alg_delete(sum);
+    return zero;
+}
+} // namespace
+
 int alg_compare_factors(alg_expr_node* a, alg_expr_node* b) {
     alg_check_stack();
     if (a == b) return 0;
@@ -211,6 +230,9 @@ int alg_compare_factors(alg_expr_node* a, alg_expr_node* b) {
             if (alg_expression_is_minus(ba) && srt_even_denominator(ea)) return -1;
             if (alg_expression_is_minus(bb) && srt_even_denominator(eb)) return 1;
         }
+        if (c != 0 && ap && bp && ea && eb && srt_same_or_opposite(ea, eb) &&
+            (srt_nonnegative_number(ba) || srt_nonnegative_number(bb)))
+            return 0;  // 2^x*3^x merge into 6^x
         if (!ea || !eb || c != 0) return c;
         if (!alg_are_same(ea, eb) && !alg_obviously_opposite(ea, eb)) {
             const bool pa = srt_is_power(ba);

@@ -1,7 +1,12 @@
 // The handler of every tag. Tags whose rules are not built yet hold
 // eval_unchanged; the comment names the handler that plugs in there.
-#include "cas/algebra/ArithmeticRules.h"
+#include "cas/algebra/PowerRules.h"
+#include "cas/algebra/ProductRules.h"
+#include "cas/algebra/SumRules.h"
+#include "cas/algebra/Builders.h"
 #include "cas/algebra/ComplexFunctions.h"
+#include "cas/algebra/Operators.h"
+#include "cas/algebra/Relations.h"
 #include "cas/commands/Judge.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -111,11 +116,11 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 67 tanLine: alg_tangent_main
     eval_unchanged,             // 68 expToTrig: exp2trig_main
     eval_unchanged,             // 69 trigToExp: trig2exp_main
-    eval_unchanged,             // 70 equation: alg_apply_equal
-    eval_unchanged,             // 71 inequality: alg_apply_inequality
-    eval_unchanged,             // 72 inequality: alg_apply_inequality
-    eval_unchanged,             // 73 inequality: alg_apply_inequality
-    eval_unchanged,             // 74 inequality: alg_apply_inequality
+    alg_apply_equal,            // 70 equation
+    alg_apply_inequality,       // 71 inequality
+    alg_apply_inequality,       // 72 inequality
+    alg_apply_inequality,       // 73 inequality
+    alg_apply_inequality,       // 74 inequality
     eval_unchanged,             // 75 and: alg_apply_logical
     eval_unchanged,             // 76 or: alg_apply_logical
     eval_unchanged,             // 77 not: alg_apply_logical
@@ -161,9 +166,9 @@ const alg_eval_handler eval_table[256] = {
     alg_unprotect_main,         // 117 unprotect
     eval_unchanged,             // 118 complex power form
     alg_extract_first,          // 119 result wrapper
-    eval_unchanged,             // 120 unary minus: alg_apply_unary_minus
-    eval_unchanged,             // 121 difference: alg_apply_minus
-    eval_unchanged,             // 122 quotient: alg_apply_divide
+    alg_apply_unary_minus,      // 120 unary minus
+    alg_apply_minus,            // 121 difference
+    alg_apply_divide,           // 122 quotient
     eval_unchanged,             // 123
     eval_unchanged,             // 124
     eval_unchanged,             // 125 explicit parentheses
@@ -214,8 +219,8 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 170 compToTrig: alg_comp_to_trig
     eval_unchanged,             // 171 re: alg_re_main
     eval_unchanged,             // 172 im: alg_im_main
-    eval_unchanged,             // 173 square root: alg_apply_sqrt
-    eval_unchanged,             // 174 not-equal relation: alg_apply_nequal
+    alg_apply_sqrt,             // 173 square root
+    alg_apply_nequal,           // 174 not-equal relation
     eval_unchanged,             // 175 first quartile: alg_q1_main
     eval_unchanged,             // 176 third quartile: alg_q3_main
     eval_unchanged,             // 177
@@ -239,7 +244,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 195 toSph: alg_to_sph
     eval_unchanged,             // 196 normal: alg_normal_main
     eval_unchanged,             // 197 rSolve: alg_rsolve_main
-    eval_unchanged,             // 198 percent sign: alg_par_main
+    alg_par_main,               // 198 percent sign
     eval_unchanged,             // 199 fMin: alg_fmin_fmax_top(1)
     eval_unchanged,             // 200 fMax: alg_fmin_fmax_top(0)
     eval_unchanged,             // 201 factorOut: alg_factout_main

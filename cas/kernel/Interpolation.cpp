@@ -1,6 +1,8 @@
 #include "cas/kernel/Interpolation.h"
 
+#include "cas/algebra/ArgumentChecks.h"
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/Expansion.h"
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/Simplify.h"
 #include "cas/kernel/AlgebraSystem.h"

@@ -1,6 +1,8 @@
 #include <initializer_list>
 
-#include "cas/algebra/ArithmeticRules.h"
+#include "cas/algebra/PowerRules.h"
+#include "cas/algebra/ProductRules.h"
+#include "cas/algebra/SumRules.h"
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ComplexFunctions.h"
 #include "cas/kernel/Approximation.h"

@@ -1,6 +1,7 @@
 #include "cas/kernel/NumberTower.h"
 
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/Expansion.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/BigInt.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cas/algebra/InequalityDirection.h"
+#include "cas/algebra/Relations.h"
 #include "cas/calculus/ConstantFromInternal.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/Compare.h"

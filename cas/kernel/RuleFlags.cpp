@@ -17,3 +17,8 @@ void alg_set_skip_simp(int on) { g_cas.system.skipSimp = on; }
 int alg_get_skip_simp() { return g_cas.system.skipSimp; }
 void set_complex_r_theta_mode(int v) { g_cas.system.complexRThetaMode = v; }
 int get_complex_r_theta_mode() { return g_cas.system.complexRThetaMode; }
+
+void set_warning_number(int v) { g_cas.system.warningNumber = v; }
+int get_warning_number() { return g_cas.system.warningNumber; }
+void set_power_transform_flag(int v) { g_cas.system.powerTransformFlag = v; }
+int get_power_transform_flag() { return g_cas.system.powerTransformFlag; }

@@ -22,3 +22,10 @@ int alg_get_skip_simp();
 // One-shot: the next result is shown in polar form.
 void set_complex_r_theta_mode(int v);
 int get_complex_r_theta_mode();
+// 1 once a calculation met infinity^0 or 1^infinity (an indeterminate form);
+// series expansion reads it.
+void set_warning_number(int v);
+int get_warning_number();
+// Guards the joining of two powers in the power rule against re-entry.
+void set_power_transform_flag(int v);
+int get_power_transform_flag();

@@ -1,6 +1,10 @@
 #include "cas/linalg/ApproxType.h"
 
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
 
@@ -29,5 +33,13 @@ int alg_is_approx_type(const alg_expr_node* e) {
     alg_check_stack();
     for (int i = 1; i <= e->count; ++i)
         if (!alg_is_approx_type(alg_operand(e, i))) return 0;
+    return 1;
+}
+
+int alg_is_approx_type2(const alg_expr_node* e, alg_expr_node** approx) {
+    if (!alg_is_approx_type(e) || alg_nodecount(e) > 200) return 0;
+    alg_expr_node* a = alg_approximate(alg_copy(e));
+    if (alg_are_same(a, e)) a = alg_evaluate(a);
+    *approx = a;
     return 1;
 }

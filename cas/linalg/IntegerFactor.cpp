@@ -41,14 +41,12 @@ void factor_append(alg_expr_node* list, alg_expr_node* prime, int multiplicity) 
     alg_append(list, pair);
 }
 
-} // namespace
-
-alg_expr_node* alg_integer_litefactor(ip_integer* x) {
+// Trial division by 2 and the odd numbers below limit: a composite one never
+// divides, since its prime factors are gone by then.
+alg_expr_node* factor_trial(ip_integer* x, uint32_t limit) {
     ip_abs(x);
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
-    // 2, then the odd numbers: a composite one never divides, since its prime
-    // factors are gone by then.
-    for (uint32_t p = 2; p < kTrialLimit && ip_compare_byte(x, 1) == 1; p += p == 2 ? 1 : 2) {
+    for (uint32_t p = 2; p < limit && ip_compare_byte(x, 1) == 1; p += p == 2 ? 1 : 2) {
         // Once p * p exceeds what is left, the rest is prime.
         if (ip_unsigned_compare_long(x, p * p) == 2) break;
         int k = 0;
@@ -60,3 +58,9 @@ alg_expr_node* alg_integer_litefactor(ip_integer* x) {
     else ip_delete(x);
     return list;
 }
+
+} // namespace
+
+alg_expr_node* alg_integer_litefactor(ip_integer* x) { return factor_trial(x, kTrialLimit); }
+
+alg_expr_node* alg_integer_quickfactor(ip_integer* x) { return factor_trial(x, 252); }

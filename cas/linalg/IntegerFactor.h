@@ -1,5 +1,5 @@
-// Light integer factoring for exact roots: trial division by the primes
-// below 65536; what remains (when more than 1) is returned as one factor.
+// Light integer factoring: trial division by the primes below a bound; what
+// remains (when more than 1) is returned as one factor.
 #pragma once
 
 struct alg_expr_node;
@@ -8,3 +8,6 @@ struct ip_integer;
 // List (tag 7) of {prime, multiplicity} lists of integer nodes, smallest
 // prime first; empty for 0 and 1. x (non-negative) consumed.
 alg_expr_node* alg_integer_litefactor(ip_integer* x);
+// The same by the primes up to 251 only: quick enough for every product of
+// roots that the product rule merges.
+alg_expr_node* alg_integer_quickfactor(ip_integer* x);

@@ -8,7 +8,8 @@
 // of the calculator such as the store arrow \xEE\x0F can be typed).
 //
 // Options: --angle=deg|rad|grad (default rad), --decimal or --exact
-// (default exact).
+// (default exact), --complex or --real (result mode Cplx or Real; default
+// Real).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,7 +30,7 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: cas-eval [--angle=deg|rad|grad] [--decimal|--exact] < lines\n");
+    std::fprintf(stderr, "usage: cas-eval [--angle=deg|rad|grad] [--decimal|--exact] [--complex|--real] < lines\n");
     return 2;
 }
 
@@ -119,6 +120,7 @@ std::string evaluateLine(const std::string& text) {
 int main(int argc, char** argv) {
     int angle = 1;
     int decimal = 0;
+    int resultMode = 0;  // Real; 2 is Cplx
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--angle=deg")
@@ -131,6 +133,10 @@ int main(int argc, char** argv) {
             decimal = 1;
         else if (a == "--exact")
             decimal = 0;
+        else if (a == "--complex")
+            resultMode = 2;
+        else if (a == "--real")
+            resultMode = 0;
         else
             return usage();
     }
@@ -143,7 +149,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     SetGSETUP_FLAG(GSETUP_ANGLE, angle);
-    SetGSETUP_FLAG(GSETUP_COMPLEX, 0);
+    SetGSETUP_FLAG(GSETUP_COMPLEX, resultMode);
     SetGSETUP_FLAG(GSETUP_DECIMAL, decimal);
     SetGSETUP_FLAG(GSETUP_ASSISTANT, 0);
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "cas/algebra/ArithmeticRules.h"
+#include "cas/algebra/ArgumentChecks.h"
+#include "cas/algebra/Expansion.h"
+#include "cas/algebra/PowerRules.h"
+#include "cas/algebra/ProductRules.h"
+#include "cas/algebra/SumRules.h"
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ComplexFunctions.h"
 #include "cas/kernel/Constants.h"
