@@ -361,8 +361,11 @@ alg_expr_node* ra_times(alg_expr_node* product, bool notEqual) {
     }
     alg_delete(numeric);
     if (symbolic->count > 0) {
+        // A relation times a symbolic factor has no sound direction: the
+        // product is no relation and is refused below. It is not evaluated,
+        // which would bring it straight back here.
         alg_append(symbolic, r);
-        r = alg_times_top(alg_compute_numeric_flag(symbolic));
+        r = alg_compute_numeric_flag(symbolic);
     } else {
         alg_delete(symbolic);
     }

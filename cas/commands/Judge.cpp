@@ -32,8 +32,8 @@ int judge_truth(const alg_expr_node* c) {
     case TAG_TRUE: return 1;
     case TAG_FALSE: return 0;
     case TAG_ERROR:
-        if (alg_contains_error_number(c, 296)) return 1;
-        if (alg_contains_error_number(c, 297)) return 0;
+        if (alg_contains_error_number(c, 296) || alg_contains_error_number(c, 291)) return 1;
+        if (alg_contains_error_number(c, 297) || alg_contains_error_number(c, 18)) return 0;
         return kJudgeUndecided;
     case TAG_EQUAL:
     case TAG_LESS:
@@ -92,8 +92,7 @@ int judge_truth(const alg_expr_node* c) {
 alg_expr_node* alg_judge_main(alg_expr_node* node) {
     if (!node) return node;
     const alg_expr_node* condition = node->count ? node->first : nullptr;
-    if (condition && condition->tag == TAG_ERROR && !alg_contains_error_number(condition, 296) &&
-        !alg_contains_error_number(condition, 297))
+    if (condition && condition->tag == TAG_ERROR && judge_truth(condition) == kJudgeUndecided)
         return alg_extract_first(node);
     const int truth = judge_truth(condition);
     alg_delete(node);

@@ -116,8 +116,10 @@ int kft_judge(alg_expr_node* (*read)(const void*), const void* source, int* trut
         if (kft_matrix_of_lists(t)) do_error(43);
         if (!get_complex_result_ok() && alg_is_explicitly_complex(t)) t = alg_make_error_expression(t, 17);
         // A condition without symbols that the relation rules leave as it
-        // is (1<2) is decided by its numbers.
-        if (t && !alg_type_is_present(t, TAG_SYMBOL) && (alg_is_eqn_type(t) || alg_is_logical_operator(t)))
+        // is (1<2) is decided by its numbers; one they found false (2<1) is
+        // "No Solution".
+        if (t && !alg_type_is_present(t, TAG_SYMBOL) &&
+            (alg_is_eqn_type(t) || alg_is_logical_operator(t) || alg_is_eqn_solution_type(t)))
             t = alg_judge_main(alg_create_unary(TAG_JUDGE, t));
         int forced = 0;
         t = alg_force_errors2(t, &forced);

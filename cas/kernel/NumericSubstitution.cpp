@@ -156,7 +156,8 @@ NumsubVerdict numsub_verdict(const alg_expr_node* c, int* code) {
 // What a result becomes when its condition fails: FALSE for a relation,
 // the Undefined marker otherwise.
 alg_expr_node* numsub_failed(alg_expr_node* result) {
-    const bool relation = result && alg_is_eqn_type(result);
+    // A relation found false has become "No Solution" (error 18) already.
+    const bool relation = result && (alg_is_eqn_type(result) || alg_contains_error_number(result, 18));
     alg_delete(result);
     return alg_create_tagged(relation ? TAG_FALSE : TAG_UNDEFINED, 0);
 }

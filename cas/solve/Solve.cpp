@@ -38,7 +38,11 @@ alg_expr_node* alg_solve(alg_expr_node* t, const alg_expr_node* v) {
             alg_delete(e);
             alg_expr_node* value;
             if (a0) {
-                value = alg_expression_divided_by_expression(alg_numeric_neg(a0), a1);
+                // A number coefficient is inverted exactly, also in graph
+                // calculations, whose powers of numbers are decimal.
+                alg_expr_node* inverse = alg_is_number_tag(a1) ? alg_numeric_invert(a1)
+                                                               : alg_expression_to_power(a1, alg_minus_one());
+                value = alg_expression_times_expression(alg_numeric_neg(a0), inverse);
             } else {
                 alg_delete(a1);
                 value = alg_zero();

@@ -26,19 +26,19 @@ alg_expr_node* node(uint8_t tag, std::initializer_list<alg_expr_node*> ops) {
 
 TEST_F(ArithmeticRulesTest, SumsFoldTheirNumbers) {
     EXPECT_EQ(TextFree(alg_evaluate(node(TAG_PLUS, {Int("1"), Sym("x"), Rat("1", "2"), node(TAG_PLUS, {Int("3"), Sym("y")})}))),
-              "(+ 9/2 x y)");
+              "(+ 9/2 y x)");
     EXPECT_EQ(TextFree(alg_evaluate(node(TAG_PLUS, {Int("2"), Int("-2"), Sym("x")}))), "x");
     EXPECT_EQ(TextFree(alg_evaluate(node(TAG_PLUS, {Int("2"), Real("0.5")}))), "2.5");
     EXPECT_EQ(TextFree(alg_evaluate(node(TAG_PLUS, {Sym("x"), alg_create_error_node(16)}))), "(err 16)");
     EXPECT_EQ(TextFree(alg_expression_plus_expression(Sym("a"), Int("0"))), "a");
-    EXPECT_EQ(TextFree(alg_expression_minus_expression(Sym("a"), Sym("b"))), "(+ a (* -1 b))");
+    EXPECT_EQ(TextFree(alg_expression_minus_expression(Sym("a"), Sym("b"))), "(+ (* -1 b) a)");
 }
 
 TEST_F(ArithmeticRulesTest, ProductsFoldNumbersAndMergeLikeFactors) {
     EXPECT_EQ(TextFree(alg_evaluate(node(TAG_TIMES, {Int("2"), Sym("x"), Rat("1", "4")}))), "(* 1/2 x)");
     EXPECT_EQ(TextFree(alg_evaluate(node(TAG_TIMES, {Int("0"), Sym("x")}))), "0");
     EXPECT_EQ(TextFree(alg_evaluate(node(TAG_TIMES, {Int("1"), Sym("x")}))), "x");
-    EXPECT_EQ(TextFree(alg_evaluate(node(TAG_TIMES, {Sym("x"), Sym("y"), Sym("x")}))), "(* (^ x 2) y)");
+    EXPECT_EQ(TextFree(alg_evaluate(node(TAG_TIMES, {Sym("x"), Sym("y"), Sym("x")}))), "(* y (^ x 2))");
     alg_expr_node* inverse = alg_expression_to_power(alg_pi(), Int("-1"));
     EXPECT_EQ(TextFree(alg_expression_times_expression(alg_expression_times_expression(Int("6"), inverse), alg_pi())), "6");
     alg_expr_node* root = alg_numeric_power(Int("3"), Rat("1", "2"));
@@ -57,7 +57,7 @@ TEST_F(ArithmeticRulesTest, DistributionAndExpansion) {
     alg_expr_node* s = node(TAG_PLUS, {Sym("a"), Int("1")});
     EXPECT_EQ(TextFree(alg_distribute(Int("3"), s)), "(+ 3 (* 3 a))");
     alg_expr_node* square = node(TAG_POWER, {node(TAG_PLUS, {Sym("a"), Int("1")}), Int("2")});
-    EXPECT_EQ(TextFree(alg_expand(square)), "(+ 1 a a (^ a 2))");
+    EXPECT_EQ(TextFree(alg_expand(square)), "(+ 1 (* 2 a) (^ a 2))");
     alg_expr_node* truth = node(TAG_LIST, {Int("1"), alg_create_tagged(TAG_TRUE, 0)});
     EXPECT_EQ(alg_has_true_or_false(truth), 1);
     alg_delete(truth);

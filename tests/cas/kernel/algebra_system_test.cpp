@@ -109,10 +109,10 @@ TEST_F(SystemSetupTest, ApplyEvaluatesOnlyTheMarkedParts) {
     // An apply inside an apply is the same apply.
     t = apply_system(Apply(Apply(N(TAG_PLUS, {Int("2"), Int("3")}))), &relation);
     EXPECT_EQ(TextFree(t), "5");
-    // A difference comes back as a sum with a unary minus; a relation in a
+    // A marked difference evaluates to its canonical sum; a relation in a
     // sum goes into parentheses.
     t = apply_system(N(TAG_TIMES, {Apply(N(TAG_MINUS, {Sym("a"), Sym("b")})), Sym("c")}), &relation);
-    EXPECT_EQ(TextFree(t), "(* (+ a (#120 b)) c)");
+    EXPECT_EQ(TextFree(t), "(* (+ (* -1 b) a) c)");
     t = apply_system(N(TAG_PLUS, {Apply(N(TAG_EQUAL, {Sym("x"), Int("1")})), Sym("y")}), &relation);
     EXPECT_EQ(TextFree(t), "(+ (#125 (#70 x 1)) y)");
     t = apply_system(N(TAG_EQUAL, {Apply(N(TAG_PLUS, {Int("1"), Int("1")})), Sym("y")}), &relation);

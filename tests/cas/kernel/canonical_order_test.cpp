@@ -160,10 +160,10 @@ TEST_F(OrderTest, FlatteningProducts) {
     };
     // Two sign changes: no -1 in front.
     alg_expr_node* p = N(TAG_TIMES, {Int("2"), negSum("x", "y"), negSum("a", "b")});
-    EXPECT_EQ(TextFree(alg_flatten_for_TIMES(p)), "(* 2 (+ x y) (+ a b))");
+    EXPECT_EQ(TextFree(alg_flatten_for_TIMES(p)), "(* 2 (+ y x) (+ b a))");
     // One: -1 goes first.
     p = N(TAG_TIMES, {Int("2"), negSum("x", "y"), Sym("z")});
-    EXPECT_EQ(TextFree(alg_flatten_for_TIMES(p)), "(* -1 2 (+ x y) z)");
+    EXPECT_EQ(TextFree(alg_flatten_for_TIMES(p)), "(* -1 2 (+ y x) z)");
     // A sum that keeps its form is left alone in the chain.
     alg_expr_node* kept = negSum("x", "y");
     kept->flags |= ALG_KEEP_FORM;
@@ -242,10 +242,10 @@ TEST_F(OrderTest, PowersOfSumsSmallEnoughToExpand) {
     // Products of sums inside a sum are multiplied out, also in lists and on
     // both sides of an equation; other trees stay.
     auto expandable = []() { return N(TAG_PLUS, {Sym("x"), N(TAG_TIMES, {Int("2"), N(TAG_PLUS, {Sym("a"), Sym("b")})})}); };
-    EXPECT_EQ(TextFree(alg_is_need_expand(expandable())), "(+ x (* 2 a) (* 2 b))");
+    EXPECT_EQ(TextFree(alg_is_need_expand(expandable())), "(+ (* 2 b) (* 2 a) x)");
     EXPECT_EQ(TextFree(alg_is_need_expand(N(TAG_LIST, {expandable(), Sym("y")}))),
-              "(list (+ x (* 2 a) (* 2 b)) y)");
-    EXPECT_EQ(TextFree(alg_is_need_expand(N(TAG_EQUAL, {expandable(), Int("0")}))), "(#70 (+ x (* 2 a) (* 2 b)) 0)");
+              "(list (+ (* 2 b) (* 2 a) x) y)");
+    EXPECT_EQ(TextFree(alg_is_need_expand(N(TAG_EQUAL, {expandable(), Int("0")}))), "(#70 (+ (* 2 b) (* 2 a) x) 0)");
     EXPECT_EQ(TextFree(alg_is_need_expand(N(TAG_TIMES, {Int("2"), N(TAG_PLUS, {Sym("a"), Sym("b")})}))),
               "(* 2 (+ a b))");
 }

@@ -150,7 +150,9 @@ TEST_F(DispatchTest, HeldPiecewiseNodesAreNotDispatched) {
     // The branch sum is folded, the piecewise node itself stays, the list
     // above it is dispatched again.
     EXPECT_EQ(Text(t), "(list (#206 (#72 5 0) 6 0) y)");
-    EXPECT_EQ(g_dispatchCount, 5);  // two integers 5, the relation, the sum, the list
+    // Two integers 5, the relation, the difference its rule evaluates, the
+    // sum, the list.
+    EXPECT_EQ(g_dispatchCount, 6);
     alg_delete(t);
     alg_delete(x);
     alg_delete(five);

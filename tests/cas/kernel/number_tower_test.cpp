@@ -246,7 +246,7 @@ TEST_F(NumberTowerTest, PowersOfMinusOne) {
         {-1, 2, "(c 0 -1)"},
         {1, 3, "(+ 1/2 (* (c 0 1/2) (^ 3 1/2)))"},
         {2, 3, "(+ -1/2 (* (c 0 1/2) (^ 3 1/2)))"},
-        {1, 4, "(+ (* 1/2 (^ 2 1/2)) (* (c 0 1/2) (^ 2 1/2)))"},
+        {1, 4, "(* (c 1/2 1/2) (^ 2 1/2))"},  // like terms merged
         {5, 7, "(^ -1 5/7)"},
         {9, 7, "(* -1 (^ -1 2/7))"},
         {16, 7, "(^ -1 2/7)"},
@@ -262,7 +262,7 @@ TEST_F(NumberTowerTest, ComplexSquareRoots) {
     EXPECT_EQ(TextFree(alg_numeric_power(Cx(Int("3"), Int("4")), Rat("1", "2"))), "(c 2 1)");
     EXPECT_EQ(TextFree(alg_numeric_power(Cx(Int("3"), Int("-4")), Rat("1", "2"))), "(c 2 -1)");
     EXPECT_EQ(TextFree(alg_numeric_power(Cx(Int("0"), Int("4")), Rat("1", "2"))),
-              "(* 2 (+ (* 1/2 (^ 2 1/2)) (* (c 0 1/2) (^ 2 1/2))))");
+              "(* (c 1 1) (^ 2 1/2))");
 }
 
 TEST_F(NumberTowerTest, RootsOfUnity) {
