@@ -30,6 +30,9 @@ public:
     void ReleaseUndoThing(QDUndoThing* item);
     QDUndoThing* UndoThing() const { return undoThing; }
 
+    // The whole application area: the frame's client rectangle.
+    KitRect FullAppRectangle() const { return clientRect; }
+
 private:
     void drop(QDUndoThing* item);
 
