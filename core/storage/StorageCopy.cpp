@@ -1,4 +1,3 @@
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -235,7 +234,7 @@ int StorageAPI::usedSpace(const std::string& pattern, int* used) {
 
 int StorageAPI::Dfile_ChkDataFree(const StorageChar* path, int size) {
     std::string bytes;
-    if (!toBytes(path, bytes) || measured(bytes) > 256)
+    if (!fitsLimit(path, bytes))
         return DFILE_ERR_PATH_LONG;
     const QStorageInfo volume(QString::fromLocal8Bit(slashes(flashFolder).c_str()));
     return volume.bytesAvailable() < size ? DFILE_ERR_FULL : 0;
@@ -245,12 +244,9 @@ int StorageAPI::DfileHDD_SearchDataNumberInFolder(const char* hostFolder, int* c
     const std::string host = hostFolder ? hostFolder : "";
     if (!insideDrive(host, false))
         return DFILE_ERR_NOT_ALLOWED;
-    if (DIR* dir = opendir(host.c_str())) {
-        while (dirent* e = readdir(dir))
-            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-                ++*count;
-        closedir(dir);
-    }
+    std::vector<FolderItem> items;
+    listFolder(host, items);
+    *count += static_cast<int>(items.size());
     return 0;
 }
 

@@ -90,7 +90,7 @@ bool reservedLast(const std::string& path) {
 int StorageAPI::Dfile_FindFirst(const StorageChar* pattern, DfileSearchState& state, StorageChar* nameOut,
                                 tagFindEntry* entry, int matchPattern) {
     std::string bytes;
-    if (!toBytes(pattern, bytes) || measured(bytes) > 256)
+    if (!fitsLimit(pattern, bytes))
         return DFILE_ERR_PATH_LONG;
     if (deviceOf(bytes) != 1)
         return DFILE_ERR_DEVICE;
@@ -197,7 +197,7 @@ int StorageAPI::DfileHDD_FindNext(DfileSearchState& state, StorageChar* nameOut,
 
 int StorageAPI::Dfile_GetDataType(const StorageChar* path, int nameIsLast, int bySpecialNames) {
     std::string bytes;
-    if (!toBytes(path, bytes) || measured(bytes) > 256)
+    if (!fitsLimit(path, bytes))
         return DFILE_ERR_PATH_LONG;
     return dataType(bytes, nameIsLast, bySpecialNames);
 }
@@ -235,7 +235,7 @@ int StorageAPI::dataType(const std::string& path, int nameIsLast, int bySpecialN
 
 int StorageAPI::Dfile_IsAllowedName(const StorageChar* path) {
     std::string bytes;
-    if (!toBytes(path, bytes) || measured(bytes) > 256)
+    if (!fitsLimit(path, bytes))
         return DFILE_ERR_PATH_LONG;
     return reservedLast(bytes) ? 0 : 1;
 }
@@ -260,19 +260,9 @@ int StorageAPI::checkPathLength(const std::string& oldPath, const std::string& n
     if (hostOfDrive(oldPath, oldHost) != 0)
         return 0;
     hostOfDrive(newPath, newHost);
-    DIR* dir = opendir(oldHost.c_str());
-    if (!dir)
+    std::vector<FolderItem> items;
+    if (!listFolder(oldHost, items))
         return 0;
-    std::vector<std::pair<std::string, bool>> items;
-    while (dirent* e = readdir(dir)) {
-        const std::string name = e->d_name;
-        if (name == "." || name == "..")
-            continue;
-        struct stat st;
-        const bool folderEntry = lstat((oldHost + "/" + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-        items.emplace_back(name, folderEntry);
-    }
-    closedir(dir);
     for (const auto& [name, isFolder] : items) {
         debugLine(isFolder ? "dir : " : "file: ", name);
         if (isFolder) {
@@ -287,7 +277,7 @@ int StorageAPI::checkPathLength(const std::string& oldPath, const std::string& n
 
 int StorageAPI::Dfile_CheckFileStatus(const StorageChar* path) {
     std::string bytes;
-    if (!toBytes(path, bytes) || measured(bytes) > 256)
+    if (!fitsLimit(path, bytes))
         return DFILE_ERR_PATH_LONG;
     const int device = deviceOf(bytes);
     if (device < 0)
@@ -334,7 +324,7 @@ bool StorageAPI::ExistFileOrFolderInFlash(const StorageChar* path, int* isFile) 
 
 int StorageAPI::Dfile_GetFileInfo(const StorageChar* path, tagFindEntry* entry) {
     std::string bytes;
-    if (!toBytes(path, bytes) || measured(bytes) > 256)
+    if (!fitsLimit(path, bytes))
         return DFILE_ERR_PATH_LONG;
     if (deviceOf(bytes) != 1)
         return DFILE_ERR_DEVICE;
@@ -534,7 +524,7 @@ int StorageAPI::DfileHDD_RenameEntry(const StorageChar* oldPath, const StorageCh
 
 int StorageAPI::Dfile_DeleteEntry(const StorageChar* path, _securitydesc*) {
     std::string bytes;
-    if (!toBytes(path, bytes) || measured(bytes) > 256)
+    if (!fitsLimit(path, bytes))
         return DFILE_ERR_PATH_LONG;
     const int device = deviceOf(bytes);
     if (device == 1)
@@ -587,25 +577,16 @@ int StorageAPI::deleteFolder(const std::string& host) {
     char resolved[PATH_MAX];
     if (!realpath(host.c_str(), resolved) || canonicalRoot() == resolved)
         return DFILE_ERR_NOT_ALLOWED;
-    DIR* dir = opendir(host.c_str());
-    if (!dir)
+    std::vector<FolderItem> items;
+    if (!listFolder(host, items))
         return HDDdev_ErrorConv();
-    std::vector<std::pair<std::string, bool>> items;
-    while (dirent* e = readdir(dir)) {
-        const std::string name = e->d_name;
-        if (name == "." || name == "..")
+    for (const auto& [name, folder] : items)
+        if (folder)
+            deleteFolder(host + "/" + name);
+    for (const auto& [name, folder] : items) {
+        if (folder)
             continue;
-        struct stat st;
         const std::string path = host + "/" + name;
-        items.emplace_back(path, lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
-    }
-    closedir(dir);
-    for (const auto& [path, folder] : items)
-        if (folder)
-            deleteFolder(path);
-    for (const auto& [path, folder] : items) {
-        if (folder)
-            continue;
         struct stat st;
         if (lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode))
             chmod(path.c_str(), (st.st_mode & 07777) | S_IWUSR);

@@ -37,7 +37,7 @@ int writeAll(int fd, const void* data, int size) {
 
 int StorageAPI::Dfile_OpenFile(const StorageChar* path, int mode, _securitydesc*) {
     std::string bytes;
-    if (!toBytes(path, bytes) || measured(bytes) > 256)
+    if (!fitsLimit(path, bytes))
         return DFILE_ERR_PATH_LONG;
     const int device = deviceOf(bytes);
     if (device < 0)

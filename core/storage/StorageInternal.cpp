@@ -1,5 +1,8 @@
 #include "core/storage/StorageInternal.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "core/host/UtlHost.h"
@@ -16,6 +19,26 @@ bool toBytes(const StorageChar* path, std::string& out) {
         out.push_back(static_cast<char>(path[i] & 0xFF));
     }
     return false;
+}
+
+bool fitsLimit(const StorageChar* path, std::string& bytes, size_t limit) {
+    return toBytes(path, bytes) && measured(bytes) <= limit;
+}
+
+bool listFolder(const std::string& host, std::vector<FolderItem>& items) {
+    items.clear();
+    DIR* dir = opendir(host.c_str());
+    if (!dir)
+        return false;
+    while (dirent* e = readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat st;
+        items.push_back({name, lstat((host + "/" + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode)});
+    }
+    closedir(dir);
+    return true;
 }
 
 std::vector<StorageChar> widen(const std::string& bytes) {

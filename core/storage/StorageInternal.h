@@ -17,7 +17,17 @@ constexpr size_t kMaxHostPath = 264;
 // The bytes of a storage name; false when no terminator comes within
 // kMaxPathUnits units.
 bool toBytes(const StorageChar* path, std::string& out);
+// toBytes, and the path fits in limit bytes after "\\fls0\".
+bool fitsLimit(const StorageChar* path, std::string& bytes, size_t limit = 256);
 std::vector<StorageChar> widen(const std::string& bytes);
+
+struct FolderItem {
+    std::string name;
+    bool folder; // a folder itself, not a link to one
+};
+// The entries of a host folder, "." and ".." left out; false when it
+// cannot be read.
+bool listFolder(const std::string& host, std::vector<FolderItem>& items);
 // Byte length not counting a leading "\\fls0\".
 size_t measured(const std::string& bytes);
 // 1 storage drive, 3 host path, -1 unrecognised.

@@ -1,4 +1,3 @@
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -212,18 +211,13 @@ int StorageAPI::DfileHDD_Format() {
     const std::string root = canonicalRoot();
     if (root.empty())
         return 0;
-    DIR* dir = opendir(root.c_str());
-    if (!dir)
-        return 0;
+    std::vector<FolderItem> items;
+    listFolder(root, items);
     std::vector<std::string> files;
-    while (dirent* e = readdir(dir)) {
-        const std::string path = root + "/" + e->d_name;
-        struct stat st;
-        // Links are removed as links; folders stay.
-        if (lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
-            files.push_back(path);
-    }
-    closedir(dir);
+    // Links are removed as links; folders stay.
+    for (const FolderItem& item : items)
+        if (!item.folder)
+            files.push_back(root + "/" + item.name);
     for (const std::string& path : files) {
         debugLine("file: ", path);
         unlink(path.c_str());
