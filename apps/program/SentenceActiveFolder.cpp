@@ -1,39 +1,28 @@
 #include "apps/program/SentenceActiveFolder.h"
 
 #include <cstring>
-#include <mutex>
+
+#include "apps/program/ProgramState.h"
 
 namespace {
-struct SentenceActiveNames {
-    std::mutex mutex;
-    char folder[kSentenceNameBytes + 1] = {};
-    char variable[kSentenceNameBytes + 1] = {};
-};
-
-SentenceActiveNames& activeNames() {
-    static SentenceActiveNames names;
-    return names;
-}
-
 void copyName(char* dst, const char* src) {
     std::memset(dst, 0, kSentenceNameBytes + 1);
-    if (src)
-        std::strncpy(dst, src, kSentenceNameBytes);
+    if (src) std::strncpy(dst, src, kSentenceNameBytes);
 }
 } // namespace
 
 void SentenceSetActiveFolVar(const char* folder, const char* variable) {
-    SentenceActiveNames& n = activeNames();
-    std::lock_guard<std::mutex> lock(n.mutex);
-    copyName(n.folder, folder);
-    copyName(n.variable, variable);
+    ProgramState& s = programState();
+    // Callers pass the state's own buffers back in; copy through a buffer.
+    char f[kSentenceNameBytes + 1], v[kSentenceNameBytes + 1];
+    copyName(f, folder);
+    copyName(v, variable);
+    std::memcpy(s.activeFolder, f, sizeof f);
+    std::memcpy(s.activeName, v, sizeof v);
 }
 
 void SentenceGetActiveFolVar(char* folder, char* variable) {
-    SentenceActiveNames& n = activeNames();
-    std::lock_guard<std::mutex> lock(n.mutex);
-    if (folder)
-        std::memcpy(folder, n.folder, kSentenceNameBytes + 1);
-    if (variable)
-        std::memcpy(variable, n.variable, kSentenceNameBytes + 1);
+    const ProgramState& s = programState();
+    if (folder) std::memcpy(folder, s.activeFolder, kSentenceNameBytes + 1);
+    if (variable) std::memcpy(variable, s.activeName, kSentenceNameBytes + 1);
 }

@@ -29,6 +29,11 @@ int SentenceArgNameCheck(const char* text, int length, char* out) {
         ++i;
     if (i == length)
         return 0; // no parameters
+    int commas = 0;
+    for (int k = 0; k < length; ++k)
+        commas += text[k] == ',';
+    if (commas > 98)
+        return 45;
     size_t used = 0;
     while (i <= length) {
         int start = i;

@@ -1,9 +1,13 @@
 #include "apps/program/SentenceEval.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "apps/system/SetupFlags.h"
 #include "cas/kernel/BcdTrees.h"
+#include "cas/kernel/CasHeap.h"
+#include "cas/kernel/GraphEval.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/KernelFlatTrees.h"
@@ -67,4 +71,42 @@ int SentenceFlatTreeConvert(cbcd* value, unsigned char* result, int type) {
         alg_delete(t);
     });
     return code ? code : status;
+}
+
+int SentenceEvalHeap(const char* text, int length, cbcd* value, unsigned char** copy, int* type, int mode) {
+    *copy = nullptr;
+    std::vector<unsigned char> result(SENTENCE_RESULT_SIZE, 0);
+    int t = 18;
+    if (const int e = SentenceEval(text, length, value, result.data(), &t, mode, SENTENCE_RESULT_SIZE)) return e;
+    if (type) *type = t;
+    if (t == 1 || t == 2) return 0;
+    *copy = SentenceMalloc(result.data(), t);
+    return *copy ? 0 : 4;
+}
+
+unsigned char* SentenceMalloc(const unsigned char* flat, int type) {
+    if (type == 1 || type == 2 || !flat) return nullptr;
+    const uint16_t size = alg_get_size_flat(flat);
+    auto* block = static_cast<unsigned char*>(std::malloc(size ? size : 4));
+    if (block) std::memcpy(block, flat, size);
+    return block;
+}
+
+void SentenceFree(unsigned char* block, int type) {
+    if (type != 1 && type != 2) std::free(block);
+}
+
+char* SentenceTakeCasText(char* casText) {
+    if (!casText) return nullptr;
+    const size_t n = std::strlen(casText);
+    auto* out = static_cast<char*>(std::malloc(n + 1));
+    if (out) std::memcpy(out, casText, n + 1);
+    do_free(casText);
+    return out;
+}
+
+char* SentenceFlatToDispData(const unsigned char* flat, int type, int quoted) {
+    if (!flat) return nullptr;
+    if (type == 5 && quoted == 1) return SentenceTakeCasText(FlatToStrConvert(flat, 1));
+    return SentenceTakeCasText(FlatToDispCode(flat));
 }

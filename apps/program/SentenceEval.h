@@ -20,3 +20,18 @@ int SentenceEvaluate(const char* text, int length, cbcd* value, unsigned char* r
 // Type 1 or 2: value written into result as a flat tree; type 18: the flat
 // tree in result evaluated into value; other types 32.
 int SentenceFlatTreeConvert(cbcd* value, unsigned char* result, int type);
+// SentenceEval into a buffer of its own: for a non-BCD type the flat
+// result is copied into a new block given out in *copy (release with
+// SentenceFree); 4 when it cannot be allocated.
+int SentenceEvalHeap(const char* text, int length, cbcd* value, unsigned char** copy, int* type, int mode);
+// A copy of the flat tree for types other than 1 and 2 (null for those or
+// when memory is short), and its release.
+unsigned char* SentenceMalloc(const unsigned char* flat, int type);
+void SentenceFree(unsigned char* block, int type);
+// Display text of a flat value in a new block (std::free): a string's own
+// text for type 5 when quoted is 1, else the display code. Null on a
+// failure.
+char* SentenceFlatToDispData(const unsigned char* flat, int type, int quoted);
+// A CAS-heap text copied into an ordinary block (std::free), the CAS block
+// released; null for null or when memory is short.
+char* SentenceTakeCasText(char* casText);

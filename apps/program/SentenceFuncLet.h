@@ -1,15 +1,17 @@
-// The store of user functions: a variable of type 72 holding its header,
-// graph-type record and code.
+// The store of single-expression user functions: a variable of data type
+// 72 (text length 0, code length, type word 4, the 8-byte graph-type
+// record, the normalised parameters and a zero, the body in intermediate
+// code and a zero, zero bytes up to a multiple of 4).
 #pragma once
 
-// Creates or replaces the user function folder\name with the parameter
-// list (length bytes) and the intermediate code (codeLength bytes). Layout:
-// text-area length 0, code length (parameters, their zero byte and the
-// code), type word 4, the 8-byte graph-type record (zero here), then the
-// parameters, a zero byte and the code. 0, or 4 when main memory refuses.
-int SentenceFuncLet(const char* folder, const char* name, const char* parameters, const char* code,
-                    int parameterLength, int codeLength);
-// The same with the graph-type record; flag 1 when called by the
-// conversion.
-int SentenceFuncLet2(const char* folder, const char* name, const char* parameters, const char* code,
-                     int parameterLength, int codeLength, const unsigned char* record, int flag);
+// Defines folder\name with the parameter text (parameterLength bytes) and
+// the body code (bodyLength bytes), after a trial evaluation of the body
+// (75 when it refers to the function itself). A failed definition leaves
+// whatever variable stood under the name before.
+int SentenceFuncLet(const char* folder, const char* name, const char* parameters, const char* body,
+                    int parameterLength, int bodyLength);
+// The same with the graph-type record; graphFlag 1 for the graph editor's
+// definitions (no trial evaluation; parameters that are reserved words kept
+// as written).
+int SentenceFuncLet2(const char* folder, const char* name, const char* parameters, const char* body,
+                     int parameterLength, int bodyLength, const unsigned char* record, int graphFlag);

@@ -1,36 +1,92 @@
 #include "apps/program/SentenceMain.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "apps/program/ProgramState.h"
+#include "apps/program/SentenceComTable.h"
+#include "apps/program/SentenceControl.h"
 #include "apps/program/SentenceEval.h"
 #include "apps/program/SentenceLet.h"
+#include "apps/program/SentencePC.h"
+#include "apps/program/SentenceProgram.h"
 #include "apps/system/SystemState.h"
+#include "cas/kernel/CasState.h"
 #include "cas/kernel/KernelFlatTrees.h"
-#include "host/HandOver.h"
+#include "core/storage/MCSVariables.h"
 #include "mathedit/intermediate/InterMediateChars.h"
+#include "numbers/format/DisplayFormat.h"
 
 namespace {
 
-// The run type: 0 set by the entry line, 2 by the program runner. It picks
-// the capacity of the result buffer.
-int& sentence_exe_type() {
-    static int type = 0;
-    return type;
-}
+constexpr unsigned char kComment = 0x27;
+constexpr unsigned short kCodeReturn = 0xE825;
+constexpr unsigned short kCodeStop = 0xE826;
+constexpr unsigned short kCodePause = 0xE827;
+constexpr unsigned short kCodeWait = 0xE828;
+constexpr unsigned short kCodeDelVar = 0xE8E8;
+constexpr unsigned short kCodeLocal = 0xE8EB;
+constexpr unsigned short kCodeRandSeed = 0xE8F5;
+constexpr unsigned short kCodeDefine = 0xE917;
+constexpr unsigned short kCodeClearAZ = 0xE91D;
 
-bool sentence_is_lead(unsigned char c) { return c >= 0x80 && c != 0xFF; }
+bool isControl(unsigned short code) { return code >= 0xE801 && code <= 0xE80A; }
 
-void sentence_skip_blanks(const char** holder) {
-    while (**holder == ' ') ++*holder;
+void smSkipBlanks(void* holder) {
+    while (*SentencePCText(holder) == ' ') SentenceIncNPC(holder, 1);
 }
 
 // Advances to the next line end or program end (a separator inside a
 // comment does not end it).
-void sentence_skip_comment(const char** holder) {
-    const char* p = *holder;
-    while (*p && static_cast<unsigned char>(*p) != 0xFF) p += sentence_is_lead(static_cast<unsigned char>(*p)) && p[1] ? 2 : 1;
-    *holder = p;
+void skipComment(void* holder) {
+    const char* start = SentencePCText(holder);
+    const char* p = start;
+    while (*p && static_cast<unsigned char>(*p) != 0xFF) p += InterMediate_2Byte(p) && p[1] ? 2 : 1;
+    SentenceIncNPC(holder, static_cast<int>(p - start));
+}
+
+// Advances to the delimiter of the statement (mode 0).
+void toDelimiter(void* holder, int mode) {
+    int count = 0;
+    SentenceCountToDelimCode(SentencePCText(holder), mode, &count);
+    SentenceIncNPC(holder, count);
+}
+
+int jumpCondition(void* holder, bool taken) {
+    if (taken) return Com_Goto(holder);
+    SentenceIncNPC(holder, 4);
+    return 0;
+}
+
+// The store of a statement's value into the target that follows the arrow
+// at offset `at` from the holder. *targetSpan gets the target's length.
+int storeStatement(void* holder, int at, const cbcd* value, unsigned char* result, int type, int context,
+                   SentenceTarget* target, int* targetSpan) {
+    const char* text = SentencePCText(holder) + at;
+    const char* end = nullptr;
+    if (const int e = SentenceLeted(text, target, &end, 0)) return e;
+    *targetSpan = static_cast<int>(end - text);
+    const std::string names(text, static_cast<size_t>(*targetSpan));
+    if (context == SENTENCE_CONTEXT_FUNCTION) {
+        if (target->folder[0] || target->kind != SENTENCE_TARGET_PLAIN) return 76;
+        if (const int e = SentenceLocalVarCheck(target->name)) return e;
+    }
+    if (const int e = SentenceLet(value, result, target, type)) return e;
+    if (target->kind == SENTENCE_TARGET_NAMES)
+        if (const int e = FlatTreeToMatorListALL(nullptr, names.c_str(), result)) return e;
+    return 0;
+}
+
+// After a store into an element the statement's value is the whole list or
+// matrix.
+int reevaluateWhole(const SentenceTarget& target, cbcd* value, unsigned char* result, int capacity) {
+    char text[32];
+    SentenceFolderWithVar(target.folder, target.name, text);
+    int type = 18;
+    if (const int e = SentenceEval(text, static_cast<int>(std::strlen(text)), value, result, &type, 2, capacity))
+        return e;
+    return type == 1 || type == 2 ? SentenceFlatTreeConvert(value, result, type) : 0;
 }
 
 } // namespace
@@ -71,88 +127,172 @@ int SentenceCountToNewCode(const char* text) {
     }
 }
 
-void SentenceSetExeType(int type) { sentence_exe_type() = type; }
-int SentenceGetExeType() { return sentence_exe_type(); }
+void SentenceSetExeType(int type) { programState().exeType = type; }
+int SentenceGetExeType() { return programState().exeType; }
 
-int SentenceMain(const char** holder, unsigned char* result) {
+int SentenceMain(void* holder, unsigned char* result) {
     SentenceSetExeType(0);
     SentenceCtr control{};
     SentenceInicialCtr(&control);
     int endFlag = 0;
-    return SentenceLineExeMain(holder, result, &control, 0, &endFlag);
+    return SentenceLineExeMain(holder, result, &control, SENTENCE_CONTEXT_LINE, &endFlag, 0);
 }
 
-int SentenceComExe(const char** holder, SentenceCtr* /*control*/, unsigned short code, unsigned char* /*result*/,
-                   int context) {
-    *holder += 2;
-    if (context == 0) {
-        // Control codes, Return, Stop, Pause, Wait and the graph commands
-        // belong to programs.
+int SentenceLineExe(void* holder, unsigned char* result, SentenceCtr* control, int context, int* endFlag) {
+    return SentenceLineExeMain(holder, result, control, context, endFlag, 0);
+}
+
+int SentenceCommandCheck(unsigned short code, int context) {
+    if (context == SENTENCE_CONTEXT_LINE) {
         if (code < 0xE855 || code > 0xE934) return 41;
-        // The commands allowed outside programs come with the command table.
-        return SENTENCE_NOT_AVAILABLE;
+        return SentenceOutsideCheck(code);
     }
-    return SENTENCE_NOT_AVAILABLE;
+    if (context == SENTENCE_CONTEXT_FUNCTION) {
+        if (isControl(code) || code == kCodeReturn || code == kCodeLocal || code == kCodeRandSeed) return 0;
+        return 42;
+    }
+    return 0;
 }
 
-int SentenceLineExeMain(const char** holder, unsigned char* result, SentenceCtr* control, int context,
-                        int* endFlag) {
+int SentenceResComCheck(const char* text) {
+    const auto c = static_cast<unsigned char>(text[0]);
+    if (c == kComment) return 8;
+    if (c >= 0xE0 && c <= 0xE3 && (InterMediate_CharToShort(text) & 0xFFFE) == 0xE0B6) return 7;
+    if (c >= 0xE8 && c <= 0xEB) return InterMediate_CharToShort(text);
+    return 0;
+}
+
+int SentenceComExe(void* holder, SentenceCtr* control, unsigned short code, unsigned char* result, int context) {
+    SentenceIncNPC(holder, 2);
+    if (const int refused = SentenceCommandCheck(code, context)) return refused;
+    switch (code) {
+    case 0xE801: return Com_If(holder, control);
+    case 0xE802: return jumpCondition(holder, control->condition == 1);
+    case 0xE803: return jumpCondition(holder, control->condition == 0);
+    case 0xE804: return Com_Goto(holder);
+    case 0xE805: return Com_To(holder, control);
+    case 0xE806: {
+        int count = 0;
+        const int kind = SentenceCountToDelimCode(SentencePCText(holder), 1, &count);
+        SentenceIncNPC(holder, count);
+        if (kind == SENTENCE_DELIM_STORE) return 2;
+        SentenceIncNPC(holder, SentenceCountToNewCode(SentencePCText(holder)));
+        return 0;
+    }
+    case 0xE807: return Com_Switch(holder, control);
+    case 0xE808: return Com_Case(holder, control);
+    case 0xE809: return Com_For(holder, control);
+    case 0xE80A: toDelimiter(holder, 0); return 0;
+    case kCodeReturn: return Com_Return(holder, result, context);
+    case kCodeStop: toDelimiter(holder, 0); return SENTENCE_STOP;
+    case kCodePause: return Com_Pause(holder, control);
+    case kCodeWait: return Com_Wait(holder);
+    default: break;
+    }
+    const SentenceComFn fn = SentenceComFunction(code);
+    return fn ? fn(holder) : 2;
+}
+
+int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* control, int context, int* endFlag,
+                        int /*deviceAddress*/) {
+    // The holder says itself which form it has (QtIsPCexePointer).
     CalcBusyDispON();
-    if (const int brk = BreakCheck()) return brk;
-    // Programs and function bodies run through the program runner.
-    if (context != 0) return SENTENCE_NOT_AVAILABLE;
+    if (const int brk = SentenceBreakCheck()) return brk;
     const int capacity = SentenceGetExeType() == 2 ? SENTENCE_PROGRAM_RESULT_SIZE : SENTENCE_RESULT_SIZE;
     int status = 0;
+    unsigned short code = 0;
     for (;;) {
         *endFlag = 0;
-        sentence_skip_blanks(holder);
-        const char* text = *holder;
+        smSkipBlanks(holder);
+        const char* text = SentencePCText(holder);
         const auto first = static_cast<unsigned char>(text[0]);
         int n = 0;
         const int delimiter = SentenceCountToDelimCode(text, 1, &n);
-        if (n == 0) return 2;
-        if (first == 0x27) {
-            sentence_skip_comment(holder);
-            status = SENTENCE_DONE;
-            break;
-        }
-        if (first >= 0xE8 && first <= 0xEB) {
-            const unsigned short code = InterMediate_CharToShort(text);
-            const int r = SentenceComExe(holder, control, code, result, context);
-            if (r && r != SENTENCE_PAUSED) return r;
-            status = r ? r : SENTENCE_DONE;
-            if (code >= 0xE801 && code <= 0xE80A) return status;
-            break;
-        }
-        // An expression, perhaps stored.
+        const int kind = SentenceResComCheck(text);
+        code = 0;
         cbcd value{};
         int type = 18;
-        if (const int e = SentenceEval(text, n, &value, result, &type, 2, capacity)) {
-            if (e == SENTENCE_DONE) *holder += n;
-            return e;
-        }
-        if (type == 1 || type == 2)
-            if (const int e = SentenceFlatTreeConvert(&value, result, type)) return e;
-        if (delimiter == SENTENCE_DELIM_STORE) {
-            const char* targetText = text + n + 3;
-            const char* end = nullptr;
-            SentenceTarget target{};
-            if (const int e = SentenceLeted(targetText, &target, &end, 0)) return e;
-            if (const int e = SentenceLet(&value, result, &target, type)) return e;
-            if (target.kind == SENTENCE_TARGET_NAMES) {
-                const std::string names(targetText, end);
-                if (const int e = FlatTreeToMatorListALL(nullptr, names.c_str(), result)) return e;
+        bool stored = false;
+        if (n == 0) {
+            if (context == SENTENCE_CONTEXT_LINE) return 2;
+            if (delimiter != SENTENCE_DELIM_STORE) break;
+            stored = true; // the last value into the target
+        } else if (kind == 7 && context == SENTENCE_CONTEXT_FUNCTION) {
+            return 42;
+        } else if (first == kComment) {
+            skipComment(holder);
+            status = SENTENCE_DONE;
+            break;
+        } else if (first >= 0xE8 && first <= 0xEB) {
+            code = InterMediate_CharToShort(text);
+            if (code == kCodePause && g_cas.variables.casProg) {
+                SentenceIncNPC(holder, 2);
+                break;
             }
-            *holder = end;
+            if (cIsSideway() && code != kCodeDelVar && code != kCodeDefine && code != kCodeClearAZ) return 148;
+            const int r = SentenceComExe(holder, control, code, result, context);
+            if (r == SENTENCE_PAUSED)
+                status = r;
+            else if (r)
+                return r;
+            else
+                status = SENTENCE_DONE;
+            break;
+        }
+        if (!stored) {
+            const int e = SentenceEval(text, n, &value, result, &type, 2, capacity);
+            if (e == SENTENCE_DONE) SentenceIncNPC(holder, n);
+            if (e) return e;
+            if (type == 1 || type == 2)
+                if (const int c = SentenceFlatTreeConvert(&value, result, type)) return c;
+        }
+        if (delimiter == SENTENCE_DELIM_STORE) {
+            SentenceTarget target{};
+            int span = 0;
+            if (const int e = storeStatement(holder, n + 3, &value, result, type, context, &target, &span)) return e;
+            SentenceIncNPC(holder, n + 3 + span);
+            if (context == SENTENCE_CONTEXT_PROGRAM) break;
+            const bool element = target.kind == 2 || target.kind == 3 || target.kind == 5 || target.kind == 6;
+            if (element)
+                if (const int e = reevaluateWhole(target, &value, result, capacity)) return e;
+            if (context == SENTENCE_CONTEXT_FUNCTION) break;
         } else {
-            *holder += n;
+            SentenceIncNPC(holder, n);
         }
         status = 0;
-        if (SentenceDelimCodeCheck(*holder, 1) != SENTENCE_DELIM_SEPARATOR) break;
-        *holder += 2;
+        if (context != SENTENCE_CONTEXT_LINE) break;
+        if (SentenceDelimCodeCheck(SentencePCText(holder), 1) != SENTENCE_DELIM_SEPARATOR) break;
+        SentenceIncNPC(holder, 2);
     }
-    // A command may not be followed by another statement on an entry line.
-    if (**holder != 0) return 2;
-    *endFlag = 1;
+    if (isControl(code)) return status;
+    const char* at = SentencePCText(holder);
+    if (context == SENTENCE_CONTEXT_LINE) {
+        // A command may not be followed by another statement on an entry line.
+        if (*at != 0) return 2;
+        *endFlag = 1;
+        return status;
+    }
+    if (code == kCodeReturn || static_cast<unsigned char>(*at) == 0xFF)
+        *endFlag = 1;
+    else
+        SentenceIncNPC(holder, SentenceCountToNewCode(at));
     return status;
+}
+
+int SentenceAnsRead(unsigned char** data, unsigned int* size, int* type) {
+    *data = nullptr;
+    unsigned char t = 0;
+    unsigned char* d = nullptr;
+    uint32_t s = 0;
+    if (const int e = BMCSSearchVariable("@APLWORK", "Answer", &t, nullptr, &d, &s)) return SentenceMCSErrConv(e);
+    *data = static_cast<unsigned char*>(std::malloc(s ? s : 4));
+    if (!*data) return 4;
+    std::memcpy(*data, d, s);
+    *size = s;
+    *type = t;
+    return 0;
+}
+
+int SentenceAnsWrite(const unsigned char* data, unsigned int size, int type) {
+    return SentenceMCSErrConv(BMCSCreateVariable("@APLWORK", "Answer", type, size, data));
 }

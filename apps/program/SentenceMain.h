@@ -1,8 +1,8 @@
-// The statement interpreter's entry for one converted entry line: the
-// statements of the line run one after the other (context 0, outside any
-// program), and the value of the last one is left as a flat tree in the
-// result buffer. Programs and user-function bodies (contexts 1 and 2) come
-// with the program runner.
+// The statement interpreter: intermediate code run one statement at a time.
+// Every entry line of the Main application runs through SentenceMain as
+// one line of statements (context 0); stored programs (context 2) and the
+// bodies of user functions (context 1) are stepped through the same loop by
+// the program runner. A holder (SentencePC.h) gives the position.
 #pragma once
 
 #include "numbers/obcd.h"
@@ -15,16 +15,27 @@ constexpr int SENTENCE_DELIM_PROGRAM_END = 3;
 constexpr int SENTENCE_DELIM_STORE = 5;
 constexpr int SENTENCE_DELIM_CONTROL = 6;
 
+// Execution contexts.
+constexpr int SENTENCE_CONTEXT_LINE = 0;
+constexpr int SENTENCE_CONTEXT_FUNCTION = 1;
+constexpr int SENTENCE_CONTEXT_PROGRAM = 2;
+
 // Statuses that are no errors.
+constexpr int SENTENCE_RETURN_VALUE = 50; // Return with a value in a program
 constexpr int SENTENCE_PAUSED = 105;
 constexpr int SENTENCE_DONE = 106;  // a statement without a value
+constexpr int SENTENCE_STOP = 122;
 
-// The control record of a run (Switch value, For and If state, level).
+// The error given by command slots whose family is not built yet
+// ("Exception Error Occurred.").
+constexpr int SENTENCE_NOT_AVAILABLE = 104;
+
+// The control record of a level (saved in main memory as "prg_kCTR").
 struct SentenceCtr {
-    obcd value;
-    unsigned char forFirst;
-    unsigned char condition;
-    unsigned char level;
+    obcd value;              // Switch selector
+    unsigned char forFirst;  // the next To test is the first pass
+    unsigned char condition; // truth of the last If, To or Case test
+    unsigned char level;     // 0 run top, 1 program, 3 function, 2 function without a program
     unsigned char spare;
 };
 static_assert(sizeof(SentenceCtr) == 16);
@@ -41,15 +52,26 @@ int SentenceCountToNewCode(const char* text);
 void SentenceSetExeType(int type);
 int SentenceGetExeType();
 
-// Runs the converted line at *holder (advanced as it runs); result receives
-// the flat value (30720 bytes). 0 with a value, 106 done without one, else
-// the status or error number (18, 251, 296 and 297 stand for the special
-// results No Solution, Undefined, TRUE and FALSE).
-int SentenceMain(const char** holder, unsigned char* result);
-// The statement loop. Only context 0 is run here; *endFlag is set when the
-// line has ended.
-int SentenceLineExeMain(const char** holder, unsigned char* result, SentenceCtr* control, int context,
-                        int* endFlag);
-// One command or control code at *holder (context 0: the entry line).
-int SentenceComExe(const char** holder, SentenceCtr* control, unsigned short code, unsigned char* result,
-                   int context);
+// Runs the converted line at the holder (advanced as it runs); result
+// receives the flat value (30720 bytes). 0 with a value, 106 done without
+// one, else the status or error number (18, 251, 296 and 297 stand for the
+// special results No Solution, Undefined, TRUE and FALSE).
+int SentenceMain(void* holder, unsigned char* result);
+// Runs statements from the holder: every statement of the line in context
+// 0, one statement in contexts 1 and 2. deviceAddress non-zero: the holder
+// is the main-memory program-counter word. *endFlag is set when the line or
+// the level has ended. 0, a status (50, 105, 106, 122) or an error number.
+int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* control, int context, int* endFlag,
+                        int deviceAddress);
+int SentenceLineExe(void* holder, unsigned char* result, SentenceCtr* control, int context, int* endFlag);
+// One control code or command whose 2-byte code stands at the holder.
+int SentenceComExe(void* holder, SentenceCtr* control, unsigned short code, unsigned char* result, int context);
+// The number the context check of SentenceComExe gives for a code.
+int SentenceCommandCheck(unsigned short code, int context);
+// A statement's class by its first byte: 8 comment, 7 LU or QR, the
+// 2-byte code for lead bytes 0xE8 to 0xEB, else 0.
+int SentenceResComCheck(const char* text);
+// The variable "Answer" of "@APLWORK": read (a copy of its data, release
+// with std::free) or written (created).
+int SentenceAnsRead(unsigned char** data, unsigned int* size, int* type);
+int SentenceAnsWrite(const unsigned char* data, unsigned int size, int type);

@@ -1,8 +1,7 @@
 // What the CAS asks of the program language when an expression calls a
 // stored program, a text variable or a user function. The program language
-// defines these; until it does, the kernel's own stand-ins answer as if
-// programs could not run from expressions (error 43), show nothing, and
-// pass main-memory statuses on unchanged.
+// (apps/program) defines these; until the program output window exists, a
+// text variable named in an expression shows nothing.
 #pragma once
 
 // Runs folder\name with the flat argument list in args in a local folder

@@ -226,6 +226,9 @@ int InterMediate_MacroObjRead(const char* folder, const char* name, uint32_t* st
         return kImpType;
     *start = text + string;
     *length = code - string;
+    // The code area counts the zero byte that ends the body.
+    if (*length && data[*start + *length - 1] == 0)
+        --*length;
     return 0;
 }
 

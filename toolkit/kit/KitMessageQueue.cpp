@@ -365,3 +365,7 @@ int KitMessageQueue::TimerCount() {
     for (KitTimer* t = timers; t; t = t->next) ++n;
     return n;
 }
+
+void MessageFlush() {
+    if (KitMessageQueue* q = KitThing::MessageQueue()) q->Flush();
+}

@@ -101,3 +101,8 @@ private:
     KitTimer* timers = nullptr;
     int stopped = 0;
 };
+
+// Dispatches the queued messages of the running toolkit at once (nothing
+// without a queue); the program runner calls it between statements so that
+// its windows stay responsive.
+void MessageFlush();

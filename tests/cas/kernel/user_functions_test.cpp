@@ -40,7 +40,10 @@ TEST_F(UserFunctionTest, CallsBindTheirArguments) {
     unsigned char record[8] = {};
     int position = 0;
     ASSERT_EQ(InterMediate_ConvertMacro(folder.c_str(), "f", "x^2", "x", record, &position), 0);
-    ASSERT_EQ(InterMediate_ConvertMacro(folder.c_str(), "h", "h(x)+1", "x", record, &position), 0);
+    // Define refuses a body that calls its own function; the graph
+    // editor's road stores one without the trial, as a document may hold.
+    ASSERT_EQ(InterMediate_ConvertMacro(folder.c_str(), "h", "h(x)+1", "x", record, &position), 75);
+    ASSERT_EQ(InterMediate_ConvertMacro2(folder.c_str(), "h", "h(x)+1", "x", record, &position), 0);
     ASSERT_EQ(InterMediate_ConvertMacro(folder.c_str(), "s", "x+y", "x,y", record, &position), 0);
     auto call = [](const char* name, std::initializer_list<alg_expr_node*> args) {
         return Eval(alg_function_from_name(name, Args(args)));

@@ -1,0 +1,27 @@
+// The process-wide state of the program language, kept together. It belongs
+// to the calculator thread: the interpreter, the program runner and every
+// command run there only, so nothing here is locked.
+#pragma once
+
+struct ProgramState {
+    // Run type: 0 set by an entry line, 2 by the program runner; it picks
+    // the capacity of the result buffer and is never reset at a run's end.
+    int exeType = 0;
+    // Folder and variable of the program or function being run (8 bytes
+    // and a zero each).
+    char activeFolder[9] = {};
+    char activeName[9] = {};
+    // The 38k link port flag that a program start clears.
+    unsigned char port38k = 0;
+    // The break test polled before every statement; null asks the host's
+    // BreakCheck. Tests script breaks through it.
+    unsigned short (*breakCheck)() = nullptr;
+};
+
+ProgramState& programState();
+
+// The break test of the statement loop (the hook, else the host's).
+unsigned short SentenceBreakCheck();
+// 1 when a break is pending (the answer callers give when a conversion
+// failed), else 0.
+int SentenceBreakPending();

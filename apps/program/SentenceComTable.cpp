@@ -1,0 +1,72 @@
+#include "apps/program/SentenceComTable.h"
+
+#include <array>
+
+#include "apps/program/SentenceArgs.h"
+#include "apps/program/SentenceMain.h"
+#include "apps/program/SentenceStrings.h"
+#include "apps/program/SentenceUserFunc.h"
+
+namespace {
+
+struct Slot {
+    unsigned short code;
+    SentenceComFn fn;
+};
+
+// The commands built so far; every other slot is a stand-in or, for words
+// that only occur inside other commands' arguments, Com_DAMMY.
+constexpr Slot kBuilt[] = {
+    {0xE8EB, Com_Local},     {0xE917, Com_Define},    {0xE8F5, Com_randSeed},  {0xE8F6, Com_ChrToNum},
+    {0xE8F7, Com_ExpToStr},  {0xE8F8, Com_NumToChr},  {0xE8F9, Com_StrJoin},   {0xE8FA, Com_StrCmp},
+    {0xE8FB, Com_StrInv},    {0xE8FC, Com_StrLeft},   {0xE8FD, Com_StrLen},    {0xE901, Com_StrLwr},
+    {0xE902, Com_StrMid},    {0xE903, Com_StrNform},  {0xE904, Com_StrRight},  {0xE905, Com_StrRotate},
+    {0xE906, Com_StrShift},  {0xE907, Com_StrSrc},    {0xE908, Com_StrUpr},
+};
+
+bool isDummy(unsigned short c) {
+    switch (c) {
+    case 0xE82D: case 0xE855: case 0xE85D: case 0xE861: case 0xE896: case 0xE8B8: case 0xE8B9:
+    case 0xE8BF: case 0xE8E4: case 0xE8E6: case 0xE914: case 0xE929: case 0xE939: case 0xE942: case 0xE943:
+        return true;
+    default:
+        return (c >= 0xE879 && c <= 0xE890) || (c >= 0xE8DB && c <= 0xE8E1) || (c >= 0xE8FE && c <= 0xE900) ||
+               (c >= 0xE93B && c <= 0xE941);
+    }
+}
+
+std::array<SentenceComFn, SENTENCE_COM_COUNT> buildTable() {
+    std::array<SentenceComFn, SENTENCE_COM_COUNT> t{};
+    for (int i = 0; i < SENTENCE_COM_COUNT; ++i) {
+        const auto code = static_cast<unsigned short>(SENTENCE_COM_FIRST + i);
+        t[static_cast<size_t>(i)] = isDummy(code) ? Com_DAMMY : Com_NotBuilt;
+    }
+    for (const Slot& s : kBuilt) t[s.code - SENTENCE_COM_FIRST] = s.fn;
+    return t;
+}
+
+const std::array<SentenceComFn, SENTENCE_COM_COUNT>& pCom() {
+    static const std::array<SentenceComFn, SENTENCE_COM_COUNT> table = buildTable();
+    return table;
+}
+
+bool allowedOutside(unsigned short c) {
+    return c == 0xE855 || (c >= 0xE869 && c <= 0xE876) || (c >= 0xE898 && c <= 0xE8B7) ||
+           (c >= 0xE8E7 && c <= 0xE8EA) || (c >= 0xE8EC && c <= 0xE8FD) || (c >= 0xE901 && c <= 0xE908) ||
+           c == 0xE917 || c == 0xE91D || (c >= 0xE922 && c <= 0xE928) || (c >= 0xE92B && c <= 0xE92D) ||
+           c == 0xE934;
+}
+
+} // namespace
+
+SentenceComFn SentenceComFunction(unsigned short code) {
+    if (code < SENTENCE_COM_FIRST || code > SENTENCE_COM_LAST) return nullptr;
+    return pCom()[code - SENTENCE_COM_FIRST];
+}
+
+int SentenceOutsideCheck(unsigned short code) {
+    if (code < 0xE855 || code > 0xE934) return 41;
+    return allowedOutside(code) ? 0 : 41;
+}
+
+int Com_NotBuilt(void* /*holder*/) { return SENTENCE_NOT_AVAILABLE; }

@@ -1,0 +1,272 @@
+#include "apps/program/SentenceControl.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "apps/program/ProgComGlue.h"
+#include "apps/program/SentenceActiveFolder.h"
+#include "apps/program/SentenceArgs.h"
+#include "apps/program/SentenceEval.h"
+#include "apps/program/SentenceLet.h"
+#include "apps/program/SentenceMain.h"
+#include "apps/program/SentencePC.h"
+#include "apps/program/SentenceProgram.h"
+#include "cas/kernel/FlatTree.h"
+#include "cas/kernel/KernelFlatTrees.h"
+#include "core/storage/ClibVariables.h"
+#include "core/storage/MCSPrimitives.h"
+#include "core/storage/MCSVariables.h"
+#include "core/storage/SystemServices.h"
+#include "numbers/CalArith.h"
+#include "numbers/CalIntegerConversions.h"
+#include "numbers/CalRelations.h"
+#include "toolkit/kit/KitGlobals.h"
+
+namespace {
+
+bool realOnly(const cbcd& v) {
+    const obcd zero{};
+    return std::memcmp(&v.im, &zero, sizeof zero) == 0;
+}
+
+// Evaluates the text at the holder up to the next delimiter or control
+// code as a real number (mode 1) and advances past it.
+int realUpTo(void* holder, obcd* out) {
+    const char* text = SentencePCText(holder);
+    int n = 0;
+    if (SentenceCountToDelimCode(text, 2, &n) == SENTENCE_DELIM_STORE) return 2;
+    std::vector<unsigned char> result(SENTENCE_RESULT_SIZE, 0);
+    cbcd value{};
+    int type = 0;
+    const int e = SentenceEvaluate(text, n, &value, result.data(), &type, 1);
+    SentenceIncNPC(holder, n);
+    if (e) return e;
+    if (type == 18) {
+        if (const int c = SentenceFlatTreeConvert(&value, result.data(), 18)) return c;
+        if (const uint16_t err = Cal_werror_OBC(&value.re)) return err;
+        type = realOnly(value) ? 1 : 2;
+    }
+    if (type != 1) return 32;
+    *out = value.re;
+    return 0;
+}
+
+// The relation of a to b; an error value gives its number in *error.
+uint16_t relation(obcd a, obcd b, int* error) {
+    const uint16_t r = Cal_relat(&a, &b);
+    *error = r == RNONE ? (Cal_werror_OBC(&a) ? Cal_werror_OBC(&a) : 32) : 0;
+    return r;
+}
+
+// Reads the real value of a variable (a real, or an expression that
+// evaluates to one).
+int readReal(char* folder, char* name, obcd* out) {
+    unsigned char type = 0;
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    if (const int e = BMCSSearchVariable(folder, name, &type, nullptr, &data, &size)) return SentenceMCSErrConv(e);
+    if (type == 1) {
+        if (size < sizeof(obcd)) return 32;
+        std::memcpy(out, data, sizeof(obcd));
+        return 0;
+    }
+    if (type != 18) return 32;
+    std::vector<unsigned char> flat(data, data + size);
+    flat.resize(SENTENCE_RESULT_SIZE, 0);
+    cbcd value{};
+    if (const int e = SentenceFlatTreeConvert(&value, flat.data(), 18)) return e;
+    if (const uint16_t err = Cal_werror_OBC(&value.re)) return err;
+    if (!realOnly(value)) return 32;
+    *out = value.re;
+    return 0;
+}
+
+} // namespace
+
+uint32_t SentenceCharToDword(const char* bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
+}
+
+int Com_If(void* holder, SentenceCtr* control) {
+    const char* text = SentencePCText(holder);
+    int n = 0;
+    if (SentenceCountToDelimCode(text, 2, &n) == SENTENCE_DELIM_STORE) return 2;
+    std::string judge("\xE0\xA6(");
+    judge.append(text, static_cast<size_t>(n));
+    judge.append(")");
+    SentenceIncNPC(holder, n);
+    int truth = 2;
+    if (const int e = JudgeData(judge.c_str(), &truth)) return e;
+    if (truth != 0 && truth != 1) return 69;
+    control->condition = static_cast<unsigned char>(truth);
+    return 0;
+}
+
+int Com_Goto(void* holder) {
+    char folder[9], name[9];
+    SentenceGetActiveFolVar(folder, name);
+    unsigned char type = 0;
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    if (const int e = BMCSSearchVariable(folder, name, &type, nullptr, &data, &size)) return SentenceMCSErrConv(e);
+    const uint32_t address = SentenceCharToDword(SentencePCText(holder));
+    uint32_t textLength = 0;
+    std::memcpy(&textLength, data, 4);
+    const uint64_t target = uint64_t{textLength} + address;
+    if (target >= size) return 104; // a jump outside the program never runs
+    SentenceSetPC(holder, reinterpret_cast<const char*>(data + target));
+    return 0;
+}
+
+int Com_For(void* holder, SentenceCtr* control) {
+    control->forFirst = 1;
+    const char* text = SentencePCText(holder);
+    int n = 0;
+    if (SentenceCountToDelimCode(text, 1, &n) != SENTENCE_DELIM_STORE) return 2;
+    std::vector<unsigned char> result(SENTENCE_RESULT_SIZE, 0);
+    cbcd value{};
+    int type = 0;
+    if (const int e = SentenceEvaluate(text, n, &value, result.data(), &type, 1)) return e;
+    if (type == 18) {
+        if (const int e = SentenceFlatTreeConvert(&value, result.data(), 18)) return e;
+        type = realOnly(value) ? 1 : 2;
+    }
+    if (type != 1) return 32;
+    SentenceIncNPC(holder, n + 3);
+    SentenceTarget target{};
+    const char* start = SentencePCText(holder);
+    const char* end = nullptr;
+    if (const int e = SentenceLeted(start, &target, &end, SENTENCE_USAGE_VARIABLE)) return e;
+    const int span = static_cast<int>(end - start);
+    if (const int e = SentenceLet(&value, nullptr, &target, 1)) return e;
+    SentenceIncNPC(holder, span);
+    return 0;
+}
+
+int Com_To(void* holder, SentenceCtr* control) {
+    SentenceTarget target{};
+    const char* start = SentencePCText(holder);
+    const char* end = nullptr;
+    if (const int e = SentenceLeted(start, &target, &end, SENTENCE_USAGE_VARIABLE)) return e;
+    SentenceIncNPC(holder, static_cast<int>(end - start) + 1); // past the zero byte
+    char folder[9] = {}, name[9] = {};
+    std::memcpy(folder, target.folder, 8);
+    std::memcpy(name, target.name, 8);
+    if (const int e = ClibSetFolderNameRead(folder, name)) return SentenceMCSErrConv(e);
+    obcd counter{};
+    if (const int e = readReal(folder, name, &counter)) return e;
+    obcd limit{};
+    if (const int e = realUpTo(holder, &limit)) return e;
+    // The step follows the 6-byte jump to the loop's exit.
+    const char* after = SentencePCText(holder);
+    obcd step{};
+    Cal_setn_OBC(1, &step);
+    if (static_cast<unsigned char>(after[6]) == 0xE8 && static_cast<unsigned char>(after[7]) == 0x06) {
+        const char* cursor = after + 8;
+        void* stepHolder = &cursor;
+        if (const int e = realUpTo(stepHolder, &step)) return e;
+    }
+    obcd zero{};
+    const bool ascending = Cal_relat(&step, &zero) != RLT;
+    if (control->forFirst) {
+        control->forFirst = 0;
+    } else if (const uint16_t e = Cal_add_OBC(&counter, &step)) {
+        return e;
+    }
+    int error = 0;
+    const uint16_t r = relation(limit, counter, &error);
+    if (error) return error;
+    const bool go = r == REQ || (r == RGT && ascending) || (r == RLT && !ascending);
+    control->condition = go ? 1 : 0;
+    if (go)
+        if (const int e = ClibWriteValOBCD(folder, name, &counter)) return SentenceMCSErrConv(e);
+    return 0;
+}
+
+int Com_Switch(void* holder, SentenceCtr* control) {
+    obcd value{};
+    if (const int e = realUpTo(holder, &value)) return e;
+    control->value = value;
+    return 0;
+}
+
+int Com_Case(void* holder, SentenceCtr* control) {
+    obcd value{};
+    if (const int e = realUpTo(holder, &value)) return e;
+    int error = 0;
+    const uint16_t r = relation(value, control->value, &error);
+    if (error) return error;
+    control->condition = r == REQ ? 1 : 0;
+    return 0;
+}
+
+int Com_Return(void* holder, unsigned char* result, int context) {
+    cbcd value{};
+    int type = 0, flags = 0;
+    if (const int e = SentenceArgInEval(holder, &value, result, &type, &flags, 2)) return e;
+    int code = 0;
+    if (flags & SENTENCE_ARG_PRESENT) {
+        if (type == 1 || type == 2) code = SentenceFlatTreeConvert(&value, result, type);
+        if (context == SENTENCE_CONTEXT_PROGRAM && !code) code = SENTENCE_RETURN_VALUE;
+    }
+    if (!(flags & SENTENCE_ARG_LAST)) {
+        SentenceIncPC(holder);
+        return 8;
+    }
+    return code;
+}
+
+int Com_Pause(void* holder, SentenceCtr* control) {
+    getpen_flag = 0;
+    char folder[9], name[9];
+    SentenceGetActiveFolVar(folder, name);
+    uint32_t offset = 0;
+    if (const int e = SentenceAbsToRelAdrs(folder, name, holder, &offset)) return e;
+    struct {
+        char folder[10];
+        char name[10];
+        uint32_t offset;
+    } position{};
+    std::memcpy(position.folder, folder, 9);
+    std::memcpy(position.name, name, 9);
+    position.offset = offset;
+    uint32_t flags[32];
+    BMCSReadReDrawFlag(flags);
+    BMCSDeleteVariable("@APLWORK", "prg_kADR");
+    BMCSDeleteVariable("@APLWORK", "prg_kCTR");
+    int e = BMCSCreateVariable("@APLWORK", "prg_kADR", 78, sizeof position, &position);
+    if (!e) e = BMCSCreateVariable("@APLWORK", "prg_kCTR", 78, sizeof *control, control);
+    BMCSWriteReDrawFlag(flags);
+    if (e) return SentenceMCSErrConv(e);
+    return SENTENCE_PAUSED;
+}
+
+int Com_Wait(void* holder) {
+    int seconds = 360;
+    cbcd value{};
+    std::vector<unsigned char> result(SENTENCE_RESULT_SIZE, 0);
+    int type = 0, flags = 0;
+    if (const int e = SentenceArgInEval(holder, &value, result.data(), &type, &flags, 1)) return e;
+    if (flags & SENTENCE_ARG_PRESENT) {
+        if (type != 1) return 32;
+        int32_t n = 0;
+        if (const uint16_t e = Cal_tolong_OBC(&value.re, &n)) return e;
+        if (n < 0) return 16;
+        seconds = n;
+    }
+    if (!(flags & SENTENCE_ARG_LAST)) {
+        SentenceIncPC(holder);
+        return 8;
+    }
+    int limit = 360;
+    switch (Bevt_Get_APOTime()) {
+    case 120: limit = 60; break;
+    case 7200: limit = 3600; break;
+    case 360: limit = 180; break;
+    default: break;
+    }
+    if (seconds > limit) seconds = limit;
+    return ProgCom_Wait(seconds);
+}

@@ -1,0 +1,22 @@
+// The control codes that the converter writes for If, loops, Switch and
+// jumps, and Return, Pause and Wait. Each routine receives the holder just
+// after its 2-byte code and, where needed, the level's control record.
+#pragma once
+
+#include <cstdint>
+
+struct SentenceCtr;
+
+int Com_If(void* holder, SentenceCtr* control);
+int Com_Goto(void* holder);
+int Com_For(void* holder, SentenceCtr* control);
+int Com_To(void* holder, SentenceCtr* control);
+int Com_Switch(void* holder, SentenceCtr* control);
+int Com_Case(void* holder, SentenceCtr* control);
+// Status 50 in a program when it returns a value.
+int Com_Return(void* holder, unsigned char* result, int context);
+// Saves the position in "@APLWORK"; status 105.
+int Com_Pause(void* holder, SentenceCtr* control);
+int Com_Wait(void* holder);
+// The 4-byte big-endian jump address at bytes.
+uint32_t SentenceCharToDword(const char* bytes);
