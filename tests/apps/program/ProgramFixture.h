@@ -94,6 +94,15 @@ protected:
         return {status, value};
     }
     int Status(const std::string& text) { return Line(text).first; }
+    // Runs intermediate code as written (for forms the converter refuses).
+    static int RawStatus(std::string code) {
+        code.push_back(0);
+        const char* cursor = code.data();
+        std::vector<unsigned char> result(SENTENCE_RUN_RESULT_SIZE, 0);
+        const int status = SentenceMain(&cursor, result.data());
+        do_free_all();
+        return status;
+    }
     std::string Value(const std::string& text) {
         const auto r = Line(text);
         EXPECT_EQ(r.first, 0) << text;
@@ -102,7 +111,9 @@ protected:
 
     // The CAS door of the Main application's entry line: the printed
     // result, or "error N".
-    static std::string Entry(const std::string& text) {
+    static std::string Entry(const std::string& text, int programs = 1) {
+        // As the Main application does, programs may run from the line.
+        g_cas.variables.casProg = programs;
         alg_expr_node* tree = nullptr;
         int position = 0;
         const int code = extern_parseEx(text.c_str(), &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);
