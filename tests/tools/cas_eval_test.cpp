@@ -69,6 +69,27 @@ TEST(CasEval, AnsIsTheLastAnswer) {
               std::string("3\n6\nerror 2 Invalid Syntax\n6+x\n"));
 }
 
+// Results come back in canonical form, in real and complex result mode and
+// with decimals; a stored value takes part.
+TEST(CasEval, CanonicalResultsByMode) {
+    const QString input = QStringLiteral(
+        "(1+2)/3\n"
+        "x+x\n"
+        "5\\xEE\\x0Fa\n"
+        "a*a+1/a\n"
+        "(16)^(1/2)\n"
+        "(-2)^(1/2)\n"
+        "1/3+0.5\n");
+    EXPECT_EQ(runCasEval({}, input).toStdString(),
+              std::string("1\n2\\xEE\\x92x\n5\n126/5\n4\nerror 17 Non-Real in Calc\n5/6\n"));
+    EXPECT_EQ(runCasEval({QStringLiteral("--complex")}, input).toStdString(),
+              std::string("1\n2\\xEE\\x92x\n5\n126/5\n4\n(\\xEE\\x01)\\xEE\\x922^(1/2)\n5/6\n"));
+    EXPECT_EQ(runCasEval({QStringLiteral("--decimal")}, input).toStdString(),
+              std::string("1\n2\\xEE\\x92x\n5\n25.2\n4\nerror 17 Non-Real in Calc\n0.8333333333\n"));
+    EXPECT_EQ(runCasEval({QStringLiteral("--complex"), QStringLiteral("--decimal")}, input).toStdString(),
+              std::string("1\n2\\xEE\\x92x\n5\n25.2\n4\n(0+1.414213562*\\xEE\\x01)\n0.8333333333\n"));
+}
+
 TEST(CasEval, DecimalModeAndOptions) {
     EXPECT_EQ(runCasEval({QStringLiteral("--decimal")}, QStringLiteral("1/4\n2+3\n")).toStdString(),
               std::string("0.25\n5\n"));

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "CalcText.h"
+#include "cas/algebra/PowerRules.h"
+#include "cas/kernel/Constants.h"
+#include "cas/support/EntryFixture.h"
+
+using namespace castest;
+using PowerRulesTest = EntryTest;
+
+// Guards trivial exponents and bases, and exact integer exponents in place of
+// integer-valued decimals.
+TEST_F(PowerRulesTest, TrivialExponentsAndBases) {
+    ExpectRows({
+        {"x^0", "1", "1"},
+        {"1^x", "1", "1"},
+        {"x^1", "x", "x"},
+        {"x^2.0", "(^ x 2)", "(^ x 2)"},
+        {"(16)^(1/2)", "4", "4"},
+        {"8^(2/3)", "4", "4"},
+        {"2^10", "1024", "1024"},
+    });
+}
+
+// Guards real mode against non-real powers of negative numbers, and the odd
+// roots it computes; complex mode gives the principal values.
+TEST_F(PowerRulesTest, NegativeBases) {
+    ExpectRows({
+        {"(-8)^(1/3)", "-2", "(* 2 (+ 1/2 (* (c 0 1/2) (^ 3 1/2))))"},
+        {"(-8)^(2/3)", "4", "(* -4 (+ 1/2 (* (c 0 -1/2) (^ 3 1/2))))"},
+        {"(-2)^(1/2)", "error 17", "(* (c 0 1) (^ 2 1/2))"},
+        {"(-2)^" CT_PI, "error 17", "(^ -2 pi)"},
+        {"(-2)^(2^(1/2))", "error 17", "(^ -2 (^ 2 1/2))"},
+        {"(-2)^(3" CT_PI ")", "error 17", "(^ -2 (* 3 pi))"},
+        {"(-1)^5", "-1", "-1"},
+        {"(-1)^(2/3)", "1", "(+ -1/2 (* (c 0 1/2) (^ 3 1/2)))"},
+        {"(-x-1)^3", "(* -1 (^ (+ 1 x) 3))", "(* -1 (^ (+ 1 x) 3))"},
+    });
+}
+
+// Guards powers of powers and of products, with the absolute value real mode
+// needs under an even root.
+TEST_F(PowerRulesTest, PowersOfPowersAndProducts) {
+    ExpectRows({
+        {"(x^2)^(1/2)", "(#16 x)", "(^ (^ x 2) 1/2)"},
+        {"(x^(1/2))^2", "x", "x"},
+        {"(x^3)^2", "(^ x 6)", "(^ x 6)"},
+        {"(x^(1/2))^(1/3)", "(^ (#16 x) 1/6)", "(^ x 1/6)"},
+        {"(2x)^3", "(* 8 (^ x 3))", "(* 8 (^ x 3))"},
+        {"(4x)^(1/2)", "(* 2 (^ x 1/2))", "(* 2 (^ x 1/2))"},
+        {"(x*y)^(1/3)", "(^ (* y x) 1/3)", "(^ (* y x) 1/3)"},
+        {"(-2x)^(1/3)", "(^ (* -2 x) 1/3)", "(^ (* -2 x) 1/3)"},  // split, then merged back
+    });
+}
+
+// Guards powers of e and 10 against logarithms and imaginary exponents.
+TEST_F(PowerRulesTest, ExponentialsAgainstLogarithms) {
+    ExpectRows({
+        {CT_E "^(ln(x))", "x", "x"},
+        {CT_E "^(" CT_I "*" CT_PI ")", "error 17", "-1"},
+        {CT_E "^(x+ln(2))", "(* 2 (^ e x))", "(* 2 (^ e x))"},
+        {"10^(log(x))", "x", "x"},
+        {"10^(2*log(x))", "(^ x 2)", "(^ x 2)"},
+        {"10^(x+log(3))", "(* 3 (^ 10 x))", "(* 3 (^ 10 x))"},
+    });
+}
+
+// Guards powers of signum: decided only where the signum is known real.
+TEST_F(PowerRulesTest, Signum) {
+    ExpectRows({
+        {"signum(x)^3", "(#15 x)", "(^ (#15 x) 3)"},
+        {"signum(x)^2", "1", "(^ (#15 x) 2)"},
+    });
+}
+
+// Guards decimal contagion in powers: an exact rational exponent stays
+// exact, anything else turns numeric operands decimal.
+TEST_F(PowerRulesTest, DecimalContagion) {
+    EXPECT_EQ(TextFree(alg_power_top(N(TAG_POWER, {Real("2.25"), Rat("1", "2")}))), "1.5");
+    EXPECT_EQ(TextFree(alg_power_top(N(TAG_POWER, {Int("2"), Real("0.5")}))), "1.4142135623731");
+    EXPECT_EQ(TextFree(alg_power_top(N(TAG_POWER, {Sym("x"), Real("0.5")}))), "(^ x 5E-1)");
+}
+
+// Guards the absolute-value probes that verify mode uses.
+TEST_F(PowerRulesTest, AbsoluteValueProbes) {
+    alg_expr_node* t = N(TAG_PLUS, {N(TAG_ABS, {Sym("x")}), Int("-1")});
+    EXPECT_EQ(TextFree(try_substitute_abs_to_zero(alg_copy(t))), "-1");
+    EXPECT_EQ(check_the_term_is_greater_zero(t), 0);
+    alg_delete(t);
+    t = N(TAG_PLUS, {N(TAG_ABS, {Sym("x")}), Int("1")});
+    EXPECT_EQ(check_the_term_is_greater_zero(t), 1);
+    alg_delete(t);
+}

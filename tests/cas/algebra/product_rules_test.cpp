@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "CalcText.h"
+#include "cas/algebra/ProductRules.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/support/EntryFixture.h"
+
+using namespace castest;
+using ProductRulesTest = EntryTest;
+
+// Guards the canonical product: numbers folded into one coefficient, like
+// factors merged into powers, roots of numbers merged where they may be.
+TEST_F(ProductRulesTest, CanonicalProducts) {
+    ExpectRows({
+        {"x*x", "(^ x 2)", "(^ x 2)"},
+        {"x*x^2", "(^ x 3)", "(^ x 3)"},
+        {"x^2*x^-2", "1", "1"},
+        {"2^(1/2)*3^(1/2)", "(^ 6 1/2)", "(^ 6 1/2)"},
+        {"2^(1/3)*4^(1/3)", "2", "2"},
+        {"2*2^(1/2)", "(* 2 (^ 2 1/2))", "(* 2 (^ 2 1/2))"},
+        {"2^x*3^x", "(^ 6 x)", "(^ 6 x)"},
+        {"0*x", "0", "0"},
+        {"1*x", "x", "x"},
+        {"3*(1/3)", "1", "1"},
+        {"0.5*(1/3)", "1.66666666666667E-1", "1.66666666666667E-1"},
+        {"-1*(a+b)", "(+ (* -1 b) (* -1 a))", "(+ (* -1 b) (* -1 a))"},
+        {"x*y*x", "(* y (^ x 2))", "(* y (^ x 2))"},
+        {"(2/3)*x*3", "(* 2 x)", "(* 2 x)"},
+    });
+}
+
+// Guards the sign of sums inside products: a sum that counts as negative
+// turns positive and its sign goes to the coefficient.
+TEST_F(ProductRulesTest, NegativeSumFactors) {
+    alg_expr_node* p = N(TAG_TIMES, {Int("3"), N(TAG_PLUS, {Int("-1"), N(TAG_TIMES, {Int("-1"), Sym("x")})}), Sym("y")});
+    EXPECT_EQ(TextFree(alg_times_top(p)), "(* -3 (+ 1 x) y)");
+}
+
+// Guards infinities in products: the sign of every co-factor that has one
+// goes into the direction, zero times infinity is undefined.
+TEST_F(ProductRulesTest, InfinitiesTakeTheSignsOfTheirFactors) {
+    ExpectRows({
+        {"-2*" CT_INF, "(inf -1)", "(inf -1)"},
+        {"0*" CT_INF, "(#85)", "(#85)"},
+        {CT_INF "*" CT_I, "error 17", "(inf (c 0 1))"},
+        {CT_INF "*(1+" CT_I ")", "error 17", "(inf (c 1 1))"},
+        {CT_INF "*(-" CT_PI ")", "(inf -1)", "(inf -1)"},
+        {"x/0", "(* (inf 0) x)", "(* (inf 0) x)"},
+    });
+    alg_expr_node* positive = Sym("p");
+    alg_symbol_assumptions(positive) = ALG_ASSUME_POSITIVE | ALG_ASSUME_REAL;
+    alg_expr_node* negative = Sym("q");
+    alg_symbol_assumptions(negative) = ALG_ASSUME_NEGATIVE | ALG_ASSUME_REAL;
+    EXPECT_EQ(TextFree(alg_times_top(N(TAG_TIMES, {alg_infinity(), positive}))), "(inf 1)");
+    EXPECT_EQ(TextFree(alg_times_top(N(TAG_TIMES, {alg_infinity(), negative}))), "(inf -1)");
+    EXPECT_EQ(TextFree(alg_extended_numeric_multiply(alg_infinity(), Cx(Int("3"), Int("-3")))), "(inf (c 1 -1))");
+    EXPECT_EQ(TextFree(alg_extended_numeric_multiply(alg_minus_infinity(), alg_minus_infinity())), "(inf 1)");
+    EXPECT_EQ(TextFree(alg_extended_numeric_multiply(alg_infinity(), Real("0"))), "(err 251)");
+}
+
+// Guards absolute values under the product rule in real mode: |x|*|x| is x^2
+// for a real x, |x|^3 keeps one absolute value.
+TEST_F(ProductRulesTest, AbsoluteValues) {
+    ExpectRows({
+        {"abs(x)*abs(x)", "(^ x 2)", "(^ (#16 x) 2)"},
+        {"abs(x)^3", "(* (^ x 2) (#16 x))", "(^ (#16 x) 3)"},
+        {"abs(x)^4", "(^ x 4)", "(^ (#16 x) 4)"},
+    });
+}
+
+// Guards the container checks: a list and a matrix in one product are
+// refused; an error factor wins over everything else.
+TEST_F(ProductRulesTest, ContainersAndErrors) {
+    ExpectRows({
+        {"{1,2}*[[1,2]]", "error 43", "error 43"},
+        {"{1,2}*3", "(list 3 6)", "(list 3 6)"},
+        {"(x=1)*2", "(#70 (* 2 x) 2)", "(#70 (* 2 x) 2)"},
+    });
+    alg_expr_node* p = N(TAG_TIMES, {Real("9E999"), Real("9E999"), Sym("x"), Sym("y")});
+    EXPECT_EQ(TextFree(alg_times_top(p)), "(err 15)");
+    EXPECT_EQ(TextFree(alg_safe_times_top(N(TAG_TIMES, {}))), "1");
+}
+
+// Guards the helpers of the merge: the largest multiplicity of a factor list
+// and the coefficient split.
+TEST_F(ProductRulesTest, MergeHelpers) {
+    alg_expr_node* list = N(TAG_LIST, {N(TAG_LIST, {Int("2"), Int("3")}), N(TAG_LIST, {Int("3"), Int("1")})});
+    EXPECT_EQ(TextFree(alg_type_has_power_over_two(list)), "3");
+    alg_delete(list);
+    alg_expr_node* p = N(TAG_TIMES, {Int("4"), Sym("x"), Sym("y")});
+    EXPECT_EQ(TextFree(split_numeric_coef(&p)), "4");
+    EXPECT_EQ(TextFree(p), "(* x y)");
+    EXPECT_EQ(TextFree(ex_factor_times_factor(Sym("x"), Sym("x"))), "(^ x 2)");
+    EXPECT_EQ(TextFree(ex_factor_times_factor(N(TAG_POWER, {Sym("x"), Rat("1", "2")}),
+                                              N(TAG_POWER, {Sym("x"), Rat("-1", "2")}))),
+              "null");
+}
