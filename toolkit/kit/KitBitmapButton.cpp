@@ -4,8 +4,6 @@
 #include "toolkit/kit/KitScreen.h"
 
 namespace {
-int floorHalfOf(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
-
 // A one-bit icon takes the colour of the button's state; the shared bitmap
 // record is left as it is.
 void drawTinted(KitScreen* scr, KitThing* thing, int x, int y, const KitBitmap* icon, unsigned short colour,
@@ -60,8 +58,8 @@ void KitBitmapButton::SetLocked(int lock) {
 void KitBitmapButton::DrawIcon(bool pressed, bool greyed, short shadowOffset, short iconOffset) {
     KitScreen* scr = Screen();
     if (!bitmap) return;
-    const int x = clientRect.left + floorHalfOf(clientRect.Width() - bitmap->width);
-    const int y = clientRect.top + floorHalfOf(clientRect.Height() - bitmap->height);
+    const int x = clientRect.left + KitFloorHalf(clientRect.Width() - bitmap->width);
+    const int y = clientRect.top + KitFloorHalf(clientRect.Height() - bitmap->height);
     const bool toolbar = type == TypeToolbarButton;
     const unsigned char rop = pressed && ((bitmapFlags & FlagInvert) || toolbar) ? 1 : 0;
     if (!toolbar) {
@@ -129,8 +127,8 @@ void KitToolbarTabButton::Draw() {
     const KitRect keep = clipRect;
     clipRect &= clientRect;
     if (bitmap) {
-        const int x = clientRect.left + floorHalfOf(clientRect.Width() - bitmap->width);
-        const int y = clientRect.top + floorHalfOf(clientRect.Height() - bitmap->height);
+        const int x = clientRect.left + KitFloorHalf(clientRect.Width() - bitmap->width);
+        const int y = clientRect.top + KitFloorHalf(clientRect.Height() - bitmap->height);
         if (!selected && !greyed) drawTinted(scr, this, x, y + 2, bitmap, 0xE71C, 0);
         drawTinted(scr, this, x, y, bitmap, greyed ? 0xE71C : (selected ? 0x0000 : 0x5ACB), 0);
     }

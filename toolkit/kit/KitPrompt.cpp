@@ -4,18 +4,6 @@
 
 namespace {
 const char* const lsTEST = "A";
-
-short promptTextWidth(const char* text, KitFont* font) {
-    KitScreen* scr = KitThing::Screen();
-    return scr && text ? scr->TextWidth(text, font, -1) : 0;
-}
-
-short promptTextHeight(const char* text, KitFont* font) {
-    KitScreen* scr = KitThing::Screen();
-    return scr && text ? scr->TextHeight(text, font) : 0;
-}
-
-int floorHalf(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
 }
 
 KitPrompt::KitPrompt(const KitRect& rect, const char* s, unsigned short idValue, unsigned short styleValue,
@@ -32,7 +20,7 @@ KitPrompt::KitPrompt(short x, short y, short width, const char* s, unsigned shor
     : KitThing(idValue, styleValue), KitTextThing(s, styleValue & StyleCopyText, 6) {
     type = TypePrompt;
     if (f) font = f;
-    const short h = promptTextHeight(lsTEST, font);
+    const short h = TextHeight(lsTEST, font);
     fullRect = KitRect(x, y, (short)(x + width), (short)(y + h - 1));
     GrowForShadowAndBorder(shadow);
     Finish(color, selColor, shadow, shadowCol, shadowType);
@@ -46,8 +34,8 @@ KitPrompt::KitPrompt(short x, short y, const char* s, unsigned short idValue, un
     font = f ? f : GetDefaultFont(6);
     fullRect = KitRect(x, y, 0, 0);
     if (text) {
-        fullRect.right = (short)(x + promptTextWidth(text, font) + 2);
-        fullRect.bottom = (short)(y + promptTextHeight(text, font) - 1);
+        fullRect.right = (short)(x + TextWidth(text, font) + 2);
+        fullRect.bottom = (short)(y + TextHeight(text, font) - 1);
     }
     GrowForShadowAndBorder(shadow);
     Finish(color, selColor, shadow, shadowCol, shadowType);
@@ -119,11 +107,11 @@ void KitPrompt::Draw() {
         const int h = clientRect.Height(), w = clientRect.Width();
         const int th = scr->TextHeight(text, font), tw = scr->TextWidth(text, font, -1);
         const int hh = shadowMode == 0 ? h : (shadowKind == ShadowDown ? h - 2 : h - 1);
-        const int y = t + floorHalf(hh - th);
+        const int y = t + KitFloorHalf(hh - th);
         int x;
         if (style & StyleLeftAligned) x = l + 1;
         else if (style & StyleRightAligned) x = r - tw - 1;
-        else x = l + floorHalf(w - tw);
+        else x = l + KitFloorHalf(w - tw);
         DrawText(KitPoint((short)x, (short)y), text, ink, font, -1);
         clipRect = keep;
     }

@@ -7,16 +7,6 @@
 
 namespace {
 constexpr short kPictureSize = 24;
-
-short choiceTextWidth(const char* text, KitFont* font) {
-    KitScreen* scr = KitThing::Screen();
-    return scr && text ? scr->TextWidth(text, font, -1) : 0;
-}
-
-short choiceTextHeight(const char* text, KitFont* font) {
-    KitScreen* scr = KitThing::Screen();
-    return scr && text ? scr->TextHeight(text, font) : 0;
-}
 }
 
 KitChoiceButton::KitChoiceButton(const KitRect& rect, const char* s, unsigned short idValue,
@@ -96,8 +86,8 @@ KitRadioButton::KitRadioButton(short x, short y, const char* s, unsigned short i
     : KitChoiceButton(s, idValue, styleValue, f, shadow, 4) {
     type = TypeRadioButton;
     signalMask = 0x0800;
-    const short h = (short)(std::max(choiceTextHeight("A", font), kPictureSize) + 4);
-    const short right = text ? (short)(x + choiceTextWidth(text, font) + kPictureSize + 4) : (short)(x + kPictureSize);
+    const short h = (short)(std::max(TextHeight("A", font), kPictureSize) + 4);
+    const short right = text ? (short)(x + TextWidth(text, font) + kPictureSize + 4) : (short)(x + kPictureSize);
     fullRect = clientRect = clipRect = KitRect(x, y, right, (short)(y + h));
 }
 
@@ -139,7 +129,7 @@ KitCheckBox::KitCheckBox(short x, short y, const char* s, unsigned short idValue
     type = TypeCheckBox;
     signalMask = 0x0600;
     // The size follows whether a text was given at all.
-    if (s) fullRect = KitRect(x, y, (short)(x + choiceTextWidth(text, font) + kPictureSize + 4),
+    if (s) fullRect = KitRect(x, y, (short)(x + TextWidth(text, font) + kPictureSize + 4),
                               (short)(y + kPictureSize + 4));
     else fullRect = KitRect(x, y, (short)(x + 3), (short)(y + 3));
     clientRect = clipRect = fullRect;

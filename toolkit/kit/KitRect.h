@@ -66,3 +66,6 @@ struct KitRect {
     int ShiftSideway(int up);
     int ShiftSideway(short dx, short dy, int up);
 };
+
+// Half of v rounded toward minus infinity (centring offsets may be negative).
+inline int KitFloorHalf(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }

@@ -6,18 +6,6 @@
 #include "toolkit/kit/KitScreen.h"
 
 namespace {
-short buttonTextWidth(const char* text, KitFont* font) {
-    KitScreen* scr = KitThing::Screen();
-    return scr && text ? scr->TextWidth(text, font, -1) : 0;
-}
-
-short buttonTextHeight(const char* text, KitFont* font) {
-    KitScreen* scr = KitThing::Screen();
-    return scr && text ? scr->TextHeight(text, font) : 0;
-}
-
-int floorHalfWidth(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
-
 void insetClient(KitRect& client, const KitRect& full) {
     client = KitRect((short)(full.left + 5), (short)(full.top + 5), (short)(full.right - 7), (short)(full.bottom - 8));
 }
@@ -58,7 +46,7 @@ KitTextButton::KitTextButton(short x, short y, const char* s, unsigned short idV
                              unsigned short face)
     : KitButton(idValue, styleValue), KitTextThing(s, styleValue & StyleCopyText, 3) {
     InitTextButton(face);
-    SizeFromText(x, y, (short)(buttonTextWidth(text, font) + 12));
+    SizeFromText(x, y, (short)(TextWidth(text, font) + 12));
 }
 
 KitTextButton::KitTextButton(KitPoint p, short height, const char* s, unsigned short idValue,
@@ -66,7 +54,7 @@ KitTextButton::KitTextButton(KitPoint p, short height, const char* s, unsigned s
     : KitButton(idValue, styleValue), KitTextThing(s, styleValue & StyleCopyText, 3) {
     InitTextButton(face);
     if (text) {
-        const int w = std::min(std::max(buttonTextWidth(text, font) + 12, 6), 300);
+        const int w = std::min(std::max(TextWidth(text, font) + 12, 6), 300);
         const int bottom = height < 16 ? p.y + 15 : p.y + std::min<int>(height, 200) - 1;
         fullRect = KitRect(p.x, p.y, (short)(p.x + w + 11), (short)bottom);
     } else {
@@ -87,7 +75,7 @@ void KitTextButton::InitTextButton(unsigned short face) {
 void KitTextButton::SizeFromText(short x, short y, short width) {
     if (text) {
         const int w = std::min(std::max<int>(width, 6), 300);
-        fullRect = KitRect(x, y, (short)(x + w + 11), (short)(y + buttonTextHeight(text, font) + 12));
+        fullRect = KitRect(x, y, (short)(x + w + 11), (short)(y + TextHeight(text, font) + 12));
     } else {
         fullRect = KitRect(x, y, (short)(x + 3), (short)(y + 3));
     }
@@ -175,7 +163,7 @@ void KitTextButton::Draw() {
         int x;
         if (style & StyleLeftText) x = cl + 1;
         else if (style & StyleRightText) x = cr + 1 - tw;
-        else x = cl + floorHalfWidth(cw - tw);
+        else x = cl + KitFloorHalf(cw - tw);
         const int y = th > ch ? ct : ct + (ch - th) / 2;
         DrawText(KitPoint((short)x, (short)y), text, ink, font, -1);
     }

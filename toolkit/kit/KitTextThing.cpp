@@ -5,6 +5,7 @@
 #include "apps/system/SystemState.h"
 #include "toolkit/kit/KitFontData.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitScreen.h"
 
 namespace {
 
@@ -122,6 +123,14 @@ int KitTextThing::GetMBCSCharOffset(const char* s, int n) {
     for (int i = 0; i < n && *p; ++i)
         p += (kitCounterLead(static_cast<unsigned char>(*p)) && p[1]) ? 2 : 1;
     return static_cast<int>(p - s);
+}
+
+short KitTextThing::TextWidth(const char* s, KitFont* f) {
+    return gKit.screen && s ? gKit.screen->TextWidth(s, f, -1) : 0;
+}
+
+short KitTextThing::TextHeight(const char* s, KitFont* f) {
+    return gKit.screen && s ? gKit.screen->TextHeight(s, f) : 0;
 }
 
 // ---- fonts ----------------------------------------------------------------

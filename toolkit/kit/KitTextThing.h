@@ -56,6 +56,11 @@ public:
     // ends first); 0 for null or n <= 0.
     static int GetMBCSCharOffset(const char* s, int n);
 
+    // Measures of a text in a font on the screen (0 without a screen or
+    // text); the count of TextWidth is the whole text.
+    static short TextWidth(const char* s, KitFont* f);
+    static short TextHeight(const char* s, KitFont* f);
+
     // Font roles 0-34: the role's override when set (never for the fixed
     // roles 30-34), else its default under the font setting.
     static KitFont* GetDefaultFont(unsigned char role);
