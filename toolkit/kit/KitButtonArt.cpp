@@ -138,32 +138,22 @@ constexpr auto kSys = sysIcon();
 constexpr auto kMax = maxIcon();
 constexpr auto kMin = minIcon();
 
-constexpr KitBitmap art(const unsigned short* px, int w, int h) {
-    KitBitmap b;
-    b.flags = KitBitmap::ScreenPixels | KitBitmap::NotOwned;
-    b.bitsPerPixel = 16;
-    b.width = (unsigned short)w;
-    b.height = (unsigned short)h;
-    b.colorWord = kClear;
-    b.data = (void*)px;
-    return b;
-}
 } // namespace kit_button_art
 
 namespace kba = kit_button_art;
 
-KitBitmap gbRadioButtonOnBitmap = kba::art(kba::kRadioOn.px, 24, 24);
-KitBitmap gbRadioButtonOffBitmap = kba::art(kba::kRadioOff.px, 24, 24);
-KitBitmap gbRadioButtonOnDisBitmap = kba::art(kba::kRadioOnDis.px, 24, 24);
-KitBitmap gbRadioButtonOffDisBitmap = kba::art(kba::kRadioOffDis.px, 24, 24);
-KitBitmap gbCheckBoxOnBitmap = kba::art(kba::kCheckOn.px, 24, 24);
-KitBitmap gbCheckBoxOffBitmap = kba::art(kba::kCheckOff.px, 24, 24);
-KitBitmap gbCheckBoxOnDisBitmap = kba::art(kba::kCheckOnDis.px, 24, 24);
-KitBitmap gbCheckBoxOffDisBitmap = kba::art(kba::kCheckOffDis.px, 24, 24);
-KitBitmap gbSmallCloseButtonBitmap = kba::art(kba::kClose.px, 24, 24);
-KitBitmap gbSmallClosePushButtonBitmap = kba::art(kba::kClosePushed.px, 24, 24);
-KitBitmap gbToolbarButton = kba::art(kba::kToolbar.px, 41, 36);
-KitBitmap gbToolbarButton_select = kba::art(kba::kToolbarSelect.px, 41, 36);
-KitBitmap gbSysButtonBitmap = kba::art(kba::kSys.px, 17, 17);
-KitBitmap gbMaxButtonBitmap = kba::art(kba::kMax.px, 17, 17);
-KitBitmap gbMinButtonBitmap = kba::art(kba::kMin.px, 17, 17);
+KitBitmap gbRadioButtonOnBitmap = KitConstBitmap16(kba::kRadioOn.px, 24, 24);
+KitBitmap gbRadioButtonOffBitmap = KitConstBitmap16(kba::kRadioOff.px, 24, 24);
+KitBitmap gbRadioButtonOnDisBitmap = KitConstBitmap16(kba::kRadioOnDis.px, 24, 24);
+KitBitmap gbRadioButtonOffDisBitmap = KitConstBitmap16(kba::kRadioOffDis.px, 24, 24);
+KitBitmap gbCheckBoxOnBitmap = KitConstBitmap16(kba::kCheckOn.px, 24, 24);
+KitBitmap gbCheckBoxOffBitmap = KitConstBitmap16(kba::kCheckOff.px, 24, 24);
+KitBitmap gbCheckBoxOnDisBitmap = KitConstBitmap16(kba::kCheckOnDis.px, 24, 24);
+KitBitmap gbCheckBoxOffDisBitmap = KitConstBitmap16(kba::kCheckOffDis.px, 24, 24);
+KitBitmap gbSmallCloseButtonBitmap = KitConstBitmap16(kba::kClose.px, 24, 24);
+KitBitmap gbSmallClosePushButtonBitmap = KitConstBitmap16(kba::kClosePushed.px, 24, 24);
+KitBitmap gbToolbarButton = KitConstBitmap16(kba::kToolbar.px, 41, 36);
+KitBitmap gbToolbarButton_select = KitConstBitmap16(kba::kToolbarSelect.px, 41, 36);
+KitBitmap gbSysButtonBitmap = KitConstBitmap16(kba::kSys.px, 17, 17);
+KitBitmap gbMaxButtonBitmap = KitConstBitmap16(kba::kMax.px, 17, 17);
+KitBitmap gbMinButtonBitmap = KitConstBitmap16(kba::kMin.px, 17, 17);

@@ -90,27 +90,9 @@ constexpr KitSpinnerArt paintSpinner() {
 
 constexpr KitSpinnerArt kSpinner = paintSpinner();
 
-constexpr KitBitmap kitArt16(const unsigned short* px, int w, int h) {
-    KitBitmap b;
-    b.flags = KitBitmap::ScreenPixels | KitBitmap::NotOwned;
-    b.bitsPerPixel = 16;
-    b.width = (unsigned short)w;
-    b.height = (unsigned short)h;
-    b.colorWord = kArtClear;
-    b.data = (void*)px;
-    return b;
-}
+constexpr KitBitmap kitArt16(const unsigned short* px, int w, int h) { return KitConstBitmap16(px, w, h, kArtClear); }
 
-constexpr KitBitmap spinnerPhase(int phase) {
-    KitBitmap b;
-    b.flags = KitBitmap::NotOwned;
-    b.bitsPerPixel = 1;
-    b.width = 18;
-    b.height = 18;
-    b.colorWord = 0x5ACB;
-    b.data = (void*)kSpinner.bits[phase];
-    return b;
-}
+constexpr KitBitmap spinnerPhase(int phase) { return KitConstBitmap1(kSpinner.bits[phase], 18, 18, 0x5ACB); }
 }
 
 constinit const KitBitmap BattaryDataFull = kitArt16(kBattery.px, 19, 16);

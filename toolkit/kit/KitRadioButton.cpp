@@ -10,14 +10,19 @@ constexpr short kPictureSize = 24;
 }
 
 KitChoiceButton::KitChoiceButton(const KitRect& rect, const char* s, unsigned short idValue,
-                                 unsigned short styleValue, KitFont* f, int shadow, unsigned char role)
-    : KitButton(rect, idValue, styleValue), KitTextThing(s, styleValue & StyleCopyText, role), shadowFlag(shadow) {
+                                 unsigned short styleValue, KitFont* f, int shadow, Kind kind)
+    : KitButton(rect, idValue, styleValue), KitTextThing(s, styleValue & StyleCopyText, kind.role),
+      shadowFlag(shadow) {
+    type = kind.type;
+    signalMask = kind.mask;
     if (f) font = f;
 }
 
 KitChoiceButton::KitChoiceButton(const char* s, unsigned short idValue, unsigned short styleValue, KitFont* f,
-                                 int shadow, unsigned char role)
-    : KitButton(idValue, styleValue), KitTextThing(s, styleValue & StyleCopyText, role), shadowFlag(shadow) {
+                                 int shadow, Kind kind)
+    : KitButton(idValue, styleValue), KitTextThing(s, styleValue & StyleCopyText, kind.role), shadowFlag(shadow) {
+    type = kind.type;
+    signalMask = kind.mask;
     if (f) font = f;
 }
 
@@ -76,16 +81,11 @@ void KitChoiceButton::Draw() {
 
 KitRadioButton::KitRadioButton(const KitRect& rect, const char* s, unsigned short idValue, unsigned short styleValue,
                                KitFont* f, int shadow)
-    : KitChoiceButton(rect, s, idValue, styleValue, f, shadow, 4) {
-    type = TypeRadioButton;
-    signalMask = 0x0800;
-}
+    : KitChoiceButton(rect, s, idValue, styleValue, f, shadow, {4, TypeRadioButton, 0x0800}) {}
 
 KitRadioButton::KitRadioButton(short x, short y, const char* s, unsigned short idValue, unsigned short styleValue,
                                KitFont* f, int shadow)
-    : KitChoiceButton(s, idValue, styleValue, f, shadow, 4) {
-    type = TypeRadioButton;
-    signalMask = 0x0800;
+    : KitChoiceButton(s, idValue, styleValue, f, shadow, {4, TypeRadioButton, 0x0800}) {
     const short h = (short)(std::max(TextHeight("A", font), kPictureSize) + 4);
     const short right = text ? (short)(x + TextWidth(text, font) + kPictureSize + 4) : (short)(x + kPictureSize);
     fullRect = clientRect = clipRect = KitRect(x, y, right, (short)(y + h));
@@ -118,16 +118,11 @@ const KitBitmap* KitRadioButton::Picture(bool on, bool enabled) {
 
 KitCheckBox::KitCheckBox(const KitRect& rect, const char* s, unsigned short idValue, unsigned short styleValue,
                          KitFont* f, int shadow)
-    : KitChoiceButton(rect, s, idValue, styleValue, f, shadow, 5) {
-    type = TypeCheckBox;
-    signalMask = 0x0600;
-}
+    : KitChoiceButton(rect, s, idValue, styleValue, f, shadow, {5, TypeCheckBox, 0x0600}) {}
 
 KitCheckBox::KitCheckBox(short x, short y, const char* s, unsigned short idValue, unsigned short styleValue,
                          KitFont* f, int shadow)
-    : KitChoiceButton(s, idValue, styleValue, f, shadow, 5) {
-    type = TypeCheckBox;
-    signalMask = 0x0600;
+    : KitChoiceButton(s, idValue, styleValue, f, shadow, {5, TypeCheckBox, 0x0600}) {
     // The size follows whether a text was given at all.
     if (s) fullRect = KitRect(x, y, (short)(x + TextWidth(text, font) + kPictureSize + 4),
                               (short)(y + kPictureSize + 4));

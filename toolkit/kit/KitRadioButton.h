@@ -20,10 +20,14 @@ public:
     int shadowFlag = 0;
 
 protected:
+    // role, type and mask of the kind.
+    struct Kind {
+        unsigned char role, type;
+        unsigned short mask;
+    };
     KitChoiceButton(const KitRect& rect, const char* text, unsigned short id, unsigned short style, KitFont* font,
-                    int shadow, unsigned char role);
-    KitChoiceButton(const char* text, unsigned short id, unsigned short style, KitFont* font, int shadow,
-                    unsigned char role);
+                    int shadow, Kind kind);
+    KitChoiceButton(const char* text, unsigned short id, unsigned short style, KitFont* font, int shadow, Kind kind);
     // Changes the state; when visible, redraws and sends the signal.
     void ChangeState(bool on, unsigned char signalOn, unsigned char signalOff);
     virtual void Toggle() = 0;

@@ -16,16 +16,7 @@ const unsigned char kBarRows[9][8] = {
     {0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11},
 };
 
-KitBitmap makeBarBitmap(int n) {
-    KitBitmap b;
-    b.flags = KitBitmap::NotOwned;
-    b.bitsPerPixel = 1;
-    b.width = 8;
-    b.height = 8;
-    b.colorWord = 0xFF;
-    b.data = (void*)kBarRows[n];
-    return b;
-}
+KitBitmap makeBarBitmap(int n) { return KitConstBitmap1(kBarRows[n], 8, 8, 0xFF); }
 
 // Calls view(piece) for each part of r inside the viewports of the thing's
 // owner (or once when drawing into a bitmap). False when the climb finds no

@@ -34,6 +34,29 @@ struct KitBitmap {
     void* data = nullptr;
 };
 
+// Records over constant picture data (not owned): 16-bit screen pixels
+// with a transparent colour, or one bit a pixel drawn in one colour.
+constexpr KitBitmap KitConstBitmap16(const unsigned short* px, int w, int h, unsigned short clear = 0x0410) {
+    KitBitmap b;
+    b.flags = KitBitmap::ScreenPixels | KitBitmap::NotOwned;
+    b.bitsPerPixel = 16;
+    b.width = (unsigned short)w;
+    b.height = (unsigned short)h;
+    b.colorWord = clear;
+    b.data = (void*)px;
+    return b;
+}
+constexpr KitBitmap KitConstBitmap1(const unsigned char* bits, int w, int h, unsigned short colour) {
+    KitBitmap b;
+    b.flags = KitBitmap::NotOwned;
+    b.bitsPerPixel = 1;
+    b.width = (unsigned short)w;
+    b.height = (unsigned short)h;
+    b.colorWord = colour;
+    b.data = (void*)bits;
+    return b;
+}
+
 struct Viewport {
     KitRect rect;
     Viewport* next = nullptr;

@@ -500,35 +500,28 @@ int KitWindow::CheckAutoScroll() {
     return changed;
 }
 
-void KitWindow::GetVScrollInfo(KitScrollInfo* info) {
+void KitWindow::FillScrollInfo(KitScrollInfo* info, bool vertical) {
     if (!info) return;
-    int minimum = clientRect.top, maximum = clientRect.top;
+    const short origin = vertical ? clientRect.top : clientRect.left;
+    int minimum = origin, maximum = origin;
     for (KitThing* c = first; c; c = c->next) {
         if (c->status & StatusNonClient) continue;
-        if (c->fullRect.top < minimum) minimum = c->fullRect.top;
-        if (c->fullRect.bottom + 1 > maximum) maximum = c->fullRect.bottom + 1;
+        const short start = vertical ? c->fullRect.top : c->fullRect.left;
+        const short end = vertical ? c->fullRect.bottom : c->fullRect.right;
+        if (start < minimum) minimum = start;
+        if (end + 1 > maximum) maximum = end + 1;
     }
-    info->visible = clientRect.Height();
-    info->current = clientRect.top;
+    const short length = vertical ? clientRect.Height() : clientRect.Width();
+    info->visible = length;
+    info->current = origin;
     info->minimum = (short)minimum;
     info->maximum = (short)maximum;
-    info->step = (short)(clientRect.Height() / 10);
+    info->step = (short)(length / 10);
 }
 
-void KitWindow::GetHScrollInfo(KitScrollInfo* info) {
-    if (!info) return;
-    int minimum = clientRect.left, maximum = clientRect.left;
-    for (KitThing* c = first; c; c = c->next) {
-        if (c->status & StatusNonClient) continue;
-        if (c->fullRect.left < minimum) minimum = c->fullRect.left;
-        if (c->fullRect.right + 1 > maximum) maximum = c->fullRect.right + 1;
-    }
-    info->visible = clientRect.Width();
-    info->current = clientRect.left;
-    info->minimum = (short)minimum;
-    info->maximum = (short)maximum;
-    info->step = (short)(clientRect.Width() / 10);
-}
+void KitWindow::GetVScrollInfo(KitScrollInfo* info) { FillScrollInfo(info, true); }
+
+void KitWindow::GetHScrollInfo(KitScrollInfo* info) { FillScrollInfo(info, false); }
 
 void KitWindow::MoveClientObjects(short dx, short dy, int redraw) {
     KitScreen* scr = Screen();

@@ -80,6 +80,8 @@ private:
     KitRect MoveRect();
     // Creates or drops one bar for SetScrollMode (fixed modes).
     void SetFixedBar(bool vertical, bool wanted, bool otherAlsoWanted);
+    // The extent of the client children along one axis.
+    void FillScrollInfo(KitScrollInfo* info, bool vertical);
     // One axis of CheckAutoScroll; answers 1 when the bar came or went.
     int AutoScrollAxis(bool vertical);
 };

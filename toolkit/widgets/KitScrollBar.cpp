@@ -9,25 +9,14 @@ const unsigned char kArrowDownBits[8] = {0x00, 0x00, 0xFF, 0x7E, 0x3C, 0x18, 0x0
 const unsigned char kArrowLeftBits[8] = {0x04, 0x0C, 0x1C, 0x3C, 0x3C, 0x1C, 0x0C, 0x04};
 const unsigned char kArrowRightBits[8] = {0x20, 0x30, 0x38, 0x3C, 0x3C, 0x38, 0x30, 0x20};
 
-KitBitmap arrow(const unsigned char* bits) {
-    KitBitmap b;
-    b.flags = KitBitmap::NotOwned;
-    b.bitsPerPixel = 1;
-    b.width = 8;
-    b.height = 8;
-    b.colorWord = 0x5ACB;
-    b.data = (void*)bits;
-    return b;
-}
-
 constexpr unsigned short kArrowStyle = 0x801A;
 constexpr short kEnd = 25;
 }
 
-KitBitmap gbArrowUp = arrow(kArrowUpBits);
-KitBitmap gbArrowDown = arrow(kArrowDownBits);
-KitBitmap gbArrowLeft = arrow(kArrowLeftBits);
-KitBitmap gbArrowRight = arrow(kArrowRightBits);
+KitBitmap gbArrowUp = KitConstBitmap1(kArrowUpBits, 8, 8, 0x5ACB);
+KitBitmap gbArrowDown = KitConstBitmap1(kArrowDownBits, 8, 8, 0x5ACB);
+KitBitmap gbArrowLeft = KitConstBitmap1(kArrowLeftBits, 8, 8, 0x5ACB);
+KitBitmap gbArrowRight = KitConstBitmap1(kArrowRightBits, 8, 8, 0x5ACB);
 
 // ---- arrows ---------------------------------------------------------------
 
