@@ -255,13 +255,7 @@ unsigned short KitWindow::Message(const KitMessage& m) {
         DrawMoveFrame(1);
         ReleasePointer();
         moveCurrent = m.point;
-        if (parent) {
-            const KitRect& area = parent->clientRect;
-            if (moveCurrent.x < area.left) moveCurrent.x = area.left;
-            if (moveCurrent.x > area.right) moveCurrent.x = area.right;
-            if (moveCurrent.y < area.top) moveCurrent.y = area.top;
-            if (moveCurrent.y > area.bottom) moveCurrent.y = area.bottom;
-        }
+        ClampMovePoint();
         if (moveCurrent != moveStart) {
             const KitRect old = fullRect;
             KitMessage resize(MsgResize, this, this);
@@ -341,31 +335,34 @@ KitRect KitWindow::MoveRect() {
     const short dx = (short)(moveCurrent.x - moveStart.x), dy = (short)(moveCurrent.y - moveStart.y);
     KitRect r = fullRect;
     switch (moveMode) {
-    case 1: r.top = (short)(r.top + dy); break;
-    case 2: r.bottom = (short)(r.bottom + dy); break;
-    case 4: r.left = (short)(r.left + dx); break;
-    case 5:
-        r.left = (short)(r.left + dx);
-        r.top = (short)(r.top + dy);
-        break;
-    case 6:
-        r.left = (short)(r.left + dx);
-        r.bottom = (short)(r.bottom + dy);
-        break;
-    case 8: r.right = (short)(r.right + dx); break;
-    case 9:
-        r.right = (short)(r.right + dx);
-        r.top = (short)(r.top + dy);
-        break;
-    case 10:
-        r.right = (short)(r.right + dx);
-        r.bottom = (short)(r.bottom + dy);
-        break;
     case MoveWhole: r.Shift(dx, dy); break;
+    // An edge or a corner: one vertical and one horizontal edge at most.
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+    case 9:
+    case 10:
+        if (moveMode & MoveTop) r.top = (short)(r.top + dy);
+        if (moveMode & MoveBottom) r.bottom = (short)(r.bottom + dy);
+        if (moveMode & MoveLeft) r.left = (short)(r.left + dx);
+        if (moveMode & MoveRight) r.right = (short)(r.right + dx);
+        break;
     default: break;
     }
     CheckResizeRect(r);
     return r;
+}
+
+void KitWindow::ClampMovePoint() {
+    if (!parent) return;
+    const KitRect& area = parent->clientRect;
+    if (moveCurrent.x < area.left) moveCurrent.x = area.left;
+    if (moveCurrent.x > area.right) moveCurrent.x = area.right;
+    if (moveCurrent.y < area.top) moveCurrent.y = area.top;
+    if (moveCurrent.y > area.bottom) moveCurrent.y = area.bottom;
 }
 
 void KitWindow::DrawMoveFrame(int erase) {
@@ -376,13 +373,7 @@ void KitWindow::DrawMoveFrame(int erase) {
         if (moveFrameShown) return;
         moveFrameShown = 1;
     }
-    if (parent) {
-        const KitRect& area = parent->clientRect;
-        if (moveCurrent.x < area.left) moveCurrent.x = area.left;
-        if (moveCurrent.x > area.right) moveCurrent.x = area.right;
-        if (moveCurrent.y < area.top) moveCurrent.y = area.top;
-        if (moveCurrent.y > area.bottom) moveCurrent.y = area.bottom;
-    }
+    ClampMovePoint();
     KitScreen* scr = Screen();
     if (!scr) return;
     const KitRect r = MoveRect();

@@ -78,6 +78,8 @@ private:
     void InitWindow();
     // The rectangle of the move in progress, limited by CheckResizeRect.
     KitRect MoveRect();
+    // Keeps the pointer of a move inside the parent's client area.
+    void ClampMovePoint();
     // Creates or drops one bar for SetScrollMode (fixed modes).
     void SetFixedBar(bool vertical, bool wanted, bool otherAlsoWanted);
     // The extent of the client children along one axis.

@@ -167,6 +167,33 @@ TEST(KitWindow, PenDragMovesAndResizesWithinLimits) {
     w->moveMode = 0;
 }
 
+// Guards resizing by an edge or a corner: only the edges of the mode move.
+TEST(KitWindow, EdgeAndCornerDrags) {
+    struct Case {
+        KitPoint grab;
+        KitRect after;
+    };
+    const Case cases[] = {
+        {{52, 52}, KitRect(60, 40, 249, 249)},    // top-left corner: mode 5
+        {{248, 150}, KitRect(50, 50, 259, 249)},  // right edge: mode 8
+        {{150, 248}, KitRect(50, 50, 249, 239)},  // bottom edge: mode 2
+        {{248, 248}, KitRect(50, 50, 259, 239)},  // bottom-right corner: mode 10
+    };
+    for (const Case& c : cases) {
+        Toolkit kit;
+        auto* w = new KitWindow(KitRect(50, 50, 249, 249), KitThing::BorderThick);
+        kit.pm->Add(w, 0);
+        KitMessage begin(MsgBeginMove, w, nullptr, w->BorderContains(c.grab));
+        begin.point = c.grab;
+        w->Message(begin);
+        KitMessage m = Pen(MsgPointerMove, (short)(c.grab.x + 10), (short)(c.grab.y - 10));
+        kit.pm->DispatchMessage(kit.pm, &m);
+        m = Pen(MsgPointerUp, (short)(c.grab.x + 10), (short)(c.grab.y - 10));
+        kit.pm->DispatchMessage(kit.pm, &m);
+        EXPECT_EQ(w->fullRect, c.after) << c.grab.x << "," << c.grab.y;
+    }
+}
+
 // Guards the standard-button row: texts, ids, places and the limit of three.
 TEST(KitWindow, StandardButtonRows) {
     Toolkit kit;
