@@ -1,6 +1,7 @@
 #include "cas/algebra/Builders.h"
 
 #include "apps/system/SetupFlags.h"
+#include "cas/algebra/OperandChains.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/algebra/PowerRules.h"
 #include "cas/algebra/ProductRules.h"
@@ -266,16 +267,7 @@ alg_expr_node* insert_unary_minuses(alg_expr_node* x) {
         x = alg_expression_abs_signum(x, &sign);
         if (sign < 0) x = create_unary_minus(x);
     }
-    if (!alg_is_leaf(x) && x->tag != TAG_RATIONAL && x->tag != TAG_COMPLEX) {
-        alg_expr_node** slot = &x->first;
-        alg_link_node* cell = x->rest;
-        for (;;) {
-            *slot = insert_unary_minuses(*slot);
-            if (!cell) break;
-            slot = &cell->operand;
-            cell = cell->next;
-        }
-    }
+    if (x->tag != TAG_RATIONAL && x->tag != TAG_COMPLEX) ex_map_operands(x, insert_unary_minuses);
     return x;
 }
 

@@ -1,6 +1,11 @@
 #include "cas/algebra/OperandChains.h"
 
+#include "cas/algebra/ArgumentChecks.h"
+#include "cas/algebra/SumRules.h"
 #include "cas/kernel/CasHeap.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
 
@@ -50,4 +55,34 @@ alg_link_node* ex_accumulate_numbers(alg_expr_node* first, alg_link_node* rest, 
         }
     }
     return alg_new_link(first, rest);
+}
+
+void ex_map_operands(alg_expr_node* n, alg_expr_node* (*f)(alg_expr_node*)) {
+    if (!n || alg_is_leaf(n)) return;
+    n->first = f(n->first);
+    for (alg_link_node* c = n->rest; c; c = c->next) c->operand = f(c->operand);
+}
+
+alg_expr_node* ex_merge_error_nodes(alg_expr_node* a, alg_expr_node* b) {
+    alg_expr_node* empty = alg_create_tagged(TAG_ERROR, 0);
+    empty->flags = ALG_FINAL;
+    return alg_accumulate_error_nodes(alg_create_binary(TAG_LIST, a, b), empty);
+}
+
+ExSortNumbersScope::ExSortNumbersScope(int mode) : previous(alg_set_sort_numbers(mode)) {}
+ExSortNumbersScope::~ExSortNumbersScope() { alg_set_sort_numbers(previous); }
+
+alg_expr_node* ex_prepare_sorted(alg_expr_node*& n, alg_expr_node* (*empty)(),
+                                 alg_expr_node* (*containers)(alg_expr_node*)) {
+    if (n->count == 0) {
+        alg_delete(n);
+        return empty();
+    }
+    if (n->count == 1) return alg_extract_first(n);
+    if (core_general_simplify(&n)) return n;
+    if (alg_expr_node* r = containers(n)) return r;
+    if (member_is_fuzzy(n)) alg_fuzzify_arguments(n);
+    ExSortNumbersScope numbersOrdered(2);
+    alg_sort_shell(n, 1, alg_compare_algebraic);
+    return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "cas/algebra/ElementWise.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/Infinities.h"
+#include "cas/algebra/OperandChains.h"
 #include "cas/algebra/ProductRules.h"
 #include "cas/algebra/RelationArithmetic.h"
 #include "cas/algebra/Relations.h"
@@ -488,14 +489,7 @@ alg_expr_node* try_substitute_abs_to_zero(alg_expr_node* x) {
         return alg_zero();
     }
     if (alg_is_leaf(x)) return x;
-    alg_expr_node** slot = &x->first;
-    alg_link_node* cell = x->rest;
-    for (;;) {
-        *slot = try_substitute_abs_to_zero(*slot);
-        if (!cell) break;
-        slot = &cell->operand;
-        cell = cell->next;
-    }
+    ex_map_operands(x, try_substitute_abs_to_zero);
     return alg_evaluate_node(x);
 }
 

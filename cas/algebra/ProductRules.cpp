@@ -38,14 +38,6 @@ namespace {
 // thread.
 bool g_rerun = false;
 
-struct ProdSortScope {
-    int previous;
-    explicit ProdSortScope(int mode) : previous(alg_set_sort_numbers(mode)) {}
-    ~ProdSortScope() { alg_set_sort_numbers(previous); }
-    ProdSortScope(const ProdSortScope&) = delete;
-    ProdSortScope& operator=(const ProdSortScope&) = delete;
-};
-
 bool prod_is_power(const alg_expr_node* n) {
     return n && (n->tag == TAG_POWER || n->tag == TAG_INERT_POWER) && n->count == 2;
 }
@@ -277,11 +269,7 @@ alg_expr_node* alg_extended_numeric_multiply(alg_expr_node* a, alg_expr_node* b)
     const bool bDominant = b->tag == TAG_ERROR || (b->tag == TAG_INFINITY && a->tag != TAG_ERROR);
     alg_expr_node* dominant = bDominant ? b : a;
     alg_expr_node* other = bDominant ? a : b;
-    if (dominant->tag == TAG_ERROR) {
-        alg_expr_node* empty = alg_create_tagged(TAG_ERROR, 0);
-        empty->flags = ALG_FINAL;
-        return alg_accumulate_error_nodes(alg_create_binary(TAG_LIST, dominant, other), empty);
-    }
+    if (dominant->tag == TAG_ERROR) return ex_merge_error_nodes(dominant, other);
     if (dominant->tag != TAG_INFINITY) return alg_numeric_multiply(a, b);
     if (alg_is_numeric_zero(other)) return alg_delete2_and_error(dominant, other, 251);
     alg_expr_node* factor = other;
@@ -522,18 +510,7 @@ alg_expr_node* alg_times_top(alg_expr_node* n) {
     if (!n || n->tag != TAG_TIMES) return n;
     if (n->count == 1) return alg_extract_first(n);
     alg_flatten_for_TIMES(n);
-    if (n->count == 0) {
-        alg_delete(n);
-        return alg_one();
-    }
-    if (n->count == 1) return alg_extract_first(n);
-    if (core_general_simplify(&n)) return n;
-    if (alg_expr_node* r = prod_containers(n)) return r;
-    if (member_is_fuzzy(n)) alg_fuzzify_arguments(n);
-    {
-        ProdSortScope numbersOrdered(2);
-        alg_sort_shell(n, 1, alg_compare_algebraic);
-    }
+    if (alg_expr_node* r = ex_prepare_sorted(n, alg_one, prod_containers)) return r;
     return prod_after_sort(n);
 }
 

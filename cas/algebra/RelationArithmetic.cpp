@@ -52,6 +52,17 @@ alg_expr_node* ra_both_sides(alg_expr_node* r, const alg_expr_node* x, uint8_t o
     return r;
 }
 
+// Left sides and right sides of two relations combined with op; both
+// relations consumed.
+void ra_combine_sides(uint8_t op, alg_expr_node* r1, alg_expr_node* r2, alg_expr_node** l, alg_expr_node** r) {
+    *l = ra_binary(op, ra_left(r1), ra_left(r2));
+    *r = ra_binary(op, ra_right(r1), ra_right(r2));
+    ra_left(r1) = ra_right(r1) = nullptr;
+    ra_left(r2) = ra_right(r2) = nullptr;
+    alg_delete(r1);
+    alg_delete(r2);
+}
+
 // A relation node of tag over two new sides.
 alg_expr_node* ra_relation(int tag, alg_expr_node* l, alg_expr_node* r) {
     return alg_create_binary_nonnumber(static_cast<uint8_t>(tag), l, r);
@@ -214,12 +225,8 @@ alg_expr_node* alg_inequality_plus_inequality(alg_expr_node* r1, alg_expr_node* 
         return alg_make_error_expression(equation, 16);
     }
     const int tag = alg_combine_inequality_tags(r1->tag, r2->tag);
-    alg_expr_node* l = ra_binary(TAG_PLUS, ra_left(r1), ra_left(r2));
-    alg_expr_node* r = ra_binary(TAG_PLUS, ra_right(r1), ra_right(r2));
-    ra_left(r1) = ra_right(r1) = nullptr;
-    ra_left(r2) = ra_right(r2) = nullptr;
-    alg_delete(r1);
-    alg_delete(r2);
+    alg_expr_node *l, *r;
+    ra_combine_sides(TAG_PLUS, r1, r2, &l, &r);
     return ra_relation(tag, l, r);
 }
 
@@ -324,12 +331,8 @@ alg_expr_node* alg_inequality_times_inequality(alg_expr_node* r1, alg_expr_node*
                                         : ((k1 == -1 && d1 == 1) || (k1 == 1 && d1 == -1));
         tag = ra_tag_of(greater ? 1 : -1, ra_strict(r1->tag) || ra_strict(r2->tag));
     }
-    alg_expr_node* l = ra_binary(TAG_TIMES, ra_left(r1), ra_left(r2));
-    alg_expr_node* r = ra_binary(TAG_TIMES, ra_right(r1), ra_right(r2));
-    ra_left(r1) = ra_right(r1) = nullptr;
-    ra_left(r2) = ra_right(r2) = nullptr;
-    alg_delete(r1);
-    alg_delete(r2);
+    alg_expr_node *l, *r;
+    ra_combine_sides(TAG_TIMES, r1, r2, &l, &r);
     if (l->tag == TAG_ERROR) {
         alg_delete(r);
         return l;

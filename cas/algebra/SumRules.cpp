@@ -23,15 +23,6 @@
 
 namespace {
 
-// The number-sort mode for a scope, put back also when an error unwinds.
-struct SumSortScope {
-    int previous;
-    explicit SumSortScope(int mode) : previous(alg_set_sort_numbers(mode)) {}
-    ~SumSortScope() { alg_set_sort_numbers(previous); }
-    SumSortScope(const SumSortScope&) = delete;
-    SumSortScope& operator=(const SumSortScope&) = delete;
-};
-
 bool sum_is_decimal_value(const alg_expr_node* n) {
     return n && (n->tag == TAG_REAL || (n->tag == TAG_COMPLEX && n->count == 2 && n->first->tag == TAG_REAL));
 }
@@ -90,26 +81,16 @@ int member_is_fuzzy(const alg_expr_node* n) {
 }
 
 void alg_fuzzify_arguments(alg_expr_node* n) {
-    if (!n || alg_is_leaf(n)) return;
-    alg_expr_node** slot = &n->first;
-    alg_link_node* cell = n->rest;
-    for (;;) {
-        if (*slot && alg_is_numeric_flag(*slot) && (*slot)->tag != TAG_REAL) *slot = alg_approximate(*slot);
-        if (!cell) break;
-        slot = &cell->operand;
-        cell = cell->next;
-    }
+    ex_map_operands(n, [](alg_expr_node* op) {
+        return op && alg_is_numeric_flag(op) && op->tag != TAG_REAL ? alg_approximate(op) : op;
+    });
 }
 
 alg_expr_node* alg_extended_numeric_add(alg_expr_node* a, alg_expr_node* b) {
     const bool bDominant = b->tag == TAG_ERROR || (b->tag == TAG_INFINITY && a->tag != TAG_ERROR);
     alg_expr_node* dominant = bDominant ? b : a;
     alg_expr_node* other = bDominant ? a : b;
-    if (dominant->tag == TAG_ERROR) {
-        alg_expr_node* empty = alg_create_tagged(TAG_ERROR, 0);
-        empty->flags = ALG_FINAL;
-        return alg_accumulate_error_nodes(alg_create_binary(TAG_LIST, dominant, other), empty);
-    }
+    if (dominant->tag == TAG_ERROR) return ex_merge_error_nodes(dominant, other);
     if (dominant->tag != TAG_INFINITY) return alg_numeric_add(a, b);
     if (other->tag != TAG_INFINITY) {
         alg_delete(other);
@@ -164,7 +145,7 @@ alg_expr_node* ex_term_plus_term(alg_expr_node* a, alg_expr_node* b) {
 }
 
 alg_link_node* ex_add_like_terms(alg_link_node* chain) {
-    SumSortScope numbersTie(0);
+    ExSortNumbersScope numbersTie(0);
     alg_link_node* cur = chain;
     while (cur && cur->next) {
         alg_link_node* next = cur->next;
@@ -204,18 +185,7 @@ alg_expr_node* alg_plus_top(alg_expr_node* n) {
         }
     }
     alg_flatten_for_PLUS(n);
-    if (n->count == 0) {
-        alg_delete(n);
-        return alg_zero();
-    }
-    if (n->count == 1) return alg_extract_first(n);
-    if (core_general_simplify(&n)) return n;
-    if (alg_expr_node* r = sum_containers(n)) return r;
-    if (member_is_fuzzy(n)) alg_fuzzify_arguments(n);
-    {
-        SumSortScope numbersOrdered(2);
-        alg_sort_shell(n, 1, alg_compare_algebraic);
-    }
+    if (alg_expr_node* r = ex_prepare_sorted(n, alg_zero, sum_containers)) return r;
     alg_link_node* head = ex_chain_take(n);
     alg_link_node* chain = ex_accumulate_numbers(head->operand, head->next, alg_extended_numeric_add);
     ex_chain_free_cell(head);
