@@ -43,7 +43,7 @@ CLinearMathObject clipMathOf(QDClipboard& item) {
 bool clipMathText(const CLinearMathObject& math, QDString& out) {
     if (!math.IsValidObject())
         return false;
-    math->ConvertToText(out);
+    out = math->ConvertToText();
     if (!math.IsString())
         CleanupMathString(out);
     return true;
@@ -106,14 +106,14 @@ void QDClipboard::MathOrTextAsBitmap(QDBitmap& out) {
     if (!math.IsValidObject())
         return;
     CursorLocation cursor(math, 0);
-    CLinearMathObject wrapped(math->WrapLines(cursor, KIT_VIRTUAL_XSIZE));
+    CLinearMathObject wrapped = math->WrapLines(cursor, KIT_VIRTUAL_XSIZE);
     if (!wrapped.IsValidObject())
         return;
     auto* window = new SCWindow(1, 0, 0);
     wrapped->ComputeBoundingBox(window);
-    const KitRect box = wrapped->m_boundingBox;
-    const short width = static_cast<short>(box.right - box.left + 1);
-    const short height = static_cast<short>(box.bottom - box.top + 1);
+    const QDCompactRect box = wrapped->m_boundingBox;
+    const short width = static_cast<short>(box.right - box.left);
+    const short height = static_cast<short>(box.bottom - box.top);
     KitScreen* screen = KitThing::Screen();
     if (width > 0 && height > 0 && screen) {
         window->fullRect = window->clientRect = window->clipRect = KitRect(0, 0, width - 1, height - 1);

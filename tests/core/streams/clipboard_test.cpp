@@ -7,6 +7,8 @@
 #include "core/QDClipboard.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "mathedit/MathTestSupport.h"
+#include "mathedit/windows/MultiLineMathInput.h"
 #include "mathedit/windows/SCWindow.h"
 #include "toolkit/kit/KitTestSupport.h"
 
@@ -15,22 +17,11 @@ using namespace streamtest;
 namespace clipboard_tests {
 
 // A math object of a fixed size that fills its box when drawn.
-struct Block : LinearMathObject {
-    short w, h;
-    int type;
-    Block(short width, short height, int t = 30) : w(width), h(height), type(t) {}
-    int Type() const override { return type; }
-    void WriteData(QDWriteFile& f) override { f.WriteByte(0); }
-    void ConvertToText(QDString& out) override { out.Init("block"); }
-    LinearMathObject* Clone() override { return new Block(w, h, type); }
-    void ComputeBoundingBox(SCWindow*) override {
-        m_boundingBox.right = static_cast<short>(m_boundingBox.left + w - 1);
-        m_boundingBox.bottom = static_cast<short>(m_boundingBox.top + h - 1);
-    }
-    void Draw(SCWindow* window, short) override {
-        KitThing::Screen()->Rectangle(window, m_boundingBox, KitColor(0, 0, KitColor::Fill), 0, 0, 0);
-    }
-};
+CLinearMathObject Block(short width, short height) {
+    auto* box = new mathtest::TestBox(width, height, "block");
+    box->m_filled = true;
+    return CLinearMathObject(box);
+}
 
 struct Clipboard : ::testing::Test {
     kittest::Toolkit kit;
@@ -88,7 +79,7 @@ TEST_F(Clipboard, MathItems) {
     CLinearMathObject out;
     math.AsFormat(&out, 1);
     EXPECT_EQ(out.Object(), math.math.Object());
-    QDMathInputClipboard multi(CLinearMathObject(new Block(4, 4, LinearMathObject::KindMultiLineText)));
+    QDMathInputClipboard multi(CLinearMathObject(new MultiLineMathInput(Block(4, 4))));
     ExpectFormats(multi, {{8, true}, {9, true}});
     multi.AsString(s);
     EXPECT_STREQ(s.Text(), "block");
@@ -103,7 +94,7 @@ TEST_F(Clipboard, StoredForms) {
               (Bytes{0, 1, 0, 0, 0, 0, 0, 2, 'a', 'b'}));
     QDKeyboardClipboard keys("k");
     EXPECT_EQ(WriteTwoPass([&](QDWriteFile& f) { keys.Write(f); }), (Bytes{0, 1, 0, 0, 0, 0, 0, 1, 'k'}));
-    QDMathInputClipboard math(CLinearMathObject(new StringMathObject("y", true)));
+    QDMathInputClipboard math(mathtest::BoldLeaf("y"));
     EXPECT_EQ(WriteTwoPass([&](QDWriteFile& f) { math.Write(f); }),
               (Bytes{0, 1, 0, 1, 2, 1, 1, 0, 0, 0, 1, 'y'}));
     QDClipboard linkOnly;
@@ -172,7 +163,7 @@ TEST_F(Clipboard, ReadingRefusesWhatItDoesNotKnow) {
 }
 
 TEST_F(Clipboard, MathDrawnAsBitmap) {
-    QDMathInputClipboard math(CLinearMathObject(new Block(12, 5)));
+    QDMathInputClipboard math(Block(12, 5));
     QDBitmap out;
     math.AsFormat(&out, 11);
     ASSERT_TRUE(out.HasPixels());
@@ -185,7 +176,7 @@ TEST_F(Clipboard, MathDrawnAsBitmap) {
     QDTextClipboard text("plain");
     text.MathOrTextAsBitmap(out);
     EXPECT_FALSE(out.HasPixels());
-    QDMathInputClipboard empty(CLinearMathObject(new Block(0, 5)));
+    QDMathInputClipboard empty(Block(0, 5));
     empty.MathOrTextAsBitmap(out);
     EXPECT_FALSE(out.HasPixels());
 }

@@ -1,0 +1,9 @@
+// The geometry set-up values, packed into set-up flags 38, 39, 53 and 54.
+#pragma once
+
+// 0 number format (flag 38 bits 0-4); 1 length unit of measurements
+// ((flag 53 + 1) & 0xFF: 1 none, 2-9 the eight units); 2 measurement angle
+// (flag 38 bits 5-6); 3 graph angle (flag 39 bits 0-1); 4 axes (flag 39
+// bits 2-3); 5 grid (flag 54: 1 gives 1, 0 gives 2, anything else 3);
+// -1 for any other item.
+int GetGeometrySETUP_FLAG(unsigned which);

@@ -1,0 +1,46 @@
+#include "mathedit/MathTextStream.h"
+
+#include <cstring>
+
+#include "mathedit/LinearMathObject.h"
+
+void MathTextStream::WriteFlat(const CursorLocation& location, const char* text) { Write(location, text); }
+
+void MathTextStringStream::Write(const CursorLocation&, const char* text) { m_text += text; }
+
+void MathTextStringStream::WriteFlat(const CursorLocation&, const char* text) { m_text += text; }
+
+void MathTextStringStream::Rewind(const char* text) {
+    const int count = LinearMathObject::CharacterCount(m_text.Text());
+    const int n = LinearMathObject::CharacterCount(text);
+    const int keep = count - (n < count ? n : count);
+    m_text = m_text.Left(QDString::GetIteratorFromCharOffset(m_text.Text(), keep));
+}
+
+int32_t MathTextIndexStream::Length(const char* text) const {
+    if (!text)
+        return 0;
+    return m_byteMode ? static_cast<int32_t>(std::strlen(text)) : LinearMathObject::CharacterCount(text);
+}
+
+void MathTextIndexStream::Write(const CursorLocation& location, const char* text, bool flat) {
+    const int32_t length = Length(text);
+    if (!Found() && m_target < m_position + length) {
+        if (flat) {
+            int32_t k = m_target - m_position;
+            if (m_byteMode)
+                k = QDString::ByteIndexToIndex(text, k);
+            m_location = CursorLocation(location.m_object, static_cast<short>(location.m_index + k));
+        } else {
+            m_location = location;
+        }
+    }
+    m_position += length;
+}
+
+void MathTextIndexStream::Rewind(const char* text) {
+    const int32_t length = Length(text);
+    m_position -= length < m_position ? length : m_position;
+    if (Found() && m_target >= m_position)
+        m_location = CursorLocation();
+}

@@ -1,0 +1,49 @@
+// Sinks of the linear CAS text that math objects write. Each piece carries
+// the cursor location it came from, so that an index into the text (the
+// place of a CAS error, say) can be mapped back to a cursor location.
+#pragma once
+
+#include <cstdint>
+
+#include "core/QDString.h"
+#include "mathedit/CursorLocation.h"
+
+class MathTextStream {
+public:
+    // Structural text (names, parentheses, commas), tagged with the place
+    // the cursor belongs when an index falls inside it.
+    virtual void Write(const CursorLocation& location, const char* text) = 0;
+    // Text whose characters are the cursor steps of location's object, the
+    // first one at location's index.
+    virtual void WriteFlat(const CursorLocation& location, const char* text);
+    // Takes back the last piece written, given as the same text.
+    virtual void Rewind(const char* text) = 0;
+};
+
+class MathTextStringStream : public MathTextStream {
+public:
+    void Write(const CursorLocation& location, const char* text) override;
+    void WriteFlat(const CursorLocation& location, const char* text) override;
+    void Rewind(const char* text) override;
+
+    QDString m_text;
+};
+
+// Finds the location whose piece holds the text index m_target.
+class MathTextIndexStream : public MathTextStream {
+public:
+    MathTextIndexStream(int32_t target, bool byteMode) : m_target(target), m_byteMode(byteMode) {}
+    void Write(const CursorLocation& location, const char* text) override { Write(location, text, false); }
+    void WriteFlat(const CursorLocation& location, const char* text) override { Write(location, text, true); }
+    void Rewind(const char* text) override;
+    bool Found() const { return m_location.m_object.Get() != nullptr; }
+
+    int32_t m_target;
+    int32_t m_position = 0;
+    bool m_byteMode;
+    CursorLocation m_location;
+
+private:
+    void Write(const CursorLocation& location, const char* text, bool flat);
+    int32_t Length(const char* text) const;
+};
