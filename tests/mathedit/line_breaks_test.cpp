@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "MathTestSupport.h"
-#include "toolkit/kit/KitFontData.h"
 
 namespace line_breaks_tests {
 
@@ -32,8 +31,8 @@ TEST(MathRowLineBreaks, ParagraphEndsAndHiddenBreaks) {
     s.Layout(broken);
     const short boxWidth = 10;
     EXPECT_EQ(broken->m_boundingBox.right - broken->m_boundingBox.left,
-              boxWidth + s.kit.screen->TextWidth("ab", &basic_font, -1));
-    EXPECT_EQ(AsRow(broken)->GetWidthIncludingHidden(), boxWidth + s.kit.screen->TextWidth("ab\r", &basic_font, -1));
+              boxWidth + s.kit.screen->TextWidth("ab", MathFontOfRole(MathFontRole), -1));
+    EXPECT_EQ(AsRow(broken)->GetWidthIncludingHidden(), boxWidth + s.kit.screen->TextWidth("ab\r", MathFontOfRole(MathFontRole), -1));
     EXPECT_TRUE(AsRow(broken)->HideLastChar(false));
     EXPECT_EQ(AsRow(broken)->VisibleLength(), 4);
 
@@ -76,7 +75,7 @@ TEST(MathRowLineBreaks, SingleLineTurnsBreaksIntoSpaces) {
 // the first position the following members offer.
 TEST(MathRowLineBreaks, BreakPositionsAcrossMembers) {
     MathScreen s;
-    auto width = [&](const char* t) { return s.kit.screen->TextWidth(t, &basic_font, -1); };
+    auto width = [&](const char* t) { return s.kit.screen->TextWidth(t, MathFontOfRole(MathFontRole), -1); };
     CLinearMathObject first = Leaf("ab cd");
     CLinearMathObject row = RowOf({first, Box(200, 20), Leaf("ef")});
     s.Layout(row);

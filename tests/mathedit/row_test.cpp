@@ -97,7 +97,7 @@ TEST(MathRow, LaysMembersOutOnOneBaseline) {
     CLinearMathObject text = Leaf("ab");
     CLinearMathObject row = RowOf({text, tall, flat});
     s.Layout(row, QDPoint(3, 4));
-    const short textWidth = s.kit.screen->TextWidth("ab", nullptr, -1);
+    const short textWidth = s.kit.screen->TextWidth("ab", MathFontOfRole(RegularTextFontRole), -1);
     const short textHeight = static_cast<short>(text->m_boundingBox.bottom - text->m_boundingBox.top);
     EXPECT_EQ(row->Baseline(), 15);
     EXPECT_EQ(row->m_boundingBox.left, 3);

@@ -4,7 +4,6 @@
 
 #include "MathTestSupport.h"
 #include "apps/system/SetupFlags.h"
-#include "toolkit/kit/KitFontData.h"
 
 namespace text_leaf_tests {
 
@@ -23,7 +22,7 @@ StringMathObject* Made(const char* text, int emptyStyle = 0, bool hide = false) 
 // the placeholder "d" unless told to take no room.
 TEST(MathTextLeaf, LaysOutFromTheFonts) {
     MathScreen s;
-    const short height = s.kit.screen->TextHeight("d", &basic_font);
+    const short height = s.kit.screen->TextHeight("d", MathFontOfRole(RegularTextFontRole));
     const struct {
         const char* text;
         bool bold;
@@ -32,12 +31,12 @@ TEST(MathTextLeaf, LaysOutFromTheFonts) {
         short width;
         short height;
     } cases[] = {
-        {"ab", false, 0, false, Width(s, "ab", &basic_font), static_cast<short>(height + 10)},
-        {"ab", true, 0, false, Width(s, "ab", &extra_bold), static_cast<short>(extra_bold.height + 10)},
-        {"", false, 0, false, Width(s, "d", &basic_font), static_cast<short>(height + 10)},
-        {"", false, 1, false, Width(s, "d", &basic_font), static_cast<short>(height + 10)},
+        {"ab", false, 0, false, Width(s, "ab", MathFontOfRole(RegularTextFontRole)), static_cast<short>(height + 10)},
+        {"ab", true, 0, false, Width(s, "ab", MathFontOfRole(BoldTextFontRole)), static_cast<short>(MathFontOfRole(BoldTextFontRole)->height + 10)},
+        {"", false, 0, false, Width(s, "d", MathFontOfRole(RegularTextFontRole)), static_cast<short>(height + 10)},
+        {"", false, 1, false, Width(s, "d", MathFontOfRole(RegularTextFontRole)), static_cast<short>(height + 10)},
         {"", false, 2, false, 0, 10},
-        {"xy\r", false, 0, true, Width(s, "xy", &basic_font), static_cast<short>(height + 10)},
+        {"xy\r", false, 0, true, Width(s, "xy", MathFontOfRole(RegularTextFontRole)), static_cast<short>(height + 10)},
     };
     for (const auto& c : cases) {
         CLinearMathObject leaf(Made(c.text, c.style, c.hide));
@@ -51,9 +50,10 @@ TEST(MathTextLeaf, LaysOutFromTheFonts) {
         EXPECT_EQ(box.bottom - box.top, c.height) << c.text << " style " << c.style;
         EXPECT_EQ(leaf->Baseline(), 5);
     }
+    KitFont* math = MathFontOfRole(MathFontRole);
     EXPECT_EQ(LinearMathObject::CharacterSize(-1, nullptr),
-              QDPoint(Width(s, "d", &basic_font), s.kit.screen->TextHeight("d", &basic_font)));
-    EXPECT_EQ(LinearMathObject::TextSize("abc", 2, nullptr).x, Width(s, "ab", &basic_font));
+              QDPoint(Width(s, "d", math), s.kit.screen->TextHeight("d", math)));
+    EXPECT_EQ(LinearMathObject::TextSize("abc", 2, nullptr).x, Width(s, "ab", math));
 }
 
 // Guards the hidden trailing line break of wrapped lines: it counts as a
@@ -65,9 +65,9 @@ TEST(MathTextLeaf, HiddenLastCharacterCountsButDoesNotShow) {
     EXPECT_EQ(AsLeaf(leaf)->VisibleLength(), 2);
     EXPECT_EQ(AsLeaf(leaf)->VisibleByteLength(), 2);
     s.Layout(leaf);
-    EXPECT_EQ(leaf->CursorLine(3).start.x, Width(s, "xy", &basic_font));
-    EXPECT_EQ(leaf->CursorLine(2).start.x, Width(s, "xy", &basic_font));
-    EXPECT_EQ(AsLeaf(leaf)->GetWidthIncludingHidden(), Width(s, "xy\r", &basic_font));
+    EXPECT_EQ(leaf->CursorLine(3).start.x, Width(s, "xy", MathFontOfRole(RegularTextFontRole)));
+    EXPECT_EQ(leaf->CursorLine(2).start.x, Width(s, "xy", MathFontOfRole(RegularTextFontRole)));
+    EXPECT_EQ(AsLeaf(leaf)->GetWidthIncludingHidden(), Width(s, "xy\r", MathFontOfRole(RegularTextFontRole)));
     CLinearMathObject tab = Leaf("a\tb");
     EXPECT_EQ(Str(AsLeaf(tab)->Text()), "a b");
 }
@@ -80,8 +80,8 @@ TEST(MathTextLeaf, DrawsThePlaceholderAndTheText) {
     CLinearMathObject empty = Leaf("");
     s.Layout(empty, QDPoint(5, 5));
     s.Draw(empty);
-    const short dw = Width(s, "d", &basic_font);
-    const short bottom = static_cast<short>(5 + 16 + 10);
+    const short dw = Width(s, "d", MathFontOfRole(RegularTextFontRole));
+    const short bottom = static_cast<short>(5 + MathFontOfRole(RegularTextFontRole)->height + 10);
     const int left = 7, top = 11, right = 5 + dw - 1, lower = bottom - 8;
     EXPECT_EQ(s.At(left, top), 0x0000);
     EXPECT_EQ(s.At(right, lower), 0x0000);
@@ -105,7 +105,7 @@ TEST(MathTextLeaf, DrawsThePlaceholderAndTheText) {
     KitColor black(0x0000, 0xFFFF);
     t.kit.Begin();
     t.kit.screen->DrawText(t.window, KitPoint(t.window->clientRect.left + 1, t.window->clientRect.top + 100 + 5),
-                           "ab", black, &basic_font, -1);
+                           "ab", black, MathFontOfRole(RegularTextFontRole), -1);
     t.kit.End();
     const QDCompactRect& box = text->m_boundingBox;
     EXPECT_GT(t.Ink(0, 0, box.right + 1, box.bottom), 10);
@@ -129,10 +129,10 @@ TEST(MathTextLeaf, AnnotationShowsItsUnit) {
     KitColor red(0xF800, 0xFFFF);
     s.kit.Begin();
     s.kit.screen->DrawText(s.window, KitPoint(s.window->clientRect.left + 1, s.window->clientRect.top + 105),
-                           "5cm\xED\xF2", red, &basic_font, -1);
+                           "5cm\xED\xF2", red, MathFontOfRole(MathFontRole), -1);
     s.kit.End();
     SetGSETUP_FLAG(GSETUP_GEOMETRY_LENGTH_UNIT, saved);
-    const int wide = Width(s, "5cm\xED\xF2", &basic_font);
+    const int wide = Width(s, "5cm\xED\xF2", MathFontOfRole(MathFontRole));
     int red_pixels = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x <= wide + 1; ++x) {
@@ -163,8 +163,8 @@ TEST(MathTextLeaf, CursorMovesAndHitTests) {
     CursorLocation elsewhere(Leaf("z"), 0);
     EXPECT_EQ(leaf->MoveCursorLocation(elsewhere, CursorRight, true), 2);
 
-    const short wa = Width(s, "a", &basic_font);
-    const short wb = Width(s, "b", &basic_font);
+    const short wa = Width(s, "a", MathFontOfRole(RegularTextFontRole));
+    const short wb = Width(s, "b", MathFontOfRole(RegularTextFontRole));
     const short y = 12;
     EXPECT_EQ(leaf->ClosestCursorIndex(QDPoint(wa / 2, y)), 0);
     EXPECT_EQ(leaf->ClosestCursorIndex(QDPoint(wa / 2 + 1, y)), 1);
@@ -250,7 +250,7 @@ TEST(MathTextLeaf, LineBreaksAndSingleLine) {
     EXPECT_EQ(ch, 0);
 
     CLinearMathObject words = Leaf("ab cd ef");
-    const short upToCd = Width(s, "ab cd", &basic_font);
+    const short upToCd = Width(s, "ab cd", MathFontOfRole(RegularTextFontRole));
     const struct {
         short limit;
         short at;

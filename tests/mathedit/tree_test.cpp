@@ -85,7 +85,7 @@ TEST(MathTree, LineOperationsOnPlainObjects) {
     EXPECT_FALSE(Box()->IsPointBefore(QDPoint(3, 0), QDPoint(2, 50)));
 
     s.Layout(leaf);
-    const short w = s.kit.screen->TextWidth("a", nullptr, -1);
+    const short w = s.kit.screen->TextWidth("a", MathFontOfRole(RegularTextFontRole), -1);
     EXPECT_EQ(leaf->ClosestCursorLocationRightOf(QDPoint(static_cast<short>(w / 2 + 1), 10)).m_index, 1);
     EXPECT_EQ(leaf->ClosestCursorLocationRightOf(QDPoint(static_cast<short>(w / 2), 10)).m_index, 1);
     EXPECT_EQ(leaf->ClosestCursorLocationRightOf(QDPoint(0, 10)).m_index, 0);

@@ -2,7 +2,6 @@
 
 #include "mathedit/MathTestSupport.h"
 #include "mathedit/windows/MultiLineMathInput.h"
-#include "toolkit/kit/KitFontData.h"
 
 namespace multiline_tests {
 
@@ -25,7 +24,7 @@ MultiLineMathInput* AsLines(const CLinearMathObject& o) { return static_cast<Mul
 // character; a wider width joins the lines again.
 TEST(MathMultiLine, WrapsAndRewraps) {
     MathScreen s;
-    const short width = s.kit.screen->TextWidth("aaa aaa", &basic_font, -1);
+    const short width = s.kit.screen->TextWidth("aaa aaa", MathFontOfRole(MathFontRole), -1);
     CLinearMathObject leaf = Leaf("aaa aaa aaa aaa");
     CursorLocation cursor(leaf, 9);
     CLinearMathObject wrapped = leaf->WrapLines(cursor, width);
@@ -40,8 +39,9 @@ TEST(MathMultiLine, WrapsAndRewraps) {
     s.Layout(wrapped);
     const QDCompactRect& box = wrapped->m_boundingBox;
     EXPECT_EQ(box.right - box.left, width);
-    EXPECT_EQ(box.bottom - box.top, 2 * (16 + 10));
-    EXPECT_EQ(AsLines(wrapped)->Member(1)->m_boundingBox.top, 26);
+    const int lineHeight = MathFontOfRole(RegularTextFontRole)->height + 10;
+    EXPECT_EQ(box.bottom - box.top, 2 * lineHeight);
+    EXPECT_EQ(AsLines(wrapped)->Member(1)->m_boundingBox.top, lineHeight);
 
     CLinearMathObject joined = wrapped->WrapLines(cursor, 1000);
     EXPECT_EQ(Describe(joined), "'aaa aaa aaa aaa'");

@@ -2,7 +2,6 @@
 
 #include "mathedit/MathTestSupport.h"
 #include "mathedit/windows/UnitNames.h"
-#include "toolkit/kit/KitFontData.h"
 
 namespace scwindow_tests {
 
@@ -53,10 +52,10 @@ TEST(MathDrawingWindow, ShapesPixelsAndColours) {
 
     int width = 0;
     int height = 0;
-    EXPECT_EQ(w->GetTextSize(QDString("ab"), width, height, nullptr), 16);
-    EXPECT_EQ(width, s.kit.screen->TextWidth("ab", &basic_font, -1));
-    w->GetTextSize(QDString("ab"), width, height, &extra_bold);
-    EXPECT_EQ(width, s.kit.screen->TextWidth("ab", &extra_bold, -1));
+    EXPECT_EQ(w->GetTextSize(QDString("ab"), width, height, nullptr), MathFontOfRole(MathFontRole)->height);
+    EXPECT_EQ(width, s.kit.screen->TextWidth("ab", MathFontOfRole(MathFontRole), -1));
+    w->GetTextSize(QDString("ab"), width, height, MathFontOfRole(BoldTextFontRole));
+    EXPECT_EQ(width, s.kit.screen->TextWidth("ab", MathFontOfRole(BoldTextFontRole), -1));
     EXPECT_EQ(w->GetUnit(4, false), QDString("km"));
 }
 
