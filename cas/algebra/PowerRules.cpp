@@ -1,5 +1,7 @@
 #include "cas/algebra/PowerRules.h"
 
+#include <utility>
+
 #include "cas/algebra/ArgumentChecks.h"
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ElementWise.h"
@@ -22,6 +24,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 
@@ -203,6 +206,42 @@ alg_expr_node* pow_by_base(alg_expr_node* b, alg_expr_node* e) {
     return pow_power_node(b, e);
 }
 
+// Guards the joining below against entering itself again, also when an
+// error unwinds through it.
+struct PowJoinGuard {
+    PowJoinGuard() { set_power_transform_flag(1); }
+    ~PowJoinGuard() { set_power_transform_flag(0); }
+    PowJoinGuard(const PowJoinGuard&) = delete;
+    PowJoinGuard& operator=(const PowJoinGuard&) = delete;
+};
+
+// ((A)^e * P^e)^n with A a product of two factors and P a leaf or a
+// function of one operand: the two powers join into (P*A)^e first, which
+// is then raised to n; null when the base is not of that shape or the
+// joined power holds a complex number.
+alg_expr_node* pow_join_powers(alg_expr_node* power) {
+    const alg_expr_node* base = power->first;
+    if (base->count != 2 || get_power_transform_flag() || alg_type_is_present_special(base)) return nullptr;
+    const alg_expr_node* f1 = base->first;
+    const alg_expr_node* f2 = base->rest->operand;
+    auto isPower = [](const alg_expr_node* f) { return f->tag == TAG_POWER && f->count == 2; };
+    if (!isPower(f1) || !isPower(f2)) return nullptr;
+    // The canonical order may put the power of the product second.
+    if (f1->first->tag != TAG_TIMES) std::swap(f1, f2);
+    if (f1->first->tag != TAG_TIMES || f1->first->count != 2) return nullptr;
+    if (!alg_are_same(f1->rest->operand, f2->rest->operand) || f2->first->count > 1) return nullptr;
+    PowJoinGuard guard;
+    alg_expr_node* product = alg_expression_times_expression(alg_copy(f2->first), alg_copy(f1->first));
+    alg_expr_node* joined = pow_power_node(product, alg_copy(f2->rest->operand));
+    if (alg_type_is_present(joined, TAG_COMPLEX)) {
+        alg_delete(joined);
+        return nullptr;
+    }
+    alg_expr_node* n = alg_copy(power->rest->operand);
+    alg_delete(power);
+    return alg_expression_to_power(joined, n);
+}
+
 } // namespace
 
 alg_expr_node* alg_power_top(alg_expr_node* n) {
@@ -345,6 +384,7 @@ alg_expr_node* alg_times_to_non_complex_number(alg_expr_node* power) {
         if (!realRoot) return power;
         return alg_times_to_power_real(power);
     }
+    if (alg_expr_node* joined = pow_join_powers(power)) return joined;
     alg_expr_node *b, *e;
     pow_split(power, &b, &e);
     alg_expr_node* first = alg_list_pop(b);

@@ -50,6 +50,8 @@ TEST_F(PowerRulesTest, PowersOfPowersAndProducts) {
         {"(4x)^(1/2)", "(* 2 (^ x 1/2))", "(* 2 (^ x 1/2))"},
         {"(x*y)^(1/3)", "(^ (* y x) 1/3)", "(^ (* y x) 1/3)"},
         {"(-2x)^(1/3)", "(^ (* -2 x) 1/3)", "(^ (* -2 x) 1/3)"},  // split, then merged back
+        // Two roots of the same order join before the power distributes.
+        {"((a*b)^(1/2)*c^(1/2))^3", "(^ (* c b a) 3/2)", "(^ (* c b a) 3/2)"},
     });
 }
 
