@@ -81,6 +81,18 @@ int LinearMathObject::GetSelection(CursorLocation& a, CursorLocation& b, CursorS
     return aHere ? 1 : bHere ? 2 : 0;
 }
 
+int LinearMathObject::StepIndex(CursorLocation& location, CursorDirection direction, short length) {
+    if (direction == CursorLeft && location.m_index > 0) {
+        --location.m_index;
+        return CursorMoved;
+    }
+    if (direction == CursorRight && location.m_index < length) {
+        ++location.m_index;
+        return CursorMoved;
+    }
+    return CursorAtEdge;
+}
+
 CLinearMathObject LinearMathObject::Delete(const CursorSelection& selection, CursorLocation& cursor) {
     if (selection.m_object.Get() != this)
         return CLinearMathObject(this);

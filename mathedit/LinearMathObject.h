@@ -252,7 +252,10 @@ public:
     // Fills the six geometry measurement names from the message tables.
     void Get_Title();
 
-    // Base class of the text leaf or a row; a kind whose object this is.
+    // One cursor step left or right within 0..length (CursorMoved or
+    // CursorAtEdge); other directions are at an edge.
+    static int StepIndex(CursorLocation& location, CursorDirection direction, short length);
+
     bool IsTextLeaf() const { return Type() == KindText; }
     bool IsRow() const { return Type() == KindVectoredRow || Type() == KindMultiLineText; }
 

@@ -296,22 +296,7 @@ CursorLocation StringMathObject::ClosestCursorLocation(const QDPoint& point) {
 int StringMathObject::MoveCursorLocation(CursorLocation& location, CursorDirection direction, bool) {
     if (location.m_object.Get() != this)
         return CursorNotHere;
-    switch (direction) {
-    case CursorLeft:
-        if (location.m_index > 0) {
-            --location.m_index;
-            return CursorMoved;
-        }
-        return CursorAtEdge;
-    case CursorRight:
-        if (location.m_index < m_length) {
-            ++location.m_index;
-            return CursorMoved;
-        }
-        return CursorAtEdge;
-    default:
-        return CursorAtEdge;
-    }
+    return StepIndex(location, direction, m_length);
 }
 
 // ----------------------------------------------------------------- editing

@@ -567,41 +567,29 @@ int VectoredCompoundLinearMathObject::MoveCursorLocationShallow(CursorLocation& 
         return MoveCursorLocationShallowUp(location);
     case CursorDown:
         return MoveCursorLocationShallowDown(location);
-    case CursorLeft:
-        if (location.m_index > 0) {
-            --location.m_index;
-            return CursorMoved;
-        }
-        return CursorAtEdge;
-    case CursorRight:
-        if (location.m_index < m_length) {
-            ++location.m_index;
-            return CursorMoved;
-        }
-        return CursorAtEdge;
     default:
-        return CursorAtEdge;
+        return StepIndex(location, direction, m_length);
     }
 }
 
 int VectoredCompoundLinearMathObject::MoveCursorLocationDeepRight(CursorLocation& location) {
-    int local = 0;
-    const Iterator it = m_members.AtCursorIndex(location.m_index, local, false);
-    if (!it.IsValid())
-        return CursorNotHere;
-    location = CursorLocation(CLinearMathObject(it.Get()), static_cast<short>(local));
-    const int result = it.Get()->MoveCursorLocation(location, CursorRight, true);
-    FlattenCursorLocation(location, it);
-    return result;
+    return StepIntoMember(location, CursorRight);
 }
 
 int VectoredCompoundLinearMathObject::MoveCursorLocationDeepLeft(CursorLocation& location) {
+    return StepIntoMember(location, CursorLeft);
+}
+
+// A deep step goes into the member on that side of the row index (a
+// boundary belongs to the right member going right, to the left one going
+// left) and makes one step there; a member at its edge hands it back.
+int VectoredCompoundLinearMathObject::StepIntoMember(CursorLocation& location, CursorDirection direction) {
     int local = 0;
-    const Iterator it = m_members.AtCursorIndex(location.m_index, local, true);
+    const Iterator it = m_members.AtCursorIndex(location.m_index, local, direction == CursorLeft);
     if (!it.IsValid())
         return CursorNotHere;
     location = CursorLocation(CLinearMathObject(it.Get()), static_cast<short>(local));
-    const int result = it.Get()->MoveCursorLocation(location, CursorLeft, true);
+    const int result = it.Get()->MoveCursorLocation(location, direction, true);
     FlattenCursorLocation(location, it);
     return result;
 }

@@ -233,6 +233,7 @@ protected:
     bool CanGrowBy(int added) const { return m_length + added <= 0x7FFF; }
     CLinearMathObject Self() { return CLinearMathObject(this); }
     void WriteRange(QDWriteFile& file, int from, int to, bool top);
+    int StepIntoMember(CursorLocation& location, CursorDirection direction);
 
     Container m_members;
 };

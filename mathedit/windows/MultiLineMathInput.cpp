@@ -55,11 +55,6 @@ CLinearMathObject MultiLineMathInput::OnMembersChanged(CursorLocation* location,
 
 short MultiLineMathInput::Baseline() { return m_members.Count() ? m_members.GetAt(0)->Baseline() : 0; }
 
-void MultiLineMathInput::ComputeBoundingBox(SCWindow* window) {
-    CLinearMathObject previous;
-    ComputeBoundingBoxAdjacent(window, previous);
-}
-
 void MultiLineMathInput::ComputeBoundingBoxAdjacent(SCWindow* window, CLinearMathObject&) {
     int widest = 0;
     int height = 0;
@@ -90,43 +85,24 @@ void MultiLineMathInput::SetOrigin(const QDPoint& point) {
 // ---------------------------------------------------------- cursor moves
 
 int MultiLineMathInput::MoveCursorLocationUp(CursorLocation& location, bool deep) {
-    int line = -1;
-    if (location.m_object.Get() == this) {
-        int local = 0;
-        line = m_members.AtCursorIndex(location.m_index, local, false).m_index;
-        if (m_members.Count() == 0)
-            return CursorAtEdge;
-    } else {
-        int answer = CursorNotHere;
-        for (int k = 0; k < m_members.Count() && line < 0; ++k) {
-            answer = m_members.GetAt(k)->MoveCursorLocation(location, CursorUp, deep);
-            if (answer == CursorMoved)
-                return CursorMoved;
-            if (answer == CursorAtEdge)
-                line = k;
-        }
-        if (line < 0)
-            return answer;
-    }
-    if (line == 0)
-        return CursorAtEdge;
-    CursorLocation target = m_members.GetAt(line - 1)->ClosestCursorLocation(location.CursorCenter());
-    FlattenCursorLocation(target, m_members.At(line - 1));
-    location = target;
-    return CursorMoved;
+    return MoveToNeighbourLine(location, deep, CursorUp);
 }
 
 int MultiLineMathInput::MoveCursorLocationDown(CursorLocation& location, bool deep) {
+    return MoveToNeighbourLine(location, deep, CursorDown);
+}
+
+int MultiLineMathInput::MoveToNeighbourLine(CursorLocation& location, bool deep, CursorDirection direction) {
     int line = -1;
     if (location.m_object.Get() == this) {
-        int local = 0;
-        line = m_members.AtCursorIndex(location.m_index, local, false).m_index;
         if (m_members.Count() == 0)
             return CursorAtEdge;
+        int local = 0;
+        line = m_members.AtCursorIndex(location.m_index, local, false).m_index;
     } else {
         int answer = CursorNotHere;
         for (int k = 0; k < m_members.Count() && line < 0; ++k) {
-            answer = m_members.GetAt(k)->MoveCursorLocation(location, CursorDown, deep);
+            answer = m_members.GetAt(k)->MoveCursorLocation(location, direction, deep);
             if (answer == CursorMoved)
                 return CursorMoved;
             if (answer == CursorAtEdge)
@@ -135,11 +111,12 @@ int MultiLineMathInput::MoveCursorLocationDown(CursorLocation& location, bool de
         if (line < 0)
             return answer;
     }
-    if (line >= m_members.Count() - 1)
+    const int target = direction == CursorUp ? line - 1 : line + 1;
+    if (target < 0 || target >= m_members.Count())
         return CursorAtEdge;
-    CursorLocation target = m_members.GetAt(line + 1)->ClosestCursorLocation(location.CursorCenter());
-    FlattenCursorLocation(target, m_members.At(line + 1));
-    location = target;
+    CursorLocation nearest = m_members.GetAt(target)->ClosestCursorLocation(location.CursorCenter());
+    FlattenCursorLocation(nearest, m_members.At(target));
+    location = nearest;
     return CursorMoved;
 }
 

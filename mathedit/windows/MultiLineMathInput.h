@@ -21,7 +21,6 @@ public:
     int Type() const override { return KindMultiLineText; }
     void SetOrigin(const QDPoint& point) override;
     short Baseline() override;
-    void ComputeBoundingBox(SCWindow* window) override;
     void ComputeBoundingBoxAdjacent(SCWindow* window, CLinearMathObject& previous) override;
     LinearMathObject* Clone() override;
     int MoveCursorLocationDeepUp(CursorLocation& location) override { return MoveCursorLocationUp(location, true); }
@@ -81,6 +80,7 @@ private:
     // The line whose box holds the point vertically, or -1.
     int LineAtPoint(const QDPoint& point);
     bool IsParagraphEnd(int line);
+    int MoveToNeighbourLine(CursorLocation& location, bool deep, CursorDirection direction);
     // Lifts a location in a line (or directly in a row line's member) to
     // this object's indices.
     void LiftIntoLines(CursorLocation& location);

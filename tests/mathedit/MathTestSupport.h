@@ -194,6 +194,13 @@ inline CLinearMathObject Box(short w = 10, short h = 20, const char* name = "F")
     return CLinearMathObject(new TestBox(w, h, name));
 }
 
+// A box holding a part that cursor and editing operations reach.
+inline CLinearMathObject BoxWith(const CLinearMathObject& part, short w = 10, short h = 20) {
+    auto* box = new TestBox(w, h);
+    box->m_part = part;
+    return CLinearMathObject(box);
+}
+
 inline TestBox* AsBox(const CLinearMathObject& o) { return static_cast<TestBox*>(o.Get()); }
 inline StringMathObject* AsLeaf(const CLinearMathObject& o) { return static_cast<StringMathObject*>(o.Get()); }
 inline VectoredCompoundLinearMathObject* AsRow(const CLinearMathObject& o) {

@@ -113,8 +113,7 @@ TEST(MathRowLineBreaks, BreakPositionsAcrossMembers) {
 TEST(MathRowLineBreaks, TopLevelTextTest) {
     kittest::Toolkit kit;
     CLinearMathObject part = Leaf("n");
-    CLinearMathObject box = Box();
-    AsBox(box)->m_part = part;
+    CLinearMathObject box = BoxWith(part);
     CLinearMathObject leaf = Leaf("ab");
     CLinearMathObject row = RowOf({leaf, box});
     EXPECT_TRUE(row->InTopLevelCompoundOrString(CursorLocation(row, 1)));

@@ -137,8 +137,7 @@ TEST(MathRowEditing, LineBreakTextGoesBesideTwoDimensionalObjects) {
     MathScreen s;
     for (const bool rightHalf : {true, false}) {
         CLinearMathObject part = Leaf("num");
-        CLinearMathObject box = Box(40, 20);
-        AsBox(box)->m_part = part;
+        CLinearMathObject box = BoxWith(part, 40, 20);
         CLinearMathObject row = RowOf({Leaf("q"), box});
         s.Layout(row);
         CursorLocation cursor(part, rightHalf ? 3 : 0);
@@ -214,8 +213,7 @@ TEST(MathRowEditing, TargetedDeletionReportsWhereItFoundTheTarget) {
 TEST(MathRowEditing, RefusesEditsPastTheLargestIndex) {
     kittest::Toolkit kit;
     CLinearMathObject part = Leaf("p");
-    CLinearMathObject box = Box();
-    AsBox(box)->m_part = part;
+    CLinearMathObject box = BoxWith(part);
     CLinearMathObject big = Leaf(std::string(30000, 'a').c_str());
     CLinearMathObject row = RowOf({big, box, BoldLeaf(std::string(2766, 'b').c_str())});
     ASSERT_EQ(row->m_length, 32767);

@@ -222,8 +222,7 @@ TEST(MathRow, SelectionsAreLiftedToTheRow) {
     EXPECT_EQ(out, CursorSelection(row, 1, 3));
 
     CLinearMathObject part = Leaf("xyz");
-    CLinearMathObject box = Box();
-    AsBox(box)->m_part = part;
+    CLinearMathObject box = BoxWith(part);
     CLinearMathObject outer = RowOf({Leaf("q"), box});
     CursorLocation c(part, 2), d(part, 0);
     EXPECT_EQ(outer->GetSelection(c, d, out), 3);

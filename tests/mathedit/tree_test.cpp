@@ -22,8 +22,7 @@ TEST(MathTree, KindCodes) {
 TEST(MathTree, WalkNumbering) {
     kittest::Toolkit kit;
     CLinearMathObject part = Leaf("n");
-    CLinearMathObject box = Box();
-    AsBox(box)->m_part = part;
+    CLinearMathObject box = BoxWith(part);
     CLinearMathObject first = Leaf("a");
     CLinearMathObject last = BoldLeaf("c");
     CLinearMathObject row = RowOf({first, box, last});
