@@ -21,8 +21,10 @@ ip_integer* base_100_to_base_256(ip_string* s) {
     const uint8_t* d = ip_string_digits(s);
     ip_integer* r = ip_integer_from_byte(n ? d[0] : 0);
     ip_integer* p = ip_integer_from_byte(100);
+    // ip_add passes on the overflow mark of a partial product that no
+    // longer fits, so a text past the range gives the overflow status.
     for (int i = 1; i < n; ++i) {
-        r = ip_add_integers(r, ip_integer_times_byte(ip_copy(p), d[i]));
+        r = ip_add(r, ip_integer_times_byte(ip_copy(p), d[i]));
         if (i + 1 < n) p = ip_integer_times_byte(p, 100);
     }
     ip_delete(p);

@@ -266,6 +266,17 @@ TEST_F(BigIntTest, DecimalText) {
     const std::string top = largestText();
     EXPECT_EQ(DecFree(ip_integer_from_cstring(top.c_str())), top);
 
+    // Past the largest value every text overflows, also those whose last
+    // partial product alone no longer fits (612 to 680 digits).
+    std::string past = top;
+    past.back() = static_cast<char>(past.back() + 1);
+    for (const std::string& text : {past, std::string(612, '9'), std::string(650, '9'), std::string(680, '9'),
+                                    std::string(681, '9'), "1" + std::string(700, '0')}) {
+        ip_integer* x = ip_integer_from_cstring(text.c_str());
+        EXPECT_EQ(ip_status(x), IP_STATUS_OVERFLOW) << text.size() << " digits";
+        ip_delete(x);
+    }
+
     ip_integer* n = Big("-1234567");
     EXPECT_EQ(ip_cstring_from_integer_length(n), 8);
     static char out[CAS_CHAR_BUFFER_SIZE];

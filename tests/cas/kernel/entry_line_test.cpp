@@ -84,6 +84,33 @@ TEST_F(EntryLine, FailuresGiveTheirCodesAndNoTree) {
     }
 }
 
+// A typed integer past the range is the overflow error wherever it stands,
+// never another number.
+TEST_F(EntryLine, IntegersPastTheRangeOverflow) {
+    const std::string nines(612, '9');
+    for (const std::string& text : {nines, std::string(680, '9'), "{1," + nines + "}", "1/" + nines,
+                                    nines + "/7", "-" + nines}) {
+        const EntryResult r = Statement(text);
+        EXPECT_EQ(r.code, 15) << text.size() << ": " << r.tree.substr(0, 40);
+    }
+}
+
+// mod keeps a power's base from being evaluated with an inert wrapper; the
+// printed result used to show it as a call of "unknown".
+TEST_F(EntryLine, PrintedResultsShowNoWrappers) {
+    alg_expr_node* tree = nullptr;
+    int position = 0;
+    ASSERT_EQ(extern_parseEx("mod(2^3,7)", &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1), 0);
+    int code = 0;
+    char* text = extern_as_string(tree, std::malloc, 0, &code);
+    extern_delete(tree, std::free);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(std::string(text).find("unknown"), std::string::npos) << text;
+    EXPECT_EQ(std::string(text).find("(2)"), std::string::npos) << text;
+    std::free(text);
+}
+
 TEST_F(EntryLine, AStoreArrowStoresThePlainVariable) {
     EXPECT_EQ(Statement("7" + kStore + "a").tree, "7");
     EXPECT_EQ(Statement("a*2").tree, "14");
