@@ -33,9 +33,22 @@ bool print_is_negative_number(const alg_expr_node* n) {
     return false;
 }
 
+// Wrappers that only kept a part unevaluated or unchanged print as what they
+// hold.
+bool print_is_wrapper(uint8_t tag) {
+    return tag == TAG_INERT || tag == TAG_HELD || tag == TAG_PROTECT || tag == TAG_UNPROTECT ||
+           tag == TAG_RESULT_WRAPPER;
+}
+
+const alg_expr_node* print_unwrapped(const alg_expr_node* n) {
+    while (print_is_wrapper(n->tag) && n->count && n->first) n = n->first;
+    return n;
+}
+
 bool print_is_relation(uint8_t tag) { return (tag >= TAG_EQUAL && tag <= TAG_GREATER_EQUAL) || tag == TAG_NOT_EQUAL; }
 
 int print_precedence(const alg_expr_node* n) {
+    n = print_unwrapped(n);
     switch (n->tag) {
     case TAG_INTEGER:
     case TAG_REAL:
@@ -43,12 +56,14 @@ int print_precedence(const alg_expr_node* n) {
     case TAG_RATIONAL:
         return print_is_negative_number(n) ? 6 : 7;
     case TAG_TIMES:
+    case TAG_FIXED_PRODUCT:
     case TAG_DIVIDE:
         return 7;
     case TAG_PLUS:
     case TAG_MINUS:
         return 5;
     case TAG_POWER:
+    case TAG_INERT_POWER:
     case 124:
     case TAG_SQRT:
         return 8;
@@ -128,6 +143,7 @@ const char* print_infix(uint8_t tag) {
 }
 
 bool print_is_argument(const alg_expr_node* n) {
+    n = print_unwrapped(n);
     return (n->tag >= TAG_INTEGER && n->tag <= TAG_STRING) || (n->tag >= TAG_COMPLEX && n->tag <= TAG_E) ||
            n->tag == TAG_MATRIX;
 }
@@ -204,8 +220,19 @@ public:
             break;
         case TAG_PROTECT:
         case TAG_UNPROTECT:
+        case TAG_INERT:
+        case TAG_HELD:
+        case TAG_RESULT_WRAPPER:
             if (n->count) node(n->first);
             break;
+        case TAG_FIXED_PRODUCT:
+        case TAG_INERT_POWER: {
+            // Products and powers kept from merging print as plain ones.
+            alg_expr_node plain = *n;
+            plain.tag = n->tag == TAG_FIXED_PRODUCT ? TAG_TIMES : TAG_POWER;
+            node(&plain);
+            break;
+        }
         case TAG_UNARY_MINUS:
             text += '-';
             if (n->count) level(n->first, 6);
@@ -244,6 +271,9 @@ public:
                 n->tag == TAG_STORE || print_is_relation(n->tag)) {
                 operators(n);
             } else {
+                // A node kind without a printed name would read back as a
+                // call of a function of that name: refused instead.
+                if (!alg_has_function_name(n->tag)) do_error(43);
                 text += alg_function_name(n->tag);
                 text += '(';
                 separated(n);

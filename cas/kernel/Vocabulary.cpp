@@ -377,6 +377,12 @@ const char* alg_function_name(int tag) {
     return "unknown";
 }
 
+bool alg_has_function_name(int tag) {
+    for (const TagName& t : vocab_printed_names)
+        if (t.tag == tag) return true;
+    return false;
+}
+
 uint8_t alg_tag_from_name(int first, int end, const alg_name_entry* table, const char* name) {
     for (int i = first; i < end; ++i)
         if (noncase_match(table[i].name, name)) return table[i].tag;

@@ -17,6 +17,7 @@ extern const int function_name_map_size;
 
 // Printed name of a tag, "unknown" where it has none.
 const char* alg_function_name(int tag);
+bool alg_has_function_name(int tag);
 // Tag of a function or command name, ignoring ASCII case; 0 when none.
 uint8_t alg_function_tag(const char* name);
 // Tag of a constant name, case counts; 0 when none.

@@ -122,4 +122,25 @@ TEST_F(ResultPrinter, AnOverflowLeftInTheTreeIsRaised) {
     EXPECT_EQ(Print(N(TAG_LIST, {Int("1"), alg_create_tagged(TAG_OVERFLOW_WORD, 0)})), "raised 15");
 }
 
+// Wrappers that kept a part unevaluated used to reach the text as calls of
+// "unknown": they print as what they hold, and a node kind without a printed
+// name is refused rather than shown as such a call.
+TEST_F(ResultPrinter, WrappersPrintAsWhatTheyHoldAndNamelessKindsAreRefused) {
+    struct Case {
+        alg_expr_node* tree;
+        std::string text;
+    };
+    const Case cases[] = {
+        {N(TAG_MOD, {N(TAG_POWER, {N(TAG_INERT, {Int("2")}), Int("3")}), Int("7")}), "mod(2^3,7)"},
+        {N(TAG_POWER, {N(TAG_HELD, {N(TAG_PLUS, {S("x"), Int("1")})}), Int("2")}), "(x+1)^2"},
+        {N(TAG_DIVIDE, {S("a"), N(TAG_RESULT_WRAPPER, {N(TAG_TIMES, {S("b"), S("c")})})}), "a/(b" + kDot + "c)"},
+        {N(TAG_DIVIDE, {S("a"), N(TAG_FIXED_PRODUCT, {S("b"), S("c")})}), "a/(b" + kDot + "c)"},
+        {N(TAG_TIMES, {Int("2"), N(TAG_INERT_POWER, {S("x"), Int("3")})}), "2" + kDot + "x^3"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Print(c.tree), c.text);
+    // An error resets the heap: each tree is made just before it prints.
+    EXPECT_EQ(Print(N(TAG_LIST, {N(TAG_COMPLEX_POWER, {S("x"), Int("2")})})), "raised 43");
+    EXPECT_EQ(Print(N(TAG_LIST, {N(TAG_EMPTY_MARK, {S("x")})})), "raised 43");
+}
+
 } // namespace
