@@ -230,6 +230,10 @@ uint16_t Cal_pow_OBC(obcd* a, obcd* b) {
     uint16_t rc;
     if (takeError(a, ca, b, cb, rc))
         return rc;
+    // Values from damaged files reach here too; the power's sign and parity
+    // tests read the exponent word as coded.
+    if ((ca == CNUM && !obcd_word_is_coded(obcd_expword(a))) || (cb == CNUM && !obcd_word_is_coded(obcd_expword(b))))
+        return setError(a, CALERR_RANGE);
     if (isOther(ca) || isOther(cb)) {
         setUndef(a);
         return 0;

@@ -86,6 +86,14 @@ inline void obcd_setexpword(obcd* x, uint16_t w) { bcd_setword(x->b + CINDIG, w)
 inline uint16_t obcd2_expword(const obcd2* w) { return bcd_getword(w->b + CALDIG); }
 inline void obcd2_setexpword(obcd2* w, uint16_t e) { bcd_setword(w->b + CALDIG, e); }
 
+// The coded form of a number's exponent word: four BCD digits of the
+// exponent + 1000 (0000-1999), with 0x5000 added for a negative value. Other
+// words come only from damaged data.
+inline bool obcd_word_is_coded(uint16_t w) {
+    if (w >= 0x5000) w = static_cast<uint16_t>(w - 0x5000);
+    return (w >> 12) <= 1 && ((w >> 8) & 0x0F) <= 9 && ((w >> 4) & 0x0F) <= 9 && (w & 0x0F) <= 9;
+}
+
 inline unsigned obcd_kind(const obcd* x) { return x->b[0] >> 4; }
 inline unsigned obcd2_kind(const obcd2* w) { return w->b[0] >> 4; }
 

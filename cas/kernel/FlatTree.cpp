@@ -105,9 +105,7 @@ bool flat_real_is_sound(const obcd& x) {
     if ((x.b[0] & 0x0F) > 9) return false;
     for (int i = 1; i < CINDIG; ++i)
         if ((x.b[i] >> 4) > 9 || (x.b[i] & 0x0F) > 9) return false;
-    uint16_t w = obcd_expword(&x);
-    if (w >= 0x5000) w = static_cast<uint16_t>(w - 0x5000);
-    return (w >> 12) <= 1 && ((w >> 8) & 0x0F) <= 9 && ((w >> 4) & 0x0F) <= 9 && (w & 0x0F) <= 9;
+    return obcd_word_is_coded(obcd_expword(&x));
 }
 
 // Numbers and constants have fixed shapes that the number code relies on

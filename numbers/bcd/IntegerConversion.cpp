@@ -9,11 +9,10 @@ using namespace bcd;
 
 namespace {
 
-// x := v for |v| <= 99999: bytes 0-7 and the exponent word (bytes 8-9 are
-// not written). The BCD digits go to bytes 0-3 with the first at d1.
+// x := v for |v| <= 99999, all twelve bytes. The BCD digits go to bytes 0-3
+// with the first at d1.
 void putSmallInteger(obcd* x, int v) {
-    std::memset(x->b, 0, 8);
-    obcd_setexpword(x, 0);
+    std::memset(x->b, 0, sizeof x->b);
     if (v == 0)
         return;
     const bool negative = v < 0;
@@ -79,8 +78,7 @@ int16_t _otow(obcd* x, int16_t* out) {
 }
 
 void _ltoo(int32_t n, obcd* x) {
-    std::memset(x->b, 0, 8);
-    obcd_setexpword(x, 0);
+    std::memset(x->b, 0, sizeof x->b);
     if (n == 0)
         return;
     const bool negative = n < 0;

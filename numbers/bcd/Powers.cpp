@@ -14,8 +14,8 @@ enum class PowerKind { Power, Root };
 // Sign word of (-|x|)^y: 0 or 0x5000, or -1 when y is not an integer of
 // magnitude 1 or more (the power of a negative base is then undefined).
 int negativeBaseSign(const obcd2* y) {
-    const uint16_t word = wordMagnitude(obcd2_expword(y));
-    if (word < 0x1000) // |y| < 1, zero included
+    const uint16_t word = obcd2_expword(y);
+    if (wordMagnitude(word) < 0x1000) // |y| < 1, zero included
         return -1;
     const int e = wordExponent(word);
     if (e > 22) // no digit reaches the units place: an even integer

@@ -310,6 +310,21 @@ TEST(CalArithFinite, Powers) {
                  {"1E500", "2", "+inf", 0}});
 }
 
+// Damaged data can hold exponent words outside the coded form (words
+// 0xA000-0xAFFF made the parity test shift by a negative count): the power
+// refuses such an operand with error 16, whichever side it is on.
+TEST(CalArithFinite, PowersRefuseMalformedExponentWords) {
+    for (const uint16_t word : {0xA000, 0xAFFF, 0x2000, 0x4FFF, 0x7000, 0xFFFF, 0x10A0, 0x000F}) {
+        for (int side = 0; side < 2; ++side) {
+            obcd a = X(side ? "-2" : "3");
+            obcd b = X(side ? "3" : "-2");
+            obcd_setexpword(side ? &b : &a, word);
+            EXPECT_EQ(Cal_pow_OBC(&a, &b), 16) << std::hex << word << " side " << side;
+            EXPECT_EQ(T(a), "err16") << std::hex << word << " side " << side;
+        }
+    }
+}
+
 TEST(CalArithFinite, Shift) {
     struct Case {
         const char* x;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 
 #include "numbers/Cal.h"
@@ -100,7 +101,9 @@ TEST(CalExponent, SignedExponentAndAsNumber) {
 }
 
 TEST(CalIntegerConversion, FromAndToIntegers) {
+    // Every byte of the result is written, whatever the destination held.
     obcd x;
+    std::memset(x.b, 0xFF, sizeof x.b);
     EXPECT_EQ(Cal_shortto_OBC(-32768, &x), 0);
     EXPECT_EQ(T(x), "-3.2768E4");
     EXPECT_EQ(Cal_shortto_OBC(0, &x), 0);

@@ -16,11 +16,11 @@ TEST(IntegerConversion, SixteenBitToObcd) {
     };
     for (const auto& c : cases) {
         obcd x = X("1.23456789012345E-300");
-        x.b[8] = 0x77; // bytes 8-9 are not written
+        x.b[8] = 0x77; // bytes 8-9 are written zero, as in every number
         _wtoo(c.n, &x);
         EXPECT_EQ(T(x), c.text) << c.n;
         EXPECT_EQ(obcd_expword(&x), c.word) << c.n;
-        EXPECT_EQ(x.b[8], 0x77) << c.n;
+        EXPECT_EQ(x.b[8], 0) << c.n;
     }
     obcd x;
     _wtoo(32767, &x);
