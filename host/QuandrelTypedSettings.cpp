@@ -13,6 +13,36 @@ QVariant readTypedSetting(const QString& fileName, const QString& group, const Q
     return settings.value(key, defaultValue);
 }
 
+// Settings files are outside input: a number outside the range its reader
+// can take falls back to the reader's default. Coordinates and sizes stay
+// within the window system's 16-bit range, so widths and moved rectangles
+// cannot overflow; a few keys have narrower ranges of their own.
+struct SettingRange {
+    const char* group;  // null: any group
+    const char* key;    // the key without the landscape prefix, or a suffix
+    bool suffix;
+    int minimum;
+    int maximum;
+};
+
+constexpr int kCoordinateLimit = 32767;
+const SettingRange kSettingRanges[] = {
+    {"Zoom", "CalculatorZoom", false, 75, 200},
+    {"Zoom", "ResizableLCDZoom", false, 75, 200},
+    {"Zoom", "LCDZoom", false, 75, 200},
+    {nullptr, ".showCmd", true, 1, 3},
+};
+
+bool settingInRange(const QString& group, QString key, int value) {
+    if (key.startsWith(QLatin1String("Landscape."))) key.remove(0, 10);
+    for (const SettingRange& r : kSettingRanges) {
+        if (r.group && group != QLatin1String(r.group)) continue;
+        if (r.suffix ? !key.endsWith(QLatin1String(r.key)) : key != QLatin1String(r.key)) continue;
+        return value >= r.minimum && value <= r.maximum;
+    }
+    return value >= -kCoordinateLimit && value <= kCoordinateLimit;
+}
+
 void writeTypedSetting(const QString& fileName, const QString& group, const QString& key,
                        const QVariant& value) {
     QSettings settings(QuandrelSettings::FilePath(fileName), QSettings::IniFormat);
@@ -25,6 +55,7 @@ QuandrelSettingsInt::QuandrelSettingsInt(const QString& fileName_, const QString
                                          const QString& key_, int defaultValue, bool readOnly_)
     : fileName(fileName_), group(group_), key(key_), value(defaultValue), readOnly(readOnly_) {
     value = readTypedSetting(fileName, group, key, QVariant(defaultValue)).toInt();
+    if (!settingInRange(group, key, value)) value = defaultValue;
 }
 
 QuandrelSettingsInt::~QuandrelSettingsInt() {

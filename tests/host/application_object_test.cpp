@@ -89,6 +89,27 @@ TEST_F(ApplicationObject, LandscapeMapReadsThePrefixedKeys) {
     EXPECT_DOUBLE_EQ(port.captureScale, 1.5);
 }
 
+// Extreme numbers in a damaged window file used to overflow the width
+// computed for the pages; every such key now reads as its default.
+TEST_F(ApplicationObject, DamagedWindowFileGivesTheDefaults) {
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        host_test::resetShellState();
+        setMode(mode);
+        writeWindowFile("[Resizing]\nposition.left=-2147483648\nposition.right=2147483647\n"
+                        "Landscape.position.left=-2147483648\nLandscape.position.right=2147483647\n"
+                        "Landscape.position.top=2147483647\n[Zoom]\nResizableLCDZoom=-5\n"
+                        "Landscape.ResizableLCDZoom=2147483647\n");
+        const QVariantMap map = make()->settingsMap();
+        EXPECT_EQ(map.value("x"), 0);
+        EXPECT_EQ(map.value("y"), 0);
+        EXPECT_EQ(map.value("width"), 320);
+        EXPECT_EQ(map.value("height"), 528);
+        EXPECT_EQ(map.value("zoom"), 100);
+        app.reset();
+    }
+}
+
 TEST_F(ApplicationObject, MapIsCumulativeAcrossModes) {
     setMode(0);
     writeWindowFile("[Calculator]\nLCDOpen=1\n");

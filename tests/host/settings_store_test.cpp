@@ -148,6 +148,35 @@ TEST_F(SettingsStore, NonNumericTextReadsAsZero) {
     EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "Language", 1, true), 0);
 }
 
+// A hand-edited or damaged file never hands a reader a number it cannot use
+// (extreme coordinates overflowed the page sizes computed from them): a
+// number out of its key's range reads as the default.
+TEST_F(SettingsStore, NumbersOutOfRangeReadAsTheirDefault) {
+    writeFile(settingsFile("WindowSettings2"),
+              "[Zoom]\nCalculatorZoom=0\nLandscape.ResizableLCDZoom=100000\nLCDZoom=150\n"
+              "[Calculator]\nCalculatorX=2147483647\nCalculatorY=-2147483648\nLCDTopLeft.x=-32767\n"
+              "LCDTopLeft.y=32768\n"
+              "[Resizing]\nposition.left=10\nposition.top=20\nposition.right=2147483647\n"
+              "position.bottom=547\n"
+              "[Main]\nframe.showCmd=9\n");
+    writeFile(settingsFile("Settings2"), "[App]\nUpdateCheck=99999999999\n");
+    const char* const win = "WindowSettings2";
+    EXPECT_EQ(QuandrelSettingsInt(win, "Zoom", "CalculatorZoom", 100, true), 100);
+    EXPECT_EQ(QuandrelSettingsInt(win, "Zoom", "Landscape.ResizableLCDZoom", 100, true), 100);
+    EXPECT_EQ(QuandrelSettingsInt(win, "Zoom", "LCDZoom", 100, true), 150);
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "UpdateCheck", 1, true), 1) << "past 32 bits";
+    EXPECT_EQ(QPoint(QuandrelSettingsXY(win, "Calculator", "Calculator", QPoint(3, 4), true)), QPoint(3, 4));
+    EXPECT_EQ(QPoint(QuandrelSettingsPoint(win, "Calculator", "LCDTopLeft", QPoint(3, 4), true)), QPoint(-32767, 4));
+    const QRect fallback(QPoint(0, 0), QPoint(319, 527));
+    EXPECT_EQ(QRect(QuandrelSettingsRect(win, "Resizing", "position", fallback, true)),
+              QRect(QPoint(10, 20), QPoint(319, 547)));
+    EXPECT_FALSE(QuandrelSettingsWindow(win, "Main", "frame", fallback, true).isMaximized());
+    // A writer repairs the file with what it holds.
+    { QuandrelSettingsXY p(win, "Calculator", "Calculator", QPoint(3, 4), false); }
+    QSettings s(settingsFile("WindowSettings2"), QSettings::IniFormat);
+    EXPECT_EQ(s.value("Calculator/CalculatorY").toInt(), 4);
+}
+
 TEST_F(SettingsStore, CompositeSettingsUseTheirKeyForms) {
     QuandrelSettings::Initialize();
     { QuandrelSettingsPoint p("WindowSettings2", "Calculator", "LCDTopLeft", QPoint(), false); p = QPoint(5, 6); }

@@ -172,6 +172,23 @@ TEST_F(WindowModes, WindowStateKeysAreWrittenOnlyWhereTheModeHasThem) {
 
 // Palette ids come from the user interface: ids outside 0-6 change nothing,
 // also in a process that has only shown the fixed page.
+// A damaged position of the fixed page used to overflow when the window
+// rectangle was moved there; it reads as the default instead.
+TEST_F(WindowModes, DamagedPositionsReadAsTheDefault) {
+    {
+        QSettings s(settingsFile("WindowSettings2"), QSettings::IniFormat);
+        s.setValue("Calculator/CalculatorX", "2147483647");
+        s.setValue("Calculator/CalculatorY", "-2147483648");
+        s.setValue("Calculator/LCDTopLeft.x", "-2147483648");
+    }
+    QuandrelWindow* w = startIn(0);
+    EXPECT_EQ(w->Mode(), 0);
+    w->saveWindowSettings();
+    EXPECT_EQ(windowValue("Calculator/CalculatorX").toInt(), 0);
+    EXPECT_EQ(windowValue("Calculator/CalculatorY").toInt(), 0);
+    EXPECT_EQ(windowValue("Calculator/LCDTopLeft.x").toInt(), 0);
+}
+
 TEST_F(WindowModes, PaletteIdsAreChecked) {
     QuandrelWindow* w = startIn(0);
     for (int id : {-1, 7, 1000}) {
