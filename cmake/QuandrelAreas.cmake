@@ -106,3 +106,28 @@ function(qd_add_tools root)
     target_link_libraries(${name} PRIVATE quandrel_system)
   endforeach()
 endfunction()
+
+# fuzz/<name>.cpp: one libFuzzer target each (fuzz_<name>), registered with
+# ctest as a short bounded run over its seed corpus fuzz/corpus/<name>/.
+# New inputs go to a work folder in the build tree, never into the seeds.
+function(qd_add_fuzzers root)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
+  foreach(src IN LISTS srcs)
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(fuzz_${name} ${src})
+    target_link_libraries(fuzz_${name} PRIVATE quandrel_system)
+    target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/${root})
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    set(work ${CMAKE_BINARY_DIR}/fuzz-work/${name})
+    file(MAKE_DIRECTORY ${work} ${CMAKE_BINARY_DIR}/fuzz-artifacts)
+    add_test(NAME fuzz/${name}
+             COMMAND fuzz_${name} -max_total_time=${QD_FUZZ_SECONDS} -seed=1 -timeout=30
+                     -rss_limit_mb=4096 -print_final_stats=1
+                     -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz-artifacts/${name}-
+                     ${work} ${CMAKE_SOURCE_DIR}/${root}/corpus/${name})
+    set_tests_properties(fuzz/${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  endforeach()
+endfunction()

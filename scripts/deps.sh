@@ -10,6 +10,7 @@ packages=(
   qml-module-qtquick-layouts qml-module-qtquick-dialogs
   zlib1g-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
