@@ -15,8 +15,9 @@ QVariant readTypedSetting(const QString& fileName, const QString& group, const Q
 
 // Settings files are outside input: a number outside the range its reader
 // can take falls back to the reader's default. Coordinates and sizes stay
-// within the window system's 16-bit range, so widths and moved rectangles
-// cannot overflow; a few keys have narrower ranges of their own.
+// within a million, far beyond any screen, so that widths and moved
+// rectangles computed from a few of them cannot overflow; a few keys have
+// narrower ranges of their own.
 struct SettingRange {
     const char* group;  // null: any group
     const char* key;    // the key without the landscape prefix, or a suffix
@@ -25,7 +26,7 @@ struct SettingRange {
     int maximum;
 };
 
-constexpr int kCoordinateLimit = 32767;
+constexpr int kCoordinateLimit = 1000000;
 const SettingRange kSettingRanges[] = {
     {"Zoom", "CalculatorZoom", false, 75, 200},
     {"Zoom", "ResizableLCDZoom", false, 75, 200},

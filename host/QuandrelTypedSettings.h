@@ -1,8 +1,8 @@
 // Typed settings: one value bound to a file ("Settings2" or
 // "WindowSettings2"), a group and a key. The value is read when the object is
 // built and written back when it is destroyed, unless it is read-only. A
-// stored number out of its key's range (coordinates: the 16-bit range of the
-// window system) reads as the default.
+// stored number out of its key's range (coordinates: within a million)
+// reads as the default.
 #pragma once
 
 #include <QPoint>

@@ -154,8 +154,8 @@ TEST_F(SettingsStore, NonNumericTextReadsAsZero) {
 TEST_F(SettingsStore, NumbersOutOfRangeReadAsTheirDefault) {
     writeFile(settingsFile("WindowSettings2"),
               "[Zoom]\nCalculatorZoom=0\nLandscape.ResizableLCDZoom=100000\nLCDZoom=150\n"
-              "[Calculator]\nCalculatorX=2147483647\nCalculatorY=-2147483648\nLCDTopLeft.x=-32767\n"
-              "LCDTopLeft.y=32768\n"
+              "[Calculator]\nCalculatorX=2147483647\nCalculatorY=-2147483648\nLCDTopLeft.x=-1000000\n"
+              "LCDTopLeft.y=1000001\n"
               "[Resizing]\nposition.left=10\nposition.top=20\nposition.right=2147483647\n"
               "position.bottom=547\n"
               "[Main]\nframe.showCmd=9\n");
@@ -166,7 +166,7 @@ TEST_F(SettingsStore, NumbersOutOfRangeReadAsTheirDefault) {
     EXPECT_EQ(QuandrelSettingsInt(win, "Zoom", "LCDZoom", 100, true), 150);
     EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "UpdateCheck", 1, true), 1) << "past 32 bits";
     EXPECT_EQ(QPoint(QuandrelSettingsXY(win, "Calculator", "Calculator", QPoint(3, 4), true)), QPoint(3, 4));
-    EXPECT_EQ(QPoint(QuandrelSettingsPoint(win, "Calculator", "LCDTopLeft", QPoint(3, 4), true)), QPoint(-32767, 4));
+    EXPECT_EQ(QPoint(QuandrelSettingsPoint(win, "Calculator", "LCDTopLeft", QPoint(3, 4), true)), QPoint(-1000000, 4));
     const QRect fallback(QPoint(0, 0), QPoint(319, 527));
     EXPECT_EQ(QRect(QuandrelSettingsRect(win, "Resizing", "position", fallback, true)),
               QRect(QPoint(10, 20), QPoint(319, 547)));
