@@ -490,3 +490,11 @@ alg_expr_node* alg_inequality_to_expression(alg_expr_node* power) {
 alg_expr_node* alg_nequal_to_expression(alg_expr_node* power) {
     return ra_to_expression(power, alg_can_distribute_nequal_power);
 }
+
+alg_expr_node* alg_expression_to_inequality(alg_expr_node* x) { return alg_make_error_expression(x, 43); }
+
+int alg_rest_is_type_free(const alg_link_node* chain, int tag) {
+    for (; chain; chain = chain->next)
+        if (alg_type_is_present(chain->operand, static_cast<uint8_t>(tag))) return 0;
+    return 1;
+}

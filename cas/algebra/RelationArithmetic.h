@@ -6,6 +6,7 @@
 #pragma once
 
 struct alg_expr_node;
+struct alg_link_node;
 
 // Each consumes its node.
 alg_expr_node* alg_inequality_plus(alg_expr_node* sum);
@@ -29,6 +30,10 @@ int alg_combine_inequality_tags(int t1, int t2);
 // The factors with the numeric flag go to *numeric, the others stay; both
 // nodes of the product's tag.
 alg_expr_node* alg_split_symbolic_numeric_terms(alg_expr_node* product, alg_expr_node** numeric);
+// x with error 43 attached: a relation is no exponent.
+alg_expr_node* alg_expression_to_inequality(alg_expr_node* x);
+// 1 when no operand of the chain holds a node of the tag.
+int alg_rest_is_type_free(const alg_link_node* chain, int tag);
 // 1 when the power can go to both sides, *tag the resulting relation tag.
 int alg_can_distribute_inequality_power(const alg_expr_node* power, int* tag);
 int alg_can_distribute_nequal_power(const alg_expr_node* power, int* tag);

@@ -2,6 +2,7 @@
 
 #include "CalcText.h"
 #include "cas/algebra/PowerRules.h"
+#include "cas/algebra/UninertifyFixed.h"
 #include "cas/kernel/Constants.h"
 #include "cas/support/EntryFixture.h"
 
@@ -92,4 +93,12 @@ TEST_F(PowerRulesTest, AbsoluteValueProbes) {
     t = N(TAG_PLUS, {N(TAG_ABS, {Sym("x")}), Int("1")});
     EXPECT_EQ(check_the_term_is_greater_zero(t), 1);
     alg_delete(t);
+}
+
+// Guards the removal of the fixed-form markers: what they kept is evaluated
+// by the evaluating form only.
+TEST_F(PowerRulesTest, FixedFormsMadeLive) {
+    auto kept = [] { return N(TAG_FIXED_PRODUCT, {Int("2"), N(TAG_HELD, {N(TAG_PLUS, {Sym("x"), Sym("x")})}), Int("3")}); };
+    EXPECT_EQ(TextFree(alg_uninertify_FIXED(kept())), "(* 12 x)");
+    EXPECT_EQ(TextFree(alg_uninertify_FIXED_noeval(kept())), "(* 2 (+ x x) 3)");
 }

@@ -67,3 +67,16 @@ TEST_F(RelationArithmeticTest, Powers) {
         {"2^(x<1)", "error 43", "error 43"},
     });
 }
+
+// Guards the small helpers of the relation rules.
+TEST_F(RelationArithmeticTest, Helpers) {
+    EXPECT_EQ(TextFree(alg_expression_to_inequality(Sym("x"))), "(err 43)");
+    alg_link_node* chain = alg_new_link(Sym("x"), alg_new_link(N(TAG_LESS, {Sym("y"), Int("1")}), nullptr));
+    EXPECT_EQ(alg_rest_is_type_free(chain, TAG_LESS), 0);
+    EXPECT_EQ(alg_rest_is_type_free(chain, TAG_EQUAL), 1);
+    alg_delete_rest(chain);
+    alg_expr_node* numeric = nullptr;
+    alg_expr_node* symbolic = alg_split_symbolic_numeric_terms(N(TAG_TIMES, {Int("-2"), Sym("x"), alg_pi()}), &numeric);
+    EXPECT_EQ(TextFree(symbolic), "(* x)");
+    EXPECT_EQ(TextFree(numeric), "(* -2 pi)");
+}
