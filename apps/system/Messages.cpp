@@ -1,17 +1,12 @@
 #include "apps/system/Messages.h"
 
-#include <cstddef>
-
+#include "apps/system/MessageTable.h"
 #include "core/storage/SystemServices.h"
 
 namespace {
 
-struct MessageText {
-    int no;
-    const char* text;
-};
-
-// English texts known so far; numbers without a text stay null.
+// The English texts; numbers without a text stay null. The other languages'
+// tables are generated from apps/system/messages/ (see tools/msggen).
 constexpr MessageText kEnglishTexts[] = {
     {0, "eZettel"},
     {4, "Sequence"},
@@ -1025,6 +1020,8 @@ constexpr MessageText kEnglishTexts[] = {
     {2646, "Color Link"},
     {2660, "About"},
     {2667, "Window"},
+    {2668, "Horizontal View Error"},
+    {2669, "Change to vertical view"},
     {2670, "Math1"},
     {2671, "Math2"},
     {2672, "Math3"},
@@ -1040,6 +1037,8 @@ constexpr MessageText kEnglishTexts[] = {
     {2684, "x-Cal/y-Cal"},
     {2685, "Mix"},
     {2686, "Fill"},
+    {2687, "Use the Main application full-screen display."},
+    {2688, "Start up the Main application directly (not from another application) to perform rotation of a horizontal view screen."},
     {2692, "Top"},
     {2693, "Bottom"},
     {2694, "Fade I/O"},
@@ -1051,6 +1050,7 @@ constexpr MessageText kEnglishTexts[] = {
     {2724, "This feature is only available on the Quandrel II."},
     {2727, "Sketch Color"},
     {2732, "MENU"},
+    {2735, "Can't Rotate"},
     {2740, "List-Statistics"},
     {2748, "Sort/Search"},
     {2751, "Integral"},
@@ -1205,16 +1205,6 @@ constexpr MessageText kEnglishTexts[] = {
     {3221, "This feature is only available on the vz-TL380."},
 };
 
-template <std::size_t N>
-constexpr MessageTable buildMessageTable(const MessageText (&texts)[N]) {
-    MessageTable table{};
-    for (const MessageText& t : texts)
-        table[t.no] = t.text;
-    return table;
-}
-
-constexpr MessageTable kNoTexts{};
-
 // The language state of the message service lives here together.
 struct MessageState {
     int langNo = -1;                          // system language number, -1 until set
@@ -1232,10 +1222,6 @@ constexpr int kTableLanguageOf[5] = {3, 1, 5, 2, 4};
 } // namespace
 
 const MessageTable EnglishMessageData = buildMessageTable(kEnglishTexts);
-const MessageTable FranceMessageData = kNoTexts;
-const MessageTable GermanMessageData = kNoTexts;
-const MessageTable FinnishMessageData = kNoTexts;
-const MessageTable SpanishMessageData = kNoTexts;
 
 const char* GetLang(int n) {
     if (n >= 8000 && n <= 8999) {
@@ -1247,7 +1233,13 @@ const char* GetLang(int n) {
     const char* text = nullptr;
     if (!LibB_Search_Message(n, &text, 1))
         return nullptr;
-    return text;
+    // A text not translated yet shows in English rather than not at all.
+    return text ? text : EnglishMessageData[n];
+}
+
+const char* GetLangText(int n) {
+    const char* text = GetLang(n);
+    return text ? text : "";
 }
 
 int SetExtensionGetLangCALLBACK(ExtensionGetLangFcn fn) {

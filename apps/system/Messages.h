@@ -16,9 +16,13 @@ extern const MessageTable GermanMessageData;
 extern const MessageTable FinnishMessageData;
 extern const MessageTable SpanishMessageData;
 
-// The text of message n in the current language, or null. Numbers 8000-8999
-// go to the add-in text callback.
+// The text of message n in the current language (the English text while a
+// language lacks it), or null for an unused number. Numbers 8000-8999 go to
+// the add-in text callback.
 const char* GetLang(int n);
+// The same, with a missing text as the empty text: for callers that copy or
+// measure it.
+const char* GetLangText(int n);
 
 using ExtensionGetLangFcn = const char* (*)(int n);
 // Installs the add-in text callback; 1 when fn is null, else 0.
