@@ -31,7 +31,7 @@ namespace {
 constexpr int kFinishRounds = 10;
 constexpr int kFinishRoundMs = 1000;
 
-bool calculationRunning() { return std::atomic_ref<unsigned char>(QDSYSGLOBAL[0]).load() != 0; }
+bool calculationRunning() { return SysGlobalGet(kSysBusyPhase) != 0; }
 } // namespace
 
 CalculatorController& TheCalculatorController() { return *Singleton<CalculatorController>::Instance(); }

@@ -1,12 +1,13 @@
 // Services that the calculator thread calls through replaceable entries: the
-// CAS system start and stop and the flash image's reset and save callback
-// (installed), and those whose owners are not part of the system yet: the
-// keypad owner, the host document's reload and auto-save, a few system-state
-// queries and the busy states of the application windows. Each hook is
+// CAS system start and stop, the flash image's reset and save callback and
+// the system-state queries (installed), and those whose owners are not part
+// of the system yet: the keypad owner, the host document's reload and
+// auto-save and the busy states of the application windows. Each hook is
 // optional; an empty hook does nothing (or answers "no"). The owners install
 // theirs before the calculator thread starts.
 #pragma once
 
+#include "apps/system/PersonalSettings.h"
 #include "apps/system/SystemState.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "core/storage/FlashFileSystem.h"
@@ -58,16 +59,14 @@ struct CalculatorHooks {
             image->SetOnSaveCallback(nullptr);
     };
 
-    // System state (CommandPauseSymbolGet, QD_BatteryCheckDisp,
-    // SetDebugInformationDisplayFlag, CheckExistVexo2, CheckExistQuarkel,
-    // GetSoftkeyType).
-    int (*commandPauseSymbolGet)() = nullptr;
-    void (*batteryCheckDisp)() = nullptr;
+    // System state and settings; tests put fixed answers in their place.
+    int (*commandPauseSymbolGet)() = CommandPauseSymbolGet;
+    void (*batteryCheckDisp)() = QD_BatteryCheckDisp;
     void (*setDebugInformationDisplayFlag)(int on) = SetDebugInformationDisplayFlag;
     int (*checkExistVexo2)() = nullptr;
     int (*checkExistQuarkel)() = nullptr;
     // The soft keyboard's type setting, 1 to 4.
-    int (*getSoftkeyType)() = nullptr;
+    int (*getSoftkeyType)() = GetSoftkeyType;
 
     // The main frame's active module window; false without a main frame.
     bool (*activeModuleFacts)(ModuleExecuteFacts* facts) = nullptr;

@@ -23,8 +23,8 @@ namespace {
 // since it already holds the send and idle mutexes.
 thread_local int tlsDirectSendDepth = 0;
 
-void setPauseByte(unsigned char v) { std::atomic_ref<unsigned char>(QDSYSGLOBAL[5]).store(v); }
-unsigned char pauseByte() { return std::atomic_ref<unsigned char>(QDSYSGLOBAL[5]).load(); }
+void setPauseByte(unsigned char v) { SysGlobalSet(kSysPaused, v); }
+unsigned char pauseByte() { return SysGlobalGet(kSysPaused); }
 } // namespace
 
 CalculatorUtilizer& TheCalculatorUtilizer() { return *Singleton<CalculatorUtilizer>::Instance(); }

@@ -37,10 +37,6 @@ QuandrelView* existingView() {
     return Singleton<QuandrelView>::Exists() ? Singleton<QuandrelView>::Instance() : nullptr;
 }
 
-unsigned char sysByte(int i) { return std::atomic_ref<unsigned char>(QDSYSGLOBAL[i]).load(); }
-
-void setSysByte(int i, unsigned char v) { std::atomic_ref<unsigned char>(QDSYSGLOBAL[i]).store(v); }
-
 int nearestHalfUp(double x) { return static_cast<int>(x + 0.5); }
 
 } // namespace
@@ -168,7 +164,7 @@ unsigned short BreakCheck() {
     HandOverState& s = handOver();
     if (s.unsafe_global_CalcDispFlag.exchange(0))
         QD_CalcDisplay();
-    if (sysByte(0) == 0 || sysByte(1) == 1)
+    if (SysGlobalGet(kSysBusyPhase) == 0 || SysGlobalGet(kSysBreakDisable) == 1)
         return 0;
     if (IsQuandrelRunning()) {
         QuandrelView* view = existingView();
@@ -182,7 +178,7 @@ unsigned short BreakCheck() {
             return 0;
         }
     }
-    setSysByte(4, 1);
+    SysGlobalSet(kSysBreakSeen, 1);
     return 1;
 }
 

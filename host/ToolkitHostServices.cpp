@@ -37,6 +37,9 @@ void QD_SetDisplayOrientation(int sideway, int rotated) {
 void KitIdleFunction() {
     if (auto handler = hostState().idleHandler.load()) handler();
     else QuandrelKitIdleWait();
+    // The desktop's tick may have asked for a symbol refresh while the
+    // calculator waited; it is drawn here, on the calculator thread.
+    QD_RunPostedSymbolDisp();
 }
 
 void SetKitIdleHandler(void (*handler)()) { hostState().idleHandler = handler; }
@@ -59,9 +62,10 @@ int QD_WinClipboardCopyCount() { return hostState().clipboardCopies.load(); }
 
 int QD_SymbolDisp(int mode) {
     ToolkitHostState& st = hostState();
-    if (!(mode == 1 && QDSYSGLOBAL[0] == st.lastSymbolState) && gKit.screen) {
+    const int busy = SysGlobalGet(kSysBusyPhase);
+    if (!(mode == 1 && busy == st.lastSymbolState) && gKit.screen) {
         gKit.screen->QD_SymbolDisp();
-        st.lastSymbolState = QDSYSGLOBAL[0];
+        st.lastSymbolState = busy;
     }
     return (mode >> 1) & 1;
 }

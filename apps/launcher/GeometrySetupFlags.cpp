@@ -2,6 +2,12 @@
 
 #include "apps/system/SetupFlags.h"
 
+namespace {
+
+int withBits(int flag, int mask, int shift, int value) { return (flag & ~(mask << shift)) | ((value & mask) << shift); }
+
+} // namespace
+
 int GetGeometrySETUP_FLAG(unsigned which) {
     switch (which) {
     case 0:
@@ -20,5 +26,29 @@ int GetGeometrySETUP_FLAG(unsigned which) {
     }
     default:
         return -1;
+    }
+}
+
+int SetGeometrySETUP_FLAG(unsigned which, int value) {
+    const int f38 = GetGSETUP_FLAG(GSETUP_GEOMETRY1);
+    const int f39 = GetGSETUP_FLAG(GSETUP_GEOMETRY2);
+    switch (which) {
+    case 0:
+        return SetGSETUP_FLAG(GSETUP_GEOMETRY1, withBits(f38, 0x1F, 0, value));
+    case 1:
+        return SetGSETUP_FLAG(GSETUP_GEOMETRY_LENGTH_UNIT, value - 1);
+    case 2:
+        return SetGSETUP_FLAG(GSETUP_GEOMETRY1, withBits(f38, 3, 5, value));
+    case 3:
+        return SetGSETUP_FLAG(GSETUP_GEOMETRY2, withBits(f39, 3, 0, value));
+    case 4:
+        return SetGSETUP_FLAG(GSETUP_GEOMETRY2, withBits(f39, 3, 2, value));
+    case 5: {
+        const int result = SetGSETUP_FLAG(GSETUP_GEOMETRY_GRID, value == 2 ? 0 : value == 1 ? 1 : 2);
+        SetGSETUP_FLAG(GSETUP_GEOMETRY1, withBits(GetGSETUP_FLAG(GSETUP_GEOMETRY1), 1, 7, value == 1 ? 1 : 0));
+        return result;
+    }
+    default:
+        return 0;
     }
 }

@@ -7,3 +7,7 @@
 // bits 2-3); 5 grid (flag 54: 1 gives 1, 0 gives 2, anything else 3);
 // -1 for any other item.
 int GetGeometrySETUP_FLAG(unsigned which);
+// Writes one item through SetGSETUP_FLAG, other bits kept, and answers its
+// result (item 5: the result of the flag-54 write; grid 1 also sets bit 7
+// of flag 38); 0 and nothing written for any other item.
+int SetGeometrySETUP_FLAG(unsigned which, int value);

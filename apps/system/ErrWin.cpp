@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "apps/system/Messages.h"
+#include "core/QDStringFunctions.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 
 namespace {
 
@@ -36,24 +39,79 @@ constexpr ErrWinEntry kErrWinMessages[] = {
 constexpr int kErrWinDefault = 415;  // "Exception Error Occurred."
 constexpr int kErrWinTitle = 340;    // "ERROR!"
 constexpr int kErrWinOk = 1002;
+constexpr unsigned short kErrWinStyle = 34;       // frame and OK
+constexpr unsigned short kGotoButton = 16;        // "Goto", id 1024
 
-// Set while an error window is open: an error raised meanwhile is dropped.
-bool gErrWinOpen = false;
+// Each is set while its window is open: an error raised meanwhile (for
+// instance while the window draws) is dropped instead of nesting windows.
+struct ErrWinGuards {
+    bool errWin = false;
+    bool sideway = false;
+};
+
+ErrWinGuards& guards() {
+    static ErrWinGuards g;
+    return g;
+}
+
+class GuardScope {
+public:
+    explicit GuardScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~GuardScope() { flag_ = false; }
+    GuardScope(const GuardScope&) = delete;
+    GuardScope& operator=(const GuardScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+int runMessageWindow(const char* title, const char* text1, const char* text2, unsigned short buttons,
+                     MessageWindowTypeEnum layout) {
+    KitMessageWindow box(title, text1, text2, kErrWinStyle, buttons, nullptr, 0, layout);
+    return box.Execute();
+}
 
 } // namespace
 
 int GetLanNoFromErrorNo(int code) {
-    if (code == 0) return 0;
+    if (code == 0)
+        return 0;
     const auto* end = std::end(kErrWinMessages);
     const auto* at = std::lower_bound(std::begin(kErrWinMessages), end, code,
                                       [](const ErrWinEntry& e, int c) { return e.code < c; });
     return at != end && at->code == code ? at->message : kErrWinDefault;
 }
 
-int ErrWin(int code, int /*withGoto*/) {
-    if (gErrWinOpen || code == 0) return kErrWinOk;
-    gErrWinOpen = true;
-    const int answer = ErrorWindow(GetLang(kErrWinTitle), GetLang(GetLanNoFromErrorNo(code)), true);
-    gErrWinOpen = false;
+int ErrWin(int code, int withGoto) {
+    if (guards().errWin || code == 0)
+        return kErrWinOk;
+    GuardScope open(guards().errWin);
+    const char* title = GetLangText(kErrWinTitle);
+    const char* text = GetLangText(GetLanNoFromErrorNo(code));
+    const int answer = withGoto ? runMessageWindow(title, nullptr, text, kGotoButton, MessageWindowPlain)
+                                : ErrorWindow(title, text, true);
     return static_cast<short>(answer);
+}
+
+int SidewayErrWin(int kind) {
+    if (guards().sideway)
+        return kErrWinOk;
+    GuardScope open(guards().sideway);
+    int title = kErrWinTitle, text = 2735;  // "Can't Rotate"
+    switch (kind) {
+    case 2: title = 2668, text = 2687; break;
+    case 3: title = 2668, text = 2688; break;
+    case 4: text = 2669; break;
+    default: break;
+    }
+    return static_cast<short>(ErrorWindow(GetLangText(title), GetLangText(text), true));
+}
+
+void ExceptionErr(int code) {
+    if (code == 0)
+        return;
+    char hex[16];
+    const std::string first = std::string("ErrorCode = 0x") + QD_IntToStringHex(code, hex);
+    runMessageWindow(GetLangText(kErrWinTitle), first.c_str(), GetLangText(kErrWinDefault), 0,
+                     MessageWindowTwoSection);
 }

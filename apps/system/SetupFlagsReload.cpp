@@ -1,5 +1,6 @@
 #include "apps/system/SetupFlagsReload.h"
 
+#include "apps/system/OsHooks.h"
 #include "apps/system/SetupFlags.h"
 #include "core/storage/MCSData.h"
 
@@ -7,5 +8,6 @@ int GSETUP_MCS2GLB_FLAG() {
     unsigned char* copy = GetGSETUP_FLAG_BUFFER();
     const int first = BMCSReadData("system", "StupFLG1", 0, 40, copy);
     const int second = BMCSReadData("@REV3", "StupFLG2", 0, 12, copy + 40);
+    QD_Clib_RimonInfoRenewAll();
     return first | second;
 }

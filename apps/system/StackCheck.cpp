@@ -63,3 +63,5 @@ unsigned long StkSizeReserve() {
     const StackBounds& b = stack_bounds();
     return b.known ? static_cast<unsigned long>(b.reserve) : 0;
 }
+
+int UsedStkSize() { return 0; }

@@ -8,3 +8,5 @@ int StkSizeCheck();
 // Bytes of stack the calling thread keeps in reserve below the check (for
 // tests); 0 when its stack bounds are unknown.
 unsigned long StkSizeReserve();
+// The device's used-stack figure; the desktop reports none.
+int UsedStkSize();

@@ -1,6 +1,8 @@
 #include "apps/system/SystemReals.h"
 
 #include "core/storage/MCSData.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
 
 namespace {
 const char kSystemFolder[] = "system";
@@ -15,4 +17,8 @@ int ReadSystemRealData(const char* name, obcd* value) {
 
 int WriteSystemRealData(const char* name, const obcd* value) {
     return BMCSOverWriteData(kSystemFolder, name, 0, sizeof value->b, value->b);
+}
+
+int CreateSystemReal(const char* name, const obcd* value) {
+    return BMCSCreateVariable(kSystemFolder, name, MCS_TYPE_REAL, sizeof value->b, value->b);
 }

@@ -1,11 +1,13 @@
 // System reals: 12-byte obcd values kept as variables of the folder
-// "system" under two-byte names (for example the stored angle mode).
+// "system" (view-window values, statistical results and other system
+// variables, often under two-byte names). Results are main-memory error
+// numbers (0 success).
 #pragma once
 
 #include "numbers/obcd.h"
 
-// Copies the variable's 12 bytes into value; non-zero when it cannot be read
-// (value then unchanged).
+// Copies the variable's 12 bytes into value; value is unchanged on failure.
 int ReadSystemRealData(const char* name, obcd* value);
-// Overwrites the variable's 12 bytes; non-zero on failure.
 int WriteSystemRealData(const char* name, const obcd* value);
+// Creates the variable (type 1, 12 bytes) with the value.
+int CreateSystemReal(const char* name, const obcd* value);

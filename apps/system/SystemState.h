@@ -1,58 +1,181 @@
-// The calculator's system state record and the small services around it:
-// busy display, shift state, quit code, power-off, the imaginary-unit
-// symbol setting and the font setting.
+// The calculator's run state: the system state record and the free
+// functions around it (busy indicator, break control, pause and battery
+// symbols, shift state, quit codes, display-control flags, power-off and
+// the CAS break mark).
+//
+// Everything runs on the calculator thread, except that the desktop reads
+// the busy and paused bytes, writes the paused byte and ticks the battery
+// symbol from its own thread. So every byte of the record is read and
+// written through the atomic accessors below, and the desktop's tick never
+// draws: it leaves the redraw for the calculator thread to pick up.
 #pragma once
 
-// Bytes: 0 busy, 1 break test disabled (exactly 1), 2 program pause,
-// 3 cleared with busy, 4 break occurred, 5 calculation pause, 9 debug
-// information shown, 10 shift.
+#include <atomic>
+#include <csetjmp>
+#include <cstdint>
+
+// The 16-byte record. The count is native-order, 4-aligned at byte 12.
 constexpr int QDSYSGLOBAL_SIZE = 16;
-extern unsigned char QDSYSGLOBAL[QDSYSGLOBAL_SIZE];
+alignas(4) extern unsigned char QDSYSGLOBAL[QDSYSGLOBAL_SIZE];
 
-// Resets the record for a new run.
-void AppTopInitialize();
+enum SysGlobalByte {
+    kSysBusyPhase = 0,       // 0 idle, 1 or 2 while a calculation runs
+    kSysBreakDisable = 1,    // exactly 1: the break test reports nothing
+    kSysCommandPause = 2,    // a program stands at a pause command
+    kSysBatteryTick = 3,     // desktop ticks since the last battery refresh
+    kSysBreakSeen = 4,       // the break test reported a break
+    kSysPaused = 5,          // the calculator thread waits in a user pause
+    kSysReserved = 6,        // 1 from every start of the run loop
+    kSysBusyMinute = 7,      // UTC minute and second of the busy start
+    kSysBusySecond = 8,
+    kSysDebugDisplay = 9,
+    kSysShiftState = 10,     // 0 off, 3 on
+    kSysBreakCount = 12,     // 32-bit break-check count
+};
 
+inline unsigned char SysGlobalGet(int byte) {
+    return std::atomic_ref<unsigned char>(QDSYSGLOBAL[byte]).load(std::memory_order_relaxed);
+}
+inline void SysGlobalSet(int byte, unsigned char value) {
+    std::atomic_ref<unsigned char>(QDSYSGLOBAL[byte]).store(value, std::memory_order_relaxed);
+}
+
+// ---- run-loop start -------------------------------------------------------
+
+// Resets the busy, break, pause and debug bytes for a new pass of the run
+// loop; answers the capture flag and clears it.
+unsigned char AppTopInitialize();
+
+// ---- busy indicator -------------------------------------------------------
+
+// Starts a busy period: 0 when one runs already (calls do not nest), else
+// the screen's answer.
 int CalcBusyDispON();
+// Ends it: 1 when a busy period ended, else 0. Always clears the
+// break-check disable.
 int CalcBusyDispOFF();
 int QD_CalcDisplay();
 int QD_GetCalcBusy();
+// The clock check: with 0 it stores the time and answers 0; otherwise bit 0
+// when the second changed (the busy phase steps) and bit 1 when the minute
+// changed, both only while a calculation runs.
+int QD_SymbolDispTimeSetCheck(int check);
 
-// The break-check-disable byte: while it is exactly 1 the host's break test
-// reports no break. The previous value comes back from SetAndState so that
-// sections that must not be broken off can restore it.
-unsigned char BreakCheckDisableSetAndState(int state);
+// ---- break control ----------------------------------------------------------
+
 void BreakCheckDisableSet(int state);
+// Stores state and answers the previous value, so that a section that must
+// not be broken off can put it back.
+unsigned char BreakCheckDisableSetAndState(int state);
 unsigned char BreakCheckDisableGet();
 
-// The debug-information display byte; the system clears it at start and has
-// no command that sets it.
-void SetDebugInformationDisplayFlag(int on);
-int GetDebugInformationDisplayON();
+// ---- pause and battery symbols ----------------------------------------------
+
+void CommandPauseSymbolSet(int state);
+int CommandPauseSymbolGet();
+// The desktop's 55 ms tick while the calculator is idle (desktop thread):
+// every 121st tick asks for a battery-symbol refresh on the calculator
+// thread.
+void QD_BatteryCheckDisp();
+// Calculator thread: draws the refresh that the desktop's tick asked for.
+void QD_RunPostedSymbolDisp();
+void BatteryDispRenew();
+int BatteryCheckNG();
+void Qd_InitBatteryInfo();
+int Qd_GetBatteryNo();
+void Qd_SetBatteryNo(int n);
+
+// ---- shift state ------------------------------------------------------------
 
 int GetShiftState();
-void SetShiftState(int state);
+// Answers the state; redraws the symbols only when it changed.
+int SetShiftState(int state);
 
-int GetQuitCode();
+// ---- quit codes -------------------------------------------------------------
+
+// 0: the running application may quit; another value is the error number
+// that keeps it; -1: quitting cancelled.
 void SetQuitCode(int code);
+int GetQuitCode();
 void SetQuitOK();
+void CancelQuit();
 int CanQuit();
 
-void POWEROFF_APPLICATION();
-int QD_PowerOffCount();
+// ---- display-control flags --------------------------------------------------
 
-int SidewayErrWin(int kind);
-
-// 1 when 0xEE01 shows as the second imaginary-unit symbol: the integer
-// variable "imgchar" of "@REV3" (1), read once and then kept.
-int GetImaginaryCharInfo();
-// Replaces the kept setting (the set-up dialog, after storing it).
-void SetImaginaryCharInfo(int second);
-
-// The font setting (0, 1 or 2) that chooses the toolkit's role fonts; 0
-// until it is set in this run.
-int GetFontInfo();
-// Replaces the kept setting (the set-up dialog, after storing it).
-void SetFontInfo(int setting);
-
-// 0: the battery indicator is drawn with each refresh.
+void QD_Enable_StatusUpdate();
+void QD_Disable_StatusUpdate();
+int QD_Get_StatusUpdateFlag();
+void QD_Enable_SymbolUpdate();
+void QD_Disable_SymbolUpdate();
+// 0: the desktop redraws the battery and status symbols before each frame.
 int QD_Get_SymbolUpdateFlag();
+// restore != 0 puts both flags back from their saved copies, 0 saves them;
+// answers the symbol-update flag.
+int QD_Control_StatusUpdateFlags(int restore);
+void QD_Enable_OhpTrans();
+void QD_Disable_OhpTrans();
+// 2 when the projector transfer is forbidden, else 0.
+int QD_Get_OhpTransFlag();
+void SetDebugInformationDisplayFlag(int on);
+int GetDebugInformationDisplayON();
+// The capture flag before the call; stores v only when it is 0 or 1.
+int PreCaptFlagInfo(int v);
+// The stored byte after the call; stores v unless it is 255.
+int HardIconDisableSet(int v);
+
+// ---- the record -------------------------------------------------------------
+
+struct SysGlobalBytes {
+    unsigned char b[QDSYSGLOBAL_SIZE];
+};
+SysGlobalBytes GetSysGlobal();
+void SetSysGlobal(uint64_t first8, uint64_t last8);
+uint32_t GetBreakCheckCountUpNumber();
+
+// ---- power off and launcher ---------------------------------------------------
+
+// Ends a busy period, shows the ending screen for a second and restores the
+// main-memory redraw flags.
+void POWEROFF_APPLICATION();
+// Draws the ending screen into an image of the display's size and waits;
+// answers the wait's result.
+int POWEROFF_APPLICATION_NoBatteryDisp();
+// Number of power-off sequences run (the presentation manager's tests).
+int QD_PowerOffCount();
+// The power-off pause; tests put a wait of no time in its place. Answers
+// the previous one; null puts the real wait back.
+using SystemWaitFunction = int (*)(int milliseconds);
+SystemWaitFunction SetPowerOffWait(SystemWaitFunction wait);
+void LaunchIconMenu();
+
+// ---- CAS break mark (calculator thread only) ----------------------------------
+
+void AlgMarkFlagClear();
+int AlgMarkFirstSetPRE();
+void AlgMarkFirstSetAFTER(int owned);
+int AlgMarkSetPRE(std::jmp_buf* save);
+void AlgMarkSetAFTER(int saved, std::jmp_buf* save);
+int AlgMarkReturn(int code);
+void AlgBreakCheck();
+// The jump buffer that AlgMarkReturn and AlgBreakCheck jump to.
+std::jmp_buf& ALGSETJMP_BUF();
+
+// ---- desktop stubs ------------------------------------------------------------
+
+void QUERYQUIT_CHECK();
+void QUERYQUIT_APPLICATION();
+void POWERON_CHECK();
+void BusySymbolAreaCheck();
+void ApplicationQuitAndBootIconmenu();
+void InsfficientSystemMemoryToRunDisp();
+int GLibAddinHardwareLimitCheck();
+int ModelTypeFR_Ex();
+int ModelTypeUSA_Ex();
+// The language data lie in no device memory here: the size is 65536 and the
+// answer null.
+void* GetLangAddress(int* size);
+int HeapErrorDisplay();
+// Allocates from the process heap with the heap-error display byte set for
+// the duration; null when it fails.
+void* malloc_no_abort(unsigned long n);

@@ -24,3 +24,15 @@ void BMCSSetReDrawOff();
 uint32_t BMCSChkReDrawFlag(int n);
 void BMCSReadReDrawFlag(uint32_t* flags);
 void BMCSWriteReDrawFlag(const uint32_t* flags);
+
+// Saves the redraw flags when built and puts them back when destroyed.
+class PreserveRedrawFlags {
+public:
+    PreserveRedrawFlags() { BMCSReadReDrawFlag(saved); }
+    ~PreserveRedrawFlags() { BMCSWriteReDrawFlag(saved); }
+    PreserveRedrawFlags(const PreserveRedrawFlags&) = delete;
+    PreserveRedrawFlags& operator=(const PreserveRedrawFlags&) = delete;
+
+private:
+    uint32_t saved[4];
+};

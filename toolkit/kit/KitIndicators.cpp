@@ -127,9 +127,9 @@ void KitScreen::UpdateBatteryDisplay(int whole) {
     else StatusbarPatternBkQD(area, whole ? 0 : 6);
     const KitBitmap* symbol = nullptr;
     const KitBitmap busyPause = BattaryBusyPause, commandPause = BattaryCommandPause, shift = BattaryShift;
-    if (QDSYSGLOBAL[5] == 1) symbol = &busyPause;
-    else if (QDSYSGLOBAL[2] == 1) symbol = &commandPause;
-    else if (QDSYSGLOBAL[0] == 0 && QDSYSGLOBAL[10] != 0) symbol = &shift;
+    if (SysGlobalGet(kSysPaused) == 1) symbol = &busyPause;
+    else if (SysGlobalGet(kSysCommandPause) == 1) symbol = &commandPause;
+    else if (SysGlobalGet(kSysBusyPhase) == 0 && SysGlobalGet(kSysShiftState) != 0) symbol = &shift;
     const KitRect place = symbolPlace();
     if (symbol) BitmapView(KitPoint(place.left, place.top), symbol, place, 0);
     const KitBitmap battery = BattaryDataFull;
@@ -139,7 +139,7 @@ void KitScreen::UpdateBatteryDisplay(int whole) {
 
 void KitScreen::CalcDisplay(int on) {
     gKit.spinnerPhase = gKit.spinnerPhase >= 7 ? 0 : gKit.spinnerPhase + 1;
-    if (drawingToBitmap || QDSYSGLOBAL[5] == 1 || QDSYSGLOBAL[2] == 1) return;
+    if (drawingToBitmap || SysGlobalGet(kSysPaused) == 1 || SysGlobalGet(kSysCommandPause) == 1) return;
     const KitRect area = indicatorArea();
     if (isMainMenu()) MenubarPatternBkQD(area);
     else StatusbarPatternBkQD(area, 5);

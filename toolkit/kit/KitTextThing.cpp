@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "apps/system/SystemState.h"
+#include "apps/system/PersonalSettings.h"
 #include "toolkit/kit/KitFontData.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitScreen.h"

@@ -2,6 +2,7 @@
 
 #include "apps/launcher/OffFlag.h"
 #include "apps/system/Messages.h"
+#include "apps/system/ErrWin.h"
 #include "apps/system/SystemState.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"

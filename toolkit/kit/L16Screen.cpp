@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "apps/system/SystemState.h"
+#include "apps/system/PersonalSettings.h"
 #include "host/ToolkitHostServices.h"
 #include "toolkit/kit/KitFontData.h"
 #include "toolkit/kit/KitGlobals.h"

@@ -6,7 +6,9 @@
 
 struct KitBitmap;
 
-enum MessageWindowTypeEnum { MessageWindowPlain = 0 };
+// 0: the error layout (title and message); 1: two sections (text2 above
+// the message).
+enum MessageWindowTypeEnum { MessageWindowPlain = 0, MessageWindowTwoSection = 1 };
 
 class KitMessageWindow : public KitWindow {
 public:

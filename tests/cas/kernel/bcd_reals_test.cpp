@@ -16,7 +16,7 @@ using bcdtest::X;
 
 class BcdRealsTest : public CasTest {
 protected:
-    unsigned char saved[GSETUP_FLAG_COUNT];
+    unsigned char saved[GSETUP_FLAG_COPY_SIZE];
     void SetUp() override {
         CasTest::SetUp();
         std::memcpy(saved, GetGSETUP_FLAG_BUFFER(), sizeof saved);

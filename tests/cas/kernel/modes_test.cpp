@@ -18,7 +18,7 @@ using namespace castest;
 
 class ModesTest : public CasTest {
 protected:
-    unsigned char saved[GSETUP_FLAG_COUNT];
+    unsigned char saved[GSETUP_FLAG_COPY_SIZE];
     void SetUp() override {
         CasTest::SetUp();
         std::memcpy(saved, GetGSETUP_FLAG_BUFFER(), sizeof saved);

@@ -187,7 +187,7 @@ TEST(KitIndicators, BusyDisplayEndsWhenTheQueueRunsEmpty) {
 TEST(KitIndicators, ShiftStateShowsItsSymbol) {
     Indicators kit;
     SetShiftState(3);
-    EXPECT_EQ(QDSYSGLOBAL[10], 1);
+    EXPECT_EQ(QDSYSGLOBAL[10], 3);  // the presentation manager's value
     EXPECT_TRUE(kit.Any(kit.symbol, 0x0000));
     SetShiftState(0);
     EXPECT_FALSE(kit.Any(kit.symbol, 0x0000));

@@ -327,6 +327,7 @@ TEST(KitPresentationManager, PowerOff) {
     auto* frame = new Recorder(KitRect(0, 0, 5, 5));
     s.pm->AddToEnd(frame, 0);
     s.pm->SetMainFrame(frame);
+    const SystemWaitFunction wait = SetPowerOffWait([](int) { return 1; });
     const int before = QD_PowerOffCount();
     KitMessage own(MsgPowerOff, s.pm, s.pm);
     s.pm->Message(own);
@@ -335,6 +336,7 @@ TEST(KitPresentationManager, PowerOff) {
     s.pm->Message(off);
     EXPECT_EQ(QD_PowerOffCount(), before + 1);
     EXPECT_EQ(frame->Count(MsgPowerOff), 1);
+    SetPowerOffWait(wait);
 }
 
 TEST(KitPresentationManager, RootMessages) {

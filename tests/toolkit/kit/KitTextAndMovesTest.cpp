@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "KitTestSupport.h"
-#include "apps/system/SystemState.h"
+#include "apps/system/PersonalSettings.h"
 #include "toolkit/kit/KitFontData.h"
 
 namespace kittextmoves_tests {

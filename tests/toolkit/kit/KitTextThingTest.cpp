@@ -5,7 +5,7 @@
 #include <string>
 
 #include "KitTestSupport.h"
-#include "apps/system/SystemState.h"
+#include "apps/system/PersonalSettings.h"
 #include "toolkit/kit/KitFontData.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextThing.h"
