@@ -16,8 +16,10 @@ constexpr int kColorFirst = 52;
 constexpr unsigned char kColorRecord[4] = {2, 0, 0, 0};
 constexpr int kColorPosition[3] = {0, 2, 3};
 
-// The global copy of flags 0-51; calculator thread only.
+// The global copy of flags 0-51, and flags 52-54 for a system without main
+// memory (bare tools and tests); calculator thread only.
 unsigned char gSetupCopy[kCopySize];
+unsigned char gColorCopy[4] = {2, 0, 0, 0};
 
 struct FlagPlace {
     const char* folder;
@@ -58,6 +60,8 @@ int writeRecordByte(int n, unsigned char value) {
 int storeFlag(int n, unsigned char value) {
     if (n < kCopySize)
         gSetupCopy[n] = value;
+    else
+        gColorCopy[kColorPosition[n - kColorFirst]] = value;
     QD_Clib_RimonInfoRenew(n, value);
     return writeRecordByte(n, value);
 }
@@ -89,6 +93,8 @@ int GetGSETUP_FLAG(int n) {
         return byte;
     if (n < kCopySize)
         return gSetupCopy[n];
+    if (!MCSGetMCSTopAddress())
+        return gColorCopy[kColorPosition[n - kColorFirst]];
     return CreateColorSETUP(n);
 }
 

@@ -66,7 +66,8 @@ constexpr int GSETUP_FLAG_COPY_SIZE = 52;
 
 // The flag's value 0-255; -1 for a number outside 0-54. Flags 0-39 come from
 // the global copy, 40-51 from "StupFLG2" (the copy when it is missing),
-// 52-54 from "StupFLG3", which the first read or write makes.
+// 52-54 from "StupFLG3", which the first read or write makes (a copy of
+// them stands in while there is no main memory at all).
 int GetGSETUP_FLAG(int n);
 // Stores the low 8 bits in the global copy (flags 0-51) and in the flag's
 // record. Answers 1 when the record already held that value, 0 when it
