@@ -74,9 +74,12 @@ function(qd_add_tests root)
       target_compile_options(test_${name} PRIVATE -O0)
     endif()
     add_test(NAME ${dir} COMMAND test_${name})
+    # An empty folder of their own, not the build folder: the tests must not
+    # depend on the folder they run in.
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-run)
     set_tests_properties(${dir} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/test-run)
   endforeach()
 endfunction()
 

@@ -15,4 +15,6 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
-ctest --test-dir build-test --output-on-failure -j "$jobs"
+# In a new random order every run (the seed is printed), so that no test
+# comes to rely on another having run first.
+GTEST_SHUFFLE=1 ctest --test-dir build-test --output-on-failure -j "$jobs"

@@ -3,11 +3,13 @@
 #include <QProcess>
 #include <QString>
 
+#include "ToolPath.h"
+
 namespace bcd_probe_display_test {
 
 QString runDisplayProbe(const QString& input) {
     QProcess p;
-    p.start(QStringLiteral("bin/bcd-probe"), QStringList());
+    p.start(toolPath("bcd-probe"), QStringList());
     EXPECT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
     p.write(input.toUtf8());
     p.closeWriteChannel();

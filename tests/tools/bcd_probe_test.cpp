@@ -3,13 +3,14 @@
 #include <QProcess>
 #include <QString>
 
+#include "ToolPath.h"
+
 namespace bcd_probe_test {
 
-// Runs the built tool (tests run in the build directory) with the given
-// input and returns its standard output.
+// Runs the built tool with the given input and returns its standard output.
 QString runProbe(const QString& input) {
     QProcess p;
-    p.start(QStringLiteral("bin/bcd-probe"), QStringList());
+    p.start(toolPath("bcd-probe"), QStringList());
     EXPECT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
     p.write(input.toUtf8());
     p.closeWriteChannel();

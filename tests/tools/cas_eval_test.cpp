@@ -4,13 +4,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "ToolPath.h"
+
 namespace cas_eval_test {
 
-// Runs the built driver (tests run in the build directory) with the given
-// options and input and returns its standard output.
+// Runs the built driver with the given options and input and returns its
+// standard output.
 QString runCasEval(const QStringList& options, const QString& input) {
     QProcess p;
-    p.start(QStringLiteral("bin/cas-eval"), options);
+    p.start(toolPath("cas-eval"), options);
     EXPECT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
     p.write(input.toUtf8());
     p.closeWriteChannel();
@@ -94,7 +96,7 @@ TEST(CasEval, DecimalModeAndOptions) {
     EXPECT_EQ(runCasEval({QStringLiteral("--decimal")}, QStringLiteral("1/4\n2+3\n")).toStdString(),
               std::string("0.25\n5\n"));
     QProcess p;
-    p.start(QStringLiteral("bin/cas-eval"), {QStringLiteral("--frobnicate")});
+    p.start(toolPath("cas-eval"), {QStringLiteral("--frobnicate")});
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitCode(), 2);
 }
