@@ -11,6 +11,12 @@
 
 alg_expr_node* alg_comden(alg_expr_node* t) { return t; }
 
+alg_expr_node* alg_comden_recursive(alg_expr_node* t) {
+    if (!t || alg_is_leaf(t) || t->tag == TAG_PI || t->tag == TAG_E) return t;
+    alg_map1(&t, alg_comden_recursive);
+    return alg_comden(t);
+}
+
 void alg_extract_numerator_denominator(alg_expr_node* t, alg_expr_node** num, alg_expr_node** den) {
     *num = nullptr;
     *den = nullptr;

@@ -2,18 +2,22 @@
 
 #include "cas/kernel/Tags.h"
 
+namespace {
+
+struct ConstantInternal {
+    uint32_t tag;
+    uint32_t code;
+};
+
+const ConstantInternal constant_tag_map1[] = {
+    {TAG_ANS, 0xE4CF},  {TAG_INFINITY, 0xE401}, {TAG_PI, 0xE402},    {TAG_E, 0xE403},    {TAG_IMAGINARY, 0xE405},
+    {TAG_UNDEFINED, 0xE408}, {TAG_IDENTITY, 0xE40A}, {TAG_FALSE, 0xE406}, {TAG_TRUE, 0xE407},
+};
+
+} // namespace
+
 uint8_t alg_constant_from_internal(unsigned code) {
-    switch (code & 0xFFFF) {
-    case 0xE401: return TAG_INFINITY;
-    case 0xE402: return TAG_PI;
-    case 0xE403: return TAG_E;
-    case 0xE405: return TAG_IMAGINARY;
-    case 0xE406: return TAG_FALSE;
-    case 0xE407: return TAG_TRUE;
-    case 0xE408: return TAG_UNDEFINED;
-    case 0xE409: return TAG_NO_SOLUTION;
-    case 0xE40A: return TAG_IDENTITY;
-    case 0xE4CF: return TAG_ANS;
-    default: return 0;
-    }
+    for (const ConstantInternal& c : constant_tag_map1)
+        if (c.code == code) return static_cast<uint8_t>(c.tag);
+    return 0;
 }

@@ -3,6 +3,6 @@
 
 #include <cstdint>
 
-// The tag of a 2-byte command code (first byte high), by the command's
-// word; 0 for a code that is no CAS command.
+// The tag of a function's 2-byte code (first byte high); 0 for a code that
+// names no CAS function (the statistics codes the parser treats itself).
 uint8_t alg_tag_from_internal(unsigned code);

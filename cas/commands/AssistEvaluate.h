@@ -9,3 +9,9 @@ alg_expr_node* assist_evaluate(alg_expr_node* t);
 // diff and integral nodes of t evaluated in the assistant mode; null when
 // nothing was done (always, until the assistant rules exist). t not consumed.
 alg_expr_node* assistant_diff_integrate(alg_expr_node* t);
+// 1 with the row and column counts when t is matrix-valued: a matrix, or
+// matrix arithmetic the assistant mode left unevaluated; else 0 with both
+// counts 0. t borrowed. Malformed matrix arithmetic raises error 43 (a
+// matrix beside a scalar, a matrix exponent, a factorial of a matrix) or 9
+// (sizes that do not fit).
+int assistant_is_mat(const alg_expr_node* t, int* rows, int* cols);

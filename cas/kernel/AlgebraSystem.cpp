@@ -43,6 +43,7 @@ void init_algebra_system() {
     clear_inside_list_func();
     clear_inside_evalat();
     s.calcAbs = 0;
+    s.diffAtZero = 0;
     s.composite = 0;
     s.skipSimp = 0;
     s.complexRThetaMode = 0;

@@ -122,6 +122,7 @@ struct CasSystemState {
     int integratedHeaviside;
     int diffAbs;
     int calcAbs;
+    uint8_t diffAtZero;
     int composite;
     int skipSimp;
     int complexRThetaMode;

@@ -1,7 +1,7 @@
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Nodes.h"
-#include "cas/linalg/ListOps.h"
+#include "cas/linalg/ListSets.h"
 
 int alg_is_fatal_error_code(int code) { return code != 18 && code != 106 && code < 250; }
 

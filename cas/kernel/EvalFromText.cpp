@@ -22,7 +22,7 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Parser.h"
 #include "cas/kernel/TreeQueries.h"
-#include "cas/linalg/SortedListAdd.h"
+#include "cas/linalg/ListSets.h"
 #include "host/HandOver.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
 #include "numbers/CalDigitRounding.h"

@@ -7,6 +7,7 @@
 #include "cas/algebra/ComplexFunctions.h"
 #include "cas/algebra/Operators.h"
 #include "cas/algebra/Relations.h"
+#include "cas/calculus/DiffCommands.h"
 #include "cas/commands/Judge.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -19,6 +20,8 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/UserFunctions.h"
 #include "cas/kernel/Variables.h"
+#include "cas/linalg/MatrixConstruction.h"
+#include "cas/linalg/MatrixShape.h"
 
 namespace {
 
@@ -80,11 +83,11 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 31 arccosh: alg_apply_arccosh
     eval_unchanged,             // 32 arctanh: alg_apply_arctanh
     eval_unchanged,             // 33 factorial: alg_factorial_main
-    eval_unchanged,             // 34 diff: alg_derivative_top
+    alg_derivative_top,         // 34 diff
     eval_unchanged,             // 35 integral: alg_integrate_top
     eval_unchanged,             // 36 lim: alg_limit_top
     eval_unchanged,             // 37 taylor: alg_series_main
-    eval_unchanged,             // 38 arcLen: alg_arclen_main
+    alg_arclen_main,            // 38 arcLen
     eval_unchanged,             // 39 product over a range: alg_product_top
     eval_unchanged,             // 40 sum over a range: alg_sum_top
     alg_lagrange_main,          // 41 sequence
@@ -113,7 +116,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 64 tExpand: trig_expand_main
     eval_unchanged,             // 65 simplify: alg_simplify_main
     eval_unchanged,             // 66 solve: alg_solve_pre_main
-    eval_unchanged,             // 67 tanLine: alg_tangent_main
+    alg_tangent_main,           // 67 tanLine
     eval_unchanged,             // 68 expToTrig: exp2trig_main
     eval_unchanged,             // 69 trigToExp: trig2exp_main
     alg_apply_equal,            // 70 equation
@@ -175,25 +178,25 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 126
     eval_unchanged,             // 127
     eval_unchanged,             // 128
-    eval_unchanged,             // 129 matrix: alg_initial_mat
+    alg_initial_mat,            // 129 matrix
     eval_unchanged,             // 130 det: alg_det_main
-    eval_unchanged,             // 131 trn: alg_trn_main
-    eval_unchanged,             // 132 dim: alg_dim_main
+    alg_trn_main,               // 131 trn
+    alg_dim_main,               // 132 dim
     eval_unchanged,             // 133 augment: alg_augment_main
-    eval_unchanged,             // 134 ident: alg_ident_main
-    eval_unchanged,             // 135 fill: alg_fill_main
-    eval_unchanged,             // 136 matToList: alg_mlist_main
-    eval_unchanged,             // 137 listToMat: alg_lmat_main
+    alg_ident_main,             // 134 ident
+    alg_fill_main,              // 135 fill
+    alg_mlist_main,             // 136 matToList
+    alg_lmat_main,              // 137 listToMat
     eval_unchanged,             // 138 empty-list builder: alg_nlist_main
     eval_unchanged,             // 139 crossP: alg_crossp_main
     eval_unchanged,             // 140 dotP: alg_dotp_main
-    eval_unchanged,             // 141 colDim: alg_coldim_main
-    eval_unchanged,             // 142 rowDim: alg_rowdim_main
+    alg_coldim_main,            // 141 colDim
+    alg_rowdim_main,            // 142 rowDim
     eval_unchanged,             // 143 swap: alg_rowswap_main
     eval_unchanged,             // 144 rotate: alg_rotate_main
     eval_unchanged,             // 145 shift: alg_shift_main
     eval_unchanged,             // 146 polyEval: alg_polyeval_main
-    eval_unchanged,             // 147 diag: alg_diag_main
+    alg_diag_main,              // 147 diag
     eval_unchanged,             // 148 mRow: alg_mrow_main
     eval_unchanged,             // 149 mRowAdd: alg_mrowadd_main
     eval_unchanged,             // 150 rowAdd: alg_rowadd_main
@@ -201,7 +204,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 152 rref: alg_rref_main
     eval_unchanged,             // 153 stdDev: alg_stddev_main
     eval_unchanged,             // 154 variance: alg_variance_main
-    eval_unchanged,             // 155 subMat: alg_submat_main
+    alg_submat_main,            // 155 subMat
     eval_unchanged,             // 156 norm: alg_norm_main
     eval_unchanged,             // 157 colNorm: alg_colnorm_main
     eval_unchanged,             // 158 rowNorm: alg_rownorm_main
@@ -242,7 +245,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 193 toPol: alg_to_pol
     eval_unchanged,             // 194 toRect: alg_to_rect
     eval_unchanged,             // 195 toSph: alg_to_sph
-    eval_unchanged,             // 196 normal: alg_normal_main
+    alg_normal_main,            // 196 normal
     eval_unchanged,             // 197 rSolve: alg_rsolve_main
     alg_par_main,               // 198 percent sign
     eval_unchanged,             // 199 fMin: alg_fmin_fmax_top(1)
@@ -290,7 +293,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 241 rank: alg_rank_main
     eval_unchanged,             // 242
     eval_unchanged,             // 243 gamma: alg_apply_gamma
-    eval_unchanged,             // 244 impDiff: alg_impdiff_main
+    alg_impdiff_main,           // 244 impDiff
     eval_unchanged,             // 245
     eval_unchanged,             // 246
     eval_unchanged,             // 247 plus-minus

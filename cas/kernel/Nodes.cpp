@@ -276,7 +276,18 @@ void alg_free_node_shell(alg_expr_node* n) {
     do_free(n);
 }
 
+namespace {
+// A 16-bit count would wrap past its last value and lose the operands it no
+// longer counts: a node that is full refuses more.
+void node_check_room(const alg_expr_node* n, alg_expr_node* a) {
+    if (n->count < 0xFFFF) return;
+    alg_delete(a);
+    do_error(4);
+}
+} // namespace
+
 alg_expr_node* alg_append(alg_expr_node* n, alg_expr_node* a) {
+    node_check_room(n, a);
     if (n->count == 0) n->first = a;
     else if (n->count == 1) n->rest = alg_new_link(a, nullptr);
     else alg_last_node(n->rest)->next = alg_new_link(a, nullptr);
@@ -286,6 +297,7 @@ alg_expr_node* alg_append(alg_expr_node* n, alg_expr_node* a) {
 
 alg_expr_node* alg_prepend(alg_expr_node* n, alg_expr_node* a) {
     if (n->count == 0) return alg_append(n, a);
+    node_check_room(n, a);
     n->rest = alg_new_link(n->first, n->rest);
     n->first = a;
     ++n->count;

@@ -22,3 +22,10 @@ void set_warning_number(int v) { g_cas.system.warningNumber = v; }
 int get_warning_number() { return g_cas.system.warningNumber; }
 void set_power_transform_flag(int v) { g_cas.system.powerTransformFlag = v; }
 int get_power_transform_flag() { return g_cas.system.powerTransformFlag; }
+
+void set_diff_abs(int v) { g_cas.system.diffAbs = v; }
+int get_diff_abs() { return g_cas.system.diffAbs; }
+void set_calc_abs(int v) { g_cas.system.calcAbs = v; }
+int get_calc_abs() { return g_cas.system.calcAbs; }
+void set_diff_at_zero(int v) { g_cas.system.diffAtZero = static_cast<uint8_t>(v != 0); }
+int get_diff_at_zero() { return g_cas.system.diffAtZero; }

@@ -29,3 +29,12 @@ int get_warning_number();
 // Guards the joining of two powers in the power rule against re-entry.
 void set_power_transform_flag(int v);
 int get_power_transform_flag();
+// Derivatives: while diff_abs is set (a derivative evaluated at its point)
+// signum of 0 stays unevaluated; calc_abs makes abs differentiate to signum
+// in any mode; diff_at_zero marks a first derivative taken at the point 0.
+void set_diff_abs(int v);
+int get_diff_abs();
+void set_calc_abs(int v);
+int get_calc_abs();
+void set_diff_at_zero(int v);
+int get_diff_at_zero();

@@ -9,6 +9,7 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/linalg/MatrixAccess.h"
 
 namespace {
 
@@ -136,29 +137,6 @@ bool mat_expands_to_zero(const alg_expr_node* x) {
 }
 
 } // namespace
-
-int alg_mat_rows(const alg_expr_node* m) { return m && m->tag == TAG_MATRIX ? m->count : 0; }
-
-int alg_mat_cols(const alg_expr_node* m) {
-    return alg_mat_rows(m) > 0 && m->first && m->first->tag == TAG_MATRIX ? m->first->count : 0;
-}
-
-alg_expr_node* alg_mat_entry(const alg_expr_node* m, int row, int column) {
-    const alg_expr_node* r = alg_operand(m, row);
-    return r ? alg_operand(r, column) : nullptr;
-}
-
-alg_expr_node* alg_get_mat(const alg_expr_node* m, int row, int column) {
-    return alg_copy(alg_mat_entry(m, row, column));
-}
-
-alg_expr_node* alg_ident_e(alg_expr_node* e, int n) {
-    Grid g(n, std::vector<alg_expr_node*>(n, nullptr));
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) g[i][j] = i == j ? alg_copy(e) : alg_zero();
-    alg_delete(e);
-    return mat_from_grid(g);
-}
 
 alg_expr_node* alg_minor_mat(alg_expr_node* m) {
     Grid g = mat_grid(m);

@@ -1,19 +1,13 @@
-// Matrices as CAS trees (tag 129 over rows of tag 129): identity-like
-// matrices, determinants, inverses and products, built with the arithmetic
-// builders so that every entry comes out in canonical form.
+// Matrices as CAS trees (tag 129 over rows of tag 129): determinants,
+// inverses and products, built with the arithmetic builders so that every
+// entry comes out in canonical form.
 #pragma once
+
+// The element access these are built on.
+#include "cas/linalg/MatrixAccess.h"
 
 struct alg_expr_node;
 
-// Rows, and the length of the first row (0 for a matrix without rows).
-int alg_mat_rows(const alg_expr_node* m);
-int alg_mat_cols(const alg_expr_node* m);
-// Entry (row, column), 1-based, borrowed.
-alg_expr_node* alg_mat_entry(const alg_expr_node* m, int row, int column);
-// A copy of the entry (row, column), 1-based.
-alg_expr_node* alg_get_mat(const alg_expr_node* m, int row, int column);
-// n x n matrix with copies of e (consumed) on the diagonal, 0 elsewhere.
-alg_expr_node* alg_ident_e(alg_expr_node* e, int n);
 // Determinant of a square matrix (consumed).
 alg_expr_node* alg_minor_mat(alg_expr_node* m);
 // Inverse of a square matrix (consumed): the undefined node (tag 85) for a

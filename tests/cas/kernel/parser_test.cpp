@@ -179,7 +179,8 @@ TEST_F(ParserTest, NamesAndConstants) {
         {"\xE4\x01", TextFree(alg_infinity())},
         {"\xE4\x08", "(err 251)"},
         {"\xE4\x0A", "(err 291)"},
-        {"\xE4\x09", "(err 18)"},
+        // The No Solution word is no constant: a name like any other code.
+        {"\xE4\x09", "\xE4\x09"},
         {"\xE4\x06", "(err 297)"},
         {"\xE4\x07", "(err 296)"},
         {"Identity", "(err 291)"},

@@ -4,6 +4,7 @@
 
 #include "cas/linalg/IntegerFactor.h"
 #include "cas/linalg/ListOps.h"
+#include "cas/linalg/ListSets.h"
 #include "cas/support/CasFixture.h"
 #include "cas/support/CasTestText.h"
 

@@ -1,0 +1,255 @@
+#include "cas/calculus/Derivative.h"
+
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/PowerRules.h"
+#include "cas/algebra/ProductRules.h"
+#include "cas/algebra/SumRules.h"
+#include "cas/calculus/DerivativeNode.h"
+#include "cas/calculus/DerivativeRules.h"
+#include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/TreeQueries.h"
+
+namespace {
+
+using DerivativeFn = alg_expr_node* (*)(alg_expr_node*, const alg_expr_node*);
+
+bool d_is_exact_zero(const alg_expr_node* t) { return t->tag == TAG_INTEGER && alg_is_numeric_zero(t); }
+
+alg_expr_node* d_constant(alg_expr_node* e) {
+    alg_delete(e);
+    return alg_zero();
+}
+
+alg_expr_node* d_undefined(alg_expr_node* e) {
+    alg_delete(e);
+    return alg_create_tagged(TAG_UNDEFINED, 0);
+}
+
+// Each operand replaced by its derivative.
+void d_each_operand(alg_expr_node* n, const alg_expr_node* x, DerivativeFn d) {
+    if (n->count == 0) return;
+    n->first = d(n->first, x);
+    for (alg_link_node* c = n->rest; c; c = c->next) c->operand = d(c->operand, x);
+}
+
+// The product rule: the product once per factor, that factor
+// differentiated; vanishing terms are dropped at once.
+alg_expr_node* d_product_rule(alg_expr_node* p, const alg_expr_node* x, DerivativeFn d) {
+    alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
+    for (int i = 1; i <= p->count; ++i) {
+        alg_expr_node* term = alg_copy(p);
+        alg_link_node* cell = nullptr;
+        alg_expr_node** slot = &term->first;
+        for (int k = 2; k <= i; ++k) {
+            cell = cell ? cell->next : term->rest;
+            slot = &cell->operand;
+        }
+        *slot = d(*slot, x);
+        term = alg_times_top(term);
+        if (d_is_exact_zero(term)) alg_delete(term);
+        else alg_prepend(sum, term);
+    }
+    alg_delete(p);
+    return alg_safe_plus_top(sum);
+}
+
+// The power rule for u^v: u^v v' ln(u) + v u^(v-1) u'.
+alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, DerivativeFn d) {
+    alg_expr_node* du = d(alg_copy(p->first), x);
+    alg_expr_node* dv = d(alg_copy(p->rest->operand), x);
+    alg_expr_node* first = dv;
+    if (!d_is_exact_zero(dv)) {
+        alg_expr_node* ln = alg_apply_unary_tag(TAG_LN, alg_copy(p->first));
+        first = alg_expression_times_expression(alg_expression_times_expression(alg_copy(p), dv), ln);
+    }
+    if (d_is_exact_zero(du)) {
+        alg_delete(du);
+        alg_delete(p);
+        return first;
+    }
+    alg_expr_node* v = alg_copy(p->rest->operand);
+    p->rest->operand = alg_expression_plus_expression(p->rest->operand, alg_minus_one());
+    alg_expr_node* lowered = alg_power_top(p);
+    alg_expr_node* second = alg_expression_times_expression(alg_expression_times_expression(lowered, du), v);
+    return alg_expression_plus_expression(first, second);
+}
+
+} // namespace
+
+alg_expr_node* alg_derivative(alg_expr_node* e, const alg_expr_node* x) {
+    alg_check_stack();
+    if (alg_are_same(e, x)) {
+        alg_delete(e);
+        return alg_one();
+    }
+    if (alg_is_eqn_type(e)) {
+        d_each_operand(e, x, alg_derivative);
+        return e;
+    }
+    switch (e->tag) {
+    case TAG_SYMBOL:
+        return d_constant(e);  // x itself was caught above
+    case TAG_LIST:
+    case TAG_PLUS:
+        return alg_derivative_plus(e, x);
+    case TAG_INFINITY:
+        return alg_is_null_infinity(e) ? d_undefined(e) : d_constant(e);
+    case TAG_UNDEFINED:
+        return d_undefined(e);
+    case TAG_TIMES:
+        return alg_derivative_times(e, x);
+    case TAG_POWER:
+        return alg_derivative_power(e, x);
+    case TAG_ERROR:
+        return e;
+    case TAG_USERFUNC:
+        return alg_derivative_userfunc_function(e, x);
+    case TAG_INTEGER:
+    case TAG_REAL:
+    case TAG_STRING:
+    case TAG_RATIONAL:
+    case TAG_COMPLEX:
+    case TAG_PI:
+    case TAG_E:
+        return d_constant(e);
+    default:
+        return e->count > 0 ? alg_derivative_unary_function(e, x) : d_constant(e);
+    }
+}
+
+alg_expr_node* alg_derivativeABS(alg_expr_node* e, const alg_expr_node* x) {
+    set_calc_abs(1);
+    alg_expr_node* r = alg_derivative(e, x);
+    set_calc_abs(0);
+    return r;
+}
+
+alg_expr_node* alg_derivative_plus(alg_expr_node* sum, const alg_expr_node* x) {
+    d_each_operand(sum, x, alg_derivative);
+    return alg_plus_top(sum);
+}
+
+alg_expr_node* alg_derivative_times(alg_expr_node* product, const alg_expr_node* x) {
+    return d_product_rule(product, x, alg_derivative);
+}
+
+alg_expr_node* alg_derivative_power(alg_expr_node* power, const alg_expr_node* x) {
+    return d_power_rule(power, x, alg_derivative);
+}
+
+alg_expr_node* alg_derivative_unary_function(alg_expr_node* f, const alg_expr_node* x) {
+    // ln|w| and ln(w) have the same derivative wherever either is defined.
+    if (f->tag == TAG_LN && f->first && f->first->tag == TAG_ABS && f->first->count >= 1) {
+        alg_expr_node* abs = f->first;
+        f->first = alg_extract_first(abs);
+    }
+    if (f->tag == TAG_INTEGRAL) return alg_d_integrate(f, x);
+    alg_expr_node* du = alg_derivative(alg_copy(f->first), x);
+    alg_expr_node* outer = alg_derivative_wrt_first(f, x);
+    if (outer->tag == TAG_DIFF) {
+        alg_delete(du);
+        return outer;
+    }
+    return alg_expression_times_expression(outer, du);
+}
+
+alg_expr_node* alg_derivative_wrt_first(alg_expr_node* f, const alg_expr_node* x) {
+    switch (f->tag) {
+    case TAG_SIN: return alg_d_sin(f);
+    case TAG_COS: return alg_d_cos(f);
+    case TAG_TAN: return alg_d_tan(f);
+    case TAG_LN: return alg_d_ln(f);
+    case TAG_LOG: return alg_d_log(f);
+    case TAG_ABS:
+        if (alg_abs_has_derivative()) return alg_d_abs(f);
+        break;
+    case TAG_ARCSIN: return alg_d_arcsin(f);
+    case TAG_ARCCOS: return alg_d_arccos(f);
+    case TAG_ARCTAN: return alg_d_arctan(f);
+    case TAG_SINH: return alg_d_sh(f);
+    case TAG_COSH: return alg_d_ch(f);
+    case TAG_TANH: return alg_d_th(f);
+    case TAG_ARCSINH: return alg_d_arcsh(f);
+    case TAG_ARCCOSH: return alg_d_arcch(f);
+    case TAG_ARCTANH: return alg_d_arcth(f);
+    case TAG_HEAVISIDE: return alg_d_heaviside(f);
+    case TAG_DELTA: return alg_d_delta(f);
+    case TAG_DIFF: return alg_d_d(f, x);
+    case TAG_WITH: return alg_d_evalat(f, x);
+    default: break;
+    }
+    if (alg_is_present(x, f)) return alg_unevaluated_derivative(f, x);
+    return d_constant(f);
+}
+
+alg_expr_node* alg_derivative_userfunc_function(alg_expr_node* call, const alg_expr_node* x) {
+    alg_expr_node* args = call->count >= 2 ? call->rest->operand : nullptr;
+    if (args && args->count == 1 && args->first->tag == TAG_USERFUNC) {
+        // f(g(...)): f' at g(...) times the derivative of g(...).
+        alg_expr_node* kept = alg_copy(call);
+        alg_expr_node* inner = args->first;
+        alg_expr_node* h = alg_derivative(alg_copy(inner), x);
+        args->first = alg_copy(x);
+        if (alg_are_same(call, kept)) {
+            // Differentiating by the inner call itself: f(x) would be f(g).
+            alg_delete(kept);
+            alg_delete(h);
+            alg_delete(inner);
+            return alg_make_error_expression(call, 4);
+        }
+        alg_delete(kept);
+        alg_expr_node* d = alg_create_binary_nonnumber(TAG_DIFF, call, alg_copy(x));
+        alg_append(d, alg_one());
+        alg_append(d, inner);
+        return alg_expression_times_expression(alg_apply_derivative(d), h);
+    }
+    if (alg_is_present(x, call)) return alg_unevaluated_derivative(call, x);
+    return d_constant(call);
+}
+
+alg_expr_node* alg_polynomial_derivative(alg_expr_node* e, const alg_expr_node* x) {
+    if (!e) return alg_zero();
+    if (alg_are_same(e, x)) {
+        alg_delete(e);
+        return alg_one();
+    }
+    switch (e->tag) {
+    case TAG_LIST:
+    case TAG_PLUS:
+        return alg_polynomial_derivative_plus(e, x);
+    case TAG_INFINITY:
+        return alg_is_null_infinity(e) ? d_undefined(e) : d_constant(e);
+    case TAG_UNDEFINED:
+        return d_undefined(e);
+    case TAG_TIMES:
+        return alg_polynomial_derivative_times(e, x);
+    case TAG_POWER:
+        return alg_polynomial_derivative_power(e, x);
+    default:
+        return d_constant(e);
+    }
+}
+
+alg_expr_node* alg_polynomial_derivative_plus(alg_expr_node* sum, const alg_expr_node* x) {
+    d_each_operand(sum, x, alg_polynomial_derivative);
+    return alg_evaluate(alg_plus_top(sum));
+}
+
+alg_expr_node* alg_polynomial_derivative_times(alg_expr_node* product, const alg_expr_node* x) {
+    return alg_evaluate(d_product_rule(product, x, alg_polynomial_derivative));
+}
+
+alg_expr_node* alg_polynomial_derivative_power(alg_expr_node* power, const alg_expr_node* x) {
+    return alg_evaluate(d_power_rule(power, x, alg_polynomial_derivative));
+}
+
+alg_expr_node* alg_nth_polynomial_derivative(alg_expr_node* e, const alg_expr_node* x, int n) {
+    for (int i = 0; i < n; ++i) e = alg_polynomial_derivative(e, x);
+    return e;
+}
