@@ -61,8 +61,9 @@ TEST_F(ElementWiseTest, ListsAndRelations) {
         {"(x=1)+(y=2)", "(#70 (+ y x) 3)", "(#70 (+ y x) 3)"},
         {"2^{1,2}", "(list 2 4)", "(list 2 4)"},
     });
-    alg_expr_node* n = N(TAG_DIFF, {N(TAG_LIST, {Sym("a"), Sym("b")}), Sym("x"), N(TAG_LIST, {Int("1"), Int("2")})});
-    EXPECT_EQ(TextFree(alg_distribute_lists(n, TAG_LIST)), "(list (#34 a x 1) (#34 b x 2))");
+    alg_expr_node* n = N(TAG_DIFF, {N(TAG_LIST, {N(TAG_POWER, {Sym("x"), Int("2")}), N(TAG_POWER, {Sym("x"), Int("3")})}),
+                                   Sym("x"), N(TAG_LIST, {Int("1"), Int("2")})});
+    EXPECT_EQ(TextFree(alg_distribute_lists(n, TAG_LIST)), "(list (* 2 x) (* 6 x))");
     n = N(TAG_DIFF, {N(TAG_LIST, {Sym("a")}), Sym("x"), N(TAG_LIST, {Int("1"), Int("2")})});
     EXPECT_EQ(TextFree(alg_distribute_lists(n, TAG_LIST)), "(err 9)");
 }
