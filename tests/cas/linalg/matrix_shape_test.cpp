@@ -131,6 +131,13 @@ TEST_F(MatrixShapeTest, MatrixNode) {
         {"[[\"a\"]]", "error 43", "error 43"},
         {"[[1,1<2]]", "error 43", "error 43"},
     });
+    // Angle notation is made rectangular only for a vector of 2 or 3.
+    auto polar = [] { return N(TAG_POLAR_ANGLE, {Int("2"), Int("1")}); };
+    alg_expr_node* square = N(TAG_MATRIX, {N(TAG_MATRIX, {Int("1"), polar()}), N(TAG_MATRIX, {Int("3"), Int("4")})});
+    EXPECT_EQ(TextFree(alg_initial_mat(square)), "(err 16)");
+    alg_expr_node* row = alg_initial_mat(N(TAG_MATRIX, {N(TAG_MATRIX, {Int("1"), polar()})}));
+    EXPECT_EQ(row->tag, TAG_TO_RECT);  // handed to the conversion
+    alg_delete(row);
 }
 
 // Guards handlers given fewer operands than they read: a tree built
