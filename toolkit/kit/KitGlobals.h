@@ -1,6 +1,7 @@
 // The toolkit's process-wide state, kept together: the screen, queue and
 // root pointers, the virtual screen size, the presentation manager's shared
-// values, the application start hooks and the indicator state.
+// values, the application start hooks, the indicator state and the shared
+// text cursor.
 #pragma once
 
 #include <atomic>
@@ -13,6 +14,8 @@ class KitScreen;
 class KitMessageQueue;
 class KitPresentationManager;
 class KitThing;
+class KitInputCursor;
+class KitTextInputCursor;
 class QDClipboard;
 struct KitFont;
 
@@ -56,6 +59,14 @@ struct KitGlobals {
     // Indicators.
     int disableBatteryDisplay = 0;
     int spinnerPhase = 0;
+
+    // The input cursor: its owner, the cursor in use and the scroll pause;
+    // the one text cursor and the number of edit controls that use it.
+    KitThing* cursorOwner = nullptr;
+    KitInputCursor* cursorInstance = nullptr;
+    int cursorPaused = 0;
+    KitTextInputCursor* textCursor = nullptr;
+    int textCursorUsers = 0;
 };
 
 extern KitGlobals gKit;

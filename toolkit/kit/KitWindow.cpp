@@ -4,6 +4,7 @@
 #include "apps/system/Messages.h"
 #include "apps/system/ErrWin.h"
 #include "apps/system/SystemState.h"
+#include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
@@ -517,6 +518,16 @@ void KitWindow::GetHScrollInfo(KitScrollInfo* info) { FillScrollInfo(info, false
 
 void KitWindow::MoveClientObjects(short dx, short dy, int redraw) {
     KitScreen* scr = Screen();
+    // The text cursor of an editing child moves with the content.
+    KitThing* owner = KitInputCursor::GetCursorOwner();
+    const bool paused =
+        redraw && owner && !(owner->status & StatusNonClient) && KitInputCursor::IsInputCursorOwnerOrParent(this);
+    if (paused) KitInputCursor::PauseInputCursor();
+    auto resume = [&] {
+        if (!paused) return;
+        KitInputCursor::ShiftInputCursor(dx, dy);
+        KitInputCursor::ResumeInputCursor(0);
+    };
     if (IsVisible() && scr) scr->Invalidate(clientRect);
     for (KitThing* c = first; c; c = c->next) {
         if (c->status & StatusNonClient) continue;
@@ -524,12 +535,19 @@ void KitWindow::MoveClientObjects(short dx, short dy, int redraw) {
         r.Shift(dx, dy);
         c->Resize(r);
     }
-    if (!redraw || !scr) return;
+    if (!redraw || !scr) {
+        resume();
+        return;
+    }
     if (!(status & StatusCurrent)) {
+        resume();
         Draw();
         return;
     }
-    if (!dx && !dy) return;
+    if (!dx && !dy) {
+        resume();
+        return;
+    }
     KitRect view = clientRect & clipRect;
     if (view.IsEmpty()) view = clientRect;
     const KitRect& c = clientRect;
@@ -562,6 +580,7 @@ void KitWindow::MoveClientObjects(short dx, short dy, int redraw) {
     clipRect = keep;
     UpdateChildClipping();
     scr->EndDraw();
+    resume();
 }
 
 void KitWindow::ScrollRectOnScreen(const KitRect& r) { ScrollHVRectOnScreen(r, 2); }
