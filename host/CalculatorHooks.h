@@ -7,6 +7,7 @@
 // theirs before the calculator thread starts.
 #pragma once
 
+#include "apps/system/AddinPresence.h"
 #include "apps/system/PersonalSettings.h"
 #include "apps/system/SystemState.h"
 #include "cas/kernel/CasEnvironment.h"
@@ -63,8 +64,8 @@ struct CalculatorHooks {
     int (*commandPauseSymbolGet)() = CommandPauseSymbolGet;
     void (*batteryCheckDisp)() = QD_BatteryCheckDisp;
     void (*setDebugInformationDisplayFlag)(int on) = SetDebugInformationDisplayFlag;
-    int (*checkExistVexo2)() = nullptr;
-    int (*checkExistQuarkel)() = nullptr;
+    int (*checkExistVexo2)() = CheckExistVexo2;
+    int (*checkExistQuarkel)() = CheckExistQuarkel;
     // The soft keyboard's type setting, 1 to 4.
     int (*getSoftkeyType)() = GetSoftkeyType;
 

@@ -8,7 +8,7 @@
 #include "apps/system/OsHooks.h"
 #include "host/CalculatorHooks.h"
 
-namespace {
+namespace app_list_tests {
 
 struct AddIns {
     static inline int tutor = 0;
@@ -132,4 +132,4 @@ TEST_F(AppList, IdentityAndFixedAnswers) {
     EXPECT_EQ(SYS_IMENU_LINK()[115].first, 0xFFFF);
 }
 
-} // namespace
+} // namespace app_list_tests

@@ -6,7 +6,7 @@
 #include "apps/system/EndingScreen.h"
 #include "toolkit/kit/KitScreen.h"
 
-namespace {
+namespace ending_screen_tests {
 
 // The ending frame is white except where the picture lies, and the picture
 // is the one the file copy hands out.
@@ -77,4 +77,4 @@ TEST(EndingScreen, ModulePictureModes) {
     EXPECT_EQ(bits[63 * 20], 0);
 }
 
-} // namespace
+} // namespace ending_screen_tests

@@ -7,7 +7,7 @@
 #include "apps/system/Messages.h"
 #include "toolkit/widgets/ErrorWindow.h"
 
-namespace {
+namespace err_win_tests {
 
 struct Shown {
     std::string title, text;
@@ -111,4 +111,4 @@ TEST_F(ErrorWindows, SidewaysKinds) {
     }
 }
 
-} // namespace
+} // namespace err_win_tests

@@ -6,7 +6,7 @@
 #include "apps/system/LanguageInfo.h"
 #include "apps/system/Messages.h"
 
-namespace {
+namespace language_tests {
 
 class Languages : public ::testing::Test {
 protected:
@@ -82,4 +82,4 @@ TEST_F(Languages, AddinTextsAndMissingTexts) {
     EXPECT_STREQ(GetLangText(-4), "");
 }
 
-} // namespace
+} // namespace language_tests

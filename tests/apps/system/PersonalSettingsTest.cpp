@@ -11,7 +11,7 @@
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSPrimitives.h"
 
-namespace {
+namespace personal_settings_tests {
 
 using systest::MainMemory;
 using Bytes = std::vector<unsigned char>;
@@ -169,4 +169,4 @@ TEST_F(Presentations, FolderChecksAndPages) {
     EXPECT_EQ(IsPresentationPageValid("talk", "FilNumbr"), 0);
 }
 
-} // namespace
+} // namespace personal_settings_tests

@@ -9,7 +9,7 @@
 #include "apps/system/SetupFlags.h"
 #include "apps/system/SetupFlagsReload.h"
 
-namespace {
+namespace setup_flags_tests {
 
 using systest::MainMemory;
 
@@ -147,4 +147,4 @@ TEST_F(SetupFlags, PackedFlagsKeepTheirOtherBits) {
     EXPECT_EQ(GetGSETUP_FLAG(38) & 0x80, 0);
 }
 
-} // namespace
+} // namespace setup_flags_tests

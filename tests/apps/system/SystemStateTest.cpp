@@ -7,7 +7,7 @@
 #include "apps/system/SystemState.h"
 #include "core/storage/MCSPrimitives.h"
 
-namespace {
+namespace system_state_tests {
 
 class SystemState : public ::testing::Test {
 protected:
@@ -196,4 +196,4 @@ TEST_F(SystemState, NoDeviceAddressesAndGuardedAllocation) {
     EXPECT_EQ(HeapErrorDisplay(), 0);
 }
 
-} // namespace
+} // namespace system_state_tests
