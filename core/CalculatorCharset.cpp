@@ -101,8 +101,13 @@ const CodeMap& toUnicode() {
 const CodeMap& fromUnicode() {
     static const CodeMap table = [] {
         CodeMap table;
-        for (const auto& [code, ucs] : toUnicode())
-            table.emplace(ucs, code);
+        // A letter that both lead bytes carry (the sharp s) reads as the
+        // small one.
+        for (const auto& [code, ucs] : toUnicode()) {
+            const auto [at, fresh] = table.emplace(ucs, code);
+            if (!fresh && (at->second >> 8) == 0xEC && (code >> 8) == 0xED)
+                at->second = code;
+        }
         return table;
     }();
     return table;

@@ -6,6 +6,6 @@
 
 // The Unicode character of a calculator code; 0 when it has none.
 unsigned CalculatorCharToUnicode(unsigned code);
-// The lowest calculator code that stands for a Unicode character; 0 when
-// none does.
+// The lowest calculator code that stands for a Unicode character (a small
+// letter's when both cases' lead bytes carry it); 0 when none does.
 unsigned UnicodeToCalculatorChar(unsigned ucs);

@@ -172,11 +172,14 @@ std::string generate(const Language& lang, const Source& src) {
         out << "const MessageTable " << lang.table << "{};\n";
         return out.str();
     }
-    out << "namespace {\n\nconstexpr MessageText kTexts[] = {\n";
+    // Each table's texts have a name of their own: the tables may share one
+    // unity translation unit.
+    const std::string texts = std::string("k") + lang.output;
+    out << "namespace {\n\nconstexpr MessageText " << texts << "[] = {\n";
     for (const auto& [n, bytes] : src.texts)
         out << "    {" << n << ", " << cLiteral(bytes) << "},\n";
     out << "};\n\n} // namespace\n\n";
-    out << "const MessageTable " << lang.table << " = buildMessageTable(kTexts);\n";
+    out << "const MessageTable " << lang.table << " = buildMessageTable(" << texts << ");\n";
     return out.str();
 }
 
