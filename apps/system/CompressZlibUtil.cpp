@@ -14,44 +14,35 @@ voidpf zcalloc(voidpf, uInt count, uInt size) { return std::calloc(count, size);
 void zfree(voidpf, voidpf block) { std::free(block); }
 
 // A z_stream that is always ended, whichever way the function leaves.
-class Deflater {
+class ZStream {
 public:
-    int Init(int level, int windowBits, int memLevel) {
-        s.zalloc = zcalloc;
-        s.zfree = zfree;
-        s.opaque = nullptr;
-        const int err = deflateInit2(&s, level, Z_DEFLATED, windowBits, memLevel, Z_DEFAULT_STRATEGY);
-        started = err == Z_OK;
-        return err;
+    int InitDeflate(int level, int windowBits, int memLevel) {
+        prepare();
+        return started(deflateInit2(&s, level, Z_DEFLATED, windowBits, memLevel, Z_DEFAULT_STRATEGY), true);
     }
-    ~Deflater() {
-        if (started)
-            deflateEnd(&s);
+    int InitInflate() {
+        prepare();
+        return started(inflateInit(&s), false);
+    }
+    ~ZStream() {
+        if (open)
+            deflating ? deflateEnd(&s) : inflateEnd(&s);
     }
     z_stream s{};
 
 private:
-    bool started = false;
-};
-
-class Inflater {
-public:
-    int Init() {
+    void prepare() {
         s.zalloc = zcalloc;
         s.zfree = zfree;
         s.opaque = nullptr;
-        const int err = inflateInit(&s);
-        started = err == Z_OK;
+    }
+    int started(int err, bool deflate) {
+        open = err == Z_OK;
+        deflating = deflate;
         return err;
     }
-    ~Inflater() {
-        if (started)
-            inflateEnd(&s);
-    }
-    z_stream s{};
-
-private:
-    bool started = false;
+    bool open = false;
+    bool deflating = false;
 };
 
 // zlib counts in uInt: a length past it cannot be passed in one piece.
@@ -77,8 +68,8 @@ int CompressZlibUtil::compress(unsigned char* out, unsigned long* outLen, const 
                                int level, int windowBits, int memLevel) {
     if (!out || !outLen || !in || !fits(inLen) || !fits(*outLen))
         return kBadArgument;
-    Deflater d;
-    if (const int err = d.Init(level, windowBits, memLevel); err != Z_OK)
+    ZStream d;
+    if (const int err = d.InitDeflate(level, windowBits, memLevel); err != Z_OK)
         return errorZ2C(err);
     d.s.next_in = const_cast<Bytef*>(in);
     d.s.avail_in = static_cast<uInt>(inLen);
@@ -95,8 +86,8 @@ int CompressZlibUtil::uncompress(unsigned char* out, unsigned long* outLen, cons
                                  unsigned long inLen) {
     if (!out || !outLen || !in || !fits(inLen) || !fits(*outLen))
         return kBadArgument;
-    Inflater i;
-    if (const int err = i.Init(); err != Z_OK)
+    ZStream i;
+    if (const int err = i.InitInflate(); err != Z_OK)
         return errorZ2C(err);
     i.s.next_in = const_cast<Bytef*>(in);
     i.s.avail_in = static_cast<uInt>(inLen);
@@ -116,8 +107,8 @@ int CompressZlibUtil::compressEx(int file, unsigned long* outLen, const unsigned
     const int position = storage.Dfile_GetFilePosition(file);
     if (position < 0)
         return kNoRoom;
-    Deflater d;
-    if (const int err = d.Init(level, windowBits, memLevel); err != Z_OK)
+    ZStream d;
+    if (const int err = d.InitDeflate(level, windowBits, memLevel); err != Z_OK)
         return errorZ2C(err);
     d.s.next_in = const_cast<Bytef*>(in);
     d.s.avail_in = static_cast<uInt>(inLen);
@@ -146,8 +137,8 @@ int CompressZlibUtil::compressEx(int file, unsigned long* outLen, const unsigned
 int CompressZlibUtil::uncompressEx(int file, long* position, unsigned char* out, unsigned long* outLen, int) {
     if (!position || !out || !outLen || !fits(*outLen) || *position < 0)
         return kBadArgument;
-    Inflater i;
-    if (const int err = i.Init(); err != Z_OK)
+    ZStream i;
+    if (const int err = i.InitInflate(); err != Z_OK)
         return errorZ2C(err);
     i.s.next_out = out;
     i.s.avail_out = static_cast<uInt>(*outLen);
@@ -182,8 +173,8 @@ int CompressZlibUtil::compress_continuous(NextBuffer nextBuffer, void* context, 
                                           int memLevel) {
     if (!nextBuffer || !outLen || !in || !fits(inLen))
         return kBadArgument;
-    Deflater d;
-    if (const int err = d.Init(level, windowBits, memLevel); err != Z_OK)
+    ZStream d;
+    if (const int err = d.InitDeflate(level, windowBits, memLevel); err != Z_OK)
         return errorZ2C(err);
     d.s.next_in = const_cast<Bytef*>(in);
     d.s.avail_in = static_cast<uInt>(inLen);
@@ -218,8 +209,8 @@ int CompressZlibUtil::uncompress_continuous(NextBuffer nextBuffer, void* context
                                             const unsigned char* in, unsigned long inLen) {
     if (!nextBuffer || !outLen || !in || !fits(inLen))
         return kBadArgument;
-    Inflater i;
-    if (const int err = i.Init(); err != Z_OK)
+    ZStream i;
+    if (const int err = i.InitInflate(); err != Z_OK)
         return errorZ2C(err);
     i.s.next_in = const_cast<Bytef*>(in);
     i.s.avail_in = static_cast<uInt>(inLen);
@@ -251,8 +242,8 @@ unsigned long CompressZlibUtil::get_compressed_size(const unsigned char* in, uns
                                                     int windowBits, int memLevel) {
     if (!in || !fits(inLen))
         return 0;
-    Deflater d;
-    if (d.Init(level, windowBits, memLevel) != Z_OK)
+    ZStream d;
+    if (d.InitDeflate(level, windowBits, memLevel) != Z_OK)
         return 0;
     d.s.next_in = const_cast<Bytef*>(in);
     d.s.avail_in = static_cast<uInt>(inLen);
