@@ -13,12 +13,6 @@ namespace {
 
 using OutputForm = CasTest;
 
-alg_expr_node* N(uint8_t tag, std::initializer_list<alg_expr_node*> ops) {
-    alg_expr_node* n = alg_create_tagged(tag, 0);
-    for (alg_expr_node* op : ops) alg_append(n, op);
-    return n;
-}
-
 // Wrappers that kept parts of a result unevaluated must not stay in what
 // the user is shown or stores: the output form drops them at every depth.
 TEST_F(OutputForm, WrappersGoAtEveryDepth) {
