@@ -134,3 +134,41 @@ function(qd_add_fuzzers root)
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   endforeach()
 endfunction()
+
+# host/qml/language_<code>.ts: translation sources, compiled by lrelease at
+# build time and embedded as the resources ":/language/language_<code>.qm".
+function(qd_add_translations combined root)
+  file(GLOB tss CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/language_*.ts)
+  if(NOT tss)
+    return()
+  endif()
+  get_target_property(qmake Qt5::qmake IMPORTED_LOCATION)
+  get_filename_component(qtbin ${qmake} DIRECTORY)
+  find_program(QD_LRELEASE NAMES lrelease lrelease-qt5 HINTS ${qtbin} NO_DEFAULT_PATH)
+  find_program(QD_LRELEASE NAMES lrelease-qt5 lrelease)
+  if(NOT QD_LRELEASE)
+    message(FATAL_ERROR "lrelease (the Qt linguist tools) is needed to build the translations")
+  endif()
+  set(outdir ${CMAKE_BINARY_DIR}/generated/language)
+  set(qms)
+  set(entries)
+  foreach(ts IN LISTS tss)
+    get_filename_component(name ${ts} NAME_WE)
+    set(qm ${outdir}/${name}.qm)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${outdir}
+      COMMAND ${QD_LRELEASE} -silent ${ts} -qm ${qm}
+      DEPENDS ${ts} VERBATIM)
+    list(APPEND qms ${qm})
+    string(APPEND entries "    <file>${name}.qm</file>\n")
+  endforeach()
+  set(qrc ${outdir}/languages.qrc)
+  file(WRITE ${qrc}.in "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/language\">\n${entries}</qresource>\n</RCC>\n")
+  configure_file(${qrc}.in ${qrc} COPYONLY)
+  set(cpp ${outdir}/qrc_languages.cpp)
+  get_target_property(rcc Qt5::rcc IMPORTED_LOCATION)
+  add_custom_command(OUTPUT ${cpp}
+    COMMAND ${rcc} --name languages --output ${cpp} ${qrc}
+    DEPENDS ${qrc} ${qms} VERBATIM)
+  target_sources(${combined} PRIVATE ${cpp})
+endfunction()

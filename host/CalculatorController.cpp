@@ -156,7 +156,7 @@ void CalculatorController::ShowWarningNotSupportedMessage() {
     if (finishing)
         return;
     StopTimer();
-    QuandrelMessageBox::warning(StringResource::getMessage(180), QGuiApplication::applicationDisplayName(), 290);
+    QuandrelMessageBox::warning(StringResource().getMessage(180), QGuiApplication::applicationDisplayName(), 290);
     StartTimer();
 }
 

@@ -158,6 +158,11 @@ void CalculatorUtilizer::ResetForStart() {
     restartPending = true;
 }
 
+void CalculatorUtilizer::SetNoWake(bool on) {
+    QMutexLocker lock(&sendMutex);
+    noWake = on;
+}
+
 // ---- pause and release ---------------------------------------------------------
 
 void CalculatorUtilizer::PauseCalculator() {

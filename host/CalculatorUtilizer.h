@@ -54,6 +54,10 @@ public:
     // A new calculator thread begins with a restart pending, as at start.
     void ResetForStart();
 
+    // While set, a posted message does not wake the calculator (a drop
+    // holds it until all of its files are handled).
+    void SetNoWake(bool on);
+
     void PauseCalculator();
     bool IsCalculatorPausing();
     void SetPauseSybolFlag(unsigned char v);
@@ -69,7 +73,7 @@ private:
     QMutex stateMutex;
     QMutex sendMutex;
     bool restartPending = true; // under stateMutex
-    bool noWake = false;
+    bool noWake = false; // under sendMutex
 };
 
 CalculatorUtilizer& TheCalculatorUtilizer();

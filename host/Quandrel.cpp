@@ -1,6 +1,7 @@
 #include "host/Quandrel.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -291,7 +292,10 @@ int Quandrel::getDefaultFontWidth(QString text) {
 int Quandrel::getDefaultFontHeight() { return QFontMetrics(QFont()).height(); }
 
 void Quandrel::onOtherInstance(QStringList args) {
-    if (!args.isEmpty()) file()->OnDropFile(QUrl::fromLocalFile(args.first()));
+    // A second start sends an absolute path; anything else could name a
+    // file relative to the wrong folder.
+    if (!args.isEmpty() && QFileInfo(args.first()).isAbsolute())
+        file()->OnDropFile(QUrl::fromLocalFile(args.first()));
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (!w->isVisible()) continue;
         w->setWindowStates(w->windowStates() & ~Qt::WindowMinimized);

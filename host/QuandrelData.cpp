@@ -4,4 +4,4 @@
 
 QuandrelData::QuandrelData(QObject* parent) : QObject(parent) {}
 
-QString QuandrelData::getMessage(int n) const { return StringResource::getMessage(n); }
+QString QuandrelData::getMessage(int n) const { return strings.getMessage(n); }

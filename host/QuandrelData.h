@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "host/StringResource.h"
+
 class QuandrelData : public QObject {
     Q_OBJECT
 public:
@@ -18,6 +20,8 @@ public:
     double sp() const { return spValue; }
 
 private:
+    // One table for the pages' many lookups.
+    StringResource strings;
     double dpValue = 1.0;
     QString imageFolder = "qrc:/images/";
     bool phone = false;

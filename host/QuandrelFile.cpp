@@ -1,58 +1,97 @@
 #include "host/QuandrelFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QSettings>
 #include <QThread>
 
+#include "core/storage/FlashFileSystem.h"
+#include "host/CalculatorHooks.h"
 #include "host/CalculatorPort.h"
-#include "host/QuandrelSettings.h"
+#include "host/CalculatorUtilizer.h"
+#include "host/FlashImageService.h"
+#include "host/HandOver.h"
+#include "host/QuandrelMessageBox.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelWindow.h"
 #include "host/Singleton.h"
+#include "host/StringResource.h"
+#include "host/ToolkitHostServices.h"
 
 namespace {
-bool hasSuffix(const QString& path, const char* suffix) {
-    return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
+
+bool hasSuffix(const QString& path, const char* extension) {
+    return QFileInfo(path).suffix().toLower() == QLatin1String(extension);
 }
-}
+
+QuandrelFile* service() { return Singleton<QuandrelFile>::Instance(); }
+
+// The hooks through which the calculator thread and the controller reach
+// the service.
+void reloadHook() { service()->Reload(); }
+void autoSaveHook(bool final) { service()->AutoSave(final); }
+bool needsSaveHook() { return service()->NeedsSaveAtExit(); }
+void saveAsHook() { service()->OnExitSaveAs(); }
+
+// How long the exit waits, in rounds, for the calculator's idle wait.
+constexpr int kExitRounds = 30;
+constexpr int kExitRoundMs = 100;
+
+} // namespace
 
 QuandrelFile::QuandrelFile(QObject* parent) : QObject(parent) {}
 
-QuandrelFile::~QuandrelFile() = default;
-
-void QuandrelFile::Initialize(bool landscape) {
-    const QString home = QuandrelSettingsString("Settings2", "App", "HomeFolder", true);
-    const QString active = QuandrelSettingsString("Settings2", "App", "LastDocumentPath", true);
-    QMutexLocker lock(&mutex);
-    homeFolder = home;
-    activeDocumentPath = active;
-    if (!pendingFile.isEmpty() && !landscape) {
-        const QString path = pendingFile.toLocalFile();
-        if (hasSuffix(path, "vqd")) activeDocumentPath = path;
-        else if (hasSuffix(path, "xqd")) pendingImport = path;
+QuandrelFile::~QuandrelFile() {
+    CalculatorHooks& hooks = calculatorHooks();
+    if (hooks.reloadDocument == &reloadHook) {
+        hooks.reloadDocument = nullptr;
+        hooks.autoSave = nullptr;
+        hooks.isInvalidDocument = nullptr;
+        hooks.saveDocumentAs = nullptr;
     }
-    initialized = true;
 }
 
-bool QuandrelFile::IsInitialized() {
+// ---- file kinds ------------------------------------------------------------------
+
+bool QuandrelFile::IsVqdFile(const QString& path) { return hasSuffix(path, "vqd"); }
+bool QuandrelFile::IsXqdFile(const QString& path) { return hasSuffix(path, "xqd"); }
+bool QuandrelFile::IsFlsFile(const QString& path) { return hasSuffix(path, "fls"); }
+bool QuandrelFile::IsMcsFile(const QString& path) { return hasSuffix(path, "mcs"); }
+bool QuandrelFile::IsXhtmlFile(const QString& path) { return hasSuffix(path, "xhtml"); }
+bool QuandrelFile::IsXmlFile(const QString& path) { return hasSuffix(path, "xml"); }
+
+bool QuandrelFile::IsInvalidFile(const QString& path) { return !IsXqdFile(path) && !IsVqdFile(path); }
+
+bool QuandrelFile::IsAvailableFile(const QString& path) { return IsXqdFile(path) || IsVqdFile(path); }
+
+// ---- paths and settings ------------------------------------------------------------
+
+void QuandrelFile::set_active_document_path(const QString& path) {
+    {
+        QuandrelSettingsString stored("Settings2", "App", "LastDocumentPath", false);
+        stored = QString(path).replace('\\', '/');
+    }
     QMutexLocker lock(&mutex);
-    return initialized;
+    activeDocumentPath = path;
 }
 
-void QuandrelFile::SetPendingFile(const QUrl& url) {
-    QMutexLocker lock(&mutex);
-    pendingFile = url;
+bool QuandrelFile::is_active_document_path(const QString& path) {
+    return QFileInfo(path).absoluteFilePath() == QFileInfo(ActiveDocumentPath()).absoluteFilePath();
 }
 
-QUrl QuandrelFile::PendingFile() {
+void QuandrelFile::set_home_folder_path(const QString& path) {
+    {
+        QuandrelSettingsString stored("Settings2", "App", "HomeFolder", false);
+        stored = QString(path).replace('\\', '/');
+    }
     QMutexLocker lock(&mutex);
-    return pendingFile;
+    homeFolderPath = path;
 }
 
-QString QuandrelFile::PendingImport() {
-    QMutexLocker lock(&mutex);
-    return pendingImport;
+void QuandrelFile::SetActiveDocumentPath(const QString& path) {
+    SaveRegistryRecentFile(path);
+    set_active_document_path(path);
+    emit fileLoaded();
 }
 
 QString QuandrelFile::ActiveDocumentPath() {
@@ -60,66 +99,289 @@ QString QuandrelFile::ActiveDocumentPath() {
     return activeDocumentPath;
 }
 
+QString QuandrelFile::LoadedDocumentPath() {
+    QMutexLocker lock(&mutex);
+    return loadedDocumentPath;
+}
+
 QString QuandrelFile::HomeFolder() {
     QMutexLocker lock(&mutex);
-    return homeFolder;
+    return homeFolderPath;
+}
+
+QString QuandrelFile::GetFlashImagePath() const {
+    return QString(QuandrelSettingsString("Settings2", "App", "FlashImagePath", true)).replace('\\', '/');
+}
+
+QString QuandrelFile::GetMcsImagePath() const {
+    return QString(QuandrelSettingsString("Settings2", "App", "MCSImagePath", true)).replace('\\', '/');
+}
+
+void QuandrelFile::toPortrait() {
+    if (!IsSideway())
+        return;
+    KitMessage upright(MsgRotate2);
+    TheCalculatorPort().SendMessage(upright);
 }
 
 bool QuandrelFile::KeyboardVisibleRequest() {
     QMutexLocker lock(&mutex);
-    return keyboardVisibleRequest;
+    return homeFolderCreated;
 }
 
 void QuandrelFile::SetKeyboardVisibleRequest(bool on) {
     QMutexLocker lock(&mutex);
-    keyboardVisibleRequest = on;
+    homeFolderCreated = on;
 }
 
 void QuandrelFile::SetSaveOnAutoSave(bool on) {
     QMutexLocker lock(&mutex);
-    saveOnAutoSave = on;
+    autoSaveAllowed = on;
 }
 
 bool QuandrelFile::SaveOnAutoSave() {
     QMutexLocker lock(&mutex);
-    return saveOnAutoSave;
+    return autoSaveAllowed;
+}
+
+void QuandrelFile::SetPendingFile(const QUrl& url) {
+    QMutexLocker lock(&mutex);
+    startUrl = url;
+}
+
+QUrl QuandrelFile::PendingFile() {
+    QMutexLocker lock(&mutex);
+    return startUrl;
+}
+
+QString QuandrelFile::PendingImport() {
+    QMutexLocker lock(&mutex);
+    return pendingImportPath;
+}
+
+bool QuandrelFile::IsInitialized() {
+    QMutexLocker lock(&mutex);
+    return initialized;
+}
+
+// ---- holding the calculator ----------------------------------------------------------
+
+void QuandrelFile::RunWithCalculatorHeld(const std::function<void()>& work) {
+    if (QD_IsCalculatorThread() || handOverDepth > 0) {
+        work();
+        return;
+    }
+    CalculatorPort& port = TheCalculatorPort();
+    for (;;) {
+        if (port.IsCalculatorThreadEnded() || port.IsCalculatorFinished()) {
+            work();
+            return;
+        }
+        {
+            ShellParkScope park;
+            if (park.Parked()) {
+                work();
+                return;
+            }
+        }
+        // The calculator may be waiting for this thread (its reload or a
+        // warning): serve the events, then look again.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::yieldCurrentThread();
+    }
+}
+
+// ---- saves -----------------------------------------------------------------------------
+
+bool QuandrelFile::SaveImageHeld(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    return GetActiveFlashImage()->SaveImage(path.toUtf8().constData());
+}
+
+bool QuandrelFile::SaveImage(const QString& path) {
+    bool ok = false;
+    RunWithCalculatorHeld([&] { ok = SaveImageHeld(path); });
+    return ok;
+}
+
+void QuandrelFile::ReportSaveFailure(const QString& path) {
+    const StringResource strings;
+    QuandrelMessageBox::warning(strings.getMessage(104) + "\n\"" + path + "\"", QuandrelMessageBox::ProgramTitle(),
+                                QuandrelMessageBox::kWidth);
+}
+
+void QuandrelFile::ReportPendingSaveFailure() {
+    QString path;
+    {
+        QMutexLocker lock(&mutex);
+        path.swap(failedSavePath);
+    }
+    if (!path.isEmpty())
+        ReportSaveFailure(path);
+}
+
+void QuandrelFile::SaveLoadedDocument() {
+    const QString path = LoadedDocumentPath();
+    if (!path.isEmpty() && !SaveImage(path))
+        ReportSaveFailure(path);
+}
+
+void QuandrelFile::ApplyPendingResets() {
+    bool mcs, flash;
+    {
+        QMutexLocker lock(&mutex);
+        mcs = resetMcsPending;
+        flash = resetFlashPending;
+        resetMcsPending = resetFlashPending = false;
+    }
+    if (mcs)
+        GetActiveFlashImage()->ResetMCS();
+    if (flash)
+        GetActiveFlashImage()->ResetFlash();
+}
+
+void QuandrelFile::AutoSave(bool saveState) {
+    RunWithCalculatorHeld([&] {
+        ApplyPendingResets();
+        QString target;
+        {
+            QMutexLocker lock(&mutex);
+            if (saveState && autoSaveAllowed && !activeDocumentPath.isEmpty())
+                target = loadedDocumentPath;
+        }
+        if (!target.isEmpty() && !SaveImageHeld(target)) {
+            // Shown by the desktop where no hold is kept: after a drop, or
+            // at exit (NeedsSaveAtExit).
+            QMutexLocker lock(&mutex);
+            failedSavePath = target;
+        }
+    });
+    SetSaveOnAutoSave(true);
+}
+
+void QuandrelFile::AutoBackup() {
+    QString target;
+    bool ok = true;
+    RunWithCalculatorHeld([&] {
+        ApplyPendingResets();
+        {
+            QMutexLocker lock(&mutex);
+            if (autoSaveAllowed && !activeDocumentPath.isEmpty()) {
+                // An opened auto-backup is never overwritten by the next.
+                const QString name = loadedDocumentPath.contains("AutoSave.vqd") ? "/AutoSave_1.vqd" : "/AutoSave.vqd";
+                target = homeFolderPath + name;
+            }
+        }
+        if (!target.isEmpty())
+            ok = SaveImageHeld(target);
+    });
+    SetSaveOnAutoSave(true);
+    if (!ok)
+        ReportSaveFailure(target);
+}
+
+// ---- the hand-over ------------------------------------------------------------------------
+
+void QuandrelFile::HandOver(const QString& path) {
+    {
+        QMutexLocker lock(&mutex);
+        reloadPending = true;
+    }
+    set_active_document_path(path);
+    ChooseApplication(0);
+    TheCalculatorUtilizer().Restart();
+}
+
+void QuandrelFile::Reload() {
+    {
+        QMutexLocker lock(&mutex);
+        if (!reloadPending)
+            return;
+        reloadPending = false;
+    }
+    ++handOverDepth;
+    CheckOpenFile();
+    QString import;
+    {
+        QMutexLocker lock(&mutex);
+        loadedDocumentPath = activeDocumentPath;
+        import.swap(pendingImportPath);
+        if (auto* hook = dynamic_cast<FlashImageSaveCallback*>(GetActiveFlashImage()->saveCallback))
+            hook->SetPath(loadedDocumentPath.toUtf8().constData());
+    }
+    if (!import.isEmpty())
+        OpenXqdFile(import);
+    --handOverDepth;
+}
+
+// ---- start-up and exit ----------------------------------------------------------------------
+
+void QuandrelFile::InitializeApplicationName() {
+    // The settings folder is fixed by the shell's settings store
+    // (QuandrelSettings::SettingsFolder): nothing to set here.
+}
+
+void QuandrelFile::InstallHooks() {
+    CalculatorHooks& hooks = calculatorHooks();
+    hooks.reloadDocument = &reloadHook;
+    hooks.autoSave = &autoSaveHook;
+    hooks.isInvalidDocument = &needsSaveHook;
+    hooks.saveDocumentAs = &saveAsHook;
+}
+
+void QuandrelFile::Initialize(bool startInLandscape) {
+    InitializeApplicationName();
+    // The hook is the image's; nothing invokes it, the thread removes it at
+    // its end.
+    GetActiveFlashImage()->SetOnSaveCallback(new FlashImageSaveCallback(LoadedDocumentPath().toUtf8().constData()));
+    InitializeHomeFolderPath();
+
+    QString last = QString(QuandrelSettingsString("Settings2", "App", "LastDocumentPath", true)).replace('\\', '/');
+    if (!IsVqdFile(last))
+        last.clear();
+    {
+        QMutexLocker lock(&mutex);
+        activeDocumentPath = last;
+    }
+    SaveRegistryRecentFile(last);
+
+    const QUrl url = PendingFile();
+    if (!url.isEmpty()) {
+        if (!startInLandscape) {
+            const QString path = url.toLocalFile();
+            if (IsVqdFile(path)) {
+                set_active_document_path(path);
+            } else if (IsXqdFile(path)) {
+                QMutexLocker lock(&mutex);
+                pendingImportPath = path;
+            }
+        }
+        SetPendingFile(QUrl());
+    }
+    InstallHooks();
+    QMutexLocker lock(&mutex);
+    initialized = true;
 }
 
 void QuandrelFile::OnAppExit() {
     CalculatorPort& port = TheCalculatorPort();
     port.ExitCalculator();
-    for (int i = 0; i < 30; ++i) {
-        if (port.IsInKitIdleFunction()) break;
-        QThread::msleep(100);
-    }
+    for (int i = 0; i < kExitRounds && !port.IsInKitIdleFunction(); ++i)
+        QThread::msleep(kExitRoundMs);
     port.PowerOff();
 }
 
-bool QuandrelFile::IsDraggableFile(const QUrl& url) const {
-    if (!url.isLocalFile()) return false;
-    const QString path = url.toLocalFile();
-    return hasSuffix(path, "xqd") || hasSuffix(path, "vqd");
+bool QuandrelFile::NeedsSaveAtExit() {
+    QMutexLocker lock(&mutex);
+    return IsInvalidFile(activeDocumentPath) || !failedSavePath.isEmpty();
 }
 
-void QuandrelFile::OnDropFile(const QUrl& url) {
-    if (url.isEmpty() || TheCalculatorPort().IsCalcBusy()) return;
-    if (Singleton<QuandrelWindow>::Instance()->Mode() == 2) return;
-    if (!IsDraggableFile(url)) return;
-    SetPendingFile(url);
+void QuandrelFile::OnExitSaveAs() {
+    ReportPendingSaveFailure();
+    OnFileSaveAs();
 }
 
-void QuandrelFile::OnDropFiles(const QList<QUrl>& urls) {
-    for (const QUrl& url : urls) OnDropFile(url);
-}
-
-QVariantList QuandrelFile::LoadRecentFileList() const {
-    QVariantList list;
-    QSettings settings(QuandrelSettings::FilePath("Settings2"), QSettings::IniFormat);
-    settings.beginGroup("Recent File List");
-    for (int i = 1; i <= kMaxRecentFiles; ++i) {
-        const QVariant entry = settings.value(QString("File%1").arg(i));
-        if (!entry.isValid()) break;
-        list.append(entry.toString());
-    }
-    return list;
+bool QuandrelFile::CalculatorRefuses() {
+    return TheCalculatorPort().IsCalcBusy() || Singleton<QuandrelWindow>::Instance()->Mode() == 2;
 }

@@ -1,18 +1,28 @@
-// The host's document service, as far as the desktop shell uses it so far:
-// its shared state (home folder, active and last loaded document, pending
-// file, keyboard request, flags), the file tests, the recent-file list and
-// the orderly stop of the calculator at exit. Opening, saving and importing
-// documents belong to the whole-state document layer; until it is plugged in
-// the document commands do nothing and a dropped file is only remembered as
-// the pending file.
+// The host's document service: the whole-state documents (".vqd") the
+// calculator works on, the File commands (New, Open, Save, Save As, Reset,
+// Change Home Folder, recent files), imports of exported data (".xqd"),
+// dropped and handed-over files, auto-save and auto-backup, the home folder
+// and the recent-file list, and start-up and exit.
+//
+// A change of document is never made in place: a command records what the
+// next run of the calculator must do and asks it to restart; when that run
+// begins, the calculator thread waits while this object reloads the active
+// flash image on the desktop thread (Reload).
+//
+// The members are guarded by one mutex, taken only for the read or write of
+// a member: never across a dialog, a save or a call into the flash image.
+// The desktop thread touches the active flash image only while the
+// calculator cannot: in the reload hand-over, when no calculator runs, or
+// while it is held in its idle wait (RunWithCalculatorHeld).
 #pragma once
 
-#include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
+
+#include <functional>
 
 class QuandrelFile : public QObject {
     Q_OBJECT
@@ -22,48 +32,163 @@ public:
     explicit QuandrelFile(QObject* parent = nullptr);
     ~QuandrelFile() override;
 
-    void Initialize(bool landscape);
+    // ---- file kinds, by the suffix of the name (case-insensitive) ----------
+    static bool IsVqdFile(const QString& path);
+    static bool IsXqdFile(const QString& path);
+    static bool IsFlsFile(const QString& path);
+    static bool IsMcsFile(const QString& path);
+    static bool IsXhtmlFile(const QString& path);
+    static bool IsXmlFile(const QString& path);
+    // Not a document the service can keep: anything but a vqd or xqd path.
+    static bool IsInvalidFile(const QString& path);
+    static bool IsAvailableFile(const QString& path);
+
+    // ---- start-up and exit ---------------------------------------------------
+    // Once, before the calculator thread starts: the home folder, the last
+    // document, a file handed over before start-up, and the hooks through
+    // which the calculator thread reaches this object.
+    void Initialize(bool startInLandscape);
+    void InitializeApplicationName();
     bool IsInitialized();
-    // A file the desktop asked to open before the service was ready.
+    // Releases a paused calculator, waits up to 3 s for its idle wait and
+    // powers it off; its final auto-save follows on its thread.
+    void OnAppExit();
+
+    // ---- File commands (desktop thread) ------------------------------------------
+    void OnFileNew();
+    void SaveNewImage(QString& path);
+    void OnFileOpen();
+    void OpenImage(QString& path);
+    void OnFileSave();
+    // True when a document was saved and became the active one.
+    bool OnFileSaveAs();
+    void OnFileReset();
+    void OnFileChangeHomeFolder();
+    void OnOpenRecentFile(QString path);
+    void OnMathMLExport() {}
+    void OnFilePrint() {}
+    // Imports an exported-data file into the current state.
+    void OpenXqdFile(const QString& path);
+
+    // ---- saves and the hand-over ---------------------------------------------------
+    // Writes the current state to path; false when it could not be written.
+    bool SaveImage(const QString& path);
+    // End of every calculator run (false) and of the calculator thread
+    // (true); drops (true): applies pending resets and, with saveState, saves
+    // into the loaded document.
+    void AutoSave(bool saveState);
+    // Before the launcher is started from the application bar: applies
+    // pending resets and writes "AutoSave.vqd" into the home folder.
+    void AutoBackup();
+    // The desktop side of the hand-over: opens the active document into the
+    // active flash image while the calculator thread waits.
+    void Reload();
+    // Runs work where the calculator cannot touch its storage: on its own
+    // thread, in the hand-over, when none runs, or held in its idle wait
+    // (waiting for that, serving events). Work must not open a dialog.
+    void RunWithCalculatorHeld(const std::function<void()>& work);
+
+    // ---- paths and settings ------------------------------------------------------
+    void set_active_document_path(const QString& path);
+    bool is_active_document_path(const QString& path);
+    void set_home_folder_path(const QString& path);
+    void SetActiveDocumentPath(const QString& path);
+    QString ActiveDocumentPath();
+    QString LoadedDocumentPath();
+    QString HomeFolder();
+    QString GetFlashImagePath() const;
+    QString GetMcsImagePath() const;
+    // Posts the message that turns a sideways display upright.
+    void toPortrait();
+
+    // ---- home folder and recent files ----------------------------------------------
+    void InitializeHomeFolderPath();
+    // The home folder offered at a first start: the organisation and the
+    // program's name under the user's documents folder.
+    static QString DefaultHomeFolder();
+    // The file of the recent-file list in the per-user configuration folder.
+    static QString RecentFileStorePath();
+    bool copyDirRecursively(const QString& source, const QString& target, bool force) const;
+    QString LoadRegistryRecentFile(int position) const;
+    QVariantList LoadRecentFileList() const;
+    void SaveRegistryRecentFileList(const QVariantList& list);
+    void SaveRegistryRecentFile(const QString& path);
+    // Set when the first start created the home folder; the GUI timer shows
+    // the soft keyboard once and clears it.
+    bool KeyboardVisibleRequest();
+    void SetKeyboardVisibleRequest(bool on);
+
+    // ---- the reload ------------------------------------------------------------------
+    void CheckOpenFile();
+    void InitializeNewDocumen(const QString& start);
+    QString GetNewUniquePath(const QString& start, const QString& extension) const;
+
+    // ---- dropped and handed-over files -------------------------------------------------
+    bool IsDraggableFile(const QUrl& url) const;
+    void OnDropFiles(const QList<QUrl>& urls);
+    void OnDropFile(const QUrl& url);
+    void OnDropFile_notSave(const QUrl& url);
+    void SwitchTo(const QString& path, bool chooseIconMenu);
+    // A file the platform asked to open before Initialize.
     void SetPendingFile(const QUrl& url);
     QUrl PendingFile();
     QString PendingImport();
 
-    QString ActiveDocumentPath();
-    QString HomeFolder();
-    bool KeyboardVisibleRequest();
-    void SetKeyboardVisibleRequest(bool on);
+    // The next AutoSave(true) and AutoBackup may write the state.
     void SetSaveOnAutoSave(bool on);
     bool SaveOnAutoSave();
 
-    void OnAppExit();
-    bool IsDraggableFile(const QUrl& url) const;
-    void OnDropFile(const QUrl& url);
-    void OnDropFiles(const QList<QUrl>& urls);
-    QVariantList LoadRecentFileList() const;
-
-    void OnFileNew() {}
-    void OnFileOpen() {}
-    void OnFileSave() {}
-    void OnFileSaveAs() {}
-    void OnFileReset() {}
-    void OnFileChangeHomeFolder() {}
-    void OnMathMLExport() {}
-    void OnFilePrint() {}
-    void AutoBackup() {}
+    // ---- exit when the state has no document it could be saved in ------------------------
+    // The active path is no document, or the final save failed.
+    bool NeedsSaveAtExit();
+    // Reports a failed final save and offers Save As.
+    void OnExitSaveAs();
 
 signals:
     void fileLoaded();
     void historyUpdated();
 
 private:
+    enum class SaveAsResult { Saved, Cancelled, Failed, WrittenElsewhere };
+    SaveAsResult SaveAs();
+    // The command's file dialog; an empty path when it was cancelled.
+    QString RunFileDialog(const QString& title, const QString& filter, int fileMode, int acceptMode);
+    // The suffix ".vqd" for a name without one; a name it makes that exists
+    // already must be confirmed. False when the user declines.
+    bool CompleteChosenName(QString& path);
+    // A chosen file that exists and cannot be written: "Locked or Protected".
+    bool RefuseLockedFile(const QString& path);
+    // The save of the current state before the document changes; a failure
+    // is reported.
+    void SaveLoadedDocument();
+    // The restart hand-over for path (flags, path, launcher, restart).
+    void HandOver(const QString& path);
+    bool SaveImageHeld(const QString& path);
+    void ApplyPendingResets();
+    void ReportSaveFailure(const QString& path);
+    void ReportPendingSaveFailure();
+    void RenameDroppedFile(const QString& path);
+    bool CalculatorRefuses();
+    void InstallHooks();
+    void CopyStartupFiles(const QString& folder) const;
+
     QMutex mutex;
-    QString homeFolder;
+    QString homeFolderPath;
     QString activeDocumentPath;
-    QString lastLoadedPath;
-    QString pendingImport;
-    QUrl pendingFile;
-    bool saveOnAutoSave = false;
-    bool keyboardVisibleRequest = false;
+    QString loadedDocumentPath;
+    bool resetMcsPending = false;
+    bool resetFlashPending = false;
+    bool autoSaveAllowed = true;
+    bool reloadPending = true;
+    bool freshImagePending = false;
     bool initialized = false;
+    QUrl startUrl;
+    QString pendingImportPath;
+    int recentFileLimit = kMaxRecentFiles;
+    bool homeFolderCreated = false;
+    // A save on the calculator thread (the final one) that failed, reported
+    // by the desktop later.
+    QString failedSavePath;
+    // Desktop thread only: inside Reload, while the calculator waits.
+    int handOverDepth = 0;
 };

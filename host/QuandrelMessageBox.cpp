@@ -1,24 +1,61 @@
 #include "host/QuandrelMessageBox.h"
 
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
+
+#include "host/EmptyWidget.h"
 #include "host/QuandrelTypedSettings.h"
 
 namespace {
-QMessageBox::StandardButton showShellBox(QMessageBox::Icon icon, const QString& text,
-                                         const QString& title, int width) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok);
-    box.setStyleSheet(QString("QLabel { min-width: %1px; }").arg(width > 0 ? width : 0));
-    if (QuandrelSettingsInt("WindowSettings2", "App", "AlwaysOnTop", 0, true) == 1)
+int showBox(QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, const QString& text,
+            const QString& title, int width) {
+    const bool onTop = QuandrelMessageBox::AlwaysOnTop();
+    EmptyWidget parent(onTop, Qt::WindowFlags(), nullptr);
+    QMessageBox box(&parent);
+    if (onTop)
         box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    box.setIcon(icon);
+    box.setStandardButtons(buttons);
+    return QuandrelMessageBox::exec(box, text, title, width);
 }
+} // namespace
+
+QuandrelMessageBox::QuandrelMessageBox(QWidget* parent) : QWidget(parent) {}
+
+int QuandrelMessageBox::exec(QMessageBox& box, const QString& text, const QString& title, int width) {
+    box.setText(text);
+    box.setWindowTitle(title);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    return box.exec();
 }
 
-QMessageBox::StandardButton QuandrelMessageBox::warning(const QString& text, const QString& title,
-                                                        int width) {
-    return showShellBox(QMessageBox::Warning, text, title, width);
+int QuandrelMessageBox::information(const QString& text, const QString& title, int width) {
+    return showBox(QMessageBox::Information, QMessageBox::Ok, text, title, width);
 }
 
-QMessageBox::StandardButton QuandrelMessageBox::information(const QString& text,
-                                                            const QString& title, int width) {
-    return showShellBox(QMessageBox::Information, text, title, width);
+int QuandrelMessageBox::question(const QString& text, const QString& title, int width) {
+    return showBox(QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, text, title, width);
+}
+
+int QuandrelMessageBox::warning(const QString& text, const QString& title, int width) {
+    return showBox(QMessageBox::Warning, QMessageBox::Ok, text, title, width);
+}
+
+int QuandrelMessageBox::attention(const QString& text, const QString& title, int width) {
+    return showBox(QMessageBox::Information, QMessageBox::Ok | QMessageBox::Cancel, text, title, width);
+}
+
+int QuandrelMessageBox::critical(const QString& text, const QString& title, int width) {
+    return showBox(QMessageBox::Critical, QMessageBox::Ok, text, title, width);
+}
+
+QString QuandrelMessageBox::ProgramTitle() {
+    return QCoreApplication::translate("QObject", "Quandrel Manager Subscription for Quandrel II");
+}
+
+bool QuandrelMessageBox::AlwaysOnTop() {
+    return QuandrelSettingsInt("WindowSettings2", "App", "AlwaysOnTop", 0, true) != 0;
 }

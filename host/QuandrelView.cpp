@@ -770,15 +770,16 @@ void QuandrelView::OnSoftKeyPress(int id, QString text, bool linear) {
         else SendSoftKeyClickToCurrent(c);
         return;
     }
-    if (text == StringResource::getMessage(193)) {
+    const StringResource strings;
+    if (text == strings.getMessage(193)) {
         SendMessageKey(MsgKeyDown, 13, 0, TargetNone);
         return;
     }
-    if (text == StringResource::getMessage(196)) {
+    if (text == strings.getMessage(196)) {
         SendMessageKey(MsgKeyDown, 32, 0, TargetNone);
         return;
     }
-    if (text == StringResource::getMessage(197)) text = "ans";
+    if (text == strings.getMessage(197)) text = "ans";
     if (text == "(-)") text = "-";
     SendSoftKeyClickToCurrent(text);
 }

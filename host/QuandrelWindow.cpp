@@ -213,7 +213,7 @@ bool QuandrelWindow::OnLandscapeView() {
         if (!port.HasMainFrame() || port.CheckModuleTypeForSideway()) return ChangeToLandscape();
     }
     // The warning's event loop runs with the calculator free again.
-    QuandrelMessageBox::warning(StringResource::getMessage(180), port.ApplicationDisplayName(), 290);
+    QuandrelMessageBox::warning(StringResource().getMessage(180), port.ApplicationDisplayName(), 290);
     return false;
 }
 

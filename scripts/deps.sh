@@ -8,6 +8,7 @@ packages=(
   qtbase5-dev qtdeclarative5-dev libqt5svg5-dev qtquickcontrols2-5-dev
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
   qml-module-qtquick-layouts qml-module-qtquick-dialogs
+  qttools5-dev-tools
   zlib1g-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -14,5 +14,8 @@ QApplication* shellApplication();
 // so the next use builds fresh ones.
 void resetShellState();
 QString settingsFile(const QString& name);
+// An empty home folder in the private home, stored as the document service's
+// home folder, so its start-up asks nothing. Returns its path.
+QString useHomeFolder();
 
 }  // namespace host_test

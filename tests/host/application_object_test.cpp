@@ -190,6 +190,7 @@ TEST_F(ApplicationObject, ZoomReachesWindowAndCapture) {
 }
 
 TEST_F(ApplicationObject, ImagesByIdentifier) {
+    host_test::useHomeFolder();
     Quandrel* q = make();
     q->Initialize();
     QmlInvoker* invoker = Singleton<QmlInvoker>::Instance();
@@ -202,15 +203,18 @@ TEST_F(ApplicationObject, ImagesByIdentifier) {
 }
 
 TEST_F(ApplicationObject, SecondInstanceFilesAreDroppedOnTheWindow) {
+    host_test::useHomeFolder();
     Quandrel* q = make();
     q->Initialize();
     QuandrelFile* file = Singleton<QuandrelFile>::Instance();
+    const QString before = file->ActiveDocumentPath();
     q->onOtherInstance({""});
-    EXPECT_TRUE(file->PendingFile().isEmpty());
+    q->onOtherInstance({"relative/doc.vqd"});
+    EXPECT_EQ(file->ActiveDocumentPath(), before) << "only absolute paths are taken";
     q->onOtherInstance({"/tmp/doc.vqd", "/tmp/other.vqd"});
-    EXPECT_EQ(file->PendingFile().toLocalFile(), "/tmp/doc.vqd");
+    EXPECT_EQ(file->ActiveDocumentPath(), "/tmp/doc.vqd");
     q->onOtherInstance({"/tmp/notes.txt"});
-    EXPECT_EQ(file->PendingFile().toLocalFile(), "/tmp/doc.vqd") << "only documents are taken";
+    EXPECT_EQ(file->ActiveDocumentPath(), "/tmp/doc.vqd") << "only documents are taken";
 }
 
 TEST(WindowPlacement, AdjustWindowPosition) {

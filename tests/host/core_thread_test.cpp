@@ -120,6 +120,7 @@ constexpr int kCalculationApp = 19;
 struct CalculatorThread : ::testing::Test {
     void SetUp() override {
         hosttest::App();
+        calculatorHooks() = CalculatorHooks();
         InstallCalculatorThreadPort();
         gDesktop = QThread::currentThread();
         gSeen.reloads = 0;

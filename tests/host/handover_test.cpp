@@ -504,29 +504,36 @@ TEST(Glue, DocumentPathsUseBackslashesAndStayInTheirBuffer) {
     hosttest::App();
     Singleton<QuandrelFile>::Destroy(); // no file left pending by other tests
     QuandrelFile* file = Singleton<QuandrelFile>::Instance();
+    QTemporaryDir base;
+    const QString home = base.path() + "/Quandrel Files";
+    ASSERT_TRUE(QDir().mkpath(home));
     {
-        QuandrelSettingsString home("Settings2", "App", "HomeFolder", false);
-        home = QStringLiteral("/home/user/Quandrel Files");
+        QuandrelSettingsString stored("Settings2", "App", "HomeFolder", false);
+        stored = home;
         QuandrelSettingsString last("Settings2", "App", "LastDocumentPath", false);
-        last = QStringLiteral("/home/user/Quandrel Files/Caf\u00e9.vqd");
+        last = home + QStringLiteral("/Caf\u00e9.vqd");
     }
     file->Initialize(false);
+    const auto calculatorPath = [](QString p) { return p.replace('/', '\\').toUtf8(); };
     char path[kDefaultDocumentPathBytes];
     std::memset(path, 'x', sizeof path);
     GetDefaultDocumentPath(path);
-    EXPECT_STREQ(path, "\\home\\user\\Quandrel Files");
-    EXPECT_STREQ(GetActiveDocPath().Text(), "\\home\\user\\Quandrel Files\\Caf\xc3\xa9.vqd");
+    EXPECT_EQ(QByteArray(path), calculatorPath(home));
+    EXPECT_EQ(QByteArray(GetActiveDocPath().Text()), calculatorPath(home + QStringLiteral("/Caf\u00e9.vqd")));
 
     char small[10];
     std::memset(small, 'x', sizeof small);
     GetDefaultDocumentPath(small, sizeof small);
     EXPECT_STREQ(small, ""); // does not fit: none rather than another folder
 
+    const QString deep = base.path() + "/" + QString(200, QChar('d')) + "/" + QString(200, QChar('e'));
+    ASSERT_TRUE(QDir().mkpath(deep));
     {
-        QuandrelSettingsString home("Settings2", "App", "HomeFolder", false);
-        home = QStringLiteral("/") + QString(400, QChar('d'));
+        QuandrelSettingsString stored("Settings2", "App", "HomeFolder", false);
+        stored = deep;
     }
-    file->Initialize(false);
+    Singleton<QuandrelFile>::Destroy();
+    Singleton<QuandrelFile>::Instance()->Initialize(false);
     char guarded[kDefaultDocumentPathBytes + 8];
     std::memset(guarded, 'x', sizeof guarded);
     GetDefaultDocumentPath(guarded);
@@ -534,10 +541,12 @@ TEST(Glue, DocumentPathsUseBackslashesAndStayInTheirBuffer) {
     for (size_t i = kDefaultDocumentPathBytes; i < sizeof guarded; ++i)
         EXPECT_EQ(guarded[i], 'x');
     {
-        QuandrelSettingsString home("Settings2", "App", "HomeFolder", false);
-        home = QString();
+        QuandrelSettingsString stored("Settings2", "App", "HomeFolder", false);
+        stored = QString();
+        QuandrelSettingsString last("Settings2", "App", "LastDocumentPath", false);
+        last = QString();
     }
-    file->Initialize(false);
+    Singleton<QuandrelFile>::Destroy();
 }
 
 // Guards against a storage drive that is the home folder itself (formatting
@@ -566,7 +575,7 @@ TEST(Glue, StorageDriveIsItsOwnFolderInsideTheHomeFolder) {
         QuandrelSettingsString setting("Settings2", "App", "HomeFolder", false);
         setting = QString();
     }
-    Singleton<QuandrelFile>::Instance()->Initialize(false);
+    Singleton<QuandrelFile>::Destroy();
     storageAPIState().documentFolder = nullptr;
 }
 

@@ -53,6 +53,7 @@ protected:
     void SetUp() override {
         host_test::resetShellState();
         QuandrelSettings::Initialize();
+        host_test::useHomeFolder();
         QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false);
         mode = 0;  // the fixed page shows the screen at once, at its own size
         ChooseApplication(0);

@@ -48,6 +48,7 @@ protected:
     }
 
     void load() {
+        host_test::useHomeFolder();
         engine = std::make_unique<QQmlEngine>();
         app = new Quandrel;
         app->Initialize();

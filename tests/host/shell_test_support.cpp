@@ -13,6 +13,7 @@
 #include "host/QuandrelFile.h"
 #include "host/QuandrelHelp.h"
 #include "host/QuandrelSettings.h"
+#include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelView.h"
 #include "host/QuandrelWindow.h"
 #include "host/Singleton.h"
@@ -53,6 +54,7 @@ void resetShellState() {
     }();
     (void)homeSet;
     QDir(QuandrelSettings::GenericConfigFolder() + "KORAX").removeRecursively();
+    QDir(QuandrelSettings::GenericConfigFolder() + "Korax").removeRecursively();
     Singleton<QuandrelView>::Destroy();
     Singleton<QuandrelWindow>::Destroy();
     Singleton<QuandrelFile>::Destroy();
@@ -64,5 +66,14 @@ void resetShellState() {
 }
 
 QString settingsFile(const QString& name) { return QuandrelSettings::FilePath(name); }
+
+QString useHomeFolder() {
+    const QString folder = QDir::homePath() + "/QuandrelHome";
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QuandrelSettingsString home("Settings2", "App", "HomeFolder", false);
+    home = folder;
+    return folder;
+}
 
 }  // namespace host_test

@@ -1,0 +1,197 @@
+// The File commands of the document service and the import of exported
+// data.
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+#include "host/CalculatorExportedData.h"
+#include "host/CalculatorPort.h"
+#include "host/CalculatorUtilizer.h"
+#include "host/EmptyWidget.h"
+#include "host/QuandrelFile.h"
+#include "host/QuandrelHomeFolderDialog.h"
+#include "host/QuandrelMessageBox.h"
+#include "host/StringResource.h"
+#include "host/ToolkitHostServices.h"
+
+QString QuandrelFile::RunFileDialog(const QString& title, const QString& filter, int fileMode, int acceptMode) {
+    EmptyWidget parent(QuandrelMessageBox::AlwaysOnTop(), Qt::Dialog, nullptr);
+    QFileDialog dialog(&parent, QString(), QString(), QString());
+    const QString active = ActiveDocumentPath();
+    dialog.setDirectory(active.isEmpty() ? HomeFolder() : QFileInfo(active).absolutePath());
+    dialog.setWindowTitle(title);
+    dialog.setNameFilter(filter);
+    dialog.setFileMode(static_cast<QFileDialog::FileMode>(fileMode));
+    dialog.setAcceptMode(static_cast<QFileDialog::AcceptMode>(acceptMode));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+// The dialog confirmed an existing file only under the name as typed; a
+// name that gets its suffix here is checked again.
+bool QuandrelFile::CompleteChosenName(QString& path) {
+    if (!QFileInfo(path).suffix().isEmpty())
+        return true;
+    path += ".vqd";
+    if (!QFileInfo::exists(path))
+        return true;
+    const StringResource strings;
+    return QuandrelMessageBox::question("\"" + path + "\"\n" + strings.getMessage(199),
+                                        QuandrelMessageBox::ProgramTitle(),
+                                        QuandrelMessageBox::kWidth) == QMessageBox::Yes;
+}
+
+bool QuandrelFile::RefuseLockedFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() || info.isWritable())
+        return false;
+    QuandrelMessageBox::warning(StringResource().getMessage(172), QuandrelMessageBox::ProgramTitle(),
+                                QuandrelMessageBox::kWidth);
+    return true;
+}
+
+// ---- New ----------------------------------------------------------------------------
+
+void QuandrelFile::OnFileNew() {
+    if (CalculatorRefuses())
+        return;
+    const StringResource strings;
+    QString path = RunFileDialog(strings.getMessage(8001), strings.getMessage(8002), QFileDialog::AnyFile,
+                                 QFileDialog::AcceptSave);
+    if (path.isEmpty() || !CompleteChosenName(path) || RefuseLockedFile(path))
+        return;
+    SaveNewImage(path);
+}
+
+void QuandrelFile::SaveNewImage(QString& path) {
+    SaveLoadedDocument();
+    // The reload writes the fresh state into the file and opens it, also
+    // when it is the active document: a new document starts empty.
+    {
+        QMutexLocker lock(&mutex);
+        freshImagePending = true;
+    }
+    HandOver(path);
+}
+
+// ---- Open ---------------------------------------------------------------------------
+
+void QuandrelFile::OnFileOpen() {
+    if (CalculatorRefuses())
+        return;
+    QString path = RunFileDialog(QString(), StringResource().getMessage(8017), QFileDialog::ExistingFile,
+                                 QFileDialog::AcceptOpen);
+    if (IsXqdFile(path) || IsVqdFile(path))
+        OpenImage(path);
+}
+
+void QuandrelFile::OpenImage(QString& path) {
+    SaveLoadedDocument();
+    if (IsXqdFile(path)) {
+        OpenXqdFile(path);
+        return;
+    }
+    HandOver(path);
+}
+
+void QuandrelFile::OnOpenRecentFile(QString path) {
+    QVariantList list = LoadRecentFileList();
+    if (QFileInfo(path).isReadable()) {
+        SaveLoadedDocument();
+        if (IsXqdFile(path)) {
+            OpenXqdFile(path);
+            return;
+        }
+        toPortrait();
+        HandOver(path);
+        return;
+    }
+    list.removeOne(path);
+    SaveRegistryRecentFileList(list);
+}
+
+// ---- Save and Save As ---------------------------------------------------------------------
+
+void QuandrelFile::OnFileSave() {
+    if (TheCalculatorPort().IsCalcBusy())
+        return;
+    const QString active = ActiveDocumentPath();
+    if (IsInvalidFile(active) || !QFileInfo::exists(active)) {
+        // A failed write is reported by Save As; a cancelled dialog is not
+        // a failure.
+        SaveAs();
+        return;
+    }
+    if (!SaveImage(active))
+        QuandrelMessageBox::warning(StringResource().getMessage(172), QuandrelMessageBox::ProgramTitle(),
+                                    QuandrelMessageBox::kWidth);
+}
+
+bool QuandrelFile::OnFileSaveAs() { return SaveAs() == SaveAsResult::Saved; }
+
+QuandrelFile::SaveAsResult QuandrelFile::SaveAs() {
+    const StringResource strings;
+    QString path = RunFileDialog(strings.getMessage(14), strings.getMessage(8002) + ";;" + strings.getMessage(8003),
+                                 QFileDialog::AnyFile, QFileDialog::AcceptSave);
+    if (path.isEmpty() || !CompleteChosenName(path))
+        return SaveAsResult::Cancelled;
+    if (RefuseLockedFile(path))
+        return SaveAsResult::Failed;
+    const bool existed = QFileInfo::exists(path);
+    if (!SaveImage(path)) {
+        // The save replaces a file only when complete: a file that was
+        // there before is never lost.
+        if (!existed)
+            QFile::remove(path);
+        ReportSaveFailure(path);
+        return SaveAsResult::Failed;
+    }
+    // Only a whole-state document can be reopened; any other name keeps a
+    // copy of the state and the document stays.
+    if (IsVqdFile(path)) {
+        SaveRegistryRecentFile(path);
+        set_active_document_path(path);
+        emit fileLoaded();
+        QMutexLocker lock(&mutex);
+        loadedDocumentPath = activeDocumentPath;
+        return SaveAsResult::Saved;
+    }
+    const QString active = ActiveDocumentPath();
+    if (!active.isEmpty() && !SaveImage(active))
+        ReportSaveFailure(active);
+    return SaveAsResult::WrittenElsewhere;
+}
+
+// ---- Reset and the home folder --------------------------------------------------------------
+
+void QuandrelFile::OnFileReset() {
+    if (QuandrelMessageBox::question(StringResource().getMessage(155), QuandrelMessageBox::ProgramTitle(),
+                                     QuandrelMessageBox::kWidth) != QMessageBox::Yes)
+        return;
+    {
+        QMutexLocker lock(&mutex);
+        resetMcsPending = true;
+    }
+    TheCalculatorUtilizer().Restart();
+}
+
+void QuandrelFile::OnFileChangeHomeFolder() {
+    EmptyWidget parent(QuandrelMessageBox::AlwaysOnTop(), Qt::Dialog, nullptr);
+    QuandrelHomeFolderDialog dialog(HomeFolder(), &parent);
+    if (dialog.exec())
+        set_home_folder_path(dialog.GetPlainTextEditText());
+}
+
+// ---- exported data -------------------------------------------------------------------------
+
+void QuandrelFile::OpenXqdFile(const QString& path) {
+    bool applicationChosen = false;
+    if (!QdImportExportedData(path, &applicationChosen))
+        return;
+    if (applicationChosen)
+        toPortrait();
+    TheCalculatorUtilizer().Restart();
+}

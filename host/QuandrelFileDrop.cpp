@@ -1,0 +1,94 @@
+// Files dropped on the window, asked for by the platform, or handed over by
+// a second start: whole-state files become the active document, exported
+// data is imported.
+#include <QMutexLocker>
+
+#include "core/storage/FlashFileSystem.h"
+#include "host/CalculatorPort.h"
+#include "host/CalculatorUtilizer.h"
+#include "host/HandOver.h"
+#include "host/QuandrelFile.h"
+#include "host/QuandrelWindow.h"
+#include "host/Singleton.h"
+#include "host/ToolkitHostServices.h"
+
+bool QuandrelFile::IsDraggableFile(const QUrl& url) const {
+    const QString path = url.toLocalFile();
+    return IsXqdFile(path) || IsVqdFile(path);
+}
+
+// Names in the dropped file that the calculator's character set maps
+// differently are renamed in the file itself. A second image does the work,
+// so the running calculator's storage is left as it is; the reload then
+// opens the file.
+void QuandrelFile::RenameDroppedFile(const QString& path) {
+    RunWithCalculatorHeld([&] {
+        FlashFileSystem dropped;
+        dropped.RenameUnicodeChar(path.toUtf8().constData());
+        GetActiveFlashImage()->ActivateMCS();
+    });
+}
+
+void QuandrelFile::OnDropFiles(const QList<QUrl>& urls) {
+    if (CalculatorRefuses())
+        return;
+    CalculatorPort& port = TheCalculatorPort();
+    CalculatorUtilizer& utilizer = TheCalculatorUtilizer();
+    port.StopTimer();
+    utilizer.SetNoWake(true);
+    bool saved = false;
+    for (const QUrl& url : urls) {
+        if (url.isEmpty() || !IsDraggableFile(url))
+            continue;
+        const QString path = url.toLocalFile();
+        if (IsVqdFile(path)) {
+            if (!saved) {
+                AutoSave(true);
+                saved = true;
+            }
+            RenameDroppedFile(path);
+            SwitchTo(path, true);
+        } else {
+            OpenXqdFile(path);
+        }
+    }
+    utilizer.SetNoWake(false);
+    UnlockQuandrelProcess();
+    port.StartTimer();
+    ReportPendingSaveFailure();
+}
+
+void QuandrelFile::SwitchTo(const QString& path, bool chooseIconMenu) {
+    if (Singleton<QuandrelWindow>::Instance()->Mode() == 2)
+        return;
+    toPortrait();
+    if (chooseIconMenu)
+        ChooseApplication(0);
+    const bool same = path == ActiveDocumentPath();
+    const bool posted = TheCalculatorUtilizer().Restart();
+    // The state is not saved over the file again before the reload.
+    if (same && posted)
+        SetSaveOnAutoSave(false);
+    set_active_document_path(path);
+    QMutexLocker lock(&mutex);
+    reloadPending = true;
+}
+
+void QuandrelFile::OnDropFile(const QUrl& url) {
+    if (CalculatorRefuses() || url.isEmpty() || !IsDraggableFile(url))
+        return;
+    SaveLoadedDocument();
+    OnDropFile_notSave(url);
+}
+
+void QuandrelFile::OnDropFile_notSave(const QUrl& url) {
+    if (CalculatorRefuses() || url.isEmpty() || !IsDraggableFile(url))
+        return;
+    const QString path = url.toLocalFile();
+    if (IsXqdFile(path)) {
+        OpenXqdFile(path);
+        return;
+    }
+    toPortrait();
+    HandOver(path);
+}

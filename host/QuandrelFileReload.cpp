@@ -1,0 +1,143 @@
+// The load of the active document into the active flash image at the start
+// of a run: a fresh state for File New, whole-state files, the conversion of
+// an older version's images, the way back to the previous document when a
+// file cannot be opened, and new default documents.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+#include "core/storage/FlashFileSystem.h"
+#include "host/QuandrelFile.h"
+#include "host/QuandrelMessageBox.h"
+#include "host/StringResource.h"
+
+namespace {
+
+void information(const QString& text) {
+    QuandrelMessageBox::information(text, QuandrelMessageBox::ProgramTitle(), QuandrelMessageBox::kWidth);
+}
+
+void critical(const QString& text) {
+    QuandrelMessageBox::critical(text, QuandrelMessageBox::ProgramTitle(), QuandrelMessageBox::kWidth);
+}
+
+QByteArray utf8(const QString& path) { return path.toUtf8(); }
+
+} // namespace
+
+void QuandrelFile::CheckOpenFile() {
+    FlashFileSystem* image = GetActiveFlashImage();
+    const StringResource strings;
+
+    bool fresh;
+    {
+        QMutexLocker lock(&mutex);
+        fresh = freshImagePending;
+        freshImagePending = false;
+    }
+    if (fresh) {
+        const QString path = ActiveDocumentPath();
+        // A typed name of an older image that exists is converted, never
+        // overwritten with an empty state.
+        const bool olderImage = (IsFlsFile(path) || IsMcsFile(path)) && QFileInfo::exists(path);
+        if (!olderImage) {
+            FlashFileSystem blank;
+            blank.NewImage();
+            const bool written = blank.SaveImage(utf8(path).constData());
+            image->ActivateMCS();
+            if (!written)
+                ReportSaveFailure(path);
+            SaveRegistryRecentFile(path);
+        }
+    }
+
+    image->DestroyImage();
+    image->NewImage();
+
+    const QString path = ActiveDocumentPath();
+    if (path.isEmpty()) {
+        // No document: a first start, or a stored one that is no vqd file.
+        const QString flash = GetFlashImagePath();
+        const QString mcs = GetMcsImagePath();
+        if (!flash.isEmpty() || !mcs.isEmpty()) {
+            information(strings.getMessage(8004).arg("1.00"));
+            image->OpenImage(utf8(flash).constData());
+            image->ImportLegacyMCS(utf8(mcs).constData());
+        }
+        InitializeNewDocumen(QString());
+        return;
+    }
+
+    const QString previous = LoadedDocumentPath();
+    // Back to the document that was open; when that is the one that failed,
+    // a new default document takes the state, so nothing is ever saved over
+    // the file that could not be read.
+    auto reopenPrevious = [&] {
+        if (!previous.isEmpty() && previous == path) {
+            InitializeNewDocumen(QString());
+            return;
+        }
+        set_active_document_path(previous);
+        CheckOpenFile();
+    };
+
+    if (IsMcsFile(path)) {
+        information(strings.getMessage(150).arg(strings.getMessage(8014)));
+        if (image->ImportLegacyMCS(utf8(path).constData())) {
+            InitializeNewDocumen(path);
+            SetSaveOnAutoSave(false);
+            return;
+        }
+        critical(strings.getMessage(153).arg(path));
+        reopenPrevious();
+        return;
+    }
+
+    const bool conversion = IsFlsFile(path);
+    if (conversion)
+        information(strings.getMessage(236).arg(strings.getMessage(8015)));
+    const QFileInfo info(path);
+    if (!info.isReadable()) {
+        information(strings.getMessage(151).arg(path));
+        InitializeNewDocumen(QString());
+        return;
+    }
+    if (!conversion && !info.isWritable())
+        information(strings.getMessage(152).arg(path));
+    if (image->OpenImage(utf8(path).constData())) {
+        if (conversion) {
+            // The new document sits beside the older file, which stays.
+            InitializeNewDocumen(path);
+            SetSaveOnAutoSave(false);
+            return;
+        }
+        SaveRegistryRecentFile(path);
+        set_active_document_path(path);
+        emit fileLoaded();
+        return;
+    }
+    critical(strings.getMessage(153).arg(path));
+    reopenPrevious();
+}
+
+void QuandrelFile::InitializeNewDocumen(const QString& start) {
+    QString from = start;
+    if (from.isEmpty())
+        from = HomeFolder() + "/" + QCoreApplication::translate("QuandrelFile", "/default") + ".vqd";
+    const QString path = GetNewUniquePath(from, "vqd");
+    if (!SaveImageHeld(path))
+        ReportSaveFailure(path);
+    SaveRegistryRecentFile(path);
+    set_active_document_path(path);
+    emit fileLoaded();
+}
+
+QString QuandrelFile::GetNewUniquePath(const QString& start, const QString& extension) const {
+    const QFileInfo info(start);
+    const QString stem = QDir::cleanPath(info.absolutePath()) + "/" + info.baseName();
+    QString candidate = stem + "." + extension;
+    for (int n = 1; QFileInfo::exists(candidate); ++n)
+        candidate = QString("%1-%2.%3").arg(stem).arg(n).arg(extension);
+    return candidate;
+}
