@@ -79,9 +79,14 @@ public:
 private:
     void Poll() {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == handling || !w->isVisible())
+        if (!w || !w->isVisible())
             return;
-        handling = w;
+        // A dialog is answered once, also when it comes back to the top
+        // after a box of its own.
+        for (const QPointer<QWidget>& done : handled)
+            if (done == w)
+                return;
+        handled.push_back(w);
         Seen s;
         s.width = w->width();
         s.onTop = w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
@@ -114,7 +119,7 @@ private:
     }
 
     QTimer timer;
-    QPointer<QWidget> handling;
+    std::vector<QPointer<QWidget>> handled;
     std::deque<Step> steps;
 };
 

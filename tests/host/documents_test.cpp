@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,6 +22,7 @@
 #include "host/CalculatorUtilizer.h"
 #include "host/HandOver.h"
 #include "host/QuandrelFile.h"
+#include "host/QuandrelHomeFolderDialog.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/Singleton.h"
@@ -71,7 +74,7 @@ protected:
     }
     void TearDown() override {
         Stop();
-        EXPECT_EQ(driver->unexpected, 0) << "a dialog appeared that the test did not expect";
+        EXPECT_EQ(driver->unexpected, 0) << "a dialog appeared that the test did not expect: " << qPrintable(Boxes());
         EXPECT_EQ(driver->StepsLeft(), 0u) << "a dialog the test expected did not appear";
         driver.reset();
         gAppTable[0] = savedLauncher;
@@ -236,6 +239,258 @@ TEST_F(Documents, NewSaveOpenAndADamagedFile) {
     Switch([&] { file()->OnOpenRecentFile(second); });
     EXPECT_EQ(file()->ActiveDocumentPath(), second);
     EXPECT_TRUE(HasMark("two"));
+}
+
+
+// A name typed without its suffix was confirmed by the dialog under that
+// name only: the completed name must not replace a document unasked.
+TEST_F(Documents, ATypedNameIsCheckedAfterItsSuffix) {
+    Start();
+    const QString doc = home + "/doc.vqd";
+    WriteDocument(doc, "kept");
+    driver->Choose(home + "/doc");
+    driver->Answer(QMessageBox::No);
+    file()->OnFileNew();
+    ASSERT_EQ(driver->seen.size(), 2u) << qPrintable(Boxes());
+    EXPECT_EQ(driver->seen[1].text, "\"" + doc + "\"\nOverwrite?");
+    EXPECT_EQ(file()->ActiveDocumentPath(), home + "/default.vqd");
+    EXPECT_TRUE(FileHasMark(doc, "kept"));
+
+    driver->Choose(home + "/doc");
+    driver->Answer(QMessageBox::Yes);
+    Switch([] { file()->OnFileNew(); });
+    EXPECT_EQ(file()->ActiveDocumentPath(), doc);
+    EXPECT_FALSE(FileHasMark(doc, "kept")) << "a new document starts empty";
+    EXPECT_FALSE(HasMark("kept"));
+}
+
+// Save As: a whole-state name becomes the document; any other name only
+// gets a copy of the state, and the document stays what it was.
+TEST_F(Documents, SaveAsMakesOnlyWholeStateFilesTheDocument) {
+    Start();
+    const QString first = home + "/default.vqd";
+    Mark("m");
+    driver->Choose(home + "/copy.txt");
+    EXPECT_FALSE(file()->OnFileSaveAs());
+    EXPECT_TRUE(FileHasMark(home + "/copy.txt", "m"));
+    EXPECT_TRUE(FileHasMark(first, "m")) << "written to the document as well";
+    EXPECT_EQ(file()->ActiveDocumentPath(), first);
+    EXPECT_EQ(file()->LoadRecentFileList(), QVariantList{first});
+
+    driver->Choose(home + "/data.xqd");
+    EXPECT_FALSE(file()->OnFileSaveAs());
+    EXPECT_EQ(file()->ActiveDocumentPath(), first) << "an exported-data name cannot be reopened";
+
+    driver->Choose(home + "/named");
+    EXPECT_TRUE(file()->OnFileSaveAs());
+    EXPECT_EQ(file()->ActiveDocumentPath(), home + "/named.vqd");
+    EXPECT_EQ(file()->LoadedDocumentPath(), home + "/named.vqd");
+    EXPECT_EQ(file()->LoadRecentFileList().first(), home + "/named.vqd");
+    Mark("after");
+    file()->OnFileSave();
+    EXPECT_TRUE(FileHasMark(home + "/named.vqd", "after"));
+    EXPECT_FALSE(FileHasMark(first, "after"));
+
+    driver->Cancel();
+    EXPECT_FALSE(file()->OnFileSaveAs());
+}
+
+// Reset clears main memory at the restart and keeps the storage drive and
+// the document; answered No it changes nothing.
+TEST_F(Documents, ResetClearsMainMemoryOnly) {
+    Start();
+    SetVariable("X");
+    Mark("f");
+    driver->Answer(QMessageBox::No);
+    file()->OnFileReset();
+    ASSERT_EQ(driver->seen.size(), 1u);
+    EXPECT_EQ(driver->seen[0].text, "Reset Memory?  Are you sure?");
+    EXPECT_EQ(driver->seen[0].icon, QMessageBox::Question);
+    EXPECT_TRUE(HasVariable("X"));
+
+    driver->Answer(QMessageBox::Yes);
+    Switch([] { file()->OnFileReset(); });
+    EXPECT_FALSE(HasVariable("X"));
+    EXPECT_TRUE(HasMark("f"));
+    EXPECT_EQ(file()->ActiveDocumentPath(), home + "/default.vqd");
+}
+
+// The auto-backup never overwrites the backup that is open.
+TEST_F(Documents, AutoBackupAvoidsTheOpenBackup) {
+    Start();
+    Mark("b");
+    file()->AutoBackup();
+    const QString backup = home + "/AutoSave.vqd";
+    EXPECT_TRUE(FileHasMark(backup, "b"));
+    EXPECT_FALSE(QFileInfo::exists(home + "/AutoSave_1.vqd"));
+
+    driver->Choose(backup);
+    Switch([] { file()->OnFileOpen(); });
+    EXPECT_EQ(file()->ActiveDocumentPath(), backup);
+    const QByteArray opened = ReadBytes(backup);
+    Mark("c");
+    file()->AutoBackup();
+    EXPECT_TRUE(FileHasMark(home + "/AutoSave_1.vqd", "c"));
+    EXPECT_EQ(ReadBytes(backup), opened);
+}
+
+// Older images: a flash image is converted into a new document beside it,
+// which it never overwrites; a main-memory image is refused and the
+// previous document comes back.
+TEST_F(Documents, OlderImagesAreConvertedOrRefused) {
+    Start();
+    const QString first = home + "/default.vqd";
+    Mark("cur");
+
+    WriteBytes(home + "/old.vqd", "taken");
+    driver->Choose(home + "/old.fls");
+    driver->Answer(QMessageBox::Ok);
+    Switch([] { file()->OnFileNew(); });
+    ASSERT_EQ(driver->seen.size(), 2u) << qPrintable(Boxes());
+    EXPECT_TRUE(driver->seen[1].text.startsWith("Quandrel Manager has detected a Flash (.fls) file from a\n"));
+    EXPECT_EQ(file()->ActiveDocumentPath(), home + "/old-1.vqd");
+    EXPECT_TRUE(QFileInfo(home + "/old.fls").isFile()) << "the older file stays";
+    EXPECT_EQ(ReadBytes(home + "/old.vqd"), "taken");
+
+    // An existing older image is converted, not emptied.
+    const QString legacy = home + "/legacy.fls";
+    WriteDocument(legacy, "legacy");
+    const QByteArray before = ReadBytes(legacy);
+    driver->Choose(legacy);
+    driver->Answer(QMessageBox::Yes); // the dialog's own "replace?"
+    driver->Answer(QMessageBox::Ok);
+    Switch([] { file()->OnFileNew(); });
+    EXPECT_EQ(ReadBytes(legacy), before);
+    EXPECT_EQ(file()->ActiveDocumentPath(), home + "/legacy.vqd");
+    EXPECT_TRUE(HasMark("legacy"));
+    EXPECT_TRUE(FileHasMark(home + "/legacy.vqd", "legacy"));
+
+    const size_t seen = driver->seen.size();
+    driver->Choose(home + "/memory.mcs");
+    driver->Answer(QMessageBox::Ok);
+    driver->Answer(QMessageBox::Ok);
+    Switch([] { file()->OnFileNew(); });
+    ASSERT_EQ(driver->seen.size(), seen + 3) << qPrintable(Boxes());
+    EXPECT_TRUE(driver->seen[seen + 1].text.startsWith("Quandrel Manager has detected an MCS (.mcs) file from a\n"));
+    EXPECT_EQ(driver->seen[seen + 2].icon, QMessageBox::Critical);
+    EXPECT_EQ(file()->ActiveDocumentPath(), home + "/legacy.vqd") << "the previous document is back";
+    EXPECT_TRUE(HasMark("legacy"));
+}
+
+// The first start after an older version takes over its flash image with
+// a welcome; a document that vanished is reported and replaced by a new
+// default one.
+TEST_F(Documents, StartAfterAnOlderVersionAndWithAMissingDocument) {
+    const QString legacy = home + "/Older Flash.fls";
+    WriteDocument(legacy, "older");
+    {
+        QuandrelSettingsString flash("Settings2", "App", "FlashImagePath", false);
+        flash = QString(legacy).replace('/', '\\');
+    }
+    driver->Answer(QMessageBox::Ok);
+    Start();
+    ASSERT_EQ(driver->seen.size(), 1u) << qPrintable(Boxes());
+    EXPECT_TRUE(driver->seen[0].text.startsWith("Welcome!\n\nThank you for switching to Quandrel Manager version 1.00\n"));
+    EXPECT_EQ(file()->ActiveDocumentPath(), home + "/default.vqd");
+    EXPECT_TRUE(HasMark("older"));
+    Stop();
+
+    // The next start opens the document; nothing repeats.
+    Singleton<QuandrelFile>::Destroy();
+    Start();
+    EXPECT_EQ(driver->seen.size(), 1u);
+    Stop();
+
+    QFile::remove(home + "/default.vqd");
+    Singleton<QuandrelFile>::Destroy();
+    driver->Answer(QMessageBox::Ok);
+    Start();
+    ASSERT_EQ(driver->seen.size(), 2u);
+    EXPECT_EQ(driver->seen[1].text, "File \"" + home + "/default.vqd\"\nis inaccessible at the path specified.  "
+                                    "Quandrel Manager will default to an empty document.");
+    EXPECT_EQ(file()->ActiveDocumentPath(), home + "/default.vqd");
+    EXPECT_FALSE(HasMark("older"));
+}
+
+// Drops: the state is saved once before the first document, the last one
+// becomes the document; dropping the open document reloads it with the
+// state just saved.
+TEST_F(Documents, DroppedDocumentsBecomeTheDocument) {
+    Start();
+    const QString a = home + "/a.vqd";
+    const QString b = home + "/b.vqd";
+    WriteDocument(a, "A");
+    WriteDocument(b, "B");
+    Mark("cur");
+    Switch([&] {
+        file()->OnDropFiles({QUrl::fromLocalFile(home + "/notes.txt"), QUrl::fromLocalFile(a), QUrl(),
+                             QUrl::fromLocalFile(b)});
+    });
+    EXPECT_EQ(file()->ActiveDocumentPath(), b);
+    EXPECT_TRUE(HasMark("B"));
+    EXPECT_FALSE(HasMark("A"));
+    EXPECT_TRUE(FileHasMark(home + "/default.vqd", "cur"));
+    EXPECT_FALSE(FileHasMark(a, "cur")) << "saved once, into the document that was open";
+
+    Mark("more");
+    Switch([&] { file()->OnDropFiles({QUrl::fromLocalFile(b)}); });
+    EXPECT_EQ(file()->ActiveDocumentPath(), b);
+    EXPECT_TRUE(HasMark("more"));
+    EXPECT_TRUE(file()->SaveOnAutoSave());
+
+    Switch([&] { file()->OnDropFile(QUrl::fromLocalFile(a)); });
+    EXPECT_EQ(file()->ActiveDocumentPath(), a);
+    EXPECT_TRUE(FileHasMark(b, "more"));
+}
+
+// Exported data cannot be imported yet: the user is told and nothing
+// changes.
+TEST_F(Documents, ExportedDataIsNotImportedYet) {
+    Start();
+    const QString data = home + "/items.xqd";
+    WriteBytes(data, "VQD.XDATA");
+    Mark("cur");
+    const int runs = gRuns;
+    driver->Answer(QMessageBox::Ok);
+    file()->OnDropFiles({QUrl::fromLocalFile(data)});
+    ASSERT_EQ(driver->seen.size(), 1u);
+    EXPECT_TRUE(driver->seen[0].text.contains(data));
+    EXPECT_EQ(file()->ActiveDocumentPath(), home + "/default.vqd");
+    EXPECT_TRUE(HasMark("cur"));
+    EXPECT_EQ(gRuns, runs);
+}
+
+// A file the platform hands over before start-up is opened by the first
+// run.
+TEST_F(Documents, AFileHandedOverBeforeStartIsOpenedFirst) {
+    const QString doc = home + "/handed.vqd";
+    WriteDocument(doc, "handed");
+    file()->SetPendingFile(QUrl::fromLocalFile(doc));
+    Start();
+    EXPECT_EQ(file()->ActiveDocumentPath(), doc);
+    EXPECT_TRUE(HasMark("handed"));
+    EXPECT_TRUE(file()->PendingFile().isEmpty());
+}
+
+// Change Home Folder stores the chosen folder and moves nothing.
+TEST_F(Documents, ChangeHomeFolderStoresTheChoice) {
+    Start();
+    const QString other = home + "/other";
+    driver->Then([other](QWidget* w) {
+        auto* dialog = qobject_cast<QuandrelHomeFolderDialog*>(w);
+        dialog->SetPlainTextEditText(other);
+        dialog->findChild<QDialogButtonBox*>("buttonBox_")->button(QDialogButtonBox::Ok)->click();
+    });
+    file()->OnFileChangeHomeFolder();
+    EXPECT_EQ(file()->HomeFolder(), other);
+    EXPECT_EQ(QString(QuandrelSettingsString("Settings2", "App", "HomeFolder", true)), other);
+    EXPECT_TRUE(QFileInfo(other).isDir());
+    EXPECT_TRUE(QFileInfo(home + "/default.vqd").isFile());
+    EXPECT_EQ(file()->ActiveDocumentPath(), home + "/default.vqd");
+
+    driver->Cancel();
+    file()->OnFileChangeHomeFolder();
+    EXPECT_EQ(file()->HomeFolder(), other);
 }
 
 } // namespace documents_test

@@ -168,15 +168,16 @@ TEST_F(HomeFolderDialog, BrowseCancelAndOk) {
     {
         QuandrelHomeFolderDialog dialog(base.path(), nullptr);
         DialogDriver driver;
-        driver.Then([](QWidget* w) { w->findChild<QPushButton*>("pushButton_")->click(); });
+        // Browse opens the chooser over the dialog; then Cancel.
+        driver.Then([](QWidget* w) {
+            w->findChild<QPushButton*>("pushButton_")->click();
+            static_cast<QDialog*>(w)->reject();
+        });
         driver.Then([chosen](QWidget* w) {
             auto* files = qobject_cast<QFileDialog*>(w);
             files->setDirectory(chosen);
             QMetaObject::invokeMethod(files, "accept");
         });
-        driver.Then([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
-        // The home dialog is the first modal widget seen; the chooser
-        // opens over it and returns to it.
         EXPECT_EQ(dialog.exec(), 0);
         EXPECT_EQ(dialog.GetPlainTextEditText(), chosen);
         EXPECT_EQ(driver.unexpected, 0);
