@@ -147,6 +147,7 @@ void Quandrel::onFileReset() { if (!Busy()) file()->OnFileReset(); }
 void Quandrel::onFileChangeHomeFolder() { if (!Busy()) file()->OnFileChangeHomeFolder(); }
 void Quandrel::onMathMLExport() { if (!Busy()) file()->OnMathMLExport(); }
 void Quandrel::onFilePrint() { if (!Busy()) file()->OnFilePrint(); }
+void Quandrel::onOpenRecentFile(QString path) { if (!Busy()) file()->OnOpenRecentFile(path); }
 
 void Quandrel::onAppExit() {
     if (!TheCalculatorPort().IsCalculatorFinished()) file()->OnAppExit();

@@ -61,6 +61,7 @@ public slots:
     void onFileChangeHomeFolder();
     void onMathMLExport();
     void onFilePrint();
+    void onOpenRecentFile(QString path);
     void onAppExit();
     bool isDraggableFile(QUrl filePath);
     void onDropFile(QUrl filePath);

@@ -1,6 +1,7 @@
 #include "host/QuandrelFile.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
@@ -36,6 +37,8 @@ void saveAsHook() { service()->OnExitSaveAs(); }
 // How long the exit waits, in rounds, for the calculator's idle wait.
 constexpr int kExitRounds = 30;
 constexpr int kExitRoundMs = 100;
+// How long a powered-off calculator may take to park or end.
+constexpr int kPoweredOffWaitMs = 10000;
 
 } // namespace
 
@@ -166,23 +169,32 @@ bool QuandrelFile::IsInitialized() {
 
 // ---- holding the calculator ----------------------------------------------------------
 
-void QuandrelFile::RunWithCalculatorHeld(const std::function<void()>& work) {
+bool QuandrelFile::RunWithCalculatorHeld(const std::function<void()>& work) {
     if (QD_IsCalculatorThread() || handOverDepth > 0) {
         work();
-        return;
+        return true;
     }
     CalculatorPort& port = TheCalculatorPort();
+    QElapsedTimer poweredOff;
     for (;;) {
         if (port.IsCalculatorThreadEnded() || port.IsCalculatorFinished()) {
             work();
-            return;
+            return true;
         }
         {
             ShellParkScope park;
             if (park.Parked()) {
                 work();
-                return;
+                return true;
             }
+        }
+        // A calculator that was powered off and still neither parks nor
+        // ends does not answer: the exit goes on without it.
+        if (!IsQuandrelRunning()) {
+            if (!poweredOff.isValid())
+                poweredOff.start();
+            else if (poweredOff.elapsed() > kPoweredOffWaitMs)
+                return false;
         }
         // The calculator may be waiting for this thread (its reload or a
         // warning): serve the events, then look again.

@@ -86,7 +86,9 @@ public:
     // Runs work where the calculator cannot touch its storage: on its own
     // thread, in the hand-over, when none runs, or held in its idle wait
     // (waiting for that, serving events). Work must not open a dialog.
-    void RunWithCalculatorHeld(const std::function<void()>& work);
+    // False, without running it, when a powered-off calculator never
+    // answers.
+    bool RunWithCalculatorHeld(const std::function<void()>& work);
 
     // ---- paths and settings ------------------------------------------------------
     void set_active_document_path(const QString& path);

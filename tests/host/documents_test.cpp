@@ -493,4 +493,29 @@ TEST_F(Documents, ChangeHomeFolderStoresTheChoice) {
     EXPECT_EQ(file()->HomeFolder(), other);
 }
 
+// A save that fails must be told, and at the end the state must still be
+// offered a place: nothing is lost without a word.
+TEST_F(Documents, FailedSavesAreReportedAndTheExitOffersSaveAs) {
+    Start();
+    Mark("work");
+    // A folder where the files should be makes every write fail.
+    ASSERT_TRUE(QDir().mkpath(home + "/AutoSave.vqd"));
+    driver->Answer(QMessageBox::Ok);
+    file()->AutoBackup();
+    ASSERT_EQ(driver->seen.size(), 1u) << qPrintable(Boxes());
+    EXPECT_EQ(driver->seen[0].text, "The file cannot be saved.\n\"" + home + "/AutoSave.vqd\"");
+    EXPECT_EQ(driver->seen[0].icon, QMessageBox::Warning);
+
+    const QString doc = home + "/default.vqd";
+    ASSERT_TRUE(QFile::remove(doc));
+    ASSERT_TRUE(QDir().mkpath(doc));
+    driver->Answer(QMessageBox::Ok);
+    driver->Choose(home + "/rescue.vqd");
+    Stop();
+    ASSERT_EQ(driver->seen.size(), 3u) << qPrintable(Boxes());
+    EXPECT_EQ(driver->seen[1].text, "The file cannot be saved.\n\"" + doc + "\"");
+    EXPECT_EQ(driver->seen[2].kind, "file");
+    EXPECT_TRUE(FileHasMark(home + "/rescue.vqd", "work"));
+}
+
 } // namespace documents_test
