@@ -11,7 +11,9 @@ enum CursorDirection { CursorUp = 0, CursorDown = 1, CursorLeft = 2, CursorRight
 
 // Answer of the targeted whole-object deletion; callers start with
 // DeleteNotFound and rows keep asking their members while it stays so.
-enum DeleteResult { DeleteIsTarget = 1, DeleteNotFound = 2 };
+// DeleteDone: a kind removed the target itself (a fraction giving way to
+// its other part, an array dropping a row).
+enum DeleteResult { DeleteDone = 0, DeleteIsTarget = 1, DeleteNotFound = 2 };
 
 // Answers of MoveCursorLocation.
 enum : int { CursorMoved = 0, CursorAtEdge = 1, CursorNotHere = 2 };

@@ -1,6 +1,7 @@
 #include "mathedit/LMOFunctional.h"
 
 #include "mathedit/LinearMathObject.h"
+#include "mathedit/MathInputArray.h"
 
 void OrLMOFunctional::ApplyRecursive(LinearMathObject* object) {
     if (m_found)
@@ -27,3 +28,8 @@ bool EnumerateFunctional::Test(LinearMathObject* object) {
 }
 
 bool ContainsMatrixFunctional::Test(LinearMathObject* object) { return object->GetArray() != nullptr; }
+
+bool InsideMatrixFunctional::Test(LinearMathObject* object) {
+    MathInputArray* array = object->GetArray();
+    return array && (array == m_object || array->Contains(m_object));
+}

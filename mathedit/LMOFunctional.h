@@ -51,3 +51,12 @@ class ContainsMatrixFunctional : public OrLMOFunctional {
 public:
     bool Test(LinearMathObject* object) override;
 };
+
+// Meets an object whose array is, or holds, the object sought.
+class InsideMatrixFunctional : public OrLMOFunctional {
+public:
+    explicit InsideMatrixFunctional(LinearMathObject* object) : m_object(object) {}
+    bool Test(LinearMathObject* object) override;
+
+    LinearMathObject* m_object;
+};

@@ -236,6 +236,11 @@ public:
     // Searches below this object (a kind with parts does not test itself).
     bool Contains(LinearMathObject* object);
     bool ContainsMatrix();
+    // Whether an array met below this object is the object or holds it.
+    bool InsideMatrix(LinearMathObject* object);
+    // The object that is or frames the array whose cell holds the object,
+    // with that cell's row and column (-1 and an empty handle when none).
+    CLinearMathObject ContainingArrayElement(LinearMathObject* object, short& row, short& column);
     // Walk numbering: the root is 0, then depth first; -1 when not met.
     bool IsInside(LinearMathObject* object);
     int GetChildObjectNumber(LinearMathObject* object);

@@ -4,6 +4,7 @@
 // copies keep cursor and selection this way).
 #include "mathedit/LMOFunctional.h"
 #include "mathedit/LinearMathObject.h"
+#include "mathedit/MathInputArray.h"
 #include "mathedit/StringMathObject.h"
 #include "mathedit/VectoredCompoundLinearMathObject.h"
 #include "mathedit/windows/MultiLineMathInput.h"
@@ -67,6 +68,20 @@ bool LinearMathObject::ContainsMatrix() {
     return search.m_found != 0;
 }
 
+bool LinearMathObject::InsideMatrix(LinearMathObject* object) {
+    InsideMatrixFunctional search(object);
+    ApplyFunctional(&search);
+    return search.m_found != 0;
+}
+
+CLinearMathObject LinearMathObject::ContainingArrayElement(LinearMathObject* object, short& row, short& column) {
+    InArrayElementFunctional search(object);
+    search.ApplyRecursive(this);
+    row = search.m_row;
+    column = search.m_column;
+    return search.m_element;
+}
+
 int LinearMathObject::GetChildObjectNumber(LinearMathObject* object) {
     if (object == this)
         return 0;
@@ -96,6 +111,16 @@ CursorLocation LinearMathObject::MoveCursorToCopy(LinearMathObject* copy, const 
 }
 
 CursorSelection LinearMathObject::MoveSelectionToCopy(LinearMathObject* copy, const CursorSelection& selection) {
+    LinearMathObject* selected = selection.m_object.Get();
+    if (selected && selected->Type() == KindSubarray) {
+        // A block is rebuilt over the copy's counterpart of its array.
+        auto* block = static_cast<MathInputSubarray*>(selected);
+        const CLinearMathObject base(GetObjectInCopy(copy, block->Base().Get()));
+        CLinearMathObject moved(new MathInputSubarray(base, block->FirstRow(), block->FirstColumn(),
+                                                      static_cast<short>(block->FirstRow() + block->Rows() - 1),
+                                                      static_cast<short>(block->FirstColumn() + block->Columns() - 1)));
+        return CursorSelection(moved, 0, moved->m_length);
+    }
     return CursorSelection(CLinearMathObject(GetObjectInCopy(copy, selection.m_object.Get())), selection.m_start,
                            selection.m_end);
 }

@@ -59,6 +59,11 @@ StringMathObject::StringMathObject(const QDString& text, const QDString& title) 
 
 // ---------------------------------------------------------- own operations
 
+void StringMathObject::ResetText(const QDString& text) {
+    m_text = text;
+    OnResetString();
+}
+
 void StringMathObject::OnResetString() { m_length = static_cast<short>(CharacterCount(m_text.Text())); }
 
 short StringMathObject::VisibleByteLength() const {

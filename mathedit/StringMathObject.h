@@ -97,6 +97,10 @@ public:
     unsigned short GetLastChar() const { return m_text.GetLastChar(); }
     short GetWidthIncludingHidden() const;
 
+protected:
+    // Replaces the text and re-measures (m_length).
+    void ResetText(const QDString& text);
+
 private:
     void Init(const QDString& text, int emptyStyle, bool hideLastChar);
     // The text with the characters from..to (character indices).

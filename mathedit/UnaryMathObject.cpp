@@ -1,0 +1,355 @@
+#include "mathedit/UnaryMathObject.h"
+
+#include "mathedit/BinaryMathObject.h"
+
+#include "core/streams/QDWriteFile.h"
+#include "mathedit/LMOFunctional.h"
+#include "mathedit/MathTextStream.h"
+#include "mathedit/StringMathObject.h"
+#include "mathedit/windows/SCWindow.h"
+
+using twod::HeightOf;
+using twod::Stroke;
+using twod::WidthOf;
+
+// ---------------------------------------------------------------- the base
+
+UnaryMathObject::UnaryMathObject(const CLinearMathObject& child)
+    : m_child(child.Get() ? child : twod::EmptySlot()) {}
+
+short UnaryMathObject::Baseline() {
+    short left, right, top, bottom;
+    ComputeDeltas(left, right, top, bottom);
+    return QDSaturate16(bottom + m_child->Baseline());
+}
+
+QDRect UnaryMathObject::UnaryBox(SCWindow* window, bool first) {
+    if (first)
+        m_child->ComputeBoundingBox(window);
+    else
+        m_child->ComputeBoundingBox2(window);
+    short left, right, top, bottom;
+    ComputeDeltas(left, right, top, bottom);
+    int height = HeightOf(m_child.Get());
+    // An empty slot still gets the height of a placeholder.
+    if (height <= 5)
+        height = CharacterSize(-1, nullptr).y + 5;
+    const int childWidth = WidthOf(m_child.Get());
+    const int width = childWidth + left + right + (first && childWidth == 10 ? 1 : 0);
+    QDRect box;
+    box.left = m_boundingBox.left;
+    box.top = m_boundingBox.top;
+    box.SetRight(box.left + width);
+    box.SetBottom(box.top + top + height + bottom);
+    return box;
+}
+
+QDRect UnaryMathObject::Compute2DObjectBoundingBox(SCWindow* window) { return UnaryBox(window, true); }
+
+QDRect UnaryMathObject::Compute2DObjectBoundingBox2(SCWindow* window) { return UnaryBox(window, false); }
+
+void UnaryMathObject::Set2DObjectOrigin(const QDPoint& origin) {
+    short left, right, top, bottom;
+    ComputeDeltas(left, right, top, bottom);
+    m_child->SetOrigin(twod::Pt(origin.x + left, origin.y + top));
+}
+
+void UnaryMathObject::Draw(SCWindow* window, short from) {
+    if (from != 0)
+        return;
+    m_child->Draw(window, 0);
+}
+
+void UnaryMathObject::SetColorAndTitle(unsigned short color, QDString& title, int unitWidth) {
+    LinearMathObject::SetColorAndTitle(color, title, unitWidth);
+    m_child->SetColorAndTitle(color, title, unitWidth);
+}
+
+CursorLocation UnaryMathObject::Closest2DObjectCursorLocation(const QDPoint& point) {
+    const QDRect content = ContentBox();
+    short left, right, top, bottom;
+    ComputeDeltas(left, right, top, bottom);
+    if (point.x < content.left + left / 2)
+        return CursorLocation(Self(), 0);
+    if (point.x > content.right - right / 2)
+        return CursorLocation(Self(), 1);
+    return m_child->ClosestCursorLocation(point);
+}
+
+int UnaryMathObject::TryMoveCursorIntoSubObject(CursorLocation& location, CursorDirection direction) {
+    if (!IsHere(location))
+        return CursorAtEdge;
+    if (direction == CursorRight && location.m_index == 0) {
+        location = CursorLocation(m_child, 0);
+        return CursorMoved;
+    }
+    if (direction == CursorLeft && location.m_index == 1) {
+        location = CursorLocation(m_child, m_child->m_length);
+        return CursorMoved;
+    }
+    return CursorAtEdge;
+}
+
+int UnaryMathObject::MoveCursorLocation(CursorLocation& location, CursorDirection direction, bool deep) {
+    int result = MoveOwnCursor(location, direction, deep);
+    if (result == CursorAtEdge && deep)
+        result = TryMoveCursorIntoSubObject(location, direction);
+    if (result != CursorNotHere)
+        return result;
+    result = m_child->MoveCursorLocation(location, direction, deep);
+    if (result != CursorAtEdge)
+        return result;
+    if (direction == CursorLeft) {
+        location = CursorLocation(Self(), 0);
+        return CursorMoved;
+    }
+    if (direction == CursorRight) {
+        location = CursorLocation(Self(), 1);
+        return CursorMoved;
+    }
+    return CursorAtEdge;
+}
+
+int UnaryMathObject::GetSelection(CursorLocation& a, CursorLocation& b, CursorSelection& out) {
+    return SelectAcrossSlots(this, a, b, out, {m_child.Get()});
+}
+
+CLinearMathObject UnaryMathObject::Insert(CursorLocation& cursor, CLinearMathObject& object) {
+    if (IsHere(cursor))
+        return TwoDMathObject::Insert(object, cursor.m_index, cursor);
+    m_child = m_child->Insert(cursor, object);
+    return Self();
+}
+
+CLinearMathObject UnaryMathObject::InsertText(CursorLocation& cursor, const char* text) {
+    if (IsHere(cursor))
+        return TwoDMathObject::InsertText(text, cursor.m_index, cursor);
+    m_child = m_child->InsertText(cursor, text);
+    return Self();
+}
+
+CLinearMathObject UnaryMathObject::Delete(const CursorSelection& selection, CursorLocation& cursor) {
+    if (IsHere(selection))
+        return LinearMathObject::Delete(selection, cursor);
+    m_child = m_child->Delete(selection, cursor);
+    return Self();
+}
+
+CLinearMathObject UnaryMathObject::Delete(const CLinearMathObject& target, CursorDirection direction,
+                                          CursorLocation& cursor, DeleteResult& result) {
+    if (target.Get() == this) {
+        result = DeleteIsTarget;
+        return Self();
+    }
+    m_child = m_child->Delete(target, direction, cursor, result);
+    return Self();
+}
+
+bool UnaryMathObject::HasChild(const CLinearMathObject& object) { return object.Get() == m_child.Get(); }
+
+void UnaryMathObject::ApplyFunctional(LMOFunctional* functional) {
+    functional->Apply(this);
+    functional->ApplyRecursive(m_child.Get());
+}
+
+void UnaryMathObject::GatherStatistics(MathObjectStatistics& statistics) {
+    LinearMathObject::GatherStatistics(statistics);
+    m_child->GatherStatistics(statistics);
+}
+
+void UnaryMathObject::WriteData(QDWriteFile& file) { m_child->Write(file); }
+
+void UnaryMathObject::WriteWrapped(MathTextStream& stream, CursorSelection* selection, const char* opening) {
+    if (selection && IsHere(*selection)) {
+        ConvertToTextRangeSelected(stream, selection->m_start, selection->m_end);
+        return;
+    }
+    stream.Write(CursorLocation(Self(), 0), opening);
+    m_child->ConvertToText(stream, selection);
+    stream.Write(CursorLocation(m_child, m_child->m_length), ")");
+}
+
+// ------------------------------------------------------------- square root
+
+void SquareRootMathObject::ComputeDeltas(short& left, short& right, short& top, short& bottom) {
+    left = 12;
+    right = 1;
+    top = 3;
+    bottom = 0;
+}
+
+void SquareRootMathObject::Draw(SCWindow* window, short from) {
+    if (from != 0)
+        return;
+    const QDRect c = ContentBox();
+    twod::DrawRadical(window, c.left, c.top + 5, c.bottom - 6, c.right, DrawColour(window));
+    m_child->Draw(window, 0);
+}
+
+void SquareRootMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
+    WriteWrapped(stream, selection, "\xEE\x50(");
+}
+
+LinearMathObject* SquareRootMathObject::Clone() { return new SquareRootMathObject(CLinearMathObject(m_child->Clone())); }
+
+// ------------------------------------------------------------- parentheses
+
+void ParenthesesMathObject::ComputeDeltas(short& left, short& right, short& top, short& bottom) {
+    left = 10;
+    right = 10;
+    top = 0;
+    bottom = 0;
+}
+
+void ParenthesesMathObject::Draw(SCWindow* window, short from) {
+    if (from != 0)
+        return;
+    const QDRect c = ContentBox();
+    short left, right, top, bottom;
+    ComputeDeltas(left, right, top, bottom);
+    DrawLeftParen(window, twod::Pt(c.left, c.top + 5), twod::Pt(c.left, c.bottom - 6), left);
+    DrawRightParen(window, twod::Pt(c.right - 1, c.top + 5), twod::Pt(c.right - 1, c.bottom - 6), right);
+    m_child->Draw(window, 0);
+}
+
+namespace {
+
+// One bracket: runs of pixels (each with its right neighbour) curving away
+// from the straight middle stroke; step is -1 for a left bracket.
+void drawBracket(SCWindow* window, QDPoint top, QDPoint bottom, int w, int step, unsigned short colour) {
+    const int height = bottom.y - top.y + 1;
+    int tx = top.x - step * (w - 3), ty = top.y;
+    int bx = bottom.x - step * (w - 3), by = bottom.y;
+    int run = 0;
+    int column = 0;
+    for (int k = w - 2; k > w / 2; --k, ++column) {
+        tx += step;
+        bx += step;
+        if (column == 0)
+            run = height / 50 + 1;
+        else if (column == 1)
+            run = height / 25 + 1;
+        else if (column == 2)
+            run = height / 20 + 2;
+        for (int i = 0; i < run; ++i) {
+            ++ty;
+            --by;
+            window->PutPixel(QDSaturate16(tx), QDSaturate16(ty), colour);
+            window->PutPixel(QDSaturate16(tx + 1), QDSaturate16(ty), colour);
+            window->PutPixel(QDSaturate16(bx), QDSaturate16(by), colour);
+            window->PutPixel(QDSaturate16(bx + 1), QDSaturate16(by), colour);
+        }
+    }
+    Stroke(window, tx + step, ty + 1, bx + step, by - 1, colour, 2);
+}
+
+} // namespace
+
+void ParenthesesMathObject::DrawLeftParen(SCWindow* window, QDPoint top, QDPoint bottom, int w) {
+    drawBracket(window, top, bottom, w, -1, DrawColour(window));
+}
+
+void ParenthesesMathObject::DrawRightParen(SCWindow* window, QDPoint top, QDPoint bottom, int w) {
+    drawBracket(window, top, bottom, w, 1, DrawColour(window));
+}
+
+void ParenthesesMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
+    WriteWrapped(stream, selection, "(");
+}
+
+LinearMathObject* ParenthesesMathObject::Clone() {
+    return new ParenthesesMathObject(CLinearMathObject(m_child->Clone()));
+}
+
+// ---------------------------------------------------------- absolute value
+
+void AbsMathObject::ComputeDeltas(short& left, short& right, short& top, short& bottom) {
+    left = 5;
+    right = 5;
+    top = 1;
+    bottom = 1;
+}
+
+void AbsMathObject::Draw(SCWindow* window, short from) {
+    if (from != 0)
+        return;
+    const QDRect c = ContentBox();
+    short left, right, top, bottom;
+    ComputeDeltas(left, right, top, bottom);
+    const unsigned short colour = DrawColour(window);
+    Stroke(window, c.left + left / 2, c.top + 5, c.left + left / 2, c.bottom - 6, colour);
+    Stroke(window, c.right - right / 2, c.top + 5, c.right - right / 2, c.bottom - 6, colour);
+    m_child->Draw(window, 0);
+}
+
+void AbsMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
+    WriteWrapped(stream, selection, " abs(");
+}
+
+LinearMathObject* AbsMathObject::Clone() { return new AbsMathObject(CLinearMathObject(m_child->Clone())); }
+
+// ------------------------------------------------------------------- power
+
+void PowerMathObject::ComputeDeltas(short& left, short& right, short& top, short& bottom) {
+    left = m_baseRaise == 0 ? 8 : 0;
+    right = 0;
+    top = 0;
+    bottom = m_baseRaise > 0 ? QDSaturate16(m_baseRaise - 6) : 3;
+}
+
+short PowerMathObject::Baseline() { return m_baseRaise != 0 ? 5 : 4; }
+
+void PowerMathObject::ComputeBoundingBox(SCWindow* window) {
+    m_baseRaise = 0;
+    TwoDMathObject::ComputeBoundingBox(window);
+}
+
+void PowerMathObject::ComputeBoundingBoxAdjacent(SCWindow* window, CLinearMathObject& previous) {
+    if (LinearMathObject* base = previous.Get())
+        m_baseRaise = QDSaturate16(HeightOf(base) - base->Baseline() - 13);
+    else
+        m_baseRaise = 0;
+    TwoDMathObject::ComputeBoundingBox(window);
+}
+
+QDRect PowerMathObject::Compute2DObjectBoundingBox(SCWindow* window) {
+    QDRect box = UnaryBox(window, true);
+    box.SetBottom(box.bottom + Baseline());
+    return box;
+}
+
+void PowerMathObject::Draw(SCWindow* window, short from) {
+    if (from != 0)
+        return;
+    m_child->Draw(window, 0);
+    if (m_baseRaise != 0)
+        return;
+    // Alone, the power shows an empty base on its baseline.
+    CLinearMathObject placeholder = twod::EmptySlot();
+    placeholder->ComputeBoundingBox(window);
+    if (m_hasColorAndTitle)
+        placeholder->SetColorAndTitle(m_color, m_title, m_unitWidth);
+    const int top = m_boundingBox.top + (HeightOf(this) - Baseline()) -
+                    (HeightOf(placeholder.Get()) - placeholder->Baseline());
+    placeholder->SetOrigin(twod::Pt(m_boundingBox.left, top));
+    placeholder->Draw(window, 0);
+}
+
+void PowerMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
+    if (selection && IsHere(*selection)) {
+        ConvertToTextRangeSelected(stream, selection->m_start, selection->m_end);
+        return;
+    }
+    const int missing = twod::MissingClosing(m_child.Get());
+    stream.Write(CursorLocation(Self(), 0), "^(");
+    m_child->ConvertToText(stream, selection);
+    if (missing > 0) {
+        QDString closing;
+        for (int i = 0; i < missing; ++i)
+            closing += ")";
+        stream.WriteFlat(CursorLocation(Self(), 1), closing.Text());
+    }
+    stream.Write(CursorLocation(m_child, m_child->m_length), ")");
+}
+
+LinearMathObject* PowerMathObject::Clone() { return new PowerMathObject(CLinearMathObject(m_child->Clone())); }
