@@ -41,6 +41,8 @@ public:
     const CLinearMathObject& Degrees() const { return m_degrees; }
     const CLinearMathObject& Minutes() const { return m_minutes; }
     const CLinearMathObject& Seconds() const { return m_seconds; }
+    // Its y is the top of the three marks after the last layout.
+    QDPoint MarkOrigin() const { return m_markOrigin; }
 
 private:
     struct Places {

@@ -46,6 +46,9 @@ public:
     const CLinearMathObject& OperandSlot() const { return m_operand; }
     const CLinearMathObject& Variable() const { return m_variable; }
     const CLinearMathObject& ApproachPoint() const { return m_approachPoint; }
+    // Where the last layout put "lim" and the arrow.
+    QDPoint LimOrigin() const { return m_limOrigin; }
+    QDPoint ArrowOrigin() const { return m_arrowOrigin; }
 
 private:
     struct Places {

@@ -51,6 +51,8 @@ public:
     const CLinearMathObject& LowerBound() const { return m_lowerBound; }
     const CLinearMathObject& UpperBound() const { return m_upperBound; }
     const CLinearMathObject& Variable() const { return m_variable; }
+    // Where the last layout put the symbol's top-left corner.
+    QDPoint SymbolOrigin() const { return m_symbolOrigin; }
 
 protected:
     struct NoParentheses {};
