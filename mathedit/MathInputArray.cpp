@@ -584,8 +584,9 @@ SMathInputArray::~SMathInputArray() = default;
 LinearMathObject* SMathInputArray::Clone() { return new SMathInputArray(this, m_rows, m_columns); }
 
 CLinearMathObject SMathInputArray::GetElement(short row, short column) {
+    // A place outside the grid reads as an empty cell, never as nothing.
     if (row < 0 || column < 0 || row >= m_rows || column >= m_columns)
-        return CLinearMathObject();
+        return arrayEmptyCell();
     return m_cells[row * m_columns + column];
 }
 
@@ -639,7 +640,7 @@ MathInputArray* MathInputSubarray::BaseArray() const { return baseArrayOf(m_base
 CLinearMathObject MathInputSubarray::GetElement(short row, short column) {
     MathInputArray* base = BaseArray();
     if (!base || row < 0 || column < 0 || row >= m_rows || column >= m_columns)
-        return CLinearMathObject();
+        return arrayEmptyCell();
     return base->GetElement(static_cast<short>(m_firstRow + row), static_cast<short>(m_firstColumn + column));
 }
 
@@ -652,15 +653,10 @@ void MathInputSubarray::SetElement(short row, short column, const CLinearMathObj
 
 void MathInputSubarray::ComputeLocation() {
     const CLinearMathObject first = GetElement(0, 0);
-    if (!first.Get())
-        return;
     QDCompactRect box = first->m_boundingBox;
     for (short r = 0; r < m_rows; ++r)
-        for (short c = 0; c < m_columns; ++c) {
-            const CLinearMathObject cell = GetElement(r, c);
-            if (cell.Get())
-                box.Union(cell->m_boundingBox);
-        }
+        for (short c = 0; c < m_columns; ++c)
+            box.Union(GetElement(r, c)->m_boundingBox);
     m_boundingBox = box;
     LinearMathObject::SetOrigin(QDPoint(first->m_boundingBox.left, first->m_boundingBox.top));
 }

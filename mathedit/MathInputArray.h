@@ -81,6 +81,7 @@ public:
     // ---- appended virtual operations -------------------------------------
     virtual AlignmentStyle RowAlignment() { return AlignCentre; }
     virtual AlignmentStyle ColumnAlignment() { return AlignLeft; }
+    // Every place answers a cell: one outside the grid an empty one.
     virtual CLinearMathObject GetElement(short row, short column) = 0;
     virtual void SetElement(short row, short column, const CLinearMathObject& element);
     virtual void DrawSymbol(SCWindow*) {}

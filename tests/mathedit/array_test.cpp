@@ -73,7 +73,11 @@ TEST(MathArray, SizesStayWithinOneCellAndTheLimit) {
     EXPECT_EQ(none.Rows(), 1);
     EXPECT_EQ(none.Columns(), 3);
     EXPECT_EQ(none.GetElement(0, 2)->m_length, 0);
-    EXPECT_FALSE(none.GetElement(5, 0).Get());
+    EXPECT_EQ(none.GetElement(5, 0)->m_length, 0);
+    // A block never reaches outside its array.
+    CLinearMathObject grid(Grid(3, 1, {"a", "b", "c"}));
+    CLinearMathObject beyond(new MathInputSubarray(grid, 2, 0, 7, 4));
+    EXPECT_EQ(Text(beyond), "[c]");
 
     CLinearMathObject array(Grid(2, 2, {"1", "2", "3", "4"}));
     auto* a = ArrayIn(array);
