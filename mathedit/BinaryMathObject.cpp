@@ -1,7 +1,5 @@
 #include "mathedit/BinaryMathObject.h"
 
-#include "core/streams/QDWriteFile.h"
-#include "mathedit/LMOFunctional.h"
 
 BinaryMathObject::BinaryMathObject(const CLinearMathObject& first, const CLinearMathObject& second)
     : m_first(first.Get() ? first : twod::EmptySlot()), m_second(second.Get() ? second : twod::EmptySlot()) {}
@@ -15,78 +13,38 @@ bool BinaryMathObject::HasChild(const CLinearMathObject& object) {
     return object.Get() == m_first.Get() || object.Get() == m_second.Get();
 }
 
-void BinaryMathObject::ApplyFunctional(LMOFunctional* functional) {
-    functional->ApplyRecursive(m_first.Get());
-    functional->ApplyRecursive(m_second.Get());
-}
+void BinaryMathObject::ApplyFunctional(LMOFunctional* functional) { ApplyToSlots(functional, {&m_first, &m_second}); }
 
 void BinaryMathObject::GatherStatistics(MathObjectStatistics& statistics) {
-    LinearMathObject::GatherStatistics(statistics);
-    m_first->GatherStatistics(statistics);
-    m_second->GatherStatistics(statistics);
+    GatherSlotStatistics(statistics, {&m_first, &m_second});
 }
 
-void BinaryMathObject::WriteData(QDWriteFile& file) {
-    m_first->Write(file);
-    m_second->Write(file);
-}
-
-void BinaryMathObject::PassColorAndTitle(unsigned short color, QDString& title, int unitWidth) {
-    LinearMathObject::SetColorAndTitle(color, title, unitWidth);
-    m_first->SetColorAndTitle(color, title, unitWidth);
-    m_second->SetColorAndTitle(color, title, unitWidth);
-}
+void BinaryMathObject::WriteData(QDWriteFile& file) { WriteSlots(file, {&m_first, &m_second}); }
 
 CLinearMathObject BinaryMathObject::Insert(CursorLocation& cursor, CLinearMathObject& object) {
-    if (IsHere(cursor))
-        return TwoDMathObject::Insert(object, cursor.m_index, cursor);
-    m_first = m_first->Insert(cursor, object);
-    m_second = m_second->Insert(cursor, object);
-    return Self();
+    return InsertInSlots(cursor, object, {&m_first, &m_second});
 }
 
 CLinearMathObject BinaryMathObject::InsertText(CursorLocation& cursor, const char* text) {
-    if (IsHere(cursor))
-        return TwoDMathObject::InsertText(text, cursor.m_index, cursor);
-    m_first = m_first->InsertText(cursor, text);
-    m_second = m_second->InsertText(cursor, text);
-    return Self();
+    return InsertTextInSlots(cursor, text, {&m_first, &m_second});
 }
 
 CLinearMathObject BinaryMathObject::Delete(const CursorSelection& selection, CursorLocation& cursor) {
-    if (IsHere(selection))
-        return LinearMathObject::Delete(selection, cursor);
-    m_first = m_first->Delete(selection, cursor);
-    m_second = m_second->Delete(selection, cursor);
-    return Self();
+    return DeleteInSlots(selection, cursor, {&m_first, &m_second});
 }
 
 CLinearMathObject BinaryMathObject::Delete(const CLinearMathObject& target, CursorDirection direction,
                                            CursorLocation& cursor, DeleteResult& result) {
-    if (target.Get() == this) {
-        result = DeleteIsTarget;
-        return Self();
-    }
-    m_first = m_first->Delete(target, direction, cursor, result);
-    if (result == DeleteNotFound)
-        m_second = m_second->Delete(target, direction, cursor, result);
-    return Self();
+    return DeleteTargetInSlots(target, direction, cursor, result, {&m_first, &m_second});
 }
 
 int BinaryMathObject::MoveCursorLocation(CursorLocation& location, CursorDirection direction, bool deep) {
-    int result = MoveOwnCursor(location, direction, deep);
-    if (result == CursorAtEdge && deep)
-        result = TryMoveCursorIntoSubObject(location, direction);
-    if (result != CursorNotHere)
-        return result;
-    const int first = m_first->MoveCursorLocation(location, direction, deep);
-    if (first == CursorMoved)
-        return CursorMoved;
-    const int second = m_second->MoveCursorLocation(location, direction, deep);
-    if (second == CursorMoved)
-        return CursorMoved;
-    if (first == CursorAtEdge || second == CursorAtEdge)
-        return Move2DObjectCursorLocation(location, direction, first, second);
+    int answers[2];
+    const int settled = MoveIntoOrAmongSlots(location, direction, deep, {&m_first, &m_second}, answers);
+    if (settled >= 0)
+        return settled;
+    if (answers[0] == CursorAtEdge || answers[1] == CursorAtEdge)
+        return Move2DObjectCursorLocation(location, direction, answers[0], answers[1]);
     return CursorNotHere;
 }
 

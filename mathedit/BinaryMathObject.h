@@ -43,9 +43,6 @@ public:
     const CLinearMathObject& Second() const { return m_second; }
 
 protected:
-    // The parts of SetColorAndTitle every kind shares.
-    void PassColorAndTitle(unsigned short color, QDString& title, int unitWidth);
-
     CLinearMathObject m_first;
     CLinearMathObject m_second;
 };

@@ -1,8 +1,6 @@
 #include "mathedit/DMSMathObject.h"
 
-#include "core/streams/QDWriteFile.h"
 #include "mathedit/BinaryMathObject.h"
-#include "mathedit/LMOFunctional.h"
 #include "mathedit/MathTextStream.h"
 #include "mathedit/windows/SCWindow.h"
 
@@ -106,10 +104,7 @@ void DMSMathObject::Draw(SCWindow* window, short from) {
 }
 
 void DMSMathObject::SetColorAndTitle(unsigned short color, QDString& title, int unitWidth) {
-    LinearMathObject::SetColorAndTitle(color, title, unitWidth);
-    m_degrees->SetColorAndTitle(color, title, unitWidth);
-    m_minutes->SetColorAndTitle(color, title, unitWidth);
-    m_seconds->SetColorAndTitle(color, title, unitWidth);
+    PassColorAndTitle(color, title, unitWidth, {&m_degrees, &m_minutes, &m_seconds});
 }
 
 // ------------------------------------------------------------------ cursor
@@ -123,62 +118,15 @@ CursorLocation DMSMathObject::Closest2DObjectCursorLocation(const QDPoint& point
 }
 
 int DMSMathObject::TryMoveCursorIntoSubObject(CursorLocation& location, CursorDirection direction) {
-    if (!IsHere(location))
-        return CursorAtEdge;
-    if (direction == CursorRight && location.m_index == 0) {
-        location = CursorLocation(m_degrees, 0);
-        return CursorMoved;
-    }
-    if (direction == CursorLeft && location.m_index == 1) {
-        location = CursorLocation(m_seconds, m_seconds->m_length);
-        return CursorMoved;
-    }
-    return CursorAtEdge;
+    return EnterSlot(location, direction, m_degrees, m_seconds);
 }
 
 int DMSMathObject::MoveCursorLocation(CursorLocation& location, CursorDirection direction, bool deep) {
-    int result = MoveOwnCursor(location, direction, deep);
-    if (result == CursorAtEdge && deep)
-        result = TryMoveCursorIntoSubObject(location, direction);
-    if (result != CursorNotHere)
-        return result;
-    const int sec = m_seconds->MoveCursorLocation(location, direction, deep);
-    if (sec == CursorMoved)
-        return CursorMoved;
-    const int deg = m_degrees->MoveCursorLocation(location, direction, deep);
-    if (deg == CursorMoved)
-        return CursorMoved;
-    const int min = m_minutes->MoveCursorLocation(location, direction, deep);
-    if (min == CursorMoved)
-        return CursorMoved;
-    if (direction == CursorLeft) {
-        if (sec == CursorAtEdge) {
-            location = CursorLocation(m_minutes, m_minutes->m_length);
-            return CursorMoved;
-        }
-        if (min == CursorAtEdge) {
-            location = CursorLocation(m_degrees, m_degrees->m_length);
-            return CursorMoved;
-        }
-        if (deg == CursorAtEdge) {
-            location = CursorLocation(Self(), 0);
-            return CursorMoved;
-        }
-    } else if (direction == CursorRight) {
-        if (deg == CursorAtEdge) {
-            location = CursorLocation(m_minutes, 0);
-            return CursorMoved;
-        }
-        if (min == CursorAtEdge) {
-            location = CursorLocation(m_seconds, 0);
-            return CursorMoved;
-        }
-        if (sec == CursorAtEdge) {
-            location = CursorLocation(Self(), 1);
-            return CursorMoved;
-        }
-    }
-    return sec == CursorAtEdge || deg == CursorAtEdge || min == CursorAtEdge ? CursorAtEdge : CursorNotHere;
+    int a[3] = {CursorNotHere, CursorNotHere, CursorNotHere};
+    const int settled = MoveIntoOrAmongSlots(location, direction, deep, {&m_seconds, &m_degrees, &m_minutes}, a);
+    if (settled >= 0)
+        return settled;
+    return StepAlongChain(location, direction, {{&m_degrees, a[1]}, {&m_minutes, a[2]}, {&m_seconds, a[0]}});
 }
 
 int DMSMathObject::GetSelection(CursorLocation& a, CursorLocation& b, CursorSelection& out) {
@@ -188,72 +136,37 @@ int DMSMathObject::GetSelection(CursorLocation& a, CursorLocation& b, CursorSele
 // ----------------------------------------------------------------- editing
 
 CLinearMathObject DMSMathObject::Insert(CursorLocation& cursor, CLinearMathObject& object) {
-    if (IsHere(cursor))
-        return TwoDMathObject::Insert(object, cursor.m_index, cursor);
-    m_degrees = m_degrees->Insert(cursor, object);
-    m_minutes = m_minutes->Insert(cursor, object);
-    m_seconds = m_seconds->Insert(cursor, object);
-    return Self();
+    return InsertInSlots(cursor, object, {&m_degrees, &m_minutes, &m_seconds});
 }
 
 CLinearMathObject DMSMathObject::InsertText(CursorLocation& cursor, const char* text) {
-    if (IsHere(cursor))
-        return TwoDMathObject::InsertText(text, cursor.m_index, cursor);
-    m_degrees = m_degrees->InsertText(cursor, text);
-    m_minutes = m_minutes->InsertText(cursor, text);
-    m_seconds = m_seconds->InsertText(cursor, text);
-    return Self();
+    return InsertTextInSlots(cursor, text, {&m_degrees, &m_minutes, &m_seconds});
 }
 
 CLinearMathObject DMSMathObject::Delete(const CursorSelection& selection, CursorLocation& cursor) {
-    if (IsHere(selection))
-        return LinearMathObject::Delete(selection, cursor);
-    m_degrees = m_degrees->Delete(selection, cursor);
-    m_minutes = m_minutes->Delete(selection, cursor);
-    m_seconds = m_seconds->Delete(selection, cursor);
-    return Self();
+    return DeleteInSlots(selection, cursor, {&m_degrees, &m_minutes, &m_seconds});
 }
 
 CLinearMathObject DMSMathObject::Delete(const CLinearMathObject& target, CursorDirection direction,
                                         CursorLocation& cursor, DeleteResult& result) {
-    if (target.Get() == this) {
-        result = DeleteIsTarget;
-        return Self();
-    }
-    m_seconds = m_seconds->Delete(target, direction, cursor, result);
-    if (result == DeleteNotFound)
-        m_degrees = m_degrees->Delete(target, direction, cursor, result);
-    if (result == DeleteNotFound)
-        m_minutes = m_minutes->Delete(target, direction, cursor, result);
-    return Self();
+    return DeleteTargetInSlots(target, direction, cursor, result, {&m_seconds, &m_degrees, &m_minutes});
 }
 
 // ------------------------------------------------- visiting, text, storage
 
 void DMSMathObject::ApplyFunctional(LMOFunctional* functional) {
-    functional->ApplyRecursive(m_degrees.Get());
-    functional->ApplyRecursive(m_minutes.Get());
-    functional->ApplyRecursive(m_seconds.Get());
+    ApplyToSlots(functional, {&m_degrees, &m_minutes, &m_seconds});
 }
 
 void DMSMathObject::GatherStatistics(MathObjectStatistics& statistics) {
-    LinearMathObject::GatherStatistics(statistics);
-    m_degrees->GatherStatistics(statistics);
-    m_minutes->GatherStatistics(statistics);
-    m_seconds->GatherStatistics(statistics);
+    GatherSlotStatistics(statistics, {&m_degrees, &m_minutes, &m_seconds});
 }
 
-void DMSMathObject::WriteData(QDWriteFile& file) {
-    m_degrees->Write(file);
-    m_minutes->Write(file);
-    m_seconds->Write(file);
-}
+void DMSMathObject::WriteData(QDWriteFile& file) { WriteSlots(file, {&m_degrees, &m_minutes, &m_seconds}); }
 
 void DMSMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
-    if (selection && IsHere(*selection)) {
-        ConvertToTextRangeSelected(stream, selection->m_start, selection->m_end);
+    if (ConvertSelectedHere(stream, selection))
         return;
-    }
     stream.Write(CursorLocation(Self(), 0), " ");
     stream.Write(CursorLocation(Self(), 0), "dms(");
     const CLinearMathObject* slots[3] = {&m_degrees, &m_minutes, &m_seconds};

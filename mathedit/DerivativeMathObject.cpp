@@ -18,43 +18,21 @@ ParenthesizedBinaryMathObject::ParenthesizedBinaryMathObject(const CLinearMathOb
 ParenthesizedBinaryMathObject::~ParenthesizedBinaryMathObject() { m_parenthesizedOperand = CLinearMathObject(); }
 
 const CLinearMathObject& ParenthesizedBinaryMathObject::Operand() {
-    auto* wrapper = static_cast<UnaryMathObject*>(m_parenthesizedOperand.Get());
-    if (!wrapper || !wrapper->HasChild(m_first))
-        m_parenthesizedOperand = CLinearMathObject(new ParenthesesMathObject(m_first));
-    return m_parenthesizedOperand;
+    return ParenthesesMathObject::Around(m_parenthesizedOperand, m_first);
 }
 
 void ParenthesizedBinaryMathObject::SetColorAndTitle(unsigned short color, QDString& title, int unitWidth) {
-    LinearMathObject::SetColorAndTitle(color, title, unitWidth);
-    Operand()->SetColorAndTitle(color, title, unitWidth);
-    m_second->SetColorAndTitle(color, title, unitWidth);
+    Operand();
+    PassColorAndTitle(color, title, unitWidth, {&m_parenthesizedOperand, &m_second});
 }
 
 int ParenthesizedBinaryMathObject::TryMoveCursorIntoSubObject(CursorLocation& location, CursorDirection direction) {
-    if (!IsHere(location))
-        return CursorAtEdge;
-    if (direction == CursorRight && location.m_index == 0) {
-        location = CursorLocation(m_second, 0);
-        return CursorMoved;
-    }
-    if (direction == CursorLeft && location.m_index == 1) {
-        location = CursorLocation(m_first, m_first->m_length);
-        return CursorMoved;
-    }
-    return CursorAtEdge;
+    return EnterSlot(location, direction, m_second, m_first);
 }
 
 int ParenthesizedBinaryMathObject::Move2DObjectCursorLocation(CursorLocation& location, CursorDirection direction,
                                                               int first, int second) {
-    if (direction == CursorLeft) {
-        location = first == CursorAtEdge ? CursorLocation(m_second, m_second->m_length) : CursorLocation(Self(), 0);
-        return CursorMoved;
-    }
-    if (direction == CursorRight) {
-        location = second == CursorAtEdge ? CursorLocation(m_first, 0) : CursorLocation(Self(), 1);
-        return CursorMoved;
-    }
-    return CursorAtEdge;
+    return StepAlongChain(location, direction, {{&m_second, second}, {&m_first, first}});
 }
 
 // -------------------------------------------------------------- derivative
@@ -129,10 +107,8 @@ CursorLocation DerivativeMathObject::Closest2DObjectCursorLocation(const QDPoint
 }
 
 void DerivativeMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
-    if (selection && IsHere(*selection)) {
-        ConvertToTextRangeSelected(stream, selection->m_start, selection->m_end);
+    if (ConvertSelectedHere(stream, selection))
         return;
-    }
     stream.Write(CursorLocation(Self(), 0), " diff(");
     if (m_first->m_length != 0 || m_second->m_length != 0) {
         m_first->ConvertToText(stream, selection);
@@ -204,10 +180,8 @@ CursorLocation LogMathObject::Closest2DObjectCursorLocation(const QDPoint& point
 }
 
 void LogMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
-    if (selection && IsHere(*selection)) {
-        ConvertToTextRangeSelected(stream, selection->m_start, selection->m_end);
+    if (ConvertSelectedHere(stream, selection))
         return;
-    }
     stream.Write(CursorLocation(Self(), 0), " log(");
     m_second->ConvertToText(stream, selection);
     stream.Write(CursorLocation(m_second, m_second->m_length), ",");

@@ -45,7 +45,7 @@ void DivideMathObject::Draw(SCWindow* window, short from) {
 }
 
 void DivideMathObject::SetColorAndTitle(unsigned short color, QDString& title, int unitWidth) {
-    PassColorAndTitle(color, title, unitWidth);
+    PassColorAndTitle(color, title, unitWidth, {&m_first, &m_second});
 }
 
 CursorLocation DivideMathObject::Closest2DObjectCursorLocation(const QDPoint& point) {
@@ -56,18 +56,8 @@ CursorLocation DivideMathObject::Closest2DObjectCursorLocation(const QDPoint& po
 }
 
 int DivideMathObject::TryMoveCursorIntoSubObject(CursorLocation& location, CursorDirection direction) {
-    if (!IsHere(location))
-        return CursorAtEdge;
     const CLinearMathObject& wider = WidthOf(m_second.Get()) > WidthOf(m_first.Get()) ? m_second : m_first;
-    if (direction == CursorRight && location.m_index == 0) {
-        location = CursorLocation(wider, 0);
-        return CursorMoved;
-    }
-    if (direction == CursorLeft && location.m_index == 1) {
-        location = CursorLocation(wider, wider->m_length);
-        return CursorMoved;
-    }
-    return CursorAtEdge;
+    return EnterSlot(location, direction, wider, wider);
 }
 
 int DivideMathObject::Move2DObjectCursorLocation(CursorLocation& location, CursorDirection direction, int numerator,
@@ -113,10 +103,8 @@ CLinearMathObject DivideMathObject::Delete(const CLinearMathObject& target, Curs
 }
 
 void DivideMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
-    if (selection && IsHere(*selection)) {
-        ConvertToTextRangeSelected(stream, selection->m_start, selection->m_end);
+    if (ConvertSelectedHere(stream, selection))
         return;
-    }
     const int missingNumerator = twod::MissingClosing(m_first.Get());
     const int missingDenominator = twod::MissingClosing(m_second.Get());
     stream.Write(CursorLocation(Self(), 0), "((");

@@ -115,11 +115,7 @@ void IntegralMathObject::DrawSymbol(SCWindow* window) {
 }
 
 void IntegralMathObject::SetColorAndTitle(unsigned short color, QDString& title, int unitWidth) {
-    LinearMathObject::SetColorAndTitle(color, title, unitWidth);
-    m_operand->SetColorAndTitle(color, title, unitWidth);
-    m_lowerBound->SetColorAndTitle(color, title, unitWidth);
-    m_upperBound->SetColorAndTitle(color, title, unitWidth);
-    m_variable->SetColorAndTitle(color, title, unitWidth);
+    PassColorAndTitle(color, title, unitWidth, {&m_operand, &m_lowerBound, &m_upperBound, &m_variable});
 }
 
 // ------------------------------------------------------------------ cursor
@@ -135,22 +131,12 @@ CursorLocation IntegralMathObject::Closest2DObjectCursorLocation(const QDPoint& 
 }
 
 int IntegralMathObject::TryMoveCursorIntoSubObject(CursorLocation& location, CursorDirection direction) {
-    if (!IsHere(location))
-        return CursorAtEdge;
-    if (direction == CursorRight && location.m_index == 0) {
-        location = CursorLocation(WiderBound(), 0);
-        return CursorMoved;
-    }
-    if (direction == CursorLeft && location.m_index == 1) {
-        location = CursorLocation(m_variable, m_variable->m_length);
-        return CursorMoved;
-    }
-    return CursorAtEdge;
+    return EnterSlot(location, direction, WiderBound(), m_variable);
 }
 
 int IntegralMathObject::MoveCursorLocation(CursorLocation& location, CursorDirection direction, bool deep) {
     int a[4] = {CursorNotHere, CursorNotHere, CursorNotHere, CursorNotHere};
-    const int settled = MoveIntoOrAmongSlots(location, direction, deep, a);
+    const int settled = AskSlots(location, direction, deep, a);
     if (settled >= 0)
         return settled;
     const bool op = a[0] == CursorAtEdge, low = a[1] == CursorAtEdge, up = a[2] == CursorAtEdge,
@@ -204,10 +190,8 @@ int IntegralMathObject::MoveCursorLocation(CursorLocation& location, CursorDirec
 // -------------------------------------------------------------------- text
 
 void IntegralMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
-    if (selection && IsHere(*selection)) {
-        ConvertToTextRangeSelected(stream, selection->m_start, selection->m_end);
+    if (ConvertSelectedHere(stream, selection))
         return;
-    }
     stream.Write(CursorLocation(Self(), 0), "\xEE\x53(");
     m_operand->ConvertToText(stream, selection);
     CursorLocation end(m_operand, m_operand->m_length);

@@ -1,8 +1,6 @@
 #include "mathedit/LimitMathObject.h"
 
-#include "core/streams/QDWriteFile.h"
 #include "mathedit/BinaryMathObject.h"
-#include "mathedit/LMOFunctional.h"
 #include "mathedit/MathTextStream.h"
 #include "mathedit/UnaryMathObject.h"
 #include "mathedit/windows/SCWindow.h"
@@ -31,10 +29,7 @@ LinearMathObject* LimitMathObject::Clone() {
 }
 
 const CLinearMathObject& LimitMathObject::Operand() {
-    auto* wrapper = static_cast<UnaryMathObject*>(m_parenthesizedOperand.Get());
-    if (!wrapper || !wrapper->HasChild(m_operand))
-        m_parenthesizedOperand = CLinearMathObject(new ParenthesesMathObject(m_operand));
-    return m_parenthesizedOperand;
+    return ParenthesesMathObject::Around(m_parenthesizedOperand, m_operand);
 }
 
 bool LimitMathObject::HasChild(const CLinearMathObject& object) {
@@ -143,10 +138,8 @@ void LimitMathObject::Draw(SCWindow* window, short from) {
 }
 
 void LimitMathObject::SetColorAndTitle(unsigned short color, QDString& title, int unitWidth) {
-    LinearMathObject::SetColorAndTitle(color, title, unitWidth);
-    Operand()->SetColorAndTitle(color, title, unitWidth);
-    m_variable->SetColorAndTitle(color, title, unitWidth);
-    m_approachPoint->SetColorAndTitle(color, title, unitWidth);
+    Operand();
+    PassColorAndTitle(color, title, unitWidth, {&m_parenthesizedOperand, &m_variable, &m_approachPoint});
 }
 
 // ------------------------------------------------------------------ cursor
@@ -161,62 +154,16 @@ CursorLocation LimitMathObject::Closest2DObjectCursorLocation(const QDPoint& poi
 }
 
 int LimitMathObject::TryMoveCursorIntoSubObject(CursorLocation& location, CursorDirection direction) {
-    if (!IsHere(location))
-        return CursorAtEdge;
-    if (direction == CursorRight && location.m_index == 0) {
-        location = CursorLocation(m_variable, 0);
-        return CursorMoved;
-    }
-    if (direction == CursorLeft && location.m_index == 1) {
-        location = CursorLocation(m_operand, m_operand->m_length);
-        return CursorMoved;
-    }
-    return CursorAtEdge;
+    return EnterSlot(location, direction, m_variable, m_operand);
 }
 
 int LimitMathObject::MoveCursorLocation(CursorLocation& location, CursorDirection direction, bool deep) {
-    int result = MoveOwnCursor(location, direction, deep);
-    if (result == CursorAtEdge && deep)
-        result = TryMoveCursorIntoSubObject(location, direction);
-    if (result != CursorNotHere)
-        return result;
-    const int op = m_operand->MoveCursorLocation(location, direction, deep);
-    if (op == CursorMoved)
-        return CursorMoved;
-    const int var = m_variable->MoveCursorLocation(location, direction, deep);
-    if (var == CursorMoved)
-        return CursorMoved;
-    const int app = m_approachPoint->MoveCursorLocation(location, direction, deep);
-    if (app == CursorMoved)
-        return CursorMoved;
-    if (direction == CursorLeft) {
-        if (op == CursorAtEdge) {
-            location = CursorLocation(m_approachPoint, m_approachPoint->m_length);
-            return CursorMoved;
-        }
-        if (app == CursorAtEdge) {
-            location = CursorLocation(m_variable, m_variable->m_length);
-            return CursorMoved;
-        }
-        if (var == CursorAtEdge) {
-            location = CursorLocation(Self(), 0);
-            return CursorMoved;
-        }
-    } else if (direction == CursorRight) {
-        if (var == CursorAtEdge) {
-            location = CursorLocation(m_approachPoint, 0);
-            return CursorMoved;
-        }
-        if (app == CursorAtEdge) {
-            location = CursorLocation(m_operand, 0);
-            return CursorMoved;
-        }
-        if (op == CursorAtEdge) {
-            location = CursorLocation(Self(), 1);
-            return CursorMoved;
-        }
-    }
-    return op == CursorAtEdge || var == CursorAtEdge || app == CursorAtEdge ? CursorAtEdge : CursorNotHere;
+    int a[3] = {CursorNotHere, CursorNotHere, CursorNotHere};
+    const int settled =
+        MoveIntoOrAmongSlots(location, direction, deep, {&m_operand, &m_variable, &m_approachPoint}, a);
+    if (settled >= 0)
+        return settled;
+    return StepAlongChain(location, direction, {{&m_variable, a[1]}, {&m_approachPoint, a[2]}, {&m_operand, a[0]}});
 }
 
 int LimitMathObject::GetSelection(CursorLocation& a, CursorLocation& b, CursorSelection& out) {
@@ -226,77 +173,43 @@ int LimitMathObject::GetSelection(CursorLocation& a, CursorLocation& b, CursorSe
 // ----------------------------------------------------------------- editing
 
 CLinearMathObject LimitMathObject::Insert(CursorLocation& cursor, CLinearMathObject& object) {
-    if (IsHere(cursor))
-        return TwoDMathObject::Insert(object, cursor.m_index, cursor);
+    // A sum, product, integral or limit never goes into the variable.
     if (object.Get() && cursor.m_object.Get() == m_variable.Get()) {
         const int kind = object->Type();
         if (kind == KindSum || kind == KindProduct || kind == KindIntegral || kind == KindLimit)
             cursor = CursorLocation(m_operand, 0);
     }
-    m_variable = m_variable->Insert(cursor, object);
-    m_approachPoint = m_approachPoint->Insert(cursor, object);
-    m_operand = m_operand->Insert(cursor, object);
-    return Self();
+    return InsertInSlots(cursor, object, {&m_variable, &m_approachPoint, &m_operand});
 }
 
 CLinearMathObject LimitMathObject::InsertText(CursorLocation& cursor, const char* text) {
-    if (IsHere(cursor))
-        return TwoDMathObject::InsertText(text, cursor.m_index, cursor);
-    m_variable = m_variable->InsertText(cursor, text);
-    m_approachPoint = m_approachPoint->InsertText(cursor, text);
-    m_operand = m_operand->InsertText(cursor, text);
-    return Self();
+    return InsertTextInSlots(cursor, text, {&m_variable, &m_approachPoint, &m_operand});
 }
 
 CLinearMathObject LimitMathObject::Delete(const CursorSelection& selection, CursorLocation& cursor) {
-    if (IsHere(selection))
-        return LinearMathObject::Delete(selection, cursor);
-    m_variable = m_variable->Delete(selection, cursor);
-    m_approachPoint = m_approachPoint->Delete(selection, cursor);
-    m_operand = m_operand->Delete(selection, cursor);
-    return Self();
+    return DeleteInSlots(selection, cursor, {&m_variable, &m_approachPoint, &m_operand});
 }
 
 CLinearMathObject LimitMathObject::Delete(const CLinearMathObject& target, CursorDirection direction,
                                           CursorLocation& cursor, DeleteResult& result) {
-    if (target.Get() == this) {
-        result = DeleteIsTarget;
-        return Self();
-    }
-    m_operand = m_operand->Delete(target, direction, cursor, result);
-    if (result == DeleteNotFound)
-        m_variable = m_variable->Delete(target, direction, cursor, result);
-    if (result == DeleteNotFound)
-        m_approachPoint = m_approachPoint->Delete(target, direction, cursor, result);
-    return Self();
+    return DeleteTargetInSlots(target, direction, cursor, result, {&m_operand, &m_variable, &m_approachPoint});
 }
 
 // ------------------------------------------------- visiting, text, storage
 
 void LimitMathObject::ApplyFunctional(LMOFunctional* functional) {
-    functional->ApplyRecursive(m_operand.Get());
-    functional->ApplyRecursive(m_variable.Get());
-    functional->ApplyRecursive(m_approachPoint.Get());
+    ApplyToSlots(functional, {&m_operand, &m_variable, &m_approachPoint});
 }
 
 void LimitMathObject::GatherStatistics(MathObjectStatistics& statistics) {
-    LinearMathObject::GatherStatistics(statistics);
-    m_operand->GatherStatistics(statistics);
-    m_variable->GatherStatistics(statistics);
-    m_approachPoint->GatherStatistics(statistics);
+    GatherSlotStatistics(statistics, {&m_operand, &m_variable, &m_approachPoint});
 }
 
-void LimitMathObject::WriteData(QDWriteFile& file) {
-    m_operand->Write(file);
-    m_variable->Write(file);
-    m_approachPoint->Write(file);
-}
+void LimitMathObject::WriteData(QDWriteFile& file) { WriteSlots(file, {&m_operand, &m_variable, &m_approachPoint}); }
 
 void LimitMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
-    if (selection && IsHere(*selection)) {
-        ConvertToTextRangeSelected(stream, selection->m_start, selection->m_end);
+    if (ConvertSelectedHere(stream, selection))
         return;
-    }
     stream.Write(CursorLocation(Self(), 0), " lim(");
     m_operand->ConvertToText(stream, selection);
     stream.Write(CursorLocation(m_operand, m_operand->m_length), ",");

@@ -67,13 +67,7 @@ void MatrixMathObject::Draw(SCWindow* window, short from) {
 }
 
 void MatrixMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
-    if (selection && IsHere(*selection)) {
-        ConvertToTextRangeSelected(stream, selection->m_start, selection->m_end);
-        return;
-    }
-    stream.Write(CursorLocation(Self(), 0), "[");
-    m_child->ConvertToText(stream, selection);
-    stream.Write(CursorLocation(m_child, m_child->m_length), "]");
+    WriteWrapped(stream, selection, "[", "]");
 }
 
 LinearMathObject* MatrixMathObject::Clone() { return new MatrixMathObject(CLinearMathObject(m_child->Clone())); }
@@ -112,13 +106,7 @@ void ListMathObject::Draw(SCWindow* window, short from) {
 }
 
 void ListMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
-    if (selection && IsHere(*selection)) {
-        ConvertToTextRangeSelected(stream, selection->m_start, selection->m_end);
-        return;
-    }
-    stream.Write(CursorLocation(Self(), 0), "{");
-    m_child->ConvertToText(stream, selection);
-    stream.Write(CursorLocation(m_child, m_child->m_length), "}");
+    WriteWrapped(stream, selection, "{", "}");
 }
 
 LinearMathObject* ListMathObject::Clone() { return new ListMathObject(CLinearMathObject(m_child->Clone())); }
@@ -164,7 +152,7 @@ void SimEqMathObject::Draw(SCWindow* window, short from) {
 }
 
 void SimEqMathObject::SetColorAndTitle(unsigned short color, QDString& title, int unitWidth) {
-    PassColorAndTitle(color, title, unitWidth);
+    PassColorAndTitle(color, title, unitWidth, {&m_first, &m_second});
 }
 
 CursorLocation SimEqMathObject::Closest2DObjectCursorLocation(const QDPoint& point) {
@@ -176,37 +164,17 @@ CursorLocation SimEqMathObject::Closest2DObjectCursorLocation(const QDPoint& poi
 }
 
 int SimEqMathObject::TryMoveCursorIntoSubObject(CursorLocation& location, CursorDirection direction) {
-    if (!IsHere(location))
-        return CursorAtEdge;
-    if (direction == CursorRight && location.m_index == 0) {
-        location = CursorLocation(m_first, 0);
-        return CursorMoved;
-    }
-    if (direction == CursorLeft && location.m_index == 1) {
-        location = CursorLocation(m_second, m_second->m_length);
-        return CursorMoved;
-    }
-    return CursorAtEdge;
+    return EnterSlot(location, direction, m_first, m_second);
 }
 
 int SimEqMathObject::Move2DObjectCursorLocation(CursorLocation& location, CursorDirection direction, int equations,
                                                 int variables) {
-    if (direction == CursorLeft) {
-        location = variables == CursorAtEdge ? CursorLocation(m_first, m_first->m_length) : CursorLocation(Self(), 0);
-        return CursorMoved;
-    }
-    if (direction == CursorRight) {
-        location = equations == CursorAtEdge ? CursorLocation(m_second, 0) : CursorLocation(Self(), 1);
-        return CursorMoved;
-    }
-    return CursorAtEdge;
+    return StepAlongChain(location, direction, {{&m_first, equations}, {&m_second, variables}});
 }
 
 void SimEqMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
-    if (selection && IsHere(*selection)) {
-        ConvertToTextRangeSelected(stream, selection->m_start, selection->m_end);
+    if (ConvertSelectedHere(stream, selection))
         return;
-    }
     stream.Write(CursorLocation(Self(), 0), "solve(");
     stream.Write(CursorLocation(m_first, 0), "{");
     if (MathInputArray* equations = GetArray())

@@ -60,7 +60,7 @@ void RootMathObject::Draw(SCWindow* window, short from) {
 }
 
 void RootMathObject::SetColorAndTitle(unsigned short color, QDString& title, int unitWidth) {
-    PassColorAndTitle(color, title, unitWidth);
+    PassColorAndTitle(color, title, unitWidth, {&m_first, &m_second});
 }
 
 CursorLocation RootMathObject::Closest2DObjectCursorLocation(const QDPoint& point) {
@@ -70,37 +70,17 @@ CursorLocation RootMathObject::Closest2DObjectCursorLocation(const QDPoint& poin
 }
 
 int RootMathObject::TryMoveCursorIntoSubObject(CursorLocation& location, CursorDirection direction) {
-    if (!IsHere(location))
-        return CursorAtEdge;
-    if (direction == CursorRight && location.m_index == 0) {
-        location = CursorLocation(m_second, 0);
-        return CursorMoved;
-    }
-    if (direction == CursorLeft && location.m_index == 1) {
-        location = CursorLocation(m_first, m_first->m_length);
-        return CursorMoved;
-    }
-    return CursorAtEdge;
+    return EnterSlot(location, direction, m_second, m_first);
 }
 
 int RootMathObject::Move2DObjectCursorLocation(CursorLocation& location, CursorDirection direction, int radicand,
                                                int index) {
-    if (direction == CursorLeft) {
-        location = radicand == CursorAtEdge ? CursorLocation(m_second, m_second->m_length) : CursorLocation(Self(), 0);
-        return CursorMoved;
-    }
-    if (direction == CursorRight) {
-        location = index == CursorAtEdge ? CursorLocation(m_first, 0) : CursorLocation(Self(), 1);
-        return CursorMoved;
-    }
-    return CursorAtEdge;
+    return StepAlongChain(location, direction, {{&m_second, index}, {&m_first, radicand}});
 }
 
 void RootMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
-    if (selection && IsHere(*selection)) {
-        ConvertToTextRangeSelected(stream, selection->m_start, selection->m_end);
+    if (ConvertSelectedHere(stream, selection))
         return;
-    }
     const int missingRadicand = twod::MissingClosing(m_first.Get());
     stream.Write(CursorLocation(Self(), 0), "((");
     m_first->ConvertToText(stream, selection);

@@ -1,8 +1,6 @@
 #include "mathedit/SumMathObject.h"
 
-#include "core/streams/QDWriteFile.h"
 #include "mathedit/BinaryMathObject.h"
-#include "mathedit/LMOFunctional.h"
 #include "mathedit/MathTextStream.h"
 #include "mathedit/UnaryMathObject.h"
 #include "mathedit/windows/RectArray.h"
@@ -28,10 +26,7 @@ SumMathObject::SumMathObject(const CLinearMathObject& operand, const CLinearMath
 SumMathObject::~SumMathObject() = default;
 
 const CLinearMathObject& SumMathObject::Operand() {
-    auto* wrapper = static_cast<UnaryMathObject*>(m_parenthesizedOperand.Get());
-    if (!wrapper || !wrapper->HasChild(m_operand))
-        m_parenthesizedOperand = CLinearMathObject(new ParenthesesMathObject(m_operand));
-    return m_parenthesizedOperand;
+    return ParenthesesMathObject::Around(m_parenthesizedOperand, m_operand);
 }
 
 QDString SumMathObject::SymbolName() { return QDString("\xEE\x51"); }
@@ -184,11 +179,8 @@ void ProductMathObject::DrawSymbol(SCWindow* window) {
 }
 
 void SumMathObject::SetColorAndTitle(unsigned short color, QDString& title, int unitWidth) {
-    LinearMathObject::SetColorAndTitle(color, title, unitWidth);
-    Operand()->SetColorAndTitle(color, title, unitWidth);
-    m_lowerBound->SetColorAndTitle(color, title, unitWidth);
-    m_upperBound->SetColorAndTitle(color, title, unitWidth);
-    m_variable->SetColorAndTitle(color, title, unitWidth);
+    Operand();
+    PassColorAndTitle(color, title, unitWidth, {&m_parenthesizedOperand, &m_lowerBound, &m_upperBound, &m_variable});
 }
 
 // ------------------------------------------------------------------ cursor
@@ -205,38 +197,17 @@ CursorLocation SumMathObject::Closest2DObjectCursorLocation(const QDPoint& point
 }
 
 int SumMathObject::TryMoveCursorIntoSubObject(CursorLocation& location, CursorDirection direction) {
-    if (!IsHere(location))
-        return CursorAtEdge;
-    if (direction == CursorRight && location.m_index == 0) {
-        location = CursorLocation(m_variable, 0);
-        return CursorMoved;
-    }
-    if (direction == CursorLeft && location.m_index == 1) {
-        location = CursorLocation(m_operand, m_operand->m_length);
-        return CursorMoved;
-    }
-    return CursorAtEdge;
+    return EnterSlot(location, direction, m_variable, m_operand);
 }
 
-int SumMathObject::MoveIntoOrAmongSlots(CursorLocation& location, CursorDirection direction, bool deep,
-                                        int answers[4]) {
-    int result = MoveOwnCursor(location, direction, deep);
-    if (result == CursorAtEdge && deep)
-        result = TryMoveCursorIntoSubObject(location, direction);
-    if (result != CursorNotHere)
-        return result;
-    LinearMathObject* slots[4] = {m_operand.Get(), m_lowerBound.Get(), m_upperBound.Get(), m_variable.Get()};
-    for (int i = 0; i < 4; ++i) {
-        answers[i] = slots[i]->MoveCursorLocation(location, direction, deep);
-        if (answers[i] == CursorMoved)
-            return CursorMoved;
-    }
-    return -1;
+int SumMathObject::AskSlots(CursorLocation& location, CursorDirection direction, bool deep, int answers[4]) {
+    return MoveIntoOrAmongSlots(location, direction, deep, {&m_operand, &m_lowerBound, &m_upperBound, &m_variable},
+                                answers);
 }
 
 int SumMathObject::MoveCursorLocation(CursorLocation& location, CursorDirection direction, bool deep) {
     int a[4] = {CursorNotHere, CursorNotHere, CursorNotHere, CursorNotHere};
-    const int settled = MoveIntoOrAmongSlots(location, direction, deep, a);
+    const int settled = AskSlots(location, direction, deep, a);
     if (settled >= 0)
         return settled;
     const bool op = a[0] == CursorAtEdge, low = a[1] == CursorAtEdge, up = a[2] == CursorAtEdge,
@@ -309,80 +280,42 @@ void SumMathObject::RedirectNestedStructure(CursorLocation& cursor, const CLinea
 }
 
 CLinearMathObject SumMathObject::Insert(CursorLocation& cursor, CLinearMathObject& object) {
-    if (IsHere(cursor))
-        return TwoDMathObject::Insert(object, cursor.m_index, cursor);
-    RedirectNestedStructure(cursor, object);
-    m_lowerBound = m_lowerBound->Insert(cursor, object);
-    m_upperBound = m_upperBound->Insert(cursor, object);
-    m_operand = m_operand->Insert(cursor, object);
-    m_variable = m_variable->Insert(cursor, object);
-    return Self();
+    if (!IsHere(cursor))
+        RedirectNestedStructure(cursor, object);
+    return InsertInSlots(cursor, object, {&m_lowerBound, &m_upperBound, &m_operand, &m_variable});
 }
 
 CLinearMathObject SumMathObject::InsertText(CursorLocation& cursor, const char* text) {
-    if (IsHere(cursor))
-        return TwoDMathObject::InsertText(text, cursor.m_index, cursor);
-    m_lowerBound = m_lowerBound->InsertText(cursor, text);
-    m_upperBound = m_upperBound->InsertText(cursor, text);
-    m_operand = m_operand->InsertText(cursor, text);
-    m_variable = m_variable->InsertText(cursor, text);
-    return Self();
+    return InsertTextInSlots(cursor, text, {&m_lowerBound, &m_upperBound, &m_operand, &m_variable});
 }
 
 CLinearMathObject SumMathObject::Delete(const CursorSelection& selection, CursorLocation& cursor) {
-    if (IsHere(selection))
-        return LinearMathObject::Delete(selection, cursor);
-    m_lowerBound = m_lowerBound->Delete(selection, cursor);
-    m_upperBound = m_upperBound->Delete(selection, cursor);
-    m_operand = m_operand->Delete(selection, cursor);
-    m_variable = m_variable->Delete(selection, cursor);
-    return Self();
+    return DeleteInSlots(selection, cursor, {&m_lowerBound, &m_upperBound, &m_operand, &m_variable});
 }
 
 CLinearMathObject SumMathObject::Delete(const CLinearMathObject& target, CursorDirection direction,
                                         CursorLocation& cursor, DeleteResult& result) {
-    if (target.Get() == this) {
-        result = DeleteIsTarget;
-        return Self();
-    }
-    CLinearMathObject* slots[4] = {&m_operand, &m_lowerBound, &m_upperBound, &m_variable};
-    for (CLinearMathObject* slot : slots) {
-        if (result != DeleteNotFound)
-            break;
-        *slot = (*slot)->Delete(target, direction, cursor, result);
-    }
-    return Self();
+    return DeleteTargetInSlots(target, direction, cursor, result,
+                               {&m_operand, &m_lowerBound, &m_upperBound, &m_variable});
 }
 
 // ------------------------------------------------- visiting, text, storage
 
 void SumMathObject::ApplyFunctional(LMOFunctional* functional) {
-    functional->ApplyRecursive(m_operand.Get());
-    functional->ApplyRecursive(m_variable.Get());
-    functional->ApplyRecursive(m_lowerBound.Get());
-    functional->ApplyRecursive(m_upperBound.Get());
+    ApplyToSlots(functional, {&m_operand, &m_variable, &m_lowerBound, &m_upperBound});
 }
 
 void SumMathObject::GatherStatistics(MathObjectStatistics& statistics) {
-    LinearMathObject::GatherStatistics(statistics);
-    m_operand->GatherStatistics(statistics);
-    m_lowerBound->GatherStatistics(statistics);
-    m_upperBound->GatherStatistics(statistics);
-    m_variable->GatherStatistics(statistics);
+    GatherSlotStatistics(statistics, {&m_operand, &m_lowerBound, &m_upperBound, &m_variable});
 }
 
 void SumMathObject::WriteData(QDWriteFile& file) {
-    m_operand->Write(file);
-    m_lowerBound->Write(file);
-    m_upperBound->Write(file);
-    m_variable->Write(file);
+    WriteSlots(file, {&m_operand, &m_lowerBound, &m_upperBound, &m_variable});
 }
 
 void SumMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
-    if (selection && IsHere(*selection)) {
-        ConvertToTextRangeSelected(stream, selection->m_start, selection->m_end);
+    if (ConvertSelectedHere(stream, selection))
         return;
-    }
     QDString opening = SymbolName();
     opening += "(";
     stream.Write(CursorLocation(Self(), 0), opening.Text());

@@ -71,10 +71,9 @@ protected:
         QDPoint equals;
     };
     QDRect ComputeLocalOrigins(Places& places);
-    // The own-level step, entering, then asking operand, lower bound, upper
-    // bound and variable: answers CursorMoved or CursorNotHere when done,
-    // else -1 with each slot's answer in the array.
-    int MoveIntoOrAmongSlots(CursorLocation& location, CursorDirection direction, bool deep, int answers[4]);
+    // The own-level step and entering, then operand, lower bound, upper
+    // bound and variable asked in that order (see MoveIntoOrAmongSlots).
+    int AskSlots(CursorLocation& location, CursorDirection direction, bool deep, int answers[4]);
     // A bound slot is edited only where sums, products, integrals (and
     // limits for the variable) cannot land.
     void RedirectNestedStructure(CursorLocation& cursor, const CLinearMathObject& object);

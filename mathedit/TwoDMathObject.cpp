@@ -1,6 +1,8 @@
 #include "mathedit/TwoDMathObject.h"
 
 #include "apps/launcher/GeometrySetupFlags.h"
+#include "core/streams/QDWriteFile.h"
+#include "mathedit/LMOFunctional.h"
 #include "mathedit/MathTextStream.h"
 #include "mathedit/StringMathObject.h"
 #include "mathedit/VectoredCompoundLinearMathObject.h"
@@ -53,6 +55,13 @@ QDRect TwoDMathObject::ContentBox() const {
     box.SetLeft(box.left + 1);
     box.SetRight(box.right - 1);
     return box;
+}
+
+bool TwoDMathObject::ConvertSelectedHere(MathTextStream& stream, CursorSelection* selection) {
+    if (!selection || !IsHere(*selection))
+        return false;
+    ConvertToTextRangeSelected(stream, selection->m_start, selection->m_end);
+    return true;
 }
 
 unsigned short TwoDMathObject::DrawColour(SCWindow* window) const {
@@ -125,6 +134,124 @@ int TwoDMathObject::MoveOwnCursor(CursorLocation& location, CursorDirection dire
         return CursorAtEdge;
     }
     return CursorAtEdge;
+}
+
+int TwoDMathObject::MoveIntoOrAmongSlots(CursorLocation& location, CursorDirection direction, bool deep,
+                                         Slots slots, int* answers) {
+    int result = MoveOwnCursor(location, direction, deep);
+    if (result == CursorAtEdge && deep)
+        result = TryMoveCursorIntoSubObject(location, direction);
+    if (result != CursorNotHere)
+        return result;
+    int i = 0;
+    for (CLinearMathObject* slot : slots) {
+        answers[i] = (*slot)->MoveCursorLocation(location, direction, deep);
+        if (answers[i++] == CursorMoved)
+            return CursorMoved;
+    }
+    return -1;
+}
+
+int TwoDMathObject::StepAlongChain(CursorLocation& location, CursorDirection direction,
+                                   std::initializer_list<SlotAnswer> chain) {
+    const SlotAnswer* first = chain.begin();
+    const int n = static_cast<int>(chain.size());
+    bool anyEdge = false;
+    for (const SlotAnswer& s : chain)
+        anyEdge |= s.answer == CursorAtEdge;
+    if (direction == CursorLeft) {
+        for (int i = n - 1; i >= 0; --i)
+            if (first[i].answer == CursorAtEdge) {
+                const CLinearMathObject& before = *first[i > 0 ? i - 1 : 0].slot;
+                location = i > 0 ? CursorLocation(before, before->m_length) : CursorLocation(Self(), 0);
+                return CursorMoved;
+            }
+    } else if (direction == CursorRight) {
+        for (int i = 0; i < n; ++i)
+            if (first[i].answer == CursorAtEdge) {
+                location = i + 1 < n ? CursorLocation(*first[i + 1].slot, 0) : CursorLocation(Self(), 1);
+                return CursorMoved;
+            }
+    }
+    return anyEdge ? CursorAtEdge : CursorNotHere;
+}
+
+int TwoDMathObject::EnterSlot(CursorLocation& location, CursorDirection direction, const CLinearMathObject& fromLeft,
+                              const CLinearMathObject& fromRight) {
+    if (!IsHere(location))
+        return CursorAtEdge;
+    if (direction == CursorRight && location.m_index == 0) {
+        location = CursorLocation(fromLeft, 0);
+        return CursorMoved;
+    }
+    if (direction == CursorLeft && location.m_index == 1) {
+        location = CursorLocation(fromRight, fromRight->m_length);
+        return CursorMoved;
+    }
+    return CursorAtEdge;
+}
+
+// ------------------------------------------------------------ slot routing
+
+CLinearMathObject TwoDMathObject::InsertInSlots(CursorLocation& cursor, CLinearMathObject& object, Slots slots) {
+    if (IsHere(cursor))
+        return TwoDMathObject::Insert(object, cursor.m_index, cursor);
+    for (CLinearMathObject* slot : slots)
+        *slot = (*slot)->Insert(cursor, object);
+    return Self();
+}
+
+CLinearMathObject TwoDMathObject::InsertTextInSlots(CursorLocation& cursor, const char* text, Slots slots) {
+    if (IsHere(cursor))
+        return TwoDMathObject::InsertText(text, cursor.m_index, cursor);
+    for (CLinearMathObject* slot : slots)
+        *slot = (*slot)->InsertText(cursor, text);
+    return Self();
+}
+
+CLinearMathObject TwoDMathObject::DeleteInSlots(const CursorSelection& selection, CursorLocation& cursor,
+                                                Slots slots) {
+    if (IsHere(selection))
+        return LinearMathObject::Delete(selection, cursor);
+    for (CLinearMathObject* slot : slots)
+        *slot = (*slot)->Delete(selection, cursor);
+    return Self();
+}
+
+CLinearMathObject TwoDMathObject::DeleteTargetInSlots(const CLinearMathObject& target, CursorDirection direction,
+                                                      CursorLocation& cursor, DeleteResult& result, Slots slots) {
+    if (target.Get() == this) {
+        result = DeleteIsTarget;
+        return Self();
+    }
+    for (CLinearMathObject* slot : slots) {
+        if (result != DeleteNotFound)
+            break;
+        *slot = (*slot)->Delete(target, direction, cursor, result);
+    }
+    return Self();
+}
+
+void TwoDMathObject::ApplyToSlots(LMOFunctional* functional, Slots slots) {
+    for (CLinearMathObject* slot : slots)
+        functional->ApplyRecursive(slot->Get());
+}
+
+void TwoDMathObject::GatherSlotStatistics(MathObjectStatistics& statistics, Slots slots) {
+    LinearMathObject::GatherStatistics(statistics);
+    for (CLinearMathObject* slot : slots)
+        (*slot)->GatherStatistics(statistics);
+}
+
+void TwoDMathObject::WriteSlots(QDWriteFile& file, Slots slots) {
+    for (CLinearMathObject* slot : slots)
+        (*slot)->Write(file);
+}
+
+void TwoDMathObject::PassColorAndTitle(unsigned short color, QDString& title, int unitWidth, Slots slots) {
+    LinearMathObject::SetColorAndTitle(color, title, unitWidth);
+    for (CLinearMathObject* slot : slots)
+        (*slot)->SetColorAndTitle(color, title, unitWidth);
 }
 
 // ------------------------------------------------------------------ editing

@@ -9,6 +9,8 @@
 // the object's own level puts new objects beside it or removes it whole.
 #pragma once
 
+#include <initializer_list>
+
 #include "mathedit/LinearMathObject.h"
 
 class QDRectWithBaseline;
@@ -63,10 +65,50 @@ public:
     // measurement, less one pixel on each side.
     QDRect ContentBox() const;
 
+    using Slots = std::initializer_list<CLinearMathObject*>;
+
+    // One slot's answer to a cursor move, for the chain steps.
+    struct SlotAnswer {
+        const CLinearMathObject* slot;
+        int answer;
+    };
+
 protected:
     // The base's own-level step (0/1 before and after; 2 when the location
     // lies elsewhere), entering a slot when deep.
     int MoveOwnCursor(CursorLocation& location, CursorDirection direction, bool deep);
+    // The own-level step (entering when at an edge and deep), then the slots
+    // asked in order: an answer when that settles the move, else -1 with
+    // each slot's answer in answers.
+    int MoveIntoOrAmongSlots(CursorLocation& location, CursorDirection direction, bool deep, Slots slots,
+                             int* answers);
+    // From the edge of a slot of a left-to-right chain: the neighbouring
+    // slot's near end, or beside the object past either end. Vertical moves
+    // and moves with no slot at an edge answer CursorAtEdge when some slot
+    // was at one, else CursorNotHere.
+    int StepAlongChain(CursorLocation& location, CursorDirection direction, std::initializer_list<SlotAnswer> chain);
+    // Entering from index 0 going right into fromLeft at 0, from index 1
+    // going left into fromRight at its end.
+    int EnterSlot(CursorLocation& location, CursorDirection direction, const CLinearMathObject& fromLeft,
+                  const CLinearMathObject& fromRight);
+    // Cursor-driven edits: at the object's own level beside it, otherwise
+    // routed to the slots in order, each answer replacing its slot.
+    CLinearMathObject InsertInSlots(CursorLocation& cursor, CLinearMathObject& object, Slots slots);
+    CLinearMathObject InsertTextInSlots(CursorLocation& cursor, const char* text, Slots slots);
+    CLinearMathObject DeleteInSlots(const CursorSelection& selection, CursorLocation& cursor, Slots slots);
+    // The object itself is reported as found; otherwise the slots are
+    // asked in order until one finds the target.
+    CLinearMathObject DeleteTargetInSlots(const CLinearMathObject& target, CursorDirection direction,
+                                          CursorLocation& cursor, DeleteResult& result, Slots slots);
+    // Visiting, statistics (the object once, then its slots), storage and
+    // annotation marks over the slots in order.
+    void ApplyToSlots(LMOFunctional* functional, Slots slots);
+    void GatherSlotStatistics(MathObjectStatistics& statistics, Slots slots);
+    void WriteSlots(QDWriteFile& file, Slots slots);
+    void PassColorAndTitle(unsigned short color, QDString& title, int unitWidth, Slots slots);
+    // A selection lying at the object itself: its stretch written marked,
+    // and true (the kind then writes nothing else).
+    bool ConvertSelectedHere(MathTextStream& stream, CursorSelection* selection);
     // Annotation colour when set, else the window's text colour.
     unsigned short DrawColour(SCWindow* window) const;
     CLinearMathObject Self() { return CLinearMathObject(this); }

@@ -61,8 +61,7 @@ void UnaryMathObject::Draw(SCWindow* window, short from) {
 }
 
 void UnaryMathObject::SetColorAndTitle(unsigned short color, QDString& title, int unitWidth) {
-    LinearMathObject::SetColorAndTitle(color, title, unitWidth);
-    m_child->SetColorAndTitle(color, title, unitWidth);
+    PassColorAndTitle(color, title, unitWidth, {&m_child});
 }
 
 CursorLocation UnaryMathObject::Closest2DObjectCursorLocation(const QDPoint& point) {
@@ -77,37 +76,17 @@ CursorLocation UnaryMathObject::Closest2DObjectCursorLocation(const QDPoint& poi
 }
 
 int UnaryMathObject::TryMoveCursorIntoSubObject(CursorLocation& location, CursorDirection direction) {
-    if (!IsHere(location))
-        return CursorAtEdge;
-    if (direction == CursorRight && location.m_index == 0) {
-        location = CursorLocation(m_child, 0);
-        return CursorMoved;
-    }
-    if (direction == CursorLeft && location.m_index == 1) {
-        location = CursorLocation(m_child, m_child->m_length);
-        return CursorMoved;
-    }
-    return CursorAtEdge;
+    return EnterSlot(location, direction, m_child, m_child);
 }
 
 int UnaryMathObject::MoveCursorLocation(CursorLocation& location, CursorDirection direction, bool deep) {
-    int result = MoveOwnCursor(location, direction, deep);
-    if (result == CursorAtEdge && deep)
-        result = TryMoveCursorIntoSubObject(location, direction);
-    if (result != CursorNotHere)
-        return result;
-    result = m_child->MoveCursorLocation(location, direction, deep);
-    if (result != CursorAtEdge)
-        return result;
-    if (direction == CursorLeft) {
-        location = CursorLocation(Self(), 0);
-        return CursorMoved;
-    }
-    if (direction == CursorRight) {
-        location = CursorLocation(Self(), 1);
-        return CursorMoved;
-    }
-    return CursorAtEdge;
+    int answer = CursorNotHere;
+    const int settled = MoveIntoOrAmongSlots(location, direction, deep, {&m_child}, &answer);
+    if (settled >= 0)
+        return settled;
+    if (answer != CursorAtEdge)
+        return answer;
+    return StepAlongChain(location, direction, {{&m_child, answer}});
 }
 
 int UnaryMathObject::GetSelection(CursorLocation& a, CursorLocation& b, CursorSelection& out) {
@@ -115,34 +94,20 @@ int UnaryMathObject::GetSelection(CursorLocation& a, CursorLocation& b, CursorSe
 }
 
 CLinearMathObject UnaryMathObject::Insert(CursorLocation& cursor, CLinearMathObject& object) {
-    if (IsHere(cursor))
-        return TwoDMathObject::Insert(object, cursor.m_index, cursor);
-    m_child = m_child->Insert(cursor, object);
-    return Self();
+    return InsertInSlots(cursor, object, {&m_child});
 }
 
 CLinearMathObject UnaryMathObject::InsertText(CursorLocation& cursor, const char* text) {
-    if (IsHere(cursor))
-        return TwoDMathObject::InsertText(text, cursor.m_index, cursor);
-    m_child = m_child->InsertText(cursor, text);
-    return Self();
+    return InsertTextInSlots(cursor, text, {&m_child});
 }
 
 CLinearMathObject UnaryMathObject::Delete(const CursorSelection& selection, CursorLocation& cursor) {
-    if (IsHere(selection))
-        return LinearMathObject::Delete(selection, cursor);
-    m_child = m_child->Delete(selection, cursor);
-    return Self();
+    return DeleteInSlots(selection, cursor, {&m_child});
 }
 
 CLinearMathObject UnaryMathObject::Delete(const CLinearMathObject& target, CursorDirection direction,
                                           CursorLocation& cursor, DeleteResult& result) {
-    if (target.Get() == this) {
-        result = DeleteIsTarget;
-        return Self();
-    }
-    m_child = m_child->Delete(target, direction, cursor, result);
-    return Self();
+    return DeleteTargetInSlots(target, direction, cursor, result, {&m_child});
 }
 
 bool UnaryMathObject::HasChild(const CLinearMathObject& object) { return object.Get() == m_child.Get(); }
@@ -153,20 +118,18 @@ void UnaryMathObject::ApplyFunctional(LMOFunctional* functional) {
 }
 
 void UnaryMathObject::GatherStatistics(MathObjectStatistics& statistics) {
-    LinearMathObject::GatherStatistics(statistics);
-    m_child->GatherStatistics(statistics);
+    GatherSlotStatistics(statistics, {&m_child});
 }
 
-void UnaryMathObject::WriteData(QDWriteFile& file) { m_child->Write(file); }
+void UnaryMathObject::WriteData(QDWriteFile& file) { WriteSlots(file, {&m_child}); }
 
-void UnaryMathObject::WriteWrapped(MathTextStream& stream, CursorSelection* selection, const char* opening) {
-    if (selection && IsHere(*selection)) {
-        ConvertToTextRangeSelected(stream, selection->m_start, selection->m_end);
+void UnaryMathObject::WriteWrapped(MathTextStream& stream, CursorSelection* selection, const char* opening,
+                                   const char* closing) {
+    if (ConvertSelectedHere(stream, selection))
         return;
-    }
     stream.Write(CursorLocation(Self(), 0), opening);
     m_child->ConvertToText(stream, selection);
-    stream.Write(CursorLocation(m_child, m_child->m_length), ")");
+    stream.Write(CursorLocation(m_child, m_child->m_length), closing);
 }
 
 // ------------------------------------------------------------- square root
@@ -257,6 +220,13 @@ void ParenthesesMathObject::ConvertToText(MathTextStream& stream, CursorSelectio
     WriteWrapped(stream, selection, "(");
 }
 
+const CLinearMathObject& ParenthesesMathObject::Around(CLinearMathObject& wrapper, const CLinearMathObject& content) {
+    auto* parentheses = static_cast<UnaryMathObject*>(wrapper.Get());
+    if (!parentheses || !parentheses->HasChild(content))
+        wrapper = CLinearMathObject(new ParenthesesMathObject(content));
+    return wrapper;
+}
+
 LinearMathObject* ParenthesesMathObject::Clone() {
     return new ParenthesesMathObject(CLinearMathObject(m_child->Clone()));
 }
@@ -336,10 +306,8 @@ void PowerMathObject::Draw(SCWindow* window, short from) {
 }
 
 void PowerMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
-    if (selection && IsHere(*selection)) {
-        ConvertToTextRangeSelected(stream, selection->m_start, selection->m_end);
+    if (ConvertSelectedHere(stream, selection))
         return;
-    }
     const int missing = twod::MissingClosing(m_child.Get());
     stream.Write(CursorLocation(Self(), 0), "^(");
     m_child->ConvertToText(stream, selection);

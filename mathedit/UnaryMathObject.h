@@ -46,9 +46,10 @@ protected:
     // Both layout entries; the first adds a pixel for a slot exactly 10
     // pixels wide.
     QDRect UnaryBox(SCWindow* window, bool first);
-    // Writes opening, the slot's text and ")" with the tags every unary
+    // Writes opening, the slot's text and closing with the tags every unary
     // text form uses.
-    void WriteWrapped(MathTextStream& stream, CursorSelection* selection, const char* opening);
+    void WriteWrapped(MathTextStream& stream, CursorSelection* selection, const char* opening,
+                      const char* closing = ")");
 
     CLinearMathObject m_child;
 };
@@ -76,6 +77,9 @@ public:
     LinearMathObject* Clone() override;
     void ComputeDeltas(short& left, short& right, short& top, short& bottom) override;
 
+    // The parentheses around content kept in wrapper, built again when the
+    // wrapper no longer holds that very object (an edit replaced it).
+    static const CLinearMathObject& Around(CLinearMathObject& wrapper, const CLinearMathObject& content);
     // A bracket w pixels wide whose ends lie at the two points.
     void DrawLeftParen(SCWindow* window, QDPoint top, QDPoint bottom, int w);
     void DrawRightParen(SCWindow* window, QDPoint top, QDPoint bottom, int w);
