@@ -16,7 +16,6 @@
 #include "host/CalculatorUtilizer.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelView.h"
-#include "host/QuandrelWindow.h"
 #include "host/Singleton.h"
 #include "host/ToolkitHostServices.h"
 #include "toolkit/kit/KitScreen.h"
@@ -196,12 +195,6 @@ void QD_ProgComWait(int seconds) {
 }
 
 // ---- window and document glue -----------------------------------------------
-
-bool IsResizeableMode() {
-    return Singleton<QuandrelWindow>::Exists() && Singleton<QuandrelWindow>::Instance()->Mode() != 0;
-}
-
-bool QDIsResizeable() { return IsResizeableMode(); }
 
 namespace {
 QByteArray calculatorPath(const QString& path) {

@@ -127,8 +127,6 @@ void QD_ProgComWait(int seconds);
 
 // ---- window and document glue -----------------------------------------------
 
-bool IsResizeableMode();
-bool QDIsResizeable();
 QDString GetActiveDocPath();
 // The home folder with "\" separators, UTF-8, into dst of
 // kDefaultDocumentPathBytes bytes. A folder that does not fit gives the

@@ -45,7 +45,8 @@ QuandrelWindow::QuandrelWindow(QObject* parent) : QObject(parent) {
     connect(resizeTimer, &QTimer::timeout, this, &QuandrelWindow::UpdateResizeTimer);
 }
 
-QuandrelWindow::~QuandrelWindow() = default;
+// The toolkit's window-mode test goes back to the fixed window.
+QuandrelWindow::~QuandrelWindow() { QD_SetResizeableMode(0); }
 
 int QuandrelWindow::Mode() {
     QMutexLocker lock(&mutex);
@@ -108,6 +109,7 @@ void QuandrelWindow::PublishOrientation() {
     const int m = Mode();
     const bool turned = m == 0 && kit_virtual_xsize() != 320;
     QD_SetDisplayOrientation(IsSideway(m) ? 1 : 0, turned ? 1 : 0);
+    QD_SetResizeableMode(m != 0);
 }
 
 bool QuandrelWindow::IsSideway(int m) {

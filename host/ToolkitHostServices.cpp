@@ -12,6 +12,7 @@ namespace {
 struct ToolkitHostState {
     std::atomic<int> sideway{0};
     std::atomic<int> rotated{0};
+    std::atomic<int> resizable{0};
     std::atomic<int> mainMenu{0};
     std::atomic<int> chosenApplication{0};
     std::atomic<int> clipboardCopies{0};
@@ -33,6 +34,12 @@ void QD_SetDisplayOrientation(int sideway, int rotated) {
     hostState().sideway = sideway != 0;
     hostState().rotated = rotated != 0;
 }
+
+bool IsResizeableMode() { return hostState().resizable.load() != 0; }
+
+bool QDIsResizeable() { return IsResizeableMode(); }
+
+void QD_SetResizeableMode(int on) { hostState().resizable = on != 0; }
 
 void KitIdleFunction() {
     if (auto handler = hostState().idleHandler.load()) handler();

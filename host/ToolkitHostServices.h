@@ -12,6 +12,11 @@ int IsHorizontalDispRotation();
 // The window object publishes both whenever its mode or the virtual size
 // changes; headless toolkit runs set them here.
 void QD_SetDisplayOrientation(int sideway, int rotated);
+// True while the host window is resizable or landscape (not the fixed
+// size). The window object publishes its mode here as it changes.
+bool IsResizeableMode();
+bool QDIsResizeable();
+void QD_SetResizeableMode(int on);
 
 // Called by the toolkit queue when it runs empty: the calculator thread
 // parks in its idle wait until the desktop wakes it.

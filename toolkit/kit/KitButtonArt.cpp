@@ -2,60 +2,11 @@
 // shapes (discs, rounded boxes, thick strokes).
 #include "toolkit/kit/KitButtonArt.h"
 
+#include "toolkit/kit/KitArtCanvas.h"
+
 namespace kit_button_art {
-constexpr unsigned short kClear = 0x0410;
-
-template <int W, int H>
-struct Canvas {
-    unsigned short px[W * H];
-
-    constexpr Canvas() : px() {
-        for (auto& p : px) p = kClear;
-    }
-    constexpr void Set(int x, int y, unsigned short c) {
-        if (x >= 0 && x < W && y >= 0 && y < H) px[y * W + x] = c;
-    }
-    // Pixels whose centre lies within r of (cx, cy) (half-pixel units: the
-    // centre of pixel x is 2x + 1).
-    constexpr void Disc(int cx2, int cy2, int r2, unsigned short c) {
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                const int dx = 2 * x + 1 - cx2, dy = 2 * y + 1 - cy2;
-                if (dx * dx + dy * dy <= r2 * r2) Set(x, y, c);
-            }
-    }
-    constexpr void Box(int l, int t, int r, int b, unsigned short c) {
-        for (int y = t; y <= b; ++y)
-            for (int x = l; x <= r; ++x) Set(x, y, c);
-    }
-    // A box with its four corner pixels left out.
-    constexpr void RoundBox(int l, int t, int r, int b, unsigned short c) {
-        Box(l + 1, t, r - 1, b, c);
-        Box(l, t + 1, r, b - 1, c);
-    }
-    constexpr void Frame(int l, int t, int r, int b, unsigned short c) {
-        for (int x = l; x <= r; ++x) {
-            Set(x, t, c);
-            Set(x, b, c);
-        }
-        for (int y = t; y <= b; ++y) {
-            Set(l, y, c);
-            Set(r, y, c);
-        }
-    }
-    // A stroke of the given half-width from (x1, y1) to (x2, y2), in pixel
-    // centres.
-    constexpr void Stroke(double x1, double y1, double x2, double y2, double half, unsigned short c) {
-        const double vx = x2 - x1, vy = y2 - y1, len2 = vx * vx + vy * vy;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                double t = len2 > 0 ? ((x - x1) * vx + (y - y1) * vy) / len2 : 0;
-                t = t < 0 ? 0 : (t > 1 ? 1 : t);
-                const double dx = x - (x1 + t * vx), dy = y - (y1 + t * vy);
-                if (dx * dx + dy * dy <= half * half) Set(x, y, c);
-            }
-    }
-};
+using kit_art::Canvas;
+constexpr unsigned short kClear = kit_art::kClear;
 
 struct RadioLook {
     unsigned short ring, face, dot;
@@ -86,14 +37,6 @@ constexpr Canvas<24, 24> closeButton(unsigned short face, unsigned short edge) {
     a.RoundBox(1, 1, 22, 22, face);
     a.Stroke(7, 7, 16, 16, 1.4, 0xFFFF);
     a.Stroke(16, 7, 7, 16, 1.4, 0xFFFF);
-    return a;
-}
-
-constexpr Canvas<41, 36> toolbarFrame(unsigned short edge, unsigned short top, unsigned short bottom) {
-    Canvas<41, 36> a;
-    a.RoundBox(0, 0, 40, 35, edge);
-    a.RoundBox(1, 1, 39, 34, top);
-    a.Box(2, 18, 38, 33, bottom);
     return a;
 }
 
@@ -132,8 +75,8 @@ constexpr auto kCheckOnDis = checkBox(kDisabled, true);
 constexpr auto kCheckOffDis = checkBox(kDisabled, false);
 constexpr auto kClose = closeButton(0xD186, 0x8000);
 constexpr auto kClosePushed = closeButton(0x9000, 0x4000);
-constexpr auto kToolbar = toolbarFrame(0x8C71, 0xFFDF, 0xEF5D);
-constexpr auto kToolbarSelect = toolbarFrame(0x4A69, 0xBDF7, 0xA534);
+constexpr auto kToolbar = kit_art::ButtonFace<41, 36>(kit_art::kFaceUp);
+constexpr auto kToolbarSelect = kit_art::ButtonFace<41, 36>(kit_art::kFaceDown);
 constexpr auto kSys = sysIcon();
 constexpr auto kMax = maxIcon();
 constexpr auto kMin = minIcon();

@@ -1,87 +1,48 @@
-// Pop-up menus built from description tables, as far as title bars use
-// them: entries with texts from the message table, enabled or greyed, a
-// pop-up that opens at a point as the current input thing and closes when
-// an entry is chosen or the focus leaves, and the choice posted as signal 8
-// of the entry's id to the menu's owner.
+// Pull-down and pop-up menus: a framed panel with a drop shadow whose
+// entries are stacked from the top. A menu is a child of the presentation
+// manager only while it is shown; a pop-up opened at a point is the current
+// input thing until a choice, Esc or a loss of the focus closes it.
 #pragma once
 
-#include <cstdint>
-
-#include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitThing.h"
-
-// A table ends with a record whose id and style are both 0; a separator
-// has id 0 and style 0x0100. idStyle: id in the low half, style in the high.
-struct KitMenuDescription {
-    const char* text;
-    uint32_t idStyle;
-    KitMenuDescription* subMenu;
-};
-
-// textNumber 0xFFFFFFFF, or a number without a message, shows text.
-struct KitMenuDescriptionML {
-    const char* text;
-    uint32_t textNumber;
-    uint32_t idStyle;
-    KitMenuDescriptionML* subMenu;
-};
-
-constexpr uint32_t KitMenuIdStyle(unsigned short id, unsigned short style) {
-    return (uint32_t)id | ((uint32_t)style << 16);
-}
-
-class KitMenu;
-
-class KitMenuButton : public KitThing, public KitTextThing {
-public:
-    enum : unsigned char { TypeMenuButton = 10 };
-    enum : unsigned short { MenuStyleEnabled = 0x8000, MenuStyleCopyText = 0x2000, MenuStyleSeparator = 0x0100 };
-
-    explicit KitMenuButton(const KitMenuDescription* record);
-    KitMenuButton(const KitMenuDescriptionML* record, unsigned char buildSubMenu);
-
-    unsigned short Message(const KitMessage& m) override;
-    void Draw() override;
-    void RecordMouseMessage(const KitMessage&) override {}
-
-    virtual KitRect GetMinSize(unsigned char parentType);
-    virtual void SetEnabled(int on);
-    virtual void SetOwner(KitThing* o) { owner = o; }
-    virtual int IsSeparator() { return (style & MenuStyleSeparator) != 0; }
-    // Chooses the entry: signal 8 to the owner when enabled, then the
-    // previous input thing comes back, which closes the pop-up.
-    void SendOwnerMessage();
-
-    KitMenu* subMenu = nullptr;
-    KitThing* owner = nullptr;
-    int subMenuOpen = 0;
-    int highlighted = 0;
-    int markColumn = 0;
-
-private:
-    void InitEntry(unsigned short idStyleLow, unsigned short styleHigh);
-};
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitMenuDescription.h"
 
 class KitMenu : public KitThing {
 public:
     enum : unsigned char { TypeMenu = 3 };
+    // The tallest multilingual menu: entries past it are left out.
+    static constexpr int MaxHeight = 528;
 
+    // focusFlag 0: the menu does not take the focus.
     KitMenu(KitMenuDescription* table, int focusFlag);
+    // thin: every entry builds its submenu only while it is open.
     KitMenu(KitMenuDescriptionML* table, int focusFlag, unsigned char thin);
 
     unsigned short Message(const KitMessage& m) override;
     void Draw() override;
     void RecordMouseMessage(const KitMessage&) override {}
+    virtual void MenuKeyHandler(short key);
 
     // Opens the menu with its top-left corner at (x, y); nothing while it is
     // open (it has a parent only while it is open).
     void Popup(short x, short y);
+    // The natural rectangle (0, 0, width, height).
     KitRect GetMinSize();
     void SetOwner(KitThing* owner);
-    // The entry whose text equals text byte for byte, or null.
+    // Depth first by exact text, an entry before its submenu; null when
+    // absent.
     KitMenuButton* FindButton(const char* text);
+    void PositionButtons();
+    void CloseSiblings(KitMenuButton* except);
+    KitMenuButton* FirstEntry() const;
 
 private:
     void InitMenu(int focusFlag);
-    void StackEntries();
+    void MarkColumns(bool marks);
 };
+
+// Moves r inside parent when its right edge lies past the parent's: the
+// right edge to parent.right - 2 and, when it also lies below the parent,
+// the bottom to parent.bottom - 23.
+void MoveIntoParentRect(KitRect& r, KitRect parent);
