@@ -10,7 +10,7 @@
 #include "toolkit/kit/KitScreen.h"
 
 namespace {
-const char* const kLetter = "A";
+const char* const kFieldLetter = "A";
 constexpr unsigned short kSelectAllSignal = 16616;  // signal 8 of the "Select All" command 1030
 
 char* copyText(const char* s) {
@@ -70,7 +70,7 @@ void KitString::Init(const char* s) {
     SetDefaultColor(style);
     editFlags = 0;
     InitClient();
-    textHeight = KitTextThing::TextHeight(kLetter, font);
+    textHeight = KitTextThing::TextHeight(kFieldLetter, font);
     KitTextInputCursor::IncrementRefCount();
     lastVisible = GetLastVisibleChar(0);
     if (s && maxLength != -1 && IsStringPastMaxLen(s)) DataSet(s);
@@ -129,22 +129,9 @@ void KitString::DrawNow() {
 // ---- text ------------------------------------------------------------------------------
 
 void KitString::StoreLine(const char* s, int n) {
-    if (!s || copyMode) {
-        KitTextThing::DataSet(s ? std::string(s, (std::size_t)n).c_str() : nullptr);
-        ownLine.reset();
-        return;
-    }
-    if (s[n] == 0) {
-        // The whole text: borrowed as it is.
-        KitTextThing::DataSet(s);
-        if (ownLine && s != ownLine.get()) ownLine.reset();
-        return;
-    }
-    std::unique_ptr<char[]> line(new char[(std::size_t)n + 1]);
-    std::memcpy(line.get(), s, (std::size_t)n);
-    line[n] = 0;
-    KitTextThing::DataSet(line.get());
-    ownLine = std::move(line);
+    // A borrowed text is kept as it is when it is whole.
+    if (!s || (!copyMode && s[n] == 0)) KitTextThing::DataSet(s);
+    else DataSetOwned(s, (std::size_t)n);
 }
 
 void KitString::DoDataSetNoCRLF(const char* s) { StoreLine(s, s ? strlen_CRLF(s) : 0); }
@@ -230,7 +217,7 @@ const char* KitString::DataGetUsingID(int idValue) { return idValue == -1 ? null
 
 void KitString::SetFont(KitFont* f) {
     KitTextThing::SetFont(f);
-    textHeight = KitTextThing::TextHeight(kLetter, font);
+    textHeight = KitTextThing::TextHeight(kFieldLetter, font);
     if (IsVisible() && Screen()) Screen()->Invalidate(fullRect);
 }
 

@@ -6,8 +6,6 @@
 // that the cursor stays visible; the parent hears of changes by signals.
 #pragma once
 
-#include <memory>
-
 #include "toolkit/kit/KitInputState.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitThing.h"
@@ -125,8 +123,7 @@ protected:
 
 private:
     void Init(const char* text);
-    // Stores the first line of n bytes of s; a borrowed text that had to be
-    // cut is kept in a buffer of the field's own.
+    // Stores the first n bytes of s (a first line, perhaps cut).
     void StoreLine(const char* s, int n);
     // Size and width of the character at byte i.
     int CharSize(int i) const;
@@ -141,8 +138,6 @@ private:
     void PenMove(const KitMessage& m);
     void PenUp(const KitMessage& m);
     void Revert(bool resetView);
-
-    std::unique_ptr<char[]> ownLine;
 };
 
 // A field that keeps its undo text when the focus comes and goes.

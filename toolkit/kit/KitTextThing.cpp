@@ -1,6 +1,7 @@
 #include "toolkit/kit/KitTextThing.h"
 
 #include <cstring>
+#include <string>
 
 #include "apps/system/PersonalSettings.h"
 #include "toolkit/kit/KitFontData.h"
@@ -63,6 +64,7 @@ void KitTextThing::DataSet(const char* s) {
         const bool keep = n > 0 && n <= MaxBorrowedBytes;
         text = keep ? const_cast<char*>(s) : nullptr;
         textLength = keep ? static_cast<unsigned short>(n + 1) : 0;
+        DropOwnedText();
         return;
     }
     if (n == 0) {
@@ -89,6 +91,33 @@ void KitTextThing::DataSet(const char* s) {
     ReplaceTabsWithSpace(text);
 }
 
+void KitTextThing::DataSetOwned(const char* s, std::size_t n) {
+    if (copyMode) {
+        KitTextThing::DataSet(s ? std::string(s, n).c_str() : nullptr);
+        return;
+    }
+    if (!s || n == 0) {
+        KitTextThing::DataSet(nullptr);
+        return;
+    }
+    n = kitCutAtCharacter(s, n, MaxCopiedBytes);
+    std::unique_ptr<char[]> copy(new char[n + 1]);
+    std::memcpy(copy.get(), s, n);
+    copy[n] = 0;
+    text = copy.get();
+    textLength = static_cast<unsigned short>(n + 1);
+    ownedText = std::move(copy);
+    ownedSize = n + 1;
+}
+
+void KitTextThing::DropOwnedText() {
+    const char* own = ownedText.get();
+    if (own && !(text >= own && text < own + ownedSize)) {
+        ownedText.reset();
+        ownedSize = 0;
+    }
+}
+
 void KitTextThing::SetFont(KitFont* f) { font = f; }
 
 KitFont* KitTextThing::GetFont() { return font; }
@@ -103,6 +132,7 @@ void KitTextThing::SetCopyMode() {
     bufferSize = 0;
     copyMode = 1;
     DataSet(old);
+    DropOwnedText();
 }
 
 bool KitTextThing::IsMBCSCharAtIndex(unsigned short i) const {

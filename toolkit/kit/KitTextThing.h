@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 struct KitFont;
 
@@ -31,6 +32,10 @@ public:
     // Byte length plus the terminator; 0 without text.
     virtual unsigned short GetTextLength();
 
+    // Keeps the first n bytes of s. In copy mode that is a copy as DataSet
+    // makes it; a borrowing object keeps a buffer of its own, since a cut or
+    // joined text has no other owner.
+    void DataSetOwned(const char* s, std::size_t n);
     // Turns a borrowed text into a private copy through DataSet.
     void SetCopyMode();
     const char* GetText() const { return text; }
@@ -81,6 +86,12 @@ public:
     unsigned short textLength = 0;
     unsigned short bufferSize = 0;
     unsigned char copyMode = 0;
+
+private:
+    std::unique_ptr<char[]> ownedText;
+    std::size_t ownedSize = 0;
+    // Forgets the own buffer unless the text lies in it.
+    void DropOwnedText();
 };
 
 // Lends one role's font to another role for a scope and puts back exactly

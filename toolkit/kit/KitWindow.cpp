@@ -9,6 +9,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextButton.h"
+#include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitInputStateContainer.h"
 #include "toolkit/widgets/KitScrollBar.h"
 
@@ -500,7 +501,10 @@ void KitWindow::FillScrollInfo(KitScrollInfo* info, bool vertical) {
     for (KitThing* c = first; c; c = c->next) {
         if (c->status & StatusNonClient) continue;
         const short start = vertical ? c->fullRect.top : c->fullRect.left;
-        const short end = vertical ? c->fullRect.bottom : c->fullRect.right;
+        short end = vertical ? c->fullRect.bottom : c->fullRect.right;
+        // A drop-down list reaches below its box.
+        if (vertical && c->type == KitList::TypeComboBox)
+            if (auto* combo = dynamic_cast<KitComboBox*>(c)) end = (short)(end + combo->dropHeight);
         if (start < minimum) minimum = start;
         if (end + 1 > maximum) maximum = end + 1;
     }
