@@ -1,10 +1,25 @@
 #include "apps/launcher/GeometrySetupFlags.h"
 
+#include "apps/system/NumberFormatIndex.h"
 #include "apps/system/SetupFlags.h"
 
 namespace {
 
 int withBits(int flag, int mask, int shift, int value) { return (flag & ~(mask << shift)) | ((value & mask) << shift); }
+
+// Stored 0 follows the system's angle unit; 1 radians, 2 degrees, 3 grads.
+int angleOf(int stored) {
+    switch (stored & 3) {
+    case 1:
+        return 1;
+    case 2:
+        return 0;
+    case 3:
+        return 2;
+    default:
+        return GetGSETUP_FLAG(GSETUP_ANGLE);
+    }
+}
 
 } // namespace
 
@@ -52,3 +67,29 @@ int SetGeometrySETUP_FLAG(unsigned which, int value) {
         return 0;
     }
 }
+
+int GetGeometryAngleFormat() { return angleOf(GetGSETUP_FLAG(GSETUP_GEOMETRY1) >> 5); }
+
+int GetGeometryGraphFormat() { return angleOf(GetGSETUP_FLAG(GSETUP_GEOMETRY2)); }
+
+int GetGeometryNumberFormat(int* format, int* digits) {
+    *format = 1;
+    *digits = 2;
+    const int index = GetGSETUP_FLAG(GSETUP_GEOMETRY1) & 0x1F;
+    if (index != 0)
+        return NumberFormatFromIndex(index, format, digits);
+    *format = GetGSETUP_FLAG(GSETUP_NUMBER_FORMAT);
+    *digits = GetGSETUP_FLAG(GSETUP_NUMBER_DIGITS);
+    return 0;
+}
+
+int GetGeometryAxesSetting() {
+    const int axes = (GetGSETUP_FLAG(GSETUP_GEOMETRY2) >> 2) & 3;
+    return axes == 1 || axes == 2 ? axes : 0;
+}
+
+int SetGeometryAxesSetting(int value) {
+    return SetGeometrySETUP_FLAG(4, value == 1 || value == 2 ? value : 3);
+}
+
+bool GetGeometryGridSetting() { return GetGSETUP_FLAG(GSETUP_GEOMETRY_GRID) == 1; }

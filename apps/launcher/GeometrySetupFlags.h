@@ -11,3 +11,16 @@ int GetGeometrySETUP_FLAG(unsigned which);
 // result (item 5: the result of the flag-54 write; grid 1 also sets bit 7
 // of flag 38); 0 and nothing written for any other item.
 int SetGeometrySETUP_FLAG(unsigned which, int value);
+
+// The angle unit of measurements and of graphs (0 degrees, 1 radians, 2
+// grads): the geometry setting, or the system's when it follows it.
+int GetGeometryAngleFormat();
+int GetGeometryGraphFormat();
+// The number format and digits: from the geometry index when it is set
+// (answers NumberFormatFromIndex), else the system's (answers 0).
+int GetGeometryNumberFormat(int* format, int* digits);
+// Axes: 1 or 2, 0 for the stored 0 or 3.
+int GetGeometryAxesSetting();
+// Stores 1 or 2, and 3 for any other value.
+int SetGeometryAxesSetting(int value);
+bool GetGeometryGridSetting();

@@ -1,6 +1,12 @@
-// The system data registry's start-of-run service.
+// The system data registry's start-of-run service: the upgrade of system
+// data written by older versions.
 #pragma once
 
-// Creates in main memory the system data of every application group that
-// is still missing, with its defaults.
+#include "numbers/obcd.h"
+
+// Loads the set-up flags' global copy, then upgrades the data by its
+// "_osver" (2 without one) and writes 3.0005.
 void RegistInitializeNewDefaults();
+void RegistryDataVerify();
+// The set-up flag part of the upgrade from version.
+void RegistVerifySetupFlagDefaults(obcd version);
