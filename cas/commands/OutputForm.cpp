@@ -1,33 +1,444 @@
 #include "cas/commands/OutputForm.h"
 
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/Expansion.h"
+#include "cas/algebra/MergePowers.h"
+#include "cas/algebra/Relations.h"
+#include "cas/commands/OutputSort.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/BcdElementary.h"
+#include "cas/kernel/BcdReals.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ListOps.h"
 
-alg_expr_node* alg_clean_for_output(alg_expr_node* t, int /*simplify*/) {
-    if (t && t->tag >= TAG_RATIONAL) t = alg_clean_inert_nodes(t);
+namespace {
+
+// Replaces every operand of n by f(operand); leaves are left alone.
+template <class F>
+void of_each_operand(alg_expr_node* n, F f) {
+    if (!n || alg_is_leaf(n)) return;
+    n->first = f(n->first);
+    for (alg_link_node* c = n->rest; c; c = c->next) c->operand = f(c->operand);
+}
+
+alg_expr_node* of_flatten_sums_products(alg_expr_node* n) {
+    if (n && (n->tag == TAG_PLUS || n->tag == TAG_TIMES) && n->count > 0) n = alg_flatten_top(n);
+    return n;
+}
+
+// A product or sum left with one operand is that operand.
+alg_expr_node* of_single(alg_expr_node* n) {
+    if (n && (n->tag == TAG_PLUS || n->tag == TAG_TIMES) && n->count == 1) return alg_extract_first(n);
+    return n;
+}
+
+alg_expr_node* of_sum_of(alg_expr_node* a, alg_expr_node* b) {
+    return alg_flatten_top(alg_create_binary(TAG_PLUS, a, b));
+}
+
+alg_expr_node* of_times_of(alg_expr_node* a, alg_expr_node* b) {
+    return alg_flatten_top(alg_create_binary(TAG_TIMES, a, b));
+}
+
+bool of_is_integer_zero(const alg_expr_node* n) { return n && alg_is_number(n) && alg_is_numeric_zero(n); }
+
+// -x as a unary minus node; a unary minus over x gives x back.
+alg_expr_node* of_unary_minus(alg_expr_node* x) {
+    if (x->tag == TAG_UNARY_MINUS && x->count == 1) return alg_extract_first(x);
+    return alg_create_unary(TAG_UNARY_MINUS, x);
+}
+
+// -b for the written difference a-b: a leading number of a product takes
+// the sign, anything else is wrapped.
+alg_expr_node* of_negated_subtrahend(alg_expr_node* b) {
+    if (b->tag == TAG_TIMES && b->count >= 2 && alg_is_number(b->first)) {
+        b->first = alg_numeric_neg(b->first);
+        return b;
+    }
+    return of_unary_minus(b);
+}
+
+alg_expr_node* of_minus_to_sum(alg_expr_node* n) {
+    if (n->tag != TAG_MINUS || n->count < 2) return n;
+    for (alg_link_node* c = n->rest; c; c = c->next) c->operand = of_negated_subtrahend(c->operand);
+    n->tag = TAG_PLUS;
+    return alg_flatten_top(n);
+}
+
+// The real/imaginary pair of a complex expansion as a sum.
+alg_expr_node* of_pair_to_sum(alg_expr_node* pair) {
+    if (pair->count != 2) return pair;
+    alg_expr_node* re = pair->first;
+    alg_expr_node* im = pair->rest->operand;
+    alg_free_node_shell(pair);
+    if (of_is_integer_zero(im)) {
+        alg_delete(im);
+        return re;
+    }
+    alg_expr_node* imTerm = of_times_of(im, alg_create_binary(TAG_COMPLEX, alg_zero(), alg_one()));
+    if (of_is_integer_zero(re)) {
+        alg_delete(re);
+        return imTerm;
+    }
+    return of_sum_of(re, imTerm);
+}
+
+// The imaginary unit as the printer shows it: the symbol i.
+alg_expr_node* of_i_symbol() { return exCreateSymbol("\xEE\x01"); }
+
+alg_expr_node* of_complex_to_sum(alg_expr_node* z) {
+    if (z->count != 2) return z;
+    alg_expr_node* re = z->first;
+    alg_expr_node* im = z->rest->operand;
+    alg_free_node_shell(z);
+    const bool lite = get_lite_deparse_flag() != 0;
+    if (of_is_integer_zero(im)) {
+        alg_delete(im);
+        return re;
+    }
+    if (of_is_integer_zero(re)) {
+        alg_delete(re);
+        if (alg_is_numeric_one(im)) {
+            alg_delete(im);
+            return of_i_symbol();
+        }
+        if (lite && alg_is_numeric_minus_one(im)) {
+            alg_delete(im);
+            return alg_create_unary(TAG_UNARY_MINUS, of_i_symbol());
+        }
+        return alg_create_binary(TAG_TIMES, im, of_i_symbol());
+    }
+    if (lite && alg_is_numeric_minus_one(im)) {
+        alg_delete(im);
+        return alg_create_binary(TAG_MINUS, re, of_i_symbol());
+    }
+    alg_expr_node* imTerm;
+    if (alg_is_numeric_one(im)) {
+        alg_delete(im);
+        imTerm = of_i_symbol();
+    } else {
+        imTerm = alg_create_binary(TAG_TIMES, im, of_i_symbol());
+    }
+    if (alg_get_output_sort_variable()) return alg_create_binary(TAG_PLUS, imTerm, re);
+    return alg_create_binary(TAG_PLUS, re, imTerm);
+}
+
+alg_expr_node* of_infinity(alg_expr_node* n) {
+    if (alg_is_null_infinity(n)) {
+        alg_delete(n);
+        return alg_create_tagged(TAG_UNDEFINED, 0);
+    }
+    if (n->count < 1 || !n->first || n->first->tag != TAG_COMPLEX) return n;
+    // A complex direction: +infinity times the unit direction, in a+b*i form
+    // where the direction is a number.
+    alg_expr_node* direction = alg_extract_first(n);
+    alg_expr_node* d = alg_apply_unary_tag(TAG_SIGNUM, direction);
+    if (d->tag == TAG_COMPLEX_POWER) d = of_pair_to_sum(d);
+    d = alg_remove_complex(d);
+    return alg_create_binary(TAG_TIMES, alg_infinity(), d);
+}
+
+// One division for a power with a unary-minus exponent: 1/x or 1/x^n.
+alg_expr_node* of_power_to_division(alg_expr_node* p) {
+    alg_expr_node* base = p->first;
+    alg_expr_node* exponent = p->rest->operand;
+    alg_expr_node* magnitude = exponent->first;
+    alg_expr_node* denominator;
+    if (alg_is_numeric_one(magnitude)) {
+        alg_free_node_shell(p);
+        alg_delete(exponent);
+        denominator = base;
+    } else {
+        p->rest->operand = alg_extract_first(exponent);
+        denominator = p;
+    }
+    if (denominator->tag == TAG_INTEGER) return alg_create_binary(TAG_RATIONAL, alg_one(), denominator);
+    return alg_create_binary(TAG_DIVIDE, alg_one(), denominator);
+}
+
+bool of_is_e_power(const alg_expr_node* n) {
+    return n->tag == TAG_POWER && n->count == 2 && n->first && n->first->tag == TAG_E;
+}
+
+alg_expr_node* of_divide(alg_expr_node* numerator, alg_expr_node* denominator) {
+    if (alg_is_numeric_one(denominator) && denominator->tag == TAG_INTEGER) {
+        alg_delete(denominator);
+        return numerator;
+    }
+    if (numerator->tag == TAG_INTEGER && denominator->tag == TAG_INTEGER)
+        return alg_create_binary(TAG_RATIONAL, numerator, denominator);
+    return alg_create_binary(TAG_DIVIDE, numerator, denominator);
+}
+
+bool of_is_minus_power(const alg_expr_node* f) {
+    return f->tag == TAG_POWER && f->count == 2 && !(f->flags & ALG_KEEP_FORM) && f->rest->operand &&
+           f->rest->operand->tag == TAG_UNARY_MINUS && f->rest->operand->count == 1;
+}
+
+// A factor list as one tree: 1 when empty, the element when alone.
+alg_expr_node* of_side(alg_expr_node* list) {
+    if (list->count == 0) {
+        alg_delete(list);
+        return alg_one();
+    }
+    if (list->count == 1) return alg_extract_first(list);
+    return list;
+}
+
+alg_expr_node* of_assistant_product(alg_expr_node* p) {
+    if (p->tag != TAG_TIMES || p->count < 2 || get_output_as_is_flag()) return p;
+    bool any = false;
+    for (int i = 1; i <= p->count && !any; ++i) any = of_is_minus_power(alg_operand(p, i));
+    if (!any) return p;
+    alg_expr_node* num = alg_create_tagged(TAG_TIMES, 0);
+    alg_expr_node* den = alg_create_tagged(TAG_TIMES, 0);
+    bool first = true;
+    while (p->count > 0) {
+        alg_expr_node* f = alg_list_pop(p);
+        if (first && f->tag == TAG_RATIONAL && f->count == 2) {
+            alg_expr_node* a = f->first;
+            alg_expr_node* b = f->rest->operand;
+            alg_free_node_shell(f);
+            if (alg_is_numeric_one(a)) alg_delete(a);
+            else alg_append(num, a);
+            alg_append(den, b);
+        } else if (of_is_minus_power(f)) {
+            alg_expr_node* exponent = f->rest->operand;
+            alg_expr_node* inner = alg_extract_first(exponent);
+            if (inner->tag == TAG_TIMES && inner->count >= 2 && alg_is_numeric_one(inner->first)) {
+                alg_delete(alg_list_pop(inner));
+                inner = of_single(inner);
+            }
+            if (alg_is_numeric_one(inner) && inner->tag == TAG_INTEGER) {
+                alg_delete(inner);
+                alg_expr_node* base = f->first;
+                alg_free_node_shell(f);
+                alg_append(den, base);
+            } else {
+                f->rest->operand = inner;
+                alg_append(den, f);
+            }
+        } else {
+            alg_append(num, f);
+        }
+        first = false;
+    }
+    alg_delete(p);
+    alg_expr_node* numerator = of_side(num);
+    if (den->count == 0) {
+        alg_delete(den);
+        return numerator;
+    }
+    return alg_create_binary(TAG_DIVIDE, numerator, of_side(den));
+}
+
+bool of_is_wrapper(uint8_t tag) {
+    return tag == TAG_INERT || tag == TAG_HELD || tag == TAG_PROTECT || tag == TAG_UNPROTECT ||
+           tag == TAG_RESULT_WRAPPER;
+}
+
+} // namespace
+
+int alg_output_guard(const alg_expr_node* n) {
+    return !get_lite_deparse_flag() && !get_output_as_is_flag() && !(n && (n->flags & ALG_KEEP_FORM));
+}
+
+alg_expr_node* alg_clean_for_output(alg_expr_node* t, int sort) {
+    if (!t) return t;
+    t = alg_clean_fuzzy_one(t);
+    if (alg_output_guard(t)) t = alg_merge_rational_power(t);
+    if (t->tag >= TAG_RATIONAL) t = alg_make_pretty_AND(t);
+    if (sort) {
+        if (get_lite_parse_flag() == 2 && alg_type_is_present(t, TAG_MINUS)) t = alg_clean_minus_basic(t);
+        t = alg_sort_for_output(t);
+        if (!get_lite_deparse_flag()) {
+            if (alg_output_guard(t)) t = alg_leading_terms_positive_for_ouput(t);
+            if (alg_output_guard(t)) t = alg_clean_i_nodes(t);
+        }
+    } else if (alg_output_guard(t)) {
+        t = alg_clean_i_nodes(t);
+    }
+    t = alg_remove_complex(t);
+    t = insert_unary_minuses(t);
+    if (get_lite_deparse_flag()) {
+        t = alg_assistant_insert_divides(t);
+        t = alg_insert_divides(t);
+    } else {
+        t = alg_insert_divides(t);
+        t = alg_clean_divides(t);
+    }
+    t = alg_clean_E_non_power(t);
+    if (t->tag >= TAG_RATIONAL) t = alg_clean_inert_nodes(t);
+    return t;
+}
+
+alg_expr_node* alg_clean_for_output_light(alg_expr_node* t) {
+    if (!t) return t;
+    if (t->tag >= TAG_RATIONAL) t = alg_make_pretty_AND(t);
+    if (alg_output_guard(t)) t = alg_clean_i_nodes(t);
+    t = insert_unary_minuses(t);
+    if (get_lite_deparse_flag()) {
+        t = alg_assistant_insert_divides(t);
+    } else {
+        t = alg_insert_divides(t);
+        t = alg_clean_divides(t);
+    }
+    t = alg_clean_E_non_power(t);
+    if (t->tag >= TAG_RATIONAL) t = alg_clean_inert_nodes(t);
+    return t;
+}
+
+alg_expr_node* alg_clean_fuzzy_one(alg_expr_node* t) {
+    if (!t) return t;
+    alg_check_stack();
+    if (t->tag == TAG_REAL) {
+        obcd r = alg_real_of(t);
+        obcd rounded = r;
+        casbcd_cintx(&rounded, 12);
+        if (real_is_one(rounded) || real_is_minus_one(rounded)) alg_set_real(t, rounded);
+        return t;
+    }
+    of_each_operand(t, alg_clean_fuzzy_one);
+    return t;
+}
+
+alg_expr_node* alg_make_pretty_AND(alg_expr_node* t) {
+    if (!t || alg_is_leaf(t)) return t;
+    alg_check_stack();
+    of_each_operand(t, alg_make_pretty_AND);
+    if (t->tag == TAG_AND) t = alg_make_pretty_AND_node(t);
+    return t;
+}
+
+alg_expr_node* alg_make_pretty_AND_node(alg_expr_node* n) {
+    if (!n || n->tag != TAG_AND || n->count != 2) return n;
+    alg_expr_node* a = n->first;
+    alg_expr_node* b = n->rest->operand;
+    const int da = alg_inequality_direction(a);
+    const int db = alg_inequality_direction(b);
+    if (!da || !db || !tag_is_inequality(a->tag) || !tag_is_inequality(b->tag)) return n;
+    if (a->count != 2 || b->count != 2) return n;
+    for (const alg_expr_node* side : {a->first, a->rest->operand, b->first, b->rest->operand})
+        if (tag_is_inequality(side->tag)) return n;
+    // outer(left := inner): the old left side of outer goes.
+    auto chain = [n](alg_expr_node* outer, alg_expr_node* inner) {
+        alg_delete(outer->first);
+        outer->first = inner;
+        alg_free_node_shell(n);
+        return outer;
+    };
+    auto same = [](const alg_expr_node* x, const alg_expr_node* y) { return alg_compare(x, y) == 0; };
+    if (da == db) {
+        if (same(a->rest->operand, b->first)) {
+            if (da < 0) return chain(b, a);
+            return chain(alg_exchange(a), alg_exchange(b));
+        }
+        if (same(a->first, b->rest->operand)) {
+            if (da < 0) return chain(a, b);
+            return chain(alg_exchange(b), alg_exchange(a));
+        }
+        return n;
+    }
+    alg_expr_node* l = da < 0 ? a : b;
+    alg_expr_node* g = da < 0 ? b : a;
+    if (same(l->first, g->first)) return chain(l, alg_exchange(g));
+    if (same(l->rest->operand, g->rest->operand)) return chain(alg_exchange(g), l);
+    return n;
+}
+
+alg_expr_node* alg_clean_minus_basic(alg_expr_node* t) {
+    if (!t || t->tag < TAG_RATIONAL || alg_is_leaf(t)) return t;
+    alg_check_stack();
+    of_each_operand(t, alg_clean_minus_basic);
+    t = of_flatten_sums_products(t);
+    return of_minus_to_sum(t);
+}
+
+alg_expr_node* alg_remove_complex(alg_expr_node* t) {
+    if (!t) return t;
+    alg_check_stack();
+    if (!get_complex_result_ok() && t->tag != TAG_ERROR && alg_is_explicitly_complex_output(t))
+        return alg_make_error_expression(t, 17);
+    if (t->tag == TAG_COMPLEX) return of_complex_to_sum(t);
+    if (t->tag == TAG_INFINITY) return of_infinity(t);
+    if (t->tag < TAG_RATIONAL || alg_is_leaf(t)) return t;
+    of_each_operand(t, alg_remove_complex);
+    return of_flatten_sums_products(t);
+}
+
+alg_expr_node* alg_insert_divides(alg_expr_node* t) {
+    if (!t) return t;
+    alg_check_stack();
+    if (t->tag == TAG_POWER && t->count == 2) {
+        if (t->first->tag == TAG_E) {
+            if (alg_is_numeric_one(t->rest->operand) && t->rest->operand->tag == TAG_INTEGER) {
+                alg_expr_node* e = alg_extract_first(t);
+                return e;
+            }
+            return t;
+        }
+        if (t->rest->operand->tag == TAG_UNARY_MINUS && t->rest->operand->count == 1) t = of_power_to_division(t);
+    }
+    if (t->tag < TAG_RATIONAL || alg_is_leaf(t)) return t;
+    of_each_operand(t, alg_insert_divides);
+    return t;
+}
+
+alg_expr_node* alg_assistant_insert_divides(alg_expr_node* t) {
+    if (!t || t->tag < TAG_RATIONAL || alg_is_leaf(t)) return t;
+    alg_check_stack();
+    of_each_operand(t, alg_assistant_insert_divides);
+    return of_assistant_product(t);
+}
+
+alg_expr_node* alg_clean_divides(alg_expr_node* t) {
+    if (!t) return t;
+    alg_check_stack();
+    if (t->tag == TAG_TIMES) {
+        alg_expr_node* numerator = nullptr;
+        alg_expr_node* denominator = nullptr;
+        alg_expression_numerator_denominator(t, &numerator, &denominator);
+        t = of_divide(numerator, denominator);
+    }
+    if (t->tag < TAG_RATIONAL || alg_is_leaf(t)) return t;
+    of_each_operand(t, alg_clean_divides);
+    return t;
+}
+
+alg_expr_node* alg_clean_E_non_power(alg_expr_node* t) {
+    if (!t) return t;
+    alg_check_stack();
+    if (t->tag == TAG_E) return alg_create_binary(TAG_POWER, t, alg_one());
+    if (of_is_e_power(t)) {
+        t->rest->operand = alg_clean_E_non_power(t->rest->operand);
+        return t;
+    }
+    if (t->tag < TAG_RATIONAL || alg_is_leaf(t)) return t;
+    of_each_operand(t, alg_clean_E_non_power);
     return t;
 }
 
 alg_expr_node* alg_clean_inert_nodes(alg_expr_node* t) {
     if (!t || alg_is_leaf(t)) return t;
     alg_check_stack();
-    t->first = alg_clean_inert_nodes(t->first);
-    for (alg_link_node* c = t->rest; c; c = c->next) c->operand = alg_clean_inert_nodes(c->operand);
-    switch (t->tag) {
-    case TAG_INERT:
-    case TAG_HELD:
-    case TAG_PROTECT:
-    case TAG_UNPROTECT:
-    case TAG_RESULT_WRAPPER:
-        return alg_extract_first(t);
-    case TAG_FIXED_PRODUCT:
-        t->tag = TAG_TIMES;
-        break;
-    default:
-        break;
-    }
+    of_each_operand(t, alg_clean_inert_nodes);
+    if (of_is_wrapper(t->tag)) return alg_extract_first(t);
+    if (t->tag == TAG_FIXED_PRODUCT) t->tag = TAG_TIMES;
+    return t;
+}
+
+alg_expr_node* alg_clean_protected_nodes(alg_expr_node* t) {
+    if (!t || alg_is_leaf(t)) return t;
+    alg_check_stack();
+    of_each_operand(t, alg_clean_protected_nodes);
+    if (t->tag == TAG_PROTECT || t->tag == TAG_UNPROTECT) return alg_extract_first(t);
     return t;
 }
 

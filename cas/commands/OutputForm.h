@@ -1,17 +1,59 @@
-// The shaping of results for output, as far as it is built.
+// The output normal form: every result is brought into the form a person
+// reads before it is printed, shown or stored. Terms and factors go into
+// output order, leading signs are pulled out into unary minus nodes, negative
+// powers become divisions, complex numbers become sums a+b*i, pairs of
+// inequalities become chains and the wrappers of the evaluator go.
+//
+// Every function takes its tree by ownership and returns the result; the
+// argument must not be used afterwards. The steps read the printing switches
+// of the CAS (lite_deparse, lite_parse, output_as_is_flag, the output sort
+// switch, complex_result_ok).
 #pragma once
 
 #include <cstdint>
 
 struct alg_expr_node;
 
-// The output normal form of a result (t consumed). For now only its last
-// step: the inert wrappers go.
-alg_expr_node* alg_clean_for_output(alg_expr_node* t, int simplify);
-// Throughout the tree, the wrappers that kept parts unevaluated or
-// unchanged (89, 90, 116, 117, 119) are replaced by what they hold, and a
-// fixed product (91) becomes a product. Tree consumed.
+// The full form; a non-zero sort also orders terms and factors, makes
+// leading terms positive and cleans written binary minuses.
+alg_expr_node* alg_clean_for_output(alg_expr_node* t, int sort);
+// The light form for results shown as written: no rounding of near-ones,
+// no merging of powers, no sorting, no sign normalisation, complex numbers
+// kept.
+alg_expr_node* alg_clean_for_output_light(alg_expr_node* t);
+
+// 1 when a step may reshape the node: not printing as written
+// (lite_deparse), no as-written mark, output_as_is_flag clear.
+int alg_output_guard(const alg_expr_node* n);
+
+// Reals within 11 significant digits of 1 or -1 become exactly that.
+alg_expr_node* alg_clean_fuzzy_one(alg_expr_node* t);
+// Every and of two inequalities that share a side becomes a chain a<b<c;
+// _node treats one and node alone.
+alg_expr_node* alg_make_pretty_AND(alg_expr_node* t);
+alg_expr_node* alg_make_pretty_AND_node(alg_expr_node* n);
+// Written binary minuses a-b become sums a+(-b).
+alg_expr_node* alg_clean_minus_basic(alg_expr_node* t);
+// Complex numbers become sums with the symbol i; an explicitly complex
+// result in real mode becomes error 17; infinities in a complex direction
+// become (+infinity)*direction, the unsigned one Undefined.
+alg_expr_node* alg_remove_complex(alg_expr_node* t);
+// Powers with a negative exponent become divisions (e^-x stays a power).
+alg_expr_node* alg_insert_divides(alg_expr_node* t);
+// The assistant's divisions: a product with negative powers becomes one
+// numerator over one denominator.
+alg_expr_node* alg_assistant_insert_divides(alg_expr_node* t);
+// Products split into numerator/denominator.
+alg_expr_node* alg_clean_divides(alg_expr_node* t);
+// A bare e becomes e^1 (the printer's form of the constant).
+alg_expr_node* alg_clean_E_non_power(alg_expr_node* t);
+// Wrappers that kept parts unevaluated or unchanged (89, 90, 116, 117,
+// 119) are replaced by what they hold; a fixed product (91) becomes a
+// product. Throughout the tree.
 alg_expr_node* alg_clean_inert_nodes(alg_expr_node* t);
+// The protection wrappers (116, 117) alone, throughout the tree.
+alg_expr_node* alg_clean_protected_nodes(alg_expr_node* t);
+
 // Clears the one-shot polar-form request (polar output is not built yet)
 // and returns the tree.
 alg_expr_node* alg_convert_r_theta_format(alg_expr_node* t);

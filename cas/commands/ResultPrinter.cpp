@@ -5,6 +5,10 @@
 
 #include "cas/commands/ErrorForcing.h"
 #include "cas/commands/OutputForm.h"
+#include "cas/commands/PrintedNames.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/TreeQueries.h"
+#include "mathedit/intermediate/InterMediateConvert.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/BigInt.h"
@@ -18,8 +22,6 @@
 namespace {
 
 constexpr int kPrintTextLimit = 30719;
-constexpr uint8_t kPrintTagPercent = 198;
-constexpr uint8_t kPrintTagLessEqual = TAG_LESS_EQUAL;
 
 const char kPrintProduct[] = "\xEE\x92";
 const char kPrintInfinity[] = "\xEE\x05";
@@ -48,6 +50,7 @@ const alg_expr_node* print_unwrapped(const alg_expr_node* n) {
 bool print_is_relation(uint8_t tag) { return (tag >= TAG_EQUAL && tag <= TAG_GREATER_EQUAL) || tag == TAG_NOT_EQUAL; }
 
 int print_precedence(const alg_expr_node* n) {
+    if (!n) return 9;
     n = print_unwrapped(n);
     switch (n->tag) {
     case TAG_INTEGER:
@@ -64,7 +67,7 @@ int print_precedence(const alg_expr_node* n) {
         return 5;
     case TAG_POWER:
     case TAG_INERT_POWER:
-    case 124:
+    case TAG_ROOT:
     case TAG_SQRT:
         return 8;
     case TAG_AND:
@@ -90,7 +93,7 @@ int print_level_first(uint8_t tag) {
     case TAG_MINUS:
         return 5;
     case TAG_POWER:
-    case 124:
+    case TAG_ROOT:
     case TAG_SQRT:
         return 9;
     case TAG_AND:
@@ -111,7 +114,7 @@ int print_level_second(uint8_t tag) {
         return 7;
     case TAG_DIVIDE:
     case TAG_POWER:
-    case 124:
+    case TAG_ROOT:
     case TAG_SQRT:
         return 8;
     default:
@@ -127,7 +130,7 @@ const char* print_infix(uint8_t tag) {
     case TAG_EQUAL: return "=";
     case TAG_LESS: return "<";
     case TAG_GREATER: return ">";
-    case kPrintTagLessEqual: return "\xEE\x12";
+    case TAG_LESS_EQUAL: return "\xEE\x12";
     case TAG_GREATER_EQUAL: return "\xEE\x13";
     case TAG_NOT_EQUAL: return "\xEE\x11";
     case TAG_AND: return " and ";
@@ -159,12 +162,10 @@ public:
         switch (n->tag) {
         case TAG_INTEGER: integer(alg_integer_of(n)); break;
         case TAG_REAL: real(n); break;
-        case TAG_SYMBOL: text.append(alg_symbol_name(n), strnlen(alg_symbol_name(n), ALG_SYMBOL_NAME_SIZE)); break;
-        case TAG_STRING:
-            text += '"';
-            if (alg_string_of(n)) text += alg_string_of(n);
-            text += '"';
-            break;
+        case TAG_SYMBOL: symbol(n); break;
+        case TAG_STRING: string(n); break;
+        case TAG_IFUNC: ifunc(n); break;
+        case TAG_FINCALC: fincalc(n); break;
         case TAG_RATIONAL:
             if (n->count >= 2) {
                 node(n->first);
@@ -198,7 +199,7 @@ public:
         case TAG_PLUS: sum(n); break;
         case TAG_POWER: power(n); break;
         case TAG_FACTORIAL: postfix(n, "!"); break;
-        case kPrintTagPercent: postfix(n, "%"); break;
+        case TAG_PERCENT: postfix(n, "%"); break;
         case TAG_DEGREE_MARK: postfix(n, "\xEE\x06"); break;
         case TAG_RADIAN_MARK: postfix(n, "\xEE\x07"); break;
         case TAG_AND:
@@ -274,16 +275,89 @@ public:
                 // A node kind without a printed name would read back as a
                 // call of a function of that name: refused instead.
                 if (!alg_has_function_name(n->tag)) do_error(43);
-                text += alg_function_name(n->tag);
-                text += '(';
-                separated(n);
-                text += ')';
+                general(n);
             }
             break;
         }
     }
 
 private:
+    void symbol(const alg_expr_node* n) {
+        // Names are kept in internal codes; a name that does not convert
+        // back shows its stored bytes.
+        char code[ALG_SYMBOL_NAME_SIZE + 1] = {};
+        std::memcpy(code, alg_symbol_name(n), ALG_SYMBOL_NAME_SIZE);
+        char shown[4 * ALG_SYMBOL_NAME_SIZE + 4];
+        int length = 0;
+        if (InterMediate_ConvertReverse(code, shown, &length, static_cast<int>(sizeof shown)) == 0)
+            text.append(shown, static_cast<size_t>(length));
+        else
+            text += code;
+    }
+
+    void string(const alg_expr_node* n) {
+        text += '"';
+        if (char* bytes = alg_string_of(n)) {
+            // Strings read by the entry-line door keep their quotes as 0x05.
+            if (get_lite_parse_flag() == 2)
+                for (char* c = bytes; *c; ++c)
+                    if (*c == '\x05') *c = '"';
+            text += bytes;
+        }
+        text += '"';
+    }
+
+    // name(operands 1.. of list) for the grouped function nodes.
+    void call(const char* name, const alg_expr_node* list) {
+        text += name;
+        text += '(';
+        if (list && list->tag == TAG_LIST) separated(list);
+        else if (list) node(list);
+        text += ')';
+    }
+
+    void general(const alg_expr_node* n) {
+        text += alg_function_name(n->tag);
+        text += '(';
+        separated(n);
+        text += ')';
+    }
+
+    void ifunc(const alg_expr_node* n) {
+        if (const char* name = alg_ifunc_name(n)) call(name, alg_operand(n, 2));
+        else general(n);
+    }
+
+    void fincalc(const alg_expr_node* n) {
+        const FinCalcName name = alg_fincalc_name(n);
+        if (!name.name) {
+            general(n);
+            return;
+        }
+        const alg_expr_node* list = alg_operand(n, 3);
+        if (name.kind == FINCALC_DISTRIBUTION) {
+            call(name.name, list);
+            return;
+        }
+        const FinancialArguments args = alg_financial_arguments(name);
+        text += name.name;
+        text += '(';
+        bool any = false;
+        if (args.listShown && list && list->tag == TAG_LIST) {
+            for (int i = args.first; i <= list->count; ++i) {
+                if (i == args.skipped) continue;
+                if (any) text += ',';
+                node(alg_operand(list, i));
+                any = true;
+            }
+        }
+        if (args.cashFlows && n->count >= 4) {
+            if (any) text += ',';
+            node(alg_operand(n, 4));
+        }
+        text += ')';
+    }
+
     void limit() {
         if (static_cast<int>(text.size()) > kPrintTextLimit) do_error(4);
     }
@@ -322,6 +396,10 @@ private:
 
     void operators(const alg_expr_node* n) {
         if (n->count == 0 || !n->first) return;
+        if (n->count == 1 && n->tag == TAG_TIMES) {
+            level(n->first, 7);
+            return;
+        }
         const char* sign = print_infix(n->tag);
         const alg_expr_node* first = n->first;
         const alg_link_node* rest = n->rest;
@@ -355,6 +433,10 @@ private:
 
     void sum(const alg_expr_node* n) {
         if (n->count == 0) return;
+        if (n->count == 1) {
+            node(n->first);
+            return;
+        }
         node(n->first);
         for (const alg_link_node* c = n->rest; c; c = c->next) {
             if (c->operand->tag != TAG_UNARY_MINUS) text += '+';
@@ -440,14 +522,53 @@ char* alg_ex_as_string(alg_expr_node* tree, char* buffer) {
     return buffer + text.size();
 }
 
-char* alg_ex_as_string_after_eval(alg_expr_node** tree, char* buffer, int mode) {
+char* alg_ex_as_string_after_eval(alg_expr_node** tree, char* buffer, int sort) {
+    if (!get_complex_result_ok() && alg_is_explicitly_complex(*tree)) {
+        *tree = alg_make_error_expression(*tree, 17);
+        recall_error_msg(buffer, 17);
+        return buffer + s_strlen(buffer);
+    }
     int code = 0;
     *tree = alg_force_errors2(*tree, &code);
     if (code) {
         recall_error_msg(buffer, code);
         return buffer + s_strlen(buffer);
     }
-    *tree = alg_clean_for_output(*tree, mode);
+    *tree = alg_clean_for_output(*tree, sort);
     if (alg_ex_string_length(*tree) >= kPrintTextLimit) do_error(4);
     return alg_ex_as_string(*tree, buffer);
 }
+
+int alg_ex_precedence(const alg_expr_node* node) { return print_precedence(node); }
+
+int alg_ex_parenthesis_level_first_operand(const alg_expr_node* node) {
+    return node ? print_level_first(node->tag) : 1;
+}
+
+int alg_ex_parenthesis_level_second_operand(const alg_expr_node* node) {
+    return node ? print_level_second(node->tag) : 1;
+}
+
+char* alg_ex_infix_symbol(const alg_expr_node* node, char* buffer) {
+    const char* sign = node ? print_infix(node->tag) : ",";
+    const size_t n = std::strlen(sign);
+    std::memcpy(buffer, sign, n + 1);
+    return buffer + n;
+}
+
+int alg_ex_infix_symbol_length(const alg_expr_node* node) {
+    return static_cast<int>(std::strlen(node ? print_infix(node->tag) : ","));
+}
+
+char* alg_ex_node_name(const alg_expr_node* node, char* buffer) {
+    const char* name = alg_function_name(node ? node->tag : 0);
+    const size_t n = std::strlen(name);
+    std::memcpy(buffer, name, n + 1);
+    return buffer + n;
+}
+
+int alg_ex_node_name_length(const alg_expr_node* node) {
+    return static_cast<int>(std::strlen(alg_function_name(node ? node->tag : 0)));
+}
+
+int alg_is_argument(const alg_expr_node* node) { return node && print_is_argument(node) ? 1 : 0; }

@@ -174,7 +174,7 @@ int bcdtree_cbcd_from_flat(unsigned char* const* flat, cbcd* value) {
         t = sign > 0 ? alg_infinity() : alg_minus_infinity();
     }
     int code = 0;
-    t = alg_force_errors2(t, &code);
+    t = alg_force_errors_fatal(t, &code);
     int status = code;
     if (!status) status = expression_convert_CBCD(t, value);
     alg_delete(t);

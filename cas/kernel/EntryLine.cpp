@@ -73,7 +73,7 @@ int entry_convert(const char* text, char* line, int* length, int* position) {
 alg_expr_node* entry_finish(alg_expr_node* t, int flags, extern_alloc_fn alloc) {
     if (flags & EXTERN_PARSE_NATURAL) t = alg_clean_for_natural_input(t);
     int code = 0;
-    t = alg_force_errors2(t, &code);
+    t = alg_force_errors_fatal(t, &code);
     if (code) do_error(code);
     alg_expr_node* out = extern_copy(t, alloc);
     if (t && !out) do_error(4);
@@ -168,7 +168,7 @@ alg_expr_node* entry_parse(char* line, int flags, int* position, int fresh_modes
         if (format == 1 || format == 2) t = alg_add_one_nodes(t);
     }
     int forced = 0;
-    t = alg_force_errors2(t, &forced);
+    t = alg_force_errors_fatal(t, &forced);
     if (forced) {
         alg_delete(t);
         t = check_error_after_eval(&forced);
@@ -353,7 +353,7 @@ unsigned char* entry_str_to_flat(const char* text, extern_alloc_fn alloc, int* c
             t = entry_graph_evaluate(t);
             int forced = 0;
             if (index == -1 && t->tag == TAG_ERROR) {
-                t = alg_force_errors2(t, &forced);
+                t = alg_force_errors_fatal(t, &forced);
                 if (forced) do_error(forced);
             }
             alg_expr_node* value = alg_copy(t);
@@ -515,7 +515,7 @@ int extern_parse_process(const char* text, alg_expr_node** result, int* position
             t = alg_asym_check(t);
             t = alg_insert_protection(t);
             int forced = 0;
-            t = alg_force_errors2(t, &forced);
+            t = alg_force_errors_fatal(t, &forced);
             if (forced) {
                 alg_delete(t);
                 t = check_error_after_eval(&forced);
@@ -636,7 +636,7 @@ alg_expr_node* alg_evaluate_process(alg_expr_node* tree, int decimal) {
         }
     }
     int code = 0;
-    tree = alg_force_errors2(tree, &code);
+    tree = alg_force_errors_fatal(tree, &code);
     if (code && code != 18 && code != 106 && code != 291) {
         alg_delete(tree);
         int c = code;
@@ -699,7 +699,7 @@ alg_expr_node* alg_replace_ans(alg_expr_node* tree) {
 alg_expr_node* parse_cleanup(alg_expr_node* tree) {
     tree = alg_replace_ans(tree);
     int ignored = 0;
-    return alg_force_errors2(tree, &ignored);
+    return alg_force_errors_fatal(tree, &ignored);
 }
 
 alg_expr_node* ext_parse_cleanup(alg_expr_node* tree) {

@@ -457,7 +457,7 @@ alg_expr_node* extern_evaluate_from_string(const char* text, extern_alloc_fn all
         t = alg_evaluate(t);
         if (eft_degrees()) t = postprocess_degree(t);
         int forced = 0;
-        t = alg_force_errors2(t, &forced);
+        t = alg_force_errors_fatal(t, &forced);
         if (forced) do_error(forced);
         out = extern_copy(t, alloc);
         if (t && !out) do_error(4);
@@ -498,7 +498,7 @@ alg_expr_node* extern_evaluate_from_string_w_exact2(const char* text, extern_all
         t = alg_evaluate(t);
         if (eft_degrees()) t = postprocess_degree(t);
         int forced = 0;
-        t = alg_force_errors2(t, &forced);
+        t = alg_force_errors_fatal(t, &forced);
         if (forced) do_error(forced);
         out = extern_copy(t, alloc);
         if (t && !out) do_error(4);
@@ -532,7 +532,7 @@ int extern_evaluate_from_string_equation2(const char* text1, const char* text2, 
                 continue;
             }
             int forced = 0;
-            trees[i] = alg_force_errors2(eft_parse(buffer.data()), &forced);
+            trees[i] = alg_force_errors_fatal(eft_parse(buffer.data()), &forced);
             if (forced) do_error(forced);
         }
         init_algebra_system();
@@ -553,7 +553,7 @@ int extern_evaluate_from_string_equation2(const char* text1, const char* text2, 
         for (alg_expr_node*& t : trees) {
             init_algebra_system();
             int forced = 0;
-            t = alg_force_errors2(alg_evaluate_without_evalat(t), &forced);
+            t = alg_force_errors_fatal(alg_evaluate_without_evalat(t), &forced);
             if (forced) do_error(forced);
         }
         // The same tree, or the same once inequalities are turned round.

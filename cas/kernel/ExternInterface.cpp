@@ -185,7 +185,7 @@ alg_expr_node* extern_unserialize(const void* flat) {
     alg_expr_node* out = nullptr;
     extern_guarded([&] {
         int code = 0;
-        alg_expr_node* t = alg_force_errors2(alg_unserialize(flat), &code);
+        alg_expr_node* t = alg_force_errors_fatal(alg_unserialize(flat), &code);
         if (!code) out = extern_copy(t, std::malloc);
         alg_delete(t);
     });
@@ -228,7 +228,7 @@ alg_expr_node* extern_subst_and_eval(const alg_expr_node* tree, const alg_expr_n
         alg_expr_node* t = apply_safe_evalat(alg_copy(tree), var, point);
         alg_delete(point);
         int code = 0;
-        t = alg_force_errors2(t, &code);
+        t = alg_force_errors_fatal(t, &code);
         if (!code) out = extern_copy(t, std::malloc);
         alg_delete(t);
     });
@@ -245,7 +245,7 @@ alg_expr_node* extern_approx(const alg_expr_node* tree) {
         t = alg_approximate(t);
         if (degrees) t = postprocess_degree(t);
         int code = 0;
-        return alg_force_errors2(t, &code);
+        return alg_force_errors_fatal(t, &code);
     });
 }
 
@@ -304,7 +304,17 @@ char* extern_as_string(const alg_expr_node* tree, extern_alloc_fn alloc, int nat
             t = alg_clean_for_output(t, alg_get_evaluate_mode() == 0 && get_output_as_is_flag() == 0);
         int code = 0;
         t = alg_force_errors2(t, &code);
-        if (code) do_error(code);
+        if (code && alg_is_fatal_error_code(code)) do_error(code);
+        if (code) {
+            // No Solution, done and Identity print as their messages.
+            alg_delete(t);
+            char message[kExternMessageSize];
+            extern_bounded_message(code, message, kExternMessageSize);
+            out = alloc ? static_cast<char*>(alloc(std::strlen(message) + 1)) : nullptr;
+            if (!out) do_error(4);
+            std::memcpy(out, message, std::strlen(message) + 1);
+            return;
+        }
         const int length = alg_ex_string_length(t);
         if (length >= CAS_CHAR_BUFFER_SIZE - 1) do_error(4);
         out = alloc ? static_cast<char*>(alloc(static_cast<size_t>(length) + 1)) : nullptr;

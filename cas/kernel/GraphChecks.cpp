@@ -130,7 +130,7 @@ int check_bounded(Body&& body) {
 // error 4, never an empty success) and freed there.
 alg_expr_node* check_copy_out(alg_expr_node* t) {
     int fatal = 0;
-    t = alg_force_errors2(t, &fatal);
+    t = alg_force_errors_fatal(t, &fatal);
     if (fatal) {
         alg_delete(t);
         do_error(fatal);
@@ -404,7 +404,7 @@ char* extern_graph_check_from_string(const char* text, int space) {
         alg_delete(v);
         if (!radians) result = postprocess_degree(result);
         int fatal = 0;
-        result = alg_force_errors2(result, &fatal);
+        result = alg_force_errors_fatal(result, &fatal);
         if (fatal) {
             alg_delete(result);
             do_error(fatal);

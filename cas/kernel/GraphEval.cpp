@@ -97,7 +97,7 @@ alg_expr_node* graphev_value_at(const unsigned char* expr, const char* name, con
         *status = 43;
         return nullptr;
     }
-    r = alg_force_errors2(r, fatal);
+    r = alg_force_errors_fatal(r, fatal);
     return r;
 }
 
@@ -261,7 +261,7 @@ int graphev_calc_3d(const unsigned char* expr, const char* name1, const char* na
         return 43;
     }
     int fatal = 0;
-    r = alg_force_errors2(r, &fatal);
+    r = alg_force_errors_fatal(r, &fatal);
     if (!fatal) {
         obcd v{};
         status = expression_convert_OBCD3(&r, &v, name1, name2);
@@ -312,7 +312,7 @@ int graphev_input(char* buffer, cbcd* value, unsigned char** flat, int* status, 
         t = postprocess_degree(t);
     }
     int fatal = 0;
-    t = alg_force_errors2(t, &fatal);
+    t = alg_force_errors_fatal(t, &fatal);
     if (fatal) {
         alg_delete(t);
         *status = fatal;
@@ -321,7 +321,7 @@ int graphev_input(char* buffer, cbcd* value, unsigned char** flat, int* status, 
     const bool number = t->tag == TAG_INTEGER || t->tag == TAG_REAL || t->tag == TAG_COMPLEX;
     if (number || eForm) {
         if (!approximate) {
-            t = alg_force_errors2(alg_approximate(t), &fatal);
+            t = alg_force_errors_fatal(alg_approximate(t), &fatal);
             if (fatal) {
                 alg_delete(t);
                 *status = fatal;
@@ -473,7 +473,7 @@ char* __FlatToDispCode(const unsigned char* flat) {
         alg_expr_node* t = alg_unserialize(flat);
         if (!t) return;
         int fatal = 0;
-        t = alg_force_errors2(t, &fatal);
+        t = alg_force_errors_fatal(t, &fatal);
         alg_set_output_sort_variable(GetGSETUP_FLAG(GSETUP_DESCENDING));
         buffer[0] = 0;
         alg_ex_as_string_after_eval(&t, buffer, 1);

@@ -96,7 +96,7 @@ alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate,
         for (int special : {18, 106, 291})
             if (alg_contains_error_number(t, special)) do_error(special);
     int forced = 0;
-    t = alg_force_errors2(t, &forced);
+    t = alg_force_errors_fatal(t, &forced);
     if (forced) do_error(forced);
     if (!t) do_error(2);
     return t;
@@ -122,7 +122,7 @@ int kft_judge(alg_expr_node* (*read)(const void*), const void* source, int* trut
             (alg_is_eqn_type(t) || alg_is_logical_operator(t) || alg_is_eqn_solution_type(t)))
             t = alg_judge_main(alg_create_unary(TAG_JUDGE, t));
         int forced = 0;
-        t = alg_force_errors2(t, &forced);
+        t = alg_force_errors_fatal(t, &forced);
         if (forced) do_error(forced);
         if (t && t->tag == TAG_TRUE)
             answer = 1;

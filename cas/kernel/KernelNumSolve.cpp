@@ -166,7 +166,7 @@ int get_graph_calc_list_num(const unsigned char* flat, const char* name, int* co
         if (kft_matrix_of_lists(t)) do_error(8);
         if (!get_complex_result_ok() && alg_is_explicitly_complex(t)) t = alg_make_error_expression(t, 17);
         int forced = 0;
-        t = alg_force_errors2(t, &forced);
+        t = alg_force_errors_fatal(t, &forced);
         if (forced) do_error(forced);
         int n = 0;
         if (t->tag == TAG_LIST) {
@@ -251,7 +251,7 @@ int NumSolveExpDecomposition(const char* text, const char* variable, unsigned ch
         if (kft_matrix_of_lists(t)) do_error(43);
         if (!get_complex_result_ok() && alg_is_explicitly_complex(t)) t = alg_make_error_expression(t, 17);
         int forced = 0;
-        t = alg_force_errors2(t, &forced);
+        t = alg_force_errors_fatal(t, &forced);
         if (forced) do_error(forced);
         if (kns_degrees()) t = postprocess_degree(t);
         alg_expr_node* probe = alg_copy(t);

@@ -447,7 +447,7 @@ int numsub_cbcd_work(const unsigned char* expr, const unsigned char* variable, c
         return 43;
     }
     int code = 0;
-    result = alg_force_errors2(result, &code);
+    result = alg_force_errors_fatal(result, &code);
     const bool factorial = alg_substitute_had_factorial();
     if (code) {
         alg_delete(result);

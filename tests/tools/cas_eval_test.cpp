@@ -48,7 +48,7 @@ TEST(CasEval, EntryLinesInExactMode) {
         "3\n"
         "1024\n"
         "1/2\n"
-        "1+x\n"
+        "x+1\n"
         "3\\xEE\\x92x^2\n"
         "{1,2,3}\n"
         "\"abc\"\n"
@@ -68,11 +68,11 @@ TEST(CasEval, EntryLinesInExactMode) {
 // "ans" is the last result; a failed line leaves it as it was.
 TEST(CasEval, AnsIsTheLastAnswer) {
     EXPECT_EQ(runCasEval({}, QStringLiteral("1+2\nans*2\n1+\nans+x\n")).toStdString(),
-              std::string("3\n6\nerror 2 Invalid Syntax\n6+x\n"));
+              std::string("3\n6\nerror 2 Invalid Syntax\nx+6\n"));
 }
 
-// Results come back in canonical form, in real and complex result mode and
-// with decimals; a stored value takes part.
+// Results come back in output form, in real and complex result mode and
+// with decimals (i last in a product); a stored value takes part.
 TEST(CasEval, CanonicalResultsByMode) {
     const QString input = QStringLiteral(
         "(1+2)/3\n"
@@ -85,11 +85,18 @@ TEST(CasEval, CanonicalResultsByMode) {
     EXPECT_EQ(runCasEval({}, input).toStdString(),
               std::string("1\n2\\xEE\\x92x\n5\n126/5\n4\nerror 17 Non-Real in Calc\n5/6\n"));
     EXPECT_EQ(runCasEval({QStringLiteral("--complex")}, input).toStdString(),
-              std::string("1\n2\\xEE\\x92x\n5\n126/5\n4\n(\\xEE\\x01)\\xEE\\x922^(1/2)\n5/6\n"));
+              std::string("1\n2\\xEE\\x92x\n5\n126/5\n4\n2^(1/2)\\xEE\\x92\\xEE\\x01\n5/6\n"));
     EXPECT_EQ(runCasEval({QStringLiteral("--decimal")}, input).toStdString(),
               std::string("1\n2\\xEE\\x92x\n5\n25.2\n4\nerror 17 Non-Real in Calc\n0.8333333333\n"));
     EXPECT_EQ(runCasEval({QStringLiteral("--complex"), QStringLiteral("--decimal")}, input).toStdString(),
-              std::string("1\n2\\xEE\\x92x\n5\n25.2\n4\n(0+1.414213562*\\xEE\\x01)\n0.8333333333\n"));
+              std::string("1\n2\\xEE\\x92x\n5\n25.2\n4\n1.414213562\\xEE\\x92\\xEE\\x01\n0.8333333333\n"));
+}
+
+// sqrt( is typed for the calculator's own root character; a name that only
+// starts so stays a name.
+TEST(CasEval, SqrtIsTypedForTheRootCharacter) {
+    EXPECT_EQ(runCasEval({}, QStringLiteral("sqrt(16)\n\\xEE\\x50(16)\nsqrt(x)\nsqrtx\n")).toStdString(),
+              std::string("4\n4\nx^(1/2)\nsqrtx\n"));
 }
 
 TEST(CasEval, DecimalModeAndOptions) {

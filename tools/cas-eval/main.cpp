@@ -5,7 +5,8 @@
 // Bytes of 0x80 and above are written as \xHH, and so is the second byte of
 // a 2-byte character and any control byte (so that every result stays on
 // its line); \xHH in the input stands for that byte (so 2-byte characters
-// of the calculator such as the store arrow \xEE\x0F can be typed).
+// of the calculator such as the store arrow \xEE\x0F can be typed), and
+// "sqrt(" stands for the calculator's root character \xEE\x50 and "(".
 //
 // Options: --angle=deg|rad|grad (default rad), --decimal or --exact
 // (default exact), --complex or --real (result mode Cplx or Real; default
@@ -45,7 +46,10 @@ int hexValue(char c) {
 std::string decodeInput(const std::string& line) {
     std::string out;
     for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '\\' && i + 3 < line.size() && line[i + 1] == 'x' && hexValue(line[i + 2]) >= 0 &&
+        if (line.compare(i, 5, "sqrt(") == 0) {
+            out += "\xEE\x50(";
+            i += 4;
+        } else if (line[i] == '\\' && i + 3 < line.size() && line[i + 1] == 'x' && hexValue(line[i + 2]) >= 0 &&
             hexValue(line[i + 3]) >= 0) {
             out += static_cast<char>(hexValue(line[i + 2]) * 16 + hexValue(line[i + 3]));
             i += 3;

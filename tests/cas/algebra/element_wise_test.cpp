@@ -116,7 +116,7 @@ TEST_F(ElementWiseTest, MatrixRefusals) {
     EXPECT_EQ(TextFree(alg_binary_apply_to_mat(n, TAG_MATRIX)), "(err 15)");
     n = N(TAG_POWER, {Mat({{Int("1"), Int("1")}, {Int("0"), Int("1")}}), Int("32767")});
     EXPECT_EQ(TextFree(alg_binary_apply_to_mat(n, TAG_MATRIX)), "(#129 (#129 1 32767) (#129 0 1))");
-    EXPECT_EQ(Entry("[[1,2][3,4]]^40000"), "(#84)");
+    EXPECT_EQ(Entry("[[1,2][3,4]]^40000"), "error 15");
 }
 
 // Guards the matrix predicates.

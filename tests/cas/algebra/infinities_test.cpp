@@ -17,13 +17,14 @@ protected:
 
 // Guards the powers with a zero base: 0^0 and 0 to an imaginary power are
 // undefined (shown as the Undefined value), a negative exponent gives the
-// unsigned infinity, a symbolic one stays.
+// unsigned infinity (which a result shows as Undefined too), a symbolic one
+// stays.
 TEST_F(InfinitiesTest, ZeroBase) {
     ExpectRows({
-        {"1/0", "(inf 0)", "(inf 0)"},
+        {"1/0", "(#85)", "(#85)"},
         {"0^0", "(#85)", "(#85)"},
         {"0^" CT_PI, "0", "0"},
-        {"0^(-" CT_PI ")", "(inf 0)", "(inf 0)"},
+        {"0^(-" CT_PI ")", "(#85)", "(#85)"},
         {"0^x", "(^ 0 x)", "(^ 0 x)"},
         {"0^(2+3" CT_I ")", "error 17", "0"},
         {"0^(3" CT_I ")", "error 17", "(#85)"},
@@ -37,13 +38,13 @@ TEST_F(InfinitiesTest, InfiniteBasesAndExponents) {
     ExpectRows({
         {CT_INF "-" CT_INF, "(#85)", "(#85)"},
         {CT_INF "^" CT_INF, "(inf 1)", "(inf 1)"},
-        {"(-" CT_INF ")^" CT_INF, "(inf 0)", "(inf 0)"},
+        {"(-" CT_INF ")^" CT_INF, "(#85)", "(#85)"},
         {CT_INF "^(-2)", "0", "0"},
         {"(-" CT_INF ")^3", "(inf -1)", "(inf -1)"},
         {"(-" CT_INF ")^2", "(inf 1)", "(inf 1)"},
         {"2^" CT_INF, "(inf 1)", "(inf 1)"},
         {"(1/2)^" CT_INF, "0", "0"},
-        {"(-2)^" CT_INF, "(inf 0)", "(inf 0)"},
+        {"(-2)^" CT_INF, "(#85)", "(#85)"},
         {"(-1/2)^" CT_INF, "0", "0"},
         {"2^(-" CT_INF ")", "0", "0"},
         {"(1/2)^(-" CT_INF ")", "(inf 1)", "(inf 1)"},

@@ -46,7 +46,7 @@ TEST_F(ProductRulesTest, InfinitiesTakeTheSignsOfTheirFactors) {
         {CT_INF "*" CT_I, "error 17", "(inf (c 0 1))"},
         {CT_INF "*(1+" CT_I ")", "error 17", "(inf (c 1 1))"},
         {CT_INF "*(-" CT_PI ")", "(inf -1)", "(inf -1)"},
-        {"x/0", "(* (inf 0) x)", "(* (inf 0) x)"},
+        {"x/0", "(#85)", "(#85)"},
     });
     alg_expr_node* positive = Sym("p");
     alg_symbol_assumptions(positive) = ALG_ASSUME_POSITIVE | ALG_ASSUME_REAL;

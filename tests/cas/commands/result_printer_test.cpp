@@ -8,6 +8,8 @@
 #include "cas/kernel/Constants.h"
 #include "cas/support/CasFixture.h"
 #include "cas/support/CasTestText.h"
+#include "cas/kernel/Modes.h"
+#include "cas/support/OutputText.h"
 
 using namespace castest;
 
@@ -141,6 +143,70 @@ TEST_F(ResultPrinter, WrappersPrintAsWhatTheyHoldAndNamelessKindsAreRefused) {
     // An error resets the heap: each tree is made just before it prints.
     EXPECT_EQ(Print(N(TAG_LIST, {N(TAG_COMPLEX_POWER, {S("x"), Int("2")})})), "raised 43");
     EXPECT_EQ(Print(N(TAG_LIST, {N(TAG_EMPTY_MARK, {S("x")})})), "raised 43");
+}
+
+} // namespace
+
+namespace {
+
+class SpecialForms : public CasTest {
+protected:
+    static alg_expr_node* L(std::initializer_list<alg_expr_node*> ops) { return N(TAG_LIST, ops); }
+    static alg_expr_node* Fin(int group, int function, alg_expr_node* list, alg_expr_node* flows = nullptr) {
+        alg_expr_node* n = N(TAG_FINCALC, {Int(std::to_string(group)), Int(std::to_string(function)), list});
+        if (flows) alg_append(n, flows);
+        return n;
+    }
+    static std::string P(alg_expr_node* t) { return outtest::Print(t); }
+};
+
+// Grouped function nodes must print under the command name the user types,
+// with only that command's arguments, so the text reads back as the same
+// call.
+TEST_F(SpecialForms, GroupedFunctionsPrintUnderTheirOwnNames) {
+    struct Case {
+        alg_expr_node* tree;
+        const char* text;
+    };
+    const Case cases[] = {
+        {N(TAG_IFUNC, {Int("0"), L({Int("7"), Int("3")})}), "iMod(7,3)"},
+        {N(TAG_IFUNC, {Int("3"), L({Int("13")})}), "isPrime(13)"},
+        {N(TAG_IFUNC, {Int("9"), L({Int("1")})}), "iFunc(9,{1})"},
+        {Fin(98, 6, L({Int("0"), Int("1"), Int("2"), Int("3")})), "normCDf(0,1,2,3)"},
+        {Fin(99, 6, L({Real("0.5"), Int("1"), Int("2")})), "invNormCDf(0.5,1,2)"},
+        {Fin(98, 20, L({Int("1")})), "finCalc(98,20,{1})"},
+        {Fin(1, 2, L({Int("1"), Int("2"), Int("3"), Int("4"), Int("5")})), "cmpdPV(1,2,4,5)"},
+        {Fin(1, 0, L({Int("1"), Int("2"), Int("3")})), "cmpdN(2,3)"},
+        {Fin(2, 1, L({Int("1")}), L({Int("5"), Int("6")})), "cashIRR({5,6})"},
+        {Fin(2, 0, L({Int("1"), Int("2")}), L({Int("5")})), "cashNPV(1,2,{5})"},
+        {Fin(15, 3, L({Int("1"), Int("2")})), "dayCount(1,2)"},
+        {Fin(16, 2, L({Int("1"), Int("2"), Int("3"), Int("4"), Int("5"), Int("6"), Int("7"), Int("8")})),
+         "bondPriceTerm(7,8)"},
+        // A sub-code without a name prints as the general call, which reads
+        // back as itself rather than as another command.
+        {Fin(1, 7, L({Int("1")})), "finCalc(1,7,{1})"},
+        {Fin(6, 0, L({Int("1")})), "finCalc(6,0,{1})"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(P(c.tree), c.text);
+}
+
+// Degenerate operator nodes must still print as something that reads back:
+// a sum or product of one operand is that operand.
+TEST_F(SpecialForms, OneOperandSumsAndProducts) {
+    EXPECT_EQ(P(N(TAG_PLUS, {Sym("x")})), "x");
+    EXPECT_EQ(P(N(TAG_TIMES, {N(TAG_PLUS, {Sym("a"), Sym("b")})})), "(a+b)");
+    EXPECT_EQ(P(N(TAG_TIMES, {Real("1"), Sym("x"), Sym("y")})), "x·y");
+    EXPECT_EQ(P(N(TAG_USERFUNC, {Sym("f"), N(TAG_LIST, {})})), "f()");
+}
+
+// A string read by the entry-line door keeps its quote marks as 0x05 bytes;
+// printed, they are quotes again, in the node too.
+TEST_F(SpecialForms, StringQuotesFromTheEntryLine) {
+    alg_expr_node* s = exCreateString2("a\x05" "b");
+    set_lite_parse_flag(2);
+    EXPECT_EQ(P(alg_copy(s)), "\"a\"b\"");
+    set_lite_parse_flag(0);
+    alg_delete(s);
 }
 
 } // namespace

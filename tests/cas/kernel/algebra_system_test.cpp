@@ -104,15 +104,15 @@ TEST_F(SystemSetupTest, ApplyEvaluatesOnlyTheMarkedParts) {
     // The sum around the marked parts stays as it is.
     alg_expr_node* t = N(TAG_PLUS, {Apply(N(TAG_PLUS, {Sym("x"), Int("1")})), Apply(N(TAG_PLUS, {Sym("x"), Int("1")}))});
     t = apply_system(t, &relation);
-    EXPECT_EQ(TextFree(t), "(+ (+ 1 x) (+ 1 x))");
+    EXPECT_EQ(TextFree(t), "(+ (+ x 1) (+ x 1))");
     EXPECT_EQ(relation, 0);
     // An apply inside an apply is the same apply.
     t = apply_system(Apply(Apply(N(TAG_PLUS, {Int("2"), Int("3")}))), &relation);
     EXPECT_EQ(TextFree(t), "5");
-    // A marked difference evaluates to its canonical sum; a relation in a
-    // sum goes into parentheses.
+    // A marked difference evaluates and comes back in output form (a plus
+    // the unary minus of b); a relation in a sum goes into parentheses.
     t = apply_system(N(TAG_TIMES, {Apply(N(TAG_MINUS, {Sym("a"), Sym("b")})), Sym("c")}), &relation);
-    EXPECT_EQ(TextFree(t), "(* (+ (* -1 b) a) c)");
+    EXPECT_EQ(TextFree(t), "(* (+ a (#120 b)) c)");
     t = apply_system(N(TAG_PLUS, {Apply(N(TAG_EQUAL, {Sym("x"), Int("1")})), Sym("y")}), &relation);
     EXPECT_EQ(TextFree(t), "(+ (#125 (#70 x 1)) y)");
     t = apply_system(N(TAG_EQUAL, {Apply(N(TAG_PLUS, {Int("1"), Int("1")})), Sym("y")}), &relation);

@@ -121,7 +121,7 @@ TEST_F(GraphChecks, IntegerPartJumpsBetweenTheBounds) {
 TEST_F(GraphChecks, ExplicitFormsOfGraphEquations) {
     // As typed when y stands alone; solved otherwise.
     EXPECT_EQ(Explicit("y=2x+1"), Printed(N(TAG_PLUS, {N(TAG_TIMES, {Int("2"), Sym("x")}), Int("1")})));
-    EXPECT_EQ(Explicit("2y=x"), Printed(alg_evaluate(N(TAG_TIMES, {Rat("1", "2"), Sym("x")}))));
+    EXPECT_EQ(Explicit("2y=x"), "x/2");
     EXPECT_EQ(Explicit("x^2"), Printed(N(TAG_POWER, {Sym("x"), Int("2")})));
     EXPECT_EQ(Explicit("y^2=x"), "null");
     EXPECT_EQ(Explicit("y=x*y"), "null");  // the coefficient of y holds x
