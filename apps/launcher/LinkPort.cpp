@@ -1,0 +1,7 @@
+#include "apps/launcher/LinkPort.h"
+
+#include "apps/system/OsHooks.h"
+
+void LinkOpen38kPort() { QD_Clib_COMM38KFlagInfo(255); }
+
+void LinkClose38kPort() { QD_Clib_COMM38KFlagInfo(255); }
