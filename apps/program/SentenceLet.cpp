@@ -264,7 +264,9 @@ int letByKind(const cbcd* value, const unsigned char* flat, const SentenceTarget
         case 10: return FlatTreeToList(folder, name, flat, 0);
         case 12: return FlatTreeToMat(folder, name, flat, 0);
         default: {
+            // A tree without a record (a damaged program's value) is no value.
             const uint16_t size = alg_get_size_flat(flat);
+            if (size < 5) return 4;
             std::vector<unsigned char> data((size + 3u) & ~3u, 0);
             std::memcpy(data.data(), flat, size);
             return SentenceMCSErrConv(

@@ -158,6 +158,18 @@ TEST_F(Interpreter, SelfReferenceIsRefusedOnlyOutsideLocalFolders) {
     EXPECT_EQ(Status("x+1" + kArrow + "x"), 75);
 }
 
+// A damaged stored program can hand the store an expression value whose
+// tree has no record: it is refused, and no empty variable is made.
+TEST_F(Interpreter, AnExpressionWithoutATreeIsNotStored) {
+    SentenceTarget t{};
+    ASSERT_EQ(SentenceLetedVar("a", 1, &t, SENTENCE_USAGE_STORE, 1), 0);
+    const unsigned char empty[8] = {};
+    EXPECT_EQ(SentenceLet(nullptr, empty, &t, 18), 4);
+    unsigned char type = 0, *data = nullptr;
+    uint32_t size = 0;
+    EXPECT_NE(BMCSSearchVariable("main", "a", &type, nullptr, &data, &size), 0);
+}
+
 // Usage checks of name arguments.
 TEST_F(Interpreter, UsagesDecideWhatANameMayBe) {
     SentenceTarget t{};
