@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/ezettel/Close_eZetMCS.h"
+#include "toolkit/widgets/SystemFolder.h"
 #include "apps/storage/DoVariableManager.h"
 #include "apps/system/Messages.h"
 #include "apps/system/SystemState.h"

@@ -1,11 +1,12 @@
 #include "toolkit/widgets/QuickFlags.h"
 
-QuickFlags::QuickFlags() {
-    for (int n = 0; n < GSETUP_FLAG_COUNT; ++n) saved[n] = static_cast<unsigned char>(GetGSETUP_FLAG(n));
-}
+#include <cstring>
 
-QuickFlags::~QuickFlags() {
-    for (int n = 0; n < GSETUP_FLAG_COUNT; ++n) SetGSETUP_FLAG(n, saved[n]);
-}
+QuickFlags::QuickFlags() { std::memcpy(saved, GetGSETUP_FLAG_BUFFER(), sizeof saved); }
 
-void QuickFlags::SetFlag(int n, int value) { SetGSETUP_FLAG(n, value); }
+QuickFlags::~QuickFlags() { std::memcpy(GetGSETUP_FLAG_BUFFER(), saved, sizeof saved); }
+
+void QuickFlags::SetFlag(int n, int value) {
+    if (n >= 0 && n < GSETUP_FLAG_COPY_SIZE)
+        GetGSETUP_FLAG_BUFFER()[n] = static_cast<unsigned char>(value);
+}

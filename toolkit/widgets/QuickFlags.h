@@ -1,5 +1,6 @@
-// Set-up flags changed for the length of a scope: the guard saves all of
-// them when it is made and writes the saved copy back when it ends.
+// Set-up flags 0-51 changed for the length of a scope: the guard copies the
+// global flag buffer when it is made and copies it back when it ends; main
+// memory's flag records are not touched.
 #pragma once
 
 #include "apps/system/SetupFlags.h"
@@ -11,8 +12,9 @@ public:
     QuickFlags(const QuickFlags&) = delete;
     QuickFlags& operator=(const QuickFlags&) = delete;
 
+    // One byte of the global flag buffer.
     void SetFlag(int n, int value);
 
 private:
-    unsigned char saved[GSETUP_FLAG_COUNT];
+    unsigned char saved[GSETUP_FLAG_COPY_SIZE];
 };
