@@ -1,12 +1,17 @@
 #include "mathedit/MathTemplates.h"
 
 #include "mathedit/DMSMathObject.h"
+#include "mathedit/DeltaDerivMathObject.h"
 #include "mathedit/DerivativeMathObject.h"
 #include "mathedit/DivideMathObject.h"
+#include "mathedit/FourierMathObject.h"
+#include "mathedit/HeavisideMathObject.h"
 #include "mathedit/IntegralMathObject.h"
 #include "mathedit/LimitMathObject.h"
 #include "mathedit/MathInputArray.h"
 #include "mathedit/MatrixMathObject.h"
+#include "mathedit/NthDerivativeMathObject.h"
+#include "mathedit/PieceWiseMathObject.h"
 #include "mathedit/RootMathObject.h"
 #include "mathedit/StringMathObject.h"
 #include "mathedit/SumMathObject.h"
@@ -100,6 +105,61 @@ CLinearMathObject LimitTemplate::CreateObjectInner(CLinearMathObject& argument) 
     return CLinearMathObject(new LimitMathObject(argument, m_cursorObject, twod::EmptySlot()));
 }
 
+// ----------------------------------------------- transforms and functions
+
+namespace {
+
+// A transform around the argument with empty variables; the cursor waits
+// in the source variable.
+template <typename Kind>
+CLinearMathObject transformAround(UnaryTemplate& t, CLinearMathObject& argument) {
+    t.m_cursorObject = twod::EmptySlot();
+    t.m_cursorIndex = 0;
+    return CLinearMathObject(new Kind(argument, t.m_cursorObject, twod::EmptySlot()));
+}
+
+} // namespace
+
+CLinearMathObject FourierTemplate::CreateObjectInner(CLinearMathObject& argument) {
+    return transformAround<FourierMathObject>(*this, argument);
+}
+
+CLinearMathObject InvFourierTemplate::CreateObjectInner(CLinearMathObject& argument) {
+    return transformAround<InvFourierMathObject>(*this, argument);
+}
+
+CLinearMathObject LaplaceTemplate::CreateObjectInner(CLinearMathObject& argument) {
+    return transformAround<LaplaceMathObject>(*this, argument);
+}
+
+CLinearMathObject InvLaplaceTemplate::CreateObjectInner(CLinearMathObject& argument) {
+    return transformAround<InvLaplaceMathObject>(*this, argument);
+}
+
+CLinearMathObject HeavisideTemplate::CreateObjectInner(CLinearMathObject& argument) {
+    return CLinearMathObject(new HeavisideMathObject(argument));
+}
+
+CLinearMathObject GammaTemplate::CreateObjectInner(CLinearMathObject& argument) {
+    return CLinearMathObject(new GammaMathObject(argument));
+}
+
+CLinearMathObject DeltaTemplate::CreateObjectInner(CLinearMathObject& argument) {
+    return CLinearMathObject(new DeltaMathObject(argument));
+}
+
+CLinearMathObject DeltaDerivTemplate::CreateObjectInner(CLinearMathObject& argument) {
+    m_cursorObject = twod::EmptySlot();
+    m_cursorIndex = 0;
+    return CLinearMathObject(new DeltaDerivMathObject(argument, m_cursorObject));
+}
+
+CLinearMathObject NthDerivativeTemplate::CreateObjectInner(CLinearMathObject& argument) {
+    m_cursorObject = twod::EmptySlot();
+    m_cursorIndex = 0;
+    return CLinearMathObject(new NthDerivativeMathObject(argument, m_cursorObject, twod::EmptySlot()));
+}
+
 CLinearMathObject DMSTemplate::CreateObjectInner(CLinearMathObject& argument) {
     return CLinearMathObject(new DMSMathObject(argument, twod::EmptySlot(), twod::EmptySlot()));
 }
@@ -182,4 +242,19 @@ CLinearMathObject SimEqTemplate::CreateObjectInner(CLinearMathObject& argument) 
     auto* array = new SMathInputArray(m_rows, m_columns);
     array->SetElement(0, 0, argument);
     return CLinearMathObject(new SimEqMathObject(CLinearMathObject(array), twod::EmptySlot()));
+}
+
+CLinearMathObject PieceWiseTemplate::CreateObjectInner(CLinearMathObject& argument) {
+    if (argument->Type() == LinearMathObject::KindPieceWise && argument->GetArray()) {
+        MathInputArray* old = argument->GetArray();
+        int rows = old->Rows() + 1;
+        int columns = 2;
+        MathInputArray::ClampSize(rows, columns);
+        m_cursorCellRow = static_cast<short>(rows - 1);
+        CLinearMathObject grown(new SMathInputArray(old, static_cast<short>(rows), static_cast<short>(columns)));
+        return CLinearMathObject(new PieceWiseMathObject(grown));
+    }
+    auto* array = new SMathInputArray(m_rows, m_columns);
+    array->SetElement(0, 0, argument);
+    return CLinearMathObject(new PieceWiseMathObject(CLinearMathObject(array)));
 }

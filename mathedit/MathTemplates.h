@@ -90,6 +90,56 @@ public:
     CLinearMathObject CreateObjectInner(CLinearMathObject& argument) override;
 };
 
+// The transforms: the argument as expression; the cursor in the empty
+// source variable.
+class FourierTemplate : public UnaryTemplate {
+public:
+    CLinearMathObject CreateObjectInner(CLinearMathObject& argument) override;
+};
+
+class InvFourierTemplate : public UnaryTemplate {
+public:
+    CLinearMathObject CreateObjectInner(CLinearMathObject& argument) override;
+};
+
+class LaplaceTemplate : public UnaryTemplate {
+public:
+    CLinearMathObject CreateObjectInner(CLinearMathObject& argument) override;
+};
+
+class InvLaplaceTemplate : public UnaryTemplate {
+public:
+    CLinearMathObject CreateObjectInner(CLinearMathObject& argument) override;
+};
+
+// The special functions around the argument, where the cursor stays.
+class HeavisideTemplate : public UnaryTemplate {
+public:
+    CLinearMathObject CreateObjectInner(CLinearMathObject& argument) override;
+};
+
+class GammaTemplate : public UnaryTemplate {
+public:
+    CLinearMathObject CreateObjectInner(CLinearMathObject& argument) override;
+};
+
+class DeltaTemplate : public UnaryTemplate {
+public:
+    CLinearMathObject CreateObjectInner(CLinearMathObject& argument) override;
+};
+
+// The argument as argument; the cursor in the empty order.
+class DeltaDerivTemplate : public UnaryTemplate {
+public:
+    CLinearMathObject CreateObjectInner(CLinearMathObject& argument) override;
+};
+
+// The argument as expression; the cursor in the empty variable.
+class NthDerivativeTemplate : public UnaryTemplate {
+public:
+    CLinearMathObject CreateObjectInner(CLinearMathObject& argument) override;
+};
+
 // The argument as degrees, where the cursor stays.
 class DMSTemplate : public UnaryTemplate {
 public:
@@ -122,6 +172,15 @@ protected:
 // A system of rows x columns equations with the argument as the first and
 // empty variables; applied to a system it adds one equation.
 class SimEqTemplate : public MatrixTemplate {
+public:
+    using MatrixTemplate::MatrixTemplate;
+    CLinearMathObject CreateObjectInner(CLinearMathObject& argument) override;
+};
+
+// A piecewise object of the template's size with the argument as the first
+// value; applied to a piecewise object it adds one empty row below its
+// rows, where the cursor goes.
+class PieceWiseTemplate : public MatrixTemplate {
 public:
     using MatrixTemplate::MatrixTemplate;
     CLinearMathObject CreateObjectInner(CLinearMathObject& argument) override;

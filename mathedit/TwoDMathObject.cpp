@@ -374,4 +374,20 @@ void DrawRadical(SCWindow* window, int l, int t, int b, int r, unsigned short co
     Stroke(window, l + 9 + e, t, r - e, t, colour);
 }
 
+void DrawGlyph(SCWindow* window, QDPoint origin, const GlyphStroke* strokes, int count, unsigned short colour,
+               int dx) {
+    for (int i = 0; i < count; ++i) {
+        const GlyphStroke& s = strokes[i];
+        const int x1 = origin.x + s.x1 + dx;
+        const int y1 = origin.y + s.y1;
+        if (s.width == 0) {
+            window->PutPixel(QDSaturate16(x1), QDSaturate16(y1), colour);
+            continue;
+        }
+        window->lineWidth = s.width;
+        window->DrawShape(Pt(x1, y1), Pt(origin.x + s.x2 + dx, origin.y + s.y2), colour);
+    }
+    window->lineWidth = 1;
+}
+
 } // namespace twod

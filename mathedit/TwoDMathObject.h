@@ -148,4 +148,15 @@ void Stroke(SCWindow* window, int x1, int y1, int x2, int y2, unsigned short col
 // earlier) when the sign is taller than 30 pixels.
 void DrawRadical(SCWindow* window, int l, int t, int b, int r, unsigned short colour);
 
+// One stroke of a letter drawn line by line (the transforms' and special
+// functions' letters), as offsets from the letter's top-left corner; width
+// 0 stands for a single pixel.
+struct GlyphStroke {
+    signed char x1, y1, x2, y2;
+    unsigned char width;
+};
+// The strokes in order, moved by (dx, 0); the pen goes back to width 1.
+void DrawGlyph(SCWindow* window, QDPoint origin, const GlyphStroke* strokes, int count, unsigned short colour,
+               int dx = 0);
+
 } // namespace twod
