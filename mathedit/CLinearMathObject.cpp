@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "mathedit/LMOFunctional.h"
 #include "mathedit/StringMathObject.h"
 
 CLinearMathObject CLinearMathObject::m_nullObject;
@@ -42,7 +43,13 @@ bool CLinearMathObject::IsValidObject() const {
     return m_pointer && m_pointer != static_cast<LinearMathObject*>(NullObject());
 }
 
-bool CLinearMathObject::IsString() const { return m_pointer && m_pointer->Type() == LinearMathObject::KindText; }
+bool CLinearMathObject::IsString() const {
+    if (!m_pointer || m_pointer->m_length == 0 || !IsTextLikeKind(m_pointer->Type()))
+        return false;
+    IsStringLMOFunctional functional;
+    m_pointer->ApplyFunctional(&functional);
+    return functional.m_isString != 0;
+}
 
 void CLinearMathObject::DeleteLinearMathObject() {
     LinearMathObject* held = m_pointer;

@@ -25,7 +25,7 @@ public:
     LinearMathObject* Get() const { return m_pointer; }
     // Holds an object other than the shared null object.
     bool IsValidObject() const;
-    // Holds a plain text leaf.
+    // Holds text only: a non-empty tree of text leaves and rows.
     bool IsString() const;
 
     // Lets go of the object now (deleting it when this was its last holder).

@@ -33,3 +33,31 @@ bool InsideMatrixFunctional::Test(LinearMathObject* object) {
     MathInputArray* array = object->GetArray();
     return array && (array == m_object || array->Contains(m_object));
 }
+
+bool IsTextLikeKind(int kind) {
+    return kind == LinearMathObject::KindRow || kind == LinearMathObject::KindText ||
+           kind == LinearMathObject::KindMultiLineText || kind == LinearMathObject::KindVectoredRow;
+}
+
+void IsStringLMOFunctional::Apply(LinearMathObject* object) {
+    if (object)
+        m_isString = IsTextLikeKind(object->Type()) ? 1 : 0;
+}
+
+void IsStringLMOFunctional::ApplyRecursive(LinearMathObject* object) {
+    if (!m_isString)
+        return;
+    Apply(object);
+    if (m_isString && object)
+        object->ApplyFunctional(this);
+}
+
+void IsMultilineMOFunctional::ApplyRecursive(LinearMathObject* object) {
+    if (!object || m_found)
+        return;
+    const int kind = object->Type();
+    if (kind == LinearMathObject::KindText)
+        m_found = object->GetLastChar() == LinearMathObject::kLineBreak ? 1 : 0;
+    else if (IsTextLikeKind(kind))
+        object->ApplyFunctional(this);
+}

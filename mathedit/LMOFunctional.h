@@ -60,3 +60,26 @@ public:
 
     LinearMathObject* m_object;
 };
+
+// Whether every object met is text-like (text leaves and the row kinds);
+// once one is not, the rest of the tree is not visited.
+class IsStringLMOFunctional : public LMOFunctional {
+public:
+    void ApplyRecursive(LinearMathObject* object) override;
+    void Apply(LinearMathObject* object) override;
+
+    uint8_t m_isString = 1;
+};
+
+// Whether a text leaf reached through rows ends in a line break; other
+// kinds are not entered.
+class IsMultilineMOFunctional : public LMOFunctional {
+public:
+    void ApplyRecursive(LinearMathObject* object) override;
+    void Apply(LinearMathObject*) override {}
+
+    uint8_t m_found = 0;
+};
+
+// Text leaves, the binary and vectored rows and multi-line text.
+bool IsTextLikeKind(int kind);

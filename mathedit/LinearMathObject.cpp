@@ -234,5 +234,11 @@ void LinearMathObject::Get_Title() {
 }
 
 bool ContainsMultiLineMathObject(LinearMathObject* object) {
-    return object && object->Type() == LinearMathObject::KindMultiLineText;
+    if (!object || !IsTextLikeKind(object->Type()))
+        return false;
+    if (object->Type() == LinearMathObject::KindText)
+        return object->GetLastChar() == LinearMathObject::kLineBreak;
+    IsMultilineMOFunctional functional;
+    object->ApplyFunctional(&functional);
+    return functional.m_found != 0;
 }

@@ -79,10 +79,14 @@ TEST_F(Clipboard, MathItems) {
     CLinearMathObject out;
     math.AsFormat(&out, 1);
     EXPECT_EQ(out.Object(), math.math.Object());
+    // The multi-line formats are offered only for a line break at the end
+    // of a text leaf reached through rows.
     QDMathInputClipboard multi(CLinearMathObject(new MultiLineMathInput(Block(4, 4))));
-    ExpectFormats(multi, {{8, true}, {9, true}});
+    ExpectFormats(multi, {{8, false}, {9, false}});
     multi.AsString(s);
     EXPECT_STREQ(s.Text(), "block");
+    QDMathInputClipboard lines(CLinearMathObject(new MultiLineMathInput(CLinearMathObject(new StringMathObject("a\r")))));
+    ExpectFormats(lines, {{8, true}, {9, true}});
     QDClipboard empty;
     EXPECT_FALSE(empty.AsString(s));
     EXPECT_STREQ(s.Text(), "");
