@@ -17,7 +17,7 @@
 #include "toolkit/kit/L16Screen.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
-#include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/ProcessDestroyMessages.h"
 
 namespace {
@@ -101,9 +101,7 @@ unsigned short KitPresentationManager::Execute() {
     gKit.getpenFlag = 0;
     for (;;) {
         if (pendingMessage) {
-            KitMessageWindow box(GetLang(340), nullptr, GetLang(pendingMessage), 34, 0, nullptr, 0,
-                                 MessageWindowPlain);
-            box.Execute();
+            ErrorWindow(GetLang(340), GetLang(pendingMessage), true);
             KitMessage quit(MsgQuit);
             q->Push(&quit);
             pendingMessage = 0;

@@ -1,6 +1,8 @@
 #include "toolkit/widgets/ConfirmationWindow.h"
 
+#include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/SmartKitWindow.h"
 
 namespace {
 
@@ -11,11 +13,11 @@ constexpr unsigned short kConfirmationStyle = 0x422;  // frame 0x0002, OK 0x0020
 } // namespace
 
 int ConfirmationWindow(const char* title, const char* question) {
-    if (!title) title = "";
-    if (!question) question = "";
-    if (gConfirmationPresenter) return gConfirmationPresenter(title, question);
-    KitMessageWindow box(title, nullptr, question, kConfirmationStyle, 0, nullptr, 0, MessageWindowPlain);
-    return box.Execute();
+    question = ErrorWindowText(question);
+    if (gConfirmationPresenter) return gConfirmationPresenter(title ? title : "", question);
+    SmartKitWindow handle(
+        new KitMessageWindow(title, nullptr, question, kConfirmationStyle, 0, nullptr, 0, MessageWindowError));
+    return handle.DoModal();
 }
 
 ConfirmationWindowPresenter SetConfirmationWindowPresenter(ConfirmationWindowPresenter presenter) {

@@ -1,10 +1,356 @@
 #include "toolkit/widgets/KitMessageWindow.h"
 
-KitMessageWindow::KitMessageWindow(const char* t, const char* t2, const char* m, unsigned short s, unsigned short i,
-                                   KitBitmap* b, unsigned short e, MessageWindowTypeEnum k)
-    : KitWindow(s), title(t), text2(t2), message(m), bitmap(b), extra(e), kind(k) {
-    type = TypeMessageWindow;
-    id = i;
+#include "apps/system/ErrWin.h"
+#include "apps/system/Messages.h"
+#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTitle.h"
+
+namespace {
+constexpr unsigned short kFrameThin = 0x0002;
+constexpr unsigned short kTitleStyle = 0x2880;
+constexpr unsigned short kBoxStyle = 0x0441;
+constexpr unsigned short kScrollingBoxStyle = 0x8442;
+
+// The buttons whose signal 8 ends a modeless window.
+bool isResultButton(unsigned short id) {
+    return id == 1000 || id == 1002 || id == 1003 || (id >= 1005 && id <= 1008) || (id >= 1020 && id <= 1024);
 }
 
-unsigned short KitMessageWindow::Execute() { return 1002; }
+// The design rectangle on the present screen: the sideways rule, then the
+// offset of a larger upright screen.
+KitRect placed(short l, short t, short r, short b) {
+    KitRect rect;
+    rect.SetSideway(l, t, r, b, 0);
+    const KitPoint o = KitMessageWindow::ScreenOffset();
+    rect.Shift(o.x, o.y);
+    return rect;
+}
+} // namespace
+
+KitPoint KitMessageWindow::ScreenOffset() {
+    if (IsSideway()) return KitPoint(0, 0);
+    return KitPoint((short)((KIT_VIRTUAL_XSIZE - 320) / 2), (short)((KIT_VIRTUAL_YSIZE - 528) / 2));
+}
+
+// ---- construction --------------------------------------------------------------
+
+KitMessageWindow::~KitMessageWindow() {
+    // A box kept by its caller may be left on the screen by a run that ended
+    // without a button (the exit message): it goes with the box.
+    if (parent) parent->Remove(this, 0);
+}
+
+void KitMessageWindow::AddTitle(const char* text) {
+    if (!text) return;
+    title = new KitTitle(text, kTitleStyle);
+    title->SetFont(KitTextThing::GetBoldFont());
+    Add(title, 0);
+    clientRect.top = (short)(clientRect.top + title->titleHeight);
+}
+
+KitMessageWindow::KitMessageWindow(const KitRect& rect, const char* titleText, const char* message,
+                                   unsigned short styleValue, unsigned short extra, KitBitmap* bitmap,
+                                   KitThing* ownerThing)
+    : KitWindow(rect, (unsigned short)(styleValue | kFrameThin)),
+      KitTextThing(message, (unsigned short)(styleValue & 0x2000), 14), owner(ownerThing), icon(bitmap),
+      buttons(extra) {
+    type = TypeMessageWindow;
+    colors[0] = 0xFFFF;
+    colors[2] = 0x5ACB;
+    AddTitle(titleText);
+    KitScreen* scr = Screen();
+    messageWidth = (short)(text && scr ? scr->TextWidth(text, font, -1) : 0);
+    CalcButtonWidth();
+    AddButtons();
+}
+
+KitMessageWindow::KitMessageWindow(const char* titleText, const char* message, unsigned short styleValue,
+                                   unsigned short extra, KitBitmap* bitmap, KitThing* ownerThing)
+    : KitWindow(KitRect(0, 0, 160, 52), (unsigned short)(styleValue | kFrameThin)),
+      KitTextThing(message, (unsigned short)(styleValue & 0x2000), 14), owner(ownerThing), icon(bitmap),
+      buttons(extra) {
+    type = TypeMessageWindow;
+    colors[0] = 0xFFFF;
+    colors[2] = 0x5ACB;
+    KitScreen* scr = Screen();
+    const bool anyButton = (buttons & 0x3F) || (style & 0x07E0);
+    const short b = (short)(anyButton && scr ? scr->TextHeight(GetLang(93) ? GetLang(93) : "A", KitTextThing::GetDefaultFont(3)) : 0);
+    fullRect = KitRect(0, 0, 160, (short)(b + 52));
+    if (!IsSideway()) fullRect.Shift(ScreenOffset().x, ScreenOffset().y);
+    InitClient();
+    if (titleText) {
+        AddTitle(titleText);
+        fullRect.bottom = (short)(fullRect.bottom + title->titleHeight);
+        clientRect.bottom = (short)(clientRect.bottom + title->titleHeight);
+    }
+    if (text && scr) {
+        messageWidth = (short)(scr->TextWidth(text, font, -1) + 16);
+        const short grow = (short)(scr->TextHeight(text, font) + 8);
+        fullRect.bottom = (short)(fullRect.bottom + grow);
+        clientRect.bottom = (short)(clientRect.bottom + grow);
+    }
+    fullRect.right = (short)(fullRect.left + 314);
+    switch (style & 0x1F) {
+    case 0x0002:
+        clientRect.right = (short)(fullRect.left + 313);
+        clientRect.bottom = (short)(fullRect.bottom - 1);
+        break;
+    case 0x000C:
+        clientRect.right = (short)(fullRect.left + 312);
+        clientRect.bottom = (short)(fullRect.bottom - 2);
+        break;
+    case 0x0010:
+        clientRect.right = (short)(fullRect.left + 309);
+        clientRect.bottom = (short)(fullRect.bottom - 5);
+        break;
+    default:
+        clientRect.right = (short)(fullRect.left + 314);
+        clientRect.bottom = fullRect.bottom;
+        break;
+    }
+    clipRect = fullRect;
+    if (owner) owner->Center(this);
+    else PlaceAtBottom();
+    CalcButtonWidth();
+    AddButtons();
+}
+
+KitMessageWindow::KitMessageWindow(const char* titleText, const char* first, const char* second,
+                                   unsigned short styleValue, unsigned short extra, KitBitmap* bitmap,
+                                   unsigned short, MessageWindowTypeEnum layout)
+    : KitWindow((unsigned short)(styleValue | kFrameThin)), KitTextThing((unsigned short)(styleValue & 0x2000), 14),
+      icon(bitmap), text1(first), text2(second), buttons(extra) {
+    type = TypeMessageWindow;
+    colors[0] = 0xFFFF;
+    colors[2] = 0x5ACB;
+    fullRect.SetSideway(3, 150, 316, 280, 0);
+    InitClient();
+    AddTitle(titleText);
+    MakeLayout(layout);
+    if (!IsSideway()) fullRect.Shift(ScreenOffset().x, ScreenOffset().y);
+    InitClient();
+    if (title) clientRect.top = (short)(clientRect.top + title->titleHeight);
+    clipRect = fullRect;
+    CalcButtonWidth();
+    AddButtons();
+}
+
+KitMessageWindow::KitMessageWindow(const char* titleText, const char* first, const char* second,
+                                   unsigned short styleValue, unsigned short extra, KitBitmap* bitmap,
+                                   unsigned short, MessageWindowTypeEnum layout, unsigned short boxStyle)
+    : KitWindow(KitRect(3, 150, 316, 280), (unsigned short)(styleValue | kFrameThin)),
+      KitTextThing((unsigned short)(styleValue & 0x2000), 14), icon(bitmap), text1(first), text2(second),
+      buttons(extra), text2Style(boxStyle) {
+    type = TypeMessageWindow;
+    colors[0] = 0xFFFF;
+    colors[2] = 0x5ACB;
+    AddTitle(titleText);
+    MakeLayout(layout);
+    if (!IsSideway()) fullRect.Shift(ScreenOffset().x, ScreenOffset().y);
+    clientRect = clipRect = fullRect;
+    CalcButtonWidth();
+    AddButtons();
+}
+
+void KitMessageWindow::MakeLayout(MessageWindowTypeEnum layout) {
+    if (layout == MessageWindowError) MakeErrorWindow();
+    else if (layout == MessageWindowTwoSection) MakeTwoSectionWindow();
+}
+
+void KitMessageWindow::PlaceAtBottom() {
+    KitRect r = fullRect;
+    r.MoveTo(3, (short)(280 - (r.bottom - r.top)));
+    r.ShiftSideway(0);
+    if (!IsSideway()) r.Shift(ScreenOffset().x, ScreenOffset().y);
+    Resize(r);
+}
+
+KitTextBox* KitMessageWindow::AddTextBox(KitRect r, unsigned short boxStyle, const char* t) {
+    // The boxes are read-only: they never write into the borrowed text.
+    auto* box = new KitTextBox(r, 0, boxStyle, const_cast<char*>(t), 1000);
+    Add(box, 0);
+    return box;
+}
+
+void KitMessageWindow::AddButtons() { KitWindow::AddButtons((short)style, (short)buttons); }
+
+void KitMessageWindow::CalcButtonWidth() {
+    KitWindow::CalcButtonWidth(&buttonWidth, &buttonHeight, (short)style, (short)buttons);
+}
+
+void KitMessageWindow::SetPlainTitle() {
+    if (title) title->RemoveCloseButton();
+}
+
+// ---- layouts ----------------------------------------------------------------------
+
+void KitMessageWindow::MakeErrorWindow() {
+    text1Height = (short)(icon ? 35 : (text1 ? 18 : 0));
+    messageWidth = (short)(icon ? 232 : (text1 ? 274 : 0));
+    int lines = 0;
+    if (text2) {
+        text2Width = 274;
+        KitTextBox trial(KitRect(9, 0, 288, 111), 0, text2Style, const_cast<char*>(text2), 1000);
+        lines = trial.lineCount;
+        text2Height = (short)(lines < 6 ? 18 * lines : 97);
+    } else {
+        text2Width = text2Height = 0;
+    }
+    const int k = text2 ? text2Height + 124 : 112;
+    int e;
+    if (text1) {
+        e = 280 - text1Height - k;
+        const int x0 = icon ? 30 : 9;
+        const int left = x0 + (icon ? icon->width + 5 : 0);
+        text1Box = AddTextBox(placed((short)left, (short)(e + 45), (short)(x0 + 237), (short)(329 - k)), kBoxStyle,
+                              text1);
+    } else {
+        e = 168 - text2Height;
+    }
+    if (text2) {
+        const int y = icon ? e + 115 : (text1 ? e + text1Height + 65 : e + 45);
+        if (lines < 6) {
+            text2Box = AddTextBox(placed(9, (short)(y - 6), 288, (short)(y + text2Height - 3)), text2Style, text2);
+        } else {
+            text2Box = AddTextBox(placed(8, (short)y, 287, (short)(y + text2Height - 2)), kScrollingBoxStyle, text2);
+            text2Box->SetScrollMode(KitWindow::ScrollVertical);
+        }
+    }
+    fullRect.SetSideway(3, (short)e, 316, 280, 0);
+    if (!IsSideway()) return;
+    // On the sideways display the boxes follow the window's client top.
+    const short correction = fullRect.top == 0 ? (lines == 2 ? 13 : (lines == 3 ? -5 : 0)) : 0;
+    InitClient();
+    const short down = (short)(clientRect.top + (title ? title->titleHeight : 0) - correction);
+    for (KitTextBox* box : {text1Box, text2Box}) {
+        if (!box) continue;
+        KitRect r = box->fullRect;
+        r.Shift(0, down);
+        box->Resize(r);
+    }
+}
+
+void KitMessageWindow::MakeTwoSectionWindow() {
+    messageWidth = 274;
+    text1Height = 18;
+    text1Box = AddTextBox(placed(13, 167, 287, 192), kBoxStyle, text1);
+    text2Width = 274;
+    text2Height = 36;
+    text2Box = AddTextBox(placed(13, 193, 287, 235), kBoxStyle, text2);
+    fullRect.SetSideway(3, 130, 316, 280, 0);
+}
+
+// ---- messages -----------------------------------------------------------------------
+
+unsigned short KitMessageWindow::ExecuteFlush(bool flush, bool destroyAfter) {
+    keys.ResetKeyPushedStatus();
+    return KitWindow::ExecuteFlush(flush, destroyAfter);
+}
+
+unsigned short KitMessageWindow::ExecuteDispatch(KitMessage& m) {
+    switch (m.type) {
+    case 42:
+    case 43: return 0;
+    case MsgSidewayError: SidewayErrWin(1); return 0;
+    default: return KitWindow::ExecuteDispatch(m);
+    }
+}
+
+unsigned short KitMessageWindow::Message(const KitMessage& m) {
+    if (keys.DoActionKey(m)) return 0;
+    unsigned short signalId = 0, n = 0;
+    if (SeparateSignal((short)m.type, signalId, n) && n == 8 && isResultButton(signalId) && !executing) {
+        if (owner) {
+            KitMessage result(MsgMessageWindowResult, owner, this, m.type);
+            owner->Message(result);
+        }
+        Destroy(this);
+        return 0;
+    }
+    switch (m.type) {
+    case MsgShow: {
+        const unsigned short r = KitWindow::Message(m);
+        if (title) {
+            KitRect t = title->fullRect;
+            const short height = (short)(t.bottom - t.top);
+            t = KitRect(clientRect.left, (short)(fullRect.top + 2), clientRect.right, (short)(fullRect.top + 2 + height));
+            title->Resize(t);
+        }
+        if (!owner) owner = parent;
+        keys.FindKeys(this);
+        if (title) keys.FindKeys(title);
+        return r;
+    }
+    case MsgGainFocus:
+        keys.ResetKeyPushedStatus();
+        [[fallthrough]];
+    case MsgLoseFocus: {
+        const unsigned short r = KitWindow::Message(m);
+        if (title && title->IsVisible() && Screen()) {
+            Screen()->Invalidate(title->fullRect);
+            title->Draw();
+        }
+        return r;
+    }
+    case MsgParentResized:
+        if (QDIsResizeable()) PlaceAtBottom();
+        return 0;
+    case MsgFocusArriving:
+        keys.ResetKeyPushedStatus();
+        return KitWindow::Message(m);
+    default: return KitWindow::Message(m);
+    }
+}
+
+// ---- drawing -----------------------------------------------------------------------
+
+void KitMessageWindow::Draw() {
+    KitScreen* scr = Screen();
+    if (!scr || !IsVisible()) return;
+    scr->BeginDraw(this);
+    DrawFrame(1);
+    DrawChildren();
+    if (vScroll && hScroll) FillScrollCorner();
+    if (icon) scr->Bitmap(this, KitPoint((short)(clientRect.left + 3), (short)(clientRect.top + 4)), icon, 0, 0);
+    if (!text1 && !text2 && text) {
+        const KitRect keep = clipRect;
+        clipRect &= clientRect;
+        KitColor ink(colors[2], 0xFFFF, 0);
+        shadowMode = 0;
+        const short x = (short)(clientRect.left + (clientRect.Width() - messageWidth) / 2 + 8);
+        DrawText(KitPoint(x, (short)(clientRect.top + 8)), text, ink, font, -1);
+        clipRect = keep;
+    }
+    scr->EndDraw();
+}
+
+void KitMessageWindow::DrawFrame(int) {
+    KitRect r = fullRect;
+    if (title) r.top = (short)(r.top + title->titleHeight);
+    DrawBk(r);
+}
+
+void KitMessageWindow::DrawBk(const KitRect& r) {
+    KitScreen* scr = Screen();
+    if (!scr) return;
+    scr->Rectangle(this, r, KitColor(0xFFFF, 0xFFFF, KitColor::Fill), 1, 0, 0);
+    const int L = r.left, T = r.top, R = r.right, B = r.bottom;
+    auto line = [&](int x1, int y1, int x2, int y2, unsigned short c) {
+        scr->Line(this, (short)x1, (short)y1, (short)x2, (short)y2, KitColor(c, c, 0), 1, 0);
+    };
+    const unsigned short sides[5] = {0x5ACB, 0xBDD7, 0xDEDB, 0xEF5D, 0xF79E};
+    for (int i = 0; i < 5; ++i) line(L + i, T, L + i, B, sides[i]);
+    for (int i = 4; i >= 0; --i) line(R - i, T, R - i, B, sides[i]);
+    line(L + 1, T, R - 1, T, 0xBDD7);
+    line(L + 1, T + 1, R - 1, T + 1, 0xAD55);
+    line(L + 2, T + 2, R - 2, T + 2, 0xCE59);
+    line(L + 3, T + 3, R - 3, T + 3, 0xE71C);
+    line(L + 4, T + 4, R - 4, T + 4, 0xF79E);
+    line(L + 1, B - 6, R - 1, B - 6, 0xB596);
+    line(L + 1, B - 5, R - 1, B - 5, 0x5ACB);
+    const unsigned short bottom[5] = {0x9492, 0xA514, 0xBDD7, 0xDEDB, 0xF79E};
+    for (int i = 0; i < 5; ++i) line(L, B - 4 + i, R, B - 4 + i, bottom[i]);
+}

@@ -4,6 +4,7 @@
 #include "apps/system/SystemState.h"
 #include "core/QDClipboard.h"
 #include "core/QDString.h"
+#include "toolkit/widgets/ErrorWindow.h"
 
 namespace kitpresentationmanager_tests {
 
@@ -316,7 +317,15 @@ TEST(KitPresentationManager, PendingMessageShowsAndReturnsToTheLauncher) {
     kit.Drain();
     ChooseApplication(4);
     kit.pm->pendingMessage = 340;
+    static int shown = 0;
+    shown = 0;
+    const ErrorWindowPresenter previous = SetErrorWindowPresenter([](const char*, const char*, bool) {
+        ++shown;
+        return 1002;
+    });
     EXPECT_EQ(kit.pm->Execute(), MsgExit);
+    SetErrorWindowPresenter(previous);
+    EXPECT_EQ(shown, 1);
     EXPECT_EQ(kit.pm->pendingMessage, 0);
     EXPECT_EQ(QD_GetChosenApplication(), 0);
     EXPECT_EQ(kit.pm->first, nullptr);
