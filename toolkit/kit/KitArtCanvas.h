@@ -1,6 +1,7 @@
 // Compile-time painting of this project's own artwork: 16-bit canvases
 // drawn from a few shapes (discs, boxes, frames, thick strokes), one-bit
-// pictures from character grids, and the bitmap records over them.
+// pictures from character grids; KitConstBitmap16/1 make the records over
+// them.
 #pragma once
 
 #include "toolkit/kit/KitScreen.h"
@@ -91,29 +92,6 @@ constexpr Bits<W, H> PaintBits(const char* const (&rows)[H]) {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W && rows[y][x]; ++x)
             if (rows[y][x] == '#') b.bytes[y * ((W + 7) / 8) + x / 8] |= (unsigned char)(0x80 >> (x % 8));
-    return b;
-}
-
-// Records over constant picture data (not owned).
-constexpr KitBitmap Picture16(const unsigned short* px, int w, int h) {
-    KitBitmap b;
-    b.flags = KitBitmap::ScreenPixels | KitBitmap::NotOwned;
-    b.bitsPerPixel = 16;
-    b.width = (unsigned short)w;
-    b.height = (unsigned short)h;
-    b.colorWord = kClear;
-    b.data = (void*)px;
-    return b;
-}
-
-constexpr KitBitmap Picture1(const unsigned char* bits, int w, int h, unsigned short colour) {
-    KitBitmap b;
-    b.flags = KitBitmap::NotOwned;
-    b.bitsPerPixel = 1;
-    b.width = (unsigned short)w;
-    b.height = (unsigned short)h;
-    b.colorWord = colour;
-    b.data = (void*)bits;
     return b;
 }
 } // namespace kit_art

@@ -69,19 +69,16 @@ constexpr auto kCell = kit_art::ButtonFace<41, 36>(kit_art::kFaceUp);
 constexpr auto kCellSelect = kit_art::ButtonFace<41, 36>(kit_art::kFaceDown);
 } // namespace
 
-using kit_art::Picture1;
-using kit_art::Picture16;
-
-KitBitmap gbdiamondBitmap = Picture1(kDiamond.bytes, 7, 11, 0x5ACB);
-KitBitmap gbBigDArrowBitmap = Picture1(kDownArrow.bytes, 17, 22, 0x5ACB);
-KitBitmap gbMenuCloseBitmap = Picture16(kMenuClose.px, 24, 24);
-KitBitmap gbMenuClosePushBitmap = Picture16(kMenuClosePush.px, 24, 24);
-KitBitmap gbMenuCloseDisBitmap = Picture16(kMenuCloseDis.px, 24, 24);
-KitBitmap gbSliderIconMenuNormalBitmap = Picture16(kSliderIcon.px, 18, 18);
-KitBitmap gbDragBitmap = Picture16(kDrag.px, 13, 13);
-KitBitmap gbRolloverButton = Picture16(kRollover.px, 39, 36);
-KitBitmap gbRolloverButton_select = Picture16(kRolloverSelect.px, 39, 36);
-KitBitmap gbRolloverArrowButton = Picture16(kRolloverArrow.px, 24, 36);
-KitBitmap gbRolloverArrowButton_select = Picture16(kRolloverArrowSelect.px, 24, 36);
-KitBitmap gbDropDownButton = Picture16(kCell.px, 41, 36);
-KitBitmap gbDropDownButton_select = Picture16(kCellSelect.px, 41, 36);
+KitBitmap gbdiamondBitmap = KitConstBitmap1(kDiamond.bytes, 7, 11, 0x5ACB);
+KitBitmap gbBigDArrowBitmap = KitConstBitmap1(kDownArrow.bytes, 17, 22, 0x5ACB);
+KitBitmap gbMenuCloseBitmap = KitConstBitmap16(kMenuClose.px, 24, 24);
+KitBitmap gbMenuClosePushBitmap = KitConstBitmap16(kMenuClosePush.px, 24, 24);
+KitBitmap gbMenuCloseDisBitmap = KitConstBitmap16(kMenuCloseDis.px, 24, 24);
+KitBitmap gbSliderIconMenuNormalBitmap = KitConstBitmap16(kSliderIcon.px, 18, 18);
+KitBitmap gbDragBitmap = KitConstBitmap16(kDrag.px, 13, 13);
+KitBitmap gbRolloverButton = KitConstBitmap16(kRollover.px, 39, 36);
+KitBitmap gbRolloverButton_select = KitConstBitmap16(kRolloverSelect.px, 39, 36);
+KitBitmap gbRolloverArrowButton = KitConstBitmap16(kRolloverArrow.px, 24, 36);
+KitBitmap gbRolloverArrowButton_select = KitConstBitmap16(kRolloverArrowSelect.px, 24, 36);
+KitBitmap gbDropDownButton = KitConstBitmap16(kCell.px, 41, 36);
+KitBitmap gbDropDownButton_select = KitConstBitmap16(kCellSelect.px, 41, 36);
