@@ -1,5 +1,7 @@
 #include "toolkit/kit/KitDecoratedWindow.h"
 
+#include <initializer_list>
+
 #include "toolkit/kit/KitScreen.h"
 
 KitDecoratedWindow::KitDecoratedWindow(const KitRect& rect, unsigned short s) : KitWindow(rect, s) {

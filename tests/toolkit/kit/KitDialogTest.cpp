@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "KitTestSupport.h"
+#include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitDecoratedWindow.h"
 #include "toolkit/kit/KitDialog.h"
 #include "toolkit/kit/KitTextButton.h"
