@@ -293,10 +293,14 @@ int Quandrel::getDefaultFontWidth(QString text) {
 int Quandrel::getDefaultFontHeight() { return QFontMetrics(QFont()).height(); }
 
 void Quandrel::onOtherInstance(QStringList args) {
-    // A second start sends an absolute path; anything else could name a
-    // file relative to the wrong folder.
-    if (!args.isEmpty() && QFileInfo(args.first()).isAbsolute())
-        file()->OnDropFile(QUrl::fromLocalFile(args.first()));
+    // Any local program can write into the segment: only an absolute path
+    // (a relative one names a file in the wrong folder) of an existing
+    // regular file of a kind the shell opens is taken.
+    if (!args.isEmpty()) {
+        const QFileInfo info(args.first());
+        if (info.isAbsolute() && info.isFile() && QuandrelFile::IsAvailableFile(info.filePath()))
+            file()->OnDropFile(QUrl::fromLocalFile(info.filePath()));
+    }
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (!w->isVisible()) continue;
         w->setWindowStates(w->windowStates() & ~Qt::WindowMinimized);

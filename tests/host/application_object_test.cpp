@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -202,19 +204,41 @@ TEST_F(ApplicationObject, ImagesByIdentifier) {
     EXPECT_TRUE(port.calls.contains("StartController"));
 }
 
+// Anything can write into the segment a second start uses: only existing
+// documents named by absolute paths are opened.
 TEST_F(ApplicationObject, SecondInstanceFilesAreDroppedOnTheWindow) {
     host_test::useHomeFolder();
     Quandrel* q = make();
     q->Initialize();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto touch = [&](const QString& name) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        return f.fileName();
+    };
+    const QString doc = touch("doc.vqd");
+    const QString other = touch("other.vqd");
+    const QString notes = touch("notes.txt");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.vqd"));
     QuandrelFile* file = Singleton<QuandrelFile>::Instance();
     const QString before = file->ActiveDocumentPath();
-    q->onOtherInstance({""});
-    q->onOtherInstance({"relative/doc.vqd"});
-    EXPECT_EQ(file->ActiveDocumentPath(), before) << "only absolute paths are taken";
-    q->onOtherInstance({"/tmp/doc.vqd", "/tmp/other.vqd"});
-    EXPECT_EQ(file->ActiveDocumentPath(), "/tmp/doc.vqd");
-    q->onOtherInstance({"/tmp/notes.txt"});
-    EXPECT_EQ(file->ActiveDocumentPath(), "/tmp/doc.vqd") << "only documents are taken";
+    const struct {
+        QString path;
+        const char* why;
+    } refused[] = {
+        {"", "empty"},
+        {"relative/doc.vqd", "relative"},
+        {dir.filePath("missing.vqd"), "missing"},
+        {dir.filePath("folder.vqd"), "a folder"},
+        {notes, "not a document"},
+    };
+    for (const auto& r : refused) {
+        q->onOtherInstance({r.path});
+        EXPECT_EQ(file->ActiveDocumentPath(), before) << r.why;
+    }
+    q->onOtherInstance({doc, other});
+    EXPECT_EQ(file->ActiveDocumentPath(), doc);
 }
 
 TEST(WindowPlacement, AdjustWindowPosition) {

@@ -443,18 +443,16 @@ TEST_F(Documents, DroppedDocumentsBecomeTheDocument) {
     EXPECT_TRUE(FileHasMark(b, "more"));
 }
 
-// Exported data cannot be imported yet: the user is told and nothing
-// changes.
-TEST_F(Documents, ExportedDataIsNotImportedYet) {
+// A damaged exported-data file is refused without a word, and nothing
+// changes: no box, no restart, the state as it was.
+TEST_F(Documents, ADamagedExportedDataFileChangesNothing) {
     Start();
     const QString data = home + "/items.xqd";
     WriteBytes(data, "VQD.XDATA");
     Mark("cur");
     const int runs = gRuns;
-    driver->Answer(QMessageBox::Ok);
     file()->OnDropFiles({QUrl::fromLocalFile(data)});
-    ASSERT_EQ(driver->seen.size(), 1u);
-    EXPECT_TRUE(driver->seen[0].text.contains(data));
+    EXPECT_TRUE(driver->seen.empty()) << qPrintable(Boxes());
     EXPECT_EQ(file()->ActiveDocumentPath(), home + "/default.vqd");
     EXPECT_TRUE(HasMark("cur"));
     EXPECT_EQ(gRuns, runs);
