@@ -4,6 +4,7 @@
 
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/Modes.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
@@ -87,9 +88,21 @@ alg_expr_node* alg_evaluate_complex(alg_expr_node* n) {
     return n;
 }
 
-alg_expr_node* alg_numeric_ln(alg_expr_node* x) {
+namespace {
+
+// (ln|z|, arg z) of a number node, divided by ln 10 when common is set.
+alg_expr_node* cplx_log(alg_expr_node* x, bool common) {
     if (!x || x->tag == TAG_ERROR) return x;
     int err = 0;
+    obcd lnTen = real_zero;
+    if (common) {
+        lnTen = real_ln(real_ten, &err);
+        if (err) {
+            alg_delete(x);
+            return alg_create_error_node(err);
+        }
+    }
+    auto scaled = [&](const obcd& v, int* e) { return common ? real_div(v, lnTen, e) : v; };
     if (x->tag == TAG_COMPLEX) {
         obcd a, b;
         alg_expr_node* re = x->first;
@@ -97,25 +110,59 @@ alg_expr_node* alg_numeric_ln(alg_expr_node* x) {
         alg_free_node_shell(x);
         const bool ok = cplx_value(re, &a) && cplx_value(im, &b);
         if (!ok) return alg_create_error_node(15);
-        int e1 = 0, e2 = 0, e3 = 0, e4 = 0, e5 = 0;
+        int e1 = 0, e2 = 0, e3 = 0, e4 = 0, e5 = 0, e6 = 0, e7 = 0;
         const obcd aa = real_mult(a, a, &e1);
         const obcd bb = real_mult(b, b, &e2);
         const obcd m = real_add(aa, bb, &e3);
         const obcd lm = real_ln(m, &e4);
-        const obcd l = real_mult(lm, real_Half, &e5);
-        if (const int code = cplx_first({e1, e2, e3, e4, e5})) return alg_create_error_node(code);
+        const obcd l = scaled(real_mult(lm, real_Half, &e5), &e6);
+        if (const int code = cplx_first({e1, e2, e3, e4, e5, e6})) return alg_create_error_node(code);
         const obcd t = cplx_angle(a, b, &err);
-        return cplx_pair(cplx_real(l, 0), cplx_real(t, err));
+        return cplx_pair(cplx_real(l, 0), cplx_real(scaled(t, &e7), err ? err : e7));
     }
     obcd v;
     if (!cplx_value(x, &v)) return alg_create_error_node(15);
+    int e2 = 0, e3 = 0;
     if (real_is_less(v, real_zero)) {
-        const obcd l = real_ln(real_neg(v), &err);
-        return cplx_pair(cplx_real(l, err), cplx_real(real_Pi, 0));
+        const obcd l = scaled(real_ln(real_neg(v), &err), &e2);
+        return cplx_pair(cplx_real(l, err ? err : e2), cplx_real(scaled(real_Pi, &e3), e3));
     }
-    const obcd l = real_ln(v, &err);
+    const obcd l = scaled(real_ln(v, &err), &e2);
+    return cplx_real(l, err ? err : e2);
+}
+
+alg_expr_node* cplx_numeric_log(alg_expr_node* x, bool common) {
+    if (!x) return x;
+    if (x->tag == TAG_COMPLEX) return cplx_log(x, common);
+    if (x->tag != TAG_REAL) return x;
+    const obcd v = alg_real_of(x);
+    if (real_is_equal(v, real_E)) {
+        alg_delete(x);
+        if (!common) return cplx_real(real_one, 0);
+        int e1 = 0, e2 = 0;
+        const obcd l = real_ln(real_ten, &e1);
+        const obcd r = real_inverse(l, &e2);
+        return cplx_real(r, e1 ? e1 : e2);
+    }
+    if (real_is_zero(v)) return alg_delete_and_error(x, 251);
+    if (real_is_less(v, real_zero)) {
+        if (!get_complex_result_ok()) return alg_make_error_expression(x, 17);
+        alg_expr_node* z = alg_create_binary(TAG_COMPLEX, x, alg_real_zero());
+        z->flags |= ALG_NUMERIC;
+        return cplx_log(z, common);
+    }
+    int err = 0;
+    const obcd l = common ? real_log(v, &err) : real_ln(v, &err);
+    alg_delete(x);
     return cplx_real(l, err);
 }
+
+} // namespace
+
+alg_expr_node* alg_numeric_ln(alg_expr_node* x) { return cplx_numeric_log(x, false); }
+alg_expr_node* alg_numeric_log(alg_expr_node* x) { return cplx_numeric_log(x, true); }
+alg_expr_node* alg_complex_ln(alg_expr_node* z) { return cplx_log(z, false); }
+alg_expr_node* alg_complex_log(alg_expr_node* z) { return cplx_log(z, true); }
 
 alg_expr_node* alg_complex_exp(alg_expr_node* z) {
     if (!z || z->tag == TAG_ERROR) return z;
@@ -130,7 +177,12 @@ alg_expr_node* alg_complex_exp(alg_expr_node* z) {
         const obcd r = real_exp(a, &e1);
         const obcd cb = real_cos(b, &e2);
         const obcd sb = real_sin(b, &e3);
-        const obcd c = real_mult(r, cb, &e4);
+        // Values of cos and sin below 1E-18 are the zeros of an exact angle.
+        const obcd c = is_very_tiny(cb) ? real_zero : real_mult(r, cb, &e4);
+        if (is_very_tiny(sb)) {
+            if (const int code = cplx_first({e1, e2, e3, e4})) return alg_create_error_node(code);
+            return cplx_real(c, 0);
+        }
         const obcd s = real_mult(r, sb, &e5);
         if (const int code = cplx_first({e1, e2, e3, e4, e5})) return alg_create_error_node(code);
         if (real_is_zero(s)) return cplx_real(c, 0);

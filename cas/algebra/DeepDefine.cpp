@@ -1,14 +1,17 @@
 #include "cas/algebra/DeepDefine.h"
 
+#include "cas/algebra/Logarithms.h"
+#include "cas/algebra/ProductRules.h"
 #include "cas/kernel/AlgebraSystem.h"
-#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/TreeQueries.h"
 
 alg_expr_node* alg_deep_define_evaluate(alg_expr_node* tree) {
-    if (!tree || alg_is_leaf(tree) || alg_is_final(tree)) return tree;
+    if (!tree || alg_is_leaf(tree) || tree->tag == TAG_PI || tree->tag == TAG_E) return tree;
+    if (!alg_type_is_present2(tree, TAG_TIMES, TAG_LOG)) return tree;
     alg_check_stack();
-    tree->first = alg_deep_define_evaluate(tree->first);
-    for (alg_link_node* c = tree->rest; c; c = c->next) c->operand = alg_deep_define_evaluate(c->operand);
-    if (tree->tag == TAG_TIMES || tree->tag == TAG_LN || tree->tag == TAG_LOG) return alg_evaluate_node(tree);
+    alg_map1(&tree, alg_deep_define_evaluate);
+    if (tree->tag == TAG_TIMES) return alg_times_top(tree);
+    if (tree->tag == TAG_LOG) return alg_logAB_to_log_core(tree);
     return tree;
 }

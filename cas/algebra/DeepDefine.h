@@ -3,6 +3,7 @@
 
 struct alg_expr_node;
 
-// Products and logarithms deep inside the tree are evaluated (their operands
-// as they stand); the tree is consumed and returned.
+// Bottom-up through a tree holding products or logarithms: every product is
+// put through the product rule again and every log(b, x) rewritten into
+// natural logarithms (log(x) for b = 10); the tree is consumed and returned.
 alg_expr_node* alg_deep_define_evaluate(alg_expr_node* tree);

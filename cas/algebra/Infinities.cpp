@@ -4,6 +4,7 @@
 #include "cas/algebra/ExpressionCompare.h"
 #include "cas/algebra/SignTests.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"

@@ -3,7 +3,14 @@
 #include "cas/algebra/PowerRules.h"
 #include "cas/algebra/ProductRules.h"
 #include "cas/algebra/SumRules.h"
+#include "cas/algebra/AbsSignum.h"
+#include "cas/algebra/Argument.h"
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/Factorial.h"
+#include "cas/algebra/Hyperbolic.h"
+#include "cas/algebra/InverseTrig.h"
+#include "cas/algebra/Logarithms.h"
+#include "cas/algebra/Trigonometry.h"
 #include "cas/algebra/ComplexFunctions.h"
 #include "cas/algebra/Operators.h"
 #include "cas/algebra/Relations.h"
@@ -64,25 +71,25 @@ const alg_eval_handler eval_table[256] = {
     alg_times_top,              // 12 product
     alg_plus_top,               // 13 sum
     alg_power_top,              // 14 power
-    eval_unchanged,             // 15 signum: alg_apply_signum
-    eval_unchanged,             // 16 abs: alg_apply_abs
-    eval_unchanged,             // 17 arg: alg_apply_arg
-    eval_unchanged,             // 18 exp: alg_apply_exp
-    eval_unchanged,             // 19 ln: alg_apply_ln
-    eval_unchanged,             // 20 log: alg_apply_log
-    eval_unchanged,             // 21 sin: alg_apply_sin
-    eval_unchanged,             // 22 cos: alg_apply_cos
-    eval_unchanged,             // 23 tan: alg_apply_tan
-    eval_unchanged,             // 24 arcsin: alg_apply_arcsin
-    eval_unchanged,             // 25 arccos: alg_apply_arccos
-    eval_unchanged,             // 26 arctan: alg_apply_arctan
-    eval_unchanged,             // 27 sinh: alg_apply_sinh
-    eval_unchanged,             // 28 cosh: alg_apply_cosh
-    eval_unchanged,             // 29 tanh: alg_apply_tanh
-    eval_unchanged,             // 30 arcsinh: alg_apply_arcsinh
-    eval_unchanged,             // 31 arccosh: alg_apply_arccosh
-    eval_unchanged,             // 32 arctanh: alg_apply_arctanh
-    eval_unchanged,             // 33 factorial: alg_factorial_main
+    alg_apply_signum,           // 15 signum
+    alg_apply_abs,              // 16 abs
+    alg_apply_arg,              // 17 arg
+    alg_apply_exp,              // 18 exp
+    alg_apply_ln,               // 19 ln
+    alg_apply_log,              // 20 log
+    alg_apply_sin,              // 21 sin
+    alg_apply_cos,              // 22 cos
+    alg_apply_tan,              // 23 tan
+    alg_apply_arcsin,           // 24 arcsin
+    alg_apply_arccos,           // 25 arccos
+    alg_apply_arctan,           // 26 arctan
+    alg_apply_sinh,             // 27 sinh
+    alg_apply_cosh,             // 28 cosh
+    alg_apply_tanh,             // 29 tanh
+    alg_apply_arcsinh,          // 30 arcsinh
+    alg_apply_arccosh,          // 31 arccosh
+    alg_apply_arctanh,          // 32 arctanh
+    alg_factorial_main,         // 33 factorial
     alg_derivative_top,         // 34 diff
     eval_unchanged,             // 35 integral: alg_integrate_top
     eval_unchanged,             // 36 lim: alg_limit_top
@@ -153,8 +160,8 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 101 median: alg_median_main
     eval_unchanged,             // 102 min: alg_min_main
     eval_unchanged,             // 103 percent: alg_percent_main
-    eval_unchanged,             // 104 nCr: alg_nCr_main
-    eval_unchanged,             // 105 nPr: alg_nPr_main
+    alg_nCr_main,               // 104 nCr
+    alg_nPr_main,               // 105 nPr
     eval_unchanged,             // 106 conjg: alg_conjg_main
     eval_unchanged,             // 107 cuml: alg_cuml_main
     eval_unchanged,             // 108 sum: alg_summ_main

@@ -168,7 +168,7 @@ alg_expr_node* alg_numeric_expression_power_integer(alg_expr_node* x, alg_expr_n
         // Once more with the negative exponent as a real.
         alg_delete(r);
         alg_expr_node* re = alg_numeric_to_real(e);
-        if (x->tag == TAG_COMPLEX) return alg_complex_exp(alg_numeric_multiply(re, alg_numeric_ln(x)));
+        if (x->tag == TAG_COMPLEX) return alg_complex_exp(alg_numeric_multiply(re, alg_complex_ln(x)));
         return alg_numeric_real_power_real(x, re);
     }
     alg_delete(x);
@@ -408,7 +408,7 @@ alg_expr_node* alg_numeric_power_exp_ln(alg_expr_node* z, alg_expr_node* w) {
         };
         return alg_expression_to_power(realPart(z), realPart(w));
     }
-    alg_expr_node* l = alg_numeric_ln(z);
+    alg_expr_node* l = alg_complex_ln(z);
     if (pow_is_error(l)) {
         alg_delete(w);
         return l;

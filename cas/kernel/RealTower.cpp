@@ -52,7 +52,7 @@ alg_expr_node* real_power_real(obcd a, obcd b) {
     if (err) return alg_create_error_node(err);
     if (real_is_integer(b)) return rt_leaf(rt_sign_by_parity(r, b));
     // r e^(b ln(-1)), with the complex logarithm of -1.
-    alg_expr_node* l = alg_numeric_ln(rt_leaf(real_minus_one));
+    alg_expr_node* l = alg_complex_ln(rt_leaf(real_minus_one));
     alg_expr_node* e = alg_complex_exp(alg_numeric_multiply(rt_leaf(b), l));
     return alg_numeric_multiply(rt_leaf(r), e);
 }

@@ -1,6 +1,6 @@
 // Sign and realness deciders of the tree queries.
 #include "cas/algebra/Builders.h"
-#include "cas/algebra/ImaginaryPart.h"
+#include "cas/algebra/ComplexParts.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/CasState.h"

@@ -73,10 +73,10 @@ TEST_F(ArithmeticRulesTest, ComplexNumbersAsNodes) {
 }
 
 TEST_F(ArithmeticRulesTest, LogarithmAndExponentialOfNumbers) {
-    EXPECT_EQ(TextFree(alg_numeric_ln(Int("-1"))), "(c 0.0 3.14159265358979)");
-    EXPECT_EQ(TextFree(alg_numeric_ln(Cx(Int("3"), Int("4")))), "(c 1.6094379124341 9.27295218001611E-1)");
-    EXPECT_EQ(TextFree(alg_numeric_ln(Cx(Int("-1"), Int("-1")))), "(c 3.46573590279973E-1 -2.35619449019234)");
-    EXPECT_EQ(TextFree(alg_numeric_ln(Int("0"))), "(err 15)");
+    EXPECT_EQ(TextFree(alg_complex_ln(Int("-1"))), "(c 0.0 3.14159265358979)");
+    EXPECT_EQ(TextFree(alg_complex_ln(Cx(Int("3"), Int("4")))), "(c 1.6094379124341 9.27295218001611E-1)");
+    EXPECT_EQ(TextFree(alg_complex_ln(Cx(Int("-1"), Int("-1")))), "(c 3.46573590279973E-1 -2.35619449019234)");
+    EXPECT_EQ(TextFree(alg_complex_ln(Int("0"))), "(err 15)");
     EXPECT_EQ(TextFree(alg_complex_exp(Cx(Real("0"), Real("3.14159265358979")))), "-1");
     EXPECT_EQ(TextFree(alg_complex_exp(Int("1"))), "2.71828182845905");
     EXPECT_EQ(TextFree(alg_complex_exp(Real("3000"))), "(err 15)");

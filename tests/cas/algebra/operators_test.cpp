@@ -48,7 +48,7 @@ TEST_F(OperatorsTest, Quotients) {
 TEST_F(OperatorsTest, UnaryFunctionsOfContainers) {
     alg_expr_node* n = N(TAG_ABS, {N(TAG_LIST, {Int("-1"), Sym("x")})});
     EXPECT_EQ(basic_unary_simplify(&n), 1);
-    EXPECT_EQ(TextFree(n), "(list (#16 -1) (#16 x))");
+    EXPECT_EQ(TextFree(n), "(list 1 (#16 x))");
     n = N(TAG_LN, {N(TAG_LIST, {})});
     EXPECT_EQ(basic_unary_simplify(&n), 1);
     EXPECT_EQ(TextFree(n), "(err 43)");
@@ -90,5 +90,5 @@ TEST_F(OperatorsTest, MatrixFunctions) {
     EXPECT_EQ(TextFree(alg_unary_apply_to_mat2(N(TAG_SIN, {mat({{Int("1"), Int("1")}, {Int("0"), Int("1")}})}))),
               "(err 251)");
     EXPECT_EQ(TextFree(alg_unary_apply_to_mat(N(TAG_ABS, {mat({{Int("-2"), Sym("x")}})}))),
-              "(#129 (#129 (#16 -2) (#16 x)))");
+              "(#129 (#129 2 (#16 x)))");
 }

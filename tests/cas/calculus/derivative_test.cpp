@@ -88,7 +88,7 @@ TEST_F(DerivativeTest, AbsoluteValues) {
     ExpectRows({
         {"diff(abs(x),x)", "(#15 x)", "(#34 (#16 x) x)"},
         {"diff(ln(abs(x)),x)", "(^ x -1)", "(^ x -1)"},
-        {"diff(abs(x^2+1),x)", "(* 2 (#15 (+ 1 (^ x 2))) x)", "(#34 (#16 (+ 1 (^ x 2))) x)"},
+        {"diff(abs(x^2+1),x)", "(* 2 x)", "(#34 (#16 (+ 1 (^ x 2))) x)"},
     });
 }
 
@@ -207,11 +207,11 @@ TEST_F(DerivativeTest, PolynomialDerivative) {
     alg_delete(x);
 }
 
-// Results that the elementary-function rules simplify: signum of 0 at the
-// point, abs, ln(e) and the trigonometric values. They wait for those rules.
-TEST_F(DerivativeTest, DISABLED_ValuesThroughTheFunctionRules) {  // needs the ln, abs, signum and cos rules
+// Guards derivatives whose values go through the function rules: signum of 0
+// at the point, abs, ln(e) and the trigonometric values.
+TEST_F(DerivativeTest, ValuesThroughTheFunctionRules) {
     ExpectRows({
-        {"diff(abs(x),x,1,0)", "(err 251)", "(err 251)"},
+        {"diff(abs(x),x,1,0)", "(#85)", "(#85)"},
         {"diff(x*abs(x),x,1,0)", "0", "0"},
         {"diff(" CT_E "^(2x),x)", "(* 2 (^ e (* 2 x)))", "(* 2 (^ e (* 2 x)))"},
         {"diff(sin(x),x,1," CT_PI ")", "-1", "-1"},

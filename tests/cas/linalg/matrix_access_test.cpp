@@ -129,7 +129,7 @@ TEST_F(MatrixAccessTest, FrobeniusNorm) {
     EXPECT_EQ(TextFree(alg_norm_body(Row({Int("3"), Int("4")}))), "5");
 }
 
-// The norm of a complex entry needs the absolute value of a complex number.
-TEST_F(MatrixAccessTest, DISABLED_FrobeniusNormOfComplexEntries) {  // needs the abs rule
+// Guards the norm of complex entries: their absolute values, exact.
+TEST_F(MatrixAccessTest, FrobeniusNormOfComplexEntries) {
     EXPECT_EQ(TextFree(alg_norm_body(alg_append(alg_create_tagged(TAG_MATRIX, 0), Row({Int("1"), alg_i()})))), "(^ 2 1/2)");
 }

@@ -1,0 +1,3 @@
+#include "cas/solve/FactorLite.h"
+
+alg_expr_node* alg_factor_lite(alg_expr_node* x) { return x; }

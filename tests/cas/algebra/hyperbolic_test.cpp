@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "CalcText.h"
+#include "cas/support/EntryFixture.h"
+
+using namespace castest;
+using HyperbolicTest = EntryTest;
+
+#define ARCSINH "sinh\xED\xFC"
+#define ARCCOSH "cosh\xED\xFC"
+#define ARCTANH "tanh\xED\xFC"
+
+// Guards the values at 0 and at the infinities, and the symmetries.
+TEST_F(HyperbolicTest, SpecialArgumentsAndSymmetries) {
+    ExpectRows({
+        {"sinh(0)", "0", "0"},
+        {"cosh(0)", "1", "1"},
+        {"tanh(" CT_INF ")", "1", "1"},
+        {"tanh(-" CT_INF ")", "-1", "-1"},
+        {"cosh(-" CT_INF ")", "(inf 1)", "(inf 1)"},
+        {"sinh(-" CT_INF ")", "(inf -1)", "(inf -1)"},
+        {"cosh(-x)", "(#28 x)", "(#28 x)"},
+        {"tanh(-x)", "(* -1 (#29 x))", "(* -1 (#29 x))"},
+        {"sinh(" CT_I "x)", "error 17", "(* (c 0 1) (#21 x))"},
+        {"cosh(" CT_I "x)", "error 17", "(#22 x)"},
+    });
+}
+
+// Guards functions of inverse functions: cancelled, or the algebraic value.
+TEST_F(HyperbolicTest, FunctionsOfInverses) {
+    ExpectRows({
+        {"sinh(" ARCSINH "(x))", "x", "x"},
+        {"cosh(" ARCSINH "(x))", "(^ (+ 1 (^ x 2)) 1/2)", "(^ (+ 1 (^ x 2)) 1/2)"},
+        {"tanh(" ARCCOSH "(x))", "(* (^ (+ -1 x) 1/2) (^ (+ 1 x) 1/2) (^ x -1))",
+         "(* (^ (+ -1 x) 1/2) (^ (+ 1 x) 1/2) (^ x -1))"},
+        {"sinh(" ARCTANH "(x))", "(* (^ (+ 1 (* -1 (^ x 2))) -1/2) x)", "(* (^ (+ 1 (* -1 (^ x 2))) -1/2) x)"},
+    });
+}
+
+// Guards the inverse functions: exact values, Non-Real outside the real
+// domain in real mode, the principal branch of inverses of functions.
+TEST_F(HyperbolicTest, InverseFunctions) {
+    ExpectRows({
+        {ARCCOSH "(1)", "0", "0"},
+        {ARCCOSH "(0)", "error 17", "(* (c 0 1/2) pi)"},
+        {ARCCOSH "(-1)", "error 17", "(* (c 0 1) pi)"},
+        {ARCCOSH "(1/2)", "error 17", "(#31 1/2)"},
+        {ARCTANH "(1)", "(inf 1)", "(inf 1)"},
+        {ARCTANH "(-1)", "(inf -1)", "(inf -1)"},
+        {ARCTANH "(2)", "error 17", "(#32 2)"},
+        {ARCTANH "(" CT_INF ")", "error 17", "(* (c 0 -1/2) pi)"},
+        {ARCSINH "(sinh(2))", "2", "2"},
+        {ARCTANH "(tanh(3))", "3", "3"},
+        {ARCSINH "(" CT_I "x)", "error 17", "(* (c 0 1) (#24 x))"},
+        {ARCSINH "(-x)", "(* -1 (#30 x))", "(* -1 (#30 x))"},
+    });
+}
+
+// Guards decimal values of the six functions.
+TEST_F(HyperbolicTest, Decimals) {
+    EXPECT_EQ(EntryIn(ARCTANH "(0.5)", RealMode, Radian, true), "5.49306144334055E-1");
+    EXPECT_EQ(EntryIn("cosh(1)", RealMode, Radian, true), "1.54308063481524");
+    EXPECT_EQ(EntryIn(ARCCOSH "(2.0)", RealMode, Radian, true), "1.31695789692482");
+}
