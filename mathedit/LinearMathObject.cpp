@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "apps/system/Messages.h"
-#include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 #include "mathedit/LMOFunctional.h"
 #include "mathedit/MathFonts.h"
@@ -201,26 +200,6 @@ void LinearMathObject::Write(QDWriteFile& file) {
     const int type = Type();
     file.WriteByte(type == KindMultiLineText || type == KindVectoredRow ? KindRow : type);
     WriteData(file);
-}
-
-LinearMathObject* LinearMathObject::Read(QDReadFile& file) {
-    const unsigned char kind = static_cast<unsigned char>(file.ReadByte());
-    LinearMathObject* object = nullptr;
-    if (file.IsNotError() && kind == KindText) {
-        file.ReadByte();
-        const bool bold = file.ReadByte() == 1;
-        QDString text;
-        text.Read(file);
-        if (file.IsNotError()) {
-            auto* leaf = new StringMathObject(text);
-            if (bold)
-                leaf->SetFont(MathFontOfRole(BoldTextFontRole));
-            object = leaf;
-        }
-    }
-    if (!object)
-        file.SetMallocError();
-    return object;
 }
 
 // ------------------------------------------------------------- annotations

@@ -83,6 +83,8 @@ public:
     QDString GetTitle() const { return m_title; }
     const QDString& Text() const { return m_text; }
     bool IsBold() const { return m_bold != 0; }
+    // The weight itself, whatever fonts the roles hold (stored leaves).
+    void SetBold(bool bold) { m_bold = bold ? 1 : 0; }
     unsigned char EmptyStyle() const { return m_emptyStyle; }
 
     // The leaf versions of the base's dispatching operations.

@@ -163,7 +163,7 @@ TEST_F(Clipboard, ReadingRefusesWhatItDoesNotKnow) {
     // A math object of a kind that cannot be read.
     Reader unknownMath(Bytes{0, 1, 0, 1, 99});
     EXPECT_EQ(QDClipboard::Read(unknownMath.file), nullptr);
-    EXPECT_EQ(unknownMath.file.GetErrorCode(), 95);
+    EXPECT_EQ(unknownMath.file.GetErrorCode(), QDFile::ErrException);
 }
 
 TEST_F(Clipboard, MathDrawnAsBitmap) {
