@@ -1,7 +1,6 @@
 #include "toolkit/kit/KitDialog.h"
 
 #include "apps/launcher/LinkPort.h"
-#include "apps/launcher/OffFlag.h"
 #include "host/ToolkitHostServices.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitList.h"
@@ -176,16 +175,6 @@ KitThing* KitDialog::GetDefaultFocus() {
 }
 
 // ---- drawing ------------------------------------------------------------------------------
-
-void KitDialog::Draw() {
-    KitScreen* scr = Screen();
-    if (getoff_flag() == 1 || !scr) return;
-    scr->BeginDraw(this);
-    DrawFrame(1);
-    DrawChildren();
-    if (vScroll && hScroll) FillScrollCorner();
-    scr->EndDraw();
-}
 
 void KitDialog::DrawFrame(int) {
     KitRect r = fullRect;

@@ -21,11 +21,11 @@ public:
     KitDialog(const char* title, KitThing* owner, unsigned short style, unsigned short titleStyle);
 
     unsigned short Message(const KitMessage& m) override;
-    void Draw() override;
     int HasDefaultFocus() override;
     KitThing* GetDefaultFocus() override;
     void SetDefaultFocus(KitThing* t) override { defaultFocus = t; }
     unsigned short ExecuteFlush(bool flush, bool destroyAfter) override;
+    // The window's drawing (frame, children, scroll corner) draws this frame.
     void DrawFrame(int fill) override;
 
     void DrawBk(const KitRect& r);

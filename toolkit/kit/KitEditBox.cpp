@@ -407,11 +407,9 @@ unsigned short KitEditBox::Message(const KitMessage& m) {
         return 0;
     case MsgSaveInputState:
         if (m.pointer) {
-            auto** slot = static_cast<KitInputState**>(m.pointer);
-            delete *slot;
             auto* state = new KitEditBoxInputState();
             state->SaveState(this);
-            *slot = state;
+            StoreInputState(m.pointer, state);
         }
         return 0;
     default: return KitTextBox::Message(m);

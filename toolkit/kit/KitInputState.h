@@ -7,3 +7,11 @@ public:
     virtual ~KitInputState() = default;
     virtual void Restore() = 0;
 };
+
+// Answers a save request: the state goes into the request's slot, and one
+// already there is deleted.
+inline void StoreInputState(void* slot, KitInputState* state) {
+    auto** s = static_cast<KitInputState**>(slot);
+    delete *s;
+    *s = state;
+}

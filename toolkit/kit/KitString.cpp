@@ -566,9 +566,7 @@ unsigned short KitString::Message(const KitMessage& m) {
         if (m.pointer) {
             KitStringInputState state;
             state.SaveState(this, saveTexts != 0);
-            auto** slot = (KitInputState**)m.pointer;
-            delete *slot;
-            *slot = state.Clone();
+            StoreInputState(m.pointer, state.Clone());
         }
         return 0;
     case MsgModalStart: ClearState(); return 0;
