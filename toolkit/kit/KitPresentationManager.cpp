@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "toolkit/widgets/SystemFolder.h"
-#include "apps/storage/DoVariableManager.h"
+#include "toolkit/widgets/QDWindowServices.h"
 #include "apps/system/Messages.h"
 #include "apps/system/SystemState.h"
 #include "core/QDClipboard.h"
