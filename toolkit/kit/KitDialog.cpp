@@ -186,9 +186,15 @@ void KitDialog::DrawBk(const KitRect& r) {
     KitScreen* scr = Screen();
     if (!scr) return;
     scr->Rectangle(this, fullRect, KitColor(0xFFFF, 0xFFFF, KitColor::Fill), 1, 0, 0);
+    KitDrawPanelEdges(this, r);
+}
+
+void KitDrawPanelEdges(KitThing* thing, const KitRect& r) {
+    KitScreen* scr = KitThing::Screen();
+    if (!scr) return;
     const short L = r.left, T = r.top, R = r.right, B = r.bottom;
     auto line = [&](int x1, int y1, int x2, int y2, unsigned short c) {
-        scr->Line(this, (short)x1, (short)y1, (short)x2, (short)y2, KitColor(c, c, 0), 1, 0);
+        scr->Line(thing, (short)x1, (short)y1, (short)x2, (short)y2, KitColor(c, c, 0), 1, 0);
     };
     const unsigned short edge[5] = {0x5ACB, 0xBDD7, 0xDEDB, 0xEF5D, 0xF79E};
     for (int i = 0; i < 5; ++i) line(L + i, T, L + i, B, edge[i]);

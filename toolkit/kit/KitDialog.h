@@ -46,3 +46,7 @@ void CloseAnyMenus(KitThing* t);
 // Closes the drop-down list that has the input focus (directly or through
 // one of its entries) when its list is open. The argument is not used.
 void CloseAnyComboBoxs(KitThing* unused);
+
+// The bevelled edges of the white panel of dialogs and message boxes, drawn
+// just inside r.
+void KitDrawPanelEdges(KitThing* thing, const KitRect& r);

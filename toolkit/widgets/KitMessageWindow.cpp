@@ -3,6 +3,7 @@
 #include "apps/system/ErrWin.h"
 #include "apps/system/Messages.h"
 #include "host/ToolkitHostServices.h"
+#include "toolkit/kit/KitDialog.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextBox.h"
@@ -337,20 +338,5 @@ void KitMessageWindow::DrawBk(const KitRect& r) {
     KitScreen* scr = Screen();
     if (!scr) return;
     scr->Rectangle(this, r, KitColor(0xFFFF, 0xFFFF, KitColor::Fill), 1, 0, 0);
-    const int L = r.left, T = r.top, R = r.right, B = r.bottom;
-    auto line = [&](int x1, int y1, int x2, int y2, unsigned short c) {
-        scr->Line(this, (short)x1, (short)y1, (short)x2, (short)y2, KitColor(c, c, 0), 1, 0);
-    };
-    const unsigned short sides[5] = {0x5ACB, 0xBDD7, 0xDEDB, 0xEF5D, 0xF79E};
-    for (int i = 0; i < 5; ++i) line(L + i, T, L + i, B, sides[i]);
-    for (int i = 4; i >= 0; --i) line(R - i, T, R - i, B, sides[i]);
-    line(L + 1, T, R - 1, T, 0xBDD7);
-    line(L + 1, T + 1, R - 1, T + 1, 0xAD55);
-    line(L + 2, T + 2, R - 2, T + 2, 0xCE59);
-    line(L + 3, T + 3, R - 3, T + 3, 0xE71C);
-    line(L + 4, T + 4, R - 4, T + 4, 0xF79E);
-    line(L + 1, B - 6, R - 1, B - 6, 0xB596);
-    line(L + 1, B - 5, R - 1, B - 5, 0x5ACB);
-    const unsigned short bottom[5] = {0x9492, 0xA514, 0xBDD7, 0xDEDB, 0xF79E};
-    for (int i = 0; i < 5; ++i) line(L, B - 4 + i, R, B - 4 + i, bottom[i]);
+    KitDrawPanelEdges(this, r);
 }
