@@ -47,6 +47,7 @@ public:
     bool CheckModuleTypeForSideway() override { return true; }
     int ActiveModuleType() override { return 0; }
     KitThing* ActiveModuleWindow() override { return nullptr; }
+    void ActivateDropTarget(const char*) override {}
     void DeactivateDropTarget() override {}
     QString ApplicationDisplayName() override { return QString(); }
     void InstallStandardKeypadFactory() override {}

@@ -78,6 +78,9 @@ public:
     // Type byte of the active module window; 0 without one.
     virtual int ActiveModuleType() = 0;
     virtual KitThing* ActiveModuleWindow() = 0;
+    // The main frame's drop handler takes the text (calculator bytes) of a
+    // desktop drag over the screen; nothing without a main frame.
+    virtual void ActivateDropTarget(const char* text) = 0;
     virtual void DeactivateDropTarget() = 0;
     virtual QString ApplicationDisplayName() = 0;
 

@@ -10,6 +10,8 @@
 #include "host/CalculatorUtilizer.h"
 #include "host/HandOver.h"
 #include "host/KeyPenState.h"
+#include "host/QuandrelEdit.h"
+#include "host/Singleton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitThing.h"
 
@@ -97,6 +99,8 @@ int CalculatorThreadPort::ActiveModuleType() {
     return park.Parked() && query && query(&facts) ? facts.moduleType : 0;
 }
 KitThing* CalculatorThreadPort::ActiveModuleWindow() { return nullptr; }
+// The main frame's drop handler arrives with the frame's own unit.
+void CalculatorThreadPort::ActivateDropTarget(const char*) {}
 void CalculatorThreadPort::DeactivateDropTarget() {}
 QString CalculatorThreadPort::ApplicationDisplayName() { return QGuiApplication::applicationDisplayName(); }
 
@@ -111,10 +115,11 @@ KitRect CalculatorThreadPort::KeyboardRectangle() {
     return area;
 }
 
-void CalculatorThreadPort::OnCaptureScreen() {}
-void CalculatorThreadPort::OnCapturePanel() {}
-void CalculatorThreadPort::OnEditPasteWindowsText() {}
-void CalculatorThreadPort::SetCaptureScale(double) {}
+static QuandrelEdit* edit() { return Singleton<QuandrelEdit>::Instance(); }
+void CalculatorThreadPort::OnCaptureScreen() { edit()->OnCaptureScreen(); }
+void CalculatorThreadPort::OnCapturePanel() { edit()->OnCapturePanel(); }
+void CalculatorThreadPort::OnEditPasteWindowsText() { edit()->OnEditPasteWindowsText(); }
+void CalculatorThreadPort::SetCaptureScale(double scale) { edit()->SetCaptureScale(scale); }
 
 void InstallCalculatorThreadPort() {
     static CalculatorThreadPort port;

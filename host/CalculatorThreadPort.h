@@ -45,6 +45,7 @@ public:
     bool CheckModuleTypeForSideway() override;
     int ActiveModuleType() override;
     KitThing* ActiveModuleWindow() override;
+    void ActivateDropTarget(const char* text) override;
     void DeactivateDropTarget() override;
     QString ApplicationDisplayName() override;
 

@@ -1,6 +1,9 @@
 #include "host/Quandrel.h"
 
+#include <QAction>
 #include <QDebug>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -15,6 +18,8 @@
 #include "host/HandOver.h"
 #include "host/QmlInvoker.h"
 #include "host/QuandrelApplications.h"
+#include "host/QuandrelEdit.h"
+#include "host/QuandrelMenus.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelHelp.h"
 #include "host/QuandrelSettings.h"
@@ -28,6 +33,7 @@ QuandrelFile* file() { return Singleton<QuandrelFile>::Instance(); }
 QuandrelWindow* window() { return Singleton<QuandrelWindow>::Instance(); }
 QuandrelView* view() { return Singleton<QuandrelView>::Instance(); }
 QuandrelHelp* help() { return Singleton<QuandrelHelp>::Instance(); }
+QuandrelEdit* edit() { return Singleton<QuandrelEdit>::Instance(); }
 
 long long distanceSquared(const QRect& r, const QPoint& p) {
     const long long dx = p.x() < r.left() ? r.left() - p.x() : p.x() > r.right() ? p.x() - r.right() : 0;
@@ -98,7 +104,14 @@ Quandrel::Quandrel(QObject* parent) : QObject(parent), QQuickImageProvider(QQmlI
     connect(file(), &QuandrelFile::historyUpdated, this, &Quandrel::historyUpdated);
 }
 
-Quandrel::~Quandrel() = default;
+Quandrel::~Quandrel() {
+    if (menus) {
+        delete menus->bar;
+        for (QMenu* menu : menus->menus)
+            delete menu;
+        delete menus;
+    }
+}
 
 bool Quandrel::Initialize() {
     QD_InitializeScreenImages();
@@ -118,6 +131,7 @@ bool Quandrel::Initialize() {
                 Qt::QueuedConnection);
     }
     port.StartController();
+    createMacMenu();
     return true;
 }
 
@@ -165,23 +179,64 @@ QVariantList Quandrel::onLoadRecentFileList() { return file()->LoadRecentFileLis
 
 bool Quandrel::isDraggableText() { return !view()->IsDraggingText(); }
 
+void Quandrel::onDropText(QPoint point) { if (!Busy()) view()->OnDropText(point); }
+void Quandrel::onDropTextEnter(QString text, QPoint point) { if (!Busy()) view()->OnDropTextEnter(text, point); }
+void Quandrel::onDropTextOver(QPoint point) { if (!Busy()) view()->OnDropTextOver(point); }
+void Quandrel::onDropExit() { if (!Busy()) view()->OnDropExit(); }
+
+// ---- edit ----------------------------------------------------------------------
+
+void Quandrel::onEZetToClipZoom1() { if (!Busy()) edit()->OnEZettelToClipboard(1); }
+void Quandrel::onEZetToClipZoom2() { if (!Busy()) edit()->OnEZettelToClipboard(2); }
+void Quandrel::onMathMLToClipContent() { if (!Busy()) edit()->OnMathMLToClipContent(); }
+void Quandrel::onMathMLToClipPresentation() { if (!Busy()) edit()->OnMathMLToClipPresentation(); }
+void Quandrel::onMathMLToClipCombined() { if (!Busy()) edit()->OnMathMLToClipCombined(); }
+void Quandrel::onUnicodeToClip() { if (!Busy()) edit()->OnUnicodeToClip(); }
+void Quandrel::onEditPasteWindowsText() { if (!Busy()) TheCalculatorPort().OnEditPasteWindowsText(); }
+void Quandrel::onCaptureScreen() { if (!Busy()) TheCalculatorPort().OnCaptureScreen(); }
+void Quandrel::onCapturePanel() { if (!Busy()) TheCalculatorPort().OnCapturePanel(); }
+
 // ---- applications ------------------------------------------------------------
 
 void Quandrel::onApplication(int id) {
     if (!Busy()) Singleton<QuandrelApplications>::Instance()->OnApplication(id);
 }
 
+QVariantList Quandrel::onLoadApplicationsList(bool isLandscape) {
+    return Singleton<QuandrelApplications>::Instance()->LoadApplicationsList(isLandscape);
+}
+
+QVariantList Quandrel::onLoadApplicationsList() { return onLoadApplicationsList(false); }
+
 // ---- window modes, views and tool windows ------------------------------------
 
-bool Quandrel::onFixedSizeView() { return !Busy() && window()->OnFixedSizeView(); }
-bool Quandrel::onResizableView() { return !Busy() && window()->OnResizableView(); }
-bool Quandrel::onLandscapeView() { return !Busy() && window()->OnLandscapeView(); }
+bool Quandrel::onFixedSizeView() {
+    if (Busy() || !window()->OnFixedSizeView()) return false;
+    fixedMenu();
+    return true;
+}
+
+bool Quandrel::onResizableView() {
+    if (Busy() || !window()->OnResizableView()) return false;
+    resizableMenu();
+    return true;
+}
+
+bool Quandrel::onLandscapeView() {
+    if (Busy() || !window()->OnLandscapeView()) return false;
+    landscapeMenu();
+    return true;
+}
 void Quandrel::onLCDWindow() { window()->OnLCDWindowView(true); }
-void Quandrel::onAlwaysOnTop(bool isChecked) { window()->OnAlwaysOnTop(isChecked); }
+void Quandrel::onAlwaysOnTop(bool isChecked) {
+    window()->OnAlwaysOnTop(isChecked);
+    if (QAction* item = menus ? menus->Find(QuandrelMenus::Window, 39) : nullptr) item->setChecked(isChecked);
+}
 
 void Quandrel::onViewZoom(double zoom) {
     window()->OnViewZoom(zoom);
     TheCalculatorPort().SetCaptureScale(zoom);
+    checkZoomItem(static_cast<int>(window()->Zoom() * 100.0));
 }
 
 void Quandrel::onWindowKeyboard() { window()->OnWindowKeyboard(); }
@@ -263,7 +318,10 @@ void Quandrel::onInfoGoogleAnalytics(bool enabled) {
 bool Quandrel::onAutoUpdateNotification() { return help()->OnAutoUpdateNotification(); }
 
 void Quandrel::onAutoUpdateNotification(bool enabled) {
-    if (!Busy()) help()->OnAutoUpdateNotification(enabled);
+    if (Busy()) return;
+    help()->OnAutoUpdateNotification(enabled);
+    if (QAction* item = menus ? menus->Find(QuandrelMenus::Help, 57) : nullptr)
+        item->setChecked(help()->OnAutoUpdateNotification());
 }
 
 void Quandrel::setAutoNotificationUpdateChanged(bool value) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
@@ -18,7 +19,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+class QAction;
 class QWindow;
+struct QuandrelMenus;
 
 class Quandrel : public QObject, public QQuickImageProvider {
     Q_OBJECT
@@ -31,6 +34,21 @@ public:
     ~Quandrel() override;
 
     bool Initialize();
+
+    // The native menu bar: built on every platform, shown by those that
+    // have an application-wide bar.
+    void createMacMenu();
+    void fixedMenu();
+    void resizableMenu();
+    void landscapeMenu();
+    const QuandrelMenus* MacMenus() const { return menus; }
+
+    // The calculator's command catalogue of one category as two entries: the
+    // names, and the position where each letter "A".."Z" and "*" begins.
+    Q_INVOKABLE QVariantList getUserCatalogList(int catalogType);
+    // Calculator characters: a byte above 0x7E and the byte after it form
+    // one character (lead x 256 + next); the codes stay the calculator's.
+    static QString convertToUTF8(const char* text);
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
@@ -69,9 +87,26 @@ public slots:
     QString onActiveDocument();
     QVariantList onLoadRecentFileList();
     bool isDraggableText();
+    void onDropText(QPoint point);
+    void onDropTextEnter(QString text, QPoint point);
+    void onDropTextOver(QPoint point);
+    void onDropExit();
+
+    // Edit: copies, paste and captures.
+    void onEZetToClipZoom1();
+    void onEZetToClipZoom2();
+    void onMathMLToClipContent();
+    void onMathMLToClipPresentation();
+    void onMathMLToClipCombined();
+    void onUnicodeToClip();
+    void onEditPasteWindowsText();
+    void onCaptureScreen();
+    void onCapturePanel();
 
     // Applications.
     void onApplication(int id);
+    QVariantList onLoadApplicationsList(bool isLandscape);
+    QVariantList onLoadApplicationsList();
 
     // Window modes, views and tool windows.
     bool onFixedSizeView();
@@ -153,12 +188,22 @@ public slots:
     void FinishCalculator();
     void setCalculatorStarted();
 
+private slots:
+    void onMenuTriggered();
+    void onMacAboutToShow();
+    void updateRecentFile();
+
 private:
     bool Busy();
+    void modeMenu(int mode);
+    void invokeHelp(const char* slot);
+    void checkZoomItem(int percent);
+    void getUserCatalogList_private(int catalogType, QList<QString>& names, QMap<QString, QVariant>& index);
 
     QVariantMap map;
     bool isCalculatorStarted = false;
     bool autoNotificationUpdate = false;
+    QuandrelMenus* menus = nullptr;
 };
 
 // Nearest screen test and dialog placement, kept apart for testing.

@@ -16,6 +16,7 @@
 #include "mathml/UnicodeConverter.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessage.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitThing.h"
 
@@ -27,6 +28,9 @@ const char QuandrelView::kCosH[] = "\x63\x6F\x73\x68\xED\xFC\x28";
 const char QuandrelView::kTanH[] = "\x74\x61\x6E\x68\xED\xFC\x28";
 
 namespace {
+// The widget under the focus waits for the dropped text.
+constexpr unsigned short kMsgWaitForDrop = 63;
+
 QuandrelWindow* viewWindow() { return Singleton<QuandrelWindow>::Instance(); }
 
 KitThing* inputThing() {
@@ -326,10 +330,47 @@ void QuandrelView::TranslateMouseMessage(MouseEvent event, QPoint point, double)
         }
         return;
     }
-    default:
-        // Text drops arrive through their own calls.
+    case dropEnter: {
+        ShellParkScope park;
+        if (!park.Parked()) return;
+        QuandrelWindow* w = viewWindow();
+        const int W = w->kit_virtual_xsize();
+        const int H = w->kit_virtual_ysize();
+        port.PenDown();
+        port.SetPenLocation(KitPoint(static_cast<short>(W - 28), static_cast<short>(H - 8)));
+        FlushPointer(MsgPointerDown, KitPoint(static_cast<short>(W - 26), static_cast<short>(H - 6)));
+        FlushPointer(kMsgWaitForDrop, p);
         return;
     }
+    case drop: {
+        {
+            ShellParkScope park;
+            if (!park.Parked() || !gKit.presentation || !gKit.presentation->penDown) return;
+            port.PenUp();
+            FlushPointer(MsgPointerUp, p);
+            port.DeactivateDropTarget();
+            dropTargetActive = false;
+        }
+        port.SetPenLocation(p);
+        port.PenUp();
+        PostPointer(MsgPointerUp, p);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void QuandrelView::FlushPointer(unsigned short type, KitPoint p) const {
+    KitPresentationManager* pm = gKit.presentation;
+    KitMessageQueue* queue = gKit.messageQueue;
+    if (!pm || !queue) return;
+    KitMessage m(type);
+    m.point = p;
+    pm->noPointerCorrection = 1;
+    queue->Push(&m);
+    queue->Flush();
+    pm->noPointerCorrection = 0;
 }
 
 void QuandrelView::OnPress(QPoint point) {
@@ -340,9 +381,9 @@ void QuandrelView::OnPress(QPoint point) {
 void QuandrelView::OnRelease(QPoint point) { TranslateMouseMessage(release, point); }
 
 void QuandrelView::OnMouseMove(QPoint point) {
-    // Outside the widened screen a move would start a text drag out of the
-    // calculator; such drags are not offered, so the move is dropped.
+    // Outside the widened screen the pen drags text out of the calculator.
     if (viewWindow()->PointerRect().contains(point)) TranslateMouseMessage(move, point);
+    else DoDragMovement();
 }
 
 void QuandrelView::OnMouseWheel(QPoint point) { TranslateMouseMessage(wheel, point); }

@@ -11,8 +11,12 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
+#include <string>
+
 #include "toolkit/kit/KitRect.h"
 
+class QMimeData;
 class QTimer;
 class KitThing;
 struct KitMessage;
@@ -76,6 +80,27 @@ public:
     void TranslateAlphaKey(int& out, QString text) const;
     int CheckInternationalKeyTranslation(int& code) const;
 
+    // Text drag and drop. A drop from the desktop reaches the calculator as
+    // a press near the bottom-right corner, a wait-for-drop message at the
+    // entry point, moves, and a release where the text is dropped; the main
+    // frame's drop handler holds the text meanwhile.
+    void OnDropTextEnter(QString text, QPoint point);
+    bool SetKitDragDropData(QString text);
+    void OnDropTextOver(QPoint point);
+    void OnDropText(QPoint point);
+    void OnDropExit() {}
+    // A pen drag that left the screen: the dragged or selected text leaves
+    // as plain text in a desktop drag.
+    void DoDragMovement();
+    bool GetDragTextAndType(std::string& text);
+    void CancelKitDragDrop();
+    void StartWindowsDragDrop(std::string text);
+    // Runs the desktop drag of the data (which it owns); by default a copy
+    // drag from the view. Tests look at the data instead.
+    using DragRunner = std::function<void(QMimeData* data)>;
+    void SetDragRunner(DragRunner runner);
+    bool IsDropTargetActive();
+
     // Break and pause.
     void OnBreak();
     void OnPause();
@@ -111,6 +136,10 @@ private:
     bool Idle() const;
     bool GetPen() const;
     void PostPointer(unsigned short type, KitPoint p) const;
+    // Pushes the message and dispatches the queue at once, the calculator
+    // held parked; pointer corrections are off meanwhile.
+    void FlushPointer(unsigned short type, KitPoint p) const;
+    void SetDraggingText(bool on);
     void MarkPenDown();
     bool PenIsDown() const;
 
@@ -126,4 +155,5 @@ private:
     bool draggingText = false;
     bool dropTargetActive = false;
     bool penPressed = false;  // a press was posted or marked, no release yet
+    DragRunner dragRunner;
 };

@@ -15,7 +15,6 @@ struct ToolkitHostState {
     std::atomic<int> resizable{0};
     std::atomic<int> mainMenu{0};
     std::atomic<int> chosenApplication{0};
-    std::atomic<int> clipboardCopies{0};
     int lastSymbolState = -1;
     std::atomic<void (*)()> idleHandler{nullptr};
 };
@@ -60,12 +59,6 @@ void ChooseApplication(int n) { hostState().chosenApplication = n; }
 int QD_GetChosenApplication() { return hostState().chosenApplication.load(); }
 
 void QuandrelCancelRestart() { TheCalculatorUtilizer().CancelRestart(); }
-
-void CopyToWinClipboard(QDClipboard* clip, bool) {
-    if (clip) ++hostState().clipboardCopies;
-}
-
-int QD_WinClipboardCopyCount() { return hostState().clipboardCopies.load(); }
 
 int QD_SymbolDisp(int mode) {
     ToolkitHostState& st = hostState();

@@ -33,10 +33,10 @@ void QD_SetMainMenuRunning(int on);
 void ChooseApplication(int n);
 int QD_GetChosenApplication();
 
-// Copies a toolkit clipboard item to the desktop clipboard.
+// Copies a toolkit clipboard item to the desktop clipboard (its text and,
+// when it can be drawn, its picture); any thread.
 class QDClipboard;
-void CopyToWinClipboard(QDClipboard* clip, bool flag);
-int QD_WinClipboardCopyCount();
+bool CopyToWinClipboard(QDClipboard* clip, bool asMathML);
 
 // The running application refused to quit: the pending restart is over, so
 // the next request can post again.

@@ -88,6 +88,7 @@ public:
     bool CheckModuleTypeForSideway() override { return sidewayAllowed; }
     int ActiveModuleType() override { return moduleType; }
     KitThing* ActiveModuleWindow() override { return moduleWindow; }
+    void ActivateDropTarget(const char* text) override { calls << QString("ActivateDropTarget:") + text; }
     void DeactivateDropTarget() override { calls << "DeactivateDropTarget"; }
     QString ApplicationDisplayName() override { return "Spreadsheet"; }
     void InstallStandardKeypadFactory() override { calls << "InstallStandardKeypadFactory"; }

@@ -192,20 +192,20 @@ TEST_F(ScreenHandOver, ClearMakesTheFrameBufferWhite) {
 }
 
 // What the calculator copies with its "copy out" request reaches the
-// desktop clipboard's hand-over; a paste text set aside for a moment does not.
+// desktop clipboard; a paste text set aside for a moment does not.
 TEST_F(ScreenHandOver, CalculatorCopiesReachTheDesktopClipboard) {
     KitThing::SetScreenPtr(screen.get());
     KitRect whole(0, 0, 319, 527);
     auto* pm = new KitPresentationManager(whole);
     KitThing::SetPresentationManagerPtr(pm);
-    const int before = QD_WinClipboardCopyCount();
+    QGuiApplication::clipboard()->setText("before");
     pm->SetClipboard(new QDTextClipboard("12"), true);
-    EXPECT_EQ(QD_WinClipboardCopyCount(), before + 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "12");
     pm->SetClipboard(new QDTextClipboard("34"), false);
     ClipboardSave save;
     pm->SaveAndSetClipboard("56", save);
     pm->RestoreClipboard(save);
-    EXPECT_EQ(QD_WinClipboardCopyCount(), before + 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "12");
     pm->SetClipboard(nullptr, false);
     delete pm;
     KitThing::SetPresentationManagerPtr(nullptr);

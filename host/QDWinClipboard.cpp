@@ -1,0 +1,375 @@
+#include "host/QDWinClipboard.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QThread>
+
+#include <cstring>
+#include <string>
+
+#include "apps/main/CleanupMathString.h"
+#include "core/storage/SystemHeap.h"
+#include "mathedit/LinearMathObject.h"
+#include "mathml/UnicodeConverter.h"
+#include "toolkit/kit/KitMessage.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitThing.h"
+
+namespace {
+
+bool isLead(unsigned char b) { return b >= 0xEC && b <= 0xEE; }
+
+QClipboard* desktopClipboard() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return nullptr;
+    return QGuiApplication::clipboard();
+}
+
+bool onDesktopThread() {
+    QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// Lifts the calculator's heap limit for large texts and pictures.
+class HeapLimitLifted {
+public:
+    HeapLimitLifted() : previous(SetDisableHeapLimit(1)) {}
+    ~HeapLimitLifted() { SetDisableHeapLimit(previous); }
+
+private:
+    int previous;
+};
+
+QString desktopText(QClipboard* clipboard) {
+    if (!clipboard)
+        return QString();
+    return clipboard->text();
+}
+
+// Desktop thread: the text, the picture, or both in one item.
+void placeOnDesktop(const QString& text, bool hasText, const QImage& picture) {
+    QClipboard* clipboard = desktopClipboard();
+    if (!clipboard)
+        return;
+    if (picture.isNull()) {
+        if (hasText) {
+            clipboard->clear();
+            clipboard->setText(text);
+        }
+        return;
+    }
+    auto* mime = new QMimeData;
+    if (hasText)
+        mime->setText(text);
+    mime->setImageData(picture);
+    clipboard->clear();
+    clipboard->setMimeData(mime);
+}
+
+// From the calculator thread the item is handed to the desktop thread,
+// queued: the desktop thread may be the one holding the calculator.
+void handOver(const QString& text, bool hasText, const QImage& picture) {
+    if (onDesktopThread()) {
+        placeOnDesktop(text, hasText, picture);
+        return;
+    }
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app, [text, hasText, picture] { placeOnDesktop(text, hasText, picture); }, Qt::QueuedConnection);
+}
+
+QString toDesktopText(QDString text) {
+    TranslateCR(text);
+    return QString::fromStdWString(OutputUnicodeConverter::QDStringToUnicode(text));
+}
+
+// The item as calculator text: its own text, else its math as linear text.
+QDString textOf(QDClipboard& clip) {
+    QDString text;
+    if (clip.FormatIsAvailable(QDClipboard::FormatText) || clip.FormatIsAvailable(QDClipboard::FormatMultiLineText)) {
+        clip.AsString(text);
+    } else if (clip.FormatIsAvailable(QDClipboard::FormatMultiLineMathInput)) {
+        CLinearMathObject math;
+        clip.AsFormat(&math, QDClipboard::FormatMultiLineMathInput);
+        if (math.IsValidObject()) {
+            text = math->ConvertToText();
+            CleanupMultilineString(text);
+        }
+    } else if (clip.FormatIsAvailable(QDClipboard::FormatMathInput)) {
+        CLinearMathObject math;
+        clip.AsMathInput(math);
+        if (math.IsValidObject()) {
+            text = math->ConvertToText();
+            if (!math.IsString())
+                CleanupMathString(text);
+        }
+    }
+    return text;
+}
+
+QImage pictureOf(QDClipboard& clip) {
+    if (!clip.FormatIsAvailable(QDClipboard::FormatBitmap))
+        return QImage();
+    QDBitmap bitmap;
+    clip.AsFormat(&bitmap, QDClipboard::FormatBitmap);
+    return bitmap.HasPixels() ? QdBitmapToImage(bitmap.bitmap) : QImage();
+}
+
+// 8 bits from a 5- or 6-bit level: full intensity stays full, zero zero.
+int widen(int level, int maximum) { return (level * 255 + maximum / 2) / maximum; }
+
+} // namespace
+
+// ---- pictures --------------------------------------------------------------------
+
+QImage QdBitmapToImage(const KitBitmap* bitmap) {
+    if (!bitmap || !bitmap->data || bitmap->width == 0 || bitmap->height == 0)
+        return QImage();
+    const int w = bitmap->width;
+    const int h = bitmap->height;
+    QImage image(w, h, QImage::Format_RGB32);
+    if (bitmap->bitsPerPixel == 16) {
+        const auto* pixels = static_cast<const uint16_t*>(bitmap->data);
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < w; ++x) {
+                const uint16_t v = pixels[y * w + x];
+                row[x] = qRgb(widen(v >> 11, 31), widen((v >> 5) & 0x3F, 63), widen(v & 0x1F, 31));
+            }
+        }
+        return image;
+    }
+    if (bitmap->bitsPerPixel == 1) {
+        const uint16_t c = static_cast<uint16_t>(bitmap->colorWord & 0xFFFF);
+        const QRgb ink = qRgb(widen(c >> 11, 31), widen((c >> 5) & 0x3F, 63), widen(c & 0x1F, 31));
+        const int rowBytes = (w + 7) / 8;
+        const auto* bits = static_cast<const unsigned char*>(bitmap->data);
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < w; ++x)
+                row[x] = bits[y * rowBytes + x / 8] & (0x80 >> (x % 8)) ? ink : qRgb(255, 255, 255);
+        }
+        return image;
+    }
+    return QImage();
+}
+
+// ---- the desktop clipboard as a calculator item -------------------------------------------
+
+bool QDWinClipboard::FormatIsAvailable(int format) {
+    QClipboard* clipboard = desktopClipboard();
+    switch (format) {
+    case FormatText:
+        return !desktopText(clipboard).isEmpty();
+    case FormatMathInput:
+        // Reading MathML needs the MathML importer, which is not built yet.
+        return false;
+    case FormatMultiLineText: {
+        QDString text;
+        if (desktopText(clipboard).isEmpty() || !AsString(text))
+            return false;
+        for (const auto* p = reinterpret_cast<const unsigned char*>(text.Text()); *p; ++p) {
+            if (isLead(*p)) {
+                if (!p[1])
+                    break;
+                ++p;
+                continue;
+            }
+            if (*p == 0x0D || *p == 0x0A)
+                return true;
+        }
+        return false;
+    }
+    case FormatBitmap:
+        return clipboard && !clipboard->image().isNull();
+    default:
+        return QDClipboard::FormatIsAvailable(format);
+    }
+}
+
+bool QDWinClipboard::AsString(QDString& out) {
+    const QString text = desktopText(desktopClipboard());
+    if (text.isEmpty())
+        return false;
+    const std::wstring wide = text.toStdWString();
+    out = WideStringToQDString(wide.c_str());
+    return true;
+}
+
+void QDWinClipboard::AsMathInput(CLinearMathObject&) {}
+
+void QDWinClipboard::AsFormat(void* target, int format) {
+    if (format != FormatBitmap) {
+        QDClipboard::AsFormat(target, format);
+        return;
+    }
+    QClipboard* clipboard = desktopClipboard();
+    if (!target || !clipboard)
+        return;
+    const QImage image = clipboard->image().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    if (image.isNull() || image.width() > 0xFFFF || image.height() > 0xFFFF)
+        return;
+    const int rowBytes = (image.width() + 7) / 8;
+    auto* bitmap = new KitBitmap;
+    bitmap->bitsPerPixel = 1;
+    bitmap->width = static_cast<unsigned short>(image.width());
+    bitmap->height = static_cast<unsigned short>(image.height());
+    auto* bits = new unsigned char[static_cast<size_t>(rowBytes) * image.height()];
+    // Ink where the picture is dark: colour index 0 of the mono image is
+    // the darker one after the conversion above.
+    const bool zeroIsDark = qGray(image.color(0)) < qGray(image.color(1));
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int i = 0; i < rowBytes; ++i)
+            bits[y * rowBytes + i] = zeroIsDark ? static_cast<unsigned char>(~row[i]) : row[i];
+        if (image.width() % 8)
+            bits[y * rowBytes + rowBytes - 1] &= static_cast<unsigned char>(0xFF << (8 - image.width() % 8));
+    }
+    bitmap->data = bits;
+    QDBitmap picture(bitmap);
+    QDBitmapClipboard item(picture);
+    item.AsFormat(target, FormatBitmap);
+}
+
+// ---- copies out -------------------------------------------------------------------------------
+
+bool CopyToWinClipboard(QDClipboard* clip, bool asMathML) {
+    return CopyToWinClipboard(clip, asMathML ? MathMLCopyCombined : MathMLCopyUnicode);
+}
+
+bool CopyToWinClipboard(QDClipboard* clip, MathMLCopyType) {
+    if (!clip)
+        return false;
+    HeapLimitLifted lifted;
+    // Every copy type goes out as text until the MathML writer exists; a
+    // failed MathML conversion takes the same way.
+    const QDString text = textOf(*clip);
+    const bool hasText = !text.IsEmpty();
+    const QImage picture = pictureOf(*clip);
+    if (!hasText && picture.isNull())
+        return false;
+    handOver(hasText ? toDesktopText(text) : QString(), hasText, picture);
+    return hasText && !picture.isNull();
+}
+
+bool CopyToWinClipboard(QDString& text) {
+    HeapLimitLifted lifted;
+    TranslateCR(text);
+    handOver(QString::fromStdWString(OutputUnicodeConverter::QDStringToUnicode(text)), true, QImage());
+    return true;
+}
+
+bool CopyToWinClipboard(const char* text) {
+    QDString copy(text ? text : "");
+    return CopyToWinClipboard(copy);
+}
+
+bool CopySelectionToWinClipboard(MathMLCopyType type) {
+    KitPresentationManager* pm = KitThing::Presentation();
+    if (!pm || !pm->inputThing)
+        return false;
+    KitClipboardSaveRestore borrowed(pm->inputThing);
+    return CopyToWinClipboard(pm->GetClipboard(), type);
+}
+
+void PasteWinClipboard() {
+    KitPresentationManager* pm = KitThing::Presentation();
+    if (!pm)
+        return;
+    ClipboardSave save;
+    pm->SaveAndSetClipboard(new QDTextClipboard(""), save);
+    pm->SetClipboard(new QDWinClipboard, false);
+    if (KitThing* input = pm->inputThing) {
+        KitMessage paste(MsgPaste, input);
+        input->Message(paste);
+    }
+    pm->RestoreClipboard(save);
+}
+
+// ---- line ends ----------------------------------------------------------------------------------
+
+void TranslateCR(QDString& text) {
+    if (text.IsEmpty())
+        return;
+    std::string out;
+    for (const char* p = text.Text(); *p; ++p) {
+        out.push_back(*p);
+        if (isLead(static_cast<unsigned char>(*p))) {
+            if (!p[1])
+                break;
+            out.push_back(*++p);
+            continue;
+        }
+        if (*p == 0x0D)
+            out.push_back(0x0A);
+    }
+    text.Init(out.c_str());
+}
+
+void TranslateCRLF(QDString& text) {
+    if (text.IsEmpty())
+        return;
+    std::string out;
+    for (const char* p = text.Text(); *p; ++p) {
+        if (isLead(static_cast<unsigned char>(*p))) {
+            out.push_back(*p);
+            if (!p[1])
+                break;
+            out.push_back(*++p);
+            continue;
+        }
+        if (*p == 0x0A && !out.empty() && out.back() == 0x0D &&
+            !(out.size() >= 2 && isLead(static_cast<unsigned char>(out[out.size() - 2]))))
+            continue;
+        out.push_back(*p);
+    }
+    text.Init(out.c_str());
+}
+
+QDString GetCleanSubstring(const char* start, const char* end) {
+    QDString piece(std::string(start, static_cast<size_t>(end - start)).c_str());
+    CleanupMathString(piece);
+    return piece;
+}
+
+void CleanupMultilineString(QDString& text) {
+    const char* p = text.Text();
+    const char* pieceStart = p;
+    std::string out;
+    for (; *p; ++p) {
+        if (*p != 0x0D || (p > text.Text() && isLead(static_cast<unsigned char>(p[-1]))))
+            continue;
+        out += GetCleanSubstring(pieceStart, p).Text();
+        out.push_back(0x0D);
+        pieceStart = p + 1;
+    }
+    out += GetCleanSubstring(pieceStart, p).Text();
+    text.Init(out.c_str());
+}
+
+QDString WideStringToQDString(const wchar_t* text) {
+    std::wstring s = text ? text : L"";
+    const bool paired = s.find(L"\r\n") != std::wstring::npos || s.find(L"\n\r") != std::wstring::npos;
+    if (!paired)
+        for (wchar_t& c : s)
+            if (c == L'\n')
+                c = L'\r';
+    std::wstring kept;
+    for (wchar_t c : s)
+        if (c != L'\n')
+            kept.push_back(c);
+    return UnicodeConverter::UnicodeToQDString(kept);
+}
+
+bool IsQuandrelClipboardFormatAvailable() {
+    QClipboard* clipboard = desktopClipboard();
+    if (!clipboard)
+        return false;
+    if (clipboard->ownsClipboard())
+        return true;
+    const QMimeData* mime = clipboard->mimeData();
+    return mime && mime->hasText();
+}
