@@ -1,69 +1,412 @@
 #include "cas/algebra/NumeratorDenominator.h"
 
+#include "cas/algebra/ArgumentChecks.h"
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/ElementWise.h"
+#include "cas/algebra/Expansion.h"
+#include "cas/algebra/PowerRules.h"
+#include "cas/algebra/ProductRules.h"
+#include "cas/algebra/SumRules.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
+#include "cas/solve/CommonFactors.h"
+#include "cas/solve/VarList.h"
 
-alg_expr_node* alg_comden(alg_expr_node* t) { return t; }
+namespace {
 
-alg_expr_node* alg_comden_recursive(alg_expr_node* t) {
-    if (!t || alg_is_leaf(t) || t->tag == TAG_PI || t->tag == TAG_E) return t;
-    alg_map1(&t, alg_comden_recursive);
-    return alg_comden(t);
+constexpr int kComdenGuardNodes = 100;
+constexpr int kComdenGuardVariables = 30;
+
+bool nd_is(const alg_expr_node* x, uint8_t tag) { return x && x->tag == tag && x->count > 0; }
+bool nd_is_error(const alg_expr_node* x) { return x && x->tag == TAG_ERROR; }
+
+bool nd_is_odd_integer(const alg_expr_node* e) {
+    return e && e->tag == TAG_INTEGER && (alg_integer_of(e)->digit[0] & 1) != 0;
+}
+
+// The denominator of a rational part of a complex number, or null.
+const alg_expr_node* nd_rational_denominator(const alg_expr_node* part) {
+    return part && part->tag == TAG_RATIONAL && part->count == 2 ? part->rest->operand : nullptr;
+}
+
+alg_expr_node* nd_integer_lcm(const alg_expr_node* a, const alg_expr_node* b) {
+    ip_integer* g = ip_gcd(ip_copy(alg_integer_of(a)), ip_copy(alg_integer_of(b)));
+    ip_integer* r = nullptr;
+    ip_integer* q = ip_quotient_remainder(ip_multiply(ip_copy(alg_integer_of(a)), ip_copy(alg_integer_of(b))), g, &r);
+    ip_delete(r);
+    return exCreateInteger(ip_abs(q));
+}
+
+// b^(e-1)*b expanded, so that an even power of an absolute value drops it.
+alg_expr_node* nd_odd_abs_power(alg_expr_node* b, alg_expr_node* e) {
+    alg_expr_node* lower = alg_expression_to_power(alg_copy(b), alg_numeric_add(e, alg_minus_one()));
+    return alg_expand(alg_expression_times_expression(lower, b));
+}
+
+void nd_split_power(alg_expr_node* t, alg_expr_node** num, alg_expr_node** den) {
+    const alg_expr_node* e = t->rest->operand;
+    const bool negative = get_solve_denominator() ? alg_is_negative_real(e) != 0 : alg_smart_sign_is_minus(e) != 0;
+    alg_expr_node *b, *exponent;
+    if (negative) {
+        alg_split_first_second(t, &b, &exponent);
+        *num = alg_one();
+        exponent = alg_distribute(alg_minus_one(), exponent);
+        if (alg_is_numeric_zero(exponent)) {
+            alg_delete(b);
+            alg_delete(exponent);
+            *den = alg_one();
+            return;
+        }
+        if (alg_is_numeric_one(exponent)) {
+            alg_delete(exponent);
+            *den = b;
+            return;
+        }
+        if (b->tag == TAG_ABS && nd_is_odd_integer(exponent)) {
+            alg_expr_node* x = nd_odd_abs_power(b, exponent);
+            if (x->tag != TAG_POWER) {
+                alg_delete(*num);
+                alg_extract_numerator_denominator(x, den, num);
+                return;
+            }
+            *den = x;
+            return;
+        }
+        *den = alg_make_power(b, exponent);
+        return;
+    }
+    if (t->first->tag == TAG_ABS && nd_is_odd_integer(e)) {
+        alg_split_first_second(t, &b, &exponent);
+        alg_expr_node* x = nd_odd_abs_power(b, exponent);
+        if (x->tag != TAG_POWER) {
+            alg_extract_numerator_denominator(x, num, den);
+            return;
+        }
+        t = x;
+    }
+    *num = t;
+    *den = alg_one();
+}
+
+void nd_split_complex(alg_expr_node* t, alg_expr_node** num, alg_expr_node** den) {
+    const alg_expr_node* a = nd_rational_denominator(t->first);
+    const alg_expr_node* b = t->count == 2 ? nd_rational_denominator(t->rest->operand) : nullptr;
+    alg_expr_node* s = a && b ? nd_integer_lcm(a, b) : a ? alg_copy(a) : b ? alg_copy(b) : nullptr;
+    if (!s) {
+        *num = t;
+        *den = alg_one();
+        return;
+    }
+    *num = alg_expression_times_expression(t, alg_copy(s));
+    *den = s;
+}
+
+alg_expr_node* nd_finish_product(alg_expr_node* p) { return alg_safe_times_top(alg_compute_numeric_flag(p)); }
+
+void nd_split_product(alg_expr_node* t, alg_expr_node** num, alg_expr_node** den) {
+    alg_expr_node* n = alg_create_tagged(TAG_TIMES, 0);
+    alg_expr_node* d = alg_create_tagged(TAG_TIMES, 0);
+    while (t->count > 0) {
+        alg_expr_node *fn, *fd;
+        alg_extract_numerator_denominator(alg_list_pop(t), &fn, &fd);
+        alg_append_a_factor(fn, &n);
+        alg_append_a_factor(fd, &d);
+    }
+    alg_delete(t);
+    *num = nd_finish_product(n);
+    *den = nd_finish_product(d);
+}
+
+alg_expr_node* nd_quotient(alg_expr_node* num, alg_expr_node* den) {
+    return alg_expression_times_expression(num, alg_expression_to_power(den, alg_minus_one()));
+}
+
+// Cancels when the calculation asks for it and there is a denominator.
+void nd_cancel(alg_expr_node** num, alg_expr_node** den) {
+    if (get_try_gcd() && !alg_is_numeric_one(*den)) alg_remove_gcd(num, den);
+}
+
+// try_gcd held at a value for a command's work; back on every way out.
+class TryGcdScope {
+public:
+    explicit TryGcdScope(int on) : saved_(get_try_gcd()) { set_try_gcd(on); }
+    ~TryGcdScope() { set_try_gcd(saved_ ? saved_ : 1); }
+    TryGcdScope(const TryGcdScope&) = delete;
+    TryGcdScope& operator=(const TryGcdScope&) = delete;
+
+private:
+    int saved_;
+};
+
+bool nd_is_relation_or_list(const alg_expr_node* t) {
+    return t->tag == TAG_LIST || (t->tag >= TAG_EQUAL && t->tag <= TAG_GREATER_EQUAL) || t->tag == TAG_NOT_EQUAL;
+}
+
+alg_expr_node* nd_numerator_or_denominator(alg_expr_node* node, bool wantNumerator) {
+    if (!node || node->count != 1) return node;
+    if (node->first->tag == TAG_MATRIX) return alg_delete_and_error(node, 43);
+    if (raw_unary_simplify(&node)) return node;
+    alg_expr_node* x = alg_extract_first(node);
+    if (!alg_is_leaf(x)) {
+        TryGcdScope noCancelling(0);
+        x = alg_evaluate(alg_comden_recursive(x));
+    }
+    alg_expr_node *num, *den;
+    alg_extract_num_denom(x, &num, &den);
+    alg_delete(wantNumerator ? den : num);
+    return wantNumerator ? num : den;
+}
+
+} // namespace
+
+int alg_smart_sign_is_minus(const alg_expr_node* x) {
+    if (!x) return 0;
+    if (alg_is_non_complex_number(x)) return alg_numeric_is_minus(x);
+    switch (x->tag) {
+    case TAG_TIMES:
+        return x->count > 0 ? alg_smart_sign_is_minus(x->first) : 0;
+    case TAG_PLUS:
+        return x->count > 0 ? alg_smart_sign_is_minus(alg_last(x)) : 0;
+    case TAG_COMPLEX:
+        if (x->count != 2) return 0;
+        return alg_is_numeric_zero(x->first) ? alg_smart_sign_is_minus(x->rest->operand) : alg_smart_sign_is_minus(x->first);
+    default:
+        return 0;
+    }
+}
+
+void alg_append_a_factor(alg_expr_node* f, alg_expr_node** product) {
+    if (!f) return;
+    if ((*product)->count >= 2 && alg_is_numeric_one(f) && f->tag == TAG_INTEGER) {
+        alg_delete(f);
+        return;
+    }
+    alg_append(*product, f);
 }
 
 void alg_extract_numerator_denominator(alg_expr_node* t, alg_expr_node** num, alg_expr_node** den) {
     *num = nullptr;
     *den = nullptr;
-    if (!t) return;
+    if (!t) {
+        *den = alg_one();
+        return;
+    }
     alg_check_stack();
     switch (t->tag) {
-    case TAG_DIVIDE:
-        if (t->count == 2) {
-            alg_split_first_second(t, num, den);
-            return;
-        }
-        break;
+    case TAG_DIVIDE:  // an unevaluated quotient some callers still hand in
     case TAG_RATIONAL:
         if (t->count == 2) {
             alg_split_first_second(t, num, den);
             return;
         }
         break;
-    case TAG_POWER: {
-        const alg_expr_node* e = t->count == 2 ? t->rest->operand : nullptr;
-        if (e && e->tag == TAG_INTEGER && ip_is_negative(alg_integer_of(e))) {
-            alg_expr_node *base, *exponent;
-            alg_split_first_second(t, &base, &exponent);
-            *num = alg_one();
-            *den = alg_expression_to_power(base, alg_numeric_neg(exponent));
+    case TAG_COMPLEX:
+        nd_split_complex(t, num, den);
+        return;
+    case TAG_TIMES:
+        if (t->count > 0) {
+            nd_split_product(t, num, den);
             return;
         }
         break;
-    }
-    case TAG_TIMES: {
-        alg_expr_node* n = alg_one();
-        alg_expr_node* d = alg_one();
-        while (t->count > 0) {
-            alg_expr_node* factor = alg_list_pop(t);
-            alg_expr_node *fn, *fd;
-            alg_extract_numerator_denominator(factor, &fn, &fd);
-            n = alg_expression_times_expression(n, fn);
-            d = alg_expression_times_expression(d, fd);
+    case TAG_POWER:
+        if (t->count == 2) {
+            nd_split_power(t, num, den);
+            return;
         }
-        alg_delete(t);
-        *num = n;
-        *den = d;
-        return;
-    }
+        break;
     default:
         break;
     }
     *num = t;
     *den = alg_one();
+}
+
+void alg_extract_num_denom(alg_expr_node* t, alg_expr_node** num, alg_expr_node** den) {
+    if (t && t->tag == TAG_RATIONAL && t->count == 2) {
+        alg_split_first_second(t, num, den);
+        return;
+    }
+    if (t && t->tag == TAG_INFINITY && alg_is_null_infinity(t)) {
+        alg_delete(t);
+        *num = alg_create_error_node(251);
+        *den = alg_create_error_node(251);
+        return;
+    }
+    if (t && !alg_is_leaf(t)) {
+        alg_extract_numerator_denominator(t, num, den);
+        return;
+    }
+    *num = t;
+    *den = alg_one();
+}
+
+alg_expr_node* alg_comden_COMPLEX(alg_expr_node* c) {
+    if (c->count != 2) return c;
+    const alg_expr_node* re = c->first;
+    const alg_expr_node* im = c->rest->operand;
+    const bool rational = re->tag == TAG_RATIONAL || im->tag == TAG_RATIONAL;
+    if (!rational || alg_is_numeric_zero(re) || alg_is_numeric_zero(im)) return c;
+    alg_expr_node *num, *den;
+    alg_extract_num_denom(c, &num, &den);
+    // Marked final so that the evaluator keeps the quotient form.
+    alg_expr_node* r = alg_create_binary(TAG_TIMES, num, alg_make_power(den, alg_minus_one()));
+    r->flags |= ALG_FINAL;
+    return r;
+}
+
+void alg_comden_TIMES_num_den(alg_expr_node* product, alg_expr_node** num, alg_expr_node** den) {
+    alg_extract_numerator_denominator(product, num, den);
+    nd_cancel(num, den);
+}
+
+alg_expr_node* alg_comden_TIMES(alg_expr_node* product) {
+    alg_expr_node *num, *den;
+    alg_comden_TIMES_num_den(product, &num, &den);
+    return nd_quotient(num, den);
+}
+
+void alg_comden_PLUS_num_den(alg_expr_node* sum, alg_expr_node** num, alg_expr_node** den) {
+    alg_comden_num_den(alg_list_pop(sum), num, den);
+    while (sum->count > 0) {
+        alg_expr_node *n, *d;
+        alg_comden_num_den(alg_list_pop(sum), &n, &d);
+        alg_expr_node* r = alg_remove_and_return_gcd(den, &d);
+        alg_expr_node* left = alg_expand(alg_expression_times_expression(alg_copy(d), *num));
+        alg_expr_node* right = alg_expand(alg_expression_times_expression(alg_copy(*den), n));
+        *num = alg_expression_plus_expression(left, right);
+        *den = alg_expression_times_expression(*den, d);
+        if (alg_is_numeric_one(r)) alg_delete(r);
+        else *den = alg_expression_times_expression(r, *den);
+        if (nd_is_error(*num) || nd_is_error(*den)) {
+            if (nd_is_error(*den)) std::swap(*num, *den);
+            alg_delete(*den);
+            *den = alg_one();
+            break;
+        }
+        nd_cancel(num, den);
+    }
+    alg_delete(sum);
+}
+
+alg_expr_node* alg_comden_PLUS(alg_expr_node* sum) {
+    alg_expr_node *num, *den;
+    alg_comden_PLUS_num_den(sum, &num, &den);
+    return nd_quotient(num, den);
+}
+
+void alg_comden_num_den(alg_expr_node* t, alg_expr_node** num, alg_expr_node** den) {
+    if (!t) {
+        *num = alg_zero();
+        *den = alg_one();
+        return;
+    }
+    if (nd_is(t, TAG_TIMES)) return alg_comden_TIMES_num_den(t, num, den);
+    if (nd_is(t, TAG_PLUS)) return alg_comden_PLUS_num_den(t, num, den);
+    if (nd_is(t, TAG_POWER) && t->count == 2 && t->rest->operand->tag == TAG_INTEGER &&
+        !alg_numeric_is_minus(t->rest->operand) && !alg_is_numeric_zero(t->rest->operand)) {
+        alg_expr_node *base, *n, *bn, *bd;
+        alg_split_first_second(t, &base, &n);
+        alg_comden_num_den(base, &bn, &bd);
+        *num = alg_expression_to_power(bn, alg_copy(n));
+        *den = alg_expression_to_power(bd, n);
+        return;
+    }
+    alg_extract_numerator_denominator(t, num, den);
+}
+
+alg_expr_node* alg_comden(alg_expr_node* t) {
+    if (!t || alg_is_leaf(t)) return t;
+    alg_check_stack();
+    if (t->tag == TAG_MATRIX) {
+        alg_matrix_map1(&t, alg_comden);
+        return t;
+    }
+    if (t->tag == TAG_LIST) {
+        alg_map1(&t, alg_comden);
+        return t;
+    }
+    if (alg_nodecount(t) > kComdenGuardNodes) {
+        alg_expr_node* vars = alg_var_list(t);
+        const bool many = vars->count > kComdenGuardVariables;
+        alg_delete(vars);
+        if (many) return t;
+    }
+    switch (t->tag) {
+    case TAG_COMPLEX:
+        return alg_comden_COMPLEX(t);
+    case TAG_TIMES:
+        return alg_comden_TIMES(t);
+    case TAG_PLUS:
+        return alg_comden_PLUS(t);
+    default:
+        return t;
+    }
+}
+
+alg_expr_node* alg_comden_recursive(alg_expr_node* t) {
+    if (!t || alg_is_leaf(t)) return t;
+    alg_check_stack();
+    CASBreakCheck0();
+    if (nd_is_relation_or_list(t)) {
+        alg_map1(&t, alg_comden_recursive);
+        return t;
+    }
+    switch (t->tag) {
+    case TAG_TIMES:
+    case TAG_PLUS:
+        alg_map1(&t, alg_comden_recursive);
+        if (nd_is_error(t)) return t;
+        t = t->tag == TAG_TIMES ? alg_times_top(t) : alg_plus_top(t);
+        break;
+    case TAG_POWER:
+        if (t->count == 2 && t->rest->operand->tag == TAG_INTEGER) t->first = alg_comden_recursive(t->first);
+        if (nd_is_error(t->first)) {
+            alg_expr_node* e = alg_extract_first(t);
+            return e;
+        }
+        t = alg_power_top(t);
+        break;
+    default:
+        break;
+    }
+    if (nd_is_error(t)) return t;
+    return alg_comden(t);
+}
+
+void alg_comden_num_den_recursive(alg_expr_node* t, alg_expr_node** num, alg_expr_node** den) {
+    t = alg_comden_recursive(t);
+    if (nd_is_error(t)) {
+        *num = t;
+        *den = alg_one();
+        return;
+    }
+    alg_extract_numerator_denominator(t, num, den);
+}
+
+alg_expr_node* alg_numer_main(alg_expr_node* node) { return nd_numerator_or_denominator(node, true); }
+alg_expr_node* alg_denom_main(alg_expr_node* node) { return nd_numerator_or_denominator(node, false); }
+
+alg_expr_node* alg_comdenom_main(alg_expr_node* node) {
+    if (!node || node->count != 1) return node;
+    if (node->first->tag == TAG_MATRIX) return alg_unary_apply_to_mat(node);
+    if (node->first->tag == TAG_LIST) return alg_unary_apply_to_list(node);
+    if (general_unary_simplify(&node)) return node;
+    alg_expr_node* x = alg_extract_first(node);
+    if (alg_is_leaf(x)) return x;
+    x = alg_comden_recursive(x);
+    if (alg_is_final(x)) {
+        x->flags = static_cast<uint8_t>(x->flags & ~ALG_FINAL);
+        return x;
+    }
+    // Merging the logarithms of the result waits for the merge rules.
+    return alg_evaluate(x);
 }

@@ -6,12 +6,14 @@
 #include "cas/algebra/AbsSignum.h"
 #include "cas/algebra/Argument.h"
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/Expansion.h"
 #include "cas/algebra/Factorial.h"
 #include "cas/algebra/Hyperbolic.h"
 #include "cas/algebra/InverseTrig.h"
 #include "cas/algebra/Logarithms.h"
 #include "cas/algebra/Trigonometry.h"
 #include "cas/algebra/ComplexFunctions.h"
+#include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/Operators.h"
 #include "cas/algebra/Relations.h"
 #include "cas/calculus/DiffCommands.h"
@@ -100,8 +102,8 @@ const alg_eval_handler eval_table[256] = {
     alg_lagrange_main,          // 41 sequence
     alg_sumseq_main,            // 42 sumSeq
     alg_ans_main,               // 43 ans
-    eval_unchanged,             // 44 numerator: alg_numer_main
-    eval_unchanged,             // 45 denominator: alg_denom_main
+    alg_numer_main,             // 44 numerator
+    alg_denom_main,             // 45 denominator
     eval_unchanged,             // 46 exchange: alg_exchange_main
     eval_unchanged,             // 47 getLeft: alg_get_left_main
     eval_unchanged,             // 48 getRight: alg_get_right_main
@@ -116,8 +118,8 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 57 collect: alg_collect_main
     eval_unchanged,             // 58 collect: alg_collect_main
     eval_unchanged,             // 59 gcd: alg_gcd_main
-    eval_unchanged,             // 60 combine: alg_comdenom_main
-    eval_unchanged,             // 61 expand: alg_expand_main
+    alg_comdenom_main,          // 60 combine
+    alg_expand_main,            // 61 expand
     eval_unchanged,             // 62 factor: alg_factor_main
     eval_unchanged,             // 63 tCollect: trig_combine_main
     eval_unchanged,             // 64 tExpand: trig_expand_main

@@ -29,3 +29,7 @@ void set_calc_abs(int v) { g_cas.system.calcAbs = v; }
 int get_calc_abs() { return g_cas.system.calcAbs; }
 void set_diff_at_zero(int v) { g_cas.system.diffAtZero = static_cast<uint8_t>(v != 0); }
 int get_diff_at_zero() { return g_cas.system.diffAtZero; }
+void set_try_gcd(int on) { g_cas.system.tryGcd = on; }
+int get_try_gcd() { return g_cas.system.tryGcd; }
+void set_solve_denominator(int on) { g_cas.system.solveDenominator = on; }
+int get_solve_denominator() { return g_cas.system.solveDenominator; }

@@ -38,3 +38,12 @@ void set_calc_abs(int v);
 int get_calc_abs();
 void set_diff_at_zero(int v);
 int get_diff_at_zero();
+// 1 (the start value): common denominators cancel the common factors of
+// numerator and denominator; the numerator and denominator commands clear
+// it while they combine.
+void set_try_gcd(int on);
+int get_try_gcd();
+// Set by the solver while it looks for the denominators of an equation:
+// only a negative real exponent then makes a power a denominator.
+void set_solve_denominator(int on);
+int get_solve_denominator();

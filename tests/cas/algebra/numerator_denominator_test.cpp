@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "CalcText.h"
+#include "cas/algebra/NumeratorDenominator.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/RuleFlags.h"
+#include "cas/support/EntryFixture.h"
+
+using namespace castest;
+using NumeratorDenominatorTest = EntryTest;
+
+// Guards combine: fractions over the lcm of their denominators (a common
+// factor taken once), containers element by element.
+TEST_F(NumeratorDenominatorTest, Combine) {
+    ExpectRows({
+        {"combine(1/(x*y)+1/(x*z))", "(* (^ z -1) (+ z y) (^ y -1) (^ x -1))",
+         "(* (^ z -1) (+ z y) (^ y -1) (^ x -1))"},
+        {"combine(1/x+1/y)", "(* (^ y -1) (+ y x) (^ x -1))", "(* (^ y -1) (+ y x) (^ x -1))"},
+        {"combine(1/(x+1)+1/(x+1)^2)", "(* (^ (+ 1 x) -2) (+ 2 x))", "(* (^ (+ 1 x) -2) (+ 2 x))"},
+        {"combine({1/x+1,1/y+1})", "(list (* (+ 1 x) (^ x -1)) (* (+ 1 y) (^ y -1)))",
+         "(list (* (+ 1 x) (^ x -1)) (* (+ 1 y) (^ y -1)))"},
+        {"combine(x)", "x", "x"},
+    });
+}
+
+// Guards the numerator and denominator commands: nothing is cancelled, a
+// rational is already reduced, complex numbers over the lcm of their parts'
+// denominators, matrices refused.
+TEST_F(NumeratorDenominatorTest, Commands) {
+    ExpectRows({
+        {"numerator(6/4)", "3", "3"},
+        {"numerator((x^2-1)/(x-1))", "(+ -1 (^ x 2))", "(+ -1 (^ x 2))"},
+        {"denominator((x^2-1)/(x-1))", "(+ -1 x)", "(+ -1 x)"},
+        {"numerator(x^(-2)*y)", "y", "y"},
+        {"denominator(x^(-2)*y)", "(^ x 2)", "(^ x 2)"},
+        {"numerator([[1]])", "error 43", "error 43"},
+        {"denominator([[1/x]])", "error 43", "error 43"},
+        {"numerator({1/x,2/3})", "(list 1 2)", "(list 1 2)"},
+    });
+    EXPECT_EQ(Entry("numerator(1/2+" CT_I "/3)", CplxMode), "(c 3 2)");
+    EXPECT_EQ(Entry("denominator(1/2+" CT_I "/3)", CplxMode), "6");
+    EXPECT_EQ(get_try_gcd(), 1);
+}
+
+// Guards the sign test of exponents: a sum's sign is its last term's, and
+// the solver's strict mode counts only negative reals.
+TEST_F(NumeratorDenominatorTest, NegativeLookingExponents) {
+    alg_expr_node *num, *den;
+    alg_expr_node* oneMinusA = N(TAG_PLUS, {Int("1"), N(TAG_TIMES, {Int("-1"), Sym("a")})});
+    alg_extract_numerator_denominator(N(TAG_POWER, {Sym("x"), alg_copy(oneMinusA)}), &num, &den);
+    EXPECT_EQ(TextFree(num), "1");
+    EXPECT_EQ(TextFree(den), "(^ x (+ -1 a))");
+    set_solve_denominator(1);
+    alg_extract_numerator_denominator(N(TAG_POWER, {Sym("x"), oneMinusA}), &num, &den);
+    set_solve_denominator(0);
+    EXPECT_EQ(TextFree(num), "(^ x (+ 1 (* -1 a)))");
+    EXPECT_EQ(TextFree(den), "1");
+    alg_extract_num_denom(alg_null_infinity(), &num, &den);
+    EXPECT_EQ(TextFree(num), "(err 251)");
+    EXPECT_EQ(TextFree(den), "(err 251)");
+}
