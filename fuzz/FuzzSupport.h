@@ -1,16 +1,18 @@
 // Shared pieces of the fuzz targets: a temporary file for readers that open
-// paths, and a started CAS heap.
+// paths, a started CAS heap and a read-only back end over the input bytes.
 #pragma once
 
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "cas/kernel/CasHeap.h"
+#include "core/streams/QDFileSystem.h"
 
 namespace fuzz {
 
@@ -45,5 +47,44 @@ inline void startCasHeap() {
     }();
     (void)started;
 }
+
+// A back end over the input bytes, read-only.
+class InputBackEnd : public QDCompressableFileSystem {
+public:
+    InputBackEnd(const uint8_t* data, size_t size, bool staged)
+        : QDCompressableFileSystem(true, staged), m_data(data), m_size(size) {}
+    ~InputBackEnd() override { InputBackEnd::Close(); }
+
+    void Open(int write, int) override {
+        if (write) {
+            SetErrorCode(-1);
+            return;
+        }
+        m_position = 0;
+        SetFlags(FlagOpen);
+    }
+    void Close() override { ClearFlags(FlagOpen); }
+    int FileExists() override { return 1; }
+    int FileSize() override { return static_cast<int>(m_size); }
+    int ReadData(void* dst, int n) override {
+        if (!IsOpen() || GetErrorCode() != 0) return 0;
+        if (n < 0 || m_position + static_cast<size_t>(n) > m_size) {
+            SetErrorCode(21);
+            return 0;
+        }
+        if (n) std::memcpy(dst, m_data + m_position, static_cast<size_t>(n));
+        m_position += static_cast<size_t>(n);
+        return 1;
+    }
+    int WriteData(const void*, int) override {
+        SetErrorCode(-1);
+        return 0;
+    }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
+    size_t m_position = 0;
+};
 
 } // namespace fuzz
