@@ -194,6 +194,20 @@ void QDMainFrame::RemoveChild(KitThing* window) {
         KitDecoratedWindow::Remove(window, 0);
 }
 
+void QDMainFrame::AnnounceAdded(QDModuleWindow* w) {
+    KitMessage added(MsgWindowAdded, w, this);
+    w->Message(added);
+}
+
+void QDMainFrame::ShowPlacement(bool redraw) {
+    if (!IsVisible())
+        return;
+    if (KitScreen* screen = Screen())
+        screen->Invalidate(clientRect);
+    if (redraw)
+        Draw();
+}
+
 void QDMainFrame::Redraw(const KitRect& r) {
     if (KitScreen* screen = Screen())
         screen->Invalidate(r);
@@ -228,8 +242,7 @@ void QDMainFrame::SetTopWindowAddFrame(QDModuleWindow* w, bool redraw, bool addT
         if (wasActive)
             ActivateWindowUI(w);
     }
-    KitMessage added(MsgWindowAdded, w, this);
-    w->Message(added);
+    AnnounceAdded(w);
     if (layoutState == 0)
         layoutState = 1;
     if (layoutState == 1 && bottomWindow) {
@@ -237,12 +250,7 @@ void QDMainFrame::SetTopWindowAddFrame(QDModuleWindow* w, bool redraw, bool addT
         if (bottomWindow->IsVisible())
             layoutState = 3;
     }
-    if (IsVisible()) {
-        if (KitScreen* screen = Screen())
-            screen->Invalidate(clientRect);
-        if (redraw)
-            Draw();
-    }
+    ShowPlacement(redraw);
 }
 
 void QDMainFrame::SetBottomWindowAddFrame(QDModuleWindow* w, bool redraw, bool addToFrame) {
@@ -279,18 +287,12 @@ void QDMainFrame::SetBottomWindowAddFrame(QDModuleWindow* w, bool redraw, bool a
         if (wasActive)
             ActivateWindowUI(w);
     }
-    KitMessage added(MsgWindowAdded, w, this);
-    w->Message(added);
+    AnnounceAdded(w);
     // The window shown over the whole area was replaced: the new one takes
     // its place.
     if (stateBefore == 1 && !wasActive)
         layoutState = 3;
-    if (IsVisible()) {
-        if (KitScreen* screen = Screen())
-            screen->Invalidate(clientRect);
-        if (redraw)
-            Draw();
-    }
+    ShowPlacement(redraw);
 }
 
 void QDMainFrame::ReplaceWindowAddFrame(QDModuleWindow* o, QDModuleWindow* n, bool activate, bool addToFrame) {
@@ -594,8 +596,7 @@ void QDMainFrame::SendAddMessage(QDModuleWindow* w) {
     if (!w)
         return;
     AddChild(w);
-    KitMessage added(MsgWindowAdded, w, this);
-    w->Message(added);
+    AnnounceAdded(w);
 }
 
 void QDMainFrame::SendRemoveMessage(QDModuleWindow* w) {

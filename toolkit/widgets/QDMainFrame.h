@@ -165,6 +165,10 @@ private:
     void AddChild(KitThing* window);
     void RemoveChild(KitThing* window);
     void Redraw(const KitRect& r);
+    // Message 3882 to a window put into a half.
+    void AnnounceAdded(QDModuleWindow* w);
+    // Invalidates the client area of a shown frame and, with redraw, draws.
+    void ShowPlacement(bool redraw);
     QDModuleWindow* InactiveWindow() const { return OtherWindow(activeWindow.Get()); }
 
     PQDModuleWindow baseWindow;

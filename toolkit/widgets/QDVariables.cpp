@@ -18,7 +18,9 @@ const unsigned char kVarSaveCtxt[] = "SaveCtxt";
 
 } // namespace
 
-int QDClearFolder(const unsigned char* folder, bool unlock) {
+int QDClearFolder(const unsigned char* folder, bool unlock) { return QDClearFolderExcept(folder, nullptr, unlock); }
+
+int QDClearFolderExcept(const unsigned char* folder, const unsigned char* keep, bool unlock) {
     MCSFolderRecord* record = nullptr;
     if (!folder || !folder[0] || BMCSSearchFolder(folder, &record, nullptr) != 0 || !record)
         return kVarNotFound;
@@ -28,7 +30,8 @@ int QDClearFolder(const unsigned char* folder, bool unlock) {
     for (int k = 0; dir && k < record->count; ++k) {
         std::array<unsigned char, 9> n{};
         std::memcpy(n.data(), dir[k].name, 8);
-        names.push_back(n);
+        if (!keep || std::strcmp(reinterpret_cast<const char*>(n.data()), reinterpret_cast<const char*>(keep)) != 0)
+            names.push_back(n);
     }
     int error = 0;
     for (const auto& n : names) {

@@ -11,6 +11,8 @@ struct MCSDirEntry;
 // Deletes every variable of the folder (unlocked first with unlock): 64 for
 // an empty name or a missing folder, else the last failed deletion's error.
 int QDClearFolder(const unsigned char* folder, bool unlock);
+// The same, keeping the variable of that name.
+int QDClearFolderExcept(const unsigned char* folder, const unsigned char* keep, bool unlock);
 int QDSearchVariable(const void* folder, const void* name, unsigned char* type, MCSDirEntry** entry,
                      unsigned char** data, uint32_t* size);
 // Replaces a variable of the new name.

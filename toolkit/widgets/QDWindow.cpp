@@ -7,6 +7,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/KitScrollBar.h"
+#include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDFrameMessages.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDSetupDialogs.h"
@@ -31,9 +32,6 @@ KitMessage clickOf(KitThing* button) {
     KitMessage m(static_cast<unsigned short>(136 + 16 * button->id), nullptr, button, button->id);
     return m;
 }
-
-// Drop-down buttons arrive with the tool buttons.
-void ResetDropDownButton(KitThing*) {}
 
 } // namespace
 
@@ -189,7 +187,8 @@ void QDWindow::AddToolbarButton(KitThing* button, int where) {
 void QDWindow::ResetDropDownButtons() {
     for (KitThing* t = first; t; t = t->next)
         if (t->type == TypeDropDownButton)
-            ResetDropDownButton(t);
+            if (auto* button = dynamic_cast<QDDropDownButton*>(t))
+                button->SetIndex(0);
 }
 
 QDMainFrame* QDWindow::GetMainFrame() {

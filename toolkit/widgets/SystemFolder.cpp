@@ -1,8 +1,6 @@
 #include "toolkit/widgets/SystemFolder.h"
 
-#include <array>
-#include <cstring>
-#include <vector>
+#include <initializer_list>
 
 #include "apps/launcher/SystemDataRegistry.h"
 #include "core/storage/ClibFolders.h"
@@ -43,28 +41,6 @@ int firstError(std::initializer_list<int> errors) {
         if (e)
             return e;
     return 0;
-}
-
-// Deletes every variable of the folder but one.
-int clearFolderExcept(const unsigned char* folder, const unsigned char* keep) {
-    MCSFolderRecord* record = nullptr;
-    if (int e = BMCSSearchFolder(folder, &record, nullptr))
-        return e;
-    std::vector<std::array<unsigned char, 9>> names;
-    const auto* dir = reinterpret_cast<const MCSDirEntry*>(QtMCSAddAddress(record->area));
-    for (int k = 0; dir && k < record->count; ++k) {
-        std::array<unsigned char, 9> n{};
-        std::memcpy(n.data(), dir[k].name, 8);
-        if (std::strcmp(reinterpret_cast<const char*>(n.data()), reinterpret_cast<const char*>(keep)) != 0)
-            names.push_back(n);
-    }
-    int error = 0;
-    for (const auto& n : names) {
-        BMCSVariableLockOff(folder, n.data());
-        if (int e = BMCSDeleteVariable(folder, n.data()))
-            error = e;
-    }
-    return error;
 }
 
 } // namespace
@@ -168,7 +144,7 @@ int Close_eZetMCS() {
     const int context = RestoreContext();
     const int rev2 = ClibDeleteValAll(kFolderRev2);
     // Everything of "@REV1" but the working document goes.
-    const int rev1 = exists(kFolderRev1, kFolderEZetSave) ? clearFolderExcept(kFolderRev1, kFolderEZetSave) : ClibDeleteValAll(kFolderRev1);
+    const int rev1 = exists(kFolderRev1, kFolderEZetSave) ? QDClearFolderExcept(kFolderRev1, kFolderEZetSave, true) : ClibDeleteValAll(kFolderRev1);
     BMCSFolderLockOff(kFolderEZet);
     const int eZet = ClibDeleteFolderAndContents(kFolderEZet);
     if (screenSaved)

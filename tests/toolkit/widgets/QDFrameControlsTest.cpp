@@ -269,3 +269,54 @@ TEST(DropTarget, HandsOverTheDraggedText) {
 }
 
 } // namespace
+
+#include "toolkit/widgets/KitProgressWindow.h"
+
+namespace {
+
+// The progress window is 138 pixels high with its buttons 40 pixels lower
+// than a plain message window's; without buttons the bar is inset 28.
+TEST(ProgressWindow, SizeButtonsAndBar) {
+    kittest::Toolkit kit;
+    KitMessageWindow plain("Saving", "Please wait", 0x0020, 0, nullptr, nullptr);
+    KitProgressWindow window("Saving", "Please wait", 0x0020, 0, 0x1100, nullptr, nullptr);
+    EXPECT_EQ(window.fullRect.Height(), 138);
+    auto firstButton = [](KitThing* w) -> KitThing* {
+        for (KitThing* c = w->first; c; c = c->next)
+            if (c->type == 11 && !(c->status & KitThing::StatusNonClient)) return c;
+        return nullptr;
+    };
+    KitThing* a = firstButton(&plain);
+    KitThing* b = firstButton(&window);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ((b->fullRect.top - window.fullRect.top) - (a->fullRect.top - plain.fullRect.top), 40);
+    ASSERT_NE(window.progressBar, nullptr);
+    EXPECT_EQ(window.progressBar->clientRect.left, window.clientRect.left + 10);
+
+    KitProgressWindow bare("Saving", "Please wait", 0, 0, 0x1100, nullptr, nullptr);
+    ASSERT_NE(bare.progressBar, nullptr);
+    EXPECT_EQ(bare.progressBar->fullRect.left, bare.clientRect.left + 28);
+    EXPECT_EQ(bare.progressBar->fullRect.right, bare.clientRect.right - 28);
+}
+
+// Two panes that fit side by side show together, and switching does
+// nothing then.
+TEST(TabbedToolbar, PanelGroupShowsBothPanesWhenTheyFit) {
+    widgettest::WidgetKit kit;
+    auto* strip = new QDPanelGroupTabWindow(KitRect(0, 28, 319, 63));
+    kit.frame->Add(strip, 0);
+    strip->AddPaneButton(toolButton(), 0, 0);
+    strip->AddPaneButton(toolButton(), 0, 1);
+    strip->ArrangePanelFit();
+    EXPECT_EQ(strip->firstPane->parent, strip);
+    EXPECT_EQ(strip->secondPane->parent, strip);
+    EXPECT_EQ(strip->tabButton->greyed, 1);
+    strip->ActivateSecondPane();
+    strip->ActivateFirstPane();
+    EXPECT_EQ(strip->firstPane->parent, strip);
+    EXPECT_EQ(strip->secondPane->parent, strip);
+    EXPECT_EQ(strip->activePane, 0);
+}
+
+} // namespace

@@ -317,3 +317,96 @@ TEST_F(MainFrameTest, MemoryErrorPopup) {
 }
 
 } // namespace
+
+namespace {
+
+// Whether the display may turn sideways depends on every shown window.
+TEST_F(MainFrameTest, SidewaysDependsOnTheWindows) {
+    EXPECT_TRUE(frame()->CheckModuleTypeForSideway());
+    TestWindow* second = kit.Accompany(205);
+    EXPECT_TRUE(frame()->CheckModuleTypeForSideway());
+    second->type = 206;
+    EXPECT_FALSE(frame()->CheckModuleTypeForSideway());
+    second->type = 204;  // a graph window opened by nothing that allows it
+    EXPECT_FALSE(frame()->CheckModuleTypeForSideway());
+    second->type = 205;
+    kit.base->type = 205;  // not a base window that turns
+    EXPECT_FALSE(frame()->CheckModuleTypeForSideway());
+    kit.base->type = 203;
+}
+
+// A second window of a type already in the frame is dropped for the one
+// there.
+TEST_F(MainFrameTest, UniqueAccompanyKeepsTheExistingWindow) {
+    TestWindow* second = kit.Accompany(205);
+    auto* again = new TestWindow(frame(), 205);
+    EXPECT_EQ(frame()->UniqueAccompanyWindow(kit.base, again, 0), second);
+    EXPECT_EQ(frame()->GetModuleOfType(205), second);
+    EXPECT_EQ(frame()->GetModuleOfType(250), nullptr);
+}
+
+// A relay from one half reaches the other half's window once.
+TEST_F(MainFrameTest, RelayReachesTheOtherHalf) {
+    TestWindow* second = kit.Accompany(205);
+    KitMessage relay(3914, frame(), second);
+    int payload = 0;
+    relay.pointer = &payload;
+    frame()->Message(relay);
+    EXPECT_EQ(kit.base->Count(3914), 1);
+    EXPECT_EQ(second->Count(3914), 0);
+    relay.pointer = nullptr;
+    frame()->Message(relay);
+    EXPECT_EQ(kit.base->Count(3914), 1);
+}
+
+// A pasted text reaches the target as the clipboard for the length of the
+// paste only.
+TEST_F(MainFrameTest, PasteStringInputLendsTheClipboard) {
+    static std::string seen;
+    struct Target : kittest::Recorder {
+        using kittest::Recorder::Recorder;
+        unsigned short Message(const KitMessage& m) override {
+            if (m.type == MsgPaste) {
+                QDString text;
+                if (QDClipboard* c = KitThing::Presentation()->GetClipboard())
+                    c->AsString(text);
+                seen = text.Text();
+            }
+            return kittest::Recorder::Message(m);
+        }
+    };
+    frame()->SetClipboard(new QDTextClipboard("kept"));
+    Target target(KitRect(0, 0, 5, 5));
+    frame()->PasteStringInput(&target, "1/3+1/6");
+    EXPECT_EQ(seen, "1/3+1/6");
+    QDString text;
+    frame()->GetClipboard()->AsString(text);
+    EXPECT_STREQ(text.Text(), "kept");
+    seen.clear();
+    frame()->PasteStringInput(&target, "");
+    EXPECT_TRUE(seen.empty());
+}
+
+// Quit reaches every window, saves the clipboard and drops the undo item.
+TEST_F(MainFrameTest, QuitSavesTheClipboardAndDropsUndo) {
+    static int deleted = 0;
+    deleted = 0;
+    struct Item : QDUndoThing {
+        void Undo() override {}
+        bool HasOwner() override { return false; }
+        ~Item() override { ++deleted; }
+    };
+    frame()->SetUndoThing(new Item);
+    frame()->SetClipboard(new QDTextClipboard("x+1"));
+    kit.Send(MsgQuit);
+    EXPECT_EQ(kit.base->Count(MsgQuit), 1);
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(frame()->UndoThing(), nullptr);
+    std::unique_ptr<QDClipboard> saved(QDClipboard::ClipboardFromMCS());
+    ASSERT_NE(saved, nullptr);
+    QDString text;
+    saved->AsString(text);
+    EXPECT_STREQ(text.Text(), "x+1");
+}
+
+} // namespace

@@ -201,3 +201,78 @@ TEST(ModuleMessages, ErrorAndWarningAreQueued) {
 }
 
 } // namespace
+
+namespace {
+
+// Answers the cursor question with a rectangle of its own.
+class CursorChild : public kittest::Recorder {
+public:
+    using kittest::Recorder::Recorder;
+    unsigned short Message(const KitMessage& m) override {
+        if (m.type == 61) {
+            asked = *static_cast<KitRect*>(m.pointer);
+            *static_cast<KitRect*>(m.pointer) = KitRect(20, 30, 25, 40);
+            return 1;
+        }
+        return kittest::Recorder::Message(m);
+    }
+    KitRect asked;
+};
+
+// A child's cursor is asked for with its client rectangle; a hidden child
+// is not asked.
+TEST(WindowBase, CursorProtocol) {
+    kittest::Toolkit kit;
+    auto* w = new QDWindow(KitRect(0, 0, 200, 200), KitThing::BorderNone);
+    kit.pm->Add(w, 0);
+    auto* child = new CursorChild(KitRect(10, 10, 60, 60));
+    w->Add(child, 0);
+    EXPECT_EQ(w->RequestCursorOnScreen(child), 1);
+    EXPECT_EQ(child->asked, child->clientRect);
+    child->RemoveStatus(KitThing::StatusVisible);
+    EXPECT_EQ(w->RequestCursorOnScreen(child), 0);
+    EXPECT_EQ(w->RequestCursorOnScreen(nullptr), 0);
+}
+
+// The drag auto-scroll steps only while the pen is in the lowest or top
+// eight rows; elsewhere, or with the pen up, its timer stops.
+TEST(WindowBase, DragAutoScrollBands) {
+    kittest::Toolkit kit;
+    auto* w = new QDWindow(KitRect(0, 0, 200, 300), KitThing::BorderNone);
+    kit.pm->Add(w, 0);
+    auto* bar = new KitVScroll();
+    w->Add(bar, 0);
+    bar->info = KitScrollInfo{0, 100, 0, 1, 10};
+    auto tick = [&](short y, unsigned char pen) {
+        kit.queue->SetTimer(w, QDWindow::DragScrollTimer, 5, 5);
+        kit.pm->penDown = pen;
+        kit.pm->lastPointer = KitPoint(50, y);
+        w->Message(KitMessage(MsgTimer, w, nullptr, QDWindow::DragScrollTimer));
+        kit.Drain();
+        const int timers = kit.queue->TimerCount();
+        kit.queue->KillTimer(w, QDWindow::DragScrollTimer);
+        return timers;
+    };
+    EXPECT_EQ(tick(300 - 7, 1), 1);
+    EXPECT_EQ(bar->info.current, 1);
+    EXPECT_EQ(tick(300 - 8, 1), 0);
+    EXPECT_EQ(tick(301, 1), 0);  // below the edge: the unsigned distance is large
+    EXPECT_EQ(tick(5, 1), 1);    // top band, above the minimum
+    EXPECT_EQ(bar->info.current, 0);
+    EXPECT_EQ(tick(5, 1), 0);    // at the minimum
+    EXPECT_EQ(tick(300 - 7, 0), 0);
+    kit.pm->penDown = 0;
+}
+
+// Without a frame the memory error is only asked for by message.
+TEST(WindowBase, MemoryErrorWithoutAFrameIsQueued) {
+    kittest::Toolkit kit;
+    QDWindow::DisplayMemoryError(false);
+    auto queued = kit.Drain();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].type, 3886);
+    EXPECT_EQ(queued[0].target, nullptr);
+    EXPECT_TRUE(QDWindow::MemoryCheck(1024, true, false));
+}
+
+} // namespace
