@@ -1,86 +1,343 @@
 #include "cas/algebra/Collect.h"
 
-#include <algorithm>
-#include <utility>
 #include <vector>
 
+#include "cas/algebra/ArgumentChecks.h"
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/ElementWise.h"
 #include "cas/algebra/Expansion.h"
-#include "cas/kernel/BigInt.h"
+#include "cas/algebra/ExpressionCompare.h"
+#include "cas/algebra/SumRules.h"
+#include "cas/commands/OutputForm.h"
+#include "cas/commands/OutputSort.h"
+#include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ListOps.h"
 
 namespace {
 
-constexpr int kCollectMaxPower = 32767;
+bool cl_is_pair(const alg_expr_node* p) { return p && p->tag == TAG_LIST && p->count == 2; }
+alg_expr_node* cl_pair(alg_expr_node* e, alg_expr_node* c) { return alg_create_binary(TAG_LIST, e, c); }
+alg_expr_node* cl_one_pair_list(alg_expr_node* pair) { return alg_append(alg_create_tagged(TAG_LIST, 0), pair); }
 
-// The power of v that a factor stands for, -1 when it is no power of v.
-int collect_power_of(const alg_expr_node* f, const alg_expr_node* v) {
-    if (alg_are_same(f, v)) return 1;
-    if (f->tag != TAG_POWER || f->count != 2 || !alg_are_same(f->first, v)) return -1;
+// The exponent (new) when f is x, or x^e with a numeric e (any e with
+// symbolic exponents); null when f is no power of x.
+alg_expr_node* cl_power_of(const alg_expr_node* f, const alg_expr_node* x, bool sp) {
+    if (alg_are_same(f, x)) return alg_one();
+    if (f->tag != TAG_POWER || f->count != 2 || !alg_are_same(f->first, x)) return nullptr;
     const alg_expr_node* e = f->rest->operand;
-    if (e->tag != TAG_INTEGER || ip_is_negative(alg_integer_of(e))) return -1;
-    if (ip_unsigned_compare_long(alg_integer_of(e), kCollectMaxPower) == 1) return -1;
-    return static_cast<int>(ip_integer_to_long(alg_integer_of(e)));
+    if (!sp && !alg_is_numeric_flag(e)) return nullptr;
+    return alg_exact(alg_copy(e));
 }
 
-// Splits a term into v^k times a coefficient (a new tree).
-alg_expr_node* collect_split(const alg_expr_node* term, const alg_expr_node* v, int* k) {
-    *k = 0;
-    const int whole = collect_power_of(term, v);
-    if (whole >= 0) {
-        *k = whole;
-        return alg_one();
+// The pairs of a list taken out in order; the list node freed.
+std::vector<alg_expr_node*> cl_take_pairs(alg_expr_node* list) {
+    std::vector<alg_expr_node*> pairs;
+    while (list->count > 0) pairs.push_back(alg_list_pop(list));
+    alg_delete(list);
+    return pairs;
+}
+
+alg_expr_node* cl_list_of(const std::vector<alg_expr_node*>& pairs) {
+    alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
+    for (alg_expr_node* p : pairs) alg_append(list, p);
+    return list;
+}
+
+alg_expr_node* cl_error_or_null(alg_expr_node* expr) { return expr && expr->tag == TAG_ERROR ? expr : nullptr; }
+
+// The terms of the list as c*x^e; null for a non-list (handed back in *out).
+bool cl_terms(alg_expr_node* list, alg_expr_node* x, std::vector<alg_expr_node*>* terms, alg_expr_node** out) {
+    if (!list || list->tag != TAG_LIST) {
+        alg_delete(x);
+        *out = list;
+        return false;
     }
-    if (term->tag != TAG_TIMES) return alg_copy(term);
-    alg_expr_node* coefficient = alg_one();
-    for (int i = 1; i <= term->count; ++i) {
-        const alg_expr_node* f = alg_operand(term, i);
-        const int p = collect_power_of(f, v);
-        if (p >= 0) *k += p;
-        else coefficient = alg_expression_times_expression(coefficient, alg_copy(f));
+    for (alg_expr_node* p : cl_take_pairs(list)) {
+        if (!cl_is_pair(p)) {
+            terms->push_back(p);
+            continue;
+        }
+        alg_expr_node *e, *c;
+        alg_split_first_second(p, &e, &c);
+        terms->push_back(alg_quick_times(c, alg_quick_power(x, e)));
     }
-    return coefficient;
+    alg_delete(x);
+    return true;
+}
+
+alg_expr_node* cl_rebuild(alg_expr_node* list, alg_expr_node* x, bool evaluated) {
+    std::vector<alg_expr_node*> terms;
+    alg_expr_node* out = nullptr;
+    if (!cl_terms(list, x, &terms, &out)) return out;
+    if (terms.empty()) return alg_zero();
+    if (terms.size() == 1) return terms.front();
+    alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
+    for (alg_expr_node* t : terms) alg_append(sum, t);
+    alg_compute_numeric_flag(sum);
+    return evaluated ? alg_plus_top(sum) : sum;
+}
+
+// A real number below zero.
+bool cl_is_negative_number(const alg_expr_node* c) { return alg_is_non_complex_number(c) && alg_numeric_is_minus(c); }
+
+// Output weight of a number, as a one-element list.
+int cl_compare_weights(const alg_expr_node* a, const alg_expr_node* b) {
+    alg_expr_node* la = alg_append(alg_create_tagged(TAG_LIST, 0), alg_copy(a));
+    alg_expr_node* lb = alg_append(alg_create_tagged(TAG_LIST, 0), alg_copy(b));
+    const int w = alg_times_weight(la, lb);
+    alg_delete(la);
+    alg_delete(lb);
+    return w;
+}
+
+class SortNumbersScope {
+public:
+    explicit SortNumbersScope(int mode) : saved_(alg_set_sort_numbers(mode)) {}
+    ~SortNumbersScope() { alg_set_sort_numbers(saved_); }
+    SortNumbersScope(const SortNumbersScope&) = delete;
+    SortNumbersScope& operator=(const SortNumbersScope&) = delete;
+
+private:
+    int saved_;
+};
+
+bool cl_is_relation(const alg_expr_node* e) {
+    return e && ((e->tag >= TAG_EQUAL && e->tag <= TAG_GREATER_EQUAL) || e->tag == TAG_NOT_EQUAL);
 }
 
 } // namespace
 
-alg_expr_node* alg_collect(alg_expr_node* e, const alg_expr_node* var) {
-    if (!e || e->tag == TAG_ERROR || !var) return e;
-    alg_expr_node* pairs = alg_coefficient_list(e, var);
-    alg_expr_node* sum = alg_zero();
-    for (int i = 1; i <= pairs->count; ++i) {
-        const alg_expr_node* pair = alg_operand(pairs, i);
-        const alg_expr_node* coefficient = pair->rest->operand;
-        if (alg_is_numeric_zero(coefficient)) continue;
-        const long k = ip_integer_to_long(alg_integer_of(pair->first));
-        alg_expr_node* term = alg_copy(coefficient);
-        if (k == 1) term = alg_expression_times_expression(term, alg_copy(var));
-        else if (k > 1) term = alg_expression_times_expression(term, alg_expression_to_power(alg_copy(var), alg_from_long(k)));
-        sum = alg_expression_plus_expression(sum, term);
+alg_expr_node* alg_coefflist_factor(alg_expr_node* term, const alg_expr_node* x) {
+    if (alg_expr_node* e = cl_power_of(term, x, false)) {
+        alg_delete(term);
+        return cl_pair(e, alg_one());
     }
-    alg_delete(pairs);
-    return sum;
+    return cl_pair(alg_zero(), term);
 }
 
-alg_expr_node* alg_coefficient_list(alg_expr_node* t, const alg_expr_node* v) {
-    t = alg_expand(t);
-    std::vector<std::pair<int, alg_expr_node*>> pairs;
-    const int terms = !t ? 0 : t->tag == TAG_PLUS ? t->count : 1;
-    for (int i = 1; i <= terms; ++i) {
-        const alg_expr_node* term = t->tag == TAG_PLUS ? alg_operand(t, i) : t;
-        if (alg_is_numeric_zero(term)) continue;
-        int k = 0;
-        alg_expr_node* coefficient = collect_split(term, v, &k);
-        auto same = std::find_if(pairs.begin(), pairs.end(), [k](const auto& p) { return p.first == k; });
-        if (same != pairs.end()) same->second = alg_expression_plus_expression(same->second, coefficient);
-        else pairs.emplace_back(k, coefficient);
+alg_expr_node* alg_coefflist_term(alg_expr_node* term, const alg_expr_node* x, bool sp) {
+    if (term->tag == TAG_TIMES && term->count > 0) {
+        // Only the first power of x among the factors counts.
+        alg_link_node* cell = nullptr;
+        for (int i = 1; i <= term->count; ++i) {
+            if (i == 2) cell = term->rest;
+            else if (i > 2) cell = cell->next;
+            alg_expr_node* e = cl_power_of(i == 1 ? term->first : cell->operand, x, sp);
+            if (!e) continue;
+            alg_delete(alg_list_remove_element(term, cell));
+            alg_expr_node* rest = term->count == 1 ? alg_extract_first(term) : alg_compute_numeric_flag(term);
+            return cl_pair(e, rest);
+        }
+        return cl_pair(alg_zero(), term);
     }
-    alg_delete(t);
-    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
-    for (const auto& [k, coefficient] : pairs) alg_append(list, alg_create_binary(TAG_LIST, alg_from_long(k), coefficient));
+    if (alg_expr_node* e = cl_power_of(term, x, sp)) {
+        alg_delete(term);
+        return cl_pair(e, alg_one());
+    }
+    return cl_pair(alg_zero(), term);
+}
+
+alg_expr_node* alg_coefflist_merge(alg_expr_node* pair, alg_expr_node* list) {
+    std::vector<alg_expr_node*> pairs = cl_take_pairs(list);
+    size_t at = 0;
+    for (; at < pairs.size(); ++at) {
+        const int c = alg_expression_compare(pair->first, pairs[at]->first);
+        if (c == 1) break;
+        if (c != 0) continue;
+        alg_expr_node *e, *coefficient;
+        alg_split_first_second(pair, &e, &coefficient);
+        alg_delete(e);
+        alg_expr_node* old = pairs[at];
+        alg_expr_node* sum = alg_expression_plus_expression(old->rest->operand, coefficient);
+        old->rest->operand = nullptr;
+        if (sum->tag == TAG_INTEGER && alg_is_numeric_zero(sum)) {
+            alg_delete(sum);
+            alg_delete(old);
+            pairs.erase(pairs.begin() + static_cast<long>(at));
+        } else {
+            old->rest->operand = sum;
+            alg_compute_numeric_flag(old);
+        }
+        return cl_list_of(pairs);
+    }
+    pairs.insert(pairs.begin() + static_cast<long>(at), pair);
+    return cl_list_of(pairs);
+}
+
+alg_expr_node* alg_coefflist_noexpand_core(alg_expr_node* expr, const alg_expr_node* x, bool sp) {
+    if (!expr) return alg_create_tagged(TAG_LIST, 0);
+    if (expr->tag <= TAG_STRING) {
+        if (alg_are_same(expr, x)) {
+            alg_delete(expr);
+            return cl_one_pair_list(cl_pair(alg_one(), alg_one()));
+        }
+        return cl_one_pair_list(cl_pair(alg_zero(), expr));
+    }
+    if (expr->tag != TAG_PLUS || expr->count == 0) return cl_one_pair_list(alg_coefflist_term(expr, x, sp));
+    alg_expr_node* list = cl_one_pair_list(alg_coefflist_term(alg_list_pop(expr), x, sp));
+    while (expr->count > 0) list = alg_coefflist_merge(alg_coefflist_term(alg_list_pop(expr), x, sp), list);
+    alg_delete(expr);
     return list;
+}
+
+alg_expr_node* alg_coefficient_list(alg_expr_node* expr, const alg_expr_node* x) {
+    if (alg_expr_node* e = cl_error_or_null(expr)) return e;
+    return alg_coefflist_noexpand_core(alg_expand(expr), x, false);
+}
+
+alg_expr_node* alg_coefflist_noexpand(alg_expr_node* expr, const alg_expr_node* x) {
+    return alg_coefflist_noexpand_core(expr, x, false);
+}
+
+alg_expr_node* alg_coefficient_list_sp(alg_expr_node* expr, const alg_expr_node* x) {
+    if (alg_expr_node* e = cl_error_or_null(expr)) return e;
+    return alg_coefflist_noexpand_core(alg_expand(expr), x, true);
+}
+
+alg_expr_node* alg_leading_coefficient_sp(const alg_expr_node* expr, const alg_expr_node* x) {
+    if (!expr || expr->tag == TAG_ERROR) return alg_zero();
+    alg_expr_node* list = alg_coefficient_list_sp(alg_copy(expr), x);
+    alg_expr_node* lc = list->tag == TAG_LIST && list->count > 0 && cl_is_pair(list->first)
+                            ? alg_copy(list->first->rest->operand)
+                            : alg_zero();
+    alg_delete(list);
+    return lc;
+}
+
+alg_expr_node* alg_polynomial_from_coefficient_list(alg_expr_node* list, alg_expr_node* x) {
+    return cl_rebuild(list, x, true);
+}
+
+alg_expr_node* alg_collected_polynomial_from_coefficient_list(alg_expr_node* list, alg_expr_node* x) {
+    if (!list) {
+        alg_delete(x);
+        return nullptr;
+    }
+    return cl_rebuild(list, x, false);
+}
+
+int ex_cl_lc_is_negative(const alg_expr_node* list) {
+    if (!list || list->tag != TAG_LIST || list->count == 0 || !cl_is_pair(list->first)) return 0;
+    const alg_expr_node* c = list->first->rest->operand;
+    if (cl_is_negative_number(c)) return 1;
+    return c->tag == TAG_TIMES && c->count > 0 && cl_is_negative_number(c->first);
+}
+
+alg_expr_node* alg_cl_ex_neg(alg_expr_node* list) {
+    if (!list || list->tag != TAG_LIST) return list;
+    for (int i = 1; i <= list->count; ++i) {
+        alg_expr_node* p = alg_operand(list, i);
+        if (cl_is_pair(p)) p->rest->operand = alg_distribute(alg_minus_one(), p->rest->operand);
+    }
+    return list;
+}
+
+alg_expr_node* alg_quick_power(const alg_expr_node* x, alg_expr_node* e) {
+    if (e->tag == TAG_INTEGER && alg_is_numeric_zero(e)) {
+        alg_delete(e);
+        return alg_one();
+    }
+    if (e->tag == TAG_INTEGER && alg_is_numeric_one(e)) {
+        alg_delete(e);
+        return alg_copy(x);
+    }
+    return alg_make_power(alg_copy(x), e);
+}
+
+alg_expr_node* alg_quick_times(alg_expr_node* c, alg_expr_node* t) {
+    auto isZero = [](const alg_expr_node* n) { return n->tag == TAG_INTEGER && alg_is_numeric_zero(n); };
+    auto isOne = [](const alg_expr_node* n) { return n->tag == TAG_INTEGER && alg_is_numeric_one(n); };
+    if (isZero(c) || isZero(t)) {
+        const bool infinite = c->tag == TAG_INFINITY || t->tag == TAG_INFINITY;
+        alg_delete(c);
+        alg_delete(t);
+        return infinite ? alg_make_error_expression(alg_zero(), 251) : alg_zero();
+    }
+    if (isOne(c)) {
+        alg_delete(c);
+        return t;
+    }
+    if (isOne(t)) {
+        alg_delete(t);
+        return c;
+    }
+    return alg_expression_times_expression(c, t);
+}
+
+alg_expr_node* alg_collect(alg_expr_node* expr, const alg_expr_node* var) {
+    if (!expr || expr->tag == TAG_ERROR || !var) return expr;
+    return alg_polynomial_from_coefficient_list(alg_coefficient_list(expr, var), alg_copy(var));
+}
+
+int sort_list_coeff_node(const alg_expr_node* a, const alg_expr_node* b) {
+    if (alg_is_non_complex_number(a) && alg_is_non_complex_number(b)) {
+        const int w = cl_compare_weights(a, b);
+        if (w != 0) return w > 0;
+        return alg_numeric_compare(a, b) == 1;
+    }
+    SortNumbersScope mode(3);
+    return alg_compare_algebraic2_node(a, b) > 0;
+}
+
+alg_expr_node* alg_sort_coeff_list(alg_expr_node* list) {
+    if (!list || list->tag != TAG_LIST || list->count < 2) return list;
+    std::vector<alg_expr_node*> sorted;
+    for (alg_expr_node* p : cl_take_pairs(list)) {
+        size_t at = 0;
+        while (at < sorted.size() && !(cl_is_pair(p) && cl_is_pair(sorted[at]) && sort_list_coeff_node(p->first, sorted[at]->first))) ++at;
+        sorted.insert(sorted.begin() + static_cast<long>(at), p);
+    }
+    return cl_list_of(sorted);
+}
+
+alg_expr_node* alg_reduce_term_count(alg_expr_node* node) {
+    if (!node || node->count == 0) return node;
+    if (node->count == 2) {
+        // The last operand goes; the one left stands alone.
+        alg_delete(alg_list_pop_last(node));
+        return alg_extract_first(node);
+    }
+    alg_delete(alg_list_pop_last(node));
+    return alg_compute_numeric_flag(node);
+}
+
+alg_expr_node* alg_collect_main(alg_expr_node* node) {
+    if (!node || node->count != 2) return node;
+    const bool forOutput = node->tag == TAG_COLLECT2;
+    const alg_expr_node* v = node->rest->operand;
+    if (cl_is_relation(v) || alg_is_general_eqn_type(v)) return alg_make_error_expression(node, 2);
+    if (cl_is_relation(node->first)) return alg_binary_apply_to_list(node, node->tag);
+    if (alg_binary_simplify_with_eqns(&node)) return node;
+    v = node->rest->operand;
+    if (v->tag != TAG_SYMBOL && !(v->tag == TAG_INFINITY || (alg_is_number(v) && !alg_is_i(v)))) {
+        // Collecting by an expression divides by it; polynomial division
+        // is not built yet, so the command stays as it is.
+        return node;
+    }
+    alg_expr_node *expr, *var;
+    alg_split_first_second(node, &expr, &var);
+    if (var->tag != TAG_SYMBOL) {
+        alg_delete(var);
+        return expr;
+    }
+    if (expr->tag == TAG_ERROR) {
+        alg_delete(var);
+        return expr;
+    }
+    alg_expr_node* list = alg_coefficient_list(expr, var);
+    if (!forOutput) return alg_collected_polynomial_from_coefficient_list(list, var);
+    {
+        SortNumbersScope mode(3);
+        list = alg_sort_coeff_list(list);
+    }
+    list = alg_sort_for_output(list);
+    alg_expr_node* r = alg_clean_for_output_light(alg_collected_polynomial_from_coefficient_list(list, var));
+    r->flags |= ALG_KEEP_FORM;
+    return r;
 }

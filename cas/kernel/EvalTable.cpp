@@ -6,6 +6,7 @@
 #include "cas/algebra/AbsSignum.h"
 #include "cas/algebra/Argument.h"
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/Collect.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/Factorial.h"
 #include "cas/algebra/Hyperbolic.h"
@@ -115,8 +116,8 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 54 eliminate: alg_eliminate_main
     eval_unchanged,             // 55
     alg_approximate_top,        // 56 approx
-    eval_unchanged,             // 57 collect: alg_collect_main
-    eval_unchanged,             // 58 collect: alg_collect_main
+    alg_collect_main,           // 57 collect
+    alg_collect_main,           // 58 collect, sorted for output
     eval_unchanged,             // 59 gcd: alg_gcd_main
     alg_comdenom_main,          // 60 combine
     alg_expand_main,            // 61 expand

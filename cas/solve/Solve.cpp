@@ -27,10 +27,12 @@ alg_expr_node* alg_solve(alg_expr_node* t, const alg_expr_node* v) {
         bool linear = true;
         for (int i = 1; i <= coefficients->count; ++i) {
             const alg_expr_node* pair = alg_operand(coefficients, i);
-            const long k = ip_integer_to_long(alg_integer_of(pair->first));
+            const alg_expr_node* k = pair->first;
             const alg_expr_node* c = pair->rest->operand;
-            if (alg_is_present(v, c) || k > 1) linear = false;
-            else if (k == 1) a1 = alg_copy(c);
+            const bool one = k->tag == TAG_INTEGER && alg_is_numeric_one(k);
+            const bool zero = k->tag == TAG_INTEGER && alg_is_numeric_zero(k);
+            if (alg_is_present(v, c) || !(one || zero)) linear = false;
+            else if (one) a1 = alg_copy(c);
             else a0 = alg_copy(c);
         }
         alg_delete(coefficients);

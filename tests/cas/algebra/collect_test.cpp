@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "CalcText.h"
+#include "cas/algebra/Collect.h"
+#include "cas/kernel/Constants.h"
+#include "cas/support/EntryFixture.h"
+
+using namespace castest;
+using CollectTest = EntryTest;
+
+// Guards the list form: one pair per exponent, decreasing, coefficients
+// free of x, zero as ((0, 0)), rational and symbolic exponents.
+TEST_F(CollectTest, CoefficientLists) {
+    alg_expr_node* x = Sym("x");
+    EXPECT_EQ(TextFree(alg_coefficient_list(Int("0"), x)), "(list (list 0 0))");
+    EXPECT_EQ(TextFree(alg_coefficient_list(N(TAG_PLUS, {Sym("x"), N(TAG_TIMES, {Int("-1"), Sym("x")})}), x)),
+              "(list (list 0 0))");
+    EXPECT_EQ(TextFree(alg_coefficient_list(N(TAG_PLUS, {N(TAG_TIMES, {Sym("x"), Sym("y")}), N(TAG_TIMES, {Sym("x"), Sym("z")})}), x)),
+              "(list (list 1 (+ z y)))");
+    EXPECT_EQ(TextFree(alg_coefficient_list(N(TAG_TIMES, {Int("2"), N(TAG_POWER, {Sym("x"), Int("3")}), Sym("y")}), x)),
+              "(list (list 3 (* 2 y)))");
+    EXPECT_EQ(TextFree(alg_coefficient_list(N(TAG_PLUS, {N(TAG_POWER, {Sym("x"), Rat("2", "3")}), Sym("x")}), x)),
+              "(list (list 1 1) (list 2/3 1))");
+    EXPECT_EQ(TextFree(alg_coefficient_list(N(TAG_POWER, {Sym("x"), Real("2.5")}), x)), "(list (list 5/2 1))");
+    EXPECT_EQ(TextFree(alg_coefficient_list(N(TAG_POWER, {Sym("x"), Sym("n")}), x)), "(list (list 0 (^ x n)))");
+    EXPECT_EQ(TextFree(alg_coefficient_list_sp(N(TAG_POWER, {Sym("x"), Sym("n")}), x)), "(list (list n 1))");
+    EXPECT_EQ(TextFree(alg_coefficient_list(alg_create_error_node(251), x)), "(err 251)");
+    alg_delete(x);
+}
+
+// Guards rebuilding: the evaluated and the grouped forms, 0 for the empty
+// list, and 0 times an infinity refused as Undefined.
+TEST_F(CollectTest, Rebuilding) {
+    auto list = [] {
+        return N(TAG_LIST, {N(TAG_LIST, {Int("2"), Sym("a")}), N(TAG_LIST, {Int("0"), Int("3")})});
+    };
+    EXPECT_EQ(TextFree(alg_polynomial_from_coefficient_list(list(), Sym("x"))), "(+ 3 (* a (^ x 2)))");
+    EXPECT_EQ(TextFree(alg_collected_polynomial_from_coefficient_list(list(), Sym("x"))), "(+ (* a (^ x 2)) 3)");
+    EXPECT_EQ(TextFree(alg_polynomial_from_coefficient_list(N(TAG_LIST, {}), Sym("x"))), "0");
+    EXPECT_EQ(TextFree(alg_quick_times(Int("0"), alg_infinity())), "(err 251)");
+    alg_expr_node* negative = alg_cl_ex_neg(list());
+    EXPECT_EQ(ex_cl_lc_is_negative(negative), 1);
+    alg_delete(negative);
+}
+
+// Guards the collect command: terms grouped by decreasing powers with the
+// coefficient sums kept as built; a number or infinity as the variable
+// gives the expression back; a relation as the variable is refused.
+TEST_F(CollectTest, Command) {
+    ExpectRows({
+        {"collect(a*x^2+b*x+c*x^2,x)", "(+ (* (+ c a) (^ x 2)) (* b x))", "(+ (* (+ c a) (^ x 2)) (* b x))"},
+        {"collect(x*y+2x+y,x)", "(+ (* (+ 2 y) x) y)", "(+ (* (+ 2 y) x) y)"},
+        {"collect(x^2+x,3)", "(+ x (^ x 2))", "(+ x (^ x 2))"},
+        {"collect(x^2+x," CT_INF ")", "(+ x (^ x 2))", "(+ x (^ x 2))"},
+        {"collect(x^2+x,x=1)", "error 2", "error 2"},
+        {"collect({a*x+x,x^2},x)", "(list (* (+ 1 a) x) (^ x 2))", "(list (* (+ 1 a) x) (^ x 2))"},
+    });
+}
+
+// Guards the form the entry line asks for: the same grouping sorted for
+// output and kept as it is.
+TEST_F(CollectTest, SortedForOutput) {
+    EXPECT_EQ(EntryIn("collect(a*x^2+b*x+c*x^2,x)", RealMode, Radian), "(+ (* (+ a c) (^ x 2)) (* b x))");
+    EXPECT_EQ(EntryIn("collect(x+x^3+5+x^2*y,x)", RealMode, Radian), "(+ (^ x 3) (* y (^ x 2)) x 5)");
+}
