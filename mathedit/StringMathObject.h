@@ -98,6 +98,8 @@ public:
     bool GetFormatOfSelection(const CursorSelection& selection, Format& format) const;
     unsigned short GetLastChar() const { return m_text.GetLastChar(); }
     short GetWidthIncludingHidden() const;
+    // The box display mode (one of the Empty... values).
+    void SetEmptyStyle(unsigned char style) { m_emptyStyle = style; }
 
 protected:
     // Replaces the text and re-measures (m_length).

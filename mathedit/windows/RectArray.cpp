@@ -25,6 +25,9 @@ QDRectWithBaseline::QDRectWithBaseline(const QDCompactRect& box, int baseline)
 }
 
 int RectArray::WidestMember(int& width) const {
+    width = 0;
+    if (GetSize() == 0)
+        return -1;
     int best = 0;
     width = rectWidth(At(0));
     for (int i = 1; i < GetSize(); ++i)
@@ -36,6 +39,9 @@ int RectArray::WidestMember(int& width) const {
 }
 
 int RectArray::TallestMember(int& height) const {
+    height = 0;
+    if (GetSize() == 0)
+        return -1;
     int best = 0;
     height = rectHeight(At(0));
     for (int i = 1; i < GetSize(); ++i)
@@ -47,6 +53,9 @@ int RectArray::TallestMember(int& height) const {
 }
 
 int RectArray::FurthestBaseline(int& value) const {
+    value = 0;
+    if (GetSize() == 0)
+        return -1;
     int best = 0;
     value = rectHeight(At(0)) - At(0)->Baseline();
     for (int i = 1; i < GetSize(); ++i)
@@ -58,6 +67,9 @@ int RectArray::FurthestBaseline(int& value) const {
 }
 
 int RectArray::HighestBaseline(int& value) const {
+    value = 0;
+    if (GetSize() == 0)
+        return -1;
     int best = 0;
     value = At(0)->Baseline();
     for (int i = 1; i < GetSize(); ++i)
@@ -83,21 +95,19 @@ int RectArray::TotalHeight() const {
 
 QDRect RectArray::VerticalBoundingBox(const QDPoint& origin) const {
     int widest = 0;
-    if (GetSize() > 0)
-        WidestMember(widest);
+    WidestMember(widest);
     return rectFrom(origin.x, origin.y, origin.x + widest, origin.y + TotalHeight());
 }
 
 QDRect RectArray::HorizontalBoundingBox(const QDPoint& origin) const {
     int tallest = 0;
-    if (GetSize() > 0)
-        TallestMember(tallest);
+    TallestMember(tallest);
     return rectFrom(origin.x, origin.y, origin.x + TotalWidth(), origin.y + tallest);
 }
 
 QDRect RectArray::AlignVertical(const QDPoint& origin, AlignmentStyle style, bool stack) {
     int widest = 0;
-    if (style != AlignLeft && GetSize() > 0)
+    if (style != AlignLeft)
         WidestMember(widest);
     int y = origin.y;
     for (int i = 0; i < GetSize(); ++i) {
@@ -117,7 +127,7 @@ QDRect RectArray::AlignVertical(const QDPoint& origin, AlignmentStyle style, boo
 
 QDRect RectArray::AlignHorizontal(const QDPoint& origin, AlignmentStyle style, bool advance) {
     int tallest = 0;
-    if (style != AlignTopOnly && GetSize() > 0)
+    if (style != AlignTopOnly)
         TallestMember(tallest);
     int x = origin.x;
     for (int i = 0; i < GetSize(); ++i) {
@@ -137,10 +147,8 @@ QDRect RectArray::AlignHorizontal(const QDPoint& origin, AlignmentStyle style, b
 QDRectWithBaseline RectArray::AlignHorizontalBaseline(const QDPoint& origin) {
     int ascent = 0;
     int descent = 0;
-    if (GetSize() > 0) {
-        FurthestBaseline(ascent);
-        HighestBaseline(descent);
-    }
+    FurthestBaseline(ascent);
+    HighestBaseline(descent);
     int x = origin.x;
     for (int i = 0; i < GetSize(); ++i) {
         QDRect* box = At(i);

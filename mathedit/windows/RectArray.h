@@ -34,7 +34,7 @@ public:
     QDRect* At(int i) const { return static_cast<QDRect*>(GetAt(i)); }
 
     // Index of the widest (tallest ...) box, the first on ties, and its
-    // value. The array must not be empty.
+    // value; an empty array answers -1 with a value of 0.
     int WidestMember(int& width) const;
     int TallestMember(int& height) const;
     // Largest height less descent: the baseline furthest below a top.

@@ -91,4 +91,30 @@ TEST(RectArray, BaselineAlignmentAndCompounds) {
     EXPECT_EQ(other.left, 12);
 }
 
+// Guards the member queries of an empty array: no box is read, the answer
+// is a defined "none" and every box and total is empty.
+TEST(RectArray, EmptyArrayAnswersNone) {
+    RectArray a;
+    int value = 99;
+    EXPECT_EQ(a.WidestMember(value), -1);
+    EXPECT_EQ(value, 0);
+    value = 99;
+    EXPECT_EQ(a.TallestMember(value), -1);
+    EXPECT_EQ(value, 0);
+    value = 99;
+    EXPECT_EQ(a.FurthestBaseline(value), -1);
+    EXPECT_EQ(value, 0);
+    value = 99;
+    EXPECT_EQ(a.HighestBaseline(value), -1);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(a.TotalWidth(), 0);
+    EXPECT_EQ(a.TotalHeight(), 0);
+    EXPECT_EQ(a.AlignVertical(QDPoint(4, 5), AlignCentre, true), QDRect(QDCompactRect(4, 5, 4, 5)));
+    const QDRectWithBaseline line = a.AlignHorizontalBaseline(QDPoint(4, 5));
+    EXPECT_EQ(line.right - line.left, 0);
+    EXPECT_EQ(line.Baseline(), 0);
+    CompoundRectangle none(&a);
+    EXPECT_EQ(QDCompactRect(none), QDCompactRect(0, 0, 0, 0));
+}
+
 } // namespace rect_array_tests
