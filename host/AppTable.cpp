@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include "apps/launcher/AppStartFunctions.h"
 #include "apps/system/Messages.h"
 #include "host/CalculatorHooks.h"
 #include "host/HandOver.h"
@@ -13,11 +14,11 @@
 #include "toolkit/widgets/KitMessageWindow.h"
 
 KitAppStartFunction gAppTable[kAppCount] = {
-    PlainApplicationStart, PlainApplicationStart, PlainApplicationStart, PlainApplicationStart,
-    PlainApplicationStart, PlainApplicationStart, PlainApplicationStart, PlainApplicationStart,
-    PlainApplicationStart, PlainApplicationStart, PlainApplicationStart, PlainApplicationStart,
-    PlainApplicationStart, PlainApplicationStart, PlainApplicationStart, PlainApplicationStart,
-    PlainApplicationStart, PlainApplicationStart, PlainApplicationStart, PlainApplicationStart,
+    KitAppInitialize_ICONMENU, KitAppInitialize_RUNCAS,   KitAppInitialize_EZET,       KitAppInitialize_STAT,
+    KitAppInitialize_SHEET,    KitAppInitialize_GRAPHT,   KitAppInitialize_TDPLOT,     KitAppInitialize_GEOMETRY,
+    KitAppInitialize_PICTPLOT, KitAppInitialize_DERIVATIVE, KitAppInitialize_CONICS,   KitAppInitialize_VFIELD,
+    KitAppInitialize_NUMSOLVE, KitAppInitialize_SEQUENCE, KitAppInitialize_FINANCE,    KitAppInitialize_PROGRAM,
+    KitAppInitialize_COMM,     KitAppInitialize_SYSTEM,   KitAppInitialize_QUARKEL,    KitAppInitialize_VEXO2,
 };
 
 AppTableState& appTableState() {
@@ -35,73 +36,7 @@ const char* const kAppNames[kAppCount] = {
 
 bool inTable(int n) { return n >= 0 && n < kAppCount; }
 
-KitAppStartFunction startFunctionOf(int n) { return gAppTable[n] ? gAppTable[n] : PlainApplicationStart; }
-
-// The stand-in application window: the application's name on its own
-// colour, a mark where the pen last touched and a box in the colour of the
-// last key code, so that input visibly arrives.
-class PlainApplicationFrame : public KitWindow {
-public:
-    PlainApplicationFrame(const KitRect& r, int app) : KitWindow(r, BorderNone), app(app) {
-        colors[0] = PlainApplicationColour(app);
-    }
-
-    unsigned short Message(const KitMessage& m) override {
-        switch (m.type) {
-        case MsgClose:
-            Destroy(this);
-            return 0;
-        case MsgPointerDown:
-        case MsgPointerMove:
-            penMark = m.point;
-            hasPenMark = true;
-            Refresh(MarkRect());
-            return 0;
-        case MsgKeyDown:
-            lastKey = m.data;
-            Refresh(KeyBoxRect());
-            return 0;
-        default:
-            return KitWindow::Message(m);
-        }
-    }
-
-    void Draw() override {
-        KitScreen* scr = Screen();
-        if (!IsVisible() || !scr)
-            return;
-        scr->BeginDraw(this);
-        DrawFrame(1);
-        KitColor text(0x0000, colors[0]);
-        DrawText(KitPoint(static_cast<short>(clientRect.left + 24), static_cast<short>(clientRect.top + 4)),
-                 AppTableName(app), text, &basic_font, -1);
-        scr->Rectangle(this, KeyBoxRect(), KitColor(lastKey, lastKey, KitColor::Fill), 0, 0, 0);
-        if (hasPenMark)
-            scr->Rectangle(this, MarkRect(), KitColor(0x0000, 0x0000, KitColor::Fill), 0, 0, 0);
-        scr->EndDraw();
-    }
-
-private:
-    KitRect KeyBoxRect() const {
-        return KitRect(clientRect.left, clientRect.top, static_cast<short>(clientRect.left + 15),
-                       static_cast<short>(clientRect.top + 15));
-    }
-    KitRect MarkRect() const {
-        return KitRect(static_cast<short>(penMark.x - 1), static_cast<short>(penMark.y - 1),
-                       static_cast<short>(penMark.x + 1), static_cast<short>(penMark.y + 1));
-    }
-    void Refresh(const KitRect& r) {
-        if (KitScreen* scr = Screen()) {
-            scr->Invalidate(r);
-            Draw();
-        }
-    }
-
-    int app;
-    unsigned short lastKey = 0xFFFF;
-    KitPoint penMark;
-    bool hasPenMark = false;
-};
+KitAppStartFunction startFunctionOf(int n) { return gAppTable[n] ? gAppTable[n] : KitAppInitialize_ICONMENU; }
 
 } // namespace
 
@@ -201,18 +136,4 @@ void QD_Bdisp_OpenDispAll() {
     scr->Restore(pm, &saved, 1);
     scr->EndDraw();
     gDisableBatteryDisplay = 0;
-}
-
-void PlainApplicationStart(KitPresentationManager* pm) {
-    if (!pm)
-        return;
-    pm->Add(new PlainApplicationFrame(pm->clientRect, appTableState().OpenedApp.load()), 1);
-}
-
-uint16_t PlainApplicationColour(int n) {
-    static const uint16_t colours[kAppCount] = {
-        0xFFFF, 0xDFFF, 0xFFDB, 0xDFFB, 0xFEFF, 0xF7DE, 0xEF7F, 0xDEFB, 0xFFF0, 0xF79F,
-        0xE7FC, 0xFF3C, 0xCFFF, 0xFFD9, 0xDDFF, 0xF7FB, 0xEFFF, 0xFFFD, 0xE7FF, 0xFFEF,
-    };
-    return inTable(n) ? colours[n] : 0xFFFF;
 }

@@ -1,9 +1,8 @@
 // The running application: the table of twenty start functions, the choice
 // of the application that the next run of the calculator starts, its start,
 // the busy test of the host commands, and the display services that the
-// applications call around a start. Until the launcher installs the real
-// start functions, every entry builds a plain frame that shows the
-// application's name and echoes pen and key input.
+// applications call around a start. The start functions are the
+// launcher's (apps/launcher/AppStartFunctions.h).
 #pragma once
 
 #include <atomic>
@@ -51,7 +50,3 @@ void ShowFeatureIsQDOnlyDialog();
 void QD_Bdisp_GraphicDisp(const void*);
 void QD_Bdisp_SaveDispAll();
 void QD_Bdisp_OpenDispAll();
-
-// The stand-in start function and its frame's background colour.
-void PlainApplicationStart(KitPresentationManager* pm);
-uint16_t PlainApplicationColour(int n);

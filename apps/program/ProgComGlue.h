@@ -3,3 +3,5 @@
 
 // The calculator-side wait of the Wait command; 0.
 int ProgCom_Wait(int seconds);
+// Shows the program output window.
+void ProgCom_DispText();

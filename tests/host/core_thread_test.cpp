@@ -15,6 +15,7 @@
 #include "apps/system/SystemState.h"
 #include "cas/kernel/CasHeap.h"
 #include "core/storage/FlashFileSystem.h"
+#include "apps/launcher/PlainModuleWindow.h"
 #include "host/AppTable.h"
 #include "host/CalculatorController.h"
 #include "host/CalculatorHooks.h"
@@ -197,7 +198,7 @@ struct CalculatorThread : ::testing::Test {
 
     static bool ParkedWith(int app) {
         return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == app &&
-               Shown(160, 300) == asShown(PlainApplicationColour(app));
+               Shown(160, 100) == asShown(PlainApplicationColour(app));
     }
 
     void StartWith(int app) {

@@ -10,6 +10,7 @@
 
 #include "HostTestSupport.h"
 #include "ShellTestSupport.h"
+#include "apps/launcher/PlainModuleWindow.h"
 #include "apps/system/SystemState.h"
 #include "host/AppTable.h"
 #include "host/CalculatorController.h"
@@ -94,29 +95,37 @@ TEST_F(Program, ShowsTheCalculatorTakesInputAndShutsDownInOrder) {
     QQuickItem* screen = findItem(w->contentItem(), "coreImage");
     ASSERT_NE(screen, nullptr);
 
-    // The first frame: the launcher's plain frame, its name in black.
+    // The first frame: the launcher, its "MENU" prompt inked in the title
+    // strip and the Main icon's tile below it.
     ASSERT_TRUE(WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
     ASSERT_TRUE(WaitWithEvents([&] { return shell.Application()->calculatorStartedFlag(); }));
     const QImage first = lcd();
     ASSERT_EQ(first.size(), QSize(320, 528));
     int inked = 0;
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 320; ++x)
+    for (int y = 7; y <= 21; ++y)
+        for (int x = 11; x <= 70; ++x)
             if (first.pixel(x, y) == 0xFF000000u) ++inked;
-    EXPECT_GT(inked, 20) << "the application's name is drawn";
-    EXPECT_EQ(first.pixel(160, 300), shownColour(PlainApplicationColour(0)));
+    EXPECT_GT(inked, 20) << "the MENU prompt is drawn";
+    EXPECT_NE(first.pixel(30, 80), shownColour(0xFFFF)) << "the Main icon's tile";
     // The page asks for the frame by its counter, through the provider.
     ASSERT_TRUE(WaitWithEvents(
         [&] { return screen->property("source").toUrl() == QUrl(QString("image://qObjApp/%1").arg(frames())); }));
     EXPECT_EQ(shell.Application()->requestImage(QString::number(frames()), nullptr, QSize()), lcd());
 
+    // A tap on the Main icon starts the Main application in its frame.
+    const double scale = screen->width() / 320.0;
+    click(w, screen->mapToScene(QPointF((30 + 0.5) * scale, (80 + 0.5) * scale)));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 &&
+               lcd().pixel(160, 300) == shownColour(PlainApplicationColour(1));
+    }));
+
     // A click on the screen becomes the calculator's pen: a mark where it
     // touched, in a new frame.
     int before = frames();
-    const double scale = screen->width() / 320.0;
     click(w, screen->mapToScene(QPointF((200 + 0.5) * scale, (300 + 0.5) * scale)));
     ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && lcd().pixel(200, 300) == 0xFF000000u; }));
-    EXPECT_EQ(lcd().pixel(204, 300), shownColour(PlainApplicationColour(0)));
+    EXPECT_EQ(lcd().pixel(204, 300), shownColour(PlainApplicationColour(1)));
 
     // A hard key of the skin reaches it as its key.
     before = frames();

@@ -1,0 +1,213 @@
+#include "apps/launcher/AppFrame.h"
+
+#include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/launcher/PlainModuleWindow.h"
+#include "apps/program/ProgComGlue.h"
+#include "apps/system/SystemState.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/ProgramCalls.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
+
+namespace {
+
+constexpr unsigned short kSignalSelect = 8;
+constexpr unsigned short kRemoveSliders = 71;
+constexpr unsigned short kRemoveSlider = 72;
+constexpr unsigned short kCloseActiveWindow = 3845;
+
+constexpr unsigned short selectionOf(unsigned short id) { return static_cast<unsigned short>(128 + id * 16 + 8); }
+
+// Module types of the windows the frames look for.
+constexpr unsigned short kGeometryModule = 206;
+constexpr unsigned short kProgramLoader = 213;
+constexpr unsigned short kProgramEditor = 214;
+
+} // namespace
+
+AppFrame::AppFrame(const KitRect& rect, int application)
+    : QDMainFrame(rect, BorderNone), app(application), spec(AppFrameSpecOf(application)) {}
+
+PlainModuleWindow* AppFrame::OtherWindow(PlainModuleWindow* w) const {
+    if (w == base)
+        return bottom;
+    if (w == bottom)
+        return base;
+    return nullptr;
+}
+
+void AppFrame::SetBaseWindow(PlainModuleWindow* w) {
+    base = w;
+    if (!active)
+        active = w;
+}
+
+void AppFrame::SetBottomWindow(PlainModuleWindow* w) { bottom = w; }
+
+void AppFrame::NotifyChildRemoved(KitThing* child) {
+    if (child == base)
+        base = nullptr;
+    if (child == bottom)
+        bottom = nullptr;
+    if (child == active)
+        active = base ? base : bottom;
+    QDMainFrame::NotifyChildRemoved(child);
+}
+
+KitRect AppFrame::TopAppRectangle() const {
+    KitRect r = FullAppRectangle();
+    r.bottom = static_cast<short>(r.top + (r.bottom - r.top - 5) / 2);
+    return r;
+}
+
+KitRect AppFrame::BottomAppRectangle() const {
+    KitRect r = FullAppRectangle();
+    r.top = static_cast<short>(TopAppRectangle().bottom + 5);
+    return r;
+}
+
+int AppFrame::DestroySlider(KitThing* window) {
+    if (!window)
+        return 0;
+    window->Message(KitMessage(kRemoveSlider, window));
+    return 1;
+}
+
+int AppFrame::IsPopupDispCheck() {
+    KitPresentationManager* pm = KitThing::Presentation();
+    if (!pm)
+        return 0;
+    for (KitThing* c = pm->first; c; c = c->next)
+        if (c->type == KitThing::TypeDialog || c->type == KitThing::TypeMessageWindow)
+            return 1;
+    return 0;
+}
+
+unsigned short AppFrame::ForwardToBase(const KitMessage& m) {
+    if (m.source == this || !base)
+        return QDMainFrame::Message(m);
+    KitMessage copy = m;
+    copy.source = this;
+    copy.target = base;
+    return base->Message(copy);
+}
+
+unsigned short AppFrame::Message(const KitMessage& m) {
+    unsigned short id = 0, signal = 0;
+    const bool selection = SeparateSignal(static_cast<short>(m.type), id, signal) && signal == kSignalSelect &&
+                           m.type == selectionOf(id);
+
+    if (m.type == kRemoveSliders && spec.removesSliders) {
+        PlainModuleWindow* first = active ? active : base;
+        DestroySlider(first);
+        DestroySlider(OtherWindow(first));
+        return 0;
+    }
+    if (selection)
+        for (int i = 0; i < spec.replaceIdCount; ++i)
+            if (spec.replaceIds[i] == id) {
+                ReplaceModuleWindow(static_cast<short>(id), nullptr, 1, false);
+                return 0;
+            }
+
+    switch (spec.kind) {
+    case AppFrameKind::Statistics:
+        if (selection && id == 204) {
+            ReplaceModuleWindow(3002, nullptr, 1, false);
+            return 0;
+        }
+        if (selection && (id == 3200 || id == 3201 || id == 3202 || id == 3211)) {
+            ReplaceModuleWindow(static_cast<short>(id), nullptr, 1, false);
+            return 0;
+        }
+        break;
+    case AppFrameKind::Geometry:
+        if (m.type == selectionOf(1913) && base && base->ModuleType() == kGeometryModule)
+            return base->Message(KitMessage(16632, base, this));
+        break;
+    case AppFrameKind::SpreadSheet:
+        if (m.type == selectionOf(1913))
+            return ForwardToBase(m);
+        break;
+    case AppFrameKind::PicturePlot:
+        if (m.type == 3846 || m.type == selectionOf(244) || m.type == selectionOf(1913) ||
+            m.type == selectionOf(3846)) {
+            ForwardToBase(m);
+            return 0;
+        }
+        break;
+    case AppFrameKind::Program:
+        return ProgramMessage(m, id, selection);
+    default:
+        break;
+    }
+    return Fallback(m);
+}
+
+unsigned short AppFrame::Fallback(const KitMessage& m) {
+    // Keys reach the active stand-in window, as they would its module window.
+    if (m.type == MsgKeyDown && active)
+        return active->Message(m);
+    return QDMainFrame::Message(m);
+}
+
+unsigned short AppFrame::ProgramMessage(const KitMessage& m, unsigned short id, bool selection) {
+    if (m.type == MsgQuit || m.type == MsgPowerOff) {
+        set_force_to_decimal(0);
+        return QDMainFrame::Message(m);
+    }
+    if (m.type == 48) {
+        if (!CommandPauseSymbolGet() || IsPopupDispCheck())
+            return 0;
+        if (active == base || !base)
+            return QDMainFrame::Message(m);
+        return base->Message(m);
+    }
+    if (!selection)
+        return Fallback(m);
+    KitScreen* scr = Screen();
+    switch (id) {
+    case 500:
+        if (active && active->ModuleType() == kProgramLoader)
+            return 0;
+        if (base && bottom) {
+            active = base;
+            if (KitPresentationManager* pm = Presentation())
+                pm->MoveFocusTree(base);
+            base->Redraw();
+        } else {
+            QDMainFrame::Message(KitMessage(kCloseActiveWindow, this, this));
+        }
+        return 0;
+    case 501: {
+        PlainModuleWindow* other = OtherWindow(active);
+        if ((active && active->ModuleType() == kProgramEditor) || (other && other->ModuleType() == kProgramEditor)) {
+            if (other && other->ModuleType() == kProgramEditor) {
+                active = other;
+                if (KitPresentationManager* pm = Presentation())
+                    pm->MoveFocusTree(other);
+            }
+            Redraw();
+        } else if (base) {
+            base->Message(KitMessage(selectionOf(3001), base, this, 3001));
+        }
+        return 0;
+    }
+    case 502:
+    case 503:
+    case 504:
+        if (scr)
+            scr->BeginDraw(this);
+        if (id == 502)
+            ProgCom_DispText();
+        else if (id == 503)
+            ProgCom_DispTextOut("@APLWORK", "prg_mTxt");
+        else
+            ReplaceModuleWindow(203, nullptr, 1, false);
+        if (scr)
+            scr->EndDraw();
+        return 0;
+    default:
+        return Fallback(m);
+    }
+}

@@ -1,0 +1,90 @@
+#include "apps/launcher/AppStartFunctions.h"
+
+#include <memory>
+
+#include "apps/launcher/AppFrame.h"
+#include "apps/launcher/PlainModuleWindow.h"
+#include "core/storage/cFile.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
+
+namespace {
+
+// The module types of the windows each application opens first (top or
+// whole area) and, in two-window applications, in the bottom half; 0 where
+// the application's window has no type of its own yet.
+struct FrameWindows {
+    unsigned short first;
+    unsigned short bottom;
+    bool topHalfOnly;
+};
+
+const FrameWindows kWindows[] = {
+    {0, 0, false},      {203, 0, false},    {201, 0, false}, {212, 0, true},  {228, 0, false},
+    {208, 204, false},  {209, 207, false},  {206, 0, false}, {243, 0, false}, {0, 0, false},
+    {211, 3001, false}, {0, 0, false},      {217, 0, false}, {210, 3003, false}, {0, 0, false},
+    {213, 0, false},    {0, 0, false},      {0, 0, false},   {0, 0, false},   {0, 0, false},
+};
+
+bool worksWithDriveFiles(int app) { return app == 2 || app == 4 || app == 8 || app == 17; }
+
+// The picture-plot window's graph command, queued so that the first screen
+// shows the plot.
+constexpr unsigned short kPicturePlotGraph = 42264;
+
+void startFrame(KitPresentationManager* pm, int app) {
+    if (!pm)
+        return;
+    const KitRect whole(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 1), static_cast<short>(KIT_VIRTUAL_YSIZE - 1));
+    if (worksWithDriveFiles(app))
+        cFile_StartDisk();
+    // Unwinds everything made so far when a later constructor throws.
+    auto frame = std::make_unique<AppFrame>(whole, app);
+    const FrameWindows& w = kWindows[app];
+    const bool twoWindows = w.bottom != 0;
+    auto first = std::make_unique<PlainModuleWindow>(
+        twoWindows || w.topHalfOnly ? frame->TopAppRectangle() : frame->FullAppRectangle(), app, w.first);
+    std::unique_ptr<PlainModuleWindow> second;
+    if (twoWindows)
+        second = std::make_unique<PlainModuleWindow>(frame->BottomAppRectangle(), app, w.bottom);
+    frame->Add(first.get(), 0);
+    frame->SetBaseWindow(first.release());
+    if (second) {
+        frame->Add(second.get(), 0);
+        frame->SetBottomWindow(second.release());
+    }
+    pm->Add(frame.release(), 1);
+    if (app == 8) {
+        KitMessage graph(kPicturePlotGraph);
+        if (KitMessageQueue* q = KitThing::MessageQueue())
+            q->Push(&graph);
+        return;
+    }
+    if (app != 19)
+        if (KitScreen* scr = KitThing::Screen())
+            scr->EndDraw();
+}
+
+} // namespace
+
+void KitAppInitialize_RUNCAS(KitPresentationManager* pm) { startFrame(pm, 1); }
+void KitAppInitialize_EZET(KitPresentationManager* pm) { startFrame(pm, 2); }
+void KitAppInitialize_STAT(KitPresentationManager* pm) { startFrame(pm, 3); }
+void KitAppInitialize_SHEET(KitPresentationManager* pm) { startFrame(pm, 4); }
+void KitAppInitialize_GRAPHT(KitPresentationManager* pm) { startFrame(pm, 5); }
+void KitAppInitialize_TDPLOT(KitPresentationManager* pm) { startFrame(pm, 6); }
+void KitAppInitialize_GEOMETRY(KitPresentationManager* pm) { startFrame(pm, 7); }
+void KitAppInitialize_PICTPLOT(KitPresentationManager* pm) { startFrame(pm, 8); }
+void KitAppInitialize_DERIVATIVE(KitPresentationManager* pm) { startFrame(pm, 9); }
+void KitAppInitialize_CONICS(KitPresentationManager* pm) { startFrame(pm, 10); }
+void KitAppInitialize_VFIELD(KitPresentationManager* pm) { startFrame(pm, 11); }
+void KitAppInitialize_NUMSOLVE(KitPresentationManager* pm) { startFrame(pm, 12); }
+void KitAppInitialize_SEQUENCE(KitPresentationManager* pm) { startFrame(pm, 13); }
+void KitAppInitialize_FINANCE(KitPresentationManager* pm) { startFrame(pm, 14); }
+void KitAppInitialize_PROGRAM(KitPresentationManager* pm) { startFrame(pm, 15); }
+void KitAppInitialize_COMM(KitPresentationManager* pm) { startFrame(pm, 16); }
+void KitAppInitialize_SYSTEM(KitPresentationManager* pm) { startFrame(pm, 17); }
+void KitAppInitialize_QUARKEL(KitPresentationManager* pm) { startFrame(pm, 18); }
+void KitAppInitialize_VEXO2(KitPresentationManager* pm) { startFrame(pm, 19); }
