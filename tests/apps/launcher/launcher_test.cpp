@@ -271,10 +271,32 @@ TEST_F(Launcher, TheRecordIsTwelveLittleEndianBytes) {
     EXPECT_EQ(loaded.value, 0x01020304);
 }
 
+// The user of a modal message window: presses its OK button.
+int gBoxesAnswered = 0;
+void PressOk() {
+    KitMessageQueue* q = KitThing::MessageQueue();
+    KitThing* box = nullptr;
+    for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
+        if (c->type == KitThing::TypeMessageWindow)
+            box = c;
+    KitThing* ok = box ? box->Find(1002, 1) : nullptr;
+    if (!ok)
+        kittest::failOnIdle();
+    ++gBoxesAnswered;
+    const KitPoint c = ok->fullRect.Center();
+    for (unsigned short type : {static_cast<unsigned short>(MsgPointerDown), static_cast<unsigned short>(MsgPointerUp)}) {
+        KitMessage m(type);
+        m.point = c;
+        q->Push(&m);
+    }
+}
+
 // Guards the popup: a pen in the "MENU" prompt opens it, elsewhere closes
 // it, and its device-only items answer with the hardware-only message.
 TEST_F(Launcher, TheMenuPromptOpensThePopup) {
     kittest::Toolkit kit;
+    SetKitIdleHandler(PressOk);
+    gBoxesAnswered = 0;
     IconScreen* screen = Start(kit);
     screen->Message(Pen(MsgPointerDown, 20, 10));
     ASSERT_NE(screen->Popup(), nullptr);
@@ -286,6 +308,7 @@ TEST_F(Launcher, TheMenuPromptOpensThePopup) {
     ASSERT_NE(screen->Popup(), nullptr);
     screen->Message(KitMessage(static_cast<unsigned short>(128 + 312 * 16 + 8), screen));
     EXPECT_EQ(screen->Popup(), nullptr);
+    EXPECT_EQ(gBoxesAnswered, 1) << "the hardware-only message";
 }
 
 // ---- application frames ---------------------------------------------------------
