@@ -15,6 +15,7 @@
 #include "apps/system/SystemState.h"
 #include "cas/kernel/CasHeap.h"
 #include "core/storage/FlashFileSystem.h"
+#include "apps/launcher/LauncherState.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "host/AppTable.h"
 #include "host/CalculatorController.h"
@@ -123,6 +124,9 @@ struct CalculatorThread : ::testing::Test {
         hosttest::App();
         calculatorHooks() = CalculatorHooks();
         InstallCalculatorThreadPort();
+        // The launcher's page layout outlives a run; an earlier screen size
+        // would make the first launcher lay itself out again.
+        InitIconPage();
         gDesktop = QThread::currentThread();
         gSeen.reloads = 0;
         gSeen.reloadsOnDesktop = true;
