@@ -8,17 +8,17 @@ KitThing* ReplaceModuleWindow(short code, void*, int, bool) {
     auto* frame = dynamic_cast<AppFrame*>(QDWindow::GetMainFrame());
     if (!frame)
         return nullptr;
-    PlainModuleWindow* old = frame->ActiveWindow();
-    const KitRect area = old ? old->fullRect : frame->FullAppRectangle();
-    auto* window = new PlainModuleWindow(area, frame->App(), static_cast<unsigned short>(code));
-    const bool wasBottom = old && old == frame->BottomWindow();
-    if (old)
-        frame->Destroy(old);
-    frame->Add(window, 1);
-    if (wasBottom)
-        frame->SetBottomWindow(window);
-    else
+    QDModuleWindow* old = frame->ActiveWindow();
+    const KitRect area = old ? old->fullRect : QDMainFrame::FullAppRectangle();
+    auto* window = new PlainModuleWindow(area, frame, frame->App(), static_cast<unsigned short>(code));
+    if (!old) {
+        frame->SetTopWindow(window, true);
         frame->SetBaseWindow(window);
-    frame->SetActiveWindow(window);
+        return window;
+    }
+    const bool wasBase = old == frame->BaseWindow();
+    frame->ReplaceWindow(old, window, true);
+    if (wasBase)
+        frame->SetBaseWindow(window);
     return window;
 }

@@ -26,47 +26,13 @@ constexpr unsigned short kProgramEditor = 214;
 } // namespace
 
 AppFrame::AppFrame(const KitRect& rect, int application)
-    : QDMainFrame(rect, BorderNone), app(application), spec(AppFrameSpecOf(application)) {}
+    : QDMainFrame(rect, 0), app(application), spec(AppFrameSpecOf(application)) {}
 
-PlainModuleWindow* AppFrame::OtherWindow(PlainModuleWindow* w) const {
-    if (w == base)
-        return bottom;
-    if (w == bottom)
-        return base;
-    return nullptr;
+KitMenuDescriptionML* AppFrame::GetMenuDescriptionML() {
+    return spec.menu ? spec.menu : QDMainFrame::GetMenuDescriptionML();
 }
 
-void AppFrame::SetBaseWindow(PlainModuleWindow* w) {
-    base = w;
-    if (!active)
-        active = w;
-}
-
-void AppFrame::SetBottomWindow(PlainModuleWindow* w) { bottom = w; }
-
-void AppFrame::NotifyChildRemoved(KitThing* child) {
-    if (child == base)
-        base = nullptr;
-    if (child == bottom)
-        bottom = nullptr;
-    if (child == active)
-        active = base ? base : bottom;
-    QDMainFrame::NotifyChildRemoved(child);
-}
-
-KitRect AppFrame::TopAppRectangle() const {
-    KitRect r = FullAppRectangle();
-    r.bottom = static_cast<short>(r.top + (r.bottom - r.top - 5) / 2);
-    return r;
-}
-
-KitRect AppFrame::BottomAppRectangle() const {
-    KitRect r = FullAppRectangle();
-    r.top = static_cast<short>(TopAppRectangle().bottom + 5);
-    return r;
-}
-
-int AppFrame::DestroySlider(KitThing* window) {
+int AppFrame::DestroySlider(QDModuleWindow* window) {
     if (!window)
         return 0;
     window->Message(KitMessage(kRemoveSlider, window));
@@ -84,6 +50,7 @@ int AppFrame::IsPopupDispCheck() {
 }
 
 unsigned short AppFrame::ForwardToBase(const KitMessage& m) {
+    QDModuleWindow* base = BaseWindow();
     if (m.source == this || !base)
         return QDMainFrame::Message(m);
     KitMessage copy = m;
@@ -97,8 +64,9 @@ unsigned short AppFrame::Message(const KitMessage& m) {
     const bool selection = SeparateSignal(static_cast<short>(m.type), id, signal) && signal == kSignalSelect &&
                            m.type == selectionOf(id);
 
+    QDModuleWindow* base = BaseWindow();
     if (m.type == kRemoveSliders && spec.removesSliders) {
-        PlainModuleWindow* first = active ? active : base;
+        QDModuleWindow* first = ActiveWindow() ? ActiveWindow() : base;
         DestroySlider(first);
         DestroySlider(OtherWindow(first));
         return 0;
@@ -141,17 +109,12 @@ unsigned short AppFrame::Message(const KitMessage& m) {
     default:
         break;
     }
-    return Fallback(m);
-}
-
-unsigned short AppFrame::Fallback(const KitMessage& m) {
-    // Keys reach the active stand-in window, as they would its module window.
-    if (m.type == MsgKeyDown && active)
-        return active->Message(m);
     return QDMainFrame::Message(m);
 }
 
 unsigned short AppFrame::ProgramMessage(const KitMessage& m, unsigned short id, bool selection) {
+    QDModuleWindow* base = BaseWindow();
+    QDModuleWindow* active = ActiveWindow();
     if (m.type == MsgQuit || m.type == MsgPowerOff) {
         set_force_to_decimal(0);
         return QDMainFrame::Message(m);
@@ -164,30 +127,31 @@ unsigned short AppFrame::ProgramMessage(const KitMessage& m, unsigned short id, 
         return base->Message(m);
     }
     if (!selection)
-        return Fallback(m);
+        return QDMainFrame::Message(m);
     KitScreen* scr = Screen();
     switch (id) {
     case 500:
         if (active && active->ModuleType() == kProgramLoader)
             return 0;
-        if (base && bottom) {
-            active = base;
-            if (KitPresentationManager* pm = Presentation())
-                pm->MoveFocusTree(base);
-            base->Redraw();
+        if (TopWindow() && BottomWindow()) {
+            AccompanyWindow(active, base, 0);
+            if (base) {
+                MoveFocusTree(base);
+                base->Redraw();
+            }
         } else {
             QDMainFrame::Message(KitMessage(kCloseActiveWindow, this, this));
         }
         return 0;
     case 501: {
-        PlainModuleWindow* other = OtherWindow(active);
-        if ((active && active->ModuleType() == kProgramEditor) || (other && other->ModuleType() == kProgramEditor)) {
-            if (other && other->ModuleType() == kProgramEditor) {
-                active = other;
-                if (KitPresentationManager* pm = Presentation())
-                    pm->MoveFocusTree(other);
-            }
-            Redraw();
+        QDModuleWindow* other = OtherWindow(active);
+        const bool editorActive = active && active->ModuleType() == kProgramEditor;
+        const bool editorBeside = other && other->ModuleType() == kProgramEditor;
+        if (editorActive || editorBeside) {
+            if (!editorActive)
+                MoveFocusTree(other);
+            ShowKeypad();
+            KitThing::Redraw();
         } else if (base) {
             base->Message(KitMessage(selectionOf(3001), base, this, 3001));
         }
@@ -208,6 +172,6 @@ unsigned short AppFrame::ProgramMessage(const KitMessage& m, unsigned short id, 
             scr->EndDraw();
         return 0;
     default:
-        return Fallback(m);
+        return QDMainFrame::Message(m);
     }
 }

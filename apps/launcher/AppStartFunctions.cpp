@@ -40,31 +40,29 @@ void startFrame(KitPresentationManager* pm, int app) {
     const KitRect whole(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 1), static_cast<short>(KIT_VIRTUAL_YSIZE - 1));
     if (worksWithDriveFiles(app))
         cFile_StartDisk();
-    // Unwinds everything made so far when a later constructor throws.
+    // Unwinds everything made so far when a later constructor throws. The
+    // frame opens a drawing pass that the end of the start closes.
     auto frame = std::make_unique<AppFrame>(whole, app);
     const FrameWindows& w = kWindows[app];
     const bool twoWindows = w.bottom != 0;
-    auto first = std::make_unique<PlainModuleWindow>(
-        twoWindows || w.topHalfOnly ? frame->TopAppRectangle() : frame->FullAppRectangle(), app, w.first);
-    std::unique_ptr<PlainModuleWindow> second;
+    auto* first = new PlainModuleWindow(twoWindows || w.topHalfOnly ? QDMainFrame::TopAppRectangle()
+                                                                    : QDMainFrame::FullAppRectangle(),
+                                        frame.get(), app, w.first);
+    frame->SetTopWindow(first, true);
+    frame->SetBaseWindow(first);
     if (twoWindows)
-        second = std::make_unique<PlainModuleWindow>(frame->BottomAppRectangle(), app, w.bottom);
-    frame->Add(first.get(), 0);
-    frame->SetBaseWindow(first.release());
-    if (second) {
-        frame->Add(second.get(), 0);
-        frame->SetBottomWindow(second.release());
-    }
+        frame->SetBottomWindow(new PlainModuleWindow(QDMainFrame::BottomAppRectangle(), frame.get(), app, w.bottom),
+                               true);
     pm->Add(frame.release(), 1);
     if (app == 8) {
         KitMessage graph(kPicturePlotGraph);
         if (KitMessageQueue* q = KitThing::MessageQueue())
             q->Push(&graph);
-        return;
     }
-    if (app != 19)
-        if (KitScreen* scr = KitThing::Screen())
-            scr->EndDraw();
+    // Every start closes the frame's drawing pass, so that the finished
+    // screen reaches the host.
+    if (KitScreen* scr = KitThing::Screen())
+        scr->EndDraw();
 }
 
 } // namespace

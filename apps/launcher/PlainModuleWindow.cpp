@@ -6,17 +6,15 @@
 #include "toolkit/kit/KitFontData.h"
 #include "toolkit/kit/KitScreen.h"
 
-PlainModuleWindow::PlainModuleWindow(const KitRect& r, int appNumber, unsigned short module)
-    : KitWindow(r, BorderNone), app(appNumber), moduleType(module) {
-    type = kThingType;
+PlainModuleWindow::PlainModuleWindow(const KitRect& r, QDMainFrame* frame, int appNumber, unsigned short windowCode)
+    : QDModuleWindow(r, nullptr, nullptr, frame), app(appNumber), code(windowCode) {
+    // Codes above 255 are window commands, not module types.
+    type = static_cast<unsigned char>(windowCode <= 255 ? windowCode : 0);
     colors[0] = PlainApplicationColour(app);
 }
 
 unsigned short PlainModuleWindow::Message(const KitMessage& m) {
     switch (m.type) {
-    case MsgClose:
-        Destroy(this);
-        return 0;
     case MsgPointerDown:
     case MsgPointerMove:
         penMark = m.point;
@@ -37,7 +35,7 @@ unsigned short PlainModuleWindow::Message(const KitMessage& m) {
         lastFrameMessage = m.type;
         return 0;
     default:
-        return KitWindow::Message(m);
+        return QDModuleWindow::Message(m);
     }
 }
 
@@ -49,7 +47,7 @@ void PlainModuleWindow::Draw() {
     DrawFrame(1);
     KitColor text(0x0000, colors[0]);
     char label[48];
-    std::snprintf(label, sizeof label, "%s %u", AppTableName(app), static_cast<unsigned>(moduleType));
+    std::snprintf(label, sizeof label, "%s %u", AppTableName(app), static_cast<unsigned>(code));
     DrawText(KitPoint(static_cast<short>(clientRect.left + 24), static_cast<short>(clientRect.top + 4)), label, text,
              &basic_font, -1);
     scr->Rectangle(this, KeyBoxRect(), KitColor(lastKey, lastKey, KitColor::Fill), 0, 0, 0);

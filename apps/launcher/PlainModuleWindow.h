@@ -1,27 +1,25 @@
 // The stand-in for an application's module window until that application's
-// own windows are built: its application's name and module type on the
+// own windows are built: its application's name and window code on the
 // application's colour, a mark where the pen last touched and a box in the
 // colour of the last key code, so that input visibly arrives.
 #pragma once
 
 #include <cstdint>
 
-#include "toolkit/kit/KitWindow.h"
+#include "toolkit/widgets/QDModuleWindow.h"
 
-class PlainModuleWindow : public KitWindow {
+class PlainModuleWindow : public QDModuleWindow {
 public:
-    // The thing type by which frames find their stand-in windows.
-    static constexpr unsigned char kThingType = 160;
-
-    PlainModuleWindow(const KitRect& r, int app, unsigned short moduleType);
+    // code: the module type or window command code it stands for.
+    PlainModuleWindow(const KitRect& r, QDMainFrame* frame, int app, unsigned short code);
 
     unsigned short Message(const KitMessage& m) override;
     void Draw() override;
 
     int App() const { return app; }
-    unsigned short ModuleType() const { return moduleType; }
-    // The messages of the frame's own kinds (slider removal, forwarded menu
-    // commands) that reached this window, newest last; kept small.
+    unsigned short Code() const { return code; }
+    // The last message of the frames' own kinds (slider removal, forwarded
+    // menu commands) that reached this window.
     unsigned short LastFrameMessage() const { return lastFrameMessage; }
 
 private:
@@ -30,7 +28,7 @@ private:
     void Refresh(const KitRect& r);
 
     int app;
-    unsigned short moduleType;
+    unsigned short code;
     unsigned short lastKey = 0xFFFF;
     unsigned short lastFrameMessage = 0;
     KitPoint penMark;

@@ -257,7 +257,7 @@ TEST_F(CalculatorThread, StartsParksTakesInputAndPowersOffWithTheFinalSave) {
     EXPECT_EQ(Shown(103, 200), asShown(PlainApplicationColour(1)));
 
     PostKey('7');
-    ASSERT_TRUE(WaitWithEvents([] { return Shown(5, 5) == asShown('7'); }));
+    ASSERT_TRUE(WaitWithEvents([] { return Shown(10, 76) == asShown('7'); }));
 
     // Parked: a direct send runs at once on this thread.
     {
@@ -273,7 +273,7 @@ TEST_F(CalculatorThread, StartsParksTakesInputAndPowersOffWithTheFinalSave) {
         KitMessage key(MsgKeyDown);
         key.data = '9';
         TheCalculatorUtilizer().SendMessage(frame, key);
-        EXPECT_EQ(Shown(5, 5), asShown('9'));
+        EXPECT_EQ(Shown(10, 76), asShown('9'));
     }
 
     TheCalculatorUtilizer().ExitCalculator();

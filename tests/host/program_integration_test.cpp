@@ -132,13 +132,13 @@ TEST_F(Program, ShowsTheCalculatorTakesInputAndShutsDownInOrder) {
     QQuickItem* seven = findItem(w->contentItem(), "key_num7");
     ASSERT_NE(seven, nullptr);
     click(w, seven->mapToScene(QPointF(seven->width() / 2, seven->height() / 2)));
-    ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && lcd().pixel(5, 5) == shownColour('7'); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && lcd().pixel(10, 76) == shownColour('7'); }));
 
     // And so does a desktop key.
     before = frames();
     ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
     shell.Application()->onKeyDown(Qt::Key_4, 0, "4");
-    ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && lcd().pixel(5, 5) == shownColour('4'); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && lcd().pixel(10, 76) == shownColour('4'); }));
 
     // Shut-down: the calculator powers off and its thread ends before the
     // window goes; the window settings are saved.

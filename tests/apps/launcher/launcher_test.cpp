@@ -13,6 +13,7 @@
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "core/storage/MCSStore.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "core/storage/MCSVariables.h"
 #include "host/AppTable.h"
 #include "host/CalculatorHooks.h"
@@ -315,7 +316,13 @@ TEST_F(Launcher, TheMenuPromptOpensThePopup) {
 
 class Frames : public ::testing::Test {
 protected:
-    void TearDown() override { ChooseApplication(0); }
+    void SetUp() override { ASSERT_EQ(BMCSInitial(), 0); }
+    void TearDown() override {
+        ChooseApplication(0);
+        QDKeyboardInstance::Destroy();
+        BMCSFreeBlock();
+    }
+    static PlainModuleWindow* P(QDModuleWindow* w) { return dynamic_cast<PlainModuleWindow*>(w); }
     static AppFrame* FrameOf(kittest::Toolkit& kit) {
         for (KitThing* c = kit.pm->first; c; c = c->next)
             if (auto* f = dynamic_cast<AppFrame*>(c))
@@ -343,10 +350,12 @@ TEST_F(Frames, EachApplicationStartsItsFrameAndWindows) {
         ASSERT_NE(frame->BaseWindow(), nullptr) << app;
         const bool two = app == 5 || app == 6 || app == 10 || app == 13;
         EXPECT_EQ(frame->BottomWindow() != nullptr, two) << app;
-        if (two || app == 3)
-            EXPECT_EQ(frame->BaseWindow()->fullRect, frame->TopAppRectangle()) << app;
+        if (two)
+            EXPECT_EQ(frame->BaseWindow()->fullRect, QDMainFrame::TopAppRectangle()) << app;
         else
-            EXPECT_EQ(frame->BaseWindow()->fullRect, frame->FullAppRectangle()) << app;
+            EXPECT_EQ(frame->BaseWindow()->fullRect, QDMainFrame::FullAppRectangle()) << app;
+        if (two)
+            EXPECT_EQ(frame->BottomWindow()->fullRect, QDMainFrame::BottomAppRectangle()) << app;
         const std::vector<KitMessage> queued = kit.Drain();
         EXPECT_EQ(queued.size() == 1 && queued[0].type == 42264, app == 8) << app;
     }
@@ -355,7 +364,13 @@ TEST_F(Frames, EachApplicationStartsItsFrameAndWindows) {
     AppFrame* graph = FrameOf(kit);
     EXPECT_EQ(graph->BaseWindow()->ModuleType(), 208);
     EXPECT_EQ(graph->BottomWindow()->ModuleType(), 204);
+    EXPECT_EQ(graph->ActiveWindow(), graph->BaseWindow());
     EXPECT_EQ(kit.At(160, 100), PlainApplicationColour(5));
+    // A key reaches the active window: its box at the window's corner
+    // takes the key's colour.
+    KitMessage key(MsgKeyDown, graph, nullptr, '7');
+    graph->Message(key);
+    EXPECT_EQ(kit.At(10, 76), '7');
 }
 
 // Guards the application menu: the fixed items around the window entries,
@@ -389,7 +404,7 @@ TEST_F(Frames, FramesHandleTheirWindowCommands) {
         KitAppInitialize_STAT(kit.pm);
         AppFrame* frame = FrameOf(kit);
         frame->Message(KitMessage(Selection(204), frame, nullptr, 204));
-        EXPECT_EQ(frame->ActiveWindow()->ModuleType(), 3002);
+        EXPECT_EQ(P(frame->ActiveWindow())->Code(), 3002);
         frame->Message(KitMessage(Selection(212), frame, nullptr, 212));
         EXPECT_EQ(frame->ActiveWindow()->ModuleType(), 212);
     }
@@ -407,8 +422,8 @@ TEST_F(Frames, FramesHandleTheirWindowCommands) {
         KitAppInitialize_CONICS(kit.pm);
         AppFrame* frame = FrameOf(kit);
         EXPECT_EQ(frame->Message(KitMessage(71, frame)), 0);
-        EXPECT_EQ(frame->BaseWindow()->LastFrameMessage(), 72);
-        EXPECT_EQ(frame->BottomWindow()->LastFrameMessage(), 72);
+        EXPECT_EQ(P(frame->BaseWindow())->LastFrameMessage(), 72);
+        EXPECT_EQ(P(frame->BottomWindow())->LastFrameMessage(), 72);
         EXPECT_EQ(AppFrame::DestroySlider(nullptr), 0);
     }
     {
@@ -417,7 +432,7 @@ TEST_F(Frames, FramesHandleTheirWindowCommands) {
         AppFrame* frame = FrameOf(kit);
         EXPECT_EQ(frame->BaseWindow()->ModuleType(), 213);
         frame->Message(KitMessage(Selection(501), frame, nullptr, 501));
-        EXPECT_EQ(frame->BaseWindow()->LastFrameMessage(), 48152) << "the loader opens the editor";
+        EXPECT_EQ(P(frame->BaseWindow())->LastFrameMessage(), 48152) << "the loader opens the editor";
         ReplaceModuleWindow(214, nullptr, 1, false);
         frame->Message(KitMessage(Selection(501), frame, nullptr, 501));
         EXPECT_EQ(frame->ActiveWindow()->ModuleType(), 214) << "the editor stays";
@@ -429,7 +444,7 @@ TEST_F(Frames, FramesHandleTheirWindowCommands) {
         KitAppInitialize_GEOMETRY(kit.pm);
         AppFrame* frame = FrameOf(kit);
         frame->Message(KitMessage(Selection(1913), frame, nullptr, 1913));
-        EXPECT_EQ(frame->BaseWindow()->LastFrameMessage(), 16632);
+        EXPECT_EQ(P(frame->BaseWindow())->LastFrameMessage(), 16632);
     }
 }
 
