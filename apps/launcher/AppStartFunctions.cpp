@@ -53,7 +53,11 @@ void startFrame(KitPresentationManager* pm, int app) {
     if (twoWindows)
         frame->SetBottomWindow(new PlainModuleWindow(QDMainFrame::BottomAppRectangle(), frame.get(), app, w.bottom),
                                true);
-    pm->Add(frame.release(), 1);
+    AppFrame* shown = frame.release();
+    pm->Add(shown, 1);
+    // Keys go to the active window from the start.
+    if (QDModuleWindow* active = shown->ActiveWindow())
+        pm->MoveFocusTree(active);
     if (app == 8) {
         KitMessage graph(kPicturePlotGraph);
         if (KitMessageQueue* q = KitThing::MessageQueue())

@@ -4,6 +4,7 @@
 
 #include "host/AppTable.h"
 #include "toolkit/kit/KitFontData.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 
 PlainModuleWindow::PlainModuleWindow(const KitRect& r, QDMainFrame* frame, int appNumber, unsigned short windowCode)
@@ -16,6 +17,11 @@ PlainModuleWindow::PlainModuleWindow(const KitRect& r, QDMainFrame* frame, int a
 unsigned short PlainModuleWindow::Message(const KitMessage& m) {
     switch (m.type) {
     case MsgPointerDown:
+        // A touched window takes the keys, as a module window does.
+        if (!(flags & FlagFocus))
+            if (KitPresentationManager* pm = Presentation())
+                pm->MoveFocusTree(this);
+        [[fallthrough]];
     case MsgPointerMove:
         penMark = m.point;
         hasPenMark = true;
