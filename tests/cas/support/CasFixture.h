@@ -11,12 +11,18 @@
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 
 class CasTest : public ::testing::Test {
 protected:
     void SetUp() override {
         error_set_clear();
+        // Every parse route sets the light-parse flags for itself and leaves
+        // them set; tree builders called directly read them, so each test
+        // starts from the full parse as the calculator does at start-up.
+        set_lite_parse_flag(0);
+        set_lite_deparse_flag(0);
         CAS_HEAP = std::malloc(CAS_HEAP_SIZE);
         malloc_ini();
         malloc_init();
