@@ -18,6 +18,9 @@
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
+#include "cas/solve/PseudoDivision.h"
+#include "cas/solve/VarList.h"
+#include "cas/algebra/NumeratorDenominator.h"
 
 namespace {
 
@@ -109,6 +112,59 @@ private:
 
 bool cl_is_relation(const alg_expr_node* e) {
     return e && ((e->tag >= TAG_EQUAL && e->tag <= TAG_GREATER_EQUAL) || e->tag == TAG_NOT_EQUAL);
+}
+
+// The symbol (else the variable) of v that comes last in canonical order;
+// null when v has no variables.
+alg_expr_node* cl_division_variable(const alg_expr_node* v) {
+    alg_expr_node* vars = alg_var_list(v);
+    const alg_expr_node* w = nullptr;
+    for (int i = 1; i <= vars->count; ++i) {
+        const alg_expr_node* c = alg_operand(vars, i);
+        if (c->tag == TAG_SYMBOL || !w || w->tag != TAG_SYMBOL) w = c;
+    }
+    alg_expr_node* r = w ? alg_copy(w) : nullptr;
+    alg_delete(vars);
+    return r;
+}
+
+// q*v + r for the division of expr by v in w (all consumed but w), the
+// product q*v kept unevaluated, parenthesised for output; null when expr
+// or v is no polynomial in w.
+alg_expr_node* cl_collect_qr(alg_expr_node* expr, alg_expr_node* v, const alg_expr_node* w, bool forOutput) {
+    alg_expr_node *q, *r, *m;
+    alg_expr_node* divisor = alg_copy(v);
+    if (!alg_extended_pseudo_qr(expr, divisor, w, &q, &r, &m)) {
+        alg_delete(v);
+        return nullptr;
+    }
+    if (!(m->tag == TAG_INTEGER && alg_is_numeric_one(m))) {
+        q = alg_expression_divided_by_expression(q, alg_copy(m));
+        r = alg_expression_divided_by_expression(r, alg_copy(m));
+    }
+    alg_delete(m);
+    if (q->tag == TAG_INTEGER && alg_is_numeric_zero(q)) {
+        alg_delete(q);
+        alg_delete(v);
+        return r;
+    }
+    if (forOutput) v = alg_create_unary(TAG_PARENTHESES, v);
+    alg_expr_node* t;
+    if (q->tag == TAG_INTEGER && alg_is_numeric_one(q)) {
+        alg_delete(q);
+        t = v;
+    } else if (q->tag == TAG_TIMES && q->count > 0 && alg_is_numeric_minus_one(q->first)) {
+        alg_delete(alg_list_pop(q));
+        alg_expr_node* rest = q->count == 1 ? alg_extract_first(q) : q;
+        t = alg_create_binary(TAG_TIMES, alg_minus_one(), alg_create_binary(TAG_TIMES, rest, v));
+    } else {
+        t = alg_create_binary(TAG_TIMES, q, v);
+    }
+    if (r->tag == TAG_INTEGER && alg_is_numeric_zero(r)) {
+        alg_delete(r);
+        return t;
+    }
+    return alg_create_binary(TAG_PLUS, t, r);
 }
 
 } // namespace
@@ -314,17 +370,30 @@ alg_expr_node* alg_collect_main(alg_expr_node* node) {
     if (cl_is_relation(v) || alg_is_general_eqn_type(v)) return alg_make_error_expression(node, 2);
     if (cl_is_relation(node->first)) return alg_binary_apply_to_list(node, node->tag);
     if (alg_binary_simplify_with_eqns(&node)) return node;
-    v = node->rest->operand;
-    if (v->tag != TAG_SYMBOL && !(v->tag == TAG_INFINITY || (alg_is_number(v) && !alg_is_i(v)))) {
-        // Collecting by an expression divides by it; polynomial division
-        // is not built yet, so the command stays as it is.
-        return node;
-    }
     alg_expr_node *expr, *var;
+    const uint8_t tag = node->tag;
     alg_split_first_second(node, &expr, &var);
-    if (var->tag != TAG_SYMBOL) {
+    if (var->tag == TAG_INFINITY || (alg_is_number(var) && !alg_is_i(var))) {
         alg_delete(var);
         return expr;
+    }
+    if (var->tag != TAG_SYMBOL) {
+        // A quotient: its numerator divided by the expression.
+        alg_expr_node *num, *den;
+        alg_extract_numerator_denominator(alg_comden(expr), &num, &den);
+        expr = alg_expression_times_expression(num, alg_expression_to_power(den, alg_minus_one()));
+        alg_expr_node* w = cl_division_variable(var);
+        if (w) {
+            alg_expr_node* r = cl_collect_qr(alg_copy(expr), alg_copy(var), w, forOutput);
+            alg_delete(w);
+            if (!r) return alg_create_binary(tag, expr, var);
+            alg_delete(expr);
+            alg_delete(var);
+            if (!forOutput) return r;
+            r = alg_clean_for_output_light(alg_sort_for_output(r));
+            r->flags |= ALG_KEEP_FORM;
+            return r;
+        }
     }
     if (expr->tag == TAG_ERROR) {
         alg_delete(var);

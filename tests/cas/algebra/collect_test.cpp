@@ -45,7 +45,8 @@ TEST_F(CollectTest, Rebuilding) {
 
 // Guards the collect command: terms grouped by decreasing powers with the
 // coefficient sums kept as built; a number or infinity as the variable
-// gives the expression back; a relation as the variable is refused.
+// gives the expression back; a relation as the variable is refused; an
+// expression as the variable is divided into the polynomial.
 TEST_F(CollectTest, Command) {
     ExpectRows({
         {"collect(a*x^2+b*x+c*x^2,x)", "(+ (* (+ c a) (^ x 2)) (* b x))", "(+ (* (+ c a) (^ x 2)) (* b x))"},
@@ -53,6 +54,9 @@ TEST_F(CollectTest, Command) {
         {"collect(x^2+x,3)", "(+ x (^ x 2))", "(+ x (^ x 2))"},
         {"collect(x^2+x," CT_INF ")", "(+ x (^ x 2))", "(+ x (^ x 2))"},
         {"collect(x^2+x,x=1)", "error 2", "error 2"},
+        {"collect(x^3+x+1,x^2+1)", "(+ (* x (+ 1 (^ x 2))) 1)", "(+ (* x (+ 1 (^ x 2))) 1)"},
+        {"collect(2x^2+x,2x+1)", "(* x (+ 1 (* 2 x)))", "(* x (+ 1 (* 2 x)))"},
+        {"collect(x*y+y^2,x+y)", "(* y (+ y x))", "(* y (+ y x))"},
         {"collect({a*x+x,x^2},x)", "(list (* (+ 1 a) x) (^ x 2))", "(list (* (+ 1 a) x) (^ x 2))"},
     });
 }
@@ -62,4 +66,5 @@ TEST_F(CollectTest, Command) {
 TEST_F(CollectTest, SortedForOutput) {
     EXPECT_EQ(EntryIn("collect(a*x^2+b*x+c*x^2,x)", RealMode, Radian), "(+ (* (+ a c) (^ x 2)) (* b x))");
     EXPECT_EQ(EntryIn("collect(x+x^3+5+x^2*y,x)", RealMode, Radian), "(+ (^ x 3) (* y (^ x 2)) x 5)");
+    EXPECT_EQ(EntryIn("collect(x^3+x+1,x^2+1)", RealMode, Radian), "(+ (* x (#125 (+ (^ x 2) 1))) 1)");
 }
