@@ -14,6 +14,7 @@
 #include "host/Singleton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitThing.h"
+#include "toolkit/widgets/QDMainFrame.h"
 
 // The main frame, its module windows, the keypad owners and the capture
 // commands arrive with their own units; until then the port answers as a
@@ -99,9 +100,24 @@ int CalculatorThreadPort::ActiveModuleType() {
     return park.Parked() && query && query(&facts) ? facts.moduleType : 0;
 }
 KitThing* CalculatorThreadPort::ActiveModuleWindow() { return nullptr; }
-// The main frame's drop handler arrives with the frame's own unit.
-void CalculatorThreadPort::ActivateDropTarget(const char*) {}
-void CalculatorThreadPort::DeactivateDropTarget() {}
+namespace {
+// The running application's frame; the calculator is held parked.
+QDMainFrame* parkedMainFrame() {
+    KitPresentationManager* pm = KitThing::Presentation();
+    return pm ? dynamic_cast<QDMainFrame*>(pm->mainFrame) : nullptr;
+}
+} // namespace
+
+void CalculatorThreadPort::ActivateDropTarget(const char* text) {
+    CalculatorParkScope park;
+    if (QDMainFrame* frame = park.Parked() ? parkedMainFrame() : nullptr)
+        frame->ActivateDropTarget(text);
+}
+void CalculatorThreadPort::DeactivateDropTarget() {
+    CalculatorParkScope park;
+    if (QDMainFrame* frame = park.Parked() ? parkedMainFrame() : nullptr)
+        frame->DeactivateDropTarget();
+}
 QString CalculatorThreadPort::ApplicationDisplayName() { return QGuiApplication::applicationDisplayName(); }
 
 void CalculatorThreadPort::InstallStandardKeypadFactory() {}

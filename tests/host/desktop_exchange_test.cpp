@@ -13,6 +13,7 @@
 
 #include "FakeCalculatorPort.h"
 #include "HostTestSupport.h"
+#include "RunningShell.h"
 #include "ShellTestSupport.h"
 #include "core/QDString.h"
 #include "core/storage/MCSVariables.h"
@@ -33,7 +34,10 @@
 #include "host/ToolkitHostServices.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitWindow.h"
+#include "toolkit/widgets/KitWindowsDropHandler.h"
+#include "toolkit/widgets/QDMainFrame.h"
 
 namespace desktop_exchange_test {
 
@@ -81,23 +85,19 @@ TEST(CatalogueNames, CalculatorCodesStayAsTheyAre) {
 
 // The application's frame: an editable field at the top and, below it, an
 // area that records the pointer and drop messages it is given.
-class RecordingFrame : public KitWindow {
+class RecordingFrame : public host_test::PlainFrame {
 public:
     struct Seen {
         unsigned short type;
         short x, y;
     };
-    explicit RecordingFrame(const KitRect& r) : KitWindow(r, BorderNone) {}
+    explicit RecordingFrame(const KitRect& r) : PlainFrame(r) {}
     unsigned short Message(const KitMessage& m) override {
-        if (m.type == MsgClose) {
-            Destroy(this);
-            return 0;
-        }
         if (m.type == MsgPointerDown || m.type == MsgPointerUp || m.type == kWaitForDrop) {
             std::lock_guard<std::mutex> lock(mutex);
             seen.push_back({m.type, m.point.x, m.point.y});
         }
-        return KitWindow::Message(m);
+        return PlainFrame::Message(m);
     }
     std::vector<Seen> Recorded() {
         std::lock_guard<std::mutex> lock(mutex);
@@ -128,53 +128,30 @@ void exchangeStart(KitPresentationManager* pm) {
 // The shell over a running calculator in the fixed window: each test works
 // on the field or the frame while the calculator is held, and looks at the
 // desktop clipboard.
-class DesktopExchange : public ::testing::Test {
+class DesktopExchange : public host_test::RunningShell {
 protected:
     void SetUp() override {
         hosttest::App();
-        host_test::resetShellState();
-        QuandrelSettings::Initialize();
-        home = host_test::useHomeFolder();
+        Prepare();
         {
             QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", 0, false);
             m = 0;
         }
         Singleton<QuandrelWindow>::Instance()->Initialize();
         app = std::make_unique<Quandrel>();
-        calculatorHooks() = CalculatorHooks();
-        savedLauncher = gAppTable[0];
-        gAppTable[0] = exchangeStart;
-        ChooseApplication(0);
-        InstallCalculatorThreadPort();
-        file()->Initialize(false);
-        const int before = gRuns;
-        TheCalculatorController().Start();
-        ASSERT_TRUE(WaitWithEvents([&] { return gRuns > before && IsInKitIdleFunction() == 1; }));
+        Start(StartFunction(), gRuns);
     }
+    virtual KitAppStartFunction StartFunction() { return exchangeStart; }
     void TearDown() override {
         view()->SetDragRunner(nullptr);
-        CalculatorController& controller = TheCalculatorController();
-        if (controller.HasThread()) {
-            file()->OnAppExit();
-            EXPECT_TRUE(WaitWithEvents([&] { return controller.IsFinished(); }));
-            controller.FinishCalculator();
-        }
+        Stop();
         app.reset();
         gField = nullptr;
         gFrame = nullptr;
-        gAppTable[0] = savedLauncher;
-        calculatorHooks() = CalculatorHooks();
-        Singleton<QuandrelFile>::Destroy();
-        InstallCalculatorPort(nullptr);
-        ChooseApplication(0);
+        Restore();
     }
 
-    static QuandrelFile* file() { return Singleton<QuandrelFile>::Instance(); }
     static QuandrelView* view() { return Singleton<QuandrelView>::Instance(); }
-    template <class Work>
-    static void Held(Work work) {
-        file()->RunWithCalculatorHeld(work);
-    }
     // The field's text, with the part from..to marked.
     static void SetField(const char* text, short from, short to) {
         Held([&] {
@@ -191,8 +168,6 @@ protected:
         return text;
     }
 
-    QString home;
-    KitAppStartFunction savedLauncher = nullptr;
     std::unique_ptr<Quandrel> app;
 };
 
@@ -368,6 +343,42 @@ TEST_F(DesktopExchange, DroppedTextArrivesAsThePointerSequence) {
     app->onDropText(QPoint(50, 60));
     Held([&] {});
     EXPECT_EQ(gFrame.load()->Recorded().size(), before);
+}
+
+// An application frame: its drop handler holds the dropped text.
+std::atomic<QDMainFrame*> gMainFrame{nullptr};
+
+void mainFrameStart(KitPresentationManager* pm) {
+    auto* frame = new QDMainFrame(pm->clientRect, 0);
+    pm->Add(frame, 1);
+    if (KitScreen* screen = KitThing::Screen())
+        screen->EndDraw();
+    gMainFrame = frame;
+    ++gRuns;
+}
+
+class DesktopExchangeWithFrame : public DesktopExchange {
+protected:
+    KitAppStartFunction StartFunction() override { return mainFrameStart; }
+};
+
+// The text of a desktop drag waits in the frame's drop handler from the
+// moment it enters the screen until it is dropped.
+TEST_F(DesktopExchangeWithFrame, TheFrameHoldsTheDraggedTextUntilTheDrop) {
+    auto handler = [] {
+        const KitWindowsDropHandler* h = gMainFrame.load()->DropTarget();
+        return h && h->parent == gMainFrame.load() ? std::string(h->Text() ? h->Text() : "") : std::string("<none>");
+    };
+    std::string held;
+    Held([&] { held = handler(); });
+    EXPECT_EQ(held, "<none>");
+    app->onDropTextEnter("1+2", QPoint(100, 200));
+    Held([&] { held = handler(); });
+    EXPECT_EQ(held, "1+2");
+    app->onDropText(QPoint(100, 200));
+    Held([&] { held = handler(); });
+    EXPECT_EQ(held, "<none>");
+    gMainFrame = nullptr;
 }
 
 // The catalogue is read only while the calculator is held still; while it

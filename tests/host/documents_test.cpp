@@ -10,6 +10,7 @@
 
 #include "DialogDriver.h"
 #include "HostTestSupport.h"
+#include "RunningShell.h"
 #include "ShellTestSupport.h"
 #include "core/storage/FlashFileSystem.h"
 #include "core/storage/MCSVariables.h"
@@ -38,20 +39,8 @@ using hosttest::WaitWithEvents;
 // The launcher's stand-in: a plain frame; every run that starts it counts.
 std::atomic<int> gRuns{0};
 
-class PlainFrame : public KitWindow {
-public:
-    explicit PlainFrame(const KitRect& r) : KitWindow(r, BorderNone) {}
-    unsigned short Message(const KitMessage& m) override {
-        if (m.type == MsgClose) {
-            Destroy(this);
-            return 0;
-        }
-        return KitWindow::Message(m);
-    }
-};
-
 void plainStart(KitPresentationManager* pm) {
-    pm->Add(new PlainFrame(pm->clientRect), 1);
+    pm->Add(new host_test::PlainFrame(pm->clientRect), 1);
     ++gRuns;
 }
 

@@ -9,6 +9,7 @@
 
 #include "DialogDriver.h"
 #include "HostTestSupport.h"
+#include "RunningShell.h"
 #include "ShellTestSupport.h"
 #include "core/storage/FlashFileSystem.h"
 #include "core/storage/FlashNames.h"
@@ -114,65 +115,28 @@ Xqd document(const std::string& folder, const std::string& name, const std::stri
 
 std::atomic<int> gRuns{0};
 
-class PlainFrame : public KitWindow {
-public:
-    explicit PlainFrame(const KitRect& r) : KitWindow(r, BorderNone) {}
-    unsigned short Message(const KitMessage& m) override {
-        if (m.type == MsgClose) {
-            Destroy(this);
-            return 0;
-        }
-        return KitWindow::Message(m);
-    }
-};
-
 void plainStart(KitPresentationManager* pm) {
-    pm->Add(new PlainFrame(pm->clientRect), 1);
+    pm->Add(new host_test::PlainFrame(pm->clientRect), 1);
     ++gRuns;
 }
 
 // The installer over a running calculator: each case writes a file, imports
 // it as the document service does, and looks at main memory, the flash
 // image, the chosen application and the boxes shown.
-class ExportedData : public ::testing::Test {
+class ExportedData : public host_test::RunningShell {
 protected:
     void SetUp() override {
-        host_test::resetShellState();
-        QuandrelSettings::Initialize();
-        home = host_test::useHomeFolder();
-        calculatorHooks() = CalculatorHooks();
-        savedLauncher = gAppTable[0];
-        gAppTable[0] = plainStart;
-        ChooseApplication(0);
+        Prepare();
         driver = std::make_unique<DialogDriver>();
-        InstallCalculatorThreadPort();
-        file()->Initialize(false);
-        const int before = gRuns;
-        TheCalculatorController().Start();
-        ASSERT_TRUE(WaitWithEvents([&] { return gRuns > before && IsInKitIdleFunction() == 1; }));
+        Start(plainStart, gRuns);
     }
     void TearDown() override {
-        CalculatorController& controller = TheCalculatorController();
-        if (controller.HasThread()) {
-            file()->OnAppExit();
-            EXPECT_TRUE(WaitWithEvents([&] { return controller.IsFinished(); }));
-            controller.FinishCalculator();
-        }
+        Stop();
         EXPECT_EQ(driver->unexpected, 0);
         EXPECT_EQ(driver->StepsLeft(), 0u);
         driver.reset();
-        gAppTable[0] = savedLauncher;
-        calculatorHooks() = CalculatorHooks();
-        Singleton<QuandrelFile>::Destroy();
-        InstallCalculatorPort(nullptr);
+        Restore();
         GetActiveFlashImage()->DestroyImage();
-        ChooseApplication(0);
-    }
-
-    static QuandrelFile* file() { return Singleton<QuandrelFile>::Instance(); }
-    template <class Work>
-    static void Held(Work work) {
-        file()->RunWithCalculatorHeld(work);
     }
 
     QString Write(const std::string& bytes, const char* fileName = "item.xqd") {
@@ -224,9 +188,7 @@ protected:
         return count;
     }
 
-    QString home;
     std::unique_ptr<DialogDriver> driver;
-    KitAppStartFunction savedLauncher = nullptr;
 };
 
 // A variable installs with the type of its record and its data turned
