@@ -1,0 +1,197 @@
+// The two-dimensional math input window: one math-object tree within its
+// size and pixel limits, wrapped into lines in a multi-line window, sized
+// to its content, with the shared caret or a highlighted selection, and
+// its calculator text for the CAS (GetRawText).
+#pragma once
+
+#include <memory>
+
+#include "core/QDUndo.h"
+#include "mathedit/LinearMathObject.h"
+#include "mathedit/windows/MathStateQD.h"
+#include "mathedit/windows/SCWindowWithPMode.h"
+
+enum MathWindowType : int32_t { MathWindowSingleLine = 0, MathWindowMultiLine = 1 };
+
+// Messages to the parent (the source is the window).
+enum : unsigned short {
+    MathMsgResized = 3848,
+    MathMsgContentsChanged = 3849,
+    MathMsgCursorMoved = 3850,
+    MathMsgSelectionMoved = 3851,
+    MathMsgPenLeftSelecting = 3853,
+    MathMsgFocusGained = 3855,
+    MathMsgFocusLost = 3856,
+    MathMsgScrollStopped = 3915,
+    MathMsgScrollLeft = 3916,
+    MathMsgScrollRight = 3917,
+    MathMsgTemplateInserted = 59,
+};
+
+// The mode of a window without the focus: waits for a drop.
+class MathWaitForDropModeQD : public SCWMode {
+public:
+    explicit MathWaitForDropModeQD(SCWindow* w) : SCWMode(w) {}
+    MathWaitForDropModeQD(const MathWaitForDropModeQD&) = default;
+    int Id() override { return 1; }
+    SCWMode* Clone() override { return new MathWaitForDropModeQD(*this); }
+    unsigned char pressed = 1;
+};
+
+class MathWindowQD : public SCWindowWithPMode, public QDUndoThing {
+public:
+    enum : unsigned short {
+        FlagAutoSize = 0x0001,
+        FlagReadOnly = 0x0002,
+        FlagBoxDisplay = 0x0004,
+        FlagScrollLeft = 0x0008,
+        FlagScrollRight = 0x0010,
+        FlagScrollExtends = 0x0020,
+        FlagNoContent = 0x0040,
+        FlagSelectAll = 0x0080,
+        FlagMultiLine = 0x0100,
+        FlagKeepTopFonts = 0x0200,
+        FlagAnswerEcho = 0x0400,
+        FlagFormatPlain = 0x0800,
+        FlagFormatBold = 0x1000,
+        FlagFormatMask = 0x1800,
+    };
+    enum : unsigned short { ScrollTimer = 2, ScrollTicks = 9 };
+    enum : int { KeyLeft = 608, KeyRight = 609 };
+    static constexpr unsigned short HighlightColour = 0x45BC;
+
+    MathWindowQD(KitRect& rect, bool autoSize, unsigned short id, bool readOnly, MathWindowType type,
+                 short maxObjects, short maxCharacters, int noLeftEscape, int graphNumber,
+                 unsigned short colourSource);
+    ~MathWindowQD() override;
+
+    // ---- content, limits, wrapping -----------------------------------
+    void CreateInitialMathObject();
+    bool SetMathObject(const QDString& text, bool grow);
+    bool SetMathObject(CLinearMathObject object, bool grow);
+    bool IsValid() const;
+    CLinearMathObject ValidateMathObject();
+    // The calculator text the CAS reads; with selectionOnly, the selection's.
+    QDString GetRawText(bool selectionOnly);
+    QDString GetRawText_Nonselect();
+    bool CheckSizeLimits(const CLinearMathObject& object, bool grow);
+    bool RevertIfSizeLimitReached();
+    bool RevertIfBoundLimitReached(bool relayout);
+    void SaveState(MathStateQD& state);
+    void RestoreState(MathStateQD& state, bool withMode) { RestoreMathState(state, withMode, true); }
+    void RestoreMathState(MathStateQD& state, bool withMode, bool notify);
+    int GetBoxMode() const;
+    void ApplyBoxMode(CLinearMathObject& object, bool allLevels);
+    void SetReadOnly(bool on);
+    void SetDisplayBox(bool on);
+    void SetLineWrapWidth(int width);
+    void CopyLineWrapWidthNoRewrap(MathWindowQD* other);
+    void ReWrap();
+    void RecomputeObjectLocation();
+    void Wrap();
+    void UnWrap();
+    void UpdateReferencesAfterWrap(const CLinearMathObject& newRoot);
+    void OnSizeChanged(bool clearAbandoned);
+    void ClearAreaToBeAbandoned(KitRect newRect);
+    void ClearArea(KitRect r);
+    void InvalidateObjectRectangle();
+    void OnChanged();
+    void OnFullChanged();
+    virtual void OnContentsChanged();
+    virtual void Release();
+    void Undo() override {}
+
+    // ---- cursor, selection, scrolling, drawing -------------------------
+    unsigned short Message(const KitMessage& m) override;
+    void Draw() override;
+    void ReDraw();
+    void LosingFocus() override;
+    void GainingFocus() override;
+    void ShowCursor();
+    void HideCursor();
+    KitRect GetCursorRect();
+    KitRect GetSelectionEdgeRect();
+    void SetCursorLocation(const CursorLocation& location);
+    void MoveCursorLocation(const CursorLocation& location);
+    void MoveCursorLocation(const QDPoint& screenPoint);
+    void MoveCursorLocationR(const QDPoint& windowPoint);
+    void MoveCursorLocationRMinScroll(const QDPoint& windowPoint);
+    void SetCursorLocationToTextIndex(short index, bool bytes);
+    void OnCursorMoved(bool flag);
+    void OnSelectionMoved(bool flag);
+    void FoldSimpleMessageToParent(unsigned short type);
+    void ComputeSelection(CursorLocation other, CursorSelection& out);
+    void AfterMovedSelection();
+    void SetSelection(const CursorLocation& location);
+    void SetSelection(const QDPoint& windowPoint);
+    void SelectAll();
+    bool IsSelectAll() const;
+    void UnSelect();
+    void UnSelectAll();
+    bool ExtendSelection(CursorDirection direction);
+    void RecoverCursorFromActiveEdge();
+    void RecoverActiveEdgeFromCursor();
+    void HideSelectionOrCursor(bool inDraw);
+    void ShowSelectionOrCursor(bool inDraw);
+    void DrawXORSelection(bool inDraw, bool show);
+    void DrawSelection();
+    void CheckForScroll(SCEvent& event, bool extend);
+    void StartScrolling(int key, bool extend);
+    void Scroll();
+    void StopScrolling();
+    bool IsScrolling() const { return flags & (FlagScrollLeft | FlagScrollRight); }
+    bool IsCapturing() const { return status & StatusOwnsPointer; }
+    void CancelCapture(const QDPoint& p);
+    // The container's client rectangle.
+    KitRect GetScrollLimitRect();
+    // Moves the cursor to a window point while the pen drags it.
+    virtual void Drag(const QDPoint& windowPoint);
+
+    // ---- fonts, formats, number display --------------------------------
+    bool UpdateOBCDDisplay(bool relayout);
+    CLinearMathObject CleanupOBCDMathObject(CLinearMathObject object);
+    void CleanupOBCDMathObject();
+    void CleanupFonts(CLinearMathObject& object);
+    LinearMathObject::Format GetCurrentFormat();
+    bool HasBoldFont();
+    bool CanFormatSelection();
+    void SetFont(KitFont* font);
+    void ToggleFont();
+    void FormatSelection(const LinearMathObject::Format& format);
+    int PendingFormat() const { return (flags & FlagFormatMask) >> 11; }
+    void ClearPendingFormat() { flags = static_cast<unsigned short>(flags & ~FlagFormatMask); }
+
+    // The liveness token saved cursor records hold weakly.
+    std::weak_ptr<MathWindowQD*> LifeToken() const { return m_life; }
+
+    MathStateQD undoState;
+    unsigned short flags = 0;
+    unsigned char cursorShown = 0;
+    unsigned char hasSelection = 0;
+    short maxObjects = -1;
+    short maxCharacters = -1;
+    short wrapWidth = 0;
+    CLinearMathObject content;
+    CursorLocation cursor;
+    CursorLocation activeEdge;
+    CursorSelection selection;
+    QDLine cursorLine;
+    SingleKitTextInputCursor caretUser;
+    int32_t tapState = 0;
+    int32_t tempFrame = 0;
+    int32_t noLeftEscape = 0;
+    int32_t skipPointerMove = 0;
+
+protected:
+    void layoutContent();
+    void updateCursorLine();
+    void switchCaretOff();
+    void postToParent(unsigned short type, QDPoint screenPoint, unsigned short data, bool fold);
+    QDPoint toScreen(const QDPoint& p) const;
+
+private:
+    std::shared_ptr<MathWindowQD*> m_life;
+};
+
+// At least 3 pixels wide and 3 high.
+KitRect GetMinimumMathWindowRect(KitRect r);
