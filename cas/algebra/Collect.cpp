@@ -16,6 +16,7 @@
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/PseudoDivision.h"
@@ -98,17 +99,6 @@ int cl_compare_weights(const alg_expr_node* a, const alg_expr_node* b) {
     alg_delete(lb);
     return w;
 }
-
-class SortNumbersScope {
-public:
-    explicit SortNumbersScope(int mode) : saved_(alg_set_sort_numbers(mode)) {}
-    ~SortNumbersScope() { alg_set_sort_numbers(saved_); }
-    SortNumbersScope(const SortNumbersScope&) = delete;
-    SortNumbersScope& operator=(const SortNumbersScope&) = delete;
-
-private:
-    int saved_;
-};
 
 bool cl_is_relation(const alg_expr_node* e) {
     return e && ((e->tag >= TAG_EQUAL && e->tag <= TAG_GREATER_EQUAL) || e->tag == TAG_NOT_EQUAL);
@@ -337,7 +327,8 @@ int sort_list_coeff_node(const alg_expr_node* a, const alg_expr_node* b) {
         if (w != 0) return w > 0;
         return alg_numeric_compare(a, b) == 1;
     }
-    SortNumbersScope mode(3);
+    const int saved = alg_set_sort_numbers(3);
+    ScopedRestore restore([saved] { alg_set_sort_numbers(saved); });
     return alg_compare_algebraic2_node(a, b) > 0;
 }
 
@@ -402,7 +393,8 @@ alg_expr_node* alg_collect_main(alg_expr_node* node) {
     alg_expr_node* list = alg_coefficient_list(expr, var);
     if (!forOutput) return alg_collected_polynomial_from_coefficient_list(list, var);
     {
-        SortNumbersScope mode(3);
+        const int saved = alg_set_sort_numbers(3);
+        ScopedRestore restore([saved] { alg_set_sort_numbers(saved); });
         list = alg_sort_coeff_list(list);
     }
     list = alg_sort_for_output(list);

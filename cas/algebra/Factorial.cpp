@@ -11,6 +11,8 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/ScopedRestore.h"
+#include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/NumberTower.h"
 #include "numbers/Primitives.h"
 
@@ -19,24 +21,14 @@ namespace {
 constexpr int kLargestExact = 298;
 constexpr int kFirstBeyondBcd = 450;
 
-// The built-in BCD routines for the approximate factorials; the back end
-// that was selected comes back on every way out, errors included.
-class BuiltInBcdScope {
-public:
-    BuiltInBcdScope() : saved_(alg_set_obcd_mode(1)) {}
-    ~BuiltInBcdScope() { alg_set_obcd_mode(saved_); }
-    BuiltInBcdScope(const BuiltInBcdScope&) = delete;
-    BuiltInBcdScope& operator=(const BuiltInBcdScope&) = delete;
-
-private:
-    int saved_;
-};
-
 alg_expr_node* fac_unchanged(alg_expr_node* n) { return alg_compute_numeric_flag(n); }
 
 alg_expr_node* fac_approximate(alg_expr_node* n) {
     if (!get_decimal_calc_ok()) return fac_unchanged(n);
-    BuiltInBcdScope bcd;
+    // The built-in BCD routines for the approximate factorials; the back
+    // end that was selected comes back on every way out.
+    const int saved = alg_set_obcd_mode(1);
+    ScopedRestore restore([saved] { alg_set_obcd_mode(saved); });
     n->first = alg_numeric_integer_to_real(n->first);
     obcd limit;
     int_to_real(kFirstBeyondBcd, &limit);

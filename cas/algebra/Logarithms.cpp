@@ -13,6 +13,7 @@
 #include "cas/algebra/SumRules.h"
 #include "cas/algebra/SymbolicComplex.h"
 #include "cas/algebra/ValueType.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Constants.h"

@@ -1,5 +1,7 @@
 #include "cas/algebra/NumeratorDenominator.h"
 
+#include <utility>
+
 #include "cas/algebra/ArgumentChecks.h"
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ElementWise.h"
@@ -15,6 +17,7 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/CommonFactors.h"
@@ -134,18 +137,6 @@ void nd_cancel(alg_expr_node** num, alg_expr_node** den) {
     if (get_try_gcd() && !alg_is_numeric_one(*den)) alg_remove_gcd(num, den);
 }
 
-// try_gcd held at a value for a command's work; back on every way out.
-class TryGcdScope {
-public:
-    explicit TryGcdScope(int on) : saved_(get_try_gcd()) { set_try_gcd(on); }
-    ~TryGcdScope() { set_try_gcd(saved_ ? saved_ : 1); }
-    TryGcdScope(const TryGcdScope&) = delete;
-    TryGcdScope& operator=(const TryGcdScope&) = delete;
-
-private:
-    int saved_;
-};
-
 bool nd_is_relation_or_list(const alg_expr_node* t) {
     return t->tag == TAG_LIST || (t->tag >= TAG_EQUAL && t->tag <= TAG_GREATER_EQUAL) || t->tag == TAG_NOT_EQUAL;
 }
@@ -156,7 +147,10 @@ alg_expr_node* nd_numerator_or_denominator(alg_expr_node* node, bool wantNumerat
     if (raw_unary_simplify(&node)) return node;
     alg_expr_node* x = alg_extract_first(node);
     if (!alg_is_leaf(x)) {
-        TryGcdScope noCancelling(0);
+        // Nothing is cancelled while the command combines.
+        const int saved = get_try_gcd();
+        set_try_gcd(0);
+        ScopedRestore restore([saved] { set_try_gcd(saved); });
         x = alg_evaluate(alg_comden_recursive(x));
     }
     alg_expr_node *num, *den;
