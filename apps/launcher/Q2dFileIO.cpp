@@ -1,0 +1,185 @@
+#include "apps/launcher/Q2dFileIO.h"
+
+#include <vector>
+
+#include "core/storage/StorageAPI.h"
+#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitThing.h"
+
+namespace {
+
+constexpr int kUnits = StorageAPI::kPathUnits;
+constexpr int kFileKind = 1, kFolderKind = 5;
+
+int length(const StorageChar* s) { return StorageString::flib_wcslen(s); }
+
+// path with a suffix, or false when it would not fit.
+bool withSuffix(const StorageChar* path, const char* suffix, StorageChar* out) {
+    const int n = length(path);
+    int k = 0;
+    while (suffix[k])
+        ++k;
+    if (n + k + 1 > kUnits)
+        return false;
+    for (int i = 0; i < n; ++i)
+        out[i] = path[i];
+    for (int i = 0; i < k; ++i)
+        out[n + i] = static_cast<unsigned char>(suffix[i]);
+    out[n + k] = 0;
+    return true;
+}
+
+// Creates the folder chain of path below the drive ("\\fls0\", 7 units),
+// outer first; "already exists" counts as success.
+int makeFolders(StorageAPI& api, const StorageChar* path) {
+    constexpr int kDrive = 7;
+    const int n = length(path);
+    StorageChar folder[kUnits];
+    for (int i = kDrive; i < n; ++i) {
+        if (path[i] != '\\')
+            continue;
+        for (int j = 0; j < i; ++j)
+            folder[j] = path[j];
+        folder[i] = 0;
+        int size = 0;
+        const int rc = api.Dfile_CreateEntry(folder, kFolderKind, &size);
+        if (rc != 0 && rc != DFILE_ERR_EXISTS)
+            return rc;
+    }
+    return 0;
+}
+
+int writeWhole(StorageAPI& api, const StorageChar* path, const std::vector<unsigned char>& bytes) {
+    int size = 0;
+    const int created = api.Dfile_CreateEntry(path, kFileKind, &size);
+    if (created != 0)
+        return created;
+    const int h = api.Dfile_OpenFile(path, 2);
+    if (h < 0) {
+        api.Dfile_DeleteEntry(path);
+        return h;
+    }
+    const int written = api.Dfile_WriteFile(h, bytes.data(), static_cast<int>(bytes.size()));
+    const int closed = api.Dfile_CloseFile(h);
+    if (written != static_cast<int>(bytes.size()) || closed < 0) {
+        api.Dfile_DeleteEntry(path);
+        return -7;
+    }
+    return 0;
+}
+
+bool readWhole(const StorageChar* path, std::vector<unsigned char>& bytes) {
+    StorageAPI api;
+    const int h = api.Dfile_OpenFile(path, 1);
+    if (h < 0)
+        return false;
+    const int size = api.Dfile_GetFileSize(h, path);
+    bool ok = size >= 0 && size <= Q2dFileIO::kMaxFileSize;
+    if (ok) {
+        bytes.resize(static_cast<size_t>(size));
+        ok = api.Dfile_ReadFile(h, bytes.data(), size, 0) == size;
+    }
+    api.Dfile_CloseFile(h);
+    return ok;
+}
+
+} // namespace
+
+int Q2dErrorConv(int e) {
+    switch (e) {
+    case DFILE_ERR_PATH_LONG: return 146;
+    case DFILE_ERR_ACCESS: return 47;
+    case DFILE_ERR_EXISTS: return 24;
+    case -12: return 114;
+    case DFILE_ERR_FULL: return 143;
+    case DFILE_ERR_NOT_ALLOWED: return 38;
+    case DFILE_ERR_NOT_FOUND: return 21;
+    default: return 32;
+    }
+}
+
+int Q2dFileIO::StorePictureFile(const StorageChar* path, const KitRect& screen, const KitRect& picture,
+                                const KitPoint& offset, int appByte, const viewwindowdata* viewWindow) {
+    if (!path)
+        return 146;
+    const int width = picture.Width(), height = picture.Height();
+    if (width < 1 || height < 1 || width > q2d::kMaxSide || height > q2d::kMaxSide)
+        return -7;
+    // White, then the screen rows; pixels outside the picture or the frame
+    // buffer are left out.
+    std::vector<uint16_t> pixels(static_cast<size_t>(width) * height, 0xFFFF);
+    KitScreen* scr = KitThing::Screen();
+    const int offsetX = offset.x / 2;
+    for (int y = screen.top; scr && y <= screen.bottom; ++y)
+        for (int x = screen.left; x <= screen.right; ++x) {
+            const int px = offsetX + (x - screen.left), py = offset.y + (y - screen.top);
+            if (px < 0 || py < 0 || px >= width || py >= height || x < 0 || y < 0 || x >= scr->xRes || y >= scr->yRes)
+                continue;
+            pixels[static_cast<size_t>(py) * width + px] = scr->GetPixelView(static_cast<short>(x), static_cast<short>(y));
+        }
+    Q2dCapture capture;
+    capture.width = width;
+    capture.height = height;
+    capture.pixels = pixels.data();
+    capture.screen = screen;
+    capture.sideways = IsSideway() & 0xFF ? 1 : 0;
+    capture.appByte = appByte;
+    capture.viewWindow = viewWindow;
+    std::vector<unsigned char> file;
+    bool outOfMemory = false;
+    if (!BuildQ2dFile(capture, file, &outOfMemory))
+        return outOfMemory ? -6 : -7;
+
+    StorageAPI api;
+    if (const int rc = api.StoragePathCheck(path, 0))
+        return Q2dErrorConv(rc);
+    if (const int rc = makeFolders(api, path))
+        return Q2dErrorConv(rc);
+    tagFindEntry info;
+    const bool existed = api.Dfile_GetFileInfo(path, &info) == 0;
+    if (existed && (info.type & 0x20))
+        return Q2dErrorConv(DFILE_ERR_ACCESS);
+    if (!existed) {
+        const int rc = writeWhole(api, path, file);
+        return rc == 0 ? 0 : rc == -7 ? -7 : Q2dErrorConv(rc);
+    }
+    // The new picture is written beside the old one and takes its place
+    // only when complete; a failure keeps the old file.
+    StorageChar fresh[kUnits], old[kUnits];
+    if (!withSuffix(path, "~new", fresh) || !withSuffix(path, "~old", old))
+        return 146;
+    api.Dfile_DeleteEntry(fresh);
+    api.Dfile_DeleteEntry(old);
+    if (const int rc = writeWhole(api, fresh, file))
+        return rc == -7 ? -7 : Q2dErrorConv(rc);
+    if (api.Dfile_RenameEntry(path, old, nullptr, 0) != 0) {
+        api.Dfile_DeleteEntry(fresh);
+        return -7;
+    }
+    if (api.Dfile_RenameEntry(fresh, path, nullptr, 0) != 0) {
+        api.Dfile_RenameEntry(old, path, nullptr, 0);
+        api.Dfile_DeleteEntry(fresh);
+        return -7;
+    }
+    api.Dfile_DeleteEntry(old);
+    return 0;
+}
+
+int Q2dFileIO::RecallPictureFile(const StorageChar* path, int scale, const KitRect& window, int fade,
+                                 KitBitmap* bitmap, viewwindowdata* viewWindow, int index) {
+    if (viewWindow)
+        *viewWindow = viewwindowdata();
+    std::vector<unsigned char> bytes;
+    if (!path || !readWhole(path, bytes))
+        return q2d::kCannotOpen;
+    return RecallPictureFromImage(bytes.data(), bytes.size(), index, scale, window, fade, bitmap, viewWindow);
+}
+
+int Q2dFileIO::GetPictureNum(const StorageChar* path, int& dataLength, int& settingsLength) {
+    dataLength = settingsLength = 0;
+    std::vector<unsigned char> bytes;
+    if (!path || !readWhole(path, bytes))
+        return 0;
+    return PictureNumFromImage(bytes.data(), bytes.size(), dataLength, settingsLength);
+}

@@ -1,0 +1,31 @@
+// Storing and recalling native picture files on the storage drive. A store
+// builds the whole file first and replaces an existing file only when the
+// new one is complete, so a failed store keeps the old picture and leaves
+// no stale bytes; a recall reads the file whole (within a size limit) and
+// decodes it within its bounds.
+#pragma once
+
+#include "apps/launcher/Q2dFormat.h"
+#include "core/storage/StorageString.h"
+
+struct KitBitmap;
+
+class Q2dFileIO {
+public:
+    // The largest file a recall reads.
+    static constexpr int kMaxFileSize = 16 * 1024 * 1024;
+
+    // Captures the screen rectangle into a picture of the picture
+    // rectangle's size (rows copied from offset), with the view window when
+    // given. 0, -7 (a write failed), -6 (compression out of memory) or the
+    // drive error converted to an error number.
+    int StorePictureFile(const StorageChar* path, const KitRect& screen, const KitRect& picture,
+                         const KitPoint& offset, int appByte, const viewwindowdata* viewWindow);
+    // 0, 146, 32 or 95 (see Q2dFormat.h); scale 0 counts as 1.
+    int RecallPictureFile(const StorageChar* path, int scale, const KitRect& window, int fade, KitBitmap* bitmap,
+                          viewwindowdata* viewWindow, int index = -1);
+    int GetPictureNum(const StorageChar* path, int& dataLength, int& settingsLength);
+};
+
+// A drive error as the error window's number (with the storage flag).
+int Q2dErrorConv(int driveError);
