@@ -12,13 +12,14 @@
 #include "host/KeyPenState.h"
 #include "host/QuandrelEdit.h"
 #include "host/Singleton.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitThing.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
-// The main frame, its module windows, the keypad owners and the capture
-// commands arrive with their own units; until then the port answers as a
-// frame without those parts does.
+// The main frame's module windows and the keypad owners arrive with their
+// own units; until then the port answers as a frame without those parts
+// does.
 
 bool CalculatorThreadPort::IsInKitIdleFunction() { return ::IsInKitIdleFunction() != 0; }
 bool CalculatorThreadPort::EnterPark() { return QD_EnterPark(); }
@@ -87,8 +88,16 @@ bool CalculatorThreadPort::HasMainFrame() {
     KitPresentationManager* pm = KitThing::Presentation();
     return park.Parked() && pm && pm->mainFrame;
 }
-bool CalculatorThreadPort::MainFrameKeypadOn() { return false; }
-void CalculatorThreadPort::MainFrameHideKeypad() {}
+bool CalculatorThreadPort::MainFrameKeypadOn() {
+    CalculatorParkScope park;
+    KitPresentationManager* pm = KitThing::Presentation();
+    return park.Parked() && pm && pm->mainFrame && QDKeyboardInstance::IsKeypadOn();
+}
+void CalculatorThreadPort::MainFrameHideKeypad() {
+    CalculatorParkScope park;
+    KitPresentationManager* pm = KitThing::Presentation();
+    if (park.Parked() && pm && pm->mainFrame) QDKeyboardInstance::HideKeypad();
+}
 bool CalculatorThreadPort::CheckModuleTypeForSideway() {
     const int app = appTableState().OpenedApp.load();
     return app == 0 || app == 1 || app == 5 || app == 10 || app == 18;

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QWindow>
 
@@ -27,6 +28,8 @@
 #include "host/QuandrelView.h"
 #include "host/QuandrelWindow.h"
 #include "host/Singleton.h"
+
+Q_LOGGING_CATEGORY(lcStartup, "quandrel.startup", QtWarningMsg)
 
 namespace {
 QuandrelFile* file() { return Singleton<QuandrelFile>::Instance(); }
@@ -307,6 +310,12 @@ void Quandrel::onPinchStarted(QPointF center, double distance) { view()->OnPinch
 void Quandrel::onPinchUpdated(QPointF center, double distance) { view()->OnPinchUpdated(center, distance); }
 void Quandrel::onPinchFinished(QPointF center, double distance) { view()->OnPinchFinished(center, distance); }
 
+// ---- help, manuals and web pages -------------------------------------------------
+
+void Quandrel::onSearchManual() { if (!Busy()) help()->OnSearchManual(); }
+void Quandrel::onSearchManagerManual() { if (!Busy()) help()->OnSearchManagerManual(); }
+void Quandrel::onViewLicense() { if (!Busy()) help()->OnViewLicense(); }
+
 // ---- opt-in settings -----------------------------------------------------------
 
 bool Quandrel::onInfoGoogleAnalytics() { return help()->OnInfoGoogleAnalytics(); }
@@ -368,6 +377,10 @@ void Quandrel::onOtherInstance(QStringList args) {
 }
 
 void Quandrel::onLaunching() { emit launched(); }
+
+// The window reports its first frame with the calculator's screen; the
+// start-up benchmark reads this line (QT_LOGGING_RULES="quandrel.startup=true").
+void Quandrel::onLaunched() { qCInfo(lcStartup) << "first screen frame shown"; }
 
 void Quandrel::UpdateScreen() { Singleton<QmlInvoker>::Instance()->UpdateScreen(); }
 

@@ -159,6 +159,11 @@ public slots:
     void onPinchUpdated(QPointF center, double distance);
     void onPinchFinished(QPointF center, double distance);
 
+    // Help, manuals and web pages.
+    void onSearchManual();
+    void onSearchManagerManual();
+    void onViewLicense();
+
     // Opt-in settings.
     bool onInfoGoogleAnalytics();
     void onInfoGoogleAnalytics(bool enabled);
@@ -179,7 +184,7 @@ public slots:
     void onOtherInstance(QStringList args);
     void onUpdateSettingsMap();
     void onLaunching();
-    void onLaunched() {}
+    void onLaunched();
     void onActive() {}
     void onInactive() {}
 

@@ -13,6 +13,8 @@ public:
     explicit QuandrelData(QObject* parent = nullptr);
 
     Q_INVOKABLE QString getMessage(int n) const;
+    // The program's title in the chosen language, as the shell's notices show it.
+    Q_INVOKABLE QString getProgramTitle() const;
 
     double dp() const { return dpValue; }
     QString imageDir() const { return imageFolder; }

@@ -38,9 +38,6 @@ QSize limitedLcdSize(int w, int h) {
 }
 
 QuandrelWindow::QuandrelWindow(QObject* parent) : QObject(parent) {
-    // Seven entries from the start, so a palette event in a process that has
-    // only shown the fixed page has an entry to change.
-    for (int i = 0; i < kPaletteCount; ++i) palettePositions.append(defaultPalettePosition());
     resizeTimer = new QTimer(this);
     connect(resizeTimer, &QTimer::timeout, this, &QuandrelWindow::UpdateResizeTimer);
 }
@@ -427,8 +424,10 @@ void QuandrelWindow::OnFloatingWindowRect(QRect rect) { floatingMenuPos = rect.t
 
 void QuandrelWindow::OnKeyboardWindowPoint(QPoint point) { popupKeyboardPos = point; }
 
+// The positions exist once a resizable or landscape page has read them; a
+// report before that (or with an unknown id) has nothing to change.
 void QuandrelWindow::OnPaletteWindowRect(int index, QRect rect) {
-    if (index < 0 || index >= palettePositions.size()) return;
+    if (index < 0 || index >= kPaletteCount || index >= palettePositions.size()) return;
     palettePositions[index] = rect.topLeft();
 }
 

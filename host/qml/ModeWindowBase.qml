@@ -2,9 +2,14 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import "data/const.js" as Const
+import "menu"
+import "StatusBar"
+import "ToolBar"
 
-// What every window page shares: title, geometry reports, keys, drops,
-// closing rules and the screen refresh.
+// What every window page and the LCD window share: title, geometry
+// reports, keys, drops, the context menu, the about box, closing rules and
+// the screen refresh; the toolbar and status bar of the resizable and
+// landscape pages.
 ApplicationWindow {
     id: page
     objectName: "mainwindow"
@@ -24,6 +29,14 @@ ApplicationWindow {
     property var keyboard: null
     property bool reportGeometry: true
     readonly property real zoomFactor: Const.ZoomTypes[zoomType].value
+    readonly property bool isLcdWindow: currentMode === Const.WindowModeLcd
+    readonly property bool hasBars: currentMode === Const.WindowModeResizable
+                                    || currentMode === Const.WindowModeLandscape
+    readonly property int barsHeight: hasBars ? toolBar.height + statusBar.height : 0
+    readonly property alias toolBar: toolBar
+    readonly property alias statusBar: statusBar
+    readonly property alias contextMenu: contextMenu
+    readonly property var aboutDialog: aboutLoader.item
 
     signal changeMode(string fromMode, string toMode)
     signal alwaysOnTopChanged(bool checked)
@@ -38,7 +51,7 @@ ApplicationWindow {
 
     function getTitle() {
         var name = Const.getFileName(qObjApp.onActiveDocument())
-        if (currentMode === Const.WindowModeFixed || currentMode === Const.WindowModeLcd)
+        if (currentMode === Const.WindowModeFixed || isLcdWindow)
             return Const.ModeWindowTitle + name
         return name
     }
@@ -50,7 +63,10 @@ ApplicationWindow {
     }
 
     function updateWindowRect() {
-        qObjApp.onWindowRect(Qt.rect(x, y, width, height))
+        if (isLcdWindow)
+            qObjApp.onLCDWindowRect(Qt.rect(x, y, width, height))
+        else
+            qObjApp.onWindowRect(Qt.rect(x, y, width, height))
     }
 
     function reshow() {}
@@ -69,11 +85,94 @@ ApplicationWindow {
             keyboard.updateScreen(counter)
         if (lcdWindow && lcdWindow.updateScreen)
             lcdWindow.updateScreen(counter)
+        launchWatch.screenArrived = true
     }
 
     function pressAltModifier() {
         if (floating)
-            floating.requestActivate()
+            floating.pressAltModifier()
+    }
+
+    function popupMenu() {
+        if (qObjApp.isCalcBusy())
+            return
+        history = qObjApp.onLoadRecentFileList()
+        contextMenu.popup()
+    }
+
+    function showAboutDialog() {
+        aboutLoader.active = true
+        var about = aboutLoader.item
+        about.setFlags(isTopLevel)
+        about.visible = !about.visible
+        if (!about.visible)
+            return
+        about.requestActivate()
+        var at = qObjApp.getDialogPosition(page, about)
+        about.x = at.x
+        about.y = at.y
+    }
+
+    // A page or a tool window changed its visibility.
+    function changeWindowState(visibility, master) {
+        var tools = toolWindows()
+        var mac = Qt.platform.os === "osx"
+        if (visibility === Window.Minimized) {
+            for (var i = 0; i < tools.length; ++i) {
+                if (!tools[i].visible)
+                    continue
+                tools[i].isMenuMinimized = true
+                if (mac)
+                    tools[i].menuMinimized()
+            }
+            if (mac && lcdWindow && lcdWindow.visible)
+                lcdWindow.showMinimized()
+        } else if (visibility !== Window.Hidden && mac) {
+            page.show()
+            for (var k = 0; k < tools.length; ++k)
+                if (tools[k].visible)
+                    tools[k].show()
+            if (lcdWindow && lcdWindow.visible)
+                lcdWindow.show()
+            if (master)
+                master.raise()
+        }
+    }
+
+    // The tool windows the page has; the pages with tool windows say which.
+    function toolWindows() { return child }
+
+    // The context menu's and the floating menu's window commands.
+    function onMenuFile() {
+        if (isLcdWindow)
+            fileMenu()
+        else
+            refreshTitle()
+    }
+    function onMenuExit() {
+        if (isLcdWindow)
+            exit()
+        else
+            page.close()
+    }
+    function onMenuAlwaysOnTop(checked) {
+        if (isLcdWindow)
+            alwaysOnTopChanged(checked)
+        else
+            isTopLevel = checked
+    }
+    function onMenuMinimize() {
+        if (isLcdWindow)
+            minimize()
+        else
+            showMinimized()
+    }
+    function onMenuZoom(type) {
+        zoomType = type
+        if (isLcdWindow)
+            qObjApp.onLCDViewZoom(Const.ZoomTypes[type].value)
+        else
+            qObjApp.onViewZoom(Const.ZoomTypes[type].value)
     }
 
     onXChanged: if (reportGeometry) updateWindowRect()
@@ -84,8 +183,9 @@ ApplicationWindow {
     onIsTopLevelChanged: {
         Const.setAlwaysOnTop(isTopLevel, page, qObjApp)
         if (keyboard)
-            keyboard.visible = (currentMode !== Const.WindowModeFixed) && qObjApp.isKeypadShowing()
+            keyboard.visible = hasBars && qObjApp.isKeypadShowing()
     }
+    onZoomTypeChanged: statusBar.setZoom(zoomType)
     onActiveChanged: {
         if (active) {
             qObjApp.onWindowRaise(page)
@@ -93,24 +193,118 @@ ApplicationWindow {
         }
     }
     onClosing: {
-        if (qObjApp.isCalcBusy_2()) {
+        if (!isLcdWindow && qObjApp.isCalcBusy_2()) {
             close.accepted = false
             return
         }
         if (keyboard && keyboard.visible)
             keyboard.visible = false
+        pageClosing()
     }
+    // The page is going; the pages with tool windows let them know.
+    function pageClosing() {}
 
     Connections {
         target: qObjApp
         function onFileLoaded() { page.refreshTitle() }
         function onMacMenuPressed(menuId) {
-            if (menuId >= 36 && menuId <= 51 || menuId === 57) {
+            if (page.isLcdWindow)
+                return
+            if (menuId === 0) {
+                page.showAboutDialog()
+            } else if (menuId >= 36 && menuId <= 51 || menuId === 57) {
                 if (page.floating && page.floating.macMenuTriggered)
                     page.floating.macMenuTriggered(menuId)
             } else if (menuId === 60) {
                 page.close()
             }
+        }
+    }
+
+    // The start-up measure: the first frame that shows the calculator's
+    // screen is reported once.
+    QtObject {
+        id: launchWatch
+        property bool screenArrived: false
+        property bool reported: false
+    }
+    onFrameSwapped: {
+        if (launchWatch.screenArrived && !launchWatch.reported) {
+            launchWatch.reported = true
+            qObjApp.onLaunched()
+        }
+    }
+
+    header: ToolBarForMain {
+        id: toolBar
+        visible: page.hasBars
+        onKeyboardShow: page.changeKeyboardVisible()
+    }
+
+    footer: StatusBarForMain {
+        id: statusBar
+        visible: page.hasBars
+        managerStatus: qObjData.getMessage(page.currentMode === Const.WindowModeResizable ? 164 : 163)
+        Component.onCompleted: setZoom(page.zoomType)
+    }
+
+    ContextMenu {
+        id: contextMenu
+        mode: page.currentMode
+        isAlwaysOnTop: page.isTopLevel
+        zoomType: page.zoomType
+        isAutoNotificationOfUpdate: page.isUpdateNotify
+        historyList: page.history
+        lcdVisible: page.lcdWindow ? page.lcdWindow.visible : false
+        onFileMenu: page.onMenuFile()
+        onExit: page.onMenuExit()
+        onTransitionMode: page.changeMode(page.currentMode, selectMode)
+        onAlwaysOnTop: page.onMenuAlwaysOnTop(checked)
+        onMinimize: page.onMenuMinimize()
+        onZoom: page.onMenuZoom(zoomType)
+        onAboutQuandrelManager: page.showAboutDialog()
+        onShowLcdWidnow: if (page.lcdWindow) page.lcdWindow.visible = true
+    }
+
+    Loader {
+        id: aboutLoader
+        active: false
+        sourceComponent: AboutDialog {}
+    }
+
+    // Right click anywhere, and a touch held for a second without moving.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: page.popupMenu()
+    }
+    MultiPointTouchArea {
+        anchors.fill: parent
+        mouseEnabled: false
+        maximumTouchPoints: 1
+        property point start: Qt.point(0, 0)
+        Timer { id: longPress; interval: 1000 }
+        property bool fired: false
+        Connections {
+            target: longPress
+            function onTriggered() { touchArea.fired = true }
+        }
+        id: touchArea
+        onPressed: {
+            start = Qt.point(touchPoints[0].x, touchPoints[0].y)
+            fired = false
+            longPress.restart()
+        }
+        onUpdated: {
+            var p = touchPoints[0]
+            if (Math.abs(p.x - start.x) > 5 || Math.abs(p.y - start.y) > 5)
+                longPress.stop()
+        }
+        onReleased: {
+            longPress.stop()
+            if (fired)
+                page.popupMenu()
+            fired = false
         }
     }
 
@@ -135,6 +329,8 @@ ApplicationWindow {
                 page.pressAltModifier()
             } else {
                 qObjApp.onKeyDown(event.key, event.modifiers, event.text)
+                if (event.key === Qt.Key_Menu)
+                    page.popupMenu()
             }
             event.accepted = true
         }

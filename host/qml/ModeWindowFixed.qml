@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import "data/const.js" as Const
 
-// The fixed-size page: the whole calculator with its keypad.
+// The fixed-size page: the whole calculator with its keypad, and the LCD
+// window that shows its screen apart.
 ModeWindowBase {
     id: page
     currentMode: Const.WindowModeFixed
@@ -16,6 +17,7 @@ ModeWindowBase {
     maximumHeight: height
     offsetFixed: Qt.point(content.offsetX, content.offsetY)
     mainView: content
+    lcdWindow: lcdLoader.item
 
     function loadWindowSettings() {
         var map = qObjApp.onLoadSettingsMap
@@ -50,6 +52,33 @@ ModeWindowBase {
         id: content
         objectName: "fixedContent"
         zoomRatio: page.zoomFactor
+    }
+
+    // The LCD window is made the first time it is shown: open at start, or
+    // opened from the context menu.
+    Loader {
+        id: lcdLoader
+        active: qObjApp.onLoadSettingsMap["lcdopen"] === 1
+        sourceComponent: LCDWindow {
+            isTopLevel: page.isTopLevel
+            onChangeMode: page.changeMode(fromMode, toMode)
+            onAlwaysOnTopChanged: page.isTopLevel = checked
+            onExit: page.close()
+            onFileMenu: page.refreshTitle()
+            onMinimize: page.showMinimized()
+        }
+        onLoaded: item.visible = true
+    }
+
+    onClosing: if (close.accepted && lcdWindow) lcdWindow.leaving = true
+
+    Connections {
+        target: page.contextMenu
+        function onShowLcdWidnow() {
+            lcdLoader.active = true
+            if (lcdLoader.item)
+                lcdLoader.item.visible = true
+        }
     }
 
     Component.onCompleted: loadWindowSettings()

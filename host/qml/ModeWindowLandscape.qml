@@ -9,8 +9,9 @@ ModeWindowBase {
     defaultFlags: Qt.Window | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint
                   | Qt.WindowCloseButtonHint | Qt.WindowSystemMenuHint
     mainView: view
+    floating: tools.floating
+    keyboard: tools.keyboard
 
-    readonly property int barsHeight: 0
     width: view.width
     height: view.height + barsHeight
     minimumWidth: width
@@ -27,13 +28,34 @@ ModeWindowBase {
         windowSettingsLoaded(page)
     }
 
+    function toolWindows() { return tools.windows() }
+    function pageClosing() { tools.leave() }
+
     CoreView {
         id: view
         objectName: "coreView"
         imageRatio: page.zoomFactor
         width: (coreSize.width > 0 ? coreSize.width : 528) * imageRatio
         height: (coreSize.height > 0 ? coreSize.height : 320) * imageRatio
+        onCoreSizeChanged: page.statusBar.setCoreSize(coreSize)
     }
 
-    Component.onCompleted: loadWindowSettings()
+    // The landscape page re-shows nothing after a refused mode change.
+    PageToolWindows {
+        id: tools
+        page: page
+        hasReshowMark: false
+    }
+
+    onVisibleChanged: {
+        if (visible) {
+            tools.showFloating()
+            child = tools.windows()
+        }
+    }
+
+    Component.onCompleted: {
+        loadWindowSettings()
+        tools.keyboard.visible = qObjApp.isKeypadShowing()
+    }
 }

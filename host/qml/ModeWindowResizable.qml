@@ -10,8 +10,9 @@ ModeWindowBase {
                   | Qt.WindowMaximizeButtonHint | Qt.WindowCloseButtonHint | Qt.WindowSystemMenuHint
     reportGeometry: false
     mainView: view
+    floating: tools.floating
+    keyboard: tools.keyboard
 
-    readonly property int barsHeight: 0
     property int normalZoomType: Const.ZoomTypeNormal
     property rect normalRect: Qt.rect(0, 0, 320, 528)
     property bool startMaximized: false
@@ -33,6 +34,10 @@ ModeWindowBase {
         normalRect = Qt.rect(map["x"], map["y"], map["width"], map["height"])
         startMaximized = map["isMaximized"] === true
     }
+
+    function reshow() { tools.reshow() }
+    function toolWindows() { return tools.windows() }
+    function pageClosing() { tools.leave() }
 
     function scaledNormalRect() {
         var ratio = Const.ZoomTypes[zoomType].value / Const.ZoomTypes[normalZoomType].value
@@ -101,9 +106,11 @@ ModeWindowBase {
         }
     }
 
+    // The factor's own binding may not have followed the type yet.
     onZoomTypeChanged: {
-        minimumWidth = Const.DefaultCoreWidth * zoomFactor
-        minimumHeight = Const.DefaultCoreHeight * zoomFactor + barsHeight
+        var f = Const.ZoomTypes[zoomType].value
+        minimumWidth = Const.DefaultCoreWidth * f
+        minimumHeight = Const.DefaultCoreHeight * f + barsHeight
         if (maximized) {
             qObjApp.onWindowRect(scaledNormalRect())
             if (width < minimumWidth || height < minimumHeight) {
@@ -112,8 +119,8 @@ ModeWindowBase {
             }
             return
         }
-        width = view.coreSize.width * zoomFactor
-        height = view.coreSize.height * zoomFactor + barsHeight
+        width = view.coreSize.width * f
+        height = view.coreSize.height * f + barsHeight
     }
 
     CoreView {
@@ -123,6 +130,20 @@ ModeWindowBase {
         imageRatio: page.zoomFactor
         onWidthChanged: page.reportSize()
         onHeightChanged: page.reportSize()
+        onCoreSizeChanged: page.statusBar.setCoreSize(coreSize)
+    }
+
+    PageToolWindows {
+        id: tools
+        page: page
+        hasReshowMark: true
+    }
+
+    onVisibleChanged: {
+        if (visible) {
+            tools.showFloating()
+            child = tools.windows()
+        }
     }
 
     function reportSize() {
@@ -134,5 +155,8 @@ ModeWindowBase {
         view.visible = false
     }
 
-    Component.onCompleted: loadWindowSettings()
+    Component.onCompleted: {
+        loadWindowSettings()
+        tools.keyboard.visible = qObjApp.isKeypadShowing()
+    }
 }

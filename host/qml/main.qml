@@ -65,29 +65,24 @@ Item {
         }
     }
 
-    Timer {
-        id: startTimer
-        interval: 1000
-        onTriggered: {
-            if (loader.state === Const.WindowModeResizable && loader.item) {
-                var map = qObjApp.onLoadSettingsMap
-                if (Qt.platform.os === "osx" && map["isMaximized"] === true) {
-                    loader.item.showMaximized()
-                    loader.item.x = 0
-                    loader.item.y = 0
-                    loader.item.width = Screen.desktopAvailableWidth
-                    loader.item.height = Screen.desktopAvailableHeight
-                } else {
-                    root.showResizable(loader.item)
-                }
-            }
-        }
-    }
-
+    // Every page shows at once: the first picture of the calculator's
+    // screen must not wait for a timer.
     Component.onCompleted: {
         loader.state = Const.getWindowModeString(qObjApp.onLoadSettingsMap["mode"])
-        if (loader.state !== Const.WindowModeResizable && loader.item)
+        if (!loader.item)
+            return
+        if (loader.state === Const.WindowModeResizable) {
+            var page = loader.item
+            if (Qt.platform.os === "osx" && qObjApp.onLoadSettingsMap["isMaximized"] === true) {
+                page.showMaximized()
+                page.x = 0
+                page.y = 0
+                page.width = Screen.desktopAvailableWidth
+                page.height = Screen.desktopAvailableHeight
+            } else {
+                root.showResizable(page)
+            }
+        } else
             loader.item.show()
-        startTimer.start()
     }
 }

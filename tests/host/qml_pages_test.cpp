@@ -118,8 +118,8 @@ protected:
 };
 
 TEST_F(QmlPages, StoredModeChoosesThePage) {
-    struct Case { int stored; const char* mode; bool shownAtOnce; };
-    const Case cases[] = {{0, "Fixed", true}, {1, "Resizable", false}, {2, "Landscape", true}, {7, "Fixed", true}};
+    struct Case { int stored; const char* mode; };
+    const Case cases[] = {{0, "Fixed"}, {1, "Resizable"}, {2, "Landscape"}, {7, "Fixed"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         TearDown();
@@ -130,7 +130,7 @@ TEST_F(QmlPages, StoredModeChoosesThePage) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->objectName(), "mainwindow");
         EXPECT_EQ(w->property("currentMode").toString(), c.mode);
-        EXPECT_EQ(w->isVisible(), c.shownAtOnce);
+        EXPECT_TRUE(w->isVisible()) << "every page shows at once, without waiting for a timer";
     }
 }
 
@@ -240,7 +240,7 @@ TEST_F(QmlPages, RefusedModeChangeKeepsThePage) {
     QImage sideways(528, 320, QImage::Format_ARGB32_Premultiplied);
     Singleton<QmlInvoker>::Instance()->SetLcdImage(sideways);
     Singleton<QmlInvoker>::Instance()->UpdateScreen();
-    EXPECT_EQ(landscape->size(), QSize(528, 320));
+    EXPECT_EQ(landscape->size(), QSize(528, 320 + landscape->property("barsHeight").toInt()));
     EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "LastActiveWindow", 1, true), 2);
 }
 
@@ -352,10 +352,13 @@ TEST_F(QmlPages, TheResizablePageStopsAtTheLargestScreenTimesTheZoom) {
     load();
     QQuickWindow* w = page();
     ASSERT_NE(w, nullptr);
+    // The page shows at once: its size changes arrive as window events.
     w->setWidth(4000);
+    QCoreApplication::processEvents();
     EXPECT_EQ(w->width(), 3840);
     w->setHeight(4000);
-    EXPECT_EQ(w->height(), 3840);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->height(), 3840 + w->property("barsHeight").toInt());
 }
 
 }  // namespace qml_pages_test

@@ -189,14 +189,20 @@ TEST_F(WindowModes, DamagedPositionsReadAsTheDefault) {
     EXPECT_EQ(windowValue("Calculator/LCDTopLeft.x").toInt(), 0);
 }
 
-TEST_F(WindowModes, PaletteIdsAreChecked) {
+// Guards against palette reports read out of range: an unknown id, or a
+// report before any page with palettes has read their positions.
+TEST_F(WindowModes, PaletteReportsAreRefusedOutsideTheRangeAndBeforeThePositionsAreRead) {
     QuandrelWindow* w = startIn(0);
+    w->OnPaletteWindowRect(3, QRect(40, 50, 10, 10));
+    EXPECT_TRUE(w->PalettePositions().isEmpty()) << "the fixed page reads no palette positions";
+
+    w = startIn(1);
     for (int id : {-1, 7, 1000}) {
         w->OnPaletteWindowRect(id, QRect(1, 2, 3, 4));
         w->OnPaletteWindowView(id, true);
     }
     w->OnPaletteWindowRect(3, QRect(40, 50, 10, 10));
-    EXPECT_EQ(w->PalettePositions().size(), 7);
+    ASSERT_EQ(w->PalettePositions().size(), 7);
     EXPECT_EQ(w->PalettePositions()[3], QPoint(40, 50));
     EXPECT_EQ(w->PalettePositions()[0], QPoint(30, 30));
 }

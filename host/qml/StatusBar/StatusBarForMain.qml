@@ -1,0 +1,62 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../data/const.js" as Const
+import "../data/statusbardata.js" as Data
+
+// The status bar of the resizable and landscape pages: the page's state,
+// the zoom and the size of the calculator's screen.
+ToolBar {
+    id: statusBar
+    objectName: "statusBar"
+    property string managerStatus: ""
+
+    height: qObjApp.getDefaultFontHeight() + 6
+    leftPadding: 8
+    rightPadding: 8
+    topPadding: 3
+    bottomPadding: 3
+    position: ToolBar.Footer
+
+    function setZoom(type) {
+        if (type >= 0 && type < Const.ZoomTypes.length)
+            zoomField.text = qObjData.getMessage(Const.ZoomTypes[type].messageId)
+    }
+    function setCoreSize(size) { sizeField.text = size.width + "x" + size.height }
+    function setStatusBar(list) {
+        if (!Array.isArray(list))
+            return
+        var fields = [statusField, zoomField, sizeField]
+        for (var i = 0; i < 3 && i < list.length; ++i)
+            fields[i].text = list[i]
+    }
+
+    background: Rectangle {
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#eee" }
+            GradientStop { position: 1; color: "#ccc" }
+        }
+        Rectangle { width: parent.width; height: 1; color: "#999" }
+    }
+
+    Row {
+        anchors.fill: parent
+        StatusBarItemText {
+            id: statusField
+            objectName: "statusText"
+            width: parent.width - zoomField.width - sizeField.width - 2
+            text: statusBar.managerStatus
+        }
+        Rectangle { width: 1; height: parent.height; color: "#bbb" }
+        StatusBarItemText {
+            id: zoomField
+            objectName: "zoomText"
+            width: Data.ZoomFieldWidth
+        }
+        Rectangle { width: 1; height: parent.height; color: "#bbb" }
+        StatusBarItemText {
+            id: sizeField
+            objectName: "sizeText"
+            width: Data.SizeFieldWidth
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick 2.15
+import "../data/statusbardata.js" as Data
+
+// One text field of the status bar, in the desktop's default font.
+Item {
+    id: field
+    property alias text: label.text
+    objectName: "statusField"
+    height: qObjApp.getDefaultFontHeight()
+    clip: true
+
+    Text {
+        id: label
+        anchors.fill: parent
+        anchors.leftMargin: Data.TextLeftMargin
+        anchors.rightMargin: Data.TextRightMargin
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        font.family: qObjApp.getDefaultFontFamily()
+        // The default font may be given in points only; it then stays as is.
+        Component.onCompleted: {
+            var size = qObjApp.getDefaultFontPixelSize()
+            if (size > 0)
+                font.pixelSize = size
+        }
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../data/toolbardata.js" as Data
+
+// The toolbar of the resizable and landscape pages: the launcher, the
+// calculator's resize and swap keys, and the soft keyboard window.
+ToolBar {
+    id: toolBar
+    objectName: "toolBar"
+    signal keyboardShow()
+
+    height: Data.Height
+    leftPadding: Data.PaddingLeft
+    rightPadding: Data.PaddingRight
+    topPadding: Data.PaddingTop
+    bottomPadding: Data.PaddingBottom
+
+    // The keyboard button follows the soft keyboard window.
+    function changeButtonChecked(visible) { keyboardButton.checked = visible }
+
+    function act(value) {
+        if (value === "menu")
+            qObjApp.onApplication(0)
+        else if (value === "resize")
+            qObjApp.onResize()
+        else if (value === "swap")
+            qObjApp.onSwap()
+        else if (value === "keyboard")
+            keyboardShow()
+    }
+
+    background: Rectangle {
+        implicitHeight: Data.BackgroundImplicitHeight
+        border.color: Data.BorderColor
+        gradient: Gradient {
+            GradientStop { position: 0; color: Data.GradientTop }
+            GradientStop { position: 1; color: Data.GradientBottom }
+        }
+    }
+
+    Row {
+        anchors.fill: parent
+        ToolButton {
+            objectName: "toolMenu"
+            text: qObjData.getMessage(Data.Buttons[0].message)
+            onClicked: toolBar.act(Data.Buttons[0].value)
+            width: toolBar.textWidth(text)
+            height: parent.height
+        }
+        ToolButton {
+            objectName: "toolResize"
+            text: qObjData.getMessage(Data.Buttons[1].message)
+            onClicked: toolBar.act(Data.Buttons[1].value)
+            width: toolBar.textWidth(text)
+            height: parent.height
+        }
+        ToolButton {
+            objectName: "toolSwap"
+            text: qObjData.getMessage(Data.Buttons[2].message)
+            onClicked: toolBar.act(Data.Buttons[2].value)
+            width: toolBar.textWidth(text)
+            height: parent.height
+        }
+        ToolButton {
+            id: keyboardButton
+            objectName: "toolKeyboard"
+            text: qObjData.getMessage(Data.Buttons[3].message)
+            checkable: Data.Buttons[3].checkable
+            // The page decides: the check follows the window, not the click.
+            onClicked: {
+                checked = !checked
+                toolBar.act(Data.Buttons[3].value)
+            }
+            width: toolBar.textWidth(text)
+            height: parent.height
+        }
+    }
+
+    function textWidth(text) { return qObjApp.getDefaultFontWidth(text) + Data.ButtonExtraWidth }
+}

@@ -1,0 +1,45 @@
+.pragma library
+
+// Takes the entries whose "shown" is false out of a menu and its submenus.
+// What a page or a platform leaves out never changes while the menu lives,
+// so it is taken out once, when the menu is made.
+function prune(menu) {
+    for (var i = menu.count - 1; i >= 0; --i) {
+        var item = menu.itemAt(i)
+        if (!item)
+            continue
+        var sub = item.subMenu
+        if (sub) {
+            if (sub.shown === false)
+                menu.removeMenu(sub)
+            else
+                prune(sub)
+        } else if (item.shown === false) {
+            menu.removeItem(item)
+        }
+    }
+}
+
+// Enables or disables every entry of a menu but its separators.
+function setEnabled(menu, on) {
+    for (var i = 0; i < menu.count; ++i) {
+        var item = menu.itemAt(i)
+        if (!item || item.text === undefined)
+            continue
+        if (item.action)
+            item.action.enabled = on
+        else
+            item.enabled = on
+    }
+}
+
+// The texts of a menu's entries in order ("-" for a separator), for tests
+// and for the width of the floating menu.
+function texts(menu) {
+    var out = []
+    for (var i = 0; i < menu.count; ++i) {
+        var item = menu.itemAt(i)
+        out.push(item && item.text !== undefined ? item.text : "-")
+    }
+    return out
+}
