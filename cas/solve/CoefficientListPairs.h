@@ -1,0 +1,44 @@
+// The pairs of a coefficient list taken out for editing and put back, so
+// that in-place edits keep the caller's list node. Shared by the integer
+// and the expression coefficient lists.
+#pragma once
+
+#include <vector>
+
+#include "cas/kernel/CasHeap.h"
+#include "cas/kernel/Nodes.h"
+
+namespace cl_pairs {
+
+using Pairs = std::vector<alg_expr_node*>;
+
+inline bool is_list(const alg_expr_node* list) { return list && list->tag == TAG_LIST; }
+
+// The pairs, detached; the list node stays, empty.
+inline Pairs take(alg_expr_node* list) {
+    Pairs pairs;
+    if (!is_list(list) || list->count == 0) return pairs;
+    pairs.push_back(list->first);
+    for (alg_link_node* c = list->rest; c;) {
+        alg_link_node* next = c->next;
+        pairs.push_back(c->operand);
+        do_free(c);
+        c = next;
+    }
+    list->first = nullptr;
+    list->rest = nullptr;
+    list->count = 0;
+    return pairs;
+}
+
+inline alg_expr_node* put(alg_expr_node* list, const Pairs& pairs) {
+    for (alg_expr_node* pair : pairs) alg_append(list, pair);
+    return list;
+}
+
+inline void replace_coefficient(alg_expr_node* pair, alg_expr_node* c) {
+    alg_delete(pair->rest->operand);
+    pair->rest->operand = c;
+}
+
+} // namespace cl_pairs
