@@ -242,11 +242,14 @@ alg_expr_node* alg_gcd_noexpand(alg_expr_node* a, alg_expr_node* b) {
             alg_expr_node* r = gcd_rational_part(b, 1);
             alg_expr_node* s = gcd_rational_part(b, 2);
             alg_delete(b);
-            alg_expr_node* den = alg_expression_divided_by_expression(alg_expression_times_expression(alg_copy(q), alg_copy(s)),
-                                                                      alg_gcd_noexpand(q, s));
-            return alg_expression_divided_by_expression(alg_gcd_noexpand(p, r), den);
+            // The denominator is the lcm q*s / gcd(q, s).
+            alg_expr_node* qs = alg_expression_times_expression(alg_copy(q), alg_copy(s));
+            alg_expr_node* den = alg_expression_divided_by_expression(qs, alg_gcd_noexpand(q, s));
+            alg_expr_node* num = alg_gcd_noexpand(p, r);
+            return alg_expression_divided_by_expression(num, den);
         }
-        return alg_expression_divided_by_expression(alg_gcd_noexpand(p, b), q);
+        alg_expr_node* num = alg_gcd_noexpand(p, b);
+        return alg_expression_divided_by_expression(num, q);
     }
     if (a->tag == TAG_INTEGER && b->tag == TAG_INTEGER) {
         alg_expr_node* g = exCreateInteger(ip_gcd(ip_copy(alg_integer_of(a)), ip_copy(alg_integer_of(b))));

@@ -1,0 +1,151 @@
+#include "cas/solve/ExpressionCoefficientLists.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cas/algebra/Collect.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/Parser.h"
+#include "cas/solve/PolynomialGcd.h"
+#include "cas/support/StartedCasFixture.h"
+
+using namespace castest;
+
+namespace {
+
+class ExpressionLists : public StartedCasTest {
+protected:
+    // The evaluated tree of a line of linear input.
+    static alg_expr_node* E(const char* text) {
+        std::vector<char> buf(text, text + std::strlen(text) + 1);
+        int position = 0;
+        int16_t code = 0;
+        alg_expr_node* t = alg_evaluate_parse(buf.data(), &position, &code);
+        EXPECT_NE(t, nullptr) << text;
+        return alg_evaluate(t);
+    }
+    static std::string T(const char* text) { return TextFree(E(text)); }
+    // The coefficient list of the text in x.
+    static alg_expr_node* L(const char* text) {
+        alg_expr_node* x = Sym("x");
+        alg_expr_node* l = alg_coefficient_list(E(text), x);
+        alg_delete(x);
+        return l;
+    }
+    // The list as its polynomial in x, in the evaluator's text.
+    static std::string P(alg_expr_node* list) {
+        alg_expr_node* x = Sym("x");
+        std::string s = TextFree(alg_polynomial_from_coefficient_list(list, x));
+        alg_delete(x);
+        return s;
+    }
+};
+
+// Guards against a pseudo-remainder that forgets the multiplier lc^(m-n+1).
+TEST_F(ExpressionLists, PseudoRemainderAndDivision) {
+    int failed = 1;
+    EXPECT_EQ(P(alg_cl_ex_pseudo_remainder(L("x^3+1"), L("2*x+1"), &failed)), "7");
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(P(alg_cl_ex_pseudo_remainder(L("x^3+y*x+1"), L("x"), &failed)), "1");
+    EXPECT_EQ(P(alg_cl_ex_pseudo_remainder(L("x^2+1"), L("5"), &failed)), "0");
+
+    alg_expr_node* r = nullptr;
+    alg_expr_node* m = nullptr;
+    EXPECT_EQ(P(alg_cl_extended_pseudo_qr(L("x^2+3*x+2"), L("x+1"), &r, &m)), T("x+2"));
+    EXPECT_EQ(P(r), "0");
+    EXPECT_EQ(TextFree(m), "1");
+    // By a constant 3: q = 3^deg(a) a and m = 3^(deg(a)+1).
+    EXPECT_EQ(P(alg_cl_extended_pseudo_qr(L("x^2+1"), L("3"), &r, &m)), T("9*x^2+9"));
+    EXPECT_EQ(P(r), "0");
+    EXPECT_EQ(TextFree(m), "27");
+    // m*a = q*b + r with a non-monic divisor.
+    alg_expr_node* x = Sym("x");
+    alg_expr_node* q = alg_extended_pseudo_qr(E("x^3+x+1"), E("2*x+1"), alg_copy(x), &r, &m);
+    alg_expr_node* check = N(TAG_PLUS, {N(TAG_TIMES, {alg_copy(m), E("x^3+x+1")}), N(TAG_TIMES, {alg_minus_one(), q, E("2*x+1")}),
+                                        N(TAG_TIMES, {alg_minus_one(), r})});
+    alg_delete(m);
+    EXPECT_EQ(TextFree(alg_coefficient_list(alg_evaluate(check), x)), "(list)");
+    alg_delete(x);
+}
+
+// Guards against wrong exact quotients and a silent answer for a divisor of
+// higher degree.
+TEST_F(ExpressionLists, ExactQuotients) {
+    const struct {
+        const char* a;
+        const char* b;
+        const char* q;
+    } rows[] = {
+        {"x^2-1", "x-1", "x+1"},
+        {"6*x+4", "2", "3*x+2"},
+        {"x", "y", "x/y"},
+        {"x^2*y-y", "x*y+y", "x-1"},
+        {"(x+1)*(y+2)", "y+2", "x+1"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(TextFree(alg_quotient(E(row.a), E(row.b))), T(row.q)) << row.a << " / " << row.b;
+    alg_expr_node* e = alg_cl_ex_quotient(L("x"), L("x^2"));
+    EXPECT_EQ(e->tag, TAG_ERROR);
+    EXPECT_EQ(alg_get_first_error(e), 4);
+    alg_delete(e);
+}
+
+// Guards against a content that leaves a common factor in the coefficients.
+TEST_F(ExpressionLists, ContentAndPrimitivePart) {
+    alg_expr_node* l = alg_create_tagged(TAG_LIST, 0);
+    alg_append(l, alg_create_binary(TAG_LIST, Int("2"), E("6*y")));
+    alg_append(l, alg_create_binary(TAG_LIST, Int("0"), E("4*y^2")));
+    EXPECT_EQ(TextFree(alg_content_primitive_list(l)), T("2*y"));
+    EXPECT_EQ(P(l), T("3*x^2+2*y"));
+    alg_expr_node* empty = alg_create_tagged(TAG_LIST, 0);
+    EXPECT_EQ(TextFree(alg_content_primitive_list(empty)), "1");
+    alg_delete(empty);
+}
+
+// Guards against coefficient edits that leave zero pairs or break the order.
+TEST_F(ExpressionLists, SettingCoefficients) {
+    alg_expr_node* l = L("x^3+y");
+    alg_cl_ex_set_coefficient(l, 1, E("z"));
+    alg_cl_ex_set_coefficient(l, 3, alg_zero());
+    EXPECT_EQ(alg_cl_ex_degree(l), 1);
+    EXPECT_EQ(TextFree(alg_cl_ex_coefficient(l, 0)), "y");
+    EXPECT_EQ(TextFree(alg_cl_ex_coefficient(l, 2)), "0");
+    EXPECT_EQ(alg_cl_ex_degree_equal_n(l, 2), 2);
+    EXPECT_EQ(P(ex_cl_minus_cl(l, L("z*x+y"))), "0");
+    EXPECT_EQ(P(alg_cl_ex_multiply(L("x+y"), L("x-y"))), T("x^2-y^2"));
+}
+
+// Guards against wrong gcds in each layer: structural, polynomial, integer.
+TEST_F(ExpressionLists, GcdLayers) {
+    const struct {
+        const char* a;
+        const char* b;
+        const char* g;
+    } rows[] = {
+        {"x^5", "x^2*y", "x^2"},
+        {"x^2-1", "x^2+2*x+1", "x+1"},
+        {"2*x+2", "4*x+4", "2*x+2"},
+        {"-x-1", "x+1", "x+1"},
+        {"0", "x", "1"},
+        {"0", "6", "6"},
+        {"6", "4*x+2", "2"},
+        {"x", "y", "1"},
+        {"1/2", "1/3", "1/6"},
+        // Read in the first kernel of the canonical order, y, with a positive
+        // leading coefficient.
+        {"x^3-y^3", "x^2-y^2", "y-x"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(TextFree(alg_gcd(E(row.a), E(row.b))), T(row.g)) << row.a << ", " << row.b;
+    EXPECT_EQ(TextFree(alg_gcd_noexpand(E("0"), E("x"))), "x");
+    // The structural layer leaves the cofactors behind.
+    alg_expr_node* a = E("x^5");
+    alg_expr_node* b = E("x^2*y");
+    EXPECT_EQ(TextFree(alg_remove_gcd_term_term(&a, &b)), T("x^2"));
+    EXPECT_EQ(TextFree(a), T("x^3"));
+    EXPECT_EQ(TextFree(b), "y");
+    alg_expr_node* sum = E("6*x+4*y");
+    EXPECT_EQ(DecFree(ip_integer_content(sum)), "2");
+}
+
+} // namespace
