@@ -32,6 +32,7 @@
 #include "cas/kernel/Variables.h"
 #include "cas/linalg/MatrixConstruction.h"
 #include "cas/linalg/MatrixShape.h"
+#include "cas/solve/GcdCommands.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ const alg_eval_handler eval_table[256] = {
     alg_approximate_top,        // 56 approx
     alg_collect_main,           // 57 collect
     alg_collect_main,           // 58 collect, sorted for output
-    eval_unchanged,             // 59 gcd: alg_gcd_main
+    alg_gcd_main,               // 59 gcd
     alg_comdenom_main,          // 60 combine
     alg_expand_main,            // 61 expand
     eval_unchanged,             // 62 factor: alg_factor_main
@@ -226,7 +227,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 164 subList: alg_sublist_main
     eval_unchanged,             // 165 angle: alg_angle_main
     eval_element,               // 166 element
-    eval_unchanged,             // 167 lcm: alg_lcm_main
+    alg_lcm_main,               // 167 lcm
     eval_unchanged,             // 168 conicsForm: alg_conics_main
     eval_unchanged,             // 169 compToPol: alg_comp_to_exp
     eval_unchanged,             // 170 compToTrig: alg_comp_to_trig

@@ -1,5 +1,6 @@
 #include "cas/solve/RemoveInert.h"
 
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
 
 alg_expr_node* alg_remove_inert_no_reeval(alg_expr_node* tree) {
@@ -9,8 +10,10 @@ alg_expr_node* alg_remove_inert_no_reeval(alg_expr_node* tree) {
     if (tree->tag == TAG_INERT && tree->count == 1) {
         alg_expr_node* inner = tree->first;
         alg_free_node_shell(tree);
-        if (inner) inner->flags = static_cast<uint8_t>(inner->flags & ~ALG_FINAL);
+        if (inner) inner->flags = static_cast<uint8_t>((inner->flags & ~ALG_FINAL) | ALG_SUBSTITUTED);
         return inner;
     }
     return tree;
 }
+
+alg_expr_node* alg_remove_inert(alg_expr_node* tree) { return alg_reevaluate(alg_remove_inert_no_reeval(tree)); }
