@@ -328,61 +328,6 @@ alg_expr_node* alg_cl_extended_pseudo_qr(alg_expr_node* a, alg_expr_node* b, alg
     return q;
 }
 
-alg_expr_node* alg_extended_pseudo_qr(alg_expr_node* a, alg_expr_node* b, alg_expr_node* x, alg_expr_node** r, alg_expr_node** m) {
-    if (!a || alg_is_numeric_zero(a) || a->tag == TAG_ERROR || !b || b->tag == TAG_ERROR) {
-        alg_delete(a);
-        alg_delete(b);
-        alg_delete(x);
-        *r = alg_zero();
-        *m = alg_one();
-        return alg_zero();
-    }
-    alg_expr_node* la = alg_coefficient_list(alg_exact(a), x);
-    alg_expr_node* lb = alg_coefficient_list(alg_exact(b), x);
-    if (alg_cl_ex_degree(lb) > alg_cl_ex_degree(la)) {
-        alg_delete(lb);
-        *r = alg_norm_polynomial_from_coefficient_list(la, x);
-        *m = alg_one();
-        alg_delete(x);
-        return alg_zero();
-    }
-    alg_expr_node* rl = nullptr;
-    alg_expr_node* mult = nullptr;
-    alg_expr_node* ql = alg_cl_extended_pseudo_qr(la, lb, &rl, &mult);
-    if (mult->tag == TAG_ERROR) {
-        alg_delete(ql);
-        alg_delete(rl);
-        alg_delete(mult);
-        alg_delete(x);
-        *r = alg_zero();
-        *m = alg_one();
-        return alg_zero();
-    }
-    // A multiplier that the quotient and remainder share is taken out.
-    if (!alg_is_numeric_one(mult)) {
-        alg_expr_node* s = alg_cl_ex_content(ql);
-        if (!alg_is_numeric_one(s)) {
-            alg_expr_node* g = alg_gcd(alg_copy(mult), alg_copy(s));
-            if (!alg_is_numeric_one(g)) {
-                alg_expr_node* h = alg_gcd(alg_copy(g), alg_cl_ex_content(rl));
-                if (!alg_is_numeric_one(h)) {
-                    mult = alg_quotient(mult, alg_copy(h));
-                    alg_cl_ex_cancel(ql, alg_copy(h));
-                    alg_cl_ex_cancel(rl, alg_copy(h));
-                }
-                alg_delete(h);
-            }
-            alg_delete(g);
-        }
-        alg_delete(s);
-    }
-    *r = alg_norm_polynomial_from_coefficient_list(rl, x);
-    *m = mult;
-    alg_expr_node* q = alg_norm_polynomial_from_coefficient_list(ql, x);
-    alg_delete(x);
-    return q;
-}
-
 alg_expr_node* alg_cl_ex_quotient(alg_expr_node* a, alg_expr_node* b) {
     if (exl_is_zero_list(a)) {
         alg_delete(b);
@@ -431,9 +376,7 @@ alg_expr_node* alg_quotient(alg_expr_node* a, alg_expr_node* b) {
         alg_expr_node* x = alg_copy(vars->first);
         alg_delete(vars);
         alg_expr_node* list = alg_cl_multiply_coefficients(alg_coefficient_list(a, x), alg_numeric_invert(b));
-        alg_expr_node* r = alg_polynomial_from_coefficient_list(list, x);
-        alg_delete(x);
-        return r;
+        return alg_polynomial_from_coefficient_list(list, x);
     }
     if (alg_is_numeric_zero(a)) {
         alg_delete(b);
@@ -450,9 +393,7 @@ alg_expr_node* alg_quotient(alg_expr_node* a, alg_expr_node* b) {
         alg_delete(x);
         return q;
     }
-    alg_expr_node* r = alg_polynomial_from_coefficient_list(q, x);
-    alg_delete(x);
-    return r;
+    return alg_polynomial_from_coefficient_list(q, x);
 }
 
 alg_expr_node* alg_numeric_cl_quotient(alg_expr_node* a, alg_expr_node* b) {
@@ -491,21 +432,6 @@ alg_expr_node* alg_numeric_cl_quotient(alg_expr_node* a, alg_expr_node* b) {
     return exl_from_dense(Q, static_cast<int>(Q.size()));
 }
 
-alg_expr_node* alg_polynomial_from_coefficient_list(alg_expr_node* list, const alg_expr_node* x) {
-    alg_expr_node* sum = alg_zero();
-    if (!exl_is_zero_list(list))
-        for (int i = 1; i <= list->count; ++i) {
-            const alg_expr_node* pair = alg_operand(list, i);
-            const long k = ip_integer_to_long(exl_exp(pair));
-            alg_expr_node* term = alg_copy(pair->rest->operand);
-            if (k == 1) term = alg_expression_times_expression(term, alg_copy(x));
-            else if (k != 0) term = alg_expression_times_expression(term, alg_expression_to_power(alg_copy(x), alg_from_long(k)));
-            sum = alg_expression_plus_expression(sum, term);
-        }
-    alg_delete(list);
-    return sum;
-}
-
 alg_expr_node* alg_norm_polynomial_from_coefficient_list(alg_expr_node* list, const alg_expr_node* x) {
     if (exl_is_zero_list(list)) {
         alg_delete(list);
@@ -516,5 +442,5 @@ alg_expr_node* alg_norm_polynomial_from_coefficient_list(alg_expr_node* list, co
         alg_cl_multiply_coefficients(list, alg_minus_one());
         content = alg_expression_times_expression(content, alg_minus_one());
     }
-    return alg_expression_times_expression(content, alg_polynomial_from_coefficient_list(list, x));
+    return alg_expression_times_expression(content, alg_polynomial_from_coefficient_list(list, alg_copy(x)));
 }

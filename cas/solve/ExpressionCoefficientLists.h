@@ -46,8 +46,8 @@ alg_expr_node* alg_cl_ex_content(const alg_expr_node* list);
 alg_expr_node* alg_cl_ex_pseudo_remainder(alg_expr_node* a, alg_expr_node* b, int* failed);
 // q (returned), *r and *m with m*a = q*b + r.
 alg_expr_node* alg_cl_extended_pseudo_qr(alg_expr_node* a, alg_expr_node* b, alg_expr_node** r, alg_expr_node** m);
-// The same for two expressions read in x; a, b and x consumed.
-alg_expr_node* alg_extended_pseudo_qr(alg_expr_node* a, alg_expr_node* b, alg_expr_node* x, alg_expr_node** r, alg_expr_node** m);
+// (The same for two expressions is alg_extended_pseudo_qr in
+// cas/solve/PseudoDivision.)
 // Exact quotients, the division taken to leave no remainder: lists, and
 // expressions read in their first common kernel.
 alg_expr_node* alg_cl_ex_quotient(alg_expr_node* a, alg_expr_node* b);
@@ -56,8 +56,7 @@ alg_expr_node* alg_quotient(alg_expr_node* a, alg_expr_node* b);
 // alone so that rounding noise does not build up.
 alg_expr_node* alg_numeric_cl_quotient(alg_expr_node* a, alg_expr_node* b);
 
-// The polynomial sum of coefficient * x^exponent (list consumed, x
-// borrowed), and that sum with its content in front of a primitive part
-// whose leading coefficient is not a negative number.
-alg_expr_node* alg_polynomial_from_coefficient_list(alg_expr_node* list, const alg_expr_node* x);
+// The polynomial of the list in x (list consumed, x borrowed) with its
+// content in front of a primitive part whose leading coefficient is not a
+// negative number. (The plain rebuild is in cas/algebra/Collect.)
 alg_expr_node* alg_norm_polynomial_from_coefficient_list(alg_expr_node* list, const alg_expr_node* x);

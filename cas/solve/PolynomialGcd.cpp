@@ -290,7 +290,6 @@ alg_expr_node* alg_gcd_noexpand(alg_expr_node* a, alg_expr_node* b) {
         negate = alg_is_non_complex_number(lc) && alg_expression_is_minus(lc);
     }
     alg_expr_node* r = alg_polynomial_from_coefficient_list(g, x);
-    alg_delete(x);
     if (negate) r = alg_distribute(alg_minus_one(), r);
     return r;
 }

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "cas/algebra/Collect.h"
+#include "cas/algebra/Expansion.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Parser.h"
 #include "cas/solve/PolynomialGcd.h"
+#include "cas/solve/PseudoDivision.h"
 #include "cas/support/StartedCasFixture.h"
 
 using namespace castest;
@@ -36,10 +38,7 @@ protected:
     }
     // The list as its polynomial in x, in the evaluator's text.
     static std::string P(alg_expr_node* list) {
-        alg_expr_node* x = Sym("x");
-        std::string s = TextFree(alg_polynomial_from_coefficient_list(list, x));
-        alg_delete(x);
-        return s;
+        return TextFree(alg_polynomial_from_coefficient_list(list, Sym("x")));
     }
 };
 
@@ -60,14 +59,14 @@ TEST_F(ExpressionLists, PseudoRemainderAndDivision) {
     EXPECT_EQ(P(alg_cl_extended_pseudo_qr(L("x^2+1"), L("3"), &r, &m)), T("9*x^2+9"));
     EXPECT_EQ(P(r), "0");
     EXPECT_EQ(TextFree(m), "27");
-    // m*a = q*b + r with a non-monic divisor.
+    // m*a = q*b + r with a non-monic divisor, through the expression form.
     alg_expr_node* x = Sym("x");
-    alg_expr_node* q = alg_extended_pseudo_qr(E("x^3+x+1"), E("2*x+1"), alg_copy(x), &r, &m);
-    alg_expr_node* check = N(TAG_PLUS, {N(TAG_TIMES, {alg_copy(m), E("x^3+x+1")}), N(TAG_TIMES, {alg_minus_one(), q, E("2*x+1")}),
-                                        N(TAG_TIMES, {alg_minus_one(), r})});
-    alg_delete(m);
-    EXPECT_EQ(TextFree(alg_coefficient_list(alg_evaluate(check), x)), "(list)");
+    alg_expr_node* q = nullptr;
+    ASSERT_TRUE(alg_extended_pseudo_qr(E("x^3+x+1"), E("2*x+1"), x, &q, &r, &m));
     alg_delete(x);
+    alg_expr_node* check = N(TAG_PLUS, {N(TAG_TIMES, {m, E("x^3+x+1")}), N(TAG_TIMES, {alg_minus_one(), q, E("2*x+1")}),
+                                        N(TAG_TIMES, {alg_minus_one(), r})});
+    EXPECT_EQ(TextFree(alg_expand(alg_evaluate(check))), "0");
 }
 
 // Guards against wrong exact quotients and a silent answer for a divisor of
