@@ -1,5 +1,56 @@
 #include "core/QuitErrorWindow.h"
 
-// Until the message window exists the answer is Cancel, which keeps the
-// application running rather than dropping its unsaved data.
-int QuitErrorWindow(int) { return 1003; }
+#include <string>
+
+#include "apps/system/Messages.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTextButton.h"
+#include "toolkit/widgets/QDDialog.h"
+#include "toolkit/widgets/SmartKitWindow.h"
+
+namespace {
+constexpr int kInsufficientMemory = 353;
+constexpr int kExceptionError = 415;
+constexpr int kCannotSave = 2207;
+constexpr int kMemButton = 2208;
+constexpr int kWarningTitle = 450;
+constexpr unsigned short kButtons = 0x620;  // OK, 1008, Cancel
+constexpr unsigned short kMemId = 1008;
+constexpr unsigned short kTextStyle = 33857;
+constexpr unsigned short kScrollingTextStyle = 33858;
+constexpr short kMostLines = 9;
+const KitRect kDialogRect(0, 0, 313, 283);
+} // namespace
+
+int QuitErrorWindow(int code) {
+    int message = kInsufficientMemory;
+    if (code >= 1) {
+        message = FileErrorToLangNo(code);
+        if (message == kExceptionError) message = kInsufficientMemory;
+    }
+    // The text box borrows the text: it lives until the dialog is gone.
+    std::string text = GetLangText(message);
+    text += GetLangText(kCannotSave);
+
+    auto* dialog = new QDDialog(GetLang(kWarningTitle), nullptr, KitThing::BorderNone, 0);
+    SmartKitWindow handle(dialog);
+    dialog->Resize(kDialogRect);
+    dialog->AddButtons((short)kButtons, 0);
+    KitThing* mem = dialog->Find(kMemId, 0);
+    if (auto* button = dynamic_cast<KitTextButton*>(mem)) button->DataSet(GetLang(kMemButton));
+
+    const KitRect& c = dialog->clientRect;
+    const short bottom = mem ? (short)(mem->fullRect.top - 7) : (short)(c.bottom - 12);
+    const KitRect area((short)(c.left + 7), (short)(c.top + 7), (short)(c.right - 7), bottom);
+    auto* box = new KitTextBox(area, 0, kTextStyle, text.data(), KitTextBox::NoMaximum);
+    if (box->lineCount > kMostLines) {
+        box->Style(kScrollingTextStyle);
+        box->InitClient();
+        box->SetScrollMode(KitWindow::ScrollVertical);
+        box->Resize(area);
+    }
+    dialog->Add(box, 0);
+    if (KitPresentationManager* pm = KitThing::Presentation()) pm->Center(dialog);
+    return handle.DoModal();
+}

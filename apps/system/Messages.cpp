@@ -925,6 +925,7 @@ constexpr MessageText kEnglishTexts[] = {
     {2193, "EXPR="},
     {2205, "Number of trials"},
     {2206, "Number of trials:  "},
+    {2207, "\r\n\r\nCannot save changes. Tap MEM to view memory usage or OK to exit without saving."},
     {2208, "MEM"},
     {2212, "Animation added"},
     {2213, "Need point+line"},
