@@ -35,21 +35,17 @@ void MathWindowQD::ShowCursor() {
 
 void MathWindowQD::HideCursor() { switchCaretOff(); }
 
-KitRect MathWindowQD::GetCursorRect() {
-    const QDLine line = cursor.CursorLine();
+KitRect MathWindowQD::caretRect(const CursorLocation& at) {
+    const QDLine line = at.CursorLine();
     const short width = KitTextInputCursor::CursorExists() ? KitTextInputCursor::Instance()->GetCursorWidth() : 1;
     return KitRect(static_cast<short>(line.start.x + clientRect.left), static_cast<short>(line.start.y + clientRect.top),
                    static_cast<short>(line.end.x + width - 1 + clientRect.left),
                    static_cast<short>(line.end.y + clientRect.top));
 }
 
-KitRect MathWindowQD::GetSelectionEdgeRect() {
-    const QDLine line = activeEdge.CursorLine();
-    const short width = KitTextInputCursor::CursorExists() ? KitTextInputCursor::Instance()->GetCursorWidth() : 1;
-    return KitRect(static_cast<short>(line.start.x + clientRect.left), static_cast<short>(line.start.y + clientRect.top),
-                   static_cast<short>(line.end.x + width - 1 + clientRect.left),
-                   static_cast<short>(line.end.y + clientRect.top));
-}
+KitRect MathWindowQD::GetCursorRect() { return caretRect(cursor); }
+
+KitRect MathWindowQD::GetSelectionEdgeRect() { return caretRect(activeEdge); }
 
 void MathWindowQD::SetCursorLocation(const CursorLocation& location) {
     cursor = location;

@@ -182,13 +182,7 @@ bool MathWindowQD::CheckSizeLimits(const CLinearMathObject& object, bool grow) {
     return counts.m_objects <= maxObjects && counts.m_characters <= maxCharacters;
 }
 
-bool MathWindowQD::RevertIfSizeLimitReached() {
-    if (maxObjects < 0 || maxCharacters < 0 || !content.IsValidObject())
-        return false;
-    MathObjectStatistics counts;
-    content->GatherStatistics(counts);
-    if (counts.m_objects <= maxObjects && counts.m_characters <= maxCharacters)
-        return false;
+void MathWindowQD::revertToUndoState() {
     KitScreen* screen = Screen();
     if (screen)
         screen->BeginDraw(this);
@@ -197,6 +191,16 @@ bool MathWindowQD::RevertIfSizeLimitReached() {
     Draw();
     if (screen)
         screen->EndDraw();
+}
+
+bool MathWindowQD::RevertIfSizeLimitReached() {
+    if (maxObjects < 0 || maxCharacters < 0 || !content.IsValidObject())
+        return false;
+    MathObjectStatistics counts;
+    content->GatherStatistics(counts);
+    if (counts.m_objects <= maxObjects && counts.m_characters <= maxCharacters)
+        return false;
+    revertToUndoState();
     return true;
 }
 
@@ -208,14 +212,7 @@ bool MathWindowQD::RevertIfBoundLimitReached(bool relayout) {
     }
     if (!content.IsValidObject() || boxWithin(content->m_boundingBox, EditBoundLimit))
         return false;
-    KitScreen* screen = Screen();
-    if (screen)
-        screen->BeginDraw(this);
-    InvalidateObjectRectangle();
-    RestoreMathState(undoState, false, true);
-    Draw();
-    if (screen)
-        screen->EndDraw();
+    revertToUndoState();
     return true;
 }
 

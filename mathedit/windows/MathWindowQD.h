@@ -186,6 +186,10 @@ protected:
     void layoutContent();
     void updateCursorLine();
     void switchCaretOff();
+    // Back to the state saved before the last edit, redrawn.
+    void revertToUndoState();
+    // The caret's screen rectangle at a location.
+    KitRect caretRect(const CursorLocation& at);
     void postToParent(unsigned short type, QDPoint screenPoint, unsigned short data, bool fold);
     QDPoint toScreen(const QDPoint& p) const;
 

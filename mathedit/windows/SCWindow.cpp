@@ -77,26 +77,18 @@ void SCWindow::Resize(KitRect r) {
     }
 }
 
-void SCWindow::OnLButtonDown(const KitPoint& p) {
+void SCWindow::penEvent(int kind, const KitPoint& p) {
     SCEvent e;
-    e.type = SCEvent::PenDown;
+    e.type = kind;
     e.point = QDPoint(p.x, p.y);
     ProcessEvent(e);
 }
 
-void SCWindow::OnLButtonUp(const KitPoint& p) {
-    SCEvent e;
-    e.type = SCEvent::PenUp;
-    e.point = QDPoint(p.x, p.y);
-    ProcessEvent(e);
-}
+void SCWindow::OnLButtonDown(const KitPoint& p) { penEvent(SCEvent::PenDown, p); }
 
-void SCWindow::OnPointerMove(const KitPoint& p) {
-    SCEvent e;
-    e.type = SCEvent::PenMoved;
-    e.point = QDPoint(p.x, p.y);
-    ProcessEvent(e);
-}
+void SCWindow::OnLButtonUp(const KitPoint& p) { penEvent(SCEvent::PenUp, p); }
+
+void SCWindow::OnPointerMove(const KitPoint& p) { penEvent(SCEvent::PenMoved, p); }
 
 int SCWindow::CharEvent(const KitMessage& m) {
     SCEvent e;

@@ -110,6 +110,7 @@ public:
     unsigned short colourSource = 0;
 
 private:
+    void penEvent(int kind, const KitPoint& p);
     void bracket(const QDRect& relative, bool inDraw, bool absolute, void (*draw)(SCWindow*, const void*),
                  const void* arg);
 };
