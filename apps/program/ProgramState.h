@@ -11,8 +11,6 @@ struct ProgramState {
     // and a zero each).
     char activeFolder[9] = {};
     char activeName[9] = {};
-    // The 38k link port flag that a program start clears.
-    unsigned char port38k = 0;
     // The break test polled before every statement; null asks the host's
     // BreakCheck. Tests script breaks through it.
     unsigned short (*breakCheck)() = nullptr;

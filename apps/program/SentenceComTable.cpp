@@ -1,5 +1,7 @@
 #include "apps/program/SentenceComTable.h"
 
+#include "apps/launcher/LinkCommands.h"
+
 #include <array>
 
 #include "apps/program/SentenceArgs.h"
@@ -21,7 +23,9 @@ constexpr Slot kBuilt[] = {
     {0xE8F7, Com_ExpToStr},  {0xE8F8, Com_NumToChr},  {0xE8F9, Com_StrJoin},   {0xE8FA, Com_StrCmp},
     {0xE8FB, Com_StrInv},    {0xE8FC, Com_StrLeft},   {0xE8FD, Com_StrLen},    {0xE901, Com_StrLwr},
     {0xE902, Com_StrMid},    {0xE903, Com_StrNform},  {0xE904, Com_StrRight},  {0xE905, Com_StrRotate},
-    {0xE906, Com_StrShift},  {0xE907, Com_StrSrc},    {0xE908, Com_StrUpr},
+    {0xE906, Com_StrShift},  {0xE907, Com_StrSrc},    {0xE908, Com_StrUpr},    {0xE916, Com_Send},
+    {0xE915, Com_Receive},   {0xE919, Com_Send38k},   {0xE91A, Com_Receive38k}, {0xE91F, Com_SendVar},
+    {0xE920, Com_GetVar},    {0xE8D9, Com_OpenComPort38k}, {0xE8DA, Com_CloseComPort38k},
 };
 
 bool isDummy(unsigned short c) {

@@ -1,5 +1,7 @@
 #include "apps/program/SentenceProgram.h"
 
+#include "apps/launcher/LinkPort.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -401,7 +403,7 @@ int SentenceErrReplay(char* folder, char* name, void* holder, int* line) {
 void SentenceProgInitial() {
     ClibInitLocalFolder();
     BMCSValUsedFlagAllClear();
-    programState().port38k = 0;
+    LinkInit38kPort();
     BMCSDeleteVariable(kRunWork, kAdr);
     BMCSDeleteVariable(kRunWork, kCtr);
 }
@@ -509,7 +511,7 @@ struct Run {
         }
         if (outcome != SENTENCE_PAUSED) {
             BMCSValUsedFlagAllClear();
-            programState().port38k = 0;
+            LinkInit38kPort();
             set_force_to_decimal(0);
         }
         if (returned == 0 && !recorded) return 0;
