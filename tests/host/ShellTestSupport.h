@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QString>
 
+class QQuickItem;
+
 namespace host_test {
 
 QApplication* shellApplication();
@@ -17,5 +19,8 @@ QString settingsFile(const QString& name);
 // An empty home folder in the private home, stored as the document service's
 // home folder, so its start-up asks nothing. Returns its path.
 QString useHomeFolder();
+// The item of that object name under from, searched through the visual
+// tree: delegates of repeaters are not object children of their view.
+QQuickItem* findItem(QQuickItem* from, const QString& name);
 
 }  // namespace host_test

@@ -32,19 +32,12 @@ namespace program_integration_test {
 
 using hosttest::WaitWithEvents;
 using hosttest::WaitWithoutEvents;
+using host_test::findItem;
 
 QRgb shownColour(uint16_t pixel) {
     QImage one(1, 1, QImage::Format_RGB16);
     *reinterpret_cast<uint16_t*>(one.bits()) = pixel;
     return one.convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(0, 0);
-}
-
-QQuickItem* findItem(QQuickItem* from, const QString& name) {
-    if (!from) return nullptr;
-    if (from->objectName() == name) return from;
-    for (QQuickItem* child : from->childItems())
-        if (QQuickItem* found = findItem(child, name)) return found;
-    return nullptr;
 }
 
 // The whole program as main runs it, offscreen: the real application

@@ -65,19 +65,9 @@ protected:
         return loader ? qobject_cast<QQuickWindow*>(loader->property("item").value<QObject*>()) : nullptr;
     }
 
-    // Searches the visual tree: delegates of repeaters are not object
-    // children of the items that show them.
-    static QQuickItem* findItem(QQuickItem* from, const QString& name) {
-        if (!from) return nullptr;
-        if (from->objectName() == name) return from;
-        for (QQuickItem* child : from->childItems())
-            if (QQuickItem* found = findItem(child, name)) return found;
-        return nullptr;
-    }
-
     QQuickItem* item(const char* name) {
         QQuickWindow* w = page();
-        return w ? findItem(w->contentItem(), name) : nullptr;
+        return w ? host_test::findItem(w->contentItem(), name) : nullptr;
     }
 
     void click(QQuickWindow* w, QPointF p) {

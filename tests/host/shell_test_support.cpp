@@ -1,6 +1,7 @@
 #include "ShellTestSupport.h"
 
 #include <QDir>
+#include <QQuickItem>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -74,6 +75,14 @@ QString useHomeFolder() {
     QuandrelSettingsString home("Settings2", "App", "HomeFolder", false);
     home = folder;
     return folder;
+}
+
+QQuickItem* findItem(QQuickItem* from, const QString& name) {
+    if (!from) return nullptr;
+    if (from->objectName() == name) return from;
+    for (QQuickItem* child : from->childItems())
+        if (QQuickItem* found = findItem(child, name)) return found;
+    return nullptr;
 }
 
 }  // namespace host_test

@@ -37,6 +37,7 @@ namespace window_commands_test {
 
 using hosttest::WaitWithEvents;
 using hosttest::WaitWithoutEvents;
+using host_test::findItem;
 
 // What reached the calculator's input window, in order: "key <hex code>",
 // "paste <text>" and "pen <x>,<y>".
@@ -98,14 +99,6 @@ void recordingStart(KitPresentationManager* pm) {
     auto* frame = new RecordingFrame(pm->fullRect);
     pm->Add(frame, 1);
     pm->inputThing = frame;
-}
-
-QQuickItem* findItem(QQuickItem* from, const QString& name) {
-    if (!from) return nullptr;
-    if (from->objectName() == name) return from;
-    for (QQuickItem* child : from->childItems())
-        if (QQuickItem* found = findItem(child, name)) return found;
-    return nullptr;
 }
 
 QQuickItem* findItem(QQuickWindow* w, const QString& name) { return w ? findItem(w->contentItem(), name) : nullptr; }
