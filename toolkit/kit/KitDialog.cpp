@@ -88,15 +88,6 @@ unsigned short KitDialog::Message(const KitMessage& m) {
     switch (m.type) {
     case MsgClose:
         LinkOpen38kPort();
-        // The title's close button tells its window directly. A modal run
-        // only ends on an answer of its own loop, and a dialog destroyed
-        // outside it would be deleted while the run still uses it: the
-        // close goes round the queue instead.
-        if (executing && m.target != this && MessageQueue()) {
-            KitMessage again(MsgClose, this, this);
-            MessageQueue()->Push(&again);
-            return 0;
-        }
         return KitDecoratedWindow::Message(m);
     case MsgShow:
         KitDecoratedWindow::Message(m);

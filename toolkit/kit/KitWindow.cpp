@@ -240,7 +240,18 @@ void KitWindow::MoveFocusToFirstClientChild() {
 unsigned short KitWindow::Message(const KitMessage& m) {
     KitPresentationManager* pm = Presentation();
     switch (m.type) {
-    case MsgClose: Destroy(this); return 1000;
+    case MsgClose:
+        // The title's close button tells its window directly. A modal run
+        // only ends on an answer of its own loop, and a window destroyed
+        // outside it would be deleted while the run still uses it: the
+        // close goes round the queue instead.
+        if (executing && m.target != this && MessageQueue()) {
+            KitMessage again(MsgClose, this, this);
+            MessageQueue()->Push(&again);
+            return 0;
+        }
+        Destroy(this);
+        return 1000;
     case MsgShow:
         KitThing::Message(m);
         if (scrollMode & (ScrollVerticalAuto | ScrollHorizontalAuto)) CheckAutoScroll();

@@ -7,6 +7,7 @@
 #include "apps/system/Messages.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTitle.h"
 #include "toolkit/widgets/ConfirmationWindow.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMessageWindow.h"
@@ -14,9 +15,9 @@
 namespace errorwindowqueue_tests {
 
 // How the user closes the open box, always by posting into the queue the
-// modal run reads: a key, a pen press and release on a button, or the
-// signal that button would post.
-enum class Close { Key, Pen, Signal };
+// modal run reads: a key, a pen press and release on a button, the signal
+// that button would post, or a pen on the title's close button.
+enum class Close { Key, Pen, Signal, Title };
 
 struct Action {
     Close how = Close::Key;
@@ -47,7 +48,8 @@ void User() {
         q->Push(&k);
         return;
     }
-    KitThing* button = box->Find(gAction.value, 1);
+    KitThing* button = gAction.how == Close::Title ? (box->title ? (KitThing*)box->title->closeButton : nullptr)
+                                                   : box->Find(gAction.value, 1);
     if (!button) kittest::failOnIdle();
     if (gAction.how == Close::Signal) {
         // Exactly what the button posts: its signal 8 with its id as data.
@@ -99,6 +101,12 @@ TEST(ErrorWindowQueue, PostedInputClosesTheBoxWithItsAnswer) {
         {"confirm Esc", [] { return ConfirmationWindow("Delete", "Sure?"); }, {Close::Key, 27}, 1003, "Sure?"},
         {"confirm Cancel signal", [] { return ConfirmationWindow("Delete", "Sure?"); }, {Close::Signal, 1003},
          1003, "Sure?"},
+        // The title's close button answers 1000 and the run ends; it used to
+        // delete the box under its own run, which then never ended.
+        {"sized box title close", [] { return ErrorWindow("ERROR!", "Not Found", false); }, {Close::Title, 0},
+         1000, "Not Found"},
+        {"confirm title close", [] { return ConfirmationWindow("Delete", "Sure?"); }, {Close::Title, 0}, 1000,
+         "Sure?"},
     };
     for (const Case& c : cases) {
         gAction = c.action;
