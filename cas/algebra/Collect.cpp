@@ -354,6 +354,12 @@ alg_expr_node* alg_reduce_term_count(alg_expr_node* node) {
     return alg_compute_numeric_flag(node);
 }
 
+void alg_reset_nodelete_mlong(alg_expr_node* node, ip_integer* n) {
+    if (!node || !n || node->tag != TAG_INTEGER) return;
+    node->first = reinterpret_cast<alg_expr_node*>(n);
+    node->count = n->length;
+}
+
 alg_expr_node* alg_collect_main(alg_expr_node* node) {
     if (!node || node->count != 2) return node;
     const bool forOutput = node->tag == TAG_COLLECT2;

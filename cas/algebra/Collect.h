@@ -8,6 +8,7 @@
 #pragma once
 
 struct alg_expr_node;
+struct ip_integer;
 
 // The list of expr after full expansion.
 alg_expr_node* alg_coefficient_list(alg_expr_node* expr, const alg_expr_node* x);
@@ -55,3 +56,6 @@ alg_expr_node* alg_sort_coeff_list(alg_expr_node* list);
 int sort_list_coeff_node(const alg_expr_node* a, const alg_expr_node* b);
 // A node's operand count lowered by one: its only operand when one is left.
 alg_expr_node* alg_reduce_term_count(alg_expr_node* node);
+// An integer node made to hold n (its digit count follows); the payload it
+// held is the caller's to free. Other nodes are left as they are.
+void alg_reset_nodelete_mlong(alg_expr_node* node, ip_integer* n);

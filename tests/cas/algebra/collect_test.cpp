@@ -2,6 +2,7 @@
 
 #include "CalcText.h"
 #include "cas/algebra/Collect.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/Constants.h"
 #include "cas/support/EntryFixture.h"
 
@@ -67,4 +68,26 @@ TEST_F(CollectTest, SortedForOutput) {
     EXPECT_EQ(EntryIn("collect(a*x^2+b*x+c*x^2,x)", RealMode, Radian), "(+ (* (+ a c) (^ x 2)) (* b x))");
     EXPECT_EQ(EntryIn("collect(x+x^3+5+x^2*y,x)", RealMode, Radian), "(+ (^ x 3) (* y (^ x 2)) x 5)");
     EXPECT_EQ(EntryIn("collect(x^3+x+1,x^2+1)", RealMode, Radian), "(+ (* x (#125 (+ (^ x 2) 1))) 1)");
+}
+
+// Guards the two small node operations: a product losing its last factor
+// collapses to the one left or keeps the rest, and an integer node takes a
+// new number, digit count included, leaving the old one to its owner.
+TEST_F(CollectTest, SmallNodeOperations) {
+    EXPECT_EQ(TextFree(alg_reduce_term_count(N(TAG_TIMES, {Sym("a"), Sym("b")}))), "a");
+    EXPECT_EQ(TextFree(alg_reduce_term_count(N(TAG_TIMES, {Sym("a"), Sym("b"), Sym("c")}))), "(* a b)");
+
+    alg_expr_node* small = Int("5");
+    alg_expr_node* large = Int("123456789012345678901234567890");
+    ip_integer* old = alg_integer_of(small);
+    alg_reset_nodelete_mlong(small, ip_copy(alg_integer_of(large)));
+    EXPECT_EQ(small->count, alg_integer_of(large)->length);
+    EXPECT_EQ(Text(small), "123456789012345678901234567890");
+    ip_delete(old);
+    alg_expr_node* symbol = Sym("x");
+    alg_reset_nodelete_mlong(symbol, alg_integer_of(large));
+    EXPECT_EQ(Text(symbol), "x");
+    alg_delete(symbol);
+    alg_delete(small);
+    alg_delete(large);
 }
