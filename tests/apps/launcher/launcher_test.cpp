@@ -19,6 +19,7 @@
 #include "host/CalculatorHooks.h"
 #include "host/CalculatorUtilizer.h"
 #include "toolkit/kit/KitBitmapButton.h"
+#include "MessageWindowUser.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/KitMenu.h"
 
@@ -272,32 +273,13 @@ TEST_F(Launcher, TheRecordIsTwelveLittleEndianBytes) {
     EXPECT_EQ(loaded.value, 0x01020304);
 }
 
-// The user of a modal message window: presses its OK button.
-int gBoxesAnswered = 0;
-void PressOk() {
-    KitMessageQueue* q = KitThing::MessageQueue();
-    KitThing* box = nullptr;
-    for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
-        if (c->type == KitThing::TypeMessageWindow)
-            box = c;
-    KitThing* ok = box ? box->Find(1002, 1) : nullptr;
-    if (!ok)
-        kittest::failOnIdle();
-    ++gBoxesAnswered;
-    const KitPoint c = ok->fullRect.Center();
-    for (unsigned short type : {static_cast<unsigned short>(MsgPointerDown), static_cast<unsigned short>(MsgPointerUp)}) {
-        KitMessage m(type);
-        m.point = c;
-        q->Push(&m);
-    }
-}
-
 // Guards the popup: a pen in the "MENU" prompt opens it, elsewhere closes
 // it, and its device-only items answer with the hardware-only message.
 TEST_F(Launcher, TheMenuPromptOpensThePopup) {
     kittest::Toolkit kit;
-    SetKitIdleHandler(PressOk);
-    gBoxesAnswered = 0;
+    launchertest::MessageWindowUser::button = 1002;
+    launchertest::MessageWindowUser::answered = 0;
+    SetKitIdleHandler(launchertest::MessageWindowUser::Press);
     IconScreen* screen = Start(kit);
     screen->Message(Pen(MsgPointerDown, 20, 10));
     ASSERT_NE(screen->Popup(), nullptr);
@@ -309,7 +291,7 @@ TEST_F(Launcher, TheMenuPromptOpensThePopup) {
     ASSERT_NE(screen->Popup(), nullptr);
     screen->Message(KitMessage(static_cast<unsigned short>(128 + 312 * 16 + 8), screen));
     EXPECT_EQ(screen->Popup(), nullptr);
-    EXPECT_EQ(gBoxesAnswered, 1) << "the hardware-only message";
+    EXPECT_EQ(launchertest::MessageWindowUser::answered, 1) << "the hardware-only message";
 }
 
 // ---- application frames ---------------------------------------------------------

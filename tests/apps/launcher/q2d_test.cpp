@@ -8,6 +8,7 @@
 #include "apps/launcher/Q2dFormat.h"
 #include "core/storage/StorageTestSupport.h"
 #include "toolkit/kit/KitScreen.h"
+#include "MessageWindowUser.h"
 #include "toolkit/kit/KitTestSupport.h"
 
 namespace q2d_test {
@@ -218,30 +219,12 @@ TEST_F(Q2dDrive, StoreRecallAndReplace) {
     EXPECT_EQ(io.RecallPictureFile(D("junk.q2d").data(), 1, KitRect(0, 0, 319, 527), 0, &none.bitmap, nullptr), 32);
 }
 
-// The user of the confirmation: presses the button `gAnswer`.
-unsigned short gAnswer = 0;
-void Answer() {
-    KitThing* box = nullptr;
-    for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
-        if (c->type == KitThing::TypeMessageWindow)
-            box = c;
-    KitThing* button = box ? box->Find(gAnswer, 1) : nullptr;
-    if (!button)
-        kittest::failOnIdle();
-    const KitPoint c = button->fullRect.Center();
-    for (unsigned short type : {static_cast<unsigned short>(MsgPointerDown), static_cast<unsigned short>(MsgPointerUp)}) {
-        KitMessage m(type);
-        m.point = c;
-        KitThing::MessageQueue()->Push(&m);
-    }
-}
-
 // Guards the confirmation's answer: callers clear only on OK.
 TEST(ClearAllConfirmation, AnswersTheButtonPressed) {
     kittest::Toolkit kit;
-    SetKitIdleHandler(Answer);
+    SetKitIdleHandler(launchertest::MessageWindowUser::Press);
     for (unsigned short button : {static_cast<unsigned short>(1003), static_cast<unsigned short>(1002)}) {
-        gAnswer = button;
+        launchertest::MessageWindowUser::button = button;
         EXPECT_EQ(ClearAll(), button);
     }
 }
