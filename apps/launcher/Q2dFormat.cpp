@@ -146,7 +146,9 @@ void ChangeScale(int width, int height, int s, int p, unsigned char* pixels) {
             out[static_cast<size_t>(r) * ow + k] = fade(v, p);
         }
     }
-    std::memcpy(pixels, out.data(), out.size() * 2);
+    // A scale beyond the picture's size leaves no pixel to write.
+    if (!out.empty())
+        std::memcpy(pixels, out.data(), out.size() * 2);
 }
 
 bool BuildQ2dFile(const Q2dCapture& c, std::vector<unsigned char>& file, bool* outOfMemory) {
