@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Nodes.h"
 
@@ -39,6 +40,21 @@ inline alg_expr_node* put(alg_expr_node* list, const Pairs& pairs) {
 inline void replace_coefficient(alg_expr_node* pair, alg_expr_node* c) {
     alg_delete(pair->rest->operand);
     pair->rest->operand = c;
+}
+
+// The place of exponent e among pairs kept in decreasing exponent order:
+// its pair's index (found set), or where a pair of it would go.
+template <class ExponentOf>
+inline size_t find_exponent(const Pairs& pairs, const ip_integer* e, ExponentOf exponentOf, bool& found) {
+    found = false;
+    size_t i = 0;
+    for (; i < pairs.size(); ++i) {
+        const int cmp = ip_compare(exponentOf(pairs[i]), e);
+        if (cmp == 1) continue;
+        found = cmp == 0;
+        break;
+    }
+    return i;
 }
 
 } // namespace cl_pairs

@@ -149,22 +149,16 @@ alg_expr_node* alg_cl_ex_set_leading_coefficient(alg_expr_node* list, alg_expr_n
 alg_expr_node* alg_cl_ex_set_coefficient_ip(alg_expr_node* list, const ip_integer* e, alg_expr_node* c) {
     cl_pairs::Pairs pairs = cl_pairs::take(list);
     const bool zero = exl_zero(c);
-    size_t i = 0;
-    for (; i < pairs.size(); ++i) {
-        const int cmp = ip_compare(exl_exp(pairs[i]), e);
-        if (cmp == 1) continue;
-        if (cmp == 0) {
-            if (zero) {
-                alg_delete(pairs[i]);
-                pairs.erase(pairs.begin() + static_cast<long>(i));
-            } else {
-                cl_pairs::replace_coefficient(pairs[i], c);
-                c = nullptr;
-            }
-        }
-        break;
+    bool found = false;
+    const size_t i = cl_pairs::find_exponent(pairs, e, exl_exp, found);
+    if (found && zero) {
+        alg_delete(pairs[i]);
+        pairs.erase(pairs.begin() + static_cast<long>(i));
+    } else if (found) {
+        cl_pairs::replace_coefficient(pairs[i], c);
+        c = nullptr;
     }
-    if (c && !zero) {
+    if (c && !zero && !found) {
         pairs.insert(pairs.begin() + static_cast<long>(i), alg_create_binary(TAG_LIST, exCreateIntegerCopy(e), c));
         c = nullptr;
     }

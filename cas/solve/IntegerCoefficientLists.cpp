@@ -153,22 +153,16 @@ alg_expr_node* alg_cl_set_leading_coefficient(alg_expr_node* list, ip_integer* c
 alg_expr_node* alg_cl_set_coefficient_ip(alg_expr_node* list, const ip_integer* e, ip_integer* c) {
     Pairs pairs = cl_take(list);
     const bool zero = ip_is_zero(c);
-    size_t i = 0;
-    for (; i < pairs.size(); ++i) {
-        const int cmp = ip_compare(cl_exp(pairs[i]), e);
-        if (cmp == 1) continue;
-        if (cmp == 0) {
-            if (zero) {
-                alg_delete(pairs[i]);
-                pairs.erase(pairs.begin() + static_cast<long>(i));
-            } else {
-                cl_replace_coefficient(pairs[i], exCreateInteger(c));
-                c = nullptr;
-            }
-        }
-        break;
+    bool found = false;
+    const size_t i = cl_pairs::find_exponent(pairs, e, cl_exp, found);
+    if (found && zero) {
+        alg_delete(pairs[i]);
+        pairs.erase(pairs.begin() + static_cast<long>(i));
+    } else if (found) {
+        cl_replace_coefficient(pairs[i], exCreateInteger(c));
+        c = nullptr;
     }
-    if (c && !zero) {
+    if (c && !zero && !found) {
         pairs.insert(pairs.begin() + static_cast<long>(i), cl_pair(ip_copy(e), c));
         c = nullptr;
     }
