@@ -2,6 +2,7 @@
 
 #include "host/ToolkitHostServices.h"
 #include "toolkit/kit/KitWindow.h"
+#include "toolkit/widgets/KitFieldArt.h"
 
 namespace {
 const unsigned char kArrowUpBits[8] = {0x00, 0x00, 0x18, 0x3C, 0x7E, 0xFF, 0x00, 0x00};
@@ -10,7 +11,6 @@ const unsigned char kArrowLeftBits[8] = {0x04, 0x0C, 0x1C, 0x3C, 0x3C, 0x1C, 0x0
 const unsigned char kArrowRightBits[8] = {0x20, 0x30, 0x38, 0x3C, 0x3C, 0x38, 0x30, 0x20};
 
 constexpr unsigned short kArrowStyle = 0x801A;
-constexpr short kEnd = 25;
 }
 
 KitBitmap gbArrowUp = KitConstBitmap1(kArrowUpBits, 8, 8, 0x5ACB);
@@ -21,11 +21,21 @@ KitBitmap gbArrowRight = KitConstBitmap1(kArrowRightBits, 8, 8, 0x5ACB);
 // ---- arrows ---------------------------------------------------------------
 
 KitScrollArrowButton::KitScrollArrowButton(KitRect& rect, KitBitmap* b, unsigned short idValue,
-                                           unsigned short styleValue)
-    : KitBitmapButton(rect, b, idValue, styleValue, TypeBitmapButton, 0) {
+                                           unsigned short styleValue, unsigned char typeValue, int invert)
+    : KitBitmapButton(rect, b, idValue, styleValue, typeValue, invert) {
+    NarrowClient();
+}
+
+KitScrollArrowButton::KitScrollArrowButton(short x, short y, KitBitmap* b, unsigned short idValue,
+                                           unsigned short styleValue, int invert)
+    : KitBitmapButton(x, y, b, idValue, styleValue, invert) {
+    NarrowClient();
+}
+
+void KitScrollArrowButton::NarrowClient() {
     AddStatus(StatusNonClient);
     RemoveStatus(StatusAcceptsFocus);
-    switch (idValue) {
+    switch (id) {
     case 900:
         ++clientRect.top;
         --clientRect.right;
@@ -38,6 +48,28 @@ KitScrollArrowButton::KitScrollArrowButton(KitRect& rect, KitBitmap* b, unsigned
     case 903: --clientRect.bottom; break;
     default: break;
     }
+}
+
+void KitScrollArrowButton::Draw() {
+    KitScreen* scr = Screen();
+    if (!scr) return;
+    if (IsLocked()) style |= StylePressed;
+    scr->BeginDraw(this);
+    scr->Rectangle(this, fullRect, KitColor(0xFFFF, 0xFFFF, KitColor::Fill), 0, 0, 0);
+    const bool pressed = (style & (StylePressed | StyleShownPressed)) != 0;
+    scr->Bitmap(this, KitPoint(clientRect.left, clientRect.top), pressed ? &gbScrollBk_select : &gbScrollBk, 0, 0);
+    if (bitmap) {
+        const KitRect keep = clipRect;
+        clipRect &= clientRect;
+        KitBitmap white = *bitmap;
+        if (white.bitsPerPixel == 1) white.colorWord = 0xFFFF;
+        const int x = clientRect.left + KitFloorHalf(clientRect.Width() - bitmap->width);
+        const int y = clientRect.top + KitFloorHalf(clientRect.Height() - bitmap->height);
+        scr->Bitmap(this, KitPoint((short)x, (short)y), &white, 0, 0);
+        clipRect = keep;
+    }
+    if (first) DrawChildren();
+    scr->EndDraw();
 }
 
 // ---- thumb -------------------------------------------------------------------
@@ -141,26 +173,46 @@ KitScrollBar::KitScrollBar(bool isVertical) : KitThing(KitRect(0, 0, 0, 0), 0, 0
     type = isVertical ? KitVScroll::TypeVScroll : KitHScroll::TypeHScroll;
     AddStatus(StatusSizeable | StatusNonClient);
     RemoveStatus(StatusAcceptsFocus);
-    KitRect a = isVertical ? KitRect(0, 0, 25, 24) : KitRect(0, 0, 24, 25);
-    KitRect b = a;
-    firstArrow = new KitScrollArrowButton(a, isVertical ? &gbArrowUp : &gbArrowLeft, isVertical ? 900 : 902,
+    MakeArrows(isVertical ? KitRect(0, 0, 25, 24) : KitRect(0, 0, 24, 25),
+               isVertical ? KitRect(0, 0, 25, 24) : KitRect(0, 0, 24, 25));
+}
+
+KitScrollBar::KitScrollBar(bool isVertical, const KitRect& r, const KitScrollInfo* given, unsigned short idValue)
+    : KitThing(r, idValue, BorderNone), vertical(isVertical) {
+    type = isVertical ? KitVScroll::TypeVScroll : KitHScroll::TypeHScroll;
+    AddStatus(StatusSizeable);
+    RemoveStatus(StatusAcceptsFocus);
+    if (given) info = *given;
+    const short L = r.left, T = r.top, R = r.right, B = r.bottom;
+    if (isVertical)
+        MakeArrows(KitRect(L, T, (short)(L + 25), (short)(T + 24)), KitRect(L, (short)(B - 24), (short)(L + 25), B));
+    else
+        MakeArrows(KitRect(L, T, (short)(L + 24), (short)(T + 25)), KitRect((short)(R - 24), T, R, (short)(T + 25)));
+    clientRect = Track();
+    SetScrollButtonPos();
+}
+
+void KitScrollBar::MakeArrows(const KitRect& a, const KitRect& b) {
+    KitRect firstRect = a, secondRect = b;
+    firstArrow = new KitScrollArrowButton(firstRect, vertical ? &gbArrowUp : &gbArrowLeft, vertical ? 900 : 902,
                                           kArrowStyle);
-    secondArrow = new KitScrollArrowButton(b, isVertical ? &gbArrowDown : &gbArrowRight, isVertical ? 901 : 903,
+    secondArrow = new KitScrollArrowButton(secondRect, vertical ? &gbArrowDown : &gbArrowRight, vertical ? 901 : 903,
                                            kArrowStyle);
-    thumb = new KitScrollButton(isVertical ? 1 : 0);
+    thumb = new KitScrollButton(vertical ? 1 : 0);
     Add(firstArrow, 0);
     Add(secondArrow, 0);
     Add(thumb, 0);
 }
 
 KitRect KitScrollBar::Track() const {
+    const short end = EndLength();
     KitRect t = fullRect;
     if (vertical) {
-        t.top = (short)(t.top + kEnd);
-        t.bottom = (short)(t.bottom - kEnd);
+        t.top = (short)(t.top + end);
+        t.bottom = (short)(t.bottom - end);
     } else {
-        t.left = (short)(t.left + kEnd);
-        t.right = (short)(t.right - kEnd);
+        t.left = (short)(t.left + end);
+        t.right = (short)(t.right - end);
     }
     return t;
 }
@@ -173,7 +225,10 @@ void KitScrollBar::CheckScrollLimits() {
 
 void KitScrollBar::Notify(short previous) {
     if (!parent) return;
-    KitMessage m(vertical ? MsgVScroll : MsgHScroll, parent, this, (unsigned short)previous);
+    if (!IsWindowBar() && id == 0) return;
+    const unsigned short t =
+        IsWindowBar() ? (unsigned short)(vertical ? MsgVScroll : MsgHScroll) : (unsigned short)(136 + 16 * id);
+    KitMessage m(t, parent, this, (unsigned short)previous);
     m.number = info.current;
     parent->Message(m);
 }
@@ -239,8 +294,8 @@ void KitScrollBar::PlaceInParent() {
         else w->GetHScrollInfo(&info);
     }
     const KitRect& c = parent->clientRect;
-    const KitRect strip = vertical ? KitRect((short)(c.right + 1), c.top, (short)(c.right + kEnd), c.bottom)
-                                   : KitRect(c.left, (short)(c.bottom + 1), c.right, (short)(c.bottom + kEnd));
+    const KitRect strip = vertical ? KitRect((short)(c.right + 1), c.top, (short)(c.right + 25), c.bottom)
+                                   : KitRect(c.left, (short)(c.bottom + 1), c.right, (short)(c.bottom + 25));
     Resize(strip);
 }
 
@@ -248,8 +303,9 @@ void KitScrollBar::Resize(KitRect r) {
     KitThing::Resize(r);
     clientRect = Track();
     if (secondArrow) {
-        const KitRect end = vertical ? KitRect(r.left, (short)(r.bottom - 24), r.right, r.bottom)
-                                     : KitRect((short)(r.right - 24), r.top, r.right, r.bottom);
+        const short len = (short)(EndLength() - 1);
+        const KitRect end = vertical ? KitRect(r.left, (short)(r.bottom - len), r.right, r.bottom)
+                                     : KitRect((short)(r.right - len), r.top, r.right, r.bottom);
         secondArrow->Resize(end);
     }
     UpdateChildClipping();
@@ -262,7 +318,8 @@ unsigned short KitScrollBar::Message(const KitMessage& m) {
     case MsgShow:
     case MsgParentResized:
         KitThing::Message(m);
-        PlaceInParent();
+        if (IsWindowBar()) PlaceInParent();
+        else SetScrollButtonPos();
         return 0;
     case MsgPointerDown: {
         if (!thumb) return 0;
@@ -322,3 +379,27 @@ void KitScrollBar::Draw() {
     DrawChildren();
     scr->EndDraw();
 }
+
+// ---- product bars -------------------------------------------------------------
+
+namespace {
+void noClickFocus(KitScrollBar* bar) {
+    bar->AddStatus(KitThing::StatusNoPenFocus);
+    for (KitThing* part : {(KitThing*)bar->firstArrow, (KitThing*)bar->secondArrow, (KitThing*)bar->thumb})
+        if (part) part->AddStatus(KitThing::StatusNoPenFocus);
+}
+}
+
+QDVScroll::QDVScroll() { noClickFocus(this); }
+QDVScroll::QDVScroll(const KitRect& r, const KitScrollInfo* given, unsigned short idValue)
+    : KitVScroll(r, given, idValue) {
+    noClickFocus(this);
+}
+void QDVScroll::AddNoClickFocus() { noClickFocus(this); }
+
+QDHScroll::QDHScroll() { noClickFocus(this); }
+QDHScroll::QDHScroll(const KitRect& r, const KitScrollInfo* given, unsigned short idValue)
+    : KitHScroll(r, given, idValue) {
+    noClickFocus(this);
+}
+void QDHScroll::AddNoClickFocus() { noClickFocus(this); }

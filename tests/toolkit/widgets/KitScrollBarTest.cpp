@@ -3,8 +3,11 @@
 #include <utility>
 #include <vector>
 
+#include "WidgetTestSupport.h"
 #include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/widgets/KitFieldArt.h"
 #include "toolkit/widgets/KitScrollBar.h"
+#include "toolkit/widgets/QDToolbarScroll.h"
 
 namespace kitscrollbar_tests {
 
@@ -107,6 +110,133 @@ TEST(KitScrollBar, DraggingTheThumb) {
     EXPECT_EQ(bar->thumb->fullRect.bottom, 174);
     EXPECT_EQ(kit.window->moves.back().second, 200);
     kit.Run({Pen(MsgPointerUp, 185, 500)});
+}
+
+// Guards the arrows' look: the face picture behind a white arrow.
+TEST(KitScrollBar, ArrowFaces) {
+    BarKit kit;
+    KitVScroll* bar = kit.Make(200);
+    KitThing* up = bar->firstArrow;
+    EXPECT_EQ(up->clientRect, KitRect(175, 1, 199, 24));
+    kit.Begin();
+    up->Draw();
+    kit.End();
+    EXPECT_EQ(kit.At(175, 0), 0xFFFF);
+    EXPECT_EQ(kit.At(180, 6), 0xD69A);
+    EXPECT_EQ(kit.At(187, 13), 0xFFFF);
+}
+
+using widgettest::WidgetKit;
+
+unsigned short Moved(unsigned short id) { return (unsigned short)(136 + 16 * id); }
+
+// Guards control bars: their own rectangle and information, signal 8 of
+// their id with the previous position, none for id 0, and a track press at
+// the limit that still reports.
+TEST(KitScrollBar, ControlBarsSignalTheirParent) {
+    WidgetKit kit;
+    KitScrollInfo info{0, 100, 0, 5, 20};
+    auto* bar = new KitVScroll(KitRect(100, 50, 124, 249), &info, 6);
+    kit.frame->Add(bar, 1);
+    kit.Drain();
+    EXPECT_FALSE(bar->IsWindowBar());
+    EXPECT_EQ(bar->firstArrow->fullRect, KitRect(100, 50, 125, 74));
+    EXPECT_EQ(bar->secondArrow->fullRect, KitRect(100, 225, 125, 249));
+    EXPECT_EQ(bar->clientRect, KitRect(100, 75, 124, 224));
+    EXPECT_EQ(bar->thumb->fullRect, KitRect(100, 75, 124, 104));
+
+    kit.ClickAt(bar->secondArrow);
+    ASSERT_EQ(kit.frame->seen.size(), 1u);
+    EXPECT_EQ(kit.frame->seen[0].type, Moved(6));
+    EXPECT_EQ(kit.frame->seen[0].data, 0);
+    EXPECT_EQ(bar->info.current, 5);
+    kit.frame->seen.clear();
+    for (int i = 0; i < 4; ++i) kit.Click(112, 222);
+    EXPECT_EQ(bar->info.current, 80);
+    ASSERT_EQ(kit.frame->seen.size(), 4u);
+    EXPECT_EQ(kit.frame->seen[3].data, 65);
+    EXPECT_EQ(bar->thumb->fullRect.bottom, 224);
+    KitMessage atLimit = Pen(MsgPointerDown, 112, 240);
+    atLimit.target = bar;
+    kit.Run({atLimit});
+    ASSERT_EQ(kit.frame->seen.size(), 5u);
+    EXPECT_EQ(kit.frame->seen[4].data, 80);
+    EXPECT_EQ(bar->info.current, 80);
+
+    KitScrollInfo quiet{0, 100, 0, 5, 20};
+    auto* silent = new KitHScroll(KitRect(10, 300, 209, 324), &quiet, 0);
+    kit.frame->Add(silent, 1);
+    kit.Drain();
+    kit.frame->seen.clear();
+    EXPECT_EQ(silent->secondArrow->fullRect, KitRect(185, 300, 209, 325));
+    kit.ClickAt(silent->secondArrow);
+    kit.Click(200 - 30, 312);
+    EXPECT_EQ(silent->info.current, 25);
+    EXPECT_TRUE(kit.frame->seen.empty());
+}
+
+// Guards the product bars: a press on any of their parts leaves the input
+// where it was.
+TEST(KitScrollBar, ProductBarsNeverTakeTheFocus) {
+    WidgetKit kit;
+    auto* field = new kittest::Recorder(KitRect(10, 10, 100, 30), 3);
+    kit.frame->Add(field, 1);
+    KitScrollInfo info{0, 100, 0, 5, 20};
+    auto* v = new QDVScroll(KitRect(200, 50, 224, 249), &info, 6);
+    auto* h = new QDHScroll(KitRect(10, 300, 209, 324), &info, 7);
+    kit.frame->Add(v, 1);
+    kit.frame->Add(h, 1);
+    kit.Drain();
+    kit.ClickAt(field);
+    ASSERT_EQ(kit.pm->inputThing, field);
+    for (KitScrollBar* bar : {(KitScrollBar*)v, (KitScrollBar*)h})
+        for (KitThing* part : {(KitThing*)bar, (KitThing*)bar->firstArrow, (KitThing*)bar->secondArrow,
+                               (KitThing*)bar->thumb}) {
+            EXPECT_TRUE(part->status & KitThing::StatusNoPenFocus);
+            kit.ClickAt(part);
+            EXPECT_EQ(kit.pm->inputThing, field);
+        }
+    EXPECT_GT(v->info.current, 0);
+    EXPECT_GT(h->info.current, 0);
+}
+
+// Guards the toolbar scroller: its narrower arrows and track, the tiled
+// track and raised thumb, and a drag past the end that stops at the end.
+TEST(QDToolbarScroll, LayoutDrawingAndDrag) {
+    WidgetKit kit;
+    KitScrollInfo info{0, 50, 0, 1, 10};
+    auto* outer = new QDToolbarScroll(KitRect(10, 400, 209, 433), &info, 4);
+    kit.frame->Add(outer, 1);
+    kit.Drain();
+    QDToolbarHScroll* bar = outer->scroll;
+    EXPECT_EQ(bar->fullRect, KitRect(12, 402, 207, 431));
+    EXPECT_EQ(bar->firstArrow->fullRect, KitRect(12, 402, 35, 429));
+    EXPECT_EQ(bar->secondArrow->fullRect, KitRect(184, 402, 207, 429));
+    EXPECT_EQ(bar->clientRect, KitRect(36, 402, 183, 431));
+    EXPECT_EQ(bar->thumb->fullRect, KitRect(36, 402, 64, 431));
+
+    kit.Paint(outer);
+    EXPECT_EQ(kit.At(10, 400), 0x8410);
+    EXPECT_EQ(kit.At(11, 401), 0xFFDF);
+    EXPECT_EQ(kit.At(36, 402), 0x8410);
+    EXPECT_EQ(kit.At(120, 414), 0xC618);
+    EXPECT_EQ(kit.At(120, 402), 0xFFDF);
+    EXPECT_EQ(kit.At(36 + 1, 414), 0xC618);
+
+    kit.ClickAt(bar->secondArrow);
+    ASSERT_EQ(kit.frame->seen.size(), 1u);
+    EXPECT_EQ(kit.frame->seen[0].type, Moved(4));
+    EXPECT_EQ(bar->info.current, 1);
+    kit.frame->seen.clear();
+    const KitPoint grip = bar->thumb->fullRect.Center();
+    kit.Press(grip.x, grip.y);
+    kit.Move(grip.x + 300, grip.y);
+    EXPECT_EQ(bar->thumb->fullRect.right, 183);
+    EXPECT_EQ(kit.At(60, 414), 0xC618);
+    kit.Release(grip.x + 300, grip.y);
+    EXPECT_EQ(bar->info.current, 40);
+    ASSERT_EQ(kit.frame->seen.size(), 1u);
+    EXPECT_EQ(kit.frame->seen[0].data, 1);
 }
 
 } // namespace kitscrollbar_tests

@@ -1,0 +1,17 @@
+// This project's own artwork of the scroll bars, sliders, line edits and
+// combo boxes. 16-bit pictures leave 0x0410 undrawn.
+#pragma once
+
+#include "toolkit/kit/KitScreen.h"
+
+// 24 x 24: the face behind a scroll bar's arrow, plain and pressed.
+extern KitBitmap gbScrollBk, gbScrollBk_select;
+// 28 rows: the toolbar scroller's track, its two 10-pixel ends and the
+// one-pixel column repeated between them.
+extern KitBitmap gbToolbarSliderBk_left, gbToolbarSliderBk, gbToolbarSliderBk_right;
+// 97 x 16: the groove shown behind a product slider's knob.
+extern KitBitmap gbSliderKnobBk;
+// 32 x 21: the Copy and Paste buttons of a line edit.
+extern KitBitmap gbCopyBtn, gbCopyBtn_select, gbPasteBtn, gbPasteBtn_select;
+// 25 x 26: the face of a combo box's open button.
+extern KitBitmap gbComboBoxOpenBtn, gbComboBoxOpenBtn_select;
