@@ -39,6 +39,10 @@ bool IsTextLikeKind(int kind) {
            kind == LinearMathObject::KindMultiLineText || kind == LinearMathObject::KindVectoredRow;
 }
 
+bool Contains2DElementMOFunctional::Test(LinearMathObject* object) {
+    return object && !IsTextLikeKind(object->Type()) && object->Type() != LinearMathObject::KindNumber;
+}
+
 void IsStringLMOFunctional::Apply(LinearMathObject* object) {
     if (object)
         m_isString = IsTextLikeKind(object->Type()) ? 1 : 0;

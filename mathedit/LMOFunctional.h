@@ -81,5 +81,12 @@ public:
     uint8_t m_found = 0;
 };
 
+// Meets a two-dimensional element: anything but text-like objects and
+// numbers.
+class Contains2DElementMOFunctional : public OrLMOFunctional {
+public:
+    bool Test(LinearMathObject* object) override;
+};
+
 // Text leaves, the binary and vectored rows and multi-line text.
 bool IsTextLikeKind(int kind);

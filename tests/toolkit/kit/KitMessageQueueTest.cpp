@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "KitTestSupport.h"
+#include "toolkit/kit/KitTypeAndSourceVisitor.h"
 
 namespace kitmessagequeue_tests {
 
@@ -124,6 +125,23 @@ TEST(KitMessageQueue, PurgeByTypeAndByWidgetSubtree) {
     EXPECT_FALSE(q.Purge((unsigned short)6));
     EXPECT_EQ(q.QueuedCount(), 2);
     delete parent;
+}
+
+// Guards purging by type and source: a message of the same type from
+// another source, or of another type from the same source, stays queued.
+TEST(KitMessageQueue, PurgeByTypeAndSource) {
+    Toolkit kit;
+    KitMessageQueue& q = *kit.queue;
+    Recorder a(KitRect(0, 0, 5, 5)), b(KitRect(0, 0, 5, 5));
+    KitMessage same(3848, nullptr, &a), otherSource(3848, nullptr, &b), otherType(3849, nullptr, &a);
+    for (KitMessage* m : {&same, &otherSource, &otherType, &same}) q.Push(m);
+    KitTypeAndSourceVisitor v(3848, &a);
+    EXPECT_TRUE(q.Purge(v));
+    EXPECT_FALSE(q.Purge(v));
+    auto left = kit.Drain();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].source, &b);
+    EXPECT_EQ(left[1].type, 3849);
 }
 
 TEST(KitMessageQueue, TimersFireByTicks) {

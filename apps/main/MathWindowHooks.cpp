@@ -1,0 +1,28 @@
+// The Main application's services for the math windows below it.
+#include "mathedit/windows/MathWindowHooks.h"
+
+#include "apps/main/TextToMath.h"
+#include "core/QDString.h"
+
+namespace {
+
+CLinearMathObject textToMath(const QDString& text, bool allDigits, int* errorPosition, int* errorNumber) {
+    int position = 0;
+    int error = 0;
+    // No error window: the caller decides what a failure shows.
+    CLinearMathObject object = QDString_to_LinearMathObject(text, allDigits, false, true, &position, &error);
+    if (errorPosition)
+        *errorPosition = position;
+    if (errorNumber)
+        *errorNumber = error;
+    // A text that does not parse comes back as itself; to the windows that
+    // is no conversion.
+    return error ? CLinearMathObject() : object;
+}
+
+} // namespace
+
+MathWindowHooks& mathWindowHooks() {
+    static MathWindowHooks hooks{textToMath};
+    return hooks;
+}
