@@ -10,6 +10,8 @@ bool gKeypadOn = false;
 
 } // namespace
 
+int QDKeyboardInstance::m_lineMode = 0;
+
 bool QDKeyboardInstance::IsKeypadOn() { return gKeypadOn; }
 
 // The frame moves its windows while the keypad still reads as hidden, as it

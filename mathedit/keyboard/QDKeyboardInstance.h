@@ -26,4 +26,8 @@ public:
     // (2, 285, 317, 495), or (2, 177, 464, 317) in the turned display.
     static KitRect KeyboardRectangle();
     static KitRect TopAppKeyboardRectangle();
+
+    // The Line latch of the soft keyboards, one for all of them; a new
+    // keypad clears it.
+    static int m_lineMode;
 };

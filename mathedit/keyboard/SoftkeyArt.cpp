@@ -1,0 +1,42 @@
+// Painted at compile time: a rounded grey frame, a light face that darkens
+// a little towards the bottom, and a white highlight row.
+#include "mathedit/keyboard/SoftkeyArt.h"
+
+#include "toolkit/kit/KitArtCanvas.h"
+
+namespace softkey_art {
+using kit_art::Canvas;
+
+template <int W, int H>
+constexpr Canvas<W, H> keyFace() {
+    Canvas<W, H> a;
+    a.RoundBox(0, 0, W - 1, H - 1, 0x8410);
+    a.RoundBox(1, 1, W - 2, H - 2, 0xF7BE);
+    a.Box(2, H / 2, W - 3, H - 3, 0xEF7D);
+    a.Box(2, H - 4, W - 3, H - 3, 0xDEDB);
+    a.Box(3, 2, W - 4, 2, 0xFFFF);
+    return a;
+}
+
+constexpr auto k50x34 = keyFace<50, 34>();
+constexpr auto k42x34 = keyFace<42, 34>();
+constexpr auto k29x34 = keyFace<29, 34>();
+constexpr auto k30x30 = keyFace<30, 30>();
+
+constexpr const char* kLeftRows[9] = {"    #", "   ##", "  ###", " ####", "#####",
+                                      " ####", "  ###", "   ##", "    #"};
+constexpr const char* kRightRows[9] = {"#    ", "##   ", "###  ", "#### ", "#####",
+                                       "#### ", "###  ", "##   ", "#    "};
+constexpr auto kLeft = kit_art::PaintBits<5, 9>(kLeftRows);
+constexpr auto kRight = kit_art::PaintBits<5, 9>(kRightRows);
+
+} // namespace softkey_art
+
+namespace ska = softkey_art;
+
+KitBitmap gbSoftkeyBtn_50_34bk = KitConstBitmap16(ska::k50x34.px, 50, 34);
+KitBitmap gbSoftkeyBtn_42_34bk = KitConstBitmap16(ska::k42x34.px, 42, 34);
+KitBitmap gbSoftkeyBtn_29_34bk = KitConstBitmap16(ska::k29x34.px, 29, 34);
+KitBitmap gbSoftkeyBtn_30_30bk = KitConstBitmap16(ska::k30x30.px, 30, 30);
+KitBitmap gbScrollLArrowBitmap = KitConstBitmap1(ska::kLeft.bytes, 5, 9, 0x0000);
+KitBitmap gbScrollRArrowBitmap = KitConstBitmap1(ska::kRight.bytes, 5, 9, 0x0000);

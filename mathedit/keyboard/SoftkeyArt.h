@@ -1,0 +1,11 @@
+// This project's own soft-key artwork: the backgrounds of the four common
+// key sizes (16-bit, transparent colour 0x0410) and the one-bit arrows of
+// the entry lines' pan keys.
+#pragma once
+
+#include "toolkit/kit/KitScreen.h"
+
+// Named by width x height.
+extern KitBitmap gbSoftkeyBtn_50_34bk, gbSoftkeyBtn_42_34bk, gbSoftkeyBtn_29_34bk, gbSoftkeyBtn_30_30bk;
+// 5 x 9, one bit a pixel.
+extern KitBitmap gbScrollLArrowBitmap, gbScrollRArrowBitmap;
