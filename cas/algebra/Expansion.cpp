@@ -15,9 +15,13 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/Approximation.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/solve/FactorLite.h"
+#include "cas/solve/PartialFractions.h"
 
 ExpansionModeScope::ExpansionModeScope(int mode) : saved_(get_const_expand()) { set_const_expandN(mode); }
 ExpansionModeScope::~ExpansionModeScope() { set_const_expandN(saved_); }
@@ -296,9 +300,14 @@ alg_expr_node* alg_expand_main(alg_expr_node* node) {
         const uint8_t t = node->first->tag;
         if (t == TAG_LIST || (t >= TAG_EQUAL && t <= TAG_EQUAL + 4)) return alg_binary_apply_to_list(node, TAG_EXPAND);
         if (t == TAG_MATRIX) return alg_binary_apply_to_mat(node, TAG_EXPAND);
-        // Partial fractions in the variable are not built yet: the command
-        // stays as it is.
-        return node;
+        node = alg_exact(node);
+        alg_expr_node* x = alg_copy(node->rest->operand);
+        alg_expr_node* e = alg_extract_first(node);
+        set_pfex(1);
+        ScopedRestore restorePfex([] { set_pfex(0); });
+        alg_expr_node* r = alg_pfe(e, x);
+        alg_delete(x);
+        return r;
     }
     return node;
 }

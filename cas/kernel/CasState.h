@@ -129,6 +129,7 @@ struct CasSystemState {
     int gcdFromNonlinear;
     int solveDenominator;
     int dsolveFactor;
+    int pfex;  // partial fractions: 0 off, 1 expand, 2 integration
     int powerTransformFlag;
     int integralIntervalWithoutVariable;
 };

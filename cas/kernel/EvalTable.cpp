@@ -32,6 +32,7 @@
 #include "cas/kernel/Variables.h"
 #include "cas/linalg/MatrixConstruction.h"
 #include "cas/linalg/MatrixShape.h"
+#include "cas/solve/FactorCommands.h"
 #include "cas/solve/GcdCommands.h"
 
 namespace {
@@ -122,7 +123,7 @@ const alg_eval_handler eval_table[256] = {
     alg_gcd_main,               // 59 gcd
     alg_comdenom_main,          // 60 combine
     alg_expand_main,            // 61 expand
-    eval_unchanged,             // 62 factor: alg_factor_main
+    alg_factor_command,         // 62 factor
     eval_unchanged,             // 63 tCollect: trig_combine_main
     eval_unchanged,             // 64 tExpand: trig_expand_main
     eval_unchanged,             // 65 simplify: alg_simplify_main
@@ -140,7 +141,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 77 not: alg_apply_logical
     eval_unchanged,             // 78 xor: alg_apply_logical
     eval_unchanged,             // 79 with-operator: alg_evalat_main
-    eval_unchanged,             // 80 rFactor: alg_rfactor_main
+    alg_rfactor_main,           // 80 rFactor
     eval_unchanged,             // 81 cExpand: alg_complex_expand_top
     eval_unchanged,             // 82 Identity constant
     eval_unchanged,             // 83 No Solution constant
@@ -261,7 +262,7 @@ const alg_eval_handler eval_table[256] = {
     alg_par_main,               // 198 percent sign
     eval_unchanged,             // 199 fMin: alg_fmin_fmax_top(1)
     eval_unchanged,             // 200 fMax: alg_fmin_fmax_top(0)
-    eval_unchanged,             // 201 factorOut: alg_factout_main
+    alg_factout_main,           // 201 factorOut
     alg_judge_main,             // 202 judge
     alg_exact_main,             // 203 toFrac
     eval_unchanged,             // 204 fRound: alg_fround_main

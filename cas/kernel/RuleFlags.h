@@ -13,6 +13,14 @@ int get_const_number();
 
 void alg_set_in_factor_main(int on);
 int alg_is_in_factor_main();
+// Set by the differential-equation solver: a power of a product is always
+// distributed over its factors.
+void set_dsolve_factor(int on);
+int get_dsolve_factor();
+// Partial-fraction mode of the factoriser: 0 off, 1 the expand command, 2
+// integration of rational functions.
+void set_pfex(int v);
+int get_pfex();
 void clear_composite();
 void set_composite(int on);
 int get_composite();

@@ -1,5 +1,6 @@
 #include "cas/linalg/IntegerFactor.h"
 
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Nodes.h"
 
@@ -34,6 +35,13 @@ bool factor_divides(ip_integer** x, uint32_t p) {
     return true;
 }
 
+bool factor_square_exceeds(const ip_integer* x, uint32_t p) {
+    ip_integer* sq = ip_multiply(ip_integer_from_long(static_cast<int32_t>(p)), ip_integer_from_long(static_cast<int32_t>(p)));
+    const bool exceeds = ip_unsigned_compare(x, sq) == 2;
+    ip_delete(sq);
+    return exceeds;
+}
+
 void factor_append(alg_expr_node* list, alg_expr_node* prime, int multiplicity) {
     alg_expr_node* pair = alg_create_tagged(TAG_LIST, 0);
     alg_append(pair, prime);
@@ -41,14 +49,16 @@ void factor_append(alg_expr_node* list, alg_expr_node* prime, int multiplicity) 
     alg_append(list, pair);
 }
 
-// Trial division by 2 and the odd numbers below limit: a composite one never
-// divides, since its prime factors are gone by then.
+// Trial division by 2 and the odd numbers below limit (0: up to the square
+// root, polling the break key): a composite one never divides, since its
+// prime factors are gone by then.
 alg_expr_node* factor_trial(ip_integer* x, uint32_t limit) {
     ip_abs(x);
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
-    for (uint32_t p = 2; p < limit && ip_compare_byte(x, 1) == 1; p += p == 2 ? 1 : 2) {
+    for (uint32_t p = 2; (limit == 0 || p < limit) && ip_compare_byte(x, 1) == 1; p += p == 2 ? 1 : 2) {
         // Once p * p exceeds what is left, the rest is prime.
-        if (ip_unsigned_compare_long(x, p * p) == 2) break;
+        if (p < 65536 ? ip_unsigned_compare_long(x, p * p) == 2 : factor_square_exceeds(x, p)) break;
+        if (limit == 0 && (p & 0x3ff) == 1) CASBreakCheck0();
         int k = 0;
         while (factor_divides(&x, p)) ++k;
         if (k) factor_append(list, alg_from_long(static_cast<int32_t>(p)), k);
@@ -64,3 +74,5 @@ alg_expr_node* factor_trial(ip_integer* x, uint32_t limit) {
 alg_expr_node* alg_integer_litefactor(ip_integer* x) { return factor_trial(x, kTrialLimit); }
 
 alg_expr_node* alg_integer_quickfactor(ip_integer* x) { return factor_trial(x, 252); }
+
+alg_expr_node* alg_factor_integer_complete(ip_integer* x) { return factor_trial(x, 0); }

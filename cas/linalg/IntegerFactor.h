@@ -11,3 +11,6 @@ alg_expr_node* alg_integer_litefactor(ip_integer* x);
 // The same by the primes up to 251 only: quick enough for every product of
 // roots that the product rule merges.
 alg_expr_node* alg_integer_quickfactor(ip_integer* x);
+// Complete: trial division up to the square root of what is left, the break
+// key polled on the way.
+alg_expr_node* alg_factor_integer_complete(ip_integer* x);

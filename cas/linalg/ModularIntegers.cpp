@@ -63,3 +63,37 @@ alg_expr_node* alg_evaluate_mod(alg_expr_node* x, alg_expr_node* p) {
     ip_delete(m);
     return x;
 }
+
+int16_t short_mod(int32_t a, int16_t m) {
+    int32_t r = a % m;
+    if (r < 0) r += m;
+    return static_cast<int16_t>(r);
+}
+
+int16_t short_mod_add(int16_t a, int16_t b, int16_t m) {
+    const int32_t s = int32_t{a} + b;
+    return static_cast<int16_t>(s >= m ? s - m : s);
+}
+
+int16_t short_mod_subtract(int16_t a, int16_t b, int16_t m) {
+    const int32_t d = int32_t{a} - b;
+    return static_cast<int16_t>(d < 0 ? d + m : d);
+}
+
+int16_t short_mod_multiply(int16_t a, int16_t b, int16_t m) { return short_mod(int32_t{a} * int32_t{b}, m); }
+
+int16_t short_mod_invert(int16_t a, int16_t m) {
+    // Extended Euclid on machine integers: the moduli are below 2^15.
+    int32_t r0 = m, r1 = short_mod(a, m), t0 = 0, t1 = 1;
+    while (r1 != 0) {
+        const int32_t q = r0 / r1;
+        const int32_t r2 = r0 - q * r1;
+        const int32_t t2 = t0 - q * t1;
+        r0 = r1;
+        r1 = r2;
+        t0 = t1;
+        t1 = t2;
+    }
+    if (r0 != 1) return 0;
+    return short_mod(t0, m);
+}

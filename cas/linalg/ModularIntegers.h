@@ -2,6 +2,8 @@
 // factorisation computes with them.
 #pragma once
 
+#include <cstdint>
+
 struct alg_expr_node;
 struct ip_integer;
 
@@ -20,3 +22,13 @@ ip_integer* ip_mod_invert(ip_integer* a, ip_integer* p);
 // rational's denominator inverted modulo p); anything else comes back as it
 // is. Both consumed.
 alg_expr_node* alg_evaluate_mod(alg_expr_node* x, alg_expr_node* p);
+
+// Residues of a small modulus m (a prime below 2^15) in 0 .. m-1, as the
+// modular factorisation computes with them. Products are formed in 32 bits,
+// so every prime of the table is served.
+int16_t short_mod(int32_t a, int16_t m);
+int16_t short_mod_add(int16_t a, int16_t b, int16_t m);
+int16_t short_mod_subtract(int16_t a, int16_t b, int16_t m);
+int16_t short_mod_multiply(int16_t a, int16_t b, int16_t m);
+// 0 when a has no inverse.
+int16_t short_mod_invert(int16_t a, int16_t m);

@@ -13,7 +13,9 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListSets.h"
 #include "cas/solve/ExpressionCoefficientLists.h"
+#include "cas/solve/Degree.h"
 #include "cas/solve/IntegerCoefficientLists.h"
+#include "cas/solve/PseudoDivision.h"
 #include "cas/solve/VarList.h"
 
 namespace {
@@ -346,4 +348,49 @@ alg_expr_node* alg_cl_ex_gcd(alg_expr_node* a, alg_expr_node* b) {
         delta = alg_cl_ex_degree(a) - alg_cl_ex_degree(r);
         b = r;
     }
+}
+
+alg_expr_node* alg_pseudo_egcd(alg_expr_node* a, alg_expr_node* b, const alg_expr_node* x, alg_expr_node** s,
+                               alg_expr_node** t, alg_expr_node** mu) {
+    // Remainder sequence with s_i*a + t_i*b = r_i kept for every member.
+    alg_expr_node* r0 = a;
+    alg_expr_node* r1 = b;
+    alg_expr_node* s0 = alg_one();
+    alg_expr_node* s1 = alg_from_byte(0);
+    alg_expr_node* t0 = alg_from_byte(0);
+    alg_expr_node* t1 = alg_one();
+    // Each step lowers the degree of r1; the count bounds the loop.
+    for (int steps = alg_poly_degree(r0, x) + alg_poly_degree(r1, x) + 2; steps > 0 && !alg_is_numeric_zero(r1) && alg_poly_degree(r1, x) > 0; --steps) {
+        alg_expr_node* q = nullptr;
+        alg_expr_node* r2 = nullptr;
+        alg_expr_node* m = nullptr;
+        if (!alg_extended_pseudo_qr(alg_copy(r0), alg_copy(r1), x, &q, &r2, &m)) break;
+        alg_expr_node* s2 = alg_expand(alg_expression_minus_expression(alg_expression_times_expression(alg_copy(m), s0),
+                                                                       alg_expression_times_expression(alg_copy(q), alg_copy(s1))));
+        alg_expr_node* t2 = alg_expand(alg_expression_minus_expression(alg_expression_times_expression(m, t0),
+                                                                       alg_expression_times_expression(q, alg_copy(t1))));
+        alg_delete(r0);
+        r0 = r1;
+        r1 = alg_expand(r2);
+        s0 = s1;
+        s1 = s2;
+        t0 = t1;
+        t1 = t2;
+    }
+    if (!alg_is_numeric_zero(r1) && alg_poly_degree(r1, x) <= 0) {
+        alg_delete(r0);
+        alg_delete(s0);
+        alg_delete(t0);
+        *s = s1;
+        *t = t1;
+        *mu = r1;
+        return alg_one();
+    }
+    alg_delete(r1);
+    alg_delete(s1);
+    alg_delete(t1);
+    *s = s0;
+    *t = t0;
+    *mu = alg_one();
+    return r0;
 }

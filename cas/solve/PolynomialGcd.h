@@ -28,3 +28,8 @@ alg_expr_node* alg_remove_gcd_power_power(alg_expr_node** p, alg_expr_node** q);
 ip_integer* ip_recursive_gcd(const alg_expr_node* expr, ip_integer* g);
 ip_integer* ip_integer_content(alg_expr_node* expr);
 alg_expr_node* alg_gcd_integer_expression(alg_expr_node* n, alg_expr_node* expr);
+// Pseudo extended gcd in x: g (returned) with s*a + t*b = mu*g, all new
+// trees; g is 1 when a and b are coprime, mu then free of x. a and b
+// consumed, x borrowed.
+alg_expr_node* alg_pseudo_egcd(alg_expr_node* a, alg_expr_node* b, const alg_expr_node* x, alg_expr_node** s,
+                               alg_expr_node** t, alg_expr_node** mu);

@@ -1,0 +1,34 @@
+// The factoriser's driver: an expression taken apart (products, powers,
+// absolute values) and each polynomial sum factored in stages: inert
+// wrapping of non-polynomial kernels, homogenisation, content removal,
+// square-free decomposition, then the factors of each square-free part in
+// one variable or in several. Every function consumes its tree argument.
+#pragma once
+
+struct alg_expr_node;
+
+// Factored over the rationals; a tree with a rational number among its
+// terms, factors or power bases comes back unchanged.
+alg_expr_node* alg_factor(alg_expr_node* expr);
+// 1 when alg_factor works on expr (no rational number in its structure).
+int alg_can_factor(const alg_expr_node* expr);
+// Reals made exact around the factorisation (decimal polynomials in one
+// variable factored numerically).
+alg_expr_node* alg_factor_top(alg_expr_node* expr);
+alg_expr_node* alg_factor_recursive(alg_expr_node* expr);
+alg_expr_node* alg_factor_term(alg_expr_node* sum);
+// Primitive part (returned) and content (*content) of expr, with respect to
+// its best variable and then the others.
+alg_expr_node* alg_remove_content(alg_expr_node* expr, alg_expr_node** content, int noexpand);
+alg_expr_node* alg_primitive_part_content(alg_expr_node* expr, const alg_expr_node* x, alg_expr_node** content, int noexpand);
+alg_expr_node* alg_square_free_factor(alg_expr_node* expr);
+alg_expr_node* alg_square_free_factor_var(alg_expr_node* p, const alg_expr_node* x);
+// Both borrowed.
+int alg_is_square_free_var(const alg_expr_node* p, const alg_expr_node* x);
+// The factorisation of a homogeneous polynomial through one variable set
+// to 1, or a marker node (tag 88) when that does not apply; variables
+// borrowed (null: the expression's own).
+alg_expr_node* alg_try_homogenization(alg_expr_node* expr, const alg_expr_node* variables);
+int ex_homogeneous_polynomial(const alg_expr_node* expr, const alg_expr_node* x, const alg_expr_node* y);
+alg_expr_node* alg_homogenize_polynomial(alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* y, int d);
+alg_expr_node* alg_homogenize_factor(alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* y);

@@ -1,0 +1,253 @@
+#include "cas/solve/PartialFractions.h"
+
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/Expansion.h"
+#include "cas/algebra/NumeratorDenominator.h"
+#include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/BigInt.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/ScopedRestore.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ListOps.h"
+#include "cas/linalg/ListSets.h"
+#include "cas/solve/CommonFactors.h"
+#include "cas/solve/DecimalFactors.h"
+#include "cas/solve/Degree.h"
+#include "cas/solve/FactorDriver.h"
+#include "cas/solve/FactorLists.h"
+#include "cas/solve/InertForms.h"
+#include "cas/solve/PolynomialGcd.h"
+#include "cas/solve/PseudoDivision.h"
+#include "cas/solve/RadicalFactors.h"
+#include "cas/solve/RemoveInert.h"
+#include "cas/solve/VarList.h"
+
+namespace {
+
+constexpr int kAbsNodeLimit = 20;
+
+bool pf_is_one(const alg_expr_node* x) { return x->tag == TAG_INTEGER && ip_compare_byte(alg_integer_of(x), 1) == 0; }
+
+bool pf_is_integer_power(const alg_expr_node* f) {
+    return f->tag == TAG_POWER && f->rest->operand->tag == TAG_INTEGER && !ip_is_negative(alg_integer_of(f->rest->operand));
+}
+
+// q, r with N/D = q + r/D (D multiplied by the pseudo-division's factor).
+bool pf_divide(alg_expr_node* n, alg_expr_node** d, const alg_expr_node* x, alg_expr_node** q, alg_expr_node** r) {
+    alg_expr_node* m = nullptr;
+    if (!alg_extended_pseudo_qr(n, alg_copy(*d), x, q, r, &m)) return false;
+    if (!pf_is_one(m)) {
+        *q = alg_expression_divided_by_expression(*q, alg_copy(m));
+        *d = alg_expression_times_expression(*d, m);
+    } else {
+        alg_delete(m);
+    }
+    return true;
+}
+
+alg_expr_node* pf_add(alg_expr_node* sum, alg_expr_node* t) { return alg_expression_plus_expression(sum, t); }
+
+alg_expr_node* pf_times_split(alg_expr_node* expr, const alg_expr_node* x) {
+    alg_expr_node* n = nullptr;
+    alg_expr_node* d = nullptr;
+    alg_comden_num_den_recursive(expr, &n, &d);
+    if (alg_is_numeric_zero(d) || pf_is_one(d)) {
+        alg_delete(d);
+        return n;
+    }
+    return alg_pfe_qh(n, alg_expand(d), x);
+}
+
+} // namespace
+
+int alg_is_polynomialy_present(const alg_expr_node* x, const alg_expr_node* expr) {
+    if (alg_compare(x, expr) == 0) return 1;
+    if (expr->tag != TAG_PLUS && expr->tag != TAG_TIMES && expr->tag != TAG_POWER) return 0;
+    for (int i = 1; i <= expr->count; ++i)
+        if (alg_is_polynomialy_present(x, alg_operand(expr, i))) return 1;
+    return 0;
+}
+
+alg_expr_node* alg_factor_list(alg_expr_node* factored, alg_expr_node** c, const alg_expr_node* x) {
+    alg_expr_node* list = alg_create_tagged(TAG_TIMES, 0);
+    auto add = [&](alg_expr_node* f) {
+        if ((f->tag == TAG_PLUS || f->tag == TAG_POWER) && alg_is_polynomialy_present(x, f)) list = alg_sorted_list_add(list, f);
+        else *c = alg_expression_times_expression(*c, f);
+    };
+    if (factored->tag == TAG_TIMES) {
+        while (factored->count > 0) add(alg_list_pop(factored));
+        alg_delete(factored);
+    } else {
+        add(factored);
+    }
+    if (alg_is_polynomialy_present(x, *c)) {
+        list = alg_sorted_list_add(list, *c);
+        *c = alg_one();
+    }
+    return list;
+}
+
+alg_expr_node* alg_factor_expand_if_needed(alg_expr_node* expr) {
+    ScopedRestore clearPfex([] { set_pfex(0); });
+    if (expr->tag == TAG_PLUS) expr = alg_expand(expr);
+    if (alg_type_is_present2(expr, TAG_LOG, TAG_LN) || get_pfex() == 0) return alg_cancel_minuses(alg_factor(expr));
+    const int complex = get_complex_result_ok();
+    set_complex_result_ok(1);
+    ScopedRestore restoreComplex([complex] { set_complex_result_ok(complex); });
+    alg_expr_node* vars = alg_var_list(expr);
+    const bool small = vars->count == 1 && alg_poly_degree(expr, vars->first) < 4;
+    if (!small) {
+        alg_delete(vars);
+        set_complex_result_ok(complex);
+        return alg_factor(expr);
+    }
+    alg_expr_node* r = alg_reevaluate(alg_remove_inert_no_reeval(alg_factor_x(alg_copy(expr), vars->first)));
+    alg_delete(vars);
+    if (!complex || get_pfex() == 2) {
+        r = alg_multiply_complex_factors(r);
+        if (alg_is_explicitly_complex(r)) {
+            alg_delete(r);
+            set_complex_result_ok(complex);
+            r = alg_factor(alg_copy(expr));
+        }
+    }
+    alg_delete(expr);
+    return alg_cancel_minuses(r);
+}
+
+alg_expr_node* alg_pfe_add_term(alg_expr_node* sum, alg_expr_node* n, alg_expr_node* d, const alg_expr_node* x) {
+    alg_expr_node* q = nullptr;
+    alg_expr_node* r = nullptr;
+    if (!pf_divide(n, &d, x, &q, &r)) return pf_add(sum, alg_expression_divided_by_expression(n, d));
+    if (!alg_is_numeric_zero(q)) sum = pf_add(sum, q);
+    else alg_delete(q);
+    if (alg_is_numeric_zero(r)) {
+        alg_delete(r);
+        if (d->tag == TAG_ERROR) {
+            alg_delete(sum);
+            return d;
+        }
+        alg_delete(d);
+        return sum;
+    }
+    alg_remove_gcd(&r, &d);
+    return pf_add(sum, alg_expression_divided_by_expression(r, d));
+}
+
+alg_expr_node* alg_pfe_qh(alg_expr_node* n, alg_expr_node* d, const alg_expr_node* x) {
+    if (alg_type_is_present(d, TAG_ERROR)) {
+        alg_delete(n);
+        return d;
+    }
+    CASBreakCheck0();
+    alg_expr_node* q = nullptr;
+    alg_expr_node* r = nullptr;
+    alg_expr_node* keep_n = alg_copy(n);
+    if (!pf_divide(n, &d, x, &q, &r)) return alg_expression_divided_by_expression(keep_n, d);
+    alg_delete(keep_n);
+    if (alg_is_numeric_zero(r)) {
+        alg_delete(r);
+        alg_delete(d);
+        return q;
+    }
+    alg_expr_node* saved = alg_copy(d);
+    alg_expr_node* factored = nullptr;
+    {
+        const int decimal = get_decimal_calc_ok();
+        set_decimal_calc_ok(0);
+        ScopedRestore restoreDecimal([decimal] { set_decimal_calc_ok(decimal); });
+        const int pfex = get_pfex();
+        factored = alg_factor_expand_if_needed(d);
+        set_pfex(pfex);
+    }
+    alg_expr_node* c = alg_one();
+    alg_expr_node* list = alg_factor_list(factored, &c, x);
+    if (list->count >= 2) {
+        alg_expr_node* f = alg_list_pop(list);
+        alg_expr_node* g = alg_expand(alg_evaluate(list));
+        const bool power = pf_is_integer_power(f);
+        alg_expr_node* p = power ? alg_copy(f->first) : alg_copy(f);
+        alg_expr_node* s = nullptr;
+        alg_expr_node* t = nullptr;
+        alg_expr_node* mu = nullptr;
+        alg_expr_node* gcd = alg_pseudo_egcd(p, alg_copy(g), x, &s, &t, &mu);
+        const bool coprime = gcd->tag == TAG_INTEGER && ip_unsigned_compare_byte(alg_integer_of(gcd), 1) == 0;
+        if (!coprime) {
+            // Factors that share a divisor: no decomposition is settled for
+            // them, and the value is kept as it stands.
+            alg_delete(gcd);
+            alg_delete(s);
+            alg_delete(t);
+            alg_delete(mu);
+            alg_delete(f);
+            alg_delete(g);
+            alg_delete(c);
+            return alg_expression_plus_expression(q, alg_expression_divided_by_expression(r, saved));
+        }
+        alg_delete(saved);
+        mu = alg_expression_times_expression(mu, gcd);
+        alg_expr_node* cm = alg_expression_times_expression(c, mu);
+        alg_expr_node* other = alg_expression_times_expression(alg_copy(cm), g);
+        if (power) other = alg_expression_times_expression(other, alg_expression_to_power(alg_copy(f->first), alg_expression_minus_expression(alg_copy(f->rest->operand), alg_one())));
+        alg_expr_node* first = alg_pfe_qh(alg_expand(alg_expression_times_expression(t, alg_copy(r))), alg_expression_times_expression(cm, f), x);
+        alg_expr_node* second = alg_pfe_qh(alg_expand(alg_expression_times_expression(s, r)), other, x);
+        return alg_expression_plus_expression(q, alg_expression_plus_expression(first, second));
+    }
+    alg_delete(saved);
+    alg_expr_node* sum = q;
+    if (list->count == 0) {
+        alg_delete(list);
+        return alg_pfe_add_term(sum, r, c, x);
+    }
+    alg_expr_node* f = alg_list_pop(list);
+    alg_delete(list);
+    if (pf_is_integer_power(f) && !alg_type_is_present2(r, TAG_ABS, TAG_ERROR)) {
+        const alg_expr_node* p = f->first;
+        const int dp = alg_poly_degree(p, x);
+        int k = alg_integer_value(f->rest->operand);
+        // Each peel lowers k; the count bounds the loop.
+        while (k > 1 && alg_poly_degree(r, x) >= dp) {
+            alg_expr_node* q2 = nullptr;
+            alg_expr_node* r2 = nullptr;
+            alg_expr_node* m2 = nullptr;
+            if (!alg_extended_pseudo_qr(alg_copy(r), alg_copy(p), x, &q2, &r2, &m2)) break;
+            c = alg_expression_times_expression(c, m2);
+            sum = alg_pfe_add_term(sum, r2, alg_expression_times_expression(alg_copy(c), alg_expression_to_power(alg_copy(p), alg_from_long(k))), x);
+            alg_delete(r);
+            r = q2;
+            --k;
+        }
+        alg_expr_node* current = alg_expression_to_power(alg_copy(p), alg_from_long(k));
+        alg_delete(f);
+        f = current;
+    }
+    return alg_pfe_add_term(sum, r, alg_expression_times_expression(c, f), x);
+}
+
+alg_expr_node* alg_pfe(alg_expr_node* expr, const alg_expr_node* x) {
+    if (!expr || alg_is_leaf(expr) || !alg_is_rationaly_present(x, expr)) return expr;
+    if (alg_type_is_present(expr, TAG_ABS) && alg_nodecount(expr) > kAbsNodeLimit) return expr;
+    expr = alg_make_inert_rational(expr);
+    switch (expr->tag) {
+    case TAG_TIMES:
+    case TAG_POWER:
+        expr = pf_times_split(expr, x);
+        break;
+    case TAG_PLUS: {
+        alg_expr_node* sum = alg_from_byte(0);
+        while (expr->count > 0) sum = alg_expression_plus_expression(sum, alg_pfe(alg_list_pop(expr), x));
+        alg_delete(expr);
+        expr = sum;
+        break;
+    }
+    default:
+        break;
+    }
+    return alg_remove_inert(expr);
+}

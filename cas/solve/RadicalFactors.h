@@ -1,0 +1,24 @@
+// Factors over radicals: each polynomial factor in one variable x split
+// further into linear factors with radicals (and complex numbers when they
+// are allowed): quadratics by the quadratic formula, a*x^(2c) + b*x^c + d
+// through y = x^c, binomials c1*x^n + c0 through the n-th roots of 1 or -1.
+// Modes: 0 factorisation, 1 sign-indeterminate square roots, 2 solving
+// (real roots of unity only).
+#pragma once
+
+struct alg_expr_node;
+
+// expr factored (reals made exact around it) and every factor split in
+// mode 0; expr consumed, x borrowed.
+alg_expr_node* alg_factor_x(alg_expr_node* expr, const alg_expr_node* x);
+// Every factor of the product expr (or expr itself) split; consumed.
+alg_expr_node* alg_factor_x_as_product_perhaps_simplify(alg_expr_node* expr, const alg_expr_node* x, int mode);
+alg_expr_node* alg_factor_x_as_product(alg_expr_node* expr, const alg_expr_node* x);
+alg_expr_node* alg_factor_term_x(alg_expr_node* factor, const alg_expr_node* x, int mode);
+// Lists of coefficient lists (expression coefficients); list consumed.
+alg_expr_node* alg_cl_factor_term_x(alg_expr_node* list, const alg_expr_node* x, int mode);
+alg_expr_node* alg_cl_factor_quadratic_term_x(alg_expr_node* list, int mode);
+alg_expr_node* alg_cl_factor_binomial_quadratic_term_x(alg_expr_node* a, alg_expr_node* c, int mode);
+alg_expr_node* alg_cl_factor_monomial_term_x(alg_expr_node* list, int real_roots_only);
+// The n-th roots of -1 (with real_only: -1 for odd n, none for even n).
+alg_expr_node* complex_roots_of_minus_one(int n, int real_only);

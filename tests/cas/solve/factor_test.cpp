@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "cas/kernel/BigInt.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/linalg/ModularIntegers.h"
+#include "cas/linalg/SmallPrimes.h"
+#include "cas/solve/Berlekamp.h"
+#include "cas/solve/IntegerCoefficientLists.h"
+#include "cas/solve/UnivariateFactor.h"
+#include "cas/support/EntryFixture.h"
+
+namespace {
+
+class Factor : public EntryTest {
+protected:
+    struct Same {
+        const char* input;
+        const char* result;
+    };
+    // Each input's result compared, as a tree, with the evaluated result text.
+    static void ExpectSame(std::initializer_list<Same> rows, Mode mode = RealMode) {
+        for (const Same& r : rows) EXPECT_EQ(Entry(r.input, mode), Entry(r.result, mode)) << r.input;
+    }
+
+    // An integer coefficient list from dense coefficients, highest first.
+    static alg_expr_node* List(std::initializer_list<int> highestFirst) {
+        alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
+        int e = static_cast<int>(highestFirst.size()) - 1;
+        for (int c : highestFirst) {
+            if (c) list = alg_cl_set_coefficient(list, static_cast<int16_t>(e), ip_integer_from_long(c));
+            --e;
+        }
+        return list;
+    }
+    static std::string ListText(alg_expr_node* list) {
+        std::string s = castest::Text(list);
+        alg_delete(list);
+        return s;
+    }
+};
+
+// Guards against 16-bit residue products: above 181 they wrapped.
+TEST_F(Factor, ShortResiduesUseWideProducts) {
+    EXPECT_EQ(short_mod_multiply(32748, 32748, 32749), 1);
+    EXPECT_EQ(short_mod_multiply(200, 200, 211), 40000 % 211);
+    EXPECT_EQ(short_mod_invert(3, 7), 5);
+    EXPECT_EQ(short_mod_invert(0, 7), 0);
+    EXPECT_EQ(short_mod_subtract(1, 5, 7), 3);
+    EXPECT_EQ(short_mod(-1, 7), 6);
+    EXPECT_EQ(alg_short_prime(0), 2);
+    EXPECT_EQ(alg_short_prime(1), 3);
+    EXPECT_EQ(alg_short_prime(ALG_SHORT_PRIME_COUNT - 1), 32749);
+    EXPECT_EQ(alg_short_prime(ALG_SHORT_PRIME_COUNT), 0);
+}
+
+// Guards against wrong modular factors: the irreducible stays whole, a split
+// keeps the quotient in place with the gcd after it.
+TEST_F(Factor, BerlekampModP) {
+    EXPECT_EQ(ListText(alg_cl_sp_berlekamp(List({1, 0, 1}), ip_integer_from_byte(3))), ListText(alg_create_unary(TAG_LIST, List({1, 0, 1}))));
+    alg_expr_node* expected = alg_create_binary(TAG_LIST, List({1, 4}), List({1, 1}));
+    EXPECT_EQ(ListText(alg_cl_sp_berlekamp(List({1, 0, 4}), ip_integer_from_byte(5))), ListText(expected));
+    EXPECT_EQ(ListText(alg_cl_sp_berlekamp(List({1, 2}), ip_integer_from_byte(7))), ListText(alg_create_unary(TAG_LIST, List({1, 2}))));
+    // x^4 + 1 splits into two quadratics modulo every odd prime: 211 is past
+    // the 16-bit products' reach.
+    alg_expr_node* f = alg_cl_sp_berlekamp(List({1, 0, 0, 0, 1}), ip_integer_from_short(211));
+    ASSERT_EQ(f->count, 2);
+    EXPECT_EQ(ListText(alg_cl_mod(alg_cl_factor_list_product(f), ip_integer_from_short(211))), ListText(List({1, 0, 0, 0, 1})));
+}
+
+// Guards against lost or wrong factors in the integer factor lists.
+TEST_F(Factor, UnivariateFactorLists) {
+    int changed = -1;
+    alg_expr_node* r = alg_cl_univariate_factor(List({1, 0, 0, 0, -1}), 1, &changed);
+    EXPECT_EQ(r->count, 3);
+    EXPECT_EQ(ListText(alg_cl_factor_list_product(r)), ListText(List({1, 0, 0, 0, -1})));
+    r = alg_cl_univariate_factor(List({1, 0, 1}), 1, &changed);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(ListText(r), ListText(alg_create_unary(TAG_LIST, List({1, 0, 1}))));
+    r = alg_cl_univariate_factor(List({-1, 0, 1}), 1, &changed);
+    ASSERT_EQ(r->count, 3);
+    EXPECT_EQ(castest::Text(alg_operand(r, 1)), ListText(List({-1})));
+    alg_delete(r);
+    r = alg_cl_univariate_factor(List({1, 0, -1, 0}), 1, &changed);
+    ASSERT_EQ(r->count, 3);
+    EXPECT_EQ(castest::Text(alg_operand(r, 1)), ListText(List({1, 0})));
+    alg_delete(r);
+}
+
+// Guards against wrong prime factorisations of numbers and their signs.
+TEST_F(Factor, Integers) {
+    EXPECT_EQ(Entry("factor(12)"), "(#91 (#90 (^ 2 2)) 3)");
+    EXPECT_EQ(Entry("factor(-12)"), "(* -1 (#91 (#90 (^ 2 2)) 3))");
+    EXPECT_EQ(Entry("factor(0)"), "0");
+    EXPECT_EQ(Entry("factor(-7)"), "-7");
+    EXPECT_EQ(Entry("factor(1)"), "1");
+    EXPECT_EQ(Entry("factor(1000003*1000033)"), "(#91 1000003 1000033)");
+}
+
+// Guards against wrong or incomplete factorisations in one variable.
+TEST_F(Factor, OneVariable) {
+    ExpectSame({
+        {"factor(x^2-1)", "(x-1)*(x+1)"},
+        {"factor(8*x^3+27)", "(2*x+3)*(4*x^2-6*x+9)"},
+        {"factor(x^4-1)", "(x-1)*(x+1)*(x^2+1)"},
+        {"factor(x^3-x)", "x*(x-1)*(x+1)"},
+        {"factor(-x^2+9)", "-(x-3)*(x+3)"},
+        {"factor(x^2+1)", "x^2+1"},
+        {"factor(2*x^3-5)", "2*x^3-5"},
+        {"factor(x^6-4)", "(x^3-2)*(x^3+2)"},
+        {"factor(x^15-1)", "(x-1)*(x^2+x+1)*(x^4+x^3+x^2+x+1)*(x^8-x^7+x^5-x^4+x^3-x+1)"},
+        {"factor(2*x^2+6*x+4)", "2*(x+1)*(x+2)"},
+        {"factor(x^4+4)", "(x^2-2*x+2)*(x^2+2*x+2)"},
+        {"factor(6*x^2+x-2)", "(2*x-1)*(3*x+2)"},
+        {"factor(x^2+2*x+1)", "(x+1)^2"},
+        {"factor(x^3-3*x^2+3*x-1)", "(x-1)^3"},
+        {"factor(x^4-10*x^2+1)", "x^4-10*x^2+1"},
+        {"factor(x^6+x^4-x^2-1)", "(x-1)*(x+1)*(x^2+1)^2"},
+    });
+}
+
+// Guards against fractions and powers handled as polynomials.
+TEST_F(Factor, QuotientsAndPowers) {
+    ExpectSame({
+        {"factor((x^2-1)/12)", "(x-1)*(x+1)/12"},
+        {"factor(1/(x^2-1))", "1/((x-1)*(x+1))"},
+        {"factor({x^2-1,x^2-4})", "{(x-1)*(x+1),(x-2)*(x+2)}"},
+        {"factor(x^2-1=0)", "(x-1)*(x+1)=0"},
+        {"factor([[x^2-1,x^2-4]])", "[[(x-1)*(x+1),(x-2)*(x+2)]]"},
+    });
+}
+
+// Guards against several-variable polynomials left whole or split wrongly.
+TEST_F(Factor, SeveralVariables) {
+    ExpectSame({
+        {"factor(x^2-y^2+x-y)", "(x-y)*(x+y+1)"},
+        {"factor(x^2*y^2-y^4)", "y^2*(x-y)*(x+y)"},
+        {"factor(x^2*y+x*y^2+x+y)", "(x+y)*(x*y+1)"},
+        {"factor(x^2-y^2)", "(x-y)*(x+y)"},
+        {"factor(a*x+a*y)", "a*(x+y)"},
+        {"factor(x^2+y^2)", "x^2+y^2"},
+    });
+}
+
+// Guards against factorOut losing the value or its marks.
+TEST_F(Factor, FactorOut) {
+    // Sorted for output and kept as it stands.
+    EXPECT_EQ(Entry("factorOut(x^2+2*x,x)"), "(* x (+ x 2))");
+    EXPECT_EQ(Entry("factorOut(x^2+2*x=4*x,2*x)"), "(#70 (* (+ (#122 x 2) 1) 2 x) (* 2 2 x))");
+    EXPECT_EQ(Entry("factorOut(a,0)"), Entry("0/0"));
+    EXPECT_EQ(Entry("factorOut(x,x=1)"), "error 43");
+}
+
+// Guards against partial fractions that change the value or miss a factor.
+TEST_F(Factor, PartialFractions) {
+    ExpectSame({
+        {"expand(1/(x^2*(x+1)),x)", "1/x^2-1/x+1/(x+1)"},
+        {"expand(1/(x^2-1),x)", "1/(2*(x-1))-1/(2*(x+1))"},
+        {"expand((x^3+1)/(x^2+1),x)", "x+(1-x)/(x^2+1)"},
+        {"expand(1/(x*(x+a)),x)", "1/(a*x)-1/(a*(x+a))"},
+        {"expand(y/(y+1),x)", "y/(y+1)"},
+    });
+}
+
+// Guards against radicals missing from rFactor, or complex factors left in
+// real mode.
+TEST_F(Factor, OverRadicals) {
+    ExpectSame({
+        {"rFactor(x^2-2)", "(x-\xEE\x50(2))*(x+\xEE\x50(2))"},
+        {"rFactor(x^2+1)", "x^2+1"},
+    });
+}
+
+} // namespace
