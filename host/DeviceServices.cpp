@@ -19,6 +19,7 @@
 #include <iterator>
 #include <thread>
 
+#include "core/PlatformHooks.h"
 #include "core/storage/SystemTime.h"
 #include "host/HandOver.h"
 #include "host/KeyPenState.h"
@@ -27,8 +28,6 @@ namespace {
 
 // Per thread: the desktop thread formats numbers while the calculator
 // thread computes, and neither may overwrite the other's digits.
-constexpr int kEcvtBufferSize = 80;
-thread_local char ecvtBuffer[kEcvtBufferSize];
 
 int messageBoxId(QMessageBox::StandardButton button) {
     switch (button) {
@@ -146,79 +145,6 @@ char* out_ltoa(int value, char* buffer, int radix) {
         *out++ = reversed[--count];
     *out = '\0';
     return buffer;
-}
-
-char* qd_ecvt(double value, int digits, int* decpt, int* sign) {
-    char* const buf = ecvtBuffer;
-    if (digits < 0)
-        digits = 0;
-    if (digits > kEcvtBufferSize - 2)
-        digits = kEcvtBufferSize - 2;
-
-    *sign = 0;
-    if (std::isnan(value)) {
-        *decpt = 0;
-        std::strcpy(buf, "nan");
-        return buf;
-    }
-    if (value < 0) {
-        *sign = 1;
-        value = -value;
-    }
-    if (std::isinf(value)) {
-        *decpt = 0;
-        std::strcpy(buf, "inf");
-        return buf;
-    }
-
-    const int roundAt = digits; // index of the digit that rounds
-    double intPart = 0;
-    double fraction = std::modf(value, &intPart);
-    int exponent = 0;
-    int next = 0;
-    if (intPart != 0) {
-        // Digits of the integer part come out from the right; a double has
-        // at most 309 of them, of which only the leading ones are kept.
-        char fromRight[320];
-        int count = 0;
-        do {
-            double quotient = 0;
-            const double f = std::modf(intPart / 10, &quotient);
-            int digit = static_cast<int>((f + 0.03) * 10);
-            if (digit > 9)
-                digit = 9;
-            fromRight[count++] = static_cast<char>('0' + digit);
-            intPart = quotient;
-            ++exponent;
-        } while (intPart != 0);
-        for (int k = count - 1; k >= 0 && next <= roundAt; --k)
-            buf[next++] = fromRight[k];
-    } else if (fraction > 0) {
-        while (fraction * 10 < 1) {
-            fraction *= 10;
-            --exponent;
-        }
-    }
-    *decpt = exponent;
-
-    while (next <= roundAt) {
-        double digit = 0;
-        fraction = std::modf(fraction * 10, &digit);
-        buf[next++] = static_cast<char>('0' + (digit > 9 ? 9 : static_cast<int>(digit)));
-    }
-
-    buf[roundAt] = static_cast<char>(buf[roundAt] + 5);
-    for (int i = roundAt; i >= 0 && buf[i] > '9'; --i) {
-        if (i == 0) {
-            buf[0] = '1';
-            ++*decpt;
-        } else {
-            buf[i] = '0';
-            ++buf[i - 1];
-        }
-    }
-    buf[roundAt] = '\0';
-    return buf;
 }
 
 char* out_ecvt(double value, int digits, int* decpt, int* sign) {
@@ -339,3 +265,13 @@ int out_DebugTimeAdjustment_2(unsigned char* path, unsigned char y, unsigned cha
 }
 
 void Qt_Analytics(const char*, const char*, const char*) {}
+
+namespace {
+[[maybe_unused]] const bool corePlatformHooksInstalled = [] {
+    CorePlatformHooks& hooks = corePlatformHooks();
+    hooks.messageBox = [](char* text, char* caption, unsigned type) { return out_MessageBox(0, text, caption, type); };
+    hooks.pathMatch = &out_PathMatchSpec;
+    hooks.debugOutput = &out_OutputDebugString;
+    return true;
+}();
+} // namespace

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "numbers/Ecvt.h"
+
 // Modal message box. The low four bits of type choose the buttons (0 Ok,
 // 1 Ok/Cancel, 2 Abort/Retry/Ignore, 3 Yes/No/Cancel, 4 Yes/No, 5
 // Retry/Cancel), bits 4-7 the icon. Returns the pressed button's id (Ok 1,
@@ -33,12 +35,7 @@ unsigned out_GetLastError();
 // negative value gets a leading "-". Returns buffer.
 char* out_ltoa(int value, char* buffer, int radix);
 
-// The ecvt conversion: `digits` (0..78) decimal digits of value, rounded half
-// up by the next digit, with value = 0.d1d2... x 10^decpt and sign 1 for a
-// negative value. Zero gives zeros with decpt 0; infinities and NaN give
-// "inf" and "nan". The text lives in a per-thread buffer that the thread's
-// next call overwrites.
-char* qd_ecvt(double value, int digits, int* decpt, int* sign);
+// The ecvt conversion (numbers/Ecvt.h); out_ecvt is the same.
 char* out_ecvt(double value, int digits, int* decpt, int* sign);
 
 // The program command Wait (QD_ProgComWait); returns 0.

@@ -236,10 +236,6 @@ void QDWinClipboard::AsFormat(void* target, int format) {
 
 // ---- copies out -------------------------------------------------------------------------------
 
-bool CopyToWinClipboard(QDClipboard* clip, bool asMathML) {
-    return CopyToWinClipboard(clip, asMathML ? MathMLCopyCombined : MathMLCopyUnicode);
-}
-
 bool CopyToWinClipboard(QDClipboard* clip, MathMLCopyType) {
     if (!clip)
         return false;

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "core/QDClipboard.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 
 // What a selection copy produces. MathML needs the converter of the MathML
 // subsystem; until that exists the three MathML kinds fall back to the text
@@ -36,8 +37,8 @@ public:
     void AsMathInput(CLinearMathObject& math) override;
 };
 
-// The mirror of the calculator's copies (asMathML false: text).
-bool CopyToWinClipboard(QDClipboard* clip, bool asMathML);
+// The mirror of the calculator's copies: CopyToWinClipboard(clip, asMathML)
+// of the toolkit's services comes here through its hook.
 // True when both a text and a picture were placed.
 bool CopyToWinClipboard(QDClipboard* clip, MathMLCopyType type);
 // Sets the text (CR line ends become CR LF in text itself); true.

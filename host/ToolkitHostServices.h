@@ -1,46 +1,9 @@
-// The desktop services that the calculator's toolkit asks of the host:
-// orientation tests, the idle wait, the running-application tests, the
-// choice of the next application and the restart control.
+// The host's side of the toolkit's desktop services: it fills the toolkit's
+// hooks (idle wait, restart control, desktop clipboard) when the program
+// loads, and draws the status symbol for the system's busy states.
 #pragma once
 
-// 1 while the sideways (landscape) layout is in use: the landscape window,
-// or the fixed window with the display turned.
-int IsSideway();
-// 1 while the frame buffer holds the picture turned by a quarter turn (the
-// fixed window with the display turned).
-int IsHorizontalDispRotation();
-// The window object publishes both whenever its mode or the virtual size
-// changes; headless toolkit runs set them here.
-void QD_SetDisplayOrientation(int sideway, int rotated);
-// True while the host window is resizable or landscape (not the fixed
-// size). The window object publishes its mode here as it changes.
-bool IsResizeableMode();
-bool QDIsResizeable();
-void QD_SetResizeableMode(int on);
-
-// Called by the toolkit queue when it runs empty: the calculator thread
-// parks in its idle wait until the desktop wakes it.
-void KitIdleFunction();
-// Puts another wait in the idle wait's place (headless toolkit runs that
-// have no desktop to wake them); null puts the idle wait back.
-void SetKitIdleHandler(void (*handler)());
-
-// 1 while the launcher is the running application.
-int isMainMenu();
-void QD_SetMainMenuRunning(int on);
-
-// Chooses the application that the next run of the calculator starts.
-void ChooseApplication(int n);
-int QD_GetChosenApplication();
-
-// Copies a toolkit clipboard item to the desktop clipboard (its text and,
-// when it can be drawn, its picture); any thread.
-class QDClipboard;
-bool CopyToWinClipboard(QDClipboard* clip, bool asMathML);
-
-// The running application refused to quit: the pending restart is over, so
-// the next request can post again.
-void QuandrelCancelRestart();
+#include "toolkit/kit/ToolkitHostServices.h"
 
 // Redraws the status symbol: mode 1 only when the busy state changed since
 // the last redraw; any other mode always.

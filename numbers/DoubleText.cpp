@@ -2,7 +2,7 @@
 // double-precision back end is built.
 #include "numbers/DoubleBackend.h"
 
-#include "host/DeviceServices.h"
+#include "numbers/Ecvt.h"
 
 #include <cmath>
 #include <cstdlib>

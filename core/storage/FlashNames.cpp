@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "host/DeviceServices.h"
+#include "core/PlatformHooks.h"
 
 namespace {
 
@@ -53,7 +53,10 @@ bool IsValidFlashPath(const char* text) {
     return true;
 }
 
-bool IsFlashPathMatch(const char* pattern, const char* name) { return out_PathMatchSpec(name, pattern) != 0; }
+bool IsFlashPathMatch(const char* pattern, const char* name) {
+    auto match = corePlatformHooks().pathMatch;
+    return match && match(name, pattern) != 0;
+}
 
 bool FlashNameFits(const char* name) {
     if (!name || !*name)

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/storage/SystemState.h"
-#include "host/DeviceServices.h"
+#include "core/PlatformHooks.h"
 
 namespace {
 constexpr uint32_t kReportedUse = 7168;
@@ -29,13 +29,15 @@ int AppMemUsedMessageBox() {
     char text[128];
     char title[] = "Memory Info";
     AppMemUsedString(text, sizeof text);
-    return out_MessageBox(0, text, title, 0);
+    auto box = corePlatformHooks().messageBox;
+    return box ? box(text, title, 0) : 0;
 }
 
 void AppMemUsedOutputString() {
     char text[128];
     AppMemUsedString(text, sizeof text);
-    out_OutputDebugString(text);
+    if (auto output = corePlatformHooks().debugOutput)
+        output(text);
 }
 
 uint32_t SetHeapSize(uint32_t size) {

@@ -1,6 +1,6 @@
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
 

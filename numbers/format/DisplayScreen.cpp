@@ -1,7 +1,7 @@
 // The screen facts the formatter's callers ask through it.
 #include <mutex>
 
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "numbers/format/DisplayFormat.h"
 #include "toolkit/kit/KitGlobals.h"
 

@@ -1,7 +1,7 @@
 #include "toolkit/kit/KitDialog.h"
 
 #include "apps/launcher/LinkPort.h"
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitList.h"
 #include "toolkit/kit/KitMessageQueue.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "apps/system/SystemState.h"
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitIndicatorArt.h"
 #include "toolkit/kit/KitScreen.h"

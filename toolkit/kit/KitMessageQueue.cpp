@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "apps/system/SystemState.h"
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitThing.h"
 

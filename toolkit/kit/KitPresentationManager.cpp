@@ -11,7 +11,7 @@
 #include "core/QDString.h"
 #include "core/QuitErrorWindow.h"
 #include "core/storage/SystemServices.h"
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "mathedit/keyboard/ShiftTranslator.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/L16Screen.h"

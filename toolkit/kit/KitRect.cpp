@@ -1,6 +1,6 @@
 #include "toolkit/kit/KitRect.h"
 
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 
 namespace {
 short KitRectWrap(int v) { return (short)(uint16_t)(v & 0xFFFF); }

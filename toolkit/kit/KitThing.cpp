@@ -6,7 +6,7 @@
 
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"

@@ -3,7 +3,7 @@
 // pixel (x, y) is stored at buffer row yRes - 1 - x, column y.
 #pragma once
 
-#include "host/QtL16Screen.h"
+#include "toolkit/kit/QtL16Screen.h"
 #include "toolkit/kit/KitScreen.h"
 
 class L16Screen : public KitScreen, public QtL16Screen {

@@ -1,6 +1,6 @@
 #include "toolkit/widgets/KitMenuKeys.h"
 
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/KitMenu.h"

@@ -2,7 +2,7 @@
 
 #include "apps/system/ErrWin.h"
 #include "apps/system/Messages.h"
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitDialog.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitScreen.h"

@@ -1,6 +1,6 @@
 #include "toolkit/widgets/KitScrollBar.h"
 
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/KitFieldArt.h"
 

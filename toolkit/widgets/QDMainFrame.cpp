@@ -9,7 +9,7 @@
 #include "apps/system/SystemState.h"
 #include "core/QDClipboard.h"
 #include "core/QDUndo.h"
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "mathedit/CLinearMathObject.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "toolkit/kit/KitGlobals.h"

@@ -1,6 +1,6 @@
 #include "toolkit/widgets/QDTabSpinButton.h"
 
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/widgets/KitArrowSpinButton.h"
 #include "toolkit/widgets/KitScrollBar.h"

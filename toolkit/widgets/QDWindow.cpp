@@ -2,7 +2,7 @@
 
 #include "apps/system/ErrWin.h"
 #include "core/storage/SystemHeap.h"
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"

@@ -1,3 +1,3 @@
-#include "host/QtL16Screen.h"
+#include "toolkit/kit/QtL16Screen.h"
 
 QtL16Screen::~QtL16Screen() = default;

@@ -1,4 +1,4 @@
-// The host's hooks around the calculator's frame buffer: taking and
+// The hooks around the calculator's frame buffer: taking and
 // releasing the hand-over at the outermost draw pass, whether the desktop
 // clipboard takes the calculator's copies, and the screen data word. The
 // desktop screen overrides what it needs.

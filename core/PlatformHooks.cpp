@@ -1,0 +1,6 @@
+#include "core/PlatformHooks.h"
+
+CorePlatformHooks& corePlatformHooks() {
+    static CorePlatformHooks hooks;
+    return hooks;
+}
