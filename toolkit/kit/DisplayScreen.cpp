@@ -1,4 +1,5 @@
-// The screen facts the formatter's callers ask through it.
+// The screen facts that the number formatter declares and its callers ask
+// through it; the toolkit holds them.
 #include <mutex>
 
 #include "toolkit/kit/ToolkitHostServices.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "numbers/format/DisplayFormat.h"
 #include "toolkit/kit/KitGlobals.h"
 
