@@ -212,5 +212,5 @@ void CloseAnyComboBoxs(KitThing*) {
     KitThing* t = pm->inputThing;
     if (t && t->type == kPromptType && t->parent) t = t->parent;
     if (!t || t->type != KitList::TypeComboBox) return;
-    if (auto* combo = dynamic_cast<KitComboBox*>(t); combo && combo->open) combo->Close();
+    if (auto* combo = dynamic_cast<KitComboBox*>(t); combo && combo->isOpen) combo->Close();
 }

@@ -121,16 +121,17 @@ protected:
     void FocusGained(const KitMessage& m, bool takeUndo);
     void KeyDown(const KitMessage& m);
 
-private:
-    void Init(const char* text);
-    // Stores the first n bytes of s (a first line, perhaps cut).
-    void StoreLine(const char* s, int n);
     // Size and width of the character at byte i.
     int CharSize(int i) const;
     short CharWidth(int i) const;
     short WidthOf(int from, int to) const;
     // Start of the character before byte i.
     int PrevChar(int i) const;
+
+private:
+    void Init(const char* text);
+    // Stores the first n bytes of s (a first line, perhaps cut).
+    void StoreLine(const char* s, int n);
     void DropFirstVisible();
     void BringInBeforeFirst();
     bool EndVisible() const;

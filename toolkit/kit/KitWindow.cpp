@@ -515,7 +515,7 @@ void KitWindow::FillScrollInfo(KitScrollInfo* info, bool vertical) {
         short end = vertical ? c->fullRect.bottom : c->fullRect.right;
         // A drop-down list reaches below its box.
         if (vertical && c->type == KitList::TypeComboBox)
-            if (auto* combo = dynamic_cast<KitComboBox*>(c)) end = (short)(end + combo->dropHeight);
+            if (auto* combo = dynamic_cast<KitComboBox*>(c)) end = (short)(end + combo->DropHeight());
         if (start < minimum) minimum = start;
         if (end + 1 > maximum) maximum = end + 1;
     }

@@ -1,30 +1,93 @@
-// The least of the drop-down list that the toolkit core relies on: a
-// vertical list of thing type 164 that knows whether its list is open and
-// how far the open list reaches below the box, and closes it again; and its
-// one-line text entries. The full control (drop button, choosing, fitting
-// the height) is the controls' subsystem's to build on this.
+// The drop-down list: closed it shows one line, a prompt with the current
+// item's text and an open button with a down arrow; open it grows down over
+// the widgets below it and shows its items (child widgets, normally text
+// lines) as a vertical list in the popup panel look. Choosing an item
+// closes the list and puts the item's text into the prompt. A list of thing
+// type 164; the core's windows and dialogs ask it for its open state and
+// drop-down height and close it.
 #pragma once
 
+#include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitList.h"
 #include "toolkit/kit/KitPrompt.h"
 
-class KitComboBox : public KitVertList {
+class KitComboBoxOpenButton : public KitBitmapButton {
 public:
-    KitComboBox(const KitRect& rect, unsigned short id, unsigned short style);
+    KitComboBoxOpenButton(KitRect& rect, unsigned short id);
+    void Draw() override;
 
-    // Returns to the closed height; nothing while closed.
-    virtual void Close();
-
-    // Non-zero while the list is shown below the box.
-    int open = 0;
-    // How far the open list reaches below the closed box.
-    short dropHeight = 0;
+    // A drop-down list's button: its id + 87, 1000 for a list with id 0.
+    static unsigned short IdFor(unsigned short comboId) { return comboId ? (unsigned short)(comboId + 87) : 1000; }
 };
 
-// A text entry of a list, 23 pixels high.
+// The closed box's text line.
+class KitComboBoxPrompt : public KitPrompt {
+public:
+    KitComboBoxPrompt(const KitRect& rect, unsigned short style);
+    void Draw() override;
+    void DrawBk(const KitRect& r, int focused);
+
+    int focusedLook = 0;
+};
+
+// A text entry of a list, 24 pixels high, its text 10 pixels in.
 class KitComboBoxItemPrompt : public KitPrompt {
 public:
-    static constexpr short Height = 23;
+    static constexpr short Height = 24;
+    KitComboBoxItemPrompt(const KitRect& rect, const char* text, unsigned short id, unsigned short style);
+    KitComboBoxItemPrompt(short x, short y, short width, const char* text, unsigned short id, unsigned short style,
+                          KitFont* font);
     KitComboBoxItemPrompt(short x, short y, const char* text, unsigned short id, unsigned short style,
                           KitFont* font);
+    void Draw() override;
+    void DrawBk(const KitRect& r, int selected);
+
+private:
+    void InitItem();
+};
+
+class KitComboBox : public KitVertList {
+public:
+    // The toggle the open button's click becomes.
+    enum : unsigned short { MsgToggle = 16136 };
+    static constexpr short ClosedHeight = 26;
+
+    KitComboBox(const KitRect& rect, unsigned short id, unsigned short style);
+
+    unsigned short Message(const KitMessage& m) override;
+    void Draw() override;
+    void Add(KitThing* thing, int redraw) override;
+    void AddToEnd(KitThing* thing, int redraw) override;
+    void Resize(KitRect r) override;
+    void DrawFrame(int fill) override;
+    int Clear() override;
+
+    void InitCombo();
+    void CalcCloseHeight();
+    void AutoFitHeight(bool byFont);
+    // Returns to the closed height; nothing while closed.
+    virtual void Close();
+    void DrawBk(const KitRect& r);
+
+    // How far the open list reaches below the closed box (0 while open:
+    // the box then covers it).
+    short DropHeight() const { return isOpen ? 0 : (short)(openHeight - closedHeight); }
+
+    int pressing = 0;
+    int pressedItemId = 0;
+    short openHeight = 0;
+    short closedHeight = ClosedHeight;
+    int isOpen = 0;
+    KitComboBoxOpenButton* openButton = nullptr;
+    KitComboBoxPrompt* prompt = nullptr;
+
+private:
+    void Open();
+    void Toggle();
+    // The prompt shows the current item's text in its font.
+    void TakeCurrentItem();
+    KitRect ClosedRect() const;
+    // Runs f with the automatic vertical bar switched off while closed.
+    template <class F>
+    void WithoutAutoBarWhileClosed(F f);
 };

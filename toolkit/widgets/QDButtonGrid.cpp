@@ -181,25 +181,27 @@ unsigned short QDButtonGrid::Message(const KitMessage& m) {
 
 // ---- drawing ------------------------------------------------------------------------------
 
-void QDButtonGrid::DrawBk(const KitRect& r) {
-    KitScreen* scr = Screen();
+void DrawPopupPanel(KitThing* thing, const KitRect& r, short panelTop, bool fill) {
+    KitScreen* scr = KitThing::Screen();
     if (!scr) return;
-    const int L = r.left, T = r.top, R = r.right, B = r.bottom;
-    lineIn(scr, this, L + 1, B - 3, R, B - 3, 0x7BCF);
-    lineIn(scr, this, L + 2, B - 2, R, B - 2, 0x9CD3);
-    lineIn(scr, this, L + 3, B - 1, R, B - 1, 0xCE79);
-    lineIn(scr, this, L + 4, B, R, B, 0xEF7D);
-    lineIn(scr, this, R - 1, T + 1, R - 1, B - 1, 0xCE79);
-    lineIn(scr, this, R, T + 2, R, B, 0xEF7D);
-    scr->Rectangle(this, KitRect((short)L, (short)T, (short)(R - 2), (short)(B - 4)),
-                   KitColor(0x7BEF, 0xFFFF, KitColor::Fill), 1, 0, 0);
+    const int L = r.left, T = panelTop, R = r.right, B = r.bottom;
+    lineIn(scr, thing, L + 1, B - 3, R, B - 3, 0x7BCF);
+    lineIn(scr, thing, L + 2, B - 2, R, B - 2, 0x9CD3);
+    lineIn(scr, thing, L + 3, B - 1, R, B - 1, 0xCE79);
+    lineIn(scr, thing, L + 4, B, R, B, 0xEF7D);
+    lineIn(scr, thing, R - 1, T + 1, R - 1, B - 1, 0xCE79);
+    lineIn(scr, thing, R, T + 2, R, B, 0xEF7D);
+    scr->Rectangle(thing, KitRect((short)L, (short)T, (short)(R - 2), (short)(B - 4)),
+                   KitColor(0x7BEF, 0xFFFF, fill ? KitColor::Fill : 0), 1, 0, 0);
     const int l = L + 1, t = T + 1, rr = R - 3;
-    lineIn(scr, this, l, t, rr, t, 0xE71C, 3);
-    lineIn(scr, this, l + 3, t + 1, rr - 3, t + 1, 0xFFFF);
-    lineIn(scr, this, l + 2, t + 2, rr - 2, t + 2, 0xF79E);
-    lineIn(scr, this, l, t + 3, rr, t + 3, 0xEF7D);
-    lineIn(scr, this, l, t + 4, rr, t + 4, 0xF7BE);
+    lineIn(scr, thing, l, t, rr, t, 0xE71C, 3);
+    lineIn(scr, thing, l + 3, t + 1, rr - 3, t + 1, 0xFFFF);
+    lineIn(scr, thing, l + 2, t + 2, rr - 2, t + 2, 0xF79E);
+    lineIn(scr, thing, l, t + 3, rr, t + 3, 0xEF7D);
+    lineIn(scr, thing, l, t + 4, rr, t + 4, 0xF7BE);
 }
+
+void QDButtonGrid::DrawBk(const KitRect& r) { DrawPopupPanel(this, r, r.top, true); }
 
 void QDButtonGrid::DrawFrame(int) {
     clipRect = fullRect;

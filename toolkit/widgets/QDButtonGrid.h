@@ -60,3 +60,8 @@ private:
     void Move(short dRow, short dCol);
     bool IsItem(short index);
 };
+
+// The popup panel of the palettes and the open drop-down lists, on r with a
+// soft shadow along the bottom and right and the panel's top at panelTop;
+// fill paints its inside white. Between the caller's BeginDraw and EndDraw.
+void DrawPopupPanel(KitThing* thing, const KitRect& r, short panelTop, bool fill);

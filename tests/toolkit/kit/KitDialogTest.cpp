@@ -287,18 +287,18 @@ TEST(KitDialog, ScreenChangeClosesAnOpenDropDown) {
     auto* combo = new KitComboBox(KitRect(20, 20, 120, 60), 7, 0x8000);
     d->Add(combo, 0);
     kit.pm->Add(d, 0);
-    combo->open = 1;
-    combo->dropHeight = 20;
+    combo->Message(KitMessage(KitComboBox::MsgToggle, combo, combo));
+    EXPECT_EQ(combo->fullRect.bottom, 60);
     kit.pm->inputThing = combo;
     CloseAnyComboBoxs(nullptr);
-    EXPECT_EQ(combo->open, 0);
-    EXPECT_EQ(combo->fullRect.bottom, 40);
-    combo->open = 1;
+    EXPECT_EQ(combo->isOpen, 0);
+    EXPECT_EQ(combo->fullRect.bottom, 45);
+    combo->Message(KitMessage(KitComboBox::MsgToggle, combo, combo));
     auto* entry = new KitComboBoxItemPrompt(22, 22, "one", 1, 0x8000, nullptr);
     combo->Add(entry, 0);
     kit.pm->inputThing = entry;
     d->Message(KitMessage(MsgParentResized, d, kit.pm));
-    EXPECT_EQ(combo->open, 0);
+    EXPECT_EQ(combo->isOpen, 0);
     kit.pm->inputThing = nullptr;
 }
 

@@ -108,7 +108,7 @@ TEST(KitList, LoadPromptsFromMessages) {
     EXPECT_EQ(b->id, 2);
     EXPECT_EQ(std::string(a->GetText()), GetLang(93));
     EXPECT_EQ(std::string(b->GetText()), GetLang(94));
-    EXPECT_EQ(a->fullRect.Height(), 23);
+    EXPECT_EQ(a->fullRect.Height(), 24);
     EXPECT_EQ(list->GetScrollMode(), KitWindow::ScrollVerticalAuto);
 }
 
@@ -167,7 +167,7 @@ TEST(KitList, ArrowKeysAndWrapping) {
     EXPECT_EQ(row->GetSelectedIndex(), 0);
 }
 
-// Guards paging and scrolling: a page moves as many 23-pixel entries as
+// Guards paging and scrolling: a page moves as many 24-pixel entries as
 // fill the client, and the chosen entry is scrolled into view.
 TEST(KitList, PagingScrollsTheSelectionIntoView) {
     SignalScene s;
@@ -224,24 +224,24 @@ TEST(KitList, ComboBoxRules) {
     Scene s;
     auto* combo = s.Make<KitComboBox>(KitRect(20, 10, 219, 10), KitThing::BorderNone, {"a", "b", "c"});
     EXPECT_EQ(combo->type, 164);
-    combo->selected = combo->first->next->next;
+    combo->selected = combo->Find(3, 0);
     const KitRect before = combo->selected->fullRect;
     combo->ScrollCurrentIntoView(0);
     EXPECT_EQ(combo->selected->fullRect, before);
-    KitScrollInfo plain;
-    s.win->GetVScrollInfo(&plain);
-    combo->open = 1;
-    combo->dropHeight = 300;
-    KitRect open = combo->fullRect;
-    open.bottom = (short)(open.bottom + 300);
-    combo->Resize(open);
+    EXPECT_EQ(combo->fullRect.bottom, 35);
+    combo->openHeight = 326;
     KitScrollInfo withDrop;
     s.win->GetVScrollInfo(&withDrop);
     EXPECT_EQ(withDrop.maximum, combo->fullRect.bottom + 1 + 300);
     combo->Close();
-    EXPECT_EQ(combo->open, 0);
-    EXPECT_EQ(combo->fullRect.bottom, 10);
-    KitMessage focus((unsigned short)(128 + 1 * 16 + 1), combo, combo->first, 1);
+    EXPECT_EQ(combo->fullRect.bottom, 35);
+    combo->Message(KitMessage(KitComboBox::MsgToggle, combo, combo));
+    EXPECT_EQ(combo->isOpen, 1);
+    EXPECT_EQ(combo->fullRect.bottom, 335);
+    combo->Close();
+    EXPECT_EQ(combo->isOpen, 0);
+    EXPECT_EQ(combo->fullRect.bottom, 35);
+    KitMessage focus((unsigned short)(128 + 1 * 16 + 1), combo, combo->Find(1, 0), 1);
     EXPECT_EQ(combo->Message(focus), 1);
 }
 

@@ -1,0 +1,6 @@
+#include "core/QDResizableLineEdit.h"
+
+void QDResizableLineEdit::Resize(KitRect r) {
+    QDLineEdit::Resize(r);
+    PositionButtons();
+}
