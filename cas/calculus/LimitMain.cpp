@@ -1,5 +1,443 @@
 #include "cas/calculus/LimitMain.h"
 
-alg_expr_node* alg_limit_main(alg_expr_node* node) { return node; }
+#include "cas/algebra/ArgumentChecks.h"
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/ElementWise.h"
+#include "cas/algebra/Expansion.h"
+#include "cas/calculus/LimitEngine.h"
+#include "cas/calculus/LimitRewrites.h"
+#include "cas/calculus/SplitConstant.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/CasState.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/linalg/ListOps.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/solve/FactorLite.h"
+#include "cas/solve/RemoveInert.h"
+#include "cas/solve/Solve.h"
+#include "cas/solve/VarList.h"
+#include "cas/algebra/UninertifyFixed.h"
 
-int alg_outside_domain(const alg_expr_node*, const alg_expr_node*, const alg_expr_node*, int) { return 0; }
+namespace {
+
+int lim_is_power_to_big_integer(const alg_expr_node* e) {
+    if (e->tag != TAG_POWER || e->count != 2) return 0;
+    const alg_expr_node* k = alg_operand(e, 2);
+    if (k->tag != TAG_INTEGER || alg_integer_of(k)->length > 2 || alg_numeric_sign(k) <= 0) return 0;
+    const int v = alg_number(k);
+    return v >= 251 && v <= 32767;
+}
+
+int lim_has_relation(const alg_expr_node* e) { return alg_test_map(e, alg_is_eqn_type); }
+
+alg_expr_node* lim_unevaluated(alg_expr_node* node, bool final) {
+    if (final) node->flags |= ALG_FINAL;
+    return node;
+}
+
+// Logarithms factored and tidied before the limit is taken.
+alg_expr_node* lim_prepare_logs(alg_expr_node* f) {
+    if (alg_nodecount(f) <= 99) f = alg_factor_lite(f);
+    f = alg_remove_inert_no_reeval(f);
+    return alg_uninertify_FIXED_noeval(f);
+}
+
+// e^(k x) with the variable replaced by v (borrowed), evaluated.
+alg_expr_node* lim_subst_eval(alg_expr_node* f, const alg_expr_node* x, alg_expr_node* with) {
+    alg_simple_subst_and_eval(&f, x, with);
+    alg_delete(with);
+    return f;
+}
+
+} // namespace
+
+alg_expr_node* alg_failure_marker() { return alg_create_tagged(TAG_EMPTY_MARK, 0); }
+
+int alg_is_failure_marker(const alg_expr_node* n) { return n && n->tag == TAG_EMPTY_MARK && n->count == 0; }
+
+int alg_limit_failed(const alg_expr_node* n) { return !n || alg_is_failure_marker(n); }
+
+int alg_limit_unusable(const alg_expr_node* n) {
+    return alg_limit_failed(n) || n->tag == TAG_ERROR || alg_type_is_present(n, TAG_ERROR);
+}
+
+int alg_contains_var(const alg_expr_node* e, const alg_expr_node* x) { return alg_is_present(x, e); }
+
+int alg_limit_depth_limit() { return g_cas.calculus.limitInternal ? 7 : 12; }
+
+int alg_limit_is_infinity(const alg_expr_node* e) { return e && e->tag == TAG_INFINITY; }
+
+int alg_limit_has_infinity(const alg_expr_node* e) { return alg_type_is_present(e, TAG_INFINITY); }
+
+int alg_limit_has_null_infinity(const alg_expr_node* e) {
+    if (!e) return 0;
+    if (alg_is_null_infinity(e)) return 1;
+    if (alg_is_leaf(e)) return 0;
+    for (int i = 1; i <= e->count; ++i)
+        if (alg_limit_has_null_infinity(alg_operand(e, i))) return 1;
+    return 0;
+}
+
+int alg_is_oscillation_marker(const alg_expr_node* e) {
+    return e && (e->tag == TAG_SIN || e->tag == TAG_COS) && e->count == 1 && e->first->tag == TAG_INFINITY;
+}
+
+int alg_has_cos_or_sin_infinity(const alg_expr_node* e) {
+    if (!e) return 0;
+    if (alg_is_oscillation_marker(e)) return 1;
+    if (alg_is_leaf(e)) return 0;
+    for (int i = 1; i <= e->count; ++i)
+        if (alg_has_cos_or_sin_infinity(alg_operand(e, i))) return 1;
+    return 0;
+}
+
+int alg_limit_sign_of(const alg_expr_node* e) {
+    if (!e) return 2;
+    switch (e->tag) {
+    case TAG_INTEGER:
+    case TAG_RATIONAL:
+    case TAG_REAL:
+        return alg_numeric_sign(e);
+    case TAG_PI:
+    case TAG_E:
+        return 1;
+    case TAG_INFINITY:
+        if (alg_is_infinity(e)) return 1;
+        if (alg_is_minus_infinity(e)) return -1;
+        return 2;
+    default:
+        break;
+    }
+    if (alg_is_positive_real_nonzero(e)) return 1;
+    if (alg_is_negative_real(e) && !alg_is_zero_in_this_mode(e)) return -1;
+    return 2;
+}
+
+alg_expr_node* alg_limit_signed_infinity(alg_expr_node* c) {
+    const int s = alg_limit_sign_of(c);
+    if (s == 1 || s == -1) {
+        alg_delete(c);
+        return s > 0 ? alg_infinity() : alg_minus_infinity();
+    }
+    return alg_expression_times_expression(alg_infinity(), alg_evaluate(alg_create_unary(TAG_SIGNUM, c)));
+}
+
+alg_expr_node* alg_limit_result_eval(alg_expr_node* e) {
+    if (!e || alg_is_failure_marker(e) || e->tag == TAG_ERROR) return e;
+    if (alg_has_cos_or_sin_infinity(e)) return e;
+    if (!alg_type_is_present2(e, TAG_LN, TAG_LOG) && lim_is_power_to_big_integer(e)) return e;
+    return alg_evaluate(e);
+}
+
+alg_expr_node* alg_remove_without_x(alg_expr_node** node, const alg_expr_node* x, int tag) {
+    alg_expr_node* n = *node;
+    alg_expr_node* without = alg_create_tagged(static_cast<uint8_t>(tag), 0);
+    alg_expr_node* with = alg_create_tagged(static_cast<uint8_t>(tag), 0);
+    while (n->count > 0) {
+        alg_expr_node* op = alg_list_pop(n);
+        alg_append(alg_contains_var(op, x) ? with : without, op);
+    }
+    alg_delete(n);
+    auto settle = [tag](alg_expr_node* m) -> alg_expr_node* {
+        if (m->count == 0) {
+            alg_delete(m);
+            return tag == TAG_PLUS ? alg_zero() : alg_one();
+        }
+        if (m->count == 1) {
+            alg_expr_node* only = alg_list_pop(m);
+            alg_delete(m);
+            return only;
+        }
+        return m;
+    };
+    *node = settle(with);
+    return settle(without);
+}
+
+alg_expr_node* alg_limit_dispatch_topmost(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d,
+                                          int depth) {
+    if (!get_complex_result_ok()) {
+        const int dir = alg_limit_sign_of(d);
+        if (alg_outside_domain(f, x, a, dir == 2 ? 0 : dir)) {
+            alg_delete(f);
+            alg_delete(x);
+            alg_delete(a);
+            alg_delete(d);
+            return alg_create_error_node(251);
+        }
+    }
+    return alg_limit_dispatch_top(f, x, a, d, depth);
+}
+
+alg_expr_node* alg_limit_dispatch_top(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d,
+                                      int depth) {
+    if (alg_is_numeric_zero(d) && !alg_limit_is_infinity(a)) {
+        alg_expr_node* r = alg_limit_dispatch_top(alg_copy(f), alg_copy(x), alg_copy(a), alg_one(), depth);
+        if (alg_is_failure_marker(r) || !r) {
+            alg_delete(f);
+            alg_delete(x);
+            alg_delete(a);
+            alg_delete(d);
+            return r;
+        }
+        alg_expr_node* q = alg_limit_dispatch_top(f, alg_copy(x), a, alg_minus_one(), depth);
+        if (alg_limit_failed(q) || alg_compare(q, r) == 0) {
+            alg_delete(r);
+            alg_delete(x);
+            alg_delete(d);
+            return q;
+        }
+        if (q->tag == TAG_ERROR || r->tag == TAG_ERROR) {
+            alg_delete(q);
+            alg_delete(r);
+            alg_delete(x);
+            alg_delete(d);
+            return alg_create_error_node(251);
+        }
+        alg_delete(d);
+        alg_expr_node* delta = alg_expression_minus_expression(alg_copy(q), alg_copy(r));
+        alg_expr_node* vars = alg_var_list(delta);
+        if (vars && vars->count == 1) {
+            alg_expr_node* sol = alg_solve(alg_create_binary_nonnumber(TAG_EQUAL, delta, alg_zero()), vars->first);
+            delta = sol;
+            if (delta && delta->tag == TAG_LIST && delta->count == 0) {
+                alg_delete(delta);
+                delta = alg_create_error_node(251);
+            }
+        }
+        alg_delete(vars);
+        alg_delete(x);
+        if (delta && delta->tag == TAG_ERROR) {
+            alg_delete(q);
+            alg_delete(r);
+            if (alg_error_code_of(delta->first) == 251) return delta;
+            alg_delete(delta);
+            return alg_failure_marker();
+        }
+        if (alg_limit_has_infinity(delta) && !alg_has_cos_or_sin_infinity(delta)) {
+            alg_delete(delta);
+            alg_delete(q);
+            alg_delete(r);
+            return alg_create_error_node(251);
+        }
+        delta = alg_clean_floats(alg_approximate(delta));
+        if (alg_is_numeric_zero(delta)) {
+            alg_delete(delta);
+            alg_delete(r);
+            return q;
+        }
+        alg_delete(q);
+        alg_delete(r);
+        const bool differs = alg_is_number_tag(delta) || delta->tag == TAG_INFINITY;
+        const bool undefined = delta->tag == TAG_ERROR && alg_error_code_of(delta->first) == 251;
+        alg_delete(delta);
+        if (differs || undefined) return alg_create_error_node(251);
+        return alg_failure_marker();
+    }
+    alg_expr_node* q = alg_limit_dispatch(alg_copy(f), alg_copy(x), alg_copy(a), alg_copy(d), depth, 0);
+    if (q && alg_type_is_present2(q, TAG_SIN, TAG_COS) && alg_limit_has_infinity(q) && !alg_has_cos_or_sin_infinity(q))
+        q = alg_evaluate(q);
+    if (q && (alg_contains_error_number(q, 249) || alg_contains_error_number(q, 16))) {
+        alg_delete(q);
+        q = alg_failure_marker();
+    }
+    if (alg_limit_failed(q)) {
+        alg_delete(q);
+        q = alg_limit_dispatch(f, x, a, d, depth, 1);
+        if (q && alg_contains_error_number(q, 249)) {
+            alg_delete(q);
+            return alg_failure_marker();
+        }
+        return q;
+    }
+    alg_delete(f);
+    alg_delete(x);
+    alg_delete(a);
+    alg_delete(d);
+    return q;
+}
+
+alg_expr_node* alg_limit_main2(alg_expr_node* node) {
+    if (basic_general_simplify(&node)) return node;
+    if (node->count < 2 || node->count > 4) return alg_make_error_expression(node, 45);
+    alg_expr_node* f0 = node->first;
+    if (f0->tag == TAG_MATRIX && f0->count == 1 && f0->first->tag == TAG_MATRIX) {
+        alg_expr_node* row = alg_list_pop(f0);
+        alg_delete(f0);
+        row->tag = TAG_LIST;
+        node->first = row;
+        alg_expr_node* r = alg_distribute_lists(node, TAG_LIST);
+        if (r && r->tag == TAG_LIST) {
+            r->tag = TAG_MATRIX;
+            return alg_create_unary_nonnumber(TAG_MATRIX, r);
+        }
+        return r;
+    }
+    if (alg_member_has_type(node, TAG_LIST)) return alg_distribute_lists(node, TAG_LIST);
+    if (alg_member_has_type(node, TAG_MATRIX)) return alg_make_error_expression(node, 43);
+    const bool piecewise = alg_type_is_present(node, TAG_PIECEWISE);
+    if (lim_has_relation(node) && !piecewise) return alg_make_error_expression(node, 43);
+    if (alg_contains_unevaluated_function(node)) {
+        node->flags |= ALG_FINAL;
+        if (alg_contains_var(node->first, alg_operand(node, 2))) return node;
+        alg_expr_node* f = alg_list_pop(node);
+        alg_delete(node);
+        return f;
+    }
+    if (!piecewise && alg_limit_has_null_infinity(node->first)) {
+        alg_delete(node);
+        return alg_null_infinity();
+    }
+    const alg_expr_node* x = alg_operand(node, 2);
+    alg_expr_node* F = alg_copy(node->first);
+    alg_expr_node* X = alg_copy(x);
+    alg_expr_node* S = alg_zero();
+    if (F->tag == TAG_PLUS) {
+        alg_delete(S);
+        S = alg_remove_without_x(&F, X, TAG_PLUS);
+    }
+    alg_expr_node* C = alg_one();
+    if (!alg_type_is_present(F, TAG_REAL)) {
+        alg_delete(C);
+        alg_expr_node* d = nullptr;
+        alg_expr_node* den = alg_split_constant_top(F, X, &C, &d, alg_contains_var);
+        alg_delete(den);
+        F = d;
+    } else if (F->tag == TAG_TIMES) {
+        alg_delete(C);
+        C = alg_remove_without_x(&F, X, TAG_TIMES);
+    }
+    alg_expr_node* A = node->count >= 3 ? alg_copy(alg_operand(node, 3)) : alg_zero();
+    if (alg_type_is_present2(F, TAG_LN, TAG_LOG)) F = lim_prepare_logs(F);
+    bool flipped = false;
+    if (alg_is_minus_infinity(A)) {
+        F = lim_subst_eval(F, X, alg_expression_times_expression(alg_minus_one(), alg_copy(X)));
+        alg_delete(A);
+        A = alg_infinity();
+        flipped = true;
+    }
+    bool outerAbs = false;
+    if (F->tag == TAG_ABS && F->count == 1 &&
+        (alg_is_infinity(A) || (node->count == 4 && !alg_is_numeric_zero(alg_operand(node, 4))))) {
+        alg_expr_node* u = alg_list_pop(F);
+        alg_delete(F);
+        F = u;
+        outerAbs = true;
+    }
+    if (alg_is_infinity(A)) {
+        alg_expr_node* hack = alg_special_hack_for_exp(alg_copy(F), X, A, C, S);
+        if (hack) {
+            alg_delete(F);
+            alg_delete(X);
+            alg_delete(A);
+            alg_delete(C);
+            alg_delete(S);
+            alg_delete(node);
+            return hack;
+        }
+        F = alg_minus_one_power_by_x(F, X);
+        F = alg_factorial_convert_power_hack(F, X);
+    }
+    F = alg_is_frac_and_power_x(F, X);
+    if (A->tag != TAG_INFINITY && !alg_is_numeric_zero(A) && A->tag != TAG_REAL && !alg_type_is_present(F, TAG_ABS)) {
+        alg_expr_node* shifted =
+            lim_subst_eval(alg_copy(F), X, alg_expression_plus_expression(alg_copy(X), alg_copy(A)));
+        if (alg_nodecount(shifted) <= alg_nodecount(F)) {
+            alg_delete(F);
+            F = shifted;
+            alg_delete(A);
+            A = alg_zero();
+        } else {
+            alg_delete(shifted);
+        }
+    }
+    auto give_up = [&](int code, bool final) {
+        alg_delete(F);
+        alg_delete(X);
+        alg_delete(A);
+        alg_delete(C);
+        alg_delete(S);
+        if (code) return alg_make_error_expression(node, code);
+        return lim_unevaluated(node, final);
+    };
+    alg_expr_node* D = alg_zero();
+    if (node->count >= 4) {
+        const alg_expr_node* d = alg_operand(node, 4);
+        if (alg_is_eqn_type(d)) {
+            alg_delete(D);
+            return give_up(43, false);
+        }
+        alg_expr_node* approx = alg_approximate(alg_copy(d));
+        const bool ok = approx && (approx->tag == TAG_REAL || approx->tag == TAG_INTEGER ||
+                                   approx->tag == TAG_RATIONAL || approx->tag == TAG_INFINITY);
+        alg_delete(approx);
+        if (!ok) {
+            alg_delete(D);
+            return give_up(43, false);
+        }
+        alg_delete(D);
+        D = alg_copy(d);
+        if (flipped) D = alg_expression_times_expression(alg_minus_one(), D);
+    }
+    if (A->tag == TAG_INFINITY) {
+        const int ds = alg_limit_sign_of(D);
+        if ((alg_is_infinity(A) && ds == 1) || (alg_is_minus_infinity(A) && ds == -1)) {
+            alg_delete(D);
+            return give_up(16, false);
+        }
+        alg_delete(D);
+        D = alg_is_infinity(A) ? alg_minus_one() : (alg_is_minus_infinity(A) ? alg_one() : alg_zero());
+    }
+    if (!alg_is_numeric_zero(D)) {
+        const int ds = alg_limit_sign_of(D);
+        alg_delete(D);
+        if (ds != 1 && ds != -1) return give_up(0, true);
+        D = ds > 0 ? alg_one() : alg_minus_one();
+    }
+    alg_expr_node* T = alg_limit_dispatch_topmost(F, X, A, D, 0);
+    if (alg_limit_failed(T)) {
+        alg_delete(T);
+        alg_delete(C);
+        alg_delete(S);
+        return lim_unevaluated(node, false);
+    }
+    // A limit that is still an oscillation has no value; the marker never
+    // leaves the engine.
+    if (alg_has_cos_or_sin_infinity(T)) {
+        alg_delete(T);
+        alg_delete(C);
+        alg_delete(S);
+        alg_delete(node);
+        return alg_create_error_node(251);
+    }
+    alg_delete(node);
+    if (T->tag == TAG_ERROR) {
+        alg_delete(C);
+        alg_delete(S);
+        return T;
+    }
+    if (outerAbs) T = alg_evaluate(alg_create_unary(TAG_ABS, T));
+    alg_expr_node* R = alg_expression_plus_expression(
+        alg_expression_times_expression(C, alg_limit_result_eval(T)), S);
+    if (alg_limit_has_infinity(R) && alg_nodecount(R) <= 99 && !alg_type_is_present(R, TAG_SYMBOL) &&
+        R->tag != TAG_INFINITY)
+        R = alg_limit_signed_infinity(R);
+    if (alg_type_is_present2(R, TAG_LN, TAG_LOG) && alg_type_is_present(R, TAG_PLUS)) R = lim_prepare_logs(R);
+    return R;
+}
+
+alg_expr_node* alg_limit_top(alg_expr_node* node) {
+    g_cas.calculus.limitInternal = 0;
+    return alg_limit_main2(node);
+}
+
+alg_expr_node* alg_limit_main(alg_expr_node* node) {
+    g_cas.calculus.limitInternal = 1;
+    return alg_limit_main2(node);
+}

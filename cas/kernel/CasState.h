@@ -191,6 +191,13 @@ struct CasEntryState {
     uint8_t parseAfterStatement;
 };
 
+// The limit engine: set while a limit is taken for another engine rather
+// than for the lim command; it selects the depth limit of the strategies and
+// whether l'Hospital's rule keeps its history.
+struct CasCalculusState {
+    uint8_t limitInternal;
+};
+
 struct CasGlobals {
     CasHeapState heap;
     CasErrorState errors;
@@ -206,6 +213,7 @@ struct CasGlobals {
     CasEnvState env;
     CasNumericState numeric;
     CasEntryState entry;
+    CasCalculusState calculus;
 };
 
 extern CasGlobals g_cas;

@@ -18,6 +18,8 @@
 #include "cas/algebra/Operators.h"
 #include "cas/algebra/Relations.h"
 #include "cas/calculus/DiffCommands.h"
+#include "cas/calculus/LimitMain.h"
+#include "cas/calculus/Series.h"
 #include "cas/commands/Judge.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -97,8 +99,8 @@ const alg_eval_handler eval_table[256] = {
     alg_factorial_main,         // 33 factorial
     alg_derivative_top,         // 34 diff
     eval_unchanged,             // 35 integral: alg_integrate_top
-    eval_unchanged,             // 36 lim: alg_limit_top
-    eval_unchanged,             // 37 taylor: alg_series_main
+    alg_limit_top,              // 36 lim
+    alg_series_main,            // 37 taylor
     alg_arclen_main,            // 38 arcLen
     eval_unchanged,             // 39 product over a range: alg_product_top
     eval_unchanged,             // 40 sum over a range: alg_sum_top

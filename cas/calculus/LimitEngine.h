@@ -1,0 +1,86 @@
+// The limit engine's internal routines, shared by its files. Every routine
+// takes the expression f, the variable x, the point a and the direction d
+// (-1 from below, 0 both sides, 1 from above), consumes f, x, a and d unless
+// said otherwise, and returns the limit, an error expression, the failure
+// marker (a tag-88 leaf), or null when it found nothing. The depth rises on
+// every nested attempt; the pass is 0 on the first attempt of a one-sided
+// limit and 1 on the second.
+#pragma once
+
+struct alg_expr_node;
+
+// The failure marker and its tests.
+alg_expr_node* alg_failure_marker();
+int alg_is_failure_marker(const alg_expr_node* n);
+// Null or the failure marker.
+int alg_limit_failed(const alg_expr_node* n);
+// Null, the failure marker or an error node.
+int alg_limit_unusable(const alg_expr_node* n);
+// 1 when x occurs in e.
+int alg_contains_var(const alg_expr_node* e, const alg_expr_node* x);
+// The strategies stop below this depth: 7 for internal limits, 12 for the
+// command.
+int alg_limit_depth_limit();
+// +infinity times the sign of c (consumed): a signed infinity for a real
+// number, the product with signum(c) otherwise.
+alg_expr_node* alg_limit_signed_infinity(alg_expr_node* c);
+// The sign of a real number, pi, e or a signed infinity: -1, 0 or 1; 2 when
+// it cannot be told.
+int alg_limit_sign_of(const alg_expr_node* e);
+// 1 when e is an infinity node (any direction).
+int alg_limit_is_infinity(const alg_expr_node* e);
+// 1 when an infinity occurs in e.
+int alg_limit_has_infinity(const alg_expr_node* e);
+// 1 when the unsigned infinity occurs in e.
+int alg_limit_has_null_infinity(const alg_expr_node* e);
+// Oscillation markers: sin or cos around an infinity.
+int alg_is_oscillation_marker(const alg_expr_node* e);
+int alg_has_cos_or_sin_infinity(const alg_expr_node* e);
+
+// Driver (LimitMain).
+alg_expr_node* alg_limit_dispatch_topmost(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d,
+                                          int depth);
+alg_expr_node* alg_limit_dispatch_top(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d,
+                                      int depth);
+alg_expr_node* alg_limit_result_eval(alg_expr_node* e);
+alg_expr_node* alg_remove_without_x(alg_expr_node** node, const alg_expr_node* x, int tag);
+
+// Dispatch and series limits (LimitDispatch).
+alg_expr_node* alg_limit_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
+                                  int pass);
+alg_expr_node* alg_limit_serious(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d);
+int ex_is_branch_cut_point(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a);
+alg_expr_node* alg_abs_convert(alg_expr_node* f);
+int alg_is_obviously_analytic(const alg_expr_node* f, const alg_expr_node* x);
+// The dispatch of copies of f, x, a and d (all borrowed).
+alg_expr_node* alg_limit_of_copy(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
+                                 const alg_expr_node* d, int depth, int pass);
+
+// Rule-based limits (LimitRules).
+alg_expr_node* alg_limit_nonserious(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
+                                    int pass);
+alg_expr_node* alg_times_or_failed(alg_expr_node* c, alg_expr_node* r);
+alg_expr_node* alg_find_swap_flag(alg_expr_node* r, alg_expr_node* c);
+alg_expr_node* alg_limit_combine_logs(alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
+                                      const alg_expr_node* d);
+alg_expr_node* alg_combine_power(alg_expr_node* e, const alg_expr_node* x);
+
+// Sums (LimitSums).
+alg_expr_node* alg_limit_PLUS(alg_expr_node* s, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
+                              int pass);
+int alg_has_cos_or_sin_infinity_inden(const alg_expr_node* e);
+int has_limited_range(const alg_expr_node* e, const alg_expr_node* x, const alg_expr_node* a, const alg_expr_node* d);
+int is_limited_range_function(const alg_expr_node* e, const alg_expr_node* x, const alg_expr_node* a,
+                              const alg_expr_node* d);
+
+// Products and l'Hospital's rule (LimitProducts).
+alg_expr_node* alg_limit_TIMES(alg_expr_node* p, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
+                               int pass);
+alg_expr_node* alg_l_Hospitale_temps(alg_expr_node* p, const alg_expr_node* x, const alg_expr_node* a,
+                                     const alg_expr_node* d, int depth, int pass);
+
+// Powers and abs (LimitPowers).
+alg_expr_node* alg_limit_POWER(alg_expr_node* p, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
+                               int pass);
+alg_expr_node* alg_limit_ABS(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
+                             int pass);

@@ -1,0 +1,273 @@
+// Limits of powers u^v from the limits of base and exponent: the
+// indeterminate forms through e^(v ln u), a vanishing base under a negative
+// exponent by the side from which it vanishes, infinite exponents by the
+// size of the base; and abs by its argument or its two sides.
+#include "cas/algebra/Builders.h"
+#include "cas/calculus/Derivative.h"
+#include "cas/calculus/LimitEngine.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/ScopedRestore.h"
+#include "cas/kernel/TreeQueries.h"
+
+namespace {
+
+int lw_is_real_number(const alg_expr_node* e) {
+    return e && (e->tag == TAG_INTEGER || e->tag == TAG_RATIONAL || e->tag == TAG_REAL);
+}
+
+int lw_even_denominator(const alg_expr_node* k) {
+    if (!k || k->tag != TAG_RATIONAL) return 0;
+    const alg_expr_node* q = alg_operand(k, 2);
+    return q->tag == TAG_INTEGER && (alg_integer_of(q)->digit[0] & 1) == 0;
+}
+
+int lw_even_numerator(const alg_expr_node* k) {
+    const alg_expr_node* n = k->tag == TAG_RATIONAL ? k->first : k;
+    return n->tag == TAG_INTEGER && (alg_integer_of(n)->digit[0] & 1) == 0;
+}
+
+// The limit of the logarithmic form v ln(u), e raised to it.
+alg_expr_node* alg_limit_POWER_hack(const alg_expr_node* p, const alg_expr_node* x, const alg_expr_node* a,
+                                    const alg_expr_node* d, int depth, int pass) {
+    alg_expr_node* form = alg_create_binary_nonnumber(TAG_TIMES, alg_copy(alg_operand(p, 2)),
+                                                      alg_create_unary(TAG_LN, alg_copy(p->first)));
+    alg_expr_node* l = alg_limit_dispatch(alg_evaluate(form), alg_copy(x), alg_copy(a), alg_copy(d), depth, pass);
+    if (alg_limit_unusable(l)) return l ? l : alg_failure_marker();
+    alg_expr_node* r;
+    if (alg_is_infinity(l)) {
+        alg_delete(l);
+        r = alg_infinity();
+    } else if (alg_is_minus_infinity(l)) {
+        alg_delete(l);
+        r = alg_zero();
+    } else {
+        r = alg_expression_to_power(alg_e(), l);
+    }
+    if (alg_contains_error_number(r, 251) || alg_is_null_infinity(r)) {
+        alg_delete(r);
+        return alg_failure_marker();
+    }
+    return r;
+}
+
+// A base tending to 0 under a negative exponent.
+alg_expr_node* alg_limit_POWER_hack2(const alg_expr_node* p, const alg_expr_node* x, const alg_expr_node* a,
+                                     const alg_expr_node* d, int depth, int pass) {
+    const alg_expr_node* u = p->first;
+    const alg_expr_node* v = alg_operand(p, 2);
+    auto signed_result = [&](alg_expr_node* r) {
+        alg_expr_node* e = alg_limit_of_copy(v, x, a, d, depth, pass);
+        const bool undefined = alg_limit_sign_of(r) == -1 && !get_complex_result_ok() && lw_even_denominator(e);
+        alg_delete(e);
+        if (undefined) return alg_make_error_expression(r, 251);
+        return alg_limit_signed_infinity(r);
+    };
+    alg_expr_node* du = alg_derivativeABS(alg_copy(u), x);
+    if (!alg_type_is_present(du, TAG_DIFF)) {
+        alg_expr_node* s = alg_limit_dispatch(du, alg_copy(x), alg_copy(a), alg_copy(d), depth, pass);
+        if (!alg_limit_unusable(s) && !alg_is_numeric_zero(s) && !alg_type_is_present(s, TAG_SYMBOL)) {
+            alg_expr_node* r = alg_expression_times_expression(s, alg_copy(d));
+            return signed_result(r);
+        }
+        const bool zero = !alg_limit_unusable(s) && alg_is_numeric_zero(s);
+        alg_delete(s);
+        alg_expr_node* approx = alg_approximate(alg_copy(a));
+        const bool realPoint = lw_is_real_number(approx);
+        alg_delete(approx);
+        if (zero && realPoint) {
+            // The base's sign just beside the point.
+            alg_expr_node* ap = alg_approximate(alg_copy(a));
+            alg_expr_node* eps;
+            if (alg_is_numeric_zero(ap)) {
+                eps = alg_expression_to_power(alg_ten(), alg_num(-6));
+            } else {
+                int sg = 0;
+                eps = alg_expression_times_expression(alg_numeric_abs_signum(alg_copy(ap), &sg),
+                                                      alg_expression_to_power(alg_ten(), alg_num(-6)));
+            }
+            if (alg_limit_sign_of(d) != 1) eps = alg_expression_times_expression(alg_minus_one(), eps);
+            alg_expr_node* near = alg_approximate(alg_expression_plus_expression(ap, eps));
+            alg_expr_node* t = alg_limit_dispatch(alg_copy(u), alg_copy(x), near, alg_copy(d), depth, pass);
+            if (!alg_limit_unusable(t) && !alg_type_is_present(t, TAG_SYMBOL) && !alg_is_numeric_zero(t))
+                return signed_result(alg_exact(t));
+            alg_delete(t);
+        }
+    } else {
+        alg_delete(du);
+    }
+    const int saved = get_complex_result_ok();
+    set_complex_result_ok(1);
+    ScopedRestore restore([saved] { set_complex_result_ok(saved); });
+    return alg_limit_POWER_hack(p, x, a, d, depth, pass);
+}
+
+alg_expr_node* lw_general(alg_expr_node* b, alg_expr_node* e) {
+    alg_expr_node* r = alg_expression_to_power(b, e);
+    if (r->tag == TAG_ERROR && alg_contains_error_number(r, 17)) return alg_make_error_expression(r, 251);
+    return r;
+}
+
+} // namespace
+
+alg_expr_node* alg_limit_POWER(alg_expr_node* p, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
+                               int pass) {
+    if (p->first->tag == TAG_POWER) p = alg_limit_result_eval(p);
+    auto done = [&](alg_expr_node* r) {
+        alg_delete(p);
+        alg_delete(x);
+        alg_delete(a);
+        alg_delete(d);
+        return r;
+    };
+    if (p->tag != TAG_POWER) return done(alg_limit_dispatch(alg_copy(p), alg_copy(x), alg_copy(a), alg_copy(d), depth, pass));
+    const alg_expr_node* u = p->first;
+    alg_expr_node* e = alg_limit_of_copy(alg_operand(p, 2), x, a, d, depth, pass);
+    if (alg_limit_unusable(e)) {
+        alg_delete(e);
+        return done(alg_failure_marker());
+    }
+    alg_expr_node* b = alg_limit_of_copy(u, x, a, d, depth, pass);
+    if (alg_limit_failed(b)) {
+        alg_delete(e);
+        return done(b ? b : alg_failure_marker());
+    }
+    const bool bZero = alg_is_numeric_zero(b);
+    const bool eZero = alg_is_numeric_zero(e);
+    const bool eInf = alg_limit_is_infinity(e);
+    if ((bZero && eZero) || (bZero && eInf) || (alg_is_numeric_one(b) && eInf) ||
+        ((alg_limit_is_infinity(b) || alg_contains_error_number(b, 251)) && eZero && u->tag != TAG_LN &&
+         u->tag != TAG_LOG)) {
+        alg_delete(b);
+        alg_delete(e);
+        return done(alg_limit_POWER_hack(p, x, a, d, depth, pass));
+    }
+    if (b->tag == TAG_ERROR) {
+        alg_delete(e);
+        return done(b);
+    }
+    if (bZero && lw_is_real_number(e) && alg_numeric_sign(e) < 0) {
+        alg_delete(b);
+        alg_delete(e);
+        return done(alg_limit_POWER_hack2(p, x, a, d, depth, pass));
+    }
+    if (eInf) {
+        if (alg_is_numeric_minus_one(b)) {
+            alg_delete(b);
+            return done(alg_create_unary(TAG_SIN, e));
+        }
+        alg_expr_node* m = alg_evaluate(alg_create_unary(TAG_ABS, alg_copy(b)));
+        if (lw_is_real_number(m) || m->tag == TAG_PI || m->tag == TAG_E) {
+            alg_expr_node* one = alg_one();
+            const int cmp = lw_is_real_number(m) ? alg_numeric_compare(m, one) : 1;
+            alg_delete(one);
+            const bool below = cmp == 2;
+            const bool above = cmp == 1;
+            const bool plus = alg_is_infinity(e);
+            const bool minus = alg_is_minus_infinity(e);
+            const bool negativeBase = alg_limit_sign_of(b) == -1;
+            alg_delete(m);
+            if ((below && plus) || (above && minus)) {
+                alg_delete(b);
+                alg_delete(e);
+                return done(alg_zero());
+            }
+            if ((above && plus) || (below && minus)) {
+                alg_delete(b);
+                alg_delete(e);
+                // A growing power of a negative base oscillates in sign.
+                return done(negativeBase ? alg_failure_marker() : alg_infinity());
+            }
+        } else {
+            alg_delete(m);
+        }
+        return done(lw_general(b, e));
+    }
+    if (lw_is_real_number(e) && alg_numeric_sign(e) > 0 && alg_has_cos_or_sin_infinity(b)) {
+        if (lw_even_numerator(e)) return done(lw_general(b, e));
+        if (get_complex_result_ok()) {
+            alg_delete(e);
+            return done(b);
+        }
+        if (lw_even_denominator(e)) {
+            const alg_expr_node* base = b->tag == TAG_POWER ? b->first : b;
+            if (base->tag == TAG_SIN && alg_sign_mark(base) == ALG_SIGN_POSITIVE) {
+                alg_delete(e);
+                return done(b);
+            }
+            return done(alg_create_binary_nonnumber(TAG_POWER, b, e));
+        }
+        alg_delete(e);
+        return done(b);
+    }
+    if (b->tag == TAG_INFINITY && lw_is_real_number(e)) {
+        const int es = alg_numeric_sign(e);
+        const int bs = alg_limit_sign_of(b);
+        alg_expr_node* r = nullptr;
+        if (es < 0)
+            r = alg_zero();
+        else if (bs == 1)
+            r = alg_infinity();
+        else if (bs == -1 && e->tag == TAG_INTEGER)
+            r = lw_even_numerator(e) ? alg_infinity() : alg_minus_infinity();
+        if (r) {
+            alg_delete(b);
+            alg_delete(e);
+            return done(r);
+        }
+    }
+    if (alg_has_cos_or_sin_infinity(b) || alg_has_cos_or_sin_infinity(e))
+        return done(alg_create_binary_nonnumber(TAG_POWER, b, e));
+    return done(lw_general(b, e));
+}
+
+alg_expr_node* alg_limit_ABS(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
+                             int pass) {
+    const alg_expr_node* u = f->first;
+    alg_expr_node* t = alg_limit_of_copy(u, x, a, d, depth, pass);
+    alg_expr_node* result;
+    if (alg_limit_unusable(t)) {
+        result = t ? t : alg_failure_marker();
+    } else {
+        alg_expr_node* r;
+        if (t->tag == TAG_INFINITY && !alg_is_null_infinity(t)) {
+            alg_delete(t);
+            r = alg_infinity();
+        } else {
+            r = alg_evaluate(alg_create_unary(TAG_ABS, t));
+        }
+        if (alg_contains_error_number(r, 251) || alg_is_null_infinity(r)) {
+            alg_delete(r);
+            alg_expr_node* one = alg_one();
+            alg_expr_node* minusOne = alg_minus_one();
+            alg_expr_node* l1 = alg_limit_of_copy(u, x, a, one, depth, pass);
+            alg_expr_node* l2 = alg_limit_of_copy(u, x, a, minusOne, depth, pass);
+            alg_delete(one);
+            alg_delete(minusOne);
+            const bool usable = !alg_limit_unusable(l1) && !alg_limit_unusable(l2);
+            alg_expr_node* r1 = usable ? alg_evaluate(alg_create_unary(TAG_ABS, l1)) : l1;
+            alg_expr_node* r2 = usable ? alg_evaluate(alg_create_unary(TAG_ABS, l2)) : l2;
+            if (usable && alg_are_same(r1, r2) && !alg_contains_error_number(r2, 251) && !alg_is_null_infinity(r2) &&
+                !alg_limit_unusable(r2)) {
+                alg_delete(r1);
+                result = r2;
+            } else {
+                alg_delete(r1);
+                alg_delete(r2);
+                result = alg_failure_marker();
+            }
+        } else {
+            result = r;
+        }
+    }
+    alg_delete(f);
+    alg_delete(x);
+    alg_delete(a);
+    alg_delete(d);
+    return result;
+}

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "cas/algebra/CalcText.h"
+#include "cas/calculus/LimitEngine.h"
+#include "cas/calculus/LimitMain.h"
+#include "cas/kernel/CasState.h"
+#include "cas/support/EntryFixture.h"
+
+using namespace castest;
+using LimitTest = EntryTest;
+
+#define ROOT "\xEE\x50"
+#define INV "\xED\xFC"
+
+// Guards the answers the lim command is known by.
+TEST_F(LimitTest, CommandExamples) {
+    ExpectRows({
+        {"lim(sin(x)/x,x,0)", "1", "1"},
+        {"lim(1/x,x,0,1)", "(inf 1)", "(inf 1)"},
+        {"lim(1/x,x,0,-1)", "(inf -1)", "(inf -1)"},
+        {"lim(1/x,x,0)", "(#85)", "(#85)"},
+        {"lim(abs(x)/x,x,0)", "(#85)", "(#85)"},
+        {"lim((1+1/x)^x,x," CT_INF ")", "e", "e"},
+        {"lim((x^2-1)/(x-1),x,1)", "2", "2"},
+        {"lim(2+3*x,x,1)", "5", "5"},
+    });
+}
+
+// Guards the driver: points at -infinity flipped, directions read by
+// their sign, refused arguments, containers, and unknown functions.
+TEST_F(LimitTest, DriverArgumentsAndPoints) {
+    ExpectRows({
+        {"lim(" CT_E "^x,x,-" CT_INF ")", "0", "0"},
+        {"lim(x^3,x,-" CT_INF ")", "(inf -1)", "(inf -1)"},
+        {"lim((x+1)/(2*x),x,-" CT_INF ")", "1/2", "1/2"},
+        {"lim(x,x," CT_INF ",1)", "error 16", "error 16"},
+        {"lim(x,x,-" CT_INF ",-1)", "error 16", "error 16"},
+        {"lim(1/x,x,0,2)", "(inf 1)", "(inf 1)"},
+        {"lim(1/x,x,0,-" CT_INF ")", "(inf -1)", "(inf -1)"},
+        {"lim(1/x,x,0,a)", "error 43", "error 43"},
+        {"lim(x,x,1,x=1)", "error 43", "error 43"},
+        {"lim(x=1,x,1)", "error 43", "error 43"},
+        {"lim([[x],[x]],x,2)", "error 43", "error 43"},
+        {"lim({x,x^2},x,2)", "(list 2 4)", "(list 2 4)"},
+        {"lim([[x,x^2]],x,2)", "(#129 (#129 2 4))", "(#129 (#129 2 4))"},
+        {"lim(f(x),x,0)", "(#36 (#255 f (list x)) x 0)", "(#36 (#255 f (list x)) x 0)"},
+        {"lim(x*y,x,2)", "(* 2 y)", "(* 2 y)"},
+        {"lim(x^2,x,a)", "(^ a 2)", "(^ a 2)"},
+    });
+    Store("p", N(TAG_LIST, {Int("1"), Int("2")}));
+    ExpectRows({{"lim(x^2,x,p)", "(list 1 4)", "(list 1 4)"}});
+}
+
+// Guards the real-domain checks: a point outside the domain, or on its
+// boundary from outside, is Undefined in real mode only.
+TEST_F(LimitTest, RealDomain) {
+    ExpectRows({
+        {"lim(ln(x),x,0)", "(#85)", "(inf -1)"},
+        {"lim(ln(x),x,0,1)", "(inf -1)", "(inf -1)"},
+        {"lim(ln(x^2),x,0)", "(inf -1)", "(inf -1)"},
+        {"lim(" ROOT "(x),x,0)", "(#85)", "0"},
+        {"lim(" ROOT "(x),x,0,1)", "0", "0"},
+        {"lim(" ROOT "(-x),x,0,-1)", "0", "0"},
+        {"lim(sin" INV "(x),x,1)", "(#85)", "(* 1/2 pi)"},
+        {"lim(sin" INV "(x),x,1,-1)", "(* 1/2 pi)", "(* 1/2 pi)"},
+        {"lim(sin" INV "(x),x,2)", "(#85)",
+         "(* (c 0 -1) (#19 (+ (c 0 2) (* (c 0 1) (^ 3 1/2)))))"},
+        {"lim(cosh" INV "(x),x," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {"lim(sin" INV "(x),x," CT_INF ")", "(#85)", "(inf (c 0 -1))"},
+    });
+}
+
+// Guards the series limits: poles by the parity of their order and the
+// side, two variables, and analytic expressions by substitution.
+TEST_F(LimitTest, SeriesLimits) {
+    ExpectRows({
+        {"lim(1/x^2,x,0)", "(inf 1)", "(inf 1)"},
+        {"lim(1/x^3,x,0,-1)", "(inf -1)", "(inf -1)"},
+        {"lim(1/x^3,x,0,1)", "(inf 1)", "(inf 1)"},
+        {"lim(1/x^3,x,0)", "(#85)", "(#85)"},
+        {"lim(sin(a*x)/x,x,0)", "a", "a"},
+        {"lim((1-cos(x))/x^2,x,0)", "1/2", "1/2"},
+        {"lim(1/x-1/sin(x),x,0)", "0", "0"},
+        {"lim(" CT_E "^(1/x),x,0,-1)", "0", "0"},
+        {"lim(" CT_E "^(1/x),x,0)", "(#85)", "(#85)"},
+        {"lim((3*x^2+1)/(x^2-4),x," CT_INF ")", "3", "3"},
+        {"lim(sin" INV "(x)/x,x,0)", "1", "1"},
+        {"lim(tan" INV "(x),x," CT_INF ")", "(* 1/2 pi)", "(* 1/2 pi)"},
+        // From below x^k is (-1)^k |x|^k: roots keep their sign.
+        {"lim((-x)^(-1/2),x,0,-1)", "(inf 1)", "(inf 1)"},
+        {"lim(" ROOT "(x^2)/x,x,0,-1)", "-1", "-1"},
+        {"lim(x/" ROOT "(x^2),x,0)", "(#85)", "(#85)"},
+    });
+}
+
+// Guards the rewrites before the limit: dominant exponentials, factorial
+// roots and (-1)^n at infinity.
+TEST_F(LimitTest, PreprocessingRewrites) {
+    ExpectRows({
+        {"lim((2^x+3^x)/(3^x+5),x," CT_INF ")", "1", "1"},
+        {"lim(2^x/3^x,x," CT_INF ")", "0", "0"},
+        {"lim(n/(n!)^(1/n),n," CT_INF ")", "e", "e"},
+        {"lim(2*n/(n!)^(1/n),n," CT_INF ")", "(* 2 e)", "(* 2 e)"},
+        {"lim((n!)^(1/n)/n,n," CT_INF ")", "(^ e -1)", "(^ e -1)"},
+        {"lim((-1)^n/n,n," CT_INF ")", "0", "0"},
+    });
+}
+
+// Guards the rules by operator: signum and logarithms beside zero, tan by
+// its sine and cosine, and oscillations that never print as sin(inf).
+TEST_F(LimitTest, RuleBasedLimits) {
+    ExpectRows({
+        {"lim(signum(x^2),x,0)", "1", "1"},
+        {"lim(signum(x),x,0,1)", "1", "1"},
+        {"lim(signum(x),x,0)", "(#85)", "(#85)"},
+        {"lim(ln(sin(x)),x,0,1)", "(inf -1)", "(inf -1)"},
+        {"lim(tan(x),x," CT_PI "/2,-1)", "(inf 1)", "(inf 1)"},
+        {"lim(sin(x),x," CT_INF ")", "(#85)", "(#85)"},
+        {"lim((-1)^x,x," CT_INF ")", "(#85)", "(#85)"},
+        {"lim(sin(x)^2,x," CT_INF ")", "(#85)", "(#85)"},
+        {"lim(x*sin(x),x," CT_INF ")", "(#85)", "(#85)"},
+        {"lim(cos(x)/x,x," CT_INF ")", "0", "0"},
+    });
+}
+
+// Guards sums: infinities absorbing bounded terms, two oscillations,
+// opposite infinities through a product or a logarithm.
+TEST_F(LimitTest, Sums) {
+    ExpectRows({
+        {"lim(sin(x)+x,x," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {"lim(sin(x)+cos(x),x," CT_INF ")", "(#85)", "(#85)"},
+        {"lim(1/sin(x),x," CT_INF ")", "(#85)", "(#85)"},
+        {"lim(x-" ROOT "(x^2+1),x," CT_INF ")", "0", "0"},
+        {"lim(" ROOT "(x^2+x)-x,x," CT_INF ")", "1/2", "1/2"},
+        {"lim(ln(x)-ln(x+1),x," CT_INF ")", "0", "0"},
+        {"lim(ln(x)-x,x," CT_INF ")", "(inf -1)", "(inf -1)"},
+        {"lim(" CT_E "^x-x,x," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {"lim(x^3-x^2,x," CT_INF ")", "(inf 1)", "(inf 1)"},
+    });
+}
+
+// Guards products: zero times infinity by series, by the exponential
+// shortcut and by l'Hospital's rule, and bounded factors without a limit.
+TEST_F(LimitTest, Products) {
+    ExpectRows({
+        {"lim(x*ln(x),x,0,1)", "0", "0"},
+        {"lim(x*ln(x)^2,x,0,1)", "0", "0"},
+        {"lim(x*" CT_E "^(-x),x," CT_INF ")", "0", "0"},
+        {"lim(x^2*" CT_E "^(-x),x," CT_INF ")", "0", "0"},
+        {"lim(" CT_E "^x/x,x," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {"lim(ln(x)/x,x," CT_INF ")", "0", "0"},
+        {"lim(x*sin(1/x),x,0)", "0", "0"},
+        {"lim(x^2*signum(x),x,0)", "0", "0"},
+        {"lim(ln(sin(x))/ln(x),x,0,1)", "1", "1"},
+        {"lim(" ROOT "(x)*ln(x),x,0,1)", "0", "0"},
+    });
+}
+
+// Guards powers: the indeterminate forms through the logarithm, infinite
+// exponents by the size of the base, and vanishing bases under negative
+// exponents by their side.
+TEST_F(LimitTest, Powers) {
+    ExpectRows({
+        {"lim(x^x,x,0,1)", "1", "1"},
+        {"lim(x^(1/x),x," CT_INF ")", "1", "1"},
+        {"lim((1+a/x)^x,x," CT_INF ")", "(^ e a)", "(^ e a)"},
+        {"lim((1+x)^(1/x),x,0)", "e", "e"},
+        {"lim(x^(sin(x)),x,0,1)", "1", "1"},
+        {"lim((1/2)^x,x," CT_INF ")", "0", "0"},
+        {"lim(2^x,x,-" CT_INF ")", "0", "0"},
+        {"lim(2^x,x," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {"lim(x^-1,x,0,-1)", "(inf -1)", "(inf -1)"},
+        {"lim(x^(-1/2),x,0,1)", "(inf 1)", "(inf 1)"},
+        {"lim(x^x,x," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {"lim(abs(x-1)/(x-1),x,1)", "(#85)", "(#85)"},
+        {"lim(abs(sin(x)),x,0)", "0", "0"},
+    });
+}
+
+using LimitEngineTest = StartedCasTest;
+
+// Guards the sign marks of oscillations: a negative constant factor swaps
+// the mark instead of building a product.
+TEST_F(LimitEngineTest, NegativeFactorSwapsSignMark) {
+    alg_expr_node* marker = alg_create_unary(TAG_SIN, alg_infinity());
+    alg_set_sign_mark(marker, ALG_SIGN_POSITIVE);
+    alg_expr_node* r = alg_times_or_failed(Int("-2"), marker);
+    ASSERT_TRUE(alg_is_oscillation_marker(r));
+    EXPECT_EQ(alg_sign_mark(r), ALG_SIGN_NEGATIVE);
+    alg_delete(r);
+    alg_expr_node* fail = alg_times_or_failed(Int("3"), alg_failure_marker());
+    EXPECT_TRUE(alg_is_failure_marker(fail));
+    alg_delete(fail);
+}
+
+// Guards the depth limit: the rule-based strategy is not entered at the
+// limit, for the command (12) and for internal callers (7).
+TEST_F(LimitEngineTest, DepthLimitEndsTheRules) {
+    // x ln(x) at 0 needs the rules: its series has a logarithm.
+    for (int internal : {0, 1}) {
+        g_cas.calculus.limitInternal = static_cast<uint8_t>(internal);
+        const int limit = internal ? 7 : 12;
+        EXPECT_EQ(alg_limit_depth_limit(), limit);
+        alg_expr_node* f = N(TAG_TIMES, {Sym("x"), N(TAG_LN, {Sym("x")})});
+        alg_expr_node* r = alg_limit_dispatch(f, Sym("x"), Int("0"), Int("1"), limit, 0);
+        EXPECT_TRUE(alg_is_failure_marker(r)) << limit;
+        alg_delete(r);
+        f = N(TAG_TIMES, {Sym("x"), N(TAG_LN, {Sym("x")})});
+        r = alg_limit_dispatch(f, Sym("x"), Int("0"), Int("1"), 0, 0);
+        EXPECT_EQ(TextFree(r), "0") << limit;
+    }
+    g_cas.calculus.limitInternal = 0;
+}

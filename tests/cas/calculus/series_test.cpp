@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "cas/algebra/CalcText.h"
+#include "cas/calculus/LimitEngine.h"
+#include "cas/calculus/Series.h"
+#include "cas/support/EntryFixture.h"
+
+using namespace castest;
+using SeriesTest = EntryTest;
+
+#define ROOT "\xEE\x50"
+#define INV "\xED\xFC"
+
+// Guards the expansions of the operator rules: exact coefficients for
+// exponentials, logarithms, powers, products with poles and the
+// trigonometric functions through their exponential forms.
+TEST_F(SeriesTest, ExpansionsByRule) {
+    ExpectRows({
+        {"taylor(" CT_E "^x,x,4)", "(+ 1 x (* 1/2 (^ x 2)) (* 1/6 (^ x 3)) (* 1/24 (^ x 4)))",
+         "(+ 1 x (* 1/2 (^ x 2)) (* 1/6 (^ x 3)) (* 1/24 (^ x 4)))"},
+        {"taylor(ln(1+x),x,3)", "(+ x (* -1/2 (^ x 2)) (* 1/3 (^ x 3)))", "(+ x (* -1/2 (^ x 2)) (* 1/3 (^ x 3)))"},
+        {"taylor((1+x)^(1/2),x,2)", "(+ 1 (* 1/2 x) (* -1/8 (^ x 2)))", "(+ 1 (* 1/2 x) (* -1/8 (^ x 2)))"},
+        {"taylor(1/(1-x),x,3)", "(+ 1 x (^ x 2) (^ x 3))", "(+ 1 x (^ x 2) (^ x 3))"},
+        {"taylor(sin(x)/x,x,4)", "(+ 1 (* -1/6 (^ x 2)) (* 1/120 (^ x 4)))", "(+ 1 (* -1/6 (^ x 2)) (* 1/120 (^ x 4)))"},
+        {"taylor(sin(x),x,5)", "(+ x (* -1/6 (^ x 3)) (* 1/120 (^ x 5)))", "(+ x (* -1/6 (^ x 3)) (* 1/120 (^ x 5)))"},
+        {"taylor(cos(x),x,4)", "(+ 1 (* -1/2 (^ x 2)) (* 1/24 (^ x 4)))", "(+ 1 (* -1/2 (^ x 2)) (* 1/24 (^ x 4)))"},
+        {"taylor(tan(x),x,5)", "(+ x (* 1/3 (^ x 3)) (* 2/15 (^ x 5)))", "(+ x (* 1/3 (^ x 3)) (* 2/15 (^ x 5)))"},
+        {"taylor(cosh(x),x,4)", "(+ 1 (* 1/2 (^ x 2)) (* 1/24 (^ x 4)))", "(+ 1 (* 1/2 (^ x 2)) (* 1/24 (^ x 4)))"},
+        {"taylor(tanh(x),x,3)", "(+ x (* -1/3 (^ x 3)))", "(+ x (* -1/3 (^ x 3)))"},
+        {"taylor(sin" INV "(x),x,3)", "(+ x (* 1/6 (^ x 3)))", "(+ x (* 1/6 (^ x 3)))"},
+        {"taylor(tan" INV "(x),x,5)", "(+ x (* -1/3 (^ x 3)) (* 1/5 (^ x 5)))", "(+ x (* -1/3 (^ x 3)) (* 1/5 (^ x 5)))"},
+        {"taylor(sinh" INV "(x),x,3)", "(+ x (* -1/6 (^ x 3)))", "(+ x (* -1/6 (^ x 3)))"},
+        {"taylor(tanh" INV "(x),x,3)", "(+ x (* 1/3 (^ x 3)))", "(+ x (* 1/3 (^ x 3)))"},
+        {"taylor(log(1+x),x,2)", "(+ (* (^ (#19 10) -1) x) (* -1/2 (^ (#19 10) -1) (^ x 2)))",
+         "(+ (* (^ (#19 10) -1) x) (* -1/2 (^ (#19 10) -1) (^ x 2)))"},
+    });
+}
+
+// Guards points other than 0: polynomials in (x - a), and expansions about
+// infinity in powers of 1/x.
+TEST_F(SeriesTest, Centres) {
+    ExpectRows({
+        {"taylor(ln(x),x,2,1)", "(+ (+ -1 x) (* -1/2 (^ (+ -1 x) 2)))", "(+ (+ -1 x) (* -1/2 (^ (+ -1 x) 2)))"},
+        {"taylor(" CT_E "^(2*x),x,2,1)", "(+ (^ e 2) (* 2 (^ e 2) (+ -1 x)) (* 2 (^ e 2) (^ (+ -1 x) 2)))",
+         "(+ (^ e 2) (* 2 (^ e 2) (+ -1 x)) (* 2 (^ e 2) (^ (+ -1 x) 2)))"},
+        {"taylor(sin(1/x),x,3," CT_INF ")", "(+ (* -1/6 (^ x -3)) (^ x -1))", "(+ (* -1/6 (^ x -3)) (^ x -1))"},
+        {"taylor(1/x,x,3," CT_INF ")", "(^ x -1)", "(^ x -1)"},
+    });
+    // In real mode the exponential form's complex coefficients are refused
+    // and the derivatives give the expansion.
+    EXPECT_EQ(Entry("taylor(sin(x),x,2,1)"),
+              "(+ (* (+ -1 x) (#22 1)) (* -1/2 (^ (+ -1 x) 2) (#21 1)) (#21 1))");
+}
+
+// Guards the orders and the refusals: a decimal whole order, Laurent
+// polynomials above the order, and what stays unevaluated.
+TEST_F(SeriesTest, OrdersAndFailures) {
+    ExpectRows({
+        {"taylor(" CT_E "^x,x,2.)", "(+ 1 x (* 1/2 (^ x 2)))", "(+ 1 x (* 1/2 (^ x 2)))"},
+        {"taylor(" CT_E "^x,x,-1)", "(#37 (^ e x) x -1 0)", "(#37 (^ e x) x -1 0)"},
+        {"taylor(" CT_E "^x,x,2.5)", "(#37 (^ e x) x 2.5 0)", "(#37 (^ e x) x 2.5 0)"},
+        {"taylor(" CT_E "^x,x,300)", "(#37 (^ e x) x 300 0)", "(#37 (^ e x) x 300 0)"},
+        {"taylor(x^300,x,300)", "(^ x 300)", "(^ x 300)"},
+        {"taylor(x^2+3*x,x,1)", "(* 3 x)", "(* 3 x)"},
+        {"taylor(x^5,x,3)", "0", "0"},
+        {"taylor(1/x,x,3)", "(#37 (^ x -1) x 3 0)", "(#37 (^ x -1) x 3 0)"},
+        {"taylor(" ROOT "(x),x,3)", "(#37 (^ x 1/2) x 3 0)", "(#37 (^ x 1/2) x 3 0)"},
+        {"taylor(ln(x),x,2)", "(#37 (#19 x) x 2 0)", "(#37 (#19 x) x 2 0)"},
+        {"taylor(abs(x),x,2)", "(#37 (#16 x) x 2 0)", "(#37 (#16 x) x 2 0)"},
+        {"taylor(x!,x,2)", "(#37 (#33 x) x 2 0)", "(#37 (#33 x) x 2 0)"},
+        {"taylor(f(x),x,2)", "(#37 (#255 f (list x)) x 2 0)", "(#37 (#255 f (list x)) x 2 0)"},
+        {"taylor(x^2=1,x,2)", "error 43", "error 43"},
+        {"taylor([[x]],x,2)", "error 43", "error 43"},
+        {"taylor({" CT_E "^x,x^2},x,2)", "(list (+ 1 x (* 1/2 (^ x 2))) (^ x 2))",
+         "(list (+ 1 x (* 1/2 (^ x 2))) (^ x 2))"},
+        {"taylor(" CT_E "^x,x,2," CT_INF ")", "(#37 (^ e x) x 2 (inf 1))", "(#37 (^ e x) x 2 (inf 1))"},
+    });
+    EXPECT_EQ(Entry("taylor(sin(x)*" CT_I ",x,3)", CplxMode), "(+ (* (c 0 1) x) (* (c 0 -1/6) (^ x 3)))");
+}
+
+using SeriesEngineTest = StartedCasTest;
+
+// Guards the power rule with a decimal exponent on a base without a
+// constant term: the failure marker, never coefficients of a wrong series.
+TEST_F(SeriesEngineTest, DecimalPowerOfVanishingBaseFails) {
+    alg_expr_node* base = N(TAG_PLUS, {Sym("x"), N(TAG_POWER, {Sym("x"), Int("2")})});
+    alg_expr_node* src = N(TAG_POWER, {base, Real("1.5")});
+    alg_expr_node* s = alg_series_make(alg_minus_infinity(), Sym("x"), Int("0"), N(TAG_LIST, {}), src, Int("1"));
+    int flag = 0;
+    s = alg_series_extend(s, 2, &flag);
+    EXPECT_TRUE(alg_is_failure_marker(s));
+    alg_delete(s);
+}
+
+// Guards the Laurent test that decides when an expression is turned into
+// its coefficient list at once.
+TEST_F(SeriesEngineTest, LaurentPolynomials) {
+    struct Case {
+        alg_expr_node* e;
+        alg_expr_node* a;
+        int expected;
+    } cases[] = {
+        {N(TAG_PLUS, {Sym("x"), N(TAG_POWER, {Sym("x"), Int("-2")})}), Int("0"), 1},
+        {N(TAG_POWER, {N(TAG_PLUS, {Sym("x"), Int("-1")}), Int("-1")}), Int("1"), 1},
+        {N(TAG_POWER, {N(TAG_PLUS, {Sym("x"), Int("-1")}), Int("-1")}), Int("0"), 0},
+        {N(TAG_POWER, {Sym("x"), Sym("x")}), Int("0"), 0},
+        {N(TAG_SIN, {Sym("x")}), Int("0"), 0},
+        {N(TAG_SIN, {Sym("y")}), Int("0"), 1},
+    };
+    alg_expr_node* x = Sym("x");
+    for (Case& c : cases) {
+        EXPECT_EQ(alg_is_Laurent_polynomial(c.e, x, c.a), c.expected) << Text(c.e);
+        alg_delete(c.e);
+        alg_delete(c.a);
+    }
+    alg_delete(x);
+}
+
+// Guards the reached order: a series known to the requested order is
+// returned at once without being recomputed.
+TEST_F(SeriesEngineTest, ReachedOrders) {
+    alg_expr_node* src = N(TAG_POWER, {N(TAG_E, {}), Sym("x")});
+    alg_expr_node* s = alg_series_make(alg_minus_infinity(), Sym("x"), Int("0"), N(TAG_LIST, {}), src, nullptr);
+    int flag = 0;
+    s = alg_series_extend(s, 3, &flag);
+    ASSERT_EQ(s->tag, TAG_TAYLOR);
+    EXPECT_EQ(alg_series_order(s), 4);
+    EXPECT_EQ(alg_operand(s, 4)->count, 4);
+    s = alg_series_extend(s, 2, &flag);
+    EXPECT_EQ(alg_operand(s, 4)->count, 4);
+    alg_delete(s);
+    // Free of the variable: one constant pair, known to the order asked.
+    src = N(TAG_LN, {Int("2")});
+    s = alg_series_make(alg_minus_infinity(), Sym("x"), Int("0"), N(TAG_LIST, {}), src, nullptr);
+    s = alg_series_extend(s, 3, &flag);
+    EXPECT_EQ(alg_series_order(s), 3);
+    alg_delete(s);
+}
