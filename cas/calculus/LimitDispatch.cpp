@@ -8,6 +8,7 @@
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/Series.h"
 #include "cas/commands/OutputSort.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"

@@ -6,6 +6,7 @@
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"

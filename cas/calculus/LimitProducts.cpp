@@ -8,6 +8,7 @@
 #include "cas/algebra/SignTests.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/LimitEngine.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"

@@ -6,6 +6,7 @@
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/SignTests.h"
 #include "cas/calculus/LimitEngine.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"

@@ -6,6 +6,7 @@
 #include "cas/algebra/ExpressionCompare.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/LimitRewrites.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"

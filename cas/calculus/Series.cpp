@@ -12,6 +12,7 @@
 #include "cas/calculus/DerivativeNode.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/SeriesRules.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"

@@ -10,6 +10,7 @@
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/Series.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"

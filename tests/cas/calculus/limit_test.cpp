@@ -3,6 +3,7 @@
 #include "cas/algebra/CalcText.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/LimitMain.h"
+#include "cas/kernel/Constants.h"
 #include "cas/kernel/CasState.h"
 #include "cas/support/EntryFixture.h"
 

@@ -5,6 +5,7 @@
 #include "cas/algebra/CalcText.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/Series.h"
+#include "cas/kernel/Constants.h"
 #include "cas/support/EntryFixture.h"
 
 using namespace castest;
