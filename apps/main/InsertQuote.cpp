@@ -1,0 +1,370 @@
+#include "apps/main/InsertQuote.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t kStackMax = 255;
+
+enum : int {
+    ClsOpen = 0,
+    ClsPower = 1,
+    ClsPrefix = 3,
+    ClsMulDiv = 5,
+    ClsPlusMinus = 6,
+    ClsComma = 7,
+    ClsBaseConvert = 8,
+    ClsLogic = 12,
+    ClsClose = 13,
+    ClsNumber = 15,
+    ClsAns = 16,
+    ClsOther = 18,
+};
+
+const char kUnaryMinus[] = "\xEE\x32";
+
+// States: what the previous token was.
+enum : int { AtStart = 0, AfterNumber = 1, AfterAns = 2, AfterOperator = 3, AfterOpen = 4, AfterClose = 5 };
+
+bool afterOperand(int state) { return state == AfterNumber || state == AfterAns || state == AfterClose; }
+
+// [incoming row][stacked class]: 1 when the stacked operator is reduced first.
+bool reduces(int row, int stacked) {
+    if (stacked <= 0) return false;
+    switch (row) {
+    case 1: return stacked == 1;
+    case 2: return stacked == 1 || stacked == 2;
+    case 3: return stacked == 2;
+    case 4: return stacked >= 1 && stacked <= 4;
+    case 5: return stacked >= 1 && stacked <= 5;
+    case 6:
+    case 7: return stacked >= 1 && stacked <= 6;
+    case 10: return stacked >= 1 && stacked <= 7;
+    case 11: return (stacked >= 1 && stacked <= 7) || stacked == 10;
+    default: return false;
+    }
+}
+
+bool binaryClass(int c) { return c == ClsPower || c == ClsMulDiv || c == ClsPlusMinus || c == ClsComma || c == ClsLogic; }
+
+bool wordAt(const unsigned char* t, int pos, const char* word) {
+    for (int i = 0; word[i]; ++i)
+        if (std::tolower(t[pos + i]) != word[i]) return false;
+    return true;
+}
+
+struct Entry {
+    std::string text;
+    int cls;
+};
+
+struct Pass {
+    std::vector<Entry> ops;
+    std::vector<std::string> vals;
+    int state = AtStart;
+    // Longest text a reduction may build.
+    size_t longest;
+    char* scratch;
+    size_t size;
+
+    int pushOp(std::string text, int cls) {
+        if (ops.size() >= kStackMax) return 4;
+        ops.push_back({std::move(text), cls});
+        return 0;
+    }
+    int pushVal(std::string text) {
+        if (vals.size() >= kStackMax) return 4;
+        vals.push_back(std::move(text));
+        return 0;
+    }
+    // Every reduction leaves its text in the caller's work area too.
+    int keep(std::string text) {
+        if (text.size() > longest) return 4;
+        std::memcpy(scratch, text.c_str(), text.size() + 1);
+        vals.back() = std::move(text);
+        return 0;
+    }
+};
+
+std::string wrapNegative(const std::string& s) { return !s.empty() && s[0] == '-' ? "(" + s + ")" : s; }
+
+bool plainOperand(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+std::string operatorText(const std::string& op) {
+    if (op == "and" || op == "or" || op == "xor") return " " + op + " ";
+    return op;
+}
+
+int TwoTerm(Pass& p) {
+    if (p.ops.empty() || p.vals.size() < 2) return 2;
+    const std::string right = p.vals.back();
+    const std::string left = p.vals[p.vals.size() - 2];
+    if (left.empty() || right.empty()) return 2;
+    const Entry top = p.ops.back();
+    bool paren = false;
+    if (p.ops.size() >= 2) {
+        const int beneath = p.ops[p.ops.size() - 2].cls;
+        paren = beneath == ClsOpen || beneath == ClsLogic || reduces(beneath, top.cls);
+    }
+    std::string group = wrapNegative(left) + operatorText(top.text) + wrapNegative(right);
+    if (paren) group = "(" + group + ")";
+    p.ops.pop_back();
+    p.vals.pop_back();
+    return p.keep(std::move(group));
+}
+
+int SingleTerm(Pass& p) {
+    if (p.ops.empty() || p.vals.empty() || p.vals.back().empty()) return 2;
+    const Entry top = p.ops.back();
+    p.ops.pop_back();
+    if (top.cls == ClsOpen) return 0;
+    if (top.cls != ClsPrefix) return 2;
+    const std::string& x = p.vals.back();
+    return p.keep(top.text == kUnaryMinus ? "-(" + x + ")" : "(not(" + x + "))");
+}
+
+// A prefix closed by ")". A minus before a compound argument keeps the
+// argument in its own parentheses: the left-to-right reader would otherwise
+// read (-2^2) as (-2)^2.
+int QuoteStackFrontFunc(Pass& p) {
+    if (p.ops.empty() || p.vals.empty() || p.vals.back().empty()) return 2;
+    const Entry top = p.ops.back();
+    p.ops.pop_back();
+    const std::string& x = p.vals.back();
+    if (top.text == kUnaryMinus) return p.keep(plainOperand(x) ? "(-" + x + ")" : "(-(" + x + "))");
+    return p.keep("(not(" + x + "))");
+}
+
+int QuoteStackAlgebra(Pass& p) {
+    const Entry top = p.ops.back();
+    p.ops.pop_back();
+    return p.keep("(" + top.text + p.vals.back() + "))");
+}
+
+// Implicit multiplication; prefix is a prefix or "baseConvert(" that waits.
+int StackWeakMul(Pass& p, const Entry* prefix) {
+    while (!p.ops.empty() && reduces(4, p.ops.back().cls)) {
+        const int c = p.ops.back().cls;
+        const int r = c == ClsPower ? TwoTerm(p) : c == ClsPrefix ? SingleTerm(p) : 2;
+        if (r) return r;
+    }
+    if (int r = p.pushOp("*", ClsMulDiv)) return r;
+    if (prefix)
+        if (int r = p.pushOp(prefix->text, prefix->cls)) return r;
+    p.state = AfterOperator;
+    return 0;
+}
+
+// Reduces the top for an incoming binary operator of the given row.
+int reduceTop(Pass& p) {
+    const int c = p.ops.back().cls;
+    if (c == ClsPower || c == ClsMulDiv || c == ClsPlusMinus) return TwoTerm(p);
+    if (c == ClsPrefix) return SingleTerm(p);
+    return 2;
+}
+
+int StackFinish(Pass& p) {
+    while (!p.ops.empty()) {
+        const int c = p.ops.back().cls;
+        const int r = binaryClass(c) ? TwoTerm(p) : (c == ClsOpen || c == ClsPrefix) ? SingleTerm(p) : 2;
+        if (r) return r;
+    }
+    if (p.vals.size() != 1) return 2;
+    const std::string out = wrapNegative(p.vals.back());
+    if (out.size() > p.longest) return 4;
+    p.vals.back() = out;
+    return 0;
+}
+
+// Handles the token at pos; moves pos past it unless it asks to see the
+// same token again (again = true).
+int handle(Pass& p, const unsigned char* t, int& pos, bool& again) {
+    again = false;
+    const int cls = GetPrio(t, pos);
+    switch (cls) {
+    case ClsOpen:
+        if (afterOperand(p.state)) {
+            again = true;
+            return StackWeakMul(p, nullptr);
+        }
+        ++pos;
+        p.state = AfterOpen;
+        return p.pushOp("(", ClsOpen);
+    case ClsPower:
+        if (!afterOperand(p.state)) return 2;
+        if (!p.ops.empty() && reduces(1, p.ops.back().cls)) {
+            again = true;
+            return TwoTerm(p);
+        }
+        ++pos;
+        p.state = AfterOperator;
+        return p.pushOp("^", ClsPower);
+    case ClsPrefix: {
+        const bool isNot = t[pos] != 0xEE;
+        const Entry prefix{isNot ? "not(" : kUnaryMinus, ClsPrefix};
+        const int r = afterOperand(p.state) ? StackWeakMul(p, &prefix) : p.pushOp(prefix.text, ClsPrefix);
+        pos += isNot ? 3 : 2;
+        p.state = isNot ? AfterOpen : AfterOperator;
+        return r;
+    }
+    case ClsMulDiv: {
+        if (!afterOperand(p.state)) return 2;
+        if (!p.ops.empty() && reduces(5, p.ops.back().cls)) {
+            again = true;
+            return reduceTop(p);
+        }
+        const bool twoByte = t[pos] == 0xEE;
+        const bool times = twoByte ? t[pos + 1] == 0x10 : t[pos] == '*';
+        pos += twoByte ? 2 : 1;
+        p.state = AfterOperator;
+        return p.pushOp(times ? "*" : "/", ClsMulDiv);
+    }
+    case ClsPlusMinus:
+    case ClsLogic: {
+        if (afterOperand(p.state)) {
+            if (!p.ops.empty() && reduces(6, p.ops.back().cls)) {
+                again = true;
+                return reduceTop(p);
+            }
+            int len = 1;
+            if (cls == ClsLogic) len = std::tolower(t[pos]) == 'o' ? 2 : 3;
+            const std::string text(reinterpret_cast<const char*>(t) + pos, static_cast<size_t>(len));
+            pos += len;
+            p.state = AfterOperator;
+            return p.pushOp(text, cls);
+        }
+        if (cls == ClsLogic) return 2;
+        int minus = 0;
+        while (t[pos] == '+' || t[pos] == '-') minus += t[pos++] == '-';
+        p.state = AfterOperator;
+        return minus % 2 ? p.pushOp(kUnaryMinus, ClsPrefix) : 0;
+    }
+    case ClsComma:
+        if (!afterOperand(p.state)) return 2;
+        if (!p.ops.empty() && reduces(7, p.ops.back().cls)) {
+            again = true;
+            return reduceTop(p);
+        }
+        ++pos;
+        p.state = AfterOperator;
+        return p.pushOp(",", ClsComma);
+    case ClsBaseConvert: {
+        const Entry call{std::string(reinterpret_cast<const char*>(t) + pos, 12), ClsBaseConvert};
+        pos += 12;
+        if (afterOperand(p.state)) return StackWeakMul(p, &call);
+        p.state = AfterOpen;
+        return p.pushOp(call.text, ClsBaseConvert);
+    }
+    case ClsClose: {
+        ++pos;
+        p.state = AfterClose;
+        if (p.ops.empty()) return 2;
+        while (!p.ops.empty()) {
+            const Entry& top = p.ops.back();
+            if (top.text[0] == '(' || top.cls == ClsBaseConvert) break;
+            const int r = binaryClass(top.cls) ? TwoTerm(p) : top.cls == ClsPrefix ? QuoteStackFrontFunc(p) : 2;
+            if (r) return r;
+        }
+        if (p.vals.empty()) return 2;
+        if (p.vals.back().size() + 2 > p.longest) return 4;
+        if (p.ops.empty()) return 0;
+        if (p.ops.back().cls == ClsBaseConvert) return QuoteStackAlgebra(p);
+        p.ops.pop_back();
+        return 0;
+    }
+    case ClsNumber: {
+        const char c = static_cast<char>(t[pos++]);
+        if (p.state == AfterAns || p.state == AfterClose) return 2;
+        if (p.state == AfterNumber) {
+            if (p.vals.back().size() >= p.longest) return 4;
+            p.vals.back() += c;
+            return 0;
+        }
+        p.state = AfterNumber;
+        return p.pushVal(std::string(1, c));
+    }
+    case ClsAns:
+        if (afterOperand(p.state)) {
+            while (!p.ops.empty() && reduces(2, p.ops.back().cls))
+                if (int r = TwoTerm(p)) return r;
+            again = true;
+            p.state = AfterOperator;
+            return p.pushOp("*", ClsMulDiv);
+        }
+        pos += 3;
+        p.state = AfterAns;
+        return p.pushVal("ans");
+    default:
+        return 2;
+    }
+}
+
+} // namespace
+
+int GetPrio(const unsigned char* t, int pos) {
+    const unsigned char c = t[pos];
+    switch (c) {
+    case '(': return ClsOpen;
+    case '^': return ClsPower;
+    case '*':
+    case '/': return ClsMulDiv;
+    case '+':
+    case '-': return ClsPlusMinus;
+    case ',': return ClsComma;
+    case ')': return ClsClose;
+    default: break;
+    }
+    if (c == 0xEE) {
+        if (t[pos + 1] == 0x32) return ClsPrefix;
+        if (t[pos + 1] == 0x10 || t[pos + 1] == 0x15) return ClsMulDiv;
+        return ClsOther;
+    }
+    const int l = std::tolower(c);
+    if (l == 'n' && wordAt(t, pos, "not") && t[pos + 3] == '(') return ClsPrefix;
+    if (l == 'b' && wordAt(t, pos, "baseconvert") && t[pos + 11] == '(') return ClsBaseConvert;
+    if (l == 'a' && wordAt(t, pos, "and")) return ClsLogic;
+    if (l == 'a' && wordAt(t, pos, "ans")) return ClsAns;
+    if (l == 'o' && std::tolower(t[pos + 1]) == 'r') return ClsLogic;
+    if (l == 'x' && wordAt(t, pos, "xor")) return ClsLogic;
+    if ((c >= '0' && c <= '9') || (l >= 'a' && l <= 'f') || l == 'h' || l == 'o') return ClsNumber;
+    return ClsOther;
+}
+
+int InsertQuote(char* text, char* scratch, size_t size) {
+    if (!text || !scratch || size < 2) return 4;
+    const auto* t = reinterpret_cast<const unsigned char*>(text);
+    const size_t length = std::strlen(text);
+    if (length + 1 > size) return 4;
+    // Close what the line left open.
+    long open = 0;
+    for (size_t i = 0; i < length; i += t[i] >= 0xE0 && t[i + 1] ? 2 : 1)
+        open += t[i] == '(' ? 1 : t[i] == ')' ? -1 : 0;
+    const size_t closers = open > 0 ? static_cast<size_t>(open) : 0;
+    if (length + closers + 1 > size) return 4;
+    std::memset(text + length, ')', closers);
+    text[length + closers] = 0;
+
+    Pass p;
+    p.scratch = scratch;
+    p.size = size;
+    p.longest = std::min(size, kInsertQuoteLimit) - 1;
+    int pos = 0;
+    int code = 0;
+    while (!code && t[pos] && pos < static_cast<int>(kInsertQuoteLimit)) {
+        if (t[pos] == ' ') {
+            ++pos;
+            continue;
+        }
+        bool again = true;
+        while (!code && again) code = handle(p, t, pos, again);
+    }
+    if (!code) code = StackFinish(p);
+    if (!code) std::memcpy(text, p.vals.back().c_str(), p.vals.back().size() + 1);
+    return code;
+}
