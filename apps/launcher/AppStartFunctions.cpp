@@ -4,6 +4,7 @@
 
 #include "apps/launcher/AppFrame.h"
 #include "apps/launcher/PlainModuleWindow.h"
+#include "apps/main/RUNCASModuleWindow.h"
 #include "core/storage/cFile.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -45,9 +46,10 @@ void startFrame(KitPresentationManager* pm, int app) {
     auto frame = std::make_unique<AppFrame>(whole, app);
     const FrameWindows& w = kWindows[app];
     const bool twoWindows = w.bottom != 0;
-    auto* first = new PlainModuleWindow(twoWindows || w.topHalfOnly ? QDMainFrame::TopAppRectangle()
-                                                                    : QDMainFrame::FullAppRectangle(),
-                                        frame.get(), app, w.first);
+    const KitRect firstRect =
+        twoWindows || w.topHalfOnly ? QDMainFrame::TopAppRectangle() : QDMainFrame::FullAppRectangle();
+    QDModuleWindow* first = app == 1 ? static_cast<QDModuleWindow*>(CreateRunCasWindow(firstRect, frame.get()))
+                                     : new PlainModuleWindow(firstRect, frame.get(), app, w.first);
     frame->SetTopWindow(first, true);
     frame->SetBaseWindow(first);
     if (twoWindows)

@@ -200,9 +200,11 @@ struct CalculatorThread : ::testing::Test {
         return lcd.pixel(x, y);
     }
 
+    // Main shows its own calculation window (white), the others stand-ins
+    // in their application's colour.
     static bool ParkedWith(int app) {
         return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == app &&
-               Shown(160, 100) == asShown(PlainApplicationColour(app));
+               Shown(160, 100) == asShown(app == 1 ? 0xFFFF : PlainApplicationColour(app));
     }
 
     void StartWith(int app) {
@@ -245,7 +247,7 @@ struct CalculatorThread : ::testing::Test {
 };
 
 TEST_F(CalculatorThread, StartsParksTakesInputAndPowersOffWithTheFinalSave) {
-    StartWith(1);
+    StartWith(2);
     EXPECT_GT(frames, 0);
     EXPECT_EQ(gSeen.reloads, 2); // one as the thread starts, one as the run begins
     EXPECT_TRUE(gSeen.reloadsOnDesktop);
@@ -254,7 +256,7 @@ TEST_F(CalculatorThread, StartsParksTakesInputAndPowersOffWithTheFinalSave) {
     PostPen(MsgPointerDown, 100, 200);
     PostPen(MsgPointerUp, 100, 200);
     ASSERT_TRUE(WaitWithEvents([] { return Shown(100, 200) == 0xFF000000u && IsInKitIdleFunction() == 1; }));
-    EXPECT_EQ(Shown(103, 200), asShown(PlainApplicationColour(1)));
+    EXPECT_EQ(Shown(103, 200), asShown(PlainApplicationColour(2)));
 
     PostKey('7');
     ASSERT_TRUE(WaitWithEvents([] { return Shown(10, 76) == asShown('7'); }));
@@ -316,7 +318,7 @@ TEST_F(CalculatorThread, TheTurnedDisplayReachesTheLcdUpright) {
     window()->set_kit_virtual_xsize(528);
     window()->set_kit_virtual_ysize(320);
     ASSERT_EQ(IsHorizontalDispRotation(), 1);
-    StartWith(1); // Main can show the sideways display
+    StartWith(10); // the conics application can show the sideways display
     EXPECT_EQ(window()->kit_virtual_xsize(), 528);
     PostPen(MsgPointerDown, 400, 100);
     ASSERT_TRUE(WaitWithEvents([] {

@@ -105,12 +105,13 @@ TEST_F(Program, ShowsTheCalculatorTakesInputAndShutsDownInOrder) {
         [&] { return screen->property("source").toUrl() == QUrl(QString("image://qObjApp/%1").arg(frames())); }));
     EXPECT_EQ(shell.Application()->requestImage(QString::number(frames()), nullptr, QSize()), lcd());
 
-    // A tap on the Main icon starts the Main application in its frame.
+    // A tap on the second application's icon (the documents) starts it in
+    // its frame.
     const double scale = screen->width() / 320.0;
-    click(w, screen->mapToScene(QPointF((30 + 0.5) * scale, (80 + 0.5) * scale)));
+    click(w, screen->mapToScene(QPointF((30 + 0.5) * scale, (158 + 0.5) * scale)));
     ASSERT_TRUE(WaitWithEvents([&] {
-        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 &&
-               lcd().pixel(160, 300) == shownColour(PlainApplicationColour(1));
+        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 2 &&
+               lcd().pixel(160, 300) == shownColour(PlainApplicationColour(2));
     }));
 
     // A click on the screen becomes the calculator's pen: a mark where it
@@ -118,7 +119,7 @@ TEST_F(Program, ShowsTheCalculatorTakesInputAndShutsDownInOrder) {
     int before = frames();
     click(w, screen->mapToScene(QPointF((200 + 0.5) * scale, (300 + 0.5) * scale)));
     ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && lcd().pixel(200, 300) == 0xFF000000u; }));
-    EXPECT_EQ(lcd().pixel(204, 300), shownColour(PlainApplicationColour(1)));
+    EXPECT_EQ(lcd().pixel(204, 300), shownColour(PlainApplicationColour(2)));
 
     // A hard key of the skin reaches it as its key.
     before = frames();

@@ -1,0 +1,103 @@
+// The calculation line shared by the Main application and interactive
+// documents: a one-line math entry window that sends its content to the
+// CAS (Evaluate, the one door both applications use) and remembers how the
+// line is evaluated. As an entry line it is editable (style 0); as a result
+// line its inner window is read-only (style 1).
+#pragma once
+
+#include <cstdint>
+
+#include "mathedit/CLinearMathObject.h"
+#include "mathedit/windows/MathWindowQD.h"
+#include "toolkit/widgets/QDFrameWindow.h"
+
+class QDReadFile;
+class QDString;
+class QDWriteFile;
+
+// How a line is, or is to be, evaluated.
+enum EvalMode : uint8_t {
+    EvalFollowSetup = 0,
+    EvalExact = 1,
+    EvalDecimal = 2,
+    EvalShownUnevaluated = 3,
+    EvalBaseDec = 4,
+    EvalBaseBin = 5,
+    EvalBaseOct = 6,
+    EvalBaseHex = 7,
+};
+
+enum : unsigned char { KindCalculationLine = 'R', KindTextLine = '[', KindHotLinkLine = ']' };
+enum : unsigned short { CalculationLineMathId = 2201, TextLineMathId = 2202 };
+
+// The container part of a line: one inner math window that it fits itself
+// to. (The entry line with pan arrows of the math-window family takes this
+// place once it exists.)
+class LineWindowBase : public QDFrameWindow {
+public:
+    LineWindowBase(const KitRect& rect, unsigned short style, unsigned short id, bool readOnly, short maxObjects,
+                   short maxCharacters);
+
+    unsigned short Message(const KitMessage& m) override;
+    void Resize(KitRect r) override;
+
+    MathWindowQD* GetMathWindow() const { return mathWindow; }
+    // Replaces the inner window (the old one is deleted); null detaches it.
+    void SetMathWindow(MathWindowQD* w);
+    virtual void CopyMathWindow(MathWindowQD* other);
+    // The line's height follows its inner window; true when it changed.
+    bool ResizeToFitMath();
+    bool SetMath(CLinearMathObject object, bool grow);
+
+protected:
+    MathWindowQD* mathWindow = nullptr;
+};
+
+class EZettelMathWindowQD : public LineWindowBase {
+public:
+    enum : unsigned char { StyleShift = 2, StyleMask = 0x0C };
+    enum MathStyle : int { StyleEntry = 0, StyleResult = 1 };
+
+    // flag false sets the inner window's answer-echo bit.
+    EZettelMathWindowQD(const KitRect& rect, int mathStyle, unsigned short id, unsigned short style, bool flag,
+                        short maxObjects, short maxCharacters);
+
+    void CopyMathWindow(MathWindowQD* other) override;
+
+    // The content through the CAS: true when result holds a text to show as
+    // the result line (a result, or an error shown as text).
+    bool Evaluate(QDString& result, bool selectionOnly, bool unused);
+    // The same with the CAS allowed to switch to the assistant evaluator.
+    bool Evaluate_AssistantOK(QDString& result, bool selectionOnly, bool unused);
+
+    void ResetEvalMode();
+    void ToggleEvalMode();
+    void ToggleEvalMode(int wanted);
+
+    // The document record of a calculation line (mode byte from version 4).
+    void ReadData(QDReadFile& file, bool withMode);
+    void WriteData(QDWriteFile& file);
+    // A copy over the same rectangle, or null when the copy is not valid.
+    EZettelMathWindowQD* Clone();
+
+    int MathStyleOf() const { return (lineFlags & StyleMask) >> StyleShift; }
+    void SetMathStyle(int s) {
+        lineFlags = static_cast<unsigned char>((lineFlags & ~StyleMask) | ((s & 3) << StyleShift));
+    }
+    bool IsReadOnlyLine() const { return mathWindow && (mathWindow->flags & MathWindowQD::FlagReadOnly); }
+
+    uint8_t evalMode = EvalFollowSetup;
+    unsigned char lineFlags = 0;
+};
+
+// The text with every selection mark select( ... ) removed.
+QDString RemoveSelect(const QDString& text);
+// The object to store for a window: a 2D piecewise line as its linear text.
+CLinearMathObject Substitute2DPicewiseSave(MathWindowQD* window);
+// The object to show for a stored one (stored piecewise text parsed again).
+CLinearMathObject Substitute2DPicewiseRead(CLinearMathObject object);
+// The line that shows the error as text ("ERROR:" and the message), as for
+// a result that cannot be shown or read.
+CLinearMathObject ErrorTextObject(int code);
+// 1 when the window's content is acceptable CAS input, else 0.
+int ValidateMathWindow(MathWindowQD* window, bool report, bool rewrite);

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MainTestSupport.h"
+#include "apps/launcher/MessageWindowUser.h"
+#include "apps/main/EZettelMathWindowQD.h"
+#include "apps/main/RUNCASModuleWindow.h"
+#include "cas/kernel/Modes.h"
+#include "core/storage/MCSStore.h"
+#include "core/streams/QDMCSFiles.h"
+#include "mathedit/StringMathObject.h"
+
+namespace main_window_test {
+
+using maintest::MainTest;
+using maintest::shownWindows;
+using Column = std::vector<std::string>;
+
+// Writes a history record of our own making, in both passes of the stream.
+void WriteHistory(const std::function<void(QDWriteFile&)>& body) {
+    QDWriteMCSFile file("History", "@APLWORK", MCS_TYPE_EXPRESSION);
+    body(file);
+    file.Realize();
+    body(file);
+    ASSERT_TRUE(file.IsNotError());
+}
+
+void Line(QDWriteFile& f, int style, int mode, const char* text) {
+    f.WriteByte('R');
+    f.WriteWord(static_cast<unsigned short>(style));
+    f.WriteByte(style);
+    f.WriteByte(mode);
+    StringMathObject object{QDString(text)};
+    object.Write(f);
+}
+
+// The main road: a typed line, EXE, and the exact result below it.
+TEST_F(MainTest, ExeShowsTheResultBelowTheLineAndANewEntryLine) {
+    OpenWindow();
+    EXPECT_EQ(Texts(), Column({""})) << "a fresh system starts with one empty entry line";
+    Exe(0, "1/3+1/6");
+    EXPECT_EQ(Texts(), Column({"1/3+1/6", "1/2", ""}));
+    EXPECT_EQ(Styles(), std::vector<int>({0, 1, 0}));
+    EXPECT_EQ(Answer(), "1/2");
+    EXPECT_EQ(window->lineCount, 3);
+    // Lines are stacked without gaps, one below the other.
+    for (size_t i = 1; i < window->lines.size(); ++i)
+        EXPECT_EQ(window->lines[i]->fullRect.top, window->lines[i - 1]->fullRect.bottom + 1);
+    // The new entry line has the focus.
+    EXPECT_EQ(toolkit->pm->inputThing, window->lines[2]->GetMathWindow());
+}
+
+// EXE on the last line, on a middle line and on an emptied line.
+TEST_F(MainTest, ExeOnEmptyMiddleAndLastLines) {
+    OpenWindow();
+    Exe(0, "2");
+    Exe(2, "ans*3");
+    // The sheet stopped at the new empty line: it was not evaluated.
+    EXPECT_EQ(Texts(), Column({"2", "2", "ans*3", "6", ""}));
+    // EXE on the empty last line repeats the calculation above it.
+    Exe(4);
+    EXPECT_EQ(Texts(), Column({"2", "2", "ans*3", "6", "ans*3", "18", ""}));
+    // A middle line recalculates everything below it with the answer above.
+    Exe(0, "5");
+    EXPECT_EQ(Texts(), Column({"5", "5", "ans*3", "15", "ans*3", "45", ""}));
+    // An emptied middle line takes the previous calculation again.
+    Exe(2, "");
+    EXPECT_EQ(Texts(), Column({"5", "5", "5", "5", "ans*3", "15", ""}));
+}
+
+// Errors leave the column as it was; memory errors show as result text.
+TEST_F(MainTest, AnErrorAddsNoLine) {
+    OpenWindow();
+    Exe(0, "1+");
+    EXPECT_EQ(Texts(), Column({"1+"}));
+    ASSERT_EQ(shownWindows().size(), 1u);
+}
+
+// The column keeps at most 30 calculations and the last entry line.
+TEST_F(MainTest, TheThirtyFirstCalculationRemovesTheOldest) {
+    OpenWindow();
+    for (int i = 1; i <= 31; ++i) Exe(window->lines.size() - 1, std::to_string(i).c_str());
+    EXPECT_EQ(window->lines.size(), 61u);
+    EXPECT_EQ(window->lineCount, 61);
+    EXPECT_EQ(Texts().front(), "2");
+    EXPECT_EQ(Texts()[59], "31");
+}
+
+// Deleting keeps the invariant and the answer follows the last result.
+TEST_F(MainTest, DeletingLines) {
+    OpenWindow();
+    Exe(0, "2");
+    Exe(2, "3");
+    // The last entry line: a new empty one, the same count.
+    window->MoveFocusTree(window->lines[4]->GetMathWindow());
+    window->Message(KitMessage(MsgRunCasDelete, window));
+    EXPECT_EQ(Texts(), Column({"2", "2", "3", "3", ""}));
+    // A result line takes its entry line with it.
+    window->MoveFocusTree(window->lines[3]->GetMathWindow());
+    window->Message(KitMessage(MsgRunCasDelete, window));
+    EXPECT_EQ(Texts(), Column({"2", "2", ""}));
+    EXPECT_EQ(Answer(), "2");
+    // Clear All after the confirmation.
+    launchertest::MessageWindowUser::button = 1002;
+    SetKitIdleHandler(launchertest::MessageWindowUser::Press);
+    window->Message(KitMessage(MsgRunCasClearAll, window));
+    SetKitIdleHandler(kittest::failOnIdle);
+    EXPECT_EQ(Texts(), Column({""}));
+    EXPECT_EQ(Answer(), "0");
+}
+
+// The history: the exact record, written after every change, read back.
+TEST_F(MainTest, HistoryKeepsTheColumnAcrossRestarts) {
+    OpenWindow();
+    Exe(0, "1/3+1/6");
+    std::vector<uint8_t> bytes = HistoryBytes();
+    ASSERT_FALSE(bytes.empty()) << "written at once, not only on quit";
+    // Reopened: the same lines, styles and modes.
+    window->lines[1]->evalMode = EvalDecimal;
+    ASSERT_TRUE(window->StoreHistory());
+    CloseWindow();
+    OpenWindow();
+    EXPECT_EQ(Texts(), Column({"1/3+1/6", "1/2", ""}));
+    EXPECT_EQ(Styles(), std::vector<int>({0, 1, 0}));
+    EXPECT_EQ(window->lines[1]->evalMode, EvalDecimal);
+}
+
+// The record's bytes: version, kind, style word, read-only, mode, object.
+TEST_F(MainTest, HistoryRecordBytes) {
+    OpenWindow();
+    Exe(0, "2");
+    QDReadMCSFile file("History", "@APLWORK", MCS_TYPE_EXPRESSION);
+    ASSERT_TRUE(file.IsNotError());
+    EXPECT_EQ(file.ReadByte(), 3);
+    EXPECT_EQ(file.ReadByte(), 'R');
+    EXPECT_EQ(file.ReadWord(), 0);
+    EXPECT_EQ(file.ReadByte(), 0);
+    EXPECT_EQ(file.ReadByte(), 0);
+    LinearMathObject* first = LinearMathObject::Read(file);
+    ASSERT_NE(first, nullptr);
+    CLinearMathObject keep(first);
+    EXPECT_EQ(file.ReadByte(), 'R');
+    EXPECT_EQ(file.ReadWord(), 1);
+    EXPECT_EQ(file.ReadByte(), 1);
+    EXPECT_EQ(file.ReadByte(), 0);
+    CLinearMathObject second(LinearMathObject::Read(file));
+    EXPECT_EQ(second->ConvertToText(), QDString("2"));
+    EXPECT_EQ(file.ReadByte(), 'R');
+    file.ReadWord();
+    file.ReadByte();
+    file.ReadByte();
+    CLinearMathObject third(LinearMathObject::Read(file));
+    EXPECT_EQ(file.ReadByte(), 0);
+    EXPECT_TRUE(file.IsNotError());
+}
+
+// The history is outside input: unknown versions and broken lines never
+// break the column's entry/result alternation.
+TEST_F(MainTest, HistoryReaderRefusesUnknownVersionsAndKeepsTheAlternation) {
+    // A version byte of 0x80 read as signed would pass "at most 3".
+    for (int version : {4, 0x80, 0xFF}) {
+        CloseWindow();
+        WriteHistory([&](QDWriteFile& f) {
+            f.WriteByte(version);
+            Line(f, 0, 0, "7");
+            Line(f, 1, 0, "7");
+            f.WriteByte(0);
+        });
+        OpenWindow();
+        EXPECT_EQ(Texts(), Column({""})) << version;
+    }
+    // Version 2 reads like 3.
+    CloseWindow();
+    WriteHistory([](QDWriteFile& f) {
+        f.WriteByte(2);
+        Line(f, 0, 0, "7");
+        Line(f, 1, 4, "7d");
+        f.WriteByte(0);
+    });
+    OpenWindow();
+    EXPECT_EQ(Texts(), Column({"7", "7d", ""}));
+    EXPECT_EQ(window->lines[1]->evalMode, EvalBaseDec);
+    // Two results in a row, an entry without a result, a record cut short.
+    CloseWindow();
+    WriteHistory([](QDWriteFile& f) {
+        f.WriteByte(3);
+        Line(f, 1, 0, "9");
+        Line(f, 0, 0, "1");
+        Line(f, 0, 0, "2");
+        Line(f, 1, 0, "2");
+        Line(f, 0, 0, "3");
+        f.WriteByte('R');
+        f.WriteWord(1);
+    });
+    OpenWindow();
+    // The line cut short reads as an error line with its style.
+    EXPECT_EQ(Styles(), std::vector<int>({0, 1, 0, 1, 0}));
+    EXPECT_EQ(Texts(), Column({"2", "2", "3", "ERROR: Insufficient Memory", ""}));
+}
+
+// The size check refuses with Insufficient Memory and changes nothing.
+TEST_F(MainTest, AFullMemoryRefusesTheResult) {
+    OpenWindow();
+    Exe(0, "2");
+    uint32_t total = 0;
+    uint32_t used = 0;
+    uint32_t freeBytes = 0;
+    BMCSGetCapacity(&total, &used, &freeBytes);
+    // Leave less than the estimate + 100 bytes.
+    ASSERT_EQ(BMCSCreateVariable("@APLWORK", "filler", MCS_TYPE_EXPRESSION, freeBytes - 200, nullptr), 0);
+    shownWindows().clear();
+    Exe(2, "123456789*987654321");
+    EXPECT_EQ(Texts(), Column({"2", "2", "123456789*987654321"}));
+    ASSERT_EQ(shownWindows().size(), 1u);
+    EXPECT_NE(shownWindows()[0].text.find("Insufficient Memory"), std::string::npos);
+    EXPECT_FALSE(HistoryBytes().empty()) << "the history is still there";
+}
+
+// Base-N: new results get the radix's mode, the text is the base-N value.
+TEST_F(MainTest, BaseNLines) {
+    OpenWindow();
+    window->Message(KitMessage(MsgRunCasBaseN, window, nullptr, 7));
+    EXPECT_EQ(RunCasBaseRadix(), 16);
+    Exe(0, "FF+1");
+    EXPECT_EQ(Texts(), Column({"FF+1", "100h", ""}));
+    EXPECT_EQ(window->lines[1]->evalMode, EvalBaseHex);
+    Exe(2, "1/0");
+    EXPECT_EQ(Texts()[3], "Undefined");
+    Exe(4, "102b");
+    EXPECT_EQ(Texts().size(), 5u);
+    // Focus on a binary line switches the radix back to binary.
+    window->lines[1]->evalMode = EvalBaseBin;
+    window->ChangeObject(window->lines[1]->GetMathWindow());
+    EXPECT_EQ(RunCasBaseRadix(), 2);
+}
+
+// Approx toggles exact/decimal on the line; UnEval shows without the CAS.
+TEST_F(MainTest, ApproxAndUnEval) {
+    OpenWindow();
+    Exe(0, "1/2");
+    window->MoveFocusTree(window->lines[1]->GetMathWindow());
+    window->Message(KitMessage(MsgRunCasApprox, window));
+    EXPECT_EQ(Texts()[1], "0.5");
+    EXPECT_EQ(window->lines[1]->evalMode, EvalDecimal);
+    EXPECT_EQ(alg_get_calc_mode(), 0) << "the set-up stays standard";
+    window->lines[0]->GetMathWindow()->SetMathObject(QDString("1+1"), true);
+    window->MoveFocusTree(window->lines[0]->GetMathWindow());
+    window->Message(KitMessage(MsgRunCasUnEval, window));
+    EXPECT_EQ(Texts()[1], "1+1");
+    EXPECT_EQ(window->lines[1]->evalMode, EvalShownUnevaluated);
+}
+
+// A set-up change other than 1911 or 1907 changes nothing.
+TEST_F(MainTest, OtherSetupChangesAreDropped) {
+    OpenWindow();
+    Exe(0, "2");
+    const Column before = Texts();
+    EXPECT_EQ(window->Message(KitMessage(3841, window, nullptr, 1234)), 0);
+    EXPECT_EQ(Texts(), before);
+}
+
+} // namespace main_window_test
