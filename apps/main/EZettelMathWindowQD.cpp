@@ -1,5 +1,6 @@
 #include "apps/main/EZettelMathWindowQD.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/SystemFlags.h"
 
@@ -29,117 +31,28 @@ namespace {
 // CAS error texts run to the kernel's text size.
 constexpr size_t kErrorText = 30720;
 
+// The inner window's bit that keeps text rows in text mode.
+constexpr unsigned short kTextModeBit = 0x0200;
+
 bool containsPiecewise(const QDString& text) { return std::strstr(text.Text(), "piecewise(") != nullptr; }
 
 } // namespace
-
-// ---- the container -------------------------------------------------------
-
-LineWindowBase::LineWindowBase(const KitRect& rect, unsigned short style, unsigned short id, bool readOnly,
-                               short maxObjects, short maxCharacters)
-    : QDFrameWindow(rect, style) {
-    type = KindCalculationLine;
-    RemoveStatus(0x8200);
-    KitRect inner(clientRect.left, clientRect.top, static_cast<short>(clientRect.left + 100),
-                  static_cast<short>(clientRect.top + 100));
-    mathWindow = new MathWindowQD(inner, true, id, readOnly, MathWindowSingleLine, maxObjects, maxCharacters, 0, 0, 0);
-    Add(mathWindow, 0);
-}
-
-void LineWindowBase::SetMathWindow(MathWindowQD* w) {
-    if (w == mathWindow) return;
-    if (mathWindow) {
-        Remove(mathWindow, 0);
-        if (w) delete mathWindow;
-    }
-    mathWindow = w;
-    if (w) Add(w, 0);
-}
-
-void LineWindowBase::CopyMathWindow(MathWindowQD* other) {
-    if (!mathWindow || !other || !mathWindow->IsValid() || !other->IsValid()) return;
-    MathStateQD state;
-    other->SaveState(state);
-    if (state.content.IsValidObject()) mathWindow->RestoreMathState(state, false, true);
-    mathWindow->SetReadOnly((other->flags & MathWindowQD::FlagReadOnly) != 0);
-    ResizeToFitMath();
-}
-
-bool LineWindowBase::SetMath(CLinearMathObject object, bool grow) {
-    return object.IsValidObject() && mathWindow && mathWindow->SetMathObject(object, grow);
-}
-
-bool LineWindowBase::ResizeToFitMath() {
-    if (!mathWindow) return false;
-    const KitRect& inner = mathWindow->fullRect;
-    if (inner.top == clientRect.top && inner.bottom == clientRect.bottom) return false;
-    KitRect next = fullRect;
-    next.top = static_cast<short>(next.top + inner.top - clientRect.top);
-    next.bottom = static_cast<short>(next.bottom + inner.bottom - clientRect.bottom);
-    if (IsVisible())
-        if (KitScreen* scr = Screen()) scr->Invalidate(fullRect);
-    KitThing::Resize(next);
-    if (parent)
-        if (KitMessageQueue* q = MessageQueue()) {
-            KitMessage m(MathMsgResized, parent, this);
-            KitFoldMessageVisitor earlier(m);
-            q->Purge(earlier);
-            q->Push(&m);
-        }
-    return true;
-}
-
-void LineWindowBase::Resize(KitRect r) {
-    QDFrameWindow::Resize(r);
-    if (mathWindow && mathWindow->fullRect.left != clientRect.left) {
-        KitRect inner = mathWindow->fullRect;
-        const short dx = static_cast<short>(clientRect.left - inner.left);
-        inner.left = static_cast<short>(inner.left + dx);
-        inner.right = static_cast<short>(inner.right + dx);
-        mathWindow->Resize(inner);
-    }
-}
-
-unsigned short LineWindowBase::Message(const KitMessage& m) {
-    switch (m.type) {
-    case MsgPointerDown:
-        if (mathWindow) {
-            MoveFocusTree(mathWindow);
-            return mathWindow->Message(m);
-        }
-        break;
-    case MsgPointerMove:
-    case MsgPointerUp:
-        return mathWindow ? mathWindow->Message(m) : 0;
-    case MsgGainFocus:
-        QDFrameWindow::Message(m);
-        if (mathWindow)
-            if (KitPresentationManager* pm = Presentation(); pm && pm->inputThing == this) MoveFocusTree(mathWindow);
-        return 0;
-    case MathMsgResized:
-        if (m.source == mathWindow) {
-            ResizeToFitMath();
-            return 0;
-        }
-        break;
-    default: break;
-    }
-    return QDFrameWindow::Message(m);
-}
 
 // ---- the calculation line ---------------------------------------------------
 
 EZettelMathWindowQD::EZettelMathWindowQD(const KitRect& rect, int mathStyle, unsigned short id, unsigned short style,
                                          bool flag, short maxObjects, short maxCharacters)
-    : LineWindowBase(rect, style, CalculationLineMathId, false, maxObjects, maxCharacters) {
-    this->id = id;
+    : TabArrowMathWindowQD(rect, 0, id, style, false, MathWindowSingleLine, maxObjects, maxCharacters, 0, 0, 0) {
+    type = KindCalculationLine;
     SetMathStyle(mathStyle);
     if (mathWindow && !flag) mathWindow->flags |= MathWindowQD::FlagAnswerEcho;
 }
 
 void EZettelMathWindowQD::CopyMathWindow(MathWindowQD* other) {
-    LineWindowBase::CopyMathWindow(other);
-    if (mathWindow) mathWindow->id = CalculationLineMathId;
+    TabArrowMathWindowQD::CopyMathWindow(other);
+    if (!mathWindow) return;
+    mathWindow->id = CalculationLineMathId;
+    mathWindow->SetFont(KitTextThing::GetDefaultFont(25));
 }
 
 bool EZettelMathWindowQD::Evaluate(QDString& result, bool selectionOnly, bool) {
@@ -276,6 +189,97 @@ EZettelMathWindowQD* EZettelMathWindowQD::Clone() {
         return nullptr;
     }
     return copy;
+}
+
+// ---- the text line -----------------------------------------------------------
+
+EZettelTextWindowQD::EZettelTextWindowQD(const KitRect& rect, unsigned short id, unsigned short style)
+    : EZettelTextWindowQD(rect, id, style, MathWindowSingleLine) {}
+
+EZettelTextWindowQD::EZettelTextWindowQD(const KitRect& rect, unsigned short id, unsigned short style,
+                                         MathWindowType kind)
+    : TabArrowMathWindowQD(rect, 0, id, style, false, kind, 0x7800, 0x7800, 0, 0, 0) {
+    type = KindTextLine;
+    if (mathWindow) {
+        mathWindow->SetDisplayBox(false);
+        mathWindow->flags |= kTextModeBit;
+    }
+}
+
+unsigned short EZettelTextWindowQD::Message(const KitMessage& m) { return TabArrowMathWindowQD::Message(m); }
+
+void EZettelTextWindowQD::CopyMathWindow(MathWindowQD* other) {
+    TabArrowMathWindowQD::CopyMathWindow(other);
+    if (!mathWindow) return;
+    mathWindow->id = TextLineMathId;
+    mathWindow->ApplyBoxMode(mathWindow->content, false);
+}
+
+void EZettelTextWindowQD::ReadData(QDReadFile& file) {
+    LinearMathObject* read = LinearMathObject::Read(file);
+    if (!read) return;
+    CLinearMathObject object(read);
+    if (mathWindow) mathWindow->SetMathObject(Substitute2DPicewiseRead(object), true);
+    ResizeToFit();
+}
+
+void EZettelTextWindowQD::WriteData(QDWriteFile& file) {
+    if (!mathWindow) return;
+    CLinearMathObject object = Substitute2DPicewiseSave(mathWindow);
+    if (object.IsValidObject()) object->Write(file);
+}
+
+void EZettelTextWindowQD::ResizeToFit() {
+    if (!mathWindow) return;
+    const KitRect old = fullRect;
+    const KitRect inner = mathWindow->fullRect;
+    bool moved = false;
+    if (inner.top != clientRect.top || inner.bottom != clientRect.bottom) {
+        KitRect next = fullRect;
+        next.top = static_cast<short>(next.top + inner.top - clientRect.top);
+        next.bottom = static_cast<short>(next.bottom + inner.bottom - clientRect.bottom);
+        KitThing::Resize(next);
+        moved = true;
+        if (parent)
+            if (KitMessageQueue* q = MessageQueue()) {
+                KitMessage m(MathMsgResized, parent, mathWindow);
+                q->Push(&m);
+            }
+    }
+    if (inner.right < clientRect.right && inner.left < clientRect.left) {
+        const short dx = static_cast<short>(std::min(clientRect.right - inner.right, clientRect.left - inner.left));
+        KitRect shifted = inner;
+        shifted.left = static_cast<short>(shifted.left + dx);
+        shifted.right = static_cast<short>(shifted.right + dx);
+        mathWindow->Resize(shifted);
+        moved = true;
+    }
+    if (moved && IsVisible())
+        if (KitScreen* scr = Screen()) {
+            scr->Invalidate(old);
+            scr->Invalidate(fullRect);
+            scr->BeginDraw(this);
+            Draw();
+            scr->EndDraw();
+        }
+}
+
+EZettelTextWindowQD* EZettelTextWindowQD::Clone() {
+    auto* copy = new EZettelTextWindowQD(fullRect, id, Style(),
+                                         LineWrappingEnabled() ? MathWindowMultiLine : MathWindowSingleLine);
+    copy->CopyMathWindow(mathWindow);
+    if (!copy->mathWindow || !copy->mathWindow->IsValid()) {
+        delete copy;
+        return nullptr;
+    }
+    return copy;
+}
+
+TabArrowMathWindowQD* ActiveMathWindowUI::CreateMathWindow(const KitRect& rect, int, unsigned short id,
+                                                          unsigned short style, bool flag, MathWindowType) {
+    auto* line = new EZettelMathWindowQD(rect, EZettelMathWindowQD::StyleEntry, id, style, flag, 0x7800, 0x7800);
+    window = line;
+    return line;
 }
 
 // ---- shared functions -------------------------------------------------------

@@ -9,7 +9,8 @@
 
 #include "mathedit/CLinearMathObject.h"
 #include "mathedit/windows/MathWindowQD.h"
-#include "toolkit/widgets/QDFrameWindow.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "mathedit/windows/TabMathWindowUI.h"
 
 class QDReadFile;
 class QDString;
@@ -30,30 +31,7 @@ enum EvalMode : uint8_t {
 enum : unsigned char { KindCalculationLine = 'R', KindTextLine = '[', KindHotLinkLine = ']' };
 enum : unsigned short { CalculationLineMathId = 2201, TextLineMathId = 2202 };
 
-// The container part of a line: one inner math window that it fits itself
-// to. (The entry line with pan arrows of the math-window family takes this
-// place once it exists.)
-class LineWindowBase : public QDFrameWindow {
-public:
-    LineWindowBase(const KitRect& rect, unsigned short style, unsigned short id, bool readOnly, short maxObjects,
-                   short maxCharacters);
-
-    unsigned short Message(const KitMessage& m) override;
-    void Resize(KitRect r) override;
-
-    MathWindowQD* GetMathWindow() const { return mathWindow; }
-    // Replaces the inner window (the old one is deleted); null detaches it.
-    void SetMathWindow(MathWindowQD* w);
-    virtual void CopyMathWindow(MathWindowQD* other);
-    // The line's height follows its inner window; true when it changed.
-    bool ResizeToFitMath();
-    bool SetMath(CLinearMathObject object, bool grow);
-
-protected:
-    MathWindowQD* mathWindow = nullptr;
-};
-
-class EZettelMathWindowQD : public LineWindowBase {
+class EZettelMathWindowQD : public TabArrowMathWindowQD {
 public:
     enum : unsigned char { StyleShift = 2, StyleMask = 0x0C };
     enum MathStyle : int { StyleEntry = 0, StyleResult = 1 };
@@ -80,6 +58,7 @@ public:
     // A copy over the same rectangle, or null when the copy is not valid.
     EZettelMathWindowQD* Clone();
 
+    bool SetMath(CLinearMathObject object, bool grow) { return TabArrowMathWindowQD::SetMath(object, grow); }
     int MathStyleOf() const { return (lineFlags & StyleMask) >> StyleShift; }
     void SetMathStyle(int s) {
         lineFlags = static_cast<unsigned char>((lineFlags & ~StyleMask) | ((s & 3) << StyleShift));
@@ -88,6 +67,29 @@ public:
 
     uint8_t evalMode = EvalFollowSetup;
     unsigned char lineFlags = 0;
+};
+
+// A text row of interactive documents: plain text and 2D math in one line,
+// placeholder boxes off.
+class EZettelTextWindowQD : public TabArrowMathWindowQD {
+public:
+    EZettelTextWindowQD(const KitRect& rect, unsigned short id, unsigned short style);
+    EZettelTextWindowQD(const KitRect& rect, unsigned short id, unsigned short style, MathWindowType type);
+
+    unsigned short Message(const KitMessage& m) override;
+    void CopyMathWindow(MathWindowQD* other) override;
+    void ReadData(QDReadFile& file);
+    void WriteData(QDWriteFile& file);
+    // Keeps the row's height equal to its inner window's.
+    void ResizeToFit();
+    EZettelTextWindowQD* Clone();
+};
+
+// The interface object of framed math windows that makes calculation lines.
+class ActiveMathWindowUI : public TabMathWindowUI {
+public:
+    TabArrowMathWindowQD* CreateMathWindow(const KitRect& rect, int justification, unsigned short id,
+                                           unsigned short style, bool readOnly, MathWindowType type) override;
 };
 
 // The text with every selection mark select( ... ) removed.

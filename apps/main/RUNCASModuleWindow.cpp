@@ -132,7 +132,7 @@ bool RUNCASModuleWindow::IsMathWindowType(const KitThing* t) {
 
 MathWindowQD* RUNCASModuleWindow::GetMathWindow(KitThing* line) {
     if (!IsMathWindowType(line)) return nullptr;
-    return static_cast<LineWindowBase*>(line)->GetMathWindow();
+    return static_cast<AbstractMathWindowQD*>(line)->GetMathWindow();
 }
 
 bool RUNCASModuleWindow::IsInputMathWindow(KitThing* t) {

@@ -5,6 +5,10 @@
 
 #include "MainTestSupport.h"
 #include "apps/main/EZettelMathWindowQD.h"
+#include "apps/main/TextToMath.h"
+#include "mathedit/MathInputArray.h"
+#include "mathedit/MathTestSupport.h"
+#include "mathedit/PieceWiseMathObject.h"
 #include "cas/kernel/Modes.h"
 #include "core/streams/QDMCSFiles.h"
 #include "toolkit/widgets/SystemFlags.h"
@@ -127,6 +131,52 @@ TEST_F(LineTest, RecordRoundTrip) {
     ASSERT_TRUE(clone);
     EXPECT_EQ(clone->evalMode, EvalDecimal);
     EXPECT_EQ(clone->GetMathWindow()->GetRawText(false), QDString("1/2"));
+}
+
+} // namespace line_window_test
+
+namespace line_window_test {
+
+// A 2D piecewise row is stored as its linear text and read back to the
+// same linear text; other rows are written unchanged.
+TEST_F(LineTest, TextRowsStorePiecewiseAsText) {
+    EZettelTextWindowQD row(KitRect(10, 100, 300, 120), 5, 1);
+    EXPECT_EQ(row.type, KindTextLine);
+    auto* cells = new SMathInputArray(2, 2);
+    const char* texts[] = {"x+1", "x<0", "x", ""};
+    for (short i = 0; i < 4; ++i) cells->SetElement(static_cast<short>(i / 2), static_cast<short>(i % 2), mathtest::Leaf(texts[i]));
+    row.GetMathWindow()->SetMathObject(CLinearMathObject(new PieceWiseMathObject(CLinearMathObject(cells))), true);
+    ASSERT_EQ(row.GetMathWindow()->GetRawText(false), QDString("piecewise(x<0,x+1,x)"));
+    auto store = [](EZettelTextWindowQD& w) {
+        QDWriteMCSFile out("row", "@APLWORK", MCS_TYPE_EXPRESSION);
+        w.WriteData(out);
+        out.Realize();
+        w.WriteData(out);
+    };
+    store(row);
+    QDReadMCSFile stored("row", "@APLWORK", MCS_TYPE_EXPRESSION);
+    CLinearMathObject asText(LinearMathObject::Read(stored));
+    ASSERT_TRUE(asText.IsValidObject());
+    EXPECT_EQ(asText->Type(), LinearMathObject::KindText);
+    QDReadMCSFile in("row", "@APLWORK", MCS_TYPE_EXPRESSION);
+    EZettelTextWindowQD back(KitRect(10, 100, 300, 120), 5, 1);
+    back.ReadData(in);
+    EXPECT_EQ(back.GetMathWindow()->GetRawText(false), QDString("piecewise(x<0,x+1,x)"));
+    // A fraction is not rewritten.
+    row.GetMathWindow()->SetMathObject(QDString_to_LinearMathObject(QDString("1/2"), false, false, true), true);
+    const int kind = row.GetMathWindow()->content->Type();
+    store(row);
+    QDReadMCSFile plain("row", "@APLWORK", MCS_TYPE_EXPRESSION);
+    CLinearMathObject same(LinearMathObject::Read(plain));
+    ASSERT_TRUE(same.IsValidObject());
+    EXPECT_EQ(same->Type(), kind);
+    // The framed windows' interface object makes calculation lines.
+    ActiveMathWindowUI ui;
+    std::unique_ptr<TabArrowMathWindowQD> made(
+        ui.CreateMathWindow(KitRect(10, 130, 300, 150), 0, 3, 1, false, MathWindowSingleLine));
+    EXPECT_EQ(made->type, KindCalculationLine);
+    EXPECT_EQ(ui.window, made.get());
+    EXPECT_EQ(ui.Version(), 3);
 }
 
 } // namespace line_window_test
