@@ -114,6 +114,24 @@ public:
     QDBitmap bitmap;
 };
 
+// The transfer record of a drag: asked for its object, the drag source puts
+// a new item of the dragged content here, deleting the one held.
+class QDDragAndDropObject {
+public:
+    QDDragAndDropObject() = default;
+    QDDragAndDropObject(const QDDragAndDropObject&) = delete;
+    QDDragAndDropObject& operator=(const QDDragAndDropObject&) = delete;
+    ~QDDragAndDropObject() { delete clipboard; }
+    void Replace(QDClipboard* item) {
+        if (item != clipboard)
+            delete clipboard;
+        clipboard = item;
+    }
+
+    // Owned.
+    QDClipboard* clipboard = nullptr;
+};
+
 // Lends the clipboard to a copy of the target's selection: installs an empty
 // text item, has the target copy into it, and puts the previous item back
 // at the end of the scope.

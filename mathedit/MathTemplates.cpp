@@ -49,6 +49,10 @@ CLinearMathObject ParenthesesTemplate::CreateObjectInner(CLinearMathObject& argu
     return CLinearMathObject(new ParenthesesMathObject(argument));
 }
 
+CLinearMathObject ListTemplate::CreateObjectInner(CLinearMathObject& argument) {
+    return CLinearMathObject(new ListMathObject(argument));
+}
+
 CLinearMathObject AbsTemplate::CreateObjectInner(CLinearMathObject& argument) {
     return CLinearMathObject(new AbsMathObject(argument));
 }

@@ -33,6 +33,12 @@ public:
     CLinearMathObject CreateObjectInner(CLinearMathObject& argument) override;
 };
 
+// A list whose elements start as the argument.
+class ListTemplate : public UnaryTemplate {
+public:
+    CLinearMathObject CreateObjectInner(CLinearMathObject& argument) override;
+};
+
 class AbsTemplate : public UnaryTemplate {
 public:
     CLinearMathObject CreateObjectInner(CLinearMathObject& argument) override;

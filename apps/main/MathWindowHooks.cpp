@@ -2,6 +2,7 @@
 #include "mathedit/windows/MathWindowHooks.h"
 
 #include "apps/main/TextToMath.h"
+#include "apps/system/PersonalSettings.h"
 #include "core/QDString.h"
 
 namespace {
@@ -23,6 +24,6 @@ CLinearMathObject textToMath(const QDString& text, bool allDigits, int* errorPos
 } // namespace
 
 MathWindowHooks& mathWindowHooks() {
-    static MathWindowHooks hooks{textToMath};
+    static MathWindowHooks hooks{textToMath, GetEchoAns};
     return hooks;
 }

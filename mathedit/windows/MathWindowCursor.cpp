@@ -430,16 +430,3 @@ void MathWindowQD::StopScrolling() {
     FoldSimpleMessageToParent(MathMsgScrollStopped);
     flags = static_cast<unsigned short>(flags & ~(FlagScrollLeft | FlagScrollRight));
 }
-
-void MathWindowQD::Drag(const QDPoint& windowPoint) {
-    if (content.IsValidObject())
-        SetCursorLocation(content->ClosestCursorLocation(windowPoint));
-}
-
-unsigned short MathWindowQD::Message(const KitMessage& m) {
-    if (m.type == MsgTimer && m.data == ScrollTimer) {
-        Scroll();
-        return 0;
-    }
-    return SCWindowWithPMode::Message(m);
-}

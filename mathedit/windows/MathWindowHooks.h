@@ -1,8 +1,9 @@
-// What the math windows need of the Main application, which sits above
-// them: turning calculator text into math objects. The Main application
-// defines the accessor with its own services filled in
+// What the math windows need of the applications above them: turning
+// calculator text into math objects, and the answer-echo setting. The Main
+// application defines the accessor with the services filled in
 // (apps/main/MathWindowHooks.cpp); mathedit never includes apps/. Tests may
-// put their own entries in place.
+// put their own entries in place; an empty entry does nothing (the echo
+// setting then reads as on, its default).
 #pragma once
 
 #include "mathedit/CLinearMathObject.h"
@@ -15,6 +16,8 @@ struct MathWindowHooks {
     // given) receive the parse position and the error number, 0 on success.
     CLinearMathObject (*textToMath)(const QDString& text, bool allDigits, int* errorPosition,
                                     int* errorNumber) = nullptr;
+    // The answer echo of entry lines (non-zero: on).
+    int (*echoAnswer)() = nullptr;
 };
 
 MathWindowHooks& mathWindowHooks();

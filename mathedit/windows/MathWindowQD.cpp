@@ -55,6 +55,9 @@ MathWindowQD::MathWindowQD(KitRect& rect, bool autoSize, unsigned short widgetId
 }
 
 MathWindowQD::~MathWindowQD() {
+    // The modes let go of the pen while the window is still whole.
+    nextMode.DestroyObject();
+    mode.DestroyObject();
     if (KitInputCursor::GetCursorOwner() == this) {
         if (KitTextInputCursor::CursorExists())
             KitTextInputCursor::Instance()->DeactivateCursor();

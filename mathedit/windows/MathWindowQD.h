@@ -9,7 +9,15 @@
 #include "core/QDUndo.h"
 #include "mathedit/LinearMathObject.h"
 #include "mathedit/windows/MathStateQD.h"
+#include "mathedit/windows/MathWindowModes.h"
 #include "mathedit/windows/SCWindowWithPMode.h"
+
+class ChangeMathFunctionQD;
+class MathInputArray;
+class MathObjectTemplate;
+class QDClipboard;
+class QDMainFrame;
+struct QDDragAndDropObject;
 
 enum MathWindowType : int32_t { MathWindowSingleLine = 0, MathWindowMultiLine = 1 };
 
@@ -26,16 +34,7 @@ enum : unsigned short {
     MathMsgScrollLeft = 3916,
     MathMsgScrollRight = 3917,
     MathMsgTemplateInserted = 59,
-};
-
-// The mode of a window without the focus: waits for a drop.
-class MathWaitForDropModeQD : public SCWMode {
-public:
-    explicit MathWaitForDropModeQD(SCWindow* w) : SCWMode(w) {}
-    MathWaitForDropModeQD(const MathWaitForDropModeQD&) = default;
-    int Id() override { return 1; }
-    SCWMode* Clone() override { return new MathWaitForDropModeQD(*this); }
-    unsigned char pressed = 1;
+    MathMsgDragObject = 3854,
 };
 
 class MathWindowQD : public SCWindowWithPMode, public QDUndoThing {
@@ -99,7 +98,6 @@ public:
     void OnFullChanged();
     virtual void OnContentsChanged();
     virtual void Release();
-    void Undo() override {}
 
     // ---- cursor, selection, scrolling, drawing -------------------------
     unsigned short Message(const KitMessage& m) override;
@@ -144,8 +142,67 @@ public:
     void CancelCapture(const QDPoint& p);
     // The container's client rectangle.
     KitRect GetScrollLimitRect();
-    // Moves the cursor to a window point while the pen drags it.
+    // Shows where a drop at the window point would go.
     virtual void Drag(const QDPoint& windowPoint);
+
+    // ---- messages, keys, characters and deletion -------------------------
+    void OnChar(const KitMessage& m) override;
+    void AddCharacter(unsigned short code);
+    void AddText(QDString text);
+    void AddExtendedCharacter(int code);
+    void OnLeftArrow();
+    void OnRightArrow();
+    void OnUpArrow();
+    void OnDownArrow();
+    // A key the window does not use, to the parent with the cursor line.
+    void SendDirectionKey(short key);
+    void OnDelete();
+    void OnBackSpace();
+    // One cursor step a..b: deletes within a text run, selects a
+    // two-dimensional object first, or only moves in or out of an object.
+    void DeleteOrHighlight(CursorLocation a, CursorLocation b, CursorDirection d);
+    enum DeleteAction : int { DeleteSelectionOnly = 0, DeleteSelectionOrLine = 1 };
+    bool DeleteSelectionOrClearLines(int action);
+    void DeleteSelection() { DeleteSelectionOrClearLines(DeleteSelectionOnly); }
+    bool IsReadOnly() const { return flags & FlagReadOnly; }
+    bool IsMultiLine() const { return flags & FlagMultiLine; }
+
+    // ---- insertion functions and templates ---------------------------------
+    void InsertFunction(ChangeMathFunctionQD& f);
+    void InsertMathObject(CLinearMathObject object);
+    void InsertMathObjectMantainCursorLoc(CLinearMathObject object);
+    void InsertTextAroundSelection(const QDString& before, const QDString& after);
+    void AppendMathObject(CLinearMathObject object, bool atStart);
+    void AppendText(QDString text, bool atStart);
+    void MoveAnySubmatrixSelectionOutside(CursorSelection& sel);
+    void InsertTemplate(MathObjectTemplate* t);
+    int OnCommandEvent(SCEvent& e) override;
+    // The insertion of paste and drop; the caller saved the undo state.
+    void Insert(CLinearMathObject& object);
+    CLinearMathObject PopCursorToEnd();
+    bool SplitSelectionIntoLines(CLinearMathObject& before, CLinearMathObject& selected, CLinearMathObject& after,
+                                 bool paragraph);
+
+    // ---- clipboard, drag and drop, undo ------------------------------------
+    void SaveUndoState();
+    void SaveUndoState(MathStateQD& state) { SaveState(state); }
+    void Undo() override { OnUndo(); }
+    virtual void OnUndo();
+    void OnCopy();
+    void OnCut();
+    int OnPaste();
+    int OnPaste(CLinearMathObject object);
+    virtual bool GetClipboardContents(QDClipboard* c, CLinearMathObject& out);
+    void PasteArray(MathInputArray* target, MathInputArray* pasted, short row, short column);
+    // Null when d got a copy of the selection, else the window itself.
+    KitThing* GetSelection(QDDragAndDropObject* d);
+    void DragOutOfWindow(const QDPoint& p);
+    bool GetDropObject(CLinearMathObject& out);
+    // 0 no, 1 or 2 yes.
+    int CanDrop(CLinearMathObject object);
+    virtual void DragAndDrop(const QDPoint& windowPoint);
+    // Ends the selection at its start (608) or end.
+    void CancelSelection(int key);
 
     // ---- fonts, formats, number display --------------------------------
     bool UpdateOBCDDisplay(bool relayout);
@@ -182,8 +239,17 @@ public:
     int32_t noLeftEscape = 0;
     int32_t skipPointerMove = 0;
 
+    // For the modes: the current or next mode becomes m.
+    void SetNextMode(SCWMode* m) { nextMode = m; }
+    void ReleasePen();
+
 protected:
     void layoutContent();
+    // The content laid out again after an edit, the caret line followed.
+    void relayoutAfterEdit();
+    void postKeyToParent(unsigned short key, bool withLine);
+    QDClipboard* clipboard() const;
+    void setClipboard(QDClipboard* c);
     void updateCursorLine();
     void switchCaretOff();
     // Back to the state saved before the last edit, redrawn.

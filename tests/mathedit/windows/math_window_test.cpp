@@ -64,7 +64,7 @@ TEST(MathWindow, Construction) {
     EXPECT_EQ(w->content->Type(), LinearMathObject::KindText);
     EXPECT_EQ(w->GetRawText(false), QDString(""));
     ASSERT_TRUE(w->mode);
-    EXPECT_EQ(w->mode->Id(), 1);
+    EXPECT_EQ(w->mode->Id(), 3);
     EXPECT_EQ(w->id, 7);
     EXPECT_EQ(w->type, 88);
     EXPECT_EQ(w->signalMask, 0x0100);
