@@ -31,7 +31,11 @@ struct EditScreen {
         mathWindowHooks().echoAnswer = [] { return echo; };
         echo = 1;
     }
-    ~EditScreen() { mathWindowHooks().echoAnswer = savedEcho; }
+    ~EditScreen() {
+        mathWindowHooks().echoAnswer = savedEcho;
+        // The clipboard is process-wide: nothing is left to the next test.
+        kit.pm->SetClipboard(nullptr, false);
+    }
 
     void Focus() {
         KitMessage m(MsgGainFocus, window);

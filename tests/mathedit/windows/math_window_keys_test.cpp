@@ -256,13 +256,15 @@ TEST(MathWindowKeys, ClearMessage) {
 // Guards text with line breaks: a single-line window drops them, a
 // multi-line one keeps them; an empty text changes nothing.
 TEST(MathWindowKeys, TextWithLineBreaks) {
-    EditScreen single;
-    single.Focus();
-    single.window->AddText(QDString("a\rb"));
-    EXPECT_EQ(single.Text(), "ab");
-    single.window->AddText(QDString(""));
-    EXPECT_EQ(single.Text(), "ab");
-    EXPECT_EQ(single.window->cursor.m_index, 2);
+    {
+        EditScreen single;
+        single.Focus();
+        single.window->AddText(QDString("a\rb"));
+        EXPECT_EQ(single.Text(), "ab");
+        single.window->AddText(QDString(""));
+        EXPECT_EQ(single.Text(), "ab");
+        EXPECT_EQ(single.window->cursor.m_index, 2);
+    }
 
     EditScreen multi(MathWindowMultiLine, 0x7800, KitRect(20, 30, 219, 120));
     multi.Focus();
