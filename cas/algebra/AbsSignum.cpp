@@ -7,6 +7,7 @@
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/ExpressionCompare.h"
 #include "cas/algebra/Simplify.h"
+#include "cas/algebra/TrigSimplify.h"
 #include "cas/algebra/SumRules.h"
 #include "cas/algebra/SignTests.h"
 #include "cas/algebra/Trigonometry.h"

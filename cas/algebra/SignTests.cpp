@@ -2,6 +2,7 @@
 
 #include "cas/algebra/ExpressionCompare.h"
 #include "cas/algebra/Expansion.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"

@@ -45,6 +45,7 @@ void init_algebra_system() {
     s.calcAbs = 0;
     s.diffAtZero = 0;
     s.composite = 0;
+    s.simplifyTrigReevaluate = 0;
     s.skipSimp = 0;
     s.complexRThetaMode = 0;
     s.gcdFromNonlinear = 0;

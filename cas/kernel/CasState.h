@@ -124,6 +124,7 @@ struct CasSystemState {
     int calcAbs;
     uint8_t diffAtZero;
     int composite;
+    int simplifyTrigReevaluate;  // a trigonometric node was evaluated before its simplification
     int skipSimp;
     int complexRThetaMode;
     int gcdFromNonlinear;

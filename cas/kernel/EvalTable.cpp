@@ -13,10 +13,14 @@
 #include "cas/algebra/InverseTrig.h"
 #include "cas/algebra/Logarithms.h"
 #include "cas/algebra/Trigonometry.h"
+#include "cas/algebra/TrigCollect.h"
+#include "cas/algebra/TrigConversions.h"
+#include "cas/algebra/TrigExpand.h"
 #include "cas/algebra/ComplexFunctions.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/Operators.h"
 #include "cas/algebra/Relations.h"
+#include "cas/algebra/Simplify.h"
 #include "cas/calculus/DiffCommands.h"
 #include "cas/calculus/LimitMain.h"
 #include "cas/calculus/Series.h"
@@ -126,13 +130,13 @@ const alg_eval_handler eval_table[256] = {
     alg_comdenom_main,          // 60 combine
     alg_expand_main,            // 61 expand
     alg_factor_command,         // 62 factor
-    eval_unchanged,             // 63 tCollect: trig_combine_main
-    eval_unchanged,             // 64 tExpand: trig_expand_main
-    eval_unchanged,             // 65 simplify: alg_simplify_main
+    trig_combine_main,          // 63 tCollect
+    trig_expand_main,           // 64 tExpand
+    alg_simplify_main,          // 65 simplify
     eval_unchanged,             // 66 solve: alg_solve_pre_main
     alg_tangent_main,           // 67 tanLine
-    eval_unchanged,             // 68 expToTrig: exp2trig_main
-    eval_unchanged,             // 69 trigToExp: trig2exp_main
+    exp2trig_main,              // 68 expToTrig
+    trig2exp_main,              // 69 trigToExp
     alg_apply_equal,            // 70 equation
     alg_apply_inequality,       // 71 inequality
     alg_apply_inequality,       // 72 inequality

@@ -16,6 +16,8 @@ int get_pfex() { return g_cas.system.pfex; }
 void clear_composite() { g_cas.system.composite = 0; }
 void set_composite(int on) { g_cas.system.composite = on; }
 int get_composite() { return g_cas.system.composite; }
+void set_simplify_trig_reevaluate(int on) { g_cas.system.simplifyTrigReevaluate = on; }
+int get_simplify_trig_reevaluate() { return g_cas.system.simplifyTrigReevaluate; }
 void alg_clear_skip_simp() { g_cas.system.skipSimp = 0; }
 void alg_set_skip_simp(int on) { g_cas.system.skipSimp = on; }
 int alg_get_skip_simp() { return g_cas.system.skipSimp; }

@@ -24,6 +24,10 @@ int get_pfex();
 void clear_composite();
 void set_composite(int on);
 int get_composite();
+// Set by the simplifier's trigonometric step when it evaluated a function
+// node first, so that the whole result is evaluated afresh.
+void set_simplify_trig_reevaluate(int on);
+int get_simplify_trig_reevaluate();
 void alg_clear_skip_simp();
 void alg_set_skip_simp(int on);
 int alg_get_skip_simp();

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "CalcText.h"
+#include "cas/algebra/Denesting.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/support/EntryFixture.h"
+
+using namespace castest;
+using DenestingTest = EntryTest;
+
+#define ROOT "\xEE\x50"
+
+// Guards denesting: square roots and odd roots of sums holding a square
+// root rewritten as sums of simpler roots, denominators moved out first;
+// roots that do not denest stay.
+TEST_F(DenestingTest, Denesting) {
+    ExpectRows({
+        {"simplify(" ROOT "(3+2" ROOT "(2)))", "(+ 1 (^ 2 1/2))", "(+ 1 (^ 2 1/2))"},
+        {"simplify(" ROOT "(5-2" ROOT "(6)))", "(+ (* -1 (^ 2 1/2)) (^ 3 1/2))", "(+ (* -1 (^ 2 1/2)) (^ 3 1/2))"},
+        {"simplify(" ROOT "(2+" ROOT "(3)))", "(* 1/2 (+ (^ 2 1/2) (^ 6 1/2)))", "(* 1/2 (+ (^ 2 1/2) (^ 6 1/2)))"},
+        {"simplify(" ROOT "(3/2+" ROOT "(2)))", "(+ 1 (* 1/2 (^ 2 1/2)))", "(+ 1 (* 1/2 (^ 2 1/2)))"},
+        {"simplify((7+5" ROOT "(2))^(1/3))", "(+ 1 (^ 2 1/2))", "(+ 1 (^ 2 1/2))"},
+        {"simplify((2+" ROOT "(3))^(1/3))", "(^ (+ 2 (^ 3 1/2)) 1/3)", "(^ (+ 2 (^ 3 1/2)) 1/3)"},
+    });
+}
+
+// Guards rationalising and realising: conjugates clear square and cube
+// roots from numeric denominators; symbols and pi block it; a complex
+// denominator becomes real.
+TEST_F(DenestingTest, RationalisingAndRealising) {
+    ExpectRows({
+        {"simplify(1/(1+" ROOT "(2)))", "(+ -1 (^ 2 1/2))", "(+ -1 (^ 2 1/2))"},
+        {"simplify(1/(1+" ROOT "(2)+" ROOT "(3)))", "(* 1/4 (+ 2 (^ 2 1/2) (* -1 (^ 6 1/2))))",
+         "(* 1/4 (+ 2 (^ 2 1/2) (* -1 (^ 6 1/2))))"},
+        {"simplify(1/(1+2^(1/3)))", "(* 1/3 (+ 1 (* -1 (^ 2 1/3)) (^ 4 1/3)))", "(* 1/3 (+ 1 (* -1 (^ 2 1/3)) (^ 4 1/3)))"},
+        {"simplify(1/(x+" ROOT "(2)))", "(^ (+ (^ 2 1/2) x) -1)", "(^ (+ (^ 2 1/2) x) -1)"},
+        {"simplify(1/(" CT_PI "+" ROOT "(2)))", "(^ (+ (^ 2 1/2) pi) -1)", "(^ (+ (^ 2 1/2) pi) -1)"},
+        {"simplify((" ROOT "(2)+" CT_I ")^(-1))", "error 17", "(* 1/3 (+ (c 0 -1) (^ 2 1/2)))"},
+    });
+}
+
+// Guards the conjugate computation's refusals: a sum it cannot clear gives
+// the integer 0, the marker of failure.
+TEST_F(DenestingTest, ConjugateRefusals) {
+    auto root = [](const char* n) { return N(TAG_POWER, {Int(n), Rat("1", "2")}); };
+    EXPECT_EQ(TextFree(alg_simplify_rationalize1(alg_evaluate(N(TAG_PLUS, {Int("1"), root("2"), root("3"), root("5")})))), "0");
+    EXPECT_EQ(TextFree(alg_simplify_rationalize1(alg_evaluate(N(TAG_PLUS, {Int("1"), N(TAG_POWER, {Int("2"), Rat("1", "5")})})))),
+              "0");
+    EXPECT_EQ(TextFree(alg_simplify_rationalize1(alg_evaluate(N(TAG_PLUS, {Int("3"), root("2")})))),
+              "(* 1/7 (+ 3 (* -1 (^ 2 1/2))))");
+}
