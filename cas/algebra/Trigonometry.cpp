@@ -174,15 +174,19 @@ alg_expr_node* alg_sin_n_pi(alg_expr_node* n) {
     const alg_expr_node* arg = n->first;
     const alg_expr_node* c = trig_pi_coefficient(arg);
     int a = 0, b = 0;
+    // The value is built before n is freed: a caller tells a value from n
+    // by its address, and a node freed first could be handed out again.
     if ((c && c->tag == TAG_INTEGER) || (trig_angle_fraction(arg, &a, &b) && b == 1)) {
+        alg_expr_node* zero = alg_zero();
         alg_delete(n);
-        return alg_zero();
+        return zero;
     }
     if (!c || b == 0) return n;
     alg_expr_node* v = trig_sine_magnitude(a, b);
     if (!v) return n;
+    alg_expr_node* r = trig_signed(v, a < 0);
     alg_delete(n);
-    return trig_signed(v, a < 0);
+    return r;
 }
 
 int check_pi_term(int* changed, alg_expr_node** slot) {
