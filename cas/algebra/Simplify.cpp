@@ -33,6 +33,8 @@
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/Variables.h"
+#include "cas/solve/FactorCommands.h"
+#include "cas/solve/FactorDriver.h"
 #include "cas/solve/FactorLite.h"
 #include "cas/solve/RemoveInert.h"
 #include "cas/solve/SystemUnknowns.h"
@@ -47,10 +49,6 @@ constexpr int kLiteFactorMin = 20;
 constexpr int kLiteFactorMax = 1000;
 constexpr int kFinalEvaluationSaving = 5;
 
-// Full factoring is not on main yet: the form comes back unchanged until it
-// lands.
-alg_expr_node* factor_full(alg_expr_node* x) { return x; }
-alg_expr_node* rfactor_rational(alg_expr_node* x, int) { return x; }
 
 int add_saturated(int a, int b) {
     const long long s = static_cast<long long>(a) + b;
@@ -83,7 +81,7 @@ private:
 };
 
 // The factoring candidate: x over a common denominator, then factored.
-alg_expr_node* factor_over_comden(alg_expr_node* x) { return factor_full(alg_comden(x)); }
+alg_expr_node* factor_over_comden(alg_expr_node* x) { return alg_factor(alg_comden(x)); }
 
 int distinct_symbols(const alg_expr_node* x) {
     alg_expr_node* list = alg_symbol_list(x);
@@ -285,7 +283,7 @@ alg_expr_node* alg_try_to_alg_rfactor_rational(alg_expr_node* x, int* w) {
     alg_expr_node* r = nullptr;
     {
         ExactWork exact(nullptr);
-        r = rfactor_rational(p, 0);
+        r = alg_rfactor_rational(p, 0);
     }
     const int wr = alg_weighted_nodecount(r);
     if (wr < *w && !is_error(r)) {

@@ -1,6 +1,7 @@
 #include "cas/algebra/TrigCollect.h"
 
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/Collect.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/ProductRules.h"
@@ -8,6 +9,9 @@
 #include "cas/algebra/SumRules.h"
 #include "cas/algebra/TrigConversions.h"
 #include "cas/algebra/TrigExpand.h"
+#include "cas/calculus/PolynomialTest.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
@@ -16,6 +20,7 @@
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/solve/VarList.h"
 
 namespace {
 
@@ -211,4 +216,84 @@ alg_expr_node* trig_combine_main(alg_expr_node* node) {
     set_composite(1);
     ScopedRestore clear([] { clear_composite(); });
     return alg_get_evaluate_mode() == 1 ? trig_combine_no_eval(u) : trig_combine(u);
+}
+
+namespace {
+
+// The coefficient of v^1 in x (0 when there is none). x borrowed.
+alg_expr_node* linear_coefficient(const alg_expr_node* x, const alg_expr_node* v) {
+    alg_expr_node* list = alg_coefficient_list(alg_copy(x), v);
+    alg_expr_node* c = nullptr;
+    for (int i = 1; list && list->tag == TAG_LIST && i <= list->count; ++i) {
+        const alg_expr_node* pair = alg_operand(list, i);
+        if (rw_is(pair, TAG_LIST) && pair->count == 2 && rw_is(pair->first, TAG_INTEGER) && alg_sameas_byte(pair->first, 1))
+            c = alg_copy(rw_second(pair));
+    }
+    alg_delete(list);
+    return c ? c : alg_zero();
+}
+
+// The approximation of x is a non-zero number; with realOnly a real one,
+// otherwise one without an imaginary part anywhere.
+bool nonzero_number(const alg_expr_node* x, bool realOnly) {
+    alg_expr_node* a = alg_approximate(alg_copy(x));
+    bool ok = realOnly ? rw_is(a, TAG_REAL) : (alg_is_number(a) && !alg_type_is_present(a, TAG_COMPLEX));
+    if (ok) ok = !alg_is_numeric_zero(a);
+    alg_delete(a);
+    return ok;
+}
+
+int approximate_sign(const alg_expr_node* x) {
+    alg_expr_node* a = alg_approximate(alg_copy(x));
+    const int s = alg_is_number(a) && !rw_is(a, TAG_COMPLEX) ? alg_numeric_sign(a) : 0;
+    alg_delete(a);
+    return s;
+}
+
+} // namespace
+
+alg_expr_node* alg_combined_trig_func(alg_expr_node* x) {
+    x = alg_expand(x);
+    alg_expr_node* kernels = alg_var_list(x);
+    for (int i = 1; kernels && i <= kernels->count; ++i) {
+        const alg_expr_node* v = alg_operand(kernels, i);
+        if ((!rw_is(v, TAG_SIN) && !rw_is(v, TAG_COS)) || v->count != 1) continue;
+        const bool sine = v->tag == TAG_SIN;
+        const alg_expr_node* partner = nullptr;
+        for (int j = 1; j <= kernels->count; ++j) {
+            const alg_expr_node* w = alg_operand(kernels, j);
+            if (rw_is(w, sine ? TAG_COS : TAG_SIN) && w->count == 1 && alg_are_same(w->first, v->first)) partner = w;
+        }
+        if (!partner || !alg_is_polynomial(x, v) || !alg_is_polynomial(x, partner)) continue;
+        alg_expr_node* A = linear_coefficient(x, v);
+        alg_expr_node* B = linear_coefficient(x, partner);
+        alg_expr_node* S = alg_expression_plus_expression(alg_expression_to_power(alg_copy(A), alg_two()),
+                                                          alg_expression_to_power(alg_copy(B), alg_two()));
+        if (!nonzero_number(A, true) || !nonzero_number(B, false) || !nonzero_number(S, false)) {
+            alg_delete(A);
+            alg_delete(B);
+            alg_delete(S);
+            continue;
+        }
+        // A·sin(u) + B·cos(u) = R·sin(u + phi) with cos(phi) the sine's
+        // coefficient over R: the angle moves by pi when that is negative.
+        alg_expr_node* R = alg_expression_to_power(S, alg_half());
+        const alg_expr_node* sineCoefficient = sine ? A : B;
+        alg_expr_node* phi = alg_apply_unary_tag(
+            TAG_ARCSIN, alg_expression_divided_by_expression(alg_copy(sine ? B : A), alg_copy(R)));
+        if (approximate_sign(sineCoefficient) < 0)
+            phi = alg_expression_times_expression(alg_minus_one(), alg_expression_plus_expression(phi, alg_pi()));
+        alg_expr_node* rest = alg_expand(alg_expression_minus_expression(
+            alg_expression_minus_expression(alg_copy(x), alg_expression_times_expression(A, alg_copy(v))),
+            alg_expression_times_expression(B, alg_copy(partner))));
+        alg_expr_node* wave = alg_expression_times_expression(
+            R, alg_apply_unary_tag(TAG_SIN, alg_expression_plus_expression(alg_copy(v->first), phi)));
+        alg_delete(kernels);
+        alg_delete(x);
+        alg_expr_node* r = alg_combined_trig_func(alg_expression_plus_expression(rest, wave));
+        r->flags |= ALG_FINAL;
+        return r;
+    }
+    alg_delete(kernels);
+    return x;
 }

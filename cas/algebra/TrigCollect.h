@@ -21,5 +21,8 @@ alg_expr_node* alg_basic_expand1(alg_expr_node* x);
 // 1 when x involves sin, cos or tan through sums, products and integer
 // powers. x borrowed.
 int member_is_implicit_trig(const alg_expr_node* x);
+// a·sin(u) + b·cos(u) with numeric a and b as R·sin(u + phi), the result
+// marked final.
+alg_expr_node* alg_combined_trig_func(alg_expr_node* x);
 // tan(u) as sin(u)/cos(u), tanh(u) as sinh(u)/cosh(u), throughout.
 alg_expr_node* trig_convert_tan(alg_expr_node* x);

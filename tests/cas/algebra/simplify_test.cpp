@@ -53,7 +53,7 @@ TEST_F(SimplifyTest, Command) {
         {"simplify([[sin(x)^2+cos(x)^2,1/(1+" ROOT "(2))]])", "(#129 (#129 1 (+ -1 (^ 2 1/2))))",
          "(#129 (#129 1 (+ -1 (^ 2 1/2))))"},
         {"simplify(x+x=2)", "(#70 (* 2 x) 2)", "(#70 (* 2 x) 2)"},
-        {"simplify(2(1+x)y)", "(+ (* 2 y) (* 2 y x))", "(+ (* 2 y) (* 2 y x))"},
+        {"simplify(2(1+x)y)", "(* 2 (+ 1 x) y)", "(* 2 (+ 1 x) y)"},
         {"simplify(y*(-a-b)^(1/3))", "(* -1 (^ (+ b a) 1/3) y)", "(* (^ (+ (* -1 b) (* -1 a)) 1/3) y)"},
     });
     alg_expr_node* trig = alg_evaluate(N(TAG_PLUS, {N(TAG_POWER, {N(TAG_SIN, {Sym("x")}), Int("2")}),

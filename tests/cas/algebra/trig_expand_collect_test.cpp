@@ -2,6 +2,7 @@
 
 #include "CalcText.h"
 #include "cas/algebra/TrigCollect.h"
+#include "cas/algebra/TrigConversions.h"
 #include "cas/algebra/TrigExpand.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
@@ -95,4 +96,17 @@ TEST_F(TrigExpandCollectTest, CompositeFlagComesBack) {
     alg_reset_callbacks();
     EXPECT_EQ(code, 1);
     EXPECT_EQ(get_composite(), 0);
+}
+
+// Guards the amplitude-phase form: a sine and a cosine of one angle with
+// numeric coefficients become one shifted sine, the shift moved by pi when
+// the sine's coefficient is negative.
+TEST_F(TrigExpandCollectTest, AmplitudePhase) {
+    auto wave = [](const char* a, const char* b) {
+        return TextFree(alg_combined_trig_func(alg_evaluate(N(
+            TAG_PLUS, {N(TAG_TIMES, {Int(a), N(TAG_SIN, {Sym("x")})}), N(TAG_TIMES, {Int(b), N(TAG_COS, {Sym("x")})})}))));
+    };
+    EXPECT_EQ(wave("1", "1"), "(* (^ 2 1/2) (#21 (+ (* 1/4 pi) x)))");
+    EXPECT_EQ(wave("-1", "1"), "(* (^ 2 1/2) (#21 (+ (* 3/4 pi) x)))");
+    EXPECT_EQ(wave("3", "0"), "(* 3 (#21 x))");
 }
