@@ -388,11 +388,19 @@ alg_expr_node* alg_try_homogenization(alg_expr_node* expr, const alg_expr_node* 
             const alg_expr_node* y = alg_operand(vars, i);
             const int d = ex_homogeneous_polynomial(expr, x, y);
             if (d == 0) continue;
+            // x and y stand in as plain symbols: the factoriser puts hidden
+            // kernels back, and they would no longer match.
+            alg_expr_node* sx = exCreateSymbol("\x7f" "x");
+            alg_expr_node* sy = exCreateSymbol("\x7f" "y");
             alg_expr_node* one = alg_one();
             alg_expr_node* e = alg_copy(expr);
-            const bool ok = alg_poly_simple_subst(&e, y, one) && !alg_is_present(y, e);
+            alg_poly_simple_subst(&e, x, sx);
+            alg_poly_simple_subst(&e, y, sy);
+            const bool ok = alg_poly_simple_subst(&e, sy, one) && !alg_is_present(sy, e) && !alg_is_present(y, e);
             alg_delete(one);
             if (!ok) {
+                alg_delete(sx);
+                alg_delete(sy);
                 alg_delete(e);
                 alg_delete(expr);
                 alg_delete(vars);
@@ -400,13 +408,13 @@ alg_expr_node* alg_try_homogenization(alg_expr_node* expr, const alg_expr_node* 
             }
             e = alg_reevaluate(e);
             e = variables ? alg_factor_term(e) : alg_factor(e);
-            alg_expr_node* xc = alg_copy(x);
-            alg_expr_node* yc = alg_copy(y);
+            alg_expr_node* result = alg_homogenize_polynomial(e, sx, sy, d);
+            alg_simple_subst(&result, sx, x);
+            alg_simple_subst(&result, sy, y);
+            alg_delete(sx);
+            alg_delete(sy);
             alg_delete(expr);
             alg_delete(vars);
-            alg_expr_node* result = alg_homogenize_polynomial(e, xc, yc, d);
-            alg_delete(xc);
-            alg_delete(yc);
             return result;
         }
         alg_remove_first_element(vars);

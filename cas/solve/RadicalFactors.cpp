@@ -2,6 +2,7 @@
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"
+#include "cas/algebra/Expansion.h"
 #include "cas/algebra/SignTests.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BigInt.h"
@@ -38,6 +39,15 @@ alg_expr_node* rf_linear(alg_expr_node* c1, alg_expr_node* c0) {
 }
 
 alg_expr_node* rf_constant(alg_expr_node* c) { return alg_cl_ex_set_coefficient(alg_create_tagged(TAG_LIST, 0), 0, c); }
+
+// A number times a sum distributed over the sum, as the factor's constant
+// reads best: (2 - 2*i*3^(1/2))/2 becomes 1 - i*3^(1/2).
+alg_expr_node* rf_distribute_number(alg_expr_node* c) {
+    if (c->tag == TAG_TIMES && c->count == 2 && (c->first->tag == TAG_INTEGER || c->first->tag == TAG_RATIONAL) &&
+        c->rest->operand->tag == TAG_PLUS)
+        return alg_expand(c);
+    return c;
+}
 
 bool rf_is_one(const alg_expr_node* x) { return x->tag == TAG_INTEGER && ip_compare_byte(alg_integer_of(x), 1) == 0; }
 
@@ -132,8 +142,8 @@ alg_expr_node* alg_cl_factor_quadratic_term_x(alg_expr_node* list, int mode) {
     alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
     if (!rf_is_one(a2)) alg_append(out, rf_constant(a2));
     else alg_delete(a2);
-    alg_append(out, rf_linear(alg_one(), c1));
-    alg_append(out, rf_linear(alg_one(), c2));
+    alg_append(out, rf_linear(alg_one(), rf_distribute_number(c1)));
+    alg_append(out, rf_linear(alg_one(), rf_distribute_number(c2)));
     return out;
 }
 

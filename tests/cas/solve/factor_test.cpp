@@ -126,7 +126,14 @@ TEST_F(Factor, QuotientsAndPowers) {
         {"factor({x^2-1,x^2-4})", "{(x-1)*(x+1),(x-2)*(x+2)}"},
         {"factor(x^2-1=0)", "(x-1)*(x+1)=0"},
         {"factor([[x^2-1,x^2-4]])", "[[(x-1)*(x+1),(x-2)*(x+2)]]"},
+        {"factor((x^2-1)^(1/3))", "(x-1)^(1/3)*(x+1)^(1/3)"},
+        {"factor(x^(3/2)+x^(1/2))", "(x+1)*x^(1/2)"},
+        {"factor(sin(x)^2-1)", "(sin(x)-1)*(sin(x)+1)"},
     });
+    // An odd root's exponent goes to every factor; an even one's stays on
+    // the product, and an absolute value is factored inside.
+    EXPECT_EQ(Entry("factor((x^2-1)^(1/2))"), "(^ (* (+ -1 x) (+ 1 x)) 1/2)");
+    EXPECT_EQ(Entry("factor(abs(x^2-1))"), "(#16 (* (+ -1 x) (+ 1 x)))");
 }
 
 // Guards against several-variable polynomials left whole or split wrongly.
@@ -138,6 +145,10 @@ TEST_F(Factor, SeveralVariables) {
         {"factor(x^2-y^2)", "(x-y)*(x+y)"},
         {"factor(a*x+a*y)", "a*(x+y)"},
         {"factor(x^2+y^2)", "x^2+y^2"},
+        {"factor(x^3+y^3)", "(x+y)*(x^2-x*y+y^2)"},
+        {"factor(x^2+2*x*y+y^2-1)", "(x+y-1)*(x+y+1)"},
+        {"factor(6*x^2*y-6*y)", "6*y*(x-1)*(x+1)"},
+        {"factor(x^2-\xEE\x50(2)*x*y)", "x*(x-\xEE\x50(2)*y)"},
     });
 }
 
@@ -158,6 +169,8 @@ TEST_F(Factor, PartialFractions) {
         {"expand((x^3+1)/(x^2+1),x)", "x+(1-x)/(x^2+1)"},
         {"expand(1/(x*(x+a)),x)", "1/(a*x)-1/(a*(x+a))"},
         {"expand(y/(y+1),x)", "y/(y+1)"},
+        {"expand(1/(x^2-2),x)", "\xEE\x50(2)/(4*(x-\xEE\x50(2)))-\xEE\x50(2)/(4*(x+\xEE\x50(2)))"},
+        {"expand(1/(x^3-1),x)", "1/(3*(x-1))-(x+2)/(3*(x^2+x+1))"},
     });
 }
 
@@ -167,7 +180,24 @@ TEST_F(Factor, OverRadicals) {
     ExpectSame({
         {"rFactor(x^2-2)", "(x-\xEE\x50(2))*(x+\xEE\x50(2))"},
         {"rFactor(x^2+1)", "x^2+1"},
+        {"rFactor(x^4-5*x^2+6)", "(x-\xEE\x50(2))*(x+\xEE\x50(2))*(x-\xEE\x50(3))*(x+\xEE\x50(3))"},
+        {"rFactor(x^2-2*y^2)", "(x-\xEE\x50(2)*y)*(x+\xEE\x50(2)*y)"},
+        {"rFactor(x^3-8)", "(x-2)*(x^2+2*x+4)"},
     });
+    ExpectSame({
+        {"rFactor(x^2+1)", "(x-\xEE\x01)*(x+\xEE\x01)"},
+        {"rFactor(x^3-8)", "(x-2)*(x+1-\xEE\x01*\xEE\x50(3))*(x+1+\xEE\x01*\xEE\x50(3))"},
+    }, CplxMode);
+}
+
+// Guards against complex factors missing in complex mode, or radicals
+// brought in by the ordinary factor command.
+TEST_F(Factor, ComplexMode) {
+    ExpectSame({
+        {"factor(x^2+1)", "(x-\xEE\x01)*(x+\xEE\x01)"},
+        {"factor(x^2+2*\xEE\x01*x-1)", "(x+\xEE\x01)^2"},
+        {"factor(x^2-2)", "x^2-2"},
+    }, CplxMode);
 }
 
 } // namespace
