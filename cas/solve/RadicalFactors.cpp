@@ -3,11 +3,13 @@
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/Expansion.h"
+#include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/SignTests.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/TreeQueries.h"
@@ -16,6 +18,7 @@
 #include "cas/solve/ExpressionCoefficientLists.h"
 #include "cas/solve/FactorDriver.h"
 #include "cas/solve/FactorLists.h"
+#include "cas/solve/FactorLite.h"
 #include "cas/solve/RemoveInert.h"
 #include "cas/solve/UnivariateFactor.h"
 
@@ -50,6 +53,32 @@ alg_expr_node* rf_distribute_number(alg_expr_node* c) {
 }
 
 bool rf_is_one(const alg_expr_node* x) { return x->tag == TAG_INTEGER && ip_compare_byte(alg_integer_of(x), 1) == 0; }
+
+// |u| becomes u in a root that only its square matters for.
+alg_expr_node* rf_remove_abs(alg_expr_node* r) {
+    if (r->tag == TAG_ABS) {
+        alg_expr_node* u = alg_copy(r->first);
+        alg_delete(r);
+        return u;
+    }
+    if (r->tag == TAG_POWER) {
+        alg_expr_node* base = rf_remove_abs(alg_copy(r->first));
+        alg_expr_node* e = alg_copy(r->rest->operand);
+        alg_delete(r);
+        return alg_expression_to_power(base, e);
+    }
+    if (r->tag == TAG_TIMES) {
+        alg_expr_node* product = alg_one();
+        while (r->count > 0) product = alg_expression_times_expression(product, rf_remove_abs(alg_list_pop(r)));
+        alg_delete(r);
+        return product;
+    }
+    return r;
+}
+
+bool rf_symbolic(const alg_expr_node* e) { return alg_type_is_present2(e, TAG_SYMBOL, TAG_CONSTN); }
+
+bool rf_negative_real(const alg_expr_node* e) { return alg_is_number(e) && alg_expression_is_minus(e); }
 
 int rf_exponent(const alg_expr_node* pair) { return alg_integer_value(pair->first); }
 
@@ -92,6 +121,53 @@ int rf_exponent_gcd(const alg_expr_node* list) {
 
 } // namespace
 
+alg_expr_node* alg_simplify_sqrt_term_sign_indeterminate(alg_expr_node* term) {
+    if (term->tag == TAG_POWER && term->rest->operand->tag == TAG_INTEGER && !ip_get_bit(alg_integer_of(term->rest->operand), 0)) {
+        alg_expr_node* base = alg_copy(term->first);
+        ip_integer* half = ip_half(ip_copy(alg_integer_of(term->rest->operand)));
+        alg_delete(term);
+        return alg_expression_to_power(base, exCreateInteger(half));
+    }
+    return rf_root(term);
+}
+
+alg_expr_node* alg_simplify_sqrt_sign_indeterminate(alg_expr_node* expr) { return expr; }
+
+alg_expr_node* alg_simplify_sqrt_sign_indeterminate2(alg_expr_node* expr) {
+    expr = alg_factor_lite(expr);
+    if (expr->tag == TAG_POWER) return alg_simplify_sqrt_term_sign_indeterminate(expr);
+    if (expr->tag != TAG_TIMES) return rf_root(expr);
+    const bool complex = get_complex_result_ok();
+    alg_expr_node* roots = alg_one();
+    alg_expr_node* held = alg_one();
+    bool carry_minus = false;
+    const int n = expr->count;
+    for (int i = 1; i <= n; ++i) {
+        alg_expr_node* f = alg_copy(alg_operand(expr, i));
+        if (carry_minus) {
+            f = alg_expand(alg_expression_times_expression(alg_minus_one(), f));
+            carry_minus = false;
+        }
+        if (i < n && alg_is_number(f) && alg_expression_is_minus(f)) {
+            // The sign moves on to the next factor, whose root may absorb it.
+            f = alg_expression_times_expression(alg_minus_one(), f);
+            carry_minus = true;
+        }
+        if (!complex && alg_type_is_present(f, TAG_SYMBOL) && !alg_is_positive_real_nonzero(f)) held = alg_expression_times_expression(held, f);
+        else roots = alg_expression_times_expression(roots, alg_simplify_sqrt_term_sign_indeterminate(f));
+    }
+    alg_delete(expr);
+    alg_expr_node* r = held->tag == TAG_POWER ? alg_simplify_sqrt_term_sign_indeterminate(held) : rf_root(held);
+    if (!complex) r = rf_remove_abs(r);
+    return alg_expression_times_expression(roots, r);
+}
+
+namespace {
+
+alg_expr_node* rf_mode_root(alg_expr_node* e, int mode) { return mode ? alg_simplify_sqrt_sign_indeterminate2(e) : rf_root(e); }
+
+} // namespace
+
 alg_expr_node* complex_roots_of_minus_one(int n, int real_only) {
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
     if (real_only) {
@@ -108,17 +184,20 @@ alg_expr_node* complex_roots_of_minus_one(int n, int real_only) {
 }
 
 alg_expr_node* alg_cl_factor_binomial_quadratic_term_x(alg_expr_node* a, alg_expr_node* c, int mode) {
-    (void)mode;
     alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
     if (alg_expression_is_minus(a)) {
-        alg_expr_node* r = rf_root(c);
-        alg_expr_node* t = rf_root(alg_expression_times_expression(alg_minus_one(), a));
+        alg_expr_node* r = rf_mode_root(c, mode);
+        alg_expr_node* t = rf_mode_root(alg_expression_times_expression(alg_minus_one(), a), mode);
         alg_append(out, rf_linear(alg_copy(t), alg_copy(r)));
         alg_append(out, rf_linear(alg_expression_times_expression(alg_minus_one(), t), r));
         return out;
     }
-    alg_expr_node* r = rf_root(alg_expression_times_expression(alg_minus_one(), c));
-    alg_expr_node* t = rf_root(a);
+    if (mode == 2 && (rf_symbolic(a) || rf_symbolic(c)) && alg_is_positive_real_nonzero(c)) {
+        c = alg_expression_divided_by_expression(c, a);
+        a = alg_one();
+    }
+    alg_expr_node* r = rf_mode_root(alg_expression_times_expression(alg_minus_one(), c), mode);
+    alg_expr_node* t = rf_mode_root(a, mode);
     alg_append(out, rf_linear(alg_copy(t), alg_copy(r)));
     alg_append(out, rf_linear(t, alg_expression_times_expression(alg_minus_one(), r)));
     return out;
@@ -131,11 +210,18 @@ alg_expr_node* alg_cl_factor_quadratic_term_x(alg_expr_node* list, int mode) {
     alg_delete(list);
     if (alg_is_numeric_zero(a1)) {
         alg_delete(a1);
+        if (mode == 2 && ((rf_symbolic(a2) && rf_symbolic(a0)) ||
+                          (alg_type_is_present(a2, TAG_SYMBOL) && alg_expression_is_minus(a2) && rf_negative_real(a0)) ||
+                          (alg_type_is_present(a0, TAG_SYMBOL) && a0->tag == TAG_TIMES && alg_is_number(a0->first) &&
+                           alg_expression_is_minus(a0->first) && rf_negative_real(a2)))) {
+            a0 = alg_comden_recursive(alg_expression_divided_by_expression(a0, a2));
+            a2 = alg_one();
+        }
         return alg_cl_factor_binomial_quadratic_term_x(a2, a0, mode);
     }
     alg_expr_node* d = alg_expression_minus_expression(alg_expression_times_expression(alg_copy(a1), alg_copy(a1)),
                                                        alg_expression_times_expression(alg_from_byte(4), alg_expression_times_expression(alg_copy(a2), a0)));
-    alg_expr_node* r = rf_root(d);
+    alg_expr_node* r = rf_mode_root(d, mode);
     alg_expr_node* s = alg_expression_divided_by_expression(rf_half(), alg_copy(a2));
     alg_expr_node* c1 = alg_expression_times_expression(alg_expression_minus_expression(alg_copy(a1), alg_copy(r)), alg_copy(s));
     alg_expr_node* c2 = alg_expression_times_expression(alg_expression_plus_expression(a1, r), s);
@@ -251,4 +337,24 @@ alg_expr_node* alg_factor_x(alg_expr_node* expr, const alg_expr_node* x) {
     alg_expr_node* f = alg_factor(expr);
     if (reals) f = alg_make_coeffs_floats(alg_make_unit_lc(f));
     return alg_factor_x_as_product_perhaps_simplify(f, x, 0);
+}
+
+alg_expr_node* alg_factor_x_as_product_solve(alg_expr_node* expr, const alg_expr_node* x) {
+    return alg_factor_x_as_product_perhaps_simplify(expr, x, 2);
+}
+
+alg_expr_node* alg_factor_quadratic(alg_expr_node* expr, const alg_expr_node* x) {
+    return alg_factor_x_as_product_perhaps_simplify(expr, x, 2);
+}
+
+alg_expr_node* alg_factor_x_cl(alg_expr_node* expr, const alg_expr_node* x) {
+    alg_expr_node* f = alg_factor_x_as_product_perhaps_simplify(expr, x, 0);
+    alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
+    if (f->tag == TAG_TIMES) {
+        while (f->count > 0) alg_append(out, alg_coefflist_noexpand(alg_list_pop(f), x));
+        alg_delete(f);
+    } else {
+        alg_append(out, alg_coefflist_noexpand(f, x));
+    }
+    return out;
 }

@@ -14,11 +14,22 @@ alg_expr_node* alg_factor_x(alg_expr_node* expr, const alg_expr_node* x);
 // Every factor of the product expr (or expr itself) split; consumed.
 alg_expr_node* alg_factor_x_as_product_perhaps_simplify(alg_expr_node* expr, const alg_expr_node* x, int mode);
 alg_expr_node* alg_factor_x_as_product(alg_expr_node* expr, const alg_expr_node* x);
+// Mode 2, for the equation solver.
+alg_expr_node* alg_factor_x_as_product_solve(alg_expr_node* expr, const alg_expr_node* x);
+alg_expr_node* alg_factor_quadratic(alg_expr_node* expr, const alg_expr_node* x);
+// Mode 0, every factor as its coefficient list: a list of lists.
+alg_expr_node* alg_factor_x_cl(alg_expr_node* expr, const alg_expr_node* x);
 alg_expr_node* alg_factor_term_x(alg_expr_node* factor, const alg_expr_node* x, int mode);
 // Lists of coefficient lists (expression coefficients); list consumed.
 alg_expr_node* alg_cl_factor_term_x(alg_expr_node* list, const alg_expr_node* x, int mode);
 alg_expr_node* alg_cl_factor_quadratic_term_x(alg_expr_node* list, int mode);
 alg_expr_node* alg_cl_factor_binomial_quadratic_term_x(alg_expr_node* a, alg_expr_node* c, int mode);
 alg_expr_node* alg_cl_factor_monomial_term_x(alg_expr_node* list, int real_roots_only);
+// Square roots whose sign does not matter (the factors come in +/- pairs):
+// even powers halved, symbolic factors kept under one root whose absolute
+// values are dropped in real mode.
+alg_expr_node* alg_simplify_sqrt_sign_indeterminate2(alg_expr_node* expr);
+alg_expr_node* alg_simplify_sqrt_term_sign_indeterminate(alg_expr_node* term);
+alg_expr_node* alg_simplify_sqrt_sign_indeterminate(alg_expr_node* expr);
 // The n-th roots of -1 (with real_only: -1 for odd n, none for even n).
 alg_expr_node* complex_roots_of_minus_one(int n, int real_only);

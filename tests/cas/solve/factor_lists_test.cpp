@@ -16,14 +16,7 @@ namespace {
 
 class FactorLists : public StartedCasTest {
 protected:
-    static alg_expr_node* E(const char* text) {
-        std::vector<char> buf(text, text + std::strlen(text) + 1);
-        int position = 0;
-        int16_t code = 0;
-        alg_expr_node* t = alg_evaluate_parse(buf.data(), &position, &code);
-        EXPECT_NE(t, nullptr) << text;
-        return alg_evaluate(t);
-    }
+    static alg_expr_node* E(const char* text) { return EvalText(text); }
     static std::string T(const char* text) { return TextFree(E(text)); }
     static int PolyDegree(const char* text) {
         alg_expr_node* e = E(text);

@@ -5,6 +5,9 @@
 #include "cas/linalg/ModularIntegers.h"
 #include "cas/linalg/SmallPrimes.h"
 #include "cas/solve/Berlekamp.h"
+#include "cas/solve/FactorDriver.h"
+#include "cas/solve/FactorLite.h"
+#include "cas/solve/RadicalFactors.h"
 #include "cas/solve/IntegerCoefficientLists.h"
 #include "cas/solve/UnivariateFactor.h"
 #include "cas/support/EntryFixture.h"
@@ -31,6 +34,13 @@ protected:
             --e;
         }
         return list;
+    }
+    // A function of one evaluated expression (consumed) and x, compared as a
+    // tree with the evaluated result.
+    static void ExpectCall(alg_expr_node* (*f)(alg_expr_node*, const alg_expr_node*), const char* input, const char* result) {
+        alg_expr_node* x = castest::Sym("x");
+        EXPECT_EQ(castest::TextFree(alg_evaluate(f(EvalText(input), x))), castest::TextFree(EvalText(result))) << input;
+        alg_delete(x);
     }
     static std::string ListText(alg_expr_node* list) {
         std::string s = castest::Text(list);
@@ -188,6 +198,39 @@ TEST_F(Factor, OverRadicals) {
         {"rFactor(x^2+1)", "(x-\xEE\x01)*(x+\xEE\x01)"},
         {"rFactor(x^3-8)", "(x-2)*(x+1-\xEE\x01*\xEE\x50(3))*(x+1+\xEE\x01*\xEE\x50(3))"},
     }, CplxMode);
+}
+
+// Guards against solver-mode splits that keep complex roots or factoring
+// helpers that change the value.
+TEST_F(Factor, SplittingModesAndHelpers) {
+    SetGSETUP_FLAG(GSETUP_COMPLEX, 2);
+    ExpectCall(alg_factor_x_as_product_solve, "x^3-8", "x-2");
+    ExpectCall(alg_factor_x_as_product_solve, "x^2-a", "(x-a^(1/2))*(x+a^(1/2))");
+    ExpectCall(alg_factor_x_as_product, "x^5-x^2", "x^2*(x-1)*(x+1/2-\xEE\x01/2*3^(1/2))*(x+1/2+\xEE\x01/2*3^(1/2))");
+    ExpectCall(alg_factor_x, "2*x^2-4", "2*(x-2^(1/2))*(x+2^(1/2))");
+    alg_expr_node* root = alg_simplify_sqrt_sign_indeterminate2(EvalText("4*(x+1)^2"));
+    EXPECT_EQ(castest::TextFree(root), castest::TextFree(EvalText("2*(x+1)")));
+    EXPECT_EQ(castest::TextFree(alg_factor_lite(EvalText("2*x^3-4*x^2+2*x"))), castest::TextFree(EvalText("2*x*(x-1)^2")));
+    alg_expr_node* x = castest::Sym("x");
+    alg_expr_node* p = EvalText("x^2-1");
+    EXPECT_TRUE(alg_is_square_free_var(p, x));
+    alg_delete(p);
+    p = EvalText("(x-1)^2*(x+2)");
+    EXPECT_FALSE(alg_is_square_free_var(p, x));
+    alg_delete(p);
+    alg_delete(x);
+    auto power = [](alg_expr_node* list) {
+        const int a = alg_cl_extract_power(list);
+        alg_delete(list);
+        return a;
+    };
+    EXPECT_EQ(power(List({1, 0, 0, 0, -1})), 2);
+    EXPECT_EQ(power(List({1, 0, 0, -1})), 1);
+    EXPECT_EQ(power(List({1, 0, 1, 0, 1})), 2);
+    EXPECT_EQ(alg_biggest_divisor(9), 3);
+    ip_integer* bound = ip_integer_from_long(1000);
+    EXPECT_EQ(alg_power_to_exceed(3, bound), 7);
+    ip_delete(bound);
 }
 
 // Guards against complex factors missing in complex mode, or radicals

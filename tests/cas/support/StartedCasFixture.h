@@ -2,8 +2,10 @@
 // builders for the trees the tests evaluate.
 #pragma once
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "apps/system/SetupFlags.h"
 #include "cas/kernel/AlgebraSystem.h"
@@ -11,6 +13,7 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/FunctionCalls.h"
 #include "cas/kernel/Modes.h"
+#include "cas/kernel/Parser.h"
 #include "cas/kernel/Variables.h"
 #include "cas/support/CasFixture.h"
 #include "cas/support/CasTestText.h"
@@ -45,6 +48,15 @@ protected:
         alg_delete(s);
     }
     static std::string Eval(alg_expr_node* t) { return castest::TextFree(alg_evaluate(t)); }
+    // The evaluated tree of a line of linear input.
+    static alg_expr_node* EvalText(const char* text) {
+        std::vector<char> buf(text, text + std::strlen(text) + 1);
+        int position = 0;
+        int16_t code = 0;
+        alg_expr_node* t = alg_evaluate_parse(buf.data(), &position, &code);
+        EXPECT_NE(t, nullptr) << text;
+        return alg_evaluate(t);
+    }
 
 private:
     int savedAngle = 0;
