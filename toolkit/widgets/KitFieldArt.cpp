@@ -2,6 +2,7 @@
 #include "toolkit/widgets/KitFieldArt.h"
 
 #include "toolkit/kit/KitArtCanvas.h"
+#include "toolkit/kit/KitThing.h"
 
 namespace {
 using kit_art::Canvas;
@@ -103,3 +104,14 @@ KitBitmap gbPasteBtn = KitConstBitmap16(kPaste.px, 32, 21);
 KitBitmap gbPasteBtn_select = KitConstBitmap16(kPasteSelect.px, 32, 21);
 KitBitmap gbComboBoxOpenBtn = KitConstBitmap16(kOpen.px, 25, 26);
 KitBitmap gbComboBoxOpenBtn_select = KitConstBitmap16(kOpenSelect.px, 25, 26);
+
+void DrawSunkenField(KitThing* thing, const KitRect& r, short innerRight) {
+    KitScreen* scr = KitThing::Screen();
+    if (!scr) return;
+    scr->Rectangle(thing, r, KitColor(0x8410, 0xFFFF, KitColor::Fill), 1, 0, 0);
+    const short l = (short)(r.left + 1), t = (short)(r.top + 1), b = (short)(r.bottom - 1);
+    const unsigned short rows[3] = {0xEF3D, 0xEF7D, 0xF7BE};
+    for (short i = 0; i < 3; ++i)
+        scr->Line(thing, l, (short)(t + i), innerRight, (short)(t + i), KitColor(rows[i], rows[i], 0), 1, 0);
+    scr->Line(thing, l, t, l, b, KitColor(0xDEFB, 0xDEFB, 0), 1, 0);
+}

@@ -1,5 +1,6 @@
 // This project's own artwork of the scroll bars, sliders, line edits and
-// combo boxes. 16-bit pictures leave 0x0410 undrawn.
+// combo boxes, and the sunken field their text controls share. 16-bit
+// pictures leave 0x0410 undrawn.
 #pragma once
 
 #include "toolkit/kit/KitScreen.h"
@@ -15,3 +16,8 @@ extern KitBitmap gbSliderKnobBk;
 extern KitBitmap gbCopyBtn, gbCopyBtn_select, gbPasteBtn, gbPasteBtn_select;
 // 25 x 26: the face of a combo box's open button.
 extern KitBitmap gbComboBoxOpenBtn, gbComboBoxOpenBtn_select;
+
+// The sunken white field: r framed in 0x8410 and filled white, three shaded
+// rows along the top inside the frame (up to innerRight) and a shaded column
+// down its left side. Between the caller's BeginDraw and EndDraw.
+void DrawSunkenField(KitThing* thing, const KitRect& r, short innerRight);

@@ -259,52 +259,32 @@ void KitSlideButton::Shift(short d, int redraw) {
     else UpdateHorzPos(d, redraw);
 }
 
-void KitSlideButton::UpdateHorzPos(short dx, int redraw) {
-    int d = dx;
-    if (d < 0 && fullRect.left + d < dragLow) d = dragLow - fullRect.left;
-    if (d > 0 && fullRect.right + d > dragHigh) d = dragHigh - fullRect.right;
-    if (d == 0) return;
-    KitRect r = fullRect;
-    r.Shift((short)d, 0);
-    if (redraw) {
-        Resize(r);
-        clientRect = fullRect;
-        KitThing* target = parent;
-        if (target && (parent->style & KitSlider::StyleRedrawParent) && parent->parent) target = parent->parent;
-        if (target && Screen()) {
-            Screen()->BeginDraw(target);
-            target->Draw();
-            Screen()->EndDraw();
-        }
-        return;
-    }
-    fullRect = r;
-    clientRect = r;
-    clipRect = parent ? (r & parent->clipRect) : r;
-}
+void KitSlideButton::UpdateHorzPos(short dx, int redraw) { MoveAlong(dx, false, redraw); }
 
-void KitSlideButton::UpdateVertPos(short dy, int redraw) {
-    int d = dy;
-    if (d < 0 && fullRect.top + d < dragLow) d = dragLow - fullRect.top;
-    if (d > 0 && fullRect.bottom + d > dragHigh) d = dragHigh - fullRect.bottom;
+void KitSlideButton::UpdateVertPos(short dy, int redraw) { MoveAlong(dy, true, redraw); }
+
+// The leading edge stops at dragLow, the trailing edge at dragHigh.
+void KitSlideButton::MoveAlong(int d, bool vertical, int redraw) {
+    const short lead = vertical ? fullRect.top : fullRect.left, trail = vertical ? fullRect.bottom : fullRect.right;
+    if (d < 0 && lead + d < dragLow) d = dragLow - lead;
+    if (d > 0 && trail + d > dragHigh) d = dragHigh - trail;
     if (d == 0) return;
     KitRect r = fullRect;
-    r.Shift(0, (short)d);
-    if (redraw) {
-        Resize(r);
-        clientRect = fullRect;
-        KitThing* target = parent;
-        if (target && (parent->style & KitSlider::StyleRedrawParent) && parent->parent) target = parent->parent;
-        if (target && Screen()) {
-            Screen()->BeginDraw(target);
-            target->Draw();
-            Screen()->EndDraw();
-        }
+    r.Shift(vertical ? 0 : (short)d, vertical ? (short)d : 0);
+    if (!redraw) {
+        fullRect = clientRect = r;
+        clipRect = parent ? (r & parent->clipRect) : r;
         return;
     }
-    fullRect = r;
-    clientRect = r;
-    clipRect = parent ? (r & parent->clipRect) : r;
+    Resize(r);
+    clientRect = fullRect;
+    KitThing* target = parent;
+    if (target && (parent->style & KitSlider::StyleRedrawParent) && parent->parent) target = parent->parent;
+    if (target && Screen()) {
+        Screen()->BeginDraw(target);
+        target->Draw();
+        Screen()->EndDraw();
+    }
 }
 
 void KitSlideButton::SetCurrentValue(short v, int redraw) {
@@ -356,11 +336,16 @@ void KitSlideButton::TellSlider(unsigned short typeValue, unsigned short data, i
     parent->Message(m);
 }
 
-void KitSlideButton::UpdatePosition(KitPoint p) {
+bool KitSlideButton::FollowPen(KitPoint p) {
     const int d = Vertical() ? p.y - lastPen.y : p.x - lastPen.x;
-    if (d == 0) return;
+    if (d == 0) return false;
     Shift(clampShort(d), 1);
     lastPen = p;
+    return true;
+}
+
+void KitSlideButton::UpdatePosition(KitPoint p) {
+    if (!FollowPen(p)) return;
     const short v = ValueAt(Edge());
     if (v == current) return;
     current = v;
@@ -368,11 +353,7 @@ void KitSlideButton::UpdatePosition(KitPoint p) {
 }
 
 void KitSlideButton::UpdatePosition_Obcd(KitPoint p) {
-    const int d = Vertical() ? p.y - lastPen.y : p.x - lastPen.x;
-    if (d == 0) return;
-    Shift(clampShort(d), 1);
-    lastPen = p;
-    currentObcd = ObcdValueAt(Edge());
+    if (FollowPen(p)) currentObcd = ObcdValueAt(Edge());
 }
 
 // Snaps to whole multiples of one step counted from 0. A scale of 0 counts

@@ -107,6 +107,10 @@ protected:
 
 private:
     void Shift(short d, int redraw);
+    void MoveAlong(int d, bool vertical, int redraw);
+    // A relative drag step along the track; false when the pen did not
+    // move along it.
+    bool FollowPen(KitPoint p);
     void EndDrag();
     // The whole-number value of an edge position.
     short ValueAt(short edge) const;

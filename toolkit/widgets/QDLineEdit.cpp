@@ -92,15 +92,10 @@ void QDLineEdit::Draw() {
     if (!scr) return;
     const short L = fullRect.left, T = fullRect.top, R = fullRect.right, B = fullRect.bottom;
     scr->BeginDraw(this);
-    scr->Rectangle(this, KitRect(L, (short)(T + 1), R, B), KitColor(0x8410, 0xFFFF, KitColor::Fill), 1, 0, 0);
+    DrawSunkenField(this, KitRect(L, (short)(T + 1), R, B), (short)(R - 67));
     if (copyButton) editLine(scr, this, copyButton->fullRect.left - 1, T + 1, copyButton->fullRect.left - 1, B, 0x8410);
     if (pasteButton)
         editLine(scr, this, pasteButton->fullRect.left - 1, T + 1, pasteButton->fullRect.left - 1, B, 0x8410);
-    const int l = L + 1, t = T + 2, r = R - 67, b = B - 1;
-    editLine(scr, this, l, t, r, t, 0xEF3D);
-    editLine(scr, this, l, t + 1, r, t + 1, 0xEF7D);
-    editLine(scr, this, l, t + 2, r, t + 2, 0xF7BE);
-    editLine(scr, this, l, t, l, b, 0xDEFB);
     scr->Rectangle(this, clientRect, KitColor(0xFFFF, 0xFFFF, KitColor::Fill), 1, 0, 0);
     const KitRect keep = clipRect;
     clipRect &= clientRect;

@@ -2,6 +2,7 @@
 
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextThing.h"
+#include "toolkit/widgets/KitFieldArt.h"
 #include "toolkit/widgets/KitScrollBar.h"
 
 namespace {
@@ -190,15 +191,12 @@ KitRect QDListBox::GetTrueClientRect() const {
 void QDListBox::DrawBk(const KitRect& r) {
     KitScreen* scr = Screen();
     if (!scr) return;
-    scr->Rectangle(this, r, KitColor(0x8410, 0xFFFF, KitColor::Fill), 1, 0, 0);
-    const int l = r.left + 1, t = r.top + 1, rr = r.right - 1, b = r.bottom - 1;
-    listLine(scr, this, l, t, rr, t, 0xEF3D);
-    listLine(scr, this, l, t + 1, rr, t + 1, 0xEF7D);
-    listLine(scr, this, l, t + 2, rr, t + 2, 0xF7BE);
+    DrawSunkenField(this, r, (short)(r.right - 1));
+    const int l = r.left + 1, rr = r.right - 1, b = r.bottom - 1;
     listLine(scr, this, l, b, rr, b, 0xEF3D);
     listLine(scr, this, l, b - 1, rr, b - 1, 0xEF7D);
     listLine(scr, this, l, b - 2, rr, b - 2, 0xF7BE);
-    listLine(scr, this, l, t, l, b, 0xDEFB);
+    listLine(scr, this, l, r.top + 1, l, b, 0xDEFB);
 }
 
 void QDListBox::DrawFrame(int) { DrawBk(fullRect); }

@@ -5,6 +5,7 @@
 #include "apps/system/Messages.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/KitFieldArt.h"
 #include "toolkit/widgets/QDSliderScroll.h"
 #include "toolkit/widgets/QDTabbedWindow.h"
 
@@ -12,9 +13,6 @@ namespace {
 constexpr unsigned short kPromptStyle = 0x2021;
 constexpr unsigned short kBarStyle = 0x0101;
 
-void promptLine(KitScreen* scr, KitThing* t, int x1, int y1, int x2, int y2, unsigned short c) {
-    scr->Line(t, (short)x1, (short)y1, (short)x2, (short)y2, KitColor(c, c, 0), 1, 0);
-}
 }
 
 // ---- prompt -----------------------------------------------------------------
@@ -22,16 +20,7 @@ void promptLine(KitScreen* scr, KitThing* t, int x1, int y1, int x2, int y2, uns
 QDSliderPrompt::QDSliderPrompt(const KitRect& rect, const char* s, unsigned short idValue, unsigned short styleValue)
     : KitPrompt(rect, s, idValue, styleValue, nullptr, nullptr, 1, 0xE71C, ShadowDown) {}
 
-void QDSliderPrompt::DrawBk(const KitRect& r) {
-    KitScreen* scr = Screen();
-    if (!scr) return;
-    scr->Rectangle(this, r, KitColor(0x8410, 0xFFFF, KitColor::Fill), 1, 0, 0);
-    const int l = r.left + 1, t = r.top + 1, rr = r.right - 1, b = r.bottom - 1;
-    promptLine(scr, this, l, t, rr, t, 0xEF3D);
-    promptLine(scr, this, l, t + 1, rr, t + 1, 0xEF7D);
-    promptLine(scr, this, l, t + 2, rr, t + 2, 0xF7BE);
-    promptLine(scr, this, l, t, l, b, 0xDEFB);
-}
+void QDSliderPrompt::DrawBk(const KitRect& r) { DrawSunkenField(this, r, (short)(r.right - 1)); }
 
 void QDSliderPrompt::Draw() {
     KitScreen* scr = Screen();
