@@ -23,23 +23,6 @@ bool keepsItsArray(int kind) {
     return kind == LinearMathObject::KindSimEq || kind == LinearMathObject::KindPieceWise;
 }
 
-class ScreenBracket {
-public:
-    explicit ScreenBracket(KitThing* t) : m_screen(KitThing::Screen()) {
-        if (m_screen)
-            m_screen->BeginDraw(t);
-    }
-    ~ScreenBracket() {
-        if (m_screen)
-            m_screen->EndDraw();
-    }
-    ScreenBracket(const ScreenBracket&) = delete;
-    ScreenBracket& operator=(const ScreenBracket&) = delete;
-
-private:
-    KitScreen* m_screen;
-};
-
 bool holds(const CLinearMathObject& element, LinearMathObject* object) {
     return element.Get() && object && (element.Get() == object || element->Contains(object));
 }
@@ -81,7 +64,7 @@ void MathWindowQD::SaveUndoState() {
 void MathWindowQD::OnUndo() {
     if (!(undoState.flags & MathStateQD::HoldsState))
         return;
-    ScreenBracket bracket(this);
+    DrawScope bracket(this);
     MoveFocusTree(this);
     MathStateQD present;
     SaveState(present);
@@ -182,9 +165,14 @@ int MathWindowQD::OnPaste(CLinearMathObject object) {
         PasteArray(target, pasted, 0, 0);
     else
         Insert(object);
-    ScreenBracket bracket(this);
-    if (RevertIfSizeLimitReached() || RevertIfBoundLimitReached(true))
-        return 1;
+    DrawScope bracket(this);
+    if (!RevertIfSizeLimitReached() && !RevertIfBoundLimitReached(true))
+        refreshAfterDrop();
+    return 1;
+}
+
+void MathWindowQD::refreshAfterDrop() {
+    DrawScope bracket(this);
     SetBoxMode(content, GetBoxMode(), true);
     ReWrap();
     InvalidateObjectRectangle();
@@ -193,7 +181,6 @@ int MathWindowQD::OnPaste(CLinearMathObject object) {
     OnContentsChanged();
     OnCursorMoved(false);
     Draw();
-    return 1;
 }
 
 void MathWindowQD::PasteArray(MathInputArray* target, MathInputArray* pasted, short row, short column) {
@@ -331,17 +318,8 @@ void MathWindowQD::DragAndDrop(const QDPoint& windowPoint) {
             }
         }
     }
-    if (refresh) {
-        ScreenBracket bracket(this);
-        SetBoxMode(content, GetBoxMode(), true);
-        ReWrap();
-        InvalidateObjectRectangle();
-        ClearPendingFormat();
-        OnSizeChanged(true);
-        OnContentsChanged();
-        OnCursorMoved(false);
-        Draw();
-    }
+    if (refresh)
+        refreshAfterDrop();
     SetNextMode(new MathSelectModeQD(this, 0));
 }
 

@@ -34,24 +34,6 @@ public:
     LinearMathObject* m_matrix = nullptr;
 };
 
-// A screen draw bracket for the scope.
-class DrawBracket {
-public:
-    explicit DrawBracket(KitThing* t) : m_screen(KitThing::Screen()) {
-        if (m_screen)
-            m_screen->BeginDraw(t);
-    }
-    ~DrawBracket() {
-        if (m_screen)
-            m_screen->EndDraw();
-    }
-    DrawBracket(const DrawBracket&) = delete;
-    DrawBracket& operator=(const DrawBracket&) = delete;
-
-private:
-    KitScreen* m_screen;
-};
-
 } // namespace
 
 void MathWindowQD::InsertFunction(ChangeMathFunctionQD& f) {
@@ -70,7 +52,7 @@ void MathWindowQD::InsertFunction(ChangeMathFunctionQD& f) {
     }
     if (!f.DoChange(this))
         return;
-    DrawBracket bracket(this);
+    DrawScope bracket(this);
     const bool sizeReverted = RevertIfSizeLimitReached();
     ReWrap();
     if (sizeReverted || RevertIfBoundLimitReached(false))
@@ -85,23 +67,18 @@ void MathWindowQD::InsertFunction(ChangeMathFunctionQD& f) {
     Draw();
 }
 
-void MathWindowQD::InsertMathObject(CLinearMathObject object) {
+void MathWindowQD::insertObject(CLinearMathObject object, bool keepCursor) {
     if (!object.IsValidObject() || object->m_length == 0)
         return;
     object.OwnContents();
     object = CleanupOBCDMathObject(object);
-    InsertMathObjectFunctionQD insert(&object, false);
+    InsertMathObjectFunctionQD insert(&object, keepCursor);
     InsertFunction(insert);
 }
 
-void MathWindowQD::InsertMathObjectMantainCursorLoc(CLinearMathObject object) {
-    if (!object.IsValidObject() || object->m_length == 0)
-        return;
-    object.OwnContents();
-    object = CleanupOBCDMathObject(object);
-    InsertMathObjectFunctionQD insert(&object, true);
-    InsertFunction(insert);
-}
+void MathWindowQD::InsertMathObject(CLinearMathObject object) { insertObject(object, false); }
+
+void MathWindowQD::InsertMathObjectMantainCursorLoc(CLinearMathObject object) { insertObject(object, true); }
 
 void MathWindowQD::InsertTextAroundSelection(const QDString& before, const QDString& after) {
     if (before.IsEmpty() && after.IsEmpty())
@@ -156,7 +133,7 @@ void MathWindowQD::MoveAnySubmatrixSelectionOutside(CursorSelection& sel) {
 void MathWindowQD::InsertTemplate(MathObjectTemplate* t) {
     if (IsReadOnly() || !t || !content.IsValidObject())
         return;
-    DrawBracket bracket(this);
+    DrawScope bracket(this);
     InvalidateObjectRectangle();
     SaveUndoState();
     const CursorLocation remembered = cursor;

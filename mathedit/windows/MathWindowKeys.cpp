@@ -359,29 +359,11 @@ void MathWindowQD::SendDirectionKey(short key) { postKeyToParent(static_cast<uns
 
 // ---- deletion ---------------------------------------------------------------
 
-void MathWindowQD::OnDelete() {
-    if (IsReadOnly())
-        return;
-    SaveUndoState();
-    if (hasSelection) {
-        DeleteSelectionOrClearLines(DeleteSelectionOnly);
-        return;
-    }
-    if (!cursorShown || !content.IsValidObject())
-        return;
-    const unsigned short pending = static_cast<unsigned short>(flags & FlagFormatMask);
-    CursorLocation a = cursor, b = cursor;
-    if (content->MoveCursorLocation(b, CursorRight, false) != CursorMoved) {
-        SendDirectionKey(KeyDelete);
-        return;
-    }
-    switchCaretOff();
-    DeleteOrHighlight(a, b, CursorRight);
-    ClearPendingFormat();
-    flags |= pending;
-}
+void MathWindowQD::OnDelete() { deleteStep(CursorRight, KeyDelete); }
 
-void MathWindowQD::OnBackSpace() {
+void MathWindowQD::OnBackSpace() { deleteStep(CursorLeft, KeyBackSpace); }
+
+void MathWindowQD::deleteStep(CursorDirection direction, unsigned short edgeKey) {
     if (IsReadOnly())
         return;
     SaveUndoState();
@@ -392,16 +374,18 @@ void MathWindowQD::OnBackSpace() {
     if (!cursorShown || !content.IsValidObject())
         return;
     const unsigned short pending = static_cast<unsigned short>(flags & FlagFormatMask);
+    // a..b is the one step; the end that moves is the one in the direction.
     CursorLocation a = cursor, b = cursor;
-    if (content->MoveCursorLocation(a, CursorLeft, false) != CursorMoved) {
-        SendDirectionKey(KeyBackSpace);
+    if (content->MoveCursorLocation(direction == CursorLeft ? a : b, direction, false) != CursorMoved) {
+        SendDirectionKey(static_cast<short>(edgeKey));
         return;
     }
     switchCaretOff();
-    DeleteOrHighlight(a, b, CursorLeft);
+    DeleteOrHighlight(a, b, direction);
     ClearPendingFormat();
     flags |= pending;
-    OnCursorMoved(false);
+    if (direction == CursorLeft)
+        OnCursorMoved(false);
 }
 
 void MathWindowQD::relayoutAfterEdit() {

@@ -66,6 +66,16 @@ MathWindowQD::~MathWindowQD() {
     m_life.reset();
 }
 
+MathWindowQD::DrawScope::DrawScope(KitThing* t) : m_screen(KitThing::Screen()) {
+    if (m_screen)
+        m_screen->BeginDraw(t);
+}
+
+MathWindowQD::DrawScope::~DrawScope() {
+    if (m_screen)
+        m_screen->EndDraw();
+}
+
 QDPoint MathWindowQD::toScreen(const QDPoint& p) const {
     return QDPoint(static_cast<short>(p.x + clientRect.left), static_cast<short>(p.y + clientRect.top));
 }

@@ -17,7 +17,7 @@ class MathInputArray;
 class MathObjectTemplate;
 class QDClipboard;
 class QDMainFrame;
-struct QDDragAndDropObject;
+class QDDragAndDropObject;
 
 enum MathWindowType : int32_t { MathWindowSingleLine = 0, MathWindowMultiLine = 1 };
 
@@ -244,6 +244,24 @@ public:
     void ReleasePen();
 
 protected:
+    // A screen draw bracket around a scope.
+    class DrawScope {
+    public:
+        explicit DrawScope(KitThing* t);
+        ~DrawScope();
+        DrawScope(const DrawScope&) = delete;
+        DrawScope& operator=(const DrawScope&) = delete;
+
+    private:
+        KitScreen* m_screen;
+    };
+
+    // Deletes next to the cursor (CursorLeft or CursorRight), or gives the
+    // key to the parent at the content's edge.
+    void deleteStep(CursorDirection direction, unsigned short edgeKey);
+    void insertObject(CLinearMathObject object, bool keepCursor);
+    // After a paste or drop: box mode, wrapping, notifications, drawing.
+    void refreshAfterDrop();
     void layoutContent();
     // The content laid out again after an edit, the caret line followed.
     void relayoutAfterEdit();
