@@ -57,7 +57,7 @@ void QDTabSpinButton::UpdateCurrent(unsigned short signal) {
 
 void QDTabSpinButton::SetSpinButton(unsigned char page) {
     const short before = current;
-    if (IsSideway()) current = page <= 2 ? 0 : (page <= 5 ? 1 : 2);
+    if (IsHorizontalDispRotation()) current = page <= 2 ? 0 : (page <= 5 ? 1 : 2);
     else current = page > 5 ? 1 : 0;
     if (current != before) UpdateLooks();
 }

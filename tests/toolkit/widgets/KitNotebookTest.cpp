@@ -3,84 +3,23 @@
 #include <string>
 #include <vector>
 
-#include "WidgetTestSupport.h"
-#include "toolkit/kit/KitTextThing.h"
-#include "toolkit/widgets/KitNotebook.h"
-#include "toolkit/widgets/KitSpinButton.h"
+#include "NotebookTestSupport.h"
 
 namespace notebook_tests {
 
 constexpr unsigned short kId = 30;
 constexpr unsigned short kPageSignal = 128 + kId * 16 + 8;
 
-// A page client that counts its deletions.
-class Page : public kittest::Recorder {
-public:
-    Page(int* deaths = nullptr) : Recorder(KitRect(0, 0, 9, 9), 0), deaths(deaths) {}
-    ~Page() override {
-        if (deaths) ++*deaths;
-    }
-    int* deaths;
-};
+using notebooktest::Page;
+using notebooktest::PageSignal;
 
-// Records the page-change signals with their page index.
-struct PageSignal {
-    unsigned short type;
-    unsigned short data;
-    int page;
-    bool operator==(const PageSignal& o) const { return type == o.type && data == o.data && page == o.page; }
-};
-
-class Parent : public KitWindow {
-public:
-    explicit Parent(const KitRect& r) : KitWindow(r, KitThing::BorderNone) {}
-    unsigned short Message(const KitMessage& m) override {
-        if (m.type >= 128) {
-            signals.push_back({m.type, m.data, m.number});
-            return 0;
-        }
-        return KitWindow::Message(m);
-    }
-    std::vector<PageSignal> signals;
-};
-
-struct NotebookKit : widgettest::WidgetKit {
-    NotebookKit() {
-        parent = new Parent(KitRect(0, 0, 319, 527));
-        pm->Add(parent, 0);
-        Drain();
-    }
+struct NotebookKit : notebooktest::NotebookKit {
     // A text-tab notebook with a client on every page, shown in the parent.
     KitNotebook* Make(const KitRect& r, int pages, const std::vector<const char*>& texts = {}, bool show = true,
                       unsigned char extra = 4) {
-        auto* nb = new KitNotebook(r, 0x0400 | KitThing::BorderNone, (unsigned char)pages, extra);
-        nb->id = kId;
-        for (int i = 0; i < pages; ++i) {
-            nb->SetTabString((unsigned char)i, i < (int)texts.size() ? texts[i] : "Tab");
-            nb->SetPageClient((unsigned char)i, new Page);
-        }
+        auto* nb = Fill(new KitNotebook(r, 0x0400 | KitThing::BorderNone, (unsigned char)pages, extra), kId, texts);
         if (show) Show(nb);
         return nb;
-    }
-    void Show(KitThing* t) {
-        parent->Add(t, 1);
-        Drain();
-        parent->signals.clear();
-    }
-    std::vector<PageSignal> Signals() {
-        std::vector<PageSignal> s = parent->signals;
-        parent->signals.clear();
-        return s;
-    }
-    // The one page client linked into the notebook, as its index.
-    static int Linked(KitNotebook* nb) {
-        int found = -1;
-        for (int i = 0; i < nb->pageCount; ++i)
-            if (nb->pageClients[i] && nb->pageClients[i]->parent == nb) {
-                if (found >= 0) return -2;
-                found = i;
-            }
-        return found;
     }
     void ClickTab(KitNotebook* nb, int slot) {
         Click(nb->fullRect.left + slot * nb->tabWidth + nb->tabWidth / 2, nb->fullRect.top + nb->tabHeight / 2);
@@ -91,8 +30,6 @@ struct NotebookKit : widgettest::WidgetKit {
     }
     int TextWidth(const char* s) { return screen->TextWidth(s, KitTextThing::GetDefaultFont(13), -1); }
     int TabRowHeight() { return screen->TextHeight("A", KitTextThing::GetDefaultFont(13)) + 8; }
-
-    Parent* parent = nullptr;
 };
 
 // Guards the tab metrics: a wrong width or page area misplaces every tab
@@ -357,7 +294,9 @@ TEST(KitNotebook, DeletesEachClientOnce) {
         }
         kit.Drain();
         EXPECT_EQ(deaths, c.deathsBeforeDestroy);
-        if (c.action == 1 && c.holders[0] == 0) EXPECT_EQ(shared->parent, nb);
+        if (c.action == 1 && c.holders[0] == 0) {
+            EXPECT_EQ(shared->parent, nb);
+        }
         kit.parent->Remove(nb, 0);
         delete nb;
         EXPECT_EQ(deaths, 1);

@@ -226,7 +226,7 @@ TEST(QDTabSpinButton, GroupFromPage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sideway << " page " << int(c.page));
         SpinKit kit;
-        QD_SetDisplayOrientation(c.sideway, 0);
+        QD_SetDisplayOrientation(c.sideway, c.sideway);
         auto* spin = kit.Put(new QDTabSpinButton(KitRect(150, 400, 181, 415), nullptr, 0, 2, 1, kId, 0x8000));
         spin->SetSpinButton(c.page);
         EXPECT_EQ(spin->current, c.group);
