@@ -67,6 +67,12 @@ struct KitGlobals {
     int cursorPaused = 0;
     KitTextInputCursor* textCursor = nullptr;
     int textCursorUsers = 0;
+
+    // Product dialogs: how many are alive, and for each of the first
+    // levels what the keypad was when that dialog opened (bytes: shown by
+    // the dialog, was on, had status bit 0x4000).
+    int dialogLevel = 0;
+    unsigned char dialogKeypad[5][4] = {};
 };
 
 extern KitGlobals gKit;

@@ -11,3 +11,10 @@ public:
     unsigned short type;
     KitThing* source;
 };
+
+// The destroy requests of one window: a modal run takes them out to decide
+// itself when the window goes.
+class KitDoNotDestroyVisitor : public KitTypeAndSourceVisitor {
+public:
+    explicit KitDoNotDestroyVisitor(KitThing* w) : KitTypeAndSourceVisitor(MsgDestroy, w) {}
+};

@@ -6,6 +6,7 @@
 #include "apps/system/SystemState.h"
 #include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitTypeAndSourceVisitor.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextButton.h"
@@ -40,20 +41,6 @@ int countRequested(short style, short extra) {
     return n;
 }
 
-// Signal 8 of the buttons that end a modal run.
-bool isEndingSignal(unsigned short type) {
-    unsigned short id = 0, n = 0;
-    if (!SeparateSignal((short)type, id, n) || n != 8) return false;
-    return id == 1000 || (id >= 1002 && id <= 1009) || (id >= 1020 && id <= 1025) || id == 1042 || id == 1043;
-}
-
-// Destroy requests for one window (their source), taken out of the queue.
-class KitDoNotDestroyVisitor : public KitMessageVisitor {
-public:
-    explicit KitDoNotDestroyVisitor(const KitThing* w) : window(w) {}
-    int Apply(KitMessage* m) override { return m->type == MsgDestroy && m->source == window; }
-    const KitThing* window;
-};
 
 void sendScroll(KitWindow* w, unsigned short type, short from, short to) {
     KitMessage m(type, w, w, (unsigned short)from);
@@ -61,6 +48,12 @@ void sendScroll(KitWindow* w, unsigned short type, short from, short to) {
     w->Message(m);
 }
 } // namespace
+
+bool KitIsEndingSignal(unsigned short type) {
+    unsigned short id = 0, n = 0;
+    if (!SeparateSignal((short)type, id, n) || n != 8) return false;
+    return id == 1000 || (id >= 1002 && id <= 1009) || (id >= 1020 && id <= 1025) || id == 1042 || id == 1043;
+}
 
 KitWindow::KitWindow(const KitRect& r, unsigned short s) : KitThing(r, 0, s) { InitWindow(); }
 
@@ -306,7 +299,7 @@ unsigned short KitWindow::Message(const KitMessage& m) {
         break;
     case MsgSidewayError: SidewayErrWin(1); return 0;
     default:
-        if (isEndingSignal(m.type)) {
+        if (KitIsEndingSignal(m.type)) {
             Destroy(this);
             return m.data;
         }

@@ -87,3 +87,7 @@ private:
     // One axis of CheckAutoScroll; answers 1 when the bar came or went.
     int AutoScrollAxis(bool vertical);
 };
+
+// Signal 8 of the standard buttons that end a modal run (1000, 1002-1009,
+// 1020-1025, 1042, 1043).
+bool KitIsEndingSignal(unsigned short type);

@@ -1,6 +1,6 @@
 #include "toolkit/widgets/QDCKeyboadNotebook.h"
 
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/QDTabSpinButton.h"
 
 QDCKeyboadNotebook::QDCKeyboadNotebook(const KitRect& rect, unsigned short styleValue, unsigned char pages,

@@ -12,6 +12,7 @@
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "mathedit/CLinearMathObject.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/keyboard/QDKeyboardManager.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"

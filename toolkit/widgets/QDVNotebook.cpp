@@ -1,6 +1,6 @@
 #include "toolkit/widgets/QDVNotebook.h"
 
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/QDNotebookArt.h"
 #include "toolkit/widgets/QDTabSpinButton.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "NotebookTestSupport.h"
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/widgets/QDCKeyboadNotebook.h"
 #include "toolkit/widgets/QDHNotebook.h"
