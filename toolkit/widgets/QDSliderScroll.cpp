@@ -25,7 +25,7 @@ RowGeometry rowGeometry(const KitRect& c, short margin, short arrowWidth, short 
     return g;
 }
 
-bool isArrowKey(unsigned short k) { return k >= kBarKeyUp && k <= kBarKeyRight; }
+bool isBarArrowKey(unsigned short k) { return k >= kBarKeyUp && k <= kBarKeyRight; }
 }
 
 // ---- slider -----------------------------------------------------------------
@@ -167,7 +167,7 @@ void QDSliderScroll::SetCurrentValue_Obcd(short code, int deferred) {
         if (sn::Greater(v, knob->maxObcd)) v = knob->maxObcd;
         if (sn::Less(v, knob->minObcd)) v = knob->minObcd;
     }
-    const bool key = isArrowKey((unsigned short)code);
+    const bool key = isBarArrowKey((unsigned short)code);
     const unsigned short data = key ? (unsigned short)code : slider->notifyTag;
     if (deferred) {
         knob->pendingObcd = v;
@@ -182,7 +182,7 @@ void QDSliderScroll::SetCurrentValue_Obcd(short code, int deferred) {
 unsigned short QDSliderScroll::Message(const KitMessage& m) {
     unsigned short t = m.type;
     if (obcdMode && ((t & 0xFF) == MsgLeftClicked || (t & 0xFF) == MsgRightClicked)) t = (unsigned short)(t & 0xFF);
-    if (t == MsgKeyDown && isArrowKey(m.data)) {
+    if (t == MsgKeyDown && isBarArrowKey(m.data)) {
         if (parent && parent->type == TypeVariableSliderWindow) return parent->Message(m);
         if (obcdMode) SetCurrentValue_Obcd((short)m.data, 1);
         else SetCurrentValue(m.data == kBarKeyDown || m.data == kBarKeyRight ? 1 : 0);
