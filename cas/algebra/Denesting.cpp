@@ -32,23 +32,6 @@ alg_expr_node* cp(const alg_expr_node* a) { return alg_copy(a); }
 bool is_rational(const alg_expr_node* x) { return rw_is(x, TAG_RATIONAL); }
 bool product_led_by_rational(const alg_expr_node* x) { return rw_is(x, TAG_TIMES) && is_rational(x->first); }
 
-// The denominator of a rational exponent, as a machine integer; 0 when it
-// does not fit.
-int small_integer(const alg_expr_node* n) {
-    if (!rw_is(n, TAG_INTEGER)) return 0;
-    const ip_integer* b = alg_integer_of(n);
-    if (b->length > 2) return 0;
-    const int v = b->digit[0] + (b->length == 2 ? 256 * b->digit[1] : 0);
-    return (b->flags & 1) ? -v : v;
-}
-
-int sign_of_approximation(const alg_expr_node* x) {
-    alg_expr_node* a = alg_approximate(alg_copy(x));
-    const int s = alg_is_number(a) && !rw_is(a, TAG_COMPLEX) ? alg_numeric_sign(a) : 0;
-    alg_delete(a);
-    return s;
-}
-
 bool is_integer_node(const alg_expr_node* x) { return rw_is(x, TAG_INTEGER); }
 
 bool half_power(const alg_expr_node* x) { return rw_is(x, TAG_POWER) && alg_is_half(rw_second(x)); }
@@ -109,7 +92,7 @@ alg_expr_node* alg_simplify_denesting1(alg_expr_node* p) {
     for (;;) {
         if (!rw_is(p, TAG_POWER) || !is_rational(rw_second(p))) return p;
         const alg_expr_node* exponent = rw_second(p);
-        if (small_integer(rw_second(exponent)) % 2 != 0) return p;
+        if (rw_small_integer(rw_second(exponent)) % 2 != 0) return p;
         alg_expr_node* base = p->first;
         if (!rw_is(base, TAG_PLUS) || base->count != 2) return p;
         const alg_expr_node* a = base->first;
@@ -126,8 +109,8 @@ alg_expr_node* alg_simplify_denesting1(alg_expr_node* p) {
                 alg_delete(s);
                 return p;
             }
-            const int signT = sign_of_approximation(t);
-            const int signB = sign_of_approximation(base);
+            const int signT = rw_approximate_sign(t);
+            const int signB = rw_approximate_sign(base);
             alg_expr_node* u = power(alg_rational_from_integers(plus(cp(a), cp(s)), alg_two()), alg_half());
             alg_expr_node* v = power(alg_rational_from_integers(minus(cp(a), cp(s)), alg_two()), alg_half());
             alg_delete(s);
@@ -177,7 +160,7 @@ alg_expr_node* alg_simplify_denesting2(alg_expr_node* p) {
         if (!integers) return p;
     }
     const alg_expr_node* exponent = rw_second(p);
-    int m = small_integer(rw_second(exponent));
+    int m = rw_small_integer(rw_second(exponent));
     if (m <= 0) return p;
     int twos = 1;
     while (m % 2 == 0) {
@@ -203,8 +186,8 @@ alg_expr_node* alg_simplify_denesting2(alg_expr_node* p) {
     }
     alg_expr_node* sx = power(x, alg_half());
     alg_expr_node* sy = power(y, alg_half());
-    if (sign_of_approximation(a) < 0) sx = times(alg_minus_one(), sx);
-    if (sign_of_approximation(t) < 0) sy = times(alg_minus_one(), sy);
+    if (rw_approximate_sign(a) < 0) sx = times(alg_minus_one(), sx);
+    if (rw_approximate_sign(t) < 0) sy = times(alg_minus_one(), sy);
     alg_expr_node* check = alg_expand(power(plus(cp(sx), cp(sy)), alg_num(n)));
     const bool same = alg_are_same(check, base);
     alg_delete(check);
@@ -213,7 +196,7 @@ alg_expr_node* alg_simplify_denesting2(alg_expr_node* p) {
         alg_delete(sy);
         return p;
     }
-    const bool positive = sign_of_approximation(base) > 0;
+    const bool positive = rw_approximate_sign(base) > 0;
     alg_expr_node* s = alg_create_binary(TAG_PLUS, sx, sy);
     alg_mark_reevaluate(s);
     if (!positive) s = times(alg_minus_one(), s);
@@ -236,7 +219,7 @@ alg_expr_node* alg_simplify_denesting(alg_expr_node* x) {
     if (!rw_is(x, TAG_POWER) || !is_rational(rw_second(x)) || !rw_is(x->first, TAG_PLUS)) return x;
     alg_expr_node* base = x->first;
     const alg_expr_node* exponent = rw_second(x);
-    const int n = small_integer(rw_second(exponent));
+    const int n = rw_small_integer(rw_second(exponent));
     if (n <= 0) return x;
     alg_expr_node* N = nullptr;
     alg_expr_node* O = alg_one();
@@ -268,7 +251,7 @@ alg_expr_node* alg_simplify_denesting(alg_expr_node* x) {
         for (int i = 1; i <= factors->count; ++i) {
             const alg_expr_node* pair = alg_operand(factors, i);
             const alg_expr_node* prime = pair->first;
-            const int e = small_integer(rw_second(pair));
+            const int e = rw_small_integer(rw_second(pair));
             int extracted = 1;
             if (e > n) {
                 const int q = e % n;

@@ -29,3 +29,17 @@ inline void rw_each_operand(alg_expr_node* x, F f) {
 }
 
 inline alg_expr_node* rw_second(const alg_expr_node* n) { return n->rest ? n->rest->operand : nullptr; }
+
+// The value of an integer node of at most two digits (below 65536 in
+// magnitude), signed; 0 for anything else.
+inline int rw_small_integer(const alg_expr_node* n) {
+    if (!rw_is(n, TAG_INTEGER)) return 0;
+    const ip_integer* b = alg_integer_of(n);
+    if (b->length > 2) return 0;
+    const int v = b->digit[0] + (b->length == 2 ? 256 * b->digit[1] : 0);
+    return (b->flags & 1) ? -v : v;
+}
+
+// The sign (-1, 0, 1) of x's approximation; 0 when that is no real number.
+// x borrowed.
+int rw_approximate_sign(const alg_expr_node* x);

@@ -243,13 +243,6 @@ bool nonzero_number(const alg_expr_node* x, bool realOnly) {
     return ok;
 }
 
-int approximate_sign(const alg_expr_node* x) {
-    alg_expr_node* a = alg_approximate(alg_copy(x));
-    const int s = alg_is_number(a) && !rw_is(a, TAG_COMPLEX) ? alg_numeric_sign(a) : 0;
-    alg_delete(a);
-    return s;
-}
-
 } // namespace
 
 alg_expr_node* alg_combined_trig_func(alg_expr_node* x) {
@@ -281,7 +274,7 @@ alg_expr_node* alg_combined_trig_func(alg_expr_node* x) {
         const alg_expr_node* sineCoefficient = sine ? A : B;
         alg_expr_node* phi = alg_apply_unary_tag(
             TAG_ARCSIN, alg_expression_divided_by_expression(alg_copy(sine ? B : A), alg_copy(R)));
-        if (approximate_sign(sineCoefficient) < 0)
+        if (rw_approximate_sign(sineCoefficient) < 0)
             phi = alg_expression_times_expression(alg_minus_one(), alg_expression_plus_expression(phi, alg_pi()));
         alg_expr_node* rest = alg_expand(alg_expression_minus_expression(
             alg_expression_minus_expression(alg_copy(x), alg_expression_times_expression(A, alg_copy(v))),

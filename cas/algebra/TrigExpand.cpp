@@ -87,10 +87,8 @@ alg_expr_node* trig_times_expand_tan(alg_expr_node* t) {
     if (!rw_is(product, TAG_TIMES) || !rw_is(product->first, TAG_INTEGER)) return t;
     alg_expr_node* nNode = product->first;
     if (alg_numeric_is_minus(nNode) || alg_is_numeric_zero(nNode)) return t;
-    const ip_integer* big = alg_integer_of(nNode);
-    if (big->length > 2) return t;
-    const int n = big->digit[0] + (big->length == 2 ? 256 * big->digit[1] : 0);
-    if (n > kMaxTanMultiple) return t;
+    const int n = rw_small_integer(nNode);
+    if (n <= 0 || n > kMaxTanMultiple) return t;
     alg_expr_node* v = alg_copy(product);
     alg_remove_first_element(v);
     if (v->count == 1) {
