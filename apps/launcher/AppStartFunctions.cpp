@@ -57,9 +57,9 @@ void startFrame(KitPresentationManager* pm, int app) {
                                true);
     AppFrame* shown = frame.release();
     pm->Add(shown, 1);
-    // Keys go to the active window from the start.
+    // Keys go to the active window (its own choice of child) from the start.
     if (QDModuleWindow* active = shown->ActiveWindow())
-        pm->MoveFocusTree(active);
+        pm->MoveDefaultFocusTree(active);
     if (app == 8) {
         KitMessage graph(kPicturePlotGraph);
         if (KitMessageQueue* q = KitThing::MessageQueue())

@@ -244,10 +244,12 @@ void RUNCASModuleWindow::PositionChildren() {
 
 void RUNCASModuleWindow::SetFocus(KitThing* thing) {
     if (!thing) return;
-    if (thing->type == KindCalculationLine)
-        MoveFocusTree(static_cast<EZettelMathWindowQD*>(thing)->GetMathWindow());
-    else
+    if (thing->type == KindCalculationLine) {
+        defaultFocus = static_cast<EZettelMathWindowQD*>(thing)->GetMathWindow();
+        MoveFocusTree(defaultFocus);
+    } else {
         MoveFocusTree(thing);
+    }
     PutMathWindowCursorOnScreen();
 }
 
@@ -524,6 +526,13 @@ unsigned short RUNCASModuleWindow::Message(const KitMessage& m) {
         UpdateMenu();
         ChangeObject(m.source);
         const unsigned short r = QDModuleWindow::Message(m);
+        // Keys belong in a line: the focus goes on to the last line that
+        // had it (the last line at first).
+        if (Presentation() && Presentation()->inputThing == this) {
+            KitThing* inner = FindDocumentObject(defaultFocus) ? defaultFocus : nullptr;
+            if (!inner && !lines.empty()) inner = lines.back()->GetMathWindow();
+            if (inner) MoveFocusTree(inner);
+        }
         PutMathWindowCursorOnScreen();
         return r;
     }
