@@ -21,7 +21,11 @@ AbstractMathWindowQD::AbstractMathWindowQD(unsigned short styleBits) : QDFrameWi
     RemoveStatus(StatusViewport | StatusWindow);
 }
 
-int AbstractMathWindowQD::GetLineWrapWidth() { return clientRect.right - clientRect.left - 1; }
+int MathWindowQD::GetLineWrapWidthForWindow(KitThing* t) {
+    return t ? t->clientRect.right - t->clientRect.left - 1 : 0;
+}
+
+int AbstractMathWindowQD::GetLineWrapWidth() { return MathWindowQD::GetLineWrapWidthForWindow(this); }
 
 KitRect AbstractMathWindowQD::GetMinimumRect(KitRect r) { return GetMinimumMathWindowRect(r); }
 

@@ -84,6 +84,8 @@ public:
     void SetReadOnly(bool on);
     void SetDisplayBox(bool on);
     void SetLineWrapWidth(int width);
+    // The width wrapped lines may take in t's client area; 0 without t.
+    static int GetLineWrapWidthForWindow(KitThing* t);
     void CopyLineWrapWidthNoRewrap(MathWindowQD* other);
     void ReWrap();
     void RecomputeObjectLocation();

@@ -55,6 +55,8 @@ TEST(MathContainers, SlidingConstruction) {
     EXPECT_EQ(w->fullRect.top, s.box->clientRect.top);
     EXPECT_TRUE(w->flags & MathWindowQD::FlagAutoSize);
     EXPECT_EQ(s.box->GetLineWrapWidth(), s.box->clientRect.right - s.box->clientRect.left - 1);
+    EXPECT_EQ(MathWindowQD::GetLineWrapWidthForWindow(s.box), s.box->GetLineWrapWidth());
+    EXPECT_EQ(MathWindowQD::GetLineWrapWidthForWindow(nullptr), 0);
 
     KitRect at(50, 60, 50, 60);
     SlidingMathWindowQD offset(at, 1, KitThing::BorderNone, true, MathWindowSingleLine, 10, 10, 0, 0, 7);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "mathedit/DivideMathObject.h"
@@ -14,6 +15,8 @@ namespace entry_line_tests {
 using namespace mathtest;
 
 const char kLong[] = "123456789012345678901234567890123456789012345678901234567890";
+// Long enough for several slides of half the line.
+const std::string kVeryLong = std::string(kLong) + kLong + kLong;
 
 // An entry line in a visible parent.
 struct EntryLine {
@@ -127,7 +130,7 @@ TEST(EntryLine, ArrowSignalsSlideTheContent) {
 // every 9 while held; nothing after the pen leaves the key.
 TEST(EntryLine, HeldArrowRepeats) {
     EntryLine e;
-    e.Set(kLong);
+    e.Set(kVeryLong.c_str());
     QDTabArrowKey* key = e.line->rightArrow;
     ASSERT_NE(key, nullptr);
     key->Message(kittest::Pen(MsgPointerDown, 210, 35));
@@ -142,10 +145,7 @@ TEST(EntryLine, HeldArrowRepeats) {
         if (e.Deliver())
             signalled.push_back(tick);
     }
-    ASSERT_GE(signalled.size(), 2u);
-    const std::vector<int> expected = {0, 18, 27, 36};
-    EXPECT_EQ(std::vector<int>(signalled.begin(), signalled.begin() + std::min(signalled.size(), expected.size())),
-              std::vector<int>(expected.begin(), expected.begin() + std::min(signalled.size(), expected.size())));
+    EXPECT_EQ(signalled, (std::vector<int>{0, 18, 27, 36}));
 
     EntryLine f;
     f.Set(kLong);
