@@ -125,14 +125,27 @@ void AbstractMathWindowQD::CopyMathWindow(MathWindowQD* other) {
     UpdateLineWrapWidth();
 }
 
-void AbstractMathWindowQD::RedrawClient() {
+void AbstractMathWindowQD::DrawNow(const KitRect& area) {
     KitScreen* screen = Screen();
     if (!screen)
         return;
     screen->BeginDraw(this);
-    screen->Invalidate(clientRect);
+    screen->Invalidate(area);
     Draw();
     screen->EndDraw();
+}
+
+void PassFocusToMathWindow(KitThing* container, MathWindowQD* inner) {
+    KitPresentationManager* pm = KitThing::Presentation();
+    if (inner && pm && pm->inputThing == container)
+        container->MoveFocusTree(inner);
+}
+
+void AbstractMathWindowQD::TakeFocus(const KitMessage& m) {
+    KitThing::Message(m);
+    PassFocusToMathWindow(this, GetMathWindow());
+    if (KitMessageQueue* queue = MessageQueue())
+        queue->Flush();
 }
 
 unsigned short AbstractMathWindowQD::Message(const KitMessage& m) {
@@ -148,36 +161,25 @@ unsigned short AbstractMathWindowQD::Message(const KitMessage& m) {
     case MsgPointerEnter:
     case MsgPointerExit:
         return w ? w->Message(m) : 0;
-    case MsgGainFocus: {
-        KitThing::Message(m);
-        KitPresentationManager* pm = Presentation();
-        if (w && pm && pm->inputThing == this)
-            MoveFocusTree(w);
-        if (KitMessageQueue* queue = MessageQueue())
-            queue->Flush();
+    case MsgGainFocus:
+        TakeFocus(m);
         if (PutCursorInView(0) && IsVisible())
-            RedrawClient();
+            DrawNow(clientRect);
         return 0;
-    }
     case MathMsgResized:
         if (w && parent && parent->IsVisible()) {
-            if (KitScreen* screen = Screen()) {
-                screen->BeginDraw(this);
-                screen->Invalidate(w->fullRect);
-                Draw();
-                screen->EndDraw();
-            }
+            DrawNow(w->fullRect);
         }
         return 0;
     case MathMsgCursorMoved:
         if (PutCursorInView(m.data) && IsVisible())
-            RedrawClient();
+            DrawNow(clientRect);
         return QDFrameWindow::Message(m);
     case MathMsgSelectionMoved:
         if (w && static_cast<short>(m.data) > 0 && !clientRect.Contains(m.point)) {
             PutChildRectInView(w, KitRect(m.point.x, m.point.y, m.point.x, m.point.y), m.data);
             if (IsVisible())
-                RedrawClient();
+                DrawNow(clientRect);
         }
         return QDFrameWindow::Message(m);
     default:

@@ -9,6 +9,10 @@
 
 class MathWindowQD;
 
+// When the container itself holds the input focus, it passes it on to its
+// inner window.
+void PassFocusToMathWindow(KitThing* container, MathWindowQD* inner);
+
 class AbstractMathWindowQD : public QDFrameWindow {
 public:
     enum : unsigned char { TypeMathContainer = 82 };
@@ -46,8 +50,11 @@ public:
 protected:
     // The inner window's caret in screen coordinates.
     KitRect CaretRectangle();
-    // Invalidates the client area and draws inside one bracket.
-    void RedrawClient();
+    // Invalidates the area and draws the container inside one bracket.
+    void DrawNow(const KitRect& area);
+    // The toolkit's focus handling, the focus passed on to the inner
+    // window, and the queue flushed.
+    void TakeFocus(const KitMessage& m);
     // The converted text, or an invalid handle (also when memory is short).
     CLinearMathObject ConvertText(const char* text, bool allDigits, int* errorPosition, int* errorNumber);
 };

@@ -1,7 +1,6 @@
 #include "mathedit/windows/ScrollableMathWindowQD.h"
 
 #include "mathedit/windows/AbstractMathWindowQD.h"
-#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/KitScrollBar.h"
 
@@ -15,6 +14,18 @@ bool resetBar(KitScrollBar* bar, KitScrollInfo info) {
     if (KitThing::Screen())
         KitThing::Screen()->Invalidate(bar->fullRect);
     return true;
+}
+
+// One bar's values: the inner window's extent, the client area's start
+// and size, a step of a tenth of it.
+KitScrollInfo axis(short minimum, short maximum, short current, short visible) {
+    KitScrollInfo info;
+    info.minimum = minimum;
+    info.maximum = maximum;
+    info.current = current;
+    info.visible = visible;
+    info.step = static_cast<short>(visible / 10);
+    return info;
 }
 
 } // namespace
@@ -56,20 +67,8 @@ bool ScrollableMathWindowQD::CheckScroll() {
         return false;
     const KitRect& c = clientRect;
     const KitRect& m = mathWindow->fullRect;
-    KitScrollInfo h;
-    h.minimum = m.left;
-    h.maximum = m.right;
-    h.current = c.left;
-    h.visible = static_cast<short>(c.right - c.left + 1);
-    h.step = static_cast<short>(h.visible / 10);
-    KitScrollInfo v;
-    v.minimum = m.top;
-    v.maximum = m.bottom;
-    v.current = c.top;
-    v.visible = static_cast<short>(c.bottom - c.top + 1);
-    v.step = static_cast<short>(v.visible / 10);
-    const bool changedH = resetBar(hScroll, h);
-    const bool changedV = resetBar(vScroll, v);
+    const bool changedH = resetBar(hScroll, axis(m.left, m.right, c.left, c.Width()));
+    const bool changedV = resetBar(vScroll, axis(m.top, m.bottom, c.top, c.Height()));
     return CheckAutoScroll() && (changedH || changedV);
 }
 
@@ -82,13 +81,10 @@ unsigned short ScrollableMathWindowQD::Message(const KitMessage& m) {
     case MsgPointerMove:
     case MsgPointerUp:
         return mathWindow ? mathWindow->Message(m) : 0;
-    case MsgGainFocus: {
+    case MsgGainFocus:
         KitWindow::Message(m);
-        KitPresentationManager* pm = Presentation();
-        if (mathWindow && pm && pm->inputThing == this)
-            MoveFocusTree(mathWindow);
+        PassFocusToMathWindow(this, mathWindow);
         return 0;
-    }
     case MathMsgResized:
         if (parent) {
             // The bars follow the inner window's new size.

@@ -5,7 +5,6 @@
 #include "mathedit/keyboard/SoftkeyArt.h"
 #include "mathedit/windows/QDTabArrowKey.h"
 #include "toolkit/kit/KitTypeAndSourceVisitor.h"
-#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 
 namespace {
@@ -282,16 +281,6 @@ bool TabArrowMathWindowQD::ResizeToFitMath() {
 
 // ---- sliding and panning -------------------------------------------------------
 
-void TabArrowMathWindowQD::RedrawAll() {
-    KitScreen* screen = Screen();
-    if (!screen || !IsVisible())
-        return;
-    screen->BeginDraw(this);
-    screen->Invalidate(fullRect);
-    Draw();
-    screen->EndDraw();
-}
-
 void TabArrowMathWindowQD::ShowInView(const KitRect& r, int edge) {
     if (!mathWindow)
         return;
@@ -395,12 +384,7 @@ unsigned short TabArrowMathWindowQD::Message(const KitMessage& m) {
         }
         break;
     case MsgGainFocus: {
-        KitThing::Message(m);
-        KitPresentationManager* pm = Presentation();
-        if (mathWindow && pm && pm->inputThing == this)
-            MoveFocusTree(mathWindow);
-        if (KitMessageQueue* queue = MessageQueue())
-            queue->Flush();
+        TakeFocus(m);
         if (PutCursorInView(0) && IsVisible()) {
             AddTabsIfNecessary();
             RedrawAll();

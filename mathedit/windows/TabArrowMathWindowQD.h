@@ -74,7 +74,10 @@ private:
     // Brings a rectangle into view, shows the keys that are needed and
     // redraws.
     void ShowInView(const KitRect& r, int edge);
-    void RedrawAll();
+    void RedrawAll() {
+        if (IsVisible())
+            DrawNow(fullRect);
+    }
     bool CaretHidden();
     bool JustifyStep(bool rightOnly);
 };
