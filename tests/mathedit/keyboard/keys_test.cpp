@@ -148,6 +148,26 @@ TEST(SoftKeys, BlankPressedAndDisabled) {
     EXPECT_EQ(s.At(57, 115), 0xE71C);
 }
 
+// Guards the flat list key: its colours swap while it shows pressed or is
+// latched, and a picture sits at the left edge.
+TEST(SoftKeys, ListKeyDrawsFlat) {
+    KeyScreen s;
+    auto* key = s.AddKey<QDListKey>(KitRect(10, 110, 99, 129), "item", nullptr, 5, 0x8000);
+    s.Paint(key);
+    EXPECT_EQ(s.At(98, 111), key->colors[0]);
+    key->keyDownShown = 1;
+    s.Paint(key);
+    EXPECT_EQ(s.At(98, 111), key->colors[1]);
+    EXPECT_NE(key->colors[0], key->colors[1]);
+
+    auto* picture = s.AddKey<QDListKey>(KitRect(10, 140, 99, 159), "", nullptr, 6, 0x8000);
+    picture->SetBitmap(&gbScrollLArrowBitmap);
+    s.Paint(picture);
+    // The arrow's widest row (5 pixels) is the middle one, at y 145 + 4.
+    EXPECT_EQ(s.At(10, 145 + 4), 0x0000);
+    EXPECT_EQ(s.At(14, 145 + 4), 0x0000);
+}
+
 // Guards the click: release on the key sends its signal to the focused
 // widget through the queue; sliding off first sends nothing; an empty key
 // ignores the pen; without a focus nothing is sent.
