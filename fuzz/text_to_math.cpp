@@ -10,7 +10,7 @@
 #include "cas/kernel/CasEnvironment.h"
 #include "core/QDString.h"
 #include "core/storage/MCSStore.h"
-#include "host/ToolkitHostServices.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
