@@ -13,5 +13,5 @@ public:
 
     // The math window's command table is not used.
     int OnCommandEvent(SCEvent&) override { return 0; }
-    bool GetClipboardContents(QDClipboard* clipboard, CLinearMathObject& out);
+    bool GetClipboardContents(QDClipboard* clipboard, CLinearMathObject& out) override;
 };

@@ -239,6 +239,15 @@ TEST(MathContainers, TextWindowClipboard) {
     EXPECT_EQ(out->ConvertToText(), QDString("1/3"));
     QDTextClipboard empty("");
     EXPECT_FALSE(w.GetClipboardContents(&empty, out));
+
+    // Through the window's paste: the row arrives as one line of text.
+    auto* pasting = new TextMathWindowQD(r, false, 4, false, MathWindowSingleLine, 100, 100, 0, 0, 0);
+    s.parent->Add(pasting, 0);
+    s.kit.pm->MoveFocusTree(pasting);
+    s.kit.pm->SetClipboard(new QDMathInputClipboard(RowOf({Leaf("x+"), Leaf("1")})), false);
+    pasting->Message(KitMessage(MsgPaste, pasting));
+    EXPECT_EQ(pasting->GetRawText(false), QDString("x+1"));
+    EXPECT_EQ(pasting->content->Type(), LinearMathObject::KindText);
 }
 
 // Content from calculator text goes through the Main application's

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/QDClipboard.h"
 #include "mathedit/DivideMathObject.h"
 #include "mathedit/MathTestSupport.h"
+#include "mathedit/keyboard/QDKeyboard.h"
+#include "mathedit/keyboard/QDTextKey.h"
 #include "mathedit/windows/QDTabArrowKey.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "mathedit/windows/TabMathWindowUI.h"
@@ -319,21 +322,63 @@ TEST(EntryLine, Wrapper) {
     EXPECT_EQ(w->GetMathWindow()->clientRect.left, w->clientRect.left);
 }
 
-// Guards the road of a calculation into an entry line: each piece lands at
-// the caret and the line's text reads back whole.
+// Guards typing into the entry line as the presentation manager delivers
+// hard keys: the text reads back whole, and a line typed past the right
+// edge slides so that the caret stays in view, with the left arrow shown.
 TEST(EntryLine, TypedCalculationReadsBack) {
     EntryLine e;
     MathWindowQD* w = e.inner();
     e.kit.pm->MoveFocusTree(e.line);
     e.Deliver();
-    for (const char* piece : {"1", "/", "3", "+", "1", "/", "6"}) {
-        CursorLocation at(w->content, w->content->m_length);
-        CLinearMathObject typed = w->content->InsertText(at, piece);
-        ASSERT_TRUE(w->SetMathObject(typed, false));
-        w->MoveCursorLocation(CursorLocation(w->content, w->content->m_length));
-        e.Deliver();
-    }
+    auto type = [&](const char* text) {
+        for (const char* p = text; *p; ++p) {
+            KitMessage key(MsgKeyDown);
+            key.SetKeyMessage(0, static_cast<unsigned char>(*p));
+            e.kit.queue->Push(&key);
+            e.kit.queue->Flush();
+        }
+    };
+    type("1/3+1/6");
     EXPECT_EQ(w->GetRawText(false), QDString("1/3+1/6"));
+    EXPECT_EQ(e.line->leftArrow, nullptr);
+    EXPECT_EQ(e.line->rightArrow, nullptr);
+
+    type("+1234567890123456789012345678901234567890");
+    EXPECT_EQ(w->GetRawText(false), QDString("1/3+1/6+1234567890123456789012345678901234567890"));
+    EXPECT_NE(e.line->leftArrow, nullptr);
+    EXPECT_EQ(e.line->rightArrow, nullptr);
+    EXPECT_TRUE(e.line->clientRect.Contains(w->GetCursorRect()));
+}
+
+// Guards the road of a soft key into the entry line: each key's character
+// goes through the queue to the focused inner window, lands at the caret,
+// and the line's text reads back whole; the keys never take the focus.
+TEST(EntryLine, SoftKeysTypeACalculation) {
+    EntryLine e;
+    auto* board = new ShiftKeyboard(KitRect(0, 300, 319, 499));
+    e.kit.pm->Add(board, 0);
+    e.kit.pm->MoveFocusTree(e.line);
+    e.Deliver();
+    MathWindowQD* w = e.inner();
+    ASSERT_EQ(e.kit.pm->inputThing, w);
+    short x = 0;
+    QDClipboard* users = new QDTextClipboard("kept");
+    e.kit.pm->SetClipboard(users, false);
+    // The last key's text is pasted through a keyboard clipboard item.
+    for (const char* piece : {"1", "/", "3", "+1/6"}) {
+        auto* key = new QDTextKey(KitRect(x, 300, static_cast<short>(x + 29), 333), piece, piece, 50, 0x8000);
+        board->Add(key, 0);
+        x = static_cast<short>(x + 30);
+        key->Message(kittest::Pen(MsgPointerDown, static_cast<short>(key->fullRect.left + 3), 310));
+        key->Message(kittest::Pen(MsgPointerUp, static_cast<short>(key->fullRect.left + 3), 310));
+        e.kit.queue->Flush();
+    }
+    EXPECT_EQ(e.kit.pm->inputThing, w);
+    EXPECT_EQ(w->GetRawText(false), QDString("1/3+1/6"));
+    EXPECT_EQ(e.kit.pm->GetClipboard(), users);
+    std::unique_ptr<MathWindowUI> ui(CreateMathWindowUI());
+    static_cast<TabMathWindowUI*>(ui.get())->window = e.line;
+    EXPECT_EQ(ui->GetText(), QDString("1/3+1/6"));
 }
 
 } // namespace entry_line_tests
