@@ -1,6 +1,6 @@
 #include "core/QDClipboard.h"
 
-#include "apps/main/CleanupMathString.h"
+#include "core/SystemHooks.h"
 #include "core/storage/MCSStore.h"
 #include "core/streams/QDHotLinkClient.h"
 #include "core/streams/QDMCSFiles.h"
@@ -45,7 +45,7 @@ bool clipMathText(const CLinearMathObject& math, QDString& out) {
         return false;
     out = math->ConvertToText();
     if (!math.IsString())
-        CleanupMathString(out);
+        systemHooks().CleanupMathString(out);
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "apps/system/Messages.h"
+#include "core/SystemHooks.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
@@ -26,19 +26,19 @@ const KitRect kDialogRect(0, 0, 313, 283);
 int QuitErrorWindow(int code) {
     int message = kInsufficientMemory;
     if (code >= 1) {
-        message = FileErrorToLangNo(code);
+        message = systemHooks().FileErrorToLangNo(code);
         if (message == kExceptionError) message = kInsufficientMemory;
     }
     // The text box borrows the text: it lives until the dialog is gone.
-    std::string text = GetLangText(message);
-    text += GetLangText(kCannotSave);
+    std::string text = systemHooks().GetLangText(message);
+    text += systemHooks().GetLangText(kCannotSave);
 
-    auto* dialog = new QDDialog(GetLang(kWarningTitle), nullptr, KitThing::BorderNone, 0);
+    auto* dialog = new QDDialog(systemHooks().GetLang(kWarningTitle), nullptr, KitThing::BorderNone, 0);
     SmartKitWindow handle(dialog);
     dialog->Resize(kDialogRect);
     dialog->AddButtons((short)kButtons, 0);
     KitThing* mem = dialog->Find(kMemId, 0);
-    if (auto* button = dynamic_cast<KitTextButton*>(mem)) button->DataSet(GetLang(kMemButton));
+    if (auto* button = dynamic_cast<KitTextButton*>(mem)) button->DataSet(systemHooks().GetLang(kMemButton));
 
     const KitRect& c = dialog->clientRect;
     const short bottom = mem ? (short)(mem->fullRect.top - 7) : (short)(c.bottom - 12);

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "apps/system/Messages.h"
+#include "core/SystemHooks.h"
 #include "core/streams/QDWriteFile.h"
 #include "mathedit/LMOFunctional.h"
 #include "mathedit/MathFonts.h"
@@ -207,7 +207,7 @@ void LinearMathObject::Write(QDWriteFile& file) {
 void LinearMathObject::Get_Title() {
     static const int numbers[6] = {1392, 1655, 1654, 2125, 2608, 1660};
     for (int i = 0; i < 6; ++i) {
-        const char* text = GetLang(numbers[i]);
+        const char* text = systemHooks().GetLang(numbers[i]);
         m_measureNames[i].Init(text ? text : "");
     }
 }

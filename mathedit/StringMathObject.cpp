@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "apps/launcher/GeometrySetupFlags.h"
+#include "core/SystemHooks.h"
 #include "core/streams/QDWriteFile.h"
 #include "mathedit/MathFonts.h"
 #include "mathedit/MathTextStream.h"
@@ -191,7 +191,7 @@ void StringMathObject::DrawAnnotation(SCWindow* window) {
     }
     QDString shown = m_text;
     if (matched >= 0)
-        shown += window->GetUnit(GetGeometrySETUP_FLAG(1) - 1, matched == 5);
+        shown += window->GetUnit(systemHooks().GetGeometrySETUP_FLAG(1) - 1, matched == 5);
     window->DrawText2(KitPoint(m_boundingBox.left, static_cast<short>(m_boundingBox.top + 5)), shown,
                       MathFontOfRole(MathFontRole), -1, 0, 0, m_color);
 }

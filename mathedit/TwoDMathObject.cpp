@@ -1,6 +1,6 @@
 #include "mathedit/TwoDMathObject.h"
 
-#include "apps/launcher/GeometrySetupFlags.h"
+#include "core/SystemHooks.h"
 #include "core/streams/QDWriteFile.h"
 #include "mathedit/LMOFunctional.h"
 #include "mathedit/MathTextStream.h"
@@ -48,7 +48,7 @@ QDRect TwoDMathObject::ContentBox() const {
     box.right = m_boundingBox.right;
     box.bottom = m_boundingBox.bottom;
     if (m_hasColorAndTitle) {
-        const int unit = GetGeometrySETUP_FLAG(1);
+        const int unit = systemHooks().GetGeometrySETUP_FLAG(1);
         if (unit >= 2 && unit <= 9)
             box.SetRight(box.right + m_unitWidth);
     }

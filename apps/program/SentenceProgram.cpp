@@ -23,6 +23,7 @@
 #include "core/storage/ClibList.h"
 #include "core/storage/ClibLocal.h"
 #include "core/storage/ClibVariables.h"
+#include "core/storage/MCSData.h"
 #include "core/storage/MCSPrimitives.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"

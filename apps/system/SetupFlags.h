@@ -2,67 +2,14 @@
 // global copy that most readers use.
 #pragma once
 
-enum GSetupFlag {
-    GSETUP_NUMBER_FORMAT = 0,   // 0 Normal, 1 Fix, 2 Sci
-    GSETUP_NUMBER_DIGITS = 1,   // Normal 1 or 2; Fix and Sci 0-9
-    GSETUP_ANGLE = 2,
-    GSETUP_COMPLEX = 3,
-    GSETUP_DECIMAL = 4,
-    GSETUP_ASSISTANT = 5,
-    GSETUP_CELL_WIDTH = 6,
-    GSETUP_SIGMA_DISPLAY = 7,
-    GSETUP_TABLE_VARIABLE = 8,
-    GSETUP_TABLE_LIST_SET = 9,
-    GSETUP_SUMMARY_DERIVATIVE = 10,
-    GSETUP_SUMMARY_TABLE = 11,
-    GSETUP_SUMMARY_LIST_SET = 12,
-    GSETUP_GRAPH_FUNCTION = 13,
-    GSETUP_COORDINATES = 14,
-    GSETUP_GRID = 15,
-    GSETUP_AXES = 16,
-    GSETUP_LABELS = 17,
-    GSETUP_LEADING_CURSOR = 18,
-    GSETUP_BACKGROUND = 19,
-    GSETUP_BACKGROUND_SET = 20,
-    GSETUP_SIMUL_GRAPH = 21,
-    GSETUP_DERIVATIVE = 22,
-    GSETUP_G_CONTROLLER = 23,
-    GSETUP_STAT_WIN_AUTO = 24,
-    GSETUP_DRAW_PLOT = 25,
-    GSETUP_SKETCH_MODE = 26,
-    GSETUP_3D_COORDINATES = 27,
-    GSETUP_3D_AXES = 28,
-    GSETUP_3D_LABELS = 29,
-    GSETUP_SEQUENCE_TYPE = 30,
-    GSETUP_GRAPH_TYPE = 31,
-    GSETUP_DESCENDING = 32,
-    GSETUP_INEQUALITY_PLOT = 33,
-    GSETUP_Q1Q3_ON_DATA = 34,
-    GSETUP_FOURIER = 35,
-    GSETUP_FFT_SCALING = 36,
-    GSETUP_VARIABLE_REAL = 37,
-    GSETUP_GEOMETRY1 = 38,
-    GSETUP_GEOMETRY2 = 39,
-    GSETUP_RESERVED40 = 40,
-    GSETUP_HALF_CAPTURE = 41,
-    GSETUP_RESERVED42 = 42,
-    GSETUP_REPEAT = 43,
-    GSETUP_PLAY_SPEED = 44,
-    GSETUP_PAGE_NUMBER = 45,
-    GSETUP_SCREEN_COPY_TO = 46,
-    GSETUP_CABLE_TYPE = 47,
-    GSETUP_SPEED_3PIN = 48,
-    GSETUP_WAKEUP = 49,
-    GSETUP_RESERVED50 = 50,
-    GSETUP_LINREG_FORM = 51,
-    GSETUP_SKETCH_COLOR = 52,
-    GSETUP_GEOMETRY_LENGTH_UNIT = 53,
-    GSETUP_GEOMETRY_GRID = 54,
-};
+#include "core/SystemHooks.h" // flag numbers, GSETUP_FLAG_COPY_SIZE
+
+// The flag numbers (enum GSetupFlag) are in core/SystemHooks.h, below the
+// number formatter and the toolkit that read them.
 
 constexpr int GSETUP_FLAG_COUNT = 55;
-// Flags 0-51 have a global copy of this many bytes (GetGSETUP_FLAG_BUFFER).
-constexpr int GSETUP_FLAG_COPY_SIZE = 52;
+// Flags 0-51 have a global copy of GSETUP_FLAG_COPY_SIZE bytes
+// (GetGSETUP_FLAG_BUFFER; the size is in core/SystemHooks.h).
 
 // The flag's value 0-255; -1 for a number outside 0-54. Flags 0-39 come from
 // the global copy, 40-51 from "StupFLG2" (the copy when it is missing),

@@ -18,7 +18,6 @@
 #include "numbers/format/DisplayFormat.h"
 #include "toolkit/kit/KitScreen.h"
 
-alignas(4) unsigned char QDSYSGLOBAL[QDSYSGLOBAL_SIZE];
 
 namespace {
 

@@ -14,31 +14,10 @@
 #include <csetjmp>
 #include <cstdint>
 
-// The 16-byte record. The count is native-order, 4-aligned at byte 12.
-constexpr int QDSYSGLOBAL_SIZE = 16;
-alignas(4) extern unsigned char QDSYSGLOBAL[QDSYSGLOBAL_SIZE];
+#include "core/SystemHooks.h"
 
-enum SysGlobalByte {
-    kSysBusyPhase = 0,       // 0 idle, 1 or 2 while a calculation runs
-    kSysBreakDisable = 1,    // exactly 1: the break test reports nothing
-    kSysCommandPause = 2,    // a program stands at a pause command
-    kSysBatteryTick = 3,     // desktop ticks since the last battery refresh
-    kSysBreakSeen = 4,       // the break test reported a break
-    kSysPaused = 5,          // the calculator thread waits in a user pause
-    kSysReserved = 6,        // 1 from every start of the run loop
-    kSysBusyMinute = 7,      // UTC minute and second of the busy start
-    kSysBusySecond = 8,
-    kSysDebugDisplay = 9,
-    kSysShiftState = 10,     // 0 off, 3 on
-    kSysBreakCount = 12,     // 32-bit break-check count
-};
-
-inline unsigned char SysGlobalGet(int byte) {
-    return std::atomic_ref<unsigned char>(QDSYSGLOBAL[byte]).load(std::memory_order_relaxed);
-}
-inline void SysGlobalSet(int byte, unsigned char value) {
-    std::atomic_ref<unsigned char>(QDSYSGLOBAL[byte]).store(value, std::memory_order_relaxed);
-}
+// The record, its byte numbers and SysGlobalGet/SysGlobalSet are in
+// core/SystemHooks.h, below the toolkit that reads them.
 
 // ---- run-loop start -------------------------------------------------------
 

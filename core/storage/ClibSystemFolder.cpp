@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "apps/system/SetupFlagsReload.h"
+#include "core/SystemHooks.h"
 #include "core/storage/ClibFolders.h"
 #include "core/storage/ClibInternal.h"
 #include "core/storage/MCSData.h"
@@ -80,5 +80,5 @@ int ClibUnPackSystemFolder(const void* folder, const void* name) {
         std::memmove(system.area, packed.data, s);
         system.rec->count = static_cast<uint16_t>(count);
     }
-    return GSETUP_MCS2GLB_FLAG();
+    return systemHooks().GSETUP_MCS2GLB_FLAG();
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "apps/storage/FileValidater.h"
-#include "apps/storage/StorageNameChecks.h"
+#include "core/SystemHooks.h"
+#include "core/storage/FileValidater.h"
 #include "core/storage/EZettelNames.h"
 #include "core/storage/FlashNames.h"
 #include "core/storage/StorageState.h"
@@ -116,7 +116,7 @@ void PopulateFlashLines(const char* folder, FileValidater& validator, std::vecto
 int CreateFlashFolder(const char* name) {
     if (!name || !*name)
         return FLASH_ERR_GENERAL;
-    if (IsErrorName(name, 1))
+    if (systemHooks().IsErrorName(name, 1))
         return FLASH_ERR_INVALID_NAME;
     QDString stored(name);
     stored += eZetFolderExtension;

@@ -4,7 +4,7 @@
 // the file system that keeps the stored forms of the names.
 #pragma once
 
-#include "apps/storage/FileValidater.h"
+#include "core/storage/FileValidater.h"
 #include "core/QDString.h"
 #include "core/streams/QDFileSystem.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/launcher/SystemDataRegistry.h"
+#include "core/SystemHooks.h"
 #include "core/QDStringFunctions.h"
 #include "core/storage/MCSCheck.h"
 #include "core/storage/MCSStore.h"
@@ -63,8 +63,8 @@ void FlashFileSystem::ResetMCS() {
     BMCSInitial();
     if (mcsState().block != before)
         mcsBlock = mcsState().block;
-    Resist_CheckMakeFile();
-    RegistryDataInitialize();
+    systemHooks().Resist_CheckMakeFile();
+    systemHooks().RegistryDataInitialize();
     UpdateHistory();
 }
 

@@ -15,9 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/launcher/RegistInitializeNewDefaults.h"
-#include "apps/launcher/SystemDataRegistry.h"
-#include "apps/system/SetupFlagsReload.h"
+#include "core/SystemHooks.h"
 #include "core/QDStringFunctions.h"
 #include "core/storage/FlashFileSystem.h"
 #include "core/storage/MCSCheck.h"
@@ -270,12 +268,12 @@ void FlashFileSystem::CommitBlock(unsigned char* block) {
     mcsBlock = block;
     {
         VqdActiveBlock active(mcsBlock);
-        RegistInitializeNewDefaults();
+        systemHooks().RegistInitializeNewDefaults();
         UpdateHistory();
     }
     if (wasActive) {
         ActivateMCS();
-        GSETUP_MCS2GLB_FLAG();
+        systemHooks().GSETUP_MCS2GLB_FLAG();
     }
 }
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "apps/system/Messages.h"
+#include "core/SystemHooks.h"
 #include "core/storage/SystemState.h"
 
 SystemServiceState& systemServiceState() {
@@ -23,9 +23,6 @@ int LibB_GetLang_Message() { return systemServiceState().country; }
 int LibB_Search_Message(int n, const char** text, int check) {
     if (check != 1)
         return 0;
-    static const MessageTable* const tables[6] = {
-        &EnglishMessageData, &EnglishMessageData, &FranceMessageData,
-        &GermanMessageData,  &FinnishMessageData, &SpanishMessageData};
     const int language = systemServiceState().country;
     if (language < 0 || language > 5) {
         if (text)
@@ -33,7 +30,7 @@ int LibB_Search_Message(int n, const char** text, int check) {
         return 0;
     }
     if (text)
-        *text = (n >= 0 && n < kMessageCount) ? (*tables[language])[n] : nullptr;
+        *text = systemHooks().MessageTableText(language, n);
     return 1;
 }
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <cstring>
 
-#include "cas/kernel/UtlConvertTree.h"
+#include "core/SystemHooks.h"
 #include "core/storage/MCSInternal.h"
 #include "toolkit/widgets/QDBreakCheckDisable.h"
 
@@ -332,7 +332,7 @@ void UtlConvertGmem(UtlConvertContext& c) {
 }
 
 void UtlConvertTreeStructure(UtlConvertContext& c) {
-    const int e = c.dry ? UtlFlatTreeCheck(c.data, c.direction, c.size) : UtlConvertTree(c.data, c.direction, c.size);
+    const int e = systemHooks().ConvertFlatTree(c.data, c.direction, c.size, c.dry);
     if (e)
         c.ok = false;
 }

@@ -2,7 +2,7 @@
 // application: those whose stored-item header carries its name and tag.
 #pragma once
 
-#include "apps/storage/FileValidater.h"
+#include "core/storage/FileValidater.h"
 #include "core/QDString.h"
 
 class MemTypeValidator : public FileValidater {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cas/kernel/CasHeap.h"
+#include "core/SystemHooks.h"
 #include "core/streams/QDFileSystem.h"
 
 namespace {
@@ -28,7 +28,7 @@ QDCompression::~QDCompression() {
     std::free(m_stage2.data);
     // The flag blocks heap resets of the algebra system; whoever raised it
     // here lowers it, readers included.
-    if (m_stagedWrite || m_setEZetFlag) IseZetFlagOff();
+    if (m_stagedWrite || m_setEZetFlag) systemHooks().SetEZetFlag(false);
 }
 
 bool QDCompression::BackendUsable() const { return m_fs && m_fs->GetErrorCode() == 0; }
@@ -115,7 +115,7 @@ void QDCompression::IntData_eZet() {
     m_stage1 = Staging{};
     m_stage1.data = static_cast<unsigned char*>(std::malloc(kStagingSize));
     if (!m_stage1.data) return; // staged I/O simply stays off
-    IseZetFlagOn();
+    systemHooks().SetEZetFlag(true);
     m_setEZetFlag = true;
 }
 
@@ -144,7 +144,7 @@ bool QDCompression::ReadBytesBuffer(int n) {
     if (!m_stage1.data) {
         m_stage1.data = static_cast<unsigned char*>(std::malloc(kStagingSize));
         if (!m_stage1.data) return false;
-        IseZetFlagOn();
+        systemHooks().SetEZetFlag(true);
         m_setEZetFlag = true;
     }
     return LoadStaged(m_stage1, n);

@@ -1,6 +1,6 @@
 #include "core/streams/QDFile.h"
 
-#include "apps/system/Messages.h"
+#include "core/SystemHooks.h"
 #include "core/streams/QDFileSystem.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
@@ -164,7 +164,7 @@ void QDFile::ErrorPopup() {
     for (int i = 0; i < open; ++i) screen->EndDraw();
     QDString text;
     ErrorMessage(&text);
-    ErrorWindow(GetLang(kErrorTitleMessage), text.Text(), true);
+    ErrorWindow(systemHooks().GetLang(kErrorTitleMessage), text.Text(), true);
     for (int i = 0; i < open; ++i) screen->BeginDraw(KitThing::Presentation());
 }
 
@@ -172,7 +172,7 @@ void QDFile::ShowErrorWindow() {
     if (!m_fs) return;
     QDString text;
     m_fs->ErrorMessage(&text);
-    ErrorWindow(GetLang(kErrorTitleMessage), text.Text(), true);
+    ErrorWindow(systemHooks().GetLang(kErrorTitleMessage), text.Text(), true);
 }
 
 bool QDFile::DisableAllByteSwapping(bool on) {

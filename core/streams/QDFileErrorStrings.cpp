@@ -1,20 +1,20 @@
 #include "core/streams/QDFileErrorStrings.h"
 
-#include "apps/system/Messages.h"
+#include "core/SystemHooks.h"
 #include "core/streams/QDFileSystem.h"
 
 namespace {
 
 const char* errorText(int number) {
-    const char* text = GetLang(number);
+    const char* text = systemHooks().GetLang(number);
     return text ? text : "";
 }
 
 } // namespace
 
-const char* FlashErrorString(int code) { return errorText(FileErrorToLangNo(code)); }
+const char* FlashErrorString(int code) { return errorText(systemHooks().FileErrorToLangNo(code)); }
 
-const char* MCSErrorString(int code) { return errorText(MCSErrorToLangNo(code)); }
+const char* MCSErrorString(int code) { return errorText(systemHooks().MCSErrorToLangNo(code)); }
 
 void QDBackEndErrorMessage(const QDFileSystem& fs, const char* (*mapping)(int), QDString* text) {
     if (!text)

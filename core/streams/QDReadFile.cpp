@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "apps/system/StackCheck.h"
+#include "core/SystemHooks.h"
 #include "core/streams/QDFileSystem.h"
 #include "core/streams/QDBitmapHeader.h"
 #include "core/streams/QDHotLinkServer.h"
@@ -112,7 +112,7 @@ QDSequenceableObject* QDReadFile::ReadReference() {
     if (index < m_objects.GetSize() && m_objects[index]) return static_cast<QDSequenceableObject*>(m_objects[index]);
     // Each new object may read nested ones: a crafted stream must not nest
     // deeper than the thread's stack allows.
-    if (StkSizeCheck()) {
+    if (systemHooks().StkSizeCheck()) {
         SetMallocError();
         return nullptr;
     }

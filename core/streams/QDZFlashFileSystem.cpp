@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "apps/system/SystemState.h"
+#include "core/SystemHooks.h"
 #include "core/storage/FlashNames.h"
 #include "core/storage/cFile.h"
 #include "core/streams/QDFileErrorStrings.h"
@@ -59,7 +59,7 @@ void QDZFlashFileSystem::Open(int write, int size) {
             SetFlags(FlagOverwrite);
             return;
         }
-        CalcBusyDispON();
+        systemHooks().CalcBusyDispON();
         if (info != 0) {
             handle = cFile_CreateEntry(full.Text(), size);
             m_created = handle == 0;
@@ -154,7 +154,7 @@ int QDZFlashFileSystem::Delete() {
 }
 
 int QDZFlashFileSystem::Lock(int on) {
-    CalcBusyDispON();
+    systemHooks().CalcBusyDispON();
     const int r = cFile_ChangeEntry(FullName(GetName(), GetPath()).Text(), 0x8000 + (on ? 1 : 0));
     SetErrorCode(r);
     return r;
@@ -208,7 +208,7 @@ int QDZFlashFileSystem::Copy(const char* name, const char* path, int flag) {
         return r;
     if (int r = NameCheck(name))
         return r;
-    CalcBusyDispON();
+    systemHooks().CalcBusyDispON();
     cFile_MkFolder(path);
     const int64_t source = cFile_Open(FullName(GetName(), GetPath()).Text(), 1);
     if (source < 0)

@@ -3,8 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/geometry/GeometryStaticGlobals.h"
-#include "apps/system/SetupFlagsReload.h"
+#include "core/SystemHooks.h"
 #include "core/storage/ClibFolders.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSFolders.h"
@@ -228,11 +227,11 @@ int UncompressSystemFolder(const unsigned char* folder, const unsigned char* nam
     if (result == 0) {
         std::memcpy(area.data, image.data(), b);
         area.record->count = static_cast<uint16_t>(count);
-        result = GSETUP_MCS2GLB_FLAG();
+        result = systemHooks().GSETUP_MCS2GLB_FLAG();
     }
     if (kept)
         RestoreSystemVariable(kSnapKeep);
     return result;
 }
 
-extern "C" void ResetStaticGlobals() { ResetGeometryStaticGlobals(); }
+extern "C" void ResetStaticGlobals() { systemHooks().ResetGeometryStaticGlobals(); }

@@ -6,8 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "apps/program/SentenceArgNameCheck.h"
-#include "apps/program/SentenceFuncLet.h"
+#include "core/SystemHooks.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
@@ -110,8 +109,8 @@ int impConvertMacro(const char* folder, const char* name, const char* definition
     const char* params = parameters ? parameters : "";
     const int pl = static_cast<int>(std::strlen(params));
     *errorPosition += pl + 21;
-    const int e = withRecord ? SentenceFuncLet2(folder, name, params, code.get(), pl, length, record, 1)
-                             : SentenceFuncLet(folder, name, params, code.get(), pl, length);
+    const int e = withRecord ? systemHooks().SentenceFuncLet2(folder, name, params, code.get(), pl, length, record, 1)
+                             : systemHooks().SentenceFuncLet(folder, name, params, code.get(), pl, length);
     if (e)
         return e;
     unsigned char zero[8] = {};
@@ -143,7 +142,7 @@ int InterMediate_ConvertProg(const char* folder, const char* name, int* errorPos
 
     std::vector<char> params(textLength + 1, 0);
     uint32_t codeLength = 0;
-    int e = SentenceArgNameCheck(area.data(), static_cast<int>(paramEnd), params.data());
+    int e = systemHooks().SentenceArgNameCheck(area.data(), static_cast<int>(paramEnd), params.data());
     if (!e) {
         const auto n = static_cast<uint32_t>(std::strlen(params.data())) + 1;
         e = impInsert(folder, name, kImpText + textLength, params.data(), n);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "cas/kernel/Modes.h"
+#include "core/SystemHooks.h"
 #include "core/storage/McsFolderNames.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "mathedit/intermediate/InterMediateTable.h"
@@ -198,7 +198,7 @@ int IM_InterMediate_PareAndArgCheck(const ConvertBlock* previous, ConvertBlock* 
     if (current->kind == IM_KIND_END) {
         const uchar c = static_cast<uchar>(current->source[0]);
         if (c == ':') {
-            if (alg_is_verify_flag())
+            if (systemHooks().IsVerifyMode())
                 return kImsSyntax;
             if (mode == IM_MODE_LINE)
                 current->kind = IM_KIND_SYMBOL;

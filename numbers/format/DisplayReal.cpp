@@ -1,5 +1,5 @@
 // Norm, Fix, Sci and the 15-digit form of one real, and the set-up's format.
-#include "apps/system/SetupFlags.h"
+#include "core/SystemHooks.h"
 #include "numbers/format/DisplayInternal.h"
 
 namespace dispfmt {
@@ -116,8 +116,8 @@ int QD_15digit_Main(const obcd* x, char* text, DisplayDigits* d, int16_t plus, i
 int QD_15digit_OBC(const obcd* x, char* text, int size) { return QD_15digit_Main(x, text, nullptr, 0, size); }
 
 int QD_Display_OBC(const obcd* x, char* text, int size) {
-    const int format = GetGSETUP_FLAG(GSETUP_NUMBER_FORMAT);
-    const int digits = GetGSETUP_FLAG(GSETUP_NUMBER_DIGITS);
+    const int format = systemHooks().GetGSETUP_FLAG(GSETUP_NUMBER_FORMAT);
+    const int digits = systemHooks().GetGSETUP_FLAG(GSETUP_NUMBER_DIGITS);
     if (format == 2)
         return QD_Sci_OBC(x, text, digits, size);
     if (format == 1)

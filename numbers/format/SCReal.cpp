@@ -4,8 +4,7 @@
 #include <climits>
 #include <initializer_list>
 
-#include "apps/spreadsheet/SheetNumberFormat.h"
-#include "cas/kernel/QDExpression.h"
+#include "core/SystemHooks.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 #include "numbers/Cal.h"
@@ -77,7 +76,7 @@ const obcd real_one = ScConstant({0x01}, 0x1000);
 
 SCReal::SCReal() : m_value(real_zero) {}
 
-SCReal::SCReal(const QDString& text) : m_value(QDExpression(text, 1).AsSCReal().Value()) {}
+SCReal::SCReal(const QDString& text) : m_value(real_zero) { systemHooks().EvaluateToReal(text, &m_value); }
 
 SCReal::SCReal(number_type kind) : m_value(real_zero) {
     if (kind == SC_PLUS_INFINITY) Cal_setinfp_OBC(&m_value);
@@ -438,7 +437,7 @@ QDString SCReal::AsControlledLengthString(int) const {
     if (!IsFinite()) return AsString();
     unsigned char text[QD_TEXT_SIZE];
     obcd x = m_value;
-    QD_digit_OBC_with_standard_fix(&x, text, 8, QD_FORMAT_NORM1, 1, sizeof text);
+    systemHooks().QD_digit_OBC_with_standard_fix(&x, text, 8, QD_FORMAT_NORM1, 1, sizeof text);
     return QDString(reinterpret_cast<const char*>(text));
 }
 

@@ -1,6 +1,6 @@
 #include "toolkit/kit/KitDialog.h"
 
-#include "apps/launcher/LinkPort.h"
+#include "core/SystemHooks.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitList.h"
@@ -67,7 +67,7 @@ void KitDialog::InitDialog(const char* titleText, unsigned short titleStyle, Kit
     }
     owner = ownerThing;
     executing = 0;
-    LinkClose38kPort();
+    systemHooks().LinkClose38kPort();
 }
 
 // ---- ending -------------------------------------------------------------------------------
@@ -87,7 +87,7 @@ unsigned short KitDialog::Message(const KitMessage& m) {
     KitPresentationManager* pm = Presentation();
     switch (m.type) {
     case MsgClose:
-        LinkOpen38kPort();
+        systemHooks().LinkOpen38kPort();
         return KitDecoratedWindow::Message(m);
     case MsgShow:
         KitDecoratedWindow::Message(m);
@@ -117,7 +117,7 @@ unsigned short KitDialog::Message(const KitMessage& m) {
     }
     unsigned short buttonId = 0;
     if (isClosingSignal(m.type, buttonId)) {
-        LinkOpen38kPort();
+        systemHooks().LinkOpen38kPort();
         if (executing) return KitDecoratedWindow::Message(m);
         SendResult(buttonId);
         Destroy(this);

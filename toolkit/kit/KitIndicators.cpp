@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "apps/system/SystemState.h"
+#include "core/SystemHooks.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitIndicatorArt.h"

@@ -1,6 +1,6 @@
 #include "toolkit/kit/KitList.h"
 
-#include "apps/system/Messages.h"
+#include "core/SystemHooks.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
@@ -229,7 +229,7 @@ void KitList::LoadPrompts(const unsigned short* messages) {
     SetScrollMode(ScrollVerticalAuto);
     if (!messages) return;
     for (unsigned short i = 0; messages[i]; ++i)
-        AddToEnd(new KitComboBoxItemPrompt(0, 0, GetLang(messages[i]), (unsigned short)(i + 1), kEntryStyle, nullptr), 1);
+        AddToEnd(new KitComboBoxItemPrompt(0, 0, systemHooks().GetLang(messages[i]), (unsigned short)(i + 1), kEntryStyle, nullptr), 1);
 }
 
 void KitList::LoadPrompts(const char* const* texts) {

@@ -3,7 +3,7 @@
 #include <new>
 #include <vector>
 
-#include "apps/system/SystemState.h"
+#include "core/SystemHooks.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitThing.h"
@@ -147,7 +147,7 @@ void KitMessageQueue::Pop(KitMessage* m) {
             }
         }
         KitIdleFunction();
-        CalcBusyDispOFF();
+        systemHooks().CalcBusyDispOFF();
     }
 }
 

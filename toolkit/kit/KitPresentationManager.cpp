@@ -3,10 +3,9 @@
 #include <cstring>
 #include <vector>
 
+#include "core/SystemHooks.h"
 #include "toolkit/widgets/SystemFolder.h"
 #include "toolkit/widgets/QDWindowServices.h"
-#include "apps/system/Messages.h"
-#include "apps/system/SystemState.h"
 #include "core/QDClipboard.h"
 #include "core/QDString.h"
 #include "core/QuitErrorWindow.h"
@@ -50,7 +49,7 @@ KitPresentationManager::KitPresentationManager(KitRect& r) : KitWindow(r, Border
     colors[0] = 0xFFFF;
     Close_eZetMCS();
     gKit.shiftingActivated = 1;
-    SetShiftState(0);
+    systemHooks().SetShiftState(0);
     gKit.lastKey = 0;
     gKit.defaultColor = KitColor();
     ShiftTranslatorInit();
@@ -101,7 +100,7 @@ unsigned short KitPresentationManager::Execute() {
     gKit.getpenFlag = 0;
     for (;;) {
         if (pendingMessage) {
-            ErrorWindow(GetLang(340), GetLang(pendingMessage), true);
+            ErrorWindow(systemHooks().GetLang(340), systemHooks().GetLang(pendingMessage), true);
             KitMessage quit(MsgQuit);
             q->Push(&quit);
             pendingMessage = 0;
@@ -191,13 +190,13 @@ unsigned short KitPresentationManager::DispatchMessage(KitThing* root, KitMessag
         if (penDown) return 0;
         if (m->data == 0xEEB2) {
             if (gKit.shiftingActivated) {
-                SetShiftState(GetShiftState() ? 0 : 3);
+                systemHooks().SetShiftState(systemHooks().GetShiftState() ? 0 : 3);
                 return 0;
             }
             m->SetKeyMessage((unsigned short)(m->number & 0xFFFF), 0x2D);
         }
-        if (m->type == MsgKeyDown && gKit.shiftingActivated && GetShiftState() && !m->source) {
-            SetShiftState(0);
+        if (m->type == MsgKeyDown && gKit.shiftingActivated && systemHooks().GetShiftState() && !m->source) {
+            systemHooks().SetShiftState(0);
             if (inputThing && ShiftTranslatorInterpret(m, inputThing)) return 0;
         }
         if (m->data == 0xEE32) m->SetKeyMessage((unsigned short)(m->number & 0xFFFF), 0x2D);
@@ -207,15 +206,15 @@ unsigned short KitPresentationManager::DispatchMessage(KitThing* root, KitMessag
     case MsgCopy:
     case MsgPaste: return Deliver(inputThing, m);
     case MsgQuit: {
-        SetQuitOK();
+        systemHooks().SetQuitOK();
         RestoreSavedInputThing();
         if (mainFrame && m->source != this) {
             m->source = this;
             mainFrame->Message(*m);
         }
-        if (!CanQuit()) {
-            const int code = GetQuitCode();
-            SetQuitOK();
+        if (!systemHooks().CanQuit()) {
+            const int code = systemHooks().GetQuitCode();
+            systemHooks().SetQuitOK();
             const int answer = QuitErrorWindow(code);
             if (answer == 1008 || answer == 1003) {
                 QuandrelCancelRestart();
@@ -224,7 +223,7 @@ unsigned short KitPresentationManager::DispatchMessage(KitThing* root, KitMessag
                 return 0;
             }
         }
-        SetQuitOK();
+        systemHooks().SetQuitOK();
         m->type = MsgClose;
         return Message(*m);
     }
@@ -336,7 +335,7 @@ unsigned short KitPresentationManager::Message(const KitMessage& m) {
         if (mainFrame) mainFrame->Message(copy);
         // The desktop has no power-save timer: the call takes no time value.
         Bevt_Set_PowerSaveModeTime();
-        POWEROFF_APPLICATION();
+        systemHooks().POWEROFF_APPLICATION();
         return 0;
     case MsgRedrawAll:
         if (IsVisible() && Screen()) {
@@ -689,9 +688,9 @@ unsigned short KitPresentationManager::SendButtonUp(KitThing* thing, KitMessage*
 
 // ---- shift ---------------------------------------------------------------
 
-int KitPresentationManager::IsKeyShiftOn() { return gKit.shiftingActivated && GetShiftState() != 0; }
+int KitPresentationManager::IsKeyShiftOn() { return gKit.shiftingActivated && systemHooks().GetShiftState() != 0; }
 
-void KitPresentationManager::SetShift(int on) { SetShiftState(on ? 3 : 0); }
+void KitPresentationManager::SetShift(int on) { systemHooks().SetShiftState(on ? 3 : 0); }
 
 void KitPresentationManager::SetShiftedKeyValue(KitMessage* m) {
     m->SetKeyMessage(IsKeyShiftOn() ? 3 : 0, m->data);

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/system/Messages.h"
+#include "core/SystemHooks.h"
 #include "core/QDString.h"
 #include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -210,10 +210,10 @@ void KitString::DataSetPreserveCursor(const char* s) {
 
 void KitString::DataSetUsingID(int idValue) {
     messageId = idValue;
-    DataSet(idValue == -1 ? nullptr : GetLang(idValue));
+    DataSet(idValue == -1 ? nullptr : systemHooks().GetLang(idValue));
 }
 
-const char* KitString::DataGetUsingID(int idValue) { return idValue == -1 ? nullptr : GetLang(idValue); }
+const char* KitString::DataGetUsingID(int idValue) { return idValue == -1 ? nullptr : systemHooks().GetLang(idValue); }
 
 void KitString::SetFont(KitFont* f) {
     KitTextThing::SetFont(f);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "apps/system/Messages.h"
+#include "core/SystemHooks.h"
 #include "toolkit/kit/KitScreen.h"
 
 namespace {
@@ -194,4 +194,4 @@ KitFixedWidthButton::KitFixedWidthButton(short x, short y, unsigned short messag
     : KitFixedWidthButton(x, y, message, GetFixedWidthButtonID(message)) {}
 
 KitFixedWidthButton::KitFixedWidthButton(short x, short y, unsigned short message, unsigned short idValue)
-    : KitTextButton(x, y, 96, GetLang(message), idValue, 0x8080, 0xFFFF) {}
+    : KitTextButton(x, y, 96, systemHooks().GetLang(message), idValue, 0x8080, 0xFFFF) {}

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/system/PersonalSettings.h"
+#include "core/SystemHooks.h"
 #include "toolkit/kit/KitFontData.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitScreen.h"
@@ -165,18 +165,18 @@ short KitTextThing::TextHeight(const char* s, KitFont* f) {
 
 // ---- fonts ----------------------------------------------------------------
 
-KitFont* KitTextThing::GetBoldFont() { return GetFontInfo() == 2 ? &extra_bold : &bold_font; }
-KitFont* KitTextThing::GetCompactNumberFont() { return GetFontInfo() == 0 ? &basic_font : &bold_font_Shadow; }
+KitFont* KitTextThing::GetBoldFont() { return systemHooks().GetFontInfo() == 2 ? &extra_bold : &bold_font; }
+KitFont* KitTextThing::GetCompactNumberFont() { return systemHooks().GetFontInfo() == 0 ? &basic_font : &bold_font_Shadow; }
 
 KitFont* KitTextThing::GetEditorFont() {
-    switch (GetFontInfo()) {
+    switch (systemHooks().GetFontInfo()) {
     case 0: return &basic_font;
     case 1: return &bold_font;
     default: return &bold_font_Shadow;
     }
 }
 
-KitFont* KitTextThing::GetBasicFont() { return GetFontInfo() == 2 ? &extra_bold : &basic_font; }
+KitFont* KitTextThing::GetBasicFont() { return systemHooks().GetFontInfo() == 2 ? &extra_bold : &basic_font; }
 KitFont* KitTextThing::GetExtraBoldFont() { return &extra_bold; }
 KitFont* KitTextThing::GetGothicFont() { return &bold_font_Shadow; }
 KitFont* KitTextThing::GetBasicMiniFont() { return &basic_font_mini; }

@@ -1,6 +1,6 @@
 #include "toolkit/kit/KitTitle.h"
 
-#include "apps/system/Messages.h"
+#include "core/SystemHooks.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitButtonArt.h"
 #include "toolkit/kit/KitScreen.h"
@@ -17,7 +17,7 @@ KitMenuDescriptionML gTitleSystemMenu[] = {
 
 void disableEntry(KitMenu* menu, int message) {
     if (!menu) return;
-    if (KitMenuButton* b = menu->FindButton(GetLang(message))) b->SetEnabled(0);
+    if (KitMenuButton* b = menu->FindButton(systemHooks().GetLang(message))) b->SetEnabled(0);
 }
 
 // Buttons of the title lie in its border and never take the focus.
@@ -83,8 +83,8 @@ void KitTitle::SizeToParent() {
         maximizeButton->id = 1008;
     }
     if (systemMenu)
-        if (KitMenuButton* restore = systemMenu->FindButton(GetLang(172))) {
-            restore->DataSet(GetLang(171));
+        if (KitMenuButton* restore = systemMenu->FindButton(systemHooks().GetLang(172))) {
+            restore->DataSet(systemHooks().GetLang(171));
             restore->id = 1008;
         }
     KitRect r = parent->fullRect;

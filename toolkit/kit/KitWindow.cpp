@@ -1,9 +1,6 @@
 #include "toolkit/kit/KitWindow.h"
 
-#include "apps/launcher/OffFlag.h"
-#include "apps/system/Messages.h"
-#include "apps/system/ErrWin.h"
-#include "apps/system/SystemState.h"
+#include "core/SystemHooks.h"
 #include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitTypeAndSourceVisitor.h"
@@ -73,7 +70,7 @@ void KitWindow::InitWindow() {
 
 void KitWindow::Draw() {
     KitScreen* scr = Screen();
-    if (getoff_flag() == 1 || !scr) return;
+    if (systemHooks().getoff_flag() == 1 || !scr) return;
     scr->BeginDraw(this);
     DrawFrame(1);
     DrawChildren();
@@ -297,7 +294,7 @@ unsigned short KitWindow::Message(const KitMessage& m) {
             return 0;
         }
         break;
-    case MsgSidewayError: SidewayErrWin(1); return 0;
+    case MsgSidewayError: systemHooks().SidewayErrWin(1); return 0;
     default:
         if (KitIsEndingSignal(m.type)) {
             Destroy(this);
@@ -732,7 +729,7 @@ void KitWindow::AddButtons(short s, short extra) {
     int placed = 0;
     for (const StandardButton& b : kStandardButtons) {
         if (!isRequested(b, s, extra)) continue;
-        auto* button = new KitTextButton(*places[n - 1][placed++], GetLang(b.message), b.id, 0x8080, 0xFFFF);
+        auto* button = new KitTextButton(*places[n - 1][placed++], systemHooks().GetLang(b.message), b.id, 0x8080, 0xFFFF);
         Add(button, 1);
     }
 }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "apps/system/PersonalSettings.h"
+#include "core/SystemHooks.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitFontData.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -77,7 +77,7 @@ int decodeChar(const unsigned char* s, int count, unsigned& code) {
     if (KitTextThing::IsMBCSChar(*s)) {
         if (!s[1] || count == 1) return 0;
         code = (unsigned)s[0] * 256 + s[1];
-        if (code == 0xEE01 && GetImaginaryCharInfo()) code = 0xEEAF;
+        if (code == 0xEE01 && systemHooks().GetImaginaryCharInfo()) code = 0xEEAF;
         return 2;
     }
     code = *s;

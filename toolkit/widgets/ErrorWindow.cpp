@@ -1,6 +1,6 @@
 #include "toolkit/widgets/ErrorWindow.h"
 
-#include "apps/system/Messages.h"
+#include "core/SystemHooks.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/SmartKitWindow.h"
 
@@ -16,7 +16,7 @@ constexpr int kExceptionMessage = 415;  // "Exception Error Occurred."
 
 const char* ErrorWindowText(const char* text) {
     if (text) return text;
-    const char* generic = GetLang(kExceptionMessage);
+    const char* generic = systemHooks().GetLang(kExceptionMessage);
     return generic ? generic : "";
 }
 

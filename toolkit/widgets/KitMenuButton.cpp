@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "apps/system/Messages.h"
+#include "core/SystemHooks.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitButtonArt.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -15,7 +15,7 @@
 
 const char* KitMenuRecordText(const KitMenuDescriptionML* r) {
     if (r->textNumber != 0xFFFFFFFFu)
-        if (const char* t = GetLang((int)r->textNumber)) return t;
+        if (const char* t = systemHooks().GetLang((int)r->textNumber)) return t;
     return r->text;
 }
 

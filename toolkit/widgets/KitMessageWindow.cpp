@@ -1,7 +1,6 @@
 #include "toolkit/widgets/KitMessageWindow.h"
 
-#include "apps/system/ErrWin.h"
-#include "apps/system/Messages.h"
+#include "core/SystemHooks.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitDialog.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -78,7 +77,7 @@ KitMessageWindow::KitMessageWindow(const char* titleText, const char* message, u
     colors[2] = 0x5ACB;
     KitScreen* scr = Screen();
     const bool anyButton = (buttons & 0x3F) || (style & 0x07E0);
-    const short b = (short)(anyButton && scr ? scr->TextHeight(GetLang(93) ? GetLang(93) : "A", KitTextThing::GetDefaultFont(3)) : 0);
+    const short b = (short)(anyButton && scr ? scr->TextHeight(systemHooks().GetLang(93) ? systemHooks().GetLang(93) : "A", KitTextThing::GetDefaultFont(3)) : 0);
     fullRect = KitRect(0, 0, 160, (short)(b + 52));
     if (!IsSideway()) fullRect.Shift(ScreenOffset().x, ScreenOffset().y);
     InitClient();
@@ -255,7 +254,7 @@ unsigned short KitMessageWindow::ExecuteDispatch(KitMessage& m) {
     switch (m.type) {
     case 42:
     case 43: return 0;
-    case MsgSidewayError: SidewayErrWin(1); return 0;
+    case MsgSidewayError: systemHooks().SidewayErrWin(1); return 0;
     default: return KitWindow::ExecuteDispatch(m);
     }
 }

@@ -1,11 +1,11 @@
 #include "toolkit/widgets/QDBreakCheckDisable.h"
 
-#include "apps/system/SystemState.h"
+#include "core/SystemHooks.h"
 
-QDBreakCheckDisable::QDBreakCheckDisable() : lastState(BreakCheckDisableSetAndState(1)) {}
+QDBreakCheckDisable::QDBreakCheckDisable() : lastState(systemHooks().BreakCheckDisableSetAndState(1)) {}
 
-QDBreakCheckDisable::QDBreakCheckDisable(int state) : lastState(BreakCheckDisableSetAndState(state)) {}
+QDBreakCheckDisable::QDBreakCheckDisable(int state) : lastState(systemHooks().BreakCheckDisableSetAndState(state)) {}
 
-QDBreakCheckDisable::~QDBreakCheckDisable() { BreakCheckDisableSet(lastState); }
+QDBreakCheckDisable::~QDBreakCheckDisable() { systemHooks().BreakCheckDisableSet(lastState); }
 
-int QDBreakCheckDisable::GetCurrentState() const { return BreakCheckDisableGet(); }
+int QDBreakCheckDisable::GetCurrentState() const { return systemHooks().BreakCheckDisableGet(); }

@@ -2,11 +2,7 @@
 
 #include <vector>
 
-#include "apps/graph-app/GraphWindowQueries.h"
-#include "apps/graphics/QDFloatSliderWindowMain.h"
-#include "apps/system/HeapErrorPopup.h"
-#include "apps/system/Messages.h"
-#include "apps/system/SystemState.h"
+#include "core/SystemHooks.h"
 #include "core/QDClipboard.h"
 #include "core/QDUndo.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -122,7 +118,7 @@ KitMenuDescriptionML* QDMainFrame::GetMenuDescriptionML() { return StandardMenu(
 // ---- life --------------------------------------------------------------------
 
 QDMainFrame::QDMainFrame(const KitRect& rect, int split) : KitDecoratedWindow(rect, BorderNone), toolbarSplit(split) {
-    memoryPopup = new HeapErrorPopup(false);
+    memoryPopup = systemHooks().MakeHeapErrorPopup(false);
     CLinearMathObject::CreateNullObject();
     KitPresentationManager* pm = Presentation();
     if (pm)
@@ -662,7 +658,7 @@ bool QDMainFrame::CheckModuleTypeForSideway() const {
         case 203: case 205: case 208: case 211: case 218: case 222: case 247: case 248: case 249: case 250:
             return true;
         case 204: {
-            const int opener = GraphWindowOpenerCode(w);
+            const int opener = systemHooks().GraphWindowOpenerCode(w);
             return opener == 3001 || opener == 204;
         }
         default:
@@ -796,12 +792,11 @@ void QDMainFrame::PasteStringInput(KitThing* target, const char* text) {
 
 // A nested request while the popup runs finds no popup and does nothing.
 void QDMainFrame::DisplayMemoryError() {
-    HeapErrorPopup* popup = memoryPopup;
+    KitWindow* popup = memoryPopup;
     if (!popup)
         return;
     memoryPopup = nullptr;
-    popup->ResetKeyPushedStatus();
-    popup->ExecuteFlush(false, false);
+    systemHooks().FlushHeapErrorPopup(popup);
     memoryPopup = popup;
 }
 
@@ -1116,12 +1111,12 @@ unsigned short QDMainFrame::Message(const KitMessage& m) {
             OnChangedData(static_cast<QDDocument*>(m.pointer));
         return 0;
     case 3888:
-        ErrorWindow(GetLang(340), GetLang(m.data), true);
+        ErrorWindow(systemHooks().GetLang(340), systemHooks().GetLang(m.data), true);
         return 0;
     case 3889: {
         DrawPass pass(this);
         if (KitStatusBar* bar = GetActiveStatusBar())
-            bar->SetTextField(1, GetLang(m.data));
+            bar->SetTextField(1, systemHooks().GetLang(m.data));
         return 0;
     }
     case 3914:
@@ -1131,7 +1126,7 @@ unsigned short QDMainFrame::Message(const KitMessage& m) {
         KitAppReset();
         return 0;
     case 16552: case 16568: case 16584:
-        CalcBusyDispON();
+        systemHooks().CalcBusyDispON();
         break;
     default:
         break;
@@ -1193,15 +1188,16 @@ void QDMainFrame::DrawActiveAppBorder() {
 }
 
 void QDMainFrame::RedrawSliderWindow() {
-    QDFloatSliderWindowMain* slider = nullptr;
+    KitWindow* slider = nullptr;
     if (QDModuleWindow* graph = GetModuleOfType(204))
-        slider = QDFloatSliderWindowMain::OfOwner(graph);
+        slider = systemHooks().FloatSliderOfOwner(graph, nullptr);
     for (unsigned char t : {static_cast<unsigned char>(243), static_cast<unsigned char>(206)}) {
         if (slider)
             break;
         if (QDModuleWindow* w = GetModuleOfType(t)) {
-            QDFloatSliderWindowMain* s = QDFloatSliderWindowMain::OfOwner(w);
-            if (s && s->shown)
+            bool shown = false;
+            KitWindow* s = systemHooks().FloatSliderOfOwner(w, &shown);
+            if (s && shown)
                 slider = s;
         }
     }

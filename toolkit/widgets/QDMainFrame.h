@@ -12,7 +12,6 @@
 #include "toolkit/kit/KitDecoratedWindow.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
-class HeapErrorPopup;
 class KitMenuBar;
 class KitStatusBar;
 class KitWindowsDropHandler;
@@ -177,7 +176,7 @@ private:
     PQDModuleWindow activeWindow;
     int layoutState = 0;
     KitMenuBar* defaultMenuBar = nullptr;
-    HeapErrorPopup* memoryPopup = nullptr;
+    KitWindow* memoryPopup = nullptr; // the memory-full popup of the system application
     QDUndoThing* undoThing = nullptr;
     QDModuleWindow* undoWindow = nullptr;
     KitWindowsDropHandler* dropTarget = nullptr;

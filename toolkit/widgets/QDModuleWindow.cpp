@@ -1,7 +1,6 @@
 #include "toolkit/widgets/QDModuleWindow.h"
 
-#include "apps/system/SystemState.h"
-#include "cas/kernel/CasHeap.h"
+#include "core/SystemHooks.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -102,7 +101,7 @@ QDModuleWindow::~QDModuleWindow() {
     KitThing* status = statusBar;
     RemoveOwned(status);
     statusBar = nullptr;
-    do_free_all();
+    systemHooks().FreeAllCas();
 }
 
 KitThing* QDModuleWindow::CreateUIWindow() {
@@ -224,7 +223,7 @@ bool QDModuleWindow::RouteEditMessage(const KitMessage& m) {
     if (!button && m.type != MsgCut && m.type != MsgCopy && m.type != MsgPaste && m.type != MsgKeyCommand2)
         return false;
     if (button)
-        CalcBusyDispON();
+        systemHooks().CalcBusyDispON();
     KitPresentationManager* pm = Presentation();
     KitThing* input = pm ? pm->inputThing : nullptr;
     if (!isEditWidget(input))

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "apps/system/Messages.h"
+#include "core/SystemHooks.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/KitFieldArt.h"
@@ -59,7 +59,7 @@ void QDOkButton::Draw() {
     const bool pressed = IsShownPressed();
     scr->BeginDraw(this);
     DrawBk(fullRect, pressed);
-    const char* label = GetLang(93);
+    const char* label = systemHooks().GetLang(93);
     if (label) {
         KitFont* measure = GetDefaultFont(3);
         const int tw = scr->TextWidth(label, measure, -1), th = scr->TextHeight(label, measure);

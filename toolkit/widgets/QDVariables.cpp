@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "cas/kernel/CasEnvironment.h"
+#include "core/SystemHooks.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSPrimitives.h"
 #include "core/storage/MCSStore.h"
@@ -109,9 +109,9 @@ int RestoreContext() {
 
 void ClearAns(bool redraw) {
     if (redraw) {
-        store_answer("0");
+        systemHooks().StoreAnswer("0");
         return;
     }
     PreserveRedrawFlags keep;
-    store_answer("0");
+    systemHooks().StoreAnswer("0");
 }

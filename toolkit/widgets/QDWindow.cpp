@@ -1,6 +1,6 @@
 #include "toolkit/widgets/QDWindow.h"
 
-#include "apps/system/ErrWin.h"
+#include "core/SystemHooks.h"
 #include "core/storage/SystemHeap.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -128,7 +128,7 @@ void QDWindow::DragScrollStep() {
 
 unsigned short QDWindow::SetupCommand(const KitMessage& m, unsigned short command) {
     if ((command == 1950 || command == 1953) && IsSideway()) {
-        SidewayErrWin(4);
+        systemHooks().SidewayErrWin(4);
         return 0;
     }
     if (SkipSetupMessageCheck())

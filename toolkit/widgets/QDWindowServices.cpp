@@ -1,6 +1,6 @@
 #include "toolkit/widgets/QDWindowServices.h"
 
-#include "apps/storage/VariableManager.h"
+#include "core/SystemHooks.h"
 #include "core/storage/MCSPrimitives.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -68,7 +68,7 @@ void DoVariableManager() {
     BMCSSetReDrawOff();
     MCSRedrawFlags baseline;
     baseline.Read();
-    VariableManagerMain();
+    systemHooks().VariableManagerMain();
     MCSRedrawFlags result;
     result.Read();
     if (result != baseline)

@@ -3,7 +3,8 @@
 // memory's flag records are not touched.
 #pragma once
 
-#include "apps/system/SetupFlags.h"
+#include "core/SystemHooks.h"
+
 
 class QuickFlags {
 public:

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "apps/system/SetupFlags.h"
-#include "apps/system/SetupFlagsReload.h"
+#include "core/SystemHooks.h"
 #include "core/storage/MCSPrimitives.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
@@ -48,7 +47,7 @@ int CopySavedSystemFlags(bool withSystem) {
         e3 = QDCopyVariable(kFlagsRev2, kFlg3.copy, kFlg3.folder, kFlg3.name);
     }
     const int e2 = QDCopyVariable(kFlagsRev2, kFlg2.copy, kFlg2.folder, kFlg2.name);
-    GSETUP_MCS2GLB_FLAG();
+    systemHooks().GSETUP_MCS2GLB_FLAG();
     return firstError(e1, e3, e2);
 }
 
@@ -72,7 +71,7 @@ void MCSRedrawFlags::Write() const { BMCSWriteReDrawFlag(words); }
 bool MCSRedrawFlags::operator==(const MCSRedrawFlags& o) const { return std::memcmp(words, o.words, 16) == 0; }
 
 int MCSSetupFlags::Read() {
-    std::memcpy(flags, GetGSETUP_FLAG_BUFFER(), sizeof flags);
+    std::memcpy(flags, systemHooks().GetGSETUP_FLAG_BUFFER(), sizeof flags);
     return 0;
 }
 
@@ -80,6 +79,6 @@ int MCSSetupFlags::Write() const {
     if (QDWriteVariable(kFlg1.folder, kFlg1.name, MCS_TYPE_STRING, 40, flags) != 0)
         return 0;
     QDWriteVariable(kFlg2.folder, kFlg2.name, MCS_TYPE_STRING, 12, flags + 40);
-    GSETUP_MCS2GLB_FLAG();
+    systemHooks().GSETUP_MCS2GLB_FLAG();
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "apps/launcher/SystemDataRegistry.h"
+#include "core/SystemHooks.h"
 #include "core/storage/ClibFolders.h"
 #include "core/storage/ClibSystemFolder.h"
 #include "core/storage/MCSFolders.h"
@@ -47,10 +47,10 @@ int firstError(std::initializer_list<int> errors) {
 
 int InitSystemFolder() {
     obcd version{};
-    GetRegVersion(&version);
+    systemHooks().GetRegVersion(&version);
     if (UncompressSystemFolder(kFolderRev2, kFolderInitSys) == 0) {
         obcd stored{};
-        GetRegVersion(&stored);
+        systemHooks().GetRegVersion(&stored);
         if (Cal_relat(&version, &stored) == REQ)
             return 0;
         BMCSDeleteVariable(kFolderRev2, kFolderInitSys);
@@ -76,8 +76,8 @@ int InitSystemFolder() {
         return error;
     }
 
-    Resist_CheckMakeFile();
-    RegistryDataInitialize();
+    systemHooks().Resist_CheckMakeFile();
+    systemHooks().RegistryDataInitialize();
     if (exists(kFolderAplWork, kFolderSaveHist))
         QDRenameVariable(kFolderAplWork, kFolderSaveHist, kFolderHistory);
     CopySavedSystemFlags(false);

@@ -1,4 +1,4 @@
-#include "apps/storage/FileValidater.h"
+#include "core/storage/FileValidater.h"
 
 #include <cstring>
 

@@ -1,5 +1,6 @@
-// The storage dialog's validator: which types, folders and names a file
-// dialog shows. The base accepts everything; dialogs install a subclass.
+// The validator of the storage dialogs (apps/storage): which types, folders
+// and names a file dialog shows. The base accepts everything; dialogs and
+// the file lists of main memory install a subclass.
 #pragma once
 
 class FileValidater {

@@ -1,0 +1,14 @@
+// Fills this application's entries of the lower layers' hooks when the
+// program loads.
+#include "apps/geometry/GeometryStaticGlobals.h"
+#include "core/SystemHooks.h"
+
+namespace {
+
+[[maybe_unused]] const bool geometryHooksInstalled = [] {
+    SystemHooks& h = systemHooks();
+    h.ResetGeometryStaticGlobals = &ResetGeometryStaticGlobals;
+    return true;
+}();
+
+} // namespace

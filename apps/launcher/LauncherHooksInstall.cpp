@@ -1,0 +1,25 @@
+// Fills the launcher's entries of the lower layers' hooks when the program
+// loads.
+#include "apps/launcher/GeometrySetupFlags.h"
+#include "apps/launcher/LinkPort.h"
+#include "apps/launcher/OffFlag.h"
+#include "apps/launcher/RegistInitializeNewDefaults.h"
+#include "apps/launcher/SystemDataRegistry.h"
+#include "core/SystemHooks.h"
+
+namespace {
+
+[[maybe_unused]] const bool launcherHooksInstalled = [] {
+    SystemHooks& h = systemHooks();
+    h.getoff_flag = &getoff_flag;
+    h.LinkOpen38kPort = &LinkOpen38kPort;
+    h.LinkClose38kPort = &LinkClose38kPort;
+    h.GetGeometrySETUP_FLAG = &GetGeometrySETUP_FLAG;
+    h.RegistInitializeNewDefaults = &RegistInitializeNewDefaults;
+    h.GetRegVersion = &GetRegVersion;
+    h.RegistryDataInitialize = &RegistryDataInitialize;
+    h.Resist_CheckMakeFile = &Resist_CheckMakeFile;
+    return true;
+}();
+
+} // namespace
