@@ -1,5 +1,6 @@
 #include "mathedit/windows/MathWindowQD.h"
 
+#include "core/SystemHooks.h"
 #include "mathedit/StringMathObject.h"
 #include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitMessage.h"
@@ -174,6 +175,12 @@ QDString MathWindowQD::GetRawText(bool selectionOnly) {
         return part.IsValidObject() ? part->ConvertToText() : QDString("");
     }
     return content->ConvertToText();
+}
+
+QDString MathWindowQD::GetExpressionText(bool selectionOnly) {
+    QDString text = GetRawText(selectionOnly);
+    systemHooks().CleanupMathString(text);
+    return text;
 }
 
 QDString MathWindowQD::GetRawText_Nonselect() {

@@ -73,6 +73,9 @@ public:
     // The calculator text the CAS reads; with selectionOnly, the selection's.
     QDString GetRawText(bool selectionOnly);
     QDString GetRawText_Nonselect();
+    // The same text normalised by the CAS's parse-and-print round; a text
+    // the CAS cannot read is kept as it was.
+    QDString GetExpressionText(bool selectionOnly);
     bool CheckSizeLimits(const CLinearMathObject& object, bool grow);
     bool RevertIfSizeLimitReached();
     bool RevertIfBoundLimitReached(bool relayout);

@@ -6,6 +6,7 @@
 #include "core/QDClipboard.h"
 #include "mathedit/DivideMathObject.h"
 #include "mathedit/MathTestSupport.h"
+#include "mathedit/windows/MathWindowTestSupport.h"
 #include "mathedit/windows/MultiLineMathInput.h"
 #include "mathedit/windows/ScrollableMathWindowQD.h"
 #include "mathedit/windows/SlidingMathWindowQD.h"
@@ -288,6 +289,22 @@ TEST_F(ContainerText, SetMathFromText) {
     EXPECT_EQ(w->GetRawText(false), QDString("2/7"));
     EXPECT_FALSE(s.box->SetMathOrText("", false, false));
     EXPECT_EQ(w->GetRawText(false), QDString(""));
+}
+
+// Guards the expression text: the CAS's parse-and-print round normalises a
+// typed line, and a line the CAS cannot read is handed out as typed.
+TEST_F(ContainerText, ExpressionTextIsNormalisedOrKept) {
+    struct Case {
+        const char* typed;
+        const char* expression;
+    };
+    for (const Case& c : {Case{"((3))+x", "3+x"}, Case{"2(x)", "2\xEE\x92x"}, Case{"1+*", "1+*"}}) {
+        mathwindowtest::EditScreen e;
+        e.Focus();
+        e.Type(c.typed);
+        EXPECT_EQ(e.Text(), c.typed);
+        EXPECT_EQ(std::string(e.window->GetExpressionText(false).Text()), c.expression) << c.typed;
+    }
 }
 
 } // namespace container_tests
