@@ -19,8 +19,11 @@
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
+#include "cas/solve/Degree.h"
+#include "cas/solve/FactorDriver.h"
 #include "cas/solve/FactorLite.h"
 #include "cas/solve/InertForms.h"
+#include "cas/solve/PartialFractions.h"
 
 namespace {
 
@@ -450,6 +453,8 @@ alg_expr_node* alg_limit_nonserious(alg_expr_node* f, alg_expr_node* x, alg_expr
             return alg_failure_marker();
         }
         alg_expr_node* e = alg_expand(alg_copy(p));
+        if (alg_nodecount(e) < 100 && alg_degree_max(e, x) < 50 && !alg_type_is_present2(e, TAG_ABS, TAG_ARCTANH))
+            e = alg_pfe(e, x);
         if (e->tag == TAG_PLUS) {
             alg_expr_node* r = alg_limit_PLUS(e, alg_copy(x), alg_copy(a), alg_copy(d), depth, 0);
             if (!alg_limit_failed(r)) {
@@ -459,6 +464,8 @@ alg_expr_node* alg_limit_nonserious(alg_expr_node* f, alg_expr_node* x, alg_expr
             }
             alg_delete(r);
             if (p->tag == TAG_PLUS && alg_nodecount(p) < 200) p = alg_factor_lite(alg_limit_result_eval(p));
+            if (p->tag == TAG_PLUS && alg_type_is_present2(p, TAG_SIN, TAG_COS) && alg_nodecount(p) < 240)
+                p = alg_factor(p);
             if (p->tag == TAG_PLUS) {
                 alg_delete(p);
                 alg_delete(c);

@@ -7,7 +7,9 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/linalg/ListOps.h"
+#include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/solve/FactorDriver.h"
 
 namespace {
 
@@ -87,6 +89,12 @@ void alg_split_constant_helper(alg_expr_node* piece, const alg_expr_node* x, alg
 alg_expr_node* alg_split_constant_top(alg_expr_node* e, const alg_expr_node* x, alg_expr_node** c, alg_expr_node** d,
                                       alg_split_test_fn test) {
     if (alg_nodecount(e) <= 99) e = alg_comden(e);
+    if (alg_type_is_present(e, TAG_COMPLEX)) {
+        const int decimal = get_decimal_calc_ok();
+        set_decimal_calc_ok(0);
+        ScopedRestore restore([decimal] { set_decimal_calc_ok(decimal); });
+        e = alg_factor(e);
+    }
     alg_expr_node* num = nullptr;
     alg_expr_node* den = nullptr;
     alg_extract_numerator_denominator(e, &num, &den);
