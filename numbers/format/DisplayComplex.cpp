@@ -1,5 +1,5 @@
 // Complex numbers as a+bi and in polar form.
-#include "kernel/CalArg.h"
+#include "numbers/CalArg.h"
 #include "numbers/CalComplexAbs.h"
 #include "numbers/format/DisplayInternal.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kernel/CalArg.h"
+#include "numbers/CalArg.h"
 #include "kernel/Cpy.h"
 #include "numbers/CalAtan2.h"
 #include "numbers/CalComplexAbs.h"

@@ -1,6 +1,7 @@
 #include "toolkit/widgets/QDDialog.h"
 
-#include "apps/system/ErrWin.h"
+#include "core/SystemHooks.h"
+
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/keyboard/QDKeyboardManager.h"
@@ -305,7 +306,7 @@ unsigned short QDDialog::ExecuteDispatch(KitMessage& m) {
         return KitWindow::ExecuteDispatch(m);
     case kKeypadCommand:
     case kKeypadCommand2: return KeypadCommandDispatch(m);
-    case MsgSidewayError: SidewayErrWin(1); return 0;
+    case MsgSidewayError: systemHooks().SidewayErrWin(1); return 0;
     default: return EndingDispatch(m);
     }
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ProbeInvoke.h"
-#include "kernel/CalArg.h"
+#include "numbers/CalArg.h"
 #include "numbers/CalAtan2.h"
 #include "numbers/CalComplexAbs.h"
 #include "numbers/DoubleBackend.h"

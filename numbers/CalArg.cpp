@@ -1,4 +1,4 @@
-#include "kernel/CalArg.h"
+#include "numbers/CalArg.h"
 
 #include "numbers/CalAtan2.h"
 
