@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "toolkit/kit/KitScreen.h"
+#include "numbers/format/ObcdOperators.h"
 #include "toolkit/widgets/SliderNumbers.h"
 
 namespace {
@@ -308,11 +309,11 @@ void KitSlideButton::RecalcCurrentPos(int redraw) {
 }
 
 void KitSlideButton::RecalcCurrentPos_Obcd(int redraw) {
-    obcd f = sn::Mul(sn::Sub(currentObcd, minObcd), sn::FromInt(256));
-    const obcd range = sn::Sub(maxObcd, minObcd);
-    if (!sn::IsZero(range) && sn::IsFinite(range)) f = sn::Div(f, range);
+    obcd f = (currentObcd - minObcd) * 256;
+    const obcd range = maxObcd - minObcd;
+    if (!sn::IsZero(range) && sn::IsFinite(range)) f = f / range;
     const int travel = Travel();
-    const int target = dragLow + (travel > 0 ? sn::ToInt(sn::Div(sn::Mul(sn::FromInt(travel), f), sn::FromInt(256))) : 0);
+    const int target = dragLow + (travel > 0 ? sn::ToInt(travel * f / 256) : 0);
     const int d = target - Edge();
     if (d) Shift(clampShort(d), redraw);
 }
@@ -326,7 +327,7 @@ short KitSlideButton::ValueAt(short edge) const {
 obcd KitSlideButton::ObcdValueAt(short edge) const {
     const int travel = Travel();
     if (travel <= 0) return minObcd;
-    return sn::Add(minObcd, sn::Div(sn::Mul(sn::Sub(maxObcd, minObcd), sn::FromInt(edge - dragLow)), sn::FromInt(travel)));
+    return minObcd + (maxObcd - minObcd) * (edge - dragLow) / travel;
 }
 
 void KitSlideButton::TellSlider(unsigned short typeValue, unsigned short data, int value) {
@@ -383,24 +384,24 @@ void KitSlideButton::CheckSnap(KitPoint p, int vertical) {
 void KitSlideButton::CheckSnap_Obcd(KitPoint p, int vertical) {
     const short len = Length();
     const int copyEdge = (vertical ? p.y : p.x) - len / 2;
-    const obcd D = sn::Sub(maxObcd, minObcd);
+    const obcd D = maxObcd - minObcd;
     obcd h = D;
-    if (sn::Greater(stepObcd, sn::FromInt(0))) {
-        const obcd n = sn::Trunc(sn::Div(sn::Abs(D), stepObcd));
-        if (sn::Greater(n, sn::FromInt(0))) h = sn::Div(D, n);
+    if (sn::Greater(stepObcd, cast_to_OBCD(0))) {
+        const obcd n = sn::Trunc(fabs(D) / stepObcd);
+        if (sn::Greater(n, cast_to_OBCD(0))) h = D / n;
     }
     const int travel = Travel();
     obcd v = minObcd;
     if (!sn::IsZero(h) && sn::IsFinite(h)) {
-        const obcd along = travel > 0 ? sn::Div(sn::Mul(D, sn::FromInt(copyEdge - dragLow)), sn::FromInt(travel)) : sn::FromInt(0);
-        v = sn::Add(sn::Add(minObcd, along), sn::Abs(sn::Div(h, sn::FromInt(2))));
-        v = sn::Mul(h, sn::Trunc(sn::Div(v, h)));
+        const obcd along = travel > 0 ? D * (copyEdge - dragLow) / travel : cast_to_OBCD(0);
+        v = minObcd + along + fabs(h / 2);
+        v = h * sn::Trunc(v / h);
     }
     const bool rising = !sn::Less(maxObcd, minObcd);
     const obcd low = rising ? minObcd : maxObcd, high = rising ? maxObcd : minObcd;
     if (sn::Less(v, low)) v = low;
     if (sn::Greater(v, high)) v = high;
-    if (sn::Equal(v, currentObcd)) return;
+    if (v == currentObcd) return;
     currentObcd = v;
     RecalcCurrentPos_Obcd(1);
 }

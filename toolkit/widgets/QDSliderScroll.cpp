@@ -3,6 +3,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/KitFieldArt.h"
 #include "toolkit/widgets/KitScrollBar.h"
+#include "numbers/format/ObcdOperators.h"
 #include "toolkit/widgets/SliderNumbers.h"
 
 namespace {
@@ -159,11 +160,11 @@ void QDSliderScroll::SetCurrentValue_Obcd(short code, int deferred) {
     KitSlideButton* knob = slider->knob;
     obcd v = knob->currentObcd;
     if (code == kBarKeyLeft) {
-        if (sn::Greater(v, knob->minObcd)) v = sn::Sub(v, knob->stepObcd);
+        if (sn::Greater(v, knob->minObcd)) v = v - knob->stepObcd;
         if (sn::Less(v, knob->minObcd)) v = knob->minObcd;
         if (sn::Greater(v, knob->maxObcd)) v = knob->maxObcd;
     } else if (code == kBarKeyRight) {
-        if (sn::Less(v, knob->maxObcd)) v = sn::Add(v, knob->stepObcd);
+        if (sn::Less(v, knob->maxObcd)) v = v + knob->stepObcd;
         if (sn::Greater(v, knob->maxObcd)) v = knob->maxObcd;
         if (sn::Less(v, knob->minObcd)) v = knob->minObcd;
     }

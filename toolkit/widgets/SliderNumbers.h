@@ -1,19 +1,12 @@
-// The few decimal-real operations the sliders need, as values: the slider
-// code reads like the arithmetic it does, and every call leaves its
-// arguments alone. A result that is not a finite number compares as no
-// relation (all of Less, Greater and IsZero false).
+// The slider's own readings of decimal reals (its arithmetic uses the obcd
+// operators): a value that is not a finite number compares as no relation
+// (all of Less, Greater and IsZero false), even an infinity.
 #pragma once
 
 #include "numbers/obcd.h"
 
 namespace slidernum {
 
-obcd FromInt(int n);
-obcd Add(obcd a, obcd b);
-obcd Sub(obcd a, obcd b);
-obcd Mul(obcd a, obcd b);
-obcd Div(obcd a, obcd b);
-obcd Abs(obcd x);
 // Toward zero.
 obcd Trunc(obcd x);
 // Truncated toward zero; 0 for a value that is no finite number, the
@@ -21,7 +14,6 @@ obcd Trunc(obcd x);
 int ToInt(obcd x);
 bool Less(obcd a, obcd b);
 bool Greater(obcd a, obcd b);
-bool Equal(obcd a, obcd b);
 bool IsZero(obcd x);
 bool IsFinite(const obcd& x);
 

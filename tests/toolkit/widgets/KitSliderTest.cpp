@@ -9,6 +9,7 @@
 #include "toolkit/widgets/KitSlider.h"
 #include "toolkit/widgets/QDSliderScroll.h"
 #include "toolkit/widgets/QDSliderWindow.h"
+#include "numbers/format/ObcdOperators.h"
 #include "toolkit/widgets/SliderNumbers.h"
 
 namespace slider_tests {
@@ -66,7 +67,7 @@ struct SliderKit : WidgetKit {
 };
 
 obcd Num(int n, int tenths = 0) {
-    return slidernum::Add(slidernum::FromInt(n), slidernum::Div(slidernum::FromInt(tenths), slidernum::FromInt(10)));
+    return cast_to_OBCD(n) + cast_to_OBCD(tenths) / 10;
 }
 
 // A 200 x 30 slider at (20, 100): the knob's edge travels from 20 to 196.
@@ -195,7 +196,7 @@ TEST(KitSlider, DegenerateSlidersStayDefined) {
     SliderKit kit;
     auto* flat = kit.Put(new KitSlider(KitRect(20, 100, 219, 129), Num(2), Num(2), 0, snap, Num(0)));
     kit.Drag(flat->knob->fullRect.Center(), KitPoint(300, 115));
-    EXPECT_TRUE(slidernum::Equal(flat->knob->currentObcd, Num(2)));
+    EXPECT_TRUE(flat->knob->currentObcd == Num(2));
 }
 
 // Guards the decimal form: the ends of the track give exactly the ends of
@@ -205,9 +206,9 @@ TEST(KitSlider, DecimalForm) {
     auto* s = kit.Put(new KitSlider(KitRect(20, 100, 219, 129), Num(-1), Num(2, 5), 0, KitThing::BorderNone, Num(0, 5)));
     KitSlideButton* k = s->knob;
     EXPECT_EQ(k->obcdMode, 1);
-    EXPECT_TRUE(slidernum::Equal(k->currentObcd, Num(-1)));
+    EXPECT_TRUE(k->currentObcd == Num(-1));
     kit.Drag(KitPoint(30, 115), KitPoint(300, 115));
-    EXPECT_TRUE(slidernum::Equal(k->currentObcd, Num(2, 5)));
+    EXPECT_TRUE(k->currentObcd == Num(2, 5));
     EXPECT_EQ(k->fullRect.right, 219);
     EXPECT_TRUE(kit.notes->Of(MsgSliderMoved).empty());
     const std::vector<Note> set = kit.notes->Of(MsgSliderSet);
@@ -222,7 +223,7 @@ TEST(KitSlider, DecimalForm) {
     kit.Press(30, 215);
     for (int x = 0; x < 320; x += 2) {
         kit.Move(x, 215);
-        tenths.insert(slidernum::ToInt(slidernum::Mul(snapping->knob->currentObcd, slidernum::FromInt(10))));
+        tenths.insert(slidernum::ToInt(snapping->knob->currentObcd * 10));
     }
     kit.Release(319, 215);
     EXPECT_EQ(tenths, (std::set<int>{0, 5, 10, 15, 20}));
@@ -350,7 +351,7 @@ TEST(QDSliderScroll, DecimalSteps) {
     };
 
     kit.ClickAt(bar->leftArrow);
-    EXPECT_TRUE(slidernum::Equal(k->currentObcd, Num(0)));
+    EXPECT_TRUE(k->currentObcd == Num(0));
     std::vector<Note> set = kit.notes->Of(MsgSliderSet);
     ASSERT_EQ(set.size(), 1u);
     EXPECT_EQ(set[0].data, 3);
@@ -359,7 +360,7 @@ TEST(QDSliderScroll, DecimalSteps) {
     const std::vector<int> tenths = {4, 8, 10, 10};
     for (int expected : tenths) {
         kit.ClickAt(bar->rightArrow);
-        EXPECT_EQ(slidernum::ToInt(slidernum::Mul(k->currentObcd, slidernum::FromInt(10))), expected);
+        EXPECT_EQ(slidernum::ToInt(k->currentObcd * 10), expected);
     }
     EXPECT_EQ(k->fullRect.right, bar->slider->clientRect.right);
 
@@ -377,8 +378,8 @@ TEST(QDSliderScroll, DecimalSteps) {
         ASSERT_EQ(set.size(), 1u) << c.code;
         EXPECT_EQ(set[0].data, c.data);
         EXPECT_EQ(set[0].number, 1);
-        EXPECT_TRUE(slidernum::Equal(k->currentObcd, Num(1)));
-        EXPECT_EQ(slidernum::ToInt(slidernum::Mul(k->pendingObcd, slidernum::FromInt(10))), c.tenthsPending);
+        EXPECT_TRUE(k->currentObcd == Num(1));
+        EXPECT_EQ(slidernum::ToInt(k->pendingObcd * 10), c.tenthsPending);
         EXPECT_EQ(k->fullRect, before);
     }
 }
