@@ -104,8 +104,8 @@ int fd_variable_count(const alg_expr_node* e) {
     return n;
 }
 
-// The sum step of alg_factor.
-alg_expr_node* fd_factor_sum(alg_expr_node* sum) {
+// The sum step of alg_factor, before the check of its result.
+alg_expr_node* fd_factor_sum_candidate(alg_expr_node* sum) {
     if (alg_type_is_present(sum, TAG_COMPLEX) && get_complex_result_ok() && alg_is_in_factor_main())
         return alg_remove_inert(alg_factor_complex(sum));
     sum = alg_make_inert(sum);
@@ -148,6 +148,30 @@ alg_expr_node* fd_factor_sum(alg_expr_node* sum) {
     }
     alg_delete(before);
     return alg_remove_inert(result);
+}
+
+// A factorisation is kept only when it multiplies out to the sum it came
+// from: any slip in the stages (stand-in variables, hidden kernels, lifted
+// factors) then leaves the sum as it was instead of changing its value.
+// Decimal sums are not checked, their products are not exact.
+alg_expr_node* fd_factor_sum(alg_expr_node* sum) {
+    if (alg_type_is_present(sum, TAG_REAL)) return fd_factor_sum_candidate(sum);
+    // The stages take hidden kernels out of their wrappers: so does the check.
+    alg_expr_node* before = alg_remove_inert(alg_copy(sum));
+    alg_expr_node* result = fd_factor_sum_candidate(sum);
+    if (fd_is_error(result) || alg_compare(result, before) == 0) {
+        alg_delete(before);
+        return result;
+    }
+    alg_expr_node* difference = alg_expand(alg_expression_minus_expression(alg_copy(result), alg_copy(before)));
+    const bool same = alg_is_numeric_zero(difference) && difference->tag != TAG_ERROR;
+    alg_delete(difference);
+    if (same) {
+        alg_delete(before);
+        return result;
+    }
+    alg_delete(result);
+    return before;
 }
 
 // Every term times y^(d - deg_x term).

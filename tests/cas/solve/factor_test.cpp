@@ -162,6 +162,38 @@ TEST_F(Factor, SeveralVariables) {
     });
 }
 
+// Guards against hidden radicals mistaken for a homogeneous variable: a sum
+// of radicals, or a variable plus a radical, came back as a different value
+// (x+sqrt(2) as (1+sqrt(2))*x), and simplify took it over.
+TEST_F(Factor, RadicalSumsKeepTheirValue) {
+    const char* sums[] = {
+        "x+R(2)", "R(3)-R(2)", "R(2)*x+R(3)", "x+R(2)+y", "R(2)+R(3)+R(5)", "R(2)*x-R(3)*y",
+        "x^2*R(3)-3", "x^2-2*R(2)*x+2", "2*R(2)+2", "R(6)+R(2)", "x*y+R(2)*y+R(3)*x+R(6)",
+        "x+2^(1/3)", "x+\xEE\x50(x)", "a*R(2)+b*R(3)+c", "x^2+R(2)*x", "R(2)*x+R(2)*y", "pi*x+pi^2",
+    };
+    for (const char* raw : sums) {
+        std::string sum = raw;
+        for (size_t at; (at = sum.find("R(")) != std::string::npos;) sum.replace(at, 1, "\xEE\x50");
+        EXPECT_EQ(Entry("expand(factor(" + sum + ")-(" + sum + "))"), "0") << sum;
+        EXPECT_EQ(Entry("expand(factor(" + sum + ")-(" + sum + "))", CplxMode), "0") << sum;
+    }
+    ExpectSame({
+        {"factor(x+\xEE\x50(2))", "x+\xEE\x50(2)"},
+        {"factor(\xEE\x50(3)-\xEE\x50(2))", "\xEE\x50(3)-\xEE\x50(2)"},
+        {"factor(x^2+\xEE\x50(2)*x)", "x*(x+\xEE\x50(2))"},
+        {"factor(\xEE\x50(2)*x+\xEE\x50(2)*y)", "\xEE\x50(2)*(x+y)"},
+        {"factor(2*\xEE\x50(2)+2)", "2*(1+\xEE\x50(2))"},
+        {"simplify(\xEE\x50(5-2*\xEE\x50(6)))", "\xEE\x50(3)-\xEE\x50(2)"},
+        {"simplify(1/(x+\xEE\x50(2)))", "1/(x+\xEE\x50(2))"},
+        {"simplify(\xEE\x50(3)-\xEE\x50(2))", "\xEE\x50(3)-\xEE\x50(2)"},
+    });
+    ExpectSame({
+        {"factor(x+\xEE\x50(2))", "x+\xEE\x50(2)"},
+        {"simplify((\xEE\x50(2)+\xEE\x01)^(-1))", "(\xEE\x50(2)-\xEE\x01)/3"},
+        {"simplify(1/(x+\xEE\x50(2)))", "1/(x+\xEE\x50(2))"},
+    }, CplxMode);
+}
+
 // Guards against factorOut losing the value or its marks.
 TEST_F(Factor, FactorOut) {
     // Sorted for output and kept as it stands.
