@@ -8,6 +8,7 @@
 #include "cas/algebra/Simplify.h"
 #include "cas/algebra/TrigConversions.h"
 #include "cas/algebra/Trigonometry.h"
+#include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -56,6 +57,16 @@ alg_expr_node* exponential_route(alg_expr_node* x) {
     x = alg_evaluate(x);
     x = alg_trig_expand_power(x);
     return alg_safe_exp_to_trig(x);
+}
+
+// A sine or cosine of a product holding pi, in degrees or grads, whose value
+// is not a number.
+bool degree_multiple(const alg_expr_node* x) {
+    if (alg_get_angle_mode() == 1 || !rw_is(x->first, TAG_TIMES) || !alg_type_is_present(x->first, TAG_PI)) return false;
+    alg_expr_node* value = alg_approximate(alg_copy(x));
+    const bool number = alg_is_number(value);
+    alg_delete(value);
+    return !number;
 }
 
 } // namespace
@@ -146,10 +157,23 @@ alg_expr_node* trig_expand_util(alg_expr_node* x) {
     x->first = alg_expand(x->first);
     map_marked(x, trig_expand_util);
     if (has_error(x)) return x;
+    // In degrees or grads a multiple angle reaches here as pi*2*x/180: the
+    // factor 2 only shows again in the mode's own unit.
+    alg_expr_node* kept = degree_multiple(x) ? alg_copy(x) : nullptr;
+    if (kept) x = postprocess_degree(x);
     x = exponential_route(x);
     x = alg_comden(alg_expand(x));
     if (!alg_type_is_present3(x, TAG_SYMBOL, TAG_SIN, TAG_COS))
         x = alg_simplify_factor(alg_simplify_rationalize(alg_expand2(x)));
+    if (kept) {
+        if (alg_type_is_present2(x, TAG_SIN, TAG_COS)) {
+            x = preprocess_degree(x);
+            alg_delete(kept);
+        } else {
+            alg_delete(x);
+            x = alg_comden(alg_expand(exponential_route(kept)));
+        }
+    }
     return alg_evaluate(x);
 }
 

@@ -45,6 +45,22 @@ TEST_F(TrigExpandCollectTest, Expand) {
     EXPECT_EQ(Entry("tExpand(sin(x+" CT_I "))", CplxMode), "(+ (* (c 0 1) (#27 1) (#22 x)) (* (#28 1) (#21 x)))");
 }
 
+// Guards tExpand in degrees and grads: a multiple angle arrives there as a
+// product with pi/180 (or pi/200) and was left whole; it opens as in
+// radians, and a constant angle is still evaluated in the mode's unit.
+TEST_F(TrigExpandCollectTest, ExpandInDegreesAndGrads) {
+    for (const char* input : {"tExpand(sin(2x))", "tExpand(cos(3x))", "tExpand(sin(2x)+cos(2y))", "tExpand(sin(2x*y))",
+                              "tExpand(cos(2x)^2)", "tExpand(sin(a+b))"}) {
+        const std::string radians = EntryIn(input, RealMode, Radian);
+        EXPECT_EQ(EntryIn(input, RealMode, Degree), radians) << input;
+        EXPECT_EQ(EntryIn(input, RealMode, Grad), radians) << input;
+        EXPECT_EQ(EntryIn(input, CplxMode, Degree), radians) << input;
+    }
+    EXPECT_EQ(EntryIn("tExpand(sin(x+30))", RealMode, Degree), EntryIn("(cos(x)+3^(1/2)*sin(x))/2", RealMode, Degree));
+    EXPECT_EQ(EntryIn("tExpand(sin(2x+90))", RealMode, Degree), EntryIn("cos(x)^2-sin(x)^2", RealMode, Degree));
+    EXPECT_EQ(EntryIn("tExpand(sin(60))", RealMode, Degree), EntryIn("3^(1/2)/2", RealMode, Degree));
+}
+
 // Guards tCollect: products and powers of sines and cosines gathered into
 // functions of combined angles, tangents through sin/cos first, powers of
 // other bases left as they are.
