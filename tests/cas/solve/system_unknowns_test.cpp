@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cas/kernel/Constants.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/support/StartedCasFixture.h"
 
