@@ -65,6 +65,9 @@ enum KitMessageType : unsigned short {
 struct KitMessage {
     unsigned short type = 0;
     unsigned short data = 0;
+    // Stamped by the queue when the record is appended (ascending, wraps);
+    // tells messages queued after a point from those queued before it.
+    uint32_t serial = 0;
     KitThing* target = nullptr;
     KitThing* source = nullptr;
     KitMessage* next = nullptr;

@@ -110,6 +110,7 @@ void KitMessageQueue::AppendLocked(const KitMessage& m) {
     if (!r) return;
     copyMessageBody(r, m);
     r->next = nullptr;
+    r->serial = ++lastSerial;
     if (tail) tail->next = r;
     else head = r;
     tail = r;
@@ -167,6 +168,11 @@ int KitMessageQueue::Peek(KitMessage* m) {
 KitMessage* KitMessageQueue::PeekLast() {
     std::lock_guard<std::mutex> g(lock);
     return tail;
+}
+
+uint32_t KitMessageQueue::LastSerial() {
+    std::lock_guard<std::mutex> g(lock);
+    return lastSerial;
 }
 
 void KitMessageQueue::Fold(KitMessage* m) {

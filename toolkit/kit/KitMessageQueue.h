@@ -63,6 +63,9 @@ public:
     int PopNoIdle(KitMessage* m);
     int Peek(KitMessage* m);
     KitMessage* PeekLast();
+    // The stamp of the last message appended so far; every later append
+    // gets a later one.
+    uint32_t LastSerial();
     void Fold(KitMessage* m);
     void FoldEnd(KitMessage* m);
     int Purge(KitMessageVisitor& visitor);
@@ -100,6 +103,7 @@ private:
     KitMessage* freeTail = nullptr;
     KitTimer* timers = nullptr;
     int stopped = 0;
+    uint32_t lastSerial = 0;
 };
 
 // Dispatches the queued messages of the running toolkit at once (nothing

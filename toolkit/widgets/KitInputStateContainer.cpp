@@ -4,27 +4,22 @@
 #include "toolkit/kit/KitThing.h"
 
 namespace {
-// Keeps the messages up to and including the marker and removes the rest;
-// without a marker it removes everything.
+// Removes the messages queued after the marker. The marker is the queue's
+// append stamp, not a record: the restoring may flush the queue, and a
+// freed record comes back for a new message, so a pointer could name a
+// message that the restoring added.
 class PurgeAfterMarkerMessageVisitor : public KitMessageVisitor {
 public:
-    explicit PurgeAfterMarkerMessageVisitor(const KitMessage* m) : marker(m), removing(m == nullptr) {}
-    int Apply(KitMessage* m) override {
-        if (!removing && m == marker) {
-            removing = true;
-            return 0;
-        }
-        return removing ? 1 : 0;
-    }
-    const KitMessage* marker;
-    bool removing;
+    explicit PurgeAfterMarkerMessageVisitor(uint32_t last) : marker(last) {}
+    int Apply(KitMessage* m) override { return static_cast<int32_t>(m->serial - marker) > 0 ? 1 : 0; }
+    uint32_t marker;
 };
 }
 
 void KitInputStateContainer::RestoreStateNoMessages() {
     if (!state) return;
     KitMessageQueue* q = KitThing::MessageQueue();
-    const KitMessage* marker = q ? q->PeekLast() : nullptr;
+    const uint32_t marker = q ? q->LastSerial() : 0;
     state->Restore();
     if (!q) return;
     PurgeAfterMarkerMessageVisitor after(marker);
