@@ -49,6 +49,22 @@ bool clipMathText(const CLinearMathObject& math, QDString& out) {
     return true;
 }
 
+// Sets the bits of the one-bit picture where the 16-bit picture of the
+// same size is darker than mid-grey.
+void clipInkOf(const KitBitmap& screenPicture, KitBitmap& oneBit) {
+    const auto* pixels = static_cast<const uint16_t*>(screenPicture.data);
+    auto* bits = static_cast<unsigned char*>(oneBit.data);
+    const int w = screenPicture.width, rowBytes = (w + 7) / 8;
+    for (int y = 0; y < screenPicture.height; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint16_t v = pixels[y * w + x];
+            // Luminance of the 5-6-5 levels, each scaled to 0..63.
+            const int level = (299 * ((v >> 11) * 2) + 587 * ((v >> 5) & 0x3F) + 114 * ((v & 0x1F) * 2)) / 1000;
+            if (level < 32)
+                bits[y * rowBytes + x / 8] = static_cast<unsigned char>(bits[y * rowBytes + x / 8] | (0x80 >> (x % 8)));
+        }
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ base
@@ -118,12 +134,17 @@ void QDClipboard::MathOrTextAsBitmap(QDBitmap& out) {
     if (width > 0 && height > 0 && screen) {
         window->fullRect = window->clientRect = window->clipRect = KitRect(0, 0, width - 1, height - 1);
         screen->Invalidate(window->fullRect);
-        if (out.NewBitmap(width, height)) {
-            screen->BeginDraw(window, out.bitmap);
+        // Drawn on a screen picture, kept as one bit a pixel: ink where the
+        // drawing is dark.
+        KitBitmap* canvas = screen->CreateBitmap(width, height);
+        if (canvas && canvas->bitsPerPixel == 16 && out.NewBitmap(width, height)) {
+            screen->BeginDraw(window, canvas);
             wrapped->SetOrigin(KitPoint(0, 0));
             wrapped->Draw(window, 0);
-            screen->EndDraw(out.bitmap);
+            screen->EndDraw(canvas);
+            clipInkOf(*canvas, *out.bitmap);
         }
+        screen->DestroyBitmap(canvas);
     }
     delete window;
 }

@@ -164,6 +164,13 @@ KitBitmap* QDReadFile::ReadBitmap() {
             // The compression mark belongs to the stream, and the pixels
             // read here belong to the record.
             bitmap->flags &= static_cast<unsigned char>(~(qdbitmap::kCompressedFlag | KitBitmap::NotOwned));
+            // The stored pixels are one bit a pixel whatever the header
+            // says; a record of another depth would be drawn past them. Its
+            // colour word was a transparent colour, not an ink: black.
+            if (bitmap->bitsPerPixel != 1) {
+                bitmap->bitsPerPixel = 1;
+                bitmap->colorWord = 0;
+            }
             if (size > 0) {
                 unsigned char* pixels = new unsigned char[static_cast<size_t>(size)];
                 bitmap->data = pixels;

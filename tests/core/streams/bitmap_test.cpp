@@ -75,6 +75,23 @@ TEST_F(BitmapFixture, CompressedBitmapMarksItsHeaderAndAddsAFlagByte) {
     Free(back);
 }
 
+// Guards a stored header of another depth: the pixels read are one bit a
+// pixel, so the record says so (drawing it as 16-bit would run past them)
+// and its ink is black.
+TEST_F(BitmapFixture, AnotherDepthReadsAsOneBitAPixel) {
+    Bytes stored = Header(0x10);
+    stored[1] = 16;
+    stored.insert(stored.end(), {0xAA, 0x80, 0x55, 0x40});
+    Reader r(stored);
+    KitBitmap* back = r.file.ReadBitmap();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->bitsPerPixel, 1);
+    EXPECT_EQ(back->colorWord, 0u);
+    EXPECT_EQ(back->width, 10);
+    EXPECT_EQ(static_cast<unsigned char*>(back->data)[3], 0x40);
+    Free(back);
+}
+
 TEST_F(BitmapFixture, WritingNeedsABitmapAndACompressableBackEnd) {
     MemoryStore store;
     QDWriteFile f(new MemoryFileSystem(store, false));

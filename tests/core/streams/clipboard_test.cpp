@@ -173,9 +173,12 @@ TEST_F(Clipboard, MathDrawnAsBitmap) {
     ASSERT_TRUE(out.HasPixels());
     EXPECT_EQ(out.Width(), 12);
     EXPECT_EQ(out.Height(), 5);
-    const auto* pixels = static_cast<const uint16_t*>(out.bitmap->data);
-    EXPECT_EQ(pixels[0], 0);
-    EXPECT_EQ(pixels[12 * 5 - 1], 0);
+    // One bit a pixel, two bytes a row: the filled block is ink throughout.
+    EXPECT_EQ(out.bitmap->bitsPerPixel, 1);
+    EXPECT_EQ(out.dataSize, 2 * 5);
+    const auto* bits = static_cast<const unsigned char*>(out.bitmap->data);
+    EXPECT_EQ(bits[0], 0xFF);
+    EXPECT_EQ(bits[2 * 5 - 1], 0xF0);
 
     QDTextClipboard text("plain");
     text.MathOrTextAsBitmap(out);
@@ -188,13 +191,13 @@ TEST_F(Clipboard, MathDrawnAsBitmap) {
 TEST_F(Clipboard, BitmapItems) {
     QDBitmap picture;
     ASSERT_TRUE(picture.NewBitmap(8, 4));
-    static_cast<uint16_t*>(picture.bitmap->data)[8 * 1 + 2] = 0x1234;
+    static_cast<unsigned char*>(picture.bitmap->data)[1] = 0x20;
     KitRect area(2, 1, 5, 2);
     QDBitmapClipboard part(picture, area);
     ASSERT_TRUE(part.FormatIsAvailable(11));
     EXPECT_EQ(part.bitmap.Width(), 4);
     EXPECT_EQ(part.bitmap.Height(), 2);
-    EXPECT_EQ(static_cast<uint16_t*>(part.bitmap.bitmap->data)[0], 0x1234);
+    EXPECT_EQ(static_cast<unsigned char*>(part.bitmap.bitmap->data)[0], 0x80);
     QDBitmap copy;
     part.AsFormat(&copy, 11);
     EXPECT_EQ(copy.Width(), 4);
