@@ -1,13 +1,17 @@
 #include "cas/algebra/ComplexParts.h"
 
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/Expansion.h"
+#include "cas/algebra/SymbolicComplex.h"
 #include "cas/algebra/ValueType.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/Conjugate.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/RemoveInert.h"
 
@@ -180,6 +184,10 @@ alg_expr_node* cp_rec(alg_expr_node* e, int k) {
             return alg_expression_times_expression(alg_infinity(), r);
         }
         if (alg_type_is_present(e, TAG_SYMBOL) || alg_has_unknowns(e)) {
+            if (alg_get_variablereal() && alg_is_explicitly_complex(e)) {
+                e = alg_complex_expand(e);
+                if (cp_is_pair(e)) return cp_take(e, k);
+            }
             if (cp_symbols_real()) {
                 if (k == 1) return e;
                 alg_delete(e);
@@ -190,7 +198,12 @@ alg_expr_node* cp_rec(alg_expr_node* e, int k) {
         if (alg_is_explicitly_complex(e)) {
             e = alg_complex_expand(e);
             if (cp_is_pair(e)) return cp_take(e, k);
-            return cp_unknown(unknownTag, e);
+            // re q = (q + conj q)/2, im q = i (conj q - q)/2
+            alg_expr_node* q = alg_remove_scomplex_raw(e);
+            alg_expr_node* c = alg_conj2(alg_copy(q));
+            if (k == 1) return alg_expression_divided_by_expression(alg_expression_plus_expression(q, c), alg_two());
+            alg_expr_node* d = alg_expression_minus_expression(c, q);
+            return alg_expression_divided_by_expression(alg_expression_times_expression(alg_i(), d), alg_two());
         }
     }
     if (k == 1) return e;
@@ -235,7 +248,101 @@ alg_expr_node* alg_im(alg_expr_node* e) { return cp_part(e, 2); }
 alg_expr_node* alg_rpart(alg_expr_node* e) { return cp_rec(e, 1); }
 alg_expr_node* alg_ipart(alg_expr_node* e) { return cp_rec(e, 2); }
 
-alg_expr_node* alg_complex_expand(alg_expr_node* e) { return e; }
+namespace {
+
+// Pairs left in the operands of a node that complex expansion does not
+// treat go back to ordinary sums, so that no pair reaches the user.
+alg_expr_node* cp_unpair_operands(alg_expr_node* e) {
+    if (alg_is_leaf(e)) return e;
+    bool any = false;
+    for (int i = 1; i <= e->count && !any; ++i) any = alg_type_is_present(alg_operand(e, i), TAG_COMPLEX_POWER) ||
+                                                     alg_operand(e, i)->tag == TAG_COMPLEX_POWER;
+    if (!any) return e;
+    alg_map1(&e, alg_remove_scomplex_deep);
+    return alg_evaluate_node(e);
+}
+
+} // namespace
+
+alg_expr_node* alg_remove_scomplex_deep(alg_expr_node* e) {
+    if (!e || alg_is_leaf(e)) return e;
+    alg_map1(&e, alg_remove_scomplex_deep);
+    if (e->tag == TAG_COMPLEX_POWER) return alg_remove_scomplex(e);
+    return e;
+}
+
+alg_expr_node* alg_complex_expand(alg_expr_node* e) {
+    if (!e || alg_is_leaf(e)) return e;
+    alg_check_stack();
+    alg_map1(&e, alg_complex_expand);
+    if (e->tag == TAG_ERROR) return e;
+    return alg_complex_expand_node(e);
+}
+
+alg_expr_node* alg_complex_expand_node(alg_expr_node* e) {
+    if (!e || e->tag < TAG_RATIONAL) return e;
+    switch (e->tag) {
+    case TAG_LIST:
+    case TAG_EQUAL:
+    case TAG_LESS:
+    case TAG_GREATER:
+    case TAG_LESS_EQUAL:
+    case TAG_GREATER_EQUAL:
+    case TAG_MATRIX:
+        // The operands are expanded already; what is left are their pairs.
+        return cp_unpair_operands(e);
+    case TAG_IMAGINARY:
+        if (e->count != 1) return e;
+        return alg_build_scomplex(alg_zero(), alg_extract_first(e));
+    case TAG_INFINITY: return alg_scomplex_infinity(e);
+    case TAG_TIMES: return alg_scomplex_times(e);
+    case TAG_FIXED_PRODUCT: return alg_scomplex_inert_times(e);
+    case TAG_PLUS: return alg_scomplex_plus(e);
+    case TAG_POWER: return alg_scomplex_power(e);
+    default: break;
+    }
+    if (e->count != 1) return cp_unpair_operands(e);
+    switch (e->tag) {
+    case TAG_SIGNUM: return alg_scomplex_signum(e);
+    case TAG_ABS: return alg_scomplex_abs(e);
+    case TAG_ARG: return alg_scomplex_arg(e);
+    case TAG_LN: return alg_scomplex_ln(e);
+    case TAG_LOG: return alg_scomplex_log(e);
+    case TAG_SIN: return alg_scomplex_sin(e);
+    case TAG_COS: return alg_scomplex_cos(e);
+    case TAG_TAN: return alg_scomplex_tan(e);
+    case TAG_ARCSIN: return alg_scomplex_arcsin(e);
+    case TAG_ARCCOS: return alg_scomplex_arccos(e);
+    case TAG_ARCTAN: return alg_scomplex_arctan(e);
+    case TAG_SINH: return alg_scomplex_sinh(e);
+    case TAG_COSH: return alg_scomplex_cosh(e);
+    case TAG_TANH: return alg_scomplex_tanh(e);
+    case TAG_ARCSINH: return alg_scomplex_arcsinh(e);
+    case TAG_ARCCOSH: return alg_scomplex_arccosh(e);
+    case TAG_ARCTANH: return alg_scomplex_arctanh(e);
+    case TAG_CONJG: {
+        alg_expr_node* u = alg_extract_first(e);
+        alg_expr_node* re = alg_rpart(alg_copy(u));
+        return alg_build_scomplex(re, alg_expression_times_expression(alg_minus_one(), alg_ipart(u)));
+    }
+    case TAG_RE: return alg_rpart(alg_extract_first(e));
+    case TAG_IM: return alg_ipart(alg_extract_first(e));
+    default: return cp_unpair_operands(e);
+    }
+}
+
+alg_expr_node* ex_cleaner_complex_expand(alg_expr_node* e) {
+    e = alg_complex_expand(e);
+    if (!e || e->tag != TAG_COMPLEX_POWER || e->count != 2) return e;
+    alg_expr_node *re, *im;
+    alg_split_first_second(e, &re, &im);
+    im = alg_expand(im);
+    if (alg_is_numeric_zero(im)) {
+        alg_delete(im);
+        return re;
+    }
+    return alg_expression_plus_expression(re, alg_expression_times_expression(alg_i(), im));
+}
 
 int alg_is_non_cexpandable(const alg_expr_node* e) {
     if (!e) return 1;
@@ -246,5 +353,60 @@ int alg_is_non_cexpandable(const alg_expr_node* e) {
     return 0;
 }
 
-int alg_very_simple_to_cexpand(const alg_expr_node*) { return 0; }
-int alg_simple_to_cexpand(const alg_expr_node*) { return 0; }
+namespace {
+
+bool cp_symbol_counts_real(const alg_expr_node* s) {
+    return !get_complex_result_ok() || (alg_symbol_assumptions(s) & ALG_ASSUME_REAL);
+}
+
+bool cp_trivial_leaf(const alg_expr_node* e) {
+    switch (e->tag) {
+    case TAG_INTEGER:
+    case TAG_REAL:
+    case TAG_RATIONAL:
+    case TAG_COMPLEX:
+    case TAG_PI:
+    case TAG_E:
+    case TAG_INFINITY: return true;
+    case TAG_SYMBOL: return cp_symbol_counts_real(e);
+    default: return false;
+    }
+}
+
+bool cp_all_operands(const alg_expr_node* e, int (*f)(const alg_expr_node*)) {
+    for (int i = 1; i <= e->count; ++i)
+        if (!f(alg_operand(e, i))) return false;
+    return true;
+}
+
+} // namespace
+
+int alg_trivial_to_cexpand(const alg_expr_node* e) {
+    if (!e) return 0;
+    if (cp_trivial_leaf(e)) return 1;
+    return e->tag == TAG_PLUS && e->count > 0 && cp_all_operands(e, alg_trivial_to_cexpand);
+}
+
+int alg_very_simple_to_cexpand(const alg_expr_node* e) {
+    if (!e) return 0;
+    if (alg_trivial_to_cexpand(e)) return 1;
+    if (e->tag == TAG_PLUS || e->tag == TAG_TIMES) return e->count > 0 && cp_all_operands(e, alg_very_simple_to_cexpand);
+    if (e->tag == TAG_POWER && e->count == 2) return alg_is_number(e->first) && alg_is_number(e->rest->operand);
+    return alg_expression_type(e, 0) == 0;
+}
+
+int alg_simple_to_cexpand_util(const alg_expr_node* e) {
+    if (!e) return 0;
+    if (alg_trivial_to_cexpand(e)) return 1;
+    if (e->tag == TAG_PLUS || e->tag == TAG_TIMES || e->tag == TAG_POWER)
+        return e->count > 0 && cp_all_operands(e, alg_simple_to_cexpand_util);
+    return e->count == 1 && !alg_is_leaf(e) && alg_trivial_to_cexpand(e->first);
+}
+
+int alg_simple_to_cexpand(const alg_expr_node* e) {
+    if (!e) return 0;
+    if ((e->tag >= TAG_LN && e->tag <= TAG_TAN) || (e->tag >= TAG_ARCTAN && e->tag <= TAG_ARCSINH) || e->tag == TAG_ARCTANH)
+        return e->count > 0 && cp_all_operands(e, alg_simple_to_cexpand_util);
+    if (e->tag == TAG_PLUS) return e->count > 0 && cp_all_operands(e, alg_simple_to_cexpand);
+    return alg_simple_to_cexpand_util(e);
+}

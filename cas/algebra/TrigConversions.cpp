@@ -17,6 +17,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ListOps.h"
 
 void alg_mark_reevaluate(alg_expr_node* n) {
     if (n) n->flags = static_cast<uint8_t>((n->flags & ~ALG_FINAL) | ALG_SUBSTITUTED);
@@ -244,11 +245,55 @@ alg_expr_node* alg_safe_trig_to_exp_util(alg_expr_node* x) {
 
 alg_expr_node* alg_safe_trig_to_exp(alg_expr_node* x) { return alg_reevaluate(alg_safe_trig_to_exp_util(x)); }
 
+namespace {
+
+// T*part in the assistant's written form: part 1 gives T, part 0 gives 0.
+alg_expr_node* assistant_scaled(alg_expr_node* t, alg_expr_node* part) {
+    if (alg_is_numeric_zero(part)) {
+        alg_delete(t);
+        return part;
+    }
+    if (alg_is_numeric_one(part)) {
+        alg_delete(part);
+        return t;
+    }
+    return assistant_times_top(alg_create_binary(TAG_TIMES, t, part));
+}
+
+// The assistant keeps the user's factors as written: only the explicitly
+// complex ones are multiplied out and split.
+void split_assistant_product(alg_expr_node* x, alg_expr_node** re, alg_expr_node** im) {
+    alg_expr_node* c = nullptr;
+    alg_expr_node* t = alg_create_tagged(TAG_TIMES, 0);
+    while (x->count > 0) {
+        alg_expr_node* f = alg_list_pop(x);
+        if (alg_is_explicitly_complex(f)) c = c ? alg_expression_times_expression(c, f) : f;
+        else alg_append(t, f);
+    }
+    alg_delete(x);
+    if (!c) c = alg_one();
+    *re = alg_re(alg_copy(c));
+    *im = alg_im(c);
+    if (t->count == 0) {
+        alg_delete(t);
+        return;
+    }
+    t = assistant_times_top(t);
+    *re = assistant_scaled(alg_copy(t), *re);
+    *im = assistant_scaled(t, *im);
+}
+
+} // namespace
+
 void alg_split_re_im(alg_expr_node* x, alg_expr_node** re, alg_expr_node** im) {
     if (rw_is(x, TAG_COMPLEX)) {
         *re = alg_copy(x->first);
         *im = alg_copy(rw_second(x));
         alg_delete(x);
+        return;
+    }
+    if (rw_is(x, TAG_TIMES) && x->count >= 2 && alg_get_evaluate_mode() == 1) {
+        split_assistant_product(x, re, im);
         return;
     }
     if (rw_is(x, TAG_TIMES) && x->count >= 2 && rw_is(x->first, TAG_COMPLEX)) {

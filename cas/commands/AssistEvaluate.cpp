@@ -1,12 +1,40 @@
 #include "cas/commands/AssistEvaluate.h"
 
+#include "cas/algebra/ArgumentChecks.h"
+#include "cas/algebra/Builders.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/TreeQueries.h"
 
 alg_expr_node* assist_evaluate(alg_expr_node* t) { return alg_evaluate(t); }
 
 alg_expr_node* assistant_diff_integrate(alg_expr_node* /*t*/) { return nullptr; }
+
+alg_expr_node* assistant_times_top(alg_expr_node* x) {
+    if (!x || x->tag != TAG_TIMES) return x;
+    if (x->count == 0) {
+        alg_delete(x);
+        return alg_one();
+    }
+    if (x->count == 1) return alg_extract_first(x);
+    x = alg_flatten_top(x);
+    if (core_general_simplify(&x)) return x;
+    if (x->count == 2 && x->first->tag == TAG_INTEGER) {
+        const alg_expr_node* p = x->rest->operand;
+        if (p->tag == TAG_POWER && p->count == 2 && p->first->tag == TAG_INTEGER && alg_is_numeric_minus_one(p->rest->operand)) {
+            alg_expr_node *n, *power;
+            alg_split_first_second(x, &n, &power);
+            alg_expr_node *m, *minusOne;
+            alg_split_first_second(power, &m, &minusOne);
+            alg_delete(minusOne);
+            return create_divide(n, m);
+        }
+    }
+    return alg_compute_numeric_flag(x);
+}
 
 namespace {
 

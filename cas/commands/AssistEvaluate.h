@@ -15,3 +15,10 @@ alg_expr_node* assistant_diff_integrate(alg_expr_node* t);
 // matrix beside a scalar, a matrix exponent, a factorial of a matrix) or 9
 // (sizes that do not fit).
 int assistant_is_mat(const alg_expr_node* t, int* rows, int* cols);
+// The product rule of the assistant mode (x consumed): one factor stands
+// alone, none gives 1; nested products are flattened, error operands passed
+// on; an integer times the -1st power of an integer becomes the unreduced
+// fraction n/m; everything else stays as written, with the numeric mark
+// recomputed. Lists and relations among the factors are kept as they stand
+// until the assistant's element-wise rules exist.
+alg_expr_node* assistant_times_top(alg_expr_node* x);

@@ -16,6 +16,7 @@
 #include "cas/algebra/TrigCollect.h"
 #include "cas/algebra/TrigConversions.h"
 #include "cas/algebra/TrigExpand.h"
+#include "cas/algebra/ComplexCommands.h"
 #include "cas/algebra/ComplexFunctions.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/Operators.h"
@@ -148,7 +149,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 78 xor: alg_apply_logical
     eval_unchanged,             // 79 with-operator: alg_evalat_main
     alg_rfactor_main,           // 80 rFactor
-    eval_unchanged,             // 81 cExpand: alg_complex_expand_top
+    alg_complex_expand_top,     // 81 cExpand
     eval_unchanged,             // 82 Identity constant
     eval_unchanged,             // 83 No Solution constant
     eval_unchanged,             // 84
@@ -236,10 +237,10 @@ const alg_eval_handler eval_table[256] = {
     eval_element,               // 166 element
     alg_lcm_main,               // 167 lcm
     eval_unchanged,             // 168 conicsForm: alg_conics_main
-    eval_unchanged,             // 169 compToPol: alg_comp_to_exp
-    eval_unchanged,             // 170 compToTrig: alg_comp_to_trig
-    eval_unchanged,             // 171 re: alg_re_main
-    eval_unchanged,             // 172 im: alg_im_main
+    alg_comp_to_exp,            // 169 compToPol
+    alg_comp_to_trig,           // 170 compToTrig
+    alg_re_main,                // 171 re
+    alg_im_main,                // 172 im
     alg_apply_sqrt,             // 173 square root
     alg_apply_nequal,           // 174 not-equal relation
     eval_unchanged,             // 175 first quartile: alg_q1_main

@@ -57,4 +57,23 @@ inline size_t find_exponent(const Pairs& pairs, const ip_integer* e, ExponentOf 
     return i;
 }
 
+// The coefficient of exponent e set in place in a list kept in decreasing
+// exponent order; c (consumed) null stands for 0, which removes the pair.
+// A new pair is inserted where its exponent belongs.
+template <class ExponentOf>
+inline alg_expr_node* set_coefficient(alg_expr_node* list, const ip_integer* e, alg_expr_node* c, ExponentOf exponentOf) {
+    Pairs pairs = take(list);
+    bool found = false;
+    const size_t i = find_exponent(pairs, e, exponentOf, found);
+    if (found && !c) {
+        alg_delete(pairs[i]);
+        pairs.erase(pairs.begin() + static_cast<long>(i));
+    } else if (found) {
+        replace_coefficient(pairs[i], c);
+    } else if (c) {
+        pairs.insert(pairs.begin() + static_cast<long>(i), alg_create_binary(TAG_LIST, exCreateIntegerCopy(e), c));
+    }
+    return put(list, pairs);
+}
+
 } // namespace cl_pairs

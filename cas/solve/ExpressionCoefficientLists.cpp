@@ -147,23 +147,11 @@ alg_expr_node* alg_cl_ex_set_leading_coefficient(alg_expr_node* list, alg_expr_n
 }
 
 alg_expr_node* alg_cl_ex_set_coefficient_ip(alg_expr_node* list, const ip_integer* e, alg_expr_node* c) {
-    cl_pairs::Pairs pairs = cl_pairs::take(list);
-    const bool zero = exl_zero(c);
-    bool found = false;
-    const size_t i = cl_pairs::find_exponent(pairs, e, exl_exp, found);
-    if (found && zero) {
-        alg_delete(pairs[i]);
-        pairs.erase(pairs.begin() + static_cast<long>(i));
-    } else if (found) {
-        cl_pairs::replace_coefficient(pairs[i], c);
+    if (exl_zero(c)) {
+        alg_delete(c);
         c = nullptr;
     }
-    if (c && !zero && !found) {
-        pairs.insert(pairs.begin() + static_cast<long>(i), alg_create_binary(TAG_LIST, exCreateIntegerCopy(e), c));
-        c = nullptr;
-    }
-    alg_delete(c);
-    return cl_pairs::put(list, pairs);
+    return cl_pairs::set_coefficient(list, e, c, exl_exp);
 }
 
 alg_expr_node* alg_cl_ex_set_coefficient(alg_expr_node* list, int16_t n, alg_expr_node* c) {

@@ -143,3 +143,17 @@ alg_expr_node* alg_poly_subst(alg_expr_node* expr, const alg_expr_node* a, const
     for (alg_link_node* c = expr->rest; c; c = c->next) c->operand = alg_poly_subst(c->operand, a, b);
     return expr;
 }
+
+alg_expr_node* alg_map3_nd(alg_expr_node* node, alg_map3_fn f, alg_expr_node* a, alg_expr_node* b) {
+    if (!node || alg_is_leaf(node)) return node;
+    node->first = f(node->first, a, b);
+    for (alg_link_node* c = node->rest; c; c = c->next) c->operand = f(c->operand, a, b);
+    return node;
+}
+
+alg_expr_node* alg_map2_plus_int_nd(alg_expr_node* node, alg_map2_int_fn f, alg_expr_node* a, int b) {
+    if (!node || alg_is_leaf(node)) return node;
+    node->first = f(node->first, a, b);
+    for (alg_link_node* c = node->rest; c; c = c->next) c->operand = f(c->operand, a, b);
+    return node;
+}

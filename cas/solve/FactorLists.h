@@ -33,3 +33,11 @@ int alg_extracted_minus(alg_expr_node** expr);
 alg_expr_node* alg_poly_subst(alg_expr_node* expr, const alg_expr_node* a, const alg_expr_node* b);
 // a * b^-1 distributed over a sum a.
 alg_expr_node* alg_dist_expression_divided_by_expression(alg_expr_node* a, alg_expr_node* b);
+
+// Every operand u of node replaced in place by f(u, a, b) (node returned);
+// leaves and nodes without operands are left alone. a and b stay with the
+// caller.
+using alg_map3_fn = alg_expr_node* (*)(alg_expr_node*, alg_expr_node*, alg_expr_node*);
+using alg_map2_int_fn = alg_expr_node* (*)(alg_expr_node*, alg_expr_node*, int);
+alg_expr_node* alg_map3_nd(alg_expr_node* node, alg_map3_fn f, alg_expr_node* a, alg_expr_node* b);
+alg_expr_node* alg_map2_plus_int_nd(alg_expr_node* node, alg_map2_int_fn f, alg_expr_node* a, int b);

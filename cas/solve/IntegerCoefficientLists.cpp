@@ -151,23 +151,10 @@ alg_expr_node* alg_cl_set_leading_coefficient(alg_expr_node* list, ip_integer* c
 }
 
 alg_expr_node* alg_cl_set_coefficient_ip(alg_expr_node* list, const ip_integer* e, ip_integer* c) {
-    Pairs pairs = cl_take(list);
-    const bool zero = ip_is_zero(c);
-    bool found = false;
-    const size_t i = cl_pairs::find_exponent(pairs, e, cl_exp, found);
-    if (found && zero) {
-        alg_delete(pairs[i]);
-        pairs.erase(pairs.begin() + static_cast<long>(i));
-    } else if (found) {
-        cl_replace_coefficient(pairs[i], exCreateInteger(c));
-        c = nullptr;
-    }
-    if (c && !zero && !found) {
-        pairs.insert(pairs.begin() + static_cast<long>(i), cl_pair(ip_copy(e), c));
-        c = nullptr;
-    }
-    if (c) ip_delete(c);
-    return cl_put(list, pairs);
+    alg_expr_node* node = nullptr;
+    if (ip_is_zero(c)) ip_delete(c);
+    else node = exCreateInteger(c);
+    return cl_pairs::set_coefficient(list, e, node, cl_exp);
 }
 
 alg_expr_node* alg_cl_set_coefficient(alg_expr_node* list, int16_t n, ip_integer* c) {

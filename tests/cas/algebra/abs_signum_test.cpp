@@ -110,8 +110,8 @@ TEST_F(AbsSignumTest, PythagoreanCleanUp) {
 }
 
 // Guards the parts of expanded complex values: numbers, sums term by term,
-// a product with a complex factor purely imaginary, and the open re/im
-// node where a complex number sits deeper.
+// a product with a complex factor purely imaginary, and a power of a
+// complex sum multiplied out by complex expansion.
 TEST_F(AbsSignumTest, RealAndImaginaryParts) {
     EXPECT_EQ(TextFree(alg_re(Cx(Int("3"), Int("4")))), "3");
     EXPECT_EQ(TextFree(alg_im(Cx(Int("3"), Int("4")))), "4");
@@ -120,5 +120,5 @@ TEST_F(AbsSignumTest, RealAndImaginaryParts) {
     EXPECT_EQ(TextFree(alg_re(alg_copy(sum))), "x");
     EXPECT_EQ(TextFree(alg_im(sum)), "(* 2 y)");
     EXPECT_EQ(TextFree(alg_im(N(TAG_POWER, {N(TAG_PLUS, {Sym("x"), Cx(Int("0"), Int("1"))}), Int("2")}))),
-              "(#172 (^ (+ x (c 0 1)) 2))");
+              "(* 2 x)");
 }

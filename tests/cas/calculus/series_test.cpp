@@ -52,7 +52,7 @@ TEST_F(SeriesTest, Centres) {
     // In real mode the exponential form's complex coefficients are refused
     // and the derivatives give the expansion.
     EXPECT_EQ(Entry("taylor(sin(x),x,2,1)"),
-              "(+ (* (+ -1 x) (#22 1)) (* -1/2 (^ (+ -1 x) 2) (#21 1)) (#21 1))");
+              "(+ (#21 1) (* -1/2 (#21 1) (^ (+ -1 x) 2)) (* (#22 1) (+ -1 x)))");
 }
 
 // Guards the orders and the refusals: a decimal whole order, Laurent

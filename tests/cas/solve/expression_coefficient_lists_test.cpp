@@ -19,12 +19,10 @@ namespace {
 
 class ExpressionLists : public StartedCasTest {
 protected:
-    static alg_expr_node* E(const char* text) { return EvalText(text); }
-    static std::string T(const char* text) { return TextFree(E(text)); }
     // The coefficient list of the text in x.
     static alg_expr_node* L(const char* text) {
         alg_expr_node* x = Sym("x");
-        alg_expr_node* l = alg_coefficient_list(E(text), x);
+        alg_expr_node* l = alg_coefficient_list(EvalText(text), x);
         alg_delete(x);
         return l;
     }
@@ -44,19 +42,19 @@ TEST_F(ExpressionLists, PseudoRemainderAndDivision) {
 
     alg_expr_node* r = nullptr;
     alg_expr_node* m = nullptr;
-    EXPECT_EQ(P(alg_cl_extended_pseudo_qr(L("x^2+3*x+2"), L("x+1"), &r, &m)), T("x+2"));
+    EXPECT_EQ(P(alg_cl_extended_pseudo_qr(L("x^2+3*x+2"), L("x+1"), &r, &m)), EvalTextString("x+2"));
     EXPECT_EQ(P(r), "0");
     EXPECT_EQ(TextFree(m), "1");
     // By a constant 3: q = 3^deg(a) a and m = 3^(deg(a)+1).
-    EXPECT_EQ(P(alg_cl_extended_pseudo_qr(L("x^2+1"), L("3"), &r, &m)), T("9*x^2+9"));
+    EXPECT_EQ(P(alg_cl_extended_pseudo_qr(L("x^2+1"), L("3"), &r, &m)), EvalTextString("9*x^2+9"));
     EXPECT_EQ(P(r), "0");
     EXPECT_EQ(TextFree(m), "27");
     // m*a = q*b + r with a non-monic divisor, through the expression form.
     alg_expr_node* x = Sym("x");
     alg_expr_node* q = nullptr;
-    ASSERT_TRUE(alg_extended_pseudo_qr(E("x^3+x+1"), E("2*x+1"), x, &q, &r, &m));
+    ASSERT_TRUE(alg_extended_pseudo_qr(EvalText("x^3+x+1"), EvalText("2*x+1"), x, &q, &r, &m));
     alg_delete(x);
-    alg_expr_node* check = N(TAG_PLUS, {N(TAG_TIMES, {m, E("x^3+x+1")}), N(TAG_TIMES, {alg_minus_one(), q, E("2*x+1")}),
+    alg_expr_node* check = N(TAG_PLUS, {N(TAG_TIMES, {m, EvalText("x^3+x+1")}), N(TAG_TIMES, {alg_minus_one(), q, EvalText("2*x+1")}),
                                         N(TAG_TIMES, {alg_minus_one(), r})});
     EXPECT_EQ(TextFree(alg_expand(alg_evaluate(check))), "0");
 }
@@ -75,7 +73,7 @@ TEST_F(ExpressionLists, ExactQuotients) {
         {"x^2*y-y", "x*y+y", "x-1"},
         {"(x+1)*(y+2)", "y+2", "x+1"},
     };
-    for (const auto& row : rows) EXPECT_EQ(TextFree(alg_quotient(E(row.a), E(row.b))), T(row.q)) << row.a << " / " << row.b;
+    for (const auto& row : rows) EXPECT_EQ(TextFree(alg_quotient(EvalText(row.a), EvalText(row.b))), EvalTextString(row.q)) << row.a << " / " << row.b;
     alg_expr_node* e = alg_cl_ex_quotient(L("x"), L("x^2"));
     EXPECT_EQ(e->tag, TAG_ERROR);
     EXPECT_EQ(alg_get_first_error(e), 4);
@@ -85,10 +83,10 @@ TEST_F(ExpressionLists, ExactQuotients) {
 // Guards against a content that leaves a common factor in the coefficients.
 TEST_F(ExpressionLists, ContentAndPrimitivePart) {
     alg_expr_node* l = alg_create_tagged(TAG_LIST, 0);
-    alg_append(l, alg_create_binary(TAG_LIST, Int("2"), E("6*y")));
-    alg_append(l, alg_create_binary(TAG_LIST, Int("0"), E("4*y^2")));
-    EXPECT_EQ(TextFree(alg_content_primitive_list(l)), T("2*y"));
-    EXPECT_EQ(P(l), T("3*x^2+2*y"));
+    alg_append(l, alg_create_binary(TAG_LIST, Int("2"), EvalText("6*y")));
+    alg_append(l, alg_create_binary(TAG_LIST, Int("0"), EvalText("4*y^2")));
+    EXPECT_EQ(TextFree(alg_content_primitive_list(l)), EvalTextString("2*y"));
+    EXPECT_EQ(P(l), EvalTextString("3*x^2+2*y"));
     alg_expr_node* empty = alg_create_tagged(TAG_LIST, 0);
     EXPECT_EQ(TextFree(alg_content_primitive_list(empty)), "1");
     alg_delete(empty);
@@ -97,14 +95,14 @@ TEST_F(ExpressionLists, ContentAndPrimitivePart) {
 // Guards against coefficient edits that leave zero pairs or break the order.
 TEST_F(ExpressionLists, SettingCoefficients) {
     alg_expr_node* l = L("x^3+y");
-    alg_cl_ex_set_coefficient(l, 1, E("z"));
+    alg_cl_ex_set_coefficient(l, 1, EvalText("z"));
     alg_cl_ex_set_coefficient(l, 3, alg_zero());
     EXPECT_EQ(alg_cl_ex_degree(l), 1);
     EXPECT_EQ(TextFree(alg_cl_ex_coefficient(l, 0)), "y");
     EXPECT_EQ(TextFree(alg_cl_ex_coefficient(l, 2)), "0");
     EXPECT_EQ(alg_cl_ex_degree_equal_n(l, 2), 2);
     EXPECT_EQ(P(ex_cl_minus_cl(l, L("z*x+y"))), "0");
-    EXPECT_EQ(P(alg_cl_ex_multiply(L("x+y"), L("x-y"))), T("x^2-y^2"));
+    EXPECT_EQ(P(alg_cl_ex_multiply(L("x+y"), L("x-y"))), EvalTextString("x^2-y^2"));
 }
 
 // Guards against wrong gcds in each layer: structural, polynomial, integer.
@@ -127,15 +125,15 @@ TEST_F(ExpressionLists, GcdLayers) {
         // leading coefficient.
         {"x^3-y^3", "x^2-y^2", "y-x"},
     };
-    for (const auto& row : rows) EXPECT_EQ(TextFree(alg_gcd(E(row.a), E(row.b))), T(row.g)) << row.a << ", " << row.b;
-    EXPECT_EQ(TextFree(alg_gcd_noexpand(E("0"), E("x"))), "x");
+    for (const auto& row : rows) EXPECT_EQ(TextFree(alg_gcd(EvalText(row.a), EvalText(row.b))), EvalTextString(row.g)) << row.a << ", " << row.b;
+    EXPECT_EQ(TextFree(alg_gcd_noexpand(EvalText("0"), EvalText("x"))), "x");
     // The structural layer leaves the cofactors behind.
-    alg_expr_node* a = E("x^5");
-    alg_expr_node* b = E("x^2*y");
-    EXPECT_EQ(TextFree(alg_remove_gcd_term_term(&a, &b)), T("x^2"));
-    EXPECT_EQ(TextFree(a), T("x^3"));
+    alg_expr_node* a = EvalText("x^5");
+    alg_expr_node* b = EvalText("x^2*y");
+    EXPECT_EQ(TextFree(alg_remove_gcd_term_term(&a, &b)), EvalTextString("x^2"));
+    EXPECT_EQ(TextFree(a), EvalTextString("x^3"));
     EXPECT_EQ(TextFree(b), "y");
-    alg_expr_node* sum = E("6*x+4*y");
+    alg_expr_node* sum = EvalText("6*x+4*y");
     EXPECT_EQ(DecFree(ip_integer_content(sum)), "2");
 }
 

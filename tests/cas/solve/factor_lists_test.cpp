@@ -8,6 +8,7 @@
 
 #include "cas/kernel/Parser.h"
 #include "cas/solve/Degree.h"
+#include "cas/solve/VarList.h"
 #include "cas/support/StartedCasFixture.h"
 
 using namespace castest;
@@ -16,10 +17,8 @@ namespace {
 
 class FactorLists : public StartedCasTest {
 protected:
-    static alg_expr_node* E(const char* text) { return EvalText(text); }
-    static std::string T(const char* text) { return TextFree(E(text)); }
     static int PolyDegree(const char* text) {
-        alg_expr_node* e = E(text);
+        alg_expr_node* e = EvalText(text);
         alg_expr_node* x = Sym("x");
         const int d = alg_poly_degree(e, x);
         alg_delete(e);
@@ -39,40 +38,70 @@ TEST_F(FactorLists, PolynomialDegrees) {
     };
     for (const auto& row : rows) EXPECT_EQ(PolyDegree(row.e), row.degree) << row.e;
     EXPECT_EQ(PolyDegree("(x+1)^20000*(x+2)^20000"), 32767);
-    alg_expr_node* e = E("3*x^2*y+x");
+    alg_expr_node* e = EvalText("3*x^2*y+x");
     alg_expr_node* x = Sym("x");
-    EXPECT_EQ(TextFree(alg_leading_coefficient(e, x)), T("3*y"));
+    EXPECT_EQ(TextFree(alg_leading_coefficient(e, x)), EvalTextString("3*y"));
     alg_delete(e);
     alg_delete(x);
 }
 
 // Guards against factor lists that keep multiplicities or lose factors.
 TEST_F(FactorLists, FactorListsAndMinusSigns) {
-    EXPECT_EQ(TextFree(alg_expression_as_factor_list(E("(x-1)^2*(x+2)"))), TextFree(N(TAG_LIST, {E("x-1"), E("x+2")})));
-    EXPECT_EQ(TextFree(alg_expression_as_factor_list(E("x+1"))), TextFree(N(TAG_LIST, {E("x+1")})));
-    EXPECT_EQ(TextFree(alg_expression_as_factor_list_multiplicities_intact(E("(x-1)^2*(x+2)"))),
-              TextFree(N(TAG_LIST, {E("(x-1)^2"), E("x+2")})));
-    EXPECT_EQ(TextFree(alg_cancel_minuses(E("(-x+1)*(-x-2)"))), T("(x-1)*(x+2)"));
-    EXPECT_EQ(TextFree(alg_cancel_minuses(E("(-x+1)*(x+2)"))), T("-(x-1)*(x+2)"));
-    alg_expr_node* s = E("-x-1");
+    EXPECT_EQ(TextFree(alg_expression_as_factor_list(EvalText("(x-1)^2*(x+2)"))), TextFree(N(TAG_LIST, {EvalText("x-1"), EvalText("x+2")})));
+    EXPECT_EQ(TextFree(alg_expression_as_factor_list(EvalText("x+1"))), TextFree(N(TAG_LIST, {EvalText("x+1")})));
+    EXPECT_EQ(TextFree(alg_expression_as_factor_list_multiplicities_intact(EvalText("(x-1)^2*(x+2)"))),
+              TextFree(N(TAG_LIST, {EvalText("(x-1)^2"), EvalText("x+2")})));
+    EXPECT_EQ(TextFree(alg_cancel_minuses(EvalText("(-x+1)*(-x-2)"))), EvalTextString("(x-1)*(x+2)"));
+    EXPECT_EQ(TextFree(alg_cancel_minuses(EvalText("(-x+1)*(x+2)"))), EvalTextString("-(x-1)*(x+2)"));
+    alg_expr_node* s = EvalText("-x-1");
     EXPECT_EQ(alg_extracted_minus(&s), 1);
-    EXPECT_EQ(TextFree(s), T("x+1"));
+    EXPECT_EQ(TextFree(s), EvalTextString("x+1"));
 }
 
 // Guards against leading coefficients lost when they are made 1.
 TEST_F(FactorLists, UnitLeadingCoefficients) {
-    EXPECT_EQ(TextFree(alg_make_unit_lc(E("2*x+4"))), T("2*(x+2)"));
-    EXPECT_EQ(TextFree(alg_make_unit_lc(E("2*x+4*y+z"))), T("2*x+4*y+z"));
+    EXPECT_EQ(TextFree(alg_make_unit_lc(EvalText("2*x+4"))), EvalTextString("2*(x+2)"));
+    EXPECT_EQ(TextFree(alg_make_unit_lc(EvalText("2*x+4*y+z"))), EvalTextString("2*x+4*y+z"));
 }
 
 // Guards against substitution reaching inside functions or radicals.
 TEST_F(FactorLists, PolynomialSubstitution) {
     alg_expr_node* x = Sym("x");
     alg_expr_node* y = Sym("y");
-    alg_expr_node* r = alg_poly_subst(E("x^2+sin(x)+x^(1/2)"), x, y);
-    EXPECT_EQ(TextFree(alg_evaluate(r)), T("y^2+sin(x)+x^(1/2)"));
+    alg_expr_node* r = alg_poly_subst(EvalText("x^2+sin(x)+x^(1/2)"), x, y);
+    EXPECT_EQ(TextFree(alg_evaluate(r)), EvalTextString("y^2+sin(x)+x^(1/2)"));
     alg_delete(x);
     alg_delete(y);
+}
+
+// Guards the in-place maps: every operand replaced, leaves left alone.
+TEST_F(FactorLists, MapsWithExtraArguments) {
+    alg_expr_node* a = Sym("a");
+    alg_expr_node* b = Int("2");
+    auto times = [](alg_expr_node* u, alg_expr_node* p, alg_expr_node* q) {
+        return N(TAG_TIMES, {u, alg_copy(p), alg_copy(q)});
+    };
+    EXPECT_EQ(TextFree(alg_map3_nd(N(TAG_LIST, {Sym("x"), Sym("y")}), times, a, b)), "(list (* x a 2) (* y a 2))");
+    alg_expr_node* leaf = Sym("x");
+    EXPECT_EQ(alg_map3_nd(leaf, times, a, b), leaf);
+    alg_delete(leaf);
+    auto power = [](alg_expr_node* u, alg_expr_node*, int n) { return N(TAG_POWER, {u, Int(std::to_string(n))}); };
+    alg_expr_node* l = alg_map2_plus_int_nd(N(TAG_LIST, {Sym("x"), Sym("y")}), power, a, 3);
+    EXPECT_EQ(TextFree(l), "(list (^ x 3) (^ y 3))");
+    alg_delete(a);
+    alg_delete(b);
+}
+
+// Guards the choice of the kernels that hold the unknown.
+TEST_F(FactorLists, KernelsContainingAVariable) {
+    alg_expr_node* x = Sym("x");
+    alg_expr_node* e = EvalText("x^2+sin(2*x)+y*cos(y)+abs(x-1)");
+    EXPECT_EQ(TextFree(alg_var_list_containing(e, x)), "(list (#16 (+ -1 x)) (#21 (* 2 x)) x)");
+    alg_delete(e);
+    e = EvalText("y^2+1");
+    EXPECT_EQ(TextFree(alg_var_list_containing(e, x)), "(list)");
+    alg_delete(e);
+    alg_delete(x);
 }
 
 } // namespace

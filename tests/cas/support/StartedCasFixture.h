@@ -57,6 +57,7 @@ protected:
         EXPECT_NE(t, nullptr) << text;
         return alg_evaluate(t);
     }
+    static std::string EvalTextString(const char* text) { return castest::TextFree(EvalText(text)); }
 
 private:
     int savedAngle = 0;
