@@ -197,6 +197,16 @@ struct CasEntryState {
 // whether l'Hospital's rule keeps its history.
 struct CasCalculusState {
     uint8_t limitInternal;
+    // The integrator: Heaviside steps integrated as ramps, the nesting of
+    // integration by parts and whether it was entered, the nesting of the
+    // non-recursive pipeline, tangents expanded for a nested attempt, and a
+    // substitution that removed the variable (trusted whatever its size).
+    int heavisideFlag;
+    int partialIntegrateDepth;
+    uint8_t partialIntegrateTried;
+    int nonrecursiveRecursiveCount;
+    int expandedTangent;
+    uint8_t substitutionTrusted;
 };
 
 struct CasGlobals {

@@ -23,6 +23,7 @@
 #include "cas/algebra/Relations.h"
 #include "cas/algebra/Simplify.h"
 #include "cas/calculus/DiffCommands.h"
+#include "cas/calculus/IntegrateMain.h"
 #include "cas/calculus/LimitMain.h"
 #include "cas/calculus/Series.h"
 #include "cas/commands/Judge.h"
@@ -103,7 +104,7 @@ const alg_eval_handler eval_table[256] = {
     alg_apply_arctanh,          // 32 arctanh
     alg_factorial_main,         // 33 factorial
     alg_derivative_top,         // 34 diff
-    eval_unchanged,             // 35 integral: alg_integrate_top
+    alg_integrate_top,          // 35 integral
     alg_limit_top,              // 36 lim
     alg_series_main,            // 37 taylor
     alg_arclen_main,            // 38 arcLen

@@ -184,7 +184,9 @@ TEST_F(DerivativeTest, IntegralsByLeibniz) {
     // integrator.
     EXPECT_EQ(D(N(TAG_INTEGRAL, {t2(), Sym("t"), Int("0"), N(TAG_POWER, {Sym("x"), Int("2")})}), Sym("x")),
               "(+ (#35 0 t 0 (^ x 2)) (* 2 (^ x 5)))");
-    EXPECT_EQ(D(N(TAG_INTEGRAL, {N(TAG_TIMES, {Sym("x"), Sym("t")}), Sym("t")}), Sym("x")), "(#35 t t)");
+    // The integral of x·t in t differentiated in x: the integral of t, which
+    // the integrator then evaluates.
+    EXPECT_EQ(D(N(TAG_INTEGRAL, {N(TAG_TIMES, {Sym("x"), Sym("t")}), Sym("t")}), Sym("x")), "(* 1/2 (^ t 2))");
 }
 
 // Guards the chain through nested undefined functions, and the call that

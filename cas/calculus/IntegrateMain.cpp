@@ -1,0 +1,449 @@
+// The integral command: argument checks, lists and relations, preparation
+// of the integrand, the symbolic core, and the unevaluated integral (final)
+// for what no strategy can do. Definite integrals are checked here and come
+// back unevaluated: their evaluation between the bounds is not built yet.
+#include "cas/calculus/IntegrateMain.h"
+
+#include "cas/algebra/ArgumentChecks.h"
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/Collect.h"
+#include "cas/algebra/ElementWise.h"
+#include "cas/algebra/Expansion.h"
+#include "cas/algebra/ExpressionCompare.h"
+#include "cas/algebra/Simplify.h"
+#include "cas/algebra/TrigCollect.h"
+#include "cas/algebra/TrigConversions.h"
+#include "cas/algebra/TrigSimplify.h"
+#include "cas/algebra/UninertifyFixed.h"
+#include "cas/calculus/DeltaHeavisideSimplify.h"
+#include "cas/calculus/IntegrateEngine.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/CasState.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ListOps.h"
+#include "cas/solve/RemoveInert.h"
+
+namespace {
+
+constexpr int kExpandGuard = 299;
+constexpr int kTrigCleanGuard = 99;
+
+int im_is_relation_tag(int t) { return (t >= TAG_EQUAL && t <= TAG_GREATER_EQUAL) || t == TAG_NOT_EQUAL; }
+
+int im_relation(const alg_expr_node* e) { return e && im_is_relation_tag(e->tag); }
+
+int im_has_relation(const alg_expr_node* e) { return alg_test_map(e, im_relation); }
+
+alg_expr_node* im_final(alg_expr_node* node) {
+    if (node && node->tag == TAG_INTEGRAL) node->flags |= ALG_FINAL;
+    return node;
+}
+
+// The command over a one-row matrix: the row as a list, a list result made
+// the row of a new matrix.
+alg_expr_node* im_over_row(alg_expr_node* node) {
+    alg_expr_node* matrix = node->first;
+    alg_expr_node* row = alg_extract_first(matrix);
+    row->tag = TAG_LIST;
+    node->first = row;
+    alg_expr_node* r = alg_distribute_lists(node, TAG_LIST);
+    if (!r || r->tag != TAG_LIST) return r;
+    r->tag = TAG_MATRIX;
+    return alg_create_unary_nonnumber(TAG_MATRIX, r);
+}
+
+// ∫(a = b) is ∫a = ∫b, with the same variable and bounds.
+alg_expr_node* im_split_relation(alg_expr_node* node) {
+    alg_expr_node* rel = node->first;
+    const uint8_t tag = rel->tag;
+    alg_expr_node* other = alg_copy(node);
+    alg_expr_node* lhs = nullptr;
+    alg_expr_node* rhs = nullptr;
+    alg_split_first_second(rel, &lhs, &rhs);
+    node->first = lhs;
+    alg_delete(other->first);
+    other->first = rhs;
+    alg_expr_node* a = alg_integrate_main(node);
+    alg_expr_node* b = alg_integrate_main(other);
+    return alg_create_binary(tag, a, b);
+}
+
+int im_is_arc_of_own(const alg_expr_node* t) {
+    if (t->count != 1) return 0;
+    const alg_expr_node* a = t->first;
+    return (t->tag == TAG_ARCSIN && a->tag == TAG_SIN) || (t->tag == TAG_ARCCOS && a->tag == TAG_COS) ||
+           (t->tag == TAG_ARCTAN && a->tag == TAG_TAN);
+}
+
+int im_holds_cos_or_e(const alg_expr_node* c) { return alg_type_is_present2(c, TAG_COS, TAG_E); }
+
+alg_expr_node* im_trig_clean(alg_expr_node* g) {
+    if (!alg_type_is_present3(g, TAG_SIN, TAG_COS, TAG_TAN) && alg_weighted_nodecount(g) > kTrigCleanGuard) return g;
+    alg_expr_node* t = trig_combine(alg_simplify_trig_lite(alg_copy(g)));
+    if (t && t->tag != TAG_ERROR && alg_weighted_nodecount(t) < alg_weighted_nodecount(g) + 5) {
+        alg_delete(g);
+        return t;
+    }
+    alg_delete(t);
+    return g;
+}
+
+// The antiderivative of the integrand: recursion, then the driver's own
+// integration by parts and negative-power split; null when nothing works.
+alg_expr_node* im_antiderivative(const alg_expr_node* integrand, const alg_expr_node* x) {
+    alg_expr_node* P = alg_integrate_recursive_test1(alg_copy(integrand), alg_copy(x));
+    alg_expr_node* F = alg_list_pop(P);
+    alg_expr_node* R = alg_list_pop(P);
+    alg_delete(P);
+    if (int_is_zero(R)) {
+        alg_delete(R);
+        return F;
+    }
+    alg_delete(R);
+    if (integrand->tag == TAG_TIMES && !(g_cas.calculus.partialIntegrateTried && int_is_zero(F)) &&
+        !alg_cannot_solve_integrate_symbolic(integrand, x)) {
+        int refused = 0;
+        if (alg_expr_node* G = alg_partial_integrate(integrand, x, &refused)) {
+            alg_delete(F);
+            return G;
+        }
+    }
+    alg_delete(F);
+    alg_expr_node* rest = alg_copy(integrand);
+    alg_expr_node* C = nullptr;
+    if (rest->tag == TAG_TIMES) {
+        C = reduce_sum_product_list(extract_constant_terms(&rest, x));
+        rest = reduce_sum_product_list(rest);
+    }
+    alg_expr_node *T1 = nullptr, *T2 = nullptr;
+    alg_expr_node* G = nullptr;
+    if (alg_has_negative_power(rest, x, &T1, &T2)) {
+        int refused = 0;
+        alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
+        alg_append(sum, alg_after_partial_integrate(T1, x, &refused));
+        alg_append(sum, alg_after_partial_integrate(T2, x, &refused));
+        G = alg_evaluate(sum);
+        if (C) {
+            G = int_times(alg_copy(C), G);
+        }
+        if (alg_type_is_present(G, TAG_INTEGRAL)) {
+            alg_delete(G);
+            G = nullptr;
+        }
+    }
+    alg_delete(C);
+    alg_delete(rest);
+    return G;
+}
+
+} // namespace
+
+int get_heaviside() { return g_cas.calculus.heavisideFlag; }
+void set_heaviside(int value) { g_cas.calculus.heavisideFlag = value; }
+
+alg_expr_node* alg_replace_logs(alg_expr_node* node) {
+    if (node && node->tag == TAG_LOG) {
+        node->tag = TAG_LN;
+        return int_div(alg_one(), int_fn(TAG_LN, alg_ten()));
+    }
+    return alg_one();
+}
+
+alg_expr_node* alg_replace_logs_times(alg_expr_node* integrand) {
+    if (!integrand || integrand->tag != TAG_TIMES || !alg_type_is_present(integrand, TAG_LOG)) return alg_one();
+    alg_expr_node* l = alg_one();
+    for (int i = 1; i <= integrand->count; ++i) l = int_times(l, alg_replace_logs(alg_operand(integrand, i)));
+    return l;
+}
+
+alg_expr_node* alg_integrate_recursive_test1(alg_expr_node* f, alg_expr_node* x) {
+    if (!f) {
+        alg_delete(x);
+        return nullptr;
+    }
+    alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
+    if (!int_has_x(f, x)) {
+        alg_append(list, int_times(f, alg_copy(x)));
+        alg_append(list, alg_zero());
+        alg_delete(x);
+        return list;
+    }
+    // A nested attempt (from integration by parts) starts its own counts; the
+    // caller's come back afterwards.
+    const int savedCount = g_cas.calculus.nonrecursiveRecursiveCount;
+    const int savedTangent = g_cas.calculus.expandedTangent;
+    g_cas.calculus.nonrecursiveRecursiveCount = 0;
+    g_cas.calculus.expandedTangent = 0;
+    alg_expr_node* r = nullptr;
+    alg_expr_node* F = nullptr;
+    try {
+        F = alg_integrate_recursive(f, x, '0', &r);
+    } catch (...) {
+        g_cas.calculus.nonrecursiveRecursiveCount = savedCount;
+        g_cas.calculus.expandedTangent = savedTangent;
+        throw;
+    }
+    g_cas.calculus.nonrecursiveRecursiveCount = savedCount;
+    g_cas.calculus.expandedTangent = savedTangent;
+    alg_delete(x);
+    alg_append(list, F);
+    alg_append(list, r);
+    return list;
+}
+
+alg_expr_node* alg_integrate_simplify_arctrigs(alg_expr_node* tree) {
+    if (!tree || alg_is_leaf(tree)) return tree;
+    alg_map1(&tree, alg_integrate_simplify_arctrigs);
+    if (tree->tag != TAG_ARCSIN && tree->tag != TAG_ARCCOS && tree->tag != TAG_ARCTAN) return tree;
+    if (im_is_arc_of_own(tree)) {
+        alg_expr_node* arg = alg_extract_first(alg_extract_first(tree));
+        return arg;
+    }
+    const int inverse = tree->tag == TAG_ARCSIN ? TAG_SIN : tree->tag == TAG_ARCCOS ? TAG_COS : TAG_TAN;
+    basic_unary_simplify_winv(&tree, inverse);
+    return tree;
+}
+
+alg_expr_node* alg_expand_power_integrate(alg_expr_node* tree) {
+    if (!tree || alg_is_leaf(tree)) return tree;
+    alg_map1(&tree, alg_expand_power_integrate);
+    if (tree->tag != TAG_POWER || tree->count != 2) return tree;
+    const alg_expr_node* a = tree->first;
+    const alg_expr_node* k = alg_operand(tree, 2);
+    if (!alg_is_number(a) || !alg_is_positive_real_nonzero(a) || k->tag != TAG_PLUS || k->count != 2 ||
+        k->first->tag != TAG_INTEGER)
+        return tree;
+    alg_expr_node* base = nullptr;
+    alg_expr_node* exponent = nullptr;
+    alg_split_first_second(tree, &base, &exponent);
+    alg_expr_node* kk = nullptr;
+    alg_expr_node* v = nullptr;
+    alg_split_first_second(exponent, &kk, &v);
+    set_integrate_power();
+    alg_expr_node* whole = int_pow(alg_copy(base), kk);
+    return alg_create_binary_nonnumber(TAG_TIMES, whole, alg_create_binary(TAG_POWER, base, v));
+}
+
+int alg_is_e_power_i(const alg_expr_node* t) {
+    if (!t || alg_is_leaf(t)) return 0;
+    if (t->tag == TAG_POWER && t->count == 2 && t->first->tag == TAG_E &&
+        alg_type_is_present(alg_operand(t, 2), TAG_COMPLEX))
+        return 1;
+    for (int i = 1; i <= t->count; ++i)
+        if (alg_is_e_power_i(alg_operand(t, i))) return 1;
+    return 0;
+}
+
+int alg_is_e_times_trig_noexpand(const alg_expr_node* t) {
+    if (!t || alg_is_leaf(t)) return 0;
+    if (t->tag == TAG_TIMES) {
+        bool e = false, trig = false;
+        for (int i = 1; i <= t->count; ++i) {
+            const alg_expr_node* op = alg_operand(t, i);
+            if (alg_is_e_power_i(op)) e = true;
+            if (alg_type_is_present2(op, TAG_SIN, TAG_COS)) trig = true;
+        }
+        if (e && trig) return 1;
+    }
+    for (int i = 1; i <= t->count; ++i)
+        if (alg_is_e_times_trig_noexpand(alg_operand(t, i))) return 1;
+    return 0;
+}
+
+int alg_is_e_times_trig(const alg_expr_node* t) {
+    if (!alg_type_is_present3(t, TAG_SIN, TAG_COS, TAG_TAN) || !alg_type_is_present(t, TAG_E) ||
+        !alg_type_is_present(t, TAG_COMPLEX))
+        return 0;
+    alg_expr_node* e = alg_expand(alg_copy(t));
+    const int r = alg_is_e_times_trig_noexpand(e);
+    alg_delete(e);
+    return r;
+}
+
+int alg_has_inv_tan(const alg_expr_node* node) {
+    const alg_expr_node* x = alg_operand(node, 2);
+    alg_expr_node* t = alg_create_unary(TAG_TAN, alg_copy(x));
+    alg_expr_node* list = alg_coefficient_list(alg_copy(node->first), t);
+    alg_delete(t);
+    int r = 0;
+    if (list && list->tag == TAG_LIST) {
+        for (int i = 1; i <= list->count && !r; ++i) {
+            const alg_expr_node* pair = alg_operand(list, i);
+            if (pair->tag != TAG_LIST || pair->count != 2) continue;
+            const alg_expr_node* n = int_pair_exponent(pair);
+            const bool nonzero = !alg_is_numeric_zero(n);
+            if (i < list->count) {
+                if (nonzero && im_holds_cos_or_e(int_pair_coefficient(pair))) r = 1;
+            } else if (!alg_expression_is_ge_zero(n) || (nonzero && im_holds_cos_or_e(int_pair_coefficient(pair)))) {
+                r = 1;
+            }
+        }
+    }
+    alg_delete(list);
+    return r;
+}
+
+int alg_has_sin_times_cos(const alg_expr_node* t) {
+    if (!t || alg_is_leaf(t)) return 0;
+    if (t->tag == TAG_PLUS) {
+        int sum = 0;
+        for (int i = 1; i <= t->count; ++i) {
+            const int k = alg_has_sin_times_cos(alg_operand(t, i));
+            if (k < 0) return -1;
+            sum += k;
+        }
+        return sum;
+    }
+    if (alg_type_is_present(t, TAG_SIN) && alg_type_is_present(t, TAG_COS))
+        return alg_type_is_present(t, TAG_E) ? -1 : 1;
+    return 0;
+}
+
+alg_expr_node* alg_integrate_top(alg_expr_node* node) {
+    if (!alg_get_graph_calc_ok()) return alg_integrate_main(node);
+    alg_clear_graph_calc_ok();
+    alg_expr_node* r = nullptr;
+    try {
+        r = alg_integrate_main(node);
+    } catch (...) {
+        alg_set_graph_calc_ok();
+        throw;
+    }
+    alg_set_graph_calc_ok();
+    return r;
+}
+
+alg_expr_node* alg_integrate_main(alg_expr_node* node) {
+    g_cas.calculus.partialIntegrateDepth = 0;
+    g_cas.calculus.partialIntegrateTried = 0;
+    if (node->count < 2 || node->count > 5) return alg_make_error_expression(node, 45);
+    const int n = node->count;
+    if (n != 5 && basic_general_simplify(&node)) return node;
+    if (alg_propagate_error_expression(&node)) return node;
+    if (n != 5 && im_has_relation(node) && !alg_type_is_present(node, TAG_PIECEWISE)) {
+        if (im_relation(node->first)) return im_split_relation(node);
+        return alg_make_error_expression(node, 43);
+    }
+    if (n == 5) {
+        const alg_expr_node* tol = alg_operand(node, 5);
+        if (tol->tag != TAG_INTEGER && tol->tag != TAG_REAL && tol->tag != TAG_RATIONAL)
+            return alg_make_error_expression(node, 43);
+    }
+    const alg_expr_node* f0 = node->first;
+    if (f0->tag == TAG_MATRIX && f0->count == 1 && f0->first && f0->first->tag == TAG_MATRIX) return im_over_row(node);
+    if (alg_member_has_type(node, TAG_LIST)) return alg_distribute_lists(node, TAG_LIST);
+    if (alg_member_has_type(node, TAG_MATRIX)) return alg_make_error_expression(node, 43);
+    g_cas.system.integralIntervalWithoutVariable = 0;
+    if (n >= 4) {
+        if (alg_compare(alg_operand(node, 3), alg_operand(node, 4)) == 0) {
+            alg_delete(node);
+            return alg_zero();
+        }
+        const alg_expr_node* x = alg_operand(node, 2);
+        if (int_has_x(alg_operand(node, 3), x) || int_has_x(alg_operand(node, 4), x))
+            return alg_make_error_expression(node, 46);
+        // Evaluation between the bounds and the numeric attempt are not
+        // built: the definite integral stays as it is.
+        return im_final(node);
+    }
+
+    // Preparation of the integrand.
+    if (alg_type_is_present3(node->first, TAG_INERT, TAG_HELD, TAG_FIXED_PRODUCT)) {
+        node->first = alg_evaluate(alg_uninertify_FIXED_noeval(alg_remove_inert_no_reeval(node->first)));
+    }
+    const alg_expr_node* x = alg_operand(node, 2);
+    if (node->first->tag != TAG_DIFF && !alg_type_is_present(node, TAG_DELTA) && int_has_x(node->first, x) &&
+        flag_unevaluated_functions(&node))
+        return node;
+    if (x->tag != TAG_SYMBOL) return node;
+    if (alg_type_is_present(node->first, TAG_DELTA)) {
+        alg_expr_node* d = alg_apply_delta_simplify(alg_copy(node->first), x);
+        if (alg_type_is_present(d, TAG_DIFF)) {
+            alg_delete(d);
+        } else {
+            alg_delete(node->first);
+            node->first = d;
+        }
+    }
+    bool rewriteTan = alg_type_is_present(node->first, TAG_TAN) && alg_has_inv_tan(node);
+    if (!rewriteTan && alg_has_sin_times_cos(node->first) > 0) {
+        node->first = alg_simplify_trig_lite_lite(node->first);
+        rewriteTan = alg_type_is_present(node->first, TAG_TAN) && alg_has_inv_tan(node);
+    }
+    if (rewriteTan) {
+        node->first = alg_expand(trig_convert_tan(node->first));
+    }
+    if (alg_is_e_times_trig(node->first)) node->first = alg_exp_to_trig(node->first);
+    if (alg_nodecount(node->first) <= kExpandGuard) {
+        alg_expr_node* e = alg_expand(alg_copy(node->first));
+        if (alg_nodecount(e) < alg_nodecount(node->first)) {
+            alg_delete(node->first);
+            node->first = e;
+        } else {
+            alg_delete(e);
+        }
+    }
+    node->first = alg_expand_power_integrate(node->first);
+    alg_expr_node* kept = nullptr;
+    if (get_decimal_calc_ok()) {
+        kept = alg_copy(node);
+        node->first = alg_exact(node->first);
+    }
+    alg_expr_node* r = node;
+    if (!alg_type_is_present(node, TAG_PIECEWISE)) r = alg_integrate_main2(node);
+    clear_integrate_power();
+    if (r && r->tag == TAG_INTEGRAL) {
+        if (kept) {
+            alg_delete(r);
+            r = kept;
+        }
+        return im_final(r);
+    }
+    alg_delete(kept);
+    return r;
+}
+
+alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
+    const int n = node->count;
+    if (n == 4) return node;  // definite evaluation is not built
+    set_heaviside(get_complex_result_ok() && !alg_get_variablereal() ? 0 : 1);
+    const alg_expr_node* x = alg_operand(node, 2);
+    alg_expr_node* L = alg_replace_logs_times(node->first);
+    alg_expr_node* G = im_antiderivative(node->first, x);
+    if (!G) {
+        // The integral of the rewritten integrand, which no later evaluation
+        // should try again.
+        node->flags |= ALG_FINAL;
+        if (alg_is_numeric_one(L)) {
+            alg_delete(L);
+            return node;
+        }
+        return int_times(L, node);
+    }
+    alg_expr_node* s = alg_integrate_simplify_arctrigs(alg_copy(G));
+    if (alg_compare(s, G) != 0) s = alg_evaluate(s);
+    alg_delete(G);
+    G = im_trig_clean(s);
+    if (n == 3) {
+        const alg_expr_node* c = alg_operand(node, 3);
+        if (im_relation(c)) {
+            alg_delete(G);
+            alg_delete(L);
+            return alg_make_error_expression(node, 43);
+        }
+        if (int_has_x(c, x)) {
+            alg_delete(G);
+            alg_delete(L);
+            return alg_make_error_expression(node, 46);
+        }
+        G = int_plus(G, alg_evaluate(alg_create_unary(TAG_RESULT_WRAPPER, alg_copy(c))));
+    }
+    alg_delete(node);
+    return int_times(G, L);
+}

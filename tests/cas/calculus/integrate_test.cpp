@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <complex>
+#include <string>
+#include <vector>
+
+#include "cas/algebra/CalcText.h"
+#include "cas/calculus/IntegrateEngine.h"
+#include "cas/calculus/IntegrateMain.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/CasState.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/support/EntryFixture.h"
+#include "numbers/DoubleBackend.h"
+
+using namespace castest;
+
+#define INT "\xEE\x53"
+#define ROOT "\xEE\x50"
+
+namespace {
+
+using Value = std::complex<double>;
+
+// A number node as a complex value; NaN for anything else.
+Value NumberOf(const alg_expr_node* n) {
+    const double nan = std::nan("");
+    if (!n) return {nan, nan};
+    if (n->tag == TAG_REAL) {
+        const obcd v = alg_real_of(n);
+        return {NormalOBCDToDouble(&v), 0.0};
+    }
+    if (n->tag == TAG_COMPLEX && n->count == 2) return {NumberOf(n->first).real(), NumberOf(alg_operand(n, 2)).real()};
+    if (n->tag == TAG_INTEGER && alg_is_numeric_zero(n)) return {0.0, 0.0};
+    return {nan, nan};
+}
+
+class IntegrateTest : public EntryTest {
+protected:
+    // The result of an entry line in a result mode, as a caller-owned tree
+    // (null on a CAS error); free it with Drop.
+    static alg_expr_node* Tree(const std::string& text, Mode mode) {
+        SetGSETUP_FLAG(GSETUP_COMPLEX, mode == CplxMode ? 2 : 0);
+        int code = 0;
+        alg_expr_node* r = extern_evaluate_from_string(text.c_str(), std::malloc, &code);
+        SetGSETUP_FLAG(GSETUP_COMPLEX, 0);
+        return r;
+    }
+    static void Drop(alg_expr_node* t) { extern_delete(t, std::free); }
+
+    // e (borrowed) at x = p/q, approximated.
+    static Value At(const alg_expr_node* e, int p, int q, Mode mode) {
+        Value v{std::nan(""), 0.0};
+        alg_run_guarded([&] {
+            set_complex_result_ok(1);
+            alg_expr_node* c = alg_copy(e);
+            alg_expr_node* x = Sym("x");
+            alg_expr_node* with = alg_rational_from_shorts(static_cast<int16_t>(p), static_cast<int16_t>(q));
+            alg_simple_subst_and_eval(&c, x, with);
+            alg_delete(x);
+            alg_delete(with);
+            c = alg_approximate(c);
+            if (c->tag == TAG_INTEGER || c->tag == TAG_RATIONAL) c = alg_numeric_to_real(c);
+            v = NumberOf(c);
+            if (std::isnan(v.real())) ADD_FAILURE() << "no number: " << Text(c);
+            alg_delete(c);
+        });
+        (void)mode;
+        set_complex_result_ok(1);
+        return v;
+    }
+
+    // ∫(f, x) in a mode is equal to `expected` up to a constant, by value at
+    // the sample points x = p/10; the result holds no integral.
+    static void ExpectIntegral(const std::string& f, const std::string& expected, Mode mode,
+                               std::initializer_list<int> tenths = {3, 7, 12}) {
+        const std::string what = f + (mode == CplxMode ? " (complex)" : " (real)");
+        alg_expr_node* F = Tree(INT "(" + f + ",x)", mode);
+        alg_expr_node* E = Tree(expected, mode);
+        ASSERT_NE(F, nullptr) << what;
+        ASSERT_NE(E, nullptr) << what;
+        EXPECT_FALSE(alg_type_is_present(F, TAG_INTEGRAL)) << what << " gave " << Text(F);
+        std::vector<Value> diffs;
+        for (int p : tenths) diffs.push_back(At(F, p, 10, mode) - At(E, p, 10, mode));
+        for (size_t i = 1; i < diffs.size(); ++i) {
+            const double gap = std::abs(diffs[i] - diffs[0]);
+            EXPECT_LT(gap, 1e-8) << what << " gave " << Text(F) << "; differences " << diffs[0] << " and "
+                                 << diffs[i];
+        }
+        EXPECT_FALSE(std::isnan(diffs[0].real())) << what << " gave " << Text(F);
+        Drop(F);
+        Drop(E);
+    }
+
+    // Both modes.
+    static void ExpectIntegralBoth(const std::string& f, const std::string& expected,
+                                   std::initializer_list<int> tenths = {3, 7, 12}) {
+        ExpectIntegral(f, expected, RealMode, tenths);
+        ExpectIntegral(f, expected, CplxMode, tenths);
+    }
+
+    // The integral comes back as itself, final.
+    static void ExpectUnevaluated(const std::string& f, Mode mode = RealMode) {
+        alg_expr_node* F = Tree(INT "(" + f + ",x)", mode);
+        ASSERT_NE(F, nullptr) << f;
+        EXPECT_EQ(F->tag, TAG_INTEGRAL) << f << " gave " << Text(F);
+        EXPECT_TRUE(alg_is_final(F)) << f;
+        Drop(F);
+    }
+};
+
+// Guards the answers the integral command is known by, in both modes.
+TEST_F(IntegrateTest, CommandExamples) {
+    ExpectIntegralBoth("sin(3*x+1)", "-cos(3*x+1)/3");
+    ExpectIntegralBoth("1/(x^2+1)", "tan" "\xED\xFC" "(x)");
+    ExpectIntegralBoth("x^2*" CT_E "^x", "(x^2-2*x+2)*" CT_E "^x");
+    ExpectIntegralBoth("1/" ROOT "(4-x^2)", "sin" "\xED\xFC" "(x/2)");
+    ExpectUnevaluated("sin(x)/x");
+    ExpectUnevaluated("sin(x)/x", CplxMode);
+}
+
+// Guards the polynomial, table and term-lookup paths: powers, 1/x with and
+// without abs, constant factors, every table function of a linear argument.
+TEST_F(IntegrateTest, PolynomialsAndTable) {
+    ExpectIntegralBoth("x^3+1/x", "x^4/4+ln(x)");
+    ExpectIntegralBoth("3*x^2-2*x+5", "x^3-x^2+5*x");
+    ExpectIntegralBoth("3*sin(x)", "-3*cos(x)");
+    ExpectIntegralBoth("cos(x)+" CT_E "^(2*x)", "sin(x)+" CT_E "^(2*x)/2");
+    ExpectIntegralBoth("2^(3*x)", "2^(3*x)/(3*ln(2))");
+    ExpectIntegralBoth("ln(x)", "x*ln(x)-x");
+    ExpectIntegralBoth("tan(x)", "-ln(cos(x))");
+    ExpectIntegralBoth("sinh(2*x)", "cosh(2*x)/2");
+    ExpectIntegralBoth("tan" "\xED\xFC" "(x)", "x*tan" "\xED\xFC" "(x)-ln(1+x^2)/2");
+    ExpectIntegralBoth("sin" "\xED\xFC" "(x/2)", "x*sin" "\xED\xFC" "(x/2)+2*" ROOT "(1-x^2/4)");
+    ExpectIntegralBoth("(3*x+1)^(1/2)", "2*(3*x+1)^(3/2)/9");
+    ExpectIntegralBoth("1/(3*x+1)", "ln(3*x+1)/3");
+    ExpectIntegralBoth("cos(2*x)^(-2)", "tan(2*x)/2");
+    ExpectIntegralBoth("x*(x^2+1)^5", "(x^2+1)^6/12");
+    ExpectIntegralBoth("sin(x)*cos(x)", "sin(x)^2/2");
+}
+
+// Guards the real-mode rule: logarithms of the table take abs in real mode,
+// so values on the negative side stay real there.
+TEST_F(IntegrateTest, RealModeAbsInLogarithms) {
+    ExpectRows({
+        {INT "(1/x,x)", "(#19 (#16 x))", "(#19 x)"},
+        {INT "(tan(x),x)", "(* -1 (#19 (#16 (#22 x))))", "(* -1 (#19 (#22 x)))"},
+    });
+}
+
+// Guards the driver: identical bounds, bounds holding the variable,
+// relations, lists, matrices, the constant, and what comes back unevaluated.
+TEST_F(IntegrateTest, DriverArguments) {
+    ExpectRows({
+        {INT "(f(x),x,a,a)", "0", "0"},
+        {INT "(x,x,0,x)", "error 46", "error 46"},
+        {INT "(x,x,0,x=1)", "error 43", "error 43"},
+        {INT "(x,x,0,1,t)", "error 43", "error 43"},
+        {INT "(x=1,x)", "(#70 (* 1/2 (^ x 2)) x)", "(#70 (* 1/2 (^ x 2)) x)"},
+        {INT "({x,1},x)", "(list (* 1/2 (^ x 2)) x)", "(list (* 1/2 (^ x 2)) x)"},
+        {INT "([[x,1]],x)", "(#129 (#129 (* 1/2 (^ x 2)) x))", "(#129 (#129 (* 1/2 (^ x 2)) x))"},
+        {INT "([[x],[1]],x)", "error 43", "error 43"},
+        {INT "(a*b,x)", "(* b a x)", "(* b a x)"},
+        {INT "(x^2,x,0,1)", "(#35 (^ x 2) x 0 1)", "(#35 (^ x 2) x 0 1)"},
+        {INT "(f(x),x)", "(#35 (#255 f (list x)) x)", "(#35 (#255 f (list x)) x)"},
+    });
+}
+
+// Guards what has no elementary antiderivative: refused at once, or handed
+// back by every strategy, and final either way.
+TEST_F(IntegrateTest, Unevaluated) {
+    for (const char* f : {"sin(x)/x", "ln(sin(x))", CT_E "^(x^2)", "sin(x^x)", "x^x"}) {
+        ExpectUnevaluated(f, RealMode);
+        ExpectUnevaluated(f, CplxMode);
+    }
+}
+
+// Guards the log-case and derivative-case polynomial rules.
+TEST_F(IntegrateTest, RischCases) {
+    ExpectIntegralBoth("ln(x)^2", "x*ln(x)^2-2*x*ln(x)+2*x");
+    ExpectIntegralBoth("x*ln(x)^2", "x^2*ln(x)^2/2-x^2*ln(x)/2+x^2/4");
+    ExpectIntegral("ln(x)/x", "ln(x)^2/2", CplxMode);
+    ExpectIntegral("log(x)/x", "ln(x)^2/(2*ln(10))", CplxMode);
+}
+
+// Guards integration by parts: the exponential, trigonometric, hyperbolic,
+// inverse and logarithm rules, and integrals that reproduce themselves.
+TEST_F(IntegrateTest, ByParts) {
+    ExpectIntegralBoth("x*sin(x)", "sin(x)-x*cos(x)");
+    ExpectIntegralBoth("x^2*cos(x)", "x^2*sin(x)+2*x*cos(x)-2*sin(x)");
+    ExpectIntegralBoth("x*cosh(x)", "x*sinh(x)-cosh(x)");
+    ExpectIntegralBoth("x*" CT_E "^(2*x)", CT_E "^(2*x)*(2*x-1)/4");
+    ExpectIntegralBoth("x*sin" "\xED\xFC" "(x)", "(2*x^2-1)*sin" "\xED\xFC" "(x)/4+x*" ROOT "(1-x^2)/4",
+                       {3, 5, 7});
+    ExpectIntegralBoth("x*ln(x)", "x^2*ln(x)/2-x^2/4");
+    ExpectIntegralBoth(CT_E "^x*sin(x)", CT_E "^x*(sin(x)-cos(x))/2");
+}
+
+// Guards rational functions: Hermite reduction, logarithms and arctangents,
+// polynomial parts, and the abs rewriting of the denominator.
+TEST_F(IntegrateTest, RationalFunctions) {
+    ExpectIntegralBoth("1/(x^2+1)^2", "x/(2*(x^2+1))+tan" "\xED\xFC" "(x)/2");
+    ExpectIntegralBoth("(2*x+3)/(x^2+x+1)", "ln(x^2+x+1)+4/" ROOT "(3)*tan" "\xED\xFC" "((2*x+1)/" ROOT "(3))");
+    ExpectIntegralBoth("(x^3+1)/(x+1)^3", "x-3*ln(x+1)-3/(x+1)");
+    ExpectIntegralBoth("1/(x^2-4)", "ln((x-2)/(x+2))/4", {25, 30, 40});
+    ExpectIntegral("1/(x^2-2)", "-tanh" "\xED\xFC" "(x/" ROOT "(2))/" ROOT "(2)", RealMode, {3, 7, 12});
+    ExpectIntegralBoth("x/(x^2+1)", "ln(x^2+1)/2");
+    ExpectIntegralBoth("1/(x*(x+1))", "ln(x)-ln(x+1)");
+}
+
+// Guards the substitution search and the half-angle rewriting.
+TEST_F(IntegrateTest, Substitutions) {
+    ExpectIntegralBoth("2*x*cos(x^2)", "sin(x^2)");
+    ExpectIntegralBoth("cos(x)/(1+sin(x)^2)", "tan" "\xED\xFC" "(sin(x))");
+    ExpectIntegralBoth(CT_E "^x/(1+" CT_E "^(2*x))", "tan" "\xED\xFC" "(" CT_E "^x)");
+    ExpectIntegralBoth("1/(2+cos(x))", "2/" ROOT "(3)*tan" "\xED\xFC" "(tan(x/2)/" ROOT "(3))");
+    ExpectIntegralBoth("sin(x)^3", "cos(x)^3/3-cos(x)");
+    ExpectIntegralBoth("ln(x)/x", "ln(x)^2/2");
+}
+
+// Guards square roots of linear and quadratic radicands: polynomial parts,
+// arcsine and logarithm forms, rational terms and lifted conjugates.
+TEST_F(IntegrateTest, SquareRoots) {
+    ExpectIntegralBoth("1/" ROOT "(x^2+1)", "ln(x+" ROOT "(x^2+1))");
+    ExpectIntegralBoth("x/" ROOT "(x^2+1)", ROOT "(x^2+1)");
+    ExpectIntegralBoth("(x^2+1)/" ROOT "(x+1)", "2*(3*x^2-4*x+23)*" ROOT "(x+1)/15");
+    ExpectIntegralBoth("1/((x+2)*" ROOT "(x+1))", "2*tan" "\xED\xFC" "(" ROOT "(x+1))");
+    ExpectIntegralBoth("(x^2+1)^(-3/2)", "x/" ROOT "(x^2+1)");
+    ExpectIntegralBoth("x/" ROOT "(1-x^4)", "sin" "\xED\xFC" "(x^2)/2", {3, 5, 7});
+    ExpectIntegralBoth("1/(1+" ROOT "(x))", "2*" ROOT "(x)-2*ln(1+" ROOT "(x))");
+    ExpectIntegralBoth(ROOT "(1-x^2)", "(x*" ROOT "(1-x^2)+sin" "\xED\xFC" "(x))/2", {3, 5, 7});
+}
+
+// Guards the auxiliary symbols: none survives in a result.
+TEST_F(IntegrateTest, NoAuxiliarySymbolLeaks) {
+    for (const char* f : {"1/(x^3+1)", "cos(x)/(1+sin(x)^2)", "1/(2+cos(x))", "x*" CT_E "^(x^2)"}) {
+        const std::string r = Entry(INT "(" + std::string(f) + ",x)", CplxMode);
+        EXPECT_EQ(r.find("_INTEGR"), std::string::npos) << f << " gave " << r;
+    }
+}
+
+// Guards the form with an integration constant, which only other engines
+// build: the constant is added, and one holding the variable is refused.
+TEST_F(IntegrateTest, IntegrationConstant) {
+    struct Case {
+        const char* constant;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"c", "(+ c (^ x 2))"}, Case{"x", "(err 46)"}}) {
+        const int code = alg_run_guarded([&] {
+            alg_expr_node* node = alg_create_tagged(TAG_INTEGRAL, 0);
+            alg_append(node, EvalText("2*x"));
+            alg_append(node, Sym("x"));
+            alg_append(node, Sym(c.constant));
+            EXPECT_EQ(TextFree(alg_integrate_main(node)), c.expected) << c.constant;
+        });
+        EXPECT_EQ(code, 0) << c.constant;
+    }
+}
+
+// Guards the nesting limit of the pipeline: the fifth nested call hands its
+// integrand back untouched.
+TEST_F(IntegrateTest, PipelineNestingLimit) {
+    const int code = alg_run_guarded([] {
+        alg_expr_node* x = Sym("x");
+        g_cas.calculus.nonrecursiveRecursiveCount = 4;
+        alg_expr_node* q = nullptr;
+        alg_expr_node* r = alg_integrate_nonrecursive(alg_copy(x), x, &q);
+        EXPECT_EQ(Text(r), "0");
+        EXPECT_EQ(Text(q), "x");
+        EXPECT_EQ(g_cas.calculus.nonrecursiveRecursiveCount, 4);
+        g_cas.calculus.nonrecursiveRecursiveCount = 0;
+        alg_delete(r);
+        alg_delete(q);
+        alg_delete(x);
+    });
+    EXPECT_EQ(code, 0);
+}
+
+// Guards the semiliteral rewrite: powers of the pattern, the variable
+// through a root, arcsine arguments.
+TEST_F(IntegrateTest, SemiliteralSubstitution) {
+    struct Case {
+        const char* tree;
+        const char* u;
+        int evenOdd;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"x^6", "x^2", 1, "(^ t 3)"},
+        {"x", "x^3", 1, "(^ t 1/3)"},
+        {"x", "x^2", 1, "x"},
+        {"x", "x^2", 0, "(^ t 1/2)"},
+        {"x", "(2*x+1)^(1/2)", 1, "(* 1/2 (+ -1 (^ t 2)))"},
+        {"x", "arccos", 1, "(#22 t)"},
+    };
+    for (const Case& c : cases) {
+        const int code = alg_run_guarded([&] {
+            alg_expr_node* tree = EvalText(c.tree);
+            alg_expr_node* u = std::string(c.u) == "arccos" ? alg_create_unary(TAG_ARCCOS, Sym("x")) : EvalText(c.u);
+            alg_expr_node* x = Sym("x");
+            alg_expr_node* t = Sym("t");
+            alg_semiliteral_substitution_core(x, u, t, &tree, c.evenOdd);
+            tree = alg_evaluate(tree);
+            EXPECT_EQ(Text(tree), c.expected) << c.tree << " with u = " << c.u;
+            alg_delete(tree);
+            alg_delete(u);
+            alg_delete(x);
+            alg_delete(t);
+        });
+        EXPECT_EQ(code, 0) << c.tree;
+    }
+}
+
+} // namespace
