@@ -4,6 +4,7 @@
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ElementWise.h"
 #include "cas/algebra/Expansion.h"
+#include "cas/algebra/MergeLogs.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/commands/AssistEvaluate.h"
 #include "cas/commands/OutputForm.h"
@@ -94,8 +95,6 @@ alg_expr_node* fc_factor_out_of(alg_expr_node* s, const alg_expr_node* f) {
     return alg_expression_times_expression(alg_expand(alg_expression_divided_by_expression(s, alg_copy(f))), alg_copy(f));
 }
 
-alg_expr_node* fc_rfactor_part(alg_expr_node* x) { return alg_rfactor(x, 1); }
-
 } // namespace
 
 alg_expr_node* alg_ifactor_term_as_expression(alg_expr_node* pair) {
@@ -162,9 +161,13 @@ alg_expr_node* alg_factor_rational(alg_expr_node* expr, int complete) {
 alg_expr_node* alg_factor_main(alg_expr_node* node, int complete) {
     if (alg_expr_node* done = fc_preliminaries(&node)) return done;
     alg_expr_node* x = fc_take_operand(node, complete);
-    alg_set_in_factor_main(1);
-    ScopedRestore restoreFactor([] { alg_set_in_factor_main(0); });
-    return alg_factor_rational(x, complete);
+    alg_expr_node* factored = nullptr;
+    {
+        alg_set_in_factor_main(1);
+        ScopedRestore restoreFactor([] { alg_set_in_factor_main(0); });
+        factored = alg_factor_rational(x, complete);
+    }
+    return alg_simplify_logs(factored);
 }
 
 alg_expr_node* alg_factor_command(alg_expr_node* node) { return alg_factor_main(node, 1); }

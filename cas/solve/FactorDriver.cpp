@@ -19,6 +19,7 @@
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
+#include "cas/linalg/ListSets.h"
 #include "cas/solve/DecimalFactors.h"
 #include "cas/solve/Degree.h"
 #include "cas/solve/ExpressionCoefficientLists.h"
@@ -108,7 +109,7 @@ int fd_variable_count(const alg_expr_node* e) {
 alg_expr_node* fd_factor_sum_candidate(alg_expr_node* sum) {
     if (alg_type_is_present(sum, TAG_COMPLEX) && get_complex_result_ok() && alg_is_in_factor_main())
         return alg_remove_inert(alg_factor_complex(sum));
-    sum = alg_make_inert(sum);
+    sum = alg_make_inert(alg_expand_power_factor(sum));
     if (fd_is_error(sum)) return sum;
     const int variables = fd_variable_count(sum);
     {
@@ -172,6 +173,19 @@ alg_expr_node* fd_factor_sum(alg_expr_node* sum) {
     }
     alg_delete(result);
     return before;
+}
+
+// s - r for wrapped powers b^r and b^s of one base when it is an integer
+// of a degree the factoriser can take, else 0.
+int fd_power_step(const alg_expr_node* p, const alg_expr_node* q) {
+    constexpr uint32_t kLargestStep = 256;
+    if (alg_compare(p->first->first, q->first->first) != 0) return 0;
+    alg_expr_node* k = alg_expression_minus_expression(alg_copy(q->first->rest->operand), alg_copy(p->first->rest->operand));
+    int step = 0;
+    if (k->tag == TAG_INTEGER && ip_unsigned_compare_long(alg_integer_of(k), kLargestStep) != 1)
+        step = static_cast<int>(ip_integer_to_long(alg_integer_of(k)));
+    alg_delete(k);
+    return step;
 }
 
 // Every term times y^(d - deg_x term).
@@ -446,6 +460,39 @@ alg_expr_node* alg_try_homogenization(alg_expr_node* expr, const alg_expr_node* 
     alg_delete(vars);
     alg_delete(expr);
     return alg_create_tagged(TAG_EMPTY_MARK, 0);
+}
+
+alg_expr_node* alg_expand_power_factor(alg_expr_node* expr) {
+    expr = alg_make_inert(expr);
+    if (fd_is_error(expr)) return expr;
+    alg_expr_node* vars = alg_var_list(expr);
+    alg_expr_node* powers = alg_create_tagged(TAG_LIST, 0);
+    for (int i = 1; i <= vars->count; ++i) {
+        const alg_expr_node* v = alg_operand(vars, i);
+        if (v->tag == TAG_INERT && v->first && v->first->tag == TAG_POWER) powers = alg_sorted_list_add(powers, alg_copy(v));
+    }
+    alg_delete(vars);
+    if (powers->count >= 2) {
+        // The lowest power of the first base: the canonical order does not
+        // put it first (x^(n+1) sorts before x^n).
+        const alg_expr_node* p = powers->first;
+        for (int i = 2; i <= powers->count; ++i) {
+            const alg_expr_node* q = alg_operand(powers, i);
+            if (fd_power_step(p, q) < 0) p = q;
+        }
+        for (int i = 1; i <= powers->count; ++i) {
+            const alg_expr_node* q = alg_operand(powers, i);
+            const int k = fd_power_step(p, q);
+            if (k <= 0) continue;
+            // b^s = b^k * b^r, the wrapper of b^r kept so that both are one
+            // variable.
+            alg_expr_node* with = alg_expression_times_expression(alg_expression_to_power(alg_copy(p->first->first), alg_from_long(k)), alg_copy(p));
+            alg_simple_subst(&expr, q, with);
+            alg_delete(with);
+        }
+    }
+    alg_delete(powers);
+    return alg_remove_inert_no_reeval(expr);
 }
 
 alg_expr_node* alg_factor_top(alg_expr_node* expr) {

@@ -29,6 +29,10 @@ int alg_is_square_free_var(const alg_expr_node* p, const alg_expr_node* x);
 // to 1, or a marker node (tag 88) when that does not apply; variables
 // borrowed (null: the expression's own).
 alg_expr_node* alg_try_homogenization(alg_expr_node* expr, const alg_expr_node* variables);
+// Powers of one base whose exponents differ by a positive integer written
+// through the lowest of them (x^(n+1) as x*x^n), so that they factor as one
+// variable; the tree is left unevaluated.
+alg_expr_node* alg_expand_power_factor(alg_expr_node* expr);
 int ex_homogeneous_polynomial(const alg_expr_node* expr, const alg_expr_node* x, const alg_expr_node* y);
 alg_expr_node* alg_homogenize_polynomial(alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* y, int d);
 alg_expr_node* alg_homogenize_factor(alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* y);
