@@ -3,6 +3,7 @@
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
+#include "cas/algebra/RewriteWalk.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Compare.h"
@@ -93,6 +94,59 @@ alg_expr_node* alg_factor_list(alg_expr_node* factored, alg_expr_node** c, const
     return list;
 }
 
+namespace {
+
+// One factor holding a fraction, over a common denominator: a denominator
+// other than 1 leaves the factored numerator in its place and divides the
+// whole product; a power of a fraction becomes the quotient of two powers.
+// False when the factor stays as it was.
+bool pf_clear_one_fraction(alg_expr_node*& product, int i) {
+    alg_expr_node** slot = rw_slot(product, i);
+    const alg_expr_node* f = *slot;
+    if (f->tag == TAG_RATIONAL || !alg_type_is_present(f, TAG_RATIONAL)) return false;
+    alg_expr_node* num = nullptr;
+    alg_expr_node* den = nullptr;
+    alg_extract_numerator_denominator(alg_comden(alg_copy(f)), &num, &den);
+    if (!alg_is_numeric_one(den)) {
+        alg_delete(*slot);
+        *slot = alg_factor(num);
+        product = alg_expression_divided_by_expression(alg_reevaluate(product), den);
+        return true;
+    }
+    alg_delete(num);
+    alg_delete(den);
+    if (f->tag != TAG_POWER) return false;
+    alg_extract_numerator_denominator(alg_comden(alg_copy(f->first)), &num, &den);
+    if (alg_is_numeric_one(den)) {
+        alg_delete(num);
+        alg_delete(den);
+        return false;
+    }
+    alg_expr_node* e = f->rest->operand;
+    alg_expr_node* q = alg_expression_divided_by_expression(alg_expression_to_power(num, alg_copy(e)),
+                                                           alg_expression_to_power(den, alg_copy(e)));
+    alg_delete(*slot);
+    *slot = q;
+    product = alg_reevaluate(product);
+    return true;
+}
+
+// Linear factors over radicals often carry fractions (x + 1/2 + 5^(1/2)/2):
+// each such factor is brought over its denominator, the scan starting again
+// after every change. Bounded, since a form that keeps changing would not
+// end.
+alg_expr_node* pf_clear_fraction_factors(alg_expr_node* r) {
+    for (int round = 0; round < 64 && r->tag == TAG_TIMES && alg_type_is_present(r, TAG_RATIONAL); ++round) {
+        CASBreakCheck0();
+        bool changed = false;
+        for (int i = 1; i <= r->count && !changed; ++i) changed = pf_clear_one_fraction(r, i);
+        if (!changed) break;
+    }
+    return r;
+}
+
+} // namespace
+
 alg_expr_node* alg_factor_expand_if_needed(alg_expr_node* expr) {
     ScopedRestore clearPfex([] { set_pfex(0); });
     if (expr->tag == TAG_PLUS) expr = alg_expand(expr);
@@ -118,7 +172,7 @@ alg_expr_node* alg_factor_expand_if_needed(alg_expr_node* expr) {
         }
     }
     alg_delete(expr);
-    return alg_cancel_minuses(r);
+    return alg_cancel_minuses(pf_clear_fraction_factors(r));
 }
 
 alg_expr_node* alg_pfe_add_term(alg_expr_node* sum, alg_expr_node* n, alg_expr_node* d, const alg_expr_node* x) {

@@ -146,6 +146,26 @@ TEST_F(Factor, QuotientsAndPowers) {
     EXPECT_EQ(Entry("factor(abs(x^2-1))"), "(#16 (* (+ -1 x) (+ 1 x)))");
 }
 
+// Guards against powers of one base left apart when their exponents differ
+// by an integer, and against logarithms of a factored result left unmerged.
+TEST_F(Factor, PowersOfOneBaseAndLogarithms) {
+    ExpectSame({
+        {"factor(x^(n+1)+x^n)", "x^n*(x+1)"},
+        {"factor(x^(n+2)-x^n)", "x^n*(x-1)*(x+1)"},
+        {"factor(x^(n-1)+x^n)", "x^(n-1)*(x+1)"},
+        {"factor(x^(n+1)*y+x^n)", "x^n*(x*y+1)"},
+        {"factor(e^(x+1)+e^x)", "e^x*(e+1)"},
+        {"factor(x^(5/2)-x^(1/2))", "(x-1)*(x+1)*x^(1/2)"},
+        // A step past what the factoriser takes, and two unrelated exponents.
+        {"factor(x^(n+300)-x^n)", "x^(n+300)-x^n"},
+        {"factor(x^n+x^m)", "x^n+x^m"},
+        {"factor(ln(6)-ln(3)+x)", "ln(2)+x"},
+        {"factor(ln(x)+ln(y))", "ln(x)+ln(y)"},
+    });
+    // The merged argument is held, so that the logarithm is not split again.
+    EXPECT_EQ(Entry("factor(ln(2)+ln(3))"), "(#19 (#90 6))");
+}
+
 // Guards against several-variable polynomials left whole or split wrongly.
 TEST_F(Factor, SeveralVariables) {
     ExpectSame({
@@ -213,6 +233,9 @@ TEST_F(Factor, PartialFractions) {
         {"expand(y/(y+1),x)", "y/(y+1)"},
         {"expand(1/(x^2-2),x)", "\xEE\x50(2)/(4*(x-\xEE\x50(2)))-\xEE\x50(2)/(4*(x+\xEE\x50(2)))"},
         {"expand(1/(x^3-1),x)", "1/(3*(x-1))-(x+2)/(3*(x^2+x+1))"},
+        // Linear factors over radicals come over their denominators.
+        {"expand(1/(x^2+x-1),x)",
+         "2*\xEE\x50(5)/(5*(2*x+1-\xEE\x50(5)))-2*\xEE\x50(5)/(5*(2*x+1+\xEE\x50(5)))"},
     });
 }
 
