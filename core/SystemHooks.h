@@ -137,6 +137,10 @@ struct SystemHooks {
     int (*GetImaginaryCharInfo)() = [] { return 0; };
     int (*SidewayErrWin)(int kind) = [](int) { return 0; };
     int (*StkSizeCheck)() = [] { return 0; };
+    // The soft keyboard's letter layout, 1 to 4; the user functions of every
+    // folder as the catalogue lists them (malloc'ed, null when none).
+    int (*GetSoftkeyType)() = [] { return 1; };
+    char* (*CatalogueUserFuncProcess)() = []() -> char* { return nullptr; };
     // The memory-full popup of the main frame.
     KitWindow* (*MakeHeapErrorPopup)(bool withVariableManager) = [](bool) -> KitWindow* { return nullptr; };
     void (*FlushHeapErrorPopup)(KitWindow* popup) = [](KitWindow*) {};

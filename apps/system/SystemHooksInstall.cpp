@@ -7,6 +7,7 @@
 #include "apps/system/SetupFlags.h"
 #include "apps/system/SetupFlagsReload.h"
 #include "apps/system/StackCheck.h"
+#include "apps/system/UserFunctionList.h"
 #include "apps/system/SystemState.h"
 #include "core/SystemHooks.h"
 
@@ -42,6 +43,8 @@ namespace {
     h.GetImaginaryCharInfo = &GetImaginaryCharInfo;
     h.SidewayErrWin = &SidewayErrWin;
     h.StkSizeCheck = &StkSizeCheck;
+    h.GetSoftkeyType = &GetSoftkeyType;
+    h.CatalogueUserFuncProcess = &CatalogueUserFuncProcess;
     h.MakeHeapErrorPopup = [](bool withVariableManager) -> KitWindow* {
         return new HeapErrorPopup(withVariableManager);
     };

@@ -1,109 +1,119 @@
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 
 #include "mathedit/keyboard/QDKeyboardManager.h"
-#include "toolkit/kit/KitPresentationManager.h"
+#include "mathedit/keyboard/QDKeyboardOwner.h"
 #include "toolkit/kit/ToolkitHostServices.h"
-#include "toolkit/widgets/QDMainFrame.h"
-#include "toolkit/widgets/QDWindow.h"
-
-namespace {
 
 // Calculator thread only.
-bool gKeypadOn = false;
-QDKeyboardManager* gKeypad = nullptr;
-
-} // namespace
-
 int QDKeyboardInstance::m_lineMode = 0;
+QDKeyboardOwner* QDKeyboardInstance::m_keyboard_instance = nullptr;
+QDKeyboardInstance::Factory* QDKeyboardInstance::m_instance_factory = nullptr;
+unsigned char QDKeyboardInstance::m_modifying_instance = 0;
 
-bool QDKeyboardInstance::IsKeypadOn() { return gKeypad ? gKeypad->parent != nullptr : gKeypadOn; }
-
-// The frame moves its windows while the keypad still reads as hidden, as it
-// does when the keypad's owner shows it.
-void QDKeyboardInstance::ShowKeypad() {
-    if (IsKeypadOn())
+void QDKeyboardInstance::InstallFactory(Factory* factory) {
+    if (factory == m_instance_factory)
         return;
-    if (QDMainFrame* frame = QDWindow::GetMainFrame())
-        frame->ReallyShowKeypad();
-    if (gKeypad) {
-        if (KitPresentationManager* pm = KitThing::Presentation())
-            pm->Add(gKeypad, 1);
+    Factory* old = m_instance_factory;
+    m_instance_factory = factory;
+    if (!old)
+        return;
+    delete old;
+    if (m_keyboard_instance && !m_modifying_instance) {
+        QDKeyboardOwner* owner = m_keyboard_instance;
+        m_keyboard_instance = nullptr;
+        delete owner;
     }
-    gKeypadOn = true;
 }
 
-void QDKeyboardInstance::HideKeypad() {
-    if (!IsKeypadOn())
-        return;
-    if (QDMainFrame* frame = QDWindow::GetMainFrame())
-        frame->ReallyHideKeypad();
-    if (gKeypad && gKeypad->parent)
-        gKeypad->parent->Remove(gKeypad, 1);
-    gKeypadOn = false;
+void QDKeyboardInstance::DestroyFactory() {
+    Factory* f = m_instance_factory;
+    m_instance_factory = nullptr;
+    delete f;
 }
 
-void QDKeyboardInstance::ToggleKeypad() {
-    if (IsKeypadOn())
-        HideKeypad();
-    else
-        ShowKeypad();
+QDKeyboardInstance::Factory* QDKeyboardInstance::LazyFactory() {
+    if (!m_instance_factory)
+        QDStandardKeyboardOwner::InstallFactory();
+    return m_instance_factory;
 }
 
-void QDKeyboardInstance::ForceToggleKeypad() { ToggleKeypad(); }
-
-QDKeyboardManager* QDKeyboardInstance::Keypad() { return gKeypad; }
-
-QDKeyboardManager* QDKeyboardInstance::Keypad(int) { return gKeypad; }
-
-void QDKeyboardInstance::SetKeypad(QDKeyboardManager* keypad) {
-    QDKeyboardManager* old = gKeypad;
-    if (old == keypad)
-        return;
-    const bool wasOn = IsKeypadOn();
-    gKeypad = keypad;
-    if (old) {
-        if (old->parent)
-            old->parent->Remove(old, 0);
-        delete old;
-    }
-    gKeypadOn = keypad ? keypad->parent != nullptr : wasOn;
-}
-
-void QDKeyboardInstance::OnDestroyKeyboard(QDKeyboardManager* keypad) {
-    if (keypad != gKeypad)
-        return;
-    gKeypad = nullptr;
-    gKeypadOn = false;
-}
-
-void QDKeyboardInstance::ShowKeypadOverlay(int keep) {
-    ShowKeypad();
-    if (keep > 0 && gKeypad)
-        gKeypad->AddStatus(KitThing::StatusInFront);
-    else if (keep < 0 && gKeypad)
-        gKeypad->RemoveStatus(KitThing::StatusInFront);
-}
-
-void QDKeyboardInstance::HideKeypadOverlay(int keep) {
-    HideKeypad();
-    if (keep > 0 && gKeypad)
-        gKeypad->AddStatus(KitThing::StatusInFront);
-    else if (keep < 0 && gKeypad)
-        gKeypad->RemoveStatus(KitThing::StatusInFront);
+QDKeyboardOwner* QDKeyboardInstance::LazyInstance() {
+    Factory* f = LazyFactory();
+    if (!m_keyboard_instance && f)
+        m_keyboard_instance = f->Create();
+    return m_keyboard_instance;
 }
 
 void QDKeyboardInstance::Destroy() {
-    if (QDKeyboardManager* k = gKeypad) {
-        if (k->parent)
-            k->parent->Remove(k, 0);
-        delete k;  // reports back, clearing the slot
-    }
-    gKeypad = nullptr;
-    gKeypadOn = false;
+    if (!m_keyboard_instance || m_modifying_instance)
+        return;
+    QDKeyboardOwner* owner = m_keyboard_instance;
+    m_keyboard_instance = nullptr;
+    delete owner;
 }
 
 KitRect QDKeyboardInstance::KeyboardRectangle() {
-    return IsHorizontalDispRotation() ? KitRect(2, 177, 464, 317) : KitRect(2, 285, 317, 495);
+    Factory* f = LazyFactory();
+    return IsHorizontalDispRotation() ? f->SidewaysRectangle() : f->UprightRectangle();
 }
 
-KitRect QDKeyboardInstance::TopAppKeyboardRectangle() { return KeyboardRectangle(); }
+KitRect QDKeyboardInstance::TopAppKeyboardRectangle() { return LazyFactory()->TopAppRectangle(); }
+
+bool QDKeyboardInstance::IsKeypadOn() { return LazyInstance()->IsKeypadOn(); }
+
+void QDKeyboardInstance::ShowKeypad() { LazyInstance()->ShowKeypad(1); }
+
+void QDKeyboardInstance::HideKeypad() {
+    if (m_keyboard_instance)
+        m_keyboard_instance->HideKeypad();
+}
+
+void QDKeyboardInstance::ToggleKeypad() { LazyInstance()->ToggleKeypad(); }
+
+void QDKeyboardInstance::ForceToggleKeypad() { LazyInstance()->ForceToggleKeypad(); }
+
+QDKeyboardManager* QDKeyboardInstance::Keypad() { return LazyInstance()->Keypad(); }
+
+QDKeyboardManager* QDKeyboardInstance::Keypad(int upright) { return LazyInstance()->Keypad(upright); }
+
+void QDKeyboardInstance::SetKeypad(QDKeyboardManager* keypad) { LazyInstance()->SetKeypad(keypad); }
+
+void QDKeyboardInstance::KeepInFront(int keep) {
+    QDKeyboardManager* keypad = m_keyboard_instance ? m_keyboard_instance->Keypad() : nullptr;
+    if (!keep || !keypad)
+        return;
+    if (keep > 0)
+        keypad->AddStatus(KitThing::StatusInFront);
+    else
+        keypad->RemoveStatus(KitThing::StatusInFront);
+}
+
+void QDKeyboardInstance::ShowKeypadOverlay(int keep) {
+    LazyInstance()->ShowKeypad(1);
+    KeepInFront(keep);
+}
+
+void QDKeyboardInstance::HideKeypadOverlay(int keep) {
+    if (m_keyboard_instance)
+        m_keyboard_instance->HideKeypad();
+    LazyInstance();
+    KeepInFront(keep);
+}
+
+void QDKeyboardInstance::ToggleKeypadOverlay(int keep) {
+    if (LazyInstance()->IsKeypadOn())
+        HideKeypadOverlay(keep);
+    else
+        ShowKeypadOverlay(keep);
+}
+
+void QDKeyboardInstance::OnDestroyKeyboard(QDKeyboardManager* keypad) {
+    QDKeyboardOwner* owner = m_keyboard_instance;
+    if (!owner || !keypad || (owner->uprightKeypad != keypad && owner->sidewaysKeypad != keypad))
+        return;
+    owner->OnDestroyKeyboard(keypad);
+    if (m_modifying_instance)
+        return;
+    m_keyboard_instance = nullptr;
+    delete owner;
+}

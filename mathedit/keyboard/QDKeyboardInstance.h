@@ -1,43 +1,69 @@
-// The soft keypad of the running application, as the main frame and the
-// dialogs see it. Until the keypad's owners exist this access point keeps
-// one keypad, set with SetKeypad, for both orientations. Without a keypad
-// it keeps only whether the keypad is shown, and lets the frame make room
-// for it and take the room back exactly as the keypad's owner will.
+// The soft keypad of the running calculator, as the main frame, the dialogs
+// and the host reach it. The access point does not know how the keypad is
+// shown: an installed factory makes the keypad's owner on first use (the
+// standard factory when none is installed), and every show, hide and query
+// goes to that owner. The owner holds two keypads, upright and sideways;
+// the one of the current display orientation is the keypad.
 #pragma once
 
 #include "toolkit/kit/KitRect.h"
 
 class KitThing;
 class QDKeyboardManager;
+class QDKeyboardOwner;
 
 class QDKeyboardInstance {
 public:
-    // With a keypad: whether it is in the widget tree.
+    class Factory {
+    public:
+        virtual ~Factory() = default;
+        virtual QDKeyboardOwner* Create() = 0;
+        virtual KitRect UprightRectangle() = 0;
+        // The area an application window keeps above the keypad.
+        virtual KitRect TopAppRectangle() = 0;
+        virtual KitRect SidewaysRectangle() = 0;
+    };
+
+    // Takes the factory. Another factory replacing an installed one also
+    // discards the owner, so that the next use makes one of the new kind.
+    static void InstallFactory(Factory* factory);
+    static void DestroyFactory();
+    static Factory* LazyFactory();
+    static QDKeyboardOwner* LazyInstance();
+    // Hides the keypad and deletes the owner with both keypads.
+    static void Destroy();
+
+    static KitRect KeyboardRectangle();
+    static KitRect TopAppKeyboardRectangle();
+
     static bool IsKeypadOn();
     static void ShowKeypad();
     static void HideKeypad();
     static void ToggleKeypad();
-    // Toggles even while a dialog holds the keypad.
+    // Toggles; a shown keypad is added without drawing.
     static void ForceToggleKeypad();
     // The keypad of the current orientation, or of the upright display
-    // (non-zero) or the turned one; null while none is set.
+    // (non-zero) or the sideways one.
     static QDKeyboardManager* Keypad();
     static QDKeyboardManager* Keypad(int upright);
-    // Replaces the keypad; the old one is taken out and deleted.
+    // Replaces both keypads by the given one.
     static void SetKeypad(QDKeyboardManager* keypad);
-    // A keypad's destructor reports here.
-    static void OnDestroyKeyboard(QDKeyboardManager* keypad);
     // Shows or hides the keypad over a dialog; keep > 0 then keeps it in
     // front (status bit 0x4000), keep < 0 lets it go behind.
     static void ShowKeypadOverlay(int keep);
     static void HideKeypadOverlay(int keep);
-    // Removes the keypad: it is hidden without a layout change and deleted.
-    static void Destroy();
-    // (2, 285, 317, 495), or (2, 177, 464, 317) in the turned display.
-    static KitRect KeyboardRectangle();
-    static KitRect TopAppKeyboardRectangle();
+    static void ToggleKeypadOverlay(int keep);
+    // A keypad's destructor reports here: the owner forgets it and, unless
+    // the keypads are being exchanged, is discarded.
+    static void OnDestroyKeyboard(QDKeyboardManager* keypad);
 
     // The Line latch of the soft keyboards, one for all of them; a new
     // keypad clears it.
     static int m_lineMode;
+    static QDKeyboardOwner* m_keyboard_instance;
+    static Factory* m_instance_factory;
+    static unsigned char m_modifying_instance;
+
+private:
+    static void KeepInFront(int keep);
 };

@@ -1,6 +1,8 @@
 #include "mathedit/keyboard/QDKeyboardManager.h"
 
+#include "mathedit/keyboard/QDKey.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/keyboard/SoftkeyArt.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
@@ -31,4 +33,19 @@ void QDKeyboardManager::ForwardMessageToCurrentThing(KitMessage& m) {
     if (!pm || !pm->inputThing || !MessageQueue()) return;
     m.target = pm->inputThing;
     MessageQueue()->Push(&m);
+}
+
+void QDKeyboardManager::AddEditButtons() {
+    static const struct {
+        KitBitmap* bitmap;
+        unsigned short id;
+    } kEditKeys[3] = {{&gbCutXBitmap, 1026}, {&gbCopyArrowKeyPadBitmap, 1027}, {&gbPasteArrowKeyPadBitmap, 1028}};
+    for (int i = 0; i < 3; ++i) {
+        const short left = static_cast<short>(fullRect.right - 105 + 36 * i);
+        auto* key = new QDKey(KitRect(left, static_cast<short>(fullRect.top + 2), static_cast<short>(left + 33),
+                                      static_cast<short>(fullRect.top + 23)),
+                              "", kEditKeys[i].id, 0xA000);
+        key->SetBitmap(kEditKeys[i].bitmap);
+        Add(key, 0);
+    }
 }

@@ -16,4 +16,6 @@ public:
     static KitRect GetMyRectFromAppRect(KitRect r);
     // Queues the message to the focused widget; nothing without one.
     static void ForwardMessageToCurrentThing(KitMessage& m);
+    // Cut, copy and paste keys in a row at the top right.
+    void AddEditButtons();
 };

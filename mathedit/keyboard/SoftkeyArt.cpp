@@ -30,6 +30,34 @@ constexpr const char* kRightRows[9] = {"#    ", "##   ", "###  ", "#### ", "####
 constexpr auto kLeft = kit_art::PaintBits<5, 9>(kLeftRows);
 constexpr auto kRight = kit_art::PaintBits<5, 9>(kRightRows);
 
+// Scissors.
+constexpr const char* kCutRows[13] = {
+    "#       #", "#       #", " #     # ", " #     # ", "  #   #  ", "   # #   ", "    #    ",
+    "   # #   ", " ### ### ", "#  # #  #", "#  # #  #", "#  # #  #", " ##   ## "};
+// A page with an arrow into a second page.
+constexpr const char* kCopyRows[13] = {
+    "######     ", "#    #     ", "#    #     ", "#  ######  ", "#  #    #  ", "#  #    #  ",
+    "####  # #  ", "   # ####  ", "   #  # #  ", "   #    #  ", "   ######  ", "           ", "           "};
+// A board with a page on it.
+constexpr const char* kPasteRows[13] = {
+    "   ###     ", " ### ###   ", " #     #   ", " #  ######  ", " #  #    # ", " #  # ## # ",
+    " #  #    # ", " #  # ## # ", " #  #    # ", " #  ###### ", " ####      ", "           ", "           "};
+constexpr const char* kDoubleUpRows[10] = {
+    "    #    ", "   ###   ", "  ## ##  ", " ##   ## ", "##     ##",
+    "    #    ", "   ###   ", "  ## ##  ", " ##   ## ", "##     ##"};
+constexpr const char* kDoubleDownRows[10] = {
+    "##     ##", " ##   ## ", "  ## ##  ", "   ###   ", "    #    ",
+    "##     ##", " ##   ## ", "  ## ##  ", "   ###   ", "    #    "};
+constexpr const char* kSmallLeftRows[7] = {"   #", "  ##", " ###", "####", " ###", "  ##", "   #"};
+constexpr const char* kSmallRightRows[7] = {"#   ", "##  ", "### ", "####", "### ", "##  ", "#   "};
+constexpr auto kCut = kit_art::PaintBits<9, 13>(kCutRows);
+constexpr auto kCopy = kit_art::PaintBits<11, 13>(kCopyRows);
+constexpr auto kPaste = kit_art::PaintBits<11, 13>(kPasteRows);
+constexpr auto kDoubleUp = kit_art::PaintBits<9, 10>(kDoubleUpRows);
+constexpr auto kDoubleDown = kit_art::PaintBits<9, 10>(kDoubleDownRows);
+constexpr auto kSmallLeft = kit_art::PaintBits<4, 7>(kSmallLeftRows);
+constexpr auto kSmallRight = kit_art::PaintBits<4, 7>(kSmallRightRows);
+
 } // namespace softkey_art
 
 namespace ska = softkey_art;
@@ -40,3 +68,10 @@ KitBitmap gbSoftkeyBtn_29_34bk = KitConstBitmap16(ska::k29x34.px, 29, 34);
 KitBitmap gbSoftkeyBtn_30_30bk = KitConstBitmap16(ska::k30x30.px, 30, 30);
 KitBitmap gbScrollLArrowBitmap = KitConstBitmap1(ska::kLeft.bytes, 5, 9, 0x0000);
 KitBitmap gbScrollRArrowBitmap = KitConstBitmap1(ska::kRight.bytes, 5, 9, 0x0000);
+KitBitmap gbCutXBitmap = KitConstBitmap1(ska::kCut.bytes, 9, 13, 0x0000);
+KitBitmap gbCopyArrowKeyPadBitmap = KitConstBitmap1(ska::kCopy.bytes, 11, 13, 0x0000);
+KitBitmap gbPasteArrowKeyPadBitmap = KitConstBitmap1(ska::kPaste.bytes, 11, 13, 0x0000);
+KitBitmap gbDoubleUpBitmap = KitConstBitmap1(ska::kDoubleUp.bytes, 9, 10, 0x0000);
+KitBitmap gbDoubleDownBitmap = KitConstBitmap1(ska::kDoubleDown.bytes, 9, 10, 0x0000);
+KitBitmap gbSmallLArrowBitmap = KitConstBitmap1(ska::kSmallLeft.bytes, 4, 7, 0x0000);
+KitBitmap gbSmallRArrowBitmap = KitConstBitmap1(ska::kSmallRight.bytes, 4, 7, 0x0000);

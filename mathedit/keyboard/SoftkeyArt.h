@@ -9,3 +9,9 @@
 extern KitBitmap gbSoftkeyBtn_50_34bk, gbSoftkeyBtn_42_34bk, gbSoftkeyBtn_29_34bk, gbSoftkeyBtn_30_30bk;
 // 5 x 9, one bit a pixel.
 extern KitBitmap gbScrollLArrowBitmap, gbScrollRArrowBitmap;
+// One bit a pixel, drawn in the key's text colour: the keypad's edit keys
+// (cut, copy, paste), the page keys of the character keyboards and the
+// catalogue's letter-row arrows.
+extern KitBitmap gbCutXBitmap, gbCopyArrowKeyPadBitmap, gbPasteArrowKeyPadBitmap;
+extern KitBitmap gbDoubleUpBitmap, gbDoubleDownBitmap;
+extern KitBitmap gbSmallLArrowBitmap, gbSmallRArrowBitmap;

@@ -69,7 +69,8 @@ TEST(QDDialog, StandardSizesAndPositions) {
         QD_SetDisplayOrientation(c.sideways, 0);
         KitSetVirtualSize(c.width, c.height);
         EXPECT_EQ(QDDialog::StandardRect(c.size, c.position), c.rect);
-        QDDialog dialog(c.size, c.position, "Format", nullptr, 0, QDDialog::KeypadShow);
+        // A dialog that shows the keypad moves above it; this one leaves it.
+        QDDialog dialog(c.size, c.position, "Format", nullptr, 0, QDDialog::KeypadLeave);
         EXPECT_EQ(dialog.fullRect, c.rect);
     }
 }

@@ -1,0 +1,3 @@
+#include "mathedit/keyboard/SoftkeyGlyphs.h"
+
+KitBitmap* SoftkeyGlyph(unsigned char) { return nullptr; }
