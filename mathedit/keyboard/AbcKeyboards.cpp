@@ -17,6 +17,7 @@ namespace {
 constexpr unsigned short kAbcKeyId = 3000;
 constexpr unsigned short kAbcPageClicked = 128 + kAbcKeyId * 16 + 8;
 constexpr short kAbcRowPitch = 33;
+constexpr unsigned short kBackToMathPages = 128 + 777 * 16 + 8;
 
 short abcKeyWidth(int portrait) { return portrait ? 28 : 30; }
 
@@ -239,6 +240,12 @@ QDSoftKeyboad_window::QDSoftKeyboad_window(const KitRect& rect, int portrait, in
     exe->SetFont(small);
     for (QDKey* k : {static_cast<QDKey*>(del), static_cast<QDKey*>(space), static_cast<QDKey*>(exe)})
         Add(k, 0);
+}
+
+unsigned short QDSoftKeyboad_window::Message(const KitMessage& m) {
+    if (m.type == kBackToMathPages && parent)
+        return parent->Message(m);
+    return QDKeyboard::Message(m);
 }
 
 void QDSoftKeyboad_window::DrawFrame(int) {

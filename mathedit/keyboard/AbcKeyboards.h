@@ -88,6 +88,8 @@ public:
 class QDSoftKeyboad_window : public QDKeyboard {
 public:
     QDSoftKeyboad_window(const KitRect& rect, int portrait, int singlePage);
+    // The back key's click goes on to the keypad notebook.
+    unsigned short Message(const KitMessage& m) override;
     void Draw() override;
     void DrawFrame(int fill) override;
     void InitClient() override {}
