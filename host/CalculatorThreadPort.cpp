@@ -12,7 +12,9 @@
 #include "host/KeyPenState.h"
 #include "host/QuandrelEdit.h"
 #include "host/Singleton.h"
+#include "host/QDResizeableKeyboardOwner.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/keyboard/QDKeyboardOwner.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitThing.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -129,8 +131,24 @@ void CalculatorThreadPort::DeactivateDropTarget() {
 }
 QString CalculatorThreadPort::ApplicationDisplayName() { return QGuiApplication::applicationDisplayName(); }
 
-void CalculatorThreadPort::InstallStandardKeypadFactory() {}
-void CalculatorThreadPort::InstallResizableKeypadFactory() {}
+namespace {
+// The keypad's factory changes while the calculator is parked, or before
+// and between its runs.
+bool mayChangeKeypad(const CalculatorParkScope& park) { return park.Parked() || !KitThing::Presentation(); }
+} // namespace
+
+void CalculatorThreadPort::InstallStandardKeypadFactory() {
+    CalculatorParkScope park;
+    if (mayChangeKeypad(park))
+        QDStandardKeyboardOwner::InstallFactory();
+}
+void CalculatorThreadPort::InstallResizableKeypadFactory() {
+    CalculatorParkScope park;
+    if (mayChangeKeypad(park))
+        QDResizeableKeyboardOwner::InstallResizableFactory();
+}
+// The resizable window's keypad stays in the calculator's tree for the whole
+// run; only the soft-keyboard window shows or hides.
 void CalculatorThreadPort::ShowResizableKeypad() {}
 void CalculatorThreadPort::HideResizableKeypad() {}
 KitRect CalculatorThreadPort::KeyboardRectangle() {
@@ -149,4 +167,5 @@ void CalculatorThreadPort::SetCaptureScale(double scale) { edit()->SetCaptureSca
 void InstallCalculatorThreadPort() {
     static CalculatorThreadPort port;
     InstallCalculatorPort(&port);
+    InstallKeypadHooks();
 }

@@ -3,14 +3,60 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include "host/CalculatorHooks.h"
 #include "host/CalculatorPort.h"
+#include "host/CalculatorScreen.h"
+#include "host/HandOver.h"
 #include "host/QuandrelWindow.h"
 #include "host/Singleton.h"
+#include "mathedit/keyboard/QDKeyboardManager.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/QDMainFrame.h"
 
 namespace {
 QMutex kMutex_;
 bool is_showing_ = false;
+
+constexpr short kKeypadWidth = 316;
+constexpr short kKeypadHeight = 211;
+
+class ResizableFactory : public QDKeyboardInstance::Factory {
+public:
+    QDKeyboardOwner* Create() override {
+        return new QDResizeableKeyboardOwner(UprightRectangle(), SidewaysRectangle());
+    }
+    KitRect UprightRectangle() override { return QDResizeableKeyboardOwner::UprightRectangle(); }
+    KitRect TopAppRectangle() override { return QDMainFrame::FullAppRectangle(); }
+    KitRect SidewaysRectangle() override { return KitRect(2, 177, 464, 317); }
+};
+
+} // namespace
+
+KitRect QDResizeableKeyboardOwner::UprightRectangle() {
+    // The desktop thread asks too (pen input on the keypad image); it must
+    // not touch the calculator's tree and takes the frame buffer's bottom,
+    // which the host's presentation manager always covers.
+    const KitPresentationManager* pm = QD_IsCalculatorThread() ? KitThing::Presentation() : nullptr;
+    const short left = pm ? pm->fullRect.left : 0;
+    const short bottom = pm ? pm->fullRect.bottom : static_cast<short>(CalculatorScreen::kFrameSize - 1);
+    const short top = static_cast<short>(bottom - kKeypadHeight);
+    return KitRect(left, top, static_cast<short>(left + kKeypadWidth - 1), static_cast<short>(top + kKeypadHeight - 1));
 }
+
+QDResizeableKeyboardOwner::QDResizeableKeyboardOwner(KitRect upright, KitRect sideways)
+    : QDKeyboardOwner(upright, sideways) {
+    KitPresentationManager* pm = KitThing::Presentation();
+    if (QDKeyboardManager* keypad = Keypad(); keypad && pm)
+        pm->Add(keypad, 1);
+}
+
+QDResizeableKeyboardOwner::~QDResizeableKeyboardOwner() {
+    if (QDKeyboardManager* keypad = Keypad(); keypad && keypad->parent)
+        keypad->parent->Remove(keypad, 1);
+}
+
+void QDResizeableKeyboardOwner::ForceToggleKeypad() { Singleton<QuandrelWindow>::Instance()->ChangeKeyboardVisible(); }
 
 void QDResizeableKeyboardOwner::SetShowing(bool on) {
     QMutexLocker lock(&kMutex_);
@@ -25,6 +71,13 @@ bool QDResizeableKeyboardOwner::IsResizeableKeypadShowing() {
 void QDResizeableKeyboardOwner::InstallFactory() {
     SetShowing(false);
     TheCalculatorPort().InstallResizableKeypadFactory();
+}
+
+void QDResizeableKeyboardOwner::InstallResizableFactory() {
+    QDKeyboardInstance::InstallFactory(new ResizableFactory);
+    // A running calculator gets its keypad at once.
+    if (KitThing::Presentation())
+        QDKeyboardInstance::Keypad();
 }
 
 void QDResizeableKeyboardOwner::ShowResizeableKeypad() {
@@ -42,6 +95,17 @@ void QDResizeableKeyboardOwner::ForceToggleResizeableKeypad(bool showing) {
     else ShowResizeableKeypad();
 }
 
-void QDResizeableKeyboardOwner::ForceToggleKeypad() {
-    Singleton<QuandrelWindow>::Instance()->ChangeKeyboardVisible();
+void InstallKeypadHooks() {
+    CalculatorHooks& hooks = calculatorHooks();
+    hooks.showKeypad = [] { QDKeyboardInstance::Keypad(); };
+    hooks.destroyKeypad = [] { QDKeyboardInstance::Destroy(); };
+    hooks.destroyKeypadFactory = [] { QDKeyboardInstance::DestroyFactory(); };
+    hooks.keyboardRectangle = [](KitRect* area) {
+        // Read from the desktop thread too: only a factory already there.
+        QDKeyboardInstance::Factory* f = QDKeyboardInstance::m_instance_factory;
+        if (!f)
+            return false;
+        *area = IsHorizontalDispRotation() ? f->SidewaysRectangle() : f->UprightRectangle();
+        return true;
+    };
 }

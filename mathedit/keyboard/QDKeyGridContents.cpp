@@ -137,6 +137,8 @@ const char* QDKeyGridInfoContents::GetCaption(int index, int toggleCase) {
     case SOFTKEY_TEXT:
     case SOFTKEY_TEMPLATE:
         if (key->glyph) {
+            if (const char* text = SoftkeyGlyphText(key->glyph))
+                return text;
             // Drawn as the glyph's picture; the code stands for the caption.
             glyphCaption[0] = static_cast<char>(key->glyph);
             return glyphCaption;

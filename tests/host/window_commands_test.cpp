@@ -16,6 +16,7 @@
 #include "core/QDClipboard.h"
 #include "host/AppTable.h"
 #include "host/CalculatorPort.h"
+#include "host/CalculatorScreen.h"
 #include "host/HandOver.h"
 #include "host/KeyPenState.h"
 #include "host/Quandrel.h"
@@ -24,6 +25,11 @@
 #include "host/QuandrelTypedSettings.h"
 #include "host/StringResource.h"
 #include "host/ToolkitHostServices.h"
+#include "mathedit/keyboard/GridKeyboards.h"
+#include "mathedit/keyboard/QDKeyGrid.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/keyboard/QDKeyboardManager.h"
+#include "mathedit/keyboard/QDSoftKeyboadTabWindow.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitWindow.h"
@@ -585,6 +591,49 @@ TEST_F(WindowCommands, ToolbarKeyboardButtonFollowsTheSoftKeyboardWindow) {
     ASSERT_TRUE(WaitWithEvents([&] { return !keys->isVisible(); }));
     EXPECT_FALSE(button->property("checked").toBool());
     EXPECT_FALSE(shell.Application()->isKeypadShowing());
+}
+
+// Guards against an empty soft-keyboard window: the resizable window's
+// keypad is drawn into the keypad image, and a tap on one of its keys
+// types into the running application.
+TEST_F(WindowCommands, SoftKeyboardWindowShowsAndUsesTheKeypad) {
+    ASSERT_TRUE(start(1));
+    QQuickWindow* keys = keyboard();
+    ASSERT_NE(keys, nullptr);
+    if (!keys->isVisible()) {
+        click(findItem(page(), "toolKeyboard"));
+        ASSERT_TRUE(WaitWithEvents([&] { return keys->isVisible(); }));
+    }
+    QQuickItem* picture = findItem(keys, "keypadImage");
+    ASSERT_NE(picture, nullptr);
+    settle();
+    KitRect area, key;
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        auto* keypad = QDKeyboardInstance::Keypad();
+        ASSERT_NE(keypad, nullptr);
+        EXPECT_EQ(keypad->parent, gKit.presentation) << "the keypad stays in the tree";
+        auto* page = dynamic_cast<QDSoftKeyboad_tabwindow*>(keypad->GetPageClient(0));
+        ASSERT_NE(page, nullptr);
+        auto* math1 = dynamic_cast<UprightMathKeyboard*>(page->keyboard);
+        ASSERT_NE(math1, nullptr);
+        key = math1->grids[1]->GetKeyRect(KitPoint(2, 0)); // "ln"
+        area = TheCalculatorPort().KeyboardRectangle();
+    }
+    EXPECT_EQ(area, KitRect(0, 1932, 315, 2142));
+    const QImage image = QD_RequestScreenImage("Keypad");
+    int inked = 0;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            inked += image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(inked, 500) << "the keypad's keys are in the image";
+
+    const QPointF at = picture->mapToScene(QPointF((key.left + key.right) / 2 - area.left, (key.top + key.bottom) / 2 - area.top));
+    mouse(keys, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    settle();
+    mouse(keys, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    ASSERT_TRUE(WaitWithEvents([] { return received().contains("paste ln("); })) << qPrintable(received().join(" | "));
 }
 
 // Guards against toolbar buttons in the wrong order or without their texts.

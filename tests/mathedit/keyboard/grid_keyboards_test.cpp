@@ -7,6 +7,7 @@
 #include "mathedit/keyboard/QDKeyGrid.h"
 #include "mathedit/keyboard/QDSoftKeyboadTabWindow.h"
 #include "mathedit/keyboard/QDTextKey.h"
+#include "mathedit/keyboard/SoftkeyGlyphs.h"
 
 namespace {
 
@@ -197,6 +198,39 @@ TEST(GridKeyboards, NumberKeys) {
     EXPECT_EQ(s.focus->typed[0], '7');
     EXPECT_EQ(s.focus->typed[1], '-');
     EXPECT_EQ(s.focus->typed[2], '/');
+}
+
+// Guards the key faces of template and function keys: a picture of this
+// project's own (the fraction's bar in the text colour, centred on the key)
+// or a short text, never the bare glyph code.
+TEST(GridKeyboards, GlyphCaptions) {
+    PageScreen s(0);
+    s.Paint();
+    auto* math1 = s.Keyboard<Math1Keyboard>();
+    ASSERT_NE(math1, nullptr);
+    QDKeyGridState saved;
+    ASSERT_TRUE(math1->grids[0]->SelectKey(KitPoint(0, 0), saved));
+    EXPECT_EQ(math1->grids[0]->bitmap, SoftkeyGlyph(0x24));
+    math1->grids[0]->SelectAll(saved);
+    EXPECT_EQ(math1->grids[0]->bitmap, nullptr);
+    const KitRect key = math1->grids[0]->GetKeyRect(KitPoint(0, 0));
+    const KitBitmap* fraction = SoftkeyGlyph(0x24);
+    const int x = key.left + (key.Width() - fraction->width) / 2;
+    const int y = key.top + (key.Height() - fraction->height) / 2;
+    for (int dx = 0; dx < fraction->width; ++dx)
+        EXPECT_EQ(s.At(x + dx, y + 7), 0x5ACB) << dx;
+    EXPECT_EQ(s.At(x, y + 6), s.At(key.left + 3, y + 6)) << "the face beside the bar";
+
+    PageScreen m3(2);
+    auto* math3 = m3.Keyboard<Math3Keyboard>();
+    ASSERT_NE(math3, nullptr);
+    ASSERT_TRUE(math3->grids[1]->SelectKey(KitPoint(0, 0), saved));
+    EXPECT_STREQ(math3->grids[1]->GetCaption(), "Define");
+    EXPECT_EQ(math3->grids[1]->bitmap, nullptr);
+    math3->grids[1]->SelectAll(saved);
+    for (unsigned char code = 0x21; code <= 0x47; ++code)
+        if (code != 0x2A && code != 0x3B)
+            EXPECT_TRUE(SoftkeyGlyph(code) || SoftkeyGlyphText(code)) << int(code);
 }
 
 } // namespace
