@@ -1,9 +1,9 @@
 #include "mathedit/keyboard/AbcKeyboards.h"
 
-#include "mathedit/keyboard/KeypadStyles.h"
 #include "core/SystemHooks.h"
 #include "mathedit/keyboard/AbcLayouts.h"
 #include "mathedit/keyboard/KeyText.h"
+#include "mathedit/keyboard/KeypadStyles.h"
 #include "mathedit/keyboard/QDKeyGrid.h"
 #include "mathedit/keyboard/QDTextKey.h"
 #include "mathedit/keyboard/SoftkeyArt.h"
@@ -175,19 +175,7 @@ QDAbcSoftKeyboad_tabwindow::QDAbcSoftKeyboad_tabwindow(const KitRect& rect, shor
 }
 
 void QDAbcSoftKeyboad_tabwindow::DrawFrame(int) {
-    KitScreen* screen = Screen();
-    if (!screen)
-        return;
-    const KitRect f = fullRect;
-    screen->Rectangle(this, f, KitColor(0xFFFF, 0xFFFF, KitColor::Fill), 0, 0, 0);
-    const KitColor grey(0x8410, 0x8410, 0);
-    if (portrait) {
-        screen->Line(this, f.left, f.top, f.left, f.bottom, grey, 1, 0);
-        screen->Line(this, f.right, f.top, f.right, f.bottom, grey, 1, 0);
-    } else {
-        screen->Line(this, f.left, f.top, f.right, f.top, grey, 1, 0);
-        screen->Line(this, f.left, f.bottom, f.right, f.bottom, grey, 1, 0);
-    }
+    keypad::DrawPageFrame(this, portrait ? keypad::EdgeLeft | keypad::EdgeRight : keypad::EdgeTop | keypad::EdgeBottom);
 }
 
 QDSoftKeyboad_window::QDSoftKeyboad_window(const KitRect& rect, int portrait, int singlePage)

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "mathedit/keyboard/KeypadStyles.h"
 #include "core/SystemHooks.h"
 #include "mathedit/keyboard/KeyText.h"
+#include "mathedit/keyboard/KeypadStyles.h"
 #include "mathedit/keyboard/QDKeyGrid.h"
 #include "mathedit/keyboard/QDTextKey.h"
 #include "mathedit/keyboard/SoftkeyArt.h"

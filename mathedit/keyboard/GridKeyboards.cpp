@@ -1,7 +1,7 @@
 #include "mathedit/keyboard/GridKeyboards.h"
 
-#include "mathedit/keyboard/KeypadStyles.h"
 #include "mathedit/keyboard/KeyText.h"
+#include "mathedit/keyboard/KeypadStyles.h"
 #include "mathedit/keyboard/QDKeyGrid.h"
 #include "mathedit/keyboard/QDTextKey.h"
 #include "mathedit/keyboard/SoftkeyArt.h"

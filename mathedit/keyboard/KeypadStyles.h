@@ -3,6 +3,8 @@
 
 #include "toolkit/kit/KitRect.h"
 
+class KitThing;
+
 namespace keypad {
 
 // Separate keys and key grids of the keyboards.
@@ -12,5 +14,10 @@ constexpr unsigned short GridStyle = 0x8001;
 inline KitRect Box(int l, int t, int r, int b) {
     return KitRect(static_cast<short>(l), static_cast<short>(t), static_cast<short>(r), static_cast<short>(b));
 }
+
+// Edges of a keypad page's frame.
+enum : unsigned { EdgeLeft = 1, EdgeTop = 2, EdgeRight = 4, EdgeBottom = 8 };
+// Fills the window white and draws grey (0x8410) lines along the edges.
+void DrawPageFrame(KitThing* window, unsigned edges);
 
 } // namespace keypad

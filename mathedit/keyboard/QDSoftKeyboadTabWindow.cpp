@@ -1,9 +1,8 @@
 #include "mathedit/keyboard/QDSoftKeyboadTabWindow.h"
 
-#include "mathedit/keyboard/KeypadStyles.h"
 #include "mathedit/keyboard/CatalogueKeyboard.h"
 #include "mathedit/keyboard/GridKeyboards.h"
-#include "toolkit/kit/KitScreen.h"
+#include "mathedit/keyboard/KeypadStyles.h"
 
 namespace {
 
@@ -45,13 +44,5 @@ QDSoftKeyboad_tabwindow::QDSoftKeyboad_tabwindow(const KitRect& rect, short type
 }
 
 void QDSoftKeyboad_tabwindow::DrawFrame(int) {
-    KitScreen* screen = Screen();
-    if (!screen)
-        return;
-    const KitRect f = fullRect;
-    screen->Rectangle(this, f, KitColor(0xFFFF, 0xFFFF, KitColor::Fill), 0, 0, 0);
-    const KitColor grey(0x8410, 0x8410, 0);
-    screen->Line(this, f.left, f.top, f.right, f.top, grey, 1, 0);
-    screen->Line(this, f.right, f.top, f.right, f.bottom, grey, 1, 0);
-    screen->Line(this, f.left, f.bottom, f.right, f.bottom, grey, 1, 0);
+    keypad::DrawPageFrame(this, keypad::EdgeTop | keypad::EdgeRight | keypad::EdgeBottom);
 }

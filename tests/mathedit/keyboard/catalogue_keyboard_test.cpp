@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "KeypadTestSupport.h"
 #include "core/storage/McsFixture.h"
@@ -119,6 +120,22 @@ TEST_F(CatalogueKeys, ListContentsPages) {
     EXPECT_EQ(user.GetTotalItems(), 0);
     EXPECT_EQ(user.GetStartOffset('A'), -1);
     EXPECT_EQ(user.GetItemAt(0), nullptr);
+}
+
+// Guards the User category: the user functions of every folder, also after
+// a change of the settings while User is shown.
+TEST_F(CatalogueKeys, UserFunctionsOfAllFolders) {
+    std::vector<unsigned char> body(24, 0);
+    ASSERT_EQ(BMCSCreateVariable("main", "myf", MCS_TYPE_FUNCTION, 24, body.data()), 0);
+    board->categoryBox->list->markedLine = 4;
+    KitMessage chosen(static_cast<unsigned short>(128 + 3000 * 16 + 8), board, board->categoryBox, 3000);
+    board->Message(chosen);
+    EXPECT_EQ(board->filter, CAT_USER);
+    ASSERT_EQ(board->listBox->contents->GetTotalItems(), 1);
+    EXPECT_EQ(Top(), "myf(");
+    ASSERT_EQ(BMCSCreateVariable("main", "myg", MCS_TYPE_FUNCTION, 24, body.data()), 0);
+    board->Message(KitMessage(3841, board));
+    EXPECT_EQ(board->listBox->contents->GetTotalItems(), 2);
 }
 
 } // namespace
