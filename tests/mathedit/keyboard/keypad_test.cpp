@@ -150,6 +150,29 @@ TEST(KeypadAccess, ShowHideToggle) {
     EXPECT_FALSE(keypad->status & KitThing::StatusInFront);
 }
 
+// Guards the keypad of the turned display: shown in its place with the
+// Number page first, its keys type into the focus; turned back, the
+// upright keypad is the one asked for.
+TEST(KeypadAccess, SidewaysKeypadTypes) {
+    KeypadScreen s;
+    {
+        Sideways turned;
+        QDKeyboardInstance::ShowKeypad();
+        QDKeyboardManager* keypad = QDKeyboardInstance::Keypad();
+        ASSERT_EQ(keypad->fullRect, KitRect(2, 177, 464, 317));
+        EXPECT_EQ(keypad->parent, s.kit.pm);
+        s.Paint();
+        auto* page = dynamic_cast<QDSoftKeyboad_tabwindow*>(keypad->GetPageClient(0));
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->parent, keypad) << "the Number page shows";
+        const KitRect keys = page->keyboard->clientRect;
+        s.Tap(keys.left + 20, keys.top + 16);
+        EXPECT_EQ(s.focus->Text(), "7");
+        QDKeyboardInstance::HideKeypad();
+    }
+    EXPECT_EQ(QDKeyboardInstance::Keypad()->fullRect, KitRect(2, 285, 317, 495));
+}
+
 // Guards factories: the same factory again keeps the owner; another one
 // discards it, so that the next use makes an owner of the new kind.
 TEST(KeypadAccess, Factories) {
