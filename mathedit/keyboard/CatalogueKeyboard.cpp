@@ -113,7 +113,7 @@ CATKeyboard::CATKeyboard(const KitRect& rect, bool sideways)
     Add(listBox, 0);
 
     if (!sideways) {
-        KitColor grey(0xE71C, 0xE71C, 0);
+        KitColor grey(0x0000, 0xE71C, 0); // black on the grey of the prompt
         Add(new KitPrompt(keypad::Box(R - 80, T + 30, R, T + 52), KeyText(130, "Form"), 0, 0x81, &grey), 0);
     }
 
