@@ -68,10 +68,12 @@ protected:
             controller.FinishCalculator();
         }
     }
-    // What Start changed goes back.
+    // What Start changed goes back, and the open request an imported item
+    // left for an application that never started.
     void Restore() {
         if (savedLauncher)
             gAppTable[0] = savedLauncher;
+        KitAppSetInitPath(nullptr, nullptr);
         calculatorHooks() = CalculatorHooks();
         Singleton<QuandrelFile>::Destroy();
         InstallCalculatorPort(nullptr);

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <string>
+#include <vector>
+
+#include "HostTestSupport.h"
+#include "ShellTestSupport.h"
+#include "apps/main/RUNCASModuleWindow.h"
+#include "host/AppTable.h"
+#include "host/CalculatorController.h"
+#include "host/CalculatorPort.h"
+#include "host/HandOver.h"
+#include "host/QmlInvoker.h"
+#include "host/Quandrel.h"
+#include "host/QuandrelSettings.h"
+#include "host/QuandrelShell.h"
+#include "host/QuandrelTypedSettings.h"
+#include "host/QuandrelView.h"
+#include "host/Singleton.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace main_application_test {
+
+using hosttest::WaitWithEvents;
+using hosttest::WaitWithoutEvents;
+using host_test::findItem;
+
+// What the calculator shows of the Main window, read while it is parked.
+struct MainView {
+    bool found = false;
+    std::vector<std::string> texts;
+    std::vector<KitRect> rects;
+};
+
+MainView ReadMainWindow() {
+    MainView v;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    for (KitThing* t = KitThing::Presentation()->first; t; t = t->next) {
+        auto* frame = dynamic_cast<QDMainFrame*>(t);
+        auto* main = frame ? dynamic_cast<RUNCASModuleWindow*>(frame->ActiveWindow()) : nullptr;
+        if (!main) continue;
+        v.found = true;
+        for (EZettelMathWindowQD* line : main->Lines()) {
+            v.texts.push_back(line->GetMathWindow()->GetRawText(false).Text());
+            v.rects.push_back(line->GetMathWindow()->fullRect);
+        }
+    }
+    return v;
+}
+
+// The lines read and the windows over the presentation, for a failure
+// message: a modal error window explains a missing result.
+std::string Describe(const MainView& v) {
+    std::string out;
+    for (const auto& t : v.texts) out += "[" + t + "]";
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return out;
+    for (KitThing* t = KitThing::Presentation()->first; t; t = t->next) {
+        out += " window " + std::to_string(t->type);
+        if (auto* box = dynamic_cast<KitMessageWindow*>(t))
+            out += std::string(" '") + (box->text1 ? box->text1 : "") + "' '" + (box->text2 ? box->text2 : "") + "'";
+    }
+    return out;
+}
+
+// The longest run of dark pixels on one row inside r.
+int LongestInkRun(const QImage& lcd, const KitRect& r) {
+    int best = 0;
+    for (int y = std::max<int>(r.top, 0); y <= std::min<int>(r.bottom, lcd.height() - 1); ++y) {
+        int run = 0;
+        for (int x = std::max<int>(r.left, 0); x <= std::min<int>(r.right, lcd.width() - 1); ++x) {
+            run = qGray(lcd.pixel(x, y)) < 96 ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+    }
+    return best;
+}
+
+// Guards the main road end to end: the whole program offscreen, the
+// launcher starting Main, keys typed at the desktop, and the exact result
+// drawn on the LCD image the window shows.
+class MainApplication : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host_test::resetShellState();
+        // Main takes its history from an item left to open.
+        KitAppSetInitPath(nullptr, nullptr);
+        QuandrelSettings::Initialize();
+        host_test::useHomeFolder();
+        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false);
+        mode = 0;
+        ChooseApplication(0);
+    }
+    void TearDown() override {
+        shell.ShutDown();
+        InstallCalculatorPort(nullptr);
+        SetQuandrelRunning(1);
+    }
+    static QmlInvoker* invoker() { return Singleton<QmlInvoker>::Instance(); }
+    static int frames() { return invoker()->FrameCounter(); }
+    static QImage lcd() { return invoker()->LcdImage(); }
+    QQuickWindow* page() {
+        QObject* loader = shell.Root()->findChild<QObject*>("pageLoader");
+        return loader ? qobject_cast<QQuickWindow*>(loader->property("item").value<QObject*>()) : nullptr;
+    }
+    void click(QQuickWindow* w, QPointF p) {
+        ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        QMouseEvent press(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &release);
+    }
+    // One desktop key, once the calculator is parked; waits for its frame.
+    void type(int key, const char* text) {
+        const int before = frames();
+        ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        shell.Application()->onKeyDown(key, 0, text);
+        ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }));
+    }
+    QuandrelShell shell;
+};
+
+TEST_F(MainApplication, TypedLineAndExeShowTheExactResult) {
+    ASSERT_TRUE(shell.Start());
+    QQuickWindow* w = page();
+    ASSERT_NE(w, nullptr);
+    QQuickItem* screen = findItem(w->contentItem(), "coreImage");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
+
+    // The Main icon of the launcher starts Main with one empty entry line.
+    const double scale = screen->width() / 320.0;
+    click(w, screen->mapToScene(QPointF(30.5 * scale, 80.5 * scale)));
+    ASSERT_TRUE(WaitWithEvents([] {
+        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 && ReadMainWindow().found;
+    }));
+    EXPECT_EQ(ReadMainWindow().texts, std::vector<std::string>({""}));
+
+    // 1/3+1/6 typed at the desktop's keyboard, then Enter (EXE).
+    const struct {
+        int key;
+        const char* text;
+    } keys[] = {{Qt::Key_1, "1"}, {Qt::Key_Slash, "/"}, {Qt::Key_3, "3"}, {Qt::Key_Plus, "+"},
+                {Qt::Key_1, "1"}, {Qt::Key_Slash, "/"}, {Qt::Key_6, "6"}};
+    for (const auto& k : keys) type(k.key, k.text);
+    ASSERT_TRUE(WaitWithEvents([] { return ReadMainWindow().texts == std::vector<std::string>({"1/3+1/6"}); }, 3000))
+        << (ReadMainWindow().texts.empty() ? std::string("no Main window") : ReadMainWindow().texts[0]);
+    type(Qt::Key_Return, "\r");
+
+    MainView v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = ReadMainWindow();
+        return IsInKitIdleFunction() == 1 && v.texts.size() == 3;
+    })) << Describe(v);
+    // The result is the built-up fraction, whose text is fully parenthesised.
+    EXPECT_EQ(v.texts, std::vector<std::string>({"1/3+1/6", "((1)/(2))", ""}));
+    // The result is drawn: its fraction bar is a run of ink on the LCD
+    // within the result line.
+    ASSERT_TRUE(WaitWithEvents([&] { return LongestInkRun(lcd(), v.rects[1]) >= 5; }));
+}
+
+} // namespace main_application_test
