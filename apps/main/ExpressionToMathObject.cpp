@@ -10,9 +10,27 @@
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Modes.h"
+#include "apps/system/FourierSetupFlag.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
 #include "core/QDString.h"
+#include "mathedit/DMSMathObject.h"
+#include "mathedit/DeltaDerivMathObject.h"
+#include "mathedit/DerivativeMathObject.h"
+#include "mathedit/DivideMathObject.h"
+#include "mathedit/FourierMathObject.h"
+#include "mathedit/HeavisideMathObject.h"
+#include "mathedit/IntegralMathObject.h"
+#include "mathedit/LimitMathObject.h"
+#include "mathedit/MathInputArray.h"
+#include "mathedit/MatrixMathObject.h"
+#include "mathedit/NthDerivativeMathObject.h"
+#include "mathedit/OBCDMathObject.h"
+#include "mathedit/PieceWiseMathObject.h"
+#include "mathedit/RootMathObject.h"
 #include "mathedit/StringMathObject.h"
+#include "mathedit/SumMathObject.h"
+#include "mathedit/UnaryMathObject.h"
 #include "mathedit/VectoredCompoundLinearMathObject.h"
 
 namespace {
@@ -48,16 +66,27 @@ CLinearMathObject em_elements(const alg_expr_node* list, int from, int skipped) 
     return row;
 }
 
-// name then the arguments in parentheses. Parenthesised rows are 2D kinds
-// still to come; until then the parentheses are text.
-CLinearMathObject em_call(const char* name, const CLinearMathObject& arguments) {
-    CLinearMathObject call = em_join(em_text(name), em_text("("));
-    if (arguments.IsValidObject()) call = em_join(call, arguments);
-    return em_join(call, em_text(")"));
+CLinearMathObject em_parenthesised(const CLinearMathObject& inner) {
+    return CLinearMathObject(new ParenthesesMathObject(inner.IsValidObject() ? inner : em_text("")));
 }
 
-CLinearMathObject em_parenthesised(const CLinearMathObject& inner) {
-    return em_join(em_join(em_text("("), inner), em_text(")"));
+// name then the arguments in parentheses.
+CLinearMathObject em_call(const char* name, const CLinearMathObject& arguments) {
+    return em_join(em_text(name), em_parenthesised(arguments));
+}
+
+// Operand i converted, or an empty text where the node has none.
+CLinearMathObject em_slot(alg_expr_node* node, int i) {
+    alg_expr_node* operand = em_operand(node, i);
+    return operand ? expression_to_math_object(operand) : em_text("");
+}
+
+// -1, 0 or 1: the sign of a number as written (a minus before it counts).
+int em_sign(const alg_expr_node* n) {
+    if (!n) return 0;
+    if (n->tag == TAG_UNARY_MINUS && !alg_is_leaf(n)) return -em_sign(n->first);
+    if (n->tag == TAG_INTEGER || n->tag == TAG_REAL) return alg_numeric_sign(n);
+    return 0;
 }
 
 const char* em_relation_sign(uint8_t tag, bool padded) {
@@ -73,40 +102,11 @@ const char* em_relation_sign(uint8_t tag, bool padded) {
 
 bool em_is_number(const alg_expr_node* n) { return n && (n->tag == TAG_INTEGER || n->tag == TAG_REAL); }
 
-// The kinds shown in two dimensions (fractions, powers, roots, templates,
-// matrices) print as their text until those math objects exist; every other
-// kind shows as a function call.
+// Kinds not shown in two dimensions show as a function call; written
+// parentheses around nothing as their text.
 CLinearMathObject em_fallback(alg_expr_node* node) {
-    switch (node->tag) {
-    case TAG_RATIONAL:
-    case TAG_DIVIDE:
-    case TAG_POWER:
-    case TAG_ABS:
-    case TAG_LOG:
-    case TAG_DIFF:
-    case TAG_INTEGRAL:
-    case TAG_LIM:
-    case TAG_PRODUCT_RANGE:
-    case TAG_SUM_RANGE:
-    case TAG_SOLVE:
-    case TAG_ROOT:
-    case TAG_MATRIX:
-    case TAG_SQRT:
-    case TAG_DMS:
-    case TAG_PIECEWISE:
-    case TAG_LAPLACE:
-    case TAG_INVLAPLACE:
-    case TAG_HEAVISIDE:
-    case TAG_DELTA:
-    case TAG_FOURIER:
-    case TAG_INVFOURIER:
-    case TAG_GAMMA:
-        return generic_to_math_object(node);
-    case TAG_PARENTHESES:
-        return alg_is_leaf(node) ? generic_to_math_object(node) : em_parenthesised(expression_to_math_object(node->first));
-    default:
-        return function_to_math_object(node);
-    }
+    if (node->tag == TAG_PARENTHESES && alg_is_leaf(node)) return generic_to_math_object(node);
+    return function_to_math_object(node);
 }
 
 } // namespace
@@ -194,7 +194,153 @@ CLinearMathObject inert_times_to_math_object(alg_expr_node* node) {
 }
 
 CLinearMathObject list_to_math_object(alg_expr_node* node) {
-    return em_join(em_join(em_text("{"), composite_to_math_object(node)), em_text("}"));
+    return CLinearMathObject(new ListMathObject(composite_to_math_object(node)));
+}
+
+CLinearMathObject integral_to_math_object(alg_expr_node* node) {
+    const int count = alg_is_leaf(node) ? 0 : node->count;
+    if (count == 5 || count == 0) return generic_to_math_object(node);
+    const bool bounded = count == 4;
+    return CLinearMathObject(new IntegralMathObject(em_slot(node, 1), bounded ? em_slot(node, 3) : em_text(""),
+                                                    bounded ? em_slot(node, 4) : em_text(""), em_slot(node, 2)));
+}
+
+CLinearMathObject sum_to_math_object(alg_expr_node* node) {
+    const int count = alg_is_leaf(node) ? 0 : node->count;
+    // A step other than 1 has no place in the drawn sum.
+    if (count < 4 || count > 5) return generic_to_math_object(node);
+    if (count == 5) {
+        const alg_expr_node* step = alg_operand(node, 5);
+        if (step->tag != TAG_INTEGER || !alg_is_numeric_one(step)) return generic_to_math_object(node);
+    }
+    return CLinearMathObject(new SumMathObject(em_slot(node, 1), em_slot(node, 2), em_slot(node, 3), em_slot(node, 4)));
+}
+
+CLinearMathObject prod_to_math_object(alg_expr_node* node) {
+    if (alg_is_leaf(node) || node->count != 4) return generic_to_math_object(node);
+    return CLinearMathObject(
+        new ProductMathObject(em_slot(node, 1), em_slot(node, 2), em_slot(node, 3), em_slot(node, 4)));
+}
+
+CLinearMathObject limit_to_math_object(alg_expr_node* node) {
+    const int count = alg_is_leaf(node) ? 0 : node->count;
+    if (count < 2) return generic_to_math_object(node);
+    CLinearMathObject point = count >= 3 ? em_slot(node, 3) : em_text("0");
+    if (count > 3) {
+        const int side = em_sign(alg_operand(node, 4));
+        if (side > 0) point = em_join(point, em_text("\xED\xFA"));
+        if (side < 0) point = em_join(point, em_text("\xED\xFB"));
+    }
+    return CLinearMathObject(new LimitMathObject(em_slot(node, 1), em_slot(node, 2), point));
+}
+
+CLinearMathObject diff_to_math_object(alg_expr_node* node) {
+    const int count = alg_is_leaf(node) ? 0 : node->count;
+    if (count < 2 || count > 3) return generic_to_math_object(node);
+    if (count == 2 || alg_is_numeric_one(alg_operand(node, 3)))
+        return CLinearMathObject(new DerivativeMathObject(em_slot(node, 1), em_slot(node, 2)));
+    return CLinearMathObject(new NthDerivativeMathObject(em_slot(node, 1), em_slot(node, 2), em_slot(node, 3)));
+}
+
+namespace {
+
+// A transform of (expression, variable, variable): three operands, or four
+// whose convention is the one set up (another convention is not drawn).
+bool em_transform_shape(alg_expr_node* node, bool convention) {
+    if (alg_is_leaf(node)) return false;
+    if (node->count == 3) return true;
+    if (!convention || node->count != 4) return false;
+    const alg_expr_node* fourth = alg_operand(node, 4);
+    return fourth->tag == TAG_INTEGER && alg_integer_value(fourth) == GetFourierSETUP_FLAG(0);
+}
+
+} // namespace
+
+CLinearMathObject fourier_to_math_object(alg_expr_node* node) {
+    if (!em_transform_shape(node, true)) return generic_to_math_object(node);
+    return CLinearMathObject(new FourierMathObject(em_slot(node, 1), em_slot(node, 2), em_slot(node, 3)));
+}
+
+CLinearMathObject inverse_fourier_to_math_object(alg_expr_node* node) {
+    if (!em_transform_shape(node, true)) return generic_to_math_object(node);
+    return CLinearMathObject(new InvFourierMathObject(em_slot(node, 1), em_slot(node, 2), em_slot(node, 3)));
+}
+
+CLinearMathObject laplace_to_math_object(alg_expr_node* node) {
+    if (!em_transform_shape(node, false)) return generic_to_math_object(node);
+    return CLinearMathObject(new LaplaceMathObject(em_slot(node, 1), em_slot(node, 2), em_slot(node, 3)));
+}
+
+CLinearMathObject inverse_laplace_to_math_object(alg_expr_node* node) {
+    if (!em_transform_shape(node, false)) return generic_to_math_object(node);
+    return CLinearMathObject(new InvLaplaceMathObject(em_slot(node, 1), em_slot(node, 2), em_slot(node, 3)));
+}
+
+CLinearMathObject matrix_to_math_object(alg_expr_node* node) {
+    const int rows = alg_is_leaf(node) ? 0 : node->count;
+    alg_expr_node* firstRow = rows ? node->first : nullptr;
+    const int columns = firstRow && !alg_is_leaf(firstRow) ? firstRow->count : 0;
+    if (!rows || !columns || rows > 0x7FFF || columns > 0x7FFF) return generic_to_math_object(node);
+    auto* cells = new CLinearMathObject[static_cast<size_t>(rows) * columns];
+    for (int i = 0; i < rows; ++i) {
+        alg_expr_node* row = alg_operand(node, i + 1);
+        // A short row leaves its missing cells empty.
+        const int present = alg_is_leaf(row) ? 0 : row->count;
+        for (int j = 0; j < columns; ++j)
+            cells[i * columns + j] = j < present ? expression_to_math_object(alg_expression_element(row, j))
+                                                 : em_text("");
+    }
+    auto* array = new SMathInputArray(cells, static_cast<short>(rows), static_cast<short>(columns));
+    return CLinearMathObject(new MatrixMathObject(CLinearMathObject(array)));
+}
+
+CLinearMathObject solve_to_math_object(alg_expr_node* node) {
+    if (alg_is_leaf(node) || node->count != 2 || node->first->tag != TAG_LIST ||
+        alg_operand(node, 2)->tag != TAG_LIST || alg_is_leaf(node->first) || node->first->count > 0x7FFF)
+        return function_to_math_object(node);
+    alg_expr_node* equations = node->first;
+    const int rows = equations->count;
+    auto* cells = new CLinearMathObject[static_cast<size_t>(rows)];
+    for (int i = 0; i < rows; ++i) cells[i] = expression_to_math_object(alg_operand(equations, i + 1));
+    CLinearMathObject column(new SMathInputArray(cells, static_cast<short>(rows), 1));
+    return CLinearMathObject(new SimEqMathObject(column, composite_to_math_object(alg_operand(node, 2))));
+}
+
+CLinearMathObject piecewise_to_math_object(alg_expr_node* node) {
+    if (alg_is_leaf(node) || node->count != 3) return function_to_math_object(node);
+    // Rows of (value, condition), one per level of the chain of piecewise
+    // nodes in the otherwise place, then the last otherwise part unless it
+    // is the undefined 1/0.
+    std::vector<std::pair<CLinearMathObject, CLinearMathObject>> rows;
+    alg_expr_node* level = node;
+    while (level->tag == TAG_PIECEWISE && !alg_is_leaf(level) && level->count == 3) {
+        rows.emplace_back(expression_to_math_object(alg_operand(level, 2)),
+                          expression_to_math_object(alg_operand(level, 1)));
+        level = alg_operand(level, 3);
+    }
+    if (!is_undef_for_piecewise(level)) rows.emplace_back(expression_to_math_object(level), em_text(""));
+    if (rows.size() > 0x7FFF) return generic_to_math_object(node);
+    auto* cells = new CLinearMathObject[rows.size() * 2];
+    for (size_t i = 0; i < rows.size(); ++i) {
+        cells[2 * i] = rows[i].first;
+        cells[2 * i + 1] = rows[i].second;
+    }
+    CLinearMathObject array(new SMathInputArray(cells, static_cast<short>(rows.size()), 2));
+    return CLinearMathObject(new PieceWiseMathObject(array));
+}
+
+CLinearMathObject power_to_math_object(alg_expr_node* node) {
+    if (alg_is_leaf(node) || node->count != 2) return function_to_math_object(node);
+    CLinearMathObject base = expression_to_math_object(node->first);
+    if (!alg_is_argument(node->first)) base = em_parenthesised(base);
+    return em_join(base, CLinearMathObject(new PowerMathObject(expression_to_math_object(alg_operand(node, 2)))));
+}
+
+CLinearMathObject dms_to_math_object(alg_expr_node* node) {
+    const int count = alg_is_leaf(node) ? 0 : node->count;
+    if (!count) return generic_to_math_object(node);
+    return CLinearMathObject(new DMSMathObject(em_slot(node, 1), count >= 2 ? em_slot(node, 2) : em_text("0"),
+                                               count >= 3 ? em_slot(node, 3) : em_text("0")));
 }
 
 CLinearMathObject userfunc_to_math_object(alg_expr_node* node) {
@@ -236,7 +382,9 @@ CLinearMathObject finansial_function_to_math_object(alg_expr_node* node, const c
 }
 
 int is_undef_for_piecewise(alg_expr_node* node) {
-    if (!node || node->tag != TAG_RATIONAL || node->count != 2) return 0;
+    // Written as 1/0 or held as the rational.
+    if (!node || (node->tag != TAG_RATIONAL && node->tag != TAG_DIVIDE) || alg_is_leaf(node) || node->count != 2)
+        return 0;
     return alg_is_numeric_one(node->first) && alg_is_numeric_zero(node->rest->operand) ? 1 : 0;
 }
 
@@ -245,6 +393,45 @@ CLinearMathObject expression_to_math_object(alg_expr_node* node) {
     alg_check_stack();
     const int count = alg_is_leaf(node) ? 0 : node->count;
     switch (node->tag) {
+    case TAG_REAL: return CLinearMathObject(new OBCDMathObject(alg_real_of(node)));
+    case TAG_RATIONAL:
+    case TAG_DIVIDE:
+        if (count != 2) return generic_to_math_object(node);
+        return CLinearMathObject(new DivideMathObject(em_slot(node, 1), em_slot(node, 2)));
+    case TAG_ROOT:
+        if (count != 2) return generic_to_math_object(node);
+        return CLinearMathObject(new RootMathObject(em_slot(node, 1), em_slot(node, 2)));
+    case TAG_LOG:
+        if (count != 2) return function_to_math_object(node);
+        return CLinearMathObject(new LogMathObject(em_slot(node, 2), em_slot(node, 1)));
+    case TAG_POWER: return power_to_math_object(node);
+    case TAG_ABS: return count ? CLinearMathObject(new AbsMathObject(em_slot(node, 1))) : generic_to_math_object(node);
+    case TAG_SQRT:
+        return count ? CLinearMathObject(new SquareRootMathObject(em_slot(node, 1))) : generic_to_math_object(node);
+    case TAG_PARENTHESES:
+        return count ? CLinearMathObject(new ParenthesesMathObject(em_slot(node, 1))) : generic_to_math_object(node);
+    case TAG_HEAVISIDE:
+        return count ? CLinearMathObject(new HeavisideMathObject(em_slot(node, 1))) : generic_to_math_object(node);
+    case TAG_GAMMA:
+        return count ? CLinearMathObject(new GammaMathObject(em_slot(node, 1))) : generic_to_math_object(node);
+    case TAG_DELTA:
+        if (!count) return generic_to_math_object(node);
+        if (count == 2 && !(alg_operand(node, 2)->tag == TAG_INTEGER && alg_is_numeric_zero(alg_operand(node, 2))))
+            return CLinearMathObject(new DeltaDerivMathObject(em_slot(node, 1), em_slot(node, 2)));
+        return CLinearMathObject(new DeltaMathObject(em_slot(node, 1)));
+    case TAG_DIFF: return diff_to_math_object(node);
+    case TAG_INTEGRAL: return integral_to_math_object(node);
+    case TAG_LIM: return limit_to_math_object(node);
+    case TAG_PRODUCT_RANGE: return prod_to_math_object(node);
+    case TAG_SUM_RANGE: return sum_to_math_object(node);
+    case TAG_SOLVE: return solve_to_math_object(node);
+    case TAG_MATRIX: return matrix_to_math_object(node);
+    case TAG_PIECEWISE: return piecewise_to_math_object(node);
+    case TAG_DMS: return dms_to_math_object(node);
+    case TAG_LAPLACE: return laplace_to_math_object(node);
+    case TAG_INVLAPLACE: return inverse_laplace_to_math_object(node);
+    case TAG_FOURIER: return fourier_to_math_object(node);
+    case TAG_INVFOURIER: return inverse_fourier_to_math_object(node);
     case TAG_COMPLEX: return em_text("\xEE\x01");
     case TAG_PI: return em_text("\xEE\x04");
     case TAG_E: return em_text("\xEE\x02");
@@ -304,7 +491,6 @@ CLinearMathObject expression_to_math_object(alg_expr_node* node) {
     case TAG_INTEGER:
     case TAG_SYMBOL:
     case TAG_STRING:
-    case TAG_REAL:
     case TAG_ANS:
     case TAG_DIRECT:
     case TAG_IDENTITY:

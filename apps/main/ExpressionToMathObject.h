@@ -35,5 +35,22 @@ CLinearMathObject ifunc_function_to_math_object(alg_expr_node* node, const char*
 CLinearMathObject distribution_function_to_math_object(alg_expr_node* node, const char* name);
 CLinearMathObject finansial_function_to_math_object(alg_expr_node* node, const char* name);
 
+// The kinds drawn in two dimensions; a node whose operands do not fit the
+// drawn form shows its printed text (or its function form).
+CLinearMathObject power_to_math_object(alg_expr_node* node);
+CLinearMathObject integral_to_math_object(alg_expr_node* node);
+CLinearMathObject sum_to_math_object(alg_expr_node* node);
+CLinearMathObject prod_to_math_object(alg_expr_node* node);
+CLinearMathObject limit_to_math_object(alg_expr_node* node);
+CLinearMathObject diff_to_math_object(alg_expr_node* node);
+CLinearMathObject fourier_to_math_object(alg_expr_node* node);
+CLinearMathObject inverse_fourier_to_math_object(alg_expr_node* node);
+CLinearMathObject laplace_to_math_object(alg_expr_node* node);
+CLinearMathObject inverse_laplace_to_math_object(alg_expr_node* node);
+CLinearMathObject matrix_to_math_object(alg_expr_node* node);
+CLinearMathObject solve_to_math_object(alg_expr_node* node);
+CLinearMathObject piecewise_to_math_object(alg_expr_node* node);
+CLinearMathObject dms_to_math_object(alg_expr_node* node);
+
 // Nonzero when node is the rational 1/0, the CAS's undefined placeholder.
 int is_undef_for_piecewise(alg_expr_node* node);

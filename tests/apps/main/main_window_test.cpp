@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -38,20 +39,55 @@ void Line(QDWriteFile& f, int style, int mode, const char* text) {
     object.Write(f);
 }
 
-// The main road: a typed line, EXE, and the exact result below it.
+bool Dark(uint16_t pixel) { return (pixel >> 11) + ((pixel >> 5) & 0x3F) / 2 + (pixel & 0x1F) < 24; }
+
+// A row of r holding a run of at least five dark pixels with ink above and
+// below it inside r (a fraction bar between its parts), or -1.
+int BarRow(kittest::Toolkit& kit, const KitRect& r) {
+    auto inkIn = [&](int top, int bottom) {
+        for (int y = top; y <= bottom; ++y)
+            for (int x = r.left; x <= r.right; ++x)
+                if (Dark(kit.At(x, y))) return true;
+        return false;
+    };
+    for (int y = r.top + 1; y < r.bottom; ++y) {
+        int run = 0, best = 0;
+        for (int x = r.left; x <= r.right; ++x) {
+            run = Dark(kit.At(x, y)) ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        if (best >= 5 && inkIn(r.top, y - 2) && inkIn(y + 2, r.bottom)) return y;
+    }
+    return -1;
+}
+
+// The main road: a typed line, EXE, and the exact result below it, drawn
+// as a built-up fraction.
 TEST_F(MainTest, ExeShowsTheResultBelowTheLineAndANewEntryLine) {
     OpenWindow();
     EXPECT_EQ(Texts(), Column({""})) << "a fresh system starts with one empty entry line";
     Exe(0, "1/3+1/6");
-    EXPECT_EQ(Texts(), Column({"1/3+1/6", "1/2", ""}));
+    // The result line holds the fraction object; its text is the CAS's
+    // fully parenthesised quotient.
+    EXPECT_EQ(Texts(), Column({"1/3+1/6", "((1)/(2))", ""}));
+    EXPECT_EQ(window->lines[1]->GetMathWindow()->content->Type(), LinearMathObject::KindDivide);
     EXPECT_EQ(Styles(), std::vector<int>({0, 1, 0}));
-    EXPECT_EQ(Answer(), "1/2");
     EXPECT_EQ(window->lineCount, 3);
     // Lines are stacked without gaps, one below the other.
     for (size_t i = 1; i < window->lines.size(); ++i)
         EXPECT_EQ(window->lines[i]->fullRect.top, window->lines[i - 1]->fullRect.bottom + 1);
     // The new entry line has the focus.
     EXPECT_EQ(toolkit->pm->inputThing, window->lines[2]->GetMathWindow());
+    // Drawn: numerator over a bar over denominator, taller than a typed
+    // line.
+    window->Draw();
+    const KitRect entry = window->lines[0]->fullRect, result = window->lines[1]->fullRect;
+    EXPECT_GT(result.bottom - result.top, (entry.bottom - entry.top) * 3 / 2);
+    EXPECT_GE(BarRow(*toolkit, result), 0) << "the fraction bar is drawn";
+    // The answer is the result line's text, which reads back as 1/2.
+    EXPECT_EQ(Answer(), "((1)/(2))");
+    Exe(2, "ans*2");
+    EXPECT_EQ(Texts()[3], "1");
 }
 
 // EXE on the last line, on a middle line and on an emptied line.
@@ -124,7 +160,8 @@ TEST_F(MainTest, HistoryKeepsTheColumnAcrossRestarts) {
     ASSERT_TRUE(window->StoreHistory());
     CloseWindow();
     OpenWindow();
-    EXPECT_EQ(Texts(), Column({"1/3+1/6", "1/2", ""}));
+    EXPECT_EQ(Texts(), Column({"1/3+1/6", "((1)/(2))", ""}));
+    EXPECT_EQ(window->lines[1]->GetMathWindow()->content->Type(), LinearMathObject::KindDivide);
     EXPECT_EQ(Styles(), std::vector<int>({0, 1, 0}));
     EXPECT_EQ(window->lines[1]->evalMode, EvalDecimal);
 }
@@ -261,6 +298,28 @@ TEST_F(MainTest, OtherSetupChangesAreDropped) {
     const Column before = Texts();
     EXPECT_EQ(window->Message(KitMessage(3841, window, nullptr, 1234)), 0);
     EXPECT_EQ(Texts(), before);
+}
+
+// Action-menu items type their text at the cursor of the focused line,
+// over a selection, and nowhere else.
+TEST_F(MainTest, MenuEchoTypesAtTheCursor) {
+    OpenWindow();
+    MathWindowQD* entry = window->lines[0]->GetMathWindow();
+    entry->SetMathObject(QDString("x+1"), true);
+    window->MoveFocusTree(entry);
+    entry->SetCursorLocationToTextIndex(2, false);
+    const unsigned short simplify = 136 + 16 * 317, factor = 136 + 16 * 315;
+    EXPECT_EQ(window->Message(KitMessage(simplify, window)), 0);
+    EXPECT_EQ(Texts(), Column({"x+simplify(1"}));
+    entry->SelectAll();
+    window->Message(KitMessage(factor, window));
+    EXPECT_EQ(Texts(), Column({"factor("}));
+    // A command message with the focus outside a line is consumed and types
+    // nothing.
+    window->MoveFocusTree(window);
+    window->Message(KitMessage(simplify, window));
+    EXPECT_EQ(Texts(), Column({"factor("}));
+    EXPECT_EQ(window->lines.size(), 1u);
 }
 
 } // namespace main_window_test

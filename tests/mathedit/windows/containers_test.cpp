@@ -266,7 +266,9 @@ TEST_F(ContainerText, SetMathFromText) {
     int error = -1;
     ASSERT_TRUE(s.box->SetMath("1/3", false, false, &position, &error));
     EXPECT_EQ(error, 0);
-    EXPECT_EQ(w->GetRawText(false), QDString("1/3"));
+    // Shown built up; the CAS reads it back as the same quotient.
+    EXPECT_EQ(w->content->Type(), LinearMathObject::KindDivide);
+    EXPECT_EQ(w->GetExpressionText(false), QDString("1/3"));
     const LinearMathObject* before = w->content.Get();
 
     EXPECT_FALSE(s.box->SetMath("1+*", false, false, &position, &error));
@@ -286,7 +288,7 @@ TEST_F(ContainerText, SetMathFromText) {
     EXPECT_EQ(w->content->Type(), LinearMathObject::KindText);
     EXPECT_EQ(w->GetRawText(false), QDString("1+*"));
     EXPECT_TRUE(s.box->SetMathOrText("2/7", false, false));
-    EXPECT_EQ(w->GetRawText(false), QDString("2/7"));
+    EXPECT_EQ(w->GetExpressionText(false), QDString("2/7"));
     EXPECT_FALSE(s.box->SetMathOrText("", false, false));
     EXPECT_EQ(w->GetRawText(false), QDString(""));
 }
