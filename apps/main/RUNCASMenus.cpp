@@ -140,11 +140,6 @@ std::string echoText(const char* name, unsigned short id) {
     }
 }
 
-// Types text at the cursor of the math window.
-void insertText(MathWindowQD* w, const std::string& text) {
-    const std::string whole = std::string(w->GetRawText(false).Text()) + text;
-    w->SetMathObject(QDString(whole.c_str()), true);
-}
 
 } // namespace
 
@@ -177,7 +172,8 @@ int EchoMenuString(KitThing* focus, KitMenuDescriptionML* menu, unsigned short t
         const unsigned short id = KitMenuRecordId(r->idStyle);
         if (!id || !r->text || 136 + 16 * id != type) continue;
         const std::string text = echoText(r->text, id);
-        insertText(static_cast<MathWindowQD*>(focus), text);
+        // At the cursor, over a selection, as typed text would be.
+        static_cast<MathWindowQD*>(focus)->AddText(QDString(text.c_str()));
         return 1;
     }
     return 0;
