@@ -80,7 +80,7 @@ alg_expr_node* alg_complex_expand_top(alg_expr_node* node) {
     });
     set_complex_result_ok(1);
     if (!constWas) set_const_expandN(1);
-    return alg_remove_scomplex(alg_complex_expand(u));
+    return alg_remove_scomplex_raw(alg_complex_expand(u));
 }
 
 alg_expr_node* alg_re_main(alg_expr_node* node) {

@@ -69,6 +69,15 @@ bool sc_has_complex(const alg_expr_node* t) {
     return sc_is_pair(t) || alg_type_is_present2(t, TAG_COMPLEX, TAG_COMPLEX_POWER);
 }
 
+// f(b i) = i g(b) for an odd f with g its counterpart (arcsin and arcsinh,
+// arctan and arctanh): the pair (0, g(b)); z consumed.
+alg_expr_node* sc_of_imaginary(alg_expr_node* z, uint8_t counterpart) {
+    alg_expr_node *a, *b;
+    alg_split_first_second(z, &a, &b);
+    alg_delete(a);
+    return alg_build_scomplex(alg_zero(), sc_fn(counterpart, b));
+}
+
 // The one-operand node evaluated the ordinary way.
 alg_expr_node* sc_ordinary(alg_expr_node* p) { return alg_evaluate_node(p); }
 
@@ -469,12 +478,7 @@ alg_expr_node* alg_scomplex_log(alg_expr_node* p) {
 alg_expr_node* alg_scomplex_arcsin(alg_expr_node* p) {
     alg_expr_node* z = p->first;
     if (sc_is_pair(z)) {
-        if (alg_is_numeric_zero(z->first)) {
-            alg_expr_node *a, *b;
-            alg_split_first_second(sc_operand(p), &a, &b);
-            alg_delete(a);
-            return alg_build_scomplex(alg_zero(), sc_fn(TAG_ARCSINH, b));
-        }
+        if (alg_is_numeric_zero(z->first)) return sc_of_imaginary(sc_operand(p), TAG_ARCSINH);
         // -i ln(i z + sqrt(1 - z^2))
         z = sc_operand(p);
         alg_expr_node* w = sc_add(alg_one(), sc_mul(alg_minus_one(), sc_mul(alg_copy(z), alg_copy(z))));
@@ -499,12 +503,7 @@ alg_expr_node* alg_scomplex_arccos(alg_expr_node* p) {
 alg_expr_node* alg_scomplex_arctan(alg_expr_node* p) {
     if (!sc_is_pair(p->first)) return sc_ordinary(p);
     alg_expr_node* z = sc_operand(p);
-    if (alg_is_numeric_zero(z->first)) {
-        alg_expr_node *a, *b;
-        alg_split_first_second(z, &a, &b);
-        alg_delete(a);
-        return alg_build_scomplex(alg_zero(), sc_fn(TAG_ARCTANH, b));
-    }
+    if (alg_is_numeric_zero(z->first)) return sc_of_imaginary(z, TAG_ARCTANH);
     // (ln(1 - i z) - ln(1 + i z)) i/2
     alg_expr_node* iz = sc_mul(alg_i(), z);
     alg_expr_node* l1 = sc_ln(sc_add(alg_one(), sc_mul(alg_minus_one(), alg_copy(iz))));
@@ -516,12 +515,7 @@ alg_expr_node* alg_scomplex_arctan(alg_expr_node* p) {
 alg_expr_node* alg_scomplex_arcsinh(alg_expr_node* p) {
     if (!sc_is_pair(p->first)) return sc_ordinary(p);
     alg_expr_node* z = sc_operand(p);
-    if (alg_is_numeric_zero(z->first)) {
-        alg_expr_node *a, *b;
-        alg_split_first_second(z, &a, &b);
-        alg_delete(a);
-        return alg_build_scomplex(alg_zero(), sc_fn(TAG_ARCSIN, b));
-    }
+    if (alg_is_numeric_zero(z->first)) return sc_of_imaginary(z, TAG_ARCSIN);
     // ln(z + sqrt(1 + z^2))
     alg_expr_node* w = sc_add(alg_one(), sc_mul(alg_copy(z), alg_copy(z)));
     return sc_ln(sc_add(z, sc_root(w)));
@@ -541,12 +535,7 @@ alg_expr_node* alg_scomplex_arctanh(alg_expr_node* p) {
     alg_expr_node* z = p->first;
     if (!sc_is_pair(z) && alg_expression_unsigned_compare_to_one(z) != 1) return sc_ordinary(p);
     z = sc_operand(p);
-    if (sc_is_pair(z) && alg_is_numeric_zero(z->first)) {
-        alg_expr_node *a, *b;
-        alg_split_first_second(z, &a, &b);
-        alg_delete(a);
-        return alg_build_scomplex(alg_zero(), sc_fn(TAG_ARCTAN, b));
-    }
+    if (sc_is_pair(z) && alg_is_numeric_zero(z->first)) return sc_of_imaginary(z, TAG_ARCTAN);
     // (ln(1 + z) - ln(1 - z))/2
     alg_expr_node* l1 = sc_ln(sc_add(alg_one(), alg_copy(z)));
     alg_expr_node* l2 = sc_ln(sc_add(alg_one(), sc_mul(alg_minus_one(), z)));

@@ -92,6 +92,15 @@ TEST(CasEval, CanonicalResultsByMode) {
               std::string("1\n2\\xEE\\x92x\n5\n25.2\n4\n1.414213562\\xEE\\x92\\xEE\\x01\n0.8333333333\n"));
 }
 
+// The polynomial and complex commands as a user types them: gcd and lcm of
+// numbers and polynomials, and complex expansion in complex result mode.
+TEST(CasEval, PolynomialAndComplexCommands) {
+    EXPECT_EQ(runCasEval({}, QStringLiteral("gcd(12,18)\ngcd(x^2-1,x+1)\nlcm(-4,6)\ncompToTrig(-2)\n")).toStdString(),
+              std::string("6\nx+1\n12\n-2\n"));
+    EXPECT_EQ(runCasEval({QStringLiteral("--complex")}, QStringLiteral("cExpand((x+\\xEE\\x01)^2)\n")).toStdString(),
+              std::string("x^2-1+2\\xEE\\x92x\\xEE\\x92\\xEE\\x01\n"));
+}
+
 // sqrt( is typed for the calculator's own root character; a name that only
 // starts so stays a name.
 TEST(CasEval, SqrtIsTypedForTheRootCharacter) {

@@ -77,8 +77,8 @@ TEST_F(ComplexExpandTest, LogOfNegative) {
     EXPECT_EQ(TextFree(alg_scomplex_ln(N(TAG_LN, {minusX}))), "(#118 (#19 x) pi)");
 }
 
-// Guards the commands as typed. In real mode cExpand still computes with
-// complex symbols, as the command asks for.
+// Guards the commands as typed. cExpand answers re + i*im in that order,
+// and in real mode still computes with complex symbols, as the command asks.
 TEST_F(ComplexExpandTest, Commands) {
     ExpectRows({
         {"re(3+4" CT_I ")", "error 17", "3"},
@@ -86,14 +86,14 @@ TEST_F(ComplexExpandTest, Commands) {
         {"re(x)", "x", "(#171 x)"},
         {"im(x)", "0", "(#172 x)"},
         {"im(x=2+" CT_I ")", "error 17", "(#70 (#172 x) 1)"},
-        {"cExpand((x+" CT_I ")^2)", "error 17", "(+ -1 (* (c 0 2) x) (^ x 2))"},
-        {"cExpand(conjg(x))", "(+ (* (c 0 -1) (#172 x)) (#171 x))", "(+ (* (c 0 -1) (#172 x)) (#171 x))"},
+        {"cExpand((x+" CT_I ")^2)", "error 17", "(+ (+ -1 (^ x 2)) (* (c 0 2) x))"},
+        {"cExpand(conjg(x))", "(+ (#171 x) (* (c 0 -1) (#172 x)))", "(+ (#171 x) (* (c 0 -1) (#172 x)))"},
         {"cExpand(max(x,1))", "(#99 x 1)", "(#99 x 1)"},
-        {"cExpand(sin(x+y*" CT_I "))", "error 17", "(+ (* (c 0 1) (#27 y) (#22 x)) (* (#28 y) (#21 x)))"},
-        {"cExpand(" CT_E "^(x+" CT_I "))", "error 17", "(+ (* (c 0 1) (#21 1) (^ e x)) (* (#22 1) (^ e x)))"},
+        {"cExpand(sin(x+y*" CT_I "))", "error 17", "(+ (* (#28 y) (#21 x)) (* (c 0 1) (#27 y) (#22 x)))"},
+        {"cExpand(" CT_E "^(x+" CT_I "))", "error 17", "(+ (* (#22 1) (^ e x)) (* (c 0 1) (#21 1) (^ e x)))"},
         {"cExpand(" ARCCOS "(3))", "error 17", "(* (c 0 1) (#19 (+ 3 (* 2 (^ 2 1/2)))))"},
         {"cExpand(" ARCTAN "(x+" CT_I "))", "error 17",
-         "(+ (* (c 0 -1/2) (+ (* -1/2 (#19 (+ 4 (^ x 2)))) (#19 (#16 x)))) (* 1/2 (+ (* 1/2 pi (#15 x)) (#26 (* 1/2 x)))))"},
+         "(+ (* 1/2 (+ (* 1/2 pi (#15 x)) (#26 (* 1/2 x)))) (* (c 0 -1/2) (+ (* -1/2 (#19 (+ 4 (^ x 2)))) (#19 (#16 x)))))"},
         {"cExpand({x*" CT_I ",1/(1+" CT_I ")})", "error 17", "(list (* (c 0 1) x) (c 1/2 -1/2))"},
         {"cExpand(x<y)", "error 43", "error 43"},
         {"compToTrig(-2)", "-2", "-2"},
