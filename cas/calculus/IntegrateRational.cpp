@@ -176,6 +176,9 @@ alg_expr_node* alg_integrate_rational_function(alg_expr_node* f, const alg_expr_
     *rest = alg_zero();
     if (!f) return nullptr;
     if (!int_has_x(f, x)) return int_times(f, alg_copy(x));
+    // What nothing here integrates goes on as it came, not rewritten (1/|u|
+    // as |u|/u^2 would hide it from the table).
+    alg_expr_node* original = alg_copy(f);
     if (alg_nodecount(f) <= kSizeGuard && !alg_type_is_present2(f, TAG_ARCTAN, TAG_ABS)) f = alg_comden_recursive(f);
     if (alg_type_is_present(f, TAG_ABS)) f = rat_abs_out_of_denominator(f);
     alg_expr_node* L = nullptr;
@@ -183,9 +186,14 @@ alg_expr_node* alg_integrate_rational_function(alg_expr_node* f, const alg_expr_
     if (alg_is_rational_function(L, x)) {
         alg_expr_node* q = nullptr;
         R = int_plus(R, alg_integrate_rat_log(L, x, &q));
-        *rest = q;
+        L = q;
+    }
+    if (int_is_zero(R) && !int_is_zero(L)) {
+        alg_delete(L);
+        *rest = original;
         return R;
     }
+    alg_delete(original);
     *rest = L;
     return R;
 }

@@ -23,6 +23,7 @@
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/Degree.h"
 #include "cas/solve/FactorLite.h"
+#include "cas/solve/Resultants.h"
 
 namespace {
 
@@ -300,10 +301,31 @@ alg_expr_node* alg_integrate_quickroots(const alg_expr_node* R, const alg_expr_n
 namespace {
 
 // The roots of the resultant of N − t·D1' and D1 in x, as a list of at
-// least two roots without error nodes; null otherwise. Resultants are not
-// built yet, so the fraction goes back as the rest.
-alg_expr_node* alg_integrate_resultant_roots(const alg_expr_node*, const alg_expr_node*, const alg_expr_node*) {
-    return nullptr;
+// least two roots without error nodes; null otherwise. The auxiliary
+// symbol t is protected meanwhile so that no stored value enters, and it
+// never survives in a root.
+alg_expr_node* alg_integrate_resultant_roots(const alg_expr_node* N, const alg_expr_node* D1, const alg_expr_node* x) {
+    alg_expr_node* t = exCreateSymbol(kAuxName);
+    if (alg_expr_node* refused = alg_protect(t)) {
+        alg_delete(refused);
+        alg_delete(t);
+        return nullptr;
+    }
+    alg_expr_node* roots = nullptr;
+    {
+        ScopedRestore release([t] { alg_unprotect(t); });
+        alg_expr_node* p = int_minus(alg_copy(N), int_times(alg_copy(t), alg_derivative(alg_copy(D1), x)));
+        alg_expr_node* R = alg_resultant(p, alg_copy(D1), x);
+        if (R && R->tag != TAG_ERROR && !alg_type_is_present(R, TAG_ERROR)) roots = alg_integrate_quickroots(R, t);
+        alg_delete(R);
+        if (roots && (alg_is_failure_marker(roots) || roots->count < 2 || alg_type_is_present(roots, TAG_ERROR) ||
+                      alg_is_present(t, roots))) {
+            alg_delete(roots);
+            roots = nullptr;
+        }
+    }
+    alg_delete(t);
+    return roots;
 }
 
 // The resultant method for a denominator of degree 3 or at least 5. The

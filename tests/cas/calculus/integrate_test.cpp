@@ -238,6 +238,56 @@ TEST_F(IntegrateTest, SquareRoots) {
     ExpectIntegralBoth(ROOT "(1-x^2)", "(x*" ROOT "(1-x^2)+sin" "\xED\xFC" "(x))/2", {3, 5, 7});
 }
 
+// Guards the table's special forms and the power heuristics: tangent
+// hunt, roots of linear quotients, the arcsinh of tan, exponentials, the
+// reciprocal sine, and powers of monomials.
+TEST_F(IntegrateTest, SpecialForms) {
+    ExpectIntegralBoth("1/sin(2*x+1)", "ln(tan((2*x+1)/2))/2", {1, 3, 5});
+    ExpectIntegralBoth(ROOT "((x+1)/(x+2))", ROOT "((x+1)*(x+2))-ln(x+3/2+" ROOT "((x+1)*(x+2)))/2");
+    ExpectIntegralBoth(ROOT "((1-x)/(x+2))", ROOT "((1-x)*(x+2))+3*sin" "\xED\xFC" "((2*x+1)/3)/2", {1, 3, 5});
+    ExpectIntegralBoth(ROOT "(tan(x)^2+1)", "sinh" "\xED\xFC" "(tan(x))", {1, 3, 5});
+    ExpectIntegralBoth("1/(-4+" CT_E "^x)^(1/2)", "tan" "\xED\xFC" "(" ROOT "(" CT_E "^x-4)/2)", {15, 20, 25});
+    ExpectIntegralBoth("(2*x^3)^(-1/3)", "ln(x)/2^(1/3)");
+    ExpectIntegralBoth("1/cos(x)^2+tan(x)^2", "2*tan(x)-x", {1, 3, 5});
+    ExpectIntegralBoth("x^2*" CT_E "^(x^3)", CT_E "^(x^3)/3");
+}
+
+// Guards the Heaviside steps of the term lookup and the abs and signum
+// entries, which hold only under real assumptions.
+TEST_F(IntegrateTest, StepsAndAbsoluteValues) {
+    ExpectRows({
+        {INT "(heaviside(x-2),x)", "(+ (* -2 (#226 (+ -2 x))) (* (#226 (+ -2 x)) x))",
+         "(+ (* -2 (#226 (+ -2 x))) (* (#226 (+ -2 x)) x))"},
+        {INT "(heaviside(-x),x)", "(+ x (* -1 x (#226 x)))", "(+ x (* -1 x (#226 x)))"},
+        {INT "(1/abs(2*x-1),x)", "(* 1/2 (#15 (+ -1 (* 2 x))) (#19 (#16 (+ -1 (* 2 x)))))",
+         "(#35 (^ (#16 (+ -1 (* 2 x))) -1) x)"},
+        {INT "(signum(x),x)", "(#16 x)", "(#35 (#15 x) x)"},
+    });
+}
+
+// Guards the derivative case: an unevaluated derivative integrates to its
+// function, or to the derivative one order lower; a product that would
+// need the function's integral stays unevaluated.
+TEST_F(IntegrateTest, UnevaluatedDerivatives) {
+    ExpectRows({
+        {INT "(diff(f(x),x),x)", "(#255 f (list x))", "(#255 f (list x))"},
+        {INT "(diff(f(x),x,2),x)", "(#34 (#255 f (list x)) x)", "(#34 (#255 f (list x)) x)"},
+        {INT "(x*diff(f(x),x),x)", "(#35 (* (#34 (#255 f (list x)) x) x) x)",
+         "(#35 (* (#34 (#255 f (list x)) x) x) x)"},
+    });
+}
+
+// Guards the logarithmic part beyond quadratics: cubic denominators through
+// partial fractions and the resultant roots, and a constant over an
+// irreducible cubic handed back.
+TEST_F(IntegrateTest, LogarithmicParts) {
+    ExpectIntegralBoth("x/(x^3-1)", "ln(x-1)/3-ln(x^2+x+1)/6+tan" "\xED\xFC" "((2*x+1)/" ROOT "(3))/" ROOT "(3)",
+                       {15, 20, 25});
+    ExpectIntegralBoth("1/(1+sin(x)+cos(x))", "ln(tan(x/2)+1)", {1, 3, 5});
+    ExpectUnevaluated("1/(x^3+x+5)");
+    ExpectUnevaluated("1/(x^3+x+5)", CplxMode);
+}
+
 // Guards the auxiliary symbols: none survives in a result.
 TEST_F(IntegrateTest, NoAuxiliarySymbolLeaks) {
     for (const char* f : {"1/(x^3+1)", "cos(x)/(1+sin(x)^2)", "1/(2+cos(x))", "x*" CT_E "^(x^2)"}) {
