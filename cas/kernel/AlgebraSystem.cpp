@@ -10,6 +10,7 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NsolveResult.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
@@ -54,6 +55,8 @@ void init_algebra_system() {
     s.pfex = 0;
     s.powerTransformFlag = 0;
     s.integralIntervalWithoutVariable = 0;
+    g_cas.solve = CasSolveState{};
+    nsolve_result() = 0;
 }
 
 void init_const_number() {

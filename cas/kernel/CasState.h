@@ -209,6 +209,17 @@ struct CasCalculusState {
     uint8_t substitutionTrusted;
 };
 
+// The equation solver's flags (cas/solve/SolveFlags.h). Every calculation
+// starts with them clear, so that a break or a fatal error inside a solve
+// leaves none set for the next one.
+struct CasSolveState {
+    uint8_t commandActive;     // the solve command runs
+    uint8_t conditionsActive;  // the problem has with-conditions
+    uint8_t sharedConstn;      // 1 or 2: periodic families share parameters
+    uint8_t cleanupActive;     // an answer list is being tidied
+    uint8_t ignoredAbs;        // the cubic formula dropped an absolute value
+};
+
 struct CasGlobals {
     CasHeapState heap;
     CasErrorState errors;
@@ -225,6 +236,7 @@ struct CasGlobals {
     CasNumericState numeric;
     CasEntryState entry;
     CasCalculusState calculus;
+    CasSolveState solve;
 };
 
 extern CasGlobals g_cas;

@@ -41,7 +41,9 @@
 #include "cas/linalg/MatrixConstruction.h"
 #include "cas/linalg/MatrixShape.h"
 #include "cas/solve/FactorCommands.h"
+#include "cas/solve/Connectives.h"
 #include "cas/solve/GcdCommands.h"
+#include "cas/solve/SolveCommand.h"
 
 namespace {
 
@@ -135,7 +137,7 @@ const alg_eval_handler eval_table[256] = {
     trig_combine_main,          // 63 tCollect
     trig_expand_main,           // 64 tExpand
     alg_simplify_main,          // 65 simplify
-    eval_unchanged,             // 66 solve: alg_solve_pre_main
+    alg_solve_pre_main,         // 66 solve
     alg_tangent_main,           // 67 tanLine
     exp2trig_main,              // 68 expToTrig
     trig2exp_main,              // 69 trigToExp
@@ -144,10 +146,10 @@ const alg_eval_handler eval_table[256] = {
     alg_apply_inequality,       // 72 inequality
     alg_apply_inequality,       // 73 inequality
     alg_apply_inequality,       // 74 inequality
-    eval_unchanged,             // 75 and: alg_apply_logical
-    eval_unchanged,             // 76 or: alg_apply_logical
-    eval_unchanged,             // 77 not: alg_apply_logical
-    eval_unchanged,             // 78 xor: alg_apply_logical
+    alg_apply_logical,          // 75 and
+    alg_apply_logical,          // 76 or
+    alg_apply_logical,          // 77 not
+    alg_apply_logical,          // 78 xor
     eval_unchanged,             // 79 with-operator: alg_evalat_main
     alg_rfactor_main,           // 80 rFactor
     alg_complex_expand_top,     // 81 cExpand

@@ -2,6 +2,7 @@
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/SignTests.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Nodes.h"

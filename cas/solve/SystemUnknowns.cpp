@@ -1,6 +1,7 @@
 #include "cas/solve/SystemUnknowns.h"
 
 #include "cas/algebra/Builders.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"

@@ -1,0 +1,353 @@
+#include "cas/solve/Inversion.h"
+
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/Expansion.h"
+#include "cas/algebra/SignTests.h"
+#include "cas/algebra/Simplify.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/ScopedRestore.h"
+#include "cas/kernel/Tags.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ListOps.h"
+#include "cas/solve/ExpressionCoefficientLists.h"
+#include "cas/solve/RemoveInert.h"
+#include "cas/solve/Solve.h"
+#include "cas/solve/SolveFlags.h"
+#include "cas/solve/SolveSeams.h"
+#include "cas/solve/SystemUnknowns.h"
+
+namespace {
+
+alg_expr_node* inv_list_of(alg_expr_node* a, alg_expr_node* b = nullptr) {
+    alg_expr_node* l = alg_create_tagged(TAG_LIST, 0);
+    if (a) alg_append(l, a);
+    if (b) alg_append(l, b);
+    l->flags = static_cast<uint8_t>(l->flags & ~ALG_NUMERIC);
+    return l;
+}
+
+alg_expr_node* inv_fn(int tag, alg_expr_node* v) { return alg_apply_unary_tag(static_cast<uint8_t>(tag), v); }
+
+alg_expr_node* inv_minus(alg_expr_node* a, alg_expr_node* b) { return alg_expression_minus_expression(a, b); }
+alg_expr_node* inv_plus(alg_expr_node* a, alg_expr_node* b) { return alg_expression_plus_expression(a, b); }
+alg_expr_node* inv_times(alg_expr_node* a, alg_expr_node* b) { return alg_expression_times_expression(a, b); }
+
+alg_expr_node* inv_two_n_pi() { return inv_times(alg_from_short(2), alg_n_pi()); }
+
+bool inv_real_mode() { return !get_complex_result_ok(); }
+
+alg_expr_node* inv_argument_of(alg_expr_node* k) {
+    alg_expr_node* u = alg_copy(k->first);
+    alg_delete(k);
+    return u;
+}
+
+// Sign of a number v: 1 positive, 2 negative, 0 zero, 3 otherwise.
+int inv_compare_zero(const alg_expr_node* v) {
+    if (!alg_is_number_tag(v) && v->tag != TAG_REAL) return 3;
+    return alg_expression_compare_to_zero(v);
+}
+
+bool inv_has_symbol(const alg_expr_node* e) { return alg_type_is_present(e, TAG_SYMBOL); }
+
+// p and q of a rational or integer e.
+bool inv_rational_parts(const alg_expr_node* e, int* p, int* q) {
+    if (e->tag == TAG_INTEGER) {
+        *p = alg_integer_value(e);
+        *q = 1;
+        return true;
+    }
+    if (e->tag != TAG_RATIONAL || e->count < 2) return false;
+    *p = alg_integer_value(alg_operand(e, 1));
+    *q = alg_integer_value(alg_operand(e, 2));
+    return true;
+}
+
+// A fresh integration constant const(n) for the complex modulus answer.
+alg_expr_node* inv_new_const() {
+    const int n = get_const_number();
+    set_const_number(n + 1);
+    return alg_create_unary(TAG_CONST, alg_from_short(static_cast<int16_t>(n)));
+}
+
+} // namespace
+
+int alg_is_trig(const alg_expr_node* node) {
+    return node && (node->tag == TAG_SIN || node->tag == TAG_COS || node->tag == TAG_TAN);
+}
+
+alg_expr_node* alg_solve_single_inverse(alg_expr_node* k, alg_expr_node* v, int tag) {
+    alg_expr_node* g = inv_fn(tag, v);
+    return inv_list_of(inv_minus(inv_argument_of(k), g));
+}
+
+alg_expr_node* alg_solve_symmetric_inverses(alg_expr_node* k, alg_expr_node* v, int tag) {
+    alg_expr_node* g = inv_fn(tag, v);
+    alg_expr_node* u = inv_argument_of(k);
+    return inv_list_of(inv_minus(alg_copy(u), alg_copy(g)), inv_plus(u, g));
+}
+
+alg_expr_node* alg_solve_sin(alg_expr_node* k, alg_expr_node* v) {
+    alg_expr_node* a = inv_fn(TAG_ARCSIN, v);
+    if (a->tag == TAG_ERROR || alg_get_first_fatal_error(a)) {
+        alg_delete(k);
+        return inv_list_of(a);
+    }
+    alg_expr_node* u = inv_argument_of(k);
+    alg_expr_node* p = inv_two_n_pi();
+    alg_expr_node* q = solve_shared_constn() == 1 ? alg_copy(p) : inv_two_n_pi();
+    alg_expr_node* first = inv_minus(inv_minus(alg_copy(u), alg_copy(a)), p);
+    alg_expr_node* second = inv_minus(inv_minus(u, inv_minus(alg_pi(), a)), q);
+    return inv_list_of(first, second);
+}
+
+alg_expr_node* alg_solve_cos(alg_expr_node* k, alg_expr_node* v) {
+    alg_expr_node* base = alg_solve_symmetric_inverses(k, v, TAG_ARCCOS);
+    if (alg_get_first_error(base->first)) return base;
+    alg_expr_node* a = alg_list_pop(base);
+    alg_expr_node* b = alg_list_pop(base);
+    alg_delete(base);
+    return inv_list_of(inv_minus(a, inv_two_n_pi()), inv_minus(b, inv_two_n_pi()));
+}
+
+alg_expr_node* alg_solve_tan(alg_expr_node* k, alg_expr_node* v) {
+    alg_expr_node* a = inv_fn(TAG_ARCTAN, v);
+    alg_expr_node* u = inv_argument_of(k);
+    alg_expr_node* p = inv_two_n_pi();
+    alg_expr_node* first = inv_minus(inv_minus(alg_copy(u), alg_copy(a)), alg_copy(p));
+    alg_expr_node* second = inv_minus(inv_minus(inv_minus(u, a), p), alg_pi());
+    return inv_list_of(first, second);
+}
+
+alg_expr_node* alg_solve_abs(alg_expr_node* k, alg_expr_node* v) {
+    alg_expr_node* a = alg_evaluate(alg_approximate(alg_copy(v)));
+    if (alg_is_number_tag(a) || a->tag == TAG_REAL) {
+        const bool complexValue = a->tag == TAG_COMPLEX;
+        const int sign = complexValue ? 3 : alg_expression_compare_to_zero(a);
+        alg_delete(a);
+        if (complexValue || sign == 2) {
+            alg_delete(k);
+            alg_delete(v);
+            return inv_list_of(nullptr);
+        }
+        if (sign == 0) return inv_list_of(inv_minus(inv_argument_of(k), v));
+    } else {
+        alg_delete(a);
+    }
+    alg_expr_node* u = inv_argument_of(k);
+    if (inv_real_mode() || alg_get_variablereal())
+        return inv_list_of(inv_minus(alg_copy(u), alg_copy(v)), inv_plus(u, v));
+    alg_expr_node* rotation = inv_fn(TAG_EXP, inv_times(alg_i(), inv_new_const()));
+    return inv_list_of(inv_minus(u, inv_times(v, rotation)));
+}
+
+alg_expr_node* alg_solve_ln(alg_expr_node* k, alg_expr_node* v) {
+    if (alg_type_is_present2(v, TAG_LN, TAG_LOG)) v = alg_simplify(v);
+    return inv_list_of(inv_minus(inv_argument_of(k), inv_fn(TAG_EXP, v)));
+}
+
+alg_expr_node* alg_solve_log(alg_expr_node* k, alg_expr_node* v) {
+    return inv_list_of(inv_minus(inv_argument_of(k), alg_expression_to_power(alg_from_short(10), v)));
+}
+
+int alg_can_invert_power(const alg_expr_node* e, const alg_expr_node* v) {
+    const int sign = inv_compare_zero(v);
+    if (sign == 1 || sign == 0) return 1;
+    if (v->tag == TAG_COMPLEX || !(alg_is_number_tag(v) || v->tag == TAG_REAL)) return 1;
+    int p = 0, q = 1;
+    if (!inv_rational_parts(e, &p, &q)) return 1;
+    if ((p < 0 ? -p : p) > (q < 0 ? -q : q)) return 1;
+    if (!inv_real_mode()) return 0;
+    return (p % 2 != 0 && q % 2 != 0) ? 1 : 0;
+}
+
+alg_expr_node* alg_solve_power(alg_expr_node* k, alg_expr_node* v, const alg_expr_node* x, alg_expr_node** solutions,
+                               int* direct) {
+    (void)solutions;
+    (void)direct;
+    k = alg_exact(k);
+    alg_expr_node *b, *e;
+    alg_split_first_second(k, &b, &e);
+    const bool real = inv_real_mode();
+    auto finalForm = [&]() {
+        alg_expr_node* r = alg_expression_to_power(alg_copy(v), alg_expression_to_power(alg_copy(e), alg_minus_one()));
+        return inv_list_of(inv_minus(alg_copy(b), r));
+    };
+    auto rootForm = [&]() {
+        alg_expr_node* r = inv_fn(TAG_EXP, alg_expression_divided_by_expression(inv_fn(TAG_LN, alg_copy(v)), alg_copy(e)));
+        return inv_list_of(inv_minus(alg_copy(b), r));
+    };
+    auto logForm = [&]() { return inv_list_of(inv_times(inv_fn(TAG_LN, alg_copy(b)), alg_copy(e))); };
+    alg_expr_node* result = nullptr;
+    if (!alg_is_present(x, b) && !alg_are_same(b, x)) {
+        if (alg_is_numeric_zero(b) && alg_is_numeric_zero(v)) {
+            result = nullptr;
+        } else {
+            alg_expr_node* base = alg_copy(b);
+            alg_expr_node* value = alg_copy(v);
+            if (real) {
+                alg_expr_node* approx = alg_approximate(alg_copy(base));
+                const int baseSign = inv_compare_zero(approx);
+                alg_delete(approx);
+                if (!inv_has_symbol(base) && baseSign != 1) base = inv_fn(TAG_ABS, base);
+                if (!inv_has_symbol(value)) value = inv_fn(TAG_ABS, value);
+            }
+            alg_expr_node* l;
+            alg_expr_node* ten = alg_from_short(10);
+            if (alg_are_same(base, ten)) {
+                l = inv_fn(TAG_LOG, value);
+                alg_delete(base);
+            } else {
+                l = alg_evaluate(alg_expression_divided_by_expression(inv_fn(TAG_LN, value), inv_fn(TAG_LN, base)));
+            }
+            alg_delete(ten);
+            result = inv_list_of(inv_minus(alg_copy(e), l));
+        }
+    } else {
+        int p = 0, q = 1;
+        if (inv_rational_parts(e, &p, &q)) {
+            if (!alg_can_invert_power(e, v)) {
+                result = inv_list_of(nullptr);
+            } else {
+                alg_expr_node* r = alg_evaluate(
+                    alg_expression_to_power(alg_copy(v), alg_rational_from_shorts(static_cast<int16_t>(q),
+                                                                                   static_cast<int16_t>(p))));
+                if (p % 2 == 0 && (real || alg_get_variablereal()))
+                    result = inv_list_of(inv_plus(alg_copy(b), alg_copy(r)), inv_minus(alg_copy(b), alg_copy(r)));
+                else
+                    result = inv_list_of(inv_minus(alg_copy(b), alg_copy(r)));
+                alg_delete(r);
+            }
+        } else {
+            const bool eSymbol = inv_has_symbol(e);
+            const bool vZero = alg_is_numeric_zero(v);
+            const bool vOne = alg_is_numeric_one(v);
+            const int vSign = inv_compare_zero(v);
+            if (!real) {
+                if (vZero && !alg_is_present(x, e))
+                    result = finalForm();
+                else if (vOne && eSymbol)
+                    result = logForm();
+                else if (!vZero && eSymbol)
+                    result = rootForm();
+                else if (!alg_is_present(x, e) && vSign == 1)
+                    result = finalForm();
+            } else {
+                const int eSign = inv_compare_zero(e);
+                if (!eSymbol && vSign == 1)
+                    result = rootForm();
+                else if (!eSymbol && vZero && eSign == 1)
+                    result = finalForm();
+                else if (!eSymbol && !alg_type_is_present(e, TAG_STRING) && e->tag != TAG_INTEGER && !inv_has_symbol(v))
+                    result = inv_list_of(nullptr);
+                else if (vOne && eSymbol)
+                    result = logForm();
+                else if (eSymbol && !vZero)
+                    result = finalForm();
+            }
+            if (!result && vZero && eSymbol && !alg_is_present(x, e)) result = inv_list_of(alg_copy(b));
+        }
+    }
+    alg_delete(b);
+    alg_delete(e);
+    alg_delete(v);
+    return result;
+}
+
+alg_expr_node* alg_solve_transcendental(alg_expr_node* k, alg_expr_node* v, const alg_expr_node* x,
+                                        int* nonpolynomial, alg_expr_node** solutions, alg_expr_node** conditions,
+                                        int* direct) {
+    (void)conditions;
+    while (k->tag == TAG_INERT && k->count == 1) k = inv_argument_of(k);
+    switch (k->tag) {
+    case TAG_POWER:
+        *nonpolynomial = 1;
+        return alg_solve_power(k, v, x, solutions, direct);
+    case TAG_ABS:
+        *nonpolynomial = 1;
+        return alg_solve_abs(k, v);
+    case TAG_LN:
+        *nonpolynomial = 1;
+        return alg_solve_ln(k, v);
+    case TAG_LOG:
+        *nonpolynomial = 1;
+        return alg_solve_log(k, v);
+    case TAG_SIN:
+        return alg_solve_sin(k, v);
+    case TAG_COS:
+        return alg_solve_cos(k, v);
+    case TAG_TAN:
+        return alg_solve_tan(k, v);
+    case TAG_ARCSIN:
+        *nonpolynomial = 1;
+        return alg_solve_single_inverse(k, v, TAG_SIN);
+    case TAG_ARCCOS:
+        *nonpolynomial = 1;
+        return alg_solve_single_inverse(k, v, TAG_COS);
+    case TAG_ARCTAN:
+        *nonpolynomial = 1;
+        return alg_solve_single_inverse(k, v, TAG_TAN);
+    case TAG_SINH:
+        return alg_solve_single_inverse(k, v, TAG_ARCSINH);
+    case TAG_COSH:
+        return alg_solve_symmetric_inverses(k, v, TAG_ARCCOSH);
+    case TAG_TANH:
+        return alg_solve_single_inverse(k, v, TAG_ARCTANH);
+    case TAG_ARCSINH:
+        *nonpolynomial = 1;
+        return alg_solve_single_inverse(k, v, TAG_SINH);
+    case TAG_ARCCOSH:
+        *nonpolynomial = 1;
+        return alg_solve_single_inverse(k, v, TAG_COSH);
+    case TAG_ARCTANH:
+        *nonpolynomial = 1;
+        return alg_solve_single_inverse(k, v, TAG_TANH);
+    default:
+        alg_delete(k);
+        alg_delete(v);
+        return nullptr;
+    }
+}
+
+void alg_solve_linear_transcendental(alg_expr_node* pair, const alg_expr_node* x, alg_expr_node** solutions,
+                                     alg_expr_node** pending, alg_expr_node** conditions, int* nonpolynomial) {
+    alg_expr_node *cl, *k;
+    alg_split_first_second(pair, &cl, &k);
+    alg_expr_node* c1 = alg_cl_ex_coefficient(cl, 1);
+    alg_expr_node* c0 = alg_cl_ex_coefficient(cl, 0);
+    alg_expr_node* v = alg_expand(inv_times(alg_minus_one(), alg_expression_divided_by_expression(c0, c1)));
+    int direct = 0;
+    alg_expr_node* equations = alg_solve_transcendental(alg_copy(k), v, x, nonpolynomial, solutions, conditions,
+                                                        &direct);
+    if (equations) {
+        while (equations->count) alg_append(*pending, alg_list_pop(equations));
+        alg_delete(equations);
+        alg_delete(cl);
+    } else if (!direct) {
+        alg_append(*solutions, alg_remove_inert(alg_cl_poly_as_equation(cl, alg_copy(k))));
+    } else {
+        alg_delete(cl);
+    }
+    alg_delete(k);
+}
+
+void alg_reduce_tans(alg_expr_node* eq, alg_expr_node** pending, alg_expr_node* kernels) {
+    for (int i = 1; i <= kernels->count; ++i) {
+        const alg_expr_node* k = alg_operand(kernels, i);
+        if (k->tag != TAG_TAN) continue;
+        alg_expr_node* quotient = alg_expression_divided_by_expression(inv_fn(TAG_SIN, alg_copy(k->first)),
+                                                                       inv_fn(TAG_COS, alg_copy(k->first)));
+        alg_simple_subst(&eq, k, quotient);
+        alg_delete(quotient);
+    }
+    alg_delete(kernels);
+    alg_append(*pending, alg_evaluate(eq));
+}

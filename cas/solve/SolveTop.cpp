@@ -1,0 +1,119 @@
+#include "cas/solve/SolveTop.h"
+
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/EquationToExpression.h"
+#include "cas/algebra/SignTests.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/ScopedRestore.h"
+#include "cas/kernel/Tags.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/solve/Degree.h"
+#include "cas/solve/Solve.h"
+#include "cas/solve/SolveFlags.h"
+#include "cas/solve/SolveSeams.h"
+
+namespace {
+
+bool st_is_inequality(uint8_t tag) { return tag >= TAG_LESS && tag <= TAG_GREATER_EQUAL; }
+
+// A one-element list stands for its element inside a connective.
+alg_expr_node* st_unwrap_single(alg_expr_node* r) {
+    if (r && r->tag == TAG_LIST && r->count == 1) return alg_extract_first(r);
+    return r;
+}
+
+// lhs - rhs with a positive leading coefficient in x.
+alg_expr_node* st_normalised_difference(alg_expr_node* p, const alg_expr_node* x) {
+    alg_expr_node* e = alg_equation_to_expression(p);
+    alg_expr_node* lead = alg_leading_coefficient(e, x);
+    bool negative = alg_expression_compare_to_zero(lead) == 2;
+    if (!negative && lead->tag == TAG_TIMES && lead->count >= 1)
+        negative = alg_expression_compare_to_zero(lead->first) == 2;
+    alg_delete(lead);
+    if (negative) e = alg_expression_times_expression(alg_minus_one(), e);
+    return e;
+}
+
+} // namespace
+
+void alg_rset_nequal(alg_expr_node** tree) {
+    alg_expr_node* t = *tree;
+    if (!t || alg_is_leaf(t)) return;
+    if (t->tag == TAG_EQUAL && t->count == 2) {
+        if (alg_are_same(t->first, alg_operand(t, 2))) {
+            *tree = alg_delete_and_error(t, 18);
+            return;
+        }
+        t->tag = TAG_NOT_EQUAL;
+        return;
+    }
+    alg_rset_nequal(&t->first);
+    for (alg_link_node* c = t->rest; c; c = c->next) alg_rset_nequal(&c->operand);
+}
+
+alg_expr_node* alg_solve_top(alg_expr_node* node, int* flag) {
+    if (!node) return nullptr;
+    set_solve_shared_constn(0);
+    alg_expr_node* p = alg_operand(node, 1);
+    const alg_expr_node* x = alg_operand(node, 2);
+    const bool symbol = x && x->tag == TAG_SYMBOL;
+    if (st_is_inequality(p->tag)) {
+        if (!symbol) return alg_delete_and_error(node, 43);
+        alg_expr_node* r = alg_solve_inequality(alg_copy(p), x);
+        // The inequality itself back means it was not solved.
+        if (r && r->tag == p->tag && alg_are_same(r, p)) {
+            alg_delete(r);
+            *flag = 1;
+            return node;
+        }
+        alg_delete(node);
+        return r;
+    }
+    if (p->tag == TAG_AND || p->tag == TAG_OR) {
+        const uint8_t connective = p->tag;
+        alg_expr_node* a = st_unwrap_single(
+            alg_solve_top(alg_create_binary(TAG_SOLVE, alg_copy(p->first), alg_copy(x)), flag));
+        alg_expr_node* b = st_unwrap_single(
+            alg_solve_top(alg_create_binary(TAG_SOLVE, alg_copy(alg_operand(p, 2)), alg_copy(x)), flag));
+        alg_delete(node);
+        if (a->tag == TAG_SOLVE) a = st_unwrap_single(alg_extract_first(a));
+        if (b->tag == TAG_SOLVE) b = st_unwrap_single(alg_extract_first(b));
+        alg_expr_node* r;
+        {
+            const int active = solve_command_active();
+            ScopedRestore back([active] { set_solve_command_active(active); });
+            set_solve_command_active(0);
+            r = alg_evaluate(alg_create_binary_nonnumber(connective, a, b));
+        }
+        if (r->tag == TAG_LIST || r->tag == TAG_ERROR) return r;
+        return alg_create_unary(TAG_LIST, r);
+    }
+    if (p->tag == TAG_NOT_EQUAL) {
+        if (!symbol) return alg_delete_and_error(node, 43);
+        alg_expr_node* answer = alg_solve(alg_equation_to_expression(alg_copy(p)), x);
+        if (answer->tag == TAG_LIST && answer->count == 0) {
+            alg_delete(answer);
+            alg_expr_node* all = alg_create_binary_nonnumber(TAG_EQUAL, alg_copy(x), alg_copy(x));
+            alg_delete(node);
+            return alg_create_unary(TAG_LIST, all);
+        }
+        alg_delete(node);
+        answer = alg_evaluate(answer);
+        alg_rset_nequal(&answer);
+        return answer;
+    }
+    if (p->tag == TAG_LIST) return alg_solve_top_system(node, flag);
+    if (!symbol) return alg_delete_and_error(node, 43);
+    alg_expr_node* e = st_normalised_difference(alg_copy(p), x);
+    if (alg_type_is_present(e, TAG_INFINITY) && !alg_type_is_present(e, TAG_PIECEWISE)) {
+        alg_delete(e);
+        return alg_delete_and_error(node, 18);
+    }
+    alg_expr_node* answer = alg_evaluate(alg_solve(e, x));
+    alg_delete(node);
+    return answer;
+}

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "cas/algebra/CalcText.h"
+#include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/CasState.h"
+#include "cas/kernel/NsolveResult.h"
+#include "cas/kernel/Protection.h"
+#include "cas/solve/NumericFallback.h"
+#include "cas/solve/SolveFlags.h"
+#include "cas/support/EntryFixture.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
+#include "kernel/PolynomialEquation.h"
+#include "numbers/Cal.h"
+
+namespace {
+
+#define CUBIC_E "(^ (+ -108 (* 12 (^ 93 1/2))) 1/3)"
+#define CUBIC_INV "(^ (+ -108 (* 12 (^ 93 1/2))) -1/3)"
+#define CUBIC_THREE_ROOTS                                                                                       \
+    "(list (#70 x (+ (* -2 " CUBIC_INV ") (* 1/6 " CUBIC_E ")))"                                            \
+    " (#70 x (+ (* (c 0 -1) (^ 3 1/2) " CUBIC_INV ") (* (c 0 -1/12) (^ 3 1/2) " CUBIC_E ") " CUBIC_INV       \
+    " (* -1/12 " CUBIC_E ")))"                                                                                  \
+    " (#70 x (+ (* (c 0 1) (^ 3 1/2) " CUBIC_INV ") (* (c 0 1/12) (^ 3 1/2) " CUBIC_E ") " CUBIC_INV         \
+    " (* -1/12 " CUBIC_E "))))"
+#define QUINTIC_FIVE_ROOTS                                                                   \
+    "(list (#70 x 1.16730397826142) (#70 x (c -7.64884433600585E-1 -3.52471546031725E-1))" \
+    " (#70 x (c -7.64884433600584E-1 3.52471546031726E-1))"                                 \
+    " (#70 x (c 1.8123244446987E-1 -1.08395410131771))"                                    \
+    " (#70 x (c 1.81232444469876E-1 1.08395410131771)))"
+#define SIN_FAMILIES "(list (#70 x (+ (* 2 (#98 1) pi) (* 1/6 pi))) (#70 x (+ (* 2 (#98 1) pi) (* 5/6 pi))))"
+
+class Solve : public EntryTest {
+protected:
+    static void Expect(std::initializer_list<Row> rows) { ExpectRows(rows); }
+};
+
+// Polynomial equations: factored roots, no solution, every x.
+TEST_F(Solve, PolynomialEquations) {
+    Expect({
+        {"solve(x^2-3x+2=0,x)", "(list (#70 x 1) (#70 x 2))", "(list (#70 x 1) (#70 x 2))"},
+        {"solve(x^2-1,x)", "(list (#70 x -1) (#70 x 1))", "(list (#70 x -1) (#70 x 1))"},
+        {"solve(x^2+1=0,x)", "(#83)", "(list (#70 x (c 0 -1)) (#70 x (c 0 1)))"},
+        {"solve(1/x=0,x)", "(#83)", "(#83)"},
+        {"solve(5=0,x)", "(#83)", "(#83)"},
+        {"solve(x=x,x)", "(list (#70 x x))", "(list (#70 x x))"},
+        {"solve(2x+3=0,x)", "(list (#70 x -3/2))", "(list (#70 x -3/2))"},
+    });
+}
+
+// Inversion of abs, roots and powers, with their real- and complex-mode
+// answers.
+TEST_F(Solve, InvertedFunctions) {
+    Expect({
+        {"solve(abs(x)=2,x)", "(list (#70 x -2) (#70 x 2))", "(list (#70 x (* 2 (^ e (* (c 0 1) (#97 1))))))"},
+        {"solve(abs(x)=-1,x)", "(#83)", "(#83)"},
+        {"solve(abs(x)=0,x)", "(list (#70 x 0))", "(list (#70 x 0))"},
+        {"solve(x^(1/3)=-2,x)", "(list (#70 x -8))", "(#83)"},
+        {"solve(x^(1/2)=-1,x)", "(#83)", "(#83)"},
+        {"solve(x^(2/3)=4,x)", "(list (#70 x -8) (#70 x 8))", "(list (#70 x 8))"},
+        {"solve(ln(x)=1,x)", "(list (#70 x e))", "(list (#70 x e))"},
+        {"solve(" CT_E "^x=2,x)", "(list (#70 x (#19 2)))", "(list (#70 x (#19 2)))"},
+    });
+}
+
+// Periodic families carry constn parameters; the tangent's two half-period
+// families merge into one.
+TEST_F(Solve, PeriodicFamilies) {
+    Expect({
+        {"solve(sin(x)=1/2,x)", SIN_FAMILIES, SIN_FAMILIES},
+        {"solve(tan(x)=1,x)", "(list (#70 x (+ (* (#98 1) pi) (* 1/4 pi))))", "(list (#70 x (+ (* (#98 1) pi) (* 1/4 pi))))"},
+        {"solve(sin(x)^2+cos(x)^2=1,x)", "(list (#70 x x))", "(list (#70 x x))"},
+    });
+}
+
+// Cubics that do not factor take the cubic formula: the real root in real
+// mode, all three in complex mode.
+TEST_F(Solve, CubicFormula) {
+    Expect({
+        {"solve(x^3+x+1=0,x)", "(list (#70 x (+ (* -2 (^ (+ -108 (* 12 (^ 93 1/2))) -1/3)) (* 1/6 (^ (+ -108 (* 12 (^ 93 1/2))) 1/3)))))", CUBIC_THREE_ROOTS},
+        {"solve(x^3-2=0,x)", "(list (#70 x (^ 2 1/3)))", "(list (#70 x (^ 2 1/3)) (#70 x (* -1/2 (^ 2 1/3) (+ 1 (* (c 0 -1) (^ 3 1/2))))) (#70 x (* -1/2 (^ 2 1/3) (+ 1 (* (c 0 1) (^ 3 1/2))))))"},
+    });
+}
+
+// The connectives over relations on one variable.
+TEST_F(Solve, Connectives) {
+    Expect({
+        {"x>1 and x>2", "(#72 x 2)", "(#72 x 2)"},
+        {"x<2 or x>2", "(#174 x 2)", "(#174 x 2)"},
+        {"x" CT_GE "2 and x" CT_LE "2", "(#70 x 2)", "(#70 x 2)"},
+        {"x>2 and x<1", "(#211)", "(#211)"},
+        {"x<1 or x" CT_GE "1", "(#212)", "(#212)"},
+        {"x=2 or x<2", "(#73 x 2)", "(#73 x 2)"},
+        {"x" CT_NE "2 and x" CT_GE "2", "(#72 x 2)", "(#72 x 2)"},
+        {"x=2 and x" CT_NE "2", "(#211)", "(#211)"},
+        {"(x<1 or x>3) and x>2", "(#72 x 3)", "(#72 x 3)"},
+        {"3<x and x<5", "(#75 (#72 x 3) (#71 x 5))", "(#75 (#72 x 3) (#71 x 5))"},
+        {"3-x<0 and y", "(#75 (#72 x 3) y)", "(#75 (#72 x 3) y)"},
+        {"a and not(a)", "(#211)", "(#211)"},
+        {"a or not(a)", "(#212)", "(#212)"},
+        {"a xor not(a)", "(#212)", "(#212)"},
+        {"a xor a", "(#211)", "(#211)"},
+        {"true and a", "a", "a"},
+        {"false or a", "a", "a"},
+        {"{x>1,x<0} and x>2", "(list (#72 x 2) (#211))", "(list (#72 x 2) (#211))"},
+    });
+}
+
+// Not-equal problems answer with not-equal relations.
+TEST_F(Solve, NotEqual) {
+    Expect({
+        {"solve(x" CT_NE "1,x)", "(list (#174 x 1))", "(list (#174 x 1))"},
+    });
+}
+
+// Argument checks of the command.
+TEST_F(Solve, ArgumentErrors) {
+    Expect({
+        {"solve(x+y=1,x,0)", "error 43", "error 43"},
+        {"solve(x>1,x,0)", "error 2", "error 2"},
+        {"solve(x+1=0,{x,y})", "error 43", "error 43"},
+        {"solve(x+" CT_INF "=1,x)", "(#83)", "(#83)"},
+        {"solve({x+y=1,x<2},{x,y})", "error 27", "error 27"},
+    });
+}
+
+// The numeric fall-backs: polynomial roots and the scan from a start value.
+TEST_F(Solve, NumericRoots) {
+    Expect({
+        {"solve(x^5-x-1=0,x)", "(list (#70 x 1.16730397826142))", QUINTIC_FIVE_ROOTS},
+        {"solve(signum(x)=1,x)", "(list (#70 (+ -1 (#15 x)) 0))", "(list (#70 (+ -1 (#15 x)) 0))"},
+        {"solve(x^2-2=0,x,1,0,5)", "(list (#70 x 1.41421356237309))", "(list (#70 x 1.41421356237309))"},
+        {"solve(x^2-2=0,x,1)", "(list (#70 x -1.41421356237309) (#70 x 1.41421356237309))", "(list (#70 x -1.41421356237309) (#70 x 1.41421356237309))"},
+        {"solve(x-1=1,x,0)", "(list (#70 x 2))", "(list (#70 x 2))"},
+        {"solve(5=5,x,0)", "(list (#70 x x))", "(list (#70 x x))"},
+        {"solve(5=4,x,0)", "(#83)", "(#83)"},
+    });
+}
+
+// A calculation that stops inside a solve leaves no solver flag set for
+// the next one.
+TEST_F(Solve, FlagsStartClear) {
+    set_solve_command_active(1);
+    set_solve_conditions_active(1);
+    set_solve_shared_constn(2);
+    set_solve_cleanup_active(1);
+    set_ignored_abs(1);
+    nsolve_result() = 1;
+    init_algebra_system();
+    EXPECT_EQ(solve_command_active(), 0);
+    EXPECT_EQ(solve_conditions_active(), 0);
+    EXPECT_EQ(solve_shared_constn(), 0);
+    EXPECT_EQ(solve_cleanup_active(), 0);
+    EXPECT_EQ(ignored_abs(), 0);
+    EXPECT_EQ(nsolve_result(), 0);
+}
+
+// The root finder's work lists never replace a user's variable of the same
+// name, and none of them is left behind.
+TEST_F(Solve, WorkListsSpareUserVariables) {
+    char folder[9] = "@APLWORK", name[9] = "pol_coef";
+    ASSERT_EQ(ClibCreateList(folder, name, 12, 2, MCS_TYPE_REAL), 0);
+    EXPECT_NE(Entry("solve(x^5-x-1=0,x)"), "error 4");
+    uint32_t count = 0;
+    EXPECT_EQ(ClibGetListInfo("@APLWORK", "pol_coef", nullptr, nullptr, nullptr, &count), 0);
+    EXPECT_EQ(count, 2u);
+    for (const char* left : {"pol_rslt", "pol_mult", "pol_coe1", "pol_rsl1", "pol_mul1"})
+        EXPECT_NE(BMCSSearchVariable("@APLWORK", left, nullptr, nullptr, nullptr, nullptr), 0) << left;
+    BMCSDeleteVariable("@APLWORK", "pol_coef");
+}
+
+// The numeric solve leaves the variable exactly as protected as it found
+// it.
+TEST_F(Solve, NumericSolveKeepsProtection) {
+    EXPECT_EQ(alg_is_variable_unprotected("x"), 1);
+    alg_expr_node* node = alg_create_binary(TAG_SOLVE, EvalText("x^2-2"), castest::Sym("x"));
+    for (int v : {1, 0, 5}) alg_append(node, alg_from_short(static_cast<int16_t>(v)));
+    alg_delete(alg_nsolve(node));
+    EXPECT_EQ(alg_is_variable_unprotected("x"), 1);
+}
+
+// The polynomial root finder itself: merged multiplicities, real roots
+// first, a zero leading coefficient refused with the lists deleted.
+class PolynomialRoots : public StartedCasTest {
+protected:
+    static void MakeLists(std::initializer_list<int> coefficients) {
+        char folder[9] = "@APLWORK";
+        char c[9] = "tst_coef", r[9] = "tst_rslt", m[9] = "tst_mult";
+        const uint32_t n = static_cast<uint32_t>(coefficients.size()) - 1;
+        ASSERT_EQ(ClibCreateList(folder, c, 24, n + 1, MCS_TYPE_COMPLEX), 0);
+        ASSERT_EQ(ClibCreateList(folder, r, 24, n, MCS_TYPE_COMPLEX), 0);
+        ASSERT_EQ(ClibCreateList(folder, m, 4, n, MCS_TYPE_EXPRESSION), 0);
+        uint32_t i = 0;
+        for (int v : coefficients) {
+            cbcd z;
+            Cal_longto_OBC(v, &z.re);
+            Cal_setn_OBC(0, &z.im);
+            ASSERT_EQ(ClibSetCListData("@APLWORK", "tst_coef", i++, &z), 0);
+        }
+    }
+    static std::string Root(uint32_t i) {
+        cbcd z;
+        int32_t mult = -1;
+        if (ClibGetCListData("@APLWORK", "tst_rslt", i, &z) || ClibGetwListData("@APLWORK", "tst_mult", i, &mult))
+            return "missing";
+        return bcdtest::T(z.re) + "," + bcdtest::T(z.im) + " x" + std::to_string(mult);
+    }
+    void TearDown() override {
+        for (const char* n : {"tst_coef", "tst_rslt", "tst_mult"}) BMCSDeleteVariable("@APLWORK", n);
+        StartedCasTest::TearDown();
+    }
+};
+
+TEST_F(PolynomialRoots, MultiplicitiesAndOrder) {
+    MakeLists({1, 0, -3, 2});  // (x - 1)^2 (x + 2)
+    ASSERT_EQ(Cal_Equa_Poly(3, "@APLWORK", "tst_coef", "tst_rslt", "tst_mult"), 0);
+    EXPECT_EQ(Root(0), "-2,0 x1");
+    EXPECT_EQ(Root(1), "1,0 x2");
+    EXPECT_EQ(Root(2), "0,0 x0");
+}
+
+TEST_F(PolynomialRoots, ComplexPairAscending) {
+    MakeLists({1, 0, 1});
+    ASSERT_EQ(Cal_Equa_Poly(2, "@APLWORK", "tst_coef", "tst_rslt", "tst_mult"), 0);
+    EXPECT_EQ(Root(0), "0,-1 x1");
+    EXPECT_EQ(Root(1), "0,1 x1");
+}
+
+TEST_F(PolynomialRoots, QuinticRealRootFirst) {
+    MakeLists({1, 0, 0, 0, -1, -1});
+    ASSERT_EQ(Cal_Equa_Poly(5, "@APLWORK", "tst_coef", "tst_rslt", "tst_mult"), 0);
+    EXPECT_EQ(Root(0).substr(0, 12), "1.1673039782");
+    for (uint32_t i = 1; i < 5; ++i) EXPECT_NE(Root(i).find(" x1"), std::string::npos) << Root(i);
+}
+
+TEST_F(PolynomialRoots, ZeroLeadingCoefficientDeletesLists) {
+    MakeLists({0, 1, 1});
+    EXPECT_EQ(Cal_Equa_Poly(2, "@APLWORK", "tst_coef", "tst_rslt", "tst_mult"), 8);
+    EXPECT_NE(BMCSSearchVariable("@APLWORK", "tst_coef", nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_NE(BMCSSearchVariable("@APLWORK", "tst_mult", nullptr, nullptr, nullptr, nullptr), 0);
+}
+
+} // namespace
