@@ -1,0 +1,307 @@
+#include "cas/solve/Inequalities.h"
+
+#include <vector>
+
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/Expansion.h"
+#include "cas/algebra/NumeratorDenominator.h"
+#include "cas/algebra/Relations.h"
+#include "cas/algebra/SignTests.h"
+#include "cas/algebra/TrigCollect.h"
+#include "cas/calculus/PolynomialTest.h"
+#include "cas/kernel/CasHeap.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/solve/FactorLite.h"
+#include "cas/solve/Intervals.h"
+#include "cas/solve/Solve.h"
+#include "cas/solve/SystemUnknowns.h"
+
+namespace {
+
+using Items = std::vector<alg_expr_node*>;
+
+Items iq_operands(const alg_expr_node* list) {
+    Items out;
+    if (!list || list->count == 0 || alg_is_leaf(list)) return out;
+    out.push_back(list->first);
+    for (alg_link_node* c = list->rest; c; c = c->next) out.push_back(c->operand);
+    return out;
+}
+
+bool iq_is_list(const alg_expr_node* e) { return e && e->tag == TAG_LIST; }
+bool iq_has_symbol(const alg_expr_node* e) { return e->tag == TAG_SYMBOL || alg_type_is_present(e, TAG_SYMBOL); }
+
+alg_expr_node* iq_list(std::initializer_list<alg_expr_node*> items) {
+    alg_expr_node* l = alg_create_tagged(TAG_LIST, 0);
+    for (alg_expr_node* e : items) alg_append(l, e);
+    return l;
+}
+
+alg_expr_node* iq_identity(const alg_expr_node* x) { return alg_create_binary(TAG_EQUAL, alg_copy(x), alg_copy(x)); }
+
+// The alternatives of a list as one relation: itself for one, else their
+// or-node (unevaluated).
+alg_expr_node* iq_or_of(alg_expr_node* list) {
+    if (list->count == 1) {
+        alg_expr_node* only = alg_copy(list->first);
+        alg_delete(list);
+        return only;
+    }
+    list->tag = TAG_OR;
+    return list;
+}
+
+// The answers of e = 0 for x, the constn counter restored afterwards so
+// that every inner solve numbers its parameters alike.
+alg_expr_node* iq_solve_zeros(alg_expr_node* e, const alg_expr_node* x) {
+    const int counter = get_nconst_number();
+    alg_expr_node* answers = alg_solve(e, x);
+    set_nconst_number(counter);
+    return answers;
+}
+
+} // namespace
+
+void alg_check_domain_for_inequality(const alg_expr_node* u, const alg_expr_node* x, alg_expr_node** pieces,
+                                     const alg_expr_node* lower, const alg_expr_node* upper, int tag) {
+    for (const alg_expr_node* bound : {lower, upper}) {
+        if (!bound) continue;
+        alg_expr_node* probe = alg_copy(u);
+        alg_simple_subst_and_eval(&probe, x, bound);
+        const bool symbolic = iq_has_symbol(probe);
+        alg_delete(probe);
+        if (symbolic) continue;
+        const int saved = get_complex_result_ok();
+        set_complex_result_ok(0);
+        alg_expr_node* answers =
+            alg_solve_inequality(alg_create_binary(static_cast<uint8_t>(tag), alg_copy(u), alg_copy(bound)), x);
+        set_complex_result_ok(saved);
+        Items relations;
+        for (alg_expr_node* a : iq_is_list(answers) ? iq_operands(answers) : Items{answers}) {
+            if (a->tag == TAG_AND) {
+                for (alg_expr_node* part : iq_operands(a)) relations.push_back(part);
+            } else {
+                relations.push_back(a);
+            }
+        }
+        for (alg_expr_node* r : relations) {
+            if (alg_is_leaf(r) || r->count != 2 || !(tag_is_inequality(r->tag) || r->tag == TAG_EQUAL)) continue;
+            if (alg_type_is_present(r, TAG_CONSTN)) continue;
+            alg_expr_node* piece = alg_copy(r);
+            if (!alg_are_same(piece->first, x) && alg_are_same(piece->rest->operand, x)) piece = alg_exchange(piece);
+            if (alg_are_same(piece->first, x)) alg_append(*pieces, piece);
+            else alg_delete(piece);
+        }
+        alg_delete(answers);
+    }
+}
+
+void alg_add_domain_for_inequality(const alg_expr_node* e, const alg_expr_node* x, alg_expr_node** pieces) {
+    if (!e || alg_is_leaf(e) || e->tag == TAG_PI || e->tag == TAG_E) return;
+    for (alg_expr_node* op : iq_operands(e)) alg_add_domain_for_inequality(op, x, pieces);
+    if (!alg_is_present(x, e)) return;
+    alg_expr_node* minusOne = alg_minus_one();
+    alg_expr_node* one = alg_one();
+    alg_expr_node* zero = alg_zero();
+    switch (e->tag) {
+    case TAG_ARCSIN:
+    case TAG_ARCCOS:
+    case TAG_ARCTANH:
+        // Only the boundary points matter for the sign chart.
+        alg_check_domain_for_inequality(e->first, x, pieces, minusOne, one, TAG_GREATER_EQUAL);
+        break;
+    case TAG_LN:
+    case TAG_LOG:
+        alg_check_domain_for_inequality(e->tag == TAG_LOG && e->count == 2 ? e->rest->operand : e->first, x, pieces,
+                                        zero, nullptr, TAG_GREATER);
+        break;
+    case TAG_ARCCOSH:
+        alg_check_domain_for_inequality(e->first, x, pieces, one, nullptr, TAG_GREATER_EQUAL);
+        break;
+    case TAG_POWER: {
+        const alg_expr_node* p = e->rest->operand;
+        const bool rational = p->tag == TAG_RATIONAL;
+        bool evenDenominator = false;
+        if (rational) {
+            alg_expr_node* n = nullptr;
+            alg_expr_node* d = nullptr;
+            alg_extract_numerator_denominator(alg_copy(p), &n, &d);
+            alg_expr_node* two = alg_from_long(2);
+            alg_expr_node* half = alg_expression_divided_by_expression(alg_copy(d), two);
+            evenDenominator = half->tag == TAG_INTEGER;
+            alg_delete(half);
+            alg_delete(n);
+            alg_delete(d);
+        }
+        if (rational && (evenDenominator || get_complex_result_ok()) && alg_is_present(x, e->first))
+            alg_check_domain_for_inequality(e->first, x, pieces, zero, nullptr, TAG_GREATER_EQUAL);
+        break;
+    }
+    default:
+        break;
+    }
+    alg_delete(minusOne);
+    alg_delete(one);
+    alg_delete(zero);
+}
+
+int alg_calc_base_cond(alg_expr_node** conditions, const alg_expr_node* x) {
+    if ((*conditions)->count == 0) {
+        alg_delete(*conditions);
+        *conditions = iq_list({iq_identity(x)});
+        return 0;
+    }
+    Items joined;
+    for (alg_expr_node* c : iq_operands(*conditions)) {
+        if (!alg_is_present(x, c)) {
+            joined.push_back(alg_copy(c));
+            continue;
+        }
+        alg_expr_node* answers = alg_solve_inequality(alg_copy(c), x);
+        if (!iq_is_list(answers) || answers->count == 0) {
+            alg_delete(answers);
+            for (alg_expr_node* j : joined) alg_delete(j);
+            return 1;
+        }
+        joined.push_back(iq_or_of(answers));
+    }
+    alg_delete(*conditions);
+    alg_expr_node* all = alg_create_tagged(TAG_LIST, 0);
+    for (alg_expr_node* j : joined) alg_append(all, j);
+    if (all->count > 1) all->tag = TAG_AND;
+    else {
+        alg_expr_node* only = alg_copy(all->first);
+        alg_delete(all);
+        all = only;
+    }
+    *conditions = iq_list({all});
+    return 0;
+}
+
+alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) {
+    if (alg_type_is_present(rel, TAG_INFINITY)) return alg_make_error_expression(rel, 251);
+    if (rel->count != 2 || tag_is_inequality(rel->first->tag) || tag_is_inequality(rel->rest->operand->tag)) return rel;
+    if (get_complex_result_ok() && !alg_get_variablereal() && iq_has_symbol(rel)) return rel;
+    const uint8_t tag = rel->tag;
+    alg_expr_node* e = alg_expression_plus_expression(alg_copy(rel->first),
+                                                      alg_distribute(alg_minus_one(), alg_copy(rel->rest->operand)));
+    alg_expr_node* conditions = alg_create_tagged(TAG_LIST, 0);
+    alg_pick_log_base(e, &conditions);
+    if (alg_calc_base_cond(&conditions, x)) {
+        alg_delete(conditions);
+        alg_delete(e);
+        return rel;
+    }
+    alg_expr_node* condition = alg_copy(conditions->first);
+    alg_delete(conditions);
+    if (alg_is_numeric_zero(e)) {
+        alg_delete(e);
+        alg_delete(rel);
+        if (tag == TAG_LESS_EQUAL || tag == TAG_GREATER_EQUAL) return iq_list({condition});
+        alg_delete(condition);
+        return alg_create_tagged(TAG_LIST, 0);
+    }
+    alg_expr_node* symbols = alg_symbol_list(e);
+    const int symbolCount = symbols->count;
+    alg_delete(symbols);
+    if (symbolCount > 1) {
+        alg_delete(condition);
+        alg_delete(rel);
+        // Isolate x when it enters linearly with a coefficient of known
+        // sign.
+        alg_expr_node* q = alg_zero();
+        alg_expr_node* r = alg_zero();
+        for (alg_expr_node* t : e->tag == TAG_PLUS ? iq_operands(e) : Items{e}) {
+            if (alg_is_present(x, t)) q = alg_expression_plus_expression(q, alg_copy(t));
+            else r = alg_expression_plus_expression(r, alg_copy(t));
+        }
+        alg_delete(e);
+        uint8_t relTag = tag;
+        alg_expr_node* right = alg_expression_times_expression(alg_minus_one(), r);
+        if (q->tag == TAG_TIMES) {
+            alg_expr_node* c = alg_one();
+            for (alg_expr_node* f : iq_operands(q))
+                if (f->flags & ALG_NUMERIC) c = alg_expression_times_expression(c, alg_copy(f));
+            if (!alg_is_numeric_one(c)) {
+                if (alg_expression_compare_to_zero(c) == 2) relTag = static_cast<uint8_t>(alg_flip_inequality_tag(relTag));
+                q = alg_expression_divided_by_expression(q, alg_copy(c));
+                right = alg_expression_divided_by_expression(right, alg_copy(c));
+            }
+            alg_delete(c);
+        }
+        alg_expr_node* k = alg_expression_divided_by_expression(alg_factor_lite(alg_copy(q)), alg_copy(x));
+        const bool plain = !iq_has_symbol(k) && !alg_type_is_present(k, TAG_STRING);
+        const int sign = alg_expression_compare_to_zero(k);
+        if (plain || alg_is_positive_real_nonzero(k) || alg_is_negative_real(k)) {
+            if (sign == 1 || sign == 2) {
+                if (sign == 2) relTag = static_cast<uint8_t>(alg_flip_inequality_tag(relTag));
+                alg_delete(q);
+                q = alg_copy(x);
+                right = alg_expression_divided_by_expression(right, alg_copy(k));
+            }
+        }
+        alg_delete(k);
+        return iq_list({alg_create_binary(relTag, q, right)});
+    }
+    e = alg_comden_recursive(e);
+    alg_expr_node* F = alg_create_binary(tag, alg_copy(e), alg_zero());
+    alg_expr_node* N = nullptr;
+    alg_expr_node* D = nullptr;
+    alg_extract_numerator_denominator(alg_comden(trig_convert_tan(e)), &N, &D);
+    alg_expr_node* domain = alg_create_tagged(TAG_LIST, 0);
+    alg_add_domain_for_inequality(N, x, &domain);
+    // A polynomial numerator is never infinite.
+    alg_expr_node* P = alg_is_polynomial(N, x) ? alg_create_tagged(TAG_LIST, 0)
+                                               : iq_solve_zeros(alg_expression_to_power(alg_copy(N), alg_minus_one()), x);
+    alg_expr_node* Z = iq_solve_zeros(N, x);
+    alg_expr_node* Q = iq_solve_zeros(D, x);
+    bool unusable = P->tag == TAG_ERROR || Z->tag == TAG_ERROR || Q->tag == TAG_ERROR;
+    int stop = 0;
+    alg_expr_node* points = alg_create_tagged(TAG_LIST, 0);
+    if (!unusable) {
+        auto add = [&](alg_expr_node* records) {
+            for (alg_expr_node* r : iq_operands(records)) alg_append(points, alg_copy(r));
+            alg_delete(records);
+        };
+        add(alg_prepare_solutions_for_ordering(Z, x, &stop));
+        int s = 0;
+        add(alg_mark_as_denominator(alg_prepare_solutions_for_ordering(P, x, &s)));
+        stop |= s;
+        add(alg_mark_as_denominator(alg_prepare_solutions_for_ordering(Q, x, &s)));
+        stop |= s;
+        add(alg_prepare_solutions_for_ordering_for_domain(domain, x, &s));
+        stop |= s;
+    } else {
+        alg_delete(P);
+        alg_delete(Z);
+        alg_delete(Q);
+        alg_delete(domain);
+    }
+    alg_delete(rel);
+    if (unusable || stop) {
+        alg_delete(points);
+        alg_delete(condition);
+        return F;
+    }
+    points = alg_remove_repeated_roots(alg_sort_records(points));
+    alg_expr_node* intervals = alg_change_integer_for_constn(alg_determine_intervals(points, F, x), x);
+    alg_delete(F);
+    if (intervals->count == 0) {
+        alg_delete(condition);
+        return intervals;
+    }
+    // The logarithm conditions are boundaries of the chart already: outside
+    // them no test point holds.
+    alg_delete(condition);
+    if (intervals->count == 1 && intervals->first->tag == TAG_EQUAL && alg_are_same(intervals->first->first, intervals->first->rest->operand))
+        return intervals;
+    intervals->tag = TAG_OR;
+    return alg_separate_or_to_list(intervals);
+}
