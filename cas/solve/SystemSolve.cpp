@@ -9,6 +9,7 @@
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/Simplify.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"

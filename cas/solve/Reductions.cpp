@@ -1,0 +1,424 @@
+#include "cas/solve/Reductions.h"
+
+#include <vector>
+
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/Collect.h"
+#include "cas/algebra/Expansion.h"
+#include "cas/algebra/NumeratorDenominator.h"
+#include "cas/algebra/Simplify.h"
+#include "cas/algebra/TrigExpand.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/Protection.h"
+#include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/solve/EquationKernels.h"
+#include "cas/solve/Inequalities.h"
+#include "cas/solve/LogExpEquations.h"
+#include "cas/solve/Solve.h"
+#include "cas/solve/SystemUnknowns.h"
+
+namespace {
+
+using Items = std::vector<alg_expr_node*>;
+
+// Absolute values and branches above this size are split unsimplified.
+constexpr int kReduceSimplifyNodes = 99;
+constexpr int kReduceExpandNodes = 100;
+
+Items rd_operands(const alg_expr_node* list) {
+    Items out;
+    if (!list || alg_is_leaf(list) || list->count == 0) return out;
+    out.push_back(list->first);
+    for (alg_link_node* c = list->rest; c; c = c->next) out.push_back(c->operand);
+    return out;
+}
+
+bool rd_is_list(const alg_expr_node* e) { return e && e->tag == TAG_LIST; }
+
+bool rd_real_variables() { return !get_complex_result_ok() || alg_get_variablereal(); }
+
+void rd_give_up(alg_expr_node* eq, alg_expr_node** solutions) {
+    alg_append(*solutions, alg_create_binary(TAG_EQUAL, eq, alg_zero()));
+}
+
+bool rd_is_sqrt(const alg_expr_node* e) { return e->tag == TAG_POWER && e->count == 2 && alg_is_half(e->rest->operand); }
+
+alg_expr_node* rd_unary(uint8_t tag, alg_expr_node* u) {
+    alg_expr_node* n = alg_create_tagged(tag, 0);
+    alg_append(n, u);
+    return n;
+}
+
+// The sign condition of a case, u REL 0, decided at the answer x = v: a
+// number that breaks it rejects the answer; anything undecided keeps it.
+bool rd_condition_allows(const alg_expr_node* condition, const alg_expr_node* x, const alg_expr_node* v) {
+    alg_expr_node* u = alg_copy(condition->first);
+    alg_simple_subst_and_eval(&u, x, v);
+    u = alg_approximate(u);
+    bool allows = true;
+    if (u->tag == TAG_REAL || u->tag == TAG_INTEGER || u->tag == TAG_RATIONAL) {
+        const bool negative = alg_is_negative_real(u) && !alg_is_numeric_zero(u);
+        const bool positive = !negative && !alg_is_numeric_zero(u);
+        if (condition->tag == TAG_LESS_EQUAL) allows = !positive;
+        else if (condition->tag == TAG_GREATER_EQUAL) allows = !negative;
+    }
+    alg_delete(u);
+    return allows;
+}
+
+// One sign case and(equation, condition): its answers that keep the
+// condition go to the solutions; when none is taken, or an unsolved form
+// came back, the case's equation goes on to pending.
+void rd_solve_case(const alg_expr_node* c, const alg_expr_node* x, alg_expr_node** solutions, alg_expr_node** pending) {
+    const alg_expr_node* branch = c->first;
+    const alg_expr_node* condition = c->rest->operand;
+    alg_expr_node* answers = alg_solve(alg_copy(branch), x);
+    int taken = 0;
+    bool unsolved = !rd_is_list(answers);
+    for (alg_expr_node* a : rd_operands(rd_is_list(answers) ? answers : nullptr)) {
+        if (a->tag == TAG_EQUAL && alg_are_same(a->first, x) && !alg_are_same(a->rest->operand, x)) {
+            if (rd_condition_allows(condition, x, a->rest->operand)) {
+                alg_append(*solutions, alg_copy(a));
+                ++taken;
+            }
+        } else if (alg_is_eqn_type(a) && alg_are_same(a->first, x)) {
+            alg_append(*solutions, alg_copy(a));
+            ++taken;
+        } else if (a->tag != TAG_ERROR && !alg_type_is_present(a, TAG_ERROR)) {
+            unsolved = true;
+        }
+    }
+    alg_delete(answers);
+    if (!taken || unsolved) alg_append(*pending, alg_copy(branch));
+}
+
+bool rd_function_is_present(const alg_expr_node* V, uint8_t tag) {
+    for (alg_expr_node* k : rd_operands(V))
+        if (k->tag == tag) return true;
+    return false;
+}
+
+} // namespace
+
+int alg_is_cubicroot(const alg_expr_node* expr) {
+    if (!expr || expr->tag != TAG_POWER || expr->count != 2) return 0;
+    const alg_expr_node* p = expr->rest->operand;
+    return alg_is_onethird(p) || alg_is_twothird(p) || alg_is_minus_onethird(p) || alg_is_minus_twothird(p);
+}
+
+int alg_has_radicals(const alg_expr_node* expr, const alg_expr_node* x) {
+    if (!expr || alg_is_leaf(expr)) return 0;
+    if (rd_is_sqrt(expr)) {
+        alg_expr_node* symbols = alg_symbol_list(expr->first);
+        bool other = false;
+        for (alg_expr_node* s : rd_operands(symbols))
+            if (!alg_are_same(s, x)) other = true;
+        alg_delete(symbols);
+        if (other) return 1;
+    }
+    for (alg_expr_node* op : rd_operands(expr))
+        if (alg_has_radicals(op, x)) return 1;
+    return 0;
+}
+
+alg_expr_node* alg_substitute_tan_half_angle(alg_expr_node* eq, const alg_expr_node* k) {
+    alg_expr_node* t = alg_evaluate(rd_unary(TAG_TAN, alg_expression_divided_by_expression(alg_copy(k->first), alg_from_long(2))));
+    alg_expr_node* t2 = alg_expression_to_power(alg_copy(t), alg_from_long(2));
+    alg_expr_node* den = alg_expression_plus_expression(alg_one(), alg_copy(t2));
+    alg_expr_node* with;
+    if (k->tag == TAG_SIN) {
+        with = alg_expression_divided_by_expression(alg_expression_times_expression(alg_from_long(2), alg_copy(t)), den);
+    } else {
+        with = alg_expression_divided_by_expression(alg_expression_minus_expression(alg_one(), alg_copy(t2)), den);
+    }
+    alg_simple_subst_and_eval(&eq, k, with);
+    alg_delete(with);
+    alg_delete(t);
+    alg_delete(t2);
+    return eq;
+}
+
+void alg_reduce_trigs(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** solutions, alg_expr_node** pending,
+                      const alg_expr_node* V) {
+    alg_expr_node* t = trig_expand(alg_copy(eq));
+    alg_expr_node* C = alg_kernels_containing(t, x);
+    if (alg_same_kernels(C, V) && !(rd_function_is_present(C, TAG_SIN) && rd_function_is_present(C, TAG_COS))) {
+        alg_delete(C);
+        alg_delete(t);
+        rd_give_up(eq, solutions);
+        return;
+    }
+    alg_expr_node* value = alg_copy(t);
+    const alg_expr_node* argument = nullptr;
+    bool sameArgument = true;
+    bool found = false;
+    for (alg_expr_node* k : rd_operands(C)) {
+        if (k->tag != TAG_SIN && k->tag != TAG_COS) continue;
+        if (argument && !alg_are_same(argument, k->first)) sameArgument = false;
+        if (!argument) argument = k->first;
+        found = true;
+        t = alg_substitute_tan_half_angle(t, k);
+        // The values at u = pi, where the substitution has no image.
+        alg_expr_node* at = k->tag == TAG_SIN ? alg_zero() : alg_minus_one();
+        alg_simple_subst(&value, k, at);
+        alg_delete(at);
+    }
+    if (found && sameArgument) {
+        value = alg_expand(alg_evaluate(value));
+        if (alg_is_numeric_zero(value)) {
+            alg_expr_node* family = alg_expression_plus_expression(
+                alg_pi(), alg_expression_times_expression(alg_from_long(2), alg_n_pi()));
+            if (alg_are_same(argument, x)) alg_append(*solutions, alg_create_binary(TAG_EQUAL, alg_copy(x), family));
+            else alg_append(*pending, alg_expression_minus_expression(alg_copy(argument), family));
+        }
+    }
+    alg_delete(value);
+    alg_delete(C);
+    alg_append(*pending, alg_evaluate(t));
+    alg_delete(eq);
+}
+
+void alg_reduce_abs(alg_expr_node* eq, int ignored, alg_expr_node** cases, const alg_expr_node* V, int* nonpolynomial,
+                    alg_expr_node** solutions, alg_expr_node** pending) {
+    (void)ignored;
+    alg_expr_node* value = eq;
+    Items kept;
+    for (alg_expr_node* a : rd_operands(V)) {
+        if (a->tag != TAG_ABS) continue;
+        if (alg_nodecount(a) > kReduceSimplifyNodes) {
+            kept.push_back(a);
+            continue;
+        }
+        alg_expr_node* s = alg_simplify(alg_copy(a));
+        if (s->tag == TAG_ABS) {
+            kept.push_back(a);
+            alg_delete(s);
+            continue;
+        }
+        alg_simple_subst(&value, a, s);
+        alg_delete(s);
+        value = alg_evaluate(value);
+        alg_append(*pending, alg_copy(value));
+    }
+    for (alg_expr_node* a : kept) {
+        const alg_expr_node* u = a->first;
+        alg_expr_node* branches[2];
+        for (int b = 0; b < 2; ++b) {
+            alg_expr_node* with = b == 0 ? alg_expression_times_expression(alg_minus_one(), alg_copy(u)) : alg_copy(u);
+            alg_expr_node* branch = alg_comden(alg_evaluate(apply_safe_subst(alg_copy(value), a, with)));
+            alg_delete(with);
+            if (alg_nodecount(branch) <= kReduceSimplifyNodes) branch = alg_simplify(branch);
+            branches[b] = branch;
+        }
+        if (rd_real_variables() && (alg_is_numeric_zero(branches[0]) || alg_is_numeric_zero(branches[1]))) {
+            // One branch holds identically: its sign condition is the answer.
+            const uint8_t tag = alg_is_numeric_zero(branches[0]) ? TAG_LESS_EQUAL : TAG_GREATER_EQUAL;
+            alg_expr_node* condition = alg_evaluate(alg_create_binary(tag, alg_copy(u), alg_zero()));
+            if (condition->tag == TAG_ERROR) alg_delete(condition);
+            else alg_append(*solutions, condition);
+            alg_delete(branches[0]);
+            alg_delete(branches[1]);
+            *nonpolynomial = 1;
+            alg_delete(value);
+            return;
+        }
+        alg_append(*cases, alg_create_binary(TAG_AND, branches[0], alg_create_binary(TAG_LESS_EQUAL, alg_copy(u), alg_zero())));
+        alg_append(*cases, alg_create_binary(TAG_AND, branches[1], alg_create_binary(TAG_GREATER_EQUAL, alg_copy(u), alg_zero())));
+    }
+    if (!kept.empty()) *nonpolynomial = 1;
+    alg_delete(value);
+}
+
+alg_expr_node* alg_remove_radical(alg_expr_node* eq, alg_expr_node* r, const alg_expr_node* x,
+                                  alg_expr_node** condition_out, alg_expr_node** solutions) {
+    const alg_expr_node* u = r->first;
+    // Where the coefficient of the root vanishes the root drops out.
+    alg_expr_node* cl = alg_coefflist_noexpand(alg_copy(eq), r);
+    alg_expr_node* symbols = alg_symbol_list(eq);
+    if (rd_is_list(cl) && cl->count > 0 && alg_sameas_byte(cl->first->first, 1) && symbols->count == 1 &&
+        alg_is_present(x, cl->first->rest->operand)) {
+        alg_expr_node* zeros = alg_solve(alg_copy(cl->first->rest->operand), x);
+        for (alg_expr_node* z : rd_operands(rd_is_list(zeros) ? zeros : nullptr))
+            if (!alg_type_is_present(z, TAG_CONSTN)) alg_append(*solutions, alg_copy(z));
+        alg_delete(zeros);
+    }
+    alg_delete(symbols);
+    alg_delete(cl);
+    // The root replaced by a placeholder and solved for.
+    alg_expr_node* T = exCreateSymbol("__100");
+    alg_expr_node* refused = alg_protect(T);
+    alg_expr_node* e2 = alg_copy(eq);
+    alg_simple_subst_and_eval(&e2, r, T);
+    const int counter = get_nconst_number();
+    alg_expr_node* answers = alg_solve(e2, T);
+    set_nconst_number(counter);
+    if (refused) alg_delete(refused);
+    else alg_unprotect(T);
+    alg_expr_node* result = nullptr;
+    if (rd_is_list(answers) && answers->count == 1 && answers->first->tag == TAG_EQUAL && alg_are_same(answers->first->first, T)) {
+        const alg_expr_node* w = answers->first->rest->operand;
+        const alg_expr_node* s = rd_is_sqrt(w) ? w->first : alg_has_radicals(w, x) ? w : u;
+        alg_expr_node* squared = alg_expression_minus_expression(alg_copy(u),
+                                                                 alg_expand(alg_expression_to_power(alg_copy(w), alg_from_long(2))));
+        if (get_complex_result_ok()) {
+            alg_expr_node* D = alg_copy(squared);
+            D = alg_nodecount(D) > kReduceExpandNodes ? alg_expand(D) : alg_comden(D);
+            const bool zero = alg_is_numeric_zero(D);
+            alg_delete(D);
+            if (zero) {
+                alg_append(*solutions, alg_create_binary(TAG_EQUAL, alg_expression_minus_expression(alg_copy(r), alg_copy(w)), alg_zero()));
+                alg_delete(squared);
+            } else {
+                *condition_out = alg_create_tagged(TAG_LIST, 0);
+                result = squared;
+            }
+        } else {
+            *condition_out = alg_solve_inequality(alg_create_binary(TAG_GREATER_EQUAL, alg_copy(s), alg_zero()), x);
+            if (rd_is_list(*condition_out) && (*condition_out)->count == 0) {
+                alg_append(*solutions, alg_create_binary(TAG_EQUAL, alg_expression_minus_expression(alg_copy(r), alg_copy(w)), alg_zero()));
+                alg_delete(squared);
+            } else {
+                result = squared;
+            }
+        }
+    } else {
+        // No single value for the root: the equation stays unsolved in the
+        // answer rather than vanish from it.
+        alg_append(*solutions, alg_create_binary(TAG_EQUAL, alg_copy(eq), alg_zero()));
+    }
+    alg_delete(answers);
+    alg_delete(T);
+    alg_delete(r);
+    alg_delete(eq);
+    return result;
+}
+
+void alg_reduce_radicals(alg_expr_node* eq, alg_expr_node** pending, const alg_expr_node* V, int* nonpolynomial,
+                         const alg_expr_node* x, alg_expr_node** conditions, alg_expr_node** solutions) {
+    const alg_expr_node* r = nullptr;
+    for (alg_expr_node* k : rd_operands(V))
+        if (rd_is_sqrt(k)) {
+            r = k;
+            break;
+        }
+    *nonpolynomial = 1;
+    if (!r) {
+        rd_give_up(eq, solutions);
+        return;
+    }
+    alg_expr_node* conds = nullptr;
+    alg_expr_node* squared = alg_remove_radical(eq, alg_copy(r), x, &conds, solutions);
+    if (squared) alg_append(*pending, alg_evaluate(squared));
+    if (conds) {
+        if (rd_is_list(conds)) {
+            for (alg_expr_node* c : rd_operands(conds)) alg_append(*conditions, alg_copy(c));
+            alg_delete(conds);
+        } else {
+            alg_delete(conds);
+        }
+    }
+}
+
+int alg_reduce_cubicroot(alg_expr_node* eq, alg_expr_node* V, const alg_expr_node* x, alg_expr_node** solutions) {
+    if (eq->tag != TAG_PLUS) return 0;
+    alg_expr_node* c = nullptr;
+    int count = 0;
+    alg_expr_node* rest = alg_zero();
+    for (alg_expr_node* t : rd_operands(eq)) {
+        bool cube = alg_is_cubicroot(t);
+        if (!cube && t->tag == TAG_TIMES)
+            for (alg_expr_node* f : rd_operands(t))
+                if (alg_is_cubicroot(f)) cube = true;
+        if (cube) {
+            c = t;
+            ++count;
+        } else {
+            rest = alg_expression_plus_expression(rest, alg_copy(t));
+        }
+    }
+    if (count != 1) {
+        alg_delete(rest);
+        return 0;
+    }
+    alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
+    alg_append(sum, alg_create_binary(TAG_POWER, alg_copy(c), alg_from_long(3)));
+    alg_append(sum, alg_create_binary(TAG_POWER, rest, alg_from_long(3)));
+    alg_expr_node* answers = alg_solve(alg_expand(alg_evaluate(sum)), x);
+    if (!rd_is_list(answers) || answers->count == 0) {
+        alg_delete(answers);
+        return 0;
+    }
+    for (alg_expr_node* a : rd_operands(answers)) alg_append(*solutions, alg_copy(a));
+    alg_delete(answers);
+    alg_delete(eq);
+    alg_delete(V);
+    return 1;
+}
+
+void alg_reduce_transcendentals(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** solutions,
+                                alg_expr_node** pending, int* nonpolynomial, int budget, alg_expr_node** conditions,
+                                int pass) {
+    alg_expr_node* V = alg_kernels_containing(eq, x);
+    if (rd_function_is_present(V, TAG_ABS) && rd_real_variables()) {
+        const bool integrationConstant = alg_type_is_present(eq, TAG_CONST);
+        alg_expr_node* cases = alg_create_tagged(TAG_LIST, 0);
+        alg_reduce_abs(alg_copy(eq), 0, &cases, V, nonpolynomial, solutions, pending);
+        if (*nonpolynomial)
+            for (alg_expr_node* c : rd_operands(cases)) {
+                if (integrationConstant) alg_append(*pending, alg_copy(c->first));
+                else rd_solve_case(c, x, solutions, pending);
+            }
+        alg_delete(cases);
+        alg_delete(V);
+        alg_delete(eq);
+        return;
+    }
+    bool trigOnly = true;
+    bool logsOnly = V->count > 0;
+    bool powersOnly = V->count > 0;
+    int roots = 0;
+    for (alg_expr_node* k : rd_operands(V)) {
+        if (k->tag != TAG_SIN && k->tag != TAG_COS && k->tag != TAG_TAN) trigOnly = false;
+        if (k->tag != TAG_LN && k->tag != TAG_LOG) logsOnly = false;
+        if (k->tag != TAG_POWER) powersOnly = false;
+        if (rd_is_sqrt(k)) ++roots;
+    }
+    if (trigOnly) {
+        if (rd_function_is_present(V, TAG_TAN)) {
+            alg_delete(V);
+            rd_give_up(eq, solutions);
+            return;
+        }
+        if (pass <= 1) {
+            alg_reduce_trigs(eq, x, solutions, pending, V);
+            alg_delete(V);
+            return;
+        }
+    }
+    if (V->count == 0 || logsOnly) {
+        *nonpolynomial = 1;
+        alg_reduce_logs(eq, x, solutions, pending, V, conditions);
+        return;
+    }
+    if (powersOnly && !alg_is_present(x, V->first->first)) {
+        alg_reduce_powers(eq, x, solutions, pending, V, budget);
+        return;
+    }
+    if (roots >= 1 && roots <= 3) {
+        alg_reduce_radicals(eq, pending, V, nonpolynomial, x, conditions, solutions);
+        alg_delete(V);
+        return;
+    }
+    if (!get_complex_result_ok() && V->count == 2 && (alg_are_same(V->first, x) || alg_are_same(V->rest->operand, x))) {
+        if (alg_reduce_cubicroot(eq, V, x, solutions)) return;
+    }
+    alg_delete(V);
+    rd_give_up(eq, solutions);
+}
