@@ -19,35 +19,11 @@
 #include "cas/solve/NonlinearElimination.h"
 #include "cas/solve/Solve.h"
 #include "cas/solve/SystemUnknowns.h"
+#include "cas/solve/OperandVectors.h"
 
 namespace {
 
-std::vector<alg_expr_node*> cr_operands(const alg_expr_node* list) {
-    std::vector<alg_expr_node*> out;
-    if (!list || list->count == 0 || alg_is_leaf(list)) return out;
-    out.push_back(list->first);
-    for (alg_link_node* c = list->rest; c; c = c->next) out.push_back(c->operand);
-    return out;
-}
-
 // The operands of a list taken out; the list node is freed.
-std::vector<alg_expr_node*> cr_take(alg_expr_node* list) {
-    std::vector<alg_expr_node*> out = cr_operands(list);
-    for (alg_link_node* c = list->rest; c;) {
-        alg_link_node* next = c->next;
-        do_free(c);
-        c = next;
-    }
-    do_free(list);
-    return out;
-}
-
-alg_expr_node* cr_list(const std::vector<alg_expr_node*>& items) {
-    alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
-    for (alg_expr_node* e : items) alg_append(list, e);
-    return list;
-}
-
 bool cr_is_list(const alg_expr_node* e) { return e && e->tag == TAG_LIST; }
 bool cr_has_symbol(const alg_expr_node* e) { return e->tag == TAG_SYMBOL || alg_type_is_present(e, TAG_SYMBOL); }
 
@@ -56,16 +32,16 @@ alg_expr_node* cr_group_lists(const alg_expr_node* group) { return group->rest->
 
 // A group inserted before the first of higher degree.
 alg_expr_node* cr_insert_group(alg_expr_node* groups, alg_expr_node* group) {
-    std::vector<alg_expr_node*> items = cr_take(groups);
+    std::vector<alg_expr_node*> items = opvec::take(groups);
     size_t i = 0;
     while (i < items.size() && alg_compare(cr_group_degree(items[i]), cr_group_degree(group)) != 1) ++i;
     items.insert(items.begin() + static_cast<long>(i), group);
-    return cr_list(items);
+    return opvec::make_list(items);
 }
 
 // Some polynomial of the group with x set to 1 still holds a symbol.
 bool cr_group_is_symbolic(const alg_expr_node* group, const alg_expr_node* x) {
-    for (alg_expr_node* cl : cr_operands(cr_group_lists(group))) {
+    for (alg_expr_node* cl : opvec::operands(cr_group_lists(group))) {
         alg_expr_node* p = alg_polynomial_from_coefficient_list(alg_copy(cl), alg_copy(x));
         alg_expr_node* one = alg_one();
         alg_simple_subst(&p, x, one);
@@ -111,7 +87,7 @@ alg_link_node* alg_cl_ex_next_expression(const alg_link_node* link, const alg_ex
 }
 
 alg_expr_node* alg_cl_ex_coefficient_expression(const alg_expr_node* cl, const alg_expr_node* e) {
-    for (alg_expr_node* pair : cr_operands(cr_is_list(cl) ? cl : nullptr)) {
+    for (alg_expr_node* pair : opvec::operands(cr_is_list(cl) ? cl : nullptr)) {
         const int cmp = alg_expression_compare(pair->first, e);
         if (cmp == 0) return alg_copy(pair->rest->operand);
         if (cmp == 2) break;
@@ -120,7 +96,7 @@ alg_expr_node* alg_cl_ex_coefficient_expression(const alg_expr_node* cl, const a
 }
 
 alg_expr_node* alg_cl_ex_set_coefficient_expression(alg_expr_node* cl, const alg_expr_node* e, alg_expr_node* c) {
-    std::vector<alg_expr_node*> pairs = cr_take(cl);
+    std::vector<alg_expr_node*> pairs = opvec::take(cl);
     const bool zero = alg_is_numeric_zero(c);
     size_t i = 0;
     for (; i < pairs.size(); ++i) {
@@ -134,13 +110,13 @@ alg_expr_node* alg_cl_ex_set_coefficient_expression(alg_expr_node* cl, const alg
                 alg_delete(pairs[i]->rest->operand);
                 pairs[i]->rest->operand = c;
             }
-            return cr_list(pairs);
+            return opvec::make_list(pairs);
         }
         if (cmp == 2) break;
     }
     if (zero) alg_delete(c);
     else pairs.insert(pairs.begin() + static_cast<long>(i), alg_create_binary(TAG_LIST, alg_copy(e), c));
-    return cr_list(pairs);
+    return opvec::make_list(pairs);
 }
 
 alg_expr_node* alg_cl_ex_add_to_coefficient_expression(alg_expr_node* cl, const alg_expr_node* e, alg_expr_node* c) {
@@ -153,7 +129,7 @@ alg_expr_node* ex_cl_minus_cl_expression(alg_expr_node* a, alg_expr_node* b) {
         alg_delete(a);
         return alg_cl_multiply_coefficients(b, alg_minus_one());
     }
-    for (alg_expr_node* pair : cr_operands(cr_is_list(b) ? b : nullptr))
+    for (alg_expr_node* pair : opvec::operands(cr_is_list(b) ? b : nullptr))
         a = alg_cl_ex_add_to_coefficient_expression(
             a, pair->first, alg_expression_times_expression(alg_minus_one(), alg_copy(pair->rest->operand)));
     alg_delete(b);
@@ -166,7 +142,7 @@ alg_expr_node* alg_sssv_add_equation(alg_expr_node* groups, alg_expr_node* cl) {
         return groups;
     }
     alg_expr_node* key = cl->count > 0 ? alg_copy(cl->first->first) : alg_zero();
-    for (alg_expr_node* group : cr_operands(groups))
+    for (alg_expr_node* group : opvec::operands(groups))
         if (alg_compare(cr_group_degree(group), key) == 0) {
             alg_delete(key);
             alg_append(cr_group_lists(group), cl);
@@ -197,7 +173,7 @@ alg_expr_node* alg_sssv_eliminate_one_step(alg_expr_node* out, alg_expr_node* gr
         return out;
     }
     if (lists->count == 1) return cr_insert_group(out, group);
-    std::vector<alg_expr_node*> items = cr_take(lists);
+    std::vector<alg_expr_node*> items = opvec::take(lists);
     group->rest->operand = alg_create_tagged(TAG_LIST, 0);
     alg_expr_node* u = items[0];
     alg_expr_node* v = items[1];
@@ -210,7 +186,7 @@ alg_expr_node* alg_sssv_eliminate_one_step(alg_expr_node* out, alg_expr_node* gr
 alg_expr_node* alg_sssv_eliminate_one_pass(alg_expr_node* groups, int* status, int* count) {
     *count = 0;
     alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
-    for (alg_expr_node* group : cr_take(groups)) out = alg_sssv_eliminate_one_step(out, group, nullptr, status);
+    for (alg_expr_node* group : opvec::take(groups)) out = alg_sssv_eliminate_one_step(out, group, nullptr, status);
     return out;
 }
 
@@ -231,18 +207,18 @@ int alg_sssv_assess_solution(const alg_expr_node* e) {
 alg_expr_node* alg_sssv_prune_answers(alg_expr_node* answers, alg_expr_node* poly, int* status) {
     (void)status;
     std::vector<alg_expr_node*> kept;
-    for (alg_expr_node* a : cr_take(answers)) {
+    for (alg_expr_node* a : opvec::take(answers)) {
         alg_expr_node* e = cr_substitute(alg_copy(poly), a);
         if (alg_sssv_assess_solution(e)) alg_delete(a);
         else kept.push_back(a);
         alg_delete(e);
     }
     alg_delete(poly);
-    return cr_list(kept);
+    return opvec::make_list(kept);
 }
 
 alg_expr_node* alg_sssv_backsolve(alg_expr_node* out, const alg_expr_node* x, int* status, int prune) {
-    std::vector<alg_expr_node*> groups = cr_take(out);
+    std::vector<alg_expr_node*> groups = opvec::take(out);
     if (groups.empty()) return alg_create_tagged(TAG_LIST, 0);
     alg_expr_node* g = groups.front();
     groups.erase(groups.begin());
@@ -262,12 +238,12 @@ alg_expr_node* alg_sssv_backsolve(alg_expr_node* out, const alg_expr_node* x, in
             break;
         }
     }
-    std::vector<alg_expr_node*> lists = cr_take(cr_group_lists(g));
+    std::vector<alg_expr_node*> lists = opvec::take(cr_group_lists(g));
     g->rest->operand = nullptr;
     alg_expr_node* r = lists.front();
     lists.erase(lists.begin());
     if (!lists.empty()) {
-        g->rest->operand = cr_list(lists);
+        g->rest->operand = opvec::make_list(lists);
         groups.push_back(g);
     } else {
         g->rest->operand = alg_create_tagged(TAG_LIST, 0);
@@ -281,7 +257,7 @@ alg_expr_node* alg_sssv_backsolve(alg_expr_node* out, const alg_expr_node* x, in
         alg_expr_node* s = alg_copy(symbols->first);
         alg_delete(symbols);
         alg_expr_node* found = alg_sssv_solve_poly(alg_copy(c), s, 0, status);
-        std::vector<alg_expr_node*> items = cr_is_list(found) ? cr_take(found) : std::vector<alg_expr_node*>{found};
+        std::vector<alg_expr_node*> items = cr_is_list(found) ? opvec::take(found) : std::vector<alg_expr_node*>{found};
         if (items.size() == 1 && !(items[0]->tag == TAG_EQUAL && alg_are_same(items[0]->first, s))) {
             alg_delete(items[0]);
             items.clear();
@@ -292,7 +268,7 @@ alg_expr_node* alg_sssv_backsolve(alg_expr_node* out, const alg_expr_node* x, in
     alg_expr_node* p = alg_polynomial_from_coefficient_list(r, alg_copy(x));
     const int shared = alg_type_is_present(p, TAG_CONSTN) ? 1 : 0;
     alg_expr_node* answers = alg_sssv_solve_poly(p, x, shared, status);
-    if (!cr_is_list(answers)) answers = cr_list({answers});
+    if (!cr_is_list(answers)) answers = opvec::make_list({answers});
     for (alg_expr_node* e : extra) alg_append(answers, e);
     for (alg_expr_node* group : groups) {
         if (prune && cr_group_lists(group)->count > 0) {
@@ -306,7 +282,7 @@ alg_expr_node* alg_sssv_backsolve(alg_expr_node* out, const alg_expr_node* x, in
 
 alg_expr_node* alg_solve_system_single_variable(alg_expr_node* eqs, const alg_expr_node* x, int* status, int prune) {
     *status = SSSV_OK;
-    const std::vector<alg_expr_node*> items = cr_is_list(eqs) ? cr_take(eqs) : std::vector<alg_expr_node*>{eqs};
+    const std::vector<alg_expr_node*> items = cr_is_list(eqs) ? opvec::take(eqs) : std::vector<alg_expr_node*>{eqs};
     const size_t m = items.size();
     alg_expr_node* groups = alg_create_tagged(TAG_LIST, 0);
     for (alg_expr_node* eq : items) groups = alg_sssv_add_equation(groups, alg_coefficient_list(eq, x));

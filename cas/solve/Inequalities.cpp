@@ -22,27 +22,14 @@
 #include "cas/solve/Intervals.h"
 #include "cas/solve/Solve.h"
 #include "cas/solve/SystemUnknowns.h"
+#include "cas/solve/OperandVectors.h"
 
 namespace {
 
-using Items = std::vector<alg_expr_node*>;
-
-Items iq_operands(const alg_expr_node* list) {
-    Items out;
-    if (!list || list->count == 0 || alg_is_leaf(list)) return out;
-    out.push_back(list->first);
-    for (alg_link_node* c = list->rest; c; c = c->next) out.push_back(c->operand);
-    return out;
-}
+using opvec::Items;
 
 bool iq_is_list(const alg_expr_node* e) { return e && e->tag == TAG_LIST; }
 bool iq_has_symbol(const alg_expr_node* e) { return e->tag == TAG_SYMBOL || alg_type_is_present(e, TAG_SYMBOL); }
-
-alg_expr_node* iq_list(std::initializer_list<alg_expr_node*> items) {
-    alg_expr_node* l = alg_create_tagged(TAG_LIST, 0);
-    for (alg_expr_node* e : items) alg_append(l, e);
-    return l;
-}
 
 alg_expr_node* iq_identity(const alg_expr_node* x) { return alg_create_binary(TAG_EQUAL, alg_copy(x), alg_copy(x)); }
 
@@ -84,9 +71,9 @@ void alg_check_domain_for_inequality(const alg_expr_node* u, const alg_expr_node
             alg_solve_inequality(alg_create_binary(static_cast<uint8_t>(tag), alg_copy(u), alg_copy(bound)), x);
         set_complex_result_ok(saved);
         Items relations;
-        for (alg_expr_node* a : iq_is_list(answers) ? iq_operands(answers) : Items{answers}) {
+        for (alg_expr_node* a : iq_is_list(answers) ? opvec::operands(answers) : Items{answers}) {
             if (a->tag == TAG_AND) {
-                for (alg_expr_node* part : iq_operands(a)) relations.push_back(part);
+                for (alg_expr_node* part : opvec::operands(a)) relations.push_back(part);
             } else {
                 relations.push_back(a);
             }
@@ -105,7 +92,7 @@ void alg_check_domain_for_inequality(const alg_expr_node* u, const alg_expr_node
 
 void alg_add_domain_for_inequality(const alg_expr_node* e, const alg_expr_node* x, alg_expr_node** pieces) {
     if (!e || alg_is_leaf(e) || e->tag == TAG_PI || e->tag == TAG_E) return;
-    for (alg_expr_node* op : iq_operands(e)) alg_add_domain_for_inequality(op, x, pieces);
+    for (alg_expr_node* op : opvec::operands(e)) alg_add_domain_for_inequality(op, x, pieces);
     if (!alg_is_present(x, e)) return;
     alg_expr_node* minusOne = alg_minus_one();
     alg_expr_node* one = alg_one();
@@ -155,11 +142,11 @@ void alg_add_domain_for_inequality(const alg_expr_node* e, const alg_expr_node* 
 int alg_calc_base_cond(alg_expr_node** conditions, const alg_expr_node* x) {
     if ((*conditions)->count == 0) {
         alg_delete(*conditions);
-        *conditions = iq_list({iq_identity(x)});
+        *conditions = opvec::make_list({iq_identity(x)});
         return 0;
     }
     Items joined;
-    for (alg_expr_node* c : iq_operands(*conditions)) {
+    for (alg_expr_node* c : opvec::operands(*conditions)) {
         if (!alg_is_present(x, c)) {
             joined.push_back(alg_copy(c));
             continue;
@@ -181,7 +168,7 @@ int alg_calc_base_cond(alg_expr_node** conditions, const alg_expr_node* x) {
         alg_delete(all);
         all = only;
     }
-    *conditions = iq_list({all});
+    *conditions = opvec::make_list({all});
     return 0;
 }
 
@@ -204,7 +191,7 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
     if (alg_is_numeric_zero(e)) {
         alg_delete(e);
         alg_delete(rel);
-        if (tag == TAG_LESS_EQUAL || tag == TAG_GREATER_EQUAL) return iq_list({condition});
+        if (tag == TAG_LESS_EQUAL || tag == TAG_GREATER_EQUAL) return opvec::make_list({condition});
         alg_delete(condition);
         return alg_create_tagged(TAG_LIST, 0);
     }
@@ -218,7 +205,7 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
         // sign.
         alg_expr_node* q = alg_zero();
         alg_expr_node* r = alg_zero();
-        for (alg_expr_node* t : e->tag == TAG_PLUS ? iq_operands(e) : Items{e}) {
+        for (alg_expr_node* t : e->tag == TAG_PLUS ? opvec::operands(e) : Items{e}) {
             if (alg_is_present(x, t)) q = alg_expression_plus_expression(q, alg_copy(t));
             else r = alg_expression_plus_expression(r, alg_copy(t));
         }
@@ -227,7 +214,7 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
         alg_expr_node* right = alg_expression_times_expression(alg_minus_one(), r);
         if (q->tag == TAG_TIMES) {
             alg_expr_node* c = alg_one();
-            for (alg_expr_node* f : iq_operands(q))
+            for (alg_expr_node* f : opvec::operands(q))
                 if (f->flags & ALG_NUMERIC) c = alg_expression_times_expression(c, alg_copy(f));
             if (!alg_is_numeric_one(c)) {
                 if (alg_expression_compare_to_zero(c) == 2) relTag = static_cast<uint8_t>(alg_flip_inequality_tag(relTag));
@@ -248,7 +235,7 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
             }
         }
         alg_delete(k);
-        return iq_list({alg_create_binary(relTag, q, right)});
+        return opvec::make_list({alg_create_binary(relTag, q, right)});
     }
     e = alg_comden_recursive(e);
     alg_expr_node* F = alg_create_binary(tag, alg_copy(e), alg_zero());
@@ -267,7 +254,7 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
     alg_expr_node* points = alg_create_tagged(TAG_LIST, 0);
     if (!unusable) {
         auto add = [&](alg_expr_node* records) {
-            for (alg_expr_node* r : iq_operands(records)) alg_append(points, alg_copy(r));
+            for (alg_expr_node* r : opvec::operands(records)) alg_append(points, alg_copy(r));
             alg_delete(records);
         };
         add(alg_prepare_solutions_for_ordering(Z, x, &stop));

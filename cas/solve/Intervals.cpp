@@ -22,38 +22,14 @@
 #include "cas/solve/FloatCleaning.h"
 #include "cas/solve/SystemUnknowns.h"
 #include "cas/solve/VarList.h"
+#include "cas/solve/OperandVectors.h"
 
 namespace {
 
-using Items = std::vector<alg_expr_node*>;
+using opvec::Items;
 
 // Deepest test point: |v|*10^-1 away.
 constexpr int kDeltaMaxDepth = 5;
-
-Items iv_operands(const alg_expr_node* list) {
-    Items out;
-    if (!list || list->count == 0 || alg_is_leaf(list)) return out;
-    out.push_back(list->first);
-    for (alg_link_node* c = list->rest; c; c = c->next) out.push_back(c->operand);
-    return out;
-}
-
-Items iv_take(alg_expr_node* list) {
-    Items out = iv_operands(list);
-    for (alg_link_node* c = list->rest; c;) {
-        alg_link_node* next = c->next;
-        do_free(c);
-        c = next;
-    }
-    do_free(list);
-    return out;
-}
-
-alg_expr_node* iv_list(const Items& items) {
-    alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
-    for (alg_expr_node* e : items) alg_append(list, e);
-    return list;
-}
 
 bool iv_is_list(const alg_expr_node* e) { return e && e->tag == TAG_LIST; }
 
@@ -141,7 +117,7 @@ alg_expr_node* set_constn1(const alg_expr_node* record) {
 alg_expr_node* alg_prepare_solutions_for_ordering(alg_expr_node* answers, const alg_expr_node* x, int* stop) {
     *stop = 0;
     Items records;
-    Items items = iv_is_list(answers) ? iv_take(answers) : Items{answers};
+    Items items = iv_is_list(answers) ? opvec::take(answers) : Items{answers};
     for (alg_expr_node* a : items) {
         if (*stop) {
             alg_delete(a);
@@ -169,14 +145,14 @@ alg_expr_node* alg_prepare_solutions_for_ordering(alg_expr_node* answers, const 
         records.push_back(record);
         alg_delete(a);
     }
-    return iv_list(records);
+    return opvec::make_list(records);
 }
 
 alg_expr_node* alg_prepare_solutions_for_ordering_for_domain(alg_expr_node* relations, const alg_expr_node* x,
                                                              int* stop) {
     Items marks;
     Items equations;
-    for (alg_expr_node* r : iv_is_list(relations) ? iv_take(relations) : Items{relations}) {
+    for (alg_expr_node* r : iv_is_list(relations) ? opvec::take(relations) : Items{relations}) {
         if (alg_is_leaf(r) || r->count != 2) {
             alg_delete(r);
             continue;
@@ -192,21 +168,21 @@ alg_expr_node* alg_prepare_solutions_for_ordering_for_domain(alg_expr_node* rela
     *stop = 0;
     for (size_t i = 0; i < equations.size(); ++i) {
         int s = 0;
-        alg_expr_node* part = alg_prepare_solutions_for_ordering(iv_list({equations[i]}), x, &s);
+        alg_expr_node* part = alg_prepare_solutions_for_ordering(opvec::make_list({equations[i]}), x, &s);
         if (s) *stop = 1;
-        for (alg_expr_node* rec : iv_take(part)) records.push_back(alg_append(rec, alg_copy(marks[i])));
+        for (alg_expr_node* rec : opvec::take(part)) records.push_back(alg_append(rec, alg_copy(marks[i])));
         alg_delete(marks[i]);
     }
-    return iv_list(records);
+    return opvec::make_list(records);
 }
 
 alg_expr_node* alg_mark_as_denominator(alg_expr_node* records) {
-    for (alg_expr_node* r : iv_operands(records)) alg_append(r, alg_one());
+    for (alg_expr_node* r : opvec::operands(records)) alg_append(r, alg_one());
     return records;
 }
 
 alg_expr_node* alg_mark_as_sqrt(alg_expr_node* records) {
-    for (alg_expr_node* r : iv_operands(records)) alg_append(r, alg_zero());
+    for (alg_expr_node* r : opvec::operands(records)) alg_append(r, alg_zero());
     return records;
 }
 
@@ -218,15 +194,15 @@ int alg_compare_second_elements(const alg_expr_node* a, const alg_expr_node* b) 
 }
 
 alg_expr_node* alg_sort_records(alg_expr_node* records) {
-    Items items = iv_take(records);
+    Items items = opvec::take(records);
     std::stable_sort(items.begin(), items.end(),
                      [](const alg_expr_node* a, const alg_expr_node* b) { return alg_compare_second_elements(a, b) == 2; });
-    return iv_list(items);
+    return opvec::make_list(items);
 }
 
 alg_expr_node* alg_remove_repeated_roots(alg_expr_node* records) {
     Items kept;
-    for (alg_expr_node* r : iv_take(records)) {
+    for (alg_expr_node* r : opvec::take(records)) {
         alg_expr_node** same = nullptr;
         for (alg_expr_node*& k : kept)
             if (alg_compare_second_elements(k, r) == 0) same = &k;
@@ -243,7 +219,7 @@ alg_expr_node* alg_remove_repeated_roots(alg_expr_node* records) {
             alg_delete(r);
         }
     }
-    return iv_list(kept);
+    return opvec::make_list(kept);
 }
 
 alg_expr_node* alg_set_delta_value(const alg_expr_node* v, int depth, int below) {
@@ -358,7 +334,7 @@ int alg_add_middle_interval(alg_expr_node** answers, const alg_expr_node* a, con
 }
 
 alg_expr_node* alg_determine_intervals(alg_expr_node* records, const alg_expr_node* relation, const alg_expr_node* x) {
-    Items items = iv_take(records);
+    Items items = opvec::take(records);
     alg_expr_node* answers = alg_create_tagged(TAG_LIST, 0);
     if (items.empty()) {
         // No critical point: the relation holds everywhere or nowhere.
@@ -439,13 +415,13 @@ alg_expr_node* alg_change_integer_for_constn(alg_expr_node* answers, const alg_e
             else if (!alg_are_same(*side, p) && alg_is_number(*side)) *side = floorOf(*side);
         }
     };
-    for (alg_expr_node* r : iv_operands(answers)) round(r);
+    for (alg_expr_node* r : opvec::operands(answers)) round(r);
     return answers;
 }
 
 void alg_pick_log_base(const alg_expr_node* e, alg_expr_node** conditions) {
     if (!e || alg_is_leaf(e) || e->tag == TAG_PI || e->tag == TAG_E) return;
-    for (alg_expr_node* op : iv_operands(e)) alg_pick_log_base(op, conditions);
+    for (alg_expr_node* op : opvec::operands(e)) alg_pick_log_base(op, conditions);
     if (e->tag == TAG_LN || e->tag == TAG_LOG) {
         const alg_expr_node* arg = e->tag == TAG_LOG && e->count == 2 ? e->rest->operand : e->first;
         alg_append(*conditions, alg_create_binary(TAG_GREATER, alg_copy(arg), alg_zero()));
@@ -456,7 +432,7 @@ int abs_of_poly(const alg_expr_node* e, const alg_expr_node* x) {
     if (!e || e->tag != TAG_ABS) return 0;
     alg_expr_node* vars = alg_var_list(e->first);
     int ok = 1;
-    for (alg_expr_node* v : iv_operands(vars))
+    for (alg_expr_node* v : opvec::operands(vars))
         if (!alg_are_same(v, x) && alg_is_present(x, v)) ok = 0;
     alg_delete(vars);
     return ok;
@@ -489,7 +465,7 @@ alg_expr_node* alg_separate_or_to_list(alg_expr_node* orNode) {
     Items flat;
     std::function<void(alg_expr_node*)> flatten = [&](alg_expr_node* n) {
         if (n->tag == TAG_OR) {
-            for (alg_expr_node* op : iv_take(n)) flatten(op);
+            for (alg_expr_node* op : opvec::take(n)) flatten(op);
             return;
         }
         flat.push_back(n);
@@ -521,5 +497,5 @@ alg_expr_node* alg_separate_or_to_list(alg_expr_node* orNode) {
             r = alg_exchange(r);
     }
     sorted.insert(sorted.end(), others.begin(), others.end());
-    return iv_list(sorted);
+    return opvec::make_list(sorted);
 }

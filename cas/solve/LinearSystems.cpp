@@ -14,6 +14,7 @@
 #include "cas/solve/Degree.h"
 #include "cas/solve/Solve.h"
 #include "cas/solve/SystemUnknowns.h"
+#include "cas/solve/OperandVectors.h"
 
 namespace {
 
@@ -22,21 +23,13 @@ bool sl_has_symbol(const alg_expr_node* e) { return e && (e->tag == TAG_SYMBOL |
 int sl_length(const alg_expr_node* list) { return list && list->tag == TAG_LIST ? list->count : 0; }
 
 // The operands of a list, borrowed, in order.
-std::vector<alg_expr_node*> sl_operands(alg_expr_node* list) {
-    std::vector<alg_expr_node*> out;
-    if (!list || list->count == 0) return out;
-    out.push_back(list->first);
-    for (alg_link_node* c = list->rest; c; c = c->next) out.push_back(c->operand);
-    return out;
-}
-
 // Splits the coefficient list of a polynomial of degree at most 1 into the
 // coefficients of x^1 and x^0; false for any other exponent.
 bool sl_linear_coefficients(alg_expr_node* list, alg_expr_node** c1, alg_expr_node** c0) {
     *c1 = alg_zero();
     *c0 = alg_zero();
     if (!list || list->tag != TAG_LIST) return false;
-    for (alg_expr_node* pair : sl_operands(list)) {
+    for (alg_expr_node* pair : opvec::operands(list)) {
         const alg_expr_node* e = pair->first;
         if (e->tag != TAG_INTEGER || !(alg_sameas_byte(e, 0) || alg_sameas_byte(e, 1))) return false;
         alg_expr_node*& slot = alg_sameas_byte(e, 1) ? *c1 : *c0;
@@ -87,23 +80,23 @@ int alg_polynomial_dependence(const alg_expr_node* expr, const alg_expr_node* x)
 }
 
 int alg_is_linear_in_vars(const alg_expr_node* expr, const alg_expr_node* unknowns) {
-    for (alg_expr_node* u : sl_operands(const_cast<alg_expr_node*>(unknowns)))
+    for (alg_expr_node* u : opvec::operands(const_cast<alg_expr_node*>(unknowns)))
         if (!alg_polynomial_dependence(expr, u)) return 0;
     return alg_degree_max(expr, unknowns) < 2;
 }
 
 int alg_is_linear_system(const alg_expr_node* eqs, const alg_expr_node* unknowns) {
     if (sl_length(eqs) == 0 || sl_length(unknowns) == 0) return 0;
-    for (alg_expr_node* u : sl_operands(const_cast<alg_expr_node*>(unknowns)))
+    for (alg_expr_node* u : opvec::operands(const_cast<alg_expr_node*>(unknowns)))
         if (u->tag != TAG_SYMBOL) return 0;
-    for (alg_expr_node* e : sl_operands(const_cast<alg_expr_node*>(eqs)))
+    for (alg_expr_node* e : opvec::operands(const_cast<alg_expr_node*>(eqs)))
         if (!alg_is_linear_in_vars(e, unknowns)) return 0;
     return 1;
 }
 
 void sl_get_row(expression_matrix m, int32_t i, const alg_expr_node* eq, const alg_expr_node* unknowns,
                 unsigned* status) {
-    const std::vector<alg_expr_node*> us = sl_operands(const_cast<alg_expr_node*>(unknowns));
+    const std::vector<alg_expr_node*> us = opvec::operands(const_cast<alg_expr_node*>(unknowns));
     const int32_t n = static_cast<int32_t>(us.size());
     alg_expr_node* rest = alg_copy(eq);
     for (int32_t j = 0; j < n; ++j) {
@@ -165,7 +158,7 @@ expression_matrix em_backsubstitute(expression_matrix m, unsigned* status, alg_e
         return m;
     }
     expression_matrix values = new_expression_matrix(n, 1);
-    const std::vector<alg_expr_node*> us = sl_operands(unknowns);
+    const std::vector<alg_expr_node*> us = opvec::operands(unknowns);
     for (int32_t i = n - 1; i >= 0; --i) {
         if (i >= m.rows || sl_is_zero(em_component(m, i, i))) {
             // A free unknown stands for itself.
@@ -203,7 +196,7 @@ alg_expr_node* alg_solve_linears(alg_expr_node* eqs, alg_expr_node* unknowns, un
     *status = LINEAR_UNIQUE;
     expression_matrix m = new_expression_matrix(rows, n + 1);
     int32_t i = 0;
-    for (alg_expr_node* eq : sl_operands(eqs)) {
+    for (alg_expr_node* eq : opvec::operands(eqs)) {
         sl_get_row(m, i++, eq, unknowns, status);
         if (*status == LINEAR_NOT_LINEAR) {
             free_expression_matrix(m);
@@ -216,7 +209,7 @@ alg_expr_node* alg_solve_linears(alg_expr_node* eqs, alg_expr_node* unknowns, un
     alg_expr_node* result = alg_create_tagged(TAG_LIST, 0);
     if (*status != LINEAR_NO_SOLUTION) {
         int32_t j = 0;
-        for (alg_expr_node* u : sl_operands(unknowns))
+        for (alg_expr_node* u : opvec::operands(unknowns))
             alg_append(result, alg_create_binary(TAG_EQUAL, alg_copy(u), em_extract_component(m, j++, 0)));
     }
     free_expression_matrix(m);

@@ -17,16 +17,9 @@
 #include "cas/solve/EquationKernels.h"
 #include "cas/solve/Inequalities.h"
 #include "cas/solve/InertForms.h"
+#include "cas/solve/OperandVectors.h"
 
 namespace {
-
-std::vector<alg_expr_node*> le_operands(const alg_expr_node* list) {
-    std::vector<alg_expr_node*> out;
-    if (!list || alg_is_leaf(list) || list->count == 0) return out;
-    out.push_back(list->first);
-    for (alg_link_node* c = list->rest; c; c = c->next) out.push_back(c->operand);
-    return out;
-}
 
 bool le_is_log(const alg_expr_node* e) { return (e->tag == TAG_LN || e->tag == TAG_LOG) && e->count == 1; }
 
@@ -42,7 +35,7 @@ alg_expr_node* le_power(alg_expr_node* b, alg_expr_node* y) { return alg_create_
 void le_add_condition(const alg_expr_node* c, const alg_expr_node* x, alg_expr_node** conds) {
     alg_expr_node* r = alg_solve_inequality(alg_create_binary(TAG_GREATER_EQUAL, alg_copy(c), alg_zero()), x);
     if (r->tag == TAG_LIST) {
-        for (alg_expr_node* p : le_operands(r)) alg_append(*conds, alg_copy(p));
+        for (alg_expr_node* p : opvec::operands(r)) alg_append(*conds, alg_copy(p));
         alg_delete(r);
     } else {
         alg_append(*conds, r);
@@ -54,12 +47,12 @@ void le_add_condition(const alg_expr_node* c, const alg_expr_node* x, alg_expr_n
 alg_expr_node* alg_combine_ln_log(alg_expr_node* eq, const alg_expr_node* V) {
     bool ln = false;
     bool log = false;
-    for (alg_expr_node* k : le_operands(V)) {
+    for (alg_expr_node* k : opvec::operands(V)) {
         if (k->tag == TAG_LN) ln = true;
         if (k->tag == TAG_LOG) log = true;
     }
     if (!ln || !log) return eq;
-    for (alg_expr_node* k : le_operands(V)) {
+    for (alg_expr_node* k : opvec::operands(V)) {
         if (k->tag != TAG_LOG || k->count != 1) continue;
         alg_expr_node* with = alg_expression_divided_by_expression(le_func(TAG_LN, alg_copy(k->first)),
                                                                    le_func(TAG_LN, alg_from_long(10)));
@@ -74,11 +67,11 @@ alg_expr_node* alg_log_expand_times(alg_expr_node* expr, const alg_expr_node* x,
     const alg_expr_node* product = expr->first;
     if (collect) {
         le_add_condition(product, x, conds);
-        for (alg_expr_node* f : le_operands(product))
+        for (alg_expr_node* f : opvec::operands(product))
             if (alg_is_present(x, f)) le_add_condition(f, x, conds);
     }
     alg_expr_node* sum = alg_zero();
-    for (alg_expr_node* f : le_operands(product)) sum = alg_expression_plus_expression(sum, le_func(tag, alg_copy(f)));
+    for (alg_expr_node* f : opvec::operands(product)) sum = alg_expression_plus_expression(sum, le_func(tag, alg_copy(f)));
     alg_delete(expr);
     return sum;
 }
@@ -134,7 +127,7 @@ alg_expr_node* alg_power_equation(alg_expr_node* expr) {
 
 alg_expr_node* alg_power_expand_plus(alg_expr_node* p) {
     alg_expr_node* product = alg_create_tagged(TAG_TIMES, 0);
-    for (alg_expr_node* t : le_operands(p->rest->operand))
+    for (alg_expr_node* t : opvec::operands(p->rest->operand))
         alg_append(product, alg_expression_to_power(alg_copy(p->first), alg_copy(t)));
     alg_delete(p);
     return product;
@@ -206,11 +199,11 @@ void alg_reduce_logs(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** 
     if (real) set_complex_result_ok(1);
     alg_expr_node* conds = alg_create_tagged(TAG_LIST, 0);
     alg_expr_node* p = alg_log_expand(alg_combine_ln_log(alg_copy(eq), V), x, &conds, real);
-    for (alg_expr_node* c : le_operands(conds)) {
+    for (alg_expr_node* c : opvec::operands(conds)) {
         if (!alg_is_present(x, c)) continue;
         if (c->tag == TAG_EQUAL && alg_are_same(c->first, c->rest->operand)) continue;
         bool known = false;
-        for (alg_expr_node* k : le_operands(*conditions))
+        for (alg_expr_node* k : opvec::operands(*conditions))
             if (alg_are_same(k, c)) known = true;
         if (!known) alg_append(*conditions, alg_copy(c));
     }

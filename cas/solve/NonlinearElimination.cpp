@@ -23,6 +23,7 @@
 #include "cas/solve/RemoveInert.h"
 #include "cas/solve/Resultants.h"
 #include "cas/solve/SystemUnknowns.h"
+#include "cas/solve/OperandVectors.h"
 #include "numbers/Primitives.h"
 
 namespace {
@@ -32,14 +33,6 @@ namespace {
 constexpr int kElimMaxPasses = 2000;
 
 int ne_length(const alg_expr_node* list) { return list && list->tag == TAG_LIST ? list->count : 0; }
-
-std::vector<alg_expr_node*> ne_operands(const alg_expr_node* list) {
-    std::vector<alg_expr_node*> out;
-    if (!list || list->count == 0 || alg_is_leaf(list)) return out;
-    out.push_back(list->first);
-    for (alg_link_node* c = list->rest; c; c = c->next) out.push_back(c->operand);
-    return out;
-}
 
 // The first operand of a list, detached; the list keeps the rest.
 alg_expr_node* ne_take_first(alg_expr_node* list) {
@@ -78,7 +71,7 @@ int alg_cleans_to_zero(const alg_expr_node* e) {
 }
 
 int alg_nonlinear_elim_find_subset(const alg_expr_node* eq, const alg_expr_node* unknowns, const alg_expr_node** u) {
-    const std::vector<alg_expr_node*> us = ne_operands(unknowns);
+    const std::vector<alg_expr_node*> us = opvec::operands(unknowns);
     for (size_t i = 0; i < us.size(); ++i)
         if (alg_is_rationaly_present(us[i], eq)) {
             *u = us[i];
@@ -94,7 +87,7 @@ int alg_nonlinear_elim_find_subset(const alg_expr_node* eq, const alg_expr_node*
 }
 
 int alg_nonlinear_elim_should_add(const alg_expr_node* eq, const alg_expr_node* subset) {
-    for (alg_expr_node* r : ne_operands(subset)) {
+    for (alg_expr_node* r : opvec::operands(subset)) {
         alg_expr_node* g = alg_remove_inert(alg_gcd(alg_make_inert_gcd(alg_copy(r)), alg_make_inert_gcd(alg_copy(eq))));
         const bool same = alg_compare(g, r) == 0 || alg_compare(g, eq) == 0;
         alg_delete(g);
@@ -116,7 +109,7 @@ void alg_nonlinear_elim_add_to_subset(alg_expr_node* eq, const alg_expr_node* u,
         alg_delete(eq);
         return;
     }
-    for (alg_expr_node* r : ne_operands(*subset)) alg_append(*pairs, alg_create_binary(TAG_LIST, alg_copy(r), alg_copy(eq)));
+    for (alg_expr_node* r : opvec::operands(*subset)) alg_append(*pairs, alg_create_binary(TAG_LIST, alg_copy(r), alg_copy(eq)));
     alg_append(*subset, eq);
 }
 
@@ -141,7 +134,7 @@ void alg_nonlinear_elim_create_subsets(alg_expr_node* eqs, const alg_expr_node* 
         subsets[i] = alg_create_tagged(TAG_LIST, 0);
         pairs[i] = alg_create_tagged(TAG_LIST, 0);
     }
-    for (alg_expr_node* eq : ne_operands(eqs)) alg_nonlinear_elim_add_to_appropriate_subset(alg_copy(eq), unknowns, subsets, pairs);
+    for (alg_expr_node* eq : opvec::operands(eqs)) alg_nonlinear_elim_add_to_appropriate_subset(alg_copy(eq), unknowns, subsets, pairs);
     alg_delete(eqs);
 }
 
@@ -168,8 +161,8 @@ int alg_nonlinear_elim_subsets_full(alg_expr_node* const* subsets, int n, alg_ex
 alg_expr_node* alg_symbol_list_of_var_in_eqn(const alg_expr_node* eq, const alg_expr_node* unknowns) {
     alg_expr_node* symbols = alg_symbol_list(eq);
     alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
-    for (alg_expr_node* s : ne_operands(symbols))
-        for (alg_expr_node* u : ne_operands(unknowns))
+    for (alg_expr_node* s : opvec::operands(symbols))
+        for (alg_expr_node* u : opvec::operands(unknowns))
             if (alg_are_same(s, u)) {
                 alg_append(out, alg_copy(s));
                 break;
@@ -181,7 +174,7 @@ alg_expr_node* alg_symbol_list_of_var_in_eqn(const alg_expr_node* eq, const alg_
 alg_expr_node* alg_choose_lowest_degree(const alg_expr_node* eq, const alg_expr_node* unknowns) {
     const alg_expr_node* best = nullptr;
     int lowest = 100;
-    for (alg_expr_node* u : ne_operands(unknowns)) {
+    for (alg_expr_node* u : opvec::operands(unknowns)) {
         if (!alg_is_present(u, eq)) continue;
         const int d = alg_degree_max(eq, u);
         if (d < lowest) {
@@ -274,7 +267,7 @@ void alg_nonlinear_elim(alg_expr_node* eqs, const alg_expr_node* unknowns, alg_e
 alg_expr_node* polynomial_times_x_to_the_i(alg_expr_node* cl, int k) {
     if (!cl || cl->tag != TAG_LIST || cl->count == 0) return cl;
     alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
-    for (alg_expr_node* pair : ne_operands(cl)) {
+    for (alg_expr_node* pair : opvec::operands(cl)) {
         alg_expr_node* e = alg_expression_plus_expression(alg_copy(pair->first), alg_from_long(k));
         alg_append(out, alg_create_binary(TAG_LIST, e, alg_copy(pair->rest->operand)));
     }

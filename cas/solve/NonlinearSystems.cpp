@@ -32,35 +32,11 @@
 #include "cas/solve/Solve.h"
 #include "cas/solve/SystemUnknowns.h"
 #include "cas/solve/VarList.h"
+#include "cas/solve/OperandVectors.h"
 
 namespace {
 
-using Items = std::vector<alg_expr_node*>;
-
-Items ns_operands(const alg_expr_node* list) {
-    Items out;
-    if (!list || list->count == 0 || alg_is_leaf(list)) return out;
-    out.push_back(list->first);
-    for (alg_link_node* c = list->rest; c; c = c->next) out.push_back(c->operand);
-    return out;
-}
-
-Items ns_take(alg_expr_node* list) {
-    Items out = ns_operands(list);
-    for (alg_link_node* c = list->rest; c;) {
-        alg_link_node* next = c->next;
-        do_free(c);
-        c = next;
-    }
-    do_free(list);
-    return out;
-}
-
-alg_expr_node* ns_list(const Items& items) {
-    alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
-    for (alg_expr_node* e : items) alg_append(list, e);
-    return list;
-}
+using opvec::Items;
 
 int ns_length(const alg_expr_node* list) { return list && list->tag == TAG_LIST ? list->count : 0; }
 bool ns_is_list(const alg_expr_node* e) { return e && e->tag == TAG_LIST; }
@@ -72,7 +48,7 @@ alg_expr_node* ns_identity(const alg_expr_node* u) { return alg_create_binary(TA
 
 // e with every equation symbol = value of the solution put in, evaluated.
 alg_expr_node* ns_substitute(alg_expr_node* e, const alg_expr_node* solution) {
-    for (alg_expr_node* eq : ns_operands(solution))
+    for (alg_expr_node* eq : opvec::operands(solution))
         if (eq->tag == TAG_EQUAL && eq->first->tag == TAG_SYMBOL && !ns_is_identity(eq))
             alg_simple_subst_and_eval(&e, eq->first, eq->rest->operand);
     return e;
@@ -95,7 +71,7 @@ public:
         }
     }
     void protect(const alg_expr_node* unknowns) {
-        for (alg_expr_node* u : ns_operands(unknowns)) {
+        for (alg_expr_node* u : opvec::operands(unknowns)) {
             if (u->tag != TAG_SYMBOL || !alg_is_unprotected(u)) continue;
             alg_expr_node* refused = alg_protect(u);
             if (refused) alg_delete(refused);
@@ -119,7 +95,7 @@ alg_expr_node* ns_solve_one(alg_expr_node* eq, const alg_expr_node* v, int share
 
 int number_constant_equations(const alg_expr_node* eqs, const alg_expr_node* unknowns) {
     int count = 0;
-    for (alg_expr_node* e : ns_operands(eqs))
+    for (alg_expr_node* e : opvec::operands(eqs))
         if (!alg_some_are_present(unknowns, e) && !ns_has_symbol(e) && !alg_cleans_to_zero(e)) ++count;
     return count;
 }
@@ -132,50 +108,50 @@ int alg_check_solution(const alg_expr_node* values, const alg_expr_node* eq) {
 }
 
 alg_expr_node* alg_add_single_var_solutions(alg_expr_node* values, alg_expr_node* solutions) {
-    const Items vs = ns_take(values);
-    const Items old = ns_take(solutions);
+    const Items vs = opvec::take(values);
+    const Items old = opvec::take(solutions);
     Items out;
     for (alg_expr_node* v : vs) {
         if (old.empty()) {
-            out.push_back(ns_list({alg_copy(v)}));
+            out.push_back(opvec::make_list({alg_copy(v)}));
             continue;
         }
         for (alg_expr_node* s : old) {
-            alg_expr_node* n = ns_list({alg_copy(v)});
-            for (alg_expr_node* eq : ns_operands(s)) alg_append(n, alg_copy(eq));
+            alg_expr_node* n = opvec::make_list({alg_copy(v)});
+            for (alg_expr_node* eq : opvec::operands(s)) alg_append(n, alg_copy(eq));
             out.push_back(n);
         }
     }
     for (alg_expr_node* v : vs) alg_delete(v);
     for (alg_expr_node* s : old) alg_delete(s);
-    return ns_list(out);
+    return opvec::make_list(out);
 }
 
 alg_expr_node* alg_add_solution_for_index(alg_expr_node* values, alg_expr_node* solutions, int i) {
-    Items vs = ns_take(values);
-    Items sols = ns_take(solutions);
+    Items vs = opvec::take(values);
+    Items sols = opvec::take(solutions);
     if (vs.empty() || i < 0 || i >= static_cast<int>(sols.size())) {
         for (alg_expr_node* v : vs) alg_delete(v);
-        return ns_list(sols);
+        return opvec::make_list(sols);
     }
     alg_expr_node* base = sols[static_cast<size_t>(i)];
     for (size_t k = 1; k < vs.size(); ++k) {
-        alg_expr_node* n = ns_list({vs[k]});
-        for (alg_expr_node* eq : ns_operands(base)) alg_append(n, alg_copy(eq));
+        alg_expr_node* n = opvec::make_list({vs[k]});
+        for (alg_expr_node* eq : opvec::operands(base)) alg_append(n, alg_copy(eq));
         sols.push_back(n);
     }
-    alg_expr_node* n = ns_list({vs[0]});
-    for (alg_expr_node* eq : ns_operands(base)) alg_append(n, alg_copy(eq));
+    alg_expr_node* n = opvec::make_list({vs[0]});
+    for (alg_expr_node* eq : opvec::operands(base)) alg_append(n, alg_copy(eq));
     alg_delete(base);
     sols[static_cast<size_t>(i)] = n;
-    return ns_list(sols);
+    return opvec::make_list(sols);
 }
 
 alg_expr_node* alg_solve_next_eqn(alg_expr_node* eq, alg_expr_node* solutions, const alg_expr_node* unknowns) {
     alg_expr_node* vars = alg_symbol_list_of_var_in_eqn(eq, unknowns);
     if (vars->count == 1) {
         const alg_expr_node* v = vars->first;
-        for (alg_expr_node* s : ns_operands(solutions))
+        for (alg_expr_node* s : opvec::operands(solutions))
             if (s->count > 0 && s->first->tag == TAG_EQUAL && alg_are_same(s->first->first, v)) {
                 alg_delete(vars);
                 alg_delete(eq);
@@ -187,7 +163,7 @@ alg_expr_node* alg_solve_next_eqn(alg_expr_node* eq, alg_expr_node* solutions, c
     } else if (vars->count > 1) {
         const int count = ns_length(solutions);
         std::vector<int> lengths;
-        for (alg_expr_node* s : ns_operands(solutions)) lengths.push_back(s->count);
+        for (alg_expr_node* s : opvec::operands(solutions)) lengths.push_back(s->count);
         bool extended = false;
         for (int i = 0; i < count; ++i) {
             alg_expr_node* q = ns_substitute(alg_copy(eq), alg_operand(solutions, i + 1));
@@ -208,13 +184,13 @@ alg_expr_node* alg_solve_next_eqn(alg_expr_node* eq, alg_expr_node* solutions, c
         if (extended) {
             Items kept;
             int k = 0;
-            for (alg_expr_node* s : ns_take(solutions)) {
+            for (alg_expr_node* s : opvec::take(solutions)) {
                 const int before = k < count ? lengths[static_cast<size_t>(k)] : s->count - 1;
                 ++k;
                 if (s->count > before) kept.push_back(s);
                 else alg_delete(s);
             }
-            solutions = ns_list(kept);
+            solutions = opvec::make_list(kept);
         }
     }
     alg_delete(vars);
@@ -228,7 +204,7 @@ alg_expr_node* alg_solve_by_substitution(alg_expr_node* eqs, const alg_expr_node
         alg_delete(eqs);
         return alg_create_tagged(TAG_LIST, 0);
     }
-    const Items list = ns_operands(eqs);
+    const Items list = opvec::operands(eqs);
     std::vector<bool> used(list.size(), false);
     alg_expr_node* sols = alg_create_tagged(TAG_LIST, 0);
     int solved = 0;
@@ -249,7 +225,7 @@ alg_expr_node* alg_solve_by_substitution(alg_expr_node* eqs, const alg_expr_node
     }
     // Every solution must determine every unknown.
     bool complete = solved == n && sols->count > 0;
-    for (alg_expr_node* s : ns_operands(sols))
+    for (alg_expr_node* s : opvec::operands(sols))
         if (s->count != n) complete = false;
     if (complete) {
         alg_delete(eqs);
@@ -263,7 +239,7 @@ int alg_find_var_of_highest_degree(const alg_expr_node* p, const alg_expr_node* 
     int best = -1;
     int highest = 0;
     int i = 0;
-    for (alg_expr_node* v : ns_operands(unknowns)) {
+    for (alg_expr_node* v : opvec::operands(unknowns)) {
         const int dp = alg_degree(p, v);
         const int dq = alg_degree(q, v);
         if (dp == dq && dp == d) return i;
@@ -309,12 +285,12 @@ alg_expr_node* alg_try_to_eliminate_sphere(alg_expr_node* p, alg_expr_node* q, c
 }
 
 alg_expr_node* alg_try_to_reduce_order(alg_expr_node* eqs, const alg_expr_node* unknowns) {
-    Items list = ns_take(eqs);
+    Items list = opvec::take(eqs);
     for (size_t i = 0; i < list.size(); ++i)
         for (size_t j = i + 1; j < list.size(); ++j)
             list[j] = alg_try_to_eliminate_sphere(alg_copy(list[i]), list[j], unknowns);
     const size_t n = std::min(list.size(), static_cast<size_t>(ns_length(unknowns)));
-    for (alg_expr_node* v : ns_operands(unknowns)) {
+    for (alg_expr_node* v : opvec::operands(unknowns)) {
         bool linear = n > 0;
         for (size_t i = 0; i < n && linear; ++i)
             linear = alg_is_polynomial(list[i], v) && alg_poly_degree(list[i], v) == 1;
@@ -325,7 +301,7 @@ alg_expr_node* alg_try_to_reduce_order(alg_expr_node* eqs, const alg_expr_node* 
         for (size_t i = 0; i < n; ++i) {
             alg_expr_node* c = alg_coefficient_list(alg_copy(list[i]), v);
             bool plain = true;
-            for (alg_expr_node* pair : ns_operands(c))
+            for (alg_expr_node* pair : opvec::operands(c))
                 if (ns_has_symbol(pair->rest->operand)) plain = false;
             if (plain) {
                 cl = c;
@@ -343,7 +319,7 @@ alg_expr_node* alg_try_to_reduce_order(alg_expr_node* eqs, const alg_expr_node* 
         if (solveFor) {
             // Solving for v needs a coefficient that cannot vanish.
             alg_expr_node* kernels = alg_var_list(a);
-            for (alg_expr_node* u : ns_operands(kernels)) {
+            for (alg_expr_node* u : opvec::operands(kernels)) {
                 alg_expr_node* roots = alg_solve(alg_copy(a), u);
                 const bool vanishes = !ns_is_list(roots) || roots->count > 1 ||
                                       (roots->count == 1 && roots->first->tag == TAG_EQUAL && alg_are_same(roots->first->first, u));
@@ -369,27 +345,27 @@ alg_expr_node* alg_try_to_reduce_order(alg_expr_node* eqs, const alg_expr_node* 
         alg_delete(minusR);
         list[k] = alg_expression_plus_expression(alg_copy(v), r);
     }
-    return ns_list(list);
+    return opvec::make_list(list);
 }
 
 alg_expr_node* alg_order_equations_linear_first(alg_expr_node* eqs, const alg_expr_node* unknowns) {
     Items linear;
     Items others;
-    for (alg_expr_node* e : ns_take(eqs)) (alg_is_linear_in_vars(e, unknowns) ? linear : others).push_back(e);
+    for (alg_expr_node* e : opvec::take(eqs)) (alg_is_linear_in_vars(e, unknowns) ? linear : others).push_back(e);
     linear.insert(linear.end(), others.begin(), others.end());
-    return ns_list(linear);
+    return opvec::make_list(linear);
 }
 
 int alg_check_for_almost_linear(const alg_expr_node* eqs, const alg_expr_node* unknowns) {
     int high = 0;
-    for (alg_expr_node* e : ns_operands(eqs))
+    for (alg_expr_node* e : opvec::operands(eqs))
         if (alg_degree_max(e, unknowns) > 1) ++high;
     return high <= 1;
 }
 
 int alg_eqns_are_polynomial(const alg_expr_node* eqs, const alg_expr_node* unknowns) {
-    for (alg_expr_node* e : ns_operands(eqs))
-        for (alg_expr_node* u : ns_operands(unknowns))
+    for (alg_expr_node* e : opvec::operands(eqs))
+        for (alg_expr_node* u : opvec::operands(unknowns))
             if (alg_is_present(u, e) && !alg_is_polynomial(e, u)) return 0;
     return 1;
 }
@@ -397,7 +373,7 @@ int alg_eqns_are_polynomial(const alg_expr_node* eqs, const alg_expr_node* unkno
 int alg_sum_of_degrees(const alg_expr_node* eqs, const alg_expr_node* u, int* count) {
     int sum = 0;
     *count = 0;
-    for (alg_expr_node* e : ns_operands(eqs)) {
+    for (alg_expr_node* e : opvec::operands(eqs)) {
         if (!alg_is_present(u, e)) continue;
         const int d = alg_is_polynomial(e, u) ? alg_poly_degree(e, u) : 0;
         if (d > 0) sum += d;
@@ -437,10 +413,10 @@ alg_expr_node* alg_reorder(alg_expr_node* list, const int16_t* order, int n) {
 
 alg_expr_node* alg_inverse_reorder(alg_expr_node* list, const int16_t* order, int n) {
     if (!ns_is_list(list) || list->count <= 1 || list->count != n) return list;
-    Items items = ns_take(list);
+    Items items = opvec::take(list);
     Items out(items.size(), nullptr);
     for (int i = 0; i < n; ++i) out[static_cast<size_t>(order[i])] = items[static_cast<size_t>(i)];
-    return ns_list(out);
+    return opvec::make_list(out);
 }
 
 alg_expr_node* alg_inv_reorder(alg_expr_node* list, const int16_t* order, int n) {
@@ -452,23 +428,23 @@ alg_expr_node* alg_inv_reorder(alg_expr_node* list, const int16_t* order, int n)
 }
 
 int alg_solution_has_identity(const alg_expr_node* solutions) {
-    for (alg_expr_node* s : ns_operands(solutions))
-        for (alg_expr_node* eq : ns_operands(s))
+    for (alg_expr_node* s : opvec::operands(solutions))
+        for (alg_expr_node* eq : opvec::operands(s))
             if (ns_is_identity(eq)) return 1;
     return 0;
 }
 
 alg_expr_node* alg_list_remove_zeros(alg_expr_node* list) {
     Items kept;
-    for (alg_expr_node* e : ns_take(list)) {
+    for (alg_expr_node* e : opvec::take(list)) {
         if (alg_cleans_to_zero(e)) alg_delete(e);
         else kept.push_back(e);
     }
-    return ns_list(kept);
+    return opvec::make_list(kept);
 }
 
 alg_expr_node* alg_list_gcd(alg_expr_node* list) {
-    Items items = ns_take(list);
+    Items items = opvec::take(list);
     if (items.empty()) return alg_one();
     alg_expr_node* g = items[0];
     for (size_t i = 1; i < items.size(); ++i)
@@ -482,7 +458,7 @@ alg_expr_node* alg_nonlinear_backsubstitute(alg_expr_node* const* subsets, const
     alg_expr_node* last = alg_operand(unknowns, n);
     alg_expr_node* values = alg_solve_system_single_variable(alg_copy(subsets[n - 1]), last, &status, prune);
     Items partials;
-    for (alg_expr_node* v : ns_take(values)) partials.push_back(ns_list({v}));
+    for (alg_expr_node* v : opvec::take(values)) partials.push_back(opvec::make_list({v}));
     bool found = !partials.empty();
     if (partials.empty() && !get_complex_result_ok() && status == 0) {
         // Values that exist only as complex numbers make "No Solution".
@@ -507,32 +483,32 @@ alg_expr_node* alg_nonlinear_backsubstitute(alg_expr_node* const* subsets, const
             const bool reals = alg_type_is_present(W, TAG_REAL);
             W = alg_simplify_lite(alg_evaluate(W));
             if (reals) W = alg_approximate(W);
-            if (!ns_is_list(W)) W = ns_list({W});
+            if (!ns_is_list(W)) W = opvec::make_list({W});
             W = alg_list_remove_zeros(W);
             int st = 0;
             alg_expr_node* hs = alg_solve_system_single_variable(W, u, &st, prune);
             if (st != 0) status = st;
-            for (alg_expr_node* h : ns_operands(hs)) {
+            for (alg_expr_node* h : opvec::operands(hs)) {
                 alg_expr_node* l = alg_copy(s);
                 if (h->tag == TAG_EQUAL && h->first->tag == TAG_SYMBOL && !ns_is_identity(h))
                     alg_simple_subst_and_eval(&l, h->first, h->rest->operand);
                 bool drop = l->tag == TAG_ERROR;
                 if (!drop && h->tag == TAG_EQUAL && h->first->tag == TAG_SYMBOL)
-                    for (alg_expr_node* eq : ns_operands(l))
+                    for (alg_expr_node* eq : opvec::operands(l))
                         if (eq->tag == TAG_EQUAL && alg_are_same(eq->first, h->first)) drop = true;
                 if (drop) {
                     alg_delete(l);
                     continue;
                 }
                 // An undefined value leaves that unknown free.
-                Items eqs = ns_take(l);
+                Items eqs = opvec::take(l);
                 for (size_t k = 0; k < eqs.size(); ++k)
                     if (eqs[k]->tag == TAG_EQUAL && alg_contains_error_number(eqs[k], 251)) {
                         alg_expr_node* lhs = alg_copy(eqs[k]->first);
                         alg_delete(eqs[k]);
                         eqs[k] = alg_create_binary(TAG_EQUAL, alg_copy(lhs), lhs);
                     }
-                alg_expr_node* candidate = ns_list({alg_copy(h)});
+                alg_expr_node* candidate = opvec::make_list({alg_copy(h)});
                 for (alg_expr_node* eq : eqs) alg_append(candidate, eq);
                 if (ns_contains_tree(next, candidate)) alg_delete(candidate);
                 else next.push_back(candidate);
@@ -543,12 +519,12 @@ alg_expr_node* alg_nonlinear_backsubstitute(alg_expr_node* const* subsets, const
         partials = next;
     }
     if (partials.empty() && (status == 4 || (found && status == 0)))
-        return ns_list({alg_create_error_node(18)});
+        return opvec::make_list({alg_create_error_node(18)});
     if (!partials.empty() && status == 4) {
         for (alg_expr_node* s : partials) alg_delete(s);
-        return ns_list({alg_create_error_node(18)});
+        return opvec::make_list({alg_create_error_node(18)});
     }
-    return ns_list(partials);
+    return opvec::make_list(partials);
 }
 
 alg_expr_node* alg_solve_nonlinears(alg_expr_node* eqs, alg_expr_node* unknowns, int* status) {
@@ -599,10 +575,10 @@ alg_expr_node* alg_solve_nonlinears(alg_expr_node* eqs, alg_expr_node* unknowns,
         return eqs;
     }
     Items S;
-    for (alg_expr_node* a : ns_take(alg_nonlinear_backsubstitute(subsets.data(), unknowns, prune)))
+    for (alg_expr_node* a : opvec::take(alg_nonlinear_backsubstitute(subsets.data(), unknowns, prune)))
         S.push_back(alg_inverse_reorder(a, order.data(), n));
     freeSubsets();
-    alg_expr_node* solutions = ns_list(S);
+    alg_expr_node* solutions = opvec::make_list(S);
     if (alg_solution_has_identity(solutions)) {
         // A free unknown: a second elimination in the reverse order may
         // determine it.
@@ -614,10 +590,10 @@ alg_expr_node* alg_solve_nonlinears(alg_expr_node* eqs, alg_expr_node* unknowns,
             std::vector<int16_t> reversed(static_cast<size_t>(n));
             for (int i = 0; i < n; ++i) reversed[static_cast<size_t>(i)] = order[static_cast<size_t>(n - 1 - i)];
             Items S2;
-            for (alg_expr_node* a : ns_take(alg_nonlinear_backsubstitute(subsets.data(), unknowns2, prune)))
+            for (alg_expr_node* a : opvec::take(alg_nonlinear_backsubstitute(subsets.data(), unknowns2, prune)))
                 S2.insert(S2.begin(), alg_inverse_reorder(a, reversed.data(), n));
             Items merged;
-            for (alg_expr_node* a : ns_take(solutions)) {
+            for (alg_expr_node* a : opvec::take(solutions)) {
                 if (a->tag == TAG_ERROR) alg_delete(a);
                 else merged.push_back(a);
             }
@@ -625,7 +601,7 @@ alg_expr_node* alg_solve_nonlinears(alg_expr_node* eqs, alg_expr_node* unknowns,
                 if (a->tag == TAG_ERROR) alg_delete(a);
                 else merged.push_back(a);
             }
-            solutions = ns_list(merged);
+            solutions = opvec::make_list(merged);
         } else {
             *status = elim2;
         }
@@ -636,15 +612,15 @@ alg_expr_node* alg_solve_nonlinears(alg_expr_node* eqs, alg_expr_node* unknowns,
     // Unknowns no solution determines are free in every solution.
     if (solutions->count > 0 && ns_is_list(solutions->first) && solutions->first->count > 0 &&
         solutions->first->first->tag != TAG_ERROR) {
-        for (alg_expr_node* u : ns_operands(unknowns)) {
+        for (alg_expr_node* u : opvec::operands(unknowns)) {
             bool named = false;
-            for (alg_expr_node* eq : ns_operands(solutions->first))
+            for (alg_expr_node* eq : opvec::operands(solutions->first))
                 if (eq->tag == TAG_EQUAL && alg_is_present(u, eq->first)) named = true;
             if (named) continue;
-            for (alg_expr_node* s : ns_operands(solutions)) {
+            for (alg_expr_node* s : opvec::operands(solutions)) {
                 if (!ns_is_list(s)) continue;
                 bool has = false;
-                for (alg_expr_node* eq : ns_operands(s))
+                for (alg_expr_node* eq : opvec::operands(s))
                     if (eq->tag == TAG_EQUAL && alg_is_present(u, eq->first)) has = true;
                 if (!has) alg_append(s, ns_identity(u));
             }

@@ -23,22 +23,15 @@
 #include "cas/solve/LogExpEquations.h"
 #include "cas/solve/Solve.h"
 #include "cas/solve/SystemUnknowns.h"
+#include "cas/solve/OperandVectors.h"
 
 namespace {
 
-using Items = std::vector<alg_expr_node*>;
+using opvec::Items;
 
 // Absolute values and branches above this size are split unsimplified.
 constexpr int kReduceSimplifyNodes = 99;
 constexpr int kReduceExpandNodes = 100;
-
-Items rd_operands(const alg_expr_node* list) {
-    Items out;
-    if (!list || alg_is_leaf(list) || list->count == 0) return out;
-    out.push_back(list->first);
-    for (alg_link_node* c = list->rest; c; c = c->next) out.push_back(c->operand);
-    return out;
-}
 
 bool rd_is_list(const alg_expr_node* e) { return e && e->tag == TAG_LIST; }
 
@@ -82,7 +75,7 @@ void rd_solve_case(const alg_expr_node* c, const alg_expr_node* x, alg_expr_node
     alg_expr_node* answers = alg_solve(alg_copy(branch), x);
     int taken = 0;
     bool unsolved = !rd_is_list(answers);
-    for (alg_expr_node* a : rd_operands(rd_is_list(answers) ? answers : nullptr)) {
+    for (alg_expr_node* a : opvec::operands(rd_is_list(answers) ? answers : nullptr)) {
         if (a->tag == TAG_EQUAL && alg_are_same(a->first, x) && !alg_are_same(a->rest->operand, x)) {
             if (rd_condition_allows(condition, x, a->rest->operand)) {
                 alg_append(*solutions, alg_copy(a));
@@ -100,7 +93,7 @@ void rd_solve_case(const alg_expr_node* c, const alg_expr_node* x, alg_expr_node
 }
 
 bool rd_function_is_present(const alg_expr_node* V, uint8_t tag) {
-    for (alg_expr_node* k : rd_operands(V))
+    for (alg_expr_node* k : opvec::operands(V))
         if (k->tag == tag) return true;
     return false;
 }
@@ -118,12 +111,12 @@ int alg_has_radicals(const alg_expr_node* expr, const alg_expr_node* x) {
     if (rd_is_sqrt(expr)) {
         alg_expr_node* symbols = alg_symbol_list(expr->first);
         bool other = false;
-        for (alg_expr_node* s : rd_operands(symbols))
+        for (alg_expr_node* s : opvec::operands(symbols))
             if (!alg_are_same(s, x)) other = true;
         alg_delete(symbols);
         if (other) return 1;
     }
-    for (alg_expr_node* op : rd_operands(expr))
+    for (alg_expr_node* op : opvec::operands(expr))
         if (alg_has_radicals(op, x)) return 1;
     return 0;
 }
@@ -159,7 +152,7 @@ void alg_reduce_trigs(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node**
     const alg_expr_node* argument = nullptr;
     bool sameArgument = true;
     bool found = false;
-    for (alg_expr_node* k : rd_operands(C)) {
+    for (alg_expr_node* k : opvec::operands(C)) {
         if (k->tag != TAG_SIN && k->tag != TAG_COS) continue;
         if (argument && !alg_are_same(argument, k->first)) sameArgument = false;
         if (!argument) argument = k->first;
@@ -190,7 +183,7 @@ void alg_reduce_abs(alg_expr_node* eq, int ignored, alg_expr_node** cases, const
     (void)ignored;
     alg_expr_node* value = eq;
     Items kept;
-    for (alg_expr_node* a : rd_operands(V)) {
+    for (alg_expr_node* a : opvec::operands(V)) {
         if (a->tag != TAG_ABS) continue;
         if (alg_nodecount(a) > kReduceSimplifyNodes) {
             kept.push_back(a);
@@ -245,7 +238,7 @@ alg_expr_node* alg_remove_radical(alg_expr_node* eq, alg_expr_node* r, const alg
     if (rd_is_list(cl) && cl->count > 0 && alg_sameas_byte(cl->first->first, 1) && symbols->count == 1 &&
         alg_is_present(x, cl->first->rest->operand)) {
         alg_expr_node* zeros = alg_solve(alg_copy(cl->first->rest->operand), x);
-        for (alg_expr_node* z : rd_operands(rd_is_list(zeros) ? zeros : nullptr))
+        for (alg_expr_node* z : opvec::operands(rd_is_list(zeros) ? zeros : nullptr))
             if (!alg_type_is_present(z, TAG_CONSTN)) alg_append(*solutions, alg_copy(z));
         alg_delete(zeros);
     }
@@ -303,7 +296,7 @@ alg_expr_node* alg_remove_radical(alg_expr_node* eq, alg_expr_node* r, const alg
 void alg_reduce_radicals(alg_expr_node* eq, alg_expr_node** pending, const alg_expr_node* V, int* nonpolynomial,
                          const alg_expr_node* x, alg_expr_node** conditions, alg_expr_node** solutions) {
     const alg_expr_node* r = nullptr;
-    for (alg_expr_node* k : rd_operands(V))
+    for (alg_expr_node* k : opvec::operands(V))
         if (rd_is_sqrt(k)) {
             r = k;
             break;
@@ -318,7 +311,7 @@ void alg_reduce_radicals(alg_expr_node* eq, alg_expr_node** pending, const alg_e
     if (squared) alg_append(*pending, alg_evaluate(squared));
     if (conds) {
         if (rd_is_list(conds)) {
-            for (alg_expr_node* c : rd_operands(conds)) alg_append(*conditions, alg_copy(c));
+            for (alg_expr_node* c : opvec::operands(conds)) alg_append(*conditions, alg_copy(c));
             alg_delete(conds);
         } else {
             alg_delete(conds);
@@ -331,10 +324,10 @@ int alg_reduce_cubicroot(alg_expr_node* eq, alg_expr_node* V, const alg_expr_nod
     alg_expr_node* c = nullptr;
     int count = 0;
     alg_expr_node* rest = alg_zero();
-    for (alg_expr_node* t : rd_operands(eq)) {
+    for (alg_expr_node* t : opvec::operands(eq)) {
         bool cube = alg_is_cubicroot(t);
         if (!cube && t->tag == TAG_TIMES)
-            for (alg_expr_node* f : rd_operands(t))
+            for (alg_expr_node* f : opvec::operands(t))
                 if (alg_is_cubicroot(f)) cube = true;
         if (cube) {
             c = t;
@@ -355,7 +348,7 @@ int alg_reduce_cubicroot(alg_expr_node* eq, alg_expr_node* V, const alg_expr_nod
         alg_delete(answers);
         return 0;
     }
-    for (alg_expr_node* a : rd_operands(answers)) alg_append(*solutions, alg_copy(a));
+    for (alg_expr_node* a : opvec::operands(answers)) alg_append(*solutions, alg_copy(a));
     alg_delete(answers);
     alg_delete(eq);
     alg_delete(V);
@@ -371,7 +364,7 @@ void alg_reduce_transcendentals(alg_expr_node* eq, const alg_expr_node* x, alg_e
         alg_expr_node* cases = alg_create_tagged(TAG_LIST, 0);
         alg_reduce_abs(alg_copy(eq), 0, &cases, V, nonpolynomial, solutions, pending);
         if (*nonpolynomial)
-            for (alg_expr_node* c : rd_operands(cases)) {
+            for (alg_expr_node* c : opvec::operands(cases)) {
                 if (integrationConstant) alg_append(*pending, alg_copy(c->first));
                 else rd_solve_case(c, x, solutions, pending);
             }
@@ -384,7 +377,7 @@ void alg_reduce_transcendentals(alg_expr_node* eq, const alg_expr_node* x, alg_e
     bool logsOnly = V->count > 0;
     bool powersOnly = V->count > 0;
     int roots = 0;
-    for (alg_expr_node* k : rd_operands(V)) {
+    for (alg_expr_node* k : opvec::operands(V)) {
         if (k->tag != TAG_SIN && k->tag != TAG_COS && k->tag != TAG_TAN) trigOnly = false;
         if (k->tag != TAG_LN && k->tag != TAG_LOG) logsOnly = false;
         if (k->tag != TAG_POWER) powersOnly = false;

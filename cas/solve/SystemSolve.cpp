@@ -27,40 +27,16 @@
 #include "cas/solve/Solve.h"
 #include "cas/solve/SystemUnknowns.h"
 #include "cas/solve/VarList.h"
+#include "cas/solve/OperandVectors.h"
 #include "numbers/CalDigitRounding.h"
 
 namespace {
 
-using Items = std::vector<alg_expr_node*>;
+using opvec::Items;
 
 // Size guards of the solution check.
 constexpr int kCheckSimplifyNodes = 99;
 constexpr int kCheckComdenNodes = 199;
-
-Items ss_operands(const alg_expr_node* list) {
-    Items out;
-    if (!list || list->count == 0 || alg_is_leaf(list)) return out;
-    out.push_back(list->first);
-    for (alg_link_node* c = list->rest; c; c = c->next) out.push_back(c->operand);
-    return out;
-}
-
-Items ss_take(alg_expr_node* list) {
-    Items out = ss_operands(list);
-    for (alg_link_node* c = list->rest; c;) {
-        alg_link_node* next = c->next;
-        do_free(c);
-        c = next;
-    }
-    do_free(list);
-    return out;
-}
-
-alg_expr_node* ss_list(const Items& items) {
-    alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
-    for (alg_expr_node* e : items) alg_append(list, e);
-    return list;
-}
 
 bool ss_is_list(const alg_expr_node* e) { return e && e->tag == TAG_LIST; }
 int ss_length(const alg_expr_node* e) { return ss_is_list(e) ? e->count : 0; }
@@ -70,7 +46,7 @@ bool ss_is_identity(const alg_expr_node* eq) { return eq->tag == TAG_EQUAL && al
 bool ss_is_symbol_equation(const alg_expr_node* eq) { return eq->tag == TAG_EQUAL && eq->first->tag == TAG_SYMBOL; }
 
 bool ss_member(const alg_expr_node* list, const alg_expr_node* e) {
-    for (alg_expr_node* i : ss_operands(list))
+    for (alg_expr_node* i : opvec::operands(list))
         if (alg_are_same(i, e)) return true;
     return false;
 }
@@ -78,18 +54,18 @@ bool ss_member(const alg_expr_node* list, const alg_expr_node* e) {
 // Exact duplicates removed; list consumed.
 alg_expr_node* ss_remove_doubles(alg_expr_node* list) {
     Items kept;
-    for (alg_expr_node* e : ss_take(list)) {
+    for (alg_expr_node* e : opvec::take(list)) {
         bool seen = false;
         for (alg_expr_node* k : kept)
             if (alg_are_same(k, e)) seen = true;
         if (seen) alg_delete(e);
         else kept.push_back(e);
     }
-    return ss_list(kept);
+    return opvec::make_list(kept);
 }
 
 alg_expr_node* ss_substitute(alg_expr_node* e, const alg_expr_node* solution) {
-    for (alg_expr_node* eq : ss_operands(solution))
+    for (alg_expr_node* eq : opvec::operands(solution))
         if (ss_is_symbol_equation(eq) && !ss_is_identity(eq)) alg_simple_subst_and_eval(&e, eq->first, eq->rest->operand);
     return e;
 }
@@ -111,9 +87,9 @@ alg_expr_node* ss_unsolved(alg_expr_node* node, int* flag) {
 
 int alg_is_polynomial_system(const alg_expr_node* P, const alg_expr_node* unknowns) {
     int ok = 1;
-    for (alg_expr_node* e : ss_is_list(P) ? ss_operands(P) : Items{const_cast<alg_expr_node*>(P)}) {
+    for (alg_expr_node* e : ss_is_list(P) ? opvec::operands(P) : Items{const_cast<alg_expr_node*>(P)}) {
         alg_expr_node* vars = alg_var_list(e);
-        for (alg_expr_node* v : ss_operands(vars)) {
+        for (alg_expr_node* v : opvec::operands(vars)) {
             if (ss_member(unknowns, v)) continue;
             if (alg_some_are_present(unknowns, v)) ok = 0;
         }
@@ -125,7 +101,7 @@ int alg_is_polynomial_system(const alg_expr_node* P, const alg_expr_node* unknow
 alg_expr_node* alg_try_to_make_polynomial_system(alg_expr_node* list, alg_expr_node** D) {
     Items nums;
     Items dens;
-    for (alg_expr_node* e : ss_take(list)) {
+    for (alg_expr_node* e : opvec::take(list)) {
         alg_expr_node* n = nullptr;
         alg_expr_node* d = nullptr;
         alg_extract_numerator_denominator(alg_comden_recursive(e), &n, &d);
@@ -137,31 +113,31 @@ alg_expr_node* alg_try_to_make_polynomial_system(alg_expr_node* list, alg_expr_n
         nums.push_back(n);
         dens.push_back(d);
     }
-    *D = ss_list(dens);
-    return ss_list(nums);
+    *D = opvec::make_list(dens);
+    return opvec::make_list(nums);
 }
 
 alg_expr_node* alg_delete_list(alg_expr_node* list, int n) {
-    Items items = ss_take(list);
+    Items items = opvec::take(list);
     if (n >= 0 && n < static_cast<int>(items.size())) {
         alg_delete(items[static_cast<size_t>(n)]);
         items.erase(items.begin() + n);
     }
-    return ss_list(items);
+    return opvec::make_list(items);
 }
 
 alg_expr_node* alg_find_extr_var(alg_expr_node** unknowns, const alg_expr_node* P, int nonlinear) {
     Items extra;
     Items kept;
-    for (alg_expr_node* u : ss_take(*unknowns)) (alg_is_present(u, P) ? kept : extra).push_back(u);
+    for (alg_expr_node* u : opvec::take(*unknowns)) (alg_is_present(u, P) ? kept : extra).push_back(u);
     alg_expr_node* symbols = alg_symbol_list(P);
     const int m = ss_length(P);
     if (nonlinear && !extra.empty()) {
         for (alg_expr_node* u : kept) alg_delete(u);
         kept.clear();
-        for (alg_expr_node* s : ss_operands(symbols)) kept.push_back(alg_copy(s));
+        for (alg_expr_node* s : opvec::operands(symbols)) kept.push_back(alg_copy(s));
     } else if (static_cast<int>(kept.size()) < m) {
-        for (alg_expr_node* s : ss_operands(symbols)) {
+        for (alg_expr_node* s : opvec::operands(symbols)) {
             if (static_cast<int>(kept.size()) >= m) break;
             bool have = false;
             for (alg_expr_node* u : kept)
@@ -178,7 +154,7 @@ alg_expr_node* alg_find_extr_var(alg_expr_node** unknowns, const alg_expr_node* 
         long score = -1;
         for (size_t i = 0; i < kept.size(); ++i) {
             long s = 0;
-            for (alg_expr_node* e : ss_operands(P)) {
+            for (alg_expr_node* e : opvec::operands(P)) {
                 if (!alg_is_present(kept[i], e)) continue;
                 alg_expr_node* cl = alg_coefficient_list(alg_copy(e), kept[i]);
                 if (cl->tag != TAG_LIST || cl->count == 0 || alg_is_present(kept[i], cl) ||
@@ -191,7 +167,7 @@ alg_expr_node* alg_find_extr_var(alg_expr_node** unknowns, const alg_expr_node* 
             }
             if (!nonlinear && m < static_cast<int>(kept.size())) {
                 // An unknown alone of degree 1 in some equation is kept.
-                for (alg_expr_node* e : ss_operands(P)) {
+                for (alg_expr_node* e : opvec::operands(P)) {
                     int linearOnes = 0;
                     bool mine = false;
                     for (size_t j = 0; j < kept.size(); ++j)
@@ -210,31 +186,31 @@ alg_expr_node* alg_find_extr_var(alg_expr_node** unknowns, const alg_expr_node* 
         extra.push_back(kept[worst]);
         kept.erase(kept.begin() + static_cast<long>(worst));
     }
-    *unknowns = ss_list(kept);
-    return ss_list(extra);
+    *unknowns = opvec::make_list(kept);
+    return opvec::make_list(extra);
 }
 
 alg_expr_node* alg_check_system_ans_order(alg_expr_node* s) {
     if (!ss_is_list(s)) {
         if (s->tag == TAG_ERROR) return s;
-        return ss_list({alg_create_binary(TAG_EQUAL, s, alg_zero())});
+        return opvec::make_list({alg_create_binary(TAG_EQUAL, s, alg_zero())});
     }
     Items ordered;
-    for (alg_expr_node* eq : ss_take(s)) {
+    for (alg_expr_node* eq : opvec::take(s)) {
         size_t i = 0;
         if (eq->tag == TAG_EQUAL)
             while (i < ordered.size() && !(ordered[i]->tag == TAG_EQUAL && alg_compare(eq->first, ordered[i]->first) == 1)) ++i;
         else i = ordered.size();
         ordered.insert(ordered.begin() + static_cast<long>(i), eq);
     }
-    return ss_list(ordered);
+    return opvec::make_list(ordered);
 }
 
 int alg_is_solution_or_error(alg_expr_node** s, const alg_expr_node* e, int mode, const alg_expr_node* unknowns,
                              int* undetermined) {
     alg_expr_node* r = ss_substitute(alg_equation_to_expression(alg_copy(e)), *s);
     bool plain = true;
-    for (alg_expr_node* eq : ss_operands(*s))
+    for (alg_expr_node* eq : opvec::operands(*s))
         if (!ss_is_symbol_equation(eq)) plain = false;
     if (mode == 0 || !plain) {
         const int fails = r->tag == TAG_ERROR || alg_cleans_to_zero(r);
@@ -257,7 +233,7 @@ int alg_is_solution_or_error(alg_expr_node** s, const alg_expr_node* e, int mode
         result = 1;
     } else {
         alg_expr_node* present = alg_create_tagged(TAG_LIST, 0);
-        for (alg_expr_node* u : ss_operands(unknowns))
+        for (alg_expr_node* u : opvec::operands(unknowns))
             if (alg_is_present(u, q)) alg_append(present, alg_copy(u));
         if (present->count == 0) {
             // Only parameters left: the residual stays undecided.
@@ -272,7 +248,7 @@ int alg_is_solution_or_error(alg_expr_node** s, const alg_expr_node* e, int mode
                 alg_expr_node* last = alg_operand(answers, answers->count);
                 if (answers->count == 1 && last->tag == TAG_EQUAL && alg_are_same(last->first, u) && !ss_has_error(last)) {
                     // The residual fixes u: the solution is refined.
-                    Items eqs = ss_take(*s);
+                    Items eqs = opvec::take(*s);
                     bool placed = false;
                     for (alg_expr_node*& eq : eqs) {
                         if (eq->tag == TAG_EQUAL && alg_are_same(eq->first, u)) {
@@ -284,7 +260,7 @@ int alg_is_solution_or_error(alg_expr_node** s, const alg_expr_node* e, int mode
                         }
                     }
                     (void)placed;
-                    *s = ss_list(eqs);
+                    *s = opvec::make_list(eqs);
                 }
                 result = 0;
             }
@@ -303,13 +279,13 @@ alg_expr_node* alg_prune_system_solutions(alg_expr_node* S, alg_expr_node* equat
     Items kept;
     bool droppedComplex = false;
     bool undecided = false;
-    for (alg_expr_node* s : ss_take(S)) {
+    for (alg_expr_node* s : opvec::take(S)) {
         if (!ss_is_list(s)) {
             kept.push_back(alg_check_system_ans_order(s));
             continue;
         }
         bool fails = false;
-        for (alg_expr_node* e : ss_operands(equations)) {
+        for (alg_expr_node* e : opvec::operands(equations)) {
             int undetermined = 0;
             if (alg_is_solution_or_error(&s, e, mode, params, &undetermined)) {
                 fails = true;
@@ -326,20 +302,20 @@ alg_expr_node* alg_prune_system_solutions(alg_expr_node* S, alg_expr_node* equat
     }
     if (kept.empty() && droppedComplex) {
         alg_delete(equations);
-        return ss_list({alg_create_error_node(18)});
+        return opvec::make_list({alg_create_error_node(18)});
     }
-    if (kept.empty() && undecided) return ss_list({equations});
+    if (kept.empty() && undecided) return opvec::make_list({equations});
     alg_delete(equations);
-    return ss_list(kept);
+    return opvec::make_list(kept);
 }
 
 alg_expr_node* alg_remove_system_solutions(alg_expr_node* S) {
     if (!ss_is_list(S) || S->count == 0) return S;
     bool hasError = false;
-    for (alg_expr_node* s : ss_operands(S))
+    for (alg_expr_node* s : opvec::operands(S))
         if (ss_has_error(s)) hasError = true;
     if (S->count < 2 && !hasError) return S;
-    Items all = ss_take(S);
+    Items all = opvec::take(S);
     Items general;
     Items others;
     for (size_t k = all.size(); k-- > 0;) {
@@ -368,7 +344,7 @@ alg_expr_node* alg_remove_system_solutions(alg_expr_node* S) {
             continue;
         }
         bool free = false;
-        for (alg_expr_node* eq : ss_operands(s))
+        for (alg_expr_node* eq : opvec::operands(s))
             if (ss_is_identity(eq)) free = true;
         if (free) general.insert(general.begin(), s);
         else others.insert(others.begin(), s);
@@ -379,7 +355,7 @@ alg_expr_node* alg_remove_system_solutions(alg_expr_node* S) {
         Items explicitOnes;
         for (alg_expr_node* s : out) {
             bool plain = true;
-            for (alg_expr_node* eq : ss_operands(s))
+            for (alg_expr_node* eq : opvec::operands(s))
                 if (!ss_is_symbol_equation(eq)) plain = false;
             if (plain) explicitOnes.push_back(s);
         }
@@ -393,7 +369,7 @@ alg_expr_node* alg_remove_system_solutions(alg_expr_node* S) {
             out = explicitOnes;
         }
     }
-    return ss_list(out);
+    return opvec::make_list(out);
 }
 
 alg_expr_node* alg_reset_floats(alg_expr_node* e) {
@@ -413,34 +389,34 @@ alg_expr_node* alg_reset_floats(alg_expr_node* e) {
 alg_expr_node* alg_remove_extra_vars_nonlinear(alg_expr_node* S, const alg_expr_node* unknowns) {
     if (!ss_is_list(S)) return S;
     Items sols;
-    for (alg_expr_node* s : ss_take(S)) {
+    for (alg_expr_node* s : opvec::take(S)) {
         if (ss_has_error(s)) alg_delete(s);
         else sols.push_back(s);
     }
     alg_expr_node* freeVars = alg_create_tagged(TAG_LIST, 0);
     for (alg_expr_node* s : sols)
-        for (alg_expr_node* eq : ss_operands(s))
+        for (alg_expr_node* eq : opvec::operands(s))
             if (ss_is_identity(eq) && !ss_member(freeVars, eq->first)) alg_append(freeVars, alg_copy(eq->first));
     for (alg_expr_node*& s : sols) {
         if (!ss_is_list(s)) continue;
         Items kept;
-        for (alg_expr_node* eq : ss_take(s)) {
+        for (alg_expr_node* eq : opvec::take(s)) {
             const bool extra = ss_is_symbol_equation(eq) && !ss_member(unknowns, eq->first) &&
                                !alg_some_are_present(freeVars, eq->rest->operand);
             if (extra) alg_delete(eq);
             else kept.push_back(eq);
         }
-        s = ss_list(kept);
+        s = opvec::make_list(kept);
     }
     alg_delete(freeVars);
-    return ss_list(sols);
+    return opvec::make_list(sols);
 }
 
 alg_expr_node* alg_solve_system(alg_expr_node* node, int* flag) {
     *flag = 0;
     alg_expr_node* equations = node->first;
     alg_expr_node*& unknownSlot = node->rest->operand;
-    if (!ss_is_list(unknownSlot)) unknownSlot = ss_list({unknownSlot});
+    if (!ss_is_list(unknownSlot)) unknownSlot = opvec::make_list({unknownSlot});
     const int m = ss_length(equations);
     const int k = ss_length(unknownSlot);
     if (m == 1 && k == 1) {
@@ -464,7 +440,7 @@ alg_expr_node* alg_solve_system(alg_expr_node* node, int* flag) {
         alg_delete(E);
         return alg_make_error_expression(node, 18);
     }
-    const Items us = ss_operands(unknownSlot);
+    const Items us = opvec::operands(unknownSlot);
     for (size_t i = 0; i < us.size(); ++i)
         for (size_t j = i + 1; j < us.size(); ++j)
             if (alg_are_same(us[i], us[j])) {
@@ -486,13 +462,13 @@ alg_expr_node* alg_solve_system(alg_expr_node* node, int* flag) {
         if (status == LINEAR_FAMILY || (status == LINEAR_UNIQUE && symbolicDenominator)) {
             alg_expr_node* params = alg_create_tagged(TAG_LIST, 0);
             alg_expr_node* symbols = alg_symbol_list(equations);
-            for (alg_expr_node* s : ss_operands(symbols))
+            for (alg_expr_node* s : opvec::operands(symbols))
                 if (!ss_member(solvedFor, s)) alg_append(params, alg_copy(s));
             alg_delete(symbols);
-            H = alg_prune_system_solutions(ss_list({H}), alg_equation_to_expression(alg_copy(equations)), 1, params);
+            H = alg_prune_system_solutions(opvec::make_list({H}), alg_equation_to_expression(alg_copy(equations)), 1, params);
             alg_delete(params);
         } else if (status == LINEAR_UNIQUE) {
-            H = ss_list({H});
+            H = opvec::make_list({H});
         } else {
             alg_delete(H);
             H = alg_create_tagged(TAG_LIST, 0);
@@ -501,12 +477,12 @@ alg_expr_node* alg_solve_system(alg_expr_node* node, int* flag) {
         alg_expr_node* answer;
         if (H->count > 0 && ss_is_list(H->first)) {
             alg_expr_node* s = alg_copy(H->first);
-            for (alg_expr_node* u : ss_operands(extra)) alg_append(s, alg_create_binary(TAG_EQUAL, alg_copy(u), alg_copy(u)));
+            for (alg_expr_node* u : opvec::operands(extra)) alg_append(s, alg_create_binary(TAG_EQUAL, alg_copy(u), alg_copy(u)));
             // The equations in the order of the unknowns as given.
             Items ordered;
-            Items rest = ss_take(s);
+            Items rest = opvec::take(s);
             bool complete = true;
-            for (alg_expr_node* u : ss_operands(given)) {
+            for (alg_expr_node* u : opvec::operands(given)) {
                 bool found = false;
                 for (size_t i = 0; i < rest.size(); ++i)
                     if (rest[i]->tag == TAG_EQUAL && alg_are_same(rest[i]->first, u)) {
@@ -519,7 +495,7 @@ alg_expr_node* alg_solve_system(alg_expr_node* node, int* flag) {
             }
             ordered.insert(ordered.end(), rest.begin(), rest.end());
             if (!complete) *flag = 1;
-            answer = ordered.size() == 1 ? ordered[0] : ss_list(ordered);
+            answer = ordered.size() == 1 ? ordered[0] : opvec::make_list(ordered);
             alg_delete(H);
         } else {
             answer = H;
@@ -545,7 +521,7 @@ alg_expr_node* alg_solve_system(alg_expr_node* node, int* flag) {
         return answer;
     }
     // Redundant equations: multiples of another, and zeros.
-    Items list = ss_take(P);
+    Items list = opvec::take(P);
     bool dropped = false;
     for (size_t i = 0; i < list.size();) {
         bool redundant = alg_cleans_to_zero(list[i]);
@@ -571,7 +547,7 @@ alg_expr_node* alg_solve_system(alg_expr_node* node, int* flag) {
         // The first unknowns, as many as equations are left, are solved
         // for; the others are free.
         Items solveFor;
-        for (alg_expr_node* u : ss_take(unknowns)) {
+        for (alg_expr_node* u : opvec::take(unknowns)) {
             bool occurs = false;
             for (alg_expr_node* e : list)
                 if (alg_is_present(u, e)) occurs = true;
@@ -581,7 +557,7 @@ alg_expr_node* alg_solve_system(alg_expr_node* node, int* flag) {
                 alg_delete(u);
             }
         }
-        unknowns = ss_list(solveFor);
+        unknowns = opvec::make_list(solveFor);
     }
     if (list.size() == 1 && ss_length(unknowns) == 1) {
         alg_expr_node* answers = ss_solve_single(list[0], unknowns->first);
@@ -589,18 +565,18 @@ alg_expr_node* alg_solve_system(alg_expr_node* node, int* flag) {
         alg_delete(D);
         if (F->count > 0 && ss_is_list(answers)) {
             Items sols;
-            for (alg_expr_node* a : ss_take(answers)) {
-                alg_expr_node* s = ss_list({a});
-                for (alg_expr_node* f : ss_operands(F)) alg_append(s, alg_copy(f));
+            for (alg_expr_node* a : opvec::take(answers)) {
+                alg_expr_node* s = opvec::make_list({a});
+                for (alg_expr_node* f : opvec::operands(F)) alg_append(s, alg_copy(f));
                 sols.push_back(s);
             }
-            answers = sols.size() == 1 ? sols[0] : ss_list(sols);
+            answers = sols.size() == 1 ? sols[0] : opvec::make_list(sols);
         }
         alg_delete(F);
         alg_delete(node);
         return answers;
     }
-    alg_expr_node* kept = ss_list(list);
+    alg_expr_node* kept = opvec::make_list(list);
     alg_expr_node* extra = alg_find_extr_var(&unknowns, kept, 1);
     alg_expr_node* asked = alg_copy(unknowns);
     int status = 0;
@@ -617,12 +593,12 @@ alg_expr_node* alg_solve_system(alg_expr_node* node, int* flag) {
         alg_delete(D);
         return ss_unsolved(node, flag);
     } else {
-        for (alg_expr_node* s : ss_operands(N)) {
+        for (alg_expr_node* s : opvec::operands(N)) {
             if (!ss_is_list(s)) continue;
-            for (alg_expr_node* u : ss_operands(extra)) alg_append(s, alg_create_binary(TAG_EQUAL, alg_copy(u), alg_copy(u)));
-            for (alg_expr_node* f : ss_operands(F)) {
+            for (alg_expr_node* u : opvec::operands(extra)) alg_append(s, alg_create_binary(TAG_EQUAL, alg_copy(u), alg_copy(u)));
+            for (alg_expr_node* f : opvec::operands(F)) {
                 bool has = false;
-                for (alg_expr_node* eq : ss_operands(s))
+                for (alg_expr_node* eq : opvec::operands(s))
                     if (eq->tag == TAG_EQUAL && alg_are_same(eq->first, f->first)) has = true;
                 if (!has) alg_append(s, alg_copy(f));
             }

@@ -17,10 +17,11 @@
 #include "cas/solve/FactorDriver.h"
 #include "cas/solve/LinearSystems.h"
 #include "cas/solve/VarList.h"
+#include "cas/solve/OperandVectors.h"
 
 namespace {
 
-using Items = std::vector<alg_expr_node*>;
+using opvec::Items;
 
 // Expansion and collection retries only on expressions this small.
 constexpr int kCombineRetryNodes = 99;
@@ -28,14 +29,6 @@ constexpr int kCombineRetryNodes = 99;
 constexpr int kCosFactorSlack = 5;
 // Restarts of the factoring walk; each accepted change restarts it.
 constexpr int kWalkRestarts = 16;
-
-Items tc_operands(const alg_expr_node* e) {
-    Items out;
-    if (!e || alg_is_leaf(e) || e->count == 0) return out;
-    out.push_back(e->first);
-    for (alg_link_node* c = e->rest; c; c = c->next) out.push_back(c->operand);
-    return out;
-}
 
 int tc_kernel_count(const alg_expr_node* e) {
     alg_expr_node* v = alg_var_list(e);
@@ -47,7 +40,7 @@ int tc_kernel_count(const alg_expr_node* e) {
 int tc_product_kernel_count(const alg_expr_node* e) {
     if (e->tag != TAG_TIMES) return tc_kernel_count(e);
     int most = 0;
-    for (alg_expr_node* f : tc_operands(e)) {
+    for (alg_expr_node* f : opvec::operands(e)) {
         const int n = tc_kernel_count(f);
         if (n > most) most = n;
     }
@@ -67,7 +60,7 @@ alg_expr_node* tc_func(uint8_t tag, alg_expr_node* u) {
 }
 
 bool tc_member(const alg_expr_node* list, const alg_expr_node* e) {
-    for (alg_expr_node* i : tc_operands(list))
+    for (alg_expr_node* i : opvec::operands(list))
         if (alg_are_same(i, e)) return true;
     return false;
 }
@@ -202,7 +195,7 @@ alg_expr_node* alg_try_combine_trig_additional_sin_plus_sin(alg_expr_node* e, co
 
 alg_expr_node* alg_try_combine_trig_additional_arctan_plus_arctan(alg_expr_node* e) {
     if (e->tag != TAG_PLUS) return e;
-    Items terms = tc_operands(e);
+    Items terms = opvec::operands(e);
     alg_expr_node* c = nullptr;
     if (terms.size() == 3 && alg_is_non_complex_number2(terms[0])) {
         c = terms[0];
@@ -261,7 +254,7 @@ alg_expr_node* alg_try_combine_trig_additional(alg_expr_node* e, const alg_expr_
     }
     if (e->tag == TAG_TIMES) {
         alg_expr_node* product = alg_create_tagged(TAG_TIMES, 0);
-        for (alg_expr_node* f : tc_operands(e)) {
+        for (alg_expr_node* f : opvec::operands(e)) {
             alg_expr_node* g = alg_try_combine_trig_additional_sin_plus_sin(alg_copy(f), x);
             if (g->tag == TAG_PLUS) g = alg_try_combine_trig_additional_arctan_plus_arctan(g);
             alg_append(product, g);
@@ -309,7 +302,7 @@ alg_expr_node* try_combine_trig(alg_expr_node* e, const alg_expr_node* x) {
         const int w = alg_weighted_nodecount(e);
         alg_expr_node* V = alg_var_list(e);
         bool changed = false;
-        for (alg_expr_node* k : tc_operands(V)) {
+        for (alg_expr_node* k : opvec::operands(V)) {
             if (k->count != 1) continue;
             alg_expr_node* candidate = nullptr;
             if (k->tag == TAG_SINH) {
