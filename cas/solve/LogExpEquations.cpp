@@ -14,10 +14,10 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/IntegerFactor.h"
-#include "cas/solve/EquationKernels.h"
 #include "cas/solve/Inequalities.h"
 #include "cas/solve/InertForms.h"
 #include "cas/solve/OperandVectors.h"
+#include "cas/solve/VarList.h"
 
 namespace {
 
@@ -208,11 +208,11 @@ void alg_reduce_logs(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** 
         if (!known) alg_append(*conditions, alg_copy(c));
     }
     alg_delete(conds);
-    alg_expr_node* kernels = alg_kernels_containing(p, x);
+    alg_expr_node* kernels = alg_var_list_containing(p, x);
     if (kernels->count > 1) {
         alg_delete(kernels);
         p = alg_evaluate(alg_power_expand(alg_power_equation(p)));
-        kernels = alg_kernels_containing(p, x);
+        kernels = alg_var_list_containing(p, x);
     }
     if (alg_all_are_present(V, kernels) || V->count == 0) {
         alg_delete(p);
@@ -229,16 +229,16 @@ void alg_reduce_logs(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** 
 void alg_reduce_powers(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** solutions, alg_expr_node** pending,
                        alg_expr_node* V, int budget) {
     alg_expr_node* p = alg_power_expand(alg_copy(eq));
-    alg_expr_node* C = alg_kernels_containing(p, x);
-    const bool differs = !alg_same_kernels(C, V);
+    alg_expr_node* C = alg_var_list_containing(p, x);
+    const bool differs = !alg_are_same(C, V);
     alg_delete(C);
     if (budget < 0 && differs) {
         alg_append(*pending, alg_evaluate(alg_make_inert_rational(p)));
         alg_delete(eq);
     } else if (budget <= 0 && V->count > 0 && V->first->tag == TAG_POWER) {
         p = alg_expand(alg_expression_divided_by_expression(alg_evaluate(p), alg_copy(V->first)));
-        alg_expr_node* C2 = alg_kernels_containing(p, x);
-        const bool changed = !alg_same_kernels(C2, V);
+        alg_expr_node* C2 = alg_var_list_containing(p, x);
+        const bool changed = !alg_are_same(C2, V);
         alg_delete(C2);
         if (changed) {
             alg_append(*pending, alg_evaluate(alg_make_inert_rational(p)));

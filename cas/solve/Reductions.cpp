@@ -18,12 +18,12 @@
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
-#include "cas/solve/EquationKernels.h"
 #include "cas/solve/Inequalities.h"
 #include "cas/solve/LogExpEquations.h"
 #include "cas/solve/Solve.h"
 #include "cas/solve/SystemUnknowns.h"
 #include "cas/solve/OperandVectors.h"
+#include "cas/solve/VarList.h"
 
 namespace {
 
@@ -141,8 +141,8 @@ alg_expr_node* alg_substitute_tan_half_angle(alg_expr_node* eq, const alg_expr_n
 void alg_reduce_trigs(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** solutions, alg_expr_node** pending,
                       const alg_expr_node* V) {
     alg_expr_node* t = trig_expand(alg_copy(eq));
-    alg_expr_node* C = alg_kernels_containing(t, x);
-    if (alg_same_kernels(C, V) && !(rd_function_is_present(C, TAG_SIN) && rd_function_is_present(C, TAG_COS))) {
+    alg_expr_node* C = alg_var_list_containing(t, x);
+    if (alg_are_same(C, V) && !(rd_function_is_present(C, TAG_SIN) && rd_function_is_present(C, TAG_COS))) {
         alg_delete(C);
         alg_delete(t);
         rd_give_up(eq, solutions);
@@ -358,7 +358,7 @@ int alg_reduce_cubicroot(alg_expr_node* eq, alg_expr_node* V, const alg_expr_nod
 void alg_reduce_transcendentals(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** solutions,
                                 alg_expr_node** pending, int* nonpolynomial, int budget, alg_expr_node** conditions,
                                 int pass) {
-    alg_expr_node* V = alg_kernels_containing(eq, x);
+    alg_expr_node* V = alg_var_list_containing(eq, x);
     if (rd_function_is_present(V, TAG_ABS) && rd_real_variables()) {
         const bool integrationConstant = alg_type_is_present(eq, TAG_CONST);
         alg_expr_node* cases = alg_create_tagged(TAG_LIST, 0);
