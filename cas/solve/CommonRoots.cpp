@@ -17,7 +17,7 @@
 #include "cas/solve/ExpressionCoefficientLists.h"
 #include "cas/solve/IntegerCoefficientLists.h"
 #include "cas/solve/NonlinearElimination.h"
-#include "cas/solve/Solve.h"
+#include "cas/solve/SolveCommand.h"
 #include "cas/solve/SystemUnknowns.h"
 #include "cas/solve/OperandVectors.h"
 
@@ -63,8 +63,7 @@ alg_expr_node* cr_substitute(alg_expr_node* e, const alg_expr_node* answer) {
 } // namespace
 
 alg_expr_node* alg_sssv_solve_poly(alg_expr_node* p, const alg_expr_node* x, int shared, int* status) {
-    (void)shared;
-    alg_expr_node* answers = alg_solve(p, x);
+    alg_expr_node* answers = alg_solve_exact_or_numeric_poly(p, x, shared, status);
     if (answers->tag == TAG_LIST) return answers;
     // Not solved: the caller gives up rather than report no solution.
     alg_delete(answers);

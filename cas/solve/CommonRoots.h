@@ -20,9 +20,10 @@ enum : int {
 // the roots that do not clearly violate the other equations.
 alg_expr_node* alg_solve_system_single_variable(alg_expr_node* eqs, const alg_expr_node* x, int* status, int prune);
 
-// The roots of the polynomial p (consumed) in x: a list of equations
-// x = value. shared: p holds a constn parameter that other answers share.
-// *status 6 when p could not be solved (the list is empty then).
+// The roots of the polynomial p (consumed) in x, exact or numeric: a list
+// of equations x = value. shared: p holds a constn parameter that other
+// answers share. *status 4 for an infinity, 6 when p could not be solved
+// (the list is empty then).
 alg_expr_node* alg_sssv_solve_poly(alg_expr_node* p, const alg_expr_node* x, int shared, int* status);
 
 // Group lists: (degree, list of coefficient lists) pairs by increasing

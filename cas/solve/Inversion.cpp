@@ -21,7 +21,6 @@
 #include "cas/solve/RemoveInert.h"
 #include "cas/solve/Solve.h"
 #include "cas/solve/SolveFlags.h"
-#include "cas/solve/SolveSeams.h"
 #include "cas/solve/SystemUnknowns.h"
 
 namespace {

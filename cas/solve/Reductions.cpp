@@ -19,6 +19,7 @@
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/solve/Inequalities.h"
+#include "cas/solve/Inversion.h"
 #include "cas/solve/LogExpEquations.h"
 #include "cas/solve/Solve.h"
 #include "cas/solve/SystemUnknowns.h"
@@ -385,8 +386,7 @@ void alg_reduce_transcendentals(alg_expr_node* eq, const alg_expr_node* x, alg_e
     }
     if (trigOnly) {
         if (rd_function_is_present(V, TAG_TAN)) {
-            alg_delete(V);
-            rd_give_up(eq, solutions);
+            alg_reduce_tans(eq, pending, V);
             return;
         }
         if (pass <= 1) {

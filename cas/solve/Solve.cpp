@@ -39,7 +39,8 @@
 #include "cas/solve/RadicalFactors.h"
 #include "cas/solve/RemoveInert.h"
 #include "cas/solve/SolveFlags.h"
-#include "cas/solve/SolveSeams.h"
+#include "cas/solve/Reductions.h"
+#include "cas/solve/TrigCombination.h"
 #include "cas/solve/VarList.h"
 
 namespace {

@@ -14,7 +14,8 @@
 #include "cas/solve/Degree.h"
 #include "cas/solve/Solve.h"
 #include "cas/solve/SolveFlags.h"
-#include "cas/solve/SolveSeams.h"
+#include "cas/solve/Inequalities.h"
+#include "cas/solve/SystemSolve.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "cas/solve/NonlinearElimination.h"
 #include "cas/solve/NonlinearSystems.h"
 #include "cas/solve/Solve.h"
+#include "cas/solve/SolveCommand.h"
 #include "cas/solve/SystemUnknowns.h"
 #include "cas/solve/VarList.h"
 #include "cas/solve/OperandVectors.h"
@@ -74,8 +75,16 @@ alg_expr_node* ss_numeric(alg_expr_node* e) {
     return alg_evaluate(alg_clean_floats_solve(alg_approximate(e)));
 }
 
-// One equation in one unknown.
-alg_expr_node* ss_solve_single(alg_expr_node* eq, const alg_expr_node* x) { return alg_solve(eq, x); }
+// One equation in one unknown, with the numeric completion.
+alg_expr_node* ss_solve_single(alg_expr_node* eq, const alg_expr_node* x, int* flag) {
+    alg_expr_node* node = alg_create_tagged(TAG_SOLVE, 0);
+    alg_append(node, eq);
+    alg_append(node, alg_copy(x));
+    int unsolved = 1;
+    alg_expr_node* r = alg_solve_main(node, &unsolved);
+    if (unsolved) *flag = 1;
+    return r;
+}
 
 // The node handed back, marked as not solved.
 alg_expr_node* ss_unsolved(alg_expr_node* node, int* flag) {
@@ -412,7 +421,7 @@ alg_expr_node* alg_remove_extra_vars_nonlinear(alg_expr_node* S, const alg_expr_
     return opvec::make_list(sols);
 }
 
-alg_expr_node* alg_solve_system(alg_expr_node* node, int* flag) {
+alg_expr_node* alg_solve_top_system(alg_expr_node* node, int* flag) {
     *flag = 0;
     alg_expr_node* equations = node->first;
     alg_expr_node*& unknownSlot = node->rest->operand;
@@ -423,7 +432,7 @@ alg_expr_node* alg_solve_system(alg_expr_node* node, int* flag) {
         alg_expr_node* eq = alg_copy(equations->first);
         alg_expr_node* x = alg_copy(unknownSlot->first);
         alg_delete(node);
-        alg_expr_node* r = ss_solve_single(eq, x);
+        alg_expr_node* r = ss_solve_single(eq, x, flag);
         alg_delete(x);
         return r;
     }
@@ -560,7 +569,7 @@ alg_expr_node* alg_solve_system(alg_expr_node* node, int* flag) {
         unknowns = opvec::make_list(solveFor);
     }
     if (list.size() == 1 && ss_length(unknowns) == 1) {
-        alg_expr_node* answers = ss_solve_single(list[0], unknowns->first);
+        alg_expr_node* answers = ss_solve_single(list[0], unknowns->first, flag);
         alg_delete(unknowns);
         alg_delete(D);
         if (F->count > 0 && ss_is_list(answers)) {

@@ -11,7 +11,7 @@ struct alg_expr_node;
 // The system branch of the solve command: node is a solve node whose first
 // operand is a list of equations (consumed). The answer, or the node
 // itself with *flag set to 1 when the system stays unsolved.
-alg_expr_node* alg_solve_system(alg_expr_node* node, int* flag);
+alg_expr_node* alg_solve_top_system(alg_expr_node* node, int* flag);
 
 // 1 when no kernel of P other than the unknowns contains an unknown.
 int alg_is_polynomial_system(const alg_expr_node* P, const alg_expr_node* unknowns);

@@ -18,7 +18,7 @@ protected:
     static std::string T(const char* text) { return TextFree(E(text)); }
     static alg_expr_node* Node(alg_expr_node* eqs, alg_expr_node* unknowns) { return N(TAG_SOLVE, {eqs, unknowns}); }
     static std::string Solve(const char* eqs, const char* unknowns, int* flag) {
-        return TextFree(alg_solve_system(Node(E(eqs), E(unknowns)), flag));
+        return TextFree(alg_solve_top_system(Node(E(eqs), E(unknowns)), flag));
     }
 };
 
@@ -51,17 +51,17 @@ TEST_F(SystemSolve, NotEqualHandedBack) {
     alg_expr_node* eqs = N(TAG_LIST, {N(TAG_NOT_EQUAL, {Sym("x"), alg_one()}), E("y=2")});
     const std::string given = Text(eqs);
     int flag = 0;
-    EXPECT_EQ(TextFree(alg_solve_system(Node(eqs, E("{x,y}")), &flag)), given);
+    EXPECT_EQ(TextFree(alg_solve_top_system(Node(eqs, E("{x,y}")), &flag)), given);
     EXPECT_EQ(flag, 1);
 }
 
 // Guards against a repeated unknown or too many unknowns taken as a system.
 TEST_F(SystemSolve, ArgumentErrors) {
     int flag = 0;
-    alg_expr_node* r = alg_solve_system(Node(E("{x=1,x=1}"), E("{x,x}")), &flag);
+    alg_expr_node* r = alg_solve_top_system(Node(E("{x=1,x=1}"), E("{x,x}")), &flag);
     EXPECT_TRUE(alg_contains_error_number(r, 8)) << Text(r);
     alg_delete(r);
-    r = alg_solve_system(Node(E("{x=1,y=1,z=1,w=1}"), E("{x,y,z,w,v}")), &flag);
+    r = alg_solve_top_system(Node(E("{x=1,y=1,z=1,w=1}"), E("{x,y,z,w,v}")), &flag);
     EXPECT_TRUE(alg_contains_error_number(r, 43)) << Text(r);
     alg_delete(r);
 }
