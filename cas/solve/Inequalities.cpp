@@ -18,6 +18,7 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/solve/Connectives.h"
 #include "cas/solve/FactorLite.h"
 #include "cas/solve/Intervals.h"
 #include "cas/solve/Solve.h"
@@ -284,11 +285,21 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
         alg_delete(condition);
         return intervals;
     }
-    // The logarithm conditions are boundaries of the chart already: outside
-    // them no test point holds.
-    alg_delete(condition);
-    if (intervals->count == 1 && intervals->first->tag == TAG_EQUAL && alg_are_same(intervals->first->first, intervals->first->rest->operand))
-        return intervals;
-    intervals->tag = TAG_OR;
-    return alg_separate_or_to_list(intervals);
+    // The intervals joined by or, then by and with the logarithm condition.
+    opvec::Items parts = opvec::take(intervals);
+    alg_expr_node* joined = parts[0];
+    for (size_t i = 1; i < parts.size(); ++i) joined = alg_apply_or_nosol(joined, parts[i]);
+    const bool trivial = condition->tag == TAG_EQUAL && alg_are_same(condition->first, condition->rest->operand);
+    if (trivial) alg_delete(condition);
+    else joined = alg_apply_and_nosol(joined, condition);
+    if (joined->tag == TAG_OR) return alg_separate_or_to_list(joined);
+    if (joined->tag == TAG_TRUE || alg_contains_error_number(joined, 296)) {
+        alg_delete(joined);
+        return opvec::make_list({alg_create_binary(TAG_EQUAL, alg_copy(x), alg_copy(x))});
+    }
+    if (joined->tag == TAG_ERROR || joined->tag == TAG_FALSE) {
+        alg_delete(joined);
+        return alg_create_tagged(TAG_LIST, 0);
+    }
+    return alg_separate_or_to_list(joined);
 }

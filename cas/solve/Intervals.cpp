@@ -19,6 +19,7 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/solve/Connectives.h"
 #include "cas/solve/FloatCleaning.h"
 #include "cas/solve/SystemUnknowns.h"
 #include "cas/solve/VarList.h"
@@ -498,4 +499,13 @@ alg_expr_node* alg_separate_or_to_list(alg_expr_node* orNode) {
     }
     sorted.insert(sorted.end(), others.begin(), others.end());
     return opvec::make_list(sorted);
+}
+
+alg_expr_node* alg_calculate_or_in_list(alg_expr_node* list) {
+    if (!list || list->tag != TAG_LIST) return list;
+    Items items = opvec::take(list);
+    if (items.empty()) return alg_create_tagged(TAG_LIST, 0);
+    alg_expr_node* r = items[0];
+    for (size_t i = 1; i < items.size(); ++i) r = alg_apply_or(r, items[i]);
+    return r;
 }

@@ -58,5 +58,7 @@ void alg_pick_log_base(const alg_expr_node* e, alg_expr_node** conditions);
 int abs_of_poly(const alg_expr_node* e, const alg_expr_node* x);
 // The smaller numeric bound of an answer (a new tree), or null.
 alg_expr_node* alg_pick_smaller_number(const alg_expr_node* answer);
+// The or-combination of the elements of a list (consumed).
+alg_expr_node* alg_calculate_or_in_list(alg_expr_node* list);
 // An or-combination of answers (consumed) as a list ordered by bounds.
 alg_expr_node* alg_separate_or_to_list(alg_expr_node* orNode);

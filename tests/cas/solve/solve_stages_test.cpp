@@ -21,6 +21,7 @@ TEST_F(SolveStages, Inequalities) {
         {"solve(1/x>0,x)", "(list (#72 x 0))", "(list (#72 (^ x -1) 0))"},
         {"solve(x^2-1<0,x)", "(list (#71 (#71 -1 x) 1))", "(list (#71 (+ -1 (^ x 2)) 0))"},
         {"solve(x-x" CT_GE "0,x)", "(list (#70 x x))", "(list (#70 x x))"},
+        {"solve(ln(x)" CT_GE "0,x)", "(list (#74 x 1))", "(list (#74 (#19 x) 0))"},
         {"solve(2x-b>0,x)", "(list (#72 x (* 1/2 b)))", "(list (#72 (+ (* -1 b) (* 2 x)) 0))"},
     });
 }
