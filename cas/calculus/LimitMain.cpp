@@ -4,6 +4,9 @@
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ElementWise.h"
 #include "cas/algebra/Expansion.h"
+#include "cas/algebra/MergeLogs.h"
+#include "cas/algebra/TrigConversions.h"
+#include "cas/algebra/TrigSimplify.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/LimitRewrites.h"
 #include "cas/calculus/SplitConstant.h"
@@ -44,7 +47,7 @@ alg_expr_node* lim_unevaluated(alg_expr_node* node, bool final) {
 // Logarithms factored and tidied before the limit is taken.
 alg_expr_node* lim_prepare_logs(alg_expr_node* f) {
     if (alg_nodecount(f) <= 99) f = alg_factor_lite(f);
-    f = alg_remove_inert_no_reeval(f);
+    f = alg_remove_inert_no_reeval(alg_simplify_logs(f));
     return alg_uninertify_FIXED_noeval(f);
 }
 
@@ -315,6 +318,9 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     }
     alg_expr_node* A = node->count >= 3 ? alg_copy(alg_operand(node, 3)) : alg_zero();
     if (alg_type_is_present2(F, TAG_LN, TAG_LOG)) F = lim_prepare_logs(F);
+    if (alg_type_is_present(F, TAG_SIN) && alg_type_is_present(F, TAG_COS) && alg_nodecount(F) <= 99)
+        F = alg_simplify_trig(F);
+    if (alg_type_is_present(F, TAG_E) && alg_type_is_present(F, TAG_COMPLEX)) F = alg_exp_to_trig(F);
     bool flipped = false;
     if (alg_is_minus_infinity(A)) {
         F = lim_subst_eval(F, X, alg_expression_times_expression(alg_minus_one(), alg_copy(X)));

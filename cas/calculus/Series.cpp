@@ -8,6 +8,7 @@
 #include "cas/algebra/ElementWise.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
+#include "cas/algebra/TrigCollect.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/DerivativeNode.h"
 #include "cas/calculus/LimitEngine.h"
@@ -38,26 +39,6 @@ alg_expr_node* series_trim(alg_expr_node* list, int bound, bool keepLast) {
         alg_delete(alg_list_pop(list));
     alg_delete(b);
     return list;
-}
-
-int series_is_integer(const alg_expr_node* e) { return e && e->tag == TAG_INTEGER; }
-
-// The expression with tan and tanh written as quotients.
-alg_expr_node* series_tan_to_quotient(alg_expr_node* e) {
-    if (!e || alg_is_leaf(e)) return e;
-    for (int i = 1; i <= e->count; ++i) {
-        alg_expr_node** slot = alg_series_slot(e, i);
-        *slot = series_tan_to_quotient(*slot);
-    }
-    if ((e->tag == TAG_TAN || e->tag == TAG_TANH) && e->count == 1) {
-        const bool hyperbolic = e->tag == TAG_TANH;
-        alg_expr_node* u = alg_list_pop(e);
-        alg_delete(e);
-        alg_expr_node* s = alg_create_unary(hyperbolic ? TAG_SINH : TAG_SIN, alg_copy(u));
-        alg_expr_node* c = alg_create_unary(hyperbolic ? TAG_COSH : TAG_COS, u);
-        return alg_expression_divided_by_expression(alg_evaluate(s), alg_evaluate(c));
-    }
-    return e;
 }
 
 } // namespace
@@ -368,7 +349,7 @@ alg_expr_node* alg_series_top(alg_expr_node* node) {
         return node;
     }
     const bool infinite = centre->tag == TAG_INFINITY;
-    alg_expr_node* prepared = series_tan_to_quotient(alg_copy(expr));
+    alg_expr_node* prepared = alg_evaluate(trig_convert_tan(alg_copy(expr)));
     prepared = alg_type_is_present(prepared, TAG_SIN) ? alg_factor_lite(prepared) : alg_expand(prepared);
     alg_expr_node* series;
     if (laurent) {

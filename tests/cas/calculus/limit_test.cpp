@@ -27,6 +27,19 @@ TEST_F(LimitTest, CommandExamples) {
     });
 }
 
+// Guards the preparation of the expression: sines and cosines that together
+// simplify away, merged logarithms, and tangents taken as sin/cos.
+TEST_F(LimitTest, PreparedByTrigonometricAndLogarithmRules) {
+    ExpectRows({
+        {"lim((sin(x)^2+cos(x)^2-1)/x,x,0)", "0", "0"},
+        {"lim((1-cos(x)^2-sin(x)^2+x)/x,x,0)", "1", "1"},
+        {"lim(ln(2*x)-ln(x),x," CT_INF ")", "(#19 2)", "(#19 2)"},
+        {"lim(x*tan(1/x),x," CT_INF ")", "1", "1"},
+    });
+    EXPECT_EQ(Entry("taylor(tan(x),x,5)"), Entry("x+x^3/3+2*x^5/15"));
+    EXPECT_EQ(Entry("taylor(tanh(x),x,5)"), Entry("x-x^3/3+2*x^5/15"));
+}
+
 // Guards the driver: points at -infinity flipped, directions read by
 // their sign, refused arguments, containers, and unknown functions.
 TEST_F(LimitTest, DriverArgumentsAndPoints) {
