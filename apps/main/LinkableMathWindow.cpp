@@ -7,7 +7,12 @@
 #include "core/streams/QDDocument.h"
 #include "core/streams/QDHotLinkServer.h"
 #include "core/streams/QDWriteFile.h"
+#include "mathedit/windows/MathWindowModes.h"
+#include "mathedit/windows/SCWMode.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDWindow.h"
 
 namespace {
 
@@ -15,6 +20,8 @@ namespace {
 constexpr short kLinkSymbolWidth = 16;
 constexpr unsigned short kLinkInk = 0x0000;
 constexpr unsigned short kStatusCurrentWindow = 0x0002;
+// Geometry objects: nothing of them drops into a line.
+constexpr int kFormatGeometryObjects = 4;
 
 // Two interlocked rings of the link symbol at p.
 void drawLinkSymbol(KitThing* on, KitPoint p) {
@@ -150,17 +157,55 @@ void LinkableMathWindow::DeleteHotLink() { replaceLinkedString(); }
 
 void LinkableMathWindow::OnContentsChanged() { MathWindowQD::OnContentsChanged(); }
 
+void LinkableMathWindow::OnGetDragObject(QDDragAndDropObject* drop) {
+    UpdateLinkExpression();
+    TakePendingMode();
+    if (PSCMode held = mode) held->OnGetDragObject(drop);
+    QDHotLinkClient* client = GetHotLinkClient();
+    if (!client) return;
+    if (!drop->clipboard) drop->Replace(new QDClipboard());
+    delete drop->clipboard->linkedObject;
+    drop->clipboard->linkedObject = client;
+}
+
+void LinkableMathWindow::DragAndDrop(const QDPoint& windowPoint) {
+    KitPresentationManager* pm = Presentation();
+    KitThing* source = pm ? pm->GetDragObject() : nullptr;
+    QDDragAndDropObject transfer;
+    if (source) {
+        KitMessage ask(MsgGetDragObject, source, this);
+        ask.pointer = &transfer;
+        source->Message(ask);
+    }
+    QDClipboard* item = transfer.clipboard;
+    if (item && item->FormatIsAvailable(QDClipboard::FormatHotLink)) {
+        if (!(status & kStatusCurrentWindow)) MoveFocusTree(this);
+        QDHotLinkClient* dropped = nullptr;
+        item->AsHotLink(dropped);
+        // A link between two math lines would only copy text both ways:
+        // the content is dropped instead.
+        QDHotLinkClient* own = dropped && dropped->Type() != QDHotLinkMathClient::kType ? NewHotLinkClient() : nullptr;
+        if (!own) {
+            delete dropped;
+            MathWindowQD::DragAndDrop(windowPoint);
+            return;
+        }
+        if (QDMainFrame* frame = QDWindow::GetMainFrame()) frame->SetUndoThing(nullptr);
+        QDHotLinkServer::CreateServer(dropped, own);
+        // The drop is over as after any other.
+        SetNextMode(new MathSelectModeQD(this, 0));
+        return;
+    }
+    if (item && item->FormatIsAvailable(kFormatGeometryObjects)) {
+        SetNextMode(new MathSelectModeQD(this, 0));
+        return;
+    }
+    MathWindowQD::DragAndDrop(windowPoint);
+}
+
 unsigned short LinkableMathWindow::Message(const KitMessage& m) {
     if (m.type == MsgGetDragObject && IsDragObject()) {
-        // The drag source offers the line's text and, inside a document, a
-        // hot link to it.
-        UpdateLinkExpression();
-        if (auto** slot = static_cast<QDClipboard**>(m.pointer)) {
-            if (QDHotLinkClient* client = GetHotLinkClient()) {
-                if (!*slot) *slot = new QDClipboard();
-                (*slot)->linkedObject = client;
-            }
-        }
+        if (m.pointer) OnGetDragObject(static_cast<QDDragAndDropObject*>(m.pointer));
         return 0;
     }
     return MathWindowQD::Message(m);

@@ -13,6 +13,7 @@
 #include "mathedit/windows/AbstractMathWindowQD.h"
 
 class QDDocument;
+class QDDragAndDropObject;
 class QDExpression;
 
 class LinkableMathString : public QDLinkableObject {
@@ -60,6 +61,9 @@ public:
 
     unsigned short Message(const KitMessage& m) override;
     void OnContentsChanged() override;
+    // A dropped hot link from another kind of object links this window to
+    // it; anything else drops as into any math window.
+    void DragAndDrop(const QDPoint& windowPoint) override;
 
     // Content -> linked string, marked as changed by the user.
     void UpdateLinkExpression();
@@ -69,6 +73,9 @@ public:
     QDHotLinkClient* NewHotLinkClient();
     QDHotLinkClient* GetHotLinkClient();
     void DeleteHotLink();
+    // The drag source's part: the content, and inside a document a hot link
+    // to it.
+    void OnGetDragObject(QDDragAndDropObject* drop);
     LinkableMathString* LinkedString() const { return static_cast<LinkableMathString*>(linked.Get()); }
 
     PQDLinkableObject linked;
