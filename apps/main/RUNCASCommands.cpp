@@ -16,8 +16,11 @@
 #include "mathedit/StringMathObject.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/QDDropDownButton.h"
+#include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
 
 namespace {
@@ -147,6 +150,10 @@ bool RUNCASModuleWindow::applyToolbarCommand(const KitMessage& m) {
             SidewayErrWin(1);
         }
         return true;
+    case 68:
+        // Back to upright: the upright launcher returns, the base goes on.
+        if (shownLauncher) ShowLauncher(false);
+        return false;
     case MsgRedraw:
         if (rotationState) {
             rotationState = 0;
@@ -268,7 +275,33 @@ void RUNCASModuleWindow::Resize(KitRect r) {
     SetScrollMode(ScrollVertical);
     if (!IsVisible()) clientRect = fullRect;
     PositionChildren();
+    if (vScroll) vScroll->Message(KitMessage(MsgParentResized, vScroll));
+    ShowLauncher(IsSideway() != 0);
     mainapp::EndDraw();
+}
+
+void RUNCASModuleWindow::ShowLauncher(bool sideways) {
+    auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
+    QDDropDownButton* shown = shownLauncher ? sidewaysLauncher : uprightLauncher;
+    QDDropDownButton* wanted = sideways ? sidewaysLauncher : uprightLauncher;
+    if (!toolbar || !shown || !wanted || shown == wanted || shown->parent != toolbar) return;
+    // The other launcher takes the same place in the row.
+    const KitRect place = shown->fullRect;
+    toolbar->Remove(shown, 0);
+    KitRect r = wanted->fullRect;
+    r.right = static_cast<short>(place.left + (r.right - r.left));
+    r.left = place.left;
+    r.top = place.top;
+    r.bottom = place.bottom;
+    wanted->Resize(r);
+    toolbar->Add(wanted, 0);
+    shownLauncher = sideways ? -1 : 0;
+    if (sideways && moduleButtonIndex >= 4) sidewaysLauncher->SetIndex(moduleButtonIndex - 4);
+    if (toolbar->IsVisible())
+        if (KitScreen* scr = Screen()) {
+            scr->Invalidate(toolbar->fullRect);
+            toolbar->Draw();
+        }
 }
 
 int RUNCASModuleWindow::OutputToRTF(RTFHandler&) { return 1; }

@@ -10,6 +10,7 @@
 #include "toolkit/kit/KitButtonArt.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMultiButtonDescription.h"
@@ -227,7 +228,7 @@ void RUNCASModuleWindow::AddUI() {
     KitRect r3 = GetToolbarButtonRect();
     sidewaysLauncher = new QDDropDownButton(r3, sideways, 2, 1, 1, 0x8000);
     toolbar->AddToolbarButton(baseNDropDown, 0);
-    const bool sidewaysShown = false;
+    const bool sidewaysShown = IsSideway() != 0;
     toolbar->AddToolbarButton(sidewaysShown ? sidewaysLauncher : uprightLauncher, 0);
     shownLauncher = sidewaysShown ? -1 : 0;
     RunCasBaseRadix() = 0;

@@ -105,6 +105,9 @@ public:
     void CallModule(unsigned short moduleType);
     static int check_button_position(unsigned short moduleType);
     void UpdateMenu();
+    // Puts the launcher of that display into the toolbar in place of the
+    // other one.
+    void ShowLauncher(bool sideways);
 
     const std::vector<EZettelMathWindowQD*>& Lines() const { return lines; }
     int LineCount() const { return lineCount; }

@@ -14,6 +14,9 @@
 #include "core/storage/MCSStore.h"
 #include "core/streams/QDMCSFiles.h"
 #include "mathedit/StringMathObject.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/QDDropDownButton.h"
+#include "toolkit/widgets/QDWindow.h"
 
 namespace main_window_test {
 
@@ -320,6 +323,32 @@ TEST_F(MainTest, MenuEchoTypesAtTheCursor) {
     window->Message(KitMessage(simplify, window));
     EXPECT_EQ(Texts(), Column({"factor("}));
     EXPECT_EQ(window->lines.size(), 1u);
+}
+
+// The toolbar shows the launcher of the display: the shorter sideways one
+// while sideways, the upright one again on the way back.
+TEST_F(MainTest, TheLauncherFollowsTheDisplay) {
+    struct Upright {
+        ~Upright() { QD_SetDisplayOrientation(0, 0); }
+    } upright;
+    OpenWindow();
+    auto* toolbar = new QDWindow(KitRect(0, 30, 319, 59), 0);
+    window->uiWindow = toolbar;  // the window's own from here on
+    window->AddUI();
+    ASSERT_EQ(window->uprightLauncher->parent, toolbar);
+    EXPECT_EQ(window->shownLauncher, 0);
+    const KitRect place = window->uprightLauncher->fullRect;
+    QD_SetDisplayOrientation(1, 0);
+    window->Resize(window->fullRect);
+    EXPECT_EQ(window->shownLauncher, -1);
+    EXPECT_EQ(window->sidewaysLauncher->parent, toolbar);
+    EXPECT_EQ(window->uprightLauncher->parent, nullptr);
+    EXPECT_EQ(window->sidewaysLauncher->fullRect.left, place.left);
+    QD_SetDisplayOrientation(0, 0);
+    window->Message(KitMessage(68, window));
+    EXPECT_EQ(window->shownLauncher, 0);
+    EXPECT_EQ(window->uprightLauncher->parent, toolbar);
+    EXPECT_EQ(window->sidewaysLauncher->parent, nullptr);
 }
 
 } // namespace main_window_test
