@@ -84,24 +84,30 @@ ip_integer* Check_Minus_integer2(ip_integer* value, int* error) {
     return value;
 }
 
-int ip_integerToString(const ip_integer* value, char* text, int base) {
+namespace {
+
+// The value to write in base: 2 for a bad call, 28 outside 32 bits.
+int valueToWrite(const ip_integer* value, const char* text, int base, int64_t& v) {
     if (!text || !value || base < 2 || base > 16) return 2;
     int out = 0;
     Check_Minus_integer(value, &out);
     if (out) return 28;
-    int64_t v = 0;
     ip_integer_to_i64(value, &v);
+    return 0;
+}
+
+} // namespace
+
+int ip_integerToString(const ip_integer* value, char* text, int base) {
+    int64_t v = 0;
+    if (const int error = valueToWrite(value, text, base, v)) return error;
     digitsOf(v, base, text);
     return 0;
 }
 
 int ip_integerToStringBO(const ip_integer* value, char* text, int base) {
-    if (!text || !value || base < 2 || base > 16) return 2;
-    int out = 0;
-    Check_Minus_integer(value, &out);
-    if (out) return 28;
     int64_t v = 0;
-    ip_integer_to_i64(value, &v);
+    if (const int error = valueToWrite(value, text, base, v)) return error;
     char digits[72];
     const int n = digitsOf(v, base, digits);
     char suffix = 0;

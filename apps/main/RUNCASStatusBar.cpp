@@ -36,23 +36,27 @@ void redraw(KitThing* bar) {
     scr->EndDraw();
 }
 
+// The four mode texts; the assistant has no calculation mode and keeps the
+// CAS exact.
+void showModes(KitStatusBar* bar) {
+    bar->SetTextField(FieldAngle, angleText());
+    bar->SetTextField(FieldResult, resultText());
+    bar->SetTextField(FieldAlgebra, algebraText());
+    if (GetGSETUP_FLAG(GSETUP_ASSISTANT)) {
+        bar->SetTextField(FieldCalculation, "");
+        alg_set_calc_mode(0);
+    } else {
+        bar->SetTextField(FieldCalculation, calculationText());
+    }
+}
+
 } // namespace
 
 RUNCASButtonStatusBar::RUNCASButtonStatusBar() : RUNCASButtonStatusBar(true) {}
 
 RUNCASButtonStatusBar::RUNCASButtonStatusBar(bool withAlgebraField) { addFields(this, withAlgebraField); }
 
-void RUNCASButtonStatusBar::UpdateStatus() {
-    SetTextField(FieldAngle, angleText());
-    SetTextField(FieldResult, resultText());
-    SetTextField(FieldAlgebra, algebraText());
-    if (GetGSETUP_FLAG(GSETUP_ASSISTANT)) {
-        SetTextField(FieldCalculation, "");
-        alg_set_calc_mode(0);
-    } else {
-        SetTextField(FieldCalculation, calculationText());
-    }
-}
+void RUNCASButtonStatusBar::UpdateStatus() { showModes(this); }
 
 bool RUNCASButtonStatusBar::switchMode(unsigned short type) {
     if (type == StatusFieldPress(FieldCalculation)) {
@@ -120,13 +124,4 @@ unsigned short SequenceRUNCASButtonStatusBar::Message(const KitMessage& m) {
 
 RUNCASStatusBar::RUNCASStatusBar() { addFields(this, true); }
 
-void RUNCASStatusBar::UpdateStatus() {
-    SetTextField(FieldCalculation, calculationText());
-    SetTextField(FieldAngle, angleText());
-    SetTextField(FieldResult, resultText());
-    SetTextField(FieldAlgebra, algebraText());
-    if (GetGSETUP_FLAG(GSETUP_ASSISTANT)) {
-        SetTextField(FieldCalculation, "");
-        alg_set_calc_mode(0);
-    }
-}
+void RUNCASStatusBar::UpdateStatus() { showModes(this); }
