@@ -12,8 +12,10 @@
 #include <QTextStream>
 
 #include "core/CalculatorCharset.h"
+#include "DrawnGlyphs.h"
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <vector>
@@ -37,6 +39,14 @@ Glyph render(const Style& st, unsigned code) {
     Glyph g;
     const unsigned u = CalculatorCharToUnicode(code);
     g.rows.assign(st.height, {});
+    if (const auto* drawn = drawnGlyph(st.name, code)) {
+        g.width = (int)std::strlen(drawn->front());
+        for (int y = 0; y < st.height; ++y) {
+            g.rows[y].assign(g.width, false);
+            for (int x = 0; y < (int)drawn->size() && x < g.width; ++x) g.rows[y][x] = (*drawn)[y][x] == '#';
+        }
+        return g;
+    }
     if (!u) return g;
     QRawFont raw = QRawFont::fromFont(st.font);
     if (u != 0x20 && !raw.supportsCharacter(QChar((ushort)u))) return g;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "KitTestSupport.h"
 #include "apps/system/SystemState.h"
@@ -202,6 +204,53 @@ TEST(L16Screen, TextCellsFlagsAndFallback) {
     EXPECT_EQ(kit.screen->TextHeight("x", &basic_font_mini), 11);
     EXPECT_EQ(kit.screen->TextWidth("AB", &basic_font, 1), w);
     EXPECT_EQ(kit.screen->TextWidth("AB", &basic_font, 0), 0);
+}
+
+// Guards against key and entry-line characters the free font lacks drawing as
+// the fallback box: the inverse "-1" and caps lock need a glyph in every
+// font the keys and the LCD use.
+TEST(L16Screen, InverseAndCapsLockHaveTheirOwnGlyphs) {
+    KitFont* fonts[] = {&basic_font, &bold_font, &bold_font_Shadow, &extra_bold};
+    for (KitFont* font : fonts) {
+        Toolkit kit;
+        KitRect clip(0, 0, 319, 527);
+        KitColor plain(K, W, 0);
+        const char inverse[] = {(char)0xED, (char)0xFC, 0}, caps[] = {(char)0xEE, (char)0x9C, 0};
+        const char minus[] = {(char)0xED, (char)0xFB, 0};
+        short top = 100;
+        for (const char* s : {inverse, caps}) {
+            top = (short)(top + 30);
+            SCOPED_TRACE(testing::Message() << (s == inverse ? "inverse " : "caps ") << font);
+            const short w = kit.screen->TextWidth(s, font, -1);
+            kit.screen->DrawTextView(KitPoint(0, top), s, plain, font, -1, clip);
+            std::vector<int> rowInk(16, 0), rowSpan(16, 0);
+            for (int y = 0; y < 16; ++y) {
+                rowInk[y] = countColour(kit, KitRect(0, (short)(top + y), (short)(w - 1), (short)(top + y)), K);
+                int left = w, right = -1;
+                for (int x = 0; x < w; ++x)
+                    if (kit.At(x, top + y) == K) left = std::min(left, x), right = std::max(right, x);
+                rowSpan[y] = right - left + 1;
+            }
+            const int ink = countColour(kit, KitRect(0, top, (short)(w - 1), (short)(top + 15)), K);
+            EXPECT_GT(ink, 6);
+            EXPECT_NE(kit.At(0, top + 1), K);  // not the box's corner
+            if (s == inverse) {
+                // A superscript: nothing below the superscript digits' rows,
+                // and wider than the superscript minus alone.
+                for (int y = 10; y < 16; ++y) EXPECT_EQ(rowInk[y], 0) << y;
+                EXPECT_GT(w, kit.screen->TextWidth(minus, font, -1));
+            } else {
+                // An arrow over a bar, an empty row between them.
+                int first = 0, last = 15;
+                while (first < 16 && !rowInk[first]) ++first;
+                while (last > 0 && !rowInk[last]) --last;
+                int gaps = 0;
+                for (int y = first; y <= last; ++y) gaps += rowInk[y] == 0;
+                EXPECT_EQ(gaps, 1);
+                EXPECT_GT(*std::max_element(rowSpan.begin() + first, rowSpan.begin() + first + 5), rowSpan[last]);  // the arrowhead is wider than the bar
+            }
+        }
+    }
 }
 
 TEST(L16Screen, TextWidthSaturates) {
