@@ -63,8 +63,14 @@ void BM_LaunchToFirstScreenFrame(benchmark::State& state) {
             shown = output.contains("first screen frame shown");
         }
         const double seconds = clock.nsecsElapsed() / 1e9;
-        process.kill();
-        process.waitForFinished();
+        // Asked to stop as a session would, the program removes its
+        // single-instance segment; a killed one would leave it behind for a
+        // later start to find and hand over to.
+        process.terminate();
+        if (!process.waitForFinished(15000)) {
+            process.kill();
+            process.waitForFinished();
+        }
         if (!shown) {
             state.SkipWithError("the program showed no screen frame");
             return;

@@ -13,6 +13,7 @@
 #include "host/Quandrel.h"
 #include "host/QuandrelData.h"
 #include "host/QuandrelShell.h"
+#include "host/QuitOnSignal.h"
 #include "host/SingleApplication.h"
 #include "host/Singleton.h"
 
@@ -51,6 +52,7 @@ int QuandrelMain(int argc, char** argv) {
         return 0;
     }
 
+    QdQuitOnTerminateSignal(app);
     auto* translator = new QTranslator;
     translator->load(":/language/language_" + QdChooseUiLanguage(QLocale::system().uiLanguages()));
     QCoreApplication::installTranslator(translator);
