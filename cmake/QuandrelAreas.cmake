@@ -35,6 +35,13 @@ function(qd_add_area dir combined)
     return()
   endif()
   qd_area_name(name ${dir})
+  # QML in resources is compiled ahead of time, so a start needs no QML
+  # compile (a fresh user has no QML disk cache yet).
+  find_package(Qt5QuickCompiler QUIET)
+  if(qrcs AND Qt5QuickCompiler_FOUND)
+    qtquick_compiler_add_resources(compiled ${qrcs})
+    set(qrcs ${compiled})
+  endif()
   add_library(area_${name} OBJECT ${srcs} ${hdrs} ${qrcs})
   target_include_directories(area_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(area_${name} PUBLIC
