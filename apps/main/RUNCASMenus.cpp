@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "apps/main/RUNCASModuleWindow.h"
+#include "apps/main/RUNCASToolbarArt.h"
 #include "core/QDString.h"
 #include "mathedit/windows/MathWindowQD.h"
-#include "toolkit/kit/KitButtonArt.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -194,31 +194,42 @@ void RUNCASModuleWindow::AddUI() {
     struct Button {
         unsigned short id;
         const char* name;
+        KitBitmap* picture;
     };
-    for (const Button b : {Button{2413, "Approx"}, Button{2415, "RealComplex"}, Button{2404, "UnEval"},
-                           Button{2416, "Simplify"}}) {
+    for (const Button b : {Button{2413, "Approx", &gbRunCasApprox}, Button{2415, "RealComplex", &gbRunCasRealComplex},
+                           Button{2404, "UnEval", &gbRunCasUnEval}, Button{2416, "Simplify", &gbRunCasSimplify}}) {
         KitRect r = GetToolbarButtonRect();
-        auto* button = new KitBitmapButton(r, &gbToolbarButton, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
+        auto* button = new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
         button->SetAnalyticsMessage(b.name);
         toolbar->AddToolbarButton(button, 0);
     }
     static const QDMultiButtonDescription baseN[] = {
-        {&gbToolbarButton, 0, "EvalNone"}, {&gbToolbarButton, 5, "EvalBin"}, {&gbToolbarButton, 6, "EvalOct"},
-        {&gbToolbarButton, 4, "EvalDec"},  {&gbToolbarButton, 7, "EvalHex"}, {nullptr, 2302, nullptr},
+        {&gbRunCasBaseNone, 0, "EvalNone"}, {&gbRunCasBaseBin, 5, "EvalBin"}, {&gbRunCasBaseOct, 6, "EvalOct"},
+        {&gbRunCasBaseDec, 4, "EvalDec"},   {&gbRunCasBaseHex, 7, "EvalHex"}, {nullptr, 2302, nullptr},
     };
     static const QDMultiButtonDescription upright[] = {
-        {&gbToolbarButton, 204, "ModGraph"},      {&gbToolbarButton, 208, "ModYEditor"},
-        {&gbToolbarButton, 207, "Mod3D"},         {&gbToolbarButton, 209, "Mod3DEditor"},
-        {&gbToolbarButton, 206, "ModGeometry"},   {&gbToolbarButton, 228, "ModSpread"},
-        {&gbToolbarButton, 222, "ModConcsGraph"}, {&gbToolbarButton, 211, "ModConics"},
-        {&gbToolbarButton, 212, "ModList"},       {&gbToolbarButton, 235, "ModVFieldEditor"},
-        {&gbToolbarButton, 236, "ModFinancial"},  {&gbToolbarButton, 231, "ModProbabilty"},
-        {&gbToolbarButton, 217, "ModSolve"},      {&gbToolbarButton, 210, "ModSequence"},
-        {&gbToolbarButton, 230, "ModVerify"},     {nullptr, 2301, nullptr},
+        {&gbRunCasModGraph, 204, "ModGraph"},
+        {&gbRunCasModYEditor, 208, "ModYEditor"},
+        {&gbRunCasMod3D, 207, "Mod3D"},
+        {&gbRunCasMod3DEditor, 209, "Mod3DEditor"},
+        {&gbRunCasModGeometry, 206, "ModGeometry"},
+        {&gbRunCasModSpread, 228, "ModSpread"},
+        {&gbRunCasModConicsGraph, 222, "ModConcsGraph"},
+        {&gbRunCasModConics, 211, "ModConics"},
+        {&gbRunCasModList, 212, "ModList"},
+        {&gbRunCasModVFieldEditor, 235, "ModVFieldEditor"},
+        {&gbRunCasModFinancial, 236, "ModFinancial"},
+        {&gbRunCasModProbability, 231, "ModProbabilty"},
+        {&gbRunCasModSolve, 217, "ModSolve"},
+        {&gbRunCasModSequence, 210, "ModSequence"},
+        {&gbRunCasModVerify, 230, "ModVerify"},
+        {nullptr, 2301, nullptr},
     };
     static const QDMultiButtonDescription sideways[] = {
-        {&gbToolbarButton, 204, "ModGraph"},  {&gbToolbarButton, 208, "ModYEditor"},
-        {&gbToolbarButton, 222, "ModConcsGraph"}, {&gbToolbarButton, 211, "ModConics"},
+        {&gbRunCasModGraph, 204, "ModGraph"},
+        {&gbRunCasModYEditor, 208, "ModYEditor"},
+        {&gbRunCasModConicsGraph, 222, "ModConcsGraph"},
+        {&gbRunCasModConics, 211, "ModConics"},
         {nullptr, 2301, nullptr},
     };
     KitRect r = GetToolbarButtonRect();
