@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "apps/launcher/AppFrame.h"
+#include "apps/launcher/LinkMainModule.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "core/storage/cFile.h"
@@ -35,6 +36,16 @@ bool worksWithDriveFiles(int app) { return app == 2 || app == 4 || app == 8 || a
 // shows the plot.
 constexpr unsigned short kPicturePlotGraph = 42264;
 
+// The communication application's status screen.
+void startLinkFrame(KitPresentationManager* pm, const KitRect& whole) {
+    AppFrame* shown = new LinkAPPFrame(whole);
+    pm->Add(shown, 1);
+    if (QDModuleWindow* active = shown->ActiveWindow())
+        pm->MoveDefaultFocusTree(active);
+    if (KitScreen* scr = KitThing::Screen())
+        scr->EndDraw();
+}
+
 void startFrame(KitPresentationManager* pm, int app) {
     if (!pm)
         return;
@@ -43,6 +54,10 @@ void startFrame(KitPresentationManager* pm, int app) {
         cFile_StartDisk();
     // Unwinds everything made so far when a later constructor throws. The
     // frame opens a drawing pass that the end of the start closes.
+    if (app == 16) {
+        startLinkFrame(pm, whole);
+        return;
+    }
     auto frame = std::make_unique<AppFrame>(whole, app);
     const FrameWindows& w = kWindows[app];
     const bool twoWindows = w.bottom != 0;

@@ -1,8 +1,11 @@
 #include "apps/launcher/Q2dFileIO.h"
 
+#include <cstdio>
 #include <vector>
 
+#include "apps/system/Messages.h"
 #include "core/storage/StorageAPI.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 #include "host/ToolkitHostServices.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitThing.h"
@@ -182,4 +185,41 @@ int Q2dFileIO::GetPictureNum(const StorageChar* path, int& dataLength, int& sett
     if (!path || !readWhole(path, bytes))
         return 0;
     return PictureNumFromImage(bytes.data(), bytes.size(), dataLength, settingsLength);
+}
+
+namespace {
+void q2dAscii(const char* text, StorageChar* out) {
+    int i = 0;
+    for (; text[i]; ++i)
+        out[i] = static_cast<unsigned char>(text[i]);
+    out[i] = 0;
+}
+} // namespace
+
+int MakeCaptureFilePath(StorageChar* path) {
+    StorageAPI api;
+    StorageChar folder[kUnits];
+    q2dAscii("\\\\fls0\\Capture", folder);
+    int size = 0;
+    const int made = api.Dfile_CreateEntry(folder, kFolderKind, &size);
+    if (made != 0 && made != DFILE_ERR_EXISTS)
+        return made;
+    char name[40];
+    int next = 1;
+    for (int n = 99; n >= 1; --n) {
+        std::snprintf(name, sizeof name, "\\\\fls0\\Capture\\Capt%02d.q2d", n);
+        q2dAscii(name, path);
+        if (!api.ExistFileOrFolderInFlash(path, nullptr))
+            continue;
+        if (n == 99) {
+            KitMessageWindow box(GetLang(450), nullptr, GetLang(458), 0x22, 0, nullptr, 0, MessageWindowPlain);
+            box.Execute();
+            return -1;
+        }
+        next = n + 1;
+        break;
+    }
+    std::snprintf(name, sizeof name, "\\\\fls0\\Capture\\Capt%02d.q2d", next);
+    q2dAscii(name, path);
+    return 0;
 }

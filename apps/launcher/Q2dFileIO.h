@@ -29,3 +29,9 @@ public:
 
 // A drive error as the error window's number (with the storage flag).
 int Q2dErrorConv(int driveError);
+
+// The next screen-capture file: "\\fls0\Capture\CaptNN.q2d" (the folder is
+// made when missing), NN one above the highest existing number, 01 when
+// there is none. -1, after a warning window, when "Capt99.q2d" exists; the
+// drive's error when the folder cannot be made; else 0.
+int MakeCaptureFilePath(StorageChar* path);

@@ -1201,8 +1201,18 @@ constexpr MessageText kEnglishTexts[] = {
     {3198, "Elapsed Time"},
     {3199, "Help"},
     {3200, "Exam Mode Help"},
+    {3201, "Exam mode turns off for the test:\r\n- eZettel files, programs and add-ins\r\n- stored variables, "
+           "pictures and the storage drive\r\n- data transfer except for unlocking\r\n\r\nTo enter it: Link menu, "
+           "Exam, Enter Exam Mode.\r\n\r\nTo leave it: connect the calculator to a computer, unlock it from "
+           "another calculator, or wait until its time runs out."},
     {3203, "Enter Exam Mode"},
+    {3204, "Enter Exam Mode?\r\n\r\nWhile it is on, these are turned off: eZettel files, programs, add-ins, "
+           "stored variables and pictures, and the storage drive."},
+    {3206, "Exam mode ends when the calculator is connected to a computer, when another calculator unlocks it, or "
+           "when its time runs out. Its data is cleared then."},
     {3218, "Unlock Exam Mode"},
+    {3219, "Connect this calculator to one in exam mode with the 3-pin cable, then choose OK to unlock the other "
+           "calculator."},
     {3221, "This feature is only available on the vz-TL380."},
 };
 
