@@ -87,6 +87,8 @@ bool readWhole(const StorageChar* path, std::vector<unsigned char>& bytes) {
     return ok;
 }
 
+int storeImage(const StorageChar* path, const std::vector<unsigned char>& file);
+
 } // namespace
 
 int Q2dErrorConv(int e) {
@@ -133,7 +135,31 @@ int Q2dFileIO::StorePictureFile(const StorageChar* path, const KitRect& screen, 
     bool outOfMemory = false;
     if (!BuildQ2dFile(capture, file, &outOfMemory))
         return outOfMemory ? -6 : -7;
+    return storeImage(path, file);
+}
 
+int Q2dFileIO::StorePictureFile(const StorageChar* path, const Q2dPlotBlocks& blocks, const viewwindowdata& viewWindow) {
+    if (!path)
+        return 146;
+    std::vector<unsigned char> file;
+    if (!BuildPicturePlotFile(blocks, viewWindow, file))
+        return -7;
+    return storeImage(path, file);
+}
+
+int Q2dFileIO::RecallPictureFileData(const StorageChar* path, Q2dPlotBlocks& blocks, int index) {
+    blocks = Q2dPlotBlocks();
+    std::vector<unsigned char> bytes;
+    if (!path || !readWhole(path, bytes))
+        return 146;
+    return RecallPictureFileDataFromImage(bytes.data(), bytes.size(), index, blocks);
+}
+
+namespace {
+
+// Writes a whole file image in place of path: a new file directly, an
+// existing one beside it first, swapped in only when complete.
+int storeImage(const StorageChar* path, const std::vector<unsigned char>& file) {
     StorageAPI api;
     if (const int rc = api.StoragePathCheck(path, 0))
         return Q2dErrorConv(rc);
@@ -168,6 +194,8 @@ int Q2dFileIO::StorePictureFile(const StorageChar* path, const KitRect& screen, 
     api.Dfile_DeleteEntry(old);
     return 0;
 }
+
+} // namespace
 
 int Q2dFileIO::RecallPictureFile(const StorageChar* path, int scale, const KitRect& window, int fade,
                                  KitBitmap* bitmap, viewwindowdata* viewWindow, int index) {

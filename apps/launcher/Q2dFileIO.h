@@ -25,6 +25,13 @@ public:
     int RecallPictureFile(const StorageChar* path, int scale, const KitRect& window, int fade, KitBitmap* bitmap,
                           viewwindowdata* viewWindow, int index = -1);
     int GetPictureNum(const StorageChar* path, int& dataLength, int& settingsLength);
+    // The picture-plot application's file from its blocks (see
+    // BuildPicturePlotFile), stored as a capture is: 0, -7 or a drive error
+    // converted to an error number.
+    int StorePictureFile(const StorageChar* path, const Q2dPlotBlocks& blocks, const viewwindowdata& viewWindow);
+    // Its blocks read back: 146 when the file cannot be read, else as
+    // RecallPictureFileDataFromImage.
+    int RecallPictureFileData(const StorageChar* path, Q2dPlotBlocks& blocks, int index);
 };
 
 // A drive error as the error window's number (with the storage flag).

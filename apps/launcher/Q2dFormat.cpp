@@ -83,6 +83,52 @@ int readHeaders(const unsigned char* file, size_t size, bool sequence, Parsed& p
     return 0;
 }
 
+void putCommonHeader(std::vector<unsigned char>& file, bool sequence, uint32_t fileSize) {
+    putText(file, sequence ? "KORAX\xFF\xFF\xFFq2k\xFF\xFF\xFF\xFF\xFF" : "KORAX\xFF\xFF\xFFq2d\xFF\xFF\xFF\xFF\xFF", 16);
+    for (unsigned char b : {0x00, 0x01, 0x00, 0x10, 0x00, 0x01})
+        file.push_back(b);
+    put32(file, fileSize);
+    file.push_back(0x00);
+    for (int i = 0; i < 5; ++i)
+        file.push_back(0xFF);
+    AngoukaHederProtect(file.data() + file.size() - kCommonHeader);
+}
+
+void putBodyHeader(std::vector<unsigned char>& file, uint32_t bodyLength, uint16_t flags, const uint32_t (&slotLengths)[32]) {
+    putText(file, "CC0100KORAX\0\0\0\0\0", 16);
+    put32(file, bodyLength);
+    put16(file, 0);
+    put16(file, flags);
+    for (uint32_t slot : slotLengths)
+        put32(file, slot);
+}
+
+void putViewWindow(std::vector<unsigned char>& file, const viewwindowdata& w, int xlog, int ylog) {
+    putText(file, "0100", 4);
+    put32(file, 140);
+    for (const obcd& v : w.values) {
+        unsigned char b[12];
+        obcdToFile(v, b);
+        file.insert(file.end(), b, b + 12);
+    }
+    file.push_back(xlog ? 1 : 0);
+    file.push_back(ylog ? 1 : 0);
+    for (int i = 0; i < 6; ++i)
+        file.push_back(0xFF);
+}
+
+// The lowest set bit among first..last of the flags; first when none is.
+int lowestSlot(uint16_t flags, int first, int last) {
+    for (int b = first; b <= last; ++b)
+        if (flags & (1u << b))
+            return b;
+    return first;
+}
+
+constexpr size_t kTimeHeader = 20;
+constexpr size_t kTimeValues = 24;  // two obcd values
+constexpr size_t kSettingsHead = 8;
+
 } // namespace
 
 void AngouSyori(unsigned char* bytes, size_t count, size_t firstOffset, bool reverse) {
@@ -189,21 +235,11 @@ bool BuildQ2dFile(const Q2dCapture& c, std::vector<unsigned char>& file, bool* o
 
     file.clear();
     file.reserve(fileSize);
-    putText(file, "KORAX\xFF\xFF\xFFq2d\xFF\xFF\xFF\xFF\xFF", 16);
-    for (unsigned char b : {0x00, 0x01, 0x00, 0x10, 0x00, 0x01})
-        file.push_back(b);
-    put32(file, fileSize);
-    file.push_back(0x00);
-    for (int i = 0; i < 5; ++i)
-        file.push_back(0xFF);
-    AngoukaHederProtect(file.data());
-
-    putText(file, "CC0100KORAX\0\0\0\0\0", 16);
-    put32(file, bodyLength);
-    put16(file, 0);
-    put16(file, vw ? 0x0009 : 0x0001);
-    for (int slot = 0; slot < 32; ++slot)
-        put32(file, slot == 0 ? 32 + L : slot == 3 && vw ? static_cast<uint32_t>(kViewWindow) : 0);
+    putCommonHeader(file, false, fileSize);
+    uint32_t slotLengths[32] = {};
+    slotLengths[0] = 32 + L;
+    slotLengths[3] = vw ? static_cast<uint32_t>(kViewWindow) : 0;
+    putBodyHeader(file, bodyLength, vw ? 0x0009 : 0x0001, slotLengths);
 
     putText(file, "0100", 4);
     put32(file, L);
@@ -224,19 +260,8 @@ bool BuildQ2dFile(const Q2dCapture& c, std::vector<unsigned char>& file, bool* o
     put32(file, cLen);
     file.insert(file.end(), stream.begin(), stream.end());
 
-    if (vw) {
-        putText(file, "0100", 4);
-        put32(file, 140);
-        for (const obcd& v : c.viewWindow->values) {
-            unsigned char b[12];
-            obcdToFile(v, b);
-            file.insert(file.end(), b, b + 12);
-        }
-        file.push_back(c.viewWindow->xlog ? 1 : 0);
-        file.push_back(c.viewWindow->ylog ? 1 : 0);
-        for (int i = 0; i < 6; ++i)
-            file.push_back(0xFF);
-    }
+    if (vw)
+        putViewWindow(file, *c.viewWindow, c.viewWindow->xlog, c.viewWindow->ylog);
     return file.size() == fileSize;
 }
 
@@ -359,4 +384,96 @@ int PictureNumFromImage(const unsigned char* file, size_t size, int& dataLength,
     }
     const int count = ph[27];
     return count >= 2 && count <= 30 ? count : 0;
+}
+
+bool BuildPicturePlotFile(const Q2dPlotBlocks& b, const viewwindowdata& viewWindow, std::vector<unsigned char>& file) {
+    const uint64_t L = b.data.size(), n = b.settings.size();
+    if (L > 0x7FFF0000u || n > 0x7FFF0000u)
+        return false;
+    const int count = b.pictureHeader[27];
+    const bool sequence = count >= 2 && count <= 30;
+    const uint16_t flags = static_cast<uint16_t>(b.flags | 0x8000);
+    uint32_t slotLengths[32] = {};
+    slotLengths[lowestSlot(flags, 0, 2)] = static_cast<uint32_t>(L + kPictureHeader);
+    slotLengths[lowestSlot(flags, 3, 5)] = static_cast<uint32_t>(kViewWindow + Q2dPlotBlocks::k3DBlock);
+    if (sequence)
+        slotLengths[7] = static_cast<uint32_t>(kTimeValues + kTimeHeader);
+    slotLengths[15] = static_cast<uint32_t>(n + kSettingsHead);
+    const uint64_t body = kBodyHeader + (L + kPictureHeader) + kViewWindow + Q2dPlotBlocks::k3DBlock +
+                          (sequence ? kTimeHeader + kTimeValues : 0) + (n + kSettingsHead);
+    if (body + kCommonHeader > 0xFFFFFFFFu)
+        return false;
+    file.clear();
+    file.reserve(static_cast<size_t>(body + kCommonHeader));
+    putCommonHeader(file, sequence, static_cast<uint32_t>(body + kCommonHeader));
+    putBodyHeader(file, static_cast<uint32_t>(body), flags, slotLengths);
+    file.insert(file.end(), b.pictureHeader, b.pictureHeader + kPictureHeader);
+    file.insert(file.end(), b.data.begin(), b.data.end());
+    // This path stores the view window with linear axes.
+    putViewWindow(file, viewWindow, 0, 0);
+    file.insert(file.end(), b.block3D, b.block3D + Q2dPlotBlocks::k3DBlock);
+    if (sequence) {
+        putText(file, "0100", 4);
+        put32(file, static_cast<uint32_t>(kTimeValues));
+        put16(file, 0);
+        putText(file, "PGTime\0\0", 8);
+        put16(file, 2);
+        for (const obcd& v : b.times) {
+            unsigned char t[12];
+            obcdToFile(v, t);
+            file.insert(file.end(), t, t + 12);
+        }
+    }
+    putText(file, "0100", 4);
+    for (int s = 0; s < 32; s += 8)
+        file.push_back(static_cast<unsigned char>(n >> s));
+    file.insert(file.end(), b.settings.begin(), b.settings.end());
+    return file.size() == body + kCommonHeader;
+}
+
+int RecallPictureFileDataFromImage(const unsigned char* file, size_t size, int index, Q2dPlotBlocks& out) {
+    out = Q2dPlotBlocks();
+    Parsed p;
+    if (const int rc = readHeaders(file, size, index >= 0, p))
+        return rc;
+    if (!p.body || size < kPictureStart)
+        return q2d::kBadType;
+    out.flags = p.flags;
+    const unsigned char* ph = file + kCommonHeader + kBodyHeader;
+    std::memcpy(out.pictureHeader, ph, kPictureHeader);
+    const int width = be16(ph + 10), height = be16(ph + 12);
+    if (width < 1 || width > q2d::kMaxSide || height < 1 || height > q2d::kMaxSide)
+        return q2d::kDataError;
+    // Every length comes from the file: nothing is taken or allocated
+    // beyond what the file holds.
+    const uint64_t L = be32(ph + 4);
+    if (L > size - kPictureStart)
+        return -2;
+    out.data.assign(file + kPictureStart, file + kPictureStart + L);
+    uint64_t at = kPictureStart + L + kViewWindow;
+    if (at > size || size - at < Q2dPlotBlocks::k3DBlock)
+        return 0;
+    std::memcpy(out.block3D, file + at, Q2dPlotBlocks::k3DBlock);
+    at += Q2dPlotBlocks::k3DBlock;
+    if (index >= 0) {
+        if (size - at < kTimeHeader)
+            return -2;
+        const uint32_t T = be32(file + at + 4);
+        const int stored = be16(file + at + 18);
+        at += kTimeHeader;
+        if (T > size - at)
+            return -2;
+        const int take = std::min({stored, 2, static_cast<int>(T / 12)});
+        for (int i = 0; i < take; ++i)
+            obcdFromFile(file + at + 12 * i, out.times[i]);
+        out.timeCount = std::max(take, 0);
+        at += T;
+    }
+    if (p.flags & 0x8000) {
+        const uint32_t slot = p.lengths[15];
+        if (slot < kSettingsHead || slot > size - at)
+            return -2;
+        out.settings.assign(file + at + kSettingsHead, file + at + slot);
+    }
+    return 0;
 }

@@ -74,3 +74,29 @@ int RecallPictureFromImage(const unsigned char* file, size_t size, int index, in
                            int fade, KitBitmap* bitmap, viewwindowdata* viewWindow);
 // The picture count (2..30, else 0) and the data and settings lengths.
 int PictureNumFromImage(const unsigned char* file, size_t size, int& dataLength, int& settingsLength);
+
+// The blocks of a picture-plot file as that application keeps them: its
+// body flags, the picture header and data area in their stored form, the
+// 3D view-window block, a sequence's time values and the settings bytes.
+struct Q2dPlotBlocks {
+    static constexpr size_t k3DBlock = 232;
+    uint16_t flags = 0;
+    unsigned char pictureHeader[32] = {};
+    std::vector<unsigned char> data;
+    unsigned char block3D[k3DBlock] = {};
+    obcd times[2];
+    int timeCount = 0;
+    std::vector<unsigned char> settings;
+};
+// A picture-plot file: a sequence (".q2k", with the time table) when the
+// picture header counts 2..30 pictures, else one picture; the view window
+// is stored with its logarithmic settings off. False for a data area or
+// settings too large for the file's 32-bit lengths.
+bool BuildPicturePlotFile(const Q2dPlotBlocks& blocks, const viewwindowdata& viewWindow,
+                          std::vector<unsigned char>& out);
+// Reads a picture-plot file's blocks without decoding the picture: index
+// -1 a one-picture file, else a sequence. 0 (also when the 3D block is
+// missing: the later blocks are then not read), 32 (headers), 95 (picture
+// size outside 1..528) or -2 (the data area, the time values or the
+// settings are not all in the file).
+int RecallPictureFileDataFromImage(const unsigned char* file, size_t size, int index, Q2dPlotBlocks& out);
