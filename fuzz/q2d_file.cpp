@@ -1,6 +1,7 @@
 // A native picture file (.q2d/.q2k) as a whole image: byte 0 picks the
 // picture index (0xFF one picture), byte 1 the scale and byte 2 the fade;
-// the rest is the file. The picture count reader runs on it too.
+// the rest is the file. The picture count reader and the picture-plot
+// block reader run on it too.
 #include <cstddef>
 #include <cstdint>
 
@@ -19,5 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         delete[] static_cast<uint16_t*>(bitmap.data);
     int dataLength = 0, settingsLength = 0;
     PictureNumFromImage(data + 3, size - 3, dataLength, settingsLength);
+    Q2dPlotBlocks blocks;
+    RecallPictureFileDataFromImage(data + 3, size - 3, index, blocks);
     return 0;
 }
