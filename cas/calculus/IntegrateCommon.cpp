@@ -51,6 +51,15 @@ int int_linear_slope(const alg_expr_node* u, const alg_expr_node* x, alg_expr_no
     return ok;
 }
 
+alg_expr_node* int_list_coefficient(const alg_expr_node* list, int k) {
+    for (int i = 1; i <= list->count; ++i) {
+        const alg_expr_node* pair = alg_operand(list, i);
+        if (pair->tag == TAG_LIST && pair->count == 2 && alg_sameas_byte(int_pair_exponent(pair), k))
+            return alg_copy(int_pair_coefficient(pair));
+    }
+    return alg_zero();
+}
+
 alg_expr_node* extract_constant_terms(alg_expr_node** node, const alg_expr_node* x) {
     alg_expr_node* n = *node;
     alg_expr_node* without = alg_create_tagged(n->tag, 0);

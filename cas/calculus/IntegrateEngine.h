@@ -28,6 +28,8 @@ int int_linear_slope(const alg_expr_node* u, const alg_expr_node* x, alg_expr_no
 // A pair of a coefficient list: its exponent and coefficient (borrowed).
 const alg_expr_node* int_pair_exponent(const alg_expr_node* pair);
 const alg_expr_node* int_pair_coefficient(const alg_expr_node* pair);
+// A copy of the coefficient of x^k in a coefficient list (0 when absent).
+alg_expr_node* int_list_coefficient(const alg_expr_node* list, int k);
 // A node's operands free of x and with x: the free ones are returned as a
 // node of the same tag, the others stay at *node (the original consumed).
 alg_expr_node* extract_constant_terms(alg_expr_node** node, const alg_expr_node* x);
@@ -114,6 +116,9 @@ alg_expr_node* half_angle_is_useful(alg_expr_node** tree, const alg_expr_node* x
 // Rational functions (IntegrateRational, IntegrateRationalLog).
 alg_expr_node* alg_integrate_rational_function(alg_expr_node* f, const alg_expr_node* x, alg_expr_node** rest);
 alg_expr_node* alg_integrate_rat_poly(alg_expr_node* n, const alg_expr_node* x, alg_expr_node** rest);
+// N/D with D free of x (both consumed): the polynomial N integrated over D.
+alg_expr_node* alg_integrate_rat_poly_over(alg_expr_node* n, alg_expr_node* d, alg_expr_node** rest,
+                                           const alg_expr_node* x);
 alg_expr_node* alg_integrate_rat_log(alg_expr_node* f, const alg_expr_node* x, alg_expr_node** rest);
 alg_expr_node* alg_integrate_rat_logterm(alg_expr_node* f, const alg_expr_node* x, alg_expr_node** rest);
 // Roots of a polynomial in t whose factors have degree 1 or 2: a list, or

@@ -61,12 +61,7 @@ alg_expr_node* rat_part(alg_expr_node* f, const alg_expr_node* x, alg_expr_node*
     }
     alg_expr_node *N = nullptr, *D = nullptr;
     alg_extract_numerator_denominator(f, &N, &D);
-    if (!int_has_x(D, x)) {
-        alg_expr_node* r = nullptr;
-        alg_expr_node* P = alg_integrate_rat_poly(N, x, &r);
-        *rest = int_div(r, alg_copy(D));
-        return int_div(P, D);
-    }
+    if (!int_has_x(D, x)) return alg_integrate_rat_poly_over(N, D, rest, x);
     alg_expr_node* K = alg_one();
     if (D->tag == TAG_TIMES) {
         alg_expr_node* withX = alg_create_tagged(TAG_TIMES, 0);
@@ -170,6 +165,14 @@ alg_expr_node* alg_integrate_rat_poly(alg_expr_node* n, const alg_expr_node* x, 
     alg_delete(n);
     *rest = alg_zero();
     return P;
+}
+
+alg_expr_node* alg_integrate_rat_poly_over(alg_expr_node* n, alg_expr_node* d, alg_expr_node** rest,
+                                           const alg_expr_node* x) {
+    alg_expr_node* r = nullptr;
+    alg_expr_node* P = alg_integrate_rat_poly(n, x, &r);
+    *rest = int_div(r, alg_copy(d));
+    return int_div(P, d);
 }
 
 alg_expr_node* alg_integrate_rational_function(alg_expr_node* f, const alg_expr_node* x, alg_expr_node** rest) {

@@ -35,23 +35,14 @@ alg_expr_node* rl_hand_back(alg_expr_node* n, alg_expr_node* den, alg_expr_node*
     return alg_zero();
 }
 
-// The coefficient of x^k in a coefficient list (0 when absent).
-alg_expr_node* rl_coefficient(const alg_expr_node* list, int k) {
-    for (int i = 1; i <= list->count; ++i) {
-        const alg_expr_node* pair = alg_operand(list, i);
-        if (pair->tag == TAG_LIST && pair->count == 2 && alg_sameas_byte(int_pair_exponent(pair), k))
-            return alg_copy(int_pair_coefficient(pair));
-    }
-    return alg_zero();
-}
 
 alg_expr_node* rl_sqrt(alg_expr_node* a) { return int_pow(a, alg_half()); }
 
 alg_expr_node* rl_quadratic(alg_expr_node* N, const alg_expr_node* q, const alg_expr_node* Qd, const alg_expr_node* x) {
     alg_expr_node* ql = alg_coefficient_list(alg_copy(Qd), x);
-    alg_expr_node* A = rl_coefficient(ql, 2);
-    alg_expr_node* B = rl_coefficient(ql, 1);
-    alg_expr_node* C = rl_coefficient(ql, 0);
+    alg_expr_node* A = int_list_coefficient(ql, 2);
+    alg_expr_node* B = int_list_coefficient(ql, 1);
+    alg_expr_node* C = int_list_coefficient(ql, 0);
     alg_delete(ql);
     alg_expr_node* r = nullptr;
     if (alg_poly_degree(N, x) > 0) {
@@ -224,9 +215,9 @@ alg_expr_node* rl_biquadratic(alg_expr_node* N, const alg_expr_node* q, const al
         alg_delete(list);
         return nullptr;
     }
-    alg_expr_node* a = rl_coefficient(list, 4);
-    alg_expr_node* b = rl_coefficient(list, 2);
-    alg_expr_node* c0 = rl_coefficient(list, 0);
+    alg_expr_node* a = int_list_coefficient(list, 4);
+    alg_expr_node* b = int_list_coefficient(list, 2);
+    alg_expr_node* c0 = int_list_coefficient(list, 0);
     alg_delete(list);
     alg_expr_node* d = alg_comden(int_minus(int_pow(alg_copy(b), alg_two()),
                                             int_times(int_times(int_number(4), alg_copy(a)), c0)));
@@ -377,12 +368,7 @@ alg_expr_node* alg_integrate_rat_logterm(alg_expr_node* f, const alg_expr_node* 
     }
     alg_expr_node *N = nullptr, *D = nullptr;
     alg_extract_numerator_denominator(f, &N, &D);
-    if (!int_has_x(D, x)) {
-        alg_expr_node* r = nullptr;
-        alg_expr_node* P = alg_integrate_rat_poly(N, x, &r);
-        *rest = int_div(r, alg_copy(D));
-        return int_div(P, D);
-    }
+    if (!int_has_x(D, x)) return alg_integrate_rat_poly_over(N, D, rest, x);
     alg_expr_node* D1 = nullptr;
     alg_expr_node* q = nullptr;
     if (D->tag == TAG_TIMES) {

@@ -31,14 +31,6 @@ alg_expr_node* sr_clean(alg_expr_node* e) {
     return alg_clear_fuzzy_zeros(e, &changed);
 }
 
-alg_expr_node* sr_coefficient(const alg_expr_node* list, int k) {
-    for (int i = 1; i <= list->count; ++i) {
-        const alg_expr_node* pair = alg_operand(list, i);
-        if (pair->tag == TAG_LIST && pair->count == 2 && alg_sameas_byte(int_pair_exponent(pair), k))
-            return alg_copy(int_pair_coefficient(pair));
-    }
-    return alg_zero();
-}
 
 alg_expr_node* sr_root(const alg_expr_node* R) { return alg_create_binary(TAG_POWER, alg_copy(R), alg_half()); }
 alg_expr_node* sr_root_inv(const alg_expr_node* R) { return int_pow(alg_copy(R), alg_minus_half()); }
@@ -246,8 +238,8 @@ alg_expr_node* sr_quadratic_polynomial_part(alg_expr_node* P, const alg_expr_nod
             }
             alg_delete(B);
         } else if (list->count == 3 && real) {
-            alg_expr_node* B = sr_coefficient(list, 1);
-            alg_expr_node* C = sr_coefficient(list, 0);
+            alg_expr_node* B = int_list_coefficient(list, 1);
+            alg_expr_node* C = int_list_coefficient(list, 0);
             alg_expr_node* e = int_div(int_times(alg_minus_two(), alg_copy(A)), alg_copy(B));
             alg_expr_node* den = int_pow(int_minus(alg_one(), int_div(int_times(C, int_pow(alg_copy(e), alg_two())),
                                                                       alg_copy(A))),
@@ -275,14 +267,14 @@ alg_expr_node* sr_constant_and_root(alg_expr_node* k, const alg_expr_node* list,
         alg_expr_node* a = alg_copy(int_pair_coefficient(list->first));
         return int_div(int_times(int_times(alg_two(), k), int_pow(alg_copy(R), alg_half())), a);
     }
-    alg_expr_node* A = sr_coefficient(list, 2);
+    alg_expr_node* A = int_list_coefficient(list, 2);
     if (list->count == 1) {
         alg_expr_node* r = int_div(int_times(int_times(k, alg_copy(x)), int_ln_abs(alg_copy(x))),
                                    int_pow(int_times(A, int_pow(alg_copy(x), alg_two())), alg_half()));
         return r;
     }
-    alg_expr_node* B = sr_coefficient(list, 1);
-    alg_expr_node* C = sr_coefficient(list, 0);
+    alg_expr_node* B = int_list_coefficient(list, 1);
+    alg_expr_node* C = int_list_coefficient(list, 0);
     const bool negative = has_negative_real_part(A);
     if (negative) A = int_times(alg_minus_one(), A);
     alg_expr_node* q = int_pow(A, alg_half());
@@ -429,14 +421,14 @@ alg_expr_node* sr_one_root_term(alg_expr_node* T, const alg_expr_node* x, const 
     alg_expr_node* r = nullptr;
     if (m == 1) {
         alg_expr_node* dl = alg_coefficient_list(alg_copy(De), x);
-        alg_expr_node* D1 = sr_coefficient(dl, 1);
-        alg_expr_node* D0 = sr_coefficient(dl, 0);
+        alg_expr_node* D1 = int_list_coefficient(dl, 1);
+        alg_expr_node* D0 = int_list_coefficient(dl, 0);
         alg_delete(dl);
         alg_expr_node* rl = alg_coefficient_list(alg_copy(R), x);
         alg_expr_node* S = sr_root(R);
         if (d == 1) {
-            alg_expr_node* a = sr_coefficient(rl, 1);
-            alg_expr_node* b = sr_coefficient(rl, 0);
+            alg_expr_node* a = int_list_coefficient(rl, 1);
+            alg_expr_node* b = int_list_coefficient(rl, 0);
             alg_expr_node* D = sr_clean(alg_expand(int_minus(int_times(alg_copy(D0), alg_copy(a)),
                                                              int_times(alg_copy(D1), b))));
             if (alg_is_numeric_zero(D)) {
@@ -463,9 +455,9 @@ alg_expr_node* sr_one_root_term(alg_expr_node* T, const alg_expr_node* x, const 
             }
             alg_delete(a);
         } else {
-            alg_expr_node* A = sr_coefficient(rl, 2);
-            alg_expr_node* B = sr_coefficient(rl, 1);
-            alg_expr_node* C = sr_coefficient(rl, 0);
+            alg_expr_node* A = int_list_coefficient(rl, 2);
+            alg_expr_node* B = int_list_coefficient(rl, 1);
+            alg_expr_node* C = int_list_coefficient(rl, 0);
             alg_expr_node* delta = sr_clean(alg_expand(int_minus(int_pow(alg_copy(B), alg_two()),
                                                                  int_times(int_times(int_number(4), alg_copy(A)), alg_copy(C)))));
             if (alg_is_numeric_zero(delta)) {
@@ -565,9 +557,9 @@ alg_expr_node* alg_integrate_with_one_root(alg_expr_node* q, const alg_expr_node
         alg_expr_node* k = alg_comden(int_times(alg_copy(N), alg_copy(R)));
         if (!int_has_x(k, x)) {
             alg_expr_node* rl = alg_coefficient_list(alg_copy(R), x);
-            alg_expr_node* A = sr_coefficient(rl, 2);
-            alg_expr_node* B = sr_coefficient(rl, 1);
-            alg_expr_node* C = sr_coefficient(rl, 0);
+            alg_expr_node* A = int_list_coefficient(rl, 2);
+            alg_expr_node* B = int_list_coefficient(rl, 1);
+            alg_expr_node* C = int_list_coefficient(rl, 0);
             alg_delete(rl);
             alg_expr_node* D = int_minus(int_times(int_times(int_number(4), A), C), int_pow(B, alg_two()));
             alg_delete(N);
