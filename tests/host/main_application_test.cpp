@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HostTestSupport.h"
+#include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "host/AppTable.h"
@@ -87,37 +88,8 @@ int LongestInkRun(const QImage& lcd, const KitRect& r) {
 // Guards the main road end to end: the whole program offscreen, the
 // launcher starting Main, keys typed at the desktop, and the exact result
 // drawn on the LCD image the window shows.
-class MainApplication : public ::testing::Test {
+class MainApplication : public host_test::OffscreenProgram {
 protected:
-    void SetUp() override {
-        host_test::resetShellState();
-        // Main takes its history from an item left to open.
-        KitAppSetInitPath(nullptr, nullptr);
-        QuandrelSettings::Initialize();
-        host_test::useHomeFolder();
-        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false);
-        mode = 0;
-        ChooseApplication(0);
-    }
-    void TearDown() override {
-        shell.ShutDown();
-        InstallCalculatorPort(nullptr);
-        SetQuandrelRunning(1);
-    }
-    static QmlInvoker* invoker() { return Singleton<QmlInvoker>::Instance(); }
-    static int frames() { return invoker()->FrameCounter(); }
-    static QImage lcd() { return invoker()->LcdImage(); }
-    QQuickWindow* page() {
-        QObject* loader = shell.Root()->findChild<QObject*>("pageLoader");
-        return loader ? qobject_cast<QQuickWindow*>(loader->property("item").value<QObject*>()) : nullptr;
-    }
-    void click(QQuickWindow* w, QPointF p) {
-        ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
-        QMouseEvent press(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &release);
-    }
     // One desktop key, once the calculator is parked; waits for its frame.
     void type(int key, const char* text) {
         const int before = frames();
@@ -125,7 +97,6 @@ protected:
         shell.Application()->onKeyDown(key, 0, text);
         ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }));
     }
-    QuandrelShell shell;
 };
 
 TEST_F(MainApplication, TypedLineAndExeShowTheExactResult) {

@@ -9,6 +9,7 @@
 #include <atomic>
 
 #include "HostTestSupport.h"
+#include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/system/SystemState.h"
@@ -40,46 +41,7 @@ QRgb shownColour(uint16_t pixel) {
     return one.convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(0, 0);
 }
 
-// The whole program as main runs it, offscreen: the real application
-// object, the real calculator thread and the pages from the resources.
-class Program : public ::testing::Test {
-protected:
-    void SetUp() override {
-        host_test::resetShellState();
-        QuandrelSettings::Initialize();
-        host_test::useHomeFolder();
-        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false);
-        mode = 0;  // the fixed page shows the screen at once, at its own size
-        ChooseApplication(0);
-    }
-    void TearDown() override {
-        shell.ShutDown();
-        InstallCalculatorPort(nullptr);
-        SetQuandrelRunning(1);
-    }
-
-    static QmlInvoker* invoker() { return Singleton<QmlInvoker>::Instance(); }
-    static int frames() { return invoker()->FrameCounter(); }
-    static QImage lcd() { return invoker()->LcdImage(); }
-
-    QQuickWindow* page() {
-        QObject* loader = shell.Root()->findChild<QObject*>("pageLoader");
-        return loader ? qobject_cast<QQuickWindow*>(loader->property("item").value<QObject*>()) : nullptr;
-    }
-
-    // Presses and releases at a scene point of the page. The calculator is
-    // parked first, and no desktop event runs until the release is posted,
-    // so its clock cannot wake it in between.
-    void click(QQuickWindow* w, QPointF p) {
-        ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
-        QMouseEvent press(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &release);
-    }
-
-    QuandrelShell shell;
-};
+class Program : public host_test::OffscreenProgram {};
 
 TEST_F(Program, ShowsTheCalculatorTakesInputAndShutsDownInOrder) {
     ASSERT_TRUE(shell.Start());
