@@ -270,8 +270,9 @@ alg_expr_node* alg_gcd_noexpand(alg_expr_node* a, alg_expr_node* b) {
         ip_integer* g = ip_gcd(ip_integer_content(a), ip_integer_content(b));
         return exCreateInteger(g);
     }
-    alg_expr_node* la = alg_coefficient_list(a, x);
-    alg_expr_node* lb = alg_coefficient_list(b, x);
+    // Both operands come expanded: they are read as they stand.
+    alg_expr_node* la = alg_coefflist_noexpand(a, x);
+    alg_expr_node* lb = alg_coefflist_noexpand(b, x);
     alg_expr_node* g = nullptr;
     if (la->count == 0) {
         alg_delete(la);
