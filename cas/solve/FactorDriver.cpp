@@ -154,13 +154,14 @@ alg_expr_node* fd_factor_sum_candidate(alg_expr_node* sum) {
 // A factorisation is kept only when it multiplies out to the sum it came
 // from: any slip in the stages (stand-in variables, hidden kernels, lifted
 // factors) then leaves the sum as it was instead of changing its value.
-// Decimal sums are not checked, their products are not exact.
+// Decimal sums and factors from numeric roots are not checked, their
+// products are not exact.
 alg_expr_node* fd_factor_sum(alg_expr_node* sum) {
     if (alg_type_is_present(sum, TAG_REAL)) return fd_factor_sum_candidate(sum);
     // The stages take hidden kernels out of their wrappers: so does the check.
     alg_expr_node* before = alg_remove_inert(alg_copy(sum));
     alg_expr_node* result = fd_factor_sum_candidate(sum);
-    if (fd_is_error(result) || alg_compare(result, before) == 0) {
+    if (fd_is_error(result) || alg_compare(result, before) == 0 || alg_type_is_present(result, TAG_REAL)) {
         alg_delete(before);
         return result;
     }
@@ -198,6 +199,31 @@ alg_expr_node* fd_homogenize_sum(alg_expr_node* sum, const alg_expr_node* x, con
     }
     alg_delete(sum);
     return out;
+}
+
+// A decimal quotient in one variable factored from the roots of its
+// numerator and denominator; null when either cannot be (expr borrowed).
+alg_expr_node* fd_decimal_factor(const alg_expr_node* expr) {
+    alg_expr_node* vars = alg_var_list(expr);
+    if (vars->count != 1) {
+        alg_delete(vars);
+        return nullptr;
+    }
+    alg_expr_node* e = alg_copy(expr);
+    if (!alg_is_expanded_polynomial(e)) e = alg_comden(e);
+    alg_expr_node* num = nullptr;
+    alg_expr_node* den = nullptr;
+    alg_extract_numerator_denominator(e, &num, &den);
+    int done = 0;
+    num = alg_decimal_univariate_factor(num, vars->first, &done);
+    if (done) den = alg_decimal_univariate_factor(den, vars->first, &done);
+    alg_delete(vars);
+    if (!done) {
+        alg_delete(num);
+        alg_delete(den);
+        return nullptr;
+    }
+    return alg_expression_divided_by_expression(num, den);
 }
 
 } // namespace
@@ -498,7 +524,13 @@ alg_expr_node* alg_expand_power_factor(alg_expr_node* expr) {
 alg_expr_node* alg_factor_top(alg_expr_node* expr) {
     expr = alg_make_integer_values(expr);
     const bool reals = alg_type_is_present(expr, TAG_REAL);
-    if (reals) expr = alg_exact(expr);
+    if (reals) {
+        if (alg_expr_node* numeric = fd_decimal_factor(expr)) {
+            alg_delete(expr);
+            return numeric;
+        }
+        expr = alg_exact(expr);
+    }
     alg_expr_node* num = nullptr;
     alg_expr_node* den = nullptr;
     if (!alg_is_expanded_polynomial(expr)) expr = alg_comden(expr);

@@ -5,6 +5,8 @@
 #include "cas/linalg/ModularIntegers.h"
 #include "cas/linalg/SmallPrimes.h"
 #include "cas/solve/Berlekamp.h"
+#include "cas/solve/DecimalFactors.h"
+#include "cas/kernel/Approximation.h"
 #include "cas/solve/FactorDriver.h"
 #include "cas/solve/FactorLite.h"
 #include "cas/solve/RadicalFactors.h"
@@ -296,6 +298,46 @@ TEST_F(Factor, ComplexMode) {
         {"factor(x^2+2*\xEE\x01*x-1)", "(x+\xEE\x01)^2"},
         {"factor(x^2-2)", "x^2-2"},
     }, CplxMode);
+}
+
+// Guards against decimal polynomials left unfactored, split into complex
+// factors in real mode, or factored numerically in exact calculation: the
+// roots are found numerically and conjugate pairs multiplied back into real
+// quadratics.
+TEST_F(Factor, DecimalPolynomials) {
+    struct Decimal {
+        const char* input;
+        const char* real;
+        const char* cplx;
+    };
+    EXPECT_EQ(Entry("factor(x^2-2.5)"), "(+ -2.5 (^ x 2))");
+    const char* const root2 = "(* (+ (#120 1.58113883008419) x) (+ 1.58113883008419 x))";
+    for (const Decimal& r : std::initializer_list<Decimal>{
+             {"factor(x^2-2.5)", root2, root2},
+             {"factor(x^2+1.5)", "(+ 1.5 (^ x 2))",
+              "(* (+ (#120 (* 1.22474487139159 \xEE\x01)) x) (+ (* 1.22474487139159 \xEE\x01) x))"},
+             {"factor(1.5*x^3-1.5*x)", "(* 1.5 (+ (#120 1) x) (+ 1 x) x)", "(* 1.5 (+ (#120 1) x) (+ 1 x) x)"},
+             // The root finder gives a multiple root once: the rest is sought in the quotient.
+             {"factor(x^3-3.3*x^2+3.63*x-1.331)", "(^ (+ (#120 1.1) x) 3)", "(^ (+ (#120 1.1) x) 3)"},
+             {"factor((x^2-2.5)/(x-3.5))", "(#122 (* (+ (#120 1.58113883008419) x) (+ 1.58113883008419 x)) (+ (#120 3.5) x))",
+              "(#122 (* (+ (#120 1.58113883008419) x) (+ 1.58113883008419 x)) (+ (#120 3.5) x))"},
+             {"factor(x^16-2.)", "(+ (#120 2) (^ x 16))", "(+ (#120 2) (^ x 16))"},
+             {"factor(x^2-2.+y)", "(+ (#120 2) y (^ x 2))", "(+ (#120 2) y (^ x 2))"},
+         }) {
+        EXPECT_EQ(EntryIn(r.input, RealMode, Radian, true), r.real) << r.input;
+        EXPECT_EQ(EntryIn(r.input, CplxMode, Radian, true), r.cplx) << r.input;
+    }
+    EXPECT_EQ(EntryIn("factor(x^5-3.*x^2+x-1)", RealMode, Radian, true),
+              "(* (+ (#120 1.40846844158617) x) (+ 3.15100651639674E-1 (#120 (* 3.35228639641526E-1 x)) (^ x 2))"
+              " (+ 2.25321989979562 (* 1.7436970812277 x) (^ x 2)))");
+}
+
+// Guards against a real root kept with rounding noise in its imaginary part:
+// of an odd number of complex roots, the one without a conjugate is made real.
+TEST_F(Factor, OddComplexRootMadeReal) {
+    SetGSETUP_FLAG(GSETUP_COMPLEX, 2);
+    alg_expr_node* roots = alg_approximate(EvalText("{2+3*\xEE\x01,1+10^(-12)*\xEE\x01,2-3*\xEE\x01}"));
+    EXPECT_EQ(ListText(alg_clean_real_solve_list(roots)), "(list (c 2 3) 1 (c 2 -3))");
 }
 
 } // namespace
