@@ -13,6 +13,8 @@ public:
     bool IsInKitIdleFunction() override { return true; }
     bool EnterPark() override { return true; }
     void LeavePark() override {}
+    bool IsQueueEmpty() override { return true; }
+    void RequestInputDrain(bool) override {}
     bool IsCalcBusy() override { return false; }
     bool IsCalcBusy_2() override { return false; }
     void SendMessage(KitMessage&) override {}

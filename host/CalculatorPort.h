@@ -28,6 +28,13 @@ public:
     // calling thread may use calculator objects. Use ShellParkScope.
     virtual bool EnterPark() = 0;
     virtual void LeavePark() = 0;
+    // No message waits in the calculator's queue (asked while parked): input
+    // handed over now comes after all input before it.
+    virtual bool IsQueueEmpty() = 0;
+    // While on, the calculator asks the desktop thread for the input that
+    // waits (QuandrelView::DrainInput) each time it begins to wait for
+    // input.
+    virtual void RequestInputDrain(bool on) = 0;
     virtual bool IsCalcBusy() = 0;
     virtual bool IsCalcBusy_2() = 0;
     // Posts through the queue and wakes the calculator.

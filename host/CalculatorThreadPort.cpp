@@ -15,6 +15,7 @@
 #include "host/QDResizeableKeyboardOwner.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/keyboard/QDKeyboardOwner.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitThing.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -26,6 +27,11 @@
 bool CalculatorThreadPort::IsInKitIdleFunction() { return ::IsInKitIdleFunction() != 0; }
 bool CalculatorThreadPort::EnterPark() { return QD_EnterPark(); }
 void CalculatorThreadPort::LeavePark() { QD_LeavePark(); }
+bool CalculatorThreadPort::IsQueueEmpty() {
+    KitMessageQueue* queue = KitThing::MessageQueue();
+    return !queue || queue->QueuedCount() == 0;
+}
+void CalculatorThreadPort::RequestInputDrain(bool on) { handOver().inputWaiting = on; }
 bool CalculatorThreadPort::IsCalcBusy() { return TheCalculatorController().IsCalcBusy(); }
 bool CalculatorThreadPort::IsCalcBusy_2() { return TheCalculatorController().IsCalcBusy_2(); }
 void CalculatorThreadPort::SendMessage(KitMessage& m) { TheCalculatorUtilizer().SendMessage(m); }

@@ -9,6 +9,8 @@ public:
     bool IsInKitIdleFunction() override;
     bool EnterPark() override;
     void LeavePark() override;
+    bool IsQueueEmpty() override;
+    void RequestInputDrain(bool on) override;
     bool IsCalcBusy() override;
     bool IsCalcBusy_2() override;
     void SendMessage(KitMessage& m) override;

@@ -64,6 +64,10 @@ void QuandrelKitIdleWait() {
     HandOverState& s = handOver();
     QMutexLocker lock(&s.gIdleMutex);
     s.isInKitIdleFunction = 1;
+    if (s.inputWaiting.exchange(false)) {
+        if (QuandrelView* view = existingView())
+            QMetaObject::invokeMethod(view, [view] { view->DrainInput(); }, Qt::QueuedConnection);
+    }
     while (!s.wakePending)
         s.gIdleCondition.wait(&s.gIdleMutex);
     s.wakePending = false;

@@ -30,6 +30,11 @@ struct HandOverState {
     QMutex gIdleMutex;
     QWaitCondition gIdleCondition;
     bool wakePending = false; // under gIdleMutex
+    // Desktop input waits for the calculator: the idle wait asks the
+    // desktop thread for it as it begins. Set by the desktop thread before
+    // it looks for a parked calculator, read under gIdleMutex, so one of
+    // the two always sees the other.
+    std::atomic<bool> inputWaiting{false};
     // Set by the 125 ms tick while a calculation runs; BreakCheck refreshes
     // the display and clears it.
     std::atomic<int> unsafe_global_CalcDispFlag{0};

@@ -203,7 +203,7 @@ void QuandrelView::OnBackgroundChanged() {
         QMutexLocker lock(&mutex);
         breakRequested = true;
     }
-    SendMessageKey(MsgKeyDown, 27, 0, TargetNone);
+    SendBreakKey(MsgKeyDown, 27, 0);
 }
 
 void QuandrelView::OnForegroundChanged() {
@@ -260,8 +260,8 @@ void QuandrelView::PostPointer(unsigned short type, KitPoint p) const {
 // calculator is parked. A press that the view posted (or marked) stands for
 // it meanwhile: the calculator may still be taking that press when the
 // release comes, and the release must follow it.
-void QuandrelView::MarkPenDown() {
-    penPressed = true;
+void QuandrelView::MarkPenDown(bool heldByView) {
+    if (heldByView) penPressed = true;
     ShellParkScope park;
     if (park.Parked() && gKit.presentation) gKit.presentation->penDown = 1;
 }
@@ -277,29 +277,43 @@ void QuandrelView::TranslateMouseMessage(MouseEvent event, QPoint point, double)
     const KitPoint p = RotatePoint(point);
     switch (event) {
     case press: {
-        const bool idle = Idle();
-        const bool getPen = GetPen();
-        if (!idle && !getPen) return;
-        if (dropTargetActive) {
-            port.DeactivateDropTarget();
-            dropTargetActive = false;
-        }
-        port.PenDown();
-        port.SetPenLocation(p);
-        if (IsPointInsidePauseIconRectangle(QPoint(p.x, p.y))) {
-            MarkPenDown();
-            PostPointer(48, p);
-        } else if (!getPen || idle) {
-            penPressed = true;
-            PostPointer(MsgPointerDown, p);
-        } else {
-            MarkPenDown();
-        }
+        // A program that waits for a tap takes it while it works; any other
+        // press waits its turn. The release that follows knows of it at once.
+        const bool waitingTap = GetPen() && !Idle();
+        if (!waitingTap) penPressed = true;
+        auto pressNow = [this, p, waitingTap] {
+            CalculatorPort& port = TheCalculatorPort();
+            if (dropTargetActive) {
+                port.DeactivateDropTarget();
+                dropTargetActive = false;
+            }
+            port.PenDown();
+            port.SetPenLocation(p);
+            if (IsPointInsidePauseIconRectangle(QPoint(p.x, p.y))) {
+                MarkPenDown(waitingTap);
+                PostPointer(48, p);
+            } else if (!waitingTap) {
+                PostPointer(MsgPointerDown, p);
+            } else {
+                MarkPenDown(true);
+            }
+        };
+        if (waitingTap) pressNow();
+        else Deliver(pressNow, DeliverPen);
         return;
     }
     case release: {
         if (!PenIsDown()) return;
         penPressed = false;
+        if (!waiting.empty()) {
+            // The press has not reached the calculator yet: the release
+            // follows it there.
+            Deliver([this, p] {
+                TheCalculatorPort().PenUp();
+                PostPointer(MsgPointerUp, p);
+            }, DeliverPen);
+            return;
+        }
         for (int i = 0; i < 250; ++i) {
             if (Idle() || GetPen()) break;
             QThread::msleep(10);
@@ -311,25 +325,35 @@ void QuandrelView::TranslateMouseMessage(MouseEvent event, QPoint point, double)
     case move: {
         const bool idle = Idle();
         const bool getPen = GetPen();
+        if (penPressed && !getPen && (!idle || !waiting.empty())) {
+            // A drag whose press still waits moves after it.
+            Deliver([this, p] {
+                TheCalculatorPort().SetPenLocation(p);
+                PostPointer(MsgPointerMove, p);
+            }, DeliverMove);
+            return;
+        }
         if (!idle && !getPen) return;
         port.SetPenLocation(p);
         if (!getPen && idle) PostPointer(MsgPointerMove, p);
         return;
     }
-    case wheel: {
-        ShellParkScope park;
-        KitPresentationManager* pm = park.Parked() ? gKit.presentation : nullptr;
-        if (!pm || !pm->inputThing) return;
-        const int v = p.y;
-        if (KitThing* bar = pm->inputThing->FindThingOrParentOfType(7)) {
-            KitMessage click(static_cast<unsigned short>(v > 0 ? 16 * 900 + 136 : 16 * 901 + 136), bar);
-            port.SendMessage(click);
-        } else {
-            KitMessage key(MsgKeyDown, pm->inputThing, nullptr, static_cast<unsigned short>(v > 0 ? 606 : 607));
-            port.SendMessage(key);
-        }
+    case wheel:
+        Deliver([p] {
+            ShellParkScope park;
+            KitPresentationManager* pm = park.Parked() ? gKit.presentation : nullptr;
+            if (!pm || !pm->inputThing) return;
+            CalculatorPort& port = TheCalculatorPort();
+            const int v = p.y;
+            if (KitThing* bar = pm->inputThing->FindThingOrParentOfType(7)) {
+                KitMessage click(static_cast<unsigned short>(v > 0 ? 16 * 900 + 136 : 16 * 901 + 136), bar);
+                port.SendMessage(click);
+            } else {
+                KitMessage key(MsgKeyDown, pm->inputThing, nullptr, static_cast<unsigned short>(v > 0 ? 606 : 607));
+                port.SendMessage(key);
+            }
+        }, DeliverParked);
         return;
-    }
     case dropEnter: {
         ShellParkScope park;
         if (!park.Parked()) return;
@@ -431,6 +455,60 @@ bool QuandrelView::IsAllowedInputAllKey() const {
     return type == 201 || type == 237;
 }
 
+// ---- ordered hand-over ------------------------------------------------------------
+
+// Input is never dropped because the calculator happens to be working: it
+// waits here, in order, and each piece is handed over only when the
+// calculator waits for input with nothing queued, so it sees the effect of
+// everything typed before it (the focus, the math window, the clipboard).
+void QuandrelView::Deliver(std::function<void()> send, DeliverKind kind) const {
+    if (delivering) {
+        send();
+        return;
+    }
+    if (kind == DeliverPost && waiting.empty() && !Idle() && IsAllowedInputAllKey()) {
+        delivering = true;
+        send();
+        delivering = false;
+        return;
+    }
+    if (kind == DeliverMove && !waiting.empty() && waiting.back().move) waiting.back().send = std::move(send);
+    else waiting.push_back({std::move(send), kind == DeliverMove});
+    DrainInput();
+}
+
+void QuandrelView::DrainInput() const {
+    CalculatorPort& port = TheCalculatorPort();
+    while (!waiting.empty()) {
+        if (delivering) return;
+        // Asked for before looking: a calculator that begins to wait after
+        // the look below calls back.
+        port.RequestInputDrain(true);
+        ShellParkScope park;
+        if (!park.Parked() || !port.IsQueueEmpty()) return;
+        WaitingInput next = std::move(waiting.front());
+        waiting.pop_front();
+        delivering = true;
+        next.send();
+        delivering = false;
+    }
+    port.RequestInputDrain(false);
+}
+
+bool QuandrelView::TakenByCalculation() const { return TheCalculatorPort().IsCalcBusy(); }
+
+void QuandrelView::MarkButton(int type, int data) const {
+    CalculatorPort& port = TheCalculatorPort();
+    if (type == MsgKeyCommand2) port.SetButtonPressed(12, 1);
+    else if (type == MsgKeyCommand1) port.SetButtonPressed(144, 1);
+    else if (type == MsgKeyDown) port.SetButtonPressed(data, 1);
+}
+
+void QuandrelView::SendBreakKey(int type, int data, int modifiers) const {
+    if (TakenByCalculation()) MarkButton(type, data);
+    else SendMessageKey(type, data, modifiers, TargetNone);
+}
+
 bool QuandrelView::IsMathWindow() const {
     ShellParkScope park;
     KitThing* input = park.Parked() ? inputThing() : nullptr;
@@ -440,32 +518,34 @@ bool QuandrelView::IsMathWindow() const {
 }
 
 void QuandrelView::SendMessageKey(int type, int data, int modifiers, Target target) const {
-    CalculatorPort& port = TheCalculatorPort();
-    if (type == MsgKeyCommand2) port.SetButtonPressed(12, 1);
-    else if (type == MsgKeyCommand1) port.SetButtonPressed(144, 1);
-    else if (type == MsgKeyDown) port.SetButtonPressed(data, 1);
-    if (!Idle() && !IsAllowedInputAllKey()) return;
-    KitMessage m(static_cast<unsigned short>(type), nullptr, nullptr, static_cast<unsigned short>(data));
-    if (modifiers & kShiftModifier) m.number = 3;
-    if (target == TargetInput) {
-        // Unknown while the calculator works: the queue routes it then.
-        ShellParkScope park;
-        if (park.Parked()) m.target = inputThing();
-    } else if (target == TargetModule) m.target = port.HasMainFrame() ? port.ActiveModuleWindow() : nullptr;
-    port.SendMessage(m);
+    MarkButton(type, data);
+    Deliver([type, data, modifiers, target] {
+        CalculatorPort& port = TheCalculatorPort();
+        KitMessage m(static_cast<unsigned short>(type), nullptr, nullptr, static_cast<unsigned short>(data));
+        if (modifiers & kShiftModifier) m.number = 3;
+        if (target == TargetInput) {
+            // Unknown while the calculator works (the busy exception): the
+            // queue routes it then.
+            ShellParkScope park;
+            if (park.Parked()) m.target = inputThing();
+        } else if (target == TargetModule) m.target = port.HasMainFrame() ? port.ActiveModuleWindow() : nullptr;
+        port.SendMessage(m);
+    }, DeliverPost);
 }
 
 void QuandrelView::SendStringToCurrent(const char* text, int modifiers) const {
-    ShellParkScope park;
-    if (!park.Parked()) return;
-    KitPresentationManager* pm = gKit.presentation;
-    if (!pm || !pm->inputThing) return;
-    ClipboardSave save;
-    pm->SaveAndSetClipboard(text, save);
-    KitMessage paste(MsgPaste, pm->inputThing);
-    if (modifiers & kShiftModifier) paste.number = 3;
-    TheCalculatorPort().SendMessage(pm->inputThing, paste);
-    pm->RestoreClipboard(save);
+    Deliver([bytes = std::string(text), modifiers] {
+        ShellParkScope park;
+        if (!park.Parked()) return;
+        KitPresentationManager* pm = gKit.presentation;
+        if (!pm || !pm->inputThing) return;
+        ClipboardSave save;
+        pm->SaveAndSetClipboard(bytes.c_str(), save);
+        KitMessage paste(MsgPaste, pm->inputThing);
+        if (modifiers & kShiftModifier) paste.number = 3;
+        TheCalculatorPort().SendMessage(pm->inputThing, paste);
+        pm->RestoreClipboard(save);
+    }, DeliverParked);
 }
 
 bool QuandrelView::IsSpecialCharacter(unsigned short code) const {
@@ -485,10 +565,10 @@ void QuandrelView::SendSpecialCharacterToCurrent(unsigned short code, bool linea
         return;
     case 0xF001:
     case 0xF002:
-        if (Idle() || IsAllowedInputAllKey()) {
+        Deliver([code] {
             KitMessage m(code == 0xF001 ? MsgCopy : MsgPaste);
             TheCalculatorPort().SendMessage(m);
-        }
+        }, DeliverPost);
         return;
     default:
         break;
@@ -505,23 +585,31 @@ void QuandrelView::SendSpecialCharacterToCurrent(unsigned short code, bool linea
     }
 }
 
+// Whether the input thing is a math window is known once the input before
+// the click has reached it.
 void QuandrelView::SendClickToCurrent(int id, int modifiers) const {
-    if (IsMathWindow()) SendMessageKey(16 * id + 136, id, modifiers, TargetInput);
+    Deliver([this, id, modifiers] {
+        if (IsMathWindow()) SendMessageKey(16 * id + 136, id, modifiers, TargetInput);
+    }, DeliverParked);
 }
 
 void QuandrelView::SendClickToCurrent(int id, const char* text, int modifiers, bool linear) const {
-    if (IsMathWindow() && !linear) SendMessageKey(16 * id + 136, id, modifiers, TargetInput);
-    else SendStringToCurrent(text, modifiers);
+    Deliver([this, id, bytes = std::string(text), modifiers, linear] {
+        if (IsMathWindow() && !linear) SendMessageKey(16 * id + 136, id, modifiers, TargetInput);
+        else SendStringToCurrent(bytes.c_str(), modifiers);
+    }, DeliverParked);
 }
 
 void QuandrelView::SendSoftKeyClickToCurrent(unsigned short code) const {
-    KitMessage m(MsgKeyDown, nullptr, nullptr, code);
-    {
-        ShellParkScope park;
-        if (!park.Parked()) return;
-        m.target = inputThing();
-    }
-    TheCalculatorPort().SendMessage(m);
+    Deliver([code] {
+        KitMessage m(MsgKeyDown, nullptr, nullptr, code);
+        {
+            ShellParkScope park;
+            if (!park.Parked()) return;
+            m.target = inputThing();
+        }
+        TheCalculatorPort().SendMessage(m);
+    }, DeliverParked);
 }
 
 void QuandrelView::SendSoftKeyClickToCurrent(QString text) const {
@@ -584,7 +672,7 @@ int QuandrelView::CheckInternationalKeyTranslation(int& code) const {
 
 void QuandrelView::OnEscape() {
     ArmCheck(breakTimer, breakRequested);
-    SendMessageKey(MsgKeyDown, 27, 0, TargetNone);
+    SendBreakKey(MsgKeyDown, 27, 0);
 }
 
 bool QuandrelView::IsInkey(int, int modifiers, QString text) {
@@ -624,7 +712,7 @@ void QuandrelView::OnKeyDown(int key, int modifiers, QString text) {
     switch (key) {
     case Qt::Key_Escape:
         ArmCheck(breakTimer, breakRequested);
-        SendMessageKey(MsgKeyDown, 27, passed, TargetNone);
+        SendBreakKey(MsgKeyDown, 27, passed);
         return;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -650,7 +738,7 @@ void QuandrelView::OnKeyDown(int key, int modifiers, QString text) {
         if (shift) {
             if (Idle()) TheCalculatorPort().StopController();
         } else {
-            SendMessageKey(MsgKeyCommand2, 0, passed, TargetNone);
+            SendBreakKey(MsgKeyCommand2, 0, passed);
         }
         return;
     case Qt::Key_Home: SendMessageKey(MsgKeyDown, 602, passed, TargetNone); return;
@@ -714,10 +802,10 @@ void QuandrelView::OnCtrlDown(int key, int modifiers, QString) {
     const int passed = modifiers & ~kKeypadModifier;
     const bool keypad = (modifiers & kKeypadModifier) != 0;
     auto guarded = [this](unsigned short type) {
-        if (Idle() || IsAllowedInputAllKey()) {
+        Deliver([type] {
             KitMessage m(type);
             TheCalculatorPort().SendMessage(m);
-        }
+        }, DeliverPost);
     };
     if (modifiers & kShiftModifier) {
         switch (key) {
@@ -780,7 +868,8 @@ void QuandrelView::OnChar(int code, QString kind) {
     if (code == 8) OnPause();
     if (code == 27) ArmCheck(breakTimer, breakRequested);
     if (kind != "TYPE") {
-        SendMessageKey(MsgKeyDown, code, 0, TargetNone);
+        if (code == 8 || code == 27) SendBreakKey(MsgKeyDown, code, 0);
+        else SendMessageKey(MsgKeyDown, code, 0, TargetNone);
         return;
     }
     if (code == MsgKeyCommand2) {
@@ -790,6 +879,8 @@ void QuandrelView::OnChar(int code, QString kind) {
             return;
         }
         ArmCheck(breakTimer, breakRequested);
+        SendBreakKey(code, 0, 0);
+        return;
     }
     SendMessageKey(code, 0, 0, TargetNone);
 }

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -124,6 +125,12 @@ public:
     // Calculator bytes of a soft-key text; empty when it does not fit 255 bytes.
     static QByteArray SoftKeyBytes(const QString& text);
 
+    // Input the calculator could not take at once, in the order it came;
+    // handed over one by one as the calculator waits for input with nothing
+    // queued (the calculator asks for it then).
+    void DrainInput() const;
+    bool HasWaitingInput() const { return !waiting.empty(); }
+
 public slots:
     void UpdateBreakCheckTimer();
     void UpdatePauseCheckTimer();
@@ -140,7 +147,8 @@ private:
     // held parked; pointer corrections are off meanwhile.
     void FlushPointer(unsigned short type, KitPoint p) const;
     void SetDraggingText(bool on);
-    void MarkPenDown();
+    // heldByView: the view's own mark stands for the press until the release.
+    void MarkPenDown(bool heldByView);
     bool PenIsDown() const;
 
     mutable QMutex mutex;
@@ -154,6 +162,29 @@ private:
     bool resumeRequested = false;
     bool draggingText = false;
     bool dropTargetActive = false;
-    bool penPressed = false;  // a press was posted or marked, no release yet
+    bool penPressed = false;  // a press was posted, marked or is waiting, no release yet
     DragRunner dragRunner;
+
+    // How a piece of input reaches the calculator: a post (which the busy
+    // exception lets through while it works), work on its objects that
+    // needs it parked, a pen press or release, or a pen move (a move
+    // waiting last is replaced by the newer one).
+    enum DeliverKind { DeliverPost, DeliverParked, DeliverPen, DeliverMove };
+    // Runs send now when the calculator waits for input with nothing queued
+    // and no earlier input waits; otherwise send waits behind that input.
+    void Deliver(std::function<void()> send, DeliverKind kind) const;
+    // The key state that a program's key polling reads, set as the key comes.
+    void MarkButton(int type, int data) const;
+    // A key that is also the break (or pause) key: while a calculation
+    // runs it is taken as that, and is not sent.
+    void SendBreakKey(int type, int data, int modifiers) const;
+    // A break or pause key pressed while a calculation runs is that
+    // calculation's break or pause, not input for later.
+    bool TakenByCalculation() const;
+    struct WaitingInput {
+        std::function<void()> send;
+        bool move = false;
+    };
+    mutable std::deque<WaitingInput> waiting;
+    mutable bool delivering = false;
 };

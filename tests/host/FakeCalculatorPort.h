@@ -23,6 +23,8 @@ struct SentMessage {
 class FakeCalculatorPort : public CalculatorPort {
 public:
     bool idle = true;
+    bool queueEmpty = true;
+    bool drainRequested = false;
     bool busy = false;
     bool busy2 = false;
     bool finished = true;
@@ -54,6 +56,8 @@ public:
     bool IsInKitIdleFunction() override { return idle; }
     bool EnterPark() override { return idle; }
     void LeavePark() override {}
+    bool IsQueueEmpty() override { return queueEmpty; }
+    void RequestInputDrain(bool on) override { drainRequested = on; }
     bool IsCalcBusy() override { return busy; }
     bool IsCalcBusy_2() override { return busy2; }
     void SendMessage(KitMessage& m) override { record(m, false); }

@@ -145,17 +145,57 @@ TEST_F(InputTranslation, CommandKeysReachTheirServices) {
     EXPECT_EQ(port.types(), std::vector<int>{16616});
 }
 
-TEST_F(InputTranslation, InputWhileBusyIsDroppedButBreakStillArms) {
+// Guards against input lost or reordered because the calculator was working
+// when it came: it waits, in order, and reaches the calculator only once it
+// waits for input with nothing queued; a break key during a calculation stays
+// the break.
+TEST_F(InputTranslation, InputWhileBusyWaitsItsTurnInOrder) {
     window(0);
+    withInputThing(1);
+    port.recordClipboard = true;
     port.idle = false;
     view()->OnKeyDown(Qt::Key_A, 0, "a");
     view()->OnChar('7', "7");
+    view()->OnSoftKeyPress(1, "sin", false);
+    view()->OnKeyDown(Qt::Key_Escape, 0, "");  // busy, but no calculation runs
+    view()->OnPress(QPoint(5, 6));
+    view()->OnMouseMove(QPoint(7, 8));
+    view()->OnMouseMove(QPoint(9, 10));
+    view()->OnRelease(QPoint(9, 10));
+    view()->OnKeyDown(Qt::Key_V, Ctrl, "");
     EXPECT_TRUE(port.sent.empty());
-    EXPECT_FALSE(view()->IsBreakRequested());
-    view()->OnKeyDown(Qt::Key_Escape, 0, "");
+    EXPECT_TRUE(port.drainRequested) << "the calculator is asked to call back";
+    EXPECT_EQ(port.buttons[1], std::make_pair(int('7'), 1)) << "the key state is set at once";
     EXPECT_TRUE(view()->IsBreakRequested());
+
+    // Parked, but the queue still holds a message: nothing yet.
+    port.idle = true;
+    port.queueEmpty = false;
+    view()->DrainInput();
     EXPECT_TRUE(port.sent.empty());
-    // The busy exception: the document application's own windows take keys.
+    port.queueEmpty = true;
+    view()->DrainInput();
+    EXPECT_EQ(port.types(), (std::vector<int>{31, 31, 35, 31, 10, 9, 11, 35}));
+    EXPECT_EQ(port.keys(), (std::vector<int>{'a', '7', 27}));
+    EXPECT_EQ(port.directClipboardTexts, QStringList{"sin("});
+    EXPECT_EQ(port.sent[5].point, KitPoint(9, 10)) << "the later move replaced the earlier one";
+    EXPECT_FALSE(port.drainRequested);
+    EXPECT_FALSE(view()->HasWaitingInput());
+
+    // During a calculation the break keys are its break, not input for later.
+    port.sent.clear();
+    port.idle = false;
+    port.busy = true;
+    view()->OnKeyDown(Qt::Key_Escape, 0, "");
+    view()->OnChar(0x2F, "TYPE");
+    view()->OnChar(8, "");
+    EXPECT_FALSE(view()->HasWaitingInput());
+    EXPECT_TRUE(view()->IsPauseRequested());
+    EXPECT_EQ(port.buttons.back(), std::make_pair(8, 1));
+    port.busy = false;
+
+    // The busy exception: the document application's own windows take keys
+    // at once while nothing else waits.
     port.currentApplication = 2;
     port.moduleType = 201;
     view()->OnChar('7', "7");

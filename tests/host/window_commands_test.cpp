@@ -512,6 +512,31 @@ TEST_F(WindowCommands, MenusAreClosedToCommandsWhileTheCalculatorIsBusy) {
     QMetaObject::invokeMethod(file, "close");
 }
 
+// Guards against input lost or reordered while the calculator works: desktop
+// keys, hard keys, a pen tap and soft-key texts that come during a
+// calculation all reach the application after it, in the order they came.
+TEST_F(WindowCommands, InputThatComesWhileTheCalculatorWorksArrivesInOrder) {
+    ASSERT_TRUE(start(1));
+    Quandrel* app = shell.Application();
+    app->onKeyDown(Qt::Key_B, 0, "b");
+    ASSERT_TRUE(WaitWithoutEvents([] { return gComputing.load(); }));
+    for (const char* letter : {"s", "o", "l", "v", "e"})
+        app->onKeyDown(Qt::Key_A + (letter[0] - 'a'), 0, letter);
+    app->onChar('(', "(");
+    app->onPress(QPoint(20, 30));
+    app->onRelease(QPoint(20, 30));
+    app->onSoftKeyPress(1, "sin", false);
+    app->onKeyDown(Qt::Key_2, 0, "2");
+    app->onSoftKeyPress(1, "x" + QString(QChar(0xEDF2)), false);
+    const QStringList expected = {"key 73", "key 6f", "key 6c", "key 76", "key 65", "key 28",
+                                  "pen 20,30", "paste sin(", "key 32", "paste ^2"};
+    EXPECT_TRUE(received().isEmpty()) << "nothing reaches a working calculator";
+
+    gStopComputing = true;
+    ASSERT_TRUE(WaitWithEvents([&] { return received().size() >= expected.size(); })) << qPrintable(received().join(" | "));
+    EXPECT_EQ(received(), expected);
+}
+
 // Guards against a window that offers no way between its modes: the menus
 // switch the page and the stored mode.
 TEST_F(WindowCommands, MenusSwitchBetweenThePages) {
