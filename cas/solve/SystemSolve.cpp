@@ -1,13 +1,16 @@
 #include "cas/solve/SystemSolve.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/EquationToExpression.h"
 #include "cas/algebra/Expansion.h"
+#include "cas/algebra/ExpressionCompare.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/Simplify.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasHeap.h"
@@ -19,6 +22,7 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NsolveResult.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/solve/Connectives.h"
 #include "cas/solve/Degree.h"
 #include "cas/solve/FloatCleaning.h"
 #include "cas/solve/LinearSystems.h"
@@ -215,72 +219,222 @@ alg_expr_node* alg_check_system_ans_order(alg_expr_node* s) {
     return opvec::make_list(ordered);
 }
 
-int alg_is_solution_or_error(alg_expr_node** s, const alg_expr_node* e, int mode, const alg_expr_node* unknowns,
-                             int* undetermined) {
-    alg_expr_node* r = ss_substitute(alg_equation_to_expression(alg_copy(e)), *s);
-    bool plain = true;
-    for (alg_expr_node* eq : opvec::operands(*s))
-        if (!ss_is_symbol_equation(eq)) plain = false;
-    if (mode == 0 || !plain) {
-        const int fails = r->tag == TAG_ERROR || alg_cleans_to_zero(r);
-        alg_delete(r);
-        return mode == 0 ? fails : 0;
+namespace {
+
+bool ss_is_relation(const alg_expr_node* e) {
+    return e && e->count == 2 && ((e->tag >= TAG_EQUAL && e->tag <= TAG_GREATER_EQUAL) || e->tag == TAG_NOT_EQUAL);
+}
+
+// The two sides of e (an equation, or an expression meaning e = 0), copied.
+void ss_sides(const alg_expr_node* e, alg_expr_node** lhs, alg_expr_node** rhs) {
+    if (ss_is_relation(e)) {
+        *lhs = alg_copy(e->first);
+        *rhs = alg_copy(e->rest->operand);
+    } else {
+        *lhs = alg_copy(e);
+        *rhs = alg_zero();
     }
-    alg_expr_node* q = r;
+}
+
+// A residual brought to the form its decision reads: expanded and
+// simplified while small, over one denominator, then as a number.
+alg_expr_node* ss_residual(alg_expr_node* q) {
     if (ss_has_symbol(q)) {
         q = alg_expand(q);
         if (alg_nodecount(q) <= kCheckSimplifyNodes) q = alg_simplify(q);
     }
     if (alg_nodecount(q) <= kCheckComdenNodes) q = alg_comden(q);
-    q = ss_numeric(q);
-    int result = 0;
-    if (q->tag == TAG_ERROR) {
-        result = 1;
-    } else if (alg_is_numeric_zero(q) || alg_type_is_present(q, TAG_CONSTN) || q->tag == TAG_CONSTN) {
-        result = 0;
-    } else if (!ss_has_symbol(q)) {
-        result = 1;
-    } else {
-        alg_expr_node* present = alg_create_tagged(TAG_LIST, 0);
-        for (alg_expr_node* u : opvec::operands(unknowns))
-            if (alg_is_present(u, q)) alg_append(present, alg_copy(u));
-        if (present->count == 0) {
-            // Only parameters left: the residual stays undecided.
-            result = 1;
-            *undetermined = 1;
-        } else if (present->count == 1 && alg_nodecount(q) <= kCheckSimplifyNodes) {
-            const alg_expr_node* u = present->first;
-            alg_expr_node* answers = alg_solve(alg_copy(q), u);
-            if (!ss_is_list(answers) || answers->count == 0) {
-                result = 1;
-            } else {
-                alg_expr_node* last = alg_operand(answers, answers->count);
-                if (answers->count == 1 && last->tag == TAG_EQUAL && alg_are_same(last->first, u) && !ss_has_error(last)) {
-                    // The residual fixes u: the solution is refined.
-                    Items eqs = opvec::take(*s);
-                    bool placed = false;
-                    for (alg_expr_node*& eq : eqs) {
-                        if (eq->tag == TAG_EQUAL && alg_are_same(eq->first, u)) {
-                            alg_delete(eq);
-                            eq = alg_copy(last);
-                            placed = true;
-                        } else {
-                            alg_simple_subst_and_eval(&eq, u, last->rest->operand);
-                        }
-                    }
-                    (void)placed;
-                    *s = opvec::make_list(eqs);
-                }
-                result = 0;
+    return ss_numeric(q);
+}
+
+bool ss_has_constn(const alg_expr_node* e) { return e->tag == TAG_CONSTN || alg_type_is_present(e, TAG_CONSTN); }
+
+// A numeric residual that settles the check by itself: zero, or too large
+// to be rounding noise (with the root finder's looser check only exactly 1).
+bool ss_decisive(const alg_expr_node* q) {
+    if (q->tag == TAG_ERROR || alg_is_numeric_zero(q) || ss_has_constn(q)) return true;
+    if (ss_has_symbol(q)) return false;
+    if (Is_numeric_poly_check()) return alg_is_numeric_one(q);
+    const int c = alg_expression_unsigned_compare_to_one(q);
+    return c == 0 || c == 1;
+}
+
+// The unknowns (borrowed list) that occur in any of the trees.
+alg_expr_node* ss_unknowns_in(const alg_expr_node* unknowns, std::initializer_list<const alg_expr_node*> trees) {
+    alg_expr_node* present = alg_create_tagged(TAG_LIST, 0);
+    for (alg_expr_node* u : opvec::operands(unknowns))
+        for (const alg_expr_node* t : trees)
+            if (alg_is_present(u, t)) {
+                alg_append(present, alg_copy(u));
+                break;
             }
-            alg_delete(answers);
+    return present;
+}
+
+// s with u = w taken in: u = u and a relation on u that u = w narrows
+// become u = w, every other entry gets w for u. Null when the refined
+// solution holds an error.
+alg_expr_node* ss_refine(const alg_expr_node* s, const alg_expr_node* uw, const alg_expr_node* unknowns) {
+    const alg_expr_node* u = uw->first;
+    bool wasFree = false;
+    bool placed = false;
+    Items eqs;
+    for (alg_expr_node* eq : opvec::operands(s)) {
+        if (ss_is_identity(eq) && alg_are_same(eq->first, u)) {
+            eqs.push_back(alg_copy(uw));
+            wasFree = true;
+            placed = true;
+        } else if (ss_is_relation(eq) && alg_are_same(eq->first, u)) {
+            alg_expr_node* both = alg_apply_and(alg_copy(eq), alg_copy(uw));
+            eqs.push_back(alg_are_same(both, uw) ? alg_copy(uw) : alg_copy(eq));
+            alg_delete(both);
+            placed = true;
         } else {
-            result = 0;
+            alg_expr_node* copy = alg_copy(eq);
+            alg_simple_subst_and_eval(&copy, u, uw->rest->operand);
+            eqs.push_back(copy);
+        }
+    }
+    // A parameter the solution holds only for is part of the answer.
+    if (!placed) eqs.push_back(alg_copy(uw));
+    if (wasFree && static_cast<int>(eqs.size()) > ss_length(unknowns)) {
+        Items onUnknowns;
+        for (alg_expr_node* eq : eqs) {
+            if (eq->tag == TAG_EQUAL && ss_member(unknowns, eq->first)) onUnknowns.push_back(eq);
+            else alg_delete(eq);
+        }
+        eqs = onUnknowns;
+    }
+    alg_expr_node* refined = opvec::make_list(eqs);
+    if (ss_has_error(refined)) {
+        alg_delete(refined);
+        return nullptr;
+    }
+    return refined;
+}
+
+// A residual that still holds symbols: 0 when it vanishes for the
+// solution (which may be refined by fixing the one unknown it holds), 1
+// when it does not, 2 when it stays undecided.
+int ss_settle_symbolic(alg_expr_node* q, alg_expr_node** s, const alg_expr_node* unknowns,
+                       const alg_expr_node* equations) {
+    alg_expr_node* present = ss_unknowns_in(unknowns, {q});
+    int verdict = 0;
+    if (present->count == 0) {
+        verdict = Is_numeric_poly_check() ? 0 : 2;
+    } else if (present->count == 1 && alg_nodecount(q) <= kCheckSimplifyNodes) {
+        const alg_expr_node* u = present->first;
+        alg_expr_node* answers = alg_solve(alg_copy(q), u);
+        if (!ss_is_list(answers) || answers->count == 0) {
+            verdict = 1;
+        } else {
+            // With several answers the last one stands for them.
+            const alg_expr_node* last = alg_operand(answers, answers->count);
+            if (last->tag == TAG_EQUAL && alg_are_same(last->first, u) && !alg_is_present(u, last->rest->operand) &&
+                !ss_has_error(last)) {
+                alg_expr_node* refined = ss_refine(*s, last, unknowns);
+                if (!refined) {
+                    verdict = 1;
+                } else {
+                    alg_delete(*s);
+                    *s = refined;
+                    alg_expr_node* fixed = opvec::make_list({alg_copy(last)});
+                    const int checked = alg_solution_checker(*s, fixed, equations);
+                    alg_delete(fixed);
+                    verdict = checked == 0 ? 0 : checked == 2 ? 2 : 1;
+                }
+            }
+        }
+        alg_delete(answers);
+    }
+    alg_delete(present);
+    return verdict;
+}
+
+} // namespace
+
+int alg_is_solution_or_error(alg_expr_node** s, const alg_expr_node* e, int mode, const alg_expr_node* unknowns,
+                             int* undetermined, const alg_expr_node* equations) {
+    bool plain = true;
+    for (alg_expr_node* eq : opvec::operands(*s))
+        if (!ss_is_symbol_equation(eq)) plain = false;
+    if (mode == 0 || !plain) {
+        alg_expr_node* r = ss_substitute(alg_equation_to_expression(alg_copy(e)), *s);
+        const int fails = r->tag == TAG_ERROR || alg_cleans_to_zero(r);
+        alg_delete(r);
+        return mode == 0 ? fails : 0;
+    }
+    alg_expr_node *lhs, *rhs;
+    ss_sides(e, &lhs, &rhs);
+    lhs = ss_substitute(lhs, *s);
+    rhs = ss_substitute(rhs, *s);
+    alg_expr_node* residual = ss_residual(alg_expression_minus_expression(alg_copy(lhs), alg_copy(rhs)));
+    if (!ss_decisive(residual) && !alg_cleans_to_zero(lhs) && !alg_cleans_to_zero(rhs)) {
+        // Large values carry large absolute rounding errors: the residual
+        // is taken relative to the right side.
+        alg_expr_node* relative = alg_expression_minus_expression(
+            alg_expression_divided_by_expression(alg_copy(lhs), alg_copy(rhs)), alg_one());
+        if (alg_nodecount(relative) <= kCheckComdenNodes) relative = alg_comden(relative);
+        alg_expr_node* present = ss_unknowns_in(unknowns, {lhs, rhs});
+        if (!ss_has_symbol(relative)) {
+            relative = ss_numeric(relative);
+            // The unknown cancelled from the ratio: the difference says
+            // which value of it makes the equation hold.
+            if (!alg_is_numeric_zero(relative) && present->count == 1) {
+                alg_delete(relative);
+                relative = ss_numeric(alg_expression_minus_expression(alg_copy(lhs), alg_copy(rhs)));
+            }
         }
         alg_delete(present);
+        alg_delete(residual);
+        residual = relative;
     }
-    alg_delete(q);
+    alg_delete(lhs);
+    alg_delete(rhs);
+    int result;
+    if (residual->tag == TAG_ERROR) {
+        result = 1;
+    } else if (alg_is_numeric_zero(residual) || ss_has_constn(residual)) {
+        result = 0;
+    } else if (!ss_has_symbol(residual)) {
+        result = 1;
+    } else {
+        const int verdict = ss_settle_symbolic(residual, s, unknowns, equations);
+        result = verdict == 0 ? 0 : 1;
+        if (verdict == 2) *undetermined = 1;
+    }
+    alg_delete(residual);
     return result;
+}
+
+int alg_solution_checker(const alg_expr_node* s, const alg_expr_node* fixed, const alg_expr_node* equations) {
+    Items residuals;
+    for (alg_expr_node* e : ss_is_list(equations) ? opvec::operands(equations) : Items{const_cast<alg_expr_node*>(equations)}) {
+        alg_expr_node* r = ss_residual(ss_substitute(ss_substitute(alg_equation_to_expression(alg_copy(e)), s), fixed));
+        if (alg_is_numeric_zero(r)) alg_delete(r);
+        else residuals.push_back(r);
+    }
+    int verdict = 2;
+    bool constn = false;
+    bool symbolic = false;
+    for (alg_expr_node* r : residuals) {
+        if (ss_has_error(r) || !(ss_has_symbol(r) || ss_has_constn(r))) verdict = 1;
+        if (ss_has_constn(r)) constn = true;
+        else if (ss_has_symbol(r)) symbolic = true;
+    }
+    if (residuals.empty()) {
+        verdict = 0;
+    } else if (verdict != 1 && !constn && symbolic && residuals.size() == 1) {
+        alg_expr_node* symbols = alg_symbol_list(residuals[0]);
+        if (symbols->count == 1) {
+            alg_expr_node* answers = alg_solve(alg_copy(residuals[0]), symbols->first);
+            if (!ss_is_list(answers) || answers->count == 0 || ss_has_error(answers)) verdict = 1;
+            alg_delete(answers);
+        }
+        alg_delete(symbols);
+    }
+    for (alg_expr_node* r : residuals) alg_delete(r);
+    return verdict;
 }
 
 alg_expr_node* alg_prune_system_solutions(alg_expr_node* S, alg_expr_node* equations, int mode,
@@ -296,7 +450,7 @@ alg_expr_node* alg_prune_system_solutions(alg_expr_node* S, alg_expr_node* equat
         bool fails = false;
         for (alg_expr_node* e : opvec::operands(equations)) {
             int undetermined = 0;
-            if (alg_is_solution_or_error(&s, e, mode, params, &undetermined)) {
+            if (alg_is_solution_or_error(&s, e, mode, params, &undetermined, equations)) {
                 fails = true;
                 if (undetermined) undecided = true;
                 break;
@@ -474,7 +628,7 @@ alg_expr_node* alg_solve_top_system(alg_expr_node* node, int* flag) {
             for (alg_expr_node* s : opvec::operands(symbols))
                 if (!ss_member(solvedFor, s)) alg_append(params, alg_copy(s));
             alg_delete(symbols);
-            H = alg_prune_system_solutions(opvec::make_list({H}), alg_equation_to_expression(alg_copy(equations)), 1, params);
+            H = alg_prune_system_solutions(opvec::make_list({H}), alg_copy(equations), 1, params);
             alg_delete(params);
         } else if (status == LINEAR_UNIQUE) {
             H = opvec::make_list({H});
@@ -623,7 +777,7 @@ alg_expr_node* alg_solve_top_system(alg_expr_node* node, int* flag) {
         return ss_unsolved(node, flag);
     }
     N = ss_remove_doubles(alg_reset_floats(N));
-    N = alg_prune_system_solutions(N, alg_equation_to_expression(alg_copy(equations)), 1, asked);
+    N = alg_prune_system_solutions(N, alg_copy(equations), 1, asked);
     N = ss_remove_doubles(alg_reset_floats(N));
     N = ss_remove_doubles(alg_remove_extra_vars_nonlinear(alg_remove_system_solutions(N), unknownSlot));
     alg_delete(asked);

@@ -28,10 +28,16 @@ alg_expr_node* alg_delete_list(alg_expr_node* list, int n);
 // (borrowed) are the symbols a residual may be solved for.
 alg_expr_node* alg_prune_system_solutions(alg_expr_node* S, alg_expr_node* equations, int mode,
                                           const alg_expr_node* params);
-// 1 when the solution *s fails e (borrowed; an expression meaning e = 0);
-// a free unknown may be fixed in *s on the way.
+// 1 when the solution *s fails e (borrowed: an equation, or an expression
+// meaning e = 0; mode 0, a denominator that must not vanish). A residual
+// in one of the unknowns may fix it in *s on the way; *undetermined is set
+// when the check could not decide. equations (borrowed) are the whole
+// system, for the check of a refined solution.
 int alg_is_solution_or_error(alg_expr_node** s, const alg_expr_node* e, int mode, const alg_expr_node* unknowns,
-                             int* undetermined);
+                             int* undetermined, const alg_expr_node* equations);
+// Whether the solution s extended by the equations of fixed satisfies every
+// equation (all borrowed): 0 yes, 1 no, 2 undecided.
+int alg_solution_checker(const alg_expr_node* s, const alg_expr_node* fixed, const alg_expr_node* equations);
 // The equations of a solution in order of their left sides; a non-list,
 // non-error s becomes {s = 0}. s consumed.
 alg_expr_node* alg_check_system_ans_order(alg_expr_node* s);
