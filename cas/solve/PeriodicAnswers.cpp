@@ -1,5 +1,6 @@
 #include "cas/solve/PeriodicAnswers.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "cas/algebra/Builders.h"
@@ -15,6 +16,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/linalg/ListSets.h"
+#include "cas/solve/OperandVectors.h"
 #include "cas/solve/SolveFlags.h"
 #include "cas/solve/SystemUnknowns.h"
 
@@ -65,25 +67,127 @@ bool pa_same_answer(const alg_expr_node* a, const alg_expr_node* b) {
     return zero;
 }
 
+// e's parameter from takes the number of to; nothing when e already holds
+// to, so that two parameters of one answer never become one.
+void pa_rename(alg_expr_node** e, const alg_expr_node* from, const alg_expr_node* to) {
+    if (alg_is_present(to, *e)) return;
+    alg_safe_subst_and_eval(e, from, to);
+}
+
+bool pa_smaller_number(const alg_expr_node* a, const alg_expr_node* b) { return alg_compare(a->first, b->first) == -1; }
+
+alg_expr_node* pa_negated(const alg_expr_node* p) { return alg_expression_times_expression(alg_minus_one(), alg_copy(p)); }
+alg_expr_node* pa_doubled(const alg_expr_node* p) { return alg_expression_times_expression(alg_two(), alg_copy(p)); }
+
+enum class pa_Fold { None, Replaces, Dropped };
+
+// The new answer s against one gathered entry: both are given one
+// parameter number, then s covers the entry (its parameter read as -n or
+// 2n gives the entry) or the entry covers s (its parameter read as 2n gives
+// s).
+pa_Fold pa_fold(alg_expr_node** entry, alg_expr_node** s) {
+    alg_expr_node* a = alg_find_system_unknown(*entry);
+    if (!a) return pa_Fold::None;
+    alg_expr_node* q = alg_find_system_unknown(*s);
+    if (!alg_are_same(a, q)) {
+        if (pa_smaller_number(a, q))
+            pa_rename(s, q, a);
+        else
+            pa_rename(entry, a, q);
+        alg_delete(a);
+        alg_delete(q);
+        a = alg_find_system_unknown(*entry);
+        q = alg_find_system_unknown(*s);
+    }
+    pa_Fold fold = pa_Fold::None;
+    alg_expr_node* trial = alg_copy(*s);
+    if (alg_subs_and_comp(*entry, &trial, q, pa_negated(a), pa_doubled(a))) {
+        fold = pa_Fold::Replaces;
+    } else {
+        alg_delete(trial);
+        trial = alg_copy(*entry);
+        if (alg_subs_and_comp(*s, &trial, a, pa_doubled(a), nullptr)) fold = pa_Fold::Dropped;
+    }
+    alg_delete(a);
+    alg_delete(q);
+    return fold;
+}
+
 } // namespace
+
+int alg_subs_and_comp(const alg_expr_node* old, alg_expr_node** fresh, const alg_expr_node* p, alg_expr_node* a,
+                      alg_expr_node* b) {
+    if (!b) {
+        alg_safe_subst_and_eval(fresh, p, a);
+        alg_delete(a);
+        const bool same = pa_same_answer(old, *fresh);
+        alg_delete(*fresh);
+        *fresh = nullptr;
+        return same ? 1 : 0;
+    }
+    if ((*fresh)->tag == TAG_AND) {
+        alg_delete(a);
+        alg_delete(b);
+        return 0;
+    }
+    alg_expr_node* first = alg_copy(*fresh);
+    alg_safe_subst_and_eval(&first, p, a);
+    alg_delete(a);
+    bool same = pa_same_answer(old, first);
+    alg_delete(first);
+    if (!same) {
+        alg_safe_subst_and_eval(fresh, p, b);
+        same = pa_same_answer(old, *fresh);
+    }
+    alg_delete(b);
+    if (!same) return 0;
+    alg_delete(*fresh);
+    *fresh = nullptr;
+    return 1;
+}
+
+int alg_remove_with_constn(alg_expr_node** R, alg_expr_node** s) {
+    if (!*R || (*R)->tag != TAG_LIST || !(*R)->count || !alg_type_is_present(*R, TAG_CONSTN) ||
+        !alg_type_is_present(*s, TAG_CONSTN))
+        return 0;
+    opvec::Items entries = opvec::take(*R);
+    int result = 0;
+    for (alg_expr_node*& entry : entries) {
+        const pa_Fold fold = pa_fold(&entry, s);
+        if (fold == pa_Fold::None) continue;
+        if (fold == pa_Fold::Replaces) {
+            alg_delete(entry);
+            entry = *s;
+        } else {
+            alg_delete(*s);
+        }
+        *s = nullptr;
+        result = 1;
+        break;
+    }
+    *R = opvec::make_list(entries);
+    return result;
+}
 
 alg_expr_node* alg_remove_doubles(alg_expr_node* list) {
     if (!list || list->tag != TAG_LIST) return list;
     alg_set_skip_simp(1);
-    const bool hasReal = alg_type_is_present(list, TAG_REAL) != 0;
     alg_expr_node* r = alg_create_tagged(TAG_LIST, 0);
     while (list->count) {
         alg_expr_node* s = alg_list_pop(list);
-        if (alg_contains_error_number(s, 17)) {
-            alg_delete(s);
-            continue;
-        }
-        if (hasReal && s->tag == TAG_EQUAL && s->count == 2 && s->first->tag == TAG_SYMBOL &&
-            alg_operand(s, 2)->tag == TAG_INTEGER) {
+        // x = 2 and x = 2. are one answer when the others are decimal.
+        if (s->tag == TAG_EQUAL && s->count == 2 && s->first->tag == TAG_SYMBOL &&
+            alg_operand(s, 2)->tag == TAG_INTEGER &&
+            (alg_type_is_present(list, TAG_REAL) || alg_type_is_present(r, TAG_REAL))) {
             alg_expr_node *a, *b;
             alg_split_first_second(s, &a, &b);
             s = alg_create_binary_nonnumber(TAG_EQUAL, a, alg_approximate(b));
         }
+        if (alg_contains_error_number(s, 17)) {
+            alg_delete(s);
+            continue;
+        }
+        if (alg_remove_with_constn(&r, &s)) continue;
         r = alg_sorted_list_add(r, pa_turn_round(s));
     }
     alg_delete(list);
@@ -103,28 +207,22 @@ alg_expr_node* alg_reset_constn(alg_expr_node* list, int merge) {
     alg_expr_node* one = mergeMode ? alg_new_system_unknown(1) : nullptr;
     while (list->count) {
         alg_expr_node* w = alg_list_pop(list);
+        // t follows w's names, with the parameters already numbered read as
+        // 0, so that the next one to number is found in it.
         alg_expr_node* t = alg_copy(w);
-        // Parameters are first moved out of the way, then numbered in order.
-        alg_expr_node* staged = alg_create_tagged(TAG_LIST, 0);
         while (alg_expr_node* u = alg_find_system_unknown(t)) {
             alg_expr_node* target = mergeMode ? alg_copy(one) : alg_new_system_unknown(1);
             if (!alg_are_same(u, target)) {
-                alg_expr_node* mark = alg_create_unary(TAG_INERT, alg_copy(target));
-                alg_simple_subst(&w, u, mark);
-                alg_append(staged, alg_create_binary_nonnumber(TAG_LIST, mark, target));
-            } else {
-                alg_delete(target);
+                w = alg_shift_system_unknown(w, target);
+                t = alg_shift_system_unknown(t, target);
+                alg_safe_subst_and_eval(&w, u, target);
             }
             alg_expr_node* zero = alg_zero();
             alg_simple_subst(&t, u, zero);
             alg_delete(zero);
             alg_delete(u);
+            alg_delete(target);
         }
-        for (int i = 1; i <= staged->count; ++i) {
-            const alg_expr_node* pair = alg_operand(staged, i);
-            alg_simple_subst(&w, pair->first, alg_operand(pair, 2));
-        }
-        alg_delete(staged);
         alg_delete(t);
         alg_append(out, alg_evaluate(w));
     }
@@ -134,42 +232,32 @@ alg_expr_node* alg_reset_constn(alg_expr_node* list, int merge) {
         return out;
     }
     // Two families half a period apart become one of half the period.
+    opvec::Items rest = opvec::take(out);
     alg_expr_node* merged = alg_create_tagged(TAG_LIST, 0);
-    while (out->count) {
-        alg_expr_node* s = alg_list_pop(out);
-        bool joined = false;
-        for (int sign : {1, -1}) {
+    while (!rest.empty()) {
+        alg_expr_node* s = rest.front();
+        rest.erase(rest.begin());
+        for (int16_t sign : {1, -1}) {
             alg_expr_node* shifted =
-                pa_substitute(s, one, alg_expression_plus_expression(alg_copy(one), alg_rational_from_shorts(
-                                                                                       static_cast<int16_t>(sign), 2)));
-            for (alg_link_node* prev = nullptr; !joined;) {
-                int index = 0;
-                for (int i = 1; i <= out->count; ++i)
-                    if (pa_same_answer(alg_operand(out, i), shifted)) {
-                        index = i;
-                        break;
-                    }
-                if (!index) break;
-                (void)prev;
-                alg_expr_node* rest = alg_create_tagged(TAG_LIST, 0);
-                for (int i = 1; i <= out->count; ++i)
-                    if (i != index) alg_append(rest, alg_copy(alg_operand(out, i)));
-                alg_delete(out);
-                out = rest;
-                alg_expr_node* keep = alg_nodecount(shifted) < alg_nodecount(s) ? alg_copy(shifted) : alg_copy(s);
-                alg_expr_node* halved =
-                    pa_substitute(keep, one, alg_expression_times_expression(alg_copy(one), alg_rational_from_shorts(1, 2)));
-                alg_delete(keep);
-                alg_delete(s);
-                s = halved;
-                joined = true;
+                pa_substitute(s, one, alg_expression_plus_expression(alg_copy(one), alg_rational_from_shorts(sign, 2)));
+            const auto partner = std::find_if(rest.begin(), rest.end(),
+                                              [shifted](const alg_expr_node* e) { return pa_same_answer(e, shifted); });
+            if (partner == rest.end()) {
+                alg_delete(shifted);
+                continue;
             }
+            alg_delete(*partner);
+            rest.erase(partner);
+            alg_expr_node* keep = alg_nodecount(shifted) < alg_nodecount(s) ? shifted : s;
+            alg_expr_node* halved =
+                pa_substitute(keep, one, alg_expression_times_expression(alg_copy(one), alg_rational_from_shorts(1, 2)));
             alg_delete(shifted);
-            if (joined) break;
+            alg_delete(s);
+            s = halved;
+            break;
         }
         alg_append(merged, s);
     }
-    alg_delete(out);
     alg_delete(one);
     return merged;
 }

@@ -6,6 +6,7 @@
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/RuleFlags.h"
@@ -95,6 +96,51 @@ int su_monotonic(const alg_expr_node* e, const alg_expr_node* x, bool up) {
     }
 }
 
+// The walk of alg_find_npi; *changed tells the callers above that an
+// operand was replaced and their node must be evaluated again.
+int su_find_npi(alg_expr_node** e, const alg_expr_node* pattern, const alg_expr_node* replacement, bool* changed) {
+    alg_expr_node* t = *e;
+    if (alg_is_leaf(t) || t->count == 0) return 0;
+    if (alg_are_same(t, pattern)) {
+        if (replacement) {
+            alg_delete(t);
+            *e = alg_copy(replacement);
+            *changed = true;
+        }
+        return 1;
+    }
+    if (t->tag == TAG_TIMES) {
+        alg_expr_node* multiple = alg_expression_divided_by_expression(alg_copy(t), alg_copy(pattern));
+        if (!alg_type_is_present(multiple, TAG_CONSTN)) {
+            if (replacement) {
+                alg_delete(t);
+                *e = alg_expression_times_expression(alg_copy(replacement), multiple);
+                *changed = true;
+            } else {
+                alg_delete(multiple);
+            }
+            return 1;
+        }
+        alg_delete(multiple);
+    }
+    alg_check_stack();
+    bool below = false;
+    for (int i = 1; i <= t->count; ++i) {
+        alg_expr_node** slot = &t->first;
+        if (i > 1) {
+            alg_link_node* cell = t->rest;
+            for (int k = 2; k < i; ++k) cell = cell->next;
+            slot = &cell->operand;
+        }
+        if (su_find_npi(slot, pattern, replacement, &below) && !replacement) return 1;
+    }
+    if (below) {
+        *e = alg_reevaluate(t);
+        *changed = true;
+    }
+    return 0;
+}
+
 } // namespace
 
 alg_expr_node* alg_new_system_unknown(int advance) {
@@ -118,6 +164,21 @@ alg_expr_node* alg_find_system_unknown(const alg_expr_node* e) {
     const alg_expr_node* best = nullptr;
     su_lowest(e, &best);
     return best ? alg_copy(best) : nullptr;
+}
+
+alg_expr_node* alg_shift_system_unknown(alg_expr_node* e, const alg_expr_node* p) {
+    if (!alg_is_present(p, e)) return e;
+    alg_expr_node* q = alg_new_system_unknown(1);
+    if (alg_is_present(q, e)) e = alg_shift_system_unknown(e, q);
+    alg_simple_subst(&e, p, q);
+    alg_delete(q);
+    set_nconst_number(get_nconst_number() - 1);
+    return e;
+}
+
+int alg_find_npi(alg_expr_node** e, const alg_expr_node* pattern, const alg_expr_node* replacement) {
+    bool changed = false;
+    return su_find_npi(e, pattern, replacement, &changed);
 }
 
 alg_expr_node* alg_recursive_symbol_list(const alg_expr_node* e, alg_expr_node* list) {

@@ -16,6 +16,15 @@ alg_expr_node* alg_n_pi();
 // A copy of the constn node of e whose number comes first in the canonical
 // order; null when e holds none (or only inside inert forms). e borrowed.
 alg_expr_node* alg_find_system_unknown(const alg_expr_node* e);
+// Renames the parameter p inside e (consumed, returned) to the next fresh
+// number, moving that one on first when e holds it too; the counter ends
+// where it was.
+alg_expr_node* alg_shift_system_unknown(alg_expr_node* e, const alg_expr_node* p);
+// 1 when *e holds pattern, or a product that is a parameter-free multiple
+// of it (2*constn(1)*pi for constn(1)*pi). With a replacement each find
+// becomes the replacement times that multiple; a find below the top then
+// gives 0.
+int alg_find_npi(alg_expr_node** e, const alg_expr_node* pattern, const alg_expr_node* replacement);
 // The symbols of e, each once, in canonical order (a new list); the
 // recursive form adds them to list (consumed, returned).
 alg_expr_node* alg_symbol_list(const alg_expr_node* e);
