@@ -6,6 +6,7 @@
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/keyboard/QDKeyboardManager.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitList.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitTypeAndSourceVisitor.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -269,7 +270,10 @@ void QDDialog::SetPlainTitle() {
 }
 
 unsigned short QDDialog::EndingDispatch(KitMessage& m) {
-    const unsigned short r = KitWindow::ExecuteDispatch(m);
+    unsigned short r = KitWindow::ExecuteDispatch(m);
+    // A drop-down list answers 1 when one of its entries takes the focus:
+    // its own bookkeeping, not the end of the dialog.
+    if (r == 1 && m.type >= 128 && m.target && m.target->type == KitList::TypeComboBox) r = 0;
     if (r) PerhapsHideKeypad();
     return r;
 }

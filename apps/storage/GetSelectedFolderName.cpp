@@ -1,0 +1,64 @@
+#include "apps/storage/GetSelectedFolderName.h"
+
+#include <cstring>
+
+#include "apps/system/Messages.h"
+#include "core/storage/MCSFolders.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTextButton.h"
+#include "toolkit/widgets/KitComboBox.h"
+
+GetSelectedFolderName::GetSelectedFolderName(char* out, const char* title, const char* text)
+    : QDDialog(1, 1, title, nullptr, 0, KeypadLeave), result(out) {
+    const KitRect& c = clientRect;
+    std::string copy = text ? text : "";
+    auto* box = new KitTextBox(KitRect((short)(c.left + 5), (short)(c.top + 5), (short)(c.right - 5), (short)(c.top + 44)),
+                               0, 0x401 | KitTextBox::StyleCopyText, copy.data(), 1000);
+    Add(box, 0);
+    const short top = (short)(c.bottom - 40);
+    Add(new KitTextButton(KitRect((short)(c.left + 5), top, (short)(c.left + 102), (short)(c.bottom - 6)), GetLangText(93),
+                          1002, 0x8080, 0xFFFF),
+        0);
+    Add(new KitTextButton(KitRect((short)(c.right - 100), top, (short)(c.right - 3), (short)(c.bottom - 6)),
+                          GetLangText(94), 1003, 0x8080, 0xFFFF),
+        0);
+    Add(new KitPrompt((short)(c.left + 7), (short)(c.top + 56), GetLangText(151), 0, 0x41, nullptr), 0);
+    auto* combo = new KitComboBox(KitRect((short)(c.left + 7), (short)(c.top + 76), (short)(c.left + 303), (short)(top - 3)),
+                                  IdList, 2);
+    combo->SetScrollMode(2);
+    list = new _FOLDERDISPLISTSTRUCT[kFolderDispListEntries];
+    const int count = MakeFolderDispList(list, 1);
+    char current[9] = {};
+    BMCSGetCurrentFolder(current, nullptr, nullptr);
+    KitThing* shown = nullptr;
+    KitThing* mainItem = nullptr;
+    for (int i = 0; i < count && i < kFolderDispListEntries && list[i].name[0]; ++i) {
+        if (std::strcmp(list[i].name, "library") == 0 || std::strcmp(list[i].name, "eZet") == 0) continue;
+        auto* item = new KitComboBoxItemPrompt(KitRect(0, 0, 200, KitComboBoxItemPrompt::Height - 1), list[i].name,
+                                               (unsigned short)(i + 1), 41025);
+        combo->AddToEnd(item, 0);
+        if (std::strcmp(list[i].name, current) == 0) shown = item;
+        if (std::strcmp(list[i].name, "main") == 0) mainItem = item;
+    }
+    if (!shown) shown = mainItem;
+    Add(combo, 0);
+    if (shown) {
+        combo->SetSelected(shown);
+        if (result) {
+            std::memset(result, 0, 9);
+            std::strncpy(result, static_cast<KitComboBoxItemPrompt*>(shown)->GetText(), 8);
+        }
+    }
+}
+
+GetSelectedFolderName::~GetSelectedFolderName() { delete[] list; }
+
+unsigned short GetSelectedFolderName::Message(const KitMessage& m) {
+    if (m.type == MsgChosen && list && result && m.data >= 1 && m.data <= kFolderDispListEntries) {
+        std::memset(result, 0, 9);
+        std::strncpy(result, list[m.data - 1].name, 8);
+        return 0;
+    }
+    return QDDialog::Message(m);
+}

@@ -1,0 +1,24 @@
+// The folder choice dialog: a text, "To:" and a drop-down list (id 2503)
+// of the main-memory folders, the current one shown first. The chosen
+// folder's name (8 bytes) lands in the caller's 9-byte buffer.
+#pragma once
+
+#include "apps/storage/FolderDispList.h"
+#include "toolkit/widgets/QDDialog.h"
+
+class KitComboBox;
+
+class GetSelectedFolderName : public QDDialog {
+public:
+    enum : unsigned short { IdList = 2503 };
+    // Signal 13 (a choice) of the list.
+    static constexpr unsigned short MsgChosen = 128 + IdList * 16 + 13;
+
+    GetSelectedFolderName(char* result, const char* title, const char* text);
+    ~GetSelectedFolderName() override;
+
+    unsigned short Message(const KitMessage& m) override;
+
+    char* result = nullptr;
+    _FOLDERDISPLISTSTRUCT* list = nullptr;
+};

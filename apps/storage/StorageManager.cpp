@@ -1,0 +1,501 @@
+#include "apps/storage/StorageManager.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "apps/storage/QDFileList.h"
+#include "apps/system/Messages.h"
+#include "core/storage/EZettelNames.h"
+#include "core/storage/FileValidater.h"
+#include "core/streams/QDFileSystem.h"
+#include "core/streams/QDZMCSFileSystem.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitTextThing.h"
+#include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace {
+char gLastFolderPath[265];
+char gLastFileName[256];
+
+constexpr unsigned short storageClicked(unsigned short id) { return (unsigned short)(128 + id * 16 + 8); }
+constexpr unsigned short kButtonWidth = 98;
+const char kDrive[] = "\\\\fls0\\";
+const char kEllipsis[] = "\xEE\x8F";
+
+StorageChar* widePath(const std::string& s, StorageChar* out) {
+    StorageString::flib_scstowcs(out, s.c_str(), StorageAPI::kPathUnits);
+    out[StorageAPI::kPathUnits - 1] = 0;
+    return out;
+}
+} // namespace
+
+char* GetLastFolderPath() { return gLastFolderPath; }
+char* GetLastFileName() { return gLastFileName; }
+
+void SetLastFolderPath(const char* path) {
+    if (!path || std::strlen(path) > 264) return;
+    std::memset(gLastFolderPath, 0, sizeof gLastFolderPath);
+    std::strcpy(gLastFolderPath, path);
+}
+
+void SetLastFileName(const char* name) {
+    if (!name || std::strlen(name) > 255) return;
+    std::memset(gLastFileName, 0, sizeof gLastFileName);
+    std::strcpy(gLastFileName, name);
+}
+
+void InitialLastData() {
+    std::memset(gLastFolderPath, 0, sizeof gLastFolderPath);
+    std::memset(gLastFileName, 0, sizeof gLastFileName);
+}
+
+StorageChar* GetSelectedFilepath(const char* folder, const char* name, StorageChar* out) {
+    std::string path = kDrive;
+    if (folder && *folder) path += std::string(folder) + "\\";
+    path += name ? name : "";
+    return widePath(path, out);
+}
+
+int StorageManager::GetStorageTypeFromAction(ActionStates a) {
+    switch (a) {
+    case 5: case 10: case 11: case 12: case 16: return 8;
+    case 6: return 2;
+    case 13: case 14: case 15: case 17: return 9;
+    case 18: case 21: return 10;
+    default: return 0;
+    }
+}
+
+StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, unsigned type)
+    : StorageManager(name, path, a, type, nullptr, false, GetLangText(884), Deferred{}) {
+    Start();
+}
+
+StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, unsigned type, KitThing* owner,
+                               unsigned)
+    : StorageManager(name, path, a, type, owner, true, GetLangText(884), Deferred{}) {
+    Start();
+}
+
+StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, unsigned type, KitThing* owner,
+                               bool storage, const char* title, Deferred)
+    : QDDialog(title, nullptr, 4, storage ? KeypadBehind : KeypadBehind), fileName(name), pathName(path), action(a),
+      dataType(static_cast<unsigned char>(type)), ownerThing(owner), storageForm(storage) {
+    FileManager::ListInit(&fileList, 0);
+    fileSystem = new QDZMCSFileSystem(dataType, false);
+    if (storage) storageType = GetStorageTypeFromAction(a);
+    if (a == 3) displayType = 0;
+    Build(storage, title);
+}
+
+StorageManager::~StorageManager() {
+    FileManager::ListFree(&fileList);
+    delete fileSystem;
+    delete validator;
+}
+
+bool StorageManager::ReadOnlyName() const {
+    switch (action) {
+    case 0: case 1: case 2: case 3: case 4: case 5: case 8: case 9: case 16: case 17: case 19: return true;
+    default: return false;
+    }
+}
+
+void StorageManager::Build(bool storage, const char* title) {
+    (void)title;
+    KitRect area = QDMainFrame::FullAppRectangle();
+    if (action == 11 || action == 14 || action == 18 || (!storage && action == 1)) area = QDMainFrame::TopAppKeyboardRectangle();
+    area.top = 0;
+    area.bottom = (short)(area.bottom + 2);
+    KitWindow::Resize(area);
+    InitClient();
+    if (action == 5 || action == 9 || action == 10 || action == 11 || action == 12) {
+        nameLimit = 20;
+        if (fileName) {
+            QDString last(fileName->Text());
+            RemoveFlashFileName(last, kEZettelStorageType);
+            std::snprintf(lastEZetName, sizeof lastEZetName, "%s", last.Text());
+        }
+    }
+    const KitRect& c = clientRect;
+    const bool treeAndNameLine = !storage && (action <= 2 || action == 4 || action == 5);
+    if (treeAndNameLine) {
+        tree = new QDFileWindow(KitRect((short)(c.left + 3), (short)(c.top + 43), (short)(c.right - 3),
+                                        (short)(c.bottom - 72 + (action == 4 ? 15 : 0))),
+                                this, IdTree, 2);
+        tree->SetScrollMode(130);
+        Add(tree, 0);
+        if (action != 4) {
+            nameLine = new KitString(KitRect((short)(c.left + 3), (short)(tree->fullRect.bottom + 2), (short)(c.right - 3),
+                                             (short)(tree->fullRect.bottom + 27)),
+                                     "", 2, 0x8108 | KitString::StyleEditable, 8, 1);
+            Add(nameLine, 0);
+            SetDefaultFocus(nameLine);
+        }
+    } else {
+        const short h = KitTextThing::TextHeight(" ", KitTextThing::GetBasicFont());
+        nameLine = new KitString((short)(c.left + 3), (short)(c.top + 40), (short)(c.right - c.left - 5), "", IdPathLine,
+                                 0xA008, 1365, 1);
+        Add(nameLine, 0);
+        tree = new QDFileWindow(KitRect((short)(c.left + 3), (short)(c.top + 51 + h), (short)(c.right - 3),
+                                        (short)(c.bottom - 76)),
+                                this, IdTree, 2);
+        tree->SetScrollMode(129);
+        Add(tree, 0);
+        const char* initial = "";
+        if (!ReadOnlyName()) initial = gLastFileName[0] ? gLastFileName : (action == 6 ? "Default.vqd" : "");
+        nameInput = new KitString(KitRect((short)(c.left + 5), (short)(tree->fullRect.bottom + 2), (short)(c.right - 5),
+                                          (short)(tree->fullRect.bottom + 27)),
+                                  initial, IdNameInput, (unsigned short)(ReadOnlyName() ? 0x0200 : 0x0200 | KitString::StyleEditable),
+                                  (short)nameLimit, 1);
+        Add(nameInput, 0);
+        SetDefaultFocus(nameInput);
+    }
+    AddButtons(storage);
+}
+
+void StorageManager::AddButtons(bool storage) {
+    const KitRect& c = clientRect;
+    const short top = (short)(c.bottom - 40);
+    const short left = (short)(c.left + 5);
+    const short centre = (short)(c.left + (c.right - c.left + 1) / 2 - 48);
+    const short right = (short)(c.right - 100);
+    const auto add = [&](short x, int message, unsigned short id, unsigned short style) {
+        auto* b = new KitTextButton(KitRect(x, top, (short)(x + kButtonWidth - 1), (short)(c.bottom - 6)),
+                                    GetLangText(message), id, style, 0xFFFF);
+        Add(b, 0);
+        return b;
+    };
+    int leftMessage = 0, saveMessage = 0;
+    bool saveCentred = false;
+    unsigned short leftStyle = storage ? 0x8000 : 0x8080;
+    if (storage) {
+        switch (action) {
+        case 0: case 7: case 10: case 19: case 17: leftMessage = 143; break;
+        case 3: leftMessage = 2304; break;
+        case 8: case 9: case 16: leftMessage = 93; leftStyle = 0x8080; break;
+        case 12: case 15: leftMessage = 143; saveMessage = 1194; saveCentred = true; break;
+        case 13: case 21: leftMessage = 143; break;
+        case 1: case 6: case 11: case 14: case 18: case 20: saveMessage = 1194; break;
+        case 4: case 5: saveMessage = 2309; break;
+        default: break;
+        }
+    } else {
+        if (action != 1 && action != 4 && action != 5 && action != 6)
+            leftMessage = action == 3 ? 2304 : (action == 8 || action == 9) ? 93 : 143;
+        if (action == 1 || action == 2 || action == 4 || action == 5 || action == 6) {
+            saveMessage = (action == 4 || action == 5) ? 2309 : 1194;
+            saveCentred = action == 2;
+        }
+    }
+    if (leftMessage) leftButton = add(left, leftMessage, action == 3 ? 1042 : IdOpen, leftStyle);
+    if (saveMessage)
+        saveButton = add(saveCentred ? centre : left, saveMessage, saveMessage == 2309 ? 1043 : IdSave, 0x8080);
+    cancelButton = add(right, 94, IdCancel, 0x8080);
+}
+
+void StorageManager::Start() {
+    if (started) return;
+    started = true;
+    storageFolder[0] = 0;
+    if (storageForm || storageType != 0) {
+        if (pathName && pathName->IsEmpty() && fileName) SetFileName(fileName->Text());
+        SetStoragePath();
+    } else {
+        const QDString name = fileName ? *fileName : QDString();
+        const QDString path = pathName ? *pathName : QDString();
+        SetFileName(name.Text());
+        SetPathName(path.IsEmpty() ? "" : path.Text());
+    }
+    SetDirectory(storageFolder);
+    SetFilePrompt();
+}
+
+void StorageManager::SetFileValidator(FileValidater* v) {
+    if (v == validator) return;
+    delete validator;
+    validator = v;
+}
+
+void StorageManager::SetFileSystem(QDFileSystem* fs) {
+    if (fs == fileSystem) return;
+    delete fileSystem;
+    fileSystem = fs;
+}
+
+void StorageManager::SetFileName(const char* text) {
+    if (fileName) *fileName = QDString(text ? text : "");
+}
+void StorageManager::SetPathName(const char* text) {
+    if (pathName) *pathName = QDString(text ? text : "");
+}
+QDString StorageManager::GetFileName() { return fileName ? *fileName : QDString(); }
+QDString StorageManager::GetPathName() { return pathName ? *pathName : QDString(); }
+QDString StorageManager::GetUserFileName() { return GetFileName(); }
+QDString StorageManager::GetUserPathName() { return GetPathName(); }
+
+// Main memory is listed by the main-memory form of the variable manager's
+// lists; this dialog's own main-memory listing is not built.
+int StorageManager::PopulateFileList(QDFileList*, const char*, int&, int) { return 1; }
+
+bool StorageManager::SelectFolderName(QDString* result) {
+    if (result) *result = QDString();
+    return false;
+}
+
+int StorageManager::CreateFolder() { return 1; }
+int StorageManager::CreateFolder(char*) { return -2; }
+
+int StorageManager::OnCreateFolder() {
+    const int r = CreateFolder();
+    if (r == 0) RemakeList(1);
+    return r;
+}
+
+QDLineItem* StorageManager::SearchStorageFile(const char* name) {
+    return tree ? tree->FindString(name, false, false, 0) : nullptr;
+}
+
+int StorageManager::SetFolderLevel(const char* path) {
+    int level = (path && path[0] && path[0] != '\\') ? 1 : 0;
+    for (const char* p = path; p && *p && level < 3; ++p)
+        if (*p == '\\' && p[1]) ++level;
+    folderLevel = level;
+    return level;
+}
+
+int StorageManager::IsStorageFile() {
+    if (!fileName || fileName->IsEmpty()) return 0;
+    std::string path = kDrive;
+    if (pathName && !pathName->IsEmpty()) path += std::string(pathName->Text()) + "\\";
+    path += fileName->Text();
+    StorageChar wide[StorageAPI::kPathUnits];
+    const long long h = fileManager.storage.Efile_OpenFile(widePath(path, wide), storageType, 0);
+    if (h < 0) return 0;
+    fileManager.storage.Efile_CloseFile(h, storageType);
+    return 1;
+}
+
+void StorageManager::SetStoragePath() {
+    if (action == 10 || action == 11 || action == 12) storageType = kEZettelStorageType;
+    const bool probe = pathName && !pathName->IsEmpty() &&
+                       (action == 6 || action == 7 || action == 13 || action == 14 || action == 15 || action == 18 ||
+                        action == 21 || storageType == kEZettelStorageType);
+    if (probe) {
+        StorageChar wide[StorageAPI::kPathUnits];
+        widePath(std::string(kDrive) + pathName->Text(), wide);
+        const int r = fileManager.storage.Efile_CreateEntry(wide, storageType, 5, nullptr);
+        if (r == DFILE_ERR_EXISTS) {
+            QDString folder(pathName->Text());
+            RemoveFlashFolderName(folder, storageType);
+            std::snprintf(storageFolder, sizeof storageFolder, "%s", folder.Text());
+            SetFolderLevel(storageFolder);
+            if (IsStorageFile()) {
+                SetFileName(fileName->Text());
+            } else {
+                SetFileName("");
+                if (storageType == kEZettelStorageType)
+                    lastEZetName[0] = 0;
+                else
+                    gLastFileName[0] = 0;
+            }
+        } else {
+            // Only a folder the probe made is taken away again: a probe
+            // that failed must not delete what it did not create.
+            if (r == 0) fileManager.storage.Efile_DeleteEntry(wide, storageType);
+            SetPathName("");
+            SetFileName("");
+            if (storageType == kEZettelStorageType)
+                lastEZetName[0] = 0;
+            else
+                InitialLastData();
+        }
+    } else if (pathName && !pathName->IsEmpty()) {
+        const QDString path = *pathName, name = fileName ? *fileName : QDString();
+        SetPathName(path.Text());
+        SetFileName(name.Text());
+    } else {
+        SetPathName("");
+        if (action == 6 || action == 7 || storageType == kEZettelStorageType) {
+            if (!IsStorageFile()) SetFileName("");
+        } else if (fileName) {
+            const QDString name = *fileName;
+            SetFileName(name.Text());
+        }
+    }
+    MakePathName();
+}
+
+const char* StorageManager::MakePathName() {
+    std::string text = "\\";
+    if (!storageFolder[0]) {
+        text += " ";
+        text += GetLangText(2286);
+    } else {
+        text += storageFolder;
+        KitFont* font = KitTextThing::GetBasicFont();
+        const int w = clientRect.right - clientRect.left - 11;
+        if (KitTextThing::TextWidth(text.c_str(), font) > w) {
+            const std::string folder = storageFolder;
+            const std::string pair = std::string(kEllipsis) + "\\";
+            const int pairWidth = KitTextThing::TextWidth(pair.c_str(), font);
+            int running = KitTextThing::TextWidth("\\", font);
+            std::string shortened = "\\";
+            bool fits = true;
+            for (char ch : folder) {
+                if (ch != '\\') continue;
+                shortened += pair;
+                running += pairWidth;
+                if (running + pairWidth > w) {
+                    fits = false;
+                    break;
+                }
+            }
+            const std::string last = folder.substr(folder.rfind('\\') == std::string::npos ? 0 : folder.rfind('\\') + 1);
+            if (fits && KitTextThing::TextWidth(last.c_str(), font) < w - running) {
+                text = shortened + last;
+            } else {
+                text = kEllipsis;
+                while (KitTextThing::TextWidth((text + kEllipsis).c_str(), font) < w) text += kEllipsis;
+            }
+        }
+    }
+    std::snprintf(pathText, sizeof pathText, "%s", text.c_str());
+    if (nameLine && nameInput) {
+        nameLine->DataSet(pathText);
+    }
+    return pathText;
+}
+
+int StorageManager::SetDirectory(const char* folder) {
+    nextLineId = 2;
+    if (tree) {
+        tree->selected = nullptr;
+        tree->Clear();
+    }
+    int r = 1;
+    if (tree) {
+        r = PopulateFileList(tree, folder ? folder : "", nextLineId, folderLevel);
+        tree->PositionAndSize();
+        KitRect area = tree->fullRect;
+        area.bottom = (short)(clientRect.bottom - (nameInput ? 76 : 72));
+        tree->KitWindow::Resize(area);
+    }
+    if (IsVisible()) Draw();
+    return r;
+}
+
+void StorageManager::RemakeList(int showError) {
+    if (!storageForm && storageType == 0) {
+        SetDirectory("");
+        return;
+    }
+    const int r = SetDirectory(storageFolder);
+    if (showError == 1 && r == 0) {
+        ErrorWindow(GetLangText(340), GetLangText(2317), true);
+    }
+    SetFilePrompt();
+}
+
+void StorageManager::StorageMoveFolder(const char* name) {
+    std::string folder = storageFolder;
+    if (name) {
+        if (folderLevel >= 3) return;
+        folder = folder.empty() ? std::string(name) : folder + "\\" + name;
+    } else {
+        const size_t at = folder.rfind('\\');
+        folder = at == std::string::npos ? std::string() : folder.substr(0, at);
+    }
+    std::snprintf(storageFolder, sizeof storageFolder, "%s", folder.c_str());
+    SetFolderLevel(storageFolder);
+    SetPathName(storageFolder);
+    SetFileName("");
+    MakePathName();
+    RemakeList(1);
+}
+
+void StorageManager::SetFilePrompt() {
+    if (!nameInput) {
+        if (nameLine) nameLine->DataSet(GetUserFileName().Text());
+        return;
+    }
+    QDLineItem* line = tree && QDFileList::IsLine(tree->selected) ? static_cast<QDLineItem*>(tree->selected) : nullptr;
+    if (line) {
+        if (line->IsDirectory() && (storageType == 2 || storageType == 3))
+            nameInput->DataSet(gLastFileName[0] ? gLastFileName : "Default.vqd");
+        else
+            nameInput->DataSet(storageType != 0 && line->secondName[0] ? line->secondName : line->GetName());
+    } else if (!ReadOnlyName() || nameInput->GetText() == nullptr) {
+        const char* text = "";
+        if ((storageType == 2 || storageType == 3) && gLastFileName[0]) text = gLastFileName;
+        else if (storageType == 2) text = "Default.vqd";
+        else if ((storageType == 9 || storageType == 10) && gLastFileName[0]) text = gLastFileName;
+        else if (storageType == kEZettelStorageType && lastEZetName[0]) text = lastEZetName;
+        nameInput->DataSet(text);
+    } else {
+        nameInput->DataSet("");
+    }
+    if (IsVisible()) nameInput->Draw();
+}
+
+void StorageManager::UpdateFilePrompt() {
+    if (tree && !tree->selected) SetFileName("");
+    SetFilePrompt();
+}
+
+void StorageManager::SetFileAndPath(QDLineItem* line) {
+    if (!line) return;
+    const char* name = storageType != 0 && line->secondName[0] ? line->secondName : line->GetName();
+    if (line->IsDirectory()) {
+        SetPathName(name);
+    } else {
+        SetFileName(name);
+        const char* folder = line->GetFolderName();
+        if (storageType != kEZettelStorageType || folder[0]) SetPathName(folder[0] ? folder : storageFolder);
+    }
+    SetFilePrompt();
+}
+
+unsigned short StorageManager::Message(const KitMessage& m) {
+    switch (m.type) {
+    case QDLineItem::MsgSelected: {
+        if (!QDFileList::IsLine(m.source)) return 0;
+        auto* line = static_cast<QDLineItem*>(m.source);
+        if (line->mode != 0 && line->IsDirectory()) {
+            if (line->suppressFolderEntry) {
+                line->suppressFolderEntry = 0;
+                return 0;
+            }
+            // Entering the folder rebuilds the tree under the sender.
+            std::string name = line->secondName[0] ? line->secondName : line->GetName();
+            tree->marker = QDFileList::MarkerRebuilt;
+            StorageMoveFolder(name.c_str());
+            return 0;
+        }
+        SetFileAndPath(line);
+        return 0;
+    }
+    case QDLineItem::MsgParentFolder:
+        if (folderLevel > 0) StorageMoveFolder(nullptr);
+        return 0;
+    case storageClicked(IdOpen):
+    case storageClicked(IdSave):
+        if (nameInput) {
+            const char* text = nameInput->GetText();
+            if (!text || !*text) return 0;
+            SetFileName(text);
+            if (storageForm || storageType != 0) SetPathName(storageFolder);
+        }
+        return QDDialog::Message(m);
+    default:
+        return QDDialog::Message(m);
+    }
+}
+
+unsigned short StorageManager::Execute() {
+    if (!nameLine && !nameInput) return 0xFFFF;
+    return QDDialog::Execute();
+}

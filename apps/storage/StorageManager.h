@@ -1,0 +1,125 @@
+// The file dialog of the storage side: a modal dialog with the tree of
+// folders and files, a path line, a name input and up to three buttons,
+// handing the user's choice back through the caller's name and folder
+// strings. The action chooses the dialog's form, the storage type what its
+// commands work on (0 main memory, 8 eZettel documents, others files of
+// the storage drive). Subclasses replace the listing, the folder choice,
+// folder creation and the name accessors.
+#pragma once
+
+#include "apps/storage/FileManager.h"
+#include "core/QDString.h"
+#include "toolkit/widgets/QDDialog.h"
+
+class FileValidater;
+class QDFileSystem;
+class QDFileList;
+class QDFileWindow;
+class QDLineItem;
+class KitString;
+class KitTextButton;
+
+using ActionStates = int;
+
+// The last folder and file of the storage drive, kept between dialogs.
+char* GetLastFolderPath();
+char* GetLastFileName();
+// Too long (264 and 255 characters) is ignored.
+void SetLastFolderPath(const char* path);
+void SetLastFileName(const char* name);
+void InitialLastData();
+// "\\fls0\" folder "\" name (no "\" for an empty folder) into out.
+StorageChar* GetSelectedFilepath(const char* folder, const char* name, StorageChar* out);
+
+class StorageManager : public QDDialog {
+public:
+    enum : unsigned short { IdTree = 1, IdPathLine = 2, IdNameInput = 2202, IdOpen = 1002, IdSave = 1006,
+                            IdCancel = 1003 };
+
+    // The main-memory form.
+    StorageManager(QDString* fileName, QDString* pathName, ActionStates action, unsigned dataType);
+    // The storage form.
+    StorageManager(QDString* fileName, QDString* pathName, ActionStates action, unsigned dataType, KitThing* owner,
+                   unsigned sideways);
+    ~StorageManager() override;
+
+    unsigned short Message(const KitMessage& m) override;
+    // -1 when the dialog has no name line; else the id that ended it.
+    unsigned short Execute() override;
+
+    // Fills list with the lines of folder; 0 when entries were left out.
+    virtual int PopulateFileList(QDFileList* list, const char* folder, int& nextId, int indent);
+    virtual bool SelectFolderName(QDString* result);
+    // The command: 0 a folder was made, 1 cancelled.
+    virtual int CreateFolder();
+    virtual int CreateFolder(char* name);
+    virtual int OnCreateFolder();
+    virtual int FreeSpace() { return 0; }
+    virtual int MaxNameLength() { return 8; }
+    virtual void SetFileName(const char* text);
+    virtual void SetPathName(const char* text);
+    virtual QDString GetFileName();
+    virtual QDString GetPathName();
+    virtual QDString GetUserFileName();
+    virtual QDString GetUserPathName();
+
+    void SetFileValidator(FileValidater* v);
+    void SetFileSystem(QDFileSystem* fs);
+    static int GetStorageTypeFromAction(ActionStates action);
+    // The tree line of that name (a file line on the storage drive).
+    QDLineItem* SearchStorageFile(const char* name);
+
+    // Lists folder anew: 0 when the listing had to leave entries out.
+    int SetDirectory(const char* folder);
+    // The current storage folder listed again; the error box when entries
+    // were left out and showError is 1.
+    void RemakeList(int showError);
+    void SetStoragePath();
+    int SetFolderLevel(const char* path);
+    const char* MakePathName();
+    void SetFilePrompt();
+    void UpdateFilePrompt();
+    void SetFileAndPath(QDLineItem* line);
+    int IsStorageFile();
+    // Enters a folder of the current one (name) or goes up (null).
+    void StorageMoveFolder(const char* name);
+
+    FileValidater* validator = nullptr;
+    QDFileSystem* fileSystem = nullptr;
+    QDFileWindow* tree = nullptr;
+    KitString* nameLine = nullptr;   // the path line of the storage form
+    KitString* nameInput = nullptr;
+    QDString* fileName = nullptr;
+    QDString* pathName = nullptr;
+    KitTextButton* leftButton = nullptr;
+    KitTextButton* saveButton = nullptr;
+    KitTextButton* cancelButton = nullptr;
+    int nextLineId = 2;
+    ActionStates action = 0;
+    unsigned char dataType = 0;
+    int folderLevel = 0;
+    int displayType = 1;  // 1 list view, 0 detail view (action 3)
+    KitThing* ownerThing = nullptr;
+    char storageFolder[265] = {};
+    int storageType = 0;
+    char pathText[265] = {};
+    int nameLimit = 244;
+    char lastEZetName[256] = {};
+    FileManager fileManager;
+    tagFileMngList fileList;
+
+protected:
+    struct Deferred {};
+    // For subclasses: the widgets are built, the folder is set up and
+    // listed when the subclass calls Start.
+    StorageManager(QDString* fileName, QDString* pathName, ActionStates action, unsigned dataType, KitThing* owner,
+                   bool storageForm, const char* title, Deferred);
+    void Start();
+
+private:
+    void Build(bool storageForm, const char* title);
+    void AddButtons(bool storageForm);
+    bool ReadOnlyName() const;
+    bool started = false;
+    bool storageForm = false;
+};

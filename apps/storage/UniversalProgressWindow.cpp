@@ -1,0 +1,52 @@
+#include "apps/storage/UniversalProgressWindow.h"
+
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/KitProgressWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDWindow.h"
+
+UniversalProgressWindow::~UniversalProgressWindow() { CloseProgressWindow(); }
+
+void UniversalProgressWindow::CreateProgressWindow(const char* title, const char* text, KitThing* parent) {
+    if (window) return;
+    window = new KitProgressWindow(title, text, 0, 0, 0x1100, nullptr, nullptr);
+    window->AddStatus(KitThing::StatusAcceptsFocus);
+    ShowProgressWindow(parent);
+}
+
+void UniversalProgressWindow::ShowProgressWindow(KitThing* parent) {
+    if (!window) return;
+    KitPresentationManager* pm = KitThing::Presentation();
+    KitRect over(3, 69, (short)(KIT_VIRTUAL_XSIZE - 4), (short)(KIT_VIRTUAL_YSIZE - 33));
+    if (QDMainFrame* frame = QDWindow::GetMainFrame())
+        over = frame->AppUIRectangle();
+    else if (parent && IsSideway()) {
+        over.top = parent->fullRect.top;
+        over.bottom = parent->fullRect.bottom;
+    }
+    KitRect r = window->fullRect;
+    r.Center(over, 3);
+    window->Resize(r);
+    window->SetPlainTitle();
+    if (pm) pm->Add(window, 1);
+}
+
+void UniversalProgressWindow::UpdateProgressBar(int done, int total) {
+    if (total <= 0 || !window) return;
+    const int percent = done * 100 / total;
+    if (percent == lastPercent) return;
+    lastPercent = percent;
+    window->Update((short)percent, 1);
+}
+
+void UniversalProgressWindow::CloseProgressWindow() {
+    if (!window) return;
+    KitPresentationManager* pm = KitThing::Presentation();
+    if (pm && window->parent) {
+        pm->Remove(window, 1);
+    }
+    delete window;
+    window = nullptr;
+}

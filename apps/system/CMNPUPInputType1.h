@@ -1,0 +1,24 @@
+// The common one-line text input popup: a title, a prompt and an edit
+// field; OK takes the text only when something was typed, Cancel leaves
+// the caller's buffer as it was. Run modally it answers 1002 for OK.
+#pragma once
+
+#include "toolkit/widgets/QDDialog.h"
+
+class KitString;
+
+class CMNPUPInputType1 : public QDDialog {
+public:
+    enum : unsigned short { IdField = 3002 };
+    static constexpr unsigned short MsgOkClicked = 128 + 1002 * 16 + 8;
+    static constexpr unsigned short MsgFieldDone = 128 + IdField * 16 + 13;
+
+    // buffer holds maxLength characters (two bytes for a two-byte one) and
+    // the terminator; its text is the field's first content.
+    CMNPUPInputType1(const char* title, const char* prompt, char* buffer, int maxLength, KeypadState keypad);
+
+    unsigned short Message(const KitMessage& m) override;
+
+    KitString* field = nullptr;
+    char* buffer = nullptr;
+};

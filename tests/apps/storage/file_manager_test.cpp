@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <memory>
+
+#include <string>
+#include <vector>
+
+#include "apps/storage/FileManager.h"
+#include "apps/storage/MemoryItem.h"
+#include "core/storage/EZettelLists.h"
+#include "core/storage/FlashFileSystem.h"
+#include "core/storage/StorageTestSupport.h"
+#include "core/storage/cFile.h"
+
+namespace file_manager_tests {
+
+using storagetest::D;
+
+struct Lists : storagetest::Drive {
+    void SetUp() override {
+        storagetest::Drive::SetUp();
+        FileManager::ListInit(&list, 0);
+        // The storage object takes the drive's folder when it is made.
+        manager = std::make_unique<FileManager>();
+    }
+    void TearDown() override {
+        FileManager::ListFree(&list);
+        storagetest::Drive::TearDown();
+    }
+    void Folder(const std::string& rest) { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Host(rest)))); }
+    // Lists path as kind with the given filters; the long names in order.
+    std::vector<std::string> List(const std::string& rest, int kind, int foldersOnly = 0, int filesOnly = 0,
+                                  int shorten = 0, int keepExtension = 1, int* result = nullptr) {
+        FileManager::ListClear(&list, (unsigned char)kind);
+        const int r = manager->MakeListMain(D(rest).data(), &list, kind, 0, 0, foldersOnly, filesOnly, shorten,
+                                           keepExtension, nullptr);
+        if (result) *result = r;
+        std::vector<std::string> names;
+        for (int i = 0; i < list.count; ++i) names.emplace_back(list.records[i].longName);
+        return names;
+    }
+    std::string Short(int i) { return list.records[i].shortName; }
+    std::unique_ptr<FileManager> manager;
+    tagFileMngList list;
+};
+
+// Guards the listing: folders first, then files, each sorted without
+// regard to case; hidden side files, unprintable names and case-only
+// duplicates left out; the folder flag and sizes set.
+TEST_F(Lists, FoldersThenFilesSorted) {
+    Folder("Beta");
+    Folder("alpha");
+    PutHost(Host("b.txt"), "12345");
+    PutHost(Host("A.csv"), std::string(10240, 'x'));
+    PutHost(Host("a.CSV"), "dup");
+    PutHost(Host("\x01odd.txt"), "x");
+    const std::vector<std::string> names = List("", 0);
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[0], "alpha");
+    EXPECT_EQ(names[1], "Beta");
+    EXPECT_TRUE(names[2] == "A.csv" || names[2] == "a.CSV");
+    EXPECT_EQ(names[3], "b.txt");
+    EXPECT_EQ(VZAPPfList::GetfListData(&list.records[0].word, FileManager::FolderFlag), 1);
+    EXPECT_EQ(VZAPPfList::GetfListData(&list.records[3].word, FileManager::FolderFlag), 0);
+    EXPECT_EQ(list.records[3].size, 5u);
+    char shown[8];
+    VZAPPfList::MakeDispBufSize(&list.records[3].word, shown);
+    EXPECT_STREQ(shown, "     5");
+
+    EXPECT_EQ(List("", 11), (std::vector<std::string>{"alpha", "Beta", names[2]}));
+    EXPECT_EQ(List("", 0, 1), (std::vector<std::string>{"alpha", "Beta"}));
+    EXPECT_TRUE(List("", 0, 1, 1).empty());
+}
+
+// Guards the short names: a long base becomes its first six bytes, "~"
+// and a number unique in the list; a short base stays.
+TEST_F(Lists, ShortNames) {
+    PutHost(Host("abcdefghij.txt"), "1");
+    PutHost(Host("abcdefghik.txt"), "2");
+    PutHost(Host("short.txt"), "3");
+    const std::vector<std::string> names = List("", 0, 0, 0, 1);
+    ASSERT_EQ(names.size(), 3u);
+    std::vector<std::string> shorts = {Short(0), Short(1)};
+    std::sort(shorts.begin(), shorts.end());
+    EXPECT_EQ(shorts, (std::vector<std::string>{"abcdef~1.txt", "abcdef~2.txt"}));
+    EXPECT_EQ(Short(2), "short.txt");
+}
+
+// Guards the size display of the list-entry word.
+TEST(FileManagerSizes, Display) {
+    const struct {
+        uint32_t size;
+        const char* shown;
+    } cases[] = {{512, "   512"}, {9999, "  9999"}, {10240, "   10K"}, {1048575, " 1023K"}, {1048576, "    1M"},
+                 {1073741824, "    1G"}};
+    for (const auto& c : cases) {
+        LISTDSECT record = {};
+        FileManager::SetFileSize(&record, c.size);
+        char text[8];
+        VZAPPfList::MakeDispBufSize(&record.word, text);
+        std::string shown = text;
+        for (char& ch : shown)
+            if (ch == '0' + 10) ch = 'K';
+            else if (ch == '0' + 11) ch = 'M';
+            else if (ch == '0' + 12) ch = 'G';
+        EXPECT_EQ(shown, c.shown) << c.size;
+    }
+}
+
+// Guards the capacity: with room for only three records the listing
+// stops, keeps what it has and answers -1.
+TEST_F(Lists, CutAtCapacity) {
+    for (int i = 0; i < 6; ++i) PutHost(Host("f" + std::to_string(i) + ".txt"), "x");
+    FileManager::ListClear(&list, 0);
+    list.count = 3;
+    EXPECT_EQ(manager->MakeListMain(D("").data(), &list, 0, 0, 0, 0, 0, 0, 1, nullptr), -1);
+    EXPECT_EQ(list.count, 2);
+}
+
+// Guards the eZettel kind: folders without ".ZET" and files without ".EZE"
+// are not listed, the extensions are not shown, "eZettel Save" is hidden in
+// "main" only, and a locked document carries the locked flag.
+TEST_F(Lists, EZettelKind) {
+    FlashFileSystem& image = *GetActiveFlashImage();
+    image.DestroyImage();
+    image.NewImage();
+    ASSERT_EQ(cFile_MkFolder("work.ZET"), 0);
+    for (const char* doc : {"main.ZET\\eZettel Save.EZE", "main.ZET\\b.EZE", "work.ZET\\eZettel Save.EZE"})
+        ASSERT_EQ(cFile_CreateEntry(doc, 0), 0);
+    ASSERT_EQ(cFile_ChangeEntry("main.ZET\\b.EZE", 1), 0);
+    EXPECT_EQ(List("", 8, 1, 0, 1, 0), (std::vector<std::string>{"main", "work"}));
+    EXPECT_EQ(List("main\\*", 8, 0, 1, 1, 0), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(VZAPPfList::GetfListData(&list.records[0].word, FileManager::LockedFlag), 1);
+    EXPECT_EQ(List("work\\*", 8, 0, 1, 1, 0), (std::vector<std::string>{"eZettel Save"}));
+    image.DestroyImage();
+}
+
+// Guards the memory entries' sizes: documents in 512-byte blocks, other
+// storage items as they are.
+TEST(MemoryItems, Sizes) {
+    MemoryItem document(MemoryItem::KindDocument);
+    document.ReSize(513);
+    EXPECT_EQ(document.size, 1024u);
+    document.ReSize(0);
+    EXPECT_EQ(document.size, 0u);
+    MemoryItem language(MemoryItem::KindLanguage);
+    language.ReSize(513);
+    EXPECT_EQ(language.size, 513u);
+    MemoryItem system(MemoryItem::KindGroup);
+    system.SetItem("SYSTEM", 7);
+    EXPECT_EQ(system.size, 0u);
+    system.ReSize(4000);
+    EXPECT_EQ(system.size, 4000u);
+    EXPECT_EQ(system.value, 7);
+}
+
+} // namespace file_manager_tests

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QDir>
+
+#include "apps/storage/FlashFileDialog.h"
+#include "apps/storage/QDFileList.h"
+#include "apps/storage/StorageArrowDialog.h"
+#include "apps/system/CMNPUPInputType1.h"
+#include "core/storage/FlashFileSystem.h"
+#include "core/storage/StorageTestSupport.h"
+#include "core/storage/cFile.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/WidgetTestSupport.h"
+
+namespace flash_dialog_tests {
+
+// The user of the modal runs: each time the queue runs dry the next step
+// acts on the dialog on top.
+std::vector<std::function<void()>> gSteps;
+size_t gNext = 0;
+std::vector<std::string> gErrors;
+
+void Idle() {
+    if (gNext >= gSteps.size()) kittest::failOnIdle();
+    gSteps[gNext++]();
+}
+
+int RecordError(const char* title, const char* text, bool) {
+    gErrors.push_back(std::string(title ? title : "") + "|" + (text ? text : ""));
+    return 1002;
+}
+
+KitThing* TopDialog() {
+    KitThing* top = nullptr;
+    for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
+        if (c->type == KitThing::TypeDialog) top = c;
+    if (!top) kittest::failOnIdle();
+    return top;
+}
+
+void Post(KitMessage m) { KitThing::MessageQueue()->Push(&m); }
+
+void Tap(unsigned short id) {
+    KitThing* b = TopDialog()->Find(id, 1);
+    if (!b) kittest::failOnIdle();
+    const KitPoint c = b->fullRect.Center();
+    Post(kittest::Pen(MsgPointerDown, c.x, c.y));
+    Post(kittest::Pen(MsgPointerUp, c.x, c.y));
+}
+
+// Types text into the top dialog's field and taps a button.
+std::function<void()> Enter(const char* text, unsigned short button) {
+    return [text, button] {
+        auto* field = dynamic_cast<KitString*>(TopDialog()->Find(3002, 1));
+        if (!field) kittest::failOnIdle();
+        field->DataSet(text);
+        Tap(button);
+    };
+}
+
+struct Dialogs : storagetest::Drive {
+    void SetUp() override {
+        storagetest::Drive::SetUp();
+        kit = std::make_unique<widgettest::WidgetKit>();
+        SetKitIdleHandler(Idle);
+        previous = SetErrorWindowPresenter(RecordError);
+        gSteps.clear();
+        gNext = 0;
+        gErrors.clear();
+        image.DestroyImage();
+        image.NewImage();
+        for (const char* folder : {"beta.ZET", "Alpha.ZET"}) ASSERT_EQ(cFile_MkFolder(folder), 0);
+        for (const char* doc : {"main.ZET\\eZettel Save.EZE", "main.ZET\\b.EZE", "main.ZET\\A.EZE", "beta.ZET\\x.EZE"})
+            ASSERT_EQ(cFile_CreateEntry(doc, 0), 0);
+        InitialLastData();
+    }
+    void TearDown() override {
+        SetErrorWindowPresenter(previous);
+        kit.reset();
+        image.DestroyImage();
+        storagetest::Drive::TearDown();
+    }
+    static std::vector<std::string> Names(QDFileList* list) {
+        std::vector<std::string> names;
+        for (KitThing* c = list->first; c; c = c->next)
+            if (QDFileList::IsLine(c)) names.emplace_back(static_cast<QDLineItem*>(c)->GetName());
+        return names;
+    }
+    static QDLineItem* Line(QDFileList* list, const char* name) { return list->FindString(name, false, false); }
+    // The pen on a line's name; entering a folder replaces the line.
+    void PressLine(QDLineItem* line) {
+        KitMessage m = kittest::Pen(MsgPointerDown, (short)(line->TextLeft() + 2), (short)(line->fullRect.top + 4));
+        line->Message(m);
+    }
+    FlashFileSystem& image = *GetActiveFlashImage();
+    std::unique_ptr<widgettest::WidgetKit> kit;
+    ErrorWindowPresenter previous = nullptr;
+};
+
+// Guards the flash image's tree: folders and documents sorted without
+// their extensions, the application's own save file hidden, and a chosen
+// document handed back with its extensions (the user forms without).
+TEST_F(Dialogs, FlashImageTree) {
+    QDString file, path;
+    FlashFileDialog dialog(&file, &path, 0);
+    EXPECT_EQ(dialog.storageType, 0);
+    EXPECT_EQ(dialog.MaxNameLength(), 20);
+    EXPECT_EQ(Names(dialog.tree), (std::vector<std::string>{"Alpha", "beta", "main"}));
+    QDLineItem* main = Line(dialog.tree, "main");
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->IsDirectory());
+    EXPECT_EQ(Names(main->subList), (std::vector<std::string>{"A", "b"}));
+    EXPECT_EQ(main->subList->first->id, 6);  // numbered across the tree from 2: Alpha, beta, x, main, A
+    dialog.tree->SelectItem(Line(main->subList, "b"));
+    EXPECT_STREQ(file.Text(), "b.EZE");
+    EXPECT_STREQ(path.Text(), "main.ZET");
+    EXPECT_STREQ(dialog.GetUserFileName().Text(), "b");
+    EXPECT_STREQ(dialog.GetUserPathName().Text(), "main");
+}
+
+// Guards the eZettel documents through the storage drive: one level at a
+// time, a folder entered by the pen and left by the left key, the path
+// line and the name field following, the names handed back with their
+// extensions.
+TEST_F(Dialogs, DocumentsOneLevelAtATime) {
+    QDString file("A.EZE"), path;
+    FlashFileDialog dialog(&file, &path, 10, 0, 0, nullptr);
+    EXPECT_EQ(dialog.storageType, 8);
+    EXPECT_EQ(Names(dialog.tree), (std::vector<std::string>{"Alpha", "beta", "main"}));
+    EXPECT_STREQ(dialog.nameLine->GetText(), "\\ (Root Directory)");
+    dialog.tree->PositionAndSize();
+    PressLine(Line(dialog.tree, "main"));
+    EXPECT_EQ(dialog.folderLevel, 1);
+    EXPECT_STREQ(dialog.nameLine->GetText(), "\\main");
+    EXPECT_STREQ(path.Text(), "main.ZET");
+    EXPECT_EQ(Names(dialog.tree), (std::vector<std::string>{"A", "b"}));
+    dialog.tree->SelectItem(Line(dialog.tree, "b"));
+    EXPECT_STREQ(dialog.nameInput->GetText(), "b");
+    EXPECT_STREQ(file.Text(), "b.EZE");
+    KitMessage left(MsgKeyDown);
+    left.data = 608;
+    Line(dialog.tree, "b")->Message(left);
+    EXPECT_EQ(dialog.folderLevel, 0);
+    EXPECT_EQ(Names(dialog.tree), (std::vector<std::string>{"Alpha", "beta", "main"}));
+}
+
+// Guards the proposed folder: an existing one opens inside it; a missing
+// one opens at the root with no name and is not left behind by the probe.
+TEST_F(Dialogs, ProposedFolder) {
+    QDString file("A"), path("main");
+    FlashFileDialog inside(&file, &path, 10, 0, 0, nullptr);
+    EXPECT_STREQ(inside.storageFolder, "main");
+    EXPECT_EQ(Names(inside.tree), (std::vector<std::string>{"A", "b"}));
+    QDString file2("A"), missing("nothere");
+    FlashFileDialog root(&file2, &missing, 10, 0, 0, nullptr);
+    EXPECT_STREQ(root.storageFolder, "");
+    EXPECT_TRUE(file2.IsEmpty());
+    EXPECT_EQ(image.FindFolder("nothere.ZET"), nullptr);
+}
+
+// Guards the folder maker's answers on the flash image and on the drive:
+// no name, names the storage rules refuse, a name already listed, and a
+// new folder that then exists.
+TEST_F(Dialogs, CreateFolderCodes) {
+    QDString file, path;
+    FlashFileDialog flash(&file, &path, 0);
+    char none[] = "", dotted[] = ".x", fresh[] = "fresh";
+    EXPECT_EQ(flash.CreateFolder(nullptr), -2);
+    EXPECT_EQ(flash.CreateFolder(none), -2);
+    EXPECT_EQ(flash.CreateFolder(dotted), -3);
+    EXPECT_EQ(flash.CreateFolder(fresh), 0);
+    EXPECT_NE(image.FindFolder("fresh.ZET"), nullptr);
+
+    QDir().mkpath(QString::fromStdString(Host("data")));
+    QDString csv, csvPath;
+    FlashFileDialog drive(&csv, &csvPath, 19, 884, 11, nullptr);
+    EXPECT_EQ(drive.storageType, 11);
+    EXPECT_EQ(Names(drive.tree), (std::vector<std::string>{"data"}));
+    char trailingDot[] = "x.", data[] = "data", more[] = "more";
+    EXPECT_EQ(drive.CreateFolder(trailingDot), -2);
+    EXPECT_EQ(drive.CreateFolder(data), -13);
+    EXPECT_EQ(drive.CreateFolder(more), 0);
+    EXPECT_TRUE(Exists(Host("more")));
+}
+
+// Guards the create-folder command on the flash image: the input popup's
+// name becomes the new folder and the dialog's folder; an existing name is
+// reported under "Can't Create"; Cancel makes nothing.
+TEST_F(Dialogs, CreateFolderCommandOnTheImage) {
+    QDString file, path;
+    FlashFileDialog dialog(&file, &path, 0);
+    gSteps = {Enter("notes", 1002)};
+    EXPECT_EQ(dialog.CreateFolder(), 0);
+    EXPECT_NE(image.FindFolder("notes.ZET"), nullptr);
+    EXPECT_STREQ(path.Text(), "notes.ZET");
+    gSteps.push_back(Enter("beta", 1002));
+    EXPECT_EQ(dialog.CreateFolder(), -13);
+    ASSERT_EQ(gErrors.size(), 1u);
+    EXPECT_EQ(gErrors[0].substr(0, 13), "Can't Create|");
+    gSteps.push_back([] { Tap(1003); });
+    EXPECT_EQ(dialog.CreateFolder(), 1);
+    EXPECT_EQ(gNext, gSteps.size());
+}
+
+// Guards the create-folder command on the drive: a refused name shows the
+// invalid-name error and asks again; the next name is made; an existing
+// name is reported and asked again until Cancel.
+TEST_F(Dialogs, CreateFolderCommandOnTheDrive) {
+    QDString file, path;
+    FlashFileDialog dialog(&file, &path, 19, 884, 11, nullptr);
+    gSteps = {Enter(".bad", 1002), Enter("good", 1002)};
+    EXPECT_EQ(dialog.OnCreateFolder(), 0);
+    EXPECT_TRUE(Exists(Host("good")));
+    ASSERT_EQ(gErrors.size(), 1u);
+    EXPECT_NE(gErrors[0].find("Invalid Name"), std::string::npos);
+    EXPECT_EQ(Names(dialog.tree), (std::vector<std::string>{"good"}));
+    gSteps.push_back(Enter("good", 1002));
+    gSteps.push_back([] { Tap(1003); });
+    EXPECT_EQ(dialog.CreateFolder(), 1);
+    ASSERT_EQ(gErrors.size(), 2u);
+    EXPECT_EQ(gErrors[1].substr(0, 13), "Can't Create|");
+}
+
+// Guards the eZettel folder chooser: the list offers the folders without
+// ".ZET" in the dialog's order, starting on the first; a choice and OK
+// answer it; Cancel answers false with an empty name.
+TEST_F(Dialogs, FolderChooser) {
+    std::vector<std::string> offered;
+    gSteps = {[&] {
+                  auto* combo = static_cast<KitComboBox*>(TopDialog()->Find(2503, 1));
+                  for (KitThing* c = combo->first; c; c = c->next)
+                      if (c->type == KitPrompt::TypePrompt && c->id) offered.emplace_back(static_cast<KitPrompt*>(c)->GetText());
+                  Post(KitMessage(GetSelectedFolderName::MsgChosen, TopDialog(), combo, 2));
+              },
+              [] { Tap(1002); }};
+    QDString result;
+    EXPECT_TRUE(SelectFolderNamePop(&result, 136, 1365));
+    EXPECT_EQ(offered, (std::vector<std::string>{"Alpha", "beta", "main"}));
+    EXPECT_STREQ(result.Text(), "beta");
+    gSteps.push_back([] { Tap(1003); });
+    EXPECT_FALSE(SelectFolderNamePop(&result, 136, 1365));
+    EXPECT_TRUE(result.IsEmpty());
+}
+
+} // namespace flash_dialog_tests

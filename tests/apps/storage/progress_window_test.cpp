@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "apps/storage/UniversalProgressWindow.h"
+#include "toolkit/widgets/KitProgressWindow.h"
+#include "toolkit/widgets/QDProgressBar.h"
+#include "toolkit/widgets/WidgetTestSupport.h"
+
+namespace progress_window_tests {
+
+// Guards the progress popup: shown on the screen's root, the bar moved
+// only when the percentage changes, updates without a window or with no
+// total ignored, a second create keeping the first window, and closing
+// taking it off the screen (also when never made).
+TEST(UniversalProgress, ShowsPercentagesOnce) {
+    widgettest::WidgetKit kit;
+    UniversalProgressWindow none;
+    none.UpdateProgressBar(1, 3);
+    none.CloseProgressWindow();
+    EXPECT_EQ(none.window, nullptr);
+
+    UniversalProgressWindow progress;
+    progress.CreateProgressWindow("Save", "One moment please", nullptr);
+    KitProgressWindow* shown = progress.window;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->parent, kit.pm);
+    progress.CreateProgressWindow("Other", "x", nullptr);
+    EXPECT_EQ(progress.window, shown);
+    progress.UpdateProgressBar(1, 3);
+    EXPECT_EQ(shown->progressBar->value, 33);
+    const int frames = kit.screen->frames;
+    progress.UpdateProgressBar(1, 3);
+    EXPECT_EQ(kit.screen->frames, frames);
+    progress.UpdateProgressBar(5, 0);
+    EXPECT_EQ(shown->progressBar->value, 33);
+    progress.UpdateProgressBar(3, 3);
+    EXPECT_EQ(shown->progressBar->value, 100);
+    progress.CloseProgressWindow();
+    EXPECT_EQ(progress.window, nullptr);
+    for (KitThing* c = kit.pm->first; c; c = c->next) EXPECT_NE(c, static_cast<KitThing*>(shown));
+}
+
+} // namespace progress_window_tests
