@@ -1,14 +1,24 @@
 #include "cas/solve/VarList.h"
 
-#include "cas/kernel/Compare.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ListSets.h"
 #include "cas/solve/VarListNoSort.h"
 
-alg_expr_node* alg_var_list(const alg_expr_node* e) {
-    // The same variables as met, sorted into structural order.
-    return alg_sort_shell(alg_var_list_no_sort(e), 1, alg_compare);
+namespace {
+
+void varlist_add(const alg_expr_node* kernel, void* list) {
+    alg_sorted_list_add(static_cast<alg_expr_node*>(list), alg_copy(kernel));
 }
+
+} // namespace
+
+alg_expr_node* alg_recursive_var_list(const alg_expr_node* e, alg_expr_node* list) {
+    alg_visit_kernels(e, varlist_add, list);
+    return list;
+}
+
+alg_expr_node* alg_var_list(const alg_expr_node* e) { return alg_recursive_var_list(e, alg_create_tagged(TAG_LIST, 0)); }
 
 alg_expr_node* alg_var_list_containing(const alg_expr_node* e, const alg_expr_node* v) {
     alg_expr_node* all = alg_var_list(e);

@@ -9,8 +9,11 @@
 #include "cas/algebra/Expansion.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Parser.h"
+#include "cas/linalg/ListSets.h"
 #include "cas/solve/PolynomialGcd.h"
 #include "cas/solve/PseudoDivision.h"
+#include "cas/solve/VarList.h"
+#include "cas/solve/VarListNoSort.h"
 #include "cas/support/StartedCasFixture.h"
 
 using namespace castest;
@@ -124,6 +127,9 @@ TEST_F(ExpressionLists, GcdLayers) {
         // Read in the first kernel of the canonical order, y, with a positive
         // leading coefficient.
         {"x^3-y^3", "x^2-y^2", "y-x"},
+        // The constants are kernels too: pi divides both.
+        {"\xEE\x04*x^2", "\xEE\x04^2*x", "\xEE\x04*x"},
+        {"x^2-\xEE\x04^2", "x+\xEE\x04", "x+\xEE\x04"},
     };
     for (const auto& row : rows) EXPECT_EQ(TextFree(alg_gcd(EvalText(row.a), EvalText(row.b))), EvalTextString(row.g)) << row.a << ", " << row.b;
     EXPECT_EQ(TextFree(alg_gcd_noexpand(EvalText("0"), EvalText("x"))), "x");
@@ -135,6 +141,48 @@ TEST_F(ExpressionLists, GcdLayers) {
     EXPECT_EQ(TextFree(b), "y");
     alg_expr_node* sum = EvalText("6*x+4*y");
     EXPECT_EQ(DecFree(ip_integer_content(sum)), "2");
+}
+
+// Guards against kernels that leave out the constants, read x^(-n) as x,
+// or take numbers, sums and products for indeterminates.
+TEST_F(ExpressionLists, Kernels) {
+    const struct {
+        const char* e;
+        std::vector<const char*> kernels;
+    } rows[] = {
+        {"2*x^2*sin(y)+\xEE\x50(z)", {"x", "sin(y)", "\xEE\x50(z)"}},
+        {"x^(-1)+x", {"x", "x^(-1)"}},
+        {"3*x^(-2)*y^0+1/2+2.5", {"x^(-2)"}},
+        {"\xEE\x04*x+\xEE\x02^y+\xEE\x02", {"x", "\xEE\x04", "\xEE\x02^y", "\xEE\x02"}},
+        {"(x+\xEE\x04)^3", {"x", "\xEE\x04"}},
+        {"7", {}},
+    };
+    for (const auto& row : rows) {
+        alg_expr_node* expected = alg_create_tagged(TAG_LIST, 0);
+        for (const char* k : row.kernels) expected = alg_sorted_list_add(expected, EvalText(k));
+        alg_expr_node* e = EvalText(row.e);
+        EXPECT_EQ(TextFree(alg_var_list(e)), TextFree(expected)) << row.e;
+        alg_delete(e);
+    }
+    // Built by hand, as the evaluator would fold them: infinities and lists.
+    alg_expr_node* raw = N(TAG_PLUS, {Sym("x"), alg_infinity(), N(TAG_TIMES, {N(TAG_LIST, {Sym("y"), Int("1")}), Sym("y")})});
+    alg_expr_node* expected = N(TAG_LIST, {Sym("x")});
+    expected = alg_sorted_list_add(expected, alg_infinity());
+    expected = alg_sorted_list_add(expected, N(TAG_LIST, {Sym("y"), Int("1")}));
+    expected = alg_sorted_list_add(expected, Sym("y"));
+    EXPECT_EQ(TextFree(alg_var_list(raw)), TextFree(expected));
+    alg_delete(raw);
+}
+
+// Guards against the unsorted kernel list merging repeats or losing order,
+// and the adding forms dropping what the list already held.
+TEST_F(ExpressionLists, KernelsInOrderAndAdded) {
+    alg_expr_node* e = alg_create_binary(TAG_PLUS, alg_create_unary(TAG_SIN, Sym("y")),
+                                         alg_create_binary(TAG_TIMES, Sym("x"), alg_create_unary(TAG_SIN, Sym("y"))));
+    EXPECT_EQ(TextFree(alg_var_list_no_sort(e)), "(list (#21 y) x (#21 y))");
+    EXPECT_EQ(TextFree(alg_recursive_var_list(e, N(TAG_LIST, {Sym("a")}))), "(list a (#21 y) x)");
+    EXPECT_EQ(TextFree(alg_recursive_var_list_no_sort(e, N(TAG_LIST, {Sym("z")}))), "(list z (#21 y) x (#21 y))");
+    alg_delete(e);
 }
 
 } // namespace
