@@ -337,8 +337,10 @@ alg_expr_node* alg_node_exp_to_trig(alg_expr_node* node, int withHyp) {
             return node;
         }
         alg_delete(node);
-        return mk2(TAG_PLUS, alg_apply_cosh(alg_create_unary(TAG_COSH, alg_copy(a))),
-                   alg_apply_sinh(alg_create_unary(TAG_SINH, a)));
+        // Built one after the other: the sinh rule takes a over, and the
+        // operands of a call are evaluated in no set order.
+        alg_expr_node* c = alg_apply_cosh(alg_create_unary(TAG_COSH, alg_copy(a)));
+        return mk2(TAG_PLUS, c, alg_apply_sinh(alg_create_unary(TAG_SINH, a)));
     }
     alg_delete(node);
     b = alg_collect_minuses(b);

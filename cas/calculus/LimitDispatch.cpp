@@ -2,9 +2,14 @@
 // substitution where the expression is obviously continuous, otherwise the
 // series limit and then the rule-based limit.
 #include <climits>
+#include <utility>
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
+#include "cas/algebra/MergeLogs.h"
+#include "cas/algebra/TrigCollect.h"
+#include "cas/algebra/TrigSimplify.h"
+#include "cas/algebra/UninertifyFixed.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/Series.h"
 #include "cas/commands/OutputSort.h"
@@ -19,6 +24,7 @@
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/solve/RemoveInert.h"
 #include "cas/solve/VarList.h"
 #include "numbers/Primitives.h"
 
@@ -155,6 +161,10 @@ alg_expr_node* ld_serious_side(alg_expr_node* f, alg_expr_node* x, alg_expr_node
             f = only;
         }
     }
+    // Logarithms beside tangents are merged first: log(tan(x)) - log(x) has
+    // a series only as one logarithm.
+    if (alg_type_is_present(f, TAG_LOG) && alg_type_is_present(f, TAG_TAN) && alg_nodecount(f) <= 99)
+        f = alg_uninertify_FIXED_noeval(alg_remove_inert_no_reeval(alg_simplify_logs(alg_simplify_log_to_ln(f))));
     alg_expr_node* vars = alg_var_list(f);
     const bool several = vars && vars->count >= 2;
     alg_delete(vars);
@@ -168,6 +178,13 @@ alg_expr_node* ld_serious_side(alg_expr_node* f, alg_expr_node* x, alg_expr_node
         var = temp;
     }
     if (!get_complex_result_ok() && alg_type_is_present(f, TAG_ABS)) f = alg_abs_convert(f);
+    const bool tangents = alg_type_is_present(f, TAG_TAN);
+    if (tangents) {
+        alg_expr_node* expanded = alg_expand(alg_copy(f));
+        if (alg_nodecount(expanded) < alg_nodecount(f)) std::swap(f, expanded);
+        alg_delete(expanded);
+        f = alg_reevaluate(trig_convert_tan(f));
+    }
     alg_expr_node* sideNode = nullptr;
     if (side != 0) sideNode = alg_from_long(alg_limit_is_infinity(a) ? -side : side);
     // About an infinity the series is taken in the reciprocal variable, whose
@@ -216,6 +233,9 @@ alg_expr_node* ld_serious_side(alg_expr_node* f, alg_expr_node* x, alg_expr_node
         alg_delete(result);
         return alg_failure_marker();
     }
+    // Coefficients of the sin/cos form come back as quotients of sines and
+    // cosines.
+    if (tangents) result = alg_simplify_trig(result);
     return alg_expression_times_expression(k, result);
 }
 

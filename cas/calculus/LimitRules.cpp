@@ -5,6 +5,7 @@
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/SignTests.h"
+#include "cas/algebra/TrigConversions.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/SplitConstant.h"
@@ -438,6 +439,15 @@ alg_expr_node* alg_limit_nonserious(alg_expr_node* f, alg_expr_node* x, alg_expr
         alg_delete(f);
         lr_free3(x, a, d);
         return alg_failure_marker();
+    }
+    if (pass == 1 && get_complex_result_ok()) {
+        // The second pass tries the other form: logarithms of sines through
+        // exponentials, complex exponentials as sines and cosines.
+        const bool logs = alg_type_is_present2(f, TAG_LN, TAG_LOG);
+        if (logs && alg_type_is_present2(f, TAG_SIN, TAG_COS))
+            f = alg_trig_to_exp(f);
+        else if (!logs && alg_type_is_present(f, TAG_E) && alg_type_is_present(f, TAG_COMPLEX))
+            f = alg_exp_to_trig(f);
     }
     alg_expr_node* c = nullptr;
     alg_expr_node* p = nullptr;

@@ -7,6 +7,7 @@
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/SymbolicComplex.h"
+#include "cas/algebra/TrigConversions.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/Series.h"
@@ -255,6 +256,13 @@ alg_expr_node* ex_coefficient_needs_garlic(alg_expr_node* c) {
 alg_expr_node* alg_normalize_trig_coef(alg_expr_node* pair) {
     if (!pair || pair->tag != TAG_LIST || pair->count != 2) return pair;
     alg_expr_node** slot = alg_series_slot(pair, 2);
+    alg_expr_node* c1 = alg_expand(alg_exp_to_trig(alg_expand(alg_copy(*slot))));
+    if (alg_nodecount(c1) < alg_nodecount(*slot)) {
+        alg_delete(*slot);
+        *slot = c1;
+    } else {
+        alg_delete(c1);
+    }
     if (!alg_is_non_cexpandable(*slot)) {
         alg_expr_node* c2 = alg_comden_recursive(alg_remove_scomplex(alg_complex_expand(alg_copy(*slot))));
         if (alg_nodecount(c2) < alg_nodecount(*slot)) {

@@ -40,6 +40,9 @@ TEST_F(TrigConversionsTest, ExpToTrig) {
         {"expToTrig(" CT_E "^(-" CT_I "x))", "error 17", "(+ (* (c 0 -1) (#21 x)) (#22 x))"},
         {"expToTrig(" CT_E "^(x+" CT_I "y))", "error 17", "(* (+ (* (c 0 1) (#21 y)) (#22 y)) (+ (#27 x) (#28 x)))"},
         {"expToTrig(2" CT_E "^x)", "(* 2 (+ (#27 x) (#28 x)))", "(* 2 (+ (#27 x) (#28 x)))"},
+        // A negative exponent: the sinh rule rewrites its operand, which the cosh still needed.
+        {"expToTrig(" CT_E "^(-x))", "(+ (* -1 (#27 x)) (#28 x))", "(+ (* -1 (#27 x)) (#28 x))"},
+        {"expToTrig(" CT_E "^x/2-" CT_E "^(-x)/2)", "(#27 x)", "(#27 x)"},
     });
 }
 

@@ -225,3 +225,26 @@ TEST_F(LimitEngineTest, DepthLimitEndsTheRules) {
     }
     g_cas.calculus.limitInternal = 0;
 }
+
+// Guards tangents beside logarithms and exponentials (logarithms merged, the
+// sin/cos form of tan, results brought back from it), complex exponentials,
+// and series coefficients given in trigonometric rather than exponential
+// form.
+TEST_F(LimitTest, TangentsLogarithmsAndExponentials) {
+    ExpectRows({
+        {"lim(log(tan(x))-log(x),x,0,1)", "0", "0"},
+        {"lim(log(tan(x))/log(x),x,0,1)", "1", "1"},
+        {"lim((tan(x)-sin(x))/x^3,x,0)", "1/2", "1/2"},
+        {"lim(tan(x)/tan(3*x),x," CT_PI "/2)", "3", "3"},
+        {"lim(tan(x)^tan(2*x),x," CT_PI "/4)", "(^ e -1)", "(^ e -1)"},
+        {"lim(tan(x)*" CT_E "^(-tan(x)),x," CT_PI "/2,-1)", "0", "0"},
+        {"lim(cos(x)*" CT_E "^(tan(x)),x," CT_PI "/2,-1)", "(inf 1)", "(inf 1)"},
+        {"lim(" CT_E "^(tan(x)),x," CT_PI "/2,1)", "0", "0"},
+        {"lim((" CT_E "^(" CT_I "*x)-" CT_E "^(-" CT_I "*x))/x,x,0)", "error 17", "(c 0 2)"},
+        {"lim(" CT_E "^(" CT_I "*x)*sin(x)/x,x,0)", "error 17", "1"},
+        {"taylor(sinh(x+y),x,2)", "(+ (#27 y) (* 1/2 (#27 y) (^ x 2)) (* (#28 y) x))",
+         "(+ (#27 y) (* 1/2 (#27 y) (^ x 2)) (* (#28 y) x))"},
+        {"taylor(cosh(x+1),x,2)", "(+ (* (#27 1) x) (#28 1) (* 1/2 (#28 1) (^ x 2)))",
+         "(+ (* (#27 1) x) (#28 1) (* 1/2 (#28 1) (^ x 2)))"},
+    });
+}
