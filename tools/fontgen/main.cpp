@@ -37,8 +37,16 @@ struct Glyph {
 
 Glyph render(const Style& st, unsigned code) {
     Glyph g;
-    const unsigned u = CalculatorCharToUnicode(code);
+    const unsigned u = drawnCharacter(code) ? drawnCharacter(code) : CalculatorCharToUnicode(code);
     g.rows.assign(st.height, {});
+    if (const auto* parts = composedGlyph(code)) {
+        for (unsigned part : *parts) {
+            const Glyph piece = render(st, part);
+            for (int y = 0; y < st.height; ++y) g.rows[y].insert(g.rows[y].end(), piece.rows[y].begin(), piece.rows[y].end());
+            g.width += piece.width;
+        }
+        return g;
+    }
     if (const auto* drawn = drawnGlyph(st.name, code)) {
         g.width = (int)std::strlen(drawn->front());
         for (int y = 0; y < st.height; ++y) {

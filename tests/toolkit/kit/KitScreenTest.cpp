@@ -253,6 +253,64 @@ TEST(L16Screen, InverseAndCapsLockHaveTheirOwnGlyphs) {
     }
 }
 
+// Guards against symbol-key and menu characters drawing as the fallback box,
+// and the product sign of results drawing as an asterisk: the up arrow, the
+// times-ten-to-the-x key and the product symbol have glyphs of their own in
+// every font the keys, menus and the LCD use, and the product sign is a small
+// centred dot.
+TEST(L16Screen, SymbolKeysAndTheProductSignHaveTheirOwnGlyphs) {
+    KitFont* fonts[] = {&basic_font, &bold_font, &bold_font_Shadow, &extra_bold};
+    auto two = [](unsigned code) { return std::string{(char)(code >> 8), (char)(code & 0xFF)}; };
+    for (KitFont* font : fonts) {
+        SCOPED_TRACE(testing::Message() << font);
+        Toolkit kit;
+        KitRect clip(0, 0, 319, 527);
+        KitColor plain(K, W, 0);
+        struct Inked {
+            int ink = 0, top = 16, bottom = -1;
+            std::vector<int> left = std::vector<int>(16, 1000);
+        };
+        auto draw = [&](const std::string& s, short top) {
+            kit.screen->DrawTextView(KitPoint(0, top), s.c_str(), plain, font, -1, clip);
+            const short w = kit.screen->TextWidth(s.c_str(), font, -1);
+            Inked r;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (kit.At(x, top + y) == K) {
+                        ++r.ink;
+                        r.top = std::min(r.top, y), r.bottom = std::max(r.bottom, y);
+                        r.left[y] = std::min(r.left[y], x);
+                    }
+            return r;
+        };
+        short top = 0;
+        for (unsigned code : {0xEE97u, 0xEE9Fu, 0xEEA0u}) {
+            SCOPED_TRACE(testing::Message() << std::hex << code);
+            top = (short)(top + 20);
+            const Inked g = draw(two(code), top);
+            EXPECT_GT(g.ink, 10);
+            EXPECT_NE(kit.At(0, top + 1), K);  // not the box's corner
+            EXPECT_NE(kit.screen->TextWidth(two(code).c_str(), font, -1), 8);
+        }
+        // The up arrow turns up from a stroke on the baseline: its head lies
+        // right of where the stroke begins.
+        const Inked arrow = draw(two(0xEE97), 200);
+        EXPECT_GT(arrow.left[arrow.top], arrow.left[arrow.bottom] + 3);
+        // "x10" with a superscript x, made of the font's own characters.
+        const std::string parts = two(0xEE10) + "10" + two(0xEE93);
+        EXPECT_EQ(kit.screen->TextWidth(two(0xEE9F).c_str(), font, -1), kit.screen->TextWidth(parts.c_str(), font, -1));
+        // The product symbol takes about two cells.
+        EXPECT_GT(kit.screen->TextWidth(two(0xEEA0).c_str(), font, -1), kit.screen->TextWidth("Q", font, -1) + 4);
+        // The product sign: a dot of at most 3 x 3 pixels in the middle rows.
+        const Inked dot = draw(two(0xEE92), 240);
+        EXPECT_GT(dot.ink, 0);
+        EXPECT_LE(dot.ink, 9);
+        EXPECT_LE(dot.bottom - dot.top, 2);
+        EXPECT_GE(dot.top, 5);
+        EXPECT_LE(dot.bottom, 9);
+    }
+}
+
 TEST(L16Screen, TextWidthSaturates) {
     Toolkit kit;
     std::string longText(5000, 'W');
