@@ -42,9 +42,9 @@ bool containsPiecewise(const QDString& text) { return std::strstr(text.Text(), "
 
 EZettelMathWindowQD::EZettelMathWindowQD(const KitRect& rect, int mathStyle, unsigned short id, unsigned short style,
                                          bool flag, short maxObjects, short maxCharacters)
-    : TabArrowMathWindowQD(rect, 0, id, style, false, MathWindowSingleLine, maxObjects, maxCharacters, 0, 0, 0) {
+    : TabArrowMathWindowQD(rect, mathStyle & 3, id, style, false, MathWindowSingleLine, maxObjects, maxCharacters, 0, 0,
+                           0) {
     type = KindCalculationLine;
-    SetMathStyle(mathStyle);
     if (mathWindow && !flag) mathWindow->flags |= MathWindowQD::FlagAnswerEcho;
 }
 

@@ -33,7 +33,6 @@ enum : unsigned short { CalculationLineMathId = 2201, TextLineMathId = 2202 };
 
 class EZettelMathWindowQD : public TabArrowMathWindowQD {
 public:
-    enum : unsigned char { StyleShift = 2, StyleMask = 0x0C };
     enum MathStyle : int { StyleEntry = 0, StyleResult = 1 };
 
     // flag false sets the inner window's answer-echo bit.
@@ -59,14 +58,13 @@ public:
     EZettelMathWindowQD* Clone();
 
     bool SetMath(CLinearMathObject object, bool grow) { return TabArrowMathWindowQD::SetMath(object, grow); }
-    int MathStyleOf() const { return (lineFlags & StyleMask) >> StyleShift; }
-    void SetMathStyle(int s) {
-        lineFlags = static_cast<unsigned char>((lineFlags & ~StyleMask) | ((s & 3) << StyleShift));
-    }
+    // The math style is the line's justification: entry lines keep their
+    // content at the left, result lines at the right.
+    int MathStyleOf() const { return Justification(); }
+    void SetMathStyle(int s) { SetJustification(s & 3); }
     bool IsReadOnlyLine() const { return mathWindow && (mathWindow->flags & MathWindowQD::FlagReadOnly); }
 
     uint8_t evalMode = EvalFollowSetup;
-    unsigned char lineFlags = 0;
 };
 
 // A text row of interactive documents: plain text and 2D math in one line,

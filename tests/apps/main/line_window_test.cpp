@@ -133,6 +133,41 @@ TEST_F(LineTest, RecordRoundTrip) {
     EXPECT_EQ(clone->GetMathWindow()->GetRawText(false), QDString("1/2"));
 }
 
+// Guards against results shown at the left like the entries: a result line
+// keeps its content at its right edge, an entry line at its left, and a
+// result line read back from a document is a result line again.
+TEST_F(LineTest, ResultLinesKeepTheirContentAtTheRight) {
+    const KitRect lineRect(10, 100, 300, 120);
+    auto show = [](EZettelMathWindowQD& l, const char* text) {
+        l.GetMathWindow()->SetMathObject(QDString(text), true);
+        l.ResizeToFitMath();
+        return l.GetMathWindow()->fullRect;
+    };
+    EZettelMathWindowQD result(lineRect, EZettelMathWindowQD::StyleResult, 0, 1, false, 0x7800, 0x7800);
+    result.GetMathWindow()->SetReadOnly(true);
+    const KitRect entry = show(*line, "1/2"), shown = show(result, "1/2");
+    ASSERT_LT(shown.Width(), 100) << "the content is narrower than the line";
+    EXPECT_EQ(entry.left, line->clientRect.left);
+    EXPECT_GT(shown.left, lineRect.left + 150);
+    EXPECT_GE(shown.right, lineRect.right - 2);
+    // Longer content grows to the left.
+    const KitRect longer = show(result, "123456789/2");
+    EXPECT_EQ(longer.right, shown.right);
+    EXPECT_LT(longer.left, shown.left);
+
+    {
+        QDWriteMCSFile out("rec", "@APLWORK", MCS_TYPE_EXPRESSION);
+        result.WriteData(out);
+        out.Realize();
+        result.WriteData(out);
+        ASSERT_TRUE(out.IsNotError());
+    }
+    EZettelMathWindowQD copy(lineRect, EZettelMathWindowQD::StyleEntry, 0, 1, false, 0x7800, 0x7800);
+    QDReadMCSFile in("rec", "@APLWORK", MCS_TYPE_EXPRESSION);
+    copy.ReadData(in, true);
+    EXPECT_EQ(copy.GetMathWindow()->fullRect.right, longer.right);
+}
+
 } // namespace line_window_test
 
 namespace line_window_test {
