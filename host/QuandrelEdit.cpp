@@ -1,5 +1,6 @@
 #include "host/QuandrelEdit.h"
 
+#include "apps/launcher/PresentationCapture.h"
 #include "apps/system/SystemState.h"
 #include "host/CalculatorPort.h"
 #include "host/CalculatorScreen.h"
@@ -40,6 +41,8 @@ void QuandrelEdit::OnCaptureScreen() const {
     ShellParkScope park;
     if (!park.Parked())
         return;
+    // A chosen presentation gets the screen as its next page.
+    LinkHardIconFromDesktop();
     // The busy indicator is not part of the picture.
     CalcBusyDispOFF();
     Capture(KitRect(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 1), static_cast<short>(KIT_VIRTUAL_YSIZE - 1)));

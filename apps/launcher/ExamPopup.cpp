@@ -1,5 +1,6 @@
 #include "apps/launcher/ExamPopup.h"
 
+#include "apps/launcher/IconArt.h"
 #include "apps/system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
@@ -11,14 +12,6 @@ constexpr unsigned short kOkButton = 0x20;
 constexpr unsigned short kCancelButton = 0x400;
 constexpr unsigned short kTextStyle = KitTextBox::StyleEnabled | KitTextBox::StyleWordWrap | KitThing::BorderNone;
 constexpr int kAreYouSure = 161;
-
-// This project's warning sign: a black triangle outline with an
-// exclamation mark, 16 x 15, one bit a pixel.
-const unsigned char kWarningBits[] = {
-    0x01, 0x80, 0x02, 0x40, 0x02, 0x40, 0x04, 0x20, 0x05, 0xA0, 0x09, 0x90, 0x09, 0x90, 0x11,
-    0x88, 0x11, 0x88, 0x20, 0x04, 0x21, 0x84, 0x41, 0x82, 0x40, 0x02, 0x80, 0x01, 0xFF, 0xFF,
-};
-const KitBitmap gWarningSign = KitConstBitmap1(kWarningBits, 16, 15, 0x0000);
 
 } // namespace
 
@@ -67,6 +60,6 @@ void ExamPopupWarning::Draw() {
     if (!scr || !IsVisible()) return;
     scr->BeginDraw(this);
     scr->Bitmap(this, KitPoint(static_cast<short>(clientRect.left + 12), static_cast<short>(clientRect.top + 3)),
-                &gWarningSign, 0, 0);
+                WarningSignImage(), 0, 0);
     scr->EndDraw();
 }

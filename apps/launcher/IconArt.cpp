@@ -122,3 +122,15 @@ KitBitmap* PageIndicatorImage(int pages, int page) {
         return art().status3[page >= 0 && page < 3 ? page : 0];
     return art().status[page >= 0 && page < 2 ? page : 0];
 }
+
+namespace {
+// This project's warning sign: a black triangle outline with an
+// exclamation mark, 16 x 15, one bit a pixel.
+const unsigned char kWarningBits[] = {
+    0x01, 0x80, 0x02, 0x40, 0x02, 0x40, 0x04, 0x20, 0x05, 0xA0, 0x09, 0x90, 0x09, 0x90, 0x11,
+    0x88, 0x11, 0x88, 0x20, 0x04, 0x21, 0x84, 0x41, 0x82, 0x40, 0x02, 0x80, 0x01, 0xFF, 0xFF,
+};
+KitBitmap gWarningSign = KitConstBitmap1(kWarningBits, 16, 15, 0x0000);
+} // namespace
+
+KitBitmap* WarningSignImage() { return &gWarningSign; }

@@ -1,7 +1,7 @@
 // The launcher's pictures, drawn by this system at first use: an icon in a
 // normal and a pressed look per application (318 x 65 for Main, 159 x 65
 // for the others) and the page indicators (60 x 21 for two pages, 88 x 21
-// for three; image i marks page i).
+// for three; image i marks page i), and a warning sign.
 #pragma once
 
 struct KitBitmap;
@@ -24,6 +24,9 @@ struct IconTableEntry {
 // the same without the physics add-in.
 const IconTableEntry* IconTables();
 const IconTableEntry* IconTablesVexo();
+
+// The warning sign of the link screens' warnings (16 x 15).
+KitBitmap* WarningSignImage();
 
 // The page-indicator image of `page` for two or three pages.
 KitBitmap* PageIndicatorImage(int pages, int page);

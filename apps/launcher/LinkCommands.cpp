@@ -7,7 +7,10 @@
 #include "apps/system/OsHooks.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSFolders.h"
+#include "core/storage/MCSData.h"
+#include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "numbers/obcd.h"
 
 namespace {
 
@@ -19,11 +22,31 @@ constexpr int kWrongArgumentType = 43;
 constexpr int kLocked = 47;
 constexpr int kInvalidDataType = 32;
 constexpr int kInsufficientMemory = 4;
+constexpr int kUnassignedLocal = 31;
 
 // list1 to list6 as system variables (codes 0xE45D to 0xE462).
 bool isListOneToSix(const SentenceTarget& t) {
     const auto a = static_cast<unsigned char>(t.name[0]), b = static_cast<unsigned char>(t.name[1]);
     return a == 0xE4 && b >= 0x5D && b <= 0x62;
+}
+
+// A declared but never assigned local (a real holding error 31) is sent
+// as 0.
+void zeroUnassignedLocal(const SentenceTarget& t) {
+    if (!LinkLocalFolderCheck(t.folder))
+        return;
+    unsigned char type = 0;
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    if (BMCSSearchVariable(t.folder, t.name, &type, nullptr, &data, &size) != 0 || type != MCS_TYPE_REAL ||
+        size != sizeof(obcd) || !data)
+        return;
+    obcd value;
+    std::memcpy(&value, data, sizeof value);
+    if (Cal_werror_OBC(&value) != kUnassignedLocal)
+        return;
+    Cal_setn_OBC(0, &value);
+    BMCSOverWriteData(t.folder, t.name, 0, sizeof value, &value);
 }
 
 int linkCommand(void* holder, LinkKind kind) {
@@ -61,6 +84,8 @@ int linkCommand(void* holder, LinkKind kind) {
     }
     if (kind == LinkKind::Send)
         BMCSDeleteVariable("@APLWORK", "com_temp");
+    if (kind == LinkKind::SendVar)
+        zeroUnassignedLocal(target);
     return kCommunicationFailure;
 }
 

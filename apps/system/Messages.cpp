@@ -517,6 +517,7 @@ constexpr MessageText kEnglishTexts[] = {
     {947, "Select All Lists"},
     {948, "Deselect All Lists"},
     {950, "OS Update"},
+    {956, "The operating system will now be updated. Once started, the update cannot be cancelled.\r\nContinue?"},
     {976, "Set the system language."},
     {977, "Select the keyboard format."},
     {981, "Memory Usage"},

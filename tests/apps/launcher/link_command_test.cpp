@@ -1,9 +1,13 @@
+#include <cstring>
 #include <string>
 
 #include "apps/launcher/LinkCommands.h"
 #include "apps/launcher/LinkPort.h"
 #include "apps/program/ProgramFixture.h"
 #include "apps/system/OsHooks.h"
+#include "core/storage/ClibLocal.h"
+#include "core/storage/MCSData.h"
+#include "numbers/obcd.h"
 
 using namespace progtest;
 
@@ -60,6 +64,50 @@ TEST_F(LinkCommand, ThePortFlagIsSetAndClearedByAProgramStart) {
     EXPECT_EQ(QD_Clib_COMM38KFlagInfo(255), 0);
     EXPECT_EQ(LinkLocalFolderCheck("@LOCAL12"), 1);
     EXPECT_EQ(LinkLocalFolderCheck("main"), 0);
+}
+
+// Guards the send of a declared local that was never assigned: SendVar38k
+// sends it as 0 (and only it: an assigned local, a global holding the same
+// error and Send leave their values alone).
+TEST_F(LinkCommand, SendVarZeroesAnUnassignedLocal) {
+    auto errorOf = [](const char* folder, const char* name) {
+        obcd v{};
+        EXPECT_EQ(BMCSReadData(folder, name, 0, sizeof v, &v), 0) << folder << " " << name;
+        return Cal_werror_OBC(&v);
+    };
+    auto run = [this](int (*command)(void*), const char* name) {
+        const std::string statement = Code(name) + std::string(1, '\0');
+        const char* at = statement.data();
+        return command(&at);
+    };
+    obcd unassigned{};
+    Cal_seterr_OBC(31, &unassigned);
+    ASSERT_EQ(BMCSCreateVariable("main", "g", MCS_TYPE_REAL, sizeof unassigned, &unassigned), 0);
+    unsigned char local[9] = {};
+    int previous = 0;
+    unsigned char number = 0;
+    ASSERT_EQ(ClibCreateLocalFolder(local, &previous, &number), 0);
+    for (const char* name : {"a", "b", "c"})
+        ASSERT_EQ(ClibCreateLocalVal(name, nullptr, nullptr), 0);
+    obcd seven{};
+    Cal_setn_OBC(7, &seven);
+    ASSERT_EQ(BMCSOverWriteData(local, "c", 0, sizeof seven, &seven), 0);
+
+    EXPECT_EQ(run(Com_Send, "b"), 10);
+    EXPECT_EQ(errorOf(reinterpret_cast<char*>(local), "b"), 31);
+    EXPECT_EQ(run(Com_SendVar, "a"), 10);
+    obcd sent{};
+    ASSERT_EQ(BMCSReadData(local, "a", 0, sizeof sent, &sent), 0);
+    obcd zero{};
+    Cal_setn_OBC(0, &zero);
+    EXPECT_EQ(std::memcmp(&sent, &zero, sizeof sent), 0);
+    EXPECT_EQ(run(Com_SendVar, "c"), 10);
+    obcd kept{};
+    ASSERT_EQ(BMCSReadData(local, "c", 0, sizeof kept, &kept), 0);
+    EXPECT_EQ(std::memcmp(&kept, &seven, sizeof kept), 0);
+    ClibDeleteLocalFolder(0);
+    EXPECT_EQ(run(Com_SendVar, "g"), 10);
+    EXPECT_EQ(errorOf("main", "g"), 31);
 }
 
 } // namespace

@@ -5,9 +5,16 @@
 
 #include "MessageWindowUser.h"
 #include "apps/launcher/LinkChangRegCode.h"
+#include "apps/launcher/LinkName.h"
+#include "apps/launcher/LinkOSUpdatePopup.h"
 #include "apps/launcher/MCSNameCheck.h"
 #include "apps/launcher/Q2dFileIO.h"
+#include "apps/system/Messages.h"
+#include "core/QDString.h"
+#include "core/storage/FlashFileSystem.h"
 #include "core/storage/MCSStore.h"
+#include "core/storage/cFile.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 #include "core/storage/StorageTestSupport.h"
 #include "toolkit/kit/KitTestSupport.h"
 
@@ -69,6 +76,49 @@ TEST_F(CaptureNames, NextNumberAboveTheHighest) {
     MessageWindowUser::answered = 0;
     EXPECT_EQ(MakeCaptureFilePath(path), -1);
     EXPECT_EQ(MessageWindowUser::answered, 1);
+    SetKitIdleHandler(kittest::failOnIdle);
+}
+
+// Guards the device name without a name file: the name is emptied, the
+// answer is 0 and nothing is appended. (The storage image keeps files only
+// in eZettel folders, so "resources\qdname" never opens here.)
+TEST(LinkName, NoNameFileLeavesTheNameEmpty) {
+    FlashFileSystem& image = *GetActiveFlashImage();
+    image.DestroyImage();
+    image.NewImage();
+    EXPECT_NE(cFile_CreateEntry("resources\\qdname", 4), 0);
+    QDString name("old");
+    EXPECT_EQ(LinkNameReadName(&name), 0);
+    EXPECT_TRUE(name.IsEmpty());
+    QDString text("To: ");
+    LinkNameAppendName(&text);
+    EXPECT_STREQ(text.Text(), "To: ");
+    EXPECT_EQ(LinkNameReadName(nullptr), 0);
+    image.DestroyImage();
+    image.NewImage();
+}
+
+// Guards the update warning: its texts, the warning sign, both buttons,
+// and the answer of the button pressed.
+TEST(LinkOSUpdatePopup, AnswersTheButtonPressed) {
+    kittest::Toolkit kit;
+    SetKitIdleHandler([] {
+        for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
+            if (auto* w = dynamic_cast<KitMessageWindow*>(c)) {
+                EXPECT_STREQ(w->text1, GetLang(950));
+                EXPECT_NE(std::string(w->text2).find("cannot be cancelled"), std::string::npos);
+                EXPECT_NE(w->icon, nullptr);
+                EXPECT_NE(w->Find(1002, 1), nullptr);
+                EXPECT_NE(w->Find(1003, 1), nullptr);
+            }
+        MessageWindowUser::Press();
+    });
+    for (unsigned short button : {1002, 1003}) {
+        MessageWindowUser::button = button;
+        MessageWindowUser::answered = 0;
+        EXPECT_EQ(LinkOSUpdatePopup(), button);
+        EXPECT_EQ(MessageWindowUser::answered, 1);
+    }
     SetKitIdleHandler(kittest::failOnIdle);
 }
 
