@@ -9,6 +9,7 @@
 #include "host/ToolkitHostServices.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitThing.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 
 namespace {
 
@@ -111,15 +112,20 @@ int Q2dFileIO::StorePictureFile(const StorageChar* path, const KitRect& screen, 
     const int width = picture.Width(), height = picture.Height();
     if (width < 1 || height < 1 || width > q2d::kMaxSide || height > q2d::kMaxSide)
         return -7;
-    // White, then the screen rows; pixels outside the picture or the frame
-    // buffer are left out.
+    // White, then the screen rows; pixels outside the picture or the screen
+    // are left out. The sideways display holds its frame buffer turned, so
+    // its screen is as wide as the buffer has rows.
     std::vector<uint16_t> pixels(static_cast<size_t>(width) * height, 0xFFFF);
     KitScreen* scr = KitThing::Screen();
+    const bool turned = IsHorizontalDispRotation() != 0;
+    const int screenWidth = scr ? (turned ? scr->yRes : scr->xRes) : 0;
+    const int screenHeight = scr ? (turned ? scr->xRes : scr->yRes) : 0;
     const int offsetX = offset.x / 2;
-    for (int y = screen.top; scr && y <= screen.bottom; ++y)
+    for (int y = screen.top; y <= screen.bottom; ++y)
         for (int x = screen.left; x <= screen.right; ++x) {
             const int px = offsetX + (x - screen.left), py = offset.y + (y - screen.top);
-            if (px < 0 || py < 0 || px >= width || py >= height || x < 0 || y < 0 || x >= scr->xRes || y >= scr->yRes)
+            if (px < 0 || py < 0 || px >= width || py >= height || x < 0 || y < 0 || x >= screenWidth ||
+                y >= screenHeight)
                 continue;
             pixels[static_cast<size_t>(py) * width + px] = scr->GetPixelView(static_cast<short>(x), static_cast<short>(y));
         }

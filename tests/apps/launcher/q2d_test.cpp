@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "apps/launcher/ClearAll.h"
@@ -10,6 +11,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "MessageWindowUser.h"
 #include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 
 namespace q2d_test {
 
@@ -217,6 +219,31 @@ TEST_F(Q2dDrive, StoreRecallAndReplace) {
               146);
     PutHost(Host("junk.q2d"), "not a picture at all, but long enough to hold a header");
     EXPECT_EQ(io.RecallPictureFile(D("junk.q2d").data(), 1, KitRect(0, 0, 319, 527), 0, &none.bitmap, nullptr), 32);
+}
+
+// Guards the sideways capture: the frame buffer is held turned, so the
+// screen's pixel (x, y) comes from buffer row (rows - 1 - x), column y, and
+// the whole 528-pixel width is captured.
+TEST_F(Q2dDrive, SidewaysCaptureReadsTheTurnedBuffer) {
+    kittest::Toolkit kit;
+    uint16_t* buffer = kit.screen->Pixels();
+    for (int row = 0; row < 528; ++row)
+        for (int column = 0; column < 320; ++column)
+            buffer[row * 320 + column] = static_cast<uint16_t>(row * 4 + (column & 3));
+    QD_SetDisplayOrientation(1, 1);
+    Q2dFileIO io;
+    const auto path = D("side.q2d");
+    const int stored =
+        io.StorePictureFile(path.data(), KitRect(0, 0, 527, 319), KitRect(0, 0, 527, 319), KitPoint(), 0, nullptr);
+    QD_SetDisplayOrientation(0, 0);
+    ASSERT_EQ(stored, 0);
+    Picture side;
+    ASSERT_EQ(io.RecallPictureFile(path.data(), 1, KitRect(0, 0, 527, 319), 0, &side.bitmap, nullptr), 0);
+    ASSERT_EQ(side.bitmap.width, 528);
+    ASSERT_EQ(side.bitmap.height, 320);
+    const std::pair<int, int> points[] = {{0, 0}, {527, 0}, {400, 3}, {527, 319}, {10, 318}};
+    for (const auto& [x, y] : points)
+        EXPECT_EQ(side.At(x, y), static_cast<uint16_t>((527 - x) * 4 + (y & 3))) << x << "," << y;
 }
 
 // Guards the confirmation's answer: callers clear only on OK.
