@@ -25,6 +25,44 @@ constexpr unsigned short kLastPromptId = 135;
 
 bool sideways() { return (IsSideway() & 0xFF) != 0; }
 
+// The icons' cells in order, row by row over the first page's grid: Main
+// takes two columns, every other icon one.
+class CellWalk {
+public:
+    CellWalk(const KitRect& origin, int columns, int rowHeight)
+        : origin(origin), columns(columns), rowHeight(rowHeight), side(sideways()) {}
+
+    KitRect Next(int j) {
+        KitRect cell;
+        cell.left = static_cast<short>(origin.left + (side ? 26 : 1) + column * 159);
+        cell.top = static_cast<short>(origin.top + row * rowHeight + (side ? 5 : 11));
+        cell.right = static_cast<short>(cell.left + (j == 0 ? 318 : 159) - 1);
+        cell.bottom = static_cast<short>(cell.top + 64);
+        column += j == 0 ? 2 : 1;
+        if (column >= columns) {
+            column = 0;
+            ++row;
+        }
+        return cell;
+    }
+    // The cell ends above the page indicator.
+    bool Fits(const KitRect& cell) const { return cell.bottom < KIT_VIRTUAL_YSIZE + (side ? 8 : 0) - 21; }
+    // A cell below the first page goes to its page, to the place it has there.
+    void ToPage(KitRect& cell, int j, int perPage) const {
+        const int p = (j + 1) / (perPage + 1);
+        cell.Shift(static_cast<short>(p * KIT_VIRTUAL_XSIZE),
+                   static_cast<short>(-p * rowHeight * ((perPage + 1) / columns)));
+    }
+
+private:
+    KitRect origin;
+    int columns;
+    int rowHeight;
+    bool side;
+    int row = 0;
+    int column = 0;
+};
+
 } // namespace
 
 MenuIcons::MenuIcons(const KitRect& r) : KitWindow(r, BorderNone) {
@@ -47,12 +85,7 @@ MenuIcons::MenuIcons(const KitRect& r) : KitWindow(r, BorderNone) {
     if (count > kMaxIcons)
         count = kMaxIcons;
     const IconTableEntry* table = vexo && !quarkel ? IconTablesVexo() : IconTables();
-    const short W = static_cast<short>(KIT_VIRTUAL_XSIZE), H = static_cast<short>(KIT_VIRTUAL_YSIZE);
-    const bool side = sideways();
-
-    columns = clientRect.Width() / 160;
-    rows = columns ? (count + 1 + columns - 1) / columns : 0;
-    rowHeight = side ? 65 : 78;
+    MeasureGrid();
     if (pageWindow->fullRect.Height() != rows * rowHeight + 13) {
         KitRect pr = pageWindow->fullRect;
         pr.bottom = static_cast<short>(pr.top + rows * rowHeight + 13);
@@ -62,32 +95,19 @@ MenuIcons::MenuIcons(const KitRect& r) : KitWindow(r, BorderNone) {
     const int before = s.one_page_appli_num;
 
     KitRect grid = clientRect;
-    grid.Shift(static_cast<short>(-s.icon_page * W), 0);
+    grid.Shift(static_cast<short>(-s.icon_page * KIT_VIRTUAL_XSIZE), 0);
     if (columns > 0) {
-        int row = 0, column = 0;
+        CellWalk walk(grid, columns, rowHeight);
         bool firstMissed = false;
         for (int j = 0; j < count && table[j].pair; ++j) {
-            const short width = j == 0 ? 318 : 159;
-            KitRect cell;
-            cell.left = static_cast<short>(grid.left + (side ? 26 : 1) + column * 159);
-            cell.top = static_cast<short>(grid.top + row * rowHeight + (side ? 5 : 11));
-            cell.right = static_cast<short>(cell.left + width - 1);
-            cell.bottom = static_cast<short>(cell.top + 64);
-            column += j == 0 ? 2 : 1;
-            if (column >= columns) {
-                column = 0;
-                ++row;
-            }
-            const bool fits = cell.bottom < H + (side ? 8 : 0) - 21;
-            if (!fits) {
+            KitRect cell = walk.Next(j);
+            if (!walk.Fits(cell)) {
                 if (!firstMissed) {
                     firstMissed = true;
                     if (j < s.one_page_appli_num)
                         s.one_page_appli_num = (j + 1) % columns ? j + 1 : j;
                 }
-                const int p = (j + 1) / (s.one_page_appli_num + 1);
-                cell.Shift(static_cast<short>(p * W),
-                           static_cast<short>(-p * rowHeight * ((s.one_page_appli_num + 1) / columns)));
+                walk.ToPage(cell, j, s.one_page_appli_num);
             } else if (j >= s.one_page_appli_num) {
                 s.one_page_appli_num = j + 1;
             }
@@ -124,6 +144,12 @@ MenuIcons::MenuIcons(const KitRect& r) : KitWindow(r, BorderNone) {
     mode = record.mode;
 }
 
+void MenuIcons::MeasureGrid() {
+    columns = clientRect.Width() / 160;
+    rows = columns ? (count + 1 + columns - 1) / columns : 0;
+    rowHeight = sideways() ? 65 : 78;
+}
+
 void MenuIcons::PlaceIndicator() {
     LauncherState& s = launcherState();
     const short W = static_cast<short>(KIT_VIRTUAL_XSIZE), H = static_cast<short>(KIT_VIRTUAL_YSIZE);
@@ -149,11 +175,7 @@ void MenuIcons::Resize(KitRect r) {
     if (!pageWindow)
         return;
     LauncherState& s = launcherState();
-    const short W = static_cast<short>(KIT_VIRTUAL_XSIZE), H = static_cast<short>(KIT_VIRTUAL_YSIZE);
-    const bool side = sideways();
-    columns = clientRect.Width() / 160;
-    rows = columns ? (count + 1 + columns - 1) / columns : 0;
-    rowHeight = side ? 65 : 78;
+    MeasureGrid();
     KitRect pr = clientRect;
     pr.bottom = static_cast<short>(pr.top + rows * rowHeight + 13);
     pageWindow->Resize(pr);
@@ -161,25 +183,15 @@ void MenuIcons::Resize(KitRect r) {
     s.max_page = 0;
     if (columns <= 0)
         return;
-    int row = 0, column = 0;
+    CellWalk walk(clientRect, columns, rowHeight);
     bool firstMissed = false;
     int perPage = 0;
     for (int j = 0; j < count; ++j) {
         QDNamedBitmapButton* icon = icons[j];
-        KitRect cell;
-        cell.left = static_cast<short>(clientRect.left + (side ? 26 : 1) + column * 159);
-        cell.top = static_cast<short>(clientRect.top + row * rowHeight + (side ? 5 : 11));
-        cell.bottom = static_cast<short>(cell.top + 64);
-        column += j == 0 ? 2 : 1;
-        if (column >= columns) {
-            column = 0;
-            ++row;
-        }
-        if (cell.bottom >= H + (side ? 8 : 0) - 21) {
+        KitRect cell = walk.Next(j);
+        if (!walk.Fits(cell)) {
             firstMissed = true;
-            const int p = (j + 1) / (s.one_page_appli_num + 1);
-            cell.Shift(static_cast<short>(p * W),
-                       static_cast<short>(-p * rowHeight * ((s.one_page_appli_num + 1) / columns)));
+            walk.ToPage(cell, j, s.one_page_appli_num);
             s.max_page = 1;
         } else if (!firstMissed) {
             perPage = j + 1;

@@ -38,9 +38,9 @@ public:
     int Columns() const { return columns; }
 
 private:
-    // Steps 3 to 8 of the layout for the grid rectangle r; answers the
-    // per-page count before it.
-    void LayOut();
+    // Columns of 160 pixels, rows for every icon and one more, and the row
+    // height of the display's orientation.
+    void MeasureGrid();
     void PlaceIndicator();
 
     IconPageWindow* pageWindow = nullptr;
