@@ -75,6 +75,7 @@ struct CasEvalState {
     uint8_t insideSolveFminFmax;
     uint8_t insideListFunc;
     uint8_t insideEvalat;
+    uint8_t evalatSubstituted;  // a with-condition changed the expression
 };
 
 // Canonical order (the number-sort mode and the output-order switches).

@@ -27,6 +27,7 @@
 #include "cas/calculus/LimitMain.h"
 #include "cas/calculus/Series.h"
 #include "cas/commands/Judge.h"
+#include "cas/commands/WithOperator.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
@@ -150,7 +151,7 @@ const alg_eval_handler eval_table[256] = {
     alg_apply_logical,          // 76 or
     alg_apply_logical,          // 77 not
     alg_apply_logical,          // 78 xor
-    eval_unchanged,             // 79 with-operator: alg_evalat_main
+    alg_evalat_main,            // 79 with-operator
     alg_rfactor_main,           // 80 rFactor
     alg_complex_expand_top,     // 81 cExpand
     eval_unchanged,             // 82 Identity constant

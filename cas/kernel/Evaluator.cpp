@@ -1,5 +1,6 @@
 #include "cas/kernel/Evaluator.h"
 
+#include "cas/commands/WithOperator.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Modes.h"
@@ -76,7 +77,7 @@ alg_expr_node* eval_never_null(alg_expr_node* r) { return r ? r : alg_create_err
 
 // Pre-steps that see the node before its operands are evaluated. The rules
 // of the with-operator and of piecewise definitions plug in here.
-alg_expr_node* eval_with_before_operands(alg_expr_node* n) { return n; }
+alg_expr_node* eval_with_before_operands(alg_expr_node* n) { return alg_evalat_before_evaluate(n); }
 alg_expr_node* eval_piecewise_before_operands(alg_expr_node* n) { return n; }
 
 } // namespace

@@ -1,0 +1,275 @@
+#include "cas/commands/WithOperator.h"
+
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/CasState.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/Protection.h"
+#include "cas/kernel/Tags.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ApproxType.h"
+#include "cas/linalg/ListOps.h"
+#include "cas/solve/Connectives.h"
+
+namespace {
+
+uint8_t& wo_substituted() { return g_cas.eval.evalatSubstituted; }
+
+alg_expr_node* wo_second(const alg_expr_node* n) { return n->rest->operand; }
+
+bool wo_is_error(const alg_expr_node* n, int code) {
+    return n && n->tag == TAG_ERROR && alg_contains_error_number(n, code);
+}
+
+bool wo_is_false(const alg_expr_node* n) { return n->tag == TAG_FALSE || wo_is_error(n, 297) || wo_is_error(n, 18); }
+bool wo_is_true(const alg_expr_node* n) { return n->tag == TAG_TRUE || wo_is_error(n, 296); }
+
+bool wo_is_symbol_like(const alg_expr_node* n) {
+    return n->tag == TAG_SYMBOL || n->tag == TAG_CONST || n->tag == TAG_CONSTN;
+}
+
+// The relation with its sides exchanged.
+void wo_swap_sides(alg_expr_node* r) {
+    alg_expr_node* left = r->first;
+    r->first = r->rest->operand;
+    r->rest->operand = left;
+    switch (r->tag) {
+    case TAG_LESS: r->tag = TAG_GREATER; break;
+    case TAG_GREATER: r->tag = TAG_LESS; break;
+    case TAG_LESS_EQUAL: r->tag = TAG_GREATER_EQUAL; break;
+    case TAG_GREATER_EQUAL: r->tag = TAG_LESS_EQUAL; break;
+    default: break;
+    }
+}
+
+bool wo_is_binary_relation(const alg_expr_node* r) { return alg_is_eqn_type(r) && r->count == 2; }
+
+// A protect node inside e binds symbol: its value is not put in there.
+bool wo_binds(const alg_expr_node* e, const alg_expr_node* symbol) {
+    if (!e || alg_is_leaf(e)) return false;
+    if (e->tag == TAG_PROTECT && e->count >= 2) {
+        const alg_expr_node* v = wo_second(e);
+        if (alg_are_same(v, symbol) || (v->tag == TAG_LIST && alg_is_present(symbol, v))) return true;
+    }
+    for (int i = 1; i <= e->count; ++i)
+        if (wo_binds(alg_operand(e, i), symbol)) return true;
+    return false;
+}
+
+// symbol = value put into the expression of w without evaluation.
+void wo_presubstitute(alg_expr_node* w, const alg_expr_node* eq) {
+    if (eq->tag != TAG_EQUAL || eq->count != 2 || eq->first->tag != TAG_SYMBOL || !alg_is_unprotected(eq->first))
+        return;
+    if (wo_binds(w->first, eq->first)) return;
+    if (alg_simple_subst(&w->first, eq->first, wo_second(eq))) wo_substituted() = 1;
+}
+
+// The substitutions of the pre-evaluation: the condition itself, or the
+// equations of a list or an and.
+void wo_presubstitute_all(alg_expr_node* w) {
+    const alg_expr_node* c = wo_second(w);
+    if (c->tag == TAG_EQUAL) {
+        wo_presubstitute(w, c);
+        return;
+    }
+    if (c->tag != TAG_LIST && c->tag != TAG_AND) return;
+    alg_expr_node* parts = alg_create_tagged(TAG_LIST, 0);
+    alg_and_sepatate_into_list(alg_copy(c), &parts);
+    for (int i = 1; i <= parts->count; ++i) wo_presubstitute(w, alg_operand(parts, i));
+    alg_delete(parts);
+}
+
+// An inequality or not-equal on a symbol that e holds, with a bound that
+// has a value: the only kind of condition that filters.
+bool wo_usable_condition(const alg_expr_node* e, const alg_expr_node* r) {
+    if (!wo_is_binary_relation(r) || r->tag == TAG_EQUAL) return false;
+    const alg_expr_node* v = r->first;
+    const alg_expr_node* bound = wo_second(r);
+    if (!wo_is_symbol_like(v) || alg_is_eqn_type(bound)) return false;
+    if (!alg_is_approx_type(bound) && !alg_is_real_infinity(bound)) return false;
+    if (alg_type_is_present(bound, TAG_COMPLEX)) return false;
+    return alg_is_present(v, e) || alg_are_same(v, e);
+}
+
+// Elements of a list under r; those the condition rules out go.
+alg_expr_node* wo_filter_list(alg_expr_node* list, alg_expr_node* r) {
+    alg_expr_node* kept = alg_create_tagged(TAG_LIST, 0);
+    while (list->count) {
+        alg_expr_node* one = alg_evalat_util2(alg_list_pop(list), alg_copy(r));
+        if (wo_is_error(one, 297) || wo_is_error(one, 18))
+            alg_delete(one);
+        else
+            alg_append(kept, one);
+    }
+    alg_delete(list);
+    alg_delete(r);
+    if (kept->count == 0) return alg_delete_and_error(kept, 18);
+    return kept;
+}
+
+// A relation and-joined with r.
+alg_expr_node* wo_join_relation(alg_expr_node* e, alg_expr_node* r) {
+    alg_expr_node* j = alg_apply_and(alg_copy(e), r);
+    if (wo_is_false(j)) {
+        alg_delete(j);
+        return alg_make_error_expression(e, 18);
+    }
+    const bool sameLeft = j->tag == TAG_AND && j->count == 2 && j->first->count >= 1 &&
+                          wo_second(j)->count >= 1 && alg_are_same(j->first->first, wo_second(j)->first);
+    if ((j->tag != TAG_AND && j->tag != TAG_OR) || sameLeft) {
+        alg_delete(e);
+        return j;
+    }
+    alg_delete(j);
+    return e;
+}
+
+alg_expr_node* wo_apply_one(alg_expr_node* e, alg_expr_node* c) {
+    return c->tag == TAG_EQUAL ? alg_evalat_util(e, c) : alg_evalat_util2(e, c);
+}
+
+} // namespace
+
+void alg_and_sepatate_into_list(alg_expr_node* cond, alg_expr_node** list) {
+    if (!cond) return;
+    if (cond->tag == TAG_AND || cond->tag == TAG_LIST) {
+        while (cond->count) alg_and_sepatate_into_list(alg_list_pop(cond), list);
+        alg_delete(cond);
+        return;
+    }
+    if (wo_is_binary_relation(cond)) {
+        auto named = [](const alg_expr_node* n) { return n->tag == TAG_SYMBOL || n->tag == TAG_USERFUNC; };
+        if (!named(cond->first) && named(wo_second(cond))) wo_swap_sides(cond);
+    }
+    alg_append(*list, cond);
+}
+
+alg_expr_node* alg_evalat_before_evaluate(alg_expr_node* w) {
+    if (!w || w->tag != TAG_WITH || w->count != 2) return w;
+    wo_presubstitute_all(w);
+    const alg_expr_node* c = wo_second(w);
+    if (c->tag != TAG_AND) return w;
+    // An and of equations applies them one after the other.
+    alg_expr_node* parts = alg_create_tagged(TAG_LIST, 0);
+    alg_and_sepatate_into_list(alg_copy(c), &parts);
+    bool equations = parts->count > 0;
+    for (int i = 1; i <= parts->count && equations; ++i) equations = alg_operand(parts, i)->tag == TAG_EQUAL;
+    if (!equations) {
+        alg_delete(parts);
+        return w;
+    }
+    alg_expr_node *e, *old;
+    alg_split_first_second(w, &e, &old);
+    alg_delete(old);
+    while (parts->count) e = alg_create_binary_nonnumber(TAG_WITH, e, alg_list_pop(parts));
+    alg_delete(parts);
+    return e;
+}
+
+alg_expr_node* alg_evalat_main(alg_expr_node* w) {
+    if (!w || w->count != 2) return w;
+    if (!get_complex_result_ok() && alg_is_explicitly_complex(w)) return alg_make_error_expression(w, 17);
+    alg_expr_node* c = wo_second(w);
+    if (!alg_is_eqn_type(c) && c->tag != TAG_LIST && !alg_is_logical_operator(c)) {
+        if (wo_is_false(c)) return alg_delete_and_error(w, 18);
+        if (c->tag == TAG_ERROR && alg_get_graph_calc_ok() && !wo_is_true(c)) {
+            alg_expr_node* copy = alg_copy(c);
+            alg_delete(w);
+            return copy;
+        }
+        return alg_extract_first(w);
+    }
+    if (alg_get_graph_calc_ok()) {
+        if (c->tag != TAG_EQUAL || alg_type_is_present(w->first, TAG_USERFUNC)) return w;
+        alg_expr_node *e, *eq;
+        alg_split_first_second(w, &e, &eq);
+        if (eq->count != 2 || alg_is_eqn_type(wo_second(eq))) {
+            alg_delete(eq);
+            return alg_make_error_expression(e, 43);
+        }
+        e = apply_safe_evalat(e, eq->first, wo_second(eq));
+        alg_delete(eq);
+        return e;
+    }
+    // Inside solve, fMin and fMax the command takes its conditions itself.
+    if (is_inside_solve_fminfmax() && c->tag != TAG_EQUAL && c->tag != TAG_LIST) return w;
+    wo_substituted() = 0;
+    wo_presubstitute_all(w);
+    alg_expr_node *e, *cond;
+    alg_split_first_second(w, &e, &cond);
+    if (cond->tag == TAG_LIST && cond->count == 0) {
+        alg_delete(e);
+        return alg_delete_and_error(cond, 43);
+    }
+    if (cond->tag == TAG_LIST || cond->tag == TAG_AND) {
+        alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
+        alg_and_sepatate_into_list(cond, &list);
+        // Conditions that depend on one another reach their effect after as
+        // many passes as there are conditions.
+        const int n = list->count;
+        for (int pass = 0; pass < n && e->tag != TAG_ERROR; ++pass)
+            for (int i = 1; i <= n && e->tag != TAG_ERROR; ++i) e = wo_apply_one(e, alg_copy(alg_operand(list, i)));
+        alg_delete(list);
+    } else {
+        e = wo_apply_one(e, cond);
+    }
+    if (alg_get_evaluate_mode() == 0 && wo_substituted()) e = alg_reevaluate(e);
+    return e;
+}
+
+alg_expr_node* alg_evalat_util(alg_expr_node* e, alg_expr_node* eq) {
+    if (!eq || eq->tag != TAG_EQUAL || eq->count != 2) {
+        alg_delete(e);
+        alg_delete(eq);
+        return alg_create_error_node(43);
+    }
+    const alg_expr_node* left = eq->first;
+    const alg_expr_node* right = wo_second(eq);
+    if (alg_is_number(left) || alg_is_eqn_type(right)) {
+        alg_delete(eq);
+        return alg_make_error_expression(e, 43);
+    }
+    if (left->tag == TAG_USERFUNC && alg_type_is_present(left, TAG_REAL)) e = alg_approximate(e);
+    if (alg_safe_subst(&e, left, right, 1)) {
+        wo_substituted() = 1;
+        e = alg_reevaluate(e);
+    }
+    alg_delete(eq);
+    if (!is_inside_solve_fminfmax() && e->tag == TAG_WITH && e->count >= 1) e = alg_extract_first(e);
+    return e;
+}
+
+alg_expr_node* alg_evalat_util2(alg_expr_node* e, alg_expr_node* r) {
+    if (is_inside_solve_fminfmax()) {
+        if (e->tag == TAG_WITH && e->count == 2 && (alg_are_same(wo_second(e), r) || alg_is_present(wo_second(e), r))) {
+            alg_delete(r);
+            return e;
+        }
+        return alg_create_binary_nonnumber(TAG_WITH, e, r);
+    }
+    if (wo_is_binary_relation(r) && !wo_is_symbol_like(r->first) && wo_is_symbol_like(wo_second(r))) wo_swap_sides(r);
+    if (!wo_usable_condition(e, r)) {
+        alg_delete(r);
+        return e;
+    }
+    if (e->tag == TAG_AND) {
+        const int before = e->count;
+        alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
+        while (e->count) alg_append(list, alg_list_pop(e));
+        alg_delete(e);
+        list = wo_filter_list(list, r);
+        if (list->tag != TAG_LIST || list->count != before) return alg_delete_and_error(list, 18);
+        alg_expr_node* joined = alg_list_pop(list);
+        while (list->count) joined = alg_apply_and(joined, alg_list_pop(list));
+        alg_delete(list);
+        if (wo_is_false(joined)) return alg_delete_and_error(joined, 18);
+        return joined;
+    }
+    if (e->tag == TAG_LIST) return wo_filter_list(e, r);
+    if (alg_is_eqn_type(e)) return wo_join_relation(e, r);
+    alg_delete(r);
+    return e;
+}
