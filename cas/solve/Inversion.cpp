@@ -18,6 +18,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/ExpressionCoefficientLists.h"
+#include "cas/solve/Inequalities.h"
 #include "cas/solve/RemoveInert.h"
 #include "cas/solve/Solve.h"
 #include "cas/solve/SolveFlags.h"
@@ -75,6 +76,113 @@ alg_expr_node* inv_new_const() {
     const int n = get_const_number();
     set_const_number(n + 1);
     return alg_create_unary(TAG_CONST, alg_from_short(static_cast<int16_t>(n)));
+}
+
+// e > 0 solved for x; in complex mode with every variable assumed real for
+// the call. e borrowed.
+alg_expr_node* inv_solve_positive(const alg_expr_node* e, const alg_expr_node* x) {
+    const int assumed = alg_get_variablereal();
+    ScopedRestore back([assumed] { alg_set_variablereal(assumed); });
+    if (!inv_real_mode() && !assumed) alg_set_variablereal(1);
+    return alg_solve_inequality(alg_create_binary(TAG_GREATER, alg_copy(e), alg_zero()), x);
+}
+
+// 0^e = 0 holds where e > 0: those pieces are the answers. An inequality
+// that cannot be solved leaves the equation to the caller.
+void inv_zero_base_power(const alg_expr_node* e, const alg_expr_node* x, alg_expr_node** solutions, int* direct) {
+    alg_expr_node* pieces = inv_solve_positive(e, x);
+    if (pieces->tag != TAG_LIST) {
+        alg_delete(pieces);
+        return;
+    }
+    while (pieces->count) alg_append(*solutions, alg_list_pop(pieces));
+    alg_delete(pieces);
+    *direct = 1;
+}
+
+// The answers of s that one piece of the positive-exponent condition
+// allows: s | piece, nothing when the condition rules them all out.
+alg_expr_node* inv_answers_within(const alg_expr_node* s, const alg_expr_node* piece) {
+    alg_expr_node* r = alg_evaluate(alg_create_binary_nonnumber(TAG_WITH, alg_copy(s), alg_copy(piece)));
+    if (r->tag == TAG_ERROR && (alg_contains_error_number(r, 297) || alg_contains_error_number(r, 18) ||
+                                alg_contains_error_number(r, 17))) {
+        alg_delete(r);
+        return alg_create_tagged(TAG_LIST, 0);
+    }
+    return r->tag == TAG_LIST ? r : alg_create_unary(TAG_LIST, r);
+}
+
+// A periodic answer s of b = 0 under the pieces of e > 0: each piece, with
+// s put in, is solved for the parameter, and s joined with each range of it
+// is an answer. A piece that s always meets gives s alone.
+void inv_periodic_zero_answers(alg_expr_node* s, const alg_expr_node* pieces, alg_expr_node** solutions) {
+    alg_expr_node* within = alg_evaluate(alg_create_binary_nonnumber(TAG_WITH, alg_copy(pieces), alg_copy(s)));
+    alg_expr_node* conditions = within->tag == TAG_LIST ? within : alg_create_unary(TAG_LIST, within);
+    for (int i = 1; i <= conditions->count; ++i) {
+        const alg_expr_node* c = alg_operand(conditions, i);
+        if (c->tag == TAG_FALSE || alg_contains_error_number(c, 18) || alg_contains_error_number(c, 297)) continue;
+        alg_expr_node* n = alg_find_system_unknown(c);
+        if (!n || !alg_is_eqn_type(c)) {
+            alg_delete(n);
+            alg_append(*solutions, alg_copy(s));
+            continue;
+        }
+        alg_expr_node* range = alg_solve_inequality(alg_copy(c), n);
+        alg_delete(n);
+        alg_expr_node* parts = range->tag == TAG_LIST ? range : alg_create_unary(TAG_LIST, range);
+        for (int j = 1; j <= parts->count; ++j)
+            alg_append(*solutions, alg_create_binary_nonnumber(TAG_AND, alg_copy(s), alg_copy(alg_operand(parts, j))));
+        alg_delete(parts);
+    }
+    alg_delete(conditions);
+    alg_delete(s);
+}
+
+// b^e = 0 with a symbolic exponent: b = 0 where e > 0. The answers go
+// straight to the solutions (direct set); a list comes back only when b
+// itself is the equation left.
+alg_expr_node* inv_zero_of_power(const alg_expr_node* b, const alg_expr_node* e, const alg_expr_node* x,
+                                 alg_expr_node** solutions, int* direct) {
+    if (!alg_is_present(x, e)) return inv_list_of(alg_copy(b));
+    alg_expr_node* pieces = inv_solve_positive(e, x);
+    if (pieces->tag != TAG_LIST) {
+        alg_delete(pieces);
+        return nullptr;
+    }
+    if (pieces->count == 0) {
+        alg_delete(pieces);
+        return inv_list_of(alg_copy(b));
+    }
+    alg_expr_node* zeros;
+    {
+        const int counter = get_nconst_number();
+        zeros = alg_solve(alg_copy(b), x);
+        set_nconst_number(counter);
+    }
+    if (zeros->tag != TAG_LIST) {
+        alg_delete(zeros);
+        alg_delete(pieces);
+        return nullptr;
+    }
+    if (alg_type_is_present(zeros, TAG_CONSTN)) {
+        while (zeros->count) inv_periodic_zero_answers(alg_list_pop(zeros), pieces, solutions);
+        *direct = 1;
+    } else {
+        // The pieces are alternatives: an answer stays when one of them
+        // allows it.
+        alg_expr_node* allowed = alg_create_tagged(TAG_LIST, 0);
+        for (int i = 1; i <= pieces->count; ++i) {
+            alg_expr_node* r = inv_answers_within(zeros, alg_operand(pieces, i));
+            while (r->count) alg_append(allowed, alg_list_pop(r));
+            alg_delete(r);
+        }
+        if (allowed->count || zeros->count) *direct = 1;
+        while (allowed->count) alg_append(*solutions, alg_list_pop(allowed));
+        alg_delete(allowed);
+    }
+    alg_delete(zeros);
+    alg_delete(pieces);
+    return nullptr;
 }
 
 } // namespace
@@ -170,8 +278,6 @@ int alg_can_invert_power(const alg_expr_node* e, const alg_expr_node* v) {
 
 alg_expr_node* alg_solve_power(alg_expr_node* k, alg_expr_node* v, const alg_expr_node* x, alg_expr_node** solutions,
                                int* direct) {
-    (void)solutions;
-    (void)direct;
     k = alg_exact(k);
     alg_expr_node *b, *e;
     alg_split_first_second(k, &b, &e);
@@ -185,31 +291,33 @@ alg_expr_node* alg_solve_power(alg_expr_node* k, alg_expr_node* v, const alg_exp
         return inv_list_of(inv_minus(alg_copy(b), r));
     };
     auto logForm = [&]() { return inv_list_of(inv_times(inv_fn(TAG_LN, alg_copy(b)), alg_copy(e))); };
+    auto exponentialForm = [&]() {
+        alg_expr_node* base = alg_copy(b);
+        alg_expr_node* value = alg_copy(v);
+        if (real) {
+            alg_expr_node* approx = alg_approximate(alg_copy(base));
+            const int baseSign = inv_compare_zero(approx);
+            alg_delete(approx);
+            if (!inv_has_symbol(base) && baseSign != 1) base = inv_fn(TAG_ABS, base);
+            if (!inv_has_symbol(value)) value = inv_fn(TAG_ABS, value);
+        }
+        alg_expr_node* l;
+        alg_expr_node* ten = alg_from_short(10);
+        if (alg_are_same(base, ten)) {
+            l = inv_fn(TAG_LOG, value);
+            alg_delete(base);
+        } else {
+            l = alg_evaluate(alg_expression_divided_by_expression(inv_fn(TAG_LN, value), inv_fn(TAG_LN, base)));
+        }
+        alg_delete(ten);
+        return inv_list_of(inv_minus(alg_copy(e), l));
+    };
     alg_expr_node* result = nullptr;
     if (!alg_is_present(x, b) && !alg_are_same(b, x)) {
-        if (alg_is_numeric_zero(b) && alg_is_numeric_zero(v)) {
-            result = nullptr;
-        } else {
-            alg_expr_node* base = alg_copy(b);
-            alg_expr_node* value = alg_copy(v);
-            if (real) {
-                alg_expr_node* approx = alg_approximate(alg_copy(base));
-                const int baseSign = inv_compare_zero(approx);
-                alg_delete(approx);
-                if (!inv_has_symbol(base) && baseSign != 1) base = inv_fn(TAG_ABS, base);
-                if (!inv_has_symbol(value)) value = inv_fn(TAG_ABS, value);
-            }
-            alg_expr_node* l;
-            alg_expr_node* ten = alg_from_short(10);
-            if (alg_are_same(base, ten)) {
-                l = inv_fn(TAG_LOG, value);
-                alg_delete(base);
-            } else {
-                l = alg_evaluate(alg_expression_divided_by_expression(inv_fn(TAG_LN, value), inv_fn(TAG_LN, base)));
-            }
-            alg_delete(ten);
-            result = inv_list_of(inv_minus(alg_copy(e), l));
-        }
+        if (alg_is_numeric_zero(b) && alg_is_numeric_zero(v))
+            inv_zero_base_power(e, x, solutions, direct);
+        else
+            result = exponentialForm();
     } else {
         int p = 0, q = 1;
         if (inv_rational_parts(e, &p, &q)) {
@@ -230,6 +338,7 @@ alg_expr_node* alg_solve_power(alg_expr_node* k, alg_expr_node* v, const alg_exp
             const bool vZero = alg_is_numeric_zero(v);
             const bool vOne = alg_is_numeric_one(v);
             const int vSign = inv_compare_zero(v);
+            bool zeroOfPower = false;
             if (!real) {
                 if (vZero && !alg_is_present(x, e))
                     result = finalForm();
@@ -239,6 +348,8 @@ alg_expr_node* alg_solve_power(alg_expr_node* k, alg_expr_node* v, const alg_exp
                     result = rootForm();
                 else if (!alg_is_present(x, e) && vSign == 1)
                     result = finalForm();
+                else
+                    zeroOfPower = true;
             } else {
                 const int eSign = inv_compare_zero(e);
                 if (!eSymbol && vSign == 1)
@@ -251,8 +362,15 @@ alg_expr_node* alg_solve_power(alg_expr_node* k, alg_expr_node* v, const alg_exp
                     result = logForm();
                 else if (eSymbol && !vZero)
                     result = finalForm();
+                else
+                    zeroOfPower = true;
             }
-            if (!result && vZero && eSymbol && !alg_is_present(x, e)) result = inv_list_of(alg_copy(b));
+            if (zeroOfPower) {
+                if (vZero && eSymbol)
+                    result = inv_zero_of_power(b, e, x, solutions, direct);
+                else if (!real)
+                    result = exponentialForm();
+            }
         }
     }
     alg_delete(b);

@@ -7,9 +7,12 @@
 #include "cas/algebra/MergeLogs.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/Simplify.h"
+#include "cas/algebra/TrigCollect.h"
 #include "cas/algebra/TrigConversions.h"
 #include "cas/algebra/UninertifyFixed.h"
+#include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/PolynomialTest.h"
+#include "cas/calculus/SplitConstant.h"
 #include "cas/commands/OutputForm.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
@@ -19,6 +22,7 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/Protection.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/ScopedRestore.h"
@@ -33,13 +37,15 @@
 #include "cas/solve/FactorCommands.h"
 #include "cas/solve/FactorDriver.h"
 #include "cas/solve/FactorLists.h"
+#include "cas/solve/Inequalities.h"
 #include "cas/solve/InertForms.h"
 #include "cas/solve/Inversion.h"
 #include "cas/solve/PeriodicAnswers.h"
 #include "cas/solve/RadicalFactors.h"
 #include "cas/solve/RemoveInert.h"
-#include "cas/solve/SolveFlags.h"
 #include "cas/solve/Reductions.h"
+#include "cas/solve/SolveFlags.h"
+#include "cas/solve/SystemUnknowns.h"
 #include "cas/solve/TrigCombination.h"
 #include "cas/solve/VarList.h"
 
@@ -199,6 +205,111 @@ void sv_place_factor_lists(alg_expr_node* lists, const alg_expr_node* k, const a
     alg_delete(lists);
 }
 
+// a*u^n + c = 0 with u of degree 1 in x is solved as a*x^n + c = 0, the base
+// put back after factoring: *eq is rewritten and the base (new) returned;
+// null when the equation has another shape or no letter is free for the
+// stand-in.
+alg_expr_node* sv_linear_base(alg_expr_node** eq, const alg_expr_node* x) {
+    alg_expr_node* e = *eq;
+    if (!e || e->tag != TAG_PLUS || e->count != 2 || !alg_is_polynomial(e, x)) return nullptr;
+    const bool first = alg_contains_var(e->first, x) != 0;
+    const bool second = alg_contains_var(alg_operand(e, 2), x) != 0;
+    if (first == second) return nullptr;
+    if (alg_type_is_present(e, TAG_REAL)) *eq = e = alg_exact(e);
+    if (!e || e->tag != TAG_PLUS || e->count != 2) return nullptr;
+    alg_expr_node *c = nullptr, *d = nullptr;
+    alg_delete(alg_split_constant_top(alg_copy(first ? e->first : alg_operand(e, 2)), x, &c, &d, alg_contains_var));
+    alg_delete(c);
+    alg_expr_node* base = nullptr;
+    if (d && d->tag == TAG_POWER && d->count == 2 && alg_operand(d, 2)->tag == TAG_INTEGER &&
+        !alg_are_same(d->first, x) && alg_poly_degree(d->first, x) == 1)
+        base = alg_copy(d->first);
+    alg_delete(d);
+    if (!base) return nullptr;
+    alg_expr_node* w = alg_tentative_var(e);
+    if (!w || w->tag != TAG_SYMBOL) {
+        // Every letter is taken: the equation is solved as it stands.
+        alg_delete(w);
+        alg_delete(base);
+        return nullptr;
+    }
+    alg_expr_node* t = alg_copy(e);
+    alg_simple_subst(&t, base, w);
+    if (alg_is_present(x, t)) {
+        alg_delete(t);
+        alg_delete(base);
+        base = nullptr;
+    } else {
+        alg_simple_subst(&t, w, x);
+        alg_delete(e);
+        *eq = alg_evaluate(t);
+    }
+    alg_del_tentative_var(w);
+    return base;
+}
+
+// e (consumed) as numerator and denominator after tan and tanh are written
+// as quotients.
+void sv_split_without_tan(alg_expr_node* e, alg_expr_node** num, alg_expr_node** den) {
+    alg_extract_numerator_denominator(alg_comden(alg_expand(trig_convert_tan(e))), num, den);
+}
+
+// A tangent in the denominator vanishes where its cosine does: those zeros
+// come back into the numerator. num and den are replaced when that helps.
+void sv_tan_denominators(alg_expr_node** num, alg_expr_node** den, const alg_expr_node* x) {
+    if (!alg_type_is_present2(*den, TAG_TAN, TAG_TANH)) return;
+    alg_expr_node *rn, *rd;
+    sv_split_without_tan(alg_expression_to_power(alg_copy(*den), alg_minus_one()), &rn, &rd);
+    const bool one = alg_is_numeric_one(rn);
+    alg_delete(rn);
+    alg_delete(rd);
+    if (one) return;
+    alg_expr_node *n2, *d2;
+    sv_split_without_tan(alg_expression_divided_by_expression(alg_copy(*num), alg_copy(*den)), &n2, &d2);
+    n2 = alg_factor(try_combine_trig(n2, x));
+    if (alg_is_present(x, *num) && n2->tag == TAG_PLUS && alg_weighted_nodecount(n2) >= alg_weighted_nodecount(*num)) {
+        alg_delete(n2);
+        alg_delete(d2);
+        return;
+    }
+    alg_delete(*num);
+    alg_delete(*den);
+    *num = n2;
+    *den = d2;
+}
+
+// A quadratic whose coefficients hold a periodic parameter has real roots
+// only where its discriminant is not negative: that range of the parameter
+// is a condition on the answers.
+void sv_discriminant_condition(const alg_expr_node* num, const alg_expr_node* k, alg_expr_node** conditions) {
+    if (!alg_type_is_present(num, TAG_CONSTN)) return;
+    alg_expr_node* cl = alg_coefficient_list(alg_expand(alg_remove_inert(alg_copy(num))), k);
+    if (cl->tag != TAG_LIST || !alg_type_is_present(cl, TAG_CONSTN)) {
+        alg_delete(cl);
+        return;
+    }
+    alg_expr_node* a = alg_cl_ex_coefficient(cl, 2);
+    alg_expr_node* b = alg_cl_ex_coefficient(cl, 1);
+    alg_expr_node* c = alg_cl_ex_coefficient(cl, 0);
+    alg_delete(cl);
+    alg_expr_node* discriminant = alg_expression_minus_expression(
+        alg_expression_to_power(b, alg_from_short(2)),
+        alg_expression_times_expression(alg_from_short(4), alg_expression_times_expression(a, c)));
+    alg_expr_node* n = alg_find_system_unknown(discriminant);
+    if (!n) {
+        alg_delete(discriminant);
+        return;
+    }
+    alg_expr_node* range = alg_solve_inequality(alg_create_binary(TAG_GREATER_EQUAL, discriminant, alg_zero()), n);
+    alg_delete(n);
+    if (range->tag != TAG_LIST) {
+        alg_append(*conditions, range);
+        return;
+    }
+    while (range->count) alg_append(*conditions, alg_list_pop(range));
+    alg_delete(range);
+}
+
 } // namespace
 
 alg_expr_node* alg_cl_linear_as_equation(alg_expr_node* cl, alg_expr_node* x) {
@@ -271,7 +382,6 @@ void alg_extract_numerator_denominator_solve(alg_expr_node* expr, alg_expr_node*
 void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** solutions,
                     alg_expr_node** kernelEquations, alg_expr_node** reductions, alg_expr_node** conditions,
                     int pass) {
-    (void)conditions;
     if (alg_type_is_present(eq, TAG_LN) && alg_type_is_present(eq, TAG_LOG))
         eq = alg_uninertify_FIXED_noeval(alg_remove_inert_no_reeval(alg_simplify_logs(eq)));
     if (sv_has_trig_or_hyperbolic(eq)) {
@@ -293,6 +403,9 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
         }
     }
     if (pass == 0) eq = alg_evaluate(eq);
+    // From here x stands for the base, until the factoring puts it back.
+    alg_expr_node* base = sv_linear_base(&eq, x);
+    ScopedRestore dropBase([&base] { alg_delete(base); });
     if (alg_type_is_present(eq, TAG_REAL)) eq = alg_exact(eq);
     eq = alg_comden_recursive(eq);
     if (!eq || eq->tag == TAG_ERROR) {
@@ -301,6 +414,7 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
     }
     alg_expr_node *num, *den;
     alg_extract_numerator_denominator_solve(eq, &num, &den);
+    if (pass == 0) sv_tan_denominators(&num, &den, x);
     if (sv_is_numeric_zero_approx(den) && !alg_is_present(x, den)) {
         alg_delete(num);
         alg_delete(den);
@@ -316,6 +430,7 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
     sv_ComplexForCall complexMode;
     const bool realMode = complexMode.realMode();
     bool usedFormula = false;
+    bool substitutedBase = false;
     alg_expr_node* kernels = sv_kernels_in(num, x);
     const int kernelCount = kernels->count;
     if (kernelCount == 1) {
@@ -335,12 +450,18 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
         alg_delete(cl);
         if (binomial || numeric)
             num = realMode ? alg_factor_x_as_product_solve(num, k) : alg_factor_x_as_product(num, k);
+        if (base) {
+            alg_simple_subst(&num, x, base);
+            num = alg_evaluate(num);
+            substitutedBase = true;
+        }
         if (!binomial) {
             alg_expr_node* after = sv_kernels_in(num, x);
             if (after->count == 1) {
                 const alg_expr_node* k2 = after->first;
                 const int d = alg_degree_max(num, k2);
                 if (d == 2) {
+                    if (realMode) sv_discriminant_condition(num, k2, conditions);
                     if (num->tag == TAG_PLUS || num->tag == TAG_INERT) {
                         if (realMode) {
                             alg_expr_node* f = sv_factor_quadratic_real(alg_copy(num), k2);
@@ -369,6 +490,11 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
         num = sv_general_factoring(num);
     }
     alg_delete(kernels);
+    if (base && !substitutedBase) {
+        alg_simple_subst(&num, x, base);
+        num = alg_evaluate(num);
+        substitutedBase = true;
+    }
     alg_expr_node* factors = alg_expression_as_factor_list(num);
     while (factors->count) {
         alg_expr_node* f = alg_list_pop(factors);
@@ -378,6 +504,7 @@ void alg_poly_solve(alg_expr_node* eq, const alg_expr_node* x, alg_expr_node** s
         } else if (ks->count == 0) {
             alg_delete(f);
         } else {
+            if (substitutedBase) f = alg_expand(f);
             // A linear factor keeps its coefficients as they are: splitting
             // it would divide them, and graph calculations make such
             // quotients decimal.

@@ -5,7 +5,6 @@
 #include "cas/algebra/EquationToExpression.h"
 #include "cas/algebra/TrigSimplify.h"
 #include "cas/calculus/PolynomialTest.h"
-#include "cas/commands/Judge.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -21,6 +20,7 @@
 #include "cas/kernel/Variables.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/AnswerCheck.h"
+#include "cas/solve/Inequalities.h"
 #include "cas/solve/NumericFallback.h"
 #include "cas/solve/PeriodicAnswers.h"
 #include "cas/solve/Solve.h"
@@ -59,32 +59,85 @@ bool sc_holds_truth_value(const alg_expr_node* e) {
            alg_contains_error_number(e, 297);
 }
 
-// g | conditions for an answer x = v: the conditions with v put in and
-// judged. 0 false, 1 true, 2 undecided.
-int sc_judge_conditions(const alg_expr_node* conditions, const alg_expr_node* g, const alg_expr_node* x) {
-    if (!g || g->tag != TAG_EQUAL || g->count != 2 || !alg_are_same(g->first, x)) return 2;
-    alg_expr_node* c = alg_copy(conditions);
-    alg_simple_subst_and_eval(&c, x, alg_operand(g, 2));
-    if (c->tag == TAG_LIST) {
-        // Every condition must hold.
-        int verdict = 1;
-        for (int i = 1; i <= c->count; ++i) {
-            alg_expr_node* j = alg_judge_main(alg_create_unary(TAG_JUDGE, alg_copy(alg_operand(c, i))));
-            if (j->tag == TAG_FALSE || sc_is_error(j, 297) || sc_is_error(j, 18) || sc_is_error(j, 17))
-                verdict = 0;
-            else if (j->tag != TAG_TRUE && !sc_is_error(j, 296) && verdict == 1)
-                verdict = 2;
-            alg_delete(j);
-        }
-        alg_delete(c);
-        return verdict;
+bool sc_ruled_out(const alg_expr_node* f) {
+    return f->tag == TAG_FALSE || alg_contains_error_number(f, 297) || alg_contains_error_number(f, 18) ||
+           alg_contains_error_number(f, 17);
+}
+
+// e | c, evaluated; e and c borrowed.
+alg_expr_node* sc_with(const alg_expr_node* e, const alg_expr_node* c) {
+    return alg_evaluate(alg_create_binary_nonnumber(TAG_WITH, alg_copy(e), alg_copy(c)));
+}
+
+// e with each condition attached in turn (e | c1 | c2 ...); consumes e.
+alg_expr_node* sc_attach_conditions(alg_expr_node* e, const alg_expr_node* conditions) {
+    if (!conditions) return e;
+    if (conditions->tag != TAG_LIST) return alg_create_binary_nonnumber(TAG_WITH, e, alg_copy(conditions));
+    for (int i = 1; i <= conditions->count; ++i)
+        e = alg_create_binary_nonnumber(TAG_WITH, e, alg_copy(alg_operand(conditions, i)));
+    return e;
+}
+
+// The first symbol met in e, depth first; null when none.
+const alg_expr_node* sc_first_symbol(const alg_expr_node* e) {
+    if (!e) return nullptr;
+    if (e->tag == TAG_SYMBOL) return e;
+    if (alg_is_leaf(e)) return nullptr;
+    for (int i = 1; i <= e->count; ++i)
+        if (const alg_expr_node* s = sc_first_symbol(alg_operand(e, i))) return s;
+    return nullptr;
+}
+
+// An answer g of one equation under the conditions: what the with-operator
+// leaves of it goes to A (a list checked against E first).
+void sc_answer_under_conditions(alg_expr_node* A, alg_expr_node* g, const alg_expr_node* conditions,
+                                const alg_expr_node* E, const alg_expr_node* x) {
+    alg_expr_node* f = sc_with(g, conditions);
+    if (sc_ruled_out(f)) {
+        alg_delete(f);
+        alg_delete(g);
+        return;
     }
-    alg_expr_node* j = alg_judge_main(alg_create_unary(TAG_JUDGE, c));
-    int verdict = 2;
-    if (j->tag == TAG_FALSE || sc_is_error(j, 297) || sc_is_error(j, 18) || sc_is_error(j, 17)) verdict = 0;
-    if (j->tag == TAG_TRUE || sc_is_error(j, 296)) verdict = 1;
-    alg_delete(j);
-    return verdict;
+    if (f->tag == TAG_ERROR && alg_contains_error_number(f, 296)) {
+        alg_delete(f);
+        alg_append(A, g);
+        return;
+    }
+    if (!check_each_term_for_irregular_contents(f)) {
+        alg_delete(f);
+        alg_append(A, g);
+        return;
+    }
+    alg_delete(g);
+    if (f->tag != TAG_LIST) {
+        alg_append(A, f);
+        return;
+    }
+    f = alg_check_answers(alg_copy(E), x, f, alg_create_tagged(TAG_LIST, 0), 1);
+    if (f->tag == TAG_LIST)
+        while (f->count) alg_append(A, alg_list_pop(f));
+    alg_delete(f);
+}
+
+// A system solution g under the conditions; false when they rule it out.
+// With one unknown the with-operator's answer replaces g.
+bool sc_system_answer_under_conditions(alg_expr_node** g, const alg_expr_node* conditions,
+                                       const alg_expr_node* unknowns) {
+    const alg_expr_node* s = sc_first_symbol(conditions);
+    if (!s || !(alg_are_same(s, unknowns) || (unknowns->tag == TAG_LIST && alg_is_present(s, unknowns)))) return true;
+    const bool single = unknowns->tag != TAG_LIST || unknowns->count == 1;
+    alg_expr_node* f = single ? sc_with(*g, conditions) : sc_with(conditions, *g);
+    if (sc_ruled_out(f)) {
+        alg_delete(f);
+        return false;
+    }
+    if (single) {
+        alg_delete(*g);
+        *g = f;
+    } else {
+        alg_delete(f);
+    }
+    return true;
 }
 
 alg_expr_node* sc_with_relation(alg_expr_node* eq, uint8_t relation) {
@@ -102,9 +155,11 @@ alg_expr_node* sc_numeric_node(alg_expr_node* e, const alg_expr_node* x) {
     return n;
 }
 
-// Roots of e numerically, checked against E when E is no polynomial.
-alg_expr_node* sc_numeric_roots(alg_expr_node* e, const alg_expr_node* x, const alg_expr_node* E) {
-    alg_expr_node* roots = alg_nsolve(sc_numeric_node(e, x));
+// Roots of e numerically (under the conditions), checked against E when E
+// is no polynomial.
+alg_expr_node* sc_numeric_roots(alg_expr_node* e, const alg_expr_node* x, const alg_expr_node* E,
+                                const alg_expr_node* conditions = nullptr) {
+    alg_expr_node* roots = alg_nsolve(sc_numeric_node(sc_attach_conditions(e, conditions), x));
     if (roots->tag == TAG_LIST && !alg_is_polynomial(E, x))
         roots = alg_check_answers(alg_copy(E), x, roots, alg_create_tagged(TAG_LIST, 0), 1);
     return roots;
@@ -148,20 +203,16 @@ alg_expr_node* sc_numeric_command(alg_expr_node* node, uint8_t relation, alg_exp
         alg_delete(X);
         return alg_create_error_node(18);
     }
+    // The root finder evaluates the conditions with the expression.
+    node->first = sc_attach_conditions(node->first, conditions);
+    alg_delete(conditions);
     alg_expr_node* roots = alg_nsolve(node);
     if (roots->tag == TAG_LIST && roots->count) {
         alg_expr_node* A = alg_create_tagged(TAG_LIST, 0);
-        while (roots->count) {
-            alg_expr_node* g = sc_with_relation(alg_list_pop(roots), relation);
-            if (conditions && sc_judge_conditions(conditions, g, X) == 0)
-                alg_delete(g);
-            else
-                alg_append(A, g);
-        }
+        while (roots->count) alg_append(A, sc_with_relation(alg_list_pop(roots), relation));
         alg_delete(roots);
         roots = sc_remove_doubles_keep(A);
     }
-    alg_delete(conditions);
     if (roots->tag == TAG_LIST && roots->count == 0) {
         alg_delete(roots);
         if (relation == TAG_NOT_EQUAL) {
@@ -173,6 +224,40 @@ alg_expr_node* sc_numeric_command(alg_expr_node* node, uint8_t relation, alg_exp
     }
     alg_delete(X);
     return roots;
+}
+
+// An inequality left in an answer is solved once more with decimals
+// allowed; when that fails too it stays, marked as not solved.
+void sc_resolve_inequality(alg_expr_node*& A, alg_expr_node* g, const alg_expr_node* x, int* flag) {
+    if (nsolve_result()) {
+        alg_append(A, g);
+        return;
+    }
+    alg_expr_node* again;
+    {
+        const int decimal = get_decimal_calc_ok();
+        ScopedRestore back([decimal] { set_decimal_calc_ok(decimal); });
+        set_decimal_calc_ok(1);
+        again = alg_solve_inequality(alg_copy(g), x);
+    }
+    bool solved = again->tag == TAG_LIST;
+    for (int i = 1; solved && i <= again->count; ++i) {
+        const alg_expr_node* r = alg_operand(again, i);
+        solved = !(sc_is_inequality_tag(r->tag) && alg_are_same(r, g));
+    }
+    if (!solved) {
+        alg_delete(again);
+        alg_append(A, g);
+        *flag = 1;
+        return;
+    }
+    alg_delete(g);
+    while (again->count) alg_append(A, alg_list_pop(again));
+    alg_delete(again);
+    const int shared = solve_shared_constn();
+    ScopedRestore back([shared] { set_solve_shared_constn(shared); });
+    set_solve_shared_constn(1);
+    A = sc_remove_doubles_keep(A);
 }
 
 } // namespace
@@ -312,15 +397,21 @@ alg_expr_node* alg_solve_main(alg_expr_node* node, int* flag) {
                             sc_is_relation_tag(alg_operand(g, 2)->tag) && g->first->count == 2 &&
                             alg_are_same(g->first->first, x) && alg_are_same(alg_operand(g, 2)->first, x);
         if (!system && (solvedForX || andOfX)) {
-            if (conditions && sc_judge_conditions(conditions, g, x) == 0) {
-                alg_delete(g);
+            if (conditions) {
+                sc_answer_under_conditions(A, g, conditions, E, x);
                 continue;
             }
+            const bool equation = g->tag == TAG_EQUAL;
             sc_add_answer(A, g);
-            if (g->tag == TAG_EQUAL) A = sc_remove_doubles_keep(A);
+            if (equation) A = sc_remove_doubles_keep(A);
             continue;
         }
         if (system) {
+            if (conditions && g->tag == TAG_LIST && !sc_system_answer_under_conditions(&g, conditions, x)) {
+                alg_delete(g);
+                if (A->count == 0) nsolve_result() = 0;
+                continue;
+            }
             sc_add_answer(A, g);
             continue;
         }
@@ -332,20 +423,14 @@ alg_expr_node* alg_solve_main(alg_expr_node* node, int* flag) {
             }
             const uint8_t gRelation = g->tag;
             alg_expr_node* e = alg_equation_to_expression(alg_copy(g));
-            alg_expr_node* roots = sc_numeric_roots(e, x, E);
+            alg_expr_node* roots = sc_numeric_roots(e, x, E, conditions);
             if (roots->tag == TAG_LIST) {
-                while (roots->count) {
-                    alg_expr_node* r = sc_with_relation(alg_list_pop(roots), gRelation);
-                    if (conditions && sc_judge_conditions(conditions, r, x) == 0)
-                        alg_delete(r);
-                    else
-                        alg_append(A, r);
-                }
+                while (roots->count) alg_append(A, sc_with_relation(alg_list_pop(roots), gRelation));
                 alg_delete(roots);
                 alg_delete(g);
                 A = sc_remove_doubles_keep(A);
                 if (A->count == 0 && result->count == 0 && pending->count == 0) {
-                    alg_expr_node* whole = sc_numeric_roots(alg_copy(E), x, E);
+                    alg_expr_node* whole = sc_numeric_roots(alg_copy(E), x, E, conditions);
                     if (whole->tag == TAG_LIST) {
                         while (whole->count) alg_append(A, sc_with_relation(alg_list_pop(whole), gRelation));
                         alg_delete(whole);
@@ -377,9 +462,7 @@ alg_expr_node* alg_solve_main(alg_expr_node* node, int* flag) {
             continue;
         }
         if (sc_is_inequality_tag(g->tag)) {
-            // An inequality left in the answer was not solved.
-            *flag = 1;
-            sc_add_answer(A, g);
+            sc_resolve_inequality(A, g, x, flag);
             continue;
         }
         if (g->tag == TAG_EQUAL) *flag = 1;

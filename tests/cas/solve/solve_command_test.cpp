@@ -140,6 +140,42 @@ TEST_F(Solve, NumericRoots) {
     });
 }
 
+// A power of a linear base is solved through the power itself: a slip in
+// putting the base back gives roots of the wrong polynomial.
+TEST_F(Solve, PowersOfLinearBases) {
+    Expect({
+        {"solve(3(x-1)^4-48=0,x)", "(list (#70 x -1) (#70 x 3))", "(list (#70 x -1) (#70 x 3) (#70 x (c 1 -2)) (#70 x (c 1 2)))"},
+        {"solve((2x+1)^3+8=0,x)", "(list (#70 x -3/2))", "(list (#70 x -3/2) (#70 x (* (c 0 -1/2) (^ 3 1/2))) (#70 x (* (c 0 1/2) (^ 3 1/2))))"},
+        {"solve(1/tan(x)=0,x)", "(list (#70 x (+ (* (#98 1) pi) (* -1/2 pi))))", "(list (#70 x (+ (* (#98 1) pi) (* -1/2 pi))))"},
+    });
+}
+
+// Zeros of powers whose exponent holds the variable: the base must vanish
+// where the exponent is positive.
+TEST_F(Solve, ZerosOfPowers) {
+    Expect({
+        {"solve((x-2)^(x-1)=0,x)", "(list (#70 x 2))", "(list (#70 x 2))"},
+        {"solve(x^x=0,x)", "(#83)", "(#83)"},
+        {"solve(0^x=0,x)", "(list (#72 x 0))", "(list (#72 x 0))"},
+        {"solve(sin(x)^x=0,x)", "(list (#75 (#72 (#98 1) 0) (#70 x (* (#98 1) pi))))", "(list (#75 (#72 (#98 1) 0) (#70 x (* (#98 1) pi))))"},
+    });
+}
+
+// Conditions after "|" keep only the answers they allow, in the exact and
+// in the numeric solve.
+TEST_F(Solve, WithConditions) {
+    Expect({
+        {"solve(x^2=4|x>0,x)", "(list (#70 x 2))", "(list (#70 x 2))"},
+        {"solve(x^2=4|x<0,x)", "(list (#70 x -2))", "(list (#70 x -2))"},
+        {"solve(x^2=4|x>5,x)", "(#83)", "(#83)"},
+        {"solve(x^3-x=0|x>0,x)", "(list (#70 x 1))", "(list (#70 x 1))"},
+        {"solve(x+y=3|y=1,x)", "(list (#70 x 2))", "(list (#70 x 2))"},
+        {"solve(x^2-2=0|x>0,x,1)", "(list (#70 x 1.414213562373))", "(list (#70 x 1.414213562373))"},
+        {"solve(x^5-x-1=0|x<0,x)", "(#83)", "(#83)"},
+        {"solve(x^5+x-1>0,x)", "(list (#72 (+ -1 x (^ x 5)) 0))", "(list (#72 (+ -1 x (^ x 5)) 0))"},
+    });
+}
+
 // A calculation that stops inside a solve leaves no solver flag set for
 // the next one.
 TEST_F(Solve, FlagsStartClear) {
