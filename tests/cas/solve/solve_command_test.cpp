@@ -172,7 +172,14 @@ TEST_F(Solve, WithConditions) {
         {"solve(x+y=3|y=1,x)", "(list (#70 x 2))", "(list (#70 x 2))"},
         {"solve(x^2-2=0|x>0,x,1)", "(list (#70 x 1.414213562373))", "(list (#70 x 1.414213562373))"},
         {"solve(x^5-x-1=0|x<0,x)", "(#83)", "(#83)"},
-        {"solve(x^5+x-1>0,x)", "(list (#72 (+ -1 x (^ x 5)) 0))", "(list (#72 (+ -1 x (^ x 5)) 0))"},
+    });
+}
+
+// An inequality that the exact solver hands back is solved once more with
+// decimals allowed, rather than shown unsolved.
+TEST_F(Solve, InequalitySolvedAgainWithDecimals) {
+    Expect({
+        {"solve(x^5+x-1>0,x)", "(list (#72 x 7.54877666246692E-1))", "(list (#72 (+ -1 x (^ x 5)) 0))"},
     });
 }
 
