@@ -3,8 +3,13 @@
 #include "CalcText.h"
 #include "cas/algebra/AbsSignum.h"
 #include "cas/algebra/ComplexParts.h"
+#include "cas/algebra/Simplify.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
 #include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/TreeQueries.h"
 #include "cas/support/EntryFixture.h"
 
 using namespace castest;
@@ -121,4 +126,26 @@ TEST_F(AbsSignumTest, RealAndImaginaryParts) {
     EXPECT_EQ(TextFree(alg_im(sum)), "(* 2 y)");
     EXPECT_EQ(TextFree(alg_im(N(TAG_POWER, {N(TAG_PLUS, {Sym("x"), Cx(Int("0"), Int("1"))}), Int("2")}))),
               "(* 2 x)");
+}
+
+// Guards against the abs rule and the trigonometric rewrites handing an
+// argument with an integration constant back and forth until the memory
+// guard stops the calculation (error 4): the value stays, in every mode.
+TEST_F(AbsSignumTest, IntegrationConstantInsideAbs) {
+    for (const int complexMode : {0, 1})
+        for (const char* text : {"2*e^(i*k)", "2*cos(k)+2*i*sin(k)"}) {
+            std::string out;
+            const int code = alg_run_guarded([&] {
+                alg_expr_node* t = EvalText(text);
+                set_complex_result_ok(complexMode);
+                alg_expr_node* k = Sym("k");
+                alg_expr_node* c = N(TAG_CONST, {Int("1")});
+                alg_simple_subst_and_eval(&t, k, c);
+                alg_delete(k);
+                alg_delete(c);
+                out = TextFree(alg_simplify(alg_evaluate(N(TAG_ABS, {t}))));
+            });
+            EXPECT_EQ(code, 0) << text;
+            EXPECT_NE(out.find("#97"), std::string::npos) << text << " -> " << out;
+        }
 }
