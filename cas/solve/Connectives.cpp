@@ -14,6 +14,7 @@
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
+#include "cas/solve/ConnectiveItems.h"
 #include "cas/solve/EquationSets.h"
 #include "cas/solve/RelationInclusion.h"
 
@@ -21,27 +22,16 @@ namespace {
 
 constexpr int lc_kPassBudget = 50;
 
-bool lc_is_relation(const alg_expr_node* e) {
-    return e && e->count == 2 && ((e->tag >= TAG_EQUAL && e->tag <= TAG_GREATER_EQUAL) || e->tag == TAG_NOT_EQUAL);
-}
-bool lc_is_inequality(const alg_expr_node* e) {
-    return e && e->count == 2 && e->tag >= TAG_LESS && e->tag <= TAG_GREATER_EQUAL;
-}
+using connective::is_false;
+using connective::is_real_error;
+using connective::is_true;
+bool lc_is_relation(const alg_expr_node* e) { return connective::is_relation(e); }
+bool lc_is_inequality(const alg_expr_node* e) { return connective::is_inequality(e); }
 bool lc_is_chained(const alg_expr_node* e) {
     return lc_is_inequality(e) && (lc_is_inequality(e->first) || lc_is_inequality(alg_operand(e, 2)));
 }
 
-int lc_error_code(const alg_expr_node* e) {
-    return e && e->tag == TAG_ERROR && e->count >= 1 ? alg_error_code_of(e->first) : 0;
-}
-bool lc_is_true(const alg_expr_node* e) { return e && (e->tag == TAG_TRUE || lc_error_code(e) == 296); }
-bool lc_is_false(const alg_expr_node* e) { return e && (e->tag == TAG_FALSE || lc_error_code(e) == 297); }
-bool lc_is_real_error(const alg_expr_node* e) {
-    const int c = lc_error_code(e);
-    return e && e->tag == TAG_ERROR && c != 296 && c != 297 && c != 251;
-}
-
-alg_expr_node* lc_truth(alg_expr_node* on, bool value) { return alg_make_error_expression(on, value ? 296 : 297); }
+alg_expr_node* lc_truth(alg_expr_node* on, bool value) { return connective::truth(on, value); }
 
 alg_expr_node* lc_empty_list() { return alg_create_tagged(TAG_LIST, 0); }
 
@@ -70,11 +60,11 @@ void lc_chain_halves(alg_expr_node* chain, alg_expr_node** first, alg_expr_node*
 // The judged form of an operand, as the connectives take it.
 alg_expr_node* lc_judged_operand(alg_expr_node* x) {
     if (alg_type_is_present2(x, TAG_CONST, TAG_CONSTN)) return x;
-    if (lc_is_real_error(x) || lc_is_true(x) || lc_is_false(x)) return x;
+    if (is_real_error(x) || is_true(x) || is_false(x)) return x;
     alg_expr_node* judged = alg_judge_main(alg_create_unary(TAG_JUDGE, alg_copy(x)));
-    if (lc_is_true(judged) || lc_is_false(judged)) {
+    if (is_true(judged) || is_false(judged)) {
         alg_delete(x);
-        return lc_truth(judged, lc_is_true(judged));
+        return lc_truth(judged, is_true(judged));
     }
     alg_delete(judged);
     x = alg_break_unioned_inequalities(x);
@@ -96,13 +86,13 @@ alg_expr_node* lc_join_group(alg_expr_node* list, int tag, bool* absorbed) {
     alg_expr_node* kept = lc_empty_list();
     while (list->count) {
         alg_expr_node* item = alg_list_pop(list);
-        if ((tag == TAG_AND && lc_is_false(item)) || (tag == TAG_OR && lc_is_true(item))) {
+        if ((tag == TAG_AND && is_false(item)) || (tag == TAG_OR && is_true(item))) {
             alg_delete(list);
             alg_delete(kept);
             *absorbed = true;
             return item;
         }
-        if ((tag == TAG_AND && lc_is_true(item)) || ((tag == TAG_OR || tag == TAG_XOR) && lc_is_false(item))) {
+        if ((tag == TAG_AND && is_true(item)) || ((tag == TAG_OR || tag == TAG_XOR) && is_false(item))) {
             alg_delete(item);
             continue;
         }
@@ -181,26 +171,39 @@ void lc_separate_into(alg_expr_node* item, alg_expr_node** rel, alg_expr_node** 
     }
 }
 
-// The conjunction or disjunction of two prepared operands.
-alg_expr_node* lc_combine(alg_expr_node* A, alg_expr_node* B, uint8_t tag, int keep) {
-    const bool conj = tag == TAG_AND;
-    if (lc_is_real_error(A)) {
+// The real error among two judged operands (the first one's first), the
+// other one freed; null when there is none.
+alg_expr_node* lc_real_error(alg_expr_node* A, alg_expr_node* B) {
+    if (is_real_error(A)) {
         alg_delete(B);
         return A;
     }
-    if (lc_is_real_error(B)) {
+    if (is_real_error(B)) {
         alg_delete(A);
         return B;
     }
-    if (conj ? (lc_is_false(A) || lc_is_false(B)) : (lc_is_true(A) || lc_is_true(B))) {
+    return nullptr;
+}
+
+// One operand is not(y) with y the other.
+bool lc_negation_pair(const alg_expr_node* A, const alg_expr_node* B) {
+    return (A->tag == TAG_NOT && A->count == 1 && alg_check_same_type(A->first, B)) ||
+           (B->tag == TAG_NOT && B->count == 1 && alg_check_same_type(B->first, A));
+}
+
+// The conjunction or disjunction of two prepared operands.
+alg_expr_node* lc_combine(alg_expr_node* A, alg_expr_node* B, uint8_t tag, int keep) {
+    const bool conj = tag == TAG_AND;
+    if (alg_expr_node* e = lc_real_error(A, B)) return e;
+    if (conj ? (is_false(A) || is_false(B)) : (is_true(A) || is_true(B))) {
         alg_delete(B);
         return lc_truth(A, !conj);
     }
-    if (conj ? lc_is_true(A) : lc_is_false(A)) {
+    if (conj ? is_true(A) : is_false(A)) {
         alg_delete(A);
         return B;
     }
-    if (conj ? lc_is_true(B) : lc_is_false(B)) {
+    if (conj ? is_true(B) : is_false(B)) {
         alg_delete(B);
         return A;
     }
@@ -208,13 +211,9 @@ alg_expr_node* lc_combine(alg_expr_node* A, alg_expr_node* B, uint8_t tag, int k
         alg_delete(B);
         return A;
     }
-    if (!conj) {
-        const bool aNotB = A->tag == TAG_NOT && A->count == 1 && alg_check_same_type(A->first, B);
-        const bool bNotA = B->tag == TAG_NOT && B->count == 1 && alg_check_same_type(B->first, A);
-        if (aNotB || bNotA) {
-            alg_delete(B);
-            return lc_truth(A, true);
-        }
+    if (!conj && lc_negation_pair(A, B)) {
+        alg_delete(B);
+        return lc_truth(A, true);
     }
     alg_expr_node *rel = lc_empty_list(), *conn = lc_empty_list(), *xr = lc_empty_list(), *other = lc_empty_list();
     lc_separate_into(A, &rel, &conn, &xr, &other, tag, keep);
@@ -379,7 +378,7 @@ alg_expr_node* alg_and_to_not(alg_expr_node* x) {
     case TAG_TRUE: return lc_truth(x, false);
     case TAG_FALSE: return lc_truth(x, true);
     case TAG_ERROR: {
-        const int c = lc_error_code(x);
+        const int c = connective::error_code(x);
         if (c == 296 || c == 297) return lc_truth(x, c == 297);
         if (c == 251) return alg_create_unary_nonnumber(TAG_NOT, x);
         return x;
@@ -415,27 +414,20 @@ alg_expr_node* alg_apply_not(alg_expr_node* a, alg_expr_node* b) { return alg_an
 alg_expr_node* alg_apply_xor(alg_expr_node* a, alg_expr_node* b) {
     alg_expr_node* A = lc_judged_operand(a);
     alg_expr_node* B = lc_judged_operand(b);
-    if (lc_is_real_error(A)) {
-        alg_delete(B);
-        return A;
-    }
-    if (lc_is_real_error(B)) {
-        alg_delete(A);
-        return B;
-    }
-    if (lc_is_true(A)) {
+    if (alg_expr_node* e = lc_real_error(A, B)) return e;
+    if (is_true(A)) {
         alg_delete(A);
         return alg_and_to_not(B);
     }
-    if (lc_is_true(B)) {
+    if (is_true(B)) {
         alg_delete(B);
         return alg_and_to_not(A);
     }
-    if (lc_is_false(A)) {
+    if (is_false(A)) {
         alg_delete(A);
         return B;
     }
-    if (lc_is_false(B)) {
+    if (is_false(B)) {
         alg_delete(B);
         return A;
     }
@@ -443,24 +435,161 @@ alg_expr_node* alg_apply_xor(alg_expr_node* a, alg_expr_node* b) {
         alg_delete(B);
         return lc_truth(A, false);
     }
-    const bool aNotB = A->tag == TAG_NOT && A->count == 1 && alg_check_same_type(A->first, B);
-    const bool bNotA = B->tag == TAG_NOT && B->count == 1 && alg_check_same_type(B->first, A);
-    if (aNotB || bNotA) {
+    if (lc_negation_pair(A, B)) {
         alg_delete(B);
         return lc_truth(A, true);
     }
-    // Two relations on one left side: (not a and b) or (a and not b).
-    if (lc_is_relation(A) && lc_is_relation(B)) {
-        int code = 0;
-        alg_expr_node* probe = alg_eqn_and_false_inclution_check(A, B, &code);
-        alg_delete(probe);
-        if (code) {
-            alg_expr_node* left = alg_apply_and(alg_and_to_not(alg_copy(A)), alg_copy(B));
-            alg_expr_node* right = alg_apply_and(A, alg_and_to_not(B));
-            return alg_apply_or(left, right);
+    int parity = 0;
+    alg_expr_node* lists = alg_logical_asm_xor(A, B, &parity);
+    if (lists->tag != TAG_LIST || lists->count != 5) return lists;
+    alg_expr_node* rel = alg_list_pop(lists);
+    alg_expr_node* range = alg_list_pop(lists);
+    alg_expr_node* ands = alg_list_pop(lists);
+    alg_expr_node* ors = alg_list_pop(lists);
+    alg_expr_node* other = alg_list_pop(lists);
+    alg_delete(lists);
+    auto removePairs = [&] {
+        parity += alg_dup_opp_remove_list(&ands) + alg_dup_opp_remove_list(&ors) + alg_dup_opp_remove_list(&other);
+    };
+    for (int budget = lc_kPassBudget;;) {
+        CASBreakCheck0();
+        alg_compress_eqn_xor(&rel, &range, &parity);
+        bool changed = false;
+        if (alg_compress_and_or_others_xor(&rel, &range, &ands, &ors, &other, &parity)) {
+            changed = true;
+            removePairs();
+        }
+        if (alg_compress_eqn_and_or_xor(&rel, &range, &ands, &ors, &other, &parity)) {
+            changed = true;
+            removePairs();
+        }
+        parity %= 2;
+        if (changed) {
+            alg_compress_eqn_xor(&rel, &range, &parity);
+            parity %= 2;
+            if (--budget > 0) continue;
+        } else {
+            --budget;
+        }
+        if (!rel->count && !range->count && !ands->count && !ors->count && !other->count) {
+            for (alg_expr_node* l : {rel, range, ands, ors}) alg_delete(l);
+            return lc_truth(other, parity != 0);
+        }
+        if (parity == 0) return alg_tagged_group2(rel, range, ands, ors, other);
+        // An odd number of negations is owed: one item takes it.
+        alg_expr_node* e = alg_reverse_xor(&rel, &range, &ands, &ors, &other);
+        if (!e) return alg_tagged_group2(rel, range, ands, ors, other);
+        parity = alg_logical_separate_xor(e, &rel, &range, &ands, &ors, &other) % 2;
+        if (budget <= 0) {
+            alg_expr_node* r = alg_tagged_group2(rel, range, ands, ors, other);
+            return parity ? alg_create_unary_nonnumber(TAG_NOT, r) : r;
         }
     }
-    return lc_binary(TAG_XOR, A, B);
+}
+
+int alg_logical_separate_xor(alg_expr_node* item, alg_expr_node** rel, alg_expr_node** range, alg_expr_node** ands,
+                             alg_expr_node** ors, alg_expr_node** other) {
+    if (item->tag == TAG_EQUAL || item->tag == TAG_NOT_EQUAL) {
+        if (item->count == 2) {
+            *rel = alg_append(*rel, alg_eqn_standardize(item));
+            return 0;
+        }
+    } else if (lc_is_chained(item)) {
+        alg_expr_node *first, *second;
+        lc_chain_halves(item, &first, &second);
+        *range = alg_append_inequality(*range, lc_binary(TAG_AND, first, second));
+        return 0;
+    } else if (lc_is_inequality(item)) {
+        *rel = alg_append_inequality(*rel, alg_eqn_standardize(item));
+        return 0;
+    } else if ((item->tag == TAG_AND || item->tag == TAG_OR) && item->count == 2) {
+        alg_expr_node** to = alg_is_one_var_range(item) ? range : item->tag == TAG_AND ? ands : ors;
+        *to = alg_append(*to, item);
+        return 0;
+    } else if (item->tag == TAG_NOT && item->count == 1) {
+        return alg_logical_separate_xor(alg_extract_first(item), rel, range, ands, ors, other) + 1;
+    } else if (item->tag == TAG_XOR && item->count == 2) {
+        alg_expr_node *y, *z;
+        alg_split_first_second(item, &y, &z);
+        const int n = alg_logical_separate_xor(y, rel, range, ands, ors, other);
+        return n + alg_logical_separate_xor(z, rel, range, ands, ors, other);
+    } else if (is_true(item)) {
+        alg_delete(item);
+        return 1;
+    } else if (is_false(item)) {
+        alg_delete(item);
+        return 0;
+    }
+    *other = alg_append(*other, item);
+    return 0;
+}
+
+alg_expr_node* alg_logical_asm_xor(alg_expr_node* a, alg_expr_node* b, int* parity) {
+    if (!a || !b) {
+        alg_delete(a);
+        alg_delete(b);
+        return alg_make_error_expression(alg_one(), 251);
+    }
+    alg_expr_node *rel = lc_empty_list(), *range = lc_empty_list(), *ands = lc_empty_list(), *ors = lc_empty_list(),
+                  *other = lc_empty_list();
+    *parity += alg_logical_separate_xor(a, &rel, &range, &ands, &ors, &other);
+    *parity += alg_logical_separate_xor(b, &rel, &range, &ands, &ors, &other);
+    *parity += alg_dup_opp_remove_list(&ands) + alg_dup_opp_remove_list(&ors) + alg_dup_opp_remove_list(&other);
+    *parity %= 2;
+    alg_expr_node* lists = lc_empty_list();
+    for (alg_expr_node* l : {rel, range, ands, ors, other}) alg_append(lists, l);
+    return lists;
+}
+
+alg_expr_node* alg_reverse_xor(alg_expr_node** rel, alg_expr_node** range, alg_expr_node** ands,
+                               alg_expr_node** ors, alg_expr_node** other) {
+    // A term with a negated operand takes the negation by de Morgan:
+    // not(not y and s) = y or not s.
+    for (alg_expr_node* terms : {*ands, *ors}) {
+        const bool conj = terms == *ands;
+        for (int i = 1; i <= terms->count; ++i) {
+            const alg_expr_node* t = alg_operand(terms, i);
+            if (t->count != 2) continue;
+            const bool firstNot = t->first->tag == TAG_NOT && t->first->count == 1;
+            const bool secondNot = alg_operand(t, 2)->tag == TAG_NOT && alg_operand(t, 2)->count == 1;
+            if (!firstNot && !secondNot) continue;
+            alg_expr_node* taken = connective::take(terms, i);
+            alg_expr_node *p, *q;
+            alg_split_first_second(taken, &p, &q);
+            if (firstNot) {
+                p = alg_extract_first(p);
+                q = alg_and_to_not(q);
+            } else {
+                p = alg_and_to_not(p);
+                q = alg_extract_first(q);
+            }
+            return conj ? alg_apply_or(p, q) : alg_apply_and(p, q);
+        }
+    }
+    if ((*rel)->count) {
+        *rel = alg_append(*rel, alg_and_to_not(alg_list_pop(*rel)));
+        return nullptr;
+    }
+    if ((*range)->count) return alg_and_to_not(alg_list_pop(*range));
+    if ((*other)->count) {
+        *other = alg_append(*other, alg_and_to_not(alg_list_pop(*other)));
+        return nullptr;
+    }
+    if ((*ands)->count) return alg_and_to_not(alg_list_pop(*ands));
+    if ((*ors)->count) return alg_and_to_not(alg_list_pop(*ors));
+    *other = alg_append(*other, lc_truth(alg_one(), true));
+    return nullptr;
+}
+
+alg_expr_node* alg_tagged_group2(alg_expr_node* rel, alg_expr_node* range, alg_expr_node* ands, alg_expr_node* ors,
+                                 alg_expr_node* other) {
+    alg_expr_node* acc = nullptr;
+    for (alg_expr_node* list : {rel, range, ands, ors, other}) {
+        bool absorbed = false;
+        alg_expr_node* g = lc_join_group(list, TAG_XOR, &absorbed);
+        if (g) acc = acc ? lc_binary(TAG_XOR, acc, g) : g;
+    }
+    return acc ? acc : alg_make_error_expression(alg_one(), 251);
 }
 
 void alg_logical_separate_and_or(alg_expr_node* item, alg_expr_node** rel, alg_expr_node** conn,

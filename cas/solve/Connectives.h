@@ -36,3 +36,17 @@ void alg_logical_separate_and_or(alg_expr_node* item, alg_expr_node** rel, alg_e
 // whole result, four empty lists error 251.
 alg_expr_node* alg_tagged_group(alg_expr_node* rel, alg_expr_node* conn, alg_expr_node* xr, alg_expr_node* other,
                                 int tag);
+// item distributed over the five xor lists (relations, one-variable ranges,
+// and-terms, or-terms, others); the number of negations it gave up.
+int alg_logical_separate_xor(alg_expr_node* item, alg_expr_node** rel, alg_expr_node** range, alg_expr_node** ands,
+                             alg_expr_node** ors, alg_expr_node** other);
+// Both operands separated for xor: a list of the five lists, equal and
+// complementary terms removed; *parity gets the negations, modulo 2.
+alg_expr_node* alg_logical_asm_xor(alg_expr_node* a, alg_expr_node* b, int* parity);
+// One owed negation taken into the lists: null when done in place, else an
+// expression to separate again.
+alg_expr_node* alg_reverse_xor(alg_expr_node** rel, alg_expr_node** range, alg_expr_node** ands,
+                               alg_expr_node** ors, alg_expr_node** other);
+// The five xor lists joined by xor; five empty lists error 251.
+alg_expr_node* alg_tagged_group2(alg_expr_node* rel, alg_expr_node* range, alg_expr_node* ands, alg_expr_node* ors,
+                                 alg_expr_node* other);

@@ -9,8 +9,11 @@ struct alg_expr_node;
 // The list without duplicates (new list; the old one is freed).
 alg_expr_node* alg_dup_remove_list(alg_expr_node* list);
 // 1 when two items of the list are complementary (a and not a, x = 1 and
-// x != 1).
+// x != 1, a xor b and a xor not b).
 int alg_opposite_check(const alg_expr_node* list);
+// Equal pairs (a xor a) and complementary pairs (a xor not a) removed in
+// place; the number of complementary pairs, modulo 2.
+int alg_dup_opp_remove_list(alg_expr_node** list);
 // Relations merged pairwise; 1 when the list became false (and) / true (or).
 int alg_compress_eqn_and(alg_expr_node** rel);
 int alg_compress_eqn_or(alg_expr_node** rel);
@@ -23,6 +26,19 @@ int alg_compress_or_xor_others_and(alg_expr_node** rel, alg_expr_node** conn, al
                                    alg_expr_node** other);
 int alg_compress_and_xor_others_or(alg_expr_node** rel, alg_expr_node** conn, alg_expr_node** xr,
                                    alg_expr_node** other, int keep);
+// The xor steps over the five xor lists (relations, one-variable ranges,
+// and-terms, or-terms, others). Relations and ranges on one variable are
+// folded into one item; terms are reduced against each other and against
+// other items (0 nothing, 1 changed). Negations taken out of the lists are
+// counted in *parity.
+void alg_compress_eqn_xor(alg_expr_node** rel, alg_expr_node** range, int* parity);
+int alg_compress_and_or_others_xor(alg_expr_node** rel, alg_expr_node** range, alg_expr_node** ands,
+                                   alg_expr_node** ors, alg_expr_node** other, int* parity);
+int alg_compress_eqn_and_or_xor(alg_expr_node** rel, alg_expr_node** range, alg_expr_node** ands,
+                                alg_expr_node** ors, alg_expr_node** other, int* parity);
+// item to the relations or the ranges; true adds 1 to *count, false and
+// other error nodes are dropped.
+void alg_eqn_separate_xor(alg_expr_node* item, alg_expr_node** rel, alg_expr_node** range, int* count);
 // One-variable ranges: ands and ors of relations that share a left side.
 const alg_expr_node* alg_eqn_var(const alg_expr_node* x);
 const alg_expr_node* alg_get_first_eqn_var(const alg_expr_node* x);
