@@ -17,6 +17,7 @@
 #include "toolkit/kit/KitString.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/SmartKitWindow.h"
 #include "toolkit/widgets/WidgetTestSupport.h"
 
 namespace flash_dialog_tests {
@@ -215,7 +216,7 @@ TEST_F(Dialogs, CreateFolderCommandOnTheImage) {
 TEST_F(Dialogs, CreateFolderCommandOnTheDrive) {
     QDString file, path;
     FlashFileDialog dialog(&file, &path, 19, 884, 11, nullptr);
-    gSteps = {Enter(".bad", 1002), Enter("good", 1002)};
+    gSteps = {Enter("", 1002), Enter(".bad", 1002), Enter("good", 1002)};
     EXPECT_EQ(dialog.OnCreateFolder(), 0);
     EXPECT_TRUE(Exists(Host("good")));
     ASSERT_EQ(gErrors.size(), 1u);
@@ -226,6 +227,37 @@ TEST_F(Dialogs, CreateFolderCommandOnTheDrive) {
     EXPECT_EQ(dialog.CreateFolder(), 1);
     ASSERT_EQ(gErrors.size(), 2u);
     EXPECT_EQ(gErrors[1].substr(0, 13), "Can't Create|");
+}
+
+// Guards the dialog's run: a document picked by the pen and Open end it
+// with 1002 and the caller's strings naming it; Open with no name does
+// nothing; Cancel answers 1003.
+TEST_F(Dialogs, RunToOpenADocument) {
+    QDString file, path("main");
+    auto* dialog = new FlashFileDialog(&file, &path, 10, 0, 0, nullptr);
+    gSteps = {[] {
+                  auto* tree = static_cast<QDFileList*>(TopDialog()->Find(StorageManager::IdTree, 1));
+                  QDLineItem* b = tree ? tree->FindString("b", false, false) : nullptr;
+                  if (!b) kittest::failOnIdle();
+                  Post(kittest::Pen(MsgPointerDown, (short)(b->TextLeft() + 2), (short)(b->fullRect.top + 4)));
+                  Post(kittest::Pen(MsgPointerUp, (short)(b->TextLeft() + 2), (short)(b->fullRect.top + 4)));
+              },
+              [] { Tap(1002); }};
+    {
+        SmartKitWindow run(dialog);
+        EXPECT_EQ(run.DoModal(), 1002);
+        EXPECT_STREQ(dialog->nameInput->GetText(), "b");
+    }
+    EXPECT_STREQ(file.Text(), "b.EZE");
+    EXPECT_STREQ(path.Text(), "main.ZET");
+
+    QDString none, root;
+    auto* empty = new FlashFileDialog(&none, &root, 10, 0, 0, nullptr);
+    gSteps.push_back([] { Tap(1002); });
+    gSteps.push_back([] { Tap(1003); });
+    SmartKitWindow cancel(empty);
+    EXPECT_EQ(cancel.DoModal(), 1003);
+    EXPECT_EQ(gNext, gSteps.size());
 }
 
 // Guards the eZettel folder chooser: the list offers the folders without
