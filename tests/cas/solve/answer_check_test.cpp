@@ -1,0 +1,121 @@
+#include "cas/solve/AnswerCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cas/algebra/CalcText.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Modes.h"
+#include "cas/support/EntryFixture.h"
+
+using namespace castest;
+
+namespace {
+
+#define N1 "constn(1)"
+
+class AnswerCheck : public EntryTest {
+protected:
+    // The answers S checked against E = 0 (conditions C, none when null).
+    static std::string Check(const char* E, alg_expr_node* S, const char* C = nullptr, int strict = 1,
+                             bool complex = false) {
+        set_complex_result_ok(complex ? 1 : 0);
+        alg_expr_node* x = Sym("x");
+        alg_expr_node* r = alg_check_answers(EvalText(E), x, S, C ? EvalText(C) : nullptr, strict);
+        alg_delete(x);
+        return TextFree(r);
+    }
+    static std::string Check(const char* E, const char* S, const char* C = nullptr, int strict = 1,
+                             bool complex = false) {
+        set_complex_result_ok(complex ? 1 : 0);
+        return Check(E, EvalText(S), C, strict, complex);
+    }
+    static alg_expr_node* Rel(uint8_t tag, alg_expr_node* value) { return alg_create_binary(tag, Sym("x"), value); }
+};
+
+// Guards against false answers kept: a residual that is a non-zero number,
+// a vanishing denominator, a value outside the domain; and against true
+// answers lost where E is undefined but tends to 0.
+TEST_F(AnswerCheck, ResidualsDecide) {
+    struct Row {
+        const char* E;
+        const char* S;
+        const char* result;
+    } rows[] = {
+        {"x^(1/2)+1", "{x=1}", "(list)"},
+        {"(x^2-1)/(x-1)", "{x=1,x=-1}", "(list (#70 x -1))"},
+        {"1/x-1/(x-2)+x", "{x=0,x=2}", "(list)"},
+        {"x^2*ln(x^2)", "{x=0,x=1}", "(list (#70 x 0) (#70 x 1))"},
+        {"x*ln(x)", "{x=0,x=1}", "(list (#70 x 1))"},
+        {"x^2-2", "{x=2^(1/2),x=1.41421356237}", "(list (#70 x (^ 2 1/2)) (#70 x 1.41421356237))"},
+        {"x-y", "{x=y,x=2}", "(list (#70 x y) (#70 x 2))"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(Check(r.E, r.S), r.result) << r.E << " " << r.S;
+}
+
+// Guards against an unchecked list keeping complex values in real mode, and
+// x = x standing for every answer after real answers were found.
+TEST_F(AnswerCheck, UncheckedAnswersAndIdentities) {
+    alg_expr_node* S = alg_create_binary(TAG_LIST, Rel(TAG_EQUAL, Int("3")), Rel(TAG_EQUAL, Cx(Int("1"), Int("1"))));
+    EXPECT_EQ(Check("x^2-1", S, nullptr, 0), "(list (#70 x 3))");
+    EXPECT_EQ(Check("x^2-1", "{x=1,x=x}"), "(list (#70 x 1))");
+    EXPECT_EQ(Check("x^2-1", "{x=x,x=1}"), "(list (#70 x x))");
+    // A single kept equation bigger than E is E unsolved.
+    EXPECT_EQ(Check("x^2+1", "{x^3+x^2+5*x+sin(x)=0}"), "(list (#70 (+ 1 (^ x 2)) 0))");
+    alg_expr_node* brk = alg_create_error_node(1);
+    EXPECT_EQ(Check("x", brk), "(err 1)");
+}
+
+// Guards against periodic families accepted when they fail at some
+// parameter value (a negative one included) or rejected when they hold at
+// every value.
+TEST_F(AnswerCheck, PeriodicFamilies) {
+    EXPECT_EQ(Check("sin(x)", "{x=" N1 "*" CT_PI ",x=" N1 "*" CT_PI "+1}"), "(list (#70 x (* (#98 1) pi)))");
+    EXPECT_EQ(Check("sin(x)-cos(x)", "{x=" N1 "*" CT_PI "+" CT_PI "/4}"),
+              "(list (#70 x (+ (* (#98 1) pi) (* 1/4 pi))))");
+    EXPECT_EQ(Check("signum(x)-1", "{x=2*" N1 "*" CT_PI "+1}"), "(list)");
+}
+
+// Guards against inequalities listed beside the answers they contain or
+// join with.
+TEST_F(AnswerCheck, InequalitiesJoin) {
+    EXPECT_EQ(Check("x^2", "{x<0,x=0}", nullptr, 0), "(list (#73 x 0))");
+    EXPECT_EQ(Check("x^2", "{x<0,x>0}", nullptr, 0), "(list (#174 x 0))");
+    EXPECT_EQ(Check("x^2", "{x<0,x=5}", nullptr, 0), "(list (#71 x 0) (#70 x 5))");
+}
+
+// Guards against side conditions ignored, or read as all having to hold
+// when any one of them admits the answer.
+TEST_F(AnswerCheck, SideConditions) {
+    struct Row {
+        const char* S;
+        const char* C;
+        const char* result;
+    } rows[] = {
+        {"{x=-2,x=2,x=a}", "{x>0}", "(list (#70 x 2) (#70 x a))"},
+        {"{x=-2,x=2}", "{x<-5,x>1}", "(list (#70 x 2))"},
+        {"{x=x}", "{x>2,x<-3}", "(list (#76 (#72 x 2) (#71 x -3)))"},
+        {"{x=x}", "{x>2,x>3}", "(list (#72 x 2))"},
+        {"{x=x}", "{x>2,x<3}", "(list (#70 x x))"},
+        {"{x=x}", "{x=x}", "(list (#70 x x))"},
+        {"{}", "{x>0}", "(list)"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(Check("x^2-4", r.S, r.C, 0), r.result) << r.S << " " << r.C;
+    // A condition left in the parameter restricts the family.
+    EXPECT_EQ(Check("sin(x)", "{x=" N1 "*" CT_PI "}", "{x>0}"),
+              "(list (#75 (#70 x (* (#98 1) pi)) (#71 0 (#98 1))))");
+}
+
+// Guards against the check losing answers on the way through the solve
+// command.
+TEST_F(AnswerCheck, ThroughTheSolveCommand) {
+    ExpectRows({
+        {"solve(x^2*ln(x^2)=0,x)", "(list (#70 x -1) (#70 x 0) (#70 x 1))", "(list (#70 x -1) (#70 x 0) (#70 x 1))"},
+        {"solve(sin(2x)=sin(x),x)", "(list (#70 x (* 2 (#98 1) pi)) (#70 x (+ (* 2/3 (#98 1) pi) (* -1/3 pi))))",
+         "(list (#70 x (* 2 (#98 1) pi)) (#70 x (+ (* 2/3 (#98 1) pi) (* -1/3 pi))))"},
+        {"solve(1/(x-1)+1/(x+1)=2/(x^2-1),x)", "(#83)", "(#83)"},
+    });
+}
+
+} // namespace
