@@ -54,9 +54,9 @@ protected:
         return loader ? qobject_cast<QQuickWindow*>(loader->property("item").value<QObject*>()) : nullptr;
     }
 
-    // Presses and releases at a scene point of the page. The calculator is
-    // parked first, and no desktop event runs until the release is posted,
-    // so its clock cannot wake it in between.
+    // Presses and releases at a scene point of the page, once the
+    // calculator waits for input; should its clock wake it meanwhile, the
+    // press and release wait their turn.
     void click(QQuickWindow* w, QPointF p) {
         ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
         QMouseEvent press(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

@@ -172,9 +172,9 @@ protected:
     static QPointF centre(QQuickItem* item) {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     }
-    // Holds until the calculator waits for input. The caller runs no
-    // desktop event after it, so the calculator's clock cannot wake it
-    // before the next input arrives.
+    // Holds until the calculator waits for input, so that what the input
+    // before has done is done. Input that comes while it works waits its
+    // turn, so nothing here depends on how soon the next input comes.
     static void settle() {
         ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
     }
