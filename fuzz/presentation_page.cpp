@@ -14,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "FuzzToolkit.h"
 #include "apps/launcher/PresentationCapture.h"
 #include "apps/system/PresentationRecords.h"
 #include "apps/system/SetupFlags.h"
@@ -22,33 +23,13 @@
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
-#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
-#include "toolkit/kit/KitPresentationManager.h"
-#include "toolkit/kit/L16Screen.h"
-#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/ErrorWindow.h"
 
 namespace {
 
-void neverIdle() { std::abort(); }
 int noWait(int) { return 1; }
 int noWindow(const char*, const char*, bool) { return 1002; }
-
-void startToolkit() {
-    SetKitIdleHandler(neverIdle);
-    QD_SetDisplayOrientation(0, 0);
-    KitSetVirtualSize(320, 528);
-    KitRect r(0, 0, 319, 527);
-    auto* screen = new L16Screen(r);
-    KitThing::SetScreenPtr(screen);
-    KitThing::SetMessageQueuePtr(new KitMessageQueue);
-    auto* pm = new KitPresentationManager(r);
-    KitThing::SetPresentationManagerPtr(pm);
-    screen->GenerateViewportList(pm);
-    SetErrorWindowPresenter(noWindow);
-    SetPageCaptureWait(noWait);
-}
 
 // A variable of whole words holding the next n bytes (zero-padded).
 void makeVariable(const char* folder, const char* name, int type, const uint8_t*& at, const uint8_t* end, size_t n) {
@@ -66,7 +47,9 @@ void makeVariable(const char* folder, const char* name, int type, const uint8_t*
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 5 || size > 8192) return 0;
     static const bool started = [] {
-        startToolkit();
+        fuzz::startToolkit();
+        SetErrorWindowPresenter(noWindow);
+        SetPageCaptureWait(noWait);
         return true;
     }();
     (void)started;

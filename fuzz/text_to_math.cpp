@@ -6,41 +6,12 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "FuzzToolkit.h"
 #include "apps/system/SetupFlags.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "core/QDString.h"
 #include "core/storage/MCSStore.h"
-#include "toolkit/kit/ToolkitHostServices.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
-#include "toolkit/kit/KitGlobals.h"
-#include "toolkit/kit/KitMessageQueue.h"
-#include "toolkit/kit/KitPresentationManager.h"
-#include "toolkit/kit/L16Screen.h"
-
-namespace {
-
-void neverIdle() { std::abort(); }
-
-// A headless toolkit over a small frame buffer, made once.
-void startToolkit() {
-    static const bool started = [] {
-        SetKitIdleHandler(neverIdle);
-        QD_SetDisplayOrientation(0, 0);
-        KitSetVirtualSize(320, 528);
-        KitRect r(0, 0, 319, 527);
-        auto* screen = new L16Screen(r);
-        KitThing::SetScreenPtr(screen);
-        KitThing::SetMessageQueuePtr(new KitMessageQueue);
-        KitRect whole(0, 0, 319, 527);
-        auto* pm = new KitPresentationManager(whole);
-        KitThing::SetPresentationManagerPtr(pm);
-        screen->GenerateViewportList(pm);
-        return true;
-    }();
-    (void)started;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 2000) return 0;
@@ -48,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::startCasHeap();
         do_free_all();
         if (BMCSInitial() != 0 || QD_init_system() == 0) std::abort();
-        startToolkit();
+        fuzz::startToolkit();
         return true;
     }();
     (void)started;

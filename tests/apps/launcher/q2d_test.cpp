@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "apps/launcher/ClearAll.h"
+#include "apps/launcher/Q2dBlocks.h"
 #include "apps/launcher/Q2dFileIO.h"
 #include "apps/launcher/Q2dFormat.h"
 #include "core/storage/StorageTestSupport.h"
@@ -179,6 +181,71 @@ TEST(Q2dFormat, DamagedFilesGiveTheirErrorNumbers) {
     EXPECT_EQ(PictureNumFromImage(many.data(), many.size(), dataLength, settingsLength), 0);
     Bytes two = with(211, 2);
     EXPECT_EQ(PictureNumFromImage(two.data(), two.size(), dataLength, settingsLength), 2);
+}
+
+// Guards the block readers' answers: a null argument, a short or wrongly
+// signed block, an absent block and a stream that does not inflate within
+// the buffer are told apart, and the headers read back as written.
+TEST(Q2dBlocks, ReadersTellTheirFailuresApart) {
+    const auto px = Gradient(20, 10);
+    const viewwindowdata window = viewwindowdata();
+    const Bytes plain = Build(20, 10, px, nullptr);
+    const Bytes withWindow = Build(20, 10, px, &window);
+
+    q2d::CommonHeader common;
+    EXPECT_EQ(ReadCommonHeader(nullptr, 0, &common), -1);
+    EXPECT_EQ(ReadCommonHeader(plain.data(), 31, &common), -2);
+    EXPECT_EQ(ReadCommonHeaderQ2K(plain.data(), plain.size(), &common), -2) << "a one-picture file";
+    ASSERT_EQ(ReadCommonHeader(plain.data(), plain.size(), &common), 0);
+    EXPECT_EQ(std::string(common.kind, 3), "q2d");
+    EXPECT_EQ(common.fileSize, plain.size());
+    EXPECT_EQ(common.checks[0] + common.checks[1], 0);
+
+    q2d::BodyHeader body;
+    q2d::PictureHeader picture;
+    EXPECT_EQ(GetBodyHeader(plain.data(), 183, &body), -2);
+    Bytes unsigned_ = plain;
+    unsigned_[33] = 'X';
+    EXPECT_EQ(GetBodyHeader(unsigned_.data(), unsigned_.size(), &body), -2);
+    EXPECT_EQ(GetGeneralPictureHeader(plain.data(), 215, &picture), -2);
+    ASSERT_EQ(GetBodyHeader(plain.data(), plain.size(), &body), 0);
+    ASSERT_EQ(GetGeneralPictureHeader(plain.data(), plain.size(), &picture), 0);
+    EXPECT_EQ(body.flags, 0x0001);
+    EXPECT_EQ(body.bodyLength, plain.size() - 32);
+    EXPECT_EQ(picture.dataLength, plain.size() - 216);
+    EXPECT_EQ(picture.width, 20);
+    EXPECT_EQ(picture.height, 10);
+    EXPECT_EQ(picture.kind, 1);
+    EXPECT_EQ(picture.count, 0xFF);
+
+    Bytes out(20 * 10 * 2);
+    auto data = [&](const Bytes& f, const q2d::BodyHeader& b, size_t room) {
+        return GetGeneralPictureData(f.data(), f.size(), b, picture, -1, out.data(), room);
+    };
+    ASSERT_EQ(data(plain, body, out.size()), 0);
+    EXPECT_EQ(out[3], 64) << "pixel (1, 0), high byte first";
+    q2d::BodyHeader noPicture = body;
+    noPicture.flags = 0x0008;
+    EXPECT_EQ(data(plain, noPicture, out.size()), 1);
+    EXPECT_EQ(data(Bytes(plain.begin(), plain.end() - 1), body, out.size()), -2) << "data past the file";
+    EXPECT_EQ(data(plain, body, out.size() - 2), -3) << "buffer too small";
+    Bytes damaged = plain;
+    damaged[220] ^= 0xFF;
+    EXPECT_EQ(data(damaged, body, out.size()), -3);
+
+    viewwindowdata read = viewwindowdata();
+    EXPECT_EQ(GetGeneralVWindow(plain.data(), plain.size(), body, &read), 1);
+    q2d::BodyHeader windowBody;
+    ASSERT_EQ(GetBodyHeader(withWindow.data(), withWindow.size(), &windowBody), 0);
+    EXPECT_EQ(GetGeneralVWindow(withWindow.data(), withWindow.size(), windowBody, &read), 0);
+    EXPECT_EQ(read.present, 1);
+    Bytes wrongLength = withWindow;
+    wrongLength[wrongLength.size() - 148 + 7] = 141;
+    EXPECT_EQ(GetGeneralVWindow(wrongLength.data(), wrongLength.size(), windowBody, &read), -2);
+
+    q2d::TimeTableHeader times;
+    EXPECT_EQ(GetTimeTableHeader(plain.data(), plain.size(), plain.size() - 19, &times), -2);
+    EXPECT_EQ(GetTimeTableHeader(plain.data(), plain.size(), plain.size() + 1, &times), -2);
 }
 
 // Guards the store on the drive: folders made outer first, an overwrite
