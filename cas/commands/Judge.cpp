@@ -99,3 +99,12 @@ alg_expr_node* alg_judge_main(alg_expr_node* node) {
     if (truth == kJudgeUndecided) return alg_create_error_node(251);
     return alg_create_tagged(truth ? TAG_TRUE : TAG_FALSE, 0);
 }
+
+alg_expr_node* alg_find_symbol(const alg_expr_node* tree) {
+    if (!tree || tree->tag == TAG_INERT) return nullptr;
+    if (tree->tag == TAG_SYMBOL) return alg_copy(tree);
+    if (alg_is_leaf(tree)) return nullptr;
+    for (int i = 1; i <= tree->count; ++i)
+        if (alg_expr_node* s = alg_find_symbol(alg_operand(tree, i))) return s;
+    return nullptr;
+}

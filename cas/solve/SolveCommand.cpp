@@ -5,6 +5,7 @@
 #include "cas/algebra/EquationToExpression.h"
 #include "cas/algebra/TrigSimplify.h"
 #include "cas/calculus/PolynomialTest.h"
+#include "cas/commands/Judge.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -78,16 +79,6 @@ alg_expr_node* sc_attach_conditions(alg_expr_node* e, const alg_expr_node* condi
     return e;
 }
 
-// The first symbol met in e, depth first; null when none.
-const alg_expr_node* sc_first_symbol(const alg_expr_node* e) {
-    if (!e) return nullptr;
-    if (e->tag == TAG_SYMBOL) return e;
-    if (alg_is_leaf(e)) return nullptr;
-    for (int i = 1; i <= e->count; ++i)
-        if (const alg_expr_node* s = sc_first_symbol(alg_operand(e, i))) return s;
-    return nullptr;
-}
-
 // An answer g of one equation under the conditions: what the with-operator
 // leaves of it goes to A (a list checked against E first).
 void sc_answer_under_conditions(alg_expr_node* A, alg_expr_node* g, const alg_expr_node* conditions,
@@ -123,8 +114,11 @@ void sc_answer_under_conditions(alg_expr_node* A, alg_expr_node* g, const alg_ex
 // With one unknown the with-operator's answer replaces g.
 bool sc_system_answer_under_conditions(alg_expr_node** g, const alg_expr_node* conditions,
                                        const alg_expr_node* unknowns) {
-    const alg_expr_node* s = sc_first_symbol(conditions);
-    if (!s || !(alg_are_same(s, unknowns) || (unknowns->tag == TAG_LIST && alg_is_present(s, unknowns)))) return true;
+    alg_expr_node* s = alg_find_symbol(conditions);
+    const bool ofUnknowns =
+        s && (alg_are_same(s, unknowns) || (unknowns->tag == TAG_LIST && alg_is_present(s, unknowns)));
+    alg_delete(s);
+    if (!ofUnknowns) return true;
     const bool single = unknowns->tag != TAG_LIST || unknowns->count == 1;
     alg_expr_node* f = single ? sc_with(*g, conditions) : sc_with(conditions, *g);
     if (sc_ruled_out(f)) {
@@ -396,7 +390,11 @@ alg_expr_node* alg_solve_main(alg_expr_node* node, int* flag) {
         const bool andOfX = g->tag == TAG_AND && g->count == 2 && sc_is_relation_tag(g->first->tag) &&
                             sc_is_relation_tag(alg_operand(g, 2)->tag) && g->first->count == 2 &&
                             alg_are_same(g->first->first, x) && alg_are_same(alg_operand(g, 2)->first, x);
-        if (!system && (solvedForX || andOfX)) {
+        // A chained inequality a < x < b reads (a < x) < b.
+        const bool chainOfX = sc_is_inequality_tag(g->tag) && g->count == 2 &&
+                              sc_is_inequality_tag(g->first->tag) && g->first->count == 2 &&
+                              alg_are_same(alg_operand(g->first, 2), x);
+        if (!system && (solvedForX || andOfX || chainOfX)) {
             if (conditions) {
                 sc_answer_under_conditions(A, g, conditions, E, x);
                 continue;
