@@ -9,7 +9,8 @@
 // of a created file; the rest holds up to three parts separated by NUL
 // bytes: a path, a second path or search pattern, and the bytes to write.
 // A part that starts with "~" is taken as a path of the drive ("\\fls0\"
-// put in front).
+// put in front). Afterwards the storage file lists read the drive's root
+// and its folder as the input left them.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "apps/storage/FileManager.h"
 #include "core/storage/StorageAPI.h"
 #include "core/storage/StorageState.h"
 
@@ -177,6 +179,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if ((ops & 0x30) == 0x30) api.Dfile_DeleteEntry(other.data());
     if ((ops & 0xC0) == 0xC0) api.Dfile_DeleteEntry(path.data());
+
+    // The lists of the root and of a folder, with short names: every kind
+    // of the drive (the eZettel kind reads the flash image instead).
+    static const int kKinds[] = {0, 2, 9, 10, 11, 1, 4, 6};
+    FileManager manager;
+    tagFileMngList list;
+    FileManager::ListInit(&list, 0);
+    for (const char* folder : {"~", "~sub\\*"}) {
+        FileManager::ListClear(&list, 0);
+        manager.MakeListMain(units(folder).data(), &list, kKinds[(ops >> 2) & 7], 0, ops & 2, 0, 0, 1, ops & 1, nullptr);
+    }
+    FileManager::ListFree(&list);
     checkOutside(d);
     return 0;
 }
