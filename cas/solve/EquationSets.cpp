@@ -317,11 +317,7 @@ int es_relations_against_terms(const es_AndOr& L) {
             if (!is_relation(b) || !is_term(d, counter) || !es_ranges_on_one_variable(b, d)) continue;
             alg_expr_node* s1 = L.join(alg_copy(b), alg_copy(d->first));
             alg_expr_node* s2 = L.join(alg_copy(b), alg_copy(es_op(d, 2)));
-            if (!conj && s1->tag == TAG_OR && s2->tag == TAG_OR && s1->tag != TAG_ERROR && s2->tag != TAG_ERROR) {
-                alg_delete(s1);
-                alg_delete(s2);
-                continue;
-            }
+            // In an or, only when both merged or one is decided.
             if (!conj && (s1->tag == TAG_OR || s2->tag == TAG_OR) && s1->tag != TAG_ERROR && s2->tag != TAG_ERROR) {
                 alg_delete(s1);
                 alg_delete(s2);
@@ -552,42 +548,40 @@ int alg_compress_and_or_others_xor(alg_expr_node** rel, alg_expr_node** range, a
             }
             return 1;
         }
-    for (int i = 1; i <= A->count; ++i)
-        for (int j = 1; j <= O->count; ++j) {
-            const alg_expr_node* c = alg_operand(A, i);
-            const alg_expr_node* e = alg_operand(O, j);
-            if (!is_term(c, TAG_AND)) continue;
-            alg_expr_node* result = nullptr;
-            for (int side = 1; side <= 2 && !result; ++side) {
-                const alg_expr_node* mine = es_op(c, side);
-                const alg_expr_node* theirs = es_op(c, 3 - side);
-                if (es_same(mine, e)) result = alg_apply_and(es_neg(theirs), alg_copy(e));
-                else if (es_neg_same(mine, e)) result = alg_apply_or(alg_copy(theirs), alg_copy(e));
+    // A term against another item: the rule's replacement for the two, or
+    // null.
+    auto againstOthers = [&](alg_expr_node* terms, uint8_t tag, auto rule) {
+        for (int i = 1; i <= terms->count; ++i)
+            for (int j = 1; j <= O->count; ++j) {
+                const alg_expr_node* t = alg_operand(terms, i);
+                const alg_expr_node* e = alg_operand(O, j);
+                if (!is_term(t, tag)) continue;
+                alg_expr_node* result = nullptr;
+                for (int side = 1; side <= 2 && !result; ++side) result = rule(es_op(t, side), es_op(t, 3 - side), e);
+                if (!result) continue;
+                alg_delete(es_take(O, j));
+                alg_delete(es_take(terms, i));
+                L.put_back(result);
+                return true;
             }
-            if (!result) continue;
-            alg_delete(es_take(O, j));
-            alg_delete(es_take(A, i));
-            L.put_back(result);
-            return 1;
-        }
-    for (int i = 1; i <= B->count; ++i)
-        for (int j = 1; j <= O->count; ++j) {
-            const alg_expr_node* d = alg_operand(B, i);
-            const alg_expr_node* f = alg_operand(O, j);
-            if (!is_term(d, TAG_OR)) continue;
-            alg_expr_node* result = nullptr;
-            for (int side = 1; side <= 2 && !result; ++side) {
-                const alg_expr_node* mine = es_op(d, side);
-                const alg_expr_node* theirs = es_op(d, 3 - side);
-                if (es_same(mine, f)) result = alg_apply_and(alg_copy(theirs), es_neg(f));
-                else if (es_neg_same(mine, f)) result = alg_and_to_not(alg_apply_and(alg_copy(theirs), alg_copy(f)));
-            }
-            if (!result) continue;
-            alg_delete(es_take(O, j));
-            alg_delete(es_take(B, i));
-            L.put_back(result);
-            return 1;
-        }
+        return false;
+    };
+    // (c1 and c2) xor c1 = c1 and not c2; (c1 and c2) xor not c1 = not c1 or c2.
+    if (againstOthers(A, TAG_AND, [](const alg_expr_node* mine, const alg_expr_node* theirs,
+                                     const alg_expr_node* e) -> alg_expr_node* {
+            if (es_same(mine, e)) return alg_apply_and(es_neg(theirs), alg_copy(e));
+            if (es_neg_same(mine, e)) return alg_apply_or(alg_copy(theirs), alg_copy(e));
+            return nullptr;
+        }))
+        return 1;
+    // (d1 or d2) xor d1 = d2 and not d1; (d1 or d2) xor not d1 = not (d2 and not d1).
+    if (againstOthers(B, TAG_OR, [](const alg_expr_node* mine, const alg_expr_node* theirs,
+                                    const alg_expr_node* f) -> alg_expr_node* {
+            if (es_same(mine, f)) return alg_apply_and(alg_copy(theirs), es_neg(f));
+            if (es_neg_same(mine, f)) return alg_and_to_not(alg_apply_and(alg_copy(theirs), alg_copy(f)));
+            return nullptr;
+        }))
+        return 1;
     return 0;
 }
 
