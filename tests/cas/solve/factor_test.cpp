@@ -238,6 +238,8 @@ TEST_F(Factor, PartialFractions) {
         // Linear factors over radicals come over their denominators.
         {"expand(1/(x^2+x-1),x)",
          "2*\xEE\x50(5)/(5*(2*x+1-\xEE\x50(5)))-2*\xEE\x50(5)/(5*(2*x+1+\xEE\x50(5)))"},
+        // log and ln together: the denominator is factored fully, x split out.
+        {"expand(1/(log(3)*x^2-ln(3)*x),x)", "log(3)/(ln(3)*(log(3)*x-ln(3)))-1/(ln(3)*x)"},
     });
 }
 
