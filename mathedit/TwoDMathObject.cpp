@@ -1,5 +1,7 @@
 #include "mathedit/TwoDMathObject.h"
 
+#include <unordered_map>
+
 #include "core/SystemHooks.h"
 #include "core/streams/QDWriteFile.h"
 #include "mathedit/LMOFunctional.h"
@@ -332,11 +334,30 @@ QDString TextOf(LinearMathObject* o) {
 }
 
 int MissingClosing(LinearMathObject* o) {
-    const QDString text = TextOf(o);
-    if (text.IsEmpty())
-        return 0;
+    // Each nested power, root or fraction asks this of its slots while its
+    // own text is being made: without remembering the answers for the slots
+    // within, nested kinds cost twice per level (a deep stored tree would
+    // never finish). The answers hold for one outermost question only.
+    thread_local std::unordered_map<const LinearMathObject*, int> known;
+    thread_local int asking = 0;
+    if (asking == 0)
+        known.clear();
+    const auto it = known.find(o);
+    if (it != known.end())
+        return it->second;
+    ++asking;
+    QDString text;
+    try {
+        text = TextOf(o);
+    } catch (...) {
+        --asking;
+        throw;
+    }
+    --asking;
     int missing = 0;
-    return LinearMathObject::CheckParenthesis(text, missing) == 1 ? missing : 0;
+    const int answer = !text.IsEmpty() && LinearMathObject::CheckParenthesis(text, missing) == 1 ? missing : 0;
+    known[o] = answer;
+    return answer;
 }
 
 void WriteClosing(MathTextStream& stream, const CursorLocation& at, int n) {

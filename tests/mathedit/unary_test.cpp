@@ -83,6 +83,19 @@ TEST(UnaryObject, LinearTexts) {
     EXPECT_EQ(r->ConvertToText(&whole), QDString("select( abs(y))"));
 }
 
+// Guards the balancing of nested powers against doubling its work per level:
+// sixty levels (a stored tree can hold as many) came out only after hours.
+TEST(UnaryObject, DeeplyNestedPowersConvertOnce) {
+    kittest::Toolkit kit;
+    CLinearMathObject p = Make<PowerMathObject>(Leaf("(2"));
+    std::string expected = "^((2))";
+    for (int i = 1; i < 60; ++i) {
+        p = Make<PowerMathObject>(p);
+        expected = "^(" + expected + ")";
+    }
+    EXPECT_EQ(Text(p), expected);
+}
+
 // Guards the power's layout against the object before it: none gives room
 // for a placeholder base, a short base lowers it, a tall one raises it.
 TEST(UnaryObject, PowerRisesAfterItsBase) {
