@@ -25,6 +25,7 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/FactorLite.h"
@@ -134,6 +135,12 @@ bool as_sum_is_nonnegative(const alg_expr_node* s) {
 // The whole node complex-expanded, tidied and evaluated; it stays marked
 // final when nothing changed it.
 alg_expr_node* as_expand_whole(alg_expr_node* n) {
+    // The trigonometric tidying below evaluates abs nodes again; one that
+    // comes back here meanwhile stays as it is instead of expanding without
+    // end.
+    if (get_abs_expanding()) return as_unchanged(n);
+    ScopedRestore back([] { set_abs_expanding(0); });
+    set_abs_expanding(1);
     n->flags |= ALG_FINAL;
     alg_expr_node* keep = alg_copy(n);
     alg_expr_node* r = alg_complex_expand(alg_create_unary(TAG_CEXPAND, n));

@@ -44,6 +44,7 @@ void init_algebra_system() {
     clear_inside_list_func();
     clear_inside_evalat();
     s.calcAbs = 0;
+    s.absExpanding = 0;
     s.diffAtZero = 0;
     s.composite = 0;
     s.simplifyTrigReevaluate = 0;

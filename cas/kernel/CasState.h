@@ -123,6 +123,7 @@ struct CasSystemState {
     int integratedHeaviside;
     int diffAbs;
     int calcAbs;
+    int absExpanding;  // the abs rule is complex-expanding a whole argument
     uint8_t diffAtZero;
     int composite;
     int simplifyTrigReevaluate;  // a trigonometric node was evaluated before its simplification

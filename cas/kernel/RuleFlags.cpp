@@ -33,6 +33,8 @@ void set_diff_abs(int v) { g_cas.system.diffAbs = v; }
 int get_diff_abs() { return g_cas.system.diffAbs; }
 void set_calc_abs(int v) { g_cas.system.calcAbs = v; }
 int get_calc_abs() { return g_cas.system.calcAbs; }
+void set_abs_expanding(int v) { g_cas.system.absExpanding = v; }
+int get_abs_expanding() { return g_cas.system.absExpanding; }
 void set_diff_at_zero(int v) { g_cas.system.diffAtZero = static_cast<uint8_t>(v != 0); }
 int get_diff_at_zero() { return g_cas.system.diffAtZero; }
 void set_try_gcd(int on) { g_cas.system.tryGcd = on; }

@@ -48,6 +48,9 @@ void set_diff_abs(int v);
 int get_diff_abs();
 void set_calc_abs(int v);
 int get_calc_abs();
+// Set while abs expands a whole numeric argument; nested abs nodes wait.
+void set_abs_expanding(int v);
+int get_abs_expanding();
 void set_diff_at_zero(int v);
 int get_diff_at_zero();
 // 1 (the start value): common denominators cancel the common factors of

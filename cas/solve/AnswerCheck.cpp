@@ -296,9 +296,6 @@ alg_expr_node* ac_exact_real_residual(const ac_Check& k, const alg_expr_node* v,
 
 ac_Verdict ac_decide(ac_Check* k, alg_expr_node** s) {
     const alg_expr_node* v = alg_operand(*s, 2);
-    // A value with an integration constant stays undecided: abs of such a
-    // value does not settle.
-    if (alg_type_is_present(v, TAG_CONST)) return ac_Verdict::Accept;
     const bool hasConstn = ac_has_constn(*s);
     bool usable = true;
     if (ac_denominator_fails(*k, v, hasConstn, &usable)) return ac_Verdict::Reject;
@@ -406,15 +403,11 @@ alg_expr_node* ac_identity_under(alg_expr_node* C, const alg_expr_node* x) {
     return joined->tag == TAG_LIST ? joined : alg_create_unary(TAG_LIST, joined);
 }
 
-// s = (x = v) and the conditions judged there: s stays unless every
-// condition is decided false or fails; a condition left in a parameter
+// The conditions judged under the answer s: s stays unless every condition
+// is decided false or fails; a condition left in a parameter
 // keeps s for the parameter values that satisfy it.
-void ac_apply_conditions_at(alg_expr_node* s, const alg_expr_node* C, const alg_expr_node* x, Items* kept) {
-    if (s->tag != TAG_EQUAL || !alg_are_same(s->first, x)) {
-        kept->push_back(s);
-        return;
-    }
-    alg_expr_node* judged = alg_evaluate(ac_at(C, x, alg_operand(s, 2)));
+void ac_apply_conditions_at(alg_expr_node* s, const alg_expr_node* C, Items* kept) {
+    alg_expr_node* judged = alg_evaluate(alg_create_binary_nonnumber(TAG_WITH, alg_copy(C), alg_copy(s)));
     const Items items = judged->tag == TAG_LIST ? opvec::operands(judged) : Items{judged};
     bool survives = items.empty();
     const alg_expr_node* periodic = nullptr;
@@ -462,8 +455,13 @@ alg_expr_node* ac_apply_conditions(alg_expr_node* A, alg_expr_node* C, const alg
         alg_delete(C);
         return A;
     }
+    if (C->count == 1 && alg_type_is_present(C->first, TAG_AND)) {
+        alg_expr_node* r = alg_evaluate(alg_create_binary_nonnumber(TAG_WITH, A, alg_list_pop(C)));
+        alg_delete(C);
+        return r->tag == TAG_ERROR ? alg_create_unary(TAG_LIST, r) : r;
+    }
     Items kept;
-    for (alg_expr_node* s : opvec::take(A)) ac_apply_conditions_at(s, C, x, &kept);
+    for (alg_expr_node* s : opvec::take(A)) ac_apply_conditions_at(s, C, &kept);
     alg_delete(C);
     return opvec::make_list(kept);
 }

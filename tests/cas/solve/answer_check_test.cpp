@@ -18,13 +18,16 @@ namespace {
 class AnswerCheck : public EntryTest {
 protected:
     // The answers S checked against E = 0 (conditions C, none when null).
+    static std::string CheckUnder(const char* E, alg_expr_node* S, alg_expr_node* C, int strict = 1) {
+        alg_expr_node* x = Sym("x");
+        alg_expr_node* r = alg_check_answers(EvalText(E), x, S, C, strict);
+        alg_delete(x);
+        return TextFree(r);
+    }
     static std::string Check(const char* E, alg_expr_node* S, const char* C = nullptr, int strict = 1,
                              bool complex = false) {
         set_complex_result_ok(complex ? 1 : 0);
-        alg_expr_node* x = Sym("x");
-        alg_expr_node* r = alg_check_answers(EvalText(E), x, S, C ? EvalText(C) : nullptr, strict);
-        alg_delete(x);
-        return TextFree(r);
+        return CheckUnder(E, S, C ? EvalText(C) : nullptr, strict);
     }
     static std::string Check(const char* E, const char* S, const char* C = nullptr, int strict = 1,
                              bool complex = false) {
@@ -75,6 +78,17 @@ TEST_F(AnswerCheck, PeriodicFamilies) {
     EXPECT_EQ(Check("sin(x)-cos(x)", "{x=" N1 "*" CT_PI "+" CT_PI "/4}"),
               "(list (#70 x (+ (* (#98 1) pi) (* 1/4 pi))))");
     EXPECT_EQ(Check("signum(x)-1", "{x=2*" N1 "*" CT_PI "+1}"), "(list)");
+    EXPECT_EQ(Check("x-abs(x)", "{x=2*" N1 "*" CT_PI "}"), "(list)");
+}
+
+// Guards against the abs rule and the trigonometric tidying calling each
+// other without end on a value with a parameter (error 4 instead of a
+// result, in any residual that holds abs).
+TEST_F(AnswerCheck, AbsOfParameterValues) {
+    ExpectRows({
+        {"abs(2*" N1 "*" CT_PI ")", "(* 2 pi (#16 (#98 1)))", "(* 2 pi (#16 (#98 1)))"},
+        {"abs(2*" CT_E "^(" CT_I "*" N1 "))", "error 17", "2"},
+    });
 }
 
 // Guards against inequalities listed beside the answers they contain or
@@ -102,6 +116,10 @@ TEST_F(AnswerCheck, SideConditions) {
         {"{}", "{x>0}", "(list)"},
     };
     for (const Row& r : rows) EXPECT_EQ(Check("x^2-4", r.S, r.C, 0), r.result) << r.S << " " << r.C;
+    // One condition joining two: the answers are filtered by both.
+    alg_expr_node* both = alg_create_binary(TAG_AND, Rel(TAG_GREATER, Int("0")), Rel(TAG_LESS, Int("3")));
+    EXPECT_EQ(CheckUnder("x^2-4", EvalText("{x=-2,x=2,x=5}"), alg_create_unary(TAG_LIST, both), 0),
+              "(list (#70 x 2))");
     // A condition left in the parameter restricts the family.
     EXPECT_EQ(Check("sin(x)", "{x=" N1 "*" CT_PI "}", "{x>0}"),
               "(list (#75 (#70 x (* (#98 1) pi)) (#71 0 (#98 1))))");
