@@ -359,8 +359,9 @@ alg_expr_node* alg_trig_simplify_hack(alg_expr_node* x) {
     alg_split_first_second(x, &c, &sum);
     alg_expr_node *a, *t;
     alg_split_first_second(sum, &a, &t);
-    return alg_expression_plus_expression(alg_expression_times_expression(alg_copy(c), a),
-                                          alg_expression_times_expression(c, t));
+    // c*a before c*t: the second product takes c.
+    alg_expr_node* ca = alg_expression_times_expression(alg_copy(c), a);
+    return alg_expression_plus_expression(ca, alg_expression_times_expression(c, t));
 }
 
 alg_expr_node* alg_arctan_exact_value(alg_expr_node* n) {

@@ -409,8 +409,11 @@ alg_expr_node* alg_scomplex_tan(alg_expr_node* p) {
     }
     alg_expr_node* d = alg_expression_to_power(
         sc_plus(sc_square(sc_fn(TAG_COS, alg_copy(a))), sc_square(sc_fn(TAG_SINH, alg_copy(b)))), alg_minus_one());
-    alg_expr_node* re = sc_times(sc_times(sc_fn(TAG_SIN, alg_copy(a)), sc_fn(TAG_COS, a)), alg_copy(d));
-    alg_expr_node* im = sc_times(sc_times(sc_fn(TAG_SINH, alg_copy(b)), sc_fn(TAG_COSH, b)), d);
+    // The sine and hyperbolic sine first: cos and cosh take a and b.
+    alg_expr_node* sinA = sc_fn(TAG_SIN, alg_copy(a));
+    alg_expr_node* re = sc_times(sc_times(sinA, sc_fn(TAG_COS, a)), alg_copy(d));
+    alg_expr_node* sinhB = sc_fn(TAG_SINH, alg_copy(b));
+    alg_expr_node* im = sc_times(sc_times(sinhB, sc_fn(TAG_COSH, b)), d);
     return alg_build_scomplex(re, im);
 }
 

@@ -199,7 +199,10 @@ alg_expr_node* alg_solve_single_inverse(alg_expr_node* k, alg_expr_node* v, int 
 alg_expr_node* alg_solve_symmetric_inverses(alg_expr_node* k, alg_expr_node* v, int tag) {
     alg_expr_node* g = inv_fn(tag, v);
     alg_expr_node* u = inv_argument_of(k);
-    return inv_list_of(inv_minus(alg_copy(u), alg_copy(g)), inv_plus(u, g));
+    // Copies first: the sum takes u and g, and the order in which call
+    // arguments are evaluated is not fixed.
+    alg_expr_node* difference = inv_minus(alg_copy(u), alg_copy(g));
+    return inv_list_of(difference, inv_plus(u, g));
 }
 
 alg_expr_node* alg_solve_sin(alg_expr_node* k, alg_expr_node* v) {
@@ -250,8 +253,10 @@ alg_expr_node* alg_solve_abs(alg_expr_node* k, alg_expr_node* v) {
         alg_delete(a);
     }
     alg_expr_node* u = inv_argument_of(k);
-    if (inv_real_mode() || alg_get_variablereal())
-        return inv_list_of(inv_minus(alg_copy(u), alg_copy(v)), inv_plus(u, v));
+    if (inv_real_mode() || alg_get_variablereal()) {
+        alg_expr_node* difference = inv_minus(alg_copy(u), alg_copy(v));
+        return inv_list_of(difference, inv_plus(u, v));
+    }
     alg_expr_node* rotation = inv_fn(TAG_EXP, inv_times(alg_i(), inv_new_const()));
     return inv_list_of(inv_minus(u, inv_times(v, rotation)));
 }

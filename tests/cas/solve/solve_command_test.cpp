@@ -58,6 +58,7 @@ TEST_F(Solve, InvertedFunctions) {
         {"solve(abs(x)=2,x)", "(list (#70 x -2) (#70 x 2))", "(list (#70 x (* 2 (^ e (* (c 0 1) (#97 1))))))"},
         {"solve(abs(x)=-1,x)", "(#83)", "(#83)"},
         {"solve(abs(x)=0,x)", "(list (#70 x 0))", "(list (#70 x 0))"},
+        {"solve(abs(x-1)=1,x)", "(list (#70 x 0) (#70 x 2))", "(list (#70 x (+ 1 (^ e (* (c 0 1) (#97 1))))))"},
         {"solve(x^(1/3)=-2,x)", "(list (#70 x -8))", "(#83)"},
         {"solve(x^(1/2)=-1,x)", "(#83)", "(#83)"},
         {"solve(x^(2/3)=4,x)", "(list (#70 x -8) (#70 x 8))", "(list (#70 x 8))"},
@@ -73,6 +74,10 @@ TEST_F(Solve, PeriodicFamilies) {
         {"solve(sin(x)=1/2,x)", SIN_FAMILIES, SIN_FAMILIES},
         {"solve(tan(x)=1,x)", "(list (#70 x (+ (* (#98 1) pi) (* 1/4 pi))))", "(list (#70 x (+ (* (#98 1) pi) (* 1/4 pi))))"},
         {"solve(sin(x)^2+cos(x)^2=1,x)", "(list (#70 x x))", "(list (#70 x x))"},
+        // The two symmetric answers of cos coincide at 1: the second must not
+        // be built from what the first already used up.
+        {"solve(cos(x)=1,x)", "(list (#70 x (* 2 (#98 1) pi)))", "(list (#70 x (* 2 (#98 1) pi)))"},
+        {"solve(cos(2x)=1,x)", "(list (#70 x (* (#98 1) pi)))", "(list (#70 x (* (#98 1) pi)))"},
     });
 }
 
