@@ -118,14 +118,17 @@ alg_expr_node* cplx_log(alg_expr_node* x, bool common) {
         const obcd l = scaled(real_mult(lm, real_Half, &e5), &e6);
         if (const int code = cplx_first({e1, e2, e3, e4, e5, e6})) return alg_create_error_node(code);
         const obcd t = cplx_angle(a, b, &err);
-        return cplx_pair(cplx_real(l, 0), cplx_real(scaled(t, &e7), err ? err : e7));
+        // Scale first: the flag it sets is read by the other argument.
+        const obcd angle = scaled(t, &e7);
+        return cplx_pair(cplx_real(l, 0), cplx_real(angle, err ? err : e7));
     }
     obcd v;
     if (!cplx_value(x, &v)) return alg_create_error_node(15);
     int e2 = 0, e3 = 0;
     if (real_is_less(v, real_zero)) {
         const obcd l = scaled(real_ln(real_neg(v), &err), &e2);
-        return cplx_pair(cplx_real(l, err ? err : e2), cplx_real(scaled(real_Pi, &e3), e3));
+        const obcd angle = scaled(real_Pi, &e3);
+        return cplx_pair(cplx_real(l, err ? err : e2), cplx_real(angle, e3));
     }
     const obcd l = scaled(real_ln(v, &err), &e2);
     return cplx_real(l, err ? err : e2);

@@ -50,7 +50,9 @@ obcd fastbcd_map2(const alg_expr_node* node, obcd_binary_op op, int depth) {
     for (const alg_link_node* c = node->rest; c; c = c->next) {
         obcd v = fastbcd_eval(c->operand, depth + 1);
         if (fastbcd_is_error(v)) return v;
-        acc = fastbcd_settle(acc, op(&acc, &v));
+        // The kernel writes the result into acc: run it before acc is read.
+        const uint16_t rc = op(&acc, &v);
+        acc = fastbcd_settle(acc, rc);
         if (fastbcd_is_error(acc)) return acc;
     }
     return acc;
@@ -60,14 +62,16 @@ obcd fastbcd_unary(const alg_expr_node* node, obcd_unary_op op, int depth) {
     if (node->count < 1) return fastbcd_error(FAST_BCD_UNHANDLED);
     obcd v = fastbcd_eval(node->first, depth + 1);
     if (fastbcd_is_error(v)) return v;
-    return fastbcd_settle(v, op(&v));
+    const uint16_t rc = op(&v);
+    return fastbcd_settle(v, rc);
 }
 
 obcd fastbcd_trig(const alg_expr_node* node, obcd_trig_op op, int depth) {
     if (node->count < 1) return fastbcd_error(FAST_BCD_UNHANDLED);
     obcd v = fastbcd_eval(node->first, depth + 1);
     if (fastbcd_is_error(v)) return v;
-    return fastbcd_settle(v, op(&v, GetGSETUP_FLAG(GSETUP_ANGLE)));
+    const uint16_t rc = op(&v, GetGSETUP_FLAG(GSETUP_ANGLE));
+    return fastbcd_settle(v, rc);
 }
 
 obcd fastbcd_binary(const alg_expr_node* node, obcd_binary_op op, int depth) {
@@ -76,7 +80,8 @@ obcd fastbcd_binary(const alg_expr_node* node, obcd_binary_op op, int depth) {
     if (fastbcd_is_error(a)) return a;
     obcd b = fastbcd_eval(node->rest->operand, depth + 1);
     if (fastbcd_is_error(b)) return b;
-    return fastbcd_settle(a, op(&a, &b));
+    const uint16_t rc = op(&a, &b);
+    return fastbcd_settle(a, rc);
 }
 
 obcd fastbcd_symbol(const alg_expr_node* leaf) {
