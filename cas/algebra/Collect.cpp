@@ -119,7 +119,7 @@ alg_expr_node* cl_division_variable(const alg_expr_node* v) {
 }
 
 // q*v + r for the division of expr by v in w (all consumed but w), the
-// product q*v kept unevaluated, parenthesised for output; null when expr
+// product q*v kept unevaluated and parenthesised as a whole for output; null when expr
 // or v is no polynomial in w.
 alg_expr_node* cl_collect_qr(alg_expr_node* expr, alg_expr_node* v, const alg_expr_node* w, bool forOutput) {
     alg_expr_node *q, *r, *m;
@@ -138,7 +138,6 @@ alg_expr_node* cl_collect_qr(alg_expr_node* expr, alg_expr_node* v, const alg_ex
         alg_delete(v);
         return r;
     }
-    if (forOutput) v = alg_create_unary(TAG_PARENTHESES, v);
     alg_expr_node* t;
     if (q->tag == TAG_INTEGER && alg_is_numeric_one(q)) {
         alg_delete(q);
@@ -150,6 +149,9 @@ alg_expr_node* cl_collect_qr(alg_expr_node* expr, alg_expr_node* v, const alg_ex
     } else {
         t = alg_create_binary(TAG_TIMES, q, v);
     }
+    // The whole collected term is one group for output, so that sorting
+    // and the printer keep q times v together.
+    if (forOutput) t = alg_create_unary(TAG_PARENTHESES, t);
     if (r->tag == TAG_INTEGER && alg_is_numeric_zero(r)) {
         alg_delete(r);
         return t;

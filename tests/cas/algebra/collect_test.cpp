@@ -63,11 +63,21 @@ TEST_F(CollectTest, Command) {
 }
 
 // Guards the form the entry line asks for: the same grouping sorted for
-// output and kept as it is.
+// output and kept as it is; a term collected by a non-symbol is one
+// parenthesised group, quotient and divisor together, never the divisor
+// alone (which showed a constant as (pi)).
 TEST_F(CollectTest, SortedForOutput) {
-    EXPECT_EQ(EntryIn("collect(a*x^2+b*x+c*x^2,x)", RealMode, Radian), "(+ (* (+ a c) (^ x 2)) (* b x))");
-    EXPECT_EQ(EntryIn("collect(x+x^3+5+x^2*y,x)", RealMode, Radian), "(+ (^ x 3) (* y (^ x 2)) x 5)");
-    EXPECT_EQ(EntryIn("collect(x^3+x+1,x^2+1)", RealMode, Radian), "(+ (* x (#125 (+ (^ x 2) 1))) 1)");
+    const struct {
+        const char* input;
+        const char* tree;
+    } rows[] = {
+        {"collect(a*x^2+b*x+c*x^2,x)", "(+ (* (+ a c) (^ x 2)) (* b x))"},
+        {"collect(x+x^3+5+x^2*y,x)", "(+ (^ x 3) (* y (^ x 2)) x 5)"},
+        {"collect(x^3+x+1,x^2+1)", "(+ (#125 (* x (+ (^ x 2) 1))) 1)"},
+        {"collect(" CT_PI "x+" CT_PI "," CT_PI ")", "(#125 (* (+ x 1) pi))"},
+        {"collect(-x^3-x,x^2+1)", "(#125 (#120 (* x (+ (^ x 2) 1))))"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(EntryIn(row.input, RealMode, Radian), row.tree) << row.input;
 }
 
 // Guards the two small node operations: a product losing its last factor
