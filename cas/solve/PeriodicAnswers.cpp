@@ -79,6 +79,29 @@ bool pa_smaller_number(const alg_expr_node* a, const alg_expr_node* b) { return 
 alg_expr_node* pa_negated(const alg_expr_node* p) { return alg_expression_times_expression(alg_minus_one(), alg_copy(p)); }
 alg_expr_node* pa_doubled(const alg_expr_node* p) { return alg_expression_times_expression(alg_two(), alg_copy(p)); }
 
+// x = f(n) and x = f(n) + k*P with P = f(n+1) - f(n) free of parameters and
+// k whole are one set of numbers: the constants differ by whole periods.
+bool pa_whole_periods_apart(const alg_expr_node* entry, const alg_expr_node* s, const alg_expr_node* n) {
+    if (entry->tag != TAG_EQUAL || s->tag != TAG_EQUAL || entry->count != 2 || s->count != 2 ||
+        !alg_are_same(entry->first, s->first))
+        return false;
+    const alg_expr_node* f = alg_operand(s, 2);
+    alg_expr_node* next = pa_substitute(f, n, alg_expression_plus_expression(alg_copy(n), alg_one()));
+    alg_expr_node* period = alg_expand(alg_expression_minus_expression(next, alg_copy(f)));
+    alg_expr_node* gap = alg_expand(alg_expression_minus_expression(alg_copy(alg_operand(entry, 2)), alg_copy(f)));
+    bool apart = false;
+    if (!alg_type_is_present(period, TAG_CONSTN) && !alg_is_numeric_zero(period) &&
+        !alg_type_is_present(gap, TAG_CONSTN)) {
+        alg_expr_node* k = alg_expand(alg_evaluate(alg_expression_divided_by_expression(gap, period)));
+        apart = alg_is_integer_value(k) != 0;
+        alg_delete(k);
+    } else {
+        alg_delete(gap);
+        alg_delete(period);
+    }
+    return apart;
+}
+
 enum class pa_Fold { None, Replaces, Dropped };
 
 // The new answer s against one gathered entry: both are given one
@@ -106,7 +129,8 @@ pa_Fold pa_fold(alg_expr_node** entry, alg_expr_node** s) {
     } else {
         alg_delete(trial);
         trial = alg_copy(*entry);
-        if (alg_subs_and_comp(*s, &trial, a, pa_doubled(a), nullptr)) fold = pa_Fold::Dropped;
+        if (alg_subs_and_comp(*s, &trial, a, pa_doubled(a), nullptr) || pa_whole_periods_apart(*entry, *s, a))
+            fold = pa_Fold::Dropped;
     }
     alg_delete(a);
     alg_delete(q);

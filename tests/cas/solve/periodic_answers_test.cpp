@@ -39,6 +39,23 @@ TEST_F(PeriodicAnswers, DuplicatesAndFamilies) {
         {"{x=2*constn(3)*pi,x=constn(1)*pi}", "(list (#70 x (* (#98 1) pi)))"},
         // A special case of a family already there is dropped.
         {"{x=constn(1)*pi,x=2*constn(2)*pi}", "(list (#70 x (* (#98 1) pi)))"},
+        // Families whose constants differ by whole periods are one: the
+        // first is kept.
+        {"{x=2*constn(1)*pi-pi/2,x=2*constn(1)*pi+3*pi/2}", "(list (#70 x (+ (* 2 (#98 1) pi) (* -1/2 pi))))"},
+        {"{x=2*constn(1)*pi+pi,x=2*constn(2)*pi-pi}", "(list (#70 x (+ (* 2 (#98 1) pi) pi)))"},
+        {"{x=2*constn(1)*pi,x=2*constn(1)*pi-4*pi}", "(list (#70 x (* 2 (#98 1) pi)))"},
+        {"{x=360*constn(1)-90,x=360*constn(1)+270}", "(list (#70 x (+ -90 (* 360 (#98 1)))))"},
+        {"{x=a*constn(1)+b,x=a*constn(1)+b+3*a}", "(list (#70 x (+ (* (#98 1) a) b)))"},
+        // Half a period, a fraction of one, another unknown: apart.
+        {"{x=2*constn(1)*pi,x=2*constn(1)*pi+pi}", "(list (#70 x (* 2 (#98 1) pi)) (#70 x (+ (* 2 (#98 2) pi) pi)))"},
+        {"{x=2*constn(1)*pi+pi/6,x=2*constn(1)*pi+5*pi/6}",
+         "(list (#70 x (+ (* 2 (#98 1) pi) (* 1/6 pi))) (#70 x (+ (* 2 (#98 2) pi) (* 5/6 pi))))"},
+        {"{x=2*constn(1)*pi,y=2*constn(1)*pi+2*pi}",
+         "(list (#70 y (+ (* 2 (#98 1) pi) (* 2 pi))) (#70 x (* 2 (#98 2) pi)))"},
+        {"{x=2*constn(1)*pi,x=4*constn(1)*pi+2*pi}",
+         "(list (#70 x (* 2 (#98 1) pi)) (#70 x (+ (* 4 (#98 2) pi) (* 2 pi))))"},
+        {"{x=2*constn(1)*pi,x=2*constn(1)*pi+2*constn(2)*pi}",
+         "(list (#70 x (* 2 (#98 1) pi)) (#70 x (+ (* 2 (#98 2) pi) (* 2 (#98 3) pi))))"},
         // Families that do not cover each other stay, renumbered.
         {"{x=pi/2+2*constn(3)*pi,x=2*constn(5)*pi}",
          "(list (#70 x (* 2 (#98 1) pi)) (#70 x (+ (* 2 (#98 2) pi) (* 1/2 pi))))"},

@@ -31,6 +31,8 @@ namespace {
     " (#70 x (c -7.64884433600584E-1 3.52471546031726E-1))"                                 \
     " (#70 x (c 1.8123244446987E-1 -1.08395410131771))"                                    \
     " (#70 x (c 1.81232444469876E-1 1.08395410131771)))"
+#define SIN_MINUS_ONE "(list (#70 x (+ (* 2 (#98 1) pi) (* -1/2 pi))))"
+#define COS_MINUS_ONE "(list (#70 x (+ (* 2 (#98 1) pi) pi)))"
 #define SIN_FAMILIES "(list (#70 x (+ (* 2 (#98 1) pi) (* 1/6 pi))) (#70 x (+ (* 2 (#98 1) pi) (* 5/6 pi))))"
 
 class Solve : public EntryTest {
@@ -78,7 +80,39 @@ TEST_F(Solve, PeriodicFamilies) {
         // be built from what the first already used up.
         {"solve(cos(x)=1,x)", "(list (#70 x (* 2 (#98 1) pi)))", "(list (#70 x (* 2 (#98 1) pi)))"},
         {"solve(cos(2x)=1,x)", "(list (#70 x (* (#98 1) pi)))", "(list (#70 x (* (#98 1) pi)))"},
+        // The two inverses at -1 lie a whole period apart: one family.
+        {"solve(sin(x)=-1,x)", SIN_MINUS_ONE, SIN_MINUS_ONE},
+        {"solve(cos(x)=-1,x)", COS_MINUS_ONE, COS_MINUS_ONE},
+        {"solve(sin(2x)=-1,x)", "(list (#70 x (+ (* (#98 1) pi) (* -1/4 pi))))",
+         "(list (#70 x (+ (* (#98 1) pi) (* -1/4 pi))))"},
+        {"solve(sin(x)=-1/2,x)",
+         "(list (#70 x (+ (* 2 (#98 1) pi) (* -1/6 pi))) (#70 x (+ (* 2 (#98 1) pi) (* 7/6 pi))))",
+         "(list (#70 x (+ (* 2 (#98 1) pi) (* -1/6 pi))) (#70 x (+ (* 2 (#98 1) pi) (* 7/6 pi))))"},
     });
+}
+
+// Guards against families a whole period apart kept twice when the period
+// is not 2*pi, or in decimal answers.
+TEST_F(Solve, PeriodicFamiliesInOtherUnits) {
+    struct UnitRow {
+        const char* input;
+        Angle angle;
+        bool decimal;
+        const char* result;
+    } rows[] = {
+        {"solve(sin(x)=-1,x)", Degree, false, "(list (#70 x (+ -90 (* 360 (#98 1)))))"},
+        {"solve(cos(x)=-1,x)", Degree, false, "(list (#70 x (+ 180 (* 360 (#98 1)))))"},
+        {"solve(sin(x)=-1,x)", Grad, false, "(list (#70 x (+ -100 (* 400 (#98 1)))))"},
+        {"solve(sin(x)=1/2,x)", Degree, false, "(list (#70 x (+ 30 (* 360 (#98 1)))) (#70 x (+ 150 (* 360 (#98 1)))))"},
+        {"solve(sin(x)=-1,x)", Radian, true, "(list (#70 x (+ -1.5707963267949 (* 6.28318530717958 (#98 1)))))"},
+        {"solve(sin(x)=1/2,x)", Radian, true,
+         "(list (#70 x (+ 5.23598775598299E-1 (* 6.28318530717958 (#98 1)))) (#70 x (+ 2.61799387799149 (* 6.28318530717958 (#98 1)))))"},
+    };
+    for (const UnitRow& r : rows) {
+        EXPECT_EQ(EntryIn(r.input, RealMode, r.angle, r.decimal), r.result) << r.input << " angle " << r.angle;
+        EXPECT_EQ(EntryIn(r.input, CplxMode, r.angle, r.decimal), r.result)
+            << r.input << " angle " << r.angle << " (complex)";
+    }
 }
 
 // Cubics that do not factor take the cubic formula: the real root in real
