@@ -6,6 +6,7 @@
 #include "cas/kernel/NumericSubstitution.h"
 #include "numbers/Cal.h"
 #include "numbers/DoubleBackend.h"
+#include "numbers/Ecvt.h"
 
 namespace {
 
@@ -16,6 +17,21 @@ constexpr int kMaxRoots = 10;
 constexpr long kMaxEvaluations = 40000;
 
 bool ns_is_number(obcd x) { return Cal_jdata_OBC(&x) == CNUM; }
+
+bool ns_is_exact_zero(obcd v) { return Cal_relateq0(&v) == REQ; }
+
+// x with all 15 digits of a BCD number; the plain conversion keeps 13.
+obcd ns_to_obcd15(double x) {
+    obcd b;
+    if (!std::isfinite(x)) {
+        DoubleToNormalOBCD(&b, x);
+        return b;
+    }
+    int decpt = 0, sign = 0;
+    char* digits = qd_ecvt(x, 15, &decpt, &sign);
+    Cal_asciito_OBC(digits, decpt, sign, &b);
+    return b;
+}
 
 // Evaluation of left - right at BCD points; the scan and the iterations
 // steer in double precision, the values themselves are the CAS's.
@@ -63,6 +79,14 @@ struct ns_Equation {
         DoubleToNormalOBCD(&bx, x);
         return at(bx, &value, f);
     }
+
+    // F at x's 15-digit form: 1 when it reads exactly 0, 0 for another
+    // number (in f), -1 when it cannot be evaluated.
+    int zero_at(double x, double* f) {
+        obcd value;
+        if (!at(ns_to_obcd15(x), &value, f)) return -1;
+        return ns_is_exact_zero(value) ? 1 : 0;
+    }
 };
 
 obcd ns_to_obcd(double x) {
@@ -71,7 +95,63 @@ obcd ns_to_obcd(double x) {
     return b;
 }
 
-bool ns_is_exact_zero(obcd v) { return Cal_relateq0(&v) == REQ; }
+// A root to 15 digits. The scan steers with 13-digit points, and the kernel's
+// addition reads a difference of nearly equal values as exactly 0, so F
+// reads 0 on a narrow band around a root and the first point found in it
+// can be off in the last digits. Secant steps bring x into the band; the
+// result is the middle of the band, found by bisecting both of its edges.
+// x itself when there is no such band (a flat stretch, or no convergence).
+double ns_refine(ns_Equation& eq, double x) {
+    if (x == 0 || !std::isfinite(x)) return x;
+    const double start = x;
+    double f;
+    int z = eq.zero_at(x, &f);
+    // Secant steps from a second point close by: a slope over a short
+    // distance also serves a corner such as |g(x)| beside its root.
+    double xp = x, fp = f;
+    if (z == 0) {
+        xp = x + std::fabs(x) * 1e-12;
+        if (eq.zero_at(xp, &fp) == 1) {
+            x = xp;
+            z = 1;
+        }
+    }
+    for (int i = 0; z == 0 && i < 8; ++i) {
+        if (fp == f) return start;
+        const double next = x - f * (x - xp) / (f - fp);
+        if (!(std::fabs(next - start) <= 1e-6 * std::fabs(start))) return start;
+        xp = x;
+        fp = f;
+        x = next;
+        z = eq.zero_at(x, &f);
+    }
+    if (z != 1 || eq.fatal) return start;
+    const double scale = std::fabs(x);
+    double edge[2];
+    for (int side = 0; side < 2; ++side) {
+        const double direction = side ? 1 : -1;
+        double inside = x, outside = NAN;
+        for (double d = scale * 1e-15; d <= scale * 1e-5; d *= 10) {
+            const double p = x + direction * d;
+            if (eq.zero_at(p, &f) == 1) {
+                inside = p;
+            } else {
+                outside = p;
+                break;
+            }
+        }
+        if (eq.fatal || std::isnan(outside)) return x;
+        for (int i = 0; i < 60 && std::fabs(outside - inside) > scale * 5e-16; ++i) {
+            const double m = inside + (outside - inside) / 2;
+            if (m == inside || m == outside) break;
+            (eq.zero_at(m, &f) == 1 ? inside : outside) = m;
+        }
+        if (eq.fatal) return x;
+        edge[side] = inside;
+    }
+    const double middle = edge[0] + (edge[1] - edge[0]) / 2;
+    return eq.zero_at(middle, &f) == 1 ? middle : x;
+}
 
 // x, or 0, or x rounded to 6 or 11 digits when that satisfies the equation
 // exactly.
@@ -90,7 +170,7 @@ obcd ns_snap(ns_Equation& eq, double x) {
         if (change > std::pow(10.0, -(digits + 1))) continue;
         if (eq.at(r, &value, &f) && ns_is_exact_zero(value)) return r;
     }
-    return ns_to_obcd(x);
+    return ns_to_obcd15(ns_refine(eq, x));
 }
 
 double ns_to_double_bound(const obcd* b, double infinity) {
@@ -343,8 +423,18 @@ int Cal_Solve_w_ConditionMulti(const unsigned char* left, const unsigned char* r
     }
     if (eq.fatal) return eq.fatal;
     if (scan.flat) return 27;
+    // Refined roots that still differ by a relative 1E-10 or less are one.
+    std::vector<double> kept;
     for (double r : scan.found) {
-        roots[*count] = ns_snap(eq, r);
+        const obcd root = ns_snap(eq, r);
+        if (eq.fatal) break;
+        obcd copy = root;
+        const double v = NormalOBCDToDouble(&copy);
+        bool seen = false;
+        for (double k : kept) seen = seen || v == k || std::fabs(v - k) <= 1e-10 * std::fabs(k);
+        if (seen) continue;
+        kept.push_back(v);
+        roots[*count] = root;
         ++*count;
     }
     if (eq.fatal) return eq.fatal;

@@ -3,7 +3,7 @@
 // values: one root by a damped Newton iteration from a start value, or up
 // to ten roots found by scanning from the start value toward both bounds.
 // Roots that a 6- or 11-digit rounding (or 0) satisfies exactly take that
-// rounding.
+// rounding; the others are refined to 15 digits.
 #pragma once
 
 #include <cstdint>
