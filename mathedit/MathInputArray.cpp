@@ -198,9 +198,24 @@ short MathInputArray::RightCursorIndex(const QDPoint& point) {
     return m_columns;
 }
 
+CursorLocation MathInputArray::CellLocation(short index) {
+    if (index < 0)
+        index = 0;
+    const short row = m_cursorRow >= 0 && m_cursorRow < m_rows ? m_cursorRow : 0;
+    if (index < m_columns)
+        return SlotEdge(GetElement(row, index), false);
+    return SlotEdge(GetElement(row, static_cast<short>(m_columns - 1)), true);
+}
+
+CursorLocation MathInputArray::SlotEdge(const CLinearMathObject& slot, bool end) {
+    LinearMathObject* object = slot.Get();
+    MathInputArray* grid = object ? object->GetArray() : nullptr;
+    if (grid && static_cast<LinearMathObject*>(grid) == object)
+        return grid->CellLocation(end ? grid->m_columns : 0);
+    return CursorLocation(slot, end && object ? object->m_length : 0);
+}
+
 CursorLocation MathInputArray::ClosestCursorLocation(const QDPoint& point) {
-    if (point.x < m_boundingBox.left)
-        return CursorLocation(Self(), 0);
     ArrayLayout layout(m_rows, m_columns);
     DoLayout(layout);
     short row = static_cast<short>(m_rows - 1);
@@ -209,11 +224,13 @@ CursorLocation MathInputArray::ClosestCursorLocation(const QDPoint& point) {
             row = r;
             break;
         }
-    // A click up to 4 pixels right of a column still belongs to it.
-    for (short c = 0; c < m_columns; ++c)
+    // A click up to 4 pixels right of a column still belongs to it; beside
+    // the grid the cursor goes into its outer cells, since nothing can be
+    // typed at the grid's own level.
+    for (short c = 0; c + 1 < m_columns; ++c)
         if (point.x < layout.m_columnRight[c] + 5)
             return GetElement(row, c)->ClosestCursorLocation(point);
-    return CursorLocation(Self(), m_columns);
+    return GetElement(row, static_cast<short>(m_columns - 1))->ClosestCursorLocation(point);
 }
 
 // ------------------------------------------------------------ cursor moves
@@ -221,12 +238,11 @@ CursorLocation MathInputArray::ClosestCursorLocation(const QDPoint& point) {
 int MathInputArray::TryMoveCursorIntoSubObject(CursorLocation& location, CursorDirection direction) {
     const short index = location.m_index;
     if (direction == CursorRight && index >= 0 && index < m_columns) {
-        location = CursorLocation(GetElement(m_cursorRow, index), 0);
+        location = SlotEdge(GetElement(m_cursorRow, index), false);
         return CursorMoved;
     }
     if (direction == CursorLeft && index > 0 && index <= m_columns) {
-        const CLinearMathObject cell = GetElement(m_cursorRow, static_cast<short>(index - 1));
-        location = CursorLocation(cell, cell->m_length);
+        location = SlotEdge(GetElement(m_cursorRow, static_cast<short>(index - 1)), true);
         return CursorMoved;
     }
     return CursorAtEdge;

@@ -95,6 +95,12 @@ public:
     QDRect SubmatrixBox(short firstRow, short firstColumn, short lastRow, short lastColumn);
     // Enters a cell of the cursor row from the array's own index.
     int TryMoveCursorIntoSubObject(CursorLocation& location, CursorDirection direction);
+    // The place that stands for the array's own index i, where input can
+    // go: the start of cell i of the cursor row, or the end of its last cell
+    // for the index past it (nested grids entered the same way).
+    CursorLocation CellLocation(short index);
+    // The start (or the end) of a slot; a grid is entered through its cells.
+    static CursorLocation SlotEdge(const CLinearMathObject& slot, bool end);
     int MoveCursorLocationOwnCursor(CursorLocation& location, CursorDirection direction, bool deep);
     // Row, column and block deletions answer a new array; the block's
     // cells become empty when it spans neither every row nor every column.

@@ -5,6 +5,7 @@
 #include "core/SystemHooks.h"
 #include "core/streams/QDWriteFile.h"
 #include "mathedit/LMOFunctional.h"
+#include "mathedit/MathInputArray.h"
 #include "mathedit/MathTextStream.h"
 #include "mathedit/StringMathObject.h"
 #include "mathedit/VectoredCompoundLinearMathObject.h"
@@ -164,14 +165,13 @@ int TwoDMathObject::StepAlongChain(CursorLocation& location, CursorDirection dir
     if (direction == CursorLeft) {
         for (int i = n - 1; i >= 0; --i)
             if (first[i].answer == CursorAtEdge) {
-                const CLinearMathObject& before = *first[i > 0 ? i - 1 : 0].slot;
-                location = i > 0 ? CursorLocation(before, before->m_length) : CursorLocation(Self(), 0);
+                location = i > 0 ? MathInputArray::SlotEdge(*first[i - 1].slot, true) : CursorLocation(Self(), 0);
                 return CursorMoved;
             }
     } else if (direction == CursorRight) {
         for (int i = 0; i < n; ++i)
             if (first[i].answer == CursorAtEdge) {
-                location = i + 1 < n ? CursorLocation(*first[i + 1].slot, 0) : CursorLocation(Self(), 1);
+                location = i + 1 < n ? MathInputArray::SlotEdge(*first[i + 1].slot, false) : CursorLocation(Self(), 1);
                 return CursorMoved;
             }
     }
@@ -182,12 +182,13 @@ int TwoDMathObject::EnterSlot(CursorLocation& location, CursorDirection directio
                               const CLinearMathObject& fromRight) {
     if (!IsHere(location))
         return CursorAtEdge;
+    // A grid slot is entered through its cells (input goes nowhere else).
     if (direction == CursorRight && location.m_index == 0) {
-        location = CursorLocation(fromLeft, 0);
+        location = MathInputArray::SlotEdge(fromLeft, false);
         return CursorMoved;
     }
     if (direction == CursorLeft && location.m_index == 1) {
-        location = CursorLocation(fromRight, fromRight->m_length);
+        location = MathInputArray::SlotEdge(fromRight, true);
         return CursorMoved;
     }
     return CursorAtEdge;

@@ -2,6 +2,7 @@
 // scrolling of its container.
 #include "mathedit/windows/MathWindowQD.h"
 
+#include "mathedit/MathInputArray.h"
 #include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -46,6 +47,19 @@ KitRect MathWindowQD::caretRect(const CursorLocation& at) {
 KitRect MathWindowQD::GetCursorRect() { return caretRect(cursor); }
 
 KitRect MathWindowQD::GetSelectionEdgeRect() { return caretRect(activeEdge); }
+
+void MathWindowQD::SettleCursor() {
+    if (hasSelection || !content.IsValidObject())
+        return;
+    LinearMathObject* at = cursor.m_object.Get();
+    if (!at || (at != content.Get() && !content->Contains(at))) {
+        cursor = CursorLocation(content, content->m_length);
+        at = content.Get();
+    }
+    MathInputArray* grid = at->GetArray();
+    if (grid && static_cast<LinearMathObject*>(grid) == at)
+        cursor = grid->CellLocation(cursor.m_index);
+}
 
 void MathWindowQD::SetCursorLocation(const CursorLocation& location) {
     cursor = location;

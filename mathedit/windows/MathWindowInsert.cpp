@@ -52,6 +52,7 @@ void MathWindowQD::InsertFunction(ChangeMathFunctionQD& f) {
     }
     if (!f.DoChange(this))
         return;
+    SettleCursor();
     DrawScope bracket(this);
     const bool sizeReverted = RevertIfSizeLimitReached();
     ReWrap();
@@ -130,6 +131,15 @@ void MathWindowQD::MoveAnySubmatrixSelectionOutside(CursorSelection& sel) {
         sel = CursorSelection(CLinearMathObject(search.m_matrix), 0, 1);
 }
 
+void MathWindowQD::adoptTemplateCursor(const CursorLocation& next) {
+    // The template's slot, when the object went into the tree; else the
+    // place the insertion left (a slot of an object left out would swallow
+    // every key after it).
+    if (next.m_object.IsValidObject() && (next.m_object.Get() == content.Get() || content->Contains(next.m_object.Get())))
+        cursor = next;
+    SettleCursor();
+}
+
 void MathWindowQD::InsertTemplate(MathObjectTemplate* t) {
     if (IsReadOnly() || !t || !content.IsValidObject())
         return;
@@ -150,7 +160,7 @@ void MathWindowQD::InsertTemplate(MathObjectTemplate* t) {
         CursorLocation next;
         CLinearMathObject made = t->CreateObject(next, cursorShown, selection, hasSelection);
         content = content->Insert(cursor, made);
-        cursor = next;
+        adoptTemplateCursor(next);
         SetMode(new MathSelectModeQD(this, 0));
     } else {
         if (!cursorShown)
@@ -158,7 +168,7 @@ void MathWindowQD::InsertTemplate(MathObjectTemplate* t) {
         CursorLocation next;
         CLinearMathObject made = t->CreateObject(next, cursorShown, selection, hasSelection);
         content = content->Insert(cursor, made);
-        cursor = next;
+        adoptTemplateCursor(next);
     }
     CleanupFonts(content);
     if (RevertIfSizeLimitReached() || RevertIfBoundLimitReached(true))

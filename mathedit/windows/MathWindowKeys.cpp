@@ -318,6 +318,7 @@ static bool stepCursor(MathWindowQD* w, CursorDirection direction, bool deep) {
     const bool moved = w->content->MoveCursorLocation(at, direction, deep) == CursorMoved;
     if (moved)
         w->cursor = at;
+    w->SettleCursor();
     w->cursorLine = w->cursor.CursorLine();
     w->ShowCursor();
     return moved;

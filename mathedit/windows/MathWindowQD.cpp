@@ -88,7 +88,10 @@ void MathWindowQD::layoutContent() {
     content->SetOrigin(QDPoint(0, 0));
 }
 
-void MathWindowQD::updateCursorLine() { cursorLine = cursor.CursorLine(); }
+void MathWindowQD::updateCursorLine() {
+    SettleCursor();
+    cursorLine = cursor.CursorLine();
+}
 
 void MathWindowQD::postToParent(unsigned short msgType, QDPoint screenPoint, unsigned short data, bool fold) {
     KitMessageQueue* queue = MessageQueue();

@@ -115,6 +115,10 @@ public:
     KitRect GetCursorRect();
     KitRect GetSelectionEdgeRect();
     void SetCursorLocation(const CursorLocation& location);
+    // Keeps the cursor where input can go (without a selection): on an
+    // object of the content's tree (else at the content's end), never on a
+    // grid's own level (a cell stands for it).
+    void SettleCursor();
     void MoveCursorLocation(const CursorLocation& location);
     void MoveCursorLocation(const QDPoint& screenPoint);
     void MoveCursorLocationR(const QDPoint& windowPoint);
@@ -265,6 +269,8 @@ protected:
     // key to the parent at the content's edge.
     void deleteStep(CursorDirection direction, unsigned short edgeKey);
     void insertObject(CLinearMathObject object, bool keepCursor);
+    // The cursor after a template went in: its slot when it is in the tree.
+    void adoptTemplateCursor(const CursorLocation& next);
     // After a paste or drop: box mode, wrapping, notifications, drawing.
     void refreshAfterDrop();
     void layoutContent();
@@ -273,6 +279,7 @@ protected:
     void postKeyToParent(unsigned short key, bool withLine);
     QDClipboard* clipboard() const;
     void setClipboard(QDClipboard* c);
+    // Settles the cursor (SettleCursor), then follows it with the caret line.
     void updateCursorLine();
     void switchCaretOff();
     // Back to the state saved before the last edit, redrawn.

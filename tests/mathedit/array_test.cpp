@@ -120,13 +120,15 @@ TEST(MathArray, HitTestsAndIndices) {
     s.Layout(array, QDPoint(10, 20));
     const short firstRight = a->GetElement(0, 0)->m_boundingBox.right;
     const short y = static_cast<short>(a->GetElement(0, 0)->m_boundingBox.top + 3);
-    EXPECT_EQ(array->ClosestCursorLocation(QDPoint(9, y)), CursorLocation(array, 0));
+    // Beside the grid the cursor goes into the outer cell of the row: the
+    // grid's own level takes no input.
+    EXPECT_EQ(array->ClosestCursorLocation(QDPoint(9, y)), CursorLocation(a->GetElement(0, 0), 0));
     EXPECT_EQ(array->ClosestCursorLocation(QDPoint(static_cast<short>(firstRight + 4), y)).m_object.Get(),
               a->GetElement(0, 0).Get());
     EXPECT_EQ(array->ClosestCursorLocation(QDPoint(static_cast<short>(firstRight + 5), y)).m_object.Get(),
               a->GetElement(0, 1).Get());
     EXPECT_EQ(array->ClosestCursorLocation(QDPoint(static_cast<short>(array->m_boundingBox.right + 5), y)),
-              CursorLocation(array, 2));
+              CursorLocation(a->GetElement(0, 1), 1));
     const short low = static_cast<short>(array->m_boundingBox.bottom - 2);
     EXPECT_EQ(array->ClosestCursorLocation(QDPoint(12, low)).m_object.Get(), a->GetElement(1, 0).Get());
     EXPECT_EQ(array->LeftCursorIndex(QDPoint(static_cast<short>(firstRight - 1), y)), 0);
@@ -445,12 +447,14 @@ TEST(MatrixObject, EquationSystem) {
     at = CursorLocation(variables, 3);
     EXPECT_EQ(system->MoveCursorLocation(at, CursorRight, true), CursorMoved);
     EXPECT_EQ(at, CursorLocation(system, 1));
+    // Into the equations the cursor goes through their cells, never to the
+    // grid's own level (a key typed there was lost).
     at = CursorLocation(variables, 0);
     EXPECT_EQ(system->MoveCursorLocation(at, CursorLeft, true), CursorMoved);
-    EXPECT_EQ(at, CursorLocation(CLinearMathObject(equations), 1));
+    EXPECT_EQ(at, CursorLocation(equations->GetElement(0, 0), 5));
     at = CursorLocation(system, 0);
     EXPECT_EQ(system->MoveCursorLocation(at, CursorRight, true), CursorMoved);
-    EXPECT_EQ(at, CursorLocation(CLinearMathObject(equations), 0));
+    EXPECT_EQ(at, CursorLocation(equations->GetElement(0, 0), 0));
 
     // Variables taller than 25: the box grows below, and so does the
     // baseline, so the equations keep their place on the line.
