@@ -105,16 +105,19 @@ CLinearMathObject DivideMathObject::Delete(const CLinearMathObject& target, Curs
 void DivideMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
     if (ConvertSelectedHere(stream, selection))
         return;
-    const int missingNumerator = twod::MissingClosing(m_first.Get());
-    const int missingDenominator = twod::MissingClosing(m_second.Get());
-    stream.Write(CursorLocation(Self(), 0), "((");
-    m_first->ConvertToText(stream, selection);
-    twod::WriteClosing(stream, CursorLocation(Self(), 1), missingNumerator);
-    stream.Write(CursorLocation(m_first, m_first->m_length), ")/");
-    stream.Write(CursorLocation(m_second, 0), "(");
-    m_second->ConvertToText(stream, selection);
-    twod::WriteClosing(stream, CursorLocation(Self(), 1), missingDenominator);
-    stream.Write(CursorLocation(m_second, m_second->m_length), "))");
+    // Each slot's missing ")" are counted as it goes out (once per level).
+    MathTextParenTally own(stream);
+    MathTextParenTally& out = MathTextParenTally::Of(stream, own);
+    out.Write(CursorLocation(Self(), 0), "((");
+    long before = out.Balance();
+    m_first->ConvertToText(out, selection);
+    twod::WriteClosing(out, CursorLocation(Self(), 1), twod::MissingClosing(out, before));
+    out.Write(CursorLocation(m_first, m_first->m_length), ")/");
+    out.Write(CursorLocation(m_second, 0), "(");
+    before = out.Balance();
+    m_second->ConvertToText(out, selection);
+    twod::WriteClosing(out, CursorLocation(Self(), 1), twod::MissingClosing(out, before));
+    out.Write(CursorLocation(m_second, m_second->m_length), "))");
 }
 
 LinearMathObject* DivideMathObject::Clone() {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "mathedit/LinearMathObject.h"
+#include "toolkit/kit/KitTextThing.h"
 
 void MathTextStream::WriteFlat(const CursorLocation& location, const char* text) { Write(location, text); }
 
@@ -43,4 +44,37 @@ void MathTextIndexStream::Rewind(const char* text) {
     m_position -= length < m_position ? length : m_position;
     if (Found() && m_target >= m_position)
         m_location = CursorLocation();
+}
+
+long MathTextParenTally::BalanceOf(const char* text) {
+    long balance = 0;
+    for (const char* p = text; p && *p; ++p) {
+        if (KitTextThing::IsMBCSChar(p) && p[1])
+            ++p;
+        else if (*p == '(')
+            ++balance;
+        else if (*p == ')')
+            --balance;
+    }
+    return balance;
+}
+
+void MathTextParenTally::Write(const CursorLocation& location, const char* text) {
+    m_balance += BalanceOf(text);
+    m_out.Write(location, text);
+}
+
+void MathTextParenTally::WriteFlat(const CursorLocation& location, const char* text) {
+    m_balance += BalanceOf(text);
+    m_out.WriteFlat(location, text);
+}
+
+void MathTextParenTally::Rewind(const char* text) {
+    m_balance -= BalanceOf(text);
+    m_out.Rewind(text);
+}
+
+MathTextParenTally& MathTextParenTally::Of(MathTextStream& stream, MathTextParenTally& own) {
+    auto* shared = dynamic_cast<MathTextParenTally*>(&stream);
+    return shared ? *shared : own;
 }

@@ -47,3 +47,26 @@ private:
     void Write(const CursorLocation& location, const char* text, bool flat);
     int32_t Length(const char* text) const;
 };
+
+// Passes everything on to another stream and keeps the balance of the
+// parentheses written through it ("(" less ")", two-byte characters
+// skipped), so that a slot's missing ")" are known once its text is out.
+// Nested objects share the outermost tally (Of), so a deep tree is counted
+// once, not once per level.
+class MathTextParenTally : public MathTextStream {
+public:
+    explicit MathTextParenTally(MathTextStream& out) : m_out(out) {}
+    void Write(const CursorLocation& location, const char* text) override;
+    void WriteFlat(const CursorLocation& location, const char* text) override;
+    void Rewind(const char* text) override;
+    long Balance() const { return m_balance; }
+    // The tally to write through: stream itself when it is one, else own
+    // (a tally over stream that the caller keeps).
+    static MathTextParenTally& Of(MathTextStream& stream, MathTextParenTally& own);
+
+private:
+    static long BalanceOf(const char* text);
+
+    MathTextStream& m_out;
+    long m_balance = 0;
+};

@@ -81,20 +81,23 @@ int RootMathObject::Move2DObjectCursorLocation(CursorLocation& location, CursorD
 void RootMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
     if (ConvertSelectedHere(stream, selection))
         return;
-    const int missingRadicand = twod::MissingClosing(m_first.Get());
-    stream.Write(CursorLocation(Self(), 0), "((");
-    m_first->ConvertToText(stream, selection);
-    twod::WriteClosing(stream, CursorLocation(Self(), 1), missingRadicand);
+    // Each slot's missing ")" are counted as it goes out (once per level).
+    MathTextParenTally own(stream);
+    MathTextParenTally& out = MathTextParenTally::Of(stream, own);
+    out.Write(CursorLocation(Self(), 0), "((");
+    long before = out.Balance();
+    m_first->ConvertToText(out, selection);
+    twod::WriteClosing(out, CursorLocation(Self(), 1), twod::MissingClosing(out, before));
     if (m_second->m_length == 0) {
-        stream.Write(CursorLocation(m_first, m_first->m_length), ")^(1/2))");
+        out.Write(CursorLocation(m_first, m_first->m_length), ")^(1/2))");
         return;
     }
-    const int missingIndex = twod::MissingClosing(m_second.Get());
-    stream.Write(CursorLocation(m_first, m_first->m_length), ")^(1/");
-    stream.Write(CursorLocation(m_second, 0), "(");
-    m_second->ConvertToText(stream, selection);
-    twod::WriteClosing(stream, CursorLocation(Self(), 1), missingIndex);
-    stream.Write(CursorLocation(m_second, m_second->m_length), ")))");
+    out.Write(CursorLocation(m_first, m_first->m_length), ")^(1/");
+    out.Write(CursorLocation(m_second, 0), "(");
+    before = out.Balance();
+    m_second->ConvertToText(out, selection);
+    twod::WriteClosing(out, CursorLocation(Self(), 1), twod::MissingClosing(out, before));
+    out.Write(CursorLocation(m_second, m_second->m_length), ")))");
 }
 
 LinearMathObject* RootMathObject::Clone() {

@@ -1,7 +1,5 @@
 #include "mathedit/TwoDMathObject.h"
 
-#include <unordered_map>
-
 #include "core/SystemHooks.h"
 #include "core/streams/QDWriteFile.h"
 #include "mathedit/LMOFunctional.h"
@@ -334,31 +332,9 @@ QDString TextOf(LinearMathObject* o) {
     return scratch.m_text;
 }
 
-int MissingClosing(LinearMathObject* o) {
-    // Each nested power, root or fraction asks this of its slots while its
-    // own text is being made: without remembering the answers for the slots
-    // within, nested kinds cost twice per level (a deep stored tree would
-    // never finish). The answers hold for one outermost question only.
-    thread_local std::unordered_map<const LinearMathObject*, int> known;
-    thread_local int asking = 0;
-    if (asking == 0)
-        known.clear();
-    const auto it = known.find(o);
-    if (it != known.end())
-        return it->second;
-    ++asking;
-    QDString text;
-    try {
-        text = TextOf(o);
-    } catch (...) {
-        --asking;
-        throw;
-    }
-    --asking;
-    int missing = 0;
-    const int answer = !text.IsEmpty() && LinearMathObject::CheckParenthesis(text, missing) == 1 ? missing : 0;
-    known[o] = answer;
-    return answer;
+int MissingClosing(const MathTextParenTally& tally, long before) {
+    const long missing = tally.Balance() - before;
+    return missing > 0 ? static_cast<int>(missing) : 0;
 }
 
 void WriteClosing(MathTextStream& stream, const CursorLocation& at, int n) {

@@ -118,6 +118,8 @@ protected:
 };
 
 // Shared pieces of the kinds' text forms and layouts.
+class MathTextParenTally;
+
 namespace twod {
 
 CLinearMathObject EmptySlot();
@@ -134,8 +136,9 @@ int AscentOf(LinearMathObject* o);
 QDRectWithBaseline BoxOf(LinearMathObject* o);
 // Text of a slot written into a scratch stream.
 QDString TextOf(LinearMathObject* o);
-// How many ")" a slot's text lacks (0 for an empty or balanced text).
-int MissingClosing(LinearMathObject* o);
+// How many ")" a slot's text lacks (0 for an empty or balanced text),
+// from the tally's balance before the slot was written through it.
+int MissingClosing(const MathTextParenTally& tally, long before);
 // ")" repeated n times, written at the location when n > 0.
 void WriteClosing(MathTextStream& stream, const CursorLocation& at, int n);
 // Points and lines for the drawing window.

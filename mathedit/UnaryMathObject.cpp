@@ -308,16 +308,21 @@ void PowerMathObject::Draw(SCWindow* window, short from) {
 void PowerMathObject::ConvertToText(MathTextStream& stream, CursorSelection* selection) {
     if (ConvertSelectedHere(stream, selection))
         return;
-    const int missing = twod::MissingClosing(m_child.Get());
-    stream.Write(CursorLocation(Self(), 0), "^(");
-    m_child->ConvertToText(stream, selection);
+    // The exponent's missing ")" are counted as it goes out, so that nested
+    // powers cost once per level.
+    MathTextParenTally own(stream);
+    MathTextParenTally& out = MathTextParenTally::Of(stream, own);
+    out.Write(CursorLocation(Self(), 0), "^(");
+    const long before = out.Balance();
+    m_child->ConvertToText(out, selection);
+    const int missing = twod::MissingClosing(out, before);
     if (missing > 0) {
         QDString closing;
         for (int i = 0; i < missing; ++i)
             closing += ")";
-        stream.WriteFlat(CursorLocation(Self(), 1), closing.Text());
+        out.WriteFlat(CursorLocation(Self(), 1), closing.Text());
     }
-    stream.Write(CursorLocation(m_child, m_child->m_length), ")");
+    out.Write(CursorLocation(m_child, m_child->m_length), ")");
 }
 
 LinearMathObject* PowerMathObject::Clone() { return new PowerMathObject(CLinearMathObject(m_child->Clone())); }

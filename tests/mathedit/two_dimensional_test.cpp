@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "MathTestSupport.h"
 #include "apps/system/SetupFlags.h"
 #include "mathedit/DivideMathObject.h"
 #include "mathedit/MathInputArray.h"
 #include "mathedit/MathTemplates.h"
 #include "mathedit/MatrixMathObject.h"
+#include "mathedit/RootMathObject.h"
 #include "mathedit/SumMathObject.h"
+#include "mathedit/UnaryMathObject.h"
 
 namespace two_dimensional_tests {
 
@@ -195,6 +200,59 @@ TEST(Templates, CursorWaitsInTheStatedSlot) {
         CLinearMathObject e = t.CreateObject(cursor, cursorShown, selection, selectionShown);
         EXPECT_EQ(Text(e), "\xEE\x02^(2)");
         EXPECT_EQ(cursor, CursorLocation(argument, 0));
+    }
+}
+
+// A leaf that counts how often its text is asked for.
+class CountingLeaf : public StringMathObject {
+public:
+    CountingLeaf(const char* text, int* count) : StringMathObject(text), m_count(count) {}
+    using StringMathObject::ConvertToText;
+    void ConvertToText(MathTextStream& stream, CursorSelection* selection) override {
+        ++*m_count;
+        StringMathObject::ConvertToText(stream, selection);
+    }
+    int* m_count;
+};
+
+// Guards the text of deeply nested powers, fractions and roots against work
+// that grows with depth times size: at hundreds of levels every part's text
+// is made exactly once, and each slot still gets the ")" its text lacks.
+TEST(TwoDimensionalObject, DeeplyNestedSlotsWriteEachPartOnce) {
+    kittest::Toolkit kit;
+    for (const int levels : {300, 1000}) {
+        SCOPED_TRACE(levels);
+        std::vector<int> counts(static_cast<size_t>(levels) + 1, 0);
+        // The innermost leaf lacks a ")"; the others are whole.
+        CLinearMathObject tree(new CountingLeaf("(a", &counts[0]));
+        std::string open = "(a)";
+        for (int i = 1; i <= levels; ++i) {
+            int& count = counts[static_cast<size_t>(i)];
+            CLinearMathObject other(new CountingLeaf("b", &count));
+            switch (i % 3) {
+            case 0:
+                tree = CLinearMathObject(new PowerMathObject(tree));
+                open = "^(" + open + ")";
+                count = 1; // a power has no second part
+                break;
+            case 1:
+                tree = CLinearMathObject(new DivideMathObject(tree, other));
+                open = "((" + open + ")/(b))";
+                break;
+            default:
+                tree = CLinearMathObject(new RootMathObject(tree, other));
+                open = "((" + open + ")^(1/(b)))";
+                break;
+            }
+        }
+        EXPECT_EQ(Text(tree), open);
+        for (size_t i = 0; i < counts.size(); ++i)
+            ASSERT_EQ(counts[i], 1) << "part " << i;
+        // Mapping a text index back (the place of a CAS error) walks the same
+        // way: the character after the innermost "(a" is found.
+        MathTextIndexStream index(static_cast<int32_t>(open.find("(a") + 1), false);
+        tree->ConvertToText(index, nullptr);
+        EXPECT_TRUE(index.Found());
     }
 }
 
