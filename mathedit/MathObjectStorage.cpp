@@ -9,6 +9,7 @@
 #include "mathedit/FourierMathObject.h"
 #include "mathedit/HeavisideMathObject.h"
 #include "mathedit/IntegralMathObject.h"
+#include "mathedit/LMOFunctional.h"
 #include "mathedit/LimitMathObject.h"
 #include "mathedit/MathInputArray.h"
 #include "mathedit/MatrixMathObject.h"
@@ -25,6 +26,15 @@ namespace {
 
 using LMO = LinearMathObject;
 
+// One tree being read: a subtree past the depth bound is passed over and
+// stands as an empty leaf until the whole tree is in, which is then refused.
+struct Reading {
+    QDReadFile& file;
+    bool tooDeep = false;
+};
+
+LMO* readTree(Reading& r, int depth);
+
 // Out of memory, unless the file already says why the read failed.
 void failedRead(QDReadFile& file) {
     if (file.IsNotError())
@@ -40,9 +50,10 @@ struct Parts {
             delete p[i];
     }
     // Reads count parts; false (parts released) when one fails.
-    bool Read(QDReadFile& file, int count, int depth) {
+    bool Read(Reading& r, int count, int depth) {
+        QDReadFile& file = r.file;
         for (int i = 0; i < count; ++i) {
-            p[n++] = ReadLinearMathObject(file, depth + 1);
+            p[n++] = readTree(r, depth + 1);
             if (!file.IsNotError() || !p[n - 1]) {
                 failedRead(file);
                 return false;
@@ -70,9 +81,7 @@ bool readLeafHead(QDReadFile& file, QDString& text, bool& bold) {
     return file.IsNotError();
 }
 
-} // namespace
-
-LinearMathObject* ReadStringMathObject(QDReadFile& file) {
+LinearMathObject* readString(QDReadFile& file) {
     if (!file.IsNotError())
         return nullptr;
     QDString text;
@@ -84,7 +93,7 @@ LinearMathObject* ReadStringMathObject(QDReadFile& file) {
     return leaf;
 }
 
-LinearMathObject* ReadOBCDMathObject(QDReadFile& file) {
+LinearMathObject* readNumber(QDReadFile& file) {
     if (!file.IsNotError())
         return nullptr;
     QDString text;
@@ -99,7 +108,10 @@ LinearMathObject* ReadOBCDMathObject(QDReadFile& file) {
     return number;
 }
 
-LinearMathObject* ReadCompositeMathObject(QDReadFile& file, int kind, int depth) {
+// Kinds 1, 24 and 35: two parts, read back as a vectored row (or the one
+// part that is not empty).
+LinearMathObject* readRow(Reading& r, int kind, int depth) {
+    QDReadFile& file = r.file;
     if (!file.IsNotError())
         return nullptr;
     char lineEnd[2] = {0, 0};
@@ -109,7 +121,7 @@ LinearMathObject* ReadCompositeMathObject(QDReadFile& file, int kind, int depth)
             return nullptr;
     }
     Parts parts;
-    if (!parts.Read(file, 2, depth))
+    if (!parts.Read(r, 2, depth))
         return nullptr;
     // The empty filler leaves of rows of no or one member vanish again.
     if (parts.p[0]->m_length == 0)
@@ -129,9 +141,9 @@ LinearMathObject* ReadCompositeMathObject(QDReadFile& file, int kind, int depth)
     return new VectoredCompoundLinearMathObject(first, parts.Take(1), nullptr);
 }
 
-LinearMathObject* ReadUnaryMathObject(QDReadFile& file, int kind, int depth) {
+LinearMathObject* readUnary(Reading& r, int kind, int depth) {
     Parts parts;
-    if (!file.IsNotError() || !parts.Read(file, 1, depth))
+    if (!r.file.IsNotError() || !parts.Read(r, 1, depth))
         return nullptr;
     switch (kind) {
     case LMO::KindSquareRoot:
@@ -167,9 +179,9 @@ LinearMathObject* ReadUnaryMathObject(QDReadFile& file, int kind, int depth) {
     }
 }
 
-LinearMathObject* ReadBinaryMathObject(QDReadFile& file, int kind, int depth) {
+LinearMathObject* readBinary(Reading& r, int kind, int depth) {
     Parts parts;
-    if (!file.IsNotError() || !parts.Read(file, 2, depth))
+    if (!r.file.IsNotError() || !parts.Read(r, 2, depth))
         return nullptr;
     switch (kind) {
     case LMO::KindDivide:
@@ -189,9 +201,9 @@ LinearMathObject* ReadBinaryMathObject(QDReadFile& file, int kind, int depth) {
     }
 }
 
-LinearMathObject* ReadLimitMathObject(QDReadFile& file, int kind, int depth) {
+LinearMathObject* readThreeParts(Reading& r, int kind, int depth) {
     Parts parts;
-    if (!file.IsNotError() || !parts.Read(file, 3, depth))
+    if (!r.file.IsNotError() || !parts.Read(r, 3, depth))
         return nullptr;
     switch (kind) {
     case LMO::KindLimit:
@@ -213,9 +225,9 @@ LinearMathObject* ReadLimitMathObject(QDReadFile& file, int kind, int depth) {
     }
 }
 
-LinearMathObject* ReadQuadMathObject(QDReadFile& file, int kind, int depth) {
+LinearMathObject* readFourParts(Reading& r, int kind, int depth) {
     Parts parts;
-    if (!file.IsNotError() || !parts.Read(file, 4, depth))
+    if (!r.file.IsNotError() || !parts.Read(r, 4, depth))
         return nullptr;
     // On the medium: operand, lower bound, upper bound, variable.
     CLinearMathObject operand = parts.Take(0);
@@ -234,7 +246,9 @@ LinearMathObject* ReadQuadMathObject(QDReadFile& file, int kind, int depth) {
     }
 }
 
-LinearMathObject* ReadArrayMathObject(QDReadFile& file, int, int depth) {
+// Kinds 16 and 17: rows, columns and the cells row by row.
+LinearMathObject* readArray(Reading& r, int depth) {
+    QDReadFile& file = r.file;
     if (!file.IsNotError())
         return nullptr;
     const short rows = static_cast<short>(file.ReadWord());
@@ -249,7 +263,7 @@ LinearMathObject* ReadArrayMathObject(QDReadFile& file, int, int depth) {
     }
     auto* grid = new CLinearMathObject[static_cast<size_t>(cells)];
     for (long long i = 0; i < cells; ++i) {
-        LMO* cell = ReadLinearMathObject(file, depth + 1);
+        LMO* cell = readTree(r, depth + 1);
         if (!file.IsNotError() || !cell) {
             delete cell;
             delete[] grid;
@@ -261,12 +275,15 @@ LinearMathObject* ReadArrayMathObject(QDReadFile& file, int, int depth) {
     return new SMathInputArray(grid, rows, columns);
 }
 
-LinearMathObject* ReadLinearMathObject(QDReadFile& file, int depth) {
+LMO* readTree(Reading& r, int depth) {
+    QDReadFile& file = r.file;
     if (!file.IsNotError())
         return nullptr;
     if (depth > kMaxStoredDepth) {
-        file.SetErrorCode(kErrTreeTooDeep);
-        return nullptr;
+        if (!SkipStoredTree(file))
+            return nullptr;
+        r.tooDeep = true;
+        return new StringMathObject("");
     }
     const int kind = static_cast<unsigned char>(file.ReadByte());
     if (!file.IsNotError())
@@ -275,11 +292,11 @@ LinearMathObject* ReadLinearMathObject(QDReadFile& file, int depth) {
     case LMO::KindRow:
     case LMO::KindMultiLineText:
     case LMO::KindVectoredRow:
-        return ReadCompositeMathObject(file, kind, depth);
+        return readRow(r, kind, depth);
     case LMO::KindText:
-        return ReadStringMathObject(file);
+        return readString(file);
     case LMO::KindNumber:
-        return ReadOBCDMathObject(file);
+        return readNumber(file);
     case LMO::KindSquareRoot:
     case LMO::KindParentheses:
     case LMO::KindAbs:
@@ -290,14 +307,14 @@ LinearMathObject* ReadLinearMathObject(QDReadFile& file, int depth) {
     case LMO::KindGamma:
     case LMO::KindHeaviside:
     case LMO::KindPieceWise:
-        return ReadUnaryMathObject(file, kind, depth);
+        return readUnary(r, kind, depth);
     case LMO::KindDivide:
     case LMO::KindRoot:
     case LMO::KindDerivative:
     case LMO::KindSimEq:
     case LMO::KindLog:
     case LMO::KindDeltaDeriv:
-        return ReadBinaryMathObject(file, kind, depth);
+        return readBinary(r, kind, depth);
     case LMO::KindLimit:
     case LMO::KindFourier:
     case LMO::KindInvFourier:
@@ -305,19 +322,181 @@ LinearMathObject* ReadLinearMathObject(QDReadFile& file, int depth) {
     case LMO::KindInvLaplace:
     case LMO::KindNthDerivative:
     case LMO::KindDMS:
-        return ReadLimitMathObject(file, kind, depth);
+        return readThreeParts(r, kind, depth);
     case LMO::KindSum:
     case LMO::KindProduct:
     case LMO::KindIntegral:
-        return ReadQuadMathObject(file, kind, depth);
+        return readFourParts(r, kind, depth);
     case LMO::KindArray:
     case LMO::KindSubarray:
-        return ReadArrayMathObject(file, kind, depth);
+        return readArray(r, depth);
     default:
         // An unknown kind: the tree stays well formed, the file reports it.
         file.SetExceptionError();
         return new StringMathObject("");
     }
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ entries
+
+LinearMathObject* ReadLinearMathObject(QDReadFile& file, int depth) {
+    Reading r{file};
+    LMO* object = readTree(r, depth);
+    if (r.tooDeep) {
+        delete object;
+        if (file.IsNotError())
+            file.SetErrorCode(kErrTreeTooDeep);
+        return nullptr;
+    }
+    return object;
+}
+
+bool SkipStoredTree(QDReadFile& file) {
+    // Every kind's parts follow its own data, so one count of the trees
+    // still to pass over is all the state needed.
+    long long pending = 1;
+    while (pending > 0) {
+        if (!file.IsNotError())
+            return false;
+        const int kind = static_cast<unsigned char>(file.ReadByte());
+        if (!file.IsNotError())
+            return false;
+        --pending;
+        switch (kind) {
+        case LMO::KindMultiLineText:
+            file.ReadByte();
+            pending += 2;
+            break;
+        case LMO::KindRow:
+        case LMO::KindVectoredRow:
+        case LMO::KindDivide:
+        case LMO::KindRoot:
+        case LMO::KindDerivative:
+        case LMO::KindSimEq:
+        case LMO::KindLog:
+        case LMO::KindDeltaDeriv:
+            pending += 2;
+            break;
+        case LMO::KindText:
+        case LMO::KindNumber: {
+            QDString text;
+            bool bold = false;
+            if (!readLeafHead(file, text, bold))
+                return false;
+            if (kind == LMO::KindNumber)
+                file.ReadDouble();
+            break;
+        }
+        case LMO::KindSquareRoot:
+        case LMO::KindParentheses:
+        case LMO::KindAbs:
+        case LMO::KindPower:
+        case LMO::KindMatrix:
+        case LMO::KindList:
+        case LMO::KindDelta:
+        case LMO::KindGamma:
+        case LMO::KindHeaviside:
+        case LMO::KindPieceWise:
+            pending += 1;
+            break;
+        case LMO::KindLimit:
+        case LMO::KindFourier:
+        case LMO::KindInvFourier:
+        case LMO::KindLaplace:
+        case LMO::KindInvLaplace:
+        case LMO::KindNthDerivative:
+        case LMO::KindDMS:
+            pending += 3;
+            break;
+        case LMO::KindSum:
+        case LMO::KindProduct:
+        case LMO::KindIntegral:
+            pending += 4;
+            break;
+        case LMO::KindArray:
+        case LMO::KindSubarray: {
+            const short rows = static_cast<short>(file.ReadWord());
+            const short columns = static_cast<short>(file.ReadWord());
+            if (!file.IsNotError())
+                return false;
+            const long long cells = static_cast<long long>(rows) * columns;
+            if (rows < 1 || columns < 1 || cells > MathInputArray::kMaxCells || !file.EnoughLeft(pending + cells)) {
+                file.SetErrorCode(QDFile::ErrBadLength);
+                return false;
+            }
+            pending += cells;
+            break;
+        }
+        default:
+            // What an unknown kind holds is not known: the rest is lost.
+            file.SetExceptionError();
+            return false;
+        }
+    }
+    return file.IsNotError();
+}
+
+namespace {
+
+// The levels of a row's members as stored: halves of two or more members
+// are rows of their own (see VectoredCompoundLinearMathObject::WriteData).
+int storedRowDepth(VectoredCompoundLinearMathObject* row, int from, int to, int depth, int limit);
+
+int storedDepthAt(LMO* object, int depth, int limit);
+
+// The deepest level under the parts an object visits, each one level down.
+struct PartDepths : LMOFunctional {
+    PartDepths(int d, int l) : depth(d), limit(l), deepest(d) {}
+    void ApplyRecursive(LMO* part) override {
+        if (!part || deepest > limit)
+            return;
+        const int d = storedDepthAt(part, depth + 1, limit);
+        if (d > deepest)
+            deepest = d;
+    }
+    void Apply(LMO*) override {}
+    int depth;
+    int limit;
+    int deepest;
+};
+
+int storedDepthAt(LMO* object, int depth, int limit) {
+    if (!object || depth > limit)
+        return depth;
+    if (auto* row = dynamic_cast<VectoredCompoundLinearMathObject*>(object)) {
+        const int count = row->MemberCount();
+        if (count < 2)
+            return count == 0 ? depth + 1 : storedDepthAt(row->Member(0), depth + 1, limit);
+        const int mid = count / 2;
+        const int left = storedRowDepth(row, 0, mid, depth + 1, limit);
+        const int right = storedRowDepth(row, mid, count, depth + 1, limit);
+        return left > right ? left : right;
+    }
+    // The parts are what the kind visits; the parts of every other kind
+    // are stored one level down.
+    PartDepths parts(depth, limit);
+    object->ApplyFunctional(&parts);
+    return parts.deepest;
+}
+
+int storedRowDepth(VectoredCompoundLinearMathObject* row, int from, int to, int depth, int limit) {
+    if (to - from == 1)
+        return storedDepthAt(row->Member(from), depth, limit);
+    if (depth > limit)
+        return depth;
+    const int mid = (from + to) / 2;
+    const int left = storedRowDepth(row, from, mid, depth + 1, limit);
+    const int right = storedRowDepth(row, mid, to, depth + 1, limit);
+    return left > right ? left : right;
+}
+
+} // namespace
+
+int StoredDepth(LinearMathObject* object, int limit) {
+    const int depth = storedDepthAt(object, 0, limit);
+    return depth > limit ? limit + 1 : depth;
 }
 
 LinearMathObject* LinearMathObject::Read(QDReadFile& file) {

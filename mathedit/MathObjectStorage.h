@@ -1,8 +1,8 @@
 // The readers of stored math-object trees (documents, the Main application's
 // history, the clipboard): a kind byte, then the kind's data, the parts
-// written the same way. LinearMathObject::Read is the entry; these are the
-// readers behind it, one per group of kinds. Each answers a new object with
-// count 0, or null with an error on the file.
+// written the same way. LinearMathObject::Read is the entry; the readers
+// behind it answer a new object with count 0, or null with an error on the
+// file.
 //
 // Stored trees are outside input: nesting is bounded (kMaxStoredDepth,
 // deeper trees give file error 7), sizes are checked before anything is
@@ -12,25 +12,23 @@
 class LinearMathObject;
 class QDReadFile;
 
-// Nesting levels a stored tree may have; a balanced row of the most members
-// needs 16, so this leaves room for any tree the editor builds while
-// keeping the calculator thread's stack safe.
+// Nesting levels a stored tree may have (the root is level 0); a balanced
+// row of the most members needs 16, so this leaves room for deep formulas
+// while keeping the calculator thread's stack safe. The editor refuses an
+// edit that would store deeper (StoredDepth), so what it builds reads back.
 constexpr int kMaxStoredDepth = 256;
-// File error of a tree nested deeper than that.
+// File error of a tree nested deeper than that. The tree's bytes are
+// passed over all the same, so that what follows it can still be read.
 constexpr int kErrTreeTooDeep = 7;
 
-// The dispatch on the kind byte.
+// The dispatch on the kind byte, for a tree whose root lies depth levels
+// down.
 LinearMathObject* ReadLinearMathObject(QDReadFile& file, int depth = 0);
-LinearMathObject* ReadStringMathObject(QDReadFile& file);
-LinearMathObject* ReadOBCDMathObject(QDReadFile& file);
-// Kinds 1, 24 and 35: two parts, read back as a vectored row (or the one
-// part that is not empty).
-LinearMathObject* ReadCompositeMathObject(QDReadFile& file, int kind = 1, int depth = 0);
-LinearMathObject* ReadUnaryMathObject(QDReadFile& file, int kind, int depth = 0);
-LinearMathObject* ReadBinaryMathObject(QDReadFile& file, int kind, int depth = 0);
-// Three parts: limits, transforms, n-th derivatives and angles.
-LinearMathObject* ReadLimitMathObject(QDReadFile& file, int kind = 11, int depth = 0);
-// Four parts: sums, products and integrals.
-LinearMathObject* ReadQuadMathObject(QDReadFile& file, int kind, int depth = 0);
-// Kinds 16 and 17: rows, columns and the cells row by row.
-LinearMathObject* ReadArrayMathObject(QDReadFile& file, int kind = 16, int depth = 0);
+// Passes over one stored tree without building it, at any depth (no
+// recursion); false, with an error on the file, when its bytes are not a
+// tree.
+bool SkipStoredTree(QDReadFile& file);
+// The level of the deepest object of the tree as stored (the root is 0,
+// rows count by their stored halves), as the reader counts it; the count
+// stops at limit + 1.
+int StoredDepth(LinearMathObject* object, int limit = kMaxStoredDepth);

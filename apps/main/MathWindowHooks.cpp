@@ -2,6 +2,7 @@
 #include "mathedit/windows/MathWindowHooks.h"
 
 #include "apps/main/TextToMath.h"
+#include "apps/system/ErrWin.h"
 #include "apps/system/PersonalSettings.h"
 #include "core/QDString.h"
 
@@ -21,9 +22,11 @@ CLinearMathObject textToMath(const QDString& text, bool allDigits, int* errorPos
     return error ? CLinearMathObject() : object;
 }
 
+void refuseEdit(int errorNumber) { ErrWin(errorNumber, 0); }
+
 } // namespace
 
 MathWindowHooks& mathWindowHooks() {
-    static MathWindowHooks hooks{textToMath, GetEchoAns};
+    static MathWindowHooks hooks{textToMath, GetEchoAns, refuseEdit};
     return hooks;
 }

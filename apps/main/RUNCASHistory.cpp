@@ -7,17 +7,21 @@
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/main/TextToMath.h"
 #include "apps/system/ErrWin.h"
+#include "apps/system/Messages.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "core/QDString.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "core/streams/QDMCSFiles.h"
+#include "mathedit/MathObjectStorage.h"
 #include "mathedit/StringMathObject.h"
 
 namespace {
 
 constexpr unsigned char kHistoryVersion = 3;
 constexpr unsigned char kEndOfRecord = 0;
+// "ERROR: ", before an error's message.
+constexpr int kErrorPrefixMessage = 341;
 
 bool exists(const char* folder, const char* name, uint32_t* size) {
     unsigned char type = 0;
@@ -32,6 +36,13 @@ int statisticsCost(const CLinearMathObject& object, bool charactersTwice) {
     return 7 * s.m_objects + (charactersTwice ? 2 : 1) * s.m_characters;
 }
 
+// The line shown for a stored line nested too deeply to read: the error as
+// the system's error window words it ("ERROR: Stack").
+CLinearMathObject tooDeepLine() {
+    QDString text(GetLang(kErrorPrefixMessage));
+    text += GetLang(GetLanNoFromErrorNo(kErrTreeTooDeep));
+    return CLinearMathObject(new StringMathObject(text));
+}
 
 } // namespace
 
@@ -87,10 +98,16 @@ bool RUNCASModuleWindow::Recall(QDReadFile& file) {
         if (mode > EvalBaseHex) mode = EvalFollowSetup;
         if (!file.IsNotError()) break;
         CLinearMathObject object(LinearMathObject::Read(file));
-        if (file.IsNotError() && object.IsValidObject())
+        if (file.IsNotError() && object.IsValidObject()) {
             AddMathWindow(Substitute2DPicewiseRead(object), style, mode);
-        else
+        } else if (file.GetErrorCode() == kErrTreeTooDeep) {
+            // The tree was passed over whole: this line shows the error,
+            // the lines after it are read as usual.
+            file.SetErrorCode(0);
+            AddMathWindow(tooDeepLine(), style, EvalFollowSetup);
+        } else {
             AddMathWindow(ErrorTextObject(4), style, EvalFollowSetup);
+        }
     }
     const bool read = file.IsNotError();
     // Whatever was read, the column keeps entry, result, ..., entry.

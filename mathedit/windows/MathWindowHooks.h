@@ -18,6 +18,9 @@ struct MathWindowHooks {
                                     int* errorNumber) = nullptr;
     // The answer echo of entry lines (non-zero: on).
     int (*echoAnswer)() = nullptr;
+    // Tells the user why an edit was taken back, as the error number's
+    // message (7: the content would nest deeper than it can be stored).
+    void (*refuseEdit)(int errorNumber) = nullptr;
 };
 
 MathWindowHooks& mathWindowHooks();

@@ -1,7 +1,9 @@
 #include "mathedit/windows/MathWindowQD.h"
 
 #include "core/SystemHooks.h"
+#include "mathedit/MathObjectStorage.h"
 #include "mathedit/StringMathObject.h"
+#include "mathedit/windows/MathWindowHooks.h"
 #include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -217,14 +219,24 @@ void MathWindowQD::revertToUndoState() {
 }
 
 bool MathWindowQD::RevertIfSizeLimitReached() {
-    if (maxObjects < 0 || maxCharacters < 0 || !content.IsValidObject())
+    if (!content.IsValidObject())
         return false;
-    MathObjectStatistics counts;
-    content->GatherStatistics(counts);
-    if (counts.m_objects <= maxObjects && counts.m_characters <= maxCharacters)
-        return false;
-    revertToUndoState();
-    return true;
+    if (maxObjects >= 0 && maxCharacters >= 0) {
+        MathObjectStatistics counts;
+        content->GatherStatistics(counts);
+        if (counts.m_objects > maxObjects || counts.m_characters > maxCharacters) {
+            revertToUndoState();
+            return true;
+        }
+    }
+    // What is edited is stored (history, documents) and must read back.
+    if (StoredDepth(content.Get()) > kMaxStoredDepth) {
+        revertToUndoState();
+        if (void (*refuse)(int) = mathWindowHooks().refuseEdit)
+            refuse(kErrTreeTooDeep);
+        return true;
+    }
+    return false;
 }
 
 bool MathWindowQD::RevertIfBoundLimitReached(bool relayout) {

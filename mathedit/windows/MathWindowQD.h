@@ -77,6 +77,9 @@ public:
     // the CAS cannot read is kept as it was.
     QDString GetExpressionText(bool selectionOnly);
     bool CheckSizeLimits(const CLinearMathObject& object, bool grow);
+    // Takes the last edit back when the content is over the window's limits
+    // or nests deeper than a stored tree may (the refusal is told through
+    // the hooks); true when it did.
     bool RevertIfSizeLimitReached();
     bool RevertIfBoundLimitReached(bool relayout);
     void SaveState(MathStateQD& state);

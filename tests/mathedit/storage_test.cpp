@@ -353,6 +353,96 @@ TEST(MathStorage, NestingIsBounded) {
     }
 }
 
+// A tree levels deep made of the kinds in turn (each holding the next in
+// one part, with leaves, numbers, arrays and rows beside it), so that every
+// kind's bytes are passed over when it lies too deep.
+CLinearMathObject MixedNest(int levels) {
+    CLinearMathObject t = Leaf("x");
+    for (int i = 0; i < levels; ++i) {
+        switch (i % 8) {
+        case 0: t = Make<DivideMathObject>(t, Leaf("2")); break;
+        case 1: t = Make<SumMathObject>(t, Leaf("k"), Leaf("1"), Leaf("n")); break;
+        case 2: t = Make<LimitMathObject>(t, Leaf("x"), Leaf("0")); break;
+        case 3: t = RowOf({Leaf("a"), t, CLinearMathObject(new OBCDMathObject(QDString("2.5"), bcdtest::X("2.5")))}); break;
+        case 4: {
+            CLinearMathObject g = Grid(2, 2, {"1", "2", "3", "4"});
+            g->GetArray()->SetElement(1, 0, t);
+            t = Make<MatrixMathObject>(g);
+            break;
+        }
+        case 5: t = Make<PowerMathObject>(t); break;
+        case 6: t = Make<SimEqMathObject>(Grid(1, 1, {"x=1"}), t); break;
+        default: t = Make<ParenthesesMathObject>(t); break;
+        }
+    }
+    return t;
+}
+
+// Guards a tree too deep to read: it is refused with error 7 but passed
+// over whole, at any depth and of any kinds, so that what follows it in
+// the stream (the next history line) still reads.
+TEST(MathStorage, TooDeepTreesArePassedOver) {
+    kittest::Toolkit kit;
+    const Bytes after = L("next");
+    Bytes parentheses(100000, 6);
+    const Bytes x = L("x");
+    parentheses.insert(parentheses.end(), x.begin(), x.end());
+    for (const Bytes& deep : {parentheses, Stored(MixedNest(400))}) {
+        streamtest::Reader r(Join({deep, after}));
+        CLinearMathObject tooDeep(LinearMathObject::Read(r.file));
+        EXPECT_EQ(tooDeep.Get(), nullptr);
+        EXPECT_EQ(r.file.GetErrorCode(), kErrTreeTooDeep);
+        r.file.SetErrorCode(0);
+        CLinearMathObject next(LinearMathObject::Read(r.file));
+        ASSERT_TRUE(next.Get());
+        EXPECT_EQ(Text(next), "next");
+        EXPECT_TRUE(r.file.IsNotError());
+    }
+    // Bytes that are no tree stop the passing over with an error.
+    Bytes bad(300, 6);
+    bad.push_back(40);
+    bad.insert(bad.end(), after.begin(), after.end());
+    int error = 0;
+    EXPECT_EQ(ReadBack(bad, error).Get(), nullptr);
+    EXPECT_NE(error, 0);
+    EXPECT_NE(error, kErrTreeTooDeep);
+}
+
+// Guards the one depth bound of the editor and the reader: StoredDepth
+// says a tree fits exactly when it reads back, for nests of every kind
+// around the bound and for rows whose halves add levels.
+TEST(MathStorage, StoredDepthAgreesWithTheReader) {
+    kittest::Toolkit kit;
+    std::vector<CLinearMathObject> trees;
+    for (int levels = 100; levels <= 220; levels += 3)
+        trees.push_back(MixedNest(levels));
+    for (int levels = kMaxStoredDepth - 3; levels <= kMaxStoredDepth + 1; ++levels) {
+        CLinearMathObject p = Leaf("1");
+        for (int i = 0; i < levels; ++i)
+            p = Make<PowerMathObject>(p);
+        trees.push_back(p);
+        // A long row puts its members several levels down.
+        trees.push_back(RowOf({Leaf("a"), Leaf("b"), Leaf("c"), Leaf("d"), Leaf("e"), p}));
+    }
+    int fitting = 0;
+    for (const CLinearMathObject& t : trees) {
+        const Bytes bytes = Stored(t);
+        int error = 0;
+        CLinearMathObject back = ReadBack(bytes, error);
+        const bool fits = StoredDepth(t.Get()) <= kMaxStoredDepth;
+        fitting += fits;
+        EXPECT_EQ(back.Get() != nullptr, fits) << StoredDepth(t.Get());
+        EXPECT_EQ(error, fits ? 0 : kErrTreeTooDeep);
+        if (back.Get()) {
+            EXPECT_EQ(StoredDepth(back.Get()), StoredDepth(t.Get()));
+            EXPECT_EQ(Stored(back), bytes);
+        }
+    }
+    // Both sides of the bound were met.
+    EXPECT_GT(fitting, 5);
+    EXPECT_LT(fitting, static_cast<int>(trees.size()) - 5);
+}
+
 // Guards what is written always reading back: a block of cells is stored
 // as the array of its cells; a piecewise record around a non-array part
 // keeps that part as its value.

@@ -242,6 +242,50 @@ TEST_F(MainTest, HistoryReaderRefusesUnknownVersionsAndKeepsTheAlternation) {
     EXPECT_EQ(Texts(), Column({"2", "2", "3", "ERROR: Insufficient Memory", ""}));
 }
 
+// A line too deep to read shows its error, and the lines after it are
+// still read (they were lost after a restart before).
+TEST_F(MainTest, HistoryReaderPassesOverATooDeepLine) {
+    WriteHistory([](QDWriteFile& f) {
+        f.WriteByte(3);
+        Line(f, 0, 0, "1");
+        Line(f, 1, 0, "1");
+        f.WriteByte('R');
+        f.WriteWord(0);
+        f.WriteByte(0);
+        f.WriteByte(0);
+        for (int i = 0; i < 300; ++i) f.WriteByte(LinearMathObject::KindPower);
+        StringMathObject{QDString("2")}.Write(f);
+        Line(f, 1, 0, "2");
+        Line(f, 0, 0, "3");
+        Line(f, 1, 0, "3");
+        f.WriteByte(0);
+    });
+    OpenWindow();
+    EXPECT_EQ(Styles(), std::vector<int>({0, 1, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(Texts(), Column({"1", "1", "ERROR: Stack", "2", "3", "3", ""}));
+}
+
+// The power key pressed 300 times on the entry line: the presses past the
+// depth a stored line may have are refused with "Stack", and what the line
+// holds comes back whole after a restart.
+TEST_F(MainTest, DeepPowersInTheEntryLineReadBack) {
+    OpenWindow();
+    MathWindowQD* inner = window->lines[0]->GetMathWindow();
+    window->MoveFocusTree(inner);
+    Deliver();
+    inner->AddText(QDString("1"));
+    for (int i = 0; i < 300; ++i) inner->Message(KitMessage(static_cast<unsigned short>(136 + 3871 * 16), inner));
+    inner->AddText(QDString("1"));
+    ASSERT_FALSE(shownWindows().empty());
+    EXPECT_EQ(shownWindows().back().text, "Stack");
+    const std::string text = Texts()[0];
+    ASSERT_TRUE(window->StoreHistory());
+    CloseWindow();
+    OpenWindow();
+    ASSERT_FALSE(window->lines.empty());
+    EXPECT_EQ(Texts()[0], text);
+}
+
 // The size check refuses with Insufficient Memory and changes nothing.
 TEST_F(MainTest, AFullMemoryRefusesTheResult) {
     OpenWindow();

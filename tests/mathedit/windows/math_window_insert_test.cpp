@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/streams/MemoryFileSystem.h"
+#include "core/streams/QDReadFile.h"
 #include "mathedit/DivideMathObject.h"
+#include "mathedit/MathObjectStorage.h"
 #include "mathedit/MathTemplates.h"
 #include "mathedit/windows/MathWindowTestSupport.h"
 
@@ -199,6 +205,48 @@ TEST(MathWindowInsert, SplitSelectionIntoLines) {
     EXPECT_EQ(Text(before), "1");
     EXPECT_EQ(Text(selected), "+");
     EXPECT_EQ(Text(after), "2");
+}
+
+// Guards the editor against building what cannot be read back: the power
+// key pressed 300 times nests only as deep as a stored tree may, each
+// refused press is told as error 7 ("Stack") and changes nothing, typing
+// goes on in the deepest slot, and the content written reads back whole.
+TEST(MathWindowInsert, NestingStopsWhereStorageEnds) {
+    static std::vector<int> refused;
+    refused.clear();
+    struct Hook {
+        Hook() : saved(mathWindowHooks().refuseEdit) {
+            mathWindowHooks().refuseEdit = [](int error) { refused.push_back(error); };
+        }
+        ~Hook() { mathWindowHooks().refuseEdit = saved; }
+        void (*saved)(int);
+    } hook;
+    EditScreen s;
+    s.Focus();
+    std::string before;
+    for (int i = 0; i < 300; ++i) {
+        const size_t was = refused.size();
+        before = s.Text();
+        s.Command(3871);
+        if (refused.size() > was)
+            EXPECT_EQ(s.Text(), before) << "press " << i;
+    }
+    const int depth = StoredDepth(s.window->content.Get());
+    EXPECT_LE(depth, kMaxStoredDepth);
+    EXPECT_GE(depth, kMaxStoredDepth - 2);
+    ASSERT_GE(refused.size(), 40u);
+    for (int error : refused)
+        EXPECT_EQ(error, kErrTreeTooDeep);
+    s.Type("2");
+    const std::string text = s.Text();
+    EXPECT_NE(text.find("^(2)"), std::string::npos);
+    const streamtest::Bytes bytes =
+        streamtest::WriteTwoPass([&](QDWriteFile& f) { s.window->content->Write(f); });
+    streamtest::Reader r(bytes);
+    CLinearMathObject back(LinearMathObject::Read(r.file));
+    ASSERT_TRUE(back.Get());
+    EXPECT_TRUE(r.file.IsNotError());
+    EXPECT_EQ(Text(back), text);
 }
 
 } // namespace math_window_insert_tests
