@@ -1,5 +1,9 @@
 #include "core/storage/UtlFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 
 namespace {
@@ -21,6 +25,27 @@ unsigned char utlByteSum(uint32_t value, int bytes) {
     return static_cast<unsigned char>(sum);
 }
 
+// Opens only a regular file. The open does not block (a FIFO or a device
+// named as a document would otherwise wait for a writer for ever), and
+// anything that is not a regular file is refused before a byte is read.
+std::FILE* utlOpenRegular(const char* path, bool write) {
+    const int flags = write ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY;
+    const int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    struct stat info;
+    const int status = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
+        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, write ? "wb" : "rb");
+    if (!file)
+        ::close(fd);
+    return file;
+}
+
 } // namespace
 
 UtlFile::UtlFile(const char* path, int m) : mode(m) {
@@ -30,7 +55,7 @@ UtlFile::UtlFile(const char* path, int m) : mode(m) {
     for (char& c : p)
         if (c == '\\')
             c = '/';
-    file = std::fopen(p.c_str(), mode == 0 ? "rb" : "wb");
+    file = utlOpenRegular(p.c_str(), mode != 0);
     valid = file != nullptr;
 }
 
@@ -164,7 +189,11 @@ long long UtlFile::BytesLeft() {
 bool UtlFile::Close() {
     if (!file)
         return false;
-    const bool flushed = std::fflush(file) == 0;
+    bool flushed = std::fflush(file) == 0;
+    // A written file reaches the disk before the caller renames it over
+    // the one it replaces.
+    if (mode != 0)
+        flushed = flushed && ::fsync(::fileno(file)) == 0;
     const bool closed = std::fclose(file) == 0;
     file = nullptr;
     if (mode != 0)

@@ -8,8 +8,9 @@
 
 class UtlFile {
 public:
-    // Mode 0 reads ("rb"); any other mode writes ("wb", created or
-    // truncated). Backslashes in the path become slashes.
+    // Mode 0 reads; any other mode writes (created or truncated). Only a
+    // regular file is opened: a FIFO, a device or a folder leaves the file
+    // invalid at once. Backslashes in the path become slashes.
     UtlFile(const char* path, int mode);
     ~UtlFile();
     UtlFile(const UtlFile&) = delete;
@@ -42,7 +43,7 @@ public:
     // Bytes left to read after the current position; -1 when not known.
     long long BytesLeft();
     // Closes the stream; a writer stays valid only when everything reached
-    // the file.
+    // the disk (flushed and synced).
     bool Close();
 
 private:

@@ -4,6 +4,7 @@
 // fails instead of waiting for a user.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>

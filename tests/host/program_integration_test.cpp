@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QUrl>
+
+#include <sys/stat.h>
 
 #include <atomic>
 
+#include "DialogDriver.h"
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
@@ -23,11 +28,13 @@
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelShell.h"
 #include "host/QuandrelTypedSettings.h"
+#include "host/QuandrelFile.h"
 #include "host/QuandrelView.h"
 #include "host/Singleton.h"
 #include "host/ToolkitHostServices.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitWindow.h"
+#include "support/FifoWatchdog.h"
 
 namespace program_integration_test {
 
@@ -166,5 +173,44 @@ TEST_F(Program, ShutDownEndsAPausedCalculationAndStillSaves) {
     EXPECT_FALSE(TheCalculatorController().HasThread());
     EXPECT_TRUE(QFile::exists(host_test::settingsFile("WindowSettings2")));
 }
+
+// A FIFO named as the last document or on the command line would hold the
+// start in the open for ever (a black window, no signal served, and the
+// same at every later start): it is refused as a damaged file, the start
+// goes on with a new document, and the FIFO is no longer the document.
+class FifoDocument : public Program {
+protected:
+    void StartWith(bool commandLine) {
+        const QString home = QDir::homePath() + "/QuandrelHome";
+        const QString fifo = home + "/pipe.vqd";
+        ASSERT_EQ(mkfifo(fifo.toUtf8().constData(), 0644), 0);
+        testsupport::FifoWatchdog watchdog(fifo.toStdString());
+        if (commandLine) {
+            Singleton<QuandrelFile>::Instance()->SetPendingFile(QUrl::fromLocalFile(fifo));
+        } else {
+            QuandrelSettingsString last("Settings2", "App", "LastDocumentPath", false);
+            last = fifo;
+        }
+        host_test::DialogDriver driver;
+        driver.Answer(QMessageBox::Ok);
+        ASSERT_TRUE(shell.Start());
+        ASSERT_TRUE(WaitWithEvents([&] { return frames() > 0 && shell.Application()->calculatorStartedFlag(); }));
+        ASSERT_TRUE(WaitWithEvents([&] { return driver.StepsLeft() == 0u; }));
+        EXPECT_FALSE(watchdog.Rescued()) << "the start waited in the open of the FIFO";
+        ASSERT_EQ(driver.seen.size(), 1u);
+        EXPECT_EQ(driver.seen[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(driver.seen[0].text, "Unable to open file \n\"" + fifo + "\" \nbecause it seems to be damaged.");
+        EXPECT_EQ(driver.unexpected, 0);
+        const QString document = home + "/default.vqd";
+        EXPECT_EQ(Singleton<QuandrelFile>::Instance()->ActiveDocumentPath(), document);
+        EXPECT_EQ(QString(QuandrelSettingsString("Settings2", "App", "LastDocumentPath", true)), document);
+        struct stat info;
+        ASSERT_EQ(::stat(fifo.toUtf8().constData(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO is left as it is";
+    }
+};
+
+TEST_F(FifoDocument, AsTheLastDocument) { StartWith(false); }
+TEST_F(FifoDocument, OnTheCommandLine) { StartWith(true); }
 
 }  // namespace program_integration_test

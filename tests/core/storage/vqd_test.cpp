@@ -21,6 +21,7 @@
 #include "core/storage/MCSVariables.h"
 #include "core/storage/UtlConvert.h"
 #include "core/storage/UtlFile.h"
+#include "support/FifoWatchdog.h"
 
 namespace vqd_tests {
 
@@ -547,6 +548,90 @@ TEST_F(Vqd, RenameUnicodeCharRewritesOnlyWhenANameChanges) {
     EXPECT_EQ(Tree(), expected);
     EXPECT_FALSE(image.RenameUnicodeChar(Path("none.vqd").c_str()));
     EXPECT_EQ(Tree(), expected);
+}
+
+// A document path may name a FIFO, a device or a folder: the load refuses
+// it at once, without waiting for a writer, and the state stays as it was.
+TEST_F(Vqd, OnlyRegularFilesAreOpened) {
+    Put("main.ZET\\current", "keep me");
+    const std::vector<std::string> tree = Tree();
+    const std::string fifo = Path("pipe.vqd");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_directory(Path("folder.vqd"));
+    testsupport::FifoWatchdog watchdog(fifo);
+    for (const std::string& path : {fifo, Path("folder.vqd"), std::string("/dev/zero")}) {
+        EXPECT_FALSE(image.OpenImage(path.c_str())) << path;
+        EXPECT_EQ(Tree(), tree) << path;
+        UtlFile reader(path.c_str(), 0);
+        EXPECT_FALSE(reader.IsValid()) << path;
+    }
+    EXPECT_FALSE(watchdog.Rescued()) << "the load waited in the open of the FIFO";
+
+    // A link to a document is read through.
+    const std::string real = Path("real.vqd");
+    ASSERT_TRUE(image.SaveImage(real.c_str()));
+    std::filesystem::create_symlink(real, Path("link.vqd"));
+    EXPECT_TRUE(image.OpenImage(Path("link.vqd").c_str()));
+}
+
+// A document that is a symbolic link stays a link: the save replaces the
+// file at the end of the links, whole and on disk, with its permissions.
+TEST_F(Vqd, SavesThroughSymbolicLinksIntoTheirTarget) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link -> target as stored
+        std::string saved;                                     // the name the save is given
+        std::string target;                                    // the file that must get the state
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"absolute", {{"doc.vqd", "@/other/real.vqd"}}, "doc.vqd", "other/real.vqd", true},
+        {"relative", {{"doc.vqd", "other/real.vqd"}}, "doc.vqd", "other/real.vqd", true},
+        {"relative from a link's folder", {{"other/doc.vqd", "../real.vqd"}}, "other/doc.vqd", "real.vqd", true},
+        {"chain", {{"doc.vqd", "second.vqd"}, {"second.vqd", "@/other/real.vqd"}}, "doc.vqd", "other/real.vqd", true},
+        {"dangling", {{"doc.vqd", "other/new.vqd"}}, "doc.vqd", "other/new.vqd", false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "other");
+        image.DestroyImage();
+        image.NewImage();
+        if (c.targetExists) {
+            ASSERT_TRUE(image.SaveImage(Path(c.target.c_str()).c_str())) << c.name;
+            fs::permissions(dir / c.target, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        for (const auto& [link, to] : c.links)
+            fs::create_symlink(to[0] == '@' ? dir.string() + to.substr(1) : to, dir / link);
+
+        Put("main.ZET\\saved", "new state");
+        const std::vector<std::string> tree = Tree();
+        ASSERT_TRUE(image.SaveImage(Path(c.saved.c_str()).c_str())) << c.name;
+        for (const auto& link : c.links)
+            EXPECT_TRUE(fs::is_symlink(dir / link.first)) << c.name << ": " << link.first << " is still a link";
+        ASSERT_TRUE(fs::is_regular_file(dir / c.target)) << c.name;
+        if (c.targetExists) {
+            EXPECT_EQ(fs::status(dir / c.target).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write) << c.name;
+        }
+        int files = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(dir))
+            files += entry.is_regular_file() && !entry.is_symlink();
+        EXPECT_EQ(files, 1) << c.name << ": no temporary file is left";
+
+        image.DestroyImage();
+        image.NewImage();
+        ASSERT_TRUE(image.OpenImage(Path(c.saved.c_str()).c_str())) << c.name;
+        EXPECT_EQ(Tree(), tree) << c.name;
+    }
+
+    // A loop of links has no file to save into: the save fails and the
+    // links stay.
+    fs::create_symlink("b.vqd", dir / "a.vqd");
+    fs::create_symlink("a.vqd", dir / "b.vqd");
+    EXPECT_FALSE(image.SaveImage(Path("a.vqd").c_str()));
+    EXPECT_TRUE(fs::is_symlink(dir / "a.vqd"));
+    EXPECT_TRUE(fs::is_symlink(dir / "b.vqd"));
 }
 
 TEST(UtlFileNumbers, FixedWidthLowerCaseAndAnyCaseOnReading) {
