@@ -62,7 +62,11 @@ int QuandrelMain(int argc, char** argv) {
     const bool shown = shell->Start();
     QObject::connect(app, &SingleApplication::messageAvailable, shell->Application(), &Quandrel::onOtherInstance);
 
-    const int exitCode = shown ? app->exec() : 1;
+    // A signal during the start (its dialogs run before the main loop) ends
+    // the program here; one that comes later quits the main loop.
+    int exitCode = 0;
+    if (!QdTerminationRequested())
+        exitCode = shown ? app->exec() : 1;
 
     if (!shell->ShutDown()) {
         // The calculator thread still runs: the objects it uses are not

@@ -27,6 +27,7 @@
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelView.h"
 #include "host/QuandrelWindow.h"
+#include "host/QuitOnSignal.h"
 #include "host/Singleton.h"
 
 Q_LOGGING_CATEGORY(lcStartup, "quandrel.startup", QtWarningMsg)
@@ -133,6 +134,10 @@ bool Quandrel::Initialize() {
         connect(controller, SIGNAL(calculatorStarted()), this, SIGNAL(calculatorStarted()),
                 Qt::QueuedConnection);
     }
+    // A termination signal during the set-up (a first start's dialog):
+    // nothing is loaded yet, so nothing is started that would need saving.
+    if (QdTerminationRequested())
+        return false;
     port.StartController();
     createMacMenu();
     return true;

@@ -33,6 +33,9 @@ public:
     explicit Quandrel(QObject* parent = nullptr);
     ~Quandrel() override;
 
+    // Sets up the documents, the storage and the window, then starts the
+    // calculator; false (nothing started) when a termination signal came
+    // during the set-up.
     bool Initialize();
 
     // The native menu bar: built on every platform, shown by those that

@@ -13,6 +13,7 @@
 #include "host/QuandrelMessageBox.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
+#include "host/QuitOnSignal.h"
 #include "host/StringResource.h"
 
 namespace {
@@ -64,6 +65,10 @@ void QuandrelFile::InitializeHomeFolderPath() {
         if (dialog.exec())
             value = dialog.GetPlainTextEditText();
     }
+    // Cut short by a termination signal: nothing was chosen, and the next
+    // start asks again.
+    if (QdTerminationRequested())
+        return;
     CopyStartupFiles(value);
     stored = value;
     QMutexLocker lock(&mutex);

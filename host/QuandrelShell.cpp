@@ -15,6 +15,7 @@
 #include "host/QuandrelData.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelHelp.h"
+#include "host/QuitOnSignal.h"
 #include "host/Singleton.h"
 
 namespace {
@@ -43,8 +44,10 @@ bool QuandrelShell::Start() {
     application = new Quandrel;
     engine->addImageProvider("qObjApp", application);
     QObject::connect(application, &Quandrel::finished, QCoreApplication::instance(), &QCoreApplication::quit);
-    started = true;
-    application->Initialize();
+    started = application->Initialize();
+    // Ended meanwhile by a signal: no page; ShutDown stops what started.
+    if (!started || QdTerminationRequested())
+        return false;
 
     data = new QuandrelData;
     QdSetShellContext(engine->rootContext(), application, data);

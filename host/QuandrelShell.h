@@ -20,7 +20,9 @@ public:
     // object (its finished() quits the application), starts the calculator,
     // publishes the images and the context to the pages and loads the main
     // page. False when the page could not be made; the calculator runs then
-    // all the same, and ShutDown stops it.
+    // all the same, and ShutDown stops it. False too when a termination
+    // signal came meanwhile: the calculator runs only when it came after
+    // the calculator's start, and ShutDown stops it then.
     bool Start();
 
     // Stops the calculator in order: a paused calculation is released, the
