@@ -9,6 +9,7 @@
 #include "host/HandOver.h"
 #include "host/QuandrelWindow.h"
 #include "host/Singleton.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/keyboard/QDKeyboardManager.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -101,11 +102,8 @@ void InstallKeypadHooks() {
     hooks.destroyKeypad = [] { QDKeyboardInstance::Destroy(); };
     hooks.destroyKeypadFactory = [] { QDKeyboardInstance::DestroyFactory(); };
     hooks.keyboardRectangle = [](KitRect* area) {
-        // Read from the desktop thread too: only a factory already there.
-        QDKeyboardInstance::Factory* f = QDKeyboardInstance::m_instance_factory;
-        if (!f)
-            return false;
-        *area = IsHorizontalDispRotation() ? f->SidewaysRectangle() : f->UprightRectangle();
-        return true;
+        // Read from the desktop thread too, while the calculator may
+        // replace or delete the factory: only a factory already there.
+        return QDKeyboardInstance::FactoryRectangle(IsHorizontalDispRotation() != 0, area);
     };
 }

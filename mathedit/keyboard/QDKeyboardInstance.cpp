@@ -1,23 +1,37 @@
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 
+#include <mutex>
+
 #include "mathedit/keyboard/QDKeyboardManager.h"
 #include "mathedit/keyboard/QDKeyboardOwner.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 
-// Calculator thread only.
+// Calculator thread only (or the desktop thread while it holds the parked
+// calculator); the desktop asks for the factory's rectangles at any time,
+// through FactoryRectangle.
 int QDKeyboardInstance::m_lineMode = 0;
 QDKeyboardOwner* QDKeyboardInstance::m_keyboard_instance = nullptr;
 QDKeyboardInstance::Factory* QDKeyboardInstance::m_instance_factory = nullptr;
 unsigned char QDKeyboardInstance::m_modifying_instance = 0;
 
+namespace {
+// Held while the factory is replaced or deleted, and while another thread
+// reads it.
+std::mutex gFactoryMutex;
+} // namespace
+
 void QDKeyboardInstance::InstallFactory(Factory* factory) {
-    if (factory == m_instance_factory)
-        return;
-    Factory* old = m_instance_factory;
-    m_instance_factory = factory;
+    Factory* old;
+    {
+        std::lock_guard<std::mutex> lock(gFactoryMutex);
+        if (factory == m_instance_factory)
+            return;
+        old = m_instance_factory;
+        m_instance_factory = factory;
+        delete old;
+    }
     if (!old)
         return;
-    delete old;
     if (m_keyboard_instance && !m_modifying_instance) {
         QDKeyboardOwner* owner = m_keyboard_instance;
         m_keyboard_instance = nullptr;
@@ -26,9 +40,17 @@ void QDKeyboardInstance::InstallFactory(Factory* factory) {
 }
 
 void QDKeyboardInstance::DestroyFactory() {
-    Factory* f = m_instance_factory;
+    std::lock_guard<std::mutex> lock(gFactoryMutex);
+    delete m_instance_factory;
     m_instance_factory = nullptr;
-    delete f;
+}
+
+bool QDKeyboardInstance::FactoryRectangle(bool sideways, KitRect* area) {
+    std::lock_guard<std::mutex> lock(gFactoryMutex);
+    if (!m_instance_factory)
+        return false;
+    *area = sideways ? m_instance_factory->SidewaysRectangle() : m_instance_factory->UprightRectangle();
+    return true;
 }
 
 QDKeyboardInstance::Factory* QDKeyboardInstance::LazyFactory() {

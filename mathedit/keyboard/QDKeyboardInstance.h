@@ -29,6 +29,11 @@ public:
     static void InstallFactory(Factory* factory);
     static void DestroyFactory();
     static Factory* LazyFactory();
+    // The installed factory's keypad rectangle, sideways or upright, for
+    // any thread: the read holds the lock under which the factory is
+    // replaced and deleted. False when no factory is installed (none is
+    // made here).
+    static bool FactoryRectangle(bool sideways, KitRect* area);
     static QDKeyboardOwner* LazyInstance();
     // Hides the keypad and deletes the owner with both keypads.
     static void Destroy();

@@ -4,12 +4,15 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "HostTestSupport.h"
 #include "host/CalculatorHooks.h"
 #include "host/CalculatorScreen.h"
 #include "host/HandOver.h"
+#include "host/QDResizeableKeyboardOwner.h"
 #include "host/QmlInvoker.h"
 #include "host/Singleton.h"
 #include "host/ToolkitHostServices.h"
@@ -17,6 +20,8 @@
 #include "core/QDClipboard.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitThing.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/keyboard/QDKeyboardOwner.h"
 
 namespace screen_handover_test {
 
@@ -141,6 +146,54 @@ TEST_F(ScreenHandOver, TheResizableWindowsKeypadComesFromTheBottomRows) {
     EXPECT_EQ(Keypad().pixel(12, 2001 - 1932), asShown(0x001F));
     EXPECT_EQ(Keypad().pixel(13, 2001 - 1932), kWhite);
     EXPECT_EQ(Lcd().size(), QSize(400, 2143)); // scaled to the window's size
+}
+
+// A factory whose rectangles tell it apart from the standard one.
+class MarkedFactory : public QDKeyboardInstance::Factory {
+public:
+    QDKeyboardOwner* Create() override { return nullptr; }
+    KitRect UprightRectangle() override { return KitRect(1, 2, 3, 4); }
+    KitRect TopAppRectangle() override { return KitRect(0, 0, 1, 1); }
+    KitRect SidewaysRectangle() override { return KitRect(5, 6, 7, 8); }
+};
+
+// The desktop thread asks for the keypad's rectangle while the calculator
+// thread replaces and deletes the factory: every answer must come from a
+// whole, living factory (the sanitizer build sees a read of a deleted one).
+TEST(KeypadFactoryHandOver, TheDesktopReadsWhileTheCalculatorReplacesTheFactory) {
+    const CalculatorHooks saved = calculatorHooks();
+    InstallKeypadHooks();
+    const auto rectangle = calculatorHooks().keyboardRectangle;
+    ASSERT_NE(rectangle, nullptr);
+    const KitRect standard(2, 285, 317, 495);
+    const KitRect marked(1, 2, 3, 4);
+    std::atomic<bool> done{false};
+    std::atomic<int> read{0};
+    std::atomic<int> wrong{0};
+    std::thread desktop([&] {
+        while (!done) {
+            KitRect area(-1, -1, -1, -1);
+            if (!rectangle(&area))
+                continue;
+            ++read;
+            if (!(area == standard) && !(area == marked))
+                ++wrong;
+        }
+    });
+    // Until the desktop has read often enough, however the threads run.
+    for (int i = 0; i < 20000 || read < 2000; ++i) {
+        if (i % 3 == 2)
+            QDKeyboardInstance::DestroyFactory();
+        else if (i % 2)
+            QDStandardKeyboardOwner::InstallFactory();
+        else
+            QDKeyboardInstance::InstallFactory(new MarkedFactory);
+    }
+    done = true;
+    desktop.join();
+    QDKeyboardInstance::DestroyFactory();
+    calculatorHooks() = saved;
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(ScreenHandOver, NothingReachesTheImagesAfterPowerOff) {
