@@ -2,15 +2,38 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTextCodec>
 
+#include "host/QuandrelFile.h"
 #include "host/Singleton.h"
 
 namespace {
 const char kSettingsSubFolder[] = "KORAX/Quandrel Manager for Quandrel II/Settings/";
+
+// Past this a file cannot be one the program wrote (they hold a few dozen
+// keys); every read parses the whole file, so a huge one would hold up the
+// start for a long time.
+constexpr qint64 kSettingsFileLimit = 1024 * 1024;
+
+// An oversized settings file is put aside under a new name, whole, and the
+// program goes on with its defaults: nothing of it is read, and nothing of
+// it is lost.
+void setAsideOversized(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() <= kSettingsFileLimit) return;
+    QString aside = path + ".too-large";
+    for (int n = 1; QFileInfo::exists(aside); ++n) aside = QString("%1.too-large-%2").arg(path).arg(n);
+    if (QFile::rename(path, aside))
+        qWarning("The settings file \"%s\" is too large to be read (%lld bytes); it is kept as \"%s\" and the "
+                 "program starts with its default settings",
+                 qPrintable(path), static_cast<long long>(info.size()), qPrintable(aside));
+    else
+        qWarning("The settings file \"%s\" is too large to be read and cannot be put aside", qPrintable(path));
+}
 
 QVariant withForwardSlashes(const QVariant& value) {
     if (value.type() == QVariant::String) return value.toString().replace('\\', '/');
@@ -65,6 +88,9 @@ void QuandrelSettings::InitialValue(QSettings& settings, const QString& key, con
 void QuandrelSettings::Initialize() {
     const QString folder = SettingsFolder();
     QDir().mkpath(folder);
+    for (const QString& path : {folder + "Settings.ini", folder + "Settings2.ini", folder + "WindowSettings2.ini",
+                                QuandrelFile::RecentFileStorePath()})
+        setAsideOversized(path);
     const QString settings2 = folder + "Settings2.ini";
     if (!QFile::exists(settings2) && QFile::exists(folder + "Settings.ini"))
         migrateOldSettings(folder + "Settings.ini", settings2);

@@ -16,7 +16,9 @@ public:
     explicit QuandrelSettings(QObject* parent = nullptr);
     ~QuandrelSettings() override;
 
-    // Creates or migrates the files, then tells the settings map to rebuild.
+    // Puts aside a settings file (or the recent-document list) too large to
+    // be the program's (past 1 MiB; renamed "<name>.too-large"), creates or
+    // migrates the files, then tells the settings map to rebuild.
     static void Initialize();
     // Writes value under key in the current group only when the key is absent.
     static void InitialValue(QSettings& settings, const QString& key, const QVariant& value);

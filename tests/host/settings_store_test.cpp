@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "ShellTestSupport.h"
+#include "host/QuandrelFile.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/Singleton.h"
@@ -122,6 +123,52 @@ TEST_F(SettingsStore, AnEmptyOldFileGivesTheDefaults) {
     QuandrelSettings::Initialize();
     QSettings app(settingsFile("Settings2"), QSettings::IniFormat);
     EXPECT_EQ(app.allKeys(), (QStringList{"App/HomeFolder", "App/LastDocumentPath"}));
+}
+
+// A settings file far larger than the program ever writes would hold up
+// the start for a long time (every read parses it whole): it is put aside
+// whole, the defaults take its place, and a file of a sane size stays.
+TEST_F(SettingsStore, OversizedFilesArePutAsideAndTheDefaultsUsed) {
+    // Valid ini text: the values would be taken were the file read.
+    QByteArray huge = "[App]\nLastActiveWindow=2\nLanguage=3\n[Zoom]\nCalculatorZoom=150\n"
+                      "[Recent%20File%20List]\nFile1=/d/one.vqd\n[Padding]\n";
+    while (huge.size() <= 1024 * 1024)
+        huge += "Key" + QByteArray::number(huge.size()) + "=" + QByteArray(100, 'x') + "\n";
+    const QByteArray sane = "[App]\nLanguage=3\n" + QByteArray(1000 * 1000, ';');
+    struct Case {
+        const char* name;
+        QString path;
+    };
+    const Case cases[] = {
+        {"Settings2", settingsFile("Settings2")},
+        {"WindowSettings2", settingsFile("WindowSettings2")},
+        {"recent documents", QuandrelFile::RecentFileStorePath()},
+    };
+    for (const Case& c : cases) {
+        host_test::resetShellState();
+        writeFile(c.path, huge);
+        writeFile(c.path + ".too-large", "an earlier one");
+        QuandrelSettings::Initialize();
+        EXPECT_EQ(readAll(c.path + ".too-large-1"), huge) << c.name << ": put aside whole, beside the earlier one";
+        EXPECT_EQ(readAll(c.path + ".too-large"), "an earlier one") << c.name;
+        EXPECT_LT(QFileInfo(c.path).size(), 1000) << c.name;
+        EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "LastActiveWindow", 1, true), 1) << c.name;
+        EXPECT_EQ(QuandrelSettingsInt("WindowSettings2", "Zoom", "CalculatorZoom", 100, true), 100) << c.name;
+        EXPECT_TRUE(Singleton<QuandrelFile>::Instance()->LoadRecentFileList().isEmpty()) << c.name;
+    }
+
+    host_test::resetShellState();
+    writeFile(settingsFile("Settings2"), sane);
+    QuandrelSettings::Initialize();
+    EXPECT_EQ(readAll(settingsFile("Settings2")), sane);
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "Language", 1, true), 3);
+
+    // An older file that size is not migrated either.
+    host_test::resetShellState();
+    writeFile(oldFile(), huge);
+    QuandrelSettings::Initialize();
+    EXPECT_EQ(readAll(oldFile() + ".too-large"), huge);
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "LastActiveWindow", 1, true), 1);
 }
 
 TEST_F(SettingsStore, TypedSettingsWriteOnlyWhenNotReadOnly) {
