@@ -181,7 +181,7 @@ TEST(KeypadFactoryHandOver, TheDesktopReadsWhileTheCalculatorReplacesTheFactory)
         }
     });
     // Until the desktop has read often enough, however the threads run.
-    for (int i = 0; i < 20000 || read < 2000; ++i) {
+    for (int i = 0; i < 300000 || read < 20000; ++i) {
         if (i % 3 == 2)
             QDKeyboardInstance::DestroyFactory();
         else if (i % 2)
