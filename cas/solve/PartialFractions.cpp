@@ -1,5 +1,7 @@
 #include "cas/solve/PartialFractions.h"
 
+#include <vector>
+
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
@@ -23,6 +25,7 @@
 #include "cas/solve/FactorDriver.h"
 #include "cas/solve/FactorLists.h"
 #include "cas/solve/InertForms.h"
+#include "cas/solve/OperandVectors.h"
 #include "cas/solve/PolynomialGcd.h"
 #include "cas/solve/PseudoDivision.h"
 #include "cas/solve/RadicalFactors.h"
@@ -40,9 +43,12 @@ bool pf_is_integer_power(const alg_expr_node* f) {
 }
 
 // q, r with N/D = q + r/D (D multiplied by the pseudo-division's factor).
+// n is consumed only when the division succeeds: the division itself
+// frees its dividend on failure, and the caller then keeps N/D whole.
 bool pf_divide(alg_expr_node* n, alg_expr_node** d, const alg_expr_node* x, alg_expr_node** q, alg_expr_node** r) {
     alg_expr_node* m = nullptr;
-    if (!alg_extended_pseudo_qr(n, alg_copy(*d), x, q, r, &m)) return false;
+    if (!alg_extended_pseudo_qr(alg_copy(n), alg_copy(*d), x, q, r, &m)) return false;
+    alg_delete(n);
     if (!pf_is_one(m)) {
         *q = alg_expression_divided_by_expression(*q, alg_copy(m));
         *d = alg_expression_times_expression(*d, m);
@@ -54,6 +60,98 @@ bool pf_divide(alg_expr_node* n, alg_expr_node** d, const alg_expr_node* x, alg_
 
 alg_expr_node* pf_add(alg_expr_node* sum, alg_expr_node* t) { return alg_expression_plus_expression(sum, t); }
 
+// The integer common to the coefficients of n and the numeric factor of d
+// divided out of both. The pseudo-divisions and the extended gcd multiply
+// numerator and denominator by the same numbers at every split, which
+// otherwise grow past the integer range on degree 6.
+void pf_reduce_content(alg_expr_node** n, alg_expr_node** d) {
+    ip_integer* g = ip_recursive_gcd(*n, ip_integer_from_byte(0));
+    g = ip_recursive_gcd(*d, g);
+    if (ip_is_negative(g) || ip_compare_byte(g, 1) <= 0) {
+        ip_delete(g);
+        return;
+    }
+    alg_expr_node* divisor = exCreateInteger(g);
+    *n = alg_expand(alg_expression_divided_by_expression(*n, alg_copy(divisor)));
+    *d = alg_expression_divided_by_expression(*d, divisor);
+}
+
+// One denominator of the decomposition: its factor in x and the sum of the
+// numerators over it, each divided by its own constant.
+struct PfGroup {
+    alg_expr_node* factor;
+    alg_expr_node* sum;
+    int members;
+};
+
+// The decomposition splits off one factor at a time, and each split leaves
+// a polynomial part and terms over the same factor power in both of its
+// halves; the halves' polynomial parts cancel and their terms over one
+// power belong together. The terms over one factor power are added into
+// one term, the polynomial parts into one polynomial; a sum that has
+// neither kind of repetition is kept as it is.
+alg_expr_node* pf_join_like_terms(alg_expr_node* sum, const alg_expr_node* x) {
+    if (sum->tag != TAG_PLUS) return sum;
+    alg_expr_node* polynomial = alg_zero();
+    int polynomialTerms = 0;
+    bool repeated = false;
+    std::vector<PfGroup> groups;
+    for (int i = 1; i <= sum->count; ++i) {
+        CASBreakCheck0();
+        alg_expr_node* num = nullptr;
+        alg_expr_node* den = nullptr;
+        alg_extract_numerator_denominator(alg_copy(alg_operand(sum, i)), &num, &den);
+        if (!alg_is_present(x, den)) {
+            polynomial = alg_expression_plus_expression(polynomial, alg_expression_divided_by_expression(num, den));
+            repeated = repeated || ++polynomialTerms > 1;
+            continue;
+        }
+        alg_expr_node* constant = alg_one();
+        alg_expr_node* factor = alg_one();
+        for (alg_expr_node* f : den->tag == TAG_TIMES ? opvec::operands(den) : opvec::Items{den}) {
+            if (alg_is_present(x, f)) factor = alg_expression_times_expression(factor, alg_copy(f));
+            else constant = alg_expression_times_expression(constant, alg_copy(f));
+        }
+        alg_delete(den);
+        alg_expr_node* part = alg_expression_divided_by_expression(num, constant);
+        PfGroup* group = nullptr;
+        for (PfGroup& g : groups)
+            if (alg_are_same(g.factor, factor)) group = &g;
+        if (group) {
+            alg_delete(factor);
+            group->sum = alg_expression_plus_expression(group->sum, part);
+            ++group->members;
+            repeated = true;
+        } else {
+            groups.push_back({factor, part, 1});
+        }
+    }
+    if (!repeated) {
+        alg_delete(polynomial);
+        for (PfGroup& g : groups) {
+            alg_delete(g.factor);
+            alg_delete(g.sum);
+        }
+        return sum;
+    }
+    alg_delete(sum);
+    alg_expr_node* out = alg_expand(polynomial);
+    for (PfGroup& g : groups) {
+        alg_expr_node* num = nullptr;
+        alg_expr_node* den = nullptr;
+        alg_extract_numerator_denominator(alg_comden(alg_expand(g.sum)), &num, &den);
+        if (alg_is_numeric_zero(num)) {
+            alg_delete(num);
+            alg_delete(den);
+            alg_delete(g.factor);
+            continue;
+        }
+        out = alg_expression_plus_expression(
+            out, alg_expression_divided_by_expression(alg_expand(num), alg_expression_times_expression(den, g.factor)));
+    }
+    return out;
+}
+
 alg_expr_node* pf_times_split(alg_expr_node* expr, const alg_expr_node* x) {
     alg_expr_node* n = nullptr;
     alg_expr_node* d = nullptr;
@@ -62,7 +160,7 @@ alg_expr_node* pf_times_split(alg_expr_node* expr, const alg_expr_node* x) {
         alg_delete(d);
         return n;
     }
-    return alg_pfe_qh(n, alg_expand(d), x);
+    return pf_join_like_terms(alg_pfe_qh(n, alg_expand(d), x), x);
 }
 
 } // namespace
@@ -202,14 +300,13 @@ alg_expr_node* alg_pfe_qh(alg_expr_node* n, alg_expr_node* d, const alg_expr_nod
     CASBreakCheck0();
     alg_expr_node* q = nullptr;
     alg_expr_node* r = nullptr;
-    alg_expr_node* keep_n = alg_copy(n);
-    if (!pf_divide(n, &d, x, &q, &r)) return alg_expression_divided_by_expression(keep_n, d);
-    alg_delete(keep_n);
+    if (!pf_divide(n, &d, x, &q, &r)) return alg_expression_divided_by_expression(n, d);
     if (alg_is_numeric_zero(r)) {
         alg_delete(r);
         alg_delete(d);
         return q;
     }
+    pf_reduce_content(&r, &d);
     alg_expr_node* saved = alg_copy(d);
     alg_expr_node* factored = nullptr;
     {

@@ -87,6 +87,27 @@ ip_integer* ip_recursive_gcd(const alg_expr_node* expr, ip_integer* g) {
     return ip_integer_from_byte(1);
 }
 
+namespace {
+
+// The pseudo-remainders grow with every step (a factor of the leading
+// coefficient each time, so degree 6 already overflows the integers): the
+// integer common to r, s and t is divided out, which keeps s*a + t*b = r.
+void egcd_remove_common_content(alg_expr_node** r, alg_expr_node** s, alg_expr_node** t) {
+    ip_integer* g = ip_recursive_gcd(*r, ip_integer_from_byte(0));
+    g = ip_recursive_gcd(*s, g);
+    g = ip_recursive_gcd(*t, g);
+    if (ip_is_negative(g) || ip_compare_byte(g, 1) <= 0) {
+        ip_delete(g);
+        return;
+    }
+    alg_expr_node* divisor = exCreateInteger(g);
+    for (alg_expr_node** p : {r, s, t})
+        *p = alg_expand(alg_expression_divided_by_expression(*p, alg_copy(divisor)));
+    alg_delete(divisor);
+}
+
+} // namespace
+
 ip_integer* ip_integer_content(alg_expr_node* expr) {
     ip_integer* g = ip_recursive_gcd(expr, ip_integer_from_byte(0));
     alg_delete(expr);
@@ -377,6 +398,7 @@ alg_expr_node* alg_pseudo_egcd(alg_expr_node* a, alg_expr_node* b, const alg_exp
         s1 = s2;
         t0 = t1;
         t1 = t2;
+        egcd_remove_common_content(&r1, &s1, &t1);
     }
     if (!alg_is_numeric_zero(r1) && alg_poly_degree(r1, x) <= 0) {
         alg_delete(r0);

@@ -288,6 +288,15 @@ TEST_F(IntegrateTest, LogarithmicParts) {
     ExpectUnevaluated("1/(x^3+x+5)", CplxMode);
 }
 
+// Guards the partial fractions of a sixth-degree denominator, whose
+// failing division once freed the numerator and ended the process.
+TEST_F(IntegrateTest, RationalOfManyFactors) {
+    ExpectIntegral("1/(36*x^6-243*x^4+261*x^3+27*x^2-81*x)",
+                   "-ln(abs(x+3))/19440-ln(abs(x-1))/1296-ln(abs(x))/81+2*ln(abs(2*x+1))/405"
+                   "+2*ln(abs(2*x-3))/243+1/(108*(x-1))",
+                   RealMode, {2, 5, 8});
+}
+
 // Guards the auxiliary symbols: none survives in a result.
 TEST_F(IntegrateTest, NoAuxiliarySymbolLeaks) {
     for (const char* f : {"1/(x^3+1)", "cos(x)/(1+sin(x)^2)", "1/(2+cos(x))", "x*" CT_E "^(x^2)"}) {

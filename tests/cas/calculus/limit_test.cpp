@@ -191,6 +191,20 @@ TEST_F(LimitTest, Powers) {
     });
 }
 
+// Guards the partial fractions of denominators with fractional powers,
+// whose failing division once freed the numerator and ended the process
+// (or answered error 7); the same for the integral and for expand.
+TEST_F(LimitTest, FractionalPowersInDenominators) {
+    ExpectRows({
+        {"lim(1/(1+2x+x^(1/3)),x,0,1)", "1", "1"},
+        {"lim(1/(x+" ROOT "(x)),x," CT_INF ")", "0", "0"},
+        {"expand(x/(x^2+" ROOT "(x)),x)", "(* x (^ (+ (^ x 1/2) (^ x 2)) -1))",
+         "(* x (^ (+ (^ x 1/2) (^ x 2)) -1))"},
+    });
+    const std::string integral = Entry("\xEE\x53(2x/(" ROOT "(x)+x^(3/2)+1),x)");
+    EXPECT_EQ(integral.rfind("error", 0), std::string::npos) << integral;
+}
+
 using LimitEngineTest = StartedCasTest;
 
 // Guards the sign marks of oscillations: a negative constant factor swaps

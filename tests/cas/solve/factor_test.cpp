@@ -243,6 +243,31 @@ TEST_F(Factor, PartialFractions) {
     });
 }
 
+// Guards the decomposition over many factors: denominators of degree 6 and
+// 7 whose division fails on the way (which once freed the numerator and
+// ended the process) or whose pseudo-remainders outgrew the integers, and
+// four or more factors, whose splits once left polynomial parts that cancel
+// and several terms over one factor power. The result is one reduced term
+// per factor power, of the input's value.
+TEST_F(Factor, PartialFractionsOfManyFactors) {
+    ExpectSame({
+        {"expand(1/(x*(x+1)*(x+2)*(x+3)),x)", "1/(6*x)-1/(2*(x+1))+1/(2*(x+2))-1/(6*(x+3))"},
+        {"expand(1/(x*(x+1)*(x+2)*(x+3)*(x+4)*(x-1)*(x-2)),x)",
+         "1/(48*x)-1/(36*(x+1))+1/(48*(x+2))-1/(120*(x+3))+1/(720*(x+4))-1/(120*(x-1))+1/(720*(x-2))"},
+        {"expand(1/((x+1)^3*(x+2)^2*x),x)",
+         "1/(4*x)-2/(x+1)+1/(x+1)^2-1/(x+1)^3+7/(4*(x+2))+1/(2*(x+2)^2)"},
+        {"expand((x^2+1)/((x^2+x+1)*(x+1)^2*(x-3)*x),x)",
+         "-(4*x+3)/(13*(x^2+x+1))+5/(8*(x+1))+1/(2*(x+1)^2)-1/(3*x)+5/(312*(x-3))"},
+        {"expand(1/(36*x^6-243*x^4+261*x^3+27*x^2-81*x),x)",
+         "4/(405*(2*x+1))+4/(243*(2*x-3))-1/(19440*(x+3))-1/(81*x)-1/(1296*(x-1))-1/(108*(x-1)^2)"},
+        {"expand((4*x-1)/(3*x^7+14*x^6-7*x^5-106*x^4-88*x^3+176*x^2+272*x+96),x)",
+         "-2673/(7168*(3*x+2))-13/(350*(x+3))-29/(256*(x+2))+5/(18*(x+1))-703/(230400*(x-2))-9/(64*(x+2)^2)"
+         "+7/(1920*(x-2)^2)"},
+    });
+    EXPECT_EQ(Entry("expand(1/(36*x^6-243*x^4+261*x^3+27*x^2-81*x),x)|x=2"), "1/450");
+    EXPECT_EQ(Entry("expand(1/(x*(x+1)*(x+2)*(x+3)*(x+4)*(x-1)*(x-2)),x)|x=3"), "1/5040");
+}
+
 // Guards against radicals missing from rFactor, or complex factors left in
 // real mode.
 TEST_F(Factor, OverRadicals) {
