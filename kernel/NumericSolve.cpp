@@ -307,6 +307,56 @@ struct ns_Scan {
 
     double max_step() const { return kind == 1 ? 0.25 : INFINITY; }
 
+    // Past this many domain edges a scan stops refining them (a function
+    // such as sqrt(sin(x)) has an edge every half period).
+    static constexpr int kMaxEdges = 8;
+    int edges = 0;
+
+    // The scan's step of 0.1 or more passes over roots beside a point where
+    // F is undefined (ln(x) + x + 5 has its root at 0.0067, beside 0): the
+    // edge between the defined point and the undefined one is found by
+    // bisection, and F is sampled at distances from it that shrink tenfold,
+    // each neighbouring pair of samples bracketing a root as the scan does.
+    void edge(double defined, double fDefined, double undefined) {
+        if (++edges > kMaxEdges) return;
+        double inside = defined, outside = undefined, fInside = fDefined;
+        for (int i = 0; i < 64 && !eq.fatal; ++i) {
+            const double m = inside + (outside - inside) / 2;
+            if (m == inside || m == outside) break;
+            double fm;
+            if (eq.at(m, &fm)) {
+                inside = m;
+                fInside = fm;
+            } else {
+                outside = m;
+            }
+        }
+        if (eq.fatal || inside == defined) return;
+        double a = defined, fa = fDefined;
+        const double span = defined - inside;
+        for (double k = 0.1; !full(); k /= 10) {
+            const double b = inside + span * k;
+            const bool last = b == inside || std::fabs(span * k) <= 4e-16 * std::fmax(1.0, std::fabs(inside));
+            double fb = fInside;
+            const bool ok = last || eq.at(b, &fb);
+            if (eq.fatal) return;
+            if (ok) {
+                if (fb == 0 && fa == 0) {
+                    // Zero on a whole stretch, as in the scan.
+                    flat = true;
+                    return;
+                }
+                if (fb == 0)
+                    offer(last ? inside : b);
+                else if (fa != 0 && (fb < 0) != (fa < 0))
+                    bracket(a, fa, last ? inside : b, fb);
+                a = last ? inside : b;
+                fa = fb;
+            }
+            if (last) return;
+        }
+    }
+
     void pass(double start, int direction) {
         double x = start, fx;
         bool valid = eq.at(x, &fx);
@@ -322,6 +372,9 @@ struct ns_Scan {
             if ((direction > 0 && next > hi) || (direction < 0 && next < lo)) next = bound;
             double fn;
             const bool ok = eq.at(next, &fn);
+            if (eq.fatal) return;
+            if (ok && !valid) edge(next, fn, x);
+            else if (valid && !ok) edge(x, fx, next);
             if (eq.fatal) return;
             if (ok) {
                 if (fn == 0 && valid && fx == 0) {
