@@ -17,11 +17,13 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/solve/Connectives.h"
 #include "cas/solve/FactorLite.h"
 #include "cas/solve/Intervals.h"
 #include "cas/solve/Solve.h"
+#include "cas/solve/SolveFlags.h"
 #include "cas/solve/SystemUnknowns.h"
 #include "cas/solve/OperandVectors.h"
 
@@ -53,6 +55,44 @@ alg_expr_node* iq_solve_zeros(alg_expr_node* e, const alg_expr_node* x) {
     alg_expr_node* answers = alg_solve(e, x);
     set_nconst_number(counter);
     return answers;
+}
+
+// The sign chart of periodic points spans two periods, so an interval can
+// come twice, the second time one period on (2*pi*n < x < 2*pi*n + pi and
+// 2*pi*n + 2*pi < x < 2*pi*n + 3*pi): such a repeat is dropped.
+// The relation r (consumed) with each bound expanded, n first replaced by
+// next when next is given; the relations themselves stay as they are.
+alg_expr_node* iq_bounds_expanded(alg_expr_node* r, const alg_expr_node* n, const alg_expr_node* next) {
+    if (alg_is_leaf(r) || r->count != 2 || !(tag_is_inequality(r->tag) || r->tag == TAG_EQUAL)) {
+        if (next) alg_simple_subst_and_eval(&r, n, next);
+        return alg_expand(r);
+    }
+    r->first = iq_bounds_expanded(r->first, n, next);
+    r->rest->operand = iq_bounds_expanded(r->rest->operand, n, next);
+    return r;
+}
+
+alg_expr_node* iq_drop_next_periods(alg_expr_node* intervals) {
+    if (!iq_is_list(intervals) || intervals->count < 2) return intervals;
+    alg_expr_node* n = alg_find_system_unknown(intervals);
+    if (!n) return intervals;
+    alg_expr_node* next = alg_expression_plus_expression(alg_copy(n), alg_one());
+    Items kept;
+    for (alg_expr_node* r : opvec::take(intervals)) {
+        bool repeat = false;
+        alg_expr_node* plain = iq_bounds_expanded(alg_copy(r), n, nullptr);
+        for (alg_expr_node* k : kept) {
+            alg_expr_node* shifted = iq_bounds_expanded(alg_copy(k), n, next);
+            repeat = repeat || alg_are_same(shifted, plain);
+            alg_delete(shifted);
+        }
+        alg_delete(plain);
+        if (repeat) alg_delete(r);
+        else kept.push_back(r);
+    }
+    alg_delete(n);
+    alg_delete(next);
+    return opvec::make_list(kept);
 }
 
 } // namespace
@@ -243,13 +283,24 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
     alg_expr_node* N = nullptr;
     alg_expr_node* D = nullptr;
     alg_extract_numerator_denominator(alg_comden(trig_convert_tan(e)), &N, &D);
+    alg_expr_node *P, *Z, *Q;
     alg_expr_node* domain = alg_create_tagged(TAG_LIST, 0);
-    alg_add_domain_for_inequality(N, x, &domain);
-    // A polynomial numerator is never infinite.
-    alg_expr_node* P = alg_is_polynomial(N, x) ? alg_create_tagged(TAG_LIST, 0)
-                                               : iq_solve_zeros(alg_expression_to_power(alg_copy(N), alg_minus_one()), x);
-    alg_expr_node* Z = iq_solve_zeros(N, x);
-    alg_expr_node* Q = iq_solve_zeros(D, x);
+    {
+        // The inner solves share one periodic parameter: the families of
+        // critical points then keep period 2*pi in one parameter, as the
+        // sign chart of periodic points needs. On its own the solver merges
+        // the families of sin(x) = 0 into one of period pi, whose chart
+        // gives wrong intervals or none.
+        const int shared = solve_shared_constn();
+        ScopedRestore back([shared] { set_solve_shared_constn(shared); });
+        set_solve_shared_constn(1);
+        alg_add_domain_for_inequality(N, x, &domain);
+        // A polynomial numerator is never infinite.
+        P = alg_is_polynomial(N, x) ? alg_create_tagged(TAG_LIST, 0)
+                                    : iq_solve_zeros(alg_expression_to_power(alg_copy(N), alg_minus_one()), x);
+        Z = iq_solve_zeros(N, x);
+        Q = iq_solve_zeros(D, x);
+    }
     bool unusable = P->tag == TAG_ERROR || Z->tag == TAG_ERROR || Q->tag == TAG_ERROR;
     int stop = 0;
     alg_expr_node* points = alg_create_tagged(TAG_LIST, 0);
@@ -279,7 +330,8 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
         return F;
     }
     points = alg_remove_repeated_roots(alg_sort_records(points));
-    alg_expr_node* intervals = alg_change_integer_for_constn(alg_determine_intervals(points, F, x), x);
+    alg_expr_node* intervals =
+        iq_drop_next_periods(alg_change_integer_for_constn(alg_determine_intervals(points, F, x), x));
     alg_delete(F);
     if (intervals->count == 0) {
         alg_delete(condition);

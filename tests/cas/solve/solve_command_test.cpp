@@ -199,6 +199,21 @@ TEST_F(Solve, ScannedRootsFullPrecision) {
     });
 }
 
+// Roots beside a point where the expression is undefined, closer to it than
+// the scan's step of 0.1: the scan refines toward the edge of the domain.
+TEST_F(Solve, ScannedRootsBesideDomainEdges) {
+    Expect({
+        {"solve(ln(x)+x=-5,x)", "(list (#70 x 6.69300049773062E-3))",
+         "(list (#70 x 6.69300049773062E-3))"},
+        {"solve(\xEE\x50(x)=0.01,x,1)", "(list (#70 x 1E-4))",
+         "(list (#70 x 1E-4))"},
+        {"solve(x*ln(x)=-0.01,x)", "(list (#70 x 1.54493239882734E-3) (#70 x 9.89949321865565E-1))",
+         "(list (#70 x 1.54493239882734E-3) (#70 x 9.89949321865565E-1))"},
+        {"solve(x^x=0.9,x)", "(list (#70 x 3.00653684896151E-2) (#70 x 8.88135328826438E-1))",
+         "(list (#70 x 3.00653684896151E-2) (#70 x 8.88135328826438E-1))"},
+    });
+}
+
 // A power of a linear base is solved through the power itself: a slip in
 // putting the base back gives roots of the wrong polynomial.
 TEST_F(Solve, PowersOfLinearBases) {
@@ -242,6 +257,41 @@ TEST_F(Solve, WithConditions) {
 TEST_F(Solve, InequalitySolvedAgainWithDecimals) {
     Expect({
         {"solve(x^5+x-1>0,x)", "(list (#72 x 7.54877666246692E-1))", "(list (#72 (+ -1 x (^ x 5)) 0))"},
+    });
+}
+
+// Periodic inequalities: the inner solves share one parameter, so the sign
+// chart sees both families of critical points with period 2*pi (not one
+// family of period pi, nor none), and an interval that comes again one
+// period on is listed once.
+TEST_F(Solve, PeriodicInequalities) {
+    Expect({
+        {"solve(sin(x)>0,x)",
+         "(list (#71 (#71 (* 2 (#98 1) pi) x) (+ (* 2 (#98 1) pi) pi)))",
+         "(list (#72 (#21 x) 0))"},
+        {"solve(cos(x)>0,x)",
+         "(list (#71 (#71 (+ (* 2 (#98 1) pi) (* -1/2 pi)) x) (+ (* 2 (#98 1) pi) (* 1/2 pi))))",
+         "(list (#72 (#22 x) 0))"},
+        {"solve(sin(x)<0,x)",
+         "(list (#71 (#71 (+ (* 2 (#98 1) pi) pi) x) (+ (* 2 (#98 1) pi) (* 2 pi))))",
+         "(list (#71 (#21 x) 0))"},
+        {"solve(cos(x)<0,x)",
+         "(list (#71 (#71 (+ (* 2 (#98 1) pi) (* 1/2 pi)) x) (+ (* 2 (#98 1) pi) (* 3/2 pi))))",
+         "(list (#71 (#22 x) 0))"},
+        {"solve(cos(2x)<0,x)",
+         "(list (#71 (#71 (+ (* (#98 1) pi) (* 1/4 pi)) x) (+ (* (#98 1) pi) (* 3/4 pi))))",
+         "(list (#71 (#22 (* 2 x)) 0))"},
+        {"solve(sin(x)" CT_GE "0,x)",
+         "(list (#73 (#73 (* 2 (#98 1) pi) x) (+ (* 2 (#98 1) pi) pi)))",
+         "(list (#74 (#21 x) 0))"},
+        {"solve(tan(x)>0,x)",
+         "(list (#75 (#72 x (* 2 (#98 1) pi)) (#71 x (+ (* 2 (#98 1) pi) (* 1/2 pi))))"
+         " (#75 (#72 x (+ (* 2 (#98 1) pi) pi)) (#71 x (+ (* 2 (#98 1) pi) (* 3/2 pi)))))",
+         "(list (#72 (#23 x) 0))"},
+        {"solve(sin(x)^2<1/4,x)",
+         "(list (#75 (#72 x (+ (* 2 (#98 1) pi) (* -1/6 pi))) (#71 x (+ (* 2 (#98 1) pi) (* 1/6 pi))))"
+         " (#75 (#72 x (+ (* 2 (#98 1) pi) (* 5/6 pi))) (#71 x (+ (* 2 (#98 1) pi) (* 7/6 pi)))))",
+         "(list (#71 (^ (#21 x) 2) 1/4))"},
     });
 }
 
