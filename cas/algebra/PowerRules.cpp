@@ -313,9 +313,13 @@ alg_expr_node* alg_power_to_expression(alg_expr_node* basePower, alg_expr_node* 
     };
     if (n->tag == TAG_INTEGER) return combine();
     if (mSmallRational && pow_real_mode() && !pow_has_symbol_or_string(n)) {
+        // a^m with an even denominator is real only for a >= 0, so a needs
+        // no absolute value there (with one, sqrt(sqrt(x)) = 2 would gain
+        // the root -16). With an even numerator and an odd denominator a^m
+        // is |a|^m, and |a| stays unless a^(m*n) is |a|^(m*n) already.
         if (n->tag != TAG_RATIONAL) {
             a = pow_abs(a);
-        } else if (pow_even_denominator(m)) {
+        } else if (!pow_even_denominator(m) && !pow_is_odd_integer(pow_numerator(m))) {
             alg_expr_node* t = alg_numeric_multiply(alg_copy(m), alg_copy(n));
             const bool evenInteger = t->tag == TAG_INTEGER && !pow_is_odd_integer(t);
             const bool evenNumerator = t->tag == TAG_RATIONAL && !pow_is_odd_integer(pow_numerator(t));
