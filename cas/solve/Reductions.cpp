@@ -99,6 +99,95 @@ bool rd_function_is_present(const alg_expr_node* V, uint8_t tag) {
     return false;
 }
 
+// The base and exponent p/q of a kernel: b^(p/q) with a rational or integer
+// exponent, or the kernel itself with exponent 1. False for an exponent of
+// another kind or out of the small range handled here.
+bool rd_rational_power(const alg_expr_node* k, const alg_expr_node** base, long* p, long* q) {
+    *base = k;
+    *p = 1;
+    *q = 1;
+    if (k->tag != TAG_POWER || k->count != 2) return true;
+    const alg_expr_node* e = k->rest->operand;
+    if (e->tag != TAG_INTEGER && e->tag != TAG_RATIONAL) return true;
+    const alg_expr_node* n = e->tag == TAG_RATIONAL ? e->first : e;
+    const alg_expr_node* d = e->tag == TAG_RATIONAL ? e->rest->operand : nullptr;
+    if (alg_integer_of(n)->length > 1 || (d && alg_integer_of(d)->length > 1)) return false;
+    *base = k->first;
+    *p = alg_integer_value(n);
+    *q = d ? alg_integer_value(d) : 1;
+    return *q > 0 && *q <= 64 && *p >= -64 && *p <= 64;
+}
+
+long rd_gcd(long a, long b) { return b == 0 ? (a < 0 ? -a : a) : rd_gcd(b, a % b); }
+
+// Powers of one base with fractional exponents of common denominator L
+// (x^(1/4) and x^(1/2)) are powers of the one kernel b^(1/L): the equation
+// is a polynomial in it, solved through a placeholder, and each value v
+// gives the equation b^(1/L) = v. Squaring out the square root instead
+// brings it back every time (x^(1/4) squared is x^(1/2)), and the equation
+// grows until memory runs out. False, with nothing consumed, when the
+// kernels are not of that shape or the placeholder's equation is not
+// solved.
+bool rd_reduce_common_root(const alg_expr_node* eq, const alg_expr_node* V, const alg_expr_node* x,
+                           alg_expr_node** pending) {
+    if (V->count < 2) return false;
+    const alg_expr_node* base = nullptr;
+    long L = 1;
+    int fractional = 0;
+    for (alg_expr_node* k : opvec::operands(V)) {
+        const alg_expr_node* b;
+        long p, q;
+        if (!rd_rational_power(k, &b, &p, &q)) return false;
+        if (!base) base = b;
+        else if (!alg_are_same(base, b)) return false;
+        L = L / rd_gcd(L, q) * q;
+        if (L > 64) return false;
+        if (q > 1) ++fractional;
+    }
+    // One root beside its base squares out as before.
+    if (fractional < 2 || !alg_is_present(x, base)) return false;
+    alg_expr_node* T = exCreateSymbol("__101");
+    alg_expr_node* refused = alg_protect(T);
+    alg_expr_node* e2 = alg_copy(eq);
+    // The powers first: the bare base may stand inside them.
+    for (int pass = 0; pass < 2; ++pass)
+        for (alg_expr_node* k : opvec::operands(V)) {
+            const alg_expr_node* b;
+            long p, q;
+            rd_rational_power(k, &b, &p, &q);
+            if ((b == k) != (pass == 1)) continue;
+            alg_expr_node* with = alg_expression_to_power(alg_copy(T), alg_from_long(p * (L / q)));
+            alg_simple_subst(&e2, k, with);
+            alg_delete(with);
+        }
+    e2 = alg_evaluate(e2);
+    alg_expr_node* answers = nullptr;
+    if (!alg_is_present(x, e2)) {
+        const int counter = get_nconst_number();
+        answers = alg_solve(e2, T);
+        set_nconst_number(counter);
+    } else {
+        alg_delete(e2);
+    }
+    if (refused) alg_delete(refused);
+    else alg_unprotect(T);
+    bool solved = rd_is_list(answers);
+    for (int i = 1; solved && i <= answers->count; ++i) {
+        const alg_expr_node* a = alg_operand(answers, i);
+        solved = a->tag == TAG_EQUAL && alg_are_same(a->first, T) && !alg_is_present(T, a->rest->operand) &&
+                 !alg_is_present(x, a->rest->operand);
+    }
+    if (solved) {
+        alg_expr_node* root = alg_expression_to_power(alg_copy(base), alg_expression_divided_by_expression(alg_one(), alg_from_long(L)));
+        for (alg_expr_node* a : opvec::operands(answers))
+            alg_append(*pending, alg_expression_minus_expression(alg_copy(root), alg_copy(a->rest->operand)));
+        alg_delete(root);
+    }
+    alg_delete(answers);
+    alg_delete(T);
+    return solved;
+}
+
 } // namespace
 
 int alg_is_cubicroot(const alg_expr_node* expr) {
@@ -402,6 +491,12 @@ void alg_reduce_transcendentals(alg_expr_node* eq, const alg_expr_node* x, alg_e
     }
     if (powersOnly && !alg_is_present(x, V->first->first)) {
         alg_reduce_powers(eq, x, solutions, pending, V, budget);
+        return;
+    }
+    if (roots >= 1 && rd_reduce_common_root(eq, V, x, pending)) {
+        *nonpolynomial = 1;
+        alg_delete(V);
+        alg_delete(eq);
         return;
     }
     if (roots >= 1 && roots <= 3) {

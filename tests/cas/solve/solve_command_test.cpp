@@ -214,6 +214,18 @@ TEST_F(Solve, ScannedRootsBesideDomainEdges) {
     });
 }
 
+// Fractional powers of one base beside a square root are powers of one
+// root of it: squaring the square root out instead brought it back each
+// time, until memory ran out.
+TEST_F(Solve, FractionalPowersOfOneBase) {
+    Expect({
+        {"solve(x^(1/4)+x^(1/2)=6,x)", "(list (#70 x 16))", "(list (#70 x 16))"},
+        {"solve(\xEE\x50(x)-x^(1/4)=2,x)", "(list (#70 x 16))", "(list (#70 x 16))"},
+        {"solve(x^(1/6)+x^(1/2)=10,x)", "(list (#70 x 64))", "(list (#70 x 64))"},
+        {"solve((x+1)^(1/4)+(x+1)^(1/2)=6,x)", "(list (#70 x 15))", "(list (#70 x 15))"},
+    });
+}
+
 // A power of a linear base is solved through the power itself: a slip in
 // putting the base back gives roots of the wrong polynomial.
 TEST_F(Solve, PowersOfLinearBases) {
