@@ -384,14 +384,39 @@ alg_expr_node* alg_solve_power(alg_expr_node* k, alg_expr_node* v, const alg_exp
     return result;
 }
 
+namespace {
+
+// In real mode b^(p/q) with p even is never negative: for a value holding a
+// periodic parameter (x^(2/3) = 2*n*pi from sin(x^(2/3)) = 0) the range of
+// the parameter where the value is not negative becomes a condition, as
+// the quadratic's discriminant does, instead of every answer failing its
+// check for want of a sign.
+void inv_power_value_condition(const alg_expr_node* k, const alg_expr_node* v, alg_expr_node** conditions) {
+    if (!conditions || !*conditions || !inv_real_mode() || !alg_type_is_present(v, TAG_CONSTN)) return;
+    int p = 0, q = 1;
+    if (k->count != 2 || !inv_rational_parts(k->rest->operand, &p, &q) || p % 2 != 0) return;
+    alg_expr_node* n = alg_find_system_unknown(v);
+    if (!n) return;
+    alg_expr_node* range = alg_solve_inequality(alg_create_binary(TAG_GREATER_EQUAL, alg_copy(v), alg_zero()), n);
+    alg_delete(n);
+    if (range->tag != TAG_LIST) {
+        alg_append(*conditions, range);
+        return;
+    }
+    while (range->count) alg_append(*conditions, alg_list_pop(range));
+    alg_delete(range);
+}
+
+} // namespace
+
 alg_expr_node* alg_solve_transcendental(alg_expr_node* k, alg_expr_node* v, const alg_expr_node* x,
                                         int* nonpolynomial, alg_expr_node** solutions, alg_expr_node** conditions,
                                         int* direct) {
-    (void)conditions;
     while (k->tag == TAG_INERT && k->count == 1) k = inv_argument_of(k);
     switch (k->tag) {
     case TAG_POWER:
         *nonpolynomial = 1;
+        inv_power_value_condition(k, v, conditions);
         return alg_solve_power(k, v, x, solutions, direct);
     case TAG_ABS:
         *nonpolynomial = 1;

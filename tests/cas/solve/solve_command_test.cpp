@@ -226,6 +226,23 @@ TEST_F(Solve, FractionalPowersOfOneBase) {
     });
 }
 
+// A periodic value under an even power of a root (x^(2/3) = 2*n*pi) holds
+// for the parameters where it is not negative: that range comes with the
+// answers, which for n = 0 hold x = 0, instead of every answer failing its
+// check (real mode).
+TEST_F(Solve, PeriodicValuesOfEvenPowers) {
+    EXPECT_EQ(Entry("solve(sin((3x^2)^(1/3))=0,x)"),
+              "(list (#75 (#74 (#98 1) 0) (#70 x (* -2 (^ 2 1/2) (^ 3 -1/3) (#98 1) pi (^ (* (^ 3 -1/3) (#98 1) pi) 1/2))))"
+              " (#75 (#74 (#98 1) 0) (#70 x (* 2 (^ 2 1/2) (^ 3 -1/3) (#98 1) pi (^ (* (^ 3 -1/3) (#98 1) pi) 1/2))))"
+              " (#75 (#74 (#98 1) 0) (#70 x (* -1 (^ (+ (* 2 (^ 3 -1/3) (#98 1) pi) (* (^ 3 -1/3) pi)) 3/2))))"
+              " (#75 (#74 (#98 1) 0) (#70 x (^ (+ (* 2 (^ 3 -1/3) (#98 1) pi) (* (^ 3 -1/3) pi)) 3/2))))");
+    EXPECT_EQ(Entry("solve(sin(x^(2/3))=0,x)"),
+              "(list (#75 (#74 (#98 1) 0) (#70 x (* -2 (^ 2 1/2) (^ (* (#98 1) pi) 3/2))))"
+              " (#75 (#74 (#98 1) 0) (#70 x (* 2 (^ 2 1/2) (^ (* (#98 1) pi) 3/2))))"
+              " (#75 (#74 (#98 1) 0) (#70 x (* -1 (^ (+ (* 2 (#98 1) pi) pi) 3/2))))"
+              " (#75 (#74 (#98 1) 0) (#70 x (^ (+ (* 2 (#98 1) pi) pi) 3/2))))");
+}
+
 // A power of a linear base is solved through the power itself: a slip in
 // putting the base back gives roots of the wrong polynomial.
 TEST_F(Solve, PowersOfLinearBases) {
