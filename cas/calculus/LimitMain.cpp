@@ -3,6 +3,7 @@
 #include "cas/algebra/ArgumentChecks.h"
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ElementWise.h"
+#include "cas/algebra/FactorialQuotients.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/MergeLogs.h"
 #include "cas/algebra/TrigConversions.h"
@@ -321,6 +322,9 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     if (alg_type_is_present(F, TAG_SIN) && alg_type_is_present(F, TAG_COS) && alg_nodecount(F) <= 99)
         F = alg_simplify_trig(F);
     if (alg_type_is_present(F, TAG_E) && alg_type_is_present(F, TAG_COMPLEX)) F = alg_exp_to_trig(F);
+    // Factorials whose arguments differ by integers cancel first: n!/(n+1)!
+    // is 1/(n+1), where their approximations at infinity would not divide.
+    if (alg_type_is_present(F, TAG_FACTORIAL)) F = alg_simplify_factorial(F);
     bool flipped = false;
     if (alg_is_minus_infinity(A)) {
         F = lim_subst_eval(F, X, alg_expression_times_expression(alg_minus_one(), alg_copy(X)));

@@ -6,6 +6,7 @@
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/RewriteWalk.h"
+#include "cas/calculus/PolynomialTest.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Compare.h"
@@ -319,6 +320,15 @@ alg_expr_node* alg_pfe_qh(alg_expr_node* n, alg_expr_node* d, const alg_expr_nod
     }
     alg_expr_node* c = alg_one();
     alg_expr_node* list = alg_factor_list(factored, &c, x);
+    bool polynomialFactors = true;
+    for (int i = 1; i <= list->count; ++i) polynomialFactors = polynomialFactors && alg_is_polynomial(alg_operand(list, i), x);
+    if (list->count >= 2 && !polynomialFactors) {
+        // A factor such as (n+1)^(1/2) has no extended gcd with the others:
+        // the split would hand the same denominator on without end.
+        alg_delete(list);
+        alg_delete(c);
+        return alg_expression_plus_expression(q, alg_expression_divided_by_expression(r, saved));
+    }
     if (list->count >= 2) {
         alg_expr_node* f = alg_list_pop(list);
         alg_expr_node* g = alg_expand(alg_evaluate(list));

@@ -205,6 +205,21 @@ TEST_F(LimitTest, FractionalPowersInDenominators) {
     EXPECT_EQ(integral.rfind("error", 0), std::string::npos) << integral;
 }
 
+// Guards factorial quotients at infinity: they cancel before the
+// approximations, whose partial fractions once handed a square-root factor
+// on without end until memory ran out; what stays unsolved comes back as
+// the limit itself.
+TEST_F(LimitTest, FactorialQuotients) {
+    ExpectRows({
+        {"lim(n!/(n+1)!,n," CT_INF ")", "0", "0"},
+        {"lim((n+1)!/n!,n," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {"lim((n+2)!/(n!*n^2),n," CT_INF ")", "1", "1"},
+        {"lim(n!/n^n,n," CT_INF ")", "0", "0"},
+    });
+    const std::string r = Entry("lim(2^n/n!,n," CT_INF ")");
+    EXPECT_EQ(r.rfind("error", 0), std::string::npos) << r;
+}
+
 using LimitEngineTest = StartedCasTest;
 
 // Guards the sign marks of oscillations: a negative constant factor swaps
