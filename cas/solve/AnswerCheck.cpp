@@ -40,6 +40,7 @@ constexpr int kExpandLimit = 155;
 constexpr int kExactExpandLimit = 156;
 constexpr int kTrigCombineLimit = 101;
 constexpr int kTrigLiteLimit = 141;
+constexpr int kTrigExpandTerms = 6;
 // The parameter values tried when a residual holds constn: 0..100 first,
 // then the negative ones (a family valid only from 0 up is no answer for
 // every integer).
@@ -259,6 +260,34 @@ bool ac_limit_vanishes(const ac_Check& k, const alg_expr_node* s) {
 
 // A symbolic residual with a parameter: rewritten trigonometrically and
 // tried at parameter values.
+// A root of a sum somewhere in e.
+bool ac_has_root_of_sum(const alg_expr_node* e) {
+    if (!e || alg_is_leaf(e)) return false;
+    if (e->tag == TAG_POWER && e->count == 2 && e->rest->operand->tag != TAG_INTEGER && e->first->tag == TAG_PLUS)
+        return true;
+    for (int i = 1; i <= e->count; ++i)
+        if (ac_has_root_of_sum(alg_operand(e, i))) return true;
+    return false;
+}
+
+// True when every sine, cosine and tangent in r has an argument of a few
+// terms once expanded and no root of a sum: the addition theorems double
+// the size for every term, and an argument such as (a + b)^3 with roots of
+// sums in a and b (tan(1 - x^3) = 2 in complex mode) once ran memory out.
+bool ac_trig_arguments_short(const alg_expr_node* r) {
+    if (!r || alg_is_leaf(r)) return true;
+    if ((r->tag == TAG_SIN || r->tag == TAG_COS || r->tag == TAG_TAN) && r->count == 1) {
+        if (ac_has_root_of_sum(r->first)) return false;
+        alg_expr_node* a = alg_expand(alg_copy(r->first));
+        const bool shortSum = a->tag != TAG_PLUS || a->count <= kTrigExpandTerms;
+        alg_delete(a);
+        if (!shortSum) return false;
+    }
+    for (int i = 1; i <= r->count; ++i)
+        if (!ac_trig_arguments_short(alg_operand(r, i))) return false;
+    return true;
+}
+
 alg_expr_node* ac_decide_periodic(const ac_Check& k, const alg_expr_node* v, alg_expr_node* r) {
     if (r->tag >= TAG_SIN && r->tag <= TAG_TANH && r->count == 1 &&
         !alg_type_is_present3(r->first, TAG_SIN, TAG_COS, TAG_TAN))
@@ -266,7 +295,10 @@ alg_expr_node* ac_decide_periodic(const ac_Check& k, const alg_expr_node* v, alg
         r->first = alg_simplify(r->first);
         r = alg_reevaluate(r);
     }
-    if (alg_nodecount(r) < kTrigCombineLimit) r = trig_expand(trig_combine(r));
+    if (alg_nodecount(r) < kTrigCombineLimit) {
+        r = trig_combine(r);
+        if (ac_trig_arguments_short(r)) r = trig_expand(r);
+    }
     alg_expr_node* cond = k.C && k.C->count ? ac_at(k.C, k.x, v) : nullptr;
     substitute_constn(&r, cond, 1);
     if (alg_nodecount(r) < kTrigLiteLimit) r = alg_simplify_trig_lite(r);

@@ -243,6 +243,14 @@ TEST_F(Solve, PeriodicValuesOfEvenPowers) {
               " (#75 (#74 (#98 1) 0) (#70 x (^ (+ (* 2 (#98 1) pi) pi) 3/2))))");
 }
 
+// The answer check of a periodic answer leaves sines and tangents whose
+// argument holds roots of sums unexpanded: tan(1-x^3)=2 in complex mode
+// once ran memory out expanding them.
+TEST_F(Solve, PeriodicAnswersWithRootsOfSums) {
+    const std::string r = Entry("solve(tan(1-x^3)=2,x)", CplxMode);
+    EXPECT_EQ(r.rfind("(list (#70 x", 0), 0u) << r;
+}
+
 // A power of a linear base is solved through the power itself: a slip in
 // putting the base back gives roots of the wrong polynomial.
 TEST_F(Solve, PowersOfLinearBases) {
