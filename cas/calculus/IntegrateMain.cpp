@@ -322,6 +322,7 @@ alg_expr_node* alg_integrate_top(alg_expr_node* node) {
 alg_expr_node* alg_integrate_main(alg_expr_node* node) {
     g_cas.calculus.partialIntegrateDepth = 0;
     g_cas.calculus.partialIntegrateTried = 0;
+    g_cas.calculus.substitutionSearches = 0;
     if (node->count < 2 || node->count > 5) return alg_make_error_expression(node, 45);
     const int n = node->count;
     if (n != 5 && basic_general_simplify(&node)) return node;

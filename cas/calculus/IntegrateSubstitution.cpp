@@ -31,6 +31,10 @@
 namespace {
 
 constexpr int kSearchGuard = 286;
+// Searches for one integral command: the tests' integrals need fewer than
+// 80; 1/(x^2+x^(1/3)+x^(1/2)) went on through hundreds, factoring large
+// polynomials in each, for minutes.
+constexpr long kSearchBudget = 120;
 constexpr int kComdenGuard = 550;
 constexpr int kTrigLiteGuard = 148;
 
@@ -311,6 +315,7 @@ alg_expr_node* alg_integrate_try_substitutions(alg_expr_node* f, const alg_expr_
                                                alg_expr_node** rest) {
     *rest = f;
     if (!f || level > '8' || alg_type_is_present(f, TAG_DIFF) || alg_nodecount(f) >= kSearchGuard) return alg_zero();
+    if (++g_cas.calculus.substitutionSearches > kSearchBudget) return alg_zero();
     if (level == '0') g_cas.calculus.substitutionTrusted = 0;
     char digit = level;
     alg_expr_node* t = nullptr;

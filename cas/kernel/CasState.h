@@ -202,13 +202,17 @@ struct CasCalculusState {
     // The integrator: Heaviside steps integrated as ramps, the nesting of
     // integration by parts and whether it was entered, the nesting of the
     // non-recursive pipeline, tangents expanded for a nested attempt, and a
-    // substitution that removed the variable (trusted whatever its size).
+    // substitution that removed the variable (trusted whatever its size),
+    // and the count of substitution searches (see below).
     int heavisideFlag;
     int partialIntegrateDepth;
     uint8_t partialIntegrateTried;
     int nonrecursiveRecursiveCount;
     int expandedTangent;
     uint8_t substitutionTrusted;
+    // Substitution searches tried for the one integral command: past a
+    // budget the search ends and the integral stays unevaluated.
+    long substitutionSearches;
 };
 
 // The equation solver's flags (cas/solve/SolveFlags.h). Every calculation
