@@ -163,7 +163,7 @@ int LinearMathObject::CharacterCount(const char* text) { return QDString::ByteIn
 QDString LinearMathObject::ConvertToText(CursorSelection* selection) {
     MathTextStringStream stream;
     ConvertToText(stream, selection);
-    return stream.m_text;
+    return stream.Text();
 }
 
 QDString LinearMathObject::ConvertToTextNullBecomesZero(CursorSelection* selection) {

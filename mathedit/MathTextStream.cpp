@@ -7,15 +7,22 @@
 
 void MathTextStream::WriteFlat(const CursorLocation& location, const char* text) { Write(location, text); }
 
-void MathTextStringStream::Write(const CursorLocation&, const char* text) { m_text += text; }
+void MathTextStringStream::Append(const char* text) {
+    const size_t length = text ? std::strlen(text) : 0;
+    if (length > 0 && m_text.size() + length <= static_cast<size_t>(QDString::kMaxBytes))
+        m_text.append(text, length);
+}
 
-void MathTextStringStream::WriteFlat(const CursorLocation&, const char* text) { m_text += text; }
+void MathTextStringStream::Write(const CursorLocation&, const char* text) { Append(text); }
+
+void MathTextStringStream::WriteFlat(const CursorLocation&, const char* text) { Append(text); }
 
 void MathTextStringStream::Rewind(const char* text) {
-    const int count = LinearMathObject::CharacterCount(m_text.Text());
+    const int count = LinearMathObject::CharacterCount(m_text.c_str());
     const int n = LinearMathObject::CharacterCount(text);
     const int keep = count - (n < count ? n : count);
-    m_text = m_text.Left(QDString::GetIteratorFromCharOffset(m_text.Text(), keep));
+    const char* start = m_text.c_str();
+    m_text.resize(static_cast<size_t>(QDString::GetIteratorFromCharOffset(start, keep) - start));
 }
 
 int32_t MathTextIndexStream::Length(const char* text) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/QDString.h"
 #include "mathedit/CursorLocation.h"
@@ -20,13 +21,21 @@ public:
     virtual void Rewind(const char* text) = 0;
 };
 
+// Collects the text. Pieces go into a growing buffer (appending each to a
+// string of its own would copy the whole text per piece); like a string, it
+// holds at most QDString::kMaxBytes bytes, and a piece that would not fit is
+// left out.
 class MathTextStringStream : public MathTextStream {
 public:
     void Write(const CursorLocation& location, const char* text) override;
     void WriteFlat(const CursorLocation& location, const char* text) override;
     void Rewind(const char* text) override;
+    QDString Text() const { return QDString(m_text.c_str()); }
 
-    QDString m_text;
+private:
+    void Append(const char* text);
+
+    std::string m_text;
 };
 
 // Finds the location whose piece holds the text index m_target.

@@ -329,7 +329,7 @@ QDRectWithBaseline BoxOf(LinearMathObject* o) { return QDRectWithBaseline(o->m_b
 QDString TextOf(LinearMathObject* o) {
     MathTextStringStream scratch;
     o->ConvertToText(scratch, nullptr);
-    return scratch.m_text;
+    return scratch.Text();
 }
 
 int MissingClosing(const MathTextParenTally& tally, long before) {

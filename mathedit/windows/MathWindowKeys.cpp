@@ -9,6 +9,7 @@
 #include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitInputState.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/QDFrameMessages.h"

@@ -41,7 +41,7 @@ TEST(MathArray, TextWithAndWithoutRowBrackets) {
     EXPECT_EQ(Text(array), "[1,2],[3,4]");
     MathTextStringStream plain;
     a->ConvertToTextNoBrackets(plain, nullptr);
-    EXPECT_EQ(plain.m_text, QDString("1,2,3,4"));
+    EXPECT_EQ(plain.Text(), QDString("1,2,3,4"));
     RecordingStream pieces;
     array->ConvertToText(pieces, nullptr);
     ASSERT_EQ(pieces.pieces.size(), 11u);

@@ -79,9 +79,9 @@ TEST(MathText, RewindTakesBackThePiece) {
     text.Write(nowhere, "ab");
     text.Write(nowhere, "\xEC\x41z");
     text.Rewind("12");
-    EXPECT_EQ(Bytes(text.m_text), "ab");
+    EXPECT_EQ(Bytes(text.Text()), "ab");
     text.Rewind("longer than it");
-    EXPECT_EQ(Bytes(text.m_text), "");
+    EXPECT_EQ(Bytes(text.Text()), "");
 
     CLinearMathObject a = Leaf("abc");
     CLinearMathObject b = Leaf("xyz");

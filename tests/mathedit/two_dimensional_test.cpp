@@ -41,7 +41,7 @@ TEST(TwoDimensionalObject, WholeObjectDeletionAndCopy) {
     EXPECT_EQ(s.pieces[0], (Piece{"", f.Get(), 0, false}));
     MathTextStringStream whole;
     f->ConvertToText(whole, 0, 1);
-    EXPECT_EQ(whole.m_text, QDString("((1)/(2))"));
+    EXPECT_EQ(whole.Text(), QDString("((1)/(2))"));
     EXPECT_EQ(f->m_length, 1);
 }
 
