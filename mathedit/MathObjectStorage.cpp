@@ -344,6 +344,11 @@ LMO* readTree(Reading& r, int depth) {
 LinearMathObject* ReadLinearMathObject(QDReadFile& file, int depth) {
     Reading r{file};
     LMO* object = readTree(r, depth);
+    // Some kinds gain a level as they are read (a piecewise object's lone
+    // value goes into a grid): what is read must also write back readably.
+    const int room = kMaxStoredDepth - depth;
+    if (object && room >= 0 && StoredDepth(object, room) > room)
+        r.tooDeep = true;
     if (r.tooDeep) {
         delete object;
         if (file.IsNotError())

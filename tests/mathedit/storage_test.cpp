@@ -387,7 +387,11 @@ TEST(MathStorage, TooDeepTreesArePassedOver) {
     Bytes parentheses(100000, 6);
     const Bytes x = L("x");
     parentheses.insert(parentheses.end(), x.begin(), x.end());
-    for (const Bytes& deep : {parentheses, Stored(MixedNest(400))}) {
+    // Piecewise records around lone values: each value goes into a grid as
+    // it is read, so 200 stored levels would write back as 400.
+    Bytes piecewise(200, 36);
+    piecewise.insert(piecewise.end(), x.begin(), x.end());
+    for (const Bytes& deep : {parentheses, Stored(MixedNest(400)), piecewise}) {
         streamtest::Reader r(Join({deep, after}));
         CLinearMathObject tooDeep(LinearMathObject::Read(r.file));
         EXPECT_EQ(tooDeep.Get(), nullptr);
