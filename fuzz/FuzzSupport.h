@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "cas/kernel/CasHeap.h"
 #include "core/streams/QDFileSystem.h"
@@ -85,6 +86,40 @@ private:
     const uint8_t* m_data;
     size_t m_size;
     size_t m_position = 0;
+};
+
+// A back end that keeps what is written through it in memory (the bytes of
+// the last writing open).
+class OutputBackEnd : public QDCompressableFileSystem {
+public:
+    OutputBackEnd() : QDCompressableFileSystem(false, false) {}
+    ~OutputBackEnd() override { OutputBackEnd::Close(); }
+
+    void Open(int write, int) override {
+        if (!write) {
+            SetErrorCode(-1);
+            return;
+        }
+        m_bytes.clear();
+        SetFlags(FlagOpen);
+    }
+    void Close() override { ClearFlags(FlagOpen); }
+    int FileExists() override { return 1; }
+    int FileSize() override { return static_cast<int>(m_bytes.size()); }
+    int ReadData(void*, int) override {
+        SetErrorCode(-1);
+        return 0;
+    }
+    int WriteData(const void* src, int n) override {
+        if (!IsOpen() || GetErrorCode() != 0 || n < 0) return 0;
+        const auto* s = static_cast<const uint8_t*>(src);
+        m_bytes.insert(m_bytes.end(), s, s + n);
+        return 1;
+    }
+    const std::vector<uint8_t>& Bytes() const { return m_bytes; }
+
+private:
+    std::vector<uint8_t> m_bytes;
 };
 
 } // namespace fuzz
