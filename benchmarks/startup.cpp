@@ -1,7 +1,9 @@
 // Launch to the first frame that shows the calculator's screen: the program
 // starts in a fresh home (its own settings, home folder and single-instance
 // key), offscreen, in the resizable mode a new user gets, and reports the
-// frame on its start-up log line. The figure to watch is the median.
+// frame on its start-up log line. The figure to watch is the median, beside
+// the yardstick's: a minimal Qt Quick window (benchmarks/helpers/), started
+// and measured the same way in the same run.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -17,9 +19,9 @@
 
 namespace {
 
-QString programPath() {
+QString programPath(const char* name) {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-    return QString::fromStdString((self.parent_path() / "quandrel").string());
+    return QString::fromStdString((self.parent_path() / name).string());
 }
 
 // Settings that let the program start without asking: a home folder that
@@ -33,8 +35,9 @@ void prepareHome(const QString& home) {
         ini.write(QString("[App]\nHomeFolder=%1/documents\n").arg(home).toUtf8());
 }
 
-void BM_LaunchToFirstScreenFrame(benchmark::State& state) {
-    const QString program = programPath();
+// Starts program in a fresh home and times it to its first-frame line.
+void launchToFirstFrame(benchmark::State& state, const char* name) {
+    const QString program = programPath(name);
     if (!QFile::exists(program)) {
         state.SkipWithError("the program is not built beside the benchmark");
         return;
@@ -79,11 +82,27 @@ void BM_LaunchToFirstScreenFrame(benchmark::State& state) {
     }
 }
 
+void BM_LaunchToFirstScreenFrame(benchmark::State& state) { launchToFirstFrame(state, "quandrel"); }
+
+// The yardstick: the goal is a median within 1.5 times its median.
+void BM_MinimalQuickWindowToFirstFrame(benchmark::State& state) {
+    launchToFirstFrame(state, "minimal_quick_window");
+}
+
+double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
 }  // namespace
+
+BENCHMARK(BM_MinimalQuickWindowToFirstFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ComputeStatistics("min", minimum);
 
 BENCHMARK(BM_LaunchToFirstScreenFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(7)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    ->ComputeStatistics("min", minimum);

@@ -91,12 +91,20 @@ function(qd_add_tests root)
 endfunction()
 
 # benchmarks/<name>.cpp: one Google Benchmark program each.
+# benchmarks/helpers/<name>.cpp: programs a benchmark runs as a yardstick,
+# built beside it; they link Qt alone, not the calculator.
 function(qd_add_benchmarks root)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
   foreach(src IN LISTS srcs)
     get_filename_component(name ${src} NAME_WE)
     add_executable(bench_${name} ${src})
     target_link_libraries(bench_${name} PRIVATE quandrel_system benchmark::benchmark benchmark::benchmark_main)
+  endforeach()
+  file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/helpers/*.cpp)
+  foreach(src IN LISTS helpers)
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${name} ${src})
+    target_link_libraries(${name} PRIVATE Qt5::Gui Qt5::Qml Qt5::Quick)
   endforeach()
 endfunction()
 
