@@ -42,6 +42,10 @@ struct CalculatorHooks {
     // run begins; auto-save at the end of a run (false) and of the thread
     // (true, with a freshly started CAS).
     void (*reloadDocument)() = nullptr;
+    // Asked from the calculator thread: a reload waits (a new document, a
+    // drop, the first run). Without one the run does not wait for the
+    // desktop thread, which may be busy making the window. Null: always.
+    bool (*isReloadPending)() = nullptr;
     void (*autoSave)(bool final) = nullptr;
     // The document's file path is not a valid document: offer "save as".
     bool (*isInvalidDocument)() = nullptr;

@@ -76,7 +76,10 @@ CoreThread::~CoreThread() = default;
 void CoreThread::UpdateScreen() { emit screenUpdated(); }
 
 void CoreThread::Reload() {
-    emit reloaded();
+    // Nothing to load: the run goes on without a round trip to the desktop
+    // thread, which may be busy making the window.
+    if (auto pending = calculatorHooks().isReloadPending; !pending || pending())
+        emit reloaded();
     TheCalculatorUtilizer().CancelRestart();
 }
 

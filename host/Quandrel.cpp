@@ -139,7 +139,6 @@ bool Quandrel::Initialize() {
     if (QdTerminationRequested())
         return false;
     port.StartController();
-    createMacMenu();
     return true;
 }
 
@@ -385,7 +384,12 @@ void Quandrel::onLaunching() { emit launched(); }
 
 // The window reports its first frame with the calculator's screen; the
 // start-up benchmark reads this line (QT_LOGGING_RULES="quandrel.startup=true").
-void Quandrel::onLaunched() { qCInfo(lcStartup) << "first screen frame shown"; }
+void Quandrel::onLaunched() {
+    qCInfo(lcStartup) << "first screen frame shown";
+    // Shown only where the platform has an application-wide bar; made
+    // after the first frame, which does not need it.
+    createMacMenu();
+}
 
 void Quandrel::UpdateScreen() { Singleton<QmlInvoker>::Instance()->UpdateScreen(); }
 

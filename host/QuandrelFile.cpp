@@ -30,6 +30,7 @@ QuandrelFile* service() { return Singleton<QuandrelFile>::Instance(); }
 // The hooks through which the calculator thread and the controller reach
 // the service.
 void reloadHook() { service()->Reload(); }
+bool reloadPendingHook() { return service()->IsReloadPending(); }
 void autoSaveHook(bool final) { service()->AutoSave(final); }
 bool needsSaveHook() { return service()->NeedsSaveAtExit(); }
 void saveAsHook() { service()->OnExitSaveAs(); }
@@ -48,6 +49,7 @@ QuandrelFile::~QuandrelFile() {
     CalculatorHooks& hooks = calculatorHooks();
     if (hooks.reloadDocument == &reloadHook) {
         hooks.reloadDocument = nullptr;
+        hooks.isReloadPending = nullptr;
         hooks.autoSave = nullptr;
         hooks.isInvalidDocument = nullptr;
         hooks.saveDocumentAs = nullptr;
@@ -160,6 +162,11 @@ QUrl QuandrelFile::PendingFile() {
 QString QuandrelFile::PendingImport() {
     QMutexLocker lock(&mutex);
     return pendingImportPath;
+}
+
+bool QuandrelFile::IsReloadPending() {
+    QMutexLocker lock(&mutex);
+    return reloadPending;
 }
 
 bool QuandrelFile::IsInitialized() {
@@ -337,6 +344,7 @@ void QuandrelFile::InitializeApplicationName() {
 void QuandrelFile::InstallHooks() {
     CalculatorHooks& hooks = calculatorHooks();
     hooks.reloadDocument = &reloadHook;
+    hooks.isReloadPending = &reloadPendingHook;
     hooks.autoSave = &autoSaveHook;
     hooks.isInvalidDocument = &needsSaveHook;
     hooks.saveDocumentAs = &saveAsHook;

@@ -50,6 +50,8 @@ public:
     void Initialize(bool startInLandscape);
     void InitializeApplicationName();
     bool IsInitialized();
+    // A document load waits for the calculator's next run (any thread).
+    bool IsReloadPending();
     // Releases a paused calculator, waits up to 3 s for its idle wait and
     // powers it off; its final auto-save follows on its thread.
     void OnAppExit();

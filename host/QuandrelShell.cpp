@@ -1,6 +1,8 @@
 #include "host/QuandrelShell.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QThread>
@@ -23,6 +25,28 @@ namespace {
 // quits the thread (which waits longer still).
 constexpr int kFinishPolls = 30;
 constexpr int kFinishPollMs = 100;
+// How long the start waits for the calculator to ask for its document
+// before it makes the page all the same (the load then comes in the loop).
+constexpr int kFirstLoadWaitMs = 3000;
+
+// The calculator's first request is the document load, which runs on this
+// thread; served before the page is made, the calculator builds its first
+// picture while the page is made instead of after it.
+void serveFirstDocumentLoad() {
+    CalculatorPort& port = TheCalculatorPort();
+    QObject* controller = port.Controller();
+    if (!controller || !Singleton<QuandrelFile>::Exists())
+        return;
+    QuandrelFile* file = Singleton<QuandrelFile>::Instance();
+    QElapsedTimer clock;
+    clock.start();
+    while (file->IsReloadPending() && !port.IsCalculatorThreadEnded() && !QdTerminationRequested() &&
+           clock.elapsed() < kFirstLoadWaitMs) {
+        QCoreApplication::sendPostedEvents(controller, QEvent::MetaCall);
+        if (file->IsReloadPending())
+            QThread::msleep(1);
+    }
+}
 }
 
 QuandrelShell::QuandrelShell() = default;
@@ -47,6 +71,9 @@ bool QuandrelShell::Start() {
     started = application->Initialize();
     // Ended meanwhile by a signal: no page; ShutDown stops what started.
     if (!started || QdTerminationRequested())
+        return false;
+    serveFirstDocumentLoad();
+    if (QdTerminationRequested())
         return false;
 
     data = new QuandrelData;

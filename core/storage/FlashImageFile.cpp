@@ -176,7 +176,11 @@ bool FlashFileSystem::SaveImage(const char* path) {
     if (fd < 0)
         return false;
     struct stat old;
-    fchmod(fd, ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    // Only a file that replaces another goes to the disk before the rename
+    // (and the rename after it): a crash then leaves the old or the new
+    // state, never an empty file. A new document has nothing to lose.
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    fchmod(fd, replacing ? (old.st_mode & 07777) : 0644);
     close(fd);
 
     bool ok;
@@ -192,7 +196,7 @@ bool FlashFileSystem::SaveImage(const char* path) {
             file.WriteByte(kVqdEndTag);
             file.WriteByte(file.CalculateChecksum());
         }
-        ok = file.Close() && ok;
+        ok = file.Close(replacing) && ok;
     }
     if (ok)
         ok = std::rename(temp.c_str(), target.c_str()) == 0;
@@ -200,7 +204,8 @@ bool FlashFileSystem::SaveImage(const char* path) {
         std::remove(temp.c_str());
         return false;
     }
-    vqdSyncFolder(target);
+    if (replacing)
+        vqdSyncFolder(target);
     modified = 0;
     VqdActiveBlock active(mcsBlock);
     UpdateHistory();

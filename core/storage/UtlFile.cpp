@@ -186,13 +186,11 @@ long long UtlFile::BytesLeft() {
     return end < here ? -1 : static_cast<long long>(end - here);
 }
 
-bool UtlFile::Close() {
+bool UtlFile::Close(bool toDisk) {
     if (!file)
         return false;
     bool flushed = std::fflush(file) == 0;
-    // A written file reaches the disk before the caller renames it over
-    // the one it replaces.
-    if (mode != 0)
+    if (mode != 0 && toDisk)
         flushed = flushed && ::fsync(::fileno(file)) == 0;
     const bool closed = std::fclose(file) == 0;
     file = nullptr;

@@ -43,8 +43,9 @@ public:
     // Bytes left to read after the current position; -1 when not known.
     long long BytesLeft();
     // Closes the stream; a writer stays valid only when everything reached
-    // the disk (flushed and synced).
-    bool Close();
+    // the file, and with toDisk only once it is on the disk (synced): a
+    // file renamed over another must be there before the rename.
+    bool Close(bool toDisk = false);
 
 private:
     bool ReadHex(int digits, uint32_t* value);

@@ -188,6 +188,24 @@ TEST_F(Documents, FirstRunCreatesTheDefaultDocumentAndExitSavesIntoIt) {
     EXPECT_TRUE(FileHasMark(doc, "kept"));
 }
 
+// A run with no document to load does not wait for the desktop thread
+// (which makes the window meanwhile at the start); a load still runs there.
+TEST_F(Documents, ARunWaitsForTheDesktopOnlyToLoadADocument) {
+    Start();
+    Mark("kept");
+    int before = gRuns;
+    TheCalculatorUtilizer().Restart();
+    EXPECT_TRUE(hosttest::WaitWithoutEvents([&] { return gRuns > before && IsInKitIdleFunction() == 1; }))
+        << "the run waited for the desktop thread";
+    EXPECT_TRUE(HasMark("kept"));
+
+    const QString other = home + "/other.vqd";
+    WriteDocument(other, "other");
+    Switch([&] { file()->OnOpenRecentFile(other); });
+    EXPECT_EQ(file()->LoadedDocumentPath(), other);
+    EXPECT_TRUE(HasMark("other"));
+}
+
 // New, Save, Open and a damaged file: every switch keeps the state it
 // leaves, and a file that cannot be read brings the previous one back.
 TEST_F(Documents, NewSaveOpenAndADamagedFile) {
