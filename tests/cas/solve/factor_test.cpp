@@ -108,6 +108,30 @@ TEST_F(Factor, Integers) {
     EXPECT_EQ(Entry("factor(1000003*1000033)"), "(#91 1000003 1000033)");
 }
 
+// Guards against divisors past 2^31 read as negative and a trial division
+// that could not end: primes and products on both sides of 2^31 and 2^32,
+// and a prime near 2^63, whose square root trial division would take hours
+// to reach.
+TEST_F(Factor, IntegersPastMachineWords) {
+    struct Row {
+        const char* input;
+        const char* factors;
+    };
+    const Row rows[] = {
+        {"factor(3*2147483659)", "(#91 3 2147483659)"},
+        {"factor(2147483629*2147483647)", "(#91 2147483629 2147483647)"},
+        {"factor(2147483647^2)", "(#90 (^ 2147483647 2))"},
+        {"factor(4294967295)", "(#91 3 5 17 257 65537)"},
+        {"factor(4294967311)", "4294967311"},
+        {"factor(4294967291*4294967311)", "(#91 4294967291 4294967311)"},
+        {"factor(5*4294967291*4294967311)", "(#91 5 4294967291 4294967311)"},
+        {"factor(2^64+1)", "(#91 274177 67280421310721)"},
+        {"factor(1000000007^2*65537*3)", "(#91 3 65537 (#90 (^ 1000000007 2)))"},
+        {"factor(9223372036854775783)", "9223372036854775783"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(Entry(r.input), r.factors) << r.input;
+}
+
 // Guards against wrong or incomplete factorisations in one variable.
 TEST_F(Factor, OneVariable) {
     ExpectSame({
