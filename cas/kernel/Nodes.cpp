@@ -295,6 +295,21 @@ alg_expr_node* alg_append(alg_expr_node* n, alg_expr_node* a) {
     return n;
 }
 
+alg_appender::alg_appender(alg_expr_node* n) : n_(n), last_(n->count >= 2 ? alg_last_node(n->rest) : nullptr) {}
+
+void alg_appender::add(alg_expr_node* a) {
+    node_check_room(n_, a);
+    if (n_->count == 0) {
+        n_->first = a;
+    } else {
+        alg_link_node* cell = alg_new_link(a, nullptr);
+        if (n_->count == 1) n_->rest = cell;
+        else last_->next = cell;
+        last_ = cell;
+    }
+    ++n_->count;
+}
+
 alg_expr_node* alg_prepend(alg_expr_node* n, alg_expr_node* a) {
     if (n->count == 0) return alg_append(n, a);
     node_check_room(n, a);

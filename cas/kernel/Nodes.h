@@ -115,6 +115,18 @@ void alg_delete_rest(alg_link_node* cell);
 void alg_free_node_shell(alg_expr_node* n);
 alg_expr_node* alg_append(alg_expr_node* n, alg_expr_node* a);
 alg_expr_node* alg_prepend(alg_expr_node* n, alg_expr_node* a);
+// Appends to n at its remembered last cell: building a list of k operands
+// costs k steps instead of the k*k/2 of repeated alg_append. n must not be
+// changed by other means while the appender is in use.
+class alg_appender {
+public:
+    explicit alg_appender(alg_expr_node* n);
+    void add(alg_expr_node* a);
+
+private:
+    alg_expr_node* n_;
+    alg_link_node* last_;
+};
 void alg_set_second(alg_expr_node* n, alg_expr_node* a);
 alg_link_node* alg_link_from_expression(alg_expr_node* n);
 alg_expr_node* alg_last(const alg_expr_node* n);

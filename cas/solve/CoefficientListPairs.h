@@ -33,8 +33,17 @@ inline Pairs take(alg_expr_node* list) {
 }
 
 inline alg_expr_node* put(alg_expr_node* list, const Pairs& pairs) {
-    for (alg_expr_node* pair : pairs) alg_append(list, pair);
+    alg_appender out(list);
+    for (alg_expr_node* pair : pairs) out.add(pair);
     return list;
+}
+
+// f(pair) for every pair in order, walking the chain once.
+template <class F>
+inline void each(const alg_expr_node* list, F f) {
+    if (!is_list(list) || list->count == 0) return;
+    f(list->first);
+    for (const alg_link_node* c = list->rest; c; c = c->next) f(c->operand);
 }
 
 inline void replace_coefficient(alg_expr_node* pair, alg_expr_node* c) {

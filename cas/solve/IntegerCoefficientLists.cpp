@@ -1,5 +1,7 @@
 #include "cas/solve/IntegerCoefficientLists.h"
 
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "cas/algebra/Builders.h"
@@ -60,9 +62,10 @@ std::vector<ip_integer*> cl_dense(alg_expr_node* list) {
 // The list of the entries below `below`; every entry is freed.
 alg_expr_node* cl_from_dense(std::vector<ip_integer*>& a, int below) {
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
+    alg_appender out(list);
     for (int k = below - 1; k >= 0; --k) {
         ip_integer*& c = a[static_cast<size_t>(k)];
-        if (c && !ip_is_zero(c)) alg_append(list, cl_pair(ip_integer_from_long(k), c));
+        if (c && !ip_is_zero(c)) out.add(cl_pair(ip_integer_from_long(k), c));
         else if (c) ip_delete(c);
         c = nullptr;
     }
@@ -71,18 +74,84 @@ alg_expr_node* cl_from_dense(std::vector<ip_integer*>& a, int below) {
     return list;
 }
 
+// Coefficients summed by exponent, highest first: sums and products of
+// lists in one pass over their terms instead of a list search per term.
+using Sums = std::map<int32_t, ip_integer*, std::greater<int32_t>>;
+
+// The exponent as a machine word; false when it does not fit one.
+bool cl_small_exp(const ip_integer* e, int32_t* out) {
+    if (e->length > 3) return false;
+    *out = ip_integer_to_long(e);
+    return true;
+}
+
+bool cl_small_exps(const alg_expr_node* list) {
+    bool ok = cl_is_list(list);
+    int32_t e = 0;
+    cl_pairs::each(list, [&](const alg_expr_node* pair) { ok = ok && cl_small_exp(cl_exp(pair), &e); });
+    return ok;
+}
+
+void cl_sum_into(Sums& sums, int32_t e, ip_integer* c) {
+    auto [at, fresh] = sums.try_emplace(e, c);
+    if (!fresh) at->second = ip_add(at->second, c);
+}
+
+// The pairs of list (left empty) moved into sums.
+void cl_take_into(Sums& sums, alg_expr_node* list) {
+    for (alg_expr_node* pair : cl_take(list)) {
+        int32_t e = 0;
+        cl_small_exp(cl_exp(pair), &e);
+        cl_sum_into(sums, e, ip_copy(cl_coef(pair)));
+        alg_delete(pair);
+    }
+}
+
+// The nonzero sums put into the empty list, each reduced mod p (when given)
+// first; every sum is freed.
+alg_expr_node* cl_put_sums(alg_expr_node* list, Sums& sums, const ip_integer* p) {
+    alg_appender out(list);
+    for (auto& [e, c] : sums) {
+        ip_integer* v = p ? ip_mod(c, ip_copy(p)) : c;
+        if (ip_is_zero(v)) ip_delete(v);
+        else out.add(cl_pair(ip_integer_from_long(e), v));
+    }
+    sums.clear();
+    return list;
+}
+
+void cl_add_products(Sums& sums, const alg_expr_node* b, const alg_expr_node* c, bool negate) {
+    cl_pairs::each(b, [&](const alg_expr_node* u) {
+        int32_t eu = 0;
+        cl_small_exp(cl_exp(u), &eu);
+        cl_pairs::each(c, [&](const alg_expr_node* v) {
+            int32_t ev = 0;
+            cl_small_exp(cl_exp(v), &ev);
+            ip_integer* term = ip_multiply(ip_copy(cl_coef(u)), ip_copy(cl_coef(v)));
+            cl_sum_into(sums, eu + ev, negate ? ip_neg(term) : term);
+        });
+    });
+}
+
 // a := a + sign * b * c, term by term.
 alg_expr_node* cl_add_product(alg_expr_node* a, alg_expr_node* b, alg_expr_node* c, bool negate) {
     if (cl_is_list(b) && cl_is_list(c)) {
-        for (int i = 1; i <= b->count; ++i)
-            for (int j = 1; j <= c->count; ++j) {
-                const alg_expr_node* u = alg_operand(b, i);
-                const alg_expr_node* v = alg_operand(c, j);
-                ip_integer* e = ip_add(ip_copy(cl_exp(u)), ip_copy(cl_exp(v)));
-                ip_integer* term = ip_multiply(ip_copy(cl_coef(u)), ip_copy(cl_coef(v)));
-                alg_cl_add_to_coefficient_ip(a, e, negate ? ip_neg(term) : term);
-                ip_delete(e);
-            }
+        if (cl_small_exps(a) && cl_small_exps(b) && cl_small_exps(c)) {
+            Sums sums;
+            cl_take_into(sums, a);
+            cl_add_products(sums, b, c, negate);
+            cl_put_sums(a, sums, nullptr);
+        } else {
+            for (int i = 1; i <= b->count; ++i)
+                for (int j = 1; j <= c->count; ++j) {
+                    const alg_expr_node* u = alg_operand(b, i);
+                    const alg_expr_node* v = alg_operand(c, j);
+                    ip_integer* e = ip_add(ip_copy(cl_exp(u)), ip_copy(cl_exp(v)));
+                    ip_integer* term = ip_multiply(ip_copy(cl_coef(u)), ip_copy(cl_coef(v)));
+                    alg_cl_add_to_coefficient_ip(a, e, negate ? ip_neg(term) : term);
+                    ip_delete(e);
+                }
+        }
     }
     alg_delete(b);
     alg_delete(c);
@@ -189,11 +258,17 @@ alg_expr_node* alg_cl_add(alg_expr_node* a, alg_expr_node* b) {
         alg_delete(a);
         return b;
     }
-    if (cl_is_list(b))
+    if (cl_is_list(b) && cl_small_exps(a) && cl_small_exps(b)) {
+        Sums sums;
+        cl_take_into(sums, a);
+        cl_take_into(sums, b);
+        cl_put_sums(a, sums, nullptr);
+    } else if (cl_is_list(b)) {
         for (int i = 1; i <= b->count; ++i) {
             const alg_expr_node* pair = alg_operand(b, i);
             alg_cl_add_to_coefficient_ip(a, cl_exp(pair), ip_copy(cl_coef(pair)));
         }
+    }
     alg_delete(b);
     return a;
 }
@@ -237,37 +312,33 @@ ip_integer* ip_content_primitive_list(alg_expr_node* list) {
         return content;
     }
     ip_integer* g = ip_integer_from_byte(0);
-    for (int i = 1; i <= list->count; ++i) g = ip_gcd(g, ip_copy(cl_coef(alg_operand(list, i))));
-    for (int i = 1; i <= list->count; ++i) {
-        alg_expr_node* pair = alg_operand(list, i);
+    cl_pairs::each(list, [&](const alg_expr_node* pair) { g = ip_gcd(g, ip_copy(cl_coef(pair))); });
+    cl_pairs::each(list, [&](const alg_expr_node* pair) {
         ip_integer* r = nullptr;
         ip_integer* q = ip_quotient_remainder(ip_copy(cl_coef(pair)), ip_copy(g), &r);
         ip_delete(r);
-        cl_replace_coefficient(pair, exCreateInteger(q));
-    }
+        cl_replace_coefficient(const_cast<alg_expr_node*>(pair), exCreateInteger(q));
+    });
     return g;
 }
 
 alg_expr_node* alg_cl_mod(alg_expr_node* list, ip_integer* p) {
     alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
-    if (cl_is_list(list))
-        for (int i = 1; i <= list->count; ++i) {
-            const alg_expr_node* pair = alg_operand(list, i);
-            ip_integer* r = ip_mod(ip_copy(cl_coef(pair)), ip_copy(p));
-            if (ip_is_zero(r)) ip_delete(r);
-            else alg_append(out, cl_pair(ip_copy(cl_exp(pair)), r));
-        }
+    alg_appender append(out);
+    cl_pairs::each(list, [&](const alg_expr_node* pair) {
+        ip_integer* r = ip_mod(ip_copy(cl_coef(pair)), ip_copy(p));
+        if (ip_is_zero(r)) ip_delete(r);
+        else append.add(cl_pair(ip_copy(cl_exp(pair)), r));
+    });
     alg_delete(list);
     ip_delete(p);
     return out;
 }
 
 alg_expr_node* alg_cl_mod_make_symmetric(alg_expr_node* list, ip_integer* p) {
-    if (cl_is_list(list))
-        for (int i = 1; i <= list->count; ++i) {
-            alg_expr_node* pair = alg_operand(list, i);
-            cl_replace_coefficient(pair, exCreateInteger(ip_mod_symmetric(ip_copy(cl_coef(pair)), ip_copy(p))));
-        }
+    cl_pairs::each(list, [&](const alg_expr_node* pair) {
+        cl_replace_coefficient(const_cast<alg_expr_node*>(pair), exCreateInteger(ip_mod_symmetric(ip_copy(cl_coef(pair)), ip_copy(p))));
+    });
     ip_delete(p);
     return list;
 }
@@ -287,7 +358,13 @@ alg_expr_node* alg_cl_mod_multiply_coefficients(alg_expr_node* list, alg_expr_no
 
 alg_expr_node* alg_cl_mod_multiply(alg_expr_node* a, alg_expr_node* b, ip_integer* p) {
     alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
-    if (cl_is_list(a) && cl_is_list(b))
+    if (cl_small_exps(a) && cl_small_exps(b)) {
+        // Summed exactly and reduced once: the same residues as reducing
+        // every partial sum.
+        Sums sums;
+        cl_add_products(sums, a, b, false);
+        cl_put_sums(out, sums, p);
+    } else if (cl_is_list(a) && cl_is_list(b))
         for (int i = 1; i <= a->count; ++i)
             for (int j = 1; j <= b->count; ++j) {
                 const alg_expr_node* u = alg_operand(a, i);

@@ -23,6 +23,7 @@
 #include "cas/linalg/SmallPrimes.h"
 #include "cas/solve/Berlekamp.h"
 #include "cas/solve/Binomials.h"
+#include "cas/solve/CoefficientListPairs.h"
 #include "cas/solve/DecimalFactors.h"
 #include "cas/solve/Degree.h"
 #include "cas/solve/IntegerCoefficientLists.h"
@@ -30,10 +31,13 @@
 namespace {
 
 constexpr int kPrimesTried = 6;
-constexpr int kMaxDegreeListFactors = 15;
-// The subset counter is a 64-bit word: more modular factors than it can
-// count are refused rather than wrapped.
+// The subset mask is a 64-bit word: more modular factors than it can
+// hold are refused rather than wrapped.
 constexpr int kMaxSubsetFactors = 62;
+// Subsets looked at (by the cheap test) for one polynomial before its
+// search gives up and the polynomial is kept whole: a modular factorisation
+// into many small factors would otherwise take 2^(r-1) tests.
+constexpr long kSubsetTests = 1L << 20;
 constexpr int kExceedLimit = 32000;
 
 ip_integer* uf_short(int16_t p) { return ip_integer_from_short(p); }
@@ -45,15 +49,15 @@ const ip_integer* uf_coef(const alg_expr_node* pair) { return alg_integer_of(pai
 template <class Op>
 alg_expr_node* uf_map(const alg_expr_node* list, Op op) {
     alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
-    for (int i = 1; i <= list->count; ++i) {
-        const alg_expr_node* pair = alg_operand(list, i);
+    alg_appender append(out);
+    cl_pairs::each(list, [&](const alg_expr_node* pair) {
         ip_integer* c = op(uf_coef(pair));
         if (!c || ip_is_zero(c)) {
             if (c) ip_delete(c);
-            continue;
+            return;
         }
-        alg_append(out, alg_create_binary(TAG_LIST, exCreateIntegerCopy(uf_exp(pair)), exCreateInteger(c)));
-    }
+        append.add(alg_create_binary(TAG_LIST, exCreateIntegerCopy(uf_exp(pair)), exCreateInteger(c)));
+    });
     return out;
 }
 
@@ -231,10 +235,24 @@ int degree_of_factor_list_subset(const alg_expr_node* factors, uint64_t mask) {
 
 std::vector<int> possible_factor_degrees(const alg_expr_node* factors) {
     const int r = factors->count;
-    if (r < 2 || r > kMaxDegreeListFactors) return {};
-    std::set<int> degrees;
-    for (uint64_t mask = 1; mask < (uint64_t{1} << r) - 1; ++mask) degrees.insert(degree_of_factor_list_subset(factors, mask));
-    return {degrees.begin(), degrees.end()};
+    if (r < 2) return {};
+    // Subset sums by a table over the degrees: every non-empty proper subset
+    // has a sum strictly between 0 and the total.
+    std::vector<int> degree;
+    int total = 0;
+    cl_pairs::each(factors, [&](const alg_expr_node* u) {
+        degree.push_back(alg_cl_degree(u));
+        total += degree.back();
+    });
+    std::vector<char> reach(static_cast<size_t>(total) + 1, 0);
+    reach[0] = 1;
+    for (int d : degree)
+        for (int s = total; s >= d; --s)
+            if (reach[static_cast<size_t>(s - d)]) reach[static_cast<size_t>(s)] = 1;
+    std::vector<int> degrees;
+    for (int s = 1; s < total; ++s)
+        if (reach[static_cast<size_t>(s)]) degrees.push_back(s);
+    return degrees;
 }
 
 void factor_list_subsets(const alg_expr_node* factors, uint64_t mask, alg_expr_node** in, alg_expr_node** out) {
@@ -419,25 +437,201 @@ int alg_cl_univariate_hensel(alg_expr_node* f, alg_expr_node* g0, alg_expr_node*
     return 1;
 }
 
-int alg_lift_factors(const alg_expr_node* f, const alg_expr_node* factors, int d, const ip_integer* B, int16_t p,
-                     alg_expr_node** g, alg_expr_node** h, uint64_t* mask) {
-    const int r = factors->count;
-    if (r < 2 || r > kMaxSubsetFactors) return 0;
-    const uint64_t end = (uint64_t{1} << r) - 1;
-    for (uint64_t m = 1; m < end; ++m) {
-        if (r >= 16) CASBreakCheck0();
-        if (degree_of_factor_list_subset(factors, m) != d) continue;
-        alg_expr_node* in = nullptr;
-        alg_expr_node* out = nullptr;
-        factor_list_subsets(factors, m, &in, &out);
-        alg_expr_node* g0 = uf_mod_symmetric(alg_cl_factor_list_product(in), p);
-        alg_expr_node* h0 = uf_mod_symmetric(alg_cl_factor_list_product(out), p);
-        if (alg_cl_univariate_hensel(alg_copy(f), g0, h0, B, p, g, h)) {
-            *mask = m;
-            return 1;
+namespace {
+
+// rest = g0*h0 mod p (all monic, g0 and h0 coprime) lifted to u*w = rest
+// mod M, u and w monic: linear lifting, one p-adic digit per step. rest
+// borrowed, g0 and h0 consumed.
+void uf_lift_monic(const alg_expr_node* rest, alg_expr_node* g0, alg_expr_node* h0, int16_t p, const ip_integer* M,
+                   alg_expr_node** u, alg_expr_node** w) {
+    alg_expr_node* s = nullptr;
+    alg_expr_node* t = nullptr;
+    alg_delete(alg_cl_mod_egcd(alg_copy(g0), alg_copy(h0), uf_short(p), &s, &t));
+    *u = alg_copy(g0);
+    *w = alg_copy(h0);
+    ip_integer* m = uf_short(p);
+    while (ip_compare(m, M) == 2) {
+        CASBreakCheck0();
+        alg_expr_node* e = uf_subtract(alg_copy(rest), alg_cl_multiply(alg_copy(*u), alg_copy(*w)));
+        alg_expr_node* c = alg_cl_mod(uf_divide_exact(e, m), uf_short(p));
+        alg_delete(e);
+        if (c->count > 0) {
+            alg_expr_node* sigma_t = alg_cl_mod_multiply(alg_copy(s), alg_copy(c), uf_short(p));
+            alg_expr_node* tau_t = alg_cl_mod_multiply(alg_copy(t), alg_copy(c), uf_short(p));
+            alg_expr_node* sigma = nullptr;
+            alg_expr_node* q = alg_cl_mod_qr(sigma_t, alg_copy(h0), uf_short(p), &sigma);
+            alg_expr_node* tau = alg_cl_mod(alg_cl_add(tau_t, alg_cl_mod_multiply(q, alg_copy(g0), uf_short(p))), uf_short(p));
+            *u = alg_cl_add(*u, uf_scale(tau, m));
+            *w = alg_cl_add(*w, uf_scale(sigma, m));
+            alg_delete(tau);
+            alg_delete(sigma);
+        }
+        alg_delete(c);
+        m = ip_multiply(m, uf_short(p));
+    }
+    ip_delete(m);
+    alg_delete(s);
+    alg_delete(t);
+    alg_delete(g0);
+    alg_delete(h0);
+    *u = alg_cl_mod(*u, ip_copy(M));
+    *w = alg_cl_mod(*w, ip_copy(M));
+}
+
+// The cheap test run on a subset before it is lifted. Every modular factor
+// is lifted once, monic, modulo M > 2*|lc(f)|*B, and its constant term
+// kept. For a true factor g of f, lc(f)/lc(g)*g(0) is lc(f) times the
+// product of its factors' constants, read in the symmetric range (its size
+// is at most |lc(f)|*B), and it divides lc(f)*f(0). The test also counts
+// the subsets looked at, so that a search can be capped.
+class TrailingTest {
+public:
+    TrailingTest(const alg_expr_node* f, const alg_expr_node* factors, const ip_integer* B, int16_t p) {
+        gamma_ = alg_cl_leading_coefficient(f);
+        target_ = alg_cl_coefficient(f, 0);
+        const int r = factors->count;
+        if (ip_is_zero(target_) || r < 2) return;
+        target_ = ip_abs(ip_multiply(target_, ip_copy(gamma_)));
+        ip_integer* limit = ip_multiply(ip_multiply(ip_integer_from_byte(2), ip_abs(ip_copy(gamma_))), ip_copy(B));
+        modulus_ = uf_short(p);
+        while (ip_compare(modulus_, limit) != 1) modulus_ = ip_multiply(modulus_, uf_short(p));
+        ip_delete(limit);
+        // f made monic mod M; the factors monic mod p.
+        ip_integer* inv = ip_mod_invert(ip_copy(gamma_), ip_copy(modulus_));
+        alg_expr_node* rest = alg_cl_mod(uf_scale(f, inv), ip_copy(modulus_));
+        ip_delete(inv);
+        std::vector<alg_expr_node*> monic;
+        cl_pairs::each(factors, [&](const alg_expr_node* u) { monic.push_back(alg_cl_mod_remove_lc(alg_cl_mod(alg_copy(u), uf_short(p)), uf_short(p))); });
+        // suffix[i]: the product of the factors from i on, mod p.
+        std::vector<alg_expr_node*> suffix(static_cast<size_t>(r) + 1, nullptr);
+        suffix[static_cast<size_t>(r)] = alg_cl_one();
+        for (int i = r - 1; i >= 1; --i)
+            suffix[static_cast<size_t>(i)] = alg_cl_mod_multiply(alg_copy(monic[static_cast<size_t>(i)]), alg_copy(suffix[static_cast<size_t>(i) + 1]), uf_short(p));
+        for (int i = 0; i + 1 < r; ++i) {
+            alg_expr_node* u = nullptr;
+            alg_expr_node* w = nullptr;
+            uf_lift_monic(rest, alg_copy(monic[static_cast<size_t>(i)]), alg_copy(suffix[static_cast<size_t>(i) + 1]), p, modulus_, &u, &w);
+            constants_.push_back(alg_cl_coefficient(u, 0));
+            alg_delete(u);
+            alg_delete(rest);
+            rest = w;
+        }
+        constants_.push_back(alg_cl_coefficient(rest, 0));
+        alg_delete(rest);
+        for (alg_expr_node* u : monic) alg_delete(u);
+        for (alg_expr_node* u : suffix)
+            if (u) alg_delete(u);
+    }
+    ~TrailingTest() {
+        ip_delete(gamma_);
+        ip_delete(target_);
+        if (modulus_) ip_delete(modulus_);
+        for (ip_integer* c : constants_) ip_delete(c);
+    }
+    TrailingTest(const TrailingTest&) = delete;
+    TrailingTest& operator=(const TrailingTest&) = delete;
+
+    bool passes(uint64_t mask) const {
+        if (!modulus_) return true;
+        ip_integer* v = ip_copy(gamma_);
+        for (size_t i = 0; i < constants_.size(); ++i)
+            if (mask & (uint64_t{1} << i)) v = ip_mod_multiply(v, ip_copy(constants_[i]), ip_copy(modulus_));
+        v = ip_mod_symmetric(ip_mod(v, ip_copy(modulus_)), ip_copy(modulus_));
+        bool divides = false;
+        if (!ip_is_zero(v)) {
+            ip_integer* r = nullptr;
+            ip_delete(ip_quotient_remainder(ip_copy(target_), v, &r));
+            divides = ip_is_zero(r);
+            ip_delete(r);
+        } else {
+            ip_delete(v);
+        }
+        return divides;
+    }
+
+    // After a split into g (the subset mask) and h: the test goes on for h,
+    // whose factors keep their lifts (the modulus still exceeds the bound,
+    // as |lc(h)| <= |lc(f)|).
+    void keep_cofactor(uint64_t mask, const alg_expr_node* h) {
+        std::vector<ip_integer*> left;
+        for (size_t i = 0; i < constants_.size(); ++i) {
+            if (mask & (uint64_t{1} << i)) ip_delete(constants_[i]);
+            else left.push_back(constants_[i]);
+        }
+        constants_.swap(left);
+        ip_delete(gamma_);
+        ip_delete(target_);
+        gamma_ = alg_cl_leading_coefficient(h);
+        target_ = ip_abs(ip_multiply(alg_cl_coefficient(h, 0), ip_copy(gamma_)));
+        if (ip_is_zero(target_) && modulus_) {
+            ip_delete(modulus_);
+            modulus_ = nullptr;
         }
     }
-    return 0;
+
+    // One more subset looked at; false once the budget is spent.
+    bool spend() { return ++spent_ <= kSubsetTests; }
+
+private:
+    ip_integer* gamma_ = nullptr;
+    ip_integer* target_ = nullptr;  // |lc(f)*f(0)|
+    ip_integer* modulus_ = nullptr; // null: no test (f(0) = 0)
+    std::vector<ip_integer*> constants_;
+    long spent_ = 0;
+};
+
+// The subsets whose degrees add up to d, in increasing order of their
+// lowest members, each cheap-tested and then lifted; 1 on the first lift.
+int uf_lift_factors(const alg_expr_node* f, const alg_expr_node* factors, int d, const ip_integer* B, int16_t p, TrailingTest& test,
+                    alg_expr_node** g, alg_expr_node** h, uint64_t* mask) {
+    const int r = factors->count;
+    if (r < 2 || r > kMaxSubsetFactors) return 0;
+    std::vector<int> degree;
+    cl_pairs::each(factors, [&](const alg_expr_node* u) { degree.push_back(alg_cl_degree(u)); });
+    // after[i]: the degrees from member i on, to prune sums that cannot reach d.
+    std::vector<int> after(static_cast<size_t>(r) + 1, 0);
+    for (int i = r - 1; i >= 0; --i) after[static_cast<size_t>(i)] = after[static_cast<size_t>(i) + 1] + degree[static_cast<size_t>(i)];
+    bool found = false;
+    bool spent = false;
+    long looked = 0;
+    auto visit = [&](auto& self, int i, int sum, uint64_t m) -> void {
+        if (found || spent) return;
+        if (sum == d) {
+            if (!test.spend()) {
+                spent = true;
+                return;
+            }
+            if ((++looked & 0xff) == 0) CASBreakCheck0();
+            if (!test.passes(m)) return;
+            alg_expr_node* in = nullptr;
+            alg_expr_node* out = nullptr;
+            factor_list_subsets(factors, m, &in, &out);
+            alg_expr_node* g0 = uf_mod_symmetric(alg_cl_factor_list_product(in), p);
+            alg_expr_node* h0 = uf_mod_symmetric(alg_cl_factor_list_product(out), p);
+            if (alg_cl_univariate_hensel(alg_copy(f), g0, h0, B, p, g, h)) {
+                *mask = m;
+                found = true;
+            }
+            return;
+        }
+        for (int j = i; j < r && !found && !spent; ++j) {
+            if (sum + after[static_cast<size_t>(j)] < d) break;
+            const int s = sum + degree[static_cast<size_t>(j)];
+            if (s > d) continue;
+            self(self, j + 1, s, m | (uint64_t{1} << j));
+        }
+    };
+    visit(visit, 0, 0, 0);
+    return found ? 1 : 0;
+}
+
+} // namespace
+
+int alg_lift_factors(const alg_expr_node* f, const alg_expr_node* factors, int d, const ip_integer* B, int16_t p,
+                     alg_expr_node** g, alg_expr_node** h, uint64_t* mask) {
+    if (factors->count < 2 || factors->count > kMaxSubsetFactors) return 0;
+    TrailingTest test(f, factors, B, p);
+    return uf_lift_factors(f, factors, d, B, p, test, g, h, mask);
 }
 
 int alg_cl_univariate_factors(const alg_expr_node* f, int min_degree, alg_expr_node** g, alg_expr_node** h) {
@@ -447,17 +641,19 @@ int alg_cl_univariate_factors(const alg_expr_node* f, int min_degree, alg_expr_n
     const int n = alg_cl_degree(f);
     degrees.erase(std::remove_if(degrees.begin(), degrees.end(), [n](int d) { return d > (n + 1) / 2; }), degrees.end());
     int error = 0;
-    ip_integer* B = degrees.empty() || p == 0 ? nullptr : alg_coefficient_bound(f, &error);
+    ip_integer* B = degrees.empty() || p == 0 || factors->count > kMaxSubsetFactors ? nullptr : alg_coefficient_bound(f, &error);
     int result = 0;
-    if (B)
+    if (B) {
+        TrailingTest test(f, factors, B, p);
         for (int d : degrees) {
             uint64_t mask = 0;
-            if (d >= min_degree && alg_lift_factors(f, factors, d, B, p, g, h, &mask)) {
+            if (d >= min_degree && uf_lift_factors(f, factors, d, B, p, test, g, h, &mask)) {
                 result = d;
                 break;
             }
         }
-    if (B) ip_delete(B);
+        ip_delete(B);
+    }
     alg_delete(factors);
     return result;
 }
@@ -483,17 +679,19 @@ alg_expr_node* alg_cl_univariate_factor_list(const alg_expr_node* f, ip_integer*
         degrees.erase(std::remove_if(degrees.begin(), degrees.end(), [n](int d) { return d > (n + 1) / 2; }), degrees.end());
     };
     cut(alg_cl_degree(current));
-    for (size_t i = 0; i < degrees.size();) {
+    TrailingTest test(f, factors, B, p);
+    for (size_t i = 0; i < degrees.size() && factors->count <= kMaxSubsetFactors;) {
         alg_expr_node* g = nullptr;
         alg_expr_node* h = nullptr;
         uint64_t mask = 0;
-        if (!alg_lift_factors(current, factors, degrees[i], B, p, &g, &h, &mask)) {
+        if (!uf_lift_factors(current, factors, degrees[i], B, p, test, &g, &h, &mask)) {
             ++i;
             continue;
         }
         alg_append(result, g);
         alg_delete(current);
         current = h;
+        test.keep_cofactor(mask, current);
         alg_expr_node* in = nullptr;
         alg_expr_node* out = nullptr;
         factor_list_subsets(factors, mask, &in, &out);
@@ -504,8 +702,11 @@ alg_expr_node* alg_cl_univariate_factor_list(const alg_expr_node* f, ip_integer*
         std::vector<int> left = possible_factor_degrees(factors);
         std::vector<int> common;
         std::set_intersection(degrees.begin(), degrees.end(), left.begin(), left.end(), std::back_inserter(common));
-        degrees = factors->count > kMaxDegreeListFactors ? degrees : common;
+        const int tried = degrees[i];
+        degrees = common;
         cut(alg_cl_degree(current));
+        // The same degree again: the list has shrunk, so its place moved.
+        i = static_cast<size_t>(std::lower_bound(degrees.begin(), degrees.end(), tried) - degrees.begin());
     }
     alg_append(result, current);
     alg_delete(factors);

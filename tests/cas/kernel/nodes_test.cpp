@@ -36,6 +36,29 @@ TEST_F(NodesTest, AppendAndPrependKeepOperandOrder) {
     alg_delete_rest(cell);
 }
 
+// Guards against the appender losing its place: it starts from a list of
+// any length, and the chain it builds reads back in order to its last cell.
+TEST_F(NodesTest, AppenderContinuesAnyList) {
+    for (int start = 0; start <= 3; ++start) {
+        alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
+        std::string want = "(list";
+        for (int i = 1; i <= start; ++i) {
+            alg_append(list, Int(std::to_string(i)));
+            want += " " + std::to_string(i);
+        }
+        alg_appender out(list);
+        for (int i = start + 1; i <= start + 4; ++i) {
+            out.add(Int(std::to_string(i)));
+            want += " " + std::to_string(i);
+        }
+        alg_append(list, Sym("z"));  // a plain append after it still finds the end
+        EXPECT_EQ(list->count, start + 5);
+        EXPECT_EQ(Text(list), want + " z)");
+        EXPECT_EQ(Text(alg_last(list)), "z");
+        alg_delete(list);
+    }
+}
+
 TEST_F(NodesTest, FlattenMergesNestedNodesOfTheSameTag) {
     alg_expr_node* inner = alg_create_tagged(TAG_PLUS, 0);
     for (const char* n : {"b", "c", "d"}) alg_append(inner, Sym(n));

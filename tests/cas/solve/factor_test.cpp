@@ -98,6 +98,41 @@ TEST_F(Factor, UnivariateFactorLists) {
     alg_delete(r);
 }
 
+// Guards against an incomplete list of factors for the images of several-
+// variable polynomials: every factor found, also under a negative leading
+// coefficient and a content whose primes are not used as moduli.
+TEST_F(Factor, CompleteFactorList) {
+    struct Row {
+        std::initializer_list<int> poly;
+        int factors;
+        int content;
+    };
+    const Row rows[] = {
+        // -(19x^3-18)(2x^2-3x-3)(2x^3+45x^2+3x+2)
+        {{-76, -1596, 2565, 2732, 1797, -2316, -2520, -270, -108}, 3, 3},
+        // -(27x^3-2)(26x^2-3x-1)(2x^3+5x^2+x+2)
+        {{-1404, -3348, -243, -1084, 437, 72, 88, -14, -4}, 3, 9},
+        {{1, 0, 0, 0, -1}, 3, 1},
+        {{-54, -135, -27, -50, 10, 2, 4}, 2, 9},
+        {{54, 135, 27, 50, -10, -2, -4}, 2, 9},
+        {{54, 135, 27, 50, -10, -2, -4}, 2, 1},
+        {{1, 0, 1}, 1, 2},
+    };
+    for (const Row& r : rows) {
+        ip_integer* prime = nullptr;
+        int exponent = 0;
+        alg_expr_node* f = List(r.poly);
+        alg_expr_node* list = alg_cl_univariate_factor_list(f, &prime, &exponent, ip_integer_from_long(r.content));
+        alg_delete(f);
+        ASSERT_EQ(list->tag, TAG_LIST);
+        EXPECT_EQ(list->count, r.factors) << castest::Text(list);
+        EXPECT_GE(exponent, 2);
+        EXPECT_NE(ip_compare_byte(prime, 0), 0);
+        ip_delete(prime);
+        EXPECT_EQ(ListText(alg_cl_factor_list_product(list)), ListText(List(r.poly)));
+    }
+}
+
 // Guards against wrong prime factorisations of numbers and their signs.
 TEST_F(Factor, Integers) {
     EXPECT_EQ(Entry("factor(12)"), "(#91 (#90 (^ 2 2)) 3)");
@@ -152,6 +187,22 @@ TEST_F(Factor, OneVariable) {
         {"factor(x^4-10*x^2+1)", "x^4-10*x^2+1"},
         {"factor(x^6+x^4-x^2-1)", "(x-1)*(x+1)*(x^2+1)^2"},
     });
+}
+
+// Guards against the subset search of the lifting step: binomials whose
+// modular images split into many small factors stay whole (the search took
+// minutes), and splits with large leading coefficients pass the cheap test
+// on the constant terms.
+TEST_F(Factor, ManyModularFactors) {
+    ExpectSame({
+        {"factor(x^40-2)", "x^40-2"},
+        {"factor(x^60-2)", "x^60-2"},
+        {"factor(x^36-2)", "x^36-2"},
+        {"factor(x^32-1)", "(x-1)*(x+1)*(x^2+1)*(x^4+1)*(x^8+1)*(x^16+1)"},
+        {"factor(expand((6*x^3+5*x-7)*(35*x^4-11*x+3)*(12*x^2+x+1)))", "(6*x^3+5*x-7)*(35*x^4-11*x+3)*(12*x^2+x+1)"},
+        {"factor(expand((x^2+3)*(x^3-2)*(x^4+x+1)*(x^5-x+3)*(x^6+2)))", "(x^2+3)*(x^3-2)*(x^4+x+1)*(x^5-x+3)*(x^6+2)"},
+    });
+    EXPECT_EQ(Entry("solve(cos(x)^40=2,x)"), Entry("solve(x^2=-1,x)"));
 }
 
 // Guards against fractions and powers handled as polynomials.
