@@ -317,16 +317,16 @@ alg_expr_node* alg_remove_content(alg_expr_node* expr, alg_expr_node** content, 
     alg_expr_node* x = alg_mvf_best_var(expr, vars);
     alg_delete(*content);
     alg_expr_node* part = alg_primitive_part_content(expr, x, content, noexpand);
-    if (!fd_is_one(*content) && !fd_is_error(part)) {
-        alg_expr_node* rest = alg_var_list(part);
-        alg_expr_node* y = rest->count ? alg_mvf_best_var(part, rest) : nullptr;
-        if (y && alg_compare(x, y) != 0) {
-            alg_expr_node* more = nullptr;
-            part = alg_remove_content(part, &more, noexpand);
-            *content = alg_expression_times_expression(*content, more);
-        }
-        alg_delete(y);
-        alg_delete(rest);
+    // Then the content in every other variable, whether or not the first
+    // had one: y^2*(x+y) is primitive in x, and which variable comes first
+    // depends only on the form the sum was written in.
+    for (int i = 1; i <= vars->count && !fd_is_error(part); ++i) {
+        const alg_expr_node* y = alg_operand(vars, i);
+        if (alg_compare(x, y) == 0 || alg_degree_max(part, y) < 1) continue;
+        alg_expr_node* more = nullptr;
+        part = alg_primitive_part_content(part, y, &more, noexpand);
+        if (fd_is_one(more)) alg_delete(more);
+        else *content = alg_expression_times_expression(*content, more);
     }
     alg_delete(x);
     alg_delete(vars);

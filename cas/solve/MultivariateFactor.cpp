@@ -1,5 +1,6 @@
 #include "cas/solve/MultivariateFactor.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -14,18 +15,30 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
-#include "cas/linalg/ListOps.h"
 #include "cas/solve/Degree.h"
 #include "cas/solve/ExpressionCoefficientLists.h"
 #include "cas/solve/IntegerCoefficientLists.h"
+#include "cas/solve/MultivariateHensel.h"
+#include "cas/solve/SparsePoly.h"
 #include "cas/solve/UnivariateFactor.h"
 
 namespace {
 
-// The substituted polynomial stays small enough for the modular factoriser,
-// and the subset search small enough to end soon.
-constexpr int kImageDegreeLimit = 400;
-constexpr int kSubsetFactorLimit = 16;
+using sparse_poly::Poly;
+
+// Exponents fit the packed words of the lifting polynomials.
+constexpr int kImageDegreeLimit = sparse_poly::kMaxDegree;
+// Evaluation points are tried in order of their sum up to this one.
+constexpr int kPointSumLimit = 500;
+// Good points whose images are factored before the one with the fewest
+// factors is taken, and lifts tried before the search gives up.
+constexpr int kPointsCompared = 3;
+constexpr int kLiftLimit = 4096;
+constexpr size_t kMaxSplitFactors = 62;
+// The lifting primes, the largest below 2^15, and the power of them
+// lifted to (the largest below 2^62).
+constexpr int16_t kLiftPrimes[] = {32717, 32719, 32749};
+constexpr int kLiftExponent = 4;
 
 using Exponents = std::vector<int>;
 using Terms = std::map<Exponents, ip_integer*>;
@@ -60,48 +73,6 @@ bool mvf_terms(const alg_expr_node* expr, const alg_expr_node* vars, int k, Expo
     return ok;
 }
 
-// The Kronecker image: variable i becomes x^(weight i), the weights mixed
-// radix with digit bounds above the degrees, so that a factor's image
-// reads back uniquely.
-struct Kronecker {
-    std::vector<int> radix;   // digit bound per variable
-    std::vector<long> weight; // place value per variable
-};
-
-alg_expr_node* mvf_image(const Terms& terms, const Kronecker& k) {
-    alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
-    for (const auto& [e, c] : terms) {
-        long n = 0;
-        for (size_t i = 0; i < e.size(); ++i) n += e[i] * k.weight[i];
-        list = alg_cl_set_coefficient(list, static_cast<int16_t>(n), ip_copy(c));
-    }
-    return list;
-}
-
-// The polynomial whose image is the list; null when a digit leaves its
-// bound (no factor of the original reads so).
-alg_expr_node* mvf_read_back(const alg_expr_node* list, const Kronecker& k, const alg_expr_node* vars) {
-    alg_expr_node* sum = alg_from_byte(0);
-    for (int i = 1; i <= list->count; ++i) {
-        const alg_expr_node* pair = alg_operand(list, i);
-        long n = ip_integer_to_long(alg_integer_of(pair->first));
-        alg_expr_node* term = exCreateIntegerCopy(alg_integer_of(pair->rest->operand));
-        for (size_t v = k.radix.size(); v-- > 0;) {
-            const long digit = n / k.weight[v];
-            n %= k.weight[v];
-            if (digit >= k.radix[v]) {
-                alg_delete(term);
-                alg_delete(sum);
-                return nullptr;
-            }
-            term = alg_expression_times_expression(term, alg_expression_to_power(alg_copy(alg_operand(vars, static_cast<int>(v) + 1)),
-                                                                                 alg_from_long(static_cast<int32_t>(digit))));
-        }
-        sum = alg_expression_plus_expression(sum, term);
-    }
-    return sum;
-}
-
 bool mvf_is_zero(alg_expr_node* e) {
     const bool zero = alg_is_numeric_zero(e);
     alg_delete(e);
@@ -131,6 +102,273 @@ alg_expr_node* mvf_exact_quotient(const alg_expr_node* f, const alg_expr_node* h
     return q;
 }
 
+// A big integer as a machine word below 2^62; false when it is not one.
+bool mvf_to_word(const ip_integer* c, int64_t* out) {
+    if (c->length > 8) return false;
+    uint64_t m = 0;
+    for (int i = c->length - 1; i >= 0; --i) m = (m << 8) | c->digit[i];
+    if (m >= static_cast<uint64_t>(sparse_poly::kLimit)) return false;
+    *out = ip_is_negative(c) ? -static_cast<int64_t>(m) : static_cast<int64_t>(m);
+    return true;
+}
+
+ip_integer* mvf_from_word(int64_t v) {
+    const uint64_t m = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    int n = 1;
+    for (uint64_t t = m >> 8; t; t >>= 8) ++n;
+    ip_integer* x = ip_new(n);
+    for (int i = 0; i < n; ++i) x->digit[i] = static_cast<uint8_t>(m >> (8 * i));
+    return v < 0 ? ip_neg(x) : x;
+}
+
+// The lifting polynomial of the terms: member i of the variable list
+// becomes variable order[i]; false when a coefficient is too large.
+bool mvf_poly(const Terms& terms, const std::vector<int>& order, Poly* f) {
+    f->clear();
+    for (const auto& [e, c] : terms) {
+        sparse_poly::Key key = 0;
+        for (size_t i = 0; i < e.size(); ++i) key = sparse_poly::with_exponent(key, order[i], e[i]);
+        int64_t v = 0;
+        if (!mvf_to_word(c, &v)) return false;
+        (*f)[key] = v;
+    }
+    return true;
+}
+
+bool mvf_poly_of(const alg_expr_node* expr, const alg_expr_node* vars, const std::vector<int>& order, Poly* f) {
+    Exponents at(static_cast<size_t>(vars->count), 0);
+    Terms terms;
+    const bool ok = mvf_terms(expr, vars, 0, at, terms) && mvf_poly(terms, order, f);
+    mvf_free_terms(terms);
+    return ok;
+}
+
+alg_expr_node* mvf_expression(const Poly& p, const alg_expr_node* vars, const std::vector<int>& order) {
+    alg_expr_node* sum = alg_from_byte(0);
+    for (const auto& [k, c] : p) {
+        alg_expr_node* term = exCreateInteger(mvf_from_word(c));
+        for (int i = 0; i < vars->count; ++i) {
+            const int e = sparse_poly::exponent(k, order[static_cast<size_t>(i)]);
+            if (e) term = alg_expression_times_expression(term, alg_expression_to_power(alg_copy(alg_operand(vars, i + 1)), alg_from_long(e)));
+        }
+        sum = alg_expression_plus_expression(sum, term);
+    }
+    return sum;
+}
+
+// The next composition of the same sum into positive parts (the first is
+// (s - k + 1, 1, ..., 1)); false after the last.
+bool mvf_next_tuple(std::vector<int64_t>& t) {
+    const int k = static_cast<int>(t.size());
+    for (int i = k - 2; i >= 0; --i) {
+        if (t[static_cast<size_t>(i)] <= 1) continue;
+        --t[static_cast<size_t>(i)];
+        int64_t tail = 1;
+        for (int j = i + 1; j < k; ++j) tail += t[static_cast<size_t>(j)];
+        t[static_cast<size_t>(i) + 1] = tail - (k - i - 2);
+        for (int j = i + 2; j < k; ++j) t[static_cast<size_t>(j)] = 1;
+        return true;
+    }
+    return false;
+}
+
+// A point with its image's factors over the integers, and a lifting prime
+// for which the image stays square-free.
+struct Image {
+    std::vector<int64_t> point;
+    std::vector<Poly> factors;
+    int16_t prime = 0;
+};
+
+// The image of f at a point: factored when its degree in the main variable
+// stays, it is square-free modulo a lifting prime and its factors fit
+// machine words.
+bool mvf_image_factors(const Poly& f, const std::vector<int64_t>& point, Image* image) {
+    Poly g = f;
+    try {
+        for (size_t j = 0; j < point.size(); ++j) g = sparse_poly::evaluate(g, static_cast<int>(j) + 1, point[j], 0);
+    } catch (const sparse_poly::Overflow&) {
+        return false;
+    }
+    if (sparse_poly::degree(g, 0) != sparse_poly::degree(f, 0)) return false;
+    alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
+    for (const auto& [k, c] : g) list = alg_cl_set_coefficient(list, static_cast<int16_t>(sparse_poly::exponent(k, 0)), mvf_from_word(c));
+    ip_integer* content = ip_content_primitive_list(list);
+    int16_t prime = 0;
+    for (int16_t p : kLiftPrimes)
+        if (!alg_unlucky_prime(list, p)) {
+            prime = p;
+            break;
+        }
+    if (!prime) {
+        ip_delete(content);
+        alg_delete(list);
+        return false;
+    }
+    ip_integer* used = nullptr;
+    int exponent = 0;
+    alg_expr_node* factors = alg_cl_univariate_factor_list(list, &used, &exponent, content);
+    ip_delete(used);
+    alg_delete(list);
+    bool ok = factors->tag == TAG_LIST;
+    image->factors.clear();
+    for (int i = 1; ok && i <= factors->count; ++i) {
+        Poly u;
+        const alg_expr_node* cl = alg_operand(factors, i);
+        for (int t = 1; ok && t <= cl->count; ++t) {
+            const alg_expr_node* pair = alg_operand(cl, t);
+            int64_t v = 0;
+            ok = pair->first->tag == TAG_INTEGER && pair->rest->operand->tag == TAG_INTEGER && mvf_to_word(alg_integer_of(pair->rest->operand), &v);
+            if (ok) u[sparse_poly::monomial(0, ip_integer_to_long(alg_integer_of(pair->first)))] = v;
+        }
+        image->factors.push_back(u);
+    }
+    alg_delete(factors);
+    image->point = point;
+    image->prime = prime;
+    return ok;
+}
+
+// The image with the fewest factors among the first good points, in order
+// of their sums; false when none is found.
+bool mvf_choose_image(const Poly& f, int others, Image* best) {
+    int found = 0;
+    for (int s = others; s <= kPointSumLimit && found < kPointsCompared; ++s) {
+        std::vector<int64_t> point(static_cast<size_t>(others), 1);
+        point[0] = s - others + 1;
+        do {
+            CASBreakCheck0();
+            Image image;
+            if (!mvf_image_factors(f, point, &image)) continue;
+            if (!found || image.factors.size() < best->factors.size()) *best = image;
+            // One factor: f itself is irreducible, as its images keep the degree.
+            if (++found == kPointsCompared || best->factors.size() == 1) return true;
+        } while (mvf_next_tuple(point));
+    }
+    return found > 0;
+}
+
+// The product of the members of factors picked by mask, exactly.
+Poly mvf_product(const std::vector<Poly>& factors, uint64_t mask, bool picked) {
+    Poly p = sparse_poly::constant(1);
+    for (size_t i = 0; i < factors.size(); ++i)
+        if (((mask >> i) & 1) == picked) p = sparse_poly::mul(p, factors[i], 0);
+    return p;
+}
+
+// Splits f (as the expression expr and the lifting polynomial F) by lifting
+// the two-factor splits of the image's factors, degree by degree, smallest
+// first; the factor found, its cofactor and the factors used, or false.
+class Splitter {
+public:
+    Splitter(const alg_expr_node* vars, const std::vector<int>& order, const Image& image) : vars_(vars), order_(order), image_(image) {}
+
+    // Factors of F into *out (expressions); F's last cofactor stays in expr.
+    void run(alg_expr_node** expr, Poly& F, std::vector<alg_expr_node*>* out) {
+        std::vector<Poly> us = image_.factors;
+        // Subsets are 64-bit masks.
+        if (us.size() > kMaxSplitFactors) return;
+        int d = 1;
+        while (us.size() >= 2 && d <= sparse_poly::degree(F, 0) / 2 && lifts_ < kLiftLimit) {
+            if (!split(expr, F, us, d, out)) ++d;
+        }
+    }
+
+private:
+    bool split(alg_expr_node** expr, Poly& F, std::vector<Poly>& us, int d, std::vector<alg_expr_node*>* out) {
+        const int dx = sparse_poly::degree(F, 0);
+        const Poly lc = sparse_poly::coefficient(F, 0, dx);
+        Poly lcAt = lc;
+        for (size_t j = 0; j < image_.point.size(); ++j) lcAt = sparse_poly::evaluate(lcAt, static_cast<int>(j) + 1, image_.point[j], 0);
+        const int64_t gamma = lcAt.empty() ? 0 : lcAt.begin()->second;
+        if (gamma == 0) return false;
+        const Poly A = sparse_poly::mul(lc, F, 0);
+        std::vector<int> degree;
+        for (const Poly& u : us) degree.push_back(sparse_poly::degree(u, 0));
+        const int r = static_cast<int>(us.size());
+        // after[j]: the degrees from member j on, to drop prefixes that
+        // cannot reach d.
+        std::vector<int> after(static_cast<size_t>(r) + 1, 0);
+        for (int j = r - 1; j >= 0; --j) after[static_cast<size_t>(j)] = after[static_cast<size_t>(j) + 1] + degree[static_cast<size_t>(j)];
+        bool done = false;
+        // Subsets of degree d in increasing order of their members.
+        auto visit = [&](auto& self, int i, int sum, uint64_t mask) -> void {
+            if (done || lifts_ >= kLiftLimit) return;
+            if (sum == d) {
+                ++lifts_;
+                done = attempt(expr, F, A, lc, gamma, us, mask, out);
+                return;
+            }
+            for (int j = i; j < r && !done; ++j) {
+                if (sum + after[static_cast<size_t>(j)] < d) break;
+                if (sum + degree[static_cast<size_t>(j)] <= d) self(self, j + 1, sum + degree[static_cast<size_t>(j)], mask | (uint64_t{1} << j));
+            }
+        };
+        visit(visit, 0, 0, 0);
+        return done;
+    }
+
+    bool attempt(alg_expr_node** expr, Poly& F, const Poly& A, const Poly& lc, int64_t gamma, std::vector<Poly>& us, uint64_t mask,
+                 std::vector<alg_expr_node*>* out) {
+        CASBreakCheck0();
+        Poly u0, w0;
+        try {
+            u0 = mvf_product(us, mask, true);
+            w0 = mvf_product(us, mask, false);
+        } catch (const sparse_poly::Overflow&) {
+            return false;
+        }
+        // Both images scaled to the leading coefficient lc(F)(point): the
+        // lift of lc(F)*F then has lc(F) as both leading coefficients, and
+        // its factors are lc(h)*g and lc(g)*h for a split F = g*h.
+        const int64_t lu = u0.begin()->second;
+        const int64_t lw = w0.begin()->second;
+        if (gamma % lu != 0 || gamma % lw != 0) return false;
+        Poly U, W;
+        int64_t m = 1;
+        for (int i = 0; i < kLiftExponent; ++i) m *= image_.prime;
+        if (!sparse_poly::hensel_lift_two(A, sparse_poly::scale(u0, gamma / lu, 0), sparse_poly::scale(w0, gamma / lw, 0), lc, lc, image_.point,
+                                          image_.prime, m, &U, &W))
+            return false;
+        // g is the primitive part of U in the main variable.
+        const alg_expr_node* x = alg_operand(vars_, main_index() + 1);
+        alg_expr_node* G = mvf_expression(U, vars_, order_);
+        alg_expr_node* list = alg_coefficient_list(alg_copy(G), x);
+        alg_expr_node* content = list && list->tag == TAG_LIST ? alg_content_primitive_list(list) : nullptr;
+        alg_delete(list);
+        alg_expr_node* g = content ? mvf_exact_quotient(G, content, vars_) : nullptr;
+        alg_delete(G);
+        alg_delete(content);
+        alg_expr_node* h = g ? mvf_exact_quotient(*expr, g, vars_) : nullptr;
+        Poly gp, H;
+        const bool read = h && mvf_poly_of(g, vars_, order_, &gp) && mvf_poly_of(h, vars_, order_, &H);
+        alg_delete(g);
+        alg_delete(h);
+        if (!read) return false;
+        // Both as expanded sums, as the factors of other splits read.
+        out->push_back(mvf_expression(gp, vars_, order_));
+        alg_delete(*expr);
+        *expr = mvf_expression(H, vars_, order_);
+        F = H;
+        std::vector<Poly> left;
+        for (size_t i = 0; i < us.size(); ++i)
+            if (!((mask >> i) & 1)) left.push_back(us[i]);
+        us.swap(left);
+        return true;
+    }
+
+    int main_index() const {
+        for (size_t i = 0; i < order_.size(); ++i)
+            if (order_[i] == 0) return static_cast<int>(i);
+        return 0;
+    }
+
+    const alg_expr_node* vars_;
+    std::vector<int> order_;
+    Image image_;
+    int lifts_ = 0;
+};
+
 } // namespace
 
 alg_expr_node* alg_mvf_best_var(const alg_expr_node* expr, const alg_expr_node* vars) {
@@ -147,103 +385,56 @@ alg_expr_node* alg_mvf_best_var(const alg_expr_node* expr, const alg_expr_node* 
     return best ? alg_copy(best) : nullptr;
 }
 
+
 alg_expr_node* alg_multivariate_factor(alg_expr_node* expr, alg_expr_node* vars) {
     const int graph = alg_get_graph_calc_ok();
     alg_clear_graph_calc_ok();
     ScopedRestore restoreGraph([graph] {
         if (graph) alg_set_graph_calc_ok();
     });
-    const size_t n = static_cast<size_t>(vars->count);
-    Exponents at(n, 0);
+    const int n = vars->count;
+    Exponents at(static_cast<size_t>(std::max(n, 0)), 0);
     Terms terms;
-    if (n < 2 || !mvf_terms(expr, vars, 0, at, terms)) {
+    if (n < 2 || n > sparse_poly::kMaxVars || !mvf_terms(expr, vars, 0, at, terms)) {
         mvf_free_terms(terms);
         alg_delete(vars);
         return expr;
     }
-    Kronecker k;
-    long place = 1;
-    bool fits = true;
-    for (size_t i = 0; i < n; ++i) {
-        int top = 0;
-        for (const auto& [e, c] : terms) top = std::max(top, e[i]);
-        k.radix.push_back(top + 1);
-        k.weight.push_back(place);
-        place *= top + 1;
-        if (place > kImageDegreeLimit) fits = false;
+    // The main variable: none when f is linear in one (it is irreducible,
+    // its content being gone), else the first of the highest degree.
+    std::vector<int> degree(static_cast<size_t>(n), 0);
+    for (const auto& [e, c] : terms)
+        for (int i = 0; i < n; ++i) degree[static_cast<size_t>(i)] = std::max(degree[static_cast<size_t>(i)], e[static_cast<size_t>(i)]);
+    int main = 0;
+    bool linear = false;
+    for (int i = 0; i < n; ++i) {
+        if (degree[static_cast<size_t>(i)] == 1) linear = true;
+        if (degree[static_cast<size_t>(i)] > degree[static_cast<size_t>(main)]) main = i;
     }
-    if (!fits) {
-        mvf_free_terms(terms);
-        alg_delete(vars);
-        return expr;
-    }
-    alg_expr_node* image = mvf_image(terms, k);
+    std::vector<int> order(static_cast<size_t>(n), 0);
+    for (int i = 0, next = 1; i < n; ++i) order[static_cast<size_t>(i)] = i == main ? 0 : next++;
+    Poly f;
+    const bool fits = mvf_poly(terms, order, &f);
     mvf_free_terms(terms);
-    // The image of a square-free polynomial may have repeated factors; the
-    // modular factoriser needs it square-free once the powers of x are out.
-    alg_expr_node* core = alg_copy(image);
-    alg_cl_subtract_power(core, ip_integer_to_short(alg_integer_of(alg_last(core)->first)));
-    const bool squarefree = !alg_cl_mod_has_repeated_factors(alg_cl_mod(alg_copy(core), ip_integer_from_short(32749)),
-                                                             ip_integer_from_short(32749)) ||
-                            alg_cl_degree(core) < 2;
-    alg_delete(core);
-    if (!squarefree) {
-        alg_delete(image);
+    Image image;
+    if (linear || !fits || degree[static_cast<size_t>(main)] < 2 || !mvf_choose_image(f, n - 1, &image) || image.factors.size() < 2) {
         alg_delete(vars);
         return expr;
     }
-    int changed = 0;
-    alg_expr_node* list = alg_cl_univariate_factor(image, 1, &changed);
     std::vector<alg_expr_node*> factors;
-    while (list->count > 0) {
-        alg_expr_node* u = alg_list_pop(list);
-        if (alg_cl_degree(u) == 0) alg_delete(u);
-        else factors.push_back(u);
-    }
-    alg_delete(list);
-    alg_expr_node* result = alg_one();
     alg_expr_node* rest = alg_copy(expr);
-    // Subsets by increasing size; a candidate is kept only when it divides
-    // what is left exactly.
-    for (size_t size = 1; factors.size() >= 2 * size && factors.size() <= kSubsetFactorLimit; ++size) {
-        bool split = true;
-        while (split && factors.size() >= 2 * size) {
-            split = false;
-            const size_t r = factors.size();
-            for (uint32_t mask = 1; mask < (1u << r) && !split; ++mask) {
-                if (static_cast<size_t>(__builtin_popcount(mask)) != size) continue;
-                CASBreakCheck0();
-                alg_expr_node* product = alg_cl_one();
-                for (size_t i = 0; i < r; ++i)
-                    if (mask & (1u << i)) product = alg_cl_multiply(product, alg_copy(factors[i]));
-                alg_expr_node* h = mvf_read_back(product, k, vars);
-                alg_delete(product);
-                if (!h) continue;
-                alg_expr_node* q = mvf_exact_quotient(rest, h, vars);
-                if (!q) {
-                    alg_delete(h);
-                    continue;
-                }
-                result = alg_expression_times_expression(result, h);
-                alg_delete(rest);
-                rest = q;
-                std::vector<alg_expr_node*> left;
-                for (size_t i = 0; i < r; ++i) {
-                    if (mask & (1u << i)) alg_delete(factors[i]);
-                    else left.push_back(factors[i]);
-                }
-                factors.swap(left);
-                split = true;
-            }
-        }
+    try {
+        Splitter(vars, order, image).run(&rest, f, &factors);
+    } catch (const sparse_poly::Overflow&) {
+        // A coefficient past the machine words: what was split stays split.
     }
-    for (alg_expr_node* u : factors) alg_delete(u);
     alg_delete(vars);
-    if (alg_is_numeric_zero(result) || (result->tag == TAG_INTEGER && ip_compare_byte(alg_integer_of(result), 1) == 0)) {
-        alg_delete(result);
+    if (factors.empty()) {
         alg_delete(rest);
         return expr;
     }
     alg_delete(expr);
+    alg_expr_node* result = alg_one();
+    for (alg_expr_node* g : factors) result = alg_expression_times_expression(result, g);
     return alg_expression_times_expression(result, rest);
 }

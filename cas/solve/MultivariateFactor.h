@@ -1,4 +1,9 @@
-// Factorisation of polynomials in several variables over the integers.
+// Factorisation of polynomials in several variables over the integers:
+// the polynomial is evaluated at a point for all but a main variable, the
+// image is factored in one variable, and two-factor splits of the image's
+// factors are lifted back to all the variables (multivariate Hensel
+// lifting), smallest degree first; a split is kept only when it multiplies
+// out exactly.
 #pragma once
 
 struct alg_expr_node;

@@ -256,6 +256,36 @@ TEST_F(Factor, SeveralVariables) {
         {"factor(x^2+2*x*y+y^2-1)", "(x+y-1)*(x+y+1)"},
         {"factor(6*x^2*y-6*y)", "6*y*(x-1)*(x+1)"},
         {"factor(x^2-\xEE\x50(2)*x*y)", "x*(x-\xEE\x50(2)*y)"},
+        // Leading coefficients in the other variables, and three variables.
+        {"factor(x^5*y^3-x^3*y^4+4*x^4*y-x^3*y^2+x*y^3-4*x^2*y^2-4*x^2+4*y)", "(x^2-y)*(x*y^2+4)*(x^2*y-1)"},
+        {"factor(-x^5*y^3*z^2+2*x^4*y^2-4*x^4*y-2*x^3*y^4*z^4+x^3*y^3*z^3+2*x^3*y^2*z^3+4*x^2*y^3*z^2-8*x^2*y^2*z^2-2*x^2*y^2*z"
+         "+8*x^2*z+4*x*y^3*z^5-2*x*y^2*z^4-8*y^2*z^3+16*y*z^3+4*y*z^2-8*z^2)",
+         "-(x^2*y-2*z)*(x^2+2*y*z^2-z)*(x*y^2*z^2-2*y+4)"},
+        {"factor(expand((x^2*y-z^3+3)*(x*z^2+2*y^2-x)*(x^3+y*z-2*y)))", "(x^2*y-z^3+3)*(x*z^2+2*y^2-x)*(x^3+y*z-2*y)"},
+        {"factor(expand((x*y*z+x^2-7)*(y^2*z-x*z^2+2)*(x^3*y-z^2+3*y)))", "(x*y*z+x^2-7)*(y^2*z-x*z^2+2)*(x^3*y-z^2+3*y)"},
+        // Irreducible: the images keep one factor.
+        {"factor(x^3*y+y^3*z+z^3*x)", "x^3*y+y^3*z+z^3*x"},
+        {"factor(x^2*y^2+x*z+y^3*z^2+1)", "x^2*y^2+x*z+y^3*z^2+1"},
+    });
+}
+
+// Guards against a result that hung on the form of the input: the content
+// in the second variable stayed inside when the first had none, and the
+// factoriser then found every image square.
+TEST_F(Factor, SameFactorsInEveryForm) {
+    const char* forms[] = {
+        "factor(-x^4*y+x^3*y^3-x^3+x^2*y^2)",
+        "factor((x^2*y^2)+(-x^3)+(x^3*y^3)+(-x^4*y))",
+        "factor(expand(x^2*(x*y+1)*(y^2-x)))",
+    };
+    for (const char* f : forms) EXPECT_EQ(Entry(f), Entry("-x^2*(x*y+1)*(x-y^2)")) << f;
+    ExpectSame({
+        {"factor(x^5*y^3-x^3*y^4+4*x^4*y-x^3*y^2+x*y^3-4*x^2*y^2-4*x^2+4*y)",
+         "factor(expand((x^2-y)*(x*y^2+4)*(x^2*y-1)))"},
+        {"factor(-12*x^9*y^6+12*x^9*y^5+30*x^9*y^3-30*x^9*y^2-12*x^8*y^7+12*x^8*y^6+30*x^8*y^4-30*x^8*y^3+4*x^7*y^6"
+         "-10*x^7*y^3+4*x^6*y^7+12*x^6*y^6-16*x^6*y^5+20*x^6*y^4-30*x^6*y^3+10*x^6*y^2+12*x^5*y^7-16*x^5*y^6"
+         "+30*x^5*y^5-30*x^5*y^4+10*x^5*y^3-4*x^4*y^6-10*x^4*y^4-4*x^3*y^7-6*x^3*y^5+10*x^3*y^3+4*x^2*y^6+10*x^2*y^4)",
+         "-2*x^2*y^2*(x+y)*(3*x^3*y-3*x^3-x*y+1)*(2*x^3*y^3-5*x^3-2*y^3-5*y)"},
     });
 }
 
