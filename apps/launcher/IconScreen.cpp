@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "apps/launcher/AppStartFunctions.h"
+#include "apps/launcher/IconPageWindow.h"
 #include "apps/launcher/LauncherState.h"
 #include "apps/launcher/MenuIcons.h"
 #include "apps/system/Messages.h"

@@ -13,6 +13,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 #include "numbers/CalIntegerConversions.h"
 

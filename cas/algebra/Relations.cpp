@@ -1,5 +1,7 @@
 #include "cas/algebra/Relations.h"
 
+#include <initializer_list>
+
 #include "cas/algebra/ArgumentChecks.h"
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"

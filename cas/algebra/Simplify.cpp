@@ -29,6 +29,7 @@
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
+#include "cas/kernel/NumberTower.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"

@@ -8,6 +8,7 @@
 #include "cas/algebra/Simplify.h"
 #include "cas/algebra/TrigConversions.h"
 #include "cas/algebra/Trigonometry.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"

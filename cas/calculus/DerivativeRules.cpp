@@ -3,6 +3,7 @@
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/calculus/Derivative.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"

@@ -1,5 +1,7 @@
 #include "cas/commands/OutputForm.h"
 
+#include <initializer_list>
+
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/MergePowers.h"

@@ -1,5 +1,7 @@
 #include "cas/solve/Connectives.h"
 
+#include <initializer_list>
+
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ElementWise.h"
 #include "cas/algebra/Expansion.h"

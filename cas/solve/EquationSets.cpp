@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Tags.h"

@@ -25,6 +25,7 @@
 #include "cas/solve/ExpressionCoefficientLists.h"
 #include "cas/solve/FloatCleaning.h"
 #include "cas/solve/InertForms.h"
+#include "cas/solve/IntegerCoefficientLists.h"
 #include "cas/solve/LinearSystems.h"
 #include "cas/solve/NonlinearElimination.h"
 #include "cas/solve/PolynomialGcd.h"

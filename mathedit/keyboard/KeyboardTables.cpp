@@ -1,6 +1,7 @@
 #include "mathedit/keyboard/KeyboardTables.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace {

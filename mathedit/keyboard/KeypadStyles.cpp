@@ -1,6 +1,7 @@
 #include "mathedit/keyboard/KeypadStyles.h"
 
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitThing.h"
 
 void keypad::DrawPageFrame(KitThing* window, unsigned edges) {
     KitScreen* screen = KitThing::Screen();

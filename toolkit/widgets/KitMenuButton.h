@@ -10,6 +10,7 @@
 #include "toolkit/widgets/KitMenuDescription.h"
 
 class KitMenu;
+struct KitBitmap;
 
 class KitMenuButton : public KitThing, public KitTextThing {
 public:

@@ -1,5 +1,7 @@
 #include "toolkit/widgets/KitScrollBar.h"
 
+#include <initializer_list>
+
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/KitFieldArt.h"

@@ -4,6 +4,8 @@
 // under the pen that asks for it (message 3854).
 #pragma once
 
+#include <cstddef>
+
 #include "toolkit/kit/KitThing.h"
 #include "toolkit/widgets/QDFrameMessages.h"
 
