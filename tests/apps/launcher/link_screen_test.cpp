@@ -10,6 +10,7 @@
 #include "core/storage/MCSStore.h"
 #include "host/AppTable.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTestSupport.h"
