@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with AddressSanitizer and
+# Installs what is missing, checks that every source compiles on its own,
+# builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer, runs every fuzz target briefly on its seeds
 # (a clang build of its own in build-fuzz/) and runs every test.
 set -euo pipefail
@@ -7,6 +8,9 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQD_SANITIZE=ON -DQD_TESTS=ON -DQD_BENCHMARKS=ON -DQD_UNITY=ON
+# The unity build would hide a source that leans on what another source of
+# its batch includes; the plain build would not.
+scripts/check-standalone.py build-test -j "$jobs"
 cmake --build build-test -j "$jobs"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQD_SANITIZE=ON -DQD_FUZZ=ON \
   -DQD_TESTS=OFF -DQD_UNITY=ON
