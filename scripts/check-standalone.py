@@ -82,16 +82,16 @@ def collect(build_dir, compiler):
 
 
 def header_flags(header, sources):
-    """Flags of a source in the header's folder, else of the nearest folder up."""
-    by_dir = {}
-    for path, v in sorted(sources.items()):
-        by_dir.setdefault(os.path.dirname(path), v)
+    """Flags of a source in the header's folder, else of one below the
+    nearest folder up that holds any (the tests have include folders of
+    their own)."""
     d = os.path.dirname(header)
-    while d.startswith(ROOT):
-        if d in by_dir:
-            return by_dir[d]
+    while d != ROOT:
+        below = [p for p in sorted(sources) if p.startswith(d + os.sep)]
+        same = [p for p in below if os.path.dirname(p) == d]
+        if same or below:
+            return sources[(same or below)[0]]
         d = os.path.dirname(d)
-    # A folder of headers alone: any library source's flags will do.
     return next(v for p, v in sorted(sources.items()) if "/tests/" not in p)
 
 
@@ -100,10 +100,10 @@ def first_included(sources):
     covered = set()
     for path in sources:
         with open(path, errors="replace") as f:
-            m = re.search(r'^\s*#\s*include\s+"([^"]+)"', f.read(), re.M)
-        if m:
+            m = re.search(r'^\s*#\s*include\s*([<"])([^">]+)', f.read(), re.M)
+        if m and m.group(1) == '"':
             for base in (os.path.dirname(path), ROOT, os.path.join(ROOT, "tests")):
-                h = os.path.realpath(os.path.join(base, m.group(1)))
+                h = os.path.realpath(os.path.join(base, m.group(2)))
                 if os.path.isfile(h):
                     covered.add(h)
                     break
