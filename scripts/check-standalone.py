@@ -13,11 +13,18 @@ The parser is g++ by default whatever compiler the build uses: the plain
 build uses it, and it wants some standard headers (<cstddef> for size_t,
 <initializer_list> for a loop over a braced list) that clang lets pass.
 
-Usage: scripts/check-standalone.py [BUILD_DIR] [-j JOBS] [--compiler CXX]
+A file that passed is remembered by a hash of its preprocessed text (paths
+below the source root made relative) and its flags, in CACHE_DIR (default
+$XDG_CACHE_HOME/quandrel-standalone, else ~/.cache/quandrel-standalone): a
+clone in any folder of the same machine parses again only what changed, at
+the cost of preprocessing it (about a fifth of a parse).
+
+Usage: scripts/check-standalone.py [BUILD_DIR] [-j JOBS] [--compiler CXX] [--cache-dir CACHE_DIR]
 BUILD_DIR (default build-test) is any configured build, unity or not: the
 sources of a unity batch are read back out of its generated batch file.
 """
 import argparse
+import hashlib
 import json
 import os
 import re
@@ -127,8 +134,21 @@ def headers(build_dir, sources):
     return found
 
 
+def passed_key(cmd, directory, stdin, compiler_id):
+    """Hash of what decides the parse: compiler, flags and preprocessed text."""
+    pre = [a for a in cmd if a != "-fsyntax-only"] + ["-E", "-P", "-fmacro-prefix-map=%s=." % ROOT]
+    p = subprocess.run(pre, cwd=directory, input=stdin, capture_output=True, text=True)
+    if p.returncode != 0:
+        return None
+    h = hashlib.sha256()
+    h.update(compiler_id.encode())
+    h.update("\0".join(cmd).replace(ROOT, ".").encode())
+    h.update(p.stdout.encode())
+    return h.hexdigest()
+
+
 def run(job):
-    kind, path, directory, flags = job
+    kind, path, directory, flags, cache_dir, compiler_id = job
     if kind == "source":
         cmd = flags + [path]
         stdin = None
@@ -136,8 +156,15 @@ def run(job):
         # Included from a one-line source, so a header guard does not warn.
         cmd = flags + ["-x", "c++", "-"]
         stdin = '#include "%s"\n' % path
+    key = passed_key(cmd, directory, stdin, compiler_id) if cache_dir else None
+    mark = os.path.join(cache_dir, key[:2], key) if key else None
+    if mark and os.path.exists(mark):
+        return path, 0, "", True
     p = subprocess.run(cmd, cwd=directory, input=stdin, capture_output=True, text=True)
-    return path, p.returncode, p.stderr
+    if p.returncode == 0 and mark:
+        os.makedirs(os.path.dirname(mark), exist_ok=True)
+        open(mark, "w").close()
+    return path, p.returncode, p.stderr, False
 
 
 def main():
@@ -145,25 +172,32 @@ def main():
     ap.add_argument("build_dir", nargs="?", default="build-test")
     ap.add_argument("-j", "--jobs", type=int, default=os.cpu_count())
     ap.add_argument("--compiler", default="g++")
+    cache = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    ap.add_argument("--cache-dir", default=os.path.join(cache, "quandrel-standalone"),
+                    help="where passes are remembered; empty to remember nothing")
     a = ap.parse_args()
+    compiler_id = subprocess.run([a.compiler, "--version"], capture_output=True, text=True).stdout
     build_dir = os.path.realpath(a.build_dir)
     sources = collect(build_dir, a.compiler)
-    jobs = [("source", p, d, f) for p, (d, f) in sorted(sources.items())]
+    jobs = [("source", p, d, f, a.cache_dir, compiler_id) for p, (d, f) in sorted(sources.items())]
     all_headers = headers(build_dir, sources)
     covered = first_included(sources)
     for h in all_headers:
         if h not in covered:
             d, f = header_flags(h, sources)
-            jobs.append(("header", h, d, f))
+            jobs.append(("header", h, d, f, a.cache_dir, compiler_id))
     failed = []
+    remembered = 0
     with ThreadPoolExecutor(max_workers=max(1, a.jobs)) as pool:
-        for path, rc, err in pool.map(run, jobs):
+        for path, rc, err, known in pool.map(run, jobs):
+            remembered += known
             if rc != 0:
                 failed.append(path)
                 sys.stdout.write("--- %s does not compile on its own:\n%s" % (os.path.relpath(path, ROOT), err))
                 sys.stdout.flush()
     print("standalone check: %d sources, %d headers (%d of them with the source that includes them first), "
-          "%d failed" % (len(sources), len(all_headers), len(all_headers) - (len(jobs) - len(sources)), len(failed)))
+          "%d passed before, %d failed" % (len(sources), len(all_headers), len(all_headers) - (len(jobs) - len(sources)),
+                                  remembered, len(failed)))
     for path in failed:
         print("  not standalone: " + os.path.relpath(path, ROOT))
     return 1 if failed else 0

@@ -11,7 +11,7 @@ packages=(
   qttools5-dev-tools
   zlib1g-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   python3
 )
 

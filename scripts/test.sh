@@ -1,24 +1,40 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that every source compiles on its own,
-# builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every fuzz target briefly on its seeds
-# (a clang build of its own in build-fuzz/) and runs every test.
+# builds everything once in build-test/ with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer (the library also carries the fuzzers' coverage
+# hooks, so the tests and the fuzz targets link the same library), runs every
+# fuzz target briefly on its seeds and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQD_SANITIZE=ON -DQD_TESTS=ON -DQD_BENCHMARKS=ON -DQD_UNITY=ON
+
+# One compiler cache for every clone on this machine: paths below the source
+# root are hashed relative to it, and the build folder recorded in the debug
+# information is left out of the hash (it only names where a build ran).
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
+
+# A build folder set up by another compiler cannot switch: start it afresh.
+if [ -f build-test/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' build-test/CMakeCache.txt; then
+  rm -rf build-test
+fi
+# Line tables are all a sanitizer report needs, and far cheaper to compile
+# and link than full debug information.
+CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
+  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
+  -DQD_SANITIZE=ON -DQD_FUZZ=ON -DQD_TESTS=ON -DQD_BENCHMARKS=ON -DQD_UNITY=ON
+
 # The unity build would hide a source that leans on what another source of
 # its batch includes; the plain build would not.
 scripts/check-standalone.py build-test -j "$jobs"
+
 cmake --build build-test -j "$jobs"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQD_SANITIZE=ON -DQD_FUZZ=ON \
-  -DQD_TESTS=OFF -DQD_UNITY=ON
-cmake --build build-fuzz -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
-# In a new random order every run (the seed is printed), so that no test
-# comes to rely on another having run first.
+# The tests run in a new random order every run (the seed is printed), so
+# that no test comes to rely on another having run first.
 GTEST_SHUFFLE=1 ctest --test-dir build-test --output-on-failure -j "$jobs"
