@@ -121,7 +121,8 @@ TEST(QDListBox, KeysAndPenMoveTheMark) {
 
     list->SetTopLine(50);
     EXPECT_EQ(list->topLine, 20);
-    const char* const three[] = {"a", "b", "c", nullptr};
+    // Static: the list keeps pointing at the items until the kit goes.
+    static const char* const three[] = {"a", "b", "c", nullptr};
     QDListBoxConstantContents few(three);
     list->SetContents(few);
     EXPECT_EQ(list->markedLine, 2);

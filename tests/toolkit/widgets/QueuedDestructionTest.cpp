@@ -30,8 +30,10 @@ std::vector<unsigned short> QueuedTypes(kittest::Toolkit& kit) {
 // Guards widgets that asked to be destroyed outliving the main loop: both
 // are deleted when it ends, one per pass, and other messages stay queued.
 TEST(QueuedDestruction, DestroyRequestsAreCarriedOutWhenTheLoopEnds) {
-    kittest::Toolkit kit;
+    // Declared before the toolkit: widgets it still holds count their deaths
+    // here when it goes.
     int deaths = 0;
+    kittest::Toolkit kit;
     auto* first = new Mortal(&deaths);
     auto* second = new Mortal(&deaths);
     auto* stopper = new Mortal(&deaths);
@@ -54,8 +56,10 @@ TEST(QueuedDestruction, DestroyRequestsAreCarriedOutWhenTheLoopEnds) {
 // Guards a destroy request without a widget being delivered (it names
 // nothing to delete) or lost: it stays queued, in its place.
 TEST(QueuedDestruction, RequestWithoutWidgetStaysQueued) {
-    kittest::Toolkit kit;
+    // Declared before the toolkit: widgets it still holds count their deaths
+    // here when it goes.
     int deaths = 0;
+    kittest::Toolkit kit;
     auto* doomed = new Mortal(&deaths);
     kit.pm->Add(doomed, 0);
     kit.Drain();
