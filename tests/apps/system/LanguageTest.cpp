@@ -77,8 +77,8 @@ TEST_F(Languages, AddinTextsAndMissingTexts) {
     EXPECT_EQ(SetExtensionGetLangCALLBACK(addinText), 0);
     EXPECT_STREQ(GetLang(8500), "add-in");
     EXPECT_EQ(SetExtensionGetLangCALLBACK(nullptr), 1);
-    EXPECT_EQ(GetLang(1), nullptr);
-    EXPECT_STREQ(GetLangText(1), "");
+    EXPECT_EQ(GetLang(3), nullptr);
+    EXPECT_STREQ(GetLangText(3), "");
     EXPECT_STREQ(GetLangText(-4), "");
 }
 
