@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "apps/launcher/ExamPopup.h"
+#include "apps/launcher/LinkToolbarArt.h"
 #include "apps/system/Messages.h"
 #include "apps/system/SetupFlags.h"
 #include "core/SystemHooks.h"
 #include "host/AppTable.h"
 #include "toolkit/kit/KitBitmapButton.h"
-#include "toolkit/kit/KitButtonArt.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
@@ -49,9 +49,10 @@ KitPrompt* linePrompt(short top, short left, const char* text) {
     return p;
 }
 
-KitBitmapButton* toolbarButton(unsigned short id, const char* usageName) {
+// The button draws the toolbar face itself; the picture goes on it.
+KitBitmapButton* toolbarButton(unsigned short id, KitBitmap* picture, const char* usageName) {
     KitRect r(0, 0, 42, 30);
-    auto* b = new KitBitmapButton(r, &gbToolbarButton, id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
+    auto* b = new KitBitmapButton(r, picture, id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
     b->SetAnalyticsMessage(usageName);
     return b;
 }
@@ -110,9 +111,9 @@ void LinkAplStatusBar::UpdateStatus() { SetTextField(1, GetLang(923)); }
 
 LinkMainModule::LinkMainModule(const KitRect& rect, QDMainFrame* frame)
     : QDModuleWindow(rect, nullptr, nullptr, frame) {
-    transmitButton = toolbarButton(LinkCmdTransmit, "LinkTxUnit");
-    receiveButton = toolbarButton(LinkCmdReceive, "LinkRxUnit");
-    variableButton = toolbarButton(LinkCmdVariableManager, "SetupValMan");
+    transmitButton = toolbarButton(LinkCmdTransmit, &gbLinkTransmit, "LinkTxUnit");
+    receiveButton = toolbarButton(LinkCmdReceive, &gbLinkReceive, "LinkRxUnit");
+    variableButton = toolbarButton(LinkCmdVariableManager, &gbLinkVariableManager, "SetupValMan");
     if (GetGSETUP_FLAG(kFlagCapture) > 1) SetGSETUP_FLAG(kFlagCapture, 0);
     ReadFlags();
     char *heading, *cable, *speedText, *wakeupText;

@@ -17,6 +17,8 @@
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDSetupDialogs.h"
+#include "toolkit/widgets/QDTabbedWindow.h"
+#include "toolkit/widgets/QDWindowServices.h"
 
 namespace link_screen_tests {
 
@@ -155,6 +157,43 @@ TEST_F(LinkScreen, StartsTheStatusScreen) {
     LinkAplStatusBar bar2;
     ASSERT_NE(bar2.GetPrompt(1), nullptr);
     EXPECT_STREQ(bar2.GetPrompt(1)->GetText(), "Data Communication");
+    kit.Drain();
+}
+
+// Guards against blank toolbar buttons: each of the three draws a picture
+// of its own over the toolbar face, unlike a button without one.
+TEST_F(LinkScreen, ToolbarButtonsShowTheirPictures) {
+    kittest::Toolkit kit;
+    Flags(0, 2, 1, 0);
+    LinkMainModule* w = Start(kit);
+    ASSERT_NE(w, nullptr);
+    auto* strip = new QDResizableTabbedWindow(KitRect(0, 0, 319, 35));
+    w->uiWindow = strip;
+    w->AddUI();
+    KitRect r = GetToolbarButtonRect();
+    auto* blank = new KitBitmapButton(r, nullptr, 9, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
+    strip->AddToolbarButton(blank, 0);
+    kit.pm->Add(strip, 0);
+    kit.screen->GenerateViewportList(kit.pm);
+    kit.Begin();
+    strip->Draw();
+    kit.End();
+
+    auto pixels = [&](const KitThing* b) {
+        std::vector<uint16_t> out;
+        for (int y = b->fullRect.top; y <= b->fullRect.bottom; ++y)
+            for (int x = b->fullRect.left; x <= b->fullRect.right; ++x) out.push_back(kit.At(x, y));
+        return out;
+    };
+    const std::vector<uint16_t> face = pixels(blank);
+    const KitThing* buttons[] = {w->transmitButton, w->receiveButton, w->variableButton};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NE(pixels(buttons[i]), face) << "button " << i << " is blank";
+        for (size_t j = i + 1; j < 3; ++j) EXPECT_NE(pixels(buttons[i]), pixels(buttons[j])) << i << " and " << j;
+    }
+    kit.pm->Remove(strip, 0);
+    w->uiWindow = nullptr;
+    delete strip;
     kit.Drain();
 }
 
