@@ -256,6 +256,7 @@ ApplicationWindow {
         isAutoNotificationOfUpdate: page.isUpdateNotify
         historyList: page.history
         lcdVisible: page.lcdWindow ? page.lcdWindow.visible : false
+        windowWidth: page.width
         onFileMenu: page.onMenuFile()
         onExit: page.onMenuExit()
         onTransitionMode: page.changeMode(page.currentMode, selectMode)
@@ -344,7 +345,8 @@ ApplicationWindow {
         }
     }
 
-    // Files dropped on the window.
+    // Files dropped on the window; text goes to the screen image, which
+    // takes it where it lies.
     DropArea {
         anchors.fill: parent
         onEntered: {

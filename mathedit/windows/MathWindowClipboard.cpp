@@ -260,9 +260,14 @@ void MathWindowQD::DragOutOfWindow(const QDPoint&) {
     cursorShown = 0;
 }
 
+// The source is the thing being dragged on the calculator; text dragged in
+// from the desktop has no such thing, and the frame's drop handler that holds
+// it has the input focus instead.
 bool MathWindowQD::GetDropObject(CLinearMathObject& out) {
     KitPresentationManager* pm = Presentation();
     KitThing* source = pm ? pm->GetDragObject() : nullptr;
+    if (!source && pm && pm->inputThing != this)
+        source = pm->inputThing;
     if (!source)
         return false;
     QDDragAndDropObject transfer;

@@ -1,7 +1,9 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 
 // The calculator's screen image. Mouse actions on the painted picture become
-// pen calls in source-image pixels.
+// pen calls in source-image pixels, and so does text dragged onto it from
+// another program.
 Image {
     id: core
     fillMode: Image.PreserveAspectFit
@@ -14,6 +16,12 @@ Image {
     readonly property real virtualWidth: width * xRatio
     readonly property real virtualHeight: height * yRatio
     property point lastPoint: Qt.point(0, 0)
+
+    // A point of the painted picture in screen pixels, not clamped: the
+    // calculator ignores a drag that moves off its screen.
+    function screenPoint(x, y) {
+        return Qt.point(Math.round(x * xRatio), Math.round(y * yRatio))
+    }
 
     function clampedPoint(x, y) {
         var px = Math.min(Math.max(Math.round(x * xRatio), 0), Math.max(0, Math.floor(virtualWidth) - 1))
@@ -40,5 +48,43 @@ Image {
         onReleased: qObjApp.onRelease(core.clampedPoint(mouse.x, mouse.y))
         onCanceled: qObjApp.onRelease(core.clampedPoint(core.lastPoint.x, core.lastPoint.y))
         onWheel: qObjApp.onMouseWheel(core.clampedPoint(wheel.angleDelta.x, wheel.angleDelta.y))
+    }
+
+    // Text from another program (files go to the page). A drag that began
+    // on this screen is not taken back.
+    DropArea {
+        id: textDrop
+        objectName: "screenTextDrop"
+        x: pen.x
+        y: pen.y
+        width: pen.width
+        height: pen.height
+        property bool carriesText: false
+
+        onEntered: {
+            carriesText = !drag.hasUrls && drag.hasText && drag.text.length > 0 && qObjApp.isDraggableText()
+            drag.accepted = carriesText
+            if (carriesText)
+                qObjApp.onDropTextEnter(drag.text, core.clampedPoint(drag.x, drag.y))
+        }
+        onPositionChanged: {
+            if (carriesText && qObjApp.isDraggableText())
+                qObjApp.onDropTextOver(core.screenPoint(drag.x, drag.y))
+        }
+        onDropped: {
+            if (!carriesText)
+                return
+            carriesText = false
+            qObjApp.onDropText(core.clampedPoint(drop.x, drop.y))
+            drop.acceptProposedAction()
+            var w = core.Window.window
+            if (w)
+                w.requestActivate()
+        }
+        onExited: {
+            if (carriesText)
+                qObjApp.onDropExit()
+            carriesText = false
+        }
     }
 }
