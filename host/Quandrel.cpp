@@ -354,12 +354,7 @@ char Quandrel::onCheckExistVexo2() { return TheCalculatorPort().CheckExistVexo2(
 QString Quandrel::getDefaultFontFamily() { return QFont().family(); }
 int Quandrel::getDefaultFontPixelSize() { return QFont().pixelSize(); }
 
-int Quandrel::getDefaultFontWidth(QString text) {
-    const QFont font;
-    const int width = QFontMetrics(font).horizontalAdvance(text);
-    qInfo() << "font" << font.family() << "text" << text << "width" << width;
-    return width;
-}
+int Quandrel::getDefaultFontWidth(QString text) { return QFontMetrics(QFont()).horizontalAdvance(text); }
 
 int Quandrel::getDefaultFontHeight() { return QFontMetrics(QFont()).height(); }
 

@@ -40,11 +40,9 @@ ApplicationWindow {
     readonly property bool windows: Qt.platform.os === "windows"
     readonly property bool landscape: mode === Const.WindowModeLandscape
 
-    // The bar's own size: the titles in one line, and the first height the
-    // bar takes.
-    readonly property int barWidth: qObjApp.getDefaultFontWidth(
-        " " + message(7) + "(&F) " + " " + message(8) + "(&E) " + " " + message(9) + "(&A) " + " "
-        + message(10) + "(&W) " + " " + message(118) + "(&H) " + "       ")
+    // The bar's own size: the titles in one line as the bar draws them,
+    // and the first height the bar takes.
+    readonly property int barWidth: Math.ceil(bar.implicitWidth)
     property int barHeight: 0
 
     width: barWidth
@@ -231,7 +229,7 @@ ApplicationWindow {
     FontMetrics { id: metrics; font: fileMenuPopup.font }
     function recentText(n) {
         var path = historyList && historyList.length > n - 1 ? String(historyList[n - 1]) : ""
-        return "&" + n + " " + metrics.elidedText(path, Qt.ElideMiddle, 80 * metrics.averageCharacterWidth)
+        return "&" + n + " " + Menus.elidedPath(metrics, path, 80 * metrics.averageCharacterWidth)
     }
     function recentShown(n) { return !landscape && historyList && historyList.length >= n }
 
@@ -241,6 +239,7 @@ ApplicationWindow {
 
         Menu {
             id: fileMenuPopup
+            implicitWidth: Menus.fitWidth(fileMenuPopup)
             objectName: "floatingFile"
             title: floating.message(7) + "(&F)"
             MenuItem {
@@ -341,14 +340,17 @@ ApplicationWindow {
 
         Menu {
             id: editMenu
+            implicitWidth: Menus.fitWidth(editMenu)
             objectName: "floatingEdit"
             title: floating.message(8) + "(&E)"
             Menu {
                 id: copySpecialMenu
+                implicitWidth: Menus.fitWidth(copySpecialMenu)
                 objectName: "fmCopySpecial"
                 title: floating.message(19) + "(&C)"
                 Menu {
                     id: ezettelMenu
+                    implicitWidth: Menus.fitWidth(ezettelMenu)
                     objectName: "fmEZettel"
                     property bool shown: floating.windows
                     title: floating.message(23) + "(&E)"
@@ -365,6 +367,7 @@ ApplicationWindow {
                 }
                 Menu {
                     id: mathMLMenu
+                    implicitWidth: Menus.fitWidth(mathMLMenu)
                     objectName: "fmMathML"
                     title: floating.message(24) + "(&M)"
                     MenuItem {
@@ -412,6 +415,7 @@ ApplicationWindow {
 
         Menu {
             id: applicationsMenu
+            implicitWidth: Menus.fitWidth(applicationsMenu)
             objectName: "floatingApplications"
             title: floating.message(9) + "(&A)"
             MenuItem {
@@ -443,6 +447,7 @@ ApplicationWindow {
 
         Menu {
             id: windowMenu
+            implicitWidth: Menus.fitWidth(windowMenu)
             objectName: "floatingWindow"
             title: floating.message(10) + "(&W)"
             MenuItem {
@@ -477,6 +482,7 @@ ApplicationWindow {
             }
             Menu {
                 id: zoomMenu
+                implicitWidth: Menus.fitWidth(zoomMenu)
                 objectName: "fmZoom"
                 title: floating.message(113) + "(&Z)"
                 ButtonGroup { id: zoomGroup }
@@ -516,6 +522,7 @@ ApplicationWindow {
             }
             Menu {
                 id: palettesMenu
+                implicitWidth: Menus.fitWidth(palettesMenu)
                 objectName: "fmPalettes"
                 title: floating.message(50) + "(&P)"
                 MenuItem {
@@ -572,6 +579,7 @@ ApplicationWindow {
 
         Menu {
             id: helpMenu
+            implicitWidth: Menus.fitWidth(helpMenu)
             objectName: "floatingHelp"
             title: floating.message(118) + "(&H)"
             MenuItem {

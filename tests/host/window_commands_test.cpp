@@ -673,7 +673,11 @@ TEST_F(WindowCommands, ToolbarOffersMenuResizeSwapAndKeyboard) {
         QQuickItem* b = findItem(page(), names[i]);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->property("text").toString(), message(2 + i));
-        EXPECT_EQ(int(b->width()), shell.Application()->getDefaultFontWidth(message(2 + i)) + 10);
+        // As wide as its text in the font it is drawn with, and its margins.
+        auto* label = b->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(label->width() + 0.5, label->implicitWidth()) << names[i];
+        EXPECT_NEAR(b->width(), b->property("implicitWidth").toDouble(), 0.01) << names[i];
         EXPECT_GT(b->mapToScene(QPointF(0, 0)).x(), x);
         x = b->mapToScene(QPointF(0, 0)).x();
     }

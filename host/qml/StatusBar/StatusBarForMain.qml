@@ -50,13 +50,15 @@ ToolBar {
         StatusBarItemText {
             id: zoomField
             objectName: "zoomText"
-            width: Data.ZoomFieldWidth
+            // The short fields take what their text needs, so that the state
+            // keeps as much room as it can.
+            width: implicitWidth
         }
         Rectangle { width: 1; height: parent.height; color: "#bbb" }
         StatusBarItemText {
             id: sizeField
             objectName: "sizeText"
-            width: Data.SizeFieldWidth
+            width: implicitWidth
         }
     }
 }

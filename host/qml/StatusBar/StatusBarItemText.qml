@@ -7,6 +7,8 @@ Item {
     property alias text: label.text
     objectName: "statusField"
     height: qObjApp.getDefaultFontHeight()
+    // The text whole, in the font it is drawn with, and its margins.
+    implicitWidth: Math.ceil(label.implicitWidth) + Data.TextLeftMargin + Data.TextRightMargin
     clip: true
 
     Text {

@@ -3,7 +3,9 @@ import QtQuick.Controls 2.15
 import "../data/toolbardata.js" as Data
 
 // The toolbar of the resizable and landscape pages: the launcher, the
-// calculator's resize and swap keys, and the soft keyboard window.
+// calculator's resize and swap keys, and the soft keyboard window. Each
+// button is as wide as its text in the font it is drawn with, plus its
+// margins.
 ToolBar {
     id: toolBar
     objectName: "toolBar"
@@ -44,21 +46,27 @@ ToolBar {
             objectName: "toolMenu"
             text: qObjData.getMessage(Data.Buttons[0].message)
             onClicked: toolBar.act(Data.Buttons[0].value)
-            width: toolBar.textWidth(text)
+            leftPadding: Data.ButtonExtraWidth / 2
+            rightPadding: Data.ButtonExtraWidth / 2
+            width: implicitWidth
             height: parent.height
         }
         ToolButton {
             objectName: "toolResize"
             text: qObjData.getMessage(Data.Buttons[1].message)
             onClicked: toolBar.act(Data.Buttons[1].value)
-            width: toolBar.textWidth(text)
+            leftPadding: Data.ButtonExtraWidth / 2
+            rightPadding: Data.ButtonExtraWidth / 2
+            width: implicitWidth
             height: parent.height
         }
         ToolButton {
             objectName: "toolSwap"
             text: qObjData.getMessage(Data.Buttons[2].message)
             onClicked: toolBar.act(Data.Buttons[2].value)
-            width: toolBar.textWidth(text)
+            leftPadding: Data.ButtonExtraWidth / 2
+            rightPadding: Data.ButtonExtraWidth / 2
+            width: implicitWidth
             height: parent.height
         }
         ToolButton {
@@ -71,10 +79,10 @@ ToolBar {
                 checked = !checked
                 toolBar.act(Data.Buttons[3].value)
             }
-            width: toolBar.textWidth(text)
+            leftPadding: Data.ButtonExtraWidth / 2
+            rightPadding: Data.ButtonExtraWidth / 2
+            width: implicitWidth
             height: parent.height
         }
     }
-
-    function textWidth(text) { return qObjApp.getDefaultFontWidth(text) + Data.ButtonExtraWidth }
 }

@@ -18,6 +18,8 @@ Menu {
     property bool isAutoNotificationOfUpdate: false
     property var historyList: []
     property bool lcdVisible: false
+    // The width of the window the menu opens in: no entry is wider.
+    property real windowWidth: 0
 
     signal fileMenu()
     signal exit()
@@ -41,10 +43,22 @@ Menu {
         fileMenu()
     }
 
+    // Submenu entries are as compact as the others.
+    delegate: CompactMenuItem {}
+
+    implicitWidth: Menus.fitWidth(ctx)
+
     FontMetrics { id: metrics; font: ctx.font }
-    // A recent-file entry: its number and the path elided in the middle.
+    // A recent-file entry: its number and the path, shortened to 80 average
+    // characters, and further where the window is narrower, with the file
+    // name kept.
     function recentText(n, path) {
-        return n + " " + metrics.elidedText(path, Qt.ElideMiddle, 80 * metrics.averageCharacterWidth)
+        var prefix = n + " "
+        var room = 80 * metrics.averageCharacterWidth
+        if (windowWidth > 0)
+            room = Math.min(room, windowWidth - recentMenu.leftPadding - recentMenu.rightPadding
+                                  - 2 * 6 - metrics.advanceWidth(prefix) - 2)
+        return prefix + Menus.elidedPath(metrics, path, Math.max(0, room))
     }
 
     // The file dialog opens once the menu has closed.
@@ -54,25 +68,25 @@ Menu {
         onTriggered: Notify.fileNotify(qObjApp, "changehomefolder")
     }
 
-    MenuItem {
+    CompactMenuItem {
         objectName: "ctxFixedMode"
         property bool shown: !ctx.fixedPage && !ctx.lcd
         text: ctx.message(48)
         onTriggered: ctx.transitionMode(ctx.mode, Const.WindowModeFixed)
     }
-    MenuItem {
+    CompactMenuItem {
         objectName: "ctxResizableMode"
         property bool shown: ctx.mode !== Const.WindowModeResizable
         text: ctx.message(49)
         onTriggered: ctx.transitionMode(ctx.mode, Const.WindowModeResizable)
     }
-    MenuItem {
+    CompactMenuItem {
         objectName: "ctxLandscapeMode"
         property bool shown: !ctx.landscape
         text: ctx.message(161)
         onTriggered: ctx.transitionMode(ctx.mode, Const.WindowModeLandscape)
     }
-    MenuItem {
+    CompactMenuItem {
         objectName: "ctxLcdWindow"
         property bool shown: ctx.fixedPage
         text: ctx.message(109)
@@ -82,41 +96,43 @@ Menu {
             ctx.showLcdWidnow()
         }
     }
-    MenuSeparator {}
+    CompactMenuSeparator {}
     Menu {
+        id: fileSubMenu
         objectName: "ctxFile"
         title: ctx.message(7)
-        MenuItem {
+        implicitWidth: Menus.fitWidth(fileSubMenu)
+        CompactMenuItem {
             objectName: "ctxNew"
             property bool shown: !ctx.landscape
             text: ctx.message(11) + "..."
             onTriggered: ctx.file("new")
         }
-        MenuItem {
+        CompactMenuItem {
             objectName: "ctxOpen"
             property bool shown: !ctx.landscape
             text: ctx.message(12) + "..."
             onTriggered: ctx.file("open")
         }
-        MenuItem {
+        CompactMenuItem {
             objectName: "ctxSave"
             text: ctx.message(13)
             onTriggered: Notify.fileNotify(qObjApp, "save")
         }
-        MenuItem {
+        CompactMenuItem {
             objectName: "ctxSaveAs"
             text: ctx.message(14) + "..."
             onTriggered: ctx.file("saveas")
         }
-        MenuSeparator { property bool shown: !ctx.linux }
-        MenuItem {
+        CompactMenuSeparator { property bool shown: !ctx.linux }
+        CompactMenuItem {
             objectName: "ctxChangeHomeFolder"
             property bool shown: !ctx.linux
             text: ctx.message(106) + "..."
             onTriggered: homeFolderTimer.start()
         }
-        MenuSeparator {}
-        MenuItem {
+        CompactMenuSeparator {}
+        CompactMenuItem {
             objectName: "ctxReset"
             text: ctx.message(16)
             onTriggered: Notify.fileNotify(qObjApp, "reset")
@@ -127,9 +143,10 @@ Menu {
         objectName: "ctxRecent"
         property bool shown: !ctx.landscape
         title: ctx.message(107)
+        implicitWidth: Menus.fitWidth(recentMenu)
         Instantiator {
             model: ctx.historyList ? ctx.historyList.slice(0, 4) : []
-            delegate: MenuItem {
+            delegate: CompactMenuItem {
                 objectName: "ctxRecent" + (index + 1)
                 text: ctx.recentText(index + 1, modelData)
                 onTriggered: ctx.file(modelData)
@@ -138,25 +155,25 @@ Menu {
             onObjectRemoved: recentMenu.removeItem(object)
         }
     }
-    MenuItem {
+    CompactMenuItem {
         objectName: "ctxPrint"
         property bool shown: ctx.windows
         text: ctx.message(18)
         onTriggered: Notify.fileNotify(qObjApp, "print")
     }
-    MenuSeparator {}
-    MenuItem {
+    CompactMenuSeparator {}
+    CompactMenuItem {
         objectName: "ctxPaste"
         text: ctx.message(20)
         onTriggered: Notify.editNotify(qObjApp, "paste")
     }
-    MenuItem {
+    CompactMenuItem {
         objectName: "ctxCaptureScreen"
         text: ctx.message(21)
         onTriggered: Notify.editNotify(qObjApp, "capt_screen")
     }
-    MenuSeparator {}
-    MenuItem {
+    CompactMenuSeparator {}
+    CompactMenuItem {
         objectName: "ctxAlwaysOnTop"
         text: ctx.message(110)
         checkable: true
@@ -166,16 +183,18 @@ Menu {
             ctx.alwaysOnTop(checked)
         }
     }
-    MenuItem {
+    CompactMenuItem {
         objectName: "ctxMinimize"
         text: ctx.message(111)
         onTriggered: ctx.minimize()
     }
     Menu {
+        id: zoomMenu
         objectName: "ctxZoom"
         title: ctx.message(113)
+        implicitWidth: Menus.fitWidth(zoomMenu)
         ButtonGroup { id: zoomGroup }
-        MenuItem {
+        CompactMenuItem {
             objectName: "ctxZoom0"
             property bool shown: ctx.fixedPage
             text: ctx.message(114)
@@ -184,7 +203,7 @@ Menu {
             ButtonGroup.group: zoomGroup
             onTriggered: ctx.notifyZoom(Const.ZoomTypeSmall)
         }
-        MenuItem {
+        CompactMenuItem {
             objectName: "ctxZoom1"
             text: ctx.message(115)
             checkable: true
@@ -192,7 +211,7 @@ Menu {
             ButtonGroup.group: zoomGroup
             onTriggered: ctx.notifyZoom(Const.ZoomTypeNormal)
         }
-        MenuItem {
+        CompactMenuItem {
             objectName: "ctxZoom2"
             text: ctx.message(116)
             checkable: true
@@ -200,7 +219,7 @@ Menu {
             ButtonGroup.group: zoomGroup
             onTriggered: ctx.notifyZoom(Const.ZoomTypeLarge)
         }
-        MenuItem {
+        CompactMenuItem {
             objectName: "ctxZoom3"
             text: ctx.message(117)
             checkable: true
@@ -209,25 +228,25 @@ Menu {
             onTriggered: ctx.notifyZoom(Const.ZoomTypeX_Large)
         }
     }
-    MenuSeparator {}
-    MenuItem {
+    CompactMenuSeparator {}
+    CompactMenuItem {
         objectName: "ctxAbout"
         text: ctx.message(119) + "..."
         onTriggered: ctx.aboutQuandrelManager()
     }
-    MenuItem {
+    CompactMenuItem {
         objectName: "ctxSearchManual"
         property bool shown: !ctx.linux
         text: ctx.message(120)
         onTriggered: Notify.helpNotify(qObjApp, "searchquandrelmanual")
     }
-    MenuItem {
+    CompactMenuItem {
         objectName: "ctxSearchManagerManual"
         text: ctx.message(121)
         onTriggered: Notify.helpNotify(qObjApp, "searchquandrelmanagermanual")
     }
-    MenuSeparator { property bool shown: ctx.lcd && !ctx.linux }
-    MenuItem {
+    CompactMenuSeparator { property bool shown: ctx.lcd && !ctx.linux }
+    CompactMenuItem {
         objectName: "ctxAutoNotification"
         property bool shown: ctx.lcd && !ctx.linux
         text: ctx.message(141)
@@ -235,14 +254,14 @@ Menu {
         checked: ctx.isAutoNotificationOfUpdate
         onTriggered: qObjApp.onAutoUpdateNotification(checked)
     }
-    MenuSeparator { property bool shown: ctx.lcd }
-    MenuItem {
+    CompactMenuSeparator { property bool shown: ctx.lcd }
+    CompactMenuItem {
         objectName: "ctxLicense"
         text: ctx.message(122)
         onTriggered: Notify.helpNotify(qObjApp, "licenseagreement")
     }
-    MenuSeparator {}
-    MenuItem {
+    CompactMenuSeparator {}
+    CompactMenuItem {
         objectName: "ctxExit"
         text: ctx.message(123)
         onTriggered: ctx.exit()

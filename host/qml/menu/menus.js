@@ -43,3 +43,30 @@ function texts(menu) {
     }
     return out
 }
+
+// The width a menu needs to show its widest shown entry whole: the style's
+// menus are otherwise a fixed width, and longer entries are cut off.
+function fitWidth(menu) {
+    var widest = 0
+    for (var i = 0; i < menu.count; ++i) {
+        var item = menu.itemAt(i)
+        if (item && item.visible)
+            widest = Math.max(widest, item.implicitWidth)
+    }
+    return Math.ceil(widest + menu.leftPadding + menu.rightPadding)
+}
+
+// A path shortened to a width in a font's metrics: the folders give way
+// first, in their middle, so that the file name shows; a file name too long
+// for the width is shortened in its middle too.
+function elidedPath(metrics, path, width) {
+    path = String(path)
+    if (metrics.advanceWidth(path) <= width)
+        return path
+    var cut = Math.max(path.lastIndexOf("/"), path.lastIndexOf("\\")) + 1
+    var name = path.substring(cut)
+    var nameWidth = metrics.advanceWidth(name)
+    if (cut === 0 || nameWidth + metrics.advanceWidth("\u2026") >= width)
+        return metrics.elidedText(path.substring(cut === 0 ? 0 : cut), Qt.ElideMiddle, width)
+    return metrics.elidedText(path.substring(0, cut), Qt.ElideMiddle, width - nameWidth) + name
+}

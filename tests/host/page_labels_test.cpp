@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <QJSValue>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <functional>
+#include <memory>
+
+#include "FakeCalculatorPort.h"
+#include "HostTestSupport.h"
+#include "ShellTestSupport.h"
+#include "host/ProgramEntry.h"
+#include "host/QmlInvoker.h"
+#include "host/Quandrel.h"
+#include "host/QuandrelData.h"
+#include "host/QuandrelFile.h"
+#include "host/QuandrelSettings.h"
+#include "host/QuandrelTypedSettings.h"
+#include "host/Singleton.h"
+
+namespace page_labels_test {
+
+using hosttest::WaitWithEvents;
+
+QString describe(const QRectF& r) {
+    return QString("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The pages from the resources against the real application object and a
+// fake calculator, driven with mouse and key events as a user drives them.
+class PageLabels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host_test::resetShellState();
+        InstallCalculatorPort(&port);
+    }
+    void TearDown() override { unload(); InstallCalculatorPort(nullptr); }
+
+    void unload() {
+        Singleton<QmlInvoker>::Instance()->SetRoot(nullptr);
+        delete root;
+        root = nullptr;
+        engine.reset();
+    }
+
+    void load(int mode) {
+        QuandrelSettings::Initialize();
+        {
+            // Written when they go.
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = mode;
+        }
+        host_test::useHomeFolder();
+        engine = std::make_unique<QQmlEngine>();
+        app = new Quandrel;
+        app->Initialize();
+        engine->addImageProvider("qObjApp", app);
+        QdSetShellContext(engine->rootContext(), app, &data);
+        QQmlComponent component(engine.get(), QUrl("qrc:/main.qml"));
+        root = component.create();
+        ASSERT_NE(root, nullptr) << qPrintable(component.errorString());
+        Singleton<QmlInvoker>::Instance()->SetRoot(root);
+        QCoreApplication::processEvents();
+    }
+
+    QQuickWindow* page() {
+        QObject* loader = root ? root->findChild<QObject*>("pageLoader") : nullptr;
+        return loader ? qobject_cast<QQuickWindow*>(loader->property("item").value<QObject*>()) : nullptr;
+    }
+
+    static void mouse(QQuickWindow* w, QPointF p, Qt::MouseButton button) {
+        QMouseEvent press(QEvent::MouseButtonPress, p, p, button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, p, button, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &release);
+        QCoreApplication::processEvents();
+    }
+    static void escape(QQuickWindow* w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &release);
+        QCoreApplication::processEvents();
+    }
+    static QRectF sceneRect(QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
+    static QQuickItem* entryAt(QObject* menu, int i) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+        return item;
+    }
+    // A page property that holds a window or an item.
+    static QObject* objectProperty(QObject* o, const char* name) {
+        const QVariant v = o->property(name);
+        if (v.canConvert<QJSValue>()) return v.value<QJSValue>().toQObject();
+        return v.value<QObject*>();
+    }
+    static bool isOpen(QObject* menu) { return menu->property("opened").toBool(); }
+    // The page's own area, below its toolbar and above its status bar.
+    static QQuickItem* area(QQuickWindow* w) { return w->property("contentItem").value<QQuickItem*>(); }
+
+    // An entry's label drawn whole: its text item has the room the text
+    // needs in the font it is drawn with.
+    static void expectWhole(QQuickItem* control, const QString& where) {
+        auto* label = control->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(label, nullptr) << qPrintable(where);
+        EXPECT_GE(label->width() + 0.5, label->implicitWidth())
+            << qPrintable(where) << " is cut off: " << label->width() << " of " << label->implicitWidth();
+    }
+
+    // Every shown entry of an open menu lies whole in the window and in the
+    // menu's visible area, and reads something; each submenu is opened with
+    // a click and walked the same way, then closed with Escape.
+    void expectReachable(QQuickWindow* w, QObject* menu, const QString& path, int& reached) {
+        auto* content = menu->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(content, nullptr);
+        const QRectF view = sceneRect(content) & QRectF(0, 0, w->width(), w->height());
+        const int count = menu->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* item = entryAt(menu, i);
+            if (!item || !item->isVisible() || item->height() <= 0) continue;
+            const QVariant text = item->property("text");
+            if (!text.isValid()) continue;  // a separator
+            const QString here = path + " / " + text.toString();
+            ++reached;
+            EXPECT_FALSE(text.toString().trimmed().isEmpty()) << qPrintable(path) << " entry " << i << " is blank";
+            const QRectF r = sceneRect(item);
+            EXPECT_TRUE(view.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
+                << qPrintable(here) << " at " << qPrintable(describe(r)) << " lies outside "
+                << qPrintable(describe(view));
+            expectWhole(item, here);
+            auto* sub = item->property("subMenu").value<QObject*>();
+            if (!sub || !view.contains(r.center())) continue;
+            mouse(w, r.center(), Qt::LeftButton);
+            ASSERT_TRUE(WaitWithEvents([&] { return isOpen(sub); }, 5000)) << qPrintable(here) << " does not open";
+            expectReachable(w, sub, here, reached);
+            escape(w);
+            ASSERT_TRUE(WaitWithEvents([&] { return !sub->property("visible").toBool(); }, 5000));
+        }
+    }
+
+    static QString names(QObject* menu) {
+        QStringList out;
+        for (int i = 0; i < menu->property("count").toInt(); ++i) {
+            QQuickItem* e = entryAt(menu, i);
+            QString n = e ? e->objectName() + ":" + e->property("text").toString() : "null";
+            if (auto* sub = e ? e->property("subMenu").value<QObject*>() : nullptr) n += " [" + names(sub) + "]";
+            out << n;
+        }
+        return out.join(", ");
+    }
+
+    QObject* openContextMenu(QQuickWindow* w, QPointF at) {
+        auto* menu = w->property("contextMenu").value<QObject*>();
+        if (!menu) return nullptr;
+        mouse(w, at, Qt::RightButton);
+        return WaitWithEvents([&] { return isOpen(menu); }, 5000) ? menu : nullptr;
+    }
+
+    // Chooses the entry of that object name in the open menu or in one of
+    // its submenus, as a user does: the submenu first, then the entry.
+    bool choose(QQuickWindow* w, QObject* menu, const QString& name) {
+        const int count = menu->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* item = entryAt(menu, i);
+            if (!item) continue;
+            if (item->objectName() == name) {
+                mouse(w, sceneRect(item).center(), Qt::LeftButton);
+                return true;
+            }
+            auto* sub = item->property("subMenu").value<QObject*>();
+            if (!sub) continue;
+            bool holds = false;
+            for (int k = 0; k < sub->property("count").toInt(); ++k)
+                if (QQuickItem* e = entryAt(sub, k); e && e->objectName() == name) holds = true;
+            if (!holds) continue;
+            mouse(w, sceneRect(item).center(), Qt::LeftButton);
+            if (!WaitWithEvents([&] { return isOpen(sub); }, 5000)) return false;
+            return choose(w, sub, name);
+        }
+        return false;
+    }
+
+    host_test::FakeCalculatorPort port;
+    QuandrelData data;
+    std::unique_ptr<QQmlEngine> engine;
+    Quandrel* app = nullptr;
+    QObject* root = nullptr;
+};
+
+// Every entry of the context menu, its submenus included, can be reached
+// in every window and at every zoom, opened at either corner of the window.
+TEST_F(PageLabels, EveryContextMenuEntryIsReachableInEveryWindowAndZoom) {
+    // Two documents of one folder: their entries must still tell them apart.
+    const QString folder = "/home/someone/Documents/Quandrel documents of the second term/";
+    Singleton<QuandrelFile>::Instance()->SaveRegistryRecentFileList(
+        {folder + "Quadratic equations.vqd", folder + "Exponential growth.vqd"});
+    struct Case {
+        int mode;
+        bool lcd;  // the LCD window of the fixed page
+        QStringList zooms;
+    };
+    const Case cases[] = {
+        {0, false, {"ctxZoom0", "ctxZoom1", "ctxZoom2", "ctxZoom3"}},
+        {1, false, {"ctxZoom1", "ctxZoom2", "ctxZoom3"}},
+        {2, false, {"ctxZoom1", "ctxZoom2", "ctxZoom3"}},
+        {0, true, {"ctxZoom1", "ctxZoom2", "ctxZoom3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("mode %1%2").arg(c.mode).arg(c.lcd ? " LCD window" : "").toStdString());
+        unload();
+        load(c.mode);
+        QQuickWindow* w = page();
+        ASSERT_NE(w, nullptr);
+        if (c.lcd) {
+            QObject* menu = openContextMenu(w, area(w)->mapToScene(QPointF(2, 2)));
+            ASSERT_NE(menu, nullptr);
+            ASSERT_TRUE(choose(w, menu, "ctxLcdWindow"));
+            w = qobject_cast<QQuickWindow*>(objectProperty(w, "lcdWindow"));
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(WaitWithEvents([&] { return w->isVisible(); }, 5000));
+        }
+        for (const QString& zoom : c.zooms) {
+            SCOPED_TRACE(zoom.toStdString());
+            QObject* menu = openContextMenu(w, area(w)->mapToScene(QPointF(2, 2)));
+            ASSERT_NE(menu, nullptr);
+            ASSERT_TRUE(choose(w, menu, zoom)) << qPrintable(names(menu));
+            ASSERT_TRUE(WaitWithEvents([&] { return !menu->property("visible").toBool(); }, 5000));
+            QCoreApplication::processEvents();
+            QQuickItem* inside = area(w);
+            for (QPointF at : {QPointF(2, 2), QPointF(inside->width() - 3, inside->height() - 3)}) {
+                menu = openContextMenu(w, inside->mapToScene(at));
+                ASSERT_NE(menu, nullptr);
+                int reached = 0;
+                expectReachable(w, menu, "context menu", reached);
+                // At least the commands every window has: two window modes,
+                // four file commands, paste, capture, always on top,
+                // minimise, zoom levels, about, manual, licence, exit.
+                EXPECT_GE(reached, 18);
+                escape(w);
+                ASSERT_TRUE(WaitWithEvents([&] { return !menu->property("visible").toBool(); }, 5000));
+            }
+        }
+    }
+}
+
+// The recent documents read by their names: two documents of one long
+// folder path differ in what the menu shows, and each shows its file name.
+TEST_F(PageLabels, RecentDocumentsShowTheirFileNames) {
+    const QString folder = "/home/someone/Documents/Quandrel documents of the second term/chapter four/";
+    const QStringList names = {"Quadratic equations.vqd", "Exponential growth.vqd"};
+    Singleton<QuandrelFile>::Instance()->SaveRegistryRecentFileList({folder + names[0], folder + names[1]});
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        unload();
+        load(mode);
+        QQuickWindow* w = page();
+        ASSERT_NE(w, nullptr);
+        QObject* menu = openContextMenu(w, area(w)->mapToScene(QPointF(2, 2)));
+        ASSERT_NE(menu, nullptr);
+        auto* recent = w->findChild<QObject*>("ctxRecent");
+        ASSERT_NE(recent, nullptr);
+        for (int i = 0; i < menu->property("count").toInt(); ++i)
+            if (QQuickItem* e = entryAt(menu, i); e && e->property("subMenu").value<QObject*>() == recent)
+                mouse(w, sceneRect(e).center(), Qt::LeftButton);
+        ASSERT_TRUE(WaitWithEvents([&] { return isOpen(recent); }, 5000));
+        ASSERT_EQ(recent->property("count").toInt(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QQuickItem* e = entryAt(recent, i);
+            ASSERT_NE(e, nullptr);
+            const QString text = e->property("text").toString();
+            EXPECT_TRUE(text.startsWith(QString::number(i + 1) + " ")) << qPrintable(text);
+            EXPECT_TRUE(text.endsWith(names[i])) << qPrintable(text);
+            expectWhole(e, text);
+            EXPECT_LE(sceneRect(e).right(), w->width() + 0.5) << qPrintable(text);
+        }
+
+        // The floating menu's File menu of the resizable page the same way.
+        auto* floating = qobject_cast<QQuickWindow*>(objectProperty(w, "floating"));
+        if (mode != 1) continue;
+        ASSERT_NE(floating, nullptr);
+        escape(w);
+        escape(w);
+        auto* file = floating->findChild<QObject*>("floatingFile");
+        ASSERT_NE(file, nullptr);
+        auto* bar = floating->findChild<QObject*>("floatingMenuBar");
+        ASSERT_NE(bar, nullptr);
+        mouse(floating, sceneRect(entryAt(bar, 0)).center(), Qt::LeftButton);
+        ASSERT_TRUE(WaitWithEvents([&] { return isOpen(file); }, 5000));
+        for (int i = 0; i < 2; ++i) {
+            QQuickItem* e = nullptr;
+            for (int k = 0; k < file->property("count").toInt(); ++k)
+                if (QQuickItem* f = entryAt(file, k); f && f->objectName() == QString("fmRecent%1").arg(i + 1)) e = f;
+            ASSERT_NE(e, nullptr);
+            const QString text = e->property("text").toString();
+            EXPECT_TRUE(text.endsWith(names[i])) << qPrintable(text);
+            expectWhole(e, text);
+        }
+    }
+}
+
+// The toolbar's buttons, the floating menu's titles and the status bar's
+// fields show their texts whole in the fonts they are drawn with.
+TEST_F(PageLabels, BarsShowTheirLabelsWhole) {
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        unload();
+        load(mode);
+        QQuickWindow* w = page();
+        ASSERT_NE(w, nullptr);
+        for (const char* name : {"toolMenu", "toolResize", "toolSwap", "toolKeyboard"}) {
+            QQuickItem* b = host_test::findItem(w->contentItem(), name);
+            ASSERT_NE(b, nullptr) << name;
+            expectWhole(b, name);
+            EXPECT_LE(sceneRect(b).right(), w->width() + 0.5) << name;
+        }
+        // The short fields show theirs whole; the state takes what is left.
+        for (const char* name : {"zoomText", "sizeText"}) {
+            QQuickItem* field = host_test::findItem(w->contentItem(), name);
+            ASSERT_NE(field, nullptr) << name;
+            EXPECT_GE(field->width() + 0.5, field->implicitWidth()) << name << " is cut off";
+        }
+        auto* floating = qobject_cast<QQuickWindow*>(objectProperty(w, "floating"));
+        ASSERT_NE(floating, nullptr);
+        auto* bar = floating->findChild<QObject*>("floatingMenuBar");
+        ASSERT_NE(bar, nullptr);
+        const int titles = bar->property("count").toInt();
+        ASSERT_EQ(titles, 5);
+        for (int i = 0; i < titles; ++i) {
+            QQuickItem* title = entryAt(bar, i);
+            ASSERT_NE(title, nullptr);
+            const QString text = title->property("text").toString();
+            expectWhole(title, text);
+            EXPECT_LE(sceneRect(title).right(), floating->width() + 0.5) << qPrintable(text) << " lies past the window";
+        }
+    }
+}
+
+} // namespace page_labels_test
