@@ -67,7 +67,8 @@ public:
     void OnFileReset();
     void OnFileChangeHomeFolder();
     void OnOpenRecentFile(QString path);
-    void OnMathMLExport() {}
+    // MathML cannot be written yet: says so instead of doing nothing.
+    void OnMathMLExport();
     void OnFilePrint() {}
     // Imports an exported-data file into the current state.
     void OpenXqdFile(const QString& path);

@@ -53,6 +53,13 @@ bool QuandrelFile::RefuseLockedFile(const QString& path) {
     return true;
 }
 
+// ---- Export MathML ------------------------------------------------------------------
+
+void QuandrelFile::OnMathMLExport() {
+    QuandrelMessageBox::information(StringResource().getMessage(252), QuandrelMessageBox::ProgramTitle(),
+                                    QuandrelMessageBox::kWidth);
+}
+
 // ---- New ----------------------------------------------------------------------------
 
 void QuandrelFile::OnFileNew() {

@@ -190,6 +190,7 @@ constexpr Row kRows[] = {
     {236, QT_TRANSLATE_NOOP("QObject", "Quandrel Manager has detected a %1 file from a\nprevious version.  It will automatically be converted to the\nnew Virtual Quandrel (.vqd) format.\n\nDon't worry though, your old file will be preserved in case\nyou still wish to use it in an older version of Quandrel\nManager."), Translated},
     {250, QT_TRANSLATE_NOOP("QObject", "Calculator Mode"), Translated},
     {251, QT_TRANSLATE_NOOP("QObject", "Mobile Mode"), Translated},
+    {252, QT_TRANSLATE_NOOP("QObject", "MathML export is not available in this version."), Translated},
     {1000, "https://world.korax.example/manual/calc/", Fixed},
     {2000, QT_TRANSLATE_NOOP("QObject", "https://support.korax.example/storage/en/manual/pdf/EN/004/QuandrelII_UG_EN.pdf"), Translated},
     {3000, QT_TRANSLATE_NOOP("QObject", "https://support.korax.example/storage/en/manual/pdf/EN/004/QDManager_App_EN.pdf"), Translated},

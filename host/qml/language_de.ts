@@ -626,6 +626,10 @@ Manager.</source>
         <translation>Mobilmodus</translation>
     </message>
     <message>
+        <source>MathML export is not available in this version.</source>
+        <translation>Der MathML-Export ist in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
         <source>https://support.korax.example/storage/en/manual/pdf/EN/004/QuandrelII_UG_EN.pdf</source>
         <translation>https://support.korax.example/storage/de/manual/pdf/DE/004/QuandrelII_UG_DE.pdf</translation>
     </message>

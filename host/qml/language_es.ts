@@ -626,6 +626,10 @@ Manager.</source>
         <translation>Modo móvil</translation>
     </message>
     <message>
+        <source>MathML export is not available in this version.</source>
+        <translation>La exportación MathML no está disponible en esta versión.</translation>
+    </message>
+    <message>
         <source>https://support.korax.example/storage/en/manual/pdf/EN/004/QuandrelII_UG_EN.pdf</source>
         <translation>https://support.korax.example/storage/es/manual/pdf/ES/004/QuandrelII_UG_ES.pdf</translation>
     </message>

@@ -626,6 +626,10 @@ Manager.</source>
         <translation>Mobiilitila</translation>
     </message>
     <message>
+        <source>MathML export is not available in this version.</source>
+        <translation>MathML-vienti ei ole käytettävissä tässä versiossa.</translation>
+    </message>
+    <message>
         <source>https://support.korax.example/storage/en/manual/pdf/EN/004/QuandrelII_UG_EN.pdf</source>
         <translation>https://support.korax.example/storage/fi/manual/pdf/FI/004/QuandrelII_UG_FI.pdf</translation>
     </message>

@@ -626,6 +626,10 @@ Manager.</source>
         <translation>Mode mobile</translation>
     </message>
     <message>
+        <source>MathML export is not available in this version.</source>
+        <translation>L&apos;exportation MathML n&apos;est pas disponible dans cette version.</translation>
+    </message>
+    <message>
         <source>https://support.korax.example/storage/en/manual/pdf/EN/004/QuandrelII_UG_EN.pdf</source>
         <translation>https://support.korax.example/storage/fr/manual/pdf/FR/004/QuandrelII_UG_FR.pdf</translation>
     </message>

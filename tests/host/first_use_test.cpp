@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QDropEvent>
+#include <QJSValue>
+#include <QMimeData>
+#include <QMutex>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <string>
+
+#include "DialogDriver.h"
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "host/AppTable.h"
+#include "host/CalculatorPort.h"
+#include "host/QuandrelTypedSettings.h"
+#include "mathedit/windows/MathWindowQD.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
+
+namespace first_use_test {
+
+using hosttest::WaitWithEvents;
+using hosttest::WaitWithoutEvents;
+using host_test::findItem;
+
+// What the program writes to the log while the test runs.
+struct Log {
+    static inline QMutex mutex;
+    static inline QStringList lines;
+    static inline QtMessageHandler previous = nullptr;
+    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtInfoMsg || type == QtDebugMsg) {
+            QMutexLocker lock(&mutex);
+            lines << text;
+        }
+        if (previous) previous(type, context, text);
+    }
+};
+
+// The whole program offscreen, as a new user meets it.
+class FirstUse : public host_test::OffscreenProgram {
+protected:
+    void TearDown() override {
+        OffscreenProgram::TearDown();
+        ChooseApplication(0);
+    }
+
+    static void collectLines(KitThing* from, QStringList& lines) {
+        for (KitThing* t = from ? from->first : nullptr; t; t = t->next) {
+            if (auto* line = dynamic_cast<MathWindowQD*>(t)) {
+                const QDString raw = line->GetRawText_Nonselect();
+                lines << QString::fromLatin1(raw.Text(), raw.ByteLength());
+            }
+            collectLines(t, lines);
+        }
+    }
+    // The texts of Main's lines, read while the calculator waits.
+    static QStringList lines() {
+        ShellParkScope park;
+        if (!park.Parked()) return {"<busy>"};
+        QStringList all;
+        collectLines(KitThing::Presentation(), all);
+        return all;
+    }
+
+    // A drag from another program carrying text, moved over the window
+    // from one point to another and dropped there.
+    static void dragText(QQuickWindow* w, const QString& text, QPointF from, QPointF to) {
+        ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(from.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &enter);
+        ASSERT_TRUE(enter.isAccepted()) << "the page refuses the text";
+        QDragMoveEvent move(to.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &move);
+        QDropEvent drop(to, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+    }
+};
+
+// Text dragged from another program onto the LCD lands in Main's entry
+// line, where it is dropped; the start writes nothing to the log.
+TEST_F(FirstUse, TextDroppedOnTheScreenReachesMain) {
+    Log::lines.clear();
+    Log::previous = qInstallMessageHandler(Log::handler);
+    ChooseApplication(1);
+    ASSERT_TRUE(shell.Start());
+    QQuickWindow* w = page();
+    ASSERT_NE(w, nullptr);
+    QQuickItem* screen = findItem(w->contentItem(), "coreImage");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(WaitWithEvents([] {
+        return frames() > 0 && IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1;
+    }));
+    ASSERT_TRUE(WaitWithEvents([] { return lines() == QStringList{""}; })) << qPrintable(lines().join("|"));
+    qInstallMessageHandler(Log::previous);
+    {
+        QMutexLocker lock(&Log::mutex);
+        EXPECT_TRUE(Log::lines.isEmpty()) << qPrintable(Log::lines.join("\n"));
+    }
+
+    const double scale = screen->width() / 320.0;
+    auto at = [&](int x, int y) { return screen->mapToScene(QPointF((x + 0.5) * scale, (y + 0.5) * scale)); };
+    dragText(w, "3+4", at(150, 300), at(60, 80));
+    ASSERT_TRUE(WaitWithEvents([] { return lines() == QStringList{"3+4"}; }, 10000)) << qPrintable(lines().join("|"));
+
+    // A second drop goes where it is dropped: at the end of the line. The
+    // last release of the first one is through the queue first.
+    ASSERT_TRUE(WaitWithEvents([] {
+        ShellParkScope park;
+        return park.Parked() && KitThing::MessageQueue() && KitThing::MessageQueue()->QueuedCount() == 0;
+    }));
+    dragText(w, "*2", at(60, 200), at(300, 80));
+    ASSERT_TRUE(WaitWithEvents([] { return lines() == QStringList{"3+4*2"}; }, 10000))
+        << qPrintable(lines().join("|"));
+}
+
+// File > Export MathML says that it cannot be done instead of doing nothing.
+TEST_F(FirstUse, ExportMathMLSaysItIsNotAvailable) {
+    {
+        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false);
+        mode = 1;  // written when it goes
+    }
+    ASSERT_TRUE(shell.Start());
+    QQuickWindow* w = page();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
+    const QVariant held = w->property("floating");
+    auto* floating = qobject_cast<QQuickWindow*>(held.canConvert<QJSValue>() ? held.value<QJSValue>().toQObject()
+                                                                             : held.value<QObject*>());
+    ASSERT_NE(floating, nullptr);
+    auto* bar = floating->findChild<QObject*>("floatingMenuBar");
+    auto* file = floating->findChild<QObject*>("floatingFile");
+    ASSERT_TRUE(bar && file);
+    QQuickItem* title = nullptr;
+    QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, 0));
+    ASSERT_NE(title, nullptr);
+    click(floating, title->mapToScene(QPointF(title->width() / 2, title->height() / 2)));
+    ASSERT_TRUE(WaitWithEvents([&] { return file->property("opened").toBool(); }, 5000));
+    QQuickItem* exportItem = findItem(floating->contentItem(), "fmExport");
+    ASSERT_NE(exportItem, nullptr);
+
+    host_test::DialogDriver driver;
+    driver.Answer(QMessageBox::Ok);
+    click(floating, exportItem->mapToScene(QPointF(exportItem->width() / 2, exportItem->height() / 2)));
+    ASSERT_TRUE(WaitWithEvents([&] { return driver.StepsLeft() == 0; }, 10000)) << "no message";
+    ASSERT_EQ(driver.seen.size(), 1u);
+    EXPECT_EQ(driver.seen[0].text, "MathML export is not available in this version.");
+    EXPECT_EQ(driver.unexpected, 0);
+}
+
+} // namespace first_use_test
