@@ -13,6 +13,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "core/QDString.h"
 #include "host/AppTable.h"
 #include "host/CalculatorPort.h"
 #include "host/QuandrelTypedSettings.h"
