@@ -167,6 +167,12 @@ TEST_F(LinkScreen, ToolbarButtonsShowTheirPictures) {
     Flags(0, 2, 1, 0);
     LinkMainModule* w = Start(kit);
     ASSERT_NE(w, nullptr);
+    // The buttons go into a strip of the test's own, beside a button
+    // without a picture, and back to the window afterwards.
+    KitBitmapButton* buttons[] = {w->transmitButton, w->receiveButton, w->variableButton};
+    for (KitBitmapButton* b : buttons)
+        if (b->parent) b->parent->Remove(b, 0);
+    KitThing* ownStrip = w->uiWindow;
     auto* strip = new QDResizableTabbedWindow(KitRect(0, 0, 319, 35));
     w->uiWindow = strip;
     w->AddUI();
@@ -186,13 +192,14 @@ TEST_F(LinkScreen, ToolbarButtonsShowTheirPictures) {
         return out;
     };
     const std::vector<uint16_t> face = pixels(blank);
-    const KitThing* buttons[] = {w->transmitButton, w->receiveButton, w->variableButton};
     for (size_t i = 0; i < 3; ++i) {
+        ASSERT_NE(buttons[i]->parent, nullptr) << i;
         EXPECT_NE(pixels(buttons[i]), face) << "button " << i << " is blank";
         for (size_t j = i + 1; j < 3; ++j) EXPECT_NE(pixels(buttons[i]), pixels(buttons[j])) << i << " and " << j;
     }
     kit.pm->Remove(strip, 0);
-    w->uiWindow = nullptr;
+    for (KitBitmapButton* b : buttons) b->parent->Remove(b, 0);
+    w->uiWindow = ownStrip;
     delete strip;
     kit.Drain();
 }
