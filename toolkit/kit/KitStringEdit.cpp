@@ -455,7 +455,10 @@ int KitString::InsertKey(unsigned short code) {
                 if (Screen()) Screen()->Invalidate(clientRect);
             }
         } else if (text) {
-            const bool atEnd = cursorIndex >= length || (cursorIndex == length - 1 && IsMBCSChar(text + cursorIndex - 1));
+            // A cursor inside the last two-byte character counts as at the
+            // end; at the start there is no byte before it to look at.
+            const bool atEnd = cursorIndex >= length ||
+                               (cursorIndex > 0 && cursorIndex == length - 1 && IsMBCSChar(text + cursorIndex - 1));
             if (!atEnd) {
                 AdvanceCursor(text + cursorIndex);
                 if (Screen()) Screen()->Invalidate(clientRect);

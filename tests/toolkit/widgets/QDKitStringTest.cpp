@@ -322,4 +322,39 @@ TEST(QDLineEdit, ResizableFollowsItsRectangle) {
     EXPECT_EQ(e->clientRect, KitRect(14, 305, 242, 320));
 }
 
+// Guards the arrow keys at the start of a one-character text in every kind
+// of one-line field: Right from the start must not look at the byte before
+// the text.
+TEST(QDKitString, ArrowsOverOneCharacterInEveryFieldKind) {
+    EditKit kit;
+    const KitRect r(20, 100, 219, 125);
+    std::vector<KitString*> fields = {
+        kit.Put(new KitString(r, nullptr, 5, kEditable, -1, 0)),
+        kit.Put(new QDKitString(KitRect(20, 140, 219, 165), nullptr, 6, kEditable, -1)),
+        kit.Put(new QDLineEdit(KitRect(20, 180, 219, 205), nullptr, 7, kEditable, 8)),
+    };
+    for (KitString* f : fields) {
+        SCOPED_TRACE(f->id);
+        kit.Focus(f);
+        Key(kit, '5');
+        ASSERT_EQ(TextOf(f), "5");
+        kit.Focus(kit.frame);
+        kit.Focus(f);
+        struct Step {
+            unsigned short key;
+            short index;
+        };
+        for (const Step& s : std::vector<Step>{{609, 1}, {608, 0}, {609, 1}, {608, 0}, {608, 0}, {609, 1}, {609, 1}}) {
+            Key(kit, s.key);
+            EXPECT_EQ(f->cursorIndex, s.index) << s.key;
+        }
+        EXPECT_EQ(TextOf(f), "5");
+    }
+    // A two-byte character alone steps over whole.
+    KitString* wide = kit.Put(new KitString(KitRect(20, 220, 219, 245), "\xEC\x41", 9, kEditable, -1, 0));
+    kit.Focus(wide);
+    for (unsigned short key : {609, 608, 609}) Key(kit, key);
+    EXPECT_EQ(wide->cursorIndex, 2);
+}
+
 } // namespace qdkitstring_tests
