@@ -19,7 +19,22 @@ void sliderFrame(KitScreen* scr, KitThing* t, const KitRect& r, unsigned short e
     scr->Rectangle(t, r, KitColor(edge, fill, KitColor::Fill), 1, 0, 0);
 }
 
-short clampShort(int v) { return (short)(v < -32768 ? -32768 : (v > 32767 ? 32767 : v)); }
+short clampShort(long long v) { return (short)(v < -32768 ? -32768 : (v > 32767 ? 32767 : v)); }
+
+// v kept within the range, whichever way round its ends are.
+short inRange(int v, short a, short b) {
+    const int low = a < b ? a : b, high = a < b ? b : a;
+    return (short)(v < low ? low : (v > high ? high : v));
+}
+
+obcd inRange(obcd v, const obcd& a, const obcd& b) {
+    const bool rising = !sn::Less(b, a);
+    const obcd& low = rising ? a : b;
+    const obcd& high = rising ? b : a;
+    if (sn::Less(v, low)) return low;
+    if (sn::Greater(v, high)) return high;
+    return v;
+}
 }
 
 void DrawRaisedFace(KitThing* thing, const KitRect& r, int pressed) {
@@ -80,8 +95,14 @@ void KitSlider::InitSlider(unsigned short styleValue) {
 }
 
 void KitSlider::RangeChanged() {
-    if (knob->obcdMode) knob->RecalcCurrentPos_Obcd(0);
-    else knob->RecalcCurrentPos(0);
+    // The value follows the range, so that it never reads outside it.
+    if (knob->obcdMode) {
+        knob->currentObcd = inRange(knob->currentObcd, knob->minObcd, knob->maxObcd);
+        knob->RecalcCurrentPos_Obcd(0);
+    } else {
+        knob->current = inRange(knob->current, knob->minValue, knob->maxValue);
+        knob->RecalcCurrentPos(0);
+    }
     if (!IsVisible()) return;
     if (Screen()) Screen()->Invalidate(clientRect);
     Draw();
@@ -289,27 +310,29 @@ void KitSlideButton::MoveAlong(int d, bool vertical, int redraw) {
 }
 
 void KitSlideButton::SetCurrentValue(short v, int redraw) {
-    current = v;
+    current = inRange(v, minValue, maxValue);
     RecalcCurrentPos(redraw);
 }
 
 void KitSlideButton::SetCurrentValue_Obcd(obcd v, int redraw) {
-    currentObcd = v;
+    currentObcd = inRange(v, minObcd, maxObcd);
     RecalcCurrentPos_Obcd(redraw);
 }
 
 // The fraction of the range in 256ths; the knob's edge goes to the same
-// fraction of the travel, so the range's ends meet the track's ends.
+// fraction of the travel, so the range's ends meet the track's ends. A
+// value outside the range (a range changed under it) places the knob at
+// the nearer end; the products are taken in 64 bits.
 void KitSlideButton::RecalcCurrentPos(int redraw) {
-    int f = (current - minValue) * 256;
+    long long f = (long long)(inRange(current, minValue, maxValue) - minValue) * 256;
     if (maxValue != minValue) f /= maxValue - minValue;
-    const int travel = Travel();
-    const int target = dragLow + (travel > 0 ? travel * f / 256 : 0);
+    const long long travel = Travel();
+    const long long target = dragLow + (travel > 0 ? travel * f / 256 : 0);
     if (target != Edge()) Shift(clampShort(target - Edge()), redraw);
 }
 
 void KitSlideButton::RecalcCurrentPos_Obcd(int redraw) {
-    obcd f = (currentObcd - minObcd) * 256;
+    obcd f = (inRange(currentObcd, minObcd, maxObcd) - minObcd) * 256;
     const obcd range = maxObcd - minObcd;
     if (!sn::IsZero(range) && sn::IsFinite(range)) f = f / range;
     const int travel = Travel();
@@ -321,7 +344,8 @@ void KitSlideButton::RecalcCurrentPos_Obcd(int redraw) {
 short KitSlideButton::ValueAt(short edge) const {
     const int travel = Travel();
     if (travel <= 0) return minValue;
-    return (short)(minValue + ((edge - dragLow) * (maxValue - minValue)) / travel);
+    const long long along = (long long)(edge - dragLow) * (maxValue - minValue) / travel;
+    return inRange((int)(minValue + along), minValue, maxValue);
 }
 
 obcd KitSlideButton::ObcdValueAt(short edge) const {
@@ -368,9 +392,9 @@ void KitSlideButton::CheckSnap(KitPoint p, int vertical) {
     const int n = std::abs(D) / step;
     const int h = n != 0 ? D / n : D;
     const int travel = Travel();
-    int v = minValue;
+    long long v = minValue;
     if (h != 0) {
-        v = (travel > 0 ? (copyEdge - dragLow) * D / travel : 0) + std::abs(h) / 2 + minValue;
+        v = (travel > 0 ? (long long)(copyEdge - dragLow) * D / travel : 0) + std::abs(h) / 2 + minValue;
         v -= v % h;
     }
     const int low = minValue < maxValue ? minValue : maxValue, high = minValue < maxValue ? maxValue : minValue;

@@ -199,6 +199,57 @@ TEST(KitSlider, DegenerateSlidersStayDefined) {
     EXPECT_TRUE(flat->knob->currentObcd == Num(2));
 }
 
+// Guards values outside the range and ranges as wide as the whole numbers
+// allow: the value is held at the nearer end and the knob placed there,
+// with no overflow in the arithmetic between value and pixel.
+TEST(KitSlider, ValuesStayInTheirRange) {
+    SliderKit kit;
+    KitSlider* s = kit.Put(new KitSlider(KitRect(0, 100, 319, 129), 0, 1, 0, KitThing::BorderNone, -1));
+    KitSlideButton* k = s->knob;
+    struct Case {
+        short value, current;
+        bool atRight;
+    };
+    for (const Case& c : std::vector<Case>{{32000, 1, true}, {-32768, 0, false}, {32767, 1, true}, {1, 1, true}}) {
+        k->SetCurrentValue(c.value, 1);
+        EXPECT_EQ(k->current, c.current) << c.value;
+        EXPECT_EQ(c.atRight ? k->fullRect.right : k->fullRect.left, c.atRight ? k->dragHigh : k->dragLow) << c.value;
+    }
+    s->Reset(0, 1, 32000);
+    EXPECT_EQ(k->current, 1);
+    EXPECT_EQ(k->fullRect.right, k->dragHigh);
+    s->Reset(10, -10, -300);  // a falling range
+    EXPECT_EQ(k->current, -10);
+    EXPECT_EQ(k->fullRect.right, k->dragHigh);
+    s->SetMaxValue(-5);
+    EXPECT_EQ(k->current, -5);
+
+    // The widest range: both ends and the middle of the track.
+    KitSlider* wide = kit.Put(new KitSlider(KitRect(0, 200, 319, 229), -32768, 32767, 0, KitThing::BorderNone, -1));
+    KitSlideButton* w = wide->knob;
+    w->SetCurrentValue(32767, 1);
+    EXPECT_EQ(w->fullRect.right, w->dragHigh);
+    w->SetCurrentValue(-32768, 1);
+    EXPECT_EQ(w->fullRect.left, w->dragLow);
+    kit.Drag(KitPoint(10, 215), KitPoint(319, 215));
+    EXPECT_EQ(w->current, 32767);
+    kit.Drag(KitPoint(310, 215), KitPoint(0, 215));
+    EXPECT_EQ(w->current, -32768);
+    KitSlider* snap = kit.Put(new KitSlider(KitRect(0, 300, 319, 329), -32768, 32767, 0,
+                                            KitThing::BorderNone | KitSlider::StyleSnap, 1));
+    kit.Drag(KitPoint(10, 315), KitPoint(319, 315));
+    EXPECT_EQ(snap->knob->current, 32767);
+
+    // Decimal values are held at the ends the same way.
+    auto* d = kit.Put(new KitSlider(KitRect(0, 400, 319, 429), Num(-1), Num(2, 5), 0, KitThing::BorderNone, Num(0, 5)));
+    d->knob->SetCurrentValue_Obcd(Num(1000), 1);
+    EXPECT_TRUE(d->knob->currentObcd == Num(2, 5));
+    EXPECT_EQ(d->knob->fullRect.right, d->knob->dragHigh);
+    d->Reset(Num(0), Num(1), Num(-7));
+    EXPECT_TRUE(d->knob->currentObcd == Num(0));
+    EXPECT_EQ(d->knob->fullRect.left, d->knob->dragLow);
+}
+
 // Guards the decimal form: the ends of the track give exactly the ends of
 // the range, snapping keeps multiples of the step, and no 36 is sent.
 TEST(KitSlider, DecimalForm) {
