@@ -55,16 +55,13 @@ void KitActionKeys::FindKeys(KitThing* root) {
 
 bool KitActionKeys::DoActionKey(const KitMessage& m) {
     if (m.type != MsgKeyDown || (m.data != 13 && m.data != 27)) return false;
-    KitThing* button;
-    if (m.data == 27) {
-        if ((pushed & kEscUsed) || !escButton) return false;
-        pushed |= kEscUsed;
-        button = escButton;
-    } else {
-        if ((pushed & kEnterUsed) || !enterButton) return false;
-        pushed |= kEnterUsed;
-        button = enterButton;
-    }
+    KitThingRef& held = m.data == 27 ? escButton : enterButton;
+    const unsigned char used = m.data == 27 ? kEscUsed : kEnterUsed;
+    // A button taken out of its window is no longer the window's.
+    if (held && !held->parent) held = nullptr;
+    if ((pushed & used) || !held) return false;
+    pushed |= used;
+    KitThing* button = held;
     if (!button->IsVisible()) return false;
     ClickKey(button);
     return true;

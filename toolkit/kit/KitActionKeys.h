@@ -5,6 +5,8 @@
 // centre. Each key acts once until the owner resets it.
 #pragma once
 
+#include "toolkit/kit/KitThingRef.h"
+
 class KitThing;
 struct KitMessage;
 
@@ -35,6 +37,9 @@ public:
     void ResetKeyPushedStatus() { pushed = 0; }
 
     unsigned char pushed = 0;
-    KitThing* enterButton = nullptr;
-    KitThing* escButton = nullptr;
+    // Emptied when the button is deleted (a title's close button may go
+    // while the window is shown), or when the key finds it taken out of
+    // the window.
+    KitThingRef enterButton;
+    KitThingRef escButton;
 };

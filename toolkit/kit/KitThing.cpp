@@ -11,6 +11,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitThingRef.h"
 
 namespace {
 const char* const CONST_MCS_DELIVER_VARIABLE = "Deliver";
@@ -47,6 +48,7 @@ public:
 }
 
 KitThing::~KitThing() {
+    KitThingRef::Clear(this);
     // Nothing queued may reach the widget once it is gone.
     if (KitMessageQueue* q = MessageQueue()) {
         q->KillTimer(this, 0);

@@ -10,6 +10,7 @@
 class KitScreen;
 class KitMessageQueue;
 class KitPresentationManager;
+class KitThingRef;
 struct KitFont;
 struct Viewport;
 
@@ -171,6 +172,11 @@ public:
 protected:
     void ClipToParent(KitThing* owner);
     void Unlink(KitThing* child);
+
+private:
+    friend class KitThingRef;
+    // The refs that empty themselves when this widget is deleted.
+    KitThingRef* refs = nullptr;
 };
 
 unsigned short TranslateEditClick(unsigned short type);

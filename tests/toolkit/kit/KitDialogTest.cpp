@@ -205,6 +205,49 @@ TEST(KitDialog, EnterActsOncePerReset) {
     EXPECT_EQ(kit.owner->results, std::vector<unsigned short>{kOk});
 }
 
+// Guards Esc after the title's close button is gone: the held button
+// empties with the button, so the key reaches nothing freed; a button taken
+// out of the window (not deleted) is let go the same way.
+TEST(KitDialog, EscAfterTheCloseButtonIsRemoved) {
+    DialogKit kit;
+    kit.owner = new Owner(KitRect(0, 0, 319, 527));
+    kit.pm->Add(kit.owner, 0);
+    auto* d = new Watched(KitRect(20, 100, 299, 299), "Ask", kit.owner, &kit.gone);
+    kit.owner->Add(d, 1);
+    kit.queue->Flush();
+    KitTitle* title = static_cast<KitTitle*>(d->title);
+    ASSERT_NE(title->closeButton, nullptr);
+    EXPECT_EQ(d->actionKeys.escButton, (KitThing*)title->closeButton);
+    title->RemoveCloseButton();
+    EXPECT_EQ(d->actionKeys.escButton, nullptr);
+    KitMessage esc(MsgKeyDown, d);
+    esc.SetKeyMessage(27);
+    EXPECT_FALSE(d->actionKeys.DoActionKey(esc));
+    kit.queue->Flush();
+    EXPECT_FALSE(kit.gone);
+
+    auto* cancel = new KitTextButton(KitRect(30, 250, 90, 280), "Cancel", kCancel, 0x8000, 0xFFFF);
+    d->Add(cancel, 1);
+    d->actionKeys.FindKeys(d);
+    EXPECT_EQ(d->actionKeys.escButton, (KitThing*)cancel);
+    d->Remove(cancel, 0);
+    d->actionKeys.pushed = 0;
+    EXPECT_FALSE(d->actionKeys.DoActionKey(esc));
+    EXPECT_EQ(d->actionKeys.escButton, nullptr);
+    delete cancel;
+
+    // Copies of a ref follow the same button and empty with it.
+    auto* other = new KitTextButton(KitRect(30, 250, 90, 280), "No", 1007, 0x8000, 0xFFFF);
+    KitThingRef a = other, b = a, c;
+    c = b;
+    b = nullptr;
+    EXPECT_EQ(a.Get(), (KitThing*)other);
+    EXPECT_EQ(c.Get(), (KitThing*)other);
+    delete other;
+    EXPECT_EQ(a.Get(), nullptr);
+    EXPECT_EQ(c.Get(), nullptr);
+}
+
 // Guards the non-modal ending: the owner (or, when none was given, the
 // parent) hears the closing button and the dialog goes; "Apply" reports
 // and stays; "COPY" closes without a report.
