@@ -57,9 +57,12 @@ void KitSpinBase::UpdateSlave(unsigned short signal) {
     } else {
         std::memcpy(out, digits, (size_t)len + 1);
     }
-    // A slave that had no text to copy is not in copy mode yet; it must not
-    // borrow this buffer.
-    slave->DataSetOwned(out, std::strlen(out));
+    // The slave's own DataSet, so that an editable field places its cursor
+    // and selection for the new text. A slave that had no text to copy is
+    // not in copy mode yet: it is first given a buffer of its own, so that
+    // it never borrows this one.
+    if (!slave->IsCopyMode()) slave->DataSetOwned(out, std::strlen(out));
+    slave->DataSet(slave->IsCopyMode() ? out : slave->GetText());
     if (auto* w = dynamic_cast<KitThing*>(slave); w && w->IsVisible()) {
         if (w->Screen()) w->Screen()->Invalidate(w->clipRect);
         w->Draw();

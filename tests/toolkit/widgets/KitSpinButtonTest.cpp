@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "WidgetTestSupport.h"
+#include "tests/toolkit/kit/KitEditTestSupport.h"
+#include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitArrowSpinButton.h"
 #include "toolkit/widgets/KitScrollBar.h"
@@ -264,6 +266,35 @@ TEST(KitArrowSpinButton, DrawsItsState) {
         // The 8 x 8 arrow sits at (52, 48); its widest row is row 5.
         EXPECT_EQ(kit.At(52, 53), c.arrow);
         EXPECT_EQ(kit.At(52, 55) == 0xE71C, c.shadow);
+    }
+}
+
+
+// Guards an editable slave: the step goes through the field's own DataSet,
+// so its cursor never stands past the shorter text and typing goes on.
+TEST(KitSpinButton, EditableSlaveKeepsItsCursorInTheText) {
+    kitedit::CursorReset reset;
+    SpinKit kit;
+    for (const char* start : {"100", ""}) {
+        SCOPED_TRACE(start);
+        auto* field = kit.Put(new KitString(KitRect(200, 10, 299, 35), start, 77,
+                                            KitString::StyleEditable | KitThing::BorderThin, -1, 0));
+        auto* spin = kit.Put(new KitSpinButton(10, 20, field, -5, 99, 1, kId, 0x9000));
+        kit.pm->MoveFocusTree(field);
+        kit.Drain();
+        kit.Key(603);
+        EXPECT_EQ(field->cursorIndex, field->Length());
+        kit.ClickArrow(spin, 1011);
+        EXPECT_STREQ(field->GetText(), *start ? "99" : "-1");
+        EXPECT_LE(field->cursorIndex, field->Length());
+        kit.pm->MoveFocusTree(field);
+        kit.Drain();
+        kit.Key(603);
+        kit.Key('7');
+        EXPECT_STREQ(field->GetText(), *start ? "997" : "-17");
+        EXPECT_EQ(field->cursorIndex, field->Length());
+        kit.frame->Delete(spin, 0);
+        kit.frame->Delete(field, 0);
     }
 }
 
