@@ -647,7 +647,7 @@ constexpr MessageText kEnglishTexts[] = {
     {1360, "Name:"},
     {1363, "Next"},
     {1364, "No Items Selected"},
-    {1365, "Move items to"},
+    {1365, "Move items to\ranother folder"},
     {1367, "Need point(s) selected"},
     {1368, "Length"},
     {1369, "Direction"},

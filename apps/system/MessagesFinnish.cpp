@@ -591,7 +591,7 @@ constexpr MessageText kMessagesFinnish[] = {
     {1312, "Alkusarake:"},
     {1360, "Nimi:"},
     {1364, "Mit\xED\x05\xED\x05n ei ole valittu"},
-    {1365, "Siirr\xED\x05 kohteet"},
+    {1365, "Siirr\xED\x05 kohteet\rtoiseen kansioon"},
     {1367, "Valitse piste(et)"},
     {1368, "Pituus"},
     {1369, "Suunta"},

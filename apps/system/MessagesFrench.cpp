@@ -591,7 +591,7 @@ constexpr MessageText kMessagesFrench[] = {
     {1312, "Col d\xED\x0A" "but :"},
     {1360, "Nom :"},
     {1364, "Aucun \xED\x0Al\xED\x0Ament s\xED\x0Alectionn\xED\x0A"},
-    {1365, "D\xED\x0Aplacer les \xED\x0Al\xED\x0Aments vers"},
+    {1365, "D\xED\x0Aplacer les \xED\x0Al\xED\x0Aments vers\run autre dossier"},
     {1367, "S\xED\x0Alectionnez un ou plusieurs points"},
     {1368, "Longueur"},
     {1369, "Direction"},

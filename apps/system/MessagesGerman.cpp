@@ -591,7 +591,7 @@ constexpr MessageText kMessagesGerman[] = {
     {1312, "Startspalte:"},
     {1360, "Name:"},
     {1364, "Nichts ausgew\xED\x05hlt"},
-    {1365, "Elemente verschieben nach"},
+    {1365, "Elemente verschieben in\reinen anderen Ordner"},
     {1367, "Punkt(e) ausw\xED\x05hlen"},
     {1368, "L\xED\x05nge"},
     {1369, "Richtung"},

@@ -590,7 +590,7 @@ constexpr MessageText kMessagesSpanish[] = {
     {1312, "Col inicial:"},
     {1360, "Nombre:"},
     {1364, "Ning\xED\x1An elemento elegido"},
-    {1365, "Mover elementos a"},
+    {1365, "Mover elementos a\rotra carpeta"},
     {1367, "Elija punto(s)"},
     {1368, "Longitud"},
     {1369, "Direcci\xED\x14n"},

@@ -41,6 +41,10 @@ TEST_F(LanguageTexts, EachLanguageHasItsText) {
         {3, 2762, "Commu-\rnication"},
         {0, 95, "EXE"},            // kept as in English
         {3, 3189, "Vexo 2"},
+        // The Move prompt of the storage dialogs has two lines.
+        {1, 1365, "Move items to\ranother folder"},
+        {3, 1365, "D\xED\x0Aplacer les \xED\x0Al\xED\x0Aments vers\run autre dossier"},
+        {4, 1365, "Siirr\xED\x05 kohteet\rtoiseen kansioon"},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(Qd_SetLangNo(c.language), 0);
