@@ -252,6 +252,8 @@ private:
     int findFirst(const std::string& pattern, DfileSearchState& state, StorageChar* nameOut, tagFindEntry* entry,
                   int checkNames, int matchPattern);
     int fileCopy(const std::string& from, const std::string& to, int overwrite);
+    // Both paths name one existing host file (also through a link).
+    bool sameFile(const std::string& a, const std::string& b) const;
     int multiFileCopy(const std::string& from, const std::string& to, int overwrite);
     int directoryCopy(const std::string& from, const std::string& to, int overwrite);
     int searchDirectory(const std::string& folder, const std::string& after, std::string& name);

@@ -31,7 +31,21 @@ int StorageAPI::DfileHDD_FileCopy(const StorageChar* from, const StorageChar* to
     return fileCopy(a, b, overwrite);
 }
 
+bool StorageAPI::sameFile(const std::string& a, const std::string& b) const {
+    const int deviceA = deviceOf(a), deviceB = deviceOf(b);
+    std::string hostA, hostB;
+    if (deviceA < 0 || deviceB < 0 || hostOfAny(a, deviceA, hostA) != 0 || hostOfAny(b, deviceB, hostB) != 0)
+        return false;
+    struct stat sa, sb;
+    return stat(hostA.c_str(), &sa) == 0 && stat(hostB.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 int StorageAPI::fileCopy(const std::string& from, const std::string& to, int overwrite) {
+    // A file copied onto itself stays as it is: recreating the target would
+    // empty the source before it is read.
+    if (sameFile(from, to))
+        return DFILE_ERR_EXISTS;
     int r = createEntry(to, 1, 0);
     if (r == DFILE_ERR_EXISTS && overwrite) {
         if ((r = deleteEntry(to)) != 0)

@@ -349,6 +349,43 @@ TEST_F(DeviceFilesDrive, CopiesOfFilesSetsAndTrees) {
     EXPECT_EQ(api.DfileHDD_SearchDirectory(D("src").data(), W("y").data(), name), 1);
 }
 
+// Guards against a copy onto itself emptying the file: by the same path, a
+// link to it or a set copied into its own folder, the file stays whole and
+// the copy answers as for an existing target.
+TEST_F(DeviceFilesDrive, CopyOntoItselfLeavesTheFile) {
+    StorageAPI api;
+    const std::string content(5000, 'q');
+    PutHost(Host("a.txt"), content);
+    ASSERT_EQ(symlink("a.txt", Host("link.txt").c_str()), 0);
+    ASSERT_EQ(link(Host("a.txt").c_str(), Host("hard.txt").c_str()), 0);
+    for (int overwrite : {0, 1}) {
+        SCOPED_TRACE(overwrite);
+        EXPECT_EQ(api.DfileHDD_FileCopy(D("a.txt").data(), D("a.txt").data(), overwrite), DFILE_ERR_EXISTS);
+        EXPECT_EQ(api.DfileHDD_FileCopy(D("a.txt").data(), D("link.txt").data(), overwrite), DFILE_ERR_EXISTS);
+        EXPECT_EQ(api.DfileHDD_FileCopy(D("hard.txt").data(), D("a.txt").data(), overwrite), DFILE_ERR_EXISTS);
+        EXPECT_EQ(api.DfileHDD_MultiFileCopy(D("a.txt").data(), D("").data(), overwrite), DFILE_ERR_EXISTS);
+        EXPECT_EQ(ReadHost(Host("a.txt")), content);
+    }
+    EXPECT_EQ(api.DfileHDD_MultiFileCopy(D("*.txt").data(), W("\\fls0").data(), 1), 0);
+    EXPECT_EQ(api.DfileHDD_CopyEntry(D("a.txt").data(), D("a.txt").data(), 0), DFILE_ERR_EXISTS);
+    EXPECT_EQ(ReadHost(Host("a.txt")), content);
+    struct stat st;
+    ASSERT_EQ(lstat(Host("link.txt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+
+    // A folder copied onto itself keeps every file.
+    ASSERT_EQ(mkdir(Host("tree").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(Host("tree/sub").c_str(), 0755), 0);
+    PutHost(Host("tree/1.txt"), "one");
+    PutHost(Host("tree/sub/2.txt"), "two");
+    EXPECT_EQ(api.DfileHDD_CopyEntry(D("tree").data(), D("tree").data(), 0), 0);
+    EXPECT_EQ(ReadHost(Host("tree/1.txt")), "one");
+    EXPECT_EQ(ReadHost(Host("tree/sub/2.txt")), "two");
+    // A copy to another name still copies.
+    EXPECT_EQ(api.DfileHDD_FileCopy(D("a.txt").data(), D("b.txt").data(), 0), 0);
+    EXPECT_EQ(ReadHost(Host("b.txt")), content);
+}
+
 // Guards against probes and side files that land outside the drive, and
 // against wrong free-space answers.
 TEST_F(DeviceFilesDrive, StatusSpaceTempAndSideFiles) {
