@@ -10,6 +10,7 @@
 #include <strings.h>
 
 #include "core/storage/StorageAPI.h"
+#include "core/storage/StorageHostNames.h"
 #include "core/storage/StorageInternal.h"
 #include "core/storage/StorageState.h"
 
@@ -49,20 +50,12 @@ bool listOrder(const DfileSearchEntry& a, const DfileSearchEntry& b) {
     return c != 0 ? c < 0 : a.name < b.name;
 }
 
-void fillName(StorageChar* nameOut, std::string name, bool checkNames, int dots) {
+// The entry's name is already the drive's form of the host name, which
+// the calculator can show and which opens the file again, so it needs no
+// stand-in whether names are checked or not.
+void fillName(StorageChar* nameOut, std::string name) {
     if (!nameOut)
         return;
-    // A host name the calculator cannot show becomes a stand-in: the
-    // decimal code of its first byte, or "0".
-    if (checkNames && dots == 0) {
-        const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
-            return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7E;
-        });
-        if (!plain) {
-            const unsigned char first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
-            name = first >= 0x20 && first <= 0x7E ? std::to_string(first) : "0";
-        }
-    }
     if (name.size() > static_cast<size_t>(StorageAPI::kPathUnits - 1))
         name.resize(StorageAPI::kPathUnits - 1);
     for (int i = 0; i < StorageAPI::kPathUnits; ++i)
@@ -122,24 +115,27 @@ int StorageAPI::findFirst(const std::string& pattern, DfileSearchState& state, S
         trimmed.pop_back();
     if (exists(host, &st) && S_ISDIR(st.st_mode)) {
         DfileSearchEntry self;
-        self.name = lastComponent(trimmed);
+        self.name = storage_names::DriveNameOfHost(lastComponent(trimmed));
         self.folder = true;
         self.writable = (st.st_mode & S_IWUSR) != 0;
         self.size = static_cast<uint32_t>(st.st_size);
         state.entries.push_back(self);
     } else {
-        const std::string last = lastComponent(trimmed);
+        // The pattern is matched against the drive's names, in the
+        // drive's own form.
+        const std::string last = lastComponent(driveRest(pattern));
         const std::string parent = parentOf(trimmed);
         const bool everything = last == "*.*" || last == "*";
         if (DIR* dir = opendir(parent.c_str())) {
             while (dirent* e = readdir(dir)) {
                 DfileSearchEntry item;
-                item.name = e->d_name;
+                item.name = storage_names::DriveNameOfHost(e->d_name);
                 item.dots = item.name == "." ? 8 : item.name == ".." ? 9 : 0;
-                if (!everything && (item.dots || (matchPattern && !StorageWildcardMatch(last.c_str(), e->d_name,
-                                                                                          false, false))))
+                if (!everything && (item.dots || (matchPattern && !StorageWildcardMatch(last.c_str(),
+                                                                                          item.name.c_str(), false,
+                                                                                          false))))
                     continue;
-                const std::string path = parent + "/" + item.name;
+                const std::string path = parent + "/" + e->d_name;
                 struct stat ls;
                 if (lstat(path.c_str(), &ls) != 0)
                     continue;
@@ -173,7 +169,8 @@ int StorageAPI::DfileHDD_FindNext(DfileSearchState& state, StorageChar* nameOut,
         return DFILE_ERR_END;
     const DfileSearchEntry& item = state.entries[state.next++];
     StorageChar name[kPathUnits];
-    fillName(name, item.name, checkNames != 0, item.dots);
+    (void)checkNames;
+    fillName(name, item.name);
     if (nameOut)
         std::copy(name, name + kPathUnits, nameOut);
     if (entry) {
@@ -266,7 +263,8 @@ int StorageAPI::checkPathLength(const std::string& oldPath, const std::string& n
     for (const auto& [name, isFolder] : items) {
         debugLine(isFolder ? "dir : " : "file: ", name);
         if (isFolder) {
-            if (checkPathLength(oldPath + "\\" + name, newPath + "\\" + name, 1) == DFILE_ERR_PATH_LONG)
+            const std::string own = storage_names::DriveNameOfHost(name);
+            if (checkPathLength(oldPath + "\\" + own, newPath + "\\" + own, 1) == DFILE_ERR_PATH_LONG)
                 return DFILE_ERR_PATH_LONG;
         } else if (newHost.size() + 1 + name.size() > kMaxHostPath) {
             return DFILE_ERR_PATH_LONG;

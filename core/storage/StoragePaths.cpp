@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/storage/StorageAPI.h"
+#include "core/storage/StorageHostNames.h"
 #include "core/storage/StorageInternal.h"
 #include "core/storage/StorageState.h"
 
@@ -178,7 +179,12 @@ int StorageAPI::hostOfDrive(const std::string& bytes, std::string& host, bool fi
         return DFILE_ERR_PATH_LONG;
     if (!staysBelow(rest))
         return DFILE_ERR_NOT_ALLOWED;
-    host = slashes(std::string(flashFolder) + rest);
+    // The drive's names are mapped to the host's; the mapped path is held
+    // to the same rule.
+    const std::string hostRest = storage_names::HostPathOfDrive(rest);
+    if (!staysBelow(hostRest))
+        return DFILE_ERR_NOT_ALLOWED;
+    host = slashes(flashFolder) + hostRest;
     return insideDrive(host, finalMayBeLink) ? 0 : DFILE_ERR_NOT_ALLOWED;
 }
 

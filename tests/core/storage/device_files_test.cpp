@@ -219,9 +219,10 @@ TEST_F(DeviceFilesDrive, SearchesListTypesAndAttributes) {
     std::vector<std::string> names;
     for (const Found& f : all)
         names.push_back(f.name);
-    // Case-insensitive order; the non-ASCII name stands in as the decimal
-    // code of its first byte.
-    EXPECT_EQ(names, (std::vector<std::string>{".", "..", ".hidden", "ABC.txt", "abc.txt", "99", "docs", "pic.q2k"}));
+    // Case-insensitive order; the non-ASCII name in the calculator's
+    // character set.
+    EXPECT_EQ(names, (std::vector<std::string>{".", "..", ".hidden", "ABC.txt", "abc.txt", "caf\xED\x0A.txt", "docs",
+                                               "pic.q2k"}));
     EXPECT_EQ(all[2].type, 0x31);  // hidden, read-only file
     EXPECT_EQ(all[7].type, 6);
 
@@ -366,7 +367,7 @@ TEST_F(DeviceFilesDrive, CopyOntoItselfLeavesTheFile) {
         EXPECT_EQ(api.DfileHDD_MultiFileCopy(D("a.txt").data(), D("").data(), overwrite), DFILE_ERR_EXISTS);
         EXPECT_EQ(ReadHost(Host("a.txt")), content);
     }
-    EXPECT_EQ(api.DfileHDD_MultiFileCopy(D("*.txt").data(), W("\\fls0").data(), 1), 0);
+    EXPECT_EQ(api.DfileHDD_MultiFileCopy(D("*.txt").data(), W("\\\\fls0").data(), 1), 0);
     EXPECT_EQ(api.DfileHDD_CopyEntry(D("a.txt").data(), D("a.txt").data(), 0), DFILE_ERR_EXISTS);
     EXPECT_EQ(ReadHost(Host("a.txt")), content);
     struct stat st;
