@@ -206,6 +206,15 @@ void KitString::DataSetPreserveCursor(const char* s) {
     cursorIndex = index;
     cursorPos = at;
     firstVisible = first;
+    // A text cut shorter (at its maximum or a line end) takes the cursor
+    // and the view back into it.
+    const short length = Length();
+    if (index > length || first > length) {
+        cursorIndex = index > length ? length : index;
+        firstVisible = first > cursorIndex ? cursorIndex : first;
+        AdjustVisibleString();
+        cursorPos.x = (short)(clientRect.left + 1 + WidthOf(firstVisible, cursorIndex));
+    }
 }
 
 void KitString::DataSetUsingID(int idValue) {

@@ -51,7 +51,11 @@ public:
 
     static bool IsANSIDrawable(unsigned char c) { return c >= 32 && c <= 126; }
     static bool IsANSIDrawable(unsigned short c) { return c >= 32 && c <= 126; }
-    static bool IsDrawableChar(unsigned short code) { return IsANSIDrawable(code) || IsMBCSChar(code); }
+    // A two-byte code whose second byte is 0 is none: written out it would
+    // end the text.
+    static bool IsDrawableChar(unsigned short code) {
+        return IsANSIDrawable(code) || (IsMBCSChar(code) && (code & 0xFF) != 0);
+    }
 
     // The counters take every byte from 0xEC up as a lead byte, unlike the
     // tests above; a lead byte directly before the terminator counts as one

@@ -110,6 +110,11 @@ TEST(KitEditBox, TypingBuildsLines) {
     Key(form.kit, 'X');
     EXPECT_EQ(TextOf(b), "aXbc\rde");
     EXPECT_EQ(b->Cursor(), At(2, 0));
+    // A two-byte code with a 0 second byte is no character: the text after
+    // the cursor stays.
+    Key(form.kit, 0xEC00);
+    EXPECT_EQ(TextOf(b), "aXbc\rde");
+    EXPECT_EQ(b->Cursor(), At(2, 0));
 }
 
 // Guards the maximum length: a full text pushes its last character out when

@@ -179,6 +179,34 @@ TEST(KitString, TypingAndDeletingAtTheCursor) {
     EXPECT_EQ(form.Signals(9), changes);
 }
 
+// Guards texts that come out shorter than the field expects: a two-byte
+// code with a 0 second byte is no character (typed, it would end the text
+// there), and a text set keeping the cursor never leaves the cursor or the
+// view past its end.
+TEST(KitString, ShorterTextsKeepCursorAndViewInside) {
+    Form form;
+    KitString* f = form.Field("abcdefghijklmnopqrstuvwxyz0123456789", -1, 0, KitRect(10, 10, 69, 35));
+    form.Focus(f);
+    Key(form.kit, 603);
+    ASSERT_GT(f->firstVisible, 0);
+    Key(form.kit, 602);
+    Key(form.kit, 0xEC00);
+    EXPECT_EQ(TextOf(f), "abcdefghijklmnopqrstuvwxyz0123456789");
+    EXPECT_EQ(f->cursorIndex, 0);
+    Key(form.kit, 603);
+    const short first = f->firstVisible;
+    f->DataSetPreserveCursor("ab\ncd");
+    EXPECT_EQ(TextOf(f), "ab");
+    EXPECT_EQ(f->cursorIndex, 2);
+    EXPECT_LE(f->firstVisible, 2);
+    EXPECT_LT(f->firstVisible, first);
+    EXPECT_EQ(f->cursorPos.x, form.XAfter(f, 2) - form.Width(f, std::string("ab", f->firstVisible).c_str()));
+    Type(form.kit, "z");
+    EXPECT_EQ(TextOf(f), "abz");
+    EXPECT_FALSE(KitTextThing::IsDrawableChar((unsigned short)0xED00));
+    EXPECT_TRUE(KitTextThing::IsDrawableChar((unsigned short)0xED01));
+}
+
 // Guards the maximum length while typing: a full field refuses and passes
 // the key on; a two-byte character that does not fit is dropped whole.
 TEST(KitString, TypingKeepsTheMaximum) {
