@@ -47,8 +47,9 @@ struct Lists : storagetest::Drive {
 };
 
 // Guards the listing: folders first, then files, each sorted without
-// regard to case; hidden side files, unprintable names and case-only
-// duplicates left out; the folder flag and sizes set.
+// regard to case; hidden side files, names with two-byte characters and
+// case-only duplicates left out; a host name with a control byte lists
+// under the drive's escaped name; the folder flag and sizes set.
 TEST_F(Lists, FoldersThenFilesSorted) {
     Folder("Beta");
     Folder("alpha");
@@ -56,20 +57,22 @@ TEST_F(Lists, FoldersThenFilesSorted) {
     PutHost(Host("A.csv"), std::string(10240, 'x'));
     PutHost(Host("a.CSV"), "dup");
     PutHost(Host("\x01odd.txt"), "x");
+    PutHost(Host("caf\xC3\xA9.txt"), "x");
     const std::vector<std::string> names = List("", 0);
-    ASSERT_EQ(names.size(), 4u);
+    ASSERT_EQ(names.size(), 5u);
     EXPECT_EQ(names[0], "alpha");
     EXPECT_EQ(names[1], "Beta");
-    EXPECT_TRUE(names[2] == "A.csv" || names[2] == "a.CSV");
-    EXPECT_EQ(names[3], "b.txt");
+    EXPECT_EQ(names[2], "%01odd.txt");
+    EXPECT_TRUE(names[3] == "A.csv" || names[3] == "a.CSV");
+    EXPECT_EQ(names[4], "b.txt");
     EXPECT_EQ(VZAPPfList::GetfListData(&list.records[0].word, FileManager::FolderFlag), 1);
-    EXPECT_EQ(VZAPPfList::GetfListData(&list.records[3].word, FileManager::FolderFlag), 0);
-    EXPECT_EQ(list.records[3].size, 5u);
+    EXPECT_EQ(VZAPPfList::GetfListData(&list.records[4].word, FileManager::FolderFlag), 0);
+    EXPECT_EQ(list.records[4].size, 5u);
     char shown[8];
-    VZAPPfList::MakeDispBufSize(&list.records[3].word, shown);
+    VZAPPfList::MakeDispBufSize(&list.records[4].word, shown);
     EXPECT_STREQ(shown, "     5");
 
-    EXPECT_EQ(List("", 11), (std::vector<std::string>{"alpha", "Beta", names[2]}));
+    EXPECT_EQ(List("", 11), (std::vector<std::string>{"alpha", "Beta", names[3]}));
     EXPECT_EQ(List("", 0, 1), (std::vector<std::string>{"alpha", "Beta"}));
     EXPECT_TRUE(List("", 0, 1, 1).empty());
 }
