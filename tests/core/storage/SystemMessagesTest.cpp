@@ -31,7 +31,7 @@ TEST_F(MessageLanguage, EnglishTextsByNumber) {
         EXPECT_STREQ(GetLang(n), buttons[n - 93]) << n;
     EXPECT_EQ(GetLang(-1), nullptr);
     EXPECT_EQ(GetLang(3232), nullptr);
-    EXPECT_EQ(GetLang(1), nullptr); // a number without a text
+    EXPECT_EQ(GetLang(3), nullptr); // a number without a text
 
     // Line breaks are byte 13; two-byte characters are kept as their bytes.
     struct Text { int n; const char* text; } texts[] = {
