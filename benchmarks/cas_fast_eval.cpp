@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/FastBcdEval.h"
 #include "cas/kernel/Nodes.h"
 #include "numbers/Cal.h"
+#include "system/SetupFlags.h"
 
 namespace {
 

@@ -150,6 +150,9 @@ struct SystemHooks {
     void (*LinkOpen38kPort)() = [] {};
     void (*LinkClose38kPort)() = [] {};
     int (*GetGeometrySETUP_FLAG)(unsigned which) = [](unsigned) { return -1; };
+    // The set-up flags' reset stores the geometry defaults through the
+    // launcher and the financial defaults through the Financial application.
+    int (*SetGeometrySETUP_FLAG)(unsigned which, int value) = [](unsigned, int) { return 0; };
     void (*RegistInitializeNewDefaults)() = [] {};
     void (*GetRegVersion)(obcd* out) = [](obcd*) {};
     int (*RegistryDataInitialize)() = [] { return 0; };
@@ -157,11 +160,15 @@ struct SystemHooks {
 
     // Other applications.
     void (*ResetGeometryStaticGlobals)() = [] {};                              // apps/geometry
+    int (*SetFinSETUP_FLAGDEFAULTS)() = [] { return 0; };                      // apps/financial
     int (*GraphWindowOpenerCode)(const KitThing* graphWindow) = [](const KitThing*) { return 0; }; // apps/graph-app
     // apps/graphics: the floating slider window of a module window, and whether it is shown.
     KitWindow* (*FloatSliderOfOwner)(const KitThing* owner, bool* shown) = [](const KitThing*, bool*) -> KitWindow* { return nullptr; };
     bool (*CleanupMathString)(QDString& text) = [](QDString&) { return false; }; // apps/main
-    // apps/program: function definitions of program text.
+    // apps/program: a line of statements (0 with the result written, or an
+    // error number; 2 "Invalid Syntax" without the program language) and
+    // function definitions of program text.
+    int (*SentenceMain)(void* holder, unsigned char* result) = [](void*, unsigned char*) { return 2; };
     int (*SentenceArgNameCheck)(const char* text, int length, char* out) = [](const char*, int, char*) { return 0; };
     int (*SentenceFuncLet)(const char* folder, const char* name, const char* parameters, const char* body,
                            int parameterLength, int bodyLength) =

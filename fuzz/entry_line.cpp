@@ -4,11 +4,11 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/ExternInterface.h"
 #include "core/storage/MCSStore.h"
+#include "system/SetupFlags.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Lines longer than this only repeat what shorter ones reach.

@@ -17,12 +17,12 @@
 #include "FuzzToolkit.h"
 #include "apps/launcher/PresentationCapture.h"
 #include "apps/system/PresentationRecords.h"
-#include "apps/system/SetupFlags.h"
 #include "core/SystemHooks.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "system/SetupFlags.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/widgets/ErrorWindow.h"
 

@@ -14,7 +14,7 @@
 #include "host/Quandrel.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelWindow.h"
-#include "host/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace {
 

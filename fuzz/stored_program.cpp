@@ -12,11 +12,11 @@
 #include "apps/program/ProgramVariables.h"
 #include "apps/program/SentenceActiveFolder.h"
 #include "apps/program/SentenceProgram.h"
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasState.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "system/SetupFlags.h"
 
 namespace {
 

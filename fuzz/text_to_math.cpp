@@ -7,11 +7,11 @@
 
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "core/QDString.h"
 #include "core/storage/MCSStore.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "system/SetupFlags.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 2000) return 0;

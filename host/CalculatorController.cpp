@@ -10,19 +10,19 @@
 
 #include <atomic>
 
-#include "apps/system/SystemState.h"
-#include "host/AppTable.h"
-#include "host/CalculatorHooks.h"
 #include "host/CalculatorScreen.h"
-#include "host/CalculatorUtilizer.h"
 #include "host/CoreThread.h"
-#include "host/HandOver.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelMessageBox.h"
 #include "host/QuandrelView.h"
 #include "host/QuandrelWindow.h"
-#include "host/Singleton.h"
 #include "host/StringResource.h"
+#include "runtime/AppTable.h"
+#include "runtime/CalculatorHooks.h"
+#include "runtime/CalculatorUtilizer.h"
+#include "runtime/HandOver.h"
+#include "runtime/Singleton.h"
+#include "runtime/SystemState.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitThing.h"
 

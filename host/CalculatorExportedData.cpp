@@ -11,9 +11,9 @@
 #include "core/streams/QDMEMFileHeader.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelMessageBox.h"
-#include "host/Singleton.h"
-#include "host/ToolkitHostServices.h"
 #include "mathml/UnicodeConverter.h"
+#include "runtime/Singleton.h"
+#include "runtime/ToolkitHostServices.h"
 #include "toolkit/kit/KitPresentationManager.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "host/QuandrelWindow.h"
-#include "host/Singleton.h"
+#include "runtime/Singleton.h"
 
 CalculatorPort::~CalculatorPort() = default;
 

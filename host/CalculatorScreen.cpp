@@ -9,12 +9,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "apps/system/SystemState.h"
-#include "host/CalculatorHooks.h"
-#include "host/HandOver.h"
 #include "host/QmlInvoker.h"
-#include "host/Singleton.h"
-#include "host/ToolkitHostServices.h"
+#include "runtime/CalculatorHooks.h"
+#include "runtime/HandOver.h"
+#include "runtime/Singleton.h"
+#include "runtime/SystemState.h"
+#include "runtime/ToolkitHostServices.h"
 #include "toolkit/kit/KitGlobals.h"
 
 namespace {

@@ -2,19 +2,19 @@
 
 #include <QGuiApplication>
 
-#include "apps/system/SystemState.h"
-#include "host/AppTable.h"
 #include "host/CalculatorController.h"
-#include "host/CalculatorHooks.h"
 #include "host/CalculatorScreen.h"
-#include "host/CalculatorUtilizer.h"
-#include "host/HandOver.h"
-#include "host/KeyPenState.h"
-#include "host/QuandrelEdit.h"
-#include "host/Singleton.h"
 #include "host/QDResizeableKeyboardOwner.h"
+#include "host/QuandrelEdit.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/keyboard/QDKeyboardOwner.h"
+#include "runtime/AppTable.h"
+#include "runtime/CalculatorHooks.h"
+#include "runtime/CalculatorUtilizer.h"
+#include "runtime/HandOver.h"
+#include "runtime/KeyPenState.h"
+#include "runtime/Singleton.h"
+#include "runtime/SystemState.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitThing.h"
@@ -164,11 +164,11 @@ KitRect CalculatorThreadPort::KeyboardRectangle() {
     return area;
 }
 
-static QuandrelEdit* edit() { return Singleton<QuandrelEdit>::Instance(); }
-void CalculatorThreadPort::OnCaptureScreen() { edit()->OnCaptureScreen(); }
-void CalculatorThreadPort::OnCapturePanel() { edit()->OnCapturePanel(); }
-void CalculatorThreadPort::OnEditPasteWindowsText() { edit()->OnEditPasteWindowsText(); }
-void CalculatorThreadPort::SetCaptureScale(double scale) { edit()->SetCaptureScale(scale); }
+static QuandrelEdit* shellEdit() { return Singleton<QuandrelEdit>::Instance(); }
+void CalculatorThreadPort::OnCaptureScreen() { shellEdit()->OnCaptureScreen(); }
+void CalculatorThreadPort::OnCapturePanel() { shellEdit()->OnCapturePanel(); }
+void CalculatorThreadPort::OnEditPasteWindowsText() { shellEdit()->OnEditPasteWindowsText(); }
+void CalculatorThreadPort::SetCaptureScale(double scale) { shellEdit()->SetCaptureScale(scale); }
 
 void InstallCalculatorThreadPort() {
     static CalculatorThreadPort port;

@@ -15,7 +15,7 @@
 #include "host/QuandrelShell.h"
 #include "host/QuitOnSignal.h"
 #include "host/SingleApplication.h"
-#include "host/Singleton.h"
+#include "runtime/Singleton.h"
 
 QString QdChooseUiLanguage(const QStringList& uiLanguages) {
     static const QStringList known = {"es", "en", "de", "fi", "fr"};

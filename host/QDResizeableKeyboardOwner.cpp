@@ -3,14 +3,14 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-#include "host/CalculatorHooks.h"
 #include "host/CalculatorPort.h"
 #include "host/CalculatorScreen.h"
-#include "host/HandOver.h"
 #include "host/QuandrelWindow.h"
-#include "host/Singleton.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/keyboard/QDKeyboardManager.h"
+#include "runtime/CalculatorHooks.h"
+#include "runtime/HandOver.h"
+#include "runtime/Singleton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/QDMainFrame.h"

@@ -16,19 +16,19 @@
 
 #include "host/CalculatorPort.h"
 #include "host/CalculatorScreen.h"
-#include "host/HandOver.h"
 #include "host/QmlInvoker.h"
 #include "host/QuandrelApplications.h"
 #include "host/QuandrelEdit.h"
-#include "host/QuandrelMenus.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelHelp.h"
+#include "host/QuandrelMenus.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelView.h"
 #include "host/QuandrelWindow.h"
 #include "host/QuitOnSignal.h"
-#include "host/Singleton.h"
+#include "runtime/HandOver.h"
+#include "runtime/Singleton.h"
 
 Q_LOGGING_CATEGORY(lcStartup, "quandrel.startup", QtWarningMsg)
 

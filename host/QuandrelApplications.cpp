@@ -5,7 +5,7 @@
 #include "apps/system/AppList.h"
 #include "host/CalculatorPort.h"
 #include "host/QuandrelFile.h"
-#include "host/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "host/QuandrelEdit.h"
 
 #include "apps/launcher/PresentationCapture.h"
-#include "apps/system/SystemState.h"
 #include "host/CalculatorPort.h"
 #include "host/CalculatorScreen.h"
 #include "host/QDWinClipboard.h"
+#include "runtime/SystemState.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitThing.h"

@@ -7,17 +7,17 @@
 #include <QThread>
 
 #include "core/storage/FlashFileSystem.h"
-#include "host/CalculatorHooks.h"
 #include "host/CalculatorPort.h"
-#include "host/CalculatorUtilizer.h"
 #include "host/FlashImageService.h"
-#include "host/HandOver.h"
 #include "host/QuandrelMessageBox.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelWindow.h"
-#include "host/Singleton.h"
 #include "host/StringResource.h"
-#include "host/ToolkitHostServices.h"
+#include "runtime/CalculatorHooks.h"
+#include "runtime/CalculatorUtilizer.h"
+#include "runtime/HandOver.h"
+#include "runtime/Singleton.h"
+#include "runtime/ToolkitHostServices.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 
 #include "host/CalculatorExportedData.h"
 #include "host/CalculatorPort.h"
-#include "host/CalculatorUtilizer.h"
 #include "host/EmptyWidget.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelHomeFolderDialog.h"
 #include "host/QuandrelMessageBox.h"
 #include "host/StringResource.h"
-#include "host/ToolkitHostServices.h"
+#include "runtime/CalculatorUtilizer.h"
+#include "runtime/ToolkitHostServices.h"
 
 QString QuandrelFile::RunFileDialog(const QString& title, const QString& filter, int fileMode, int acceptMode) {
     EmptyWidget parent(QuandrelMessageBox::AlwaysOnTop(), Qt::Dialog, nullptr);

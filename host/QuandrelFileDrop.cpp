@@ -5,12 +5,12 @@
 
 #include "core/storage/FlashFileSystem.h"
 #include "host/CalculatorPort.h"
-#include "host/CalculatorUtilizer.h"
-#include "host/HandOver.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelWindow.h"
-#include "host/Singleton.h"
-#include "host/ToolkitHostServices.h"
+#include "runtime/CalculatorUtilizer.h"
+#include "runtime/HandOver.h"
+#include "runtime/Singleton.h"
+#include "runtime/ToolkitHostServices.h"
 
 bool QuandrelFile::IsDraggableFile(const QUrl& url) const {
     const QString path = url.toLocalFile();

@@ -13,8 +13,8 @@
 #include "host/QuandrelHelp.h"
 #include "host/QuandrelMenus.h"
 #include "host/QuandrelWindow.h"
-#include "host/Singleton.h"
 #include "host/StringResource.h"
+#include "runtime/Singleton.h"
 
 namespace {
 

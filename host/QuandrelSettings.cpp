@@ -9,7 +9,7 @@
 #include <QTextCodec>
 
 #include "host/QuandrelFile.h"
-#include "host/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace {
 const char kSettingsSubFolder[] = "KORAX/Quandrel Manager for Quandrel II/Settings/";

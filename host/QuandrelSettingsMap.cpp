@@ -5,7 +5,7 @@
 #include "host/CalculatorPort.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelWindow.h"
-#include "host/Singleton.h"
+#include "runtime/Singleton.h"
 
 void Quandrel::onUpdateSettingsMap() {
     const char* const app = "Settings2";

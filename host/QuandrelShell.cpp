@@ -18,7 +18,7 @@
 #include "host/QuandrelFile.h"
 #include "host/QuandrelHelp.h"
 #include "host/QuitOnSignal.h"
-#include "host/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace {
 // How long the shut-down waits for the calculator's final save before it

@@ -11,7 +11,7 @@
 
 #include "host/InstanceMessages.h"
 #include "host/QuandrelFile.h"
-#include "host/Singleton.h"
+#include "runtime/Singleton.h"
 
 bool Is_USA() { return false; }
 

@@ -1,8 +1,8 @@
 #include "apps/addins/NumSolveBounds.h"
 
-#include "apps/system/ErrWin.h"
-#include "apps/system/SystemReals.h"
 #include "core/storage/MCSVariables.h"
+#include "runtime/ErrWin.h"
+#include "system/SystemReals.h"
 
 namespace {
 

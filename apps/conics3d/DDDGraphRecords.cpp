@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "apps/system/Messages.h"
 #include "core/storage/MCSVariables.h"
+#include "system/Messages.h"
 
 int DDDDeleteMCSGraph(int n) {
     static const char* const kForms[] = {"z", "Xst", "Yst", "Zst"};

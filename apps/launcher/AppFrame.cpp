@@ -3,9 +3,9 @@
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/program/ProgComGlue.h"
-#include "apps/system/SystemState.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/ProgramCalls.h"
+#include "runtime/SystemState.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 

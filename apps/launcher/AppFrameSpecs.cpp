@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "apps/launcher/AppFrame.h"
-#include "host/AppTable.h"
+#include "runtime/AppTable.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "core/storage/cFile.h"
+#include "runtime/AppTable.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -107,3 +108,15 @@ void KitAppInitialize_COMM(KitPresentationManager* pm) { startFrame(pm, 16); }
 void KitAppInitialize_SYSTEM(KitPresentationManager* pm) { startFrame(pm, 17); }
 void KitAppInitialize_QUARKEL(KitPresentationManager* pm) { startFrame(pm, 18); }
 void KitAppInitialize_VEXO2(KitPresentationManager* pm) { startFrame(pm, 19); }
+
+// The runtime's application table (runtime/AppTable.h), filled with the
+// start functions above.
+KitAppStartFunction gAppTable[kAppCount] = {
+    KitAppInitialize_ICONMENU, KitAppInitialize_RUNCAS,   KitAppInitialize_EZET,       KitAppInitialize_STAT,
+    KitAppInitialize_SHEET,    KitAppInitialize_GRAPHT,   KitAppInitialize_TDPLOT,     KitAppInitialize_GEOMETRY,
+    KitAppInitialize_PICTPLOT, KitAppInitialize_DERIVATIVE, KitAppInitialize_CONICS,   KitAppInitialize_VFIELD,
+    KitAppInitialize_NUMSOLVE, KitAppInitialize_SEQUENCE, KitAppInitialize_FINANCE,    KitAppInitialize_PROGRAM,
+    KitAppInitialize_COMM,     KitAppInitialize_SYSTEM,   KitAppInitialize_QUARKEL,    KitAppInitialize_VEXO2,
+};
+
+const KitAppStartFunction kLauncherStart = KitAppInitialize_ICONMENU;

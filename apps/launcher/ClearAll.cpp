@@ -1,6 +1,6 @@
 #include "apps/launcher/ClearAll.h"
 
-#include "apps/system/Messages.h"
+#include "system/Messages.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 
 unsigned short ClearAll() {

@@ -1,7 +1,7 @@
 #include "apps/launcher/ExamPopup.h"
 
 #include "apps/launcher/IconArt.h"
-#include "apps/system/Messages.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextBox.h"

@@ -1,7 +1,7 @@
 #include "apps/launcher/GeometrySetupFlags.h"
 
 #include "apps/system/NumberFormatIndex.h"
-#include "apps/system/SetupFlags.h"
+#include "system/SetupFlags.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "apps/launcher/IconArt.h"
 #include "apps/launcher/LauncherState.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
-#include "apps/system/SystemState.h"
+#include "runtime/SystemState.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"

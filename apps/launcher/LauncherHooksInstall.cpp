@@ -15,6 +15,7 @@ namespace {
     h.LinkOpen38kPort = &LinkOpen38kPort;
     h.LinkClose38kPort = &LinkClose38kPort;
     h.GetGeometrySETUP_FLAG = &GetGeometrySETUP_FLAG;
+    h.SetGeometrySETUP_FLAG = &SetGeometrySETUP_FLAG;
     h.RegistInitializeNewDefaults = &RegistInitializeNewDefaults;
     h.GetRegVersion = &GetRegVersion;
     h.RegistryDataInitialize = &RegistryDataInitialize;

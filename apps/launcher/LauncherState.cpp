@@ -2,7 +2,7 @@
 
 #include "apps/launcher/OffFlag.h"
 #include "apps/system/AppList.h"
-#include "apps/system/SystemState.h"
+#include "runtime/SystemState.h"
 
 LauncherState& launcherState() {
     static LauncherState state;

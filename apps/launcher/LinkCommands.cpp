@@ -4,13 +4,13 @@
 
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentenceLet.h"
-#include "apps/system/OsHooks.h"
 #include "core/storage/ClibVariables.h"
-#include "core/storage/MCSFolders.h"
 #include "core/storage/MCSData.h"
+#include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "numbers/obcd.h"
+#include "system/OsHooks.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "apps/launcher/ExamPopup.h"
 #include "apps/launcher/LinkToolbarArt.h"
-#include "apps/system/Messages.h"
-#include "apps/system/SetupFlags.h"
 #include "core/SystemHooks.h"
-#include "host/AppTable.h"
+#include "runtime/AppTable.h"
+#include "system/Messages.h"
+#include "system/SetupFlags.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"

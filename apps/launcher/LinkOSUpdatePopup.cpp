@@ -1,7 +1,7 @@
 #include "apps/launcher/LinkOSUpdatePopup.h"
 
 #include "apps/launcher/IconArt.h"
-#include "apps/system/Messages.h"
+#include "system/Messages.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 
 namespace {

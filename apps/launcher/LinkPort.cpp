@@ -1,6 +1,6 @@
 #include "apps/launcher/LinkPort.h"
 
-#include "apps/system/OsHooks.h"
+#include "system/OsHooks.h"
 
 void LinkInit38kPort() { QD_Clib_COMM38KFlagInfo(0); }
 

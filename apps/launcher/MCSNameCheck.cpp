@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "apps/system/Messages.h"
 #include "core/storage/ClibFolders.h"
+#include "system/Messages.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 
 namespace {

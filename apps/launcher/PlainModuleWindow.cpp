@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "host/AppTable.h"
+#include "runtime/AppTable.h"
 #include "toolkit/kit/KitFontData.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"

@@ -6,9 +6,7 @@
 #include <cstring>
 
 #include "apps/program/SentenceProgram.h"
-#include "apps/system/ErrWin.h"
 #include "apps/system/PresentationRecords.h"
-#include "apps/system/SetupFlags.h"
 #include "core/SystemHooks.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSData.h"
@@ -17,13 +15,15 @@
 #include "core/storage/MCSVariables.h"
 #include "core/storage/SystemServices.h"
 #include "core/streams/QDMCSFiles.h"
+#include "runtime/ErrWin.h"
+#include "system/SetupFlags.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/ErrorWindow.h"
-#include "toolkit/widgets/QDBitmap.h"
 #include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/QDBitmap.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // ("P" + number, type 77) of the presentation named by "PreFilNo".
 #pragma once
 
-#include "apps/system/SystemState.h"
+#include "runtime/SystemState.h"
 
 // With flag 46 on, GetPrefil's result; otherwise 0.
 int LinkHardIcon();

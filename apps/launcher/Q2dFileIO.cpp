@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "apps/system/Messages.h"
 #include "core/storage/StorageAPI.h"
-#include "toolkit/widgets/KitMessageWindow.h"
-#include "host/ToolkitHostServices.h"
+#include "runtime/ToolkitHostServices.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitThing.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 
 namespace {
 

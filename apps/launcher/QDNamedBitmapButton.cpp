@@ -7,7 +7,7 @@
 #include "apps/launcher/LauncherState.h"
 #include "apps/system/AppList.h"
 #include "cas/kernel/CasStrings.h"
-#include "host/CalculatorUtilizer.h"
+#include "runtime/CalculatorUtilizer.h"
 #include "toolkit/kit/KitFontData.h"
 #include "toolkit/kit/KitScreen.h"
 

@@ -5,11 +5,11 @@
 #include "apps/launcher/GeometrySetupFlags.h"
 #include "apps/launcher/RegistryGroups.h"
 #include "apps/launcher/SystemDataRegistry.h"
-#include "apps/system/SetupFlags.h"
 #include "apps/system/SetupFlagsReload.h"
-#include "apps/system/SystemReals.h"
 #include "numbers/CalRelations.h"
 #include "numbers/format/DisplayFormat.h"
+#include "system/SetupFlags.h"
+#include "system/SystemReals.h"
 
 namespace {
 

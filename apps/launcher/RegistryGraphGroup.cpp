@@ -7,13 +7,13 @@
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/launcher/Registry.h"
 #include "apps/launcher/RegistryGroups.h"
-#include "apps/system/Messages.h"
-#include "apps/system/SetupFlags.h"
-#include "apps/system/SystemReals.h"
 #include "apps/table/SequenceRecords.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSVariables.h"
 #include "numbers/format/DisplayFormat.h"
+#include "system/Messages.h"
+#include "system/SetupFlags.h"
+#include "system/SystemReals.h"
 
 namespace {
 

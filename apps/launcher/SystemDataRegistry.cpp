@@ -4,9 +4,9 @@
 
 #include "apps/launcher/Registry.h"
 #include "apps/launcher/RegistryGroups.h"
-#include "apps/system/SystemReals.h"
 #include "core/storage/MCSVariables.h"
 #include "core/streams/SystemFolderSnapshot.h"
+#include "system/SystemReals.h"
 
 namespace {
 

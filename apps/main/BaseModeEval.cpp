@@ -6,8 +6,8 @@
 #include <strings.h>
 #include <vector>
 
-#include "apps/main/BaseConvert.h"
 #include "apps/main/InsertQuote.h"
+#include "cas/kernel/BaseConvert.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/ExternGuard.h"

@@ -6,8 +6,6 @@
 
 #include "apps/main/ExpressionToMathObject.h"
 #include "apps/main/TextToMath.h"
-#include "apps/system/SetupFlags.h"
-#include "apps/system/SystemState.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasErrWin.h"
 #include "cas/kernel/CasState.h"
@@ -19,6 +17,8 @@
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 #include "mathedit/StringMathObject.h"
+#include "runtime/SystemState.h"
+#include "system/SetupFlags.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"

@@ -10,7 +10,6 @@
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Modes.h"
-#include "apps/system/FourierSetupFlag.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
 #include "core/QDString.h"
@@ -32,6 +31,7 @@
 #include "mathedit/SumMathObject.h"
 #include "mathedit/UnaryMathObject.h"
 #include "mathedit/VectoredCompoundLinearMathObject.h"
+#include "system/FourierSetupFlag.h"
 
 namespace {
 

@@ -6,8 +6,6 @@
 
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/main/TextToMath.h"
-#include "apps/system/ErrWin.h"
-#include "apps/system/Messages.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "core/QDString.h"
 #include "core/storage/MCSStore.h"
@@ -15,6 +13,8 @@
 #include "core/streams/QDMCSFiles.h"
 #include "mathedit/MathObjectStorage.h"
 #include "mathedit/StringMathObject.h"
+#include "runtime/ErrWin.h"
+#include "system/Messages.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "apps/main/RUNCASStatusBar.h"
 
-#include "apps/system/Messages.h"
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/Modes.h"
+#include "system/Messages.h"
+#include "system/SetupFlags.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/ConfirmationWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"

@@ -5,8 +5,6 @@
 #include <cstring>
 
 #include "apps/main/ExpressionToMathObject.h"
-#include "apps/system/Messages.h"
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/CasErrWin.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -19,6 +17,8 @@
 #include "mathedit/CursorLocation.h"
 #include "mathedit/LinearMathObject.h"
 #include "mathedit/StringMathObject.h"
+#include "system/Messages.h"
+#include "system/SetupFlags.h"
 
 namespace {
 

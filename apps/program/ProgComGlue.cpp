@@ -1,7 +1,7 @@
 #include "apps/program/ProgComGlue.h"
 
 #include "apps/graph-app/ReplaceModuleWindow.h"
-#include "host/DeviceServices.h"
+#include "runtime/DeviceServices.h"
 
 int ProgCom_Wait(int seconds) { return out_ProgCom_Wait(seconds); }
 

@@ -2,12 +2,14 @@
 // program loads.
 #include "apps/program/SentenceArgNameCheck.h"
 #include "apps/program/SentenceFuncLet.h"
+#include "apps/program/SentenceMain.h"
 #include "core/SystemHooks.h"
 
 namespace {
 
 [[maybe_unused]] const bool programHooksInstalled = [] {
     SystemHooks& h = systemHooks();
+    h.SentenceMain = &SentenceMain;
     h.SentenceArgNameCheck = &SentenceArgNameCheck;
     h.SentenceFuncLet = &SentenceFuncLet;
     h.SentenceFuncLet2 = &SentenceFuncLet2;

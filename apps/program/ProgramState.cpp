@@ -1,6 +1,6 @@
 #include "apps/program/ProgramState.h"
 
-#include "host/HandOver.h"
+#include "runtime/HandOver.h"
 
 ProgramState& programState() {
     static ProgramState state;

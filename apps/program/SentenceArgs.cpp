@@ -8,9 +8,9 @@
 #include "apps/program/SentenceMain.h"
 #include "apps/program/SentencePC.h"
 #include "apps/program/SentenceProgram.h"
-#include "apps/system/SetupFlags.h"
 #include "core/storage/MCSVariables.h"
 #include "mathedit/intermediate/InterMediateChars.h"
+#include "system/SetupFlags.h"
 
 namespace {
 

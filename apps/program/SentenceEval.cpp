@@ -4,15 +4,15 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/BcdTrees.h"
 #include "cas/kernel/CasHeap.h"
-#include "cas/kernel/GraphEval.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/FlatTree.h"
+#include "cas/kernel/GraphEval.h"
 #include "cas/kernel/KernelFlatTrees.h"
 #include "cas/kernel/Nodes.h"
 #include "numbers/obcd.h"
+#include "system/SetupFlags.h"
 
 namespace {
 

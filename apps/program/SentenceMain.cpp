@@ -11,12 +11,12 @@
 #include "apps/program/SentenceLet.h"
 #include "apps/program/SentencePC.h"
 #include "apps/program/SentenceProgram.h"
-#include "apps/system/SystemState.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/KernelFlatTrees.h"
 #include "core/storage/MCSVariables.h"
 #include "mathedit/intermediate/InterMediateChars.h"
 #include "numbers/format/DisplayFormat.h"
+#include "runtime/SystemState.h"
 
 namespace {
 

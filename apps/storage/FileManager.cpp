@@ -6,11 +6,11 @@
 #include <string>
 
 #include "apps/storage/UniversalProgressWindow.h"
-#include "apps/system/Messages.h"
 #include "core/QDString.h"
 #include "core/QDStringFunctions.h"
 #include "core/storage/EZettelLists.h"
 #include "core/storage/EZettelNames.h"
+#include "system/Messages.h"
 
 namespace {
 constexpr int kUnits = StorageAPI::kPathUnits;

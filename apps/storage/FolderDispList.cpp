@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "apps/system/Messages.h"
 #include "core/storage/MCSStore.h"
+#include "system/Messages.h"
 
 namespace {
 

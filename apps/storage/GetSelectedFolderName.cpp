@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "apps/system/Messages.h"
 #include "core/storage/MCSFolders.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "apps/system/Messages.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitButtonArt.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"

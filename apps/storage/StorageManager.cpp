@@ -5,11 +5,11 @@
 #include <string>
 
 #include "apps/storage/QDFileList.h"
-#include "apps/system/Messages.h"
 #include "core/storage/EZettelNames.h"
 #include "core/storage/FileValidater.h"
 #include "core/streams/QDFileSystem.h"
 #include "core/streams/QDZMCSFileSystem.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTextThing.h"

@@ -5,10 +5,11 @@
 
 #include "apps/launcher/SystemDataRegistry.h"
 #include "apps/system/LanguageInfo.h"
-#include "apps/system/Messages.h"
-#include "host/AppTable.h"
-#include "host/CalculatorUtilizer.h"
-#include "host/HandOver.h"
+#include "runtime/AppTable.h"
+#include "runtime/CalculatorUtilizer.h"
+#include "runtime/HandOver.h"
+#include "system/Messages.h"
+#include "system/OsHooks.h"
 
 namespace {
 
@@ -147,10 +148,6 @@ int Initialize_BOOT_MCSINIT() {
         return e;
     return RegistryDataInitialize();
 }
-
-int ModelTypeUSA() { return ModelTypeUSA_ExOUT(); }
-
-int ModelTypeFR() { return 0; }
 
 void QD_GetSoftwareInfo(SoftwareInfo* info) {
     if (!info)

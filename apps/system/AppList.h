@@ -58,10 +58,7 @@ void IconMenuInitQD();
 // IconMenuInitQD, then makes and initialises the system data.
 int Initialize_BOOT_MCSINIT();
 
-// ---- identity -------------------------------------------------------------
-
-int ModelTypeUSA();
-int ModelTypeFR();
+// ---- identity (ModelTypeUSA and ModelTypeFR are in system/OsHooks.h) -------
 
 struct SoftwareInfo {
     uint32_t code;

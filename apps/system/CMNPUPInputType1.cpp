@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "apps/system/Messages.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"

@@ -5,8 +5,8 @@
 #include "apps/storage/MemoryItem.h"
 #include "apps/storage/UniversalProgressWindow.h"
 #include "apps/system/EZettelFileList.h"
-#include "apps/system/Messages.h"
 #include "core/storage/cFile.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/KitProgressWindow.h"
 

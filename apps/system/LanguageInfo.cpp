@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "apps/system/Messages.h"
 #include "core/QDStringFunctions.h"
+#include "system/Messages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "apps/system/LanguageInfo.h"
-#include "apps/system/Messages.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitList.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextButton.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "apps/system/AppList.h"
-#include "apps/system/Messages.h"
+#include "system/Messages.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 
 unsigned short OSVersionDetailPopup() {

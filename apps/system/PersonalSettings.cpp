@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "apps/system/AppList.h"
-#include "apps/system/OsHooks.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "system/OsHooks.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "apps/system/SetupFlags.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSData.h"
@@ -11,6 +10,7 @@
 #include "core/storage/MCSPrimitives.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "system/SetupFlags.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "apps/system/SetupFlagsReload.h"
 
-#include "apps/system/OsHooks.h"
-#include "apps/system/SetupFlags.h"
 #include "core/storage/MCSData.h"
+#include "system/OsHooks.h"
+#include "system/SetupFlags.h"
 
 int GSETUP_MCS2GLB_FLAG() {
     unsigned char* copy = GetGSETUP_FLAG_BUFFER();

@@ -1,15 +1,15 @@
 // Fills the system application's entries of the lower layers' hooks when
 // the program loads.
-#include "apps/system/ErrWin.h"
 #include "apps/system/HeapErrorPopup.h"
-#include "apps/system/Messages.h"
 #include "apps/system/PersonalSettings.h"
-#include "apps/system/SetupFlags.h"
 #include "apps/system/SetupFlagsReload.h"
-#include "apps/system/StackCheck.h"
 #include "apps/system/UserFunctionList.h"
-#include "apps/system/SystemState.h"
 #include "core/SystemHooks.h"
+#include "runtime/ErrWin.h"
+#include "runtime/SystemState.h"
+#include "system/Messages.h"
+#include "system/SetupFlags.h"
+#include "system/StackCheck.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "apps/table/SequenceRecords.h"
 
-#include "apps/system/SystemReals.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "system/SystemReals.h"
 
 bool SequenceFormulaName(int n, int kind, unsigned char* name) {
     if (n < 1 || n > 3)

@@ -1,11 +1,10 @@
 #include "cas/algebra/Builders.h"
 
-#include "apps/system/SetupFlags.h"
 #include "cas/algebra/OperandChains.h"
-#include "cas/kernel/AlgebraSystem.h"
 #include "cas/algebra/PowerRules.h"
 #include "cas/algebra/ProductRules.h"
 #include "cas/algebra/SumRules.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -16,6 +15,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 #include "numbers/CalIntegerConversions.h"
+#include "system/SetupFlags.h"
 
 alg_expr_node* alg_expression_plus_expression(alg_expr_node* a, alg_expr_node* b) {
     return alg_plus_top(alg_create_binary_nonnumber(TAG_PLUS, a, b));

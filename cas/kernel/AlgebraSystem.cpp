@@ -1,7 +1,5 @@
 #include "cas/kernel/AlgebraSystem.h"
 
-#include "apps/system/SetupFlags.h"
-#include "apps/system/StackCheck.h"
 #include "cas/commands/ResultPrinter.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/CasState.h"
@@ -14,7 +12,9 @@
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
-#include "host/HandOver.h"
+#include "runtime/HandOver.h"
+#include "system/SetupFlags.h"
+#include "system/StackCheck.h"
 
 namespace {
 CasSystemState& sys_st() { return g_cas.system; }

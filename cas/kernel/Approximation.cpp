@@ -6,6 +6,7 @@
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/DecimalFraction.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
@@ -13,7 +14,6 @@
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/TreeQueries.h"
-#include "kernel/DecimalFraction.h"
 #include "numbers/Primitives.h"
 
 namespace {

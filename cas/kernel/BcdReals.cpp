@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/BcdElementary.h"
 #include "cas/kernel/CasStrings.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -13,6 +12,7 @@
 #include "numbers/CalArith.h"
 #include "numbers/CalRelations.h"
 #include "numbers/format/DisplayFormat.h"
+#include "system/SetupFlags.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/system/SetupFlags.h"
 #include "cas/algebra/UninertifyFixed.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/CasStrings.h"
@@ -22,6 +21,7 @@
 #include "core/storage/MCSVariables.h"
 #include "core/storage/McsFolderNames.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
+#include "system/SetupFlags.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/system/ErrWin.h"
-#include "apps/system/Messages.h"
 #include "cas/kernel/CasStrings.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "runtime/ErrWin.h"
+#include "system/Messages.h"
 #include "toolkit/widgets/ConfirmationWindow.h"
 #include "toolkit/widgets/ErrorWindow.h"
 

@@ -5,10 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/main/BaseConvert.h"
-#include "apps/program/GraphComFuncChange.h"
-#include "apps/program/SentenceMain.h"
-#include "apps/system/SetupFlags.h"
 #include "cas/commands/AssistEvaluate.h"
 #include "cas/commands/AsymCheck.h"
 #include "cas/commands/ErrorForcing.h"
@@ -17,6 +13,7 @@
 #include "cas/commands/RecallAllVars.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/BaseConvert.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/CasStrings.h"
@@ -27,6 +24,7 @@
 #include "cas/kernel/ExternGuard.h"
 #include "cas/kernel/ExternInterface.h"
 #include "cas/kernel/FlatTree.h"
+#include "cas/kernel/GraphComFuncChange.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Parser.h"
@@ -34,11 +32,13 @@
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/Variables.h"
+#include "core/SystemHooks.h"
 #include "core/storage/SystemHeap.h"
-#include "host/HandOver.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
 #include "numbers/CalArith.h"
 #include "numbers/CalIntegerConversions.h"
+#include "runtime/HandOver.h"
+#include "system/SetupFlags.h"
 #include "toolkit/widgets/QDBreakCheckDisable.h"
 
 namespace {
@@ -114,7 +114,7 @@ alg_expr_node* entry_statement(const char* text, char* line, unsigned char* resu
     str_subst_for_e(line);
     init_eval_modes();
     const char* cursor = line;
-    int status = SentenceMain(&cursor, result);
+    int status = systemHooks().SentenceMain(&cursor, result);
     alg_expr_node* t = nullptr;
     if (status) {
         t = check_error_after_eval(&status);

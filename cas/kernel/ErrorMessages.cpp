@@ -1,6 +1,6 @@
-#include "apps/system/Messages.h"
 #include "cas/kernel/CasStrings.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "system/Messages.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "apps/system/SetupFlags.h"
 #include "cas/commands/ErrorForcing.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
@@ -16,6 +15,7 @@
 #include "cas/kernel/Variables.h"
 #include "core/storage/MCSPrimitives.h"
 #include "numbers/Cal.h"
+#include "system/SetupFlags.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/system/SystemState.h"
 #include "cas/algebra/Simplify.h"
 #include "cas/commands/ErrorForcing.h"
 #include "cas/kernel/AlgebraSystem.h"
@@ -23,9 +22,10 @@
 #include "cas/kernel/Parser.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListSets.h"
-#include "host/HandOver.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
 #include "numbers/CalDigitRounding.h"
+#include "runtime/HandOver.h"
+#include "runtime/SystemState.h"
 
 namespace {
 

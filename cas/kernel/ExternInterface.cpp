@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/system/SystemState.h"
 #include "cas/algebra/ExpressionCompare.h"
 #include "cas/commands/ErrorForcing.h"
 #include "cas/commands/NaturalInput.h"
@@ -25,10 +24,11 @@
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/TreeQueries.h"
-#include "host/HandOver.h"
 #include "numbers/CalArith.h"
 #include "numbers/CalRounding.h"
 #include "numbers/format/ObcdOperators.h"
+#include "runtime/HandOver.h"
+#include "runtime/SystemState.h"
 #include "toolkit/widgets/QDBreakCheckDisable.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "cas/kernel/FastBcdEval.h"
 
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Nodes.h"
-#include "host/HandOver.h"
 #include "numbers/Cal.h"
+#include "runtime/HandOver.h"
+#include "system/SetupFlags.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "apps/system/FourierSetupFlag.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -13,6 +12,7 @@
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
+#include "system/FourierSetupFlag.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "apps/system/SetupFlags.h"
 #include "cas/commands/ErrorForcing.h"
 #include "cas/commands/ResultPrinter.h"
 #include "cas/kernel/AlgebraSystem.h"
@@ -25,6 +24,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/Variables.h"
 #include "numbers/Cal.h"
+#include "system/SetupFlags.h"
 
 namespace {
 

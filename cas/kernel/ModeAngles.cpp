@@ -1,10 +1,9 @@
-#include "apps/system/SystemReals.h"
-#include "cas/algebra/PowerRules.h"
-#include "cas/algebra/ProductRules.h"
-#include "cas/algebra/SumRules.h"
 #include "cas/algebra/ArgumentChecks.h"
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
+#include "cas/algebra/PowerRules.h"
+#include "cas/algebra/ProductRules.h"
+#include "cas/algebra/SumRules.h"
 #include "cas/commands/AssistEvaluate.h"
 #include "cas/kernel/BcdElementary.h"
 #include "cas/kernel/Constants.h"
@@ -16,6 +15,7 @@
 #include "cas/linalg/ListOps.h"
 #include "core/storage/MCSVariables.h"
 #include "numbers/CalArith.h"
+#include "system/SystemReals.h"
 
 namespace {
 

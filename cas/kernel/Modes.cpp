@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/CasState.h"
+#include "system/SetupFlags.h"
 
 namespace {
 CasModeState& mode_st() { return g_cas.modes; }

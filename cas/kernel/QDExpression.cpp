@@ -4,17 +4,17 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/main/ReplaceString.h"
-#include "apps/spreadsheet/ExternCreateString.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/EvalAtBcd.h"
+#include "cas/kernel/ExternCreateString.h"
 #include "cas/kernel/ExternInterface.h"
 #include "cas/kernel/FastBcdEval.h"
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/ReplaceString.h"
 #include "core/QDString.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"

@@ -27,8 +27,8 @@
 #include "core/storage/ClibLocal.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSVariables.h"
-#include "host/ToolkitHostServices.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
+#include "runtime/ToolkitHostServices.h"
 
 namespace {
 

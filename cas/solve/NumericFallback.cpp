@@ -24,11 +24,11 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/Degree.h"
+#include "cas/solve/NumericSolve.h"
+#include "cas/solve/PolynomialEquation.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
-#include "kernel/NumericSolve.h"
-#include "kernel/PolynomialEquation.h"
 #include "numbers/Cal.h"
 #include "numbers/Primitives.h"
 

@@ -12,15 +12,15 @@
 
 #include "HostTestSupport.h"
 #include "ShellTestSupport.h"
-#include "host/AppTable.h"
 #include "host/CalculatorPort.h"
-#include "host/HandOver.h"
 #include "host/QmlInvoker.h"
 #include "host/Quandrel.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelShell.h"
 #include "host/QuandrelTypedSettings.h"
-#include "host/Singleton.h"
+#include "runtime/AppTable.h"
+#include "runtime/HandOver.h"
+#include "runtime/Singleton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 

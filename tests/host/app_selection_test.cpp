@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "apps/system/SystemState.h"
-#include "host/AppTable.h"
-#include "host/CalculatorHooks.h"
-#include "host/ToolkitHostServices.h"
+#include "runtime/AppTable.h"
+#include "runtime/CalculatorHooks.h"
+#include "runtime/SystemState.h"
+#include "runtime/ToolkitHostServices.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitTestSupport.h"
 

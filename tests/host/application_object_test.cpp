@@ -16,7 +16,7 @@
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelWindow.h"
-#include "host/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace application_object_test {
 

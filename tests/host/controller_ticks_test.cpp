@@ -5,13 +5,13 @@
 #include <thread>
 
 #include "HostTestSupport.h"
-#include "apps/system/SystemState.h"
 #include "host/CalculatorController.h"
-#include "host/CalculatorHooks.h"
 #include "host/CalculatorThreadPort.h"
-#include "host/HandOver.h"
 #include "host/QuandrelFile.h"
-#include "host/Singleton.h"
+#include "runtime/CalculatorHooks.h"
+#include "runtime/HandOver.h"
+#include "runtime/Singleton.h"
+#include "runtime/SystemState.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitThing.h"
 

@@ -17,7 +17,7 @@
 #include "host/QuandrelHomeFolderDialog.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
-#include "host/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace home_folder_test {
 

@@ -11,7 +11,7 @@
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelView.h"
 #include "host/QuandrelWindow.h"
-#include "host/Singleton.h"
+#include "runtime/Singleton.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTestSupport.h"

@@ -15,7 +15,7 @@
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelWindow.h"
-#include "host/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace menu_bar_test {
 

@@ -20,7 +20,7 @@
 #include "host/QuandrelData.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
-#include "host/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace qml_pages_test {
 

@@ -9,19 +9,19 @@
 #include <thread>
 
 #include "HostTestSupport.h"
-#include "host/CalculatorHooks.h"
+#include "core/QDClipboard.h"
 #include "host/CalculatorScreen.h"
-#include "host/HandOver.h"
 #include "host/QDResizeableKeyboardOwner.h"
 #include "host/QmlInvoker.h"
-#include "host/Singleton.h"
-#include "host/ToolkitHostServices.h"
-#include "toolkit/kit/KitGlobals.h"
-#include "core/QDClipboard.h"
-#include "toolkit/kit/KitPresentationManager.h"
-#include "toolkit/kit/KitThing.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/keyboard/QDKeyboardOwner.h"
+#include "runtime/CalculatorHooks.h"
+#include "runtime/HandOver.h"
+#include "runtime/Singleton.h"
+#include "runtime/ToolkitHostServices.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitThing.h"
 
 namespace screen_handover_test {
 

@@ -10,7 +10,7 @@
 #include "host/QuandrelFile.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
-#include "host/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace settings_store_test {
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "FakeCalculatorPort.h"
+#include "HostTestSupport.h"
 #include "core/QDString.h"
 #include "host/ProgramEntry.h"
 #include "host/QDResizeableKeyboardOwner.h"
@@ -17,13 +18,9 @@
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelView.h"
 #include "host/QuandrelWindow.h"
-#include "host/Singleton.h"
+#include "runtime/Singleton.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
-
-namespace device_services_test {
-QApplication* guiApplication();
-}
 
 namespace host_test {
 
@@ -37,9 +34,8 @@ void FakeCalculatorPort::SendMessage(KitThing*, const KitMessage& m) {
 }
 
 QApplication* shellApplication() {
-    // One application for the whole test program: the device-service tests
-    // of this program own it.
-    return device_services_test::guiApplication();
+    // One application for the whole test program.
+    return hosttest::App();
 }
 
 void resetShellState() {

@@ -7,13 +7,13 @@
 
 #include "FakeCalculatorPort.h"
 #include "ShellTestSupport.h"
-#include "host/HandOver.h"
 #include "host/QDResizeableKeyboardOwner.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelWindow.h"
-#include "host/Singleton.h"
-#include "host/ToolkitHostServices.h"
+#include "runtime/HandOver.h"
+#include "runtime/Singleton.h"
+#include "runtime/ToolkitHostServices.h"
 
 namespace window_modes_test {
 

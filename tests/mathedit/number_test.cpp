@@ -3,12 +3,12 @@
 #include <string>
 
 #include "MathTestSupport.h"
-#include "apps/system/SetupFlags.h"
 #include "core/streams/MemoryFileSystem.h"
 #include "core/streams/QDWriteFile.h"
 #include "mathedit/OBCDMathObject.h"
 #include "numbers/format/DisplayFormat.h"
 #include "support/BcdText.h"
+#include "system/SetupFlags.h"
 
 namespace number_tests {
 

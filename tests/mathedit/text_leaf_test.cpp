@@ -3,7 +3,7 @@
 #include <string>
 
 #include "MathTestSupport.h"
-#include "apps/system/SetupFlags.h"
+#include "system/SetupFlags.h"
 
 namespace text_leaf_tests {
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "MathTestSupport.h"
-#include "apps/system/SetupFlags.h"
 #include "mathedit/DivideMathObject.h"
 #include "mathedit/MathInputArray.h"
 #include "mathedit/MathTemplates.h"
@@ -12,6 +11,7 @@
 #include "mathedit/RootMathObject.h"
 #include "mathedit/SumMathObject.h"
 #include "mathedit/UnaryMathObject.h"
+#include "system/SetupFlags.h"
 
 namespace two_dimensional_tests {
 

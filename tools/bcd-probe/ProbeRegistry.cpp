@@ -4,8 +4,8 @@
 
 #include "ProbeDisplay.h"
 #include "ProbeInvoke.h"
+#include "cas/kernel/DecimalFraction.h"
 #include "kernel/Cpy.h"
-#include "kernel/DecimalFraction.h"
 #include "numbers/Cal.h"
 #include "numbers/Primitives.h"
 

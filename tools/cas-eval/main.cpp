@@ -17,16 +17,16 @@
 #include <iostream>
 #include <string>
 
-#include "apps/system/ErrWin.h"
-#include "apps/system/Messages.h"
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/CasStrings.h"
-#include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/EntryLine.h"
+#include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/ExternInterface.h"
 #include "core/storage/MCSStore.h"
+#include "runtime/ErrWin.h"
+#include "system/Messages.h"
+#include "system/SetupFlags.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "apps/launcher/GeometrySetupFlags.h"
-#include "apps/system/SetupFlags.h"
+#include "system/SetupFlags.h"
 
 namespace geometry_setup_tests {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "MessageWindowUser.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/launcher/AppFrame.h"
 #include "apps/launcher/AppStartFunctions.h"
@@ -13,13 +14,12 @@
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "core/storage/MCSStore.h"
-#include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "core/storage/MCSVariables.h"
-#include "host/AppTable.h"
-#include "host/CalculatorHooks.h"
-#include "host/CalculatorUtilizer.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "runtime/AppTable.h"
+#include "runtime/CalculatorHooks.h"
+#include "runtime/CalculatorUtilizer.h"
 #include "toolkit/kit/KitBitmapButton.h"
-#include "MessageWindowUser.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/KitMenu.h"
 

@@ -4,10 +4,10 @@
 #include "apps/launcher/LinkCommands.h"
 #include "apps/launcher/LinkPort.h"
 #include "apps/program/ProgramFixture.h"
-#include "apps/system/OsHooks.h"
 #include "core/storage/ClibLocal.h"
 #include "core/storage/MCSData.h"
 #include "numbers/obcd.h"
+#include "system/OsHooks.h"
 
 using namespace progtest;
 

@@ -9,14 +9,14 @@
 #include "apps/launcher/LinkOSUpdatePopup.h"
 #include "apps/launcher/MCSNameCheck.h"
 #include "apps/launcher/Q2dFileIO.h"
-#include "apps/system/Messages.h"
 #include "core/QDString.h"
 #include "core/storage/FlashFileSystem.h"
 #include "core/storage/MCSStore.h"
-#include "core/storage/cFile.h"
-#include "toolkit/widgets/KitMessageWindow.h"
 #include "core/storage/StorageTestSupport.h"
+#include "core/storage/cFile.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 
 namespace link_support_tests {
 

@@ -9,14 +9,14 @@
 #include "apps/launcher/Registry.h"
 #include "apps/launcher/RegistryGroups.h"
 #include "apps/launcher/SystemDataRegistry.h"
-#include "apps/system/SetupFlags.h"
-#include "apps/system/SystemReals.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/ClibMarks.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "numbers/format/DisplayFormat.h"
+#include "system/SetupFlags.h"
+#include "system/SystemReals.h"
 
 namespace registry_test {
 

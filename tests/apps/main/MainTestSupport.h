@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "apps/main/RUNCASModuleWindow.h"
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/support/NumericFixture.h"
 #include "core/QDString.h"
 #include "core/storage/MCSVariables.h"
+#include "system/SetupFlags.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/ConfirmationWindow.h"
 #include "toolkit/widgets/ErrorWindow.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "apps/main/BaseConvert.h"
 #include "apps/main/BaseModeEval.h"
 #include "apps/main/InsertQuote.h"
+#include "cas/kernel/BaseConvert.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/support/NumericFixture.h"
 #include "core/storage/MCSVariables.h"

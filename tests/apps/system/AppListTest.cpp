@@ -4,9 +4,9 @@
 #include <string>
 
 #include "apps/system/AppList.h"
-#include "apps/system/Messages.h"
-#include "apps/system/OsHooks.h"
-#include "host/CalculatorHooks.h"
+#include "runtime/CalculatorHooks.h"
+#include "system/Messages.h"
+#include "system/OsHooks.h"
 
 namespace app_list_tests {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "apps/system/LanguagePopup.h"
-#include "apps/system/Messages.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitList.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitWindow.h"

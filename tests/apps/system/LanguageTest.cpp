@@ -4,7 +4,7 @@
 #include <string>
 
 #include "apps/system/LanguageInfo.h"
-#include "apps/system/Messages.h"
+#include "system/Messages.h"
 
 namespace language_tests {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "apps/system/AppList.h"
-#include "apps/system/ErrWin.h"
-#include "apps/system/Messages.h"
+#include "runtime/ErrWin.h"
+#include "system/Messages.h"
 #include "toolkit/widgets/ErrorWindow.h"
 
 namespace language_texts_tests {

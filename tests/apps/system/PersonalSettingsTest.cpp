@@ -5,11 +5,11 @@
 #include "SystemTestSupport.h"
 #include "apps/system/PersonalSettings.h"
 #include "apps/system/PresentationRecords.h"
-#include "apps/system/SetupFlags.h"
-#include "apps/system/SystemReals.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSPrimitives.h"
+#include "system/SetupFlags.h"
+#include "system/SystemReals.h"
 
 namespace personal_settings_tests {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/Compare.h"
@@ -15,6 +14,7 @@
 #include "cas/support/CasFixture.h"
 #include "cas/support/CasTestText.h"
 #include "core/storage/MCSStore.h"
+#include "system/SetupFlags.h"
 
 using namespace castest;
 

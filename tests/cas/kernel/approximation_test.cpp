@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "cas/support/CasFixture.h"
-#include "cas/support/CasTestText.h"
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/DecimalFraction.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
-#include "kernel/DecimalFraction.h"
+#include "cas/support/CasFixture.h"
+#include "cas/support/CasTestText.h"
 #include "numbers/CalArith.h"
+#include "system/SetupFlags.h"
 
 using namespace castest;
 using bcdtest::T;

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
-#include "cas/support/CasFixture.h"
-#include "cas/support/CasTestText.h"
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/CasStrings.h"
 #include "cas/kernel/Modes.h"
+#include "cas/support/CasFixture.h"
+#include "cas/support/CasTestText.h"
+#include "system/SetupFlags.h"
 
 using namespace castest;
 using bcdtest::T;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasStrings.h"
 #include "cas/kernel/FlatTree.h"
@@ -14,6 +13,7 @@
 #include "core/storage/ClibLocal.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "system/SetupFlags.h"
 
 using namespace castest;
 

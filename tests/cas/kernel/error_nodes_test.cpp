@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "cas/kernel/CasStrings.h"
 #include "cas/support/CasFixture.h"
 #include "cas/support/CasTestText.h"
-#include "apps/system/Messages.h"
-#include "cas/kernel/CasStrings.h"
+#include "system/Messages.h"
 
 using namespace castest;
 using ErrorNodesTest = CasTest;

@@ -2,9 +2,6 @@
 
 #include <pthread.h>
 
-#include "apps/system/SetupFlags.h"
-#include "apps/system/StackCheck.h"
-#include "apps/system/SystemState.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/Constants.h"
@@ -14,7 +11,10 @@
 #include "cas/support/CasFixture.h"
 #include "cas/support/CasTestText.h"
 #include "core/storage/MCSStore.h"
-#include "host/HandOver.h"
+#include "runtime/HandOver.h"
+#include "runtime/SystemState.h"
+#include "system/SetupFlags.h"
+#include "system/StackCheck.h"
 
 using namespace castest;
 

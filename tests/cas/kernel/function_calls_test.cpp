@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/FunctionCalls.h"
@@ -10,6 +9,7 @@
 #include "cas/support/CasFixture.h"
 #include "cas/support/CasTestText.h"
 #include "core/storage/MCSStore.h"
+#include "system/SetupFlags.h"
 
 using namespace castest;
 

@@ -3,16 +3,16 @@
 #include <cstring>
 #include <string>
 
-#include "cas/support/CasFixture.h"
-#include "cas/support/CasTestText.h"
-#include "apps/system/SetupFlags.h"
-#include "apps/system/SystemReals.h"
 #include "cas/algebra/Builders.h"
 #include "cas/commands/AssistEvaluate.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Modes.h"
+#include "cas/support/CasFixture.h"
+#include "cas/support/CasTestText.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "system/SetupFlags.h"
+#include "system/SystemReals.h"
 
 using namespace castest;
 

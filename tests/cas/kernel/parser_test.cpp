@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/CasStrings.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Parser.h"
 #include "cas/support/ParseFixture.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
+#include "system/SetupFlags.h"
 
 using namespace castest;
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/CasErrWin.h"
 #include "cas/kernel/ExternInterface.h"
 #include "cas/kernel/QDFuzzyExpression.h"
@@ -15,6 +14,7 @@
 #include "core/QDString.h"
 #include "core/streams/MemoryFileSystem.h"
 #include "numbers/format/SCReal.h"
+#include "system/SetupFlags.h"
 #include "toolkit/widgets/ConfirmationWindow.h"
 #include "toolkit/widgets/ErrorWindow.h"
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/Evaluator.h"
@@ -10,11 +9,12 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/Variables.h"
-#include "cas/support/StartedCasFixture.h"
 #include "cas/support/CasTestText.h"
+#include "cas/support/StartedCasFixture.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
+#include "system/SetupFlags.h"
 
 using namespace castest;
 

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/CasEnvironment.h"
@@ -14,12 +13,13 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/UserFunctions.h"
 #include "cas/kernel/Variables.h"
-#include "cas/support/StartedCasFixture.h"
 #include "cas/support/CasTestText.h"
 #include "cas/support/ParseFixture.h"
+#include "cas/support/StartedCasFixture.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "system/SetupFlags.h"
 
 using namespace castest;
 

@@ -8,12 +8,12 @@
 #include "cas/kernel/NsolveResult.h"
 #include "cas/kernel/Protection.h"
 #include "cas/solve/NumericFallback.h"
+#include "cas/solve/PolynomialEquation.h"
 #include "cas/solve/SolveFlags.h"
 #include "cas/support/EntryFixture.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
-#include "kernel/PolynomialEquation.h"
 #include "numbers/Cal.h"
 
 namespace {

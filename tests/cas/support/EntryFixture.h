@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "apps/system/SetupFlags.h"
+#include "cas/kernel/EntryLine.h"
 #include "cas/kernel/EvalFromText.h"
 #include "cas/kernel/ExternCopy.h"
-#include "cas/kernel/EntryLine.h"
 #include "cas/kernel/Modes.h"
 #include "cas/support/StartedCasFixture.h"
+#include "system/SetupFlags.h"
 
 class EntryTest : public StartedCasTest {
 protected:

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/system/SetupFlags.h"
-#include "apps/system/SystemState.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/Constants.h"
@@ -22,7 +20,9 @@
 #include "cas/support/CasTestText.h"
 #include "cas/support/ParseFixture.h"
 #include "core/storage/MCSStore.h"
-#include "host/HandOver.h"
+#include "runtime/HandOver.h"
+#include "runtime/SystemState.h"
+#include "system/SetupFlags.h"
 
 namespace castest {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/Evaluator.h"
@@ -18,6 +17,7 @@
 #include "cas/support/CasFixture.h"
 #include "cas/support/CasTestText.h"
 #include "core/storage/MCSStore.h"
+#include "system/SetupFlags.h"
 
 class StartedCasTest : public CasTest {
 protected:

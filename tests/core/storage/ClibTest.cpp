@@ -1,6 +1,5 @@
 #include "McsFixture.h"
 
-#include "apps/system/SetupFlags.h"
 #include "core/storage/ClibFolders.h"
 #include "core/storage/ClibLocal.h"
 #include "core/storage/ClibMarks.h"
@@ -8,6 +7,7 @@
 #include "core/storage/ClibSystemFolder.h"
 #include "core/storage/ClibVariables.h"
 #include "numbers/obcd.h"
+#include "system/SetupFlags.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "apps/system/Messages.h"
 #include "core/storage/SystemServices.h"
+#include "system/Messages.h"
 
 // Restores the message language after each test.
 class MessageLanguage : public ::testing::Test {

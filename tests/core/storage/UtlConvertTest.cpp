@@ -1,6 +1,6 @@
 #include "McsFixture.h"
 
-#include "apps/system/SystemState.h"
+#include "runtime/SystemState.h"
 
 #include "core/storage/ClibList.h"
 #include "core/storage/ClibSystemFolder.h"

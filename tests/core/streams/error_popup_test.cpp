@@ -7,7 +7,7 @@
 #include "core/streams/QDFile.h"
 #include "core/streams/QDFileSystem.h"
 #include "core/streams/QDZMCSFileSystem.h"
-#include "host/ToolkitHostServices.h"
+#include "runtime/ToolkitHostServices.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "apps/system/SetupFlags.h"
+#include "DisplayText.h"
 #include "numbers/format/DisplayFormat.h"
 #include "support/BcdText.h"
-#include "DisplayText.h"
+#include "system/SetupFlags.h"
 
 using namespace bcdtest;
 using namespace disptest;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "KitTestSupport.h"
-#include "apps/system/SystemState.h"
+#include "runtime/SystemState.h"
 #include "toolkit/kit/KitIndicatorArt.h"
 
 namespace kitindicators_tests {

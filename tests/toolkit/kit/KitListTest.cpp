@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "KitEditTestSupport.h"
-#include "apps/system/Messages.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitList.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitScrollBar.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "KitTestSupport.h"
-#include "apps/system/SystemState.h"
 #include "core/QDClipboard.h"
 #include "core/QDString.h"
+#include "runtime/SystemState.h"
 #include "toolkit/widgets/ErrorWindow.h"
 
 namespace kitpresentationmanager_tests {

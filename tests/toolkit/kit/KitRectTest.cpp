@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/ToolkitHostServices.h"
+#include "runtime/ToolkitHostServices.h"
 #include "toolkit/kit/KitRect.h"
 
 namespace kitrect_tests {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "KitTestSupport.h"
-#include "apps/system/SystemState.h"
+#include "runtime/SystemState.h"
 #include "toolkit/kit/KitFontData.h"
 
 namespace kitscreen_tests {

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "host/ToolkitHostServices.h"
+#include "runtime/ToolkitHostServices.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "KitTestSupport.h"
-#include "apps/system/Messages.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitActionKeys.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitTextButton.h"

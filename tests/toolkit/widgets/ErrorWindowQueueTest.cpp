@@ -3,8 +3,8 @@
 #include <string>
 
 #include "WidgetTestSupport.h"
-#include "apps/system/ErrWin.h"
-#include "apps/system/Messages.h"
+#include "runtime/ErrWin.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTitle.h"

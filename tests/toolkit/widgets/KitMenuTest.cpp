@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "WidgetTestSupport.h"
-#include "apps/system/Messages.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitButtonArt.h"
 #include "toolkit/kit/KitTitle.h"
 #include "toolkit/widgets/KitControlArt.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "WidgetTestSupport.h"
-#include "apps/system/Messages.h"
-#include "host/ToolkitHostServices.h"
+#include "runtime/ToolkitHostServices.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTitle.h"

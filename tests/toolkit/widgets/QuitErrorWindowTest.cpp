@@ -3,8 +3,8 @@
 #include <string>
 
 #include "WidgetTestSupport.h"
-#include "apps/system/Messages.h"
 #include "core/QuitErrorWindow.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <memory>
 
-#include "apps/system/SetupFlags.h"
 #include "core/storage/ClibSystemFolder.h"
 #include "core/streams/SystemFolderSnapshot.h"
+#include "system/SetupFlags.h"
 #include "tests/core/storage/McsFixture.h"
 #include "toolkit/widgets/QDVariables.h"
 #include "toolkit/widgets/QuickFlags.h"

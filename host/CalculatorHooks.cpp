@@ -1,6 +1,0 @@
-#include "host/CalculatorHooks.h"
-
-CalculatorHooks& calculatorHooks() {
-    static CalculatorHooks hooks;
-    return hooks;
-}

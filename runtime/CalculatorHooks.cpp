@@ -1,0 +1,6 @@
+#include "runtime/CalculatorHooks.h"
+
+CalculatorHooks& calculatorHooks() {
+    static CalculatorHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,6 @@
+#include "runtime/ShellHooks.h"
+
+ShellHooks& shellHooks() {
+    static ShellHooks hooks;
+    return hooks;
+}

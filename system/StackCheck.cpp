@@ -1,0 +1,67 @@
+#include "system/StackCheck.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// The reserve covers the work done between two polls (rule code that
+// recurses without polling) and the unwinding of the error.
+constexpr uintptr_t kMaxReserve = 512 * 1024;
+
+struct StackBounds {
+    bool known = false;
+    uintptr_t limit = 0;    // below this address the check reports
+    uintptr_t reserve = 0;
+};
+
+StackBounds stack_query_bounds() {
+    StackBounds b;
+    uintptr_t low = 0;
+    uintptr_t size = 0;
+#if defined(__APPLE__)
+    const uintptr_t high = reinterpret_cast<uintptr_t>(pthread_get_stackaddr_np(pthread_self()));
+    size = pthread_get_stacksize_np(pthread_self());
+    low = high - size;
+#else
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) != 0) return b;
+    void* addr = nullptr;
+    size_t bytes = 0;
+    const int rc = pthread_attr_getstack(&attr, &addr, &bytes);
+    pthread_attr_destroy(&attr);
+    if (rc != 0) return b;
+    low = reinterpret_cast<uintptr_t>(addr);
+    size = bytes;
+#endif
+    if (size == 0 || low == 0) return b;
+    b.reserve = std::min<uintptr_t>(kMaxReserve, size / 4);
+    b.limit = low + b.reserve;
+    b.known = true;
+    return b;
+}
+
+const StackBounds& stack_bounds() {
+    thread_local const StackBounds bounds = stack_query_bounds();
+    return bounds;
+}
+
+} // namespace
+
+int StkSizeCheck() {
+    const StackBounds& b = stack_bounds();
+    if (!b.known) return 0;
+    // The frame address is the real stack even where locals live elsewhere
+    // (sanitizer fake stacks).
+    const auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    return here < b.limit ? 1 : 0;
+}
+
+unsigned long StkSizeReserve() {
+    const StackBounds& b = stack_bounds();
+    return b.known ? static_cast<unsigned long>(b.reserve) : 0;
+}
+
+int UsedStkSize() { return 0; }
