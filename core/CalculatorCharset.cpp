@@ -1,5 +1,7 @@
 #include "core/CalculatorCharset.h"
 
+#include <cstddef>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -127,4 +129,49 @@ unsigned UnicodeToCalculatorChar(unsigned ucs) {
         return ucs;
     const auto it = fromUnicode().find(ucs);
     return it == fromUnicode().end() ? 0 : it->second;
+}
+
+short CountCalculatorChars(const char* s) {
+    if (!s) return 0;
+    int count = 0;
+    for (const char* p = s; *p; ++count)
+        p += (static_cast<unsigned char>(*p) >= 0xEC && p[1]) ? 2 : 1;
+    return static_cast<short>(count);
+}
+
+namespace {
+
+// A CR, LF or tab right after a lead byte is that character's second byte.
+bool followsLead(const char* s, std::size_t i) { return i > 0 && IsLeadByte(static_cast<unsigned char>(s[i - 1])); }
+
+} // namespace
+
+int strlen_CRLF(const char* s) {
+    if (!s) return 0;
+    std::size_t i = 0;
+    for (; s[i]; ++i) {
+        if ((s[i] == '\r' || s[i] == '\n') && !followsLead(s, i)) break;
+    }
+    return static_cast<int>(i);
+}
+
+char* strcpy_CRLF(char* dst, const char* s) {
+    if (!dst) return dst;
+    const int n = strlen_CRLF(s);
+    if (n > 0) std::memcpy(dst, s, static_cast<std::size_t>(n));
+    dst[n] = 0;
+    return dst;
+}
+
+char* strdup_CRLF(const char* s) {
+    const int n = strlen_CRLF(s);
+    char* copy = new char[static_cast<std::size_t>(n) + 1];
+    return strcpy_CRLF(copy, s);
+}
+
+void ReplaceTabsWithSpace(char* s) {
+    if (!s) return;
+    for (std::size_t i = 0; s[i]; ++i) {
+        if (s[i] == '\t' && !followsLead(s, i)) s[i] = ' ';
+    }
 }

@@ -1,18 +1,19 @@
 // Clipboard items: what the one system clipboard holds. An item answers for
 // its contents in the formats it offers (text, 2D math input, hot link,
 // bitmap, keyboard input). The installed item survives application switches
-// as the main-memory item "ClipData" of folder "@APLWORK".
+// as the main-memory item "ClipData" of folder "@APLWORK". The text items
+// are here; the bitmap item is the toolkit's (toolkit/widgets/QDBitmapClipboard.h)
+// and the math item the math editor's (mathedit/windows/QDMathInputClipboard.h),
+// which reach the base's math and bitmap forms through core/CoreHooks.h.
 #pragma once
 
 #include "core/QDString.h"
-#include "mathedit/LinearMathObject.h"
-#include "toolkit/widgets/QDBitmap.h"
 
-class KitThing;
+class CLinearMathObject;
+class QDBitmap;
 class QDHotLinkClient;
 class QDReadFile;
 class QDWriteFile;
-class ClipboardSave;
 
 class QDClipboard {
 public:
@@ -87,33 +88,6 @@ public:
     bool FormatIsAvailable(int format) override;
 };
 
-class QDMathInputClipboard : public QDClipboard {
-public:
-    // Shares the object.
-    explicit QDMathInputClipboard(const CLinearMathObject& object);
-
-    bool FormatIsAvailable(int format) override;
-    bool AsString(QDString& out) override;
-    void AsMathInput(CLinearMathObject& out) override;
-
-    CLinearMathObject math;
-};
-
-class QDBitmapClipboard : public QDClipboard {
-public:
-    QDBitmapClipboard() = default;
-    // A copy of the area of source.
-    QDBitmapClipboard(QDBitmap& source, KitRect& area);
-    // A copy of the whole of source.
-    explicit QDBitmapClipboard(QDBitmap& source);
-
-    bool FormatIsAvailable(int format) override;
-    void AsFormat(void* target, int format) override;
-    void CaptureBitmap(QDBitmap& source, KitRect& area);
-
-    QDBitmap bitmap;
-};
-
 // The transfer record of a drag: asked for its object, the drag source puts
 // a new item of the dragged content here, deleting the one held.
 class QDDragAndDropObject {
@@ -130,18 +104,4 @@ public:
 
     // Owned.
     QDClipboard* clipboard = nullptr;
-};
-
-// Lends the clipboard to a copy of the target's selection: installs an empty
-// text item, has the target copy into it, and puts the previous item back
-// at the end of the scope.
-class KitClipboardSaveRestore {
-public:
-    explicit KitClipboardSaveRestore(KitThing* target);
-    ~KitClipboardSaveRestore();
-    KitClipboardSaveRestore(const KitClipboardSaveRestore&) = delete;
-    KitClipboardSaveRestore& operator=(const KitClipboardSaveRestore&) = delete;
-
-private:
-    ClipboardSave* m_save;
 };

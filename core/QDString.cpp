@@ -3,13 +3,13 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "core/QDStringFunctions.h"
+#include "core/CalculatorCharset.h"
+#include "numbers/QDStringFunctions.h"
 #include "numbers/format/DisplayFormat.h"
-#include "toolkit/kit/KitTextThing.h"
 
 namespace {
 
-bool qdLead(const char* p) { return KitTextThing::IsMBCSChar(static_cast<unsigned char>(*p)); }
+bool qdLead(const char* p) { return IsLeadByte(static_cast<unsigned char>(*p)); }
 
 // Byte width of the character at p (0 at the terminator).
 int qdWidth(const char* p) {
@@ -27,7 +27,7 @@ unsigned short qdCodeAt(const char* p) {
 
 // Bytes of a character code: two for a two-byte code, else its low byte.
 int qdEncode(unsigned short code, char* out) {
-    if (KitTextThing::IsMBCSChar(code)) {
+    if (IsTwoByteCode(code)) {
         out[0] = static_cast<char>(code >> 8);
         out[1] = static_cast<char>(code & 0xFF);
         return 2;
@@ -88,7 +88,7 @@ void QDString::RecountLengths() {
         m_owned = true;
     }
     m_byteLength = static_cast<int16_t>(m_buffer ? std::strlen(m_buffer) : 0);
-    m_charCount = KitTextThing::MBCSStrLength(m_buffer);
+    m_charCount = CountCalculatorChars(m_buffer);
 }
 
 void QDString::MakeOwned() {
@@ -142,7 +142,7 @@ void QDString::UpdateLengthsUsing(const char* text) {
     if (m_overflowed)
         return;
     m_byteLength = static_cast<int16_t>(len);
-    m_charCount = KitTextThing::MBCSStrLength(text);
+    m_charCount = CountCalculatorChars(text);
 }
 
 unsigned short QDString::GetChar(const char* position) const {
@@ -155,7 +155,7 @@ unsigned short QDString::GetLastChar() const {
     if (m_byteLength <= 0)
         return 0;
     const auto* u = reinterpret_cast<const unsigned char*>(m_buffer);
-    if (m_byteLength > 1 && KitTextThing::IsMBCSChar(u[m_byteLength - 2]))
+    if (m_byteLength > 1 && IsLeadByte(u[m_byteLength - 2]))
         return static_cast<unsigned short>(u[m_byteLength - 2] << 8 | u[m_byteLength - 1]);
     return u[m_byteLength - 1];
 }

@@ -17,6 +17,8 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitThing.h"
+#include "toolkit/widgets/KitClipboardSaveRestore.h"
+#include "toolkit/widgets/QDBitmapClipboard.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QString>
 
+#include "core/KitBitmap.h"
 #include "core/QDClipboard.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 

@@ -21,6 +21,7 @@
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitThing.h"
+#include "toolkit/widgets/KitClipboardSaveRestore.h"
 
 namespace {
 // Sent to the input thing when a drag out of the calculator ends.

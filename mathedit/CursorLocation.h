@@ -4,7 +4,7 @@
 // selection always lies within one object.
 #pragma once
 
-#include "core/QDGeometry.h"
+#include "toolkit/kit/QDGeometry.h"
 #include "mathedit/CLinearMathObject.h"
 
 enum CursorDirection { CursorUp = 0, CursorDown = 1, CursorLeft = 2, CursorRight = 3 };

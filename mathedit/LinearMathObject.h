@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "core/QDGeometry.h"
+#include "toolkit/kit/QDGeometry.h"
 #include "core/QDString.h"
 #include "mathedit/CLinearMathObject.h"
 #include "mathedit/CursorLocation.h"

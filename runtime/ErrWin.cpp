@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/QDStringFunctions.h"
+#include "numbers/QDStringFunctions.h"
 #include "system/Messages.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMessageWindow.h"

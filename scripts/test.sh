@@ -6,6 +6,7 @@
 # fuzz target briefly on its seeds and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/check-layers.sh
 scripts/deps.sh
 jobs=$(nproc)
 

@@ -4,6 +4,7 @@
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "numbers/format/FormatHooks.h"
 #include "system/OsHooks.h"
 
 namespace {
@@ -138,3 +139,15 @@ int CreateColorSETUP(int n) {
     const int position = GetColorSETUP_FlagPosition(n);
     return position < 0 ? 0 : kColorRecord[position];
 }
+
+namespace {
+
+static_assert(kNumberFormatFlag == GSETUP_NUMBER_FORMAT && kNumberDigitsFlag == GSETUP_NUMBER_DIGITS);
+
+// The number formatting below reads the flags through its hook.
+[[maybe_unused]] const bool formatHooksInstalled = [] {
+    numberFormatHooks().GetGSETUP_FLAG = &GetGSETUP_FLAG;
+    return true;
+}();
+
+} // namespace

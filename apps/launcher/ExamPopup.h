@@ -4,7 +4,7 @@
 // text. Run with Execute: 1002 for OK, 1003 for Cancel.
 #pragma once
 
-#include "toolkit/widgets/QDDialog.h"
+#include "mathedit/windows/QDDialog.h"
 
 class KitTextBox;
 

@@ -14,7 +14,6 @@
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/GraphEval.h"
 #include "cas/kernel/KernelFlatTrees.h"
-#include "core/QDStringFunctions.h"
 #include "kernel/Random.h"
 #include "mathedit/intermediate/InterMediateChars.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
@@ -23,6 +22,7 @@
 #include "numbers/CalIntegerConversions.h"
 #include "numbers/CalRelations.h"
 #include "numbers/CalRounding.h"
+#include "numbers/QDStringFunctions.h"
 #include "numbers/format/DisplayFormat.h"
 
 namespace {

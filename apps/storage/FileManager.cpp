@@ -7,9 +7,9 @@
 
 #include "apps/storage/UniversalProgressWindow.h"
 #include "core/QDString.h"
-#include "core/QDStringFunctions.h"
 #include "core/storage/EZettelLists.h"
 #include "core/storage/EZettelNames.h"
+#include "numbers/QDStringFunctions.h"
 #include "system/Messages.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "apps/storage/FolderDispList.h"
-#include "toolkit/widgets/QDDialog.h"
+#include "mathedit/windows/QDDialog.h"
 
 class KitComboBox;
 

@@ -4,7 +4,7 @@
 // ignores the press.
 #pragma once
 
-#include "toolkit/widgets/QDDialog.h"
+#include "mathedit/windows/QDDialog.h"
 
 class KitString;
 

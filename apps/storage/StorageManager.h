@@ -9,7 +9,7 @@
 
 #include "apps/storage/FileManager.h"
 #include "core/QDString.h"
-#include "toolkit/widgets/QDDialog.h"
+#include "mathedit/windows/QDDialog.h"
 
 class FileValidater;
 class QDFileSystem;

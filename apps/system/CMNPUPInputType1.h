@@ -3,7 +3,7 @@
 // the caller's buffer as it was. Run modally it answers 1002 for OK.
 #pragma once
 
-#include "toolkit/widgets/QDDialog.h"
+#include "mathedit/windows/QDDialog.h"
 
 class KitString;
 

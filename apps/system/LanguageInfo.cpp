@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/QDStringFunctions.h"
+#include "numbers/QDStringFunctions.h"
 #include "system/Messages.h"
 
 namespace {

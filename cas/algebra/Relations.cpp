@@ -15,7 +15,7 @@
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/MatrixOps.h"
-#include "core/QDStringFunctions.h"
+#include "numbers/QDStringFunctions.h"
 
 namespace {
 

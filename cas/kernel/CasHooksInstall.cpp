@@ -8,7 +8,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/QDExpression.h"
 #include "cas/kernel/UtlConvertTree.h"
-#include "numbers/format/SCReal.h"
+#include "core/SCReal.h"
 #include "core/SystemHooks.h"
 
 namespace {

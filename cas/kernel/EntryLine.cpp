@@ -39,7 +39,7 @@
 #include "numbers/CalIntegerConversions.h"
 #include "runtime/HandOver.h"
 #include "system/SetupFlags.h"
-#include "toolkit/widgets/QDBreakCheckDisable.h"
+#include "core/QDBreakCheckDisable.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "cas/kernel/ExternImages.h"
 #include "cas/kernel/Nodes.h"
-#include "toolkit/widgets/QDBreakCheckDisable.h"
+#include "core/QDBreakCheckDisable.h"
 
 alg_expr_node* extern_create_string(const char* text) {
     QDBreakCheckDisable noBreak;

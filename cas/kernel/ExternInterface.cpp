@@ -29,7 +29,7 @@
 #include "numbers/format/ObcdOperators.h"
 #include "runtime/HandOver.h"
 #include "runtime/SystemState.h"
-#include "toolkit/widgets/QDBreakCheckDisable.h"
+#include "core/QDBreakCheckDisable.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/ReplaceString.h"
+#include "core/QDBreakCheckDisable.h"
 #include "core/QDString.h"
+#include "core/SCReal.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 #include "numbers/CalArith.h"
 #include "numbers/CalIntegerConversions.h"
 #include "numbers/CalRelations.h"
-#include "numbers/format/SCReal.h"
-#include "toolkit/widgets/QDBreakCheckDisable.h"
 #include "toolkit/widgets/QuickFlags.h"
 
 // Nothing is started at load time: the calculator system's open starts the

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/CoreHooks.h"
 #include "core/storage/ClibInternal.h"
 #include "core/storage/ClibMarks.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSPrimitives.h"
 #include "core/storage/MCSVariables.h"
-#include "mathedit/intermediate/InterMediateNameCheck.h"
 
 using namespace clib;
 
@@ -98,14 +98,14 @@ int ClibSytemFolderNameChk(const void* name) {
 int ClibMCSNameChk(void* text) {
     char* name = static_cast<char*>(text);
     int oneChar = 0;
-    if (int e = InterMediate_VariableAndReservedCheck(name, &oneChar))
+    if (int e = coreHooks().VariableAndReservedCheck(name, &oneChar))
         return e;
     if (!oneChar)
-        return InterMediate_OneCharVarNameCheck(name, 8);
+        return coreHooks().OneCharVarNameCheck(name, 8);
     if (static_cast<unsigned char>(name[0]) == 0xEE)
         return 0;
     char stored[9] = {};
-    InterMediate_OneCharVarConvert(name, stored);
+    coreHooks().OneCharVarConvert(name, stored);
     std::memcpy(name, stored, std::strlen(stored) + 1);
     return 0;
 }

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "core/CoreHooks.h"
 #include "core/storage/ClibFolders.h"
 #include "core/storage/ClibInternal.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSVariables.h"
-#include "mathedit/intermediate/InterMediateNameCheck.h"
 
 using namespace clib;
 
@@ -19,7 +19,7 @@ bool fieldLength(unsigned l) { return l >= 4 && l <= 20 && l % 4 == 0; }
 bool startsPrintable(const unsigned char* field, unsigned length) {
     if (field[0] >= 0xEC && field[0] <= 0xEE && length < 2)
         return false;
-    return InterMediate_QdCodeCheck(reinterpret_cast<const char*>(field)) == 1;
+    return coreHooks().QdCodeCheck(reinterpret_cast<const char*>(field)) == 1;
 }
 
 int findMem(const void* folder, const void* name, mcs::Var& v) {

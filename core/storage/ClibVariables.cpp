@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "core/CoreHooks.h"
 #include "core/storage/ClibInternal.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"
-#include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "numbers/obcd.h"
 
 using namespace clib;
@@ -20,7 +20,7 @@ bool systemName(void* nameBuffer, char* stored) {
     char name[9] = {};
     mcs::name8(nameBuffer, reinterpret_cast<unsigned char*>(name));
     std::memset(stored, 0, 9);
-    return InterMediate_SysVarCheck(name, stored) == 1;
+    return coreHooks().SysVarCheck(name, stored) == 1;
 }
 
 void setFolder(void* folderBuffer, const char* name) {

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/QDStringFunctions.h"
 #include "core/storage/FlashNames.h"
 #include "core/storage/SystemHeap.h"
 #include "core/storage/UtlFile.h"
+#include "numbers/QDStringFunctions.h"
 
 template <typename Entry>
 size_t FlashLowerBound(const std::vector<Entry*>& list, const char* text) {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/SystemHooks.h"
-#include "core/QDStringFunctions.h"
 #include "core/storage/MCSCheck.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/SystemHeap.h"
+#include "numbers/QDStringFunctions.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "core/SystemHooks.h"
-#include "core/QDStringFunctions.h"
 #include "core/storage/FlashFileSystem.h"
 #include "core/storage/MCSCheck.h"
 #include "core/storage/MCSRemap.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/UtlConvert.h"
 #include "core/storage/UtlFile.h"
+#include "numbers/QDStringFunctions.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/SystemHooks.h"
 #include "core/storage/MCSInternal.h"
-#include "toolkit/widgets/QDBreakCheckDisable.h"
+#include "core/QDBreakCheckDisable.h"
 
 uint16_t __UtlSwapWord(uint16_t value) { return static_cast<uint16_t>((value >> 8) | (value << 8)); }
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "toolkit/kit/KitScreen.h"
+#include "core/KitBitmap.h"
 
 namespace qdbitmap {
 

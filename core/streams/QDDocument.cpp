@@ -2,12 +2,11 @@
 
 #include <vector>
 
+#include "core/CoreHooks.h"
 #include "core/streams/QDHotLinkClient.h"
 #include "core/streams/QDHotLinkServer.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
-#include "toolkit/widgets/QDMainFrame.h"
-#include "toolkit/widgets/QDWindow.h"
 
 namespace {
 
@@ -179,8 +178,7 @@ void QDDocument::OnChangedData() {
         return;
     ++m_callCounter;
     UpdateHotLinks();
-    if (QDMainFrame* frame = QDWindow::GetMainFrame())
-        frame->OnChangedData(this);
+    coreHooks().documentChanged(this);
 }
 
 void QDDocument::OnChangedData(QDModuleWindow* window) {
@@ -198,8 +196,7 @@ void QDDocument::OnChangedData(QDModuleWindow* window) {
         UpdateHotLinks();
         ClearLinkedObjectFlags();
     }
-    if (QDMainFrame* frame = QDWindow::GetMainFrame())
-        frame->OnChangedData(m_moduleWindow);
+    coreHooks().moduleWindowChanged(m_moduleWindow);
 }
 
 // ---------------------------------------------------------------- handles

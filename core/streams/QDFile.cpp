@@ -1,10 +1,8 @@
 #include "core/streams/QDFile.h"
 
+#include "core/CoreHooks.h"
 #include "core/SystemHooks.h"
 #include "core/streams/QDFileSystem.h"
-#include "toolkit/kit/KitPresentationManager.h"
-#include "toolkit/kit/KitScreen.h"
-#include "toolkit/widgets/ErrorWindow.h"
 
 bool QDFile::m_all_byte_swapping_disabled = false;
 bool QDFile::m_read_byte_swapping_disabled = false;
@@ -155,24 +153,16 @@ constexpr int kErrorTitleMessage = 340;  // "ERROR!"
 } // namespace
 
 void QDFile::ErrorPopup() {
-    // The box must reach the display: inside an open bracket its drawing
-    // would stay in the frame buffer until the caller's outermost EndDraw.
-    // Every open bracket is closed and the same number reopened, so the
-    // caller's own EndDraw calls still balance.
-    KitScreen* screen = KitThing::Screen();
-    const int open = screen && screen->drawNesting > 0 ? screen->drawNesting : 0;
-    for (int i = 0; i < open; ++i) screen->EndDraw();
     QDString text;
     ErrorMessage(&text);
-    ErrorWindow(systemHooks().GetLang(kErrorTitleMessage), text.Text(), true);
-    for (int i = 0; i < open; ++i) screen->BeginDraw(KitThing::Presentation());
+    coreHooks().fileErrorPopup(systemHooks().GetLang(kErrorTitleMessage), text.Text());
 }
 
 void QDFile::ShowErrorWindow() {
     if (!m_fs) return;
     QDString text;
     m_fs->ErrorMessage(&text);
-    ErrorWindow(systemHooks().GetLang(kErrorTitleMessage), text.Text(), true);
+    coreHooks().fileErrorWindow(systemHooks().GetLang(kErrorTitleMessage), text.Text());
 }
 
 bool QDFile::DisableAllByteSwapping(bool on) {

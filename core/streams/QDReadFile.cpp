@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "core/KitBitmap.h"
 #include "core/SystemHooks.h"
-#include "core/streams/QDFileSystem.h"
 #include "core/streams/QDBitmapHeader.h"
+#include "core/streams/QDFileSystem.h"
 #include "core/streams/QDHotLinkServer.h"
 #include "core/streams/QDSequenceableObject.h"
-#include "toolkit/kit/KitScreen.h"
 
 QDReadFile::~QDReadFile() = default;
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "core/streams/QDFileSystem.h"
+#include "core/KitBitmap.h"
 #include "core/streams/QDBitmapHeader.h"
+#include "core/streams/QDFileSystem.h"
 #include "core/streams/QDSequenceableObject.h"
-#include "toolkit/kit/KitScreen.h"
 
 QDWriteFile::~QDWriteFile() = default;
 

@@ -12,7 +12,7 @@
 #include "core/storage/UtlConvert.h"
 #include "core/streams/QDMCSFiles.h"
 #include "core/streams/QDZMCSFileSystem.h"
-#include "toolkit/widgets/SystemVariableSave.h"
+#include "core/storage/SystemVariableSave.h"
 
 bool gbFolderByteSwapHack = false;
 

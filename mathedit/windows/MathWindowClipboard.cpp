@@ -7,6 +7,7 @@
 #include "mathedit/MatrixMathObject.h"
 #include "mathedit/StringMathObject.h"
 #include "mathedit/windows/MathWindowQD.h"
+#include "mathedit/windows/QDMathInputClipboard.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"

@@ -1,7 +1,6 @@
 // The math window's messages, keys and characters, cursor movement by
 // arrow keys, and deletion with the two-step rule for two-dimensional
 // objects (a delete next to one selects it first).
-#include "core/QDGeometry.h"
 #include "mathedit/VectoredCompoundLinearMathObject.h"
 #include "mathedit/windows/ChangeMathFunctionQD.h"
 #include "mathedit/windows/MathWindowHooks.h"
@@ -12,6 +11,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextThing.h"
+#include "toolkit/kit/QDGeometry.h"
 #include "toolkit/widgets/QDFrameMessages.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "core/QDUndo.h"
+#include "toolkit/widgets/QDUndo.h"
 #include "mathedit/LinearMathObject.h"
 #include "mathedit/windows/MathStateQD.h"
 #include "mathedit/windows/MathWindowModes.h"

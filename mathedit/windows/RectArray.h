@@ -4,7 +4,7 @@
 // arrays never own them.
 #pragma once
 
-#include "core/QDGeometry.h"
+#include "toolkit/kit/QDGeometry.h"
 #include "core/streams/QDArray.h"
 
 // Vertical stacking uses 0-2; rows use every value.

@@ -3,7 +3,7 @@
 // and clone themselves for saved window states.
 #pragma once
 
-#include "core/QDGeometry.h"
+#include "toolkit/kit/QDGeometry.h"
 
 class SCWindow;
 struct SCEvent;

@@ -5,7 +5,7 @@
 // handles; text measuring, and the names of length units.
 #pragma once
 
-#include "core/QDGeometry.h"
+#include "toolkit/kit/QDGeometry.h"
 #include "core/QDString.h"
 #include "toolkit/widgets/QDFrameWindow.h"
 // The box display mode goes with every drawing window of math.

@@ -2,8 +2,8 @@
 // that are no finite numbers, and the few value steps the formats share.
 #include <cstring>
 
-#include "core/QDStringFunctions.h"
 #include "numbers/Primitives.h"
+#include "numbers/QDStringFunctions.h"
 #include "numbers/format/DisplayInternal.h"
 
 namespace dispfmt {

@@ -1,6 +1,6 @@
 // Norm, Fix, Sci and the 15-digit form of one real, and the set-up's format.
-#include "core/SystemHooks.h"
 #include "numbers/format/DisplayInternal.h"
+#include "numbers/format/FormatHooks.h"
 
 namespace dispfmt {
 
@@ -116,8 +116,8 @@ int QD_15digit_Main(const obcd* x, char* text, DisplayDigits* d, int16_t plus, i
 int QD_15digit_OBC(const obcd* x, char* text, int size) { return QD_15digit_Main(x, text, nullptr, 0, size); }
 
 int QD_Display_OBC(const obcd* x, char* text, int size) {
-    const int format = systemHooks().GetGSETUP_FLAG(GSETUP_NUMBER_FORMAT);
-    const int digits = systemHooks().GetGSETUP_FLAG(GSETUP_NUMBER_DIGITS);
+    const int format = numberFormatHooks().GetGSETUP_FLAG(kNumberFormatFlag);
+    const int digits = numberFormatHooks().GetGSETUP_FLAG(kNumberDigitsFlag);
     if (format == 2)
         return QD_Sci_OBC(x, text, digits, size);
     if (format == 1)

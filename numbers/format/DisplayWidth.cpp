@@ -1,6 +1,6 @@
 // The width-limited form: a number fitted into a given count of characters.
-#include "mathedit/intermediate/InterMediateConvert.h"
 #include "numbers/format/DisplayInternal.h"
+#include "numbers/format/FormatHooks.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ obcd widthShownByFix(const obcd& t, int n) {
     int length = 0;
     int position = 0;
     obcd v = t;
-    if (InterMediate_ConvertLine(fixed.data(), code, &length, &position, sizeof code) == 0)
+    if (numberFormatHooks().ConvertLine(fixed.data(), code, &length, &position, sizeof code) == 0)
         QD_codech_OBC(code, &v);
     return v;
 }

@@ -1,7 +1,7 @@
 #include "numbers/format/ObcdOperators.h"
 
 #include "numbers/Cal.h"
-#include "numbers/format/SCReal.h"
+#include "numbers/format/RealConstants.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "numbers/obcd.h"
 
-// The constant 1 (used by floor and ceiling) is real_one of SCReal.h.
+// The constant 1 (used by floor and ceiling) is real_one of RealConstants.h.
 
 obcd operator+(const obcd& a, const obcd& b);
 obcd operator+(const obcd& a, int b);

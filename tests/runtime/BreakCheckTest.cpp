@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/SystemState.h"
-#include "toolkit/widgets/QDBreakCheckDisable.h"
+#include "core/QDBreakCheckDisable.h"
 
 class BreakCheck : public ::testing::Test {
 protected:

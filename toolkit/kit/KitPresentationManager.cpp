@@ -3,21 +3,20 @@
 #include <cstring>
 #include <vector>
 
-#include "core/SystemHooks.h"
-#include "toolkit/widgets/SystemFolder.h"
-#include "toolkit/widgets/QDWindowServices.h"
 #include "core/QDClipboard.h"
 #include "core/QDString.h"
-#include "core/QuitErrorWindow.h"
+#include "core/SystemHooks.h"
 #include "core/storage/SystemServices.h"
-#include "toolkit/kit/ToolkitHostServices.h"
-#include "mathedit/keyboard/ShiftTranslator.h"
 #include "toolkit/kit/KitGlobals.h"
-#include "toolkit/kit/L16Screen.h"
+#include "toolkit/kit/KitHooks.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/L16Screen.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/ProcessDestroyMessages.h"
+#include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/widgets/SystemFolder.h"
 
 namespace {
 bool pmIsWindow(const KitThing* t) { return t->type >= KitThing::TypeWindow; }
@@ -52,7 +51,7 @@ KitPresentationManager::KitPresentationManager(KitRect& r) : KitWindow(r, Border
     systemHooks().SetShiftState(0);
     gKit.lastKey = 0;
     gKit.defaultColor = KitColor();
-    ShiftTranslatorInit();
+    kitHooks().shiftTranslatorInit();
     previousClient = clientRect;
 }
 
@@ -197,7 +196,7 @@ unsigned short KitPresentationManager::DispatchMessage(KitThing* root, KitMessag
         }
         if (m->type == MsgKeyDown && gKit.shiftingActivated && systemHooks().GetShiftState() && !m->source) {
             systemHooks().SetShiftState(0);
-            if (inputThing && ShiftTranslatorInterpret(m, inputThing)) return 0;
+            if (inputThing && kitHooks().shiftTranslatorInterpret(m, inputThing)) return 0;
         }
         if (m->data == 0xEE32) m->SetKeyMessage((unsigned short)(m->number & 0xFFFF), 0x2D);
         return Deliver(inputThing, m);
@@ -215,7 +214,7 @@ unsigned short KitPresentationManager::DispatchMessage(KitThing* root, KitMessag
         if (!systemHooks().CanQuit()) {
             const int code = systemHooks().GetQuitCode();
             systemHooks().SetQuitOK();
-            const int answer = QuitErrorWindow(code);
+            const int answer = kitHooks().quitErrorWindow(code);
             if (answer == 1008 || answer == 1003) {
                 QuandrelCancelRestart();
                 Message(KitMessage(MsgRedraw, this, this));

@@ -12,11 +12,6 @@ namespace {
 
 bool kitCounterLead(unsigned char c) { return c >= 0xEC; }
 
-// A CR, LF or tab right after a lead byte is that character's second byte.
-bool kitFollowsLead(const char* s, std::size_t i) {
-    return i > 0 && KitTextThing::IsMBCSChar(static_cast<unsigned char>(s[i - 1]));
-}
-
 // The longest prefix of s (n bytes) of at most max bytes that ends on a
 // character boundary.
 std::size_t kitCutAtCharacter(const char* s, std::size_t n, std::size_t max) {
@@ -139,13 +134,7 @@ bool KitTextThing::IsMBCSCharAtIndex(unsigned short i) const {
     return text && i + 1 < textLength && IsMBCSChar(static_cast<unsigned char>(text[i]));
 }
 
-short KitTextThing::MBCSStrLength(const char* s) {
-    if (!s) return 0;
-    int count = 0;
-    for (const char* p = s; *p; ++count)
-        p += (kitCounterLead(static_cast<unsigned char>(*p)) && p[1]) ? 2 : 1;
-    return static_cast<short>(count);
-}
+short KitTextThing::MBCSStrLength(const char* s) { return CountCalculatorChars(s); }
 
 int KitTextThing::GetMBCSCharOffset(const char* s, int n) {
     if (!s || n <= 0) return 0;
@@ -222,36 +211,4 @@ TemporaryFontOverride::TemporaryFontOverride(int r, int fromRole) {
 
 TemporaryFontOverride::~TemporaryFontOverride() {
     if (role >= 0) gKit.defaultFonts[role] = saved;
-}
-
-// ---- lines and tabs ----------------------------------------------------------
-
-int strlen_CRLF(const char* s) {
-    if (!s) return 0;
-    std::size_t i = 0;
-    for (; s[i]; ++i) {
-        if ((s[i] == '\r' || s[i] == '\n') && !kitFollowsLead(s, i)) break;
-    }
-    return static_cast<int>(i);
-}
-
-char* strcpy_CRLF(char* dst, const char* s) {
-    if (!dst) return dst;
-    const int n = strlen_CRLF(s);
-    if (n > 0) std::memcpy(dst, s, static_cast<std::size_t>(n));
-    dst[n] = 0;
-    return dst;
-}
-
-char* strdup_CRLF(const char* s) {
-    const int n = strlen_CRLF(s);
-    char* copy = new char[static_cast<std::size_t>(n) + 1];
-    return strcpy_CRLF(copy, s);
-}
-
-void ReplaceTabsWithSpace(char* s) {
-    if (!s) return;
-    for (std::size_t i = 0; s[i]; ++i) {
-        if (s[i] == '\t' && !kitFollowsLead(s, i)) s[i] = ' ';
-    }
 }

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "core/CalculatorCharset.h"
+
 struct KitFont;
 
 class KitTextThing {
@@ -44,10 +46,10 @@ public:
     bool IsMBCSCharAtIndex(unsigned short i) const;
 
     // Lead bytes of two-byte characters.
-    static bool IsMBCSChar(unsigned char c) { return c >= 0xEC && c <= 0xEE; }
+    static bool IsMBCSChar(unsigned char c) { return IsLeadByte(c); }
     static bool IsMBCSChar(const char* p) { return IsMBCSChar(static_cast<unsigned char>(*p)); }
     // Codes of two-byte characters.
-    static bool IsMBCSChar(unsigned short code) { return code >= 0xEC00 && code <= 0xEEFF; }
+    static bool IsMBCSChar(unsigned short code) { return IsTwoByteCode(code); }
 
     static bool IsANSIDrawable(unsigned char c) { return c >= 32 && c <= 126; }
     static bool IsANSIDrawable(unsigned short c) { return c >= 32 && c <= 126; }
@@ -110,15 +112,3 @@ public:
     KitFont* saved = nullptr;
     int role = -1;
 };
-
-// Byte length of the first line: the offset of the first CR or LF that is
-// not the second byte of a two-byte character; strlen when there is none.
-int strlen_CRLF(const char* s);
-// Copies the first line and a terminator; dst holds strlen_CRLF(s) + 1.
-char* strcpy_CRLF(char* dst, const char* s);
-// A new array (array delete) with the first line and a terminator.
-char* strdup_CRLF(const char* s);
-
-// Turns every tab that is not the second byte of a two-byte character into a
-// blank, in place. Null does nothing.
-void ReplaceTabsWithSpace(char* s);

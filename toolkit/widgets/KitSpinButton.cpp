@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/QDStringFunctions.h"
+#include "numbers/QDStringFunctions.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitScreen.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/QDString.h"
-#include "core/QDUndo.h"
+#include "toolkit/widgets/QDUndo.h"
 #include "toolkit/kit/KitString.h"
 
 class QDKitString : public KitString, public QDUndoThing {

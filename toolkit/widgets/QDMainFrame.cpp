@@ -2,22 +2,20 @@
 
 #include <vector>
 
-#include "core/SystemHooks.h"
 #include "core/QDClipboard.h"
-#include "core/QDUndo.h"
-#include "toolkit/kit/ToolkitHostServices.h"
-#include "mathedit/CLinearMathObject.h"
-#include "mathedit/keyboard/QDKeyboardInstance.h"
-#include "mathedit/keyboard/QDKeyboardManager.h"
+#include "core/SystemHooks.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitHooks.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/KitWindowsDropHandler.h"
 #include "toolkit/widgets/QDFrameMessages.h"
+#include "toolkit/widgets/QDUndo.h"
 
 namespace {
 
@@ -105,8 +103,8 @@ KitRect QDMainFrame::BottomAppRectangle() {
 KitRect QDMainFrame::ActiveBorderRectangle() {
     return KitRect(0, 66, static_cast<short>(W() - 1), static_cast<short>(78 + 2 * halfHeight()));
 }
-KitRect QDMainFrame::KeyboardRectangle() { return QDKeyboardInstance::KeyboardRectangle(); }
-KitRect QDMainFrame::TopAppKeyboardRectangle() { return QDKeyboardInstance::TopAppKeyboardRectangle(); }
+KitRect QDMainFrame::KeyboardRectangle() { return kitHooks().keypadRectangle(); }
+KitRect QDMainFrame::TopAppKeyboardRectangle() { return kitHooks().topAppKeypadRectangle(); }
 KitRect QDMainFrame::ActualTopWindowRect() const { return topWindow ? topWindow->fullRect : FullAppRectangle(); }
 KitRect QDMainFrame::ActualBottomWindowRect() const {
     return bottomWindow ? bottomWindow->fullRect : BottomAppRectangle();
@@ -119,7 +117,7 @@ KitMenuDescriptionML* QDMainFrame::GetMenuDescriptionML() { return StandardMenu(
 
 QDMainFrame::QDMainFrame(const KitRect& rect, int split) : KitDecoratedWindow(rect, BorderNone), toolbarSplit(split) {
     memoryPopup = systemHooks().MakeHeapErrorPopup(false);
-    CLinearMathObject::CreateNullObject();
+    kitHooks().createNullMathObject();
     KitPresentationManager* pm = Presentation();
     if (pm)
         pm->SetMainFrame(this);
@@ -167,7 +165,7 @@ QDMainFrame::~QDMainFrame() {
     if (dropTarget && !dropTarget->parent)
         delete dropTarget;
     dropTarget = nullptr;
-    CLinearMathObject::DestroyNullObject();
+    kitHooks().destroyNullMathObject();
     activeWindow = nullptr;
     bottomWindow = nullptr;
     topWindow = nullptr;
@@ -261,7 +259,7 @@ void QDMainFrame::SetBottomWindowAddFrame(QDModuleWindow* w, bool redraw, bool a
         addToFrame = true;
     const KitRect target = bottomWindow ? bottomWindow->fullRect : BottomAppRectangle();
     if (!(bottomWindow && bottomWindow->IsVisible()) && addToFrame)
-        QDKeyboardInstance::HideKeypad();
+        kitHooks().hideKeypad();
     if (w != bottomWindow.Get() && bottomWindow.Get() && bottomWindow.Get() == baseWindow.Get() && !w->GetOwnerWindow())
         w->SetOwnerWindow(baseWindow.Get());
     MoveWindow(w, target);
@@ -674,13 +672,13 @@ bool QDMainFrame::CheckModuleTypeForSideway() const {
 
 // ---- keypad ----------------------------------------------------------------------
 
-bool QDMainFrame::KeypadOn() const { return QDKeyboardInstance::IsKeypadOn(); }
-void QDMainFrame::ShowKeypad() { QDKeyboardInstance::ShowKeypad(); }
-void QDMainFrame::HideKeypad() { QDKeyboardInstance::HideKeypad(); }
-void QDMainFrame::ToggleKeypad() { QDKeyboardInstance::ToggleKeypad(); }
-KitThing* QDMainFrame::Keypad() { return QDKeyboardInstance::Keypad(); }
-void QDMainFrame::SetKeypad(QDKeyboardManager* keypad) { QDKeyboardInstance::SetKeypad(keypad); }
-void QDMainFrame::OnKeypadDestroyed(QDKeyboardManager* keypad) { QDKeyboardInstance::OnDestroyKeyboard(keypad); }
+bool QDMainFrame::KeypadOn() const { return kitHooks().isKeypadOn(); }
+void QDMainFrame::ShowKeypad() { kitHooks().showKeypad(); }
+void QDMainFrame::HideKeypad() { kitHooks().hideKeypad(); }
+void QDMainFrame::ToggleKeypad() { kitHooks().toggleKeypad(); }
+KitThing* QDMainFrame::Keypad() { return kitHooks().keypad(); }
+void QDMainFrame::SetKeypad(QDKeyboardManager* keypad) { kitHooks().setKeypad(keypad); }
+void QDMainFrame::OnKeypadDestroyed(QDKeyboardManager* keypad) { kitHooks().keypadDestroyed(keypad); }
 
 // With no window in the frame there is nothing to move: the state stays 0.
 void QDMainFrame::ReallyShowKeypad() {
@@ -936,7 +934,7 @@ void QDMainFrame::KeypadToggle() {
     if (pm && pm->GetPointerOwner())
         return;
     DrawPass pass(this);
-    QDKeyboardInstance::ForceToggleKeypad();
+    kitHooks().forceToggleKeypad();
     if (KitScreen* screen = Screen()) {
         KitRect r = clientRect;
         if (IsSideway())

@@ -12,7 +12,7 @@
 #include "numbers/CalRelations.h"
 #include "toolkit/widgets/QDVariables.h"
 #include "toolkit/widgets/SystemFlags.h"
-#include "toolkit/widgets/SystemVariableSave.h"
+#include "core/storage/SystemVariableSave.h"
 
 namespace {
 

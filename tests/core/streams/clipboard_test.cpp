@@ -9,8 +9,11 @@
 #include "core/storage/MCSVariables.h"
 #include "mathedit/MathTestSupport.h"
 #include "mathedit/windows/MultiLineMathInput.h"
+#include "mathedit/windows/QDMathInputClipboard.h"
 #include "mathedit/windows/SCWindow.h"
 #include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/widgets/KitClipboardSaveRestore.h"
+#include "toolkit/widgets/QDBitmapClipboard.h"
 
 using namespace streamtest;
 

@@ -8,7 +8,7 @@
 #include "core/storage/MCSPrimitives.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
-#include "core/streams/AnimatedZoomBox.h"
+#include "toolkit/widgets/AnimatedZoomBox.h"
 #include "core/streams/IntList.h"
 #include "core/streams/MemTypeValidator.h"
 #include "core/streams/QDLengthDocument.h"

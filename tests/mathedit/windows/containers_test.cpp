@@ -8,6 +8,7 @@
 #include "mathedit/MathTestSupport.h"
 #include "mathedit/windows/MathWindowTestSupport.h"
 #include "mathedit/windows/MultiLineMathInput.h"
+#include "mathedit/windows/QDMathInputClipboard.h"
 #include "mathedit/windows/ScrollableMathWindowQD.h"
 #include "mathedit/windows/SlidingMathWindowQD.h"
 #include "mathedit/windows/TextMathWindowQD.h"

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/QDClipboard.h"
-#include "core/QDUndo.h"
+#include "mathedit/windows/QDMathInputClipboard.h"
+#include "toolkit/widgets/QDBitmapClipboard.h"
+#include "toolkit/widgets/QDUndo.h"
 #include "mathedit/MathInputArray.h"
 #include "mathedit/MatrixMathObject.h"
 #include "mathedit/windows/MathWindowTestSupport.h"

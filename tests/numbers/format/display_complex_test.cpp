@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "core/QDStringFunctions.h"
+#include "DisplayText.h"
+#include "numbers/QDStringFunctions.h"
 #include "numbers/format/DisplayFormat.h"
 #include "support/BcdText.h"
-#include "DisplayText.h"
 
 using namespace bcdtest;
 using namespace disptest;

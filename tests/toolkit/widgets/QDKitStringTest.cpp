@@ -7,7 +7,7 @@
 #include "FrameTestSupport.h"
 #include "core/QDClipboard.h"
 #include "tests/toolkit/kit/KitEditTestSupport.h"
-#include "core/QDResizableLineEdit.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
 #include "toolkit/widgets/QDFrameMessages.h"
 #include "toolkit/widgets/QDKitString.h"
 #include "toolkit/widgets/QDLineEdit.h"

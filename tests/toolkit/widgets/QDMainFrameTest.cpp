@@ -7,7 +7,7 @@
 #include "apps/system/HeapErrorPopup.h"
 #include "core/QDClipboard.h"
 #include "core/QDString.h"
-#include "core/QDUndo.h"
+#include "toolkit/widgets/QDUndo.h"
 #include "tests/toolkit/widgets/FrameTestSupport.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/widgets/ErrorWindow.h"

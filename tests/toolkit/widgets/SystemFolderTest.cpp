@@ -13,7 +13,7 @@
 #include "toolkit/widgets/QuickFlags.h"
 #include "toolkit/widgets/SystemFlags.h"
 #include "toolkit/widgets/SystemFolder.h"
-#include "toolkit/widgets/SystemVariableSave.h"
+#include "core/storage/SystemVariableSave.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "NotebookTestSupport.h"
-#include "toolkit/kit/ToolkitHostServices.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/keyboard/QDKeyboardManager.h"
+#include "mathedit/windows/QDDialog.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
-#include "toolkit/widgets/QDDialog.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/NotebookTestSupport.h"
 
 namespace dialog_tests {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/QDGeometry.h"
+#include "toolkit/kit/QDGeometry.h"
 
 namespace {
 

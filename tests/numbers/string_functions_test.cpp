@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/QDStringFunctions.h"
+#include "numbers/QDStringFunctions.h"
 
 namespace {
 

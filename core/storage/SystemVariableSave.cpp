@@ -1,4 +1,4 @@
-#include "toolkit/widgets/SystemVariableSave.h"
+#include "core/storage/SystemVariableSave.h"
 
 #include <cstdint>
 

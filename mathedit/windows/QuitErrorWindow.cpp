@@ -1,4 +1,4 @@
-#include "core/QuitErrorWindow.h"
+#include "mathedit/windows/QuitErrorWindow.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
-#include "toolkit/widgets/QDDialog.h"
+#include "mathedit/windows/QDDialog.h"
 #include "toolkit/widgets/SmartKitWindow.h"
 
 namespace {

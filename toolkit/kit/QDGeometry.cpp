@@ -1,4 +1,4 @@
-#include "core/QDGeometry.h"
+#include "toolkit/kit/QDGeometry.h"
 
 #include <cstdint>
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/QDString.h"
+#include "numbers/format/RealConstants.h"
 #include "numbers/obcd.h"
 
 class QDReadFile;
@@ -21,17 +22,6 @@ constexpr number_type SC_PLUS_INFINITY = 2;
 constexpr number_type SC_MINUS_INFINITY = 3;
 constexpr number_type SC_NUMBER = 4;
 constexpr number_type SC_INDETERMINATE = 5;
-
-extern const obcd R1_em10;                   // 1e-10, the tiny threshold
-extern const obcd R1_em15;                   // 1e-15, the square-root threshold
-extern const obcd MAXIMUM_ACCEPTABLE_NUMBER; // 1e7
-extern const obcd R180;
-extern const obcd R200;
-extern const obcd real_Pi;                   // 3.14159265358979
-extern const obcd real_2pi;                  // 6.28318530717958
-extern const obcd piby2;                     // 19 digits; bytes 8-9 hold digits 16-19
-extern const obcd real_zero;
-extern const obcd real_one;
 
 class SCReal {
 public:

@@ -1,4 +1,4 @@
-#include "core/QDUndo.h"
+#include "toolkit/widgets/QDUndo.h"
 
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/SCReal.h"
 #include "core/streams/MemoryFileSystem.h"
 #include "numbers/CalArith.h"
-#include "numbers/format/SCReal.h"
 #include "support/BcdText.h"
 
 using bcdtest::T;

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "WidgetTestSupport.h"
-#include "core/QuitErrorWindow.h"
+#include "mathedit/windows/QDDialog.h"
+#include "mathedit/windows/QuitErrorWindow.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
-#include "toolkit/widgets/QDDialog.h"
+#include "toolkit/widgets/WidgetTestSupport.h"
 
 namespace quiterrorwindow_tests {
 

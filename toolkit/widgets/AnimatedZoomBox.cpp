@@ -1,4 +1,4 @@
-#include "core/streams/AnimatedZoomBox.h"
+#include "toolkit/widgets/AnimatedZoomBox.h"
 
 #include <deque>
 

@@ -1,4 +1,4 @@
-#include "toolkit/widgets/QDDialog.h"
+#include "mathedit/windows/QDDialog.h"
 
 #include "core/SystemHooks.h"
 

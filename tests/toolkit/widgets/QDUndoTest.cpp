@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/QDUndo.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDUndo.h"
 
 namespace {
 

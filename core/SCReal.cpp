@@ -1,4 +1,4 @@
-#include "numbers/format/SCReal.h"
+#include "core/SCReal.h"
 
 #include <bit>
 #include <climits>
@@ -18,19 +18,6 @@
 namespace {
 
 constexpr int kScRadians = 1;
-
-// A stored constant from its ten digit bytes and exponent word.
-constexpr obcd ScConstant(std::initializer_list<unsigned char> digits, uint16_t word) {
-    obcd x{};
-    int i = 0;
-    for (unsigned char d : digits) x.b[i++] = d;
-    const unsigned char lo = static_cast<unsigned char>(word & 0xFF);
-    const unsigned char hi = static_cast<unsigned char>(word >> 8);
-    const bool little = std::endian::native == std::endian::little;
-    x.b[CINDIG] = little ? lo : hi;
-    x.b[CINDIG + 1] = little ? hi : lo;
-    return x;
-}
 
 bool ScIsFinite(const obcd& x) { return obcd_kind(&x) == 0; }
 bool ScIsInfinite(const obcd& x) { return obcd_kind(&x) == 4; }
@@ -60,17 +47,6 @@ obcd ScAbs(const obcd& x) {
 }
 
 } // namespace
-
-const obcd R1_em10 = ScConstant({0x01}, 0x0990);
-const obcd R1_em15 = ScConstant({0x01}, 0x0985);
-const obcd MAXIMUM_ACCEPTABLE_NUMBER = ScConstant({0x01}, 0x1007);
-const obcd R180 = ScConstant({0x01, 0x80}, 0x1002);
-const obcd R200 = ScConstant({0x02}, 0x1002);
-const obcd real_Pi = ScConstant({0x03, 0x14, 0x15, 0x92, 0x65, 0x35, 0x89, 0x79}, 0x1000);
-const obcd real_2pi = ScConstant({0x06, 0x28, 0x31, 0x85, 0x30, 0x71, 0x79, 0x58}, 0x1000);
-const obcd piby2 = ScConstant({0x01, 0x57, 0x07, 0x96, 0x32, 0x67, 0x94, 0x89, 0x66, 0x19}, 0x1000);
-const obcd real_zero = ScConstant({}, 0);
-const obcd real_one = ScConstant({0x01}, 0x1000);
 
 // ------------------------------------------------------------------ states
 

@@ -1,4 +1,4 @@
-#include "toolkit/widgets/QDBreakCheckDisable.h"
+#include "core/QDBreakCheckDisable.h"
 
 #include "core/SystemHooks.h"
 

@@ -1,4 +1,4 @@
-#include "core/QDResizableLineEdit.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
 
 void QDResizableLineEdit::Resize(KitRect r) {
     QDLineEdit::Resize(r);

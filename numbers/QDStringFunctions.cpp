@@ -1,4 +1,4 @@
-#include "core/QDStringFunctions.h"
+#include "numbers/QDStringFunctions.h"
 
 #include <climits>
 #include <cstring>

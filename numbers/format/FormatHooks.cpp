@@ -1,0 +1,6 @@
+#include "numbers/format/FormatHooks.h"
+
+NumberFormatHooks& numberFormatHooks() {
+    static NumberFormatHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,6 @@
+#include "toolkit/kit/KitHooks.h"
+
+KitHooks& kitHooks() {
+    static KitHooks hooks;
+    return hooks;
+}
