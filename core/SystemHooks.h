@@ -17,7 +17,7 @@ class KitWindow;
 class QDString;
 struct obcd;
 
-// ---- the run-state record (apps/system/SystemState.h) ---------------------
+// ---- the run-state record (runtime/SystemState.h) ---------------------
 // The 16-byte record. The count is native-order, 4-aligned at byte 12.
 constexpr int QDSYSGLOBAL_SIZE = 16;
 alignas(4) extern unsigned char QDSYSGLOBAL[QDSYSGLOBAL_SIZE];
@@ -44,7 +44,7 @@ inline void SysGlobalSet(int byte, unsigned char value) {
     std::atomic_ref<unsigned char>(QDSYSGLOBAL[byte]).store(value, std::memory_order_relaxed);
 }
 
-// ---- set-up flag numbers (apps/system/SetupFlags.h) ----------------------
+// ---- set-up flag numbers (system/SetupFlags.h) ----------------------
 enum GSetupFlag {
     GSETUP_NUMBER_FORMAT = 0,   // 0 Normal, 1 Fix, 2 Sci
     GSETUP_NUMBER_DIGITS = 1,   // Normal 1 or 2; Fix and Sci 0-9
@@ -107,7 +107,7 @@ enum GSetupFlag {
 constexpr int GSETUP_FLAG_COPY_SIZE = 52;
 
 struct SystemHooks {
-    // Message texts (apps/system/Messages.h). MessageTableText is entry n of
+    // Message texts (system/Messages.h). MessageTableText is entry n of
     // the table of a message-table language 0-5, null outside the table.
     const char* (*MessageTableText)(int language, int n) = [](int, int) -> const char* { return nullptr; };
     const char* (*GetLang)(int n) = [](int) -> const char* { return nullptr; };
@@ -115,7 +115,7 @@ struct SystemHooks {
     int (*MCSErrorToLangNo)(int code) = [](int) { return 0; };
     int (*FileErrorToLangNo)(int code) = [](int) { return 0; };
 
-    // Run state (apps/system/SystemState.h).
+    // Run state (runtime/SystemState.h).
     int (*CalcBusyDispON)() = [] { return 0; };
     int (*CalcBusyDispOFF)() = [] { return 0; };
     void (*BreakCheckDisableSet)(int state) = [](int) {};

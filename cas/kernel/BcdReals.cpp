@@ -73,7 +73,7 @@ bool bcdreal_below(obcd a, const obcd& bound) {
 } // namespace
 
 // real_zero, real_one, real_Pi and real_2pi are the number kernel's own
-// (numbers/format/SCReal.cpp); the same values serve here.
+// (numbers/format/RealConstants.cpp); the same values serve here.
 const obcd real_two = bcdreal_make("2", 0x1000);
 const obcd real_ten = bcdreal_make("1", 0x1001);
 const obcd real_minus_one = bcdreal_make("1", 0x6000);
