@@ -2,9 +2,9 @@
 #include "mathedit/windows/MathWindowHooks.h"
 
 #include "apps/main/TextToMath.h"
-#include "apps/system/ErrWin.h"
 #include "apps/system/PersonalSettings.h"
 #include "core/QDString.h"
+#include "runtime/ErrWin.h"
 
 namespace {
 
