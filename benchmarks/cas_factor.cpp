@@ -9,12 +9,12 @@
 
 #include <cstdlib>
 
-#include "apps/system/SetupFlags.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/ExternInterface.h"
 #include "core/storage/MCSStore.h"
+#include "system/SetupFlags.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include <string>
 
 #include "FuzzToolkit.h"
-#include "core/QDResizableLineEdit.h"
 #include "toolkit/kit/KitEditBox.h"
 #include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitString.h"
@@ -26,6 +25,7 @@
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDKitString.h"
 #include "toolkit/widgets/QDLineEdit.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
 
 namespace {
 

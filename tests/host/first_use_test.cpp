@@ -14,10 +14,10 @@
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "core/QDString.h"
-#include "host/AppTable.h"
 #include "host/CalculatorPort.h"
 #include "host/QuandrelTypedSettings.h"
 #include "mathedit/windows/MathWindowQD.h"
+#include "runtime/AppTable.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 

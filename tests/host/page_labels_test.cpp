@@ -22,7 +22,7 @@
 #include "host/QuandrelFile.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
-#include "host/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace page_labels_test {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "apps/launcher/AppStartFunctions.h"
-#include "apps/system/Messages.h"
 #include "core/storage/MCSStore.h"
-#include "host/AppTable.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "runtime/AppTable.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitTitle.h"
 #include "toolkit/widgets/KitMenu.h"
