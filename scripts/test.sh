@@ -35,6 +35,7 @@ scripts/check-standalone.py build-test -j "$jobs"
 cmake --build build-test -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The tests run in a new random order every run (the seed is printed), so
 # that no test comes to rely on another having run first.
