@@ -30,10 +30,16 @@ constexpr unsigned short kMsgDragEnded = 65;
 
 // ---- drops from the desktop ------------------------------------------------------
 
+// The enter, the moves and the drop reach the calculator in order through
+// the input hand-over: one that came while the calculator still worked on
+// the one before (a quick drop right after a move) waits instead of being
+// lost.
 void QuandrelView::OnDropTextEnter(QString text, QPoint point) {
     if (text.isEmpty()) return;
-    SetKitDragDropData(text);
-    TranslateMouseMessage(dropEnter, point);
+    Deliver([this, text, point] {
+        SetKitDragDropData(text);
+        TranslateMouseMessage(dropEnter, point);
+    }, DeliverParked);
 }
 
 bool QuandrelView::SetKitDragDropData(QString text) {
@@ -50,10 +56,12 @@ void QuandrelView::OnDropTextOver(QPoint point) {
     int height = w->kit_virtual_ysize();
     if (IsHorizontalDispRotation()) std::swap(width, height);
     if (point.x() >= 0 && point.y() >= 0 && point.x() < width && point.y() < height)
-        TranslateMouseMessage(move, point);
+        Deliver([this, point] { TranslateMouseMessage(move, point); }, DeliverMove);
 }
 
-void QuandrelView::OnDropText(QPoint point) { TranslateMouseMessage(drop, point); }
+void QuandrelView::OnDropText(QPoint point) {
+    Deliver([this, point] { TranslateMouseMessage(drop, point); }, DeliverPen);
+}
 
 bool QuandrelView::IsDropTargetActive() { return dropTargetActive; }
 

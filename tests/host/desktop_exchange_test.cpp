@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QThread>
 
 #include <atomic>
 #include <memory>
@@ -93,6 +94,13 @@ public:
     };
     explicit RecordingFrame(const KitRect& r) : PlainFrame(r) {}
     unsigned short Message(const KitMessage& m) override {
+        if (m.type == MsgPointerMove && holdMoves) {
+            // Keeps the calculator working on the move until the test lets go.
+            inMove = true;
+            while (holdMoves)
+                QThread::msleep(1);
+            inMove = false;
+        }
         if (m.type == MsgPointerDown || m.type == MsgPointerUp || m.type == kWaitForDrop) {
             std::lock_guard<std::mutex> lock(mutex);
             seen.push_back({m.type, m.point.x, m.point.y});
@@ -104,6 +112,8 @@ public:
         return seen;
     }
     static constexpr unsigned short kWaitForDrop = 63;
+    static inline std::atomic<bool> holdMoves{false};
+    static inline std::atomic<bool> inMove{false};
 
 private:
     std::mutex mutex;
@@ -143,6 +153,7 @@ protected:
     }
     virtual KitAppStartFunction StartFunction() { return exchangeStart; }
     void TearDown() override {
+        RecordingFrame::holdMoves = false;
         view()->SetDragRunner(nullptr);
         Stop();
         app.reset();
@@ -312,7 +323,6 @@ TEST_F(DesktopExchange, DroppedTextArrivesAsThePointerSequence) {
     app->onDropTextOver(QPoint(120, 220));
     app->onDropTextOver(QPoint(400, 220));  // off the screen: ignored
     app->onDropText(QPoint(130, 230));
-    EXPECT_FALSE(view()->IsDropTargetActive());
     ASSERT_TRUE(WaitWithEvents([&] {
         int ups = 0;
         for (const auto& s : gFrame.load()->Recorded())
@@ -320,6 +330,7 @@ TEST_F(DesktopExchange, DroppedTextArrivesAsThePointerSequence) {
         // One release dispatched at once, one posted through the queue.
         return ups == 2;
     }));
+    EXPECT_FALSE(view()->IsDropTargetActive());
     const auto seen = gFrame.load()->Recorded();
     ASSERT_GE(seen.size(), 2u);
     EXPECT_EQ(seen[0].type, MsgPointerDown);
@@ -343,6 +354,30 @@ TEST_F(DesktopExchange, DroppedTextArrivesAsThePointerSequence) {
     app->onDropText(QPoint(50, 60));
     Held([&] {});
     EXPECT_EQ(gFrame.load()->Recorded().size(), before);
+}
+
+// A drop that comes while the calculator still works on the move before it
+// waits for it and then lands where it was dropped.
+TEST_F(DesktopExchange, ADropWhileTheCalculatorWorksWaitsForIt) {
+    Held([&] { KitThing::Presentation()->inputThing = gFrame.load(); });
+    auto ups = [] {
+        std::vector<RecordingFrame::Seen> found;
+        for (const auto& s : gFrame.load()->Recorded())
+            if (s.type == MsgPointerUp) found.push_back(s);
+        return found;
+    };
+    app->onDropTextEnter("5", QPoint(100, 200));
+    RecordingFrame::holdMoves = true;
+    app->onDropTextOver(QPoint(120, 220));
+    ASSERT_TRUE(WaitWithEvents([] { return RecordingFrame::inMove.load(); }));
+    app->onDropText(QPoint(130, 230));
+    EXPECT_TRUE(ups().empty());
+    RecordingFrame::holdMoves = false;
+    ASSERT_TRUE(WaitWithEvents([&] { return ups().size() == 2; }));
+    EXPECT_EQ(ups().back().x, 130);
+    EXPECT_EQ(ups().back().y, 230);
+    EXPECT_FALSE(view()->IsDropTargetActive());
+    Held([&] { EXPECT_EQ(KitThing::Presentation()->penDown, 0); });
 }
 
 // An application frame: its drop handler holds the dropped text.
