@@ -29,18 +29,17 @@ int alg_set_output_sort_variable(int on) {
 
 int alg_get_output_sort_variable() { return g_cas.order.outputSortVariable; }
 
+// "!" names (the system's own) come before all others, whichever side they
+// are on: a rule for one side only would not be antisymmetric.
 int sycmp(const char* a, const char* b) {
-    if (a[0] == '!') {
-        if (static_cast<unsigned char>(b[0]) < '!') return 1;
-        if (b[0] == '!') {
-            for (int i = 1; i < 8; ++i) {
-                const auto ca = static_cast<signed char>(a[i]);
-                const auto cb = static_cast<signed char>(b[i]);
-                if (ca != cb) return ca < cb ? -1 : 1;
-            }
-            return 0;
+    if (a[0] == '!' || b[0] == '!') {
+        if (a[0] != b[0]) return a[0] == '!' ? -1 : 1;
+        for (int i = 1; i < 8; ++i) {
+            const auto ca = static_cast<signed char>(a[i]);
+            const auto cb = static_cast<signed char>(b[i]);
+            if (ca != cb) return ca < cb ? -1 : 1;
         }
-        return -1;
+        return 0;
     }
     for (int i = 0; i < 8; ++i) {
         const auto ca = static_cast<signed char>(a[i]);
@@ -121,56 +120,73 @@ int cmp_string_texts(const char* x, const char* y) {
 }
 } // namespace
 
+namespace {
+// Numbers come first, in kind order: complex, integer, real, rational.
+int cmp_number_rank(uint8_t t) {
+    switch (t) {
+    case TAG_COMPLEX: return 1;
+    case TAG_INTEGER: return 2;
+    case TAG_REAL: return 3;
+    case TAG_RATIONAL: return 4;
+    default: return 0;
+    }
+}
+
+bool cmp_is_name(uint8_t t) { return t == TAG_SYMBOL || t == TAG_STRING; }
+} // namespace
+
+// Every comparison is answered from both sides by the same rule, so that the
+// order stays total (sorting and the cancelling of equal terms rely on it):
+// user-function calls, then numbers by kind, then names (symbols before
+// strings) with every other node placed next to its first operand, right
+// after that operand.
 int alg_compare(const alg_expr_node* a, const alg_expr_node* b) {
     alg_check_stack();
     for (;;) {
         if (a == b) return 0;
         if (!a) return -1;
         if (!b) return 1;
+        const uint8_t ta = a->tag;
         const uint8_t tb = b->tag;
-        switch (a->tag) {
-        case TAG_INTEGER:
-            if (tb == TAG_COMPLEX) return 1;
-            if (tb != TAG_INTEGER) return -1;
-            return ex_ip_compare(alg_integer_of(a), alg_integer_of(b));
-        case TAG_REAL:
-            if (tb == TAG_INTEGER || tb == TAG_COMPLEX) return 1;
-            if (tb == TAG_REAL) {
+        if (ta == TAG_USERFUNC || tb == TAG_USERFUNC) {
+            if (ta != tb) return ta == TAG_USERFUNC ? -1 : 1;
+        } else if (const int ra = cmp_number_rank(ta), rb = cmp_number_rank(tb); ra || rb) {
+            if (!ra) return 1;
+            if (!rb) return -1;
+            if (ra != rb) return ra < rb ? -1 : 1;
+            if (ta == TAG_INTEGER) return ex_ip_compare(alg_integer_of(a), alg_integer_of(b));
+            if (ta == TAG_REAL) {
                 const obcd x = alg_real_of(a);
                 const obcd y = alg_real_of(b);
                 if (real_is_less(x, y)) return -1;
                 if (real_is_greater(x, y)) return 1;
                 return 0;
             }
-            return -1;
-        case TAG_SYMBOL:
-            if (tb == TAG_INTEGER || tb == TAG_REAL || tb == TAG_COMPLEX || tb == TAG_USERFUNC) return 1;
-            if (tb == TAG_SYMBOL) return ZX_sycmp(alg_symbol_name(a), alg_symbol_name(b));
-            if (tb == TAG_STRING) return -1;
-            if (tb == TAG_ABS && alg_is_verify_flag() == 2) {
-                b = b->first;
-                continue;
-            }
-            if (const int c = alg_compare(a, b->first)) return c;
-            return -1;
-        case TAG_STRING:
-            if (tb == TAG_INTEGER || tb == TAG_REAL || tb == TAG_SYMBOL || tb == TAG_COMPLEX) return 1;
-            if (tb == TAG_STRING) return cmp_string_texts(alg_string_of(a), alg_string_of(b));
-            return -1;
-        case TAG_USERFUNC:
-            if (tb != TAG_USERFUNC) return -1;
-            break;
-        default:
-            if (tb < 5 || (tb == TAG_RATIONAL && a->tag != TAG_RATIONAL)) {
-                if (tb == TAG_SYMBOL) {
-                    const int c = alg_compare(a->first, b);
-                    return c ? c : 1;
+        } else if (cmp_is_name(ta) && cmp_is_name(tb)) {
+            if (ta != tb) return ta == TAG_SYMBOL ? -1 : 1;
+            if (ta == TAG_SYMBOL) return ZX_sycmp(alg_symbol_name(a), alg_symbol_name(b));
+            return cmp_string_texts(alg_string_of(a), alg_string_of(b));
+        } else if (cmp_is_name(ta) || cmp_is_name(tb)) {
+            // Checking an answer, |x| stands for x.
+            if (alg_is_verify_flag() == 2) {
+                if (tb == TAG_ABS && ta == TAG_SYMBOL) {
+                    b = b->first;
+                    continue;
                 }
-                return a->tag == TAG_COMPLEX ? -1 : 1;
+                if (ta == TAG_ABS && tb == TAG_SYMBOL) {
+                    a = a->first;
+                    continue;
+                }
             }
-            break;
+            if (cmp_is_name(ta)) {
+                const int c = alg_compare(a, b->first);
+                return c ? c : -1;
+            }
+            const int c = alg_compare(a->first, b);
+            return c ? c : 1;
         }
-        if (tb == TAG_USERFUNC && a->tag != TAG_USERFUNC) return 1;
+        // Same kind of compound: operands in turn, the longer chain greater,
+        // then the tag.
         if (a->count > 0) {
             if (b->count == 0) return 1;
             if (const int c = alg_compare(a->first, b->first)) return c;
@@ -178,7 +194,7 @@ int alg_compare(const alg_expr_node* a, const alg_expr_node* b) {
         } else if (b->count > 0) {
             return -1;
         }
-        return alg_compare_tag(a->tag, tb);
+        return alg_compare_tag(ta, tb);
     }
 }
 

@@ -106,3 +106,16 @@ TEST_F(SumRulesTest, FuzzyZerosCleared) {
     EXPECT_EQ(TextFree(alg_clear_fuzzy_zeros(Real("1E-5"), &changed)), "1E-5");
     EXPECT_EQ(changed, 0);
 }
+
+// Guards the mended fault: a term and its copy with the factors entered in
+// the other order cancel. They used to stay apart when a factor held a
+// rational, because the structural order placed a rational on both sides of
+// a compound, so the two products were sorted differently.
+TEST_F(SumRulesTest, EqualTermsInAnyOrderCancel) {
+    ExpectRows({
+        {"(x+1/2)*(y-a)-(y-a)*(x+1/2)", "0", "0"},
+        {"tan(1/2)*(x-y)-(x-y)*tan(1/2)", "0", "0"},
+        {"(1/3-a)*sin(2)*(b+3/2)-(b+3/2)*(1/3-a)*sin(2)", "0", "0"},
+        {"(x+" CT_I ")*(y-1/2)-(y-1/2)*(x+" CT_I ")", "error 17", "0"},
+    });
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Modes.h"
@@ -248,4 +251,104 @@ TEST_F(OrderTest, PowersOfSumsSmallEnoughToExpand) {
     EXPECT_EQ(TextFree(alg_is_need_expand(N(TAG_EQUAL, {expandable(), Int("0")}))), "(#70 (+ (* 2 b) (* 2 a) x) 0)");
     EXPECT_EQ(TextFree(alg_is_need_expand(N(TAG_TIMES, {Int("2"), N(TAG_PLUS, {Sym("a"), Sym("b")})}))),
               "(* 2 (+ a b))");
+}
+
+TEST_F(OrderTest, EachPairAnswersTheSameFromBothSides) {
+    // Pairs of kinds whose rules once disagreed: each answered "greater" (or
+    // "less") from both sides, so equal terms did not meet to cancel.
+    auto uf = [] { return N(TAG_USERFUNC, {Sym("f"), N(TAG_LIST, {Sym("x")})}); };
+    struct Pair {
+        alg_expr_node* lower;
+        alg_expr_node* upper;
+    };
+    const Pair pairs[] = {
+        {Rat("1", "2"), N(TAG_TIMES, {Int("-1"), Sym("a")})},
+        {Rat("1", "2"), N(TAG_PLUS, {Cx(Int("0"), Int("1")), Sym("a")})},
+        {Cx(Int("3"), Int("4")), N(TAG_SIN, {Int("1")})},
+        {Cx(Int("3"), Int("4")), Rat("1", "2")},
+        {uf(), Int("2")},
+        {uf(), Real("2.5")},
+        {uf(), exCreateString("s")},
+        {N(TAG_SIN, {Sym("a")}), exCreateString("s")},
+        {exCreateString("s"), N(TAG_SIN, {exCreateString("t")})},
+        {N(TAG_PLUS, {Int("1"), Sym("x")}), exCreateString("s")},
+        {Sym("a"), Sym("!t")},  // the name order is reversed for symbols
+    };
+    for (const Pair& p : pairs) {
+        EXPECT_EQ(alg_compare(p.lower, p.upper), -1) << Text(p.lower) << " vs " << Text(p.upper);
+        EXPECT_EQ(alg_compare(p.upper, p.lower), 1) << Text(p.upper) << " vs " << Text(p.lower);
+        alg_delete(p.lower);
+        alg_delete(p.upper);
+    }
+}
+
+// Random trees over every kind of node: the structural order must be a total
+// order (antisymmetric, transitive, and equal elements interchangeable), or
+// sorting may leave equal terms apart.
+class OrderLawTest : public OrderTest {
+protected:
+    std::mt19937 rng;
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    alg_expr_node* Leaf() {
+        static const char* ints[] = {"-3", "-1", "0", "1", "2", "7"};
+        static const char* reals[] = {"-1.5", "0.5", "2.5"};
+        static const char* syms[] = {"x", "y", "z", "a", "b", "x1", "!t"};
+        static const char* strs[] = {"", "a", "b"};
+        static const uint8_t constants[] = {TAG_PI, TAG_E, TAG_IMAGINARY, TAG_INFINITY, TAG_LIST};
+        switch (Pick(8)) {
+        case 0: return Int(ints[Pick(6)]);
+        case 1: return Real(reals[Pick(3)]);
+        case 2: return Rat(ints[Pick(6)], Pick(2) ? "2" : "3");
+        case 3: return Cx(Pick(2) ? Int(ints[Pick(6)]) : Rat("1", "2"), Int(ints[Pick(6)]));
+        case 4: return exCreateString(strs[Pick(3)]);
+        case 5: return alg_create_tagged(constants[Pick(5)], 0);
+        default: return Sym(syms[Pick(7)]);
+        }
+    }
+    alg_expr_node* Tree(int depth) {
+        if (depth == 0 || Pick(3) == 0) return Leaf();
+        static const uint8_t tags[] = {TAG_PLUS, TAG_TIMES, TAG_POWER, TAG_SIN, TAG_ABS, TAG_RE, TAG_IM, TAG_LIST};
+        if (Pick(9) == 0) return N(TAG_USERFUNC, {Sym(Pick(2) ? "f" : "g"), N(TAG_LIST, {Tree(depth - 1)})});
+        const uint8_t tag = tags[Pick(8)];
+        const int count = tag == TAG_POWER ? 2 : 1 + Pick(3);
+        alg_expr_node* n = alg_create_tagged(tag, 0);
+        for (int i = 0; i < count; ++i) alg_append(n, Tree(depth - 1));
+        return n;
+    }
+};
+
+TEST_F(OrderLawTest, StructuralOrderIsTotal) {
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        rng.seed(seed);
+        std::vector<alg_expr_node*> pool;
+        for (int i = 0; i < 45; ++i) pool.push_back(Tree(1 + Pick(3)));
+        for (int i = 0; i < 10; ++i) pool.push_back(alg_copy(pool[Pick(45)]));  // equal, not the same node
+        const size_t n = pool.size();
+        std::vector<int> c(n * n);
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = 0; j < n; ++j) c[i * n + j] = alg_compare(pool[i], pool[j]);
+        int faults = 0;
+        for (size_t i = 0; i < n && faults < 5; ++i) {
+            for (size_t j = 0; j < n && faults < 5; ++j) {
+                const int ij = c[i * n + j];
+                if (ij != -c[j * n + i]) {
+                    ADD_FAILURE() << "seed " << seed << ": not antisymmetric: " << Text(pool[i]) << " vs " << Text(pool[j]);
+                    ++faults;
+                }
+                if (ij > 0) continue;
+                for (size_t k = 0; k < n; ++k) {
+                    const int jk = c[j * n + k];
+                    const int ik = c[i * n + k];
+                    // a <= b <= c gives a <= c, equal only when both steps are.
+                    if (jk <= 0 && (ik > 0 || (ik == 0) != (ij == 0 && jk == 0))) {
+                        ADD_FAILURE() << "seed " << seed << ": not transitive: " << Text(pool[i]) << ", " << Text(pool[j])
+                                      << ", " << Text(pool[k]);
+                        ++faults;
+                        break;
+                    }
+                }
+            }
+        }
+        for (alg_expr_node* t : pool) alg_delete(t);
+    }
 }
