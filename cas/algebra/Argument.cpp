@@ -321,9 +321,18 @@ alg_expr_node* alg_apply_arg(alg_expr_node* n) {
         return alg_zero();
     case TAG_CONJG:
         if (x->count == 1) {
-            alg_expr_node* r = alg_negated(arg_of(alg_copy(x->first)));
+            // -arg(z) holds off the negative real axis only: on it both
+            // arguments are the half turn. Unknown ground stays as it is.
+            alg_expr_node* r = arg_of(alg_copy(x->first));
+            alg_expr_node* half = arg_half_turn();
+            const bool onAxis = alg_expression_compare(r, half) == 0;
+            alg_delete(half);
+            if (!onAxis && (alg_has_unknowns(r) || alg_type_is_present(r, TAG_ARG))) {
+                alg_delete(r);
+                return arg_unchanged(n);
+            }
             alg_delete(n);
-            return r;
+            return onAxis ? r : alg_negated(r);
         }
         break;
     case TAG_ARG: {

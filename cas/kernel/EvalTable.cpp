@@ -39,6 +39,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/UserFunctions.h"
 #include "cas/kernel/Variables.h"
+#include "cas/linalg/Conjugate.h"
 #include "cas/linalg/MatrixConstruction.h"
 #include "cas/linalg/MatrixShape.h"
 #include "cas/solve/FactorCommands.h"
@@ -178,7 +179,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 103 percent: alg_percent_main
     alg_nCr_main,               // 104 nCr
     alg_nPr_main,               // 105 nPr
-    eval_unchanged,             // 106 conjg: alg_conjg_main
+    alg_conjg_main,             // 106 conjg
     eval_unchanged,             // 107 cuml: alg_cuml_main
     eval_unchanged,             // 108 sum: alg_summ_main
     eval_unchanged,             // 109 prod: alg_prodm_main

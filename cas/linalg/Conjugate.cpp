@@ -1,5 +1,6 @@
 #include "cas/linalg/Conjugate.h"
 
+#include "cas/algebra/ArgumentChecks.h"
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ComplexParts.h"
 #include "cas/kernel/AlgebraSystem.h"
@@ -84,4 +85,10 @@ alg_expr_node* alg_conj2(alg_expr_node* e) {
     }
     if (e->tag == TAG_PLUS || e->tag == TAG_TIMES) return cj_operands(e);
     return cj_symbols_real() ? e : cj_node(e);
+}
+
+alg_expr_node* alg_conjg_main(alg_expr_node* n) {
+    if (!n || n->count != 1) return n;
+    if (basic_unary_simplify_neq(&n)) return n;
+    return alg_conj2(alg_extract_first(n));
 }

@@ -12,3 +12,7 @@ struct alg_expr_node;
 // symbols sums and products go term by term and anything else is real in
 // real mode or under the all-real assumption, else conjg(e).
 alg_expr_node* alg_conj2(alg_expr_node* e);
+
+// Handler of conjg: lists and matrices element by element, an equation or a
+// not-equal relation side by side, other relations refused; else alg_conj2.
+alg_expr_node* alg_conjg_main(alg_expr_node* n);

@@ -42,3 +42,34 @@ TEST_F(ArgumentTest, Correction2Pi) {
     EXPECT_EQ(TextFree(alg_correction_2pi(Int("4"))), "(+ 4 (* -2 pi))");
     EXPECT_EQ(TextFree(alg_correction_2pi(Sym("x"))), "x");
 }
+
+// Guards the mended fault: arg(conjg(z)) is -arg(z) only off the negative
+// real axis (arg(conjg(-1)) gave -pi). With z unknown the node stays.
+TEST_F(ArgumentTest, ArgumentOfAConjugate) {
+    ExpectRows({
+        {"arg(conjg(-1))", "pi", "pi"},
+        {"arg(conjg(-2.5))", "pi", "pi"},
+        {"arg(conjg(" CT_I "))", "error 17", "(* -1/2 pi)"},
+        {"arg(conjg(-1-" CT_I "))", "error 17", "(* 3/4 pi)"},
+        {"arg(conjg(x))", "(* -1/2 (+ -1 (#15 x)) pi)", "(#17 (#106 x))"},
+    });
+    EXPECT_EQ(EntryIn("arg(conjg(-1))", CplxMode, Degree), "180");
+    EXPECT_EQ(EntryIn("arg(conjg(-1))", RealMode, Grad), "200");
+    // The rule itself, on a conjugate left unevaluated.
+    struct Case {
+        alg_expr_node* z;
+        const char* arg;
+    };
+    set_complex_result_ok(1);
+    const Case cases[] = {
+        {Int("-1"), "pi"},
+        {Int("3"), "0"},
+        {Cx(Int("1"), Int("1")), "(* -1/4 pi)"},
+        {Cx(Int("-1"), Int("0")), "pi"},
+        {Sym("x"), "(#17 (#106 x))"},
+    };
+    for (const Case& c : cases) {
+        const std::string z = Text(c.z);
+        EXPECT_EQ(TextFree(alg_apply_arg(N(TAG_ARG, {N(TAG_CONJG, {c.z})}))), c.arg) << z;
+    }
+}

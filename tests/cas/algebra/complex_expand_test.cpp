@@ -87,7 +87,7 @@ TEST_F(ComplexExpandTest, Commands) {
         {"im(x)", "0", "(#172 x)"},
         {"im(x=2+" CT_I ")", "error 17", "(#70 (#172 x) 1)"},
         {"cExpand((x+" CT_I ")^2)", "error 17", "(+ (+ -1 (^ x 2)) (* (c 0 2) x))"},
-        {"cExpand(conjg(x))", "(+ (#171 x) (* (c 0 -1) (#172 x)))", "(+ (#171 x) (* (c 0 -1) (#172 x)))"},
+        {"cExpand(conjg(x))", "x", "(+ (#171 x) (* (c 0 -1) (#172 x)))"},  // x is real in real mode
         {"cExpand(max(x,1))", "(#99 x 1)", "(#99 x 1)"},
         {"cExpand(sin(x+y*" CT_I "))", "error 17", "(+ (* (#28 y) (#21 x)) (* (c 0 1) (#27 y) (#22 x)))"},
         {"cExpand(" CT_E "^(x+" CT_I "))", "error 17", "(+ (* (#22 1) (^ e x)) (* (c 0 1) (#21 1) (^ e x)))"},
