@@ -41,6 +41,8 @@ CLinearMathObject em_join(const CLinearMathObject& a, const CLinearMathObject& b
     return VectoredCompoundLinearMathObject::ConcatenateUsingCompound(a, b, nullptr);
 }
 
+const char kImaginaryUnit[] = "\xEE\x01";
+
 // Operand i (1-based), or null past the last one.
 alg_expr_node* em_operand(const alg_expr_node* node, int i) {
     if (!node || alg_is_leaf(node) || i < 1 || i > node->count) return nullptr;
@@ -138,6 +140,38 @@ CLinearMathObject infix_to_math_object(alg_expr_node* node, const char* text) {
         row = em_join(em_join(row, em_text(text)), expression_to_math_object(alg_operand(node, i)));
     return row;
 }
+
+namespace {
+
+// A complex number as its value, as the result printer writes it: the
+// unit alone as i, a real one as its real part, any other in parentheses
+// (re+im·i), so that it stays one factor inside a product or a power.
+CLinearMathObject complex_to_math_object(alg_expr_node* node) {
+    if (alg_is_leaf(node) || node->count != 2) return em_text(kImaginaryUnit);
+    alg_expr_node* re = node->first;
+    alg_expr_node* im = node->rest->operand;
+    auto isZero = [](const alg_expr_node* n) { return em_is_number(n) && alg_is_numeric_zero(n); };
+    if (isZero(im)) return expression_to_math_object(re);
+    const bool reZero = isZero(re);
+    const bool imOne = im->tag == TAG_INTEGER && alg_is_numeric_one(im);
+    if (reZero && imOne) return em_text(kImaginaryUnit);
+    CLinearMathObject row;
+    if (!reZero) row = expression_to_math_object(re);
+    const bool negative = alg_is_number_tag(im) && im->tag != TAG_COMPLEX && alg_numeric_sign(im) < 0;
+    int sign = 0;
+    alg_expr_node* magnitude = negative ? alg_numeric_abs_signum(alg_copy(im), &sign) : nullptr;
+    const alg_expr_node* shown = magnitude ? magnitude : im;
+    CLinearMathObject part;
+    if (!(shown->tag == TAG_INTEGER && alg_is_numeric_one(shown)))
+        part = em_join(expression_to_math_object(const_cast<alg_expr_node*>(shown)), em_text("\xEE\x92"));
+    alg_delete(magnitude);
+    part = part.IsValidObject() ? em_join(part, em_text(kImaginaryUnit)) : em_text(kImaginaryUnit);
+    if (negative) part = em_join(em_text("-"), part);
+    else if (row.IsValidObject()) part = em_join(em_text("+"), part);
+    return em_parenthesised(row.IsValidObject() ? em_join(row, part) : part);
+}
+
+} // namespace
 
 CLinearMathObject postfix_to_math_object(alg_expr_node* node, const char* text) {
     return em_join(expression_to_math_object(em_operand(node, 1)), em_text(text));
@@ -432,7 +466,7 @@ CLinearMathObject expression_to_math_object(alg_expr_node* node) {
     case TAG_INVLAPLACE: return inverse_laplace_to_math_object(node);
     case TAG_FOURIER: return fourier_to_math_object(node);
     case TAG_INVFOURIER: return inverse_fourier_to_math_object(node);
-    case TAG_COMPLEX: return em_text("\xEE\x01");
+    case TAG_COMPLEX: return complex_to_math_object(node);
     case TAG_PI: return em_text("\xEE\x04");
     case TAG_E: return em_text("\xEE\x02");
     case TAG_INFINITY: return em_text("\xEE\x05");

@@ -68,8 +68,10 @@ CLinearMathObject tm_convert(const QDString& text, bool display2D, bool reportEr
                 result = tm_text(text);
             } else if (tree) {
                 result = expression_to_math_object(tree);
-                if (cut) {
-                    CursorLocation start;
+                if (cut && result.IsValidObject()) {
+                    // The prefix goes in front of the parsed definition, so
+                    // that the object is shown (and read back) as one.
+                    CursorLocation start(result, 0);
                     result = result->InsertText(start, kDefinePrefix);
                 }
             }

@@ -5,6 +5,7 @@
 #include "MainTestSupport.h"
 #include "apps/main/ExpressionToMathObject.h"
 #include "apps/main/TextToMath.h"
+#include "cas/kernel/Constants.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Tags.h"
 #include "core/QDString.h"
@@ -148,6 +149,53 @@ TEST_F(MainTest, TemplateCommandsAndTheirFallbacks) {
         {"piecewise(x<0,a,piecewise(x<1,b,w))", "cases[a,x<0;b,x<1;w,]"},
     };
     for (const auto& c : cases) EXPECT_EQ(Converted(c.text), c.shape) << c.text;
+}
+
+// Texts as the history and the clipboard hand them over: a definition keeps
+// its "Define " before the converted object (and so reads back as one),
+// texts the parser refuses and error texts stay whole as text.
+TEST_F(MainTest, TextsBecomeTheirObjects) {
+    const struct {
+        const char* text;
+        const char* shape;
+        const char* readBack;  // the object's text, where it matters
+    } cases[] = {
+        {"Define f(x)=x^2", "Define f(x)=x^{2}", "Define f(x)=x^(2)"},
+        {"define g(x)=1/x", "Define g(x)=frac{1|x}", "Define g(x)=((1)/(x))"},
+        {"DEFINE h(x,y)=x+y", "Define h(x,y)=x+y", "Define h(x,y)=x+y"},
+        {"definite*2", "definite\xEE\x92" "2", nullptr},
+        {"Define", "Define", nullptr},
+        {"1+", "1+", "1+"},
+        {"ERROR: Syntax", "ERROR: Syntax", "ERROR: Syntax"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        CLinearMathObject o = QDString_to_LinearMathObject(QDString(c.text), false, false, true);
+        EXPECT_EQ(Shape(o), c.shape) << c.text;
+        if (c.readBack && o.IsValidObject()) EXPECT_EQ(std::string(o->ConvertToText().Text()), c.readBack) << c.text;
+    }
+}
+
+// A complex number node (as results hold them before printing) is drawn as
+// its value, not as the unit alone; one with two parts keeps its
+// parentheses so that it stays one factor.
+TEST_F(MainTest, ComplexNumbersAreDrawnAsTheirValue) {
+    const struct {
+        int re, im;
+        const char* shape;
+    } cases[] = {
+        {0, 1, "\xEE\x01"},
+        {0, -1, "(-\xEE\x01)"},
+        {2, 3, "(2+3\xEE\x92\xEE\x01)"},
+        {2, -3, "(2-3\xEE\x92\xEE\x01)"},
+        {0, 4, "(4\xEE\x92\xEE\x01)"},
+        {5, 0, "5"},
+    };
+    for (const auto& c : cases) {
+        alg_expr_node* z = alg_create_binary(TAG_COMPLEX, alg_from_short(c.re), alg_from_short(c.im));
+        EXPECT_EQ(Shape(expression_to_math_object(z)), c.shape) << c.re << "," << c.im;
+        alg_delete(z);
+    }
 }
 
 // A long sum nests its rows as a balanced tree, not one level per term.
