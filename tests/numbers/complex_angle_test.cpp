@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "numbers/CalArg.h"
-#include "kernel/Cpy.h"
+#include "kernel/common/Cpy.h"
 #include "numbers/CalAtan2.h"
 #include "numbers/CalComplexAbs.h"
 #include "support/BcdText.h"

@@ -5,7 +5,7 @@
 #include "ProbeDisplay.h"
 #include "ProbeInvoke.h"
 #include "cas/kernel/DecimalFraction.h"
-#include "kernel/Cpy.h"
+#include "kernel/common/Cpy.h"
 #include "numbers/Cal.h"
 #include "numbers/Primitives.h"
 

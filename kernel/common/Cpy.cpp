@@ -1,4 +1,4 @@
-#include "kernel/Cpy.h"
+#include "kernel/common/Cpy.h"
 
 #include <cstring>
 
