@@ -26,3 +26,8 @@ int KernelSetupFlag(int n) {
     const int v = GetGSETUP_FLAG(n);
     return v < 0 ? 0 : v;
 }
+
+int KernelListProtected(const char* folder, const char* name) {
+    const KernelState& s = kernelState();
+    return s.statLockCheck ? s.statLockCheck(folder, name) : 0;
+}

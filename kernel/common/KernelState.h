@@ -14,6 +14,10 @@ struct KernelState {
     int (*writeSetupFlag)(int n, int value) = nullptr;
     // Switches the busy indicator on at the start of a long computation.
     void (*busyOn)() = nullptr;
+    // The statistics application's protection test of a list: 1 when a
+    // sort may not change it. Filled by the application when the program
+    // loads; null protects nothing.
+    int (*statLockCheck)(const char* folder, const char* name) = nullptr;
 };
 
 KernelState& kernelState();
@@ -22,5 +26,7 @@ KernelState& kernelState();
 uint16_t KernelBreakCheck();
 // The busy indicator on; the kernel never switches it off itself.
 void KernelBusyOn();
+// 1 when a sort may not change the list (the application's test).
+int KernelListProtected(const char* folder, const char* name);
 // Set-up flag n as the kernel reads it (0-255).
 int KernelSetupFlag(int n);
