@@ -1,6 +1,7 @@
 #include "kernel/statistics/SortLists.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/storage/ClibList.h"
 #include "core/storage/ClibVariables.h"
@@ -9,6 +10,7 @@
 #include "kernel/common/KernelState.h"
 #include "kernel/statistics/SortCompare.h"
 #include "numbers/QDStringFunctions.h"
+#include "numbers/obcd.h"
 
 namespace {
 
