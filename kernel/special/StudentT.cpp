@@ -1,0 +1,190 @@
+#include "kernel/special/StudentT.h"
+
+#include "kernel/common/KernelErrors.h"
+#include "kernel/common/KernelState.h"
+#include "kernel/special/ErrorFunction.h"
+#include "kernel/special/GammaFunctions.h"
+#include "kernel/special/IncompleteBeta.h"
+#include "kernel/special/KernelNumbers.h"
+#include "numbers/Cal.h"
+#include "numbers/format/ObcdOperators.h"
+
+using kernum::K;
+using kernum::kHalf;
+using kernum::kOne;
+using kernum::kTwo;
+using kernum::kSqrt2;
+
+namespace {
+
+constexpr obcd kTenth = K("0.1");
+constexpr obcd kSeriesLimit = K("500");
+constexpr obcd kNormalFrom = K("2000000");
+constexpr obcd kNewtonStop = K("5E-13");
+
+obcd pi() {
+    obcd p;
+    Cal_setpi_OBC(&p);
+    return p;
+}
+
+// Three square roots: the eighth root.
+obcd root8(const obcd& v) { return sqrt(sqrt(sqrt(v))); }
+
+bool isWhole(obcd v) {
+    obcd whole = v;
+    Cal_intg_OBC(&whole);
+    return kernum::eq(v, whole);
+}
+
+} // namespace
+
+uint16_t Cal_lnTpdFac(const obcd* tin, const obcd* dfin, obcd* out) {
+    const obcd df = *dfin;
+    const obcd s = sqrt(df);
+    const obcd y = fabs(*tin);
+    if (kernum::gt(y, s)) {
+        const obcd u = s / y;
+        const obcd c = sqrt(kOne + kernum::squared(u));
+        const obcd r = log(u / c);
+        const obcd big = df * r;
+        *out = big - log(y * c);
+        return Cal_werror_OBC(out);
+    }
+    const obcd u = y / s;
+    const obcd w = kernum::squared(u);
+    const obcd c = sqrt(kOne + w);
+    obcd r{};
+    if (kernum::lt(u, kTenth)) {
+        // ln(1 + w)/w to seven terms.
+        obcd p = w / K("7");
+        for (int k = 6; k >= 2; --k) {
+            const obcd inv = kOne / kernum::fromInt(k);
+            p = (k % 2 == 0 ? p - inv : p + inv) * w;
+        }
+        p = p + kOne;
+        r = -(y * kHalf * y) * p;
+    } else {
+        r = -(df * log(c));
+    }
+    *out = r - log(s * c);
+    return Cal_werror_OBC(out);
+}
+
+uint16_t Cal_student(const obcd* tin, const obcd* dfin, obcd* out) {
+    const obcd df = *dfin;
+    const obcd y = fabs(*tin);
+    const obcd h = df * kHalf;
+    const obcd s = sqrt(df);
+    if (isWhole(df) && kernum::lt(df, kSeriesLimit)) {
+        const obcd theta = atan(y / s);
+        const obcd c2 = kernum::squared(cos(theta));
+        int32_t dfn = 0;
+        obcd dfc = df;
+        Cal_tolong_OBC(&dfc, &dfn);
+        int k = dfn - 1;
+        int m = dfn;
+        obcd sum = kOne;
+        while (k > 2) {
+            k -= 2;
+            m -= 2;
+            sum = kOne + (kernum::fromInt(k) * sum / kernum::fromInt(m)) * c2;
+            if (KernelBreakCheck()) return Cal_seterr_OBC(KERR_BREAK, out);
+        }
+        obcd area{};
+        if (k == 0)
+            area = theta / pi();
+        else if (k == 1)
+            area = kHalf * sin(theta) * sum;
+        else
+            area = (theta + sin(theta) * cos(theta) * sum) / pi();
+        *out = kHalf - area;
+    } else if (kernum::lt(df, kNormalFrom)) {
+        obcd x{};
+        if (kernum::le(s, y)) {
+            const obcd r2 = kernum::squared(s / y);
+            x = r2 / (kOne + r2);
+        } else {
+            x = kOne / (kOne + kernum::squared(y / s));
+        }
+        const obcd xc = kOne - x;
+        obcd I{}, J{};
+        Cal_IncBeta(&h, &kHalf, &x, &xc, &I, &J);
+        *out = kHalf * I;
+    } else {
+        const obcd root2df = kSqrt2 * s;
+        obcd z{};
+        if (kernum::le(root2df, y)) {
+            const obcd r = root2df / y;
+            z = y * (kOne - kOne / (K("4") * df)) * r / sqrt(kOne + kernum::squared(r));
+        } else {
+            z = y * (kOne - kernum::squared(kHalf / s)) / sqrt(kOne + kernum::squared(y / root2df));
+        }
+        const obcd arg = z / kSqrt2;
+        obcd tail{};
+        Cal_erfcore(&arg, 1, &tail);
+        *out = kHalf * tail;
+    }
+    return Cal_werror_OBC(out);
+}
+
+uint16_t Cal_invStudent(const obcd* pin, const obcd* dfin, obcd* out) {
+    const obcd p = *pin;
+    const obcd df = *dfin;
+    if (kernum::eq(p, kHalf)) {
+        Cal_setn_OBC(0, out);
+        return 0;
+    }
+    const obcd q = kernum::lt(p, kHalf) ? p : kOne - p;
+    const obcd oneMinus2q = kOne - kTwo * q;
+    obcd w{};
+    Cal_InvErf(&oneMinus2q, &w);
+    const obcd z = kSqrt2 * w;
+    const obcd L = kSqrt2 * sqrt(df);
+    obcd t = z;
+    if (kernum::lt(z, L)) t = z / sqrt(kernum::squared(kOne - kOne / (K("4") * df)) - kernum::squared(z / L));
+    bool settled = kernum::ge(df, kNormalFrom);
+    if (!settled && (kernum::lt(df, K("10")) || kernum::ge(z, L))) {
+        // Between the exact one- and two-degree quantiles and the normal
+        // one, interpolated in df on eighth roots.
+        const obcd A = tan(pi() * oneMinus2q * kHalf);
+        if (kernum::eq(df, kOne)) {
+            t = A;
+            settled = true;
+        } else {
+            const obcd D = kSqrt2 * (oneMinus2q * kHalf) / sqrt(q) / sqrt(kOne - q);
+            if (kernum::eq(df, kTwo)) {
+                t = D;
+                settled = true;
+            } else {
+                const obcd a = root8(A);
+                const obcd d = root8(D);
+                const obcd n = root8(z);
+                const obcd R = (d - n) / (a - d);
+                t = ((R * a - n) + n * df) / ((R - kOne) + df);
+                t = kernum::squared(kernum::squared(kernum::squared(t)));
+            }
+        }
+    }
+    if (!settled) {
+        const obcd halfDf = df * kHalf;
+        obcd lnB{};
+        if (uint16_t e = Cal_lnBetaHalf(&halfDf, &lnB)) return Cal_seterr_OBC(e, out);
+        for (int step = 0; step < 13; ++step) {
+            obcd P{};
+            if (uint16_t e = Cal_student(&t, &df, &P)) return Cal_seterr_OBC(e, out);
+            obcd fac{};
+            if (uint16_t e = Cal_lnTpdFac(&t, &df, &fac)) return Cal_seterr_OBC(e, out);
+            obcd k = fac - lnB;
+            if (uint16_t e = Cal_werror_OBC(&k)) return Cal_seterr_OBC(e, out);
+            const obcd f = exp(k);
+            const obcd delta = (q - P) / f;
+            t = t - delta;
+            if (kernum::lt(fabs(delta), kNewtonStop * t)) break;
+            if (KernelBreakCheck()) return Cal_seterr_OBC(KERR_BREAK, out);
+        }
+    }
+    if (kernum::gt(p, kHalf)) t = -t;
+    *out = t;
+    return Cal_werror_OBC(out);
+}
