@@ -219,6 +219,13 @@ int alg_compare_factors(alg_expr_node* a, alg_expr_node* b) {
         };
         if (srt_is_number(a) && rationalSecond(b)) return -1;
         if (srt_is_number(b) && rationalSecond(a)) return 1;
+        // The sign stays a coefficient beside a power of -1: merged, -(-1)^x
+        // would become (-1)^(x+1) and no longer cancel against (-1)^x.
+        auto powerOfMinusOne = [](const alg_expr_node* x) {
+            return srt_is_power(x) && alg_is_numeric_minus_one(x->first);
+        };
+        if (alg_is_numeric_minus_one(a) && powerOfMinusOne(b)) return -1;
+        if (alg_is_numeric_minus_one(b) && powerOfMinusOne(a)) return 1;
         const alg_expr_node* ba = srt_base(a);
         const alg_expr_node* bb = srt_base(b);
         const alg_expr_node* ea = srt_exponent(a);

@@ -96,3 +96,15 @@ TEST_F(ProductRulesTest, MergeHelpers) {
                                               N(TAG_POWER, {Sym("x"), Rat("-1", "2")}))),
               "null");
 }
+
+// Guards the mended fault: -(-1)^x keeps its sign as a coefficient. Merged
+// into (-1)^(x+1) it no longer met (-1)^x, and x-x stayed a difference.
+TEST_F(ProductRulesTest, SignBesideAPowerOfMinusOne) {
+    ExpectRows({
+        {"(-1)^x-(-1)^x", "0", "0"},
+        {"(-1)^(n+1)-(-1)^(n+1)", "0", "0"},
+        {"2(-1)^x-(-1)^x", "(^ -1 x)", "(^ -1 x)"},
+        {"-(-1)^x", "(* -1 (^ -1 x))", "(* -1 (^ -1 x))"},
+        {"(-1)^x*(-1)^x", "(^ -1 (* 2 x))", "(^ -1 (* 2 x))"},
+    });
+}
