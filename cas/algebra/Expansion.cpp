@@ -97,6 +97,11 @@ alg_expr_node* ex_power(alg_expr_node* x) {
 } // namespace
 
 alg_expr_node* alg_distribute(alg_expr_node* a, alg_expr_node* b) {
+    // An infinity spread over a sum turns ∞·(4-1) into ∞-∞: the product
+    // stays whole rather than become undefined where it has a value.
+    if ((ex_is(b, TAG_PLUS) && alg_type_is_present(a, TAG_INFINITY)) ||
+        (ex_is(a, TAG_PLUS) && alg_type_is_present(b, TAG_INFINITY)))
+        return alg_expression_times_expression(a, b);
     if (ex_is(a, TAG_PLUS)) return ex_over_terms(a, b, [](alg_expr_node* t, alg_expr_node* o) { return alg_distribute(t, o); });
     if (!ex_is(b, TAG_PLUS)) return alg_expression_times_expression(a, b);
     return ex_over_terms(b, a, [](alg_expr_node* t, alg_expr_node* o) { return alg_distribute(o, t); });

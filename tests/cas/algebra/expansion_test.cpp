@@ -86,6 +86,19 @@ TEST_F(ExpansionTest, Distribution) {
               "(+ (* y x) x)");
 }
 
+// Guards the mended fault: an infinity is not spread over a sum, where
+// ∞·(x^2-1) became ∞x^2-∞, undefined at x=2 where the product is ∞. The
+// finite factors around it are still multiplied out.
+TEST_F(ExpansionTest, InfinityIsNotSpreadOverASum) {
+    ExpectRows({
+        {"expand(" CT_INF "*(x^2-1))", "(* (inf 1) (+ -1 (^ x 2)))", "(* (inf 1) (+ -1 (^ x 2)))"},
+        {"expand(-" CT_INF "*(x+1)*(x-1))", "(* (inf -1) (+ -1 (^ x 2)))", "(* (inf -1) (+ -1 (^ x 2)))"},
+        {"expand((" CT_INF "*x+1)*(x-1))", "(* (+ -1 x) (+ 1 (* (inf 1) x)))", "(* (+ -1 x) (+ 1 (* (inf 1) x)))"},
+        {"expand(" CT_INF "*(x^2-1),x)", "(* (inf 1) (+ -1 (^ x 2)))", "(* (inf 1) (+ -1 (^ x 2)))"},
+        {"expand(2(" CT_INF "*x+1))", "(+ 2 (* (inf 1) x))", "(+ 2 (* (inf 1) x))"},
+    });
+}
+
 // Guards the exclusive-or rewrite that expand applies to logical operands.
 TEST_F(ExpansionTest, ExclusiveOr) {
     alg_expr_node* r = alg_subst_xor_by_others(N(TAG_XOR, {Sym("a"), Sym("b")}));
