@@ -6,6 +6,7 @@
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ElementWise.h"
 #include "cas/algebra/Expansion.h"
+#include "cas/algebra/MergeLogs.h"
 #include "cas/algebra/PowerRules.h"
 #include "cas/algebra/ProductRules.h"
 #include "cas/algebra/SumRules.h"
@@ -401,6 +402,5 @@ alg_expr_node* alg_comdenom_main(alg_expr_node* node) {
         x->flags = static_cast<uint8_t>(x->flags & ~ALG_FINAL);
         return x;
     }
-    // Merging the logarithms of the result waits for the merge rules.
-    return alg_evaluate(x);
+    return alg_simplify_logs(alg_evaluate(x));
 }

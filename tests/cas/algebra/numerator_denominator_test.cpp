@@ -23,6 +23,23 @@ TEST_F(NumeratorDenominatorTest, Combine) {
     });
 }
 
+// Guards the mended fault: combine merges the logarithms of its result
+// (combine(ln(2)+ln(3)) stayed a sum); at most one argument of unknown sign
+// enters a merged logarithm.
+TEST_F(NumeratorDenominatorTest, CombineMergesLogarithms) {
+    // The merged argument is held (tag 90), as factor holds it, so that the
+    // logarithm is not split again when the result is evaluated.
+    ExpectRows({
+        {"combine(ln(2)+ln(3))", "(#19 (#90 6))", "(#19 (#90 6))"},
+        {"combine(2ln(3)-ln(2))", "(#19 (#90 9/2))", "(#19 (#90 9/2))"},
+        {"combine(ln(x)+ln(2))", "(#19 (#90 (* 2 x)))", "(#19 (#90 (* 2 x)))"},
+        {"combine(ln(x)+ln(y))", "(+ (#19 y) (#19 x))", "(+ (#19 y) (#19 x))"},
+        {"combine(log(2)+log(5))", "1", "1"},
+        {"combine({ln(2)+ln(3),1/x+1/y})", "(list (#19 (#90 6)) (* (^ y -1) (+ y x) (^ x -1)))",
+         "(list (#19 (#90 6)) (* (^ y -1) (+ y x) (^ x -1)))"},
+    });
+}
+
 // Guards the numerator and denominator commands: nothing is cancelled, a
 // rational is already reduced, complex numbers over the lcm of their parts'
 // denominators, matrices refused.
