@@ -4,6 +4,7 @@
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ElementWise.h"
 #include "cas/algebra/Logarithms.h"
+#include "cas/algebra/MergePowers.h"
 #include "cas/algebra/ProductRules.h"
 #include "cas/algebra/SumRules.h"
 #include "cas/commands/AssistEvaluate.h"
@@ -66,7 +67,7 @@ alg_expr_node* ex_product(alg_expr_node* x) {
     if (x->tag == TAG_ERROR) return x;
     x = alg_evaluate_node(x);
     const bool recursive = get_const_expand() == EXPAND_RECURSIVE;
-    if (recursive && ex_is(x, TAG_TIMES)) x = alg_flatten_top(x);
+    if (recursive && ex_is(x, TAG_TIMES)) x = alg_merge_power(alg_flatten_top(x));
     if (!ex_is(x, TAG_TIMES)) return x;
     alg_expr_node* first = x->first;
     alg_link_node* rest = x->rest;

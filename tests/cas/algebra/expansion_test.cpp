@@ -77,6 +77,21 @@ TEST_F(ExpansionTest, RecursiveAndFullModes) {
     EXPECT_EQ(get_const_expand(), EXPAND_NONE);
 }
 
+// Guards the mended fault: in the recursive mode a product first merges its
+// powers of equal exponent, as far as that keeps the value (a base of
+// unknown sign joins only positive ones; in complex mode x^2+1 is not known
+// to be positive), and the merged base is expanded.
+TEST_F(ExpansionTest, RecursiveModeMergesPowersOfEqualExponent) {
+    ExpectRows({
+        {"expand(x^(1/2)*(x^2+1)^(1/2)*(a+b))", "(+ (* b (^ (+ x (^ x 3)) 1/2)) (* a (^ (+ x (^ x 3)) 1/2)))",
+         "(+ (* (^ (+ 1 (^ x 2)) 1/2) b (^ x 1/2)) (* (^ (+ 1 (^ x 2)) 1/2) a (^ x 1/2)))"},
+        {"expand(x^n*(x^2+1)^n*(a+b))", "(+ (* b (^ (+ x (^ x 3)) n)) (* a (^ (+ x (^ x 3)) n)))",
+         "(+ (* (^ (+ 1 (^ x 2)) n) b (^ x n)) (* (^ (+ 1 (^ x 2)) n) a (^ x n)))"},
+        {"expand(x^(1/2)*y^(1/2)*(a+b))", "(+ (* b (^ y 1/2) (^ x 1/2)) (* a (^ y 1/2) (^ x 1/2)))",
+         "(+ (* b (^ y 1/2) (^ x 1/2)) (* a (^ y 1/2) (^ x 1/2)))"},
+    });
+}
+
 // Guards distribution: a product is never opened, a sum on either side is.
 TEST_F(ExpansionTest, Distribution) {
     EXPECT_EQ(TextFree(alg_distribute(N(TAG_PLUS, {Sym("a"), Sym("b")}), Sym("c"))), "(+ (* c b) (* c a))");
