@@ -154,6 +154,20 @@ alg_expr_node* pow_unit_circle(const alg_expr_node* k) {
     }
 }
 
+// cos(k*pi) + i*sin(k*pi) for a rational k whose sine and cosine have exact
+// values (k = 1/3, 1/4, 1/6, ...), or null.
+alg_expr_node* pow_exact_unit_circle(const alg_expr_node* k) {
+    if (k->tag != TAG_RATIONAL) return nullptr;
+    alg_expr_node* c = alg_apply_unary_tag(TAG_COS, alg_expression_times_expression(alg_copy(k), alg_pi()));
+    alg_expr_node* s = alg_apply_unary_tag(TAG_SIN, alg_expression_times_expression(alg_copy(k), alg_pi()));
+    if (alg_type_is_present3(c, TAG_SIN, TAG_COS, TAG_ERROR) || alg_type_is_present3(s, TAG_SIN, TAG_COS, TAG_ERROR)) {
+        alg_delete(c);
+        alg_delete(s);
+        return nullptr;
+    }
+    return alg_expression_plus_expression(c, alg_expression_times_expression(alg_i(), s));
+}
+
 bool pow_is_log_of(const alg_expr_node* f, uint8_t tag) { return f && f->tag == tag && f->count == 1; }
 
 alg_expr_node* pow_over_ln_ten(alg_expr_node* x) {
@@ -454,11 +468,23 @@ alg_expr_node* alg_e_to_expression(alg_expr_node* e, alg_expr_node* x) {
         alg_expr_node* arg = alg_extract_first(x);
         return alg_expression_to_power(arg, pow_over_ln_ten(alg_one()));
     }
-    if (x->tag == TAG_TIMES && x->count == 2 && alg_is_imaginary(x->first) && x->rest->operand->tag == TAG_PI) {
-        if (alg_expr_node* point = pow_unit_circle(x->first->rest->operand)) {
-            alg_delete(e);
+    // e^((a+k*i)*pi): e^(a*pi) times the point of the unit circle at k*pi,
+    // when that point has an exact value.
+    if (x->tag == TAG_TIMES && x->count == 2 && x->first->tag == TAG_COMPLEX && x->first->count == 2 &&
+        x->rest->operand->tag == TAG_PI) {
+        const alg_expr_node* k = x->first->rest->operand;
+        alg_expr_node* point = pow_unit_circle(k);
+        if (!point) point = pow_exact_unit_circle(k);
+        if (point) {
+            alg_expr_node* a = alg_copy(x->first->first);
             alg_delete(x);
-            return point;
+            if (alg_is_numeric_zero(a)) {
+                alg_delete(a);
+                alg_delete(e);
+                return point;
+            }
+            return alg_expression_times_expression(alg_expression_to_power(e, alg_expression_times_expression(a, alg_pi())),
+                                                   point);
         }
     }
     if (x->tag == TAG_TIMES && x->count >= 2) {

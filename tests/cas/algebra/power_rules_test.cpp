@@ -76,6 +76,21 @@ TEST_F(PowerRulesTest, ExponentialsAgainstLogarithms) {
 }
 
 // Guards powers of signum: decided only where the signum is known real.
+// Guards the mended fault: e^(k*i*pi) takes its exact value for every
+// rational k whose sine and cosine have one (e^(i*pi/3) stayed a power); a
+// real part a of the coefficient gives the factor e^(a*pi).
+TEST_F(PowerRulesTest, ExponentialsOnTheUnitCircle) {
+    ExpectRows({
+        {CT_E "^(" CT_I "*" CT_PI "/3)", "error 17", "(+ 1/2 (* (c 0 1/2) (^ 3 1/2)))"},
+        {CT_E "^(-" CT_I "*" CT_PI "/6)", "error 17", "(+ (c 0 -1/2) (* 1/2 (^ 3 1/2)))"},
+        {CT_E "^(3" CT_I "*" CT_PI "/4)", "error 17", "(* (c -1/2 1/2) (^ 2 1/2))"},
+        {CT_E "^(" CT_I "*" CT_PI "/2)", "error 17", "(c 0 1)"},
+        {CT_E "^(" CT_I "*" CT_PI "/7)", "error 17", "(^ e (* (c 0 1/7) pi))"},  // no exact value
+        {CT_E "^((1+" CT_I ")*" CT_PI ")", "error 17", "(* -1 (^ e pi))"},
+        {CT_E "^(1+" CT_I "*" CT_PI "/3)", "error 17", "(* e (+ 1/2 (* (c 0 1/2) (^ 3 1/2))))"},
+    });
+}
+
 TEST_F(PowerRulesTest, Signum) {
     ExpectRows({
         {"signum(x)^3", "(#15 x)", "(^ (#15 x) 3)"},
