@@ -3,6 +3,10 @@
 #include <initializer_list>
 
 #include "cas/algebra/Builders.h"
+#include "cas/solve/FloatCleaning.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/algebra/Simplify.h"
+#include "cas/algebra/ComplexParts.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/MergePowers.h"
 #include "cas/algebra/Relations.h"
@@ -444,9 +448,79 @@ alg_expr_node* alg_clean_protected_nodes(alg_expr_node* t) {
     return t;
 }
 
+namespace {
+
+// num/den of pi.
+alg_expr_node* of_pi_part(int num, int den) {
+    return alg_expression_times_expression(alg_rational_from_shorts(static_cast<int16_t>(num), static_cast<int16_t>(den)),
+                                           alg_pi());
+}
+
+// -1, 0 or 1 when the sign of v is known, 2 when it is not.
+int of_known_sign(const alg_expr_node* v) {
+    if (alg_is_zero_in_this_mode(v)) return 0;
+    alg_expr_node* s = alg_apply_unary_tag(TAG_SIGNUM, alg_copy(v));
+    const int sign = alg_is_numeric_one(s) || alg_is_real_one(s) ? 1 : alg_is_minus_one_in_this_mode(s) ? -1 : 2;
+    alg_delete(s);
+    return sign;
+}
+
+alg_expr_node* of_polar(alg_expr_node* t) {
+    if (!t || t->tag == TAG_ERROR) return t;
+    alg_check_stack();
+    if (t->tag == TAG_LIST) {
+        of_each_operand(t, of_polar);
+        return t;
+    }
+    if (alg_type_is_present(t, TAG_SYMBOL)) return alg_make_error_expression(t, 2);
+    if (alg_type_is_present(t, TAG_INFINITY) || alg_type_is_present(t, TAG_MATRIX)) return t;
+    t = alg_clean_inert_nodes(t);
+    if (get_decimal_calc_ok()) t = alg_clean_floats_solve(alg_approximate(t));
+    alg_expr_node* z = alg_complex_expand(t);
+    alg_expr_node* a = alg_rpart(alg_copy(z));
+    alg_expr_node* b = alg_ipart(z);
+    const int bSign = of_known_sign(b);
+    if (!get_complex_result_ok() && bSign != 0) {
+        alg_delete(a);
+        return alg_make_error_expression(b, 17);
+    }
+    alg_expr_node* r = alg_expression_to_power(
+        alg_expression_plus_expression(alg_expression_to_power(alg_copy(a), alg_two()),
+                                       alg_expression_to_power(alg_copy(b), alg_two())),
+        alg_half());
+    if (alg_nodecount(r) <= 99) r = alg_simplify(r);
+    if (alg_is_zero_in_this_mode(r)) {
+        alg_delete(a);
+        alg_delete(b);
+        return r;
+    }
+    const int aSign = of_known_sign(a);
+    alg_expr_node* theta;
+    if (aSign == 0) {
+        alg_delete(a);
+        alg_delete(b);
+        theta = of_pi_part(bSign == -1 ? -1 : 1, 2);
+    } else {
+        alg_expr_node* q = alg_expression_divided_by_expression(b, alg_copy(a));
+        if (alg_nodecount(r) <= 99) q = alg_simplify(q);
+        theta = alg_apply_unary_tag(TAG_ARCTAN, q);
+        if (aSign == -1) theta = alg_expression_plus_expression(theta, alg_pi());
+        alg_delete(a);
+    }
+    // Computed in radians; the result printer shows arc functions in the
+    // angle unit.
+    if (alg_get_angle_mode() != 1) theta = alg_rad_to_deg(theta);
+    if (get_decimal_calc_ok()) theta = alg_approximate(theta);
+    return alg_create_binary(TAG_POLAR_ANGLE, r, theta);
+}
+
+} // namespace
+
 alg_expr_node* alg_convert_r_theta_format(alg_expr_node* t) {
+    const int mode = get_complex_r_theta_mode();
     set_complex_r_theta_mode(0);
-    return t;
+    if (mode != 1) return t;
+    return of_polar(t);
 }
 
 int alg_remove_inert_on_func(alg_expr_node** slot, uint8_t tag) {

@@ -54,8 +54,12 @@ alg_expr_node* alg_clean_inert_nodes(alg_expr_node* t);
 // The protection wrappers (116, 117) alone, throughout the tree.
 alg_expr_node* alg_clean_protected_nodes(alg_expr_node* t);
 
-// Clears the one-shot polar-form request (polar output is not built yet)
-// and returns the tree.
+// The polar output form asked for by the one-shot complex_r_theta_mode
+// (1: compToPol outside radians, or an input written with r∠θ): a numeric
+// result becomes ∠(r,θ) with θ in the angle unit, in [-1/4, 3/4) of a turn;
+// a list element by element. Mode 2, errors and results holding an infinity
+// stay; a result holding a symbol gives error 2, a non-real one outside
+// complex mode error 17. Clears the request; t consumed.
 alg_expr_node* alg_convert_r_theta_format(alg_expr_node* t);
 // Removes the inert wrappers (tag 89) around nodes of `tag` throughout the
 // tree in the slot; non-zero when anything was removed.

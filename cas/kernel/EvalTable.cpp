@@ -26,6 +26,7 @@
 #include "cas/calculus/IntegrateMain.h"
 #include "cas/calculus/LimitMain.h"
 #include "cas/calculus/Series.h"
+#include "cas/commands/AsymCheck.h"
 #include "cas/commands/Judge.h"
 #include "cas/commands/WithOperator.h"
 #include "cas/kernel/Approximation.h"
@@ -261,7 +262,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 185 radian mark: alg_rad_main
     eval_unchanged,             // 186 degree mark: alg_deg2_main
     eval_unchanged,             // 187 radian mark: alg_rad2_main
-    eval_unchanged,             // 188 {EE0B}: alg_asym_main
+    alg_asym_main,              // 188 {EE0B}
     eval_unchanged,             // 189 dms: alg_dms_main
     eval_unchanged,             // 190 toDMS: alg_dmsi_main
     eval_unchanged,             // 191 propFrac: alg_propfrac_main

@@ -106,7 +106,7 @@ TEST_F(ComplexExpandTest, Commands) {
 // Guards the angle units: compToPol keeps its operand in degrees and grads
 // and asks the output for the polar notation; compToTrig converts.
 TEST_F(ComplexExpandTest, AngleUnits) {
-    EXPECT_EQ(EntryIn("compToPol(1+" CT_I ")", CplxMode, Degree), "(c 1 1)");
+    EXPECT_EQ(EntryIn("compToPol(1+" CT_I ")", CplxMode, Degree), "(#188 (^ 2 1/2) 45)");
     EXPECT_EQ(EntryIn("compToTrig(-2)", CplxMode, Degree), "-2");
     // The output shows the angle back in the unit of the set-up.
     EXPECT_EQ(EntryIn("compToTrig(" CT_I ")", CplxMode, Degree), "(+ (#89 (#22 90)) (* (#89 (#21 90)) (c 0 1)))");
@@ -119,6 +119,40 @@ TEST_F(ComplexExpandTest, AngleUnits) {
     EXPECT_EQ(TextFree(alg_comp_to_trig(N(170, {Cx(Int("1"), Int("1"))}))),
               "(#91 (^ 2 1/2) (+ (#89 (#22 (* 1/4 pi))) (* (#89 (#21 (* 1/4 pi))) (c 0 1))))");
     EXPECT_EQ(get_complex_r_theta_mode(), 0);
+}
+
+// Guards the polar notation: outside radians compToPol answers r∠θ with θ
+// in the unit of the set-up, from a quarter turn below the axis to three
+// quarters above; a polar input is the complex number it names and comes
+// back in the same notation. Real mode takes only real values, a symbol has
+// no polar form, and a one-operand marker stands only in a vector.
+TEST_F(ComplexExpandTest, PolarNotation) {
+    const struct {
+        const char* input;
+        Mode mode;
+        Angle angle;
+        bool decimal;
+        const char* result;
+    } cases[] = {
+        {"compToPol(1+" CT_I ")", CplxMode, Grad, false, "(#188 (^ 2 1/2) 50)"},
+        {"compToPol(-1-" CT_I ")", CplxMode, Degree, false, "(#188 (^ 2 1/2) 225)"},
+        {"compToPol(-3" CT_I ")", CplxMode, Degree, false, "(#188 3 -90)"},
+        {"compToPol(1+" CT_I "*\xEE\x50(3))", CplxMode, Degree, false, "(#188 2 60)"},
+        {"compToPol(-2)", RealMode, Degree, false, "(#188 2 180)"},
+        {"compToPol(0)", CplxMode, Degree, false, "0"},
+        {"compToPol({" CT_I ",2})", CplxMode, Degree, false, "(list (#188 1 90) (#188 2 0))"},
+        {"compToPol(3+4" CT_I ")", CplxMode, Degree, true, "(#188 5 5.3130102354156E1)"},
+        {"compToPol(1+" CT_I ")", RealMode, Degree, false, "error 17"},
+        {"\xEE\x0B(2,90)*2", CplxMode, Degree, false, "(#188 4 90)"},
+        {"\xEE\x0B(2,90)", RealMode, Degree, false, "error 17"},
+        {"\xEE\x0B(2," CT_PI "/2)", CplxMode, Radian, false, "(#188 2 (* 1/2 pi))"},
+        {"re(\xEE\x0B(2," CT_PI "/2))", CplxMode, Radian, false, "0"},
+        {"\xEE\x0B(2," CT_PI "/2)-2" CT_I, CplxMode, Radian, false, "0"},
+        {"\xEE\x0B(45)", CplxMode, Degree, false, "error 43"},
+        {"compToPol(1+" CT_I ")", CplxMode, Radian, false, "(#91 (^ 2 1/2) (#90 (^ e (* (#89 (c 0 1/4)) pi))))"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EntryIn(c.input, c.mode, c.angle, c.decimal), c.result) << c.input << " angle " << c.angle;
 }
 
 // Guards the value type: a negative base under a fractional power is not
