@@ -252,6 +252,20 @@ alg_expr_node* numsub_limit(alg_expr_node* result, const alg_expr_node* keep, co
 
 int alg_substitute_had_factorial() { return g_cas.numeric.factorialFlag; }
 
+namespace {
+
+// slot = f(slot) for an f that consumes its tree: the slot is empty while f
+// runs, so an error or a break unwinding through f does not leave the owner
+// of the slot to free the tree a second time.
+template <class F>
+void numsub_pass(alg_expr_node*& slot, F f) {
+    alg_expr_node* t = slot;
+    slot = nullptr;
+    slot = f(t);
+}
+
+} // namespace
+
 alg_expr_node* expression_substitute(const unsigned char* expr, const void* variable, alg_expr_node* value,
                                      int variable_is_flat, int* status, int exact_first, int keep_copy,
                                      int limit_fallback) {
@@ -299,10 +313,10 @@ alg_expr_node* expression_substitute(const unsigned char* expr, const void* vari
     NumsubGraphFlag graph;
     if (alg_get_angle_mode() != 1) {
         alg_clear_graph_calc_ok();
-        own.e = preprocess_degree(own.e);
+        numsub_pass(own.e, preprocess_degree);
         if (graph.wasSet()) alg_set_graph_calc_ok();
     }
-    if (exact_first) own.e = alg_exact_by_mode(own.e);
+    if (exact_first) numsub_pass(own.e, alg_exact_by_mode);
     if (own.e->tag == TAG_LIST && alg_type_is_present(own.e, TAG_WITH)) return own.fail(&st, 2);
 
     const NumsubPartners partners(own.var);
@@ -313,8 +327,8 @@ alg_expr_node* expression_substitute(const unsigned char* expr, const void* vari
 
     if (own.e->tag == TAG_WITH) {
         if (!exact_first) {
-            own.e = alg_exact_by_mode(own.e);
-            own.value = alg_exact_by_mode(own.value);
+            numsub_pass(own.e, alg_exact_by_mode);
+            numsub_pass(own.value, alg_exact_by_mode);
             approximateValue = true;
         }
         if (protections.protect(own.var)) return own.fail(&st, 35);
@@ -369,13 +383,15 @@ alg_expr_node* expression_substitute(const unsigned char* expr, const void* vari
             alg_clear_graph_calc_ok();
             set_not_eval_piecewise(1);
         }
-        if (approximateValue) own.value = alg_approximate(own.value);
+        if (approximateValue) numsub_pass(own.value, alg_approximate);
         if (keep_copy) own.keep = alg_copy(own.e);
         if (own.e->tag == TAG_LIST && !keep_copy) {
             alg_expr_node** slot = &own.e->first;
             alg_link_node* cell = own.e->rest;
             while (*slot) {
-                *slot = numsub_settle(numsub_eval_at(*slot, own.var, own.value));
+                numsub_pass(*slot, [&own](alg_expr_node* t) {
+                    return numsub_settle(numsub_eval_at(t, own.var, own.value));
+                });
                 if (numsub_holds_error(*slot, 17)) {
                     alg_delete(*slot);
                     *slot = alg_create_tagged(TAG_UNDEFINED, 0);
@@ -387,10 +403,12 @@ alg_expr_node* expression_substitute(const unsigned char* expr, const void* vari
             alg_compute_numeric_flag(own.e);
         } else {
             alg_safe_subst(&own.e, own.var, own.value, 0);
-            own.e = alg_reset_all_evalated(own.e);
+            numsub_pass(own.e, alg_reset_all_evalated);
             if (protections.protect(own.var)) return own.fail(&st, 35);
-            own.e = alg_evaluate(own.e);
-            own.e = numsub_settle(apply_safe_subst(own.e, own.var, own.value));
+            numsub_pass(own.e, alg_evaluate);
+            numsub_pass(own.e, [&own](alg_expr_node* t) {
+                return numsub_settle(apply_safe_subst(t, own.var, own.value));
+            });
         }
         result = own.e;
         own.e = nullptr;
