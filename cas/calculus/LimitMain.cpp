@@ -8,8 +8,10 @@
 #include "cas/algebra/MergeLogs.h"
 #include "cas/algebra/TrigConversions.h"
 #include "cas/algebra/TrigSimplify.h"
+#include "cas/calculus/Derivative.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/LimitRewrites.h"
+#include "cas/calculus/PolynomialTest.h"
 #include "cas/calculus/SplitConstant.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/CasState.h"
@@ -57,6 +59,88 @@ alg_expr_node* lim_subst_eval(alg_expr_node* f, const alg_expr_node* x, alg_expr
     alg_simple_subst_and_eval(&f, x, with);
     alg_delete(with);
     return f;
+}
+
+// 1 when e is x plus a constant.
+int lim_is_shift_of(const alg_expr_node* e, const alg_expr_node* x) {
+    alg_expr_node* k = alg_expression_minus_expression(alg_copy(e), alg_copy(x));
+    const int ok = !alg_contains_var(k, x);
+    alg_delete(k);
+    return ok;
+}
+
+// 1 when e is a number known to be positive.
+int lim_is_positive_constant(const alg_expr_node* e) {
+    alg_expr_node* v = alg_approximate(alg_copy(e));
+    const int ok = (v->tag == TAG_REAL || v->tag == TAG_INTEGER || v->tag == TAG_RATIONAL) && alg_numeric_sign(v) > 0;
+    alg_delete(v);
+    return ok;
+}
+
+// The shape where the ratio test decides: a product of constants,
+// polynomials, powers c^(ax+b) with c > 0 and factorials (x+k)!, each
+// possibly to a constant power. *positive stays 1 while every factor is
+// known to be positive for large x.
+int lim_ratio_shape(const alg_expr_node* e, const alg_expr_node* x, int* positive) {
+    if (!alg_contains_var(e, x)) {
+        if (!lim_is_positive_constant(e)) *positive = 0;
+        return 1;
+    }
+    if (e->tag == TAG_TIMES) {
+        for (int i = 1; i <= e->count; ++i)
+            if (!lim_ratio_shape(alg_operand(e, i), x, positive)) return 0;
+        return 1;
+    }
+    if (e->tag == TAG_FACTORIAL) return e->count == 1 && lim_is_shift_of(e->first, x);
+    if (e->tag == TAG_POWER && e->count == 2) {
+        const alg_expr_node* b = e->first;
+        const alg_expr_node* g = alg_operand(e, 2);
+        if (!alg_contains_var(g, x)) return lim_ratio_shape(b, x, positive);
+        if (alg_contains_var(b, x) || (b->tag != TAG_E && !lim_is_positive_constant(b))) return 0;
+        alg_expr_node* slope = alg_derivative(alg_copy(g), x);
+        const int linear = !alg_contains_var(slope, x) && !alg_type_is_present(slope, TAG_DIFF);
+        alg_delete(slope);
+        return linear;
+    }
+    if (alg_type_is_present(e, TAG_FACTORIAL) || !alg_is_polynomial(e, x)) return 0;
+    // A polynomial is positive for large x when it tends to +infinity.
+    alg_expr_node* at = alg_limit_dispatch_topmost(alg_copy(e), alg_copy(x), alg_infinity(), alg_minus_one(), 0);
+    if (!alg_is_infinity(at)) *positive = 0;
+    alg_delete(at);
+    return 1;
+}
+
+// The ratio test at +infinity for a term with factorials (borrowed): 0 when
+// f(x+1)/f(x) tends below 1, +infinity when it tends above 1 and f is
+// positive; null when it does not decide. 2^n/n! and n^2/n! come here,
+// where Stirling's approximation leaves a difference of infinities.
+alg_expr_node* lim_ratio_test(const alg_expr_node* f, const alg_expr_node* x) {
+    int positive = 1;
+    if (!alg_type_is_present(f, TAG_FACTORIAL) || !lim_ratio_shape(f, x, &positive)) return nullptr;
+    alg_expr_node* next = lim_subst_eval(alg_copy(f), x, alg_expression_plus_expression(alg_copy(x), alg_one()));
+    alg_expr_node* ratio = alg_simplify_factorial(alg_expression_divided_by_expression(next, alg_copy(f)));
+    if (alg_type_is_present(ratio, TAG_FACTORIAL)) {
+        alg_delete(ratio);
+        return nullptr;
+    }
+    alg_expr_node* l = alg_limit_dispatch_topmost(ratio, alg_copy(x), alg_infinity(), alg_minus_one(), 0);
+    alg_expr_node* result = nullptr;
+    if (alg_is_infinity(l)) {
+        if (positive) result = alg_infinity();
+    } else if (!alg_limit_unusable(l) && !alg_limit_has_infinity(l) && !alg_contains_var(l, x)) {
+        alg_expr_node* v = alg_approximate(alg_copy(l));
+        if (v->tag == TAG_REAL || v->tag == TAG_INTEGER || v->tag == TAG_RATIONAL) {
+            alg_expr_node* one = alg_one();
+            const int below = alg_numeric_sign(v) >= 0 && alg_numeric_compare(v, one) == 2;
+            const int above = alg_numeric_compare(v, one) == 1;
+            alg_delete(one);
+            if (below) result = alg_zero();
+            else if (above && positive) result = alg_infinity();
+        }
+        alg_delete(v);
+    }
+    alg_delete(l);
+    return result;
 }
 
 } // namespace
@@ -333,6 +417,7 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
         flipped = true;
     }
     bool outerAbs = false;
+    alg_expr_node* ratioTerm = nullptr;
     if (F->tag == TAG_ABS && F->count == 1 &&
         (alg_is_infinity(A) || (node->count == 4 && !alg_is_numeric_zero(alg_operand(node, 4))))) {
         alg_expr_node* u = alg_list_pop(F);
@@ -352,6 +437,7 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
             return hack;
         }
         F = alg_minus_one_power_by_x(F, X);
+        if (!flipped) ratioTerm = alg_copy(F);
         F = alg_factorial_convert_power_hack(F, X);
     }
     F = alg_is_frac_and_power_x(F, X);
@@ -368,6 +454,7 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
         }
     }
     auto give_up = [&](int code, bool final) {
+        alg_delete(ratioTerm);
         alg_delete(F);
         alg_delete(X);
         alg_delete(A);
@@ -411,6 +498,13 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
         D = ds > 0 ? alg_one() : alg_minus_one();
     }
     alg_expr_node* T = alg_limit_dispatch_topmost(F, X, A, D, 0);
+    if (alg_limit_failed(T) && ratioTerm) {
+        if (alg_expr_node* r = lim_ratio_test(ratioTerm, x)) {
+            alg_delete(T);
+            T = r;
+        }
+    }
+    alg_delete(ratioTerm);
     if (alg_limit_failed(T)) {
         alg_delete(T);
         alg_delete(C);

@@ -9,6 +9,7 @@
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/Approximation.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -324,6 +325,65 @@ alg_expr_node* alg_try_exp_hack(const alg_expr_node* v, const alg_expr_node* q, 
 
 alg_expr_node* lp_inverse(const alg_expr_node* e) { return alg_expression_to_power(alg_copy(e), alg_minus_one()); }
 
+// Appends g*ln(b) to sum for each factor b^g of p (a product or a single
+// factor); 0 when a base is not known to be positive near +infinity.
+// *exponential is set when an exponent holds x.
+int lp_log_terms(const alg_expr_node* p, const alg_expr_node* x, const alg_expr_node* a, const alg_expr_node* d,
+                 int depth, int pass, alg_expr_node* sum, bool* exponential) {
+    if (p->tag == TAG_TIMES && !alg_is_leaf(p)) {
+        for (int i = 1; i <= p->count; ++i)
+            if (!lp_log_terms(alg_operand(p, i), x, a, d, depth, pass, sum, exponential)) return 0;
+        return 1;
+    }
+    const bool power = p->tag == TAG_POWER && p->count == 2;
+    const alg_expr_node* b = power ? p->first : p;
+    const alg_expr_node* g = power ? alg_operand(p, 2) : nullptr;
+    if (g && alg_contains_var(g, x)) *exponential = true;
+    if (b->tag != TAG_E) {
+        alg_expr_node* at = alg_contains_var(b, x) ? alg_limit_of_copy(b, x, a, d, depth + 1, pass)
+                                                    : alg_approximate(alg_copy(b));
+        const bool positive = !alg_limit_unusable(at) && !alg_contains_var(at, x) &&
+                              (alg_is_infinity(at) || (!alg_limit_is_infinity(at) && alg_limit_sign_of(at) == 1));
+        alg_delete(at);
+        if (!positive) return 0;
+    }
+    alg_expr_node* ln = alg_apply_unary_tag(TAG_LN, alg_copy(b));
+    alg_append(sum, g ? alg_expression_times_expression(alg_copy(g), ln) : ln);
+    return 1;
+}
+
+// Zero times infinity at +infinity where every factor is a power with a
+// positive base and some exponent holds x (2^n/n! after Stirling's
+// formula, e^n/n^n): the limit of the sum of the logarithms decides, where
+// quotients for l'Hospital's rule only grow. Null when it does not apply.
+alg_expr_node* lp_log_route(const alg_expr_node* p, const alg_expr_node* x, const alg_expr_node* a,
+                            const alg_expr_node* d, int depth, int pass) {
+    if (!alg_is_infinity(a) || depth + 1 >= alg_limit_depth_limit()) return nullptr;
+    alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
+    bool exponential = false;
+    if (!lp_log_terms(p, x, a, d, depth, pass, sum, &exponential) || !exponential) {
+        alg_delete(sum);
+        return nullptr;
+    }
+    sum = alg_evaluate(sum);
+    alg_expr_node* l = alg_limit_of_copy(sum, x, a, d, depth + 1, pass);
+    alg_delete(sum);
+    if (alg_limit_unusable(l) || alg_contains_var(l, x)) {
+        alg_delete(l);
+        return nullptr;
+    }
+    if (alg_is_infinity(l)) return l;
+    if (alg_is_minus_infinity(l)) {
+        alg_delete(l);
+        return alg_zero();
+    }
+    if (alg_limit_has_infinity(l)) {
+        alg_delete(l);
+        return nullptr;
+    }
+    return alg_expression_to_power(alg_e(), l);
+}
+
 int lp_power_without_minus(const alg_expr_node* e) {
     return e->tag == TAG_POWER && e->count == 2 && !alg_expression_is_minus(alg_operand(e, 2));
 }
@@ -438,7 +498,11 @@ alg_expr_node* alg_ex_long_times_limit(alg_expr_node* p, const alg_expr_node* x,
         alg_expr_node* t = alg_limit_serious(alg_evaluate(alg_copy(zi)), alg_copy(x), alg_copy(a), alg_copy(d));
         if (alg_is_failure_marker(t)) {
             alg_delete(t);
-            t = alg_l_Hospitale_temps(zi, x, a, d, depth, pass);
+            t = lp_log_route(zi, x, a, d, depth, pass);
+            if (t)
+                alg_delete(zi);
+            else
+                t = alg_l_Hospitale_temps(zi, x, a, d, depth, pass);
         } else {
             alg_delete(zi);
         }

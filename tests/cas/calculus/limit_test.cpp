@@ -216,8 +216,26 @@ TEST_F(LimitTest, FactorialQuotients) {
         {"lim((n+2)!/(n!*n^2),n," CT_INF ")", "1", "1"},
         {"lim(n!/n^n,n," CT_INF ")", "0", "0"},
     });
-    const std::string r = Entry("lim(2^n/n!,n," CT_INF ")");
-    EXPECT_EQ(r.rfind("error", 0), std::string::npos) << r;
+}
+
+// Guards the ratio test for terms with factorials at infinity, where
+// Stirling's approximation leaves a difference of infinities: the quotient
+// of neighbouring terms decides (below 1: 0; above 1: infinity for a term
+// that stays positive), and exponentials against powers go through the
+// sum of their logarithms.
+TEST_F(LimitTest, FactorialsAgainstExponentials) {
+    ExpectRows({
+        {"lim(2^n/n!,n," CT_INF ")", "0", "0"},
+        {"lim(100^n/n!,n," CT_INF ")", "0", "0"},
+        {"lim(n^2/n!,n," CT_INF ")", "0", "0"},
+        {"lim(2^n/(n+1)!,n," CT_INF ")", "0", "0"},
+        {"lim(5*2^n/n!+1,n," CT_INF ")", "1", "1"},
+        {"lim(n!/2^n,n," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {"lim(-n!/2^n,n," CT_INF ")", "(inf -1)", "(inf -1)"},
+        {"lim(3^n*n!/n^n,n," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {"lim(n^n/n!,n," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {"lim(" CT_E "^n/n^n,n," CT_INF ")", "0", "0"},
+    });
 }
 
 using LimitEngineTest = StartedCasTest;
