@@ -1,0 +1,93 @@
+// Data lists of the statistics come from documents, whole-state files and
+// exported data, so their elements are outside input: any type, any size,
+// any count. Every statistics entry must answer with a result or an error
+// number and never read outside an element.
+//
+// Byte 0: bit 0 the quartile rule, bit 1 the number mode (1 decimal,
+// 0 binary), bit 2 the frequency flag of the modes. Then three lists (data,
+// frequencies, companion), each a count byte (below 48) and per element a
+// type byte (real, complex, string, binary data, stored expression), a
+// size byte (4 to 64 bytes) and the element's bytes (zeros past the input).
+#include <cstdlib>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "cas/kernel/CasEnvironment.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSStore.h"
+#include "kernel/common/KernelState.h"
+#include "kernel/statistics/MinMax.h"
+#include "kernel/statistics/Modes.h"
+#include "kernel/statistics/OneVariable.h"
+#include "kernel/statistics/Quartiles.h"
+#include "kernel/statistics/SortLists.h"
+#include "numbers/Primitives.h"
+#include "system/SetupFlags.h"
+
+namespace {
+
+unsigned short noBreak() { return 0; }
+void noBusy() {}
+
+struct Input {
+    const uint8_t* p;
+    const uint8_t* end;
+    uint8_t next() { return p < end ? *p++ : 0; }
+};
+
+void makeList(const char* name, Input& in) {
+    static const int kTypes[] = {MCS_TYPE_REAL, MCS_TYPE_COMPLEX, MCS_TYPE_STRING, MCS_TYPE_EXPRESSION, MCS_TYPE_TREE};
+    const uint32_t count = in.next() % 48;
+    char folder[9] = "main", n[9] = {};
+    std::strncpy(n, name, 8);
+    if (ClibCreateList(folder, n, 12, count, MCS_TYPE_REAL)) return;
+    for (uint32_t k = 0; k < count; ++k) {
+        const int type = kTypes[in.next() % 5];
+        const uint32_t size = 4 * (1 + in.next() % 16);
+        std::vector<uint8_t> bytes(size);
+        for (uint8_t& b : bytes) b = in.next();
+        ClibSetListData("main", name, size, k, type, bytes.data());
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1 || size > 20000) return 0;
+    fuzz::startCasHeap();
+    do_free_all();
+    if (BMCSInitial() != 0 || QD_init_system() == 0) std::abort();
+    const KernelState saved = kernelState();
+    kernelState().breakCheck = &noBreak;
+    kernelState().busyOn = &noBusy;
+    SetGSETUP_FLAG(34, data[0] & 1);
+    const int mode = alg_set_obcd_mode(data[0] & 2 ? 0 : 1);
+
+    Input in{data + 1, data + size};
+    makeList("x", in);
+    makeList("f", in);
+    makeList("c", in);
+    const CalListRef x{"main", "x"}, f{"main", "f"}, c{"main", "c"}, modes{"main", "modes"};
+    obcd record[VAR_FIELDS], r, lo, hi, count, frequency;
+    Cal_VarF1(&x, record);
+    Cal_VarFn(&x, &f, record);
+    Cal_xyFn(&x, &c, &f, &r);
+    Cal_MinMax(&x, &lo, &hi);
+    Cal_MinMax2(&x, &f, &lo, &hi);
+    Cal_Q1F1(&x, &r);
+    Cal_MedF1(&x, &r);
+    Cal_Q3F1(&x, &r);
+    Cal_Q1Fn(&x, &f, &r);
+    Cal_MedFn(&x, &f, &r);
+    Cal_Q3Fn(&x, &f, &r);
+    Cal_ModList(&x, &f, data[0] & 4 ? 1 : 0, &modes, &count, &frequency);
+    Cal_Sort_A(1, &x, &c);
+    Cal_Sort_D(0, &c, nullptr);
+
+    alg_set_obcd_mode(mode);
+    kernelState() = saved;
+    QD_destroy_system();
+    BMCSFreeBlock();
+    do_free_all();
+    return 0;
+}
