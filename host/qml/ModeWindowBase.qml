@@ -2,14 +2,16 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import "data/const.js" as Const
-import "menu"
 import "StatusBar"
 import "ToolBar"
 
 // What every window page and the LCD window share: title, geometry
 // reports, keys, drops, the context menu, the about box, closing rules and
 // the screen refresh; the toolbar and status bar of the resizable and
-// landscape pages.
+// landscape pages. The context menu and the tool windows are made after
+// the first frame that shows the calculator's screen, which does not need
+// them (or when first asked for, or a while after the page shows should no
+// screen come).
 ApplicationWindow {
     id: page
     objectName: "mainwindow"
@@ -35,7 +37,9 @@ ApplicationWindow {
     readonly property int barsHeight: hasBars ? toolBar.height + statusBar.height : 0
     readonly property alias toolBar: toolBar
     readonly property alias statusBar: statusBar
-    readonly property alias contextMenu: contextMenu
+    // Null until made (makeLateParts or the first popup).
+    property QtObject contextMenu: null
+    property bool latePartsMade: false
     readonly property var aboutDialog: aboutLoader.item
 
     signal changeMode(string fromMode, string toMode)
@@ -97,6 +101,7 @@ ApplicationWindow {
         if (qObjApp.isCalcBusy())
             return
         history = qObjApp.onLoadRecentFileList()
+        makeContextMenu()
         contextMenu.popup()
     }
 
@@ -203,6 +208,39 @@ ApplicationWindow {
     }
     // The page is going; the pages with tool windows let them know.
     function pageClosing() {}
+    // The pages with tool windows make them here.
+    function makeToolWindows() {}
+
+    function makeLateParts() {
+        if (latePartsMade)
+            return
+        latePartsMade = true
+        makeContextMenu()
+        makeToolWindows()
+    }
+
+    function makeContextMenu() {
+        if (contextMenu)
+            return
+        var menu = Qt.createComponent("menu/ContextMenu.qml").createObject(page.contentItem, {
+            "mode": page.currentMode,
+            "isAlwaysOnTop": Qt.binding(function() { return page.isTopLevel }),
+            "zoomType": Qt.binding(function() { return page.zoomType }),
+            "isAutoNotificationOfUpdate": Qt.binding(function() { return page.isUpdateNotify }),
+            "historyList": Qt.binding(function() { return page.history }),
+            "lcdVisible": Qt.binding(function() { return page.lcdWindow ? page.lcdWindow.visible : false }),
+            "windowWidth": Qt.binding(function() { return page.width })
+        })
+        menu.fileMenu.connect(page.onMenuFile)
+        menu.exit.connect(page.onMenuExit)
+        menu.transitionMode.connect(function(current, selected) { page.changeMode(page.currentMode, selected) })
+        menu.alwaysOnTop.connect(page.onMenuAlwaysOnTop)
+        menu.minimize.connect(page.onMenuMinimize)
+        menu.zoom.connect(page.onMenuZoom)
+        menu.aboutQuandrelManager.connect(page.showAboutDialog)
+        menu.showLcdWidnow.connect(function() { if (page.lcdWindow) page.lcdWindow.visible = true })
+        contextMenu = menu
+    }
 
     Connections {
         target: qObjApp
@@ -232,7 +270,17 @@ ApplicationWindow {
         if (launchWatch.screenArrived && !launchWatch.reported) {
             launchWatch.reported = true
             qObjApp.onLaunched()
+            lateParts.interval = 0
+            lateParts.restart()
         }
+    }
+    // After the first screen frame; a page whose screen never comes makes
+    // them all the same a while after it is made.
+    Timer {
+        id: lateParts
+        interval: 2000
+        running: true
+        onTriggered: page.makeLateParts()
     }
 
     header: ToolBarForMain {
@@ -246,25 +294,6 @@ ApplicationWindow {
         visible: page.hasBars
         managerStatus: qObjData.getMessage(page.currentMode === Const.WindowModeResizable ? 164 : 163)
         Component.onCompleted: setZoom(page.zoomType)
-    }
-
-    ContextMenu {
-        id: contextMenu
-        mode: page.currentMode
-        isAlwaysOnTop: page.isTopLevel
-        zoomType: page.zoomType
-        isAutoNotificationOfUpdate: page.isUpdateNotify
-        historyList: page.history
-        lcdVisible: page.lcdWindow ? page.lcdWindow.visible : false
-        windowWidth: page.width
-        onFileMenu: page.onMenuFile()
-        onExit: page.onMenuExit()
-        onTransitionMode: page.changeMode(page.currentMode, selectMode)
-        onAlwaysOnTop: page.onMenuAlwaysOnTop(checked)
-        onMinimize: page.onMenuMinimize()
-        onZoom: page.onMenuZoom(zoomType)
-        onAboutQuandrelManager: page.showAboutDialog()
-        onShowLcdWidnow: if (page.lcdWindow) page.lcdWindow.visible = true
     }
 
     Loader {

@@ -30,6 +30,7 @@ ModeWindowBase {
 
     function toolWindows() { return tools.windows() }
     function pageClosing() { tools.leave() }
+    function makeToolWindows() { tools.make() }
 
     CoreView {
         id: view
@@ -54,8 +55,5 @@ ModeWindowBase {
         }
     }
 
-    Component.onCompleted: {
-        loadWindowSettings()
-        tools.keyboard.visible = qObjApp.isKeypadShowing()
-    }
+    Component.onCompleted: loadWindowSettings()
 }

@@ -38,6 +38,7 @@ ModeWindowBase {
     function reshow() { tools.reshow() }
     function toolWindows() { return tools.windows() }
     function pageClosing() { tools.leave() }
+    function makeToolWindows() { tools.make() }
 
     function scaledNormalRect() {
         var ratio = Const.ZoomTypes[zoomType].value / Const.ZoomTypes[normalZoomType].value
@@ -62,8 +63,13 @@ ModeWindowBase {
 
     onXChanged: rectTimer.restart()
     onYChanged: rectTimer.restart()
+    // The zoom factor from the type itself: while the page is made its
+    // binding may not have been worked out yet, and a limit of 0 would send
+    // the size handlers back and forth without end.
+    function currentZoomFactor() { return Const.ZoomTypes[zoomType].value }
+
     onWidthChanged: {
-        var limit = Const.MaximumCoreSize * zoomFactor
+        var limit = Const.MaximumCoreSize * currentZoomFactor()
         if (width > limit) {
             x = lastX
             width = limit
@@ -74,7 +80,7 @@ ModeWindowBase {
         rectTimer.restart()
     }
     onHeightChanged: {
-        var limit = Const.MaximumCoreSize * zoomFactor + barsHeight
+        var limit = Const.MaximumCoreSize * currentZoomFactor() + barsHeight
         if (height > limit) {
             y = lastY
             height = limit
@@ -108,7 +114,7 @@ ModeWindowBase {
 
     // The factor's own binding may not have followed the type yet.
     onZoomTypeChanged: {
-        var f = Const.ZoomTypes[zoomType].value
+        var f = currentZoomFactor()
         minimumWidth = Const.DefaultCoreWidth * f
         minimumHeight = Const.DefaultCoreHeight * f + barsHeight
         if (maximized) {
@@ -149,14 +155,11 @@ ModeWindowBase {
     function reportSize() {
         if (view.width <= 0 || view.height <= 0)
             return
-        var f = zoomFactor
+        var f = currentZoomFactor()
         qObjApp.onSize(Qt.size(Math.min(view.width, f * Const.MaximumCoreSize) / f,
                                Math.min(view.height, f * Const.MaximumCoreSize) / f))
         view.visible = false
     }
 
-    Component.onCompleted: {
-        loadWindowSettings()
-        tools.keyboard.visible = qObjApp.isKeypadShowing()
-    }
+    Component.onCompleted: loadWindowSettings()
 }

@@ -45,6 +45,12 @@ bool WaitWithEvents(Condition condition, int timeoutMs = kGenerousMs) {
     return true;
 }
 
+// A page makes its context menu and tool windows after its first frame
+// with the calculator's screen: waits until it has.
+inline bool WaitForLateParts(QObject* page) {
+    return page && WaitWithEvents([page] { return page->property("latePartsMade").toBool(); });
+}
+
 // Waits without serving the desktop thread's events (its timers stay
 // still meanwhile); false when the condition did not hold in time.
 template <class Condition>

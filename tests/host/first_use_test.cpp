@@ -131,6 +131,7 @@ TEST_F(FirstUse, ExportMathMLSaysItIsNotAvailable) {
     QQuickWindow* w = page();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
+    ASSERT_TRUE(hosttest::WaitForLateParts(w));
     const QVariant held = w->property("floating");
     auto* floating = qobject_cast<QQuickWindow*>(held.canConvert<QJSValue>() ? held.value<QJSValue>().toQObject()
                                                                              : held.value<QObject*>());

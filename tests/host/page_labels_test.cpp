@@ -67,6 +67,10 @@ protected:
         ASSERT_NE(root, nullptr) << qPrintable(component.errorString());
         Singleton<QmlInvoker>::Instance()->SetRoot(root);
         QCoreApplication::processEvents();
+        // No screen comes from the fake calculator: the page makes its
+        // context menu and tool windows as after its first frame.
+        if (QQuickWindow* w = page())
+            QMetaObject::invokeMethod(w, "makeLateParts");
     }
 
     QQuickWindow* page() {
@@ -155,11 +159,16 @@ protected:
         return out.join(", ");
     }
 
+    // The page makes its menu when it is first asked for, if not before.
     QObject* openContextMenu(QQuickWindow* w, QPointF at) {
-        auto* menu = w->property("contextMenu").value<QObject*>();
-        if (!menu) return nullptr;
         mouse(w, at, Qt::RightButton);
-        return WaitWithEvents([&] { return isOpen(menu); }, 5000) ? menu : nullptr;
+        QObject* menu = nullptr;
+        return WaitWithEvents([&] {
+                   menu = w->property("contextMenu").value<QObject*>();
+                   return menu && isOpen(menu);
+               }, 5000)
+                   ? menu
+                   : nullptr;
     }
 
     // Chooses the entry of that object name in the open menu or in one of

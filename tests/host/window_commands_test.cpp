@@ -155,11 +155,17 @@ protected:
     QQuickWindow* windowProperty(QObject* from, const char* name) {
         return qobject_cast<QQuickWindow*>(from->property(name).value<QObject*>());
     }
-    QQuickWindow* floating() { return windowProperty(page(), "floating"); }
-    QQuickWindow* keyboard() { return windowProperty(page(), "keyboard"); }
+    // The page with its tool windows and context menu made.
+    QQuickWindow* madePage() {
+        QQuickWindow* w = page();
+        EXPECT_TRUE(hosttest::WaitForLateParts(w));
+        return w;
+    }
+    QQuickWindow* floating() { return windowProperty(madePage(), "floating"); }
+    QQuickWindow* keyboard() { return windowProperty(madePage(), "keyboard"); }
     QQuickWindow* lcdWindow() { return windowProperty(page(), "lcdWindow"); }
     QQuickWindow* palette(int id) {
-        QQuickItem* tools = findItem(page(), "toolWindows");
+        QQuickItem* tools = findItem(madePage(), "toolWindows");
         QVariant result;
         if (tools) QMetaObject::invokeMethod(tools, "palette", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, id));
         return qobject_cast<QQuickWindow*>(result.value<QObject*>());
@@ -194,8 +200,12 @@ protected:
         QCoreApplication::processEvents();
     }
     QObject* floatingEntry(const char* name) { return floating() ? floating()->findChild<QObject*>(name) : nullptr; }
+    static QObject* contextMenu(QQuickWindow* w) {
+        EXPECT_TRUE(hosttest::WaitForLateParts(w));
+        return w ? w->property("contextMenu").value<QObject*>() : nullptr;
+    }
     QObject* contextEntry(QQuickWindow* w, const char* name) {
-        QObject* menu = w ? w->property("contextMenu").value<QObject*>() : nullptr;
+        QObject* menu = contextMenu(w);
         return menu ? menu->findChild<QObject*>(name) : nullptr;
     }
 
@@ -460,7 +470,7 @@ TEST_F(WindowCommands, ContextMenusListTheCommandsOfTheirPage) {
             w = lcdWindow();
             ASSERT_NE(w, nullptr);
         }
-        QObject* menu = w->property("contextMenu").value<QObject*>();
+        QObject* menu = contextMenu(w);
         const QStringList expected = c.head + QStringList{"-", message(20), message(21)} + tail + c.end;
         EXPECT_EQ(texts(menu), expected);
         QStringList file;
@@ -495,7 +505,7 @@ TEST_F(WindowCommands, MenusAreClosedToCommandsWhileTheCalculatorIsBusy) {
         }
         QMetaObject::invokeMethod(menu, "close");
     }
-    QObject* context = page()->property("contextMenu").value<QObject*>();
+    QObject* context = contextMenu(page());
     QMetaObject::invokeMethod(page(), "popupMenu");
     QCoreApplication::processEvents();
     EXPECT_FALSE(context->property("visible").toBool());
