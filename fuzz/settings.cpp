@@ -3,6 +3,15 @@
 // file must never stop the program. The input holds up to three files
 // separated by NUL bytes: "Settings2.ini", "WindowSettings2.ini" and the
 // older "Settings.ini"; a missing part leaves its file absent.
+//
+// The application, the shell and the configuration folder are made once;
+// each input only replaces the files and reads them as a start does.
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -18,47 +27,74 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+// The settings class keeps what it parsed of a file and parses it again
+// only when its size or time changed: every input's files get a time of
+// their own, far from any time a write of the program leaves.
+void writeFile(const QString& path, const QByteArray& bytes, long stamp) {
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly)) return;
+        f.write(bytes);
+    }
+    const struct utimbuf times = {stamp, stamp};
+    ::utime(QFile::encodeName(path).constData(), &times);
 }
+
+// The configuration folder, kept in plain storage: it is removed at exit,
+// after the static objects are gone.
+char configFolder[4096];
+
+void removeConfigFolder() {
+    if (configFolder[0] == '/') QDir(QString::fromLocal8Bit(configFolder)).removeRecursively();
+}
+
+struct Shell {
+    QString folder;
+    Quandrel* app = nullptr;
+
+    Shell() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "fuzz_settings";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+        // In memory where the system offers it: the settings class syncs
+        // every write to the disk.
+        const QString base = (QFileInfo("/dev/shm").isWritable() ? "/dev/shm/qd-fuzz-" + QString::number(getpid())
+                                                                  : QString::fromStdString(fuzz::tempPath())) +
+                             "-config";
+        qputenv("XDG_CONFIG_HOME", base.toLocal8Bit());
+        std::snprintf(configFolder, sizeof configFolder, "%s", base.toLocal8Bit().constData());
+        std::atexit(removeConfigFolder);
+        folder = QuandrelSettings::SettingsFolder();
+        QDir().mkpath(folder);
+        app = new Quandrel;
+    }
+    static Shell& instance() {
+        static Shell* shell = new Shell;
+        return *shell;
+    }
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 20000) return 0;
-    static QApplication* application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "fuzz_settings";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    (void)application;
-    // A fresh configuration folder for every input: the settings class
-    // keeps what it read of a path it has seen.
-    // In memory where the system offers it: the settings class syncs every
-    // write to the disk, which would make each input take tens of
-    // milliseconds.
-    static int run = 0;
-    static const QString base =
-        (QFileInfo("/dev/shm").isWritable() ? "/dev/shm/qd-fuzz-" + QString::number(getpid())
-                                             : QString::fromStdString(fuzz::tempPath())) +
-        "-config";
-    qputenv("XDG_CONFIG_HOME", (base + "/" + QString::number(run++)).toLocal8Bit());
-    const QString folder = QuandrelSettings::SettingsFolder();
-    QDir().mkpath(folder);
+    Shell& shell = Shell::instance();
+    static long stamp = 1000000;
+    ++stamp;
 
     const QList<QByteArray> parts = QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size)).split('\0');
     const char* const names[] = {"Settings2.ini", "WindowSettings2.ini", "Settings.ini"};
-    for (int i = 0; i < 3 && i < parts.size(); ++i) writeFile(folder + names[i], parts[i]);
-
-    {
-        Quandrel app;  // creates or migrates the files and builds the settings map
-        app.onUpdateSettingsMap();
-        QuandrelWindow* window = Singleton<QuandrelWindow>::Instance();
-        window->Initialize();
+    for (int i = 0; i < 3; ++i) {
+        const QString path = shell.folder + names[i];
+        if (i < parts.size()) writeFile(path, parts[i], stamp);
+        else QFile::remove(path);
     }
-    QDir(base).removeRecursively();
+
+    // Puts aside, migrates and creates the files, then builds the settings
+    // map (the application listens), as a start does.
+    QuandrelSettings::Initialize();
+    Singleton<QuandrelWindow>::Instance()->Initialize();
     return 0;
 }
