@@ -109,8 +109,11 @@ bool flat_real_is_sound(const obcd& x) {
 }
 
 // Numbers and constants have fixed shapes that the number code relies on
-// without looking (a rational is two integers, pi carries its real); a
-// record that gives them another shape is damaged data.
+// without looking (a rational is two integers, pi carries its real), and so
+// have a power and a negation, whose operands the printing and the algebra
+// take without counting; markers and truth values are leaves, whose
+// operands no deletion would reach. A record that gives any of them another
+// shape is damaged data.
 void flat_check_shape(const alg_expr_node* n) {
     bool ok = true;
     switch (n->tag) {
@@ -125,7 +128,16 @@ void flat_check_shape(const alg_expr_node* n) {
         ok = n->count == 1 && flat_is(n->first, TAG_REAL);
         break;
     case TAG_INFINITY:
+    case TAG_UNARY_MINUS:
         ok = n->count == 1;
+        break;
+    case TAG_POWER:
+        ok = n->count == 2;
+        break;
+    case TAG_EMPTY_MARK:
+    case TAG_FALSE:
+    case TAG_TRUE:
+        ok = n->count == 0;
         break;
     case TAG_ERROR:
         for (int i = 1; i <= n->count && ok; ++i) ok = flat_is(alg_operand(n, i), TAG_INTEGER);

@@ -245,6 +245,13 @@ TEST_F(FlatTreeTest, NumbersOfAWrongShapeAreRefused) {
         {"complex of one operand", "10 00 06 01 00 01 01 00 00 01 02 00 00 00 00 00"},
         {"pi without its value", "08 00 08 00 00 00 00 00"},
         {"error node holding a symbol", "10 00 57 01 00 03 00 00 78 00 00 00 00 00 00 00"},
+        {"negation of nothing", "08 00 78 00 00 00 00 00"},
+        {"negation of two operands",
+         "1C 00 78 02 00 03 00 00 78 00 00 00 00 00 00 00 03 00 00 79 00 00 00 00 00 00 00 00"},
+        {"power of one operand", "10 00 0E 01 00 03 00 00 78 00 00 00 00 00 00 00"},
+        {"marker holding an operand", "10 00 58 01 00 03 00 00 78 00 00 00 00 00 00 00"},
+        {"truth value holding an operand", "10 00 D4 01 00 03 00 00 78 00 00 00 00 00 00 00"},
+        {"power of nothing below a sum", "14 00 0D 02 00 0E 00 00 03 00 00 78 00 00 00 00 00 00 00 00"},
         {"real digit above 9", "14 00 02 00 00 0A 00 00 00 00 00 00 00 00 00 00 10 00 00 00"},
         {"real exponent word out of range", "14 00 02 00 00 01 00 00 00 00 00 00 00 00 00 00 20 00 00 00"},
     };
