@@ -161,6 +161,12 @@ QImage QdBitmapToImage(const KitBitmap* bitmap) {
 
 // ---- the desktop clipboard as a calculator item -------------------------------------------
 
+bool PastedPictureFits(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF)
+        return false;
+    return static_cast<long long>((width + 7) / 8) * height <= kMaxPastedPictureBytes;
+}
+
 bool QDWinClipboard::FormatIsAvailable(int format) {
     QClipboard* clipboard = desktopClipboard();
     switch (format) {
@@ -185,8 +191,12 @@ bool QDWinClipboard::FormatIsAvailable(int format) {
         }
         return false;
     }
-    case FormatBitmap:
-        return clipboard && !clipboard->image().isNull();
+    case FormatBitmap: {
+        if (!clipboard)
+            return false;
+        const QImage image = clipboard->image();
+        return !image.isNull() && PastedPictureFits(image.width(), image.height());
+    }
     default:
         return QDClipboard::FormatIsAvailable(format);
     }
@@ -211,8 +221,19 @@ void QDWinClipboard::AsFormat(void* target, int format) {
     QClipboard* clipboard = desktopClipboard();
     if (!target || !clipboard)
         return;
-    const QImage image = clipboard->image().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
-    if (image.isNull() || image.width() > 0xFFFF || image.height() > 0xFFFF)
+    const QImage desktop = clipboard->image();
+    if (desktop.isNull())
+        return;
+    // Checked before anything is converted: the conversion alone would take
+    // as much again.
+    if (!PastedPictureFits(desktop.width(), desktop.height())) {
+        qWarning("The picture on the clipboard (%d x %d pixels) is too large to paste: at one bit a pixel it "
+                 "would take more than the calculator's main memory (%lld bytes)",
+                 desktop.width(), desktop.height(), kMaxPastedPictureBytes);
+        return;
+    }
+    const QImage image = desktop.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    if (image.isNull())
         return;
     const int rowBytes = (image.width() + 7) / 8;
     auto* bitmap = new KitBitmap;

@@ -16,6 +16,7 @@
 
 #include "core/KitBitmap.h"
 #include "core/QDClipboard.h"
+#include "core/storage/MCSStore.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 
 // What a selection copy produces. MathML needs the converter of the MathML
@@ -27,6 +28,13 @@ enum MathMLCopyType : int {
     MathMLCopyPresentation = 2,
     MathMLCopyCombined = 3,
 };
+
+// A desktop picture is pasted as one bit a pixel. One whose pixels would
+// take more than the calculator's main memory holds could never be kept
+// (and a desktop picture may be 65535 pixels on each side, 512 MiB at one
+// bit a pixel): the clipboard does not offer it as a picture.
+constexpr long long kMaxPastedPictureBytes = MCS_TOTAL_SIZE;
+bool PastedPictureFits(int width, int height);
 
 // The desktop clipboard seen as a calculator clipboard item: every question
 // reads the desktop clipboard afresh (desktop thread only).

@@ -21,6 +21,7 @@
 #include "host/CalculatorController.h"
 #include "host/CalculatorThreadPort.h"
 #include "host/DragTextExport.h"
+#include "host/QDWinClipboard.h"
 #include "host/Quandrel.h"
 #include "host/QuandrelApplications.h"
 #include "host/QuandrelFile.h"
@@ -38,6 +39,7 @@
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/KitWindowsDropHandler.h"
+#include "toolkit/widgets/QDBitmap.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace desktop_exchange_test {
@@ -220,6 +222,46 @@ TEST_F(DesktopExchange, SelectionsLeaveAndDesktopTextArrives) {
         KitThing::Presentation()->GetClipboardText(own);
         EXPECT_STRNE(own.Text(), "7*8");
     });
+}
+
+// A desktop picture is offered for pasting only while its one-bit pixels
+// fit in main memory; a larger one is neither offered nor converted, and
+// the target is left as it was.
+TEST(DesktopPictures, PicturesPastMainMemoryAreNotPasted) {
+    hosttest::App();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    struct Case {
+        int width, height;
+        bool offered;
+    };
+    const Case cases[] = {
+        {61, 17, true},
+        {8192, 512, true},   // exactly the limit
+        {8192, 513, false},  // one row past it
+        {8185, 513, false},  // the row's last byte counts whole
+        {65535, 9, true},    // as wide as a picture record holds
+        {65535, 65, false},
+        {1, 65536, false},   // taller than a picture record holds
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        QImage image(c.width, c.height, QImage::Format_Mono);
+        image.fill(1);
+        image.setPixel(0, 0, 0);
+        clipboard->setImage(image);
+        QDWinClipboard desktop;
+        EXPECT_EQ(desktop.FormatIsAvailable(QDClipboard::FormatBitmap), c.offered);
+        QDBitmap pasted;
+        desktop.AsFormat(&pasted, QDClipboard::FormatBitmap);
+        EXPECT_EQ(pasted.HasPixels(), c.offered);
+        if (c.offered) {
+            EXPECT_EQ(pasted.bitmap->width, c.width);
+            EXPECT_EQ(pasted.bitmap->height, c.height);
+        }
+    }
+    EXPECT_FALSE(PastedPictureFits(0, 5));
+    EXPECT_FALSE(PastedPictureFits(65535, 65535));
+    clipboard->clear();
 }
 
 // A screen capture is the virtual screen scaled by the zoom, framed by one
