@@ -311,7 +311,7 @@ alg_expr_node* alg_expand_main(alg_expr_node* node) {
         alg_expr_node* e = alg_extract_first(node);
         set_pfex(1);
         ScopedRestore restorePfex([] { set_pfex(0); });
-        alg_expr_node* r = alg_pfe(e, x);
+        alg_expr_node* r = alg_pfe_fractional_powers(e, x);
         alg_delete(x);
         return r;
     }

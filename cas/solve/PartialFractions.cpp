@@ -16,8 +16,10 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/Protection.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/kernel/Variables.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/linalg/ListSets.h"
 #include "cas/solve/CommonFactors.h"
@@ -411,4 +413,88 @@ alg_expr_node* alg_pfe(alg_expr_node* expr, const alg_expr_node* x) {
         break;
     }
     return alg_remove_inert(expr);
+}
+
+namespace {
+
+constexpr long kFractionalPowerLcmLimit = 12;
+
+long pf_gcd(long a, long b) { return b == 0 ? (a < 0 ? -a : a) : pf_gcd(b, a % b); }
+
+// The exponent p/q of x^(p/q) (x itself: 1/1); false for another power of
+// x or a small rational beyond the limits.
+bool pf_power_of(const alg_expr_node* e, const alg_expr_node* x, long* p, long* q) {
+    if (alg_are_same(e, x)) {
+        *p = *q = 1;
+        return true;
+    }
+    if (e->tag != TAG_POWER || e->count != 2 || !alg_are_same(e->first, x)) return false;
+    const alg_expr_node* k = e->rest->operand;
+    if (k->tag != TAG_INTEGER && k->tag != TAG_RATIONAL) return false;
+    const alg_expr_node* n = k->tag == TAG_RATIONAL ? k->first : k;
+    const alg_expr_node* d = k->tag == TAG_RATIONAL ? k->rest->operand : nullptr;
+    if (alg_integer_of(n)->length > 1 || (d && alg_integer_of(d)->length > 1)) return false;
+    *p = alg_integer_value(n);
+    *q = d ? alg_integer_value(d) : 1;
+    return *q > 0 && *q <= kFractionalPowerLcmLimit && *p >= -64 && *p <= 64;
+}
+
+// The common denominator of the exponents of x in e; 0 when x stands
+// anywhere other than as x or x^(p/q) with a small rational p/q.
+long pf_exponent_lcm(const alg_expr_node* e, const alg_expr_node* x) {
+    long p = 0, q = 0;
+    if (pf_power_of(e, x, &p, &q)) return q;
+    if (alg_is_leaf(e) || !alg_is_present(x, e)) return 1;
+    alg_check_stack();
+    long l = 1;
+    for (int i = 1; i <= e->count; ++i) {
+        const long k = pf_exponent_lcm(alg_operand(e, i), x);
+        if (k == 0) return 0;
+        l = l / pf_gcd(l, k) * k;
+        if (l > kFractionalPowerLcmLimit) return 0;
+    }
+    return l;
+}
+
+// e with every x^(p/q) replaced by t^(p*l/q) (e consumed).
+alg_expr_node* pf_to_kernel(alg_expr_node* e, const alg_expr_node* x, const alg_expr_node* t, long l) {
+    long p = 0, q = 0;
+    if (pf_power_of(e, x, &p, &q)) {
+        alg_delete(e);
+        return alg_create_binary(TAG_POWER, alg_copy(t), alg_from_long(p * (l / q)));
+    }
+    if (alg_is_leaf(e)) return e;
+    alg_check_stack();
+    e->first = pf_to_kernel(e->first, x, t, l);
+    for (alg_link_node* c = e->rest; c; c = c->next) c->operand = pf_to_kernel(c->operand, x, t, l);
+    return e;
+}
+
+} // namespace
+
+alg_expr_node* alg_pfe_fractional_powers(alg_expr_node* expr, const alg_expr_node* x) {
+    const long l = expr && !alg_is_leaf(expr) ? pf_exponent_lcm(expr, x) : 0;
+    if (l < 2) return alg_pfe(expr, x);
+    // A placeholder no stored variable may stand for during the rewrite.
+    alg_expr_node* t = exCreateSymbol("__102");
+    alg_expr_node* refused = alg_protect(t);
+    alg_expr_node* kernel = alg_evaluate(alg_reset_all_evalated(pf_to_kernel(alg_copy(expr), x, t, l)));
+    alg_expr_node* result = nullptr;
+    if (!alg_is_present(x, kernel) && alg_is_rationaly_present(t, kernel)) {
+        result = alg_pfe(kernel, t);
+        alg_expr_node* back = alg_expression_to_power(alg_copy(x), alg_rational_from_shorts(1, static_cast<int16_t>(l)));
+        alg_simple_subst_and_eval(&result, t, back);
+        alg_delete(back);
+    } else {
+        alg_delete(kernel);
+    }
+    if (refused) alg_delete(refused);
+    else alg_unprotect(t);
+    alg_delete(t);
+    if (!result || alg_type_is_present(result, TAG_ERROR)) {
+        alg_delete(result);
+        return alg_pfe(expr, x);
+    }
+    alg_delete(expr);
+    return result;
 }

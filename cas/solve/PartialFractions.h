@@ -7,6 +7,10 @@ struct alg_expr_node;
 
 // expr consumed, x borrowed.
 alg_expr_node* alg_pfe(alg_expr_node* expr, const alg_expr_node* x);
+// The same for an expression rational in x^(1/l) (x^(1/2) and x^(3/2)
+// share x^(1/2)): the fractions are taken in that root and written back in
+// x; anything else goes to alg_pfe as it stands. expr consumed.
+alg_expr_node* alg_pfe_fractional_powers(alg_expr_node* expr, const alg_expr_node* x);
 // N/D, both consumed.
 alg_expr_node* alg_pfe_qh(alg_expr_node* n, alg_expr_node* d, const alg_expr_node* x);
 // N/D split into polynomial part and proper fraction, added to sum.

@@ -198,9 +198,11 @@ TEST_F(LimitTest, FractionalPowersInDenominators) {
     ExpectRows({
         {"lim(1/(1+2x+x^(1/3)),x,0,1)", "1", "1"},
         {"lim(1/(x+" ROOT "(x)),x," CT_INF ")", "0", "0"},
-        {"expand(x/(x^2+" ROOT "(x)),x)", "(* x (^ (+ (^ x 1/2) (^ x 2)) -1))",
-         "(* x (^ (+ (^ x 1/2) (^ x 2)) -1))"},
     });
+    // Its partial fractions are taken in the square root (factor_test); the
+    // value stays in both modes.
+    EXPECT_EQ(Entry("expand(x/(x^2+" ROOT "(x)),x)|x=4"), "2/9");
+    EXPECT_EQ(Entry("approx(expand(x/(x^2+" ROOT "(x)),x)|x=4)", CplxMode).substr(0, 12), "2.2222222222");
     const std::string integral = Entry("\xEE\x53(2x/(" ROOT "(x)+x^(3/2)+1),x)");
     EXPECT_EQ(integral.rfind("error", 0), std::string::npos) << integral;
 }

@@ -373,6 +373,25 @@ TEST_F(Factor, PartialFractionsOfManyFactors) {
     EXPECT_EQ(Entry("expand(1/(x*(x+1)*(x+2)*(x+3)*(x+4)*(x-1)*(x-2)),x)|x=3"), "1/5040");
 }
 
+// Guards the partial fractions of expressions rational in a root of x:
+// they are taken in that root (x^(1/2) and x^(3/2) share x^(1/2); x^(1/3)
+// and x^(1/2) share x^(1/6)) and written back, and keep the value; a
+// denominator irreducible in the root, and other functions of x, stay as
+// they are.
+TEST_F(Factor, PartialFractionsInRootsOfX) {
+    ExpectSame({
+        {"expand(x/(x^2+\xEE\x50(x)),x)", "(x^(1/2)+1)/(3*(x-x^(1/2)+1))-1/(3*(x^(1/2)+1))"},
+        {"expand(1/(x+\xEE\x50(x)),x)", "1/x^(1/2)-1/(x^(1/2)+1)"},
+        {"expand(1/(x^(1/3)+x^(1/2)),x)", "-1/x^(1/6)+1/x^(1/3)+1/(x^(1/6)+1)"},
+        {"expand(1/((x-1)*(\xEE\x50(x)+1)),x)",
+         "1/(4*(x^(1/2)-1))-1/(4*(x^(1/2)+1))-1/(2*(x^(1/2)+1)^2)"},
+        {"expand(2*x/(\xEE\x50(x)+x^(3/2)+1),x)", "2*x/(x^(3/2)+x^(1/2)+1)"},
+        {"expand(1/(y+\xEE\x50(x)),x)", "1/(y+x^(1/2))"},
+    });
+    EXPECT_EQ(Entry("expand(x/(x^2+\xEE\x50(x)),x)|x=4"), "2/9");
+    EXPECT_EQ(Entry("expand(1/(x^(1/3)+x^(1/2)),x)|x=64"), "1/12");
+}
+
 // Guards against radicals missing from rFactor, or complex factors left in
 // real mode.
 TEST_F(Factor, OverRadicals) {
