@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "cas/algebra/Builders.h"
@@ -147,10 +148,11 @@ alg_expr_node* nf_dense_coefficients(alg_expr_node* expr, const alg_expr_node* x
 unsigned char* nf_flat_copy(alg_expr_node* t) {
     const uint16_t size = alg_sizeofW(t);
     if (size == 0) do_error(4);
-    auto* block = static_cast<unsigned char*>(std::malloc(size));
+    // Freed again when a break unwinds through the serialisation.
+    std::unique_ptr<unsigned char, void (*)(void*)> block(static_cast<unsigned char*>(std::malloc(size)), std::free);
     if (!block) do_error(4);
-    alg_serialize(&t, block, size);
-    return block;
+    alg_serialize(&t, block.get(), size);
+    return block.release();
 }
 
 // Start, lower or upper as the kernel takes it.
