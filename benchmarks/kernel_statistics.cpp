@@ -1,7 +1,9 @@
 // Speed of the list statistics on lists of the largest size (9,999 reals):
 // the sort with one companion list, and the one-variable record with the
 // quartiles and the median. Ten lists a run; the counters give the time per
-// element (goals: 30 us for the sort, 3 us for the statistics).
+// element (goals: 30 us for the sort, 3 us for the statistics). The
+// counter is seconds per million elements, which Google Benchmark prints
+// with an "s": read it as microseconds per element.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -55,6 +55,17 @@ TEST_P(SortLists, OrderOfElementKinds) {
     }
 }
 
+// Strings longer than any fixed buffer are compared whole, up to their end.
+TEST_P(SortLists, LongStringsComparedToTheirEnd) {
+    const std::string common(3500, 'q');
+    makeList("k", {"s:" + common + "b", "s:" + common + "a", "s:" + common});
+    makeList("c", {"1", "2", "3"});
+    const CalListRef companion[] = {{"main", "c"}};
+    EXPECT_EQ(Cal_Sort_A(1, &kKey, companion), 0);
+    EXPECT_EQ(listOf("c"), (V{"3", "2", "1"}));
+    EXPECT_EQ(listOf("k")[0], "s:" + common);
+}
+
 TEST_P(SortLists, RefusalsLeaveEveryListAsItWas) {
     makeList("k", {"3", "1", "2"});
     makeList("c", {"9", "8", "7"});
