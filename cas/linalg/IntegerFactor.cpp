@@ -207,7 +207,9 @@ alg_expr_node* factor_trial(ip_integer* x, uint32_t limit) {
     const bool complete = limit == 0;
     bool rest_prime = false;
     for (uint64_t p = 2; ip_compare_byte(x, 1) == 1; p += p == 2 ? 1 : 2) {
-        if (complete) CASBreakCheck0();
+        // The short passes run inside number arithmetic, often many times
+        // over: polled there every 256 divisors, so a break ends them too.
+        if (complete || (p & 511) == 1) CASBreakCheck0();
         if (!complete && p >= limit) break;
         // Once p * p exceeds what is left, the rest is prime.
         if (p < 65536 ? ip_unsigned_compare_long(x, static_cast<uint32_t>(p * p)) == 2 : factor_square_exceeds(x, p)) {
