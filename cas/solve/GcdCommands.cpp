@@ -86,7 +86,13 @@ alg_expr_node* alg_gcd_top(alg_expr_node* a, alg_expr_node* b) {
 alg_expr_node* alg_gcd_main(alg_expr_node* node) {
     if (node->count != 2) return node;
     if (alg_expr_node* answer = gcdcmd_preliminaries(&node)) return answer;
-    if (alg_type_is_present(node, TAG_REAL)) node = alg_exact(node);
+    if (alg_type_is_present(node, TAG_REAL)) {
+        const uint8_t tag = node->tag;
+        node = alg_exact(node);
+        // Made exact, the command may already have answered (an overflow
+        // becomes an error node, for one).
+        if (node->tag != tag || node->count != 2) return node;
+    }
     alg_expr_node* a = nullptr;
     alg_expr_node* b = nullptr;
     gcdcmd_operands(node, &a, &b);

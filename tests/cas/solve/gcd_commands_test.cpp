@@ -34,6 +34,10 @@ TEST_F(GcdCommands, GcdSpecialValues) {
     EXPECT_EQ(Entry("gcd(0/0,3)"), Entry("0/0"));
     EXPECT_EQ(Entry("gcd([[1,2]],3)"), "error 43");
     EXPECT_EQ(Entry("lcm(3,[[1,2]])"), "error 43");
+    // An operand too large for an exact number comes as a decimal; made
+    // exact, it overflows, and the command answers with that error instead
+    // of reading operands it no longer has.
+    EXPECT_EQ(Entry("gcd((81/7)^729,x^4)"), "error 15");
 }
 
 // Guards against wrong lcms, signs included, and lost special values.
