@@ -105,6 +105,14 @@ TEST_P(OneVariable, ListsThatCannotBeRead) {
     obcd s;
     EXPECT_EQ(Cal_sum_OBC(&kX, &s), 1);
     EXPECT_EQ(T(s), "err8");
+
+    // A real element of 16 bytes breaks the run of 12-byte values: nothing
+    // is read as if it were one.
+    makeList("x", {"1", "2"});
+    const unsigned char wide[16] = {0x01};
+    ASSERT_EQ(ClibSetListData("main", "x", 16, 0, MCS_TYPE_REAL, wide), 0);
+    EXPECT_EQ(Cal_VarF1(&kX, r), 0);
+    EXPECT_EQ(record(r), (V{"2", "err4", "err4", "err4", "err4", "err4"}));
 }
 
 TEST_P(OneVariable, BreakStopsEitherPass) {
