@@ -296,10 +296,12 @@ ApplicationWindow {
         Component.onCompleted: setZoom(page.zoomType)
     }
 
+    // By file name: the box and its controls are compiled when first shown,
+    // not with the page.
     Loader {
         id: aboutLoader
         active: false
-        sourceComponent: AboutDialog {}
+        source: "AboutDialog.qml"
     }
 
     // Right click anywhere, and a touch held for a second without moving.
