@@ -58,8 +58,12 @@ void header(const uint8_t* data, size_t size) {
 }
 
 void financial(const uint8_t* data, size_t size) {
+    // Stored in whole words, as every record.
+    std::vector<uint8_t> record(data, data + size);
+    record.resize((size + 3) & ~size_t{3}, 0);
     BMCSDeleteVariable("system", "FinaForm");
-    if (BMCSCreateVariable("system", "FinaForm", MCS_TYPE_MEM, static_cast<uint32_t>(size), data) != 0) return;
+    if (BMCSCreateVariable("system", "FinaForm", MCS_TYPE_MEM, static_cast<uint32_t>(record.size()), record.data()) != 0)
+        return;
     int read[FinancialFormat::kFlags];
     {
         // Stores what it read (or its defaults) when it goes.

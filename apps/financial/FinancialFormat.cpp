@@ -54,8 +54,14 @@ SystemFinancialFormat::SystemFinancialFormat() {
     QDReadMCSFile file(kRecord, kFolder, MCS_TYPE_MEM);
     QDMEMFileHeader header = recordHeader();
     header.Read(file);
+    if (!file.IsNotError())
+        return;
+    // A record cut short is malformed as a whole: the flags read before the
+    // cut are not mixed with the defaults.
+    FinancialFormat stored;
+    stored.Read(file);
     if (file.IsNotError())
-        Read(file);
+        *this = stored;
 }
 
 SystemFinancialFormat::~SystemFinancialFormat() { Store(); }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "apps/financial/FinancialFormat.h"
 #include "apps/launcher/GeometrySetupFlags.h"
 #include "apps/system/SetupFlagsReload.h"
 #include "apps/system/SystemTestSupport.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
 #include "system/FourierSetupFlag.h"
 #include "system/SetupFlags.h"
 
@@ -111,6 +114,28 @@ TEST_F(SetupFlags, ResetWritesTheDefaults) {
     EXPECT_EQ(MainMemory::type("system", "FinaForm"), MCS_TYPE_MEM);
     EXPECT_EQ(GetFinSETUP_FLAG(8), 1);
     EXPECT_EQ(GetFinSETUP_FLAG(9), -1);
+
+    // A record cut within its flags reads as the defaults, not as the flags
+    // before the cut over the defaults; a shorter count keeps the rest.
+    // (Records are stored in whole words.)
+    struct Cut {
+        const char* what;
+        std::vector<unsigned char> tail;
+        std::vector<int> flags;
+    };
+    const Cut cuts[] = {
+        {"cut after five flags", {9, 7, 7, 7, 7, 7}, {0, 0, 2, 0, 1, 0, 0, 0, 1}},
+        {"a count of two", {2, 7, 7, 0, 0, 0}, {7, 7, 2, 0, 1, 0, 0, 0, 1}},
+    };
+    for (const Cut& c : cuts) {
+        std::vector<unsigned char> record = header;
+        record.insert(record.end(), c.tail.begin(), c.tail.end());
+        ASSERT_EQ(BMCSDeleteVariable("system", "FinaForm"), 0) << c.what;
+        ASSERT_EQ(MainMemory::create("system", "FinaForm", record, MCS_TYPE_MEM), 0) << c.what;
+        std::vector<int> read;
+        for (int i = 0; i < FinancialFormat::kFlags; ++i) read.push_back(GetFinSETUP_FLAG(i));
+        EXPECT_EQ(read, c.flags) << c.what;
+    }
 
     // Without the registry's records the reset says it failed.
     ASSERT_EQ(BMCSDeleteVariable("system", "StupFLG1"), 0);
