@@ -7,7 +7,7 @@
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
-#include "kernel/Random.h"
+#include "kernel/random/Random.h"
 #include "runtime/CalculatorHooks.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitPresentationManager.h"

@@ -14,7 +14,7 @@
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/GraphEval.h"
 #include "cas/kernel/KernelFlatTrees.h"
-#include "kernel/Random.h"
+#include "kernel/random/Random.h"
 #include "mathedit/intermediate/InterMediateChars.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"

@@ -17,7 +17,9 @@
 #include "cas/algebra/UninertifyFixed.h"
 #include "cas/calculus/DeltaHeavisideSimplify.h"
 #include "cas/calculus/IntegrateEngine.h"
+#include "cas/calculus/NumericIntegration.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/BcdTrees.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -28,6 +30,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/RemoveInert.h"
+#include "numbers/Cal.h"
 
 namespace {
 
@@ -349,9 +352,24 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
         const alg_expr_node* x = alg_operand(node, 2);
         if (int_has_x(alg_operand(node, 3), x) || int_has_x(alg_operand(node, 4), x))
             return alg_make_error_expression(node, 46);
-        // Evaluation between the bounds and the numeric attempt are not
-        // built: the definite integral stays as it is.
-        return im_final(node);
+        // Evaluation between the bounds is not built: the definite integral
+        // is computed numerically (to 1E-5 without a tolerance of its own),
+        // and stays as it is when that fails.
+        alg_expr_node* numeric = alg_copy(node);
+        if (n == 4) {
+            obcd tolerance;
+            Cal_setn_OBC(1, &tolerance);
+            Cal_shift_OBC(&tolerance, -5);
+            int status = 0;
+            alg_append(numeric, convert_OBCD_to_expression(tolerance, &status));
+        }
+        numeric = alg_numeric_integrate(numeric);
+        if (numeric->tag == TAG_INTEGRAL) {
+            alg_delete(numeric);
+            return im_final(node);
+        }
+        alg_delete(node);
+        return numeric;
     }
 
     // Preparation of the integrand.

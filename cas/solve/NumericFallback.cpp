@@ -18,6 +18,7 @@
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumericKernelHooks.h"
 #include "cas/kernel/NsolveResult.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/ScopedRestore.h"
@@ -25,7 +26,6 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/Degree.h"
-#include "cas/solve/NumericSolve.h"
 #include "cas/solve/PolynomialEquation.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
@@ -350,7 +350,7 @@ alg_expr_node* alg_numeric_solve(alg_expr_node* node) {
     int rc;
     if (alg_type_is_present(expr, TAG_INTEGRAL)) {
         obcd root, leftValue, rightValue;
-        rc = Cal_Solve_w_Condition(1, flatExpr.p, flatZero.p, flatVar.p, &lower, &upper, 1, mode, &start, &root,
+        rc = numericKernelHooks().SolveOne(1, flatExpr.p, flatZero.p, flatVar.p, &lower, &upper, 1, mode, &start, &root,
                                    &leftValue, &rightValue, &tolerance);
         if (rc == 29) rc = 27;
         if (rc == 0) {
@@ -361,7 +361,7 @@ alg_expr_node* alg_numeric_solve(alg_expr_node* node) {
         const int kind = alg_is_discrete_distribution(expr)                     ? 2
                          : alg_type_is_present3(expr, TAG_SIN, TAG_COS, TAG_TAN) ? 1
                                                                                  : 0;
-        rc = Cal_Solve_w_ConditionMulti(flatExpr.p, flatZero.p, flatVar.p, &lower, &upper, 1, mode, &start, roots,
+        rc = numericKernelHooks().SolveMulti(flatExpr.p, flatZero.p, flatVar.p, &lower, &upper, 1, mode, &start, roots,
                                         &count, &tolerance, kind);
     }
     if (rc == 1) do_error(1);

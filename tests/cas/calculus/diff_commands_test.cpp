@@ -40,7 +40,8 @@ TEST_F(DiffCommandsTest, LineFailures) {
 TEST_F(DiffCommandsTest, ArcLength) {
     ExpectRows({
         // Until the integrator integrates it, the integral comes back as it is.
-        {"arcLen(x^2,x,0,1)", "(#35 (^ (+ 1 (* 4 (^ x 2))) 1/2) x 0 1)", "(#35 (^ (+ 1 (* 4 (^ x 2))) 1/2) x 0 1)"},
+        // No closed form between the bounds yet: computed numerically.
+        {"arcLen(x^2,x,0,1)", "1.478942858", "1.478942858"},
         {"arcLen(x,x,0,x)", "error 46", "error 46"},
         {"arcLen(x,x,x^2,1)", "error 46", "error 46"},
         {"arcLen([[x]],x,0,1)", "error 43", "error 43"},

@@ -1,17 +1,27 @@
-#include "cas/solve/NumericSolve.h"
+#include "kernel/solve/SolveMulti.h"
 
 #include <cmath>
 #include <vector>
 
-#include "cas/kernel/NumericSubstitution.h"
+#include "kernel/solve/SolveServices.h"
 #include "numbers/Cal.h"
 #include "numbers/DoubleBackend.h"
 #include "numbers/Ecvt.h"
 
 namespace {
 
-// Bit 0: the one-root solver ran. Kernel state of the calculator thread.
-unsigned char g_solveFlag = 0;
+// The CAS reads a negative number to a non-integer power as not real
+// while the scan runs; the old setting comes back when it ends.
+class GeometryGraphingScope {
+public:
+    GeometryGraphingScope() : saved_(solveServices().GetGeometryGraphing()) { solveServices().SetGeometryGraphing(1); }
+    ~GeometryGraphingScope() { solveServices().SetGeometryGraphing(saved_); }
+    GeometryGraphingScope(const GeometryGraphingScope&) = delete;
+    GeometryGraphingScope& operator=(const GeometryGraphingScope&) = delete;
+
+private:
+    int saved_;
+};
 
 constexpr int kMaxRoots = 10;
 constexpr long kMaxEvaluations = 40000;
@@ -48,7 +58,7 @@ struct ns_Equation {
         Cal_setn_OBC(0, &v.im);
         Cal_round_OBC(&v.re);
         ++evaluations;
-        const int st = Cbcd_expression_substituteSolve(expr, variable, &v);
+        const int st = solveServices().SubstituteSolve(expr, variable, &v);
         if (st == 1 || st == 4) {
             fatal = st;
             return false;
@@ -404,45 +414,14 @@ struct ns_Scan {
 
 } // namespace
 
-void ClrCalSolveFlag() { g_solveFlag = 0; }
-
-int GetCalSolveFlag() { return g_solveFlag & 1; }
-
-int Cal_Solve_w_Condition(int caller, const unsigned char* left, const unsigned char* right,
-                          const unsigned char* variable, const obcd* lower, const obcd* upper, int /*angle*/,
-                          int /*complexSetting*/, const obcd* start, obcd* root, obcd* leftValue, obcd* rightValue,
-                          const obcd* tolerance) {
-    g_solveFlag |= 1;
-    Cal_setn_OBC(0, leftValue);
-    Cal_setn_OBC(0, rightValue);
-    const double lo = ns_to_double_bound(lower, 9e299), hi = ns_to_double_bound(upper, 9e299);
-    if (std::isnan(lo) || std::isnan(hi) || hi < lo) {
-        Cal_seterr_OBC(16, root);
-        return 16;
-    }
-    obcd s = *start;
-    double x = ns_is_number(s) ? NormalOBCDToDouble(&s) : 0;
-    x = std::fmin(hi, std::fmax(lo, x));
-    obcd t = *tolerance;
-    const double tol = ns_is_number(t) ? std::fabs(NormalOBCDToDouble(&t)) : 1e-10;
-    ns_Equation eq{left, right, variable};
-    const int rc = ns_newton(eq, lo, hi, tol, caller == 1 ? 40 : 100, &x);
-    if (rc != 0 && rc != 29) {
-        Cal_seterr_OBC(static_cast<uint16_t>(rc), root);
-        return rc;
-    }
-    *root = rc == 0 ? ns_snap(eq, x) : ns_to_obcd(x);
-    if (eq.fatal) return eq.fatal;
-    eq.side(left, *root, leftValue);
-    if (right) eq.side(right, *root, rightValue);
-    return eq.fatal ? eq.fatal : rc;
-}
-
 int Cal_Solve_w_ConditionMulti(const unsigned char* left, const unsigned char* right,
-                               const unsigned char* variable, const obcd* lower, const obcd* upper, int /*angle*/,
-                               int /*complexSetting*/, obcd* start, obcd* roots, int32_t* count,
+                               const unsigned char* variable, const obcd* lower, const obcd* upper, int angle,
+                               int complexSetting, obcd* start, obcd* roots, int32_t* count,
                                const obcd* tolerance, int kind) {
     *count = 0;
+    solveServices().BusyOn();
+    SolveSetupScope setup(angle, complexSetting);
+    GeometryGraphingScope geometry;
     // Far enough for the scan's geometric steps; periodic expressions repeat
     // their roots, so their scan stays near the start.
     const double reach = kind == 1 ? 1000 : 1e10;

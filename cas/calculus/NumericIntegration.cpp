@@ -1,0 +1,138 @@
+#include "cas/calculus/NumericIntegration.h"
+
+#include <cstdlib>
+
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/BcdTrees.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/FlatTree.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumericKernelHooks.h"
+#include "cas/kernel/ScopedRestore.h"
+#include "cas/kernel/Tags.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ListEditing.h"
+#include "numbers/Cal.h"
+
+namespace {
+
+// A tree serialised into a block of the process heap, freed with it.
+struct FlatBlock {
+    unsigned char* p = nullptr;
+    explicit FlatBlock(alg_expr_node* tree) {
+        const uint16_t size = alg_sizeofW(tree);
+        if (size == 0) do_error(4);
+        p = static_cast<unsigned char*>(std::malloc(size));
+        if (!p) do_error(4);
+        alg_serialize(&tree, p, size);
+    }
+    ~FlatBlock() { std::free(p); }
+    FlatBlock(const FlatBlock&) = delete;
+    FlatBlock& operator=(const FlatBlock&) = delete;
+};
+
+// A bound (a real or an infinity) or the tolerance (a real) as a BCD value.
+bool ni_value(const alg_expr_node* t, obcd* out, bool infinityAllowed) {
+    alg_expr_node* a = alg_approximate(alg_copy(t));
+    bool ok = false;
+    if (a->tag == TAG_REAL || a->tag == TAG_INTEGER)
+        ok = expression_convert_OBCD(a, out) == 0;
+    else if (infinityAllowed && (a->tag == TAG_INFINITY || (a->tag == TAG_TIMES && alg_type_is_present(a, TAG_INFINITY))))
+        ok = special_convert_OBCD(a, out) == 1;
+    alg_delete(a);
+    return ok;
+}
+
+bool ni_is_infinity(const alg_expr_node* t, uint16_t cls) {
+    obcd v;
+    return ni_value(t, &v, true) && Cal_jdata_OBC(&v) == cls;
+}
+
+} // namespace
+
+alg_expr_node* alg_numeric_integrate_core(alg_expr_node* node) {
+    obcd lower, upper, tolerance;
+    if (node->count != 5 || !ni_value(alg_operand(node, 3), &lower, true) ||
+        !ni_value(alg_operand(node, 4), &upper, true) || !ni_value(alg_operand(node, 5), &tolerance, false))
+        return node;
+    cbcd out{};
+    int e;
+    {
+        FlatBlock integrand(alg_copy(alg_operand(node, 1)));
+        FlatBlock variable(alg_copy(alg_operand(node, 2)));
+        e = numericKernelHooks().Integral(integrand.p, variable.p, &lower, &upper, &tolerance, 1,
+                                          get_complex_result_ok() ? 2 : 1, &out);
+    }
+    switch (e) {
+    case 0: break;
+    case 3:
+    case 18:
+    case 27:
+    case 29: return node;
+    case 4: do_error(4); return node;
+    case 14: return alg_delete_and_error(node, 251);
+    default: return alg_delete_and_error(node, e);
+    }
+    if (Cal_jdata_OBC(&out.re) == CERR) return alg_delete_and_error(node, Cal_werror_OBC(&out.re));
+    alg_delete(node);
+    int status = 0;
+    alg_expr_node* re = convert_OBCD_to_expression(out.re, &status);
+    if (re->tag != TAG_REAL || Cal_relateq0(&out.im) == REQ) return re;
+    alg_expr_node* z = alg_create_tagged(TAG_COMPLEX, 0);
+    alg_append(z, re);
+    alg_append(z, convert_OBCD_to_expression(out.im, &status));
+    return alg_evaluate(z);
+}
+
+alg_expr_node* alg_numeric_integrate(alg_expr_node* node) {
+    const int savedPiecewise = get_not_eval_piecewise();
+    set_not_eval_piecewise(1);
+    ScopedRestore restore([savedPiecewise] { set_not_eval_piecewise(savedPiecewise); });
+    // The whole real line in two pieces, split at 1E-5.
+    if (ni_is_infinity(alg_operand(node, 3), CINFM) && ni_is_infinity(alg_operand(node, 4), CINFP)) {
+        obcd split;
+        Cal_setn_OBC(1, &split);
+        Cal_shift_OBC(&split, -5);
+        int status = 0;
+        alg_expr_node* left = alg_copy(node);
+        alg_expr_node* right = alg_copy(node);
+        alg_rset_list(left, convert_OBCD_to_expression(split, &status), 3);
+        alg_rset_list(right, convert_OBCD_to_expression(split, &status), 2);
+        alg_expr_node* a = alg_numeric_integrate_core(left);
+        if (a->tag == TAG_INTEGRAL || a->tag == TAG_ERROR) {
+            alg_delete(right);
+            if (a->tag == TAG_INTEGRAL) {
+                alg_delete(a);
+                return node;
+            }
+            alg_delete(node);
+            return a;
+        }
+        alg_expr_node* b = alg_numeric_integrate_core(right);
+        if (b->tag == TAG_INTEGRAL || b->tag == TAG_ERROR) {
+            alg_delete(a);
+            if (b->tag == TAG_INTEGRAL) {
+                alg_delete(b);
+                return node;
+            }
+            alg_delete(node);
+            return b;
+        }
+        alg_delete(node);
+        alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
+        alg_append(sum, a);
+        alg_append(sum, b);
+        return alg_evaluate(sum);
+    }
+    alg_expr_node* copy = alg_copy(node);
+    alg_expr_node* r = alg_numeric_integrate_core(copy);
+    if (r == copy) {
+        alg_delete(r);
+        return node;
+    }
+    alg_delete(node);
+    return r;
+}

@@ -1,0 +1,34 @@
+// The numeric kernel's solvers, integration, extrema and random numbers as
+// the CAS reaches them. The kernel sits above the CAS and fills this table
+// when the program loads; until then every entry answers 27 (cannot solve)
+// and leaves its outputs as they were.
+#pragma once
+
+#include <cstdint>
+
+#include "numbers/obcd.h"
+
+struct NumericKernelHooks {
+    // One root of left = right between lower and upper from start; caller 1
+    // is the CAS. 0 found, 29 an estimate without convergence, else an error.
+    int (*SolveOne)(int caller, const unsigned char* left, const unsigned char* right, const unsigned char* variable,
+                    const obcd* lower, const obcd* upper, int angle, int complexSetting, const obcd* start,
+                    obcd* root, obcd* leftValue, obcd* rightValue, const obcd* tolerance);
+    // Up to ten roots of left = 0 between lower and upper; kind 2 a discrete
+    // distribution, 1 trigonometric, else 0.
+    int (*SolveMulti)(const unsigned char* left, const unsigned char* right, const unsigned char* variable,
+                      const obcd* lower, const obcd* upper, int angle, int complexSetting, obcd* start, obcd* roots,
+                      int32_t* count, const obcd* tolerance, int kind);
+    // Definite integral to a relative tolerance; the result in out.
+    int (*Integral)(const unsigned char* integrand, const unsigned char* variable, const obcd* lower,
+                    const obcd* upper, const obcd* tolerance, int angle, int resultMode, cbcd* out);
+    // Minimum (mode 0) or maximum (mode 1) between lower and upper to
+    // precision decimal places: its abscissa and value.
+    int (*Fminmax)(int mode, const unsigned char* expression, const unsigned char* variable, const obcd* lower,
+                   const obcd* upper, const obcd* precision, int angle, int complexSetting, obcd* abscissa,
+                   obcd* value);
+    // The next uniform random number in (0, 1).
+    int (*RandomMain)(obcd* out);
+};
+
+NumericKernelHooks& numericKernelHooks();

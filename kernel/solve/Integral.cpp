@@ -1,0 +1,486 @@
+#include "kernel/solve/Integral.h"
+
+#include <initializer_list>
+#include <cstdint>
+#include <cstdio>
+#include <utility>
+
+#include "kernel/solve/SolveNumbers.h"
+#include "kernel/solve/SolveServices.h"
+#include "numbers/CalComplexAbs.h"
+#include "numbers/DoubleBackend.h"
+
+using namespace ksolve;
+
+namespace {
+
+// A positive decimal given as its 15 significant digits and the position of
+// the decimal point (as the digits of 0.0229... have the point at -1).
+obcd fromDigits(const char* digits, int decpt) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%s", digits);
+    obcd x;
+    Cal_asciito_OBC(buffer, decpt, 0, &x);
+    return x;
+}
+
+obcd fromInt(int64_t n) {
+    char buffer[24];
+    const bool minus = n < 0;
+    const unsigned long long m = minus ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    if (m == 0) return zero();
+    const int len = std::snprintf(buffer, sizeof buffer, "%llu", m);
+    obcd x;
+    Cal_asciito_OBC(buffer, len, minus, &x);
+    return x;
+}
+
+// The 7/15-point rule's nodes and weights as stored; node 7 is the centre.
+struct KronrodRule {
+    obcd node[8];
+    obcd kronrod[8];
+    obcd gauss[4];
+};
+
+const KronrodRule& kronrodRule() {
+    static const KronrodRule rule = [] {
+        KronrodRule r{};
+        const char* nodes[7] = {"991455371120813", "949107912342759", "864864423359769", "741531185599394",
+                                "586087235467691", "405845151377397", "207784955007899"};
+        for (int j = 0; j < 7; ++j) r.node[j] = fromDigits(nodes[j], 0);
+        r.node[7] = zero();
+        r.kronrod[0] = fromDigits("229353220105292", -1);
+        r.kronrod[1] = fromDigits("630920926299786", -1);
+        r.kronrod[2] = fromDigits("104790010322250", 0);
+        r.kronrod[3] = fromDigits("140653259715526", 0);
+        r.kronrod[4] = fromDigits("169004726639268", 0);
+        r.kronrod[5] = fromDigits("190350578064785", 0);
+        r.kronrod[6] = fromDigits("204432940075299", 0);
+        r.kronrod[7] = fromDigits("209482141084728", 0);
+        r.gauss[0] = fromDigits("129484966168870", 0);
+        r.gauss[1] = fromDigits("279705391489277", 0);
+        r.gauss[2] = fromDigits("381830050505119", 0);
+        r.gauss[3] = fromDigits("417959183673469", 0);
+        return r;
+    }();
+    return rule;
+}
+
+cbcd real(const obcd& x) { return cbcd{x, zero()}; }
+
+// Complex arithmetic that remembers the first error of a chain.
+struct Chain {
+    uint16_t error = 0;
+    cbcd failed{};
+    cbcd op(cbcd a, cbcd b, uint16_t (*f)(cbcd*, cbcd*)) {
+        const uint16_t e = f(&a, &b);
+        if (e && !error) {
+            error = e;
+            failed = a;
+        }
+        return a;
+    }
+    cbcd add(const cbcd& a, const cbcd& b) { return op(a, b, &Cal_add_CMP); }
+    cbcd sub(const cbcd& a, const cbcd& b) { return op(a, b, &Cal_sub_CMP); }
+    cbcd mul(const cbcd& a, const cbcd& b) { return op(a, b, &Cal_mul_CMP); }
+    cbcd div(const cbcd& a, const cbcd& b) { return op(a, b, &Cal_div_CMP); }
+};
+
+bool undefinedValue(const cbcd& v) { return cls(v.re) == CUNDEF; }
+
+void setUndefined(cbcd* v) {
+    Cal_setundef_OBC(&v->re);
+    v->im = zero();
+}
+
+obcd modulus(cbcd z) {
+    Cal_abs_CMP(&z);
+    return z.re;
+}
+
+// A difference of the two sums that is one unit of 1 to 4 in the last of
+// the 15 digits of the sums is noise of the arithmetic, not an error.
+void dropLastDigitNoise(obcd* d, const obcd& k, const obcd& g) {
+    if (!isNum(*d) || isZero(*d)) return;
+    obcd mantissa = absv(*d);
+    const int e = expo(mantissa);
+    Cal_shift_OBC(&mantissa, static_cast<int16_t>(-e));
+    if (hasFraction(mantissa)) return;
+    if (gt(mantissa, num(4))) return;
+    int scale = -10000;
+    if (isNum(k) && !isZero(k)) scale = expo(k);
+    if (isNum(g) && !isZero(g) && expo(g) > scale) scale = expo(g);
+    if (scale == -10000 || e > scale - 14) return;
+    *d = zero();
+}
+
+// The rule on the piece from a to b: its half-length, K and G (both times
+// the half-length) and the error estimate E. Returns an error number; an
+// undefined integrand or estimate leaves value undefined with 0.
+int Cal_gsk(const unsigned char* integrand, const unsigned char* variable, const cbcd& a, const cbcd& b, cbcd* h,
+            cbcd* K, cbcd* G, cbcd* value, obcd* E, int transformed) {
+    const KronrodRule& rule = kronrodRule();
+    Chain c;
+    const cbcd two = real(num(2));
+    *h = c.div(c.sub(b, a), two);
+    if (!c.error && isZero(h->re) && isZero(h->im)) {
+        Cal_seterr_OBC(29, &value->re);
+        return 29;
+    }
+    const cbcd centre = c.div(c.add(b, a), two);
+    if (c.error) {
+        *value = c.failed;
+        return c.error;
+    }
+    auto f = [&](const cbcd& x, cbcd* out) {
+        *value = x;
+        const int e = Cbcd_expression_substitute0ix(integrand, variable, value, transformed);
+        if (e) return e;
+        if (undefinedValue(*value)) return -1;
+        *out = *value;
+        return 0;
+    };
+    cbcd fc;
+    if (int e = f(centre, &fc)) return e < 0 ? 0 : e;
+    *G = c.mul(fc, real(rule.gauss[3]));
+    *K = c.mul(fc, real(rule.kronrod[7]));
+    for (int j : {1, 3, 5, 0, 2, 4, 6}) {
+        const cbcd x = c.mul(real(rule.node[j]), *h);
+        cbcd f1, f2;
+        if (int e = f(c.sub(centre, x), &f1)) return e < 0 ? 0 : e;
+        if (int e = f(c.add(centre, x), &f2)) return e < 0 ? 0 : e;
+        const cbcd s = c.add(f1, f2);
+        *K = c.add(*K, c.mul(s, real(rule.kronrod[j])));
+        if (j % 2) *G = c.add(*G, c.mul(s, real(rule.gauss[j / 2])));
+        if (c.error) break;
+    }
+    *K = c.mul(*K, *h);
+    *G = c.mul(*G, *h);
+    cbcd d = c.sub(*K, *G);
+    if (c.error) {
+        *value = c.failed;
+        return c.error;
+    }
+    dropLastDigitNoise(&d.re, K->re, G->re);
+    dropLastDigitNoise(&d.im, K->im, G->im);
+    *E = modulus(d);
+    if (!isNum(*E)) setUndefined(value);
+    return 0;
+}
+
+// The place of a tree position in the interval: A + D*((p + 1 - q)/q).
+cbcd positionEnd(const cbcd& A, const cbcd& D, int64_t p, int64_t q) {
+    obcd factor = fromInt(p + 1 - q);
+    obcd qv = fromInt(q);
+    Cal_div_OBC(&factor, &qv);
+    cbcd r = real(factor);
+    cbcd d = D;
+    Cal_mul_CMP(&r, &d);
+    cbcd a = A;
+    Cal_add_CMP(&a, &r);
+    return a;
+}
+
+void addSigned(const obcd& part, obcd* plus, obcd* minus) {
+    obcd p = part;
+    if (negative(p))
+        Cal_add_OBC(minus, &p);
+    else
+        Cal_add_OBC(plus, &p);
+}
+
+} // namespace
+
+int Cbcd_expression_substitute0i(const unsigned char* integrand, const unsigned char* variable, cbcd* value) {
+    const int st = solveServices().Substitute(integrand, variable, value);
+    if (st) {
+        Cal_seterr_OBC(static_cast<uint16_t>(st), &value->re);
+        return st;
+    }
+    const uint16_t c = cls(value->re);
+    if (c == CTRUE || c == CFALSE) return Cal_seterr_OBC(32, &value->re);
+    if (c == CINFP || c == CINFM) {
+        setUndefined(value);
+        return 0;
+    }
+    if (c == CUNDEF) {
+        value->im = zero();
+        return 0;
+    }
+    if (Cal_dtype(value) == CCOMP) {
+        const uint16_t ci = cls(value->im);
+        if (ci == CTRUE || ci == CFALSE) return Cal_seterr_OBC(32, &value->re);
+        if (ci != CNUM) setUndefined(value);
+    }
+    return 0;
+}
+
+int check_half_pi(obcd x) {
+    obcd halfPi;
+    Cal_setpih_OBC(&halfPi);
+    return gt(x, fromDigits("1570796326793", 1)) && lt(x, halfPi) ? 1 : 0;
+}
+
+int Cbcd_expression_substitute0ix(const unsigned char* integrand, const unsigned char* variable, cbcd* value,
+                                  int transformed) {
+    if (!transformed) return Cbcd_expression_substitute0i(integrand, variable, value);
+    const cbcd t = *value;
+    if (check_half_pi(t.re)) {
+        setUndefined(value);
+        return 0;
+    }
+    Cal_tan_OBC(&value->re, 1);
+    if (int e = Cbcd_expression_substitute0i(integrand, variable, value)) return e;
+    obcd c = t.re;
+    Cal_cos_OBC(&c, 1);
+    Cal_square_OBC(&c);
+    cbcd divisor{c, t.im};
+    return Cal_div_CMP(value, &divisor);
+}
+
+int Cal_bmadiv2(const cbcd* a, const cbcd* b, cbcd* out) {
+    cbcd d = *b, x = *a, two = real(num(2));
+    Cal_sub_CMP(&d, &x);
+    const int e = Cal_div_CMP(&d, &two);
+    *out = d;
+    return e;
+}
+
+int Cal_apbdiv2(const cbcd* a, const cbcd* b, cbcd* out) {
+    cbcd d = *a, x = *b, two = real(num(2));
+    Cal_add_CMP(&d, &x);
+    const int e = Cal_div_CMP(&d, &two);
+    *out = d;
+    return e;
+}
+
+int Cal_Gauss_Kronrod(const unsigned char* integrand, const unsigned char* variable, const obcd* lower,
+                      const obcd* upper, const obcd* tolerance, int angle, int resultMode, cbcd* out, cbcd* sign) {
+    solveServices().BusyOn();
+    *sign = real(num(1));
+    SolveSetupScope setup(angle, resultMode);
+    const obcd tol = *tolerance;
+
+    for (const obcd* bound : {lower, upper}) {
+        *out = real(*bound);
+        const int e = Cbcd_expression_substitute0i(integrand, variable, out);
+        if (e && e != 15) return e;
+    }
+    {
+        obcd a = *lower, b = *upper;
+        const uint16_t r = Cal_relateq(&a, &b);
+        if (r == RNONE) {
+            *out = real(a);
+            return errOf(a);
+        }
+        if (r == REQ) {
+            *out = real(zero());
+            return 0;
+        }
+    }
+    // An infinite bound maps both ends through arctan; +-infinity are the
+    // ends +-pi/2 of the working variable.
+    const uint16_t cl = cls(*lower), cu = cls(*upper);
+    const int transformed = cl == CINFP || cl == CINFM || cu == CINFP || cu == CINFM;
+    auto end = [&](const obcd& bound) {
+        obcd x = bound;
+        const uint16_t c = cls(bound);
+        if (c == CINFP || c == CINFM) {
+            Cal_setpih_OBC(&x);
+            if (c == CINFM) Cal_minus_OBC(&x);
+        } else if (transformed) {
+            Cal_atan_OBC(&x, 1);
+        }
+        return real(x);
+    };
+    cbcd A = end(*lower), B = end(*upper);
+    cbcd D = B;
+    Cal_sub_CMP(&D, &A);
+
+    cbcd h, K, G, value{};
+    obcd E;
+    auto rule = [&](const cbcd& from, const cbcd& to, cbcd* hh, cbcd* KK, obcd* EE) {
+        const int e = Cal_gsk(integrand, variable, from, to, hh, KK, &G, &value, EE, transformed);
+        if (e) {
+            *out = value;
+            return e;
+        }
+        if (undefinedValue(value)) {
+            setUndefined(out);
+            return -1;
+        }
+        return 0;
+    };
+    auto finish = [&](const cbcd& sum) {
+        *out = sum;
+        Cal_cintx_OBC(&out->re, 11);
+        const uint16_t e = Cal_cintx_OBC(&out->im, 11);
+        if (e || isErr(out->im)) {
+            out->re = out->im;
+            return static_cast<int>(errOf(out->im));
+        }
+        return 0;
+    };
+
+    if (int e = rule(A, B, &h, &K, &E)) return e < 0 ? 0 : e;
+    if (isZero(E)) return finish(K);
+
+    // Both halves; the walk starts at the end whose half is better.
+    int l = 1;
+    int64_t q = 2, p = 2;
+    cbcd mid = A;
+    Cal_add_CMP(&mid, &h);
+    cbcd h1, K1, h2, K2;
+    obcd E1, E2;
+    if (int e = rule(A, mid, &h1, &K1, &E1)) return e < 0 ? 0 : e;
+    if (int e = rule(B, mid, &h2, &K2, &E2)) return e < 0 ? 0 : e;
+    cbcd a = A, b = mid;
+    if (le(E1, E2)) {
+        h = h1;
+        K = K1;
+        E = E1;
+    } else {
+        Cal_minus_OBC(&D.re);
+        Cal_minus_OBC(&D.im);
+        Cal_minus_OBC(&sign->re);
+        std::swap(A, B);
+        a = A;
+        h = h2;
+        K = K2;
+        E = E2;
+    }
+
+    struct Saved {
+        cbcd K, a, b, h, plus, minus;
+        obcd E;
+        int l;
+        int64_t p, q;
+    } saved{};
+    cbcd plus = real(zero()), minus = real(zero());
+    obcd forced = zero();
+    bool fallback = false;
+    bool first = true;
+    int examined = 1;
+    const obcd tiny = scaled(1, -10);
+
+    for (;;) {
+        if (++examined >= 3500) {
+            Cal_seterr_OBC(29, &out->re);
+            return 29;
+        }
+        bool accept = false;
+        if (!first) {
+            const int e = Cal_gsk(integrand, variable, a, b, &h, &K, &G, &value, &E, transformed);
+            if (e) {
+                *out = value;
+                return e;
+            }
+            if (undefinedValue(value)) {
+                if (!(fallback && l > 20)) {
+                    setUndefined(out);
+                    return 0;
+                }
+                K = saved.K;
+                a = saved.a;
+                b = saved.b;
+                h = saved.h;
+                plus = saved.plus;
+                minus = saved.minus;
+                E = saved.E;
+                l = saved.l;
+                p = saved.p;
+                q = saved.q;
+                Cal_add_OBC(&forced, &E);
+                fallback = false;
+                accept = true;
+            }
+        }
+        first = false;
+        if (!accept) {
+            const obcd size = modulus(K);
+            obcd t = mul(size, tol);
+            if (!isZero(t) && expo(t) <= -11) {
+                obcd accepted = add(plus.re, plus.im);
+                accepted = sub(sub(accepted, minus.re), minus.im);
+                const obcd V = mul(tiny, accepted);
+                if (gt(size, tiny) || lt(size, V)) t = tiny;
+            }
+            if (le(E, t)) {
+                accept = true;
+            } else {
+                saved = Saved{K, a, b, h, plus, minus, E, l, p, q};
+                ++l;
+                q *= 2;
+                if (l == 41) {
+                    cbcd total = plus;
+                    cbcd m = minus;
+                    Cal_add_CMP(&total, &m);
+                    cbcd x = total;
+                    cbcd k = K;
+                    Cal_add_CMP(&x, &k);
+                    Cal_sub_CMP(&x, &total);
+                    if (gt(modulus(x), tol)) {
+                        Cal_seterr_OBC(29, &out->re);
+                        return 29;
+                    }
+                    --l;
+                    q /= 2;
+                    fallback = true;
+                    accept = true;
+                } else {
+                    p *= 2;
+                    b = positionEnd(A, D, p, q);
+                    fallback = true;
+                    continue;
+                }
+            }
+        }
+        addSigned(K.re, &plus.re, &minus.re);
+        addSigned(K.im, &plus.im, &minus.im);
+        while (p % 2 == 1 && p != 1) {
+            --l;
+            q /= 2;
+            p = (p - 1) / 2;
+            fallback = false;
+        }
+        if (p == 1) break;
+        ++p;
+        a = b;
+        b = positionEnd(A, D, p, q);
+    }
+
+    cbcd sum = plus;
+    Cal_add_CMP(&sum, &minus);
+    if (positive(forced)) {
+        const obcd size = modulus(sum);
+        const obcd y = isZero(size) ? tiny : mul(size, tol);
+        if (gt(forced, y)) {
+            setUndefined(out);
+            return 0;
+        }
+    }
+    return finish(sum);
+}
+
+int Cal_Integral(const unsigned char* integrand, const unsigned char* variable, const obcd* lower,
+                 const obcd* upper, const obcd* tolerance, int angle, int resultMode, cbcd* out) {
+    out->im = zero();
+    const uint16_t ct = cls(*tolerance);
+    if (ct == CUNDEF || ct == CERR) {
+        out->re = *tolerance;
+        return errOf(*tolerance);
+    }
+    if (ct != CNUM || !positive(*tolerance)) return Cal_seterr_OBC(8, &out->re);
+    for (const obcd* bound : {lower, upper}) {
+        const uint16_t c = cls(*bound);
+        if (c == CTRUE || c == CFALSE) return Cal_seterr_OBC(8, &out->re);
+        if (c == CUNDEF) {
+            out->re = *bound;
+            return 0;
+        }
+    }
+    cbcd sign;
+    Cal_Gauss_Kronrod(integrand, variable, lower, upper, tolerance, angle, resultMode, out, &sign);
+    if (undefinedValue(*out)) return Cal_seterr_OBC(27, &out->re);
+    return Cal_mul_CMP(out, &sign);
+}

@@ -1,0 +1,22 @@
+// Fills the CAS's table of the numeric kernel's entries when the program
+// loads: the CAS sits below the kernel and reaches it only through it.
+#include "cas/kernel/NumericKernelHooks.h"
+#include "kernel/random/Random.h"
+#include "kernel/solve/Fminmax.h"
+#include "kernel/solve/Integral.h"
+#include "kernel/solve/NumericSolve.h"
+#include "kernel/solve/SolveMulti.h"
+
+namespace {
+
+[[maybe_unused]] const bool numericKernelHooksInstalled = [] {
+    NumericKernelHooks& h = numericKernelHooks();
+    h.SolveOne = &Cal_Solve_w_Condition;
+    h.SolveMulti = &Cal_Solve_w_ConditionMulti;
+    h.Integral = &Cal_Integral;
+    h.Fminmax = &Cal_Fminmax;
+    h.RandomMain = &Cal_RandomMain;
+    return true;
+}();
+
+} // namespace

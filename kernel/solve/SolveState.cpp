@@ -1,0 +1,6 @@
+#include "kernel/solve/SolveState.h"
+
+SolveState& solveState() {
+    static SolveState state;
+    return state;
+}
