@@ -91,6 +91,14 @@ alg_expr_node* alg_numeric_integrate(alg_expr_node* node) {
     const int savedPiecewise = get_not_eval_piecewise();
     set_not_eval_piecewise(1);
     ScopedRestore restore([savedPiecewise] { set_not_eval_piecewise(savedPiecewise); });
+    // An integrand that depends on another variable has no numeric value.
+    alg_expr_node* probe = alg_copy(node->first);
+    alg_expr_node* zero = alg_zero();
+    alg_simple_subst(&probe, alg_operand(node, 2), zero);
+    alg_delete(zero);
+    const bool otherVariable = alg_type_is_present(probe, TAG_SYMBOL);
+    alg_delete(probe);
+    if (otherVariable) return node;
     // The whole real line in two pieces, split at 1E-5.
     if (ni_is_infinity(alg_operand(node, 3), CINFM) && ni_is_infinity(alg_operand(node, 4), CINFP)) {
         obcd split;

@@ -135,6 +135,177 @@ int core(Search& s, const obcd& lo, const obcd& hi, obcd H, int n, int precision
     return 27;
 }
 
+// The real part of a range whose bounds are not both real: each end moves
+// inward to the first real grid point, then outward again, by tenths of
+// the step, to the edge of the real part.
+struct RealPart {
+    Search& s;
+    obcd lo, hi;
+    obcd ends[2]{};
+    obcd endF[2]{};
+    enum class Found { Range, Stopped };
+    enum class Kind { Real, NotReal, Stop };
+
+    // A sample of the range scan: errors other than overflow, range and
+    // non-real, and an infinite extremum, end the call.
+    Kind sample(const obcd& x, obcd* f, int* result) {
+        const int e = s.sampleRange(x, f);
+        if (e && e != 15 && e != 16 && e != 17) {
+            s.both(*f);
+            *result = e;
+            return Kind::Stop;
+        }
+        if (s.infiniteExtremum(*f)) {
+            *s.abscissa = x;
+            *s.value = *f;
+            *result = 0;
+            return Kind::Stop;
+        }
+        if (cls(*f) == CUNDEF) s.both(*f);
+        return isNum(*f) ? Kind::Real : Kind::NotReal;
+    }
+
+    bool isBound(int k) const { return eq(ends[k], k == 0 ? lo : hi); }
+    // k 0 moves down (outward from the lower end), 1 up.
+    obcd outward(int k, const obcd& from, const obcd& step) const { return k == 0 ? sub(from, step) : add(from, step); }
+    bool beyond(int k, const obcd& x) const { return k == 0 ? lt(x, lo) : gt(x, hi); }
+
+    Found locate(obcd& H, int* result) {
+        int16_t n = 0;
+        {
+            obcd h;
+            Cal_width(&lo, &hi, &h, &n);
+        }
+        // The first real grid point from each bound.
+        for (int k = 0; k < 2; ++k) {
+            bool found = false;
+            for (int j = 0; j <= n && !found; ++j) {
+                obcd x = k == 0 ? add(lo, times(j, H)) : sub(hi, times(j, H));
+                if (k == 0 && gt(x, hi)) x = hi;
+                if (k == 1 && lt(x, lo)) x = lo;
+                obcd f;
+                const Kind kind = sample(x, &f, result);
+                if (kind == Kind::Stop) return Found::Stopped;
+                if (kind == Kind::Real) {
+                    ends[k] = x;
+                    endF[k] = f;
+                    found = true;
+                }
+            }
+            if (!found) {
+                s.both(errorValue(27));
+                *result = 27;
+                return Found::Stopped;
+            }
+        }
+        const obcd resolution = scaled(1, -16);
+        // Both walks met on one stretch narrower than the step: the ends are
+        // pulled apart with finer steps.
+        if (ge(ends[0], ends[1])) {
+            const obcd start[2] = {ends[0], ends[1]};
+            const obcd startF[2] = {endF[0], endF[1]};
+            for (int divisions = 0;; ++divisions) {
+                H = divide(H, num(10));
+                if (lt(H, mul(absv(start[0]), resolution)) || divisions > 2000) {
+                    *s.abscissa = start[0];
+                    *s.value = startF[0];
+                    *result = 0;
+                    return Found::Stopped;
+                }
+                for (int k = 0; k < 2; ++k) {
+                    ends[k] = start[k];
+                    endF[k] = startF[k];
+                    if (eq(start[k], k == 0 ? lo : hi)) continue;
+                    for (int j = 1; j <= 9; ++j) {
+                        const obcd x = outward(k, start[k], times(j, H));
+                        if (beyond(k, x)) break;
+                        obcd f;
+                        const Kind kind = sample(x, &f, result);
+                        if (kind == Kind::Stop) return Found::Stopped;
+                        if (kind != Kind::Real) break;
+                        ends[k] = x;
+                        endF[k] = f;
+                    }
+                }
+                if (lt(ends[0], ends[1])) break;
+            }
+        }
+        for (int k = 0; k < 2; ++k) {
+            if (isBound(k)) continue;
+            obcd step = H;
+            for (int level = 0; level < 16; ++level) {
+                const obcd E = ends[k];
+                const obcd limit = mul(absv(E), resolution);
+                // Outward: the last real sub-step.
+                obcd A = E, fA = endF[k], hA = divide(step, num(10));
+                for (int divisions = 0;; ++divisions) {
+                    if (divisions > 2000) return tooMany(result);
+                    if (lt(hA, limit)) break;
+                    int taken = 0;
+                    for (int j = 1; j <= 9; ++j) {
+                        const obcd x = outward(k, E, times(j, hA));
+                        if (beyond(k, x)) break;
+                        obcd f;
+                        const Kind kind = sample(x, &f, result);
+                        if (kind == Kind::Stop) return Found::Stopped;
+                        if (kind != Kind::Real) break;
+                        A = x;
+                        fA = f;
+                        taken = j;
+                    }
+                    if (taken) break;
+                    hA = divide(hA, num(10));
+                }
+                // Inward from one step further out: the first real sub-step.
+                const obcd outer = outward(k, E, step);
+                obcd B = E, fB = endF[k], hB = divide(step, num(10));
+                bool real = false;
+                if (!beyond(k, outer)) {
+                    for (int divisions = 0; !real; ++divisions) {
+                        if (divisions > 2000) return tooMany(result);
+                        if (lt(hB, limit)) break;
+                        bool firstReal = false, anyReal = false;
+                        for (int j = 1; j <= 9; ++j) {
+                            const obcd x = outward(k, outer, neg(times(j, hB)));
+                            obcd f;
+                            const Kind kind = sample(x, &f, result);
+                            if (kind == Kind::Stop) return Found::Stopped;
+                            B = x;
+                            fB = f;
+                            if (kind == Kind::Real) {
+                                anyReal = true;
+                                firstReal = j == 1;
+                                real = !firstReal;
+                                break;
+                            }
+                        }
+                        // Not real down to the end itself: the edge lies
+                        // between the end and the first sub-step.
+                        if (!anyReal) {
+                            B = E;
+                            fB = endF[k];
+                            break;
+                        }
+                        if (!real) hB = divide(hB, num(10));
+                    }
+                }
+                const bool useB = real && isNum(fB) && (k == 0 ? lt(B, A) : gt(B, A));
+                ends[k] = useB ? B : A;
+                endF[k] = useB ? fB : fA;
+                step = useB ? hB : hA;
+                if (!useB && eq(A, E)) break;
+            }
+        }
+        return Found::Range;
+    }
+
+    Found tooMany(int* result) {
+        s.both(errorValue(27));
+        *result = 27;
+        return Found::Stopped;
+    }
+};
+
 } // namespace
 
 int Cal_width(const obcd* lo, const obcd* hi, obcd* H, int16_t* n) {
@@ -226,78 +397,16 @@ int Cal_Fminmax(int mode, const unsigned char* expression, const unsigned char* 
     s.bestX = lo;
     s.bestF = fLo;
 
-    // Only part of the range is real: each end moves to the first real grid
-    // point, then outward by tenths of the step to the edge of the real part.
+    // Only part of the range is real: the range shrinks to it.
     if (!isNum(fLo) || !isNum(fHi)) {
-        obcd ends[2] = {lo, hi};
-        obcd endF[2] = {fLo, fHi};
-        for (int k = 0; k < 2; ++k) {
-            if (isNum(endF[k])) continue;
-            bool found = false;
-            for (int j = 0; j <= n && !found; ++j) {
-                obcd x = k == 0 ? add(lo, times(j, H)) : sub(hi, times(j, H));
-                if (k == 0 && gt(x, hi)) x = hi;
-                if (k == 1 && lt(x, lo)) x = lo;
-                obcd f;
-                const int e = s.sampleRange(x, &f);
-                if (e && e != 15 && e != 16 && e != 17) {
-                    s.both(f);
-                    return e;
-                }
-                if (s.infiniteExtremum(f)) {
-                    *abscissa = x;
-                    *value = f;
-                    return 0;
-                }
-                if (cls(f) == CUNDEF) s.both(f);
-                if (isNum(f)) {
-                    ends[k] = x;
-                    endF[k] = f;
-                    found = true;
-                }
-            }
-            if (!found) return fail(27);
-        }
-        if (ge(ends[0], ends[1])) {
-            // A real stretch narrower than the grid: its lower end.
-            *abscissa = ends[0];
-            *value = endF[0];
-            return 0;
-        }
-        const obcd resolution = scaled(1, -16);
-        for (int k = 0; k < 2; ++k) {
-            const obcd& bound = k == 0 ? lo : hi;
-            if (eq(ends[k], bound)) continue;
-            obcd step = H;
-            int divisions = 0;
-            for (int level = 0; level < 16; ++level) {
-                step = divide(step, num(10));
-                if (lt(step, mul(absv(ends[k]), resolution))) break;
-                for (int j = 1; j <= 9; ++j) {
-                    const obcd x = k == 0 ? sub(ends[k], step) : add(ends[k], step);
-                    if ((k == 0 && lt(x, lo)) || (k == 1 && gt(x, hi))) break;
-                    obcd f;
-                    const int e = s.sampleRange(x, &f);
-                    if (e && e != 15 && e != 16 && e != 17) {
-                        s.both(f);
-                        return e;
-                    }
-                    if (s.infiniteExtremum(f)) {
-                        *abscissa = x;
-                        *value = f;
-                        return 0;
-                    }
-                    if (!isNum(f)) break;
-                    ends[k] = x;
-                    endF[k] = f;
-                }
-                if (++divisions > 2000) return fail(27);
-            }
-        }
-        lo = ends[0];
-        hi = ends[1];
+        RealPart part{s, lo, hi};
+        int result = 0;
+        const RealPart::Found found = part.locate(H, &result);
+        if (found != RealPart::Found::Range) return result;
+        lo = part.ends[0];
+        hi = part.ends[1];
         s.bestX = lo;
-        s.bestF = endF[0];
+        s.bestF = part.endF[0];
         if (int e = Cal_width(&lo, &hi, &H, &n)) return fail(e);
     }
 

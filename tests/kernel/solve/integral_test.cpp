@@ -1,0 +1,135 @@
+// Gauss-Kronrod integration through the substitution stand-in, in both
+// number modes; references from reference_values.py (mpmath).
+#include <cmath>
+
+#include "kernel/solve/Integral.h"
+#include "kernel/solve/SolveNumbers.h"
+#include "kernel/support/SolveStandIn.h"
+
+using namespace solvetest;
+
+namespace {
+
+struct Integrated {
+    cbcd value{};
+    int rc = 0;
+};
+
+Integrated Integrate(StandIn& f, obcd lower, obcd upper, double tolerance = 1e-10) {
+    Integrated r;
+    const obcd tol = toBcd(tolerance);
+    r.rc = Cal_Integral(f.expr(), nullptr, &lower, &upper, &tol, 1, 1, &r.value);
+    return r;
+}
+
+Integrated Integrate(StandIn& f, double lower, double upper, double tolerance = 1e-10) {
+    return Integrate(f, toBcd(lower), toBcd(upper), tolerance);
+}
+
+class IntegralTest : public SolveTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        SolveTest::SetUp();
+        alg_set_obcd_mode(GetParam());
+    }
+};
+
+TEST_P(IntegralTest, IntegralsAgreeWithTheReference) {
+    struct Case {
+        const char* name;
+        std::function<double(double)> f;
+        double lower, upper, tolerance, expected;
+    } cases[] = {
+        {"e^-x^2 0..1", [](double x) { return std::exp(-x * x); }, 0, 1, 1e-5, 0.7468241328124270254},
+        {"x^2 0..1", [](double x) { return x * x; }, 0, 1, 1e-5, 1.0 / 3},
+        {"sqrt(x) 0..1", [](double x) { return std::sqrt(x); }, 0, 1, 1e-10, 2.0 / 3},
+        {"sin(x)^2 0..10", [](double x) { return std::sin(x) * std::sin(x); }, 0, 10, 1e-10, 4.7717636873180930864},
+        {"1/(1+x^2) -inf..inf", [](double x) { return 1 / (1 + x * x); }, -INFINITY, INFINITY, 1e-10,
+         3.1415926535897932385},
+        {"e^-x 0..inf", [](double x) { return std::exp(-x); }, 0, INFINITY, 1e-10, 1.0},
+    };
+    for (const Case& c : cases) {
+        StandIn f{c.f};
+        const Integrated r = Integrate(f, c.lower, c.upper, c.tolerance);
+        ASSERT_EQ(r.rc, 0) << c.name;
+        ExpectClose(c.expected, toDouble(r.value.re), c.name);
+        EXPECT_TRUE(ksolve::isZero(r.value.im)) << c.name;
+    }
+}
+
+TEST_P(IntegralTest, ResultKeepsElevenDigits) {
+    StandIn f{[](double x) { return x * x; }};
+    const Integrated r = Integrate(f, 0, 1, 1e-5);
+    ASSERT_EQ(r.rc, 0);
+    obcd expected = ksolve::divide(ksolve::num(1), ksolve::num(3));
+    Cal_cintx_OBC(&expected, 11);
+    EXPECT_TRUE(ksolve::eq(r.value.re, expected)) << toDouble(r.value.re);
+}
+
+TEST_P(IntegralTest, EqualAndReversedBounds) {
+    StandIn f{[](double x) { return std::exp(x); }};
+    Integrated r = Integrate(f, 2, 2);
+    EXPECT_EQ(r.rc, 0);
+    EXPECT_TRUE(ksolve::isZero(r.value.re));
+    EXPECT_EQ(f.calls, 2); // both bounds, no rule
+    StandIn g{[](double x) { return std::exp(x); }};
+    r = Integrate(g, 1, 0);
+    EXPECT_EQ(r.rc, 0);
+    ExpectClose(-(std::exp(1.0) - 1), toDouble(r.value.re), "reversed");
+}
+
+TEST_P(IntegralTest, ArgumentsAreChecked) {
+    StandIn f{[](double x) { return x; }};
+    EXPECT_EQ(Integrate(f, 0, 1, 0).rc, 8);
+    EXPECT_EQ(Integrate(f, 0, 1, -1).rc, 8);
+    obcd logical;
+    Cal_settrue_OBC(&logical);
+    EXPECT_EQ(Integrate(f, logical, toBcd(1)).rc, 8);
+    // An undefined bound gives an undefined result, not an error.
+    Integrated r = Integrate(f, ksolve::undefinedValue(), toBcd(1));
+    EXPECT_EQ(r.rc, 0);
+    EXPECT_EQ(ksolve::cls(r.value.re), CUNDEF);
+    EXPECT_EQ(f.calls, 0);
+}
+
+TEST_P(IntegralTest, FailuresOfTheIntegrand) {
+    // Undefined on part of the interval: an undefined result is error 27.
+    StandIn undefinedPart{[](double x) { return x < 0.5 ? 1.0 : NAN; }};
+    undefinedPart.nanUndefined = true;
+    EXPECT_EQ(Integrate(undefinedPart, 0, 1).rc, 27);
+    // A complex integrand has a complex integral: 1 + i over 0..1.
+    StandIn complex{[](double) { return NAN; }};
+    const Integrated z = Integrate(complex, 0, 1);
+    EXPECT_EQ(z.rc, 0);
+    EXPECT_EQ(toDouble(z.value.im), 1);
+    // A break in the middle of the walk.
+    StandIn broken{[](double x) { return std::sin(1 / (x + 0.01)); }};
+    broken.breakOn = 40;
+    const Integrated r = Integrate(broken, 0, 1);
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_EQ(Cal_werror_OBC(const_cast<obcd*>(&r.value.re)), 1);
+}
+
+TEST_P(IntegralTest, GivesUpOnAWildIntegrand) {
+    // An oscillation the pieces never resolve: 3500 pieces, error 29.
+    StandIn wild{[](double x) { return std::sin(1 / (x * x * x)); }};
+    const Integrated r = Integrate(wild, 1e-3, 1, 1e-12);
+    EXPECT_EQ(r.rc, 29);
+    EXPECT_LE(wild.calls, 3500 * 15 + 17);
+}
+
+TEST_P(IntegralTest, SettingsAreRestored) {
+    SetGSETUP_FLAG(GSETUP_ANGLE, 0);
+    SetGSETUP_FLAG(GSETUP_COMPLEX, 0);
+    StandIn f{[](double x) { return x; }};
+    EXPECT_EQ(Integrate(f, 0, 1).rc, 0);
+    StandIn broken{[](double x) { return x; }};
+    broken.breakOn = 5;
+    EXPECT_EQ(Integrate(broken, 0, 1).rc, 1);
+    EXPECT_EQ(GetGSETUP_FLAG(GSETUP_ANGLE), 0);
+    EXPECT_EQ(GetGSETUP_FLAG(GSETUP_COMPLEX), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberModes, IntegralTest, ::testing::Values(1, 0));
+
+} // namespace
