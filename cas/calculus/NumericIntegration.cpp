@@ -81,10 +81,8 @@ alg_expr_node* alg_numeric_integrate_core(alg_expr_node* node) {
     int status = 0;
     alg_expr_node* re = convert_OBCD_to_expression(out.re, &status);
     if (re->tag != TAG_REAL || Cal_relateq0(&out.im) == REQ) return re;
-    alg_expr_node* z = alg_create_tagged(TAG_COMPLEX, 0);
-    alg_append(z, re);
-    alg_append(z, convert_OBCD_to_expression(out.im, &status));
-    return alg_evaluate(z);
+    alg_delete(re);
+    return exCreateRealComplex(out.re, out.im);
 }
 
 alg_expr_node* alg_numeric_integrate(alg_expr_node* node) {

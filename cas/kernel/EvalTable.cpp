@@ -27,7 +27,9 @@
 #include "cas/calculus/LimitMain.h"
 #include "cas/calculus/Series.h"
 #include "cas/commands/AsymCheck.h"
+#include "cas/commands/FminFmax.h"
 #include "cas/commands/Judge.h"
+#include "cas/commands/RandomDraw.h"
 #include "cas/commands/WithOperator.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -72,6 +74,9 @@ alg_expr_node* eval_derivative_mark(alg_expr_node* n) {
 }
 
 alg_expr_node* eval_element(alg_expr_node* n) { return alg_element_main(n, 0); }
+
+alg_expr_node* eval_fmin(alg_expr_node* n) { return alg_fmin_fmax_top(n, 1); }
+alg_expr_node* eval_fmax(alg_expr_node* n) { return alg_fmin_fmax_top(n, 0); }
 
 const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 0
@@ -273,8 +278,8 @@ const alg_eval_handler eval_table[256] = {
     alg_normal_main,            // 196 normal
     eval_unchanged,             // 197 rSolve: alg_rsolve_main
     alg_par_main,               // 198 percent sign
-    eval_unchanged,             // 199 fMin: alg_fmin_fmax_top(1)
-    eval_unchanged,             // 200 fMax: alg_fmin_fmax_top(0)
+    eval_fmin,                  // 199 fMin
+    eval_fmax,                  // 200 fMax
     alg_factout_main,           // 201 factorOut
     alg_judge_main,             // 202 judge
     alg_exact_main,             // 203 toFrac
@@ -283,7 +288,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 206 piecewise: alg_piecewise_main
     eval_unchanged,             // 207 plotTest: alg_plottest_main
     eval_unchanged,             // 208 pxlTest: alg_pxltest_main
-    eval_unchanged,             // 209 rand: alg_randomprod_main
+    alg_randomprod_main,        // 209 rand
     eval_unchanged,             // 210 strToExp: alg_str2exp_main
     eval_unchanged,             // 211 FALSE
     eval_unchanged,             // 212 TRUE
