@@ -1,5 +1,9 @@
 #include "kernel/common/KernelState.h"
 
+#include <ctime>
+
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/NumericSubstitution.h"
 #include "runtime/HandOver.h"
 #include "runtime/SystemState.h"
 #include "system/SetupFlags.h"
@@ -30,4 +34,52 @@ int KernelSetupFlag(int n) {
 int KernelListProtected(const char* folder, const char* name) {
     const KernelState& s = kernelState();
     return s.statLockCheck ? s.statLockCheck(folder, name) : 0;
+}
+
+int KernelSubstitute(const unsigned char* expression, const unsigned char* variable, cbcd* value) {
+    const KernelState& s = kernelState();
+    return (s.substitute ? s.substitute : &Cbcd_expression_substitute)(expression, variable, value);
+}
+
+int KernelSubstituteSolve(const unsigned char* expression, const unsigned char* variable, cbcd* value) {
+    const KernelState& s = kernelState();
+    return (s.substituteSolve ? s.substituteSolve : &Cbcd_expression_substituteSolve)(expression, variable, value);
+}
+
+int KernelSubstituteExact(const unsigned char* expression, const unsigned char* variable, cbcd* value) {
+    const KernelState& s = kernelState();
+    return (s.substituteExact ? s.substituteExact : &Cbcd_expression_substituteExact)(expression, variable, value);
+}
+
+int KernelGetGeometryGraphing() {
+    const KernelState& s = kernelState();
+    return s.getGeometryGraphing ? s.getGeometryGraphing() : get_geometry_graphing();
+}
+
+void KernelSetGeometryGraphing(int on) {
+    const KernelState& s = kernelState();
+    if (s.setGeometryGraphing)
+        s.setGeometryGraphing(on);
+    else
+        set_geometry_graphing(on);
+}
+
+void KernelClock(int* sec, int* min, int* hour, int* mday) {
+    const KernelState& s = kernelState();
+    if (s.clock) {
+        s.clock(sec, min, hour, mday);
+        return;
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    *sec = parts.tm_sec;
+    *min = parts.tm_min;
+    *hour = parts.tm_hour;
+    *mday = parts.tm_mday;
+}
+
+uint32_t KernelBreakCount() {
+    const KernelState& s = kernelState();
+    return s.breakCount ? s.breakCount() : GetBreakCheckCountUpNumber();
 }

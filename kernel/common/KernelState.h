@@ -1,10 +1,14 @@
 // The kernel's process-wide state: the hooks through which it polls for a
-// break, switches the busy indicator on and writes set-up flags. Null hooks
-// ask the host's own services; tests script breaks and record flag writes
-// through them. Everything runs on the calculator thread.
+// break, switches the busy indicator on, writes set-up flags, evaluates user
+// expressions through the CAS and reads the clock, and the numeric-solve
+// flag. Null hooks ask the host's and the CAS's own services; tests script
+// breaks, record flag writes and evaluate plain functions through them.
+// Everything runs on the calculator thread.
 #pragma once
 
 #include <cstdint>
+
+#include "numbers/obcd.h"
 
 struct KernelState {
     // Polled once per element or iteration of a long loop: 1 stops the
@@ -18,6 +22,21 @@ struct KernelState {
     // sort may not change it. Filled by the application when the program
     // loads; null protects nothing.
     int (*statLockCheck)(const char* folder, const char* name) = nullptr;
+    // The substitution of a value for the variable of a flat CAS expression,
+    // evaluated numerically: with the limit fallback (integration, extrema),
+    // without it (the solvers), and exact first (a true zero from round-off).
+    int (*substitute)(const unsigned char* expression, const unsigned char* variable, cbcd* value) = nullptr;
+    int (*substituteSolve)(const unsigned char* expression, const unsigned char* variable, cbcd* value) = nullptr;
+    int (*substituteExact)(const unsigned char* expression, const unsigned char* variable, cbcd* value) = nullptr;
+    // The CAS's flag that makes a negative number to a non-integer power
+    // not real.
+    int (*getGeometryGraphing)() = nullptr;
+    void (*setGeometryGraphing)(int on) = nullptr;
+    // The UTC clock and the busy count that the random generator mixes in.
+    void (*clock)(int* sec, int* min, int* hour, int* mday) = nullptr;
+    uint32_t (*breakCount)() = nullptr;
+    // Bit 0: the one-root solver ran since the flag was last cleared.
+    unsigned char solveFlag = 0;
 };
 
 KernelState& kernelState();
@@ -30,3 +49,12 @@ void KernelBusyOn();
 int KernelListProtected(const char* folder, const char* name);
 // Set-up flag n as the kernel reads it (0-255).
 int KernelSetupFlag(int n);
+// The three substitutions into a flat CAS expression.
+int KernelSubstitute(const unsigned char* expression, const unsigned char* variable, cbcd* value);
+int KernelSubstituteSolve(const unsigned char* expression, const unsigned char* variable, cbcd* value);
+int KernelSubstituteExact(const unsigned char* expression, const unsigned char* variable, cbcd* value);
+int KernelGetGeometryGraphing();
+void KernelSetGeometryGraphing(int on);
+// The UTC seconds, minutes, hours and day of the month.
+void KernelClock(int* sec, int* min, int* hour, int* mday);
+uint32_t KernelBreakCount();

@@ -1,11 +1,9 @@
 #include "kernel/random/Random.h"
 
 #include <initializer_list>
-#include <ctime>
-
 #include "core/storage/ClibVariables.h"
+#include "kernel/common/KernelState.h"
 #include "numbers/Cal.h"
-#include "runtime/SystemState.h"
 
 namespace {
 
@@ -58,26 +56,6 @@ obcd clockValue(int e, int min, int hour, int mday) {
 }
 
 } // namespace
-
-RandomClock defaultRandomClock() {
-    return RandomClock{
-        [](int* sec, int* min, int* hour, int* mday) {
-            const std::time_t now = std::time(nullptr);
-            std::tm parts{};
-            gmtime_r(&now, &parts);
-            *sec = parts.tm_sec;
-            *min = parts.tm_min;
-            *hour = parts.tm_hour;
-            *mday = parts.tm_mday;
-        },
-        [] { return GetBreakCheckCountUpNumber(); },
-    };
-}
-
-RandomClock& randomClock() {
-    static RandomClock clock = defaultRandomClock();
-    return clock;
-}
 
 int Cal_OBCD2BIN(const obcd* x, int16_t bits[32]) {
     obcd v = *x;
@@ -229,7 +207,7 @@ int Cal_RandomMain(obcd* out) {
         e = Cal_Randomize(&S, &T, out);
     } else {
         int sec = 0, min = 0, hour = 0, mday = 1;
-        randomClock().Now(&sec, &min, &hour, &mday);
+        KernelClock(&sec, &min, &hour, &mday);
         const int ev = (sec & 15) == 0 ? 15 : sec;
         // A seed of 0 would make the step answer 0: the clock seed is never 0.
         int seed = (sec | min) & 255;
@@ -246,7 +224,7 @@ int Cal_RandomMain(obcd* out) {
         } else {
             // The busy count and the clock move the state on to a new
             // fraction in (0, 1).
-            uint32_t count = randomClock().BreakCount();
+            uint32_t count = KernelBreakCount();
             if (count == 0) count = 7;
             obcd P;
             Cal_longto_OBC(static_cast<int32_t>(count & 0x7FFFFFFF), &P);

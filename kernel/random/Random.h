@@ -3,7 +3,8 @@
 // decomposition. Its state lives in two reals of folder "system" named by
 // 2-byte codes, so a sequence continues across calculations: the seed (0:
 // mix the clock in at every call; 1 to 9: a user's seed) and the state (-1:
-// freshly seeded, else the last output). Not fit for secrets.
+// freshly seeded, else the last output). The clock that the seed 0 mixes
+// in comes from KernelClock and KernelBreakCount. Not fit for secrets.
 #pragma once
 
 #include <cstdint>
@@ -34,12 +35,3 @@ int Cal_OBCD2BIN(const obcd* x, int16_t bits[32]);
 void Cal_BIN2OBCD(const int16_t bits[32], obcd* x);
 // a = a XOR b on their 32-bit forms.
 int Cal_xorbit_OBC(obcd* a, obcd* b);
-
-// The clock that the seed 0 mixes in: the UTC seconds, minutes, hours and
-// day of the month, and the busy indicator's count. Tests set their own.
-struct RandomClock {
-    void (*Now)(int* sec, int* min, int* hour, int* mday);
-    uint32_t (*BreakCount)();
-};
-RandomClock& randomClock();
-RandomClock defaultRandomClock();

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 #include "kernel/solve/SolveNumbers.h"
-#include "kernel/solve/SolveServices.h"
+#include "kernel/common/KernelState.h"
+#include "kernel/common/SetupRestore.h"
 
 using namespace ksolve;
 
@@ -27,7 +28,7 @@ struct Search {
     // The range scan's evaluation: numbers, infinities and undefined pass.
     int sampleRange(const obcd& x, obcd* f) const {
         cbcd v{x, zero()};
-        int e = solveServices().Substitute(expression, variable, &v);
+        int e = KernelSubstitute(expression, variable, &v);
         if (e) {
             Cal_seterr_OBC(static_cast<uint16_t>(e), &v.re);
         } else if (Cal_dtype(&v) == CCOMP) {
@@ -43,7 +44,7 @@ struct Search {
     // complex value where complex results are allowed, cannot be compared.
     int sampleGrid(const obcd& x, obcd* f) const {
         cbcd v{x, zero()};
-        int e = solveServices().Substitute(expression, variable, &v);
+        int e = KernelSubstitute(expression, variable, &v);
         if (e) {
             if (e == 15 || e == 16) e = 27;
             Cal_seterr_OBC(static_cast<uint16_t>(e), &v.re);
@@ -320,7 +321,7 @@ int Cal_width(const obcd* lo, const obcd* hi, obcd* H, int16_t* n) {
 int Cal_Fminmax(int mode, const unsigned char* expression, const unsigned char* variable, const obcd* lower,
                 const obcd* upper, const obcd* precision, int angle, int complexSetting, obcd* abscissa,
                 obcd* value) {
-    solveServices().BusyOn();
+    KernelBusyOn();
     Search s{mode, expression, variable, complexSetting, {}, {}, abscissa, value};
     auto fail = [&](int e) {
         s.both(errorValue(e));
@@ -353,7 +354,7 @@ int Cal_Fminmax(int mode, const unsigned char* expression, const unsigned char* 
         if (!isNum(p) || hasFraction(p) || Cal_toshort_OBC(&p, &places) || places < 1 || places > 9) return fail(8);
     }
 
-    SolveSetupScope setup(angle, complexSetting);
+    SetupFlagScope setup(angle, complexSetting);
 
     // Infinite bounds: an infinite extremum there is the answer; otherwise
     // the largest value of the number mode stands in, so that the whole

@@ -6,7 +6,8 @@
 #include <utility>
 
 #include "kernel/solve/SolveNumbers.h"
-#include "kernel/solve/SolveServices.h"
+#include "kernel/common/KernelState.h"
+#include "kernel/common/SetupRestore.h"
 #include "numbers/CalComplexAbs.h"
 #include "numbers/DoubleBackend.h"
 
@@ -192,7 +193,7 @@ void addSigned(const obcd& part, obcd* plus, obcd* minus) {
 } // namespace
 
 int Cbcd_expression_substitute0i(const unsigned char* integrand, const unsigned char* variable, cbcd* value) {
-    const int st = solveServices().Substitute(integrand, variable, value);
+    const int st = KernelSubstitute(integrand, variable, value);
     if (st) {
         Cal_seterr_OBC(static_cast<uint16_t>(st), &value->re);
         return st;
@@ -256,9 +257,9 @@ int Cal_apbdiv2(const cbcd* a, const cbcd* b, cbcd* out) {
 
 int Cal_Gauss_Kronrod(const unsigned char* integrand, const unsigned char* variable, const obcd* lower,
                       const obcd* upper, const obcd* tolerance, int angle, int resultMode, cbcd* out, cbcd* sign) {
-    solveServices().BusyOn();
+    KernelBusyOn();
     *sign = real(num(1));
-    SolveSetupScope setup(angle, resultMode);
+    SetupFlagScope setup(angle, resultMode);
     const obcd tol = *tolerance;
 
     for (const obcd* bound : {lower, upper}) {

@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "kernel/solve/SolveNumbers.h"
-#include "kernel/solve/SolveServices.h"
-#include "kernel/solve/SolveState.h"
+#include "kernel/common/KernelState.h"
+#include "kernel/common/SetupRestore.h"
 
 using namespace ksolve;
 
@@ -38,7 +38,7 @@ bool evalSide(SolveWork& w, int side) {
     }
     Cal_round_OBC(&w.trial);
     cbcd v{w.trial, zero()};
-    const int st = solveServices().SubstituteSolve(side == 0 ? w.left : w.right, w.variable, &v);
+    const int st = KernelSubstituteSolve(side == 0 ? w.left : w.right, w.variable, &v);
     if (st == 15) {
         Cal_setinfp_OBC(&v.re);
         v.im = zero();
@@ -157,9 +157,9 @@ bool startValue(int j, const obcd& lo, const obcd& hi, const obcd& limit, obcd* 
 
 } // namespace
 
-void ClrCalSolveFlag() { solveState().solveFlag = 0; }
+void ClrCalSolveFlag() { kernelState().solveFlag = 0; }
 
-int GetCalSolveFlag() { return solveState().solveFlag & 1; }
+int GetCalSolveFlag() { return kernelState().solveFlag & 1; }
 
 int RelativeError(const obcd* a, const obcd* b, int n) {
     return expo(relativeChange(*a, *b)) < n ? 1 : 0;
@@ -177,8 +177,8 @@ int Cal_Solve_w_Condition(int caller, const unsigned char* left, const unsigned 
                           const unsigned char* variable, const obcd* lower, const obcd* upper, int angle,
                           int complexSetting, const obcd* start, obcd* root, obcd* leftValue, obcd* rightValue,
                           const obcd* tolerance) {
-    solveServices().BusyOn();
-    solveState().solveFlag |= 1;
+    KernelBusyOn();
+    kernelState().solveFlag |= 1;
 
     // Bounds.
     if (isLogical(*lower) || isLogical(*upper)) return Cal_seterr_OBC(8, root);
@@ -201,7 +201,7 @@ int Cal_Solve_w_Condition(int caller, const unsigned char* left, const unsigned 
     if (cls(hi) == CINFP) hi = limit;
     if (cls(hi) == CINFM) hi = neg(limit);
 
-    SolveSetupScope setup(angle, complexSetting);
+    SetupFlagScope setup(angle, complexSetting);
     const obcd third = divide(num(2), num(3)); // a damping step keeps a third
     const obcd tol = *tolerance;
     const int stepLimit = caller == 0 ? 100 : 40;

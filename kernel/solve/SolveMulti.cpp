@@ -3,7 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/solve/SolveServices.h"
+#include "kernel/common/KernelState.h"
+#include "kernel/common/SetupRestore.h"
 #include "numbers/Cal.h"
 #include "numbers/DoubleBackend.h"
 #include "numbers/Ecvt.h"
@@ -14,8 +15,8 @@ namespace {
 // while the scan runs; the old setting comes back when it ends.
 class GeometryGraphingScope {
 public:
-    GeometryGraphingScope() : saved_(solveServices().GetGeometryGraphing()) { solveServices().SetGeometryGraphing(1); }
-    ~GeometryGraphingScope() { solveServices().SetGeometryGraphing(saved_); }
+    GeometryGraphingScope() : saved_(KernelGetGeometryGraphing()) { KernelSetGeometryGraphing(1); }
+    ~GeometryGraphingScope() { KernelSetGeometryGraphing(saved_); }
     GeometryGraphingScope(const GeometryGraphingScope&) = delete;
     GeometryGraphingScope& operator=(const GeometryGraphingScope&) = delete;
 
@@ -58,7 +59,7 @@ struct ns_Equation {
         Cal_setn_OBC(0, &v.im);
         Cal_round_OBC(&v.re);
         ++evaluations;
-        const int st = solveServices().SubstituteSolve(expr, variable, &v);
+        const int st = KernelSubstituteSolve(expr, variable, &v);
         if (st == 1 || st == 4) {
             fatal = st;
             return false;
@@ -419,8 +420,8 @@ int Cal_Solve_w_ConditionMulti(const unsigned char* left, const unsigned char* r
                                int complexSetting, obcd* start, obcd* roots, int32_t* count,
                                const obcd* tolerance, int kind) {
     *count = 0;
-    solveServices().BusyOn();
-    SolveSetupScope setup(angle, complexSetting);
+    KernelBusyOn();
+    SetupFlagScope setup(angle, complexSetting);
     GeometryGraphingScope geometry;
     // Far enough for the scan's geometric steps; periodic expressions repeat
     // their roots, so their scan stays near the start.

@@ -1,5 +1,5 @@
-// The random generator on a real main memory, with the clock set by the
-// test.
+// The random generator on a real main memory, in both number modes, with
+// the clock set by the test.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,35 +7,30 @@
 
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSStore.h"
+#include "kernel/common/KernelState.h"
 #include "kernel/random/Random.h"
 #include "numbers/Cal.h"
 #include "numbers/DoubleBackend.h"
 #include "numbers/Primitives.h"
+#include "support/KernelFixture.h"
 
 namespace {
 
 int g_sec = 0, g_min = 0;
 uint32_t g_count = 0;
 
-class RandomTest : public ::testing::Test {
+class RandomTest : public KernelTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(BMCSInitial(), 0);
-        savedClock = randomClock();
-        randomClock().Now = [](int* sec, int* min, int* hour, int* mday) {
+        KernelTest::SetUp();
+        kernelState().clock = [](int* sec, int* min, int* hour, int* mday) {
             *sec = g_sec;
             *min = g_min;
             *hour = 13;
             *mday = 24;
         };
-        randomClock().BreakCount = [] { return g_count; };
-        savedMode = alg_get_obcd_mode();
+        kernelState().breakCount = [] { return g_count; };
         ASSERT_EQ(Cal_Inintial(), 0);
-    }
-    void TearDown() override {
-        randomClock() = savedClock;
-        alg_set_obcd_mode(savedMode);
-        BMCSFreeBlock();
     }
 
     static obcd Read(const char* name) {
@@ -76,11 +71,9 @@ protected:
         return out;
     }
 
-    RandomClock savedClock{};
-    int savedMode = 1;
 };
 
-TEST_F(RandomTest, SeededSequenceRepeats) {
+TEST_P(RandomTest, SeededSequenceRepeats) {
     const std::vector<double> first = Sequence(1, 8);
     EXPECT_EQ(Sequence(1, 8), first);
     EXPECT_NE(Sequence(2, 8), first);
@@ -91,7 +84,7 @@ TEST_F(RandomTest, SeededSequenceRepeats) {
     EXPECT_NEAR(first[0], Value(expected), 1e-10);
 }
 
-TEST_F(RandomTest, SeedMustBeAWholeNumberFrom0To9) {
+TEST_P(RandomTest, SeedMustBeAWholeNumberFrom0To9) {
     obcd good = Num(3);
     ASSERT_EQ(Cal_RandSeed(&good), 0);
     obcd r;
@@ -110,7 +103,7 @@ TEST_F(RandomTest, SeedMustBeAWholeNumberFrom0To9) {
     EXPECT_EQ(Cal_RandSeed(&logical), 8);
 }
 
-TEST_F(RandomTest, InitialValuesAndSeedReset) {
+TEST_P(RandomTest, InitialValuesAndSeedReset) {
     EXPECT_EQ(Value(Read("\xE4\xCD")), 0);
     EXPECT_EQ(Value(Read("\xE4\xCE")), -1);
     obcd s = Num(5);
@@ -119,7 +112,7 @@ TEST_F(RandomTest, InitialValuesAndSeedReset) {
     EXPECT_EQ(Value(Read("\xE4\xCE")), -1);
 }
 
-TEST_F(RandomTest, IntegersInARange) {
+TEST_P(RandomTest, IntegersInARange) {
     obcd s = Num(4);
     ASSERT_EQ(Cal_RandSeed(&s), 0);
     const obcd one = Num(1), six = Num(6);
@@ -142,7 +135,7 @@ TEST_F(RandomTest, IntegersInARange) {
     EXPECT_EQ(Cal_Random(1, &one, &big, &r), 8);
 }
 
-TEST_F(RandomTest, ThirtyTwoBitForms) {
+TEST_P(RandomTest, ThirtyTwoBitForms) {
     int16_t bits[32];
     obcd x = Num(-1);
     ASSERT_EQ(Cal_OBCD2BIN(&x, bits), 0);
@@ -161,7 +154,7 @@ TEST_F(RandomTest, ThirtyTwoBitForms) {
     EXPECT_EQ(Value(a), 0x0FF0);
 }
 
-TEST_F(RandomTest, ClockSeedGivesValuesStrictlyInside) {
+TEST_P(RandomTest, ClockSeedGivesValuesStrictlyInside) {
     // Seconds and minutes both 0, a zero count: still a value in (0, 1), and
     // the next call moves on.
     g_sec = 0;
@@ -188,10 +181,6 @@ TEST_F(RandomTest, ClockSeedGivesValuesStrictlyInside) {
     }
 }
 
-TEST_F(RandomTest, DoubleModeGivesTheSameKindOfOutput) {
-    alg_set_obcd_mode(0);
-    const std::vector<double> first = Sequence(7, 5);
-    EXPECT_EQ(Sequence(7, 5), first);
-}
+KERNEL_TEST_MODES(RandomTest);
 
 } // namespace

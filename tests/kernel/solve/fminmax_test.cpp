@@ -24,13 +24,7 @@ Extremum Extreme(int mode, StandIn& f, double lower, double upper, double precis
     return Extreme(mode, f, toBcd(lower), toBcd(upper), toBcd(precision));
 }
 
-class FminmaxTest : public SolveTest, public ::testing::WithParamInterface<int> {
-protected:
-    void SetUp() override {
-        SolveTest::SetUp();
-        alg_set_obcd_mode(GetParam());
-    }
-};
+class FminmaxTest : public SolveTest {};
 
 TEST_P(FminmaxTest, ExtremaOverTheWholeLine) {
     StandIn parabola{[](double x) { return x * x - 2 * x; }};
@@ -138,7 +132,7 @@ TEST_P(FminmaxTest, BreakAndSettings) {
     SetGSETUP_FLAG(GSETUP_ANGLE, 2);
     SetGSETUP_FLAG(GSETUP_COMPLEX, 2);
     StandIn broken{[](double x) { return x * x; }};
-    broken.breakOn = 50;
+    breakOnCall(50);
     const Extremum r = Extreme(0, broken, -5, 5);
     EXPECT_EQ(r.rc, 1);
     EXPECT_EQ(Cal_werror_OBC(const_cast<obcd*>(&r.x)), 1);
@@ -146,6 +140,6 @@ TEST_P(FminmaxTest, BreakAndSettings) {
     EXPECT_EQ(GetGSETUP_FLAG(GSETUP_COMPLEX), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberModes, FminmaxTest, ::testing::Values(1, 0));
+KERNEL_TEST_MODES(FminmaxTest);
 
 } // namespace

@@ -26,13 +26,7 @@ Integrated Integrate(StandIn& f, double lower, double upper, double tolerance = 
     return Integrate(f, toBcd(lower), toBcd(upper), tolerance);
 }
 
-class IntegralTest : public SolveTest, public ::testing::WithParamInterface<int> {
-protected:
-    void SetUp() override {
-        SolveTest::SetUp();
-        alg_set_obcd_mode(GetParam());
-    }
-};
+class IntegralTest : public SolveTest {};
 
 TEST_P(IntegralTest, IntegralsAgreeWithTheReference) {
     struct Case {
@@ -104,7 +98,7 @@ TEST_P(IntegralTest, FailuresOfTheIntegrand) {
     EXPECT_EQ(toDouble(z.value.im), 1);
     // A break in the middle of the walk.
     StandIn broken{[](double x) { return std::sin(1 / (x + 0.01)); }};
-    broken.breakOn = 40;
+    breakOnCall(40);
     const Integrated r = Integrate(broken, 0, 1);
     EXPECT_EQ(r.rc, 1);
     EXPECT_EQ(Cal_werror_OBC(const_cast<obcd*>(&r.value.re)), 1);
@@ -124,12 +118,12 @@ TEST_P(IntegralTest, SettingsAreRestored) {
     StandIn f{[](double x) { return x; }};
     EXPECT_EQ(Integrate(f, 0, 1).rc, 0);
     StandIn broken{[](double x) { return x; }};
-    broken.breakOn = 5;
+    breakOnCall(5);
     EXPECT_EQ(Integrate(broken, 0, 1).rc, 1);
     EXPECT_EQ(GetGSETUP_FLAG(GSETUP_ANGLE), 0);
     EXPECT_EQ(GetGSETUP_FLAG(GSETUP_COMPLEX), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberModes, IntegralTest, ::testing::Values(1, 0));
+KERNEL_TEST_MODES(IntegralTest);
 
 } // namespace

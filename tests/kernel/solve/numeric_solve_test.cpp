@@ -25,13 +25,7 @@ OneRoot SolveOne(int caller, StandIn& f, double start, double lo = -INFINITY, do
     return r;
 }
 
-class NumericSolveTest : public SolveTest, public ::testing::WithParamInterface<int> {
-protected:
-    void SetUp() override {
-        SolveTest::SetUp();
-        alg_set_obcd_mode(GetParam());
-    }
-};
+class NumericSolveTest : public SolveTest {};
 
 TEST_P(NumericSolveTest, RootsAgreeWithTheReference) {
     struct Case {
@@ -133,10 +127,11 @@ TEST_P(NumericSolveTest, NonRealStartMovesTowardsTheRealPart) {
 
 TEST_P(NumericSolveTest, EvaluationErrorsEndTheCall) {
     StandIn broken{[](double x) { return x - 1; }};
-    broken.breakOn = 3;
+    breakOnCall(3);
     OneRoot r = SolveOne(1, broken, 5);
     EXPECT_EQ(r.rc, 1);
     EXPECT_EQ(Cal_werror_OBC(&r.root), 1);
+    releaseBreak();
     StandIn failing{[](double x) { return x; }};
     failing.errorAt0 = 40;
     r = SolveOne(1, failing, 5);
@@ -152,16 +147,23 @@ TEST_P(NumericSolveTest, FlagAndSettingsAfterEveryEnding) {
     EXPECT_EQ(SolveOne(1, f, 0).rc, 0);
     EXPECT_EQ(GetCalSolveFlag(), 1);
     StandIn broken{[](double x) { return x - 2; }};
-    broken.breakOn = 2;
+    breakOnCall(2);
     EXPECT_EQ(SolveOne(1, broken, 0).rc, 1);
+    releaseBreak();
     EXPECT_EQ(SolveOne(1, f, 0, 3, 3).rc, 16);
     EXPECT_EQ(GetGSETUP_FLAG(GSETUP_ANGLE), 0);
     EXPECT_EQ(GetGSETUP_FLAG(GSETUP_COMPLEX), 2);
     EXPECT_EQ(GetCalSolveFlag(), 1);
     ClrCalSolveFlag();
     EXPECT_EQ(GetCalSolveFlag(), 0);
+    // Settings that already hold the wanted values are not written at all.
+    SetGSETUP_FLAG(GSETUP_ANGLE, 1);
+    SetGSETUP_FLAG(GSETUP_COMPLEX, 1);
+    flagWrites().clear();
+    EXPECT_EQ(SolveOne(1, f, 0).rc, 0);
+    EXPECT_TRUE(flagWrites().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberModes, NumericSolveTest, ::testing::Values(1, 0));
+KERNEL_TEST_MODES(NumericSolveTest);
 
 } // namespace

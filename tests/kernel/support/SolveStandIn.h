@@ -1,7 +1,8 @@
 // A stand-in for the CAS substitution: the "expression" handed to the
 // kernel is the address of a StandIn, whose plain C++ function of x is
 // evaluated instead. It logs the points it is asked for, answers non-real
-// (NaN) or undefined, infinities, a chosen error, and a break on its k-th call.
+// (NaN) or undefined, infinities and a chosen error, and polls the break
+// test as the substitution does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,11 +11,12 @@
 #include <functional>
 #include <vector>
 
-#include "kernel/solve/SolveServices.h"
+#include "kernel/common/KernelState.h"
 #include "numbers/Cal.h"
 #include "numbers/DoubleBackend.h"
 #include "numbers/Ecvt.h"
 #include "numbers/Primitives.h"
+#include "support/KernelFixture.h"
 #include "system/SetupFlags.h"
 
 namespace solvetest {
@@ -23,7 +25,6 @@ struct StandIn {
     std::function<double(double)> f;
     int errorAt0 = 0;     // an error answered for every point (0: none)
     bool nanUndefined = false; // NaN answers undefined instead of non-real
-    int breakOn = 0;      // the call that answers a break (0: never)
     int calls = 0;
     std::vector<double> probes;
 
@@ -44,10 +45,15 @@ inline obcd toBcd(double x) {
 
 inline double toDouble(obcd x) { return NormalOBCDToDouble(&x); }
 
+inline bool g_broken = false;
+
 inline int standInSubstitute(const unsigned char* expression, const unsigned char*, cbcd* value) {
     auto* s = reinterpret_cast<StandIn*>(const_cast<unsigned char*>(expression));
     ++s->calls;
-    if (s->breakOn && s->calls >= s->breakOn) {
+    // The substitution polls the break test before it evaluates; a break the
+    // user asked for stays asked for, so every later poll sees it too.
+    if (g_broken || KernelBreakCheck()) {
+        g_broken = true;
         Cal_seterr_OBC(1, &value->re);
         return 1;
     }
@@ -74,32 +80,34 @@ inline int standInSubstitute(const unsigned char* expression, const unsigned cha
 
 inline int g_geometry = 0;
 
-// Puts the stand-in in place of the CAS for one test, and the number mode
-// and set-up flags 2 and 3 back afterwards.
-class SolveTest : public ::testing::Test {
+// The kernel fixture (main memory, the number mode of the parameter,
+// scripted breaks, recorded flag writes) with the stand-in in place of the
+// CAS; set-up flags 2 and 3 are put back afterwards.
+class SolveTest : public KernelTest {
 protected:
     void SetUp() override {
-        savedServices = solveServices();
-        SolveServices& s = solveServices();
-        s.Substitute = &standInSubstitute;
-        s.SubstituteSolve = &standInSubstitute;
-        s.SubstituteExact = &standInSubstitute;
-        s.GetGeometryGraphing = [] { return g_geometry; };
-        s.SetGeometryGraphing = [](int on) { g_geometry = on; };
-        s.BusyOn = [] { return 0; };
-        savedMode = alg_get_obcd_mode();
+        KernelTest::SetUp();
+        KernelState& s = kernelState();
+        s.substitute = &standInSubstitute;
+        s.substituteSolve = &standInSubstitute;
+        s.substituteExact = &standInSubstitute;
+        s.getGeometryGraphing = [] { return g_geometry; };
+        s.setGeometryGraphing = [](int on) { g_geometry = on; };
         savedAngle = GetGSETUP_FLAG(GSETUP_ANGLE);
         savedComplex = GetGSETUP_FLAG(GSETUP_COMPLEX);
         g_geometry = 0;
+        g_broken = false;
     }
     void TearDown() override {
-        solveServices() = savedServices;
-        alg_set_obcd_mode(savedMode);
         SetGSETUP_FLAG(GSETUP_ANGLE, savedAngle);
         SetGSETUP_FLAG(GSETUP_COMPLEX, savedComplex);
+        KernelTest::TearDown();
     }
-    SolveServices savedServices{};
-    int savedMode = 1;
+    // The user lets the calculation run again.
+    static void releaseBreak() {
+        g_broken = false;
+        breakOnCall(0);
+    }
     int savedAngle = 0;
     int savedComplex = 0;
 };

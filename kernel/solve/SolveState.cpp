@@ -1,6 +1,0 @@
-#include "kernel/solve/SolveState.h"
-
-SolveState& solveState() {
-    static SolveState state;
-    return state;
-}
