@@ -87,7 +87,7 @@ struct Chain {
     cbcd div(const cbcd& a, const cbcd& b) { return op(a, b, &Cal_div_CMP); }
 };
 
-bool undefinedValue(const cbcd& v) { return cls(v.re) == CUNDEF; }
+bool isUndefined(const cbcd& v) { return cls(v.re) == CUNDEF; }
 
 void setUndefined(cbcd* v) {
     Cal_setundef_OBC(&v->re);
@@ -137,7 +137,7 @@ int Cal_gsk(const unsigned char* integrand, const unsigned char* variable, const
         *value = x;
         const int e = Cbcd_expression_substitute0ix(integrand, variable, value, transformed);
         if (e) return e;
-        if (undefinedValue(*value)) return -1;
+        if (isUndefined(*value)) return -1;
         *out = *value;
         return 0;
     };
@@ -306,7 +306,7 @@ int Cal_Gauss_Kronrod(const unsigned char* integrand, const unsigned char* varia
             *out = value;
             return e;
         }
-        if (undefinedValue(value)) {
+        if (isUndefined(value)) {
             setUndefined(out);
             return -1;
         }
@@ -376,7 +376,7 @@ int Cal_Gauss_Kronrod(const unsigned char* integrand, const unsigned char* varia
                 *out = value;
                 return e;
             }
-            if (undefinedValue(value)) {
+            if (isUndefined(value)) {
                 if (!(fallback && l > 20)) {
                     setUndefined(out);
                     return 0;
@@ -482,6 +482,6 @@ int Cal_Integral(const unsigned char* integrand, const unsigned char* variable, 
     }
     cbcd sign;
     Cal_Gauss_Kronrod(integrand, variable, lower, upper, tolerance, angle, resultMode, out, &sign);
-    if (undefinedValue(*out)) return Cal_seterr_OBC(27, &out->re);
+    if (isUndefined(*out)) return Cal_seterr_OBC(27, &out->re);
     return Cal_mul_CMP(out, &sign);
 }

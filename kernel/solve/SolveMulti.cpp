@@ -1,15 +1,19 @@
 #include "kernel/solve/SolveMulti.h"
 
-#include <cmath>
-#include <vector>
+#include <initializer_list>
 
+#include "core/SystemHooks.h"
 #include "kernel/common/KernelState.h"
 #include "kernel/common/SetupRestore.h"
-#include "numbers/Cal.h"
-#include "numbers/DoubleBackend.h"
-#include "numbers/Ecvt.h"
+#include "kernel/solve/NumericSolve.h"
+#include "kernel/solve/SolveNumbers.h"
+#include "kernel/solve/SolveRefine.h"
+
+using namespace ksolve;
 
 namespace {
+
+constexpr long kMaxEvaluations = 40000;
 
 // The CAS reads a negative number to a non-integer power as not real
 // while the scan runs; the old setting comes back when it ends.
@@ -24,392 +28,599 @@ private:
     int saved_;
 };
 
-constexpr int kMaxRoots = 10;
-constexpr long kMaxEvaluations = 40000;
+// How a pass, or a piece of one, ended.
+enum class Flow { Go, EndPass, Finish, Fatal };
 
-bool ns_is_number(obcd x) { return Cal_jdata_OBC(&x) == CNUM; }
-
-bool ns_is_exact_zero(obcd v) { return Cal_relateq0(&v) == REQ; }
-
-// x with all 15 digits of a BCD number; the plain conversion keeps 13.
-obcd ns_to_obcd15(double x) {
-    obcd b;
-    if (!std::isfinite(x)) {
-        DoubleToNormalOBCD(&b, x);
-        return b;
-    }
-    int decpt = 0, sign = 0;
-    char* digits = qd_ecvt(x, 15, &decpt, &sign);
-    Cal_asciito_OBC(digits, decpt, sign, &b);
-    return b;
-}
-
-// Evaluation of left - right at BCD points; the scan and the iterations
-// steer in double precision, the values themselves are the CAS's.
-struct ns_Equation {
+struct MultiScan {
     const unsigned char* left;
     const unsigned char* right;
     const unsigned char* variable;
-    int fatal = 0;  // 1 break, 4 memory: ends every search
+    obcd lower, upper;
+    int angle, complexSetting;
+    obcd start;
+    obcd* answers;
+    int32_t* count;
+    obcd tolerance;
+    int type;
+    int userAngle;
+
+    obcd marker = undefinedValue();
     long evaluations = 0;
-
-    // One side at x; false when it is no finite real number.
-    bool side(const unsigned char* expr, const obcd& x, obcd* out) {
-        cbcd v{x, {}};
-        Cal_setn_OBC(0, &v.im);
-        Cal_round_OBC(&v.re);
-        ++evaluations;
-        const int st = KernelSubstituteSolve(expr, variable, &v);
-        if (st == 1 || st == 4) {
-            fatal = st;
-            return false;
-        }
-        if (st == 15) return false;
-        if (st) return false;
-        if (Cal_dtype(&v) != CREAL) return false;
-        if (!ns_is_number(v.re)) return false;
-        *out = v.re;
-        return true;
-    }
-
-    // F(x) = left(x) - right(x) as a BCD value and as a double.
-    bool at(const obcd& x, obcd* value, double* f) {
-        obcd l, r;
-        if (!side(left, x, &l)) return false;
-        if (right) {
-            if (!side(right, x, &r)) return false;
-            if (Cal_sub_OBC(&l, &r) || !ns_is_number(l)) return false;
-        }
-        *value = l;
-        *f = NormalOBCDToDouble(&l);
-        return std::isfinite(*f);
-    }
-
-    bool at(double x, double* f) {
-        obcd bx, value;
-        DoubleToNormalOBCD(&bx, x);
-        return at(bx, &value, f);
-    }
-
-    // F at x's 15-digit form: 1 when it reads exactly 0, 0 for another
-    // number (in f), -1 when it cannot be evaluated.
-    int zero_at(double x, double* f) {
-        obcd value;
-        if (!at(ns_to_obcd15(x), &value, f)) return -1;
-        return ns_is_exact_zero(value) ? 1 : 0;
-    }
-};
-
-obcd ns_to_obcd(double x) {
-    obcd b;
-    DoubleToNormalOBCD(&b, x);
-    return b;
-}
-
-// A root to 15 digits. The scan steers with 13-digit points, and the kernel's
-// addition reads a difference of nearly equal values as exactly 0, so F
-// reads 0 on a narrow band around a root and the first point found in it
-// can be off in the last digits. Secant steps bring x into the band; the
-// result is the middle of the band, found by bisecting both of its edges.
-// x itself when there is no such band (a flat stretch, or no convergence).
-double ns_refine(ns_Equation& eq, double x) {
-    if (x == 0 || !std::isfinite(x)) return x;
-    const double start = x;
-    double f;
-    int z = eq.zero_at(x, &f);
-    // Secant steps from a second point close by: a slope over a short
-    // distance also serves a corner such as |g(x)| beside its root.
-    double xp = x, fp = f;
-    if (z == 0) {
-        xp = x + std::fabs(x) * 1e-12;
-        if (eq.zero_at(xp, &fp) == 1) {
-            x = xp;
-            z = 1;
-        }
-    }
-    for (int i = 0; z == 0 && i < 8; ++i) {
-        if (fp == f) return start;
-        const double next = x - f * (x - xp) / (f - fp);
-        if (!(std::fabs(next - start) <= 1e-6 * std::fabs(start))) return start;
-        xp = x;
-        fp = f;
-        x = next;
-        z = eq.zero_at(x, &f);
-    }
-    if (z != 1 || eq.fatal) return start;
-    const double scale = std::fabs(x);
-    double edge[2];
-    for (int side = 0; side < 2; ++side) {
-        const double direction = side ? 1 : -1;
-        double inside = x, outside = NAN;
-        for (double d = scale * 1e-15; d <= scale * 1e-5; d *= 10) {
-            const double p = x + direction * d;
-            if (eq.zero_at(p, &f) == 1) {
-                inside = p;
-            } else {
-                outside = p;
-                break;
-            }
-        }
-        if (eq.fatal || std::isnan(outside)) return x;
-        for (int i = 0; i < 60 && std::fabs(outside - inside) > scale * 5e-16; ++i) {
-            const double m = inside + (outside - inside) / 2;
-            if (m == inside || m == outside) break;
-            (eq.zero_at(m, &f) == 1 ? inside : outside) = m;
-        }
-        if (eq.fatal) return x;
-        edge[side] = inside;
-    }
-    const double middle = edge[0] + (edge[1] - edge[0]) / 2;
-    return eq.zero_at(middle, &f) == 1 ? middle : x;
-}
-
-// x, or 0, or x rounded to 6 or 11 digits when that satisfies the equation
-// exactly.
-obcd ns_snap(ns_Equation& eq, double x) {
-    obcd value;
-    double f;
-    if (std::fabs(x) <= 1e-12) {
-        const obcd zero = ns_to_obcd(0);
-        if (eq.at(zero, &value, &f) && ns_is_exact_zero(value)) return zero;
-    }
-    for (int digits : {6, 11}) {
-        obcd r = ns_to_obcd(x);
-        if (Cal_cintx_OBC(&r, digits + 1) || !ns_is_number(r)) continue;
-        const double rd = NormalOBCDToDouble(&r);
-        const double change = x == 0 ? std::fabs(rd) : std::fabs((rd - x) / x);
-        if (change > std::pow(10.0, -(digits + 1))) continue;
-        if (eq.at(r, &value, &f) && ns_is_exact_zero(value)) return r;
-    }
-    return ns_to_obcd15(ns_refine(eq, x));
-}
-
-double ns_to_double_bound(const obcd* b, double infinity) {
-    obcd v = *b;
-    const uint16_t c = Cal_jdata_OBC(&v);
-    if (c == CINFP) return infinity;
-    if (c == CINFM) return -infinity;
-    if (c != CNUM) return std::nan("");
-    return NormalOBCDToDouble(&v);
-}
-
-// Slope of F at x by central differences, one-sided where a side fails.
-bool ns_slope_at(ns_Equation& eq, double x, double fx, double* slope) {
-    for (double k : {1e-7, 1e-3}) {
-        double h = x == 0 ? k : std::fabs(x) * k;
-        double fp, fm;
-        const bool up = eq.at(x + h, &fp), down = eq.at(x - h, &fm);
-        if (eq.fatal) return false;
-        if (up && down)
-            *slope = (fp - fm) / (2 * h);
-        else if (up)
-            *slope = (fp - fx) / h;
-        else if (down)
-            *slope = (fx - fm) / h;
-        else
-            return false;
-        if (*slope != 0) return std::isfinite(*slope);
-    }
-    return true;
-}
-
-// Damped Newton iteration between lo and hi from x. 0 converged, 29 an
-// estimate without convergence, 27 none.
-int ns_newton(ns_Equation& eq, double lo, double hi, double tolerance, int limit, double* x) {
-    double fx;
-    if (!eq.at(*x, &fx)) return eq.fatal ? eq.fatal : 27;
-    double best = *x, bestF = std::fabs(fx);
-    for (int step = 0; step < limit; ++step) {
-        if (fx == 0) return 0;
-        double slope;
-        if (!ns_slope_at(eq, *x, fx, &slope)) return eq.fatal ? eq.fatal : 27;
-        if (slope == 0) break;
-        double dx = fx / slope;
-        double next = *x - dx, fn = 0;
-        bool ok = false;
-        for (int halving = 0; halving < 12; ++halving) {
-            next = std::fmin(hi, std::fmax(lo, *x - dx));
-            ok = eq.at(next, &fn);
-            if (eq.fatal) return eq.fatal;
-            if (ok && std::fabs(fn) <= std::fabs(fx)) break;
-            dx /= 2;
-        }
-        if (!ok) break;
-        const double moved = std::fabs(next - *x);
-        *x = next;
-        fx = fn;
-        if (std::fabs(fx) < bestF) {
-            bestF = std::fabs(fx);
-            best = *x;
-        }
-        const double scale = std::fabs(*x) > 1e-12 ? std::fabs(*x) : 1.0;
-        if (moved <= tolerance * scale) return 0;
-    }
-    *x = best;
-    return bestF < 1e-6 ? 29 : 27;
-}
-
-bool ns_same_root(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::fmax(1.0, std::fabs(a)); }
-
-struct ns_Scan {
-    ns_Equation& eq;
-    double lo, hi, tolerance;
-    int kind;
-    std::vector<double> found;
+    int fatal = 0;
+    bool exhausted = false;
     bool flat = false;
 
-    bool full() const { return static_cast<int>(found.size()) >= kMaxRoots || eq.fatal; }
+    // The pass.
+    int direction = 0; // 0 up, 1 down
+    int kind = 0;
+    int inflections = 0;
+    int recordedExponent = 0;
 
-    void offer(double r) {
-        for (double a : found)
-            if (ns_same_root(a, r)) return;
-        found.push_back(r);
+    bool up() const { return direction == 0; }
+    obcd ahead() const { return up() ? upper : lower; }
+    bool beyond(const obcd& x) const { return up() ? gt(x, upper) : lt(x, lower); }
+    obcd forward(const obcd& x, const obcd& h) const { return up() ? add(x, h) : sub(x, h); }
+
+    // f at x for the scan: counted against the budget.
+    int scanEval(const obcd& x, obcd* f) {
+        if (++evaluations > kMaxEvaluations) exhausted = true;
+        const int e = Obcd_expression_substitute_fx(left, variable, &x, f);
+        if (e == 1 || e == 4) fatal = e;
+        return e;
     }
 
-    // A sign change between a and b: bisection; a pole gives no root.
-    void bracket(double a, double fa, double b, double fb) {
-        const double limit = std::fmin(std::fabs(fa), std::fabs(fb));
-        for (int i = 0; i < 200 && std::fabs(b - a) > 4e-16 * std::fmax(1.0, std::fabs(a)); ++i) {
-            const double m = a + (b - a) / 2;
-            if (m == a || m == b) break;
-            double fm;
-            if (!eq.at(m, &fm)) return;
-            if (fm == 0) {
-                offer(m);
-                return;
-            }
-            if ((fm < 0) == (fa < 0)) {
-                a = m;
-                fa = fm;
-            } else {
-                b = m;
-                fb = fm;
-            }
+    // A candidate root: what the scan does next.
+    enum class Offer { Stored, Duplicate, Rejected, EndPass, Finish };
+    Offer offer(obcd x) {
+        int16_t exponent = 0;
+        int32_t flag = 0;
+        const int32_t before = *count;
+        const int outcome = SolveSetAnswer(left, variable, &start, &x, answers, count, direction, kind, &marker,
+                                           &exponent, &flag, type, userAngle);
+        if (*count > before) {
+            recordedExponent = exponent;
+            inflections = 0;
         }
-        const double r = std::fabs(fa) < std::fabs(fb) ? a : b;
-        const double fr = std::fmin(std::fabs(fa), std::fabs(fb));
-        if (fr <= limit && fr < 1e-6) offer(r);
-    }
-
-    // |F| has a small local minimum between a and b: a touching root?
-    void touching(double a, double b) {
-        const double g = (std::sqrt(5.0) - 1) / 2;
-        double c = b - g * (b - a), d = a + g * (b - a), fc, fd;
-        if (!eq.at(c, &fc) || !eq.at(d, &fd)) return;
-        for (int i = 0; i < 60 && b - a > 1e-12 * std::fmax(1.0, std::fabs(a)); ++i) {
-            if (std::fabs(fc) < std::fabs(fd)) {
-                b = d;
-                d = c;
-                fd = fc;
-                c = b - g * (b - a);
-                if (!eq.at(c, &fc)) return;
-            } else {
-                a = c;
-                c = d;
-                fc = fd;
-                d = a + g * (b - a);
-                if (!eq.at(d, &fd)) return;
-            }
-        }
-        double x = (a + b) / 2;
-        if (std::fabs(fc) > 1e-4) return;
-        if (ns_newton(eq, lo, hi, tolerance, 40, &x) == 0) offer(x);
-    }
-
-    double max_step() const { return kind == 1 ? 0.25 : INFINITY; }
-
-    // Past this many domain edges a scan stops refining them (a function
-    // such as sqrt(sin(x)) has an edge every half period).
-    static constexpr int kMaxEdges = 8;
-    int edges = 0;
-
-    // The scan's step of 0.1 or more passes over roots beside a point where
-    // F is undefined (ln(x) + x + 5 has its root at 0.0067, beside 0): the
-    // edge between the defined point and the undefined one is found by
-    // bisection, and F is sampled at distances from it that shrink tenfold,
-    // each neighbouring pair of samples bracketing a root as the scan does.
-    void edge(double defined, double fDefined, double undefined) {
-        if (++edges > kMaxEdges) return;
-        double inside = defined, outside = undefined, fInside = fDefined;
-        for (int i = 0; i < 64 && !eq.fatal; ++i) {
-            const double m = inside + (outside - inside) / 2;
-            if (m == inside || m == outside) break;
-            double fm;
-            if (eq.at(m, &fm)) {
-                inside = m;
-                fInside = fm;
-            } else {
-                outside = m;
-            }
-        }
-        if (eq.fatal || inside == defined) return;
-        double a = defined, fa = fDefined;
-        const double span = defined - inside;
-        for (double k = 0.1; !full(); k /= 10) {
-            const double b = inside + span * k;
-            const bool last = b == inside || std::fabs(span * k) <= 4e-16 * std::fmax(1.0, std::fabs(inside));
-            double fb = fInside;
-            const bool ok = last || eq.at(b, &fb);
-            if (eq.fatal) return;
-            if (ok) {
-                if (fb == 0 && fa == 0) {
-                    // Zero on a whole stretch, as in the scan.
-                    flat = true;
-                    return;
-                }
-                if (fb == 0)
-                    offer(last ? inside : b);
-                else if (fa != 0 && (fb < 0) != (fa < 0))
-                    bracket(a, fa, last ? inside : b, fb);
-                a = last ? inside : b;
-                fa = fb;
-            }
-            if (last) return;
+        switch (outcome) {
+        case SOLVE_STORED: return Offer::Stored;
+        case SOLVE_SHARE:
+        case SOLVE_UNDERFLOW: return Offer::EndPass;
+        case SOLVE_FULL: return Offer::Finish;
+        case SOLVE_DUPLICATE: return Offer::Duplicate;
+        default: return Offer::Rejected;
         }
     }
 
-    void pass(double start, int direction) {
-        double x = start, fx;
-        bool valid = eq.at(x, &fx);
-        if (eq.fatal) return;
-        if (valid && fx == 0) offer(x);
-        double xPrev = x, fPrev = 0;
-        bool prevValid = false;
-        double h = 0.1;
-        while (!full() && eq.evaluations <= kMaxEvaluations) {
-            const double bound = direction > 0 ? hi : lo;
-            if (x == bound) return;
-            double next = x + direction * h;
-            if ((direction > 0 && next > hi) || (direction < 0 && next < lo)) next = bound;
-            double fn;
-            const bool ok = eq.at(next, &fn);
-            if (eq.fatal) return;
-            if (ok && !valid) edge(next, fn, x);
-            else if (valid && !ok) edge(x, fx, next);
-            if (eq.fatal) return;
-            if (ok) {
-                if (fn == 0 && valid && fx == 0) {
-                    // Zero on a whole stretch: no isolated roots to report.
-                    flat = true;
-                    return;
-                }
-                if (fn == 0) {
-                    offer(next);
-                } else if (valid && fx != 0 && (fn < 0) != (fx < 0)) {
-                    bracket(x, fx, next, fn);
-                } else if (valid && prevValid && fx != 0 && std::fabs(fx) < std::fabs(fPrev) &&
-                           std::fabs(fx) < std::fabs(fn) && (fPrev < 0) == (fx < 0) && (fn < 0) == (fx < 0)) {
-                    touching(direction > 0 ? xPrev : next, direction > 0 ? next : xPrev);
+    // The Newton solver (as the CAS calls it) between a and b from x0.
+    int newton(const obcd& a, const obcd& b, const obcd& x0, obcd* root, int caller = 1) {
+        const obcd zeroTree = zero();
+        (void)zeroTree;
+        obcd lo = lt(a, b) ? a : b, hi = lt(a, b) ? b : a, l, r;
+        if (eq(lo, hi)) return 27;
+        const int e = Cal_Solve_w_Condition(caller, left, right, variable, &lo, &hi, angle, complexSetting, &x0, root,
+                                            &l, &r, &tolerance);
+        if (e == 1 || e == 4) fatal = e;
+        return e;
+    }
+
+    // A sign change between a and b refined to a root and offered.
+    Flow bracket(const obcd& a, const obcd& fa, const obcd& b, const obcd& fb, Offer* outcome, bool* found) {
+        *found = false;
+        obcd root;
+        int e = Cal_Root_2_Div(left, variable, &a, &fa, &b, &fb, &root);
+        if (e == 1 || e == 4) {
+            fatal = e;
+            return Flow::Fatal;
+        }
+        if (e == 27) {
+            obcd refined;
+            e = newton(a, b, root, &refined);
+            if (fatal) return Flow::Fatal;
+            if (e != 0) return Flow::Go;
+            root = refined;
+        } else if (e) {
+            return Flow::Go;
+        }
+        *found = true;
+        *outcome = offer(root);
+        return Flow::Go;
+    }
+
+    // Step 11: a root on the bound ahead is found there.
+    Flow endPass() {
+        if (*count > 0) {
+            const obcd last = answers[*count - 1];
+            if (gt(last, upper) || lt(last, lower)) {
+                --*count;
+                const obcd bound = gt(last, upper) ? upper : lower;
+                const bool close = isZero(bound) ? expo(last) < -12
+                                                 : expo(divide(sub(last, bound), bound)) <= -12;
+                obcd fb;
+                if (close && isNum(bound)) {
+                    DecimalModeScope decimal;
+                    if (Obcd_expression_substitute(left, variable, &bound, &fb) == 0 && isZero(fb) &&
+                        offer(bound) == Offer::Finish)
+                        return Flow::Finish;
                 }
             }
-            xPrev = x;
-            fPrev = fx;
-            prevValid = valid;
-            x = next;
-            fx = fn;
-            valid = ok;
-            h = std::fmin(std::fmax(0.1, std::fabs(x) / 8), max_step());
         }
+        const obcd bound = ahead();
+        if (isNum(bound)) {
+            obcd fb;
+            int e;
+            {
+                DecimalModeScope decimal;
+                e = Obcd_expression_substitute(left, variable, &bound, &fb);
+            }
+            if (e == 1 || e == 4) {
+                fatal = e;
+                return Flow::Fatal;
+            }
+            if (e == 0 && isZero(fb) && offer(bound) == Offer::Finish) return Flow::Finish;
+        }
+        return Flow::EndPass;
+    }
+
+    Flow afterOffer(Offer o) {
+        if (o == Offer::Finish) return Flow::Finish;
+        if (o == Offer::EndPass) return endPass();
+        return Flow::Go;
+    }
+
+    // Step 9: x is not real (or not evaluable). The edge towards the last
+    // real point is located and checked for a root; then probes with
+    // tenfold steps look for the next real stretch ahead. On Go, x, fx and
+    // slope hold the point where the scan resumes.
+    Flow nonReal(obcd* x, const obcd* lastReal, const obcd* fLastReal, obcd* fx, obcd* slope) {
+        if (lastReal) {
+            obcd a = *x, fa = *fx, b = *lastReal, fb = *fLastReal, edge;
+            if (!isNum(fa)) fa = undefinedValue();
+            if (Cal_Real_2_Div(left, variable, &a, &fa, &b, &fb, &edge) == 0) {
+                const obcd fEdge = eq(edge, a) ? fa : fb;
+                if (Flow f = edgeRoot(a, b, edge, fEdge, *lastReal, *fLastReal); f != Flow::Go) return f;
+            }
+        }
+        const int limitExponent = type == 1 ? 7 : 10;
+        obcd h = isZero(*x) ? scaled(1, -2) : divide(absv(*x), scaled(1, 2));
+        obcd previous = *x;
+        bool atBound = false;
+        for (int probes = 1;; ++probes) {
+            if (exhausted) return Flow::Finish;
+            obcd next = forward(previous, h);
+            if (beyond(next)) {
+                if (atBound || !isNum(ahead())) return endPass();
+                next = ahead();
+                atBound = true;
+            }
+            obcd fn;
+            const int e = scanEval(next, &fn);
+            if (fatal) return Flow::Fatal;
+            if (e == 0 && isNum(fn)) {
+                obcd a = previous, fa = undefinedValue(), b = next, fb = fn, edge;
+                if (Cal_Real_2_Div(left, variable, &a, &fa, &b, &fb, &edge) == 0) {
+                    const obcd fEdge = eq(edge, a) ? fa : fb;
+                    if (Flow f = edgeRoot(a, b, edge, fEdge, next, fn); f != Flow::Go) return f;
+                    if (probes > 2 && isZero(fEdge)) return endPass();
+                    // Resume at the real end of the bracket.
+                    obcd resume = up() ? b : a;
+                    bool ok;
+                    const obcd r3 = roundDigits(resume, 3, &ok);
+                    if (ok && expo(relativeChange(r3, resume)) <= -8) resume = forward(r3, scaled(1, -1));
+                    if (beyond(resume)) return endPass();
+                    *x = resume;
+                } else {
+                    *x = next;
+                }
+                if (scanEval(*x, fx) || !isNum(*fx)) {
+                    if (fatal) return Flow::Fatal;
+                    *x = next;
+                    *fx = fn;
+                }
+                const int se = Cal_Solve_Slope(left, variable, x, fx, slope, direction);
+                if (se == 1 || se == 4) {
+                    fatal = se;
+                    return Flow::Fatal;
+                }
+                if (se || !isNum(*slope)) *slope = zero();
+                return Flow::Go;
+            }
+            if (expo(next) > limitExponent) return endPass();
+            if (atBound) return endPass();
+            if (!(expo(h) == 0 && expo(next) == 0)) h = mul(h, num(10));
+            previous = next;
+        }
+    }
+
+    // A root at the edge of the real part, or between the last real point
+    // and the edge.
+    Flow edgeRoot(const obcd& a, const obcd& b, const obcd& edge, const obcd& fEdge, const obcd& real,
+                  const obcd& fReal) {
+        if (!isNum(fEdge)) return Flow::Go;
+        if (isZero(fEdge) || expo(absv(fEdge)) < -2) {
+            if (isZero(fEdge)) {
+                if (Flow f = afterOffer(offer(edge)); f != Flow::Go) return f;
+            } else {
+                obcd root;
+                if (newton(a, b, edge, &root) == 0) {
+                    if (Flow f = afterOffer(offer(root)); f != Flow::Go) return f;
+                }
+                if (fatal) return Flow::Fatal;
+            }
+        }
+        if (!isZero(fEdge) && isNum(fReal) && !isZero(fReal) && positive(fEdge) != positive(fReal)) {
+            Offer o;
+            bool found;
+            if (bracket(real, fReal, edge, fEdge, &o, &found) == Flow::Fatal) return Flow::Fatal;
+            if (found) return afterOffer(o);
+        }
+        return Flow::Go;
+    }
+
+    // One pass from x in a direction.
+    Flow pass(obcd X) {
+        inflections = 0;
+        recordedExponent = expo(X);
+        obcd fX, S = zero();
+        int e;
+        if (isZero(X)) {
+            e = scanEval(X, &fX);
+        } else {
+            DecimalModeScope decimal;
+            e = scanEval(X, &fX);
+        }
+        if (fatal) return Flow::Fatal;
+        bool real = e == 0 && isNum(fX);
+        if (real && isZero(fX)) {
+            if (Flow f = afterOffer(offer(X)); f != Flow::Go) return f;
+        }
+        if (real) {
+            const int se = Cal_Solve_Slope(left, variable, &X, &fX, &S, direction);
+            if (se == 1 || se == 4) {
+                fatal = se;
+                return Flow::Fatal;
+            }
+            real = se == 0 && isNum(S);
+        }
+        int nonRealRounds = 0;
+        if (!real) {
+            if (!isNum(fX)) fX = undefinedValue();
+            ++nonRealRounds;
+            if (Flow f = nonReal(&X, nullptr, nullptr, &fX, &S); f != Flow::Go) return f;
+        }
+
+        obcd XP = X, fXP = fX, Sprev = S, H = scaled(1, -1), R = zero(), Rprev = zero();
+        bool cut = false, backedUp = false, regularSinceBack = true;
+        int farCount = 0, run = 0, runExponent = 0;
+        bool pending = false; // X is set; evaluate it without a step
+        for (;;) {
+            if (exhausted) return Flow::Finish;
+            if (!pending) {
+                obcd next = forward(X, H);
+                if (beyond(next)) {
+                    if (cut || !isNum(ahead())) return endPass();
+                    next = ahead();
+                    cut = true;
+                } else {
+                    cut = false;
+                }
+                if (type == 1 && expo(next) > 7) return endPass();
+                X = next;
+            }
+            pending = false;
+            e = scanEval(X, &fX);
+            if (fatal) return Flow::Fatal;
+            if (e != 0 || !isNum(fX)) {
+                if (!isNum(fX)) fX = undefinedValue();
+                if (++nonRealRounds > 24) return endPass();
+                if (Flow f = nonReal(&X, &XP, &fXP, &fX, &S); f != Flow::Go) return f;
+                XP = X;
+                fXP = fX;
+                Sprev = S;
+                H = scaled(1, -1);
+                R = zero();
+                Rprev = zero();
+                continue;
+            }
+
+            // Zero on a whole stretch has no isolated roots to report.
+            if (isZero(fX) && isZero(fXP) && !eq(X, XP)) {
+                flat = true;
+                return Flow::Finish;
+            }
+            // An exact zero on a step.
+            if (isZero(fX)) {
+                const Offer o = offer(X);
+                if (o == Offer::Stored) {
+                    H = divide(absv(sub(X, XP)), num(2));
+                    if (!isZero(H)) {
+                        X = XP;
+                        fX = fXP;
+                        continue;
+                    }
+                }
+                if (o == Offer::Stored || o == Offer::Duplicate) {
+                    if (isZero(H))
+                        H = scaled(1, -5);
+                    else if (lt(H, scaled(1, -2)))
+                        H = mul(H, num(10));
+                    const obcd hop = forward(X, divide(H, scaled(1, 2)));
+                    if (beyond(hop)) return endPass();
+                    XP = X;
+                    fXP = fX;
+                    X = hop;
+                    pending = true;
+                    continue;
+                }
+                if (o == Offer::Rejected) {
+                    H = scaled(1, -1);
+                    XP = X;
+                    fXP = fX;
+                    continue;
+                }
+                if (Flow f = afterOffer(o); f != Flow::Go) return f;
+            }
+
+            // The slope and the code of the step.
+            const int se = Cal_Solve_Slope(left, variable, &X, &fX, &S, direction);
+            if (se == 1 || se == 4) {
+                fatal = se;
+                return Flow::Fatal;
+            }
+            if (se || !isNum(S)) {
+                if (++nonRealRounds > 24) return endPass();
+                fX = undefinedValue();
+                if (Flow f = nonReal(&X, &XP, &fXP, &fX, &S); f != Flow::Go) return f;
+                XP = X;
+                fXP = fX;
+                Sprev = S;
+                H = scaled(1, -1);
+                continue;
+            }
+            Rprev = R;
+            R = isZero(Sprev) ? zero() : divide(sub(S, Sprev), Sprev);
+            if (alg_get_obcd_mode() != 1 && expo(R) <= -8) R = zero();
+            auto rises = [&](const obcd& s) { return up() ? positive(s) : !positive(s); };
+            const int code = 8 * positive(fXP) + 4 * positive(fX) + 2 * rises(Sprev) + rises(S);
+
+            // a. Step control by the relative change of the slope.
+            const bool sameSign = positive(R) == positive(Rprev);
+            if (sameSign) {
+                const obcd size = absv(R);
+                if (lt(size, num(1))) {
+                    if (expo(H) <= 99) {
+                        const bool quick = !lt(size, scaled(1, -1)) && type != 1;
+                        H = mul(H, num(quick ? 4 : 2));
+                    }
+                } else if (expo(H) >= -1) {
+                    H = divide(H, num(lt(size, scaled(1, 3)) ? 2 : 4));
+                }
+            } else {
+                ++inflections;
+                if (farCount) {
+                    farCount = 0;
+                } else if (!backedUp && !cut && !eq(H, scaled(1, -1))) {
+                    --inflections;
+                    backedUp = true;
+                    X = XP;
+                    fX = fXP;
+                    R = Rprev;
+                    H = scaled(1, -1);
+                    continue;
+                }
+            }
+
+            // b. Moving towards 0 with one sign: not beyond the Newton step.
+            if ((code == 3 || code == 12) && farCount == 0) {
+                if (!isZero(S) && ge(H, scaled(1, -1))) {
+                    const obcd newtonStep = absv(divide(fX, S));
+                    if (gt(H, newtonStep)) H = newtonStep;
+                }
+                const bool grew = positive(fX) ? gt(fX, fXP) : lt(fX, fXP);
+                if (grew && !isZero(S) && !isZero(fXP) && expo(divide(sub(fX, fXP), fXP)) >= -8 && regularSinceBack) {
+                    regularSinceBack = false;
+                    X = XP;
+                    fX = fXP;
+                    H = scaled(1, -2);
+                    continue;
+                }
+            }
+
+            // c, d. A sign change: halve a long step first, then refine.
+            if (code >= 4 && code <= 11) {
+                const obcd width = absv(sub(X, XP));
+                const bool mixed = code == 4 || code == 5 || code == 6 || code == 9 || code == 10 || code == 11;
+                const int ex = expo(fXP) - expo(fX);
+                if (mixed && ex <= 2 && ex >= -2 && ge(width, scaled(2, -1)) && !eq(width, H)) {
+                    X = divide(add(X, XP), num(2));
+                    if (ge(H, scaled(1, -1))) H = divide(H, num(2));
+                    pending = true;
+                    continue;
+                }
+                Offer o = Offer::Rejected;
+                bool found = false;
+                if (bracket(XP, fXP, X, fX, &o, &found) == Flow::Fatal) return Flow::Fatal;
+                if (!found && ge(H, num(1))) H = num(1);
+                if (found) {
+                    if (o == Offer::Stored && !isZero(divide(absv(sub(X, XP)), num(2)))) {
+                        // The step goes on from the far side of the bracket.
+                    }
+                    if (Flow f = afterOffer(o); f != Flow::Go) return f;
+                }
+            }
+
+            // e. The slope turned while f kept its sign: a touching root?
+            if (code == 13 || code == 2) {
+                obcd P;
+                const obcd a = lt(XP, X) ? XP : X, b = lt(XP, X) ? X : XP;
+                const int pe = Cal_Pole_2_Div(1, left, variable, &a, &fXP, &b, &fX, &P, code == 2);
+                obcd fP;
+                const int fe = pe ? 0 : scanEval(P, &fP);
+                if (fatal) return Flow::Fatal;
+                bool rooted = false;
+                if (pe == 0 && fe == 0 && isNum(fP)) {
+                    if (isZero(fP)) {
+                        rooted = true;
+                        if (Flow f = afterOffer(offer(P)); f != Flow::Go) return f;
+                    } else if (positive(fP) != positive(fX)) {
+                        const obcd halfGap = divide(absv(sub(P, XP)), num(2));
+                        if (expo(halfGap) > -4) {
+                            X = XP;
+                            fX = fXP;
+                            H = halfGap;
+                            continue;
+                        }
+                    } else if (expo(absv(fP)) < (expo(S) >= 11 ? 3 : -2)) {
+                        obcd root;
+                        const int ne = newton(XP, X, P, &root);
+                        if (fatal) return Flow::Fatal;
+                        if (ne == 0) {
+                            rooted = true;
+                            if (Flow f = afterOffer(offer(root)); f != Flow::Go) return f;
+                        } else if (ne == 29) {
+                            obcd point = root;
+                            DecimalModeScope decimal;
+                            obcd fp;
+                            if (Cal_Pole_2_Div(0, left, variable, &root, &fP, &root, &fP, &point, code == 2) == 0 &&
+                                Obcd_expression_substitute(left, variable, &point, &fp) == 0 && isZero(fp)) {
+                                rooted = true;
+                                if (Flow f = afterOffer(offer(point)); f != Flow::Go) return f;
+                            }
+                        }
+                    }
+                }
+                if (!rooted) H = scaled(1, -1);
+            }
+
+            // 8a. Far from the answers: the pass ends when nothing changes.
+            const obcd changeR = absv(sub(R, Rprev));
+            if (expo(X) > recordedExponent && lt(changeR, scaled(1, -1))) {
+                const bool approaching = (code == 3 || code == 12) && !isZero(S) && expo(divide(fX, S)) <= 9;
+                if (approaching) {
+                    if (inflections <= 4 || expo(fX) <= -101) {
+                        H = mul(H, num(4));
+                        if (farCount == 0) farCount = 1;
+                    }
+                } else if (!isZero(changeR) && expo(changeR) < -5) {
+                    return endPass();
+                } else if (isZero(changeR) && farCount >= 3) {
+                    return endPass();
+                } else {
+                    const int stood = farCount;
+                    farCount += inflections < 6 ? 1 : 2;
+                    if (stood >= (inflections < 6 ? 3 : 8)) {
+                        Flow f = farProbe(X, fXP);
+                        if (f != Flow::Go) return f;
+                        farCount = 0;
+                    }
+                }
+            } else if (!lt(changeR, scaled(1, -1))) {
+                farCount = 0;
+            }
+            // 8b, c. Values beyond any root.
+            if (expo(absv(fXP)) > 300 && expo(absv(fX)) > 300) return endPass();
+            if (!isZero(fX) && expo(fX) <= -101) return endPass();
+            // 8d. Moving away from 0.
+            if (code == 0 || code == 15) {
+                if (run++ == 0) runExponent = expo(S);
+                if (expo(S) > runExponent + 5 || run % 20 == 0) H = mul(H, num(4));
+            } else {
+                run = 0;
+            }
+            // 8e. A regular step.
+            if (inflections >= 21) return giveUp(X);
+            if (positive(S) != positive(Sprev)) {
+                ++inflections;
+                if (gt(H, scaled(1, -1))) H = scaled(1, -1);
+                farCount = 0;
+            }
+            XP = X;
+            fXP = fX;
+            Sprev = S;
+            backedUp = false;
+            regularSinceBack = true;
+        }
+    }
+
+    // f at X times 1E10: the sign tells whether a root lies far out.
+    Flow farProbe(const obcd& X, const obcd& fPrev) {
+        obcd P = X;
+        Cal_shift_OBC(&P, 10);
+        obcd fP;
+        int e;
+        {
+            DecimalModeScope decimal;
+            e = scanEval(P, &fP);
+        }
+        if (fatal) return Flow::Fatal;
+        if (e || !isNum(fP)) return Flow::Go;
+        if (isZero(fP) || positive(fP) == positive(fPrev)) return endPass();
+        Offer o;
+        bool found;
+        if (bracket(X, fPrev, P, fP, &o, &found) == Flow::Fatal) return Flow::Fatal;
+        if (found && o != Offer::Rejected) return afterOffer(o);
+        return Flow::Go;
+    }
+
+    // 21 inflections without a new answer.
+    Flow giveUp(const obcd& X) {
+        if (*count == 0 && isNum(ahead())) {
+            obcd root;
+            const int e = newton(X, ahead(), X, &root, 0);
+            if (fatal) return Flow::Fatal;
+            if (e == 0 && expo(root) <= 19) {
+                if (Flow f = afterOffer(offer(root)); f != Flow::Go) return f;
+            }
+        }
+        return endPass();
+    }
+
+    // The integer search of a discrete distribution: 0 with one answer, 27.
+    int integerSearch() {
+        obcd bestX = num(1), bestF = scaled(1, 3), x, fx;
+        int16_t hi16 = 300, lo16 = 0;
+        obcd u = upper, l = lower;
+        if (Cal_toshort_OBC(&u, &hi16) || hi16 > 300) hi16 = 300;
+        if (Cal_toshort_OBC(&l, &lo16) || lo16 < 0) lo16 = 0;
+        const int32_t hi = hi16, lo = lo16;
+        bool exact = false;
+        if (lo <= hi) {
+            const int32_t e = (lo + 64 < hi ? lo + 64 : hi) - 1;
+            for (int32_t k = lo; k <= e + 1 && !exact; ++k)
+                exact = CheckIntSolveN(left, variable, k, &x, &fx, &bestX, &bestF) == 1;
+            int32_t m = e + 1;
+            obcd fm = fx;
+            while (!exact && lo + 64 < hi && m + 32 <= hi) {
+                const int32_t last = m + 32 < hi ? m + 32 : hi;
+                obcd xl, fl;
+                const int cm = CheckIntSolveN(left, variable, m, &x, &fm, &bestX, &bestF);
+                const int cl = CheckIntSolveN(left, variable, last, &xl, &fl, &bestX, &bestF);
+                if (cl == 1 || cm == 1) {
+                    exact = true;
+                    if (cl == 1) x = xl;
+                    break;
+                }
+                if (cm == 3 && cl == 3) {
+                    if (!positive(mul(fm, fl))) {
+                        obcd fx2 = fm;
+                        exact = BisectionIntSolveN(left, variable, m, last, &x, &fx2, &bestX, &bestF) == 1;
+                    }
+                } else if (!(cm == 0 && cl == 0)) {
+                    exact = SubsIntSolveN(left, variable, m + 1, last - 1, &x, &fx, &bestX, &bestF) == 1;
+                }
+                m = last;
+            }
+        }
+        if (exact) {
+            answers[0] = x;
+            *count = 1;
+            return 0;
+        }
+        if (expo(bestF) <= -10) {
+            answers[0] = bestX;
+            *count = 1;
+            return 0;
+        }
+        return 27;
     }
 };
 
@@ -421,56 +632,45 @@ int Cal_Solve_w_ConditionMulti(const unsigned char* left, const unsigned char* r
                                const obcd* tolerance, int kind) {
     *count = 0;
     KernelBusyOn();
-    SetupFlagScope setup(angle, complexSetting);
     GeometryGraphingScope geometry;
-    // Far enough for the scan's geometric steps; periodic expressions repeat
-    // their roots, so their scan stays near the start.
-    const double reach = kind == 1 ? 1000 : 1e10;
-    double lo = ns_to_double_bound(lower, reach), hi = ns_to_double_bound(upper, reach);
-    if (std::isnan(lo) || std::isnan(hi) || hi < lo) return 16;
-    lo = std::fmax(lo, -reach);
-    hi = std::fmin(hi, reach);
-    obcd s = *start;
-    double x0 = ns_is_number(s) ? NormalOBCDToDouble(&s) : 0;
-    x0 = std::fmin(hi, std::fmax(lo, x0));
-    *start = ns_to_obcd(x0);
-    obcd t = *tolerance;
-    const double tol = ns_is_number(t) ? std::fabs(NormalOBCDToDouble(&t)) : 1e-10;
-    ns_Equation eq{left, nullptr, variable};
-    ns_Scan scan{eq, lo, hi, tol, kind, {}};
-    if (lo == hi) {
-        double f;
-        if (eq.at(x0, &f) && f == 0) scan.offer(x0);
-    } else {
-        if (hi < 0) {
-            scan.pass(x0, -1);
-        } else {
-            scan.pass(x0, 1);
-            if (lo < x0 && !scan.full()) scan.pass(x0, -1);
-        }
-        if (kind == 2)
-            for (int i = 0; i <= 300 && !scan.full(); ++i) {
-                double f;
-                if (i >= lo && i <= hi && eq.at(static_cast<double>(i), &f) && f == 0) scan.offer(i);
-            }
+    const int userAngle = KernelSetupFlag(GSETUP_ANGLE);
+    SetupFlagScope setup(angle, complexSetting);
+    if (lt(*upper, *lower)) return 16;
+    if (!isNum(*start)) *start = zero();
+    if (lt(*start, *lower)) *start = *lower;
+    if (gt(*start, *upper)) *start = *upper;
+
+    MultiScan scan{left, right, variable, *lower, *upper, angle, complexSetting, *start, roots, count, *tolerance,
+                   kind, userAngle};
+    if (eq(*lower, *upper)) {
+        obcd f;
+        if (Obcd_expression_substitute(left, variable, start, &f) == 0 && isZero(f)) scan.offer(*start);
+        return 0;
     }
-    if (eq.fatal) return eq.fatal;
-    if (scan.flat) return 27;
-    // Refined roots that still differ by a relative 1E-10 or less are one.
-    std::vector<double> kept;
-    for (double r : scan.found) {
-        const obcd root = ns_snap(eq, r);
-        if (eq.fatal) break;
-        obcd copy = root;
-        const double v = NormalOBCDToDouble(&copy);
-        bool seen = false;
-        for (double k : kept) seen = seen || v == k || std::fabs(v - k) <= 1e-10 * std::fabs(k);
-        if (seen) continue;
-        kept.push_back(v);
-        roots[*count] = root;
-        ++*count;
+    // Upward first (downward when the whole range is negative); a range
+    // that holds 0 is scanned up, then down, then up again from where the
+    // first pass stopped with its share of the answers.
+    const int first = negative(*upper) ? 1 : 0;
+    const int passKind = negative(*lower) ? 1 : 0;
+    Flow flow = Flow::Go;
+    for (int d = first; d <= (first == 1 ? 1 : passKind) && flow != Flow::Finish && flow != Flow::Fatal; ++d) {
+        scan.direction = d;
+        scan.kind = passKind;
+        flow = scan.pass(*start);
     }
-    if (eq.fatal) return eq.fatal;
-    (void)right;
-    return *count ? 0 : 18;
+    if (flow != Flow::Finish && flow != Flow::Fatal && isNum(scan.marker) && *count <= 9) {
+        const obcd from = scan.marker;
+        scan.marker = errorValue(2);
+        scan.direction = 0;
+        scan.kind = 0;
+        flow = scan.pass(from);
+    }
+    if (scan.fatal) return scan.fatal;
+    if (scan.flat) {
+        *count = 0;
+        return 27;
+    }
+    if (scan.exhausted) return *count ? 0 : 18;
+    if (*count) return 0;
+    return kind == 2 ? scan.integerSearch() : 27;
 }
