@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "cas/algebra/NumeratorDenominator.h"
+#include "cas/calculus/LimitEngine.h"
+#include "cas/calculus/SplitConstant.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdTrees.h"
 #include "cas/kernel/Constants.h"
@@ -85,26 +88,104 @@ alg_expr_node* alg_numeric_integrate_core(alg_expr_node* node) {
     return exCreateRealComplex(out.re, out.im);
 }
 
+namespace {
+
+// C times a value, both consumed; C = 1 leaves the value.
+alg_expr_node* ni_times(alg_expr_node* c, alg_expr_node* value) {
+    if (alg_is_numeric_one(c)) {
+        alg_delete(c);
+        return value;
+    }
+    alg_expr_node* product = alg_create_tagged(TAG_TIMES, 0);
+    alg_append(product, c);
+    alg_append(product, value);
+    return alg_evaluate(product);
+}
+
+// 1 when the value of h (a copy is consumed) at the bound is exactly 0.
+bool ni_zero_at(const alg_expr_node* h, const alg_expr_node* x, const alg_expr_node* bound) {
+    alg_expr_node* v = alg_copy(h);
+    alg_safe_subst_and_eval(&v, x, bound);
+    const bool zero = alg_is_numeric_zero(v);
+    alg_delete(v);
+    return zero;
+}
+
+// N / ln(u) or N / log(u) with N free of x, and ln(u) 0 at a bound: the
+// integral diverges logarithmically there. The signed infinity, or null.
+alg_expr_node* ni_log_divergence(const alg_expr_node* g, const alg_expr_node* node) {
+    if (!alg_type_is_present2(g, TAG_LN, TAG_LOG)) return nullptr;
+    const alg_expr_node* x = alg_operand(node, 2);
+    alg_expr_node* num = nullptr;
+    alg_expr_node* den = nullptr;
+    alg_extract_num_denom(alg_copy(g), &num, &den);
+    alg_expr_node* result = nullptr;
+    if (!alg_contains_var(num, x)) {
+        alg_expr_node* k = nullptr;
+        alg_expr_node* h = nullptr;
+        alg_delete(alg_split_constant_top(alg_copy(den), x, &k, &h, alg_contains_var));
+        if (h && (h->tag == TAG_LN || h->tag == TAG_LOG)) {
+            int sign = 0;
+            if (ni_zero_at(h, x, alg_operand(node, 3)))
+                sign = 1;
+            else if (ni_zero_at(h, x, alg_operand(node, 4)))
+                sign = -1;
+            if (sign) {
+                alg_expr_node* quotient = alg_create_tagged(TAG_DIVIDE, 0);
+                alg_append(quotient, alg_copy(num));
+                alg_append(quotient, alg_copy(k));
+                result = ni_times(alg_evaluate(quotient), sign > 0 ? alg_infinity() : alg_minus_infinity());
+            }
+        }
+        alg_delete(k);
+        alg_delete(h);
+    }
+    alg_delete(num);
+    alg_delete(den);
+    return result;
+}
+
+} // namespace
+
 alg_expr_node* alg_numeric_integrate(alg_expr_node* node) {
     const int savedPiecewise = get_not_eval_piecewise();
     set_not_eval_piecewise(1);
     ScopedRestore restore([savedPiecewise] { set_not_eval_piecewise(savedPiecewise); });
-    // An integrand that depends on another variable has no numeric value.
-    alg_expr_node* probe = alg_copy(node->first);
+    // The factor free of the variable comes out: C times the integral of g.
+    const alg_expr_node* x = alg_operand(node, 2);
+    alg_expr_node* C = nullptr;
+    alg_expr_node* g = nullptr;
+    alg_delete(alg_split_constant_top(alg_copy(node->first), x, &C, &g, alg_contains_var));
+    ScopedRestore release([&C, &g] {
+        alg_delete(C);
+        alg_delete(g);
+    });
+    // A part that depends on another variable has no numeric value.
+    alg_expr_node* probe = alg_copy(g);
     alg_expr_node* zero = alg_zero();
-    alg_simple_subst(&probe, alg_operand(node, 2), zero);
+    alg_simple_subst(&probe, x, zero);
     alg_delete(zero);
     const bool otherVariable = alg_type_is_present(probe, TAG_SYMBOL);
     alg_delete(probe);
     if (otherVariable) return node;
+    if (alg_expr_node* infinite = ni_log_divergence(g, node)) {
+        alg_delete(node);
+        alg_expr_node* c = C;
+        C = nullptr;
+        return ni_times(c, infinite);
+    }
+    alg_expr_node* withG = alg_copy(node);
+    alg_delete(withG->first);
+    withG->first = alg_copy(g);
     // The whole real line in two pieces, split at 1E-5.
     if (ni_is_infinity(alg_operand(node, 3), CINFM) && ni_is_infinity(alg_operand(node, 4), CINFP)) {
         obcd split;
         Cal_setn_OBC(1, &split);
         Cal_shift_OBC(&split, -5);
         int status = 0;
-        alg_expr_node* left = alg_copy(node);
-        alg_expr_node* right = alg_copy(node);
+        alg_expr_node* left = alg_copy(withG);
+        alg_expr_node* right = alg_copy(withG);
+        alg_delete(withG);
         alg_rset_list(left, convert_OBCD_to_expression(split, &status), 3);
         alg_rset_list(right, convert_OBCD_to_expression(split, &status), 2);
         alg_expr_node* a = alg_numeric_integrate_core(left);
@@ -131,14 +212,18 @@ alg_expr_node* alg_numeric_integrate(alg_expr_node* node) {
         alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
         alg_append(sum, a);
         alg_append(sum, b);
-        return alg_evaluate(sum);
+        alg_expr_node* c = C;
+        C = nullptr;
+        return ni_times(c, alg_evaluate(sum));
     }
-    alg_expr_node* copy = alg_copy(node);
-    alg_expr_node* r = alg_numeric_integrate_core(copy);
-    if (r == copy) {
+    alg_expr_node* r = alg_numeric_integrate_core(withG);
+    if (r == withG) {
         alg_delete(r);
         return node;
     }
     alg_delete(node);
-    return r;
+    if (r->tag == TAG_ERROR) return r;
+    alg_expr_node* c = C;
+    C = nullptr;
+    return ni_times(c, r);
 }
