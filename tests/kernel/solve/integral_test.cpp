@@ -60,6 +60,24 @@ TEST_P(IntegralTest, ResultKeepsElevenDigits) {
     EXPECT_TRUE(ksolve::eq(r.value.re, expected)) << toDouble(r.value.re);
 }
 
+TEST_P(IntegralTest, OnlyLastDigitNoiseCountsAsExact) {
+    // Nonzero only at the two nodes +-0.207784955007899 of the rule on
+    // [-1, 1]: there the Kronrod sum is 0.3 and the Gauss sum 0. A
+    // difference of 0.3 is a real error estimate, not noise in the last
+    // digit, so the rule is not accepted after one application; finer
+    // pieces see a function that is 0.
+    StandIn spikes{[](double x) { return std::fabs(x) == 0.207784955007899 ? 0.733736940557380 : 0.0; }};
+    const Integrated r = Integrate(spikes, -1, 1, 1e-5);
+    ASSERT_EQ(r.rc, 0);
+    EXPECT_EQ(toDouble(r.value.re), 0);
+    // A constant: the two sums agree up to the last digit, one rule does.
+    StandIn constant{[](double) { return 1.0; }};
+    const Integrated c = Integrate(constant, -1, 1, 1e-5);
+    ASSERT_EQ(c.rc, 0);
+    EXPECT_EQ(toDouble(c.value.re), 2);
+    if (GetParam() == 1) EXPECT_EQ(constant.calls, 2 + 15);
+}
+
 TEST_P(IntegralTest, EqualAndReversedBounds) {
     StandIn f{[](double x) { return std::exp(x); }};
     Integrated r = Integrate(f, 2, 2);
