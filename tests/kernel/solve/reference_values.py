@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-# Prints the reference roots, integrals and extrema of solve_test.cpp at 30
-# digits; the test compares the kernel's answers with them to 10 digits.
+# Prints the reference roots, integrals and extrema of the kernel's solver
+# tests at 30 digits (reference_values.txt holds its output); the tests
+# compare the kernel's answers with them to 10 digits.
 import mpmath as mp
 
 mp.mp.dps = 30
@@ -16,6 +17,9 @@ rows = [
     ("integral e^-x 0..inf", mp.quad(lambda x: mp.exp(-x), [0, mp.inf])),
     ("integral sin(x)^2 0..10", mp.quad(lambda x: mp.sin(x) ** 2, [0, 10])),
     ("min x^4 - 3x^2 + x at x", mp.findroot(lambda x: 4 * x**3 - 6 * x + 1, -1.3)),
+    ("root sin(x) - x/10 near 2.85", mp.findroot(lambda x: mp.sin(x) - x / 10, 2.85)),
+    ("root sin(x) - x/10 near 7.07", mp.findroot(lambda x: mp.sin(x) - x / 10, 7.07)),
+    ("root sin(x) - x/10 near 8.42", mp.findroot(lambda x: mp.sin(x) - x / 10, 8.42)),
 ]
 for name, value in rows:
     print(f"{name}: {mp.nstr(value, 20)}")
