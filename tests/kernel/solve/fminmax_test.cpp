@@ -47,8 +47,9 @@ TEST_P(FminmaxTest, SnapsToMultiplesOfPiOver120) {
     ASSERT_EQ(r.rc, 0);
     obcd halfPi;
     Cal_setpih_OBC(&halfPi);
-    if (GetParam() == 1)
+    if (GetParam() == 1) {
         EXPECT_TRUE(ksolve::eq(r.x, halfPi)) << toDouble(r.x);
+    }
     EXPECT_NEAR(toDouble(r.x), M_PI / 2, 1e-12); // pi as stored has 14 digits
     EXPECT_EQ(toDouble(r.value), 1);
 }

@@ -75,7 +75,9 @@ TEST_P(IntegralTest, OnlyLastDigitNoiseCountsAsExact) {
     const Integrated c = Integrate(constant, -1, 1, 1e-5);
     ASSERT_EQ(c.rc, 0);
     EXPECT_EQ(toDouble(c.value.re), 2);
-    if (GetParam() == 1) EXPECT_EQ(constant.calls, 2 + 15);
+    if (GetParam() == 1) {
+        EXPECT_EQ(constant.calls, 2 + 15);
+    }
 }
 
 TEST_P(IntegralTest, EqualAndReversedBounds) {

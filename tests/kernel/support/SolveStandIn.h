@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "kernel/common/KernelState.h"
@@ -22,6 +23,8 @@
 namespace solvetest {
 
 struct StandIn {
+    explicit StandIn(std::function<double(double)> fn) : f(std::move(fn)) {}
+
     std::function<double(double)> f;
     int errorAt0 = 0;     // an error answered for every point (0: none)
     bool nanUndefined = false; // NaN answers undefined instead of non-real
