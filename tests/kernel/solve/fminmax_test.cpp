@@ -9,6 +9,8 @@ using namespace solvetest;
 
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
+
 struct Extremum {
     obcd x{}, value{};
     int rc = 0;
@@ -50,7 +52,7 @@ TEST_P(FminmaxTest, SnapsToMultiplesOfPiOver120) {
     if (GetParam() == 1) {
         EXPECT_TRUE(ksolve::eq(r.x, halfPi)) << toDouble(r.x);
     }
-    EXPECT_NEAR(toDouble(r.x), M_PI / 2, 1e-12); // pi as stored has 14 digits
+    EXPECT_NEAR(toDouble(r.x), kPi / 2, 1e-12); // pi as stored has 14 digits
     EXPECT_EQ(toDouble(r.value), 1);
 }
 

@@ -14,6 +14,8 @@ using namespace solvetest;
 
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
+
 struct Roots {
     std::vector<double> found;
     int rc = 0;
@@ -55,8 +57,8 @@ TEST_P(SolveMultiTest, TenRootsAtMostTakenFromBothSides) {
     const Roots r = SolveAll(f, -100, 100, 0, 1);
     ASSERT_EQ(r.rc, 0);
     ASSERT_EQ(r.found.size(), 10u);
-    for (int k = 0; k <= 5; ++k) EXPECT_NEAR(r.found[k], k * M_PI, 1e-9) << k;
-    for (int k = 1; k <= 4; ++k) EXPECT_NEAR(r.found[5 + k], -k * M_PI, 1e-9) << k;
+    for (int k = 0; k <= 5; ++k) EXPECT_NEAR(r.found[k], k * kPi, 1e-9) << k;
+    for (int k = 1; k <= 4; ++k) EXPECT_NEAR(r.found[5 + k], -k * kPi, 1e-9) << k;
 }
 
 TEST_P(SolveMultiTest, OnePassWhenTheRangeLiesOnOneSide) {
@@ -164,7 +166,7 @@ protected:
 };
 
 TEST_P(SolveAnswerTest, SnapsToSimpleValues) {
-    StandIn f{[](double x) { return x == 1.25 || x == M_PI / 4 || x == 0 ? 0.0 : x - 1.25; }};
+    StandIn f{[](double x) { return x == 1.25 || x == kPi / 4 || x == 0 ? 0.0 : x - 1.25; }};
     obcd c;
     EXPECT_EQ(Offer(f, 1.2500000001, 0, 0, 0, &c), SOLVE_STORED);
     EXPECT_EQ(toDouble(c), 1.25);
