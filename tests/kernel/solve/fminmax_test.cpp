@@ -9,8 +9,6 @@ using namespace solvetest;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 struct Extremum {
     obcd x{}, value{};
     int rc = 0;

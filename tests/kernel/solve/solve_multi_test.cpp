@@ -14,8 +14,6 @@ using namespace solvetest;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 struct Roots {
     std::vector<double> found;
     int rc = 0;

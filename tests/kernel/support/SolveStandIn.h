@@ -22,6 +22,8 @@
 
 namespace solvetest {
 
+inline constexpr double kPi = 3.14159265358979323846;
+
 struct StandIn {
     explicit StandIn(std::function<double(double)> fn) : f(std::move(fn)) {}
 
