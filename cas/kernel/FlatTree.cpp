@@ -110,8 +110,8 @@ bool flat_real_is_sound(const obcd& x) {
 
 // Numbers and constants have fixed shapes that the number code relies on
 // without looking (a rational is two integers, pi carries its real), and so
-// have a power and a negation, whose operands the printing and the algebra
-// take without counting; markers and truth values are leaves, whose
+// have a power, a negation and a relation's two sides, whose operands the
+// printing and the algebra take without counting; markers and truth values are leaves, whose
 // operands no deletion would reach. A record that gives any of them another
 // shape is damaged data.
 void flat_check_shape(const alg_expr_node* n) {
@@ -133,6 +133,14 @@ void flat_check_shape(const alg_expr_node* n) {
         break;
     case TAG_POWER:
         ok = n->count == 2;
+        break;
+    case TAG_EQUAL:
+    case TAG_LESS:
+    case TAG_GREATER:
+    case TAG_LESS_EQUAL:
+    case TAG_GREATER_EQUAL:
+    case TAG_NOT_EQUAL:
+        ok = n->count >= 2;
         break;
     case TAG_EMPTY_MARK:
     case TAG_FALSE:

@@ -249,6 +249,8 @@ TEST_F(FlatTreeTest, NumbersOfAWrongShapeAreRefused) {
         {"negation of two operands",
          "1C 00 78 02 00 03 00 00 78 00 00 00 00 00 00 00 03 00 00 79 00 00 00 00 00 00 00 00"},
         {"power of one operand", "10 00 0E 01 00 03 00 00 78 00 00 00 00 00 00 00"},
+        {"relation of one side", "10 00 48 01 00 03 00 00 78 00 00 00 00 00 00 00"},
+        {"equation of no sides", "08 00 46 00 00 00 00 00"},
         {"marker holding an operand", "10 00 58 01 00 03 00 00 78 00 00 00 00 00 00 00"},
         {"truth value holding an operand", "10 00 D4 01 00 03 00 00 78 00 00 00 00 00 00 00"},
         {"power of nothing below a sum", "14 00 0D 02 00 0E 00 00 03 00 00 78 00 00 00 00 00 00 00 00"},
