@@ -6,6 +6,7 @@
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/FunctionCalls.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/ParseTree.h"
@@ -151,6 +152,9 @@ void flat_check_shape(const alg_expr_node* n) {
         for (int i = 1; i <= n->count && ok; ++i) ok = flat_is(alg_operand(n, i), TAG_INTEGER);
         break;
     default:
+        // Commands take their operands as the parser counted them; printing
+        // and evaluation reach for an argument that is not there otherwise.
+        ok = alg_function_count_is_stored_form(n->tag, n->count);
         break;
     }
     if (!ok) do_error(CAS_FLAT_BAD_DATA);

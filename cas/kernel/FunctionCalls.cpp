@@ -12,6 +12,7 @@
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/kernel/Vocabulary.h"
 #include "system/FourierSetupFlag.h"
 
 namespace {
@@ -82,12 +83,11 @@ alg_expr_node* fc_error(alg_expr_node* node, int code) { return alg_make_error_e
 
 const alg_expr_node* fc_op(const alg_expr_node* n, int i) { return i <= n->count ? alg_operand(n, i) : nullptr; }
 
-// Count rule: nullptr when accepted, else the node with error 45.
-bool fc_count_in(const alg_expr_node* n, int low, int high) { return n->count >= low && n->count <= high; }
+bool fc_count_in(int count, int low, int high) { return count >= low && count <= high; }
 
-bool fc_count_one_of(const alg_expr_node* n, std::initializer_list<int> counts) {
+bool fc_count_one_of(int count, std::initializer_list<int> counts) {
     for (int c : counts)
-        if (n->count == c) return true;
+        if (count == c) return true;
     return false;
 }
 
@@ -137,7 +137,6 @@ alg_expr_node* fc_bound(alg_expr_node* node) {
 }
 
 alg_expr_node* fc_dsolve(alg_expr_node* node) {
-    if (!fc_count_one_of(node, {3, 4, 5, 6, 7, 9})) return fc_error(node, 45);
     if (!fc_is_symbol(fc_op(node, 2))) return fc_error(node, 43);
     const alg_expr_node* first = node->first;
     const bool system = first->tag == TAG_LIST;
@@ -161,7 +160,6 @@ alg_expr_node* fc_dsolve(alg_expr_node* node) {
 }
 
 alg_expr_node* fc_rsolve(alg_expr_node* node) {
-    if (!fc_count_in(node, 2, 3)) return fc_error(node, 45);
     if (node->count == 3) {
         for (int i = 1; i <= 3; ++i)
             if (!fc_is_equation(alg_operand(node, i))) return fc_error(node, 43);
@@ -183,7 +181,6 @@ alg_expr_node* fc_rsolve(alg_expr_node* node) {
 }
 
 alg_expr_node* fc_fourier(alg_expr_node* node, uint8_t tag) {
-    if (!fc_count_in(node, 3, 4)) return fc_error(node, 45);
     const bool given = node->count == 4;
     if (!given) alg_append(node, alg_from_short(static_cast<int16_t>(GetFourierSETUP_FLAG(0))));
     if (tag == FC_INV_FOURIER) {
@@ -196,7 +193,6 @@ alg_expr_node* fc_fourier(alg_expr_node* node, uint8_t tag) {
 
 // The store arrow: the target must be a symbol or an element.
 alg_expr_node* fc_store(alg_expr_node* node) {
-    if (node->count != 2) return fc_error(node, 45);
     alg_expr_node* target = node->rest->operand;
     if (!target || (target->tag != TAG_SYMBOL && target->tag != TAG_ELEMENT)) return fc_error(node, 43);
     target->flags |= ALG_FINAL;
@@ -273,44 +269,97 @@ bool fc_exactly_three(uint8_t tag) {
     }
 }
 
-alg_expr_node* fc_check(uint8_t tag, alg_expr_node* node, int flag) {
-    if (fc_one_or_two(tag)) return fc_count_in(node, 1, 2) ? node : fc_error(node, 45);
-    if (fc_exactly_two(tag)) return node->count == 2 ? node : fc_error(node, 45);
-    if (fc_exactly_three(tag)) return node->count == 3 ? node : fc_error(node, 45);
+// The argument counts a call accepts as typed, before any default argument
+// is added; with flag 0 a tag not listed takes any count.
+bool fc_count_ok(uint8_t tag, int count, int flag) {
+    if (fc_one_or_two(tag)) return fc_count_in(count, 1, 2);
+    if (fc_exactly_two(tag)) return count == 2;
+    if (fc_exactly_three(tag)) return count == 3;
     switch (tag) {
-    case TAG_ARG:
-    case TAG_RE:
-    case TAG_IM:
-        set_complex_r_theta_mode(2);
-        return (!flag || node->count == 1) ? node : fc_error(node, 45);
     case TAG_SELECT:
-        return node->count == 1 ? node : fc_error(node, 45);
+    case TAG_FACTOR:
+        return count == 1;
     case TAG_PIECEWISE:
     case TAG_FINCALC:
-        return fc_count_in(node, 3, 4) ? node : fc_error(node, 45);
+    case TAG_LIM:
+    case TAG_TAYLOR:
+    case FC_LAPLACE:
+    case FC_FOURIER:
+    case FC_INV_FOURIER:
+        return fc_count_in(count, 3, 4);
     case TAG_RAND:
-        return fc_count_one_of(node, {0, 2}) ? node : fc_error(node, 45);
+        return fc_count_one_of(count, {0, 2});
     case FC_RANDLIST:
-        return fc_count_one_of(node, {1, 3}) ? node : fc_error(node, 45);
+        return fc_count_one_of(count, {1, 3});
     case FC_FILL:
     case FC_PERCENTILE:
-        return fc_count_in(node, 2, 3) ? node : fc_error(node, 45);
+    case TAG_ELEMENT:
+        return fc_count_in(count, 2, 3);
     case FC_LIST_TO_MAT:
     case TAG_APPLY:
-        return node->count >= 1 ? node : fc_error(node, 45);
+        return count >= 1;
     case TAG_NLIST:
-        return node->count == 0 ? node : fc_error(node, 45);
+        return count == 0;
     case FC_MROWADD:
-        return node->count == 4 ? node : fc_error(node, 45);
+    case FC_ARCLEN:
+    case TAG_PRODUCT_RANGE:
+        return count == 4;
     case FC_SUBMAT:
-        return fc_count_in(node, 1, 5) ? node : fc_error(node, 45);
+        return fc_count_in(count, 1, 5);
     case FC_SUBLIST:
     case TAG_DMS:
-        return fc_count_in(node, 1, 3) ? node : fc_error(node, 45);
+    case FC_SEQUENCE:
+    case FC_SUMSEQ:
+    case FC_IMPDIFF:
+        return fc_count_in(count, 1, 3);
     case TAG_CURSOR:
-        return node;
+        return true;
+    case TAG_DIFF:
+        return fc_count_in(count, 1, 4);
+    case TAG_INTEGRAL:
+    case TAG_FMIN:
+    case TAG_FMAX:
+        return fc_count_one_of(count, {1, 2, 4, 5});
+    case TAG_SUM_RANGE:
+    case TAG_SEQ:
+        return fc_count_in(count, 4, 5);
+    case FC_ELIMINATE:
+    case TAG_TANLINE:
+    case TAG_NORMAL:
+    case TAG_LU:
+    case TAG_QR:
+    case FC_INV_LAPLACE:
+        return count == 3;
+    case FC_CONDITIONS:
+    case TAG_WITH:
+        return count >= 2;
+    case TAG_COLLECT:
+    case TAG_EXPAND:
+    case TAG_COMPLETE_SQR:
+        return fc_count_in(count, 1, 2);
+    case TAG_SOLVE:
+        return fc_count_one_of(count, {1, 2, 3, 5});
+    case FC_DSOLVE:
+        return fc_count_one_of(count, {3, 4, 5, 6, 7, 9});
+    case TAG_INVERT:
+        return fc_count_one_of(count, {1, 3});
+    case TAG_MOD:
+    case FC_CONICS:
+    case TAG_STORE:
+    case TAG_USERFUNC:
+        return count == 2;
+    case FC_RSOLVE:
+        return fc_count_in(count, 2, 3);
+    default:
+        return !flag || count == 1;
+    }
+}
+
+alg_expr_node* fc_check(uint8_t tag, alg_expr_node* node, int flag) {
+    if (tag == TAG_ARG || tag == TAG_RE || tag == TAG_IM) set_complex_r_theta_mode(2);
+    if (!fc_count_ok(tag, node->count, flag)) return fc_error(node, 45);
+    switch (tag) {
     case TAG_DIFF: {
-        if (!fc_count_in(node, 1, 4)) return fc_error(node, 45);
         if (node->count == 1) alg_append(node, alg_default_var());
         if (node->count == 2) alg_append(node, alg_one());
         if (!fc_is_symbol(fc_op(node, 2)) || !fc_no_containers(node, 3, 4)) return fc_error(node, 43);
@@ -319,48 +368,38 @@ alg_expr_node* fc_check(uint8_t tag, alg_expr_node* node, int flag) {
         return fc_wrap(node, fc_op(node, 2));
     }
     case TAG_INTEGRAL:
-        if (!fc_count_one_of(node, {1, 2, 4, 5})) return fc_error(node, 45);
         if (node->count == 1) alg_append(node, alg_default_var());
         if (!fc_is_symbol(fc_op(node, 2))) return fc_error(node, 43);
         if (node->count >= 4 && !fc_no_containers(node, 3, 4)) return fc_error(node, 43);
         return fc_wrap(node, fc_op(node, 2));
     case TAG_LIM:
-        if (!fc_count_in(node, 3, 4)) return fc_error(node, 45);
         return fc_bound(node);
     case TAG_TAYLOR:
-        if (!fc_count_in(node, 3, 4)) return fc_error(node, 45);
         if (node->count == 3) alg_append(node, alg_zero());
         return fc_bound(node);
     case FC_ARCLEN:
     case TAG_PRODUCT_RANGE:
-        if (node->count != 4) return fc_error(node, 45);
         return fc_bound(node);
     case TAG_SUM_RANGE:
-        if (!fc_count_in(node, 4, 5)) return fc_error(node, 45);
         return fc_bound(node);
     case FC_SEQUENCE:
     case FC_SUMSEQ: {
-        if (!fc_count_in(node, 1, 3)) return fc_error(node, 45);
         if (node->count == 1 || (node->count == 2 && !fc_is_symbol(fc_op(node, 2)))) alg_append(node, alg_default_var());
         const alg_expr_node* used = fc_op(node, node->count);
         if (node->count == 3 && !fc_is_symbol(used)) return fc_error(node, 43);
         return fc_is_symbol(used) ? fc_wrap(node, used) : node;
     }
     case FC_ELIMINATE:
-        if (node->count != 3) return fc_error(node, 45);
         if (!fc_is_symbol(fc_op(node, 2))) return fc_error(node, 43);
         return fc_wrap(node, fc_op(node, 2));
     case TAG_TANLINE:
     case TAG_NORMAL:
-        if (node->count != 3) return fc_error(node, 45);
         if (!fc_is_symbol(fc_op(node, 2)) || fc_is_container(fc_op(node, 3))) return fc_error(node, 43);
         return fc_wrap(node, fc_op(node, 2));
     case TAG_SEQ:
-        if (!fc_count_in(node, 4, 5)) return fc_error(node, 45);
         if (!fc_is_symbol(fc_op(node, 2))) return fc_error(node, 43);
         return fc_wrap(node, fc_op(node, 2));
     case FC_CONDITIONS: {
-        if (node->count < 2) return fc_error(node, 45);
         alg_expr_node* conditions = alg_create_tagged(TAG_LIST, 0);
         for (int i = 2; i <= node->count; ++i) alg_append(conditions, alg_copy(alg_operand(node, i)));
         alg_expr_node* vars = alg_condition_vars(conditions);
@@ -368,22 +407,18 @@ alg_expr_node* fc_check(uint8_t tag, alg_expr_node* node, int flag) {
         return alg_protect_wrapper(node, vars);
     }
     case TAG_COLLECT:
-        if (!fc_count_in(node, 1, 2)) return fc_error(node, 45);
         if (node->count == 1) alg_append(node, alg_default_var());
         if (fc_is_container(fc_op(node, 2))) return fc_error(node, 43);
         return node;
     case TAG_EXPAND:
         if (node->count == 1) return node;
-        if (node->count != 2) return fc_error(node, 45);
         if (!fc_is_symbol(fc_op(node, 2))) return fc_error(node, 43);
         return fc_wrap(node, fc_op(node, 2));
     case TAG_FACTOR:
-        if (node->count != 1) return fc_error(node, 45);
         if (node->first && node->first->tag == TAG_EXPAND && node->first->count == 1)
             node->first = alg_extract_first(node->first);
         return node;
     case TAG_SOLVE: {
-        if (!fc_count_one_of(node, {1, 2, 3, 5})) return fc_error(node, 45);
         if (node->count == 1) alg_append(node, alg_default_var());
         const alg_expr_node* v = fc_op(node, 2);
         const bool ok = node->count == 2 ? (fc_is_symbol(v) || fc_all_symbols(v)) : fc_is_symbol(v);
@@ -391,7 +426,6 @@ alg_expr_node* fc_check(uint8_t tag, alg_expr_node* node, int flag) {
         return fc_protect_table(node, {v});
     }
     case TAG_WITH: {
-        if (node->count < 2) return fc_error(node, 45);
         alg_expr_node* expression = node->first;
         alg_expr_node* condition;
         if (node->count == 2) {
@@ -412,7 +446,6 @@ alg_expr_node* fc_check(uint8_t tag, alg_expr_node* node, int flag) {
     case FC_DSOLVE:
         return fc_dsolve(node);
     case TAG_INVERT:
-        if (!fc_count_one_of(node, {1, 3})) return fc_error(node, 45);
         if (node->count == 1) {
             alg_append(node, alg_default_var());
             alg_append(node, alg_default_2nd_var());
@@ -421,23 +454,19 @@ alg_expr_node* fc_check(uint8_t tag, alg_expr_node* node, int flag) {
         return alg_protect_wrapper(
             node, alg_create_binary(TAG_LIST, alg_copy(fc_op(node, 2)), alg_copy(fc_op(node, 3))));
     case TAG_MOD:
-        if (node->count != 2) return fc_error(node, 45);
         if (!get_lite_parse_flag() && !alg_type_is_present(node->first, TAG_SYMBOL))
             node->first = alg_make_inert_number(node->first);
         return node;
     case TAG_LU:
     case TAG_QR:
-        if (node->count != 3) return fc_error(node, 45);
         if (!fc_is_symbol(fc_op(node, 2)) || !fc_is_symbol(fc_op(node, 3))) return fc_error(node, 43);
         return fc_protect_table(node, {fc_op(node, 2), fc_op(node, 3)});
     case FC_IMPDIFF:
-        if (!fc_count_in(node, 1, 3)) return fc_error(node, 45);
         if (node->count == 1) alg_append(node, alg_default_var());
         if (node->count == 2) alg_append(node, alg_default_2nd_var());
         if (!fc_is_symbol(fc_op(node, 2)) || !fc_is_symbol(fc_op(node, 3))) return fc_error(node, 43);
         return fc_protect_table(node, {fc_op(node, 2), fc_op(node, 3)});
     case TAG_ELEMENT: {
-        if (!fc_count_in(node, 2, 3)) return fc_error(node, 45);
         if (fc_is_symbol(node->first)) {
             // A refused (system-variable) base is simply not protected.
             alg_expr_node* refused = alg_protect(node->first);
@@ -446,7 +475,6 @@ alg_expr_node* fc_check(uint8_t tag, alg_expr_node* node, int flag) {
         return node;
     }
     case FC_CONICS:
-        if (node->count != 2) return fc_error(node, 45);
         alg_append(node, alg_default_var());
         alg_append(node, alg_default_2nd_var());
         return fc_protect_table(node, {fc_op(node, 3), fc_op(node, 4)});
@@ -454,19 +482,15 @@ alg_expr_node* fc_check(uint8_t tag, alg_expr_node* node, int flag) {
         return fc_rsolve(node);
     case TAG_FMIN:
     case TAG_FMAX:
-        if (!fc_count_one_of(node, {1, 2, 4, 5})) return fc_error(node, 45);
         if (node->count == 1) alg_append(node, alg_default_var());
         if (!fc_is_symbol(fc_op(node, 2)) || !fc_no_containers(node, 3, 5)) return fc_error(node, 43);
         return fc_protect_table(node, {fc_op(node, 2)});
     case TAG_COMPLETE_SQR:
-        if (!fc_count_in(node, 1, 2)) return fc_error(node, 45);
         if (node->count == 1) alg_append(node, alg_default_var());
         return fc_protect_table(node, {fc_is_symbol(fc_op(node, 2)) ? fc_op(node, 2) : nullptr});
     case FC_LAPLACE:
-        if (!fc_count_in(node, 3, 4)) return fc_error(node, 45);
         return fc_wrap(node, fc_op(node, 2));
     case FC_INV_LAPLACE:
-        if (node->count != 3) return fc_error(node, 45);
         node = alg_invlaplace_laplace(node, fc_op(node, 2));
         return fc_wrap(node, fc_op(node, 2));
     case FC_FOURIER:
@@ -475,11 +499,10 @@ alg_expr_node* fc_check(uint8_t tag, alg_expr_node* node, int flag) {
     case TAG_STORE:
         return fc_store(node);
     case TAG_USERFUNC:
-        if (node->count != 2) return fc_error(node, 45);
         node->first->flags |= ALG_FINAL;
         return node;
     default:
-        return (!flag || node->count == 1) ? node : fc_error(node, 45);
+        return node;
     }
 }
 
@@ -503,6 +526,12 @@ bool fc_bare_by_name(uint8_t tag) {
 
 bool fc_bare_by_code(uint8_t tag) { return tag != TAG_NLIST && tag != TAG_USERFUNC && fc_bare_by_name(tag); }
 
+bool fc_is_command(uint8_t tag) {
+    for (int i = 0; i < function_name_map_size; ++i)
+        if (function_name_map[i].tag == tag) return true;
+    return false;
+}
+
 alg_expr_node* fc_ans_arguments() { return alg_create_unary(TAG_LIST, alg_create_tagged(TAG_ANS, 0)); }
 
 } // namespace
@@ -512,6 +541,12 @@ alg_expr_node* alg_function_from_tag_and_args_with_default(uint8_t tag, alg_expr
     node->tag = tag;
     alg_compute_numeric_flag(node);
     return fc_check(tag, node, flag);
+}
+
+bool alg_function_count_is_stored_form(uint8_t tag, int count) {
+    if (count == 0 && fc_bare_by_name(tag)) return true;
+    if (tag == FC_CONICS && count == 4) return true;  // the two variables the parser adds
+    return fc_count_ok(tag, count, fc_is_command(tag) ? 1 : 0);
 }
 
 alg_expr_node* alg_function_from_name(const char* name, alg_expr_node* args) {

@@ -22,3 +22,7 @@ uint8_t alg_find_ApstatFuncTag(unsigned code, alg_expr_node** args_ref);
 // node's operands are the arguments; flag 0 skips the rule that unlisted
 // commands take exactly one argument.
 alg_expr_node* alg_function_from_tag_and_args_with_default(uint8_t tag, alg_expr_node* node, int flag);
+// Whether a node read back from stored data may hold count operands: a
+// command as the parser accepts it (bare, typed, or with the defaults the
+// parser adds), any other node as the parser's per-node check accepts it.
+bool alg_function_count_is_stored_form(uint8_t tag, int count);

@@ -10,6 +10,7 @@
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/Modes.h"
+#include "cas/kernel/Parser.h"
 #include "cas/kernel/UtlConvertTree.h"
 #include "cas/support/ParseFixture.h"
 
@@ -265,6 +266,52 @@ TEST_F(FlatTreeTest, NumbersOfAWrongShapeAreRefused) {
     EXPECT_EQ(back->tag, TAG_REAL);
     ASSERT_EQ(ReadExact(Bytes("08 00 57 00 00 00 00 00"), &back), 0);
     EXPECT_EQ(back->tag, TAG_ERROR);
+}
+
+TEST_F(FlatTreeTest, CommandsHoldTheArgumentCountsTheParserAccepts) {
+    struct Case {
+        const char* what;
+        const char* bytes;
+    };
+    // Printing or evaluating these reached for an argument that was not there.
+    const Case refused[] = {
+        {"dim of nothing", "08 00 84 00 00 00 00 00"},
+        {"dim of nothing below a sum", "14 00 0D 02 00 84 00 00 03 00 00 78 00 00 00 00 00 00 00 00"},
+        {"sine of two operands",
+         "1C 00 15 02 00 03 00 00 78 00 00 00 00 00 00 00 03 00 00 79 00 00 00 00 00 00 00 00"},
+        {"nCr of one operand", "10 00 68 01 00 03 00 00 78 00 00 00 00 00 00 00"},
+        {"product range of one operand", "10 00 27 01 00 03 00 00 78 00 00 00 00 00 00 00"},
+        {"store of one operand", "10 00 EC 01 00 03 00 00 78 00 00 00 00 00 00 00"},
+    };
+    for (const Case& c : refused) EXPECT_EQ(ReadExact(Bytes(c.bytes)), 31) << c.what;
+
+    // Commands that stand bare, and nodes that are no command, keep any count
+    // the parser lets them have.
+    const Case kept[] = {
+        {"bare rand", "08 00 D1 00 00 00 00 00"},
+        {"bare cursor", "08 00 D8 00 00 00 00 00"},
+        {"sum of one operand", "10 00 0D 01 00 03 00 00 78 00 00 00 00 00 00 00"},
+        {"empty list", "08 00 07 00 00 00 00 00"},
+    };
+    for (const Case& c : kept) EXPECT_EQ(ReadExact(Bytes(c.bytes)), 0) << c.what;
+
+    // Typed entries come back, also with the arguments the parser adds.
+    for (const char* text : {"dim({1,2})", "nCr(5,2)", "diff(x^2)", "integral(x)", "solve(x=1)", "taylor(sin(x),x,3)",
+                             "rand()", "conicsForm(x^2+y^2=1,1)", "fourier(f,t,w)", "log(8,2)"}) {
+        char* buffer = strdup(text);
+        int position = 0;
+        int16_t code = 0;
+        alg_expr_node* tree = nullptr;
+        ASSERT_EQ(alg_run_guarded([&] { tree = alg_parse(buffer, &position, &code); }), 0) << text;
+        std::free(buffer);
+        ASSERT_NE(tree, nullptr) << text;
+        ASSERT_EQ(code, 0) << text;
+        const std::vector<uint8_t> bytes = Flat(tree);
+        alg_expr_node* back = nullptr;
+        EXPECT_EQ(ReadExact(bytes, &back), 0) << text << ": " << Text(tree);
+        alg_delete(back);
+        alg_delete(tree);
+    }
 }
 
 TEST_F(FlatTreeTest, IntegersComeBackInNormalForm) {
