@@ -43,7 +43,7 @@ constexpr int kTrigLiteLimit = 141;
 constexpr int kTrigExpandTerms = 6;
 // The parameter values tried when a residual holds constn: 0..100 first,
 // then the negative ones (a family valid only from 0 up is no answer for
-// every integer).
+// every integer: it is kept on that half-line only).
 constexpr int kConstnTrials = 100;
 
 using opvec::Items;
@@ -288,7 +288,8 @@ bool ac_trig_arguments_short(const alg_expr_node* r) {
     return true;
 }
 
-alg_expr_node* ac_decide_periodic(const ac_Check& k, const alg_expr_node* v, alg_expr_node* r) {
+alg_expr_node* ac_decide_periodic(const ac_Check& k, const alg_expr_node* v, alg_expr_node* r,
+                                  const alg_expr_node* restriction = nullptr) {
     if (r->tag >= TAG_SIN && r->tag <= TAG_TANH && r->count == 1 &&
         !alg_type_is_present3(r->first, TAG_SIN, TAG_COS, TAG_TAN))
     {
@@ -300,11 +301,56 @@ alg_expr_node* ac_decide_periodic(const ac_Check& k, const alg_expr_node* v, alg
         if (ac_trig_arguments_short(r)) r = trig_expand(r);
     }
     alg_expr_node* cond = k.C && k.C->count ? ac_at(k.C, k.x, v) : nullptr;
+    if (restriction) {
+        if (!cond) cond = alg_create_tagged(TAG_LIST, 0);
+        alg_append(cond, alg_copy(restriction));
+    }
     substitute_constn(&r, cond, 1);
     if (alg_nodecount(r) < kTrigLiteLimit) r = alg_simplify_trig_lite(r);
     substitute_constn(&r, cond, 0);
     alg_delete(cond);
     return ac_numeric(r);
+}
+
+// A family that fails for some parameter values may still hold for every
+// value on one side of a bound: a principal root such as x^(1/3) = pi*n (from
+// sin(x^(1/3)) = 0 in complex mode) gives x = pi^3*n^3 only for n >= 0.
+// Returns that half-line as a relation on the parameter, or null when none
+// holds throughout (or the family has more than one parameter).
+alg_expr_node* ac_one_sided_family(const ac_Check& k, const alg_expr_node* v, const alg_expr_node* r) {
+    alg_expr_node* p = alg_find_system_unknown(v);
+    if (!p) return nullptr;
+    alg_expr_node* others = alg_copy(v);
+    alg_expr_node* zero = alg_zero();
+    alg_simple_subst(&others, p, zero);
+    alg_delete(zero);
+    const bool single = !ac_has_constn(others);
+    alg_delete(others);
+    if (single) {
+        // The widest half-line first; a bound a little off 0 catches the
+        // shifted families (cos(x^(1/3)) = 0 holds from -pi/2 + 2*n*pi on
+        // for n >= 1 only).
+        static const struct {
+            uint8_t side;
+            int16_t bound;
+        } kSides[] = {{TAG_GREATER_EQUAL, -2}, {TAG_GREATER_EQUAL, -1}, {TAG_GREATER_EQUAL, 0},
+                      {TAG_GREATER_EQUAL, 1},  {TAG_GREATER_EQUAL, 2},  {TAG_LESS_EQUAL, 2},
+                      {TAG_LESS_EQUAL, 1},     {TAG_LESS_EQUAL, 0},     {TAG_LESS_EQUAL, -1},
+                      {TAG_LESS_EQUAL, -2}};
+        for (const auto& h : kSides) {
+            alg_expr_node* restriction = alg_create_binary_nonnumber(h.side, alg_copy(p), alg_from_short(h.bound));
+            alg_expr_node* t = ac_decide_periodic(k, v, alg_copy(r), restriction);
+            const bool holds = ac_zero(t);
+            alg_delete(t);
+            if (holds) {
+                alg_delete(p);
+                return restriction;
+            }
+            alg_delete(restriction);
+        }
+    }
+    alg_delete(p);
+    return nullptr;
 }
 
 // The symbolic residual recomputed exactly in real mode.
@@ -352,8 +398,16 @@ ac_Verdict ac_decide(ac_Check* k, alg_expr_node** s) {
         if (!ac_has_constn(r)) {
             verdict = ac_zero(r) || ac_symbolic(r) ? ac_Verdict::Accept : ac_Verdict::Reject;
         } else {
+            alg_expr_node* before = (*s)->tag == TAG_EQUAL ? alg_copy(r) : nullptr;
             r = ac_decide_periodic(*k, v, r);
             verdict = ac_zero(r) || ac_symbolic(r) ? ac_Verdict::Accept : ac_Verdict::Reject;
+            if (verdict == ac_Verdict::Reject && before && !alg_get_first_fatal_error(r)) {
+                if (alg_expr_node* side = ac_one_sided_family(*k, v, before)) {
+                    *s = alg_create_binary_nonnumber(TAG_AND, side, *s);
+                    verdict = ac_Verdict::Accept;
+                }
+            }
+            alg_delete(before);
         }
     }
     const int fatal = alg_get_first_fatal_error(r);

@@ -3,7 +3,8 @@
 // vanishes or cannot be decided, dropped when it is a non-zero number, an
 // error, a vanishing denominator, or (in real mode) when v is not real. An
 // undefined residual is settled by the limit at v, one with a constn
-// parameter by trying parameter values. The survivors then meet the side
+// parameter by trying parameter values (a family that holds only on a
+// half-line of the parameter comes back as "n >= b and x = v"). The survivors then meet the side
 // conditions gathered while solving, or, without conditions, inequalities
 // among them absorb the answers they join with.
 #pragma once

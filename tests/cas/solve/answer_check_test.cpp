@@ -70,15 +70,20 @@ TEST_F(AnswerCheck, UncheckedAnswersAndIdentities) {
     EXPECT_EQ(Check("x", brk), "(err 1)");
 }
 
-// Guards against periodic families accepted when they fail at some
-// parameter value (a negative one included) or rejected when they hold at
-// every value.
+// Guards against periodic families accepted for every parameter value when
+// they fail at some (a negative one included), or rejected when they hold at
+// every value; a family that holds on a half-line only is kept there.
 TEST_F(AnswerCheck, PeriodicFamilies) {
     EXPECT_EQ(Check("sin(x)", "{x=" N1 "*" CT_PI ",x=" N1 "*" CT_PI "+1}"), "(list (#70 x (* (#98 1) pi)))");
     EXPECT_EQ(Check("sin(x)-cos(x)", "{x=" N1 "*" CT_PI "+" CT_PI "/4}"),
               "(list (#70 x (+ (* (#98 1) pi) (* 1/4 pi))))");
-    EXPECT_EQ(Check("signum(x)-1", "{x=2*" N1 "*" CT_PI "+1}"), "(list)");
-    EXPECT_EQ(Check("x-abs(x)", "{x=2*" N1 "*" CT_PI "}"), "(list)");
+    EXPECT_EQ(Check("signum(x)-1", "{x=2*" N1 "*" CT_PI "+1}"), "(list (#75 (#74 (#98 1) 0) (#70 x (+ 1 (* 2 (#98 1) pi)))))");
+    EXPECT_EQ(Check("x-abs(x)", "{x=2*" N1 "*" CT_PI "}"), "(list (#75 (#74 (#98 1) 0) (#70 x (* 2 (#98 1) pi))))");
+    EXPECT_EQ(Check("x+abs(x)", "{x=2*" N1 "*" CT_PI "}"), "(list (#75 (#73 (#98 1) 0) (#70 x (* 2 (#98 1) pi))))");
+    EXPECT_EQ(Check("signum(x)-1", "{x=2*" N1 "*" CT_PI "-5}"), "(list (#75 (#74 (#98 1) 1) (#70 x (+ -5 (* 2 (#98 1) pi)))))");
+    // Holding at one value only: no half-line, no answer.
+    EXPECT_EQ(Check("x-3", "{x=" N1 "}"), "(list)");
+    EXPECT_EQ(Check("sin(x)", "{x=" N1 "^2}"), "(list)");
 }
 
 // Guards against the abs rule and the trigonometric tidying calling each
