@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "core/SystemHooks.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitFontData.h"
@@ -13,6 +17,48 @@
 #include "toolkit/kit/KitThing.h"
 
 namespace {
+// The frame buffer is large (megabytes) and is cleared right after it is
+// made, on the way to the first frame. Faulted in one call, on huge pages
+// where the system allows, its pages cost a fraction of one fault per
+// small page while clearing. Each step is only a hint: where one is
+// refused, the clear faults the pages in as usual.
+#if defined(__linux__)
+#define QD_MAPPED_PIXELS 1
+#endif
+
+uint16_t* allocatePixels(size_t count, bool& mapped) {
+    mapped = false;
+    if (count == 0) return new uint16_t[1];
+#ifdef QD_MAPPED_PIXELS
+    const size_t bytes = count * sizeof(uint16_t);
+    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block != MAP_FAILED) {
+#ifdef MADV_HUGEPAGE
+        madvise(block, bytes, MADV_HUGEPAGE);
+#endif
+#ifdef MADV_POPULATE_WRITE
+        madvise(block, bytes, MADV_POPULATE_WRITE);
+#endif
+        mapped = true;
+        return static_cast<uint16_t*>(block);
+    }
+#endif
+    return new uint16_t[count];
+}
+
+void releasePixels(uint16_t* block, size_t count, bool mapped) {
+#ifdef QD_MAPPED_PIXELS
+    if (mapped) {
+        munmap(block, count * sizeof(uint16_t));
+        return;
+    }
+#else
+    (void)count;
+    (void)mapped;
+#endif
+    delete[] block;
+}
+
 inline void ropPixel(uint16_t& p, uint16_t c, unsigned char rop, uint16_t key) {
     switch (rop) {
     case 0: p = c; break;
@@ -91,7 +137,8 @@ L16Screen::L16Screen(KitRect& r) : KitScreen(r) {
     halfHeight = (short)(yRes / 2);
     bytesPerRow = (short)((2 * xRes + 3) & ~3);
     const size_t w = xRes > 0 ? (size_t)xRes : 0, h = yRes > 0 ? (size_t)yRes : 0;
-    pixels = new uint16_t[w * h];
+    pixelCount = w * h;
+    pixels = allocatePixels(pixelCount, pixelsMapped);
     frameRows = new uint16_t*[h ? h : 1];
     for (size_t i = 0; i < h; ++i) frameRows[i] = pixels + i * w;
     rows = frameRows;
@@ -100,7 +147,7 @@ L16Screen::L16Screen(KitRect& r) : KitScreen(r) {
 
 L16Screen::~L16Screen() {
     if (drawingToBitmap && rows != frameRows) delete[] rows;
-    delete[] pixels;
+    releasePixels(pixels, pixelCount, pixelsMapped);
     delete[] frameRows;
     delete[] auxiliaryBuffer;
 }

@@ -3,6 +3,9 @@
 // pixel (x, y) is stored at buffer row yRes - 1 - x, column y.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "toolkit/kit/QtL16Screen.h"
 #include "toolkit/kit/KitScreen.h"
 
@@ -65,6 +68,8 @@ private:
     bool Turned() const;
 
     uint16_t* pixels = nullptr;
+    size_t pixelCount = 0;
+    bool pixelsMapped = false;
     uint16_t** frameRows = nullptr;
 };
 
