@@ -4,7 +4,7 @@
 #include "kernel/common/KernelConstants.h"
 #include "kernel/common/KernelErrors.h"
 #include "kernel/distributions/DistributionSteps.h"
-#include "kernel/special/ErrorFunction.h"
+#include "kernel/special/Erf.h"
 #include "kernel/special/GammaFunctions.h"
 #include "kernel/special/IncompleteBeta.h"
 #include "kernel/special/KernelNumbers.h"

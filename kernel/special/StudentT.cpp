@@ -2,7 +2,7 @@
 
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelState.h"
-#include "kernel/special/ErrorFunction.h"
+#include "kernel/special/Erf.h"
 #include "kernel/special/GammaFunctions.h"
 #include "kernel/special/IncompleteBeta.h"
 #include "kernel/special/KernelNumbers.h"

@@ -18,7 +18,7 @@
 #include "kernel/distributions/DiscreteRanges.h"
 #include "kernel/distributions/Hypergeometric.h"
 #include "kernel/distributions/InverseContinuous.h"
-#include "kernel/special/ErrorFunction.h"
+#include "kernel/special/Erf.h"
 #include "kernel/special/GammaFunctions.h"
 #include "kernel/special/IncompleteBeta.h"
 #include "kernel/special/StudentT.h"

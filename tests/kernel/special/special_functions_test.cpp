@@ -3,7 +3,7 @@
 // in tests/kernel/distributions.
 #include <gtest/gtest.h>
 
-#include "kernel/special/ErrorFunction.h"
+#include "kernel/special/Erf.h"
 #include "kernel/special/GammaFunctions.h"
 #include "kernel/special/IncompleteBeta.h"
 #include "kernel/special/StudentT.h"
