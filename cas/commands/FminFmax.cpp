@@ -6,6 +6,7 @@
 #include "cas/kernel/BcdTrees.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/FlatBlock.h"
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
@@ -17,21 +18,6 @@
 #include "numbers/Cal.h"
 
 namespace {
-
-// A tree serialised into a block of the process heap, freed with it.
-struct FlatBlock {
-    unsigned char* p = nullptr;
-    explicit FlatBlock(alg_expr_node* tree) {
-        const uint16_t size = alg_sizeofW(tree);
-        if (size == 0) do_error(4);
-        p = static_cast<unsigned char*>(std::malloc(size));
-        if (!p) do_error(4);
-        alg_serialize(&tree, p, size);
-    }
-    ~FlatBlock() { std::free(p); }
-    FlatBlock(const FlatBlock&) = delete;
-    FlatBlock& operator=(const FlatBlock&) = delete;
-};
 
 // A range end (a real or an infinity) as a BCD value.
 bool fm_end_value(const alg_expr_node* t, obcd* out) {
