@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "benchmarks/support/BenchCalculator.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Constants.h"
@@ -47,32 +48,6 @@ obcd benchValue(int n, int shift = 0) {
     Cal_shift_OBC(&x, static_cast<int16_t>(shift));
     return x;
 }
-
-// A CAS heap, main memory and a started CAS system in radians.
-class BenchCalculator {
-public:
-    BenchCalculator() {
-        CAS_HEAP = std::malloc(CAS_HEAP_SIZE);
-        malloc_ini();
-        malloc_init();
-        do_free_all();
-        BMCSInitial();
-        QD_init_system();
-        angle_ = GetGSETUP_FLAG(GSETUP_ANGLE);
-        SetGSETUP_FLAG(GSETUP_ANGLE, 1);
-    }
-    ~BenchCalculator() {
-        SetGSETUP_FLAG(GSETUP_ANGLE, angle_);
-        QD_destroy_system();
-        BMCSFreeBlock();
-        malloc_destroy();
-    }
-    BenchCalculator(const BenchCalculator&) = delete;
-    BenchCalculator& operator=(const BenchCalculator&) = delete;
-
-private:
-    int angle_ = 1;
-};
 
 void BM_IntegralGaussian(benchmark::State& state) {
     BenchCalculator calculator;
