@@ -43,6 +43,8 @@
 #include "cas/kernel/UserFunctions.h"
 #include "cas/kernel/Variables.h"
 #include "cas/linalg/Conjugate.h"
+#include "cas/linalg/ListArithmetic.h"
+#include "cas/linalg/ListCommands.h"
 #include "cas/linalg/MatrixConstruction.h"
 #include "cas/linalg/MatrixShape.h"
 #include "cas/solve/FactorCommands.h"
@@ -182,17 +184,17 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 100 mean: alg_mean_main
     eval_unchanged,             // 101 median: alg_median_main
     eval_unchanged,             // 102 min: alg_min_main
-    eval_unchanged,             // 103 percent: alg_percent_main
+    alg_percent_main,           // 103 percent
     alg_nCr_main,               // 104 nCr
     alg_nPr_main,               // 105 nPr
     alg_conjg_main,             // 106 conjg
-    eval_unchanged,             // 107 cuml: alg_cuml_main
-    eval_unchanged,             // 108 sum: alg_summ_main
-    eval_unchanged,             // 109 prod: alg_prodm_main
-    eval_unchanged,             // 110 list of differences: alg_dlist_main
-    eval_unchanged,             // 111 sortA: alg_sorta_main
-    eval_unchanged,             // 112 sortD: alg_sortd_main
-    eval_unchanged,             // 113 seq: alg_seq2_main
+    alg_cuml_main,              // 107 cuml
+    alg_summ_main,              // 108 sum
+    alg_prodm_main,             // 109 prod
+    alg_dlist_main,             // 110 list of differences
+    alg_sorta_main,             // 111 sortA
+    alg_sortd_main,             // 112 sortD
+    alg_seq2_main,              // 113 seq
     eval_unchanged,             // 114 invert: alg_invert_main
     eval_unchanged,             // 115 mod: alg_mod_main
     alg_protect_main,           // 116 protect
@@ -217,15 +219,15 @@ const alg_eval_handler eval_table[256] = {
     alg_fill_main,              // 135 fill
     alg_mlist_main,             // 136 matToList
     alg_lmat_main,              // 137 listToMat
-    eval_unchanged,             // 138 empty-list builder: alg_nlist_main
+    alg_nlist_main,             // 138 empty-list builder
     eval_unchanged,             // 139 crossP: alg_crossp_main
     eval_unchanged,             // 140 dotP: alg_dotp_main
     alg_coldim_main,            // 141 colDim
     alg_rowdim_main,            // 142 rowDim
     eval_unchanged,             // 143 swap: alg_rowswap_main
-    eval_unchanged,             // 144 rotate: alg_rotate_main
-    eval_unchanged,             // 145 shift: alg_shift_main
-    eval_unchanged,             // 146 polyEval: alg_polyeval_main
+    alg_rotate_main,            // 144 rotate
+    alg_shift_main,             // 145 shift
+    alg_polyeval_main,          // 146 polyEval
     alg_diag_main,              // 147 diag
     eval_unchanged,             // 148 mRow: alg_mrow_main
     eval_unchanged,             // 149 mRowAdd: alg_mrowadd_main
@@ -243,7 +245,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 161 eigVc: alg_eigvc_main
     eval_unchanged,             // 162 LU: alg_lu_main
     eval_unchanged,             // 163 QR: alg_qr_main
-    eval_unchanged,             // 164 subList: alg_sublist_main
+    alg_sublist_main,           // 164 subList
     eval_unchanged,             // 165 angle: alg_angle_main
     eval_element,               // 166 element
     alg_lcm_main,               // 167 lcm
