@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "cas/algebra/ArgumentChecks.h"
 #include "cas/commands/RemovedTypes.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BigInt.h"
