@@ -45,6 +45,8 @@
 #include "cas/linalg/Conjugate.h"
 #include "cas/linalg/ListArithmetic.h"
 #include "cas/linalg/ListCommands.h"
+#include "cas/linalg/OrderStatistics.h"
+#include "cas/linalg/Statistics.h"
 #include "cas/linalg/MatrixConstruction.h"
 #include "cas/linalg/MatrixShape.h"
 #include "cas/solve/FactorCommands.h"
@@ -180,10 +182,10 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 96 dSolve: alg_dsolve_main
     eval_unchanged,             // 97 const: alg_const_constn_check
     eval_unchanged,             // 98 constn: alg_const_constn_check
-    eval_unchanged,             // 99 max: alg_max_main
-    eval_unchanged,             // 100 mean: alg_mean_main
-    eval_unchanged,             // 101 median: alg_median_main
-    eval_unchanged,             // 102 min: alg_min_main
+    alg_max_main,               // 99 max
+    alg_mean_main,              // 100 mean
+    alg_median_main,            // 101 median
+    alg_min_main,               // 102 min
     alg_percent_main,           // 103 percent
     alg_nCr_main,               // 104 nCr
     alg_nPr_main,               // 105 nPr
@@ -234,8 +236,8 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 150 rowAdd: alg_rowadd_main
     eval_unchanged,             // 151 ref: alg_ref_main
     eval_unchanged,             // 152 rref: alg_rref_main
-    eval_unchanged,             // 153 stdDev: alg_stddev_main
-    eval_unchanged,             // 154 variance: alg_variance_main
+    alg_stddev_main,            // 153 stdDev
+    alg_variance_main,          // 154 variance
     alg_submat_main,            // 155 subMat
     eval_unchanged,             // 156 norm: alg_norm_main
     eval_unchanged,             // 157 colNorm: alg_colnorm_main
@@ -256,10 +258,10 @@ const alg_eval_handler eval_table[256] = {
     alg_im_main,                // 172 im
     alg_apply_sqrt,             // 173 square root
     alg_apply_nequal,           // 174 not-equal relation
-    eval_unchanged,             // 175 first quartile: alg_q1_main
-    eval_unchanged,             // 176 third quartile: alg_q3_main
+    alg_q1_main,                // 175 first quartile
+    alg_q3_main,                // 176 third quartile
     eval_unchanged,             // 177
-    eval_unchanged,             // 178 mode: alg_mode_main
+    alg_mode_main,              // 178 mode
     eval_unchanged,             // 179 apply
     eval_unchanged,             // 180 select: alg_select_main
     eval_unchanged,             // 181 int: alg_int_main
@@ -304,7 +306,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 220 done
     eval_unchanged,             // 221 randList: alg_randlist_main
     eval_unchanged,             // 222 invLaplace: alg_apply_inverse_laplace
-    eval_unchanged,             // 223 percentile: alg_percentile_main
+    alg_percentile_main,        // 223 percentile
     eval_unchanged,             // 224 FFT: alg_apply_FFT(0)
     eval_unchanged,             // 225 IFFT: alg_apply_FFT(1)
     eval_unchanged,             // 226 heaviside: alg_apply_heaviside
