@@ -11,6 +11,7 @@
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/linalg/ListArithmetic.h"
+#include "cas/linalg/ListCommands.h"
 #include "cas/linalg/OrderStatistics.h"
 #include "cas/linalg/Statistics.h"
 

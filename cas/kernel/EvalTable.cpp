@@ -45,6 +45,7 @@
 #include "cas/linalg/Conjugate.h"
 #include "cas/linalg/ListArithmetic.h"
 #include "cas/linalg/ListCommands.h"
+#include "cas/linalg/ModCommand.h"
 #include "cas/linalg/OrderStatistics.h"
 #include "cas/linalg/Statistics.h"
 #include "cas/linalg/MatrixConstruction.h"
@@ -198,7 +199,7 @@ const alg_eval_handler eval_table[256] = {
     alg_sortd_main,             // 112 sortD
     alg_seq2_main,              // 113 seq
     eval_unchanged,             // 114 invert: alg_invert_main
-    eval_unchanged,             // 115 mod: alg_mod_main
+    alg_mod_main,               // 115 mod
     alg_protect_main,           // 116 protect
     alg_unprotect_main,         // 117 unprotect
     eval_unchanged,             // 118 complex power form

@@ -1,5 +1,6 @@
 #include "cas/linalg/ListSorting.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "cas/algebra/ExpressionCompare.h"
@@ -34,7 +35,8 @@ Items sort_take(alg_expr_node* list) {
 }
 
 void sort_give(alg_expr_node* list, const Items& items) {
-    for (alg_expr_node* x : items) alg_append(list, x);
+    alg_appender add(list);
+    for (alg_expr_node* x : items) add.add(x);
 }
 
 bool sort_is_number(const alg_expr_node* t) {
@@ -89,11 +91,34 @@ void sort_run(const SortLists& s, size_t n, Moves moves, bool pollBreak) {
     }
 }
 
+// Lists of plain numbers (the common data of the statistics) sort by their
+// exact values in n log n steps; the result is the one the general passes
+// give, as both are stable and agree on the order of numbers.
+bool sort_numbers_only(const Items& items) {
+    for (const alg_expr_node* x : items)
+        if (!sort_is_number(x)) return false;
+    return true;
+}
+
+void sort_numbers(Items& items, bool descending) {
+    const int before = descending ? 1 : 2;
+    std::stable_sort(items.begin(), items.end(), [before](const alg_expr_node* a, const alg_expr_node* b) {
+        return alg_numeric_compare(a, b) == before;
+    });
+}
+
 alg_expr_node* sort_exact_top(alg_expr_node* list, alg_expr_node* table, bool descending) {
     const size_t n = list->count;
     Items items = sort_take(list);
     Items values = sort_take(table);
     alg_delete(table);
+    if (sort_numbers_only(items)) {
+        CASBreakCheck0();
+        for (alg_expr_node* v : values) alg_delete(v);
+        sort_numbers(items, descending);
+        sort_give(list, items);
+        return list;
+    }
     SortLists s{{&values, &items}};
     const int greater = descending ? 2 : 1;
     auto moves = [&](Phase phase, size_t d, size_t c) {
@@ -117,10 +142,15 @@ alg_expr_node* sort_exact_top(alg_expr_node* list, alg_expr_node* table, bool de
 alg_expr_node* sort_app_table(alg_expr_node* list) {
     BcdModeScope scope;
     alg_expr_node* table = alg_create_tagged(TAG_LIST, 0);
-    for (int i = 1; i <= list->count; ++i) {
-        alg_expr_node* v = alg_approximate(alg_copy(alg_operand(list, i)));
+    alg_appender add(table);
+    Items elements;
+    if (list->count > 0) elements.push_back(list->first);
+    for (const alg_link_node* cell = list->count >= 2 ? list->rest : nullptr; cell; cell = cell->next)
+        elements.push_back(cell->operand);
+    for (const alg_expr_node* x : elements) {
+        alg_expr_node* v = alg_approximate(alg_copy(x));
         if (v->tag == TAG_REAL || alg_is_real_infinity(v)) {
-            alg_append(table, v);
+            add.add(v);
             continue;
         }
         const bool undefined =

@@ -12,6 +12,7 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/Variables.h"
 #include "cas/linalg/CommandErrors.h"
@@ -46,10 +47,26 @@ alg_expr_node* st_sum_node(const Items& xs) {
 
 alg_expr_node* st_count(size_t n) { return alg_from_long(static_cast<int32_t>(n)); }
 
+// The exact sum of plain numbers, added one by one; null when an item is
+// something else.
+alg_expr_node* st_number_sum(const Items& xs) {
+    for (const alg_expr_node* x : xs)
+        if (x->tag != TAG_INTEGER && x->tag != TAG_RATIONAL && x->tag != TAG_REAL) return nullptr;
+    alg_expr_node* s = alg_zero();
+    for (const alg_expr_node* x : xs) s = alg_numeric_add(s, alg_copy(x));
+    return s;
+}
+
 alg_expr_node* st_mean_one(alg_expr_node* list) {
     const Items xs = alg_list_items(list);
     for (const alg_expr_node* x : xs)
         if (alg_is_relation_or_list(x)) return alg_delete_and_error(list, kWrongType);
+    if (!st_assistant()) {
+        if (alg_expr_node* s = st_number_sum(xs)) {
+            alg_delete(list);
+            return alg_expression_divided_by_expression(s, st_count(xs.size()));
+        }
+    }
     alg_expr_node* s = st_sum_node(xs);
     alg_expr_node* n = st_count(xs.size());
     alg_delete(list);
