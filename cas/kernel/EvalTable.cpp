@@ -43,10 +43,12 @@
 #include "cas/kernel/UserFunctions.h"
 #include "cas/kernel/Variables.h"
 #include "cas/linalg/Conjugate.h"
+#include "cas/linalg/IntegerParts.h"
 #include "cas/linalg/ListArithmetic.h"
 #include "cas/linalg/ListCommands.h"
 #include "cas/linalg/ModCommand.h"
 #include "cas/linalg/OrderStatistics.h"
+#include "cas/linalg/Rounding.h"
 #include "cas/linalg/Statistics.h"
 #include "cas/linalg/MatrixConstruction.h"
 #include "cas/linalg/MatrixShape.h"
@@ -265,9 +267,9 @@ const alg_eval_handler eval_table[256] = {
     alg_mode_main,              // 178 mode
     eval_unchanged,             // 179 apply
     eval_unchanged,             // 180 select: alg_select_main
-    eval_unchanged,             // 181 int: alg_int_main
-    eval_unchanged,             // 182 intg: alg_intg_main
-    eval_unchanged,             // 183 frac: alg_frac_main
+    alg_int_main,               // 181 int
+    alg_intg_main,              // 182 intg
+    alg_frac_main,              // 183 frac
     eval_unchanged,             // 184 degree mark: alg_deg_main
     eval_unchanged,             // 185 radian mark: alg_rad_main
     eval_unchanged,             // 186 degree mark: alg_deg2_main
@@ -275,7 +277,7 @@ const alg_eval_handler eval_table[256] = {
     alg_asym_main,              // 188 {EE0B}
     eval_unchanged,             // 189 dms: alg_dms_main
     eval_unchanged,             // 190 toDMS: alg_dmsi_main
-    eval_unchanged,             // 191 propFrac: alg_propfrac_main
+    alg_propfrac_main,          // 191 propFrac
     eval_unchanged,             // 192 toCyl: alg_to_cyl
     eval_unchanged,             // 193 toPol: alg_to_pol
     eval_unchanged,             // 194 toRect: alg_to_rect
@@ -288,8 +290,8 @@ const alg_eval_handler eval_table[256] = {
     alg_factout_main,           // 201 factorOut
     alg_judge_main,             // 202 judge
     alg_exact_main,             // 203 toFrac
-    eval_unchanged,             // 204 fRound: alg_fround_main
-    eval_unchanged,             // 205 sRound: alg_sround_main
+    alg_fround_main,            // 204 fRound
+    alg_sround_main,            // 205 sRound
     eval_unchanged,             // 206 piecewise: alg_piecewise_main
     eval_unchanged,             // 207 plotTest: alg_plottest_main
     eval_unchanged,             // 208 pxlTest: alg_pxltest_main
