@@ -1,7 +1,8 @@
 // The list and statistics commands on 2,000 exact integers in a scrambled
 // order: sortA, median and mean, and seq building 2,000 values. Each is
 // timed per element (the items processed), so the figure reads directly
-// as the cost of one element.
+// as the cost of one element. Beside them the primality test of a prime
+// just below 10^10, which needs the search beyond the small primes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/linalg/IFunc.h"
 #include "cas/linalg/ListArithmetic.h"
 #include "cas/linalg/ListCommands.h"
 #include "cas/linalg/OrderStatistics.h"
@@ -62,9 +65,21 @@ void BM_Seq(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kElements);
 }
 
+void BM_IsPrimeNear1E10(benchmark::State& state) {
+    BenchCalculator calculator;
+    for (auto _ : state) {
+        do_free_all();
+        alg_expr_node* prime = alg_numeric_add(alg_numeric_multiply(alg_from_long(99999), alg_from_long(100000)),
+                                               alg_from_long(99967));  // 9999999967
+        alg_expr_node* list = alg_create_unary(TAG_LIST, prime);
+        alg_delete(alg_ifunc_main(alg_create_binary(TAG_IFUNC, alg_from_long(3), list)));
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_SortA)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Median)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mean)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Seq)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IsPrimeNear1E10)->Unit(benchmark::kMillisecond);

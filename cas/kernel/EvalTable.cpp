@@ -43,11 +43,13 @@
 #include "cas/kernel/UserFunctions.h"
 #include "cas/kernel/Variables.h"
 #include "cas/linalg/Conjugate.h"
+#include "cas/linalg/IFunc.h"
 #include "cas/linalg/IntegerParts.h"
 #include "cas/linalg/ListArithmetic.h"
 #include "cas/linalg/ListCommands.h"
 #include "cas/linalg/ModCommand.h"
 #include "cas/linalg/OrderStatistics.h"
+#include "cas/linalg/RandomDraws.h"
 #include "cas/linalg/Rounding.h"
 #include "cas/linalg/Statistics.h"
 #include "cas/linalg/MatrixConstruction.h"
@@ -307,7 +309,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 218 completeSqr: alg_compsquare_main(1)
     eval_unchanged,             // 219 laplace: alg_apply_laplace
     eval_unchanged,             // 220 done
-    eval_unchanged,             // 221 randList: alg_randlist_main
+    alg_randlist_main,          // 221 randList
     eval_unchanged,             // 222 invLaplace: alg_apply_inverse_laplace
     alg_percentile_main,        // 223 percentile
     eval_unchanged,             // 224 FFT: alg_apply_FFT(0)
@@ -321,7 +323,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 232
     eval_unchanged,             // 233
     eval_unchanged,             // 234
-    eval_unchanged,             // 235 iFunc: alg_ifunc_main
+    alg_ifunc_main,             // 235 iFunc
     eval_unchanged,             // 236 operator
     eval_unchanged,             // 237
     eval_unchanged,             // 238

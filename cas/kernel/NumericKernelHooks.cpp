@@ -12,6 +12,8 @@ NumericKernelHooks& numericKernelHooks() {
         [](int, const unsigned char*, const unsigned char*, const obcd*, const obcd*, const obcd*, int, int, obcd*,
            obcd*) { return 27; },
         [](obcd*) { return 27; },
+        [](const obcd*, const obcd*, const obcd*, obcd*) { return 27; },
+        [](const obcd*, const obcd*, obcd*) { return 27; },
     };
     return hooks;
 }

@@ -29,6 +29,11 @@ struct NumericKernelHooks {
                    obcd* value);
     // The next uniform random number in (0, 1).
     int (*RandomMain)(obcd* out);
+    // The x with the area to its left under the normal distribution of
+    // standard deviation sigma and mean mu.
+    int (*InverseNormal)(const obcd* area, const obcd* sigma, const obcd* mu, obcd* out);
+    // The natural logarithm of the binomial coefficient C(n, k).
+    int (*BinomialLn)(const obcd* n, const obcd* k, obcd* out);
 };
 
 NumericKernelHooks& numericKernelHooks();

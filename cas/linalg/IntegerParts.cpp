@@ -1,5 +1,7 @@
 #include "cas/linalg/IntegerParts.h"
 
+#include <initializer_list>
+
 #include "cas/algebra/ArgumentChecks.h"
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ComplexParts.h"

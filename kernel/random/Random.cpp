@@ -188,8 +188,13 @@ int Cal_Randomize(const obcd* seed, obcd* state, obcd* out) {
 
 int Cal_RandomMain(obcd* out) {
     obcd S, T;
-    if (ClibReadValOBCD(g_folder, g_seedName, &S) || ClibReadValOBCD(g_folder, g_stateName, &T))
-        return Cal_seterr_OBC(4, out);
+    // Memory that never met the system's initialisation (a fresh main
+    // memory, or one whose seeds were deleted) starts at seed 0.
+    if (ClibReadValOBCD(g_folder, g_seedName, &S) || ClibReadValOBCD(g_folder, g_stateName, &T)) {
+        if (Cal_Inintial() || ClibReadValOBCD(g_folder, g_seedName, &S) ||
+            ClibReadValOBCD(g_folder, g_stateName, &T))
+            return Cal_seterr_OBC(4, out);
+    }
     for (const obcd* v : {&S, &T}) {
         if (cls(*v) == CERR) {
             *out = *v;

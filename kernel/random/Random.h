@@ -11,8 +11,9 @@
 
 #include "numbers/obcd.h"
 
-// The next number in (0, 1) with at most 10 significant digits. Returns 0,
-// 4 when a variable cannot be read or written, 8 or 28 for a damaged state,
+// The next number in (0, 1) with at most 10 significant digits; missing
+// seed variables are first created as Cal_Inintial does. Returns 0, 4 when
+// a variable cannot be read or written, 8 or 28 for a damaged state,
 // or the error a variable holds (copied into out).
 int Cal_RandomMain(obcd* out);
 // mode 1: a whole number from a to b inclusive (a < b, both whole, below

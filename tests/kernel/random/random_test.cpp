@@ -7,6 +7,7 @@
 
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
 #include "kernel/common/KernelState.h"
 #include "kernel/random/Random.h"
 #include "numbers/Cal.h"
@@ -184,3 +185,17 @@ TEST_P(RandomTest, ClockSeedGivesValuesStrictlyInside) {
 KERNEL_TEST_MODES(RandomTest);
 
 } // namespace
+
+// Guards a main memory without the seed variables (never initialised, or
+// deleted): the generator starts them at seed 0 instead of failing.
+TEST_F(RandomTest, MissingSeedsAreCreated) {
+    char folder[9] = "system";
+    char seed[9] = "\xE4\xCD";
+    char state[9] = "\xE4\xCE";
+    ASSERT_EQ(BMCSDeleteVariable(folder, seed), 0);
+    ASSERT_EQ(BMCSDeleteVariable(folder, state), 0);
+    obcd r;
+    ASSERT_EQ(Cal_RandomMain(&r), 0);
+    ExpectUniformOutput(r);
+    EXPECT_EQ(Value(Read("\xE4\xCD")), 0);
+}
