@@ -188,7 +188,7 @@ KERNEL_TEST_MODES(RandomTest);
 
 // Guards a main memory without the seed variables (never initialised, or
 // deleted): the generator starts them at seed 0 instead of failing.
-TEST_F(RandomTest, MissingSeedsAreCreated) {
+TEST_P(RandomTest, MissingSeedsAreCreated) {
     char folder[9] = "system";
     char seed[9] = "\xE4\xCD";
     char state[9] = "\xE4\xCE";
