@@ -1,0 +1,111 @@
+#include "apps/graph-app/GraphBitmapWindow.h"
+
+#include <cstring>
+
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitScreen.h"
+
+namespace {
+
+// Layers are white 16-bit bitmaps whose pixel 0x00FF the screen never draws.
+KitBitmap* newLayer(int width, int height) {
+    auto* b = new KitBitmap;
+    b->flags = KitBitmap::Transparent;
+    b->bitsPerPixel = 16;
+    b->width = static_cast<unsigned short>(width);
+    b->height = static_cast<unsigned short>(height);
+    b->colorWord = 255;
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 2;
+    auto* data = new unsigned char[bytes];
+    std::memset(data, 0xFF, bytes);
+    b->data = data;
+    return b;
+}
+
+void deleteLayer(KitBitmap*& b) {
+    if (!b)
+        return;
+    if (b->data && !(b->flags & KitBitmap::NotOwned))
+        delete[] static_cast<unsigned char*>(b->data);
+    delete b;
+    b = nullptr;
+}
+
+void clear(KitBitmap* b) {
+    if (b && b->data)
+        std::memset(b->data, 0xFF, static_cast<size_t>(b->width) * b->height * 2);
+}
+
+} // namespace
+
+GraphBitmapWindow::GraphBitmapWindow(const KitRect& rect, int full) : KitWindow(rect, 1), fullSet(full) {
+    CreateAllBitmaps();
+}
+
+GraphBitmapWindow::~GraphBitmapWindow() { DestroyAllBitmaps(); }
+
+void GraphBitmapWindow::CreateAllBitmaps() {
+    layerWidth = KIT_VIRTUAL_XSIZE - 9;
+    layerHeight = KIT_VIRTUAL_YSIZE - 127;
+    layers[GraphLayerGraph] = newLayer(layerWidth, layerHeight);
+    leftColumn = newLayer(1, layerHeight + 1);
+    rightColumn = newLayer(1, layerHeight + 1);
+    topRow = newLayer(layerWidth, 1);
+    if (!fullSet)
+        return;
+    for (int i = GraphLayerGraph + 1; i < GraphLayerCount; ++i)
+        layers[i] = newLayer(layerWidth, layerHeight);
+    background = nullptr;
+    pointPool = new int32_t[kGraphPointPoolWords];
+}
+
+void GraphBitmapWindow::DestroyAllBitmaps() {
+    for (KitBitmap*& layer : layers)
+        deleteLayer(layer);
+    deleteLayer(background);
+    deleteLayer(leftColumn);
+    deleteLayer(rightColumn);
+    deleteLayer(topRow);
+    delete[] pointPool;
+    pointPool = nullptr;
+}
+
+void GraphBitmapWindow::ClearBitmap() {
+    for (KitBitmap* layer : layers)
+        clear(layer);
+}
+
+void GraphBitmapWindow::ClearLayer(int layer) {
+    if (layer >= 0 && layer < GraphLayerCount)
+        clear(layers[layer]);
+}
+
+KitBitmap* GraphBitmapWindow::TargetLayer(int target) {
+    static const int kByTarget[8] = {GraphLayerGraph, GraphLayerFill,      GraphLayerAxes,         GraphLayerFirstMarker,
+                                     GraphLayerMark,  GraphLayerHighlight, GraphLayerSecondMarker, GraphLayerShade};
+    const int layer = target >= 0 && target < 8 ? kByTarget[target] : GraphLayerGraph;
+    return layers[layer] ? layers[layer] : layers[GraphLayerGraph];
+}
+
+unsigned short GraphBitmapWindow::LayerPixel(int layer, int x, int y) const {
+    const KitBitmap* b = layer >= 0 && layer < GraphLayerCount ? layers[layer] : nullptr;
+    if (!b || !b->data || x < 0 || y < 0 || x >= b->width || y >= b->height)
+        return 0xFFFF;
+    const unsigned char* p = static_cast<const unsigned char*>(b->data) + 2 * (x + static_cast<size_t>(y) * b->width);
+    return static_cast<unsigned short>(p[0] | p[1] << 8);
+}
+
+void GraphBitmapWindow::PutPixel(int x, int y, unsigned short colour) {
+    const int sx = fullRect.left + x;
+    const int sy = fullRect.top + y;
+    if (sx < fullRect.left || sx > fullRect.right || sy < fullRect.top || sy > fullRect.bottom)
+        return;
+    KitScreen* screen = Screen();
+    if (!screen)
+        return;
+    const KitRect one(static_cast<short>(sx), static_cast<short>(sy), static_cast<short>(sx), static_cast<short>(sy));
+    screen->Invalidate(one);
+    screen->BeginDraw(this);
+    screen->PutPixel(this, static_cast<short>(sx), static_cast<short>(sy), colour, 0);
+    screen->EndDraw();
+}

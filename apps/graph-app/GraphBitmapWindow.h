@@ -1,0 +1,91 @@
+// The child of the graph window that shows the graph. It owns the
+// off-screen layers into which the graph engine and the graph operations
+// draw (16-bit pixels, white 0xFFFF, graph-sized: (W - 9) by (H - 127) for
+// the virtual screen size W by H), the engine's plot-point pool, and the
+// flags of which optional layers are shown.
+#pragma once
+
+#include <cstdint>
+
+#include "core/KitBitmap.h"
+#include "toolkit/kit/KitWindow.h"
+
+// The graph-sized layers, by their place in the window.
+enum GraphLayer : int {
+    GraphLayerGraph,
+    GraphLayerAxes,
+    GraphLayerPattern1,
+    GraphLayerPattern2,
+    GraphLayerPattern3,
+    GraphLayerPattern4,
+    GraphLayerHighlight,
+    GraphLayerBlink,
+    GraphLayerShade,
+    GraphLayerFill,
+    GraphLayerMark,
+    GraphLayerFirstMarker,
+    GraphLayerLabel,
+    GraphLayerSecondMarker,
+    GraphLayerCount
+};
+
+// The plot-point pool: 19,200 records of four 32-bit words.
+constexpr int kGraphPointPoolRecords = 19200;
+constexpr int kGraphPointPoolWords = kGraphPointPoolRecords * 4;
+
+class GraphBitmapWindow : public KitWindow {
+public:
+    // A full set holds every layer and the pool; the reduced set only the
+    // graph layer and the frame strips.
+    GraphBitmapWindow(const KitRect& rect, int fullSet);
+    ~GraphBitmapWindow() override;
+
+    void CreateAllBitmaps();
+    void DestroyAllBitmaps();
+    // Clears every layer to white.
+    void ClearBitmap();
+    // Clears one layer to white (a missing layer is passed over).
+    void ClearLayer(int layer);
+
+    // The layer that an engine drawing target names: 1 fill, 2 axes, 3 first
+    // marker, 4 mark, 5 highlight, 6 second marker, 7 shade, anything else
+    // the graph layer. Falls back to the graph layer in the reduced set.
+    KitBitmap* TargetLayer(int target);
+    // Pixel (x, y) of a layer, or of the graph layer for target -1; 0xFFFF
+    // outside it.
+    unsigned short LayerPixel(int layer, int x, int y) const;
+
+    // Sets one screen pixel, (x, y) relative to the full rectangle, when it
+    // lies inside it: drawn at once while the engine draws into a layer.
+    void PutPixel(int x, int y, unsigned short colour);
+
+    // Graph-sized layer metrics, from the virtual screen size when the
+    // layers were made.
+    int LayerWidth() const { return layerWidth; }
+    int LayerHeight() const { return layerHeight; }
+    int LayerStride() const { return layerWidth * 2; }
+
+    KitBitmap* layers[GraphLayerCount] = {};
+    KitBitmap* background = nullptr;
+    KitBitmap* leftColumn = nullptr;
+    KitBitmap* rightColumn = nullptr;
+    KitBitmap* topRow = nullptr;
+    int32_t* pointPool = nullptr;
+    unsigned char blinkActive = 0;
+    int selectionCopy[4] = {};
+    int fullSet = 0;
+
+    // Which optional layers are shown.
+    unsigned char shadeShown = 0;
+    unsigned char fillShown = 0;
+    unsigned char axesShown = 0;
+    unsigned char secondMarkerShown = 0;
+    unsigned char foundPointsPresent = 0;
+    unsigned char blinkShown = 0;
+    // Where the x axis lies against the half-screen band (-1, 0, 1, 2).
+    int xAxisBand = 0;
+
+private:
+    int layerWidth = 0;
+    int layerHeight = 0;
+};

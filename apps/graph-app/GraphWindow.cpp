@@ -1,0 +1,40 @@
+#include "apps/graph-app/GraphWindow.h"
+
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph/GraphDraw.h"
+#include "toolkit/kit/KitGlobals.h"
+
+GraphWindow::GraphWindow(KitRect rect, QDMainFrame* frame, bool statistics)
+    : QDModuleWindow(rect, nullptr, nullptr, frame) {
+    type = kModuleType;
+    KitRect area = clientRect;
+    area.bottom = static_cast<short>(area.bottom - kEntryLineHeight);
+    bitmapWindow = new GraphBitmapWindow(area, 1);
+    fullHeight = FullHeightFor(rect);
+    statisticsOnly = statistics ? 1 : 0;
+    Add(bitmapWindow, 0);
+    drawEngine = new GraphDraw(this);
+    penMode = statisticsOnly ? 0 : 1;
+}
+
+GraphWindow::~GraphWindow() {
+    // The engine reaches into the bitmap window, which goes with the children.
+    delete drawEngine;
+    drawEngine = nullptr;
+}
+
+int GraphWindow::FullHeightFor(const KitRect& r) {
+    return r.bottom - r.top + 1 >= (KIT_VIRTUAL_YSIZE - 107) / 2 + 69 ? 1 : 0;
+}
+
+void GraphWindow::Resize(KitRect r) {
+    QDModuleWindow::Resize(r);
+    fullHeight = FullHeightFor(r);
+}
+
+bool GraphWindow::IsStatGraph() const {
+    const unsigned c = lastCommand;
+    if (c == 3189 || (c >= 3200 && c <= 3204) || (c >= 3207 && c <= 3211) || (c >= 3091 && c <= 3096))
+        return true;
+    return windowKind == 3002 || statisticsOnly || statGraph;
+}

@@ -1,0 +1,57 @@
+// The module window (type 204) in which 2D graphs are shown: it owns the
+// draw engine and the bitmap window into which the engine draws, and holds
+// what the drawing passes read and set on it (full-height flag, formula
+// prompts, leading-cursor slot, statistics and derivative flags).
+#pragma once
+
+#include "core/QDString.h"
+#include "toolkit/widgets/QDModuleWindow.h"
+
+class GraphBitmapWindow;
+class GraphDraw;
+class QDMainFrame;
+
+class GraphWindow : public QDModuleWindow {
+public:
+    static constexpr unsigned char kModuleType = 204;
+    // The entry line along the bottom edge is this many rows high.
+    static constexpr short kEntryLineHeight = 23;
+
+    GraphWindow(KitRect rect, QDMainFrame* frame, bool statisticsOnly);
+    ~GraphWindow() override;
+
+    void Resize(KitRect r) override;
+    // Re-evaluates the menu after the draw list changed.
+    virtual void UpdateMenu() { ++menuUpdates; }
+    virtual void UpdateStatus() {}
+    bool IsStatGraph() const;
+    // Full height: the window is at least (H - 107) / 2 + 69 rows high.
+    static int FullHeightFor(const KitRect& r);
+
+    int firstShowPending = 1;
+    int fullHeight = 0;
+    KitThing* formulaPrompt = nullptr;
+    KitThing* formulaPrompt2 = nullptr;
+    int promptShown = 0;
+    int secondPromptShown = 0;
+    // The top text line that the drawing passes set.
+    QDString topText;
+    // Children of the coordinate box: four value fields and a further one.
+    KitThing* coordFields[5] = {};
+    // The selection mark shown on the bitmap window, or null.
+    KitThing* selectionMark = nullptr;
+    GraphBitmapWindow* bitmapWindow = nullptr;
+    GraphDraw* drawEngine = nullptr;
+    int penMode = 1;
+    unsigned short lastCommand = 0;
+    // 204 graph window, 3000 sequence, 3001 conics, 3002 statistics graph.
+    int windowKind = kModuleType;
+    unsigned char statisticsOnly = 0;
+    unsigned char statGraph = 0;
+    // 0xFF and 1 in the graph window of the derivative application.
+    unsigned char windowTypeByte = 0;
+    unsigned char derivative = 0;
+    // The leading cursor shown, or null.
+    KitThing* leadingCursor = nullptr;
+    int menuUpdates = 0;
+};

@@ -1,0 +1,174 @@
+// The 2D draw engine of a graph window: a validated working copy of the
+// view window (engine form), the pixel geometry of the graph area, the draw
+// list of up to 32 graph items with their default colours, the drawing-style
+// word from the graph-format settings, and the state that the drawing
+// passes, trace, graph solving and the modify commands share. Each graph
+// window owns exactly one, made with new in its constructor.
+#pragma once
+
+#include <cstdint>
+
+#include "apps/graph/ViewWindow.h"
+#include "core/QDString.h"
+#include "toolkit/kit/KitRect.h"
+
+class GraphFunction;
+class GraphWindow;
+class GraphBitmapWindow;
+
+// Side codes of the world-to-pixel mappings.
+constexpr unsigned kSideInside = 0;
+constexpr unsigned kSideAbove = 256;
+constexpr unsigned kSideBelow = 512;
+constexpr unsigned kSideRight = 1024;
+constexpr unsigned kSideLeft = 2048;
+constexpr unsigned kSideYNotANumber = 4096;
+constexpr unsigned kSideXNotANumber = 8192;
+
+// Bits of the style word.
+constexpr uint16_t kStyleConnect = 0x001;
+constexpr uint16_t kStyleDerivative = 0x002;
+constexpr uint16_t kStyleCoordinates = 0x004;
+constexpr uint16_t kStyleLabels = 0x008;
+constexpr uint16_t kStyleGraphFunction = 0x010;
+constexpr uint16_t kStyleSimultaneous = 0x020;
+constexpr uint16_t kStyleAxes = 0x040;
+constexpr uint16_t kStyleGrid = 0x080;
+constexpr uint16_t kStyleLeadingCursor = 0x200;
+constexpr uint16_t kStyleXLog = 0x400;
+constexpr uint16_t kStyleYLog = 0x800;
+
+// Bits of plotFlags.
+constexpr uint16_t kPlotAutoRange = 0x02;
+constexpr uint16_t kPlotRightStrip = 0x04;
+constexpr uint16_t kPlotStripRedraw = 0x08;
+constexpr uint16_t kPlotOffscreenOnly = 0x20;
+
+constexpr int kGraphItemsMax = 32;
+constexpr int kGraphSampleSlots = 256;
+constexpr int kGraphIntersectionsMax = 30;
+
+// The previous sample of one curve of a drawing pass.
+struct GraphSampleSlot {
+    int16_t x;
+    int16_t y;
+    int16_t side;
+    int16_t counter;
+};
+
+struct GraphFoundPoint {
+    obcd x;
+    obcd y;
+};
+
+class GraphDraw {
+public:
+    explicit GraphDraw(GraphWindow* owner);
+    ~GraphDraw();
+    GraphDraw(const GraphDraw&) = delete;
+    GraphDraw& operator=(const GraphDraw&) = delete;
+
+    void SetDefaultColor();
+    void InitClient(int fullScreen);
+    // Loads, checks and converts the stored view window into engine form:
+    // 0 or an error number. out is written only on success; the client
+    // fields follow the load from the dot checks on in any case.
+    int GetVWin(_ViewWindow& out, int fullScreen);
+    // Converts an engine-form window to user form in place and stores it.
+    int SetVWin(_ViewWindow& w);
+
+    // Pixel to world.
+    void Xitoo(obcd& x, int column);
+    void Yitoo(obcd& y, int row);
+    // World to pixel: 0 or a side code; the output is left alone when the
+    // value maps to no integer pixel.
+    unsigned Xotoi(int& column, const obcd& x);
+    unsigned Yotoi(int& row, const obcd& y);
+    unsigned Yotoi(int& row, const obcd& y, const _ViewWindow* w);
+    // As Xotoi and Yotoi, inside up to 100 pixels beyond the area (line
+    // drawing may start there).
+    unsigned Xotoi2(int& column, const obcd& x);
+    unsigned Yotoi2(int& row, const obcd& y);
+    // Sets v to 0 when its exponent is more than 8 below that of ref.
+    static void Hosei0(obcd& v, const obcd& ref);
+
+    uint16_t Set_wStyle();
+    unsigned short GetSketchColor();
+    // The pixel at (x, y) of a buffer laid out like a graph layer; white
+    // for a point outside the layer.
+    static unsigned short GetPointColor(int x, int y, const unsigned char* buffer);
+
+    void DeleteAllGraph();
+    void DeleteGraph();
+    void PopSellectGraph();
+    void ClearIntersectionData();
+
+    // The owner's bitmap window, or null.
+    GraphBitmapWindow* BitmapWindow() const;
+    // Whether the owner shows the graph on the whole frame.
+    bool OwnerFullScreen() const;
+
+    int axesDrawn = 1;
+    int axisNumberOverride = 0;
+    _ViewWindow viewWindow{};
+    uint16_t style = 0;
+    GraphWindow* owner = nullptr;
+    void* coordRecord = nullptr;
+    int count = 0;
+    GraphFunction** items = nullptr;
+    obcd traceValue{};
+    uint16_t angleUnit = 0;
+    int plotTarget = 0;
+    void* traceItem = nullptr;
+    obcd traceScroll[3]{};
+    QDString conicsText;
+    uint8_t conicsFirst = 1;
+    int16_t clientRight = 0;
+    int16_t clientBottom = 0;
+    int16_t clientWidth = 0;
+    int16_t clientHeight = 0;
+    int16_t clientLeft = 0;
+    int16_t clientTop = 0;
+    uint16_t plotFlags = 0;
+    int inequalityMode = 0;
+    GraphSampleSlot* sampleSlots = nullptr;
+    int patternCounter = 0;
+    int32_t* pointPool = nullptr;
+    uint8_t selectRedraw = 0;
+    uint8_t silentPass = 0;
+    uint16_t colours[100] = {};
+    int integralCommand = 0;
+    uint8_t xNumbersOff = 0;
+    uint8_t yNumbersOff = 0;
+    int16_t lastPixelX = -1;
+    int16_t lastPixelY = -1;
+    uint8_t removeCoordBox = 1;
+    uint8_t tangentMode = 0;
+    uint8_t stripEndReached = 0;
+    uint8_t keepFormula = 0;
+    int16_t lastPixelColour = -1;
+    GraphFoundPoint intersections[kGraphIntersectionsMax]{};
+    int intersectionCount = 0;
+    uint8_t thickLines = 0;
+    QDString formulaText;
+    unsigned char* formulaBuffer = nullptr;
+    unsigned char* formulaBuffer2 = nullptr;
+    uint16_t loopColour = 0x633F;
+    uint8_t labelsAllowed = 1;
+    int zoomState = 0;
+    int selectedItem = 0;
+    uint8_t blinkActive = 0;
+    uint8_t quietDrop = 0;
+    uint8_t swapPrompts = 0;
+    uint8_t formulaEnabled = 1;
+    KitRect leadingCursorRect{0, 0, 0, 0};
+    int traceIndex = 0;
+    obcd traceResult{};
+    uint8_t drawOtherItems = 1;
+
+private:
+    // Common part of the world-to-pixel mappings: n pixels from min, or a
+    // side code when n is no number (notANumber) or no 32-bit integer.
+    static unsigned PixelSteps(const obcd& value, const obcd& min, const obcd& dot, bool log, unsigned notANumber,
+                               unsigned positive, unsigned negative, int& n);
+};

@@ -1,0 +1,3 @@
+#include "apps/graph/GraphEngineState.h"
+
+GraphEngineState gGraphEngine;

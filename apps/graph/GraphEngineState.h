@@ -1,0 +1,39 @@
+// The 2D graph engine's process-wide state, kept together: the two spare
+// view windows of zoom (the base window and the previous window) with the
+// log-axis flags kept with them, the colour word that the tangent commands
+// publish, and the deleter of draw-list items. Calculator thread only.
+#pragma once
+
+#include "apps/graph/ViewWindow.h"
+
+class GraphFunction;
+
+struct GraphEngineState {
+    // The window a zoom returns to.
+    _ViewWindow origWindow{};
+    int origXLog = 0;
+    int origYLog = 0;
+    int hasOrig = 0;
+    // The window before the last zoom, pan, box zoom or scaling (engine form).
+    _ViewWindow preWindow{};
+    int preXLog = 0;
+    int preYLog = 0;
+    int hasPre = 0;
+    // Colour of sketch lines while a tangent or inverse command draws, or null.
+    unsigned short* tangentColor = nullptr;
+    // Deletes one draw-list item; the item record's own files fill it when
+    // the program loads, so the engine needs only the item's declaration.
+    void (*deleteItem)(GraphFunction* item) = nullptr;
+};
+
+extern GraphEngineState gGraphEngine;
+
+inline _ViewWindow& gbOrigVWindow = gGraphEngine.origWindow;
+inline int& gbOrigXLog = gGraphEngine.origXLog;
+inline int& gbOrigYLog = gGraphEngine.origYLog;
+inline int& gbbOrig = gGraphEngine.hasOrig;
+inline _ViewWindow& gbPreVWindow = gGraphEngine.preWindow;
+inline int& gbPreXLog = gGraphEngine.preXLog;
+inline int& gbPreYLog = gGraphEngine.preYLog;
+inline int& gbbPre = gGraphEngine.hasPre;
+inline unsigned short*& tangent_color = gGraphEngine.tangentColor;
