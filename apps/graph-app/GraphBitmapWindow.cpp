@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "apps/graph-app/GraphWindow.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitScreen.h"
 
@@ -107,5 +108,24 @@ void GraphBitmapWindow::PutPixel(int x, int y, unsigned short colour) {
     screen->Invalidate(one);
     screen->BeginDraw(this);
     screen->PutPixel(this, static_cast<short>(sx), static_cast<short>(sy), colour, 0);
+    screen->EndDraw();
+}
+
+int GraphBitmapWindow::OriginRow() const {
+    const auto* owner = dynamic_cast<const GraphWindow*>(parent);
+    if (owner && owner->fullHeight)
+        return fullRect.top + 1;
+    const int Y = KIT_VIRTUAL_YSIZE;
+    const int offset = (((Y - 128) | 1) - (((Y - 107) / 2 - 25) | 1)) / 2;
+    return fullRect.top - offset + 1;
+}
+
+void GraphBitmapWindow::DispBitmap() {
+    KitScreen* screen = Screen();
+    if (!screen || !layers[GraphLayerGraph])
+        return;
+    screen->Invalidate(clientRect);
+    screen->BeginDraw(this);
+    screen->Bitmap(this, KitPoint(fullRect.left, static_cast<short>(OriginRow())), layers[GraphLayerGraph], 0, 0);
     screen->EndDraw();
 }

@@ -55,6 +55,12 @@ public:
     // outside it.
     unsigned short LayerPixel(int layer, int x, int y) const;
 
+    // Shows the graph layer on the screen at the window's origin: its top
+    // row, or 108 rows higher (upright) while the owner fills only half of
+    // the frame.
+    void DispBitmap();
+    int OriginRow() const;
+
     // Sets one screen pixel, (x, y) relative to the full rectangle, when it
     // lies inside it: drawn at once while the engine draws into a layer.
     void PutPixel(int x, int y, unsigned short colour);

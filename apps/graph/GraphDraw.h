@@ -14,6 +14,7 @@
 
 class GraphFunction;
 class GraphWindow;
+struct _COORD_;
 class GraphBitmapWindow;
 
 // Side codes of the world-to-pixel mappings.
@@ -103,6 +104,44 @@ public:
     void PopSellectGraph();
     void ClearIntersectionData();
 
+    // Plot primitives (GraphDrawPlot.cpp). Pixels are graph-area pixels;
+    // Plot writes the layer named by plotTarget and, unless plotFlags says
+    // off screen only, the screen pixel too.
+    void Plot(int x, int y, unsigned short colour);
+    // As Plot, but during a strip redraw only inside the strip.
+    void Plot2(int x, int y, unsigned short colour);
+    // A 3 by 3 block of Plot.
+    void Plot3(int x, int y, unsigned short colour);
+    // One pixel in a line style; a pixel that repeats the last one in place
+    // and colour is skipped, otherwise the pattern counter advances.
+    void LineTypeDraw(int x, int y, unsigned style, unsigned short colour);
+    // As LineTypeDraw in a drawing bracket; while inequalities are shaded
+    // (and no selection blinks) the pixel goes to the graph layer.
+    void LineTypeDrawEx(int x, int y, unsigned style, unsigned short colour, int, bool);
+    // A line without its start pixel; style 21 draws nothing.
+    void LineN(int x1, int y1, int x2, int y2, unsigned short colour, int style);
+    // The whole line, start pixel included.
+    void Line(int x1, int y1, int x2, int y2, unsigned short colour, int style);
+    // Horizontal or vertical lines only (nothing for a slanted one), both
+    // ends included, drawn as runs.
+    void LineNHV(int x1, int y1, int x2, int y2, unsigned short colour, int style);
+    void LineHV(int x1, int y1, int x2, int y2, unsigned short colour, int style) {
+        LineNHV(x1, y1, x2, y2, colour, style);
+    }
+    // Runs from the first to the second coordinate, both included.
+    void LineTypeDrawV(int x, int y1, int y2, unsigned style, unsigned short colour);
+    void LineTypeDrawH(int x1, int x2, int y, unsigned style, unsigned short colour);
+    // One histogram bar between two columns from a row down or up to the
+    // row of y = 0; the side codes move ends beyond the area.
+    void Histgram(int x1, int y1, int side1, int x2, int side2, unsigned short colour);
+
+    // The leading cursor and the cursor mark (GraphDrawCursor.cpp).
+    KitRect GraphDispLeadingCursor(int column, int row, unsigned short colour);
+    void GraphPopLeadingCursor();
+    void DrawCursor(int column, int row, unsigned short colour);
+    void DrawCursorSub(int x, int y, unsigned short colour);
+    void Box(int x1, int y1, int x2, int y2, unsigned short colour, int filled);
+
     // The owner's bitmap window, or null.
     GraphBitmapWindow* BitmapWindow() const;
     // Whether the owner shows the graph on the whole frame.
@@ -113,7 +152,7 @@ public:
     _ViewWindow viewWindow{};
     uint16_t style = 0;
     GraphWindow* owner = nullptr;
-    void* coordRecord = nullptr;
+    _COORD_* coordRecord = nullptr;
     int count = 0;
     GraphFunction** items = nullptr;
     obcd traceValue{};
@@ -167,6 +206,16 @@ public:
     uint8_t drawOtherItems = 1;
 
 private:
+    // The screen row of the bitmap window that shows graph row y.
+    int ScreenRowOffset() const;
+    // A block of n by n Plot calls centred on the pixel.
+    void Block(int x, int y, int n, unsigned short colour);
+    // The per-pixel rules of the parity and overlap styles; false when the
+    // style has none (the caller draws it as its default).
+    bool PatternPixel(int x, int y, unsigned style, unsigned short colour);
+    // The colour an overlap style draws at the pixel (recording it in the
+    // overlap layers), or -1 for nothing.
+    int OverlapColour(int x, int y, unsigned style, unsigned short colour);
     // Common part of the world-to-pixel mappings: n pixels from min, or a
     // side code when n is no number (notANumber) or no 32-bit integer.
     static unsigned PixelSteps(const obcd& value, const obcd& min, const obcd& dot, bool log, unsigned notANumber,

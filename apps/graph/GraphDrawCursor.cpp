@@ -1,0 +1,97 @@
+// The leading cursor, the cursor mark and rectangles of the engine.
+#include <algorithm>
+
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/graph/LeadingCursor.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitScreen.h"
+
+namespace {
+
+// The 19 by 19 cursor mark: '#' the colour, 'o' white, '.' untouched.
+const char* const kCursorMask[19] = {
+    "......#######......", "......#######......", "......##ooo##......", "......##ooo##......",
+    "......##ooo##......", "......##ooo##......", "########ooo########", "########o#o########",
+    "##oooooo###oooooo##", "##ooooo#####ooooo##", "##oooooo###oooooo##", "########o#o########",
+    "########ooo########", "......##ooo##......", "......##ooo##......", "......##ooo##......",
+    "......##ooo##......", "......#######......", "......#######......",
+};
+
+} // namespace
+
+KitRect GraphDraw::GraphDispLeadingCursor(int column, int row, unsigned short colour) {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (!owner || !bitmap)
+        return leadingCursorRect;
+    if (!owner->leadingCursor) {
+        auto* cursor = new LeadingCursor(KitRect(0, 0, 18, 18), colour);
+        bitmap->Add(cursor, 0);
+        owner->leadingCursor = cursor;
+    }
+    // The screen position of the client point: graph rows show shifted up
+    // in a window that fills only half of the frame.
+    const int x = bitmap->fullRect.left + column;
+    const int y = bitmap->fullRect.top + row + (OwnerFullScreen() ? 0 : ScreenRowOffset());
+    KitRect r(static_cast<short>(x - 9), static_cast<short>(y - 9), static_cast<short>(x + 9),
+              static_cast<short>(y + 9));
+    owner->leadingCursor->Resize(r);
+    leadingCursorRect = r;
+    return r;
+}
+
+void GraphDraw::GraphPopLeadingCursor() {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (!owner || !owner->leadingCursor)
+        return;
+    if (bitmap)
+        bitmap->Destroy(owner->leadingCursor);
+    else
+        delete owner->leadingCursor;
+    owner->leadingCursor = nullptr;
+}
+
+void GraphDraw::DrawCursorSub(int x, int y, unsigned short colour) {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    KitScreen* screen = KitThing::Screen();
+    if (!bitmap || !screen)
+        return;
+    screen->Invalidate(KitRect(static_cast<short>(x - 9), static_cast<short>(y - 9), static_cast<short>(x + 9),
+                               static_cast<short>(y + 9)));
+    screen->BeginDraw(bitmap);
+    for (int r = 0; r < 19; ++r)
+        for (int c = 0; c < 19; ++c) {
+            const char cell = kCursorMask[r][c];
+            if (cell == '.')
+                continue;
+            screen->PutPixel(bitmap, static_cast<short>(x - 9 + c), static_cast<short>(y - 9 + r),
+                             cell == '#' ? colour : 0xFFFF, 0);
+        }
+    screen->EndDraw();
+}
+
+void GraphDraw::DrawCursor(int column, int row, unsigned short colour) {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    KitScreen* screen = KitThing::Screen();
+    if (!bitmap || !screen)
+        return;
+    const int x = bitmap->fullRect.left + column;
+    const int y = bitmap->fullRect.top + row + (OwnerFullScreen() ? 0 : ScreenRowOffset());
+    screen->BeginDraw(bitmap);
+    bitmap->DispBitmap();
+    DrawCursorSub(x, y, colour);
+    screen->EndDraw();
+}
+
+void GraphDraw::Box(int x1, int y1, int x2, int y2, unsigned short colour, int filled) {
+    if (filled) {
+        for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
+            LineNHV(x, y1, x, y2, colour, 0);
+        return;
+    }
+    LineNHV(x1, y1, x1, y2, colour, 0);
+    LineNHV(x1, y2, x2, y2, colour, 0);
+    LineNHV(x2, y2, x2, y1, colour, 0);
+    LineNHV(x2, y1, x1, y1, colour, 0);
+}

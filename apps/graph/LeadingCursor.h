@@ -1,0 +1,14 @@
+// The small marker that runs ahead of the pen while a curve is drawn with
+// the leading-cursor setting on: a 19 by 19 widget in the curve's colour,
+// a child of the graph bitmap window, moved sample by sample.
+#pragma once
+
+#include "toolkit/kit/KitThing.h"
+
+class LeadingCursor : public KitThing {
+public:
+    LeadingCursor(const KitRect& r, unsigned short colour);
+    void Draw() override;
+
+    unsigned short colour;
+};
