@@ -123,9 +123,11 @@ void GraphDraw::DeleteAllGraph() {
     }
     zoomState = 0;
     if (bitmap) {
-        bitmap->blinkShown = 0;
-        bitmap->shadeShown = 0;
+        // Shading present (the layer the engine shades into), intersection
+        // marks, selection mark, and the second marker layer.
+        bitmap->fillShown = 0;
         bitmap->foundPointsPresent = 0;
+        bitmap->blinkShown = 0;
         bitmap->secondMarkerShown = 0;
     }
 }

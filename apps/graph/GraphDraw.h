@@ -135,6 +135,20 @@ public:
     // row of y = 0; the side codes move ends beyond the area.
     void Histgram(int x1, int y1, int side1, int x2, int side2, unsigned short colour);
 
+    // Curve joins and shading (GraphDrawShade.cpp). item is the place of the
+    // item in the draw list; slot 0 holds the current sample.
+    void LineNEx(int x1, int y1, int x2, int y2, int item, unsigned short colour, int style, bool noFill);
+    void YConnect(int item, int prevSlot, int style, unsigned short colour, bool noFill, int count);
+    void XConnect(int item, int prevSlot, int style, unsigned short colour, int count);
+    void GraphPlotNuri(int x, int y, int side, int item, unsigned short colour);
+    void PlotInequaY(int x, int y, int side, int item, unsigned short colour);
+    void PlotInequaX(int x, int y, int side, int item, unsigned short colour);
+    void InequaFlagSet(int item);
+    // Counts the curves of the draw list into total: 0, a conversion or
+    // evaluation error, 9 for a parametric list pair of unequal lengths,
+    // or 2 when they would take more than 255 sample slots.
+    int ListGraph(int& total);
+
     // The leading cursor and the cursor mark (GraphDrawCursor.cpp).
     KitRect GraphDispLeadingCursor(int column, int row, unsigned short colour);
     void GraphPopLeadingCursor();

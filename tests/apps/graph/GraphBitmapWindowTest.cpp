@@ -1,6 +1,10 @@
 #include "GraphTestSupport.h"
 
-using namespace graphtest;
+using graphtest::BcdOf;
+using graphtest::TextOf;
+using graphtest::Screen;
+using graphtest::ViewWindowMemory;
+using graphtest::Window;
 
 TEST(GraphBitmapWindow, LayersAreWhiteAndGraphSized) {
     for (bool sideways : {false, true}) {

@@ -1,6 +1,10 @@
 #include "GraphTestSupport.h"
 
-using namespace graphtest;
+using graphtest::BcdOf;
+using graphtest::TextOf;
+using graphtest::Screen;
+using graphtest::ViewWindowMemory;
+using graphtest::Window;
 
 struct GraphDrawTest : ::testing::Test {
     Screen screen{false};
@@ -26,35 +30,35 @@ TEST_F(GraphDrawTest, InitialWindowMapsTheOriginToTheCentre) {
     EXPECT_EQ(e.clientTop, 0);
     EXPECT_EQ(e.clientBottom, 184);
     int column = -1, row = -1;
-    EXPECT_EQ(e.Xotoi(column, N("0")), 0u);
+    EXPECT_EQ(e.Xotoi(column, BcdOf("0")), 0u);
     EXPECT_EQ(column, 156);
-    EXPECT_EQ(e.Yotoi(row, N("0")), 0u);
+    EXPECT_EQ(e.Yotoi(row, BcdOf("0")), 0u);
     EXPECT_EQ(row, 92);
     obcd x;
     e.Xitoo(x, 2);
-    EXPECT_EQ(T(x), "-7.7");
+    EXPECT_EQ(TextOf(x), "-7.7");
     e.Xitoo(x, 156);
-    EXPECT_EQ(T(x), "0");
+    EXPECT_EQ(TextOf(x), "0");
     obcd y;
     e.Yitoo(y, 0);
-    EXPECT_EQ(T(y), "4.6");
+    EXPECT_EQ(TextOf(y), "4.6");
 }
 
 TEST_F(GraphDrawTest, FullScreenWindowWidensTheYRangeAtTheSameDot) {
     Window w(screen, true);
     GraphDraw& e = w.engine();
     EXPECT_EQ(e.clientBottom, 400);
-    EXPECT_EQ(T(e.viewWindow.ymin), "-1E1");
-    EXPECT_EQ(T(e.viewWindow.ymax), "1E1");
-    EXPECT_EQ(T(e.viewWindow.ydot), "5E-2");
+    EXPECT_EQ(TextOf(e.viewWindow.ymin), "-1E1");
+    EXPECT_EQ(TextOf(e.viewWindow.ymax), "1E1");
+    EXPECT_EQ(TextOf(e.viewWindow.ydot), "5E-2");
     int row = -1;
-    EXPECT_EQ(e.Yotoi(row, N("0")), 0u);
+    EXPECT_EQ(e.Yotoi(row, BcdOf("0")), 0u);
     EXPECT_EQ(row, 200);
     // Stored back, the window is the half-screen one again.
     _ViewWindow copy = e.viewWindow;
     EXPECT_EQ(e.SetVWin(copy), 0);
-    EXPECT_EQ(T(ViewWindowMemory::stored(4)), "-4.6");
-    EXPECT_EQ(T(ViewWindowMemory::stored(5)), "4.6");
+    EXPECT_EQ(TextOf(ViewWindowMemory::stored(4)), "-4.6");
+    EXPECT_EQ(TextOf(ViewWindowMemory::stored(5)), "4.6");
 }
 
 TEST_F(GraphDrawTest, SideCodesOfTheMappings) {
@@ -62,35 +66,35 @@ TEST_F(GraphDrawTest, SideCodesOfTheMappings) {
     GraphDraw& e = w.engine();
     int column = -1;
     // One dot right of xmax.
-    EXPECT_EQ(e.Xotoi(column, N("7.75")), kSideRight);
+    EXPECT_EQ(e.Xotoi(column, BcdOf("7.75")), kSideRight);
     EXPECT_EQ(column, 311);
     column = -1;
-    EXPECT_EQ(e.Xotoi2(column, N("7.75")), 0u);
+    EXPECT_EQ(e.Xotoi2(column, BcdOf("7.75")), 0u);
     EXPECT_EQ(column, 311);
-    EXPECT_EQ(e.Xotoi(column, N("-7.75")), kSideLeft);
+    EXPECT_EQ(e.Xotoi(column, BcdOf("-7.75")), kSideLeft);
     EXPECT_EQ(column, 1);
-    EXPECT_EQ(e.Xotoi2(column, N("-13")), kSideLeft); // 106 columns left of the area
+    EXPECT_EQ(e.Xotoi2(column, BcdOf("-13")), kSideLeft); // 106 columns left of the area
     column = -1;
-    EXPECT_EQ(e.Xotoi(column, N("undef")), kSideXNotANumber);
-    EXPECT_EQ(e.Xotoi(column, N("+inf")), kSideXNotANumber);
-    EXPECT_EQ(e.Xotoi(column, N("1E50")), kSideRight);
-    EXPECT_EQ(e.Xotoi(column, N("-1E50")), kSideLeft);
+    EXPECT_EQ(e.Xotoi(column, BcdOf("undef")), kSideXNotANumber);
+    EXPECT_EQ(e.Xotoi(column, BcdOf("+inf")), kSideXNotANumber);
+    EXPECT_EQ(e.Xotoi(column, BcdOf("1E50")), kSideRight);
+    EXPECT_EQ(e.Xotoi(column, BcdOf("-1E50")), kSideLeft);
     EXPECT_EQ(column, -1) << "a value beyond 32 bits leaves the column";
     int row = -1;
-    EXPECT_EQ(e.Yotoi(row, N("4.65")), kSideAbove);
+    EXPECT_EQ(e.Yotoi(row, BcdOf("4.65")), kSideAbove);
     EXPECT_EQ(row, -1) << "the row is written";
-    EXPECT_EQ(e.Yotoi(row, N("-4.65")), kSideBelow);
+    EXPECT_EQ(e.Yotoi(row, BcdOf("-4.65")), kSideBelow);
     EXPECT_EQ(row, 185);
-    EXPECT_EQ(e.Yotoi2(row, N("-4.65")), 0u);
+    EXPECT_EQ(e.Yotoi2(row, BcdOf("-4.65")), 0u);
     row = 7;
-    EXPECT_EQ(e.Yotoi(row, N("err3")), kSideYNotANumber);
-    EXPECT_EQ(e.Yotoi(row, N("1E60")), kSideAbove);
-    EXPECT_EQ(e.Yotoi(row, N("-1E60")), kSideBelow);
+    EXPECT_EQ(e.Yotoi(row, BcdOf("err3")), kSideYNotANumber);
+    EXPECT_EQ(e.Yotoi(row, BcdOf("1E60")), kSideAbove);
+    EXPECT_EQ(e.Yotoi(row, BcdOf("-1E60")), kSideBelow);
     EXPECT_EQ(row, 7);
     // The window form takes ymin and ydot from the given window.
     _ViewWindow other = e.viewWindow;
-    other.ymin = N("0");
-    EXPECT_EQ(e.Yotoi(row, N("0"), &other), 0u);
+    other.ymin = BcdOf("0");
+    EXPECT_EQ(e.Yotoi(row, BcdOf("0"), &other), 0u);
     EXPECT_EQ(row, 184);
 }
 
@@ -104,9 +108,9 @@ TEST_F(GraphDrawTest, ResidueNearZeroBecomesZero) {
                           {"-3E-12", "0.05", "0"},    {"1E-9", "0.05", "1E-9"}, {"2E-5", "1E5", "0"},
                           {"undef", "0.05", "undef"}, {"5", "undef", "5"}};
     for (const Case& c : cases) {
-        obcd v = N(c.value);
-        GraphDraw::Hosei0(v, N(c.ref));
-        EXPECT_EQ(T(v), T(N(c.expected))) << c.value << " " << c.ref;
+        obcd v = BcdOf(c.value);
+        GraphDraw::Hosei0(v, BcdOf(c.ref));
+        EXPECT_EQ(TextOf(v), TextOf(BcdOf(c.expected))) << c.value << " " << c.ref;
     }
 }
 
@@ -138,7 +142,7 @@ TEST_F(GraphDrawTest, StoredWindowChecks) {
         _ViewWindow out = before;
         EXPECT_EQ(e.GetVWin(out, 0), c.expected) << c.what;
         if (c.expected) {
-            EXPECT_EQ(T(out.xmin), T(before.xmin)) << c.what << ": out is written only on success";
+            EXPECT_EQ(TextOf(out.xmin), TextOf(before.xmin)) << c.what << ": out is written only on success";
         }
         SetXLog(0);
     }
@@ -157,22 +161,22 @@ TEST_F(GraphDrawTest, LogarithmicAxesHoldTickCodes) {
         ViewWindowMemory::store(0, "1");
         ViewWindowMemory::store(1, c.xmax);
         ASSERT_EQ(reload(e), 0) << c.xmax;
-        EXPECT_EQ(T(e.viewWindow.xscale), c.code) << c.xmax;
-        EXPECT_EQ(T(e.viewWindow.xmin), "0");
+        EXPECT_EQ(TextOf(e.viewWindow.xscale), c.code) << c.xmax;
+        EXPECT_EQ(TextOf(e.viewWindow.xmin), "0");
     }
     // 1 to 1E30: 10 to the power of one column's worth of decades.
     int column = -1;
-    EXPECT_EQ(e.Xotoi(column, N("1")), 0u);
+    EXPECT_EQ(e.Xotoi(column, BcdOf("1")), 0u);
     EXPECT_EQ(column, 2);
     obcd x;
     e.Xitoo(x, 2);
-    EXPECT_EQ(T(x), "1");
-    EXPECT_EQ(e.Xotoi(column, N("0")), kSideXNotANumber) << "no logarithm of 0";
+    EXPECT_EQ(TextOf(x), "1");
+    EXPECT_EQ(e.Xotoi(column, BcdOf("0")), kSideXNotANumber) << "no logarithm of 0";
     // Stored back, the log axis gets its linear bounds and its own scale.
     _ViewWindow copy = e.viewWindow;
     e.SetVWin(copy);
-    EXPECT_EQ(T(ViewWindowMemory::stored(1)), "1E400");
-    EXPECT_EQ(T(ViewWindowMemory::stored(2)), "1");
+    EXPECT_EQ(TextOf(ViewWindowMemory::stored(1)), "1E400");
+    EXPECT_EQ(TextOf(ViewWindowMemory::stored(2)), "1");
     SetXLog(0);
 }
 
@@ -183,12 +187,12 @@ TEST_F(GraphDrawTest, ParameterStepTakesTheSignOfTheRange) {
     ViewWindowMemory::store(9, "360");
     ViewWindowMemory::store(10, "-3");
     ASSERT_EQ(reload(e), 0);
-    EXPECT_EQ(T(e.viewWindow.tstep), "3");
+    EXPECT_EQ(TextOf(e.viewWindow.tstep), "3");
     ViewWindowMemory::store(8, "360");
     ViewWindowMemory::store(9, "0");
     ViewWindowMemory::store(10, "3");
     ASSERT_EQ(reload(e), 0);
-    EXPECT_EQ(T(e.viewWindow.tstep), "-3");
+    EXPECT_EQ(TextOf(e.viewWindow.tstep), "-3");
 }
 
 TEST_F(GraphDrawTest, ConstructorFallsBackToTheInitialWindow) {
@@ -196,9 +200,9 @@ TEST_F(GraphDrawTest, ConstructorFallsBackToTheInitialWindow) {
     ViewWindowMemory::store(10, "0");
     Window w(screen, false);
     GraphDraw& e = w.engine();
-    EXPECT_EQ(T(e.viewWindow.xmin), "-7.7");
-    EXPECT_EQ(T(e.viewWindow.ymax), "4.6");
-    EXPECT_EQ(T(e.viewWindow.tstep), "5.235987755983E-2");
+    EXPECT_EQ(TextOf(e.viewWindow.xmin), "-7.7");
+    EXPECT_EQ(TextOf(e.viewWindow.ymax), "4.6");
+    EXPECT_EQ(TextOf(e.viewWindow.tstep), "5.235987755983E-2");
     EXPECT_EQ(reload(e), 48) << "the next load still reports the error";
     EXPECT_EQ(gbbOrig, 1);
     EXPECT_EQ(gbbPre, 0);
@@ -271,14 +275,14 @@ TEST_F(GraphDrawTest, DrawListOperationsUpdateTheMenu) {
     const int before = w.window->menuUpdates;
     e.DeleteGraph();
     EXPECT_EQ(w.window->menuUpdates, before + 1) << "an empty list still updates the menu";
-    w.bitmap().shadeShown = 1;
+    w.bitmap().fillShown = 1;
     w.bitmap().blinkShown = 1;
     w.bitmap().foundPointsPresent = 1;
     e.zoomState = 5;
     e.DeleteAllGraph();
     EXPECT_EQ(w.window->menuUpdates, before + 2);
     EXPECT_EQ(e.zoomState, 0);
-    EXPECT_EQ(w.bitmap().shadeShown + w.bitmap().blinkShown + w.bitmap().foundPointsPresent, 0);
+    EXPECT_EQ(w.bitmap().fillShown + w.bitmap().blinkShown + w.bitmap().foundPointsPresent, 0);
     e.intersectionCount = 3;
     w.bitmap().foundPointsPresent = 1;
     e.ClearIntersectionData();
@@ -296,8 +300,8 @@ TEST(GraphDrawSideways, GeometryOfTheTurnedScreen) {
     EXPECT_EQ(e.clientWidth, 516);
     EXPECT_EQ(e.clientBottom, 80);
     int column = -1, row = -1;
-    EXPECT_EQ(e.Xotoi(column, N("0")), 0u);
+    EXPECT_EQ(e.Xotoi(column, BcdOf("0")), 0u);
     EXPECT_EQ(column, 260);
-    EXPECT_EQ(e.Yotoi(row, N("0")), 0u);
+    EXPECT_EQ(e.Yotoi(row, BcdOf("0")), 0u);
     EXPECT_EQ(row, 40);
 }

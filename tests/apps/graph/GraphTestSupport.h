@@ -24,17 +24,21 @@
 
 namespace graphtest {
 
-inline obcd N(const char* text) { return bcdtest::X(text); }
+inline obcd BcdOf(const char* text) { return bcdtest::X(text); }
 
-inline std::string T(const obcd& v) { return bcdtest::T(v); }
+inline std::string TextOf(const obcd& v) { return bcdtest::T(v); }
 
 // Main memory with the view-window reals made and set to the initial
 // window; the spare windows forgotten.
 struct ViewWindowMemory {
     explicit ViewWindowMemory(int angleUnit = 1) {
         EXPECT_EQ(BMCSInitial(), 0);
+        Prepare(angleUnit);
+    }
+    // Makes the reals and flags in the main memory there is.
+    static void Prepare(int angleUnit = 1) {
         SetGSETUP_FLAG(GSETUP_ANGLE, angleUnit);
-        const obcd zero = N("0");
+        const obcd zero = BcdOf("0");
         for (int i = 0; i < 11; ++i)
             CreateSystemReal(ViewWindowRealName(i), &zero);
         const obcd unit = bcdtest::X(std::to_string(angleUnit));
@@ -50,12 +54,12 @@ struct ViewWindowMemory {
     ViewWindowMemory& operator=(const ViewWindowMemory&) = delete;
 
     static void store(int field, const char* text) {
-        const obcd v = N(text);
+        const obcd v = BcdOf(text);
         WriteSystemRealData(ViewWindowRealName(field), &v);
     }
     static void store(int field, const obcd& v) { WriteSystemRealData(ViewWindowRealName(field), &v); }
     static obcd stored(int field) {
-        obcd v = N("undef");
+        obcd v = BcdOf("undef");
         ReadSystemRealData(ViewWindowRealName(field), &v);
         return v;
     }

@@ -4,7 +4,11 @@
 #include "GraphTestSupport.h"
 #include "apps/graph/GraphCoord.h"
 
-using namespace graphtest;
+using graphtest::BcdOf;
+using graphtest::TextOf;
+using graphtest::Screen;
+using graphtest::ViewWindowMemory;
+using graphtest::Window;
 
 namespace {
 
@@ -216,7 +220,7 @@ TEST_P(PlotPrimitives, OverlappingInequalitiesShareThePixelsByPattern) {
 
 TEST_P(PlotPrimitives, HistogramBarReachesDownToTheAxis) {
     int base = -1;
-    ASSERT_EQ(e.Yotoi(base, N("0")), 0u);
+    ASSERT_EQ(e.Yotoi(base, BcdOf("0")), 0u);
     e.Histgram(100, base - 20, 0, 104, 0, 0x0660);
     Pixels bar;
     for (int y = base - 20; y <= base; ++y)

@@ -3,21 +3,25 @@
 #include "GraphTestSupport.h"
 #include "apps/graph/GraphBcd.h"
 
-using namespace graphtest;
+using graphtest::BcdOf;
+using graphtest::TextOf;
+using graphtest::Screen;
+using graphtest::ViewWindowMemory;
+using graphtest::Window;
 
 namespace {
 
 std::array<std::string, 8> xyFields(const _ViewWindow& w) {
     std::array<std::string, 8> out;
     for (int i = 0; i < 8; ++i)
-        out[i] = T(ViewWindowField(w, i));
+        out[i] = TextOf(ViewWindowField(w, i));
     return out;
 }
 
 std::array<std::string, 8> texts(std::array<const char*, 8> in) {
     std::array<std::string, 8> out;
     for (int i = 0; i < 8; ++i)
-        out[i] = T(N(in[i]));
+        out[i] = TextOf(BcdOf(in[i]));
     return out;
 }
 
@@ -57,10 +61,10 @@ TEST_F(ViewWindowTest, PresetsKeepTheirTableValuesOnTheUprightScreen) {
 
 TEST_F(ViewWindowTest, UnknownPresetCodeLeavesTheRecord) {
     _ViewWindow w{};
-    w.xmin = N("3");
+    w.xmin = BcdOf("3");
     QuickZoom(w, 3044);
-    EXPECT_EQ(T(w.xmin), "3");
-    EXPECT_EQ(T(w.xmax), "0");
+    EXPECT_EQ(TextOf(w.xmin), "3");
+    EXPECT_EQ(TextOf(w.xmax), "0");
 }
 
 TEST_F(ViewWindowTest, InitialRangeFollowsTheAngleUnit) {
@@ -74,9 +78,9 @@ TEST_F(ViewWindowTest, InitialRangeFollowsTheAngleUnit) {
         SetGSETUP_FLAG(GSETUP_ANGLE, c.unit);
         _ViewWindow w{};
         InitRangeSub(w);
-        EXPECT_EQ(T(w.tmin), "0");
-        EXPECT_EQ(T(w.tmax), T(N(c.tmax))) << c.unit;
-        EXPECT_EQ(T(w.tstep), T(N(c.tstep))) << c.unit;
+        EXPECT_EQ(TextOf(w.tmin), "0");
+        EXPECT_EQ(TextOf(w.tmax), TextOf(BcdOf(c.tmax))) << c.unit;
+        EXPECT_EQ(TextOf(w.tstep), TextOf(BcdOf(c.tstep))) << c.unit;
     }
 }
 
@@ -84,8 +88,8 @@ TEST_F(ViewWindowTest, InitialWindowIsStoredAndLoadsBack) {
     _ViewWindow w{};
     EXPECT_EQ(LoadVWin(w), 0);
     EXPECT_EQ(xyFields(w), texts({"-7.7", "7.7", "1", "0.05", "-4.6", "4.6", "1", "0.05"}));
-    EXPECT_EQ(T(w.tmax), "6.2831853071796");
-    EXPECT_EQ(T(ViewWindowMemory::stored(0)), "-7.7");
+    EXPECT_EQ(TextOf(w.tmax), "6.2831853071796");
+    EXPECT_EQ(TextOf(ViewWindowMemory::stored(0)), "-7.7");
 }
 
 TEST_F(ViewWindowTest, LoadRebuildsLinearBoundsFromCentreAndDot) {
@@ -94,8 +98,8 @@ TEST_F(ViewWindowTest, LoadRebuildsLinearBoundsFromCentreAndDot) {
     ViewWindowMemory::store(1, "3");
     _ViewWindow w{};
     EXPECT_EQ(LoadVWin(w), 0);
-    EXPECT_EQ(T(w.xmin), "-4.7");
-    EXPECT_EQ(T(w.xmax), "1.07E1");
+    EXPECT_EQ(TextOf(w.xmin), "-4.7");
+    EXPECT_EQ(TextOf(w.xmax), "1.07E1");
 }
 
 TEST_F(ViewWindowTest, LoadReportsBadStoredWindows) {
@@ -128,8 +132,8 @@ TEST_F(ViewWindowTest, LoadRescalesTheParameterRangeToTheAngleUnit) {
     SetGSETUP_FLAG(GSETUP_ANGLE, 1);
     _ViewWindow w{};
     EXPECT_EQ(LoadVWin(w), 0);
-    EXPECT_EQ(T(graphbcd::Round(w.tmax)), "6.28318530717959");
-    EXPECT_EQ(T(graphbcd::Round(w.tstep)), "5.23598775598299E-2");
+    EXPECT_EQ(TextOf(graphbcd::Round(w.tmax)), "6.28318530717959");
+    EXPECT_EQ(TextOf(graphbcd::Round(w.tstep)), "5.23598775598299E-2");
 }
 
 TEST(ViewWindowSideways, RecentringAdaptsRangesUnlessTheAxisIsLogarithmic) {
@@ -137,24 +141,24 @@ TEST(ViewWindowSideways, RecentringAdaptsRangesUnlessTheAxisIsLogarithmic) {
     ViewWindowMemory memory;
     _ViewWindow w{};
     QuickZoom(w, 3045);
-    EXPECT_EQ(T(w.xmin), "-1.29E1"); // 258 columns of 0.05
-    EXPECT_EQ(T(w.ymin), "-2");      // 40 rows of 0.05
+    EXPECT_EQ(TextOf(w.xmin), "-1.29E1"); // 258 columns of 0.05
+    EXPECT_EQ(TextOf(w.ymin), "-2");      // 40 rows of 0.05
     SetXLog(1);
     SetYLog(1);
     QuickZoom(w, 3045);
-    EXPECT_EQ(T(w.xmin), "-7.7");
-    EXPECT_EQ(T(w.ymax), "4.6");
+    EXPECT_EQ(TextOf(w.xmin), "-7.7");
+    EXPECT_EQ(TextOf(w.ymax), "4.6");
     // The trigonometric preset has a sideways row of its own.
     SetXLog(0);
     SetYLog(0);
     QuickZoom(w, 3046);
-    EXPECT_EQ(T(w.ydot), "3E-2");
+    EXPECT_EQ(TextOf(w.ydot), "3E-2");
 }
 
 TEST_F(ViewWindowTest, CheckOfTheMagnitudeLimit) {
     for (auto [text, expected] : {std::pair{"1E997", 0}, {"-9.9E997", 0}, {"1E998", 84}, {"-1E999", 84},
                                   {"undef", 84}, {"+inf", 84}, {"err16", 84}, {"0", 0}}) {
-        obcd v = N(text);
+        obcd v = BcdOf(text);
         EXPECT_EQ(Check1e98(v), expected) << text;
         EXPECT_EQ(Check1e98(v, 7), expected) << text;
     }
@@ -166,13 +170,13 @@ TEST_F(ViewWindowTest, SpareWindows) {
     EXPECT_EQ(GetOrigVWin(w), 1);
     SetPreVWin(w);
     SetXLog(1);
-    w.xmin = N("1");
-    w.xmax = N("100");
+    w.xmin = BcdOf("1");
+    w.xmax = BcdOf("100");
     EXPECT_EQ(SetOrigVWin(w, 1), 0);
     _ViewWindow out{};
     EXPECT_EQ(GetPreVWin(out), 1) << "a new base window forgets the previous one";
     EXPECT_EQ(GetOrigVWin(out), 0);
-    EXPECT_EQ(T(out.xmax), "2");
+    EXPECT_EQ(TextOf(out.xmax), "2");
     EXPECT_EQ(IsXLog(), 1);
 
     SetPreVWin(out);

@@ -1,0 +1,43 @@
+// The description of one statistics plot as the graph engine draws it: the
+// paired X and Y values and, for box plots, the five summary values and the
+// values beyond the whiskers. The statistics application fills it; the
+// engine only reads it.
+#pragma once
+
+#include <vector>
+
+#include "numbers/obcd.h"
+
+class StatGraphData {
+public:
+    // The n-th value (from 1) into out; false past the end.
+    bool GetListOBCDX(int n, obcd* out) const { return get(x, n, out); }
+    bool GetListOBCDY(int n, obcd* out) const { return get(y, n, out); }
+    int Count() const { return static_cast<int>(x.size()); }
+
+    void GetBoxMinData(obcd* out) const { *out = boxMin; }
+    void GetBoxQ1Data(obcd* out) const { *out = boxQ1; }
+    void GetBoxMedData(obcd* out) const { *out = boxMed; }
+    void GetBoxQ3Data(obcd* out) const { *out = boxQ3; }
+    void GetBoxMaxData(obcd* out) const { *out = boxMax; }
+    // How many values lie beyond the lower and the upper whisker.
+    int GetBoxMinHigeLine() const { return static_cast<int>(belowWhisker.size()); }
+    int GetBoxMaxHigeLine() const { return static_cast<int>(aboveWhisker.size()); }
+    // The k-th (from 1) of them; false past the end.
+    bool GetBoxMinHigeData(int k, obcd* out, bool) const { return get(belowWhisker, k, out); }
+    bool GetBoxMaxHigeData(int k, obcd* out, bool) const { return get(aboveWhisker, k, out); }
+
+    std::vector<obcd> x;
+    std::vector<obcd> y;
+    obcd boxMin{}, boxQ1{}, boxMed{}, boxQ3{}, boxMax{};
+    std::vector<obcd> belowWhisker;
+    std::vector<obcd> aboveWhisker;
+
+private:
+    static bool get(const std::vector<obcd>& v, int n, obcd* out) {
+        if (n < 1 || n > static_cast<int>(v.size()))
+            return false;
+        *out = v[static_cast<size_t>(n - 1)];
+        return true;
+    }
+};

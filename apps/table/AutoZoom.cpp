@@ -1,0 +1,3 @@
+#include "apps/table/AutoZoom.h"
+
+int AutoZoom(KitThing*, const char*) { return 1; }
