@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "apps/graph/ViewWindow.h"
 #include "core/QDString.h"
@@ -55,6 +56,14 @@ struct GraphSampleSlot {
     int16_t y;
     int16_t side;
     int16_t counter;
+};
+
+// One tick that may carry a scale number: its value, its column (x) or row
+// (y), and the row of the x axis or the column of the y axis.
+struct SCALE_POINT_INFO {
+    obcd value;
+    int pixel;
+    int axisPixel;
 };
 
 struct GraphFoundPoint {
@@ -149,6 +158,42 @@ public:
     // or 2 when they would take more than 255 sample slots.
     int ListGraph(int& total);
 
+    // Grid, axes, ticks, scale numbers and labels (GraphDrawAxis.cpp), drawn
+    // off screen into the axes layer.
+    struct OriginPosition {
+        int column = 0;
+        int row = 0;
+        unsigned xSide = 0;
+        unsigned ySide = 0;
+    };
+    // Clears the layers and draws the axes; curves drawn afterwards in the
+    // default styles are 3 pixels wide.
+    int SetScreen();
+    int DrawAxis();
+    void DrawOXYLabel();
+    bool DrawYLabel(KitPoint* p);
+    bool DrawXLabel(KitPoint yLabel);
+    bool DrawOLabel();
+    void DrawLabelBitmap(KitPoint* p, const char* const* cells, int width, int height);
+    OriginPosition GetOriginPosition(int full);
+    // False when the "x" label at x would overlap the "y" label at y.
+    static bool CheckCrushToYLabel(KitPoint x, KitPoint y);
+    int ScalePlotX_sub(unsigned ySide, const obcd& x0, int axisRow, bool draw, std::vector<SCALE_POINT_INFO>* out);
+    int ScalePlotY_sub(unsigned xSide, int axisColumn, bool draw, std::vector<SCALE_POINT_INFO>* out);
+    void DrawThickXAxis(unsigned ySide, int row);
+    void DrawThickYAxis(unsigned xSide, int column);
+    void DrawAxisNumber(const std::vector<SCALE_POINT_INFO>& x, const std::vector<SCALE_POINT_INFO>& y);
+    // The grid is drawn only when it is not too dense.
+    bool CheckDrawGrid();
+    // A finite non-integer to its ceiling (up) or its integer part.
+    static void GetIntegOBCD(obcd* v, int up);
+    // A pleasant tick spacing for span with fewer than maxCount ticks.
+    static obcd GetScale(const obcd& span, int maxCount);
+    void SetScalePleasantly();
+    // Rows between the full-height layer and the band a half-frame window
+    // shows (108 upright).
+    static int BandOffset();
+
     // The leading cursor and the cursor mark (GraphDrawCursor.cpp).
     KitRect GraphDispLeadingCursor(int column, int row, unsigned short colour);
     void GraphPopLeadingCursor();
@@ -220,6 +265,8 @@ public:
     uint8_t drawOtherItems = 1;
 
 private:
+    void DrawGrid();
+    void VerticalTick(int x, int top, int bottom);
     // The screen row of the bitmap window that shows graph row y.
     int ScreenRowOffset() const;
     // A block of n by n Plot calls centred on the pixel.

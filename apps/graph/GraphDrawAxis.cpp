@@ -1,0 +1,651 @@
+// Preparing the graph screen: grid, axes, ticks, scale numbers and the
+// labels x, y and O, all drawn off screen into the axes layer.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/ViewWindowFlags.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphDraw.h"
+#include "core/QDBreakCheckDisable.h"
+#include "numbers/CalRounding.h"
+#include "numbers/format/DisplayFormat.h"
+#include "system/SetupFlags.h"
+#include "toolkit/kit/KitColor.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitTextThing.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+
+using namespace graphbcd;
+
+namespace {
+
+constexpr unsigned short kBlack = 0x0000;
+constexpr unsigned short kCyan = 0x07FF;
+constexpr unsigned short kShadow = 0xE71C;
+// More steps than a walk over the area can take: ends a walk whose step
+// vanishes against its value.
+constexpr int kWalkLimit = 2000;
+
+const char* const kLabelY[8] = {"###.####.", ".##o.##oo", "..####oo.", "..####o..",
+                                "...##oo..", "##.##o...", ".###oo...", "..ooo...."};
+const char* const kLabelX[7] = {"##..##.", ".####oo", "..##oo.", "..##o..", ".####..", "##oo##.", ".oo..oo"};
+const char* const kLabelO[10] = {"..####...", ".##oo##..", "##oo..##.", "##o...##o", "##o...##o",
+                                 "##o...##o", "##o...##o", ".##..##oo", "..####oo.", "...oooo.."};
+
+// The first multiple of step not below v.
+obcd firstMultiple(const obcd& v, const obcd& step) {
+    obcd q = Div(v, step);
+    GraphDraw::GetIntegOBCD(&q, 1);
+    return Round(Mul(q, step));
+}
+
+} // namespace
+
+int GraphDraw::BandOffset() {
+    const int Y = KIT_VIRTUAL_YSIZE;
+    return (((Y - 128) | 1) - (((Y - 107) / 2 - 25) | 1)) / 2;
+}
+
+void GraphDraw::GetIntegOBCD(obcd* v, int up) {
+    if (!IsNumber(*v) || Cal_cmpint_OBC(v) == 0)
+        return;
+    if (up) {
+        obcd next = Add(*v, Num(1));
+        Cal_intg_OBC(&next);
+        *v = next;
+    } else {
+        Cal_int_OBC(v);
+    }
+}
+
+obcd GraphDraw::GetScale(const obcd& span, int maxCount) {
+    obcd p = Exp10(Num(Exponent(span)));
+    const obcd m = Div(span, p);
+    if (Less(m, Num(2)))
+        p = Div(p, Num(10));
+    else if (Equal(m, Num(2)))
+        p = Div(p, Num(2));
+    if (!Less(Div(span, p), Num(maxCount)))
+        p = Mul(p, Num(2));
+    return Round(p);
+}
+
+void GraphDraw::SetScalePleasantly() {
+    _ViewWindow w{};
+    if (LoadVWin(w) != 0)
+        return;
+    w.xscale = GetScale(Round(Sub(w.xmax, w.xmin)), 26);
+    w.yscale = GetScale(Round(Sub(w.ymax, w.ymin)), 14);
+    StoreVWin(w);
+}
+
+bool GraphDraw::CheckDrawGrid() {
+    _ViewWindow w{};
+    LoadVWin(w);
+    const bool sideways = IsSideway() != 0;
+    const obcd nx = Div(Sub(w.xmax, w.xmin), w.xscale);
+    const obcd ny = Div(Sub(w.ymax, w.ymin), w.yscale);
+    auto within = [](obcd n, int limit) {
+        if (!IsNumber(n))
+            return false;
+        if (IsNegative(n))
+            n = Sub(Num(0), n);
+        return !Less(Num(limit), n);
+    };
+    return within(nx, sideways ? 42 : 25) && within(ny, sideways ? 6 : 13);
+}
+
+GraphDraw::OriginPosition GraphDraw::GetOriginPosition(int full) {
+    OriginPosition o;
+    _ViewWindow w = viewWindow;
+    const bool fullScreen = full || OwnerFullScreen();
+    GetVWin(w, fullScreen ? 1 : 0);
+    const _ViewWindow saved = viewWindow;
+    viewWindow = w;
+    const obcd zero = Num(0);
+    o.xSide = Xotoi(o.column, zero);
+    if (o.xSide == kSideXNotANumber) {
+        if (style & kStyleXLog)
+            o.column = clientLeft;
+        else
+            o.column = IsPositive(w.xmin) ? clientLeft : IsNegative(w.xmax) ? clientRight : 0;
+    }
+    o.ySide = Yotoi(o.row, zero);
+    if (o.ySide == kSideYNotANumber) {
+        if (style & kStyleYLog)
+            o.row = KIT_VIRTUAL_YSIZE - 128;
+        else
+            o.row = IsPositive(w.ymin) ? KIT_VIRTUAL_YSIZE - 128 : IsNegative(w.ymax) ? clientTop : 0;
+    }
+    viewWindow = saved;
+    InitClient(full);
+    return o;
+}
+
+void GraphDraw::DrawLabelBitmap(KitPoint* p, const char* const* cells, int width, int height) {
+    const int savedTarget = plotTarget;
+    const uint16_t savedFlags = plotFlags;
+    plotTarget = 2;
+    plotFlags |= kPlotOffscreenOnly;
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c) {
+            const char cell = cells[r][c];
+            if (cell == '#')
+                Plot(p->x + c, p->y + r, kBlack);
+            else if (cell == 'o')
+                Plot(p->x + c, p->y + r, kShadow);
+        }
+    plotTarget = savedTarget;
+    plotFlags = savedFlags;
+}
+
+bool GraphDraw::DrawYLabel(KitPoint* p) {
+    const OriginPosition o = GetOriginPosition(1);
+    const bool xLog = style & kStyleXLog;
+    const bool yLog = style & kStyleYLog;
+    int x = 0;
+    if (xLog)
+        x = clientLeft + 4;
+    else if (o.xSide == kSideLeft)
+        x = clientLeft + 4;
+    else if (o.xSide == kSideRight)
+        x = clientRight - 11;
+    else if (o.xSide == 0)
+        x = o.column + 11 > clientRight ? o.column - 12 : o.column + 5;
+    else
+        return false;
+    int y = clientTop + 3;
+    if (!yLog && (o.ySide == kSideAbove || (o.ySide == 0 && o.row <= 10)))
+        y = OwnerFullScreen() ? KIT_VIRTUAL_YSIZE - 137 : ((((KIT_VIRTUAL_YSIZE - 107) / 2 - 25) | 1) - 10);
+    if (!OwnerFullScreen())
+        y += BandOffset();
+    p->x = static_cast<short>(x);
+    p->y = static_cast<short>(y);
+    DrawLabelBitmap(p, kLabelY, 9, 8);
+    return true;
+}
+
+bool GraphDraw::CheckCrushToYLabel(KitPoint x, KitPoint y) {
+    const bool columns = (x.x >= y.x && x.x <= y.x + 9) || (x.x + 7 >= y.x && x.x + 7 <= y.x + 9);
+    const bool rows = (x.y >= y.y && x.y <= y.y + 8) || (x.y + 7 >= y.y && x.y + 7 <= y.y + 8);
+    return !(columns && rows);
+}
+
+bool GraphDraw::DrawXLabel(KitPoint yLabel) {
+    const OriginPosition o = GetOriginPosition(1);
+    const bool xLog = style & kStyleXLog;
+    const bool yLog = style & kStyleYLog;
+    const bool full = OwnerFullScreen();
+    const int half = (KIT_VIRTUAL_YSIZE - 107) / 2 - 25;
+    int x;
+    if (xLog && !yLog)
+        x = clientRight - 6;
+    else if (xLog && yLog)
+        x = clientRight - 7;
+    else
+        x = (o.xSide == kSideRight || o.column + 11 > clientRight) ? clientLeft + 2 : clientRight - 7;
+    int y;
+    if (yLog && !xLog)
+        y = full ? KIT_VIRTUAL_YSIZE - 137 : (half & ~1) - 7;
+    else if (o.ySide == kSideBelow || (xLog && yLog))
+        y = full ? KIT_VIRTUAL_YSIZE - 136 : ((half - 8) & ~1);
+    else if (o.ySide == kSideAbove)
+        y = clientTop + 5;
+    else
+        y = o.row >= 9 ? o.row - 9 : o.row + 6;
+    if (!full)
+        y += BandOffset() - 1;
+    KitPoint p(static_cast<short>(x), static_cast<short>(y));
+    if (!CheckCrushToYLabel(p, yLabel)) {
+        p.x = static_cast<short>(clientLeft);
+        if (!CheckCrushToYLabel(p, yLabel))
+            p.x = static_cast<short>(clientRight - 8);
+    }
+    DrawLabelBitmap(&p, kLabelX, 7, 7);
+    return true;
+}
+
+bool GraphDraw::DrawOLabel() {
+    const OriginPosition o = GetOriginPosition(1);
+    if (o.xSide != 0 || o.ySide != 0)
+        return false;
+    KitPoint p(static_cast<short>(o.column - 12),
+               static_cast<short>(o.row + 5 + (OwnerFullScreen() ? 0 : BandOffset())));
+    DrawLabelBitmap(&p, kLabelO, 9, 10);
+    return true;
+}
+
+void GraphDraw::DrawOXYLabel() {
+    if (GetGSETUP_FLAG(GSETUP_LABELS) != 1 || !labelsAllowed || (owner && owner->windowKind == 3000))
+        return;
+    KitPoint y;
+    if (!DrawYLabel(&y))
+        return;
+    DrawXLabel(y);
+    DrawOLabel();
+}
+
+void GraphDraw::VerticalTick(int x, int t, int b) { LineNHV(x, t, x, b, kBlack, 0); }
+
+int GraphDraw::ScalePlotX_sub(unsigned ySide, const obcd& x0, int axisRow, bool draw,
+                              std::vector<SCALE_POINT_INFO>* out) {
+    xNumbersOff = 1;
+    int t = 0, b = 0;
+    if (OwnerFullScreen()) {
+        if (ySide == kSideBelow) {
+            t = axisRow - 2;
+            b = axisRow;
+        } else if (ySide == kSideAbove) {
+            t = axisRow;
+            b = axisRow + 2;
+        } else if (ySide == 0) {
+            if (axisRow == 0) {
+                t = 0;
+                b = 3;
+            } else {
+                t = axisRow - 3;
+                b = axisRow;
+                xNumbersOff = 0;
+            }
+        } else {
+            return 0;
+        }
+    } else {
+        int row = 0;
+        const unsigned side = Yotoi(row, Num(0));
+        if (side == 0 && row == 0) {
+            t = axisRow;
+            b = axisRow + 3;
+        } else if (side == kSideBelow) {
+            int r = 0;
+            Yotoi(r, viewWindow.ymin);
+            t = r - 2;
+            b = r;
+        } else if (side == kSideAbove) {
+            int r = 0;
+            Yotoi(r, viewWindow.ymax);
+            t = r - 1;
+            b = r + 2;
+        } else if (side == 0) {
+            t = axisRow - 3;
+            b = axisRow;
+            xNumbersOff = 0;
+        } else {
+            return 0;
+        }
+    }
+    int count = 0;
+    int previous = INT32_MIN;
+    obcd x = x0;
+    for (int k = 0; k < kWalkLimit; ++k) {
+        int column = 0;
+        if (Xotoi(column, x) != 0)
+            break;
+        if (column == previous)
+            break;
+        if (draw) {
+            VerticalTick(column, t, b);
+            if (out)
+                out->push_back({x, column, axisRow});
+        }
+        ++count;
+        previous = column;
+        const obcd next = Round(Add(x, viewWindow.xscale));
+        if (Equal(next, x))
+            break;
+        x = next;
+    }
+    return count;
+}
+
+int GraphDraw::ScalePlotY_sub(unsigned xSide, int axisColumn, bool draw, std::vector<SCALE_POINT_INFO>* out) {
+    yNumbersOff = 0;
+    int l = 0, r = 0;
+    if (xSide == kSideLeft) {
+        l = axisColumn;
+        r = axisColumn + 2;
+    } else if (xSide == kSideRight) {
+        l = axisColumn - 2;
+        r = axisColumn;
+        yNumbersOff = 1;
+    } else if (xSide == 0) {
+        if (axisColumn == clientRight) {
+            l = axisColumn - 3;
+            r = axisColumn;
+            yNumbersOff = 1;
+        } else {
+            l = axisColumn;
+            r = axisColumn + 3;
+        }
+    } else {
+        return 0;
+    }
+    int count = 0;
+    int previous = INT32_MIN;
+    obcd y = firstMultiple(viewWindow.ymin, viewWindow.yscale);
+    for (int k = 0; k < kWalkLimit; ++k) {
+        int row = 0;
+        if (Yotoi(row, y) != 0)
+            return count + 1;
+        if (row == previous) {
+            if (draw)
+                LineNHV(axisColumn, clientTop, axisColumn, row, kBlack, 0);
+            return count;
+        }
+        if (draw) {
+            LineNHV(l, row, r, row, kBlack, 0);
+            if (out)
+                out->push_back({y, row, axisColumn});
+        }
+        ++count;
+        previous = row;
+        const obcd next = Round(Add(y, viewWindow.yscale));
+        if (Equal(next, y))
+            break;
+        y = next;
+    }
+    return count;
+}
+
+void GraphDraw::DrawThickXAxis(unsigned ySide, int row) {
+    if (!OwnerFullScreen()) {
+        int r = 0;
+        ySide = Yotoi(r, Num(0));
+    }
+    if (ySide != 0)
+        return;
+    const int edge = OwnerFullScreen() ? row : row - BandOffset();
+    const int from = edge == clientTop ? row : row - 3;
+    for (int y = from; y <= from + 3; ++y)
+        LineNHV(clientLeft, y, clientRight, y, kBlack, 0);
+}
+
+void GraphDraw::DrawThickYAxis(unsigned xSide, int column) {
+    if (xSide != 0)
+        return;
+    const int from = column == clientRight ? column - 3 : column;
+    for (int x = from; x <= from + 3; ++x)
+        LineNHV(x, clientTop, x, clientBottom, kBlack, 0);
+}
+
+void GraphDraw::DrawGrid() {
+    const int kind = GetGSETUP_FLAG(GSETUP_GRID);
+    const bool xLog = style & kStyleXLog;
+    const bool yLog = style & kStyleYLog;
+    if (xLog || yLog)
+        return;
+    const _ViewWindow& w = viewWindow;
+    if (kind == 1 && (IsZero(w.xscale) || IsZero(w.yscale)))
+        return;
+    const bool ySteps = Less(w.ydot, w.yscale);
+    std::vector<int> columns;
+    if (Less(w.xdot, w.xscale)) {
+        obcd x = firstMultiple(w.xmin, w.xscale);
+        for (int k = 0; k < kWalkLimit; ++k) {
+            int column = 0;
+            if (Xotoi(column, x) != 0)
+                break;
+            if (!ySteps || kind == 2)
+                LineNHV(column, clientTop, column, clientBottom, kCyan, 0);
+            else
+                columns.push_back(column);
+            const obcd next = Round(Add(x, w.xscale));
+            if (Equal(next, x))
+                break;
+            x = next;
+        }
+    }
+    if (!ySteps)
+        return;
+    obcd y = firstMultiple(w.ymin, w.yscale);
+    for (int k = 0; k < kWalkLimit; ++k) {
+        int row = 0;
+        if (Yotoi(row, y) != 0)
+            break;
+        if (kind == 2 || !Less(w.xdot, w.xscale)) {
+            LineNHV(clientLeft, row, clientRight, row, kCyan, 0);
+        } else {
+            for (int column : columns)
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        Plot2(column + dx, row + dy, kCyan);
+        }
+        const obcd next = Round(Add(y, w.yscale));
+        if (Equal(next, y))
+            break;
+        y = next;
+    }
+}
+
+int GraphDraw::DrawAxis() {
+    QDBreakCheckDisable noBreak(1);
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (!bitmap)
+        return 0;
+    bitmap->ClearLayer(GraphLayerAxes);
+    const uint16_t savedFlags = plotFlags;
+    const int savedTarget = plotTarget;
+    const uint8_t savedThick = thickLines;
+    plotFlags |= kPlotOffscreenOnly;
+    plotTarget = 2;
+    thickLines = 0;
+    KitScreen* screen = owner ? KitThing::Screen() : nullptr;
+    if (screen)
+        screen->BeginDraw(owner);
+
+    if (style & (kStyleLabels | kStyleAxes | kStyleGrid))
+        bitmap->axesShown = 1;
+    if ((style & kStyleGrid) && CheckDrawGrid())
+        DrawGrid();
+
+    std::vector<SCALE_POINT_INFO> xPoints, yPoints;
+    const bool xLog = style & kStyleXLog;
+    const bool yLog = style & kStyleYLog;
+    if (style & kStyleAxes) {
+        const obcd zero = Num(0);
+        int axisRow = 0, axisColumn = 0;
+        unsigned ySide = kSideYNotANumber, xSide = kSideXNotANumber;
+        if (!yLog) {
+            ySide = Yotoi(axisRow, zero);
+            const int o = OwnerFullScreen() ? 0 : BandOffset();
+            switch (ySide) {
+            case 0:
+                LineNHV(clientLeft, axisRow, clientRight, axisRow, kBlack, 0);
+                bitmap->xAxisBand = axisRow == clientTop + o - 1 ? -1
+                                    : axisRow < clientTop + o - 1 ? 1
+                                    : axisRow > clientBottom - o + 1 ? 2
+                                                                     : 0;
+                break;
+            case kSideAbove:
+                bitmap->xAxisBand = 1;
+                axisRow = clientTop;
+                break;
+            case kSideBelow:
+                bitmap->xAxisBand = 2;
+                axisRow = clientBottom;
+                break;
+            default:
+                bitmap->xAxisBand = 0;
+                axisRow = 0;
+                break;
+            }
+        }
+        if (!xLog) {
+            xSide = Xotoi(axisColumn, zero);
+            if (xSide == 0)
+                LineNHV(axisColumn, clientTop, axisColumn, clientBottom, kBlack, 0);
+            else if (xSide == kSideRight)
+                axisColumn = clientRight;
+            else if (xSide == kSideLeft)
+                axisColumn = clientLeft;
+            else
+                axisColumn = 0;
+        }
+        if (!xLog && !yLog) {
+            if (!IsZero(viewWindow.xscale)) {
+                if (Less(viewWindow.xdot, viewWindow.xscale)) {
+                    const obcd x0 = firstMultiple(viewWindow.xmin, viewWindow.xscale);
+                    ScalePlotX_sub(ySide, x0, axisRow, true, &xPoints);
+                    if (xNumbersOff)
+                        xPoints.clear();
+                } else {
+                    DrawThickXAxis(ySide, axisRow);
+                    xNumbersOff = 1;
+                }
+            }
+            if (!IsZero(viewWindow.yscale)) {
+                if (Less(viewWindow.ydot, viewWindow.yscale)) {
+                    ScalePlotY_sub(xSide, axisColumn, true, &yPoints);
+                    if (yNumbersOff)
+                        yPoints.clear();
+                } else {
+                    DrawThickYAxis(xSide, axisColumn);
+                    yNumbersOff = 1;
+                }
+            }
+        }
+        DrawAxisNumber(xPoints, yPoints);
+    }
+    DrawOXYLabel();
+
+    plotTarget = savedTarget;
+    thickLines = savedThick;
+    plotFlags = savedFlags;
+    axesDrawn = 1;
+    if (screen)
+        screen->EndDraw();
+    return 0;
+}
+
+int GraphDraw::SetScreen() {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (bitmap)
+        bitmap->ClearBitmap();
+    thickLines = 0;
+    const int rc = DrawAxis();
+    if (rc && bitmap)
+        bitmap->ClearBitmap();
+    thickLines = 1;
+    return rc;
+}
+
+void GraphDraw::DrawAxisNumber(const std::vector<SCALE_POINT_INFO>& xs, const std::vector<SCALE_POINT_INFO>& ys) {
+    if (GetGSETUP_FLAG(GSETUP_AXES) != 2 || (xs.empty() && ys.empty()))
+        return;
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    KitScreen* screen = KitThing::Screen();
+    if (!bitmap || !screen)
+        return;
+    KitBitmap* layer = bitmap->layers[GraphLayerAxes];
+    KitFont* font = KitTextThing::GetDefaultFont(32);
+    const OriginPosition o = GetOriginPosition(1);
+    const bool labels = GetGSETUP_FLAG(GSETUP_LABELS) == 1 && !(owner && owner->windowKind == 3000);
+
+    struct Box {
+        std::string text;
+        int left, top, right, bottom;
+    };
+    auto textOf = [](const obcd& v) {
+        char text[QD_TEXT_SIZE] = {};
+        obcd copy = v;
+        QD_digit_OBC(&copy, text, 7, 2, 0);
+        return std::string(text);
+    };
+    std::vector<Box> xBoxes, yBoxes;
+    for (const SCALE_POINT_INFO& p : xs) {
+        Box b{textOf(p.value), 0, 0, 0, 0};
+        const int w = screen->TextWidth(b.text.c_str(), font, static_cast<short>(b.text.size()));
+        const int h = screen->TextHeight(b.text.c_str(), font);
+        b.left = p.pixel - w / 2;
+        b.top = p.axisPixel + 3;
+        b.right = b.left + w - 1;
+        b.bottom = b.top + h - 1;
+        xBoxes.push_back(b);
+    }
+    for (const SCALE_POINT_INFO& p : ys) {
+        Box b{textOf(p.value), 0, 0, 0, 0};
+        const int w = screen->TextWidth(b.text.c_str(), font, static_cast<short>(b.text.size()));
+        const int h = screen->TextHeight(b.text.c_str(), font);
+        b.left = p.axisPixel - w - 1;
+        b.top = p.pixel - h / 2 + 1;
+        b.right = b.left + w - 1;
+        b.bottom = b.top + h - 1;
+        yBoxes.push_back(b);
+    }
+    auto overlap = [](const Box& a, const Box& b) {
+        return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+    };
+    // Neighbouring numbers (skipping "0") at least 3 pixels apart along the axis.
+    auto fits = [](const std::vector<Box>& boxes, bool alongX) {
+        const Box* prev = nullptr;
+        for (const Box& b : boxes) {
+            if (b.text == "0")
+                continue;
+            if (prev) {
+                const int gap = alongX ? std::abs(b.left - prev->right) : std::abs(b.top - prev->bottom);
+                const int gap2 = alongX ? std::abs(prev->left - b.right) : std::abs(prev->top - b.bottom);
+                if (std::min(gap, gap2) < 3)
+                    return false;
+            }
+            prev = &b;
+        }
+        return true;
+    };
+    const int bandTop = OwnerFullScreen() ? clientTop : clientTop + BandOffset();
+    const int bandBottom = OwnerFullScreen() ? clientBottom : clientBottom;
+    KitColor black(kBlack, 0xFFFF, 0);
+    screen->BeginDraw(bitmap, layer);
+    auto draw = [&](const Box& b) {
+        if (b.left < 0 || b.top < 0)
+            return;
+        screen->DrawText(bitmap, KitPoint(static_cast<short>(b.left), static_cast<short>(b.top)), b.text.c_str(),
+                         black, font, static_cast<short>(b.text.size()));
+    };
+    // x numbers.
+    const bool xFits = fits(xBoxes, true);
+    for (size_t i = 0; i < xBoxes.size(); ++i) {
+        const Box& b = xBoxes[i];
+        if (b.text == "0" || b.text.empty())
+            continue;
+        if (b.left < clientLeft || b.right > clientRight)
+            continue;
+        if (!xFits && i != 0 && i + 1 != xBoxes.size())
+            continue;
+        if (b.left <= o.column + 1 && b.right >= o.column - 1)
+            continue; // on the y axis
+        if (labels) {
+            if (b.right >= o.column - 14 && b.left <= o.column - 3)
+                continue; // the origin zone
+        } else if (std::any_of(yBoxes.begin(), yBoxes.end(), [&](const Box& y) { return overlap(b, y); })) {
+            continue;
+        }
+        draw(b);
+    }
+    // y numbers.
+    const bool yFits = fits(yBoxes, false);
+    for (size_t i = 0; i < yBoxes.size(); ++i) {
+        const Box& b = yBoxes[i];
+        if (b.text == "0" || b.text.empty())
+            continue;
+        if (b.top < bandTop || b.bottom > bandBottom)
+            continue;
+        if (!yFits && i != 0 && i + 1 != yBoxes.size())
+            continue;
+        if (b.top <= o.row + 1 && b.bottom >= o.row - 1)
+            continue; // on the x axis
+        if (labels) {
+            if (b.bottom >= o.row + 3 && b.top <= o.row + 15)
+                continue;
+        } else if (std::any_of(xBoxes.begin(), xBoxes.end(), [&](const Box& x) { return overlap(b, x); })) {
+            continue;
+        }
+        draw(b);
+    }
+    screen->EndDraw(layer);
+}

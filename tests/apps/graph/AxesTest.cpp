@@ -1,0 +1,153 @@
+#include <set>
+#include <utility>
+
+#include "GraphTestSupport.h"
+
+using graphtest::BcdOf;
+using graphtest::Screen;
+using graphtest::TextOf;
+using graphtest::ViewWindowMemory;
+using graphtest::Window;
+
+class Axes : public ::testing::TestWithParam<bool> {
+protected:
+    Axes() {
+        for (int flag : {GSETUP_AXES, GSETUP_GRID, GSETUP_LABELS})
+            saved.push_back(GetGSETUP_FLAG(flag));
+        SetGSETUP_FLAG(GSETUP_AXES, 1);
+        SetGSETUP_FLAG(GSETUP_GRID, 0);
+        SetGSETUP_FLAG(GSETUP_LABELS, 0);
+    }
+    ~Axes() override {
+        SetGSETUP_FLAG(GSETUP_AXES, saved[0]);
+        SetGSETUP_FLAG(GSETUP_GRID, saved[1]);
+        SetGSETUP_FLAG(GSETUP_LABELS, saved[2]);
+    }
+    // The stored window loaded into the engine and the screen prepared.
+    int prepare() {
+        e.style = e.Set_wStyle();
+        EXPECT_EQ(e.GetVWin(e.viewWindow, 0), 0);
+        return e.SetScreen();
+    }
+    unsigned short at(int x, int y) { return b.LayerPixel(GraphLayerAxes, x, y); }
+    int column(const char* x) {
+        int c = -1;
+        e.Xotoi(c, BcdOf(x));
+        return c;
+    }
+    int row(const char* y) {
+        int r = -1;
+        e.Yotoi(r, BcdOf(y));
+        return r;
+    }
+
+    std::vector<int> saved;
+    Screen screen{GetParam()};
+    ViewWindowMemory memory;
+    Window w{screen, true};
+    GraphDraw& e = w.engine();
+    GraphBitmapWindow& b = w.bitmap();
+};
+
+INSTANTIATE_TEST_SUITE_P(Orientation, Axes, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Sideways" : "Upright"; });
+
+TEST_P(Axes, AxesThroughTheOriginWithTicksEveryUnit) {
+    ASSERT_EQ(prepare(), 0);
+    EXPECT_EQ(e.thickLines, 1) << "curves drawn afterwards are thick";
+    EXPECT_EQ(e.plotTarget, 0);
+    EXPECT_EQ(e.plotFlags, 0);
+    EXPECT_EQ(b.axesShown, 1);
+    const int ox = column("0"), oy = row("0");
+    EXPECT_EQ(at(e.clientLeft, oy), 0x0000);
+    EXPECT_EQ(at(e.clientRight, oy), 0x0000);
+    EXPECT_EQ(at(ox, e.clientTop), 0x0000);
+    EXPECT_EQ(at(ox, e.clientBottom), 0x0000);
+    // x ticks 20 pixels apart, three rows above the axis.
+    EXPECT_EQ(column("1") - ox, 20);
+    for (const char* x : {"1", "2", "-3"}) {
+        EXPECT_EQ(at(column(x), oy - 3), 0x0000) << x;
+        EXPECT_EQ(at(column(x), oy - 4), 0xFFFF) << x;
+    }
+    EXPECT_EQ(at(ox + 10, oy - 3), 0xFFFF);
+    // y ticks to the right of the axis.
+    EXPECT_EQ(at(ox + 3, row("1")), 0x0000);
+    EXPECT_EQ(at(ox + 4, row("1")), 0xFFFF);
+    EXPECT_EQ(at(ox - 3, row("1")), 0xFFFF);
+    // Nothing of the axes is on the graph layer or the screen yet.
+    EXPECT_EQ(b.LayerPixel(GraphLayerGraph, ox, oy), 0xFFFF);
+    EXPECT_EQ(screen.kit.At(b.fullRect.left + ox, b.fullRect.top + oy + 1), 0xFFFF);
+}
+
+TEST_P(Axes, GridIsDrawnOnlyWhenNotTooDense) {
+    SetGSETUP_FLAG(GSETUP_GRID, 2);
+    ASSERT_EQ(prepare(), 0);
+    const int gx = column("2");
+    EXPECT_EQ(at(gx, e.clientTop + 1), 0x07FF);
+    EXPECT_EQ(at(gx + 1, e.clientTop + 1), 0xFFFF);
+    EXPECT_EQ(at(e.clientLeft + 1, row("1")), 0x07FF);
+    // 30 steps across: no grid, the axes stay.
+    ViewWindowMemory::store(2, "0.5");
+    ASSERT_EQ(prepare(), 0);
+    EXPECT_FALSE(e.CheckDrawGrid());
+    EXPECT_EQ(at(column("2"), e.clientTop + 1), 0xFFFF);
+    EXPECT_EQ(at(column("0"), e.clientTop + 1), 0x0000);
+}
+
+TEST_P(Axes, ScaleBelowOnePixelGivesAThickAxis) {
+    ViewWindowMemory::store(2, "0.01");
+    ASSERT_EQ(prepare(), 0);
+    const int oy = row("0");
+    for (int y = oy - 3; y <= oy; ++y)
+        EXPECT_EQ(at(e.clientLeft + 5, y), 0x0000) << y;
+    EXPECT_EQ(at(e.clientLeft + 5, oy - 4), 0xFFFF);
+    EXPECT_EQ(e.xNumbersOff, 1);
+}
+
+TEST_P(Axes, LabelsAndNumbers) {
+    SetGSETUP_FLAG(GSETUP_LABELS, 1);
+    SetGSETUP_FLAG(GSETUP_AXES, 2);
+    ASSERT_EQ(prepare(), 0);
+    const int ox = column("0"), oy = row("0");
+    // "O" 12 columns left of and 5 rows below the origin: its first row
+    // has black cells 2-5.
+    EXPECT_EQ(at(ox - 12 + 2, oy + 5), 0x0000);
+    EXPECT_EQ(at(ox - 12 + 1, oy + 5), 0xFFFF);
+    EXPECT_EQ(at(ox - 12 + 3, oy + 5 + 9), 0xE71C) << "grey shadow cells";
+    // The number 1 under its tick; nothing right of the origin below the axis.
+    bool one = false;
+    for (int y = oy + 3; y <= oy + 14; ++y)
+        for (int x = column("1") - 4; x <= column("1") + 4; ++x)
+            one = one || at(x, y) == 0x0000;
+    EXPECT_TRUE(one);
+    for (int y = oy + 3; y <= oy + 14; ++y)
+        for (int x = ox + 2; x <= ox + 8; ++x)
+            EXPECT_EQ(at(x, y), 0xFFFF) << "no number 0 at " << x << "," << y;
+}
+
+TEST(AxesHelpers, PleasantScalesAndIntegers) {
+    struct Case {
+        const char* span;
+        int maxCount;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"15.4", 26, "1"}, Case{"20", 26, "5"}, Case{"9.2", 14, "1"}, Case{"100", 26, "1E1"},
+                          Case{"0.3", 14, "1E-1"}, Case{"50", 26, "1E1"}, Case{"30", 14, "1E1"}}) {
+        EXPECT_EQ(TextOf(GraphDraw::GetScale(BcdOf(c.span), c.maxCount)), TextOf(BcdOf(c.expected))) << c.span;
+    }
+    struct Integ {
+        const char* v;
+        int up;
+        const char* expected;
+    };
+    for (const Integ& c : {Integ{"2.5", 1, "3"}, Integ{"-2.5", 1, "-2"}, Integ{"2.5", 0, "2"}, Integ{"-2.5", 0, "-2"},
+                           Integ{"3", 1, "3"}, Integ{"+inf", 1, "+inf"}, Integ{"undef", 0, "undef"}}) {
+        obcd v = BcdOf(c.v);
+        GraphDraw::GetIntegOBCD(&v, c.up);
+        EXPECT_EQ(TextOf(v), TextOf(BcdOf(c.expected))) << c.v << " " << c.up;
+    }
+    // The "x" label box against the "y" label box.
+    EXPECT_FALSE(GraphDraw::CheckCrushToYLabel(KitPoint(10, 10), KitPoint(12, 12)));
+    EXPECT_TRUE(GraphDraw::CheckCrushToYLabel(KitPoint(30, 10), KitPoint(12, 12)));
+    EXPECT_TRUE(GraphDraw::CheckCrushToYLabel(KitPoint(10, 30), KitPoint(12, 12)));
+}
