@@ -118,7 +118,7 @@ TEST_F(ViewWindowTest, LoadReportsBadStoredWindows) {
         {5, "1E997", true, 0},
     };
     for (const Case& c : cases) {
-        ViewWindowMemory fresh;
+        ViewWindowMemory::Prepare();
         SetYLog(c.yLog);
         ViewWindowMemory::store(c.field, c.value);
         _ViewWindow w{};
