@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "apps/graph/GraphPoints.h"
 #include "apps/graph/ViewWindow.h"
 #include "core/QDString.h"
 #include "toolkit/kit/KitRect.h"
@@ -201,6 +202,23 @@ public:
     void DrawCursorSub(int x, int y, unsigned short colour);
     void Box(int x1, int y1, int x2, int y2, unsigned short colour, int filled);
 
+    // The point pool (block of the owner's bitmap window). A null pointPool
+    // is initialised first by the operations that take records.
+    void InitGraphAlloc();
+    _GRAPHPOINT* GraphAlloc(int n);
+    long GetGraphFreeSize();
+    int AddGraphPoint(GRAPHPOINT_INFO& header, int x, int y, int outFlags, int lineStyle);
+    int SetGraphPoint(GRAPHPOINT_INFO& header, int x, int y, int outFlags, unsigned* index);
+    int AddGraphPointTerminate(GRAPHPOINT_INFO& header);
+
+    // Appends an item; the engine owns it from here on: an item beyond the
+    // 32 the list holds is deleted at once. The count before the call, or
+    // -1 when the item was refused.
+    int AddGraph(GraphFunction* item);
+    void SetLoopColor();
+    // Items the command of the point record can work on.
+    int GetEffectiveExp();
+
     // The owner's bitmap window, or null.
     GraphBitmapWindow* BitmapWindow() const;
     // Whether the owner shows the graph on the whole frame.
@@ -231,7 +249,7 @@ public:
     int inequalityMode = 0;
     GraphSampleSlot* sampleSlots = nullptr;
     int patternCounter = 0;
-    int32_t* pointPool = nullptr;
+    _GRAPHPOINT* pointPool = nullptr;
     uint8_t selectRedraw = 0;
     uint8_t silentPass = 0;
     uint16_t colours[100] = {};

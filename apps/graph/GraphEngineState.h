@@ -8,6 +8,9 @@
 
 class GraphFunction;
 
+// Deletes one draw-list item (defined with the item record).
+void DeleteGraphItem(GraphFunction* item);
+
 struct GraphEngineState {
     // The window a zoom returns to.
     _ViewWindow origWindow{};
@@ -21,9 +24,9 @@ struct GraphEngineState {
     int hasPre = 0;
     // Colour of sketch lines while a tangent or inverse command draws, or null.
     unsigned short* tangentColor = nullptr;
-    // Deletes one draw-list item; the item record's own files fill it when
-    // the program loads, so the engine needs only the item's declaration.
-    void (*deleteItem)(GraphFunction* item) = nullptr;
+    // Deletes one draw-list item, so the engine needs only the item's
+    // declaration.
+    void (*deleteItem)(GraphFunction* item) = &DeleteGraphItem;
 };
 
 extern GraphEngineState gGraphEngine;

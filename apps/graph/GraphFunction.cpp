@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "apps/graph/GraphEngineState.h"
 #include "apps/graph/GraphSystemNames.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/KernelFlatTrees.h"
@@ -152,6 +153,8 @@ GraphFunction::~GraphFunction() {
     }
     if (NameKind() == 13) std::free(nameText);
 }
+
+void DeleteGraphItem(GraphFunction* item) { delete item; }
 
 int GetMatSize(const char* folder, const char* name) {
     uint32_t rows = 0;

@@ -7,10 +7,10 @@
 #include "GraphItemFixture.h"
 #include "numbers/Cal.h"
 
+namespace {
+
 using bcdtest::T;
 using bcdtest::X;
-
-namespace {
 
 class GraphFunctionTest : public graphtest::GraphItemTest {};
 

@@ -9,10 +9,10 @@
 #include "numbers/Cal.h"
 #include "system/SetupFlags.h"
 
+namespace {
+
 using bcdtest::T;
 using bcdtest::X;
-
-namespace {
 
 class GraphItemEval : public graphtest::GraphItemTest {
 protected:
@@ -190,6 +190,55 @@ TEST_F(GraphItemEval, SequencePlotsReadTheTermOrItsSum) {
     EXPECT_EQ(T(x) + " " + T(y), "2 " + T(X("11")));
     sums.PlotData(1, x, y, 1);
     EXPECT_EQ(T(x) + " " + T(y), "1 8");
+}
+
+} // namespace
+
+#include "core/storage/MCSVariables.h"
+
+namespace {
+
+using bcdtest::T;
+using bcdtest::X;
+
+// Sequence sheet 0 with the formulas of the recursive kind; selected[n-1]
+// ticks function n.
+void makeSequences(const bool (&exists)[3], const bool (&selected)[3]) {
+    char folder[9] = "system";
+    char list[9] = "Sequence";
+    ASSERT_EQ(ClibCreateList(folder, list, 12, 5, MCS_TYPE_REAL), 0);
+    for (int n = 1; n <= 3; ++n) {
+        obcd flag{};
+        flag.b[0] = selected[n - 1] ? 1 : 0;
+        ASSERT_EQ(ClibSetListData(folder, list, 12, static_cast<uint32_t>(n), MCS_TYPE_REAL, &flag), 0);
+        if (!exists[n - 1]) continue;
+        const char name[3] = {'\xE4', static_cast<char>(0x37 + 5 * (n - 1)), 0};
+        ASSERT_EQ(BMCSCreateVariable("system", name, MCS_TYPE_STRING, 4, "x\0\0\0"), 0);
+    }
+}
+
+TEST_F(GraphItemEval, SequenceTermsBecomeTheVariableOfTheSelectedFunction) {
+    SetGSETUP_FLAG(GSETUP_SEQUENCE_TYPE, 0);
+    makeSequences({true, true, true}, {false, false, true});
+    EXPECT_EQ(Sequencefindselectnumber(0), 2);
+    EXPECT_EQ(Sequencefindselectnumber(1), -1);
+
+    std::string text = Code("2*x");
+    text.replace(text.find('x'), 1, "c\xEC\xFE");
+    GraphFunction item(0x108, text.c_str(), 1, 0, 0);
+    obcd x = X("5"), y;
+    EXPECT_EQ(item.XY(y, x, 0, 0, 1), 0);
+    EXPECT_EQ(T(y), T(X("10")));
+    // The item keeps its own text.
+    EXPECT_EQ(std::string(item.text), text);
+}
+
+TEST_F(GraphItemEval, OnlyExistingSelectedFunctionsAreCounted) {
+    SetGSETUP_FLAG(GSETUP_SEQUENCE_TYPE, 0);
+    makeSequences({true, false, true}, {true, true, true});
+    EXPECT_EQ(Sequencefindselectnumber(0), 0);
+    EXPECT_EQ(Sequencefindselectnumber(1), 2);
+    EXPECT_EQ(Sequencefindselectnumber(2), -1);
 }
 
 } // namespace
