@@ -38,3 +38,25 @@ bool GraphWindow::IsStatGraph() const {
         return true;
     return windowKind == 3002 || statisticsOnly || statGraph;
 }
+
+void GraphWindow::AddPrompt_Shiki(const char* text, unsigned short colour) {
+    formulaLine[0] = QDString(text ? text : "");
+    formulaColour[0] = colour;
+    promptShown = 1;
+    if (formulaLines < 1) formulaLines = 1;
+}
+
+void GraphWindow::AddPrompt_Shiki2(const char* text, unsigned short colour) {
+    formulaLine[1] = QDString(text ? text : "");
+    formulaColour[1] = colour;
+    secondPromptShown = 1;
+    formulaLines = 2;
+}
+
+void GraphWindow::RemoveFormulaPrompts() {
+    formulaLine[0] = QDString();
+    formulaLine[1] = QDString();
+    formulaLines = 0;
+    promptShown = 0;
+    secondPromptShown = 0;
+}

@@ -54,4 +54,14 @@ public:
     // The leading cursor shown, or null.
     KitThing* leadingCursor = nullptr;
     int menuUpdates = 0;
+
+    // The formula lines shown over the graph while an item is drawn: text
+    // (display characters) and colour of the first and second line. They
+    // stand in for the prompts until the window shows them itself.
+    void AddPrompt_Shiki(const char* text, unsigned short colour);
+    void AddPrompt_Shiki2(const char* text, unsigned short colour);
+    void RemoveFormulaPrompts();
+    QDString formulaLine[2];
+    unsigned short formulaColour[2] = {};
+    int formulaLines = 0;
 };

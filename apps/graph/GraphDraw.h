@@ -219,6 +219,41 @@ public:
     // Items the command of the point record can work on.
     int GetEffectiveExp();
 
+    // Drawing passes (GraphDrawCurves.cpp, GraphDrawSimul.cpp): one curve,
+    // or all curves of a kind at once; element is 1-based (0 or 1 for the
+    // first); mask leaves out the items whose kind flags meet it.
+    int GraphDrawSingleY(int index, int element, uint16_t colour);
+    int GraphDrawSingleX(int index, int element, uint16_t colour);
+    int GraphDrawSingleT0(int index, int element, uint16_t colour);
+    int GraphDrawSimulY(int, unsigned mask);
+    int GraphDrawSimulX(unsigned mask);
+    int GraphDrawSimulT0(unsigned mask);
+    // The drawing entry (GraphDrawMain.cpp): the whole draw list in order,
+    // or simultaneously; the first error.
+    int GraphDrawMain();
+    int GraphDrawSimulPlot();
+    int GraphDrawSimulShade();
+    // The tθ range widened to the table's range (E4 2C, E4 2D).
+    void WidenToTableRange(_ViewWindow& w);
+    // Data plots and shade items (GraphDataPlot.cpp).
+    int GraphDrawSinglePlot(int index, uint16_t colour);
+    int GraphDrawShade(int index, uint16_t colour, bool outlines, int boundaryStyle);
+    void GraphNuriPre(int index);
+    // Formula display and statistics marks (GraphFormulaDisplay.cpp,
+    // GraphStatMarks.cpp).
+    void ShikiDisp(int index);
+    void ShikiDisp(int index, int raw);
+    void DeleteShiki();
+    void SetListColor(int index, int element);
+    void PlotPlot(int x, int y, int mark, uint16_t colour);
+    int DrawMedBox(int index);
+    // Draw-list loading and pixel queries (GraphDrawDrop.cpp): a graph
+    // given as text (1 when it does not convert or draw); the colour
+    // number of a pixel of the graph, -2 outside it.
+    int DrawDropGraph(const QDString& text, unsigned kind, int temporary, uint16_t colour);
+    int PixelTest(int column, int row);
+    int PlotTest(const obcd& x, const obcd& y);
+
     // The owner's bitmap window, or null.
     GraphBitmapWindow* BitmapWindow() const;
     // Whether the owner shows the graph on the whole frame.

@@ -151,6 +151,7 @@ GraphFunction::~GraphFunction() {
         std::free(text);
         std::free(text2);
     }
+    if (kindFlags & GK_OWNS_STAT) FreeStatGraphData(statData);
     if (NameKind() == 13) std::free(nameText);
 }
 

@@ -122,6 +122,8 @@ public:
 private:
     void analyseFormula(const char* const* texts, int n);
     void setNameKind(int number);
+    // The points of statistics plots (true when the kind is one of them).
+    bool plotStatData(int n, obcd& x, obcd& y);
     int evaluatePolar(obcd& x, obcd& y, obcd& r, obcd& t, int listIndex, int exact, const unsigned char* flat);
 };
 
@@ -137,5 +139,23 @@ int GetMatSize(const char* folder, const char* name);
 // Which sequence (0 a, 1 b, 2 c) is the k-th selected one, -1 when fewer.
 int Sequencefindselectnumber(int k);
 
+// Deletes statistics data an item owned.
+void FreeStatGraphData(StatGraphData* data);
+// Half the class width of a statistics item's data (histograms and broken
+// lines are drawn about it); 0 without data.
+obcd StatHalfClassWidth(const GraphFunction& f);
+
+// The kind word of a graph-type code of the graph editor (0 for none).
+unsigned ConvertGraphType(int code);
+// The program's colour number of a colour (1 black ... 7 yellow, 0 other).
+int ConvertColorDataToColorNumber(uint16_t colour);
+// The colour number at a pixel (program rows and columns) or a world point
+// of the graph window: -1 without a graph window, -2 outside the graph.
+int PixelTest_(int column, int row);
+int PlotTest_(const obcd& x, const obcd& y);
+
 // Colour cycle of list elements: the colour after c.
 uint16_t NextLoopColour(uint16_t c);
+// The five colours of the cycle from start; out stays for a start outside
+// the cycle.
+void GetRotationColorTable(uint16_t start, uint16_t* out);

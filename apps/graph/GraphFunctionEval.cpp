@@ -327,7 +327,10 @@ int GraphFunction::PlotData(int n, obcd& x, obcd& y, int column) {
         x = matrixValue(kSequenceMatrix, row, 0);
         y = matrixValue(kSequenceMatrix, row, column * columnsPerTerm + ((styleWord & GT_SUM) ? 1 : 0) + 1);
         break;
-    default: break;
+    default:
+        // Statistics plots publish (or not) as their kind says.
+        if (plotStatData(n, x, y)) return 0;
+        break;
     }
     publish(kPointX, x);
     publish(kPointY, y);

@@ -4,6 +4,7 @@
 // engine only reads it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "numbers/obcd.h"
@@ -26,6 +27,18 @@ public:
     // The k-th (from 1) of them; false past the end.
     bool GetBoxMinHigeData(int k, obcd* out, bool) const { return get(belowWhisker, k, out); }
     bool GetBoxMaxHigeData(int k, obcd* out, bool) const { return get(aboveWhisker, k, out); }
+
+    // The settings of the plot: graph type (1 Scatter ... 19 LogisticR, 23),
+    // whether it is drawn, its colour and point mark, its name and, for a
+    // regression, its formula as calculator text; half the class width of
+    // histograms and broken lines.
+    int graphType = 0;
+    unsigned char on = 0;
+    unsigned short colour = 0;
+    unsigned short mark = 0;
+    std::string name;
+    std::string formula;
+    obcd halfClassWidth{};
 
     std::vector<obcd> x;
     std::vector<obcd> y;
