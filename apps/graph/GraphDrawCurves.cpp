@@ -1,0 +1,333 @@
+// The single curve passes: one y=f(x) curve column by column, one x=f(y)
+// curve row by row, one parametric or polar curve by parameter steps. Each
+// joins its samples, breaks at discontinuities and jumps, and records what
+// it draws in the point pool.
+#include <cstdlib>
+
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphCurvePass.h"
+#include "apps/graph/GraphCurveTrees.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphPoints.h"
+#include "numbers/CalArith.h"
+#include "numbers/CalDigitRounding.h"
+#include "numbers/CalIntegerConversions.h"
+#include "numbers/CalRelations.h"
+
+using namespace graphpass;
+
+namespace {
+
+// The state one single column or row pass carries from sample to sample.
+struct SinglePass {
+    GraphFunction* item = nullptr;
+    int index = 0;
+    uint16_t colour = 0;
+    bool record = true;
+    GraphCurveTrees trees;
+    obcd previousValue{}; // world x (rows: y) of the previous sample
+    int stepBefore = 0; // row (column) step of the previous join
+    int previousPixel = 0;
+    bool firstStep = true;
+};
+
+// Whether a break must be drawn between the previous sample and one at
+// value: a discontinuity lies between them, tested for a periodic family
+// only where the curve turns.
+bool breakBetween(const SinglePass& p, int step, const obcd& value) {
+    if (!p.trees.discontinuities) return false;
+    const bool turned = (step > 0 && p.stepBefore < 0) || (step < 0 && p.stepBefore > 0);
+    if (p.trees.periodic && !turned && !p.firstStep) return false;
+    return p.trees.DiscontinuityBetween(p.previousValue, value);
+}
+
+} // namespace
+
+// Joins slot 0, the sample at value, to the previous sample of a y=f(x)
+// pass (columns) or an x=f(y) pass (rows); count is the number of columns
+// (rows) the step covers.
+static int joinSingle(GraphDraw& g, SinglePass& p, bool rows, const obcd& value, int count) {
+    GraphSampleSlot& cur = g.sampleSlots[0];
+    GraphFunction& f = *p.item;
+    int thisStep = rows ? p.previousPixel - cur.x : p.previousPixel - cur.y;
+    unsigned recordedSide = static_cast<uint16_t>(cur.side);
+    if (rows || !g.silentPass) {
+        bool connected = false;
+        if ((g.style & kStyleConnect) || (f.kindFlags & GK_AUXILIARY)) {
+            if (breakBetween(p, thisStep, value)) {
+                if (cur.side == 0) g.LineTypeDraw(cur.x, cur.y, f.lineStyle, p.colour);
+                thisStep = 0;
+                if (!rows) recordedSide |= GRAPH_POINT_BROKEN;
+            } else if (p.trees.JumpBetween(p.previousValue, value)) {
+                if (cur.side == 0) g.LineTypeDraw(cur.x, cur.y, f.lineStyle, p.colour);
+            } else {
+                // The joining primitive draws the inequality and shading
+                // parts itself.
+                if (rows) g.XConnect(p.index, 1, f.lineStyle, p.colour, count);
+                else g.YConnect(p.index, 1, f.lineStyle, p.colour, false, count);
+                connected = true;
+            }
+        } else if (cur.side == 0) {
+            const bool styled = (f.kindFlags & (GK_BOUNDED | GK_INEQUALITY)) != 0;
+            g.LineTypeDraw(cur.x, cur.y, styled ? f.lineStyle : 0, p.colour);
+        }
+        if (!connected) {
+            if (f.kindFlags & GK_INEQUALITY) {
+                if (rows) g.PlotInequaX(cur.x, cur.y, cur.side, p.index, p.colour);
+                else g.PlotInequaY(cur.x, cur.y, cur.side, p.index, p.colour);
+            }
+            if (!rows && (f.kindFlags & GK_BOUNDED)) g.GraphPlotNuri(cur.x, cur.y, cur.side, p.index, p.colour);
+        }
+        MoveLeadingCursor(g, cur.x, cur.y, cur.side, p.colour);
+    }
+    if (p.record) {
+        if (int e = g.AddGraphPoint(f.points, cur.x, cur.y, static_cast<int>(recordedSide), f.lineStyle)) return e;
+    }
+    g.sampleSlots[1] = cur;
+    p.previousValue = value;
+    p.stepBefore = thisStep;
+    p.previousPixel = rows ? cur.x : cur.y;
+    p.firstStep = false;
+    return 0;
+}
+
+// The column pass and the row pass share one walk: rows walks from the
+// bottom row up, evaluating x at each row.
+static int singleWalk(GraphDraw& g, int index, int element, uint16_t colour, bool rows) {
+    SinglePass p;
+    p.item = g.items[index];
+    p.index = index;
+    p.colour = colour;
+    GraphFunction& f = *p.item;
+    g.InequaFlagSet(index);
+
+    int start = rows ? g.clientBottom : g.clientLeft;
+    int end = rows ? g.clientTop : g.clientRight;
+    if (element < 2) {
+        graphpool::Clear(f.points);
+    } else if (int e = g.AddGraphPointTerminate(f.points)) {
+        return e;
+    }
+    const bool strip = !rows && (g.plotFlags & kPlotStripRedraw);
+    const bool rightStrip = strip && (g.plotFlags & kPlotRightStrip);
+    if (strip) {
+        if (rightStrip) start = g.clientRight - 24;
+        else end = g.clientLeft + 24;
+    }
+    const int dir = rows ? -1 : 1;
+
+    const bool list = (f.kindFlags & GK_LIST) != 0;
+    if (int e = p.trees.Open(f.text, list ? f.listCount : 0, element, f.listCount >= 6, rows ? "y" : "x", true))
+        return e;
+
+    // value: the world value of the pixel; result: the function there.
+    obcd value{};
+    obcd result{};
+    auto evaluate = [&](int pixel) -> int {
+        if (rows) g.Yitoo(value, pixel);
+        else g.Xitoo(value, pixel);
+        return f.XY(result, value, p.trees.listIndex, p.trees.flat);
+    };
+    auto sampleAt = [&](int pixel) -> GraphSampleSlot {
+        int other = 0;
+        const unsigned side = rows ? g.Xotoi(other, result) : g.Yotoi(other, result);
+        GraphSampleSlot s{};
+        s.x = static_cast<int16_t>(rows ? other : pixel);
+        s.y = static_cast<int16_t>(rows ? pixel : other);
+        s.side = static_cast<int16_t>(side);
+        return s;
+    };
+    auto inRange = [&]() {
+        return WithinExponentLimit(value) && WithinExponentLimit(result);
+    };
+    auto collect = [&](const GraphSampleSlot& s) {
+        if (rows) AutoZoomCalc(g, result, value, static_cast<uint16_t>(s.side));
+        else AutoZoomCalc(g, value, result, static_cast<uint16_t>(s.side));
+    };
+
+    if (int e = evaluate(start)) return e;
+    const GraphSampleSlot first = sampleAt(start);
+    p.record = PointsRecorded(g);
+    const bool autoRange = (g.plotFlags & kPlotAutoRange) != 0;
+    const bool collectOnly = autoRange && inRange();
+    if (autoRange) {
+        // An auto-range pass draws nothing; it only widens the extents.
+        if (collectOnly) collect(first);
+    } else {
+        g.sampleSlots[1] = first;
+        g.patternCounter = 0;
+        if (rows || !g.silentPass) {
+            if (first.side == 0 && !(f.kindFlags & GK_NO_CONNECT)) {
+                const bool styled =
+                    (f.kindFlags & (GK_BOUNDED | GK_AUXILIARY | GK_INEQUALITY)) || (g.style & kStyleConnect);
+                g.LineTypeDraw(first.x, first.y, styled ? f.lineStyle : 0, colour);
+            }
+            if (!rightStrip) {
+                if (f.kindFlags & GK_INEQUALITY) {
+                    if (rows) g.PlotInequaX(first.x, first.y, first.side, index, colour);
+                    else g.PlotInequaY(first.x, first.y, first.side, index, colour);
+                }
+                if (!rows && (f.kindFlags & GK_BOUNDED)) {
+                    g.GraphNuriPre(index);
+                    g.GraphPlotNuri(first.x, first.y, first.side, index, colour);
+                }
+            }
+            MoveLeadingCursor(g, first.x, first.y, first.side, colour);
+        }
+        if (first.side == 0 && p.record) {
+            if (int e = g.AddGraphPoint(f.points, first.x, first.y, 0, f.lineStyle)) {
+                RemoveLeadingCursor(g);
+                return e;
+            }
+        }
+    }
+    p.previousValue = value;
+    p.previousPixel = rows ? first.x : first.y;
+
+    const int n = collectOnly || !(g.style & kStyleConnect) ? 1 : 3;
+    int code = 0;
+    for (int s = start + dir * n; code == 0; s += dir * n) {
+        // A left-hand strip ends exactly on its last column.
+        if (strip && !rightStrip && s > end) s = end;
+        if ((code = evaluate(s)) != 0) break;
+        const GraphSampleSlot sample = sampleAt(s);
+        if (autoRange) {
+            if (inRange()) collect(sample);
+        } else {
+            const GraphSampleSlot prev = g.sampleSlots[1];
+            bool refine = false;
+            if (n > 1) {
+                const bool bothInside = prev.side == 0 && sample.side == 0;
+                const bool sameSide = prev.side == sample.side && IsSingleSide(static_cast<uint16_t>(sample.side));
+                refine = !bothInside && !sameSide;
+                if (!refine && sample.side == 0) {
+                    const int step = rows ? p.previousPixel - sample.x : p.previousPixel - sample.y;
+                    refine = breakBetween(p, step, value) || p.trees.JumpBetween(p.previousValue, value);
+                }
+            }
+            if (refine) {
+                // The coarse step changed side or crossed a break: redo it
+                // pixel by pixel.
+                for (int c = s - dir * (n - 1); code == 0; c += dir) {
+                    if ((code = evaluate(c)) != 0) break;
+                    g.sampleSlots[0] = sampleAt(c);
+                    code = joinSingle(g, p, rows, value, 1);
+                    if (c == s) break;
+                }
+            } else {
+                g.sampleSlots[0] = sample;
+                code = joinSingle(g, p, rows, value, n);
+            }
+        }
+        if (code) break;
+        if (strip && s >= end - 1) g.stripEndReached = 1;
+        if (rows ? s <= end : s >= end) break;
+    }
+    RemoveLeadingCursor(g);
+    return code;
+}
+
+int GraphDraw::GraphDrawSingleY(int index, int element, uint16_t colour) {
+    if (index < 0 || index >= count || !items[index]) return 0;
+    return singleWalk(*this, index, element, colour, false);
+}
+
+int GraphDraw::GraphDrawSingleX(int index, int element, uint16_t colour) {
+    if (index < 0 || index >= count || !items[index]) return 0;
+    return singleWalk(*this, index, element, colour, true);
+}
+
+int GraphDraw::GraphDrawSingleT0(int index, int element, uint16_t colour) {
+    if (index < 0 || index >= count || !items[index]) return 0;
+    GraphFunction& f = *items[index];
+    using namespace graphbcd;
+    const obcd tmin = viewWindow.tmin;
+    const obcd tmax = viewWindow.tmax;
+    const obcd tstep = viewWindow.tstep;
+    int steps = 0;
+    if (int e = ParameterSteps(tmin, tmax, tstep, -32767, 32766, steps)) return e;
+
+    const bool parametric = (f.kindFlags & GK_PARAMETRIC) != 0;
+    if (!f.text || !*f.text || (parametric && (!f.text2 || !*f.text2))) return 2;
+    InequaFlagSet(index);
+    if (element < 2) {
+        graphpool::Clear(f.points);
+    } else if (int e = AddGraphPointTerminate(f.points)) {
+        return e;
+    }
+    const bool list = (f.kindFlags & GK_LIST) != 0;
+    const bool split = f.listCount >= 6;
+    const char* var = parametric ? "t" : "\xED\x6E";
+    GraphCurveTrees xTrees, yTrees;
+    if (int e = xTrees.Open(f.text, list ? f.listCount : 0, element, split, var, false)) return e;
+    if (parametric) {
+        if (int e = yTrees.Open(f.text2, list ? f.listCount : 0, element, split, var, false)) return e;
+    }
+
+    const bool autoRange = (plotFlags & kPlotAutoRange) != 0;
+    const bool joined = (style & kStyleConnect) || (f.kindFlags & GK_AUXILIARY);
+    const bool record = PointsRecorded(*this);
+    obcd x{}, y{}, r{};
+    auto sample = [&](obcd t, GraphSampleSlot& s) -> int {
+        if (int e = f.XtYtr(x, y, r, t, xTrees.listIndex, xTrees.flat, yTrees.flat)) return e;
+        int column = 0, row = 0;
+        const unsigned side = Xotoi(column, x) | Yotoi(row, y);
+        s.x = static_cast<int16_t>(column);
+        s.y = static_cast<int16_t>(row);
+        s.side = static_cast<int16_t>(side);
+        return 0;
+    };
+
+    GraphSampleSlot s{};
+    if (int e = sample(tmin, s)) return e;
+    if (autoRange) {
+        AutoZoomCalc(*this, x, y, static_cast<uint16_t>(s.side));
+    } else {
+        sampleSlots[1] = s;
+        patternCounter = 0;
+        if (s.side == 0) {
+            LineTypeDraw(s.x, s.y, joined ? f.lineStyle : 0, colour);
+            if (record) {
+                if (int e = AddGraphPoint(f.points, s.x, s.y, 0, f.lineStyle)) return e;
+            }
+        }
+        if ((style & kStyleLeadingCursor) && !tangentMode) GraphDispLeadingCursor(s.x, s.y, colour);
+    }
+
+    int code = 0;
+    const bool ascending = !Less(tmax, tmin);
+    obcd t = tmin;
+    for (int h = 1; h <= steps + 1 && code == 0; ++h) {
+        if (h <= steps) {
+            t = Round(Add(Round(Mul(Num(h), tstep)), tmin));
+            Hosei0(t, tstep);
+        } else {
+            // The last sample lies exactly on the end of the range.
+            if (ascending ? !Less(t, tmax) : !Less(tmax, t)) break;
+            t = tmax;
+        }
+        if ((code = sample(t, s)) != 0) break;
+        if (autoRange) {
+            AutoZoomCalc(*this, x, y, static_cast<uint16_t>(s.side));
+            continue;
+        }
+        const GraphSampleSlot prev = sampleSlots[1];
+        if (s.side == 0) {
+            if (joined) {
+                if (prev.side == 0) {
+                    if (prev.x != s.x || prev.y != s.y) LineN(prev.x, prev.y, s.x, s.y, colour, f.lineStyle);
+                } else {
+                    LineTypeDraw(s.x, s.y, f.lineStyle, colour);
+                }
+                if (record) code = AddGraphPoint(f.points, s.x, s.y, 0, f.lineStyle);
+            } else {
+                LineTypeDraw(s.x, s.y, 0, colour);
+            }
+        }
+        MoveLeadingCursor(*this, s.x, s.y, s.side, colour);
+        sampleSlots[1] = s;
+    }
+    RemoveLeadingCursor(*this);
+    return code;
+}
