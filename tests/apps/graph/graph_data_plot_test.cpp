@@ -89,3 +89,32 @@ TEST_F(DataPlot, ABoundJustOverTwoPixelsAwayWalksToItAndStopsAtTheEdge) {
 }
 
 } // namespace
+
+namespace {
+
+class ShadePass : public graphtest::GraphPassTest {
+protected:
+    GraphFunction& AddShade(const std::string& text, const char* lower, const char* upper) {
+        const std::string code = Code(text);
+        engine().AddGraph(new GraphFunction(0xA000, code.c_str(), 0, bcdtest::X(lower), bcdtest::X(upper), 0x0660, true));
+        return *engine().items[engine().count - 1];
+    }
+};
+
+TEST_F(ShadePass, TheAreaBetweenTwoCurvesIsFilledOverItsRange) {
+    GraphFunction& f = AddShade("{-1,1}", "-1E99", "1E99");
+    GraphDraw& e = engine();
+    ASSERT_EQ(e.GraphDrawMain(), 0);
+    // Both bounding curves are recorded at every column.
+    EXPECT_EQ(f.points.count, 2u * (e.clientRight - e.clientLeft + 1));
+    EXPECT_EQ(f.points.first[0].x, e.clientLeft);
+    EXPECT_TRUE(window->bitmap().shadeShown);
+}
+
+TEST_F(ShadePass, ARangeLeftOfTheWindowDrawsNothing) {
+    GraphFunction& f = AddShade("{-1,1}", "-100", "-50");
+    EXPECT_EQ(engine().GraphDrawMain(), 0);
+    EXPECT_EQ(f.points.count, 0u);
+}
+
+} // namespace
