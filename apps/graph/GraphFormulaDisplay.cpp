@@ -89,7 +89,7 @@ void GraphDraw::ShikiDisp(int n, int raw) {
     }
     if (kind >= 9 && kind <= 11) {
         static const char* const labels[3] = {"a\xEC\xFE\xEC\xFA\xEC\xF1", "a\xEC\xFE\xEC\xFA\xEC\xF2",
-                                              "a\xEC\xFE" "E"};
+                                              "a\xEC\xFE\x45"};
         std::string label = labels[kind - 9];
         label[0] = static_cast<char>(label[0] + (f.itemNumber - 1));
         formulaText = QDString(label.c_str());

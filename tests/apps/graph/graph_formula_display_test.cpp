@@ -92,3 +92,19 @@ TEST_F(FormulaDisplay, StatisticsMarks) {
 }
 
 } // namespace
+
+namespace {
+
+class SequenceLabel : public graphtest::GraphPassTest {};
+
+TEST_F(SequenceLabel, TheLetterFollowsTheSequenceNumber) {
+    const std::string code = Code("x+1");
+    engine().AddGraph(new GraphFunction(code.c_str(), 3, 3140, 0, 1, 0, 0, 5, 0x0660));
+    engine().ShikiDisp(0);
+    const std::string line = window->window->formulaLine[0].Text();
+    EXPECT_EQ(line.substr(0, 4), "c\xEC\xFE\x45");
+    EXPECT_EQ(line.substr(4, 1), "=");
+    EXPECT_EQ(window->window->formulaColour[0], 0x0660);
+}
+
+} // namespace
