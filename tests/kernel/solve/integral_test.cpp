@@ -125,11 +125,12 @@ TEST_P(IntegralTest, FailuresOfTheIntegrand) {
 }
 
 TEST_P(IntegralTest, GivesUpOnAWildIntegrand) {
-    // An oscillation the pieces never resolve: 3500 pieces, error 29.
+    // An oscillation the pieces never resolve: the walk stops at its 3500th
+    // piece with error 29, after the two bounds and 3500 rules of 15 points.
     StandIn wild{[](double x) { return std::sin(1 / (x * x * x)); }};
     const Integrated r = Integrate(wild, 1e-3, 1, 1e-12);
     EXPECT_EQ(r.rc, 29);
-    EXPECT_LE(wild.calls, 3500 * 15 + 17);
+    EXPECT_EQ(wild.calls, 2 + 3500 * 15);
 }
 
 TEST_P(IntegralTest, SettingsAreRestored) {

@@ -3,6 +3,7 @@
 // reference_values.py (mpmath).
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "kernel/solve/SolveMulti.h"
@@ -86,6 +87,83 @@ TEST_P(SolveMultiTest, NonRealStartProbesForTheRealPart) {
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(probes[i], expected[i], 1e-12) << i;
 }
 
+TEST_P(SolveMultiTest, RootsAcrossTheRange) {
+    const double root3 = 1.7320508075688772935; // mpmath: sqrt(3)
+    struct Case {
+        const char* name;
+        std::function<double(double)> f;
+        double lower, upper;
+        std::vector<double> roots; // sorted
+    } cases[] = {
+        // One bracket holds all three roots: after the root that bisection
+        // finds, the scan goes back for the others.
+        {"three roots in one step", [](double x) { const double d = x - 1.7; return d * d * d - 0.0009 * d; }, 0, 10,
+         {1.67, 1.7, 1.73}},
+        {"three roots in one step, further out",
+         [](double x) {
+             const double d = x - 6.2;
+             return d * d * d - 0.0009 * d;
+         },
+         0, 10, {6.17, 6.2, 6.23}},
+        // Roots where the real part of the domain ends: ahead of the start,
+        // behind a step that left the real part, and inside it.
+        {"edges ahead", [](double x) { return x * x >= 4 ? std::sqrt(x * x - 4) : NAN; }, -10, 10, {-2, 2}},
+        {"edge behind, then ahead",
+         [](double x) {
+             const double p = (x - 1) * (x - 3);
+             return p >= 0 ? std::sqrt(p) : NAN;
+         },
+         0, 10, {1, 3}},
+        {"inside the real part", [](double x) { return x * x <= 4 ? std::sqrt(4 - x * x) - 1 : NAN; }, -10, 10,
+         {-root3, root3}},
+        {"ln x", [](double x) { return x > 0 ? std::log(x) : NAN; }, -5, 5, {1}},
+        // f changes sign across a stretch where it is not real: no root.
+        {"sign change across a gap",
+         [](double x) {
+             const double p = (x - 1) * (x - 3);
+             return p > 0 ? (x - 2) / std::sqrt(p) : NAN;
+         },
+         0, 10, {}},
+    };
+    for (const Case& c : cases) {
+        StandIn f{c.f};
+        Roots r = SolveAll(f, c.lower, c.upper);
+        EXPECT_EQ(r.rc, c.roots.empty() ? 27 : 0) << c.name;
+        std::sort(r.found.begin(), r.found.end());
+        ASSERT_EQ(r.found.size(), c.roots.size()) << c.name;
+        for (size_t i = 0; i < c.roots.size(); ++i) ExpectClose(c.roots[i], r.found[i], c.name);
+    }
+}
+
+TEST_P(SolveMultiTest, FarRoots) {
+    // x^2 + 1 grows away from 0 until x^4/1E30 takes over: a probe at ten
+    // billion times the scan point finds the change of sign there.
+    StandIn f{[](double x) { return x * x + 1 - 1e-30 * x * x * x * x; }};
+    const Roots r = SolveAll(f, 0, INFINITY);
+    ASSERT_EQ(r.rc, 0);
+    ASSERT_EQ(r.found.size(), 1u);
+    ExpectClose(1e15, r.found[0], "far root"); // mpmath: 1E15 (1 + 5E-31)
+    // The root is known before the scan itself gets there.
+    const auto far = std::find_if(f.probes.begin(), f.probes.end(), [](double x) { return x > 1e16; });
+    ASSERT_NE(far, f.probes.end());
+    EXPECT_TRUE(std::all_of(f.probes.begin(), far, [](double x) { return x < 1e9; }));
+    EXPECT_LT(f.calls, 2000);
+}
+
+TEST_P(SolveMultiTest, ScanStartsAgainFromTheLastResort) {
+    // f wiggles without a root up to 5, so the upward pass gives up after
+    // its 21st turn; the Newton solver then finds one of the roots 6, 7, 8,
+    // and a new scan from there finds the others.
+    StandIn f{[](double x) { return x < 5 ? 1 + 0.5 * std::sin(20 * x) : -(x - 6) * (x - 7) * (x - 8); }};
+    Roots r = SolveAll(f, -10, 10);
+    ASSERT_EQ(r.rc, 0);
+    ASSERT_EQ(r.found.size(), 3u);
+    const double first = r.found[0];
+    std::sort(r.found.begin(), r.found.end());
+    EXPECT_EQ(r.found, (std::vector<double>{6, 7, 8}));
+    EXPECT_NE(first, 6); // not where an unbroken upward scan would meet them first
+}
+
 TEST_P(SolveMultiTest, RootOnABound) {
     StandIn f{[](double x) { return x <= 5 ? std::sqrt(5 - x) : NAN; }};
     const Roots r = SolveAll(f, 0, 5);
@@ -102,6 +180,14 @@ TEST_P(SolveMultiTest, DiscreteDistributionsSearchTheIntegers) {
     ASSERT_EQ(r.rc, 0);
     ASSERT_EQ(r.found.size(), 1u);
     EXPECT_EQ(r.found[0], 123);
+    // No exact root: the integer nearest to one, in the first 64 integers,
+    // in the blocks of 32, and in the last, shorter block up to 300.
+    for (int k : {40, 123, 295}) {
+        StandIn near{[k](double x) { return x < k ? -1.0 : x == k ? 1e-12 : 1.0; }};
+        const Roots n = SolveAll(near, 0, 300, 0, 2);
+        ASSERT_EQ(n.rc, 0) << k;
+        EXPECT_EQ(n.found, std::vector<double>{double(k)});
+    }
     StandIn none{[](double) { return 1.0; }};
     EXPECT_EQ(SolveAll(none, 0, 300, 0, 2).rc, 27);
 }
@@ -113,7 +199,13 @@ TEST_P(SolveMultiTest, Endings) {
     Roots r = SolveAll(f, 1, 1, 1);
     EXPECT_EQ(r.rc, 0);
     EXPECT_EQ(r.found, std::vector<double>{1});
+    // f a number other than 0 there: nothing found.
     r = SolveAll(f, 2, 2, 2);
+    EXPECT_EQ(r.rc, 27);
+    EXPECT_TRUE(r.found.empty());
+    // Not real there: 0 and no answer.
+    StandIn notReal{[](double x) { return x < 3 ? NAN : x; }};
+    r = SolveAll(notReal, 2, 2, 2);
     EXPECT_EQ(r.rc, 0);
     EXPECT_TRUE(r.found.empty());
     // Nothing found.
