@@ -54,6 +54,7 @@
 #include "cas/linalg/Statistics.h"
 #include "cas/linalg/MatrixConstruction.h"
 #include "cas/linalg/MatrixShape.h"
+#include "cas/linalg/RSolve.h"
 #include "cas/solve/FactorCommands.h"
 #include "cas/solve/Connectives.h"
 #include "cas/solve/GcdCommands.h"
@@ -285,7 +286,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 194 toRect: alg_to_rect
     eval_unchanged,             // 195 toSph: alg_to_sph
     alg_normal_main,            // 196 normal
-    eval_unchanged,             // 197 rSolve: alg_rsolve_main
+    alg_rsolve_main,            // 197 rSolve
     alg_par_main,               // 198 percent sign
     eval_fmin,                  // 199 fMin
     eval_fmax,                  // 200 fMax

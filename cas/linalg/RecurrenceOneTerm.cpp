@@ -18,14 +18,14 @@ namespace {
 
 alg_expr_node* termSymbol(int term) { return exCreateSymbol(term == 0 ? n_An : term == 1 ? n_An1 : n_An2); }
 
-alg_expr_node* rightSide(const alg_expr_node* equation) { return equation->rest->operand; }
+alg_expr_node* oneTermRight(const alg_expr_node* equation) { return equation->rest->operand; }
 
 // E = 0 solved for T: a list of the one equation T = f with f not T; else
 // the solver's error node, or error 16.
 alg_expr_node* solveFor(alg_expr_node* E, const alg_expr_node* T) {
     alg_expr_node* S = alg_solve(E, T);
     if (S && S->tag == TAG_LIST && S->count == 1 && S->first->tag == TAG_EQUAL &&
-        alg_are_same(S->first->first, T) && !alg_are_same(rightSide(S->first), T))
+        alg_are_same(S->first->first, T) && !alg_are_same(oneTermRight(S->first), T))
         return S;
     if (S && S->tag == TAG_ERROR) return S;
     alg_delete(S);
@@ -34,16 +34,17 @@ alg_expr_node* solveFor(alg_expr_node* E, const alg_expr_node* T) {
 
 // A value agrees with what the solution gives at n = at: the difference
 // comes out as 0, whatever form the value was written in.
-bool agrees(const alg_expr_node* S, int at, const alg_expr_node* V) {
+bool oneTermAgrees(const alg_expr_node* S, int at, const alg_expr_node* V) {
     alg_expr_node* copy = alg_copy(S);
     alg_expr_node* n = exCreateSymbol(n_nn);
     alg_expr_node* value = alg_from_short(static_cast<int16_t>(at));
     alg_safe_subst_and_eval(&copy, n, value);
     alg_delete(n);
     alg_delete(value);
-    bool same = alg_are_same(rightSide(copy->first), V);
+    bool same = alg_are_same(oneTermRight(copy->first), V);
     if (!same) {
-        alg_expr_node* d = alg_expand(alg_expression_minus_expression(alg_copy(rightSide(copy->first)), alg_copy(V)));
+        alg_expr_node* d = alg_expression_minus_expression(alg_copy(oneTermRight(copy->first)), alg_copy(V));
+        d = alg_expand(d);
         same = d && alg_is_numeric_zero(d);
         alg_delete(d);
     }
@@ -77,7 +78,8 @@ alg_expr_node* oneTerm(alg_expr_node* E, alg_expr_node* V1, alg_expr_node* V2, i
     alg_expr_node* S = solveFor(E, T);
     alg_delete(T);
     if (S->tag == TAG_LIST) {
-        const bool ok = (!has1 || agrees(S, index - term, V1)) && (!has2 || agrees(S, index + 1 - term, V2));
+        const bool ok =
+            (!has1 || oneTermAgrees(S, index - term, V1)) && (!has2 || oneTermAgrees(S, index + 1 - term, V2));
         if (!ok) {
             alg_delete(S);
             S = alg_create_error_node(16);

@@ -1,0 +1,21 @@
+// Closed forms of the first-order recurrence patterns. Each solver consumes
+// its coefficients and V, the value at the start index (s 1: index 0, s 0:
+// index 1), and gives the list {a[n] = closed form}, an empty list when
+// the pattern has no closed form of its kind, or an error node.
+#pragma once
+
+struct alg_expr_node;
+
+// a[n+1] = a[n] + g(n): V plus the sum of g(j) for j from the start index
+// to n - 1 (left to the sum command).
+alg_expr_node* alg_rsolve_patt_one(alg_expr_node* g, alg_expr_node* V, int s);
+// a[n+1] = f(n)·a[n]: V times the product of f(j).
+alg_expr_node* alg_rsolve_patt_two(alg_expr_node* f, alg_expr_node* V, int s);
+// a[n+1] = d·a[n] + e.
+alg_expr_node* alg_rsolve_patt_three(alg_expr_node* d, alg_expr_node* e, alg_expr_node* V, int s);
+// a[n+1] = d·a[n] + k·b^n.
+alg_expr_node* alg_rsolve_patt_four(alg_expr_node* d, alg_expr_node* k, alg_expr_node* b, alg_expr_node* V, int s);
+// a[n+1] = d·a[n] + c·n + e.
+alg_expr_node* alg_rsolve_patt_five(alg_expr_node* d, alg_expr_node* c, alg_expr_node* e, alg_expr_node* V, int s);
+// a[n+1] = C·a[n]^k.
+alg_expr_node* alg_rsolve_patt_nine(alg_expr_node* k, alg_expr_node* C, alg_expr_node* V, int s);
