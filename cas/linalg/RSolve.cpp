@@ -1,6 +1,7 @@
 #include "cas/linalg/RSolve.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "cas/algebra/EquationToExpression.h"
 #include "cas/algebra/Expansion.h"
@@ -220,6 +221,147 @@ alg_expr_node* firstOrder(alg_expr_node* node) {
     return result;
 }
 
+// An rSolve node of two operands, handled as a call of its own.
+alg_expr_node* solvedAgain(alg_expr_node* equation, alg_expr_node* condition) {
+    alg_expr_node* inner = alg_create_tagged(197, 0);
+    alg_append(inner, equation);
+    alg_append(inner, condition);
+    return alg_rsolve_main(alg_compute_numeric_flag(inner));
+}
+
+alg_expr_node* equals(alg_expr_node* a, alg_expr_node* b) { return alg_create_binary_nonnumber(TAG_EQUAL, a, b); }
+
+// A result that is a list whose first equation is for the term.
+bool solvedForTerm(const alg_expr_node* result, const char* term) {
+    if (!result || result->tag != TAG_LIST || result->count == 0 || !isEquation(result->first)) return false;
+    alg_expr_node* t = exCreateSymbol(term);
+    const bool same = alg_are_same(lhs(result->first), t);
+    alg_delete(t);
+    return same;
+}
+
+// n in E becomes n - 1, a[n+1] a[n] and a[n+2] a[n+1]. E consumed.
+alg_expr_node* shiftedDown(alg_expr_node* E) {
+    alg_expr_node* n = rec::nSym();
+    alg_expr_node* placeholder = nullptr;
+    alg_non_use_variable_search2(E, &placeholder);
+    alg_safe_subst_and_eval(&E, n, placeholder);
+    alg_expr_node* nMinus1 = rec::plus(rec::nSym(), rec::num(-1));
+    alg_safe_subst_and_eval(&E, placeholder, nMinus1);
+    rec::release({n, placeholder, nMinus1});
+    alg_swap_var(&E, 4);
+    alg_swap_var(&E, 6);
+    return E;
+}
+
+alg_expr_node* secondOrder(alg_expr_node* node) {
+    const alg_expr_node* given = node->first;
+    const alg_expr_node* I1 = alg_operand(node, 2);
+    const alg_expr_node* I2 = alg_operand(node, 3);
+    if (!isEquation(given) || !isEquation(I1) || !isEquation(I2) || lhs(I1)->tag != TAG_SYMBOL ||
+        lhs(I2)->tag != TAG_SYMBOL)
+        return alg_delete_and_error(node, 43);
+    int letter1 = 0, index1 = 0, letter = 0, index2 = 0;
+    if (!alg_rec_vartype(1, alg_symbol_name(lhs(I1)), &letter1, &index1) ||
+        !alg_rec_vartype(1, alg_symbol_name(lhs(I2)), &letter, &index2))
+        return alg_delete_and_error(node, 43);
+    // Both conditions must be for the problem's sequence.
+    if (letter1 != letter) return alg_delete_and_error(node, 43);
+    if (index1 > index2) {
+        std::swap(I1, I2);
+        std::swap(index1, index2);
+    }
+    if (index2 != index1 + 1) return alg_delete_and_error(node, 43);
+    const int start = index1; // 0 or 1
+    bool given1 = false, given2 = false;
+    alg_expr_node* V1 = conditionValue(I1, &given1);
+    alg_expr_node* V2 = conditionValue(I2, &given2);
+    const int forbidden = letter == 2 ? 10 : letter == 1 ? 9 : 8;
+    if (!V1 || !V2 || alg_is_exist_rec_vartype(given, forbidden)) {
+        rec::release({V1, V2});
+        return alg_delete_and_error(node, 43);
+    }
+    alg_expr_node* E = alg_copy(given);
+    if (letterMode(letter))
+        for (alg_expr_node** t : {&E, &V1, &V2}) alg_swap_var(t, letterMode(letter));
+    E = normalised(E);
+    const bool an = rec::holds(E, rec::kAn), an1 = rec::holds(E, rec::kAn1), an2 = rec::holds(E, rec::kAn2);
+    alg_expr_node* result = nullptr;
+    if (!an && !an1 && !an2) {
+        rec::release({E, V1, V2});
+        return alg_delete_and_error(node, 43);
+    }
+    if (an + an1 + an2 == 1) {
+        result = alg_recur_term3_one_term(E, V1, V2, start, given1, given2, an2 ? 2 : an1 ? 1 : 0, letter);
+        alg_delete(node);
+        return result;
+    }
+    if (!an || !an2) {
+        // First order, written with two conditions or with shifted indices:
+        // one condition, then solved as such.
+        alg_expr_node* condition = nullptr;
+        if (given1 && given2 && !alg_recur_two_init_check(E, V1, V2, start ? 0 : 1)) {
+            rec::release({E, V1, V2});
+            return alg_delete_and_error(node, 16);
+        }
+        if (given1) {
+            condition = equals(exCreateSymbol(start ? n_A1 : n_A0), alg_copy(V1));
+        } else if (given2 && !start) {
+            condition = equals(exCreateSymbol(n_A1), alg_copy(V2));
+        } else if (given2) {
+            // a[1] from a[2] by the step that leads from index 1 to 2.
+            alg_expr_node* step = alg_copy(E);
+            alg_expr_node* n = rec::nSym();
+            alg_expr_node* at = rec::num(an ? 1 : 0);
+            alg_safe_subst_and_eval(&step, n, at);
+            alg_expr_node* higher = exCreateSymbol(an ? n_An1 : n_An2);
+            alg_safe_subst_and_eval(&step, higher, V2);
+            rec::release({n, at, higher});
+            alg_expr_node* error = nullptr;
+            alg_expr_node* a1 = solvedFor(step, an ? n_An : n_An1, &error);
+            if (!a1) {
+                rec::release({E, V1, V2});
+                alg_delete(node);
+                return error;
+            }
+            condition = equals(exCreateSymbol(n_A1), a1);
+        } else {
+            condition = equals(exCreateSymbol(n_A1), exCreateSymbol(n_A1));
+        }
+        rec::release({V1, V2});
+        if (!an) E = shiftedDown(E);
+        alg_expr_node* inner = solvedAgain(equals(E, rec::num(0)), condition);
+        if (!solvedForTerm(inner, n_An)) {
+            alg_delete(inner);
+            result = unsolved(given);
+        } else {
+            result = finish(inner, letter, given);
+        }
+        alg_delete(node);
+        return result;
+    }
+    // Second order: a[n+2] = R.
+    alg_expr_node* error = nullptr;
+    alg_expr_node* R = solvedFor(E, n_An2, &error);
+    if (!R) {
+        rec::release({V1, V2});
+        alg_delete(node);
+        return error;
+    }
+    R = alg_separate_combined_power(alg_separate_combined_power(alg_expand(R)));
+    alg_expr_node *p = nullptr, *q = nullptr, *r = nullptr;
+    const int s = start == 0 ? 1 : 0;
+    switch (alg_recur_separate_term3(R, &p, &q, &r)) {
+    case 6: result = alg_rsolve_patt_six(p, q, r, V1, V2, s); break;
+    case 10: result = alg_rsolve_patt_ten(p, q, r, V1, V2, s); break;
+    default: rec::release({V1, V2}); break;
+    }
+    result = finish(result, letter, given);
+    if (!result) result = unsolved(given);
+    alg_delete(node);
+    return result;
+}
+
 } // namespace
 
 alg_expr_node* alg_rsolve_main(alg_expr_node* node) {
@@ -227,8 +369,8 @@ alg_expr_node* alg_rsolve_main(alg_expr_node* node) {
     if (node->count < 2) return alg_delete_and_error(node, 43);
     typedInitialNames(&node);
     if (node->count == 2 && node->first->tag != TAG_LIST) return firstOrder(node);
-    // Second-order recurrences and systems are not solved yet: the
-    // unsolved form.
+    if (node->count >= 3) return secondOrder(node);
+    // Systems are not solved yet: the unsolved form.
     alg_expr_node* result = unsolved(node->first);
     alg_delete(node);
     return result;

@@ -4,10 +4,16 @@
 #include <initializer_list>
 
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/Expansion.h"
 #include "cas/algebra/FactorialQuotients.h"
+#include "cas/algebra/NumeratorDenominator.h"
+#include "cas/algebra/Simplify.h"
+#include "cas/algebra/TrigSimplify.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
@@ -139,4 +145,243 @@ alg_expr_node* alg_rsolve_patt_nine(alg_expr_node* k, alg_expr_node* C, alg_expr
     alg_expr_node* p = power(alg_copy(k), mOf(s));
     alg_expr_node* exponentOfC = divided(minus(alg_copy(p), num(1)), minus(k, num(1)));
     return closedForm(times(power(V, p), power(C, exponentOfC)));
+}
+
+namespace {
+
+// A square root kept as written when the power rules leave a power.
+alg_expr_node* fixedRoot(alg_expr_node* x) {
+    alg_expr_node* w = power(x, divided(num(1), num(2)));
+    return w && w->tag == TAG_POWER ? alg_create_unary(TAG_HELD, w) : w;
+}
+
+// The coefficients of pattern six, copied wherever a formula uses them.
+struct Six {
+    const alg_expr_node *p, *q, *r, *c, *d;
+    alg_expr_node* P() const { return alg_copy(p); }
+    alg_expr_node* Q() const { return alg_copy(q); }
+    alg_expr_node* R() const { return alg_copy(r); }
+    alg_expr_node* C() const { return alg_copy(c); }
+    alg_expr_node* D() const { return alg_copy(d); }
+};
+
+alg_expr_node* sum3(alg_expr_node* a, alg_expr_node* b, alg_expr_node* c) { return plus(plus(a, b), c); }
+alg_expr_node* neg(alg_expr_node* x) { return times(num(-1), x); }
+alg_expr_node* toN(alg_expr_node* base) { return power(base, nSym()); }
+
+alg_expr_node* caseA(const Six& k, int s) {
+    if (alg_is_numeric_minus_one(k.q)) {
+        // Roots 1 and -1.
+        alg_expr_node* H = divided(minus(times(num(2), minus(k.C(), k.D())), k.R()), num(4));
+        if (!s) H = neg(H);
+        alg_expr_node* rr = s ? k.R() : times(num(3), k.R());
+        alg_expr_node* alternating = alg_create_unary(TAG_HELD, power(num(-1), nSym()));
+        alg_expr_node* rest = plus(times(num(2), minus(plus(k.C(), k.D()), times(k.R(), nSym()))), rr);
+        return plus(times(H, alternating), divided(rest, num(4)));
+    }
+    auto w = [&] { return fixedRoot(neg(k.Q())); };
+    if (alg_is_numeric_zero(k.r)) {
+        if (s) {
+            alg_expr_node* first = times(minus(times(k.C(), k.Q()), times(k.D(), w())), toN(w()));
+            alg_expr_node* second = times(plus(times(k.C(), k.Q()), times(k.D(), w())), toN(neg(w())));
+            return alg_comden(divided(plus(first, second), times(num(2), k.Q())));
+        }
+        alg_expr_node* first = times(plus(times(k.C(), w()), k.D()), toN(w()));
+        alg_expr_node* second = times(minus(times(k.C(), w()), k.D()), toN(neg(w())));
+        return alg_comden(divided(minus(first, second), times(num(-2), k.Q())));
+    }
+    auto qPlus1 = [&] { return plus(k.Q(), num(1)); };
+    auto A = [&] { return plus(times(k.C(), qPlus1()), k.R()); };
+    auto U = [&] { return plus(times(k.D(), qPlus1()), k.R()); };
+    alg_expr_node* N = times(times(num(2), qPlus1()), k.Q());
+    alg_expr_node* particular = divided(k.R(), qPlus1());
+    alg_expr_node* homogeneous;
+    if (s) {
+        alg_expr_node* first = times(plus(times(A(), k.Q()), times(U(), w())), toN(neg(w())));
+        alg_expr_node* second = times(minus(times(A(), k.Q()), times(U(), w())), toN(w()));
+        homogeneous = alg_comden(divided(plus(first, second), N));
+    } else {
+        alg_expr_node* first = times(minus(U(), times(A(), w())), toN(neg(w())));
+        alg_expr_node* second = times(plus(U(), times(A(), w())), toN(w()));
+        homogeneous = alg_comden(divided(plus(first, second), neg(N)));
+    }
+    return minus(homogeneous, particular);
+}
+
+alg_expr_node* caseB(const Six& k, int s) {
+    auto pPlus2 = [&] { return plus(k.P(), num(2)); };
+    if (alg_is_numeric_zero(pPlus2())) {
+        // Double root 1.
+        alg_expr_node* quadratic = divided(times(neg(k.R()), power(nSym(), num(2))), num(2));
+        if (s) {
+            alg_expr_node* slope = plus(minus(k.D(), k.C()), divided(k.R(), num(2)));
+            return sum3(quadratic, times(slope, nSym()), k.C());
+        }
+        alg_expr_node* slope = plus(minus(k.D(), k.C()), divided(times(num(3), k.R()), num(2)));
+        alg_expr_node* constant = minus(minus(times(num(2), k.C()), k.D()), k.R());
+        return sum3(quadratic, times(slope, nSym()), constant);
+    }
+    auto lambda = [&] { return divided(k.P(), num(-2)); };
+    if (alg_is_numeric_zero(k.r)) {
+        if (s) {
+            alg_expr_node* slope = plus(times(k.C(), k.P()), times(num(2), k.D()));
+            alg_expr_node* lin = minus(times(k.C(), k.P()), times(slope, nSym()));
+            return alg_comden(divided(times(lin, toN(lambda())), k.P()));
+        }
+        alg_expr_node* lin = minus(times(plus(times(num(2), times(k.C(), k.P())), times(num(4), k.D())), nSym()),
+                                   times(num(4), plus(times(k.P(), k.C()), k.D())));
+        return alg_comden(divided(times(lin, toN(lambda())), power(k.P(), num(2))));
+    }
+    auto L = [&] {
+        alg_expr_node* l = lambda();
+        alg_expr_node* half = divided(num(1), num(2));
+        const bool root = l->tag == TAG_POWER && alg_are_same(l->rest->operand, half);
+        alg_delete(half);
+        return toN(root ? alg_create_unary(TAG_HELD, l) : l);
+    };
+    auto W = [&] {
+        alg_expr_node* inner = sum3(times(k.C(), power(k.P(), num(2))), times(times(num(2), plus(k.C(), k.D())), k.P()),
+                                    times(num(4), plus(k.D(), k.R())));
+        return times(inner, pPlus2());
+    };
+    alg_expr_node* K = divided(times(num(-4), k.R()), power(pPlus2(), num(2)));
+    alg_expr_node* homogeneous;
+    if (s) {
+        alg_expr_node* poly = sum3(times(neg(W()), nSym()), times(k.C(), power(k.P(), num(3))),
+                                   plus(times(times(num(4), k.C()), power(k.P(), num(2))),
+                                        times(times(num(4), plus(k.C(), k.R())), k.P())));
+        homogeneous = alg_comden(divided(times(poly, L()), times(k.P(), power(pPlus2(), num(2)))));
+    } else {
+        alg_expr_node* inner = plus(sum3(times(k.C(), power(k.P(), num(3))),
+                                         times(plus(times(num(4), k.C()), k.D()), power(k.P(), num(2))),
+                                         times(times(num(4), sum3(k.C(), k.D(), k.R())), k.P())),
+                                    times(num(4), plus(k.D(), k.R())));
+        alg_expr_node* poly = minus(times(times(num(2), W()), nSym()), times(num(4), inner));
+        homogeneous = alg_comden(
+            divided(times(poly, L()), times(power(k.P(), num(2)), power(pPlus2(), num(2)))));
+    }
+    return plus(homogeneous, K);
+}
+
+alg_expr_node* caseC(const Six& k, int s) {
+    auto mu = [&] { return neg(plus(k.P(), num(1))); };
+    auto pPlus1 = [&] { return plus(k.P(), num(1)); };
+    auto pPlus2 = [&] { return plus(k.P(), num(2)); };
+    if (alg_is_numeric_zero(k.r)) {
+        if (s) {
+            alg_expr_node* top = plus(plus(times(pPlus1(), k.C()), k.D()), times(minus(k.C(), k.D()), toN(mu())));
+            return alg_comden(divided(top, pPlus2()));
+        }
+        alg_expr_node* top = minus(times(plus(times(pPlus1(), k.C()), k.D()), pPlus1()),
+                                   times(minus(k.C(), k.D()), toN(mu())));
+        return alg_comden(divided(top, times(pPlus2(), pPlus1())));
+    }
+    alg_expr_node* G = minus(times(minus(k.C(), k.D()), pPlus2()), k.R());
+    alg_expr_node* top;
+    if (s) {
+        top = sum3(times(G, toN(mu())), neg(times(times(pPlus2(), k.R()), nSym())),
+                   plus(sum3(times(k.C(), power(k.P(), num(2))), times(plus(times(num(3), k.C()), k.D()), k.P()),
+                             times(num(2), plus(k.C(), k.D()))),
+                        k.R()));
+    } else {
+        alg_expr_node* muPower = power(mu(), plus(nSym(), num(-1)));
+        top = sum3(times(G, muPower), neg(times(times(pPlus2(), k.R()), nSym())),
+                   plus(sum3(times(k.C(), power(k.P(), num(2))),
+                             times(sum3(times(num(3), k.C()), k.D(), k.R()), k.P()), times(num(2), plus(k.C(), k.D()))),
+                        times(num(3), k.R())));
+    }
+    return alg_comden(divided(top, power(pPlus2(), num(2))));
+}
+
+alg_expr_node* caseD(const Six& k, int s) {
+    auto delta = [&] { return minus(power(k.P(), num(2)), times(num(4), k.Q())); };
+    auto w = [&] { return fixedRoot(delta()); };
+    auto l1 = [&] { return toN(divided(plus(k.P(), w()), num(-2))); };
+    auto l2 = [&] { return toN(divided(minus(k.P(), w()), num(-2))); };
+    if (alg_is_numeric_zero(k.r)) {
+        if (s) {
+            auto B = [&] { return minus(times(k.C(), power(k.P(), num(2))), times(times(num(4), k.C()), k.Q())); };
+            auto X = [&] { return times(plus(times(k.C(), k.P()), times(num(2), k.D())), w()); };
+            alg_expr_node* top = plus(times(minus(B(), X()), l1()), times(plus(B(), X()), l2()));
+            return alg_comden(divided(top, times(num(2), delta())));
+        }
+        auto A = [&] {
+            return minus(plus(times(times(times(num(4), k.C()), k.Q()), k.P()), times(times(num(4), k.D()), k.Q())),
+                         plus(times(k.C(), power(k.P(), num(3))), times(k.D(), power(k.P(), num(2)))));
+        };
+        auto X = [&] {
+            return times(minus(plus(times(k.C(), power(k.P(), num(2))), times(k.D(), k.P())),
+                               times(times(num(2), k.C()), k.Q())),
+                         w());
+        };
+        alg_expr_node* top = plus(times(plus(A(), X()), l1()), times(minus(A(), X()), l2()));
+        return alg_comden(divided(top, times(times(num(2), k.Q()), delta())));
+    }
+    auto sigma = [&] { return sum3(k.P(), k.Q(), num(1)); };
+    auto qPlus1 = [&] { return plus(k.Q(), num(1)); };
+    alg_expr_node *Y, *M, *Z;
+    if (s) {
+        Y = times(delta(), plus(times(k.C(), sigma()), k.R()));
+        M = sum3(times(k.C(), power(k.P(), num(2))),
+                 times(sum3(times(k.C(), qPlus1()), times(num(2), k.D()), k.R()), k.P()),
+                 times(num(2), plus(times(k.D(), qPlus1()), k.R())));
+        Z = times(times(num(2), sigma()), delta());
+    } else {
+        alg_expr_node* linear = times(sum3(times(k.C(), qPlus1()), k.D(), k.R()), k.P());
+        Y = times(delta(), plus(sum3(times(k.C(), power(k.P(), num(2))), linear, k.R()), times(k.D(), qPlus1())));
+        M = plus(sum3(times(k.C(), power(k.P(), num(3))),
+                      times(sum3(times(k.C(), qPlus1()), k.D(), k.R()), power(k.P(), num(2))),
+                      times(sum3(times(k.D(), qPlus1()), times(times(num(-2), k.C()), k.Q()), k.R()), k.P())),
+                 times(times(num(-2), plus(times(k.C(), qPlus1()), k.R())), k.Q()));
+        Z = times(times(times(num(-2), k.Q()), sigma()), delta());
+    }
+    alg_expr_node* Mw = times(M, w());
+    alg_expr_node* Mw2 = alg_copy(Mw);
+    alg_expr_node* Y2 = alg_copy(Y);
+    alg_expr_node* top = plus(times(minus(Y, Mw), l1()), times(plus(Y2, Mw2), l2()));
+    return minus(alg_comden(divided(top, Z)), divided(k.R(), sigma()));
+}
+
+} // namespace
+
+alg_expr_node* alg_rsolve_patt_six(alg_expr_node* p, alg_expr_node* q, alg_expr_node* r, alg_expr_node* c,
+                                   alg_expr_node* d, int s) {
+    const Six k{p, q, r, c, d};
+    alg_expr_node* I = alg_simplify_trig(alg_simplify_lite(minus(divided(power(k.P(), num(2)), num(4)), k.Q())));
+    alg_expr_node* J = alg_simplify_trig(alg_simplify_lite(plus(k.P(), k.Q())));
+    alg_expr_node* f;
+    if (alg_is_numeric_zero(p))
+        f = caseA(k, s);
+    else if (alg_is_numeric_zero(I))
+        f = caseB(k, s);
+    else if (alg_is_numeric_minus_one(J))
+        f = caseC(k, s);
+    else
+        f = caseD(k, s);
+    release({I, J, p, q, r, c, d});
+    return closedForm(f);
+}
+
+alg_expr_node* alg_rsolve_patt_ten(alg_expr_node* u, alg_expr_node* v, alg_expr_node* C, alg_expr_node* c,
+                                   alg_expr_node* d, int s) {
+    const bool cZero = alg_is_numeric_zero(c), dZero = alg_is_numeric_zero(d);
+    if (cZero || dZero) {
+        // a[n] = 0 only when the other value is 0 or left free.
+        const char* freeName = cZero ? (s ? n_A1 : n_A2) : (s ? n_A0 : n_A1);
+        const alg_expr_node* other = cZero ? d : c;
+        alg_expr_node* freeSymbol = exCreateSymbol(freeName);
+        const bool zero = (cZero && dZero) || alg_are_same(other, freeSymbol);
+        release({freeSymbol, u, v, C, c, d});
+        return zero ? closedForm(num(0)) : alg_create_tagged(TAG_LIST, 0);
+    }
+    // b[n] = ln a[n]: b[n+2] - u·b[n+1] - v·b[n] - ln C = 0.
+    const int complexBefore = get_complex_result_ok();
+    if (!complexBefore) set_complex_result_ok(1);
+    alg_expr_node* lnC = neg(alg_apply_unary_tag(TAG_LN, C));
+    alg_expr_node* lnc = alg_apply_unary_tag(TAG_LN, c);
+    alg_expr_node* lnd = alg_apply_unary_tag(TAG_LN, d);
+    alg_expr_node* B = rightSideOf(alg_rsolve_patt_six(neg(u), neg(v), lnC, lnc, lnd, s));
+    if (!complexBefore) set_complex_result_ok(0);
+    if (!B) return alg_create_tagged(TAG_LIST, 0);
+    return closedForm(power(alg_create_tagged(TAG_E, 0), alg_expand(B)));
 }

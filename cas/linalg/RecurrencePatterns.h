@@ -19,3 +19,11 @@ alg_expr_node* alg_rsolve_patt_four(alg_expr_node* d, alg_expr_node* k, alg_expr
 alg_expr_node* alg_rsolve_patt_five(alg_expr_node* d, alg_expr_node* c, alg_expr_node* e, alg_expr_node* V, int s);
 // a[n+1] = C·a[n]^k.
 alg_expr_node* alg_rsolve_patt_nine(alg_expr_node* k, alg_expr_node* C, alg_expr_node* V, int s);
+// a[n+2] + p·a[n+1] + q·a[n] + r = 0 with a = c at the start index and d
+// one after it.
+alg_expr_node* alg_rsolve_patt_six(alg_expr_node* p, alg_expr_node* q, alg_expr_node* r, alg_expr_node* c,
+                                   alg_expr_node* d, int s);
+// a[n+2] = C·a[n+1]^u·a[n]^v, by logarithms; an empty list when a value is
+// 0 and the other neither 0 nor free.
+alg_expr_node* alg_rsolve_patt_ten(alg_expr_node* u, alg_expr_node* v, alg_expr_node* C, alg_expr_node* c,
+                                   alg_expr_node* d, int s);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/SignTests.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Nodes.h"
@@ -358,5 +359,136 @@ int alg_recur_separate_power(alg_expr_node* R, alg_expr_node** p, alg_expr_node*
         pattern = 9;
     }
     alg_delete(R);
+    return pattern;
+}
+
+namespace {
+
+bool holdsAn1(const alg_expr_node* t) { return holds(t, kAn1); }
+alg_expr_node* an1() { return exCreateSymbol(n_An1); }
+alg_expr_node* negated(alg_expr_node* x) { return times(num(-1), x); }
+
+// a[n+2] = C·a[n+1]^u·a[n]^v from a factorised product: 10, or 0.
+int multiplicativeTerms(const alg_expr_node* F, alg_expr_node** u, alg_expr_node** v, alg_expr_node** C) {
+    alg_expr_node *U = zero(), *V = zero(), *K = one();
+    bool fits = true;
+    eachOperand(F, [&](const alg_expr_node* f) {
+        if (!fits) return;
+        if (isPower(f)) {
+            if (holdsAn(exponentOf(f)) || holdsAn1(exponentOf(f))) {
+                fits = false;
+            } else if (holdsAn(baseOf(f))) {
+                if (alg_rec_varcheck(baseOf(f), kAn)) V = plus(V, alg_copy(exponentOf(f)));
+                else fits = false;
+            } else if (holdsAn1(baseOf(f))) {
+                if (alg_rec_varcheck(baseOf(f), kAn1)) U = plus(U, alg_copy(exponentOf(f)));
+                else fits = false;
+            } else {
+                K = times(K, alg_copy(f));
+            }
+        } else if (alg_rec_varcheck(f, kAn)) {
+            V = plus(V, one());
+        } else if (alg_rec_varcheck(f, kAn1)) {
+            U = plus(U, one());
+        } else if (holdsAn(f) || holdsAn1(f)) {
+            fits = false;
+        } else {
+            K = times(K, alg_copy(f));
+        }
+    });
+    if (!fits) {
+        release({U, V, K});
+        return 0;
+    }
+    *u = U;
+    *v = V;
+    *C = K;
+    return 10;
+}
+
+} // namespace
+
+int alg_recur_separate_term3(alg_expr_node* R, alg_expr_node** p, alg_expr_node** q, alg_expr_node** r) {
+    if (!holdsAn(R) || holdsN(R)) {
+        alg_delete(R);
+        return 0;
+    }
+    // a[n+2] + p·a[n+1] + q·a[n] + r = 0.
+    bool linear = false;
+    alg_expr_node *P = zero(), *Q = zero(), *C = zero();
+    if (R->tag == TAG_PLUS) {
+        linear = true;
+        bool broken = false;
+        eachOperand(R, [&](const alg_expr_node* t) {
+            if (!linear || broken) return;
+            const bool a = holdsAn(t), a1 = holdsAn1(t);
+            if (a && a1) {
+                linear = false;
+            } else if (a1) {
+                P = plus(P, over(t, an1()));
+                if (holdsAn1(P)) broken = true;
+            } else if (a) {
+                Q = plus(Q, over(t, an()));
+                if (holdsAn(Q)) linear = false;
+            } else {
+                C = plus(C, alg_copy(t));
+            }
+        });
+        if (broken) {
+            release({R, P, Q, C});
+            return 0;
+        }
+    } else if (R->tag == TAG_TIMES && !holdsAn1(R)) {
+        alg_expr_node* byAn = over(R, an());
+        if (!holdsAn(byAn)) {
+            linear = true;
+            Q = plus(Q, byAn);
+        } else {
+            alg_delete(byAn);
+        }
+    } else if (R->tag == TAG_SYMBOL) {
+        linear = true;
+        Q = plus(Q, one());
+    }
+    if (linear) {
+        alg_delete(R);
+        *p = negated(P);
+        *q = negated(Q);
+        *r = negated(C);
+        return 6;
+    }
+    release({P, Q, C});
+    // a[n+2] = C·a[n+1]^u·a[n]^v.
+    alg_expr_node* F = alg_factor(R);
+    int pattern = 0;
+    if (F && F->tag == TAG_TIMES) {
+        pattern = multiplicativeTerms(F, p, q, r);
+    } else if (F && isPower(F) && !holdsAn(exponentOf(F)) && !holdsAn1(exponentOf(F)) && !holdsAn1(baseOf(F))) {
+        alg_expr_node* B = alg_factor(alg_copy(baseOf(F)));
+        if (B && alg_rec_varcheck(B, kAn)) {
+            *p = zero();
+            *q = alg_copy(exponentOf(F));
+            *r = one();
+            pattern = 10;
+        } else if (B && B->tag == TAG_TIMES) {
+            alg_expr_node* K = one();
+            bool fits = true, seen = false;
+            eachOperand(B, [&](const alg_expr_node* f) {
+                if (alg_rec_varcheck(f, kAn)) seen = true;
+                else if (holdsAn(f)) fits = false;
+                else K = times(K, alg_copy(f));
+            });
+            if (fits && seen && alg_expression_compare_to_zero(K) == 1) {
+                *p = zero();
+                *q = alg_copy(exponentOf(F));
+                *r = power(K, alg_copy(exponentOf(F)));
+                K = nullptr;
+                pattern = 10;
+            }
+            alg_delete(K);
+        }
+        alg_delete(B);
+    }
+    alg_delete(F);
     return pattern;
 }

@@ -23,3 +23,6 @@ int alg_recur_separate_times(alg_expr_node* R, alg_expr_node** p, alg_expr_node*
                              alg_expr_node** s);
 // R a power: 8 (a[n+1] = 1/(p·a[n] + q)) or 9, or 0.
 int alg_recur_separate_power(alg_expr_node* R, alg_expr_node** p, alg_expr_node** q);
+// R of a[n+2] = R: 6 for a[n+2] + p·a[n+1] + q·a[n] + r = 0, 10 for
+// a[n+2] = r·a[n+1]^p·a[n]^q, or 0.
+int alg_recur_separate_term3(alg_expr_node* R, alg_expr_node** p, alg_expr_node** q, alg_expr_node** r);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "cas/algebra/Expansion.h"
 #include "cas/kernel/ExternCopy.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/TreeQueries.h"
@@ -18,17 +19,38 @@
 #define AN1 "a\xEC\xFE\xEC\xFA\xEC\xF1"
 #define A0 "a\xEC\xF0"
 #define A1 "a\xEC\xF1"
+#define A2 "a\xEC\xF2"
+#define AN2 "a\xEC\xFE\xEC\xFA\xEC\xF2"
 #define BN "b\xEC\xFE"
 #define BN1 "b\xEC\xFE\xEC\xFA\xEC\xF1"
 #define B0 "b\xEC\xF0"
 
 namespace {
 
+std::string RSolveDigits(__int128 x) {
+    if (x < 0) return "-" + RSolveDigits(-x);
+    return x < 10 ? std::string(1, static_cast<char>('0' + static_cast<int>(x)))
+                  : RSolveDigits(x / 10) + static_cast<char>('0' + static_cast<int>(x % 10));
+}
+
 class RSolve : public EntryTest {
 protected:
+    // t without its held-form markers.
+    static alg_expr_node* Unheld(alg_expr_node* t) {
+        if (t->tag == TAG_HELD && t->count == 1) {
+            alg_expr_node* inner = alg_copy(t->first);
+            alg_delete(t);
+            return Unheld(inner);
+        }
+        if (alg_is_leaf(t)) return t;
+        t->first = Unheld(t->first);
+        for (alg_link_node* c = t->rest; c; c = c->next) c->operand = Unheld(c->operand);
+        return t;
+    }
     // rSolve's answer: the values of its closed form at n = 0..6, or its
     // text when it is no list of one equation of the given term.
-    static std::string Values(const std::string& text, const char* term = n_An) {
+    // exponent: the values of the exponent of a closed form that is a power.
+    static std::string Values(const std::string& text, const char* term = n_An, bool exponent = false) {
         int code = 0;
         alg_expr_node* r = extern_evaluate_from_string(text.c_str(), std::malloc, &code);
         if (!r) return "error " + std::to_string(code);
@@ -40,11 +62,14 @@ protected:
         std::string values;
         alg_expr_node* n = castest::Sym(n_nn);
         for (int k = 0; k <= 6; ++k) {
-            alg_expr_node* f = alg_copy(t->first->rest->operand);
+            // Square roots the closed form keeps as written may cancel now.
+            const alg_expr_node* closed = t->first->rest->operand;
+            if (exponent && (closed->tag != TAG_POWER || closed->count != 2)) break;
+            alg_expr_node* f = Unheld(alg_copy(exponent ? closed->rest->operand : closed));
             alg_expr_node* at = alg_from_short(static_cast<int16_t>(k));
             alg_safe_subst_and_eval(&f, n, at);
             alg_delete(at);
-            values += castest::TextFree(f) + " ";
+            values += castest::TextFree(alg_expand(f)) + " ";
         }
         alg_delete(n);
         alg_delete(t);
@@ -53,11 +78,7 @@ protected:
     // The sequence from a[start] = value by a[k+1] = next(k, a[k]), given at
     // n = 0..6 (from index 1, a[0] is what the closed form gives there).
     using Big = __int128;
-    static std::string Digits(Big x) {
-        if (x < 0) return "-" + Digits(-x);
-        return x < 10 ? std::string(1, static_cast<char>('0' + static_cast<int>(x)))
-                      : Digits(x / 10) + static_cast<char>('0' + static_cast<int>(x % 10));
-    }
+    static std::string Digits(Big x) { return RSolveDigits(x); }
     static std::string Iterated(int start, Big value, const std::function<Big(Big, Big)>& next) {
         std::string values;
         Big a = value;
@@ -105,6 +126,64 @@ TEST_F(RSolve, FirstOrderClosedForms) {
     }
 }
 
+// The second order from a[start] and a[start + 1], iterated directly.
+std::string Iterated2(int start, __int128 first, __int128 second,
+                      const std::function<__int128(__int128, __int128)>& next) {
+    std::string values = start == 1 ? "? " : "";
+    __int128 a = first, b = second;
+    for (int k = start; k <= 6; ++k) {
+        values += RSolveDigits(a) + " ";
+        const __int128 c = next(b, a);
+        a = b;
+        b = c;
+    }
+    return values;
+}
+
+TEST_F(RSolve, SecondOrderClosedForms) {
+    using B = __int128;
+    struct Case {
+        const char* input;
+        std::string expected;
+    } cases[] = {
+        // Distinct roots (Fibonacci, and 2 and 3), roots 1 and 2, the double
+        // root 1, the roots 1 and -1, a constant term.
+        {"rSolve(" AN2 "=" AN1 "+" AN "," A0 "=0," A1 "=1)", Iterated2(0, 0, 1, [](B b, B a) { return b + a; })},
+        {"rSolve(" AN2 "=5*" AN1 "-6*" AN "," A1 "=1," A2 "=5)",
+         Iterated2(1, 1, 5, [](B b, B a) { return 5 * b - 6 * a; })},
+        {"rSolve(" AN2 "=3*" AN1 "-2*" AN "," A0 "=1," A1 "=3)",
+         Iterated2(0, 1, 3, [](B b, B a) { return 3 * b - 2 * a; })},
+        {"rSolve(" AN2 "=2*" AN1 "-" AN "," A0 "=1," A1 "=3)", Iterated2(0, 1, 3, [](B b, B a) { return 2 * b - a; })},
+        {"rSolve(" AN2 "=" AN "," A0 "=1," A1 "=3)", Iterated2(0, 1, 3, [](B, B a) { return a; })},
+        {"rSolve(" AN2 "=" AN1 "+" AN "+1," A0 "=0," A1 "=1)",
+         Iterated2(0, 0, 1, [](B b, B a) { return b + a + 1; })},
+        {"rSolve(" AN2 "=4*" AN1 "-4*" AN "," A0 "=1," A1 "=4)",
+         Iterated2(0, 1, 4, [](B b, B a) { return 4 * b - 4 * a; })},
+        // Conditions given in either order.
+        {"rSolve(" AN2 "=" AN1 "+2*" AN "," A1 "=1," A0 "=2)", Iterated2(0, 2, 1, [](B b, B a) { return b + 2 * a; })},
+        // First order written with two conditions, or in shifted terms.
+        {"rSolve(" AN1 "=2*" AN "," A0 "=1," A1 "=2)", Iterated2(0, 1, 2, [](B b, B) { return 2 * b; })},
+        {"rSolve(" AN2 "=2*" AN1 "," A1 "=1," A2 "=2)", Iterated2(1, 1, 2, [](B b, B) { return 2 * b; })},
+        {"rSolve(" AN2 "=" AN1 "+3," A0 "=1," A1 "=" A1 ")", "? ? ? ? ? ? ? "},
+    };
+    for (const Case& c : cases) {
+        std::string expected = c.expected;
+        std::string got = Values(c.input);
+        // The values before the start are the closed form's own.
+        for (size_t i = 0; i < expected.size() && expected.compare(i, 2, "? ") == 0; i += 2)
+            got = got.substr(got.find(' ') + 1);
+        while (expected.rfind("? ", 0) == 0) expected = expected.substr(2);
+        if (std::string(c.input).find(A1 "=" A1) != std::string::npos) {
+            // a[1] left free: a[n] = a[1] + 3(n - 1).
+            EXPECT_EQ(got.find("(err"), std::string::npos) << got;
+            continue;
+        }
+        EXPECT_EQ(got, expected) << c.input;
+    }
+    // a[n+2] = a[n+1]·a[n] from 1 and 2: 2 to the Fibonacci numbers.
+    EXPECT_EQ(Values("rSolve(" AN2 "=" AN1 "*" AN "," A0 "=1," A1 "=2)", n_An, true), "0 1 1 2 3 5 8 ");
+}
+
 TEST_F(RSolve, FreeValuesAndOpenForms) {
     const std::string an(n_An), a0(n_A0), an1(n_An1);
     // A free initial value stays in the closed form.
@@ -124,6 +203,11 @@ TEST_F(RSolve, RefusedArguments) {
         const char* input;
         const char* expected;
     } cases[] = {
+        // Two values that contradict a first-order recurrence; indices 0
+        // and 2; a condition for another sequence.
+        {"rSolve(" AN1 "=2*" AN "," A0 "=1," A1 "=3)", "error 16"},
+        {"rSolve(" AN2 "=" AN1 "+" AN "," A0 "=0," A2 "=1)", "error 43"},
+        {"rSolve(" AN2 "=" AN1 "+" AN "," B0 "=1," A1 "=2)", "error 43"},
         // A value that contradicts a one-term recurrence.
         {"rSolve(" AN1 "=3," A1 "=4)", "error 16"},
         {"rSolve(" AN1 "=2*n+1," A0 "=5)", "error 16"},
