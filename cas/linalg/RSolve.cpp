@@ -362,6 +362,150 @@ alg_expr_node* secondOrder(alg_expr_node* node) {
     return result;
 }
 
+// The renamings that make a system's letters a and b, and back.
+struct SystemRenaming {
+    int first, second;
+    int forward[2], back[2];
+};
+constexpr SystemRenaming kSystemRenamings[] = {
+    {2, 0, {2, 3}, {1, 3}}, {2, 1, {2, 0}, {2, 0}}, {1, 2, {1, 3}, {1, 2}},
+    {1, 0, {1, 0}, {1, 0}}, {0, 2, {3, 0}, {3, 0}}, {0, 1, {0, 0}, {0, 0}},
+};
+
+void renamed(alg_expr_node** t, const int (&modes)[2]) {
+    for (int mode : modes)
+        if (mode) alg_swap_var(t, mode);
+}
+
+// One sequence of a system solved alone: x[n+1] = R with x = V at the
+// start; the result's first equation must be for x[n].
+alg_expr_node* solvedAlone(const char* next, const char* term, const char* initial, alg_expr_node* R,
+                           alg_expr_node* V) {
+    alg_expr_node* result = solvedAgain(equals(exCreateSymbol(next), R), equals(exCreateSymbol(initial), V));
+    if (solvedForTerm(result, term)) return result;
+    alg_delete(result);
+    return nullptr;
+}
+
+alg_expr_node* systemShape(alg_expr_node* node) {
+    alg_expr_node* equations = node->first;
+    alg_expr_node* conditions = node->rest->operand;
+    if (equations->count == 0 || conditions->count == 0 || conditions->tag < TAG_RATIONAL)
+        return alg_delete_and_error(node, 43);
+    if (equations->count != 2 || conditions->count != 2) return alg_delete_and_error(node, 45);
+    const alg_expr_node* I1 = conditions->first;
+    const alg_expr_node* I2 = conditions->rest->operand;
+    if (!isEquation(equations->first) || !isEquation(equations->rest->operand) || !isEquation(I1) ||
+        !isEquation(I2) || lhs(I1)->tag != TAG_SYMBOL || lhs(I2)->tag != TAG_SYMBOL)
+        return alg_delete_and_error(node, 43);
+    int letter1 = 0, index1 = 0, letter2 = 0, index2 = 0;
+    if (!alg_rec_vartype(0, alg_symbol_name(lhs(I1)), &letter1, &index1) ||
+        !alg_rec_vartype(0, alg_symbol_name(lhs(I2)), &letter2, &index2) || letter1 == letter2 || index1 != index2)
+        return alg_delete_and_error(node, 43);
+    const bool free1 = alg_are_same(lhs(I1), rhs(I1)), free2 = alg_are_same(lhs(I2), rhs(I2));
+    if ((!free1 && rec::holds(rhs(I1), rec::kAny)) || (!free2 && rec::holds(rhs(I2), rec::kAny)))
+        return alg_delete_and_error(node, 43);
+    alg_expr_node* V1 = alg_copy(rhs(I1));
+    alg_expr_node* V2 = alg_copy(rhs(I2));
+    alg_expr_node* E1 = alg_copy(equations->first);
+    alg_expr_node* E2 = alg_copy(equations->rest->operand);
+    const SystemRenaming* renaming = nullptr;
+    for (const SystemRenaming& r : kSystemRenamings)
+        if (r.first == letter1 && r.second == letter2) renaming = &r;
+    for (alg_expr_node** t : {&E1, &E2, &V1, &V2}) renamed(t, renaming->forward);
+    constexpr int kSystemForbidden = 11, kBn1 = 13, kBn = 12;
+    auto fail = [&](int code) {
+        rec::release({E1, E2, V1, V2});
+        return alg_delete_and_error(node, code);
+    };
+    if (rec::holds(E1, kSystemForbidden) || rec::holds(E2, kSystemForbidden)) return fail(43);
+    auto onlyA = [&](const alg_expr_node* e) { return rec::holds(e, rec::kAn1) && !rec::holds(e, kBn1); };
+    auto onlyB = [&](const alg_expr_node* e) { return rec::holds(e, kBn1) && !rec::holds(e, rec::kAn1); };
+    if (onlyB(E1) && onlyA(E2)) std::swap(E1, E2);
+    if (!onlyA(E1) || !onlyB(E2)) return fail(43);
+    const int s = index1 == 0 ? 1 : 0;
+    // The given equations, when no closed form was found.
+    auto unsolvedSystem = [&] {
+        alg_expr_node* u = alg_copy(node->first);
+        alg_delete(node);
+        return u;
+    };
+    auto threeSteps = [](alg_expr_node* e) {
+        return alg_simplify_trig(alg_simplify_lite(alg_equation_to_expression(e)));
+    };
+    alg_expr_node* error = nullptr;
+    alg_expr_node* R1 = solvedFor(threeSteps(E1), n_An1, &error);
+    E1 = nullptr;
+    alg_expr_node* R2 = R1 ? solvedFor(threeSteps(E2), n_Bn1, &error) : nullptr;
+    if (!R1) alg_delete(E2);
+    E2 = nullptr;
+    if (!R1 || !R2) {
+        alg_delete(R1);
+        if (error && error->tag == TAG_ERROR) {
+            rec::release({V1, V2});
+            alg_delete(node);
+            return error;
+        }
+        rec::release({error, V1, V2});
+        return unsolvedSystem();
+    }
+    alg_expr_node* result = nullptr;
+    const bool coupledA = rec::holds(R1, kBn), coupledB = rec::holds(R2, rec::kAn);
+    const char* a0 = s ? n_A0 : n_A1;
+    const char* b0 = s ? n_B0 : n_B1;
+    if (coupledA && coupledB) {
+        alg_expr_node *al = nullptr, *be = nullptr, *e = nullptr, *ga = nullptr, *de = nullptr, *f = nullptr;
+        const int k1 = alg_recur_separate_system(alg_expand(R1), &al, &be, &e);
+        const int k2 = alg_recur_separate_system(alg_expand(R2), &ga, &de, &f);
+        if (!k1 || !k2) {
+            rec::release({al, be, e, ga, de, f, V1, V2});
+            alg_expr_node* u = alg_create_tagged(TAG_LIST, 0);
+            alg_append(u, alg_copy(node->first));
+            alg_delete(node);
+            return u;
+        }
+        if (k1 == 11 || k2 == 11) {
+            result = alg_rsolve_patt_seven_d(al, be, ga, de, e, f, V1, V2, s);
+        } else {
+            rec::release({e, f});
+            result = alg_rsolve_patt_seven(al, be, ga, de, V1, V2, s);
+        }
+        if (result->tag == TAG_LIST && result->count == 0) {
+            alg_delete(result);
+            result = nullptr;
+        }
+    } else if (coupledA) {
+        // b alone first, then a with b[n] known.
+        alg_expr_node* b = solvedAlone(n_Bn1, n_Bn, b0, R2, V2);
+        if (b) {
+            alg_expr_node* bn = exCreateSymbol(n_Bn);
+            alg_safe_subst_and_eval(&R1, bn, b->first->rest->operand);
+            alg_delete(bn);
+            result = solvedAlone(n_An1, n_An, a0, R1, V1);
+            if (result) alg_append(result, alg_copy(b->first));
+            alg_delete(b);
+        } else {
+            rec::release({R1, V1});
+        }
+    } else {
+        alg_expr_node* a = solvedAlone(n_An1, n_An, a0, R1, V1);
+        if (a) {
+            alg_expr_node* an = exCreateSymbol(n_An);
+            alg_safe_subst_and_eval(&R2, an, a->first->rest->operand);
+            alg_delete(an);
+            result = solvedAlone(n_Bn1, n_Bn, b0, R2, V2);
+            if (result) alg_prepend(result, alg_copy(a->first));
+            alg_delete(a);
+        } else {
+            rec::release({R2, V2});
+        }
+    }
+    if (!result) return unsolvedSystem();
+    if (result->tag != TAG_ERROR) renamed(&result, renaming->back);
+    alg_delete(node);
+    return result;
+}
+
 } // namespace
 
 alg_expr_node* alg_rsolve_main(alg_expr_node* node) {
@@ -370,8 +514,5 @@ alg_expr_node* alg_rsolve_main(alg_expr_node* node) {
     typedInitialNames(&node);
     if (node->count == 2 && node->first->tag != TAG_LIST) return firstOrder(node);
     if (node->count >= 3) return secondOrder(node);
-    // Systems are not solved yet: the unsolved form.
-    alg_expr_node* result = unsolved(node->first);
-    alg_delete(node);
-    return result;
+    return systemShape(node);
 }

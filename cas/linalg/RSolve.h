@@ -1,5 +1,8 @@
-// rSolve: the closed form of the general term of a recurrence from its
-// initial conditions, as the list {a[n] = ...}.
+// rSolve: the closed form of the general term of a recurrence of first or
+// second order, or of a system of two first-order recurrences, from its
+// initial conditions, as the list {a[n] = ...} (or {a[n] = ..., b[n] =
+// ...}). Problems of b or c are solved as problems of a (and b) and given
+// their letters back.
 #pragma once
 
 struct alg_expr_node;

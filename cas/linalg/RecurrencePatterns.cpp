@@ -385,3 +385,196 @@ alg_expr_node* alg_rsolve_patt_ten(alg_expr_node* u, alg_expr_node* v, alg_expr_
     if (!B) return alg_create_tagged(TAG_LIST, 0);
     return closedForm(power(alg_create_tagged(TAG_E, 0), alg_expand(B)));
 }
+
+namespace {
+
+alg_expr_node* pairForm(alg_expr_node* A, alg_expr_node* B) {
+    alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
+    alg_append(list, alg_create_binary_nonnumber(TAG_EQUAL, exCreateSymbol(n_An), A));
+    alg_append(list, alg_create_binary_nonnumber(TAG_EQUAL, exCreateSymbol(n_Bn), B));
+    return list;
+}
+
+alg_expr_node* simplified(alg_expr_node* x) { return alg_simplify_trig(alg_simplify_lite(x)); }
+
+// A value that is 0 or the free symbol of its start index.
+bool zeroOrFree(const alg_expr_node* v, const char* freeName) {
+    if (alg_is_numeric_zero(v)) return true;
+    alg_expr_node* f = exCreateSymbol(freeName);
+    const bool same = alg_are_same(v, f);
+    alg_delete(f);
+    return same;
+}
+
+// The quotient with its numerator expanded.
+alg_expr_node* expandedNumerator(alg_expr_node* x) {
+    alg_expr_node *num = nullptr, *den = nullptr;
+    alg_extract_numerator_denominator(x, &num, &den);
+    return divided(alg_expand(num), den);
+}
+
+// The coefficients and values of pattern seven, copied where used.
+struct Seven {
+    const alg_expr_node *a, *b, *g, *d, *v1, *v2;
+    alg_expr_node* Al() const { return alg_copy(a); }
+    alg_expr_node* Be() const { return alg_copy(b); }
+    alg_expr_node* Ga() const { return alg_copy(g); }
+    alg_expr_node* De() const { return alg_copy(d); }
+    alg_expr_node* V1() const { return alg_copy(v1); }
+    alg_expr_node* V2() const { return alg_copy(v2); }
+};
+
+// {A, B} of pattern seven, or null for no closed form.
+bool sevenForms(const Seven& k, int s, alg_expr_node** A, alg_expr_node** B) {
+    alg_expr_node* E = simplified(minus(times(k.Be(), k.Ga()), times(k.Al(), k.De())));
+    const bool singular = alg_is_numeric_zero(E);
+    alg_delete(E);
+    if (singular) {
+        const bool v1Free = rec::holds(k.v1, rec::kAny), v2Free = rec::holds(k.v2, rec::kAny);
+        if (!v1Free && !v2Free) {
+            alg_expr_node* check = simplified(minus(times(k.Ga(), k.V1()), times(k.Al(), k.V2())));
+            const bool off = !alg_is_numeric_zero(check);
+            alg_delete(check);
+            if (off) return false;
+        }
+        auto F = [&] {
+            return power(divided(plus(power(k.Al(), num(2)), times(k.Be(), k.Ga())), k.Al()), mOf(s));
+        };
+        if (v2Free) {
+            *A = times(k.V1(), F());
+            *B = times(divided(times(k.Ga(), k.V1()), k.Al()), F());
+        } else {
+            *B = times(k.V2(), F());
+            *A = times(divided(times(k.Al(), k.V2()), k.Ga()), F());
+        }
+        return true;
+    }
+    alg_expr_node* D2 = simplified(plus(power(minus(k.Al(), k.De()), num(2)), times(times(num(4), k.Be()), k.Ga())));
+    if (alg_is_numeric_zero(D2)) {
+        alg_delete(D2);
+        alg_expr_node* T = simplified(plus(k.Al(), k.De()));
+        alg_expr_node* G = simplified(minus(times(k.Al(), k.De()), times(k.Be(), k.Ga())));
+        bool ok = true;
+        if (alg_is_numeric_zero(G) && !alg_is_numeric_zero(T)) {
+            alg_expr_node* c1 = simplified(minus(plus(times(k.Al(), k.V1()), times(k.Be(), k.V2())),
+                                                 times(alg_copy(T), k.V1())));
+            alg_expr_node* c2 = simplified(minus(plus(times(k.Ga(), k.V1()), times(k.De(), k.V2())),
+                                                 times(alg_copy(T), k.V2())));
+            ok = alg_is_numeric_zero(c1) && alg_is_numeric_zero(c2);
+            rec::release({c1, c2});
+            if (ok) {
+                *A = rightSideOf(alg_rsolve_patt_three(alg_copy(T), num(0), k.V1(), s));
+                *B = rightSideOf(alg_rsolve_patt_three(alg_copy(T), num(0), k.V2(), s));
+            }
+        } else if (alg_is_numeric_zero(G)) {
+            ok = zeroOrFree(k.v1, s ? n_A0 : n_A1) && zeroOrFree(k.v2, s ? n_B0 : n_B1);
+            if (ok) {
+                *A = num(0);
+                *B = num(0);
+            }
+        } else {
+            alg_expr_node* second1 = plus(times(k.Al(), k.V1()), times(k.Be(), k.V2()));
+            alg_expr_node* second2 = plus(times(k.Ga(), k.V1()), times(k.De(), k.V2()));
+            *A = rightSideOf(alg_rsolve_patt_six(neg(alg_copy(T)), alg_copy(G), num(0), k.V1(), second1, s));
+            *B = rightSideOf(alg_rsolve_patt_six(neg(alg_copy(T)), alg_copy(G), num(0), k.V2(), second2, s));
+        }
+        rec::release({T, G});
+        if (ok && (!*A || !*B)) {
+            rec::release({*A, *B});
+            ok = false;
+        }
+        return ok;
+    }
+    if (alg_are_same(k.a, k.d) && alg_are_same(k.b, k.g)) {
+        alg_delete(D2);
+        auto up = [&] { return power(plus(k.Al(), k.Be()), mOf(s)); };
+        auto down = [&] { return power(minus(k.Al(), k.Be()), mOf(s)); };
+        *A = divided(plus(times(plus(k.V1(), k.V2()), up()), times(minus(k.V1(), k.V2()), down())), num(2));
+        *B = divided(minus(times(plus(k.V1(), k.V2()), up()), times(minus(k.V1(), k.V2()), down())), num(2));
+        return true;
+    }
+    auto w = [&] { return fixedRoot(alg_copy(D2)); };
+    auto rho1 = [&] { return divided(minus(minus(k.De(), k.Al()), w()), num(2)); };
+    auto rho2 = [&] { return divided(plus(minus(k.De(), k.Al()), w()), num(2)); };
+    auto eps1 = [&] { return divided(rho1(), k.Ga()); };
+    auto eps2 = [&] { return divided(rho2(), k.Ga()); };
+    auto l1 = [&] { return power(plus(k.Al(), rho1()), mOf(s)); };
+    auto l2 = [&] { return power(plus(k.Al(), rho2()), mOf(s)); };
+    auto P = [&] { return plus(k.V1(), times(eps1(), k.V2())); };
+    auto Q = [&] { return plus(k.V1(), times(eps2(), k.V2())); };
+    alg_expr_node* first = times(times(eps2(), P()), l1());
+    alg_expr_node* a = divided(times(minus(first, times(times(eps1(), Q()), l2())), k.Ga()), w());
+    alg_expr_node* b = divided(times(minus(times(Q(), l2()), times(P(), l1())), k.Ga()), w());
+    alg_delete(D2);
+    *A = expandedNumerator(a);
+    *B = expandedNumerator(b);
+    return true;
+}
+
+// f(n + 1) for an expression in n.
+alg_expr_node* nextTerm(const alg_expr_node* f) {
+    alg_expr_node* x = alg_copy(f);
+    alg_expr_node* n = nSym();
+    alg_expr_node* placeholder = nullptr;
+    alg_non_use_variable_search2(x, &placeholder);
+    alg_safe_subst_and_eval(&x, n, placeholder);
+    alg_expr_node* up = plus(nSym(), num(1));
+    alg_safe_subst_and_eval(&x, placeholder, up);
+    rec::release({n, placeholder, up});
+    return x;
+}
+
+} // namespace
+
+alg_expr_node* alg_rsolve_patt_seven(alg_expr_node* alpha, alg_expr_node* beta, alg_expr_node* gamma,
+                                     alg_expr_node* delta, alg_expr_node* V1, alg_expr_node* V2, int s) {
+    const Seven k{alpha, beta, gamma, delta, V1, V2};
+    alg_expr_node *A = nullptr, *B = nullptr;
+    const bool found = sevenForms(k, s, &A, &B);
+    rec::release({alpha, beta, gamma, delta, V1, V2});
+    return found ? pairForm(A, B) : alg_create_tagged(TAG_LIST, 0);
+}
+
+alg_expr_node* alg_rsolve_patt_seven_d(alg_expr_node* alpha, alg_expr_node* beta, alg_expr_node* gamma,
+                                       alg_expr_node* delta, alg_expr_node* e, alg_expr_node* f, alg_expr_node* V1,
+                                       alg_expr_node* V2, int s) {
+    const Seven k{alpha, beta, gamma, delta, V1, V2};
+    alg_expr_node* det =
+        simplified(minus(times(minus(k.Al(), num(1)), minus(k.De(), num(1))), times(k.Be(), k.Ga())));
+    alg_expr_node *A = nullptr, *B = nullptr;
+    if (alg_is_numeric_zero(det)) {
+        // 1 is an eigenvalue: b eliminated, a of second order.
+        alg_expr_node* t = divided(times(k.Be(), k.Ga()), minus(k.Al(), num(1)));
+        alg_expr_node* P = neg(sum3(k.Al(), num(1), alg_copy(t)));
+        alg_expr_node* Q = plus(k.Al(), alg_copy(t));
+        alg_expr_node* R = minus(times(t, alg_copy(e)), times(k.Be(), alg_copy(f)));
+        alg_expr_node* second = sum3(times(k.Al(), k.V1()), times(k.Be(), k.V2()), alg_copy(e));
+        A = rightSideOf(alg_rsolve_patt_six(P, Q, R, k.V1(), second, s));
+        if (A) {
+            A = alg_expand(A);
+            alg_expr_node* next = nextTerm(A);
+            B = alg_expand(divided(minus(minus(next, times(k.Al(), alg_copy(A))), alg_copy(e)), k.Be()));
+        }
+    } else {
+        // Shifted by the fixed point (x, y) of the system.
+        alg_expr_node* x = divided(minus(times(k.Be(), alg_copy(f)), times(minus(k.De(), num(1)), alg_copy(e))),
+                                   alg_copy(det));
+        alg_expr_node* y = divided(minus(times(k.Ga(), alg_copy(e)), times(minus(k.Al(), num(1)), alg_copy(f))),
+                                   alg_copy(det));
+        alg_expr_node* w1 = minus(k.V1(), alg_copy(x));
+        alg_expr_node* w2 = minus(k.V2(), alg_copy(y));
+        const Seven moved{alpha, beta, gamma, delta, w1, w2};
+        if (sevenForms(moved, s, &A, &B)) {
+            A = alg_expand(plus(A, x));
+            B = alg_expand(plus(B, y));
+            x = y = nullptr;
+        }
+        rec::release({x, y, w1, w2});
+    }
+    rec::release({det, alpha, beta, gamma, delta, e, f, V1, V2});
+    if (!A || !B) {
+        rec::release({A, B});
+        return alg_create_tagged(TAG_LIST, 0);
+    }
+    return pairForm(A, B);
+}

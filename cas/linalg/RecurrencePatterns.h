@@ -27,3 +27,12 @@ alg_expr_node* alg_rsolve_patt_six(alg_expr_node* p, alg_expr_node* q, alg_expr_
 // 0 and the other neither 0 nor free.
 alg_expr_node* alg_rsolve_patt_ten(alg_expr_node* u, alg_expr_node* v, alg_expr_node* C, alg_expr_node* c,
                                    alg_expr_node* d, int s);
+// a[n+1] = alpha·a[n] + beta·b[n], b[n+1] = gamma·a[n] + delta·b[n] with a
+// = V1 and b = V2 at the start index: {a[n] = A, b[n] = B}, or an empty
+// list.
+alg_expr_node* alg_rsolve_patt_seven(alg_expr_node* alpha, alg_expr_node* beta, alg_expr_node* gamma,
+                                     alg_expr_node* delta, alg_expr_node* V1, alg_expr_node* V2, int s);
+// The same with the constant terms e and f.
+alg_expr_node* alg_rsolve_patt_seven_d(alg_expr_node* alpha, alg_expr_node* beta, alg_expr_node* gamma,
+                                       alg_expr_node* delta, alg_expr_node* e, alg_expr_node* f, alg_expr_node* V1,
+                                       alg_expr_node* V2, int s);

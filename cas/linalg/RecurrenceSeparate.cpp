@@ -492,3 +492,75 @@ int alg_recur_separate_term3(alg_expr_node* R, alg_expr_node** p, alg_expr_node*
     alg_delete(F);
     return pattern;
 }
+
+int alg_recur_separate_system(alg_expr_node* R, alg_expr_node** alpha, alg_expr_node** beta,
+                              alg_expr_node** constant) {
+    constexpr int kBn = 12;
+    auto holdsBn = [](const alg_expr_node* t) { return holds(t, kBn); };
+    auto bn = [] { return exCreateSymbol(n_Bn); };
+    int pattern = 0;
+    if (holdsN(R)) {
+        pattern = 0;
+    } else if (R->tag == TAG_SYMBOL) {
+        if (alg_rec_varcheck(R, kAn)) {
+            *alpha = one();
+            *beta = zero();
+            *constant = zero();
+            pattern = 7;
+        } else if (alg_rec_varcheck(R, kBn)) {
+            *alpha = zero();
+            *beta = one();
+            *constant = zero();
+            pattern = 7;
+        }
+    } else if (R->tag == TAG_PLUS) {
+        alg_expr_node *A = zero(), *B = zero(), *K = zero();
+        bool fits = true;
+        eachOperand(R, [&](const alg_expr_node* t) {
+            if (!fits) return;
+            const bool a = holdsAn(t), b = holdsBn(t);
+            if (a && b) {
+                fits = false;
+            } else if (a) {
+                alg_expr_node* c = over(t, an());
+                if (holdsAn(c)) fits = false;
+                A = plus(A, c);
+            } else if (b) {
+                alg_expr_node* c = over(t, bn());
+                if (holdsBn(c)) fits = false;
+                B = plus(B, c);
+            } else {
+                K = plus(K, alg_copy(t));
+            }
+        });
+        if (fits) {
+            pattern = alg_is_numeric_zero(K) ? 7 : 11;
+            *alpha = A;
+            *beta = B;
+            *constant = K;
+        } else {
+            release({A, B, K});
+        }
+    } else if (R->tag == TAG_TIMES) {
+        alg_expr_node* a = over(R, an());
+        if (!holds(a, kAny)) {
+            *alpha = a;
+            *beta = zero();
+            *constant = zero();
+            pattern = 7;
+        } else {
+            alg_delete(a);
+            alg_expr_node* b = over(R, bn());
+            if (!holds(b, kAny)) {
+                *alpha = zero();
+                *beta = b;
+                *constant = zero();
+                pattern = 7;
+            } else {
+                alg_delete(b);
+            }
+        }
+    }
+    alg_delete(R);
+    return pattern;
+}

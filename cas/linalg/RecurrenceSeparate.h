@@ -26,3 +26,7 @@ int alg_recur_separate_power(alg_expr_node* R, alg_expr_node** p, alg_expr_node*
 // R of a[n+2] = R: 6 for a[n+2] + p·a[n+1] + q·a[n] + r = 0, 10 for
 // a[n+2] = r·a[n+1]^p·a[n]^q, or 0.
 int alg_recur_separate_term3(alg_expr_node* R, alg_expr_node** p, alg_expr_node** q, alg_expr_node** r);
+// One right side of a system in a[n] and b[n]: 7 for alpha·a[n] + beta·b[n],
+// 11 with a constant term too, or 0.
+int alg_recur_separate_system(alg_expr_node* R, alg_expr_node** alpha, alg_expr_node** beta,
+                              alg_expr_node** constant);

@@ -50,20 +50,22 @@ protected:
     // rSolve's answer: the values of its closed form at n = 0..6, or its
     // text when it is no list of one equation of the given term.
     // exponent: the values of the exponent of a closed form that is a power.
-    static std::string Values(const std::string& text, const char* term = n_An, bool exponent = false) {
+    static std::string Values(const std::string& text, const char* term = n_An, bool exponent = false,
+                              int equations = 1, int which = 1) {
         int code = 0;
         alg_expr_node* r = extern_evaluate_from_string(text.c_str(), std::malloc, &code);
         if (!r) return "error " + std::to_string(code);
         alg_expr_node* t = alg_copy(r);
         extern_delete(r, std::free);
-        if (t->tag != TAG_LIST || t->count != 1 || t->first->tag != TAG_EQUAL ||
-            t->first->first->tag != TAG_SYMBOL || std::string(alg_symbol_name(t->first->first)) != term)
+        const alg_expr_node* eq = t->tag == TAG_LIST && t->count == equations ? alg_operand(t, which) : nullptr;
+        if (!eq || eq->tag != TAG_EQUAL || eq->first->tag != TAG_SYMBOL ||
+            std::string(alg_symbol_name(eq->first)) != term)
             return castest::TextFree(t);
         std::string values;
         alg_expr_node* n = castest::Sym(n_nn);
         for (int k = 0; k <= 6; ++k) {
             // Square roots the closed form keeps as written may cancel now.
-            const alg_expr_node* closed = t->first->rest->operand;
+            const alg_expr_node* closed = eq->rest->operand;
             if (exponent && (closed->tag != TAG_POWER || closed->count != 2)) break;
             alg_expr_node* f = Unheld(alg_copy(exponent ? closed->rest->operand : closed));
             alg_expr_node* at = alg_from_short(static_cast<int16_t>(k));
@@ -184,6 +186,42 @@ TEST_F(RSolve, SecondOrderClosedForms) {
     EXPECT_EQ(Values("rSolve(" AN2 "=" AN1 "*" AN "," A0 "=1," A1 "=2)", n_An, true), "0 1 1 2 3 5 8 ");
 }
 
+TEST_F(RSolve, Systems) {
+    using B = __int128;
+    struct Case {
+        const char* input;
+        int alpha, beta, gamma, delta, e, f; // a[n+1] = alpha a + beta b + e, b[n+1] = gamma a + delta b + f
+        int a0, b0;
+    } cases[] = {
+        {"rSolve({" AN1 "=" AN "+" BN "," BN1 "=" AN "+" BN "},{" A0 "=1," B0 "=1})", 1, 1, 1, 1, 0, 0, 1, 1},
+        {"rSolve({" AN1 "=2*" AN "+" BN "," BN1 "=" AN "+2*" BN "},{" A0 "=1," B0 "=0})", 2, 1, 1, 2, 0, 0, 1, 0},
+        {"rSolve({" AN1 "=" AN "+" BN "," BN1 "=-" AN "+3*" BN "},{" A0 "=1," B0 "=0})", 1, 1, -1, 3, 0, 0, 1, 0},
+        {"rSolve({" AN1 "=" AN "+2*" BN "," BN1 "=3*" AN "+4*" BN "},{" A0 "=1," B0 "=0})", 1, 2, 3, 4, 0, 0, 1, 0},
+        {"rSolve({" AN1 "=2*" AN "+" BN "+1," BN1 "=" AN "+3*" BN "+2},{" A0 "=1," B0 "=1})", 2, 1, 1, 3, 1, 2, 1, 1},
+        {"rSolve({" AN1 "=2*" AN "+" BN "+1," BN1 "=" AN "+2*" BN "},{" A0 "=0," B0 "=0})", 2, 1, 1, 2, 1, 0, 0, 0},
+        // Written the other way round, and one sequence solved first.
+        {"rSolve({" BN1 "=" BN "," AN1 "=2*" AN "+" BN "},{" A0 "=1," B0 "=3})", 2, 1, 0, 1, 0, 0, 1, 3},
+        {"rSolve({" AN1 "=" AN "," BN1 "=2*" AN "-" BN "},{" A0 "=1," B0 "=0})", 1, 0, 2, -1, 0, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        std::string a, b;
+        B x = c.a0, y = c.b0;
+        for (int k = 0; k <= 6; ++k) {
+            a += RSolveDigits(x) + " ";
+            b += RSolveDigits(y) + " ";
+            const B nx = c.alpha * x + c.beta * y + c.e, ny = c.gamma * x + c.delta * y + c.f;
+            x = nx;
+            y = ny;
+        }
+        EXPECT_EQ(Values(c.input, n_An, false, 2, 1), a) << c.input;
+        EXPECT_EQ(Values(c.input, n_Bn, false, 2, 2), b) << c.input;
+    }
+    // The letters of the conditions come back.
+    EXPECT_EQ(Values("rSolve({c\xEC\xFE\xEC\xFA\xEC\xF1=2*c\xEC\xFE," BN1 "=3*" BN "},{" B0 "=1,c\xEC\xF0=2})",
+                     n_Cn, false, 2, 2),
+              "2 4 8 16 32 64 128 ");
+}
+
 TEST_F(RSolve, FreeValuesAndOpenForms) {
     const std::string an(n_An), a0(n_A0), an1(n_An1);
     // A free initial value stays in the closed form.
@@ -217,6 +255,11 @@ TEST_F(RSolve, RefusedArguments) {
         {"rSolve(" AN1 "=2*" AN ",x=1)", "error 43"},
         {"rSolve(" AN1 "=2*" AN "," A0 "=n)", "error 43"},
         {"rSolve(n=2," A0 "=1)", "error 43"},
+        // Systems: n in an equation; conditions for one letter or of two
+        // indices; a singular system whose start is not on its eigenvector.
+        {"rSolve({" AN1 "=" AN "+n," BN1 "=" BN "},{" A0 "=1," B0 "=2})", "error 43"},
+        {"rSolve({" AN1 "=" AN "+" BN "," BN1 "=" BN "},{" A0 "=1," A1 "=2})", "error 43"},
+        {"rSolve({" AN1 "=" AN "+" BN "," BN1 "=" BN "},{" A0 "=1,b\xEC\xF1=2})", "error 43"},
     };
     for (const Case& c : cases) EXPECT_EQ(Entry(c.input), c.expected) << c.input;
 }
