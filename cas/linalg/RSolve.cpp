@@ -107,7 +107,7 @@ alg_expr_node* classified(alg_expr_node* R, alg_expr_node* V, int d) {
         case 2: return alg_rsolve_patt_two(p, V, d);
         case 3: return alg_rsolve_patt_three(p, q, V, d);
         case 9: return alg_rsolve_patt_nine(p, q, V, d);
-        case 8: rec::release({p, q, r, s}); break;
+        case 8: return alg_rsolve_patt_eight(p, q, r, s, V, d);
         default: break;
         }
         alg_delete(V);
@@ -136,7 +136,7 @@ alg_expr_node* classified(alg_expr_node* R, alg_expr_node* V, int d) {
         case 2: alg_delete(copy); return alg_rsolve_patt_two(p, V, d);
         case 3: alg_delete(copy); return alg_rsolve_patt_three(p, q, V, d);
         case 9: alg_delete(copy); return alg_rsolve_patt_nine(p, q, V, d);
-        case 8: rec::release({p, q, r, s}); p = q = r = s = nullptr; break;
+        case 8: alg_delete(copy); return alg_rsolve_patt_eight(p, q, r, s, V, d);
         default: break;
         }
         alg_expr_node* expanded = alg_expand(copy);
@@ -163,7 +163,7 @@ alg_expr_node* classified(alg_expr_node* R, alg_expr_node* V, int d) {
     case TAG_POWER:
         switch (alg_recur_separate_power(R, &p, &q)) {
         case 9: return alg_rsolve_patt_nine(p, q, V, d);
-        case 8: rec::release({p, q}); break;
+        case 8: return alg_rsolve_patt_eight(rec::num(0), rec::num(1), p, q, V, d);
         default: break;
         }
         alg_delete(V);

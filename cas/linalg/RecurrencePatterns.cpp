@@ -19,6 +19,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/RecurrencePower.h"
 #include "cas/linalg/RecurrenceTrees.h"
+#include "cas/solve/Solve.h"
 #include "cas/linalg/RecurrenceVariables.h"
 
 using namespace rec;
@@ -577,4 +578,97 @@ alg_expr_node* alg_rsolve_patt_seven_d(alg_expr_node* alpha, alg_expr_node* beta
         return alg_create_tagged(TAG_LIST, 0);
     }
     return pairForm(A, B);
+}
+
+namespace {
+
+// The closed form of a fractional linear recurrence, or null for an empty
+// result (error set to an error node of the solver when there is one).
+alg_expr_node* eightForm(const Seven& k, const alg_expr_node* V, int s, alg_expr_node** error) {
+    // k.a alpha, k.b beta, k.g gamma, k.d delta.
+    alg_expr_node* first = simplified(plus(times(k.Ga(), alg_copy(V)), k.De()));
+    const bool stuck = alg_is_numeric_zero(first);
+    alg_delete(first);
+    if (stuck) return nullptr;
+    if (alg_is_numeric_zero(k.g))
+        return rightSideOf(alg_rsolve_patt_three(divided(k.Al(), k.De()), divided(k.Be(), k.De()), alg_copy(V), s));
+    alg_expr_node* form = nullptr;
+    if (alg_is_numeric_zero(k.b)) {
+        if (alg_is_numeric_zero(V)) return alg_copy(V);
+        // 1/a[n] follows a[n+1] = (delta/alpha)·a[n] + gamma/alpha.
+        alg_expr_node* inverse = rightSideOf(
+            alg_rsolve_patt_three(divided(k.De(), k.Al()), divided(k.Ga(), k.Al()), divided(num(1), alg_copy(V)), s));
+        if (!inverse) return nullptr;
+        form = divided(num(1), inverse);
+    } else {
+        alg_expr_node* D = simplified(minus(times(k.Al(), k.De()), times(k.Be(), k.Ga())));
+        const bool constant = alg_is_numeric_zero(D);
+        alg_delete(D);
+        if (constant) {
+            alg_expr_node* value = divided(k.Al(), k.Ga());
+            const bool same = alg_are_same(value, V);
+            alg_delete(value);
+            return same ? alg_copy(V) : nullptr;
+        }
+        // Fixed points: gamma·x^2 + (delta - alpha)·x - beta = 0.
+        alg_expr_node* x = nullptr;
+        alg_non_use_variable_search2(V, &x);
+        alg_expr_node* quadratic = minus(plus(times(k.Ga(), power(alg_copy(x), num(2))),
+                                              times(minus(k.De(), k.Al()), alg_copy(x))),
+                                         k.Be());
+        alg_expr_node* roots = alg_solve(quadratic, x);
+        alg_delete(x);
+        if (roots && roots->tag == TAG_ERROR) {
+            *error = roots;
+            return nullptr;
+        }
+        const int count = roots && roots->tag == TAG_LIST ? roots->count : 0;
+        auto root = [&](int i) { return alg_copy(alg_operand(roots, i)->rest->operand); };
+        bool ok = count == 1 || count == 2;
+        for (int i = 1; ok && i <= count; ++i) ok = alg_operand(roots, i)->tag == TAG_EQUAL;
+        if (!ok) {
+            alg_delete(roots);
+            return nullptr;
+        }
+        if (count == 1) {
+            alg_expr_node* e = root(1);
+            if (alg_are_same(V, e)) {
+                rec::release({e, roots});
+                return alg_copy(V);
+            }
+            alg_expr_node* inner = plus(divided(num(1), minus(alg_copy(V), alg_copy(e))),
+                                        times(divided(k.Ga(), plus(times(k.Ga(), alg_copy(e)), k.De())), mOf(s)));
+            form = plus(e, divided(num(1), alg_comden(inner)));
+        } else {
+            alg_expr_node* f = root(1);
+            alg_expr_node* e = root(2);
+            if (alg_are_same(V, f) || alg_are_same(V, e)) {
+                rec::release({e, f, roots});
+                return alg_copy(V);
+            }
+            alg_expr_node* P = divided(minus(alg_copy(V), alg_copy(f)), minus(alg_copy(V), alg_copy(e)));
+            alg_expr_node* t = power(divided(plus(times(k.Ga(), alg_copy(e)), k.De()),
+                                             plus(times(k.Ga(), alg_copy(f)), k.De())),
+                                     mOf(s));
+            alg_expr_node* Pt = times(P, t);
+            alg_expr_node* top = minus(f, times(e, alg_copy(Pt)));
+            form = alg_comden(divided(top, minus(num(1), Pt)));
+        }
+        alg_delete(roots);
+    }
+    for (int pass = 0; pass < 4 && alg_correct_power_frac(&form); ++pass) {
+    }
+    return form;
+}
+
+} // namespace
+
+alg_expr_node* alg_rsolve_patt_eight(alg_expr_node* alpha, alg_expr_node* beta, alg_expr_node* gamma,
+                                     alg_expr_node* delta, alg_expr_node* V, int s) {
+    const Seven k{alpha, beta, gamma, delta, nullptr, nullptr};
+    alg_expr_node* error = nullptr;
+    alg_expr_node* form = eightForm(k, V, s, &error);
+    rec::release({alpha, beta, gamma, delta, V});
+    if (error) return error;
+    return form ? closedForm(form) : alg_create_tagged(TAG_LIST, 0);
 }

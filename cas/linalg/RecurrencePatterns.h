@@ -36,3 +36,8 @@ alg_expr_node* alg_rsolve_patt_seven(alg_expr_node* alpha, alg_expr_node* beta, 
 alg_expr_node* alg_rsolve_patt_seven_d(alg_expr_node* alpha, alg_expr_node* beta, alg_expr_node* gamma,
                                        alg_expr_node* delta, alg_expr_node* e, alg_expr_node* f, alg_expr_node* V1,
                                        alg_expr_node* V2, int s);
+// a[n+1] = (alpha·a[n] + beta)/(gamma·a[n] + delta), through its fixed
+// points; an empty list when the first step divides by zero or the map is
+// constant off V.
+alg_expr_node* alg_rsolve_patt_eight(alg_expr_node* alpha, alg_expr_node* beta, alg_expr_node* gamma,
+                                     alg_expr_node* delta, alg_expr_node* V, int s);

@@ -111,6 +111,13 @@ TEST_F(RSolve, FirstOrderClosedForms) {
          Iterated(1, 2, [](Big n, Big a) { return 2 * a + 3 * n + 1; })},
         {"rSolve(" AN1 "=" AN "^2," A0 "=2)", Iterated(0, 2, [](Big, Big a) { return a * a; })},
         {"rSolve(" AN1 "=3*" AN "^2," A0 "=1)", Iterated(0, 1, [](Big, Big a) { return 3 * a * a; })},
+        // Fractional linear: through the fixed points (two, one double),
+        // and the reciprocal.
+        {"rSolve(" AN1 "=" AN "/(" AN "+1)," A0 "=1)", "1 1/2 1/3 1/4 1/5 1/6 1/7 "},
+        {"rSolve(" AN1 "=1/(2*" AN "+1)," A0 "=1)", "1 1/3 3/5 5/11 11/21 21/43 43/85 "},
+        {"rSolve(" AN1 "=(2*" AN "+1)/(" AN "+2)," A0 "=0)", "0 1/2 4/5 13/14 40/41 121/122 364/365 "},
+        {"rSolve(" AN1 "=(2*" AN "-1)/" AN "," A0 "=2)", "2 3/2 4/3 5/4 6/5 7/6 8/7 "},
+        {"rSolve(" AN1 "=1/" AN "," A0 "=2)", "2 1/2 2 1/2 2 1/2 2 "},
         // A b-problem is solved as one of a and gets its letter back.
         {"rSolve(" BN1 "=2*" BN "-1," B0 "=3)", Iterated(0, 3, [](Big, Big a) { return 2 * a - 1; })},
         // One term only: solved for it, the value checked.
@@ -231,8 +238,9 @@ TEST_F(RSolve, FreeValuesAndOpenForms) {
     EXPECT_EQ(sum.rfind("(list (#70 " + an + " (#40 k k 0 (+ -1 n)))", 0), 0u) << sum;
     const std::string product = Entry("rSolve(" AN1 "=n*" AN "," A0 "=1)");
     EXPECT_NE(product.find("(#39 k k 0 (+ -1 n))"), std::string::npos) << product;
-    // A fractional linear recurrence is not solved: the recurrence comes back.
-    const std::string open = Entry("rSolve(" AN1 "=" AN "/(" AN "+1)," A0 "=1)");
+    // A fractional linear recurrence whose first step divides by zero: the
+    // recurrence comes back.
+    const std::string open = Entry("rSolve(" AN1 "=1/" AN "," A0 "=0)");
     EXPECT_EQ(open.rfind("(list (#70 " + an1 + " ", 0), 0u) << open;
 }
 
