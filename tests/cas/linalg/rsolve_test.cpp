@@ -87,7 +87,7 @@ protected:
         if (start == 1) values += "? ";
         for (int k = start; k <= 6; ++k) {
             values += Digits(a) + " ";
-            a = next(k, a);
+            if (k < 6) a = next(k, a);
         }
         return values;
     }
@@ -142,6 +142,7 @@ std::string Iterated2(int start, __int128 first, __int128 second,
     __int128 a = first, b = second;
     for (int k = start; k <= 6; ++k) {
         values += RSolveDigits(a) + " ";
+        if (k == 6) break;
         const __int128 c = next(b, a);
         a = b;
         b = c;
