@@ -23,6 +23,9 @@
 #include "cas/algebra/Relations.h"
 #include "cas/algebra/Simplify.h"
 #include "cas/calculus/DiffCommands.h"
+#include "cas/calculus/DiracDelta.h"
+#include "cas/calculus/Gamma.h"
+#include "cas/calculus/Heaviside.h"
 #include "cas/calculus/IntegrateMain.h"
 #include "cas/calculus/LimitMain.h"
 #include "cas/calculus/Series.h"
@@ -315,8 +318,8 @@ const alg_eval_handler eval_table[256] = {
     alg_percentile_main,        // 223 percentile
     eval_unchanged,             // 224 FFT: alg_apply_FFT(0)
     eval_unchanged,             // 225 IFFT: alg_apply_FFT(1)
-    eval_unchanged,             // 226 heaviside: alg_apply_heaviside
-    eval_unchanged,             // 227 delta: alg_apply_delta
+    alg_apply_heaviside,        // 226 heaviside
+    alg_apply_delta,            // 227 delta
     eval_unchanged,             // 228 fourier: alg_apply_fourier
     eval_unchanged,             // 229 invFourier: alg_apply_inv_fourier
     eval_unchanged,             // 230
@@ -332,7 +335,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 240 getFinVal: alg_getfinval_main
     eval_unchanged,             // 241 rank: alg_rank_main
     eval_unchanged,             // 242
-    eval_unchanged,             // 243 gamma: alg_apply_gamma
+    alg_apply_gamma,            // 243 gamma
     alg_impdiff_main,           // 244 impDiff
     eval_unchanged,             // 245
     eval_unchanged,             // 246

@@ -78,7 +78,7 @@ TEST_F(DerivativeTest, FunctionRulesWithTheChainRule) {
         {"diff(heaviside(x),x)", "(#227 x)", "(#227 x)"},
         {"diff(delta(x),x)", "(#227 x 1)", "(#227 x 1)"},
         {"diff(delta(x,2),x)", "(#227 x 3)", "(#227 x 3)"},
-        {"diff(delta(2x),x)", "(* 2 (#227 (* 2 x) 1))", "(* 2 (#227 (* 2 x) 1))"},
+        {"diff(delta(2x),x)", "(* 1/2 (#227 x 1))", "(* 1/2 (#227 x 1))"},
     });
 }
 
