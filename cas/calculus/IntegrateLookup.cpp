@@ -4,6 +4,7 @@
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/Expansion.h"
+#include "cas/calculus/DeltaIntegrate.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Evaluator.h"
@@ -57,6 +58,11 @@ alg_expr_node* alg_integrate_term_lookup(alg_expr_node* term, const alg_expr_nod
         return int_times(ex, alg_copy(x));
     }
     alg_delete(ex);
+    alg_expr_node* none = nullptr;
+    if (alg_has_delta_and_can_be_integrated(&term, &none, x)) {
+        *rest = none;
+        return term;
+    }
     alg_expr_node *c = nullptr, *d = nullptr;
     if (get_heaviside() && lkp_linear_step(term, x, &c, &d)) {
         alg_expr_node* r = lkp_ramp(term, c, d, x);
@@ -107,6 +113,11 @@ alg_expr_node* alg_integrate_lookup(alg_expr_node* f, const alg_expr_node* x, al
         alg_delete(f);
         *rest = alg_evaluate(reduce_sum_product_list(rests));
         return alg_evaluate(reduce_sum_product_list(results));
+    }
+    alg_expr_node* q = nullptr;
+    if (alg_has_delta_and_can_be_integrated(&f, &q, x)) {
+        *rest = q;
+        return f;
     }
     alg_expr_node *c = nullptr, *d = nullptr;
     if (lkp_linear_step(f, x, &c, &d)) {

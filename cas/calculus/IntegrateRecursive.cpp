@@ -11,6 +11,7 @@
 #include "cas/algebra/TrigExpand.h"
 #include "cas/algebra/UninertifyFixed.h"
 #include "cas/calculus/Derivative.h"
+#include "cas/calculus/HeavisideProducts.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/CasState.h"
@@ -245,10 +246,9 @@ int alg_integrate_product_heuristic(alg_expr_node** f, const alg_expr_node* x, c
     alg_expr_node* factors = alg_copy(*f);
     alg_expr_node* constants = extract_constant_terms(&factors, x);
     if (constants->count == 0) {
-        // Heaviside products wait for their own rule.
         alg_delete(constants);
         alg_delete(factors);
-        return 0;
+        return alg_fx_times_heaviside(f, x);
     }
     alg_expr_node* c = alg_evaluate(reduce_sum_product_list(constants));
     alg_expr_node* g = alg_evaluate(reduce_sum_product_list(factors));

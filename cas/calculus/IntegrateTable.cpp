@@ -7,6 +7,7 @@
 #include "cas/algebra/SignTests.h"
 #include "cas/algebra/Simplify.h"
 #include "cas/calculus/Derivative.h"
+#include "cas/calculus/DeltaIntegrate.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
@@ -76,8 +77,7 @@ alg_expr_node* tbl_by_tag(alg_expr_node* term, const alg_expr_node* u) {
         return int_plus(int_times(alg_copy(u), int_fn(TAG_ARCTANH, alg_copy(u))),
                         int_times(alg_half(), int_ln_abs(int_minus(alg_one(), int_pow(alg_copy(u), alg_two())))));
     default:
-        // Dirac deltas wait for their own rule; arg, exp, heaviside and the
-        // rest have no entry.
+        // arg, exp, heaviside and the rest have no entry.
         return nullptr;
     }
 }
@@ -254,6 +254,18 @@ alg_expr_node* alg_integrate_basic_table(alg_expr_node* term, const alg_expr_nod
         return r;
     }
     if (term->tag == TAG_POWER && term->count == 2) return alg_integrate_basic_POWER(term, x, rest);
+    if (term->tag == TAG_DELTA) {
+        // A delta that its own rule cannot integrate stays as remainder.
+        int status = 0;
+        alg_expr_node* r = alg_delta_integrate(alg_copy(term), x, &status);
+        if (!status) {
+            alg_delete(r);
+            return tbl_fail(term, rest);
+        }
+        alg_delete(term);
+        *rest = alg_zero();
+        return r;
+    }
     if (term->count != 1) return alg_zero();
     if (term->tag == TAG_ABS && g_cas.system.integralIntervalWithoutVariable && !get_complex_result_ok() &&
         (term->first->tag == TAG_SIN || term->first->tag == TAG_COS)) {

@@ -287,13 +287,10 @@ alg_expr_node* alg_limit_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_n
         return f;
     }
     switch (f->tag) {
-    case TAG_PIECEWISE:
-    case TAG_HEAVISIDE:
-    case TAG_DELTA:
-    case TAG_GAMMA:
-        // Their limit rules are not built: the limit stays unevaluated.
-        ld_free4(f, x, a, d);
-        return alg_failure_marker();
+    case TAG_PIECEWISE: return alg_limit_piecewise_hack(f, x, a, d, depth, pass);
+    case TAG_HEAVISIDE: return alg_limit_heaviside_hack(f, x, a, d, depth, pass);
+    case TAG_DELTA: return alg_limit_delta_hack(f, x, a, d, depth, pass);
+    case TAG_GAMMA: return alg_limit_gamma_hack(f, x, a, d, depth, pass);
     default:
         break;
     }

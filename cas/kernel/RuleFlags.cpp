@@ -33,6 +33,8 @@ void set_diff_abs(int v) { g_cas.system.diffAbs = v; }
 int get_diff_abs() { return g_cas.system.diffAbs; }
 void set_calc_abs(int v) { g_cas.system.calcAbs = v; }
 int get_calc_abs() { return g_cas.system.calcAbs; }
+void set_integrated_heaviside(int v) { g_cas.system.integratedHeaviside = v; }
+int get_integrated_heaviside() { return g_cas.system.integratedHeaviside; }
 void set_abs_expanding(int v) { g_cas.system.absExpanding = v; }
 int get_abs_expanding() { return g_cas.system.absExpanding; }
 void set_diff_at_zero(int v) { g_cas.system.diffAtZero = static_cast<uint8_t>(v != 0); }

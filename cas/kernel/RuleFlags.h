@@ -48,6 +48,10 @@ void set_diff_abs(int v);
 int get_diff_abs();
 void set_calc_abs(int v);
 int get_calc_abs();
+// 1 while a definite integral takes its limit at the lower bound, 2 at the
+// upper bound: the limit of a step beside its jump reads the other side.
+void set_integrated_heaviside(int v);
+int get_integrated_heaviside();
 // Set while abs expands a whole numeric argument; nested abs nodes wait.
 void set_abs_expanding(int v);
 int get_abs_expanding();

@@ -75,3 +75,56 @@ TEST_F(SpecialFunctionsTest, DeltaValues) {
     });
     EXPECT_EQ(Entry("delta(" CT_I ")", CplxMode), "(#227 (c 0 1))");
 }
+
+// Guards the limits of the special functions: a step read beside its jump
+// (and swapped for the lower bound of a definite integral), gamma poles by
+// the parity of the pole and the side, deltas away from and at their pulse.
+TEST_F(SpecialFunctionsTest, SpecialFunctionLimits) {
+    ExpectRows({
+        {"lim(heaviside(x),x,0,1)", "1", "1"},
+        {"lim(heaviside(x),x,0,-1)", "0", "0"},
+        {"lim(heaviside(x),x,0)", "(#85)", "(#85)"},
+        {"lim(heaviside(x-1),x,3)", "1", "1"},
+        {"lim(heaviside(2-x),x,2,1)", "0", "0"},
+        {"lim(gamma(x),x,0,1)", "(inf 1)", "(inf 1)"},
+        {"lim(gamma(x),x,0,-1)", "(inf -1)", "(inf -1)"},
+        {"lim(gamma(x),x,-1,1)", "(inf -1)", "(inf -1)"},
+        {"lim(gamma(x),x,-2,1)", "(inf 1)", "(inf 1)"},
+        {"lim(gamma(x),x,3)", "2", "2"},
+        {"lim(gamma(x),x," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {"lim(delta(x),x,1)", "0", "0"},
+        {"lim(delta(x-1),x," CT_INF ")", "0", "0"},
+    });
+}
+
+
+#define INT "\xEE\x53"
+
+// Guards the integrals of steps and deltas: polynomial co-factors of a
+// step, deltas by the power rule, by their roots, by lowered orders, and
+// what is refused (two deltas, degree above 10, symbolic roots or orders).
+TEST_F(SpecialFunctionsTest, StepAndDeltaIntegrals) {
+    ExpectRows({
+        {INT "(x*heaviside(x-1),x)", "(* 1/2 (+ -1 (^ x 2)) (#226 (+ -1 x)))", "(* 1/2 (+ -1 (^ x 2)) (#226 (+ -1 x)))"},
+        {INT "((x^2+1)*heaviside(x),x)", "(+ (* x (#226 x)) (* 1/3 (^ x 3) (#226 x)))", "(+ (* x (#226 x)) (* 1/3 (^ x 3) (#226 x)))"},
+        {INT "(x*heaviside(-x+2),x)", "(* 1/2 (+ -4 (^ x 2)) (#226 (+ 2 (* -1 x))))", "(* 1/2 (+ -4 (^ x 2)) (#226 (+ 2 (* -1 x))))"},
+        {INT "(sin(x)*heaviside(x),x)", "(#35 (* (#21 x) (#226 x)) x)", "(#35 (* (#21 x) (#226 x)) x)"},
+        {INT "(delta(x-1),x)", "(#226 (+ -1 x))", "(#226 (+ -1 x))"},
+        {INT "(5*delta(x),x)", "(* 5 (#226 x))", "(* 5 (#226 x))"},
+        {INT "(delta(x-1)*delta(x-2),x)", "(#35 (* (#227 (+ -2 x)) (#227 (+ -1 x))) x)", "(#35 (* (#227 (+ -2 x)) (#227 (+ -1 x))) x)"},
+        {INT "(delta(x^2-1),x)", "(* 1/2 (+ (#226 (+ -1 x)) (#226 (+ 1 x))))", "(* 1/2 (+ (#226 (+ -1 x)) (#226 (+ 1 x))))"},
+        {INT "(delta(x^11-1),x)", "(#35 (#227 (+ -1 (^ x 11))) x)", "(#35 (#227 (+ -1 (^ x 11))) x)"},
+        {INT "(delta(x^3-1),x)", "(* 1/3 (#226 (+ -1 x)))", "(* 1/3 (#226 (+ -1 x)))"},
+        {INT "(delta(x^2+1),x)", "0", "0"},
+        {INT "(delta(x,2),x)", "(#227 x 1)", "(#227 x 1)"},
+        {INT "(delta(x,1),x)", "(#227 x)", "(#227 x)"},
+        {INT "(delta(x,k),x)", "(#35 (#227 x k) x)", "(#35 (#227 x k) x)"},
+        {INT "(a*delta(x^2-b),x)", "(#35 (* (#227 (+ (* -1 b) (^ x 2))) a) x)", "(#35 (* (#227 (+ (* -1 b) (^ x 2))) a) x)"},
+        {INT "(x*delta(x^2-4),x)", "(* 1/2 (#226 (+ -4 (^ x 2))))", "(* 1/2 (#226 (+ -4 (^ x 2))))"},
+        {INT "(sin(x)*delta(x-1),x)", "(* (#21 1) (#226 (+ -1 x)))", "(* (#21 1) (#226 (+ -1 x)))"},
+    });
+    // The co-factor x+5 is taken at both roots, not folded into the power
+    // rule: the result differs from 7·H(x-2)/4 + 3·H(x+2)/4 by a constant.
+    EXPECT_EQ(Entry("expand(" INT "((x+5)*delta(x^2-4),x)-7*heaviside(x-2)/4-3*heaviside(x+2)/4)|x=3"),
+              Entry("expand(" INT "((x+5)*delta(x^2-4),x)-7*heaviside(x-2)/4-3*heaviside(x+2)/4)|x=-3"));
+}
