@@ -27,6 +27,7 @@
 #include "cas/calculus/Gamma.h"
 #include "cas/calculus/Heaviside.h"
 #include "cas/calculus/IntegrateMain.h"
+#include "cas/calculus/Laplace.h"
 #include "cas/calculus/LimitMain.h"
 #include "cas/calculus/Series.h"
 #include "cas/commands/AsymCheck.h"
@@ -311,7 +312,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 216 cursor: alg_cursor_main
     eval_unchanged,             // 217 insert: alg_insert_main
     eval_unchanged,             // 218 completeSqr: alg_compsquare_main(1)
-    eval_unchanged,             // 219 laplace: alg_apply_laplace
+    alg_apply_laplace,          // 219 laplace
     eval_unchanged,             // 220 done
     alg_randlist_main,          // 221 randList
     eval_unchanged,             // 222 invLaplace: alg_apply_inverse_laplace

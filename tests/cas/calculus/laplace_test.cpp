@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "cas/algebra/CalcText.h"
+#include "cas/kernel/Protection.h"
+#include "cas/support/EntryFixture.h"
+
+using LaplaceTest = EntryTest;
+
+#define E_ CT_E
+
+// Guards the term rules: constants, powers through gamma, shifts by
+// exponentials, t^n factors as derivatives, sin(at)/t, sines and cosines,
+// hyperbolic functions through exponentials.
+TEST_F(LaplaceTest, TermRules) {
+    ExpectRows({
+        {"laplace(1,t,s)", "(^ s -1)", "(^ s -1)"},
+        {"laplace(t^3,t,s)", "(* 6 (^ s -4))", "(* 6 (^ s -4))"},
+        {"laplace(t^(1/2),t,s)", "(* 1/2 (^ pi 1/2) (^ s -3/2))", "(* 1/2 (^ pi 1/2) (^ s -3/2))"},
+        {"laplace(" E_ "^(2t)*sin(3t),t,s)", "(* 3 (^ (+ 9 (^ (+ -2 s) 2)) -1))", "(* 3 (^ (+ 9 (^ (+ -2 s) 2)) -1))"},
+        {"laplace(t*sin(t),t,s)", "(* 2 (^ (+ 1 (^ s 2)) -2) s)", "(* 2 (^ (+ 1 (^ s 2)) -2) s)"},
+        {"laplace(sin(2t)/t,t,s)", "(#26 (* 2 (^ s -1)))", "(#26 (* 2 (^ s -1)))"},
+        {"laplace(cos(3t),t,s)", "(* (^ (+ 9 (^ s 2)) -1) s)", "(* (^ (+ 9 (^ s 2)) -1) s)"},
+        {"laplace(a*t*" E_ "^(-t),t,s)", "(* (^ (+ 1 s) -2) a)", "(* (^ (+ 1 s) -2) a)"},
+        {"laplace(t^2,t,2)", "1/4", "1/4"},
+        {"laplace({1,t},t,s)", "(list (^ s -1) (^ s -2))", "(list (^ s -1) (^ s -2))"},
+    });
+    EXPECT_EQ(Entry("simplify(laplace(sinh(t),t,s)-1/(s^2-1))"), "0");
+    EXPECT_EQ(Entry("laplace(sinh(t),t,3)"), "1/8");
+}
+
+// Guards steps and pulses: on, off or switching by the signs of slope and
+// offset; pulses before zero vanish; derivatives of a pulse bring powers of s.
+TEST_F(LaplaceTest, StepsAndPulses) {
+    ExpectRows({
+        {"laplace(heaviside(t-3),t,s)", "(* (^ e (* -3 s)) (^ s -1))", "(* (^ e (* -3 s)) (^ s -1))"},
+        {"laplace(heaviside(t+3),t,s)", "(^ s -1)", "(^ s -1)"},
+        {"laplace(heaviside(3-t),t,s)", "(* -1 (+ -1 (^ e (* -3 s))) (^ s -1))", "(* -1 (+ -1 (^ e (* -3 s))) (^ s -1))"},
+        {"laplace(delta(t-2),t,s)", "(^ e (* -2 s))", "(^ e (* -2 s))"},
+        {"laplace(delta(t+2),t,s)", "0", "0"},
+        {"laplace(delta(t-2,1),t,s)", "(* (^ e (* -2 s)) s)", "(* (^ e (* -2 s)) s)"},
+        {"laplace(delta(t^2-1),t,s)", "(* 1/2 (^ e (* -1 s)))", "(* 1/2 (^ e (* -1 s)))"},
+    });
+}
+
+// Guards the argument checks, the transform left as its defining integral,
+// and Lp refused as an argument.
+TEST_F(LaplaceTest, ArgumentsAndUncovered) {
+    ExpectRows({
+        {"laplace(x,t)", "error 45", "error 45"},
+        {"laplace(x,2,s)", "error 43", "error 43"},
+        {"laplace(y',t,s)", "error 45", "error 45"},
+        {"laplace(t<1,t,s)", "error 43", "error 43"},
+        {"laplace(Lp,t,s)", "error 43", "error 43"},
+        {"laplace(f(t),t,s)", "(#35 (* (#255 f (list t)) (^ e (* -1 t s))) t 0 (inf 1))", "(#35 (* (#255 f (list t)) (^ e (* -1 t s))) t 0 (inf 1))"},
+    });
+}
+
+// Guards the differential-equation form: derivatives become powers of s
+// times Lp less the initial values; a non-linear equation stays.
+TEST_F(LaplaceTest, DifferentialEquations) {
+    ExpectRows({
+        {"laplace(y'+y=1,t,y,s)", "(#70 (+ (* -1 (#255 y (list 0))) (* s Lp) Lp) (^ s -1))", "(#70 (+ (* -1 (#255 y (list 0))) (* s Lp) Lp) (^ s -1))"},
+        {"laplace(y''+y=sin(t),t,y,s)", "(#70 (+ (* -1 (#255 y (list 0)) s) (* -1 (#255 (#93 y) (list 0))) (* (^ s 2) Lp) Lp) (^ (+ 1 (^ s 2)) -1))", "(#70 (+ (* -1 (#255 y (list 0)) s) (* -1 (#255 (#93 y) (list 0))) (* (^ s 2) Lp) Lp) (^ (+ 1 (^ s 2)) -1))"},
+        {"laplace(y'''-2*y=0,t,y,s)", "(#70 (+ (* -1 (#255 y (list 0)) (^ s 2)) (* -1 (#255 (#93 y) (list 0)) s) (* -1 (#255 (#94 y) (list 0))) (* (^ s 3) Lp) (* -2 Lp)) 0)", "(#70 (+ (* -1 (#255 y (list 0)) (^ s 2)) (* -1 (#255 (#93 y) (list 0)) s) (* -1 (#255 (#94 y) (list 0))) (* (^ s 3) Lp) (* -2 Lp)) 0)"},
+        {"laplace(y'*y=1,t,y,s)", "(#219 (#70 (* y (#93 y)) 1) t y s)", "(#219 (#70 (* y (#93 y)) 1) t y s)"},
+        {"laplace(y'+y=1,2,y,s)", "error 43", "error 43"},
+    });
+}
+
+// Lp is released on every way out of the command, refusals included.
+TEST_F(LaplaceTest, LpReleased) {
+    for (const char* text : {"laplace(y'+y=1,t,y,s)", "laplace(Lp,t,s)", "laplace(f(t),t,s)", "laplace(y'*y=1,t,y,s)"}) {
+        Entry(text);
+        EXPECT_TRUE(alg_is_variable_unprotected("Lp")) << text;
+    }
+}
