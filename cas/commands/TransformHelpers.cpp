@@ -4,6 +4,7 @@
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/EquationToExpression.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"

@@ -27,6 +27,7 @@
 #include "cas/calculus/Gamma.h"
 #include "cas/calculus/Heaviside.h"
 #include "cas/calculus/IntegrateMain.h"
+#include "cas/calculus/InverseLaplace.h"
 #include "cas/calculus/Laplace.h"
 #include "cas/calculus/LimitMain.h"
 #include "cas/calculus/Series.h"
@@ -315,7 +316,7 @@ const alg_eval_handler eval_table[256] = {
     alg_apply_laplace,          // 219 laplace
     eval_unchanged,             // 220 done
     alg_randlist_main,          // 221 randList
-    eval_unchanged,             // 222 invLaplace: alg_apply_inverse_laplace
+    alg_apply_inverse_laplace,  // 222 invLaplace
     alg_percentile_main,        // 223 percentile
     eval_unchanged,             // 224 FFT: alg_apply_FFT(0)
     eval_unchanged,             // 225 IFFT: alg_apply_FFT(1)

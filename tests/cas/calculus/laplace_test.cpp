@@ -74,3 +74,37 @@ TEST_F(LaplaceTest, LpReleased) {
         EXPECT_TRUE(alg_is_variable_unprotected("Lp")) << text;
     }
 }
+
+// Guards the inverse: deltas for polynomials, residues for simple, multiple
+// and complex poles (shown as sines and cosines), delays as steps,
+// arctangents, transforms of transforms, and what stays unevaluated.
+TEST_F(LaplaceTest, InverseTransforms) {
+    ExpectRows({
+        {"invLaplace(1/s,s,t)", "1", "1"},
+        {"invLaplace(1,s,t)", "(#227 t)", "(#227 t)"},
+        {"invLaplace(s,s,t)", "(#227 t 1)", "(#227 t 1)"},
+        {"invLaplace(1/(s-2),s,t)", "(^ e (* 2 t))", "(^ e (* 2 t))"},
+        {"invLaplace(1/(s+1)^3,s,t)", "(* 1/2 (^ e (* -1 t)) (^ t 2))", "(* 1/2 (^ e (* -1 t)) (^ t 2))"},
+        {"invLaplace(1/(s^2+1),s,t)", "(#21 t)", "(#21 t)"},
+        {"invLaplace(s/(s^2+4),s,t)", "(#22 (* 2 t))", "(#22 (* 2 t))"},
+        {"invLaplace(3/((s-2)^2+9),s,t)", "(* (^ e (* 2 t)) (#21 (* 3 t)))", "(* (^ e (* 2 t)) (#21 (* 3 t)))"},
+        {"invLaplace(1/((s+1)*(s+2)),s,t)", "(+ (* -1 (^ e (* -2 t))) (^ e (* -1 t)))", "(+ (* -1 (^ e (* -2 t))) (^ e (* -1 t)))"},
+        {"invLaplace(" E_ "^(-3s)/s,s,t)", "(#226 (+ -3 t))", "(#226 (+ -3 t))"},
+        {"invLaplace(" E_ "^(-2s)/(s-1),s,t)", "(* (^ e (+ -2 t)) (#226 (+ -2 t)))", "(* (^ e (+ -2 t)) (#226 (+ -2 t)))"},
+        {"invLaplace(tan\xED\xFC(2/s),s,t)", "(* (#21 (* 2 t)) (^ t -1))", "(* (#21 (* 2 t)) (^ t -1))"},
+        {"invLaplace(laplace(f(t),t,s),s,t)", "(#255 f (list t))", "(#255 f (list t))"},
+        {"invLaplace(ln(s),s,t)", "(#222 (#19 s) s t)", "(#222 (#19 s) s t)"},
+        {"invLaplace(s/(s+1)^k,s,t)", "(#222 (* (^ (+ 1 s) (* -1 k)) s) s t)", "(#222 (* (^ (+ 1 s) (* -1 k)) s) s t)"},
+        {"invLaplace(1/s,s,t,u)", "error 45", "error 45"},
+        {"invLaplace(1/s,2,t)", "error 43", "error 43"},
+        {"invLaplace(y',s,t)", "error 43", "error 43"},
+    });
+}
+
+// A transform and its inverse undo each other.
+TEST_F(LaplaceTest, RoundTrip) {
+    for (const char* f : {"t^2*" E_ "^(-t)", "sin(3*t)", "cos(2*t)+t"}) {
+        const std::string text = std::string("invLaplace(laplace(") + f + ",t,s),s,t)";
+        EXPECT_EQ(Entry("expand(" + text + ")"), Entry(std::string("expand(") + f + ")")) << f;
+    }
+}
