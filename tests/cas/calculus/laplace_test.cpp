@@ -2,6 +2,7 @@
 
 #include "cas/algebra/CalcText.h"
 #include "cas/kernel/Protection.h"
+#include "system/SetupFlags.h"
 #include "cas/support/EntryFixture.h"
 
 using LaplaceTest = EntryTest;
@@ -107,4 +108,15 @@ TEST_F(LaplaceTest, RoundTrip) {
         const std::string text = std::string("invLaplace(laplace(") + f + ",t,s),s,t)";
         EXPECT_EQ(Entry("expand(" + text + ")"), Entry(std::string("expand(") + f + ")")) << f;
     }
+}
+
+// The transform setting decides what the other symbols are assumed to be:
+// positive (a delayed step switches on at a > 0) or only real.
+TEST_F(LaplaceTest, TransformAssumptions) {
+    const int saved = GetGSETUP_FLAG(GSETUP_FOURIER);
+    SetGSETUP_FLAG(GSETUP_FOURIER, 0x80);
+    EXPECT_EQ(Entry("laplace(heaviside(t-a),t,s)"), "(* (^ e (* -1 s a)) (^ s -1))");
+    SetGSETUP_FLAG(GSETUP_FOURIER, 0);
+    EXPECT_EQ(Entry("laplace(heaviside(t-a),t,s)"), "(#35 (* (^ e (* -1 t s)) (#226 (+ t (* -1 a)))) t 0 (inf 1))");
+    SetGSETUP_FLAG(GSETUP_FOURIER, saved);
 }
