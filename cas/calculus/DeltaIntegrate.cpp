@@ -54,6 +54,7 @@ alg_expr_node* di_times(alg_expr_node* a, alg_expr_node* b) { return alg_express
 alg_expr_node* di_integrate_expanded_term(alg_expr_node* t, const alg_expr_node* f, const alg_expr_node* x) {
     alg_expr_node* d = nullptr;
     alg_expr_node* others = alg_one();
+    const bool product = t->tag == TAG_TIMES;
     if (t->tag == TAG_DELTA) {
         d = t;
     } else if (t->tag == TAG_TIMES) {
@@ -68,7 +69,7 @@ alg_expr_node* di_integrate_expanded_term(alg_expr_node* t, const alg_expr_node*
         others = alg_evaluate(reduce_sum_product_list(kept));
     }
     if (!d) {
-        alg_delete(t);
+        if (!product) alg_delete(t);
         alg_delete(others);
         return nullptr;
     }

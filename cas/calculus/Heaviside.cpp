@@ -10,6 +10,7 @@
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/solve/RemoveInert.h"
 
@@ -43,9 +44,11 @@ bool hv_marked(const alg_expr_node* u, uint8_t mark) {
 alg_expr_node* hv_normalise(alg_expr_node* node) {
     alg_expr_node* v = alg_extract_first(node);
     alg_expr_node* c = alg_times_extract_numerics(&v);
-    const alg_expr_node* x = alg_delta_single_symbol(v);
+    const alg_expr_node* single = alg_delta_single_symbol(v);
+    alg_expr_node* x = single ? alg_copy(single) : nullptr;
     alg_expr_node* w = alg_expression_times_expression(c, v);
     if (!x) return hv_node(w);
+    ScopedRestore release([x] { alg_delete(x); });
     alg_expr_node* list = alg_coefficient_list(alg_copy(w), x);
     if (!alg_cl_is_valid_polynomial(list, x) || !alg_cl_is_linear(list) ||
         alg_is_numeric_one(alg_operand(list->first, 2))) {
