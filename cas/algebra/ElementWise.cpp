@@ -13,7 +13,9 @@
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ApproxType.h"
+#include "cas/linalg/Determinant.h"
 #include "cas/linalg/ListOps.h"
+#include "cas/linalg/MatrixInverse.h"
 #include "cas/linalg/MatrixOps.h"
 
 namespace {

@@ -23,7 +23,15 @@ int alg_is_approx_type(const alg_expr_node* e) {
     case TAG_STRING:
     case TAG_LIST:
     case TAG_MATRIX:
+    case TAG_IMAGINARY:
+    case TAG_INFINITY:
     case TAG_ERROR:
+    case TAG_CONST:
+    case TAG_CONSTN:
+    case TAG_MAX:
+    case TAG_MIN:
+    case TAG_MOD:
+    case TAG_DMS:
     case TAG_USERFUNC:
         return 0;
     default:
@@ -33,6 +41,15 @@ int alg_is_approx_type(const alg_expr_node* e) {
     alg_check_stack();
     for (int i = 1; i <= e->count; ++i)
         if (!alg_is_approx_type(alg_operand(e, i))) return 0;
+    return 1;
+}
+
+int alg_is_plain_number_type(const alg_expr_node* e) {
+    if (!e) return 0;
+    if (e->tag == TAG_INTEGER || e->tag == TAG_REAL || e->tag == TAG_RATIONAL) return 1;
+    if (e->tag != TAG_MATRIX || e->count == 0) return 0;
+    for (int i = 1; i <= e->count; ++i)
+        if (!alg_is_plain_number_type(alg_operand(e, i))) return 0;
     return 1;
 }
 

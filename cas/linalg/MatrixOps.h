@@ -1,6 +1,6 @@
-// Matrices as CAS trees (tag 129 over rows of tag 129): determinants,
-// inverses and products, built with the arithmetic builders so that every
-// entry comes out in canonical form.
+// Matrices as CAS trees (tag 129 over rows of tag 129): products, built
+// with the arithmetic builders so that every entry comes out in canonical
+// form.
 #pragma once
 
 // The element access these are built on.
@@ -8,11 +8,6 @@
 
 struct alg_expr_node;
 
-// Determinant of a square matrix (consumed).
-alg_expr_node* alg_minor_mat(alg_expr_node* m);
-// Inverse of a square matrix (consumed): the undefined node (tag 85) for a
-// singular one, the determinant's error node when it has one.
-alg_expr_node* alg_inverse_mat(alg_expr_node* m);
 // Matrix product a*b, both borrowed; the column count of a must equal the
 // row count of b (the caller checks).
 alg_expr_node* alg_mat_times_mat(const alg_expr_node* a, const alg_expr_node* b);

@@ -1,0 +1,24 @@
+#include "cas/linalg/CommandOperands.h"
+
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Nodes.h"
+
+Operands cmd_take_operands(alg_expr_node* node) {
+    Operands ops;
+    if (!node) return ops;
+    for (int i = 1; i <= node->count; ++i) ops.push_back(alg_operand(node, i));
+    if (node->tag > TAG_STRING) alg_free_node_shell(node);
+    return ops;
+}
+
+void cmd_free_operands(Operands& ops) {
+    for (alg_expr_node*& x : ops) {
+        alg_delete(x);
+        x = nullptr;
+    }
+}
+
+alg_expr_node* cmd_error(Operands& ops, int code) {
+    cmd_free_operands(ops);
+    return alg_create_error_node(code);
+}

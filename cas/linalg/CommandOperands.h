@@ -1,0 +1,16 @@
+// The operands of a command node taken out one by one, for handlers that
+// check several operands before they use any.
+#pragma once
+
+#include <vector>
+
+struct alg_expr_node;
+
+using Operands = std::vector<alg_expr_node*>;
+
+// The operands of node, which is consumed.
+Operands cmd_take_operands(alg_expr_node* node);
+// Frees every operand still held.
+void cmd_free_operands(Operands& ops);
+// Frees every operand still held and returns an error node with the code.
+alg_expr_node* cmd_error(Operands& ops, int code);
