@@ -58,8 +58,10 @@
 #include "cas/linalg/Rounding.h"
 #include "cas/linalg/Statistics.h"
 #include "cas/linalg/MatrixConstruction.h"
+#include "cas/linalg/MatrixRowCommands.h"
 #include "cas/linalg/MatrixShape.h"
 #include "cas/linalg/RSolve.h"
+#include "cas/linalg/VectorCommands.h"
 #include "cas/solve/FactorCommands.h"
 #include "cas/solve/Connectives.h"
 #include "cas/solve/GcdCommands.h"
@@ -224,7 +226,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 127
     eval_unchanged,             // 128
     alg_initial_mat,            // 129 matrix
-    eval_unchanged,             // 130 det: alg_det_main
+    alg_det_main,               // 130 det
     alg_trn_main,               // 131 trn
     alg_dim_main,               // 132 dim
     eval_unchanged,             // 133 augment: alg_augment_main
@@ -233,33 +235,33 @@ const alg_eval_handler eval_table[256] = {
     alg_mlist_main,             // 136 matToList
     alg_lmat_main,              // 137 listToMat
     alg_nlist_main,             // 138 empty-list builder
-    eval_unchanged,             // 139 crossP: alg_crossp_main
-    eval_unchanged,             // 140 dotP: alg_dotp_main
+    alg_crossp_main,            // 139 crossP
+    alg_dotp_main,              // 140 dotP
     alg_coldim_main,            // 141 colDim
     alg_rowdim_main,            // 142 rowDim
-    eval_unchanged,             // 143 swap: alg_rowswap_main
+    alg_rowswap_main,           // 143 swap
     alg_rotate_main,            // 144 rotate
     alg_shift_main,             // 145 shift
     alg_polyeval_main,          // 146 polyEval
     alg_diag_main,              // 147 diag
-    eval_unchanged,             // 148 mRow: alg_mrow_main
-    eval_unchanged,             // 149 mRowAdd: alg_mrowadd_main
-    eval_unchanged,             // 150 rowAdd: alg_rowadd_main
-    eval_unchanged,             // 151 ref: alg_ref_main
-    eval_unchanged,             // 152 rref: alg_rref_main
+    alg_mrow_main,              // 148 mRow
+    alg_mrowadd_main,           // 149 mRowAdd
+    alg_rowadd_main,            // 150 rowAdd
+    alg_ref_main,               // 151 ref
+    alg_rref_main,              // 152 rref
     alg_stddev_main,            // 153 stdDev
     alg_variance_main,          // 154 variance
     alg_submat_main,            // 155 subMat
-    eval_unchanged,             // 156 norm: alg_norm_main
-    eval_unchanged,             // 157 colNorm: alg_colnorm_main
-    eval_unchanged,             // 158 rowNorm: alg_rownorm_main
-    eval_unchanged,             // 159 unitV: alg_unitv_main
+    alg_norm_main,              // 156 norm
+    alg_colnorm_main,           // 157 colNorm
+    alg_rownorm_main,           // 158 rowNorm
+    alg_unitv_main,             // 159 unitV
     eval_unchanged,             // 160 eigVl: alg_eigvl_main
     eval_unchanged,             // 161 eigVc: alg_eigvc_main
     eval_unchanged,             // 162 LU: alg_lu_main
     eval_unchanged,             // 163 QR: alg_qr_main
     alg_sublist_main,           // 164 subList
-    eval_unchanged,             // 165 angle: alg_angle_main
+    alg_angle_main,             // 165 angle
     eval_element,               // 166 element
     alg_lcm_main,               // 167 lcm
     eval_unchanged,             // 168 conicsForm: alg_conics_main
@@ -335,7 +337,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 238
     eval_unchanged,             // 239 finCalc: alg_fincalc_main
     eval_unchanged,             // 240 getFinVal: alg_getfinval_main
-    eval_unchanged,             // 241 rank: alg_rank_main
+    alg_rank_main,              // 241 rank
     eval_unchanged,             // 242
     alg_apply_gamma,            // 243 gamma
     alg_impdiff_main,           // 244 impDiff
