@@ -370,19 +370,54 @@ unsigned char* ReqVarData(const char* name, const char* folder, int* status, int
     return flat;
 }
 
-int SetVarData(const void* flat, const char* name, uint32_t size) {
-    if (const int refused = env_flat_refusal(flat, size)) return refused;
-    EnvName folder, n(name);
+// The folder that a store of the name writes to: the active local folder
+// when the name is found there, else the current folder. 0 or 4.
+int env_store_folder(EnvName& folder, const EnvName& name) {
     unsigned char type = 0;
     unsigned char* data = nullptr;
     uint32_t found = 0;
-    if (ClibCASSearchVariable(folder.b, n.b, &type, &data, &found) != -1) {
-        MCSFolderRecord* record = nullptr;
-        unsigned char number = 0;
-        folder.set(nullptr);
-        if (BMCSGetCurrentFolder(folder.b, &record, &number)) return 4;
-    }
+    EnvName n = name;
+    folder.set(nullptr);
+    if (ClibCASSearchVariable(folder.b, n.b, &type, &data, &found) == -1) return 0;
+    MCSFolderRecord* record = nullptr;
+    unsigned char number = 0;
+    folder.set(nullptr);
+    return BMCSGetCurrentFolder(folder.b, &record, &number) ? 4 : 0;
+}
+
+int SetVarData(const void* flat, const char* name, uint32_t size) {
+    if (const int refused = env_flat_refusal(flat, size)) return refused;
+    EnvName folder;
+    const EnvName n(name);
+    if (env_store_folder(folder, n)) return 4;
     return env_store_status(BMCSCreateVariable(folder.b, n.b, CAS_VAR_TREE, size, flat));
+}
+
+int SetVarDataPair(const void* flatA, const char* nameA, uint32_t sizeA, const void* flatB, const char* nameB,
+                   uint32_t sizeB) {
+    if (const int refused = env_flat_refusal(flatA, sizeA)) return refused;
+    if (const int refused = env_flat_refusal(flatB, sizeB)) return refused;
+    EnvName folder;
+    const EnvName n(nameA);
+    if (env_store_folder(folder, n)) return 4;
+    // What the first name held, put back should the second store fail.
+    unsigned char type = 0;
+    MCSDirEntry* entry = nullptr;
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    const bool existed = BMCSSearchVariable(folder.b, n.b, &type, &entry, &data, &size) == 0;
+    std::vector<unsigned char> previous;
+    if (existed && data) previous.assign(data, data + size);
+    if (const int code = env_store_status(BMCSCreateVariable(folder.b, n.b, CAS_VAR_TREE, sizeA, flatA))) return code;
+    const int code = SetVarData(flatB, nameB, sizeB);
+    if (code) {
+        if (existed)
+            BMCSCreateVariable(folder.b, n.b, type, static_cast<uint32_t>(previous.size()),
+                               previous.empty() ? nullptr : previous.data());
+        else
+            BMCSDeleteVariable(folder.b, n.b);
+    }
+    return code;
 }
 
 int SetVarDataLocal(const void* flat, const char* folder, const char* name, uint32_t size) {

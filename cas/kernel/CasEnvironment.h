@@ -30,6 +30,10 @@ int ClibGetFolderName_fast_find_var(char* folder, char* name, unsigned char* typ
 // room, or a flat tree that holds no tree).
 int SetVarData(const void* flat, const char* name, uint32_t size);
 int SetVarDataLocal(const void* flat, const char* folder, const char* name, uint32_t size);
+// Stores two flat trees, both or neither: when the second store fails, the
+// first variable gets back what it held (or is removed again when new).
+int SetVarDataPair(const void* flatA, const char* nameA, uint32_t sizeA, const void* flatB, const char* nameB,
+                   uint32_t sizeB);
 // The text of the last answer into buffer (30720 bytes): 0, -1 none, 4 too long.
 int ReqAnsData(char* buffer);
 // Main memory's result; when it refuses, the previous answer stays.

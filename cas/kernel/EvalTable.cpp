@@ -57,6 +57,7 @@
 #include "cas/linalg/RandomDraws.h"
 #include "cas/linalg/Rounding.h"
 #include "cas/linalg/Statistics.h"
+#include "cas/linalg/LuDecomposition.h"
 #include "cas/linalg/MatrixConstruction.h"
 #include "cas/linalg/MatrixRowCommands.h"
 #include "cas/linalg/MatrixShape.h"
@@ -258,7 +259,7 @@ const alg_eval_handler eval_table[256] = {
     alg_unitv_main,             // 159 unitV
     eval_unchanged,             // 160 eigVl: alg_eigvl_main
     eval_unchanged,             // 161 eigVc: alg_eigvc_main
-    eval_unchanged,             // 162 LU: alg_lu_main
+    alg_lu_main,                // 162 LU
     eval_unchanged,             // 163 QR: alg_qr_main
     alg_sublist_main,           // 164 subList
     alg_angle_main,             // 165 angle

@@ -243,6 +243,36 @@ int store_as_variable(alg_expr_node* tree, const alg_expr_node* name_node) {
     return status;
 }
 
+int store_as_variable_pair(alg_expr_node* a, const alg_expr_node* nameA, alg_expr_node* b,
+                           const alg_expr_node* nameB) {
+    if (!nameA || nameA->tag != TAG_SYMBOL || !nameB || nameB->tag != TAG_SYMBOL) {
+        alg_delete(a);
+        alg_delete(b);
+        return 43;
+    }
+    char na[ALG_SYMBOL_NAME_SIZE + 1], nb[ALG_SYMBOL_NAME_SIZE + 1];
+    var_symbol_name(nameA, na);
+    var_symbol_name(nameB, nb);
+    if (get_complex_r_theta_mode()) {
+        a = alg_convert_r_theta_format(a);
+        b = alg_convert_r_theta_format(b);
+    }
+    uint16_t sizeA = 0, sizeB = 0;
+    int status = 0;
+    unsigned char* flatA = var_flatten(a, &sizeA, &status);
+    alg_delete(a);
+    if (!flatA) {
+        alg_delete(b);
+        return status;
+    }
+    unsigned char* flatB = var_flatten(b, &sizeB, &status);
+    alg_delete(b);
+    if (flatB) status = SetVarDataPair(flatA, na, sizeA, flatB, nb, sizeB);
+    do_free(flatA);
+    if (flatB) do_free(flatB);
+    return status;
+}
+
 int store_as_variable_local(const alg_expr_node* tree, const alg_expr_node* name_node, const char* folder) {
     if (!name_node || name_node->tag != TAG_SYMBOL) return 43;
     char name[ALG_SYMBOL_NAME_SIZE + 1];

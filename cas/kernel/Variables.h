@@ -27,6 +27,10 @@ alg_expr_node* alg_ans_main(alg_expr_node* node);
 // status (0 success). A tree without a flat form gives its error (4 too
 // large) and stores nothing. store_as_variable frees the tree.
 int store_as_variable(alg_expr_node* tree, const alg_expr_node* name_node);
+// Both trees stored (both consumed) or neither: the first variable keeps
+// its value when the second store fails. The status of the failed store.
+int store_as_variable_pair(alg_expr_node* a, const alg_expr_node* nameA, alg_expr_node* b,
+                           const alg_expr_node* nameB);
 int store_as_variable_local(const alg_expr_node* tree, const alg_expr_node* name_node, const char* folder);
 
 // Handler of tag 166 (flag 0).

@@ -2,6 +2,7 @@
 
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/Protection.h"
 
 Operands cmd_take_operands(alg_expr_node* node) {
     Operands ops;
@@ -21,4 +22,13 @@ void cmd_free_operands(Operands& ops) {
 alg_expr_node* cmd_error(Operands& ops, int code) {
     cmd_free_operands(ops);
     return alg_create_error_node(code);
+}
+
+OutputNames::OutputNames(const alg_expr_node* a, const alg_expr_node* b) : a_(alg_copy(a)), b_(alg_copy(b)) {}
+
+OutputNames::~OutputNames() {
+    alg_unprotect(a_);
+    alg_unprotect(b_);
+    alg_delete(a_);
+    alg_delete(b_);
 }

@@ -14,3 +14,17 @@ Operands cmd_take_operands(alg_expr_node* node);
 void cmd_free_operands(Operands& ops);
 // Frees every operand still held and returns an error node with the code.
 alg_expr_node* cmd_error(Operands& ops, int code);
+
+// The two names of the variables that LU and QR write. The entry line
+// protected them for the command; they are unprotected on every way out.
+class OutputNames {
+public:
+    OutputNames(const alg_expr_node* a, const alg_expr_node* b);
+    ~OutputNames();
+    OutputNames(const OutputNames&) = delete;
+    OutputNames& operator=(const OutputNames&) = delete;
+
+private:
+    alg_expr_node* a_;
+    alg_expr_node* b_;
+};

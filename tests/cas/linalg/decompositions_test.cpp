@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "LinalgEntry.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/MCSVariables.h"
+
+using DecompositionsTest = LinalgEntryTest;
+
+#define STORE "\xEE\x0F"
+
+namespace {
+// Locks (or unlocks) a variable of the current folder.
+void Lock(const char* name, bool on) {
+    char folder[9] = {};
+    MCSFolderRecord* record = nullptr;
+    unsigned char number = 0;
+    ASSERT_EQ(BMCSGetCurrentFolder(folder, &record, &number), 0);
+    char n[9] = {};
+    std::strncpy(n, name, 8);
+    ASSERT_EQ(on ? BMCSVariableLockOn(folder, n) : BMCSVariableLockOff(folder, n), 0);
+}
+} // namespace
+
+// Guards the factors LU stores: the rows ordered first, symbols, and the
+// restart after a blocked pivot exchanges two rows.
+TEST_F(DecompositionsTest, LuFactors) {
+    struct Row {
+        const char* matrix;
+        const char* l;
+        const char* u;
+    };
+    const Row rows[] = {
+        {"[[2,1][4,3]]", "[[1,0],[2,1]]", "[[2,1],[0,1]]"},
+        {"[[0,1][1,1]]", "[[1,0],[0,1]]", "[[1,1],[0,1]]"},
+        {"[[a,b][c,d]]", "[[1,0],[c/a,1]]", "[[a,b],[0,-b·c/a+d]]"},
+        {"[[1,1,1][1,1,2][1,2,3]]", "[[1,0,0],[1,1,0],[1,0,1]]", "[[1,1,1],[0,1,2],[0,0,1]]"},
+        {"[[0,0][0,0]]", "[[1,0],[0,1]]", "[[0,0],[0,0]]"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(Shown(std::string("LU(") + r.matrix + ",l,u)"), "done") << r.matrix;
+        EXPECT_EQ(Shown("l"), r.l) << r.matrix;
+        EXPECT_EQ(Shown("u"), r.u) << r.matrix;
+    }
+}
+
+// Guards LU's checks in their order and the operand count.
+TEST_F(DecompositionsTest, LuRefusals) {
+    ExpectShown({
+        {"LU([[1,2,3][4,5,6]],l,u)", "error 9"},
+        {"LU([[l,2][3,4]],l,u)", "error 46"},
+        {"LU([[1,2][3,\xEE\x05]],l,u)", "error 16"},
+        {"LU({1,2},l,u)", "error 43"},
+        {"LU([[1,2][3,4]],2,u)", "error 43"},
+        {"LU([[1,2][3,4]],l)", "error 45"},
+    });
+}
+
+// Guards the pair of stores: when U cannot be stored, L keeps its value.
+TEST_F(DecompositionsTest, LuStoresBothOrNeither) {
+    EXPECT_EQ(Shown("7" STORE "l"), "7");
+    EXPECT_EQ(Shown("8" STORE "u"), "8");
+    Lock("u", true);
+    EXPECT_EQ(Shown("LU([[2,1][4,3]],l,u)"), "error 47");
+    EXPECT_EQ(Shown("l"), "7");
+    EXPECT_EQ(Shown("LU([[2,1][4,3]],u,k)"), "error 47");
+    EXPECT_EQ(Shown("k"), "k");
+    Lock("u", false);
+    EXPECT_EQ(Shown("LU([[2,1][4,3]],l,u)"), "done");
+    EXPECT_EQ(Shown("u"), "[[2,1],[0,1]]");
+}
