@@ -14,6 +14,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ApproxType.h"
 #include "cas/linalg/Determinant.h"
+#include "cas/linalg/Eigenvectors.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/linalg/MatrixInverse.h"
 #include "cas/linalg/MatrixOps.h"

@@ -48,6 +48,7 @@
 #include "cas/kernel/UserFunctions.h"
 #include "cas/kernel/Variables.h"
 #include "cas/linalg/Conjugate.h"
+<<<<<<< HEAD
 #include "cas/linalg/IFunc.h"
 #include "cas/linalg/IntegerParts.h"
 #include "cas/linalg/ListArithmetic.h"
@@ -57,6 +58,10 @@
 #include "cas/linalg/RandomDraws.h"
 #include "cas/linalg/Rounding.h"
 #include "cas/linalg/Statistics.h"
+=======
+#include "cas/linalg/Eigenvalues.h"
+#include "cas/linalg/Eigenvectors.h"
+>>>>>>> e9a1b9f (eigVl gives the eigenvalues largest first, by the characteristic polynomial up to 6x6 and by Hessenberg reduction and Francis steps from 7x7, with error 27 when the iteration does not converge; eigVc gives unit eigenvectors in that order, different ones for a repeated eigenvalue where the null space allows)
 #include "cas/linalg/LuDecomposition.h"
 #include "cas/linalg/MatrixConstruction.h"
 #include "cas/linalg/MatrixRowCommands.h"
@@ -257,8 +262,8 @@ const alg_eval_handler eval_table[256] = {
     alg_colnorm_main,           // 157 colNorm
     alg_rownorm_main,           // 158 rowNorm
     alg_unitv_main,             // 159 unitV
-    eval_unchanged,             // 160 eigVl: alg_eigvl_main
-    eval_unchanged,             // 161 eigVc: alg_eigvc_main
+    alg_eigvl_main,             // 160 eigVl
+    alg_eigvc_main,             // 161 eigVc
     alg_lu_main,                // 162 LU
     eval_unchanged,             // 163 QR: alg_qr_main
     alg_sublist_main,           // 164 subList

@@ -100,7 +100,7 @@ alg_expr_node* alg_fraction_free_gauss(alg_expr_node* m, int n, int end, int* si
     const int last = end - 1;    // 0-based index of the scratch column
     int i = 0;
     for (int j = 0; end > 1 && n >= 2 && j < last && i < n - 1; ++j) {
-        alg_check_stack();
+        CASBreakCheck0();
         int d = i;
         while (d < n && det_zero(g[d][j], zeroMode)) ++d;
         if (d == n) {

@@ -45,7 +45,7 @@ bool lu_attempt(MatrixGrid& a, MatrixGrid& l, MatrixGrid& u, int m, int n, bool 
     }
     for (int i = 1; i < m; ++i)
         for (int k = 1; k < n; ++k) {
-            alg_check_stack();
+            CASBreakCheck0();
             if (k >= i) {
                 l[i][k] = k == i ? alg_one() : alg_zero();
                 u[i][k] = lu_reduced(a, l, u, i, k, i);

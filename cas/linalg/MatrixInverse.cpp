@@ -70,7 +70,7 @@ alg_expr_node* inv_minver(MatrixGrid& g, int n) {
     std::vector<int> record(n);
     for (int k = 0; k < n; ++k) record[k] = k;
     for (int j = 0; j < n; ++j) {
-        alg_check_stack();
+        CASBreakCheck0();
         int p = j;
         alg_expr_node* best = alg_zero();
         for (int r = j; r < n; ++r) {

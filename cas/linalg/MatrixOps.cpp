@@ -25,8 +25,3 @@ alg_expr_node* alg_mat_times_mat(const alg_expr_node* a, const alg_expr_node* b)
         }
     return grid_to_matrix(g);
 }
-
-alg_expr_node* alg_eigvc_top(alg_expr_node* m, alg_expr_node* values, int /*flag*/) {
-    alg_delete(values);
-    return alg_evaluate_node(alg_create_unary(TAG_EIGVC, m));
-}

@@ -11,6 +11,3 @@ struct alg_expr_node;
 // Matrix product a*b, both borrowed; the column count of a must equal the
 // row count of b (the caller checks).
 alg_expr_node* alg_mat_times_mat(const alg_expr_node* a, const alg_expr_node* b);
-// The eigenvector matrix of m for the eigenvalue list values (both
-// consumed), asked of the eigVc command; flag 1 keeps the vectors as solved.
-alg_expr_node* alg_eigvc_top(alg_expr_node* m, alg_expr_node* values, int flag);

@@ -1,0 +1,12 @@
+// Tidying of the solutions of a cubic polynomial equation for the commands
+// that read them by position.
+#pragma once
+
+struct alg_expr_node;
+
+// solutions (a list of equations variable = value) and polynomial are
+// consumed, variable borrowed. Three solutions come back as they are; of
+// two, the one at which the polynomial's derivative vanishes (the double
+// root) is put second; one comes back as it is. A non-list or an empty list
+// gives null.
+alg_expr_node* alg_check_solve_ans(alg_expr_node* solutions, alg_expr_node* polynomial, const alg_expr_node* variable);
