@@ -47,8 +47,8 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/UserFunctions.h"
 #include "cas/kernel/Variables.h"
+#include "cas/linalg/Augment.h"
 #include "cas/linalg/Conjugate.h"
-<<<<<<< HEAD
 #include "cas/linalg/IFunc.h"
 #include "cas/linalg/IntegerParts.h"
 #include "cas/linalg/ListArithmetic.h"
@@ -58,15 +58,14 @@
 #include "cas/linalg/RandomDraws.h"
 #include "cas/linalg/Rounding.h"
 #include "cas/linalg/Statistics.h"
-=======
 #include "cas/linalg/Eigenvalues.h"
 #include "cas/linalg/Eigenvectors.h"
->>>>>>> e9a1b9f (eigVl gives the eigenvalues largest first, by the characteristic polynomial up to 6x6 and by Hessenberg reduction and Francis steps from 7x7, with error 27 when the iteration does not converge; eigVc gives unit eigenvectors in that order, different ones for a repeated eigenvalue where the null space allows)
 #include "cas/linalg/LuDecomposition.h"
 #include "cas/linalg/MatrixConstruction.h"
 #include "cas/linalg/MatrixRowCommands.h"
 #include "cas/linalg/MatrixShape.h"
 #include "cas/linalg/RSolve.h"
+#include "cas/linalg/QrDecomposition.h"
 #include "cas/linalg/VectorCommands.h"
 #include "cas/solve/FactorCommands.h"
 #include "cas/solve/Connectives.h"
@@ -235,7 +234,7 @@ const alg_eval_handler eval_table[256] = {
     alg_det_main,               // 130 det
     alg_trn_main,               // 131 trn
     alg_dim_main,               // 132 dim
-    eval_unchanged,             // 133 augment: alg_augment_main
+    alg_augment_main,           // 133 augment
     alg_ident_main,             // 134 ident
     alg_fill_main,              // 135 fill
     alg_mlist_main,             // 136 matToList
@@ -265,7 +264,7 @@ const alg_eval_handler eval_table[256] = {
     alg_eigvl_main,             // 160 eigVl
     alg_eigvc_main,             // 161 eigVc
     alg_lu_main,                // 162 LU
-    eval_unchanged,             // 163 QR: alg_qr_main
+    alg_qr_main,                // 163 QR
     alg_sublist_main,           // 164 subList
     alg_angle_main,             // 165 angle
     eval_element,               // 166 element

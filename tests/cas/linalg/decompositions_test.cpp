@@ -70,3 +70,60 @@ TEST_F(DecompositionsTest, LuStoresBothOrNeither) {
     EXPECT_EQ(Shown("LU([[2,1][4,3]],l,u)"), "done");
     EXPECT_EQ(Shown("u"), "[[2,1],[0,1]]");
 }
+
+// Guards the factors QR stores: the padding of a tall matrix, a dependent
+// column completed to a unit vector orthogonal to the first, the column
+// shift past a zero column, the zero matrix and the one-row case.
+TEST_F(DecompositionsTest, QrFactors) {
+    struct Row {
+        const char* matrix;
+        const char* q;
+        const char* r;
+    };
+    const Row rows[] = {
+        {"[[3][4]]", "[[3/5,-4/5],[4/5,3/5]]", "[[5],[0]]"},
+        {"[[1,2][2,4]]", "[[5^(1/2)/5,2·5^(1/2)/5],[2·5^(1/2)/5,-5^(1/2)/5]]", "[[5^(1/2),2·5^(1/2)],[0,0]]"},
+        {"[[0,1][0,1]]", "[[2^(1/2)/2,2^(1/2)/2],[2^(1/2)/2,-2^(1/2)/2]]", "[[0,2^(1/2)],[0,0]]"},
+        {"[[0,0][0,0]]", "[[1,0],[0,1]]", "[[0,0],[0,0]]"},
+        {"[[3,4]]", "[[1]]", "[[3,4]]"},
+        {"[[1,1][1,1][1,1]]",
+         "[[3^(1/2)/3,2^(1/2)/2,-6^(1/2)/6],[3^(1/2)/3,-2^(1/2)/2,-6^(1/2)/6],[3^(1/2)/3,0,6^(1/2)/3]]",
+         "[[3^(1/2),3^(1/2)],[0,0],[0,0]]"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(Shown(std::string("QR(") + r.matrix + ",q,r)"), "done") << r.matrix;
+        EXPECT_EQ(Shown("q"), r.q) << r.matrix;
+        EXPECT_EQ(Shown("r"), r.r) << r.matrix;
+    }
+    EXPECT_EQ(Shown("QR([[1,2,3][4,5,6][7,8,10]],q,r)"), "done");
+    EXPECT_EQ(Shown("q*r"), "[[1,2,3],[4,5,6],[7,8,10]]");
+    EXPECT_EQ(Shown("trn(q)*q"), "[[1,0,0],[0,1,0],[0,0,1]]");
+}
+
+// Guards QR's checks and the pair of stores.
+TEST_F(DecompositionsTest, QrRefusals) {
+    ExpectShown({
+        {"QR([[q,1]],q,r)", "error 46"},
+        {"QR([[1,\xEE\x05]],q,r)", "error 16"},
+        {"QR({1},q,r)", "error 43"},
+        {"QR([[1]],q)", "error 45"},
+    });
+    EXPECT_EQ(Shown("7" STORE "q"), "7");
+    EXPECT_EQ(Shown("8" STORE "r"), "8");
+    Lock("r", true);
+    EXPECT_EQ(Shown("QR([[3][4]],q,r)"), "error 47");
+    EXPECT_EQ(Shown("q"), "7");
+    Lock("r", false);
+}
+
+// Guards augment: lists end to end, matrices side by side, refusals.
+TEST_F(DecompositionsTest, Augment) {
+    ExpectShown({
+        {"augment({1,2},{3})", "{1,2,3}"},
+        {"augment({},{3})", "{3}"},
+        {"augment([[1][2]],[[3][4]])", "[[1,3],[2,4]]"},
+        {"augment([[1]],[[1][2]])", "error 9"},
+        {"augment({1},[[1]])", "error 43"},
+        {"augment({1})", "error 45"},
+    });
+}
