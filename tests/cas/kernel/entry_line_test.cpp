@@ -260,10 +260,11 @@ TEST_F(EntryLine, EvaluationOfOneEntry) {
     EXPECT_EQ(Text(r), "2.5E-1");
     extern_delete(r, std::free);
 
-    // LU may stand at the root only.
+    // LU may stand at the root only: there it runs (and refuses m, which
+    // is no matrix), below it the entry is refused.
     const int raised = alg_run_guarded([&] {
         alg_expr_node* lu = N(TAG_LU, {Sym("m"), Sym("l"), Sym("u")});
-        EXPECT_EQ(TextFree(alg_evaluate_process(lu, 0)), "(#162 m l u)");
+        EXPECT_EQ(TextFree(alg_evaluate_process(lu, 0)), "(err 43)");
         alg_expr_node* below = N(TAG_PLUS, {N(TAG_LU, {Sym("m"), Sym("l"), Sym("u")}), Int("1")});
         EXPECT_EQ(TextFree(alg_evaluate_process(below, 0)), "(err 2)");
     });
