@@ -51,12 +51,14 @@ alg_expr_node* rd_round(alg_expr_node* v, alg_expr_node* h) {
     return alg_expression_minus_expression(wCopy, r);
 }
 
-// The exponent of the leading digit of a non-zero exact v: the e with
+// The exponent of the leading digit of a non-zero real v: the e with
 // 10^e <= |v| < 10^(e+1), found from the decimal logarithm and checked
 // exactly.
 long rd_leading_exponent(const alg_expr_node* v) {
     int sign = 1;
-    alg_expr_node* a = alg_numeric_abs_signum(alg_copy(v), &sign);
+    // Numbers compare exactly; other values (pi, roots) by their decimals.
+    alg_expr_node* value = alg_is_non_complex_number(v) ? alg_copy(v) : alg_approximate(alg_copy(v));
+    alg_expr_node* a = alg_numeric_abs_signum(value, &sign);
     alg_expr_node* lg = alg_approximate(alg_apply_unary_tag(TAG_LOG, alg_copy(a)));
     long e = 0;
     if (lg->tag == TAG_REAL) {
@@ -100,7 +102,10 @@ alg_expr_node* rd_part(alg_expr_node* v, Kind kind, long n) {
         return rd_round(v, rd_power_of_ten(-n));
     }
     if (alg_is_numeric_zero(v)) return v;
-    if (!alg_is_non_complex_number(v)) {
+    alg_expr_node* d = alg_approximate(alg_copy(v));
+    const bool real = d->tag == TAG_REAL;
+    alg_delete(d);
+    if (!real) {
         alg_delete(v);
         return nullptr;
     }
