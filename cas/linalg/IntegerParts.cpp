@@ -4,6 +4,7 @@
 
 #include "cas/algebra/ArgumentChecks.h"
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/Collect.h"
 #include "cas/algebra/ComplexParts.h"
 #include "cas/algebra/ElementWise.h"
 #include "cas/algebra/Expansion.h"
@@ -13,6 +14,7 @@
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
@@ -128,6 +130,31 @@ alg_expr_node* ip_as_written(alg_expr_node* sum) {
     return sum;
 }
 
+// A product over a denominator that is no number is collected with respect
+// to that denominator; a sum term by term; anything else is kept.
+alg_expr_node* ip_propfrac_sym(alg_expr_node* e) {
+    if (e->tag == TAG_PLUS) {
+        alg_expr_node* out = alg_zero();
+        for (int i = 1; i <= e->count; ++i) out = alg_expression_plus_expression(out, ip_propfrac_sym(alg_copy(alg_operand(e, i))));
+        alg_delete(e);
+        return out;
+    }
+    if (e->tag != TAG_TIMES) return e;
+    alg_expr_node* d = alg_denom_main(alg_create_unary(TAG_DENOMINATOR, alg_copy(e)));
+    if (d->tag <= TAG_STRING && d->tag != TAG_SYMBOL) {
+        alg_delete(d);
+        return e;
+    }
+    alg_expr_node* c = alg_collect_main(alg_create_binary(TAG_COLLECT, alg_copy(e), d));
+    if (c->tag == TAG_COLLECT || c->tag == TAG_ERROR) {
+        alg_delete(c);
+        return e;
+    }
+    alg_delete(e);
+    c->flags = static_cast<uint8_t>(c->flags & ~ALG_KEEP_FORM);
+    return alg_evaluate(c);
+}
+
 } // namespace
 
 alg_expr_node* alg_int_eval(alg_expr_node* x) {
@@ -157,6 +184,7 @@ alg_expr_node* alg_frac_main(alg_expr_node* node) { return ip_main(node, Part::F
 
 alg_expr_node* alg_propfrac(alg_expr_node* x) {
     x = alg_exact(x);
+    if (alg_type_is_present2(x, TAG_SYMBOL, TAG_STRING) || x->tag == TAG_SYMBOL) return alg_expand(ip_propfrac_sym(x));
     if (x->tag != TAG_RATIONAL) return x;
     const bool negative = alg_numeric_sign(x) < 0;
     if (negative) x = alg_numeric_neg(x);
@@ -182,9 +210,6 @@ alg_expr_node* alg_propfrac_main(alg_expr_node* node) {
     if (alg_type_is_present(x, TAG_INFINITY) || x->tag == TAG_INFINITY) return x;
     const bool hadDecimal = x->tag == TAG_REAL || alg_type_is_present(x, TAG_REAL);
     if (hadDecimal) x = alg_exact(x);
-    // Symbolic values keep their form: their terms are already as the
-    // common denominator leaves them.
-    if (alg_type_is_present2(x, TAG_SYMBOL, TAG_STRING)) return x;
     x = alg_comden_recursive(alg_expand(x));
     alg_expr_node* r = alg_propfrac(alg_re(alg_copy(x)));
     alg_expr_node* i = alg_propfrac(alg_im(x));

@@ -36,6 +36,7 @@ TEST_F(NumberPartsTest, ProperFraction) {
         {"propFrac(-7/3)", "(+ -2 -1/3)", "(+ -2 -1/3)"},
         {"propFrac(4/2)", "2", "2"},
         {"propFrac(1/3)", "1/3", "1/3"},
+        {"propFrac((x^2+1)/x)", "(+ (^ x -1) x)", "(+ (^ x -1) x)"},
     });
     EXPECT_EQ(Entry("propFrac(3+7/2" CT_I ")", CplxMode), "(+ 3 (* (+ 3 1/2) (c 0 1)))");
 }
