@@ -72,6 +72,8 @@ obcd ErrorValue(uint16_t code) {
 
 bool IsNumber(const obcd& v) { return obcd_kind(&v) == 0; }
 
+bool IsError(const obcd& v) { return obcd_kind(&v) == 0xF; }
+
 bool IsZero(const obcd& v) {
     obcd c = v;
     return IsNumber(v) && Cal_relateq0(&c) == REQ;

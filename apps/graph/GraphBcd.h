@@ -22,6 +22,7 @@ obcd Exp10(obcd v);
 obcd Undefined();
 obcd ErrorValue(uint16_t code);
 bool IsNumber(const obcd& v);
+bool IsError(const obcd& v);
 bool IsZero(const obcd& v);
 bool IsPositive(const obcd& v);
 bool IsNegative(const obcd& v);

@@ -181,6 +181,13 @@ public:
     static bool CheckCrushToYLabel(KitPoint x, KitPoint y);
     int ScalePlotX_sub(unsigned ySide, const obcd& x0, int axisRow, bool draw, std::vector<SCALE_POINT_INFO>* out);
     int ScalePlotY_sub(unsigned xSide, int axisColumn, bool draw, std::vector<SCALE_POINT_INFO>* out);
+    // Ticks, lines of the decades and their minor values, and the numbered
+    // points of a logarithmic axis; the count of numbered points (0 when
+    // the axis takes no numbers).
+    int ScalePlotLog(bool xAxis, std::vector<SCALE_POINT_INFO>* out);
+    // The axis spans at most one decade.
+    bool CheckOneSectionX();
+    bool CheckOneSectionY();
     void DrawThickXAxis(unsigned ySide, int row);
     void DrawThickYAxis(unsigned xSide, int column);
     void DrawAxisNumber(const std::vector<SCALE_POINT_INFO>& x, const std::vector<SCALE_POINT_INFO>& y);

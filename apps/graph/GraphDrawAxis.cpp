@@ -11,7 +11,9 @@
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/table/YViewWindowWiden.h"
 #include "core/QDBreakCheckDisable.h"
+#include "numbers/CalDigitRounding.h"
 #include "numbers/CalRounding.h"
 #include "numbers/format/DisplayFormat.h"
 #include "system/SetupFlags.h"
@@ -44,6 +46,31 @@ obcd firstMultiple(const obcd& v, const obcd& step) {
     GraphDraw::GetIntegOBCD(&q, 1);
     return Round(Mul(q, step));
 }
+
+// The first value of a logarithmic walk: 10^low rounded up to one
+// significant digit.
+obcd firstLogValue(const obcd& low) {
+    const obcd v = Exp10(low);
+    obcd r = v;
+    Cal_roundupx_OBC(&r, 2);
+    if (Less(r, v))
+        r = Add(r, Exp10(Num(Exponent(r))));
+    return r;
+}
+
+// The step after v: one unit of its leading digit, or a whole decade
+// when the axis has too many decades for the minor values.
+obcd logStep(const obcd& v, const obcd& scaleCode) {
+    return Exp10(Num(Exponent(v) + (IsPositive(scaleCode) ? 0 : 1)));
+}
+
+// v cut to its leading digit.
+obcd leadingDigit(obcd v) {
+    Cal_cintx_OBC(&v, 2);
+    return v;
+}
+
+bool leadingDigitIsOne(const obcd& v) { return ((v.b[0] & 0x0F) == 1); }
 
 } // namespace
 
@@ -353,6 +380,128 @@ int GraphDraw::ScalePlotY_sub(unsigned xSide, int axisColumn, bool draw, std::ve
     return count;
 }
 
+bool GraphDraw::CheckOneSectionX() {
+    _ViewWindow w{};
+    LoadVWin(w);
+    const int a = Exponent(w.xmin), b = Exponent(w.xmax);
+    if (a == b)
+        return true;
+    return b == a + 1 && Equal(Exp10(Num(b)), w.xmax);
+}
+
+bool GraphDraw::CheckOneSectionY() {
+    _ViewWindow w{};
+    LoadVWin(w);
+    if (OwnerFullScreen())
+        YViewWindowWiden(w, 1, 0, 1);
+    const int a = std::max(Exponent(w.ymin), 0), b = Exponent(w.ymax);
+    if (a == b)
+        return true;
+    return b == a + 1 && Equal(Exp10(Num(b)), w.ymax);
+}
+
+int GraphDraw::ScalePlotLog(bool xAxis, std::vector<SCALE_POINT_INFO>* out) {
+    const bool oneSection = xAxis ? CheckOneSectionX() : CheckOneSectionY();
+    const OriginPosition o = GetOriginPosition(1);
+    const bool full = OwnerFullScreen();
+    const int band = full ? 0 : BandOffset();
+    uint8_t& numbersOff = xAxis ? xNumbersOff : yNumbersOff;
+    numbersOff = 0;
+    // Where the ticks run across the axis, and the axis they stand on.
+    int from = 0, to = 0, axis = 0;
+    if (xAxis) {
+        if (o.ySide == kSideBelow) {
+            from = clientBottom - 3 + (full ? 1 : 0);
+            to = clientBottom;
+            numbersOff = 1;
+        } else if (o.ySide == kSideAbove) {
+            from = clientTop;
+            to = clientTop + 2 + (full ? 0 : 1);
+            numbersOff = 1;
+        } else if (o.row <= 0) {
+            from = o.row;
+            to = o.row + 3 + (full ? 0 : 1);
+            numbersOff = 1;
+        } else {
+            from = o.row - 3 + (full ? 0 : 1);
+            to = o.row;
+        }
+        axis = o.row;
+        if (!full) {
+            const int shift = o.ySide == kSideBelow ? band - 1 : -(band - 1);
+            from += shift;
+            to += shift;
+            axis += shift;
+        }
+    } else {
+        if (o.xSide == kSideLeft) {
+            from = clientLeft;
+            to = clientLeft + 2;
+            numbersOff = 1;
+        } else if (o.xSide == kSideRight || o.column >= clientRight) {
+            from = clientRight - (full ? 2 : 3);
+            to = clientRight;
+            numbersOff = 1;
+        } else {
+            from = o.column;
+            to = o.column + 3;
+        }
+        axis = o.column;
+    }
+    const obcd scaleCode = xAxis ? viewWindow.xscale : viewWindow.yscale;
+    const unsigned notANumber = xAxis ? kSideYNotANumber : kSideXNotANumber;
+    const bool tickless = (xAxis ? o.ySide : o.xSide) == notANumber;
+    // Two passes: count the numbered values, then draw with few = fewer than 5.
+    int numbered = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool draw = pass == 1;
+        const bool few = numbered < 5;
+        obcd v = firstLogValue(xAxis ? viewWindow.xmin : viewWindow.ymin);
+        int outside = 0;
+        int counted = 0;
+        for (int k = 0; k < kWalkLimit && IsNumber(v); ++k) {
+            int pixel = 0;
+            const unsigned side = xAxis ? Xotoi(pixel, v) : Yotoi(pixel, v);
+            if (side != 0) {
+                if (++outside >= 2)
+                    break;
+            } else {
+                const bool major = leadingDigitIsOne(v);
+                if (draw) {
+                    if (major) {
+                        if (xAxis)
+                            LineNHV(pixel, clientTop, pixel, clientBottom, kCyan, 0);
+                        else
+                            LineNHV(clientLeft, pixel, clientRight, pixel, kCyan, 0);
+                    } else if (oneSection || few) {
+                        if (xAxis)
+                            LineNHV(pixel, clientTop, pixel, clientBottom, kCyan, 7);
+                        else
+                            LineNHV(clientLeft, pixel, clientRight, pixel, kCyan, 8);
+                    }
+                    if (!tickless) {
+                        if (xAxis)
+                            LineNHV(pixel, from, pixel, to, kBlack, 0);
+                        else
+                            LineNHV(from, pixel, to, pixel, kBlack, 0);
+                    }
+                }
+                if (oneSection || major) {
+                    ++counted;
+                    if (draw && out)
+                        out->push_back({leadingDigit(v), pixel, axis});
+                }
+            }
+            const obcd next = Round(Add(v, logStep(v, scaleCode)));
+            if (Equal(next, v))
+                break;
+            v = next;
+        }
+        numbered = counted;
+    }
+    return numbersOff ? 0 : numbered;
+}
+
 void GraphDraw::DrawThickXAxis(unsigned ySide, int row) {
     if (!OwnerFullScreen()) {
         int r = 0;
@@ -448,6 +597,14 @@ int GraphDraw::DrawAxis() {
     const bool xLog = style & kStyleXLog;
     const bool yLog = style & kStyleYLog;
     if (style & kStyleAxes) {
+        if (yLog && !IsError(viewWindow.yscale))
+            ScalePlotLog(false, &yPoints);
+        if (xLog && !IsError(viewWindow.xscale))
+            ScalePlotLog(true, &xPoints);
+        if (yNumbersOff)
+            yPoints.clear();
+        if (xNumbersOff)
+            xPoints.clear();
         const obcd zero = Num(0);
         int axisRow = 0, axisColumn = 0;
         unsigned ySide = kSideYNotANumber, xSide = kSideXNotANumber;

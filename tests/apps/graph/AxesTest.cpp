@@ -151,3 +151,34 @@ TEST(AxesHelpers, PleasantScalesAndIntegers) {
     EXPECT_TRUE(GraphDraw::CheckCrushToYLabel(KitPoint(30, 10), KitPoint(12, 12)));
     EXPECT_TRUE(GraphDraw::CheckCrushToYLabel(KitPoint(10, 30), KitPoint(12, 12)));
 }
+
+TEST_P(Axes, LogarithmicAxisMarksItsDecades) {
+    SetGSETUP_FLAG(GSETUP_AXES, 2);
+    SetXLog(1);
+    ViewWindowMemory::store(0, "1");
+    ViewWindowMemory::store(1, "1000");
+    ASSERT_EQ(prepare(), 0);
+    const int oy = row("0");
+    // Every decade a cyan line over the whole height and a tick on the axis.
+    for (const char* v : {"10", "100"}) {
+        const int c = column(v);
+        EXPECT_EQ(at(c, e.clientTop + 1), 0x07FF) << v;
+        EXPECT_EQ(at(c, oy - 2), 0x0000) << v;
+    }
+    // Four decades numbered: the values between are dotted lines.
+    const int two = column("2");
+    EXPECT_EQ(at(two, e.clientTop + 1), 0x07FF);
+    EXPECT_EQ(at(two, e.clientTop + 2), 0xFFFF);
+    EXPECT_EQ(at(column("20") + 1, e.clientTop + 1), 0xFFFF);
+    // A number under the tick of 10.
+    bool ten = false;
+    for (int y = oy + 3; y <= oy + 14; ++y)
+        for (int x = column("10") - 6; x <= column("10") + 6; ++x)
+            ten = ten || at(x, y) == 0x0000;
+    EXPECT_TRUE(ten);
+    EXPECT_TRUE(e.CheckOneSectionX() == false);
+    ViewWindowMemory::store(0, "2");
+    ViewWindowMemory::store(1, "10");
+    EXPECT_TRUE(e.CheckOneSectionX());
+    SetXLog(0);
+}
