@@ -24,6 +24,8 @@ public:
     // Re-evaluates the menu after the draw list changed.
     virtual void UpdateMenu() { ++menuUpdates; }
     virtual void UpdateStatus() {}
+    // Redraws the stored intersection marks after a redraw.
+    virtual void DrawIntersection() {}
     bool IsStatGraph() const;
     // Full height: the window is at least (H - 107) / 2 + 69 rows high.
     static int FullHeightFor(const KitRect& r);

@@ -16,6 +16,8 @@
 
 class GraphFunction;
 class GraphWindow;
+class KitThing;
+struct KitBitmap;
 struct _COORD_;
 class GraphBitmapWindow;
 
@@ -202,6 +204,27 @@ public:
     // shows (108 upright).
     static int BandOffset();
 
+    // View changes (GraphDrawViewChange.cpp). GraphCls clears and redraws:
+    // 0, or 1 after a failure (shown, or put into outError).
+    int GraphCls(int prepare, int showErrors, int* outError);
+    // Zooms to a rectangle of client pixels (corners normalised in place):
+    // 0 for an empty rectangle, 1 after a range error.
+    int BoxZoom(KitRect& r);
+    // Widens (factor above 1) or narrows the window about its centre.
+    int Zoom(const obcd& kx, const obcd& ky);
+    // Zooms in by the factors about the world value under a pixel.
+    int Scaling(obcd kx, obcd ky, KitPoint point, int keepPrevious);
+    // Moves the view by pixels (positive: larger x, larger y): 0 or the
+    // range error; the redraw's error with redraw.
+    int Pan(int16_t dx, int16_t dy, int redraw);
+    // 0, 84 (a value out of range) or 81 (a dot not positive, no step).
+    int RangeCheck(const _ViewWindow& w);
+    int ClearScreen();
+    void DeleteCoordBox();
+    // The float as printed with six decimals, read as a real.
+    static int FloatToObcd(obcd& out, float v);
+    static int RatioConvert(obcd& outX, obcd& outY, float x, float y);
+
     // The leading cursor and the cursor mark (GraphDrawCursor.cpp).
     KitRect GraphDispLeadingCursor(int column, int row, unsigned short colour);
     void GraphPopLeadingCursor();
@@ -325,6 +348,8 @@ public:
     uint8_t drawOtherItems = 1;
 
 private:
+    // Keeps the engine's window as the previous window of zoom.
+    void KeepPrevious();
     void DrawGrid();
     void VerticalTick(int x, int top, int bottom);
     // The screen row of the bitmap window that shows graph row y.
@@ -342,3 +367,7 @@ private:
     static unsigned PixelSteps(const obcd& value, const obcd& min, const obcd& dot, bool log, unsigned notANumber,
                                unsigned positive, unsigned negative, int& n);
 };
+
+// Draws the picture variable into the bitmap at (0, 0) with the raster
+// mode; false when there is no such picture.
+bool ReadIntoBitmap(KitThing* window, KitBitmap* target, const char* name, const char* folder, unsigned char mode);

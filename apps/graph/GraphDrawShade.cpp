@@ -426,8 +426,13 @@ int GraphDraw::ListGraph(int& total) {
                 FlatText flat(f->text);
                 if (flat.code)
                     return flat.code;
-                if (int e = get_graph_calc_list_num(flat.flat, var, &n))
+                // A text with no real value anywhere is no list; its curve
+                // draws as gaps instead of failing the whole list.
+                const int e = get_graph_calc_list_num(flat.flat, var, &n);
+                if (e && !GraphUndefinedPointError(e))
                     return e;
+                if (e)
+                    n = 0;
             }
             if (n) {
                 f->listCount = n;
@@ -439,8 +444,11 @@ int GraphDraw::ListGraph(int& total) {
                 if (flat2.code)
                     return flat2.code;
                 int n2 = 0;
-                if (int e = get_graph_calc_list_num(flat2.flat, "t", &n2))
+                const int e = get_graph_calc_list_num(flat2.flat, "t", &n2);
+                if (e && !GraphUndefinedPointError(e))
                     return e;
+                if (e)
+                    n2 = 0;
                 if (n2 != n)
                     return 9;
             }

@@ -229,6 +229,14 @@ TEST_F(CurveCount, ListItemsCountTheirElements) {
     EXPECT_EQ(total, 4);
     EXPECT_EQ(f.listCount, 3);
     EXPECT_TRUE(f.kindFlags & GK_LIST);
+    // A text with no real value anywhere counts as one curve of gaps.
+    add("ln(-1-x^2)");
+    EXPECT_EQ(e.ListGraph(total), 0);
+    EXPECT_EQ(total, 5);
+    // A parametric pair of lists of unequal lengths.
+    const std::string xt = Code("{1,2}t"), yt = Code("{1,2,3}t");
+    e.items[e.count++] = new GraphFunction(GK_PARAMETRIC | GK_T | GK_OWNS_TEXT, xt.c_str(), yt.c_str(), 9, 0, 0);
+    EXPECT_EQ(e.ListGraph(total), 9);
 }
 
 TEST_F(CurveCount, MoreThan255CurvesAreRefusedEvenForTheLastItem) {
