@@ -1,8 +1,10 @@
 // The integral command: argument checks, lists and relations, preparation
-// of the integrand, the symbolic core, and the unevaluated integral (final)
-// for what no strategy can do. Definite integrals are checked here and come
-// back unevaluated: their evaluation between the bounds is not built yet.
+// of the integrand, the symbolic core with the evaluation of definite
+// integrals between their bounds, the numeric attempt for what stays, and
+// the unevaluated integral (final) for what no strategy can do.
 #include "cas/calculus/IntegrateMain.h"
+
+#include <utility>
 
 #include "cas/algebra/ArgumentChecks.h"
 #include "cas/algebra/Builders.h"
@@ -15,8 +17,12 @@
 #include "cas/algebra/TrigConversions.h"
 #include "cas/algebra/TrigSimplify.h"
 #include "cas/algebra/UninertifyFixed.h"
+#include "cas/calculus/DefiniteIntegral.h"
 #include "cas/calculus/DeltaHeavisideSimplify.h"
+#include "cas/calculus/DerivativePattern.h"
+#include "cas/calculus/DiscontinuityChecks.h"
 #include "cas/calculus/IntegrateEngine.h"
+#include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/NumericIntegration.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdTrees.h"
@@ -27,6 +33,8 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/RemoveInert.h"
@@ -99,8 +107,19 @@ alg_expr_node* im_trig_clean(alg_expr_node* g) {
 
 // The antiderivative of the integrand: recursion, then the driver's own
 // integration by parts and negative-power split; null when nothing works.
-alg_expr_node* im_antiderivative(const alg_expr_node* integrand, const alg_expr_node* x) {
+// For a definite integral (node given) a remainder holding |u| is
+// integrated over the interval into *A.
+alg_expr_node* im_antiderivative(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
+                                 const alg_expr_node* node) {
     alg_expr_node* P = alg_integrate_recursive_test1(alg_copy(integrand), alg_copy(x));
+    if (A && !int_is_zero(alg_operand(P, 2)) && alg_type_is_present(alg_operand(P, 2), TAG_ABS)) {
+        alg_delete(*A);
+        *A = alg_absolute_integrate_hack(node, &P);
+        if (*A && (*A)->tag == TAG_ERROR && alg_contains_error_number(*A, 1)) {
+            alg_delete(P);
+            return nullptr;
+        }
+    }
     alg_expr_node* F = alg_list_pop(P);
     alg_expr_node* R = alg_list_pop(P);
     alg_delete(P);
@@ -145,7 +164,58 @@ alg_expr_node* im_antiderivative(const alg_expr_node* integrand, const alg_expr_
     return G;
 }
 
+bool im_is_signed_real(const alg_expr_node* b, int sign) {
+    if (!b || (b->tag != TAG_INTEGER && b->tag != TAG_REAL && b->tag != TAG_RATIONAL)) return false;
+    const int s = alg_numeric_sign(b);
+    return sign > 0 ? s > 0 : s < 0;
+}
+
+int im_half_power(const alg_expr_node* t) {
+    if (!t || t->tag != TAG_POWER || t->count != 2) return 0;
+    const alg_expr_node* k = alg_operand(t, 2);
+    if (k->tag != TAG_RATIONAL) return 0;
+    alg_expr_node* twice = alg_expression_times_expression(alg_copy(k), alg_two());
+    const bool half = twice->tag == TAG_INTEGER && (alg_is_numeric_one(twice) || alg_is_numeric_minus_one(twice));
+    alg_delete(twice);
+    return half ? 1 : 0;
+}
+
 } // namespace
+
+int alg_check_power_half(const alg_expr_node* tree) { return alg_test_map(tree, im_half_power); }
+
+int alg_check_abs_sin(const alg_expr_node* tree, const alg_expr_node* x) {
+    if (!tree || alg_is_leaf(tree)) return 0;
+    if (tree->tag == TAG_ABS) {
+        if (!int_has_x(tree, x)) return 0;
+        alg_expr_node* probe = alg_copy(tree);
+        alg_expr_node* zero = alg_zero();
+        alg_simple_subst(&probe, x, zero);
+        alg_delete(zero);
+        const bool other = alg_type_is_present(probe, TAG_SYMBOL);
+        alg_delete(probe);
+        return other ? 0 : 1;
+    }
+    for (int i = 1; i <= tree->count; ++i)
+        if (alg_check_abs_sin(alg_operand(tree, i), x)) return 1;
+    return 0;
+}
+
+void alg_check_heaviside(const alg_expr_node* node) {
+    const alg_expr_node* a = alg_operand(node, 3);
+    const alg_expr_node* b = alg_operand(node, 4);
+    if (alg_expression_compare(a, b) == 1) std::swap(a, b);
+    alg_expr_node* lo = nullptr;
+    alg_expr_node* hi = nullptr;
+    alg_change_infinity(a, b, &lo, &hi);
+    const bool reals = lo->tag == TAG_REAL && hi->tag == TAG_REAL && alg_extended_numeric_compare(lo, hi) != 0;
+    alg_delete(lo);
+    alg_delete(hi);
+    if (reals)
+        set_heaviside(1);
+    else
+        set_heaviside(get_complex_result_ok() && !alg_get_variablereal() ? 0 : 1);
+}
 
 int get_heaviside() { return g_cas.calculus.heavisideFlag; }
 void set_heaviside(int value) { g_cas.calculus.heavisideFlag = value; }
@@ -352,24 +422,45 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
         const alg_expr_node* x = alg_operand(node, 2);
         if (int_has_x(alg_operand(node, 3), x) || int_has_x(alg_operand(node, 4), x))
             return alg_make_error_expression(node, 46);
-        // Evaluation between the bounds is not built: the definite integral
-        // is computed numerically (to 1E-5 without a tolerance of its own),
-        // and stays as it is when that fails.
-        alg_expr_node* numeric = alg_copy(node);
-        if (n == 4) {
-            obcd tolerance;
-            Cal_setn_OBC(1, &tolerance);
-            Cal_shift_OBC(&tolerance, -5);
-            int status = 0;
-            alg_append(numeric, convert_OBCD_to_expression(tolerance, &status));
+        alg_expr_node* lo = alg_approximate(alg_copy(alg_operand(node, 3)));
+        alg_expr_node* hi = alg_approximate(alg_copy(alg_operand(node, 4)));
+        if (alg_is_non_complex_number2(lo) && alg_is_non_complex_number2(hi) && n == 4) {
+            if (alg_check_abs_sin(node->first, x)) g_cas.system.integralIntervalWithoutVariable = 1;
+            if (!get_complex_result_ok() && alg_check_power_half(node->first)) {
+                const int count = alg_nodecount(node->first);
+                alg_expr_node* S = alg_simplify(alg_copy(node->first));
+                const int sc = alg_nodecount(S);
+                if (sc < count - 3 || (sc < count && alg_type_is_present(S, TAG_E)) ||
+                    (sc <= count && alg_type_is_present(S, TAG_ABS))) {
+                    alg_delete(node->first);
+                    node->first = S;
+                } else {
+                    alg_delete(S);
+                }
+            }
+            node->first = alg_remove_abs(node->first, x, alg_operand(node, 3), alg_operand(node, 4));
+            const alg_expr_node* a = alg_operand(node, 3);
+            const alg_expr_node* b = alg_operand(node, 4);
+            if (im_is_signed_real(a, 1) && im_is_signed_real(b, 1))
+                alg_set_symb_positive(node->first, x, 1);
+            else if (im_is_signed_real(a, -1) && im_is_signed_real(b, -1))
+                alg_set_symb_negative(node->first, x, 1);
         }
-        numeric = alg_numeric_integrate(numeric);
+        alg_delete(lo);
+        alg_delete(hi);
+    }
+    if (n == 5) {
+        alg_expr_node* numeric = alg_numeric_integrate(alg_copy(node));
+        if (numeric->tag == TAG_ERROR && alg_contains_error_number(numeric, 27)) {
+            alg_delete(numeric);
+            return im_final(node);
+        }
         if (numeric->tag == TAG_INTEGRAL) {
             alg_delete(numeric);
             return im_final(node);
         }
         alg_delete(node);
-        return numeric;
+        return im_final(numeric);
     }
 
     // Preparation of the integrand.
@@ -381,6 +472,16 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
         flag_unevaluated_functions(&node))
         return node;
     if (x->tag != TAG_SYMBOL) return node;
+    if (alg_type_is_present(node->first, TAG_TAN)) {
+        alg_expr_node* converted = alg_copy(node);
+        converted->first = alg_expand(trig_convert_tan(converted->first));
+        if (alg_is_fx_times_dfx(&converted)) {
+            alg_delete(node);
+            return converted;
+        }
+        alg_delete(converted);
+    }
+    if (alg_is_fx_times_dfx(&node)) return node;
     if (alg_type_is_present(node->first, TAG_DELTA)) {
         alg_expr_node* d = alg_apply_delta_simplify(alg_copy(node->first), x);
         if (alg_type_is_present(d, TAG_DIFF)) {
@@ -389,6 +490,7 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
             alg_delete(node->first);
             node->first = d;
         }
+        if (alg_expr_node* value = alg_check_delta_zero(node)) return value;
     }
     bool rewriteTan = alg_type_is_present(node->first, TAG_TAN) && alg_has_inv_tan(node);
     if (!rewriteTan && alg_has_sin_times_cos(node->first) > 0) {
@@ -417,6 +519,25 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
     alg_expr_node* r = node;
     if (!alg_type_is_present(node, TAG_PIECEWISE)) r = alg_integrate_main2(node);
     clear_integrate_power();
+    if (r && r->tag == TAG_INTEGRAL && n == 4) {
+        // What the symbolic methods leave is computed numerically to 1E-5.
+        alg_expr_node* numeric = alg_copy(r);
+        obcd tolerance;
+        Cal_setn_OBC(1, &tolerance);
+        Cal_shift_OBC(&tolerance, -5);
+        int status = 0;
+        alg_append(numeric, convert_OBCD_to_expression(tolerance, &status));
+        numeric = alg_numeric_integrate(numeric);
+        if (numeric->tag == TAG_ERROR && alg_contains_error_number(numeric, 27)) {
+            alg_delete(numeric);
+        } else if (numeric->tag == TAG_INTEGRAL) {
+            alg_delete(numeric);
+        } else {
+            alg_delete(r);
+            alg_delete(kept);
+            return numeric;
+        }
+    }
     if (r && r->tag == TAG_INTEGRAL) {
         if (kept) {
             alg_delete(r);
@@ -430,11 +551,34 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
 
 alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
     const int n = node->count;
-    if (n == 4) return node;  // definite evaluation is not built
-    set_heaviside(get_complex_result_ok() && !alg_get_variablereal() ? 0 : 1);
+    alg_expr_node* A = nullptr;
+    if (n == 4) {
+        if (alg_integrate_odd_hack(node)) {
+            switch (alg_integrate_singularity_type(&node)) {
+            case 2: return node;
+            case 1: alg_delete(node); return alg_infinity();
+            case -1: alg_delete(node); return alg_minus_infinity();
+            case 17: return alg_make_error_expression(node, 17);
+            default: alg_delete(node); return alg_zero();
+            }
+        }
+        alg_check_heaviside(node);
+        A = alg_zero();
+    } else {
+        set_heaviside(get_complex_result_ok() && !alg_get_variablereal() ? 0 : 1);
+    }
+    ScopedRestore releaseA([&A] { alg_delete(A); });
     const alg_expr_node* x = alg_operand(node, 2);
     alg_expr_node* L = alg_replace_logs_times(node->first);
-    alg_expr_node* G = im_antiderivative(node->first, x);
+    alg_expr_node* G = im_antiderivative(node->first, x, n == 4 ? &A : nullptr, node);
+    if (A && A->tag == TAG_ERROR && alg_contains_error_number(A, 1)) {
+        alg_delete(G);
+        alg_delete(L);
+        alg_delete(node);
+        alg_expr_node* broke = A;
+        A = nullptr;
+        return broke;
+    }
     if (!G) {
         // The integral of the rewritten integrand, which no later evaluation
         // should try again.
@@ -448,7 +592,69 @@ alg_expr_node* alg_integrate_main2(alg_expr_node* node) {
     alg_expr_node* s = alg_integrate_simplify_arctrigs(alg_copy(G));
     if (alg_compare(s, G) != 0) s = alg_evaluate(s);
     alg_delete(G);
-    G = im_trig_clean(s);
+    if (n != 4)
+        G = im_trig_clean(s);
+    else
+        G = s;
+    if (n == 4) {
+        switch (alg_integrate_singularity_type(&node)) {
+        case 2:
+            alg_delete(G);
+            alg_delete(L);
+            return node;
+        case 1:
+            alg_delete(G);
+            alg_delete(L);
+            alg_delete(node);
+            return alg_infinity();
+        case -1:
+            alg_delete(G);
+            alg_delete(L);
+            alg_delete(node);
+            return alg_minus_infinity();
+        case 17:
+            alg_delete(G);
+            alg_delete(L);
+            return alg_make_error_expression(node, 17);
+        default: break;
+        }
+        if (!get_complex_result_ok() && alg_is_explicitly_complex(G)) {
+            alg_delete(G);
+            alg_delete(L);
+            return alg_make_error_expression(node, 17);
+        }
+        if (alg_check_domain_for_integrate(node->first, x)) {
+            alg_delete(G);
+            alg_delete(L);
+            return node;
+        }
+        int unsure = 0;
+        alg_expr_node* Z = alg_check_discontinuous(node, G, &unsure);
+        if (unsure || (Z && Z->tag == TAG_ERROR)) {
+            // A point that cannot be located, or a failed search: the
+            // antiderivative cannot be trusted across the interval.
+            const bool broke = Z && alg_contains_error_number(Z, 1);
+            alg_delete(G);
+            alg_delete(L);
+            if (broke) {
+                alg_delete(node);
+                return Z;
+            }
+            alg_delete(Z);
+            return node;
+        }
+        alg_expr_node* acc = A;
+        A = nullptr;
+        alg_expr_node* V = Z ? alg_discontinuous_integrate(node, G, Z, acc) : alg_continuous_integrate(node, G, acc);
+        if (V->tag == TAG_INTEGRAL || alg_is_failure_marker(V)) {
+            alg_delete(L);
+            return V;
+        }
+        V = int_times(L, V);
+        if (alg_type_is_present2(V, TAG_LN, TAG_LOG)) V = alg_expand(V);
+        if (alg_type_is_present3(V, TAG_SIN, TAG_COS, TAG_TAN)) V = im_trig_clean(V);
+        return V;
+    }
     if (n == 3) {
         const alg_expr_node* c = alg_operand(node, 3);
         if (im_relation(c)) {

@@ -25,3 +25,10 @@ int alg_is_e_times_trig_noexpand(const alg_expr_node* tree);
 int alg_is_e_times_trig(const alg_expr_node* tree);
 int alg_has_inv_tan(const alg_expr_node* node);
 int alg_has_sin_times_cos(const alg_expr_node* tree);
+// Some power has the exponent 1/2 or -1/2.
+int alg_check_power_half(const alg_expr_node* tree);
+// Some absolute value holds x and no other symbol.
+int alg_check_abs_sin(const alg_expr_node* tree, const alg_expr_node* x);
+// The Heaviside switch for a definite integral: 1 over two different real
+// bounds, else as for an indefinite integral.
+void alg_check_heaviside(const alg_expr_node* node);

@@ -2,9 +2,13 @@
 
 #include <cstdlib>
 
+#include "cas/algebra/ExpressionCompare.h"
 #include "cas/algebra/NumeratorDenominator.h"
+#include "cas/calculus/Derivative.h"
+#include "cas/calculus/DiscontinuityChecks.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/SplitConstant.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdTrees.h"
 #include "cas/kernel/Constants.h"
@@ -14,11 +18,13 @@
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
 #include "cas/kernel/NumericKernelHooks.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListEditing.h"
+#include "cas/linalg/ListOps.h"
 #include "numbers/Cal.h"
 
 namespace {
@@ -29,7 +35,8 @@ bool ni_value(const alg_expr_node* t, obcd* out, bool infinityAllowed) {
     bool ok = false;
     if (a->tag == TAG_REAL || a->tag == TAG_INTEGER)
         ok = expression_convert_OBCD(a, out) == 0;
-    else if (infinityAllowed && (a->tag == TAG_INFINITY || (a->tag == TAG_TIMES && alg_type_is_present(a, TAG_INFINITY))))
+    else if (infinityAllowed &&
+             (a->tag == TAG_INFINITY || (a->tag == TAG_TIMES && alg_type_is_present(a, TAG_INFINITY))))
         ok = special_convert_OBCD(a, out) == 1;
     alg_delete(a);
     return ok;
@@ -97,8 +104,23 @@ bool ni_zero_at(const alg_expr_node* h, const alg_expr_node* x, const alg_expr_n
     return zero;
 }
 
+// The sign of the derivative of u at the bound: 1, -1, or 0 when it is
+// not a nonzero real.
+int ni_slope_sign(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* bound) {
+    alg_expr_node* d = alg_derivative(alg_copy(u), x);
+    alg_safe_subst_and_eval(&d, x, bound);
+    d = alg_approximate(d);
+    int sign = 0;
+    if (d && (d->tag == TAG_REAL || d->tag == TAG_INTEGER) && !alg_is_numeric_zero(d))
+        sign = alg_numeric_sign(d) < 0 ? -1 : 1;
+    alg_delete(d);
+    return sign;
+}
+
 // N / ln(u) or N / log(u) with N free of x, and ln(u) 0 at a bound: the
-// integral diverges logarithmically there. The signed infinity, or null.
+// integral diverges logarithmically there. Near the bound ln(u) has the
+// sign of u' times the side of the interval, which gives the sign of the
+// infinity. The signed infinity, or null.
 alg_expr_node* ni_log_divergence(const alg_expr_node* g, const alg_expr_node* node) {
     if (!alg_type_is_present2(g, TAG_LN, TAG_LOG)) return nullptr;
     const alg_expr_node* x = alg_operand(node, 2);
@@ -110,12 +132,12 @@ alg_expr_node* ni_log_divergence(const alg_expr_node* g, const alg_expr_node* no
         alg_expr_node* k = nullptr;
         alg_expr_node* h = nullptr;
         alg_delete(alg_split_constant_top(alg_copy(den), x, &k, &h, alg_contains_var));
-        if (h && (h->tag == TAG_LN || h->tag == TAG_LOG)) {
+        if (h && (h->tag == TAG_LN || h->tag == TAG_LOG) && h->count == 1) {
             int sign = 0;
             if (ni_zero_at(h, x, alg_operand(node, 3)))
-                sign = 1;
+                sign = ni_slope_sign(h->first, x, alg_operand(node, 3));
             else if (ni_zero_at(h, x, alg_operand(node, 4)))
-                sign = -1;
+                sign = -ni_slope_sign(h->first, x, alg_operand(node, 4));
             if (sign) {
                 alg_expr_node* quotient = alg_create_tagged(TAG_DIVIDE, 0);
                 alg_append(quotient, alg_copy(num));
@@ -129,6 +151,14 @@ alg_expr_node* ni_log_divergence(const alg_expr_node* g, const alg_expr_node* no
     alg_delete(num);
     alg_delete(den);
     return result;
+}
+
+// The integral of g over [p, q] (a copy of node with its operands set).
+alg_expr_node* ni_piece(const alg_expr_node* withG, const alg_expr_node* p, const alg_expr_node* q) {
+    alg_expr_node* piece = alg_copy(withG);
+    alg_rset_list(piece, alg_copy(p), 2);
+    alg_rset_list(piece, alg_copy(q), 3);
+    return alg_numeric_integrate_core(piece);
 }
 
 } // namespace
@@ -163,53 +193,77 @@ alg_expr_node* alg_numeric_integrate(alg_expr_node* node) {
     alg_expr_node* withG = alg_copy(node);
     alg_delete(withG->first);
     withG->first = alg_copy(g);
+    ScopedRestore releaseWithG([&withG] { alg_delete(withG); });
+    // The points where g jumps split the interval; one that cannot be
+    // located, a delta inside, or a failed search leaves the integral alone.
+    alg_expr_node* points = nullptr;
+    {
+        alg_expr_node* probeNode = alg_copy(withG);
+        if (probeNode->count == 5) alg_delete(alg_list_pop_last(probeNode));
+        int unsure = 0;
+        points = alg_check_discontinuous_numeric_integrate(probeNode, &unsure);
+        alg_delete(probeNode);
+        if (unsure || (points && points->tag == TAG_ERROR)) {
+            const bool broke = points && alg_contains_error_number(points, 1);
+            if (broke) {
+                alg_delete(node);
+                return points;
+            }
+            alg_delete(points);
+            return node;
+        }
+    }
+    if (points) points = alg_approximate(points);
     // The whole real line in two pieces, split at 1E-5.
-    if (ni_is_infinity(alg_operand(node, 3), CINFM) && ni_is_infinity(alg_operand(node, 4), CINFP)) {
+    if (!points && ni_is_infinity(alg_operand(node, 3), CINFM) && ni_is_infinity(alg_operand(node, 4), CINFP)) {
         obcd split;
         Cal_setn_OBC(1, &split);
         Cal_shift_OBC(&split, -5);
         int status = 0;
-        alg_expr_node* left = alg_copy(withG);
-        alg_expr_node* right = alg_copy(withG);
-        alg_delete(withG);
-        alg_rset_list(left, convert_OBCD_to_expression(split, &status), 3);
-        alg_rset_list(right, convert_OBCD_to_expression(split, &status), 2);
-        alg_expr_node* a = alg_numeric_integrate_core(left);
-        if (a->tag == TAG_INTEGRAL || a->tag == TAG_ERROR) {
-            alg_delete(right);
-            if (a->tag == TAG_INTEGRAL) {
-                alg_delete(a);
-                return node;
-            }
-            alg_delete(node);
-            return a;
-        }
-        alg_expr_node* b = alg_numeric_integrate_core(right);
-        if (b->tag == TAG_INTEGRAL || b->tag == TAG_ERROR) {
-            alg_delete(a);
-            if (b->tag == TAG_INTEGRAL) {
-                alg_delete(b);
-                return node;
-            }
-            alg_delete(node);
-            return b;
+        points = alg_create_unary(TAG_LIST, convert_OBCD_to_expression(split, &status));
+    }
+    if (!points) {
+        alg_expr_node* r = alg_numeric_integrate_core(withG);
+        withG = nullptr;
+        if (r->tag == TAG_INTEGRAL) {
+            alg_delete(r);
+            return node;
         }
         alg_delete(node);
-        alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
-        alg_append(sum, a);
-        alg_append(sum, b);
+        if (r->tag == TAG_ERROR) return r;
         alg_expr_node* c = C;
         C = nullptr;
-        return ni_times(c, alg_evaluate(sum));
+        return ni_times(c, r);
     }
-    alg_expr_node* r = alg_numeric_integrate_core(withG);
-    if (r == withG) {
-        alg_delete(r);
-        return node;
+    // The points come in increasing order; bounds written downwards take
+    // them the other way.
+    const bool downwards = alg_expression_compare(alg_operand(node, 3), alg_operand(node, 4)) == 1;
+    const int n = points->count;
+    alg_expr_node* sum = alg_zero();
+    const alg_expr_node* p = alg_operand(node, 3);
+    for (int i = 1; i <= n + 1; ++i) {
+        CASBreakCheck0();
+        const alg_expr_node* q = i <= n ? alg_operand(points, downwards ? n + 1 - i : i) : alg_operand(node, 4);
+        alg_expr_node* part = ni_piece(withG, p, q);
+        if (part->tag == TAG_INTEGRAL || part->tag == TAG_ERROR) {
+            alg_delete(sum);
+            alg_delete(points);
+            if (part->tag == TAG_INTEGRAL) {
+                alg_delete(part);
+                return node;
+            }
+            alg_delete(node);
+            return part;
+        }
+        alg_expr_node* s2 = alg_create_tagged(TAG_PLUS, 0);
+        alg_append(s2, sum);
+        alg_append(s2, part);
+        sum = alg_evaluate(s2);
+        p = q;
     }
+    alg_delete(points);
     alg_delete(node);
-    if (r->tag == TAG_ERROR) return r;
     alg_expr_node* c = C;
     C = nullptr;
-    return ni_times(c, r);
+    return ni_times(c, sum);
 }

@@ -180,10 +180,10 @@ TEST_F(DerivativeTest, IntegralsByLeibniz) {
     EXPECT_EQ(D(N(TAG_INTEGRAL, {t2(), Sym("t")}), Sym("t")), "(^ t 2)");
     EXPECT_EQ(D(N(TAG_INTEGRAL, {t2(), Sym("t"), Int("0"), Int("1")}), Sym("t")), "0");
     // d/dx of the integral of t^2 from 0 to x^2: 2x (x^2)^2, plus the
-    // integral of the integrand's own derivative (0), left to the
-    // integrator.
+    // integral of the integrand's own derivative (0), which the integrator
+    // evaluates to 0.
     EXPECT_EQ(D(N(TAG_INTEGRAL, {t2(), Sym("t"), Int("0"), N(TAG_POWER, {Sym("x"), Int("2")})}), Sym("x")),
-              "(+ (#35 0 t 0 (^ x 2)) (* 2 (^ x 5)))");
+              "(* 2 (^ x 5))");
     // The integral of x·t in t differentiated in x: the integral of t, which
     // the integrator then evaluates.
     EXPECT_EQ(D(N(TAG_INTEGRAL, {N(TAG_TIMES, {Sym("x"), Sym("t")}), Sym("t")}), Sym("x")), "(* 1/2 (^ t 2))");

@@ -39,9 +39,9 @@ TEST_F(DiffCommandsTest, LineFailures) {
 // that may not hold the variable.
 TEST_F(DiffCommandsTest, ArcLength) {
     ExpectRows({
-        // Until the integrator integrates it, the integral comes back as it is.
-        // No closed form between the bounds yet: computed numerically.
-        {"arcLen(x^2,x,0,1)", "1.478942858", "1.478942858"},
+        // The integral of sqrt(4x^2+1) taken between the bounds.
+        {"arcLen(x^2,x,0,1)", "(+ (* 1/2 (^ 5 1/2)) (* -1/2 (#19 2)) (* 1/4 (#19 (+ 8 (* 4 (^ 5 1/2))))))",
+         "(+ (* 1/2 (^ 5 1/2)) (* -1/2 (#19 2)) (* 1/4 (#19 (+ 8 (* 4 (^ 5 1/2))))))"},
         {"arcLen(x,x,0,x)", "error 46", "error 46"},
         {"arcLen(x,x,x^2,1)", "error 46", "error 46"},
         {"arcLen([[x]],x,0,1)", "error 43", "error 43"},

@@ -25,13 +25,14 @@ TEST_F(CasCallsTest, NumericIntegrals) {
     ExpectRows({
         {INT "(" E "^(-x^2),x,0,1)", "7.468241328E-1", "7.468241328E-1"},
         {INT "(x^2,x,0,1,0.00001)", "3.333333333E-1", "3.333333333E-1"},
-        {INT "(1/(1+x^2),x,-" INF "," INF ")", "3.141592654", "3.141592654"},
+        // Five operands: numeric even where a closed form exists.
+        {INT "(1/(1+x^2),x,-" INF "," INF ",0.00001)", "3.141592654", "3.141592654"},
         {INT "(x^2,x,1,0,0.00001)", "-3.333333333E-1", "-3.333333333E-1"},
         // Another variable: no numeric value, the integral stays.
         {INT "(" E "^(-x^2*y),x,0,1)", "(#35 (^ e (* -1 y (^ x 2))) x 0 1)", "(#35 (^ e (* -1 y (^ x 2))) x 0 1)"},
         {INT "(x^2,x,0,1,0)", "error 8", "error 8"},
         // The factor free of x comes out; ln 0 at a bound diverges at once.
-        {INT "(y*x^2,x,0,1)", "(* 3.333333333E-1 y)", "(* 3.333333333E-1 y)"},
+        {INT "(y*x^2,x,0,1,0.00001)", "(* 3.333333333E-1 y)", "(* 3.333333333E-1 y)"},
         {INT "(1/ln(x),x,1,2)", "(inf 1)", "(inf 1)"},
         {INT "(1/ln(x),x,0.5,1)", "(inf -1)", "(inf -1)"},
     });

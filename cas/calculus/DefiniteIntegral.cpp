@@ -1,0 +1,746 @@
+#include "cas/calculus/DefiniteIntegral.h"
+
+#include <climits>
+#include <initializer_list>
+
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/ComplexParts.h"
+#include "cas/algebra/Expansion.h"
+#include "cas/algebra/ExpressionCompare.h"
+#include "cas/algebra/NumeratorDenominator.h"
+#include "cas/algebra/Simplify.h"
+#include "cas/algebra/SymbolicComplex.h"
+#include "cas/algebra/UninertifyFixed.h"
+#include "cas/calculus/DiscontinuityChecks.h"
+#include "cas/calculus/IntegrateEngine.h"
+#include "cas/calculus/LimitEngine.h"
+#include "cas/calculus/LimitMain.h"
+#include "cas/calculus/Series.h"
+#include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/CasState.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/ScopedRestore.h"
+#include "cas/kernel/Tags.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ListOps.h"
+#include "cas/solve/RemoveInert.h"
+#include "cas/solve/Solve.h"
+#include "numbers/Primitives.h"
+
+namespace {
+
+constexpr int kDiLogSimplifyGuard = 299;
+
+// Runs f with the built-in BCD back end, restored afterwards.
+template <class F>
+auto di_in_bcd(F&& f) {
+    const int saved = alg_get_obcd_mode();
+    alg_set_obcd_mode(1);
+    ScopedRestore restore([saved] { alg_set_obcd_mode(saved); });
+    return f();
+}
+
+alg_expr_node* di_approx_bcd(alg_expr_node* e) {
+    return di_in_bcd([e] { return alg_approximate(e); });
+}
+
+bool di_is_real(const alg_expr_node* e) { return e && (e->tag == TAG_REAL || e->tag == TAG_INTEGER); }
+
+// The bounds in increasing order; true when they were swapped.
+bool di_order(const alg_expr_node* node, const alg_expr_node** a, const alg_expr_node** b) {
+    *a = alg_operand(node, 3);
+    *b = alg_operand(node, 4);
+    if (alg_expression_compare(*a, *b) != 1) return false;
+    const alg_expr_node* t = *a;
+    *a = *b;
+    *b = t;
+    return true;
+}
+
+// A value that substitution cannot give: an infinity anywhere, Undefined,
+// an error.
+bool di_needs_limit(const alg_expr_node* v) {
+    return !v || v->tag == TAG_UNDEFINED || v->tag == TAG_ERROR || alg_type_is_present(v, TAG_ERROR) ||
+           alg_limit_has_infinity(v) || alg_type_is_present(v, TAG_UNDEFINED);
+}
+
+bool di_limit_failed(const alg_expr_node* v) {
+    return !v || v->tag == TAG_LIM || alg_is_failure_marker(v) || v->tag == TAG_ERROR;
+}
+
+// The one-sided limit of G at the point (-1 from below, 1 from above).
+alg_expr_node* di_limit(const alg_expr_node* G, const alg_expr_node* x, const alg_expr_node* at, int direction) {
+    alg_expr_node* lim = alg_create_tagged(TAG_LIM, 0);
+    alg_append(lim, alg_copy(G));
+    alg_append(lim, alg_copy(x));
+    alg_append(lim, alg_copy(at));
+    alg_append(lim, direction < 0 ? alg_minus_one() : alg_one());
+    const bool heaviside = alg_type_is_present(G, TAG_HEAVISIDE);
+    if (heaviside) g_cas.system.integratedHeaviside = direction > 0 ? 1 : 2;
+    ScopedRestore reset([heaviside] {
+        if (heaviside) g_cas.system.integratedHeaviside = 0;
+    });
+    return alg_limit_main(lim);
+}
+
+// G at the bound: substituted, in BCD after an overflow, approximated when
+// asked or when it holds arctan or arctanh; the one-sided limit where that
+// is no value. Null when the limit fails.
+alg_expr_node* di_value_at(const alg_expr_node* G, const alg_expr_node* x, const alg_expr_node* at, int direction,
+                           bool approximate) {
+    alg_expr_node* v = alg_copy(G);
+    alg_simple_subst_and_eval(&v, x, at);
+    if (alg_contains_error_number(v, 15)) {
+        alg_delete(v);
+        v = alg_copy(G);
+        di_in_bcd([&] { return alg_safe_subst_and_eval(&v, x, at); });
+    }
+    if (approximate || alg_type_is_present2(v, TAG_ARCTAN, TAG_ARCTANH)) {
+        alg_expr_node* a = di_approx_bcd(alg_copy(v));
+        if (a && a->tag == TAG_ERROR) {
+            alg_delete(v);
+            v = a;
+        } else {
+            alg_delete(a);
+        }
+    }
+    if (!di_needs_limit(v)) return v;
+    alg_delete(v);
+    v = di_limit(G, x, at, direction);
+    if (di_limit_failed(v)) {
+        alg_delete(v);
+        return nullptr;
+    }
+    return v;
+}
+
+// A complex value written with fewer nodes after complex expansion.
+alg_expr_node* di_complex_tidy(alg_expr_node* V) {
+    if (!alg_type_is_present(V, TAG_COMPLEX) || alg_is_non_cexpandable(V)) return V;
+    alg_expr_node* c = alg_expand(alg_remove_scomplex(alg_complex_expand(alg_copy(V))));
+    if (c && c->tag != TAG_ERROR && alg_nodecount(c) < alg_nodecount(V)) {
+        alg_delete(V);
+        return c;
+    }
+    alg_delete(c);
+    return V;
+}
+
+alg_expr_node* di_negate(alg_expr_node* V) { return alg_distribute(alg_minus_one(), V); }
+
+bool di_holds_log(const alg_expr_node* G) { return alg_type_is_present2(G, TAG_LN, TAG_LOG); }
+
+alg_expr_node* di_sum(alg_expr_node* a, alg_expr_node* b) {
+    alg_expr_node* s = alg_create_tagged(TAG_PLUS, 0);
+    alg_append(s, a);
+    alg_append(s, b);
+    return s;
+}
+
+alg_expr_node* di_difference(alg_expr_node* a, alg_expr_node* b) {
+    return di_sum(a, alg_create_binary(TAG_TIMES, alg_minus_one(), b));
+}
+
+} // namespace
+
+alg_expr_node* alg_definite_value_at(const alg_expr_node* G, const alg_expr_node* x, const alg_expr_node* at,
+                                     int direction) {
+    return di_value_at(G, x, at, direction, false);
+}
+
+alg_expr_node* alg_continuous_integrate(alg_expr_node* node, alg_expr_node* G, alg_expr_node* A) {
+    const alg_expr_node* lower = nullptr;
+    const alg_expr_node* upper = nullptr;
+    const bool swapped = di_order(node, &lower, &upper);
+    const alg_expr_node* x = alg_operand(node, 2);
+    alg_expr_node* a = alg_exact(alg_copy(lower));
+    alg_expr_node* b = alg_exact(alg_copy(upper));
+    bool mark = false;
+    if (di_holds_log(G) && alg_weighted_nodecount(G) <= kDiLogSimplifyGuard) {
+        G = alg_simplify_lite(G);
+        mark =
+            alg_type_is_present(alg_operand(node, 3), TAG_REAL) || alg_type_is_present(alg_operand(node, 4), TAG_REAL);
+    }
+    alg_expr_node* Fa = di_value_at(G, x, a, 1, mark);
+    alg_expr_node* Fb = nullptr;
+    if (Fa) {
+        if (mark) b = di_approx_bcd(b);
+        Fb = di_value_at(G, x, b, -1, mark);
+    }
+    alg_delete(a);
+    alg_delete(b);
+    alg_delete(G);
+    if (!Fa || !Fb) {
+        alg_delete(Fa);
+        alg_delete(Fb);
+        alg_delete(A);
+        return node;
+    }
+    alg_delete(node);
+    alg_expr_node* V = alg_evaluate(di_difference(Fb, Fa));
+    V = alg_evaluate(di_sum(V, A));
+    V = di_complex_tidy(V);
+    return swapped ? di_negate(V) : V;
+}
+
+alg_expr_node* alg_discontinuous_integrate(alg_expr_node* node, alg_expr_node* G, alg_expr_node* Z, alg_expr_node* A) {
+    const alg_expr_node* lower = nullptr;
+    const alg_expr_node* upper = nullptr;
+    const bool swapped = di_order(node, &lower, &upper);
+    const alg_expr_node* x = alg_operand(node, 2);
+    alg_expr_node* a = alg_exact(alg_copy(lower));
+    alg_expr_node* b = alg_exact(alg_copy(upper));
+    if (di_holds_log(G)) G = alg_simplify_lite(G);
+    alg_expr_node* parts = alg_create_tagged(TAG_PLUS, 0);
+    bool failed = false;
+    alg_expr_node* previous = di_value_at(G, x, a, 1, false);
+    if (!previous) failed = true;
+    for (int i = 1; !failed && Z && i <= Z->count; ++i) {
+        CASBreakCheck0();
+        const alg_expr_node* s = alg_operand(Z, i);
+        alg_expr_node* below = di_limit(G, x, s, -1);
+        alg_expr_node* above = below && !di_limit_failed(below) ? di_limit(G, x, s, 1) : nullptr;
+        if (di_limit_failed(below) || di_limit_failed(above)) {
+            alg_delete(below);
+            alg_delete(above);
+            failed = true;
+            break;
+        }
+        for (alg_expr_node** v : {&below, &above}) {
+            if (!alg_type_is_present3(*v, TAG_ARCSIN, TAG_ARCCOS, TAG_ARCTAN)) continue;
+            alg_expr_node* approx = di_approx_bcd(alg_copy(*v));
+            if (approx && approx->tag == TAG_ERROR) {
+                alg_delete(*v);
+                *v = approx;
+            } else {
+                alg_delete(approx);
+            }
+        }
+        alg_append(parts, di_difference(below, previous));
+        previous = above;
+    }
+    if (!failed) {
+        alg_expr_node* Fb = di_value_at(G, x, b, -1, false);
+        if (Fb)
+            alg_append(parts, di_difference(Fb, previous));
+        else
+            failed = true;
+        previous = nullptr;
+    }
+    alg_delete(previous);
+    alg_delete(a);
+    alg_delete(b);
+    alg_delete(G);
+    alg_delete(Z);
+    if (failed) {
+        alg_delete(parts);
+        alg_delete(A);
+        return node;
+    }
+    alg_delete(node);
+    alg_append(parts, A);
+    alg_expr_node* V = alg_simplify(alg_evaluate(parts));
+    V = alg_uninertify_FIXED_noeval(alg_remove_inert_no_reeval(V));
+    V = di_complex_tidy(V);
+    return swapped ? di_negate(V) : V;
+}
+
+namespace {
+
+// A bound usable by the pole classification: a real number, pi or e or an
+// expression of them.
+bool di_real_bound(const alg_expr_node* b) {
+    if (alg_limit_is_infinity(b)) return false;
+    alg_expr_node* a = di_approx_bcd(alg_copy(b));
+    const bool ok = di_is_real(a);
+    alg_delete(a);
+    return ok;
+}
+
+alg_expr_node* di_denominator(const alg_expr_node* e) {
+    alg_expr_node* num = nullptr;
+    alg_expr_node* den = nullptr;
+    alg_extract_numerator_denominator(alg_comden(alg_copy(e)), &num, &den);
+    alg_delete(num);
+    return den ? den : alg_one();
+}
+
+} // namespace
+
+int alg_individual_singularity_type(const alg_expr_node* node, const alg_expr_node* solution) {
+    const alg_expr_node* x = alg_operand(node, 2);
+    if (!solution || solution->tag != TAG_EQUAL || solution->count != 2 || !alg_are_same(solution->first, x)) return 0;
+    const alg_expr_node* c = alg_operand(solution, 2);
+    if (alg_type_is_present(c, TAG_SYMBOL) || alg_type_is_present(c, TAG_CONSTN)) return 0;
+    alg_expr_node* cv = di_approx_bcd(alg_copy(c));
+    alg_expr_node* lo = di_approx_bcd(alg_copy(alg_operand(node, 3)));
+    alg_expr_node* hi = di_approx_bcd(alg_copy(alg_operand(node, 4)));
+    int where = 2; // 0 at the lower bound, 1 inside, 2 at the upper bound, -1 outside
+    if (!di_is_real(cv) || !di_is_real(lo) || !di_is_real(hi)) {
+        where = -1;
+    } else {
+        const int cl = alg_expression_compare(cv, lo);
+        const int ch = alg_expression_compare(cv, hi);
+        if (cl == 2 || ch == 1 || cl == 3 || ch == 3)
+            where = -1;
+        else if (cl == 0)
+            where = 0;
+        else if (ch == 0)
+            where = 2;
+        else
+            where = 1;
+    }
+    alg_delete(cv);
+    alg_delete(lo);
+    alg_delete(hi);
+    if (where < 0) return 0;
+    // The Laurent expansion about c: its most negative exponent is the
+    // order of the pole and its coefficient the sign.
+    alg_expr_node* series = alg_series_make(alg_minus_infinity(), alg_copy(x), alg_copy(c),
+                                            alg_create_tagged(TAG_LIST, 0), alg_copy(node->first), nullptr);
+    int flag = 0;
+    series = di_in_bcd([&] { return alg_series_extend(series, 0, &flag); });
+    int type = 0;
+    if (!alg_series_failed(series) && series->tag == TAG_TAYLOR && alg_operand(series, 4)->count > 0) {
+        const alg_expr_node* list = alg_operand(series, 4);
+        const alg_expr_node* pair = alg_operand(list, list->count);
+        const alg_expr_node* e = int_pair_exponent(pair);
+        const alg_expr_node* k = int_pair_coefficient(pair);
+        alg_expr_node* kv = di_approx_bcd(alg_copy(k));
+        if (e->tag == TAG_INTEGER && alg_numeric_sign(e) < 0 && di_is_real(kv) && !alg_is_numeric_zero(kv)) {
+            const int sign = alg_numeric_sign(kv);
+            alg_expr_node* half = alg_expression_divided_by_expression(alg_copy(e), alg_two());
+            const bool even = half->tag == TAG_INTEGER;
+            alg_delete(half);
+            if (even)
+                type = sign;
+            else if (where == 0)
+                type = sign;
+            else if (where == 2)
+                type = -sign;
+        }
+        alg_delete(kv);
+    }
+    alg_delete(series);
+    return type;
+}
+
+int alg_integrate_singularity_type(alg_expr_node** node) {
+    const alg_expr_node* n = *node;
+    if (!di_real_bound(alg_operand(n, 3)) || !di_real_bound(alg_operand(n, 4))) return 0;
+    const alg_expr_node* x = alg_operand(n, 2);
+    alg_expr_node* D = di_denominator(n->first);
+    if (!alg_contains_var(D, x)) {
+        alg_delete(D);
+        return 0;
+    }
+    alg_expr_node* S = alg_solve(D, x);
+    if (S && S->tag == TAG_ERROR) {
+        if (alg_contains_error_number(S, 17)) {
+            alg_delete(S);
+            return 17;
+        }
+        alg_delete(*node);
+        *node = S;
+        return 2;
+    }
+    int type = 0;
+    for (int i = 1; S && S->tag == TAG_LIST && i <= S->count; ++i) {
+        CASBreakCheck0();
+        const int t = alg_individual_singularity_type(n, alg_operand(S, i));
+        if (i == 1) {
+            type = t;
+            if (!type) break;
+        } else if (t && t != type) {
+            type = 0;
+            break;
+        }
+    }
+    alg_delete(S);
+    return type;
+}
+
+int ex_is_odd_function(const alg_expr_node* t, const alg_expr_node* x) {
+    if (!t) return 0;
+    if (alg_are_same(t, x)) return 1;
+    if (t->tag == TAG_INTEGER && alg_is_numeric_zero(t)) return 1;
+    if (alg_is_leaf(t)) return 0;
+    switch (t->tag) {
+    case TAG_POWER: {
+        const alg_expr_node* k = alg_operand(t, 2);
+        if (k->tag != TAG_INTEGER || alg_numeric_sign(k) <= 0) return 0;
+        alg_expr_node* half = alg_expression_divided_by_expression(alg_copy(k), alg_two());
+        const bool odd = half->tag != TAG_INTEGER;
+        alg_delete(half);
+        return odd && ex_is_odd_function(t->first, x);
+    }
+    case TAG_PLUS:
+        for (int i = 1; i <= t->count; ++i)
+            if (!ex_is_odd_function(alg_operand(t, i), x)) return 0;
+        return 1;
+    case TAG_TIMES: {
+        int odd = 0;
+        for (int i = 1; i <= t->count; ++i) {
+            const alg_expr_node* f = alg_operand(t, i);
+            if (!alg_contains_var(f, x)) continue;
+            if (!ex_is_odd_function(f, x)) return 0;
+            ++odd;
+        }
+        return odd % 2;
+    }
+    case TAG_SIN:
+    case TAG_TAN:
+    case TAG_SINH:
+    case TAG_TANH: return t->count == 1 && ex_is_odd_function(t->first, x);
+    default: return 0;
+    }
+}
+
+int alg_integrate_odd_hack(const alg_expr_node* node) {
+    alg_expr_node* s =
+        alg_expand(alg_expression_plus_expression(alg_copy(alg_operand(node, 3)), alg_copy(alg_operand(node, 4))));
+    const bool symmetric = s && s->tag == TAG_INTEGER && alg_is_numeric_zero(s);
+    alg_delete(s);
+    return symmetric && ex_is_odd_function(node->first, alg_operand(node, 2));
+}
+
+alg_expr_node* alg_convert_ineq(alg_expr_node* tree) {
+    if (!tree || alg_is_leaf(tree)) return tree;
+    switch (tree->tag) {
+    case TAG_LESS: tree->tag = TAG_LESS_EQUAL; break;
+    case TAG_LESS_EQUAL: tree->tag = TAG_LESS; break;
+    case TAG_GREATER: tree->tag = TAG_GREATER_EQUAL; break;
+    case TAG_GREATER_EQUAL: tree->tag = TAG_GREATER; break;
+    default: break;
+    }
+    for (int i = 1; i <= tree->count; ++i) alg_convert_ineq(alg_operand(tree, i));
+    return tree;
+}
+
+namespace {
+
+// The sign of u on the interval: 1 never negative, -1 never positive, 0
+// when it changes sign or cannot be told. Its zeros and poles strictly
+// inside decide, then its value at a point inside.
+int di_sign_on(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* lower, const alg_expr_node* upper) {
+    if (alg_is_explicitly_complex(u)) return 0;
+    alg_expr_node* num = nullptr;
+    alg_expr_node* den = nullptr;
+    alg_extract_numerator_denominator(alg_comden(alg_copy(u)), &num, &den);
+    int sign = 2;
+    for (alg_expr_node* part : {num, den}) {
+        if (!part || !alg_contains_var(part, x)) continue;
+        alg_expr_node* S = alg_solve(alg_copy(part), x);
+        if (!S || S->tag != TAG_LIST) {
+            alg_delete(S);
+            sign = 0;
+            break;
+        }
+        for (int i = 1; i <= S->count; ++i) {
+            const alg_expr_node* eq = alg_operand(S, i);
+            if (eq->tag != TAG_EQUAL || eq->count != 2 || !alg_are_same(eq->first, x)) sign = 0;
+        }
+        if (sign == 0) {
+            alg_delete(S);
+            break;
+        }
+        alg_expr_node* inside = alg_check_ans_between_bound(S, lower, upper, 0);
+        if (inside) {
+            alg_delete(inside);
+            sign = 0;
+            break;
+        }
+    }
+    alg_delete(num);
+    alg_delete(den);
+    if (sign == 0) return 0;
+    // A point inside: the midpoint, or next to a finite bound.
+    alg_expr_node* lo = nullptr;
+    alg_expr_node* hi = nullptr;
+    alg_change_infinity(lower, upper, &lo, &hi);
+    alg_expr_node* p = nullptr;
+    const bool loInf = alg_limit_is_infinity(lower), hiInf = alg_limit_is_infinity(upper);
+    if (!loInf && !hiInf)
+        p = alg_evaluate(alg_expression_divided_by_expression(
+            alg_expression_plus_expression(alg_copy(lower), alg_copy(upper)), alg_two()));
+    else if (loInf && hiInf)
+        p = alg_zero();
+    else if (loInf)
+        p = alg_expression_plus_expression(alg_copy(upper),
+                                           alg_extended_numeric_compare(lo, hi) == 1 ? alg_one() : alg_minus_one());
+    else
+        p = alg_expression_plus_expression(alg_copy(lower),
+                                           alg_extended_numeric_compare(lo, hi) == 1 ? alg_minus_one() : alg_one());
+    alg_delete(lo);
+    alg_delete(hi);
+    alg_expr_node* v = alg_copy(u);
+    alg_safe_subst_and_eval(&v, x, p);
+    alg_delete(p);
+    v = di_approx_bcd(v);
+    int result = 0;
+    if (di_is_real(v)) result = alg_numeric_sign(v) < 0 ? -1 : 1;
+    alg_delete(v);
+    return result;
+}
+
+} // namespace
+
+alg_expr_node* alg_remove_abs(alg_expr_node* tree, const alg_expr_node* x, const alg_expr_node* lower,
+                              const alg_expr_node* upper) {
+    if (!tree || alg_is_leaf(tree) || !alg_type_is_present2(tree, TAG_ABS, TAG_SIGNUM)) return tree;
+    for (int i = 1; i <= tree->count; ++i) {
+        alg_expr_node* op = alg_operand(tree, i);
+        alg_expr_node* r = alg_remove_abs(alg_copy(op), x, lower, upper);
+        if (alg_compare(r, op) != 0) {
+            alg_expr_node* rebuilt = alg_create_tagged(tree->tag, 0);
+            for (int j = 1; j <= tree->count; ++j)
+                alg_append(rebuilt, j == i ? alg_copy(r) : alg_copy(alg_operand(tree, j)));
+            rebuilt->flags = tree->flags;
+            alg_delete(tree);
+            tree = rebuilt;
+        }
+        alg_delete(r);
+    }
+    if ((tree->tag != TAG_ABS && tree->tag != TAG_SIGNUM) || tree->count != 1 || !alg_contains_var(tree->first, x))
+        return tree;
+    const int sign = di_sign_on(tree->first, x, lower, upper);
+    if (!sign) return tree;
+    const bool abs = tree->tag == TAG_ABS;
+    alg_expr_node* u = alg_extract_first(tree);
+    if (!abs) {
+        alg_delete(u);
+        return sign > 0 ? alg_one() : alg_minus_one();
+    }
+    return sign > 0 ? u : alg_evaluate(alg_create_binary(TAG_TIMES, alg_minus_one(), u));
+}
+
+alg_expr_node* alg_check_delta_zero(alg_expr_node* node) {
+    if (!node || node->count != 4 || node->first->tag != TAG_TIMES) return nullptr;
+    const alg_expr_node* f = node->first;
+    const alg_expr_node* x = alg_operand(node, 2);
+    int deltas = 0;
+    int at = 0;
+    for (int i = 1; i <= f->count; ++i) {
+        const alg_expr_node* op = alg_operand(f, i);
+        if (op->tag == TAG_DELTA) {
+            ++deltas;
+            at = i;
+        } else if (alg_type_is_present(op, TAG_DELTA)) {
+            return nullptr;
+        }
+    }
+    if (deltas != 1) return nullptr;
+    const alg_expr_node* d = alg_operand(f, at);
+    if (d->count != 1 || !alg_contains_var(d->first, x)) return nullptr;
+    alg_expr_node* S = alg_solve(alg_copy(d->first), x);
+    if (!S || S->tag != TAG_LIST || S->count != 1 || S->first->tag != TAG_EQUAL || !alg_are_same(S->first->first, x) ||
+        alg_type_is_present(S, TAG_CONSTN)) {
+        alg_delete(S);
+        return nullptr;
+    }
+    {
+        // Only a linear argument: a polynomial of degree 1.
+        alg_expr_node* second = alg_copy(d->first);
+        for (int k = 0; k < 2; ++k) {
+            alg_expr_node* dd = alg_create_binary(TAG_DIFF, second, alg_copy(x));
+            second = alg_evaluate(dd);
+        }
+        const bool linear = alg_is_numeric_zero(second);
+        alg_delete(second);
+        if (!linear) {
+            alg_delete(S);
+            return nullptr;
+        }
+    }
+    const alg_expr_node* c = alg_operand(S->first, 2);
+    const int cl = alg_extended_numeric_compare(c, alg_operand(node, 3));
+    const int ch = alg_extended_numeric_compare(c, alg_operand(node, 4));
+    if (cl == 2 || cl == 3 || ch == 1 || ch == 3) {
+        alg_delete(S);
+        return nullptr;
+    }
+    alg_expr_node* rest = alg_create_tagged(TAG_TIMES, 0);
+    for (int i = 1; i <= f->count; ++i)
+        if (i != at) alg_append(rest, alg_copy(alg_operand(f, i)));
+    rest = reduce_sum_product_list(rest);
+    alg_expr_node* lim = alg_create_tagged(TAG_LIM, 0);
+    alg_append(lim, rest);
+    alg_append(lim, alg_copy(x));
+    alg_append(lim, alg_copy(c));
+    alg_delete(S);
+    alg_delete(node);
+    return alg_limit_main(lim);
+}
+
+alg_expr_node* alg_absolute_integrate_hack(const alg_expr_node* node, alg_expr_node** pair) {
+    alg_expr_node* R = alg_operand(*pair, 2);
+    const alg_expr_node* x = alg_operand(node, 2);
+    if (!alg_is_definitely_real(alg_operand(node, 3)) || !alg_is_definitely_real(alg_operand(node, 4)))
+        return alg_zero();
+    const alg_expr_node* absNode = nullptr;
+    alg_expr_node* c = nullptr;
+    if (R->tag == TAG_ABS) {
+        absNode = R;
+    } else if (R->tag == TAG_TIMES) {
+        c = alg_create_tagged(TAG_TIMES, 0);
+        for (int i = 1; i <= R->count; ++i) {
+            const alg_expr_node* op = alg_operand(R, i);
+            if (!absNode && op->tag == TAG_ABS)
+                absNode = op;
+            else
+                alg_append(c, alg_copy(op));
+        }
+        c = reduce_sum_product_list(c);
+        if (!absNode || alg_contains_var(c, x)) {
+            alg_delete(c);
+            return alg_zero();
+        }
+    }
+    if (!absNode || absNode->count != 1) {
+        alg_delete(c);
+        return alg_zero();
+    }
+    const alg_expr_node* u = absNode->first;
+    alg_expr_node* vars = alg_create_tagged(TAG_LIST, 0);
+    {
+        alg_expr_node* probe = alg_copy(u);
+        alg_expr_node* zero = alg_zero();
+        alg_simple_subst(&probe, x, zero);
+        alg_delete(zero);
+        const bool other = alg_type_is_present(probe, TAG_SYMBOL);
+        alg_delete(probe);
+        alg_delete(vars);
+        if (other) {
+            alg_delete(c);
+            return alg_zero();
+        }
+    }
+    const alg_expr_node* lower = nullptr;
+    const alg_expr_node* upper = nullptr;
+    const bool swapped = di_order(node, &lower, &upper);
+    // The zeros and poles of u inside the interval.
+    alg_expr_node* points = alg_create_tagged(TAG_LIST, 0);
+    alg_expr_node* num = nullptr;
+    alg_expr_node* den = nullptr;
+    alg_extract_numerator_denominator(alg_comden(alg_copy(u)), &num, &den);
+    alg_expr_node* failure = nullptr;
+    bool usable = true;
+    for (alg_expr_node* part : {num, den}) {
+        if (!usable || !part || !alg_contains_var(part, x)) continue;
+        alg_expr_node* S = alg_solve(alg_copy(part), x);
+        if (S && S->tag == TAG_ERROR) {
+            failure = S;
+            usable = false;
+            break;
+        }
+        for (int i = 1; S && i <= S->count; ++i) {
+            const alg_expr_node* eq = alg_operand(S, i);
+            if (eq->tag != TAG_EQUAL || !alg_are_same(eq->first, x) || alg_type_is_present(eq, TAG_CONSTN))
+                usable = false;
+        }
+        if (!usable || !S || S->tag != TAG_LIST) {
+            alg_delete(S);
+            usable = false;
+            break;
+        }
+        alg_expr_node* inside = alg_check_ans_between_bound(S, lower, upper, 0);
+        if (inside && inside->tag == TAG_ERROR) {
+            failure = inside;
+            usable = false;
+            break;
+        }
+        if (inside) {
+            while (inside->count > 0) alg_append(points, alg_list_pop(inside));
+            alg_delete(inside);
+        }
+    }
+    alg_delete(num);
+    alg_delete(den);
+    if (!usable) {
+        alg_delete(points);
+        alg_delete(c);
+        return failure ? failure : alg_zero();
+    }
+    if (points->count > 1) {
+        // Ascending order of the values.
+        for (int i = 1; i < points->count; ++i)
+            for (int j = 1; j <= points->count - i; ++j) {
+                alg_expr_node* p = alg_operand(points, j);
+                alg_expr_node* q = alg_operand(points, j + 1);
+                if (alg_expression_compare(p, q) == 1) {
+                    alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
+                    for (int k = 1; k <= points->count; ++k)
+                        alg_append(list, alg_copy(alg_operand(points, k == j ? j + 1 : k == j + 1 ? j : k)));
+                    alg_delete(points);
+                    points = list;
+                }
+            }
+    }
+    alg_append(points, alg_copy(upper));
+    alg_expr_node* total = alg_zero();
+    alg_expr_node* t = alg_copy(lower);
+    bool ok = true;
+    for (int i = 1; ok && i <= points->count; ++i) {
+        CASBreakCheck0();
+        const alg_expr_node* w = alg_operand(points, i);
+        alg_expr_node* mid = alg_evaluate(
+            alg_expression_divided_by_expression(alg_expression_plus_expression(alg_copy(t), alg_copy(w)), alg_two()));
+        alg_expr_node* v = alg_copy(u);
+        alg_safe_subst_and_eval(&v, x, mid);
+        alg_delete(mid);
+        v = di_approx_bcd(v);
+        if (!di_is_real(v)) {
+            alg_delete(v);
+            ok = false;
+            break;
+        }
+        alg_expr_node* piece = alg_numeric_sign(v) < 0
+                                   ? alg_evaluate(alg_create_binary(TAG_TIMES, alg_minus_one(), alg_copy(u)))
+                                   : alg_copy(u);
+        alg_delete(v);
+        alg_expr_node* P = alg_integrate_recursive_test1(piece, alg_copy(x));
+        alg_expr_node* F = alg_list_pop(P);
+        alg_expr_node* rest = alg_list_pop(P);
+        alg_delete(P);
+        if (!int_is_zero(rest)) {
+            alg_delete(F);
+            alg_delete(rest);
+            ok = false;
+            break;
+        }
+        alg_delete(rest);
+        alg_expr_node* integral = alg_create_tagged(TAG_INTEGRAL, 0);
+        alg_append(integral, alg_copy(u));
+        alg_append(integral, alg_copy(x));
+        alg_append(integral, alg_copy(t));
+        alg_append(integral, alg_copy(w));
+        alg_expr_node* value = alg_continuous_integrate(integral, F, alg_zero());
+        if (value->tag == TAG_INTEGRAL) {
+            alg_delete(value);
+            ok = false;
+            break;
+        }
+        total = alg_evaluate(di_sum(total, value));
+        alg_delete(t);
+        t = alg_copy(w);
+    }
+    alg_delete(t);
+    alg_delete(points);
+    if (!ok) {
+        alg_delete(total);
+        alg_delete(c);
+        return alg_zero();
+    }
+    if (c) total = alg_expression_times_expression(c, total);
+    if (swapped) total = di_negate(total);
+    alg_delete(alg_operand(*pair, 2));
+    (*pair)->rest->operand = alg_zero();
+    return total;
+}

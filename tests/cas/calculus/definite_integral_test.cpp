@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "cas/algebra/CalcText.h"
+#include "cas/calculus/DefiniteIntegral.h"
+#include "cas/calculus/DiscontinuityChecks.h"
+#include "cas/calculus/NumericIntegration.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Protection.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/Tags.h"
+#include "cas/support/EntryFixture.h"
+
+using namespace castest;
+using DefiniteIntegralTest = EntryTest;
+
+#define INT "\xEE\x53"
+
+// Guards evaluation at the bounds: order of the bounds, one-sided limits
+// where the antiderivative is undefined, poles of fixed sign, odd
+// integrands over symmetric intervals.
+TEST_F(DefiniteIntegralTest, AntiderivativeAtTheBounds) {
+    ExpectRows({
+        {INT "(x^2,x,0,1)", "1/3", "1/3"},
+        {INT "(x^2,x,1,0)", "-1/3", "-1/3"},
+        {INT "(ln(x),x,0,1)", "-1", "-1"},
+        {INT "(1/x^2,x,-1,1)", "(inf 1)", "(inf 1)"},
+        {INT "(1/x,x,0,1)", "(inf 1)", "(inf 1)"},
+        {INT "(1/x,x,-1,0)", "(inf -1)", "(inf -1)"},
+        {INT "(1/x,x,-1,1)", "(#85)", "(#85)"},
+        {INT "(x^3,x,-a,a)", "0", "0"},
+        {INT "(x^3*cos(x),x,-1,1)", "0", "0"},
+        {INT "(1/x^3,x,-1,1)", "(#85)", "(#85)"},
+        {INT "(" CT_E "^(-x),x,0," CT_INF ")", "1", "1"},
+        {INT "(1/(1+x^2),x,-" CT_INF "," CT_INF ")", "pi", "pi"},
+        {INT "(tan(x),x,0,1)", "(* -1 (#19 (#22 1)))", "(* -1 (#19 (#22 1)))"},
+        {INT "(tan(x),x,0,2)", "(#85)", "(#85)"},
+        {INT "(x/(x^2-1),x,0,2)", "(#85)", "(#85)"},
+        {INT "(x^(1/2),x,-1,0)", "(#35 (^ x 1/2) x -1 0)", "(c 0 2/3)"},
+        {INT "(1/(x-" CT_I "),x,0,1)", "error 17", "(+ (* 1/2 (#19 2)) (* (c 0 1/4) pi))"},
+    });
+}
+
+// Guards absolute values and signs: fixed sign on the interval resolved
+// before integration, |u| split at its zeros otherwise.
+TEST_F(DefiniteIntegralTest, AbsoluteValues) {
+    ExpectRows({
+        {INT "(abs(x-1),x,2,3)", "3/2", "3/2"},
+        {INT "(abs(x-1),x,-3,-2)", "7/2", "7/2"},
+        {INT "(abs(x-1),x,0,2)", "1", "1"},
+        {INT "(abs(x^2-1),x,-2,2)", "4", "4"},
+        {INT "(signum(x-5)*x,x,0,1)", "-1/2", "-1/2"},
+    });
+}
+
+// Guards the derivative patterns f^p*f' and f*f' between bounds, and their
+// refusal across a discontinuity.
+TEST_F(DefiniteIntegralTest, DerivativePatterns) {
+    ExpectRows({
+        {INT "(2x*(x^2+1)^5,x,0,1)", "21/2", "21/2"},
+        {INT "(x/(x^2+1),x,0,1)", "(* 1/2 (#19 2))", "(* 1/2 (#19 2))"},
+        {INT "(sin(x)*cos(x),x,0," CT_PI "/2)", "1/2", "1/2"},
+        {INT "(3*2x*(x^2+1)^5,x)", "(* 1/2 (^ (+ 1 (^ x 2)) 6))", "(* 1/2 (^ (+ 1 (^ x 2)) 6))"},
+    });
+}
+
+// Guards the numeric fallback: values without a closed form, the whole
+// real line, the pieces between discontinuities, logarithmic divergence
+// with its sign, and what must stay unevaluated.
+TEST_F(DefiniteIntegralTest, NumericFallback) {
+    ExpectRows({
+        {INT "(sin(x)/x,x,0,1)", "9.460830704E-1", "9.460830704E-1"},
+        {INT "(sin(x)/x,x,10,0)", "-1.658347594", "-1.658347594"},
+        {INT "(" CT_E "^(-x^2),x,-" CT_INF "," CT_INF ")", "1.772453851", "1.772453851"},
+        {INT "(1/ln(x),x,1,2)", "(inf 1)", "(inf 1)"},
+        {INT "(1/ln(x),x,0.5,1)", "(inf -1)", "(inf -1)"},
+        {INT "(1/ln(2-x),x,0,1)", "(inf 1)", "(inf 1)"},
+        {INT "(tan(x)/x,x,1,2)", "(#35 (* (^ x -1) (#23 x)) x 1 2)", "(#35 (* (^ x -1) (#23 x)) x 1 2)"},
+        {INT "(" CT_E "^(-x^2*y),x,0,1)", "(#35 (^ e (* -1 y (^ x 2))) x 0 1)", "(#35 (^ e (* -1 y (^ x 2))) x 0 1)"},
+        {INT "(sin(x)/x,x,0,1,0.001)", "9.460830704E-1", "9.460830704E-1"},
+        {INT "(x^2,x,0,1,0.001)", "3.333333333E-1", "3.333333333E-1"},
+    });
+}
+
+// Guards the discontinuity search: periodic poles listed between the
+// bounds, points at a bound left out, a delta inside refusing numeric
+// integration, and periodic domains.
+TEST_F(DefiniteIntegralTest, DiscontinuityPoints) {
+    auto integral = [](alg_expr_node* f, int a, int b) {
+        return N(TAG_INTEGRAL, {alg_evaluate(f), Sym("x"), alg_from_long(a), alg_from_long(b)});
+    };
+    auto points = [](alg_expr_node* node) {
+        int unsure = 0;
+        alg_expr_node* p = alg_check_discontinuous(node, nullptr, &unsure);
+        std::string s = p ? TextFree(p) : "none";
+        alg_delete(node);
+        return s + (unsure ? " unsure" : "");
+    };
+    EXPECT_EQ(points(integral(N(TAG_TAN, {Sym("x")}), -10, 10)),
+              "(list (* -5/2 pi) (* -3/2 pi) (* -1/2 pi) (* 1/2 pi) (* 3/2 pi) "
+              "(* 5/2 pi))");
+    EXPECT_EQ(points(integral(N(TAG_TAN, {Sym("x")}), 0, 2)), "(list (* 1/2 pi))");
+    EXPECT_EQ(points(integral(N(TAG_TAN, {Sym("x")}), 0, 1)), "none");
+    EXPECT_EQ(points(integral(N(TAG_POWER, {Sym("x"), alg_from_long(-1)}), -1, 1)), "(list 0)");
+    EXPECT_EQ(points(integral(N(TAG_POWER, {Sym("x"), alg_from_long(-1)}), 0, 1)), "none");
+    alg_expr_node* delta = integral(N(TAG_DELTA, {N(TAG_PLUS, {Sym("x"), alg_from_long(-1)})}), 0, 2);
+    int unsure = 0;
+    alg_expr_node* split = alg_check_discontinuous_numeric_integrate(delta, &unsure);
+    EXPECT_EQ(split, nullptr);
+    EXPECT_EQ(unsure, 1);
+    alg_delete(delta);
+    alg_expr_node* lnsin = N(TAG_LN, {N(TAG_SIN, {Sym("x")})});
+    alg_expr_node* x = Sym("x");
+    EXPECT_EQ(alg_check_domain_for_integrate(lnsin, x), 1);
+    alg_delete(lnsin);
+    alg_delete(x);
+}
+
+// Guards the variable's protection around numeric integration: as it was
+// before, so that the variable can be assigned afterwards.
+TEST_F(DefiniteIntegralTest, NumericIntegrationLeavesProtectionAsItWas) {
+    alg_expr_node* x = Sym("x");
+    auto integrate = [&] {
+        alg_expr_node* f = alg_evaluate(N(TAG_TIMES, {N(TAG_SIN, {Sym("x")}), N(TAG_POWER, {Sym("x"), alg_minus_one()})}));
+        return TextFree(alg_numeric_integrate(N(TAG_INTEGRAL, {f, Sym("x"), alg_zero(), alg_one(), Real("0.00001")})));
+    };
+    ASSERT_EQ(alg_is_unprotected(x), 1);
+    EXPECT_EQ(integrate(), "9.460830704E-1");
+    EXPECT_EQ(alg_is_unprotected(x), 1);
+    alg_delete(alg_protect(x));
+    EXPECT_EQ(integrate(), "9.460830704E-1");
+    EXPECT_EQ(alg_is_unprotected(x), 0);
+    alg_unprotect(x);
+    EXPECT_EQ(alg_is_unprotected(x), 1);
+    alg_delete(x);
+}
