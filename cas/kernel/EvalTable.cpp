@@ -30,7 +30,9 @@
 #include "cas/calculus/InverseLaplace.h"
 #include "cas/calculus/Laplace.h"
 #include "cas/calculus/LimitMain.h"
+#include "cas/calculus/ProductCommand.h"
 #include "cas/calculus/Series.h"
+#include "cas/calculus/SumCommand.h"
 #include "cas/commands/AsymCheck.h"
 #include "cas/commands/FminFmax.h"
 #include "cas/commands/Judge.h"
@@ -140,8 +142,8 @@ const alg_eval_handler eval_table[256] = {
     alg_limit_top,              // 36 lim
     alg_series_main,            // 37 taylor
     alg_arclen_main,            // 38 arcLen
-    eval_unchanged,             // 39 product over a range: alg_product_top
-    eval_unchanged,             // 40 sum over a range: alg_sum_top
+    alg_product_top,            // 39 product over a range
+    alg_sum_top,                // 40 sum over a range
     alg_lagrange_main,          // 41 sequence
     alg_sumseq_main,            // 42 sumSeq
     alg_ans_main,               // 43 ans

@@ -1,0 +1,557 @@
+#include "cas/calculus/SumCommand.h"
+
+#include <vector>
+
+#include "cas/algebra/ArgumentChecks.h"
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/ComplexParts.h"
+#include "cas/algebra/ElementWise.h"
+#include "cas/algebra/Expansion.h"
+#include "cas/algebra/ExpressionCompare.h"
+#include "cas/algebra/NumeratorDenominator.h"
+#include "cas/algebra/TrigConversions.h"
+#include "cas/calculus/Gosper.h"
+#include "cas/calculus/LimitEngine.h"
+#include "cas/calculus/PolynomialTest.h"
+#include "cas/calculus/SpecialSums.h"
+#include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/BcdReals.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Interpolation.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/ScopedRestore.h"
+#include "cas/kernel/Tags.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ListOps.h"
+#include "cas/solve/InertForms.h"
+#include "cas/solve/RemoveInert.h"
+#include "cas/solve/Solve.h"
+
+namespace {
+
+constexpr int kSuByte = 256;
+constexpr int kSuDirectTerms = 9;    // b - a for a sum added at once
+constexpr int kSuLongestSum = 32766; // terms of a long direct sum
+constexpr int kSuStepLimit = 32767;
+
+// v when e is an integer of magnitude below limit.
+bool su_small(const alg_expr_node* e, int limit, long* v) {
+    if (!e || e->tag != TAG_INTEGER) return false;
+    alg_expr_node* hi = alg_from_long(limit);
+    alg_expr_node* lo = alg_from_long(-limit);
+    const bool inside = alg_extended_numeric_compare(e, hi) == 2 && alg_extended_numeric_compare(e, lo) == 1;
+    alg_delete(hi);
+    alg_delete(lo);
+    if (!inside) return false;
+    *v = alg_integer_value(e);
+    return true;
+}
+
+alg_expr_node* su_at(const alg_expr_node* f, const alg_expr_node* n, const alg_expr_node* at) {
+    alg_expr_node* t = alg_copy(f);
+    alg_safe_subst_and_eval(&t, n, at);
+    return alg_evaluate(t);
+}
+
+alg_expr_node* su_plus(alg_expr_node* a, alg_expr_node* b) { return alg_expression_plus_expression(a, b); }
+
+alg_expr_node* su_free4(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b) {
+    alg_delete(f);
+    alg_delete(n);
+    alg_delete(a);
+    alg_delete(b);
+    return nullptr;
+}
+
+bool su_is_failure(const alg_expr_node* r) {
+    return !r || r->tag == TAG_ERROR || r->tag == TAG_UNDEFINED || alg_is_failure_marker(r) ||
+           alg_limit_has_null_infinity(r) || alg_type_is_present(r, TAG_UNDEFINED);
+}
+
+bool su_plus_infinity(const alg_expr_node* e) { return alg_limit_is_infinity(e) && alg_limit_sign_of(e) == 1; }
+bool su_minus_infinity(const alg_expr_node* e) { return alg_limit_is_infinity(e) && alg_limit_sign_of(e) == -1; }
+
+} // namespace
+
+alg_expr_node* alg_sum_floor(const alg_expr_node* d) {
+    int failed = 0;
+    alg_expr_node* a = alg_approximate(alg_copy(d));
+    obcd v = alg_approx_value(a, &failed);
+    alg_delete(a);
+    if (failed) return nullptr;
+    alg_expr_node* f = alg_exact(exCreateReal(real_floor(v)));
+    if (f && f->tag == TAG_INTEGER) return f;
+    alg_delete(f);
+    return nullptr;
+}
+
+alg_expr_node* alg_sum_value_at(const alg_expr_node* g, const alg_expr_node* n, const alg_expr_node* at,
+                                int direction) {
+    if (!alg_limit_is_infinity(at)) {
+        alg_expr_node* v = su_at(g, n, at);
+        if (!su_is_failure(v) && !alg_limit_has_infinity(v)) return v;
+        alg_delete(v);
+    }
+    alg_expr_node* l =
+        alg_limit_dispatch_top(alg_copy(g), alg_copy(n), alg_copy(at), direction < 0 ? alg_minus_one() : alg_one(), 0);
+    if (alg_limit_unusable(l) || l->tag == TAG_LIM || alg_has_cos_or_sin_infinity(l)) {
+        alg_delete(l);
+        return nullptr;
+    }
+    return alg_evaluate(l);
+}
+
+alg_expr_node* alg_try_definite_sum(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b,
+                                    unsigned* status) {
+    *status = 1;
+    f = alg_exact(f);
+    const int savedPiecewise = get_not_eval_piecewise();
+    set_not_eval_piecewise(0);
+    ScopedRestore restore([savedPiecewise] { set_not_eval_piecewise(savedPiecewise); });
+    long ia = 0, ib = 0;
+    alg_expr_node* start = nullptr;
+    long count = 0;
+    bool negate = false;
+    bool decimal = false;
+    if (su_small(a, kSuByte, &ia) && su_small(b, kSuByte, &ib)) {
+        if (ib >= ia) {
+            start = alg_from_long(ia);
+            count = ib - ia + 1;
+        } else {
+            start = alg_from_long(ib + 1);
+            count = ia - 1 - ib;
+            negate = true;
+        }
+    } else {
+        alg_expr_node* d = alg_expression_minus_expression(alg_copy(b), alg_copy(a));
+        long id = 0;
+        const bool integer = d->tag == TAG_INTEGER;
+        const bool small = su_small(d, kSuByte, &id);
+        if (!integer ||
+            (!small && (a->tag != TAG_INTEGER || !su_small(d, kSuLongestSum + 2, &id) || id > kSuLongestSum))) {
+            alg_delete(d);
+            su_free4(f, n, a, b);
+            return alg_failure_marker();
+        }
+        alg_delete(d);
+        decimal = !small;
+        if (id >= 0) {
+            start = alg_copy(a);
+            count = id + 1;
+        } else {
+            start = su_plus(alg_copy(b), alg_one());
+            count = -id - 1;
+            negate = true;
+        }
+    }
+    alg_expr_node* sum = alg_zero();
+    alg_expr_node* i = start;
+    for (long k = 0; k < count; ++k) {
+        CASBreakCheck0();
+        sum = su_plus(sum, su_at(f, n, i));
+        if (sum->tag == TAG_ERROR) break;
+        i = su_plus(i, alg_one());
+        if (decimal) i = alg_approximate(i);
+    }
+    alg_delete(i);
+    su_free4(f, n, a, b);
+    if (sum->tag == TAG_ERROR) return sum;
+    *status = 0;
+    return negate ? alg_expression_times_expression(alg_minus_one(), sum) : sum;
+}
+
+alg_expr_node* alg_try_definite_sum_with_step(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b,
+                                              alg_expr_node* s, unsigned* status) {
+    *status = 1;
+    ScopedRestore release([&] {
+        su_free4(f, n, a, b);
+        alg_delete(s);
+    });
+    alg_expr_node* steps = alg_approximate(
+        alg_expression_divided_by_expression(alg_expression_minus_expression(alg_copy(b), alg_copy(a)), alg_copy(s)));
+    const bool positive = steps && (steps->tag == TAG_REAL || steps->tag == TAG_INTEGER) && alg_numeric_sign(steps) > 0;
+    alg_delete(steps);
+    if (!positive || alg_is_numeric_zero(s)) return alg_failure_marker();
+    alg_expr_node* sv = alg_approximate(alg_copy(s));
+    const bool realStep = sv && (sv->tag == TAG_REAL || sv->tag == TAG_INTEGER);
+    const int stepSign = realStep ? alg_numeric_sign(sv) : 0;
+    alg_delete(sv);
+    long ia = 0, ib = 0, is = 0;
+    const bool integers =
+        su_small(a, kSuStepLimit + 1, &ia) && su_small(b, kSuStepLimit + 1, &ib) && su_small(s, kSuStepLimit + 1, &is);
+    alg_expr_node* sum = alg_zero();
+    alg_expr_node* i = alg_copy(a);
+    long guard = 0;
+    for (;;) {
+        CASBreakCheck0();
+        bool more;
+        if (integers) {
+            long iv = 0;
+            su_small(i, 1 << 30, &iv);
+            more = is >= 1 ? iv <= ib : iv >= ib;
+        } else {
+            alg_expr_node* r = stepSign ? alg_expression_minus_expression(alg_copy(stepSign > 0 ? b : i),
+                                                                          alg_copy(stepSign > 0 ? i : b))
+                                        : alg_expression_divided_by_expression(
+                                              alg_expression_minus_expression(alg_copy(b), alg_copy(i)), alg_copy(s));
+            r = alg_approximate(r);
+            more = r && (r->tag == TAG_REAL || r->tag == TAG_INTEGER) && alg_numeric_sign(r) >= 0;
+            alg_delete(r);
+        }
+        if (!more || ++guard > kSuLongestSum) break;
+        alg_expr_node* term = apply_safe_subst(alg_copy(f), n, i);
+        sum = su_plus(sum, alg_evaluate(term));
+        if (sum->tag == TAG_ERROR) break;
+        i = su_plus(i, alg_copy(s));
+    }
+    alg_delete(i);
+    if (guard > kSuLongestSum) {
+        alg_delete(sum);
+        return alg_failure_marker();
+    }
+    if (sum->tag != TAG_ERROR) *status = 0;
+    return sum;
+}
+
+int alg_has_integer_singularity_between(const alg_expr_node* f, const alg_expr_node* n, const alg_expr_node* a,
+                                        const alg_expr_node* b) {
+    auto numberLike = [](const alg_expr_node* e) {
+        return alg_limit_is_infinity(e) || e->tag == TAG_INTEGER || e->tag == TAG_REAL || e->tag == TAG_RATIONAL;
+    };
+    if (!numberLike(a) || !numberLike(b)) return 0;
+    alg_expr_node* num = nullptr;
+    alg_expr_node* den = nullptr;
+    alg_extract_numerator_denominator(alg_comden(alg_copy(f)), &num, &den);
+    alg_delete(num);
+    if (!den || !alg_contains_var(den, n)) {
+        alg_delete(den);
+        return 0;
+    }
+    alg_expr_node* S = alg_solve(den, n);
+    if (S && S->tag == TAG_ERROR) {
+        alg_delete(S);
+        return 2;
+    }
+    int found = 0;
+    for (int i = 1; S && S->tag == TAG_LIST && i <= S->count && !found; ++i) {
+        CASBreakCheck0();
+        const alg_expr_node* eq = alg_operand(S, i);
+        if (eq->tag != TAG_EQUAL || eq->count != 2 || !alg_are_same(eq->first, n)) continue;
+        const alg_expr_node* r = alg_operand(eq, 2);
+        alg_expr_node* d = alg_expression_minus_expression(alg_copy(r), alg_copy(a));
+        const bool onGrid = d->tag == TAG_INTEGER;
+        alg_delete(d);
+        if (!onGrid) continue;
+        const int ca = alg_extended_numeric_compare(r, a);
+        const int cb = alg_extended_numeric_compare(r, b);
+        if ((ca == 0 || ca == 1) && (cb == 0 || cb == 2)) found = 1;
+    }
+    alg_delete(S);
+    return found;
+}
+
+int alg_good_sum_type(const alg_expr_node* e) {
+    if (!e) return 0;
+    switch (e->tag) {
+    case TAG_INTEGER:
+    case TAG_REAL:
+    case TAG_RATIONAL:
+    case TAG_SYMBOL:
+    case TAG_PI:
+    case TAG_E:
+    case TAG_INFINITY: return 1;
+    case TAG_PLUS:
+    case TAG_TIMES:
+    case TAG_POWER:
+        for (int i = 1; i <= e->count; ++i)
+            if (!alg_good_sum_type(alg_operand(e, i))) return 0;
+        return 1;
+    default: return 0;
+    }
+}
+
+int alg_sum_bad_limits(const alg_expr_node* a, const alg_expr_node* b) {
+    return alg_good_sum_type(a) && alg_good_sum_type(b) ? 0 : 43;
+}
+
+alg_expr_node* alg_partial_comden(alg_expr_node* e) {
+    if (!e || e->tag != TAG_PLUS) return e;
+    alg_expr_node* plain = alg_create_tagged(TAG_PLUS, 0);
+    std::vector<alg_expr_node*> dens;
+    std::vector<alg_expr_node*> nums;
+    std::vector<int> counts;
+    for (int i = 1; i <= e->count; ++i) {
+        alg_expr_node* num = nullptr;
+        alg_expr_node* den = nullptr;
+        alg_extract_numerator_denominator(alg_copy(alg_operand(e, i)), &num, &den);
+        if (!den || alg_is_number(den)) {
+            alg_delete(num);
+            alg_delete(den);
+            alg_append(plain, alg_copy(alg_operand(e, i)));
+            continue;
+        }
+        size_t at = dens.size();
+        for (size_t j = 0; j < dens.size(); ++j)
+            if (alg_are_same(dens[j], den)) at = j;
+        if (at < dens.size()) {
+            nums[at] = alg_create_binary(TAG_PLUS, nums[at], num);
+            ++counts[at];
+            alg_delete(den);
+        } else {
+            dens.push_back(den);
+            nums.push_back(num);
+            counts.push_back(1);
+        }
+    }
+    bool grouped = false;
+    for (int c : counts) grouped = grouped || c > 1;
+    if (!grouped) {
+        alg_delete(plain);
+        for (alg_expr_node* d : dens) alg_delete(d);
+        for (alg_expr_node* m : nums) alg_delete(m);
+        return e;
+    }
+    alg_delete(e);
+    for (size_t j = 0; j < dens.size(); ++j)
+        alg_append(plain, alg_create_binary(TAG_DIVIDE, alg_evaluate(nums[j]), dens[j]));
+    return alg_evaluate(plain);
+}
+
+namespace {
+
+// The binomial shortcut: f = c*nCr(b, n) summed from a to b. Only for a
+// lower bound that is an integer below 32768; any other bound skips it.
+alg_expr_node* su_binomial(const alg_expr_node* f, const alg_expr_node* n, const alg_expr_node* a,
+                           const alg_expr_node* b) {
+    long ia = 0;
+    if (!su_small(a, kSuStepLimit + 1, &ia) || ia < 0) return nullptr;
+    alg_expr_node* ncr = alg_create_binary(TAG_NCR, alg_copy(b), alg_copy(n));
+    alg_expr_node* c = alg_expand(alg_expression_divided_by_expression(alg_copy(f), ncr));
+    if (!c || c->tag == TAG_ERROR || alg_contains_var(c, n) || alg_type_is_present(c, TAG_NCR)) {
+        alg_delete(c);
+        return nullptr;
+    }
+    alg_expr_node* whole = alg_expression_times_expression(c, alg_expression_to_power(alg_two(), alg_copy(b)));
+    if (ia == 0) return whole;
+    unsigned status = 0;
+    alg_expr_node* head = alg_try_definite_sum(alg_copy(f), alg_copy(n), alg_zero(), alg_from_long(ia - 1), &status);
+    if (status) {
+        alg_delete(head);
+        alg_delete(whole);
+        return nullptr;
+    }
+    return alg_expression_minus_expression(whole, head);
+}
+
+} // namespace
+
+alg_expr_node* alg_sum(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b, unsigned* status,
+                       int exponential) {
+    *status = 1;
+    long ia = 0, ib = 0;
+    if (su_small(a, kSuByte, &ia) && su_small(b, kSuByte, &ib) && ib - ia <= kSuDirectTerms)
+        return alg_try_definite_sum(f, n, a, b, status);
+    alg_expr_node* V = nullptr;
+    if (su_plus_infinity(b)) {
+        unsigned code = 0;
+        alg_expr_node* left = nullptr;
+        alg_expr_node* r = alg_find_special_sum_function(f, n, a, &code, &left, 1);
+        if (r && code) {
+            if (!left) {
+                su_free4(f, n, a, b);
+                *status = 0;
+                return r;
+            }
+            V = r;
+            alg_delete(f);
+            f = left;
+        } else {
+            alg_delete(r);
+            alg_delete(left);
+        }
+    } else if (alg_expr_node* r = su_binomial(f, n, a, b)) {
+        su_free4(f, n, a, b);
+        *status = 0;
+        return r;
+    }
+    const int singular = alg_has_integer_singularity_between(f, n, a, b);
+    if (singular) {
+        su_free4(f, n, a, b);
+        alg_delete(V);
+        return singular == 2 ? alg_create_error_node(1) : alg_failure_marker();
+    }
+    unsigned s = 0;
+    alg_expr_node* S = nullptr;
+    if (alg_is_polynomial(f, n))
+        S = alg_sum_poly(alg_copy(f), n, n);
+    else
+        S = alg_gosper_sum(alg_copy(f), n, &s);
+    alg_expr_node* result = nullptr;
+    if (!s && S && S->tag != TAG_ERROR) {
+        alg_expr_node* L = nullptr;
+        alg_expr_node* K = nullptr;
+        if (alg_is_numeric_zero(a)) {
+            L = alg_zero();
+            K = su_at(f, n, a);
+        } else {
+            L = alg_expression_minus_expression(alg_copy(a), alg_one());
+            K = alg_zero();
+        }
+        if (V) K = su_plus(K, alg_copy(V));
+        if (alg_is_real_infinity(S)) {
+            result = S;
+            S = nullptr;
+            alg_delete(K);
+        } else {
+            if (exponential || alg_type_is_present(S, TAG_IMAGINARY))
+                S = ex_cleaner_complex_expand(alg_remove_inert(S));
+            alg_expr_node* atL = alg_sum_value_at(S, n, L, 1);
+            alg_expr_node* atB = atL ? alg_sum_value_at(S, n, b, -1) : nullptr;
+            if (atL && atB)
+                result = alg_comden(alg_expand(su_plus(alg_expression_minus_expression(atB, atL), K)));
+            else {
+                alg_delete(atL);
+                alg_delete(atB);
+                alg_delete(K);
+            }
+        }
+        alg_delete(L);
+    }
+    const bool broke = s == 1 && alg_contains_error_number(S, 1);
+    alg_delete(S);
+    if (result) {
+        su_free4(f, n, a, b);
+        alg_delete(V);
+        *status = 0;
+        return result;
+    }
+    if (broke) {
+        su_free4(f, n, a, b);
+        alg_delete(V);
+        return alg_create_error_node(1);
+    }
+    alg_expr_node* direct = alg_try_definite_sum(f, n, a, b, status);
+    if (!*status && V)
+        direct = su_plus(direct, V);
+    else
+        alg_delete(V);
+    return direct;
+}
+
+namespace {
+
+bool su_is_relation(const alg_expr_node* e) {
+    return e && ((e->tag >= TAG_EQUAL && e->tag <= TAG_GREATER_EQUAL) || e->tag == TAG_NOT_EQUAL);
+}
+
+} // namespace
+
+alg_expr_node* alg_sum_top(alg_expr_node* node) { return alg_sum_main(node); }
+
+alg_expr_node* alg_sum_main(alg_expr_node* node) {
+    if (node->count < 4 || node->count > 5) return alg_make_error_expression(node, 45);
+    if (alg_operand(node, 2)->tag != TAG_SYMBOL) return alg_make_error_expression(node, 43);
+    if (basic_general_simplify(&node)) return node;
+    if (su_is_relation(node->first)) return alg_make_error_expression(node, 43);
+    if (alg_member_has_type(node, TAG_LIST)) return alg_distribute_lists(node, TAG_LIST);
+    if (alg_member_has_type(node, TAG_MATRIX)) return alg_make_error_expression(node, 43);
+    if (flag_unevaluated_functions(&node)) return node;
+    if (node->count == 5) {
+        if (!alg_is_numeric_one(alg_operand(node, 5))) {
+            unsigned status = 0;
+            alg_expr_node* r = alg_try_definite_sum_with_step(
+                alg_copy(node->first), alg_copy(alg_operand(node, 2)), alg_copy(alg_operand(node, 3)),
+                alg_copy(alg_operand(node, 4)), alg_copy(alg_operand(node, 5)), &status);
+            if (status || su_is_failure(r)) {
+                if (r && r->tag == TAG_ERROR && alg_contains_error_number(r, 1)) {
+                    alg_delete(node);
+                    return r;
+                }
+                alg_delete(r);
+                return node;
+            }
+            alg_delete(node);
+            return r;
+        }
+        alg_delete(alg_list_pop_last(node));
+    }
+    alg_expr_node* a = alg_exact(alg_copy(alg_operand(node, 3)));
+    alg_expr_node* b = alg_exact(alg_copy(alg_operand(node, 4)));
+    ScopedRestore release([&] {
+        alg_delete(a);
+        alg_delete(b);
+    });
+    if ((su_plus_infinity(a) && su_plus_infinity(b)) || (su_minus_infinity(a) && su_minus_infinity(b))) {
+        if (!alg_is_numeric_zero(node->first)) return node;
+        alg_delete(node);
+        return alg_zero();
+    }
+    if (alg_sum_bad_limits(a, b)) {
+        if (alg_get_graph_calc_ok()) return node;
+        return alg_make_error_expression(node, 43);
+    }
+    bool negate = false;
+    const bool aInf = alg_limit_is_infinity(a), bInf = alg_limit_is_infinity(b);
+    if ((su_plus_infinity(a) && !su_plus_infinity(b)) || (su_minus_infinity(b) && !su_minus_infinity(a)) ||
+        (!aInf && !bInf && alg_extended_numeric_compare(a, b) == 1)) {
+        alg_expr_node* na = su_plus(alg_copy(b), alg_one());
+        alg_expr_node* nb = alg_expression_minus_expression(alg_copy(a), alg_one());
+        alg_delete(a);
+        alg_delete(b);
+        a = na;
+        b = nb;
+        if (!alg_limit_is_infinity(a) && !alg_limit_is_infinity(b) && alg_extended_numeric_compare(a, b) == 1) {
+            alg_delete(node);
+            return alg_zero();
+        }
+        negate = true;
+    }
+    if (!alg_limit_is_infinity(a) && !alg_limit_is_infinity(b)) {
+        alg_expr_node* d = alg_expression_minus_expression(alg_copy(b), alg_copy(a));
+        if (!alg_type_is_present2(d, TAG_SYMBOL, TAG_STRING) && d->tag != TAG_INTEGER) {
+            if (alg_expr_node* whole = alg_sum_floor(d)) {
+                alg_delete(b);
+                b = su_plus(alg_copy(a), whole);
+            }
+        }
+        alg_delete(d);
+    }
+    const alg_expr_node* n = alg_operand(node, 2);
+    unsigned status = 0;
+    alg_expr_node* r = alg_sum(alg_copy(node->first), alg_copy(n), alg_copy(a), alg_copy(b), &status, 0);
+    if ((status || su_is_failure(r)) && alg_type_is_present2(node->first, TAG_SIN, TAG_COS) &&
+        !(r && alg_contains_error_number(r, 1))) {
+        alg_delete(r);
+        // The exponential form needs complex values on the way, also in
+        // real mode; a result that stays complex there is refused.
+        const int complexMode = get_complex_result_ok();
+        set_complex_result_ok(1);
+        {
+            ScopedRestore restoreMode([complexMode] { set_complex_result_ok(complexMode); });
+            alg_expr_node* g = alg_make_inert_numbers(alg_evaluate(alg_trig_to_exp(alg_copy(node->first))));
+            r = alg_sum(g, alg_copy(n), alg_copy(a), alg_copy(b), &status, 1);
+            if (!status && !su_is_failure(r)) r = ex_cleaner_complex_expand(alg_remove_inert(r));
+        }
+        if (!status && !complexMode && alg_is_explicitly_complex(r)) {
+            alg_delete(r);
+            return node;
+        }
+    }
+    if (status || su_is_failure(r)) {
+        if (r && r->tag == TAG_ERROR) {
+            alg_delete(node);
+            return r;
+        }
+        alg_delete(r);
+        return node;
+    }
+    alg_delete(node);
+    r = alg_partial_comden(r);
+    return negate ? alg_expression_times_expression(alg_minus_one(), r) : r;
+}

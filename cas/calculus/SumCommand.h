@@ -1,0 +1,40 @@
+// The sum command Σ(f, n, a, b[, step]) (tag 40): short ranges term by
+// term, infinite sums through the table of special series, binomial sums
+// to the full width in closed form, and otherwise an indefinite sum
+// evaluated at the bounds through one-sided limits, with direct summation
+// as the fall-back where the range allows.
+#pragma once
+
+struct alg_expr_node;
+
+// Handler of tag 40 and its worker; node consumed. The value, the node
+// itself (unevaluated) or an error node.
+alg_expr_node* alg_sum_top(alg_expr_node* node);
+alg_expr_node* alg_sum_main(alg_expr_node* node);
+// The sum of f for n from a to b (f, n, a, b consumed); *status 0 on
+// success, 1 on failure (the result is then the failure marker or an
+// error node). exponential: the summand was rewritten from sin and cos.
+alg_expr_node* alg_sum(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b, unsigned* status,
+                       int exponential);
+// Term by term: at most 10 terms at once for bounds below 256, else up to
+// 32766 terms with decimal index values. All consumed.
+alg_expr_node* alg_try_definite_sum(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b,
+                                    unsigned* status);
+alg_expr_node* alg_try_definite_sum_with_step(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b,
+                                              alg_expr_node* step, unsigned* status);
+// 1 when a pole of f lies on the index grid a, a+1, ... b; 2 when the
+// solver failed; else 0. Borrowed.
+int alg_has_integer_singularity_between(const alg_expr_node* f, const alg_expr_node* n, const alg_expr_node* a,
+                                        const alg_expr_node* b);
+// 43 when a bound is not a number, symbol, pi, e, infinity or a sum,
+// product or power of them; else 0.
+int alg_sum_bad_limits(const alg_expr_node* a, const alg_expr_node* b);
+int alg_good_sum_type(const alg_expr_node* e);
+// The terms of a sum over equal denominators grouped (consumed).
+alg_expr_node* alg_partial_comden(alg_expr_node* e);
+// The value of g at the point, by substitution or else by the one-sided
+// limit from the given side; null when neither gives a value. Borrowed.
+alg_expr_node* alg_sum_value_at(const alg_expr_node* g, const alg_expr_node* n, const alg_expr_node* at, int direction);
+// The greatest integer not above the number d (borrowed), or null when d
+// has no real value.
+alg_expr_node* alg_sum_floor(const alg_expr_node* d);

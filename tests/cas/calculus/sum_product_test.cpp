@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "cas/algebra/CalcText.h"
+#include "cas/calculus/SpecialSums.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/support/EntryFixture.h"
+
+using namespace castest;
+using SumProductTest = EntryTest;
+
+#define SUM "\xEE\x51"
+#define PROD "\xEE\x52"
+
+// Guards definite sums: direct summation of short ranges, reversed and
+// empty ranges, steps, a non-integer width, closed forms through the
+// polynomial sum and Gosper's algorithm, and the binomial shortcut.
+TEST_F(SumProductTest, DefiniteSums) {
+    ExpectRows({
+        {SUM "(k,k,1,5)", "15", "15"},
+        {SUM "(k,k,1,100)", "5050", "5050"},
+        {SUM "(k,k,5,1)", "-9", "-9"},
+        {SUM "(k,k,5,4)", "0", "0"},
+        {SUM "(k,k,1,10,2)", "25", "25"},
+        {SUM "(k,k,1,5.5)", "15", "15"},
+        {SUM "(k,k,1,5,0)", "(#40 k k 1 5 0)", "(#40 k k 1 5 0)"},
+        {SUM "(k^2,k,1,n)", "(* 1/6 (+ n (* 3 (^ n 2)) (* 2 (^ n 3))))", "(* 1/6 (+ n (* 3 (^ n 2)) (* 2 (^ n 3))))"},
+        {SUM "(x^k,k,0,n)", "(* (^ (+ -1 x) -1) (+ -1 (^ x (+ 1 n))))", "(* (^ (+ -1 x) -1) (+ -1 (^ x (+ 1 n))))"},
+        {SUM "(k*2^k,k,1,n)", "(+ 2 (* -1 (^ 2 (+ 1 n))) (* (^ 2 (+ 1 n)) n))",
+         "(+ 2 (* -1 (^ 2 (+ 1 n))) (* (^ 2 (+ 1 n)) n))"},
+        {SUM "(1/(k*(k+1)),k,1,n)", "(* (^ (+ 1 n) -1) n)", "(* (^ (+ 1 n) -1) n)"},
+        {SUM "(k*k!,k,1,n)", "(+ -1 (* n (#33 n)) (#33 n))", "(+ -1 (* n (#33 n)) (#33 n))"},
+        {SUM "(nCr(m,k),k,0,m)", "(^ 2 m)", "(^ 2 m)"},
+        {SUM "(1/k,k,1,n)", "(#40 (^ k -1) k 1 n)", "(#40 (^ k -1) k 1 n)"},
+        {SUM "(1/k,k,-20,20)", "(#40 (^ k -1) k -20 20)", "(#40 (^ k -1) k -20 20)"},
+        {SUM "(1/k,k,1,300)", "6.28266388029951", "6.28266388029951"},
+    });
+}
+
+// Guards the special infinite series and divergent sums.
+TEST_F(SumProductTest, InfiniteSums) {
+    ExpectRows({
+        {SUM "(1/k^2,k,1," CT_INF ")", "(* 1/6 (^ pi 2))", "(* 1/6 (^ pi 2))"},
+        {SUM "(1/n^2,n,3," CT_INF ")", "(+ -5/4 (* 1/6 (^ pi 2)))", "(+ -5/4 (* 1/6 (^ pi 2)))"},
+        {SUM "(1/k^4,k,1," CT_INF ")", "(* 1/90 (^ pi 4))", "(* 1/90 (^ pi 4))"},
+        {SUM "(1/k!,k,0," CT_INF ")", "e", "e"},
+        {SUM "((-1)^k/k!,k,0," CT_INF ")", "(^ e -1)", "(^ e -1)"},
+        {SUM "(k^3/k!,k,0," CT_INF ")", "(* 5 e)", "(* 5 e)"},
+        {SUM "((-1)^k/(2k+1),k,0," CT_INF ")", "(* 1/4 pi)", "(* 1/4 pi)"},
+        {SUM "((-1)^k/(k+1),k,0," CT_INF ")", "(#19 2)", "(#19 2)"},
+        {SUM "((-1)^k/k,k,1," CT_INF ")", "(* -1 (#19 2))", "(* -1 (#19 2))"},
+        {SUM "(1/k,k,1," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {SUM "(1/(k*(k+1)),k,1," CT_INF ")", "1", "1"},
+        {SUM "(1/2^k,k,0," CT_INF ")", "2", "2"},
+        {SUM "(1/k^2+1/2^k,k,1," CT_INF ")", "(* 1/6 (+ 6 (^ pi 2)))", "(* 1/6 (+ 6 (^ pi 2)))"},
+    });
+}
+
+// Guards argument checks and bounds that the shortcuts must not read.
+TEST_F(SumProductTest, ArgumentsAndBounds) {
+    ExpectRows({
+        {SUM "(k,3,1,5)", "error 43", "error 43"},
+        {SUM "(k=1,k,1,5)", "error 43", "error 43"},
+        {SUM "(k,k,1,[[2]])", "error 43", "error 43"},
+        {SUM "(k,k,1,5=x)", "error 43", "error 43"},
+        {SUM "({k,k^2},k,1,3)", "(list 6 14)", "(list 6 14)"},
+        {SUM "(nCr(m,k),k,40000,m)", "(#40 (* (#33 m) (^ (#33 (+ m (* -1 k))) -1) (^ (#33 k) -1)) k 40000 m)",
+         "(#40 (* (#33 m) (^ (#33 (+ m (* -1 k))) -1) (^ (#33 k) -1)) k 40000 "
+         "m)"},
+        {SUM "(nCr(m,k),k," CT_PI ",m)", "(#40 (* (#33 m) (^ (#33 (+ m (* -1 k))) -1) (^ (#33 k) -1)) k pi m)",
+         "(#40 (* (#33 m) (^ (#33 (+ m (* -1 k))) -1) (^ (#33 k) -1)) k pi m)"},
+    });
+}
+
+// Guards products: direct multiplication, reversed ranges, a vanishing
+// factor, closed forms from indefinite products, and a pole in the range.
+TEST_F(SumProductTest, Products) {
+    ExpectRows({
+        {PROD "(k,k,1,5)", "120", "120"},
+        {PROD "(k,k,1,30)", "265252859812191058636308480000000", "265252859812191058636308480000000"},
+        {PROD "(k,k,5,4)", "1", "1"},
+        {PROD "(k,k,5,2)", "1/12", "1/12"},
+        {PROD "(k-3,k,1,20)", "0", "0"},
+        {PROD "(2,k,1,n)", "(^ 2 n)", "(^ 2 n)"},
+        {PROD "(2^k,k,1,n)", "(^ 2 (+ (* 1/2 n) (* 1/2 (^ n 2))))", "(^ 2 (+ (* 1/2 n) (* 1/2 (^ n 2))))"},
+        {PROD "(k,k,1,n)", "(#33 n)", "(#33 n)"},
+        {PROD "((k+1)/k,k,1,n)", "(+ 1 n)", "(+ 1 n)"},
+        {PROD "(1/k,k,-20,20)", "(#39 (^ k -1) k -20 20)", "(#39 (^ k -1) k -20 20)"},
+        {PROD "(k,3,1,5)", "error 43", "error 43"},
+    });
+}
+
+// Guards the Bernoulli numbers behind the zeta values.
+TEST_F(SumProductTest, BernoulliNumbers) {
+    EXPECT_EQ(TextFree(alg_calc_bernoulli_number(1)), "1/2");
+    EXPECT_EQ(TextFree(alg_calc_bernoulli_number(2)), "1/6");
+    EXPECT_EQ(TextFree(alg_calc_bernoulli_number(4)), "1/30");
+    EXPECT_EQ(TextFree(alg_calc_bernoulli_number(12)), "691/2730");
+}
