@@ -37,6 +37,7 @@
 #include "cas/commands/FminFmax.h"
 #include "cas/commands/Judge.h"
 #include "cas/commands/RandomDraw.h"
+#include "cas/commands/RangeAppoint.h"
 #include "cas/commands/WithOperator.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -317,7 +318,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 211 FALSE
     eval_unchanged,             // 212 TRUE
     eval_unchanged,             // 213 direct program text
-    eval_unchanged,             // 214 rangeAppoint: alg_rangeapp_main
+    alg_rangeapp_main,          // 214 rangeAppoint
     eval_unchanged,             // 215 move: alg_move_main
     eval_unchanged,             // 216 cursor: alg_cursor_main
     eval_unchanged,             // 217 insert: alg_insert_main

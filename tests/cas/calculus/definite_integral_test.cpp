@@ -60,6 +60,12 @@ TEST_F(DefiniteIntegralTest, DerivativePatterns) {
         {INT "(2x*(x^2+1)^5,x,0,1)", "21/2", "21/2"},
         {INT "(x/(x^2+1),x,0,1)", "(* 1/2 (#19 2))", "(* 1/2 (#19 2))"},
         {INT "(sin(x)*cos(x),x,0," CT_PI "/2)", "1/2", "1/2"},
+        // A pole the solver leaves implicit (e^x = 3x near 0.62 and 1.51): the
+        // value across it is refused, and so is the numeric attempt.
+        {INT "((" CT_E "^x-3)/(" CT_E "^x-3x),x,0,2)",
+         "(#35 (* -1 (+ -3 (^ e x)) (^ (+ (* -1 (^ e x)) (* 3 x)) -1)) x 0 2)",
+         "(#35 (* -1 (+ -3 (^ e x)) (^ (+ (* -1 (^ e x)) (* 3 x)) -1)) x 0 2)"},
+        {INT "((" CT_E "^x-3)/(" CT_E "^x-3x),x,0,0.5)", "-1.90568139136036", "-1.90568139136036"},
         {INT "(3*2x*(x^2+1)^5,x)", "(* 1/2 (^ (+ 1 (^ x 2)) 6))", "(* 1/2 (^ (+ 1 (^ x 2)) 6))"},
     });
 }
