@@ -185,6 +185,25 @@ alg_expr_node* dc_solve_parameter(const alg_expr_node* v, const alg_expr_node* b
 
 } // namespace
 
+namespace {
+
+// The points (consumed) in increasing order of their values, compared as
+// decimals; null when one has no real value.
+alg_expr_node* dc_sorted(alg_expr_node* points) {
+    if (!points || points->count < 2) return points;
+    alg_expr_node* partner = alg_create_tagged(TAG_LIST, 0);
+    for (int i = 0; i < points->count; ++i) alg_append(partner, alg_zero());
+    alg_median_sort(&points, &partner);
+    alg_delete(partner);
+    if (!points || points->tag != TAG_LIST) {
+        alg_delete(points);
+        return nullptr;
+    }
+    return points;
+}
+
+} // namespace
+
 void alg_tan_check(const alg_expr_node* t, alg_expr_node** factor) {
     if (!t || alg_is_leaf(t) || !alg_type_is_present(t, TAG_TAN)) return;
     if (t->tag == TAG_TAN) {
@@ -437,9 +456,7 @@ alg_expr_node* alg_check_ans_between_bound(alg_expr_node* solutions, const alg_e
         return nullptr;
     }
     if (kept->count == 1) return kept;
-    alg_expr_node* table = sort_app_table(kept);
-    if (!table || table->tag != TAG_LIST) return table;
-    return alg_sortd_top(kept, table);
+    return dc_sorted(kept);
 }
 
 namespace {
@@ -624,36 +641,26 @@ alg_expr_node* alg_check_discontinuous(const alg_expr_node* node, const alg_expr
     }
     alg_delete(factors);
     if (points && points->count > 1) {
-        // Duplicates (a point found by two factors) go; the order follows
-        // the values.
+        // In increasing order; a point found by two factors is kept once.
+        points = dc_sorted(points);
+        if (!points) return nullptr;
         alg_expr_node* unique = alg_create_tagged(TAG_LIST, 0);
+        alg_expr_node* last = nullptr;
         while (points->count > 0) {
             alg_expr_node* p = alg_list_pop(points);
-            bool seen = false;
-            for (int i = 1; i <= unique->count && !seen; ++i)
-                seen = alg_expression_compare(alg_operand(unique, i), p) == 0;
-            if (seen)
+            alg_expr_node* v = dc_approx_clean(alg_copy(p));
+            if (last && alg_extended_numeric_compare(last, v) == 0) {
                 alg_delete(p);
-            else
-                alg_append(unique, p);
+                alg_delete(v);
+                continue;
+            }
+            alg_delete(last);
+            last = v;
+            alg_append(unique, p);
         }
+        alg_delete(last);
         alg_delete(points);
         points = unique;
-        if (points->count > 1) {
-            alg_expr_node* table = sort_app_table(points);
-            if (!table || table->tag != TAG_LIST) {
-                alg_delete(table);
-                return nullptr;
-            }
-            points = alg_sortd_top(points, table);
-        }
-    }
-    if (points && points->count > 1) {
-        // Ascending order, so that the first point is nearest the lower bound.
-        alg_expr_node* asc = alg_create_tagged(TAG_LIST, 0);
-        while (points->count > 0) alg_append(asc, alg_list_pop_last(points));
-        alg_delete(points);
-        points = asc;
     }
     return dc_drop_bounds(points, m, M);
 }
