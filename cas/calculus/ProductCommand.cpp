@@ -169,7 +169,8 @@ alg_expr_node* alg_indefinite_product_power(alg_expr_node* t, const alg_expr_nod
         alg_delete(t);
         return alg_create_error_node(broke ? 1 : kPrNoClosedForm);
     }
-    alg_expr_node* r = alg_create_binary(TAG_POWER, alg_copy(u), S);
+    // The exponent in factored form: 2^(n(n+1)/2) rather than 2^(n^2/2+n/2).
+    alg_expr_node* r = alg_create_binary(TAG_POWER, alg_copy(u), alg_factor_rational(S, 0));
     alg_delete(t);
     return r;
 }
