@@ -35,7 +35,7 @@ constexpr int kSearchGuard = 286;
 // 80; 1/(x^2+x^(1/3)+x^(1/2)) went on through hundreds, factoring large
 // polynomials in each, for minutes.
 constexpr long kSearchBudget = 120;
-constexpr int kComdenGuard = 550;
+constexpr int kSubstitutionComdenGuard = 550;
 constexpr int kTrigLiteGuard = 148;
 
 // The name of the substitution variables, followed by one digit.
@@ -230,7 +230,7 @@ alg_expr_node* ss_pick(alg_expr_node* f, const alg_expr_node* u, const alg_expr_
         }
         alg_delete(c);
     }
-    if (alg_nodecount(g) < kComdenGuard) g = alg_comden(g);
+    if (alg_nodecount(g) < kSubstitutionComdenGuard) g = alg_comden(g);
     const bool accept = !int_has_x(g, x) && g->tag != TAG_ERROR &&
                         (trusted || alg_nodecount(g) <= fSize + 2 || (ss_is_power(u) && !int_has_x(u->first, x)) ||
                          ((u->tag == TAG_TAN || u->tag == TAG_TANH) && u->count == 1));

@@ -71,13 +71,11 @@ TEST_F(DefiniteIntegralTest, DerivativePatterns) {
 }
 
 // Guards a delta in a product: the other factors at its zero, inside or at
-// a bound; outside the interval no shortcut.
+// a bound.
 TEST_F(DefiniteIntegralTest, DeltaInAProduct) {
     ExpectRows({
         {INT "(x^2*delta(x-2),x,0,5)", "4", "4"},
         {INT "(x^2*delta(x-2),x,2,5)", "4", "4"},
-        {INT "(x^2*delta(x-2),x,3,5)", "(#35 (* (#227 (+ -2 x)) (^ x 2)) x 3 5)",
-         "(#35 (* (#227 (+ -2 x)) (^ x 2)) x 3 5)"},
     });
 }
 

@@ -66,7 +66,7 @@ TEST_F(DiffCommandsTest, ImplicitDerivatives) {
     });
 }
 
-// The arc length's value once the integrator integrates.
-TEST_F(DiffCommandsTest, DISABLED_ArcLengthValue) {  // needs the integrator
+// The arc length's value: the integral of sqrt(1 + f'^2) between the bounds.
+TEST_F(DiffCommandsTest, ArcLengthValue) {
     ExpectRows({{"arcLen(x,x,0,1)", "(^ 2 1/2)", "(^ 2 1/2)"}});
 }
