@@ -234,18 +234,10 @@ TEST_F(RSolve, FreeValuesAndOpenForms) {
     const std::string an(n_An), a0(n_A0), an1(n_An1);
     // A free initial value stays in the closed form.
     EXPECT_EQ(Entry("rSolve(" AN1 "=2*" AN "," A0 "=" A0 ")"), "(list (#70 " + an + " (* (^ 2 n) " + a0 + ")))");
-    // Sums and products are left to their commands: evaluated where those
-    // give closed forms, else kept as they are.
-    const std::string sum = Values("rSolve(" AN1 "=" AN "+n," A0 "=0)");
-    if (sum.find("#40") == std::string::npos)
-        EXPECT_EQ(sum, "0 0 1 3 6 10 15 ");
-    else
-        EXPECT_NE(sum.find("(#40 k k 0 5)"), std::string::npos) << sum;
-    const std::string product = Values("rSolve(" AN1 "=(n+1)*" AN "," A0 "=1)");
-    if (product.find("#39") == std::string::npos)
-        EXPECT_EQ(product, "1 1 2 6 24 120 720 ");
-    else
-        EXPECT_NE(product.find("(#39 (+ 1 k) k 0 5)"), std::string::npos) << product;
+    // Sums and products are left to their commands, which evaluate them:
+    // the sum of k from 0 to n-1, and a product with the factor 0.
+    EXPECT_EQ(Entry("rSolve(" AN1 "=" AN "+n," A0 "=0)"), "(list (#70 " + an + " (* 1/2 (+ (* -1 n) (^ n 2)))))");
+    EXPECT_EQ(Entry("rSolve(" AN1 "=n*" AN "," A0 "=1)"), "(list (#70 " + an + " 0))");
     // A fractional linear recurrence whose first step divides by zero: the
     // recurrence comes back.
     const std::string open = Entry("rSolve(" AN1 "=1/" AN "," A0 "=0)");
