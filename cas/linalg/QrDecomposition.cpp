@@ -52,21 +52,54 @@ int qr_before(MatrixGrid& a) {
     return 0;
 }
 
+// The first unit vector's part orthogonal to columns 0 .. a - 1 of q that
+// is not zero, for when the cofactors of q vanish (columns not yet
+// factored are still those of the identity and may repeat a finished one).
+Column qr_unit_residual(const MatrixGrid& q, int a) {
+    const int m = static_cast<int>(q.size());
+    for (int e = 0; e < m; ++e) {
+        Column v;
+        for (int t = 0; t < m; ++t) v.push_back(t == e ? alg_one() : alg_zero());
+        for (int j = 0; j < a; ++j) {
+            // The projection on column j is conj(q(e, j)) times that column.
+            alg_expr_node* r = qr_conj(q[e][j]);
+            for (int t = 0; t < m; ++t)
+                v[t] = alg_simplify_mat(
+                    alg_expression_minus_expression(v[t], alg_expression_times_expression(alg_copy(r), alg_copy(q[t][j]))));
+            alg_delete(r);
+        }
+        bool zero = true;
+        for (const alg_expr_node* x : v) zero = zero && alg_is_numeric_zero(x);
+        if (!zero) return v;
+        for (alg_expr_node* x : v) alg_delete(x);
+    }
+    return Column(m, nullptr);
+}
+
 // Column a (0-based) of q completed by cofactors: orthogonal to the other
 // columns, scaled to length 1 so that Q stays unitary.
 void qr_complete_column(MatrixGrid& q, int a) {
     const int m = static_cast<int>(q.size());
     alg_expr_node* whole = grid_to_matrix(q);
     Column v;
+    bool zero = true;
     for (int r = 1; r <= m; ++r) {
         alg_expr_node* d = alg_expand(alg_minor_mat(alg_remake_mat2(whole, r, a + 1)));
+        zero = zero && alg_is_numeric_zero(d);
         v.push_back((r & 1) ? d : alg_expression_times_expression(alg_minus_one(), d));
     }
     q = grid_take(whole);
+    if (zero) {
+        Column w = qr_unit_residual(q, a);
+        if (w[0]) {
+            for (alg_expr_node* x : v) alg_delete(x);
+            v = w;
+        }
+    }
     alg_expr_node* s = alg_zero();
     for (const alg_expr_node* x : v) s = alg_expression_plus_expression(s, qr_modulus_squared(x));
     s = qr_sqrt(alg_simplify(s));
-    const bool zero = alg_is_numeric_zero(s);
+    zero = alg_is_numeric_zero(s);
     for (int r = 0; r < m; ++r)
         grid_set(q, r, a, zero ? v[r] : alg_simplify_mat(alg_expression_divided_by_expression(v[r], alg_copy(s))));
     alg_delete(s);

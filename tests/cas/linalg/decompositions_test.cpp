@@ -73,7 +73,8 @@ TEST_F(DecompositionsTest, LuStoresBothOrNeither) {
 
 // Guards the factors QR stores: the padding of a tall matrix, a dependent
 // column completed to a unit vector orthogonal to the first, the column
-// shift past a zero column, the zero matrix and the one-row case.
+// shift past a zero column, the zero matrix and the one-row case; Q comes
+// out unitary every time.
 TEST_F(DecompositionsTest, QrFactors) {
     struct Row {
         const char* matrix;
@@ -86,6 +87,9 @@ TEST_F(DecompositionsTest, QrFactors) {
         {"[[0,1][0,1]]", "[[2^(1/2)/2,2^(1/2)/2],[2^(1/2)/2,-2^(1/2)/2]]", "[[0,2^(1/2)],[0,0]]"},
         {"[[0,0][0,0]]", "[[1,0],[0,1]]", "[[0,0],[0,0]]"},
         {"[[3,4]]", "[[1]]", "[[3,4]]"},
+        // The cofactors vanish here (the third column of Q is still e3 when
+        // the second is completed): a unit vector takes their place.
+        {"[[0,0,1][0,0,2][1,2,3]]", "[[0,1,0],[0,0,1],[1,0,0]]", "[[1,2,3],[0,0,1],[0,0,2]]"},
         {"[[1,1][1,1][1,1]]",
          "[[3^(1/2)/3,2^(1/2)/2,-6^(1/2)/6],[3^(1/2)/3,-2^(1/2)/2,-6^(1/2)/6],[3^(1/2)/3,0,6^(1/2)/3]]",
          "[[3^(1/2),3^(1/2)],[0,0],[0,0]]"},
@@ -94,6 +98,7 @@ TEST_F(DecompositionsTest, QrFactors) {
         EXPECT_EQ(Shown(std::string("QR(") + r.matrix + ",q,r)"), "done") << r.matrix;
         EXPECT_EQ(Shown("q"), r.q) << r.matrix;
         EXPECT_EQ(Shown("r"), r.r) << r.matrix;
+        EXPECT_EQ(Shown("trn(q)*q"), Shown("ident(rowDim(q))")) << r.matrix;
     }
     EXPECT_EQ(Shown("QR([[1,2,3][4,5,6][7,8,10]],q,r)"), "done");
     EXPECT_EQ(Shown("q*r"), "[[1,2,3],[4,5,6],[7,8,10]]");
