@@ -401,7 +401,22 @@ alg_expr_node* alg_eigvl_top(alg_expr_node* m, int n) {
         return alg_complex_sortd(alg_approximate(diagonal));
     }
     alg_delete(diagonal);
-    if (alg_expr_node* values = eig_symbolic(p, n)) {
+    // Exact solving of a polynomial with huge coefficients can overflow the
+    // machine-size numbers it works with; the iteration has no such limit.
+    alg_expr_node* values = nullptr;
+    // (Only inside a calculation's frame: an outermost frame would reset the
+    // heap that m and p live in.)
+    int code = 0;
+    if (has_error_set())
+        code = alg_run_guarded([&] { values = eig_symbolic(p, n); });
+    else
+        values = eig_symbolic(p, n);
+    if (code && code != 15) do_error(code);
+    if (values && values->tag == TAG_ERROR && alg_contains_error_number(values, 15)) {
+        alg_delete(values);
+        values = nullptr;
+    }
+    if (values) {
         alg_delete(p);
         alg_delete(m);
         return values;
