@@ -1,0 +1,94 @@
+#include "apps/graph-app/OBCDPrompt.h"
+
+#include "numbers/format/DisplayFormat.h"
+#include "toolkit/kit/KitScreen.h"
+
+OBCDPrompt::OBCDPrompt(const KitRect& rect, const char* text, unsigned short id, unsigned short style,
+                       KitColor* colour)
+    : KitPrompt(rect, text, id, style, colour, nullptr, 1, 0xE71C, ShadowDown) {
+    status &= static_cast<unsigned short>(~0x40);
+    signalMask |= 1u << 8;
+}
+
+void OBCDPrompt::DataSet(const char* plain) {
+    hasValue = 0;
+    label = QDString();
+    KitPrompt::DataSet(plain);
+}
+
+void OBCDPrompt::LeftDataSet(const char* newLabel) { label = QDString(newLabel ? newLabel : ""); }
+
+void OBCDPrompt::DataSet(const obcd& v, unsigned short n) {
+    hasValue = 1;
+    value = v;
+    obcd probe = v;
+    if (Cal_jdata_OBC(&probe) == CNUM)
+        digits = n;
+    KitPrompt::DataSet(label.Text());
+}
+
+void OBCDPrompt::DataSet(const char* newLabel, const obcd& v, unsigned short n) {
+    hasValue = 1;
+    label = QDString(newLabel ? newLabel : "");
+    DataSet(v, n);
+}
+
+QDString OBCDPrompt::SpecialValueText(const obcd& v) {
+    QDString norm(v, 0);
+    return norm.ByteLength() >= 39 ? QDString("Error") : norm;
+}
+
+const char* OBCDPrompt::DataGet15() {
+    if (label.IsEmpty())
+        return text ? text : "";
+    obcd probe = value;
+    QDString number;
+    if (Cal_jdata_OBC(&probe) == CNUM) {
+        char buffer[QD_TEXT_SIZE] = {};
+        QD_15digit_OBC(&value, buffer);
+        number = QDString(buffer);
+    } else {
+        number = SpecialValueText(value);
+    }
+    text15 = label + number;
+    return text15.Text();
+}
+
+int OBCDPrompt::DigitsForLabel() const {
+    const int width = KitTextThing::TextWidth(label.Text(), GetDefaultFont(6));
+    if (width >= 37)
+        return 4;
+    if (width <= 18)
+        return 9;
+    return 6;
+}
+
+QDString OBCDPrompt::DrawnValueText() const {
+    obcd probe = value;
+    if (Cal_jdata_OBC(&probe) != CNUM)
+        return SpecialValueText(value);
+    char buffer[QD_TEXT_SIZE] = {};
+    QD_digit_OBC(&value, buffer, digits ? digits : DigitsForLabel(), 2, 0);
+    return QDString(buffer);
+}
+
+void OBCDPrompt::Draw() {
+    KitPrompt::Draw();
+    KitScreen* scr = Screen();
+    if (!hasValue || !parent || !scr)
+        return;
+    KitFont* labelFont = GetDefaultFont(6);
+    const int labelWidth = KitTextThing::TextWidth(label.Text(), labelFont);
+    const int labelHeight = KitTextThing::TextHeight(label.IsEmpty() ? "0" : label.Text(), labelFont);
+    const QDString number = DrawnValueText();
+    scr->BeginDraw(this);
+    const KitRect keep = clipRect;
+    clipRect &= clientRect;
+    const bool current = (status & StatusCurrent) != 0;
+    KitColor ink(current ? colors[3] : colors[2], current ? colors[2] : colors[0], 0);
+    const int x = clientRect.left + labelWidth + 1;
+    const int y = clientRect.top + (clientRect.Height() - labelHeight) / 2;
+    DrawText(KitPoint(static_cast<short>(x), static_cast<short>(y)), number.Text(), ink, GetDefaultFont(24), -1);
+    clipRect = keep;
+    scr->EndDraw();
+}
