@@ -1,8 +1,8 @@
 // The sheet flags of the graph applications, each one element of a
 // list in "system" (a 4-byte element whose first byte holds the value as a
 // signed 8-bit number), and the sheet names kept in the 16-byte elements of
-// lists "Sheet" (2D) and "Sheet3D". The view window's flags are in
-// ViewWindowFlags.h.
+// lists "Sheet" (2D) and "Sheet3D". The view window's flags are kept with
+// the view window.
 #pragma once
 
 // Getters answer 0 when the list or element cannot be read; setters answer

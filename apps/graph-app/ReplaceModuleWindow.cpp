@@ -1,24 +1,189 @@
 #include "apps/graph-app/ReplaceModuleWindow.h"
 
+#include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/launcher/AppFrame.h"
 #include "apps/launcher/PlainModuleWindow.h"
+#include "apps/main/RUNCASModuleWindow.h"
+#include "core/storage/ClibFolders.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
 
-KitThing* ReplaceModuleWindow(short code, void*, int, bool) {
-    auto* frame = dynamic_cast<AppFrame*>(QDWindow::GetMainFrame());
+namespace {
+
+struct SwitchCode {
+    short code;
+    short type;
+    short kind;
+};
+
+// Codes that stand for a window of another type or kind than themselves.
+const SwitchCode kSwitchCodes[] = {
+    {222, 204, 3001},  {3000, 204, 3000}, {3010, 204, 3000}, {3111, 204, 3000}, {3112, 204, 3000},
+    {3189, 204, 3000}, {3001, 204, 3001}, {3098, 204, 3001}, {3002, 204, 3002}, {3091, 204, 3002},
+    {3093, 204, 3002}, {3209, 204, 3002}, {3003, 205, 3003}, {3104, 205, 3003}, {3105, 205, 3003},
+    {3106, 205, 3003}, {3107, 205, 3003}, {3108, 205, 3003}, {3009, 204, 204},  {3011, 204, 204},
+    {3089, 204, 204},  {3090, 204, 204},  {3097, 204, 204},  {3109, 204, 204},  {3110, 204, 204},
+    {3197, 204, 204},  {3101, 207, 0},    {3102, 205, 205},  {3103, 218, 0},    {3198, 205, 0},
+    {3200, 242, 0},    {3201, 242, 0},    {3202, 242, 0},    {3211, 242, 0},    {3204, 208, 0},
+};
+
+const short kModuleTypes[] = {203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 216,
+                              217, 218, 228, 230, 231, 232, 235, 236, 239};
+
+void PostCommand(QDModuleWindow* window, unsigned short code, void* data) {
+    KitMessageQueue* queue = KitThing::MessageQueue();
+    if (!queue)
+        return;
+    KitMessage m(static_cast<unsigned short>(136 + 16 * code), window, nullptr, code);
+    m.pointer = data;
+    queue->Push(&m);
+}
+
+int KindOf(const QDModuleWindow* w) {
+    if (!w)
+        return 0;
+    if (const auto* plain = dynamic_cast<const PlainModuleWindow*>(w))
+        return plain->Code() > 255 ? plain->Code() : w->ModuleType();
+    return w->ModuleType();
+}
+
+// Whether window w serves the wanted type and kind.
+bool Fits(const QDModuleWindow* w, int type, int kind) {
+    if (!w || w->ModuleType() != type)
+        return false;
+    if (type == 204)
+        return KindOf(w) == kind;
+    if (type == 205)
+        return kind == 0 || KindOf(w) == kind;
+    return true;
+}
+
+bool TablesSwap(int code, const QDModuleWindow* w) {
+    return w && ((code == 205 && w->ModuleType() == 218) || (code == 218 && w->ModuleType() == 205));
+}
+
+QDModuleWindow* Build(short code, int type, int kind, const KitRect& r, QDMainFrame* frame, bool graphFlag) {
+    if (type == 208 && code != 3204)
+        return CreateGraphEditorWindow(r, frame);
+    if (type == 203)
+        return CreateRunCasWindow(r, frame);
+    (void)graphFlag;
+    const int app = [&] {
+        auto* appFrame = dynamic_cast<AppFrame*>(frame);
+        return appFrame ? appFrame->App() : 0;
+    }();
+    // Stand-in until that window exists: it carries the wanted type, and the
+    // kind as its code when the kind is not the type itself.
+    const unsigned short standIn = static_cast<unsigned short>(kind && kind != type ? kind : type);
+    auto* w = new PlainModuleWindow(r, frame, app, standIn);
+    w->type = static_cast<unsigned char>(type);
+    return w;
+}
+
+} // namespace
+
+void ReplaceModuleWindowWants(short code, int* type, int* kind) {
+    *type = 0;
+    *kind = 0;
+    for (const SwitchCode& c : kSwitchCodes)
+        if (c.code == code) {
+            *type = c.type;
+            *kind = c.kind;
+            return;
+        }
+    for (const short t : kModuleTypes)
+        if (t == code) {
+            *type = t;
+            *kind = t == 204 || t == 205 ? t : 0;
+            return;
+        }
+}
+
+KitThing* ReplaceModuleWindow(short code, void* data, int activate, bool graphFlag) {
+    QDMainFrame* frame = QDWindow::GetMainFrame();
     if (!frame)
         return nullptr;
-    QDModuleWindow* old = frame->ActiveWindow();
-    const KitRect area = old ? old->fullRect : QDMainFrame::FullAppRectangle();
-    auto* window = new PlainModuleWindow(area, frame, frame->App(), static_cast<unsigned short>(code));
-    if (!old) {
-        frame->SetTopWindow(window, true);
-        frame->SetBaseWindow(window);
-        return window;
+    KitPresentationManager* pm = KitThing::Presentation();
+    QDModuleWindow* active = frame->ActiveWindow();
+    if (code >= 3004 && code <= 3006)
+        return nullptr; // the range and view dialogs come with their own windows
+    int type = 0, kind = 0;
+    ReplaceModuleWindowWants(code, &type, &kind);
+    if (!type && code > 0 && code <= 255) {
+        // Module windows of the applications that open their own (the
+        // program editor and output, ...) take the active window's place
+        // as their stand-in until they exist.
+        const KitRect area = active ? active->fullRect : QDMainFrame::FullAppRectangle();
+        auto* appFrame = dynamic_cast<AppFrame*>(frame);
+        auto* standIn = new PlainModuleWindow(area, frame, appFrame ? appFrame->App() : 0,
+                                              static_cast<unsigned short>(code));
+        if (!active) {
+            frame->SetTopWindow(standIn, true);
+            frame->SetBaseWindow(standIn);
+            return standIn;
+        }
+        const bool wasBase = active == frame->BaseWindow();
+        frame->ReplaceWindow(active, standIn, true);
+        if (wasBase)
+            frame->SetBaseWindow(standIn);
+        return standIn;
     }
-    const bool wasBase = old == frame->BaseWindow();
-    frame->ReplaceWindow(old, window, true);
-    if (wasBase)
-        frame->SetBaseWindow(window);
-    return window;
+    QDModuleWindow* w = nullptr;
+    bool placed = false;
+    if (!type) {
+        w = frame->OtherWindow(active);
+    } else {
+        // The active window itself.
+        if (active && active->ModuleType() == type) {
+            if (Fits(active, type, kind))
+                return active;
+            frame->CloseWindow(active);
+        } else if (TablesSwap(code, active)) {
+            frame->CloseWindow(active);
+        }
+        // Looked up again: closing a window may close its companion too.
+        active = frame->ActiveWindow();
+        QDModuleWindow* other = active ? frame->OtherWindow(active) : nullptr;
+        frame->HideKeypad();
+        const KitRect r = frame->AccompanyWindowRectangle(active);
+        if (other && Fits(other, type, kind)) {
+            w = other;
+            if (code == 3011)
+                PostCommand(w, 3097, nullptr);
+            if (code == 3009)
+                PostCommand(w, 3109, nullptr);
+        } else if (other && (other->ModuleType() == type || TablesSwap(code, other))) {
+            frame->CloseWindow(other);
+            if (pm && frame->ActiveWindow())
+                pm->MoveFocusTree(frame->ActiveWindow());
+        } else if (frame->BaseWindow() && frame->BaseWindow()->ModuleType() == type && other &&
+                   frame->BaseWindow() != active) {
+            frame->CloseWindow(other);
+            w = frame->BaseWindow();
+            placed = true;
+        }
+        if (!w) {
+            active = frame->ActiveWindow();
+            w = Build(code, type, kind, frame->AccompanyWindowRectangle(active), frame, graphFlag);
+            if (code == 3009)
+                PostCommand(w, 3109, nullptr);
+            if (code == 3011)
+                PostCommand(w, 3097, nullptr);
+        }
+        if (!placed)
+            frame->AccompanyWindow(frame->ActiveWindow(), w, 0);
+        if (code != 3090 && code != type)
+            ClibReDrawCheck(type);
+        if (activate && !placed && pm)
+            pm->MoveFocusTree(w);
+        if (KitScreen* scr = KitThing::Screen())
+            scr->Invalidate(w->fullRect);
+        w->Draw();
+    }
+    if (code == 3209 || (code >= 3004 && code <= 3197))
+        PostCommand(w, static_cast<unsigned short>(code), data);
+    return w;
 }

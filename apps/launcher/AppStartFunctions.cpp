@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/launcher/AppFrame.h"
 #include "apps/launcher/LinkMainModule.h"
 #include "apps/launcher/PlainModuleWindow.h"
@@ -64,8 +65,13 @@ void startFrame(KitPresentationManager* pm, int app) {
     const bool twoWindows = w.bottom != 0;
     const KitRect firstRect =
         twoWindows || w.topHalfOnly ? QDMainFrame::TopAppRectangle() : QDMainFrame::FullAppRectangle();
-    QDModuleWindow* first = app == 1 ? static_cast<QDModuleWindow*>(CreateRunCasWindow(firstRect, frame.get()))
-                                     : new PlainModuleWindow(firstRect, frame.get(), app, w.first);
+    QDModuleWindow* first = nullptr;
+    if (app == 1)
+        first = CreateRunCasWindow(firstRect, frame.get());
+    else if (w.first == 208)
+        first = CreateGraphEditorWindow(firstRect, frame.get());
+    else
+        first = new PlainModuleWindow(firstRect, frame.get(), app, w.first);
     frame->SetTopWindow(first, true);
     frame->SetBaseWindow(first);
     if (twoWindows)

@@ -202,9 +202,11 @@ struct CalculatorThread : ::testing::Test {
 
     // Main shows its own calculation window (white), the others stand-ins
     // in their application's colour.
+    // Main and the graph editor of Graph&Table show white where the other
+    // applications' stand-ins show their colour.
     static bool ParkedWith(int app) {
         return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == app &&
-               Shown(160, 100) == asShown(app == 1 ? 0xFFFF : PlainApplicationColour(app));
+               Shown(160, 100) == asShown(app == 1 || app == 5 ? 0xFFFF : PlainApplicationColour(app));
     }
 
     void StartWith(int app) {

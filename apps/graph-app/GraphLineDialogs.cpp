@@ -1,0 +1,262 @@
+#include "apps/graph-app/GraphLineDialogs.h"
+
+#include <cstring>
+
+#include "apps/graph-app/GraphFunctionRecords.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitTextButton.h"
+
+namespace {
+
+constexpr unsigned short kOk = 1002;
+constexpr unsigned short kCancel = 1003;
+constexpr unsigned short ButtonClicked(unsigned short id) { return static_cast<unsigned short>(128 + id * 16 + 8); }
+
+const short kYFamily[] = {GRAPH_TYPE_Y, GRAPH_TYPE_Y_GT, GRAPH_TYPE_Y_LT, GRAPH_TYPE_Y_GE, GRAPH_TYPE_Y_LE,
+                          GRAPH_TYPE_SHADE};
+const short kXFamily[] = {GRAPH_TYPE_X, GRAPH_TYPE_X_GT, GRAPH_TYPE_X_LT, GRAPH_TYPE_X_GE, GRAPH_TYPE_X_LE};
+
+const char* TypeText(short code) {
+    switch (code) {
+    case GRAPH_TYPE_Y: return GetLangText(720);
+    case GRAPH_TYPE_Y_GT: return GetLangText(724);
+    case GRAPH_TYPE_Y_LT: return GetLangText(725);
+    case GRAPH_TYPE_Y_GE: return GetLangText(726);
+    case GRAPH_TYPE_Y_LE: return GetLangText(727);
+    case GRAPH_TYPE_SHADE: return GetLangText(1540);
+    case GRAPH_TYPE_X: return GetLangText(723);
+    case GRAPH_TYPE_X_GT: return GetLangText(728);
+    case GRAPH_TYPE_X_LT: return GetLangText(729);
+    case GRAPH_TYPE_X_GE: return GetLangText(730);
+    default: return GetLangText(731);
+    }
+}
+
+void AddOkCancel(QDDialog* dialog, short fromBottom, short cancelFromRight) {
+    const KitRect& c = dialog->clientRect;
+    const short top = static_cast<short>(c.bottom - fromBottom);
+    auto* ok = new KitTextButton(KitRect(static_cast<short>(c.left + 5), top, static_cast<short>(c.left + 102),
+                                         static_cast<short>(top + 34)),
+                                 GetLangText(93), kOk, 0x8080, 0xFFFF);
+    auto* cancel = new KitTextButton(KitRect(static_cast<short>(c.right - cancelFromRight), top,
+                                             static_cast<short>(c.right - cancelFromRight + 97),
+                                             static_cast<short>(top + 34)),
+                                     GetLangText(94), kCancel, 0x8080, 0xFFFF);
+    dialog->Add(ok, 0);
+    dialog->Add(cancel, 0);
+}
+
+const uint16_t kLineColours[] = {0x0000, 0x633F, 0xF986, 0xF99B, 0x0660, 0x07FF, 0xFFE0};
+
+} // namespace
+
+GraphLineDialogHooks& graphLineDialogHooks() {
+    static GraphLineDialogHooks hooks;
+    return hooks;
+}
+
+int GraphLineColours(const uint16_t** colours) {
+    *colours = kLineColours;
+    return static_cast<int>(sizeof kLineColours / sizeof kLineColours[0]);
+}
+
+// ---- TypeChangeDialog ------------------------------------------------------------
+
+int TypeChangeDialog::Choices(short code, const short** out) {
+    for (const short c : kYFamily)
+        if (c == code) {
+            *out = kYFamily;
+            return static_cast<int>(sizeof kYFamily / sizeof kYFamily[0]);
+        }
+    *out = kXFamily;
+    return static_cast<int>(sizeof kXFamily / sizeof kXFamily[0]);
+}
+
+TypeChangeDialog::TypeChangeDialog(short code) : QDDialog(1, 1, GetLangText(719), nullptr, 4, KeypadLeave) {
+    count = Choices(code, &codes);
+    const KitRect& c = clientRect;
+    for (int i = 0; i < count; ++i) {
+        const short top = static_cast<short>(c.top + 10 + 30 * i);
+        buttons[i] = new KitRadioButton(KitRect(static_cast<short>(c.left + 10), top, static_cast<short>(c.right - 10),
+                                                static_cast<short>(top + 24)),
+                                        TypeText(codes[i]), static_cast<unsigned short>(2600 + i), 0);
+        Add(buttons[i], 0);
+        if (codes[i] == code)
+            buttons[i]->SetSelected(1);
+    }
+    AddOkCancel(this, 40, 100);
+}
+
+unsigned short TypeChangeDialog::Message(const KitMessage& m) {
+    if (m.type == ButtonClicked(kOk)) {
+        for (int i = 0; i < count; ++i)
+            if (buttons[i] && buttons[i]->IsSelected()) {
+                result = codes[i];
+                return QDDialog::Message(m);
+            }
+        return 0;
+    }
+    return QDDialog::Message(m);
+}
+
+int TypeChangeDialog::Run(short code, short* chosen) {
+    if (graphLineDialogHooks().typeChange)
+        return graphLineDialogHooks().typeChange(code, chosen);
+    auto* dialog = new TypeChangeDialog(code);
+    const unsigned short answer = dialog->ExecuteFlush(true, false);
+    const short result = dialog->result;
+    delete dialog;
+    if (answer == kOk && chosen)
+        *chosen = result;
+    return answer == kOk ? kOk : kCancel;
+}
+
+// ---- LineTypeDialog ----------------------------------------------------------------
+
+LineTypeDialog::LineTypeDialog(unsigned char lineType) : QDDialog(1, 1, GetLangText(740), nullptr, 4, KeypadLeave) {
+    static const int kTexts[] = {699, 732, 741, 744, 2536};
+    const KitRect& c = clientRect;
+    short top = static_cast<short>(c.top + 10);
+    for (int i = 0; i < 5; ++i) {
+        buttons[i] = new KitRadioButton(KitRect(static_cast<short>(c.left + 40), top, static_cast<short>(c.right - 10),
+                                                static_cast<short>(top + 24)),
+                                        GetLangText(kTexts[i]), static_cast<unsigned short>(1280 + i), 0);
+        Add(buttons[i], 0);
+        if (i == lineType)
+            buttons[i]->SetSelected(1);
+        top = static_cast<short>(top + 34);
+    }
+    AddOkCancel(this, 37, 102);
+}
+
+unsigned short LineTypeDialog::Message(const KitMessage& m) {
+    if (m.type == ButtonClicked(kOk)) {
+        for (int i = 0; i < 5; ++i)
+            if (buttons[i] && buttons[i]->IsSelected())
+                result = static_cast<unsigned char>(buttons[i]->id & 0xFF);
+    }
+    return QDDialog::Message(m);
+}
+
+int LineTypeDialog::Run(unsigned char lineType, unsigned char* chosen) {
+    auto* dialog = new LineTypeDialog(lineType);
+    const unsigned short answer = dialog->ExecuteFlush(true, false);
+    const unsigned char result = dialog->result;
+    delete dialog;
+    if (answer == kOk && chosen)
+        *chosen = static_cast<unsigned char>(result - (1280 & 0xFF));
+    return answer == kOk ? kOk : kCancel;
+}
+
+// ---- the style picker --------------------------------------------------------------
+
+namespace {
+
+// Line styles in the upper column, the seven line colours in the lower.
+class GraphStyleDialog : public QDDialog {
+public:
+    GraphStyleDialog(uint16_t colour, unsigned char lineType)
+        : QDDialog(3, 1, GetLangText(740), nullptr, 4, KeypadLeave) {
+        static const int kStyleTexts[] = {699, 732, 741, 744, 744, 2536, 2536};
+        const KitRect& c = clientRect;
+        short top = static_cast<short>(c.top + 8);
+        for (int i = 0; i < 7; ++i) {
+            styles[i] = new KitRadioButton(KitRect(static_cast<short>(c.left + 10), top,
+                                                   static_cast<short>(c.left + 150), static_cast<short>(top + 22)),
+                                           GetLangText(kStyleTexts[i]), static_cast<unsigned short>(2700 + i), 0);
+            Add(styles[i], 0);
+            if (i == lineType)
+                styles[i]->SetSelected(1);
+            top = static_cast<short>(top + 26);
+        }
+        const uint16_t* colours = nullptr;
+        const int n = GraphLineColours(&colours);
+        top = static_cast<short>(c.top + 8);
+        for (int i = 0; i < n; ++i) {
+            // Each colour's entry is a swatch drawn in the colour itself.
+            colourButtons[i] = new KitRadioButton(KitRect(static_cast<short>(c.left + 160), top,
+                                                          static_cast<short>(c.right - 10),
+                                                          static_cast<short>(top + 22)),
+                                                  "\xEE\x83\xEE\x83\xEE\x83", static_cast<unsigned short>(2720 + i), 0);
+            colourButtons[i]->SetColor(2, colours[i]);
+            Add(colourButtons[i], 0);
+            if (colours[i] == colour)
+                colourButtons[i]->SetSelected(1);
+            top = static_cast<short>(top + 26);
+        }
+        AddOkCancel(this, 40, 100);
+    }
+    unsigned short Message(const KitMessage& m) override {
+        if (m.type == ButtonClicked(kOk)) {
+            const uint16_t* colours = nullptr;
+            const int n = GraphLineColours(&colours);
+            for (int i = 0; i < 7; ++i)
+                if (styles[i]->IsSelected())
+                    lineType = static_cast<unsigned char>(i);
+            for (int i = 0; i < n; ++i)
+                if (colourButtons[i]->IsSelected())
+                    colour = colours[i];
+        }
+        return QDDialog::Message(m);
+    }
+
+    KitRadioButton* styles[7] = {};
+    KitRadioButton* colourButtons[7] = {};
+    uint16_t colour = 0;
+    unsigned char lineType = 0;
+};
+
+// One text field of at most eight characters.
+class SheetNameDialog : public QDDialog {
+public:
+    explicit SheetNameDialog(const char* current) : QDDialog(0, 1, GetLangText(672), nullptr, 4, KeypadShow) {
+        const KitRect& c = clientRect;
+        auto* label = new KitPrompt(static_cast<short>(c.left + 10), static_cast<short>(c.top + 14),
+                                    GetLangText(162), 0, 0x2041, nullptr);
+        Add(label, 0);
+        field = new KitString(KitRect(static_cast<short>(label->fullRect.right + 4), static_cast<short>(c.top + 8),
+                                      static_cast<short>(c.right - 5), static_cast<short>(c.top + 33)),
+                              current ? current : "", 2750, 258, 8, 0);
+        Add(field, 0);
+        SetDefaultFocus(field);
+        AddOkCancel(this, 40, 100);
+    }
+    unsigned short Message(const KitMessage& m) override {
+        if (m.type == ButtonClicked(kOk))
+            text = field && field->GetText() ? field->GetText() : "";
+        return QDDialog::Message(m);
+    }
+    KitString* field = nullptr;
+    std::string text;
+};
+
+} // namespace
+
+int RunGraphStyleSetting(uint16_t colour, unsigned char lineType, uint16_t* chosenColour, unsigned char* chosenType) {
+    if (graphLineDialogHooks().styleSetting)
+        return graphLineDialogHooks().styleSetting(colour, lineType, chosenColour, chosenType);
+    auto* dialog = new GraphStyleDialog(colour, lineType);
+    dialog->colour = colour;
+    dialog->lineType = lineType;
+    const unsigned short answer = dialog->ExecuteFlush(true, false);
+    if (answer == kOk) {
+        *chosenColour = dialog->colour;
+        *chosenType = dialog->lineType;
+    }
+    delete dialog;
+    return answer == kOk ? kOk : kCancel;
+}
+
+int RunSheetNameDialog(const char* current, std::string* answer) {
+    if (graphLineDialogHooks().sheetName)
+        return graphLineDialogHooks().sheetName(current, answer);
+    auto* dialog = new SheetNameDialog(current);
+    const unsigned short answerId = dialog->ExecuteFlush(true, false);
+    if (answerId == kOk && answer)
+        *answer = dialog->text;
+    delete dialog;
+    return answerId == kOk ? kOk : kCancel;
+}

@@ -1,0 +1,445 @@
+#include "apps/graph-app/GraphNoteBook.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/GraphFunctionChanged.h"
+#include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/graph-app/GraphLineDialogs.h"
+#include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/graph-app/LineControl.h"
+#include "mathedit/windows/MathWindowQD.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "runtime/ErrWin.h"
+#include "runtime/HandOver.h"
+#include "system/Messages.h"
+#include "system/SetupFlags.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitMessageQueue.h"
+
+namespace {
+
+constexpr unsigned short kPageSelected = CommandMessageType(GraphNoteBook::NotebookId);
+constexpr unsigned short kRename = CommandMessageType(3155);
+constexpr unsigned short kClearSheetConfirmed = CommandMessageType(3157);
+
+std::string TextOfRecord(const unsigned char* code) {
+    if (!code)
+        return std::string();
+    return std::string(ConvertToAscii(code).Text());
+}
+
+// At most n calculator characters of text.
+std::string FirstCharacters(const std::string& text, int n) {
+    size_t i = 0;
+    for (int count = 0; i < text.size() && count < n; ++count)
+        i += IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    return text.substr(0, i);
+}
+
+} // namespace
+
+short GraphTypeOfSetupFlag(int flag) {
+    if (flag == 12)
+        return GRAPH_TYPE_SHADE;
+    if (flag < 0 || flag > 11)
+        return GRAPH_TYPE_Y;
+    return static_cast<short>(GRAPH_TYPE_Y + flag);
+}
+
+GraphNoteBook::GraphNoteBook(const KitRect& rect, KitWindow* client)
+    : KitResizableNotebook(rect, NotebookStyle, kSheets, 8), pageClient(client) {
+    id = NotebookId;
+    signalMask |= 0x0100;
+    currentPage = static_cast<unsigned char>(Sheet() >= 0 && Sheet() < kSheets ? Sheet() : 0);
+    char word[kSheetNameSize];
+    GetSheetNameElement("Sheet", 5, word);
+    SheetNameConvert(word);
+    const char* current = GetLang(774);
+    SetSheetNameElement("Sheet", 5, current ? current : "");
+    for (int i = 0; i < kSheets; ++i) {
+        char name[kSheetNameSize];
+        GetSheetNameElement("Sheet", i, name);
+        SetTabString(static_cast<unsigned char>(i), name);
+    }
+    for (int i = 0; i < kSheets; ++i)
+        SetPageClient(static_cast<unsigned char>(i), pageClient);
+    currentType = GraphTypeOfSetupFlag(GetGSETUP_FLAG(GSETUP_GRAPH_TYPE));
+}
+
+int GraphNoteBook::LineCount() const { return static_cast<int>(lines.size()); }
+
+LineControl* GraphNoteBook::Line(int i) const {
+    return i >= 0 && i < LineCount() ? lines[static_cast<size_t>(i)] : nullptr;
+}
+
+LineControl* GraphNoteBook::LineOf(const KitThing* thing) const {
+    for (const KitThing* t = thing; t; t = t->parent)
+        for (LineControl* line : lines)
+            if (line == t)
+                return line;
+    return nullptr;
+}
+
+void GraphNoteBook::DeleteLines() {
+    if (KitThing* owner = parent)
+        owner->SetDefaultFocus(nullptr);
+    for (LineControl* line : lines) {
+        pageClient->Remove(line, 0);
+        delete line;
+    }
+    lines.clear();
+}
+
+void GraphNoteBook::CreateLine() {
+    KitScreen* scr = Screen();
+    if (scr)
+        scr->BeginDraw(this);
+    DeleteLines();
+    const int sheet = currentPage;
+    const KitRect client = pageClient->clientRect;
+    KitRect r(client.left, client.top, static_cast<short>(client.right - LineControl::PageMargin),
+              static_cast<short>(client.top + 10));
+    for (int i = 1; i <= kLines; ++i) {
+        const int n = sheet * kLines + i;
+        const unsigned char* first = nullptr;
+        const unsigned char* second = nullptr;
+        _GRAPHTYPE flags;
+        LineControl* line = nullptr;
+        if (GetMCSGraph(n, &first, &second, &flags)) {
+            const std::string a = TextOfRecord(first);
+            const std::string b = TextOfRecord(second);
+            line = new LineControl(r, FirstCharacters(a, LineControl::MaxShownCharacters).c_str(),
+                                   FirstCharacters(b, LineControl::MaxShownCharacters).c_str(), n, flags.type,
+                                   flags.color);
+            line->SetLoadedTexts(a.c_str(), b.c_str());
+            line->SetLineTypeField(flags.lineType == LINE_SQUARE_MARKS || flags.lineType == LINE_CROSS_MARKS
+                                       ? LINE_NORMAL
+                                       : flags.lineType);
+            line->SetColourField(flags.color);
+            line->SetCheckedField(flags.checked ? 1 : 0);
+        } else {
+            line = new LineControl(r, nullptr, nullptr, n, currentType, SetDefaultGraphColor(n));
+        }
+        r.top = static_cast<short>(line->fullRect.bottom + 1);
+        r.bottom = static_cast<short>(r.top + 10);
+        pageClient->Add(line, 0);
+        lines.push_back(line);
+    }
+    builtSheet = sheet;
+    pageClient->CheckAutoScroll();
+    if (scr)
+        scr->EndDraw();
+    KitThing* editor = parent;
+    if (editor) {
+        editor->SetDefaultFocus(GetDefaultFocus());
+        KitPresentationManager* pm = Presentation();
+        if (pm && pm->inputThing) {
+            for (KitThing* t = pm->inputThing; t; t = t->parent)
+                if (t == editor) {
+                    if (KitThing* focus = GetDefaultFocus())
+                        pm->MoveFocusTree(focus);
+                    break;
+                }
+        }
+    }
+}
+
+KitThing* GraphNoteBook::GetDefaultFocus() {
+    if (lines.empty())
+        return nullptr;
+    TabArrowMathWindowQD* w = lines.front()->FirstWindow();
+    return w && w->GetMathWindow() ? static_cast<KitThing*>(w->GetMathWindow()) : w;
+}
+
+int GraphNoteBook::SaveFunction(bool interactive, bool wipe) {
+    KitScreen* scr = Screen();
+    if (scr)
+        scr->BeginDraw(this);
+    int failed = 0;
+    for (LineControl* line : std::vector<LineControl*>(lines)) {
+        if (interactive && BreakCheck()) {
+            if (scr)
+                scr->EndDraw();
+            ErrWin(1, 0);
+            return 1;
+        }
+        if (line->Save(interactive, wipe)) {
+            failed = 1;
+            if (interactive) {
+                if (scr)
+                    scr->EndDraw();
+                return 1;
+            }
+        }
+    }
+    if (scr)
+        scr->EndDraw();
+    return failed;
+}
+
+void GraphNoteBook::MoveChildren(LineControl* from) {
+    size_t start = 0;
+    short top = pageClient->clientRect.top;
+    if (from) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] == from) {
+                start = i + 1;
+                top = static_cast<short>(from->fullRect.bottom + 1);
+                break;
+            }
+    } else if (!lines.empty()) {
+        top = lines.front()->fullRect.top;
+    }
+    for (size_t i = start; i < lines.size(); ++i) {
+        LineControl* line = lines[i];
+        const short dy = static_cast<short>(top - line->fullRect.top);
+        if (dy)
+            line->ParentShift(0, dy);
+        top = static_cast<short>(line->fullRect.bottom + 1);
+    }
+    pageClient->CheckAutoScroll();
+    pageClient->Redraw();
+}
+
+void GraphNoteBook::MoveChildrenR() {
+    if (lines.empty())
+        return;
+    LineControl* anchor = nullptr;
+    if (KitPresentationManager* pm = Presentation())
+        anchor = LineOf(pm->inputThing);
+    if (!anchor)
+        for (LineControl* line : lines)
+            if (line->fullRect.top >= pageClient->clientRect.top &&
+                line->fullRect.bottom <= pageClient->clientRect.bottom) {
+                anchor = line;
+                break;
+            }
+    if (!anchor)
+        anchor = lines.front();
+    // Stack the lines above the anchor upwards.
+    short bottom = static_cast<short>(anchor->fullRect.top - 1);
+    for (size_t i = 0; i < lines.size() && lines[i] != anchor; ++i) {
+    }
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k] != anchor)
+            continue;
+        for (size_t j = k; j-- > 0;) {
+            LineControl* line = lines[j];
+            const short height = static_cast<short>(line->fullRect.bottom - line->fullRect.top);
+            const short dy = static_cast<short>(bottom - height - line->fullRect.top);
+            if (dy)
+                line->ParentShift(0, dy);
+            bottom = static_cast<short>(line->fullRect.top - 1);
+        }
+        break;
+    }
+    const short gap = static_cast<short>(lines.front()->fullRect.top - pageClient->clientRect.top);
+    if (gap > 0)
+        for (LineControl* line : lines)
+            line->ParentShift(0, static_cast<short>(-gap));
+    MoveChildren(anchor);
+}
+
+void GraphNoteBook::Scroll(bool top) {
+    KitPresentationManager* pm = Presentation();
+    if (!pm || !pm->inputThing)
+        return;
+    KitThing* focus = pm->inputThing;
+    if (!LineOf(focus))
+        return;
+    const KitRect client = pageClient->clientRect;
+    const KitRect r = focus->fullRect;
+    if (r.top >= client.top && r.bottom <= client.bottom)
+        return;
+    short dy = 0;
+    if (top || r.Height() > client.Height() || r.top < client.top)
+        dy = static_cast<short>(client.top - r.top);
+    else
+        dy = static_cast<short>(client.bottom - r.bottom);
+    for (LineControl* line : lines)
+        line->ParentShift(0, dy);
+    pageClient->CheckAutoScroll();
+    pageClient->Redraw();
+}
+
+void GraphNoteBook::ChangeCurrentType(short code) {
+    bool keepFocus = true;
+    TabArrowMathWindowQD* focusTo = nullptr;
+    KitPresentationManager* pm = Presentation();
+    if (pm && pm->inputThing && code != GRAPH_TYPE_PARAM && currentType == GRAPH_TYPE_PARAM) {
+        if (LineControl* line = LineOf(pm->inputThing)) {
+            TabArrowMathWindowQD* second = line->SecondWindow();
+            for (KitThing* t = pm->inputThing; t; t = t->parent)
+                if (t == second) {
+                    focusTo = line->FirstWindow();
+                    keepFocus = false;
+                }
+        }
+    }
+    currentType = code;
+    const unsigned char defaultLine =
+        code >= GRAPH_TYPE_Y_GT && code <= GRAPH_TYPE_X_LT ? LINE_DOTTED : LINE_NORMAL;
+    for (LineControl* line : lines) {
+        line->TypeChange(code);
+        if (!line->HasFirst())
+            line->SetLineTypeField(defaultLine);
+    }
+    if (!keepFocus && focusTo)
+        FocusMathWindowSelected(focusTo);
+    MoveChildrenR();
+}
+
+void GraphNoteBook::ShowSheet(int sheet) {
+    Sheet(sheet);
+    currentPage = static_cast<unsigned char>(sheet);
+    CreateLine();
+    Redraw();
+}
+
+int GraphNoteBook::CheckTabClick(KitPoint p) {
+    if (p.y >= pageRect.top || tabWidth <= 0 || p.x < fullRect.left)
+        return 0;
+    const int i = firstVisibleTab + (p.x - fullRect.left) / tabWidth;
+    if (i >= pageCount)
+        return 0;
+    if (i == currentPage) {
+        renameArmed = true;
+        return 0;
+    }
+    if (SaveFunction(true, false))
+        return 0;
+    SelectTab(static_cast<unsigned char>(i));
+    if (builtSheet != currentPage)
+        ShowSheet(currentPage);
+    return 1;
+}
+
+void GraphNoteBook::SetDefaultName(int sheet) {
+    char name[kSheetNameSize];
+    DefaultSheetName(sheet + 1, name);
+    SetSheetNameElement("Sheet", sheet, name);
+    SetTabString(static_cast<unsigned char>(sheet), name);
+    CalculateTabPositions();
+    RedrawTabs();
+}
+
+void GraphNoteBook::ClearAll() {
+    for (int n = 1; n <= kSheets * kLines; ++n)
+        DeleteMCSGraph(n);
+    for (int k = 0; k < kSheets; ++k) {
+        char name[kSheetNameSize];
+        DefaultSheetName(k + 1, name);
+        SetSheetNameElement("Sheet", k, name);
+        SetTabString(static_cast<unsigned char>(k), name);
+    }
+    CalculateTabPositions();
+    currentType = GRAPH_TYPE_Y;
+    if (currentPage != 0)
+        SelectTab(0);
+    ShowSheet(0);
+}
+
+void GraphNoteBook::ClearSheet() {
+    for (int i = 1; i <= kLines; ++i)
+        DeleteMCSGraph(currentPage * kLines + i);
+    CreateLine();
+    Redraw();
+    SetDefaultName(currentPage);
+}
+
+void GraphNoteBook::Rename() {
+    std::string answer;
+    char current[kSheetNameSize];
+    GetSheetNameElement("Sheet", currentPage, current);
+    if (RunSheetNameDialog(current, &answer) != 1002)
+        return;
+    if (answer.empty()) {
+        SetDefaultName(currentPage);
+        return;
+    }
+    SetSheetNameElement("Sheet", currentPage, answer.c_str());
+    char stored[kSheetNameSize];
+    GetSheetNameElement("Sheet", currentPage, stored);
+    SetTabString(currentPage, stored);
+    CalculateTabPositions();
+    RedrawTabs();
+}
+
+unsigned short GraphNoteBook::Message(const KitMessage& m) {
+    switch (m.type) {
+    case MsgPointerDown: {
+        const KitPoint p = m.point;
+        if (p.y < pageRect.top) {
+            CheckTabClick(p);
+            return 0;
+        }
+        return KitResizableNotebook::Message(m);
+    }
+    case MsgPointerUp: {
+        const unsigned short result = KitResizableNotebook::Message(m);
+        const KitPoint p = m.point;
+        if (renameArmed && p.y < pageRect.top && tabWidth > 0 && p.x >= fullRect.left &&
+            firstVisibleTab + (p.x - fullRect.left) / tabWidth == currentPage) {
+            KitMessage rename(kRename, this, nullptr, 3155);
+            if (KitMessageQueue* q = MessageQueue())
+                q->Push(&rename);
+        }
+        renameArmed = false;
+        return result;
+    }
+    case MsgPointerExit:
+        renameArmed = false;
+        return KitResizableNotebook::Message(m);
+    case MsgKeyDown:
+        if (m.data == 608 || m.data == 609)
+            return 0;
+        return KitResizableNotebook::Message(m);
+    case kPageSelected:
+        if (builtSheet != currentPage)
+            ShowSheet(currentPage);
+        return 0;
+    case CommandMessageType(kCommandRefreshEditor):
+        CreateLine();
+        Redraw();
+        return 0;
+    case CommandMessageType(1914):
+        ClearAll();
+        return 0;
+    case CommandMessageType(3154):
+        SetDefaultName(currentPage);
+        return 0;
+    case kRename:
+        Rename();
+        return 0;
+    case kClearSheetConfirmed:
+        ClearSheet();
+        return 0;
+    case CommandMessageType(3141):
+    case CommandMessageType(3142):
+        // Graph memories are opened and saved once their dialogs exist.
+        return 0;
+    default:
+        break;
+    }
+    for (short code = GRAPH_TYPE_Y; code <= GRAPH_TYPE_X_LE; ++code)
+        if (m.type == CommandMessageType(static_cast<unsigned short>(code))) {
+            ChangeCurrentType(code);
+            return 0;
+        }
+    if (m.type == CommandMessageType(GRAPH_TYPE_SHADE)) {
+        ChangeCurrentType(GRAPH_TYPE_SHADE);
+        return 0;
+    }
+    return KitResizableNotebook::Message(m);
+}
+
+void GraphNoteBook::Resize(KitRect r) {
+    KitResizableNotebook::Resize(r);
+    CalculateTabPositions();
+    if (pageClient && pageClient->parent == this)
+        pageClient->Resize(clientRect);
+}
