@@ -9,6 +9,7 @@
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphNoteBook.h"
 #include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/LineControl.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/launcher/ClearAll.h"
@@ -158,8 +159,14 @@ void GraphEditorWindow::Resize(KitRect r) {
         book->Resize(clientRect);
 }
 
+KitStatusBar* GraphEditorWindow::CreateStatusBar() { return new GraphStatusBar(0); }
+
+GraphStatusBar* GraphEditorWindow::Bar() const { return dynamic_cast<GraphStatusBar*>(statusBar); }
+
 void GraphEditorWindow::OnGetFocus() {
     flags |= FlagFocus;
+    if (GraphStatusBar* bar = Bar())
+        bar->UpdateStatus();
     UpdateMenu();
 }
 
@@ -257,6 +264,14 @@ bool GraphEditorWindow::SaveAndOpen(unsigned short code) {
 
 void GraphEditorWindow::ChooseType(unsigned short code) {
     const int flag = code == GRAPH_TYPE_SHADE ? 12 : code - GRAPH_TYPE_Y;
+    if (GraphStatusBar* bar = Bar()) {
+        if (code == GRAPH_TYPE_SHADE) {
+            bar->PointStatusBar();
+            bar->UpdateStatus(1);
+        } else {
+            bar->DefaultStatusBar();
+        }
+    }
     SetGSETUP_FLAG(GSETUP_GRAPH_TYPE, flag);
     FollowTypeFlag();
     if (GraphNoteBook* book = Notebook()) {
@@ -276,6 +291,8 @@ unsigned short GraphEditorWindow::Message(const KitMessage& m) {
             book->SaveFunction(false, true);
         return QDModuleWindow::Message(m);
     case 3841:
+        if ((m.data == 1907 || m.data == 1911) && Bar())
+            Bar()->UpdateStatus();
         if (m.data == 1907) {
             if (book)
                 book->SetCurrentType(GRAPH_TYPE_Y);
@@ -298,6 +315,8 @@ unsigned short GraphEditorWindow::Message(const KitMessage& m) {
             SetGSETUP_FLAG(GSETUP_GRAPH_TYPE, 0);
             FollowTypeFlag();
             Sheet(0);
+            if (GraphStatusBar* bar = Bar())
+                bar->DefaultStatusBar();
             return forward();
         }
         return 0;

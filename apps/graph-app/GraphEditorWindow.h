@@ -8,6 +8,7 @@
 #include "toolkit/widgets/QDModuleWindow.h"
 
 class GraphNoteBook;
+class GraphStatusBar;
 class KitWindow;
 class QDDropDownButton;
 
@@ -22,6 +23,7 @@ public:
     void OnGetFocus() override;
     void OnLoseFocus() override;
     void AddUI() override;
+    KitStatusBar* CreateStatusBar() override;
     void OnAddToFrame() override;
     KitMenuDescriptionML* GetMenuDescriptionML() override;
     void UpdateMenu();
@@ -40,6 +42,7 @@ private:
     void Rebuild();
     void InsertBuiltIn(unsigned short command);
     void ChooseType(unsigned short code);
+    GraphStatusBar* Bar() const;
 
     QDDropDownButton* typeButton = nullptr;
     unsigned char sidewaysMark = 0;

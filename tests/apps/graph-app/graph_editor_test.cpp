@@ -10,9 +10,11 @@
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
+#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphLineDialogs.h"
 #include "apps/graph-app/GraphNoteBook.h"
 #include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph-app/LineControl.h"
 #include "apps/launcher/AppStartFunctions.h"
@@ -354,6 +356,83 @@ TEST_F(ModuleSwitch, CodesWantTheirWindows) {
         EXPECT_EQ(type, c.type) << c.code;
         EXPECT_EQ(kind, c.kind) << c.code;
     }
+}
+
+} // namespace
+
+namespace {
+
+class EditorNotices : public GraphEditor {};
+
+TEST_F(EditorNotices, ChangedFunctionsRebuildTheEditor) {
+    ASSERT_EQ(Store("y7", "x^3", 3123, 1, 0x0660), 0);
+    EXPECT_STREQ(Line(7)->Label(), "y7:");
+    GraphFunctionChanged(1);
+    book = editor->Notebook();
+    ASSERT_NE(book, nullptr);
+    EXPECT_STREQ(Line(7)->Label(), "y7=");
+    EXPECT_TRUE(Line(7)->IsChecked());
+
+    // A function stored on another sheet by a program shows that sheet.
+    ASSERT_EQ(Store("y45", "x", 3123, 1), 0);
+    EXPECT_EQ(Sheet(), 2);
+    GraphFunctionChanged(1);
+    book = editor->Notebook();
+    EXPECT_EQ(book->currentPage, 2);
+    EXPECT_STREQ(Line(5)->Label(), "y45=");
+}
+
+TEST_F(EditorNotices, ClearAllEmptiesEverySheet) {
+    ASSERT_EQ(Store("y3", "x", 3123, 1), 0);
+    ASSERT_EQ(Store("y64", "x", 3123, 1), 0);
+    ASSERT_EQ(SetSheetNameElement("Sheet", 2, "Mine"), 0);
+    Command(3124);
+    KitMessage clear(CommandMessageType(1914), book, editor, 1914);
+    book->Message(clear);
+    Deliver();
+    EXPECT_FALSE(Exists("y3"));
+    EXPECT_FALSE(Exists("y64"));
+    EXPECT_EQ(book->currentPage, 0);
+    EXPECT_EQ(book->CurrentType(), 3123);
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_EQ(std::string(Line(i)->Label()), "y" + std::to_string(i) + ":");
+    char name[kSheetNameSize];
+    GetSheetNameElement("Sheet", 2, name);
+    EXPECT_EQ(std::string(name), std::string(GetLang(774)) + "3");
+}
+
+} // namespace
+
+namespace {
+
+class GraphStatus : public GraphEditor {};
+
+TEST_F(GraphStatus, FieldsFollowAndSwitchTheModes) {
+    GraphStatusBar bar(0);
+    SetGSETUP_FLAG(GSETUP_ANGLE, 1);
+    bar.UpdateStatus();
+    EXPECT_STREQ(bar.FieldText(GraphStatusBar::FieldAngle), GetLang(68));
+    EXPECT_STREQ(bar.FieldText(GraphStatusBar::FieldResult), GetLang(76));
+    // Pressing the angle field cycles Deg, Gra, Rad.
+    const unsigned short press = 128 + 16 * GraphStatusBar::FieldAngle + 8;
+    std::string seen[3];
+    for (std::string& text : seen) {
+        bar.Message(KitMessage(press, &bar, nullptr, 0));
+        text = bar.FieldText(GraphStatusBar::FieldAngle);
+    }
+    EXPECT_EQ(seen[0], GetLang(67));
+    EXPECT_EQ(seen[1], GetLang(1526));
+    EXPECT_EQ(seen[2], GetLang(68));
+
+    bar.PointStatusBar();
+    EXPECT_TRUE(bar.IsPointForm());
+    EXPECT_EQ(bar.FieldText(GraphStatusBar::FieldAngle), nullptr);
+    bar.DefaultStatusBar();
+    EXPECT_FALSE(bar.IsPointForm());
+    EXPECT_STREQ(bar.FieldText(GraphStatusBar::FieldAngle), GetLang(68));
+
+    GraphStatusBar stat(1);
+    EXPECT_STREQ(stat.FieldText(GraphStatusBar::FieldAuto), GetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO) == 0 ? GetLang(114) : "");
 }
 
 } // namespace
