@@ -1,6 +1,7 @@
 #include "apps/graph-app/ReplaceModuleWindow.h"
 
 #include "apps/graph-app/GraphEditorWindow.h"
+#include "apps/graph-app/GraphWindow.h"
 #include "apps/launcher/AppFrame.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/RUNCASModuleWindow.h"
@@ -45,6 +46,8 @@ void PostCommand(QDModuleWindow* window, unsigned short code, void* data) {
 int KindOf(const QDModuleWindow* w) {
     if (!w)
         return 0;
+    if (const auto* graph = dynamic_cast<const GraphWindow*>(w))
+        return graph->windowKind;
     if (const auto* plain = dynamic_cast<const PlainModuleWindow*>(w))
         return plain->Code() > 255 ? plain->Code() : w->ModuleType();
     return w->ModuleType();
@@ -70,7 +73,8 @@ QDModuleWindow* Build(short code, int type, int kind, const KitRect& r, QDMainFr
         return CreateGraphEditorWindow(r, frame);
     if (type == 203)
         return CreateRunCasWindow(r, frame);
-    (void)graphFlag;
+    if (type == 204 && kind == 204)
+        return new GraphWindow(r, frame, graphFlag);
     const int app = [&] {
         auto* appFrame = dynamic_cast<AppFrame*>(frame);
         return appFrame ? appFrame->App() : 0;

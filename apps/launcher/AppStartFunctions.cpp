@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "apps/graph-app/GraphEditorWindow.h"
+#include "apps/graph-app/GraphWindow.h"
 #include "apps/launcher/AppFrame.h"
 #include "apps/launcher/LinkMainModule.h"
 #include "apps/launcher/PlainModuleWindow.h"
@@ -74,9 +75,15 @@ void startFrame(KitPresentationManager* pm, int app) {
         first = new PlainModuleWindow(firstRect, frame.get(), app, w.first);
     frame->SetTopWindow(first, true);
     frame->SetBaseWindow(first);
-    if (twoWindows)
-        frame->SetBottomWindow(new PlainModuleWindow(QDMainFrame::BottomAppRectangle(), frame.get(), app, w.bottom),
-                               true);
+    if (twoWindows) {
+        const KitRect bottomRect = QDMainFrame::BottomAppRectangle();
+        QDModuleWindow* bottom = nullptr;
+        if (w.bottom == 204)
+            bottom = new GraphWindow(bottomRect, frame.get(), false);
+        else
+            bottom = new PlainModuleWindow(bottomRect, frame.get(), app, w.bottom);
+        frame->SetBottomWindow(bottom, true);
+    }
     AppFrame* shown = frame.release();
     pm->Add(shown, 1);
     // Keys go to the active window (its own choice of child) from the start.

@@ -15,6 +15,7 @@
 #include "apps/graph-app/GraphNoteBook.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphStatusBar.h"
+#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph-app/LineControl.h"
 #include "apps/launcher/AppStartFunctions.h"
@@ -317,8 +318,7 @@ class ModuleSwitch : public GraphEditor {};
 
 TEST_F(ModuleSwitch, DrawReusesTheGraphWindowBesideTheEditor) {
     QDModuleWindow* graph = frame->BottomWindow();
-    ASSERT_NE(graph, nullptr);
-    ASSERT_EQ(graph->ModuleType(), 204);
+    ASSERT_NE(dynamic_cast<GraphWindow*>(graph), nullptr);
     Focus(Line(1)->FirstWindow());
     Type("x");
     Command(3097);
