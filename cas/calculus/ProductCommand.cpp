@@ -51,19 +51,6 @@ void pr_free4(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_nod
     alg_delete(b);
 }
 
-alg_expr_node* pr_at(const alg_expr_node* f, const alg_expr_node* n, const alg_expr_node* at) {
-    alg_expr_node* t = alg_copy(f);
-    alg_safe_subst_and_eval(&t, n, at);
-    return alg_evaluate(t);
-}
-
-bool pr_is_failure(const alg_expr_node* r) {
-    return !r || r->tag == TAG_ERROR || r->tag == TAG_UNDEFINED || alg_is_failure_marker(r) ||
-           alg_limit_has_null_infinity(r) || alg_type_is_present(r, TAG_UNDEFINED);
-}
-
-bool pr_plus_infinity(const alg_expr_node* e) { return alg_limit_is_infinity(e) && alg_limit_sign_of(e) == 1; }
-bool pr_minus_infinity(const alg_expr_node* e) { return alg_limit_is_infinity(e) && alg_limit_sign_of(e) == -1; }
 
 bool pr_nonnegative_integer(alg_expr_node* e) {
     const bool ok = e && e->tag == TAG_INTEGER && alg_numeric_sign(e) >= 0;
@@ -115,7 +102,7 @@ alg_expr_node* alg_try_definite_product(alg_expr_node* f, alg_expr_node* n, alg_
     alg_expr_node* p = alg_one();
     for (long k = 0; k < count; ++k) {
         CASBreakCheck0();
-        p = alg_expression_times_expression(p, pr_at(f, n, i));
+        p = alg_expression_times_expression(p, alg_sum_term_at(f, n, i));
         if (p->tag == TAG_ERROR) break;
         i = alg_expression_plus_expression(i, alg_one());
     }
@@ -242,7 +229,7 @@ alg_expr_node* alg_product(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a,
         alg_expr_node* K = nullptr;
         if (alg_is_numeric_zero(a)) {
             L = alg_zero();
-            K = pr_at(f, n, a);
+            K = alg_sum_term_at(f, n, a);
         } else {
             L = alg_expression_minus_expression(alg_copy(a), alg_one());
             K = alg_one();
@@ -251,7 +238,7 @@ alg_expr_node* alg_product(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a,
         alg_expr_node* atL = alg_sum_value_at(Q, n, L, 1);
         alg_expr_node* atB = atL ? alg_sum_value_at(Q, n, b, -1) : nullptr;
         alg_delete(L);
-        if (atL && atB && !pr_is_failure(atL) && !pr_is_failure(atB)) {
+        if (atL && atB && !alg_sum_is_failure(atL) && !alg_sum_is_failure(atB)) {
             alg_expr_node* r = alg_comden_recursive(
                 alg_expression_times_expression(alg_expression_divided_by_expression(atB, atL), K));
             if (alg_type_is_present(r, TAG_FACTORIAL)) r = alg_simplify_factorial(r);
@@ -286,7 +273,7 @@ alg_expr_node* alg_product_main(alg_expr_node* node) {
         alg_delete(a);
         alg_delete(b);
     });
-    if ((pr_plus_infinity(a) && pr_plus_infinity(b)) || (pr_minus_infinity(a) && pr_minus_infinity(b))) {
+    if (alg_sum_same_infinite_bounds(a, b)) {
         if (alg_is_numeric_zero(node->first) || alg_is_numeric_one(node->first)) {
             alg_expr_node* r = alg_copy(node->first);
             alg_delete(node);
@@ -298,35 +285,16 @@ alg_expr_node* alg_product_main(alg_expr_node* node) {
         if (alg_get_graph_calc_ok()) return node;
         return alg_make_error_expression(node, 43);
     }
-    bool invert = false;
-    const bool aInf = alg_limit_is_infinity(a), bInf = alg_limit_is_infinity(b);
-    if (pr_plus_infinity(a) || pr_minus_infinity(b) || (!aInf && !bInf && alg_extended_numeric_compare(a, b) == 1)) {
-        alg_expr_node* na = alg_expression_plus_expression(alg_copy(b), alg_one());
-        alg_expr_node* nb = alg_expression_minus_expression(alg_copy(a), alg_one());
-        alg_delete(a);
-        alg_delete(b);
-        a = na;
-        b = nb;
-        if (!alg_limit_is_infinity(a) && !alg_limit_is_infinity(b) && alg_extended_numeric_compare(a, b) == 1) {
-            alg_delete(node);
-            return alg_one();
-        }
-        invert = true;
+    const int order = alg_sum_order_bounds(&a, &b);
+    if (order < 0) {
+        alg_delete(node);
+        return alg_one();
     }
-    if (!alg_limit_is_infinity(a) && !alg_limit_is_infinity(b)) {
-        alg_expr_node* d = alg_expression_minus_expression(alg_copy(b), alg_copy(a));
-        if (!alg_type_is_present2(d, TAG_SYMBOL, TAG_STRING) && d->tag != TAG_INTEGER) {
-            if (alg_expr_node* whole = alg_sum_floor(d)) {
-                alg_delete(b);
-                b = alg_expression_plus_expression(alg_copy(a), whole);
-            }
-        }
-        alg_delete(d);
-    }
+    const bool invert = order > 0;
     unsigned status = 0;
     alg_expr_node* r =
         alg_product(alg_copy(node->first), alg_copy(alg_operand(node, 2)), alg_copy(a), alg_copy(b), &status);
-    if (status || pr_is_failure(r)) {
+    if (status || alg_sum_is_failure(r)) {
         if (r && (alg_contains_error_number(r, 1) || alg_type_is_present(node, TAG_ELEMENT)) && r->tag == TAG_ERROR) {
             alg_delete(node);
             return r;

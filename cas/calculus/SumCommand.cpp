@@ -53,12 +53,6 @@ bool su_small(const alg_expr_node* e, int limit, long* v) {
     return true;
 }
 
-alg_expr_node* su_at(const alg_expr_node* f, const alg_expr_node* n, const alg_expr_node* at) {
-    alg_expr_node* t = alg_copy(f);
-    alg_safe_subst_and_eval(&t, n, at);
-    return alg_evaluate(t);
-}
-
 alg_expr_node* su_plus(alg_expr_node* a, alg_expr_node* b) { return alg_expression_plus_expression(a, b); }
 
 alg_expr_node* su_free4(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b) {
@@ -69,15 +63,25 @@ alg_expr_node* su_free4(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, al
     return nullptr;
 }
 
-bool su_is_failure(const alg_expr_node* r) {
-    return !r || r->tag == TAG_ERROR || r->tag == TAG_UNDEFINED || alg_is_failure_marker(r) ||
-           alg_limit_has_null_infinity(r) || alg_type_is_present(r, TAG_UNDEFINED);
-}
-
 bool su_plus_infinity(const alg_expr_node* e) { return alg_limit_is_infinity(e) && alg_limit_sign_of(e) == 1; }
 bool su_minus_infinity(const alg_expr_node* e) { return alg_limit_is_infinity(e) && alg_limit_sign_of(e) == -1; }
 
 } // namespace
+
+alg_expr_node* alg_sum_term_at(const alg_expr_node* f, const alg_expr_node* n, const alg_expr_node* at) {
+    alg_expr_node* t = alg_copy(f);
+    alg_safe_subst_and_eval(&t, n, at);
+    return alg_evaluate(t);
+}
+
+bool alg_sum_is_failure(const alg_expr_node* r) {
+    return !r || r->tag == TAG_ERROR || r->tag == TAG_UNDEFINED || alg_is_failure_marker(r) ||
+           alg_limit_has_null_infinity(r) || alg_type_is_present(r, TAG_UNDEFINED);
+}
+
+bool alg_sum_same_infinite_bounds(const alg_expr_node* a, const alg_expr_node* b) {
+    return (su_plus_infinity(a) && su_plus_infinity(b)) || (su_minus_infinity(a) && su_minus_infinity(b));
+}
 
 alg_expr_node* alg_sum_floor(const alg_expr_node* d) {
     int failed = 0;
@@ -94,8 +98,8 @@ alg_expr_node* alg_sum_floor(const alg_expr_node* d) {
 alg_expr_node* alg_sum_value_at(const alg_expr_node* g, const alg_expr_node* n, const alg_expr_node* at,
                                 int direction) {
     if (!alg_limit_is_infinity(at)) {
-        alg_expr_node* v = su_at(g, n, at);
-        if (!su_is_failure(v) && !alg_limit_has_infinity(v)) return v;
+        alg_expr_node* v = alg_sum_term_at(g, n, at);
+        if (!alg_sum_is_failure(v) && !alg_limit_has_infinity(v)) return v;
         alg_delete(v);
     }
     alg_expr_node* l =
@@ -154,7 +158,7 @@ alg_expr_node* alg_try_definite_sum(alg_expr_node* f, alg_expr_node* n, alg_expr
     alg_expr_node* i = start;
     for (long k = 0; k < count; ++k) {
         CASBreakCheck0();
-        sum = su_plus(sum, su_at(f, n, i));
+        sum = su_plus(sum, alg_sum_term_at(f, n, i));
         if (sum->tag == TAG_ERROR) break;
         i = su_plus(i, alg_one());
         if (decimal) i = alg_approximate(i);
@@ -280,6 +284,34 @@ int alg_sum_bad_limits(const alg_expr_node* a, const alg_expr_node* b) {
     return alg_good_sum_type(a) && alg_good_sum_type(b) ? 0 : 43;
 }
 
+int alg_sum_order_bounds(alg_expr_node** a, alg_expr_node** b) {
+    int order = 0;
+    const bool aInf = alg_limit_is_infinity(*a), bInf = alg_limit_is_infinity(*b);
+    if ((su_plus_infinity(*a) && !su_plus_infinity(*b)) || (su_minus_infinity(*b) && !su_minus_infinity(*a)) ||
+        (!aInf && !bInf && alg_extended_numeric_compare(*a, *b) == 1)) {
+        alg_expr_node* na = su_plus(alg_copy(*b), alg_one());
+        alg_expr_node* nb = alg_expression_minus_expression(alg_copy(*a), alg_one());
+        alg_delete(*a);
+        alg_delete(*b);
+        *a = na;
+        *b = nb;
+        if (!alg_limit_is_infinity(*a) && !alg_limit_is_infinity(*b) && alg_extended_numeric_compare(*a, *b) == 1)
+            return -1;
+        order = 1;
+    }
+    if (!alg_limit_is_infinity(*a) && !alg_limit_is_infinity(*b)) {
+        alg_expr_node* d = alg_expression_minus_expression(alg_copy(*b), alg_copy(*a));
+        if (!alg_type_is_present2(d, TAG_SYMBOL, TAG_STRING) && d->tag != TAG_INTEGER) {
+            if (alg_expr_node* whole = alg_sum_floor(d)) {
+                alg_delete(*b);
+                *b = su_plus(alg_copy(*a), whole);
+            }
+        }
+        alg_delete(d);
+    }
+    return order;
+}
+
 alg_expr_node* alg_partial_comden(alg_expr_node* e) {
     if (!e || e->tag != TAG_PLUS) return e;
     alg_expr_node* plain = alg_create_tagged(TAG_PLUS, 0);
@@ -398,7 +430,7 @@ alg_expr_node* alg_sum(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg
         alg_expr_node* K = nullptr;
         if (alg_is_numeric_zero(a)) {
             L = alg_zero();
-            K = su_at(f, n, a);
+            K = alg_sum_term_at(f, n, a);
         } else {
             L = alg_expression_minus_expression(alg_copy(a), alg_one());
             K = alg_zero();
@@ -468,7 +500,7 @@ alg_expr_node* alg_sum_main(alg_expr_node* node) {
             alg_expr_node* r = alg_try_definite_sum_with_step(
                 alg_copy(node->first), alg_copy(alg_operand(node, 2)), alg_copy(alg_operand(node, 3)),
                 alg_copy(alg_operand(node, 4)), alg_copy(alg_operand(node, 5)), &status);
-            if (status || su_is_failure(r)) {
+            if (status || alg_sum_is_failure(r)) {
                 if (r && r->tag == TAG_ERROR && alg_contains_error_number(r, 1)) {
                     alg_delete(node);
                     return r;
@@ -487,7 +519,7 @@ alg_expr_node* alg_sum_main(alg_expr_node* node) {
         alg_delete(a);
         alg_delete(b);
     });
-    if ((su_plus_infinity(a) && su_plus_infinity(b)) || (su_minus_infinity(a) && su_minus_infinity(b))) {
+    if (alg_sum_same_infinite_bounds(a, b)) {
         if (!alg_is_numeric_zero(node->first)) return node;
         alg_delete(node);
         return alg_zero();
@@ -496,36 +528,16 @@ alg_expr_node* alg_sum_main(alg_expr_node* node) {
         if (alg_get_graph_calc_ok()) return node;
         return alg_make_error_expression(node, 43);
     }
-    bool negate = false;
-    const bool aInf = alg_limit_is_infinity(a), bInf = alg_limit_is_infinity(b);
-    if ((su_plus_infinity(a) && !su_plus_infinity(b)) || (su_minus_infinity(b) && !su_minus_infinity(a)) ||
-        (!aInf && !bInf && alg_extended_numeric_compare(a, b) == 1)) {
-        alg_expr_node* na = su_plus(alg_copy(b), alg_one());
-        alg_expr_node* nb = alg_expression_minus_expression(alg_copy(a), alg_one());
-        alg_delete(a);
-        alg_delete(b);
-        a = na;
-        b = nb;
-        if (!alg_limit_is_infinity(a) && !alg_limit_is_infinity(b) && alg_extended_numeric_compare(a, b) == 1) {
-            alg_delete(node);
-            return alg_zero();
-        }
-        negate = true;
+    const int order = alg_sum_order_bounds(&a, &b);
+    if (order < 0) {
+        alg_delete(node);
+        return alg_zero();
     }
-    if (!alg_limit_is_infinity(a) && !alg_limit_is_infinity(b)) {
-        alg_expr_node* d = alg_expression_minus_expression(alg_copy(b), alg_copy(a));
-        if (!alg_type_is_present2(d, TAG_SYMBOL, TAG_STRING) && d->tag != TAG_INTEGER) {
-            if (alg_expr_node* whole = alg_sum_floor(d)) {
-                alg_delete(b);
-                b = su_plus(alg_copy(a), whole);
-            }
-        }
-        alg_delete(d);
-    }
+    const bool negate = order > 0;
     const alg_expr_node* n = alg_operand(node, 2);
     unsigned status = 0;
     alg_expr_node* r = alg_sum(alg_copy(node->first), alg_copy(n), alg_copy(a), alg_copy(b), &status, 0);
-    if ((status || su_is_failure(r)) && alg_type_is_present2(node->first, TAG_SIN, TAG_COS) &&
+    if ((status || alg_sum_is_failure(r)) && alg_type_is_present2(node->first, TAG_SIN, TAG_COS) &&
         !(r && alg_contains_error_number(r, 1))) {
         alg_delete(r);
         // The exponential form needs complex values on the way, also in
@@ -536,14 +548,14 @@ alg_expr_node* alg_sum_main(alg_expr_node* node) {
             ScopedRestore restoreMode([complexMode] { set_complex_result_ok(complexMode); });
             alg_expr_node* g = alg_make_inert_numbers(alg_evaluate(alg_trig_to_exp(alg_copy(node->first))));
             r = alg_sum(g, alg_copy(n), alg_copy(a), alg_copy(b), &status, 1);
-            if (!status && !su_is_failure(r)) r = ex_cleaner_complex_expand(alg_remove_inert(r));
+            if (!status && !alg_sum_is_failure(r)) r = ex_cleaner_complex_expand(alg_remove_inert(r));
         }
         if (!status && !complexMode && alg_is_explicitly_complex(r)) {
             alg_delete(r);
             return node;
         }
     }
-    if (status || su_is_failure(r)) {
+    if (status || alg_sum_is_failure(r)) {
         if (r && r->tag == TAG_ERROR) {
             alg_delete(node);
             return r;

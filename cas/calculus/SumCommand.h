@@ -29,6 +29,12 @@ int alg_has_integer_singularity_between(const alg_expr_node* f, const alg_expr_n
 // 43 when a bound is not a number, symbol, pi, e, infinity or a sum,
 // product or power of them; else 0.
 int alg_sum_bad_limits(const alg_expr_node* a, const alg_expr_node* b);
+// Puts the bounds of a sum or product in order (both owned, replaced in
+// place): a range running backwards becomes b+1 .. a-1, which the caller
+// answers by negating the sum or inverting the product, and a finite length
+// that is not whole is cut to its integer part. -1 when the reordered range
+// is empty, 1 when it was reversed, else 0.
+int alg_sum_order_bounds(alg_expr_node** a, alg_expr_node** b);
 int alg_good_sum_type(const alg_expr_node* e);
 // The terms of a sum over equal denominators grouped (consumed).
 alg_expr_node* alg_partial_comden(alg_expr_node* e);
@@ -38,3 +44,10 @@ alg_expr_node* alg_sum_value_at(const alg_expr_node* g, const alg_expr_node* n, 
 // The greatest integer not above the number d (borrowed), or null when d
 // has no real value.
 alg_expr_node* alg_sum_floor(const alg_expr_node* d);
+// f with the index n set to the point, evaluated (borrowed).
+alg_expr_node* alg_sum_term_at(const alg_expr_node* f, const alg_expr_node* n, const alg_expr_node* at);
+// True when a sum or product worker gave no usable value: null, an error,
+// undefined, the failure marker or an infinity of unknown sign.
+bool alg_sum_is_failure(const alg_expr_node* r);
+// Both bounds are the same signed infinity (an empty range at infinity).
+bool alg_sum_same_infinite_bounds(const alg_expr_node* a, const alg_expr_node* b);
