@@ -155,6 +155,8 @@ public:
     void GraphPlotNuri(int x, int y, int side, int item, unsigned short colour);
     void PlotInequaY(int x, int y, int side, int item, unsigned short colour);
     void PlotInequaX(int x, int y, int side, int item, unsigned short colour);
+    // Shared body of the two: vertical for a y inequality.
+    void PlotInequa(int x, int y, int side, int item, unsigned short colour, bool vertical);
     void InequaFlagSet(int item);
     // Counts the curves of the draw list into total: 0, a conversion or
     // evaluation error, 9 for a parametric list pair of unequal lengths,

@@ -220,9 +220,33 @@ static unsigned unionStyle(int n) {
 }
 
 void GraphDraw::PlotInequaY(int x, int y, int side, int item, unsigned short colour) {
+    PlotInequa(x, y, side, item, colour, true);
+}
+
+void GraphDraw::PlotInequaX(int x, int y, int side, int item, unsigned short colour) {
+    PlotInequa(x, y, side, item, colour, false);
+}
+
+void GraphDraw::PlotInequa(int x, int y, int side, int item, unsigned short colour, bool vertical) {
     if (item < 0 || item >= kGraphItemsMax || !items[item])
         return;
-    const bool above = (items[item]->kindFlags & GK_GREATER) != 0;
+    // A y inequality shades along the column x, an x inequality along the
+    // row y; "greater" lies toward the top or toward the right.
+    const bool greater = (items[item]->kindFlags & GK_GREATER) != 0;
+    const int at = vertical ? y : x;
+    const int low = vertical ? clientTop : clientLeft;
+    const int high = vertical ? clientBottom : clientRight;
+    const int greaterEnd = vertical ? clientTop : clientRight;
+    const int lesserEnd = vertical ? clientBottom : clientLeft;
+    const int sideGreater = static_cast<int>(vertical ? kSideAbove : kSideRight);
+    const int sideLesser = static_cast<int>(vertical ? kSideBelow : kSideLeft);
+    const int sideNaN = static_cast<int>(vertical ? kSideYNotANumber : kSideXNotANumber);
+    auto line = [&](int from, int to, unsigned short c, int style) {
+        if (vertical)
+            LineNHV(x, from, x, to, c, style);
+        else
+            LineNHV(from, y, to, y, c, style);
+    };
     const int savedTarget = plotTarget;
     const int savedCounter = patternCounter;
     const uint16_t savedFlags = plotFlags;
@@ -233,72 +257,29 @@ void GraphDraw::PlotInequaY(int x, int y, int side, int item, unsigned short col
     if (!unionMode && n > 1) {
         // Intersection: a later inequality erases what lies outside it.
         plotFlags |= kPlotOffscreenOnly;
-        if (above) {
+        if (greater) {
             if (side == 0)
-                LineNHV(x, y, x, clientBottom, 0xFFFF, kStyleSolid);
-            else if (side == static_cast<int>(kSideAbove) || side == static_cast<int>(kSideYNotANumber))
-                LineNHV(x, clientTop, x, clientBottom, 0xFFFF, kStyleSolid);
+                line(at, lesserEnd, 0xFFFF, kStyleSolid);
+            else if (side == sideGreater || side == sideNaN)
+                line(low, high, 0xFFFF, kStyleSolid);
         } else {
             if (side == 0)
-                LineNHV(x, y, x, clientTop, 0xFFFF, kStyleSolid);
-            else if (side == static_cast<int>(kSideBelow) || side == static_cast<int>(kSideYNotANumber))
-                LineNHV(x, clientTop, x, clientBottom, 0xFFFF, kStyleSolid);
+                line(at, greaterEnd, 0xFFFF, kStyleSolid);
+            else if (side == sideLesser || side == sideNaN)
+                line(low, high, 0xFFFF, kStyleSolid);
         }
     } else {
         const int style = static_cast<int>(unionMode ? unionStyle(n) : kStyleChecker);
-        if (above) {
-            if (side == static_cast<int>(kSideBelow))
-                LineNHV(x, clientTop, x, clientBottom, colour, style);
+        if (greater) {
+            if (side == sideLesser)
+                line(low, high, colour, style);
             else if (side == 0)
-                LineNHV(x, clientTop, x, y, colour, style);
+                line(greaterEnd, at, colour, style);
         } else {
-            if (side == static_cast<int>(kSideAbove))
-                LineNHV(x, clientTop, x, clientBottom, colour, style);
+            if (side == sideGreater)
+                line(low, high, colour, style);
             else if (side == 0)
-                LineNHV(x, clientBottom, x, y, colour, style);
-        }
-    }
-    plotTarget = savedTarget;
-    patternCounter = savedCounter;
-    plotFlags = savedFlags;
-}
-
-void GraphDraw::PlotInequaX(int x, int y, int side, int item, unsigned short colour) {
-    if (item < 0 || item >= kGraphItemsMax || !items[item])
-        return;
-    const bool right = (items[item]->kindFlags & GK_GREATER) != 0;
-    const int savedTarget = plotTarget;
-    const int savedCounter = patternCounter;
-    const uint16_t savedFlags = plotFlags;
-    plotTarget = 1;
-    patternCounter = 0;
-    const int n = inequalityMode;
-    const bool unionMode = GetGSETUP_FLAG(GSETUP_INEQUALITY_PLOT) != 0;
-    if (!unionMode && n > 1) {
-        plotFlags |= kPlotOffscreenOnly;
-        if (right) {
-            if (side == 0)
-                LineNHV(x, y, clientLeft, y, 0xFFFF, kStyleSolid);
-            else if (side == static_cast<int>(kSideRight) || side == static_cast<int>(kSideXNotANumber))
-                LineNHV(clientLeft, y, clientRight, y, 0xFFFF, kStyleSolid);
-        } else {
-            if (side == 0)
-                LineNHV(x, y, clientRight, y, 0xFFFF, kStyleSolid);
-            else if (side == static_cast<int>(kSideLeft) || side == static_cast<int>(kSideXNotANumber))
-                LineNHV(clientLeft, y, clientRight, y, 0xFFFF, kStyleSolid);
-        }
-    } else {
-        const int style = static_cast<int>(unionMode ? unionStyle(n) : kStyleChecker);
-        if (right) {
-            if (side == static_cast<int>(kSideLeft))
-                LineNHV(clientLeft, y, clientRight, y, colour, style);
-            else if (side == 0)
-                LineNHV(clientRight, y, x, y, colour, style);
-        } else {
-            if (side == static_cast<int>(kSideRight))
-                LineNHV(clientLeft, y, clientRight, y, colour, style);
-            else if (side == 0)
-                LineNHV(clientLeft, y, x, y, colour, style);
+                line(lesserEnd, at, colour, style);
         }
     }
     plotTarget = savedTarget;
