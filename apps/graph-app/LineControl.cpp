@@ -681,19 +681,21 @@ void LineControl::Draw() {
     if (!scr)
         return;
     scr->BeginDraw(this);
-    RectangleR(fullRect, KitColor(kWhite, kWhite, KitColor::Fill), 0, 0);
+    // Screen coordinates throughout: the ...R helpers add the client origin,
+    // which fullRect already holds, and would draw off the line.
+    scr->Rectangle(this, fullRect, KitColor(kWhite, kWhite, KitColor::Fill), 0, 0, 0);
     const short cx = static_cast<short>(fullRect.left + 2);
     const short firstMid = static_cast<short>((firstWindow->fullRect.top + firstWindow->fullRect.bottom) / 2);
     const short mid = secondShown ? firstMid : static_cast<short>((fullRect.top + fullRect.bottom) / 2);
     // The check box.
     const KitRect box(cx, static_cast<short>(mid - CheckBoxSize / 2), static_cast<short>(cx + CheckBoxSize - 1),
                       static_cast<short>(mid - CheckBoxSize / 2 + CheckBoxSize - 1));
-    RectangleR(box, KitColor(0x0000, kWhite, 0), 1, 0);
+    scr->Rectangle(this, box, KitColor(0x0000, kWhite, 0), 1, 0, 0);
     if (checked) {
         const KitColor ink(0x0000, kWhite, 0);
-        LineR(static_cast<short>(box.left + 2), static_cast<short>(box.top + 6), static_cast<short>(box.left + 5),
+        scr->Line(this, static_cast<short>(box.left + 2), static_cast<short>(box.top + 6), static_cast<short>(box.left + 5),
               static_cast<short>(box.bottom - 2), ink, 2, 0);
-        LineR(static_cast<short>(box.left + 5), static_cast<short>(box.bottom - 2), static_cast<short>(box.right - 2),
+        scr->Line(this, static_cast<short>(box.left + 5), static_cast<short>(box.bottom - 2), static_cast<short>(box.right - 2),
               static_cast<short>(box.top + 2), ink, 2, 0);
     }
     // The name labels in the line's colour.
@@ -714,32 +716,33 @@ void LineControl::Draw() {
         const KitColor pen(colour, kWhite, 0);
         switch (lineType) {
         case LINE_THICK:
-            LineR(left, y, right, y, pen, 3, 0);
+            scr->Line(this, left, y, right, y, pen, 3, 0);
             break;
         case LINE_BROKEN:
             for (short x = left; x < right; x = static_cast<short>(x + 6))
-                LineR(x, y, static_cast<short>(std::min<int>(x + 3, right)), y, pen, 3, 0);
+                scr->Line(this, x, y, static_cast<short>(std::min<int>(x + 3, right)), y, pen, 3, 0);
             break;
         case LINE_SQUARE_MARKS:
             for (short x = left; x + 3 <= right; x = static_cast<short>(x + 7))
-                RectangleR(KitRect(x, static_cast<short>(y - 1), static_cast<short>(x + 2), static_cast<short>(y + 1)),
-                           KitColor(colour, colour, KitColor::Fill), 0, 0);
+                scr->Rectangle(this,
+                               KitRect(x, static_cast<short>(y - 1), static_cast<short>(x + 2), static_cast<short>(y + 1)),
+                               KitColor(colour, colour, KitColor::Fill), 0, 0, 0);
             break;
         case LINE_CROSS_MARKS:
             for (short x = left; x + 4 <= right; x = static_cast<short>(x + 7)) {
-                LineR(x, static_cast<short>(y - 2), static_cast<short>(x + 4), static_cast<short>(y + 2), pen, 1, 0);
-                LineR(x, static_cast<short>(y + 2), static_cast<short>(x + 4), static_cast<short>(y - 2), pen, 1, 0);
+                scr->Line(this, x, static_cast<short>(y - 2), static_cast<short>(x + 4), static_cast<short>(y + 2), pen, 1, 0);
+                scr->Line(this, x, static_cast<short>(y + 2), static_cast<short>(x + 4), static_cast<short>(y - 2), pen, 1, 0);
             }
             break;
         case LINE_DOTTED:
             for (short x = left; x <= right; x = static_cast<short>(x + 3))
-                LineR(x, y, x, y, pen, 1, 0);
+                scr->Line(this, x, y, x, y, pen, 1, 0);
             break;
         case LINE_THIN:
-            LineR(left, y, right, y, pen, 1, 0);
+            scr->Line(this, left, y, right, y, pen, 1, 0);
             break;
         default:
-            LineR(left, y, right, y, pen, 2, 0);
+            scr->Line(this, left, y, right, y, pen, 2, 0);
             break;
         }
     }

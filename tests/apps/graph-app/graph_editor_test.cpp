@@ -2,6 +2,7 @@
 // confirmed, check boxes, sheets, types, styles and errors at the cursor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitEditTestSupport.h"
+#include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
@@ -313,6 +315,78 @@ TEST_F(GraphEditor, BuiltInFunctionsAreInsertedWithoutTheirName) {
 } // namespace
 
 namespace {
+
+// What the user sees of a line: the check box at the left (ticked when the
+// function is drawn), the name, the expression and the line style at the right.
+TEST_F(GraphEditor, LinesShowCheckBoxNameAndStyleOnScreen) {
+    Focus(Line(1)->FirstWindow());
+    Type("sin(x)");
+    Exe();
+    ASSERT_TRUE(Line(1)->IsChecked());
+    ASSERT_FALSE(Line(2)->IsChecked());
+
+    auto checkBox = [](LineControl* line) {
+        const KitRect& f = line->FirstWindow()->fullRect;
+        const short mid = static_cast<short>((f.top + f.bottom) / 2);
+        const short left = static_cast<short>(line->fullRect.left + 2);
+        const short top = static_cast<short>(mid - LineControl::CheckBoxSize / 2);
+        return KitRect(left, top, static_cast<short>(left + LineControl::CheckBoxSize - 1),
+                       static_cast<short>(top + LineControl::CheckBoxSize - 1));
+    };
+    auto inside = [](KitRect r) {
+        r -= 1;
+        return r;
+    };
+    auto border = [](const KitRect& r) { return 2 * (r.right - r.left + 1) + 2 * (r.bottom - r.top - 1); };
+    for (int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        const KitRect box = checkBox(Line(k));
+        const int dark = kitedit::CountColour(*kit, box, 0x0000);
+        const int darkInside = kitedit::CountColour(*kit, inside(box), 0x0000);
+        EXPECT_EQ(dark - darkInside, border(box));
+        if (k == 1)
+            EXPECT_GT(darkInside, 6);
+        else
+            EXPECT_EQ(darkInside, 0);
+        // The style picture in the line's colour, only for a line that holds a function.
+        const KitRect& r = Line(k)->fullRect;
+        const KitRect style(static_cast<short>(r.right - LineControl::StylePictureWidth + 3), r.top,
+                            static_cast<short>(r.right - 2), r.bottom);
+        const int styled = kitedit::CountColour(*kit, style, Line(k)->Colour());
+        if (k == 1)
+            EXPECT_GT(styled, 10);
+        else
+            EXPECT_EQ(styled, 0);
+    }
+
+    // "y1:" became "y1=" and the expression moved: nothing of the old label
+    // or of the old field edge is left between the name and the expression.
+    ASSERT_STREQ(Line(1)->Label(), "y1=");
+    const KitRect& r = Line(1)->fullRect;
+    const short labelEnd = static_cast<short>(r.left + LineControl::CheckBoxSize + 3 +
+                                              KitTextThing::TextWidth(Line(1)->Label(), Line(1)->font));
+    const KitRect gap(labelEnd, r.top, static_cast<short>(Line(1)->FirstWindow()->fullRect.left + 1), r.bottom);
+    ASSERT_LE(gap.left, gap.right);
+    EXPECT_EQ(kitedit::CountColour(*kit, gap, 0xFFFF), (gap.right - gap.left + 1) * (gap.bottom - gap.top + 1));
+    // And the line looks the same as when drawn afresh on a blank screen.
+    std::vector<uint16_t> shown;
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x)
+            shown.push_back(kit->At(x, y));
+    const int width = kit->screen->screenRect.right + 1;
+    for (int y = r.top; y <= r.bottom; ++y)
+        std::fill_n(kit->screen->Pixels() + static_cast<size_t>(y) * width + r.left, r.right - r.left + 1,
+                    static_cast<uint16_t>(0xFFFF));
+    kit->Begin();
+    Line(1)->Draw();
+    kit->End();
+    size_t i = 0;
+    int differ = 0;
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x)
+            differ += kit->At(x, y) != shown[i++];
+    EXPECT_EQ(differ, 0);
+}
 
 class ModuleSwitch : public GraphEditor {};
 
