@@ -76,4 +76,22 @@ int ParameterSteps(const obcd& min, const obcd& max, const obcd& step, int low, 
     return 0;
 }
 
+bool BreakBetween(const CurveStep& c, int step, const obcd& value) {
+    if (!c.trees.discontinuities) return false;
+    const bool turned = (step > 0 && c.stepBefore < 0) || (step < 0 && c.stepBefore > 0);
+    if (c.trees.periodic && !turned && !c.firstStep) return false;
+    return c.trees.DiscontinuityBetween(c.previousValue, value);
+}
+
+bool CoarseStepNeedsRefine(const CurveStep& c, const GraphSampleSlot& prev, const GraphSampleSlot& sample, int n,
+                           bool rows, const obcd& value) {
+    if (n <= 1) return false;
+    const bool bothInside = prev.side == 0 && sample.side == 0;
+    const bool sameSide = prev.side == sample.side && IsSingleSide(static_cast<uint16_t>(sample.side));
+    if (!bothInside && !sameSide) return true;
+    if (sample.side != 0) return false;
+    const int step = rows ? c.previousPixel - sample.x : c.previousPixel - sample.y;
+    return BreakBetween(c, step, value) || c.trees.JumpBetween(c.previousValue, value);
+}
+
 } // namespace graphpass

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "apps/graph/GraphCurveTrees.h"
 #include "numbers/obcd.h"
 
 class GraphDraw;
+struct GraphSampleSlot;
 
 namespace graphpass {
 
@@ -30,5 +32,23 @@ void RemoveLeadingCursor(GraphDraw& g);
 // Integer part of (max - min) / step into steps when it lies in (low, high)
 // (28 otherwise, or when the quotient is no number).
 int ParameterSteps(const obcd& min, const obcd& max, const obcd& step, int low, int high, int& steps);
+
+// What a column (row) walk carries from one sample of a curve to the next.
+struct CurveStep {
+    GraphCurveTrees trees;
+    obcd previousValue{}; // world x (rows: y) of the previous sample
+    int previousPixel = 0;
+    int stepBefore = 0; // row (column) step of the previous join
+    bool firstStep = true;
+};
+// Whether a break must be drawn between the previous sample and one at
+// value: a discontinuity lies between them, tested for a periodic family
+// only where the curve turns.
+bool BreakBetween(const CurveStep& c, int step, const obcd& value);
+// Whether a coarse step of n pixels from prev to sample (at value) must be
+// redone pixel by pixel: it changed side, or it stayed inside and may
+// cross a break or a jump.
+bool CoarseStepNeedsRefine(const CurveStep& c, const GraphSampleSlot& prev, const GraphSampleSlot& sample, int n,
+                           bool rows, const obcd& value);
 
 } // namespace graphpass

@@ -20,27 +20,12 @@ using namespace graphpass;
 namespace {
 
 // The state one single column or row pass carries from sample to sample.
-struct SinglePass {
+struct SinglePass : CurveStep {
     GraphFunction* item = nullptr;
     int index = 0;
     uint16_t colour = 0;
     bool record = true;
-    GraphCurveTrees trees;
-    obcd previousValue{}; // world x (rows: y) of the previous sample
-    int stepBefore = 0; // row (column) step of the previous join
-    int previousPixel = 0;
-    bool firstStep = true;
 };
-
-// Whether a break must be drawn between the previous sample and one at
-// value: a discontinuity lies between them, tested for a periodic family
-// only where the curve turns.
-bool breakBetween(const SinglePass& p, int step, const obcd& value) {
-    if (!p.trees.discontinuities) return false;
-    const bool turned = (step > 0 && p.stepBefore < 0) || (step < 0 && p.stepBefore > 0);
-    if (p.trees.periodic && !turned && !p.firstStep) return false;
-    return p.trees.DiscontinuityBetween(p.previousValue, value);
-}
 
 } // namespace
 
@@ -55,7 +40,7 @@ static int joinSingle(GraphDraw& g, SinglePass& p, bool rows, const obcd& value,
     if (rows || !g.silentPass) {
         bool connected = false;
         if ((g.style & kStyleConnect) || (f.kindFlags & GK_AUXILIARY)) {
-            if (breakBetween(p, thisStep, value)) {
+            if (BreakBetween(p, thisStep, value)) {
                 if (cur.side == 0) g.LineTypeDraw(cur.x, cur.y, f.lineStyle, p.colour);
                 thisStep = 0;
                 if (!rows) recordedSide |= GRAPH_POINT_BROKEN;
@@ -196,16 +181,7 @@ static int singleWalk(GraphDraw& g, int index, int element, uint16_t colour, boo
             if (inRange()) collect(sample);
         } else {
             const GraphSampleSlot prev = g.sampleSlots[1];
-            bool refine = false;
-            if (n > 1) {
-                const bool bothInside = prev.side == 0 && sample.side == 0;
-                const bool sameSide = prev.side == sample.side && IsSingleSide(static_cast<uint16_t>(sample.side));
-                refine = !bothInside && !sameSide;
-                if (!refine && sample.side == 0) {
-                    const int step = rows ? p.previousPixel - sample.x : p.previousPixel - sample.y;
-                    refine = breakBetween(p, step, value) || p.trees.JumpBetween(p.previousValue, value);
-                }
-            }
+            const bool refine = CoarseStepNeedsRefine(p, prev, sample, n, rows, value);
             if (refine) {
                 // The coarse step changed side or crossed a break: redo it
                 // pixel by pixel.

@@ -18,18 +18,13 @@ using namespace graphpass;
 namespace {
 
 // One curve: an item, or one element of a list item.
-struct SimulCurve {
+struct SimulCurve : CurveStep {
     int index = 0;
     int element = 0; // 1-based for list items, 0 otherwise
     uint16_t colour = 0;
-    GraphCurveTrees trees;
     GraphCurveTrees trees2; // y part of a parametric curve
     GRAPHPOINT_INFO block{};
     unsigned used = 0;
-    obcd previousValue{};
-    int previousPixel = 0;
-    int stepBefore = 0;
-    bool firstStep = true;
 };
 
 using Curves = std::vector<std::unique_ptr<SimulCurve>>;
@@ -81,13 +76,6 @@ int reserveBlocks(GraphDraw& g, Curves& curves, int perCurve) {
         else f.points.count += static_cast<uint32_t>(perCurve);
     }
     return 0;
-}
-
-bool breakBetween(const SimulCurve& c, int step, const obcd& value) {
-    if (!c.trees.discontinuities) return false;
-    const bool turned = (step > 0 && c.stepBefore < 0) || (step < 0 && c.stepBefore > 0);
-    if (c.trees.periodic && !turned && !c.firstStep) return false;
-    return c.trees.DiscontinuityBetween(c.previousValue, value);
 }
 
 // The column (row) walk of SimulY and SimulX.
@@ -152,7 +140,7 @@ int simulWalk(GraphDraw& g, unsigned mask, bool rows) {
                 if (rows) g.XConnect(c.index, slot, f.lineStyle, c.colour, count);
                 else g.YConnect(c.index, slot, f.lineStyle, c.colour, false, count);
             } else if ((g.style & kStyleConnect) || (f.kindFlags & GK_AUXILIARY)) {
-                if (breakBetween(c, thisStep, value)) {
+                if (BreakBetween(c, thisStep, value)) {
                     if (cur.side == 0) g.LineTypeDraw(cur.x, cur.y, f.lineStyle, c.colour);
                     thisStep = 0;
                 } else if (c.trees.JumpBetween(c.previousValue, value)) {
@@ -234,16 +222,7 @@ int simulWalk(GraphDraw& g, unsigned mask, bool rows) {
             }
             if (f.kindFlags & GK_INEQUALITY) g.InequaFlagSet(c.index);
             const GraphSampleSlot prev = g.sampleSlots[slot];
-            bool refine = false;
-            if (n > 1) {
-                const bool bothInside = prev.side == 0 && sample.side == 0;
-                const bool sameSide = prev.side == sample.side && IsSingleSide(static_cast<uint16_t>(sample.side));
-                refine = !bothInside && !sameSide;
-                if (!refine && sample.side == 0) {
-                    const int step = rows ? c.previousPixel - sample.x : c.previousPixel - sample.y;
-                    refine = breakBetween(c, step, value) || c.trees.JumpBetween(c.previousValue, value);
-                }
-            }
+            const bool refine = CoarseStepNeedsRefine(c, prev, sample, n, rows, value);
             if (refine) {
                 for (int p = s - dir * (n - 1);; p += dir) {
                     if (int e = evaluate(c, p)) return e;
