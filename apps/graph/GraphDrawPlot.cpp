@@ -9,6 +9,7 @@
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphLineWalk.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitScreen.h"
 
@@ -241,37 +242,13 @@ void GraphDraw::LineTypeDrawEx(int x, int y, unsigned style, unsigned short colo
 void GraphDraw::LineN(int x1, int y1, int x2, int y2, unsigned short colour, int style) {
     if (style == 21)
         return;
-    const int dx = x2 - x1;
-    const int dy = y2 - y1;
-    const int sx = dx < 0 ? -1 : 1;
-    const int sy = dy < 0 ? -1 : 1;
-    const bool xMajor = std::abs(dx) >= std::abs(dy);
-    const int major = xMajor ? std::abs(dx) : std::abs(dy);
-    const int minor = xMajor ? std::abs(dy) : std::abs(dx);
-    if (major == 0)
+    if (x1 == x2 && y1 == y2)
         return;
     DrawBracket bracket(owner);
-    int x = x1, y = y1;
-    if (xMajor)
-        x += sx;
-    else
-        y += sy;
-    int e = major;
-    for (int i = 0; i < major; ++i) {
-        e -= 2 * minor;
-        if (e < 0) {
-            if (xMajor)
-                y += sy;
-            else
-                x += sx;
-            e += 2 * major;
-        }
+    GraphWalkLine(x1, y1, x2, y2, [&](int x, int y) {
         LineTypeDraw(x, y, static_cast<unsigned>(style), colour);
-        if (xMajor)
-            x += sx;
-        else
-            y += sy;
-    }
+        return true;
+    });
 }
 
 void GraphDraw::Line(int x1, int y1, int x2, int y2, unsigned short colour, int style) {

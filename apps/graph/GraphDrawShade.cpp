@@ -8,6 +8,7 @@
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphLineWalk.h"
 #include "apps/graph/GraphSystemNames.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/KernelFlatTrees.h"
@@ -69,27 +70,9 @@ void GraphDraw::LineNEx(int x1, int y1, int x2, int y2, int item, unsigned short
     int lastColumn = x1;
     int lastRow = y1;
 
-    const int dx = x2 - x1;
-    const int dy = y2 - y1;
-    const int sx = dx < 0 ? -1 : 1;
-    const int sy = dy < 0 ? -1 : 1;
-    const bool xMajor = std::abs(dx) >= std::abs(dy);
-    const int major = xMajor ? std::abs(dx) : std::abs(dy);
-    const int minor = xMajor ? std::abs(dy) : std::abs(dx);
-    int x = x1 + (xMajor ? sx : 0);
-    int y = y1 + (xMajor ? 0 : sy);
-    int e = major;
-    for (int i = 0; i < major; ++i) {
-        e -= 2 * minor;
-        if (e < 0) {
-            if (xMajor)
-                y += sy;
-            else
-                x += sx;
-            e += 2 * major;
-        }
+    GraphWalkLine(x1, y1, x2, y2, [&](int x, int y) {
         if (x > clientRight)
-            break;
+            return false;
         if (drawPixels)
             LineTypeDrawEx(x, y, static_cast<unsigned>(style), colour, 0, false);
         if (fills) {
@@ -104,11 +87,8 @@ void GraphDraw::LineNEx(int x1, int y1, int x2, int y2, int item, unsigned short
         }
         lastColumn = x;
         lastRow = y;
-        if (xMajor)
-            x += sx;
-        else
-            y += sy;
-    }
+        return true;
+    });
     if (screen)
         screen->EndDraw();
 }
