@@ -151,6 +151,29 @@ alg_expr_node* row_largest_sum(alg_expr_node* node, bool byColumns) {
     return largest;
 }
 
+// Adds the row named by the operand after the matrix (times k when given)
+// to the row named by the one after that; ops[at] is the matrix. Checks
+// the row numbers and consumes the operands.
+alg_expr_node* row_add(Operands& ops, int at, const alg_expr_node* k) {
+    if (const int code = row_check_numbers(ops, {at + 1, at + 2}, true)) return cmd_error(ops, code);
+    if (!mat_arg_is_matrix(ops[at])) return cmd_error(ops, 43);
+    if (const int code = row_check_range(ops, {at + 1, at + 2}, alg_mat_rows(ops[at]))) return cmd_error(ops, code);
+    alg_expr_node* m = mat_arg_rectangular(ops[at]);
+    ops[at] = nullptr;
+    if (m->tag != TAG_MATRIX) {
+        cmd_free_operands(ops);
+        return m;
+    }
+    alg_expr_node* from = alg_get_mat_n_row(m, mat_arg_value(ops[at + 1]));
+    alg_expr_node* r = row_rewrite(m, mat_arg_value(ops[at + 2]), [&](alg_expr_node* x, size_t j) {
+        alg_expr_node* add = alg_copy(alg_operand(from, static_cast<int>(j) + 1));
+        return row_plus(k ? row_times(alg_copy(k), add) : add, x);
+    });
+    alg_delete(from);
+    cmd_free_operands(ops);
+    return r;
+}
+
 } // namespace
 
 alg_expr_node* alg_rowswap_main(alg_expr_node* node) {
@@ -192,45 +215,14 @@ alg_expr_node* alg_mrowadd_main(alg_expr_node* node) {
     Operands ops = cmd_take_operands(node);
     if (ops.size() != 4) return cmd_error(ops, 45);
     if (mat_arg_is_container(ops[0])) return cmd_error(ops, 43);
-    if (const int code = row_check_numbers(ops, {2, 3}, true)) return cmd_error(ops, code);
-    if (!mat_arg_is_matrix(ops[1])) return cmd_error(ops, 43);
-    if (const int code = row_check_range(ops, {2, 3}, alg_mat_rows(ops[1]))) return cmd_error(ops, code);
-    alg_expr_node* m = mat_arg_rectangular(ops[1]);
-    ops[1] = nullptr;
-    if (m->tag != TAG_MATRIX) {
-        cmd_free_operands(ops);
-        return m;
-    }
-    alg_expr_node* from = alg_get_mat_n_row(m, mat_arg_value(ops[2]));
-    const alg_expr_node* k = ops[0];
-    alg_expr_node* r = row_rewrite(m, mat_arg_value(ops[3]), [&](alg_expr_node* x, size_t j) {
-        return row_plus(row_times(alg_copy(k), alg_copy(alg_operand(from, static_cast<int>(j) + 1))), x);
-    });
-    alg_delete(from);
-    cmd_free_operands(ops);
-    return r;
+    return row_add(ops, 1, ops[0]);
 }
 
 alg_expr_node* alg_rowadd_main(alg_expr_node* node) {
     Operands ops = cmd_take_operands(node);
     if (ops.size() != 3) return cmd_error(ops, 45);
     if (alg_mlv_syntax(ops[0])) return cmd_error(ops, 43);
-    if (const int code = row_check_numbers(ops, {1, 2}, true)) return cmd_error(ops, code);
-    if (!mat_arg_is_matrix(ops[0])) return cmd_error(ops, 43);
-    if (const int code = row_check_range(ops, {1, 2}, alg_mat_rows(ops[0]))) return cmd_error(ops, code);
-    alg_expr_node* m = mat_arg_rectangular(ops[0]);
-    ops[0] = nullptr;
-    if (m->tag != TAG_MATRIX) {
-        cmd_free_operands(ops);
-        return m;
-    }
-    alg_expr_node* from = alg_get_mat_n_row(m, mat_arg_value(ops[1]));
-    alg_expr_node* r = row_rewrite(m, mat_arg_value(ops[2]), [&](alg_expr_node* x, size_t j) {
-        return row_plus(alg_copy(alg_operand(from, static_cast<int>(j) + 1)), x);
-    });
-    alg_delete(from);
-    cmd_free_operands(ops);
-    return r;
+    return row_add(ops, 0, nullptr);
 }
 
 alg_expr_node* alg_ref_main(alg_expr_node* node) { return row_echelon_main(node, false); }
