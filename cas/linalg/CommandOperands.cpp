@@ -3,6 +3,9 @@
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Protection.h"
+#include "cas/kernel/Tags.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/kernel/Variables.h"
 
 Operands cmd_take_operands(alg_expr_node* node) {
     Operands ops;
@@ -31,4 +34,14 @@ OutputNames::~OutputNames() {
     alg_unprotect(b_);
     alg_delete(a_);
     alg_delete(b_);
+}
+
+int cmd_check_factor_operands(const Operands& ops, std::optional<OutputNames>& names) {
+    if (ops.size() != 3) return 45;
+    if (ops[1]->tag != TAG_SYMBOL || ops[2]->tag != TAG_SYMBOL) return 43;
+    names.emplace(ops[1], ops[2]);
+    const alg_expr_node* m = ops[0];
+    if (alg_mlv_syntax(m) || m->tag != TAG_MATRIX || m->count == 0 || m->first->tag != TAG_MATRIX) return 43;
+    if (alg_is_present(ops[1], m) || alg_is_present(ops[2], m)) return 46;
+    return 0;
 }

@@ -2,6 +2,7 @@
 // check several operands before they use any.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 struct alg_expr_node;
@@ -28,3 +29,8 @@ private:
     alg_expr_node* a_;
     alg_expr_node* b_;
 };
+
+// Checks the operands of LU and QR: a matrix and the two names its factors
+// are stored to. 0 or the error code; names is set as soon as both are
+// known to be names, so that they are unprotected on every later way out.
+int cmd_check_factor_operands(const Operands& ops, std::optional<OutputNames>& names);

@@ -1,6 +1,7 @@
 #include "cas/linalg/QrDecomposition.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -186,13 +187,9 @@ alg_expr_node* alg_qr_decomp(alg_expr_node* matrix, alg_expr_node** qOut, int m,
 
 alg_expr_node* alg_qr_main(alg_expr_node* node) {
     Operands ops = cmd_take_operands(node);
-    if (ops.size() != 3) return cmd_error(ops, 45);
-    if (ops[1]->tag != TAG_SYMBOL || ops[2]->tag != TAG_SYMBOL) return cmd_error(ops, 43);
-    const OutputNames names(ops[1], ops[2]);
+    std::optional<OutputNames> names;
+    if (const int code = cmd_check_factor_operands(ops, names)) return cmd_error(ops, code);
     alg_expr_node*& m = ops[0];
-    if (alg_mlv_syntax(m) || m->tag != TAG_MATRIX || m->count == 0 || m->first->tag != TAG_MATRIX)
-        return cmd_error(ops, 43);
-    if (alg_is_present(ops[1], m) || alg_is_present(ops[2], m)) return cmd_error(ops, 46);
     if (alg_mat_has_infinity_type(m)) return cmd_error(ops, 16);
     const int rows = alg_mat_rows(m), cols = alg_mat_cols(m);
     bool allZero = true;
