@@ -283,6 +283,11 @@ public:
     // given as text (1 when it does not convert or draw); the colour
     // number of a pixel of the graph, -2 outside it.
     int DrawDropGraph(const QDString& text, unsigned kind, int temporary, uint16_t colour);
+    // The checked functions of the current sheet (GraphDrawLoad.cpp):
+    // appended to the list, or loaded in its place and drawn (0, 1 after
+    // "No Item(s) Checked", or the redraw's error).
+    void AddAllMCSGraphs();
+    int MCSGraphDraw();
     int PixelTest(int column, int row);
     int PlotTest(const obcd& x, const obcd& y);
 
