@@ -120,12 +120,75 @@ int GraphBitmapWindow::OriginRow() const {
     return fullRect.top - offset + 1;
 }
 
+void GraphBitmapWindow::Compose(int originRow) {
+    KitScreen* screen = Screen();
+    const KitPoint origin(fullRect.left, static_cast<short>(originRow));
+    bool below = false;
+    auto put = [&](const KitBitmap* b, KitPoint at) {
+        if (!b)
+            return;
+        // White is see-through once something lies below.
+        screen->Bitmap(this, at, b, 0, below ? 4 : 0);
+        below = true;
+    };
+    put(background, KitPoint(static_cast<short>(fullRect.left + 1), static_cast<short>(originRow)));
+    if (fillShown)
+        put(layers[GraphLayerFill], origin);
+    if (shadeShown)
+        put(layers[GraphLayerShade], origin);
+    if (axesShown)
+        put(layers[GraphLayerAxes], origin);
+    put(layers[GraphLayerGraph], origin);
+    if (secondMarkerShown)
+        put(layers[GraphLayerSecondMarker], origin);
+    put(layers[GraphLayerMark], origin);
+    if (foundPointsPresent)
+        put(layers[GraphLayerLabel], origin);
+    put(layers[GraphLayerFirstMarker], origin);
+    if (blinkShown)
+        put(layers[GraphLayerBlink], origin);
+}
+
+void GraphBitmapWindow::Draw() {
+    KitScreen* screen = Screen();
+    if (!screen || !layers[GraphLayerGraph])
+        return;
+    screen->BeginDraw(this);
+    screen->Invalidate(clientRect);
+    const int row = OriginRow();
+    Compose(row);
+    const auto* owner = dynamic_cast<const GraphWindow*>(parent);
+    const short strips = fullSet || (owner && owner->fullHeight) ? fullRect.top : static_cast<short>(row);
+    screen->Bitmap(this, KitPoint(fullRect.left, strips), leftColumn, 0, 0);
+    screen->Bitmap(this, KitPoint(fullRect.right, strips), rightColumn, 0, 0);
+    screen->Bitmap(this, KitPoint(fullRect.left, strips), topRow, 0, 0);
+    DrawChildren();
+    screen->EndDraw();
+}
+
 void GraphBitmapWindow::DispBitmap() {
     KitScreen* screen = Screen();
     if (!screen || !layers[GraphLayerGraph])
         return;
     screen->Invalidate(clientRect);
     screen->BeginDraw(this);
-    screen->Bitmap(this, KitPoint(fullRect.left, static_cast<short>(OriginRow())), layers[GraphLayerGraph], 0, 0);
+    Compose(OriginRow());
+    screen->Bitmap(this, KitPoint(fullRect.left, fullRect.top), leftColumn, 0, 0);
+    screen->Bitmap(this, KitPoint(fullRect.right, fullRect.top), rightColumn, 0, 0);
+    screen->Bitmap(this, KitPoint(fullRect.left, fullRect.top), topRow, 0, 0);
     screen->EndDraw();
+}
+
+unsigned short GraphBitmapWindow::Message(const KitMessage& m) {
+    if (m.type != 31 || !parent)
+        return KitWindow::Message(m);
+    auto* owner = dynamic_cast<GraphWindow*>(parent);
+    const unsigned key = m.data;
+    const bool idleKey = key == 43 || key == 45 || key == 61 || key == 120 || key == 0xEDB8 || (key >= 606 && key <= 609);
+    if (!owner || owner->penMode != 1 || !idleKey)
+        return parent->Message(m);
+    owner->penMode = 0;
+    const unsigned short answer = owner->Message(m);
+    owner->penMode = 1;
+    return answer;
 }

@@ -40,6 +40,12 @@ public:
     GraphBitmapWindow(const KitRect& rect, int fullSet);
     ~GraphBitmapWindow() override;
 
+    // Composes the shown layers onto the screen, then draws the children.
+    void Draw() override;
+    // Hands keys to the owner; in its resting pan state the owner takes the
+    // zoom, axes and arrow keys as when idle.
+    unsigned short Message(const KitMessage& m) override;
+
     void CreateAllBitmaps();
     void DestroyAllBitmaps();
     // Clears every layer to white.
@@ -92,6 +98,8 @@ public:
     int xAxisBand = 0;
 
 private:
+    // The layers in their order on the screen, the first drawn opaque.
+    void Compose(int originRow);
     int layerWidth = 0;
     int layerHeight = 0;
 };

@@ -21,6 +21,12 @@ public:
     ~GraphWindow() override;
 
     void Resize(KitRect r) override;
+    // Commands, keys and toolkit messages (GraphWindowCommands.cpp): 0 when
+    // handled, 1 when a drawing command failed and cleared the graph.
+    unsigned short Message(const KitMessage& m) override;
+    // The mode the window rests in between interactions: idle for a
+    // statistics graph, waiting to pan otherwise.
+    int RestingMode() const { return IsStatGraph() ? 0 : 1; }
     // Re-evaluates the menu after the draw list changed.
     virtual void UpdateMenu() { ++menuUpdates; }
     virtual void UpdateStatus() {}
@@ -56,6 +62,8 @@ public:
     // The leading cursor shown, or null.
     KitThing* leadingCursor = nullptr;
     int menuUpdates = 0;
+    // Set while a zoom or full redraw runs: found points survive it.
+    unsigned char zoomInProgress = 0;
 
     // The formula lines shown over the graph while an item is drawn: text
     // (display characters) and colour of the first and second line. They
