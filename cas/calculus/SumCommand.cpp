@@ -13,7 +13,7 @@
 #include "cas/calculus/Gosper.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/PolynomialTest.h"
-#include "cas/calculus/SpecialSums.h"
+#include "cas/calculus/KnownSeries.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdReals.h"

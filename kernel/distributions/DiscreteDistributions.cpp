@@ -3,7 +3,7 @@
 #include "kernel/common/KernelChecks.h"
 #include "kernel/common/KernelErrors.h"
 #include "kernel/distributions/DistributionSteps.h"
-#include "kernel/special/GammaFunctions.h"
+#include "kernel/special/LogGamma.h"
 #include "kernel/special/IncompleteBeta.h"
 #include "kernel/special/KernelNumbers.h"
 #include "numbers/Cal.h"

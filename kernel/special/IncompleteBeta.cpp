@@ -2,7 +2,7 @@
 
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelState.h"
-#include "kernel/special/GammaFunctions.h"
+#include "kernel/special/LogGamma.h"
 #include "kernel/special/KernelNumbers.h"
 #include "numbers/Cal.h"
 #include "numbers/format/ObcdOperators.h"

@@ -2,8 +2,8 @@
 
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelState.h"
-#include "kernel/special/Erf.h"
-#include "kernel/special/GammaFunctions.h"
+#include "kernel/special/NormalIntegral.h"
+#include "kernel/special/LogGamma.h"
 #include "kernel/special/IncompleteBeta.h"
 #include "kernel/special/KernelNumbers.h"
 #include "numbers/Cal.h"

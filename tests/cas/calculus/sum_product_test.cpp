@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cas/algebra/CalcText.h"
-#include "cas/calculus/SpecialSums.h"
+#include "cas/calculus/KnownSeries.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/support/EntryFixture.h"
 

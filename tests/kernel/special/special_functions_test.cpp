@@ -3,8 +3,8 @@
 // in tests/kernel/distributions.
 #include <gtest/gtest.h>
 
-#include "kernel/special/Erf.h"
-#include "kernel/special/GammaFunctions.h"
+#include "kernel/special/NormalIntegral.h"
+#include "kernel/special/LogGamma.h"
 #include "kernel/special/IncompleteBeta.h"
 #include "kernel/special/StudentT.h"
 #include "numbers/Cal.h"

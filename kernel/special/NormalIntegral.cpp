@@ -1,4 +1,4 @@
-#include "kernel/special/Erf.h"
+#include "kernel/special/NormalIntegral.h"
 
 #include "kernel/special/KernelNumbers.h"
 #include "numbers/Cal.h"

@@ -1,4 +1,4 @@
-#include "cas/calculus/SpecialSums.h"
+#include "cas/calculus/KnownSeries.h"
 
 #include <vector>
 
