@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include "HostTestSupport.h"
@@ -22,6 +23,7 @@
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitRect.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 
 namespace host_test {
@@ -65,7 +67,35 @@ protected:
         QCoreApplication::sendEvent(w, &release);
     }
 
+    // Starts the program and waits for the launcher's first idle frame;
+    // window and screen then hold the page and its calculator screen.
+    void startProgram() {
+        ASSERT_TRUE(shell.Start());
+        window = page();
+        ASSERT_NE(window, nullptr);
+        screen = findItem(window->contentItem(), "coreImage");
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(hosttest::WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
+    }
+
+    // A tap at the centre of calculator pixel p (the screen item shows the
+    // 320-pixel-wide calculator screen scaled).
+    void tap(KitPoint p) {
+        const double scale = screen->width() / 320.0;
+        click(window, screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale)));
+    }
+
+    // One desktop key, once the calculator is parked; waits for its frame.
+    void type(int key, const char* text) {
+        const int before = frames();
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        shell.Application()->onKeyDown(key, 0, text);
+        ASSERT_TRUE(hosttest::WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }));
+    }
+
     QuandrelShell shell;
+    QQuickWindow* window = nullptr;
+    QQuickItem* screen = nullptr;
 };
 
 } // namespace host_test

@@ -1,20 +1,29 @@
 // Graph&Table end to end: the whole program offscreen, the launcher's icon
 // opening the graph editor, a function typed at the desktop's keyboard and
-// confirmed with EXE.
+// confirmed with EXE, and the editor's draw button drawing it on the LCD.
 #include <gtest/gtest.h>
 
-#include <QQuickItem>
-#include <QQuickWindow>
+#include <QColor>
+#include <QImage>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphNoteBook.h"
+#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/LineControl.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphDraw.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "host/QuandrelShell.h"
 #include "runtime/AppTable.h"
@@ -26,8 +35,6 @@
 namespace graph_application_test {
 
 using hosttest::WaitWithEvents;
-using hosttest::WaitWithoutEvents;
-using host_test::findItem;
 
 // What the calculator shows of the editor's first two lines, read while it
 // is parked.
@@ -82,28 +89,108 @@ bool IconCentre(const char* name, KitPoint* centre) {
     return found;
 }
 
-class GraphApplication : public host_test::OffscreenProgram {
-protected:
-    void type(int key, const char* text) {
-        const int before = frames();
-        ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
-        shell.Application()->onKeyDown(key, 0, text);
-        ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }));
-    }
+// Walks the widget tree below t; stops when visit answers true.
+template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
+    for (; t; t = t->next)
+        if (visit(t) || Walk(t->first, visit)) return true;
+    return false;
+}
+
+// The centre of the visible widget with the given id, on the calculator's
+// screen.
+bool CentreOf(unsigned short id, KitPoint* centre) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        if (t->id != id || !t->IsVisible()) return false;
+        *centre = KitPoint(static_cast<short>((t->fullRect.left + t->fullRect.right) / 2),
+                           static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2));
+        return true;
+    });
+}
+
+double ToDouble(const obcd& v) {
+    char text[64];
+    Cal_toascii_OBC_(&v, text);
+    return std::atof(text);
+}
+
+// Where the graph window shows y = sin(x) and the x axis on the LCD, read
+// from its engine while the calculator is parked: for every third plot
+// column the LCD column and row, and the LCD row of the x axis.
+struct GraphView {
+    bool drawn = false;
+    struct Point {
+        int x, y;
+    };
+    std::vector<Point> sine;
+    int axisRow = -1;
+    int left = 0, right = 0;
 };
 
-TEST_F(GraphApplication, TypedFunctionAndExeAreStoredAndChecked) {
-    ASSERT_TRUE(shell.Start());
-    QQuickWindow* w = page();
-    ASSERT_NE(w, nullptr);
-    QQuickItem* screen = findItem(w->contentItem(), "coreImage");
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
+GraphView ReadGraph() {
+    GraphView v;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    GraphWindow* graph = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
+    if (!graph || graph->lastCommand != 3097 || !graph->IsVisible()) return v;
+    GraphDraw* engine = graph->drawEngine;
+    GraphBitmapWindow* bitmap = graph->bitmapWindow;
+    v.drawn = true;
+    v.left = bitmap->clientRect.left;
+    v.right = bitmap->clientRect.right;
+    const int band = graph->fullHeight ? 0 : GraphDraw::BandOffset();
+    auto lcdRow = [&](int row) {
+        const int y = bitmap->OriginRow() + row + band;
+        return y > bitmap->clientRect.top && y < bitmap->clientRect.bottom ? y : -1;
+    };
+    for (int c = engine->clientLeft; c <= engine->clientRight; c += 3) {
+        obcd x;
+        engine->Xitoo(x, c);
+        char text[40];
+        std::snprintf(text, sizeof text, "%.14g", std::sin(ToDouble(x)));
+        int row = -1;
+        if (engine->Yotoi(row, graphbcd::Text(text)) != 0 || lcdRow(row - 1) < 0 || lcdRow(row + 1) < 0) continue;
+        v.sine.push_back({bitmap->fullRect.left + c, lcdRow(row)});
+    }
+    int axis = -1;
+    if (engine->Yotoi(axis, graphbcd::Num(0)) == 0) v.axisRow = lcdRow(axis);
+    return v;
+}
+
+// The LCD image's pixel in the calculator's 16-bit colours.
+unsigned short Rgb16(const QImage& lcd, int x, int y) {
+    const QColor c = QColor::fromRgb(lcd.pixel(x, y));
+    return static_cast<unsigned short>((c.red() >> 3) << 11 | (c.green() >> 2) << 5 | c.blue() >> 3);
+}
+
+// The plot columns of v at which no blue pixel lies within a row of sin(x).
+int MissedColumns(const QImage& lcd, const GraphView& v) {
+    int missed = 0;
+    for (const auto& p : v.sine) {
+        bool seen = false;
+        for (int y = p.y - 1; y <= p.y + 1 && !seen; ++y) seen = Rgb16(lcd, p.x, y) == 0x633F;
+        missed += !seen;
+    }
+    return missed;
+}
+
+// Pixels of the x axis's row that are not white, every seventh column.
+int AxisInk(const QImage& lcd, const GraphView& v) {
+    int ink = 0;
+    for (int x = v.left + 1; x < v.right; x += 7) ink += Rgb16(lcd, x, v.axisRow) != 0xFFFF;
+    return ink;
+}
+
+using GraphApplication = host_test::OffscreenProgram;
+
+TEST_F(GraphApplication, TypedFunctionIsStoredCheckedAndDrawn) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
 
     KitPoint icon;
     ASSERT_TRUE(IconCentre("GRAPHT", &icon));
-    const double scale = screen->width() / 320.0;
-    click(w, screen->mapToScene(QPointF((icon.x + 0.5) * scale, (icon.y + 0.5) * scale)));
+    tap(icon);
     ASSERT_TRUE(WaitWithEvents(
         [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && ReadEditor().found; }));
     EXPECT_EQ(ReadEditor().label1, "y1:");
@@ -113,9 +200,9 @@ TEST_F(GraphApplication, TypedFunctionAndExeAreStoredAndChecked) {
         const char* text;
     } keys[] = {{Qt::Key_S, "s"}, {Qt::Key_I, "i"}, {Qt::Key_N, "n"}, {Qt::Key_ParenLeft, "("},
                 {Qt::Key_X, "x"}, {Qt::Key_ParenRight, ")"}};
-    for (const auto& k : keys) type(k.key, k.text);
+    for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
     ASSERT_TRUE(WaitWithEvents([] { return ReadEditor().label1 == "y1="; }, 3000)) << ReadEditor().label1;
-    type(Qt::Key_Return, "\r");
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     EditorView v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadEditor();
@@ -123,6 +210,25 @@ TEST_F(GraphApplication, TypedFunctionAndExeAreStoredAndChecked) {
     })) << v.label1;
     EXPECT_TRUE(v.stored);
     EXPECT_EQ(v.label2, "y2:");
+
+    // The draw button, first on the editor's toolbar, draws y1 in blue over
+    // the axes in the graph window.
+    KitPoint draw;
+    ASSERT_TRUE(CentreOf(3097, &draw));
+    tap(draw);
+    GraphView g;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        g = ReadGraph();
+        return IsInKitIdleFunction() == 1 && g.drawn;
+    }));
+    ASSERT_GT(g.sine.size(), 30u);
+    ASSERT_GE(g.axisRow, 0);
+    int missed = -1;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        const QImage shown = lcd();
+        missed = MissedColumns(shown, g);
+        return missed == 0 && AxisInk(shown, g) > 0;
+    })) << missed << " of " << g.sine.size() << " columns without the curve";
 }
 
 } // namespace graph_application_test

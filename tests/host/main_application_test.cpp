@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QMouseEvent>
-#include <QQuickItem>
-#include <QQuickWindow>
 
 #include <string>
 #include <vector>
@@ -30,8 +27,6 @@
 namespace main_application_test {
 
 using hosttest::WaitWithEvents;
-using hosttest::WaitWithoutEvents;
-using host_test::findItem;
 
 // What the calculator shows of the Main window, read while it is parked.
 struct MainView {
@@ -88,28 +83,13 @@ int LongestInkRun(const QImage& lcd, const KitRect& r) {
 // Guards the main road end to end: the whole program offscreen, the
 // launcher starting Main, keys typed at the desktop, and the exact result
 // drawn on the LCD image the window shows.
-class MainApplication : public host_test::OffscreenProgram {
-protected:
-    // One desktop key, once the calculator is parked; waits for its frame.
-    void type(int key, const char* text) {
-        const int before = frames();
-        ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
-        shell.Application()->onKeyDown(key, 0, text);
-        ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && IsInKitIdleFunction() == 1; }));
-    }
-};
+using MainApplication = host_test::OffscreenProgram;
 
 TEST_F(MainApplication, TypedLineAndExeShowTheExactResult) {
-    ASSERT_TRUE(shell.Start());
-    QQuickWindow* w = page();
-    ASSERT_NE(w, nullptr);
-    QQuickItem* screen = findItem(w->contentItem(), "coreImage");
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
 
     // The Main icon of the launcher starts Main with one empty entry line.
-    const double scale = screen->width() / 320.0;
-    click(w, screen->mapToScene(QPointF(30.5 * scale, 80.5 * scale)));
+    tap(KitPoint(30, 80));
     ASSERT_TRUE(WaitWithEvents([] {
         return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 && ReadMainWindow().found;
     }));
@@ -121,10 +101,10 @@ TEST_F(MainApplication, TypedLineAndExeShowTheExactResult) {
         const char* text;
     } keys[] = {{Qt::Key_1, "1"}, {Qt::Key_Slash, "/"}, {Qt::Key_3, "3"}, {Qt::Key_Plus, "+"},
                 {Qt::Key_1, "1"}, {Qt::Key_Slash, "/"}, {Qt::Key_6, "6"}};
-    for (const auto& k : keys) type(k.key, k.text);
+    for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
     ASSERT_TRUE(WaitWithEvents([] { return ReadMainWindow().texts == std::vector<std::string>({"1/3+1/6"}); }, 3000))
         << (ReadMainWindow().texts.empty() ? std::string("no Main window") : ReadMainWindow().texts[0]);
-    type(Qt::Key_Return, "\r");
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
 
     MainView v;
     ASSERT_TRUE(WaitWithEvents([&] {
