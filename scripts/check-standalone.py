@@ -13,17 +13,24 @@ The parser is g++ by default whatever compiler the build uses: the plain
 build uses it, and it wants some standard headers (<cstddef> for size_t,
 <initializer_list> for a loop over a braced list) that clang lets pass.
 
-A file that passed is remembered by a hash of its preprocessed text (paths
-below the source root made relative) and its flags, in CACHE_DIR (default
-$XDG_CACHE_HOME/quandrel-standalone, else ~/.cache/quandrel-standalone): a
-clone in any folder of the same machine parses again only what changed, at
-the cost of preprocessing it (about a fifth of a parse).
+A file that passed is remembered by its flags and the content of every file
+its parse read (paths below the source root made relative), in CACHE_DIR
+(default $XDG_CACHE_HOME/quandrel-standalone, else
+~/.cache/quandrel-standalone): a clone in any folder of the same machine
+parses again only what changed, and preprocesses nothing to find out. Like a
+compiler cache's direct mode, it would miss a new header that shadows an old
+one of the same name earlier in the search path; the build, which includes
+by path from the source root, has none.
+
+A test whose first include is <gtest/gtest.h> is parsed with that header
+precompiled (per set of flags, in BUILD_DIR/standalone-pch).
 
 Usage: scripts/check-standalone.py [BUILD_DIR] [-j JOBS] [--compiler CXX] [--cache-dir CACHE_DIR]
 BUILD_DIR (default build-test) is any configured build, unity or not: the
 sources of a unity batch are read back out of its generated batch file.
 """
 import argparse
+import functools
 import hashlib
 import json
 import os
@@ -31,6 +38,8 @@ import re
 import shlex
 import subprocess
 import sys
+import tempfile
+import threading
 from concurrent.futures import ThreadPoolExecutor
 
 ROOT = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
@@ -134,36 +143,145 @@ def headers(build_dir, sources):
     return found
 
 
-def passed_key(cmd, directory, stdin, compiler_id):
-    """Hash of what decides the parse: compiler, flags and preprocessed text."""
-    pre = [a for a in cmd if a != "-fsyntax-only"] + ["-E", "-P", "-fmacro-prefix-map=%s=." % ROOT]
-    p = subprocess.run(pre, cwd=directory, input=stdin, capture_output=True, text=True)
-    if p.returncode != 0:
+class Remembered:
+    """Passes remembered the way a compiler cache remembers objects in its
+    direct mode: by the compile line, and by the content of every file the
+    parse read (from the dependency list the parse itself writes). A later
+    check hashes those files and parses again only when one differs, without
+    preprocessing anything. Files below the source root are named relative
+    to it, so a clone in another folder reuses the passes of this one."""
+
+    def __init__(self, cache_dir, compiler_id):
+        self.dir = cache_dir
+        self.compiler_id = compiler_id
+        self.hashes = {}
+
+    def key(self, cmd, stdin):
+        h = hashlib.sha256()
+        h.update(self.compiler_id.encode())
+        h.update("\0".join(cmd).replace(ROOT, ".").encode())
+        h.update((stdin or "").replace(ROOT, ".").encode())
+        k = h.hexdigest()
+        return os.path.join(self.dir, "m", k[:2], k)
+
+    def content(self, name):
+        if name not in self.hashes:
+            try:
+                with open(os.path.join(ROOT, name), "rb") as f:
+                    self.hashes[name] = hashlib.sha256(f.read()).hexdigest()
+            except OSError:
+                self.hashes[name] = None
+        return self.hashes[name]
+
+    def known(self, manifest):
+        try:
+            with open(manifest) as f:
+                lines = f.read().splitlines()
+        except OSError:
+            return False
+        for line in lines:
+            name, _, digest = line.partition("\t")
+            if self.content(name) != digest:
+                return False
+        return bool(lines)
+
+    def remember(self, manifest, names):
+        rows = []
+        for name in sorted(set(names)):
+            digest = self.content(name)
+            if digest is None:
+                return
+            rows.append("%s\t%s\n" % (name, digest))
+        os.makedirs(os.path.dirname(manifest), exist_ok=True)
+        tmp = "%s.%d" % (manifest, os.getpid())
+        with open(tmp, "w") as f:
+            f.writelines(rows)
+        os.replace(tmp, manifest)
+
+
+def dependencies(depfile, directory):
+    """Files named by a make-style dependency list, below the source root
+    relative to it."""
+    try:
+        with open(depfile) as f:
+            text = f.read().replace("\\\n", " ")
+    except OSError:
         return None
-    h = hashlib.sha256()
-    h.update(compiler_id.encode())
-    h.update("\0".join(cmd).replace(ROOT, ".").encode())
-    h.update(p.stdout.encode())
-    return h.hexdigest()
+    return [tree_name(directory, p) for p in text.partition(":")[2].split()]
+
+
+@functools.lru_cache(maxsize=None)
+def tree_name(directory, p):
+    p = os.path.realpath(os.path.join(directory, p))
+    return os.path.relpath(p, ROOT) if p.startswith(ROOT + os.sep) else p
+
+
+GTEST_FIRST = re.compile(r"\A(?:\s|//[^\n]*\n|/\*.*?\*/)*#\s*include\s*<gtest/gtest\.h>", re.S)
+
+
+class GtestHeader:
+    """A precompiled <gtest/gtest.h> for the tests that include it before
+    anything else: the parse of gtest is most of what such a test costs.
+    g++ takes the precompiled form only where the header is the first thing
+    a file includes, so no other file sees more than it includes itself; a
+    stale or mismatched one is passed over and the real header read."""
+
+    def __init__(self, build_dir, compiler):
+        self.base = os.path.join(build_dir, "standalone-pch")
+        self.compiler = compiler
+        self.made = {}
+        self.lock = threading.Lock()
+
+    @staticmethod
+    def group(flags):
+        return hashlib.sha256("\0".join(a for a in flags[1:] if not a.startswith("-I")).encode()).hexdigest()[:16]
+
+    def folder(self, flags):
+        return os.path.join(self.base, self.group(flags))
+
+    def make(self, flags, directory):
+        """The precompiled header's folder and what it read, or None."""
+        g = self.group(flags)
+        with self.lock:
+            if g not in self.made:
+                d = os.path.join(self.base, g)
+                os.makedirs(os.path.join(d, "gtest"), exist_ok=True)
+                wrapper = os.path.join(d, "gtest", "gtest.h")
+                with open(wrapper, "w") as f:
+                    f.write("#include_next <gtest/gtest.h>\n")
+                depfile = wrapper + ".d"
+                cmd = [a for a in flags if a != "-fsyntax-only"] + [
+                    "-x", "c++-header", wrapper, "-o", wrapper + ".gch", "-MD", "-MF", depfile]
+                p = subprocess.run(cmd, cwd=directory, capture_output=True, text=True)
+                deps = dependencies(depfile, directory) if p.returncode == 0 else None
+                self.made[g] = (d, [n for n in deps if not n.startswith(os.path.relpath(d, ROOT))]) if deps else None
+            return self.made[g]
 
 
 def run(job):
-    kind, path, directory, flags, cache_dir, compiler_id = job
+    kind, path, directory, flags, remembered, pch = job
+    stdin = None
     if kind == "source":
         cmd = flags + [path]
-        stdin = None
     else:
         # Included from a one-line source, so a header guard does not warn.
         cmd = flags + ["-x", "c++", "-"]
         stdin = '#include "%s"\n' % path
-    key = passed_key(cmd, directory, stdin, compiler_id) if cache_dir else None
-    mark = os.path.join(cache_dir, key[:2], key) if key else None
-    if mark and os.path.exists(mark):
+    if pch:
+        cmd = cmd[:1] + ["-I" + pch.folder(flags)] + cmd[1:]
+    manifest = remembered.key(cmd, stdin) if remembered else None
+    if manifest and remembered.known(manifest):
         return path, 0, "", True
-    p = subprocess.run(cmd, cwd=directory, input=stdin, capture_output=True, text=True)
-    if p.returncode == 0 and mark:
-        os.makedirs(os.path.dirname(mark), exist_ok=True)
-        open(mark, "w").close()
+    made = pch.make(flags, directory) if pch else None
+    if pch and not made:
+        cmd = flags + [path]
+    with tempfile.TemporaryDirectory() as tmp:
+        depfile = os.path.join(tmp, "d")
+        p = subprocess.run(cmd + ["-MD", "-MF", depfile], cwd=directory, input=stdin, capture_output=True, text=True)
+        if p.returncode == 0 and manifest:
+            deps = dependencies(depfile, directory)
+            if deps is not None:
+                remembered.remember(manifest, deps + (made[1] if made else []))
     return path, p.returncode, p.stderr, False
 
 
@@ -179,25 +297,31 @@ def main():
     compiler_id = subprocess.run([a.compiler, "--version"], capture_output=True, text=True).stdout
     build_dir = os.path.realpath(a.build_dir)
     sources = collect(build_dir, a.compiler)
-    jobs = [("source", p, d, f, a.cache_dir, compiler_id) for p, (d, f) in sorted(sources.items())]
+    remembered = Remembered(a.cache_dir, compiler_id) if a.cache_dir else None
+    gtest = GtestHeader(build_dir, a.compiler)
+    jobs = []
+    for p, (d, f) in sorted(sources.items()):
+        with open(p, errors="replace") as src:
+            first = GTEST_FIRST.match(src.read())
+        jobs.append(("source", p, d, f, remembered, gtest if first else None))
     all_headers = headers(build_dir, sources)
     covered = first_included(sources)
     for h in all_headers:
         if h not in covered:
             d, f = header_flags(h, sources)
-            jobs.append(("header", h, d, f, a.cache_dir, compiler_id))
+            jobs.append(("header", h, d, f, remembered, None))
     failed = []
-    remembered = 0
+    known_before = 0
     with ThreadPoolExecutor(max_workers=max(1, a.jobs)) as pool:
         for path, rc, err, known in pool.map(run, jobs):
-            remembered += known
+            known_before += known
             if rc != 0:
                 failed.append(path)
                 sys.stdout.write("--- %s does not compile on its own:\n%s" % (os.path.relpath(path, ROOT), err))
                 sys.stdout.flush()
     print("standalone check: %d sources, %d headers (%d of them with the source that includes them first), "
           "%d passed before, %d failed" % (len(sources), len(all_headers), len(all_headers) - (len(jobs) - len(sources)),
-                                  remembered, len(failed)))
+                                  known_before, len(failed)))
     for path in failed:
         print("  not standalone: " + os.path.relpath(path, ROOT))
     return 1 if failed else 0
