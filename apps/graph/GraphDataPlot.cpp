@@ -38,7 +38,9 @@ int GraphDraw::GraphDrawSinglePlot(int index, uint16_t colour) {
     bool previousInMargin = false;
     for (int k = 1; k <= f.listCount; ++k) {
         if (k > 1 && BreakCheck()) return 1;
-        f.PlotData(k, x, y, f.columnsPerTerm);
+        // The table and recursion matrices hold the columns of the items
+        // in list order.
+        f.PlotData(k, x, y, index);
         if (autoRange) {
             int c = 0, r = 0;
             AutoZoomCalc(*this, x, y, static_cast<uint16_t>(Xotoi(c, x) | Yotoi(r, y)));

@@ -18,6 +18,7 @@ class GraphFunction;
 class GraphWindow;
 class KitThing;
 struct KitBitmap;
+struct KitMessage;
 struct _COORD_;
 class GraphBitmapWindow;
 
@@ -288,6 +289,22 @@ public:
     // "No Item(s) Checked", or the redraw's error).
     void AddAllMCSGraphs();
     int MCSGraphDraw();
+    // The statistics graphs of a draw command: the message's data is the
+    // command (3091, or 3093 to add the checked functions), its pointer an
+    // array of 10 StatGraphData pointers from new[], which this takes over
+    // (descriptions that are off are deleted, the array freed). 0, 1 after
+    // "No Stat Graphs Selected" or "No Item(s) Checked", or the redraw's
+    // error.
+    int StatDraw(const KitMessage& m);
+    // The table window's points: the checked functions of the table's graph
+    // type become table plots (tableFlag: drawn with their curves; wide:
+    // the table holds derivative columns). 0, 1 after "Domain" (no table)
+    // or "No Item(s) Checked", or the redraw's error.
+    int TablePlot(int tableFlag, bool wide);
+    // The terms of the selected sequences from the recursion table; a web
+    // plot draws the recursions as curves with the line y = x. 0, 1 after
+    // "Domain" or "No Sequences Selected", or the redraw's error.
+    int RecursionPlot(int columnsPerTerm, int sum, int join, int web);
     int PixelTest(int column, int row);
     int PlotTest(const obcd& x, const obcd& y);
 

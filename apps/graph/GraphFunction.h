@@ -138,6 +138,9 @@ bool GraphUndefinedPointError(int e);
 int GetMatSize(const char* folder, const char* name);
 // Which sequence (0 a, 1 b, 2 c) is the k-th selected one, -1 when fewer.
 int Sequencefindselectnumber(int k);
+// The sequence kind of the current sequence sheet: 3140 on the explicit
+// sheet, else 3136 plus the recursion type of the set-up.
+int CurrentSequenceKind();
 
 // Deletes statistics data an item owned.
 void FreeStatGraphData(StatGraphData* data);
