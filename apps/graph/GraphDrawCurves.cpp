@@ -3,8 +3,11 @@
 // joins its samples, breaks at discontinuities and jumps, and records what
 // it draws in the point pool.
 #include <cstdlib>
+#include <cstring>
 
+#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphCurvePass.h"
 #include "apps/graph/GraphCurveTrees.h"
 #include "apps/graph/GraphDraw.h"
@@ -77,6 +80,29 @@ static int joinSingle(GraphDraw& g, SinglePass& p, bool rows, const obcd& value,
     return 0;
 }
 
+// The layer a tangent is drawn on, emptied first: the tangent layer while
+// a derivative command runs, the sketch layer otherwise.
+static int tangentTarget(GraphDraw& g) {
+    const int c = g.coordRecord ? g.coordRecord->command : 0;
+    const int target = (c == 3230 || c == 3231) ? 6 : 3;
+    if (GraphBitmapWindow* bitmap = g.BitmapWindow()) {
+        KitBitmap* layer = bitmap->TargetLayer(target);
+        if (layer && layer->data) std::memset(layer->data, 0xFF, 2u * layer->width * layer->height);
+    }
+    return target;
+}
+
+// Draws the segment between two pixels with a 3 by 3 pen on the tangent's
+// layer, then lets the graph window show it.
+static void drawTangentSegment(GraphDraw& g, int x1, int y1, int x2, int y2, uint16_t colour) {
+    const int savedTarget = g.plotTarget;
+    g.plotTarget = tangentTarget(g);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) g.Line(x1 + dx, y1 + dy, x2 + dx, y2 + dy, colour, 6);
+    g.plotTarget = savedTarget;
+    if (GraphBitmapWindow* bitmap = g.BitmapWindow()) bitmap->Redraw();
+}
+
 // The column pass and the row pass share one walk: rows walks from the
 // bottom row up, evaluating x at each row.
 static int singleWalk(GraphDraw& g, int index, int element, uint16_t colour, bool rows) {
@@ -132,6 +158,32 @@ static int singleWalk(GraphDraw& g, int index, int element, uint16_t colour, boo
     };
 
     if (int e = evaluate(start)) return e;
+    if (g.tangentMode && !(g.style & (kStyleXLog | kStyleYLog))) {
+        // A tangent is a straight line: it is drawn between its visible
+        // ends rather than pixel by pixel, and nothing is recorded.
+        if (rows) {
+            const GraphSampleSlot bottom = sampleAt(start);
+            if (bottom.side == 0) drawTangentSegment(g, bottom.x, g.clientBottom, bottom.x, g.clientTop, colour);
+            return 0;
+        }
+        GraphSampleSlot left = sampleAt(start);
+        for (int k = 1; k <= 4 && left.side != 0; ++k) {
+            if (int e = evaluate(start + k)) return e;
+            left = sampleAt(start + k);
+        }
+        GraphSampleSlot right{};
+        right.side = 1;
+        for (int k = 0; k <= 4 && left.side == 0 && right.side != 0; ++k) {
+            if (int e = evaluate(end - k)) return e;
+            right = sampleAt(end - k);
+        }
+        if (left.side == 0 && right.side == 0 && std::abs(right.y - left.y) <= 32767) {
+            drawTangentSegment(g, left.x, left.y, right.x, right.y, colour);
+            return 0;
+        }
+        // No visible ends: the ordinary pass from the first column.
+        if (int e = evaluate(start)) return e;
+    }
     const GraphSampleSlot first = sampleAt(start);
     p.record = PointsRecorded(g);
     const bool autoRange = (g.plotFlags & kPlotAutoRange) != 0;

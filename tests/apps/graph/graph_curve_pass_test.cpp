@@ -203,6 +203,90 @@ TEST_P(CurvePass, AnEmptyListDrawsNothing) {
     EXPECT_EQ(engine().GraphDrawMain(), 0);
 }
 
+// Lit pixels of a layer in a column between two rows.
+int litInLayer(GraphBitmapWindow& b, int layer, int x, int top, int bottom) {
+    int n = 0;
+    for (int y = top; y <= bottom; ++y) n += b.LayerPixel(layer, x, y) != 0xFFFF;
+    return n;
+}
+
+TEST_P(CurvePass, ATangentIsDrawnBetweenItsVisibleEndsWithAThickPen) {
+    GraphDraw& e = engine();
+    GraphBitmapWindow& b = window->bitmap();
+    GraphFunction& f = Add(0x100, "x/10+1");
+    // What an earlier tangent left on the sketch layer goes.
+    e.plotTarget = 3;
+    e.Plot(e.clientLeft + 5, e.clientTop + 5, 0xF986);
+    e.plotTarget = 0;
+    e.tangentMode = 1;
+    ASSERT_EQ(e.GraphDrawSingleY(0, 1, 0x633F), 0);
+    EXPECT_EQ(f.points.count, 0u) << "a tangent records no points";
+    EXPECT_EQ(b.LayerPixel(GraphLayerFirstMarker, e.clientLeft + 5, e.clientTop + 5), 0xFFFF);
+    for (int column = e.clientLeft + 2; column <= e.clientRight - 2; column += 7) {
+        obcd x;
+        e.Xitoo(x, column);
+        obcd y = X("10");
+        Cal_div_OBC(&x, &y);
+        y = X("1");
+        Cal_add_OBC(&x, &y);
+        int row = 0;
+        if (e.Yotoi(row, x) != 0) continue;
+        // Three pixels thick about a row within one of the exact value.
+        const int lit = litInLayer(b, GraphLayerFirstMarker, column, row - 3, row + 3);
+        EXPECT_GE(lit, 3) << column;
+        EXPECT_LE(lit, 4) << column;
+        EXPECT_EQ(litInLayer(b, GraphLayerGraph, column, e.clientTop, e.clientBottom), 0) << column;
+    }
+
+    // While a derivative command runs it goes to the tangent layer.
+    _COORD_ coord{};
+    coord.command = 3230;
+    e.coordRecord = &coord;
+    ASSERT_EQ(e.GraphDrawSingleY(0, 1, 0x633F), 0);
+    e.coordRecord = nullptr;
+    int mid = 0;
+    e.Xotoi(mid, X("0"));
+    int one = 0;
+    e.Yotoi(one, X("1"));
+    EXPECT_GE(litInLayer(b, GraphLayerSecondMarker, mid, one - 3, one + 3), 3);
+    e.tangentMode = 0;
+}
+
+TEST_P(CurvePass, ATangentWithoutVisibleEndsIsDrawnColumnByColumn) {
+    GraphDraw& e = engine();
+    GraphFunction& f = Add(0x100, "50x");
+    e.tangentMode = 1;
+    ASSERT_EQ(e.GraphDrawSingleY(0, 1, 0x633F), 0);
+    e.tangentMode = 0;
+    int zero = 0;
+    e.Xotoi(zero, X("0"));
+    EXPECT_GT(LitInColumn(zero, e.clientTop, e.clientBottom), 0);
+    EXPECT_GT(f.points.count, 0u);
+}
+
+TEST_P(CurvePass, AVerticalTangentIsAThickColumnOrNothing) {
+    GraphDraw& e = engine();
+    GraphBitmapWindow& b = window->bitmap();
+    Add(0x200, "3");
+    Add(0x200, "1000");
+    e.tangentMode = 1;
+    ASSERT_EQ(e.GraphDrawSingleX(0, 1, 0x0660), 0);
+    int column = 0;
+    e.Xotoi(column, X("3"));
+    const int height = e.clientBottom - e.clientTop + 1;
+    for (int c = column - 1; c <= column + 1; ++c)
+        EXPECT_EQ(litInLayer(b, GraphLayerFirstMarker, c, e.clientTop, e.clientBottom), height) << c;
+    EXPECT_EQ(litInLayer(b, GraphLayerFirstMarker, column + 2, e.clientTop, e.clientBottom), 0);
+    // Outside the window: nothing, and no row-by-row drawing either.
+    b.ClearBitmap();
+    ASSERT_EQ(e.GraphDrawSingleX(1, 1, 0x0660), 0);
+    for (int layer : {GraphLayerFirstMarker, GraphLayerGraph})
+        for (int c = e.clientLeft; c <= e.clientRight; ++c)
+            ASSERT_EQ(litInLayer(b, layer, c, e.clientTop, e.clientBottom), 0) << layer << " " << c;
+    EXPECT_EQ(e.items[1]->points.count, 0u);
+    e.tangentMode = 0;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CurvePass, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Sideways" : "Upright"; });
 
