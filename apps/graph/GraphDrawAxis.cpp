@@ -13,6 +13,7 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/table/YViewWindowWiden.h"
 #include "core/QDBreakCheckDisable.h"
+#include "core/storage/ClibList.h"
 #include "numbers/CalDigitRounding.h"
 #include "numbers/CalRounding.h"
 #include "numbers/format/DisplayFormat.h"
@@ -684,6 +685,16 @@ int GraphDraw::SetScreen() {
     GraphBitmapWindow* bitmap = BitmapWindow();
     if (bitmap)
         bitmap->ClearBitmap();
+    if (bitmap && GetGSETUP_FLAG(GSETUP_BACKGROUND) == 1 && GetGSETUP_FLAG(GSETUP_BACKGROUND_SET) == 1) {
+        // The background picture named by folder and name in "StupPict";
+        // the stored names need not end within their 12 bytes.
+        char folder[13] = {};
+        char name[13] = {};
+        int type = 0;
+        if (ClibGetListData("system", "StupPict", 12, 0, &type, folder) == 0 &&
+            ClibGetListData("system", "StupPict", 12, 1, &type, name) == 0)
+            ReadIntoBitmap(bitmap, bitmap->layers[GraphLayerGraph], name, folder, 0);
+    }
     thickLines = 0;
     const int rc = DrawAxis();
     if (rc && bitmap)

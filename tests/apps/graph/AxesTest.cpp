@@ -2,6 +2,9 @@
 #include <utility>
 
 #include "GraphTestSupport.h"
+#include "core/KitBitmap.h"
+#include "core/storage/ClibList.h"
+#include "toolkit/widgets/QDBitmap.h"
 
 using graphtest::BcdOf;
 using graphtest::Screen;
@@ -12,17 +15,18 @@ using graphtest::Window;
 class Axes : public ::testing::TestWithParam<bool> {
 protected:
     Axes() {
-        for (int flag : {GSETUP_AXES, GSETUP_GRID, GSETUP_LABELS})
+        for (int flag : kFlags)
             saved.push_back(GetGSETUP_FLAG(flag));
         SetGSETUP_FLAG(GSETUP_AXES, 1);
         SetGSETUP_FLAG(GSETUP_GRID, 0);
         SetGSETUP_FLAG(GSETUP_LABELS, 0);
     }
     ~Axes() override {
-        SetGSETUP_FLAG(GSETUP_AXES, saved[0]);
-        SetGSETUP_FLAG(GSETUP_GRID, saved[1]);
-        SetGSETUP_FLAG(GSETUP_LABELS, saved[2]);
+        for (size_t i = 0; i < saved.size(); ++i)
+            SetGSETUP_FLAG(kFlags[i], saved[i]);
     }
+    static constexpr int kFlags[] = {GSETUP_AXES, GSETUP_GRID, GSETUP_LABELS, GSETUP_BACKGROUND,
+                                     GSETUP_BACKGROUND_SET};
     // The stored window loaded into the engine and the screen prepared.
     int prepare() {
         e.style = e.Set_wStyle();
@@ -181,4 +185,40 @@ TEST_P(Axes, LogarithmicAxisMarksItsDecades) {
     ViewWindowMemory::store(1, "10");
     EXPECT_TRUE(e.CheckOneSectionX());
     SetXLog(0);
+}
+
+TEST_P(Axes, TheBackgroundPictureIsDrawnUnderTheAxes) {
+    for (int flag : {GSETUP_BACKGROUND, GSETUP_BACKGROUND_SET}) SetGSETUP_FLAG(flag, 1);
+    // A picture whose first row starts with eight black pixels.
+    QDBitmap picture(16, 2);
+    ASSERT_TRUE(picture.HasPixels());
+    static_cast<unsigned char*>(picture.bitmap->data)[0] = 0xFF;
+    ASSERT_TRUE(picture.MCSWrite("back", "main"));
+    char folder[9] = "system";
+    char list[9] = "StupPict";
+    ASSERT_EQ(ClibCreateList(folder, list, 12, 2, 5), 0);
+    // Stored names fill all twelve bytes: they are read as ending there.
+    char where[12] = {'m', 'a', 'i', 'n'};
+    char name[12] = {'b', 'a', 'c', 'k'};
+    ASSERT_EQ(ClibSetListData("system", "StupPict", 12, 0, 5, where), 0);
+    ASSERT_EQ(ClibSetListData("system", "StupPict", 12, 1, 5, name), 0);
+    ASSERT_EQ(prepare(), 0);
+    EXPECT_EQ(b.LayerPixel(GraphLayerGraph, 0, 0), 0x0000);
+    EXPECT_EQ(b.LayerPixel(GraphLayerGraph, 7, 0), 0x0000);
+    EXPECT_EQ(b.LayerPixel(GraphLayerGraph, 8, 0), 0xFFFF);
+    EXPECT_EQ(b.LayerPixel(GraphLayerGraph, 0, 1), 0xFFFF);
+    EXPECT_EQ(at(column("0"), e.clientTop), 0x0000) << "the axes are drawn as before";
+
+    // Without a chosen picture, or with the background off, none.
+    for (int flag : {GSETUP_BACKGROUND_SET, GSETUP_BACKGROUND}) {
+        SetGSETUP_FLAG(flag, 0);
+        ASSERT_EQ(prepare(), 0);
+        EXPECT_EQ(b.LayerPixel(GraphLayerGraph, 0, 0), 0xFFFF) << flag;
+        SetGSETUP_FLAG(flag, 1);
+    }
+    // A picture that is not there leaves the graph blank.
+    name[0] = 'x';
+    ASSERT_EQ(ClibSetListData("system", "StupPict", 12, 1, 5, name), 0);
+    ASSERT_EQ(prepare(), 0);
+    EXPECT_EQ(b.LayerPixel(GraphLayerGraph, 0, 0), 0xFFFF);
 }
