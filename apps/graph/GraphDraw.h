@@ -375,6 +375,8 @@ private:
     // Keeps the engine's window as the previous window of zoom.
     void KeepPrevious();
     void DrawGrid();
+    void DrawLogGrid(bool xLog, bool yLog);
+    std::vector<int> GridPixels(bool xAxis, bool log);
     void VerticalTick(int x, int top, int bottom);
     // The screen row of the bitmap window that shows graph row y.
     int ScreenRowOffset() const;

@@ -524,12 +524,74 @@ void GraphDraw::DrawThickYAxis(unsigned xSide, int column) {
         LineNHV(x, clientTop, x, clientBottom, kBlack, 0);
 }
 
+// The pixels of a grid axis: the multiples of a linear step, or the values
+// of a logarithmic walk, as far as they map inside.
+std::vector<int> GraphDraw::GridPixels(bool xAxis, bool log) {
+    const _ViewWindow& w = viewWindow;
+    const obcd& step = xAxis ? w.xscale : w.yscale;
+    const obcd& low = xAxis ? w.xmin : w.ymin;
+    std::vector<int> pixels;
+    obcd v = log ? firstLogValue(low) : firstMultiple(low, step);
+    for (int k = 0; k < kWalkLimit && IsNumber(v); ++k) {
+        int pixel = 0;
+        if ((xAxis ? Xotoi(pixel, v) : Yotoi(pixel, v)) != 0)
+            break;
+        pixels.push_back(pixel);
+        const obcd next = Round(Add(v, log ? logStep(v, step) : step));
+        if (Equal(next, v))
+            break;
+        v = next;
+    }
+    return pixels;
+}
+
+// The grid of a logarithmic axis while the axes are off (with them on, the
+// lines of the decades are drawn with the ticks): lines at the values of
+// the logarithmic axis, or single pixels where they cross the grid of the
+// other axis when that one is finer than a pixel apart.
+void GraphDraw::DrawLogGrid(bool xLog, bool yLog) {
+    const _ViewWindow& w = viewWindow;
+    auto dots = [this](const std::vector<int>& columns, const std::vector<int>& rows) {
+        for (int c : columns)
+            for (int r : rows)
+                Plot2(c, r, kCyan);
+    };
+    if (xLog && yLog) {
+        if (IsError(w.xscale) || IsError(w.yscale))
+            return;
+        dots(GridPixels(true, true), GridPixels(false, true));
+    } else if (xLog) {
+        if (IsZero(w.yscale) || IsError(w.xscale))
+            return;
+        const std::vector<int> columns = GridPixels(true, true);
+        if (Less(w.ydot, w.yscale)) {
+            dots(columns, GridPixels(false, false));
+        } else {
+            for (int c : columns)
+                LineNHV(c, clientTop, c, clientBottom, kCyan, 0);
+        }
+    } else {
+        if (IsZero(w.xscale) || IsError(w.yscale))
+            return;
+        const std::vector<int> rows = GridPixels(false, true);
+        if (Less(w.xdot, w.xscale)) {
+            dots(GridPixels(true, false), rows);
+        } else {
+            for (int r : rows)
+                LineNHV(clientLeft, r, clientRight, r, kCyan, 0);
+        }
+    }
+}
+
 void GraphDraw::DrawGrid() {
     const int kind = GetGSETUP_FLAG(GSETUP_GRID);
     const bool xLog = style & kStyleXLog;
     const bool yLog = style & kStyleYLog;
-    if (xLog || yLog)
+    if (xLog || yLog) {
+        if (!(style & kStyleAxes))
+            DrawLogGrid(xLog, yLog);
         return;
+    }
     const _ViewWindow& w = viewWindow;
     if (kind == 1 && (IsZero(w.xscale) || IsZero(w.yscale)))
         return;

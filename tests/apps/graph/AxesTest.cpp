@@ -222,3 +222,47 @@ TEST_P(Axes, TheBackgroundPictureIsDrawnUnderTheAxes) {
     ASSERT_EQ(prepare(), 0);
     EXPECT_EQ(b.LayerPixel(GraphLayerGraph, 0, 0), 0xFFFF);
 }
+
+TEST_P(Axes, ALogarithmicGridWithTheAxesOffMarksItsValues) {
+    SetGSETUP_FLAG(GSETUP_AXES, 0);
+    SetGSETUP_FLAG(GSETUP_GRID, 1);
+    struct Case {
+        bool xLog, yLog;
+        std::vector<const char*> xs, ys;
+    };
+    // Logarithmic axes run from 1 to 20 (values 1, 2, ..., 10, 20); the
+    // linear y axis keeps its grid of units, the linear x axis one of 5.
+    const Case cases[] = {
+        {true, false, {"2", "5", "10", "20"}, {"1", "-2"}},
+        {false, true, {"5", "-5"}, {"3", "10"}},
+        {true, true, {"3", "10"}, {"2", "10"}},
+    };
+    for (const Case& c : cases) {
+        ViewWindowMemory::Prepare();
+        SetXLog(c.xLog ? 1 : 0);
+        SetYLog(c.yLog ? 1 : 0);
+        if (c.xLog) {
+            ViewWindowMemory::store(0, "1");
+            ViewWindowMemory::store(1, "20");
+        } else {
+            ViewWindowMemory::store(2, "5");
+        }
+        if (c.yLog) {
+            ViewWindowMemory::store(4, "1");
+            ViewWindowMemory::store(5, "20");
+            ViewWindowMemory::store(6, "10");
+        }
+        ASSERT_EQ(prepare(), 0);
+        ASSERT_TRUE(e.CheckDrawGrid());
+        // Single cyan pixels where the grid values cross, nothing between.
+        for (const char* x : c.xs)
+            for (const char* y : c.ys) {
+                const int cx = column(x), ry = row(y);
+                EXPECT_EQ(at(cx, ry), 0x07FF) << x << "," << y;
+                EXPECT_EQ(at(cx, ry + 1), 0xFFFF) << x << "," << y;
+                EXPECT_EQ(at(cx, ry - 1), 0xFFFF) << x << "," << y;
+            }
+    }
+    SetXLog(0);
+    SetYLog(0);
+}
