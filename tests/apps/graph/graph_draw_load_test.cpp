@@ -4,73 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "GraphPassFixture.h"
+#include "GraphLoadFixture.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphSheetFlags.h"
-#include "apps/launcher/RegistryGroups.h"
 #include "apps/statistics/StatGraphData.h"
 #include "core/storage/MCSVariables.h"
-#include "mathedit/intermediate/InterMediateNameCheck.h"
-#include "mathedit/intermediate/InterMediateProgram.h"
 #include "numbers/obcd.h"
 #include "numbers/CalTrigonometry.h"
-#include "system/Messages.h"
 #include "toolkit/kit/KitMessage.h"
-#include "toolkit/widgets/ErrorWindow.h"
 
 namespace {
 
 using bcdtest::X;
 
-std::vector<std::string> gShown;
+using graphtest::gShown;
 
-int recordShown(const char*, const char* text, bool) {
-    gShown.push_back(text);
-    return 1002;
-}
-
-class DrawLoad : public graphtest::GraphPassTest {
-protected:
-    void SetUp() override {
-        GraphPassTest::SetUp();
-        Qd_SetLangNo(1);
-        gShown.clear();
-        for (const char* word : {"Sheet", "Graph2D"})
-            Regist_GraphInitTokubetuCode(U("system"), U(word));
-        ASSERT_EQ(Sheet(0), 0);
-        previous = SetErrorWindowPresenter(recordShown);
-    }
-    void TearDown() override {
-        SetErrorWindowPresenter(previous);
-        GraphPassTest::TearDown();
-    }
-    static const unsigned char* U(const char* s) { return reinterpret_cast<const unsigned char*>(s); }
-    // Stores function n of the given form ("y", "x", "xt", ...) as the graph
-    // editor does.
-    static void Store(const char* form, int n, short type, const char* text, bool checked, uint16_t colour) {
-        unsigned char name[12] = {};
-        GraphFunctionName(form, n, name);
-        _GRAPHTYPE flags;
-        flags.type = type;
-        flags.checked = checked ? 1 : 0;
-        flags.color = colour;
-        unsigned char bytes[8];
-        std::memcpy(bytes, &flags, 8);
-        const char* plain = reinterpret_cast<const char*>(name);
-        int position = 0;
-        ASSERT_EQ(InterMediate_ConvertMacro2("system", plain, text, InterMediate_GraphArg(plain), bytes, &position), 0)
-            << plain;
-    }
-    int Count(uint16_t colour) {
-        GraphDraw& e = engine();
-        int n = 0;
-        for (int y = e.clientTop; y <= e.clientBottom; ++y)
-            for (int x = e.clientLeft; x <= e.clientRight; ++x) n += Pixel(x, y) == colour;
-        return n;
-    }
-
-    ErrorWindowPresenter previous = nullptr;
-};
+class DrawLoad : public graphtest::GraphLoadTest {};
 
 TEST_F(DrawLoad, CheckedFunctionsOfTheSheetAreLoadedAndDrawn) {
     Store("y", 1, 3123, "sin(x)", true, 0xF986);
