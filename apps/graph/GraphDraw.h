@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "apps/graph/GraphPoints.h"
@@ -196,6 +197,28 @@ public:
     void DrawThickXAxis(unsigned ySide, int row);
     void DrawThickYAxis(unsigned xSide, int column);
     void DrawAxisNumber(const std::vector<SCALE_POINT_INFO>& x, const std::vector<SCALE_POINT_INFO>& y);
+    // The edge-value style of numbers (GraphDrawAxisEdge.cpp): with numbered
+    // axes, the axes layer shows only the window's four limits at the edges,
+    // clear of the graph controller's buttons.
+    void DrawAxisNumber();
+    void DrawAxisLabel(const char* text, KitPoint p);
+    // p moved so that a text of the size keeps off the controller's buttons.
+    KitPoint check_the_position(KitPoint p, int width, int height);
+    // A limit as text: its integer part (15 digits below 1000, else one
+    // significant digit), or two digits of its own between -1 and 1.
+    static std::string convert(const obcd& v);
+    static int convert2(const obcd& v);
+    // The zone of the "O" label: its columns and its rows.
+    void GetOriginStringPositionHorizontal(int& left, int& right);
+    void GetOriginStringPositionVertical(int& top, int& bottom);
+    // Where DrawXLabel and DrawYLabel put their labels; false when the "y"
+    // label has no place.
+    bool YLabelPosition(KitPoint& p);
+    KitPoint XLabelPosition(KitPoint yLabel);
+    int XLabel_XPosition();
+    int XLabel_YPosition();
+    int YLabel_XPosition();
+    int YLabel_YPosition();
     // The grid is drawn only when it is not too dense.
     bool CheckDrawGrid();
     // A finite non-integer to its ceiling (up) or its integer part.

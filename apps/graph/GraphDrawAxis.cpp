@@ -173,7 +173,7 @@ void GraphDraw::DrawLabelBitmap(KitPoint* p, const char* const* cells, int width
     plotFlags = savedFlags;
 }
 
-bool GraphDraw::DrawYLabel(KitPoint* p) {
+bool GraphDraw::YLabelPosition(KitPoint& p) {
     const OriginPosition o = GetOriginPosition(1);
     const bool xLog = style & kStyleXLog;
     const bool yLog = style & kStyleYLog;
@@ -193,8 +193,24 @@ bool GraphDraw::DrawYLabel(KitPoint* p) {
         y = OwnerFullScreen() ? KIT_VIRTUAL_YSIZE - 137 : ((((KIT_VIRTUAL_YSIZE - 107) / 2 - 25) | 1) - 10);
     if (!OwnerFullScreen())
         y += BandOffset();
-    p->x = static_cast<short>(x);
-    p->y = static_cast<short>(y);
+    p.x = static_cast<short>(x);
+    p.y = static_cast<short>(y);
+    return true;
+}
+
+int GraphDraw::YLabel_XPosition() {
+    KitPoint p;
+    return YLabelPosition(p) ? p.x : -1;
+}
+
+int GraphDraw::YLabel_YPosition() {
+    KitPoint p;
+    return YLabelPosition(p) ? p.y : -1;
+}
+
+bool GraphDraw::DrawYLabel(KitPoint* p) {
+    if (!YLabelPosition(*p))
+        return false;
     DrawLabelBitmap(p, kLabelY, 9, 8);
     return true;
 }
@@ -205,7 +221,7 @@ bool GraphDraw::CheckCrushToYLabel(KitPoint x, KitPoint y) {
     return !(columns && rows);
 }
 
-bool GraphDraw::DrawXLabel(KitPoint yLabel) {
+KitPoint GraphDraw::XLabelPosition(KitPoint yLabel) {
     const OriginPosition o = GetOriginPosition(1);
     const bool xLog = style & kStyleXLog;
     const bool yLog = style & kStyleYLog;
@@ -235,6 +251,25 @@ bool GraphDraw::DrawXLabel(KitPoint yLabel) {
         if (!CheckCrushToYLabel(p, yLabel))
             p.x = static_cast<short>(clientRight - 8);
     }
+    return p;
+}
+
+int GraphDraw::XLabel_XPosition() {
+    KitPoint y;
+    if (!YLabelPosition(y))
+        return -1;
+    return XLabelPosition(y).x;
+}
+
+int GraphDraw::XLabel_YPosition() {
+    KitPoint y;
+    if (!YLabelPosition(y))
+        return -1;
+    return XLabelPosition(y).y;
+}
+
+bool GraphDraw::DrawXLabel(KitPoint yLabel) {
+    KitPoint p = XLabelPosition(yLabel);
     DrawLabelBitmap(&p, kLabelX, 7, 7);
     return true;
 }

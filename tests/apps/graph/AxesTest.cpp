@@ -266,3 +266,75 @@ TEST_P(Axes, ALogarithmicGridWithTheAxesOffMarksItsValues) {
     SetXLog(0);
     SetYLog(0);
 }
+
+TEST(AxesHelpers, EdgeValuesAsText) {
+    struct Case {
+        const char* v;
+        const char* text;
+        int whole;
+    };
+    for (const Case& c : {Case{"7.7", "7", 7}, Case{"-3.9", "-3", -3}, Case{"0.456", "0.46", 0}, Case{"0", "0", 0},
+                          Case{"-12", "-12", -12}}) {
+        EXPECT_EQ(GraphDraw::convert(BcdOf(c.v)), c.text) << c.v;
+        EXPECT_EQ(GraphDraw::convert2(BcdOf(c.v)), c.whole) << c.v;
+    }
+    // From a thousand on, one significant digit.
+    const std::string big = GraphDraw::convert(BcdOf("2345.6"));
+    ASSERT_GT(big.size(), 2u);
+    EXPECT_EQ(big.front(), '2');
+    EXPECT_EQ(big.back(), '3') << "the exponent";
+    EXPECT_EQ(big.find("345"), std::string::npos);
+}
+
+TEST_P(Axes, EdgeValuesStandAtTheEdgesClearOfTheControllerButtons) {
+    SetGSETUP_FLAG(GSETUP_AXES, 2);
+    ASSERT_EQ(prepare(), 0);
+    const int cx = (e.clientLeft + e.clientRight) / 2, cy = (e.clientTop + e.clientBottom) / 2;
+    auto inked = [&](int left, int top, int right, int bottom) {
+        int n = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) n += at(x, y) == 0x0000;
+        return n;
+    };
+    const int saved = GetGSETUP_FLAG(GSETUP_G_CONTROLLER);
+    SetGSETUP_FLAG(GSETUP_G_CONTROLLER, 0);
+    e.DrawAxisNumber();
+    // Only the four limits: the axes themselves are gone.
+    EXPECT_EQ(at(column("0"), e.clientTop + 40), 0xFFFF);
+    EXPECT_GT(inked(e.clientLeft, cy + 1, e.clientLeft + 19, cy + 14), 0) << "xmin at the left";
+    EXPECT_GT(inked(e.clientRight - 30, cy - 14, e.clientRight, cy - 1), 0) << "xmax at the right";
+    EXPECT_GT(inked(cx - 15, e.clientTop, cx + 15, e.clientTop + 13), 0) << "ymax at the top";
+    EXPECT_GT(inked(cx - 15, e.clientBottom - 13, cx + 15, e.clientBottom), 0) << "ymin at the bottom";
+    // With the controller's arrow buttons shown, the texts move off them.
+    SetGSETUP_FLAG(GSETUP_G_CONTROLLER, 1);
+    e.DrawAxisNumber();
+    EXPECT_EQ(inked(e.clientLeft, cy - 11, e.clientLeft + 19, cy + 13), 0);
+    EXPECT_EQ(inked(cx - 12, e.clientTop, cx + 11, e.clientTop + 19), 0);
+    EXPECT_GT(inked(e.clientLeft, e.clientTop, e.clientRight, e.clientBottom), 0);
+    SetGSETUP_FLAG(GSETUP_G_CONTROLLER, saved);
+    // With numbers off it draws nothing.
+    SetGSETUP_FLAG(GSETUP_AXES, 1);
+    ASSERT_EQ(prepare(), 0);
+    e.DrawAxisNumber();
+    EXPECT_EQ(at(column("0"), e.clientTop + 40), 0x0000);
+}
+
+TEST_P(Axes, LabelPositionsAreWhereTheLabelsAreDrawn) {
+    SetGSETUP_FLAG(GSETUP_LABELS, 1);
+    ASSERT_EQ(prepare(), 0);
+    const int ox = column("0"), oy = row("0");
+    EXPECT_EQ(e.YLabel_XPosition(), ox + 5);
+    EXPECT_EQ(e.YLabel_YPosition(), e.clientTop + 3);
+    EXPECT_EQ(e.XLabel_XPosition(), e.clientRight - 7);
+    EXPECT_EQ(e.XLabel_YPosition(), oy - 9);
+    // The "y" glyph's first row has black cells 0-2.
+    EXPECT_EQ(at(e.YLabel_XPosition(), e.YLabel_YPosition()), 0x0000);
+    EXPECT_EQ(at(e.XLabel_XPosition(), e.XLabel_YPosition()), 0x0000);
+    int left = 0, right = 0, top = 0, bottom = 0;
+    e.GetOriginStringPositionHorizontal(left, right);
+    e.GetOriginStringPositionVertical(top, bottom);
+    EXPECT_EQ(left, ox - 14);
+    EXPECT_EQ(right, ox - 3);
+    EXPECT_EQ(top, oy + 3);
+    EXPECT_EQ(bottom, oy + 15);
+}

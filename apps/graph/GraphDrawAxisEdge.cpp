@@ -1,0 +1,152 @@
+// The edge-value style of scale numbers: instead of a number at every tick,
+// the window's four limits written at the edges of the graph (xmin left,
+// xmax right, ymin at the bottom, ymax at the top), kept clear of the arrow
+// buttons of the graph controller; and the positions of the labels and of
+// the origin's zone without drawing them.
+#include <cstdlib>
+#include <string>
+
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphDraw.h"
+#include "numbers/CalDigitRounding.h"
+#include "numbers/CalRounding.h"
+#include "numbers/format/DisplayFormat.h"
+#include "system/SetupFlags.h"
+#include "toolkit/kit/KitColor.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitTextThing.h"
+
+using namespace graphbcd;
+
+namespace {
+
+constexpr unsigned char kEdgeFontRole = 24;
+
+struct Button {
+    int w, h;
+};
+// The arrow buttons' image sizes: up, down, left, right.
+constexpr Button kUp{23, 18}, kDown{23, 18}, kLeft{18, 23}, kRight{18, 23};
+
+bool overlaps(const KitRect& a, const KitRect& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+} // namespace
+
+std::string GraphDraw::convert(const obcd& v) {
+    char text[QD_TEXT_SIZE] = {};
+    obcd whole = v;
+    if (IsNumber(v))
+        Cal_int_OBC(&whole);
+    if (IsNumber(whole) && IsZero(whole)) {
+        // A limit between -1 and 1 keeps two digits of its own.
+        obcd two = v;
+        Cal_cintx_OBC(&two, 3);
+        QD_Norm_OBC(&two, text, 2);
+    } else if (Less(IsNegative(whole) ? Sub(Num(0), whole) : whole, Num(1000))) {
+        QD_15digit_OBC(&whole, text);
+    } else {
+        QD_Sci_OBC(&whole, text, 1);
+    }
+    return text;
+}
+
+int GraphDraw::convert2(const obcd& v) { return std::atoi(convert(v).c_str()); }
+
+void GraphDraw::GetOriginStringPositionHorizontal(int& left, int& right) {
+    const OriginPosition o = GetOriginPosition(1);
+    left = o.column - 14;
+    right = o.column - 3;
+}
+
+void GraphDraw::GetOriginStringPositionVertical(int& top, int& bottom) {
+    const OriginPosition o = GetOriginPosition(1);
+    const int band = OwnerFullScreen() ? 0 : BandOffset();
+    top = o.row + 3 + band;
+    bottom = o.row + 15 + band;
+}
+
+KitPoint GraphDraw::check_the_position(KitPoint p, int width, int height) {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (!bitmap || GetGSETUP_FLAG(GSETUP_G_CONTROLLER) != 1)
+        return p;
+    // The buttons sit at the middle of each edge of the graph; in layer
+    // pixels the graph's edges are the client's.
+    const int cx = (clientLeft + clientRight) / 2;
+    const int cy = (clientTop + clientBottom) / 2;
+    const KitRect up(static_cast<short>(cx - kUp.w / 2 - 2), static_cast<short>(clientTop),
+                     static_cast<short>(cx + kUp.w / 2), static_cast<short>(clientTop + kUp.h + 1));
+    const KitRect down(static_cast<short>(cx - kDown.w / 2 - 2), static_cast<short>(clientBottom - kDown.h),
+                       static_cast<short>(cx + kDown.w / 2), static_cast<short>(clientBottom));
+    const KitRect left(static_cast<short>(clientLeft), static_cast<short>(cy - kLeft.h / 2),
+                       static_cast<short>(clientLeft + kLeft.w + 1), static_cast<short>(cy + kLeft.h / 2 + 2));
+    const KitRect right(static_cast<short>(clientRight - kRight.w - 1), static_cast<short>(cy - kRight.h / 2),
+                        static_cast<short>(clientRight), static_cast<short>(cy + kRight.h / 2 + 2));
+    auto box = [&] {
+        return KitRect(p.x, p.y, static_cast<short>(p.x + width - 1), static_cast<short>(p.y + height - 1));
+    };
+    // Each text moves off a button away from the edge the button sits on.
+    if (overlaps(box(), up))
+        p.y = static_cast<short>(up.bottom + 1);
+    if (overlaps(box(), down))
+        p.y = static_cast<short>(down.top - height);
+    if (overlaps(box(), left))
+        p.x = static_cast<short>(left.right + 1);
+    if (overlaps(box(), right))
+        p.x = static_cast<short>(right.left - width);
+    return p;
+}
+
+void GraphDraw::DrawAxisLabel(const char* text, KitPoint p) {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    KitScreen* screen = KitThing::Screen();
+    if (!bitmap || !screen || !text || !*text)
+        return;
+    KitFont* font = KitTextThing::GetDefaultFont(kEdgeFontRole);
+    const short n = static_cast<short>(std::char_traits<char>::length(text));
+    const int w = screen->TextWidth(text, font, n);
+    const int h = screen->TextHeight(text, font);
+    p = check_the_position(p, w, h);
+    KitBitmap* layer = bitmap->layers[GraphLayerAxes];
+    KitColor black(0x0000, 0xFFFF, 0);
+    screen->BeginDraw(bitmap, layer);
+    screen->DrawText(bitmap, p, text, black, font, n);
+    screen->EndDraw(layer);
+}
+
+void GraphDraw::DrawAxisNumber() {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    KitScreen* screen = KitThing::Screen();
+    if (!bitmap || !screen || GetGSETUP_FLAG(GSETUP_AXES) != 2)
+        return;
+    bitmap->ClearLayer(GraphLayerAxes);
+    KitFont* font = KitTextThing::GetDefaultFont(kEdgeFontRole);
+    // The limits as the user gave them: a logarithmic axis holds logarithms.
+    const _ViewWindow& w = viewWindow;
+    const obcd xmin = (style & kStyleXLog) ? Exp10(w.xmin) : w.xmin;
+    const obcd xmax = (style & kStyleXLog) ? Exp10(w.xmax) : w.xmax;
+    const obcd ymin = (style & kStyleYLog) ? Exp10(w.ymin) : w.ymin;
+    const obcd ymax = (style & kStyleYLog) ? Exp10(w.ymax) : w.ymax;
+    const int cx = (clientLeft + clientRight) / 2;
+    const int cy = (clientTop + clientBottom) / 2;
+    auto size = [&](const std::string& t, int& tw, int& th) {
+        tw = screen->TextWidth(t.c_str(), font, static_cast<short>(t.size()));
+        th = screen->TextHeight(t.c_str(), font);
+    };
+    int tw = 0, th = 0;
+    std::string t = convert(xmin);
+    size(t, tw, th);
+    DrawAxisLabel(t.c_str(), KitPoint(static_cast<short>(clientLeft), static_cast<short>(cy + 1)));
+    t = convert(xmax);
+    size(t, tw, th);
+    DrawAxisLabel(t.c_str(), KitPoint(static_cast<short>(clientRight - tw + 1), static_cast<short>(cy - th)));
+    t = convert(ymin);
+    size(t, tw, th);
+    DrawAxisLabel(t.c_str(), KitPoint(static_cast<short>(cx - tw / 2), static_cast<short>(clientBottom - th + 1)));
+    t = convert(ymax);
+    size(t, tw, th);
+    DrawAxisLabel(t.c_str(), KitPoint(static_cast<short>(cx - tw / 2), static_cast<short>(clientTop)));
+}
