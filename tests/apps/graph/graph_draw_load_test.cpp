@@ -188,6 +188,47 @@ TEST_F(DrawLoad, StatisticsGraphsThatAreOnAreDrawnWithBoxPlotsStackedInListOrder
     EXPECT_EQ(e.labelsAllowed, 1);
 }
 
+TEST_F(DrawLoad, StatisticsPlotsDrawBarsLinesAndMarks) {
+    GraphDraw& e = engine();
+    StatGraphData* bars = statGraph(4, true, 0x0660);
+    bars->x = {X("1"), X("2")};
+    bars->y = {X("3"), X("1")};
+    bars->halfClassWidth = X("0.5");
+    StatGraphData* broken = statGraph(8, true, 0xF986);
+    broken->x = {X("-4"), X("-3")};
+    broken->y = {X("-1"), X("-2")};
+    broken->halfClassWidth = X("0.5");
+    StatGraphData* scatter = statGraph(1, true, 0x633F);
+    // The last point lies far beyond the area a mark may start in.
+    scatter->x = {X("-2"), X("-1"), X("500")};
+    scatter->y = {X("2"), X("2"), X("2")};
+    ASSERT_EQ(e.StatDraw(statCommand(3091, {bars, broken, scatter})), 0);
+    ASSERT_EQ(e.count, 3);
+    auto column = [&](const char* x) {
+        int c = 0;
+        e.Xotoi(c, X(x));
+        return c;
+    };
+    auto row = [&](const char* y) {
+        int r = 0;
+        e.Yotoi(r, X(y));
+        return r;
+    };
+    // Bars from x to x + 2h, from their height down to the axis, with no
+    // points recorded.
+    EXPECT_EQ(Pixel(column("1.5"), row("2")), 0x0660);
+    EXPECT_EQ(Pixel(column("2.5"), row("0.5")), 0x0660);
+    EXPECT_EQ(Pixel(column("2.5"), row("2")), 0xFFFF);
+    EXPECT_EQ(e.items[0]->points.count, 0u);
+    // The broken line joins its points moved right by h.
+    ASSERT_EQ(e.items[1]->points.count, 2u);
+    EXPECT_EQ(e.items[1]->points.first[0].x, column("-3.5"));
+    EXPECT_EQ(Pixel(column("-3"), row("-1.5")), 0xF986);
+    // One record per point that can be drawn.
+    EXPECT_EQ(e.items[2]->points.count, 2u);
+    EXPECT_EQ(e.labelsAllowed, 0);
+}
+
 TEST_F(DrawLoad, NoStatisticsGraphOnIsAnErrorAndTheHiddenListsGo) {
     GraphDraw& e = engine();
     char folder[9] = "system";
