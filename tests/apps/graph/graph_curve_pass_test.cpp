@@ -125,12 +125,15 @@ TEST_P(CurvePass, AFullPoolStopsThePassWithFourKeepingItsRecords) {
 }
 
 TEST_P(CurvePass, AnUndefinedCurveDrawsNothing) {
-    GraphFunction& f = Add(0x100, "(x-100)^(1/2)");
-    ASSERT_EQ(engine().GraphDrawMain(), 0);
-    // The samples are kept as undefined points for trace.
-    for (uint32_t k = 0; k < f.points.count; ++k) EXPECT_EQ(f.points.first[k].outFlags, 4096);
-    for (int column = engine().clientLeft; column <= engine().clientRight; column += 7)
-        EXPECT_EQ(LitInColumn(column, engine().clientTop, engine().clientBottom), 0);
+    for (const char* text : {"(x-100)^(1/2)", "ln(-1-x^2)", "1/(x-x)"}) {
+        engine().DeleteAllGraph();
+        GraphFunction& f = Add(0x100, text);
+        ASSERT_EQ(engine().GraphDrawMain(), 0) << text;
+        // The samples are kept as undefined points for trace.
+        for (uint32_t k = 0; k < f.points.count; ++k) EXPECT_EQ(f.points.first[k].outFlags, 4096) << text;
+        for (int column = engine().clientLeft; column <= engine().clientRight; column += 7)
+            EXPECT_EQ(LitInColumn(column, engine().clientTop, engine().clientBottom), 0) << text;
+    }
 }
 
 TEST_P(CurvePass, SamplesAboveTheTopAreRecordedWithTheirSide) {
