@@ -136,6 +136,24 @@ TEST_P(CurvePass, AnUndefinedCurveDrawsNothing) {
     }
 }
 
+TEST_P(CurvePass, HugeValuesGiveSideCodesNotWrappedPixels) {
+    GraphFunction& f = Add(0x100, "10^50*x");
+    GraphDraw& e = engine();
+    ASSERT_EQ(e.GraphDrawMain(), 0);
+    int zero = 0;
+    e.Xotoi(zero, X("0"));
+    // Only the steep rise through the origin is drawn.
+    for (int column = e.clientLeft; column <= e.clientRight; ++column)
+        if (std::abs(column - zero) > 3) EXPECT_EQ(LitInColumn(column, e.clientTop, e.clientBottom), 0) << column;
+    EXPECT_GT(LitInColumn(zero, e.clientTop, e.clientBottom), 10);
+    bool below = false, above = false;
+    for (uint32_t k = 0; k < f.points.count; ++k) {
+        below |= (f.points.first[k].outFlags & 0xFFFF) == 512;
+        above |= (f.points.first[k].outFlags & 0xFFFF) == 256;
+    }
+    EXPECT_TRUE(below && above);
+}
+
 TEST_P(CurvePass, SamplesAboveTheTopAreRecordedWithTheirSide) {
     GraphFunction& f = Add(0x100, "x^2");
     ASSERT_EQ(engine().GraphDrawMain(), 0);
