@@ -1,0 +1,21 @@
+#include "apps/graphics/SCircle.h"
+
+#include "apps/graphics/PlaneReals.h"
+#include "apps/graphics/SLine.h"
+
+s_vector3D s_circle::as_vector3D() const { return s_vector3D(cx, cy, cx * cx + cy * cy - r * r); }
+
+QDString s_circle::equation_as_string(int) {
+    const SCReal minusTwo = -SCReal(plane::kTwo);
+    const SCReal p = minusTwo * cx;
+    const SCReal q = minusTwo * cy;
+    const SCReal s = (cx * cx + cy * cy) - r * r;
+    QDString text("x^2+y^2");
+    const QDString xs = QDString(plane::kTimes) += "x";
+    const QDString ys = QDString(plane::kTimes) += "y";
+    plane::AppendTerm(text, p, true, xs.Text());
+    plane::AppendTerm(text, q, true, ys.Text());
+    plane::AppendTerm(text, s, true, "");
+    text += "=0";
+    return text;
+}

@@ -1,0 +1,114 @@
+// Plane vectors, points and intervals as documents store them: reals in
+// field order with no header, so any bytes may stand there. Each value read
+// goes through the operations that callers apply to stored values (lengths,
+// directions, texts, tidy members, regions and clipping), and must write
+// back as it was read.
+//
+// Byte 0 picks, for each value, whether it is read as a vector, a point or
+// an interval (two bits per value, cycling); the rest are the values.
+#include <cstdlib>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "apps/graphics/PlaneDistances.h"
+#include "apps/graphics/SRegion.h"
+#include "apps/graphics/SWInterval.h"
+#include "apps/graphics/SWLine.h"
+#include "apps/graphics/SVector.h"
+#include "core/streams/QDReadFile.h"
+#include "core/streams/QDWriteFile.h"
+
+namespace {
+
+// Writes with both passes of a saver and answers the bytes.
+template <typename Content>
+std::vector<uint8_t> written(Content content) {
+    auto* out = new fuzz::OutputBackEnd;
+    QDWriteFile file(out);
+    file.Set("plane", "fuzz");
+    content(file);
+    file.Realize();
+    content(file);
+    return out->Bytes();
+}
+
+template <typename Value>
+void roundTrip(const Value& v) {
+    const std::vector<uint8_t> first = written([&](QDWriteFile& f) { v.Write(f); });
+    Value again;
+    QDReadFile in(new fuzz::InputBackEnd(first.data(), first.size(), false));
+    in.Set("plane", "fuzz");
+    again.Read(in);
+    const std::vector<uint8_t> second = written([&](QDWriteFile& f) { again.Write(f); });
+    if (first != second) std::abort();
+}
+
+void exercise(s_vector v, const s_region& view) {
+    (void)v.length();
+    (void)v.length2();
+    (void)v.as_string();
+    (void)v.perpendicular();
+    s_vector n = v;
+    n.normalise();
+    n = v;
+    n.normalise2();
+    (void)static_cast<s_point>(v).IsIntegerPoint();
+    (void)view.contains(v);
+    (void)view.intersects(s_point(), v);
+    int visible = 0;
+    (void)SWLine(s_point(), v).Clip(view, visible);
+    s_point p1, p2;
+    (void)view.Clip(v.x, v.y, SCReal(real_one), p1, p2, true);
+    (void)angle(s_vector(SCReal(real_one), SCReal()), v);
+    roundTrip(v);
+}
+
+void exercise(SWInterval i) {
+    (void)i.CleanestMember();
+    (void)i.IsValidPlottingRange();
+    SCReal member;
+    (void)i.FindMember(i.lo, member);
+    (void)(i * i.hi);
+    (void)Intersection(i, SWInterval());
+    s_region r(i, i);
+    r.MakeNonZero();
+    (void)r.intersects(s_circle(i.lo, i.hi, i.hi));
+    roundTrip(i);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1 || size > 4096) return 0;
+    const uint8_t kinds = data[0];
+    QDReadFile file(new fuzz::InputBackEnd(data + 1, size - 1, false));
+    file.Set("plane", "fuzz");
+    const SCReal zero, one(real_one);
+    s_region view(zero, zero, one, one);
+    for (int k = 0; k < 64 && file.GetErrorCode() == 0; ++k) {
+        switch ((kinds >> (2 * (k % 4))) & 3) {
+        case 0: {
+            s_vector v;
+            v.Read(file);
+            if (file.GetErrorCode() == 0) exercise(v, view);
+            break;
+        }
+        case 1: {
+            s_point p;
+            p.Read(file);
+            if (file.GetErrorCode() == 0) {
+                exercise(p, view);
+                view.augment(p);
+            }
+            break;
+        }
+        default: {
+            SWInterval i;
+            i.Read(file);
+            if (file.GetErrorCode() == 0) exercise(i);
+            break;
+        }
+        }
+    }
+    return 0;
+}
