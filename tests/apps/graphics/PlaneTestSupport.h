@@ -23,7 +23,4 @@ inline bool Near(const SCReal& a, const SCReal& b, const char* tol = "1E-12") {
 }
 inline bool Near(const SCReal& a, const char* b, const char* tol = "1E-12") { return Near(a, R(b), tol); }
 
-#define EXPECT_REAL(value, expected) EXPECT_PRED2(planetest::NearText, value, expected)
-inline bool NearText(const SCReal& a, const char* b) { return Near(a, b); }
-
 } // namespace planetest
