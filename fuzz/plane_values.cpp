@@ -2,7 +2,9 @@
 // field order with no header, so any bytes may stand there. Each value read
 // goes through the operations that callers apply to stored values (lengths,
 // directions, texts, tidy members, regions and clipping), and must write
-// back as it was read.
+// back as it was read. The points read are then drawn through a world window
+// fitted to the first interval read (lines between them, dots, circles,
+// labels, their polygon and discs), which must never crash or hang.
 //
 // Byte 0 picks, for each value, whether it is read as a vector, a point or
 // an interval (two bits per value, cycling); the rest are the values.
@@ -10,6 +12,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "FuzzToolkit.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "mathedit/windows/SCWindow.h"
 #include "apps/graphics/PlaneDistances.h"
 #include "apps/graphics/SRegion.h"
 #include "apps/graphics/SWInterval.h"
@@ -76,6 +81,46 @@ void exercise(SWInterval i) {
     roundTrip(i);
 }
 
+SCWindow* drawingWindow() {
+    static SCWindow* window = [] {
+        fuzz::startToolkit();
+        auto* w = new SCWindow(KitRect(10, 20, 310, 170), 0, 0, KitThing::BorderNone);
+        KitThing::Presentation()->Add(w, 0);
+        return w;
+    }();
+    return window;
+}
+
+void draw(const std::vector<s_point>& points, const SWInterval* range, bool isotropic) {
+    SCWindow* w = drawingWindow();
+    const SCReal ten(ScConstant({0x01}, 0x1001));
+    s_region region(-ten, -ten, ten, ten);
+    SCWorldWindow ww(w, region, isotropic);
+    if (range) ww.FitWorldRectangle(s_region(*range, *range), isotropic);
+    KitScreen* screen = KitThing::Screen();
+    screen->Invalidate(screen->screenRect);
+    screen->BeginDraw(KitThing::Presentation());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const s_point& p = points[i];
+        (void)ww.WorldToScreen(p);
+        (void)ww.ScreenToWorld(KitPoint(ww.WorldToScreen(p.x, p.y)));
+        if (i > 0) ww.DrawClippedLine(SWLine(points[i - 1], p), 0);
+        ww.DrawClippedLine(p.x, p.y, SCReal(real_one), 0);
+        s_point start = p;
+        ww.DrawClippedRay(start, p.y, p.x, SCReal(), 0);
+        ww.DrawDot(p, 2, 0);
+        ww.DrawCircle(p, p.y, 0);
+        ww.DrawArc(p, p.x, p.x, p.y, 0);
+        ww.Annotate(p, QDString("A"), static_cast<CompassDirection>(i % 10), 3, 0, 0, false);
+        ww.FillCircleFast(ww.WorldToScreen(p).x, 80, p.y.AsShort(), 0, 0, false);
+    }
+    if (!points.empty()) {
+        ww.overflow = 0;
+        ww.DrawPolygon_inner(points.data(), static_cast<int>(points.size()), 0x1234, 0);
+    }
+    screen->EndDraw();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -85,6 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     file.Set("plane", "fuzz");
     const SCReal zero, one(real_one);
     s_region view(zero, zero, one, one);
+    std::vector<s_point> points;
+    SWInterval range;
+    bool haveRange = false;
     for (int k = 0; k < 64 && file.GetErrorCode() == 0; ++k) {
         switch ((kinds >> (2 * (k % 4))) & 3) {
         case 0: {
@@ -99,16 +147,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (file.GetErrorCode() == 0) {
                 exercise(p, view);
                 view.augment(p);
+                points.push_back(p);
             }
             break;
         }
         default: {
             SWInterval i;
             i.Read(file);
-            if (file.GetErrorCode() == 0) exercise(i);
+            if (file.GetErrorCode() == 0) {
+                exercise(i);
+                if (!haveRange) range = i, haveRange = true;
+            }
             break;
         }
         }
     }
+    draw(points, haveRange ? &range : nullptr, kinds & 0x80);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "apps/graphics/SRegion.h"
 #include "apps/graphics/SVector.h"
 #include "core/SCReal.h"
 #include "support/BcdText.h"
@@ -16,6 +17,10 @@ inline SCReal R(const char* text) { return SCReal(bcdtest::X(text)); }
 inline std::string S(const SCReal& r) { return bcdtest::T(r.Value()); }
 inline s_point P(const char* x, const char* y) { return s_point(R(x), R(y)); }
 inline std::string Text(const QDString& s) { return s.Text(); }
+// xmin xmax ymax ymin.
+inline std::string Bounds(const s_region& r) {
+    return S(r.xmin) + " " + S(r.xmax) + " " + S(r.ymax) + " " + S(r.ymin);
+}
 
 // |a - b| below tol; false for values that are not numbers.
 inline bool Near(const SCReal& a, const SCReal& b, const char* tol = "1E-12") {

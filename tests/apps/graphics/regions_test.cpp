@@ -12,7 +12,6 @@ s_region Box(const char* x0, const char* y0, const char* x1, const char* y1) {
 }
 const s_region kSquare = Box("0", "0", "2", "2");
 
-std::string Bounds(const s_region& r) { return S(r.xmin) + " " + S(r.xmax) + " " + S(r.ymax) + " " + S(r.ymin); }
 std::string Ends(const SWLine& l) { return S(l.start.x) + "," + S(l.start.y) + " " + S(l.end.x) + "," + S(l.end.y); }
 
 TEST(Region, ConstructionAndGrowth) {
