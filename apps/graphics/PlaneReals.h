@@ -10,7 +10,11 @@ namespace plane {
 inline constexpr obcd kHalf = ScConstant({0x05}, 0x0999);      // 0.5
 inline constexpr obcd kQuarter = ScConstant({0x02, 0x50}, 0x0999); // 0.25
 inline constexpr obcd kTenth = ScConstant({0x01}, 0x0999);     // 0.1
+inline constexpr obcd kHundredth = ScConstant({0x01}, 0x0998);  // 0.01
+inline constexpr obcd kThousandth = ScConstant({0x01}, 0x0997); // 0.001
+inline constexpr obcd kFiftieth = ScConstant({0x02}, 0x0998);   // 0.02
 inline constexpr obcd kTwo = ScConstant({0x02}, 0x1000);
+inline constexpr obcd kFive = ScConstant({0x05}, 0x1000);
 inline constexpr obcd kTen = ScConstant({0x01}, 0x1001);
 inline constexpr obcd kTiny = ScConstant({0x01}, 0x0990);      // 1e-10
 inline constexpr obcd kTiny20 = ScConstant({0x01}, 0x0980);    // 1e-20
