@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr unsigned short kField1 = 3000;
-constexpr unsigned short kField2 = 3001;
-constexpr unsigned short kTextField = 3002;
+constexpr unsigned short kIdField1 = 3000;
+constexpr unsigned short kIdField2 = 3001;
+constexpr unsigned short kIdTextField = 3002;
 
 // The starting text of a field: firstChar as a one- or two-byte character.
-void FirstCharText(short firstChar, char* out) {
+void IdFirstCharText(short firstChar, char* out) {
     const auto c = static_cast<unsigned short>(firstChar);
     if (c == 0) {
         out[0] = 0;
@@ -65,14 +65,14 @@ InputDialog::InputDialog(const char* title, const char* prompt1, obcd& v1, const
         InputDialogValueText(v1, text1, sizeof text1);
         InputDialogValueText(v2, text2, sizeof text2);
     } else {
-        FirstCharText(firstChar, text1);
+        IdFirstCharText(firstChar, text1);
     }
     LineEdit* f1 = AddField(KitRect(fieldLeft, static_cast<short>(top + 4), static_cast<short>(c.right - 6),
                                     static_cast<short>(top + 28)),
-                            text1, kField1);
+                            text1, kIdField1);
     AddField(KitRect(fieldLeft, static_cast<short>(top + 30), static_cast<short>(c.right - 6),
                      static_cast<short>(top + 54)),
-             text2, kField2);
+             text2, kIdField2);
     SetDefaultFocus(f1);
     cursorToEndOnFirstFocus = firstChar != 0;
     AddOkCancel();
@@ -84,10 +84,10 @@ InputDialog::InputDialog(const char* title, const char* prompt, obcd& v, short f
     short right = 0;
     AddLabel(static_cast<short>(c.left + 3), static_cast<short>(c.top + 13), prompt, &right);
     char text1[4] = {};
-    FirstCharText(firstChar, text1);
+    IdFirstCharText(firstChar, text1);
     LineEdit* f = AddField(KitRect(right, static_cast<short>(c.top + 11), static_cast<short>(c.right - 3),
                                    static_cast<short>(c.top + 35)),
-                           text1, kField1);
+                           text1, kIdField1);
     SetDefaultFocus(f);
     cursorToEndOnFirstFocus = firstChar != 0;
     AddOkCancel();
@@ -100,7 +100,7 @@ InputDialog::InputDialog(const char* title, const char* prompt, unsigned char* o
     AddLabel(static_cast<short>(c.left + 3), static_cast<short>(c.top + 15), prompt, &right);
     LineEdit* f = AddField(KitRect(right, static_cast<short>(c.top + 11), static_cast<short>(c.right - 3),
                                    static_cast<short>(c.top + 36)),
-                           "", kTextField, maxLength, 0);
+                           "", kIdTextField, maxLength, 0);
     SetDefaultFocus(f);
     AddOkCancel();
 }
@@ -111,9 +111,9 @@ unsigned short InputDialog::Message(const KitMessage& m) {
         // cursor keys keep the field's own handling.
         const unsigned short id = static_cast<unsigned short>((m.type - 128) >> 4);
         const unsigned short n = static_cast<unsigned short>(m.type & 15);
-        if (id == kTextField && (n == 11 || n == 12))
+        if (id == kIdTextField && (n == 11 || n == 12))
             return QDDialog::Message(m);
-        if (id == kTextField && n == 13) {
+        if (id == kIdTextField && n == 13) {
             LineEdit* f = Field(0);
             if (f && f->Length() > 0)
                 FocusField(1);
@@ -136,7 +136,7 @@ int InputDialog::CheckAndWrite() {
         obcd value{};
         if (EvaluateField(i, value, true))
             return 0;
-        *(f->id == kField2 ? value2 : value1) = value;
+        *(f->id == kIdField2 ? value2 : value1) = value;
     }
     return 1;
 }

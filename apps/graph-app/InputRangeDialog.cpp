@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr unsigned short kIds[3] = {3000, 3001, 3002};
-constexpr int kErrDomain = 16;
-constexpr int kErrTableStep = 118;
+constexpr unsigned short kIrdIds[3] = {3000, 3001, 3002};
+constexpr int kIrdErrDomain = 16;
+constexpr int kIrdErrTableStep = 118;
 
 } // namespace
 
@@ -61,7 +61,7 @@ void InputRangeDialog::Build(bool stepOnly) {
         InputDialogValueText(values[i], text, sizeof text);
         LineEdit* f = AddField(KitRect(static_cast<short>(widest + 10), static_cast<short>(c.top + 9 + row),
                                        static_cast<short>(c.right - 6), static_cast<short>(c.top + 34 + row)),
-                               text, kIds[i]);
+                               text, kIrdIds[i]);
         if (i == first)
             SetDefaultFocus(f);
     }
@@ -70,7 +70,7 @@ void InputRangeDialog::Build(bool stepOnly) {
 
 int InputRangeDialog::SlotOf(int index) const {
     LineEdit* f = Field(index);
-    return f ? f->id - kIds[0] : -1;
+    return f ? f->id - kIrdIds[0] : -1;
 }
 
 void InputRangeDialog::Committed(int index, const obcd& value) {
@@ -94,9 +94,9 @@ int InputRangeDialog::CheckAndWrite() {
         using namespace graphbcd;
         int error = 0;
         if (Less(values[0], w.xmin) || Less(w.xmax, values[1]) || Less(Sub(w.xmax, w.xmin), values[2]))
-            error = kErrDomain;
+            error = kIrdErrDomain;
         else if (!IsPositive(values[2]))
-            error = kErrTableStep;
+            error = kIrdErrTableStep;
         if (error) {
             ErrWin(error, 0);
             return 0;

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "toolkit/kit/KitTestSupport.h"
+#include "apps/graph-app/InputDialogFields.h"
 #include "apps/graph-app/LineEdit.h"
+#include "apps/graph/GraphBcd.h"
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/launcher/RegistryGroups.h"
@@ -52,6 +54,14 @@ inline std::vector<int> ShownErrors() {
         out.push_back(found);
     }
     return out;
+}
+
+inline obcd Num(const char* text) { return graphbcd::Text(text); }
+// A value as the number fields show it.
+inline std::string Str(const obcd& v) {
+    char text[64];
+    InputDialogValueText(v, text, sizeof text);
+    return text;
 }
 
 inline void Idle() {

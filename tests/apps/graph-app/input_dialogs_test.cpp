@@ -24,12 +24,8 @@ using dialogrun::Enter;
 using dialogrun::Ok;
 using dialogrun::RunModal;
 
-obcd Num(const char* text) { return graphbcd::Text(text); }
-std::string Str(const obcd& v) {
-    char text[64];
-    InputDialogValueText(v, text, sizeof text);
-    return text;
-}
+using dialogrun::Num;
+using dialogrun::Str;
 
 class InputDialogs : public graphtest::GraphAppTest {
 protected:
