@@ -10,6 +10,7 @@
 #include "apps/graph-app/GraphNoteBook.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphStatusBar.h"
+#include "apps/graph-app/GraphWindowMenu.h"
 #include "apps/graph-app/LineControl.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/launcher/ClearAll.h"
@@ -374,6 +375,8 @@ unsigned short GraphEditorWindow::Message(const KitMessage& m) {
     default:
         break;
     }
+    if (unsigned short result = 0; GraphWindowDialogCommand(this, m, &result))
+        return result;
     for (unsigned short code = GRAPH_TYPE_Y; code <= GRAPH_TYPE_X_LE; ++code)
         if (m.type == CommandMessageType(code)) {
             ChooseType(code);

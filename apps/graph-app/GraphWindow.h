@@ -9,6 +9,7 @@
 
 class GraphBitmapWindow;
 class GraphDraw;
+class KitMenuButton;
 class QDMainFrame;
 
 class GraphWindow : public QDModuleWindow {
@@ -27,8 +28,14 @@ public:
     // The mode the window rests in between interactions: idle for a
     // statistics graph, waiting to pan otherwise.
     int RestingMode() const { return IsStatGraph() ? 0 : 1; }
+    // Menu bar, toolbar and the menu's enabling rules (GraphWindowMenu.cpp).
+    KitMenuDescriptionML* GetMenuDescriptionML() override;
+    void AddUI() override;
     // Re-evaluates the menu after the draw list changed.
-    virtual void UpdateMenu() { ++menuUpdates; }
+    virtual void UpdateMenu();
+    // Enables the item of menu with message text when some drawn item has a
+    // kind bit of a and none of b (two items for the intersection items).
+    void UpdateMenuSub(unsigned a, unsigned b, KitMenuButton* menu, int text);
     virtual void UpdateStatus() {}
     // Redraws the stored intersection marks after a redraw.
     virtual void DrawIntersection() {}

@@ -3,6 +3,7 @@
 // records the drawing command so that Cls can repeat it.
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/GraphWindowMenu.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
 #include "numbers/obcd.h"
@@ -145,5 +146,7 @@ unsigned short GraphWindow::Message(const KitMessage& m) {
     default:
         break;
     }
+    if (unsigned short result = 0; GraphWindowDialogCommand(this, m, &result))
+        return result;
     return QDModuleWindow::Message(m);
 }
