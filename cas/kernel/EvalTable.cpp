@@ -34,6 +34,7 @@
 #include "cas/calculus/Series.h"
 #include "cas/calculus/SumCommand.h"
 #include "cas/commands/AsymCheck.h"
+#include "cas/commands/Fft.h"
 #include "cas/commands/FminFmax.h"
 #include "cas/commands/Judge.h"
 #include "cas/commands/RandomDraw.h"
@@ -328,8 +329,8 @@ const alg_eval_handler eval_table[256] = {
     alg_randlist_main,          // 221 randList
     alg_apply_inverse_laplace,  // 222 invLaplace
     alg_percentile_main,        // 223 percentile
-    eval_unchanged,             // 224 FFT: alg_apply_FFT(0)
-    eval_unchanged,             // 225 IFFT: alg_apply_FFT(1)
+    alg_fft_main,               // 224 FFT
+    alg_ifft_main,              // 225 IFFT
     alg_apply_heaviside,        // 226 heaviside
     alg_apply_delta,            // 227 delta
     eval_unchanged,             // 228 fourier: alg_apply_fourier
