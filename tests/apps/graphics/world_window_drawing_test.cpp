@@ -1,5 +1,7 @@
 #include "WorldWindowFixture.h"
 
+#include "toolkit/kit/KitScreen.h"
+
 #include <cmath>
 #include <set>
 #include <utility>
@@ -288,6 +290,18 @@ TEST_F(WorldWindowDrawing, ArcsAndRectangles) {
     EXPECT_EQ(Ink(10, 10, 20, 20), 121 - 40);
     ww->FillRectXOR2(QDRect(QDCompactRect(10, 10, 20, 20)), kInk, false);
     EXPECT_EQ(Ink(10, 10, 20, 20), 40);
+}
+
+TEST_F(WorldWindowDrawing, CaptureAndRestoreTheClientArea) {
+    Pass([&] { ww->DrawFill(QDRect(QDCompactRect(40, 30, 90, 70)), kInk); });
+    const std::vector<uint16_t> drawn = Snapshot();
+    KitCapture capture;
+    ww->CaptureScreen(&capture);
+    ASSERT_TRUE(capture.valid);
+    Pass([&] { window->ClearScreen(); });
+    EXPECT_EQ(Ink(0, 0, 300, 150), 0);
+    Pass([&] { ww->RestoreScreen(&capture, 1); });
+    EXPECT_EQ(Snapshot(), drawn);
 }
 
 } // namespace
