@@ -113,10 +113,15 @@ TEST_F(Finders, Roots) {
     EXPECT_EQ(narrowed.FindRoot(root), 2);
     EXPECT_TRUE(Near(root, "1", "1E-9"));
 
-    // A root that the function only touches, between two samples.
+    // Roots that the function only touches, from above and from below.
     Fn touch([](const SCReal& x) { return Sq(x - R("0.3")); });
     BisectionRootFinder touching(&touch, R("1E-10"), R("1E-12"), SWInterval(R("-1"), R("2")));
     EXPECT_EQ(touching.FindRoot(root), 2);
+    EXPECT_TRUE(Near(root, "0.3", "1E-4"));
+
+    Fn cap([](const SCReal& x) { return -Sq(x - R("0.3")); });
+    BisectionRootFinder capped(&cap, R("1E-10"), R("1E-12"), SWInterval(R("-1"), R("2")));
+    EXPECT_EQ(capped.FindRoot(root), 2);
     EXPECT_TRUE(Near(root, "0.3", "1E-4"));
 
     Fn line([](const SCReal& x) { return x - R("50"); });
