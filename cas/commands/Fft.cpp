@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kScalingFlag = 36;
+constexpr int kFftScalingFlag = 36;
 
 struct FftValue {
     obcd re;
@@ -177,7 +177,7 @@ int fft_scaling(const alg_expr_node* s) {
 
 alg_expr_node* alg_apply_FFT(alg_expr_node* node, int inverse) {
     if (node->count < 1 || node->count > 2) return alg_make_error_expression(node, 45);
-    int scaling = GetGSETUP_FLAG(kScalingFlag);
+    int scaling = GetGSETUP_FLAG(kFftScalingFlag);
     if (node->count == 2) {
         scaling = fft_scaling(node->rest->operand);
         if (scaling < 0) return alg_delete_and_error(node, 16);

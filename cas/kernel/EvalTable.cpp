@@ -33,7 +33,9 @@
 #include "cas/calculus/ProductCommand.h"
 #include "cas/calculus/Series.h"
 #include "cas/calculus/SumCommand.h"
+#include "cas/commands/AngleMarks.h"
 #include "cas/commands/AsymCheck.h"
+#include "cas/commands/CoordinateConversions.h"
 #include "cas/commands/Fft.h"
 #include "cas/commands/FminFmax.h"
 #include "cas/commands/Judge.h"
@@ -289,18 +291,18 @@ const alg_eval_handler eval_table[256] = {
     alg_int_main,               // 181 int
     alg_intg_main,              // 182 intg
     alg_frac_main,              // 183 frac
-    eval_unchanged,             // 184 degree mark: alg_deg_main
-    eval_unchanged,             // 185 radian mark: alg_rad_main
-    eval_unchanged,             // 186 degree mark: alg_deg2_main
-    eval_unchanged,             // 187 radian mark: alg_rad2_main
+    alg_deg_main,               // 184 degree mark
+    alg_rad_main,               // 185 radian mark
+    alg_deg2_main,              // 186 degree mark, converting form
+    alg_rad2_main,              // 187 radian mark, converting form
     alg_asym_main,              // 188 {EE0B}
-    eval_unchanged,             // 189 dms: alg_dms_main
-    eval_unchanged,             // 190 toDMS: alg_dmsi_main
+    alg_dms_main,               // 189 dms
+    alg_dmsi_main,              // 190 toDMS
     alg_propfrac_main,          // 191 propFrac
-    eval_unchanged,             // 192 toCyl: alg_to_cyl
-    eval_unchanged,             // 193 toPol: alg_to_pol
-    eval_unchanged,             // 194 toRect: alg_to_rect
-    eval_unchanged,             // 195 toSph: alg_to_sph
+    alg_to_cyl,                 // 192 toCyl
+    alg_to_pol,                 // 193 toPol
+    alg_to_rect,                // 194 toRect
+    alg_to_sph,                 // 195 toSph
     alg_normal_main,            // 196 normal
     alg_rsolve_main,            // 197 rSolve
     alg_par_main,               // 198 percent sign

@@ -136,8 +136,8 @@ TEST_F(MatrixShapeTest, MatrixNode) {
     alg_expr_node* square = N(TAG_MATRIX, {N(TAG_MATRIX, {Int("1"), polar()}), N(TAG_MATRIX, {Int("3"), Int("4")})});
     EXPECT_EQ(TextFree(alg_initial_mat(square)), "(err 16)");
     alg_expr_node* row = alg_initial_mat(N(TAG_MATRIX, {N(TAG_MATRIX, {Int("1"), polar()})}));
-    EXPECT_EQ(row->tag, TAG_TO_RECT);  // handed to the conversion
-    alg_delete(row);
+    // Handed to toRect, which keeps a vector without ∠θ components.
+    EXPECT_EQ(TextFree(row), "(#129 (#129 1 (#188 2 1)))");
 }
 
 // Guards handlers given fewer operands than they read: a tree built
