@@ -35,6 +35,7 @@
 #include "cas/calculus/SumCommand.h"
 #include "cas/commands/AngleMarks.h"
 #include "cas/commands/AsymCheck.h"
+#include "cas/commands/ConicsForm.h"
 #include "cas/commands/CoordinateConversions.h"
 #include "cas/commands/Fft.h"
 #include "cas/commands/FminFmax.h"
@@ -275,7 +276,7 @@ const alg_eval_handler eval_table[256] = {
     alg_angle_main,             // 165 angle
     eval_element,               // 166 element
     alg_lcm_main,               // 167 lcm
-    eval_unchanged,             // 168 conicsForm: alg_conics_main
+    alg_conics_main,            // 168 conicsForm
     alg_comp_to_exp,            // 169 compToPol
     alg_comp_to_trig,           // 170 compToTrig
     alg_re_main,                // 171 re

@@ -124,6 +124,7 @@ enum : uint8_t {
     TAG_QR = 163,
     TAG_ELEMENT = 166,
     TAG_LCM = 167,
+    TAG_CONICS_FORM = 168,
     TAG_COMP_TO_POL = 169,
     TAG_RE = 171,
     TAG_IM = 172,
