@@ -12,6 +12,7 @@
 #include "cas/algebra/Simplify.h"
 #include "cas/algebra/TrigSimplify.h"
 #include "cas/commands/ConicsGraph.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"

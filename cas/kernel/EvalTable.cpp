@@ -38,6 +38,7 @@
 #include "cas/commands/ConicsForm.h"
 #include "cas/commands/CoordinateConversions.h"
 #include "cas/commands/Fft.h"
+#include "cas/commands/Fourier.h"
 #include "cas/commands/FminFmax.h"
 #include "cas/commands/Judge.h"
 #include "cas/commands/RandomDraw.h"
@@ -336,8 +337,8 @@ const alg_eval_handler eval_table[256] = {
     alg_ifft_main,              // 225 IFFT
     alg_apply_heaviside,        // 226 heaviside
     alg_apply_delta,            // 227 delta
-    eval_unchanged,             // 228 fourier: alg_apply_fourier
-    eval_unchanged,             // 229 invFourier: alg_apply_inv_fourier
+    alg_apply_fourier,          // 228 fourier
+    alg_apply_inv_fourier,      // 229 invFourier
     eval_unchanged,             // 230
     eval_unchanged,             // 231
     eval_unchanged,             // 232

@@ -1,0 +1,600 @@
+#include "cas/commands/Fourier.h"
+
+#include "cas/algebra/ArgumentChecks.h"
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/Collect.h"
+#include "cas/algebra/ElementWise.h"
+#include "cas/algebra/Expansion.h"
+#include "cas/algebra/SignTests.h"
+#include "cas/algebra/TrigConversions.h"
+#include "cas/calculus/DiracDelta.h"
+#include "cas/commands/TransformHelpers.h"
+#include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/Tags.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/kernel/Variables.h"
+#include "system/SetupFlags.h"
+
+#include <initializer_list>
+
+namespace {
+
+constexpr int kFoSetupFlag = 35;
+
+alg_expr_node* fo_plus(alg_expr_node* a, alg_expr_node* b) { return alg_expression_plus_expression(a, b); }
+alg_expr_node* fo_minus(alg_expr_node* a, alg_expr_node* b) { return alg_expression_minus_expression(a, b); }
+alg_expr_node* fo_times(alg_expr_node* a, alg_expr_node* b) { return alg_expression_times_expression(a, b); }
+alg_expr_node* fo_div(alg_expr_node* a, alg_expr_node* b) { return alg_expression_divided_by_expression(a, b); }
+alg_expr_node* fo_pow(alg_expr_node* a, alg_expr_node* b) { return alg_expression_to_power(a, b); }
+alg_expr_node* fo_c(const alg_expr_node* a) { return alg_copy(a); }
+alg_expr_node* fo_sqrt(alg_expr_node* a) { return fo_pow(a, alg_half()); }
+alg_expr_node* fo_abs(alg_expr_node* a) { return alg_apply_unary_tag(TAG_ABS, a); }
+alg_expr_node* fo_exp(alg_expr_node* a) { return fo_pow(alg_e(), a); }
+alg_expr_node* fo_unary(uint8_t tag, alg_expr_node* a) { return alg_evaluate(alg_create_unary(tag, a)); }
+alg_expr_node* fo_delta(alg_expr_node* w, int n) {
+    if (n == 0) return fo_unary(TAG_DELTA, w);
+    return alg_evaluate(alg_create_binary(TAG_DELTA, w, alg_num(n)));
+}
+
+// The convention's (a, b); the inverse reads (-a, -b).
+struct FoConvention {
+    int number;
+    alg_expr_node* a;
+    alg_expr_node* b;
+    ~FoConvention() {
+        alg_delete(a);
+        alg_delete(b);
+    }
+};
+
+void fo_set_convention(FoConvention* c, int n, bool inverse) {
+    static const int as[] = {0, 1, 1, -1, 0};
+    static const int bs[] = {1, -1, 1, 1, 0};
+    c->number = n;
+    c->a = alg_from_short(static_cast<int16_t>(inverse ? -as[n] : as[n]));
+    alg_expr_node* b = n == 4 ? fo_times(alg_from_short(-2), alg_pi()) : alg_from_short(static_cast<int16_t>(bs[n]));
+    c->b = inverse ? fo_times(alg_minus_one(), b) : b;
+}
+
+// K = √(|b|/(2π)^(1-a)).
+alg_expr_node* fo_k(const FoConvention& c) {
+    return fo_sqrt(fo_div(fo_abs(fo_c(c.b)), fo_pow(alg_two_pi(), fo_minus(alg_one(), fo_c(c.a)))));
+}
+
+// √((2π)^(1+a)/|b|).
+alg_expr_node* fo_poly_constant(const FoConvention& c) {
+    return fo_sqrt(fo_div(fo_pow(alg_two_pi(), fo_plus(alg_one(), fo_c(c.a))), fo_abs(fo_c(c.b))));
+}
+
+// i·b·w.
+alg_expr_node* fo_ibw(const FoConvention& c, const alg_expr_node* w) {
+    return fo_times(alg_i(), fo_times(fo_c(c.b), fo_c(w)));
+}
+
+bool fo_holds(const alg_expr_node* e, const alg_expr_node* v) { return alg_is_present(v, e); }
+bool fo_holds_any(const alg_expr_node* e) { return alg_type_is_present(e, TAG_SYMBOL); }
+
+// The coefficients c[0..max] of u as a polynomial in t of degree at most
+// max; false otherwise.
+bool fo_poly(const alg_expr_node* u, const alg_expr_node* t, int max, alg_expr_node** c) {
+    for (int i = 0; i <= max; ++i) c[i] = alg_zero();
+    alg_expr_node* list = alg_coefficient_list(alg_copy(u), t);
+    bool ok = list && list->tag == TAG_LIST && alg_cl_is_valid_polynomial(list, t);
+    for (int i = 1; ok && i <= list->count; ++i) {
+        const alg_expr_node* pair = alg_operand(list, i);
+        const alg_expr_node* k = pair->first;
+        const int deg = k->tag == TAG_INTEGER && k->count <= 1 ? alg_number(k) : -1;
+        const alg_expr_node* coef = alg_operand(pair, 2);
+        ok = deg >= 0 && deg <= max && !fo_holds(coef, t);
+        if (ok) {
+            alg_delete(c[deg]);
+            c[deg] = alg_copy(coef);
+        }
+    }
+    alg_delete(list);
+    if (!ok)
+        for (int i = 0; i <= max; ++i) {
+            alg_delete(c[i]);
+            c[i] = nullptr;
+        }
+    return ok;
+}
+
+void fo_free(alg_expr_node** c, int n) {
+    for (int i = 0; i < n; ++i) alg_delete(c[i]);
+}
+
+// u = l1·t + l0 with l1 ≠ 0.
+bool fo_linear(const alg_expr_node* u, const alg_expr_node* t, alg_expr_node** l1, alg_expr_node** l0) {
+    alg_expr_node* c[2];
+    if (!fo_poly(u, t, 1, c)) return false;
+    if (alg_is_zero_in_this_mode(c[1])) {
+        fo_free(c, 2);
+        return false;
+    }
+    *l0 = c[0];
+    *l1 = c[1];
+    return true;
+}
+
+bool fo_is_real(const alg_expr_node* x) { return !alg_type_is_present2(x, TAG_COMPLEX, TAG_IMAGINARY); }
+int fo_sign(const alg_expr_node* x) { return alg_expression_compare_to_zero(x); }
+
+bool fo_is_exp(const alg_expr_node* g) {
+    if (!g || g->tag != TAG_POWER) return false;
+    if (g->first->tag == TAG_E) return true;
+    // Expansion writes e^(-u) as (e^u)^-1.
+    return g->first->tag == TAG_POWER && g->first->first->tag == TAG_E && !fo_holds_any(alg_operand(g, 2));
+}
+
+// The exponent of e^u or (e^u)^k (a new tree).
+alg_expr_node* fo_exponent(const alg_expr_node* g) {
+    if (g->first->tag == TAG_E) return alg_copy(alg_operand(g, 2));
+    return alg_expression_times_expression(alg_copy(alg_operand(g->first, 2)), alg_copy(alg_operand(g, 2)));
+}
+
+// The unevaluated transform, final so that evaluation leaves it.
+alg_expr_node* fo_unevaluated(alg_expr_node* f, const alg_expr_node* t, const alg_expr_node* w, int n, bool inverse) {
+    alg_expr_node* node = alg_create_tagged(inverse ? TAG_INVFOURIER : TAG_FOURIER, 0);
+    alg_append(node, f);
+    alg_append(node, alg_copy(t));
+    alg_append(node, alg_copy(w));
+    alg_append(node, alg_num(n));
+    node->flags = static_cast<uint8_t>((node->flags | ALG_FINAL) & ~ALG_NUMERIC);
+    return node;
+}
+
+struct FoContext {
+    const alg_expr_node* t;  // integration variable
+    const alg_expr_node* w;  // the placeholder of the result variable
+    const alg_expr_node* result;  // the user's result variable
+    const FoConvention* c;
+    bool inverse;
+};
+
+alg_expr_node* fo_top(alg_expr_node* f, const FoContext& x);
+
+alg_expr_node* fo_fail(alg_expr_node* g, const FoContext& x) {
+    return fo_unevaluated(g, x.t, x.w, x.c->number, x.inverse);
+}
+
+// Σ cₙ tⁿ → Σ cₙ·(-i/b)ⁿ·√((2π)^(1+a)/|b|)·δ⁽ⁿ⁾(w).
+alg_expr_node* fo_polynomial(alg_expr_node* g, const FoContext& x) {
+    alg_expr_node* c[8];
+    if (!fo_poly(g, x.t, 7, c)) return nullptr;
+    alg_expr_node* sum = alg_zero();
+    alg_expr_node* step = fo_div(fo_times(alg_minus_one(), alg_i()), fo_c(x.c->b));
+    for (int n = 0; n < 8; ++n) {
+        if (alg_is_zero_in_this_mode(c[n])) continue;
+        sum = fo_plus(sum, fo_times(fo_times(fo_c(c[n]), fo_pow(fo_c(step), alg_num(n))),
+                                    fo_times(fo_poly_constant(*x.c), fo_delta(fo_c(x.w), n))));
+    }
+    alg_delete(step);
+    fo_free(c, 8);
+    alg_delete(g);
+    return sum;
+}
+
+// e^(-γt²) → √π·e^(-b²w²/(4γ))/√γ·K.
+alg_expr_node* fo_gaussian(alg_expr_node* g, const FoContext& x) {
+    if (!fo_is_exp(g)) return nullptr;
+    alg_expr_node* u = fo_exponent(g);
+    alg_expr_node* c[3];
+    const bool poly = u->tag != TAG_PLUS && fo_poly(u, x.t, 2, c);
+    alg_delete(u);
+    if (!poly) return nullptr;
+    alg_expr_node* gamma = fo_times(alg_minus_one(), fo_c(c[2]));
+    const bool ok = alg_is_zero_in_this_mode(c[1]) && alg_is_zero_in_this_mode(c[0]) && fo_is_real(gamma) &&
+                    fo_sign(gamma) == 1;
+    fo_free(c, 3);
+    if (!ok) {
+        alg_delete(gamma);
+        return nullptr;
+    }
+    alg_delete(g);
+    alg_expr_node* bw2 = fo_times(fo_pow(fo_c(x.c->b), alg_two()), fo_pow(fo_c(x.w), alg_two()));
+    alg_expr_node* e = fo_exp(fo_times(alg_minus_one(), fo_div(bw2, fo_times(alg_num(4), fo_c(gamma)))));
+    return fo_times(fo_div(fo_times(fo_sqrt(alg_pi()), e), fo_sqrt(gamma)), fo_k(*x.c));
+}
+
+// e^(-γ|t|) → 2γ/(γ² + b²w²)·K.
+alg_expr_node* fo_two_sided(alg_expr_node* g, const FoContext& x) {
+    if (!fo_is_exp(g)) return nullptr;
+    alg_expr_node* ex = fo_exponent(g);
+    const alg_expr_node* absT = ex->tag == TAG_TIMES && ex->count == 2 ? alg_operand(ex, 2) : ex;
+    if (absT->tag != TAG_ABS || !alg_are_same(absT->first, x.t)) {
+        alg_delete(ex);
+        return nullptr;
+    }
+    alg_expr_node* gamma = fo_times(alg_minus_one(), ex == absT ? alg_one() : fo_c(ex->first));
+    alg_delete(ex);
+    if (fo_holds(gamma, x.t) || !fo_is_real(gamma) || fo_sign(gamma) != 1) {
+        alg_delete(gamma);
+        return nullptr;
+    }
+    alg_delete(g);
+    alg_expr_node* den = fo_plus(fo_pow(fo_c(gamma), alg_two()),
+                                 fo_times(fo_pow(fo_c(x.c->b), alg_two()), fo_pow(fo_c(x.w), alg_two())));
+    return fo_times(fo_div(fo_times(alg_two(), gamma), den), fo_k(*x.c));
+}
+
+// 1/(q₂t² + q₁t + q₀) by the residues on either side.
+alg_expr_node* fo_quadratic_denominator(alg_expr_node* g, const FoContext& x) {
+    if (g->tag != TAG_POWER || !alg_is_numeric_minus_one(alg_operand(g, 2))) return nullptr;
+    alg_expr_node* q[3];
+    if (!fo_poly(g->first, x.t, 2, q)) return nullptr;
+    if (alg_is_zero_in_this_mode(q[2])) {
+        fo_free(q, 3);
+        return nullptr;
+    }
+    alg_expr_node* rho = alg_evaluate(fo_sqrt(fo_div(
+        fo_minus(fo_times(alg_num(4), fo_times(fo_c(q[0]), fo_c(q[2]))), fo_pow(fo_c(q[1]), alg_two())),
+        fo_pow(fo_c(q[2]), alg_two()))));
+    alg_expr_node* reRho = alg_apply_unary_tag(TAG_RE, fo_c(rho));
+    const int rs = fo_sign(reRho);
+    alg_delete(reRho);
+    if (rs == 3) {
+        alg_delete(rho);
+        fo_free(q, 3);
+        return nullptr;
+    }
+    alg_delete(g);
+    const int sigma = rs == 1 ? 1 : rs == 2 ? -1 : 0;
+    alg_expr_node* h = fo_times(fo_c(rho), fo_c(x.w));
+    alg_expr_node* absB = fo_abs(fo_c(x.c->b));
+    alg_expr_node* Hm = fo_unary(TAG_HEAVISIDE, fo_times(alg_minus_one(), fo_c(x.w)));
+    alg_expr_node* Hp = fo_unary(TAG_HEAVISIDE, fo_c(x.w));
+    alg_expr_node* up = fo_exp(fo_div(fo_times(fo_c(absB), fo_c(h)), alg_two()));
+    alg_expr_node* down = fo_exp(fo_times(alg_minus_one(), fo_div(fo_times(absB, h), alg_two())));
+    alg_expr_node* first = fo_times(up, fo_minus(fo_times(alg_num(1 + sigma), fo_c(Hm)), fo_times(alg_num(1 - sigma), fo_c(Hp))));
+    alg_expr_node* second = fo_times(down, fo_minus(fo_times(alg_num(1 - sigma), Hm), fo_times(alg_num(1 + sigma), Hp)));
+    alg_expr_node* shift = fo_exp(fo_times(alg_minus_one(), fo_div(fo_times(fo_ibw(*x.c, x.w), fo_c(q[1])),
+                                                                  fo_times(alg_two(), fo_c(q[2])))));
+    alg_expr_node* scale = fo_div(fo_times(fo_k(*x.c), alg_pi()), fo_times(fo_c(q[2]), rho));
+    fo_free(q, 3);
+    return fo_times(fo_times(shift, scale), fo_minus(first, second));
+}
+
+// H(l₁t + l₀) → K·e^(-i·b·w·l₀/l₁)·(π·δ(w)/|b| + signum(l₁)·i/(b·w)).
+alg_expr_node* fo_heaviside(alg_expr_node* g, const FoContext& x) {
+    alg_expr_node *l1, *l0;
+    if (g->count != 1 || !fo_linear(g->first, x.t, &l1, &l0)) return nullptr;
+    alg_delete(g);
+    alg_expr_node* shift = fo_exp(fo_times(alg_minus_one(), fo_div(fo_times(fo_ibw(*x.c, x.w), l0), fo_c(l1))));
+    alg_expr_node* part = fo_plus(fo_div(fo_times(alg_pi(), fo_delta(fo_c(x.w), 0)), fo_abs(fo_c(x.c->b))),
+                                  fo_div(fo_times(fo_unary(TAG_SIGNUM, l1), alg_i()), fo_times(fo_c(x.c->b), fo_c(x.w))));
+    return fo_times(fo_times(fo_k(*x.c), shift), part);
+}
+
+// delta(l₁t + l₀, m) → K·(-i·b·w)^m·e^(-i·b·w·l₀/l₁)/|l₁|.
+alg_expr_node* fo_delta_rule(alg_expr_node* g, const FoContext& x) {
+    int m = 0;
+    if (g->count >= 2) {
+        const alg_expr_node* k = alg_operand(g, 2);
+        if (k->tag != TAG_INTEGER || k->count > 1) return nullptr;
+        m = alg_number(k);
+    }
+    alg_expr_node *l1, *l0;
+    if (!fo_linear(g->first, x.t, &l1, &l0)) return nullptr;
+    alg_delete(g);
+    alg_expr_node* shift = fo_exp(fo_times(alg_minus_one(), fo_div(fo_times(fo_ibw(*x.c, x.w), l0), fo_c(l1))));
+    alg_expr_node* power = fo_pow(fo_times(alg_minus_one(), fo_ibw(*x.c, x.w)), alg_num(m));
+    return fo_div(fo_times(fo_times(fo_k(*x.c), power), shift), fo_abs(l1));
+}
+
+// abs(l₁t + l₀) → -2·|l₁|/(b²w²)·K, shifted by l₀.
+alg_expr_node* fo_abs_rule(alg_expr_node* g, const FoContext& x) {
+    alg_expr_node *l1, *l0;
+    if (!fo_linear(g->first, x.t, &l1, &l0)) return nullptr;
+    alg_delete(g);
+    alg_expr_node* r = fo_times(fo_div(fo_times(alg_from_short(-2), fo_abs(fo_c(l1))),
+                                       fo_times(fo_pow(fo_c(x.c->b), alg_two()), fo_pow(fo_c(x.w), alg_two()))),
+                                fo_k(*x.c));
+    if (!alg_is_zero_in_this_mode(l0))
+        r = fo_times(r, fo_exp(fo_times(alg_minus_one(), fo_div(fo_times(fo_ibw(*x.c, x.w), fo_c(l0)), fo_c(l1)))));
+    alg_delete(l0);
+    alg_delete(l1);
+    return r;
+}
+
+// signum(u) as H(u) - H(-u).
+alg_expr_node* fo_signum(alg_expr_node* g, const FoContext& x) {
+    alg_expr_node *l1, *l0;
+    if (!fo_linear(g->first, x.t, &l1, &l0)) return nullptr;
+    alg_delete(l1);
+    alg_delete(l0);
+    // The two steps transformed apart: their difference would evaluate back
+    // to the signum.
+    alg_expr_node* u = alg_extract_first(g);
+    alg_expr_node* up = fo_heaviside(alg_create_unary(TAG_HEAVISIDE, fo_c(u)), x);
+    alg_expr_node* down = fo_heaviside(alg_create_unary(TAG_HEAVISIDE, alg_evaluate(fo_times(alg_minus_one(), u))), x);
+    return alg_expand(fo_minus(up, down));
+}
+
+// H(l₁t + l₀)·e^(k₁t + k₀) with l₁, k₁ real of opposite signs: the one-sided
+// exponential, started at t₀ = -l₀/l₁. Writing e^(k₁t) = e^(k₁t₀)·e^(k₁(t-t₀))
+// the step's start becomes the shift factor e^(-i·b·w·l₀/l₁).
+alg_expr_node* fo_step_exponential(alg_expr_node* g, const FoContext& x) {
+    if (g->tag != TAG_TIMES || g->count != 2) return nullptr;
+    const alg_expr_node* H = nullptr;
+    const alg_expr_node* E = nullptr;
+    for (int i = 1; i <= 2; ++i) {
+        const alg_expr_node* f = alg_operand(g, i);
+        if (f->tag == TAG_HEAVISIDE && f->count == 1) H = f;
+        else if (fo_is_exp(f)) E = f;
+    }
+    if (!H || !E) return nullptr;
+    alg_expr_node *l1, *l0, *k1, *k0;
+    if (!fo_linear(H->first, x.t, &l1, &l0)) return nullptr;
+    alg_expr_node* ek = fo_exponent(E);
+    const bool linear = fo_linear(ek, x.t, &k1, &k0);
+    alg_delete(ek);
+    if (!linear) {
+        alg_delete(l1);
+        alg_delete(l0);
+        return nullptr;
+    }
+    const int s1 = fo_sign(l1), s2 = fo_sign(k1);
+    const bool ok = fo_is_real(l1) && fo_is_real(k1) && ((s1 == 1 && s2 == 2) || (s1 == 2 && s2 == 1));
+    alg_expr_node* t0 = ok ? alg_evaluate(fo_div(fo_times(alg_minus_one(), fo_c(l0)), fo_c(l1))) : nullptr;
+    // Without a definite start the transform stays unevaluated.
+    if (!ok || !fo_is_real(t0) || fo_holds(t0, x.w)) {
+        for (alg_expr_node* e : {l1, l0, k1, k0, t0}) alg_delete(e);
+        return nullptr;
+    }
+    alg_delete(g);
+    alg_expr_node* bw = fo_times(fo_c(x.c->b), fo_c(x.w));
+    alg_expr_node* ibw = fo_times(alg_i(), fo_c(bw));
+    alg_expr_node* num = s1 == 1 ? fo_plus(fo_abs(fo_c(k1)), fo_c(ibw)) : fo_minus(fo_abs(fo_c(k1)), fo_c(ibw));
+    alg_expr_node* den = fo_plus(fo_pow(fo_c(k1), alg_two()), fo_pow(bw, alg_two()));
+    alg_expr_node* start = fo_exp(fo_plus(k0, fo_times(k1, fo_c(t0))));
+    alg_expr_node* shift = fo_exp(fo_times(ibw, t0));
+    alg_delete(l1);
+    alg_delete(l0);
+    return fo_times(fo_times(fo_times(fo_k(*x.c), start), shift), fo_div(num, den));
+}
+
+// diff(u(t), t, m) of a user function → (-i·b·w)^m·fourier(u(t), t, w, n).
+alg_expr_node* fo_derivative(alg_expr_node* g, const FoContext& x) {
+    if (g->count < 2 || !alg_are_same(alg_operand(g, 2), x.t) || g->first->tag != TAG_USERFUNC) return nullptr;
+    int m = 1;
+    if (g->count >= 3) {
+        const alg_expr_node* k = alg_operand(g, 3);
+        if (k->tag != TAG_INTEGER || k->count > 1) return nullptr;
+        m = alg_number(k);
+    }
+    if (g->count > 3) return nullptr;
+    alg_expr_node* u = alg_copy(g->first);
+    alg_delete(g);
+    return fo_times(fo_pow(fo_times(alg_minus_one(), fo_ibw(*x.c, x.w)), alg_num(m)), fo_fail(u, x));
+}
+
+// fourier(g(u), u, v, m) inside the inverse from v: g with u replaced.
+alg_expr_node* fo_pair(alg_expr_node* g, const FoContext& x) {
+    if (!x.inverse || g->tag != TAG_FOURIER || g->count != 4) return nullptr;
+    const alg_expr_node* u = alg_operand(g, 2);
+    const alg_expr_node* v = alg_operand(g, 3);
+    const alg_expr_node* m = alg_operand(g, 4);
+    if (u->tag != TAG_SYMBOL || v->tag != TAG_SYMBOL || !alg_are_same(v, x.t) || m->tag != TAG_INTEGER ||
+        alg_number(m) != x.c->number)
+        return nullptr;
+    alg_expr_node* body = alg_copy(g->first);
+    alg_simple_subst(&body, u, x.w);
+    alg_delete(g);
+    return alg_evaluate(alg_reset_all_evalated(body));
+}
+
+alg_expr_node* fo_rule(alg_expr_node* g, const FoContext& x) {
+
+    alg_expr_node* r = nullptr;
+    switch (g->tag) {
+    case TAG_TIMES:
+    case TAG_POWER:
+        if (!r) r = fo_gaussian(g, x);
+        if (!r) r = fo_polynomial(g, x);
+        if (!r) r = fo_two_sided(g, x);
+        if (!r) r = fo_quadratic_denominator(g, x);
+        if (!r) r = fo_step_exponential(g, x);
+        break;
+    case TAG_HEAVISIDE:
+        r = fo_heaviside(g, x);
+        break;
+    case TAG_DELTA:
+        r = fo_delta_rule(g, x);
+        break;
+    case TAG_ABS:
+        r = fo_abs_rule(g, x);
+        break;
+    case TAG_SIGNUM:
+        r = fo_signum(g, x);
+        break;
+    case TAG_DIFF:
+        r = fo_derivative(g, x);
+        break;
+    case TAG_FOURIER:
+        r = fo_pair(g, x);
+        break;
+    default:
+        r = fo_polynomial(g, x);
+        break;
+    }
+    return r ? r : fo_fail(g, x);
+}
+
+// Factors e^(i·κ·t + r) shift the transform variable by κ/b (forward).
+alg_expr_node* fo_modulation(alg_expr_node** g, const FoContext& x) {
+    alg_expr_node* e = *g;
+    alg_expr_node* kappa = alg_zero();
+    const auto take = [&](alg_expr_node* f) -> alg_expr_node* {
+        if (!fo_is_exp(f)) return f;
+        alg_expr_node* c[3];
+        alg_expr_node* u = fo_exponent(f);
+        const bool poly = fo_poly(u, x.t, 2, c);
+        alg_delete(u);
+        if (!poly) return f;
+        alg_expr_node* im = alg_apply_unary_tag(TAG_IM, fo_c(c[1]));
+        alg_expr_node* re = alg_apply_unary_tag(TAG_RE, fo_c(c[1]));
+        const bool pure = !alg_is_zero_in_this_mode(c[1]) && alg_is_zero_in_this_mode(re) && !fo_holds(im, x.t);
+        alg_delete(re);
+        if (!pure) {
+            alg_delete(im);
+            fo_free(c, 3);
+            return f;
+        }
+        kappa = fo_plus(kappa, im);
+        alg_delete(f);
+        alg_delete(c[1]);
+        return fo_exp(fo_plus(fo_times(c[2], fo_pow(fo_c(x.t), alg_two())), c[0]));
+    };
+    if (e->tag == TAG_TIMES) {
+        alg_expr_node* out = alg_one();
+        for (int i = 1; i <= e->count; ++i) out = fo_times(out, take(alg_copy(alg_operand(e, i))));
+        alg_delete(e);
+        *g = out;
+    } else {
+        *g = take(e);
+    }
+    return kappa;
+}
+
+alg_expr_node* fo_term(alg_expr_node* f, const FoContext& x) {
+    CASBreakCheck0();
+    alg_expr_node* rest = f;
+    alg_expr_node* constant = alg_extract_constants_from_product(&rest, x.t);
+    if (!fo_holds(rest, x.t) && alg_is_numeric_one(rest)) {
+        alg_delete(rest);
+        return fo_times(constant, fo_rule(alg_one(), x));
+    }
+    alg_expr_node* kappa = fo_modulation(&rest, x);
+    alg_expr_node* more = alg_extract_constants_from_product(&rest, x.t);
+    constant = fo_times(constant, more);
+    alg_expr_node* r;
+    if (alg_is_zero_in_this_mode(kappa)) {
+        r = fo_rule(rest, x);
+    } else {
+        r = fo_rule(rest, x);
+        // w → w + κ/b.
+        alg_expr_node* shifted = fo_plus(fo_c(x.w), fo_div(fo_c(kappa), fo_c(x.c->b)));
+        alg_safe_subst_and_eval(&r, x.w, shifted);
+        alg_delete(shifted);
+    }
+    alg_delete(kappa);
+    return fo_times(constant, r);
+}
+
+bool fo_has_trig(const alg_expr_node* e) { return alg_type_is_present2(e, TAG_SIN, TAG_COS); }
+
+alg_expr_node* fo_top(alg_expr_node* f, const FoContext& x) {
+    f = alg_expand(f);
+    if (fo_has_trig(f) && !alg_type_is_present3(f, TAG_TAN, TAG_FOURIER, TAG_INTEGRAL)) {
+        alg_expr_node* g = alg_expand(alg_safe_trig_to_exp(alg_copy(f)));
+        if (alg_compare(g, f) == 0) {
+            alg_delete(g);
+            alg_delete(f);
+            do_error(4);
+        }
+        alg_delete(f);
+        f = g;
+    }
+    if (f->tag != TAG_PLUS) return fo_term(f, x);
+    alg_expr_node* sum = alg_zero();
+    for (int i = 1; i <= f->count; ++i) sum = fo_plus(sum, fo_term(alg_copy(alg_operand(f, i)), x));
+    alg_delete(f);
+    return sum;
+}
+
+// Unevaluated transforms with a symbolic result variable as their integral.
+alg_expr_node* fo_pretty(alg_expr_node* r) {
+    if (!r || alg_is_leaf(r) || r->tag == TAG_PI || r->tag == TAG_E) return r;
+    for (int i = 1; i <= r->count; ++i) alg_set_expression_element(r, i - 1, fo_pretty(alg_operand(r, i)));
+    if ((r->tag != TAG_FOURIER && r->tag != TAG_INVFOURIER) || r->count != 4) return r;
+    const alg_expr_node* v = alg_operand(r, 2);
+    const alg_expr_node* w = alg_operand(r, 3);
+    const alg_expr_node* m = alg_operand(r, 4);
+    if (!alg_type_is_present(w, TAG_SYMBOL) || m->tag != TAG_INTEGER) return r;
+    const int n = alg_number(m);
+    if (n < 0 || n > 4) return r;
+    const bool inverse = r->tag == TAG_INVFOURIER;
+    FoConvention c{};
+    fo_set_convention(&c, n, inverse);
+    alg_expr_node* kernel = fo_exp(fo_times(alg_i(), fo_times(fo_c(c.b), fo_times(fo_c(v), fo_c(w)))));
+    alg_expr_node* integral = alg_create_tagged(TAG_INTEGRAL, 0);
+    alg_append(integral, fo_times(kernel, alg_copy(r->first)));
+    alg_append(integral, alg_copy(v));
+    alg_append(integral, alg_minus_infinity());
+    alg_append(integral, alg_infinity());
+    integral->flags = static_cast<uint8_t>((integral->flags | ALG_FINAL) & ~ALG_NUMERIC);
+    alg_delete(r);
+    alg_expr_node* out = fo_times(fo_k(c), integral);
+    return out;
+}
+
+// The checks of both commands: 0 or an error code.
+int fo_check(const alg_expr_node* node) {
+    if (node->count < 3 || node->count > 4) return 45;
+    const alg_expr_node* v = alg_operand(node, 2);
+    const alg_expr_node* w = alg_operand(node, 3);
+    if (v->tag != TAG_SYMBOL || alg_is_present(v, w)) return 43;
+    if (node->first->tag == TAG_MATRIX || w->tag == TAG_MATRIX) return 43;
+    for (uint8_t tag = TAG_LESS; tag <= TAG_GREATER_EQUAL; ++tag)
+        if (alg_type_is_present(node, tag)) return 43;
+    for (uint8_t tag = TAG_DERIV1_MARK; tag <= TAG_DERIV3_MARK; ++tag)
+        if (alg_type_is_present(node, tag)) return 43;
+    return 0;
+}
+
+alg_expr_node* fo_apply(alg_expr_node* node, bool inverse) {
+    if (const int code = fo_check(node)) return alg_make_error_expression(node, code);
+    if (basic_general_simplify(&node)) return node;
+    if (node->first->tag == TAG_LIST || alg_operand(node, 3)->tag == TAG_LIST)
+        return alg_distribute_lists(node, TAG_LIST);
+    int n = GetGSETUP_FLAG(kFoSetupFlag) & 0x7F;
+    if (node->count == 4) {
+        alg_expr_node* k = alg_exact(alg_copy(alg_operand(node, 4)));
+        const bool integer = k->tag == TAG_INTEGER;
+        const int sign = integer ? fo_sign(k) : 3;
+        n = integer && k->count <= 1 ? alg_number(k) : 99;
+        alg_delete(k);
+        if (!integer) return alg_make_error_expression(node, 43);
+        if (sign == 2 || n > 4) return alg_make_error_expression(node, 16);
+    }
+    const alg_expr_node* t = alg_operand(node, 2);
+    const alg_expr_node* w = alg_operand(node, 3);
+    alg_expr_node* f = alg_transform_rewrite_expression(alg_copy(node->first));
+    if ((!inverse && alg_type_is_present(f, TAG_FOURIER)) || (inverse && alg_type_is_present(f, TAG_INTEGRAL))) {
+        alg_expr_node* r = fo_pretty(fo_unevaluated(f, t, w, n, inverse));
+        alg_delete(node);
+        return r;
+    }
+    FoConvention c{};
+    fo_set_convention(&c, n, inverse);
+    f = alg_transform_set_pos_real(f, t, w);
+    alg_expr_node* placeholder = alg_transform_token_for_w("FOURARG", f, alg_copy(w));
+    FoContext x{t, placeholder, w, &c, inverse};
+    alg_expr_node* r = fo_top(f, x);
+    r = alg_transform_substitute(r, placeholder, w);
+    alg_delete(placeholder);
+    alg_delete(node);
+    if (r && !alg_is_leaf(r) && !alg_type_is_present2(r, TAG_FOURIER, TAG_INVFOURIER) && alg_nodecount(r) <= 100) {
+        alg_expr_node* simpler = alg_evaluate(alg_exp_to_trig(alg_copy(r)));
+        if (alg_nodecount(simpler) <= alg_nodecount(r)) {
+            alg_delete(r);
+            r = simpler;
+        } else {
+            alg_delete(simpler);
+        }
+    }
+    return fo_pretty(r);
+}
+
+} // namespace
+
+alg_expr_node* alg_apply_fourier(alg_expr_node* node) { return fo_apply(node, false); }
+
+alg_expr_node* alg_apply_inv_fourier(alg_expr_node* node) { return fo_apply(node, true); }
