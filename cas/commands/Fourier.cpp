@@ -555,6 +555,7 @@ alg_expr_node* fo_apply(alg_expr_node* node, bool inverse) {
     if (node->first->tag == TAG_LIST || alg_operand(node, 3)->tag == TAG_LIST)
         return alg_distribute_lists(node, TAG_LIST);
     int n = GetGSETUP_FLAG(kFoSetupFlag) & 0x7F;
+    if (node->count == 3 && n > 4) return alg_make_error_expression(node, 16);
     if (node->count == 4) {
         alg_expr_node* k = alg_exact(alg_copy(alg_operand(node, 4)));
         const bool integer = k->tag == TAG_INTEGER;
