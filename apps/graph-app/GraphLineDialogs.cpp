@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/graph-app/InputDialog.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
@@ -209,30 +210,6 @@ public:
     unsigned char lineType = 0;
 };
 
-// One text field of at most eight characters.
-class SheetNameDialog : public QDDialog {
-public:
-    explicit SheetNameDialog(const char* current) : QDDialog(0, 1, GetLangText(672), nullptr, 4, KeypadShow) {
-        const KitRect& c = clientRect;
-        auto* label = new KitPrompt(static_cast<short>(c.left + 10), static_cast<short>(c.top + 14),
-                                    GetLangText(162), 0, 0x2041, nullptr);
-        Add(label, 0);
-        field = new KitString(KitRect(static_cast<short>(label->fullRect.right + 4), static_cast<short>(c.top + 8),
-                                      static_cast<short>(c.right - 5), static_cast<short>(c.top + 33)),
-                              current ? current : "", 2750, 258, 8, 0);
-        Add(field, 0);
-        SetDefaultFocus(field);
-        AddOkCancel(this, 40, 100);
-    }
-    unsigned short Message(const KitMessage& m) override {
-        if (m.type == ButtonClicked(kOk))
-            text = field && field->GetText() ? field->GetText() : "";
-        return QDDialog::Message(m);
-    }
-    KitString* field = nullptr;
-    std::string text;
-};
-
 } // namespace
 
 int RunGraphStyleSetting(uint16_t colour, unsigned char lineType, uint16_t* chosenColour, unsigned char* chosenType) {
@@ -253,10 +230,11 @@ int RunGraphStyleSetting(uint16_t colour, unsigned char lineType, uint16_t* chos
 int RunSheetNameDialog(const char* current, std::string* answer) {
     if (graphLineDialogHooks().sheetName)
         return graphLineDialogHooks().sheetName(current, answer);
-    auto* dialog = new SheetNameDialog(current);
+    unsigned char text[InputDialog::kTextBytes + 1] = {};
+    auto* dialog = new InputDialog(GetLangText(672), GetLangText(162), text, 8);
     const unsigned short answerId = dialog->ExecuteFlush(true, false);
-    if (answerId == kOk && answer)
-        *answer = dialog->text;
     delete dialog;
+    if (answerId == kOk && answer)
+        *answer = reinterpret_cast<const char*>(text);
     return answerId == kOk ? kOk : kCancel;
 }

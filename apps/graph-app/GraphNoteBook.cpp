@@ -8,6 +8,7 @@
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphLineDialogs.h"
+#include "apps/graph-app/GraphMemory.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/LineControl.h"
 #include "mathedit/windows/MathWindowQD.h"
@@ -419,8 +420,17 @@ unsigned short GraphNoteBook::Message(const KitMessage& m) {
         ClearSheet();
         return 0;
     case CommandMessageType(3141):
+        // The recalled functions replace every sheet: the editor rebuilds.
+        if (OpenGraphMemoryCommand() == 0)
+            if (KitMessageQueue* q = MessageQueue(); q && parent) {
+                KitMessage rebuild(CommandMessageType(kCommandRebuildEditor), parent, this, kCommandRebuildEditor);
+                q->Push(&rebuild);
+            }
+        return 0;
     case CommandMessageType(3142):
-        // Graph memories are opened and saved once their dialogs exist.
+        // The graph memory holds the sheet as shown.
+        if (SaveFunction(true, false) == 0)
+            SaveGraphMemoryCommand();
         return 0;
     default:
         break;
