@@ -1,0 +1,278 @@
+// The View Window dialog end to end: the whole program offscreen, a graph
+// drawn in Graph&Table, the View Window button of the toolbar, values
+// typed at the desktop's keyboard and OK: the graph is drawn again over the
+// new window. A minimum not below its maximum shows its error and keeps the
+// dialog open; Cancel keeps the graph as it was.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphEditorWindow.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/LineEdit.h"
+#include "apps/graph-app/ViewWindowDialog.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/graph/ViewWindow.h"
+#include "apps/launcher/QDNamedBitmapButton.h"
+#include "runtime/AppTable.h"
+#include "runtime/ErrWin.h"
+#include "runtime/HandOver.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitTextThing.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace graph_view_window_test {
+
+using hosttest::WaitWithEvents;
+
+template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
+    for (; t; t = t->next)
+        if (visit(t) || Walk(t->first, visit)) return true;
+    return false;
+}
+
+KitPoint Centre(const KitThing* t) {
+    return KitPoint(static_cast<short>((t->fullRect.left + t->fullRect.right) / 2),
+                    static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2));
+}
+
+// The centre of the visible widget with the id below root (the whole
+// screen for null), read while the calculator is parked.
+// With inGraphToolbar, only the graph window's toolbar counts.
+bool CentreOf(unsigned short id, KitPoint* centre, bool inDialog = false, bool inGraphToolbar = false) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    KitThing* root = KitThing::Presentation()->first;
+    if (inGraphToolbar) {
+        GraphWindow* graph = nullptr;
+        Walk(root, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)) != nullptr; });
+        if (!graph || !graph->uiWindow) return false;
+        root = graph->uiWindow->first;
+    }
+    if (inDialog) {
+        ViewWindowDialog_* dialog = nullptr;
+        Walk(root, [&](KitThing* t) { return (dialog = dynamic_cast<ViewWindowDialog_*>(t)) != nullptr; });
+        if (!dialog) return false;
+        root = dialog->first;
+    }
+    return Walk(root, [&](KitThing* t) {
+        if (t->id != id || !t->IsVisible()) return false;
+        *centre = Centre(t);
+        return true;
+    });
+}
+
+bool IconCentre(const char* name, KitPoint* centre) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
+        if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != name || !icon->IsVisible())
+            return false;
+        *centre = Centre(icon);
+        return true;
+    });
+}
+
+// What the calculator shows: the editor, the View Window dialog and the
+// text of an error window, read while it is parked.
+struct Shown {
+    bool editor = false;
+    bool dialog = false;
+    int focusedRow = -1;
+    std::string errorText;
+};
+
+Shown Read() {
+    Shown s;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return s;
+    KitPresentationManager* pm = KitThing::Presentation();
+    Walk(pm->first, [&](KitThing* t) {
+        if (auto* frame = dynamic_cast<QDMainFrame*>(t))
+            s.editor = s.editor || dynamic_cast<GraphEditorWindow*>(frame->BaseWindow()) != nullptr;
+        if (auto* d = dynamic_cast<ViewWindowDialog_*>(t)) {
+            s.dialog = true;
+            for (int row = 0; row < d->RowCount(); ++row)
+                if (static_cast<KitThing*>(d->RowField(row)) == pm->inputThing) s.focusedRow = row;
+        }
+        if (t->type == KitThing::TypeMessageWindow)
+            Walk(t->first, [&](KitThing* c) {
+                if (auto* text = dynamic_cast<KitTextThing*>(c))
+                    if (text->GetText()) s.errorText += text->GetText();
+                return false;
+            });
+        return false;
+    });
+    return s;
+}
+
+double ToDouble(const obcd& v) {
+    char text[64];
+    Cal_toascii_OBC_(&v, text);
+    return std::atof(text);
+}
+
+// The graph window's window and where it shows y = x on the LCD, for every
+// fourth plot column inside the graph.
+struct GraphView {
+    bool drawn = false;
+    double xmin = 0, xmax = 0;
+    struct Point {
+        int x, y;
+    };
+    std::vector<Point> line;
+};
+
+GraphView ReadGraph() {
+    GraphView v;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    GraphWindow* graph = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
+    if (!graph || graph->lastCommand != 3097 || !graph->IsVisible()) return v;
+    GraphDraw* engine = graph->drawEngine;
+    GraphBitmapWindow* bitmap = graph->bitmapWindow;
+    v.drawn = true;
+    v.xmin = ToDouble(engine->viewWindow.xmin);
+    v.xmax = ToDouble(engine->viewWindow.xmax);
+    const int band = graph->fullHeight ? 0 : GraphDraw::BandOffset();
+    auto lcdRow = [&](int row) {
+        const int y = bitmap->OriginRow() + row + band;
+        return y > bitmap->clientRect.top + 1 && y < bitmap->clientRect.bottom - 1 ? y : -1;
+    };
+    for (int c = engine->clientLeft + 2; c <= engine->clientRight - 2; c += 4) {
+        obcd x;
+        engine->Xitoo(x, c);
+        int row = -1;
+        if (engine->Yotoi(row, x) != 0 || lcdRow(row) < 0) continue;
+        v.line.push_back({bitmap->fullRect.left + c, lcdRow(row)});
+    }
+    return v;
+}
+
+unsigned short Rgb16(const QImage& lcd, int x, int y) {
+    const QColor c = QColor::fromRgb(lcd.pixel(x, y));
+    return static_cast<unsigned short>((c.red() >> 3) << 11 | (c.green() >> 2) << 5 | c.blue() >> 3);
+}
+
+// Columns of v without a blue pixel within a row of y = x.
+int Missed(const QImage& lcd, const GraphView& v) {
+    int missed = 0;
+    for (const auto& p : v.line) {
+        bool seen = false;
+        for (int y = p.y - 1; y <= p.y + 1 && !seen; ++y) seen = Rgb16(lcd, p.x, y) == 0x633F;
+        missed += !seen;
+    }
+    return missed;
+}
+
+class GraphViewWindow : public host_test::OffscreenProgram {
+protected:
+    void Key(int key, const char* text) { ASSERT_NO_FATAL_FAILURE(type(key, text)); }
+    void Digit(char d) {
+        const char text[2] = {d, 0};
+        Key(Qt::Key_0 + (d - '0'), text);
+    }
+    void Exe() { Key(Qt::Key_Return, "\r"); }
+    void Tap(unsigned short id, bool inDialog, bool inGraphToolbar = false) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents(
+            [&] { return IsInKitIdleFunction() == 1 && CentreOf(id, &p, inDialog, inGraphToolbar); }))
+            << "no widget " << id;
+        tap(p);
+    }
+    void OpenDialog() {
+        ASSERT_NO_FATAL_FAILURE(Tap(1905, false, true));
+        Shown s;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            s = Read();
+            return IsInKitIdleFunction() == 1 && s.dialog && s.focusedRow == 0;
+        })) << s.focusedRow;
+    }
+    // A graph whose line y = x is drawn and shown over window [xmin, xmax].
+    GraphView WaitForGraph(double xmin, double xmax) {
+        GraphView g;
+        int missed = -1;
+        const bool ok = WaitWithEvents([&] {
+            g = ReadGraph();
+            if (IsInKitIdleFunction() != 1 || !g.drawn || g.xmin != xmin || g.xmax != xmax || g.line.size() < 20)
+                return false;
+            missed = Missed(lcd(), g);
+            return missed == 0;
+        });
+        EXPECT_TRUE(ok) << g.xmin << " " << g.xmax << " " << g.line.size() << " missed " << missed;
+        return g;
+    }
+};
+
+TEST_F(GraphViewWindow, OkRedrawsOverTheNewWindowAndErrorsKeepTheDialog) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(IconCentre("GRAPHT", &icon));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Read().editor; }));
+    Key(Qt::Key_X, "x");
+    Exe();
+    ASSERT_NO_FATAL_FAILURE(Tap(3097, false));
+    WaitForGraph(-7.7, 7.7);
+
+    // xmin 2 and xmax 8, each committed with EXE, then OK.
+    ASSERT_NO_FATAL_FAILURE(OpenDialog());
+    Digit('2');
+    Exe();
+    ASSERT_TRUE(WaitWithEvents([] { return Read().focusedRow == 1; }));
+    Digit('8');
+    Exe();
+    ASSERT_NO_FATAL_FAILURE(Tap(1002, true));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().dialog; }));
+    const GraphView moved = WaitForGraph(2, 8);
+    _ViewWindow stored{};
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        LoadVWin(stored);
+    }
+    EXPECT_EQ(ToDouble(stored.xmin), 2);
+    EXPECT_EQ(ToDouble(stored.xmax), 8);
+
+    // xmin 5 with xmax 5: the error, the dialog stays open; Cancel keeps
+    // the graph over 2 to 8, drawn again where the dialog was.
+    ASSERT_NO_FATAL_FAILURE(OpenDialog());
+    Digit('5');
+    Exe();
+    ASSERT_TRUE(WaitWithEvents([] { return Read().focusedRow == 1; }));
+    Digit('5');
+    Exe();
+    ASSERT_NO_FATAL_FAILURE(Tap(1002, true));
+    Shown s;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        s = Read();
+        return IsInKitIdleFunction() == 1 && !s.errorText.empty();
+    }));
+    EXPECT_NE(s.errorText.find(GetLangText(GetLanNoFromErrorNo(81))), std::string::npos) << s.errorText;
+    Exe();  // closes the error window
+    ASSERT_TRUE(WaitWithEvents([&] {
+        s = Read();
+        return IsInKitIdleFunction() == 1 && s.errorText.empty() && s.dialog;
+    }));
+    ASSERT_NO_FATAL_FAILURE(Tap(1003, true));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().dialog; }));
+    const GraphView kept = WaitForGraph(2, 8);
+    EXPECT_EQ(kept.line.size(), moved.line.size());
+}
+
+} // namespace graph_view_window_test
