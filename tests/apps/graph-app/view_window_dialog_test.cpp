@@ -18,6 +18,9 @@
 #include "apps/graph/GraphEngineState.h"
 #include "core/storage/ClibList.h"
 #include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
 
 namespace {
 
@@ -307,6 +310,34 @@ TEST_F(ViewWindowDialogTest, RclVWinAppliesOksChecksBeforeStoring) {
     ASSERT_EQ(RecallViewWindow("main", "AGAIN", again, xlog, ylog, undefined), 0);
     EXPECT_EQ(Str(again.xmin), "-10");
     EXPECT_EQ(undefined, 1);
+}
+
+TEST_F(ViewWindowDialogTest, SidewaysLayoutUsesTheScaleMenu) {
+    kit.reset();
+    kit = std::make_unique<kittest::Toolkit>(528, 320);
+    KitSetVirtualSize(528, 320);
+    QD_SetDisplayOrientation(1, 0);
+    ASSERT_TRUE(IsSideway());
+    const unsigned short answer = Run(0, 0, [&](ViewWindowDialog_* d) -> std::vector<Step> {
+        EXPECT_EQ(d->XLogBox()->parent, nullptr);  // kept, not shown
+        KitMenuButton* item = d->MenuBar()->FindButton(GetLangText(203));
+        EXPECT_NE(item, nullptr);
+        return {[=] {
+                    // The check item toggles and signals as a choice from the menu does.
+                    item->SetChecked(1);
+                    dialogrun::Push(KitMessage(128 + 2500 * 16 + 9, d, item, 2500));
+                },
+                [=] {
+                    EXPECT_EQ(Field(d, 2), "Auto");
+                    d->RowField(0)->DataSet("1");
+                    d->RowField(1)->DataSet("10");
+                    Ok(d)();
+                }};
+    });
+    QD_SetDisplayOrientation(0, 0);
+    KitSetVirtualSize(320, 528);
+    EXPECT_EQ(answer, 1002);
+    EXPECT_EQ(IsXLog(), 1);
 }
 
 int gHookType = 0;
