@@ -1,10 +1,19 @@
 #include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphFunctionChanged.h"
 
 #include <cstring>
 
+#include "apps/graph-app/GraphBitmapWindowArt.h"
+#include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphDraw.h"
+#include "runtime/SystemState.h"
+#include "system/SetupFlags.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/QDMultiButton.h"
 
 namespace {
 
@@ -37,10 +46,47 @@ void clear(KitBitmap* b) {
         std::memset(b->data, 0xFF, static_cast<size_t>(b->width) * b->height * 2);
 }
 
+constexpr unsigned short kButtonIds[4] = {606, 607, 608, 609};
+const QDMultiButtonDescription kButtonItems[4][3] = {
+    {{&gbGraphArrow[0], 606, "Up"}, {&gbGraphArrowInv[0], 606, "UpInv"}, {nullptr, 0, nullptr}},
+    {{&gbGraphArrow[1], 607, "Down"}, {&gbGraphArrowInv[1], 607, "DownInv"}, {nullptr, 0, nullptr}},
+    {{&gbGraphArrow[2], 608, "Left"}, {&gbGraphArrowInv[2], 608, "LeftInv"}, {nullptr, 0, nullptr}},
+    {{&gbGraphArrow[3], 609, "Right"}, {&gbGraphArrowInv[3], 609, "RightInv"}, {nullptr, 0, nullptr}},
+};
+
+// Whether every pixel of a layer is white: drawn see-through it shows
+// nothing, and the marker layers mostly are.
+bool Blank(const KitBitmap* b) {
+    if (!b || !b->data)
+        return true;
+    const auto* p = static_cast<const unsigned char*>(b->data);
+    const size_t n = static_cast<size_t>(b->width) * b->height * 2;
+    uint64_t all = ~uint64_t{0};
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        all &= w;
+        if ((i & 4095) == 0 && all != ~uint64_t{0})
+            return false;
+    }
+    for (; i < n; ++i)
+        all &= 0xFFFFFFFFFFFFFF00u | p[i];
+    return all == ~uint64_t{0};
+}
+
+bool ControllerOn() { return GetGSETUP_FLAG(GSETUP_G_CONTROLLER) == 1; }
+
+// Keys that the owner takes as when idle while it waits for a pan.
+bool IdleKey(unsigned key) {
+    return key == 43 || key == 45 || key == 61 || key == 120 || key == 0xEDB8 || (key >= 606 && key <= 609);
+}
+
 } // namespace
 
 GraphBitmapWindow::GraphBitmapWindow(const KitRect& rect, int full) : KitWindow(rect, 1), fullSet(full) {
     CreateAllBitmaps();
+    UpdateButton();
 }
 
 GraphBitmapWindow::~GraphBitmapWindow() { DestroyAllBitmaps(); }
@@ -72,8 +118,24 @@ void GraphBitmapWindow::DestroyAllBitmaps() {
 }
 
 void GraphBitmapWindow::ClearBitmap() {
+    // Cleared even before the owner's first show: the engine and the
+    // program's drawing commands draw into windows never shown.
     for (KitBitmap* layer : layers)
         clear(layer);
+    clear(leftColumn);
+    clear(rightColumn);
+    clear(topRow);
+    if (pointPool)
+        std::memset(pointPool, 0, sizeof(int32_t) * kGraphPointPoolWords);
+    auto* owner = dynamic_cast<GraphWindow*>(parent);
+    if (owner && !owner->zoomInProgress) {
+        if (owner->drawEngine) {
+            owner->drawEngine->intersectionCount = 0;
+            for (GraphFoundPoint& p : owner->drawEngine->intersections)
+                p = GraphFoundPoint{};
+        }
+        foundPointsPresent = 0;
+    }
 }
 
 void GraphBitmapWindow::ClearLayer(int layer) {
@@ -120,24 +182,34 @@ int GraphBitmapWindow::OriginRow() const {
     return fullRect.top - offset + 1;
 }
 
-void GraphBitmapWindow::Compose(int originRow) {
+void GraphBitmapWindow::Compose(KitPoint origin, int originRow) {
     KitScreen* screen = Screen();
-    const KitPoint origin(fullRect.left, static_cast<short>(originRow));
     bool below = false;
     auto put = [&](const KitBitmap* b, KitPoint at) {
-        if (!b)
+        if (!b || (below && Blank(b)))
             return;
         // White is see-through once something lies below.
         screen->Bitmap(this, at, b, 0, below ? 4 : 0);
         below = true;
     };
-    put(background, KitPoint(static_cast<short>(fullRect.left + 1), static_cast<short>(originRow)));
+    if (background) {
+        // A picture of another size is centred over a white graph.
+        KitPoint at(static_cast<short>(fullRect.left + 1), static_cast<short>(originRow));
+        if (background->width != layerWidth || background->height != layerHeight) {
+            at.x = static_cast<short>(at.x + (layerWidth - background->width) / 2);
+            at.y = static_cast<short>(at.y + (layerHeight - background->height) / 2);
+        }
+        put(background, at);
+    }
     if (fillShown)
         put(layers[GraphLayerFill], origin);
     if (shadeShown)
         put(layers[GraphLayerShade], origin);
-    if (axesShown)
+    if (axesShown) {
+        const unsigned char breakState = BreakCheckDisableSetAndState(1);
         put(layers[GraphLayerAxes], origin);
+        BreakCheckDisableSetAndState(breakState);
+    }
     put(layers[GraphLayerGraph], origin);
     if (secondMarkerShown)
         put(layers[GraphLayerSecondMarker], origin);
@@ -149,6 +221,13 @@ void GraphBitmapWindow::Compose(int originRow) {
         put(layers[GraphLayerBlink], origin);
 }
 
+void GraphBitmapWindow::ComposeStrips(short top) {
+    KitScreen* screen = Screen();
+    screen->Bitmap(this, KitPoint(fullRect.left, top), leftColumn, 0, 0);
+    screen->Bitmap(this, KitPoint(fullRect.right, top), rightColumn, 0, 0);
+    screen->Bitmap(this, KitPoint(fullRect.left, top), topRow, 0, 0);
+}
+
 void GraphBitmapWindow::Draw() {
     KitScreen* screen = Screen();
     if (!screen || !layers[GraphLayerGraph])
@@ -156,13 +235,32 @@ void GraphBitmapWindow::Draw() {
     screen->BeginDraw(this);
     screen->Invalidate(clientRect);
     const int row = OriginRow();
-    Compose(row);
     const auto* owner = dynamic_cast<const GraphWindow*>(parent);
-    const short strips = fullSet || (owner && owner->fullHeight) ? fullRect.top : static_cast<short>(row);
-    screen->Bitmap(this, KitPoint(fullRect.left, strips), leftColumn, 0, 0);
-    screen->Bitmap(this, KitPoint(fullRect.right, strips), rightColumn, 0, 0);
-    screen->Bitmap(this, KitPoint(fullRect.left, strips), topRow, 0, 0);
+    if (!fullSet) {
+        screen->Bitmap(this, KitPoint(fullRect.left, static_cast<short>(row)), layers[GraphLayerGraph], 0, 0);
+        ComposeStrips(owner && owner->fullHeight ? fullRect.top : static_cast<short>(row));
+        DrawChildren();
+        screen->EndDraw();
+        return;
+    }
+    if (background && (background->width != layerWidth || background->height != layerHeight)) {
+        KitBitmap* white = newLayer(layerWidth, layerHeight);
+        screen->Bitmap(this, KitPoint(fullRect.left, static_cast<short>(row)), white, 0, 0);
+        deleteLayer(white);
+    }
+    KitPoint origin(fullRect.left, static_cast<short>(row));
+    if (owner && owner->penMode == GraphWindow::ModePanMove) {
+        // The pan preview moves the layers with the pen; the picture stays.
+        origin.x = static_cast<short>(origin.x + owner->penCurrent.x - owner->penStart.x);
+        origin.y = static_cast<short>(origin.y + owner->penCurrent.y - owner->penStart.y);
+        screen->Rectangle(this, clientRect, KitColor(0xFFFF, 0xFFFF, KitColor::Fill), 1, 0, 0);
+    }
+    Compose(origin, row);
+    ComposeStrips(fullRect.top);
     DrawChildren();
+    // The controller buttons stay over what the children drew.
+    if (ControllerOn())
+        UpdateGraphControllerButton();
     screen->EndDraw();
 }
 
@@ -172,23 +270,158 @@ void GraphBitmapWindow::DispBitmap() {
         return;
     screen->Invalidate(clientRect);
     screen->BeginDraw(this);
-    Compose(OriginRow());
-    screen->Bitmap(this, KitPoint(fullRect.left, fullRect.top), leftColumn, 0, 0);
-    screen->Bitmap(this, KitPoint(fullRect.right, fullRect.top), rightColumn, 0, 0);
-    screen->Bitmap(this, KitPoint(fullRect.left, fullRect.top), topRow, 0, 0);
+    const int row = OriginRow();
+    if (background && IsResizeableMode() &&
+        (background->width != layerWidth || background->height != layerHeight)) {
+        KitBitmap* white = newLayer(layerWidth, layerHeight);
+        screen->Bitmap(this, KitPoint(fullRect.left, static_cast<short>(row)), white, 0, 0);
+        deleteLayer(white);
+    }
+    Compose(KitPoint(fullRect.left, static_cast<short>(row)), row);
+    ComposeStrips(fullRect.top);
     screen->EndDraw();
 }
 
+void GraphBitmapWindow::UpdateGraphControllerButton() {
+    if (!ControllerOn())
+        return;
+    for (QDMultiButton* b : buttons)
+        if (b)
+            b->Draw();
+}
+
+KitRect GraphBitmapWindow::ButtonRect(int i, const KitRect& r) {
+    const int W = KIT_VIRTUAL_XSIZE, H = KIT_VIRTUAL_YSIZE;
+    const int dx = (W - 9) - ((W - 11) | 1);
+    const int dy = (H - 127) - ((H - 128) | 1);
+    const int cx = (r.left + r.right) / 2 + dx;
+    const int cy = (r.top + r.bottom) / 2 + dy;
+    const int w = i < 2 ? 23 : 18;
+    const int h = i < 2 ? 18 : 23;
+    int l, t, rt, b, shiftY = 1;
+    switch (i) {
+    case 0:
+        l = cx - w / 2, t = r.top + dy, rt = cx + w / 2, b = r.top + dy + h - 1;
+        break;
+    case 1:
+        l = cx - w / 2, t = r.bottom + 1 - h, rt = cx + w / 2, b = r.bottom, shiftY = 0;
+        break;
+    case 2:
+        l = r.left + dx, t = cy - h / 2, rt = r.left + dx + w - 1, b = cy + h / 2;
+        break;
+    default:
+        l = r.right + 1 - w, t = cy - h / 2, rt = r.right, b = cy + h / 2;
+        break;
+    }
+    // Grown by one on every side, then moved one left (and one down).
+    return KitRect(static_cast<short>(l - 2), static_cast<short>(t - 1 + shiftY), static_cast<short>(rt),
+                   static_cast<short>(b + 1 + shiftY));
+}
+
+void GraphBitmapWindow::UpdateButton() {
+    KitScreen* screen = Screen();
+    if (screen)
+        screen->BeginDraw(this);
+    const bool on = ControllerOn();
+    for (int i = 0; i < 4; ++i) {
+        if (on && !buttons[i]) {
+            KitRect r = ButtonRect(i, fullRect);
+            buttons[i] = new QDMultiButton(r, kButtonItems[i], 0x8003, true);
+            Add(buttons[i], 1);
+        } else if (!on && buttons[i]) {
+            Destroy(buttons[i]);
+            buttons[i] = nullptr;
+        }
+    }
+    if (screen)
+        screen->EndDraw();
+}
+
+void GraphBitmapWindow::Resize(KitRect r) {
+    KitWindow::Resize(r);
+    for (int i = 0; i < 4; ++i)
+        if (buttons[i])
+            buttons[i]->Resize(ButtonRect(i, fullRect));
+}
+
+void GraphBitmapWindow::RebufferGraphs() {
+    DestroyAllBitmaps();
+    CreateAllBitmaps();
+    if (KitMessageQueue* queue = MessageQueue()) {
+        KitMessage m(CommandMessageType(3014), this, nullptr, 3014);
+        queue->Push(&m);
+    }
+}
+
+void GraphBitmapWindow::TraceScrollShift(short key) {
+    const int W = KIT_VIRTUAL_XSIZE, H = KIT_VIRTUAL_YSIZE;
+    const size_t rowBytes = static_cast<size_t>(2 * W - 18);
+    const size_t n = rowBytes * static_cast<size_t>(H - 127);
+    const int whitened = (H - 128) | 1;
+    const int shifted[] = {GraphLayerGraph,    GraphLayerFill,     GraphLayerPattern1, GraphLayerPattern2,
+                           GraphLayerPattern3, GraphLayerPattern4, GraphLayerMark,     GraphLayerLabel};
+    for (int layer : shifted) {
+        KitBitmap* b = layers[layer];
+        if (!b || !b->data || static_cast<size_t>(b->width) * b->height * 2 < n || n < 52)
+            continue;
+        auto* p = static_cast<unsigned char*>(b->data);
+        if (key == 609) {
+            std::memmove(p, p + 48, n - 48);
+            for (int row = 0; row < whitened && static_cast<size_t>(row + 1) * rowBytes <= n; ++row)
+                std::memset(p + (row + 1) * rowBytes - 48, 0xFF, 48);
+        } else {
+            std::memmove(p + 48, p, n - 48);
+            for (int row = 0; row < whitened && static_cast<size_t>(row) * rowBytes + 52 <= n; ++row)
+                std::memset(p + row * rowBytes, 0xFF, 52);
+        }
+    }
+}
+
+unsigned short GraphBitmapWindow::ToOwner(const KitMessage& m) {
+    auto* owner = dynamic_cast<GraphWindow*>(parent);
+    if (!owner || owner->penMode != GraphWindow::ModePanWait || !IdleKey(m.data))
+        return parent->Message(m);
+    owner->penMode = GraphWindow::ModeIdle;
+    const unsigned short answer = owner->Message(m);
+    owner->penMode = GraphWindow::ModePanWait;
+    return answer;
+}
+
 unsigned short GraphBitmapWindow::Message(const KitMessage& m) {
-    if (m.type != 31 || !parent)
+    if (!parent)
         return KitWindow::Message(m);
     auto* owner = dynamic_cast<GraphWindow*>(parent);
-    const unsigned key = m.data;
-    const bool idleKey = key == 43 || key == 45 || key == 61 || key == 120 || key == 0xEDB8 || (key >= 606 && key <= 609);
-    if (!owner || owner->penMode != 1 || !idleKey)
+    switch (m.type) {
+    case 9:
+    case 10:
+    case 11:
+    case 75:
         return parent->Message(m);
-    owner->penMode = 0;
-    const unsigned short answer = owner->Message(m);
-    owner->penMode = 1;
-    return answer;
+    case 31:
+        return ToOwner(m);
+    case 18:
+    case 19:
+        if (fullSet && owner && owner->penMode == GraphWindow::ModeIdle) {
+            GraphStatusBar* bar = owner->Bar();
+            if (m.type == 18) {
+                if (!owner->inactive && bar)
+                    bar->PointStatusBar();
+                return 0;
+            }
+            if (bar)
+                bar->DefaultStatusBar();
+            return parent->Message(m);
+        }
+        return 0;
+    default:
+        break;
+    }
+    for (unsigned short id : kButtonIds)
+        if (m.type == 128 + 16 * id + 8) {
+            if (!owner || owner->inactive)
+                break;
+            KitMessage key(31, parent, this, id);
+            return ToOwner(key);
+        }
+    return KitWindow::Message(m);
 }

@@ -1,8 +1,9 @@
 // The child of the graph window that shows the graph. It owns the
 // off-screen layers into which the graph engine and the graph operations
 // draw (16-bit pixels, white 0xFFFF, graph-sized: (W - 9) by (H - 127) for
-// the virtual screen size W by H), the engine's plot-point pool, and the
-// flags of which optional layers are shown.
+// the virtual screen size W by H), the engine's plot-point pool, the flags
+// of which optional layers are shown, and the arrow buttons of the graph
+// controller (while set-up flag 23 is on).
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,8 @@ enum GraphLayer : int {
 constexpr int kGraphPointPoolRecords = 19200;
 constexpr int kGraphPointPoolWords = kGraphPointPoolRecords * 4;
 
+class QDMultiButton;
+
 class GraphBitmapWindow : public KitWindow {
 public:
     // A full set holds every layer and the pool; the reduced set only the
@@ -42,13 +45,32 @@ public:
 
     // Composes the shown layers onto the screen, then draws the children.
     void Draw() override;
-    // Hands keys to the owner; in its resting pan state the owner takes the
-    // zoom, axes and arrow keys as when idle.
+    // Hands pen and keys to the owner; in its resting pan state the owner
+    // takes the zoom, axes and arrow keys as when idle. The controller
+    // buttons become arrow keys.
     unsigned short Message(const KitMessage& m) override;
+    void Resize(KitRect r) override;
+
+    // Makes the controller buttons while set-up flag 23 is on, removes them
+    // otherwise.
+    void UpdateButton();
+    void UpdateGraphControllerButton();
+    // The rectangle of controller button i (up, down, left, right) for the
+    // full rectangle r.
+    static KitRect ButtonRect(int i, const KitRect& r);
+    // Layers of a new screen size, and a ReDraw to fill them.
+    void RebufferGraphs();
+    // Moves the graph 24 pixels sideways in the layers the trace scrolls:
+    // left for key 609, right for any other.
+    void TraceScrollShift(short key);
+    // The trace's key repeat speeds; the toolkit's repeat serves as it is.
+    void KeyRepeatFast_() {}
+    void KeyRepeatSlow_() {}
 
     void CreateAllBitmaps();
     void DestroyAllBitmaps();
-    // Clears every layer to white.
+    // Clears every layer and the frame strips to white and the point pool
+    // to zero; forgets the found points unless a zoom runs.
     void ClearBitmap();
     // Clears one layer to white (a missing layer is passed over).
     void ClearLayer(int layer);
@@ -96,10 +118,20 @@ public:
     unsigned char blinkShown = 0;
     // Where the x axis lies against the half-screen band (-1, 0, 1, 2).
     int xAxisBand = 0;
+    // Up, down, left, right (ids 606-609), or null.
+    QDMultiButton* buttons[4] = {};
 
 private:
     // The layers in their order on the screen, the first drawn opaque.
-    void Compose(int originRow);
+    void Compose(KitPoint origin, int originRow);
+    void ComposeStrips(short top);
+    // The owner's answer to m, with its resting pan mode taken as idle for
+    // the zoom, axes and arrow keys.
+    unsigned short ToOwner(const KitMessage& m);
     int layerWidth = 0;
     int layerHeight = 0;
 };
+
+// The trace's key repeat speeds, for the callers outside a bitmap window.
+inline void KeyRepeatFast() {}
+inline void KeyRepeatSlow() {}

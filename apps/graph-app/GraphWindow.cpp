@@ -1,35 +1,147 @@
 #include "apps/graph-app/GraphWindow.h"
 
 #include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphFunctionChanged.h"
+#include "apps/graph-app/GraphStatusBar.h"
+#include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
+#include "core/storage/ClibFolders.h"
+#include "numbers/obcd.h"
+#include "system/SystemReals.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
+
+int GraphWindow::firstTime = 0;
+
+namespace {
+
+constexpr unsigned short kEntryLineStyle = 0x2102;
+constexpr short kEntryLineMax = 1365;
+
+KitRect EntryLineRect(const KitRect& full) {
+    KitRect r = full;
+    r.top = static_cast<short>(r.bottom - GraphWindow::kEntryLineHeight);
+    return r;
+}
+
+// Line, circle and distance modes with their first point given: losing the
+// focus or the layout ends them.
+bool FigureUnderWay(int mode) {
+    return (mode >= 10 && mode <= 12) || (mode >= 19 && mode <= 21) || (mode >= 33 && mode <= 35);
+}
+
+} // namespace
 
 GraphWindow::GraphWindow(KitRect rect, QDMainFrame* frame, bool statistics)
     : QDModuleWindow(rect, nullptr, nullptr, frame) {
     type = kModuleType;
+    ClibReDrawCheck(kModuleType);
     KitRect area = clientRect;
     area.bottom = static_cast<short>(area.bottom - kEntryLineHeight);
     bitmapWindow = new GraphBitmapWindow(area, 1);
+    entryLine = new QDResizableLineEdit(EntryLineRect(fullRect), "", kEntryLineId, kEntryLineStyle, kEntryLineMax);
+    Add(entryLine, 0);
     fullHeight = FullHeightFor(rect);
+    firstTime = 1;
     statisticsOnly = statistics ? 1 : 0;
     Add(bitmapWindow, 0);
+    // Keys belong to the graph, not to the entry line.
+    SetDefaultFocus(bitmapWindow);
     drawEngine = new GraphDraw(this);
-    penMode = statisticsOnly ? 0 : 1;
+    penMode = statisticsOnly ? ModeIdle : ModePanWait;
 }
 
 GraphWindow::~GraphWindow() {
+    if (drawEngine)
+        CloseEvent(0, true, false, true);
     // The engine reaches into the bitmap window, which goes with the children.
     delete drawEngine;
     drawEngine = nullptr;
+    delete[] sketchText;
+    sketchText = nullptr;
 }
 
 int GraphWindow::FullHeightFor(const KitRect& r) {
     return r.bottom - r.top + 1 >= (KIT_VIRTUAL_YSIZE - 107) / 2 + 69 ? 1 : 0;
 }
 
+KitStatusBar* GraphWindow::CreateStatusBar() { return new GraphStatusBar(0); }
+
+GraphStatusBar* GraphWindow::Bar() const { return dynamic_cast<GraphStatusBar*>(statusBar); }
+
+void GraphWindow::UpdateStatus() {
+    if (GraphStatusBar* bar = Bar())
+        bar->UpdateStatus();
+}
+
 void GraphWindow::Resize(KitRect r) {
-    QDModuleWindow::Resize(r);
-    fullHeight = FullHeightFor(r);
+    KitWindow::Resize(r);
+    if (entryLine)
+        entryLine->Resize(EntryLineRect(fullRect));
+    if (KitScreen* screen = Screen())
+        screen->Invalidate(fullRect);
+    if (!IsVisible())
+        clipRect = fullRect;
+    if (!layoutPending)
+        fullHeight = firstTime ? 0 : FullHeightFor(r);
+
+    if (bitmapWindow) {
+        KitRect area = clientRect;
+        area.bottom = static_cast<short>(area.bottom - kEntryLineHeight);
+        bitmapWindow->Resize(area);
+        // A new virtual screen size: layers of the new size, and a redraw
+        // to fill them.
+        const KitBitmap* graph = bitmapWindow->layers[GraphLayerGraph];
+        if (!graph || graph->width != KIT_VIRTUAL_XSIZE - 9 || graph->height != KIT_VIRTUAL_YSIZE - 127) {
+            const bool hadBackground = bitmapWindow->background != nullptr;
+            bitmapWindow->DestroyAllBitmaps();
+            bitmapWindow->CreateAllBitmaps();
+            if (KitMessageQueue* queue = MessageQueue()) {
+                KitMessage m(CommandMessageType(3014), bitmapWindow, nullptr, 3014);
+                queue->Push(&m);
+            }
+            if (hadBackground)
+                SetBackground();
+        }
+    }
+
+    if (!layoutPending && drawEngine) {
+        _ViewWindow view{};
+        if (drawEngine->GetVWin(view, 1) == 0)
+            drawEngine->DrawAxis();
+        drawEngine->GetVWin(view, 0);
+    }
+    if (layoutPending)
+        layoutPending = 0;
+    else
+        DrawIntersection();
+    if (FigureUnderWay(penMode))
+        CloseEvent(0, true, false, false);
+}
+
+void GraphWindow::OnGetFocus() {
+    QDModuleWindow::OnGetFocus();
+    UpdateStatus();
+    UpdateMenu();
+    if (bitmapWindow)
+        bitmapWindow->UpdateButton();
+    if (ClibReDrawCheck(kModuleType) && !suppressFocusRedraw) {
+        if (KitMessageQueue* queue = MessageQueue()) {
+            KitMessage m(CommandMessageType(3013), this, nullptr, 3013);
+            queue->Push(&m);
+        }
+    }
+    suppressFocusRedraw = 0;
+}
+
+void GraphWindow::OnLoseFocus() {
+    QDModuleWindow::OnLoseFocus();
+    ClibReDrawCheck(kModuleType);
+    if (FigureUnderWay(penMode))
+        CloseEvent(0, true, false, false);
 }
 
 bool GraphWindow::IsStatGraph() const {
@@ -37,6 +149,62 @@ bool GraphWindow::IsStatGraph() const {
     if (c == 3189 || (c >= 3200 && c <= 3204) || (c >= 3207 && c <= 3211) || (c >= 3091 && c <= 3096))
         return true;
     return windowKind == 3002 || statisticsOnly || statGraph;
+}
+
+void GraphWindow::ClearEditBox() {
+    if (!entryLine)
+        return;
+    entryLine->DataSet("");
+    if (KitScreen* screen = Screen())
+        screen->Invalidate(entryLine->fullRect);
+    entryLine->Draw();
+}
+
+QDString GraphWindow::EntryText() const {
+    return QDString(entryLine && entryLine->text ? entryLine->text : "");
+}
+
+void GraphWindow::GetZoomFactors(obcd& x, obcd& y) {
+    auto read = [](char second) {
+        const char name[3] = {'\xE4', second, 0};
+        obcd v;
+        if (ReadSystemRealData(name, &v) != 0 || !graphbcd::IsNumber(v))
+            return graphbcd::Num(2);
+        return v;
+    };
+    x = read('\x24');
+    y = read('\x25');
+}
+
+void GraphWindow::SliderClose(bool refocus) {
+    if (!sliderWindow)
+        return;
+    if (refocus)
+        if (KitPresentationManager* pm = Presentation())
+            pm->MoveFocusTree(this);
+    KitMessage close(73, sliderWindow, this, 0);
+    sliderWindow->Message(close);
+    delete sliderWindow;
+    sliderWindow = nullptr;
+    sliderShown = 0;
+    if (GraphStatusBar* bar = Bar())
+        bar->SliderStatusBar(0);
+}
+
+void GraphWindow::DestroySliderBar() { SetDefaultFocus(bitmapWindow); }
+
+void GraphWindow::HideSliderWindow(bool hide) {
+    if (!sliderWindow)
+        return;
+    KitMessage m(73, sliderWindow, this, hide ? 1 : 0);
+    sliderWindow->Message(m);
+}
+
+int GraphWindow::SetBackground() {
+    // Background pictures come with the picture commands: until then there
+    // is no picture to load, and none is shown.
+    backgroundPresent = 0;
+    return 0;
 }
 
 void GraphWindow::AddPrompt_Shiki(const char* text, unsigned short colour) {

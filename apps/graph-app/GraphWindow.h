@@ -1,27 +1,41 @@
 // The module window (type 204) in which 2D graphs are shown: it owns the
-// draw engine and the bitmap window into which the engine draws, and holds
-// what the drawing passes read and set on it (full-height flag, formula
-// prompts, leading-cursor slot, statistics and derivative flags).
+// draw engine, the bitmap window into which the engine draws and the entry
+// line along its bottom edge, and holds what the drawing passes read and
+// set on it (full-height flag, formula prompts, leading-cursor slot,
+// statistics and derivative flags). Every interaction ends in CloseEvent,
+// which returns the window to its resting mode.
 #pragma once
 
 #include "core/QDString.h"
+#include "toolkit/kit/KitRect.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
 class GraphBitmapWindow;
 class GraphDraw;
+class GraphStatusBar;
 class KitMenuButton;
 class QDMainFrame;
+class QDResizableLineEdit;
+struct obcd;
 
 class GraphWindow : public QDModuleWindow {
 public:
     static constexpr unsigned char kModuleType = 204;
     // The entry line along the bottom edge is this many rows high.
     static constexpr short kEntryLineHeight = 23;
+    static constexpr unsigned short kEntryLineId = 2600;
+
+    // Interaction modes that the window's own commands set.
+    enum : int { ModeIdle = 0, ModePanWait = 1, ModePanMove = 2, ModeTrace = 5, ModeSelectGraph = 6, ModeBusy = 37,
+                 ModeSlider = 38 };
 
     GraphWindow(KitRect rect, QDMainFrame* frame, bool statisticsOnly);
     ~GraphWindow() override;
 
     void Resize(KitRect r) override;
+    void OnGetFocus() override;
+    void OnLoseFocus() override;
+    KitStatusBar* CreateStatusBar() override;
     // Commands, keys and toolkit messages (GraphWindowCommands.cpp): 0 when
     // handled, 1 when a drawing command failed and cleared the graph.
     unsigned short Message(const KitMessage& m) override;
@@ -36,12 +50,43 @@ public:
     // Enables the item of menu with message text when some drawn item has a
     // kind bit of a and none of b (two items for the intersection items).
     void UpdateMenuSub(unsigned a, unsigned b, KitMenuButton* menu, int text);
-    virtual void UpdateStatus() {}
+    virtual void UpdateStatus();
     // Redraws the stored intersection marks after a redraw.
     virtual void DrawIntersection() {}
     bool IsStatGraph() const;
     // Full height: the window is at least (H - 107) / 2 + 69 rows high.
     static int FullHeightFor(const KitRect& r);
+
+    // Ends the interaction that runs: pops the cursors and overlays, clears
+    // the marker layers, drops a temporary 31st/32nd item and returns to the
+    // resting mode. redraw draws the window afterwards; clearDisplays also
+    // removes the coordinate box and the formula; hideSlider hides the
+    // Dynamic Graph slider. Answers 0, or the error of an invalid stored
+    // view window.
+    int CloseEvent(int redraw, bool clearDisplays, bool hideSlider, bool keepPanToggle);
+    // Loads the background picture named by the system variables at the
+    // first show; 0 or the error.
+    int SetBackground();
+    void ClearEditBox();
+    QDString EntryText() const;
+    // The zoom factors (system reals E4 24 and E4 25), 2 for each that
+    // cannot be read.
+    static void GetZoomFactors(obcd& x, obcd& y);
+    // The Dynamic Graph slider window and the Fade I/O bar come with their
+    // commands; until then there is none and these only keep their rules.
+    void SliderClose(bool refocus);
+    void DestroySliderBar();
+    void HideSliderWindow(bool hide);
+    void ShowSliderWindow(bool) {}
+    GraphStatusBar* Bar() const;
+    // The drop step: text dragged onto the window from another application
+    // is drawn as a graph (a conic is refused until conics land). 0 when
+    // drawn.
+    int DropText(const QDString& text);
+
+    // Set by every constructor and cleared at the first show: until then a
+    // resize never makes the window full-height.
+    static int firstTime;
 
     int firstShowPending = 1;
     int fullHeight = 0;
@@ -58,6 +103,9 @@ public:
     GraphBitmapWindow* bitmapWindow = nullptr;
     GraphDraw* drawEngine = nullptr;
     int penMode = 1;
+    // Where the pen went down and where it is, while it pans.
+    KitPoint penStart{0, 0};
+    KitPoint penCurrent{0, 0};
     unsigned short lastCommand = 0;
     // 204 graph window, 3000 sequence, 3001 conics, 3002 statistics graph.
     int windowKind = kModuleType;
@@ -71,6 +119,35 @@ public:
     int menuUpdates = 0;
     // Set while a zoom or full redraw runs: found points survive it.
     unsigned char zoomInProgress = 0;
+    QDResizableLineEdit* entryLine = nullptr;
+    // Options: the Box and Pan commands show their prompt; the interaction
+    // ends before zoom in, before zoom out, and before pan-zoom, sketch and
+    // ReDraw; the trace may be dragged, and is.
+    unsigned char showBoxPrompt = 1;
+    unsigned char showPanPrompt = 1;
+    unsigned char closeBeforeZoomIn = 1;
+    unsigned char closeBeforeZoomOut = 1;
+    unsigned char closeAfterPanZoom = 1;
+    unsigned char traceDragAllowed = 0;
+    unsigned char traceDragActive = 0;
+    // 0 while the window is the current one: only then is a drop refused.
+    int inactive = 1;
+    // The last selection was cancelled with Esc.
+    unsigned char cancelled = 0;
+    unsigned char backgroundPresent = 0;
+    int fadeLevel = 0;
+    // The whole screen was resized; a sideways turn's redraw is still due.
+    unsigned char screenResized = 0;
+    unsigned char sidewaysPending = 0;
+    // The first layout has not run its full step yet.
+    unsigned char layoutPending = 1;
+    // The next focus gained does not post a redraw.
+    unsigned char suppressFocusRedraw = 0;
+    // The text of the Text sketch command, while it is asked for.
+    char* sketchText = nullptr;
+    // The Dynamic Graph slider window (none until it is built).
+    KitThing* sliderWindow = nullptr;
+    unsigned char sliderShown = 0;
 
     // The formula lines shown over the graph while an item is drawn: text
     // (display characters) and colour of the first and second line. They
@@ -81,4 +158,23 @@ public:
     QDString formulaLine[2];
     unsigned short formulaColour[2] = {};
     int formulaLines = 0;
+
+private:
+    // The steps the commands share (GraphWindowCommands.cpp).
+    bool Command(unsigned short code, const KitMessage& m, unsigned short* answer);
+    unsigned short CommonEnding();
+    unsigned short Fail();
+    // CloseEvent whose error is shown; false then.
+    bool CloseAndCheck();
+    unsigned short RunNow(unsigned short code, const KitMessage& like);
+    void PushCommand(unsigned short code, KitThing* target);
+    void RedrawWindow();
+    void SketchStart();
+    // Toolkit messages and keys (GraphWindowMessages.cpp); handled says
+    // whether the answer is final.
+    unsigned short ToolkitMessage(const KitMessage& m, bool* handled);
+    unsigned short KeyMessage(const KitMessage& m);
+    unsigned short SettingsChanged(unsigned short what);
+    // Keys of a running mode; in the idle state the arrow keys pan.
+    unsigned short OnKey(const KitMessage& m);
 };

@@ -1,152 +1,368 @@
-// The graph window's handling of commands, keys and toolkit messages: each
-// command sets the window's mode, starts the engine operation it names and
-// records the drawing command so that Cls can repeat it.
+// The graph window's handling of commands: each command ends the
+// interaction that runs, sets the window's mode, starts the engine
+// operation it names and records the drawing command so that Cls can
+// repeat it. Toolkit messages and keys are in GraphWindowMessages.cpp.
+#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
+#include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/GraphWindowCommandCodes.h"
 #include "apps/graph-app/GraphWindowMenu.h"
+#include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/ViewWindow.h"
+#include "apps/launcher/ClearAll.h"
+#include "core/storage/ClibFolders.h"
 #include "numbers/obcd.h"
-#include "system/SetupFlags.h"
-#include "system/SystemReals.h"
+#include "runtime/ErrWin.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
+
+using namespace graph_window_codes;
 
 namespace {
-
-constexpr unsigned short kKeyMessage = 31;
-constexpr unsigned short kDrawGraph = 3097;
-constexpr unsigned short kCls = 3013;
-constexpr unsigned short kReDraw = 3014;
-constexpr unsigned short kZoomIn = 3037;
-constexpr unsigned short kZoomOut = 3038;
-constexpr unsigned short kSequenceTrace = 3189;
-constexpr int kPanWait = 1;
-constexpr int kBusy = 37;
-
-// The command's code, or 0 for any other message.
-unsigned short CommandOf(const KitMessage& m) {
-    if (m.type < 136 || (m.type - 136) % 16 != 0)
-        return 0;
-    const unsigned code = (m.type - 136) / 16;
-    return m.data == code ? static_cast<unsigned short>(code) : 0;
-}
-
-void PushCommand(KitThing* target, unsigned short code) {
-    if (KitMessageQueue* queue = KitThing::MessageQueue()) {
-        KitMessage m(CommandMessageType(code), target, target, code);
-        queue->Push(&m);
-    }
-}
-
-// A zoom factor of the system reals (x: E4 24, y: E4 25), 2 when unreadable.
-obcd ZoomFactor(char second) {
-    const char name[3] = {'\xE4', second, 0};
-    obcd v;
-    if (ReadSystemRealData(name, &v) != 0 || !graphbcd::IsNumber(v) || graphbcd::IsZero(v))
-        return graphbcd::Num(2);
-    return v;
-}
 
 // Zoom In narrows by 1/f, Zoom Out widens by f; a negative factor reverses.
 obcd ZoomScale(const obcd& f, bool in) {
     const bool negative = graphbcd::IsNegative(f);
     const obcd magnitude = negative ? graphbcd::Sub(graphbcd::Num(0), f) : f;
+    if (graphbcd::IsZero(magnitude))
+        return graphbcd::Num(in ? 2 : 1);
     const bool divide = in != negative;
     return divide ? graphbcd::Div(graphbcd::Num(1), magnitude) : magnitude;
 }
 
+bool In(unsigned c, unsigned low, unsigned high) { return c >= low && c <= high; }
+
+// The view window of the "Initialize" preset with the t range of the angle
+// unit, stored.
+void InitialRange(GraphDraw& g) {
+    _ViewWindow w = g.viewWindow;
+    QuickZoom(w, 3045);
+    InitRangeSub(w);
+    g.SetVWin(w);
+}
+
 } // namespace
 
-unsigned short GraphWindow::Message(const KitMessage& m) {
-    // Answers for a drawing that failed: no mode left open, graph cleared.
-    auto fail = [this] {
-        lastCommand = 0;
-        drawEngine->ClearScreen();
-        return static_cast<unsigned short>(1);
-    };
-    auto runNow = [this](unsigned short code) {
-        KitMessage sync(CommandMessageType(code), nullptr, nullptr, code);
-        return Message(sync);
-    };
+// Operations whose engine or dialog is still to come. Each does what the
+// command does around that operation and then ends as a cancelled or empty
+// operation does: nothing is drawn or changed, the window rests.
+namespace graph_window_pending {
 
-    if (m.type == kKeyMessage) {
-        const unsigned key = m.data;
-        if (penMode != 0)
-            return QDModuleWindow::Message(m);
-        if (key == 43 || key == 45) {
-            PushCommand(this, key == 43 ? kZoomIn : kZoomOut);
-            return 0;
-        }
-        if (key == 120 || key == 0xEDB8) {
-            // Axes with numbers, axes, nothing; the grid comes and goes
-            // with the numbered axes.
-            const int axes = GetGSETUP_FLAG(GSETUP_AXES);
-            if (axes == 2) {
-                SetGSETUP_FLAG(GSETUP_AXES, 1);
-            } else if (axes == 1) {
-                SetGSETUP_FLAG(GSETUP_AXES, 0);
-            } else {
-                SetGSETUP_FLAG(GSETUP_AXES, 2);
-                const int grid = GetGSETUP_FLAG(GSETUP_GRID);
-                SetGSETUP_FLAG(GSETUP_GRID, grid == 1 || grid == 2 ? 0 : 2);
-            }
-            drawEngine->ClearIntersectionData();
-            if (drawEngine->GraphCls(1, 1, nullptr) != 0) {
-                lastCommand = 0;
-                drawEngine->ClearScreen();
-            }
-            return 0;
-        }
-        return QDModuleWindow::Message(m);
+// The trace (3008-3011) and the graph solving commands: with nothing to
+// follow, the cursor ends at once.
+int Trace(GraphDraw&, unsigned short) { return 1; }
+int GraphSolve(GraphDraw&, unsigned short) { return 1; }
+// Tangent, Normal and Inverse.
+int Sketch(GraphDraw&, unsigned short) { return 1; }
+// The zoom presets: nothing to do.
+int Zoom(GraphDraw&, unsigned short) { return 0; }
+
+} // namespace graph_window_pending
+
+void GraphWindow::RedrawWindow() {
+    if (KitScreen* screen = Screen())
+        screen->Invalidate(clientRect);
+    Draw();
+}
+
+bool GraphWindow::CloseAndCheck() {
+    const int e = CloseEvent(0, true, false, false);
+    if (e != 0)
+        ErrWin(e, 0);
+    return e == 0;
+}
+
+unsigned short GraphWindow::Fail() {
+    lastCommand = 0;
+    drawEngine->ClearScreen();
+    return 1;
+}
+
+unsigned short GraphWindow::RunNow(unsigned short code, const KitMessage& like) {
+    KitMessage sync(CommandMessageType(code), nullptr, like.source, code);
+    sync.raw = like.raw;
+    return Message(sync);
+}
+
+void GraphWindow::PushCommand(unsigned short code, KitThing* target) {
+    if (KitMessageQueue* queue = MessageQueue()) {
+        KitMessage m(CommandMessageType(code), target, this, code);
+        queue->Push(&m);
     }
+}
 
-    switch (CommandOf(m)) {
+unsigned short GraphWindow::CommonEnding() {
+    if (penMode != ModePanWait && penMode != ModeSlider)
+        SliderClose(true);
+    return 0;
+}
+
+bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned short* answer) {
+    GraphDraw& g = *drawEngine;
+    *answer = 0;
+    switch (code) {
+    case kGraphEditor:
+    case kTableRange:
+        CloseEvent(0, true, false, false);
+        ReplaceModuleWindow(static_cast<short>(code), nullptr, 1, false);
+        *answer = CommonEnding();
+        return true;
+    case kNumberTable:
+    case kSummaryTable:
+        SliderClose(true);
+        CloseEvent(0, true, false, false);
+        ReplaceModuleWindow(static_cast<short>(code), nullptr, 1, false);
+        *answer = CommonEnding();
+        return true;
+    case kClearAll:
+        if (ClearAll() == 1002) {
+            CloseEvent(0, true, true, false);
+            g.DeleteAllGraph();
+            SetUndefined(0);
+            SetXLog(0);
+            SetYLog(0);
+            g.style = static_cast<uint16_t>(g.style & ~(kStyleXLog | kStyleYLog));
+            InitialRange(g);
+            g.ClearScreen();
+            lastCommand = 0;
+            UpdateMenu();
+            g.loopColour = 0x633F;
+        }
+        *answer = CommonEnding();
+        return true;
     case kDrawGraph: {
-        drawEngine->loopColour = 0x633F;
-        penMode = kBusy;
-        if (drawEngine->MCSGraphDraw() != 0) {
-            fail();
-            drawEngine->DeleteCoordBox();
-            penMode = kPanWait;
-            return 1;
+        SliderClose(true);
+        g.loopColour = 0x633F;
+        CloseEvent(0, true, true, false);
+        penMode = ModeBusy;
+        // A Dynamic Graph left open would take over here; it comes with its
+        // slider window.
+        if (g.MCSGraphDraw() != 0) {
+            Fail();
+            g.DeleteCoordBox();
+            penMode = ModePanWait;
+            *answer = 1;
+            return true;
         }
         lastCommand = kDrawGraph;
-        penMode = IsStatGraph() ? 0 : kPanWait;
-        return 0;
+        if (IsStatGraph()) {
+            penMode = ModeIdle;
+            SliderClose(true);
+        } else {
+            penMode = ModePanWait;
+        }
+        return true;
     }
     case kCls:
-        if (lastCommand == kSequenceTrace)
-            return runNow(kReDraw);
-        if (lastCommand != 0)
-            return runNow(lastCommand);
-        if (m.target == this)
-            return runNow(kReDraw);
-        drawEngine->DeleteAllGraph();
-        drawEngine->ClearScreen();
-        return 0;
+        if (GraphStatusBar* bar = Bar())
+            bar->DefaultStatusBar();
+        if (lastCommand == kSequenceTrace) {
+            *answer = RunNow(kReDraw, KitMessage());
+            return true;
+        }
+        if (lastCommand != 0) {
+            *answer = RunNow(lastCommand, KitMessage());
+            return true;
+        }
+        if (m.target == this) {
+            *answer = RunNow(kReDraw, KitMessage());
+            return true;
+        }
+        if (CloseAndCheck()) {
+            g.DeleteAllGraph();
+            g.ClearScreen();
+        }
+        *answer = CommonEnding();
+        return true;
     case kReDraw: {
-        penMode = kBusy;
+        if (closeAfterPanZoom)
+            CloseEvent(0, true, false, false);
+        penMode = ModeBusy;
+        if (sidewaysPending) {
+            // The drawing opened by the sideways request ends here.
+            if (KitScreen* screen = Screen())
+                screen->EndDraw();
+            UpdateMenu();
+            sidewaysPending = 0;
+        }
         zoomInProgress = 1;
-        const int r = drawEngine->GraphCls(1, 1, nullptr);
+        const int r = g.GraphCls(1, 1, nullptr);
         zoomInProgress = 0;
+        if (r != 0) {
+            lastCommand = 0;
+            g.ClearScreen();
+            penMode = RestingMode();
+            *answer = screenResized && IsResizeableMode() ? 0 : 1;
+            screenResized = 0;
+            return true;
+        }
         penMode = RestingMode();
-        return r != 0 ? fail() : 0;
+        if (sliderWindow && sliderShown) {
+            penMode = ModeSlider;
+            return true;
+        }
+        *answer = CommonEnding();
+        return true;
     }
     case kZoomIn:
     case kZoomOut: {
-        const bool in = CommandOf(m) == kZoomIn;
+        const bool in = code == kZoomIn;
+        if ((in ? closeBeforeZoomIn : closeBeforeZoomOut) && !CloseAndCheck())
+            return true;
+        obcd fx, fy;
+        GetZoomFactors(fx, fy);
         zoomInProgress = 1;
-        if (drawEngine->Zoom(ZoomScale(ZoomFactor('\x24'), in), ZoomScale(ZoomFactor('\x25'), in)) != 0) {
+        if (g.Zoom(ZoomScale(fx, in), ZoomScale(fy, in)) != 0) {
             lastCommand = 0;
-            drawEngine->ClearScreen();
+            g.ClearScreen();
         }
         zoomInProgress = 0;
-        return 0;
+        *answer = CommonEnding();
+        return true;
     }
+    case kFactor:
+        CloseEvent(1, true, false, false);
+        GraphWindowDialogCommand(this, m, answer);
+        *answer = CommonEnding();
+        return true;
+    case kDropGraph: {
+        // The text travels with the command and is the handler's to free.
+        char* text = static_cast<char*>(m.pointer);
+        CloseEvent(0, true, false, false);
+        if (ClibReDrawCheck(kModuleType)) {
+            g.ClearIntersectionData();
+            if (g.GraphCls(1, 1, nullptr) != 0) {
+                lastCommand = 0;
+                g.ClearScreen();
+                delete[] text;
+                return true;
+            }
+        }
+        if (text) {
+            if (g.DrawDropGraph(QDString(text), 0x100, 0, g.loopColour) == 0)
+                SetUndefined(0);
+            else
+                g.ClearScreen();
+            g.SetLoopColor();
+        }
+        lastCommand = 0;
+        delete[] text;
+        *answer = CommonEnding();
+        return true;
+    }
+    case kCloseOnly:
+        CloseEvent(0, true, false, false);
+        *answer = CommonEnding();
+        return true;
+    case kPan:
+        SketchStart();
+        if (closeAfterPanZoom) {
+            const int e = CloseEvent(1, true, false, false);
+            if (e != 0) {
+                ErrWin(e, 0);
+                *answer = CommonEnding();
+                return true;
+            }
+        }
+        penMode = ModePanWait;
+        return true;
     default:
         break;
     }
-    if (unsigned short result = 0; GraphWindowDialogCommand(this, m, &result))
-        return result;
-    return QDModuleWindow::Message(m);
+
+    if (In(code, kZoomAuto, kZoomInitialize) || In(code, kQuickFirst, kQuickLast)) {
+        if (In(code, kZoomSquare, kZoomInteger)) {
+            if (!CloseAndCheck())
+                return true;
+        } else {
+            CloseEvent(0, true, false, false);
+        }
+        zoomInProgress = 1;
+        if (graph_window_pending::Zoom(g, code) != 0) {
+            lastCommand = 0;
+            g.ClearScreen();
+        }
+        zoomInProgress = 0;
+        *answer = CommonEnding();
+        return true;
+    }
+    if (In(code, kTrace, kSequenceTraceStep)) {
+        ClearEditBox();
+        CloseEvent(1, true, false, false);
+        if (g.count == 0) {
+            *answer = CommonEnding();
+            return true;
+        }
+        penMode = ModeTrace;
+        if (graph_window_pending::Trace(g, code) != 0)
+            CloseEvent(0, true, false, false);
+        RedrawWindow();
+        *answer = CommonEnding();
+        return true;
+    }
+    if (IsGraphSolve(code)) {
+        ClearEditBox();
+        CloseEvent(0, true, false, false);
+        penMode = ModeSelectGraph;
+        if (graph_window_pending::GraphSolve(g, code) != 0)
+            CloseEvent(0, true, false, false);
+        RedrawWindow();
+        *answer = CommonEnding();
+        return true;
+    }
+    if (In(code, kTangent, kInverse)) {
+        SliderClose(true);
+        ClearEditBox();
+        CloseEvent(0, true, false, false);
+        penMode = code == kInverse ? ModeSelectGraph : ModeTrace;
+        if (graph_window_pending::Sketch(g, code) != 0)
+            CloseEvent(0, true, false, false);
+        RedrawWindow();
+        *answer = CommonEnding();
+        return true;
+    }
+    if (IsSketchMode(code)) {
+        // The figures are drawn by the pen, which comes with the sketch
+        // modes; the command ends after the interaction it closed.
+        SketchStart();
+        if (closeAfterPanZoom) {
+            const int e = CloseEvent(1, true, false, false);
+            if (e != 0)
+                ErrWin(e, 0);
+        }
+        *answer = CommonEnding();
+        return true;
+    }
+    if (In(code, kTypedFigureFirst, kTypedFigureLast) || code == kModify || code == kModify2 ||
+        In(code, kBuiltInFirst, kBuiltInLast)) {
+        // Their dialogs come with the graph dialogs: nothing is asked and
+        // nothing drawn, as after Cancel.
+        if (code == kModify || code == kModify2)
+            CloseEvent(1, true, false, false);
+        *answer = CommonEnding();
+        return true;
+    }
+    if (IsStatisticsDraw(code) || IsSequenceDraw(code) || code == kTablePlotConnected || code == kTablePlotDots ||
+        code == kConicsDraw || code == kConicsRedraw || code == kDrawShade) {
+        // Their drawing passes come with the statistics, sequence, table,
+        // conics and shade work: the window only ends what ran.
+        CloseEvent(0, true, false, false);
+        *answer = CommonEnding();
+        return true;
+    }
+    return false;
+}
+
+void GraphWindow::SketchStart() {
+    SliderClose(true);
+    if (entryLine)
+        entryLine->DataSet("");
+    drawEngine->DeleteCoordBox();
+    ClearEditBox();
 }

@@ -12,18 +12,25 @@
 #include <vector>
 
 #include "GraphAppFixture.h"
+#include "apps/launcher/MessageWindowUser.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunction.h"
+#include "apps/graph/ViewWindow.h"
+#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/launcher/RegistryGroups.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitEditTestSupport.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/QDMultiButton.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
@@ -64,6 +71,8 @@ protected:
         previousPresenter = SetErrorWindowPresenter(RecordShown);
         savedAxes = GetGSETUP_FLAG(GSETUP_AXES);
         savedGrid = GetGSETUP_FLAG(GSETUP_GRID);
+        savedController = GetGSETUP_FLAG(GSETUP_G_CONTROLLER);
+        SetGSETUP_FLAG(GSETUP_G_CONTROLLER, 0);
         SetGSETUP_FLAG(GSETUP_AXES, 1);
         kit = std::make_unique<kittest::Toolkit>();
         KitAppInitialize_GRAPHT(kit->pm);
@@ -81,6 +90,8 @@ protected:
         kit.reset();
         SetGSETUP_FLAG(GSETUP_AXES, savedAxes);
         SetGSETUP_FLAG(GSETUP_GRID, savedGrid);
+        SetGSETUP_FLAG(GSETUP_G_CONTROLLER, savedController);
+        SetKitIdleHandler(nullptr);
         SetErrorWindowPresenter(previousPresenter);
         GraphAppTest::TearDown();
     }
@@ -145,6 +156,7 @@ protected:
     ErrorWindowPresenter previousPresenter = nullptr;
     int savedAxes = 0;
     int savedGrid = 0;
+    int savedController = 0;
 };
 
 TEST_F(GraphWindowTest, DrawShowsTheCheckedFunctionOnTheScreen) {
@@ -273,4 +285,236 @@ TEST_F(GraphWindowTest, XCyclesAxesAndGrid) {
     EXPECT_EQ(GetGSETUP_FLAG(GSETUP_AXES), 1);
 }
 
+TEST_F(GraphWindowTest, FullHeightStartsAt279RowsAfterTheFirstShow) {
+    EXPECT_EQ(GraphWindow::FullHeightFor(KitRect(0, 0, 319, 278)), 1);
+    EXPECT_EQ(GraphWindow::FullHeightFor(KitRect(0, 0, 319, 277)), 0);
+    const KitRect kept = graph->fullRect;
+    graph->Resize(KitRect(0, 100, 319, 100 + 278));
+    EXPECT_EQ(graph->fullHeight, 1);
+    // Before the first show a resize never makes the window full-height.
+    GraphWindow::firstTime = 1;
+    graph->Resize(KitRect(0, 100, 319, 100 + 278));
+    EXPECT_EQ(graph->fullHeight, 0);
+    GraphWindow::firstTime = 0;
+    graph->Resize(kept);
+    // The entry line keeps the bottom 23 rows, the graph the rest.
+    EXPECT_EQ(graph->entryLine->fullRect.top, graph->fullRect.bottom - GraphWindow::kEntryLineHeight);
+    EXPECT_EQ(bitmap->fullRect.bottom, graph->clientRect.bottom - GraphWindow::kEntryLineHeight);
+}
+
+TEST_F(GraphWindowTest, CloseEventDropsTemporaryItemsAndRests) {
+    ASSERT_EQ(Store("y1", "x", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    // Items beyond a full list of 30 are temporary: the 32nd and 31st go.
+    const struct {
+        int items, left;
+    } cases[] = {{32, 30}, {31, 30}, {30, 30}, {5, 5}};
+    for (const auto& c : cases) {
+        engine->DeleteAllGraph();
+        for (int i = 0; i < c.items; ++i)
+            ASSERT_GE(engine->AddGraph(new GraphFunction(0x100, "x", 0, 0, kBlue)), 0);
+        graph->penMode = GraphWindow::ModeTrace;
+        bitmap->layers[GraphLayerFirstMarker]->colorWord = 255;
+        static_cast<unsigned short*>(bitmap->layers[GraphLayerFirstMarker]->data)[7] = 0;
+        EXPECT_EQ(graph->CloseEvent(0, true, false, false), 0);
+        EXPECT_EQ(engine->count, c.left) << c.items;
+        EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+        EXPECT_EQ(bitmap->LayerPixel(GraphLayerFirstMarker, 7, 0), 0xFFFF) << "the markers go";
+    }
+    // At rest, only the entry line's text goes.
+    graph->penMode = GraphWindow::ModeIdle;
+    graph->entryLine->DataSet("1.5");
+    graph->CloseEvent(0, true, false, false);
+    EXPECT_EQ(graph->EntryText(), "");
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeIdle);
+    EXPECT_EQ(engine->count, 5);
+}
+
+TEST_F(GraphWindowTest, LosingTheFocusEndsAFigureUnderWayOnly) {
+    const struct {
+        int mode, after;
+    } cases[] = {{9, 9}, {10, GraphWindow::ModePanWait}, {20, GraphWindow::ModePanWait}, {34, GraphWindow::ModePanWait},
+                 {14, 14}};
+    for (const auto& c : cases) {
+        graph->penMode = c.mode;
+        graph->OnLoseFocus();
+        EXPECT_EQ(graph->penMode, c.after) << c.mode;
+    }
+}
+
+TEST_F(GraphWindowTest, ClearingDuringAZoomKeepsTheFoundPoints) {
+    for (int zoom : {1, 0}) {
+        engine->intersectionCount = 2;
+        bitmap->foundPointsPresent = 1;
+        graph->zoomInProgress = static_cast<unsigned char>(zoom);
+        bitmap->ClearBitmap();
+        EXPECT_EQ(engine->intersectionCount, zoom ? 2 : 0);
+        EXPECT_EQ(bitmap->foundPointsPresent, zoom ? 1 : 0);
+    }
+    graph->zoomInProgress = 0;
+}
+
+TEST_F(GraphWindowTest, TraceScrollShiftsTheGraphLayersSideways) {
+    const int w = bitmap->LayerWidth(), h = bitmap->LayerHeight();
+    auto* graphPixels = static_cast<unsigned short*>(bitmap->layers[GraphLayerGraph]->data);
+    auto* axesPixels = static_cast<unsigned short*>(bitmap->layers[GraphLayerAxes]->data);
+    for (int i = 0; i < w * h; ++i)
+        graphPixels[i] = axesPixels[i] = static_cast<unsigned short>(i % 251);
+    bitmap->TraceScrollShift(609);
+    EXPECT_EQ(bitmap->LayerPixel(GraphLayerGraph, 0, 5), (5 * w + 24) % 251) << "24 pixels to the left";
+    EXPECT_EQ(bitmap->LayerPixel(GraphLayerGraph, w - 1, 5), 0xFFFF);
+    EXPECT_EQ(bitmap->LayerPixel(GraphLayerAxes, 0, 5), (5 * w) % 251) << "the axes stay";
+    bitmap->TraceScrollShift(608);
+    // Back again: all but the 26 leftmost columns of the whitened rows.
+    const int whitened = (KIT_VIRTUAL_YSIZE - 128) | 1;
+    int wrong = 0;
+    for (int y = 0; y < whitened; ++y)
+        for (int x = 0; x < w - 24; ++x) {
+            const unsigned short want = x < 26 ? 0xFFFF : static_cast<unsigned short>((y * w + x) % 251);
+            wrong += bitmap->LayerPixel(GraphLayerGraph, x, y) != want;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(GraphWindowTest, ControllerButtonsFollowTheSettingAndPan) {
+    auto buttons = [this] {
+        int n = 0;
+        for (QDMultiButton* b : bitmap->buttons)
+            n += b != nullptr && bitmap->IsChild(b);
+        return n;
+    };
+    EXPECT_EQ(buttons(), 0);
+    SetGSETUP_FLAG(GSETUP_G_CONTROLLER, 1);
+    KitMessage changed(3841, graph, nullptr, 1907);
+    graph->Message(changed);
+    Deliver();
+    ASSERT_EQ(buttons(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(bitmap->buttons[i]->id, 606 + i);
+        EXPECT_TRUE(bitmap->fullRect.Overlap(bitmap->buttons[i]->fullRect)) << i;
+    }
+    EXPECT_LT(bitmap->buttons[2]->fullRect.right, bitmap->buttons[3]->fullRect.left);
+    EXPECT_LT(bitmap->buttons[0]->fullRect.bottom, bitmap->buttons[1]->fullRect.top);
+
+    // The up button pans the graph 12 pixels up, as the up key does.
+    ASSERT_EQ(Store("y1", "x", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    graph->inactive = 0;
+    const double ymin = ToDouble(engine->viewWindow.ymin);
+    const double ydot = ToDouble(engine->viewWindow.ydot);
+    KitMessage up(static_cast<unsigned short>(128 + 16 * 606 + 8), bitmap, bitmap->buttons[0], 0);
+    bitmap->Message(up);
+    Deliver();
+    EXPECT_NEAR(ToDouble(engine->viewWindow.ymin), ymin + 12 * ydot, 1e-9);
+    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    Key(607);
+    EXPECT_NEAR(ToDouble(engine->viewWindow.ymin), ymin, 1e-9);
+
+    SetGSETUP_FLAG(GSETUP_G_CONTROLLER, 0);
+    graph->Message(changed);
+    Deliver();
+    EXPECT_EQ(buttons(), 0);
+}
+
+TEST_F(GraphWindowTest, ClearAllAsksThenClearsTheGraphAndTheView) {
+    ASSERT_EQ(Store("y1", "sin(x)", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    Key(43);
+    SetXLog(1);
+    SetKitIdleHandler(launchertest::MessageWindowUser::Press);
+    launchertest::MessageWindowUser::button = 1003;
+    EXPECT_EQ(Command(1914), 0);
+    EXPECT_EQ(engine->count, 1) << "cancelled";
+    EXPECT_EQ(graph->lastCommand, 3097);
+
+    launchertest::MessageWindowUser::button = 1002;
+    EXPECT_EQ(Command(1914), 0);
+    EXPECT_EQ(engine->count, 0);
+    EXPECT_EQ(graph->lastCommand, 0);
+    EXPECT_EQ(IsXLog(), 0);
+    EXPECT_FALSE(AnyBlueOnScreen());
+    _ViewWindow w{};
+    ASSERT_EQ(LoadVWin(w), 0);
+    _ViewWindow initial{};
+    QuickZoom(initial, 3045);
+    EXPECT_NEAR(ToDouble(w.xmax) - ToDouble(w.xmin), ToDouble(initial.xmax) - ToDouble(initial.xmin), 1e-9)
+        << "the zoom is undone";
+}
+
+TEST_F(GraphWindowTest, ADroppedGraphIsDrawnAndItsTextFreed) {
+    // The text is the handler's: it must be freed on every path (the
+    // sanitized build finds a leak or a double free).
+    auto drop = [this](const char* text) {
+        char* copy = new char[std::strlen(text) + 1];
+        std::strcpy(copy, text);
+        KitMessage m(CommandMessageType(3090), graph, nullptr, 3090);
+        m.pointer = copy;
+        const unsigned short answer = graph->Message(m);
+        Deliver();
+        return answer;
+    };
+    EXPECT_EQ(drop("sin(x)"), 0);
+    EXPECT_EQ(engine->count, 1);
+    EXPECT_TRUE(AnyBlueOnScreen());
+    EXPECT_NE(engine->loopColour, kBlue) << "the next drop takes the next colour";
+    EXPECT_EQ(graph->lastCommand, 0);
+    EXPECT_TRUE(Shown().empty());
+
+    EXPECT_EQ(drop("x+"), 0);
+    EXPECT_EQ(Shown().size(), 1u) << "the syntax error is shown";
+    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+
+    // A text with "=" is taken apart; one that is not a graph is refused.
+    Shown().clear();
+    engine->DeleteAllGraph();
+    EXPECT_EQ(graph->DropText(QDString("y=x^2")), 0);
+    EXPECT_EQ(engine->count, 1);
+}
+
+TEST_F(GraphWindowTest, SettingsChangedRedrawsAndDropsTableDrawings) {
+    ASSERT_EQ(Store("y1", "x", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    const int before = engine->count;
+    KitMessage tables(3841, graph, nullptr, 1914);
+    graph->Message(tables);
+    Deliver();
+    EXPECT_EQ(engine->count, before) << "a drawing of functions stays";
+    EXPECT_EQ(graph->lastCommand, 3097);
+    graph->lastCommand = 3109;
+    graph->Message(tables);
+    Deliver();
+    EXPECT_EQ(engine->count, 0) << "a table's drawing goes";
+    EXPECT_EQ(graph->lastCommand, 0);
+
+    // A changed view window redraws what is drawn.
+    ASSERT_EQ(Command(3097), 0);
+    const double xmax = ToDouble(engine->viewWindow.xmax);
+    _ViewWindow w{};
+    ASSERT_EQ(LoadVWin(w), 0);
+    w.xmin = graphbcd::Add(w.xmin, graphbcd::Num(5));
+    w.xmax = graphbcd::Add(w.xmax, graphbcd::Num(5));
+    StoreVWin(w);
+    KitMessage view(3841, graph, nullptr, 1905);
+    graph->Message(view);
+    Deliver();
+    EXPECT_NEAR(ToDouble(engine->viewWindow.xmax), xmax + 5, 1e-9);
+}
+
+TEST_F(GraphWindowTest, ReDrawAfterAFailureAnswersOneUnlessTheScreenWasResized) {
+    ASSERT_EQ(Store("y1", "x", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    _ViewWindow w{};
+    ASSERT_EQ(LoadVWin(w), 0);
+    w.tstep = graphbcd::Num(0);
+    StoreVWin(w);
+    EXPECT_EQ(Command(3014), 1);
+    EXPECT_EQ(graph->lastCommand, 0);
+    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    // After the whole screen was resized a resizable screen takes the
+    // failure quietly, once.
+    graph->screenResized = 1;
+    EXPECT_EQ(Command(3014), IsResizeableMode() ? 0 : 1);
+    EXPECT_EQ(graph->screenResized, 0);
+    EXPECT_EQ(Command(3014), 1);
+}
 } // namespace graphwindowtest

@@ -89,6 +89,9 @@ struct Window {
         const short bottom = fullHeight ? static_cast<short>(h - 60) : static_cast<short>((h - 107) / 2 + 40);
         window = new GraphWindow(KitRect(0, 28, static_cast<short>(w - 1), bottom), nullptr, false);
         s.kit.pm->Add(window, 0);
+        // The first show clears the graph, which leaves the engine drawing
+        // thick lines; the primitives are checked from the thin default.
+        window->drawEngine->thickLines = 0;
     }
     ~Window() { screen.kit.pm->Destroy(window); }
     Window(const Window&) = delete;
