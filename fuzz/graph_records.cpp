@@ -1,7 +1,9 @@
 // Graph function records and the sheet names live in main memory, which
 // whole-state files, documents and exported data fill: any bytes may stand
 // there. Finding a function, loading the editor's lines from the records
-// and saving them back must answer, never read outside a variable.
+// and saving them back, and the graph window making items of the checked
+// records and drawing them must answer, never read outside a variable. A
+// budget of break tests bounds the drawing.
 //
 // Input: records as [form byte][number byte][size byte][size bytes of
 // data] while bytes remain, the form choosing y, x, r, the shade form, xt,
@@ -13,14 +15,46 @@
 
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
+#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphNoteBook.h"
 #include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/ViewWindowFlags.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/graph/ViewWindow.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "core/SystemHooks.h"
+#include "runtime/HandOver.h"
+#include "runtime/ShellHooks.h"
+#include "system/SystemReals.h"
 #include "toolkit/kit/KitWindow.h"
+#include "toolkit/widgets/ErrorWindow.h"
+
+namespace {
+
+long breakTestsLeft = 0;
+
+int noWindow(const char*, const char*, bool) { return 1002; }
+
+// The graph window the items are drawn in, made once; its engine keeps no
+// item between runs.
+GraphWindow* graphWindow() {
+    static GraphWindow* window = [] {
+        SetErrorWindowPresenter(noWindow);
+        SetQuandrelRunning(1);
+        shellHooks().breakRequested = [] { return --breakTestsLeft < 0; };
+        auto* w = new GraphWindow(KitRect(0, 28, 319, 460), nullptr, false);
+        KitThing::Presentation()->Add(w, 0);
+        return w;
+    }();
+    return window;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 8192) return 0;
@@ -70,6 +104,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int k = 0; k < GraphNoteBook::kSheets; ++k)
             book.RemovePageClient(static_cast<unsigned char>(k));
         delete client;
+    }
+    {
+        // The items of the checked records, drawn in a fresh view window.
+        const obcd zero{};
+        for (int k = 0; k < 11; ++k) CreateSystemReal(ViewWindowRealName(k), &zero);
+        CreateSystemReal(ViewWindowAngleUnitName(), &zero);
+        InitialViewWin();
+        GraphDraw& engine = *graphWindow()->drawEngine;
+        breakTestsLeft = 20000;
+        SysGlobalSet(kSysBusyPhase, 1);
+        SysGlobalSet(kSysBreakSeen, 0);
+        KitMessage draw(CommandMessageType(3097), graphWindow(), nullptr, 3097);
+        graphWindow()->Message(draw);
+        KitThing::MessageQueue()->Flush();
+        engine.DeleteAllGraph();
+        engine.AddAllMCSGraphs();
+        engine.DeleteAllGraph();
+        SysGlobalSet(kSysBusyPhase, 0);
+        SysGlobalSet(kSysBreakSeen, 0);
     }
     QD_destroy_system();
     BMCSFreeBlock();
