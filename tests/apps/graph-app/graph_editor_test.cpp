@@ -17,6 +17,7 @@
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphDraw.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph-app/LineControl.h"
 #include "apps/launcher/AppStartFunctions.h"
@@ -414,6 +415,35 @@ TEST_F(ModuleSwitch, DrawReusesTheGraphWindowBesideTheEditor) {
     Type("x+");
     EXPECT_FALSE(editor->SaveAndOpen(3097));
     EXPECT_EQ(ShownErrors().size(), 1u);
+}
+
+TEST_F(ModuleSwitch, AnUncheckedLineIsNotDrawnAgain) {
+    auto* graph = dynamic_cast<GraphWindow*>(frame->BottomWindow());
+    ASSERT_NE(graph, nullptr);
+    Focus(Line(1)->FirstWindow());
+    Type("sin(x)");
+    Exe();
+    ASSERT_TRUE(Line(1)->IsChecked());
+    Command(3097);
+    EXPECT_EQ(graph->drawEngine->count, 1);
+    EXPECT_TRUE(ShownErrors().empty());
+
+    // A tap on the check box unchecks the line; drawing again says that
+    // nothing is checked.
+    frame->ShowWindow(editor, true);
+    Deliver();
+    ASSERT_EQ(frame->ActiveWindow(), editor);
+    const KitRect& r = Line(1)->fullRect;
+    for (unsigned short type : {static_cast<unsigned short>(MsgPointerDown), static_cast<unsigned short>(MsgPointerUp)}) {
+        KitMessage m(type, Line(1), nullptr);
+        m.point = KitPoint(static_cast<short>(r.left + 8), static_cast<short>((r.top + r.bottom) / 2));
+        Line(1)->Message(m);
+        Deliver();
+    }
+    ASSERT_FALSE(Line(1)->IsChecked());
+    Command(3097);
+    EXPECT_EQ(graph->drawEngine->count, 0);
+    ASSERT_EQ(ShownErrors().size(), 1u);
 }
 
 TEST_F(ModuleSwitch, CodesWantTheirWindows) {
