@@ -1,6 +1,7 @@
 // Graph&Table end to end: the whole program offscreen, the launcher's icon
 // opening the graph editor, a function typed at the desktop's keyboard and
-// confirmed with EXE, and the editor's draw button drawing it on the LCD.
+// confirmed with EXE, the editor's draw button drawing it on the LCD, and a
+// line that does not parse refused with its error.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -27,9 +28,12 @@
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "host/QuandrelShell.h"
 #include "runtime/AppTable.h"
+#include "runtime/ErrWin.h"
 #include "runtime/HandOver.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace graph_application_test {
@@ -43,6 +47,10 @@ struct EditorView {
     std::string label1, label2;
     bool checked1 = false;
     bool stored = false;
+    bool active = false;
+    bool checked2 = false;
+    // The middle of line 2's expression.
+    KitPoint line2;
 };
 
 GraphEditorWindow* FindEditor() {
@@ -64,6 +72,10 @@ EditorView ReadEditor() {
     v.label1 = book->Line(0)->Label();
     v.label2 = book->Line(1)->Label();
     v.checked1 = book->Line(0)->IsChecked();
+    v.checked2 = book->Line(1)->IsChecked();
+    v.active = editor->mainFrame && editor->mainFrame->ActiveWindow() == editor;
+    const KitRect& line = book->Line(1)->fullRect;
+    v.line2 = KitPoint(static_cast<short>((line.left + line.right) / 2), static_cast<short>((line.top + line.bottom) / 2));
     v.stored = GetChecked(3123, 1);
     return v;
 }
@@ -159,6 +171,19 @@ GraphView ReadGraph() {
     return v;
 }
 
+// The texts of the message windows open over the calculator's screen.
+std::string OpenMessages() {
+    std::string out;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return out;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        if (auto* box = dynamic_cast<KitMessageWindow*>(t))
+            out += std::string(box->text1 ? box->text1 : "") + (box->text2 ? box->text2 : "");
+        return false;
+    });
+    return out;
+}
+
 // The LCD image's pixel in the calculator's 16-bit colours.
 unsigned short Rgb16(const QImage& lcd, int x, int y) {
     const QColor c = QColor::fromRgb(lcd.pixel(x, y));
@@ -229,6 +254,26 @@ TEST_F(GraphApplication, TypedFunctionIsStoredCheckedAndDrawn) {
         missed = MissedColumns(shown, g);
         return missed == 0 && AxisInk(shown, g) > 0;
     })) << missed << " of " << g.sine.size() << " columns without the curve";
+
+    // Back in the editor, y2=x+ does not parse: EXE shows Invalid Syntax and
+    // leaves the line unchecked; the application goes on.
+    tap(ReadEditor().line2);
+    if (!WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().active; }, 2000))
+        tap(ReadEditor().line2);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().active; }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Plus, "+"));
+    ASSERT_TRUE(WaitWithEvents([] { return ReadEditor().label2 == "y2="; }, 3000)) << ReadEditor().label2;
+    const int before = frames();
+    ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+    shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
+    const std::string syntax = GetLang(GetLanNoFromErrorNo(2));
+    ASSERT_TRUE(WaitWithEvents([&] { return frames() > before && OpenMessages().find(syntax) != std::string::npos; }))
+        << OpenMessages();
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && OpenMessages().empty(); }));
+    EXPECT_FALSE(ReadEditor().checked2);
+    EXPECT_TRUE(ReadEditor().checked1);
 }
 
 } // namespace graph_application_test
