@@ -1,9 +1,18 @@
 #include "apps/graph-app/GraphStatusBar.h"
 
+#include <algorithm>
+#include <string>
+
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphDraw.h"
 #include "cas/kernel/Modes.h"
+#include "numbers/format/DisplayFormat.h"
+#include "numbers/obcd.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitRect.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/QDWindowServices.h"
 
@@ -71,6 +80,23 @@ void GraphStatusBar::UpdateStatus(int show) {
     if (!IsPointForm() || !show)
         return;
     SetTextField(FieldPoint, GetLang(1544));
+    Refresh();
+}
+
+void GraphStatusBar::UpdateStatus(const KitPoint& p, GraphWindow* window) {
+    if (!IsPointForm() || !window || !window->bitmapWindow || !window->drawEngine)
+        return;
+    const KitRect& r = window->bitmapWindow->fullRect;
+    const int x = std::min<int>(std::max<int>(p.x, r.left), r.right) - r.left;
+    const int y = std::min<int>(p.y, r.bottom) - r.top;
+    obcd vx, vy;
+    window->drawEngine->Xitoo(vx, x);
+    window->drawEngine->Yitoo(vy, y);
+    char tx[QD_TEXT_SIZE] = {}, ty[QD_TEXT_SIZE] = {};
+    QD_digit_OBC(&vx, tx, 9, 2, 0);
+    QD_digit_OBC(&vy, ty, 9, 2, 0);
+    const std::string text = std::string("(") + tx + ", " + ty + ")";
+    SetTextField(FieldPoint, text.c_str());
     Refresh();
 }
 

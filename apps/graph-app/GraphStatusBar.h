@@ -7,6 +7,9 @@
 
 #include "toolkit/widgets/KitStatusBar.h"
 
+class GraphWindow;
+struct KitPoint;
+
 class GraphStatusBar : public KitButtonStatusBar {
 public:
     enum : unsigned short { PointFormId = 2580 };
@@ -19,6 +22,9 @@ public:
     void UpdateStatus();
     // The point form shows what text says; nothing in the other forms.
     void UpdateStatus(int show);
+    // The point form shows the graph coordinates of screen point p over
+    // the window's graph, as "(x, y)".
+    void UpdateStatus(const KitPoint& p, GraphWindow* window);
     void DefaultStatusBar();
     void PointStatusBar();
     void SliderStatusBar(int show);

@@ -16,6 +16,7 @@
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
+#include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
@@ -24,6 +25,7 @@
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/launcher/RegistryGroups.h"
+#include "numbers/format/DisplayFormat.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
@@ -414,6 +416,36 @@ TEST_F(GraphWindowTest, ControllerButtonsFollowTheSettingAndPan) {
     graph->Message(changed);
     Deliver();
     EXPECT_EQ(buttons(), 0);
+}
+
+TEST_F(GraphWindowTest, ThePointFormShowsTheCoordinatesUnderThePen) {
+    auto* bar = graph->Bar();
+    ASSERT_NE(bar, nullptr);
+    // Only the point form shows them.
+    bar->UpdateStatus(KitPoint(10, 10), graph);
+    EXPECT_FALSE(bar->IsPointForm());
+    bar->PointStatusBar();
+    const KitRect& r = bitmap->fullRect;
+    struct Case {
+        KitPoint at;
+        int column, row;
+    };
+    const Case cases[] = {
+        {KitPoint(static_cast<short>(r.left + 40), static_cast<short>(r.top + 30)), 40, 30},
+        // Left of the graph the first column counts.
+        {KitPoint(static_cast<short>(r.left - 5), static_cast<short>(r.top + 30)), 0, 30},
+    };
+    for (const Case& c : cases) {
+        bar->UpdateStatus(c.at, graph);
+        obcd x, y;
+        engine->Xitoo(x, c.column);
+        engine->Yitoo(y, c.row);
+        char tx[64] = {}, ty[64] = {};
+        QD_digit_OBC(&x, tx, 9, 2, 0);
+        QD_digit_OBC(&y, ty, 9, 2, 0);
+        EXPECT_EQ(std::string(bar->FieldText(GraphStatusBar::FieldPoint)), std::string("(") + tx + ", " + ty + ")");
+    }
+    bar->DefaultStatusBar();
 }
 
 TEST_F(GraphWindowTest, ClearAllAsksThenClearsTheGraphAndTheView) {
