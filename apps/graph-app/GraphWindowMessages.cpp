@@ -2,12 +2,14 @@
 // sizes, the sideways turn, settings changed), keys, drops, then the
 // commands of GraphWindowCommands.cpp.
 #include <cstring>
+#include <string>
 
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowCommandCodes.h"
 #include "apps/graph-app/GraphWindowMenu.h"
+#include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/ViewWindow.h"
@@ -16,6 +18,7 @@
 #include "mathedit/intermediate/InterMediateChars.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/ErrWin.h"
+#include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -38,6 +41,9 @@ constexpr unsigned short kMsgSideways = 66;
 constexpr unsigned short kMsgTurn = 67;
 constexpr unsigned short kMsgSettingsChanged = 3841;
 constexpr unsigned short kMsgEndInteraction = 3881;
+constexpr unsigned short kValuePromptId = 2500;
+constexpr unsigned short kAreaPromptId = 2501;
+constexpr int kAreaMessage = 1660;
 
 // The command's code, or 0 for any other message.
 unsigned short CommandOf(const KitMessage& m) {
@@ -62,6 +68,19 @@ unsigned short GraphWindow::Message(const KitMessage& m) {
         unsigned short commandAnswer = 0;
         if (Command(code, m, &commandAnswer))
             return commandAnswer;
+    }
+    if (m.type == Signal(kValuePromptId, 8) || m.type == Signal(kAreaPromptId, 8)) {
+        // A tapped value shows in full precision on the entry line.
+        auto* prompt = dynamic_cast<OBCDPrompt*>(m.source);
+        if (prompt && entryLine) {
+            std::string text = m.type == Signal(kAreaPromptId, 8) ? GetLang(kAreaMessage) : "";
+            text += prompt->DataGet15();
+            entryLine->DataSet(text.c_str());
+            if (KitScreen* screen = Screen())
+                screen->Invalidate(entryLine->fullRect);
+            entryLine->Draw();
+        }
+        return CommonEnding();
     }
     if (m.type == Signal(kEntryLineId, 13)) {
         if (KitMessageQueue* queue = MessageQueue()) {

@@ -18,6 +18,7 @@
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
@@ -446,6 +447,23 @@ TEST_F(GraphWindowTest, ThePointFormShowsTheCoordinatesUnderThePen) {
         EXPECT_EQ(std::string(bar->FieldText(GraphStatusBar::FieldPoint)), std::string("(") + tx + ", " + ty + ")");
     }
     bar->DefaultStatusBar();
+}
+
+TEST_F(GraphWindowTest, ATappedValueShowsInFullOnTheEntryLine) {
+    KitColor colour(0x0000, 0xFFFF);
+    OBCDPrompt value(KitRect(10, 300, 150, 316), "", 2500, 0, &colour);
+    value.DataSet("x=", graphbcd::Text("1.23456789012345"), 4);
+    OBCDPrompt area(KitRect(10, 300, 150, 316), "", 2501, 0, &colour);
+    area.DataSet("", graphbcd::Num(2), 4);
+    const struct {
+        OBCDPrompt* prompt;
+        std::string shown;
+    } cases[] = {{&value, std::string(value.DataGet15())}, {&area, std::string(GetLang(1660)) + area.DataGet15()}};
+    for (const auto& c : cases) {
+        KitMessage tap(static_cast<unsigned short>(128 + 16 * c.prompt->id + 8), graph, c.prompt, 0);
+        graph->Message(tap);
+        EXPECT_EQ(std::string(graph->EntryText().Text()), c.shown);
+    }
 }
 
 TEST_F(GraphWindowTest, ClearAllAsksThenClearsTheGraphAndTheView) {
