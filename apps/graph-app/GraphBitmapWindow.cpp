@@ -13,7 +13,10 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDMultiButton.h"
+#include "toolkit/widgets/QDWindow.h"
 
 namespace {
 
@@ -424,4 +427,35 @@ unsigned short GraphBitmapWindow::Message(const KitMessage& m) {
             return ToOwner(key);
         }
     return KitWindow::Message(m);
+}
+
+RepeatBitmapButton::RepeatBitmapButton(KitRect& rect, KitBitmap* bitmap, unsigned short buttonId)
+    : KitBitmapButton(rect, bitmap, buttonId, 0x8003, 12, 0) {
+    RemoveStatus(0x40);
+    AddStatus(0x2000);
+}
+
+void RepeatBitmapButton::Repeat() {
+    if ((style & 0x04) && parent && id && (signalMask & (1u << 8)) && parent->IsVisible())
+        SendSignal(8);
+}
+
+unsigned short RepeatBitmapButton::Message(const KitMessage& m) {
+    if (m.type == 10) {
+        KitThing* holder = parent ? parent->parent : nullptr;
+        QDMainFrame* frame = QDWindow::GetMainFrame();
+        if (holder && !(frame && frame->ActiveWindow() == holder))
+            if (KitPresentationManager* pm = Presentation())
+                pm->MoveFocusTree(holder);
+        if (style & 0x08)
+            repeatCounter = 20;
+    } else if (m.type == 9 && (style & 0x08)) {
+        if (repeatCounter > 0) {
+            if (--repeatCounter == 0)
+                Repeat();
+        } else {
+            Repeat();
+        }
+    }
+    return KitButton::Message(m);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/KitBitmap.h"
+#include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitWindow.h"
 
 // The graph-sized layers, by their place in the window.
@@ -130,6 +131,21 @@ private:
     unsigned short ToOwner(const KitMessage& m);
     int layerWidth = 0;
     int layerHeight = 0;
+};
+
+// A bitmap button that goes on clicking while the pen rests on it (style
+// bit 0x08: after 20 pointer moves, then at every move); a press moves the
+// focus to the window that holds its toolbar. Repeats signal only while
+// the button shows pressed (style bit 0x04).
+class RepeatBitmapButton : public KitBitmapButton {
+public:
+    RepeatBitmapButton(KitRect& rect, KitBitmap* bitmap, unsigned short id);
+    unsigned short Message(const KitMessage& m) override;
+
+    int repeatCounter = 0;
+
+private:
+    void Repeat();
 };
 
 // The trace's key repeat speeds, for the callers outside a bitmap window.

@@ -15,6 +15,7 @@
 #include "apps/launcher/MessageWindowUser.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphBitmapWindowArt.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
@@ -464,6 +465,44 @@ TEST_F(GraphWindowTest, ATappedValueShowsInFullOnTheEntryLine) {
         graph->Message(tap);
         EXPECT_EQ(std::string(graph->EntryText().Text()), c.shown);
     }
+}
+
+TEST_F(GraphWindowTest, ARepeatButtonClicksAgainWhileThePenRests) {
+    KitRect r(10, 300, 30, 320);
+    auto* button = new RepeatBitmapButton(r, &gbGraphArrow[0], 606);
+    bitmap->Add(button, 0);
+    button->signalMask = static_cast<unsigned short>(button->signalMask | (1u << 8));
+    int repeats = 0;
+    auto moves = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            KitMessage move(9, button, nullptr);
+            move.point = KitPoint(20, 310);
+            button->Message(move);
+            KitMessage queued;
+            while (kit->queue->PopNoIdle(&queued))
+                repeats += queued.type == 128 + 16 * 606 + 8;
+        }
+    };
+    KitMessage down(10, button, nullptr);
+    down.point = KitPoint(20, 310);
+    // Without style bit 0x08 moves never repeat; with it the 20th does,
+    // then every one.
+    const struct {
+        unsigned short style;
+        int moves, repeats;
+    } cases[] = {{0x8003, 25, 0}, {0x800F, 19, 0}, {0x800F, 20, 1}, {0x800F, 23, 4}};
+    for (const auto& c : cases) {
+        button->style = c.style;
+        button->Message(down);
+        repeats = 0;
+        moves(c.moves);
+        EXPECT_EQ(repeats, c.repeats) << std::hex << c.style << std::dec << " " << c.moves;
+        KitMessage up(11, button, nullptr);
+        up.point = KitPoint(20, 310);
+        button->Message(up);
+        Deliver();
+    }
+    bitmap->Destroy(button);
 }
 
 TEST_F(GraphWindowTest, ClearAllAsksThenClearsTheGraphAndTheView) {
