@@ -55,6 +55,8 @@ GraphWindow::GraphWindow(KitRect rect, QDMainFrame* frame, bool statistics)
 }
 
 GraphWindow::~GraphWindow() {
+    // The frame may be going too: the status bar is not touched.
+    destroying = 1;
     if (drawEngine)
         CloseEvent(0, true, false, true);
     // The engine reaches into the bitmap window, which goes with the children.

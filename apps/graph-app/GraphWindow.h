@@ -148,6 +148,8 @@ public:
     // The Dynamic Graph slider window (none until it is built).
     KitThing* sliderWindow = nullptr;
     unsigned char sliderShown = 0;
+    // Set while the window is being destroyed.
+    unsigned char destroying = 0;
 
     // The formula lines shown over the graph while an item is drawn: text
     // (display characters) and colour of the first and second line. They

@@ -33,7 +33,7 @@ int GraphWindow::CloseEvent(int redraw, bool clearDisplays, bool hideSlider, boo
 
     if (penMode != ModeIdle) {
         QDMainFrame* frame = mainFrame;
-        if (frame && frame->ActiveWindow() == this && !(queue && queue->IsStopped()))
+        if (!destroying && frame && frame->ActiveWindow() == this && !(queue && queue->IsStopped()))
             if (GraphStatusBar* bar = Bar())
                 bar->DefaultStatusBar();
         g.PopSellectGraph();
