@@ -29,9 +29,10 @@ namespace {
 // Zoom In narrows by 1/f, Zoom Out widens by f; a negative factor reverses.
 obcd ZoomScale(const obcd& f, bool in) {
     const bool negative = graphbcd::IsNegative(f);
-    const obcd magnitude = negative ? graphbcd::Sub(graphbcd::Num(0), f) : f;
+    obcd magnitude = negative ? graphbcd::Sub(graphbcd::Num(0), f) : f;
+    // A zero factor would divide by zero: it counts as the default 2.
     if (graphbcd::IsZero(magnitude))
-        return graphbcd::Num(in ? 2 : 1);
+        magnitude = graphbcd::Num(2);
     const bool divide = in != negative;
     return divide ? graphbcd::Div(graphbcd::Num(1), magnitude) : magnitude;
 }

@@ -31,6 +31,7 @@
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
+#include "system/SystemReals.h"
 #include "toolkit/kit/KitEditTestSupport.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/QDMultiButton.h"
@@ -260,6 +261,14 @@ TEST_F(GraphWindowTest, PlusAndMinusOverTheGraphZoom) {
     Key(45);
     EXPECT_NEAR(width(), w, 1e-9);
     EXPECT_NEAR(height(), h, 1e-9);
+    // A zero factor counts as 2.
+    const obcd zero = graphbcd::Num(0);
+    const char xFactor[3] = {'\xE4', '\x24', 0};
+    ASSERT_EQ(WriteSystemRealData(xFactor, &zero), 0);
+    Key(43);
+    EXPECT_NEAR(width(), w / 2, 1e-9);
+    Key(45);
+    EXPECT_NEAR(width(), w, 1e-9);
     EXPECT_EQ(graph->lastCommand, 3097);
     EXPECT_TRUE(Shown().empty());
 }
