@@ -39,10 +39,12 @@
 #include "cas/commands/CoordinateConversions.h"
 #include "cas/commands/Fft.h"
 #include "cas/commands/Fourier.h"
+#include "cas/commands/EquationCommands.h"
 #include "cas/commands/FminFmax.h"
 #include "cas/commands/Judge.h"
 #include "cas/commands/RandomDraw.h"
 #include "cas/commands/RangeAppoint.h"
+#include "cas/commands/SelectionCommands.h"
 #include "cas/commands/WithOperator.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -105,6 +107,8 @@ alg_expr_node* eval_derivative_mark(alg_expr_node* n) {
 
 alg_expr_node* eval_element(alg_expr_node* n) { return alg_element_main(n, 0); }
 
+alg_expr_node* eval_replace(alg_expr_node* n) { return alg_evaluate(alg_replace_main(n)); }
+
 alg_expr_node* eval_fmin(alg_expr_node* n) { return alg_fmin_fmax_top(n, 1); }
 alg_expr_node* eval_fmax(alg_expr_node* n) { return alg_fmin_fmax_top(n, 0); }
 
@@ -155,16 +159,16 @@ const alg_eval_handler eval_table[256] = {
     alg_ans_main,               // 43 ans
     alg_numer_main,             // 44 numerator
     alg_denom_main,             // 45 denominator
-    eval_unchanged,             // 46 exchange: alg_exchange_main
-    eval_unchanged,             // 47 getLeft: alg_get_left_main
-    eval_unchanged,             // 48 getRight: alg_get_right_main
-    eval_unchanged,             // 49 absExpand: alg_abs_expand_main
-    eval_unchanged,             // 50 andConnect: alg_and_connect_main
-    eval_unchanged,             // 51 arrange: alg_arrange_main
-    eval_unchanged,             // 52 replace: alg_replace_main, then evaluated
-    eval_unchanged,             // 53 rewrite: alg_rewrite_main
-    eval_unchanged,             // 54 eliminate: alg_eliminate_main
-    eval_unchanged,             // 55
+    alg_exchange_main,          // 46 exchange
+    alg_get_left_main,          // 47 getLeft
+    alg_get_right_main,         // 48 getRight
+    alg_abs_expand_main,        // 49 absExpand
+    alg_and_connect_main,       // 50 andConnect
+    alg_arrange_main,           // 51 arrange
+    eval_replace,               // 52 replace, then evaluated
+    alg_rewrite_main,           // 53 rewrite
+    alg_eliminate_main,         // 54 eliminate
+    alg_substitution_main,      // 55 substitution
     alg_approximate_top,        // 56 approx
     alg_collect_main,           // 57 collect
     alg_collect_main,           // 58 collect, sorted for output
@@ -223,7 +227,7 @@ const alg_eval_handler eval_table[256] = {
     alg_sorta_main,             // 111 sortA
     alg_sortd_main,             // 112 sortD
     alg_seq2_main,              // 113 seq
-    eval_unchanged,             // 114 invert: alg_invert_main
+    alg_invert_main,            // 114 invert
     alg_mod_main,               // 115 mod
     alg_protect_main,           // 116 protect
     alg_unprotect_main,         // 117 unprotect
@@ -289,7 +293,7 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 177
     alg_mode_main,              // 178 mode
     eval_unchanged,             // 179 apply
-    eval_unchanged,             // 180 select: alg_select_main
+    alg_select_main,            // 180 select
     alg_int_main,               // 181 int
     alg_intg_main,              // 182 intg
     alg_frac_main,              // 183 frac
@@ -315,19 +319,19 @@ const alg_eval_handler eval_table[256] = {
     alg_exact_main,             // 203 toFrac
     alg_fround_main,            // 204 fRound
     alg_sround_main,            // 205 sRound
-    eval_unchanged,             // 206 piecewise: alg_piecewise_main
-    eval_unchanged,             // 207 plotTest: alg_plottest_main
-    eval_unchanged,             // 208 pxlTest: alg_pxltest_main
+    alg_piecewise_main,         // 206 piecewise
+    alg_plottest_main,          // 207 plotTest
+    alg_pxltest_main,           // 208 pxlTest
     alg_randomprod_main,        // 209 rand
-    eval_unchanged,             // 210 strToExp: alg_str2exp_main
+    alg_str2exp_main,           // 210 strToExp
     eval_unchanged,             // 211 FALSE
     eval_unchanged,             // 212 TRUE
     eval_unchanged,             // 213 direct program text
     alg_rangeapp_main,          // 214 rangeAppoint
-    eval_unchanged,             // 215 move: alg_move_main
-    eval_unchanged,             // 216 cursor: alg_cursor_main
-    eval_unchanged,             // 217 insert: alg_insert_main
-    eval_unchanged,             // 218 completeSqr: alg_compsquare_main(1)
+    alg_move_main,              // 215 move
+    alg_cursor_main,            // 216 cursor
+    alg_insert_main,            // 217 insert
+    alg_compsquare_top,         // 218 completeSqr
     alg_apply_laplace,          // 219 laplace
     eval_unchanged,             // 220 done
     alg_randlist_main,          // 221 randList

@@ -10,7 +10,8 @@
 //
 // Options: --angle=deg|rad|grad (default rad), --decimal or --exact
 // (default exact), --complex or --real (result mode Cplx or Real; default
-// Real).
+// Real), --assistant (the lines are taken as written, as the Main
+// application's assistant mode does).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/ExternInterface.h"
+#include "cas/kernel/Modes.h"
 #include "core/storage/MCSStore.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
@@ -31,7 +33,7 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: cas-eval [--angle=deg|rad|grad] [--decimal|--exact] [--complex|--real] < lines\n");
+    std::fprintf(stderr, "usage: cas-eval [--angle=deg|rad|grad] [--decimal|--exact] [--complex|--real] [--assistant] < lines\n");
     return 2;
 }
 
@@ -125,6 +127,7 @@ int main(int argc, char** argv) {
     int angle = 1;
     int decimal = 0;
     int resultMode = 0;  // Real; 2 is Cplx
+    int assistant = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--angle=deg")
@@ -141,6 +144,8 @@ int main(int argc, char** argv) {
             resultMode = 2;
         else if (a == "--real")
             resultMode = 0;
+        else if (a == "--assistant")
+            assistant = 1;
         else
             return usage();
     }
@@ -155,7 +160,8 @@ int main(int argc, char** argv) {
     SetGSETUP_FLAG(GSETUP_ANGLE, angle);
     SetGSETUP_FLAG(GSETUP_COMPLEX, resultMode);
     SetGSETUP_FLAG(GSETUP_DECIMAL, decimal);
-    SetGSETUP_FLAG(GSETUP_ASSISTANT, 0);
+    SetGSETUP_FLAG(GSETUP_ASSISTANT, assistant);
+    if (assistant) alg_set_assistant_calc_ok();
 
     std::string line;
     while (std::getline(std::cin, line)) {
