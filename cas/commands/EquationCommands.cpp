@@ -12,6 +12,7 @@
 #include "cas/commands/AssistEvaluate.h"
 #include "cas/commands/Judge.h"
 #include "cas/commands/RecallAllVars.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasStrings.h"
