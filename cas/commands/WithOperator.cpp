@@ -1,5 +1,7 @@
 #include "cas/commands/WithOperator.h"
 
+#include "cas/algebra/Builders.h"
+#include "cas/commands/RangeAppoint.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
@@ -128,6 +130,237 @@ alg_expr_node* wo_join_relation(alg_expr_node* e, alg_expr_node* r) {
     return e;
 }
 
+
+// ---- sign decisions and the rewriting passes under a condition -------------
+
+int wo_direction(int tag) {
+    if (tag == TAG_LESS || tag == TAG_LESS_EQUAL) return -1;
+    if (tag == TAG_GREATER || tag == TAG_GREATER_EQUAL) return 1;
+    return 0;
+}
+
+// 1 when condition c implies f rel 0: the and of the two is TRUE, or c
+// itself.
+bool wo_implies(const alg_expr_node* f, const alg_expr_node* c, uint8_t rel) {
+    if (alg_is_explicitly_complex(f)) return false;
+    alg_expr_node* test = alg_create_binary(rel, alg_copy(f), alg_zero());
+    test = alg_evaluate(test);
+    if (wo_is_true(test)) {
+        alg_delete(test);
+        return true;
+    }
+    if (wo_is_false(test) || test->tag == TAG_ERROR) {
+        alg_delete(test);
+        return false;
+    }
+    alg_expr_node* j = alg_apply_and(test, alg_copy(c));
+    bool holds = wo_is_true(j);
+    if (!holds && alg_is_eqn_type(j)) {
+        alg_expr_node* cc = alg_eqn_standardize(alg_copy(c));
+        holds = alg_are_same(j, cc) || alg_are_same(j, c);
+        alg_delete(cc);
+    }
+    alg_delete(j);
+    return holds;
+}
+
+// The sign of g under c: 1 non-negative, -1 non-positive, 0 undecided.
+int wo_sign_under(const alg_expr_node* g, const alg_expr_node* c) {
+    if (wo_implies(g, c, TAG_GREATER_EQUAL)) return 1;
+    if (wo_implies(g, c, TAG_LESS_EQUAL)) return -1;
+    return 0;
+}
+
+alg_expr_node* wo_negate(alg_expr_node* x) { return alg_expression_times_expression(alg_minus_one(), x); }
+
+alg_expr_node* wo_half_turn() {
+    switch (alg_get_angle_mode()) {
+    case 0: return alg_180();
+    case 2: return alg_num(200);
+    default: return alg_pi();
+    }
+}
+
+// abs, signum or arg of g decided under c, or null.
+alg_expr_node* wo_decide_term(uint8_t tag, const alg_expr_node* g, const alg_expr_node* c) {
+    const int s = wo_sign_under(g, c);
+    if (s == 1) {
+        if (tag == TAG_ABS) return alg_copy(g);
+        return tag == TAG_SIGNUM ? alg_one() : alg_zero();
+    }
+    if (s == -1) {
+        if (tag == TAG_ABS) return wo_negate(alg_copy(g));
+        return tag == TAG_SIGNUM ? alg_minus_one() : wo_half_turn();
+    }
+    if ((tag != TAG_ABS && tag != TAG_SIGNUM) || g->tag != TAG_TIMES) return nullptr;
+    // A product: the decided factors come out, the others stay inside.
+    alg_expr_node* decided = nullptr;
+    alg_expr_node* rest = alg_create_tagged(TAG_TIMES, 0);
+    int sign = 1;
+    bool any = false;
+    for (int i = 1; i <= g->count; ++i) {
+        const alg_expr_node* f = alg_operand(g, i);
+        const int fs = wo_sign_under(f, c);
+        if (fs == 0) {
+            rest = alg_append(rest, alg_copy(f));
+            continue;
+        }
+        any = true;
+        if (fs == -1) sign = -sign;
+        if (tag == TAG_ABS) {
+            alg_expr_node* part = fs == 1 ? alg_copy(f) : wo_negate(alg_copy(f));
+            decided = decided ? alg_expression_times_expression(decided, part) : part;
+        }
+    }
+    if (!any) {
+        alg_delete(rest);
+        return nullptr;
+    }
+    alg_expr_node* inner = rest->count == 0 ? nullptr : rest->count == 1 ? alg_extract_first(rest) : rest;
+    if (rest->count == 0) alg_delete(rest);
+    if (tag == TAG_ABS) {
+        alg_expr_node* r = decided ? decided : alg_one();
+        if (inner) r = alg_expression_times_expression(r, alg_create_unary(TAG_INERT, alg_create_unary(TAG_ABS, inner)));
+        return r;
+    }
+    alg_delete(decided);
+    alg_expr_node* r = alg_num(sign);
+    if (inner) r = alg_expression_times_expression(r, alg_create_unary(TAG_INERT, alg_create_unary(TAG_SIGNUM, inner)));
+    return r;
+}
+
+bool wo_opaque(uint8_t tag) {
+    switch (tag) {
+    case TAG_DIFF:
+    case TAG_INTEGRAL:
+    case TAG_LIM:
+    case TAG_TAYLOR:
+    case TAG_SUM_RANGE:
+    case TAG_PRODUCT_RANGE:
+    case TAG_WITH:
+    case TAG_INERT:
+    case TAG_HELD:
+    case TAG_FIXED_PRODUCT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One pass over e: every abs, signum and arg term the condition decides is
+// rewritten, innermost first. 1 when something changed.
+bool wo_rewrite_terms(alg_expr_node** slot, const alg_expr_node* c) {
+    alg_expr_node* t = *slot;
+    if (!t || alg_is_leaf(t) || wo_opaque(t->tag)) return false;
+    bool changed = wo_rewrite_terms(&t->first, c);
+    for (alg_link_node* l = t->rest; l; l = l->next) changed |= wo_rewrite_terms(&l->operand, c);
+    if ((t->tag == TAG_ABS || t->tag == TAG_SIGNUM || t->tag == TAG_ARG) && t->count == 1) {
+        if (alg_expr_node* r = wo_decide_term(t->tag, t->first, c)) {
+            alg_delete(t);
+            *slot = r;
+            return true;
+        }
+    }
+    return changed;
+}
+
+// The inert wrappers the passes left around undecided parts go.
+alg_expr_node* wo_remove_inert(alg_expr_node* t) {
+    if (!t || alg_is_leaf(t)) return t;
+    t->first = wo_remove_inert(t->first);
+    for (alg_link_node* l = t->rest; l; l = l->next) l->operand = wo_remove_inert(l->operand);
+    if (t->tag == TAG_INERT && t->count == 1) return alg_extract_first(t);
+    return t;
+}
+
+// At most 10 passes; a pass that changes nothing ends them.
+alg_expr_node* wo_rewrite_under(alg_expr_node* e, const alg_expr_node* c) {
+    bool changed = false;
+    for (int pass = 0; pass < 10; ++pass) {
+        if (!wo_rewrite_terms(&e, c)) break;
+        wo_substituted() = 1;
+        changed = true;
+    }
+    e = wo_remove_inert(e);
+    // The rewritten terms are new nodes: the whole is evaluated again.
+    if (changed && alg_get_evaluate_mode() == 0) e = alg_evaluate(e);
+    return e;
+}
+
+// ---- the range of a parametric solution ----------------------------------------
+
+// The left side every solution of e shares, or null.
+const alg_expr_node* wo_solution_variable(const alg_expr_node* e) {
+    if (e->tag == TAG_EQUAL && e->count == 2) return e->first;
+    if (e->tag != TAG_LIST || e->count == 0) return nullptr;
+    const alg_expr_node* v = nullptr;
+    for (int i = 1; i <= e->count; ++i) {
+        const alg_expr_node* s = alg_operand(e, i);
+        if (s->tag != TAG_EQUAL || s->count != 2) return nullptr;
+        if (v && !alg_are_same(v, s->first)) return nullptr;
+        v = s->first;
+    }
+    return v;
+}
+
+bool wo_same_value(const alg_expr_node* a, const alg_expr_node* b) {
+    if (alg_are_same(a, b)) return true;
+    alg_expr_node* d = alg_approximate(alg_expression_minus_expression(alg_copy(a), alg_copy(b)));
+    const bool zero = alg_is_numeric_zero(d) || alg_is_real_zero(d);
+    alg_delete(d);
+    return zero;
+}
+
+// x = f(constn) | low REL x and x REL high: the solutions inside the range.
+// Each bound is taken from the direction of its relation, whichever comes
+// first. Null when the condition is no such range (e and c untouched).
+alg_expr_node* wo_range(alg_expr_node* e, const alg_expr_node* c) {
+    if (c->tag != TAG_AND || c->count != 2 || !alg_type_is_present(e, TAG_CONSTN)) return nullptr;
+    const alg_expr_node* x = wo_solution_variable(e);
+    if (!x) return nullptr;
+    const alg_expr_node *low = nullptr, *high = nullptr;
+    bool lowStrict = false, highStrict = false;
+    for (int i = 1; i <= 2; ++i) {
+        const alg_expr_node* r = alg_operand(c, i);
+        if (!wo_is_binary_relation(r)) return nullptr;
+        int d = wo_direction(r->tag);
+        const alg_expr_node* bound;
+        if (alg_are_same(r->first, x)) {
+            bound = wo_second(r);
+        } else if (alg_are_same(wo_second(r), x)) {
+            bound = r->first;
+            d = -d;
+        } else {
+            return nullptr;
+        }
+        const bool strict = r->tag == TAG_LESS || r->tag == TAG_GREATER;
+        if (d == 1 && !low) {
+            low = bound;
+            lowStrict = strict;
+        } else if (d == -1 && !high) {
+            high = bound;
+            highStrict = strict;
+        } else {
+            return nullptr;
+        }
+    }
+    alg_expr_node* call = alg_create_tagged(214, 0);
+    call = alg_append(call, e);
+    call = alg_append(call, alg_copy(low));
+    call = alg_append(call, alg_copy(high));
+    alg_expr_node* r = alg_rangeapp_main(call);
+    if (r && r->tag == TAG_LIST) {
+        if (lowStrict && r->count > 0 && r->first->count == 2 && wo_same_value(wo_second(r->first), low))
+            alg_delete(alg_list_pop(r));
+        if (highStrict && r->count > 0) {
+            alg_expr_node* last = alg_last(r);
+            if (last->count == 2 && wo_same_value(wo_second(last), high)) alg_delete(alg_list_pop_last(r));
+        }
+        if (r->count == 0) return alg_delete_and_error(r, 18);
+    }
+    return r;
+}
+
 alg_expr_node* wo_apply_one(alg_expr_node* e, alg_expr_node* c) {
     return c->tag == TAG_EQUAL ? alg_evalat_util(e, c) : alg_evalat_util2(e, c);
 }
@@ -205,6 +438,10 @@ alg_expr_node* alg_evalat_main(alg_expr_node* w) {
         alg_delete(e);
         return alg_delete_and_error(cond, 43);
     }
+    if (alg_expr_node* ranged = wo_range(e, cond)) {
+        alg_delete(cond);
+        return ranged;
+    }
     if (cond->tag == TAG_LIST || cond->tag == TAG_AND) {
         alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
         alg_and_sepatate_into_list(cond, &list);
@@ -270,6 +507,7 @@ alg_expr_node* alg_evalat_util2(alg_expr_node* e, alg_expr_node* r) {
         return joined;
     }
     if (e->tag == TAG_LIST) return wo_filter_list(e, r);
+    if (tag_is_inequality(r->tag) || !get_complex_result_ok()) e = wo_rewrite_under(e, r);
     if (alg_is_eqn_type(e)) return wo_join_relation(e, r);
     alg_delete(r);
     return e;

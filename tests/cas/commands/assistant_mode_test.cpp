@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "LinearEntry.h"
+#include "cas/algebra/Builders.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/Tags.h"
 
 namespace {
 
@@ -70,6 +74,27 @@ TEST_F(AssistantMode, CommandsStillWork) {
     SetAssistant(true);
     EXPECT_EQ(Run("x+1"), "x+1");
     EXPECT_EQ(Run("simplify(x+1)"), "6");
+}
+
+} // namespace
+
+namespace {
+
+class ZeroDenominator : public LinearEntryTest {};
+
+// A fraction n/0 that the assistant mode kept as written becomes the
+// unsigned infinity (printed Undefined) when ordinary arithmetic meets it
+// later, never a division by zero.
+TEST_F(ZeroDenominator, IsUndefinedInLaterArithmetic) {
+    for (uint8_t tag : {TAG_PLUS, TAG_TIMES, TAG_POWER}) {
+        alg_expr_node* q = create_divide(alg_one(), alg_zero());
+        alg_expr_node* r = alg_evaluate(alg_create_binary(tag, q, alg_two()));
+        EXPECT_EQ(castest::Text(r), "(inf 0)") << int(tag);
+        alg_delete(r);
+    }
+    alg_expr_node* r = alg_evaluate(create_divide(alg_num(3), alg_zero()));
+    EXPECT_EQ(castest::Text(r), "(inf 0)");
+    alg_delete(r);
 }
 
 } // namespace

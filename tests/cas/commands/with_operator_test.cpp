@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LinearEntry.h"
 #include "cas/support/EntryFixture.h"
 
 namespace {
@@ -31,6 +32,38 @@ TEST_F(WithOperator, RelationConditions) {
         {"x+1|true", "(+ 1 x)", "(+ 1 x)"},
         {"x+1|false", "(#83)", "(#83)"},
         {"x=2|y>0", "(#70 x 2)", "(#70 x 2)"},
+    });
+}
+
+} // namespace
+
+namespace {
+
+class WithOperatorText : public LinearEntryTest {};
+
+// abs, signum and arg terms that the condition decides are rewritten; a
+// bound without a value decides nothing.
+TEST_F(WithOperatorText, SignAssumptions) {
+    ExpectRows({
+        {"abs(x)|x>0", "x"},
+        {"abs(x)|x<0", "-x"},
+        {"abs(x*y)|x>0", "x" LE_TIMES "abs(y)"},
+        {"signum(x)|x\xEE\x13" "1", "1"},
+        {"signum(x-1)|x>2", "1"},
+        {"arg(x)|x<0", "\xEE\x04"},
+        {"abs(x)|x>y", "abs(x)"},
+    });
+}
+
+// The range of a periodic solution takes each bound from the direction of
+// its relation, in either order; a strict bound drops the solution on it.
+TEST_F(WithOperatorText, RangeOfAPeriodicSolution) {
+    const std::string family = "x=2*\xEE\x04*constn(1)|";
+    ExpectRows({
+        {(family + "0\xEE\x12x and x<2*\xEE\x04").c_str(), "{x=0}"},
+        {(family + "x<2*\xEE\x04 and 0\xEE\x12x").c_str(), "{x=0}"},
+        {(family + "0<x and x\xEE\x12" "2*\xEE\x04").c_str(), "{x=2" LE_TIMES "\xEE\x04}"},
+        {(family + "x>3*\xEE\x04 and x<4*\xEE\x04").c_str(), "No Solution"},
     });
 }
 
