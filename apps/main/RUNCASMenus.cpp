@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/main/InteractiveMenu.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/main/RUNCASToolbarArt.h"
 #include "core/QDString.h"
@@ -155,6 +156,7 @@ KitMenuDescriptionML* RUNCASModuleMenu() {
                                          item("Paste", 1028), item("Select All", 1030), item("Delete", 1029), sep(),
                                          item("Clear All Variables", 2401), item("Clear All", 1914)};
         std::vector<KitMenuDescriptionML> records;
+        records.push_back({nullptr, 1244, KitMenuIdStyle(0, kEnabled), RUNCASIntractiveMenu()});
         records.push_back({nullptr, 1243, KitMenuIdStyle(0, kEnabled), RUNCASCommandsMenu()});
         records.push_back({nullptr, 41, KitMenuIdStyle(0, kEnabled), build(edit)});
         records.push_back({nullptr, 0, 0, nullptr});

@@ -5,7 +5,7 @@
 struct KitMenuDescriptionML;
 class KitThing;
 
-// The menu bar (Edit, Action) and the Action menu alone.
+// The menu bar (Edit, Action, Interactive) and the Action menu alone.
 KitMenuDescriptionML* RUNCASModuleMenu();
 KitMenuDescriptionML* RUNCASCommandsMenu();
 

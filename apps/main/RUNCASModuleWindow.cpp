@@ -7,6 +7,7 @@
 
 #include "apps/launcher/ClearAll.h"
 #include "apps/main/BaseModeEval.h"
+#include "apps/main/InteractiveCommand.h"
 #include "apps/main/RUNCASMenus.h"
 #include "apps/main/RUNCASStatusBar.h"
 #include "apps/main/TextToMath.h"
@@ -515,6 +516,13 @@ void RUNCASModuleWindow::penUp(const KitMessage& m) { SetFocus(FindDocumentObjec
 unsigned short RUNCASModuleWindow::Message(const KitMessage& m) {
     KitThing* focus = Presentation() ? Presentation()->inputThing : nullptr;
     if (RUNCASCommand(focus, m.type)) return 0;
+    if (RUNCASIntractiveCommand(focus, m.type)) {
+        if (interactive_is_meory_error())
+            ErrWin(4, 0);
+        else
+            EvaluateIntractiveMathWindow(focus);
+        return 0;
+    }
     switch (m.type) {
     case MsgPointerDown:
         penDown(m);

@@ -1,0 +1,33 @@
+// The Main window's Interactive menu: 185 items over 181 CAS commands. The
+// user selects part of an entry line and picks a command; the selection is
+// wrapped in a call of it, or a dialog asks for the further arguments
+// first. Selecting the item with id N sends the message type 136 + 16*N.
+#pragma once
+
+#include "core/QDString.h"
+
+struct KitMenuDescriptionML;
+class KitThing;
+
+// The Interactive submenu table.
+KitMenuDescriptionML* RUNCASIntractiveMenu();
+// The message type an item of the menu sends.
+constexpr unsigned short InteractiveItemType(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
+
+// The entry of menu whose message type is type (submenus searched before
+// their own entry): its text, with its id in *id; null when none.
+const char* GetMenuString(KitMenuDescriptionML* menu, unsigned short type, unsigned short* id);
+// Wraps the selection of the line window between the item's text and "("
+// and ")"; 1 when an item matched.
+int EchoIntractiveMenuString(KitThing* line, KitMenuDescriptionML* menu, unsigned short type);
+
+// The selected part of a line text written with its selection mark
+// "select(" ... ")": what lies inside the mark, with as many ")" added as
+// the text leaves open; empty without a mark. Parentheses and "select("
+// inside string literals and the bytes of two-byte characters are not
+// read as marks. The result is also left in text.
+QDString RemoveSelection(QDString& text);
+
+// The label message of the argument popup of a wrapped item without a
+// selection, or -1 for none.
+int InteractiveVerifyLabel(unsigned short id);

@@ -1,0 +1,290 @@
+#include "apps/main/RUNCASIntractive.h"
+
+#include <cstring>
+#include <string>
+
+#include "system/Messages.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitTextButton.h"
+
+namespace {
+
+InteractiveDialogRunner rd_g_runner = nullptr;
+
+constexpr unsigned short rd_kSignalUp = 11, rd_kSignalDown = 12, rd_kSignalEnter = 13;
+constexpr unsigned short rd_kOkClicked = 128 + RUNCASIntractive::IdOk * 16 + 8;
+
+using rd_Row = RUNCASIntractive::Row;
+const char* const rd_S = RUNCASIntractive::kSelection;
+
+unsigned short rd_signalType(unsigned short id, unsigned short signal) {
+    return static_cast<unsigned short>(128 + 16 * id + signal);
+}
+
+bool rd_empty(const KitString* f) {
+    const char* t = f ? f->GetText() : nullptr;
+    return !t || !*t;
+}
+
+} // namespace
+
+const char* const RUNCASIntractive::kSelection = "\x01";
+
+const char* InteractiveText(int message, const char* fallback) {
+    const char* t = message > 0 ? GetLang(message) : nullptr;
+    return t && *t ? t : fallback;
+}
+
+std::vector<rd_Row> InteractiveDialogRows(unsigned short id) {
+    const rd_Row expr{1267, "Expression:", rd_S};
+    const rd_Row var{1268, "Variable:", "x"};
+    const rd_Row another{1280, "Another:", nullptr};
+    const rd_Row list{1996, "List:", rd_S};
+    const rd_Row matrix{1292, "Matrix:", rd_S};
+    const rd_Row vector{1303, "Vector:", rd_S};
+    const rd_Row rowNum{1293, "rd_Row num:", nullptr};
+    switch (id) {
+    case 501: return {{1997, "Degree:", rd_S}, {1269, "Minute:", "0"}, {1270, "Second:", "0"}};
+    case 502: return {expr, {1999, "Collect:", "x"}};
+    case 503: return {expr, {1998, "Factor out:", nullptr}};
+    case 509: return {expr, {1307, "Inde var:", nullptr}, {906, "Parameter:", nullptr}};
+    case 511: return {expr, var, {1271, "Order:", nullptr}, {1276, "Point:", "0"}};
+    case 514:
+    case 515: return {expr, another};
+    case 518: return {expr, var, {1279, "Start:", nullptr}, {1278, "End:", nullptr}};
+    case 519:
+    case 520: return {expr, var, {1276, "Point:", nullptr}};
+    case 521: return {expr, {2001, "Base num:", nullptr}};
+    case 522: return {expr, {1279, "Start:", nullptr}, {1278, "End:", nullptr}};
+    case 523: return {expr, var, {1274, "Lower:", nullptr}, {1273, "Upper:", nullptr}};
+    case 524:
+        return {expr, var, {1274, "Lower:", nullptr}, {1273, "Upper:", nullptr}, {1281, "Increment:", "1"}};
+    case 525: return {expr, var, {1276, "Point:", nullptr}, {1277, "Direction:", "0"}};
+    case 527: return {{1310, "Equation:", rd_S}, {1307, "Inde var:", "x"}, {1308, "Depe var:", "y"}};
+    case 529: return {matrix, {1294, "Col num:", nullptr}};
+    case 530:
+        return {list, {1285, "Another2:", nullptr}, {1286, "Another3:", nullptr}, {1287, "Another4:", nullptr},
+                {1288, "Another5:", nullptr}};
+    case 531: return {list, {1284, "Rotate:", "-1"}};
+    case 532: return {list, {1283, "Shift:", "-1"}};
+    case 533: return {list, {1279, "Start:", "1"}, {1278, "End:", nullptr}};
+    case 534: return {expr, {1282, "{} or num:", nullptr}};
+    case 535: return {list, another};
+    case 536: return {expr, var, {1279, "Start:", nullptr}, {1278, "End:", nullptr}, {1281, "Increment:", "1"}};
+    case 539: return {list, {1291, "Var or {}:", "x"}};
+    case 550:
+        return {matrix, {1311, "Start row:", "1"}, {1312, "Start col:", "1"}, {1295, "End row:", nullptr},
+                {1296, "End col:", nullptr}};
+    case 552: return {matrix, another};
+    case 553: return {matrix, rowNum, {1302, "Add to:", nullptr}};
+    case 554: return {{2004, "Multiplier:", nullptr}, matrix, rowNum, {1302, "Add to:", nullptr}};
+    case 555: return {{2004, "Multiplier:", nullptr}, matrix, rowNum};
+    case 556: return {matrix, rowNum, rowNum};
+    case 557: return {matrix, {1299, "Q memory:", nullptr}, {1300, "R memory:", nullptr}};
+    case 558: return {matrix, {1297, "L memory:", nullptr}, {1298, "U memory:", nullptr}};
+    case 563:
+    case 564:
+    case 565: return {vector, another};
+    case 566: return {expr, {1303, "Vector:", nullptr}};
+    case 567: return {vector, another};
+    case 568:
+    case 569:
+    case 570: return {expr, another};
+    case 571: return {{1310, "Equation:", rd_S}, another};
+    case 572: return {{1310, "Equation:", rd_S}, {1268, "Variable:", nullptr}, {2003, "Subst into:", nullptr}};
+    case 573: return {expr, var, {1268, "Variable:", "y"}};
+    case 574: return {{1578, "Func name:", "f"}, {1579, "Variable/s:", "x"}, expr};
+    default: return {};
+    }
+}
+
+bool InteractiveShortFrame(unsigned short id) {
+    static const unsigned short shortItems[] = {501, 502, 503, 509, 514, 515, 519, 520, 521, 522, 529, 531, 532,
+                                                533, 534, 535, 539, 552, 553, 555, 556, 557, 558, 563, 564, 565,
+                                                566, 567, 568, 569, 570, 571, 572, 573, 574, 678, 679, 685, 686,
+                                                687, 688, 694, 695, 696, 697, 698, 699};
+    for (unsigned short s : shortItems)
+        if (s == id) return true;
+    return false;
+}
+
+RUNCASIntractive::RUNCASIntractive(unsigned short id, const char* title, const char* selection)
+    : QDDialog(InteractiveShortFrame(id) ? 4 : 1, 0, title, nullptr, 4, KeypadPage0), itemId(id),
+      selectionText(selection ? selection : "") {
+    const KitRect& c = clientRect;
+    const short bottom = static_cast<short>(c.bottom - 40);
+    auto* ok = new KitTextButton(KitRect(static_cast<short>(c.left + 5), bottom, static_cast<short>(c.left + 103),
+                                         static_cast<short>(bottom + 35)),
+                                 GetLangText(93), IdOk, 0x8080, 0xFFFF);
+    auto* cancel = new KitTextButton(KitRect(static_cast<short>(c.right - 100), bottom, static_cast<short>(c.right - 2),
+                                             static_cast<short>(bottom + 35)),
+                                     GetLangText(94), IdCancel, 0x8080, 0xFFFF);
+    ok->RemoveStatus(StatusAcceptsFocus);
+    cancel->RemoveStatus(StatusAcceptsFocus);
+    Add(ok, 0);
+    Add(cancel, 0);
+    okButton = ok;
+    cancelButton = cancel;
+    const std::vector<rd_Row> rows = InteractiveDialogRows(id);
+    if (id == 530) {
+        // The listToMat caption stands on the first row, the fields below.
+        rd_Row caption{2012, "Input list for col(s)", nullptr};
+        labels.push_back(MakeLabel(0, caption, 280));
+        Add(labels.back(), 0);
+        LayoutRows(rows, 1);
+    } else if (!rows.empty()) {
+        LayoutRows(rows);
+    }
+}
+
+RUNCASIntractive::~RUNCASIntractive() {
+    // Fields a variant hid are no longer children: they go here.
+    for (KitString* f : owned) {
+        bool child = false;
+        for (KitThing* t = first; t; t = t->next) child |= t == f;
+        if (!child) delete f;
+    }
+    for (KitPrompt* l : labels) {
+        bool child = false;
+        for (KitThing* t = first; t; t = t->next) child |= t == l;
+        if (!child) delete l;
+    }
+}
+
+short RUNCASIntractive::RowTop(int row) const { return static_cast<short>(clientRect.top + 6 + 29 * row); }
+
+KitString* RUNCASIntractive::MakeField(int row, const char* text, unsigned short id, short left, short right) {
+    const short top = RowTop(row);
+    const char* t = text == kSelection ? selectionText.c_str() : (text ? text : "");
+    auto* f = new KitString(KitRect(static_cast<short>(clientRect.left + left), top,
+                                    static_cast<short>(clientRect.left + right), static_cast<short>(top + 25)),
+                            t, id, 258, kFieldBytes, 1);
+    owned.push_back(f);
+    return f;
+}
+
+KitPrompt* RUNCASIntractive::MakeLabel(int row, const rd_Row& r, short right) {
+    const short top = static_cast<short>(RowTop(row) + 4);
+    return new KitPrompt(KitRect(static_cast<short>(clientRect.left + 6), top, static_cast<short>(clientRect.left + right),
+                                 static_cast<short>(top + 20)),
+                         InteractiveText(r.message, r.label), 0, 0x41);
+}
+
+void RUNCASIntractive::LayoutRows(const std::vector<rd_Row>& rows, short firstRow) {
+    std::vector<KitString*> fields;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int row = firstRow + static_cast<int>(i);
+        labels.push_back(MakeLabel(row, rows[i]));
+        Add(labels.back(), 0);
+        const unsigned short fid = i == 0 ? IdFirstField : static_cast<unsigned short>(IdField0 + i - 1);
+        fields.push_back(MakeField(row, rows[i].text, fid));
+    }
+    ShowFields(fields);
+}
+
+void RUNCASIntractive::ShowFields(const std::vector<KitString*>& fields) {
+    for (KitString* f : shown) Remove(f, 0);
+    shown = fields;
+    // Added bottom row first: the widgets head their parent's list, so the
+    // child order runs top to bottom.
+    for (auto it = fields.rbegin(); it != fields.rend(); ++it) Add(*it, 0);
+    lastFieldIndex = fields.size() >= 2 ? static_cast<int>(fields.size()) - 2 : 0;
+    if (!fields.empty()) SetDefaultFocus(fields.front());
+}
+
+KitString* RUNCASIntractive::GapBeforeFilledField() const {
+    for (size_t i = 1; i < shown.size(); ++i) {
+        if (!rd_empty(shown[i])) continue;
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            if (!rd_empty(shown[j])) return shown[i];
+    }
+    return nullptr;
+}
+
+bool RUNCASIntractive::AcceptOk() {
+    if (KitString* gap = GapBeforeFilledField()) {
+        MoveFocusTree(gap);
+        return false;
+    }
+    return true;
+}
+
+QDString RUNCASIntractive::ChangeTheMathItem(KitThing*, const char* op) {
+    std::string out;
+    bool firstField = true;
+    for (KitString* f : shown) {
+        const char* t = f->GetText();
+        if (t && *t) {
+            if (!firstField) out += op ? std::string(" ") + op + " " : std::string(",");
+            out += t;
+        } else if (firstField) {
+            out += "ans";
+        }
+        firstField = false;
+    }
+    if (!op) out += ")";
+    return QDString(out.c_str());
+}
+
+QDString RUNCASIntractive::ChangeTheMathItem2(KitThing*, const char* name) {
+    std::string out = std::string(name) + " ";
+    int filled = 0;
+    for (KitString* f : shown) {
+        const char* t = f->GetText();
+        if (t && *t) {
+            ++filled;
+            out += t;
+            if (filled == 1) out += "(";
+            if (filled == 2) out += ")=";
+        } else if (filled >= 2) {
+            out += "ans";
+        }
+    }
+    return QDString(out.c_str());
+}
+
+void RUNCASIntractive::Navigate(const KitMessage& m) {
+    if (m.type < rd_signalType(IdField0, 0) || m.type > rd_signalType(IdFirstField, 15)) return;
+    const unsigned short id = static_cast<unsigned short>((m.type - 128) / 16);
+    const unsigned short signal = static_cast<unsigned short>((m.type - 128) % 16);
+    if (signal != rd_kSignalUp && signal != rd_kSignalDown && signal != rd_kSignalEnter) return;
+    const int last = IdField0 + lastFieldIndex;
+    const bool has800 = shown.size() >= 2;
+    auto field = [this](int fid) -> KitThing* { return Find(static_cast<unsigned short>(fid), 1); };
+    KitThing* to = nullptr;
+    if (id == IdFirstField) {
+        if (signal == rd_kSignalUp)
+            to = last >= IdField0 + 1 ? field(last) : nullptr;
+        else if (signal == rd_kSignalDown)
+            to = has800 ? field(IdField0) : nullptr;
+        else
+            to = has800 ? field(IdField0) : this;
+    } else if (id >= IdField0 && id <= IdField0 + 7) {
+        const int k = id - IdField0;
+        if (signal == rd_kSignalUp)
+            to = k == 0 ? field(IdFirstField) : field(id - 1);
+        else if (signal == rd_kSignalDown)
+            to = id + 1 <= last ? field(id + 1) : field(IdFirstField);
+        else
+            to = id + 1 <= last ? field(id + 1) : this;
+    }
+    if (to) MoveFocusTree(to);
+}
+
+unsigned short RUNCASIntractive::Message(const KitMessage& m) {
+    if (m.type == rd_kOkClicked && !AcceptOk()) return 0;
+    Navigate(m);
+    return QDDialog::Message(m);
+}
+
+InteractiveDialogRunner SetInteractiveDialogRunner(InteractiveDialogRunner runner) {
+    InteractiveDialogRunner old = rd_g_runner;
+    rd_g_runner = runner;
+    return old;
+}
+
+int RunInteractiveDialog(RUNCASIntractive* dialog) {
+    if (rd_g_runner) return rd_g_runner(dialog);
+    return dialog->ExecuteFlush(true, false);
+}

@@ -1,0 +1,433 @@
+#include "apps/main/RUNCASIntractivePopups.h"
+
+#include <string>
+
+#include "apps/statwizard/GetInteractiveArg.h"
+#include "cas/kernel/Modes.h"
+#include "system/FourierSetupFlag.h"
+#include "system/SetupFlags.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/widgets/KitComboBox.h"
+
+namespace {
+
+using pp_Row = RUNCASIntractive::Row;
+
+const char* const pp_S = RUNCASIntractive::kSelection;
+
+constexpr const char* pp_kInfinity = "\xEE\x05";
+constexpr const char* pp_kMinusInfinity = "-\xEE\x05";
+
+unsigned short pp_radioSignal(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 11); }
+
+KitComboBox* pp_MakeList(KitThing* owner, const KitRect& r, unsigned short id, const std::vector<const char*>& shown) {
+    auto* combo = new KitComboBox(r, id, 2);
+    combo->SetScrollMode(2);
+    for (size_t i = 0; i < shown.size(); ++i)
+        combo->AddToEnd(new KitComboBoxItemPrompt(KitRect(0, 0, 200, KitComboBoxItemPrompt::Height - 1), shown[i],
+                                                  static_cast<unsigned short>(i + 1), 41025),
+                        0);
+    owner->Add(combo, 0);
+    return combo;
+}
+
+bool pp_numericVariant(unsigned short item, unsigned short radio) {
+    return (item == 513 || item == 516 || item == 517) && radio == 3001;
+}
+
+} // namespace
+
+// ---- variants ----------------------------------------------------------------
+
+RUNCASIntractiveVariantPopup::RUNCASIntractiveVariantPopup(unsigned short id, const char* title, const char* selection,
+                                                           std::vector<pp_Row> rows, std::vector<RUNCASIntractiveVariantPopup::Variant> vs,
+                                                           unsigned short initial)
+    : RUNCASIntractive(0, title, selection), pool(std::move(rows)), variants(std::move(vs)),
+      savedDecimal(get_decimal_calc_ok()) {
+    itemId = id;
+    radioRows = variants.size() > 2 ? 2 : 1;
+    for (size_t i = 0; i < variants.size(); ++i) {
+        const RUNCASIntractiveVariantPopup::Variant& v = variants[i];
+        const int row = i == 2 ? 1 : static_cast<int>(i);
+        const short x = static_cast<short>(clientRect.left + (i == 2 ? 134 : 6));
+        auto* r = new KitRadioButton(x, RowTop(radioRows == 2 ? row : 0) , InteractiveText(v.message, v.text),
+                                     v.radioId, 0x8041);
+        if (radioRows == 1 && i == 1) r->Resize(KitRect(static_cast<short>(clientRect.left + 150), r->fullRect.top,
+                                                         static_cast<short>(clientRect.left + 150 + r->fullRect.right -
+                                                                            r->fullRect.left),
+                                                         r->fullRect.bottom));
+        Add(r, 0);
+        r->AddStatus(0x1000);
+        radios.push_back(r);
+    }
+    for (size_t i = 0; i < pool.size(); ++i) {
+        poolFields.push_back(MakeField(0, pool[i].text, IdField0));
+        poolLabels.push_back(MakeLabel(0, pool[i]));
+        labels.push_back(poolLabels.back());
+    }
+    SelectVariant(initial);
+}
+
+RUNCASIntractiveVariantPopup::~RUNCASIntractiveVariantPopup() {
+    // A numeric variant switched the decimal calculation on for its own
+    // command only.
+    set_decimal_calc_ok(savedDecimal);
+}
+
+void RUNCASIntractiveVariantPopup::SelectVariant(unsigned short radioId) {
+    const RUNCASIntractiveVariantPopup::Variant* v = nullptr;
+    for (const RUNCASIntractiveVariantPopup::Variant& c : variants)
+        if (c.radioId == radioId) v = &c;
+    if (!v) return;
+    variant = radioId;
+    for (KitRadioButton* r : radios) r->SetSelected(r->id == radioId ? 1 : 0);
+    for (KitPrompt* l : poolLabels) {
+        for (KitThing* t = first; t; t = t->next)
+            if (t == l) {
+                Remove(l, 0);
+                break;
+            }
+    }
+    std::vector<KitString*> fields;
+    for (size_t k = 0; k < v->rows.size(); ++k) {
+        const int p = v->rows[k];
+        const short top = RowTop(radioRows + static_cast<int>(k));
+        KitString* f = poolFields[static_cast<size_t>(p)];
+        f->Resize(KitRect(f->fullRect.left, top, f->fullRect.right, static_cast<short>(top + 25)));
+        f->id = k == 0 ? IdFirstField : static_cast<unsigned short>(IdField0 + k - 1);
+        KitPrompt* l = poolLabels[static_cast<size_t>(p)];
+        l->Resize(KitRect(l->fullRect.left, static_cast<short>(top + 4), l->fullRect.right, static_cast<short>(top + 24)));
+        Add(l, 0);
+        fields.push_back(f);
+    }
+    ShowFields(fields);
+    if (itemId == 513 || itemId == 516 || itemId == 517) set_decimal_calc_ok(pp_numericVariant(itemId, radioId) ? 1 : 0);
+}
+
+unsigned short RUNCASIntractiveVariantPopup::Message(const KitMessage& m) {
+    for (const RUNCASIntractiveVariantPopup::Variant& v : variants)
+        if (m.type == pp_radioSignal(v.radioId)) {
+            SelectVariant(v.radioId);
+            return QDDialog::Message(m);
+        }
+    return RUNCASIntractive::Message(m);
+}
+
+// ---- Fourier -------------------------------------------------------------------
+
+RUNCASIntractiveFourierPopup::RUNCASIntractiveFourierPopup(unsigned short id, const char* title, const char* selection,
+                                                           bool isFft)
+    : RUNCASIntractive(0, title, selection), fft(isFft) {
+    itemId = id;
+    std::vector<KitString*> fields;
+    int row;
+    if (fft) {
+        pp_Row caption{2000, "List with 2^n elements:", nullptr};
+        labels.push_back(MakeLabel(0, caption, 280));
+        Add(labels.back(), 0);
+        fields.push_back(MakeField(1, pp_S, IdFirstField, 6, 275));
+        pp_Row scaling{1593, "FFT Scaling Constant:", nullptr};
+        labels.push_back(MakeLabel(2, scaling, 280));
+        Add(labels.back(), 0);
+        row = 3;
+    } else {
+        const std::vector<pp_Row> rows = {{1267, "Expression:", pp_S}, {1307, "Inde var:", nullptr}, {906, "Parameter:", nullptr}};
+        for (size_t i = 0; i < rows.size(); ++i) {
+            labels.push_back(MakeLabel(static_cast<int>(i), rows[i]));
+            Add(labels.back(), 0);
+            fields.push_back(MakeField(static_cast<int>(i), rows[i].text,
+                                       i == 0 ? IdFirstField : static_cast<unsigned short>(IdField0 + i - 1)));
+        }
+        row = 3;
+    }
+    const short top = RowTop(row);
+    const KitRect r(static_cast<short>(clientRect.left + 6), top, static_cast<short>(clientRect.left + 275),
+                    static_cast<short>(top + 108));
+    if (fft)
+        settings = pp_MakeList(this, r, 802, {"Signal Processing", "Pure Math", "Data Analysis"});
+    else
+        settings = pp_MakeList(this, r, 802,
+                            {"Modern Physics", "Pure Math", "Probability", "Classical Physics", "Signal Processing"});
+    ShowFields(fields);
+    if (!fft) lastFieldIndex = 1;
+    SetSetting(fft ? GetGSETUP_FLAG(GSETUP_FFT_SCALING) : GetFourierSETUP_FLAG(0));
+}
+
+int RUNCASIntractiveFourierPopup::Setting() const { return settings ? settings->GetSelectedIndex() : -1; }
+
+void RUNCASIntractiveFourierPopup::SetSetting(int index) {
+    if (settings) settings->SetSelected(static_cast<short>(index));
+}
+
+QDString RUNCASIntractiveFourierPopup::get_setup(const QDString& arguments) const {
+    std::string s = arguments.Text() ? arguments.Text() : "";
+    if (!s.empty()) s.pop_back();
+    const int index = Setting();
+    s += ",";
+    s += static_cast<char>('0' + (index < 0 ? 0 : index));
+    s += ")";
+    return QDString(s.c_str());
+}
+
+// ---- distributions -----------------------------------------------------------
+
+QDString GetArgDefault(const char* selection, unsigned short id, int argument) {
+    if (argument == 0) return QDString(selection ? selection : "");
+    if ((id == 637 || id == 639) && argument == 1) return QDString("1");
+    if ((id == 637 || id == 639) && argument == 2) return QDString("0");
+    if (id == 638 && argument == 2) return QDString("1");
+    if (id == 638 && argument == 3) return QDString("0");
+    return QDString("");
+}
+
+RUNCASInteractiveDistributionPopup::RUNCASInteractiveDistributionPopup(const char* title, const char* selection,
+                                                                       unsigned short id)
+    : RUNCASIntractive(0, title, selection) {
+    itemId = id;
+    offset = id == 639 ? 1 : 0;
+    int row = 0;
+    if (offset) {
+        pp_Row name{0, GetInteractiveArg(id, 0, 0), nullptr};
+        labels.push_back(MakeLabel(0, name, 148));
+        Add(labels.back(), 0);
+        const short top = RowTop(0);
+        tail = pp_MakeList(this,
+                        KitRect(static_cast<short>(clientRect.left + 154), top, static_cast<short>(clientRect.left + 275),
+                                static_cast<short>(top + 110)),
+                        820, {"Left", "Center", "Right"});
+        // The list starts at Left: OK without a choice still builds a
+        // complete command.
+        SetTail(0);
+        row = 1;
+    }
+    std::vector<KitString*> fields;
+    for (int n = 0; n <= 4; ++n) {
+        const char* name = GetInteractiveArg(id, offset + n, 0);
+        if (!name) break;
+        pp_Row r{0, name, nullptr};
+        labels.push_back(MakeLabel(row + n, r, 149));
+        Add(labels.back(), 0);
+        const QDString d = GetArgDefault(selectionText.c_str(), id, n);
+        const unsigned short fid = n == 0 ? IdFirstField : static_cast<unsigned short>(IdField0 + n - 1);
+        fields.push_back(MakeField(row + n, d.Text() ? d.Text() : "", fid, 154, 275));
+    }
+    ShowFields(fields);
+    const short top = RowTop(row + static_cast<int>(fields.size()));
+    const char* first = GetInteractiveArg(id, 0, 1);
+    help = first ? first : "";
+    helpBox = new KitPrompt(KitRect(static_cast<short>(clientRect.left + 6), top, static_cast<short>(clientRect.left + 275),
+                                    static_cast<short>(top + 60)),
+                            help.c_str(), 0, 0x41);
+    Add(helpBox, 0);
+}
+
+void RUNCASInteractiveDistributionPopup::ShowHelpOf(KitThing* focused) {
+    if (!focused) return;
+    int k = -1;
+    if (focused->id == 820 && tail)
+        k = 0;
+    else if (focused->id == IdFirstField)
+        k = offset;
+    else if (focused->id >= IdField0 && focused->id <= IdField0 + 7)
+        k = offset + (focused->id - IdField0) + 1;
+    if (k < 0) return;
+    const char* t = GetInteractiveArg(itemId, k, 1);
+    help = t ? t : "";
+    if (helpBox) helpBox->DataSet(help.c_str());
+}
+
+unsigned short RUNCASInteractiveDistributionPopup::Message(const KitMessage& m) {
+    if (m.type == 50) {
+        const unsigned short r = RUNCASIntractive::Message(m);
+        ShowHelpOf(m.source);
+        return r;
+    }
+    return RUNCASIntractive::Message(m);
+}
+
+int RUNCASInteractiveDistributionPopup::Tail() const { return tail ? tail->GetSelectedIndex() : -1; }
+
+void RUNCASInteractiveDistributionPopup::SetTail(int index) {
+    if (tail) tail->SetSelected(static_cast<short>(index));
+}
+
+QDString RUNCASInteractiveDistributionPopup::get_setup(const QDString& arguments) const {
+    static const char* const letters[] = {"\"L\",", "\"C\",", "\"R\","};
+    const int index = Tail();
+    if (index < 0 || index > 2) return QDString("");
+    return QDString((std::string(letters[index]) + (arguments.Text() ? arguments.Text() : "")).c_str());
+}
+
+// ---- financial -------------------------------------------------------------------
+
+namespace {
+
+std::vector<pp_Row> pp_financialRows(unsigned short id) {
+    const pp_Row n{2254, "N:", nullptr}, i{2255, "I%:", nullptr}, pv{2256, "PV:", nullptr}, pmt{2257, "PMT:", nullptr},
+        fv{2258, "FV:", nullptr}, py{2259, "P/Y:", "1"}, cy{2260, "C/Y:", "1"};
+    const pp_Row m{2275, "MM", nullptr}, d{2276, "DD", nullptr}, y{2274, "YYYY", nullptr};
+    switch (id) {
+    case 678:
+    case 679: return {{2269, "Days:", nullptr}, i, pv};
+    case 680: return {i, pv, pmt, fv, py, cy};
+    case 681: return {n, pv, pmt, fv, py, cy};
+    case 682: return {n, i, pmt, fv, py, cy};
+    case 683: return {n, i, pv, fv, py, cy};
+    case 684: return {n, i, pv, pmt, py, cy};
+    case 685:
+    case 687:
+    case 688: return {i, {2261, "Cash(List):", nullptr}};
+    case 686: return {{2261, "Cash(List):", nullptr}};
+    case 689:
+    case 690:
+    case 691:
+    case 692:
+    case 693: return {{2262, "PM1:", nullptr}, {2263, "PM2:", nullptr}, i, pv, pmt, py, cy};
+    case 694:
+    case 695: return {n, i};
+    case 696: return {{2265, "Sell:", nullptr}, {2266, "Margin:", nullptr}};
+    case 697: return {{2264, "Cost:", nullptr}, {2266, "Margin:", nullptr}};
+    case 698: return {{2264, "Cost:", nullptr}, {2265, "Sell:", nullptr}};
+    case 699: return {m, d, y, m, d, y};
+    case 700:
+    case 701:
+        return {m, d, y, m, d, y, {2270, "RDV:", nullptr}, {2271, "CPN:", nullptr},
+                id == 700 ? pp_Row{2273, "YLD:", nullptr} : pp_Row{2272, "PRC:", nullptr}};
+    case 702:
+    case 703:
+        return {n, {2270, "RDV:", nullptr}, {2271, "CPN:", nullptr},
+                id == 702 ? pp_Row{2273, "YLD:", nullptr} : pp_Row{2272, "PRC:", nullptr}};
+    default: return {};
+    }
+}
+
+} // namespace
+
+RUNCASIntractiveFinancialPopup::RUNCASIntractiveFinancialPopup(const char* title, const char* selection,
+                                                               unsigned short id)
+    : RUNCASIntractive(0, title, selection) {
+    itemId = id;
+    std::vector<pp_Row> rows = pp_financialRows(id);
+    if (!rows.empty()) rows[0].text = kSelection;
+    const bool dates = id == 699 || id == 700 || id == 701;
+    std::vector<KitString*> fields;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const unsigned short fid = k == 0 ? IdFirstField : static_cast<unsigned short>(IdField0 + k - 1);
+        if (dates && k < 6) {
+            // Two date rows of month, day and year fields.
+            const int row = 1 + static_cast<int>(k / 3);
+            static const short lefts[] = {113, 169, 225}, rights[] = {149, 205, 280};
+            if (k % 3 == 0) {
+                pp_Row label{k == 0 ? 2267 : 2268, k == 0 ? "d1:" : "d2:", nullptr};
+                labels.push_back(MakeLabel(row, label, 100));
+                Add(labels.back(), 0);
+            }
+            fields.push_back(MakeField(row, rows[k].text, fid, lefts[k % 3], rights[k % 3]));
+            continue;
+        }
+        const int row = static_cast<int>(dates ? k - 3 : k);
+        labels.push_back(MakeLabel(row, rows[k]));
+        Add(labels.back(), 0);
+        fields.push_back(MakeField(row, rows[k].text, fid, 134, dates ? 280 : 275));
+    }
+    ShowFields(fields);
+}
+
+// ---- the dialog of an item -----------------------------------------------------------
+
+RUNCASIntractive* MakeInteractiveDialog(unsigned short id, const char* title, const char* sel) {
+    const pp_Row expr{1267, "Expression:", pp_S}, var{1268, "Variable:", "x"};
+    const pp_Row list{1996, "List:", pp_S};
+    switch (id) {
+    case 528:
+        return new RUNCASIntractiveVariantPopup(
+            id, title, sel, {expr, var, {1271, "Order:", "1"}, {1272, "Value:", nullptr}},
+            {{3000, 1313, "Differentiation", {0, 1, 2}}, {3001, 1314, "Derivative at value", {0, 1, 2, 3}}}, 3000);
+    case 526:
+        return new RUNCASIntractiveVariantPopup(
+            id, title, sel,
+            {expr, var, {1274, "Lower:", nullptr}, {1273, "Upper:", nullptr}, {1275, "Tolerance:", "1\xEE\x03-5"}},
+            {{3000, 1315, "Indefinite integral", {0, 1}},
+             {3001, 1316, "Definite", {0, 1, 2, 3}},
+             {3002, 1317, "Numeric", {0, 1, 2, 3, 4}}},
+            3000);
+    case 516:
+    case 517: {
+        const bool fmin = id == 517;
+        return new RUNCASIntractiveVariantPopup(
+            id, title, sel,
+            {expr, var, {1279, "Start:", pp_kMinusInfinity}, {1278, "End:", pp_kInfinity}, {1275, "Tolerance:", "4"}},
+            {{3000, fmin ? 1318 : 1320, fmin ? "fMin" : "fMax", {0, 1, 2, 3}},
+             {3001, fmin ? 1319 : 1321, fmin ? "fMin numerically" : "fMax numerically", {0, 1, 2, 3, 4}}},
+            3000);
+    }
+    case 513:
+        return new RUNCASIntractiveVariantPopup(
+            id, title, sel,
+            {{1310, "Equation:", pp_S}, var, {1305, "Value:", "0"}, {1274, "Lower:", pp_kMinusInfinity},
+             {1273, "Upper:", pp_kInfinity}},
+            {{3000, 1328, "Solve", {0, 1}}, {3001, 1329, "Solve numerically", {0, 1, 2, 3, 4}}}, 3000);
+    case 512:
+        return new RUNCASIntractiveVariantPopup(
+            id, title, sel,
+            {{1310, "Equation:", pp_S}, {1307, "Inde var:", nullptr}, {1308, "Depe var:", nullptr},
+             {1309, "Condition:", nullptr}, {1309, "Condition:", nullptr}},
+            {{3000, 1331, "No condition", {0, 1, 2}}, {3001, 1332, "Include condition", {0, 1, 2, 3, 4}}}, 3000);
+    case 510:
+        return new RUNCASIntractiveVariantPopup(
+            id, title, sel,
+            {expr, {1307, "Inde var:", nullptr}, {906, "Parameter:", nullptr}, {2115, "ODE Eq:", pp_S},
+             {1308, "Depe var:", nullptr}},
+            {{3000, 1267, "Expression:", {0, 1, 2}}, {3001, 2116, "ODE Equation", {3, 1, 4, 2}}}, 3000);
+    case 540:
+    case 541:
+    case 543:
+    case 544:
+    case 545:
+    case 546:
+    case 547:
+        return new RUNCASIntractiveVariantPopup(
+            id, title, sel, {list, {1290, "Freq list:", nullptr}},
+            {{3000, 1322, "One list of data", {0}}, {3001, 1323, "Two lists of data", {0, 1}}}, 3000);
+    case 548:
+    case 549:
+        return new RUNCASIntractiveVariantPopup(
+            id, title, sel, {list, {1280, "Another:", nullptr}},
+            {{3000, 1322, "One list of data", {0}}, {3001, 1323, "Two lists of data", {0, 1}}}, 3000);
+    case 559:
+    case 560:
+    case 561:
+    case 562:
+        return new RUNCASIntractiveVariantPopup(
+            id, title, sel, {{1303, "Vector:", pp_S}, {1304, "Number:", nullptr}},
+            {{3000, 1326, "Whole", {0}}, {3001, 1327, "x, y or z (1, 2 or 3)", {0, 1}}}, 3000);
+    case 504:
+        return new RUNCASIntractiveVariantPopup(id, title, sel, {expr, {1268, "Variable:", nullptr}},
+                                                {{3000, 1515, "Expression", {0}}, {3001, 1516, "Partial Fraction", {0, 1}}},
+                                                3000);
+    case 537:
+    case 538:
+        return new RUNCASIntractiveVariantPopup(
+            id, title, sel, {list, {2002, "Map to {}:", nullptr}, var},
+            {{3000, 1322, "One list of data", {0, 2}}, {3001, 1323, "Two lists of data", {0, 1, 2}}}, 3000);
+    case 542:
+        return new RUNCASIntractiveVariantPopup(
+            id, title, sel, {list, {1290, "Freq list:", nullptr}, {1569, "Percent:", nullptr}},
+            {{3000, 1322, "One list of data", {0, 2}}, {3001, 1323, "Two lists of data", {0, 1, 2}}}, 3000);
+    case 551:
+        return new RUNCASIntractiveVariantPopup(
+            id, title, sel,
+            {expr, {1293, "pp_Row num:", nullptr}, {1294, "Col num:", nullptr}, {1292, "Matrix:", nullptr}},
+            {{3001, 1325, "Make new matrix", {0, 1, 2}}, {3000, 1324, "Replace matrix", {0, 3}}}, 3001);
+    case 505:
+    case 506:
+    case 507:
+    case 508: return new RUNCASIntractiveFourierPopup(id, title, sel, id == 505 || id == 506);
+    default: break;
+    }
+    if ((id >= 637 && id <= 657) || (id >= 673 && id <= 675)) return new RUNCASInteractiveDistributionPopup(title, sel, id);
+    if (id >= 678 && id <= 703) return new RUNCASIntractiveFinancialPopup(title, sel, id);
+    return new RUNCASIntractive(id, title, sel);
+}

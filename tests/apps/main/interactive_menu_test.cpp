@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "MainTestSupport.h"
+#include "apps/ezettel/VerifyInputPopup.h"
+#include "apps/main/InteractiveCommand.h"
+#include "apps/main/InteractiveMenu.h"
+#include "apps/main/RUNCASIntractivePopups.h"
+#include "apps/statwizard/GetInteractiveArg.h"
+#include "cas/kernel/Modes.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/widgets/KitMenuDescription.h"
+
+namespace {
+
+using maintest::MainTest;
+using maintest::shownWindows;
+
+// Items of a menu level and its submenus, in screen order.
+void collect(KitMenuDescriptionML* level, std::vector<unsigned short>* ids) {
+    std::vector<KitMenuDescriptionML*> records;
+    for (KitMenuDescriptionML* r = level; !KitMenuIsEndRecord(r->idStyle); ++r) records.push_back(r);
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        if ((*it)->subMenu)
+            collect((*it)->subMenu, ids);
+        else if (KitMenuRecordId((*it)->idStyle))
+            ids->push_back(KitMenuRecordId((*it)->idStyle));
+    }
+}
+
+TEST(InteractiveMenu, HoldsTheItemsInTheirOrder) {
+    std::vector<unsigned short> ids;
+    collect(RUNCASIntractiveMenu(), &ids);
+    EXPECT_EQ(ids.size(), 185u);
+    EXPECT_EQ(std::set<unsigned short>(ids.begin(), ids.end()).size(), 181u);
+    // Transformation comes first, Define last.
+    EXPECT_EQ(std::vector<unsigned short>(ids.begin(), ids.begin() + 6),
+              (std::vector<unsigned short>{588, 587, 504, 586, 585, 503}));
+    EXPECT_EQ(ids.back(), 574);
+    unsigned short id = 0;
+    EXPECT_STREQ(GetMenuString(RUNCASIntractiveMenu(), InteractiveItemType(586), &id), "factor");
+    EXPECT_EQ(id, 586);
+    EXPECT_STREQ(GetMenuString(RUNCASIntractiveMenu(), InteractiveItemType(526), &id), "\xEE\x53");
+    EXPECT_EQ(GetMenuString(RUNCASIntractiveMenu(), InteractiveItemType(500), &id), nullptr);
+    EXPECT_EQ(GetMenuString(nullptr, InteractiveItemType(586), &id), nullptr);
+}
+
+// The selection mark is found outside string literals only; an unclosed
+// mark is closed.
+TEST(InteractiveMenu, RemoveSelection) {
+    const struct {
+        const char* line;
+        const char* selected;
+    } cases[] = {
+        {"1+select(x^2-1)", "x^2-1"},
+        {"select((a+b)*c)+1", "(a+b)*c"},
+        {"2*select(sin(x", "sin(x)"},
+        {"\"select(\"+select(y)", "y"},
+        {"f(\"(\")+select(a)", "a"},
+        {"x+1", ""},
+        {"\xEE\x28select(z)", "z"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        QDString text(c.line);
+        EXPECT_STREQ(RemoveSelection(text).Text(), c.selected) << c.line;
+        EXPECT_STREQ(text.Text(), c.selected);
+    }
+}
+
+// Stands in for the user of the modal dialogs.
+std::function<int(RUNCASIntractive*)>& dialogAnswer() {
+    static std::function<int(RUNCASIntractive*)> f;
+    return f;
+}
+int runDialog(RUNCASIntractive* d) { return dialogAnswer()(d); }
+std::function<int(VerifyInputPopup*)>& verifyAnswer() {
+    static std::function<int(VerifyInputPopup*)> f;
+    return f;
+}
+int runVerify(VerifyInputPopup* p) { return verifyAnswer()(p); }
+
+void Fill(RUNCASIntractive* d, size_t field, const char* text) { d->Fields().at(field)->DataSet(text); }
+
+class InteractiveCommands : public MainTest {
+protected:
+    void SetUp() override {
+        MainTest::SetUp();
+        previousDialog = SetInteractiveDialogRunner(runDialog);
+        previousVerify = SetVerifyInputRunner(runVerify);
+        dialogAnswer() = [](RUNCASIntractive*) { return 1002; };
+        verifyAnswer() = [](VerifyInputPopup*) { return 1002; };
+        OpenWindow();
+    }
+    void TearDown() override {
+        SetInteractiveDialogRunner(previousDialog);
+        SetVerifyInputRunner(previousVerify);
+        MainTest::TearDown();
+    }
+    MathWindowQD* Entry() { return window->lines[0]->GetMathWindow(); }
+    // The entry line holds text, all of it selected when select is set.
+    void Line(const char* text, bool select = true) {
+        Entry()->SetMathObject(QDString(text), true);
+        window->MoveFocusTree(Entry());
+        if (select) Entry()->SelectAll();
+    }
+    // Picks an item; the entry line's text afterwards (a line that was
+    // evaluated shows its object's text, x^(2) for a typed x^2).
+    std::string Pick(unsigned short id) {
+        window->Message(KitMessage(InteractiveItemType(id), window));
+        Deliver();
+        return Texts().at(0);
+    }
+
+private:
+    InteractiveDialogRunner previousDialog = nullptr;
+    VerifyInputRunner previousVerify = nullptr;
+};
+
+// A wrapped item wraps the selection and the line is evaluated again.
+TEST_F(InteractiveCommands, WrappedItemWrapsTheSelectionAndEvaluates) {
+    Line("x^2-1");
+    EXPECT_EQ(Pick(586), "factor(x^2-1)");
+    ASSERT_EQ(Texts().size(), 3u);
+    EXPECT_EQ(Texts()[1], "(-1+x)\xEE\x92(1+x)");
+}
+
+// Without a selection the item asks for its argument; left empty it is ans.
+// apply has nothing to work on and says so.
+TEST_F(InteractiveCommands, WrappedItemWithoutASelection) {
+    Line("", false);
+    std::string asked;
+    verifyAnswer() = [&](VerifyInputPopup* p) {
+        asked = p->GetString().Text() ? p->GetString().Text() : "";
+        return 1002;
+    };
+    EXPECT_EQ(Pick(586), "factor(ans)");
+    Line("", false);
+    verifyAnswer() = [](VerifyInputPopup*) { return 1003; };
+    EXPECT_EQ(Pick(586), "");
+    Line("", false);
+    shownWindows().clear();
+    EXPECT_EQ(Pick(632), "");
+    ASSERT_EQ(shownWindows().size(), 1u);
+    EXPECT_EQ(shownWindows()[0].title, "ERROR!");
+    EXPECT_EQ(shownWindows()[0].text, "No Selection");
+}
+
+// The dialog items join their fields: defaults kept, typed values in
+// their places, an empty first field as ans.
+TEST_F(InteractiveCommands, DialogItemsBuildTheirCommand) {
+    const struct {
+        unsigned short id;
+        std::function<void(RUNCASIntractive*)> fill;
+        const char* line;
+    } cases[] = {
+        {502, nullptr, "collect(x^(2)-1,x)"},
+        {511, [](RUNCASIntractive* d) { Fill(d, 2, "3"); }, "taylor(x^(2)-1,x,3,0)"},
+        {522, nullptr, "rangeAppoint(x^2-1)"},
+        {570, [](RUNCASIntractive* d) { Fill(d, 1, "y"); }, "x^(2)-1 and y"},
+        {574, nullptr, "Define f(x)=x^(2)-1"},
+        {517, nullptr, "fMin(x^(2)-1,x,-\xEE\x05,\xEE\x05)"},
+        {508, [](RUNCASIntractive* d) {
+             Fill(d, 1, "t");
+             Fill(d, 2, "w");
+             static_cast<RUNCASIntractiveFourierPopup*>(d)->SetSetting(3);
+         },
+         "fourier(x^2-1,t,w,3)"},
+        {506, [](RUNCASIntractive* d) { static_cast<RUNCASIntractiveFourierPopup*>(d)->SetSetting(0); }, "FFT(x^(2)-1,0)"},
+    };
+    for (const auto& c : cases) {
+        Line("x^2-1");
+        dialogAnswer() = [&](RUNCASIntractive* d) {
+            if (c.fill) c.fill(d);
+            return 1002;
+        };
+        EXPECT_EQ(Pick(c.id), c.line) << c.id;
+        window->DeleteAllMathWindow();
+    }
+    // No selection: the first field stands for ans.
+    Line("", false);
+    dialogAnswer() = [](RUNCASIntractive*) { return 1002; };
+    EXPECT_EQ(Pick(502), "collect(ans,x)");
+}
+
+// Cancel leaves the line as it was; a selection of 1365 bytes opens no
+// dialog and shows Insufficient Memory, one of 1364 opens it.
+TEST_F(InteractiveCommands, CancelAndTheSelectionLimit) {
+    Line("x^2-1");
+    dialogAnswer() = [](RUNCASIntractive*) { return 1003; };
+    EXPECT_EQ(Pick(502), "x^2-1");
+    EXPECT_EQ(Texts().size(), 1u);
+    int opened = 0;
+    dialogAnswer() = [&](RUNCASIntractive*) {
+        ++opened;
+        return 1003;
+    };
+    for (size_t n : {1364u, 1365u}) {
+        // Two-byte characters count twice.
+        std::string text;
+        while (text.size() + 2 <= n) text += "\xEE\x04";
+        if (text.size() < n) text += "1";
+        Line(text.c_str());
+        ASSERT_EQ(Entry()->GetRawText(true).Text(), text);
+        shownWindows().clear();
+        Pick(502);
+        EXPECT_EQ(opened, 1) << n;
+        const bool memory = !shownWindows().empty() && shownWindows()[0].text.find("Memory") != std::string::npos;
+        EXPECT_EQ(memory, n == 1365) << n;
+    }
+}
+
+// An empty field above a filled one keeps the dialog open there, so that
+// no value moves into its place.
+TEST_F(InteractiveCommands, AGapKeepsTheDialogOpen) {
+    auto* d = MakeInteractiveDialog(550, "subMat", "M");
+    Fill(d, 3, "3");
+    EXPECT_TRUE(d->AcceptOk());
+    EXPECT_STREQ(d->ChangeTheMathItem(nullptr, nullptr).Text(), "M,1,1,3)");
+    Fill(d, 1, "");
+    EXPECT_EQ(d->GapBeforeFilledField(), d->Fields()[1]);
+    EXPECT_FALSE(d->AcceptOk());
+    delete d;
+    auto* n = MakeInteractiveDialog(638, "normCDf", "a");
+    Fill(n, 1, "");
+    EXPECT_FALSE(n->AcceptOk());
+    delete n;
+}
+
+// invNormCDf's tail list starts at Left and goes in front as a string.
+TEST_F(InteractiveCommands, DistributionPopups) {
+    auto* d = static_cast<RUNCASInteractiveDistributionPopup*>(MakeInteractiveDialog(639, "invNormCDf", "0.3"));
+    EXPECT_EQ(d->Tail(), 0);
+    EXPECT_STREQ(d->get_setup(d->ChangeTheMathItem(nullptr, nullptr)).Text(), "\"L\",0.3,1,0)");
+    d->SetTail(2);
+    EXPECT_STREQ(d->get_setup(QDString("0.3)")).Text(), "\"R\",0.3)");
+    delete d;
+    auto* h = static_cast<RUNCASInteractiveDistributionPopup*>(MakeInteractiveDialog(674, "hypergeoCDf", "1"));
+    EXPECT_EQ(h->Fields().size(), 5u);
+    h->ShowHelpOf(h->Fields()[2]);
+    EXPECT_EQ(h->HelpText(), GetInteractiveArg(674, 2, 1));
+    delete h;
+    EXPECT_EQ(GetInteractiveArg(637, 3, 0), nullptr);
+    EXPECT_EQ(GetInteractiveArg(600, 0, 0), nullptr);
+    EXPECT_STREQ(GetInteractiveArg(639, 0, 0), "Tail setting");
+}
+
+// The numeric variants switch the decimal calculation on for their command
+// only: it comes back when the popup closes, on OK and on Cancel.
+TEST_F(InteractiveCommands, NumericVariantsRestoreTheDecimalSwitch) {
+    set_decimal_calc_ok(0);
+    for (unsigned short id : {513, 516, 517}) {
+        auto* d = static_cast<RUNCASIntractiveVariantPopup*>(MakeInteractiveDialog(id, "x", "x^2"));
+        d->SelectVariant(3001);
+        EXPECT_EQ(get_decimal_calc_ok(), 1);
+        if (id == 517) EXPECT_STREQ(d->ChangeTheMathItem(nullptr, nullptr).Text(), "x^2,x,-\xEE\x05,\xEE\x05,4)");
+        delete d;
+        EXPECT_EQ(get_decimal_calc_ok(), 0) << id;
+    }
+    // Switching back from Numeric drops the further fields.
+    auto* i = static_cast<RUNCASIntractiveVariantPopup*>(MakeInteractiveDialog(526, "int", "f"));
+    i->SelectVariant(3001);
+    Fill(i, 2, "0");
+    Fill(i, 3, "1");
+    EXPECT_STREQ(i->ChangeTheMathItem(nullptr, nullptr).Text(), "f,x,0,1)");
+    i->SelectVariant(3000);
+    EXPECT_STREQ(i->ChangeTheMathItem(nullptr, nullptr).Text(), "f,x)");
+    delete i;
+}
+
+} // namespace
