@@ -5,6 +5,7 @@
 // variant shows its own rows.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/QDString.h"

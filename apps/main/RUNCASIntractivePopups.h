@@ -4,6 +4,7 @@
 // financial commands. All join their fields as the plain dialog does.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "apps/main/RUNCASIntractive.h"
