@@ -177,7 +177,7 @@ void RUNCASIntractive::LayoutRows(const std::vector<rd_Row>& rows, short firstRo
         const int row = firstRow + static_cast<int>(i);
         labels.push_back(MakeLabel(row, rows[i]));
         Add(labels.back(), 0);
-        const unsigned short fid = i == 0 ? IdFirstField : static_cast<unsigned short>(IdField0 + i - 1);
+        const unsigned short fid = i == 0 ? static_cast<unsigned short>(IdFirstField) : static_cast<unsigned short>(IdField0 + i - 1);
         fields.push_back(MakeField(row, rows[i].text, fid));
     }
     ShowFields(fields);

@@ -96,7 +96,7 @@ void RUNCASIntractiveVariantPopup::SelectVariant(unsigned short radioId) {
         const short top = RowTop(radioRows + static_cast<int>(k));
         KitString* f = poolFields[static_cast<size_t>(p)];
         f->Resize(KitRect(f->fullRect.left, top, f->fullRect.right, static_cast<short>(top + 25)));
-        f->id = k == 0 ? IdFirstField : static_cast<unsigned short>(IdField0 + k - 1);
+        f->id = k == 0 ? static_cast<unsigned short>(IdFirstField) : static_cast<unsigned short>(IdField0 + k - 1);
         KitPrompt* l = poolLabels[static_cast<size_t>(p)];
         l->Resize(KitRect(l->fullRect.left, static_cast<short>(top + 4), l->fullRect.right, static_cast<short>(top + 24)));
         Add(l, 0);
@@ -138,7 +138,7 @@ RUNCASIntractiveFourierPopup::RUNCASIntractiveFourierPopup(unsigned short id, co
             labels.push_back(MakeLabel(static_cast<int>(i), rows[i]));
             Add(labels.back(), 0);
             fields.push_back(MakeField(static_cast<int>(i), rows[i].text,
-                                       i == 0 ? IdFirstField : static_cast<unsigned short>(IdField0 + i - 1)));
+                                       i == 0 ? static_cast<unsigned short>(IdFirstField) : static_cast<unsigned short>(IdField0 + i - 1)));
         }
         row = 3;
     }
@@ -210,7 +210,7 @@ RUNCASInteractiveDistributionPopup::RUNCASInteractiveDistributionPopup(const cha
         labels.push_back(MakeLabel(row + n, r, 149));
         Add(labels.back(), 0);
         const QDString d = GetArgDefault(selectionText.c_str(), id, n);
-        const unsigned short fid = n == 0 ? IdFirstField : static_cast<unsigned short>(IdField0 + n - 1);
+        const unsigned short fid = n == 0 ? static_cast<unsigned short>(IdFirstField) : static_cast<unsigned short>(IdField0 + n - 1);
         fields.push_back(MakeField(row + n, d.Text() ? d.Text() : "", fid, 154, 275));
     }
     ShowFields(fields);
@@ -314,7 +314,7 @@ RUNCASIntractiveFinancialPopup::RUNCASIntractiveFinancialPopup(const char* title
     const bool dates = id == 699 || id == 700 || id == 701;
     std::vector<KitString*> fields;
     for (size_t k = 0; k < rows.size(); ++k) {
-        const unsigned short fid = k == 0 ? IdFirstField : static_cast<unsigned short>(IdField0 + k - 1);
+        const unsigned short fid = k == 0 ? static_cast<unsigned short>(IdFirstField) : static_cast<unsigned short>(IdField0 + k - 1);
         if (dates && k < 6) {
             // Two date rows of month, day and year fields.
             const int row = 1 + static_cast<int>(k / 3);
