@@ -256,7 +256,9 @@ TEST_F(InteractiveCommands, NumericVariantsRestoreTheDecimalSwitch) {
         auto* d = static_cast<RUNCASIntractiveVariantPopup*>(MakeInteractiveDialog(id, "x", "x^2"));
         d->SelectVariant(3001);
         EXPECT_EQ(get_decimal_calc_ok(), 1);
-        if (id == 517) EXPECT_STREQ(d->ChangeTheMathItem(nullptr, nullptr).Text(), "x^2,x,-\xEE\x05,\xEE\x05,4)");
+        if (id == 517) {
+            EXPECT_STREQ(d->ChangeTheMathItem(nullptr, nullptr).Text(), "x^2,x,-\xEE\x05,\xEE\x05,4)");
+        }
         delete d;
         EXPECT_EQ(get_decimal_calc_ok(), 0) << id;
     }
