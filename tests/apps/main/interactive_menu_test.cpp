@@ -274,3 +274,23 @@ TEST_F(InteractiveCommands, NumericVariantsRestoreTheDecimalSwitch) {
 }
 
 } // namespace
+
+namespace {
+
+// With the status bar on Assistant, lines are evaluated as written and
+// relations are carried through with their sign rules.
+TEST_F(MainTest, AssistantModeKeepsLinesAsWritten) {
+    OpenWindow();
+    SetGSETUP_FLAG(GSETUP_ASSISTANT, 1);
+    Exe(0, "1+2");
+    Exe(2, "4/6");
+    Exe(4, "(x<2)*(-3)");
+    SetGSETUP_FLAG(GSETUP_ASSISTANT, 0);
+    const std::vector<std::string> t = Texts();
+    ASSERT_EQ(t.size(), 7u);
+    EXPECT_EQ(t[1], "1+2");
+    EXPECT_EQ(t[3], "((4)/(6))");
+    EXPECT_EQ(t[5], "x\xEE\x92(-3)>2\xEE\x92(-3)");
+}
+
+} // namespace
