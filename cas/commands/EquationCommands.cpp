@@ -452,6 +452,20 @@ const alg_expr_node* eq_the_variable_side(const alg_expr_node* r) {
     return l ? eq_lhs(r) : eq_rhs(r);
 }
 
+// Every occurrence of the temporary symbol, whatever marks the evaluation
+// left on it, back to the shared side.
+alg_expr_node* eq_put_back(alg_expr_node* t, const alg_expr_node* E) {
+    if (!t) return t;
+    if (t->tag == TAG_SYMBOL && std::strncmp(alg_symbol_name(t), "0", ALG_SYMBOL_NAME_SIZE) == 0) {
+        alg_delete(t);
+        return alg_copy(E);
+    }
+    if (alg_is_leaf(t)) return t;
+    t->first = eq_put_back(t->first, E);
+    for (alg_link_node* c = t->rest; c; c = c->next) c->operand = eq_put_back(c->operand, E);
+    return t;
+}
+
 alg_expr_node* eq_connect_shared(alg_expr_node* r1, alg_expr_node* r2, const alg_expr_node* E) {
     alg_expr_node* temp = exCreateSymbol("0");
     alg_delete(alg_protect(temp));
@@ -482,7 +496,7 @@ alg_expr_node* eq_connect_shared(alg_expr_node* r1, alg_expr_node* r2, const alg
         alg_delete(temp);
         return eq_error_code_node(18);
     }
-    alg_simple_subst(&joined, temp, E);
+    joined = eq_put_back(joined, E);
     alg_delete(temp);
     if (joined->tag == TAG_AND) joined->flags |= ALG_FINAL;
     return joined;
