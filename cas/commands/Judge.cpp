@@ -2,6 +2,9 @@
 
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/Tags.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
@@ -61,6 +64,9 @@ int judge_truth(const alg_expr_node* c) {
         }
         alg_delete(ownA);
         alg_delete(ownB);
+        // Identical sides decide the relation whatever they hold.
+        if (r == kJudgeUndecided && alg_are_same(c->first, c->rest->operand))
+            r = c->tag == TAG_EQUAL || c->tag == TAG_LESS_EQUAL || c->tag == TAG_GREATER_EQUAL;
         return r;
     }
     case TAG_NOT: {
@@ -82,8 +88,20 @@ int judge_truth(const alg_expr_node* c) {
         }
         return acc;
     }
-    default:
-        return kJudgeUndecided;
+    default: {
+        // A value: zero is false, any other real number true.
+        alg_expr_node* own;
+        const alg_expr_node* v = judge_value(c, &own);
+        int r = kJudgeUndecided;
+        if (v) {
+            alg_expr_node* zero = alg_zero();
+            const int cmp = alg_numeric_compare(v, zero);
+            alg_delete(zero);
+            if (cmp != 3) r = cmp != 0;
+        }
+        alg_delete(own);
+        return r;
+    }
     }
 }
 
@@ -92,6 +110,8 @@ int judge_truth(const alg_expr_node* c) {
 alg_expr_node* alg_judge_main(alg_expr_node* node) {
     if (!node) return node;
     const alg_expr_node* condition = node->count ? node->first : nullptr;
+    if (condition && (condition->tag == TAG_LIST || condition->tag == TAG_MATRIX || condition->tag == TAG_STRING))
+        return alg_make_error_expression(node, 43);
     if (condition && condition->tag == TAG_ERROR && judge_truth(condition) == kJudgeUndecided)
         return alg_extract_first(node);
     const int truth = judge_truth(condition);

@@ -87,3 +87,23 @@ TEST_F(EquationCommands, EliminateAndPiecewise) {
 }
 
 } // namespace
+
+namespace {
+
+class JudgeCommand : public LinearEntryTest {};
+
+// Identical sides and plain values are decided; what stays open is
+// Undefined; a list is refused.
+TEST_F(JudgeCommand, Decides) {
+    ExpectRows({
+        {"judge(1<2)", "TRUE"},
+        {"judge(x=x)", "TRUE"},
+        {"judge(x<x)", "FALSE"},
+        {"judge(x^2=1)", "Undefined"},
+        {"judge(0)", "FALSE"},
+        {"judge(5)", "TRUE"},
+        {"judge({1})", "error 43"},
+    });
+}
+
+} // namespace
