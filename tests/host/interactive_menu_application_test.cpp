@@ -24,7 +24,6 @@ namespace interactive_menu_application_test {
 
 using hosttest::WaitWithEvents;
 using hosttest::WaitWithoutEvents;
-using host_test::findItem;
 
 // The Main window's lines (text and place) and whether the first line has
 // a selection, read while the calculator is parked.
@@ -67,7 +66,8 @@ int Ink(const QImage& lcd, const KitRect& r) {
 // factor > factor picked, and the factored result drawn on the LCD.
 class InteractiveMenuApplication : public host_test::OffscreenProgram {
 protected:
-    void key(int k, const char* text, int modifiers = 0) {
+    // A desktop key with modifiers.
+    void key(int k, const char* text, int modifiers) {
         const int before = frames();
         ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
         shell.Application()->onKeyDown(k, modifiers, text);
@@ -89,14 +89,9 @@ protected:
 };
 
 TEST_F(InteractiveMenuApplication, FactorOfTheSelectionIsEvaluatedAndDrawn) {
-    ASSERT_TRUE(shell.Start());
-    QQuickWindow* w = page();
-    ASSERT_NE(w, nullptr);
-    QQuickItem* screen = findItem(w->contentItem(), "coreImage");
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
-    const double scale = screen->width() / 320.0;
-    click(w, screen->mapToScene(QPointF(30.5 * scale, 80.5 * scale)));
+    startProgram();
+    // The Main icon of the launcher.
+    tap(KitPoint{30, 80});
     ASSERT_TRUE(WaitWithEvents(
         [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 && ReadMain().found; }));
 
@@ -105,7 +100,7 @@ TEST_F(InteractiveMenuApplication, FactorOfTheSelectionIsEvaluatedAndDrawn) {
         const char* text;
     } keys[] = {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}, {Qt::Key_Right, ""},
                 {Qt::Key_Minus, "-"}, {Qt::Key_1, "1"}};
-    for (const auto& k : keys) key(k.key, k.text);
+    for (const auto& k : keys) type(k.key, k.text);
     ASSERT_TRUE(WaitWithEvents([] { return ReadMain().texts == std::vector<std::string>({"x^2-1"}); }, 3000))
         << (ReadMain().texts.empty() ? std::string("no Main window") : ReadMain().texts[0]);
     // Select All at the keyboard.
