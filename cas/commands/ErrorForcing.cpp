@@ -76,12 +76,13 @@ bool fe_is_piecewise(const alg_expr_node* t) { return t->tag == TAG_PIECEWISE; }
 // whole tree.
 alg_expr_node* fe_operands(alg_expr_node* t, int* code) {
     if (alg_is_leaf(t)) return t;
+    // The chain is walked once: long lists cost one step per element.
+    alg_link_node* next = t->rest;
     for (int i = 1; i <= t->count; ++i) {
         alg_expr_node** slot = &t->first;
         if (i > 1) {
-            alg_link_node* c = t->rest;
-            for (int k = 2; k < i; ++k) c = c->next;
-            slot = &c->operand;
+            slot = &next->operand;
+            next = next->next;
         }
         // A piecewise keeps an unsigned infinity as a branch.
         if (t->tag == TAG_PIECEWISE && fe_is_null_infinity(*slot)) continue;

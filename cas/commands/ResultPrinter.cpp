@@ -375,7 +375,7 @@ private:
     }
 
     void real(const alg_expr_node* n) {
-        std::string digits(CAS_CHAR_BUFFER_SIZE, '\0');
+        std::string digits(REAL_TEXT_SIZE, '\0');
         const int saved = get_output_char_count();
         set_output_char_count(0);
         real_to_string(alg_real_of(n), digits.data());

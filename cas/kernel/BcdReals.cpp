@@ -205,20 +205,22 @@ obcd real_from_string(const char* text) {
 
 char* real_to_string(obcd a, char* out) {
     check_real_error(a);
-    std::vector<char> text(CAS_CHAR_BUFFER_SIZE, 0);
+    // A number's text is short; a small buffer keeps long lists of reals cheap
+    // to print.
+    std::vector<char> text(REAL_TEXT_SIZE, 0);
     if (get_DisplayFlagFor2D()) {
-        QD_15digit_OBC(&a, text.data(), CAS_CHAR_BUFFER_SIZE);
+        QD_15digit_OBC(&a, text.data(), REAL_TEXT_SIZE);
     } else {
         const int digits = GetGSETUP_FLAG(GSETUP_NUMBER_DIGITS);
         switch (GetGSETUP_FLAG(GSETUP_NUMBER_FORMAT)) {
         case 2:
-            QD_Sci_OBC(&a, text.data(), digits, CAS_CHAR_BUFFER_SIZE);
+            QD_Sci_OBC(&a, text.data(), digits, REAL_TEXT_SIZE);
             break;
         case 1:
-            QD_Fix_OBC(&a, text.data(), digits, CAS_CHAR_BUFFER_SIZE);
+            QD_Fix_OBC(&a, text.data(), digits, REAL_TEXT_SIZE);
             break;
         default:
-            QD_Norm_OBC(&a, text.data(), digits == 2 ? 3 : 2, CAS_CHAR_BUFFER_SIZE);
+            QD_Norm_OBC(&a, text.data(), digits == 2 ? 3 : 2, REAL_TEXT_SIZE);
             break;
         }
     }

@@ -69,6 +69,8 @@ int16_t real_to_int(obcd a);
 void int_to_real(int16_t n, obcd* r);
 obcd real_factorial(obcd a);
 obcd real_from_string(const char* text);
+// The number as the display set-up shows it; out holds REAL_TEXT_SIZE bytes.
+constexpr int REAL_TEXT_SIZE = 256;
 char* real_to_string(obcd a, char* out);
 void check_real_error(obcd a);
 void VALID_ZERO_CHECK(obcd a);

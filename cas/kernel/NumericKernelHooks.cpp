@@ -14,6 +14,7 @@ NumericKernelHooks& numericKernelHooks() {
         [](obcd*) { return 27; },
         [](const obcd*, const obcd*, const obcd*, obcd*) { return 27; },
         [](const obcd*, const obcd*, obcd*) { return 27; },
+        [](int, int, int, const obcd*, int, obcd*, int*) { return 27; },
     };
     return hooks;
 }

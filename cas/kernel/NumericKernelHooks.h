@@ -34,6 +34,12 @@ struct NumericKernelHooks {
     int (*InverseNormal)(const obcd* area, const obcd* sigma, const obcd* mu, obcd* out);
     // The natural logarithm of the binomial coefficient C(n, k).
     int (*BinomialLn)(const obcd* n, const obcd* k, obcd* out);
+    // A distribution function: group 98 (densities and cumulative
+    // probabilities) or 99 (inverses), sub the function, the values in the
+    // function's order (tail -1, 0 or 1 for the normal inverse). The one-value
+    // results go to out[0]; the binomial tables of the two-value forms fill
+    // out[0..n] (out must hold 1000 values) and set *count to n + 1.
+    int (*Distribution)(int group, int sub, int tail, const obcd* values, int valueCount, obcd* out, int* count);
 };
 
 NumericKernelHooks& numericKernelHooks();

@@ -453,8 +453,11 @@ int alg_is_explicitly_complex(const alg_expr_node* e) {
         }
         if (zero && (get_complex_result_ok() || !alg_type_is_present2(e, TAG_COMPLEX, TAG_IMAGINARY))) return 0;
     }
-    for (int i = 1; i <= e->count; ++i)
-        if (alg_is_explicitly_complex(alg_operand(e, i))) return 1;
+    // One walk along the chain: a long list costs one step per element.
+    if (alg_is_explicitly_complex(e->first)) return 1;
+    const alg_link_node* c = e->rest;
+    for (int i = 2; i <= e->count && c; ++i, c = c->next)
+        if (alg_is_explicitly_complex(c->operand)) return 1;
     return alg_evaluates_complex(e);
 }
 

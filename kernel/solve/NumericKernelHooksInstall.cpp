@@ -1,6 +1,7 @@
 // Fills the CAS's table of the numeric kernel's entries when the program
 // loads: the CAS sits below the kernel and reaches it only through it.
 #include "cas/kernel/NumericKernelHooks.h"
+#include "kernel/distributions/DistributionCommands.h"
 #include "kernel/distributions/Hypergeometric.h"
 #include "kernel/distributions/InverseContinuous.h"
 #include "kernel/random/Random.h"
@@ -30,6 +31,7 @@ int binomialLn(const obcd* n, const obcd* k, obcd* out) {
     h.RandomMain = &Cal_RandomMain;
     h.InverseNormal = &inverseNormalLeft;
     h.BinomialLn = &binomialLn;
+    h.Distribution = &Cal_DistributionCommand;
     return true;
 }();
 
