@@ -40,6 +40,7 @@
 #include "cas/commands/Fft.h"
 #include "cas/commands/Fourier.h"
 #include "cas/commands/EquationCommands.h"
+#include "cas/commands/FinCalc.h"
 #include "cas/commands/FminFmax.h"
 #include "cas/commands/Judge.h"
 #include "cas/commands/RandomDraw.h"
@@ -352,8 +353,8 @@ const alg_eval_handler eval_table[256] = {
     eval_unchanged,             // 236 operator
     eval_unchanged,             // 237
     eval_unchanged,             // 238
-    eval_unchanged,             // 239 finCalc: alg_fincalc_main
-    eval_unchanged,             // 240 getFinVal: alg_getfinval_main
+    alg_fincalc_main,           // 239 finCalc
+    alg_getfinval_main,         // 240 getFinVal
     alg_rank_main,              // 241 rank
     eval_unchanged,             // 242
     alg_apply_gamma,            // 243 gamma
