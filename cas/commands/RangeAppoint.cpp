@@ -1,95 +1,356 @@
 #include "cas/commands/RangeAppoint.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "cas/algebra/Collect.h"
 #include "cas/algebra/ExpressionCompare.h"
-#include "cas/calculus/DiscontinuityChecks.h"
+#include "cas/commands/ConstnParameters.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/kernel/Variables.h"
+#include "numbers/Cal.h"
+#include "numbers/DoubleBackend.h"
 
 namespace {
 
-bool ra_is_real(const alg_expr_node* e) { return e && (e->tag == TAG_REAL || e->tag == TAG_INTEGER); }
+constexpr uint8_t kRaTag = 214;
+constexpr int kRaNoSolution = 18;
+constexpr int kRaWrongType = 43;
+// A periodic family is listed member by member only over fewer than 100
+// integers.
+constexpr int kRaMaxMembers = 99;
 
-// value (an approximation) within [lo, hi].
-bool ra_between(const alg_expr_node* v, const alg_expr_node* lo, const alg_expr_node* hi) {
-    if (!ra_is_real(v)) return false;
-    const int a = alg_extended_numeric_compare(v, lo);
-    const int b = alg_extended_numeric_compare(v, hi);
-    return (a == 0 || a == 1) && (b == 0 || b == 2);
+enum class RaShape { OneVariable, Values, OtherEquations };
+
+bool ra_truth_inside(const alg_expr_node* e) {
+    return e->tag == TAG_TRUE || e->tag == TAG_FALSE || alg_type_is_present2(e, TAG_TRUE, TAG_FALSE);
 }
 
-void ra_keep(alg_expr_node* out, const alg_expr_node* var, const alg_expr_node* value) {
-    alg_append(out, alg_create_binary(TAG_EQUAL, alg_copy(var), alg_copy(value)));
+// Elements no shape takes: strings, not-equal relations, inequalities,
+// logical operators and truth values.
+bool ra_refused(const alg_expr_node* e) {
+    return e->tag == TAG_STRING || e->tag == TAG_NOT_EQUAL || tag_is_inequality(e->tag) || alg_is_logical_operator(e) ||
+           ra_truth_inside(e);
+}
+
+bool ra_is_solution(const alg_expr_node* e) { return e->tag == TAG_EQUAL && e->count == 2; }
+
+// The shape of the list, or false for a list the command refuses.
+bool ra_shape_of(const alg_expr_node* list, RaShape* shape) {
+    if (list->count == 0) {
+        *shape = RaShape::Values;
+        return true;
+    }
+    const alg_expr_node* first = list->first;
+    if (ra_is_solution(first))
+        *shape = first->first->tag == TAG_SYMBOL ? RaShape::OneVariable : RaShape::OtherEquations;
+    else if (ra_refused(first))
+        return false;
+    else
+        *shape = RaShape::Values;
+    for (int i = 2; i <= list->count; ++i) {
+        const alg_expr_node* e = alg_operand(list, i);
+        if (ra_refused(e)) return false;
+        if (*shape == RaShape::Values) {
+            if (alg_is_eqn_type(e)) return false;
+            continue;
+        }
+        if (!ra_is_solution(e)) return false;
+        if (*shape == RaShape::OneVariable && !alg_are_same(e->first, first->first)) *shape = RaShape::OtherEquations;
+    }
+    return true;
+}
+
+// A bound as a real value: numeric, and real once complex parts are
+// expanded; null when it is not.
+alg_expr_node* ra_bound(const alg_expr_node* b) {
+    if (!alg_is_numeric_flag(b) && !alg_is_real_infinity(b)) return nullptr;
+    alg_expr_node* v = alg_copy(b);
+    if (alg_is_explicitly_complex(v)) {
+        v = alg_evaluate(alg_create_unary(TAG_CEXPAND, v));
+        if (alg_is_explicitly_complex(v) || !alg_is_numeric_flag(v)) {
+            alg_delete(v);
+            return nullptr;
+        }
+    }
+    if (alg_is_real_infinity(v)) return v;
+    int failed = 0;
+    alg_approx_value(v, &failed);
+    if (failed) {
+        alg_delete(v);
+        return nullptr;
+    }
+    return v;
+}
+
+// a against b: 0 equal, 1 greater, 2 smaller, 3 unknown; by value where the
+// exact comparison cannot tell.
+int ra_compare(const alg_expr_node* a, const alg_expr_node* b) {
+    const int c = alg_expression_compare(a, b);
+    if (c != 3) return c;
+    if ((alg_is_real_infinity(a) || alg_is_real_infinity(b))) {
+        if (alg_is_infinity(a) || alg_is_minus_infinity(b)) return alg_are_same(a, b) ? 0 : 1;
+        return alg_are_same(a, b) ? 0 : 2;
+    }
+    int fa = 0, fb = 0;
+    obcd x = alg_approx_value(a, &fa);
+    obcd y = alg_approx_value(b, &fb);
+    if (fa || fb) return 3;
+    const uint16_t r = Cal_relat(&x, &y);
+    return r == REQ ? 0 : r == RGT ? 1 : r == RLT ? 2 : 3;
+}
+
+double ra_double(const alg_expr_node* v) {
+    if (alg_is_infinity(v)) return INFINITY;
+    if (alg_is_minus_infinity(v)) return -INFINITY;
+    int failed = 0;
+    obcd x = alg_approx_value(v, &failed);
+    return failed ? NAN : NormalOBCDToDouble(&x);
+}
+
+struct RaWork {
+    const alg_expr_node* lo;
+    const alg_expr_node* hi;
+    std::vector<alg_expr_node*> inRange; // values
+    std::vector<alg_expr_node*> kept;    // whole elements, passed through
+};
+
+void ra_take_if_inside(RaWork& w, alg_expr_node* value, const alg_expr_node* element) {
+    const int a = ra_compare(value, w.lo);
+    const int b = ra_compare(value, w.hi);
+    if (a == 2 || b == 1) {
+        alg_delete(value);
+    } else if ((a == 0 || a == 1) && (b == 0 || b == 2)) {
+        w.inRange.push_back(value);
+    } else {
+        alg_delete(value);
+        w.kept.push_back(alg_copy(element));
+    }
+}
+
+// A value holding constn: the members of its family between the bounds.
+// False when the family cannot be placed (not linear in its one parameter,
+// more parameters, a bound it cannot be solved for, or too many members):
+// the element is then kept as it stands.
+bool ra_family(RaWork& w, const alg_expr_node* value) {
+    alg_expr_node* k = exCreateSymbol("MinValue");
+    alg_expr_node* general = alg_copy(value);
+    alg_subst_const_to_sym(&general, k);
+    bool placed = false;
+    if (!alg_type_is_present(general, TAG_CONSTN)) {
+        alg_expr_node* list = alg_coefficient_list(alg_copy(general), k);
+        double c0 = 0, c1 = NAN;
+        bool linear = list->tag == TAG_LIST;
+        for (int i = 1; linear && i <= list->count; ++i) {
+            const alg_expr_node* pair = alg_operand(list, i);
+            const alg_expr_node* coefficient = alg_operand(pair, 2);
+            if (alg_type_is_present(coefficient, TAG_SYMBOL) || coefficient->tag == TAG_SYMBOL) linear = false;
+            else if (alg_is_numeric_one(pair->first)) c1 = ra_double(coefficient);
+            else if (alg_is_numeric_zero(pair->first)) c0 = ra_double(coefficient);
+            else linear = false;
+        }
+        alg_delete(list);
+        const double a = (ra_double(w.lo) - c0) / c1, b = (ra_double(w.hi) - c0) / c1;
+        if (linear && std::isfinite(a) && std::isfinite(b) && c1 != 0) {
+            // One integer of slack on each side: the members are compared
+            // with the bounds themselves below.
+            const double first = std::ceil(std::min(a, b) - 1e-9), last = std::floor(std::max(a, b) + 1e-9);
+            if (last - first <= kRaMaxMembers - 1) {
+                placed = true;
+                for (double n = first - 1; n <= last + 1; ++n) {
+                    CASBreakCheck0();
+                    alg_expr_node* member = alg_copy(general);
+                    alg_expr_node* integer = alg_from_long(static_cast<int32_t>(n));
+                    alg_simple_subst(&member, k, integer);
+                    alg_delete(integer);
+                    member = alg_evaluate(member);
+                    const int lo = ra_compare(member, w.lo), hi = ra_compare(member, w.hi);
+                    if ((lo == 0 || lo == 1) && (hi == 0 || hi == 2))
+                        w.inRange.push_back(member);
+                    else
+                        alg_delete(member);
+                }
+            }
+        }
+    }
+    alg_delete(general);
+    alg_delete(k);
+    return placed;
+}
+
+void ra_element(RaWork& w, const alg_expr_node* element, RaShape shape) {
+    const alg_expr_node* value = shape == RaShape::OneVariable ? alg_operand(element, 2) : element;
+    if (value->tag == TAG_INFINITY || alg_type_is_present(value, TAG_INFINITY)) return;
+    if (alg_type_is_present(value, TAG_SYMBOL) || alg_type_is_present(value, TAG_CONST) || value->tag == TAG_SYMBOL) {
+        w.kept.push_back(alg_copy(element));
+        return;
+    }
+    alg_expr_node* v = alg_copy(value);
+    if (alg_is_explicitly_complex(v)) {
+        v = alg_evaluate(alg_create_unary(TAG_CEXPAND, v));
+        if (alg_is_explicitly_complex(v)) {
+            alg_delete(v);
+            return;
+        }
+    }
+    if (alg_type_is_present(v, TAG_CONSTN)) {
+        if (!ra_family(w, v)) w.kept.push_back(alg_copy(element));
+        alg_delete(v);
+        return;
+    }
+    ra_take_if_inside(w, v, element);
+}
+
+// Ascending, equal values once: an exact value wins over an equal decimal.
+void ra_sort_unique(std::vector<alg_expr_node*>& values) {
+    std::stable_sort(values.begin(), values.end(),
+                     [](const alg_expr_node* a, const alg_expr_node* b) { return ra_compare(a, b) == 2; });
+    std::vector<alg_expr_node*> out;
+    for (alg_expr_node* v : values) {
+        if (!out.empty() && ra_compare(out.back(), v) == 0) {
+            if (out.back()->tag == TAG_REAL && v->tag != TAG_REAL) {
+                alg_delete(out.back());
+                out.back() = v;
+            } else {
+                alg_delete(v);
+            }
+            continue;
+        }
+        out.push_back(v);
+    }
+    values.swap(out);
 }
 
 } // namespace
 
 alg_expr_node* alg_rangeapp_main(alg_expr_node* node) {
+    if (alg_propagate_error_expression(&node)) return node;
     if (node->count != 3) return alg_make_error_expression(node, 45);
-    const alg_expr_node* solutions = node->first;
-    const alg_expr_node* low = alg_operand(node, 2);
-    const alg_expr_node* high = alg_operand(node, 3);
-    if (solutions->tag != TAG_LIST && solutions->tag != TAG_EQUAL) return node;
-    alg_expr_node* lo = nullptr;
-    alg_expr_node* hi = nullptr;
-    alg_change_infinity(low, high, &lo, &hi);
-    if (!ra_is_real(lo) || !ra_is_real(hi)) {
+    alg_expr_node* solutions = node->first;
+    if (solutions->tag == TAG_MATRIX || ra_refused(solutions) || (solutions->tag == TAG_LIST && alg_mlv_syntax(solutions)))
+        return alg_make_error_expression(node, kRaWrongType);
+    alg_expr_node* list = solutions->tag == TAG_LIST ? alg_copy(solutions) : alg_create_unary(TAG_LIST, alg_copy(solutions));
+    RaShape shape = RaShape::Values;
+    alg_expr_node* lo = ra_bound(alg_operand(node, 2));
+    alg_expr_node* hi = ra_bound(alg_operand(node, 3));
+    const bool ok = ra_shape_of(list, &shape) && lo && hi && ra_compare(lo, hi) != 3;
+    if (!ok) {
         alg_delete(lo);
         alg_delete(hi);
-        return node;
+        alg_delete(list);
+        return alg_make_error_expression(node, kRaWrongType);
     }
-    if (alg_extended_numeric_compare(lo, hi) == 1) {
-        alg_expr_node* t = lo;
-        lo = hi;
-        hi = t;
+    if (list->count == 0) {
+        alg_delete(lo);
+        alg_delete(hi);
+        alg_delete(list);
+        return alg_make_error_expression(node, kRaNoSolution);
     }
-    alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
-    const int n = solutions->tag == TAG_LIST ? solutions->count : 1;
-    alg_expr_node* failure = nullptr;
-    for (int i = 1; i <= n && !failure; ++i) {
+    if (shape == RaShape::OtherEquations) {
+        alg_delete(lo);
+        alg_delete(hi);
+        alg_delete(node);
+        return list;
+    }
+    if (ra_compare(lo, hi) == 1) std::swap(lo, hi);
+    RaWork w{lo, hi, {}, {}};
+    const alg_expr_node* variable = shape == RaShape::OneVariable ? list->first->first : nullptr;
+    for (int i = 1; i <= list->count; ++i) {
         CASBreakCheck0();
-        const alg_expr_node* eq = solutions->tag == TAG_LIST ? alg_operand(solutions, i) : solutions;
-        if (!eq || eq->tag != TAG_EQUAL || eq->count != 2) continue;
-        const alg_expr_node* var = eq->first;
-        alg_expr_node* value = alg_copy(alg_operand(eq, 2));
-        alg_expr_node* exact = alg_copy(value);
-        if (alg_type_is_present(value, TAG_CONSTN)) {
-            value = alg_discon_conn(value, low, high, &exact, 0);
-            if (value && value->tag == TAG_ERROR) {
-                failure = value;
-                alg_delete(exact);
-                break;
-            }
-        }
-        if (!value) {
-            alg_delete(exact);
-            continue;
-        }
-        if (value->tag == TAG_LIST && exact && exact->tag == TAG_LIST && exact->count == value->count) {
-            for (int j = 1; j <= value->count; ++j) {
-                alg_expr_node* a = alg_approximate(alg_copy(alg_operand(value, j)));
-                if (ra_between(a, lo, hi)) ra_keep(out, var, alg_operand(exact, j));
-                alg_delete(a);
-            }
-        } else if (!alg_type_is_present(value, TAG_CONSTN)) {
-            alg_expr_node* a = alg_approximate(alg_copy(value));
-            if (ra_between(a, lo, hi)) ra_keep(out, var, exact);
-            alg_delete(a);
-        }
-        alg_delete(value);
-        alg_delete(exact);
+        ra_element(w, alg_operand(list, i), shape);
     }
+    ra_sort_unique(w.inRange);
+    alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);
+    alg_appender add(out);
+    for (alg_expr_node* v : w.inRange)
+        add.add(variable ? alg_create_binary(TAG_EQUAL, alg_copy(variable), v) : v);
+    for (alg_expr_node* e : w.kept) add.add(e);
     alg_delete(lo);
     alg_delete(hi);
-    if (failure) {
+    alg_delete(list);
+    if (out->count == 0) {
         alg_delete(out);
-        alg_delete(node);
-        return failure;
+        return alg_make_error_expression(node, kRaNoSolution);
     }
     alg_delete(node);
-    return out;
+    return alg_compute_numeric_flag(out);
+}
+
+namespace {
+
+// The bound a relation on x puts: 1 a lower bound, 2 an upper one, 0 none;
+// *bound its other side, *strict for < and >.
+int ra_bound_of(const alg_expr_node* r, const alg_expr_node* x, const alg_expr_node** bound, bool* strict) {
+    if (!tag_is_inequality(r->tag) || r->count != 2) return 0;
+    const alg_expr_node* left = r->first;
+    const alg_expr_node* right = alg_operand(r, 2);
+    const bool greater = r->tag == TAG_GREATER || r->tag == TAG_GREATER_EQUAL;
+    *strict = r->tag == TAG_LESS || r->tag == TAG_GREATER;
+    if (alg_are_same(left, x)) {
+        *bound = right;
+        return greater ? 1 : 2;
+    }
+    if (alg_are_same(right, x)) {
+        *bound = left;
+        return greater ? 2 : 1;
+    }
+    return 0;
+}
+
+const alg_expr_node* ra_solved_variable(const alg_expr_node* e) {
+    if (ra_is_solution(e)) return e->first->tag == TAG_SYMBOL ? e->first : nullptr;
+    if (e->tag != TAG_LIST || e->count == 0) return nullptr;
+    const alg_expr_node* x = ra_solved_variable(e->first);
+    for (int i = 2; x && i <= e->count; ++i) {
+        const alg_expr_node* s = alg_operand(e, i);
+        if (!ra_is_solution(s) || !alg_are_same(s->first, x)) return nullptr;
+    }
+    return x;
+}
+
+} // namespace
+
+alg_expr_node* alg_rangeapp_with_condition(const alg_expr_node* e, const alg_expr_node* condition) {
+    if (condition->tag != TAG_AND || condition->count != 2 || !alg_type_is_present(e, TAG_CONSTN)) return nullptr;
+    const alg_expr_node* x = ra_solved_variable(e);
+    if (!x) return nullptr;
+    const alg_expr_node* bounds[2] = {nullptr, nullptr};
+    bool strict[2] = {false, false};
+    const alg_expr_node* b = nullptr;
+    bool s = false;
+    for (int i = 1; i <= 2; ++i) {
+        const int kind = ra_bound_of(alg_operand(condition, i), x, &b, &s);
+        if (kind == 0 || bounds[kind - 1]) return nullptr;
+        bounds[kind - 1] = b;
+        strict[kind - 1] = s;
+    }
+    alg_expr_node* node = alg_create_tagged(kRaTag, 0);
+    alg_append(node, alg_copy(e));
+    alg_append(node, alg_copy(bounds[0]));
+    alg_append(node, alg_copy(bounds[1]));
+    alg_expr_node* r = alg_rangeapp_main(node);
+    if (r->tag != TAG_LIST) return r;
+    // A strict bound leaves out the solution that equals it.
+    alg_expr_node* kept = alg_create_tagged(TAG_LIST, 0);
+    for (int i = 1; i <= r->count; ++i) {
+        const alg_expr_node* sol = alg_operand(r, i);
+        const bool atLower = strict[0] && ra_is_solution(sol) && ra_compare(alg_operand(sol, 2), bounds[0]) == 0;
+        const bool atUpper = strict[1] && ra_is_solution(sol) && ra_compare(alg_operand(sol, 2), bounds[1]) == 0;
+        if (!atLower && !atUpper) alg_append(kept, alg_copy(sol));
+    }
+    alg_delete(r);
+    if (kept->count == 0) {
+        alg_delete(kept);
+        return alg_create_error_node(kRaNoSolution);
+    }
+    return alg_compute_numeric_flag(kept);
 }

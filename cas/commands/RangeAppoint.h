@@ -1,11 +1,20 @@
-// rangeAppoint(solutions, low, high) (tag 214): the solutions x = value
-// whose values lie between the bounds, a periodic family (a constn
-// parameter) listed member by member.
+// rangeAppoint(solutions, low, high) (tag 214): the solutions whose values
+// lie between the bounds, a periodic family (a constn parameter) listed
+// member by member over fewer than 100 integers.
 #pragma once
 
 struct alg_expr_node;
 
-// Handler of tag 214; node consumed. The list of the solutions kept (an
-// empty list when none is), error 45 for a wrong operand count, or the node
-// itself for operands it does not read.
+// Handler of tag 214; node consumed. The solutions (equations x = value in
+// one variable, or plain values) between the bounds, given in either order
+// and included: sorted, each value once (an exact value rather than an
+// equal decimal), followed by those that cannot be placed; a list of
+// equations in several variables unchanged. Error 18 when none is left, 43
+// for a list or bounds it cannot read, 45 for a wrong operand count.
 alg_expr_node* alg_rangeapp_main(alg_expr_node* node);
+// The with-operator's range step: solutions e holding constn under an and
+// of two inequalities on their variable, one a lower and one an upper
+// bound (whatever their order and the side x stands on). The members in
+// range, a strict bound leaving out a solution equal to it; error 18 when
+// none is left. Null when the step does not apply. Arguments borrowed.
+alg_expr_node* alg_rangeapp_with_condition(const alg_expr_node* e, const alg_expr_node* condition);

@@ -130,14 +130,7 @@ alg_expr_node* wo_join_relation(alg_expr_node* e, alg_expr_node* r) {
     return e;
 }
 
-
 // ---- sign decisions and the rewriting passes under a condition -------------
-
-int wo_direction(int tag) {
-    if (tag == TAG_LESS || tag == TAG_LESS_EQUAL) return -1;
-    if (tag == TAG_GREATER || tag == TAG_GREATER_EQUAL) return 1;
-    return 0;
-}
 
 // 1 when condition c implies f rel 0: the and of the two is TRUE, or c
 // itself.
@@ -287,80 +280,6 @@ alg_expr_node* wo_rewrite_under(alg_expr_node* e, const alg_expr_node* c) {
     return e;
 }
 
-// ---- the range of a parametric solution ----------------------------------------
-
-// The left side every solution of e shares, or null.
-const alg_expr_node* wo_solution_variable(const alg_expr_node* e) {
-    if (e->tag == TAG_EQUAL && e->count == 2) return e->first;
-    if (e->tag != TAG_LIST || e->count == 0) return nullptr;
-    const alg_expr_node* v = nullptr;
-    for (int i = 1; i <= e->count; ++i) {
-        const alg_expr_node* s = alg_operand(e, i);
-        if (s->tag != TAG_EQUAL || s->count != 2) return nullptr;
-        if (v && !alg_are_same(v, s->first)) return nullptr;
-        v = s->first;
-    }
-    return v;
-}
-
-bool wo_same_value(const alg_expr_node* a, const alg_expr_node* b) {
-    if (alg_are_same(a, b)) return true;
-    alg_expr_node* d = alg_approximate(alg_expression_minus_expression(alg_copy(a), alg_copy(b)));
-    const bool zero = alg_is_numeric_zero(d) || alg_is_real_zero(d);
-    alg_delete(d);
-    return zero;
-}
-
-// x = f(constn) | low REL x and x REL high: the solutions inside the range.
-// Each bound is taken from the direction of its relation, whichever comes
-// first. Null when the condition is no such range (e and c untouched).
-alg_expr_node* wo_range(alg_expr_node* e, const alg_expr_node* c) {
-    if (c->tag != TAG_AND || c->count != 2 || !alg_type_is_present(e, TAG_CONSTN)) return nullptr;
-    const alg_expr_node* x = wo_solution_variable(e);
-    if (!x) return nullptr;
-    const alg_expr_node *low = nullptr, *high = nullptr;
-    bool lowStrict = false, highStrict = false;
-    for (int i = 1; i <= 2; ++i) {
-        const alg_expr_node* r = alg_operand(c, i);
-        if (!wo_is_binary_relation(r)) return nullptr;
-        int d = wo_direction(r->tag);
-        const alg_expr_node* bound;
-        if (alg_are_same(r->first, x)) {
-            bound = wo_second(r);
-        } else if (alg_are_same(wo_second(r), x)) {
-            bound = r->first;
-            d = -d;
-        } else {
-            return nullptr;
-        }
-        const bool strict = r->tag == TAG_LESS || r->tag == TAG_GREATER;
-        if (d == 1 && !low) {
-            low = bound;
-            lowStrict = strict;
-        } else if (d == -1 && !high) {
-            high = bound;
-            highStrict = strict;
-        } else {
-            return nullptr;
-        }
-    }
-    alg_expr_node* call = alg_create_tagged(214, 0);
-    call = alg_append(call, e);
-    call = alg_append(call, alg_copy(low));
-    call = alg_append(call, alg_copy(high));
-    alg_expr_node* r = alg_rangeapp_main(call);
-    if (r && r->tag == TAG_LIST) {
-        if (lowStrict && r->count > 0 && r->first->count == 2 && wo_same_value(wo_second(r->first), low))
-            alg_delete(alg_list_pop(r));
-        if (highStrict && r->count > 0) {
-            alg_expr_node* last = alg_last(r);
-            if (last->count == 2 && wo_same_value(wo_second(last), high)) alg_delete(alg_list_pop_last(r));
-        }
-        if (r->count == 0) return alg_delete_and_error(r, 18);
-    }
-    return r;
-}
-
 alg_expr_node* wo_apply_one(alg_expr_node* e, alg_expr_node* c) {
     return c->tag == TAG_EQUAL ? alg_evalat_util(e, c) : alg_evalat_util2(e, c);
 }
@@ -438,7 +357,8 @@ alg_expr_node* alg_evalat_main(alg_expr_node* w) {
         alg_delete(e);
         return alg_delete_and_error(cond, 43);
     }
-    if (alg_expr_node* ranged = wo_range(e, cond)) {
+    if (alg_expr_node* ranged = alg_rangeapp_with_condition(e, cond)) {
+        alg_delete(e);
         alg_delete(cond);
         return ranged;
     }
