@@ -1,8 +1,12 @@
 #include "cas/commands/FminFmax.h"
 
 #include <cstdlib>
+#include <vector>
 
+#include "cas/commands/FminFmaxExact.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/BcdTrees.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -37,6 +41,15 @@ bool fm_is_kind(const alg_expr_node* t, uint8_t tag) { return t->tag == tag; }
 
 bool fm_is_relation(const alg_expr_node* t) {
     return (t->tag >= TAG_EQUAL && t->tag <= TAG_GREATER_EQUAL) || t->tag == 174;
+}
+
+bool fm_has_relation(const alg_expr_node* t) {
+    if (alg_is_leaf(t)) return false;
+    for (int i = 1; i <= t->count; ++i) {
+        const alg_expr_node* op = alg_operand(t, i);
+        if (fm_is_relation(op) || fm_has_relation(op)) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -93,11 +106,20 @@ alg_expr_node* alg_fmin_fmax_top(alg_expr_node* node, int isMin) {
     if (n != 2 && n != 4 && n != 5) return alg_make_error_expression(node, 45);
     const alg_expr_node* x = alg_operand(node, 2);
     if (!fm_is_kind(x, TAG_SYMBOL)) return alg_make_error_expression(node, 43);
-    for (int i = 1; i <= n; ++i) {
-        const alg_expr_node* op = alg_operand(node, i);
-        if (op->tag == TAG_LIST || op->tag == TAG_MATRIX || (i == 1 && fm_is_relation(op)))
-            return alg_make_error_expression(node, 43);
+    // The with-operator's conditions on x narrow the range.
+    const alg_expr_node* f = node->first;
+    std::vector<const alg_expr_node*> conditions;
+    while (f->tag == TAG_WITH && f->count == 2) {
+        conditions.push_back(alg_operand(f, 2));
+        f = f->first;
     }
+    const bool piecewise = alg_type_is_present(f, TAG_PIECEWISE) || f->tag == TAG_PIECEWISE;
+    for (int i = 1; i <= n; ++i) {
+        const alg_expr_node* op = i == 1 ? f : alg_operand(node, i);
+        if (op->tag == TAG_LIST || op->tag == TAG_MATRIX) return alg_make_error_expression(node, 43);
+    }
+    if (!piecewise && (fm_is_relation(f) || fm_has_relation(f))) return alg_make_error_expression(node, 43);
+    if (alg_is_explicitly_complex(f)) return alg_make_error_expression(node, get_complex_result_ok() ? 43 : 17);
     int precision = 4;
     if (n == 5) {
         obcd p;
@@ -117,15 +139,18 @@ alg_expr_node* alg_fmin_fmax_top(alg_expr_node* node, int isMin) {
     alg_expr_node* end = nullptr;
     if (n >= 4) {
         obcd s, t;
-        if (!fm_end_value(alg_operand(node, 3), &s) || !fm_end_value(alg_operand(node, 4), &t) ||
-            Cal_relat(&s, &t) != RLT)
+        const alg_expr_node* a = alg_operand(node, 3);
+        const alg_expr_node* b = alg_operand(node, 4);
+        if (fm_is_relation(a) || fm_is_relation(b) || alg_is_explicitly_complex(a) || alg_is_explicitly_complex(b) ||
+            !fm_end_value(a, &s) || !fm_end_value(b, &t) || Cal_relat(&s, &t) != RLT)
             return alg_make_error_expression(node, 43);
-        start = alg_copy(alg_operand(node, 3));
-        end = alg_copy(alg_operand(node, 4));
+        start = alg_copy(a);
+        end = alg_copy(b);
     } else {
         start = alg_minus_infinity();
         end = alg_infinity();
     }
+    for (const alg_expr_node* c : conditions) alg_reset_st_and_end(c, x, &start, &end);
     if (alg_expr_node* refused = alg_protect(x)) {
         alg_delete(start);
         alg_delete(end);
@@ -139,7 +164,24 @@ alg_expr_node* alg_fmin_fmax_top(alg_expr_node* node, int isMin) {
         alg_delete(start);
         alg_delete(end);
     });
-    alg_expr_node* result = alg_numeric_fmin_fmax(alg_copy(node->first), held, start, end, precision, isMin);
+    alg_expr_node* result = nullptr;
+    if (!alg_is_present(held, f) && !alg_are_same(held, f)) {
+        // Constant: its value at every x.
+        result = alg_create_tagged(TAG_LIST, 0);
+        alg_append(result, alg_create_binary_nonnumber(TAG_EQUAL, exCreateSymbol(isMin ? "MinValue" : "MaxValue"),
+                                                       alg_evaluate(alg_copy(f))));
+        alg_append(result, alg_create_binary_nonnumber(TAG_EQUAL, alg_copy(held), alg_copy(held)));
+    } else if (n != 5) {
+        result = alg_fmin_fmax_exact(f, held, start, end, isMin);
+    }
+    if (!result) {
+        result = alg_numeric_fmin_fmax(alg_copy(f), held, start, end, precision, isMin);
+        // The search's "Can't Solve!" leaves the expression as the answer.
+        if (result->tag == TAG_ERROR && alg_contains_error_number(result, 27)) {
+            alg_delete(result);
+            result = fm_unsolved(alg_copy(f));
+        }
+    }
     alg_delete(node);
     return result;
 }

@@ -41,10 +41,12 @@ TEST_F(CasCallsTest, NumericIntegrals) {
 TEST_F(CasCallsTest, MinimaAndMaxima) {
     ExpectRows({
         {"fMin(x^2-2x,x)", "(list (#70 MinValue -1) (#70 x 1))", "(list (#70 MinValue -1) (#70 x 1))"},
-        {"fMax(sin(x),x,0,3)", "(list (#70 MaxValue 1) (#70 x 1.5707963267949))", "(list (#70 MaxValue 1) (#70 x 1.5707963267949))"},
-        {"fMin(x,x,0,1)", "(list (#70 MinValue 0.0) (#70 x 0.0))", "(list (#70 MinValue 0.0) (#70 x 0.0))"},
+        {"fMax(sin(x),x,0,3)", "(list (#70 MaxValue 1) (#70 x (* 1/2 pi)))", "(list (#70 MaxValue 1) (#70 x (* 1/2 pi)))"},
+        {"fMin(x,x,0,1)", "(list (#70 MinValue 0) (#70 x 0))", "(list (#70 MinValue 0) (#70 x 0))"},
+        // A precision asks for the numeric search.
+        {"fMin(x,x,0,1,4)", "(list (#70 MinValue 0.0) (#70 x 0.0))", "(list (#70 MinValue 0.0) (#70 x 0.0))"},
         {"fMax(x,x,0,1)", "(list (#70 MaxValue 1) (#70 x 1))", "(list (#70 MaxValue 1) (#70 x 1))"},
-        {"fMin(abs(x-2),x)", "(list (#70 MinValue 0.0) (#70 x 2))", "(list (#70 MinValue 0.0) (#70 x 2))"},
+        {"fMin(abs(x-2),x)", "(list (#70 MinValue 0) (#70 x 2))", "(list (#70 MinValue 0) (#70 x 2))"},
         {"fMin(x^2,x,2,1)", "error 43", "error 43"},
         {"fMin(x^2,x,0,1,10)", "error 43", "error 43"},
         {"fMin(x^2,x,0)", "error 45", "error 45"},
