@@ -247,7 +247,7 @@ alg_expr_node* fc_error(alg_expr_node* node, int code) { return alg_make_error_e
 
 // An error result in graph mode becomes Undefined.
 alg_expr_node* fc_graph_error(alg_expr_node* r) {
-    if (fc_graph_mode() && r && r->tag == TAG_ERROR) {
+    if (fc_graph_mode() && r && (r->tag == TAG_ERROR || alg_type_is_present(r, TAG_ERROR))) {
         alg_delete(r);
         return alg_create_error_node(kFcUndefined);
     }

@@ -247,3 +247,22 @@ TEST_F(FinCalcTest, GetFinVal) {
         {"getFinVal(\"a\")", "error 43"},
     });
 }
+
+// Guards graph mode: a calculation that still holds the graph variable
+// stays as it is, and a failed calculation is Undefined rather than its
+// error.
+TEST_F(FinCalcTest, GraphModeKeepsTheNode) {
+    auto inGraph = [](const char* text) {
+        alg_set_graph_calc_ok();
+        const std::string r = Entry(text);
+        alg_clear_graph_calc_ok();
+        return r;
+    };
+    const std::string withVariable = inGraph("normPDf(x,1,0)");
+    const std::string failed = inGraph("invNormCDf(0.5,0.95,1,0)");
+    const std::string domain = inGraph("binomialPDf(1000,0.5)");
+    EXPECT_NE(withVariable.find("x"), std::string::npos) << withVariable;
+    EXPECT_EQ(withVariable.find("error"), std::string::npos) << withVariable;
+    EXPECT_EQ(failed, "(#85)");
+    EXPECT_EQ(domain, "(#85)");
+}
