@@ -19,6 +19,7 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/solve/Solve.h"
@@ -90,6 +91,14 @@ alg_expr_node* fx_value_at(const alg_expr_node* f, const alg_expr_node* x, const
     v = fx_limit(f, x, p, alg_is_real_infinity(p) ? 0 : side);
     if (fx_usable_value(v)) return v;
     alg_delete(v);
+    // At a boundary of the domain only one side may have a limit.
+    if (side == 0 && !alg_is_real_infinity(p)) {
+        for (int oneSide : {1, -1}) {
+            v = fx_limit(f, x, p, oneSide);
+            if (fx_usable_value(v)) return v;
+            alg_delete(v);
+        }
+    }
     return nullptr;
 }
 
@@ -339,6 +348,58 @@ alg_expr_node* fx_quadratic(const alg_expr_node* f, const alg_expr_node* x, cons
     return alg_create_binary_nonnumber(TAG_AND, r, condition);
 }
 
+// The domain boundaries of f: the expressions whose zeros end the real
+// domain of a part of f (arguments of ln and log, arcsin, arccos and
+// arctanh plus and minus 1, arccosh minus 1, bases of roots and of powers
+// whose exponent makes a negative base non-real). False for a power whose
+// domain cannot be told this way: the numeric search decides.
+bool fx_boundaries(const alg_expr_node* e, const alg_expr_node* x, const alg_expr_node* start,
+                   std::vector<alg_expr_node*>& out) {
+    if (!e || alg_is_leaf(e) || !(alg_is_present(x, e) || alg_are_same(x, e))) return true;
+    auto shifted = [](const alg_expr_node* a, int by) {
+        return alg_evaluate(alg_create_binary(TAG_PLUS, alg_copy(a), alg_from_short(static_cast<int16_t>(by))));
+    };
+    const alg_expr_node* a = e->first;
+    switch (e->tag) {
+    case TAG_LN:
+    case TAG_LOG:
+    case TAG_SQRT: out.push_back(alg_copy(e->tag == TAG_LOG && e->count == 2 ? alg_operand(e, 2) : a)); break;
+    case TAG_ARCSIN:
+    case TAG_ARCCOS:
+    case TAG_ARCTANH:
+        out.push_back(shifted(a, 1));
+        out.push_back(shifted(a, -1));
+        break;
+    case TAG_ARCCOSH: out.push_back(shifted(a, -1)); break;
+    case TAG_POWER: {
+        const alg_expr_node* exponent = alg_operand(e, 2);
+        const bool inBase = alg_is_present(x, a) || alg_are_same(x, a);
+        const bool inExponent = alg_is_present(x, exponent) || alg_are_same(x, exponent);
+        if (inBase && inExponent) {
+            if (!alg_are_same(a, x)) return false;
+            alg_expr_node* zero = alg_zero();
+            const int c = fx_compare(start, zero);
+            alg_delete(zero);
+            if (c != 0 && c != 1) return false;
+        } else if (inBase) {
+            if (alg_is_explicitly_complex(exponent)) return false;
+            if (exponent->tag != TAG_INTEGER) out.push_back(alg_copy(a));
+            else if (alg_numeric_sign(exponent) < 0) out.push_back(alg_copy(a));
+        } else if (inExponent) {
+            alg_expr_node* zero = alg_zero();
+            const int c = fx_compare(a, zero);
+            alg_delete(zero);
+            if (c != 1) return false;
+        }
+        break;
+    }
+    default: break;
+    }
+    for (int i = 1; i <= e->count; ++i)
+        if (!fx_boundaries(alg_operand(e, i), x, start, out)) return false;
+    return true;
+}
+
 } // namespace
 
 void alg_reset_st_and_end(const alg_expr_node* relation, const alg_expr_node* x, alg_expr_node** start,
@@ -445,11 +506,36 @@ alg_expr_node* alg_fmin_fmax_exact(const alg_expr_node* f, const alg_expr_node* 
         fx_delete_all(zeros);
         return r;
     }
-    // Without stationary points only the ends compete, and both must have
-    // a value.
-    const bool endsOnly = zeros.empty();
+    // Domain boundaries inside the closed range are candidates too.
+    std::vector<alg_expr_node*> boundaryPoints;
+    {
+        std::vector<alg_expr_node*> boundaries;
+        bool decided = fx_boundaries(f, x, start, boundaries);
+        for (alg_expr_node* b : boundaries) {
+            std::vector<alg_expr_node*> roots;
+            if (decided && !fx_zeros(alg_copy(b), x, roots)) decided = false;
+            for (alg_expr_node* r : roots) {
+                if (!decided || fx_is_general(r)) {
+                    decided = decided && fx_members(r, start, end, boundaryPoints);
+                } else if (fx_compare(r, start) != 2 && fx_compare(r, end) != 1) {
+                    boundaryPoints.push_back(alg_copy(r));
+                }
+            }
+            fx_delete_all(roots);
+        }
+        fx_delete_all(boundaries);
+        if (!decided) {
+            fx_delete_all(boundaryPoints);
+            fx_delete_all(zeros);
+            return nullptr;
+        }
+    }
+    // Without stationary points or boundaries only the ends compete, and
+    // both must have a value.
+    const bool endsOnly = zeros.empty() && boundaryPoints.empty();
     std::vector<alg_expr_node*> points;
     points.push_back(alg_copy(start));
+    for (alg_expr_node* b : boundaryPoints) points.push_back(b);
     for (alg_expr_node* z : zeros) {
         if (fx_is_general(z)) {
             if (!fx_members(z, start, end, points)) {
