@@ -53,6 +53,7 @@ void init_algebra_system() {
     s.gcdFromNonlinear = 0;
     s.solveDenominator = 0;
     s.dsolveFactor = 0;
+    s.dsolveChangeSetup = 0;
     s.pfex = 0;
     s.powerTransformFlag = 0;
     s.integralIntervalWithoutVariable = 0;

@@ -132,6 +132,7 @@ struct CasSystemState {
     int gcdFromNonlinear;
     int solveDenominator;
     int dsolveFactor;
+    int dsolveChangeSetup;  // dSolve switched a real-mode calculation to complex
     int pfex;  // partial fractions: 0 off, 1 expand, 2 integration
     int powerTransformFlag;
     int integralIntervalWithoutVariable;

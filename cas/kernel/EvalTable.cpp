@@ -41,6 +41,8 @@
 #include "cas/commands/Fourier.h"
 #include "cas/commands/EquationCommands.h"
 #include "cas/commands/FinCalc.h"
+#include "cas/commands/Dsolve.h"
+#include "cas/commands/DsolveCommon.h"
 #include "cas/commands/FminFmax.h"
 #include "cas/commands/Judge.h"
 #include "cas/commands/RandomDraw.h"
@@ -210,9 +212,9 @@ const alg_eval_handler eval_table[256] = {
     eval_derivative_mark,       // 93 first-derivative mark
     eval_derivative_mark,       // 94 second-derivative mark
     eval_derivative_mark,       // 95 third-derivative mark
-    eval_unchanged,             // 96 dSolve: alg_dsolve_main
-    eval_unchanged,             // 97 const: alg_const_constn_check
-    eval_unchanged,             // 98 constn: alg_const_constn_check
+    alg_dsolve_main,            // 96 dSolve
+    alg_const_constn_check,     // 97 const
+    alg_const_constn_check,     // 98 constn
     alg_max_main,               // 99 max
     alg_mean_main,              // 100 mean
     alg_median_main,            // 101 median

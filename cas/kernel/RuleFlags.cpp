@@ -11,6 +11,8 @@ void alg_set_in_factor_main(int on) { g_cas.system.inFactor = on; }
 int alg_is_in_factor_main() { return g_cas.system.inFactor; }
 void set_dsolve_factor(int on) { g_cas.system.dsolveFactor = on; }
 int get_dsolve_factor() { return g_cas.system.dsolveFactor; }
+void set_change_setup(int on) { g_cas.system.dsolveChangeSetup = on; }
+int get_change_setup() { return g_cas.system.dsolveChangeSetup; }
 void set_pfex(int v) { g_cas.system.pfex = v; }
 int get_pfex() { return g_cas.system.pfex; }
 void clear_composite() { g_cas.system.composite = 0; }

@@ -17,6 +17,10 @@ int alg_is_in_factor_main();
 // distributed over its factors.
 void set_dsolve_factor(int on);
 int get_dsolve_factor();
+// Set while the differential-equation solver runs a real-mode calculation in
+// complex mode; its integrations and simplifications then run in real mode.
+void set_change_setup(int on);
+int get_change_setup();
 // Partial-fraction mode of the factoriser: 0 off, 1 the expand command, 2
 // integration of rational functions.
 void set_pfex(int v);

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "cas/commands/DsolveCommon.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/Tags.h"
+#include "cas/kernel/TreeQueries.h"
+#include "cas/support/EntryFixture.h"
+#include "numbers/DoubleBackend.h"
+
+namespace {
+
+// Values the constants and the symbols a, b, c of an expected answer take
+// at the sample points.
+constexpr double kConst[3] = {1.3, -0.7, 0.4};
+
+class DsolveTest : public EntryTest {
+protected:
+    // The answer of a line, as a heap tree, counted from const(1).
+    static alg_expr_node* Answer(const std::string& text) {
+        set_const_number(1);
+        return EvalText(text.c_str());
+    }
+
+    // e (borrowed) at x = xv with const(k) and the k-th of a, b, c set to
+    // the sample constants; NaN when it is not a real number there.
+    static double ValueAt(const alg_expr_node* e, double xv) {
+        alg_expr_node* v = alg_copy(e);
+        const char* names[3] = {"a", "b", "c"};
+        for (int k = 0; k < 3; ++k) {
+            obcd ck;
+            DoubleToNormalOBCD(&ck, kConst[k]);
+            alg_expr_node* c = alg_create_unary_nonnumber(TAG_CONST, alg_from_short(static_cast<int16_t>(k + 1)));
+            c->flags |= ALG_FINAL;
+            alg_expr_node* num = exCreateReal(ck);
+            alg_simple_subst(&v, c, num);
+            alg_expr_node* s = exCreateSymbol(names[k]);
+            alg_simple_subst(&v, s, num);
+            alg_delete(s);
+            alg_delete(c);
+            alg_delete(num);
+        }
+        obcd xo;
+        DoubleToNormalOBCD(&xo, xv);
+        alg_expr_node* xs = exCreateSymbol("x");
+        alg_expr_node* xn = exCreateReal(xo);
+        alg_safe_subst_and_eval(&v, xs, xn);
+        alg_delete(xs);
+        alg_delete(xn);
+        v = alg_approximate(alg_evaluate(v));
+        double out = NAN;
+        if (v->tag == TAG_REAL || v->tag == TAG_INTEGER || v->tag == TAG_RATIONAL) {
+            alg_expr_node* r = alg_approximate(alg_copy(v));
+            if (r->tag == TAG_REAL) {
+                const obcd o = alg_real_of(r);
+                out = NormalOBCDToDouble(&o);
+            }
+            alg_delete(r);
+        }
+        alg_delete(v);
+        return out;
+    }
+
+    // The answer of text holds one solution y = F per expected right side,
+    // in order, each equal to it by value at sample points.
+    static void ExpectSolutions(const std::string& text, std::initializer_list<const char*> expected) {
+        alg_expr_node* r = Answer(text);
+        ASSERT_TRUE(r && r->tag == TAG_LIST) << text << ": " << castest::Text(r);
+        ASSERT_EQ(r->count, static_cast<int>(expected.size())) << text << ": " << castest::Text(r);
+        int i = 1;
+        for (const char* want : expected) {
+            const alg_expr_node* el = alg_operand(r, i++);
+            ASSERT_TRUE(el->tag == TAG_EQUAL) << text << ": " << castest::Text(el);
+            alg_expr_node* w = EvalText(want);
+            for (double xv : {0.3, 0.7, 1.6}) {
+                const double got = ValueAt(el->rest->operand, xv);
+                const double exp = ValueAt(w, xv);
+                EXPECT_NEAR(got, exp, 1e-8 * (1 + std::fabs(exp)))
+                    << text << " at x=" << xv << ": " << castest::Text(el) << " against " << want;
+            }
+            alg_delete(w);
+        }
+        alg_delete(r);
+    }
+
+    // The answer as text, with the constants counted from 1.
+    static std::string Line(const std::string& text, Mode mode = RealMode) {
+        set_const_number(1);
+        return Entry(text, mode);
+    }
+};
+
+// Guards the argument checks and the error numbers of the command.
+TEST_F(DsolveTest, ArgumentShapesAndErrors) {
+    EXPECT_EQ(Line("dSolve(y=x,x,y)"), "error 43");
+    EXPECT_EQ(Line("dSolve(y'=y,x,x)"), "error 43");
+    EXPECT_EQ(Line("dSolve(z'=y,x,y)"), "error 43");
+    EXPECT_EQ(Line("dSolve(y'-y,x,y)"), "error 43");
+    EXPECT_EQ(Line("dSolve({y'=y},x,y)"), "error 43");
+    EXPECT_EQ(Line("dSolve(y'=y,x,y,x=0,y'=1)"), "error 16");
+    EXPECT_EQ(Line("dSolve(y'=y,x,y,x=0,y=1,x=1)"), "error 45");
+    EXPECT_EQ(Line("dSolve(y''=-y,x,y,y(0)=1,x=0)"), "error 45");
+    EXPECT_EQ(Line("dSolve(y''=-y,x,y,z(0)=1,y'(0)=0)"), "error 43");
+}
+
+// Guards the constants typed by the user: integers 1 to 256 stay symbolic.
+TEST_F(DsolveTest, ConstantCheck) {
+    EXPECT_EQ(Line("const(3.0)"), Line("const(3)"));
+    for (const char* bad : {"const(0)", "const(-2)", "const(1/2)", "const(257)"})
+        EXPECT_EQ(Line(bad), "error 16") << bad;
+    EXPECT_EQ(Line("const(x)"), "error 43");
+    EXPECT_EQ(Line("constn(2.0)"), Line("constn(2)"));
+}
+
+// Guards the counter: two commands of one line get distinct constants, and
+// the numbers wrap within 1..256.
+TEST_F(DsolveTest, ConstantCounter) {
+    alg_expr_node* r = Answer("{dSolve(y'=y,x,y),dSolve(y'=y,x,y)}");
+    const std::string text = castest::Text(r);
+    EXPECT_NE(text.find("(#97 1)"), std::string::npos) << text;
+    EXPECT_NE(text.find("(#97 2)"), std::string::npos) << text;
+    alg_delete(r);
+    set_const_number(256);
+    alg_expr_node* c = alg_const2();
+    EXPECT_EQ(castest::Text(c), "(#97 1)");
+    alg_delete(c);
+    set_const_number(256);
+    alg_dsolve_advance_const(2);
+    EXPECT_EQ(get_const_number(), 2);
+    set_const_number(-1);
+    c = alg_const1();
+    EXPECT_EQ(c->tag, TAG_ERROR);
+    alg_delete(c);
+}
+
+// Guards the first-order solvers by the value of their answers.
+TEST_F(DsolveTest, FirstOrderSolutions) {
+    ExpectSolutions("dSolve(y'=y,x,y)", {"a*exp(x)"});
+    ExpectSolutions("dSolve(y'=0,x,y)", {"a"});
+    ExpectSolutions("dSolve(y'=2*x,x,y)", {"x^2+a"});
+    ExpectSolutions("dSolve(y'=x*y,x,y)", {"a*exp(x^2/2)"});
+    ExpectSolutions("dSolve(y'=x+y,x,y)", {"a*exp(x)-x-1"});
+    ExpectSolutions("dSolve(y'=y^2,x,y)", {"-1/(x-a)"});
+    ExpectSolutions("dSolve(y'+y/x=x^2*y^2,x,y)", {"-2/(x^3-2*x*a)"});
+}
+
+// Guards the answer of an equation that no solver takes: its rearranged
+// form, with the counter left alone.
+TEST_F(DsolveTest, UnsolvedEquationComesBackRearranged) {
+    set_const_number(1);
+    EXPECT_EQ(Line("dSolve(y'=sin(x*y),x,y)"), Line("{y'=sin(x*y)}"));
+    set_const_number(5);
+    alg_expr_node* r = EvalText("dSolve(y'=sin(x*y),x,y)");
+    EXPECT_EQ(get_const_number(), 5);
+    alg_delete(r);
+}
+
+// Guards the initial conditions: function form and pairs fix the constant,
+// invalid sets are ignored.
+TEST_F(DsolveTest, FirstOrderConditions) {
+    ExpectSolutions("dSolve(y'=y,x,y,y(0)=1)", {"exp(x)"});
+    ExpectSolutions("dSolve(y'=y,x,y,y=1,x=0)", {"exp(x)"});
+    ExpectSolutions("dSolve(y'=y,x,y,x=0,y=3)", {"3*exp(x)"});
+    // Both left sides x, a point that holds x: no conditions at all.
+    ExpectSolutions("dSolve(y'=y,x,y,x=0,x=1)", {"a*exp(x)"});
+    ExpectSolutions("dSolve(y'=y,x,y,y=x,x=0)", {"a*exp(x)"});
+}
+
+// Guards the modes: the command leaves real mode and the decimal switch as
+// it found them, and its internal switch does not outlive it.
+TEST_F(DsolveTest, ModesComeBack) {
+    set_complex_result_ok(0);
+    set_decimal_calc_ok(1);
+    alg_expr_node* r = Answer("dSolve(y'=y,x,y)");
+    alg_delete(r);
+    EXPECT_EQ(get_complex_result_ok(), 0);
+    EXPECT_EQ(get_decimal_calc_ok(), 1);
+    EXPECT_EQ(get_change_setup(), 0);
+    set_decimal_calc_ok(0);
+}
+
+} // namespace
