@@ -199,6 +199,13 @@ bool alg_dsolve_linear(const alg_expr_node* e, const alg_expr_node* y, int k, al
     *a = *b = nullptr;
     if (single) *single = false;
     alg_expr_node* list = alg_make_dsolve_list(e, y, k);
+    if (ds_is_list(list) && list->count == 0) {
+        // The zero expression: 0·v + 0.
+        alg_delete(list);
+        *a = alg_zero();
+        *b = alg_zero();
+        return true;
+    }
     bool ok = ds_is_list(list) && list->count >= 1 && list->count <= 2;
     if (ok) {
         const alg_expr_node* p1 = list->first;

@@ -171,6 +171,64 @@ TEST_F(DsolveTest, FirstOrderConditions) {
     ExpectSolutions("dSolve(y'=y,x,y,y=x,x=0)", {"a*exp(x)"});
 }
 
+// Guards the second-order solvers: Euler, constant coefficients with real,
+// double and complex roots, a right side, and the reduction of order.
+TEST_F(DsolveTest, SecondOrderSolutions) {
+    ExpectSolutions("dSolve(y''=0,x,y)", {"a*x+b"});
+    ExpectSolutions("dSolve(y''-2*y'+y=0,x,y)", {"b*x*exp(x)+a*exp(x)"});
+    ExpectSolutions("dSolve(y''+y=0,x,y)", {"a*cos(x)+b*sin(x)"});
+    ExpectSolutions("dSolve(y''=y,x,y)", {"b*exp(x)+a*exp(-x)"});
+    ExpectSolutions("dSolve(x^2*y''-2*y=0,x,y)", {"b*x^2+a/x"});
+    ExpectSolutions("dSolve(y''+y=x,x,y)", {"a*cos(x)+b*sin(x)+x"});
+    // Neither y nor x missing, a variable coefficient: given back.
+    EXPECT_EQ(Line("dSolve(y''+x*y'+y=0,x,y)"), Line("{y''=-x*y'-y}"));
+    set_const_number(1);
+    alg_expr_node* r = EvalText("dSolve(y''=y,x,y)");
+    EXPECT_EQ(get_const_number(), 3);
+    alg_delete(r);
+}
+
+// Guards the conditions of a second-order equation, in pairs and in
+// function form, the point repeated into both pairs.
+TEST_F(DsolveTest, SecondOrderConditions) {
+    ExpectSolutions("dSolve(y''=-y,x,y,x=0,y=1,y'=0)", {"cos(x)"});
+    ExpectSolutions("dSolve(y''=-y,x,y,y(0)=1,y'(0)=0)", {"cos(x)"});
+    ExpectSolutions("dSolve(y''=-y,x,y,y(0)=0,y'(0)=2)", {"2*sin(x)"});
+}
+
+// Guards the third-order solvers: a triple and a double root, a conjugate
+// pair, and the Euler equation.
+TEST_F(DsolveTest, ThirdOrderSolutions) {
+    ExpectSolutions("dSolve(y'''=0,x,y)", {"a*x^2+b*x+c"});
+    ExpectSolutions("dSolve(y'''-3*y''+3*y'-y=0,x,y)", {"a*exp(x)+b*x*exp(x)+c*x^2*exp(x)"});
+    ExpectSolutions("dSolve(y'''-y''=0,x,y)", {"a*exp(x)+b+c*x"});
+    ExpectSolutions("dSolve(y'''-y=0,x,y)",
+                    {"a*exp(x)+b*exp(-x/2)*cos(3^(1/2)*x/2)+c*exp(-x/2)*sin(3^(1/2)*x/2)"});
+    ExpectSolutions("dSolve(x^3*y'''+x*y'-y=0,x,y)", {"a*x+b*x*ln(x)+c*x*ln(x)^2"});
+    EXPECT_EQ(Line("dSolve(y'''+x*y''=0,x,y)"), Line("{y'''=-x*y''}"));
+}
+
+// Guards the systems of two equations: coupled, the errors of their
+// shapes, and conditions at one point.
+TEST_F(DsolveTest, Systems) {
+    alg_expr_node* r = Answer("dSolve({y'=z,z'=y},x,{y,z})");
+    ASSERT_EQ(r->tag, TAG_LIST);
+    ASSERT_EQ(r->count, 2);
+    for (double xv : {0.2, 0.9}) {
+        EXPECT_NEAR(ValueAt(r->first->rest->operand, xv), kConst[1] * std::exp(xv) + kConst[0] * std::exp(-xv), 1e-9);
+        EXPECT_NEAR(ValueAt(r->rest->operand->rest->operand, xv),
+                    kConst[1] * std::exp(xv) - kConst[0] * std::exp(-xv), 1e-9);
+    }
+    alg_delete(r);
+    ExpectSolutions("dSolve({y'=z,z'=y},x,{y,z},x=0,y=1,x=0,z=2)", {"3*exp(x)/2-exp(-x)/2", "3*exp(x)/2+exp(-x)/2"});
+    // Two different points: the constants stay.
+    ExpectSolutions("dSolve({y'=z,z'=y},x,{y,z},x=0,y=1,x=1,z=2)", {"b*exp(x)+a*exp(-x)", "b*exp(x)-a*exp(-x)"});
+    EXPECT_EQ(Line("dSolve({y'=z,z'=y},x,{x,z})"), "error 46");
+    EXPECT_EQ(Line("dSolve({y''=z,z'=y},x,{y,z})"), "error 16");
+    EXPECT_EQ(Line("dSolve({y'=z,z'=y},x,y)"), "error 43");
+    ExpectSolutions("dSolve({y'=y},x,{y})", {"a*exp(x)"});
+}
+
 // Guards the modes: the command leaves real mode and the decimal switch as
 // it found them, and its internal switch does not outlive it.
 TEST_F(DsolveTest, ModesComeBack) {
