@@ -4,6 +4,7 @@
 #include "cas/commands/CheckSolveAnswers.h"
 #include "cas/commands/DsolveCommon.h"
 #include "cas/commands/DsolveSecondOrder.h"
+#include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Nodes.h"
@@ -121,7 +122,22 @@ alg_expr_node* alg_3ord_const_coef(alg_expr_node* cubic, alg_expr_node* K, const
         to_free({roots, cubic, K});
         return nullptr;
     }
+    alg_expr_node* poly = alg_copy(cubic);
     roots = alg_check_solve_ans(roots, cubic, x);
+    if (ds_is_list(roots) && roots->count == 1 && ds_is_eq(roots->first)) {
+        // One root only, when the solve command kept to real roots: unless
+        // it is triple, the three come from Cardano's formulas.
+        alg_expr_node* d2 = alg_derivative_d(alg_derivative_d(alg_copy(poly), x), x);
+        d2 = alg_approximate(ds_subst(d2, x, roots->first->rest->operand));
+        if (!alg_is_numeric_zero(d2)) {
+            if (alg_expr_node* three = alg_cardano_roots(poly, x)) {
+                alg_delete(roots);
+                roots = three;
+            }
+        }
+        alg_delete(d2);
+    }
+    alg_delete(poly);
     bool usable = roots && ds_is_list(roots) && roots->count >= 1 && roots->count <= 3;
     for (int i = 1; usable && i <= roots->count; ++i) {
         const alg_expr_node* r = alg_operand(roots, i);

@@ -208,6 +208,37 @@ TEST_F(DsolveTest, ThirdOrderSolutions) {
     EXPECT_EQ(Line("dSolve(y'''+x*y''=0,x,y)"), Line("{y'''=-x*y''}"));
 }
 
+// Guards a cubic the solve command answers with one real root: Cardano's
+// formulas give the other two, a conjugate pair.
+TEST_F(DsolveTest, ThirdOrderCardanoRoots) {
+    alg_expr_node* r = Answer("dSolve(y'''-y'-y=0,x,y)");
+    ASSERT_EQ(r->tag, TAG_LIST) << castest::Text(r);
+    ASSERT_EQ(r->count, 1);
+    // Roots of t^3 - t - 1: 1.3247... and -0.6624 ± 0.5623i.
+    const double re = 1.324717957244746, pr = -re / 2, pi = 0.5622795120623013;
+    for (double xv : {0.4, 1.2}) {
+        const double want = kConst[0] * std::exp(re * xv) + kConst[1] * std::exp(pr * xv) * std::cos(pi * xv) +
+                            kConst[2] * std::exp(pr * xv) * std::sin(pi * xv);
+        EXPECT_NEAR(ValueAt(r->first->rest->operand, xv), want, 1e-7) << castest::Text(r);
+    }
+    alg_delete(r);
+}
+
+// Guards the conditions of a third-order equation in any order of the
+// value conditions, and the sets ignored for want of a point condition.
+TEST_F(DsolveTest, ThirdOrderConditionsAndIgnoredSets) {
+    ExpectSolutions("dSolve(y'''=0,x,y,y(0)=1,y'(0)=2,y''(0)=4)", {"2*x^2+2*x+1"});
+    ExpectSolutions("dSolve(y'''=0,x,y,x=0,y''=4,y=1,y'=2)", {"2*x^2+2*x+1"});
+    // The first pair gives no point: the whole set is ignored.
+    ExpectSolutions("dSolve(y''=-y,x,y,y=1,y'=0,x=0,y=2)", {"a*cos(x)+b*sin(x)"});
+}
+
+// Guards real mode: an equation whose solutions are all complex.
+TEST_F(DsolveTest, OnlyComplexSolutionsInRealMode) {
+    EXPECT_EQ(Line("dSolve(y'^2=-1,x,y)"), "error 17");
+    EXPECT_NE(Line("dSolve(y'^2=-1,x,y)", CplxMode).find("(list"), std::string::npos);
+}
+
 // Guards the systems of two equations: coupled, the errors of their
 // shapes, and conditions at one point.
 TEST_F(DsolveTest, Systems) {
