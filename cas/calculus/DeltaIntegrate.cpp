@@ -2,6 +2,7 @@
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"
+#include "cas/calculus/CoefficientListTests.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/DiracDelta.h"
 #include "cas/calculus/IntegrateEngine.h"

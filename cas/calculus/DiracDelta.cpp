@@ -8,6 +8,7 @@
 #include "cas/algebra/ElementWise.h"
 #include "cas/algebra/SignTests.h"
 #include "cas/algebra/UninertifyFixed.h"
+#include "cas/calculus/CoefficientListTests.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/PolynomialTest.h"
@@ -49,7 +50,6 @@ bool dd_is_numeric_factor(const alg_expr_node* f) {
     return false;
 }
 
-alg_expr_node* dd_pair_exponent(const alg_expr_node* pair) { return pair->first; }
 alg_expr_node* dd_pair_coefficient(const alg_expr_node* pair) { return alg_operand(pair, 2); }
 
 alg_expr_node* dd_times(alg_expr_node* a, alg_expr_node* b) { return alg_expression_times_expression(a, b); }
@@ -90,28 +90,6 @@ const alg_expr_node* alg_delta_single_symbol(const alg_expr_node* e) {
     std::vector<const alg_expr_node*> found;
     dd_collect_symbols(e, found);
     return found.size() == 1 ? found[0] : nullptr;
-}
-
-int alg_cl_is_linear(const alg_expr_node* list) {
-    if (!list || list->tag != TAG_LIST || list->count < 1 || list->count > 2) return 0;
-    return alg_is_numeric_one(dd_pair_exponent(list->first));
-}
-
-int alg_cl_is_quadratic(const alg_expr_node* list) {
-    if (!list || list->tag != TAG_LIST || list->count < 1 || list->count > 3) return 0;
-    return alg_sameas_byte(dd_pair_exponent(list->first), 2);
-}
-
-int alg_cl_is_valid_polynomial(const alg_expr_node* list, const alg_expr_node* x) {
-    if (!list || list->tag != TAG_LIST) return 0;
-    for (int i = 1; i <= list->count; ++i) {
-        const alg_expr_node* pair = alg_operand(list, i);
-        if (pair->tag != TAG_LIST || pair->count != 2) return 0;
-        const alg_expr_node* e = dd_pair_exponent(pair);
-        if (e->tag != TAG_INTEGER || alg_numeric_sign(e) < 0) return 0;
-        if (alg_is_present(x, dd_pair_coefficient(pair))) return 0;
-    }
-    return 1;
 }
 
 alg_expr_node* alg_times_extract_numerics(alg_expr_node** e) {

@@ -29,10 +29,5 @@ alg_expr_node* alg_delta_create_derivative(alg_expr_node* u, alg_expr_node* n);
 // 1 when every delta in e has an argument linear in x.
 int alg_delta_is_expanded(const alg_expr_node* e, const alg_expr_node* x);
 
-// Tests on a coefficient list (borrowed).
-int alg_cl_is_linear(const alg_expr_node* list);
-int alg_cl_is_quadratic(const alg_expr_node* list);
-int alg_cl_is_valid_polynomial(const alg_expr_node* list, const alg_expr_node* x);
-
 // The one symbol of e, or null when it holds none or several (borrowed).
 const alg_expr_node* alg_delta_single_symbol(const alg_expr_node* e);

@@ -5,6 +5,7 @@
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/SignTests.h"
 #include "cas/algebra/UninertifyFixed.h"
+#include "cas/calculus/CoefficientListTests.h"
 #include "cas/calculus/DiracDelta.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"

@@ -8,6 +8,7 @@
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/TrigConversions.h"
+#include "cas/calculus/CoefficientListTests.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/DiracDelta.h"
 #include "cas/calculus/Laplace.h"

@@ -8,6 +8,7 @@
 #include "cas/algebra/SignTests.h"
 #include "cas/algebra/TrigCollect.h"
 #include "cas/algebra/TrigConversions.h"
+#include "cas/calculus/CoefficientListTests.h"
 #include "cas/calculus/DeltaIntegrate.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/DiracDelta.h"
