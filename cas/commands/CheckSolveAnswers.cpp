@@ -1,6 +1,7 @@
 #include "cas/commands/CheckSolveAnswers.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"

@@ -1,6 +1,7 @@
 #include "cas/commands/DsolveCommon.h"
 
 #include <vector>
+#include <initializer_list>
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"
@@ -14,6 +15,7 @@
 #include "cas/linalg/ListOps.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Protection.h"

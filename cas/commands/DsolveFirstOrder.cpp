@@ -1,5 +1,7 @@
 #include "cas/commands/DsolveFirstOrder.h"
 
+#include <initializer_list>
+
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/Expansion.h"
@@ -11,6 +13,7 @@
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/Tags.h"

@@ -1,6 +1,7 @@
 #include "cas/commands/DsolveInitial.h"
 
 #include <vector>
+#include <initializer_list>
 
 #include "cas/commands/DerivativeMarks.h"
 #include "cas/commands/DsolveCommon.h"

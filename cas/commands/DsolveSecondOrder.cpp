@@ -1,6 +1,7 @@
 #include "cas/commands/DsolveSecondOrder.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "cas/algebra/ComplexParts.h"
 #include "cas/algebra/Expansion.h"
@@ -10,6 +11,7 @@
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/RuleFlags.h"

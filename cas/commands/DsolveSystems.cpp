@@ -1,5 +1,7 @@
 #include "cas/commands/DsolveSystems.h"
 
+#include <initializer_list>
+
 #include "cas/commands/DerivativeMarks.h"
 #include "cas/commands/DsolveCommon.h"
 #include "cas/commands/DsolveFirstOrder.h"
@@ -56,15 +58,21 @@ alg_expr_node* sy_first_order(alg_expr_node* E, const alg_expr_node* x, const al
         alg_delete(r);
         r = first;
     }
-    // An implicit answer made explicit where the solve command can.
+    // An implicit answer made explicit where the solve command can; of
+    // solutions that differ in the sign of the constant the smallest.
     if (ds_is_eq(r) && !ds_is_explicit(r, v)) {
-        alg_expr_node* err = nullptr;
-        alg_expr_node* value = sy_only_solution(ds_to_expr(alg_copy(r)), v, &err);
-        alg_delete(err);
-        if (value) {
+        alg_expr_node* all = alg_dsolve_solve_real(ds_to_expr(alg_copy(r)), v);
+        const alg_expr_node* best = nullptr;
+        if (ds_is_list(all))
+            for (int i = 1; i <= all->count; ++i) {
+                const alg_expr_node* s = alg_operand(all, i);
+                if (ds_is_explicit(s, v) && (!best || alg_nodecount(s) < alg_nodecount(best))) best = s;
+            }
+        if (best) {
             alg_delete(r);
-            r = ds_eq(alg_copy(v), value);
+            r = alg_copy(best);
         }
+        alg_delete(all);
     }
     return r;
 }

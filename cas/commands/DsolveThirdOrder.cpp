@@ -1,5 +1,7 @@
 #include "cas/commands/DsolveThirdOrder.h"
 
+#include <initializer_list>
+
 #include "cas/algebra/ComplexParts.h"
 #include "cas/commands/CheckSolveAnswers.h"
 #include "cas/commands/DsolveCommon.h"
@@ -7,6 +9,7 @@
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"

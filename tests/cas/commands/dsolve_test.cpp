@@ -254,6 +254,12 @@ TEST_F(DsolveTest, Systems) {
     ExpectSolutions("dSolve({y'=z,z'=y},x,{y,z},x=0,y=1,x=0,z=2)", {"3*exp(x)/2-exp(-x)/2", "3*exp(x)/2+exp(-x)/2"});
     // Two different points: the constants stay.
     ExpectSolutions("dSolve({y'=z,z'=y},x,{y,z},x=0,y=1,x=1,z=2)", {"b*exp(x)+a*exp(-x)", "b*exp(x)-a*exp(-x)"});
+    // Decoupled either way round: the free equation first, its solution
+    // put into the other.
+    ExpectSolutions("dSolve({y'=y,z'=y+z},x,{y,z},x=0,y=1,x=0,z=0)", {"exp(x)", "x*exp(x)"});
+    ExpectSolutions("dSolve({y'=2*y,z'=y},x,{y,z})", {"a*exp(2*x)", "a*exp(2*x)/2+b"});
+    ExpectSolutions("dSolve({y'=z,z'=1},x,{y,z})", {"x^2/2+a*x+b", "x+a"});
+    EXPECT_EQ(Line("dSolve({y'=y*z,z'=y},x,{y,z})"), Line("{y'=y*z,z'=y}"));
     EXPECT_EQ(Line("dSolve({y'=z,z'=y},x,{x,z})"), "error 46");
     EXPECT_EQ(Line("dSolve({y''=z,z'=y},x,{y,z})"), "error 16");
     EXPECT_EQ(Line("dSolve({y'=z,z'=y},x,y)"), "error 43");
