@@ -141,7 +141,7 @@ alg_expr_node* fc_dsolve(alg_expr_node* node) {
     const alg_expr_node* first = node->first;
     const bool system = first->tag == TAG_LIST;
     if (system) {
-        if (first->count < 1 || first->count > 2) return fc_error(node, 45);
+        if (first->count < 1 || first->count > 3) return fc_error(node, 45);
         for (int i = 1; i <= first->count; ++i)
             if (!fc_is_equation(alg_operand(first, i))) return fc_error(node, 43);
         const alg_expr_node* third = fc_op(node, 3);

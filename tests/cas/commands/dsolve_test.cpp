@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "cas/commands/DsolveCommon.h"
@@ -260,6 +261,9 @@ TEST_F(DsolveTest, Systems) {
     ExpectSolutions("dSolve({y'=2*y,z'=y},x,{y,z})", {"a*exp(2*x)", "a*exp(2*x)/2+b"});
     ExpectSolutions("dSolve({y'=z,z'=1},x,{y,z})", {"x^2/2+a*x+b", "x+a"});
     EXPECT_EQ(Line("dSolve({y'=y*z,z'=y},x,{y,z})"), Line("{y'=y*z,z'=y}"));
+    // Three equations come back as given; four are too many.
+    EXPECT_EQ(Line("dSolve({y'=z,z'=y,w'=w},x,{y,z,w})"), Line("{y'=z,z'=y,w'=w}"));
+    EXPECT_EQ(Line("dSolve({y'=z,z'=y,w'=w,v'=v},x,{y,z,w,v})"), "error 45");
     EXPECT_EQ(Line("dSolve({y'=z,z'=y},x,{x,z})"), "error 46");
     EXPECT_EQ(Line("dSolve({y''=z,z'=y},x,{y,z})"), "error 16");
     EXPECT_EQ(Line("dSolve({y'=z,z'=y},x,y)"), "error 43");
