@@ -5,6 +5,8 @@
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"
+#include "cas/algebra/ComplexCommands.h"
+#include "cas/algebra/ComplexParts.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/Simplify.h"
 #include "cas/algebra/TrigSimplify.h"
@@ -176,6 +178,28 @@ alg_expr_node* alg_simplify_d(alg_expr_node* e) {
 alg_expr_node* alg_simplify_trig_d(alg_expr_node* e) {
     RealModeCall mode;
     return alg_simplify_trig(e);
+}
+
+alg_expr_node* alg_dsolve_expand_particular(alg_expr_node* yp) {
+    auto hasComplex = [](const alg_expr_node* e) {
+        return alg_type_is_present2(e, TAG_COMPLEX, TAG_IMAGINARY) != 0;
+    };
+    if (!yp || !hasComplex(yp) || alg_is_non_cexpandable(yp)) return yp;
+    alg_expr_node* c = alg_complex_expand_top(alg_create_unary(TAG_CEXPAND, alg_copy(yp)));
+    if (!c || ds_has_bad(c, false)) {
+        alg_delete(c);
+        return yp;
+    }
+    c = alg_simplify_trig_d(c);
+    const bool cComplex = hasComplex(c);
+    bool take = alg_weighted_nodecount(c) < alg_weighted_nodecount(yp) && !(get_change_setup() && cComplex);
+    if (!cComplex) take = true;
+    if (!take) {
+        alg_delete(c);
+        return yp;
+    }
+    alg_delete(yp);
+    return c;
 }
 
 alg_expr_node* alg_dsolve_solve_real(alg_expr_node* e, const alg_expr_node* v) {

@@ -35,6 +35,10 @@ alg_expr_node* alg_integrate(alg_expr_node* e, const alg_expr_node* x);
 alg_expr_node* alg_derivative_d(alg_expr_node* e, const alg_expr_node* x);
 alg_expr_node* alg_simplify_d(alg_expr_node* e);
 alg_expr_node* alg_simplify_trig_d(alg_expr_node* e);
+// A particular solution built from complex roots in its complex-expanded
+// form when that is smaller, or when it alone is free of i in a real-mode
+// command.
+alg_expr_node* alg_dsolve_expand_particular(alg_expr_node* yp);
 // solve(e = 0, v) with real mode while change_setup is set.
 alg_expr_node* alg_dsolve_solve_real(alg_expr_node* e, const alg_expr_node* v);
 

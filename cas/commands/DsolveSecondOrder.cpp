@@ -82,7 +82,7 @@ alg_expr_node* so_euler_particular(const alg_expr_node* G, const alg_expr_node* 
         alg_expr_node* i2 = alg_integrate(ds_mul(a, xp(alg_copy(r2))), x);
         alg_expr_node* t1 = ds_mul(xp(alg_copy(r2)), i1);
         alg_expr_node* t2 = ds_mul(xp(alg_copy(r1)), i2);
-        return alg_simplify_trig_d(ds_add(t1, t2));
+        return alg_dsolve_expand_particular(alg_simplify_trig_d(ds_add(t1, t2)));
     }
     alg_expr_node* q = ds_div(ds_mul(xp(alg_copy(r1)), alg_copy(G)),
                               ds_mul(ds_pow(alg_copy(x), alg_two()),

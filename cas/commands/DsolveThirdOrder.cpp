@@ -54,7 +54,7 @@ alg_expr_node* to_particular(const alg_expr_node* K, const alg_expr_node* r1, co
         alg_expr_node* t1 = to_term(K, r1, r2, r3, x);
         alg_expr_node* t2 = to_term(K, r2, r3, r1, x);
         alg_expr_node* t3 = to_term(K, r3, r1, r2, x);
-        return alg_simplify_d(ds_add(ds_add(t1, t2), t3));
+        return alg_dsolve_expand_particular(alg_simplify_d(ds_add(ds_add(t1, t2), t3)));
     }
     alg_expr_node* m1 = ds_mul(alg_minus_one(), alg_copy(r1));
     if (r2) {

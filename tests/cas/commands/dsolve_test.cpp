@@ -209,6 +209,18 @@ TEST_F(DsolveTest, ThirdOrderSolutions) {
     EXPECT_EQ(Line("dSolve(y'''+x*y''=0,x,y)"), Line("{y'''=-x*y''}"));
 }
 
+// Guards the particular solutions by variation of parameters, resonant and
+// from complex roots included, which must come out real.
+TEST_F(DsolveTest, RightSides) {
+    ExpectSolutions("dSolve(y''-3*y'+2*y=exp(3*x),x,y)", {"exp(3*x)/2+b*exp(2*x)+a*exp(x)"});
+    ExpectSolutions("dSolve(y''+4*y=sin(x),x,y)", {"sin(x)/3+a*cos(2*x)+b*sin(2*x)"});
+    ExpectSolutions("dSolve(x^2*y''+x*y'+y=ln(x),x,y)", {"a*cos(ln(x))+b*sin(ln(x))+ln(x)"});
+    ExpectSolutions("dSolve(y'''-y'=exp(2*x),x,y)", {"exp(2*x)/6+c*exp(x)+a*exp(-x)+b"});
+    ExpectSolutions("dSolve(y'''-3*y''+3*y'-y=exp(x),x,y)", {"x^3*exp(x)/6+c*x^2*exp(x)+b*x*exp(x)+a*exp(x)"});
+    ExpectSolutions("dSolve(y'''+y'=sin(x),x,y)", {"-x*sin(x)/2-cos(x)+b*cos(x)+c*sin(x)+a"});
+    ExpectSolutions("dSolve(x^3*y'''+x*y'-y=x^2,x,y)", {"x^2+a*x+b*x*ln(x)+c*x*ln(x)^2"});
+}
+
 // Guards a cubic the solve command answers with one real root: Cardano's
 // formulas give the other two, a conjugate pair.
 TEST_F(DsolveTest, ThirdOrderCardanoRoots) {
