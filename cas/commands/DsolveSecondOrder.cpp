@@ -483,8 +483,9 @@ alg_expr_node* alg_hyoujyun_2ord(alg_expr_node* E, const alg_expr_node* x, const
     alg_expr_node* answer = nullptr;
     if (s2) {
         r = alg_check_y_ln(r, u);
-        if (ds_is_list(r) && r->count == 1 && ds_is_eq(r->first) && alg_are_same(r->first->first, u)) {
-            answer = ds_list1(ds_eq(alg_copy(y), ds_mul(alg_copy(r->first->rest->operand), alg_copy(m))));
+        const alg_expr_node* only = ds_is_list(r) && r->count == 1 ? r->first : r;
+        if (ds_is_eq(only) && alg_are_same(only->first, u)) {
+            answer = ds_list1(ds_eq(alg_copy(y), ds_mul(alg_copy(only->rest->operand), alg_copy(m))));
             alg_delete(r);
         } else {
             alg_expr_node* back = ds_div(alg_copy(y), alg_copy(m));

@@ -181,6 +181,10 @@ TEST_F(DsolveTest, SecondOrderSolutions) {
     ExpectSolutions("dSolve(y''=y,x,y)", {"b*exp(x)+a*exp(-x)"});
     ExpectSolutions("dSolve(x^2*y''-2*y=0,x,y)", {"b*x^2+a/x"});
     ExpectSolutions("dSolve(y''+y=x,x,y)", {"a*cos(x)+b*sin(x)+x"});
+    // Variable coefficients: the standard form y = u·e^(−∫P/2) takes them
+    // where the equation in u has constant coefficients.
+    ExpectSolutions("dSolve(y''+2*x*y'+(x^2+1)*y=0,x,y)", {"(a*x+b)*exp(-x^2/2)"});
+    ExpectSolutions("dSolve(y''+2*x*y'+(x^2+2)*y=0,x,y)", {"(a*cos(x)+b*sin(x))*exp(-x^2/2)"});
     // Neither y nor x missing, a variable coefficient: given back.
     EXPECT_EQ(Line("dSolve(y''+x*y'+y=0,x,y)"), Line("{y''=-x*y'-y}"));
     set_const_number(1);
