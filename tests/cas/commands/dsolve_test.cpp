@@ -199,6 +199,9 @@ TEST_F(DsolveTest, SecondOrderConditions) {
     ExpectSolutions("dSolve(y''=-y,x,y,x=0,y=1,y'=0)", {"cos(x)"});
     ExpectSolutions("dSolve(y''=-y,x,y,y(0)=1,y'(0)=0)", {"cos(x)"});
     ExpectSolutions("dSolve(y''=-y,x,y,y(0)=0,y'(0)=2)", {"2*sin(x)"});
+    // Two values at one point: the second constant cannot be found, and
+    // the answer is No Solution.
+    EXPECT_EQ(Line("dSolve(y''=0,x,y,y(0)=1,y(0)=2)"), "(#83)");
 }
 
 // Guards the third-order solvers: a triple and a double root, a conjugate
