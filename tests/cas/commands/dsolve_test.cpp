@@ -127,6 +127,13 @@ TEST_F(DsolveTest, ConstantCounter) {
     EXPECT_NE(text.find("(#97 2)"), std::string::npos) << text;
     alg_delete(r);
     set_const_number(256);
+    r = EvalText("dSolve(y''=y,x,y)");
+    const std::string wrapped = castest::Text(r);
+    EXPECT_NE(wrapped.find("(#97 256)"), std::string::npos) << wrapped;
+    EXPECT_NE(wrapped.find("(#97 1)"), std::string::npos) << wrapped;
+    EXPECT_EQ(get_const_number(), 2);
+    alg_delete(r);
+    set_const_number(256);
     alg_expr_node* c = alg_const2();
     EXPECT_EQ(castest::Text(c), "(#97 1)");
     alg_delete(c);
@@ -257,6 +264,21 @@ TEST_F(DsolveTest, ThirdOrderConditionsAndIgnoredSets) {
 TEST_F(DsolveTest, OnlyComplexSolutionsInRealMode) {
     EXPECT_EQ(Line("dSolve(y'^2=-1,x,y)"), "error 17");
     EXPECT_NE(Line("dSolve(y'^2=-1,x,y)", CplxMode).find("(list"), std::string::npos);
+    // Solutions fixed by conditions are filtered alike.
+    EXPECT_EQ(Line("dSolve(y'^2=-1,x,y,y(0)=0)"), "error 17");
+    EXPECT_NE(Line("dSolve(y'^2=-1,x,y,y(0)=0)", CplxMode).find("(list"), std::string::npos);
+}
+
+// Guards the counter of a system: its two constants wrap past 256 and the
+// counter moves on by two.
+TEST_F(DsolveTest, SystemConstantsWrap) {
+    set_const_number(256);
+    alg_expr_node* r = EvalText("dSolve({y'=z,z'=y},x,{y,z})");
+    const std::string text = castest::Text(r);
+    EXPECT_NE(text.find("(#97 256)"), std::string::npos) << text;
+    EXPECT_NE(text.find("(#97 1)"), std::string::npos) << text;
+    EXPECT_EQ(get_const_number(), 2);
+    alg_delete(r);
 }
 
 // Guards the systems of two equations: coupled, the errors of their
