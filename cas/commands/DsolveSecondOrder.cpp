@@ -70,6 +70,15 @@ bool so_tiny_imaginary(const alg_expr_node* e) {
     return tiny;
 }
 
+// The first abs node of e, depth first.
+const alg_expr_node* so_find_abs(const alg_expr_node* e) {
+    if (!e || e->tag <= TAG_STRING) return nullptr;
+    if (e->tag == TAG_ABS && e->count == 1) return e;
+    for (int i = 1; i <= e->count; ++i)
+        if (const alg_expr_node* a = so_find_abs(alg_operand(e, i))) return a;
+    return nullptr;
+}
+
 // The particular solution of the Euler equation by variation of parameters.
 alg_expr_node* so_euler_particular(const alg_expr_node* G, const alg_expr_node* r1, const alg_expr_node* r2,
                                    const alg_expr_node* x) {
@@ -92,6 +101,20 @@ alg_expr_node* so_euler_particular(const alg_expr_node* G, const alg_expr_node* 
     alg_expr_node* t1 = ds_mul(xp(alg_copy(r1)), i1);
     alg_expr_node* t2 = ds_mul(ds_mul(xp(alg_copy(r1)), ds_ln(alg_copy(x))), i2);
     return alg_simplify_trig_d(ds_add(t1, t2));
+}
+
+// Every abs(w) in e (consumed) replaced by w, re-evaluated.
+alg_expr_node* so_strip_abs(alg_expr_node* e) {
+    for (int round = 0; round < 16 && alg_type_is_present(e, TAG_ABS); ++round) {
+        const alg_expr_node* a = so_find_abs(e);
+        if (!a) break;
+        alg_expr_node* old = alg_copy(a);
+        alg_expr_node* inner = alg_copy(a->first);
+        e = ds_subst(e, old, inner);
+        alg_delete(old);
+        alg_delete(inner);
+    }
+    return e;
 }
 
 } // namespace
@@ -463,6 +486,9 @@ alg_expr_node* alg_hyoujyun_2ord(alg_expr_node* E, const alg_expr_node* x, const
         so_free({s, P, Q, R});
         return so_failed(E, solved);
     }
+    // ln|x| from real mode: e^(−s) only has to have the logarithmic
+    // derivative −P/2, so the absolute values may go.
+    s = so_strip_abs(s);
     alg_expr_node* m = ds_exp(ds_mul(alg_minus_one(), s));
     alg_expr_node* m1 = alg_derivative_d(alg_copy(m), x);
     alg_expr_node* m2 = alg_derivative_d(alg_copy(m1), x);

@@ -192,6 +192,7 @@ TEST_F(DsolveTest, SecondOrderSolutions) {
     // where the equation in u has constant coefficients.
     ExpectSolutions("dSolve(y''+2*x*y'+(x^2+1)*y=0,x,y)", {"(a*x+b)*exp(-x^2/2)"});
     ExpectSolutions("dSolve(y''+2*x*y'+(x^2+2)*y=0,x,y)", {"(a*cos(x)+b*sin(x))*exp(-x^2/2)"});
+    ExpectSolutions("dSolve(y''+(2/x)*y'+y=0,x,y)", {"(a*cos(x)+b*sin(x))/x"});
     // Neither y nor x missing, a variable coefficient: given back.
     EXPECT_EQ(Line("dSolve(y''+x*y'+y=0,x,y)"), Line("{y''=-x*y'-y}"));
     set_const_number(1);
