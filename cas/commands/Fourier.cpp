@@ -7,6 +7,7 @@
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/SignTests.h"
 #include "cas/algebra/TrigConversions.h"
+#include "cas/calculus/CoefficientListTests.h"
 #include "cas/calculus/DiracDelta.h"
 #include "cas/commands/TransformHelpers.h"
 #include "cas/kernel/AlgebraSystem.h"
