@@ -106,12 +106,83 @@ void RUNCASIntractiveVariantPopup::SelectVariant(unsigned short radioId) {
     if (itemId == 513 || itemId == 516 || itemId == 517) set_decimal_calc_ok(pp_numericVariant(itemId, radioId) ? 1 : 0);
 }
 
+bool RUNCASIntractiveVariantPopup::FollowsShownRows() const {
+    switch (itemId) {
+    case 504:
+    case 510:
+    case 537:
+    case 538:
+    case 540:
+    case 541:
+    case 542:
+    case 543:
+    case 544:
+    case 545:
+    case 546:
+    case 547:
+    case 548:
+    case 549:
+    case 551:
+    case 559:
+    case 560:
+    case 561:
+    case 562: return true;
+    default: return false;
+    }
+}
+
+// Up and down move through the shown fields in their order on screen and
+// wrap around; Enter goes to the next one, from the last to the dialog.
+bool RUNCASIntractiveVariantPopup::NavigateShown(const KitMessage& m) {
+    if (m.type < 128 + 16 * IdField0 || m.type > 128 + 16 * IdFirstField + 15) return false;
+    const unsigned short id = static_cast<unsigned short>((m.type - 128) / 16);
+    const unsigned short signal = static_cast<unsigned short>((m.type - 128) % 16);
+    if (signal < 11 || signal > 13) return false;
+    const auto& fields = Fields();
+    size_t at = fields.size();
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i]->id == id) at = i;
+    if (at == fields.size()) return false;
+    KitThing* to;
+    if (fields.size() == 1)
+        to = this;
+    else if (signal == 11)
+        to = fields[(at + fields.size() - 1) % fields.size()];
+    else if (signal == 12)
+        to = fields[(at + 1) % fields.size()];
+    else
+        to = at + 1 < fields.size() ? static_cast<KitThing*>(fields[at + 1]) : this;
+    MoveFocusTree(to);
+    return true;
+}
+
 unsigned short RUNCASIntractiveVariantPopup::Message(const KitMessage& m) {
     for (const RUNCASIntractiveVariantPopup::Variant& v : variants)
         if (m.type == pp_radioSignal(v.radioId)) {
             SelectVariant(v.radioId);
             return QDDialog::Message(m);
         }
+    if (m.type == 23) {
+        // The rows a variant hides move with the dialog, so that they are
+        // in place when shown again.
+        const KitRect before = fullRect;
+        const unsigned short r = QDDialog::Message(m);
+        const short dx = static_cast<short>(fullRect.left - before.left);
+        const short dy = static_cast<short>(fullRect.top - before.top);
+        if (dx || dy) {
+            auto attached = [this](KitThing* t) {
+                for (KitThing* c = first; c; c = c->next)
+                    if (c == t) return true;
+                return false;
+            };
+            for (KitString* f : poolFields)
+                if (!attached(f)) f->ParentShift(dx, dy);
+            for (KitPrompt* l : poolLabels)
+                if (!attached(l)) l->ParentShift(dx, dy);
+        }
+        return r;
+    }
+    if (FollowsShownRows() && NavigateShown(m)) return QDDialog::Message(m);
     return RUNCASIntractive::Message(m);
 }
 

@@ -27,6 +27,10 @@ public:
     void SelectVariant(unsigned short radioId);
 
 private:
+    // The list and Laplace popups navigate through the rows they show.
+    bool FollowsShownRows() const;
+    bool NavigateShown(const KitMessage& m);
+
     std::vector<Row> pool;
     std::vector<Variant> variants;
     std::vector<KitString*> poolFields;

@@ -230,6 +230,38 @@ TEST_F(InteractiveCommands, AGapKeepsTheDialogOpen) {
     delete n;
 }
 
+// The list popups move through the fields they show and wrap around; the
+// plain dialog wraps up from the first field to the last.
+TEST_F(InteractiveCommands, FieldNavigation) {
+    auto send = [](RUNCASIntractive* d, KitThing* field, unsigned short signal) {
+        d->Message(KitMessage(static_cast<unsigned short>(128 + 16 * field->id + signal), d, field));
+    };
+    auto* list = static_cast<RUNCASIntractiveVariantPopup*>(MakeInteractiveDialog(541, "sum", "{1}"));
+    toolkit->pm->Add(list, 0);
+    send(list, list->Fields()[0], 11);
+    EXPECT_EQ(toolkit->pm->inputThing, list) << "one field: the keys go to the dialog";
+    list->SelectVariant(3001);
+    ASSERT_EQ(list->Fields().size(), 2u);
+    send(list, list->Fields()[0], 12);
+    EXPECT_EQ(toolkit->pm->inputThing, list->Fields()[1]);
+    send(list, list->Fields()[1], 12);
+    EXPECT_EQ(toolkit->pm->inputThing, list->Fields()[0]);
+    send(list, list->Fields()[0], 11);
+    EXPECT_EQ(toolkit->pm->inputThing, list->Fields()[1]);
+    toolkit->pm->Remove(list, 0);
+    delete list;
+    auto* sub = MakeInteractiveDialog(550, "subMat", "M");
+    toolkit->pm->Add(sub, 0);
+    send(sub, sub->Fields()[0], 11);
+    EXPECT_EQ(toolkit->pm->inputThing, sub->Fields()[4]);
+    send(sub, sub->Fields()[4], 12);
+    EXPECT_EQ(toolkit->pm->inputThing, sub->Fields()[0]);
+    send(sub, sub->Fields()[4], 13);
+    EXPECT_EQ(toolkit->pm->inputThing, sub);
+    toolkit->pm->Remove(sub, 0);
+    delete sub;
+}
+
 // invNormCDf's tail list starts at Left and goes in front as a string.
 TEST_F(InteractiveCommands, DistributionPopups) {
     auto* d = static_cast<RUNCASInteractiveDistributionPopup*>(MakeInteractiveDialog(639, "invNormCDf", "0.3"));
