@@ -11,6 +11,7 @@
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/LimitMain.h"
 #include "cas/commands/ConstnParameters.h"
+#include "cas/commands/RangeAppoint.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
@@ -174,50 +175,15 @@ bool fx_members(const alg_expr_node* p, const alg_expr_node* start, const alg_ex
         out.push_back(alg_copy(p));
         return true;
     }
-    alg_expr_node* k = exCreateSymbol("MinValue");
-    alg_expr_node* general = alg_copy(p);
-    alg_subst_const_to_sym(&general, k);
-    bool placed = false;
-    if (!alg_type_is_present(general, TAG_CONSTN)) {
-        alg_expr_node* list = alg_coefficient_list(alg_copy(general), k);
-        double c0 = 0, c1 = NAN;
-        bool linear = list->tag == TAG_LIST;
-        for (int i = 1; linear && i <= list->count; ++i) {
-            const alg_expr_node* pair = alg_operand(list, i);
-            const alg_expr_node* coefficient = alg_operand(pair, 2);
-            if (alg_type_is_present(coefficient, TAG_SYMBOL) || coefficient->tag == TAG_SYMBOL) linear = false;
-            else if (alg_is_numeric_one(pair->first)) c1 = fx_double(coefficient);
-            else if (alg_is_numeric_zero(pair->first)) c0 = fx_double(coefficient);
-            else linear = false;
-        }
-        alg_delete(list);
-        const double a = (fx_double(start) - c0) / c1, b = (fx_double(end) - c0) / c1;
-        if (linear && c1 != 0 && std::isfinite(a) && std::isfinite(b)) {
-            const double first = std::ceil(std::min(a, b) - 1e-9), last = std::floor(std::max(a, b) + 1e-9);
-            if (last - first < kFxMaxMembers) {
-                placed = true;
-                for (double n = first - 1; n <= last + 1; ++n) {
-                    CASBreakCheck0();
-                    alg_expr_node* member = alg_copy(general);
-                    alg_expr_node* integer = alg_from_long(static_cast<int32_t>(n));
-                    alg_simple_subst(&member, k, integer);
-                    alg_delete(integer);
-                    member = alg_evaluate(member);
-                    if (fx_compare(member, start) == 1 && fx_compare(member, end) == 2)
-                        out.push_back(member);
-                    else
-                        alg_delete(member);
-                }
-            } else {
-                // Too many members to list: the family stands for them.
-                placed = true;
-                out.push_back(alg_copy(p));
-            }
-        }
-    }
-    alg_delete(general);
-    alg_delete(k);
-    return placed;
+    const int listed = alg_family_members(p, fx_double(start), fx_double(end), kFxMaxMembers, [&](alg_expr_node* member) {
+        if (fx_compare(member, start) == 1 && fx_compare(member, end) == 2)
+            out.push_back(member);
+        else
+            alg_delete(member);
+    });
+    // Too many members to list: the family stands for them.
+    if (listed == 2) out.push_back(alg_copy(p));
+    return listed != 0;
 }
 
 void fx_free(std::vector<FxPoint>& points) {

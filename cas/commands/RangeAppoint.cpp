@@ -142,49 +142,14 @@ void ra_take_if_inside(RaWork& w, alg_expr_node* value, const alg_expr_node* ele
 // more parameters, a bound it cannot be solved for, or too many members):
 // the element is then kept as it stands.
 bool ra_family(RaWork& w, const alg_expr_node* value) {
-    alg_expr_node* k = exCreateSymbol("MinValue");
-    alg_expr_node* general = alg_copy(value);
-    alg_subst_const_to_sym(&general, k);
-    bool placed = false;
-    if (!alg_type_is_present(general, TAG_CONSTN)) {
-        alg_expr_node* list = alg_coefficient_list(alg_copy(general), k);
-        double c0 = 0, c1 = NAN;
-        bool linear = list->tag == TAG_LIST;
-        for (int i = 1; linear && i <= list->count; ++i) {
-            const alg_expr_node* pair = alg_operand(list, i);
-            const alg_expr_node* coefficient = alg_operand(pair, 2);
-            if (alg_type_is_present(coefficient, TAG_SYMBOL) || coefficient->tag == TAG_SYMBOL) linear = false;
-            else if (alg_is_numeric_one(pair->first)) c1 = ra_double(coefficient);
-            else if (alg_is_numeric_zero(pair->first)) c0 = ra_double(coefficient);
-            else linear = false;
-        }
-        alg_delete(list);
-        const double a = (ra_double(w.lo) - c0) / c1, b = (ra_double(w.hi) - c0) / c1;
-        if (linear && std::isfinite(a) && std::isfinite(b) && c1 != 0) {
-            // One integer of slack on each side: the members are compared
-            // with the bounds themselves below.
-            const double first = std::ceil(std::min(a, b) - 1e-9), last = std::floor(std::max(a, b) + 1e-9);
-            if (last - first <= kRaMaxMembers - 1) {
-                placed = true;
-                for (double n = first - 1; n <= last + 1; ++n) {
-                    CASBreakCheck0();
-                    alg_expr_node* member = alg_copy(general);
-                    alg_expr_node* integer = alg_from_long(static_cast<int32_t>(n));
-                    alg_simple_subst(&member, k, integer);
-                    alg_delete(integer);
-                    member = alg_evaluate(member);
-                    const int lo = ra_compare(member, w.lo), hi = ra_compare(member, w.hi);
-                    if ((lo == 0 || lo == 1) && (hi == 0 || hi == 2))
-                        w.inRange.push_back(member);
-                    else
-                        alg_delete(member);
-                }
-            }
-        }
-    }
-    alg_delete(general);
-    alg_delete(k);
-    return placed;
+    const double lo = ra_double(w.lo), hi = ra_double(w.hi);
+    return alg_family_members(value, lo, hi, kRaMaxMembers, [&](alg_expr_node* member) {
+               const int a = ra_compare(member, w.lo), b = ra_compare(member, w.hi);
+               if ((a == 0 || a == 1) && (b == 0 || b == 2))
+                   w.inRange.push_back(member);
+               else
+                   alg_delete(member);
+           }) == 1;
 }
 
 void ra_element(RaWork& w, const alg_expr_node* element, RaShape shape) {
@@ -231,6 +196,50 @@ void ra_sort_unique(std::vector<alg_expr_node*>& values) {
 }
 
 } // namespace
+
+int alg_family_members(const alg_expr_node* family, double lo, double hi, int maxCount,
+                       const std::function<void(alg_expr_node*)>& take) {
+    alg_expr_node* k = exCreateSymbol("MinValue");
+    alg_expr_node* general = alg_copy(family);
+    alg_subst_const_to_sym(&general, k);
+    int answer = 0;
+    if (!alg_type_is_present(general, TAG_CONSTN)) {
+        alg_expr_node* list = alg_coefficient_list(alg_copy(general), k);
+        double c0 = 0, c1 = NAN;
+        bool linear = list->tag == TAG_LIST;
+        for (int i = 1; linear && i <= list->count; ++i) {
+            const alg_expr_node* pair = alg_operand(list, i);
+            const alg_expr_node* coefficient = alg_operand(pair, 2);
+            if (alg_type_is_present(coefficient, TAG_SYMBOL) || coefficient->tag == TAG_SYMBOL) linear = false;
+            else if (alg_is_numeric_one(pair->first)) c1 = ra_double(coefficient);
+            else if (alg_is_numeric_zero(pair->first)) c0 = ra_double(coefficient);
+            else linear = false;
+        }
+        alg_delete(list);
+        const double a = (lo - c0) / c1, b = (hi - c0) / c1;
+        if (linear && std::isfinite(a) && std::isfinite(b) && c1 != 0) {
+            // One integer of slack on each side: the caller compares the
+            // members with the bounds themselves.
+            const double first = std::ceil(std::min(a, b) - 1e-9), last = std::floor(std::max(a, b) + 1e-9);
+            if (last - first < maxCount) {
+                answer = 1;
+                for (double n = first - 1; n <= last + 1; ++n) {
+                    CASBreakCheck0();
+                    alg_expr_node* member = alg_copy(general);
+                    alg_expr_node* integer = alg_from_long(static_cast<int32_t>(n));
+                    alg_simple_subst(&member, k, integer);
+                    alg_delete(integer);
+                    take(alg_evaluate(member));
+                }
+            } else {
+                answer = 2;
+            }
+        }
+    }
+    alg_delete(general);
+    alg_delete(k);
+    return answer;
+}
 
 alg_expr_node* alg_rangeapp_main(alg_expr_node* node) {
     if (alg_propagate_error_expression(&node)) return node;

@@ -3,6 +3,8 @@
 // member by member over fewer than 100 integers.
 #pragma once
 
+#include <functional>
+
 struct alg_expr_node;
 
 // Handler of tag 214; node consumed. The solutions (equations x = value in
@@ -18,3 +20,12 @@ alg_expr_node* alg_rangeapp_main(alg_expr_node* node);
 // range, a strict bound leaving out a solution equal to it; error 18 when
 // none is left. Null when the step does not apply. Arguments borrowed.
 alg_expr_node* alg_rangeapp_with_condition(const alg_expr_node* e, const alg_expr_node* condition);
+// The members of a periodic family (a value holding one constn parameter,
+// linear in it) for the integers from one below to one above where the
+// family meets lo and hi (either order): each evaluated and handed to
+// take, which owns it. 1 when members were handed over, 2 when more than
+// maxCount integers lie between (none handed over), 0 when the family
+// cannot be placed (not linear, more parameters, a bound it cannot be
+// solved for). The family is borrowed.
+int alg_family_members(const alg_expr_node* family, double lo, double hi, int maxCount,
+                       const std::function<void(alg_expr_node*)>& take);
