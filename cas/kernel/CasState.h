@@ -162,6 +162,7 @@ struct CasParseState {
     char* yySbuf;          // bytes given back to the scanner, last first
     int yyleng;
     int sbufCount;
+    int lastToken;         // the scanner's previous token (0 at the start)
     alg_expr_node* result;
 };
 

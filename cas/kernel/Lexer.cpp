@@ -85,6 +85,12 @@ int lx_name() {
                 yyerror();
                 break;
             }
+            if (c == 0xEE && d == 0x0B) {
+                // ∠ ends a name: r∠θ is an operator between two values.
+                lx_back(d);
+                lx_back(c);
+                break;
+            }
             lx_put(c);
             lx_put(d);
             continue;
@@ -223,6 +229,28 @@ int lx_code_token(int c, int d) {
     return TOK_CODE_NAME;
 }
 
+// Whether a token ends a value, so that ∠ after it is the infix r∠θ.
+bool lx_ends_value(int token) {
+    switch (token) {
+    case TOK_NAME: case TOK_CODE_NAME: case TOK_CONSTANT: case TOK_STRING: case TOK_REAL: case TOK_INTEGER:
+    case ')': case ']': case '}': case TOK_AUTOCLOSE: case TOK_DEGREE: case TOK_RADIAN: case TOK_MARK_E00A:
+    case TOK_FACTORIAL: case TOK_PERCENT: case TOK_PRIME:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ∠ (in yytext): infix after a value, else the name of the call ∠(r,θ)
+// or ∠(θ), standing alone.
+int lx_angle() {
+    if (lx_ends_value(lx_st().lastToken)) return lx_token(TOK_ANGLE);
+    CasNameValue name{};
+    std::strncpy(name.text, lx_st().yytext, CAS_TOKEN_NAME_MAX);
+    yylval.TOK_NAME = name;
+    return TOK_NAME;
+}
+
 // A 2-byte code whose lead is in yytext; 0 when it is no token (the error
 // is recorded).
 int lx_code(int c) {
@@ -232,13 +260,20 @@ int lx_code(int c) {
         return 0;
     }
     lx_put(d);
+    if (c == 0xEE && d == 0x0B) return lx_angle();
     if (lx_is_name_lead(c)) {
         const bool constant = c == 0xE4 && (d == 0x01 || d == 0x02 || d == 0x03 || d == 0x05 || d == 0x08);
         if (constant) {
             // A constant followed by name characters is part of a name.
             const int e = lx_next();
+            bool angle_next = false;
+            if (e == 0xEE) {
+                const int f = lx_next();
+                lx_back(f);
+                angle_next = f == 0x0B;
+            }
             lx_back(e);
-            if (!lx_is_name_char(e)) return lx_node_token(TOK_CONSTANT, lx_constant(d));
+            if (!lx_is_name_char(e) || angle_next) return lx_node_token(TOK_CONSTANT, lx_constant(d));
         }
         return lx_name();
     }
@@ -305,6 +340,7 @@ void parser_set_text(const char* text) {
     s.endStage = 0;
     s.twoByteChar = 0;
     s.escapeNext = 0;
+    s.lastToken = 0;
 }
 
 void yy_reset() {
@@ -331,7 +367,9 @@ void alg_lexer_end() {
     s.sbufCount = 0;
 }
 
-int yylex() {
+namespace {
+
+int lx_scan() {
     CasParseState& s = lx_st();
     for (;;) {
         s.yyleng = 0;
@@ -374,4 +412,12 @@ int yylex() {
             continue;
         }
     }
+}
+
+} // namespace
+
+int yylex() {
+    const int token = lx_scan();
+    lx_st().lastToken = token;
+    return token;
 }

@@ -70,12 +70,30 @@ int imvTextChar(const uchar* p, uint32_t* n, int endError) {
     return 0;
 }
 
+bool imvAngle(const uchar* s) { return s[0] == 0xEE && s[1] == 0x0B; }
+
+// Whether a block ends a value, so that ∠ after it is the infix r∠θ.
+bool imvEndsValue(const ConvertBlock& b) {
+    switch (b.kind) {
+    case IM_KIND_NUMBER: case IM_KIND_NAME: case IM_KIND_ONECHAR: case IM_KIND_SYSVAR: case IM_KIND_CONSTANT:
+        return true;
+    case IM_KIND_SYMBOL: {
+        const char c = b.sourceLength ? b.source[0] : 0;
+        return c == ')' || c == ']' || c == '}' || c == '!' || c == '%';
+    }
+    default:
+        return b.code == IM_CODE_POSTFIX1 || b.code == IM_CODE_POSTFIX2;
+    }
+}
+
 int imvReadWord(const char* source, const ConvertBlock* previous, ConvertBlock* cur) {
     const auto* s = reinterpret_cast<const uchar*>(source);
     const bool picture = previous->code == IM_CODE_RCLPICT || previous->code == IM_CODE_STOPICT ||
                          previous->code == IM_CODE_SETBG;
     uint32_t i = 0;
     while (!InterMediate_TermCheck_core(source + i, picture ? 1 : 0)) {
+        if (i > 0 && imvAngle(s + i))
+            break; // x∠θ: the name ends before ∠
         if (InterMediate_InvalidCheck(source + i) || (imvLead(s[i]) && !s[i + 1]))
             return kImvInvalid;
         i += imvLead(s[i]) ? 2 : 1;
@@ -271,6 +289,12 @@ int InterMediate_ReadBlock(const char* source, ConvertBlock* previous, ConvertBl
         current->kind = IM_KIND_NUMBER;
         current->code = IM_CODE_EXPONENT;
         current->sourceLength = i;
+        return 0;
+    }
+    if (imvAngle(s) && imvEndsValue(*previous)) {
+        // Written through as the operator of r∠θ.
+        current->kind = IM_KIND_SYMBOL;
+        current->sourceLength = 2;
         return 0;
     }
     if (!InterMediate_TermCheck(source))

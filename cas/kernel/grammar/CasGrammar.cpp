@@ -146,32 +146,33 @@ enum yysymbol_kind_t
   YYSYMBOL_PERCENT = 22,                   /* PERCENT  */
   YYSYMBOL_WITH = 23,                      /* WITH  */
   YYSYMBOL_PRIME = 24,                     /* PRIME  */
-  YYSYMBOL_25_ = 25,                       /* '='  */
-  YYSYMBOL_26_ = 26,                       /* '<'  */
-  YYSYMBOL_27_ = 27,                       /* '>'  */
-  YYSYMBOL_28_ = 28,                       /* '+'  */
-  YYSYMBOL_29_ = 29,                       /* '-'  */
-  YYSYMBOL_30_ = 30,                       /* '*'  */
-  YYSYMBOL_31_ = 31,                       /* '/'  */
-  YYSYMBOL_PREFIX = 32,                    /* PREFIX  */
-  YYSYMBOL_33_ = 33,                       /* '^'  */
-  YYSYMBOL_34_ = 34,                       /* ';'  */
-  YYSYMBOL_35_ = 35,                       /* ')'  */
-  YYSYMBOL_36_ = 36,                       /* ']'  */
-  YYSYMBOL_37_ = 37,                       /* '}'  */
-  YYSYMBOL_38_ = 38,                       /* '\\'  */
-  YYSYMBOL_39_ = 39,                       /* '#'  */
-  YYSYMBOL_40_ = 40,                       /* '('  */
-  YYSYMBOL_41_ = 41,                       /* '{'  */
-  YYSYMBOL_42_ = 42,                       /* '['  */
-  YYSYMBOL_43_ = 43,                       /* ','  */
-  YYSYMBOL_YYACCEPT = 44,                  /* $accept  */
-  YYSYMBOL_input = 45,                     /* input  */
-  YYSYMBOL_rp = 46,                        /* rp  */
-  YYSYMBOL_rb = 47,                        /* rb  */
-  YYSYMBOL_rc = 48,                        /* rc  */
-  YYSYMBOL_expr = 49,                      /* expr  */
-  YYSYMBOL_args = 50                       /* args  */
+  YYSYMBOL_ANGLE = 25,                     /* ANGLE  */
+  YYSYMBOL_26_ = 26,                       /* '='  */
+  YYSYMBOL_27_ = 27,                       /* '<'  */
+  YYSYMBOL_28_ = 28,                       /* '>'  */
+  YYSYMBOL_29_ = 29,                       /* '+'  */
+  YYSYMBOL_30_ = 30,                       /* '-'  */
+  YYSYMBOL_31_ = 31,                       /* '*'  */
+  YYSYMBOL_32_ = 32,                       /* '/'  */
+  YYSYMBOL_PREFIX = 33,                    /* PREFIX  */
+  YYSYMBOL_34_ = 34,                       /* '^'  */
+  YYSYMBOL_35_ = 35,                       /* ';'  */
+  YYSYMBOL_36_ = 36,                       /* ')'  */
+  YYSYMBOL_37_ = 37,                       /* ']'  */
+  YYSYMBOL_38_ = 38,                       /* '}'  */
+  YYSYMBOL_39_ = 39,                       /* '\\'  */
+  YYSYMBOL_40_ = 40,                       /* '#'  */
+  YYSYMBOL_41_ = 41,                       /* '('  */
+  YYSYMBOL_42_ = 42,                       /* '{'  */
+  YYSYMBOL_43_ = 43,                       /* '['  */
+  YYSYMBOL_44_ = 44,                       /* ','  */
+  YYSYMBOL_YYACCEPT = 45,                  /* $accept  */
+  YYSYMBOL_input = 46,                     /* input  */
+  YYSYMBOL_rp = 47,                        /* rp  */
+  YYSYMBOL_rb = 48,                        /* rb  */
+  YYSYMBOL_rc = 49,                        /* rc  */
+  YYSYMBOL_expr = 50,                      /* expr  */
+  YYSYMBOL_args = 51                       /* args  */
 };
 typedef enum yysymbol_kind_t yysymbol_kind_t;
 
@@ -229,6 +230,13 @@ constexpr int kGrCallLevels = 3;
 
 CasNodeValue gr_call(alg_expr_node* node, const CasNodeValue* args) {
     return gr_value(node, (args ? args->depth : 1) + kGrCallLevels);
+}
+
+// r∠θ typed infix: the same call as ∠(r,θ).
+CasNodeValue gr_polar(const CasNodeValue& r, const CasNodeValue& theta) {
+    const CasNodeValue args = gr_value(alg_append(alg_create_unary(PT_TAG_ARGS, r.node), theta.node),
+                                       std::max(r.depth, theta.depth) + 1);
+    return gr_call(alg_function_from_name("\xEE\x0B", args.node), &args);
 }
 
 // A later statement replaces an earlier one.
@@ -561,19 +569,19 @@ union yyalloc
 /* YYFINAL -- State number of the termination state.  */
 #define YYFINAL  2
 /* YYLAST -- Last index in YYTABLE.  */
-#define YYLAST   400
+#define YYLAST   433
 
 /* YYNTOKENS -- Number of terminals.  */
-#define YYNTOKENS  44
+#define YYNTOKENS  45
 /* YYNNTS -- Number of nonterminals.  */
 #define YYNNTS  7
 /* YYNRULES -- Number of rules.  */
-#define YYNRULES  63
+#define YYNRULES  64
 /* YYNSTATES -- Number of states.  */
-#define YYNSTATES  111
+#define YYNSTATES  113
 
 /* YYMAXUTOK -- Last valid token kind.  */
-#define YYMAXUTOK   280
+#define YYMAXUTOK   281
 
 
 /* YYTRANSLATE(TOKEN-NUM) -- Symbol number corresponding to TOKEN-NUM
@@ -590,16 +598,16 @@ static const yytype_int8 yytranslate[] =
        0,     2,     2,     2,     2,     2,     2,     2,     2,     2,
        2,     2,     2,     2,     2,     2,     2,     2,     2,     2,
        2,     2,     2,     2,     2,     2,     2,     2,     2,     2,
-       2,     2,     2,     2,     2,    39,     2,     2,     2,     2,
-      40,    35,    30,    28,    43,    29,     2,    31,     2,     2,
-       2,     2,     2,     2,     2,     2,     2,     2,     2,    34,
-      26,    25,    27,     2,     2,     2,     2,     2,     2,     2,
+       2,     2,     2,     2,     2,    40,     2,     2,     2,     2,
+      41,    36,    31,    29,    44,    30,     2,    32,     2,     2,
+       2,     2,     2,     2,     2,     2,     2,     2,     2,    35,
+      27,    26,    28,     2,     2,     2,     2,     2,     2,     2,
        2,     2,     2,     2,     2,     2,     2,     2,     2,     2,
        2,     2,     2,     2,     2,     2,     2,     2,     2,     2,
-       2,    42,    38,    36,    33,     2,     2,     2,     2,     2,
+       2,    43,    39,    37,    34,     2,     2,     2,     2,     2,
        2,     2,     2,     2,     2,     2,     2,     2,     2,     2,
        2,     2,     2,     2,     2,     2,     2,     2,     2,     2,
-       2,     2,     2,    41,     2,    37,     2,     2,     2,     2,
+       2,     2,     2,    42,     2,    38,     2,     2,     2,     2,
        2,     2,     2,     2,     2,     2,     2,     2,     2,     2,
        2,     2,     2,     2,     2,     2,     2,     2,     2,     2,
        2,     2,     2,     2,     2,     2,     2,     2,     2,     2,
@@ -615,20 +623,20 @@ static const yytype_int8 yytranslate[] =
        2,     2,     2,     2,     2,     2,     1,     2,     3,     4,
        5,     6,     7,     8,     9,    10,    11,    12,    13,    14,
       15,    16,    17,    18,    19,    20,    21,    22,    23,    24,
-      32
+      25,    33
 };
 
 #if YYDEBUG
 /* YYRLINE[YYN] -- Source line where rule number YYN was defined.  */
 static const yytype_uint8 yyrline[] =
 {
-       0,   126,   126,   127,   130,   130,   131,   131,   132,   132,
-     135,   136,   137,   138,   139,   140,   141,   142,   143,   144,
-     145,   146,   147,   148,   149,   150,   151,   152,   153,   154,
-     155,   156,   157,   158,   159,   160,   161,   162,   163,   164,
-     168,   169,   170,   171,   172,   173,   174,   175,   176,   177,
-     178,   179,   180,   181,   182,   183,   184,   185,   186,   187,
-     188,   189,   193,   194
+       0,   134,   134,   135,   138,   138,   139,   139,   140,   140,
+     143,   144,   145,   146,   147,   148,   149,   150,   151,   152,
+     153,   154,   155,   156,   157,   158,   159,   160,   161,   162,
+     163,   164,   165,   166,   167,   168,   169,   170,   171,   172,
+     173,   177,   178,   179,   180,   181,   182,   183,   184,   185,
+     186,   187,   188,   189,   190,   191,   192,   193,   194,   195,
+     196,   197,   198,   202,   203
 };
 #endif
 
@@ -647,8 +655,8 @@ static const char *const yytname[] =
   "\"end of file\"", "error", "\"invalid token\"", "CONSTANT", "STRING",
   "REAL", "INTEGER", "NAME", "CODE_NAME", "AND", "OR", "XOR", "NE", "LE",
   "GE", "DEGREE", "RADIAN", "MARK_E00A", "PLUSMINUS", "STORE", "AUTOCLOSE",
-  "FACTORIAL", "PERCENT", "WITH", "PRIME", "'='", "'<'", "'>'", "'+'",
-  "'-'", "'*'", "'/'", "PREFIX", "'^'", "';'", "')'", "']'", "'}'",
+  "FACTORIAL", "PERCENT", "WITH", "PRIME", "ANGLE", "'='", "'<'", "'>'",
+  "'+'", "'-'", "'*'", "'/'", "PREFIX", "'^'", "';'", "')'", "']'", "'}'",
   "'\\\\'", "'#'", "'('", "'{'", "'['", "','", "$accept", "input", "rp",
   "rb", "rc", "expr", "args", YY_NULLPTR
 };
@@ -660,7 +668,7 @@ yysymbol_name (yysymbol_kind_t yysymbol)
 }
 #endif
 
-#define YYPACT_NINF (-61)
+#define YYPACT_NINF (-62)
 
 #define yypact_value_is_default(Yyn) \
   ((Yyn) == YYPACT_NINF)
@@ -674,18 +682,18 @@ yysymbol_name (yysymbol_kind_t yysymbol)
    STATE-NUM.  */
 static const yytype_int16 yypact[] =
 {
-     -61,    93,   -61,   -61,   -61,   -61,   -61,    29,   -34,   147,
-     147,   147,     2,   147,    99,   147,   208,     9,   139,   147,
-     139,    17,    17,    17,    -9,   181,   -61,   -61,   -61,   234,
-     -17,   -12,   147,   147,   147,   147,   147,   147,   -61,   -61,
-     -61,   147,   147,   -61,   -61,   147,   -22,   147,   147,   147,
-     147,   147,   147,   147,   147,   -61,   -25,   -61,   -61,   -61,
-     -16,   -12,   -61,   -16,    21,   -61,   147,   -61,   -61,   -61,
-     -61,   329,   307,   307,   348,   348,   348,   367,   259,   284,
-     -10,   147,   348,   348,   348,   367,   367,    17,    17,    17,
-     139,   147,   -61,   -61,   -61,   -61,   234,    -5,   147,   -16,
-     -61,   -16,   -12,   147,   -16,   -61,   -61,   -61,   -16,   -61,
-     -61
+     -62,    95,   -62,   -62,   -62,   -62,   -62,    30,   -35,   150,
+     150,   150,     2,   150,   101,   150,   213,     9,   142,   150,
+     142,    18,    18,    18,   -21,   185,   -62,   -62,   -62,   240,
+     -17,   -12,   150,   150,   150,   150,   150,   150,   -62,   -62,
+     -62,   150,   150,   -62,   -62,   150,   -22,   150,   150,   150,
+     150,   150,   150,   150,   150,   150,   -62,   -26,   -62,   -62,
+     -62,   -16,   -12,   -62,   -16,    22,   -62,   150,   -62,   -62,
+     -62,   -62,   339,   316,   316,   359,   359,   359,   379,   266,
+     292,   -11,   150,   399,   359,   359,   359,   379,   379,    18,
+      18,    18,   142,   150,   -62,   -62,   -62,   -62,   240,   -10,
+     150,   -16,   -62,   -16,   -12,   150,   -16,   -62,   -62,   -62,
+     -16,   -62,   -62
 };
 
 /* YYDEFACT[STATE-NUM] -- Default reduction number in state STATE-NUM.
@@ -695,28 +703,28 @@ static const yytype_int8 yydefact[] =
 {
        2,     0,     1,    15,    16,    17,    18,    10,    14,     0,
        0,     0,     0,     0,     0,     0,     0,     0,     0,     0,
-       0,    27,    28,    26,    12,     0,     9,     8,    51,    62,
-       0,     0,     0,     0,     0,     0,     0,     0,    48,    49,
-      50,     0,     0,    46,    47,     0,    40,     0,     0,     0,
-       0,     0,     0,     0,     0,     3,    11,     5,     4,    57,
-       0,     0,    61,     0,     0,    19,     0,    52,     7,     6,
-      53,    35,    36,    37,    32,    33,    34,    22,    39,    38,
-      41,     0,    29,    30,    31,    20,    21,    23,    24,    25,
-       0,     0,    56,    54,    60,    13,    63,    42,     0,     0,
-      59,     0,     0,     0,     0,    43,    58,    55,     0,    44,
-      45
+       0,    27,    28,    26,    12,     0,     9,     8,    52,    63,
+       0,     0,     0,     0,     0,     0,     0,     0,    49,    50,
+      51,     0,     0,    47,    48,     0,    41,     0,     0,     0,
+       0,     0,     0,     0,     0,     0,     3,    11,     5,     4,
+      58,     0,     0,    62,     0,     0,    19,     0,    53,     7,
+       6,    54,    36,    37,    38,    32,    33,    34,    22,    40,
+      39,    42,     0,    35,    29,    30,    31,    20,    21,    23,
+      24,    25,     0,     0,    57,    55,    61,    13,    64,    43,
+       0,     0,    60,     0,     0,     0,     0,    44,    59,    56,
+       0,    45,    46
 };
 
 /* YYPGOTO[NTERM-NUM].  */
 static const yytype_int8 yypgoto[] =
 {
-     -61,   -61,   -20,   -60,     6,    12,    -8
+     -62,   -62,   -20,   -61,     6,    13,    -8
 };
 
 /* YYDEFGOTO[NTERM-NUM].  */
 static const yytype_int8 yydefgoto[] =
 {
-       0,     1,    59,    70,    28,    29,    30
+       0,     1,    60,    71,    28,    29,    30
 };
 
 /* YYTABLE[YYPACT[STATE-NUM]] -- What to do in state STATE-NUM.  If
@@ -724,122 +732,128 @@ static const yytype_int8 yydefgoto[] =
    number is the opposite.  If YYTABLE_NINF, syntax error.  */
 static const yytype_int8 yytable[] =
 {
-      62,    93,    80,    26,    57,    65,    20,    31,    68,    24,
-      60,    61,    63,    16,    97,    90,    56,    91,    81,    58,
-      27,    21,    22,    23,    69,    25,    66,    66,    95,    64,
-      98,    66,    38,    39,    40,   103,    67,     0,    43,    44,
-      92,    46,   107,    94,    71,    72,    73,    74,    75,    76,
-      54,     0,     0,    77,    78,     0,     0,    79,     0,    82,
-      83,    84,    85,    86,    87,    88,    89,    17,     0,    18,
-     100,    19,     0,    99,     0,     0,     0,     0,    96,   105,
-       0,   106,   101,   102,   109,     0,     0,     0,   110,     0,
-     104,     0,     0,     2,     0,   108,     3,     4,     5,     6,
-       7,     8,     3,     4,     5,     6,     7,     8,     0,     0,
-       0,     9,     0,     0,     0,     0,     0,     9,     0,    26,
-       0,    10,    11,     0,     0,     0,     0,    10,    11,     0,
-       0,     0,    12,    13,    14,    15,    27,     0,    12,    13,
-      14,    15,     3,     4,     5,     6,     7,     8,     0,     0,
-       3,     4,     5,     6,     7,     8,     0,     9,     0,    57,
-       0,     0,     0,     0,     0,     9,     0,    10,    11,     0,
-       0,     0,     0,     0,    58,    10,    11,     0,    12,    13,
-      14,    15,     0,     0,     0,     0,    12,    13,    14,    15,
-      32,    33,    34,    35,    36,    37,    38,    39,    40,    41,
-      42,    57,    43,    44,    45,    46,    47,    48,    49,    50,
-      51,    52,    53,     0,    54,     0,    58,    32,    33,    34,
-      35,    36,    37,    38,    39,    40,    41,    42,     0,    43,
-      44,    45,    46,    47,    48,    49,    50,    51,    52,    53,
-       0,    54,    55,    32,    33,    34,    35,    36,    37,    38,
-      39,    40,    41,    42,     0,    43,    44,    45,    46,    47,
-      48,    49,    50,    51,    52,    53,     0,    54,    32,    33,
-      34,    35,    36,    37,    38,    39,    40,    41,     0,     0,
-      43,    44,    45,    46,    47,    48,    49,    50,    51,    52,
-      53,     0,    54,    32,    33,    34,    35,    36,    37,    38,
-      39,    40,    41,     0,     0,    43,    44,     0,    46,    47,
-      48,    49,    50,    51,    52,    53,    32,    54,     0,    35,
-      36,    37,    38,    39,    40,    41,     0,     0,    43,    44,
-       0,    46,    47,    48,    49,    50,    51,    52,    53,     0,
-      54,    35,    36,    37,    38,    39,    40,    41,     0,     0,
+      63,    95,    81,    26,    58,    66,    20,    31,    69,    24,
+      61,    62,    64,    99,    16,    92,    57,    93,    65,    82,
+      59,    27,    21,    22,    23,    70,    25,    67,    67,    97,
+     100,   105,    67,    38,    39,    40,    68,     0,     0,    43,
+      44,    94,    46,   109,    96,    72,    73,    74,    75,    76,
+      77,     0,    55,     0,    78,    79,     0,     0,    80,     0,
+      83,    84,    85,    86,    87,    88,    89,    90,    91,    17,
+       0,    18,   102,    19,   101,     0,     0,     0,     0,     0,
+      98,   107,     0,   108,   103,   104,   111,     0,     0,     0,
+     112,     0,   106,     0,     0,     2,     0,   110,     3,     4,
+       5,     6,     7,     8,     3,     4,     5,     6,     7,     8,
+       0,     0,     0,     9,     0,     0,     0,     0,     0,     9,
+       0,    26,     0,     0,    10,    11,     0,     0,     0,     0,
+      10,    11,     0,     0,     0,    12,    13,    14,    15,    27,
+       0,    12,    13,    14,    15,     3,     4,     5,     6,     7,
+       8,     0,     0,     3,     4,     5,     6,     7,     8,     0,
+       9,     0,    58,     0,     0,     0,     0,     0,     9,     0,
+       0,    10,    11,     0,     0,     0,     0,     0,    59,    10,
+      11,     0,    12,    13,    14,    15,     0,     0,     0,     0,
+      12,    13,    14,    15,    32,    33,    34,    35,    36,    37,
+      38,    39,    40,    41,    42,    58,    43,    44,    45,    46,
+      47,    48,    49,    50,    51,    52,    53,    54,     0,    55,
+       0,    59,    32,    33,    34,    35,    36,    37,    38,    39,
+      40,    41,    42,     0,    43,    44,    45,    46,    47,    48,
+      49,    50,    51,    52,    53,    54,     0,    55,    56,    32,
+      33,    34,    35,    36,    37,    38,    39,    40,    41,    42,
+       0,    43,    44,    45,    46,    47,    48,    49,    50,    51,
+      52,    53,    54,     0,    55,    32,    33,    34,    35,    36,
+      37,    38,    39,    40,    41,     0,     0,    43,    44,    45,
+      46,    47,    48,    49,    50,    51,    52,    53,    54,     0,
+      55,    32,    33,    34,    35,    36,    37,    38,    39,    40,
+      41,     0,     0,    43,    44,     0,    46,    47,    48,    49,
+      50,    51,    52,    53,    54,    32,    55,     0,    35,    36,
+      37,    38,    39,    40,    41,     0,     0,    43,    44,     0,
+      46,    47,    48,    49,    50,    51,    52,    53,    54,     0,
+      55,    35,    36,    37,    38,    39,    40,    41,     0,     0,
       43,    44,     0,    46,    47,    48,    49,    50,    51,    52,
-      53,     0,    54,    38,    39,    40,    41,     0,     0,    43,
-      44,     0,    46,     0,     0,     0,    50,    51,    52,    53,
-       0,    54,    38,    39,    40,     0,     0,     0,    43,    44,
-       0,    46,     0,     0,     0,     0,     0,    52,    53,     0,
-      54
+      53,    54,     0,    55,    38,    39,    40,    41,     0,     0,
+      43,    44,     0,    46,    47,     0,     0,     0,    51,    52,
+      53,    54,     0,    55,    38,    39,    40,     0,     0,     0,
+      43,    44,     0,    46,    47,     0,     0,     0,     0,     0,
+      53,    54,     0,    55,    38,    39,    40,     0,     0,     0,
+      43,    44,     0,    46,     0,     0,     0,     0,     0,     0,
+      53,    54,     0,    55
 };
 
 static const yytype_int8 yycheck[] =
 {
-      20,    61,    24,    20,    20,    25,    40,    15,    20,     7,
-      18,    19,    20,     1,    24,    40,     7,    42,    40,    35,
-      37,     9,    10,    11,    36,    13,    43,    43,     7,    38,
-      40,    43,    15,    16,    17,    40,    30,    -1,    21,    22,
-      60,    24,   102,    63,    32,    33,    34,    35,    36,    37,
-      33,    -1,    -1,    41,    42,    -1,    -1,    45,    -1,    47,
-      48,    49,    50,    51,    52,    53,    54,    38,    -1,    40,
-      90,    42,    -1,    81,    -1,    -1,    -1,    -1,    66,    99,
-      -1,   101,    90,    91,   104,    -1,    -1,    -1,   108,    -1,
-      98,    -1,    -1,     0,    -1,   103,     3,     4,     5,     6,
-       7,     8,     3,     4,     5,     6,     7,     8,    -1,    -1,
-      -1,    18,    -1,    -1,    -1,    -1,    -1,    18,    -1,    20,
-      -1,    28,    29,    -1,    -1,    -1,    -1,    28,    29,    -1,
-      -1,    -1,    39,    40,    41,    42,    37,    -1,    39,    40,
-      41,    42,     3,     4,     5,     6,     7,     8,    -1,    -1,
-       3,     4,     5,     6,     7,     8,    -1,    18,    -1,    20,
-      -1,    -1,    -1,    -1,    -1,    18,    -1,    28,    29,    -1,
-      -1,    -1,    -1,    -1,    35,    28,    29,    -1,    39,    40,
-      41,    42,    -1,    -1,    -1,    -1,    39,    40,    41,    42,
-       9,    10,    11,    12,    13,    14,    15,    16,    17,    18,
-      19,    20,    21,    22,    23,    24,    25,    26,    27,    28,
-      29,    30,    31,    -1,    33,    -1,    35,     9,    10,    11,
-      12,    13,    14,    15,    16,    17,    18,    19,    -1,    21,
-      22,    23,    24,    25,    26,    27,    28,    29,    30,    31,
-      -1,    33,    34,     9,    10,    11,    12,    13,    14,    15,
-      16,    17,    18,    19,    -1,    21,    22,    23,    24,    25,
-      26,    27,    28,    29,    30,    31,    -1,    33,     9,    10,
-      11,    12,    13,    14,    15,    16,    17,    18,    -1,    -1,
-      21,    22,    23,    24,    25,    26,    27,    28,    29,    30,
-      31,    -1,    33,     9,    10,    11,    12,    13,    14,    15,
-      16,    17,    18,    -1,    -1,    21,    22,    -1,    24,    25,
-      26,    27,    28,    29,    30,    31,     9,    33,    -1,    12,
-      13,    14,    15,    16,    17,    18,    -1,    -1,    21,    22,
-      -1,    24,    25,    26,    27,    28,    29,    30,    31,    -1,
-      33,    12,    13,    14,    15,    16,    17,    18,    -1,    -1,
+      20,    62,    24,    20,    20,    25,    41,    15,    20,     7,
+      18,    19,    20,    24,     1,    41,     7,    43,    39,    41,
+      36,    38,     9,    10,    11,    37,    13,    44,    44,     7,
+      41,    41,    44,    15,    16,    17,    30,    -1,    -1,    21,
+      22,    61,    24,   104,    64,    32,    33,    34,    35,    36,
+      37,    -1,    34,    -1,    41,    42,    -1,    -1,    45,    -1,
+      47,    48,    49,    50,    51,    52,    53,    54,    55,    39,
+      -1,    41,    92,    43,    82,    -1,    -1,    -1,    -1,    -1,
+      67,   101,    -1,   103,    92,    93,   106,    -1,    -1,    -1,
+     110,    -1,   100,    -1,    -1,     0,    -1,   105,     3,     4,
+       5,     6,     7,     8,     3,     4,     5,     6,     7,     8,
+      -1,    -1,    -1,    18,    -1,    -1,    -1,    -1,    -1,    18,
+      -1,    20,    -1,    -1,    29,    30,    -1,    -1,    -1,    -1,
+      29,    30,    -1,    -1,    -1,    40,    41,    42,    43,    38,
+      -1,    40,    41,    42,    43,     3,     4,     5,     6,     7,
+       8,    -1,    -1,     3,     4,     5,     6,     7,     8,    -1,
+      18,    -1,    20,    -1,    -1,    -1,    -1,    -1,    18,    -1,
+      -1,    29,    30,    -1,    -1,    -1,    -1,    -1,    36,    29,
+      30,    -1,    40,    41,    42,    43,    -1,    -1,    -1,    -1,
+      40,    41,    42,    43,     9,    10,    11,    12,    13,    14,
+      15,    16,    17,    18,    19,    20,    21,    22,    23,    24,
+      25,    26,    27,    28,    29,    30,    31,    32,    -1,    34,
+      -1,    36,     9,    10,    11,    12,    13,    14,    15,    16,
+      17,    18,    19,    -1,    21,    22,    23,    24,    25,    26,
+      27,    28,    29,    30,    31,    32,    -1,    34,    35,     9,
+      10,    11,    12,    13,    14,    15,    16,    17,    18,    19,
+      -1,    21,    22,    23,    24,    25,    26,    27,    28,    29,
+      30,    31,    32,    -1,    34,     9,    10,    11,    12,    13,
+      14,    15,    16,    17,    18,    -1,    -1,    21,    22,    23,
+      24,    25,    26,    27,    28,    29,    30,    31,    32,    -1,
+      34,     9,    10,    11,    12,    13,    14,    15,    16,    17,
+      18,    -1,    -1,    21,    22,    -1,    24,    25,    26,    27,
+      28,    29,    30,    31,    32,     9,    34,    -1,    12,    13,
+      14,    15,    16,    17,    18,    -1,    -1,    21,    22,    -1,
+      24,    25,    26,    27,    28,    29,    30,    31,    32,    -1,
+      34,    12,    13,    14,    15,    16,    17,    18,    -1,    -1,
       21,    22,    -1,    24,    25,    26,    27,    28,    29,    30,
-      31,    -1,    33,    15,    16,    17,    18,    -1,    -1,    21,
-      22,    -1,    24,    -1,    -1,    -1,    28,    29,    30,    31,
-      -1,    33,    15,    16,    17,    -1,    -1,    -1,    21,    22,
-      -1,    24,    -1,    -1,    -1,    -1,    -1,    30,    31,    -1,
-      33
+      31,    32,    -1,    34,    15,    16,    17,    18,    -1,    -1,
+      21,    22,    -1,    24,    25,    -1,    -1,    -1,    29,    30,
+      31,    32,    -1,    34,    15,    16,    17,    -1,    -1,    -1,
+      21,    22,    -1,    24,    25,    -1,    -1,    -1,    -1,    -1,
+      31,    32,    -1,    34,    15,    16,    17,    -1,    -1,    -1,
+      21,    22,    -1,    24,    -1,    -1,    -1,    -1,    -1,    -1,
+      31,    32,    -1,    34
 };
 
 /* YYSTOS[STATE-NUM] -- The symbol kind of the accessing symbol of
    state STATE-NUM.  */
 static const yytype_int8 yystos[] =
 {
-       0,    45,     0,     3,     4,     5,     6,     7,     8,    18,
-      28,    29,    39,    40,    41,    42,    49,    38,    40,    42,
-      40,    49,    49,    49,     7,    49,    20,    37,    48,    49,
-      50,    50,     9,    10,    11,    12,    13,    14,    15,    16,
+       0,    46,     0,     3,     4,     5,     6,     7,     8,    18,
+      29,    30,    40,    41,    42,    43,    50,    39,    41,    43,
+      41,    50,    50,    50,     7,    50,    20,    38,    49,    50,
+      51,    51,     9,    10,    11,    12,    13,    14,    15,    16,
       17,    18,    19,    21,    22,    23,    24,    25,    26,    27,
-      28,    29,    30,    31,    33,    34,     7,    20,    35,    46,
-      50,    50,    46,    50,    38,    46,    43,    48,    20,    36,
-      47,    49,    49,    49,    49,    49,    49,    49,    49,    49,
-      24,    40,    49,    49,    49,    49,    49,    49,    49,    49,
-      40,    42,    46,    47,    46,     7,    49,    24,    40,    50,
-      46,    50,    50,    40,    50,    46,    46,    47,    50,    46,
-      46
+      28,    29,    30,    31,    32,    34,    35,     7,    20,    36,
+      47,    51,    51,    47,    51,    39,    47,    44,    49,    20,
+      37,    48,    50,    50,    50,    50,    50,    50,    50,    50,
+      50,    24,    41,    50,    50,    50,    50,    50,    50,    50,
+      50,    50,    41,    43,    47,    48,    47,     7,    50,    24,
+      41,    51,    47,    51,    51,    41,    51,    47,    47,    48,
+      51,    47,    47
 };
 
 /* YYR1[RULE-NUM] -- Symbol kind of the left-hand side of rule RULE-NUM.  */
 static const yytype_int8 yyr1[] =
 {
-       0,    44,    45,    45,    46,    46,    47,    47,    48,    48,
-      49,    49,    49,    49,    49,    49,    49,    49,    49,    49,
-      49,    49,    49,    49,    49,    49,    49,    49,    49,    49,
-      49,    49,    49,    49,    49,    49,    49,    49,    49,    49,
-      49,    49,    49,    49,    49,    49,    49,    49,    49,    49,
-      49,    49,    49,    49,    49,    49,    49,    49,    49,    49,
-      49,    49,    50,    50
+       0,    45,    46,    46,    47,    47,    48,    48,    49,    49,
+      50,    50,    50,    50,    50,    50,    50,    50,    50,    50,
+      50,    50,    50,    50,    50,    50,    50,    50,    50,    50,
+      50,    50,    50,    50,    50,    50,    50,    50,    50,    50,
+      50,    50,    50,    50,    50,    50,    50,    50,    50,    50,
+      50,    50,    50,    50,    50,    50,    50,    50,    50,    50,
+      50,    50,    50,    51,    51
 };
 
 /* YYR2[RULE-NUM] -- Number of symbols on the right-hand side of rule RULE-NUM.  */
@@ -849,9 +863,9 @@ static const yytype_int8 yyr2[] =
        1,     3,     2,     4,     1,     1,     1,     1,     1,     3,
        3,     3,     3,     3,     3,     3,     2,     2,     2,     3,
        3,     3,     3,     3,     3,     3,     3,     3,     3,     3,
-       2,     3,     4,     5,     6,     7,     2,     2,     2,     2,
-       2,     2,     3,     3,     4,     6,     4,     3,     6,     5,
-       4,     3,     1,     3
+       3,     2,     3,     4,     5,     6,     7,     2,     2,     2,
+       2,     2,     2,     3,     3,     4,     6,     4,     3,     6,
+       5,     4,     3,     1,     3
 };
 
 
@@ -1446,122 +1460,126 @@ yyreduce:
                                     { (yyval.TOK_expr) = gr_joined(alg_create_inequality((yyvsp[-2].TOK_expr).node, (yyvsp[0].TOK_expr).node, TAG_GREATER_EQUAL), (yyvsp[-2].TOK_expr), (yyvsp[0].TOK_expr), 1); }
     break;
 
-  case 35: /* expr: expr AND expr  */
+  case 35: /* expr: expr ANGLE expr  */
+                                    { (yyval.TOK_expr) = gr_polar((yyvsp[-2].TOK_expr), (yyvsp[0].TOK_expr)); }
+    break;
+
+  case 36: /* expr: expr AND expr  */
                                     { (yyval.TOK_expr) = gr_binary(TAG_AND, (yyvsp[-2].TOK_expr), (yyvsp[0].TOK_expr)); }
     break;
 
-  case 36: /* expr: expr OR expr  */
+  case 37: /* expr: expr OR expr  */
                                     { (yyval.TOK_expr) = gr_binary(TAG_OR, (yyvsp[-2].TOK_expr), (yyvsp[0].TOK_expr)); }
     break;
 
-  case 37: /* expr: expr XOR expr  */
+  case 38: /* expr: expr XOR expr  */
                                     { (yyval.TOK_expr) = gr_binary(TAG_XOR, (yyvsp[-2].TOK_expr), (yyvsp[0].TOK_expr)); }
     break;
 
-  case 38: /* expr: expr WITH expr  */
+  case 39: /* expr: expr WITH expr  */
                                     { (yyval.TOK_expr) = gr_joined(alg_create_evalat((yyvsp[-2].TOK_expr).node, (yyvsp[0].TOK_expr).node), (yyvsp[-2].TOK_expr), (yyvsp[0].TOK_expr), 3); }
     break;
 
-  case 39: /* expr: expr STORE expr  */
+  case 40: /* expr: expr STORE expr  */
                                     {
           alg_expr_node* store = alg_create_binary(PT_TAG_STORE, (yyvsp[-2].TOK_expr).node, (yyvsp[0].TOK_expr).node);
           (yyval.TOK_expr) = gr_joined(alg_function_from_tag_and_args_with_default(PT_TAG_STORE, store, 1), (yyvsp[-2].TOK_expr), (yyvsp[0].TOK_expr), kGrCallLevels);
       }
     break;
 
-  case 40: /* expr: expr PRIME  */
+  case 41: /* expr: expr PRIME  */
                                     { (yyval.TOK_expr) = gr_derivative(alg_create_sdiff, (yyvsp[-1].TOK_expr)); }
     break;
 
-  case 41: /* expr: expr PRIME PRIME  */
+  case 42: /* expr: expr PRIME PRIME  */
                                     { (yyval.TOK_expr) = gr_derivative(alg_create_ddiff, (yyvsp[-2].TOK_expr)); }
     break;
 
-  case 42: /* expr: expr PRIME PRIME PRIME  */
+  case 43: /* expr: expr PRIME PRIME PRIME  */
                                     { (yyval.TOK_expr) = gr_derivative(alg_create_tdiff, (yyvsp[-3].TOK_expr)); }
     break;
 
-  case 43: /* expr: expr PRIME '(' args rp  */
+  case 44: /* expr: expr PRIME '(' args rp  */
                                             { (yyval.TOK_expr) = gr_derivative_call(alg_create_sdiff, (yyvsp[-4].TOK_expr), (yyvsp[-1].TOK_args)); }
     break;
 
-  case 44: /* expr: expr PRIME PRIME '(' args rp  */
+  case 45: /* expr: expr PRIME PRIME '(' args rp  */
                                             { (yyval.TOK_expr) = gr_derivative_call(alg_create_ddiff, (yyvsp[-5].TOK_expr), (yyvsp[-1].TOK_args)); }
     break;
 
-  case 45: /* expr: expr PRIME PRIME PRIME '(' args rp  */
+  case 46: /* expr: expr PRIME PRIME PRIME '(' args rp  */
                                             { (yyval.TOK_expr) = gr_derivative_call(alg_create_tdiff, (yyvsp[-6].TOK_expr), (yyvsp[-1].TOK_args)); }
     break;
 
-  case 46: /* expr: expr FACTORIAL  */
+  case 47: /* expr: expr FACTORIAL  */
                                     { (yyval.TOK_expr) = gr_unary(TAG_FACTORIAL, (yyvsp[-1].TOK_expr)); }
     break;
 
-  case 47: /* expr: expr PERCENT  */
+  case 48: /* expr: expr PERCENT  */
                                     { (yyval.TOK_expr) = gr_unary(PT_TAG_PERCENT, (yyvsp[-1].TOK_expr)); }
     break;
 
-  case 48: /* expr: expr DEGREE  */
+  case 49: /* expr: expr DEGREE  */
                                     { (yyval.TOK_expr) = gr_unary(TAG_DEGREE_MARK, (yyvsp[-1].TOK_expr)); }
     break;
 
-  case 49: /* expr: expr RADIAN  */
+  case 50: /* expr: expr RADIAN  */
                                     { (yyval.TOK_expr) = gr_unary(TAG_RADIAN_MARK, (yyvsp[-1].TOK_expr)); }
     break;
 
-  case 50: /* expr: expr MARK_E00A  */
+  case 51: /* expr: expr MARK_E00A  */
                                     { (yyval.TOK_expr) = gr_unary(PT_TAG_MARK_E00A, (yyvsp[-1].TOK_expr)); }
     break;
 
-  case 51: /* expr: '{' rc  */
+  case 52: /* expr: '{' rc  */
                                     { (yyval.TOK_expr) = gr_value(alg_create_tagged(TAG_LIST, 0), 1); }
     break;
 
-  case 52: /* expr: '{' args rc  */
+  case 53: /* expr: '{' args rc  */
                                     { (yyval.TOK_expr) = gr_value(alg_list_from_args((yyvsp[-1].TOK_args).node), (yyvsp[-1].TOK_args).depth); }
     break;
 
-  case 53: /* expr: '[' args rb  */
+  case 54: /* expr: '[' args rb  */
                                     { (yyval.TOK_expr) = gr_value(alg_mat_from_args((yyvsp[-1].TOK_args).node), (yyvsp[-1].TOK_args).depth + 1); }
     break;
 
-  case 54: /* expr: NAME '[' args rb  */
+  case 55: /* expr: NAME '[' args rb  */
                                     { (yyval.TOK_expr) = gr_value(alg_element_from_name((yyvsp[-3].TOK_NAME).text, (yyvsp[-1].TOK_args).node), (yyvsp[-1].TOK_args).depth); }
     break;
 
-  case 55: /* expr: NAME '\\' NAME '[' args rb  */
+  case 56: /* expr: NAME '\\' NAME '[' args rb  */
                                     { (yyval.TOK_expr) = gr_measured(alg_element_from_name_with_folder((yyvsp[-5].TOK_NAME).text, (yyvsp[-3].TOK_NAME).text, (yyvsp[-1].TOK_args).node)); }
     break;
 
-  case 56: /* expr: NAME '(' args rp  */
+  case 57: /* expr: NAME '(' args rp  */
                                     { (yyval.TOK_expr) = gr_call(alg_function_from_name((yyvsp[-3].TOK_NAME).text, (yyvsp[-1].TOK_args).node), &(yyvsp[-1].TOK_args)); }
     break;
 
-  case 57: /* expr: NAME '(' rp  */
+  case 58: /* expr: NAME '(' rp  */
                                     { (yyval.TOK_expr) = gr_call(alg_function_from_name((yyvsp[-2].TOK_NAME).text, nullptr), nullptr); }
     break;
 
-  case 58: /* expr: NAME '\\' NAME '(' args rp  */
+  case 59: /* expr: NAME '\\' NAME '(' args rp  */
                                     { (yyval.TOK_expr) = gr_call(alg_function_from_name_with_folder((yyvsp[-5].TOK_NAME).text, (yyvsp[-3].TOK_NAME).text, (yyvsp[-1].TOK_args).node), &(yyvsp[-1].TOK_args)); }
     break;
 
-  case 59: /* expr: NAME '\\' NAME '(' rp  */
+  case 60: /* expr: NAME '\\' NAME '(' rp  */
                                     { (yyval.TOK_expr) = gr_call(alg_function_from_name_with_folder((yyvsp[-4].TOK_NAME).text, (yyvsp[-2].TOK_NAME).text, nullptr), nullptr); }
     break;
 
-  case 60: /* expr: CODE_NAME '(' args rp  */
+  case 61: /* expr: CODE_NAME '(' args rp  */
                                     { (yyval.TOK_expr) = gr_call(alg_function_from_internal((yyvsp[-3].TOK_CODE_NAME), (yyvsp[-1].TOK_args).node), &(yyvsp[-1].TOK_args)); }
     break;
 
-  case 61: /* expr: CODE_NAME '(' rp  */
+  case 62: /* expr: CODE_NAME '(' rp  */
                                     { (yyval.TOK_expr) = gr_call(alg_function_from_internal((yyvsp[-2].TOK_CODE_NAME), nullptr), nullptr); }
     break;
 
-  case 62: /* args: expr  */
+  case 63: /* args: expr  */
                                     { (yyval.TOK_args) = gr_unary(PT_TAG_ARGS, (yyvsp[0].TOK_expr)); }
     break;
 
-  case 63: /* args: args ',' expr  */
+  case 64: /* args: args ',' expr  */
                                     { (yyval.TOK_args) = gr_joined(alg_append((yyvsp[-2].TOK_args).node, (yyvsp[0].TOK_expr).node), (yyvsp[-2].TOK_args), (yyvsp[0].TOK_expr), 1); }
     break;
 

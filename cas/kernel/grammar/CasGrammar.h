@@ -80,7 +80,8 @@ extern int yydebug;
     TOK_PERCENT = 277,             /* PERCENT  */
     TOK_WITH = 278,                /* WITH  */
     TOK_PRIME = 279,               /* PRIME  */
-    TOK_PREFIX = 280               /* PREFIX  */
+    TOK_ANGLE = 280,               /* ANGLE  */
+    TOK_PREFIX = 281               /* PREFIX  */
   };
   typedef enum yytokentype yytoken_kind_t;
 #endif

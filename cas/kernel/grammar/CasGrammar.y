@@ -87,6 +87,13 @@ CasNodeValue gr_call(alg_expr_node* node, const CasNodeValue* args) {
     return gr_value(node, (args ? args->depth : 1) + kGrCallLevels);
 }
 
+// r∠θ typed infix: the same call as ∠(r,θ).
+CasNodeValue gr_polar(const CasNodeValue& r, const CasNodeValue& theta) {
+    const CasNodeValue args = gr_value(alg_append(alg_create_unary(PT_TAG_ARGS, r.node), theta.node),
+                                       std::max(r.depth, theta.depth) + 1);
+    return gr_call(alg_function_from_name("\xEE\x0B", args.node), &args);
+}
+
 // A later statement replaces an earlier one.
 void gr_statement(alg_expr_node* node) {
     alg_delete(get_parser_value_raw());
@@ -104,7 +111,7 @@ void gr_statement(alg_expr_node* node) {
 %token <unsigned> CODE_NAME
 %type <CasNodeValue> expr args
 %token AND OR XOR NE LE GE DEGREE RADIAN MARK_E00A PLUSMINUS STORE AUTOCLOSE
-%token FACTORIAL PERCENT WITH PRIME
+%token FACTORIAL PERCENT WITH PRIME ANGLE
 
 %left STORE
 %left WITH
@@ -112,6 +119,7 @@ void gr_statement(alg_expr_node* node) {
 %left AND
 %left '=' '<' '>' NE LE GE
 %left '+' '-' PLUSMINUS
+%left ANGLE
 %left '*' '/'
 %precedence PREFIX
 %right '^'
@@ -157,6 +165,7 @@ expr
     | expr NE expr                  { $$ = gr_joined(alg_create_inequality($1.node, $3.node, TAG_NOT_EQUAL), $1, $3, 1); }
     | expr LE expr                  { $$ = gr_joined(alg_create_inequality($1.node, $3.node, TAG_LESS_EQUAL), $1, $3, 1); }
     | expr GE expr                  { $$ = gr_joined(alg_create_inequality($1.node, $3.node, TAG_GREATER_EQUAL), $1, $3, 1); }
+    | expr ANGLE expr               { $$ = gr_polar($1, $3); }
     | expr AND expr                 { $$ = gr_binary(TAG_AND, $1, $3); }
     | expr OR expr                  { $$ = gr_binary(TAG_OR, $1, $3); }
     | expr XOR expr                 { $$ = gr_binary(TAG_XOR, $1, $3); }

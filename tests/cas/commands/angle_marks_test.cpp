@@ -114,6 +114,25 @@ TEST_F(AngleMarksTest, PolarOutputForm) {
     ExpectShown({{ANGLE "(1,0)", "" ANGLE "(1,0)"}, {ANGLE "(2,90)", "error 17"}}, RealMode, Degree);
 }
 
+// Guards r∠θ typed infix: it reads as ∠(r,θ), binding tighter than + and
+// looser than * and /, and keeps the errors of the call form.
+TEST_F(AngleMarksTest, InfixPolarForm) {
+    ExpectShown({{"2" ANGLE "90", "" ANGLE "(2,90)"},
+                 {"2" ANGLE "(90)", "" ANGLE "(2,90)"},
+                 {"2" ANGLE "-90", "" ANGLE "(2,-90)"},
+                 {"3*2" ANGLE "30", "" ANGLE "(6,30)"},
+                 {"2" ANGLE "30*3", "" ANGLE "(2,90)"},
+                 {"1+2" ANGLE "90", "" ANGLE "(5^(1/2),-tan" ARCTAN "(1/2)+90)"},
+                 {"(2" ANGLE "90)^2", "" ANGLE "(4,180)"},
+                 {"2" ANGLE "90*x", "error 2"},
+                 {"x" ANGLE "90", "error 2"},
+                 {"[[1," ANGLE "(30),2]]", "[[3^(1/2)/2,1/2,2]]"},
+                 {"[[2" ANGLE "30,1]]", "error 43"},
+                 {ANGLE "(30)", "error 43"}},
+                CplxMode, Degree);
+    ExpectShown({{"2" ANGLE "90", "error 17"}, {"1" ANGLE "0", "" ANGLE "(1,0)"}}, RealMode, Degree);
+}
+
 #undef DEG
 #undef RAD
 #undef I

@@ -92,6 +92,13 @@ TEST(InterMediateConvert, WrittenForms) {
         {"  'x", "  'x"},
         // Picture names keep their points; words after other commands not.
         {"StoPict pic.1", bytes("E8 57") + " pic.1"},
+        // ∠ after a value is the operator of r∠θ: it ends a name, takes no
+        // implied product and stays as typed; ∠( opening a line is the call.
+        {"2\xEE\x0B" "90", "2\xEE\x0B" "90"},
+        {"r\xEE\x0Bt", "r\xEE\x0Bt"},
+        {"(1)\xEE\x0B(90)", "(1)\xEE\x0B(90)"},
+        {"\xEE\x0B(2,90)", bytes("E0 97") + "(2,90)"},
+        {"1+\xEE\x0B(2,90)", "1+" + bytes("E0 97") + "(2,90)"},
     };
     for (const LineCase& c : cases) {
         const auto r = convert(c.text);
