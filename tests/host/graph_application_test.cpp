@@ -51,6 +51,8 @@ struct EditorView {
     bool checked2 = false;
     // The middle of line 2's expression.
     KitPoint line2;
+    // The middle of line 1's check box.
+    KitPoint box1;
 };
 
 GraphEditorWindow* FindEditor() {
@@ -76,6 +78,9 @@ EditorView ReadEditor() {
     v.active = editor->mainFrame && editor->mainFrame->ActiveWindow() == editor;
     const KitRect& line = book->Line(1)->fullRect;
     v.line2 = KitPoint(static_cast<short>((line.left + line.right) / 2), static_cast<short>((line.top + line.bottom) / 2));
+    const KitRect& first = book->Line(0)->fullRect;
+    v.box1 = KitPoint(static_cast<short>(first.left + LineControl::CheckBoxSize / 2 + 1),
+                      static_cast<short>((first.top + first.bottom) / 2));
     v.stored = GetChecked(3123, 1);
     return v;
 }
@@ -254,6 +259,24 @@ TEST_F(GraphApplication, TypedFunctionIsStoredCheckedAndDrawn) {
         missed = MissedColumns(shown, g);
         return missed == 0 && AxisInk(shown, g) > 0;
     })) << missed << " of " << g.sine.size() << " columns without the curve";
+
+    // With the graph window active, y1 unchecked with its check box leaves
+    // nothing to draw: the draw button says so. Checked again, y1 stays
+    // stored for what follows.
+    ASSERT_FALSE(ReadEditor().active);
+    tap(ReadEditor().box1);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !ReadEditor().checked1; }));
+    EXPECT_FALSE(GetChecked(3123, 1));
+    ASSERT_TRUE(CentreOf(3097, &draw));
+    const int drawn = frames();
+    tap(draw);
+    const std::string none = GetLang(GetLanNoFromErrorNo(49));
+    ASSERT_TRUE(WaitWithEvents([&] { return frames() > drawn && OpenMessages().find(none) != std::string::npos; }))
+        << OpenMessages();
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && OpenMessages().empty(); }));
+    tap(ReadEditor().box1);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().checked1; }));
 
     // Back in the editor, y2=x+ does not parse: EXE shows Invalid Syntax and
     // leaves the line unchecked; the application goes on.

@@ -152,7 +152,19 @@ unsigned short KitPresentationManager::DispatchMessage(KitThing* root, KitMessag
         penDown = 1;
         lastPointer = m->point;
         if (captureCount) return Deliver(captureStack[captureCount - 1], m);
-        return PressRule(root, m);
+        {
+            const unsigned short result = PressRule(root, m);
+            // Moving the focus for a press can dispatch the pen's release
+            // before the press reaches its thing. Whatever took the pointer
+            // then gets that release, or it would keep the pointer and eat
+            // every later tap.
+            if (!penDown && captureCount) {
+                KitMessage up(MsgPointerUp);
+                up.point = lastPointer;
+                SendButtonUp(captureStack[captureCount - 1], &up);
+            }
+            return result;
+        }
     case MsgAltPointerDown:
         altPenDown = 1;
         lastPointer = m->point;
