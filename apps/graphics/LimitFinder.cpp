@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "apps/graphics/InterpolatingFunctions.h"
+#include "apps/graphics/Interpolants.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCFunction.h"
 

@@ -3,7 +3,7 @@
 // closes in on it. Outcomes: 2 found, 1 not found.
 #pragma once
 
-#include "apps/graphics/ParameterWalkers.h"
+#include "apps/graphics/StepWalkers.h"
 #include "apps/graphics/SWInterval.h"
 
 class SCFunction;

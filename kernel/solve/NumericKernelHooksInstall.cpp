@@ -1,7 +1,7 @@
 // Fills the CAS's table of the numeric kernel's entries when the program
 // loads: the CAS sits below the kernel and reaches it only through it.
 #include "cas/kernel/NumericKernelHooks.h"
-#include "kernel/distributions/DistributionCommands.h"
+#include "kernel/distributions/DistributionDispatch.h"
 #include "kernel/distributions/Hypergeometric.h"
 #include "kernel/distributions/InverseContinuous.h"
 #include "kernel/random/Random.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "apps/graphics/InterpolatingFunctions.h"
+#include "apps/graphics/Interpolants.h"
 
 using namespace planetest;
 

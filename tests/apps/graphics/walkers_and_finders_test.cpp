@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/graphics/ParameterWalkers.h"
+#include "apps/graphics/StepWalkers.h"
 #include "apps/graphics/RootAndMinFinders.h"
 
 using namespace planetest;

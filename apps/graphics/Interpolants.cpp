@@ -1,4 +1,4 @@
-#include "apps/graphics/InterpolatingFunctions.h"
+#include "apps/graphics/Interpolants.h"
 
 #include <vector>
 

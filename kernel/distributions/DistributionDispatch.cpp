@@ -1,4 +1,4 @@
-#include "kernel/distributions/DistributionCommands.h"
+#include "kernel/distributions/DistributionDispatch.h"
 
 #include "kernel/common/KernelErrors.h"
 #include "kernel/distributions/ContinuousEntries.h"

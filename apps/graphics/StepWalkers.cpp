@@ -1,4 +1,4 @@
-#include "apps/graphics/ParameterWalkers.h"
+#include "apps/graphics/StepWalkers.h"
 
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCFunction.h"
