@@ -10,7 +10,7 @@
 #include "kernel/distributions/ContinuousEntries.h"
 #include "kernel/distributions/DiscreteRanges.h"
 #include "kernel/distributions/InverseContinuous.h"
-#include "kernel/special/KernelNumbers.h"
+#include "kernel/special/SpecialReals.h"
 #include "numbers/Primitives.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "kernel/common/KernelState.h"
 #include "kernel/distributions/DiscreteDistributions.h"
 #include "kernel/distributions/DistributionSteps.h"
-#include "kernel/special/KernelNumbers.h"
+#include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
 #include "numbers/DoubleBackend.h"
 #include "numbers/format/ObcdOperators.h"

@@ -8,7 +8,7 @@
 #include "kernel/common/KernelChecks.h"
 #include "kernel/common/KernelConstants.h"
 #include "kernel/common/KernelErrors.h"
-#include "kernel/special/KernelNumbers.h"
+#include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
 
 namespace diststep {

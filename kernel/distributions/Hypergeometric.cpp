@@ -4,7 +4,7 @@
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelState.h"
 #include "kernel/distributions/DistributionSteps.h"
-#include "kernel/special/KernelNumbers.h"
+#include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
 #include "numbers/Primitives.h"
 #include "numbers/format/ObcdOperators.h"

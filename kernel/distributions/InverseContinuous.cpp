@@ -7,7 +7,7 @@
 #include "kernel/distributions/ContinuousDistributions.h"
 #include "kernel/distributions/DistributionSteps.h"
 #include "kernel/special/NormalIntegral.h"
-#include "kernel/special/KernelNumbers.h"
+#include "kernel/special/SpecialReals.h"
 #include "kernel/special/StudentT.h"
 #include "numbers/Cal.h"
 #include "numbers/format/ObcdOperators.h"

@@ -1,6 +1,6 @@
 #include "kernel/special/NormalIntegral.h"
 
-#include "kernel/special/KernelNumbers.h"
+#include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
 #include "numbers/format/ObcdOperators.h"
 

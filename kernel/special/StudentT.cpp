@@ -3,9 +3,9 @@
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelState.h"
 #include "kernel/special/NormalIntegral.h"
-#include "kernel/special/LogGamma.h"
-#include "kernel/special/IncompleteBeta.h"
-#include "kernel/special/KernelNumbers.h"
+#include "kernel/special/GammaLn.h"
+#include "kernel/special/BetaRatio.h"
+#include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
 #include "numbers/format/ObcdOperators.h"
 

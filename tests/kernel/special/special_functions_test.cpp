@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "kernel/special/NormalIntegral.h"
-#include "kernel/special/LogGamma.h"
-#include "kernel/special/IncompleteBeta.h"
+#include "kernel/special/GammaLn.h"
+#include "kernel/special/BetaRatio.h"
 #include "kernel/special/StudentT.h"
 #include "numbers/Cal.h"
 #include "numbers/Primitives.h"

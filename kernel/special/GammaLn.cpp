@@ -1,9 +1,9 @@
-#include "kernel/special/LogGamma.h"
+#include "kernel/special/GammaLn.h"
 
 #include "kernel/common/KernelChecks.h"
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelState.h"
-#include "kernel/special/KernelNumbers.h"
+#include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
 #include "numbers/format/ObcdOperators.h"
 
