@@ -32,18 +32,6 @@ constexpr int kPrByte = 256;
 constexpr int kPrDirectFactors = 9;
 constexpr int kPrNoClosedForm = 205;
 
-bool pr_small(const alg_expr_node* e, int limit, long* v) {
-    if (!e || e->tag != TAG_INTEGER) return false;
-    alg_expr_node* hi = alg_from_long(limit);
-    alg_expr_node* lo = alg_from_long(-limit);
-    const bool inside = alg_extended_numeric_compare(e, hi) == 2 && alg_extended_numeric_compare(e, lo) == 1;
-    alg_delete(hi);
-    alg_delete(lo);
-    if (!inside) return false;
-    *v = alg_integer_value(e);
-    return true;
-}
-
 void pr_free4(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b) {
     alg_delete(f);
     alg_delete(n);
@@ -72,7 +60,7 @@ alg_expr_node* alg_try_definite_product(alg_expr_node* f, alg_expr_node* n, alg_
     long ia = 0, ib = 0, count = 0;
     bool invert = false;
     alg_expr_node* i = nullptr;
-    if (pr_small(a, kPrByte, &ia) && pr_small(b, kPrByte, &ib)) {
+    if (alg_sum_small_integer(a, kPrByte, &ia) && alg_sum_small_integer(b, kPrByte, &ib)) {
         if (ib >= ia) {
             i = alg_from_long(ia);
             count = ib - ia + 1;
@@ -84,7 +72,7 @@ alg_expr_node* alg_try_definite_product(alg_expr_node* f, alg_expr_node* n, alg_
     } else {
         alg_expr_node* d = alg_expression_minus_expression(alg_copy(b), alg_copy(a));
         long id = 0;
-        const bool ok = pr_small(d, kPrByte, &id);
+        const bool ok = alg_sum_small_integer(d, kPrByte, &id);
         alg_delete(d);
         if (!ok) {
             pr_free4(f, n, a, b);
@@ -193,7 +181,7 @@ alg_expr_node* alg_indefinite_product_factor(alg_expr_node* t, const alg_expr_no
 alg_expr_node* alg_product(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b, unsigned* status) {
     *status = 1;
     long ia = 0, ib = 0;
-    if (pr_small(a, kPrByte, &ia) && pr_small(b, kPrByte, &ib) && ib - ia <= kPrDirectFactors)
+    if (alg_sum_small_integer(a, kPrByte, &ia) && alg_sum_small_integer(b, kPrByte, &ib) && ib - ia <= kPrDirectFactors)
         return alg_try_definite_product(f, n, a, b, status);
     const int singular = alg_has_integer_singularity_between(f, n, a, b);
     if (singular) {

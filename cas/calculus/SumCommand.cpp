@@ -40,19 +40,6 @@ constexpr int kSuDirectTerms = 9;    // b - a for a sum added at once
 constexpr int kSuLongestSum = 32766; // terms of a long direct sum
 constexpr int kSuStepLimit = 32767;
 
-// v when e is an integer of magnitude below limit.
-bool su_small(const alg_expr_node* e, int limit, long* v) {
-    if (!e || e->tag != TAG_INTEGER) return false;
-    alg_expr_node* hi = alg_from_long(limit);
-    alg_expr_node* lo = alg_from_long(-limit);
-    const bool inside = alg_extended_numeric_compare(e, hi) == 2 && alg_extended_numeric_compare(e, lo) == 1;
-    alg_delete(hi);
-    alg_delete(lo);
-    if (!inside) return false;
-    *v = alg_integer_value(e);
-    return true;
-}
-
 alg_expr_node* su_plus(alg_expr_node* a, alg_expr_node* b) { return alg_expression_plus_expression(a, b); }
 
 alg_expr_node* su_free4(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b) {
@@ -123,7 +110,7 @@ alg_expr_node* alg_try_definite_sum(alg_expr_node* f, alg_expr_node* n, alg_expr
     long count = 0;
     bool negate = false;
     bool decimal = false;
-    if (su_small(a, kSuByte, &ia) && su_small(b, kSuByte, &ib)) {
+    if (alg_sum_small_integer(a, kSuByte, &ia) && alg_sum_small_integer(b, kSuByte, &ib)) {
         if (ib >= ia) {
             start = alg_from_long(ia);
             count = ib - ia + 1;
@@ -136,9 +123,9 @@ alg_expr_node* alg_try_definite_sum(alg_expr_node* f, alg_expr_node* n, alg_expr
         alg_expr_node* d = alg_expression_minus_expression(alg_copy(b), alg_copy(a));
         long id = 0;
         const bool integer = d->tag == TAG_INTEGER;
-        const bool small = su_small(d, kSuByte, &id);
+        const bool small = alg_sum_small_integer(d, kSuByte, &id);
         if (!integer ||
-            (!small && (a->tag != TAG_INTEGER || !su_small(d, kSuLongestSum + 2, &id) || id > kSuLongestSum))) {
+            (!small && (a->tag != TAG_INTEGER || !alg_sum_small_integer(d, kSuLongestSum + 2, &id) || id > kSuLongestSum))) {
             alg_delete(d);
             su_free4(f, n, a, b);
             return alg_failure_marker();
@@ -188,7 +175,7 @@ alg_expr_node* alg_try_definite_sum_with_step(alg_expr_node* f, alg_expr_node* n
     alg_delete(sv);
     long ia = 0, ib = 0, is = 0;
     const bool integers =
-        su_small(a, kSuStepLimit + 1, &ia) && su_small(b, kSuStepLimit + 1, &ib) && su_small(s, kSuStepLimit + 1, &is);
+        alg_sum_small_integer(a, kSuStepLimit + 1, &ia) && alg_sum_small_integer(b, kSuStepLimit + 1, &ib) && alg_sum_small_integer(s, kSuStepLimit + 1, &is);
     alg_expr_node* sum = alg_zero();
     alg_expr_node* i = alg_copy(a);
     long guard = 0;
@@ -197,7 +184,7 @@ alg_expr_node* alg_try_definite_sum_with_step(alg_expr_node* f, alg_expr_node* n
         bool more;
         if (integers) {
             long iv = 0;
-            su_small(i, 1 << 30, &iv);
+            alg_sum_small_integer(i, 1 << 30, &iv);
             more = is >= 1 ? iv <= ib : iv >= ib;
         } else {
             alg_expr_node* r = stepSign ? alg_expression_minus_expression(alg_copy(stepSign > 0 ? b : i),
@@ -362,7 +349,7 @@ namespace {
 alg_expr_node* su_binomial(const alg_expr_node* f, const alg_expr_node* n, const alg_expr_node* a,
                            const alg_expr_node* b) {
     long ia = 0;
-    if (!su_small(a, kSuStepLimit + 1, &ia) || ia < 0) return nullptr;
+    if (!alg_sum_small_integer(a, kSuStepLimit + 1, &ia) || ia < 0) return nullptr;
     alg_expr_node* ncr = alg_create_binary(TAG_NCR, alg_copy(b), alg_copy(n));
     alg_expr_node* c = alg_expand(alg_expression_divided_by_expression(alg_copy(f), ncr));
     if (!c || c->tag == TAG_ERROR || alg_contains_var(c, n) || alg_type_is_present(c, TAG_NCR)) {
@@ -387,7 +374,7 @@ alg_expr_node* alg_sum(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg
                        int exponential) {
     *status = 1;
     long ia = 0, ib = 0;
-    if (su_small(a, kSuByte, &ia) && su_small(b, kSuByte, &ib) && ib - ia <= kSuDirectTerms)
+    if (alg_sum_small_integer(a, kSuByte, &ia) && alg_sum_small_integer(b, kSuByte, &ib) && ib - ia <= kSuDirectTerms)
         return alg_try_definite_sum(f, n, a, b, status);
     alg_expr_node* V = nullptr;
     if (su_plus_infinity(b)) {
@@ -566,4 +553,16 @@ alg_expr_node* alg_sum_main(alg_expr_node* node) {
     alg_delete(node);
     r = alg_partial_comden(r);
     return negate ? alg_expression_times_expression(alg_minus_one(), r) : r;
+}
+
+bool alg_sum_small_integer(const alg_expr_node* e, int limit, long* v) {
+    if (!e || e->tag != TAG_INTEGER) return false;
+    alg_expr_node* hi = alg_from_long(limit);
+    alg_expr_node* lo = alg_from_long(-limit);
+    const bool inside = alg_extended_numeric_compare(e, hi) == 2 && alg_extended_numeric_compare(e, lo) == 1;
+    alg_delete(hi);
+    alg_delete(lo);
+    if (!inside) return false;
+    *v = alg_integer_value(e);
+    return true;
 }

@@ -51,3 +51,6 @@ alg_expr_node* alg_sum_term_at(const alg_expr_node* f, const alg_expr_node* n, c
 bool alg_sum_is_failure(const alg_expr_node* r);
 // Both bounds are the same signed infinity (an empty range at infinity).
 bool alg_sum_same_infinite_bounds(const alg_expr_node* a, const alg_expr_node* b);
+// v when e is an integer of magnitude below limit (the bounds and steps a
+// sum or product takes term by term).
+bool alg_sum_small_integer(const alg_expr_node* e, int limit, long* v);
