@@ -1,6 +1,7 @@
 // Polygons, pattern lines, circles, rings, ellipses and arcs of the screen.
 #include <cmath>
 #include <cstdlib>
+#include <unordered_set>
 #include <vector>
 
 #include "toolkit/kit/KitScreen.h"
@@ -732,13 +733,13 @@ void KitScreen::ArcToView(short cx, short cy, short r, float start, float end, K
     if (width <= 1 && colour.flags == 0) {
         const KitPoint ps = arcEndPoint(cx, cy, r, s), pe = arcEndPoint(cx, cy, r, e);
         // Each circle point once, even where the eight positions meet.
-        std::vector<std::pair<int, int>> seen;
+        // A set, not a list: a large radius has ~6r points, and a linear
+        // search per point made big arcs take minutes.
+        std::unordered_set<long long> seen;
         circleWalk(r, [&](int dx, int dy) {
             const KitPoint p((short)(cx + dx), (short)(cy + dy));
             if (!(arcInSweep(arcAngleOf(dx, dy), s, e) || p == ps || p == pe)) return;
-            for (auto& q : seen)
-                if (q.first == dx && q.second == dy) return;
-            seen.emplace_back(dx, dy);
+            if (!seen.insert((static_cast<long long>(dx) << 32) ^ static_cast<unsigned>(dy)).second) return;
             out.Point(p.x, p.y, colour.foreground, rop);
         });
         return;
