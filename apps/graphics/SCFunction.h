@@ -32,5 +32,7 @@ namespace plane {
 
 // A finite number: not an infinity, undefined, error or logical value.
 inline bool IsNumber(const SCReal& v) { return v.IsFinite(); }
+// A point of a curve: both coordinates numbers.
+inline bool HasPoint(const SCReal& x, const SCReal& y) { return IsNumber(x) && IsNumber(y); }
 
 } // namespace plane
