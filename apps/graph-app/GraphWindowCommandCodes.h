@@ -26,6 +26,7 @@ constexpr unsigned short kZoomInteger = 3043;
 constexpr unsigned short kZoomInitialize = 3044;
 constexpr unsigned short kQuickFirst = 3045;
 constexpr unsigned short kQuickLast = 3051;
+constexpr unsigned short kQuickDistribution = 3203;
 constexpr unsigned short kModify = 3089;
 constexpr unsigned short kDropGraph = 3090;
 constexpr unsigned short kDrawGraph = 3097;

@@ -61,8 +61,6 @@ int Trace(GraphDraw&, unsigned short) { return 1; }
 int GraphSolve(GraphDraw&, unsigned short) { return 1; }
 // Tangent, Normal and Inverse.
 int Sketch(GraphDraw&, unsigned short) { return 1; }
-// The zoom presets: nothing to do.
-int Zoom(GraphDraw&, unsigned short) { return 0; }
 
 } // namespace graph_window_pending
 
@@ -277,7 +275,7 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         break;
     }
 
-    if (In(code, kZoomAuto, kZoomInitialize) || In(code, kQuickFirst, kQuickLast)) {
+    if (In(code, kZoomAuto, kZoomInitialize) || In(code, kQuickFirst, kQuickLast) || code == kQuickDistribution) {
         if (In(code, kZoomSquare, kZoomInteger)) {
             if (!CloseAndCheck())
                 return true;
@@ -285,7 +283,7 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
             CloseEvent(0, true, false, false);
         }
         zoomInProgress = 1;
-        if (graph_window_pending::Zoom(g, code) != 0) {
+        if (g.Zoom(static_cast<int>(code)) != 0) {
             lastCommand = 0;
             g.ClearScreen();
         }

@@ -477,7 +477,8 @@ int ViewWindowDialog_::StoreViewWindowData() {
     SetYLog(ylog);
     SetUndefined(undefinedFlag);
     StoreVWin(stored);
-    SetOrigVWin(stored, 1);
+    // Zoom returns to the window as the engine draws it, full height included.
+    SetOrigVWin(fullScreen ? copy : stored, 1);
     gbbPre = 0;
     return 0;
 }

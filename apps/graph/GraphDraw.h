@@ -22,6 +22,7 @@ struct KitBitmap;
 struct KitMessage;
 struct _COORD_;
 class GraphBitmapWindow;
+class GraphPanCursor;
 
 // Side codes of the world-to-pixel mappings.
 constexpr unsigned kSideInside = 0;
@@ -238,6 +239,19 @@ public:
     int BoxZoom(KitRect& r);
     // Widens (factor above 1) or narrows the window about its centre.
     int Zoom(const obcd& kx, const obcd& ky);
+    // The Zoom menu's fixed changes (3039-3051, and 3203 for the
+    // distribution graphs): 0 when done or nothing to do (no saved window),
+    // 1 after "Invalid Range Value", else the redraw's answer.
+    int Zoom(int code);
+    // The "Initialize", "Quick Trig" and "Quick Standard" windows with the
+    // t range of the angle unit, stored without a redraw.
+    void InitRange();
+    void TrigRange();
+    void StdRange();
+    // The hand under the pen while the graph is dragged, centred on p; made
+    // on first use, removed by GraphPopPanCursor.
+    void GraphDispPanCursor(KitPoint p);
+    void GraphPopPanCursor();
     // Zooms in by the factors about the world value under a pixel.
     int Scaling(obcd kx, obcd ky, KitPoint point, int keepPrevious);
     // Moves the view by pixels (positive: larger x, larger y): 0 or the
@@ -394,7 +408,12 @@ public:
     obcd traceResult{};
     uint8_t drawOtherItems = 1;
 
+    GraphPanCursor* panCursor = nullptr;
+
 private:
+    // Collects the extent of the drawn graphs into w (Zoom Auto): 0 or the
+    // drawing pass's error.
+    int AutoRangePass(_ViewWindow& w);
     // Keeps the engine's window as the previous window of zoom.
     void KeepPrevious();
     void DrawGrid();
