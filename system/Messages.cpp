@@ -436,6 +436,8 @@ constexpr MessageText kEnglishTexts[] = {
     {712, "x-Cal"},
     {713, "y-Cal"},
     {714, "y-Intercept"},
+    {715, "End"},
+    {717, "Start"},
     {719, "Type"},
     {720, "y=Type"},
     {721, "r=Type"},

@@ -27,7 +27,7 @@ public:
 
     // Interaction modes that the window's own commands set.
     enum : int { ModeIdle = 0, ModePanWait = 1, ModePanMove = 2, ModeTrace = 5, ModeSelectGraph = 6, ModeBusy = 37,
-                 ModeSlider = 38 };
+                 ModeSlider = 38, ModeModify = 29, ModeModify2 = 30 };
 
     GraphWindow(KitRect rect, QDMainFrame* frame, bool statisticsOnly);
     ~GraphWindow() override;
@@ -179,4 +179,9 @@ private:
     unsigned short SettingsChanged(unsigned short what);
     // Keys of a running mode; in the idle state the arrow keys pan.
     unsigned short OnKey(const KitMessage& m);
+    // Modify, Dynamic Graph and the built-in functions (GraphWindowModify.cpp):
+    // the commands (false for another code) and the keys of the two modify
+    // modes.
+    bool ModifyCommand(unsigned short code, unsigned short* answer);
+    unsigned short ModifyKey(const KitMessage& m);
 };

@@ -338,12 +338,11 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         *answer = CommonEnding();
         return true;
     }
-    if (In(code, kTypedFigureFirst, kTypedFigureLast) || code == kModify || code == kModify2 ||
-        In(code, kBuiltInFirst, kBuiltInLast)) {
+    if (ModifyCommand(code, answer))
+        return true;
+    if (In(code, kTypedFigureFirst, kTypedFigureLast)) {
         // Their dialogs come with the graph dialogs: nothing is asked and
         // nothing drawn, as after Cancel.
-        if (code == kModify || code == kModify2)
-            CloseEvent(1, true, false, false);
         *answer = CommonEnding();
         return true;
     }

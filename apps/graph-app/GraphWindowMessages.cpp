@@ -246,6 +246,8 @@ unsigned short GraphWindow::KeyMessage(const KitMessage& m) {
 
 unsigned short GraphWindow::OnKey(const KitMessage& m) {
     const unsigned key = m.data;
+    if (penMode == ModeModify || penMode == ModeModify2)
+        return ModifyKey(m);
     if (penMode != ModeIdle || key < 606 || key > 609)
         return QDModuleWindow::Message(m);
     // The arrow keys move the graph 12 pixels.

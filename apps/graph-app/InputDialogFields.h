@@ -15,7 +15,7 @@ public:
     static constexpr unsigned short kOk = 1002;
     static constexpr unsigned short kCancel = 1003;
     static constexpr unsigned short kOkClicked = 128 + kOk * 16 + 8;
-    static constexpr int kMaxFields = 4;
+    static constexpr int kMaxFields = 8;
 
     InputDialogFields(DialogSize size, DialogPosition position, const char* title, KeypadState keypad);
 

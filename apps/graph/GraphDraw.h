@@ -252,6 +252,19 @@ public:
     // on first use, removed by GraphPopPanCursor.
     void GraphDispPanCursor(KitPoint p);
     void GraphPopPanCursor();
+    // Modify mode (GraphDrawModify.cpp). Parameter stepping: the start
+    // (0 started, 2 refused, 3 the first drawing failed) and one key (0 go
+    // on, 2 end the mode). Constant editing: the start (0, 2 nothing to
+    // edit or a bad window, 3 the preview failed) and one key (0, 2 Esc, 3
+    // an error shown and every item deleted). The redraw after a slider
+    // change: 0 or 2 (screen cleared); without a window kind 0 or 3.
+    int Modify(int windowKind, bool firstOnly);
+    int Modify(const KitMessage& key, int windowKind);
+    int Modify2();
+    int Modify2(const KitMessage& key);
+    int ModifySlider(int windowKind);
+    int ModifySlider();
+    void SetAxisNumberOverride(int value);
     // Zooms in by the factors about the world value under a pixel.
     int Scaling(obcd kx, obcd ky, KitPoint point, int keepPrevious);
     // Moves the view by pixels (positive: larger x, larger y): 0 or the
@@ -409,11 +422,24 @@ public:
     uint8_t drawOtherItems = 1;
 
     GraphPanCursor* panCursor = nullptr;
+    // The values of the two modify variables while parameter stepping runs,
+    // the item constant editing works on, and who is told each value drawn.
+    obcd modifyValues[2]{};
+    int modifyItem = -1;
+    void (*modifyObserver)(const obcd& value) = nullptr;
 
 private:
     // Collects the extent of the drawn graphs into w (Zoom Auto): 0 or the
     // drawing pass's error.
     int AutoRangePass(_ViewWindow& w);
+    // The redraw of a modify step (coordinate fields kept): 0, or 2 after
+    // the error was shown and the screen cleared.
+    int ModifyRedraw(int windowKind, bool withSlider);
+    // Draws text as the preview of constant editing into the second marker
+    // layer: 0, or 3 after the error was shown and every item deleted.
+    int ModifyPreview(const QDString& text, unsigned kind, int element, uint16_t colour);
+    // The lower coordinate fields, made when absent.
+    void EnsureBottomFields();
     // Keeps the engine's window as the previous window of zoom.
     void KeepPrevious();
     void DrawGrid();

@@ -24,6 +24,8 @@ struct GraphEngineState {
     int hasPre = 0;
     // Colour of sketch lines while a tangent or inverse command draws, or null.
     unsigned short* tangentColor = nullptr;
+    // 1 while a modify redraw runs: the evaluator reads every variable afresh.
+    int modifyGraph = 0;
     // Deletes one draw-list item, so the engine needs only the item's
     // declaration.
     void (*deleteItem)(GraphFunction* item) = &DeleteGraphItem;
@@ -39,4 +41,5 @@ inline _ViewWindow& gbPreVWindow = gGraphEngine.preWindow;
 inline int& gbPreXLog = gGraphEngine.preXLog;
 inline int& gbPreYLog = gGraphEngine.preYLog;
 inline int& gbbPre = gGraphEngine.hasPre;
+inline int& modify_graph = gGraphEngine.modifyGraph;
 inline unsigned short*& tangent_color = gGraphEngine.tangentColor;
