@@ -177,6 +177,17 @@ CLinearMathObject postfix_to_math_object(alg_expr_node* node, const char* text) 
     return em_join(expression_to_math_object(em_operand(node, 1)), em_text(text));
 }
 
+// r∠θ drawn infix as it is typed; a bare sum on either side keeps its
+// parentheses, since ∠ binds tighter than + and -.
+CLinearMathObject polar_to_math_object(alg_expr_node* node) {
+    auto side = [](alg_expr_node* n) {
+        CLinearMathObject o = expression_to_math_object(n);
+        const bool loose = n->tag == TAG_PLUS || n->tag == TAG_MINUS || n->tag == TAG_POLAR_ANGLE;
+        return loose && !alg_is_leaf(n) && n->count >= 2 ? em_parenthesised(o) : o;
+    };
+    return em_join(em_join(side(node->first), em_text("\xEE\x0B")), side(node->rest->operand));
+}
+
 CLinearMathObject MakeBalancedCompound(alg_expr_node*& current, unsigned char tag, alg_link_node*& next, int depth) {
     if (depth > 0) {
         CLinearMathObject left = MakeBalancedCompound(current, tag, next, depth - 1);
@@ -462,6 +473,7 @@ CLinearMathObject expression_to_math_object(alg_expr_node* node) {
     case TAG_MATRIX: return matrix_to_math_object(node);
     case TAG_PIECEWISE: return piecewise_to_math_object(node);
     case TAG_DMS: return dms_to_math_object(node);
+    case TAG_POLAR_ANGLE: return count == 2 ? polar_to_math_object(node) : function_to_math_object(node);
     case TAG_LAPLACE: return laplace_to_math_object(node);
     case TAG_INVLAPLACE: return inverse_laplace_to_math_object(node);
     case TAG_FOURIER: return fourier_to_math_object(node);

@@ -26,6 +26,7 @@ constexpr int kPrintTextLimit = 30719;
 const char kPrintProduct[] = "\xEE\x92";
 const char kPrintInfinity[] = "\xEE\x05";
 const char kPrintImaginary[] = "\xEE\x01";
+const char kPrintAngle[] = "\xEE\x0B";
 
 bool print_is_negative_number(const alg_expr_node* n) {
     if (n->tag == TAG_INTEGER) return ip_is_negative(alg_integer_of(n));
@@ -79,6 +80,10 @@ int print_precedence(const alg_expr_node* n) {
         return 1;
     case TAG_UNARY_MINUS:
         return 6;
+    case TAG_POLAR_ANGLE:
+        // r∠θ binds looser than a product and tighter than a sum; the
+        // one-operand marker of a vector prints as a call.
+        return n->count == 2 ? 5 : 9;
     default:
         return print_is_relation(n->tag) ? 4 : 9;
     }
@@ -237,6 +242,16 @@ public:
         case TAG_UNARY_MINUS:
             text += '-';
             if (n->count) level(n->first, 6);
+            break;
+        case TAG_POLAR_ANGLE:
+            if (n->count == 2) {
+                // Written infix, as it is typed: 2∠90, (1+x)∠(a+b).
+                level(n->first, 6);
+                text += kPrintAngle;
+                level(n->rest->operand, 6);
+            } else {
+                general(n);
+            }
             break;
         case TAG_PARENTHESES:
             text += '(';

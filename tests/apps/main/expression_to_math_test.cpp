@@ -121,7 +121,10 @@ TEST_F(MainTest, PrintedResultsBecomeTwoDimensionalObjects) {
         {"log(2,8)", "log{8|2}"},
         {"log(8)", "log(8)"},
         {"x=1/2", "x=frac{1|2}"},
-        {"\xEE\x0B(2^(1/2),45)", "\xEE\x0B(sqrt{2},45)"},
+        {"\xEE\x0B(2^(1/2),45)", "sqrt{2}\xEE\x0B" "45"},
+        {"2\xEE\x0B(-x+90)", "2\xEE\x0B(-x+90)"},
+        {"(2\xEE\x0B" "90)^2", "(2\xEE\x0B" "90)^{2}"},
+        {"[[1,\xEE\x0B(30)]]", "mat[1,\xEE\x0B(30)]"},
     };
     for (const auto& c : cases) EXPECT_EQ(Converted(c.text), c.shape) << c.text;
 }

@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "cas/commands/CoordinateConversions.h"
+#include "cas/commands/ResultPrinter.h"
+#include "cas/kernel/ExternInterface.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/Tags.h"
+#include "cas/support/CasTestText.h"
 #include "cas/kernel/Constants.h"
 #include "cas/linalg/LinalgEntry.h"
 
@@ -11,8 +20,31 @@ namespace {
 #define I "\xEE\x01"
 #define ANGLE "\xEE\x0B"
 #define ARCTAN "\xED\xFC"
+#define PI "\xEE\x04"
 
 using AngleMarksTest = LinalgEntryTest;
+
+// A tree's text without the written-parentheses nodes a natural read keeps.
+std::string WithoutParentheses(const std::string& text) {
+    const std::string mark = "(#125 ";
+    std::string out;
+    std::vector<bool> dropped;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, mark.size(), mark) == 0) {
+            dropped.push_back(true);
+            i += mark.size() - 1;
+            continue;
+        }
+        if (text[i] == '(') dropped.push_back(false);
+        if (text[i] == ')' && !dropped.empty()) {
+            const bool skip = dropped.back();
+            dropped.pop_back();
+            if (skip) continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
 
 // Guards the marks in each angle unit: a degree or radian value turns into
 // the unit of the set-up; a matrix is refused, an equation taken side by side.
@@ -104,33 +136,78 @@ TEST_F(AngleMarksTest, AngleMarkerCheck) {
 }
 
 // Guards the polar output of an input written with ∠: the value comes
-// back as r∠θ in the angle unit; a symbolic result is refused.
+// back as r∠θ in the angle unit, written infix as it is typed; a symbolic
+// result is refused.
 TEST_F(AngleMarksTest, PolarOutputForm) {
-    ExpectShown({{ANGLE "(2,90)", "" ANGLE "(2,90)"},
-                 {ANGLE "(2,90)^2", "" ANGLE "(4,180)"},
-                 {ANGLE "(2,90)+1", "" ANGLE "(5^(1/2),-tan" ARCTAN "(1/2)+90)"},
+    ExpectShown({{ANGLE "(2,90)", "2" ANGLE "90"},
+                 {ANGLE "(2,90)^2", "4" ANGLE "180"},
+                 {ANGLE "(2,90)+1", "5^(1/2)" ANGLE "(-tan" ARCTAN "(1/2)+90)"},
+                 {ANGLE "(2,-90)", "2" ANGLE "-90"},
                  {ANGLE "(2,90)*x", "error 2"}},
                 CplxMode, Degree);
-    ExpectShown({{ANGLE "(1,0)", "" ANGLE "(1,0)"}, {ANGLE "(2,90)", "error 17"}}, RealMode, Degree);
+    ExpectShown({{ANGLE "(1,0)", "1" ANGLE "0"}, {ANGLE "(2,90)", "error 17"}}, RealMode, Degree);
+    ExpectShown({{ANGLE "(2," PI "/2)", "2" ANGLE "pi/2"}, {"2" ANGLE "(" PI "/4)", "2" ANGLE "pi/4"}}, CplxMode, Radian);
 }
 
 // Guards r∠θ typed infix: it reads as ∠(r,θ), binding tighter than + and
 // looser than * and /, and keeps the errors of the call form.
 TEST_F(AngleMarksTest, InfixPolarForm) {
-    ExpectShown({{"2" ANGLE "90", "" ANGLE "(2,90)"},
-                 {"2" ANGLE "(90)", "" ANGLE "(2,90)"},
-                 {"2" ANGLE "-90", "" ANGLE "(2,-90)"},
-                 {"3*2" ANGLE "30", "" ANGLE "(6,30)"},
-                 {"2" ANGLE "30*3", "" ANGLE "(2,90)"},
-                 {"1+2" ANGLE "90", "" ANGLE "(5^(1/2),-tan" ARCTAN "(1/2)+90)"},
-                 {"(2" ANGLE "90)^2", "" ANGLE "(4,180)"},
+    ExpectShown({{"2" ANGLE "90", "2" ANGLE "90"},
+                 {"2" ANGLE "(90)", "2" ANGLE "90"},
+                 {"2" ANGLE "-90", "2" ANGLE "-90"},
+                 {"3*2" ANGLE "30", "6" ANGLE "30"},
+                 {"2" ANGLE "30*3", "2" ANGLE "90"},
+                 {"1+2" ANGLE "90", "5^(1/2)" ANGLE "(-tan" ARCTAN "(1/2)+90)"},
+                 {"(2" ANGLE "90)^2", "4" ANGLE "180"},
                  {"2" ANGLE "90*x", "error 2"},
                  {"x" ANGLE "90", "error 2"},
                  {"[[1," ANGLE "(30),2]]", "[[3^(1/2)/2,1/2,2]]"},
                  {"[[2" ANGLE "30,1]]", "error 43"},
                  {ANGLE "(30)", "error 43"}},
                 CplxMode, Degree);
-    ExpectShown({{"2" ANGLE "90", "error 17"}, {"1" ANGLE "0", "" ANGLE "(1,0)"}}, RealMode, Degree);
+    ExpectShown({{"2" ANGLE "90", "error 17"}, {"1" ANGLE "0", "1" ANGLE "0"}}, RealMode, Degree);
+}
+
+// Guards the printed r∠θ of a tree that the evaluator did not make: an
+// operand looser than ∠ keeps its parentheses, and a ∠ inside a product, a
+// power or a negation is bracketed, so that every text reads back as the
+// same tree.
+TEST_F(AngleMarksTest, PrintedPolarFormReadsBack) {
+    auto polar = [](alg_expr_node* r, alg_expr_node* theta) { return alg_create_binary(TAG_POLAR_ANGLE, r, theta); };
+    auto sum = [](const char* a, const char* b) {
+        return alg_create_binary(TAG_PLUS, castest::Sym(a), castest::Sym(b));
+    };
+    struct Case {
+        alg_expr_node* tree;
+        const char* text;
+    } cases[] = {
+        {polar(castest::Sym("r"), castest::Sym("t")), "r" ANGLE "t"},
+        {polar(sum("a", "b"), castest::Sym("t")), "(a+b)" ANGLE "t"},
+        {polar(castest::Sym("r"), sum("a", "b")), "r" ANGLE "(a+b)"},
+        {polar(castest::Sym("r"), alg_create_binary(TAG_TIMES, castest::Sym("a"), castest::Sym("b"))),
+         "r" ANGLE "a" "\xEE\x92" "b"},
+        {alg_create_binary(TAG_TIMES, castest::Sym("x"), polar(castest::Sym("r"), castest::Sym("t"))),
+         "x" "\xEE\x92" "(r" ANGLE "t)"},
+        {alg_create_binary(TAG_POWER, polar(castest::Sym("r"), castest::Sym("t")), alg_from_short(2)),
+         "(r" ANGLE "t)^2"},
+        {alg_create_unary(TAG_UNARY_MINUS, polar(castest::Sym("r"), castest::Sym("t"))), "-(r" ANGLE "t)"},
+        {alg_create_binary(TAG_PLUS, alg_from_short(1), polar(castest::Sym("r"), castest::Sym("t"))),
+         "1+r" ANGLE "t"},
+    };
+    for (Case& c : cases) {
+        const int length = alg_ex_string_length(c.tree);
+        std::string text(static_cast<size_t>(length) + 1, '\0');
+        alg_ex_as_string(c.tree, text.data());
+        text.resize(static_cast<size_t>(length));
+        EXPECT_EQ(text, c.text);
+        // Read back without evaluating: the same tree.
+        alg_expr_node* back = nullptr;
+        int position = 0;
+        ASSERT_EQ(extern_parseEx(text.c_str(), &back, std::malloc, EXTERN_PARSE_NATURAL, &position, 1), 0) << text;
+        EXPECT_EQ(WithoutParentheses(castest::Text(back)), castest::Text(c.tree)) << text;
+        extern_delete(back, std::free);
+        alg_delete(c.tree);
+    }
 }
 
 #undef DEG
@@ -138,5 +215,6 @@ TEST_F(AngleMarksTest, InfixPolarForm) {
 #undef I
 #undef ANGLE
 #undef ARCTAN
+#undef PI
 
 } // namespace
