@@ -7,6 +7,7 @@
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/SignTests.h"
 #include "cas/algebra/TrigConversions.h"
+#include "cas/calculus/Derivative.h"
 #include "cas/calculus/CoefficientListTests.h"
 #include "cas/calculus/DiracDelta.h"
 #include "cas/commands/TransformHelpers.h"
@@ -391,6 +392,120 @@ alg_expr_node* fo_pair(alg_expr_node* g, const FoContext& x) {
     return alg_evaluate(alg_reset_all_evalated(body));
 }
 
+// 1/(c₁t + c₀)^α, α > 0 real: by the residue above or below the line,
+// with σ the side of the pole (the sign of im(c₀/c₁); 0 on the line).
+alg_expr_node* fo_power_denominator(alg_expr_node* g, const FoContext& x) {
+    if (g->tag != TAG_POWER || g->count != 2) return nullptr;
+    alg_expr_node* alpha = alg_evaluate(fo_times(alg_minus_one(), fo_c(alg_operand(g, 2))));
+    alg_expr_node *c1 = nullptr, *c0 = nullptr;
+    if (fo_holds(alpha, x.t) || alg_type_is_present(alpha, TAG_ABS) || !fo_is_real(alpha) || fo_sign(alpha) != 1 ||
+        !fo_linear(g->first, x.t, &c1, &c0)) {
+        alg_delete(alpha);
+        return nullptr;
+    }
+    alg_expr_node* pole = alg_evaluate(fo_div(fo_c(c0), fo_c(c1)));
+    alg_expr_node* im = alg_apply_unary_tag(TAG_IM, fo_c(pole));
+    const int side = fo_sign(im);
+    alg_delete(im);
+    if (side == 3) {
+        for (alg_expr_node* e : {alpha, c1, c0, pole}) alg_delete(e);
+        return nullptr;
+    }
+    alg_delete(g);
+    alg_delete(c0);
+    const int sigma = side == 1 ? 1 : side == 2 ? -1 : 0;
+    alg_expr_node* bw = fo_times(fo_c(x.c->b), fo_c(x.w));
+    alg_expr_node* steps = fo_minus(fo_times(alg_num(1 - sigma), fo_unary(TAG_HEAVISIDE, fo_c(bw))),
+                                    fo_times(alg_num(1 + sigma), fo_unary(TAG_HEAVISIDE, fo_times(alg_minus_one(), fo_c(bw)))));
+    alg_expr_node* shift = fo_exp(fo_times(alg_minus_one(), fo_times(fo_ibw(*x.c, x.w), pole)));
+    alg_expr_node* rise = fo_pow(fo_times(alg_i(), bw), fo_minus(fo_c(alpha), alg_one()));
+    alg_expr_node* scale = fo_times(fo_times(alg_pi(), alg_i()), fo_k(*x.c));
+    alg_expr_node* r = fo_div(fo_times(fo_times(scale, rise), fo_times(shift, steps)),
+                              fo_times(fo_unary(TAG_GAMMA, fo_c(alpha)), fo_pow(c1, fo_c(alpha))));
+    alg_delete(alpha);
+    return r;
+}
+
+bool fo_transformed(const alg_expr_node* r) {
+    return r && !alg_type_is_present3(r, TAG_FOURIER, TAG_INVFOURIER, TAG_INTEGRAL);
+}
+
+// f·δ(w - c) products of each term of a sum sifted to f(c)·δ(w - c).
+alg_expr_node* fo_sift(alg_expr_node* r, const alg_expr_node* w) {
+    if (!alg_type_is_present(r, TAG_DELTA)) return r;
+    r = alg_expand(r);
+    if (r->tag != TAG_PLUS) {
+        alg_expr_node* s = alg_delta_simplify_delta_product(r, w);
+        alg_delete(r);
+        return alg_evaluate(s);
+    }
+    alg_expr_node* sum = alg_zero();
+    for (int i = 1; i <= r->count; ++i) sum = fo_plus(sum, alg_evaluate(alg_delta_simplify_delta_product(alg_operand(r, i), w)));
+    alg_delete(r);
+    return sum;
+}
+
+// dⁿG/dwⁿ; left standing when G is itself an unresolved transform.
+alg_expr_node* fo_nth_derivative(const alg_expr_node* G, const alg_expr_node* w, int n) {
+    if (n == 0) return alg_copy(G);
+    if (!fo_transformed(G)) {
+        alg_expr_node* d = alg_create_tagged(TAG_DIFF, 0);
+        alg_append(d, alg_copy(G));
+        alg_append(d, alg_copy(w));
+        alg_append(d, alg_num(n));
+        d->flags = static_cast<uint8_t>((d->flags | ALG_FINAL) & ~ALG_NUMERIC);
+        return d;
+    }
+    alg_expr_node* d = alg_copy(G);
+    for (int i = 0; i < n; ++i) d = alg_evaluate(alg_derivative(d, w));
+    return d;
+}
+
+// P(t)·g(t) with P a polynomial: Σ cₙ·(-i/b)ⁿ·dⁿG/dwⁿ, G the transform of g.
+alg_expr_node* fo_polynomial_times(alg_expr_node* g, const FoContext& x) {
+    if (g->tag != TAG_TIMES || x.w->tag != TAG_SYMBOL) return nullptr;
+    alg_expr_node* P = alg_one();
+    alg_expr_node* rest = alg_one();
+    for (int i = 1; i <= g->count; ++i) {
+        const alg_expr_node* f = alg_operand(g, i);
+        alg_expr_node* c[8];
+        const bool poly = fo_holds(f, x.t) && fo_poly(f, x.t, 7, c);
+        if (poly) fo_free(c, 8);
+        if (poly) P = fo_times(P, fo_c(f));
+        else rest = fo_times(rest, fo_c(f));
+    }
+    alg_expr_node* c[8];
+    const bool ok = fo_holds(P, x.t) && fo_holds(rest, x.t) && fo_poly(P, x.t, 7, c);
+    alg_delete(P);
+    if (!ok) {
+        alg_delete(rest);
+        return nullptr;
+    }
+    alg_expr_node* G = fo_top(rest, x);
+    alg_delete(g);
+    alg_expr_node* step = fo_div(fo_times(alg_minus_one(), alg_i()), fo_c(x.c->b));
+    alg_expr_node* sum = alg_zero();
+    for (int n = 0; n < 8; ++n) {
+        if (alg_is_zero_in_this_mode(c[n])) continue;
+        sum = fo_plus(sum, fo_times(fo_times(fo_c(c[n]), fo_pow(fo_c(step), alg_num(n))), fo_nth_derivative(G, x.w, n)));
+    }
+    alg_delete(step);
+    alg_delete(G);
+    fo_free(c, 8);
+    return fo_transformed(sum) ? fo_sift(sum, x.w) : sum;
+}
+
+// ln(u) or log(u): the transform D of its derivative, divided by -i·b·w.
+alg_expr_node* fo_logarithm(alg_expr_node* g, const FoContext& x) {
+    alg_expr_node* D = fo_top(alg_evaluate(alg_derivative(alg_copy(g), x.t)), x);
+    if (!fo_transformed(D)) {
+        alg_delete(D);
+        return nullptr;
+    }
+    alg_delete(g);
+    return fo_div(D, fo_times(alg_minus_one(), fo_ibw(*x.c, x.w)));
+}
+
 alg_expr_node* fo_rule(alg_expr_node* g, const FoContext& x) {
 
     alg_expr_node* r = nullptr;
@@ -400,6 +515,8 @@ alg_expr_node* fo_rule(alg_expr_node* g, const FoContext& x) {
         if (!r) r = fo_gaussian(g, x);
         if (!r) r = fo_polynomial(g, x);
         if (!r) r = fo_two_sided(g, x);
+        if (!r) r = fo_polynomial_times(g, x);
+        if (!r) r = fo_power_denominator(g, x);
         if (!r) r = fo_quadratic_denominator(g, x);
         if (!r) r = fo_step_exponential(g, x);
         break;
@@ -414,6 +531,10 @@ alg_expr_node* fo_rule(alg_expr_node* g, const FoContext& x) {
         break;
     case TAG_SIGNUM:
         r = fo_signum(g, x);
+        break;
+    case TAG_LN:
+    case TAG_LOG:
+        r = fo_logarithm(g, x);
         break;
     case TAG_DIFF:
         r = fo_derivative(g, x);
@@ -464,6 +585,58 @@ alg_expr_node* fo_modulation(alg_expr_node** g, const FoContext& x) {
     return kappa;
 }
 
+// The argument slot of a function node the scaling steps may rewrite (a
+// user function's first argument); null for any other node.
+alg_expr_node** fo_argument_slot(alg_expr_node* g, bool similarity) {
+    if (!g || alg_is_leaf(g) || g->count < 1) return nullptr;
+    if (g->tag == TAG_USERFUNC) {
+        alg_expr_node* args = g->count >= 2 ? g->rest->operand : nullptr;
+        return args && !alg_is_leaf(args) && args->count >= 1 ? &args->first : nullptr;
+    }
+    const bool function = (g->tag >= TAG_ABS && g->tag <= TAG_ARCTANH) || g->tag == TAG_HEAVISIDE ||
+                          g->tag == TAG_DELTA || g->tag == TAG_GAMMA;
+    if (!function) return nullptr;
+    if (similarity && (g->tag == TAG_ABS || g->tag == TAG_LN || g->tag == TAG_LOG || g->tag == TAG_HEAVISIDE))
+        return nullptr;
+    return &g->first;
+}
+
+// g(α·t), α real other than ±1: g(t)/|α| with w' divided by α.
+alg_expr_node* fo_similarity(alg_expr_node** g, const FoContext& x, alg_expr_node** wprime) {
+    alg_expr_node** slot = fo_argument_slot(*g, true);
+    alg_expr_node *l1, *l0;
+    if (!slot || !fo_linear(*slot, x.t, &l1, &l0)) return alg_one();
+    const bool ok = alg_is_zero_in_this_mode(l0) && fo_is_real(l1) && fo_sign(l1) != 3 &&
+                    !alg_is_numeric_one(l1) && !alg_is_numeric_minus_one(l1);
+    alg_delete(l0);
+    if (!ok) {
+        alg_delete(l1);
+        return alg_one();
+    }
+    alg_delete(*slot);
+    *slot = alg_copy(x.t);
+    *g = alg_evaluate(alg_reset_all_evalated(*g));
+    *wprime = fo_div(*wprime, fo_c(l1));
+    return fo_div(alg_one(), fo_abs(l1));
+}
+
+// g(α·t + β), α > 0 real, β ≠ 0: g(α·t) times e^(-i·b·w·β/α).
+alg_expr_node* fo_time_shift(alg_expr_node** g, const FoContext& x) {
+    if ((*g) && (*g)->tag == TAG_SIGNUM) return alg_one();
+    alg_expr_node** slot = fo_argument_slot(*g, false);
+    alg_expr_node *l1, *l0;
+    if (!slot || !fo_linear(*slot, x.t, &l1, &l0)) return alg_one();
+    if (alg_is_zero_in_this_mode(l0) || !fo_is_real(l1) || fo_sign(l1) != 1) {
+        alg_delete(l1);
+        alg_delete(l0);
+        return alg_one();
+    }
+    alg_delete(*slot);
+    *slot = fo_times(fo_c(l1), fo_c(x.t));
+    *g = alg_evaluate(alg_reset_all_evalated(*g));
+    return fo_exp(fo_times(alg_minus_one(), fo_div(fo_times(fo_ibw(*x.c, x.w), l0), l1)));
+}
+
 alg_expr_node* fo_term(alg_expr_node* f, const FoContext& x) {
     CASBreakCheck0();
     alg_expr_node* rest = f;
@@ -472,20 +645,16 @@ alg_expr_node* fo_term(alg_expr_node* f, const FoContext& x) {
         alg_delete(rest);
         return fo_times(constant, fo_rule(alg_one(), x));
     }
+    // w' = w + κ/b for the modulating factors, then divided by the scale.
     alg_expr_node* kappa = fo_modulation(&rest, x);
-    alg_expr_node* more = alg_extract_constants_from_product(&rest, x.t);
-    constant = fo_times(constant, more);
-    alg_expr_node* r;
-    if (alg_is_zero_in_this_mode(kappa)) {
-        r = fo_rule(rest, x);
-    } else {
-        r = fo_rule(rest, x);
-        // w → w + κ/b.
-        alg_expr_node* shifted = fo_plus(fo_c(x.w), fo_div(fo_c(kappa), fo_c(x.c->b)));
-        alg_safe_subst_and_eval(&r, x.w, shifted);
-        alg_delete(shifted);
-    }
-    alg_delete(kappa);
+    alg_expr_node* wprime = fo_plus(fo_c(x.w), fo_div(kappa, fo_c(x.c->b)));
+    constant = fo_times(constant, alg_extract_constants_from_product(&rest, x.t));
+    constant = fo_times(constant, fo_similarity(&rest, x, &wprime));
+    alg_expr_node* shift = fo_time_shift(&rest, x);
+    constant = fo_times(constant, alg_extract_constants_from_product(&rest, x.t));
+    alg_expr_node* r = fo_times(fo_rule(rest, x), shift);
+    if (!alg_are_same(wprime, x.w)) alg_safe_subst_and_eval(&r, x.w, wprime);
+    alg_delete(wprime);
     return fo_times(constant, r);
 }
 

@@ -50,6 +50,34 @@ TEST_F(FourierTest, ShiftedStepTimesExponential) {
         CplxMode);
 }
 
+// Guards the rows built from other transforms: a polynomial factor as
+// derivatives of the rest's transform (the deltas of 1/(t²+1) cancelling),
+// a power of a linear denominator by the side of its pole, the logarithm
+// through its derivative, and the scaling and shift of a function's
+// argument, also where the function itself has no rule.
+TEST_F(FourierTest, RowsBuiltFromOtherTransforms) {
+    ExpectShown(
+        {
+            {"fourier(t*" E "^(-t^2),t,w,0)", "2^(1/2)·w·e^(-w^2/4)·i/4"},
+            {"fourier(t^2*" E "^(-t^2),t,w,0)", "-2^(1/2)·w^2·e^(-w^2/4)/8+2^(1/2)·e^(-w^2/4)/4"},
+            {"fourier(t/(t^2+1),t,w,0)",
+             "-heaviside(-w)·e^w·(2·pi)^(1/2)·i/2+heaviside(w)·e^(-w)·(2·pi)^(1/2)·i/2"},
+            {"fourier(1/t,t,w,0)", "(heaviside(w)-heaviside(-w))·(2·pi)^(1/2)·i/2"},
+            {"fourier(1/(2t+1),t,w,0)", "(heaviside(w)-heaviside(-w))·e^(-w·i/2)·(2·pi)^(1/2)·i/4"},
+            {"fourier(1/(t-" I "),t,w,0)", "heaviside(w)·e^(-w)·(2·pi)^(1/2)·i"},
+            {"fourier(1/t^2,t,w,0)", "-w·(heaviside(w)-heaviside(-w))·(2·pi)^(1/2)/2"},
+            {"fourier(ln(abs(t)),t,w,0)", "-(heaviside(w)-heaviside(-w))·(2·pi)^(1/2)/(2·w)"},
+            {"fourier(sin(t)/t,t,w,0)",
+             "(heaviside(w+1)-heaviside(-w-1))·(2·pi)^(1/2)/4-(heaviside(w-1)-heaviside(-w+1))·(2·pi)^(1/2)/4"},
+            {"fourier(f(2t),t,w,0)", INTEGRAL "(e^(t·w·i/2)·f(t),t,-inf,inf)/(4·(pi/2)^(1/2))"},
+            {"fourier(f(t-1),t,w,0)", INTEGRAL "(e^(t·w·i)·f(t),t,-inf,inf)·e^(w·i)/(2·(pi/2)^(1/2))"},
+            {"fourier(t*f(t),t,w,0)", "-diff(" INTEGRAL "(e^(t·w·i)·f(t),t,-inf,inf)/(2·(pi/2)^(1/2)),w,1)·i"},
+        },
+        CplxMode);
+    // The inverse reads the same rows with (a, b) negated.
+    ExpectShown({{"invFourier(1/w,w,t,0)", "-(heaviside(t)-heaviside(-t))·(2·pi)^(1/2)·i/2"}}, CplxMode);
+}
+
 // Guards the five conventions, the set-up's default, and the inverse.
 TEST_F(FourierTest, ConventionsAndInverse) {
     ExpectShown(
