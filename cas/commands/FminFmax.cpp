@@ -16,6 +16,7 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumericKernelHooks.h"
 #include "cas/kernel/Protection.h"
+#include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
@@ -164,6 +165,9 @@ alg_expr_node* alg_fmin_fmax_top(alg_expr_node* node, int isMin) {
         alg_delete(start);
         alg_delete(end);
     });
+    // The solves inside number their families from 1; the families of the
+    // answer continue from the counter as it was.
+    const int counter = get_nconst_number();
     alg_expr_node* result = nullptr;
     if (!alg_is_present(held, f) && !alg_are_same(held, f)) {
         // Constant: its value at every x.
@@ -173,8 +177,10 @@ alg_expr_node* alg_fmin_fmax_top(alg_expr_node* node, int isMin) {
         alg_append(result, alg_create_binary_nonnumber(TAG_EQUAL, alg_copy(held), alg_copy(held)));
     } else if (n != 5) {
         result = alg_fmin_fmax_exact(f, held, start, end, isMin);
+        if (result) alg_fmin_fmax_renumber(result, counter);
     }
     if (!result) {
+        set_nconst_number(counter);
         result = alg_numeric_fmin_fmax(alg_copy(f), held, start, end, precision, isMin);
         // The search's "Can't Solve!" leaves the expression as the answer.
         if (result->tag == TAG_ERROR && alg_contains_error_number(result, 27)) {

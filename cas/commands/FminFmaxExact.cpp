@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/ExpressionCompare.h"
@@ -21,8 +22,10 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/kernel/Variables.h"
 #include "cas/solve/Solve.h"
 #include "numbers/Cal.h"
 #include "numbers/DoubleBackend.h"
@@ -570,4 +573,69 @@ alg_expr_node* alg_fmin_fmax_exact(const alg_expr_node* f, const alg_expr_node* 
     alg_expr_node* r = fx_result(value, where, x, isMin);
     alg_delete(value);
     return r;
+}
+
+namespace {
+
+constexpr int kFxLastConstn = 256;
+
+int fx_constn_number(const alg_expr_node* c) {
+    return c && c->count >= 1 && c->first && c->first->tag == TAG_INTEGER ? alg_number(c->first) : -1;
+}
+
+void fx_collect_constn(const alg_expr_node* e, std::vector<int>& numbers) {
+    if (!e || alg_is_leaf(e)) return;
+    if (e->tag == TAG_CONSTN) {
+        const int n = fx_constn_number(e);
+        if (n > 0 && std::find(numbers.begin(), numbers.end(), n) == numbers.end()) numbers.push_back(n);
+        return;
+    }
+    for (int i = 1; i <= e->count; ++i) fx_collect_constn(alg_operand(e, i), numbers);
+}
+
+void fx_rename_constn(alg_expr_node* e, const std::vector<int>& from, const std::vector<int>& to) {
+    if (!e || alg_is_leaf(e)) return;
+    if (e->tag == TAG_CONSTN) {
+        const int n = fx_constn_number(e);
+        for (size_t i = 0; i < from.size(); ++i) {
+            if (from[i] != n) continue;
+            alg_expr_node* old = e->first;
+            alg_set_expression_element(e, 0, alg_from_short(static_cast<int16_t>(to[i])));
+            alg_delete(old);
+            break;
+        }
+        return;
+    }
+    for (int i = 1; i <= e->count; ++i) fx_rename_constn(alg_operand(e, i), from, to);
+}
+
+} // namespace
+
+void alg_fmin_fmax_renumber(alg_expr_node* result, int counter) {
+    if (!result || result->tag != TAG_LIST || !alg_type_is_present(result, TAG_CONSTN)) return;
+    if (counter < 1) counter = 1;
+    if (counter > kFxLastConstn) counter -= kFxLastConstn;
+    std::vector<int> from;
+    for (int i = 2; i <= result->count; ++i) fx_collect_constn(alg_operand(result, i), from);
+    if (from.empty()) return;
+    auto key = [counter](int n) { return n < counter ? n + kFxLastConstn : n; };
+    std::sort(from.begin(), from.end(), [&](int a, int b) { return key(a) < key(b); });
+    std::vector<int> to;
+    for (size_t i = 0; i < from.size(); ++i) {
+        int n = counter + static_cast<int>(i);
+        if (n > kFxLastConstn) n -= kFxLastConstn;
+        to.push_back(n);
+    }
+    for (int i = 2; i <= result->count; ++i) {
+        alg_expr_node* point = alg_operand(result, i);
+        fx_rename_constn(point, from, to);
+        // The renamed parameters may sort differently within the point.
+        if (point->tag == TAG_EQUAL && point->count == 2) {
+            alg_expr_node* side = alg_operand(point, 2);
+            alg_set_expression_element(point, 1, alg_evaluate(alg_reset_all_evalated(side)));
+        }
+    }
+    int next = counter + static_cast<int>(from.size());
+    if (next > kFxLastConstn) next -= kFxLastConstn;
+    set_nconst_number(next);
 }

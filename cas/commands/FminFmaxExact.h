@@ -17,3 +17,9 @@ alg_expr_node* alg_fmin_fmax_exact(const alg_expr_node* f, const alg_expr_node* 
 // and both sides of an and). Others are ignored.
 void alg_reset_st_and_end(const alg_expr_node* relation, const alg_expr_node* x, alg_expr_node** start,
                           alg_expr_node** end);
+// The integer constants of the families in result (an fMin/fMax list,
+// changed in place) renumbered from counter, the counter remembered when
+// the command began: their distinct numbers in ascending order, one below
+// the counter counting as 256 more, become counter, counter + 1, ...
+// (1 following 256). The counter is left past the last one.
+void alg_fmin_fmax_renumber(alg_expr_node* result, int counter);

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "cas/commands/FminFmaxExact.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/Tags.h"
+#include "cas/support/CasTestText.h"
 #include "cas/support/EntryFixture.h"
 
 using FminFmaxTest = EntryTest;
@@ -38,6 +44,32 @@ TEST_F(FminFmaxTest, PeriodicConditionsAndSymbols) {
         {"fMin(a*x^2+b*x+c,x)", "(#75 (list (#70 MinValue (+ c (* -1/4 (^ b 2) (^ a -1)))) (#70 x (* -1/2 b (^ a -1)))) (#72 a 0))", "(#75 (list (#70 MinValue (+ c (* -1/4 (^ b 2) (^ a -1)))) (#70 x (* -1/2 b (^ a -1)))) (#72 a 0))"},
         {"fMax(a*x^2,x)", "(#75 (list (#70 MaxValue 0) (#70 x 0)) (#71 a 0))", "(#75 (list (#70 MaxValue 0) (#70 x 0)) (#71 a 0))"},
     });
+}
+
+// Guards the numbering of the families' integer constants: each command's
+// solves number from 1, and the answer continues from the calculation's
+// counter, so two families in one calculation stay apart.
+TEST_F(FminFmaxTest, FamilyConstantsContinueTheCounter) {
+    EXPECT_EQ(Entry("{fMin(sin(x),x),fMax(sin(x),x)}"),
+              "(list (list (#70 MinValue -1) (#70 x (+ (* 2 (#98 1) pi) (* -1/2 pi)))) "
+              "(list (#70 MaxValue 1) (#70 x (+ (* 2 (#98 2) pi) (* 1/2 pi)))))");
+    EXPECT_EQ(Entry("{solve(sin(x)=0,x),fMin(cos(x),x)}"),
+              "(list (list (#70 x (* (#98 1) pi))) (list (#70 MinValue -1) (#70 x (+ (* 2 (#98 2) pi) pi))))");
+}
+
+// Guards the wrap of the renumbering: numbers below the counter count as
+// 256 more, so they follow the others, and 1 follows 256.
+TEST_F(FminFmaxTest, RenumberingWrapsAfter256) {
+    auto constn = [](int n) { return alg_create_unary_nonnumber(TAG_CONSTN, alg_from_short(static_cast<int16_t>(n))); };
+    alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
+    alg_append(list, alg_create_binary_nonnumber(TAG_EQUAL, exCreateSymbol("MinValue"), alg_zero()));
+    alg_append(list, alg_create_binary_nonnumber(TAG_EQUAL, exCreateSymbol("x"), constn(1)));
+    alg_append(list, alg_create_binary_nonnumber(TAG_EQUAL, exCreateSymbol("x"), constn(3)));
+    alg_append(list, alg_create_binary_nonnumber(TAG_EQUAL, exCreateSymbol("y"), constn(1)));
+    alg_fmin_fmax_renumber(list, 256);
+    EXPECT_EQ(castest::Text(list), "(list (#70 MinValue 0) (#70 x (#98 256)) (#70 x (#98 1)) (#70 y (#98 256)))");
+    EXPECT_EQ(get_nconst_number(), 2);
+    alg_delete(list);
 }
 
 // Guards the boundaries of the domain as candidates: roots, logarithms and
