@@ -36,6 +36,17 @@ double fe_tvm(double i, double n, double pv, double pmt, double fv, int timing) 
     return pv + pmt * (1 + i * timing) * (1 - v) / i + fv * v;
 }
 
+// As fe_tvm, with a non-integer n split into an odd first period of
+// Frac(n), over which PV grows by compound or simple interest, and Intg(n)
+// full periods of payments; the odd-period setting off keeps n whole.
+double fe_tvm_odd(double i, double n, double pv, double pmt, double fv, int timing, int odd) {
+    const double whole = std::floor(n);
+    if (odd == fin::kOddOff || whole == n || i == 0) return fe_tvm(i, n, pv, pmt, fv, timing);
+    const double part = n - whole;
+    const double grow = odd == fin::kOddSimple ? 1 + i * part : std::pow(1 + i, part);
+    return fe_tvm(i, whole, pv * grow, pmt, fv, timing);
+}
+
 // A root of f between lo and hi by bisection once a sign change is found
 // on a grid; false when none is.
 template <typename F> bool fe_solve(F f, double lo, double hi, double* root) {
@@ -181,10 +192,18 @@ int simp_calc_sfv(double* result, double days, double rate, int dayBasis, double
 }
 
 int comp_calc_main(int selector, double* result, double n, double rate, double pv, double pmt, double fv,
-                   double perYear, double compoundsPerYear, int timing, int /*oddPeriod*/) {
+                   double perYear, double compoundsPerYear, int timing, int oddPeriod) {
     if (int e = fe_check_periods(perYear, compoundsPerYear)) return e;
     const int S = timing == fin::kPaymentBegin ? 1 : 0;
     const double i = fe_period_rate(rate, perYear, compoundsPerYear);
+    // The balance is linear in PV, PMT and FV: each unknown is the others'
+    // sum over its own coefficient.
+    auto tvm = [&](double r, double pv_, double pmt_, double fv_) {
+        return fe_tvm_odd(r, n, pv_, pmt_, fv_, S, oddPeriod);
+    };
+    auto solveFor = [&](double coefficient, double others) {
+        return coefficient == 0 ? kFeDomain : fe_finish(result, -others / coefficient);
+    };
     switch (selector) {
     case 33: { // N
         if (i == 0) return pmt == 0 ? kFeDomain : fe_finish(result, -(pv + fv) / pmt);
@@ -194,21 +213,14 @@ int comp_calc_main(int selector, double* result, double n, double rate, double p
         return fe_finish(result, std::log(q) / std::log(1 + i));
     }
     case 34: { // I%: the per-period rate first, then the nominal rate
-        auto f = [&](double r) { return fe_tvm(r, n, pv, pmt, fv, S); };
+        auto f = [&](double r) { return tvm(r, pv, pmt, fv); };
         double r = 0;
         if (!fe_solve(f, -0.99, 1.0, &r) && !fe_solve(f, 1.0, 100.0, &r)) return kFeDomain;
         return fe_finish(result, compoundsPerYear * (std::pow(1 + r, perYear / compoundsPerYear) - 1) * 100);
     }
-    case 35: return fe_finish(result, pv - fe_tvm(i, n, pv, pmt, fv, S));
-    case 36: {
-        const double unit = fe_tvm(i, n, 0, 1, 0, S);
-        if (unit == 0) return kFeDomain;
-        return fe_finish(result, -fe_tvm(i, n, pv, 0, fv, S) / unit);
-    }
-    case 37: {
-        const double v = i == 0 ? 1 : std::pow(1 + i, -n);
-        return fe_finish(result, -fe_tvm(i, n, pv, pmt, 0, S) / v);
-    }
+    case 35: return solveFor(tvm(i, 1, 0, 0), tvm(i, 0, pmt, fv));
+    case 36: return solveFor(tvm(i, 0, 1, 0), tvm(i, pv, 0, fv));
+    case 37: return solveFor(tvm(i, 0, 0, 1), tvm(i, pv, pmt, 0));
     case 38: return fe_finish(result, i * 100);
     default: return kFeDomain;
     }

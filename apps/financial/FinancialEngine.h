@@ -18,6 +18,8 @@ constexpr int kAnnual = 0, kSemiAnnual = 1;
 constexpr int kIntervalDate = 0, kIntervalTerm = 1;
 constexpr int kProfitAmount = 0, kProfitRatio = 1;
 constexpr int kQuantity = 0, kSales = 1;
+// How a non-integer number of periods treats its fractional first period.
+constexpr int kOddCompound = 0, kOddSimple = 1, kOddOff = 2;
 
 } // namespace fin
 

@@ -44,6 +44,37 @@ TEST(FinancialEngine, CompoundInterestSolvesEveryUnknownBack) {
     EXPECT_EQ(comp_calc_main(33, &r, 0, 5, -1000, 0, 2000, 10000, 1, 0, 2), 16);
 }
 
+// Guards the odd first period of a non-integer N: PV grows over Frac(N) by
+// compound or simple interest before Intg(N) full periods of payments;
+// "off" keeps N whole. Every unknown solves back under each setting.
+TEST(FinancialEngine, OddPeriodOfANonIntegerN) {
+    const double g = std::pow(1.1, 2.5);
+    struct Row {
+        int odd;
+        double pmt, fv;
+    } rows[] = {
+        {fin::kOddOff, 0, 1000 * g},
+        {fin::kOddCompound, 0, 1000 * g},
+        {fin::kOddSimple, 0, 1000 * 1.05 * 1.21},
+        {fin::kOddOff, -100, 1000 * g + 100 * (g - 1) / 0.1},
+        {fin::kOddCompound, -100, 1000 * g + 100 * (1.21 - 1) / 0.1},
+        {fin::kOddSimple, -100, 1000 * 1.05 * 1.21 + 100 * (1.21 - 1) / 0.1},
+    };
+    for (const Row& row : rows) {
+        const double v[5] = {2.5, 10, -1000, row.pmt, row.fv};
+        double r = 0;
+        ASSERT_EQ(comp_calc_main(37, &r, v[0], v[1], v[2], v[3], 0, 1, 1, 0, row.odd), 0);
+        EXPECT_NEAR(r, row.fv, 1e-7) << "odd " << row.odd << " pmt " << row.pmt;
+        for (int unknown = 1; unknown < 5; ++unknown) {
+            if (unknown == 3 && row.pmt == 0) continue;
+            double given[5];
+            for (int k = 0; k < 5; ++k) given[k] = k == unknown ? 0 : v[k];
+            ASSERT_EQ(comp_calc_main(33 + unknown, &r, given[0], given[1], given[2], given[3], given[4], 1, 1, 0, row.odd), 0);
+            EXPECT_NEAR(r, v[unknown], 1e-6 * (1 + std::fabs(v[unknown]))) << "odd " << row.odd << " unknown " << unknown;
+        }
+    }
+}
+
 // Guards the cash flows: the internal rate makes the net present value 0,
 // the future value is the present value carried forward, and the payback
 // period falls where the discounted sum turns.
