@@ -18,3 +18,12 @@ int NumberFormatFromIndex(int index, int* format, int* digits) {
     }
     return index >= 23 ? 1 : 0;
 }
+
+int IndexFromNumberFormat(int format, int digits) {
+    switch (format) {
+    case 0: return digits == 1 ? 1 : 2;
+    case 1: return digits + 3;
+    case 2: return digits + 13;
+    default: return 0;
+    }
+}
