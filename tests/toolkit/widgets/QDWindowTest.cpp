@@ -31,6 +31,8 @@ int countQueued(kittest::Toolkit& kit, unsigned short type, unsigned short* data
 // one announces nothing.
 TEST(SetupCommands, OkAnnouncesOnceDismissedNever) {
     FrameKit kit;
+    // The stand-in in place of the dialogs the program installs.
+    const SetupDialogRunner installed = SetSetupDialogRunner(nullptr);
     struct Case {
         unsigned short command;
         int ending;
@@ -57,6 +59,7 @@ TEST(SetupCommands, OkAnnouncesOnceDismissedNever) {
     EXPECT_EQ(countQueued(kit, 3841, &data), 1);
     EXPECT_EQ(data, 1911);
     SetSetupDialogStandInResult(1003);
+    SetSetupDialogRunner(installed);
 }
 
 // Two announcements in a row leave one message, with the second code.

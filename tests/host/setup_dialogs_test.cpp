@@ -1,0 +1,241 @@
+// The set-up dialogs in the running program: Main's set-up menu opens the
+// basic format dialog, Degree is picked and Set pressed through the
+// desktop's pointer, and Main's status bar then shows "Deg" on the LCD.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <functional>
+#include <string>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "apps/main/RUNCASModuleWindow.h"
+#include "apps/system/setup/SETupBFMain.h"
+#include "runtime/AppTable.h"
+#include "runtime/HandOver.h"
+#include "system/SetupFlags.h"
+#include "toolkit/kit/KitColor.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/L16Screen.h"
+#include "toolkit/kit/KitTextButton.h"
+#include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace setup_dialogs_test {
+
+using hosttest::WaitWithEvents;
+
+// The first visible thing below t (t included) that satisfies want.
+KitThing* FindVisible(KitThing* t, const std::function<bool(KitThing*)>& want) {
+    for (KitThing* c = t ? t->first : nullptr; c; c = c->next) {
+        if (!c->IsVisible())
+            continue;
+        if (want(c))
+            return c;
+        if (KitThing* f = FindVisible(c, want))
+            return f;
+    }
+    return nullptr;
+}
+
+// Runs f on the calculator's widgets while the calculator is parked; the
+// rectangle f answers, empty when it found nothing.
+KitRect Parked(const std::function<KitRect(KitPresentationManager*)>& f) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation())
+        return KitRect();
+    return f(KitThing::Presentation());
+}
+
+bool Found(const KitRect& r) { return r.right > r.left && r.bottom > r.top; }
+
+KitPoint Centre(const KitRect& r) {
+    return KitPoint(static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
+}
+
+RUNCASModuleWindow* MainWindow(KitPresentationManager* pm) {
+    for (KitThing* t = pm->first; t; t = t->next)
+        if (auto* frame = dynamic_cast<QDMainFrame*>(t))
+            if (auto* main = dynamic_cast<RUNCASModuleWindow*>(frame->ActiveWindow()))
+                return main;
+    return nullptr;
+}
+
+SETupBFMain* OpenDialog(KitPresentationManager* pm) {
+    for (KitThing* t = pm->first; t; t = t->next)
+        if (auto* d = dynamic_cast<SETupBFMain*>(t))
+            return d;
+    return nullptr;
+}
+
+// The status bar field showing the angle unit, and the text it holds.
+KitPrompt* AngleField(KitPresentationManager* pm, std::string* text = nullptr) {
+    KitThing* bar = FindVisible(pm, [](KitThing* t) { return dynamic_cast<KitStatusBar*>(t) != nullptr; });
+    KitThing* field = FindVisible(bar, [](KitThing* t) {
+        auto* p = dynamic_cast<KitPrompt*>(t);
+        if (!p || !p->GetText())
+            return false;
+        const std::string s = p->GetText();
+        return s == "Rad" || s == "Deg" || s == "Gra";
+    });
+    auto* p = static_cast<KitPrompt*>(field);
+    if (p && text)
+        *text = p->GetText();
+    return p;
+}
+
+// Where the text stands on the LCD inside area, drawn dark in font: found
+// when every pixel of the text's glyphs is dark and every other pixel of
+// the glyphs' box light.
+bool LcdShowsText(const QImage& lcd, const KitRect& area, const char* text, KitFont* font) {
+    KitRect r(0, 0, 63, 39);
+    L16Screen pad(r);
+    std::fill(pad.Pixels(), pad.Pixels() + 64 * 40, static_cast<uint16_t>(0xFFFF));
+    KitColor ink(0x0000, 0xFFFF);
+    pad.DrawTextView(KitPoint(0, 0), text, ink, font, -1, r);
+    int w = 0, h = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (pad.Pixels()[y * 64 + x] == 0) {
+                w = std::max(w, x + 1);
+                h = std::max(h, y + 1);
+            }
+    if (w == 0)
+        return false;
+    for (int oy = area.top - 2; oy <= area.bottom + 2 - h + 1; ++oy)
+        for (int ox = area.left - 2; ox <= area.right + 2 - w + 1; ++ox) {
+            bool match = true;
+            for (int y = 0; y < h && match; ++y)
+                for (int x = 0; x < w && match; ++x) {
+                    const int lx = ox + x, ly = oy + y;
+                    if (lx < 0 || ly < 0 || lx >= lcd.width() || ly >= lcd.height()) {
+                        match = false;
+                        break;
+                    }
+                    const bool dark = qGray(lcd.pixel(lx, ly)) < 128;
+                    match = dark == (pad.Pixels()[y * 64 + x] == 0);
+                }
+            if (match)
+                return true;
+        }
+    return false;
+}
+
+class SetupDialogs : public host_test::OffscreenProgram {
+protected:
+    // A press, and the release once the calculator has handled it: an open
+    // list takes a press in two steps, which a release right behind it
+    // would overtake.
+    void slowTap(KitPoint p, const std::function<bool()>& pressed) {
+        const double scale = screen->width() / 320.0;
+        const QPointF at = screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale));
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && pressed(); }));
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &release);
+    }
+};
+
+TEST_F(SetupDialogs, BasicFormatDegreeShowsDegInMainsStatusBar) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    tap(KitPoint(30, 80));  // Main's icon on the launcher
+    ASSERT_TRUE(WaitWithEvents([] {
+        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 &&
+               Found(Parked([](KitPresentationManager* pm) {
+                   KitPrompt* f = MainWindow(pm) ? AngleField(pm) : nullptr;
+                   return f ? f->fullRect : KitRect();
+               }));
+    }));
+    std::string shown;
+    Parked([&](KitPresentationManager* pm) {
+        AngleField(pm, &shown);
+        return KitRect();
+    });
+    ASSERT_EQ(shown, "Rad");
+
+    // The set-up menu: the first menu of the LCD's menu bar.
+    const KitRect menu = Parked([](KitPresentationManager* pm) {
+        KitThing* bar = FindVisible(pm, [](KitThing* t) { return t->type == KitMenuBar::TypeBar; });
+        KitMenuButton* first = bar ? static_cast<KitMenuBar*>(bar)->FirstEntry() : nullptr;
+        return first ? first->fullRect : KitRect();
+    });
+    ASSERT_TRUE(Found(menu));
+    tap(Centre(menu));
+    KitRect item;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        item = Parked([](KitPresentationManager* pm) {
+            KitThing* t = FindVisible(pm, [](KitThing* c) { return c->id == 1911 && c->type != 0; });
+            return t ? t->fullRect : KitRect();
+        });
+        return IsInKitIdleFunction() == 1 && Found(item);
+    }));
+    tap(Centre(item));
+
+    // The dialog opens; its angle list opens and Degree is picked.
+    KitRect angle;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        angle = Parked([](KitPresentationManager* pm) {
+            SETupBFMain* d = OpenDialog(pm);
+            return d && d->AngleBox()->IsVisible() ? d->AngleBox()->fullRect : KitRect();
+        });
+        return IsInKitIdleFunction() == 1 && Found(angle);
+    }));
+    // The arrow at the right end opens the list.
+    tap(KitPoint(static_cast<short>(angle.right - 13), static_cast<short>(angle.top + 12)));
+    KitRect degree;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        degree = Parked([](KitPresentationManager* pm) {
+            SETupBFMain* d = OpenDialog(pm);
+            if (!d || !d->AngleBox()->isOpen)
+                return KitRect();
+            KitThing* e = FindVisible(d->AngleBox(), [](KitThing* t) {
+                auto* p = dynamic_cast<KitComboBoxItemPrompt*>(t);
+                return p && p->GetText() && std::string(p->GetText()) == "Degree";
+            });
+            return e ? e->fullRect : KitRect();
+        });
+        return IsInKitIdleFunction() == 1 && Found(degree);
+    }));
+    ASSERT_NO_FATAL_FAILURE(slowTap(Centre(degree), [] {
+        return Found(Parked([](KitPresentationManager* pm) {
+            SETupBFMain* d = OpenDialog(pm);
+            return d && d->AngleBox()->pressedItemId ? d->AngleBox()->fullRect : KitRect();
+        }));
+    }));
+    KitRect set;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        set = Parked([](KitPresentationManager* pm) {
+            SETupBFMain* d = OpenDialog(pm);
+            if (!d || d->AngleBox()->isOpen || SelectedIndex(d->AngleBox()) != 1)
+                return KitRect();
+            return d->SetButton() ? d->SetButton()->fullRect : KitRect();
+        });
+        return IsInKitIdleFunction() == 1 && Found(set);
+    }));
+    tap(Centre(set));
+
+    // Main's status bar reads "Deg" on the LCD once the change is drawn.
+    KitRect field;
+    KitFont* font = nullptr;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        std::string text;
+        field = Parked([&](KitPresentationManager* pm) {
+            KitPrompt* f = OpenDialog(pm) ? nullptr : AngleField(pm, &text);
+            font = f ? f->font : nullptr;
+            return f ? f->fullRect : KitRect();
+        });
+        return IsInKitIdleFunction() == 1 && text == "Deg" && LcdShowsText(lcd(), field, "Deg", font);
+    })) << "angle flag " << GetGSETUP_FLAG(2);
+    EXPECT_FALSE(LcdShowsText(lcd(), field, "Rad", font));  // the reading tells the units apart
+    EXPECT_EQ(GetGSETUP_FLAG(2), 0);
+}
+
+} // namespace setup_dialogs_test
