@@ -31,6 +31,8 @@ private:
 };
 
 inline SCReal Sq(const SCReal& x) { return x * x; }
+// A new function for an owner that takes it (a curve).
+inline Fn* F(std::function<SCReal(const SCReal&)> body) { return new Fn(std::move(body)); }
 
 class NumericTest : public ::testing::Test {
 protected:
