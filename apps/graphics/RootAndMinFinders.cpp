@@ -63,7 +63,9 @@ int MinBracketFinder::ScaleChangeDirection() { return curvatureDirection(values,
 int MinBracketFinder::BracketMin() {
     const SCReal s = plane::Int(sign);
     const SCReal p0 = values[0] * s, p1 = values[1] * s, p2 = values[2] * s;
-    return p1 > p0 && p1 > p2 ? 2 : 1;
+    // A tie on the left still brackets: samples placed symmetrically about
+    // the optimum give equal first two values, and no later triple would.
+    return p1 >= p0 && p1 > p2 ? 2 : 1;
 }
 
 int RootFinder::BracketRoot(SWInterval& bracket) {
