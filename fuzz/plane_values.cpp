@@ -1,21 +1,30 @@
 // Plane vectors, points and intervals as documents store them: reals in
-// field order with no header, so any bytes may stand there. Each value read
+// field order with no header, so any bytes may stand there; and arrays of
+// reals (capacity, count, values), whose sizes may lie. Each value read
 // goes through the operations that callers apply to stored values (lengths,
-// directions, texts, tidy members, regions and clipping), and must write
-// back as it was read. The points read are then drawn through a world window
-// fitted to the first interval read (lines between them, dots, circles,
-// labels, their polygon and discs), which must never crash or hang.
+// directions, texts, tidy members, regions and clipping; for arrays the data
+// sets over them), and must write back as it was read. The points read are
+// then drawn through a world window fitted to the first interval read (lines
+// between them, dots, circles, labels, their polygon and discs, and the
+// curve through them with its segment cache), which must never crash or
+// hang.
 //
-// Byte 0 picks, for each value, whether it is read as a vector, a point or
-// an interval (two bits per value, cycling); the rest are the values.
+// Byte 0 picks, for each value, whether it is read as a vector, a point, an
+// interval or an array (two bits per value, cycling); the rest are the
+// values.
 #include <cstdlib>
 #include <vector>
 
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
+#include "apps/graphics/DataSets.h"
+#include "apps/graphics/GraphKinds.h"
+#include "apps/graphics/GraphSegmentCache.h"
+#include "apps/graphics/OBCDArray.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "mathedit/windows/SCWindow.h"
 #include "apps/graphics/PlaneDistances.h"
+#include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SRegion.h"
 #include "apps/graphics/SWInterval.h"
 #include "apps/graphics/SWLine.h"
@@ -81,6 +90,30 @@ void exercise(SWInterval i) {
     roundTrip(i);
 }
 
+void exercise(const OBCDArray& a) {
+    SimpleDataSet values;
+    values.values = a;
+    for (int i = -1; i <= values.values.capacity && i < 64; ++i) {
+        (void)values(i);
+        (void)values.Interpolate(i, SCReal(plane::kHalf));
+    }
+    OBCDArray copy = a;
+    copy.Reverse();
+    copy.Resize(a.count);
+    copy.Expand(1);
+    copy.AddDataPoint(SCReal(real_one));
+    if (a.count >= 2) {
+        RangeDataSet range{SCReal(a[0]), SCReal(a[1]), a.count};
+        (void)range.GetRange();
+        for (int i = 0; i < a.count && i < 64; ++i) {
+            int index = 0;
+            SCReal f;
+            if (range.GetBracket(SCReal(a[i]), index, f)) (void)range.Interpolate(index, f);
+        }
+    }
+    roundTrip(a);
+}
+
 SCWindow* drawingWindow() {
     static SCWindow* window = [] {
         fuzz::startToolkit();
@@ -118,6 +151,22 @@ void draw(const std::vector<s_point>& points, const SWInterval* range, bool isot
         ww.overflow = 0;
         ww.DrawPolygon_inner(points.data(), static_cast<int>(points.size()), 0x1234, 0);
     }
+    // The curve through the points, with its cached screen polyline.
+    DataPlot plot(static_cast<int>(points.size()));
+    GraphSegmentCache cache;
+    for (const s_point& p : points) {
+        plot.AddPoint(p.x, p.y);
+        (void)cache.Add(ww.WorldToScreen(p), cache.empty);
+    }
+    plot.DrawGraphNoAdornments(ww);
+    s_region box;
+    (void)plot.HasBoundingBox(box);
+    (void)plot.IntersectsInterval(region);
+    (void)plot.X(SCReal(plane::kHalf));
+    cache.Draw(&ww, 0);
+    (void)cache.IntersectsInterval(QDRect(100, 50, 110, 60));
+    cache.Highlight(&ww, true);
+    cache.Trim();
     screen->EndDraw();
 }
 
@@ -149,6 +198,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 view.augment(p);
                 points.push_back(p);
             }
+            break;
+        }
+        case 3: {
+            OBCDArray a;
+            a.Read(file);
+            if (file.GetErrorCode() == 0) exercise(a);
             break;
         }
         default: {
