@@ -75,7 +75,8 @@ void Graph::DrawGraph(SCWorldWindow& w) {
         KitThing::Screen()->Bitmap(w.window, at, background, 0, 0);
     }
     DrawShaded(w);
-    DrawHighlights(w);
+    // The base's adornments whatever a kind makes of its highlights.
+    Graph::DrawHighlights(w);
     DrawTracePoint(w, 3);
     DrawGraphNoAdornments(w);
     w.AdornmentsHook(1);

@@ -1,5 +1,7 @@
 // The trace point of a curve: set, kept on the curve, drawn as a dot or a
 // tangent with its label, and moved to a root or an extremum.
+#include <initializer_list>
+
 #include "apps/graphics/Graph.h"
 #include "apps/graphics/GraphAdapters.h"
 #include "apps/graphics/GraphKinds.h"
