@@ -5,6 +5,7 @@
 #include "apps/launcher/AppFrame.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/RUNCASModuleWindow.h"
+#include "apps/table/TableWindow.h"
 #include "core/storage/ClibFolders.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -75,6 +76,8 @@ QDModuleWindow* Build(short code, int type, int kind, const KitRect& r, QDMainFr
         return CreateRunCasWindow(r, frame);
     if (type == 204 && kind == 204)
         return new GraphWindow(r, frame, graphFlag);
+    if (type == TableWindow::kModuleType && (kind == 0 || kind == TableWindow::KindNumber))
+        return new TableWindow(r, nullptr, nullptr, frame, TableWindow::KindNumber);
     const int app = [&] {
         auto* appFrame = dynamic_cast<AppFrame*>(frame);
         return appFrame ? appFrame->App() : 0;

@@ -60,9 +60,10 @@ unsigned short AppFrame::ForwardToBase(const KitMessage& m) {
 }
 
 unsigned short AppFrame::Message(const KitMessage& m) {
-    unsigned short id = 0, signal = 0;
-    const bool selection = SeparateSignal(static_cast<short>(m.type), id, signal) && signal == kSignalSelect &&
-                           m.type == selectionOf(id);
+    // Signals of ids above 2039 have types above 32767: read unsigned.
+    const unsigned short id = m.type >= 128 ? static_cast<unsigned short>((m.type - 128) >> 4) : 0;
+    const unsigned short signal = m.type >= 128 ? static_cast<unsigned short>(m.type & 15) : 0;
+    const bool selection = m.type >= 128 && signal == kSignalSelect && m.type == selectionOf(id);
 
     QDModuleWindow* base = BaseWindow();
     if (m.type == kRemoveSliders && spec.removesSliders) {

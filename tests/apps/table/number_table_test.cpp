@@ -1,0 +1,478 @@
+// The number table: building over a range or a list, its errors, the cells
+// and heads shown, the cursor keys, the row commands, Table to List and the
+// status bar.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "TableFixture.h"
+#include "apps/graph-app/GraphStatusBar.h"
+#include "cas/kernel/Modes.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSVariables.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/KitScrollBar.h"
+
+namespace tabletest {
+namespace {
+
+// The element equals the number written as text.
+::testing::AssertionResult Holds(TableWindow* t, int row, int column, const char* text) {
+    obcd v{};
+    t->GetMatBCD(row, column, v);
+    if (graphbcd::Equal(v, graphbcd::Text(text)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << row << "," << column << ") holds "
+                                         << (graphbcd::IsNumber(v) ? Digits(v) : "undefined") << ", not " << text;
+}
+
+using NumberTable = TableTest;
+
+TEST_F(NumberTable, RangeBuildsOneRowPerValue) {
+    StoreY(1, "x^2");
+    SetRange("0", "1", "0.3");
+    TableWindow* t = Open();
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->HasMatrix()) << "nothing is built before the table button";
+    ASSERT_EQ(Build(t), 0) << (Shown().empty() ? "" : Shown().back());
+    ASSERT_EQ(Rows(t), 4);
+    ASSERT_EQ(Columns(t), 2);
+    const char* x[] = {"0", "0.3", "0.6", "0.9"};
+    const char* y[] = {"0", "0.09", "0.36", "0.81"};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_TRUE(Holds(t, r + 1, 1, x[r]));
+        EXPECT_TRUE(Holds(t, r + 1, 2, y[r]));
+    }
+    EXPECT_EQ(CellTexts(t, 0), (std::vector<std::string>{"0", "0.3", "0.6", "0.9"}));
+    EXPECT_EQ(CellTexts(t, 1), (std::vector<std::string>{"0", "0.09", "0.36", "0.81"}));
+    EXPECT_EQ(Head(t, 0), "x");
+    EXPECT_EQ(Head(t, 1), "y1");
+    EXPECT_EQ(t->pending, TableWindow::kRebuild);
+    // The cursor starts on the variable and the entry line shows its value.
+    EXPECT_EQ(Highlight(t), std::make_pair(0, 1));
+}
+
+TEST_F(NumberTable, RangeCountsAndErrors) {
+    StoreY(1, "x+1");
+    const struct {
+        const char *start, *end, *step;
+        int error, rows;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {"1", "1", "0.5", 0, 1, "1", "1"},
+        {"5", "1", "1", 0, 5, "5", "1"},     // the step turns negative
+        {"0", "1", "0", 118, 0, "", ""},     // no step
+        {"0", "9999", "1", 118, 0, "", ""},  // 10000 rows
+        {"0", "40000", "1", 118, 0, "", ""}, // more than 32766 steps
+        {"0", "1E99", "1", 118, 0, "", ""},  // too large to graph
+        {"0", "1", "0.25", 0, 5, "0", "1"},
+    };
+    TableWindow* t = Open();
+    ASSERT_NE(t, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + ".." + c.end + " step " + c.step);
+        SetRange(c.start, c.end, c.step);
+        Shown().clear();
+        EXPECT_EQ(Build(t), c.error ? 1 : 0) << (Shown().empty() ? "" : Shown().back());
+        if (c.error) {
+            EXPECT_FALSE(t->HasMatrix());
+            ASSERT_EQ(Shown().size(), 1u);
+            EXPECT_EQ(Shown()[0], TextOfError(c.error));
+            EXPECT_EQ(t->pending, 0);
+            continue;
+        }
+        ASSERT_EQ(Rows(t), c.rows);
+        EXPECT_TRUE(Holds(t, 1, 1, c.first));
+        EXPECT_TRUE(Holds(t, c.rows, 1, c.last));
+    }
+    // The count-down rewrote the stored step.
+    SetRange("5", "1", "1");
+    ASSERT_EQ(Build(t), 0);
+    EXPECT_TRUE(graphbcd::Equal(Step(), graphbcd::Num(-1)));
+}
+
+TEST_F(NumberTable, NoticesRoundingNoiseNearZero) {
+    StoreY(1, "x");
+    SetRange("-0.3", "0.3", "0.1");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0);
+    ASSERT_EQ(Rows(t), 7);
+    EXPECT_TRUE(Holds(t, 4, 1, "0"));
+}
+
+TEST_F(NumberTable, FunctionChoiceAndItsErrors) {
+    TableWindow* t = Open();
+    SetRange("0", "1", "1");
+    // Nothing stored: none ticked; the table shows Null.
+    EXPECT_EQ(Build(t), 1);
+    EXPECT_EQ(Shown().back(), TextOfError(49));
+    EXPECT_EQ(CellTexts(t, 1), (std::vector<std::string>{"Null"}));
+    // Stored but not ticked.
+    StoreY(1, "x", 0);
+    EXPECT_EQ(Build(t), 1);
+    EXPECT_EQ(Shown().back(), TextOfError(49));
+    // A list function cannot be tabled.
+    StoreY(2, "{1,2}x");
+    EXPECT_EQ(Build(t), 1);
+    EXPECT_EQ(Shown().back(), TextOfError(43));
+    EXPECT_FALSE(t->HasMatrix());
+    // Only the ticked y= functions, in their order (four columns shown).
+    SetGSETUP_FLAG(GSETUP_CELL_WIDTH, 2);
+    StoreY(2, "2x");
+    StoreY(4, "x-1");
+    ASSERT_EQ(Build(t), 0);
+    ASSERT_EQ(t->FunctionCount(), 2);
+    EXPECT_EQ(Head(t, 2), "y4");
+    EXPECT_TRUE(Holds(t, 2, 3, "0"));
+    // A set-up function type that no table has.
+    SetGSETUP_FLAG(GSETUP_GRAPH_TYPE, 1);
+    EXPECT_EQ(Build(t), 1);
+    EXPECT_EQ(Shown().back(), TextOfError(117));
+}
+
+TEST_F(NumberTable, UndefinedValuesShowErrorAndTheRowGoesOn) {
+    StoreY(1, "ln(x)");
+    StoreY(2, "x");
+    SetRange("-1", "1", "1");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0) << Shown().back();
+    EXPECT_EQ(Cell(t, 1, 2), "undefined");
+    EXPECT_TRUE(Holds(t, 1, 3, "-1"));
+    EXPECT_EQ(CellTexts(t, 1)[0], "Error");
+    EXPECT_EQ(CellTexts(t, 1)[2], "0");
+    // A function that fails (an unknown name) fails the build: no table.
+    StoreY(3, "x+k");
+    EXPECT_EQ(Build(t), 1);
+    EXPECT_EQ(Shown().back(), TextOfError(65));
+    EXPECT_FALSE(t->HasMatrix());
+}
+
+TEST_F(NumberTable, DerivativeColumns) {
+    SetGSETUP_FLAG(GSETUP_DERIVATIVE, 1);
+    SetGSETUP_FLAG(GSETUP_CELL_WIDTH, 2);
+    StoreY(1, "x^2");
+    StoreY(2, "x^3");
+    StoreY(3, "sin(x)");
+    SetRange("0", "1", "0.3");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0);
+    ASSERT_EQ(Columns(t), 7);
+    EXPECT_TRUE(Holds(t, 2, 3, "0.6"));
+    EXPECT_TRUE(Holds(t, 2, 5, "0.27"));
+    EXPECT_NEAR(ToDouble([&] { obcd v{}; t->GetMatBCD(2, 7, v); return v; }()), std::cos(0.3), 1e-9);
+    EXPECT_EQ(Head(t, 2), "y1\xED\xE1");
+}
+
+TEST_F(NumberTable, ListInput) {
+    StoreY(1, "x^2");
+    TableWindow* t = Open();
+    SetGSETUP_FLAG(GSETUP_TABLE_VARIABLE, 2);
+    // list2 missing, then empty, then {3, -2}.
+    EXPECT_EQ(Build(t), 1);
+    EXPECT_EQ(Shown().back(), TextOfError(65));
+    char folder[9] = "system", name[9] = "\xE4\x5E";
+    ASSERT_EQ(ClibCreateList(folder, name, 12, 0, 1), 0);
+    EXPECT_EQ(Build(t), 1);
+    EXPECT_EQ(Shown().back(), TextOfError(9));
+    BMCSDeleteVariable("system", "\xE4\x5E");
+    ASSERT_EQ(ClibCreateList(folder, name, 12, 2, 1), 0);
+    const obcd a = graphbcd::Num(3), b = graphbcd::Num(-2);
+    ClibSetListData("system", "\xE4\x5E", 12, 0, 1, &a);
+    ClibSetListData("system", "\xE4\x5E", 12, 1, 1, &b);
+    ASSERT_EQ(Build(t), 0) << Shown().back();
+    ASSERT_EQ(Rows(t), 2);
+    EXPECT_TRUE(Holds(t, 2, 1, "-2"));
+    EXPECT_TRUE(Holds(t, 2, 2, "4"));
+}
+
+// The names of the list that names the table's list are checked before
+// they are pasted into a calculation.
+TEST_F(NumberTable, ListNamedByTheSetupListMustBeAName) {
+    StoreY(1, "x+1");
+    TableWindow* t = Open();
+    SetGSETUP_FLAG(GSETUP_TABLE_VARIABLE, 7);
+    SetGSETUP_FLAG(GSETUP_TABLE_LIST_SET, 1);
+    char main[9] = "main", values[9] = "vals";
+    ASSERT_EQ(ClibCreateList(main, values, 12, 1, 1), 0);
+    const obcd four = graphbcd::Num(4);
+    ClibSetListData("main", "vals", 12, 0, 1, &four);
+    const struct {
+        const char* folder;
+        size_t folderBytes;
+        const char* name;
+        size_t nameBytes;
+        int error;
+    } cases[] = {
+        {"main", 5, "vals", 5, 0},
+        {"main", 5, "vals]+x[1", 10, 4},
+        {"main", 5, "vals\\x", 7, 4},
+        {"main\0", 5, "", 1, 4},
+        {"mainmainmain", 12, "vals", 5, 4}, // no NUL within 12 bytes
+        {"main", 5, "1abc", 5, 4},
+    };
+    char sys[9] = "system", stup[9] = "StupList";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + "\\" + c.name);
+        BMCSDeleteVariable("system", "StupList");
+        ASSERT_EQ(ClibCreateList(sys, stup, 12, 2, 5), 0);
+        unsigned char element[12] = {};
+        std::memcpy(element, c.folder, c.folderBytes);
+        ClibSetListData("system", "StupList", 12, 0, 5, element);
+        std::memset(element, 0, sizeof element);
+        std::memcpy(element, c.name, c.nameBytes);
+        ClibSetListData("system", "StupList", 12, 1, 5, element);
+        Shown().clear();
+        EXPECT_EQ(Build(t), c.error ? 1 : 0);
+        if (c.error)
+            EXPECT_EQ(Shown().back(), TextOfError(c.error));
+        else
+            EXPECT_TRUE(Holds(t, 1, 2, "5"));
+    }
+}
+
+TEST_F(NumberTable, CursorKeysMoveScrollAndWrap) {
+    StoreY(1, "x");
+    StoreY(2, "2x");
+    StoreY(3, "3x");
+    SetRange("1", "12", "1");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0);
+    const int visible = t->visibleRows;
+    ASSERT_GE(visible, 3);
+    ASSERT_EQ(t->visibleColumns, 2);
+    // Left on row 1 in the variable column does nothing.
+    Key(t, 608);
+    EXPECT_EQ(t->CursorRow(), 1);
+    EXPECT_TRUE(t->onVariable);
+    // Down to the last shown row, then the view scrolls.
+    for (int i = 1; i < visible; ++i)
+        Key(t, 607);
+    EXPECT_EQ(t->cursorRow, visible);
+    EXPECT_EQ(t->firstRow, 1);
+    Key(t, 607);
+    EXPECT_EQ(t->firstRow, 2);
+    EXPECT_EQ(t->CursorRow(), visible + 1);
+    EXPECT_EQ(Highlight(t), std::make_pair(0, visible));
+    // Right through the three function columns (one shown at a time),
+    // then on to the variable of the next row.
+    Key(t, 609);
+    EXPECT_EQ(t->CursorColumn(), 1);
+    Key(t, 609);
+    EXPECT_EQ(t->CursorColumn(), 2);
+    EXPECT_EQ(t->firstColumn, 2);
+    Key(t, 609);
+    EXPECT_EQ(t->CursorColumn(), 3);
+    Key(t, 609);
+    EXPECT_TRUE(t->onVariable);
+    EXPECT_EQ(t->CursorRow(), visible + 2);
+    // Left from the variable wraps to the last column of the row above.
+    Key(t, 608);
+    EXPECT_EQ(t->CursorColumn(), 3);
+    EXPECT_EQ(t->CursorRow(), visible + 1);
+    // Down to the end stops there; right in the last column of the last
+    // row does nothing.
+    for (int i = 0; i < 20; ++i)
+        Key(t, 607);
+    EXPECT_EQ(t->CursorRow(), 12);
+    Key(t, 609);
+    EXPECT_EQ(t->CursorRow(), 12);
+    EXPECT_EQ(t->CursorColumn(), 3);
+    // Up scrolls back at the top of the view.
+    for (int i = 0; i < 20; ++i)
+        Key(t, 606);
+    EXPECT_EQ(t->CursorRow(), 1);
+    EXPECT_EQ(t->firstRow, 1);
+    // The scroll bar follows the view.
+    EXPECT_EQ(t->ScrollArea()->VerticalBar()->info.current, 1);
+    EXPECT_EQ(t->ScrollArea()->VerticalBar()->info.maximum, 13);
+}
+
+TEST_F(NumberTable, TypedValueRecomputesTheRow) {
+    StoreY(1, "x^2");
+    SetRange("0", "2", "1");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0);
+    std::string prompt;
+    static std::string* seen;
+    seen = &prompt;
+    tableDialogHooks().enterValue = [](const char* p, unsigned short key, obcd& v) -> unsigned short {
+        *seen = p;
+        v = graphbcd::Num(key - '0' + 10);
+        return 1002;
+    };
+    Key(t, 607);
+    Key(t, '5');
+    EXPECT_EQ(prompt, GetLang(157));
+    EXPECT_TRUE(Holds(t, 2, 1, "15"));
+    EXPECT_TRUE(Holds(t, 2, 2, "225"));
+    // Not on a function column.
+    Key(t, 609);
+    prompt.clear();
+    Key(t, '7');
+    EXPECT_TRUE(prompt.empty());
+}
+
+TEST_F(NumberTable, RowCommands) {
+    StoreY(1, "x+1");
+    SetRange("1", "3", "1");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0);
+    Key(t, 607); // row 2
+    Command(t, 3117);
+    ASSERT_EQ(Rows(t), 4);
+    EXPECT_TRUE(Holds(t, 2, 1, "2"));
+    EXPECT_TRUE(Holds(t, 3, 2, "3"));
+    EXPECT_EQ(t->CursorRow(), 2);
+    Command(t, 3116);
+    EXPECT_EQ(Rows(t), 5);
+    EXPECT_EQ(t->CursorRow(), 3);
+    for (int i = 0; i < 4; ++i)
+        Command(t, 3118);
+    EXPECT_EQ(Rows(t), 1);
+    // The last row of a number table stays.
+    Command(t, 3118);
+    EXPECT_EQ(Rows(t), 1);
+    EXPECT_TRUE(t->HasMatrix());
+}
+
+// A row that cannot be computed is taken out again: the table stays as it
+// was before the command.
+TEST_F(NumberTable, FailedRowLeavesTheTable) {
+    const obcd one = graphbcd::Num(1);
+    ASSERT_EQ(BMCSCreateVariable("main", "k", 1, sizeof one, &one), 0);
+    StoreY(1, "x+k");
+    SetRange("1", "3", "1");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0) << Shown().back();
+    ASSERT_TRUE(Holds(t, 2, 2, "3"));
+    BMCSDeleteVariable("main", "k");
+    Key(t, 607);
+    for (unsigned short id : {3116, 3117}) {
+        Shown().clear();
+        Command(t, id);
+        ASSERT_EQ(Rows(t), 3);
+        EXPECT_TRUE(Holds(t, 2, 2, "3"));
+        EXPECT_TRUE(Holds(t, 3, 1, "3"));
+        ASSERT_EQ(Shown().size(), 1u);
+        EXPECT_EQ(Shown()[0], TextOfError(65));
+    }
+}
+
+TEST_F(NumberTable, TableToList) {
+    StoreY(1, "ln(x)");
+    SetRange("-1", "1", "1");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0);
+    static int asked;
+    asked = 0;
+    tableDialogHooks().listName = [](unsigned char* folder, unsigned char* name) -> unsigned short {
+        std::strcpy(reinterpret_cast<char*>(folder), "main");
+        std::strcpy(reinterpret_cast<char*>(name), "col");
+        return 1002;
+    };
+    tableDialogHooks().confirmReplace = [](const unsigned char*, const unsigned char*) -> unsigned short {
+        ++asked;
+        return 1003;
+    };
+    Key(t, 609); // the y1 column
+    Command(t, 3119);
+    uint32_t count = 0;
+    ASSERT_EQ(ClibGetListInfo("main", "col", nullptr, nullptr, nullptr, &count), 0);
+    ASSERT_EQ(count, 3u);
+    int type = 0;
+    uint32_t size = 0;
+    unsigned char* data = nullptr;
+    ClibGetListElementInfo("main", "col", 0, &size, &data, &type);
+    EXPECT_EQ(type, 18) << "ln(-1) is stored as an undefined value";
+    ClibGetListElementInfo("main", "col", 2, &size, &data, &type);
+    EXPECT_EQ(type, 1);
+    EXPECT_EQ(asked, 0);
+    // An existing list stays when the user does not agree to replace it.
+    Key(t, 608);
+    Command(t, 3119);
+    EXPECT_EQ(asked, 1);
+    ClibGetListElementInfo("main", "col", 0, &size, &data, &type);
+    EXPECT_EQ(type, 18);
+    // A break leaves no list.
+    BMCSDeleteVariable("main", "col");
+    SetQuandrelRunning(1);
+    shellHooks().breakRequested = [] { return true; };
+    Command(t, 3119);
+    EXPECT_NE(BMCSSearchVariable("main", "col", nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(Shown().back(), TextOfError(1));
+}
+
+TEST_F(NumberTable, DeleteTableAsksFirst) {
+    StoreY(1, "x");
+    SetRange("1", "3", "1");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0);
+    tableDialogHooks().confirmDelete = [] { return static_cast<unsigned short>(1003); };
+    Command(t, 3113);
+    EXPECT_TRUE(t->HasMatrix());
+    tableDialogHooks().confirmDelete = [] { return static_cast<unsigned short>(1002); };
+    Command(t, 3113);
+    EXPECT_FALSE(t->HasMatrix());
+    EXPECT_EQ(t->FunctionCount(), 0);
+}
+
+// ReTable builds again from the current functions even on a built table.
+TEST_F(NumberTable, ReTableFollowsChangedFunctions) {
+    StoreY(1, "x");
+    SetRange("1", "2", "1");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0);
+    StoreY(1, "10x");
+    Command(t, TableWindow::kRebuild);
+    EXPECT_TRUE(Holds(t, 2, 2, "20"));
+}
+
+TEST_F(NumberTable, BracketsAroundTheBody) {
+    StoreY(1, "x");
+    SetRange("1", "3", "1");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0);
+    const KitRect& area = t->ScrollArea()->fullRect;
+    const unsigned short* px = kit->screen->Pixels();
+    auto at = [&](int x, int y) { return px[y * 320 + x]; };
+    const int y0 = area.top + 25 + t->rowHeight + 1;
+    const int yb = area.top + 25 + (3 + 1) * t->rowHeight - 1;
+    EXPECT_EQ(at(area.left + 2, y0 + 5), TableScrollWindow::kBracketColour);
+    EXPECT_EQ(at(area.left + 4, y0), TableScrollWindow::kBracketColour) << "top tick";
+    EXPECT_EQ(at(area.left + 4, yb), TableScrollWindow::kBracketColour) << "bottom tick";
+    const int xr = area.left + 4 + t->columnWidth * 2;
+    EXPECT_EQ(at(xr + 4, y0 + 5), TableScrollWindow::kBracketColour) << "right bracket";
+}
+
+TEST_F(NumberTable, StatusBarShowsAngleAndNumberMode) {
+    const struct {
+        int angle, complex;
+        const char *unit, *mode;
+    } cases[] = {{0, 0, "Deg", "Real"}, {1, 2, "Rad", "Cplx"}, {2, 2, "Gra", "Cplx"}, {2, 1, "Gra", "Real"}};
+    TableWindow* t = Open();
+    auto* bar = dynamic_cast<GraphStatusBar*>(t->statusBar);
+    ASSERT_NE(bar, nullptr);
+    for (const auto& c : cases) {
+        SetGSETUP_FLAG(GSETUP_ANGLE, c.angle);
+        alg_set_angle_mode(c.angle);
+        SetGSETUP_FLAG(GSETUP_COMPLEX, c.complex);
+        bar->UpdateStatus();
+        EXPECT_STREQ(bar->FieldText(GraphStatusBar::FieldAngle), c.unit);
+        EXPECT_STREQ(bar->FieldText(GraphStatusBar::FieldResult), c.mode);
+    }
+}
+
+// Window > Table is a command id above 2039: its signal reads unsigned.
+TEST_F(NumberTable, WindowMenuOpensTheTable) {
+    KitMessage m(static_cast<unsigned short>(128 + 16 * 3198 + 8), frame, nullptr, 3198);
+    frame->Message(m);
+    Deliver();
+    EXPECT_NE(Find(), nullptr);
+}
+
+} // namespace
+} // namespace tabletest
