@@ -221,6 +221,18 @@ int TableWindow::GetTableData(const unsigned char* name, int row, int column, ob
 int TableWindow::SetTableData(const unsigned char* name, int row, int column, const obcd& v) {
     if (row < 1 || column < 1)
         return 4;
+    // A real in place of a real is copied over it; other elements change
+    // size and kind through the store.
+    uint32_t size = 0;
+    unsigned char* data = nullptr;
+    int t = 0;
+    if (ClibGetMatElementInfo("system", name, static_cast<uint32_t>(row - 1), static_cast<uint32_t>(column - 1), &size,
+                              &data, &t) != 0)
+        return 4;
+    if (t == 1 && size == sizeof(obcd) && data) {
+        std::memcpy(data, &v, sizeof(obcd));
+        return 0;
+    }
     return ClibSetMatData("system", name, sizeof(obcd), static_cast<uint32_t>(row - 1),
                           static_cast<uint32_t>(column - 1), 1, &v) == 0 ? 0 : 4;
 }

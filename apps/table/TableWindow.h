@@ -89,6 +89,10 @@ public:
     QDModuleWindow* GetWindow(int type);
     void GraphRedraw();
     void IncRowMax();
+    // An expression dropped on the number table (calculator text) becomes
+    // one more function and the table is built again: 0, or the error
+    // shown (the table cleared).
+    int DropText(const QDString& text);
 
     int Kind() const { return kind; }
     int FunctionCount() const { return functionCount; }
@@ -144,7 +148,6 @@ protected:
     void FormatCell(obcd& v, char* out, int size);
     int ListInput(int width, int count);
     int RangeInput(int width, int count);
-    void TakeDrop();
     void Command3186(const KitMessage& m);
     void TouchCell(const KitMessage& m);
     void TableToList();

@@ -111,6 +111,39 @@ void TableWindow::GraphRedraw() {
 
 void TableWindow::IncRowMax() {}
 
+int TableWindow::DropText(const QDString& dropped) {
+    if (std::strcmp(matrixName, "\xE4\x2F") != 0 || functionCount >= 30)
+        return 0;
+    int status = 0;
+    const QDString text = ConvertToInterMediate(dropped, &status);
+    if (status || !text.Text()[0]) {
+        if (KitPresentationManager* pm = Presentation())
+            pm->MoveFocusTree(this);
+        ShowError(status ? status : 2);
+        return status ? status : 2;
+    }
+    const unsigned kindBits = GK_X | GK_Y | GK_T | GK_PARAMETRIC | GK_POLAR;
+    const unsigned flags = functionCount ? (functions[0]->kindFlags & kindBits)
+                                         : KindFlagsForType(GetGSETUP_FLAG(GSETUP_GRAPH_TYPE));
+    if (!flags || (flags & (GK_T | GK_PARAMETRIC)) == (GK_T | GK_PARAMETRIC))
+        return 0;
+    AddGraph(new GraphFunction((flags & kindBits) | GK_OWNS_TEXT | 0x8, text.Text(), 0, 0, 0xBDE0));
+    int e = SetTable();
+    if (e) {
+        ClearTable();
+        ShowError(e);
+    } else {
+        ResetView();
+        CreateTable();
+        DispTable();
+    }
+    if (KitPresentationManager* pm = Presentation())
+        pm->MoveFocusTree(this);
+    if (KitMessageQueue* queue = MessageQueue())
+        queue->Purge(this);
+    return e;
+}
+
 void TableWindow::ShowCurrentRow() {
     CreateTable();
     DispTable();

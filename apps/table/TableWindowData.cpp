@@ -28,6 +28,8 @@ namespace {
 // The evaluations of one build, made once for all its rows.
 struct BuildEvaluations {
     std::vector<std::unique_ptr<TableEvaluation>> items;
+    // The matrix was made by this build with reals of 12 bytes.
+    bool fresh = false;
 };
 BuildEvaluations* gBuild = nullptr;
 
@@ -81,24 +83,38 @@ int ReadStupName(uint32_t index, std::string& out) {
 
 int TableWindow::RowCalc(const char* matrix, obcd& x, int row) {
     const unsigned char* name = reinterpret_cast<const unsigned char*>(matrix);
-    if (SetTableData(name, row, 1, x))
-        return 4;
     const int w = functionCount ? TableWidth(functions[0]->kindFlags, Derivative()) : 1;
-    obcd values[5];
+    // The whole row is computed before any of it is written.
+    obcd values[1 + 5 * kMaxFunctions];
+    values[0] = x;
     for (int i = 0; i < functionCount; ++i) {
+        obcd* out = values + 1 + i * w;
         int e = 0;
         if (gBuild && static_cast<int>(gBuild->items.size()) == functionCount) {
-            e = gBuild->items[i]->Row(x, w, values);
+            e = gBuild->items[i]->Row(x, w, out);
         } else {
             TableEvaluation one(functions[i]);
-            e = one.Row(x, w, values);
+            e = one.Row(x, w, out);
         }
         if (e)
             return e;
-        for (int k = 0; k < w; ++k)
-            if (SetTableData(name, row, 2 + i * w + k, values[k]))
-                return 4;
     }
+    const int n = 1 + functionCount * w;
+    if (gBuild && gBuild->fresh) {
+        // The build's own matrix holds 12-byte reals only, one after the
+        // other: the row is one run of them.
+        uint32_t size = 0;
+        unsigned char* data = nullptr;
+        int type = 0;
+        if (ClibGetMatElementInfo("system", name, static_cast<uint32_t>(row - 1), 0, &size, &data, &type) == 0 &&
+            type == 1 && size == sizeof(obcd) && data) {
+            std::memcpy(data, values, sizeof(obcd) * static_cast<size_t>(n));
+            return 0;
+        }
+    }
+    for (int c = 0; c < n; ++c)
+        if (SetTableData(name, row, c + 1, values[c]))
+            return 4;
     return 0;
 }
 
@@ -139,6 +155,7 @@ int TableWindow::ListInput(int width, int count) {
     if (ClibCreateMatrix(folder, matrixName, sizeof(obcd), elements, static_cast<uint32_t>(width * count + 1), 1))
         return 4;
     BuildScope scope(functions, functionCount);
+    scope.evaluations.fresh = true;
     for (uint32_t g = 1; g <= elements; ++g) {
         const std::string item = text + "[" + std::to_string(g) + "]";
         obcd x{};
@@ -188,6 +205,7 @@ int TableWindow::RangeInput(int width, int count) {
                          static_cast<uint32_t>(width * count + 1), 1))
         return 4;
     BuildScope scope(functions, functionCount);
+    scope.evaluations.fresh = true;
     for (int i = 0; i < rows; ++i) {
         obcd x = Round(graphbcd::Add(Round(Mul(step, Num(i))), start));
         if (i > 0)

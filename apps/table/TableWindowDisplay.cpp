@@ -366,10 +366,13 @@ void TableWindow::DispTable(bool retry) {
         if (KitPrompt* formula = scrollArea->Formula(0))
             formula->DataSet("");
     }
-    if (KitScreen* scr = Screen()) {
+    // The cells and the entry line are all that changed.
+    if (KitScreen* scr = Screen(); scr && IsVisible()) {
         scr->BeginDraw(this);
-        scr->Invalidate(fullRect);
-        Draw();
+        scr->Invalidate(scrollArea->fullRect);
+        scr->Invalidate(entryLine->fullRect);
+        scrollArea->Draw();
+        entryLine->Draw();
         scr->EndDraw();
     }
     if (KitMessageQueue* queue = MessageQueue())

@@ -476,3 +476,30 @@ TEST_F(NumberTable, WindowMenuOpensTheTable) {
 
 } // namespace
 } // namespace tabletest
+
+namespace tabletest {
+namespace {
+
+TEST_F(NumberTable, DroppedExpressionBecomesAColumn) {
+    StoreY(1, "x");
+    SetRange("1", "2", "1");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0);
+    EXPECT_EQ(t->DropText(QDString("x^3")), 0);
+    ASSERT_EQ(t->FunctionCount(), 2);
+    ASSERT_EQ(Columns(t), 3);
+    EXPECT_TRUE(Holds(t, 2, 3, "8"));
+    // A dropped text that does not read shows its error and adds nothing.
+    Shown().clear();
+    EXPECT_NE(t->DropText(QDString("x+")), 0);
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(t->FunctionCount(), 2);
+    // A parametric table takes no drop.
+    SetGSETUP_FLAG(GSETUP_GRAPH_TYPE, 1);
+    t->ClearTable();
+    EXPECT_EQ(t->DropText(QDString("x")), 0);
+    EXPECT_EQ(t->FunctionCount(), 0);
+}
+
+} // namespace
+} // namespace tabletest
