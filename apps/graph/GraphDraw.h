@@ -109,7 +109,7 @@ public:
     static void Hosei0(obcd& v, const obcd& ref);
 
     uint16_t Set_wStyle();
-    unsigned short GetSketchColor();
+    static unsigned short GetSketchColor();
     // The pixel at (x, y) of a buffer laid out like a graph layer; white
     // for a point outside the layer.
     static unsigned short GetPointColor(int x, int y, const unsigned char* buffer);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "apps/program/GraphComDraw.h"
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentenceMain.h"
 #include "apps/program/SentenceStrings.h"
@@ -26,6 +27,19 @@ constexpr Slot kBuilt[] = {
     {0xE906, Com_StrShift},  {0xE907, Com_StrSrc},    {0xE908, Com_StrUpr},    {0xE916, Com_Send},
     {0xE915, Com_Receive},   {0xE919, Com_Send38k},   {0xE91A, Com_Receive38k}, {0xE91F, Com_SendVar},
     {0xE920, Com_GetVar},    {0xE8D9, Com_OpenComPort38k}, {0xE8DA, Com_CloseComPort38k},
+    {0xE829, Com_Circle},
+    {0xE82C, Com_Plot},
+    {0xE831, Com_Distance},
+    {0xE83D, Com_Horizontal},
+    {0xE83F, Com_Line},
+    {0xE841, Com_PlotChg},
+    {0xE842, Com_PlotOff},
+    {0xE843, Com_PlotOn},
+    {0xE84A, Com_PxlChg},
+    {0xE84B, Com_PxlOff},
+    {0xE84C, Com_PxlOn},
+    {0xE85B, Com_Text},
+    {0xE85C, Com_Vertical},
 };
 
 bool isDummy(unsigned short c) {

@@ -1,0 +1,27 @@
+// The program language's drawing commands on the graph window: points,
+// pixels, lines, circles, vertical and horizontal lines and distances, each
+// with an optional colour word, and Text. Each returns 0, 135 (the graph
+// window could not be brought up to date) or an error number.
+#pragma once
+
+// Reads up to five arguments (numbers and one colour word) and draws the
+// figure of code: 8 for too few or too many arguments, 16 for a pixel
+// coordinate that is not a whole number from 0, 104 for another code.
+int GraphCom_AllObcdEval(void* holder, unsigned short code);
+// The colour of a colour word (two bytes 0xE9 0x3B-0x41), or -1.
+int GraphComColourWord(const char* text, int length);
+
+int Com_Circle(void* holder);
+int Com_Plot(void* holder);
+int Com_Distance(void* holder);
+int Com_Horizontal(void* holder);
+int Com_Line(void* holder);
+int Com_PlotChg(void* holder);
+int Com_PlotOff(void* holder);
+int Com_PlotOn(void* holder);
+int Com_PxlChg(void* holder);
+int Com_PxlOff(void* holder);
+int Com_PxlOn(void* holder);
+int Com_Vertical(void* holder);
+// Text column, row, "text" [, colour word].
+int Com_Text(void* holder);

@@ -1,0 +1,187 @@
+// The graph window's drawing entry for programs: pixels and figures land in
+// the graph layer, log axes skip lines and circles, Inverse and DrawGraph
+// draw stored functions, and a window that cannot be brought up to date
+// answers 135.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GraphAppFixture.h"
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/ProgramDrawCommands.h"
+#include "apps/graph-app/SketchFigures.h"
+#include "apps/graph-app/ViewWindowFlags.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunction.h"
+#include "apps/launcher/AppStartFunctions.h"
+#include "apps/launcher/RegistryGroups.h"
+#include "core/storage/MCSVariables.h"
+#include "runtime/ErrWin.h"
+#include "system/Messages.h"
+#include "system/SetupFlags.h"
+#include "toolkit/kit/KitEditTestSupport.h"
+#include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
+
+namespace {
+
+constexpr unsigned short kRed = 0xF986;
+constexpr unsigned short kBlue = 0x633F;
+
+std::vector<std::string> gShown;
+int record(const char*, const char* text, bool) {
+    gShown.push_back(text ? text : "");
+    return 1002;
+}
+
+obcd V(const char* t) { return graphbcd::Text(t); }
+
+class ProgramDraw : public graphtest::GraphAppTest {
+protected:
+    void SetUp() override {
+        GraphAppTest::SetUp();
+        Qd_SetLangNo(1);
+        for (unsigned short code : {0xE41A, 0xE41B, 0xE41C, 0xE41D, 0xE41E, 0xE41F, 0xE420, 0xE4D0, 0xE421, 0xE422,
+                                    0xE423, 0xE424, 0xE425, 0xE4DB}) {
+            const unsigned char name[3] = {static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code), 0};
+            Regist_GraphInitCode(code, name);
+        }
+        gShown.clear();
+        previous = SetErrorWindowPresenter(record);
+        savedAxes = GetGSETUP_FLAG(GSETUP_AXES);
+        savedSketch = GetGSETUP_FLAG(GSETUP_SKETCH_MODE);
+        SetGSETUP_FLAG(GSETUP_AXES, 1);
+        SetGSETUP_FLAG(GSETUP_SKETCH_MODE, 0);
+        kit = std::make_unique<kittest::Toolkit>();
+        KitAppInitialize_GRAPHT(kit->pm);
+        kit->queue->Flush();
+        graph = CreateGraphWindow();
+        ASSERT_NE(graph, nullptr);
+        kit->queue->Flush();
+    }
+    void TearDown() override {
+        kit.reset();
+        SetGSETUP_FLAG(GSETUP_AXES, savedAxes);
+        SetGSETUP_FLAG(GSETUP_SKETCH_MODE, savedSketch);
+        SetXLog(0);
+        SetYLog(0);
+        SetErrorWindowPresenter(previous);
+        GraphAppTest::TearDown();
+    }
+    unsigned short Layer(int x, int y) { return graph->bitmapWindow->LayerPixel(GraphLayerGraph, x, y); }
+    int Count(unsigned short colour) {
+        int n = 0;
+        for (int y = 0; y < graph->bitmapWindow->LayerHeight(); ++y)
+            for (int x = 0; x < graph->bitmapWindow->LayerWidth(); ++x)
+                n += Layer(x, y) == colour;
+        return n;
+    }
+
+    kitedit::CursorReset cursorReset;
+    std::unique_ptr<kittest::Toolkit> kit;
+    GraphWindow* graph = nullptr;
+    ErrorWindowPresenter previous = nullptr;
+    int savedAxes = 0;
+    int savedSketch = 0;
+};
+
+TEST_F(ProgramDraw, PixelsLandOneColumnRightOfTheirCoordinates) {
+    // The half-height window shows rows 107 further down the layer.
+    const int row = graph->fullHeight ? 20 : 20 + 107;
+    EXPECT_EQ(CommandPxlOn(10, 20, kRed), 0);
+    EXPECT_EQ(Layer(11, row), kRed);
+    EXPECT_EQ(Count(kRed), 1);
+    EXPECT_EQ(CommandPxlOff(10, 20), 0);
+    EXPECT_EQ(Layer(11, row), 0xFFFF);
+    // The last column and rows beyond the plot are refused without a word.
+    EXPECT_EQ(CommandPxlOn(graph->drawEngine->clientRight, 20, kRed), 0);
+    EXPECT_EQ(CommandPxlOn(5, 5000, kRed), 0);
+    EXPECT_EQ(Count(kRed), 0);
+}
+
+TEST_F(ProgramDraw, LinesAndCirclesOnALogAxisDrawNothing) {
+    obcd x1 = V("1"), y1 = V("1"), x2 = V("5"), y2 = V("3"), r = V("2");
+    SetXLog(1);
+    EXPECT_EQ(CommandLine(x1, y1, x2, y2, kRed, false, false), 0);
+    EXPECT_EQ(CommandCircle(x1, y1, r, kRed), 0);
+    EXPECT_EQ(Count(kRed), 0);
+    SetXLog(0);
+    EXPECT_EQ(CommandLine(x1, y1, x2, y2, kRed, false, false), 0);
+    const int line = Count(kRed);
+    EXPECT_GT(line, 3 * 60) << "three pixels wide";
+    obcd negative = V("-2");
+    EXPECT_EQ(CommandCircle(x1, y1, negative, kBlue), 0);
+    EXPECT_EQ(graphbcd::IsPositive(negative), true) << "the radius is taken as its size";
+    EXPECT_GT(Count(kBlue), 100);
+}
+
+TEST_F(ProgramDraw, SketchModeShowsTheLineEquation) {
+    SetGSETUP_FLAG(GSETUP_SKETCH_MODE, 1);
+    obcd x1 = V("1"), y1 = V("2"), x2 = V("1"), y2 = V("3");
+    ASSERT_EQ(CommandLine(x1, y1, x2, y2, kRed, true, true), 0);
+    EXPECT_STREQ(graph->entryLine->GetText(), "x=1") << "a vertical line needs no division";
+    SetGSETUP_FLAG(GSETUP_SKETCH_MODE, 2);
+    obcd x = V("2");
+    ASSERT_EQ(CommandVertical(x, kRed), 0);
+    EXPECT_EQ(graph->penMode, kSketchVerticalStep);
+    ASSERT_NE(graph->drawEngine->coordRecord, nullptr);
+}
+
+TEST_F(ProgramDraw, InverseNeedsAFunctionOfXOrY) {
+    EXPECT_EQ(Inverse(3, kRed), 16);
+    ASSERT_EQ(Store("r1", "2", 3124, 1, kBlue), 0);
+    EXPECT_EQ(Inverse(1, kRed), 32);
+    ASSERT_EQ(Store("y2", "x^2", 3123, 1, kBlue), 0);
+    ASSERT_EQ(Inverse(2, kRed), 0);
+    GraphDraw& g = *graph->drawEngine;
+    ASSERT_EQ(g.count, 2);
+    EXPECT_TRUE(g.items[0]->kindFlags & GK_X);
+    EXPECT_TRUE(g.items[1]->kindFlags & GK_Y) << "the mirror is a function of y";
+    EXPECT_GT(Count(kRed), 50);
+}
+
+TEST_F(ProgramDraw, DrawGraphInOneColourKeepsTheStoredColours) {
+    ASSERT_EQ(Store("y1", "x", 3123, 1, kBlue), 0);
+    ASSERT_EQ(DrawGraph(kRed, true, false, nullptr, true, false), 0);
+    EXPECT_GT(Count(kRed), 100);
+    EXPECT_EQ(Count(kBlue), 0);
+    const unsigned char* first = nullptr;
+    const unsigned char* second = nullptr;
+    _GRAPHTYPE flags{};
+    ASSERT_EQ(GetMCSGraph(1, &first, &second, &flags), 1);
+    EXPECT_EQ(flags.color, kBlue);
+    EXPECT_EQ(graph->lastCommand, 3097);
+}
+
+TEST_F(ProgramDraw, AWindowThatCannotBeBroughtUpToDateAnswers135) {
+    ASSERT_EQ(Store("y1", "x", 3123, 1, kBlue), 0);
+    ASSERT_EQ(DrawGraph(kRed, false, false, nullptr, true, false), 0);
+    ASSERT_EQ(BMCSDeleteVariable("system", "y1"), 0);
+    // A changed setting makes the window repeat its drawing, which now
+    // finds nothing to draw.
+    SetGSETUP_FLAG(GSETUP_AXES, 0);
+    EXPECT_EQ(CommandPxlOn(10, 20, kRed), 135);
+    EXPECT_EQ(Layer(11, 20), 0xFFFF);
+}
+
+TEST_F(ProgramDraw, TextOutsideThePlotIsRefused) {
+    EXPECT_EQ(Text(10, 0, "A", kRed), 8);
+    EXPECT_EQ(Text(graph->drawEngine->clientRight, 30, "A", kRed), 8);
+    EXPECT_EQ(Text(10, 30, "A", kRed), 0);
+    EXPECT_GT(Count(kRed), 3);
+}
+
+TEST_F(ProgramDraw, GraphTypeCodes) {
+    EXPECT_EQ(GraphTypeConvert(3123), 0x108);
+    EXPECT_EQ(GraphTypeConvert(3126), 0x208);
+    EXPECT_EQ(GraphTypeConvert(3122), 0);
+    EXPECT_EQ(GraphTypeConvert(3135), 0);
+}
+
+} // namespace
