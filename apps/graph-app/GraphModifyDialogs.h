@@ -4,11 +4,20 @@
 
 #include "core/QDString.h"
 
+// The entries of Draw Shade, kept from one round of the dialog to the next;
+// expression is what OK built from them.
+struct ShadeEntries {
+    QDString lower, upper, xMin, xMax, expression;
+    int type = 0;
+    unsigned short colour = 0x633F;
+};
+
 struct GraphModifyDialogHooks {
     // Each answers the button that ended the dialog.
     unsigned short (*modify)() = nullptr;
     unsigned short (*modifyStep)() = nullptr;
     unsigned short (*builtin)(int index, QDString& text) = nullptr;
+    unsigned short (*shade)(ShadeEntries& entries) = nullptr;
 };
 
 GraphModifyDialogHooks& graphModifyDialogHooks();
@@ -16,3 +25,6 @@ GraphModifyDialogHooks& graphModifyDialogHooks();
 unsigned short RunModifyDialog();
 unsigned short RunModifyDialog2();
 unsigned short RunBuiltinDialog(int index, QDString& text);
+// Draw Shade's dialog over the entries; on OK they and the expression are
+// updated.
+unsigned short RunDrawShadePopUp(ShadeEntries& entries);

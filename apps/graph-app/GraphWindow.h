@@ -183,5 +183,7 @@ private:
     // the commands (false for another code) and the keys of the two modify
     // modes.
     bool ModifyCommand(unsigned short code, unsigned short* answer);
+    // Draw Shade (GraphWindowShade.cpp): false for another code.
+    bool ShadeCommand(unsigned short code, unsigned short* answer);
     unsigned short ModifyKey(const KitMessage& m);
 };

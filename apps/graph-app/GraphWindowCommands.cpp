@@ -338,7 +338,7 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         *answer = CommonEnding();
         return true;
     }
-    if (ModifyCommand(code, answer))
+    if (ModifyCommand(code, answer) || ShadeCommand(code, answer))
         return true;
     if (In(code, kTypedFigureFirst, kTypedFigureLast)) {
         // Their dialogs come with the graph dialogs: nothing is asked and
@@ -347,9 +347,9 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         return true;
     }
     if (IsStatisticsDraw(code) || IsSequenceDraw(code) || code == kTablePlotConnected || code == kTablePlotDots ||
-        code == kConicsDraw || code == kConicsRedraw || code == kDrawShade) {
+        code == kConicsDraw || code == kConicsRedraw) {
         // Their drawing passes come with the statistics, sequence, table,
-        // conics and shade work: the window only ends what ran.
+        // and conics work: the window only ends what ran.
         CloseEvent(0, true, false, false);
         *answer = CommonEnding();
         return true;

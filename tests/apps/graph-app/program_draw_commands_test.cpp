@@ -10,7 +10,10 @@
 
 #include "GraphAppFixture.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/graph-app/GraphModifyDialogs.h"
+#include "apps/graph/DrawShadePopUp.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph-app/SketchFigures.h"
@@ -182,6 +185,84 @@ TEST_F(ProgramDraw, GraphTypeCodes) {
     EXPECT_EQ(GraphTypeConvert(3126), 0x208);
     EXPECT_EQ(GraphTypeConvert(3122), 0);
     EXPECT_EQ(GraphTypeConvert(3135), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DrawShadeText, PiecesFollowTheFilledFields) {
+    struct Case {
+        const char *f1, *f2, *a, *b, *text;
+    };
+    const Case cases[] = {
+        {"x", "x^2", "0", "1", "{x,x^2}|0<x<1"},
+        {"x", "x^2", "", "", "{x,x^2}"},
+        {"x", "x^2", "0", "", "{x,x^2}|0<x"},
+        {"x", "x^2", "", "1", "{x,x^2}"},
+        {"x", "", "0", "1", "{x,|0<x<1"},
+        {"", "x^2", "", "", "{x^2}"},
+        {"", "", "0", "1", "{|0<x<1"},
+        {"", "", "", "1", ""},
+    };
+    for (const Case& c : cases) {
+        QDString f1("old"), f2("old"), a("old"), b("old");
+        EXPECT_STREQ(DrawShadeText(c.f1, c.f2, c.a, c.b, &f1, &f2, &a, &b).Text(), c.text) << c.text;
+        EXPECT_STREQ(b.Text(), *c.a && *c.b ? c.b : "old") << "x max counts only after x min";
+        EXPECT_STREQ(f1.Text(), *c.f1 ? c.f1 : "old");
+    }
+}
+
+std::vector<std::string> gShadeRounds;
+int gShadeRound = 0;
+const char* gShadeExpressions[3] = {};
+
+unsigned short scriptedShade(ShadeEntries& entries) {
+    gShadeRounds.push_back(entries.lower.Text());
+    const char* next = gShadeExpressions[gShadeRound++];
+    if (!next)
+        return 1003;
+    entries.lower = QDString("kept");
+    entries.expression = QDString(next);
+    return 1002;
+}
+
+TEST_F(ProgramDraw, DrawShadeAsksAgainAfterAnEmptyOrBadExpression) {
+    gShadeRounds.clear();
+    gShadeRound = 0;
+    gShadeExpressions[0] = "";
+    gShadeExpressions[1] = "{x,(x}";
+    gShadeExpressions[2] = nullptr;
+    graphModifyDialogHooks().shade = scriptedShade;
+    KitMessage m(CommandMessageType(3197), graph, nullptr, 3197);
+    graph->Message(m);
+    graphModifyDialogHooks().shade = nullptr;
+    ASSERT_EQ(gShadeRounds.size(), 3u) << (gShown.size() > 1 ? gShown[1] : "");
+    EXPECT_EQ(gShadeRounds[1], "kept") << "each round shows the last entries";
+    ASSERT_GE(gShown.size(), 1u);
+    EXPECT_EQ(gShown[0], "Invalid Syntax");
+    const unsigned char* first = nullptr;
+    const unsigned char* second = nullptr;
+    _GRAPHTYPE flags{};
+    EXPECT_EQ(GetMCSGraph(1, &first, &second, &flags), 0) << "a text that does not convert is not stored";
+}
+
+TEST_F(ProgramDraw, DrawShadeStoresAndDrawsTheShade) {
+    gShadeRound = 0;
+    gShadeExpressions[0] = "{0,x}|0<x<2";
+    gShadeExpressions[1] = nullptr;
+    graphModifyDialogHooks().shade = scriptedShade;
+    KitMessage m(CommandMessageType(3197), graph, nullptr, 3197);
+    graph->Message(m);
+    graphModifyDialogHooks().shade = nullptr;
+    EXPECT_TRUE(gShown.empty()) << (gShown.empty() ? "" : gShown[0]);
+    const unsigned char* first = nullptr;
+    const unsigned char* second = nullptr;
+    _GRAPHTYPE flags{};
+    ASSERT_EQ(GetMCSGraph(1, &first, &second, &flags), 1);
+    EXPECT_EQ(flags.type, 3199);
+    EXPECT_EQ(graph->lastCommand, 3097);
+    EXPECT_GT(Count(0x633F), 20);
 }
 
 } // namespace
