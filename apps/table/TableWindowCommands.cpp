@@ -286,6 +286,32 @@ unsigned short TableWindow::Message(const KitMessage& m) {
     case 17:
         focusLost = 1;
         return QDModuleWindow::Message(m);
+    case 66:
+        // Turning the display: the turn comes back as a resize, then 14.
+        if (mainFrame && mainFrame->CheckModuleTypeForSideway()) {
+            mainFrame->HideKeypad();
+            if (KitMessageQueue* queue = MessageQueue()) {
+                KitMessage turn(67, this, this);
+                queue->Push(&turn);
+            }
+            sidewayPending = 1;
+        } else {
+            SidewayErrWin(1);
+        }
+        return 0;
+    case 4:
+        if (sidewayPending)
+            if (KitMessageQueue* queue = MessageQueue()) {
+                KitMessage done(14, this, this);
+                queue->Push(&done);
+            }
+        return QDModuleWindow::Message(m);
+    case 14:
+        if (sidewayPending) {
+            sidewayPending = 0;
+            UpdateMenu();
+        }
+        return QDModuleWindow::Message(m);
     default:
         break;
     }

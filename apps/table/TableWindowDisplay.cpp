@@ -7,6 +7,7 @@
 #include "apps/graph-app/GraphEditorArt.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphStatusBar.h"
+#include "apps/graph-app/GraphWindowMenuArt.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/spreadsheet/SheetNumberFormat.h"
@@ -97,7 +98,7 @@ void TableWindow::AddUI() {
     };
     const Button buttons[] = {
         {3109, &gbGraphDraw, "DrawGraph"},       {3110, &gbGraphDynamic, "G_Plot"},
-        {208, &gbGraphTable, "ModYEditor"},      {1905, &gbGraphViewWindow, "VWindow"},
+        {208, &gbGraphWindowEditor, "ModYEditor"},      {1905, &gbGraphViewWindow, "VWindow"},
         {3005, &gbGraphTableRange, "TableRange"},
     };
     for (const Button& b : buttons) {

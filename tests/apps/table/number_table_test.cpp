@@ -13,6 +13,7 @@
 #include "cas/kernel/Modes.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSVariables.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitScrollBar.h"
 
@@ -464,6 +465,31 @@ TEST_F(NumberTable, StatusBarShowsAngleAndNumberMode) {
         EXPECT_STREQ(bar->FieldText(GraphStatusBar::FieldAngle), c.unit);
         EXPECT_STREQ(bar->FieldText(GraphStatusBar::FieldResult), c.mode);
     }
+}
+
+// On a sideways display a short area has no horizontal bar; it comes back
+// when the area grows again.
+TEST_F(NumberTable, SidewaysAreaDropsTheHorizontalBar) {
+    ASSERT_EQ(TableScrollWindow::SidewayThreshold(), (KIT_VIRTUAL_YSIZE - 107) / 2 + 69);
+    const int threshold = TableScrollWindow::SidewayThreshold();
+    QD_SetDisplayOrientation(1, 0);
+    {
+        TableScrollWindow area(KitRect(0, 0, 300, static_cast<short>(threshold - 2)), 1, TableWindow::KindNumber);
+        EXPECT_FALSE(area.HorizontalShown());
+        const int shortHeight = area.GetTableAreaHeight();
+        area.Resize(KitRect(0, 0, 300, static_cast<short>(threshold + 20)));
+        EXPECT_TRUE(area.HorizontalShown());
+        area.Resize(KitRect(0, 0, 300, static_cast<short>(threshold - 2)));
+        EXPECT_FALSE(area.HorizontalShown());
+        EXPECT_EQ(area.GetTableAreaHeight(), shortHeight);
+        TableScrollWindow trace(KitRect(0, 0, 300, 400), 1, TableWindow::KindDerivativeTrace);
+        EXPECT_FALSE(trace.HorizontalShown());
+        EXPECT_NE(trace.Formula(2), nullptr);
+    }
+    QD_SetDisplayOrientation(0, 0);
+    TableScrollWindow upright(KitRect(0, 0, 300, 200), 1, TableWindow::KindNumber);
+    EXPECT_TRUE(upright.HorizontalShown());
+    EXPECT_EQ(upright.Formula(1), nullptr);
 }
 
 // Window > Table is a command id above 2039: its signal reads unsigned.
