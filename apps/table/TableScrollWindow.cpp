@@ -27,6 +27,15 @@ bool NoHorizontalBar(short kind) {
 
 } // namespace
 
+unsigned short ScrollKitPrompt::Message(const KitMessage& m) {
+    if (m.type == MsgPointerDown && id >= TableWindow::kFirstCellId && parent) {
+        KitMessage touched(SignalOf(id), parent, this, id);
+        parent->Message(touched);
+        return 0;
+    }
+    return KitPrompt::Message(m);
+}
+
 int TableScrollWindow::SidewayThreshold() { return (KIT_VIRTUAL_YSIZE - 107) / 2 + 69; }
 
 TableScrollWindow::TableScrollWindow(KitRect r, unsigned short style, short tableKind)

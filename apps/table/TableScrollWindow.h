@@ -18,7 +18,9 @@ public:
                     KitColor* colour = nullptr, KitColor* selColour = nullptr, int shadowMode = 0,
                     unsigned short shadowColour = 0xE71C, SHADOW_TYPE shadowType = ShadowDown)
         : KitPrompt(r, text, id, style, colour, selColour, shadowMode, shadowColour, shadowType) {}
-    unsigned short Message(const KitMessage& m) override { return KitPrompt::Message(m); }
+    // A pen press on a cell reports the cell to the area as its signal
+    // (8), as the table's cell commands expect.
+    unsigned short Message(const KitMessage& m) override;
 };
 
 class TableScrollWindow : public KitWindow {

@@ -492,6 +492,20 @@ TEST_F(NumberTable, SidewaysAreaDropsTheHorizontalBar) {
     EXPECT_EQ(upright.Formula(1), nullptr);
 }
 
+TEST_F(NumberTable, TouchedCellTakesTheCursor) {
+    StoreY(1, "x");
+    SetRange("1", "5", "1");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0);
+    KitPrompt* cell = t->CellPrompt(1, 3);
+    ASSERT_NE(cell, nullptr);
+    const KitRect& r = cell->fullRect;
+    kitedit::Tap(*kit, static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
+    EXPECT_EQ(t->CursorRow(), 3);
+    EXPECT_EQ(t->CursorColumn(), 1);
+    EXPECT_EQ(Highlight(t), std::make_pair(1, 3));
+}
+
 // Window > Table is a command id above 2039: its signal reads unsigned.
 TEST_F(NumberTable, WindowMenuOpensTheTable) {
     KitMessage m(static_cast<unsigned short>(128 + 16 * 3198 + 8), frame, nullptr, 3198);
