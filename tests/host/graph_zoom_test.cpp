@@ -1,0 +1,183 @@
+// The Zoom menu end to end: the whole program offscreen, y = x drawn in
+// Graph&Table, then Quick Standard, Square and Previous picked with the pen
+// from the graph window's menu bar: the stored window changes to equal
+// steps and back, and the y axis's column follows on the LCD.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <cstdlib>
+#include <string>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphEditorWindow.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/graph/ViewWindow.h"
+#include "apps/launcher/QDNamedBitmapButton.h"
+#include "runtime/AppTable.h"
+#include "runtime/HandOver.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitTextThing.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace graph_zoom_test {
+
+using hosttest::WaitWithEvents;
+
+template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
+    for (; t; t = t->next)
+        if (visit(t) || Walk(t->first, visit)) return true;
+    return false;
+}
+
+KitPoint Centre(const KitThing* t) {
+    return KitPoint(static_cast<short>((t->fullRect.left + t->fullRect.right) / 2),
+                    static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2));
+}
+
+// The centre of the visible widget showing text, or of the widget with id.
+bool Find(const char* text, unsigned short id, KitPoint* centre) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        if (!t->IsVisible()) return false;
+        if (text) {
+            auto* shown = dynamic_cast<KitTextThing*>(t);
+            if (!shown || !shown->GetText() || std::string(shown->GetText()) != text) return false;
+        } else if (t->id != id) {
+            return false;
+        }
+        *centre = Centre(t);
+        return true;
+    });
+}
+
+bool IconCentre(const char* name, KitPoint* centre) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
+        if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != name || !icon->IsVisible())
+            return false;
+        *centre = Centre(icon);
+        return true;
+    });
+}
+
+double ToDouble(const obcd& v) {
+    char text[64];
+    Cal_toascii_OBC_(&v, text);
+    return std::atof(text);
+}
+
+struct Graph {
+    bool drawn = false;
+    bool editor = false;
+    double xmin = 0, xmax = 0, xdot = 0, ydot = 0;
+    // The LCD column of x = 0 and the LCD row of the middle of the plot.
+    int axisColumn = -1, middleRow = -1;
+};
+
+Graph Read() {
+    Graph g;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return g;
+    GraphWindow* graph = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        if (auto* frame = dynamic_cast<QDMainFrame*>(t))
+            g.editor = g.editor || dynamic_cast<GraphEditorWindow*>(frame->BaseWindow()) != nullptr;
+        if (!graph) graph = dynamic_cast<GraphWindow*>(t);
+        return false;
+    });
+    if (!graph || graph->lastCommand != 3097 || !graph->IsVisible()) return g;
+    GraphDraw* e = graph->drawEngine;
+    g.drawn = true;
+    g.xmin = ToDouble(e->viewWindow.xmin);
+    g.xmax = ToDouble(e->viewWindow.xmax);
+    g.xdot = ToDouble(e->viewWindow.xdot);
+    g.ydot = ToDouble(e->viewWindow.ydot);
+    int column = -1;
+    if (e->Xotoi(column, graphbcd::Num(0)) == 0) g.axisColumn = graph->bitmapWindow->fullRect.left + column;
+    const int band = graph->fullHeight ? 0 : GraphDraw::BandOffset();
+    g.middleRow = graph->bitmapWindow->OriginRow() + (e->clientTop + e->clientBottom) / 2 + band;
+    return g;
+}
+
+unsigned short Rgb16(const QImage& lcd, int x, int y) {
+    const QColor c = QColor::fromRgb(lcd.pixel(x, y));
+    return static_cast<unsigned short>((c.red() >> 3) << 11 | (c.green() >> 2) << 5 | c.blue() >> 3);
+}
+
+class GraphZoom : public host_test::OffscreenProgram {
+protected:
+    void Pick(const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find(text, 0, &p); })) << text;
+        tap(p);
+    }
+    void Menu(const char* item) {
+        ASSERT_NO_FATAL_FAILURE(Pick("Zoom"));
+        ASSERT_NO_FATAL_FAILURE(Pick(item));
+    }
+    // The graph over [xmin, xmax] with its y axis black on the LCD.
+    Graph WaitFor(double xmin, double xmax) {
+        Graph g;
+        const bool ok = WaitWithEvents([&] {
+            g = Read();
+            return IsInKitIdleFunction() == 1 && g.drawn && g.xmin == xmin && g.xmax == xmax && g.axisColumn >= 0 &&
+                   Rgb16(lcd(), g.axisColumn, g.middleRow - 20) == 0x0000;
+        });
+        EXPECT_TRUE(ok) << g.xmin << " " << g.xmax << " axis " << g.axisColumn;
+        return g;
+    }
+};
+
+TEST_F(GraphZoom, SquareThenPreviousFromTheMenu) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(IconCentre("GRAPHT", &icon));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Read().editor; }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    KitPoint draw;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find(nullptr, 3097, &draw); }));
+    tap(draw);
+    WaitFor(-7.7, 7.7);
+
+    // Quick Standard: x and y from -10 to 10, steps that differ.
+    ASSERT_NO_FATAL_FAILURE(Pick("Zoom"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Quick"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Quick Standard"));
+    const Graph initial = WaitFor(-10, 10);
+    EXPECT_NE(initial.xdot, initial.ydot);
+
+    ASSERT_NO_FATAL_FAILURE(Menu("Square"));
+    Graph square;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        square = Read();
+        return IsInKitIdleFunction() == 1 && square.drawn && square.xmin != initial.xmin;
+    }));
+    EXPECT_DOUBLE_EQ(square.xdot, square.ydot) << "one step for both axes";
+    EXPECT_DOUBLE_EQ(square.xmin, -square.xmax) << "about the same centre";
+    _ViewWindow stored{};
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        LoadVWin(stored);
+    }
+    EXPECT_DOUBLE_EQ(ToDouble(stored.xmax), square.xmax);
+    WaitFor(square.xmin, square.xmax);
+
+    ASSERT_NO_FATAL_FAILURE(Menu("Previous"));
+    const Graph back = WaitFor(-10, 10);
+    EXPECT_EQ(back.axisColumn, initial.axisColumn);
+}
+
+} // namespace graph_zoom_test
