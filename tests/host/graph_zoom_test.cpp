@@ -16,6 +16,8 @@
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/ProgramDrawCommands.h"
+#include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
@@ -178,6 +180,47 @@ TEST_F(GraphZoom, SquareThenPreviousFromTheMenu) {
     ASSERT_NO_FATAL_FAILURE(Menu("Previous"));
     const Graph back = WaitFor(-10, 10);
     EXPECT_EQ(back.axisColumn, initial.axisColumn);
+}
+
+// The drawing a program's PxlOn, Line and Text do, run on the calculator's
+// side while it rests in Graph&Table: the pixels reach the LCD.
+TEST_F(GraphZoom, ProgramDrawingReachesTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(IconCentre("GRAPHT", &icon));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Read().editor; }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    KitPoint draw;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find(nullptr, 3097, &draw); }));
+    tap(draw);
+    WaitFor(-7.7, 7.7);
+    int pixelX = 0, pixelY = 0, lineX = 0, lineY = 0;
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        GraphWindow* graph = nullptr;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
+        ASSERT_NE(graph, nullptr);
+        const int band = graph->fullHeight ? 0 : GraphDraw::BandOffset() - 1;
+        ASSERT_EQ(CommandPxlOn(20, 30, 0xF986), 0);
+        obcd x1 = graphbcd::Num(-5), y = graphbcd::Num(3), x2 = graphbcd::Num(-1);
+        ASSERT_EQ(CommandLine(x1, y, x2, y, 0xF986, false, false), 0);
+        int row = 0;
+        graph->drawEngine->Yotoi(row, y);
+        ASSERT_EQ(Text(200, 60, "A", 0xF986), 0);
+        pixelX = graph->bitmapWindow->fullRect.left + 21;
+        pixelY = graph->bitmapWindow->OriginRow() + 30 + band;
+        lineY = graph->bitmapWindow->OriginRow() + row + (graph->fullHeight ? 0 : GraphDraw::BandOffset());
+        int column = 0;
+        graph->drawEngine->Xotoi(column, graphbcd::Num(-3));
+        lineX = graph->bitmapWindow->fullRect.left + column;
+    }
+    EXPECT_TRUE(WaitWithEvents([&] {
+        const QImage screen = lcd();
+        return Rgb16(screen, pixelX, pixelY) == 0xF986 && Rgb16(screen, lineX, lineY) == 0xF986;
+    })) << pixelX << "," << pixelY << " " << lineX << "," << lineY;
 }
 
 } // namespace graph_zoom_test
