@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "apps/graph-app/GraphFunctionChanged.h"
+#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
+#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentenceEval.h"
@@ -14,6 +17,7 @@
 #include "numbers/CalRelations.h"
 #include "numbers/format/DisplayFormat.h"
 #include "numbers/obcd.h"
+#include "toolkit/kit/KitMessage.h"
 
 namespace {
 
@@ -184,4 +188,67 @@ int Com_Text(void* holder) {
     if (int e = PixelOf(place[1], row))
         return e;
     return Text(column, row, text.c_str(), colour);
+}
+
+int Com_DrawGraph(void* holder) {
+    unsigned short colour = 0x633F;
+    bool given = false;
+    const char* text = nullptr;
+    int length = 0, flags = 0;
+    SentenceStrGet(holder, &text, &length, &flags);
+    std::string expression;
+    const int word = GraphComColourWord(text, length);
+    if (word >= 0) {
+        colour = static_cast<unsigned short>(word);
+        given = true;
+    } else if (length > 0) {
+        expression.assign(text, static_cast<size_t>(length));
+    }
+    if ((flags & SENTENCE_ARG_PRESENT) && !(flags & SENTENCE_ARG_LAST)) {
+        SentenceIncPC(holder);
+        SentenceStrGet(holder, &text, &length, &flags);
+        const int second = GraphComColourWord(text, length);
+        if (second < 0 || !(flags & SENTENCE_ARG_LAST))
+            return 8;
+        colour = static_cast<unsigned short>(second);
+        given = true;
+    }
+    if (!expression.empty())
+        return DrawGraph(colour, false, false, expression.c_str(), true, false);
+    return DrawGraph(colour, given, false, nullptr, true, false);
+}
+
+namespace {
+
+void ToStatementEnd(void* holder) { Com_DAMMY(holder); }
+
+} // namespace
+
+int Com_Cls(void* holder) {
+    GraphWindow* window = CreateGraphWindow();
+    ToStatementEnd(holder);
+    KitMessage cls(CommandMessageType(3013), window, nullptr, 3013);
+    return window->Message(cls) != 0 ? 135 : 0;
+}
+
+int Com_ZAuto(void* holder) {
+    GraphWindow* window = CreateGraphWindow();
+    ToStatementEnd(holder);
+    if (window->windowKind == 3002)
+        return 0;
+    return window->drawEngine->Zoom(3039) != 0 ? 135 : 0;
+}
+
+int Com_ClrGraph(void* holder) {
+    GraphWindow* window = CreateGraphWindow();
+    ToStatementEnd(holder);
+    GraphDraw& g = *window->drawEngine;
+    g.DeleteAllGraph();
+    SetUndefined(0);
+    SetXLog(0);
+    SetYLog(0);
+    g.style = static_cast<uint16_t>(g.style & ~(kStyleXLog | kStyleYLog));
+    g.InitRange();
+    g.ClearScreen();
+    return 0;
 }

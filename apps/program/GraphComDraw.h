@@ -1,6 +1,6 @@
 // The program language's drawing commands on the graph window: points,
 // pixels, lines, circles, vertical and horizontal lines and distances, each
-// with an optional colour word, and Text. Each returns 0, 135 (the graph
+// with an optional colour word, Text, DrawGraph, Cls, ZAuto and ClrGraph. Each returns 0, 135 (the graph
 // window could not be brought up to date) or an error number.
 #pragma once
 
@@ -25,3 +25,11 @@ int Com_PxlOn(void* holder);
 int Com_Vertical(void* holder);
 // Text column, row, "text" [, colour word].
 int Com_Text(void* holder);
+// DrawGraph [expression or colour word [, colour word]]: one expression,
+// or every graph function of the sheet.
+int Com_DrawGraph(void* holder);
+// Cls (the graph window's last drawing again), ZAuto (Zoom Auto) and
+// ClrGraph (no graphs, the initial window).
+int Com_Cls(void* holder);
+int Com_ZAuto(void* holder);
+int Com_ClrGraph(void* holder);

@@ -40,6 +40,10 @@ constexpr Slot kBuilt[] = {
     {0xE84C, Com_PxlOn},
     {0xE85B, Com_Text},
     {0xE85C, Com_Vertical},
+    {0xE835, Com_DrawGraph},
+    {0xE82B, Com_Cls},
+    {0xE832, Com_ZAuto},
+    {0xE82A, Com_ClrGraph},
 };
 
 bool isDummy(unsigned short c) {

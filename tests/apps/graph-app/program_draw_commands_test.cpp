@@ -14,6 +14,7 @@
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphModifyDialogs.h"
 #include "apps/graph/DrawShadePopUp.h"
+#include "apps/program/GraphComDraw.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph-app/SketchFigures.h"
@@ -263,6 +264,28 @@ TEST_F(ProgramDraw, DrawShadeStoresAndDrawsTheShade) {
     EXPECT_EQ(flags.type, 3199);
     EXPECT_EQ(graph->lastCommand, 3097);
     EXPECT_GT(Count(0x633F), 20);
+}
+
+} // namespace
+
+namespace {
+
+int RunCommand(int (*command)(void*), std::string arguments) {
+    arguments.push_back(0);
+    const char* cursor = arguments.data();
+    return command(&cursor);
+}
+
+TEST_F(ProgramDraw, ProgramDrawGraphAndClrGraph) {
+    EXPECT_EQ(RunCommand(Com_DrawGraph, "x,\xE9\x3D"), 0);
+    EXPECT_GT(Count(kRed), 100) << "the colour word colours the graph";
+    EXPECT_EQ(graph->drawEngine->count, 1);
+    EXPECT_EQ(RunCommand(Com_DrawGraph, "x,1"), 8);
+    EXPECT_EQ(RunCommand(Com_DrawGraph, "x,\xE9\x3D,\xE9\x3D"), 8);
+    EXPECT_EQ(RunCommand(Com_ClrGraph, ""), 0);
+    EXPECT_EQ(graph->drawEngine->count, 0);
+    EXPECT_EQ(Count(kRed), 0);
+    EXPECT_EQ(RunCommand(Com_ZAuto, ""), 0);
 }
 
 } // namespace
