@@ -289,3 +289,48 @@ TEST_F(ProgramDraw, ProgramDrawGraphAndClrGraph) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProgramDraw, PrimitiveLimitsAndWidths) {
+    GraphDraw& g = *graph->drawEngine;
+    EXPECT_EQ(CommadPlot1Px(g.clientLeft - 1, 10, graph, kRed, 1, 0), 0);
+    EXPECT_EQ(CommadPlot1Px(g.clientRight, 10, graph, kRed, 1, 0), 16);
+    EXPECT_EQ(CommadPlot1Px(g.clientRight, 10, graph, kRed, 0, 0), 0) << "not strict: refused quietly";
+    EXPECT_EQ(Count(kRed), 1);
+    EXPECT_EQ(CommadPlot(g.clientRight + 1, 10, graph, kRed, 1, 0), 16);
+    obcd off = V("1E50"), zero = V("0");
+    EXPECT_EQ(CommadCircle(zero, zero, off, graph, kRed, 1), 16) << "a radius wider than any window";
+    EXPECT_EQ(CommadCircle(zero, zero, zero, graph, kRed, 1), 16) << "no radius";
+
+    // Horizontal lines: one row with both shifts off, three rows without.
+    obcd x1 = V("-3"), x2 = V("3"), y = V("1");
+    EXPECT_EQ(CommadLine(x1, y, x2, y, graph, kBlue, 1, true, true), 0);
+    const int thin = Count(kBlue);
+    EXPECT_EQ(CommadLine(x1, y, x2, y, graph, 0x0660, 1, false, false), 0);
+    EXPECT_GE(Count(0x0660), 3 * thin - 6);
+}
+
+TEST_F(ProgramDraw, TheThreeEquationSettings) {
+    obcd x = V("2");
+    graph->entryLine->DataSet("");
+    const int mode = graph->penMode;
+    SetGSETUP_FLAG(GSETUP_SKETCH_MODE, 0);
+    ASSERT_EQ(CommandVertical(x, kRed), 0);
+    EXPECT_EQ(graph->entryLine->Length(), 0);
+    EXPECT_EQ(graph->penMode, mode);
+    SetGSETUP_FLAG(GSETUP_SKETCH_MODE, 1);
+    ASSERT_EQ(CommandVertical(x, kRed), 0);
+    EXPECT_STREQ(graph->entryLine->GetText(), "x=2");
+    EXPECT_EQ(graph->penMode, mode) << "the equation shows at once";
+    obcd cx = V("0"), cy = V("0"), r = V("1");
+    ASSERT_EQ(CommandCircle(cx, cy, r, kRed), 0);
+    const std::string circle = graph->entryLine->GetText();
+    EXPECT_NE(circle.find("x^2"), std::string::npos) << circle;
+    EXPECT_NE(circle.find("=1"), std::string::npos) << circle;
+    SetGSETUP_FLAG(GSETUP_SKETCH_MODE, 2);
+    ASSERT_EQ(CommandCircle(cx, cy, r, kRed), 0);
+    EXPECT_EQ(graph->penMode, kSketchCircleStep);
+}
+
+} // namespace
