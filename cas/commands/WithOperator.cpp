@@ -11,11 +11,14 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Protection.h"
+#include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ApproxType.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/Connectives.h"
+#include "cas/solve/Inequalities.h"
+#include "cas/solve/RelationInclusion.h"
 
 namespace {
 
@@ -132,6 +135,31 @@ alg_expr_node* wo_join_relation(alg_expr_node* e, alg_expr_node* r) {
 
 // ---- sign decisions and the rewriting passes under a condition -------------
 
+// The symbol side of a relation on a symbol, or null.
+const alg_expr_node* wo_relation_symbol(const alg_expr_node* r) {
+    if (!wo_is_binary_relation(r)) return nullptr;
+    if (r->first->tag == TAG_SYMBOL) return r->first;
+    return wo_second(r)->tag == TAG_SYMBOL ? wo_second(r) : nullptr;
+}
+
+// 1 when c implies f tag 0 by the solved inequality: one of its pieces
+// joined with c is c again.
+bool wo_solved_implies(const alg_expr_node* f, const alg_expr_node* c, const alg_expr_node* x, uint8_t tag) {
+    alg_expr_node* pieces = alg_solve_inequality(alg_create_binary(tag, alg_copy(f), alg_zero()), x);
+    bool holds = false;
+    if (pieces && pieces->tag == TAG_LIST) {
+        for (int i = 1; i <= pieces->count && !holds; ++i) {
+            const alg_expr_node* piece = alg_operand(pieces, i);
+            if (!alg_is_eqn_type(piece)) continue;
+            alg_expr_node* joined = alg_apply_and(alg_copy(piece), alg_copy(c));
+            holds = alg_check_same_type(joined, c) != 0 || alg_are_same_eqn(joined, c) != 0;
+            alg_delete(joined);
+        }
+    }
+    alg_delete(pieces);
+    return holds;
+}
+
 // 1 when condition c implies f rel 0: the and of the two is TRUE, or c
 // itself.
 bool wo_implies(const alg_expr_node* f, const alg_expr_node* c, uint8_t rel) {
@@ -154,6 +182,14 @@ bool wo_implies(const alg_expr_node* f, const alg_expr_node* c, uint8_t rel) {
         alg_delete(cc);
     }
     alg_delete(j);
+    // A relation the join leaves apart from c (2x < 0 beside x < 0) is
+    // solved for c's variable first.
+    const alg_expr_node* x = wo_relation_symbol(c);
+    if (!holds && x && tag_is_inequality(c->tag) && alg_is_present(x, f) && tag_is_inequality(rel)) {
+        alg_expr_node* standard = alg_eqn_standardize_map(alg_copy(c));
+        holds = wo_solved_implies(f, standard, x, rel);
+        alg_delete(standard);
+    }
     return holds;
 }
 
@@ -257,6 +293,210 @@ bool wo_rewrite_terms(alg_expr_node** slot, const alg_expr_node* c) {
     return changed;
 }
 
+// f is real under c: the condition's own variable and, in real mode or
+// with every variable assumed real, the other symbols; functions that keep
+// real arguments real; ln and log of arguments c makes non-negative.
+bool wo_real(const alg_expr_node* f, const alg_expr_node* c) {
+    if (!f) return false;
+    if (wo_is_symbol_like(f)) {
+        if (c->count >= 1 && alg_are_same(f, c->first)) return true;
+        return !get_complex_result_ok() || alg_get_variablereal();
+    }
+    switch (f->tag) {
+    case TAG_INTEGER:
+    case TAG_REAL:
+    case TAG_RATIONAL:
+    case TAG_PI:
+    case TAG_E:
+        return true;
+    case TAG_INFINITY:
+        return alg_is_real_infinity(f) != 0;
+    case TAG_COMPLEX:
+    case TAG_IMAGINARY:
+        return false;
+    default:
+        break;
+    }
+    if (alg_is_leaf(f) || f->count == 0) return false;
+    switch (f->tag) {
+    case TAG_ABS:
+    case TAG_ARG:
+        return true;
+    case TAG_PLUS:
+    case TAG_TIMES:
+        for (int i = 1; i <= f->count; ++i)
+            if (!wo_real(alg_operand(f, i), c)) return false;
+        return true;
+    case TAG_POWER: {
+        if (f->count != 2) return false;
+        const alg_expr_node* e = wo_second(f);
+        if (wo_implies(f->first, c, TAG_GREATER_EQUAL) && wo_real(e, c)) return true;
+        return e->tag == TAG_INTEGER && wo_real(f->first, c);
+    }
+    case TAG_SIGNUM:
+    case TAG_SIN:
+    case TAG_COS:
+    case TAG_TAN:
+    case TAG_ARCTAN:
+    case TAG_SINH:
+    case TAG_COSH:
+    case TAG_TANH:
+    case TAG_ARCSINH:
+    case TAG_INT:
+    case TAG_INTG:
+    case TAG_UNARY_MINUS:
+    case TAG_INERT:
+        return wo_real(f->first, c);
+    case TAG_LN:
+        return wo_implies(f->first, c, TAG_GREATER_EQUAL);
+    case TAG_LOG:
+        for (int i = 1; i <= f->count; ++i)
+            if (!wo_implies(alg_operand(f, i), c, TAG_GREATER_EQUAL)) return false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool wo_odd_denominator(const alg_expr_node* e) {
+    if (e->tag != TAG_RATIONAL || e->count != 2) return false;
+    const alg_expr_node* d = wo_second(e);
+    return d->tag == TAG_INTEGER && d->count <= 1 && alg_number(d) % 2 != 0;
+}
+
+// A part of e that c makes non-real: a complex number, an even root of a
+// negative base, the logarithm of a negative number, arcsin, arccos or
+// arctanh beyond ±1, arccosh below 1.
+bool wo_non_real(const alg_expr_node* e, const alg_expr_node* c) {
+    if (!e) return false;
+    if (e->tag == TAG_COMPLEX || e->tag == TAG_IMAGINARY) return true;
+    if (alg_is_leaf(e) || e->count == 0 || e->tag == TAG_CONST || e->tag == TAG_CONSTN || wo_opaque(e->tag)) return false;
+    for (int i = 1; i <= e->count; ++i)
+        if (wo_non_real(alg_operand(e, i), c)) return true;
+    auto below = [&](const alg_expr_node* g, int v) {
+        alg_expr_node* d = alg_expression_minus_expression(alg_copy(g), alg_num(v));
+        const bool r = wo_implies(d, c, TAG_LESS);
+        alg_delete(d);
+        return r;
+    };
+    auto above = [&](const alg_expr_node* g, int v) {
+        alg_expr_node* d = alg_expression_minus_expression(alg_copy(g), alg_num(v));
+        const bool r = wo_implies(d, c, TAG_GREATER);
+        alg_delete(d);
+        return r;
+    };
+    switch (e->tag) {
+    case TAG_POWER: {
+        if (e->count != 2) return false;
+        const alg_expr_node* x = wo_second(e);
+        const bool numeric = alg_is_approx_type(x) && x->tag != TAG_INTEGER && !alg_type_is_present(x, TAG_CONSTN);
+        return numeric && !wo_odd_denominator(x) && wo_implies(e->first, c, TAG_LESS);
+    }
+    case TAG_SQRT:
+        return wo_implies(e->first, c, TAG_LESS);
+    case TAG_LN:
+        return wo_implies(e->first, c, TAG_LESS);
+    case TAG_LOG:
+        for (int i = 1; i <= e->count; ++i)
+            if (wo_implies(alg_operand(e, i), c, TAG_LESS)) return true;
+        return false;
+    case TAG_ARCSIN:
+    case TAG_ARCCOS:
+    case TAG_ARCTANH:
+        return above(e->first, 1) || below(e->first, -1);
+    case TAG_ARCCOSH:
+        return below(e->first, 1);
+    default:
+        return false;
+    }
+}
+
+// One rewrite of a term under c, or null when c does not decide it.
+using WoRule = alg_expr_node* (*)(const alg_expr_node* t, const alg_expr_node* c);
+
+// Every term a rule rewrites, innermost first; 1 when something changed.
+bool wo_rewrite_by(alg_expr_node** slot, const alg_expr_node* c, WoRule rule) {
+    alg_expr_node* t = *slot;
+    if (!t || alg_is_leaf(t) || wo_opaque(t->tag)) return false;
+    bool changed = wo_rewrite_by(&t->first, c, rule);
+    for (alg_link_node* l = t->rest; l; l = l->next) changed |= wo_rewrite_by(&l->operand, c, rule);
+    if (alg_expr_node* r = rule(t, c)) {
+        alg_delete(t);
+        *slot = r;
+        return true;
+    }
+    return changed;
+}
+
+// re, im and conjg of a real argument.
+alg_expr_node* wo_rule_real_parts(const alg_expr_node* t, const alg_expr_node* c) {
+    if ((t->tag != TAG_RE && t->tag != TAG_IM && t->tag != TAG_CONJG) || t->count != 1 || !wo_real(t->first, c))
+        return nullptr;
+    return t->tag == TAG_IM ? alg_zero() : alg_copy(t->first);
+}
+
+// 0^e: 0 for e > 0, the unsigned infinity for e < 0.
+alg_expr_node* wo_rule_power_of_zero(const alg_expr_node* t, const alg_expr_node* c) {
+    if (t->tag != TAG_POWER || t->count != 2 || t->first->tag != TAG_INTEGER || !alg_is_numeric_zero(t->first))
+        return nullptr;
+    if (wo_implies(wo_second(t), c, TAG_GREATER)) return alg_zero();
+    if (wo_implies(wo_second(t), c, TAG_LESS)) return alg_null_infinity();
+    return nullptr;
+}
+
+// ln(a^e) = e·ln(a) for a > 0 and e real; log(b, a^e) likewise.
+alg_expr_node* wo_rule_break_log(const alg_expr_node* t, const alg_expr_node* c) {
+    const bool ln = t->tag == TAG_LN && t->count == 1;
+    const bool log = t->tag == TAG_LOG && t->count == 2;
+    if (!ln && !log) return nullptr;
+    const alg_expr_node* arg = ln ? t->first : wo_second(t);
+    if (arg->tag == TAG_POWER && arg->count == 2) {
+        if (!wo_implies(arg->first, c, TAG_GREATER) || !wo_real(wo_second(arg), c)) return nullptr;
+        alg_expr_node* inner = ln ? alg_create_unary(TAG_LN, alg_copy(arg->first))
+                                  : alg_create_binary(TAG_LOG, alg_copy(t->first), alg_copy(arg->first));
+        return alg_expression_times_expression(alg_copy(wo_second(arg)), inner);
+    }
+    // In real mode the logarithm of what c makes negative has no value.
+    if (!get_complex_result_ok() && wo_implies(t->first, c, TAG_LESS))
+        return alg_evaluate(alg_create_unary(TAG_LN, alg_minus_one()));
+    return nullptr;
+}
+
+// ln(a^n) = n·ln(-a) (+ ln(-1) for odd n) for an integer n and a < 0.
+alg_expr_node* wo_rule_break_log2(const alg_expr_node* t, const alg_expr_node* c) {
+    const bool ln = t->tag == TAG_LN && t->count == 1;
+    const bool log = t->tag == TAG_LOG && t->count == 2;
+    if (!ln && !log) return nullptr;
+    const alg_expr_node* arg = ln ? t->first : wo_second(t);
+    if (arg->tag != TAG_POWER || arg->count != 2) return nullptr;
+    const alg_expr_node* a = arg->first;
+    const alg_expr_node* n = wo_second(arg);
+    if (n->tag != TAG_INTEGER || (alg_is_number(a) && !alg_type_is_present(a, TAG_CONSTN)) ||
+        !wo_implies(a, c, TAG_LESS))
+        return nullptr;
+    alg_expr_node* minus = a->tag == TAG_UNARY_MINUS && a->count == 1 ? alg_copy(a->first) : wo_negate(alg_copy(a));
+    auto logOf = [&](alg_expr_node* x) {
+        return ln ? alg_create_unary(TAG_LN, x) : alg_create_binary(TAG_LOG, alg_copy(t->first), x);
+    };
+    alg_expr_node* r = alg_expression_times_expression(alg_copy(n), logOf(minus));
+    const bool odd = n->count <= 1 ? alg_number(n) % 2 != 0 : false;
+    if (odd) r = alg_expression_plus_expression(r, alg_evaluate(logOf(alg_minus_one())));
+    return r;
+}
+
+// A power whose base c makes negative, in complex mode: (-1)^e·(-a)^e.
+alg_expr_node* wo_rule_break_power(const alg_expr_node* t, const alg_expr_node* c) {
+    if (t->tag != TAG_POWER || t->count != 2 || c->count < 1) return nullptr;
+    const alg_expr_node* a = t->first;
+    const alg_expr_node* e = wo_second(t);
+    if (alg_type_is_present(e, TAG_INFINITY) || e->tag == TAG_INTEGER || alg_is_number(a) ||
+        !alg_is_present(c->first, a) || !wo_implies(a, c, TAG_LESS))
+        return nullptr;
+    alg_expr_node* unit = alg_evaluate(alg_create_binary(TAG_POWER, alg_minus_one(), alg_copy(e)));
+    alg_expr_node* rest = alg_create_unary(TAG_INERT, alg_create_binary(TAG_POWER, wo_negate(alg_copy(a)), alg_copy(e)));
+    return alg_create_binary(TAG_TIMES, unit, rest);
+}
+
 // The inert wrappers the passes left around undecided parts go.
 alg_expr_node* wo_remove_inert(alg_expr_node* t) {
     if (!t || alg_is_leaf(t)) return t;
@@ -269,8 +509,15 @@ alg_expr_node* wo_remove_inert(alg_expr_node* t) {
 // At most 10 passes; a pass that changes nothing ends them.
 alg_expr_node* wo_rewrite_under(alg_expr_node* e, const alg_expr_node* c) {
     bool changed = false;
+    const bool complex = get_complex_result_ok() != 0;
     for (int pass = 0; pass < 10; ++pass) {
-        if (!wo_rewrite_terms(&e, c)) break;
+        bool step = wo_rewrite_terms(&e, c);
+        if (complex) step |= wo_rewrite_by(&e, c, wo_rule_real_parts);
+        step |= wo_rewrite_by(&e, c, wo_rule_power_of_zero);
+        if (complex) step |= wo_rewrite_by(&e, c, wo_rule_break_power);
+        step |= wo_rewrite_by(&e, c, wo_rule_break_log);
+        step |= wo_rewrite_by(&e, c, wo_rule_break_log2);
+        if (!step) break;
         wo_substituted() = 1;
         changed = true;
     }
@@ -278,6 +525,62 @@ alg_expr_node* wo_rewrite_under(alg_expr_node* e, const alg_expr_node* c) {
     // The rewritten terms are new nodes: the whole is evaluated again.
     if (changed && alg_get_evaluate_mode() == 0) e = alg_evaluate(e);
     return e;
+}
+
+// signum(f) under c: 1 or -1 when c lies inside where f > 0 or f < 0 (the
+// inequalities solved in real mode), else null.
+alg_expr_node* wo_try_signum(const alg_expr_node* e, const alg_expr_node* c) {
+    if (e->tag != TAG_SIGNUM || e->count != 1) return nullptr;
+    const alg_expr_node* x = wo_relation_symbol(c);
+    if (!x || !tag_is_inequality(c->tag)) return nullptr;
+    const int saved = get_complex_result_ok();
+    set_complex_result_ok(0);
+    int sign = 0;
+    {
+        ScopedRestore restore([saved] { set_complex_result_ok(saved); });
+        alg_expr_node* standard = alg_eqn_standardize_map(alg_copy(c));
+        if (wo_solved_implies(e->first, standard, x, TAG_GREATER)) sign = 1;
+        else if (wo_solved_implies(e->first, standard, x, TAG_LESS)) sign = -1;
+        alg_delete(standard);
+    }
+    return sign ? alg_num(sign) : nullptr;
+}
+
+// int or intg of f under a two-sided range of x: the value at a point
+// inside near each end (a strict integer end moved in by 1/10); when both
+// agree, that value.
+alg_expr_node* wo_try_int_intg(const alg_expr_node* e, const alg_expr_node* c) {
+    if ((e->tag != TAG_INT && e->tag != TAG_INTG) || e->count != 1 || c->tag != TAG_AND || c->count != 2) return nullptr;
+    const alg_expr_node* x = wo_relation_symbol(c->first);
+    const alg_expr_node* x2 = wo_relation_symbol(wo_second(c));
+    if (!x || !x2 || !alg_are_same(x, x2)) return nullptr;
+    alg_expr_node* values[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        const alg_expr_node* r = alg_operand(c, i + 1);
+        if (!tag_is_inequality(r->tag)) break;
+        const bool onLeft = alg_are_same(r->first, x);
+        const alg_expr_node* side = onLeft ? wo_second(r) : r->first;
+        // x > a (a < x) reaches up from a; x < b down from b.
+        const bool fromBelow = onLeft ? (r->tag == TAG_GREATER || r->tag == TAG_GREATER_EQUAL)
+                                      : (r->tag == TAG_LESS || r->tag == TAG_LESS_EQUAL);
+        const bool strict = r->tag == TAG_LESS || r->tag == TAG_GREATER;
+        alg_expr_node* point = alg_copy(side);
+        if (strict && side->tag == TAG_INTEGER) {
+            alg_expr_node* tenth = alg_evaluate(alg_create_binary(TAG_POWER, alg_num(10), alg_minus_one()));
+            point = fromBelow ? alg_expression_plus_expression(point, tenth)
+                              : alg_expression_minus_expression(point, tenth);
+        }
+        alg_expr_node* v = alg_copy(e);
+        alg_simple_subst_and_eval(&v, x, point);
+        alg_delete(point);
+        values[i] = v;
+    }
+    alg_expr_node* r = nullptr;
+    if (values[0] && values[1] && alg_is_number(values[0]) && alg_are_same(values[0], values[1]))
+        r = alg_copy(values[0]);
+    alg_delete(values[0]);
+    alg_delete(values[1]);
+    return r;
 }
 
 alg_expr_node* wo_apply_one(alg_expr_node* e, alg_expr_node* c) {
@@ -362,6 +665,13 @@ alg_expr_node* alg_evalat_main(alg_expr_node* w) {
         alg_delete(cond);
         return ranged;
     }
+    alg_expr_node* tried = wo_try_signum(e, cond);
+    if (!tried) tried = wo_try_int_intg(e, cond);
+    if (tried) {
+        alg_delete(e);
+        alg_delete(cond);
+        return tried;
+    }
     if (cond->tag == TAG_LIST || cond->tag == TAG_AND) {
         alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
         alg_and_sepatate_into_list(cond, &list);
@@ -428,6 +738,10 @@ alg_expr_node* alg_evalat_util2(alg_expr_node* e, alg_expr_node* r) {
     }
     if (e->tag == TAG_LIST) return wo_filter_list(e, r);
     if (tag_is_inequality(r->tag) || !get_complex_result_ok()) e = wo_rewrite_under(e, r);
+    if (!get_complex_result_ok() && e->tag != TAG_ERROR && wo_non_real(e, r)) {
+        alg_delete(r);
+        return alg_make_error_expression(e, 17);
+    }
     if (alg_is_eqn_type(e)) return wo_join_relation(e, r);
     alg_delete(r);
     return e;

@@ -37,6 +37,34 @@ TEST_F(WithOperator, RelationConditions) {
 
 } // namespace
 
+// The trials and rewriting passes under an inequality: signum decided by
+// solving, int over a range inside one step, real and imaginary parts of a
+// real variable, powers of 0, logarithms of powers split by the sign of
+// their base, a negative base taken out of a root in complex mode, and
+// what the condition makes non-real refused in real mode.
+TEST_F(WithOperator, RewritingUnderACondition) {
+    ExpectRows({
+        {"signum(x^2-4)|x>3", "1", "1"},
+        {"int(x)|2<x and x<3", "2", "2"},
+        {"int(x)|2\xEE\x12x and x<3", "2", "2"},
+        {"int(x)|2<x and x<4", "(#181 x)", "(#181 x)"},
+        {"re(x)|x>0", "x", "x"},
+        {"im(x)|x>0", "0", "0"},
+        {"conjg(x)|x>1", "x", "x"},
+        {"0^x|x>0", "0", "0"},
+        {"0^x|x<0", "(#85)", "(#85)"},
+        {"ln(x^2)|x<0", "(* 2 (#19 (* -1 x)))", "(* 2 (#19 (* -1 x)))"},
+        {"ln(x^2)|x>0", "(* 2 (#19 x))", "(* 2 (#19 x))"},
+        {"ln(x^3)|x<0", "error 17", "(+ (* (c 0 1) pi) (* 3 (#19 (* -1 x))))"},
+        {"ln(x)|x<0", "error 17", "(#19 x)"},
+        {"x^(1/2)|x<0", "error 17", "(* (c 0 1) (^ (* -1 x) 1/2))"},
+        {"sin\xED\xFC(x)|x>2", "error 17", "(#24 x)"},
+        {"ln(x-3)|x>4", "(#19 (+ -3 x))", "(#19 (+ -3 x))"},
+    });
+    // An even root of what the condition makes negative.
+    EXPECT_EQ(Entry("(x/2)^(1/2)|x<0", RealMode), "error 17");
+}
+
 namespace {
 
 class WithOperatorText : public LinearEntryTest {};
