@@ -1,6 +1,10 @@
 #include "cas/commands/Judge.h"
 
+#include "cas/algebra/Builders.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/ScopedRestore.h"
+#include "cas/solve/SystemUnknowns.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -105,20 +109,82 @@ int judge_truth(const alg_expr_node* c) {
     }
 }
 
-} // namespace
+bool judge_is_relation(const alg_expr_node* c) {
+    return c && c->count == 2 &&
+           ((c->tag >= TAG_EQUAL && c->tag <= TAG_GREATER_EQUAL) || c->tag == TAG_NOT_EQUAL);
+}
 
-alg_expr_node* alg_judge_main(alg_expr_node* node) {
+// One solve's answer: 1 true for every value, 0 never true, else undecided.
+int judge_answer(const alg_expr_node* a) {
+    if (!a) return kJudgeUndecided;
+    if (a->tag == TAG_IDENTITY || a->tag == TAG_TRUE) return 1;
+    if (a->tag == TAG_FALSE || a->tag == TAG_NO_SOLUTION) return 0;
+    if (a->tag == TAG_ERROR) {
+        if (alg_contains_error_number(a, 1)) do_error(1);
+        if (alg_contains_error_number(a, 18) || alg_contains_error_number(a, 297)) return 0;
+        if (alg_contains_error_number(a, 82) || alg_contains_error_number(a, 296) || alg_contains_error_number(a, 291))
+            return 1;
+        return kJudgeUndecided;
+    }
+    if (a->tag != TAG_LIST) return kJudgeUndecided;
+    if (a->count == 0) return 0;
+    if (a->count > 1) return kJudgeUndecided;
+    // x = x holds for every x, x ≠ x for none.
+    const alg_expr_node* only = a->first;
+    if (only->count == 2 && alg_are_same(only->first, only->rest->operand)) {
+        if (only->tag == TAG_EQUAL) return 1;
+        if (only->tag == TAG_NOT_EQUAL) return 0;
+    }
+    return kJudgeUndecided;
+}
+
+// A relation in variables: solved for each of its symbols in turn; true
+// when every solve holds it for all values, false when one finds none.
+int judge_by_solving(const alg_expr_node* q) {
+    static int depth = 0;
+    if (depth > 0 || !judge_is_relation(q)) return kJudgeUndecided;
+    ++depth;
+    ScopedRestore leave([] { --depth; });
+    alg_expr_node* difference =
+        alg_expression_minus_expression(alg_copy(q->first), alg_copy(q->rest->operand));
+    alg_expr_node* symbols = alg_symbol_list(difference);
+    alg_delete(difference);
+    if (!symbols || symbols->tag != TAG_LIST || symbols->count == 0) {
+        alg_delete(symbols);
+        symbols = alg_create_tagged(TAG_LIST, 0);
+        alg_append(symbols, exCreateSymbol("x"));
+    }
+    int outcome = 1;
+    for (int i = 1; i <= symbols->count && outcome == 1; ++i) {
+        alg_expr_node* answer = alg_evaluate(alg_create_binary(TAG_SOLVE, alg_copy(q), alg_copy(alg_operand(symbols, i))));
+        outcome = judge_answer(answer);
+        alg_delete(answer);
+    }
+    alg_delete(symbols);
+    return outcome;
+}
+
+alg_expr_node* judge_decide(alg_expr_node* node, bool solving) {
     if (!node) return node;
     const alg_expr_node* condition = node->count ? node->first : nullptr;
     if (condition && (condition->tag == TAG_LIST || condition->tag == TAG_MATRIX || condition->tag == TAG_STRING))
         return alg_make_error_expression(node, 43);
     if (condition && condition->tag == TAG_ERROR && judge_truth(condition) == kJudgeUndecided)
         return alg_extract_first(node);
-    const int truth = judge_truth(condition);
+    int truth = judge_truth(condition);
+    if (solving && truth == kJudgeUndecided && alg_type_is_present(condition, TAG_SYMBOL) &&
+        !alg_type_is_present2(condition, TAG_CONST, TAG_CONSTN))
+        truth = judge_by_solving(condition);
     alg_delete(node);
     if (truth == kJudgeUndecided) return alg_create_error_node(251);
     return alg_create_tagged(truth ? TAG_TRUE : TAG_FALSE, 0);
 }
+
+} // namespace
+
+alg_expr_node* alg_judge_main(alg_expr_node* node) { return judge_decide(node, false); }
+
+alg_expr_node* alg_judge_command(alg_expr_node* node) { return judge_decide(node, true); }
 
 alg_expr_node* alg_find_symbol(const alg_expr_node* tree) {
     if (!tree || tree->tag == TAG_INERT) return nullptr;

@@ -318,7 +318,7 @@ const alg_eval_handler eval_table[256] = {
     eval_fmin,                  // 199 fMin
     eval_fmax,                  // 200 fMax
     alg_factout_main,           // 201 factorOut
-    alg_judge_main,             // 202 judge
+    alg_judge_command,          // 202 judge
     alg_exact_main,             // 203 toFrac
     alg_fround_main,            // 204 fRound
     alg_sround_main,            // 205 sRound

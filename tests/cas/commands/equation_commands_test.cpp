@@ -106,4 +106,19 @@ TEST_F(JudgeCommand, Decides) {
     });
 }
 
+// A relation in variables is solved for each of them: true when it holds
+// for every value, false when it holds for none, Undefined otherwise.
+TEST_F(JudgeCommand, DecidesBySolving) {
+    ExpectRows({
+        {"judge(x^2+1>0)", "TRUE"},
+        {"judge(x^2<0)", "FALSE"},
+        {"judge(x^2+1=0)", "FALSE"},
+        {"judge(x\xEE\x11x+1)", "TRUE"},
+        {"judge(x+y=y+x)", "TRUE"},
+        {"judge((x+1)^2=x^2+2x+1)", "TRUE"},
+        {"judge(x>1)", "Undefined"},
+        {"judge(x^2+y^2\xEE\x13" "0)", "Undefined"},
+    });
+}
+
 } // namespace
