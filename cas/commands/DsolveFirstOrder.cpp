@@ -484,6 +484,27 @@ alg_expr_node* alg_douji_1ord_x_plus_y(alg_expr_node* E, const alg_expr_node* x,
     if (g->tag == TAG_PLUS) {
         // The isolating solve may have expanded the power.
         alg_expr_node* factored = alg_factor(alg_copy(g));
+        // -(x+2y)^2 factors as a constant times the power: the constant
+        // joins k.
+        if (factored && factored->tag == TAG_TIMES) {
+            alg_expr_node* power = nullptr;
+            alg_expr_node* constant = alg_one();
+            bool ok = true;
+            for (int i = 1; i <= factored->count && ok; ++i) {
+                const alg_expr_node* t = alg_operand(factored, i);
+                if (!ds_has(t, y) && !ds_has(t, x)) constant = ds_mul(constant, alg_copy(t));
+                else if (!power && t->tag == TAG_POWER) power = alg_copy(t);
+                else ok = false;
+            }
+            if (ok && power) {
+                alg_delete(factored);
+                factored = power;
+                k = ds_mul(k, constant);
+            } else {
+                alg_delete(power);
+                alg_delete(constant);
+            }
+        }
         if (factored && factored->tag == TAG_POWER) {
             alg_delete(g);
             g = factored;

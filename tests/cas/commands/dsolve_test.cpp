@@ -155,6 +155,10 @@ TEST_F(DsolveTest, FirstOrderSolutions) {
     ExpectSolutions("dSolve(y'=x+y,x,y)", {"a*exp(x)-x-1"});
     ExpectSolutions("dSolve(y'=y^2,x,y)", {"-1/(x-a)"});
     ExpectSolutions("dSolve(y'+y/x=x^2*y^2,x,y)", {"-2/(x^3-2*x*a)"});
+    // Powers of a linear combination, also with a factor before the power.
+    ExpectSolutions("dSolve(y'=(x+2*y)^2,x,y)", {"(tan(2^(1/2)*(x+a))/2^(1/2)-x)/2"});
+    ExpectSolutions("dSolve(y'=-(x-y)^2,x,y)", {"x-tan(x+a)"});
+    ExpectSolutions("dSolve(y'=3*(2*x+y)^2,x,y)", {"(2/3)^(1/2)*tan(6^(1/2)*(x+a))-2*x"});
 }
 
 // Guards the answer of an equation that no solver takes: its rearranged
