@@ -89,6 +89,7 @@ void ds_solve_one(alg_expr_node* Ei, int order, const alg_expr_node* x, const al
             r = alg_check_y_ln(r, y);
         } else {
             r = alg_hyoujyun_2ord(r, x, y, solved);
+            if (!*solved) r = alg_exact_2ord(r, x, y, solved);
             if (!*solved) r = alg_make_diff_eq(r, y, 1);
         }
         ds_append_all(out, r);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "cas/algebra/Builders.h"
 #include "cas/algebra/ComplexParts.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/commands/DerivativeMarks.h"
@@ -528,4 +529,67 @@ alg_expr_node* alg_hyoujyun_2ord(alg_expr_node* E, const alg_expr_node* x, const
     alg_delete(E);
     *solved = 1;
     return answer;
+}
+
+alg_expr_node* alg_exact_2ord(alg_expr_node* E, const alg_expr_node* x, const alg_expr_node* y, int* solved) {
+    *solved = 0;
+    alg_expr_node* work = alg_copy(E);
+    alg_expr_node *P = nullptr, *Q = nullptr;
+    if (so_change_ord(&work, &P, &Q, x, y, false) != 1) {
+        alg_delete(work);
+        return so_failed(E, solved);
+    }
+    alg_expr_node* R = work;
+    // Exact when Q = P': then (y' + P·y)' = R.
+    alg_expr_node* gap = alg_expand(alg_simplify_trig_d(ds_sub(alg_derivative_d(alg_copy(P), x), alg_copy(Q))));
+    const bool exact = !ds_has(P, y) && !ds_has(Q, y) && !ds_has(R, y) && !ds_is_error(gap) &&
+                       alg_is_number(gap) && alg_is_numeric_zero(gap);
+    alg_delete(gap);
+    alg_delete(Q);
+    if (!exact) {
+        so_free({P, R});
+        return so_failed(E, solved);
+    }
+    alg_expr_node* I = alg_integrate(R, x);
+    if (alg_type_is_present(I, TAG_INTEGRAL) || ds_is_error(I)) {
+        so_free({P, I});
+        return so_failed(E, solved);
+    }
+    // y' + P·y = ∫R + C, C the second constant (the first-order solver
+    // names its own with the first).
+    alg_expr_node* first = ds_sub(ds_add(alg_sdif(y), ds_mul(P, alg_copy(y))), ds_add(I, alg_const2()));
+    int s1 = 0;
+    alg_expr_node* r = alg_1ord_diffeq(first, x, y, &s1);
+    if (!s1) {
+        alg_delete(r);
+        return so_failed(E, solved);
+    }
+    // The linear first-order solver may answer a·y + b = 0: y = -b/a.
+    auto explicitly = [&](const alg_expr_node* found) -> alg_expr_node* {
+        if (ds_is_eq(found) && alg_are_same(found->first, y)) return nullptr;
+        alg_expr_node* e = ds_is_eq(found) ? ds_sub(alg_copy(found->first), alg_copy(found->rest->operand))
+                                           : alg_copy(found);
+        alg_expr_node *a = nullptr, *b = nullptr;
+        bool single = false;
+        const bool linear = alg_dsolve_linear(e, y, 0, &a, &b, &single);
+        alg_delete(e);
+        if (linear && !ds_has(a, y) && !ds_has(b, y) && !alg_is_numeric_zero(a))
+            return ds_eq(alg_copy(y), ds_div(ds_mul(alg_minus_one(), b), a));
+        so_free({a, b});
+        return nullptr;
+    };
+    if (ds_is_list(r)) {
+        for (int i = 1; i <= r->count; ++i) {
+            if (alg_expr_node* y_is = explicitly(alg_operand(r, i))) {
+                alg_delete(alg_operand(r, i));
+                alg_set_expression_element(r, i - 1, y_is);
+            }
+        }
+    } else if (alg_expr_node* y_is = explicitly(r)) {
+        alg_delete(r);
+        r = ds_list1(y_is);
+    }
+    alg_delete(E);
+    *solved = 1;
+    return r;
 }

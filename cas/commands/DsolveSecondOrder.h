@@ -13,6 +13,9 @@ alg_expr_node* alg_douji_2ord(alg_expr_node* E, const alg_expr_node* x, const al
 alg_expr_node* alg_non_linear_y(alg_expr_node* E, const alg_expr_node* x, const alg_expr_node* y, int* solved);
 // y'' + P(x)·y' + Q(x)·y = R(x) through y = u·e^(−∫P/2 dx).
 alg_expr_node* alg_hyoujyun_2ord(alg_expr_node* E, const alg_expr_node* x, const alg_expr_node* y, int* solved);
+// y'' + P(x)·y' + P'(x)·y = R(x): the exact equation (y' + P·y)' = R, its
+// first integral solved as a first-order equation.
+alg_expr_node* alg_exact_2ord(alg_expr_node* E, const alg_expr_node* x, const alg_expr_node* y, int* solved);
 
 // The Euler-form test for order 2 or 3: 1 with the coefficients (A2 the
 // leading one divided out, G null when absent); 0 otherwise, having solved

@@ -4,13 +4,18 @@
 #include <initializer_list>
 #include <string>
 
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/Expansion.h"
+#include "cas/calculus/Derivative.h"
 #include "cas/commands/DsolveCommon.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/support/CasTestText.h"
 #include "cas/support/EntryFixture.h"
 #include "numbers/DoubleBackend.h"
 
@@ -197,8 +202,29 @@ TEST_F(DsolveTest, SecondOrderSolutions) {
     ExpectSolutions("dSolve(y''+2*x*y'+(x^2+1)*y=0,x,y)", {"(a*x+b)*exp(-x^2/2)"});
     ExpectSolutions("dSolve(y''+2*x*y'+(x^2+2)*y=0,x,y)", {"(a*cos(x)+b*sin(x))*exp(-x^2/2)"});
     ExpectSolutions("dSolve(y''+(2/x)*y'+y=0,x,y)", {"(a*cos(x)+b*sin(x))/x"});
-    // Neither y nor x missing, a variable coefficient: given back.
-    EXPECT_EQ(Line("dSolve(y''+x*y'+y=0,x,y)"), Line("{y''=-x*y'-y}"));
+    // Exact equations, (y' + P·y)' = R: their first integral solved.
+    ExpectSolutions("dSolve(y''+2/(x+1)*y'-2/(x+1)^2*y=0,x,y)", {"b*(x+1)/3+a/(x+1)^2"});
+    {
+        // y'' + x·y' + y = 0 keeps the integral of e^(x²/2); the answer
+        // is checked by putting it back into the equation.
+        alg_expr_node* r = Answer("dSolve(y''+x*y'+y=0,x,y)");
+        ASSERT_TRUE(r && r->tag == TAG_LIST && r->count == 1 && r->first->tag == TAG_EQUAL) << castest::Text(r);
+        // Both constants: the general solution, not one member.
+        const std::string text = castest::Text(r);
+        EXPECT_NE(text.find("(#97 1)"), std::string::npos) << text;
+        EXPECT_NE(text.find("(#97 2)"), std::string::npos) << text;
+        alg_expr_node* x = exCreateSymbol("x");
+        alg_expr_node* Y = alg_copy(r->first->rest->operand);
+        alg_expr_node* d1 = alg_evaluate(alg_derivative(alg_copy(Y), x));
+        alg_expr_node* d2 = alg_evaluate(alg_derivative(alg_copy(d1), x));
+        alg_expr_node* residual = alg_expression_plus_expression(
+            alg_expression_plus_expression(d2, alg_expression_times_expression(alg_copy(x), d1)), Y);
+        EXPECT_EQ(castest::TextFree(alg_expand(alg_evaluate(residual))), "0");
+        alg_delete(x);
+        alg_delete(r);
+    }
+    // Neither y nor x missing, a variable coefficient, not exact: given back.
+    EXPECT_EQ(Line("dSolve(y''+x*y'+2*y=0,x,y)"), Line("{y''=-x*y'-2*y}"));
     set_const_number(1);
     alg_expr_node* r = EvalText("dSolve(y''=y,x,y)");
     EXPECT_EQ(get_const_number(), 3);
