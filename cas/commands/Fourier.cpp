@@ -5,6 +5,7 @@
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/ElementWise.h"
 #include "cas/algebra/Expansion.h"
+#include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/SignTests.h"
 #include "cas/algebra/TrigConversions.h"
 #include "cas/calculus/Derivative.h"
@@ -18,6 +19,7 @@
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/Variables.h"
@@ -637,6 +639,37 @@ alg_expr_node* fo_time_shift(alg_expr_node** g, const FoContext& x) {
     return fo_exp(fo_times(alg_minus_one(), fo_div(fo_times(fo_ibw(*x.c, x.w), l0), l1)));
 }
 
+// The partial fractions of a rational function of t whose denominator has
+// degree 2 or more (a new tree), or null when g is no such function or the
+// expansion leaves it whole.
+alg_expr_node* fo_partial_fractions(const alg_expr_node* g, const FoContext& x) {
+    static int depth = 0;
+    if (depth > 0 || !fo_holds(g, x.t) || alg_is_numeric_flag(g)) return nullptr;
+    alg_expr_node *num = nullptr, *den = nullptr;
+    alg_extract_numerator_denominator(alg_copy(g), &num, &den);
+    alg_expr_node* cn[8];
+    alg_expr_node* cd[8];
+    bool rational = fo_poly(num, x.t, 7, cn);
+    if (rational) fo_free(cn, 8);
+    int degree = -1;
+    if (rational && fo_poly(alg_expand(alg_copy(den)), x.t, 7, cd)) {
+        for (int k = 0; k < 8; ++k)
+            if (!alg_is_zero_in_this_mode(cd[k])) degree = k;
+        fo_free(cd, 8);
+    }
+    alg_delete(num);
+    alg_delete(den);
+    if (degree < 2) return nullptr;
+    ++depth;
+    ScopedRestore leave([] { --depth; });
+    alg_expr_node* parts = alg_evaluate(alg_create_binary(TAG_EXPAND, alg_copy(g), alg_copy(x.t)));
+    if (!parts || parts->tag != TAG_PLUS) {
+        alg_delete(parts);
+        return nullptr;
+    }
+    return parts;
+}
+
 alg_expr_node* fo_term(alg_expr_node* f, const FoContext& x) {
     CASBreakCheck0();
     alg_expr_node* rest = f;
@@ -652,7 +685,22 @@ alg_expr_node* fo_term(alg_expr_node* f, const FoContext& x) {
     constant = fo_times(constant, fo_similarity(&rest, x, &wprime));
     alg_expr_node* shift = fo_time_shift(&rest, x);
     constant = fo_times(constant, alg_extract_constants_from_product(&rest, x.t));
-    alg_expr_node* r = fo_times(fo_rule(rest, x), shift);
+    alg_expr_node* fractions = fo_partial_fractions(rest, x);
+    alg_expr_node* r = fo_rule(rest, x);
+    if (fractions && !fo_transformed(r)) {
+        // A rational term no row takes: its partial fractions, each with a
+        // linear or quadratic denominator, transformed one by one.
+        alg_expr_node* parts = fo_top(fractions, x);
+        fractions = nullptr;
+        if (fo_transformed(parts)) {
+            alg_delete(r);
+            r = parts;
+        } else {
+            alg_delete(parts);
+        }
+    }
+    alg_delete(fractions);
+    r = fo_times(r, shift);
     if (!alg_are_same(wprime, x.w)) alg_safe_subst_and_eval(&r, x.w, wprime);
     alg_delete(wprime);
     return fo_times(constant, r);

@@ -72,6 +72,12 @@ TEST_F(FourierTest, RowsBuiltFromOtherTransforms) {
             {"fourier(f(2t),t,w,0)", INTEGRAL "(e^(t·w·i/2)·f(t),t,-inf,inf)/(4·(pi/2)^(1/2))"},
             {"fourier(f(t-1),t,w,0)", INTEGRAL "(e^(t·w·i)·f(t),t,-inf,inf)·e^(w·i)/(2·(pi/2)^(1/2))"},
             {"fourier(t*f(t),t,w,0)", "-diff(" INTEGRAL "(e^(t·w·i)·f(t),t,-inf,inf)/(2·(pi/2)^(1/2)),w,1)·i"},
+            // Rational terms no row takes go through their partial fractions.
+            {"fourier(1/((t^2+1)*(t^2+4)),t,w,0)",
+             "-heaviside(-w)·e^(2·w)·(2·pi)^(1/2)/12+heaviside(-w)·e^w·(2·pi)^(1/2)/6+heaviside(w)·e^(-w)·(2·pi)^(1/2)/"
+             "6-heaviside(w)·e^(-2·w)·(2·pi)^(1/2)/12"},
+            {"fourier(1/(t*(t-1)),t,w,0)",
+             "(heaviside(w)-heaviside(-w))·e^(w·i)·(2·pi)^(1/2)·i/2-(heaviside(w)-heaviside(-w))·(2·pi)^(1/2)·i/2"},
         },
         CplxMode);
     // The inverse reads the same rows with (a, b) negated.
