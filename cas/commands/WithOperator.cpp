@@ -1,6 +1,7 @@
 #include "cas/commands/WithOperator.h"
 
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/NumeratorDenominator.h"
 #include "cas/commands/RangeAppoint.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/CasState.h"
@@ -484,6 +485,45 @@ alg_expr_node* wo_rule_break_log2(const alg_expr_node* t, const alg_expr_node* c
     return r;
 }
 
+// A fractional power of a product or power split over the base's
+// numerator n and denominator d, d of decided sign: n^e/d^e, the signs
+// moved so that no even root of a negative part appears.
+alg_expr_node* wo_rule_separate_fraction(const alg_expr_node* t, const alg_expr_node* c) {
+    if (t->tag != TAG_POWER || t->count != 2) return nullptr;
+    const alg_expr_node* e = wo_second(t);
+    if (!alg_is_approx_type(e) || e->tag == TAG_INTEGER) return nullptr;
+    if (t->first->tag != TAG_TIMES && t->first->tag != TAG_POWER) return nullptr;
+    alg_expr_node *n = nullptr, *d = nullptr;
+    alg_extract_numerator_denominator(alg_copy(t->first), &n, &d);
+    const int ds = alg_is_numeric_one(d) ? 0 : wo_sign_under(d, c);
+    if (ds == 0) {
+        alg_delete(n);
+        alg_delete(d);
+        return nullptr;
+    }
+    if (ds == -1) {
+        n = wo_negate(n);
+        d = wo_negate(d);
+    }
+    const bool negative = wo_sign_under(n, c) == -1 && !alg_is_numeric_zero(n);
+    auto inert = [](alg_expr_node* b, const alg_expr_node* x) {
+        return alg_create_unary(TAG_INERT, alg_create_binary(TAG_POWER, b, alg_copy(x)));
+    };
+    alg_expr_node* r = nullptr;
+    if (!negative || wo_odd_denominator(e)) {
+        r = alg_create_binary(TAG_TIMES, inert(n, e), inert(d, alg_evaluate(wo_negate(alg_copy(e)))));
+    } else if (!get_complex_result_ok()) {
+        alg_delete(n);
+        alg_delete(d);
+        return alg_create_error_node(17);
+    } else {
+        alg_expr_node* unit = alg_evaluate(alg_create_binary(TAG_POWER, alg_minus_one(), alg_copy(e)));
+        r = alg_create_binary(TAG_TIMES, unit, inert(wo_negate(n), e));
+        r = alg_create_binary(TAG_TIMES, r, inert(d, alg_evaluate(wo_negate(alg_copy(e)))));
+    }
+    return r;
+}
+
 // A power whose base c makes negative, in complex mode: (-1)^e·(-a)^e.
 alg_expr_node* wo_rule_break_power(const alg_expr_node* t, const alg_expr_node* c) {
     if (t->tag != TAG_POWER || t->count != 2 || c->count < 1) return nullptr;
@@ -513,6 +553,7 @@ alg_expr_node* wo_rewrite_under(alg_expr_node* e, const alg_expr_node* c) {
     for (int pass = 0; pass < 10; ++pass) {
         bool step = wo_rewrite_terms(&e, c);
         if (complex) step |= wo_rewrite_by(&e, c, wo_rule_real_parts);
+        step |= wo_rewrite_by(&e, c, wo_rule_separate_fraction);
         step |= wo_rewrite_by(&e, c, wo_rule_power_of_zero);
         if (complex) step |= wo_rewrite_by(&e, c, wo_rule_break_power);
         step |= wo_rewrite_by(&e, c, wo_rule_break_log);

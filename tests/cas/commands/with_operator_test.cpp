@@ -39,7 +39,8 @@ TEST_F(WithOperator, RelationConditions) {
 
 // The trials and rewriting passes under an inequality: signum decided by
 // solving, int over a range inside one step, real and imaginary parts of a
-// real variable, powers of 0, logarithms of powers split by the sign of
+// real variable, powers of 0, a fractional power of a quotient split over
+// a denominator of known sign, logarithms of powers split by the sign of
 // their base, a negative base taken out of a root in complex mode, and
 // what the condition makes non-real refused in real mode.
 TEST_F(WithOperator, RewritingUnderACondition) {
@@ -60,6 +61,7 @@ TEST_F(WithOperator, RewritingUnderACondition) {
         {"x^(1/2)|x<0", "error 17", "(* (c 0 1) (^ (* -1 x) 1/2))"},
         {"sin\xED\xFC(x)|x>2", "error 17", "(#24 x)"},
         {"ln(x-3)|x>4", "(#19 (+ -3 x))", "(#19 (+ -3 x))"},
+        {"(x/y)^(1/2)|y>0", "(* (^ y -1/2) (^ x 1/2))", "(* (^ y -1/2) (^ x 1/2))"},
     });
     // An even root of what the condition makes negative.
     EXPECT_EQ(Entry("(x/2)^(1/2)|x<0", RealMode), "error 17");
