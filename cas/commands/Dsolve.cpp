@@ -235,6 +235,15 @@ alg_expr_node* ds_single(alg_expr_node* node) {
                 alg_expr_node* r = alg_dsolve_solve_real(ds_to_expr(alg_copy(t)), y);
                 if (ds_is_list(r) && r->count >= 1 && ds_is_eq(r->first) && alg_are_same(r->first->first, y)) {
                     alg_delete(t);
+                    // y = ±|b|·F from a symbolic b is the one answer b·F.
+                    alg_expr_node* one = nullptr;
+                    for (int i = 1; i <= r->count && !one; ++i)
+                        one = alg_dsolve_signed_candidate(alg_operand(r, i), pairs, x);
+                    if (one) {
+                        alg_append(kept, one);
+                        alg_delete(r);
+                        continue;
+                    }
                     while (r->count > 0) {
                         alg_expr_node* s = alg_list_pop(r);
                         if (alg_check_ans_initial(s, pairs)) alg_append(kept, s);

@@ -3,6 +3,8 @@
 #include <vector>
 #include <initializer_list>
 
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/Expansion.h"
 #include "cas/commands/DerivativeMarks.h"
 #include "cas/commands/DsolveCommon.h"
 #include "cas/kernel/Approximation.h"
@@ -14,6 +16,7 @@
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/kernel/Variables.h"
 #include "cas/solve/Solve.h"
 
 void DsolvePairs::clear() {
@@ -254,4 +257,49 @@ bool alg_check_ans_initial(const alg_expr_node* candidate, const DsolvePairs& pa
     }
     alg_delete(e);
     return ok;
+}
+
+namespace {
+
+// abs(u) with u free of x replaced by u throughout e (consumed).
+alg_expr_node* di_drop_abs(alg_expr_node* e, const alg_expr_node* x) {
+    if (!e || alg_is_leaf(e)) return e;
+    for (int i = 1; i <= e->count; ++i) {
+        alg_expr_node* o = alg_operand(e, i);
+        alg_set_expression_element(e, i - 1, di_drop_abs(o, x));
+    }
+    if (e->tag == TAG_ABS && e->count == 1 && !ds_has(e->first, x)) {
+        alg_expr_node* inner = alg_copy(e->first);
+        alg_delete(e);
+        return inner;
+    }
+    return e;
+}
+
+} // namespace
+
+alg_expr_node* alg_dsolve_signed_candidate(const alg_expr_node* candidate, const DsolvePairs& pairs,
+                                           const alg_expr_node* x) {
+    if (!pairs.any() || pairs.c[2] || !alg_type_is_present(candidate, TAG_ABS)) return nullptr;
+    alg_expr_node* signed_ = alg_evaluate(alg_reset_all_evalated(di_drop_abs(alg_copy(candidate), x)));
+    if (alg_type_is_present(signed_, TAG_ABS) || !ds_is_eq(signed_)) {
+        alg_delete(signed_);
+        return nullptr;
+    }
+    // The condition must hold exactly, whatever its symbols stand for.
+    alg_expr_node* e = alg_evaluate(di_subst_eq(di_subst_eq(alg_copy(signed_), pairs.c[0]), pairs.c[1]));
+    bool holds = false;
+    if (ds_is_eq(e)) {
+        alg_expr_node* d = alg_expand(alg_simplify_trig_d(ds_sub(alg_copy(e->first), alg_copy(e->rest->operand))));
+        holds = alg_is_number(d) && alg_is_numeric_zero(d);
+        alg_delete(d);
+    } else {
+        holds = e->tag == TAG_TRUE;
+    }
+    alg_delete(e);
+    if (!holds) {
+        alg_delete(signed_);
+        return nullptr;
+    }
+    return signed_;
 }

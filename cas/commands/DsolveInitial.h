@@ -25,3 +25,8 @@ alg_expr_node* alg_dsolve_initial(alg_expr_node* solution, const DsolvePairs& pa
                                   const alg_expr_node* y);
 // Whether a candidate solution (borrowed) meets the first pair.
 bool alg_check_ans_initial(const alg_expr_node* candidate, const DsolvePairs& pairs);
+// A first-order answer y = ±|b|·F fixed by a symbolic value b: with the
+// absolute values free of x taken off, the one answer y = b·F when that
+// meets the condition exactly (a new tree); null otherwise.
+alg_expr_node* alg_dsolve_signed_candidate(const alg_expr_node* candidate, const DsolvePairs& pairs,
+                                           const alg_expr_node* x);

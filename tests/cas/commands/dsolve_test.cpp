@@ -186,6 +186,9 @@ TEST_F(DsolveTest, FirstOrderConditions) {
     // Both left sides x, a point that holds x: no conditions at all.
     ExpectSolutions("dSolve(y'=y,x,y,x=0,x=1)", {"a*exp(x)"});
     ExpectSolutions("dSolve(y'=y,x,y,y=x,x=0)", {"a*exp(x)"});
+    // A symbolic value: one answer, not the two signs of its absolute value.
+    EXPECT_EQ(Line("dSolve(y'=y,x,y,y(a)=b)"), Line("{y=b*\xEE\x02^(x-a)}"));
+    EXPECT_EQ(Line("dSolve(y'=x*y,x,y,y(a)=b)"), Line("{y=b*\xEE\x02^(x^2/2-a^2/2)}"));
 }
 
 // Guards the second-order solvers: Euler, constant coefficients with real,
