@@ -159,6 +159,34 @@ TEST_F(CurveDrawing, AFullCacheStopsRecordingButNotDrawing) {
     EXPECT_EQ(cache.writePool, 99);
 }
 
+TEST_F(CurveDrawing, ListsAndDataPointsDrawEachPart) {
+    const KitRect& client = window->clientRect;
+    DataPlot gap(3);
+    gap.AddPoint(R("0"), R("0"));
+    gap.AddPoint(R("1"), R("undef"));
+    gap.AddPoint(R("2"), R("2"));
+    Pass([&] { gap.DrawGraphNoAdornments(*ww); });
+    EXPECT_EQ(Ink(client.left, client.top, client.right, client.bottom), 0);
+    DataPlot line(2);
+    line.AddPoint(R("-5"), R("-5"));
+    line.AddPoint(R("5"), R("5"));
+    Pass([&] { line.DrawGraphNoAdornments(*ww); });
+    const QDPoint mid = ww->WorldToScreen(P("1", "1"));
+    EXPECT_TRUE(Lit(mid.x, mid.y) || Lit(mid.x, mid.y - 1) || Lit(mid.x, mid.y + 1));
+
+    // Members take the list's view before they draw.
+    Graph** members = new Graph*[2]{new SimpleGraph(F([](const SCReal&) { return R("3"); })),
+                                    new SimpleGraph(F([](const SCReal&) { return R("-3"); }))};
+    MultipleGraph list(members, 2);
+    list.domain = SWInterval(R("0"), R("10"));
+    Pass([&] { list.DrawGraphNoAdornments(*ww); });
+    EXPECT_EQ(S(members[1]->domain.lo), "0");
+    for (const char* y : {"3", "-3"}) {
+        EXPECT_TRUE(Lit(ww->WorldToScreen(P("5", y)).x, ww->WorldToScreen(P("5", y)).y)) << y;
+        EXPECT_FALSE(Lit(ww->WorldToScreen(P("-5", y)).x, ww->WorldToScreen(P("-5", y)).y)) << y;
+    }
+}
+
 TEST(AsymptoteFinder, FindsPolesAndDomainEndsBetweenSamples) {
     Fn inverse([](const SCReal& x) { return SCReal(real_one) / (x - R("0.3")); });
     SCReal t[3] = {R("0"), R("0.5"), R("1")};
