@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "apps/system/setup/SETupBFMain.h"
+#include "apps/system/setup/SETupCMMain.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ int RunModal(Args... args) {
 
 int RunSetupDialogCommand(unsigned short command) {
     switch (command) {
+    case 1907: return SETupDFwindow();
     case 1911: return RunModal<SETupBFMain>();
+    case 1912: return RunModal<SETupCMMain>(0);
     default: return 1003;
     }
 }
