@@ -4,6 +4,7 @@
 
 #include "apps/system/setup/SETupBFMain.h"
 #include "apps/system/setup/SETupCMMain.h"
+#include "apps/system/setup/SETupFNMain.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ int RunSetupDialogCommand(unsigned short command) {
     case 1907: return SETupDFwindow();
     case 1911: return RunModal<SETupBFMain>();
     case 1912: return RunModal<SETupCMMain>(0);
+    case 1950: return RunModal<SETupFNMain>();
     default: return 1003;
     }
 }
