@@ -1,0 +1,240 @@
+#include "apps/system/dialogs/ColorSettings.h"
+
+#include <cstdarg>
+
+#include "system/Messages.h"
+#include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/KitTextButton.h"
+
+namespace {
+
+short cs16(int v) { return static_cast<short>(v); }
+
+constexpr ColorTableEntry kColors[11] = {
+    {0, 0x0000, 2557}, {0, 0x633F, 2556}, {0, 0xF986, 2555}, {0, 0xF99B, 2554},
+    {0, 0x0660, 2553}, {0, 0x07FF, 2552}, {0, 0xFFE0, 2551}, {0, 0xFFFF, 2550},
+    {1, 0, 2558},      {2, 0, 2559},      {3, 0, 2685},
+};
+
+struct LineEntry {
+    int style;
+    int message;
+};
+constexpr LineEntry kLines[GraphPlotTypeEx::Entries] = {{0, 699}, {1, 732}, {2, 741}, {5, 744}, {6, 2536}};
+
+constexpr unsigned short OkClicked = 128 + 16 * 1002 + 8;
+
+// OK at left + 5 and Cancel at right - 100, 40 above the client's bottom.
+void AddPickerButtons(KitThing* dialog) {
+    const KitRect c = dialog->clientRect;
+    const short top = cs16(c.bottom - 40);
+    dialog->Add(new KitTextButton(KitRect(cs16(c.left + 5), top, cs16(c.left + 102), cs16(top + 34)),
+                                  GetLangText(93), 1002, 0x8080, 0xFFFF),
+                0);
+    dialog->Add(new KitTextButton(KitRect(cs16(c.right - 100), top, cs16(c.right - 3), cs16(top + 34)),
+                                  GetLangText(94), 1003, 0x8080, 0xFFFF),
+                0);
+}
+
+std::vector<int> ListUntilEnd(int first, va_list rest) {
+    std::vector<int> ids;
+    for (int id = first; id != -1; id = va_arg(rest, int))
+        ids.push_back(id);
+    return ids;
+}
+
+std::vector<int> ListUntilEnd(const int* ids) {
+    std::vector<int> out;
+    for (; ids && *ids != -1; ++ids)
+        out.push_back(*ids);
+    return out;
+}
+
+} // namespace
+
+const ColorTableEntry* ColorTableAt(int index) { return index >= 0 && index < 11 ? &kColors[index] : nullptr; }
+
+int ColorTableIndex(const ColorType& c) {
+    for (int i = 0; i < 11; ++i) {
+        if (kColors[i].kind != c.kind)
+            continue;
+        if (c.kind == 0 ? kColors[i].value == c.value : c.value == 0)
+            return i;
+    }
+    return -1;
+}
+
+int KitBitmapData::ColorBox(KitBitmap* out, const ColorType& c, int small, int* message) {
+    const int index = ColorTableIndex(c);
+    if (index < 0)
+        return 0;
+    const int w = small ? 24 : 70, h = 20;
+    pixels.assign(static_cast<size_t>(w) * h, 0xFFFF);
+    const unsigned short fill = c.kind == 0 ? c.value : 0xFFFF;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            // Auto shows a grey inner square, Clear a diagonal stroke.
+            unsigned short p = edge ? 0x0000 : fill;
+            if (!edge && c.kind == 1 && x > w / 4 && x < w - w / 4 && y > 4 && y < h - 5)
+                p = 0x8410;
+            if (!edge && c.kind == 2 && x * h / w == y)
+                p = 0x0000;
+            pixels[static_cast<size_t>(y) * w + x] = p;
+        }
+    bitmap = KitBitmap();
+    bitmap.flags = KitBitmap::ScreenPixels | KitBitmap::NotOwned;
+    bitmap.bitsPerPixel = 16;
+    bitmap.width = static_cast<unsigned short>(w);
+    bitmap.height = static_cast<unsigned short>(h);
+    bitmap.colorWord = 0x0410;
+    bitmap.data = pixels.data();
+    if (out)
+        *out = bitmap;
+    if (message)
+        *message = kColors[index].message;
+    return 1;
+}
+
+QDColorSetting::QDColorSetting(ColorType* c) : QDDialog(1, 0, GetLangText(2621), nullptr, 4, KeypadLeave), colour(c) {
+    InitClient();
+    AddPickerButtons(this);
+    const KitRect r = clientRect;
+    const short half = cs16(r.Width() / 2);
+    const int selected = colour ? ColorTableIndex(*colour) : -1;
+    for (int i = 0; i < Entries; ++i) {
+        const short left = cs16(r.left + (i < 5 ? 0 : half) + 5);
+        const short right = cs16(i < 5 ? r.left + half - 1 : r.right);
+        const short top = cs16(r.top + 10 + 40 * (i % 5));
+        buttons[i] = new KitRadioButton(KitRect(left, top, right, cs16(top + 28)), GetLangText(kColors[i].message),
+                                        static_cast<unsigned short>(FirstId + i), 0x8000);
+        Add(buttons[i], 0);
+    }
+    // A mixed colour selects the entry its value names (Clear for 1040).
+    int pick = selected;
+    if (colour && colour->kind == ColorMix)
+        pick = colour->value == 1040 ? 9 : ColorTableIndex(ColorType{0, colour->value});
+    if (pick >= 0 && pick < Entries)
+        buttons[pick]->SetSelected(1);
+}
+
+int QDColorSetting::SearchID(int id, ColorType* out) {
+    if (id < FirstId || id >= FirstId + Entries)
+        return 0;
+    if (out)
+        out->Set(kColors[id - FirstId].kind, kColors[id - FirstId].value);
+    return 1;
+}
+
+unsigned short QDColorSetting::Message(const KitMessage& m) {
+    if (m.type == OkClicked) {
+        int chosen = -1;
+        for (int i = 0; i < Entries; ++i)
+            if (buttons[i]->IsSelected())
+                chosen = i;
+        if (chosen < 0)
+            return 0;
+        if (colour)
+            SearchID(FirstId + chosen, colour);
+    }
+    return QDDialog::Message(m);
+}
+
+void QDColorSetting::Disable(const int* ids) {
+    disabled.clear();
+    for (int id : ListUntilEnd(ids))
+        if (id >= FirstId && id < FirstId + Entries) {
+            buttons[id - FirstId]->Style(0);
+            disabled.push_back(id);
+        }
+}
+
+void QDColorSetting::Disable(int id, ...) {
+    va_list rest;
+    va_start(rest, id);
+    std::vector<int> ids = ListUntilEnd(id, rest);
+    va_end(rest);
+    ids.push_back(-1);
+    Disable(ids.data());
+}
+
+int QDColorSetting::GetDisable(int i) const {
+    return i >= 0 && i < static_cast<int>(disabled.size()) ? disabled[i] : -1;
+}
+
+GraphPlotTypeEx::GraphPlotTypeEx(LINESTYLE* s) : QDDialog(1, 0, GetLangText(740), nullptr, 4, KeypadLeave), style(s) {
+    InitClient();
+    AddPickerButtons(this);
+    const KitRect r = clientRect;
+    for (int i = 0; i < Entries; ++i) {
+        const short top = cs16(r.top + 12 + 35 * i);
+        buttons[i] = new KitRadioButton(KitRect(cs16(r.left + 3), top, cs16(r.right - 3), cs16(top + 28)),
+                                        GetLangText(kLines[i].message), static_cast<unsigned short>(FirstId + i),
+                                        0x8000);
+        buttons[i]->RemoveStatus(64);
+        Add(buttons[i], 0);
+    }
+    if (style) {
+        int id = 0;
+        if (*style == LineMix)
+            buttons[4]->SetSelected(1);
+        else if (SearchStyle(*style, &id))
+            buttons[id - FirstId]->SetSelected(1);
+    }
+}
+
+int GraphPlotTypeEx::SearchStyle(int s, int* id) {
+    for (int i = 0; i < Entries; ++i)
+        if (kLines[i].style == s) {
+            if (id)
+                *id = FirstId + i;
+            return 1;
+        }
+    return 0;
+}
+
+int GraphPlotTypeEx::SearchID(int id, int* s) {
+    if (id < FirstId || id >= FirstId + Entries)
+        return 0;
+    if (s)
+        *s = kLines[id - FirstId].style;
+    return 1;
+}
+
+unsigned short GraphPlotTypeEx::Message(const KitMessage& m) {
+    if (m.type == OkClicked) {
+        int chosen = -1;
+        for (int i = 0; i < Entries; ++i)
+            if (buttons[i]->IsSelected())
+                chosen = i;
+        if (chosen < 0)
+            return 0;
+        if (style)
+            *style = static_cast<LINESTYLE>(kLines[chosen].style);
+    }
+    return QDDialog::Message(m);
+}
+
+void GraphPlotTypeEx::Disable(const int* styles) {
+    disabled.clear();
+    for (int s : ListUntilEnd(styles)) {
+        int id = 0;
+        if (SearchStyle(s, &id)) {
+            buttons[id - FirstId]->Style(0);
+            disabled.push_back(s);
+        }
+    }
+}
+
+void GraphPlotTypeEx::Disable(int s, ...) {
+    va_list rest;
+    va_start(rest, s);
+    std::vector<int> list = ListUntilEnd(s, rest);
+    va_end(rest);
+    list.push_back(-1);
+    Disable(list.data());
+}
+
+int GraphPlotTypeEx::GetDisable(int i) const {
+    return i >= 0 && i < static_cast<int>(disabled.size()) ? disabled[i] : -1;
+}

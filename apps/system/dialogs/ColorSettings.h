@@ -1,0 +1,103 @@
+// Colour and line-style choices: the value types that carry a colour and a
+// line style, the swatch bitmaps the dialogs show, the colour picker (eight
+// fixed colours, Auto and Clear) and the line-style picker (five styles).
+// Callers can grey out choices that make no sense where they are used.
+#pragma once
+
+#include <vector>
+
+#include "core/KitBitmap.h"
+#include "mathedit/windows/QDDialog.h"
+
+class KitRadioButton;
+
+// Colour kinds.
+enum COLORTYPE : int { ColorFixed = 0, ColorAuto = 1, ColorClear = 2, ColorMix = 3 };
+
+struct ColorType {
+    int kind = 0;
+    unsigned short value = 0;  // 16-bit 5-6-5 for a fixed colour
+    void Set(int k, unsigned short v) {
+        kind = k;
+        value = v;
+    }
+};
+
+// Line styles.
+enum LINESTYLE : int { LineNormal = 0, LineThick = 1, LineBroken = 2, LineDot = 5, LineThin = 6, LineMix = 7 };
+
+struct ColorTableEntry {
+    int kind;
+    unsigned short value;
+    int message;
+};
+// Index 0-10: Black, Blue, Red, Magenta, Green, Cyan, Yellow, White, Auto,
+// Clear, Mix. Null outside.
+const ColorTableEntry* ColorTableAt(int index);
+// The index of a colour in the table, -1 when it is not there (a fixed
+// colour outside the eight, or another kind with a value).
+int ColorTableIndex(const ColorType& c);
+
+// Owns one bitmap and the pixels behind it.
+class KitBitmapData {
+public:
+    // 1 and a swatch of the colour (small: 24 x 20, else 70 x 20) when the
+    // colour is in the table, message (when given) its name; else 0.
+    int ColorBox(KitBitmap* out, const ColorType& c, int small, int* message);
+
+    KitBitmap bitmap;
+
+private:
+    std::vector<unsigned short> pixels;
+};
+
+// The colour picker: OK writes the selected entry into the caller's colour;
+// with nothing selected OK does nothing. Cancel leaves it.
+class QDColorSetting : public QDDialog {
+public:
+    static constexpr int Entries = 10;
+    static constexpr int FirstId = 3301;
+
+    explicit QDColorSetting(ColorType* colour);
+
+    unsigned short Message(const KitMessage& m) override;
+    // Ids 3301-3310, ending with -1; others are skipped. Replaces the list.
+    virtual void Disable(int id, ...);
+    virtual void Disable(const int* ids);
+    virtual int GetDisableCount() const { return static_cast<int>(disabled.size()); }
+    virtual int GetDisable(int i) const;
+
+    // 1 and the entry's kind and value for ids 3301-3310.
+    static int SearchID(int id, ColorType* out);
+    KitRadioButton* Entry(int i) const { return i >= 0 && i < Entries ? buttons[i] : nullptr; }
+
+private:
+    ColorType* colour;
+    KitRadioButton* buttons[Entries] = {};
+    std::vector<int> disabled;
+};
+
+// The line-style picker: OK writes the selected style.
+class GraphPlotTypeEx : public QDDialog {
+public:
+    static constexpr int Entries = 5;
+    static constexpr int FirstId = 3351;
+
+    explicit GraphPlotTypeEx(LINESTYLE* style);
+
+    unsigned short Message(const KitMessage& m) override;
+    // Line-style values 0, 1, 2, 5, 6, ending with -1; replaces the list.
+    virtual void Disable(int style, ...);
+    virtual void Disable(const int* styles);
+    virtual int GetDisableCount() const { return static_cast<int>(disabled.size()); }
+    virtual int GetDisable(int i) const;
+
+    static int SearchStyle(int style, int* id);
+    static int SearchID(int id, int* style);
+    KitRadioButton* Entry(int i) const { return i >= 0 && i < Entries ? buttons[i] : nullptr; }
+
+private:
+    LINESTYLE* style;
+    KitRadioButton* buttons[Entries] = {};
+    std::vector<int> disabled;
+};

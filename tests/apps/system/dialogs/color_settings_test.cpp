@@ -1,0 +1,75 @@
+// The colour and line-style pickers preselect the caller's choice, write
+// the selected entry only on OK, and grey out the choices a caller names.
+#include <gtest/gtest.h>
+
+#include "DialogRun.h"
+#include "apps/system/dialogs/ColorSettings.h"
+#include "toolkit/kit/KitRadioButton.h"
+
+namespace {
+
+using dialogtest::Click;
+using dialogtest::RunModal;
+
+TEST(ColorTable, ColoursAreFoundByKindAndValue) {
+    struct Case {
+        int kind;
+        unsigned short value;
+        int index;
+    };
+    const Case cases[] = {{0, 0x0660, 4}, {0, 0x0000, 0}, {0, 0xFFFF, 7}, {0, 0x1234, -1},
+                          {1, 0, 8},      {2, 0, 9},      {3, 0, 10},     {1, 5, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ColorTableIndex(ColorType{c.kind, c.value}), c.index) << c.kind << " " << c.value;
+    KitBitmapData data;
+    KitBitmap b;
+    int message = 0;
+    EXPECT_EQ(data.ColorBox(&b, ColorType{0, 0x0660}, 0, &message), 1);
+    EXPECT_EQ(message, 2553);
+    EXPECT_EQ(b.width, 70);
+    EXPECT_EQ(data.ColorBox(&b, ColorType{0, 0x1234}, 1, &message), 0);
+}
+
+TEST(ColorPicker, PreselectsWritesOnOkAndDisables) {
+    kittest::Toolkit kit;
+    ColorType colour;
+    colour.Set(0, 0x0660);
+    auto* d = new QDColorSetting(&colour);
+    EXPECT_TRUE(d->Entry(4)->IsSelected());  // Green
+    d->Disable(3308, 3309, 3310, 4000, -1);
+    EXPECT_EQ(d->GetDisableCount(), 3);
+    EXPECT_EQ(d->GetDisable(2), 3310);
+    EXPECT_EQ(d->Entry(7)->Style(), 0);
+    EXPECT_NE(d->Entry(6)->Style(), 0);
+    // Cancel leaves the colour; OK takes the selected entry.
+    d->Entry(8)->SetSelected(1);
+    EXPECT_EQ(RunModal(d, {Click(d, 1003)}), 1003);
+    EXPECT_EQ(colour.kind, 0);
+    EXPECT_EQ(RunModal(d, {Click(d, 1002)}), 1002);
+    EXPECT_EQ(colour.kind, 1);  // Auto
+    EXPECT_EQ(colour.value, 0);
+    delete d;
+
+    // Nothing selected: OK stays open.
+    ColorType odd;
+    odd.Set(0, 0x1234);
+    d = new QDColorSetting(&odd);
+    EXPECT_EQ(RunModal(d, {Click(d, 1002), Click(d, 1003)}), 1003);
+    EXPECT_EQ(odd.value, 0x1234);
+    delete d;
+}
+
+TEST(LineStylePicker, MixedStyleSelectsThinAndOkWritesTheChoice) {
+    kittest::Toolkit kit;
+    LINESTYLE style = LineMix;
+    auto* d = new GraphPlotTypeEx(&style);
+    EXPECT_TRUE(d->Entry(4)->IsSelected());
+    d->Disable(1, 3, 5, -1);
+    EXPECT_EQ(d->GetDisableCount(), 2);
+    d->Entry(2)->SetSelected(1);
+    EXPECT_EQ(RunModal(d, {Click(d, 1002)}), 1002);
+    EXPECT_EQ(style, LineBroken);
+    delete d;
+}
+
+} // namespace
