@@ -5,6 +5,7 @@
 #include "apps/system/setup/SETupBFMain.h"
 #include "apps/system/setup/SETupCMMain.h"
 #include "apps/system/setup/SETupFNMain.h"
+#include "apps/system/setup/SETupGFMain.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ int RunModal(Args... args) {
 int RunSetupDialogCommand(unsigned short command) {
     switch (command) {
     case 1907: return SETupDFwindow();
+    case 1910: return RunModal<SETupGFMain>();
     case 1911: return RunModal<SETupBFMain>();
     case 1912: return RunModal<SETupCMMain>(0);
     case 1950: return RunModal<SETupFNMain>();
