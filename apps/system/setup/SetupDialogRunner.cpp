@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "apps/system/setup/SETup3DMain.h"
 #include "apps/system/setup/SETupBFMain.h"
 #include "apps/system/setup/SETupCMMain.h"
 #include "apps/system/setup/SETupFNMain.h"
@@ -20,6 +21,7 @@ int RunModal(Args... args) {
 int RunSetupDialogCommand(unsigned short command) {
     switch (command) {
     case 1907: return SETupDFwindow();
+    case 1909: return RunModal<SETup3DMain>();
     case 1910: return RunModal<SETupGFMain>();
     case 1911: return RunModal<SETupBFMain>();
     case 1912: return RunModal<SETupCMMain>(0);
