@@ -7,6 +7,7 @@
 #include "apps/system/setup/SETupCMMain.h"
 #include "apps/system/setup/SETupFNMain.h"
 #include "apps/system/setup/SETupGFMain.h"
+#include "apps/system/setup/SETupPRMain.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ int RunModal(Args... args) {
 int RunSetupDialogCommand(unsigned short command) {
     switch (command) {
     case 1907: return SETupDFwindow();
+    case 1908: return RunModal<SETupPRMain>();
     case 1909: return RunModal<SETup3DMain>();
     case 1910: return RunModal<SETupGFMain>();
     case 1911: return RunModal<SETupBFMain>();
