@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "apps/system/setup/SETup3DMain.h"
+#include "apps/system/setup/SETupAdv.h"
 #include "apps/system/setup/SETupBFMain.h"
 #include "apps/system/setup/SETupCMMain.h"
 #include "apps/system/setup/SETupFNMain.h"
@@ -28,6 +29,7 @@ int RunSetupDialogCommand(unsigned short command) {
     case 1911: return RunModal<SETupBFMain>();
     case 1912: return RunModal<SETupCMMain>(0);
     case 1950: return RunModal<SETupFNMain>();
+    case 1952: return RunModal<SETupAdv>();
     default: return 1003;
     }
 }
