@@ -8,6 +8,7 @@
 #include "apps/system/setup/SETupCMMain.h"
 #include "apps/system/setup/SETupFNMain.h"
 #include "apps/system/setup/SETupGFMain.h"
+#include "apps/system/setup/SETupGeometry.h"
 #include "apps/system/setup/SETupPRMain.h"
 
 namespace {
@@ -30,6 +31,7 @@ int RunSetupDialogCommand(unsigned short command) {
     case 1912: return RunModal<SETupCMMain>(0);
     case 1950: return RunModal<SETupFNMain>();
     case 1952: return RunModal<SETupAdv>();
+    case 1953: return RunModal<SETupGeometry>();
     default: return 1003;
     }
 }

@@ -1,0 +1,130 @@
+#include "apps/system/setup/SETupGeometry.h"
+
+#include "apps/launcher/GeometrySetupFlags.h"
+#include "apps/system/NumberFormatIndex.h"
+#include "numbers/CalIntegerConversions.h"
+#include "numbers/format/DisplayFormat.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitColor.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/KitComboBox.h"
+
+namespace {
+
+short ge16(int v) { return static_cast<short>(v); }
+
+constexpr int GeoDefaults[SETupGeometry::Settings] = {5, 1, 2, 1, 3, 2};
+constexpr unsigned short GeoSignal(unsigned short id, int n) { return static_cast<unsigned short>(128 + 16 * id + n); }
+
+std::string GeoWritten(const obcd& value, int kind, int digits) {
+    char text[64] = {};
+    obcd v = value;
+    if (kind == 2)
+        QD_Sci_OBC(&v, text, digits, sizeof text);
+    else if (kind == 1)
+        QD_Fix_OBC(&v, text, digits, sizeof text);
+    else
+        QD_Norm_OBC(&v, text, digits == 2 ? 3 : 2, sizeof text);
+    return text;
+}
+
+} // namespace
+
+constexpr unsigned short SETupGeometry::Ids[];
+
+SETupGeometry::SETupGeometry() : SetupDialog(1679, 3) {
+    AddButtons(true);
+    Cal_setpih_OBC(&rightAngle[0]);
+    Cal_longto_OBC(90, &rightAngle[1]);
+    Cal_longto_OBC(100, &rightAngle[2]);
+    const KitRect c = clientRect;
+    const short x = ge16(c.left + 10), right = ge16(c.right - 10);
+    struct Row {
+        int label;
+        short extent;
+        std::initializer_list<unsigned short> entries;
+    };
+    const Row rows[Settings] = {
+        {1426, 253, {235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245,
+                     246, 247, 248, 249, 250, 251, 252, 253, 254, 255, 256}},
+        {2609, 253, {140, 2611, 2610, 2612, 2613, 2616, 2617, 2615, 2614}},
+        {1727, 109, {257, 258, 1525}},
+        {1728, 109, {257, 258, 1525}},
+        {226, 109, {141, 2013, 140}},
+        {2576, 109, {141, 140, 2570}},
+    };
+    KitPrompt* labels[Settings] = {};
+    for (int i = 0; i < Settings; ++i) {
+        const short top = ge16(c.top + 5 + 47 * i);
+        labels[i] = new KitPrompt(KitRect(x, top, ge16(x + c.Width() - 21), ge16(top + 17)), GetLangText(rows[i].label),
+                                  0, 0x4041);
+        Add(labels[i], 0);
+    }
+    for (int i = Settings - 1; i >= 0; --i)
+        boxes[i] = AddCombo(this, labels[i], x, right, rows[i].extent, Ids[i], rows[i].entries);
+    preview = KitRect(ge16(c.left + 11), ge16(labels[5]->fullRect.top + 65), ge16(c.right - 11), ge16(c.bottom - 50));
+    for (int i = 0; i < Settings; ++i)
+        SelectIndex(boxes[i], GetGeometrySETUP_FLAG(static_cast<unsigned>(i)) - 1);
+    SetAngleDisplayString();
+}
+
+void SETupGeometry::SetAngleDisplayString() {
+    const short unit = SelectedIndex(boxes[2]);
+    const obcd& angle = rightAngle[unit >= 0 && unit <= 2 ? unit : 0];
+    obcd one{};
+    Cal_longto_OBC(1, &one);
+    int kind = 0, digits = 1;
+    NumberFormatFromIndex((SelectedIndex(boxes[0]) < 0 ? 0 : SelectedIndex(boxes[0])) + 1, &kind, &digits);
+    angleText = GeoWritten(angle, kind, digits);
+    lengthText = GeoWritten(one, kind, digits);
+    const short length = SelectedIndex(boxes[1]);
+    if (length > 0)
+        if (auto* entry = dynamic_cast<KitPrompt*>(boxes[1]->selected))
+            lengthText += entry->GetText() ? entry->GetText() : "";
+}
+
+void SETupGeometry::Draw() {
+    SetupDialog::Draw();
+    KitScreen* screen = Screen();
+    if (!screen || !IsVisible())
+        return;
+    screen->BeginDraw(this);
+    KitColor ink(0x0000, 0xFFFF);
+    screen->Rectangle(this, preview, ink, 1, 0, 0);
+    screen->DrawText(this, KitPoint(ge16(preview.left + 45), ge16(preview.top + 21)), angleText.c_str(), ink,
+                     nullptr, -1);
+    screen->DrawText(this, KitPoint(ge16(preview.left + 45), ge16(preview.top + 3)), lengthText.c_str(), ink,
+                     nullptr, -1);
+    screen->EndDraw();
+}
+
+void SETupGeometry::WriteSettings() {
+    for (int i = 0; i < Settings; ++i) {
+        // A list without selection shows its first entry, id 1.
+        const unsigned short id = boxes[i]->GetSelectedId();
+        SetGeometrySETUP_FLAG(static_cast<unsigned>(i), id ? id : 1);
+    }
+}
+
+void SETupGeometry::ShowDefaults() {
+    for (int i = 0; i < Settings; ++i)
+        SelectIndex(boxes[i], GeoDefaults[i] - 1);
+    SetAngleDisplayString();
+}
+
+unsigned short SETupGeometry::Message(const KitMessage& m) {
+    if (m.type == GeoSignal(1083, 13) || m.type == GeoSignal(1087, 13) || m.type == GeoSignal(1088, 13)) {
+        SetAngleDisplayString();
+        if (IsVisible())
+            Draw();
+        return 0;
+    }
+    if (m.type == DefaultId * 16 + 128 + 8) {
+        const unsigned short r = SetupDialog::Message(m);
+        if (IsVisible())
+            Draw();
+        return r;
+    }
+    return SetupDialog::Message(m);
+}
