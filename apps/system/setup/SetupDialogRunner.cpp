@@ -32,6 +32,6 @@ int RunSetupDialogCommand(unsigned short command) {
     case 1950: return RunModal<SETupFNMain>();
     case 1952: return RunModal<SETupAdv>();
     case 1953: return RunModal<SETupGeometry>();
-    default: return 1003;
+    default: return -1;
     }
 }

@@ -5,8 +5,15 @@
 
 namespace {
 
+// What ran the set-up commands before: it keeps the commands that have no
+// dialog here.
+SetupDialogRunner gEarlierRunner = nullptr;
+
 [[maybe_unused]] const bool setupDialogsInstalled = [] {
-    SetSetupDialogRunner([](unsigned short command) { return RunSetupDialogCommand(command); });
+    gEarlierRunner = SetSetupDialogRunner([](unsigned short command) {
+        const int answer = RunSetupDialogCommand(command);
+        return answer >= 0 || !gEarlierRunner ? answer : gEarlierRunner(command);
+    });
     return true;
 }();
 
