@@ -78,6 +78,17 @@ public:
     void DestroySliderBar();
     void HideSliderWindow(bool hide);
     void ShowSliderWindow(bool) {}
+    // Dynamic Graph (GraphWindowSlider.cpp): opens the slider window, takes
+    // its messages (closed, own animation, restore) and, in slider mode, the
+    // window's keys. RedrawForSlider draws the functions again; 0 or the
+    // error, after which the graph is cleared.
+    // keepOpen: a slider window already open stays (the draw command).
+    unsigned short DynamicGraph(bool keepOpen = false);
+    bool SliderMessage(const KitMessage& m, unsigned short* answer);
+    unsigned short SliderKey(const KitMessage& m);
+    int RedrawForSlider();
+    // The slider window was open when last written: drawing opens it again.
+    static bool SliderReopens();
     GraphStatusBar* Bar() const;
     // The drop step: text dragged onto the window from another application
     // is drawn as a graph (a conic is refused until conics land). 0 when

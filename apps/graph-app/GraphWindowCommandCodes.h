@@ -30,6 +30,7 @@ constexpr unsigned short kQuickDistribution = 3203;
 constexpr unsigned short kModify = 3089;
 constexpr unsigned short kDropGraph = 3090;
 constexpr unsigned short kDrawGraph = 3097;
+constexpr unsigned short kDynamicGraph = 3226;
 constexpr unsigned short kConicsDraw = 3098;
 constexpr unsigned short kNumberTable = 3102;
 constexpr unsigned short kSummaryTable = 3103;

@@ -119,6 +119,9 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         ReplaceModuleWindow(static_cast<short>(code), nullptr, 1, false);
         *answer = CommonEnding();
         return true;
+    case kDynamicGraph:
+        *answer = DynamicGraph();
+        return true;
     case kClearAll:
         if (ClearAll() == 1002) {
             CloseEvent(0, true, true, false);
@@ -136,6 +139,10 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         *answer = CommonEnding();
         return true;
     case kDrawGraph: {
+        if (SliderReopens()) {
+            *answer = DynamicGraph(true);
+            return true;
+        }
         SliderClose(true);
         g.loopColour = 0x633F;
         CloseEvent(0, true, true, false);

@@ -60,6 +60,8 @@ constexpr unsigned short Signal(unsigned short id, unsigned short n) {
 } // namespace
 
 unsigned short GraphWindow::Message(const KitMessage& m) {
+    if (unsigned short sliderAnswer = 0; SliderMessage(m, &sliderAnswer))
+        return sliderAnswer;
     bool handled = false;
     const unsigned short answer = ToolkitMessage(m, &handled);
     if (handled)
@@ -248,6 +250,8 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
     const unsigned key = m.data;
     if (penMode == ModeModify || penMode == ModeModify2)
         return ModifyKey(m);
+    if (penMode == ModeSlider && sliderWindow)
+        return SliderKey(m);
     if (penMode != ModeIdle || key < 606 || key > 609)
         return QDModuleWindow::Message(m);
     // The arrow keys move the graph 12 pixels.

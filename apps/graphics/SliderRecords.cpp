@@ -44,7 +44,7 @@ bool IsAngleRecord(const char* name) {
     return std::strcmp(name, "SLD_GEO1") == 0 || std::strcmp(name, "SLD_GEO2") == 0;
 }
 
-bool IsLeadByte(unsigned char c) { return c >= 0x80 && c != 0xFF; }
+bool RecordTextLead(unsigned char c) { return c >= 0x80 && c != 0xFF; }
 
 // Real number of a record field, or false when the arithmetic failed.
 bool Ok(const obcd& v) { return graphbcd::IsNumber(v); }
@@ -95,7 +95,7 @@ void CopyName(char* out, const char* name, int bytes) {
     // A two-byte character cut in half is dropped whole.
     int end = 0;
     for (int i = 0; i < n;) {
-        const int w = IsLeadByte(static_cast<unsigned char>(name[i])) ? 2 : 1;
+        const int w = RecordTextLead(static_cast<unsigned char>(name[i])) ? 2 : 1;
         if (i + w > n)
             break;
         i += w;
@@ -454,7 +454,7 @@ bool GetOneVariable(QDString& list, QDString& other, bool accumulate) {
                 ended = true;
                 break;
             }
-            i += IsLeadByte(static_cast<unsigned char>(all[i])) && i + 1 < all.size() ? 2 : 1;
+            i += RecordTextLead(static_cast<unsigned char>(all[i])) && i + 1 < all.size() ? 2 : 1;
         }
         const std::string run = all.substr(start, i - start);
         if (!ended) {
