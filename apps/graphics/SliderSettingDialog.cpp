@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/LineEdit.h"
 #include "apps/graph-app/StoreDialog.h"
 #include "apps/graph/GraphBcd.h"
