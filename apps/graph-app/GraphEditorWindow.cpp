@@ -367,11 +367,20 @@ unsigned short GraphEditorWindow::Message(const KitMessage& m) {
             scr->Invalidate(fullRect);
         Redraw();
         return 0;
-    case CommandMessageType(3226):
+    case CommandMessageType(3226): {
         if (book && book->SaveFunction(true, false))
             return 0;
-        ReplaceModuleWindow(3097, nullptr, 1, false);
+        // The graph window opens the slider window over what it draws.
+        QDMainFrame* frame = GetMainFrame();
+        KitThing* graph = frame ? frame->GetModuleOfType(204) : nullptr;
+        if (!graph)
+            graph = ReplaceModuleWindow(3097, nullptr, 1, false);
+        if (graph && graph->type == 204 && MessageQueue()) {
+            KitMessage open(CommandMessageType(3226), graph, this, 3226);
+            MessageQueue()->Push(&open);
+        }
         return 0;
+    }
     default:
         break;
     }

@@ -282,6 +282,18 @@ TEST_F(SliderWindowTest, DynamicGraphStepsTheSlopeAndRedraws) {
     EXPECT_EQ(info.open, 0);
 }
 
+TEST_F(SliderWindowTest, TheEditorsDynamicGraphOpensIt) {
+    ASSERT_EQ(Store("y1", "a*x+b", 3123, 1), 0);
+    QDModuleWindow* editor = frame->GetModuleOfType(208);
+    ASSERT_NE(editor, nullptr);
+    KitMessage m(CommandMessageType(3226), editor, nullptr, 3226);
+    editor->Message(m);
+    Deliver();
+    ASSERT_NE(Slider(), nullptr);
+    EXPECT_EQ(Slider()->count, 2);
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeSlider);
+}
+
 TEST_F(SliderWindowTest, SlotsColoursAndPlace) {
     // a already has the second record: it keeps its settings there, and b
     // takes the first band.
