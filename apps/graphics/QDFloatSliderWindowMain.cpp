@@ -325,21 +325,22 @@ void QDFloatSliderWindowMain::BuildPrompts(int i) {
     swatchRect[i] = KitRect(static_cast<short>(L + 1), static_cast<short>(T + 1 + band), static_cast<short>(L + 19),
                             static_cast<short>(T + 18 + band));
     const SLIDER_DATA& r = slot[i].record;
+    // The texts change with every redraw: the prompts keep copies (0x2000).
     char name[10] = {};
     std::memcpy(name, r.name, 9);
     name[8] = 0;
-    namePrompt[i] = new KitPrompt(static_cast<short>(L + 1), static_cast<short>(T + 2 + band), width, name, 0, 0x4081,
+    namePrompt[i] = new KitPrompt(static_cast<short>(L + 1), static_cast<short>(T + 2 + band), width, name, 0, 0x6081,
                                   KitTextThing::GetBasicFont(), nullptr, nullptr, 1, kShadowColour, ShadowDown);
     Add(namePrompt[i], 0);
     const short row = static_cast<short>(T + 20 + band);
     const short rowWidth = static_cast<short>(width - 1);
-    minPrompt[i] = new KitPrompt(static_cast<short>(L + 1), row, rowWidth, WindowDigits(r.min, 6).c_str(), 0, 0x4041,
+    minPrompt[i] = new KitPrompt(static_cast<short>(L + 1), row, rowWidth, WindowDigits(r.min, 6).c_str(), 0, 0x6041,
                                  KitTextThing::GetBasicMiniFont(), nullptr, nullptr, 1, kShadowColour, ShadowDown);
     Add(minPrompt[i], 0);
-    valuePrompt[i] = new KitPrompt(static_cast<short>(L + 1), row, rowWidth, WindowDigits(r.value, 9).c_str(), 0, 0x4081,
+    valuePrompt[i] = new KitPrompt(static_cast<short>(L + 1), row, rowWidth, WindowDigits(r.value, 9).c_str(), 0, 0x6081,
                                    KitTextThing::GetBasicMiniFont(), nullptr, nullptr, 1, kShadowColour, ShadowDown);
     Add(valuePrompt[i], 0);
-    maxPrompt[i] = new KitPrompt(static_cast<short>(L + 1), row, rowWidth, WindowDigits(r.max, 6).c_str(), 0, 0x4021,
+    maxPrompt[i] = new KitPrompt(static_cast<short>(L + 1), row, rowWidth, WindowDigits(r.max, 6).c_str(), 0, 0x6021,
                                  KitTextThing::GetBasicMiniFont(), nullptr, nullptr, 1, kShadowColour, ShadowDown);
     Add(maxPrompt[i], 0);
     sliderRect[i] = KitRect(static_cast<short>(L + 2), static_cast<short>(T + 30 + band), static_cast<short>(R - 2),
