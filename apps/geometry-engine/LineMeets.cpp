@@ -26,3 +26,10 @@ s_point projectpointonline(s_point p, s_line l) {
     const SCReal d = p.x * l.a + p.y * l.b + l.c;
     return s_point(p.x - l.a * d, p.y - l.b * d);
 }
+
+s_line line_tp_tp(s_point p, s_point q, s_line fallback) {
+    s_vector d = q - p;
+    s_vector n(fallback.a, fallback.b);
+    if (!(d.infinitynorm() < plane::kTiny)) n = d.perpendicular();
+    return s_line(n.x, n.y, -(n.x * p.x + n.y * p.y));
+}

@@ -13,3 +13,8 @@ s_point point_tl_tl(s_line l1, s_line l2, int& fail, s_point ref);
 // The foot of the perpendicular from p, p - (a, b)·(a·x + b·y + c): exact
 // for a line with a unit normal.
 s_point projectpointonline(s_point p, s_line l);
+
+// The line through p and q with the unit normal a quarter turn
+// counter-clockwise from q - p; points closer than 1e-10 in both
+// coordinates take the fallback's normal.
+s_line line_tp_tp(s_point p, s_point q, s_line fallback);
