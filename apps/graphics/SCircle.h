@@ -6,6 +6,8 @@
 #include "core/QDString.h"
 #include "core/SCReal.h"
 
+class s_ellipse;
+
 class s_circle {
 public:
     // The unit circle at the origin.
@@ -19,6 +21,9 @@ public:
     s_vector3D as_vector3D() const;
     // "x^2+y^2-2×x+4×y-4=0"; the argument is not used.
     QDString equation_as_string(int);
+    // The circle as a conic value; CONIC_INVALID when it has no points (a
+    // zero or undefined radius).
+    s_ellipse as_ellipse() const;
 
     SCReal cx;
     SCReal cy;

@@ -9,6 +9,8 @@
 #include "apps/graphics/SVector.h"
 #include "apps/graphics/SWInterval.h"
 
+class s_ellipse;
+
 struct s_segment {
     s_point start;
     s_point end;
@@ -44,6 +46,11 @@ public:
     bool intersects(const s_line& l) const;
     // Overlap or touch within 1e-10.
     bool intersects(const s_region& other) const;
+    // The curve of the conic passes through the region (for the drawing
+    // and picking of conics; see ConicMeasures).
+    bool intersects(const s_ellipse& e) const;
+    // Some corners lie on the focus side of the parabola and some not.
+    bool intersects_parabola(const s_ellipse& e) const;
 
     // The ends of the line a·x + b·y + c = 0 across the region: on the
     // region's boundary lines, or with clipEnds the visible piece. False,
