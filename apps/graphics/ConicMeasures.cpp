@@ -8,9 +8,9 @@ namespace {
 
 // The hyperbola's branch parameter is kept within ±3 and shifted by 3 away
 // from 0, so that both branches share one parameter line.
-const int kBranch = 3;
+const int kHyperbolaBranch = 3;
 
-SCReal TwoPi() { return SCReal(real_2pi); }
+SCReal ConicTwoPi() { return SCReal(real_2pi); }
 
 } // namespace
 
@@ -49,7 +49,7 @@ SCReal s_ellipse::get_parameter(const s_point& p) {
     const s_point s = t * p;
     if (type == CONIC_PARABOLA) return s.x;
     if (type == CONIC_HYPERBOLA) {
-        const SCReal limit = plane::Int(kBranch);
+        const SCReal limit = plane::Int(kHyperbolaBranch);
         SCReal u = asinh(s.y);
         if (u < -limit) u = -limit;
         if (u > limit) u = limit;
@@ -57,8 +57,8 @@ SCReal s_ellipse::get_parameter(const s_point& p) {
     }
     if (type == CONIC_ELLIPSE) {
         SCReal u = atan2(s.y, s.x);
-        if (u < real_zero) u = u + TwoPi();
-        u = u / TwoPi();
+        if (u < real_zero) u = u + ConicTwoPi();
+        u = u / ConicTwoPi();
         if (u < real_zero) u = u + SCReal(real_one);
         if (u > real_one) u = u - SCReal(real_one);
         return u;
@@ -69,7 +69,7 @@ SCReal s_ellipse::get_parameter(const s_point& p) {
 s_point s_ellipse::evaluate(const SCReal& t, int& fail) {
     fail = 0;
     s_point s;
-    const SCReal shift = plane::Int(kBranch);
+    const SCReal shift = plane::Int(kHyperbolaBranch);
     if (type == CONIC_PARABOLA) {
         s = s_point(t, t * t);
     } else if (type == CONIC_HYPERBOLA) {

@@ -14,7 +14,7 @@ bool PivotBelow(const SCReal& v, const obcd& limit) { return !(fabs(v) >= limit)
 
 // Largest record the linear-quadratic solver can fill: m - 1 pivots, c + 1
 // column choices and n - 1 renumberings, with n <= 4 and c <= 1.
-constexpr int kRecordSize = 12;
+constexpr int kSwapRecordSize = 12;
 
 } // namespace
 
@@ -251,7 +251,7 @@ void s_getquadcoeffs(int n, SCReal (*B)[6], SCReal* beta, SCReal* alpha, SCReal*
 int s_linearquad(int n, SCReal (*A)[5], SCReal* rhs, SCReal* x1, SCReal* x2, int* fail, SCReal (*B)[6], int c,
                  SCReal* d) {
     *fail = 0;
-    int record[kRecordSize][2];
+    int record[kSwapRecordSize][2];
     int count = 0;
     const int m = n - c - 1;
     // Two or more prescribed values would ask for a column that does not
@@ -300,7 +300,7 @@ int s_linearquad(int n, SCReal (*A)[5], SCReal* rhs, SCReal* x1, SCReal* x2, int
 
 namespace {
 
-int Chord(int n, SCReal (*A)[5], SCReal* rhs, SCReal* x1, SCReal* x2, int* fail, int c, int k, SCReal* centre,
+int QuadricChord(int n, SCReal (*A)[5], SCReal* rhs, SCReal* x1, SCReal* x2, int* fail, int c, int k, SCReal* centre,
           const SCReal& r, bool hyperboloid) {
     if (n < 1 || n > 4 || k < 0 || k > n) {
         *fail = 1;
@@ -323,10 +323,10 @@ int Chord(int n, SCReal (*A)[5], SCReal* rhs, SCReal* x1, SCReal* x2, int* fail,
 
 int s_spherechord(int n, SCReal (*A)[5], SCReal* rhs, SCReal* x1, SCReal* x2, int* fail, int c, int k,
                   SCReal* centre, SCReal r) {
-    return Chord(n, A, rhs, x1, x2, fail, c, k, centre, r, false);
+    return QuadricChord(n, A, rhs, x1, x2, fail, c, k, centre, r, false);
 }
 
 int s_hyperboloidchord(int n, SCReal (*A)[5], SCReal* rhs, SCReal* x1, SCReal* x2, int* fail, int c, int k,
                        SCReal* centre, SCReal r) {
-    return Chord(n, A, rhs, x1, x2, fail, c, k, centre, r, true);
+    return QuadricChord(n, A, rhs, x1, x2, fail, c, k, centre, r, true);
 }

@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr unsigned short kBlack = 0x0000;
-constexpr unsigned short kWhite = 0xFFFF;
+constexpr unsigned short kToolbarInk = 0x0000;
+constexpr unsigned short kToolbarPaper = 0xFFFF;
 // Four grip dots.
-const char* const kGrip = "\xEE\xAD\xEE\xAD\xEE\xAD\xEE\xAD";
-constexpr int kMaxIndex = 255;
+const char* const kToolbarGrip = "\xEE\xAD\xEE\xAD\xEE\xAD\xEE\xAD";
+constexpr int kToolbarMaxIndex = 255;
 
-KitRect Shrunk(KitRect r, int n) {
+KitRect ShrunkBy(KitRect r, int n) {
     r.left = (short)(r.left + n);
     r.top = (short)(r.top + n);
     r.right = (short)(r.right - n);
@@ -39,7 +39,7 @@ QDFloatToolbar::QDFloatToolbar(KitRect& rect, KitThing* ownerThing, const QDMult
     RemoveStatus(StatusAcceptsFocus);
     style = (unsigned short)((style & ~0x1F) | BorderThin);
 
-    title = new KitTitle(kGrip, (style & StyleCloseBox) ? 0x2880 : 0x2080);
+    title = new KitTitle(kToolbarGrip, (style & StyleCloseBox) ? 0x2880 : 0x2080);
     title->AddStatus(StatusNoPenFocus);
     title->RemoveStatus(StatusAcceptsFocus);
     Add(title, 0);
@@ -65,7 +65,7 @@ QDFloatToolbar::QDFloatToolbar(KitRect& rect, KitThing* ownerThing, const QDMult
 int QDFloatToolbar::ComputeMaxIndex() {
     const int count = QDMultiButtonCount(description);
     if (count <= 1) return 0;
-    return count - 1 > kMaxIndex ? kMaxIndex : count - 1;
+    return count - 1 > kToolbarMaxIndex ? kToolbarMaxIndex : count - 1;
 }
 
 int QDFloatToolbar::PointToIndex(KitPoint p) {
@@ -137,15 +137,15 @@ void QDFloatToolbar::DrawButton(KitRect& r, KitBitmap* bitmap, bool pressed) {
     scr->BeginDraw(this);
     const KitRect keep = clipRect;
     clipRect &= r;
-    scr->Rectangle(this, r, KitColor(kBlack, kWhite, KitColor::Fill), 1, 0, 0);
-    const KitRect inner = Shrunk(r, 1);
+    scr->Rectangle(this, r, KitColor(kToolbarInk, kToolbarPaper, KitColor::Fill), 1, 0, 0);
+    const KitRect inner = ShrunkBy(r, 1);
     if (bitmap) {
         const int x = inner.left + ((inner.right - inner.left + 1) - bitmap->width) / 2;
         const int y = inner.top + ((inner.bottom - inner.top + 1) - bitmap->height) / 2;
         scr->Bitmap(this, KitPoint((short)x, (short)y), bitmap, 0, 0);
     }
     // Pressed shows inverted: toggling black over the cell's inside.
-    if (pressed) scr->Rectangle(this, inner, KitColor(kBlack, kBlack, KitColor::Fill), 0, 3, 0);
+    if (pressed) scr->Rectangle(this, inner, KitColor(kToolbarInk, kToolbarInk, KitColor::Fill), 0, 3, 0);
     clipRect = keep;
     scr->EndDraw();
 }
@@ -163,11 +163,11 @@ void QDFloatToolbar::DrawFrame(int fill) {
     KitScreen* scr = Screen();
     if (!scr || !fill) return;
     const KitRect f = fullRect;
-    scr->Rectangle(this, Shrunk(f, 1), KitColor(kBlack, kBlack, KitColor::Fill), 1, 0, 0);
-    KitRect paper = Shrunk(f, 2);
+    scr->Rectangle(this, ShrunkBy(f, 1), KitColor(kToolbarInk, kToolbarInk, KitColor::Fill), 1, 0, 0);
+    KitRect paper = ShrunkBy(f, 2);
     paper.top = (short)(paper.top + titleHeight);
-    if (!paper.IsEmpty()) scr->Rectangle(this, paper, KitColor(kWhite, kWhite, KitColor::Fill), 0, 0, 0);
-    const KitColor ink(kBlack, kWhite);
+    if (!paper.IsEmpty()) scr->Rectangle(this, paper, KitColor(kToolbarPaper, kToolbarPaper, KitColor::Fill), 0, 0, 0);
+    const KitColor ink(kToolbarInk, kToolbarPaper);
     for (int y = f.top + titleHeight; y <= f.bottom; y += CellHeight())
         scr->Line(this, f.left, (short)y, (short)(f.right - 1), (short)y, ink, 1, 0);
     for (int x = f.left; x <= f.right; x += CellWidth())
@@ -192,7 +192,7 @@ void QDFloatToolbar::DrawChildren() {
                 DrawButton(r, bitmap, false);
             } else {
                 scr->BeginDraw(this);
-                scr->Rectangle(this, r, KitColor(kBlack, kWhite, KitColor::Fill), 1, 0, 0);
+                scr->Rectangle(this, r, KitColor(kToolbarInk, kToolbarPaper, KitColor::Fill), 1, 0, 0);
                 scr->EndDraw();
             }
         }

@@ -9,14 +9,14 @@ namespace {
 SCReal ConicUnit() { return SCReal(real_one); }
 SCReal ConicHalf() { return SCReal(plane::kHalf); }
 
-quadratic_form StandardForm(conic_type t) {
+quadratic_form StandardConicForm(conic_type t) {
     const SCReal o = ConicUnit(), z;
     if (t == CONIC_HYPERBOLA) return quadratic_form(o, -o, z, z, z, -o);
     if (t == CONIC_PARABOLA) return quadratic_form(o, z, z, z, -ConicHalf(), z);
     return quadratic_form();
 }
 
-bool AllFinite(std::initializer_list<SCReal> values) {
+bool AllCoefficientsFinite(std::initializer_list<SCReal> values) {
     for (const SCReal& v : values)
         if (!v.IsFinite()) return false;
     return true;
@@ -47,7 +47,7 @@ s_ellipse::s_ellipse(const s_point& a, const s_point& b, const s_point& c, conic
 bool s_ellipse::set_points(const SCReal& A, const SCReal& B, const SCReal& C, const SCReal& D, const SCReal& E,
                            SCReal F) {
     // An undefined coefficient describes no curve at all.
-    if (!AllFinite({A, B, C, D, E, F})) return false;
+    if (!AllCoefficientsFinite({A, B, C, D, E, F})) return false;
     const SCReal disc = A * B - C * C;
     if (istiny(disc)) {
         type = CONIC_PARABOLA;
@@ -147,7 +147,7 @@ void s_ellipse::get_quadratic_form(quadratic_form& q) const {
     case CONIC_ELLIPSE:
     case CONIC_HYPERBOLA:
     case CONIC_PARABOLA:
-        q = StandardForm(type);
+        q = StandardConicForm(type);
         q.apply_transform(get_transform());
         return;
     case CONIC_LINE_PAIR: {

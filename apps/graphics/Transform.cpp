@@ -8,22 +8,22 @@
 
 namespace {
 
-SCReal Unit() { return SCReal(real_one); }
+SCReal UnitReal() { return SCReal(real_one); }
 
-void SetIdentity(SCReal* m) {
+void SetIdentityMatrix(SCReal* m) {
     for (int i = 0; i < 9; ++i) m[i] = SCReal();
-    m[0] = m[4] = m[8] = Unit();
+    m[0] = m[4] = m[8] = UnitReal();
 }
 
 // Both matrices from the linear parts and translations given.
-transform Make(const SCReal& a, const SCReal& b, const SCReal& tx, const SCReal& c, const SCReal& d,
+transform MakeTransform(const SCReal& a, const SCReal& b, const SCReal& tx, const SCReal& c, const SCReal& d,
                const SCReal& ty, const SCReal& ia, const SCReal& ib, const SCReal& itx, const SCReal& ic,
                const SCReal& id, const SCReal& ity) {
     return transform(s_vector(a, b), s_vector(c, d), s_vector(tx, ty), s_vector(ia, ib), s_vector(ic, id),
                      s_vector(itx, ity));
 }
 
-void Multiply(const SCReal* a, const SCReal* b, SCReal* out) {
+void MultiplyMatrices(const SCReal* a, const SCReal* b, SCReal* out) {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             SCReal s;
@@ -35,20 +35,20 @@ void Multiply(const SCReal* a, const SCReal* b, SCReal* out) {
 } // namespace
 
 transform::transform() {
-    SetIdentity(fwd);
-    SetIdentity(inv);
-    det = Unit();
-    scl = Unit();
+    SetIdentityMatrix(fwd);
+    SetIdentityMatrix(inv);
+    det = UnitReal();
+    scl = UnitReal();
 }
 
 transform::transform(const s_vector& u, const s_vector& v, const s_vector& w, const s_vector& iu,
                      const s_vector& iv, const s_vector& iw) {
     fwd[0] = u.x, fwd[1] = u.y, fwd[2] = w.x;
     fwd[3] = v.x, fwd[4] = v.y, fwd[5] = w.y;
-    fwd[6] = SCReal(), fwd[7] = SCReal(), fwd[8] = Unit();
+    fwd[6] = SCReal(), fwd[7] = SCReal(), fwd[8] = UnitReal();
     inv[0] = iu.x, inv[1] = iu.y, inv[2] = iw.x;
     inv[3] = iv.x, inv[4] = iv.y, inv[5] = iw.y;
-    inv[6] = SCReal(), inv[7] = SCReal(), inv[8] = Unit();
+    inv[6] = SCReal(), inv[7] = SCReal(), inv[8] = UnitReal();
     setdetandscale();
 }
 
@@ -91,20 +91,20 @@ void transform::getinversearray(SCReal* out) const {
 
 transform operator*(const transform& a, const transform& b) {
     transform t;
-    Multiply(a.fwd, b.fwd, t.fwd);
-    Multiply(b.inv, a.inv, t.inv);
+    MultiplyMatrices(a.fwd, b.fwd, t.fwd);
+    MultiplyMatrices(b.inv, a.inv, t.inv);
     t.setdetandscale();
     return t;
 }
 
 transform translate(s_vector v) {
-    const SCReal o = Unit(), z;
-    return Make(o, z, v.x, z, o, v.y, o, z, -v.x, z, o, -v.y);
+    const SCReal o = UnitReal(), z;
+    return MakeTransform(o, z, v.x, z, o, v.y, o, z, -v.x, z, o, -v.y);
 }
 
 transform scalexy(SCReal kx, SCReal ky) {
-    const SCReal o = Unit(), z;
-    return Make(kx, z, z, z, ky, z, o / kx, z, z, z, o / ky, z);
+    const SCReal o = UnitReal(), z;
+    return MakeTransform(kx, z, z, z, ky, z, o / kx, z, z, z, o / ky, z);
 }
 
 transform dilate(SCReal k) { return scalexy(k, k); }
@@ -118,7 +118,7 @@ transform rotate(SCReal a) { return rotate(cos(a), sin(a)); }
 
 transform rotate(SCReal c, SCReal s) {
     const SCReal z;
-    return Make(c, -s, z, s, c, z, c, s, z, -s, c, z);
+    return MakeTransform(c, -s, z, s, c, z, c, s, z, -s, c, z);
 }
 
 transform rotate(SCReal a, s_point centre) {
@@ -135,30 +135,30 @@ transform aligndirections(s_vector a, s_vector b) {
 transform align_with_y_axis(s_line l) {
     const transform shift = translate(s_vector(l.c * l.a, l.c * l.b));
     const SCReal z;
-    const transform turn = Make(l.a, l.b, z, -l.b, l.a, z, l.a, -l.b, z, l.b, l.a, z);
+    const transform turn = MakeTransform(l.a, l.b, z, -l.b, l.a, z, l.a, -l.b, z, l.b, l.a, z);
     return turn * shift;
 }
 
 transform reflect(s_line l) {
     const transform a = align_with_y_axis(l);
-    const SCReal o = Unit(), z;
-    const transform mirror = Make(-o, z, z, z, o, z, -o, z, z, z, o, z);
+    const SCReal o = UnitReal(), z;
+    const transform mirror = MakeTransform(-o, z, z, z, o, z, -o, z, z, z, o, z);
     return (a.inverse() * mirror) * a;
 }
 
 transform reflect_in_x_axis() {
-    const SCReal o = Unit(), z;
-    return Make(o, z, z, z, -o, z, o, z, z, z, -o, z);
+    const SCReal o = UnitReal(), z;
+    return MakeTransform(o, z, z, z, -o, z, o, z, z, z, -o, z);
 }
 
 transform reflect_in_y_axis() {
-    const SCReal o = Unit(), z;
-    return Make(-o, z, z, z, o, z, -o, z, z, z, o, z);
+    const SCReal o = UnitReal(), z;
+    return MakeTransform(-o, z, z, z, o, z, -o, z, z, z, o, z);
 }
 
 transform reflect_in_x_equals_y() {
-    const SCReal o = Unit(), z;
-    return Make(z, o, z, o, z, z, z, o, z, o, z, z);
+    const SCReal o = UnitReal(), z;
+    return MakeTransform(z, o, z, o, z, z, z, o, z, o, z, z);
 }
 
 transform align(s_line l, s_line m) {
@@ -200,9 +200,9 @@ transform affine(s_point p, s_point q, s_point r, s_point s, int& fail) {
 transform createtransform(const s_vector& u, const s_vector& v, const s_vector& w, int& fail) {
     fail = 1;
     const SCReal det = u.x * v.y - u.y * v.x;
-    SCReal r = Unit();
+    SCReal r = UnitReal();
     if (!istiny(det)) {
-        r = Unit() / det;
+        r = UnitReal() / det;
         fail = 0;
     }
     return transform(u, v, w, s_vector(v.y * r, -u.y * r), s_vector(-v.x * r, u.x * r),
