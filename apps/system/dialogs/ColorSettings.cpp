@@ -3,6 +3,8 @@
 #include <cstdarg>
 
 #include "system/Messages.h"
+#include "toolkit/kit/KitMessage.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitTextButton.h"
 
@@ -237,4 +239,108 @@ void GraphPlotTypeEx::Disable(int s, ...) {
 
 int GraphPlotTypeEx::GetDisable(int i) const {
     return i >= 0 && i < static_cast<int>(disabled.size()) ? disabled[i] : -1;
+}
+
+void StyleSetting::Set(int s, int kind, unsigned short value) {
+    ColorType* c = s == 0 ? &character : s == 2 ? &line : s == 3 ? &area : nullptr;
+    if (c)
+        c->Set(kind, value);
+}
+
+void StyleSetting::Set(int s, int style) {
+    if (s == 1)
+        lineStyle = style;
+}
+
+void QDStyleSetting_Disable::Add(int id) {
+    if (!ids.empty())
+        ids.pop_back();
+    ids.push_back(id);
+    ids.push_back(-1);
+}
+
+void QDStyleSetting_Disable::Disable(const int* list) {
+    ids.clear();
+    for (int id : ListUntilEnd(list))
+        Add(id);
+}
+
+QDStyleSetting::QDStyleSetting(StyleSetting* s)
+    : QDDialog(1, 0, GetLangText(2537), nullptr, 4, KeypadBehind), setting(s), working(s ? *s : StyleSetting()) {
+    InitClient();
+    AddPickerButtons(this);
+    const KitRect c = clientRect;
+    for (int row = 0; row < Rows; ++row) {
+        const short top = cs16(c.top + 24 + 35 * row);
+        prompts[row] = new KitPrompt(KitRect(cs16(c.left + 8), top, cs16(c.right - 73), cs16(top + 46)),
+                                     GetLangText(2538 + row), static_cast<unsigned short>(3401 + row), 0x4041);
+        Add(prompts[row], 0);
+    }
+}
+
+KitRect QDStyleSetting::GetBitmapArea(int row) const {
+    const KitRect c = clientRect;
+    const int r = row < 0 ? 0 : row;
+    return KitRect(cs16(c.right - 74), cs16(c.top + 35 * r + 35), cs16(c.right - 4), cs16(c.top + 35 * r + 59));
+}
+
+void QDStyleSetting::Disable(const int* rows) {
+    for (int row : ListUntilEnd(rows))
+        if (row >= 0 && row < Rows) {
+            greyed[row] = true;
+            prompts[row]->colors[1] = 59164;
+        }
+}
+
+void QDStyleSetting::DisableSubDialog(int row, const int* ids) {
+    if (row >= 0 && row < Rows)
+        lists[row].Disable(ids);
+}
+
+int QDStyleSetting::OpenRow(int row) {
+    if (row < 0 || row >= Rows || greyed[row])
+        return 0;
+    QDDialog* picker = nullptr;
+    ColorType* colour = row == 0 ? &working.character : row == 2 ? &working.line : &working.area;
+    ColorType colourCopy = *colour;
+    LINESTYLE style = static_cast<LINESTYLE>(working.lineStyle);
+    if (row == 1) {
+        auto* p = new GraphPlotTypeEx(&style);
+        if (lists[row].GetDisableList())
+            p->Disable(lists[row].GetDisableList());
+        picker = p;
+    } else {
+        auto* p = new QDColorSetting(&colourCopy);
+        if (lists[row].GetDisableList())
+            p->Disable(lists[row].GetDisableList());
+        picker = p;
+    }
+    const unsigned short answer = picker->ExecuteFlush(true, false);
+    delete picker;
+    if (answer == 1002) {
+        if (row == 1)
+            working.lineStyle = style;
+        else
+            *colour = colourCopy;
+    }
+    return answer;
+}
+
+unsigned short QDStyleSetting::Message(const KitMessage& m) {
+    if (m.type == OkClicked) {
+        if (setting)
+            *setting = working;
+        return QDDialog::Message(m);
+    }
+    if (m.type == MsgPointerUp) {
+        const KitRect c = clientRect;
+        for (int row = 0; row < Rows; ++row) {
+            const KitRect area(c.left, cs16(c.top + 35 + 35 * row), cs16(c.right - 4), cs16(c.top + 59 + 35 * row));
+            if (area.Contains(m.point)) {
+                OpenRow(row);
+                return 0;
+            }
+        }
+    }
+    return QDDialog::Message(m);
 }

@@ -101,3 +101,57 @@ private:
     KitRadioButton* buttons[Entries] = {};
     std::vector<int> disabled;
 };
+
+class KitPrompt;
+
+// Character colour (0), line style (1), line colour (2), area colour (3).
+enum STYLESETTING : int { StyleCharColor = 0, StyleLine = 1, StyleLineColor = 2, StyleAreaColor = 3 };
+
+struct StyleSetting {
+    ColorType character;
+    int lineStyle = 0;
+    ColorType line;
+    ColorType area;
+    void Set(int setting, int kind, unsigned short value);
+    void Set(int setting, int style);
+};
+
+// A disable list for one row's picker; always ends with -1 when not empty.
+class QDStyleSetting_Disable {
+public:
+    void Clear() { ids.clear(); }
+    void Add(int id);
+    void Disable(const int* list);
+    int Count() const { return ids.empty() ? 0 : static_cast<int>(ids.size()) - 1; }
+    const int* GetDisableList() const { return ids.empty() ? nullptr : ids.data(); }
+
+private:
+    std::vector<int> ids;
+};
+
+// The style dialog: four rows, each opening the colour or line-style
+// picker on a working copy; OK writes the copy back. Greyed rows do not
+// open.
+class QDStyleSetting : public QDDialog {
+public:
+    static constexpr int Rows = 4;
+
+    explicit QDStyleSetting(StyleSetting* setting);
+
+    unsigned short Message(const KitMessage& m) override;
+    // Rows 0-3 ending with -1; others are ignored.
+    void Disable(const int* rows);
+    void DisableSubDialog(int row, const int* ids);
+    bool Greyed(int row) const { return row >= 0 && row < Rows && greyed[row]; }
+    KitRect GetBitmapArea(int row) const;
+    const StyleSetting& Working() const { return working; }
+    // Opens row's picker (as a pen release on the row does); its result.
+    int OpenRow(int row);
+
+private:
+    StyleSetting* setting;
+    StyleSetting working;
+    KitPrompt* prompts[Rows] = {};
+    bool greyed[Rows] = {};
+    QDStyleSetting_Disable lists[Rows];
+};

@@ -73,3 +73,49 @@ TEST(LineStylePicker, MixedStyleSelectsThinAndOkWritesTheChoice) {
 }
 
 } // namespace
+
+namespace {
+
+// The style dialog edits a working copy through the pickers; OK writes it
+// back, greyed rows ignore the pen.
+TEST(StyleDialog, GreyedRowsIgnoreThePenAndOkWritesTheCopy) {
+    kittest::Toolkit kit;
+    StyleSetting style;
+    style.Set(StyleLineColor, 0, 0x0000);
+    style.Set(StyleLine, LineNormal);
+    auto* d = new QDStyleSetting(&style);
+    const int rows[] = {0, 3, 9, -1};
+    d->Disable(rows);
+    EXPECT_TRUE(d->Greyed(0));
+    EXPECT_TRUE(d->Greyed(3));
+    EXPECT_FALSE(d->Greyed(2));
+    const int choices[] = {3310, 3309, 3308, -1};
+    d->DisableSubDialog(2, choices);
+    EXPECT_EQ(d->OpenRow(0), 0);  // greyed: nothing opens
+
+    // A pen release on row 2 opens the colour picker; blue and OK.
+    const KitRect area = d->GetBitmapArea(2);
+    EXPECT_EQ(RunModal(d, {[&] {
+                               KitMessage up(MsgPointerUp, d);
+                               up.point = KitPoint(static_cast<short>(area.left - 20), static_cast<short>(area.top + 5));
+                               dialogtest::Push(up);
+                           },
+                           [] {
+                               auto* picker = dynamic_cast<QDColorSetting*>(KitThing::Presentation()->first);
+                               ASSERT_NE(picker, nullptr);
+                               EXPECT_EQ(picker->GetDisableCount(), 3);
+                               picker->Entry(1)->SetSelected(1);
+                               dialogtest::Push(KitMessage(dialogtest::Clicked(1002), picker, nullptr, 1002));
+                           },
+                           [&] {
+                               EXPECT_EQ(d->Working().line.value, 0x633F);
+                               EXPECT_EQ(style.line.value, 0x0000);  // not before OK
+                               Click(d, 1002)();
+                           }}),
+              1002);
+    delete d;
+    EXPECT_EQ(style.line.value, 0x633F);
+    EXPECT_EQ(style.lineStyle, LineNormal);
+}
+
+} // namespace
