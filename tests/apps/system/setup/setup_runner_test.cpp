@@ -1,0 +1,87 @@
+// Every set-up command opens its own dialog through the runner the frames
+// call, and Cancel ends it with 1003; commands without a dialog here are
+// left to the runner that was in place before.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "SetupFixture.h"
+#include "apps/system/setup/SETup3DMain.h"
+#include "apps/system/setup/SETupAdv.h"
+#include "apps/system/setup/SETupBFMain.h"
+#include "apps/system/setup/SETupCMMain.h"
+#include "apps/system/setup/SETupFNMain.h"
+#include "apps/system/setup/SETupGFMain.h"
+#include "apps/system/setup/SETupGeometry.h"
+#include "apps/system/setup/SETupPRMain.h"
+#include "apps/system/setup/SetupDialogRunner.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/KitNotebook.h"
+#include "toolkit/widgets/QDSetupDialogs.h"
+
+namespace {
+
+class SetupRunner : public setuptest::SetupTest {};
+
+template <class Dialog>
+bool Is(KitThing* t) {
+    return dynamic_cast<Dialog*>(t) != nullptr;
+}
+
+TEST_F(SetupRunner, EachCommandOpensItsDialog) {
+    struct Case {
+        unsigned short command;
+        bool (*is)(KitThing*);
+    };
+    const Case cases[] = {
+        {1908, Is<SETupPRMain>}, {1909, Is<SETup3DMain>}, {1910, Is<SETupGFMain>},   {1911, Is<SETupBFMain>},
+        {1912, Is<SETupCMMain>}, {1950, Is<SETupFNMain>}, {1952, Is<SETupAdv>}, {1953, Is<SETupGeometry>},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        bool opened = false;
+        dialogtest::Current() = dialogtest::Script{{[&] {
+                                                        KitThing* top = KitThing::Presentation()->first;
+                                                        opened = c.is(top);
+                                                        dialogtest::Push(KitMessage(dialogtest::Clicked(1003), top,
+                                                                                    nullptr, 1003));
+                                                    }},
+                                                   0};
+        SetKitIdleHandler([] {
+            dialogtest::Script& s = dialogtest::Current();
+            if (s.next >= s.steps.size())
+                kittest::failOnIdle();
+            s.steps[s.next++]();
+        });
+        int answer = 0;
+        try {
+            answer = RunSetupDialog(c.command);
+        } catch (...) {
+        }
+        SetKitIdleHandler(kittest::failOnIdle);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(answer, 1003);
+    }
+    EXPECT_EQ(RunSetupDialogCommand(1905), -1);
+}
+
+TEST_F(SetupRunner, GraphFormatSidewaysPutsTheSwitchesOnTheirOwnTab) {
+    QD_SetDisplayOrientation(1, 0);
+    Flags({{13, 0}, {14, 1}});
+    auto* d = new SETupGFMain();
+    auto* book = dynamic_cast<KitNotebook*>(d->Find(SETupGFMain::NotebookId, 1));
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->pageCount, 4);
+    EXPECT_EQ(d->CheckBox(3)->parent, d->Page(1));  // Basic2
+    EXPECT_EQ(d->Box(SETupGFMain::AxesId)->parent, d->Page(0));
+    Check(d->CheckBox(3), true);
+    EXPECT_EQ(dialogtest::RunModal(d, {dialogtest::Click(d, 1023)}), 1023);
+    delete d;
+    EXPECT_EQ(GetGSETUP_FLAG(13), 1);
+    EXPECT_EQ(GetGSETUP_FLAG(14), 1);
+}
+
+} // namespace
