@@ -6,6 +6,7 @@
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextButton.h"
 
 namespace {
@@ -118,6 +119,29 @@ QDColorSetting::QDColorSetting(ColorType* c) : QDDialog(1, 0, GetLangText(2621),
         pick = colour->value == 1040 ? 9 : ColorTableIndex(ColorType{0, colour->value});
     if (pick >= 0 && pick < Entries)
         buttons[pick]->SetSelected(1);
+}
+
+KitRect QDColorSetting::SwatchRect(int i) const {
+    const KitRect c = clientRect;
+    const short columnRight = i < 5 ? cs16(c.left + c.Width() / 2) : c.right;
+    const short top = cs16(c.top + 10 + 40 * (i % 5));
+    return KitRect(cs16(columnRight - 35), top, cs16(columnRight - 35 + 23), cs16(top + 19));
+}
+
+void QDColorSetting::Draw() {
+    QDDialog::Draw();
+    KitScreen* screen = Screen();
+    if (!screen || !IsVisible())
+        return;
+    screen->BeginDraw(this);
+    for (int i = 0; i < Entries; ++i) {
+        KitBitmap b;
+        if (swatches[i].ColorBox(&b, ColorType{kColors[i].kind, kColors[i].value}, 1, nullptr)) {
+            const KitRect r = SwatchRect(i);
+            screen->Bitmap(this, KitPoint(r.left, r.top), &b, 0, 0);
+        }
+    }
+    screen->EndDraw();
 }
 
 int QDColorSetting::SearchID(int id, ColorType* out) {

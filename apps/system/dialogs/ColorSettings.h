@@ -61,6 +61,9 @@ public:
     explicit QDColorSetting(ColorType* colour);
 
     unsigned short Message(const KitMessage& m) override;
+    // The dialog, then each entry's small swatch at the right of its column.
+    void Draw() override;
+    KitRect SwatchRect(int i) const;
     // Ids 3301-3310, ending with -1; others are skipped. Replaces the list.
     virtual void Disable(int id, ...);
     virtual void Disable(const int* ids);
@@ -75,6 +78,7 @@ private:
     ColorType* colour;
     KitRadioButton* buttons[Entries] = {};
     std::vector<int> disabled;
+    KitBitmapData swatches[Entries];
 };
 
 // The line-style picker: OK writes the selected style.

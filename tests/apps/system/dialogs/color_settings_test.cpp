@@ -119,3 +119,25 @@ TEST(StyleDialog, GreyedRowsIgnoreThePenAndOkWritesTheCopy) {
 }
 
 } // namespace
+
+namespace {
+
+// The picker draws each colour's swatch beside its name.
+TEST(ColorPicker, DrawsTheSwatches) {
+    kittest::Toolkit kit;
+    ColorType colour;
+    auto* d = new QDColorSetting(&colour);
+    kit.pm->Add(d, 0);
+    kit.Begin();
+    d->Draw();
+    kit.End();
+    for (int i : {1, 4, 6}) {
+        const KitRect r = d->SwatchRect(i);
+        const ColorTableEntry* e = ColorTableAt(i);
+        EXPECT_EQ(kit.At(r.left + 10, r.top + 10), e->value) << i;
+    }
+    kit.pm->Remove(d, 0);
+    delete d;
+}
+
+} // namespace
