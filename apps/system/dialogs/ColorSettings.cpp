@@ -99,6 +99,34 @@ int KitBitmapData::ColorBox(KitBitmap* out, const ColorType& c, int small, int* 
     return 1;
 }
 
+int KitBitmapData::LineBox(KitBitmap* out, int style) {
+    int thickness = 0;
+    switch (style) {
+    case LineNormal: thickness = 2; break;
+    case LineThick: case LineBroken: thickness = 3; break;
+    case LineDot: case LineThin: thickness = 1; break;
+    default: return 0;
+    }
+    const int w = 70, h = 24;
+    pixels.assign(static_cast<size_t>(w) * h, 0xFFFF);
+    for (int y = h / 2 - thickness / 2; y < h / 2 - thickness / 2 + thickness; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool gap = (style == LineBroken && (x / 6) % 2) || (style == LineDot && x % 3);
+            if (!gap)
+                pixels[static_cast<size_t>(y) * w + x] = 0x0000;
+        }
+    bitmap = KitBitmap();
+    bitmap.flags = KitBitmap::ScreenPixels | KitBitmap::NotOwned;
+    bitmap.bitsPerPixel = 16;
+    bitmap.width = w;
+    bitmap.height = h;
+    bitmap.colorWord = 0x0410;
+    bitmap.data = pixels.data();
+    if (out)
+        *out = bitmap;
+    return 1;
+}
+
 QDColorSetting::QDColorSetting(ColorType* c) : QDDialog(1, 0, GetLangText(2621), nullptr, 4, KeypadLeave), colour(c) {
     InitClient();
     AddPickerButtons(this);
@@ -207,6 +235,28 @@ GraphPlotTypeEx::GraphPlotTypeEx(LINESTYLE* s) : QDDialog(1, 0, GetLangText(740)
         else if (SearchStyle(*style, &id))
             buttons[id - FirstId]->SetSelected(1);
     }
+}
+
+KitRect GraphPlotTypeEx::SampleRect(int i) const {
+    const KitRect c = clientRect;
+    const short top = cs16(c.top + 18 + 35 * i);
+    return KitRect(cs16(c.right - 72), top, cs16(c.right - 3), cs16(top + 23));
+}
+
+void GraphPlotTypeEx::Draw() {
+    QDDialog::Draw();
+    KitScreen* screen = Screen();
+    if (!screen || !IsVisible())
+        return;
+    screen->BeginDraw(this);
+    for (int i = 0; i < Entries; ++i) {
+        KitBitmap b;
+        if (samples[i].LineBox(&b, kLines[i].style)) {
+            const KitRect r = SampleRect(i);
+            screen->Bitmap(this, KitPoint(r.left, r.top), &b, 0, 0);
+        }
+    }
+    screen->EndDraw();
 }
 
 int GraphPlotTypeEx::SearchStyle(int s, int* id) {

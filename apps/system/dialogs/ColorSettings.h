@@ -44,6 +44,8 @@ public:
     // 1 and a swatch of the colour (small: 24 x 20, else 70 x 20) when the
     // colour is in the table, message (when given) its name; else 0.
     int ColorBox(KitBitmap* out, const ColorType& c, int small, int* message);
+    // A 70 x 24 sample of a line style (0, 1, 2, 5, 6); 0 for another.
+    int LineBox(KitBitmap* out, int style);
 
     KitBitmap bitmap;
 
@@ -90,6 +92,9 @@ public:
     explicit GraphPlotTypeEx(LINESTYLE* style);
 
     unsigned short Message(const KitMessage& m) override;
+    // The dialog, then the five line samples at the right.
+    void Draw() override;
+    KitRect SampleRect(int i) const;
     // Line-style values 0, 1, 2, 5, 6, ending with -1; replaces the list.
     virtual void Disable(int style, ...);
     virtual void Disable(const int* styles);
@@ -104,6 +109,7 @@ private:
     LINESTYLE* style;
     KitRadioButton* buttons[Entries] = {};
     std::vector<int> disabled;
+    KitBitmapData samples[Entries];
 };
 
 class KitPrompt;

@@ -141,3 +141,32 @@ TEST(ColorPicker, DrawsTheSwatches) {
 }
 
 } // namespace
+
+namespace {
+
+// The line-style picker draws a sample of each style: thick is taller than
+// thin, broken has gaps.
+TEST(LineStylePicker, DrawsTheSamples) {
+    kittest::Toolkit kit;
+    LINESTYLE style = LineNormal;
+    auto* d = new GraphPlotTypeEx(&style);
+    kit.pm->Add(d, 0);
+    kit.Begin();
+    d->Draw();
+    kit.End();
+    auto inkRows = [&](int i) {
+        const KitRect r = d->SampleRect(i);
+        int rows = 0;
+        for (int y = r.top; y <= r.bottom; ++y)
+            rows += kit.At(r.left + 1, y) == 0x0000;
+        return rows;
+    };
+    EXPECT_EQ(inkRows(1), 3);  // thick
+    EXPECT_EQ(inkRows(4), 1);  // thin
+    const KitRect broken = d->SampleRect(2);
+    EXPECT_NE(kit.At(broken.left + 7, broken.top + 12), 0x0000);  // a gap
+    kit.pm->Remove(d, 0);
+    delete d;
+}
+
+} // namespace
