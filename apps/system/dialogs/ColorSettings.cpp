@@ -358,6 +358,25 @@ KitRect QDStyleSetting::GetBitmapArea(int row) const {
     return KitRect(cs16(c.right - 74), cs16(c.top + 35 * r + 35), cs16(c.right - 4), cs16(c.top + 35 * r + 59));
 }
 
+void QDStyleSetting::Draw() {
+    QDDialog::Draw();
+    KitScreen* screen = Screen();
+    if (!screen || !IsVisible())
+        return;
+    screen->BeginDraw(this);
+    for (int row = 0; row < Rows; ++row) {
+        KitBitmap b;
+        const int made = row == 1 ? pictures[row].LineBox(&b, working.lineStyle == LineMix ? LineThin : working.lineStyle)
+                                  : pictures[row].ColorBox(&b, row == 0 ? working.character
+                                                                  : row == 2 ? working.line : working.area, 0, nullptr);
+        if (!made)
+            continue;
+        const KitRect r = GetBitmapArea(row);
+        screen->Bitmap(this, KitPoint(r.left, static_cast<short>(r.top + (24 - b.height) / 2)), &b, 0, 0);
+    }
+    screen->EndDraw();
+}
+
 void QDStyleSetting::Disable(const int* rows) {
     for (int row : ListUntilEnd(rows))
         if (row >= 0 && row < Rows) {

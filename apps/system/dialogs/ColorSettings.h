@@ -149,6 +149,8 @@ public:
     explicit QDStyleSetting(StyleSetting* setting);
 
     unsigned short Message(const KitMessage& m) override;
+    // The dialog, then each row's colour swatch or line sample.
+    void Draw() override;
     // Rows 0-3 ending with -1; others are ignored.
     void Disable(const int* rows);
     void DisableSubDialog(int row, const int* ids);
@@ -164,4 +166,5 @@ private:
     KitPrompt* prompts[Rows] = {};
     bool greyed[Rows] = {};
     QDStyleSetting_Disable lists[Rows];
+    KitBitmapData pictures[Rows];
 };

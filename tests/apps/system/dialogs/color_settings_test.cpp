@@ -170,3 +170,27 @@ TEST(LineStylePicker, DrawsTheSamples) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StyleDialog, DrawsEachRowsChoice) {
+    kittest::Toolkit kit;
+    StyleSetting style;
+    style.Set(StyleCharColor, 0, 0xF986);
+    style.Set(StyleLineColor, 0, 0x0660);
+    style.Set(StyleAreaColor, 0, 0xFFE0);
+    auto* d = new QDStyleSetting(&style);
+    kit.pm->Add(d, 0);
+    kit.Begin();
+    d->Draw();
+    kit.End();
+    const unsigned short expected[] = {0xF986, 0, 0x0660, 0xFFE0};
+    for (int row : {0, 2, 3}) {
+        const KitRect r = d->GetBitmapArea(row);
+        EXPECT_EQ(kit.At(r.left + 30, r.top + 12), expected[row]) << row;
+    }
+    kit.pm->Remove(d, 0);
+    delete d;
+}
+
+} // namespace
