@@ -1,5 +1,7 @@
 #include "apps/system/setup/SETupGeometry.h"
 
+#include <cmath>
+
 #include "apps/launcher/GeometrySetupFlags.h"
 #include "apps/system/NumberFormatIndex.h"
 #include "numbers/CalIntegerConversions.h"
@@ -92,6 +94,33 @@ void SETupGeometry::Draw() {
     screen->BeginDraw(this);
     KitColor ink(0x0000, 0xFFFF);
     screen->Rectangle(this, preview, ink, 1, 0, 0);
+    // The chosen grid, axes and function angle as small pictures: dots or
+    // lines every 10 pixels, the axes through the middle, and a sine wave
+    // whose period shows the unit (radians 2*pi*10, degrees 36, grads 40).
+    const KitRect a(ge16(preview.left + 1), ge16(preview.top + 1), ge16(preview.right - 1), ge16(preview.bottom - 1));
+    const short midX = ge16((a.left + a.right) / 2), midY = ge16((a.top + a.bottom) / 2);
+    KitColor grey(0xAD55, 0xFFFF);
+    const unsigned short gridId = boxes[5]->GetSelectedId();
+    for (short x = a.left; gridId != 2 && x <= a.right; x = ge16(x + 10))
+        for (short y = a.top; y <= a.bottom; y = ge16(y + (gridId == 3 ? 1 : 10)))
+            screen->PutPixel(this, x, y, grey.foreground, 0);
+    const unsigned short axesId = boxes[4]->GetSelectedId();
+    if (axesId == 1 || axesId == 2) {
+        screen->Line(this, a.left, midY, a.right, midY, ink, 1, 0);
+        screen->Line(this, midX, a.top, midX, a.bottom, ink, 1, 0);
+        for (short x = ge16(midX % 10 + a.left); axesId == 2 && x <= a.right; x = ge16(x + 20))
+            screen->Line(this, x, ge16(midY - 2), x, ge16(midY + 2), ink, 1, 0);
+    }
+    const unsigned short unit = boxes[3]->GetSelectedId();
+    const double period = unit == 2 ? 36.0 : unit == 3 ? 40.0 : 62.83;
+    KitColor wave(0x001F, 0xFFFF);
+    short lastY = midY;
+    for (short x = a.left; x <= a.right; ++x) {
+        const short y = ge16(midY - static_cast<int>(8 * std::sin((x - midX) * 6.2831853 / period)));
+        if (x > a.left)
+            screen->Line(this, ge16(x - 1), lastY, x, y, wave, 1, 0);
+        lastY = y;
+    }
     screen->DrawText(this, KitPoint(ge16(preview.left + 45), ge16(preview.top + 21)), angleText.c_str(), ink,
                      nullptr, -1);
     screen->DrawText(this, KitPoint(ge16(preview.left + 45), ge16(preview.top + 3)), lengthText.c_str(), ink,

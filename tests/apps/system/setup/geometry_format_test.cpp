@@ -63,3 +63,25 @@ TEST_F(GeometryFormat, StoresIdsAndDefaults) {
 }
 
 } // namespace
+
+namespace {
+
+// The preview shows the axes only when the Axes list asks for them.
+TEST_F(GeometryFormat, PreviewDrawsTheChosenAxes) {
+    auto* d = new SETupGeometry();
+    kit->pm->Add(d, 0);
+    const KitRect a = d->PreviewArea();
+    const short midX = static_cast<short>((a.left + 1 + a.right - 1) / 2);
+    for (int axes : {0, 2}) {
+        SelectIndex(d->Box(4), axes);  // On, Off
+        SelectIndex(d->Box(5), 1);     // no grid
+        kit->Begin();
+        d->Draw();
+        kit->End();
+        EXPECT_EQ(kit->At(midX, a.top + 3) == 0x0000, axes == 0) << axes;
+    }
+    kit->pm->Remove(d, 0);
+    delete d;
+}
+
+} // namespace
