@@ -473,7 +473,15 @@ CLinearMathObject expression_to_math_object(alg_expr_node* node) {
     case TAG_MATRIX: return matrix_to_math_object(node);
     case TAG_PIECEWISE: return piecewise_to_math_object(node);
     case TAG_DMS: return dms_to_math_object(node);
-    case TAG_POLAR_ANGLE: return count == 2 ? polar_to_math_object(node) : function_to_math_object(node);
+    case TAG_POLAR_ANGLE:
+        if (count == 2) return polar_to_math_object(node);
+        if (count == 1) {
+            // The marker ∠θ: brackets around anything but a plain value.
+            CLinearMathObject angle = expression_to_math_object(node->first);
+            if (!alg_is_argument(node->first) && node->first->tag != TAG_PARENTHESES) angle = em_parenthesised(angle);
+            return em_join(em_text("\xEE\x0B"), angle);
+        }
+        return function_to_math_object(node);
     case TAG_LAPLACE: return laplace_to_math_object(node);
     case TAG_INVLAPLACE: return inverse_laplace_to_math_object(node);
     case TAG_FOURIER: return fourier_to_math_object(node);

@@ -82,7 +82,7 @@ int print_precedence(const alg_expr_node* n) {
         return 6;
     case TAG_POLAR_ANGLE:
         // r∠θ binds looser than a product and tighter than a sum; the
-        // one-operand marker of a vector prints as a call.
+        // one-operand marker of a vector binds as a prefix.
         return n->count == 2 ? 5 : 9;
     default:
         return print_is_relation(n->tag) ? 4 : 9;
@@ -249,6 +249,16 @@ public:
                 level(n->first, 6);
                 text += kPrintAngle;
                 level(n->rest->operand, 6);
+            } else if (n->count == 1) {
+                // The marker of a vector's angle: ∠45, ∠(pi/4).
+                text += kPrintAngle;
+                if (print_precedence(n->first) < 9 || print_is_negative_number(n->first)) {
+                    text += '(';
+                    node(n->first);
+                    text += ')';
+                } else {
+                    node(n->first);
+                }
             } else {
                 general(n);
             }

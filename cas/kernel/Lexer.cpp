@@ -241,10 +241,14 @@ bool lx_ends_value(int token) {
     }
 }
 
-// ∠ (in yytext): infix after a value, else the name of the call ∠(r,θ)
-// or ∠(θ), standing alone.
+// ∠ (in yytext): infix after a value, a prefix marker before anything but
+// a bracket, else the name of the call ∠(r,θ) or ∠(θ).
 int lx_angle() {
     if (lx_ends_value(lx_st().lastToken)) return lx_token(TOK_ANGLE);
+    // ∠θ without brackets: the marker of a vector's angle component.
+    const int next = lx_next();
+    lx_back(next);
+    if (next != '(') return lx_token(TOK_ANGLE);
     CasNameValue name{};
     std::strncpy(name.text, lx_st().yytext, CAS_TOKEN_NAME_MAX);
     yylval.TOK_NAME = name;

@@ -291,8 +291,8 @@ int InterMediate_ReadBlock(const char* source, ConvertBlock* previous, ConvertBl
         current->sourceLength = i;
         return 0;
     }
-    if (imvAngle(s) && imvEndsValue(*previous)) {
-        // Written through as the operator of r∠θ.
+    if (imvAngle(s) && (imvEndsValue(*previous) || s[2] != '(')) {
+        // Written through as the operator of r∠θ or the marker ∠θ.
         current->kind = IM_KIND_SYMBOL;
         current->sourceLength = 2;
         return 0;

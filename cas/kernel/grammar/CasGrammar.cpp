@@ -239,6 +239,12 @@ CasNodeValue gr_polar(const CasNodeValue& r, const CasNodeValue& theta) {
     return gr_call(alg_function_from_name("\xEE\x0B", args.node), &args);
 }
 
+// ∠θ: the one-operand marker, as the call ∠(θ) builds it.
+CasNodeValue gr_marker(const CasNodeValue& theta) {
+    const CasNodeValue args = gr_value(alg_create_unary(PT_TAG_ARGS, theta.node), theta.depth + 1);
+    return gr_call(alg_function_from_name("\xEE\x0B", args.node), &args);
+}
+
 // A later statement replaces an earlier one.
 void gr_statement(alg_expr_node* node) {
     alg_delete(get_parser_value_raw());
@@ -569,16 +575,16 @@ union yyalloc
 /* YYFINAL -- State number of the termination state.  */
 #define YYFINAL  2
 /* YYLAST -- Last index in YYTABLE.  */
-#define YYLAST   433
+#define YYLAST   434
 
 /* YYNTOKENS -- Number of terminals.  */
 #define YYNTOKENS  45
 /* YYNNTS -- Number of nonterminals.  */
 #define YYNNTS  7
 /* YYNRULES -- Number of rules.  */
-#define YYNRULES  64
+#define YYNRULES  65
 /* YYNSTATES -- Number of states.  */
-#define YYNSTATES  113
+#define YYNSTATES  115
 
 /* YYMAXUTOK -- Last valid token kind.  */
 #define YYMAXUTOK   281
@@ -630,13 +636,13 @@ static const yytype_int8 yytranslate[] =
 /* YYRLINE[YYN] -- Source line where rule number YYN was defined.  */
 static const yytype_uint8 yyrline[] =
 {
-       0,   134,   134,   135,   138,   138,   139,   139,   140,   140,
-     143,   144,   145,   146,   147,   148,   149,   150,   151,   152,
-     153,   154,   155,   156,   157,   158,   159,   160,   161,   162,
-     163,   164,   165,   166,   167,   168,   169,   170,   171,   172,
-     173,   177,   178,   179,   180,   181,   182,   183,   184,   185,
-     186,   187,   188,   189,   190,   191,   192,   193,   194,   195,
-     196,   197,   198,   202,   203
+       0,   140,   140,   141,   144,   144,   145,   145,   146,   146,
+     149,   150,   151,   152,   153,   154,   155,   156,   157,   158,
+     159,   160,   161,   162,   163,   164,   165,   166,   167,   168,
+     169,   170,   171,   172,   173,   174,   175,   176,   177,   178,
+     179,   180,   184,   185,   186,   187,   188,   189,   190,   191,
+     192,   193,   194,   195,   196,   197,   198,   199,   200,   201,
+     202,   203,   204,   205,   209,   210
 };
 #endif
 
@@ -668,7 +674,7 @@ yysymbol_name (yysymbol_kind_t yysymbol)
 }
 #endif
 
-#define YYPACT_NINF (-62)
+#define YYPACT_NINF (-64)
 
 #define yypact_value_is_default(Yyn) \
   ((Yyn) == YYPACT_NINF)
@@ -682,18 +688,18 @@ yysymbol_name (yysymbol_kind_t yysymbol)
    STATE-NUM.  */
 static const yytype_int16 yypact[] =
 {
-     -62,    95,   -62,   -62,   -62,   -62,   -62,    30,   -35,   150,
-     150,   150,     2,   150,   101,   150,   213,     9,   142,   150,
-     142,    18,    18,    18,   -21,   185,   -62,   -62,   -62,   240,
-     -17,   -12,   150,   150,   150,   150,   150,   150,   -62,   -62,
-     -62,   150,   150,   -62,   -62,   150,   -22,   150,   150,   150,
-     150,   150,   150,   150,   150,   150,   -62,   -26,   -62,   -62,
-     -62,   -16,   -12,   -62,   -16,    22,   -62,   150,   -62,   -62,
-     -62,   -62,   339,   316,   316,   359,   359,   359,   379,   266,
-     292,   -11,   150,   399,   359,   359,   359,   379,   379,    18,
-      18,    18,   142,   150,   -62,   -62,   -62,   -62,   240,   -10,
-     150,   -16,   -62,   -16,   -12,   150,   -16,   -62,   -62,   -62,
-     -16,   -62,   -62
+     -64,    96,   -64,   -64,   -64,   -64,   -64,    -5,   -26,   151,
+     151,   151,   151,     9,   151,   102,   151,   214,    10,   143,
+     151,   143,    55,    55,    55,    55,    -4,   186,   -64,   -64,
+     -64,   241,   -11,   -12,   151,   151,   151,   151,   151,   151,
+     -64,   -64,   -64,   151,   151,   -64,   -64,   151,   -22,   151,
+     151,   151,   151,   151,   151,   151,   151,   151,   -64,   -38,
+     -64,   -64,   -64,   -16,   -12,   -64,   -16,    11,   -64,   151,
+     -64,   -64,   -64,   -64,   340,   317,   317,   360,   360,   360,
+     380,   267,   293,   -10,   151,   400,   360,   360,   360,   380,
+     380,    55,    55,    55,   143,   151,   -64,   -64,   -64,   -64,
+     241,    -2,   151,   -16,   -64,   -16,   -12,   151,   -16,   -64,
+     -64,   -64,   -16,   -64,   -64
 };
 
 /* YYDEFACT[STATE-NUM] -- Default reduction number in state STATE-NUM.
@@ -703,28 +709,28 @@ static const yytype_int8 yydefact[] =
 {
        2,     0,     1,    15,    16,    17,    18,    10,    14,     0,
        0,     0,     0,     0,     0,     0,     0,     0,     0,     0,
-       0,    27,    28,    26,    12,     0,     9,     8,    52,    63,
-       0,     0,     0,     0,     0,     0,     0,     0,    49,    50,
-      51,     0,     0,    47,    48,     0,    41,     0,     0,     0,
-       0,     0,     0,     0,     0,     0,     3,    11,     5,     4,
-      58,     0,     0,    62,     0,     0,    19,     0,    53,     7,
-       6,    54,    36,    37,    38,    32,    33,    34,    22,    40,
-      39,    42,     0,    35,    29,    30,    31,    20,    21,    23,
-      24,    25,     0,     0,    57,    55,    61,    13,    64,    43,
-       0,     0,    60,     0,     0,     0,     0,    44,    59,    56,
-       0,    45,    46
+       0,     0,    27,    36,    28,    26,    12,     0,     9,     8,
+      53,    64,     0,     0,     0,     0,     0,     0,     0,     0,
+      50,    51,    52,     0,     0,    48,    49,     0,    42,     0,
+       0,     0,     0,     0,     0,     0,     0,     0,     3,    11,
+       5,     4,    59,     0,     0,    63,     0,     0,    19,     0,
+      54,     7,     6,    55,    37,    38,    39,    32,    33,    34,
+      22,    41,    40,    43,     0,    35,    29,    30,    31,    20,
+      21,    23,    24,    25,     0,     0,    58,    56,    62,    13,
+      65,    44,     0,     0,    61,     0,     0,     0,     0,    45,
+      60,    57,     0,    46,    47
 };
 
 /* YYPGOTO[NTERM-NUM].  */
 static const yytype_int8 yypgoto[] =
 {
-     -62,   -62,   -20,   -61,     6,    13,    -8
+     -64,   -64,   -21,   -63,    -3,    12,    -9
 };
 
 /* YYDEFGOTO[NTERM-NUM].  */
 static const yytype_int8 yydefgoto[] =
 {
-       0,     1,    60,    71,    28,    29,    30
+       0,     1,    62,    73,    30,    31,    32
 };
 
 /* YYTABLE[YYPACT[STATE-NUM]] -- What to do in state STATE-NUM.  If
@@ -732,98 +738,98 @@ static const yytype_int8 yydefgoto[] =
    number is the opposite.  If YYTABLE_NINF, syntax error.  */
 static const yytype_int8 yytable[] =
 {
-      63,    95,    81,    26,    58,    66,    20,    31,    69,    24,
-      61,    62,    64,    99,    16,    92,    57,    93,    65,    82,
-      59,    27,    21,    22,    23,    70,    25,    67,    67,    97,
-     100,   105,    67,    38,    39,    40,    68,     0,     0,    43,
-      44,    94,    46,   109,    96,    72,    73,    74,    75,    76,
-      77,     0,    55,     0,    78,    79,     0,     0,    80,     0,
-      83,    84,    85,    86,    87,    88,    89,    90,    91,    17,
-       0,    18,   102,    19,   101,     0,     0,     0,     0,     0,
-      98,   107,     0,   108,   103,   104,   111,     0,     0,     0,
-     112,     0,   106,     0,     0,     2,     0,   110,     3,     4,
-       5,     6,     7,     8,     3,     4,     5,     6,     7,     8,
-       0,     0,     0,     9,     0,     0,     0,     0,     0,     9,
-       0,    26,     0,     0,    10,    11,     0,     0,     0,     0,
-      10,    11,     0,     0,     0,    12,    13,    14,    15,    27,
-       0,    12,    13,    14,    15,     3,     4,     5,     6,     7,
-       8,     0,     0,     3,     4,     5,     6,     7,     8,     0,
-       9,     0,    58,     0,     0,     0,     0,     0,     9,     0,
-       0,    10,    11,     0,     0,     0,     0,     0,    59,    10,
-      11,     0,    12,    13,    14,    15,     0,     0,     0,     0,
-      12,    13,    14,    15,    32,    33,    34,    35,    36,    37,
-      38,    39,    40,    41,    42,    58,    43,    44,    45,    46,
-      47,    48,    49,    50,    51,    52,    53,    54,     0,    55,
-       0,    59,    32,    33,    34,    35,    36,    37,    38,    39,
-      40,    41,    42,     0,    43,    44,    45,    46,    47,    48,
-      49,    50,    51,    52,    53,    54,     0,    55,    56,    32,
-      33,    34,    35,    36,    37,    38,    39,    40,    41,    42,
-       0,    43,    44,    45,    46,    47,    48,    49,    50,    51,
-      52,    53,    54,     0,    55,    32,    33,    34,    35,    36,
-      37,    38,    39,    40,    41,     0,     0,    43,    44,    45,
-      46,    47,    48,    49,    50,    51,    52,    53,    54,     0,
-      55,    32,    33,    34,    35,    36,    37,    38,    39,    40,
-      41,     0,     0,    43,    44,     0,    46,    47,    48,    49,
-      50,    51,    52,    53,    54,    32,    55,     0,    35,    36,
-      37,    38,    39,    40,    41,     0,     0,    43,    44,     0,
-      46,    47,    48,    49,    50,    51,    52,    53,    54,     0,
-      55,    35,    36,    37,    38,    39,    40,    41,     0,     0,
-      43,    44,     0,    46,    47,    48,    49,    50,    51,    52,
-      53,    54,     0,    55,    38,    39,    40,    41,     0,     0,
-      43,    44,     0,    46,    47,     0,     0,     0,    51,    52,
-      53,    54,     0,    55,    38,    39,    40,     0,     0,     0,
-      43,    44,     0,    46,    47,     0,     0,     0,     0,     0,
-      53,    54,     0,    55,    38,    39,    40,     0,     0,     0,
-      43,    44,     0,    46,     0,     0,     0,     0,     0,     0,
-      53,    54,     0,    55
+      65,    97,    83,    94,    60,    95,    68,    33,    71,    28,
+      63,    64,    66,    17,   101,    21,    26,    59,    99,    84,
+      61,    22,    23,    24,    25,    72,    27,    29,    69,    70,
+       0,   102,    69,    69,    18,    67,    19,     0,    20,   107,
+       0,     0,    96,   111,     0,    98,    74,    75,    76,    77,
+      78,    79,     0,     0,     0,    80,    81,     0,     0,    82,
+       0,    85,    86,    87,    88,    89,    90,    91,    92,    93,
+      40,    41,    42,   104,     0,   103,    45,    46,     0,    48,
+       0,   100,   109,     0,   110,   105,   106,   113,     0,    57,
+       0,   114,     0,   108,     0,     0,     2,     0,   112,     3,
+       4,     5,     6,     7,     8,     3,     4,     5,     6,     7,
+       8,     0,     0,     0,     9,     0,     0,     0,     0,     0,
+       9,    10,    28,     0,     0,    11,    12,    10,     0,     0,
+       0,    11,    12,     0,     0,     0,    13,    14,    15,    16,
+      29,     0,    13,    14,    15,    16,     3,     4,     5,     6,
+       7,     8,     0,     0,     3,     4,     5,     6,     7,     8,
+       0,     9,     0,    60,     0,     0,     0,     0,    10,     9,
+       0,     0,    11,    12,     0,     0,    10,     0,     0,    61,
+      11,    12,     0,    13,    14,    15,    16,     0,     0,     0,
+       0,    13,    14,    15,    16,    34,    35,    36,    37,    38,
+      39,    40,    41,    42,    43,    44,    60,    45,    46,    47,
+      48,    49,    50,    51,    52,    53,    54,    55,    56,     0,
+      57,     0,    61,    34,    35,    36,    37,    38,    39,    40,
+      41,    42,    43,    44,     0,    45,    46,    47,    48,    49,
+      50,    51,    52,    53,    54,    55,    56,     0,    57,    58,
+      34,    35,    36,    37,    38,    39,    40,    41,    42,    43,
+      44,     0,    45,    46,    47,    48,    49,    50,    51,    52,
+      53,    54,    55,    56,     0,    57,    34,    35,    36,    37,
+      38,    39,    40,    41,    42,    43,     0,     0,    45,    46,
+      47,    48,    49,    50,    51,    52,    53,    54,    55,    56,
+       0,    57,    34,    35,    36,    37,    38,    39,    40,    41,
+      42,    43,     0,     0,    45,    46,     0,    48,    49,    50,
+      51,    52,    53,    54,    55,    56,    34,    57,     0,    37,
+      38,    39,    40,    41,    42,    43,     0,     0,    45,    46,
+       0,    48,    49,    50,    51,    52,    53,    54,    55,    56,
+       0,    57,    37,    38,    39,    40,    41,    42,    43,     0,
+       0,    45,    46,     0,    48,    49,    50,    51,    52,    53,
+      54,    55,    56,     0,    57,    40,    41,    42,    43,     0,
+       0,    45,    46,     0,    48,    49,     0,     0,     0,    53,
+      54,    55,    56,     0,    57,    40,    41,    42,     0,     0,
+       0,    45,    46,     0,    48,    49,     0,     0,     0,     0,
+       0,    55,    56,     0,    57,    40,    41,    42,     0,     0,
+       0,    45,    46,     0,    48,     0,     0,     0,     0,     0,
+       0,    55,    56,     0,    57
 };
 
 static const yytype_int8 yycheck[] =
 {
-      20,    62,    24,    20,    20,    25,    41,    15,    20,     7,
-      18,    19,    20,    24,     1,    41,     7,    43,    39,    41,
-      36,    38,     9,    10,    11,    37,    13,    44,    44,     7,
-      41,    41,    44,    15,    16,    17,    30,    -1,    -1,    21,
-      22,    61,    24,   104,    64,    32,    33,    34,    35,    36,
-      37,    -1,    34,    -1,    41,    42,    -1,    -1,    45,    -1,
-      47,    48,    49,    50,    51,    52,    53,    54,    55,    39,
-      -1,    41,    92,    43,    82,    -1,    -1,    -1,    -1,    -1,
-      67,   101,    -1,   103,    92,    93,   106,    -1,    -1,    -1,
-     110,    -1,   100,    -1,    -1,     0,    -1,   105,     3,     4,
-       5,     6,     7,     8,     3,     4,     5,     6,     7,     8,
-      -1,    -1,    -1,    18,    -1,    -1,    -1,    -1,    -1,    18,
-      -1,    20,    -1,    -1,    29,    30,    -1,    -1,    -1,    -1,
-      29,    30,    -1,    -1,    -1,    40,    41,    42,    43,    38,
-      -1,    40,    41,    42,    43,     3,     4,     5,     6,     7,
-       8,    -1,    -1,     3,     4,     5,     6,     7,     8,    -1,
-      18,    -1,    20,    -1,    -1,    -1,    -1,    -1,    18,    -1,
-      -1,    29,    30,    -1,    -1,    -1,    -1,    -1,    36,    29,
-      30,    -1,    40,    41,    42,    43,    -1,    -1,    -1,    -1,
-      40,    41,    42,    43,     9,    10,    11,    12,    13,    14,
-      15,    16,    17,    18,    19,    20,    21,    22,    23,    24,
-      25,    26,    27,    28,    29,    30,    31,    32,    -1,    34,
-      -1,    36,     9,    10,    11,    12,    13,    14,    15,    16,
-      17,    18,    19,    -1,    21,    22,    23,    24,    25,    26,
-      27,    28,    29,    30,    31,    32,    -1,    34,    35,     9,
-      10,    11,    12,    13,    14,    15,    16,    17,    18,    19,
-      -1,    21,    22,    23,    24,    25,    26,    27,    28,    29,
-      30,    31,    32,    -1,    34,     9,    10,    11,    12,    13,
-      14,    15,    16,    17,    18,    -1,    -1,    21,    22,    23,
+      21,    64,    24,    41,    20,    43,    27,    16,    20,    20,
+      19,    20,    21,     1,    24,    41,     7,     7,     7,    41,
+      36,     9,    10,    11,    12,    37,    14,    38,    44,    32,
+      -1,    41,    44,    44,    39,    39,    41,    -1,    43,    41,
+      -1,    -1,    63,   106,    -1,    66,    34,    35,    36,    37,
+      38,    39,    -1,    -1,    -1,    43,    44,    -1,    -1,    47,
+      -1,    49,    50,    51,    52,    53,    54,    55,    56,    57,
+      15,    16,    17,    94,    -1,    84,    21,    22,    -1,    24,
+      -1,    69,   103,    -1,   105,    94,    95,   108,    -1,    34,
+      -1,   112,    -1,   102,    -1,    -1,     0,    -1,   107,     3,
+       4,     5,     6,     7,     8,     3,     4,     5,     6,     7,
+       8,    -1,    -1,    -1,    18,    -1,    -1,    -1,    -1,    -1,
+      18,    25,    20,    -1,    -1,    29,    30,    25,    -1,    -1,
+      -1,    29,    30,    -1,    -1,    -1,    40,    41,    42,    43,
+      38,    -1,    40,    41,    42,    43,     3,     4,     5,     6,
+       7,     8,    -1,    -1,     3,     4,     5,     6,     7,     8,
+      -1,    18,    -1,    20,    -1,    -1,    -1,    -1,    25,    18,
+      -1,    -1,    29,    30,    -1,    -1,    25,    -1,    -1,    36,
+      29,    30,    -1,    40,    41,    42,    43,    -1,    -1,    -1,
+      -1,    40,    41,    42,    43,     9,    10,    11,    12,    13,
+      14,    15,    16,    17,    18,    19,    20,    21,    22,    23,
       24,    25,    26,    27,    28,    29,    30,    31,    32,    -1,
-      34,     9,    10,    11,    12,    13,    14,    15,    16,    17,
-      18,    -1,    -1,    21,    22,    -1,    24,    25,    26,    27,
-      28,    29,    30,    31,    32,     9,    34,    -1,    12,    13,
-      14,    15,    16,    17,    18,    -1,    -1,    21,    22,    -1,
-      24,    25,    26,    27,    28,    29,    30,    31,    32,    -1,
-      34,    12,    13,    14,    15,    16,    17,    18,    -1,    -1,
-      21,    22,    -1,    24,    25,    26,    27,    28,    29,    30,
-      31,    32,    -1,    34,    15,    16,    17,    18,    -1,    -1,
-      21,    22,    -1,    24,    25,    -1,    -1,    -1,    29,    30,
-      31,    32,    -1,    34,    15,    16,    17,    -1,    -1,    -1,
-      21,    22,    -1,    24,    25,    -1,    -1,    -1,    -1,    -1,
-      31,    32,    -1,    34,    15,    16,    17,    -1,    -1,    -1,
-      21,    22,    -1,    24,    -1,    -1,    -1,    -1,    -1,    -1,
-      31,    32,    -1,    34
+      34,    -1,    36,     9,    10,    11,    12,    13,    14,    15,
+      16,    17,    18,    19,    -1,    21,    22,    23,    24,    25,
+      26,    27,    28,    29,    30,    31,    32,    -1,    34,    35,
+       9,    10,    11,    12,    13,    14,    15,    16,    17,    18,
+      19,    -1,    21,    22,    23,    24,    25,    26,    27,    28,
+      29,    30,    31,    32,    -1,    34,     9,    10,    11,    12,
+      13,    14,    15,    16,    17,    18,    -1,    -1,    21,    22,
+      23,    24,    25,    26,    27,    28,    29,    30,    31,    32,
+      -1,    34,     9,    10,    11,    12,    13,    14,    15,    16,
+      17,    18,    -1,    -1,    21,    22,    -1,    24,    25,    26,
+      27,    28,    29,    30,    31,    32,     9,    34,    -1,    12,
+      13,    14,    15,    16,    17,    18,    -1,    -1,    21,    22,
+      -1,    24,    25,    26,    27,    28,    29,    30,    31,    32,
+      -1,    34,    12,    13,    14,    15,    16,    17,    18,    -1,
+      -1,    21,    22,    -1,    24,    25,    26,    27,    28,    29,
+      30,    31,    32,    -1,    34,    15,    16,    17,    18,    -1,
+      -1,    21,    22,    -1,    24,    25,    -1,    -1,    -1,    29,
+      30,    31,    32,    -1,    34,    15,    16,    17,    -1,    -1,
+      -1,    21,    22,    -1,    24,    25,    -1,    -1,    -1,    -1,
+      -1,    31,    32,    -1,    34,    15,    16,    17,    -1,    -1,
+      -1,    21,    22,    -1,    24,    -1,    -1,    -1,    -1,    -1,
+      -1,    31,    32,    -1,    34
 };
 
 /* YYSTOS[STATE-NUM] -- The symbol kind of the accessing symbol of
@@ -831,17 +837,17 @@ static const yytype_int8 yycheck[] =
 static const yytype_int8 yystos[] =
 {
        0,    46,     0,     3,     4,     5,     6,     7,     8,    18,
-      29,    30,    40,    41,    42,    43,    50,    39,    41,    43,
-      41,    50,    50,    50,     7,    50,    20,    38,    49,    50,
-      51,    51,     9,    10,    11,    12,    13,    14,    15,    16,
-      17,    18,    19,    21,    22,    23,    24,    25,    26,    27,
-      28,    29,    30,    31,    32,    34,    35,     7,    20,    36,
-      47,    51,    51,    47,    51,    39,    47,    44,    49,    20,
-      37,    48,    50,    50,    50,    50,    50,    50,    50,    50,
-      50,    24,    41,    50,    50,    50,    50,    50,    50,    50,
-      50,    50,    41,    43,    47,    48,    47,     7,    50,    24,
-      41,    51,    47,    51,    51,    41,    51,    47,    47,    48,
-      51,    47,    47
+      25,    29,    30,    40,    41,    42,    43,    50,    39,    41,
+      43,    41,    50,    50,    50,    50,     7,    50,    20,    38,
+      49,    50,    51,    51,     9,    10,    11,    12,    13,    14,
+      15,    16,    17,    18,    19,    21,    22,    23,    24,    25,
+      26,    27,    28,    29,    30,    31,    32,    34,    35,     7,
+      20,    36,    47,    51,    51,    47,    51,    39,    47,    44,
+      49,    20,    37,    48,    50,    50,    50,    50,    50,    50,
+      50,    50,    50,    24,    41,    50,    50,    50,    50,    50,
+      50,    50,    50,    50,    41,    43,    47,    48,    47,     7,
+      50,    24,    41,    51,    47,    51,    51,    41,    51,    47,
+      47,    48,    51,    47,    47
 };
 
 /* YYR1[RULE-NUM] -- Symbol kind of the left-hand side of rule RULE-NUM.  */
@@ -853,7 +859,7 @@ static const yytype_int8 yyr1[] =
       50,    50,    50,    50,    50,    50,    50,    50,    50,    50,
       50,    50,    50,    50,    50,    50,    50,    50,    50,    50,
       50,    50,    50,    50,    50,    50,    50,    50,    50,    50,
-      50,    50,    50,    51,    51
+      50,    50,    50,    50,    51,    51
 };
 
 /* YYR2[RULE-NUM] -- Number of symbols on the right-hand side of rule RULE-NUM.  */
@@ -862,10 +868,10 @@ static const yytype_int8 yyr2[] =
        0,     2,     0,     3,     1,     1,     1,     1,     1,     1,
        1,     3,     2,     4,     1,     1,     1,     1,     1,     3,
        3,     3,     3,     3,     3,     3,     2,     2,     2,     3,
-       3,     3,     3,     3,     3,     3,     3,     3,     3,     3,
-       3,     2,     3,     4,     5,     6,     7,     2,     2,     2,
-       2,     2,     2,     3,     3,     4,     6,     4,     3,     6,
-       5,     4,     3,     1,     3
+       3,     3,     3,     3,     3,     3,     2,     3,     3,     3,
+       3,     3,     2,     3,     4,     5,     6,     7,     2,     2,
+       2,     2,     2,     2,     3,     3,     4,     6,     4,     3,
+       6,     5,     4,     3,     1,     3
 };
 
 
@@ -1464,122 +1470,126 @@ yyreduce:
                                     { (yyval.TOK_expr) = gr_polar((yyvsp[-2].TOK_expr), (yyvsp[0].TOK_expr)); }
     break;
 
-  case 36: /* expr: expr AND expr  */
+  case 36: /* expr: ANGLE expr  */
+                                    { (yyval.TOK_expr) = gr_marker((yyvsp[0].TOK_expr)); }
+    break;
+
+  case 37: /* expr: expr AND expr  */
                                     { (yyval.TOK_expr) = gr_binary(TAG_AND, (yyvsp[-2].TOK_expr), (yyvsp[0].TOK_expr)); }
     break;
 
-  case 37: /* expr: expr OR expr  */
+  case 38: /* expr: expr OR expr  */
                                     { (yyval.TOK_expr) = gr_binary(TAG_OR, (yyvsp[-2].TOK_expr), (yyvsp[0].TOK_expr)); }
     break;
 
-  case 38: /* expr: expr XOR expr  */
+  case 39: /* expr: expr XOR expr  */
                                     { (yyval.TOK_expr) = gr_binary(TAG_XOR, (yyvsp[-2].TOK_expr), (yyvsp[0].TOK_expr)); }
     break;
 
-  case 39: /* expr: expr WITH expr  */
+  case 40: /* expr: expr WITH expr  */
                                     { (yyval.TOK_expr) = gr_joined(alg_create_evalat((yyvsp[-2].TOK_expr).node, (yyvsp[0].TOK_expr).node), (yyvsp[-2].TOK_expr), (yyvsp[0].TOK_expr), 3); }
     break;
 
-  case 40: /* expr: expr STORE expr  */
+  case 41: /* expr: expr STORE expr  */
                                     {
           alg_expr_node* store = alg_create_binary(PT_TAG_STORE, (yyvsp[-2].TOK_expr).node, (yyvsp[0].TOK_expr).node);
           (yyval.TOK_expr) = gr_joined(alg_function_from_tag_and_args_with_default(PT_TAG_STORE, store, 1), (yyvsp[-2].TOK_expr), (yyvsp[0].TOK_expr), kGrCallLevels);
       }
     break;
 
-  case 41: /* expr: expr PRIME  */
+  case 42: /* expr: expr PRIME  */
                                     { (yyval.TOK_expr) = gr_derivative(alg_create_sdiff, (yyvsp[-1].TOK_expr)); }
     break;
 
-  case 42: /* expr: expr PRIME PRIME  */
+  case 43: /* expr: expr PRIME PRIME  */
                                     { (yyval.TOK_expr) = gr_derivative(alg_create_ddiff, (yyvsp[-2].TOK_expr)); }
     break;
 
-  case 43: /* expr: expr PRIME PRIME PRIME  */
+  case 44: /* expr: expr PRIME PRIME PRIME  */
                                     { (yyval.TOK_expr) = gr_derivative(alg_create_tdiff, (yyvsp[-3].TOK_expr)); }
     break;
 
-  case 44: /* expr: expr PRIME '(' args rp  */
+  case 45: /* expr: expr PRIME '(' args rp  */
                                             { (yyval.TOK_expr) = gr_derivative_call(alg_create_sdiff, (yyvsp[-4].TOK_expr), (yyvsp[-1].TOK_args)); }
     break;
 
-  case 45: /* expr: expr PRIME PRIME '(' args rp  */
+  case 46: /* expr: expr PRIME PRIME '(' args rp  */
                                             { (yyval.TOK_expr) = gr_derivative_call(alg_create_ddiff, (yyvsp[-5].TOK_expr), (yyvsp[-1].TOK_args)); }
     break;
 
-  case 46: /* expr: expr PRIME PRIME PRIME '(' args rp  */
+  case 47: /* expr: expr PRIME PRIME PRIME '(' args rp  */
                                             { (yyval.TOK_expr) = gr_derivative_call(alg_create_tdiff, (yyvsp[-6].TOK_expr), (yyvsp[-1].TOK_args)); }
     break;
 
-  case 47: /* expr: expr FACTORIAL  */
+  case 48: /* expr: expr FACTORIAL  */
                                     { (yyval.TOK_expr) = gr_unary(TAG_FACTORIAL, (yyvsp[-1].TOK_expr)); }
     break;
 
-  case 48: /* expr: expr PERCENT  */
+  case 49: /* expr: expr PERCENT  */
                                     { (yyval.TOK_expr) = gr_unary(PT_TAG_PERCENT, (yyvsp[-1].TOK_expr)); }
     break;
 
-  case 49: /* expr: expr DEGREE  */
+  case 50: /* expr: expr DEGREE  */
                                     { (yyval.TOK_expr) = gr_unary(TAG_DEGREE_MARK, (yyvsp[-1].TOK_expr)); }
     break;
 
-  case 50: /* expr: expr RADIAN  */
+  case 51: /* expr: expr RADIAN  */
                                     { (yyval.TOK_expr) = gr_unary(TAG_RADIAN_MARK, (yyvsp[-1].TOK_expr)); }
     break;
 
-  case 51: /* expr: expr MARK_E00A  */
+  case 52: /* expr: expr MARK_E00A  */
                                     { (yyval.TOK_expr) = gr_unary(PT_TAG_MARK_E00A, (yyvsp[-1].TOK_expr)); }
     break;
 
-  case 52: /* expr: '{' rc  */
+  case 53: /* expr: '{' rc  */
                                     { (yyval.TOK_expr) = gr_value(alg_create_tagged(TAG_LIST, 0), 1); }
     break;
 
-  case 53: /* expr: '{' args rc  */
+  case 54: /* expr: '{' args rc  */
                                     { (yyval.TOK_expr) = gr_value(alg_list_from_args((yyvsp[-1].TOK_args).node), (yyvsp[-1].TOK_args).depth); }
     break;
 
-  case 54: /* expr: '[' args rb  */
+  case 55: /* expr: '[' args rb  */
                                     { (yyval.TOK_expr) = gr_value(alg_mat_from_args((yyvsp[-1].TOK_args).node), (yyvsp[-1].TOK_args).depth + 1); }
     break;
 
-  case 55: /* expr: NAME '[' args rb  */
+  case 56: /* expr: NAME '[' args rb  */
                                     { (yyval.TOK_expr) = gr_value(alg_element_from_name((yyvsp[-3].TOK_NAME).text, (yyvsp[-1].TOK_args).node), (yyvsp[-1].TOK_args).depth); }
     break;
 
-  case 56: /* expr: NAME '\\' NAME '[' args rb  */
+  case 57: /* expr: NAME '\\' NAME '[' args rb  */
                                     { (yyval.TOK_expr) = gr_measured(alg_element_from_name_with_folder((yyvsp[-5].TOK_NAME).text, (yyvsp[-3].TOK_NAME).text, (yyvsp[-1].TOK_args).node)); }
     break;
 
-  case 57: /* expr: NAME '(' args rp  */
+  case 58: /* expr: NAME '(' args rp  */
                                     { (yyval.TOK_expr) = gr_call(alg_function_from_name((yyvsp[-3].TOK_NAME).text, (yyvsp[-1].TOK_args).node), &(yyvsp[-1].TOK_args)); }
     break;
 
-  case 58: /* expr: NAME '(' rp  */
+  case 59: /* expr: NAME '(' rp  */
                                     { (yyval.TOK_expr) = gr_call(alg_function_from_name((yyvsp[-2].TOK_NAME).text, nullptr), nullptr); }
     break;
 
-  case 59: /* expr: NAME '\\' NAME '(' args rp  */
+  case 60: /* expr: NAME '\\' NAME '(' args rp  */
                                     { (yyval.TOK_expr) = gr_call(alg_function_from_name_with_folder((yyvsp[-5].TOK_NAME).text, (yyvsp[-3].TOK_NAME).text, (yyvsp[-1].TOK_args).node), &(yyvsp[-1].TOK_args)); }
     break;
 
-  case 60: /* expr: NAME '\\' NAME '(' rp  */
+  case 61: /* expr: NAME '\\' NAME '(' rp  */
                                     { (yyval.TOK_expr) = gr_call(alg_function_from_name_with_folder((yyvsp[-4].TOK_NAME).text, (yyvsp[-2].TOK_NAME).text, nullptr), nullptr); }
     break;
 
-  case 61: /* expr: CODE_NAME '(' args rp  */
+  case 62: /* expr: CODE_NAME '(' args rp  */
                                     { (yyval.TOK_expr) = gr_call(alg_function_from_internal((yyvsp[-3].TOK_CODE_NAME), (yyvsp[-1].TOK_args).node), &(yyvsp[-1].TOK_args)); }
     break;
 
-  case 62: /* expr: CODE_NAME '(' rp  */
+  case 63: /* expr: CODE_NAME '(' rp  */
                                     { (yyval.TOK_expr) = gr_call(alg_function_from_internal((yyvsp[-2].TOK_CODE_NAME), nullptr), nullptr); }
     break;
 
-  case 63: /* args: expr  */
+  case 64: /* args: expr  */
                                     { (yyval.TOK_args) = gr_unary(PT_TAG_ARGS, (yyvsp[0].TOK_expr)); }
     break;
 
-  case 64: /* args: args ',' expr  */
+  case 65: /* args: args ',' expr  */
                                     { (yyval.TOK_args) = gr_joined(alg_append((yyvsp[-2].TOK_args).node, (yyvsp[0].TOK_expr).node), (yyvsp[-2].TOK_args), (yyvsp[0].TOK_expr), 1); }
     break;
 

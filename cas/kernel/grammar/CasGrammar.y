@@ -94,6 +94,12 @@ CasNodeValue gr_polar(const CasNodeValue& r, const CasNodeValue& theta) {
     return gr_call(alg_function_from_name("\xEE\x0B", args.node), &args);
 }
 
+// ∠θ: the one-operand marker, as the call ∠(θ) builds it.
+CasNodeValue gr_marker(const CasNodeValue& theta) {
+    const CasNodeValue args = gr_value(alg_create_unary(PT_TAG_ARGS, theta.node), theta.depth + 1);
+    return gr_call(alg_function_from_name("\xEE\x0B", args.node), &args);
+}
+
 // A later statement replaces an earlier one.
 void gr_statement(alg_expr_node* node) {
     alg_delete(get_parser_value_raw());
@@ -166,6 +172,7 @@ expr
     | expr LE expr                  { $$ = gr_joined(alg_create_inequality($1.node, $3.node, TAG_LESS_EQUAL), $1, $3, 1); }
     | expr GE expr                  { $$ = gr_joined(alg_create_inequality($1.node, $3.node, TAG_GREATER_EQUAL), $1, $3, 1); }
     | expr ANGLE expr               { $$ = gr_polar($1, $3); }
+    | ANGLE expr %prec PREFIX       { $$ = gr_marker($2); }
     | expr AND expr                 { $$ = gr_binary(TAG_AND, $1, $3); }
     | expr OR expr                  { $$ = gr_binary(TAG_OR, $1, $3); }
     | expr XOR expr                 { $$ = gr_binary(TAG_XOR, $1, $3); }

@@ -124,7 +124,8 @@ TEST_F(MainTest, PrintedResultsBecomeTwoDimensionalObjects) {
         {"\xEE\x0B(2^(1/2),45)", "sqrt{2}\xEE\x0B" "45"},
         {"2\xEE\x0B(-x+90)", "2\xEE\x0B(-x+90)"},
         {"(2\xEE\x0B" "90)^2", "(2\xEE\x0B" "90)^{2}"},
-        {"[[1,\xEE\x0B(30)]]", "mat[1,\xEE\x0B(30)]"},
+        {"[[1,\xEE\x0B(30)]]", "mat[1,\xEE\x0B" "30]"},
+        {"[[1,\xEE\x0B(a+b)]]", "mat[1,\xEE\x0B(a+b)]"},
     };
     for (const auto& c : cases) EXPECT_EQ(Converted(c.text), c.shape) << c.text;
 }

@@ -81,20 +81,20 @@ TEST_F(AngleMarksTest, DegreesMinutesSeconds) {
 TEST_F(AngleMarksTest, CoordinateConversions) {
     ExpectShown(
         {
-            {"toPol([[1,1]])", "[[2^(1/2)," ANGLE "(45)]]"},
-            {"toPol([[-1,0]])", "[[1," ANGLE "(180)]]"},
-            {"toPol([[0,0]])", "[[0," ANGLE "(const(1))]]"},
+            {"toPol([[1,1]])", "[[2^(1/2)," ANGLE "45]]"},
+            {"toPol([[-1,0]])", "[[1," ANGLE "180]]"},
+            {"toPol([[0,0]])", "[[0," ANGLE "const(1)]]"},
             {"toPol([[0,-2]],2)", "-90"},
             {"toPol([[-1,-1]],2)", "-135"},
             {"toPol([[3][4]])", "[[5],[" ANGLE "(-tan" ARCTAN "(3/4)+90)]]"},
-            {"toPol([[2," ANGLE "(60)]])", "[[2," ANGLE "(60)]]"},
+            {"toPol([[2," ANGLE "(60)]])", "[[2," ANGLE "60]]"},
             {"toRect([[2," ANGLE "(90)]])", "[[0,2]]"},
             {"toRect([[1,2]])", "[[1,2]]"},
             {"toRect([[2," ANGLE "(90),3]],3)", "3"},
-            {"toCyl([[2][" ANGLE "(90)][" ANGLE "(90)]])", "[[2],[" ANGLE "(90)],[0]]"},
-            {"toCyl([[1,1,1]])", "[[2^(1/2)," ANGLE "(45),1]]"},
-            {"toSph([[0,0,1]])", "[[1," ANGLE "(const(1))," ANGLE "(0)]]"},
-            {"toSph([[0,0,0]])", "[[0," ANGLE "(const(1))," ANGLE "(const(2))]]"},
+            {"toCyl([[2][" ANGLE "(90)][" ANGLE "(90)]])", "[[2],[" ANGLE "90],[0]]"},
+            {"toCyl([[1,1,1]])", "[[2^(1/2)," ANGLE "45,1]]"},
+            {"toSph([[0,0,1]])", "[[1," ANGLE "const(1)," ANGLE "0]]"},
+            {"toSph([[0,0,0]])", "[[0," ANGLE "const(1)," ANGLE "const(2)]]"},
             {"toSph([[1,0,0]],3)", "90"},
             {"toPol([[1,2,3]])", "error 9"},
             {"toSph([[1,2]])", "error 9"},
@@ -119,17 +119,20 @@ TEST_F(AngleMarksTest, CoordinateConversions) {
 }
 
 // Guards the parse-time check of ∠: alone, first in a vector, or out of
-// place, it is error 43; the vector forms pass.
+// place, it is error 43; the vector forms pass, with or without brackets.
 TEST_F(AngleMarksTest, AngleMarkerCheck) {
     ExpectShown(
         {
             {ANGLE "(30)", "error 43"},
+            {ANGLE "30", "error 43"},
             {"1+" ANGLE "(30)", "error 43"},
             {"[[" ANGLE "(30),1]]", "error 43"},
             {"[[1,2," ANGLE "(60)]]", "error 43"},
             {"[[1,2][" ANGLE "(3),4]]", "error 43"},
             {"[[1," ANGLE "(" ANGLE "(3))]]", "error 43"},
             {"[[1," ANGLE "(30),2]]", "[[3^(1/2)/2,1/2,2]]"},
+            {"[[1," ANGLE "30,2]]", "[[3^(1/2)/2,1/2,2]]"},
+            {"[[" ANGLE "30,1]]", "error 43"},
             {"[[2," ANGLE "(90)," ANGLE "(90)]]", "[[0,2,0]]"},
         },
         RealMode, Degree);
@@ -193,6 +196,11 @@ TEST_F(AngleMarksTest, PrintedPolarFormReadsBack) {
         {alg_create_unary(TAG_UNARY_MINUS, polar(castest::Sym("r"), castest::Sym("t"))), "-(r" ANGLE "t)"},
         {alg_create_binary(TAG_PLUS, alg_from_short(1), polar(castest::Sym("r"), castest::Sym("t"))),
          "1+r" ANGLE "t"},
+        // The one-operand marker binds as a prefix: a product keeps brackets.
+        {alg_create_unary(TAG_POLAR_ANGLE, castest::Sym("t")), ANGLE "t"},
+        {alg_create_unary(TAG_POLAR_ANGLE, alg_create_binary(TAG_TIMES, castest::Sym("a"), castest::Sym("b"))),
+         ANGLE "(a" "\xEE\x92" "b)"},
+        {alg_create_unary(TAG_POLAR_ANGLE, alg_create_unary(TAG_UNARY_MINUS, castest::Sym("t"))), ANGLE "(-t)"},
     };
     for (Case& c : cases) {
         const int length = alg_ex_string_length(c.tree);

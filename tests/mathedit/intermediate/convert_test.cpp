@@ -99,6 +99,9 @@ TEST(InterMediateConvert, WrittenForms) {
         {"(1)\xEE\x0B(90)", "(1)\xEE\x0B(90)"},
         {"\xEE\x0B(2,90)", bytes("E0 97") + "(2,90)"},
         {"1+\xEE\x0B(2,90)", "1+" + bytes("E0 97") + "(2,90)"},
+        // ∠ before anything but a bracket is the marker ∠θ, kept as typed.
+        {"[[1,\xEE\x0B" "30]]", "[[1,\xEE\x0B" "30]]"},
+        {"\xEE\x0Bt", "\xEE\x0Bt"},
     };
     for (const LineCase& c : cases) {
         const auto r = convert(c.text);
