@@ -277,6 +277,13 @@ int s_linearquad(int n, SCReal (*A)[5], SCReal* rhs, SCReal* x1, SCReal* x2, int
         }
         lq_swap_order(n, A, rhs, B, c, d, record, &count, col, v);
     }
+    // With a prescribed value the parameter takes the largest remaining
+    // coefficient, which leaves a zero pivot when the last row has only one
+    // nonzero entry (x = 0, or w = 0 in homogeneous form); then the pivot and
+    // the parameter change places. Earlier pivot columns are not touched.
+    const int t = n - c;
+    if (PivotBelow(A[m][m], plane::kTiny) && fabs(A[m][t]) > fabs(A[m][m]))
+        lq_swap_order(n, A, rhs, B, c, d, record, &count, m, t);
     int roots = 0;
     SCReal beta[6], alpha[6];
     for (int attempt = 0;; ++attempt) {

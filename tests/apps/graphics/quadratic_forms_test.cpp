@@ -1,5 +1,7 @@
 #include "PlaneTestSupport.h"
 
+#include <vector>
+
 #include "apps/graphics/QuadraticForm.h"
 #include "apps/graphics/Transform.h"
 
@@ -89,6 +91,57 @@ TEST(QuadraticForm, LinesMeetingTheConic) {
               2);
     EXPECT_EQ(fail, 0);
     EXPECT_TRUE(Near(h1.z, "2") && Near(h1.x, "1") && Near(h1.y * h1.y, "3") && Near(h2.y, -h1.y));
+}
+
+// p and q name the same projective point: all 2x2 minors vanish.
+bool SamePoint(const s_vector3D& p, const s_vector3D& q) {
+    return Near(p.x * q.y - p.y * q.x, "0") && Near(p.y * q.z - p.z * q.y, "0") &&
+           Near(p.x * q.z - p.z * q.x, "0") && !(Near(p.x, "0") && Near(p.y, "0") && Near(p.z, "0"));
+}
+
+// Homogeneous lines a·x + b·y + c·w = 0, including those with a single
+// nonzero coefficient (the axes, the line at infinity), met with conics.
+TEST(QuadraticForm, HomogeneousLineMeetsConicTable) {
+    const quadratic_form circle;  // x² + y² = w²
+    const quadratic_form hyperbola = Q("1", "-1", "0", "0", "0", "-1");
+    const quadratic_form offCircle = Q("1", "1", "0", "-2", "0", "3");  // (x - 2)² + y² = 1
+    struct Case {
+        const char* name;
+        const quadratic_form* q;
+        const char *a, *b, *c;
+        int roots;
+        std::vector<s_vector3D> points;  // up to scale, any order
+    };
+    const Case cases[] = {
+        {"circle, x = 0", &circle, "1", "0", "0", 2, {V("0", "1", "1"), V("0", "-1", "1")}},
+        {"circle, 3x = 0", &circle, "3", "0", "0", 2, {V("0", "1", "1"), V("0", "-1", "1")}},
+        {"circle, y = 0", &circle, "0", "1", "0", 2, {V("1", "0", "1"), V("-1", "0", "1")}},
+        {"circle, x - 2y + w = 0", &circle, "1", "-2", "1", 2, {V("-1", "0", "1"), V("0.6", "0.8", "1")}},
+        {"circle, x + y - w = 0", &circle, "1", "1", "-1", 2, {V("1", "0", "1"), V("0", "1", "1")}},
+        {"hyperbola at infinity", &hyperbola, "0", "0", "1", 2, {V("1", "1", "0"), V("1", "-1", "0")}},
+        {"hyperbola, y = 0", &hyperbola, "0", "-2", "0", 2, {V("1", "0", "1"), V("-1", "0", "1")}},
+        {"circle at infinity", &circle, "0", "0", "1", 0, {}},
+        {"off-centre circle, x = 0", &offCircle, "1", "0", "0", 0, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        quadratic_form q = *k.q;
+        s_vector3D h1, h2;
+        int fail = 5;
+        ASSERT_EQ(q.solve_linear(R(k.a), R(k.b), R(k.c), h1, h2, fail), k.roots);
+        EXPECT_EQ(fail, 0);
+        if (k.roots != 2) continue;
+        const bool straight = SamePoint(h1, k.points[0]) && SamePoint(h2, k.points[1]);
+        const bool crossed = SamePoint(h1, k.points[1]) && SamePoint(h2, k.points[0]);
+        EXPECT_TRUE(straight || crossed) << S(h1.x) << " " << S(h1.y) << " " << S(h1.z) << " / " << S(h2.x) << " "
+                                         << S(h2.y) << " " << S(h2.z);
+    }
+    // Nothing to meet: an all-zero line still fails.
+    quadratic_form q = circle;
+    s_vector3D h1, h2;
+    int fail = 0;
+    EXPECT_EQ(q.solve_linear(R("0"), R("0"), R("0"), h1, h2, fail), 0);
+    EXPECT_EQ(fail, 1);
 }
 
 } // namespace quadratic_forms_test
