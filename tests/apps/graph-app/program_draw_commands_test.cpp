@@ -4,6 +4,7 @@
 // answers 135.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@
 #include "apps/graph/GraphFunction.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/launcher/RegistryGroups.h"
+#include "cas/kernel/EntryLine.h"
+#include "cas/kernel/ExternCopy.h"
+#include "cas/kernel/ExternInterface.h"
 #include "core/storage/MCSVariables.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
@@ -45,6 +49,20 @@ int record(const char*, const char* text, bool) {
 }
 
 obcd V(const char* t) { return graphbcd::Text(t); }
+
+// An entry line evaluated by the CAS: the printed result or "error N".
+std::string Eval(const char* text) {
+    alg_expr_node* tree = nullptr;
+    int position = 0;
+    const int code = extern_parseEx(text, &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);
+    if (code) return "error " + std::to_string(code);
+    int printed = 0;
+    char* result = extern_as_string(tree, std::malloc, 0, &printed);
+    extern_delete(tree, std::free);
+    std::string out = printed || !result ? "error " + std::to_string(printed) : std::string(result);
+    std::free(result);
+    return out;
+}
 
 class ProgramDraw : public graphtest::GraphAppTest {
 protected:
@@ -331,6 +349,44 @@ TEST_F(ProgramDraw, TheThreeEquationSettings) {
     SetGSETUP_FLAG(GSETUP_SKETCH_MODE, 2);
     ASSERT_EQ(CommandCircle(cx, cy, r, kRed), 0);
     EXPECT_EQ(graph->penMode, kSketchCircleStep);
+}
+
+// plotTest and pxlTest read the open graph window: 0 unset, 1 black, 2..7
+// the colour of a set pixel, error 16 outside the graph, error 21 once the
+// window is gone.
+TEST_F(ProgramDraw, PlotTestAndPxlTestReadTheGraphWindow) {
+    ASSERT_EQ(CommandPxlOn(10, 20, kRed), 0);
+    obcd x = V("3"), y = V("2");
+    ASSERT_EQ(CommandPlotOn(x, y, 0x0000), 0);
+    const std::string right = "pxlTest(" + std::to_string(graph->drawEngine->clientRight) + ",20)";
+    const struct {
+        std::string input;
+        const char* expected;
+    } rows[] = {
+        {"pxlTest(10,20)", "3"},
+        {"pxlTest(11,20)", "0"},
+        {"pxlTest(9,20)", "0"},
+        {"pxlTest(10,21)", "0"},
+        {"pxlTest(10,19)", "0"},
+        {right, "error 16"},
+        {"pxlTest(-5,20)", "error 16"},
+        {"pxlTest(10,5000)", "error 16"},
+        {"plotTest(3,2)", "1"},
+        {"plotTest(6/2,2)", "1"},
+        {"plotTest(-3,-2)", "0"},
+        {"plotTest(3,-2)", "0"},
+        {"plotTest(1000,2)", "error 16"},
+        {"plotTest(3,-1000)", "error 16"},
+        {"plotTest(a,2)", "error 43"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(Eval(r.input.c_str()), r.expected) << r.input;
+
+    ASSERT_EQ(CommandPxlOff(10, 20), 0);
+    EXPECT_EQ(Eval("pxlTest(10,20)"), "0") << "a pixel turned off again";
+
+    kit.reset();
+    EXPECT_EQ(Eval("pxlTest(10,20)"), "error 21");
+    EXPECT_EQ(Eval("plotTest(3,2)"), "error 21");
 }
 
 } // namespace
