@@ -1,0 +1,137 @@
+// The y-range conversion between the stored and the full-screen graph, and
+// the evaluation of a function text at one value.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../graph/GraphTestSupport.h"
+#include "cas/support/NumericFixture.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/table/EvaluateXToOBCD.h"
+#include "apps/table/YViewWindowWiden.h"
+#include "numbers/CalArith.h"
+
+using graphtest::BcdOf;
+using graphtest::TextOf;
+
+namespace {
+
+_ViewWindow Window(const char* ymin, const char* ymax, const char* ydot) {
+    _ViewWindow w{};
+    w.xmin = BcdOf("-7.7");
+    w.xmax = BcdOf("7.7");
+    w.xdot = BcdOf("0.05");
+    w.xscale = BcdOf("1");
+    w.ymin = BcdOf(ymin);
+    w.ymax = BcdOf(ymax);
+    w.ydot = BcdOf(ydot);
+    w.yscale = BcdOf("1");
+    return w;
+}
+
+struct Range {
+    std::string ymin, ymax, ydot;
+};
+
+Range Of(const _ViewWindow& w) { return {TextOf(w.ymin), TextOf(w.ymax), TextOf(w.ydot)}; }
+
+// Expected values written plainly, in the form the values print in.
+Range R(const char* ymin, const char* ymax, const char* ydot) {
+    return {TextOf(BcdOf(ymin)), TextOf(BcdOf(ymax)), TextOf(BcdOf(ydot))};
+}
+
+bool operator==(const Range& a, const Range& b) { return a.ymin == b.ymin && a.ymax == b.ymax && a.ydot == b.ydot; }
+
+std::ostream& operator<<(std::ostream& os, const Range& r) {
+    return os << r.ymin << " .. " << r.ymax << " step " << r.ydot;
+}
+
+TEST(YViewWindowWiden, FullScreenAndBackKeepCentreAndStep) {
+    // 184 steps of 0.05 stored; the full screen shows 400 steps of the same
+    // size around the same centre, and converting back gives the stored form.
+    _ViewWindow w = Window("-4.6", "4.6", "0.05");
+    YViewWindowWiden(w, 0, 0, 1);
+    EXPECT_EQ(Of(w), R("-10", "10", "0.05"));
+    YViewWindowWiden(w, 0, 1, 1);
+    EXPECT_EQ(Of(w), R("-4.6", "4.6", "0.05"));
+
+    // An off-centre window keeps its centre (3) both ways.
+    _ViewWindow o = Window("-1.6", "7.6", "0");
+    YViewWindowWiden(o, 0, 0, 1);
+    EXPECT_EQ(Of(o), R("-7", "13", "0.05"));
+    YViewWindowWiden(o, 0, 1, 1);
+    EXPECT_EQ(Of(o), R("-1.6", "7.6", "0.05"));
+}
+
+TEST(YViewWindowWiden, OnlyTheStoredFormIsClamped) {
+    _ViewWindow w = Window("-9E997", "9E997", "0");
+    YViewWindowWiden(w, 0, 0, 1);
+    // Growing to full screen may pass the limit; nothing clamps it there.
+    EXPECT_EQ(graphbcd::Exponent(w.ymax), 998);
+    // Halving a window that already passes the limit clamps both ends.
+    _ViewWindow big = Window("-1E997", "1E997", "1E997");
+    YViewWindowWiden(big, 0, 1, 0);
+    EXPECT_EQ(TextOf(big.ymin), TextOf(BcdOf("-9.99999999999992E996")));
+    EXPECT_EQ(TextOf(big.ymax), TextOf(BcdOf("9.99999999999992E996")));
+}
+
+TEST(YViewWindowWiden, LogarithmicAxis) {
+    // A bound that is not positive leaves the whole window as it was.
+    for (const char* low : {"0", "-1"}) {
+        _ViewWindow w = Window(low, "100", "7");
+        YViewWindowWiden(w, 1, 0, 1);
+        EXPECT_EQ(Of(w), R(low, "100", "7")) << low;
+    }
+    // Decades 0..4.6 stored become -2.7..7.3 on the full screen: the same
+    // centre and the same height of a step in decades.
+    _ViewWindow w = Window("1", "1E4.6", "1");
+    w.ymax = graphbcd::Exp10(BcdOf("4.6"));
+    YViewWindowWiden(w, 1, 0, 1);
+    EXPECT_EQ(TextOf(graphbcd::Round(graphbcd::Log10(w.ymin))), "-2.7");
+    EXPECT_EQ(TextOf(graphbcd::Round(graphbcd::Log10(w.ymax))), "7.3");
+}
+
+class Evaluate : public castest::NumericTest {};
+
+TEST_F(Evaluate, FunctionTextsAtAValue) {
+    struct Case {
+        const char* text;
+        const char* x;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"x^2", "3", "9"},
+        {"x^2-3x", "-1.5", "6.75"},
+        {"1/x", "4", "0.25"},
+        {"7", "123", "7"},
+    };
+    for (const Case& c : cases) {
+        int status = -1;
+        const obcd v = EvaluateXToOBCD(QDString(c.text), BcdOf(c.x), &status);
+        EXPECT_EQ(status, 0) << c.text;
+        EXPECT_EQ(TextOf(v), TextOf(BcdOf(c.value))) << c.text << " at " << c.x;
+    }
+    int status = -1;
+    EXPECT_EQ(TextOf(EvaluateToOBCD(QDString("x+5"), &status)), "5");
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(Evaluate, FailuresComeBackAsErrorValues) {
+    // A text that cannot be read: the value carries the same error number
+    // the status reports.
+    for (const char* text : {"x+*)", "x+", "x)"}) {
+        int status = 0;
+        const obcd v = EvaluateToOBCD(QDString(text), &status);
+        EXPECT_NE(status, 0) << text;
+        EXPECT_TRUE(graphbcd::IsError(v)) << text;
+        EXPECT_EQ(TextOf(v), TextOf(graphbcd::ErrorValue(static_cast<uint16_t>(status)))) << text;
+    }
+    // A point where the function has no value is a value, not a failure.
+    int status = -1;
+    EXPECT_EQ(TextOf(EvaluateToOBCD(QDString("1/x"), &status)), "undef");
+    EXPECT_EQ(status, 0);
+    // No status pointer is needed.
+    EXPECT_TRUE(graphbcd::IsError(EvaluateXToOBCD(QDString("x+*)"), BcdOf("1"))));
+}
+
+} // namespace
