@@ -7,6 +7,8 @@
 #include "../graph/GraphTestSupport.h"
 #include "cas/support/NumericFixture.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/table/AutoZoomY.h"
 #include "apps/table/EvaluateXToOBCD.h"
 #include "apps/table/YViewWindowWiden.h"
 #include "numbers/CalArith.h"
@@ -132,6 +134,65 @@ TEST_F(Evaluate, FailuresComeBackAsErrorValues) {
     EXPECT_EQ(status, 0);
     // No status pointer is needed.
     EXPECT_TRUE(graphbcd::IsError(EvaluateXToOBCD(QDString("x+*)"), BcdOf("1"))));
+}
+
+} // namespace
+
+namespace {
+
+class Fit : public castest::NumericTest {
+protected:
+    static std::string Inter(const char* text) {
+        int status = 0;
+        const QDString s = ConvertToInterMediate(QDString(text), &status);
+        EXPECT_EQ(status, 0) << text;
+        return s.Text();
+    }
+};
+
+TEST_F(Fit, RangeWithAnEighthMarginAndScale) {
+    // x from 1 to 9 over the 308 steps: y = x spans 1..9, margin 1.
+    _ViewWindow w = Window("-5", "5", "1");
+    w.xmin = BcdOf("1");
+    w.xdot = graphbcd::Div(BcdOf("8"), BcdOf("308"));
+    ASSERT_EQ(AutoZoomY(Inter("x").c_str(), w), 0);
+    EXPECT_EQ(TextOf(graphbcd::Round(w.ymin)), TextOf(BcdOf("0")));
+    EXPECT_EQ(TextOf(graphbcd::Round(w.ymax)), TextOf(BcdOf("10")));
+    // 10 / 184 is about 0.054: leading digit 5, so the scale is 1.
+    EXPECT_EQ(TextOf(w.yscale), TextOf(BcdOf("1")));
+}
+
+TEST_F(Fit, ConstantAndUndefinedFunctions) {
+    // A constant keeps the height and is centred.
+    _ViewWindow c = Window("-4.6", "4.6", "0.05");
+    ASSERT_EQ(AutoZoomY(Inter("3").c_str(), c), 0);
+    EXPECT_EQ(TextOf(c.ymin), TextOf(BcdOf("-1.6")));
+    EXPECT_EQ(TextOf(c.ymax), TextOf(BcdOf("7.6")));
+    EXPECT_EQ(TextOf(c.yscale), TextOf(BcdOf("1")));
+    // No real value anywhere: the range stays, ydot and yscale follow it.
+    _ViewWindow u = Window("-1.84", "1.84", "7");
+    ASSERT_EQ(AutoZoomY(Inter("1/(x-x)").c_str(), u), 0);
+    EXPECT_EQ(TextOf(u.ymin), TextOf(BcdOf("-1.84")));
+    EXPECT_EQ(TextOf(u.ymax), TextOf(BcdOf("1.84")));
+    EXPECT_EQ(TextOf(u.ydot), TextOf(BcdOf("0.02")));
+    EXPECT_EQ(TextOf(u.yscale), TextOf(BcdOf("0.1")));
+}
+
+TEST(Yotoi, RowsAndSides) {
+    const _ViewWindow w = Window("-4.6", "4.6", "0.05");
+    int row = -1;
+    EXPECT_EQ(Yotoi(row, BcdOf("0"), w, 0), 0u);
+    EXPECT_EQ(row, 92);
+    EXPECT_EQ(Yotoi(row, BcdOf("-4.6"), w, 0), 0u);
+    EXPECT_EQ(row, 184);
+    EXPECT_EQ(Yotoi(row, BcdOf("-4.65"), w, 0), kYotoiBelow);
+    EXPECT_EQ(Yotoi(row, BcdOf("4.65"), w, 0), kYotoiAbove);
+    // Full screen: the same range measured from the lower bottom row.
+    EXPECT_EQ(Yotoi(row, BcdOf("0"), w, 1), 0u);
+    EXPECT_EQ(row, 308);
+    EXPECT_EQ(Yotoi(row, BcdOf("1E60"), w, 0), kYotoiAbove);
+    EXPECT_EQ(Yotoi(row, BcdOf("-1E60"), w, 0), kYotoiBelow);
+    EXPECT_EQ(Yotoi(row, graphbcd::ErrorValue(3), w, 0), kYotoiNotANumber);
 }
 
 } // namespace
