@@ -14,6 +14,7 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRect.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindowServices.h"
 
 namespace {
@@ -143,6 +144,12 @@ unsigned short GraphStatusBar::Message(const KitMessage& m) {
     } else if (m.type == FieldPressed(FieldResult) && kind == 0 && !IsPointForm()) {
         const int r = alg_get_result_mode();
         alg_set_result_mode(r == 2 ? 1 : 2);
+    } else if (m.type == FieldPressed(FieldSlider)) {
+        // The slider field reopens the graph's minimised slider window.
+        QDMainFrame* frame = QDWindow::GetMainFrame();
+        if (auto* graph = frame ? dynamic_cast<GraphWindow*>(frame->GetModuleOfType(GraphWindow::kModuleType)) : nullptr)
+            graph->RestoreSlider();
+        return 0;
     } else {
         return KitButtonStatusBar::Message(m);
     }

@@ -86,6 +86,9 @@ public:
     unsigned short DynamicGraph(bool keepOpen = false);
     bool SliderMessage(const KitMessage& m, unsigned short* answer);
     unsigned short SliderKey(const KitMessage& m);
+    // Brings a minimised slider window back over the graph (the status
+    // bar's slider field).
+    void RestoreSlider();
     int RedrawForSlider();
     // The slider window was open when last written: drawing opens it again.
     static bool SliderReopens();

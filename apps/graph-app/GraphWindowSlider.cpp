@@ -19,7 +19,6 @@ constexpr unsigned short kKeyRestore = 44;
 constexpr unsigned short kMsgSliderClosed = 70;
 constexpr unsigned short kMsgSliderDestroyed = 72;
 constexpr unsigned short kMsgOwnAnimation = 77;
-constexpr unsigned short kMsgSliderRestore = 232;
 constexpr unsigned short kDynamicDrawCommand = 3097;
 
 QDFloatSliderWindowMain* SliderOf(KitThing* t) { return dynamic_cast<QDFloatSliderWindowMain*>(t); }
@@ -117,17 +116,22 @@ bool GraphWindow::SliderMessage(const KitMessage& m, unsigned short* answer) {
         if (QDFloatSliderWindowMain* slider = SliderOf(sliderWindow))
             slider->RunOwnAnimation([this] { RedrawForSlider(); });
         return true;
-    case kMsgSliderRestore:
-        if (QDFloatSliderWindowMain* slider = SliderOf(sliderWindow)) {
-            slider->Show(true);
-            sliderShown = 1;
-            if (GraphStatusBar* bar = Bar())
-                bar->SliderStatusBar(0);
-        }
-        return true;
     default:
         return false;
     }
+}
+
+void GraphWindow::RestoreSlider() {
+    QDFloatSliderWindowMain* slider = SliderOf(sliderWindow);
+    if (!slider || slider->inPresentation)
+        return;
+    if (GraphStatusBar* bar = Bar())
+        bar->SliderStatusBar(0);
+    if (KitPresentationManager* pm = Presentation())
+        pm->MoveFocusTree(this);
+    slider->Show(true);
+    sliderShown = 1;
+    penMode = ModeSlider;
 }
 
 unsigned short GraphWindow::SliderKey(const KitMessage& m) {

@@ -365,8 +365,13 @@ void QDFloatSliderWindowMain::Restore() {
     QDMainFrame* frame = QDWindow::GetMainFrame();
     if (!frame || !frame->GetModuleOfType(ModuleGraphWindow) || !owner)
         return;
+    // The status bar's slider field does the reopening.
+    auto* graph = dynamic_cast<GraphWindow*>(owner);
+    GraphStatusBar* bar = graph ? graph->Bar() : nullptr;
+    if (!bar)
+        return;
     if (KitMessageQueue* q = MessageQueue()) {
-        KitMessage reopen(kMsgRestore, owner, this, 0);
+        KitMessage reopen(kMsgRestore, bar, this, 0);
         q->Push(&reopen);
     }
 }

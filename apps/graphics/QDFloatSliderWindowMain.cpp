@@ -64,6 +64,9 @@ QDFloatSliderWindowMain::QDFloatSliderWindowMain(const KitRect& rect, KitThing* 
                                                  const QDString& measure)
     : KitWindow(rect, BorderThin), owner(o), kind(static_cast<unsigned short>(k)), sheet(s) {
     type = TypeSliderWindow;
+    // It floats over the main frame: focusing the frame or the graph must
+    // not bury it, or the pen could never reach its sliders and menu.
+    AddStatus(StatusInFront);
     sliderWindows().push_back(this);
     BMCSGetCurrentFolder(folder, nullptr, nullptr);
     folder[8] = 0;
@@ -108,6 +111,7 @@ int QDFloatSliderWindowMain::Construct(const QDString& measure) {
             return kErrorDeclined;
         BuildPrompts(i);
     }
+    BuildMenu();
     return 0;
 }
 
@@ -518,6 +522,7 @@ void QDFloatSliderWindowMain::DrawChildren() {
                            KitColor(kBorderGrey, kWhite, 0), 1, 0, 0);
     }
     firstDraw = 0;
+    RefreshMenuNames();
     KitWindow::DrawChildren();
 }
 

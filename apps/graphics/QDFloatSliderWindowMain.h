@@ -15,6 +15,7 @@
 #include "core/QDString.h"
 #include "toolkit/kit/KitWindow.h"
 
+class KitMenuBar;
 class KitPrompt;
 class QDSliderScroll;
 
@@ -33,7 +34,8 @@ public:
     // animation (77); from the owner: leave the presentation (73).
     enum : unsigned short { MsgSliderClosed = 70, MsgOwnAnimation = 77, MsgSliderHide = 73 };
     // Commands of the window's menu.
-    enum : unsigned short { CmdSettings = 1050, CmdMinimize = 1051, CmdAutoPlay1 = 1052 };
+    enum : unsigned short { CmdSettings = 1050, CmdMinimize = 1051, CmdAutoPlay1 = 1052, CmdAutoPlay2 = 1053,
+                            CmdAutoPlay3 = 1054 };
 
     struct Slot {
         QDString name;
@@ -119,6 +121,9 @@ public:
     unsigned char inPresentation = 0;
     unsigned char nestedRun = 0;
     unsigned char expanded = 0;
+    // The window's menu (QDFloatSliderWindowMenu.cpp), over the first colour
+    // square; null until the sliders are built.
+    KitMenuBar* menuBar = nullptr;
     char autoPlayName[3][9] = {};
     // Shown over its owner (read by the frame through its hook).
     unsigned char shown = 0;
@@ -132,6 +137,9 @@ private:
     // type confirmation); false ends construction with 24.
     bool PrepareVariable(int i);
     void BuildPrompts(int i);
+    void BuildMenu();
+    // The "Auto Play" entries follow the sliders' names.
+    void RefreshMenuNames();
     void ApplySliderChange(const KitMessage& m);
     void AutoPlay();
     void Minimise();

@@ -15,6 +15,7 @@
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
+#include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/LineEdit.h"
 #include "apps/graph/GraphBcd.h"
@@ -33,9 +34,14 @@
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitEditTestSupport.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitSlider.h"
+#include "toolkit/widgets/KitStatusBarFields.h"
+#include "toolkit/widgets/QDInputSimulation.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDSliderScroll.h"
 
@@ -421,6 +427,106 @@ TEST_F(SliderWindowTest, AutoPlayStepsToTheEnd) {
     EXPECT_FALSE(s->busy);
     EXPECT_DOUBLE_EQ(Variable("a"), 10);
     EXPECT_DOUBLE_EQ(D(Record(1).value), 10);
+}
+
+// The window's menu: taps through the icon entry reach Settings, Minimize
+// and the Auto Play entry of each slider, named after it.
+TEST_F(SliderWindowTest, MenuItemsReachTheirCommands) {
+    ASSERT_EQ(Store("y1", "a*x+b", 3123, 1), 0);
+    ASSERT_EQ(Command(3226), 0);
+    QDFloatSliderWindowMain* s = Slider();
+    ASSERT_NE(s, nullptr);
+    KitMenuBar* bar = s->menuBar;
+    ASSERT_NE(bar, nullptr);
+    // The bar covers only the first colour square: names and close box stay.
+    EXPECT_EQ(bar->fullRect.left, s->swatchRect[0].left);
+    EXPECT_EQ(bar->fullRect.right, s->swatchRect[0].right);
+    EXPECT_LT(bar->fullRect.right, s->closeBox.left);
+    for (const char* name : {"a", "b"}) {
+        KitMenuButton* entry = bar->FindButton(name);
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_TRUE(entry->IsEnabled()) << name;
+    }
+    EXPECT_EQ(bar->FindButton("SliderAuto1"), nullptr);
+    // Settings runs the settings dialog from the window.
+    bool ran = false;
+    settingsSteps = [&ran](SliderSettingDialog* d) {
+        ran = true;
+        Push(d, SignalOf(1003, 8), 1003);
+    };
+    SetKitIdleHandler(&SliderWindowTest::SettingsIdle);
+    current = this;
+    EXPECT_TRUE(ActivateMenuItem(bar, QDFloatSliderWindowMain::CmdSettings));
+    Deliver();
+    SetKitIdleHandler(nullptr);
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(Slider(), s);
+
+    // Auto Play of slider 2 runs b to its end and leaves a alone.
+    EXPECT_TRUE(ActivateMenuItem(bar, QDFloatSliderWindowMain::CmdAutoPlay2));
+    Deliver();
+    EXPECT_EQ(s->current, 2);
+    EXPECT_FALSE(s->busy);
+    EXPECT_DOUBLE_EQ(Variable("b"), 10);
+    EXPECT_DOUBLE_EQ(Variable("a"), 1);
+
+    // Minimize puts the window into the status bar.
+    EXPECT_TRUE(ActivateMenuItem(bar, QDFloatSliderWindowMain::CmdMinimize));
+    Deliver();
+    EXPECT_FALSE(s->inPresentation);
+    EXPECT_FALSE(s->expanded);
+}
+
+// One slider: Auto Play is the command itself.
+TEST_F(SliderWindowTest, OneSliderAutoPlaysFromTheMenu) {
+    ASSERT_EQ(Store("y1", "a*x", 3123, 1), 0);
+    ASSERT_EQ(Command(3226), 0);
+    QDFloatSliderWindowMain* s = Slider();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->menuBar, nullptr);
+    EXPECT_TRUE(ActivateMenuItem(s->menuBar, QDFloatSliderWindowMain::CmdAutoPlay1));
+    Deliver();
+    EXPECT_DOUBLE_EQ(Variable("a"), 10);
+}
+
+// Minimised, the status bar's slider field brings the window back; the key
+// goes the same way.
+TEST_F(SliderWindowTest, TheStatusBarRestoresTheMinimisedWindow) {
+    ASSERT_EQ(Store("y1", "a*x+b", 3123, 1), 0);
+    ASSERT_EQ(Command(3226), 0);
+    QDFloatSliderWindowMain* s = Slider();
+    ASSERT_NE(s, nullptr);
+    GraphStatusBar* status = graph->Bar();
+    ASSERT_NE(status, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        Key(41);
+        ASSERT_FALSE(s->inPresentation);
+        const char* symbol = status->FieldText(GraphStatusBar::FieldSlider);
+        ASSERT_NE(symbol, nullptr);
+        EXPECT_STREQ(symbol, "\xEE\xC0");
+        // A tap on the field's symbol reopens the window.
+        auto* field = dynamic_cast<KitPromptButton*>(status->GetPrompt(GraphStatusBar::FieldSlider));
+        ASSERT_NE(field, nullptr);
+        const KitRect hot = field->HotRect();
+        SimulateClick(KitPoint(static_cast<short>((hot.left + hot.right) / 2), static_cast<short>((hot.top + hot.bottom) / 2)), 1, 1);
+        Deliver();
+        EXPECT_TRUE(s->inPresentation) << round;
+        EXPECT_TRUE(s->expanded) << round;
+        EXPECT_EQ(Slider(), s);
+        const char* after = status->FieldText(GraphStatusBar::FieldSlider);
+        EXPECT_TRUE(!after || !*after) << round;
+        // Open again, the steps reach the slider.
+        Key(609);
+        EXPECT_DOUBLE_EQ(Variable("a"), 2 + round);
+    }
+    Key(41);
+    Key(44);
+    EXPECT_TRUE(s->inPresentation);
+    // Tapping the field with the window already open changes nothing.
+    KitMessage tap(static_cast<unsigned short>(128 + 16 * GraphStatusBar::FieldSlider + 8), status, nullptr, 0);
+    EXPECT_EQ(status->Message(tap), 0);
+    Deliver();
+    EXPECT_TRUE(s->inPresentation);
 }
 
 TEST_F(SliderWindowTest, SettingsCheckEveryTabBeforeWriting) {
