@@ -448,9 +448,14 @@ int TangentLine_(int n, obcd& x, unsigned short colour, int tangent) {
     if (!IsNumber(x))
         return kNotFinite;
     GraphDraw& g = *w->drawEngine;
-    if (Less(x, g.viewWindow.xmin) || Less(g.viewWindow.xmax, x))
-        return kNoFunction;
     const unsigned short kind = GraphTypeConvert(static_cast<unsigned short>(flags.type));
+    // The value is an x of a function of x, a y of a function of y, else a
+    // t or θ; it must lie in the view window's range of that variable.
+    const _ViewWindow& v = g.viewWindow;
+    const obcd& low = kind & GK_X ? v.xmin : kind & GK_Y ? v.ymin : v.tmin;
+    const obcd& high = kind & GK_X ? v.xmax : kind & GK_Y ? v.ymax : v.tmax;
+    if (Less(x, low) || Less(high, x))
+        return kNoFunction;
     const std::string expression = reinterpret_cast<const char*>(first);
     const std::string expression2 = second ? reinterpret_cast<const char*>(second) : "";
     if (int r = DrawSingleGraph(expression.c_str(), second ? expression2.c_str() : nullptr, kind, n, w, flags.color,

@@ -198,6 +198,9 @@ int Com_DrawGraph(void* holder) {
     SentenceStrGet(holder, &text, &length, &flags);
     std::string expression;
     const int word = GraphComColourWord(text, length);
+    // The list-graph names 0xE45D-0xE462 draw their list as a graph.
+    const bool listGraph = length == 2 && static_cast<unsigned char>(text[0]) == 0xE4 &&
+                           static_cast<unsigned char>(text[1]) >= 0x5D && static_cast<unsigned char>(text[1]) <= 0x62;
     if (word >= 0) {
         colour = static_cast<unsigned short>(word);
         given = true;
@@ -212,9 +215,12 @@ int Com_DrawGraph(void* holder) {
             return 8;
         colour = static_cast<unsigned short>(second);
         given = true;
+        // Lists are not drawn in the two light colours.
+        if (listGraph && (colour == 0x07FF || colour == 0xFFE0))
+            colour = 0x633F;
     }
     if (!expression.empty())
-        return DrawGraph(colour, false, false, expression.c_str(), true, false);
+        return DrawGraph(colour, false, listGraph, expression.c_str(), true, false);
     return DrawGraph(colour, given, false, nullptr, true, false);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "apps/program/GraphComDraw.h"
+#include "apps/program/GraphComFunction.h"
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentenceMain.h"
 #include "apps/program/SentenceStrings.h"
@@ -44,6 +45,10 @@ constexpr Slot kBuilt[] = {
     {0xE82B, Com_Cls},
     {0xE832, Com_ZAuto},
     {0xE82A, Com_ClrGraph},
+    {0xE83E, Com_Inverse},
+    {0xE840, Com_NormalLine},
+    {0xE85A, Com_TangentLine},
+    {0xE921, Com_DrawShade},
 };
 
 bool isDummy(unsigned short c) {

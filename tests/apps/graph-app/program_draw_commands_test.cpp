@@ -16,6 +16,7 @@
 #include "apps/graph-app/GraphModifyDialogs.h"
 #include "apps/graph/DrawShadePopUp.h"
 #include "apps/program/GraphComDraw.h"
+#include "apps/program/GraphComFunction.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph-app/SketchFigures.h"
@@ -304,6 +305,26 @@ TEST_F(ProgramDraw, ProgramDrawGraphAndClrGraph) {
     EXPECT_EQ(graph->drawEngine->count, 0);
     EXPECT_EQ(Count(kRed), 0);
     EXPECT_EQ(RunCommand(Com_ZAuto, ""), 0);
+}
+
+TEST_F(ProgramDraw, ProgramShadeAndInverse) {
+    // The blank after the comma is not part of the shade's text.
+    EXPECT_EQ(RunCommand(Com_DrawShade, "0, x,0,2,1,\xE9\x3D"), 0);
+    GraphDraw& g = *graph->drawEngine;
+    ASSERT_EQ(g.count, 1);
+    EXPECT_STREQ(g.items[0]->text, "{0,x}");
+    EXPECT_GT(Count(kRed), 20);
+    EXPECT_EQ(RunCommand(Com_ClrGraph, ""), 0);
+
+    EXPECT_EQ(RunCommand(Com_Inverse, "2"), 16) << "no function 2";
+    ASSERT_EQ(Store("y2", "x^2", 3123, 1, kBlue), 0);
+    EXPECT_EQ(RunCommand(Com_Inverse, "2,\xE9\x3D"), 0);
+    ASSERT_EQ(g.count, 2);
+    EXPECT_TRUE(g.items[1]->kindFlags & GK_Y);
+    EXPECT_GT(Count(kRed), 50) << "the mirror in the colour word's colour";
+    // A value outside the x range is refused before anything is drawn.
+    EXPECT_EQ(RunCommand(Com_TangentLine, "2,1000"), 16);
+    EXPECT_EQ(g.count, 2);
 }
 
 } // namespace

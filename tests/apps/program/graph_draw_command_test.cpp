@@ -4,6 +4,7 @@
 
 #include "ProgramFixture.h"
 #include "apps/program/GraphComDraw.h"
+#include "apps/program/GraphComFunction.h"
 
 using namespace progtest;
 
@@ -37,6 +38,23 @@ TEST_F(GraphDrawCommand, ArgumentCountsAndPixelCoordinates) {
         {Com_Text, "10,20", 8},
         {Com_Text, "10.5,20,\"a\"", 16},
         {Com_Text, "10,20,\"a\",5", 8},
+        // Function numbers run 1-100; an extra argument must be a colour.
+        {Com_Inverse, "0", 16},
+        {Com_Inverse, "101", 16},
+        {Com_Inverse, "1.5", 16},
+        {Com_Inverse, "", 2},
+        {Com_Inverse, "1,5", 8},
+        {Com_Inverse, "1,\xE9\x3D,\xE9\x3D", 8},
+        {Com_TangentLine, "3", 8},
+        {Com_NormalLine, "3,", 2},
+        {Com_TangentLine, "3,1,2", 8},
+        // Both expressions are needed; x from may not pass x to.
+        {Com_DrawShade, "y1", 45},
+        {Com_DrawShade, "y1, ,1,2", 45},
+        {Com_DrawShade, ",y2", 45},
+        {Com_DrawShade, "y1,y2,3,1", 8},
+        {Com_DrawShade, "y1,y2,1,2,3,\xE9\x3D,5", 45},
+        {Com_DrawShade, "y1,y2,1,2,3,4", 8},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Run(c.command, c.arguments), c.status) << c.arguments;
