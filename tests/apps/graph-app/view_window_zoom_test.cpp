@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "apps/graph-app/ViewWindowFitting.h"
+#include "apps/graph-app/ViewWindowZoom.h"
 #include "support/BcdText.h"
 #include "toolkit/kit/KitGlobals.h"
 

@@ -6,7 +6,7 @@
 
 using namespace planetest;
 
-namespace conic_values_test {
+namespace s_ellipse_test {
 
 s_ellipse E(const char* a, const char* b, const char* c, const char* d, const char* e, const char* f) {
     return s_ellipse(R(a), R(b), R(c), R(d), R(e), R(f));
@@ -156,4 +156,4 @@ TEST(ConicValue, CircleAsConic) {
     EXPECT_EQ(s_circle(R("1"), R("undef"), R("1")).as_ellipse().type, CONIC_INVALID);
 }
 
-} // namespace conic_values_test
+} // namespace s_ellipse_test

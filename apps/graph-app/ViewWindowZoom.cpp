@@ -1,4 +1,4 @@
-#include "apps/graph-app/ViewWindowFitting.h"
+#include "apps/graph-app/ViewWindowZoom.h"
 
 #include <cmath>
 #include <cstdio>
