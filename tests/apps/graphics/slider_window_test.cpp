@@ -475,6 +475,10 @@ TEST_F(SliderWindowTest, MenuItemsReachTheirCommands) {
     Deliver();
     EXPECT_FALSE(s->inPresentation);
     EXPECT_FALSE(s->expanded);
+    // Shown again, it goes with the windows when the test ends.
+    graph->RestoreSlider();
+    Deliver();
+    EXPECT_TRUE(s->inPresentation);
 }
 
 // One slider: Auto Play is the command itself.
