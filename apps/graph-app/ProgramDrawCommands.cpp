@@ -18,6 +18,7 @@
 #include "apps/graph/GraphFunction.h"
 #include "core/QDString.h"
 #include "core/storage/ClibFolders.h"
+#include "core/storage/MCSVariables.h"
 #include "mathedit/intermediate/InterMediateSyntax.h"
 #include "runtime/SystemState.h"
 #include "system/SetupFlags.h"
@@ -27,6 +28,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
 #include "toolkit/widgets/QDWindow.h"
 
@@ -466,22 +468,44 @@ int TangentLine_(int n, obcd& x, unsigned short colour, int tangent) {
     return 0;
 }
 
+namespace {
+
+// The graph window among the frame's shown windows: the current one, else
+// the other half; null when neither is a graph window.
+GraphWindow* ShownGraphWindow() {
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    if (!frame)
+        return nullptr;
+    QDModuleWindow* current = frame->ActiveWindow();
+    if (current && current->ModuleType() == 204)
+        return dynamic_cast<GraphWindow*>(current);
+    QDModuleWindow* other = frame->OtherWindow(current);
+    if (other && other->ModuleType() == 204)
+        return dynamic_cast<GraphWindow*>(other);
+    return nullptr;
+}
+
+// The window handles the change when it next reads its queue, after the
+// caller's own drawing is done.
+void PostSettingsChanged(GraphWindow* w, unsigned short what) {
+    if (KitMessageQueue* q = KitThing::MessageQueue()) {
+        KitMessage m(3841, w, nullptr, what);
+        q->Push(&m);
+    }
+}
+
+} // namespace
+
 void GraphClearScreen() {
-    GraphWindow* w = CreateGraphWindow();
-    w->drawEngine->DeleteAllGraph();
-    w->lastCommand = 0;
-    w->drawEngine->ClearScreen();
+    if (GraphWindow* w = ShownGraphWindow())
+        PostSettingsChanged(w, 1914);
 }
 
 void GraphClearBackground() {
-    GraphWindow* w = CreateGraphWindow();
-    if (w->bitmapWindow && w->bitmapWindow->background) {
-        if (KitScreen* screen = KitThing::Screen()) {
-            screen->BeginDraw(w, w->bitmapWindow->background);
-            KitColor white(0xFFFF, 0xFFFF, KitColor::Fill);
-            screen->Rectangle(w, KitRect(0, 0, 2000, 2000), white, 1, 0, 0);
-            screen->EndDraw(w->bitmapWindow->background);
-        }
+    if (GraphWindow* w = ShownGraphWindow()) {
+        PostSettingsChanged(w, 1955);
+        return;
     }
-    w->drawEngine->ClearScreen();
+    BMCSDeleteVariable("system", "PICT_FLD");
+    BMCSDeleteVariable("system", "PICT_FIL");
 }

@@ -29,6 +29,7 @@
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/ExternCopy.h"
 #include "cas/kernel/ExternInterface.h"
+#include "core/storage/MCSData.h"
 #include "core/storage/MCSVariables.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
@@ -408,6 +409,63 @@ TEST_F(ProgramDraw, PlotTestAndPxlTestReadTheGraphWindow) {
     kit.reset();
     EXPECT_EQ(Eval("pxlTest(10,20)"), "error 21");
     EXPECT_EQ(Eval("plotTest(3,2)"), "error 21");
+}
+
+} // namespace
+
+namespace {
+
+// The clear requests of other applications reach the graph window as a
+// settings-changed message it takes in its own turn: a table plot is
+// dropped, any other drawing stays; without a graph window the background
+// picture's names are removed directly.
+TEST_F(ProgramDraw, ClearRequestsArePostedToTheGraphWindow) {
+    struct Case {
+        unsigned short lastCommand;
+        bool cleared;
+    };
+    for (const Case c : {Case{3110, true}, Case{3183, true}, Case{3097, false}}) {
+        ASSERT_EQ(DrawGraph(kRed, false, false, "x", true, false), 0);
+        graph->lastCommand = c.lastCommand;
+        kit->Drain();
+        GraphClearScreen();
+        EXPECT_EQ(graph->drawEngine->count, 1) << "nothing happens before the window's turn";
+        int posted = 0;
+        for (const KitMessage& m : kit->Drain()) {
+            if (m.type != 3841)
+                continue;
+            ++posted;
+            EXPECT_EQ(m.target, graph);
+            EXPECT_EQ(m.data, 1914);
+            graph->Message(m);
+        }
+        EXPECT_EQ(posted, 1);
+        EXPECT_EQ(graph->drawEngine->count, c.cleared ? 0 : 1) << c.lastCommand;
+        EXPECT_EQ(Count(kRed) == 0, c.cleared) << c.lastCommand;
+        EXPECT_EQ(graph->lastCommand, c.cleared ? 0 : c.lastCommand);
+        graph->drawEngine->DeleteAllGraph();
+        graph->drawEngine->ClearScreen();
+    }
+
+    kit->Drain();
+    GraphClearBackground();
+    const std::vector<KitMessage> posted = kit->Drain();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].type, 3841);
+    EXPECT_EQ(posted[0].data, 1955);
+
+    const char folder[] = "pics";
+    ASSERT_EQ(BMCSCreateVariable("system", "PICT_FLD", 5, 264, nullptr), 0);
+    ASSERT_EQ(BMCSOverWriteData("system", "PICT_FLD", 0, sizeof folder, folder), 0);
+    ASSERT_EQ(BMCSCreateVariable("system", "PICT_FIL", 5, 264, nullptr), 0);
+    kit.reset();
+    GraphClearBackground();
+    unsigned char type = 0;
+    MCSDirEntry* entry = nullptr;
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    EXPECT_NE(BMCSSearchVariable("system", "PICT_FLD", &type, &entry, &data, &size), 0);
+    EXPECT_NE(BMCSSearchVariable("system", "PICT_FIL", &type, &entry, &data, &size), 0);
 }
 
 } // namespace
