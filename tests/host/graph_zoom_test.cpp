@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
@@ -21,6 +22,10 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
+#include "apps/program/ProgramVariables.h"
+#include "apps/program/SentenceMain.h"
+#include "apps/program/SentenceProgram.h"
+#include "cas/kernel/CasHeap.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -221,6 +226,67 @@ TEST_F(GraphZoom, ProgramDrawingReachesTheScreen) {
         const QImage screen = lcd();
         return Rgb16(screen, pixelX, pixelY) == 0xF986 && Rgb16(screen, lineX, lineY) == 0xF986;
     })) << pixelX << "," << pixelY << " " << lineX << "," << lineY;
+}
+
+
+// A program line run by the statement interpreter, as the Main entry line
+// runs it, while Graph&Table rests: PxlOn, Line and Text light their pixels
+// on the LCD.
+TEST_F(GraphZoom, InterpretedProgramDrawsOnTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(IconCentre("GRAPHT", &icon));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Read().editor; }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    KitPoint draw;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find(nullptr, 3097, &draw); }));
+    tap(draw);
+    WaitFor(-7.7, 7.7);
+    int pixelX = 0, pixelY = 0, lineX = 0, lineY = 0, textLeft = 0, textTop = 0;
+    unsigned short ink = 0;
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        GraphWindow* graph = nullptr;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
+        ASSERT_NE(graph, nullptr);
+        // Stored as the program editor stores it, then run as a program.
+        const std::string body = "PxlOn 20,30\rLine -5,3,-1,3\rText 60,40,\"W\"";
+        ASSERT_EQ(ClibProgDataSet("main", "drw", 0, body.c_str(), "", static_cast<int>(body.size()) + 1, 1, nullptr), 0);
+        char folder[9] = "main", name[9] = "drw";
+        std::vector<unsigned char> result(SENTENCE_RUN_RESULT_SIZE, 0);
+        int position = 0, line = 0;
+        const int status = SentenceProgram(folder, name, result.data(), &position, &line, 0);
+        do_free_all();
+        ASSERT_EQ(status, SENTENCE_DONE) << "line " << line;
+        // Without a colour word the commands draw in the sketch colour.
+        ink = GraphDraw::GetSketchColor();
+        const int band = graph->fullHeight ? 0 : GraphDraw::BandOffset() - 1;
+        pixelX = graph->bitmapWindow->fullRect.left + 21;
+        pixelY = graph->bitmapWindow->OriginRow() + 30 + band;
+        int row = 0, column = 0;
+        graph->drawEngine->Yotoi(row, graphbcd::Num(3));
+        graph->drawEngine->Xotoi(column, graphbcd::Num(-3));
+        lineY = graph->bitmapWindow->OriginRow() + row + (graph->fullHeight ? 0 : GraphDraw::BandOffset());
+        lineX = graph->bitmapWindow->fullRect.left + column;
+        textLeft = graph->bitmapWindow->fullRect.left + 61;
+        textTop = graph->bitmapWindow->OriginRow() + 40 + band;
+    }
+    // The text's letter lands in a small box right of and below its
+    // position; the line and the pixel exactly where they were asked.
+    auto inked = [&](const QImage& screen) {
+        int n = 0;
+        for (int y = textTop - 2; y < textTop + 20; ++y)
+            for (int x = textLeft - 2; x < textLeft + 16; ++x)
+                n += Rgb16(screen, x, y) == ink;
+        return n;
+    };
+    EXPECT_TRUE(WaitWithEvents([&] {
+        const QImage screen = lcd();
+        return Rgb16(screen, pixelX, pixelY) == ink && Rgb16(screen, lineX, lineY) == ink && inked(screen) > 5;
+    })) << pixelX << "," << pixelY << " " << lineX << "," << lineY << " text " << inked(lcd());
 }
 
 } // namespace graph_zoom_test
