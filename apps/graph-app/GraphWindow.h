@@ -26,8 +26,9 @@ public:
     static constexpr unsigned short kEntryLineId = 2600;
 
     // Interaction modes that the window's own commands set.
-    enum : int { ModeIdle = 0, ModePanWait = 1, ModePanMove = 2, ModeTrace = 5, ModeSelectGraph = 6, ModeBusy = 37,
-                 ModeSlider = 38, ModeModify = 29, ModeModify2 = 30 };
+    enum : int { ModeIdle = 0, ModePanWait = 1, ModePanMove = 2, ModeBoxWait = 3, ModeBoxDrag = 4, ModeTrace = 5,
+                 ModeSelectGraph = 6, ModeGSolve = 7, ModeModify = 29, ModeModify2 = 30, ModeProgramDraw = 36,
+                 ModeBusy = 37, ModeSlider = 38, ModePinch = 39 };
 
     GraphWindow(KitRect rect, QDMainFrame* frame, bool statisticsOnly);
     ~GraphWindow() override;
@@ -51,8 +52,9 @@ public:
     // kind bit of a and none of b (two items for the intersection items).
     void UpdateMenuSub(unsigned a, unsigned b, KitMenuButton* menu, int text);
     virtual void UpdateStatus();
-    // Redraws the stored intersection marks after a redraw.
-    virtual void DrawIntersection() {}
+    // Redraws the marks and labels of the found points
+    // (GraphWindowPrompts.cpp).
+    virtual void DrawIntersection();
     bool IsStatGraph() const;
     // Full height: the window is at least (H - 107) / 2 + 69 rows high.
     static int FullHeightFor(const KitRect& r);
@@ -164,6 +166,63 @@ public:
     unsigned char sliderShown = 0;
     // Set while the window is being destroyed.
     unsigned char destroying = 0;
+
+    // The trace cursor, the selection's blinking marker and the auxiliary
+    // lines of a trace, or null.
+    KitThing* traceCursor = nullptr;
+    KitThing* blinkMarker = nullptr;
+    // The value the upper-right coordinate field stands for.
+    int upperRightValue = 0;
+
+    // Prompts over the graph (GraphWindowPrompts.cpp): the command's name
+    // and a second prompt, and the labelled value pairs of programs.
+    void AddPrompt(const char* text);
+    void AddPrompt2(const char* text);
+    int SetTopPrompts(const obcd& value1, const obcd& value2, const char* label1, const char* label2);
+    int SetBottomPrompts(const obcd& value1, const obcd& value2, const char* label1, const char* label2);
+    // A label box w by h placed next to the point where it covers least:
+    // its offset from the point.
+    int GetBestPosition(obcd* x, obcd* y, int* dx, int* dy, unsigned short w, unsigned short h, bool sizeGiven);
+    // Drawn pixels in the box, or 0xFFFFFFFF when it leaves the plot area.
+    unsigned GetAreaColor(int x0, int x1, int y0, int y1);
+    bool IsInGraphWindow(int x0, int x1, int y0, int y1);
+    void DispIntersectionVariable(obcd* x, obcd* y, unsigned short colour, bool best);
+    KitThing* topRightPrompt = nullptr;
+    KitThing* topLeftPrompt = nullptr;
+    KitThing* bottomLeftPrompt = nullptr;
+    KitThing* bottomRightPrompt = nullptr;
+    KitThing* secondPrompt = nullptr;
+
+    // Pointer and key input (GraphWindowInput.cpp).
+    unsigned short OnMouse(const KitMessage& m);
+    bool IsDoPanMove() const;
+    void DrawCross(KitPoint p);
+    bool CheckPenDragPoint(const KitPoint& p, int column, int row);
+    // Rows between the bitmap and the band a half-height window shows.
+    static int BitmapRowOffset();
+    // One cell of the hook table: every handler does nothing and answers 1
+    // (the normal handling runs).
+    using PenHook = int (GraphWindow::*)(int mode, unsigned short type, const KitMessage& m);
+    static constexpr int kHookModes = 41;
+    static constexpr int kHookTypes = 79;
+    static PenHook hookTable[kHookModes][kHookTypes];
+    int StateNop(int, unsigned short, const KitMessage&) { return 1; }
+    int PanWait_PointMove(int, unsigned short, const KitMessage&) { return 1; }
+    int PanWait_LbtnDown(int, unsigned short, const KitMessage&) { return 1; }
+    int PanWait_RbtnDown(int, unsigned short, const KitMessage&) { return 1; }
+    int PanWait_PointMove2(int, unsigned short, const KitMessage&) { return 1; }
+    int PanMove_PointMove(int, unsigned short, const KitMessage&) { return 1; }
+    int PanMove_LbtnDown(int, unsigned short, const KitMessage&) { return 1; }
+    int PanMove_RbtnDown(int, unsigned short, const KitMessage&) { return 1; }
+    int PanMove_PointMove2(int, unsigned short, const KitMessage&) { return 1; }
+    int Pinch_PointMove(int, unsigned short, const KitMessage&) { return 1; }
+    int Pinch_RbtnDown(int, unsigned short, const KitMessage&) { return 1; }
+    int Pinch_RbtnUp(int, unsigned short, const KitMessage&) { return 1; }
+    int Pinch_PointMove2(int, unsigned short, const KitMessage&) { return 1; }
+    int tapMarkShown = 0;
+    int traceDragOffset = 0;
+    // Pointer events of the pan under way.
+    int panEvents = 0;
 
     // The formula lines shown over the graph while an item is drawn: text
     // (display characters) and colour of the first and second line. They

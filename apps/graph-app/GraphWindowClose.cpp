@@ -37,6 +37,13 @@ int GraphWindow::CloseEvent(int redraw, bool clearDisplays, bool hideSlider, boo
             if (GraphStatusBar* bar = Bar())
                 bar->DefaultStatusBar();
         g.PopSellectGraph();
+        g.GraphPopCursor(false);
+        g.PopBlinkMarker();
+        for (KitThing** prompt : {&topRightPrompt, &secondPrompt}) {
+            if (*prompt && bitmapWindow)
+                bitmapWindow->Destroy(*prompt);
+            *prompt = nullptr;
+        }
         if (bitmapWindow) {
             Whiten(bitmapWindow->layers[GraphLayerFirstMarker]);
             Whiten(bitmapWindow->layers[GraphLayerSecondMarker]);

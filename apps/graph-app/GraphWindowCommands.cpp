@@ -55,9 +55,6 @@ void InitialRange(GraphDraw& g) {
 // operation does: nothing is drawn or changed, the window rests.
 namespace graph_window_pending {
 
-// The trace (3008-3011) and the graph solving commands: with nothing to
-// follow, the cursor ends at once.
-int Trace(GraphDraw&, unsigned short) { return 1; }
 int GraphSolve(GraphDraw&, unsigned short) { return 1; }
 // Tangent, Normal and Inverse.
 int Sketch(GraphDraw&, unsigned short) { return 1; }
@@ -306,7 +303,7 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
             return true;
         }
         penMode = ModeTrace;
-        if (graph_window_pending::Trace(g, code) != 0)
+        if (g.Trace(code, -1, true, true) != 0)
             CloseEvent(0, true, false, false);
         RedrawWindow();
         *answer = CommonEnding();

@@ -62,6 +62,13 @@ constexpr unsigned short Signal(unsigned short id, unsigned short n) {
 unsigned short GraphWindow::Message(const KitMessage& m) {
     if (unsigned short sliderAnswer = 0; SliderMessage(m, &sliderAnswer))
         return sliderAnswer;
+    if (penMode >= 1 && penMode <= 39 && m.type >= 1 && m.type <= 77) {
+        const PenHook hook = hookTable[penMode][m.type];
+        if (hook && (this->*hook)(penMode, m.type, m) == 0)
+            return QDModuleWindow::Message(m);
+    }
+    if (m.type == 9 || m.type == 10 || m.type == 11 || m.type == 19)
+        return OnMouse(m);
     bool handled = false;
     const unsigned short answer = ToolkitMessage(m, &handled);
     if (handled)
@@ -243,39 +250,6 @@ unsigned short GraphWindow::KeyMessage(const KitMessage& m) {
         return 0;
     }
     OnKey(m);
-    return 0;
-}
-
-unsigned short GraphWindow::OnKey(const KitMessage& m) {
-    const unsigned key = m.data;
-    if (penMode == ModeModify || penMode == ModeModify2)
-        return ModifyKey(m);
-    if (penMode == ModeSlider && sliderWindow)
-        return SliderKey(m);
-    if (penMode != ModeIdle || key < 606 || key > 609)
-        return QDModuleWindow::Message(m);
-    // The arrow keys move the graph 12 pixels.
-    const int e = CloseEvent(0, true, false, false);
-    if (e != 0) {
-        ErrWin(e, 0);
-        return 0;
-    }
-    penMode = ModeBusy;
-    _ViewWindow kept{};
-    LoadVWin(kept);
-    static const short kSteps[4][2] = {{0, 12}, {0, -12}, {-12, 0}, {12, 0}};
-    zoomInProgress = 1;
-    const int r = drawEngine->Pan(kSteps[key - 606][0], kSteps[key - 606][1], 1);
-    zoomInProgress = 0;
-    penMode = ModeIdle;
-    if (r != 0) {
-        ErrWin(r, 0);
-        StoreVWin(kept);
-        lastCommand = 0;
-        drawEngine->ClearScreen();
-    }
-    if (!IsStatGraph())
-        penMode = ModePanWait;
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphPoints.h"
 #include "apps/graph/ViewWindow.h"
 #include "core/QDString.h"
@@ -75,6 +76,8 @@ struct SCALE_POINT_INFO {
 struct GraphFoundPoint {
     obcd x;
     obcd y;
+    // 1 a filled dot; 2 a ring (the border of a strict inequality).
+    int mark = 1;
 };
 
 class GraphDraw {
@@ -358,6 +361,71 @@ public:
     int PixelTest(int column, int row);
     int PlotTest(const obcd& x, const obcd& y);
 
+    // The coordinate box of the current point (GraphCoordBox.cpp): the
+    // fields the record's display type needs, and their labels and values.
+    void SetCoordBox(_COORD_& record);
+    void DispCoord4(_COORD_& record);
+    void DispCoord(obcd& x, obcd& y);
+
+    // The trace cursor, the selection marker and the blinking marker of a
+    // selection (GraphDrawTraceCursor.cpp). A point off the plot area parks
+    // the cursor where it shows nothing.
+    void GraphDispCursor(int style);
+    void GraphPopCursor(bool deleteBox);
+    void GraphDispSellectCursor();
+    void BlinkSellectGraph(int* pairs);
+    // Removes the blinking marker and clears the highlight.
+    void PopBlinkMarker();
+
+    // Graph selection (GraphSelect.cpp): which items the record's command
+    // admits, stepping between them and choosing one or two. Answers 0 stay,
+    // 1 nothing to choose, 2 cancelled or an error shown, 5 chosen.
+    int ShikiSellect();
+    int ShikiSellect(const KitMessage& m);
+    int ChangeShiki(short key);
+    int ChangeShikiSub(short key);
+    int GetStartPoint(int& column, int& row, int& flags, int index, int element);
+    void ShikiSellectType(unsigned& accept, unsigned& reject);
+    int GetShikiNo(int& index, int& element);
+    void DispSolveType(int code);
+
+    // Trace (GraphTrace.cpp). Answers 0 stay, 2 end, 3 end and redraw, 5
+    // a bound step finished, 7 the item changed kind, or an error number.
+    int Trace(int code, int index, bool newRecord, bool reportErrors);
+    int Trace(const KitMessage& m, bool reportErrors);
+    int TraceY(bool reportErrors);
+    int TraceX();
+    int TraceT0();
+    int TraceY(const KitMessage& m, bool reportErrors);
+    int TraceX(const KitMessage& m);
+    int TraceT0(const KitMessage& m);
+    // Shifts the view by one 24-pixel strip when a y=f(x) trace runs off
+    // the plot area: 0, or 3 after a failure that cleared the items.
+    int TraceScroll(int& column, unsigned short key);
+    bool TraceScrollCheck();
+    int T0toStep(obcd& t);
+    void GetTracePointT0(obcd* t, obcd& low, obcd& high);
+    // 0x3000 when value lies outside the traced item's variable range.
+    int TraceHanniSitei(obcd& value);
+    // The error rule of trace: silent for the redisplay key, else shown.
+    int ErrWinAC(int error, short key);
+    void DrawTempVerticalLine(int column);
+    // The derivative at x of the difference of the two picked items.
+    int CalcDerivativeG(obcd& out, obcd& x, unsigned char* flat1, unsigned char* flat2);
+
+    // The items and elements of the selection: first pair, second pair.
+    int selectionPairs[4] = {};
+    // Trace step in world units; 0 steps 2 pixels.
+    obcd tracePitch{};
+    // A start point given by the caller of a trace, instead of the middle.
+    uint8_t hasStartPoint = 0;
+    obcd startPoint[2]{};
+    // The record as a parametric or polar trace left it.
+    _COORD_ traceT0Copy{};
+    // Set while a trace scrolls the view.
+    uint8_t traceScrolling = 0;
+    obcd lowerBoundLine{};
+
     // The owner's bitmap window, or null.
     GraphBitmapWindow* BitmapWindow() const;
     // Whether the owner shows the graph on the whole frame.
@@ -465,3 +533,7 @@ private:
 // Draws the picture variable into the bitmap at (0, 0) with the raster
 // mode; false when there is no such picture.
 bool ReadIntoBitmap(KitThing* window, KitBitmap* target, const char* name, const char* folder, unsigned char mode);
+
+// False for the control keys (EXE, clear, the cursor keys and the like),
+// true for the keys that may start typing a value.
+bool IsDrawableKey(short key);

@@ -13,6 +13,7 @@
 #include "numbers/obcd.h"
 
 class StatGraphData;
+struct _COORD_;
 
 // Kind flags of an item.
 enum GraphKind : uint32_t {
@@ -92,6 +93,17 @@ public:
     // The n-th point (from 1) of a data plot.
     int PlotData(int n, obcd& x, obcd& y, int column);
 
+    // Derivatives at the point of the record (GraphFunctionDerivative.cpp):
+    // symmetric quotients with a step from the size of the point. flag is
+    // the evaluation flag; the flat forms evaluate a converted formula.
+    // Errors 3, 17 and 29 stay in the fields and answer 0.
+    int CalcDerivative(_COORD_& record, int element, int flag);
+    int CalcDerivativeXY(_COORD_& record, int element, int flag);
+    int CalcDerivativeT(_COORD_& record, int element, int flag);
+    int CalcDerivative0(_COORD_& record, int element, int flag);
+    int CalcDerivativeXY(_COORD_& record, int element, unsigned char* flat);
+    int CalcDerivative0S(_COORD_& record, int element, unsigned char* flat);
+
     // Name kind (bits 0-7 of styleWord).
     int NameKind() const { return static_cast<int>(styleWord & 0xFF); }
 
@@ -162,3 +174,8 @@ uint16_t NextLoopColour(uint16_t c);
 // The five colours of the cycle from start; out stays for a start outside
 // the cycle.
 void GetRotationColorTable(uint16_t start, uint16_t* out);
+
+// The derivative step for v: ten to the power of v's exponent minus 8 (minus
+// n), 1E-8 (1E-n) for 0, error 3 when it cannot be formed.
+obcd* SetDelta(obcd& v, obcd& h);
+obcd* SetDelta_n(obcd& v, obcd& h, int n);

@@ -1,0 +1,454 @@
+// Pen and key input of the graph window, by pen mode: panning by dragging,
+// box zoom, the tap mark in the resting statistics graph, dragging the
+// trace point, the figure modes' presses and releases, and the keys of
+// trace, graph selection and the resting graph (which pan 12 pixels).
+#include <cstdlib>
+
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphStatusBar.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/graph/ViewWindow.h"
+#include "core/storage/ClibFolders.h"
+#include "runtime/ErrWin.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
+
+namespace gw_input {
+
+constexpr unsigned short kMarkColour = 0xF99B;
+constexpr int kPointStatusId = 2580;
+
+// Pan preview: the press and the first moves of a pan draw nothing.
+int gWaitPanDraw = 1;
+int gWaitPanDrawCountMax = 5;
+int gWaitPanDrawCount = 0;
+int skip_draw = 0;
+
+enum : int {
+    LineWait = 9, LineStart, LineWait2, LineDrag, LineStep, PlotWait, PlotDown, TextWait, TextDown, CircleWait,
+    CircleCentre, CircleWait2, CircleDrag, CircleStep, VerticalWait, VerticalDrag, VerticalStep, HorizontalWait,
+    HorizontalDrag, HorizontalStep, ModifyMode, Modify2Mode, DistanceWait = 32, DistanceStart, DistanceWait2,
+    DistanceEnd
+};
+
+bool WaitMode(int m) {
+    return m == LineWait || m == LineWait2 || m == PlotWait || m == TextWait || m == CircleWait || m == CircleWait2 ||
+           m == VerticalWait || m == HorizontalWait || m == DistanceWait || m == DistanceWait2;
+}
+
+// Modes whose figure is completed by the release.
+bool CompletingMode(int m) {
+    return m == LineDrag || m == PlotDown || m == TextDown || m == CircleDrag || m == VerticalDrag ||
+           m == HorizontalDrag || m == DistanceStart || m == DistanceEnd;
+}
+
+bool StepMode(int m) { return m == LineStep || m == CircleStep || m == VerticalStep || m == HorizontalStep; }
+
+// The value dialog each waiting figure mode opens for a typed key.
+unsigned short TypedFigureCommand(int m) {
+    switch (m) {
+    case LineWait: return 3030;
+    case PlotWait: return 3029;
+    case CircleWait: return 3031;
+    case VerticalWait: return 3032;
+    case HorizontalWait: return 3033;
+    case DistanceWait: return 3034;
+    default: return 0;
+    }
+}
+
+bool IdleWaitMode(int m) {
+    return m == LineWait || m == PlotWait || m == CircleWait || m == VerticalWait || m == HorizontalWait ||
+           m == DistanceWait;
+}
+
+KitPoint PenOf(const KitMessage& m) { return m.point; }
+
+} // namespace gw_input
+using namespace gw_input;
+
+GraphWindow::PenHook GraphWindow::hookTable[GraphWindow::kHookModes][GraphWindow::kHookTypes] = {};
+
+namespace gw_input {
+
+// Fills the hook table once: StateNop everywhere, the pan and pinch
+// handlers in their cells.
+struct HookTableFill {
+    HookTableFill() {
+        for (auto& row : GraphWindow::hookTable)
+            for (auto& cell : row)
+                cell = &GraphWindow::StateNop;
+        auto& t = GraphWindow::hookTable;
+        t[1][9] = &GraphWindow::PanWait_PointMove;
+        t[1][10] = &GraphWindow::PanWait_LbtnDown;
+        t[1][12] = &GraphWindow::PanWait_RbtnDown;
+        t[2][9] = &GraphWindow::PanMove_PointMove;
+        t[2][10] = &GraphWindow::PanMove_LbtnDown;
+        t[2][12] = &GraphWindow::PanMove_RbtnDown;
+        t[39][9] = &GraphWindow::Pinch_PointMove;
+        t[39][12] = &GraphWindow::Pinch_RbtnDown;
+        t[39][13] = &GraphWindow::Pinch_RbtnUp;
+        t[39][75] = &GraphWindow::Pinch_PointMove2;
+    }
+};
+const HookTableFill hookTableFill;
+
+} // namespace gw_input
+using namespace gw_input;
+
+int GraphWindow::BitmapRowOffset() {
+    const int H = KIT_VIRTUAL_YSIZE;
+    return (((H - 128) | 1) - (((H - 107) / 2 - 25) | 1)) / 2;
+}
+
+bool GraphWindow::IsDoPanMove() const {
+    return std::abs(penStart.x - penCurrent.x) > 9 || std::abs(penStart.y - penCurrent.y) > 9;
+}
+
+void GraphWindow::DrawCross(KitPoint p) {
+    KitScreen* screen = Screen();
+    if (!screen || !bitmapWindow)
+        return;
+    const KitColor mark(kMarkColour, 0xFFFF, 0);
+    screen->Line(bitmapWindow, static_cast<short>(p.x - 1), static_cast<short>(p.y - 4), static_cast<short>(p.x + 1),
+                 static_cast<short>(p.y - 4), mark, 3, 0);
+    screen->Line(bitmapWindow, static_cast<short>(p.x - 4), static_cast<short>(p.y - 1), static_cast<short>(p.x + 4),
+                 static_cast<short>(p.y - 1), mark, 3, 0);
+    screen->Line(bitmapWindow, static_cast<short>(p.x - 1), static_cast<short>(p.y + 2), static_cast<short>(p.x + 1),
+                 static_cast<short>(p.y + 2), mark, 3, 0);
+}
+
+bool GraphWindow::CheckPenDragPoint(const KitPoint& p, int column, int) {
+    if (penMode != ModeTrace)
+        return false;
+    const GraphDraw& g = *drawEngine;
+    int c = p.x - 4;
+    c = c < g.clientLeft ? g.clientLeft : (c < g.clientRight ? c : g.clientRight);
+    traceDragOffset = column - c;
+    return traceDragOffset >= -10 && traceDragOffset <= 10;
+}
+
+unsigned short GraphWindow::OnMouse(const KitMessage& m) {
+    if (sliderWindow)
+        penMode = ModeSlider;
+    if (gWaitPanDraw && penMode == ModePanWait)
+        gWaitPanDrawCount = 0;
+    if (m.type != 9 && m.type != 10 && m.type != 11 && m.type != 19)
+        return QDModuleWindow::Message(m);
+    const KitPoint pen = PenOf(m);
+    KitScreen* screen = Screen();
+    GraphDraw& g = *drawEngine;
+
+    auto statusStep = [&]() {
+        GraphStatusBar* bar = Bar();
+        if (bar)
+            bar->UpdateStatus(KitPoint(pen.x, static_cast<short>(pen.y - 1)), this);
+        if (penMode == ModeIdle && bar && bar->id == kPointStatusId && ClibReDrawCheck(kModuleType) == 0 &&
+            screen && bitmapWindow) {
+            screen->BeginDraw(bitmapWindow);
+            screen->Invalidate(bitmapWindow->clientRect);
+            KitColor mark(kMarkColour, 0xFFFF, 0);
+            for (short r : {11, 12, 1, 2, 3})
+                screen->Circle(bitmapWindow, pen.x, pen.y, r, mark, 1, 0);
+            tapMarkShown = 1;
+            screen->EndDraw();
+        } else {
+            tapMarkShown = 0;
+        }
+        return QDModuleWindow::Message(m);
+    };
+
+    if (m.type == 10 || m.type == 9) {
+        if (m.type == 10) {
+            if (penMode == ModeIdle) {
+                if (GraphStatusBar* bar = Bar())
+                    bar->PointStatusBar();
+            } else if (penMode == ModePanWait || penMode == ModeBoxWait) {
+                if (penMode == ModePanWait)
+                    skip_draw = 1;
+                penStart = penCurrent = pen;
+                ++penMode;
+                panEvents = 0;
+                if (GraphStatusBar* bar = Bar())
+                    bar->PointStatusBar();
+            } else if (WaitMode(penMode)) {
+                ++penMode;
+                if (GraphStatusBar* bar = Bar())
+                    bar->PointStatusBar();
+            } else if (penMode == ModeTrace && traceDragAllowed) {
+                traceDragActive = 0;
+                if (g.coordRecord)
+                    traceDragActive = CheckPenDragPoint(
+                        KitPoint(static_cast<short>(pen.x - (bitmapWindow ? bitmapWindow->fullRect.left : 0)), pen.y),
+                        g.coordRecord->column, 0);
+            }
+        }
+        if (gWaitPanDraw) {
+            if (penMode == ModePanWait) {
+                penStart = penCurrent = pen;
+                penMode = ModePanMove;
+                panEvents = 0;
+            } else if (penMode == ModePanMove) {
+                ++panEvents;
+                if (++gWaitPanDrawCount < gWaitPanDrawCountMax)
+                    return QDModuleWindow::Message(m);
+            }
+        }
+        if (penMode > 35)
+            return QDModuleWindow::Message(m);
+        if (penMode == ModeBoxDrag && screen && bitmapWindow) {
+            screen->BeginDraw(bitmapWindow);
+            screen->Invalidate(bitmapWindow->fullRect);
+            bitmapWindow->Draw();
+            const KitRect box(std::min(penStart.x, pen.x), std::min(penStart.y, pen.y), std::max(penStart.x, pen.x),
+                              std::max(penStart.y, pen.y));
+            screen->Rectangle(bitmapWindow, box, KitColor(kMarkColour, 0xFFFF, 0), 3, 0, 0);
+            screen->EndDraw();
+            return statusStep();
+        }
+        if (penMode == LineStart || penMode == PlotDown || penMode == CircleCentre || penMode == DistanceStart ||
+            penMode == DistanceEnd) {
+            if (screen && bitmapWindow) {
+                screen->BeginDraw(bitmapWindow);
+                screen->Invalidate(bitmapWindow->fullRect);
+                bitmapWindow->Draw();
+                DrawCross(pen);
+                screen->EndDraw();
+            }
+            return statusStep();
+        }
+        if (penMode == ModeIdle)
+            return statusStep();
+        if (penMode == ModePanMove) {
+            if (!skip_draw)
+                return 0;
+            if (screen && bitmapWindow) {
+                screen->BeginDraw(bitmapWindow);
+                penCurrent = pen;
+                screen->Invalidate(bitmapWindow->fullRect);
+                bitmapWindow->Draw();
+                screen->EndDraw();
+            }
+            return statusStep();
+        }
+        return QDModuleWindow::Message(m);
+    }
+
+    // Release, or the pointer left the window.
+    if (tapMarkShown && screen && bitmapWindow) {
+        screen->BeginDraw(bitmapWindow);
+        screen->Invalidate(bitmapWindow->clientRect);
+        bitmapWindow->Draw();
+        screen->EndDraw();
+    }
+    tapMarkShown = 0;
+    if (!bitmapWindow)
+        return QDModuleWindow::Message(m);
+    KitRect hit = bitmapWindow->fullRect;
+    if (penMode != ModeIdle)
+        hit = KitRect(static_cast<short>(hit.left + 2), static_cast<short>(hit.top + 1),
+                      static_cast<short>(hit.right - 1), hit.bottom);
+    if (pen.x < hit.left || pen.x > hit.right || pen.y < hit.top || pen.y > hit.bottom)
+        return QDModuleWindow::Message(m);
+    if (penMode == ModeIdle) {
+        if (GraphStatusBar* bar = Bar())
+            bar->DefaultStatusBar();
+    } else if (penMode == ModePanMove) {
+        if (!IsDoPanMove()) {
+            // A tap: nothing moves.
+            if (entryLine)
+                entryLine->DataSet("");
+            penMode = ModePanWait;
+            if (closeAfterPanZoom && windowKind != 3002)
+                CloseEvent(1, true, false, false);
+        } else {
+            if (screen)
+                screen->BeginDraw(bitmapWindow);
+            penMode = ModeIdle;
+            penCurrent = pen;
+            zoomInProgress = 1;
+            _ViewWindow kept{};
+            LoadVWin(kept);
+            const int e = g.Pan(static_cast<int16_t>(penStart.x - pen.x), static_cast<int16_t>(pen.y - penStart.y), 1);
+            if (e != 0) {
+                lastCommand = 0;
+                StoreVWin(kept);
+                g.ClearScreen();
+                if (screen)
+                    screen->EndDraw();
+                ErrWin(e, 0);
+                if (screen)
+                    screen->BeginDraw(bitmapWindow);
+            }
+            zoomInProgress = 0;
+            g.DeleteCoordBox();
+            if (closeAfterPanZoom && windowKind != 3002)
+                CloseEvent(0, true, false, false);
+            if (GraphStatusBar* bar = Bar())
+                bar->DefaultStatusBar();
+            if (screen)
+                screen->EndDraw();
+            if (windowKind == 3002 || !IsStatGraph())
+                penMode = ModePanWait;
+        }
+        penStart = penCurrent = pen;
+    } else if (penMode == ModeBoxDrag) {
+        KitRect box(static_cast<short>(penStart.x - clientRect.left), static_cast<short>(penStart.y - clientRect.top),
+                    static_cast<short>(pen.x - clientRect.left), static_cast<short>(pen.y - clientRect.top));
+        zoomInProgress = 1;
+        if (g.BoxZoom(box) != 0) {
+            lastCommand = 0;
+            g.ClearScreen();
+        }
+        zoomInProgress = 0;
+        if (closeAfterPanZoom)
+            CloseEvent(0, true, false, false);
+        if (GraphStatusBar* bar = Bar())
+            bar->DefaultStatusBar();
+    } else if (penMode == ModeTrace && traceDragAllowed && traceDragActive) {
+        KitMessage drag = m;
+        drag.data = 609;
+        g.Trace(drag, true);
+        traceDragActive = 0;
+    } else if (penMode == LineStart || penMode == CircleCentre) {
+        penStart = pen;
+        penMode = penMode == LineStart ? LineWait2 : CircleWait2;
+    } else if (penMode == DistanceStart) {
+        penStart = pen;
+        if (GraphStatusBar* bar = Bar())
+            bar->DefaultStatusBar();
+        penMode = DistanceWait2;
+    } else if (CompletingMode(penMode)) {
+        // The figures and their equations come with the sketch commands;
+        // until then a completed figure ends the mode.
+        CloseEvent(1, true, false, false);
+    }
+    return QDModuleWindow::Message(m);
+}
+
+unsigned short GraphWindow::OnKey(const KitMessage& m) {
+    const short key = static_cast<short>(m.data);
+    GraphDraw& g = *drawEngine;
+    if (sliderWindow && (sliderShown || key == 44))
+        penMode = ModeSlider;
+    if (penMode == ModeModify || penMode == ModeModify2)
+        return ModifyKey(m);
+    if (penMode == ModeSlider && sliderWindow)
+        return SliderKey(m);
+    auto redraw = [this, &g]() {
+        if (penMode == ModeTrace && g.coordRecord) {
+            const int c = g.coordRecord->command;
+            if (c == 3070 || c == 3071 || c == 3075 || c == 3076) {
+                int column = 0;
+                if (g.Xotoi(column, g.coordRecord->x) == 0)
+                    g.DrawTempVerticalLine(column);
+            }
+        }
+        RedrawWindow();
+    };
+    switch (penMode) {
+    case ModeTrace: {
+        traceDragActive = 0;
+        const int t = g.Trace(m, true);
+        if (t == 2) {
+            CloseEvent(0, true, false, false);
+        } else if (t == 3) {
+            lastCommand = 0;
+            g.ClearScreen();
+            CloseEvent(0, true, false, false);
+        } else if (t == 5) {
+            penMode = ModeIdle;
+            if (g.coordRecord) {
+                const int c = g.coordRecord->command;
+                g.integralCommand = c == 3213 || c == 3216 ? c : 0;
+                delete g.coordRecord;
+                g.coordRecord = nullptr;
+            }
+            if (!IsStatGraph())
+                penMode = ModePanWait;
+        }
+        redraw();
+        return 0;
+    }
+    case ModeSelectGraph: {
+        if (g.coordRecord && g.coordRecord->command == 3024 && g.coordRecord->stepFlag) {
+            // The inverse is drawn with the sketch lines; until then its
+            // step ends.
+            if (key == 13) {
+                CloseEvent(0, true, false, false);
+            } else if (key == 27) {
+                ClearEditBox();
+                CloseEvent(1, true, false, false);
+            }
+            redraw();
+            return 0;
+        }
+        const int s = g.ShikiSellect(m);
+        if (s == 5) {
+            // The graph solving that takes the choice over comes with
+            // G-Solve: until then the choice ends the mode.
+            CloseEvent(0, true, false, false);
+        } else if (s == 2) {
+            cancelled = 1;
+            CloseEvent(0, true, false, false);
+        }
+        redraw();
+        return 0;
+    }
+    case ModeGSolve:
+        if (key == 27)
+            CloseEvent(0, true, false, false);
+        redraw();
+        return 0;
+    default: break;
+    }
+    if (IdleWaitMode(penMode) && IsDrawableKey(key)) {
+        if (KitMessageQueue* queue = MessageQueue()) {
+            const unsigned short d = TypedFigureCommand(penMode);
+            KitMessage typed(static_cast<unsigned short>(128 + 16 * d + 8), this, nullptr, d);
+            typed.raw = static_cast<uint16_t>(key);
+            queue->Push(&typed);
+        }
+        return 0;
+    }
+    if (StepMode(penMode)) {
+        // The equations of the figures come with the sketch commands.
+        if (key == 13 || key == 27)
+            CloseEvent(1, true, false, false);
+        return 0;
+    }
+    if (key == 27 && (WaitMode(penMode) || penMode == ModeIdle || penMode == ModePanWait)) {
+        ClearEditBox();
+        CloseEvent(1, true, false, false);
+        return 0;
+    }
+    if (penMode != ModeIdle || key < 606 || key > 609)
+        return QDModuleWindow::Message(m);
+    // The arrow keys move the graph 12 pixels.
+    const int e = CloseEvent(0, true, false, false);
+    if (e != 0) {
+        ErrWin(e, 0);
+        return 0;
+    }
+    penMode = ModeBusy;
+    _ViewWindow kept{};
+    LoadVWin(kept);
+    static const short kSteps[4][2] = {{0, 12}, {0, -12}, {-12, 0}, {12, 0}};
+    zoomInProgress = 1;
+    const int r = g.Pan(kSteps[key - 606][0], kSteps[key - 606][1], 1);
+    zoomInProgress = 0;
+    penMode = ModeIdle;
+    if (r != 0) {
+        ErrWin(r, 0);
+        StoreVWin(kept);
+        lastCommand = 0;
+        g.ClearScreen();
+    }
+    if (!IsStatGraph())
+        penMode = ModePanWait;
+    return 0;
+}

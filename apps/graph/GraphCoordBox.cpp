@@ -1,0 +1,267 @@
+// The coordinate box: up to four value fields along the bottom of the
+// graph, labelled by the display type of the current point, and the system
+// reals that every point operation leaves behind.
+#include <string>
+
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/OBCDPrompt.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphSystemNames.h"
+#include "apps/statistics/StatGraphData.h"
+#include "system/Messages.h"
+#include "system/SystemReals.h"
+
+namespace coord_box {
+
+enum CoordField { kLowerLeft, kLowerRight, kUpperLeft, kUpperRight };
+
+constexpr unsigned short kFieldStyle = 0xA040;
+constexpr unsigned short kFieldId = 2500;
+constexpr unsigned short kAreaFieldId = 2501;
+constexpr unsigned short kCoordinateDigits = 9;
+constexpr unsigned short kDerivativeDigits = 6;
+
+const char kTheta[] = "\xED\x6E";
+const char kLessEqual[] = "\xEE\x12";
+const char kGreaterEqual[] = "\xEE\x13";
+
+OBCDPrompt* Field(GraphDraw& g, int slot) {
+    return g.owner ? dynamic_cast<OBCDPrompt*>(g.owner->coordFields[slot]) : nullptr;
+}
+
+void Show(GraphDraw& g, int slot, const std::string& label, const obcd& value, unsigned short digits) {
+    if (OBCDPrompt* p = Field(g, slot))
+        p->DataSet(label.c_str(), value, digits);
+}
+
+// The inequality form of a label: "<", ">", less-or-equal, greater-or-equal
+// by the flags' inequality bits; empty when the flags name none of them.
+std::string InequalityLabel(const char* name, uint32_t flags) {
+    switch (flags & 0xB0) {
+    case 0x80: return std::string(name) + "<";
+    case 0x90: return std::string(name) + ">";
+    case 0xA0: return std::string(name) + kLessEqual;
+    case 0xB0: return std::string(name) + kGreaterEqual;
+    default: return std::string();
+    }
+}
+
+void ShowXY(GraphDraw& g, const _COORD_& rec) {
+    const uint32_t f = rec.itemFlags;
+    const int code = rec.command;
+    if ((f & 0x200) && (f & 0x80) && code == 3008) {
+        const std::string label = InequalityLabel("xc", f);
+        if (!label.empty())
+            Show(g, kLowerLeft, label, rec.x, kCoordinateDigits);
+    } else {
+        Show(g, kLowerLeft, "xc=", rec.x, kCoordinateDigits);
+    }
+    const bool inequality = ((f & 0x100) && (f & 0x80) && code == 3008) ||
+                            (code == 3205 && (f & 0x80) && (f & 0x10)) ||
+                            (code == 3206 && (f & 0x80) && !(f & 0x10)) || code == 3063;
+    if (inequality) {
+        const std::string label = InequalityLabel("yc", f);
+        if (!label.empty())
+            Show(g, kLowerRight, label, rec.y, kCoordinateDigits);
+    } else {
+        Show(g, kLowerRight, "yc=", rec.y, kCoordinateDigits);
+    }
+}
+
+std::string SequenceLabel(int type) {
+    static const char kNames[3] = {'a', 'b', 'c'};
+    std::string label;
+    const bool sum = (type >= 8 && type <= 10) || (type >= 14 && type <= 16);
+    if (sum)
+        label += "\xEE\x51";
+    label += kNames[(type - 5) % 3];
+    label += "\xEC\xFE";
+    if (type >= 11)
+        label += "E";
+    return label + "=";
+}
+
+const char* BoxLabel(int element) {
+    switch (element) {
+    case 1: return "minX=";
+    case 2: return "Q\xEC\xF1=";
+    case 3: return "Med=";
+    case 4: return "Q\xEC\xF3=";
+    case 5: return "maxX=";
+    default: return nullptr;
+    }
+}
+
+void WriteReal(const char* name, const obcd& v) {
+    if (WriteSystemRealData(name, &v) != 0)
+        CreateSystemReal(name, &v);
+}
+
+} // namespace coord_box
+using namespace coord_box;
+
+void WriteCoordinateReals(const obcd* x, const obcd* y, const obcd* r, const obcd* theta, const obcd* t) {
+    if (x) WriteReal(graphnames::kPointX, *x);
+    if (y) WriteReal(graphnames::kPointY, *y);
+    if (r) WriteReal(graphnames::kPointR, *r);
+    if (theta) WriteReal(graphnames::kPointTheta, *theta);
+    if (t) WriteReal(graphnames::kPointT, *t);
+}
+
+void GraphDraw::SetCoordBox(_COORD_& rec) {
+    DeleteCoordBox();
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    const int type = rec.displayType;
+    if (!owner || !bitmap || type < 1 || type > 22)
+        return;
+    bool want[4] = {};
+    auto set = [&want](bool ll, bool lr, bool ul, bool ur) {
+        want[kLowerLeft] = ll;
+        want[kLowerRight] = lr;
+        want[kUpperLeft] = ul;
+        want[kUpperRight] = ur;
+    };
+    switch (type) {
+    case 1:
+    case 4:
+        if (rec.command == 3231)
+            set(true, true, false, true);
+        else if (!rec.derivative)
+            set(true, true, false, false);
+        else if (rec.command == 3060)
+            set(true, true, true, false);
+        else
+            set(true, true, false, true);
+        break;
+    case 2: set(true, true, rec.derivative != 0, rec.derivative != 0); break;
+    case 3:
+    case 20: set(true, true, true, rec.derivative != 0); break;
+    case 18:
+    case 19: set(true, false, false, false); break;
+    case 21: set(true, true, true, true); break;
+    case 22: set(true, false, true, true); break;
+    default: set(true, true, false, false); break;
+    }
+    const KitRect full = bitmap->fullRect;
+    const short L = full.left, R = full.right, B = full.bottom;
+    const short M = static_cast<short>((L + R) / 2);
+    for (int slot = 0; slot < 4; ++slot) {
+        if (!want[slot] || owner->coordFields[slot])
+            continue;
+        if (slot == kLowerRight && !coordRecord)
+            continue;
+        const bool upper = slot == kUpperLeft || slot == kUpperRight;
+        const short lift = upper ? 17 : 0;
+        KitRect r;
+        unsigned short id = kFieldId;
+        if (slot == kLowerLeft || slot == kUpperLeft) {
+            const short right = slot == kLowerLeft && type == 22 ? R : M;
+            r = KitRect(static_cast<short>(L + 1), static_cast<short>(B - 16 - lift), right,
+                        static_cast<short>(B - lift));
+        } else {
+            short left = static_cast<short>(M + 14);
+            if (slot == kLowerRight && (coordRecord->command == 3215 || coordRecord->command == 3218)) {
+                left = static_cast<short>(M + 36);
+                id = kAreaFieldId;
+            }
+            r = KitRect(left, static_cast<short>(B - 16 - lift), R, static_cast<short>(B - lift));
+        }
+        auto* field = new OBCDPrompt(r, "", id, kFieldStyle, nullptr);
+        field->SetShadowKind(2);
+        owner->coordFields[slot] = field;
+        if (upper)
+            bitmap->Add(field, 1);
+        else
+            bitmap->AddToEnd(field, 1);
+        if (slot == kUpperRight)
+            owner->upperRightValue = 0;
+    }
+}
+
+void GraphDraw::DispCoord(obcd& x, obcd& y) {
+    Show(*this, kLowerLeft, "xc=", x, kCoordinateDigits);
+    Show(*this, kLowerRight, "yc=", y, kCoordinateDigits);
+}
+
+void GraphDraw::DispCoord4(_COORD_& rec) {
+    const int type = rec.displayType;
+    const int code = rec.command;
+    const bool d = rec.derivative != 0;
+    switch (type) {
+    case 1:
+        if (d) {
+            if (code == 3060)
+                Show(*this, kUpperLeft, "dy/dx=", rec.slope, kDerivativeDigits);
+            else
+                Show(*this, kUpperRight, code == 3231 ? GetLang(2802) : "dy/dx=", rec.slope, kDerivativeDigits);
+        }
+        if (code == 3231)
+            Show(*this, kUpperRight, GetLang(2802), rec.slope, kDerivativeDigits);
+        ShowXY(*this, rec);
+        break;
+    case 2:
+        if (d) {
+            Show(*this, kUpperLeft, std::string("dr/d") + kTheta + "=", rec.deriv2, kDerivativeDigits);
+            Show(*this, kUpperRight, "dy/dx=", rec.slope, kDerivativeDigits);
+        }
+        Show(*this, kLowerLeft, "rc=", rec.r, kCoordinateDigits);
+        Show(*this, kLowerRight, std::string(kTheta) + "c=", rec.t, kCoordinateDigits);
+        break;
+    case 3:
+        if (d) {
+            Show(*this, kLowerLeft, "tc=", rec.t, kCoordinateDigits);
+            Show(*this, kLowerRight, "dy/dx=", rec.slope, kDerivativeDigits);
+            Show(*this, kUpperLeft, "dx/dt=", rec.deriv2, kDerivativeDigits);
+            Show(*this, kUpperRight, "dy/dt=", rec.deriv3, kDerivativeDigits);
+        } else {
+            Show(*this, kUpperLeft, "tc=", rec.t, kCoordinateDigits);
+            Show(*this, kLowerLeft, "xc=", rec.x, kCoordinateDigits);
+            Show(*this, kLowerRight, "yc=", rec.y, kCoordinateDigits);
+        }
+        break;
+    case 20:
+        Show(*this, kUpperLeft, "tc=", rec.t, kCoordinateDigits);
+        [[fallthrough]];
+    case 4:
+        if (d)
+            Show(*this, kUpperRight, "m=", rec.slope, kDerivativeDigits);
+        ShowXY(*this, rec);
+        break;
+    case 17:
+        Show(*this, kLowerLeft, "xc=", rec.x, kCoordinateDigits);
+        Show(*this, kLowerRight, "Fc=", rec.y, kCoordinateDigits);
+        break;
+    case 18:
+        if (const char* label = BoxLabel(rec.element))
+            Show(*this, kLowerLeft, label, rec.x, kDerivativeDigits);
+        break;
+    case 19: {
+        int whiskers = 0, points = 0;
+        if (rec.item >= 0 && rec.item < count && items[rec.item]) {
+            GraphFunction* f = items[rec.item];
+            points = f->listCount;
+            if (f->statData)
+                whiskers = f->statData->GetBoxMinHigeLine();
+        }
+        const int e = rec.element;
+        const char* label = e == 1                  ? "minX="
+                            : e == whiskers + 2     ? "Q\xEC\xF1="
+                            : e == whiskers + 3     ? "Med="
+                            : e == whiskers + 4     ? "Q\xEC\xF3="
+                            : e == points           ? "maxX="
+                                                    : "xc=";
+        Show(*this, kLowerLeft, label, rec.x, kDerivativeDigits);
+        break;
+    }
+    default:
+        if (type >= 5 && type <= 16) {
+            Show(*this, kLowerRight, SequenceLabel(type), rec.y, kCoordinateDigits);
+            Show(*this, kLowerLeft, "n=", rec.x, kCoordinateDigits);
+        }
+        break;
+    }
+}

@@ -1,0 +1,120 @@
+// The engine's members over the trace cursor, the selection marker and the
+// blinking marker, which live in slots of the graph window as children of
+// its bitmap window.
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphBlink.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphCursor.h"
+#include "apps/graph/GraphDraw.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitScreen.h"
+
+namespace trace_cursor {
+
+// The commands whose point is a trace or solve point: the cursor takes the
+// trace colour; sketch commands take the sketch colour.
+bool TraceColoured(int c) {
+    return (c >= 3008 && c <= 3011) || (c >= 3060 && c <= 3086) || c == 3205 || c == 3206 ||
+           (c >= 3213 && c <= 3218) || c == 3230 || c == 3231;
+}
+
+constexpr unsigned short kTraceColour = 0xF99B;
+
+// The screen rectangle of the 19 by 19 mark centred at graph pixel (c, r).
+KitRect MarkRect(const GraphBitmapWindow& bitmap, int c, int r) {
+    const int x = bitmap.fullRect.left + c;
+    const auto* owner = dynamic_cast<const GraphWindow*>(bitmap.parent);
+    // A half-height window shows a band of the layers.
+    const int y = bitmap.OriginRow() + r + (owner && !owner->fullHeight ? GraphDraw::BandOffset() : 0);
+    return KitRect(static_cast<short>(x - 9), static_cast<short>(y - 9), static_cast<short>(x + 9),
+                   static_cast<short>(y + 9));
+}
+
+const KitRect kParked(0, 0, 19, 19);
+
+} // namespace trace_cursor
+using namespace trace_cursor;
+
+void GraphDraw::GraphDispCursor(int cursorStyle) {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (!owner || !bitmap || !coordRecord)
+        return;
+    if (!owner->traceCursor) {
+        const unsigned short colour = TraceColoured(coordRecord->command) ? kTraceColour : GetSketchColor();
+        auto* cursor = new GraphCursor(0, 0, cursorStyle, colour);
+        owner->traceCursor = cursor;
+        bitmap->Add(cursor, 1);
+    }
+    KitScreen* screen = KitThing::Screen();
+    const KitRect old = owner->traceCursor->fullRect;
+    const KitRect placed =
+        coordRecord->position == 0 ? MarkRect(*bitmap, coordRecord->column, coordRecord->row) : kParked;
+    owner->traceCursor->Resize(placed);
+    if (screen) {
+        // The old place shows the graph again, the new one the cursor.
+        screen->Invalidate(old);
+        screen->Invalidate(placed);
+    }
+}
+
+void GraphDraw::GraphPopCursor(bool deleteBox) {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (owner) {
+        for (KitThing** slot : {&owner->traceCursor, &owner->selectionMark}) {
+            if (!*slot)
+                continue;
+            if (bitmap)
+                bitmap->Destroy(*slot);
+            else
+                delete *slot;
+            *slot = nullptr;
+        }
+    }
+    if (deleteBox)
+        DeleteCoordBox();
+}
+
+void GraphDraw::GraphDispSellectCursor() {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (!owner || !bitmap || !coordRecord)
+        return;
+    if (!owner->selectionMark) {
+        auto* mark = new GraphSelectMark();
+        owner->selectionMark = mark;
+        bitmap->Add(mark, 1);
+    }
+    const KitRect placed =
+        coordRecord->stepFlag == 0 ? MarkRect(*bitmap, coordRecord->column2, coordRecord->row2) : kParked;
+    owner->selectionMark->Resize(placed);
+}
+
+void GraphDraw::BlinkSellectGraph(int* pairs) {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (!owner || !bitmap || owner->blinkMarker)
+        return;
+    auto* blink = new GraphBlink(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 4),
+                                 static_cast<short>(KIT_VIRTUAL_YSIZE - 33), pairs, this);
+    owner->blinkMarker = blink;
+    bitmap->AddToEnd(blink, 0);
+    for (int i = 0; i < 4; ++i)
+        bitmap->selectionCopy[i] = pairs[i];
+    bitmap->blinkActive = 1;
+}
+
+void GraphDraw::PopBlinkMarker() {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (owner && owner->blinkMarker) {
+        if (bitmap)
+            bitmap->Destroy(owner->blinkMarker);
+        else
+            delete owner->blinkMarker;
+        owner->blinkMarker = nullptr;
+    }
+    if (bitmap) {
+        bitmap->blinkActive = 0;
+        bitmap->ClearLayer(GraphLayerHighlight);
+        bitmap->ClearLayer(GraphLayerBlink);
+        bitmap->blinkShown = 0;
+    }
+}

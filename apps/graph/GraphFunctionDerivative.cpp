@@ -1,0 +1,361 @@
+// Derivatives at a point: dy/dx and dx/dy of function graphs, dx/dt, dy/dt
+// and dy/dx of parametric graphs, dr/dtheta and dy/dx of polar graphs, each
+// a symmetric difference quotient; the tangent command asks the CAS first.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphTraceEval.h"
+#include "cas/kernel/EntryLine.h"
+#include "cas/kernel/FlatTree.h"
+#include "cas/kernel/GraphChecks.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/QDExpression.h"
+#include "core/QDString.h"
+#include "numbers/CalRounding.h"
+#include "numbers/format/DisplayFormat.h"
+
+using namespace graphbcd;
+
+namespace derivative_steps {
+
+// Errors that only leave the error value in the fields.
+int Soft(int e) { return e == 3 || e == 17 || e == 29 ? 0 : e; }
+
+int ErrorOf(const obcd& v) {
+    obcd c = v;
+    return Cal_werror_OBC(&c);
+}
+
+bool IsReal(const obcd& v) {
+    obcd c = v;
+    return Cal_jdata_OBC(&c) == CNUM;
+}
+
+obcd Twice(const obcd& h) { return Add(h, h); }
+
+bool HasPiecewise(const alg_expr_node* n, int depth = 0) {
+    if (!n || depth > 200)
+        return false;
+    if (n->tag == TAG_PIECEWISE)
+        return true;
+    if (alg_is_leaf(n))
+        return false;
+    for (int i = 1; i <= n->count; ++i)
+        if (HasPiecewise(alg_operand(n, i), depth + 1))
+            return true;
+    return false;
+}
+
+// True when v is one of the places where a piecewise formula breaks.
+bool AtBreak(const GraphFunction& f, const obcd& v, bool ofY, int element) {
+    int code = 0;
+    unsigned char* flat = extern_str_to_flat(f.text ? f.text : "", std::malloc, &code);
+    if (!flat)
+        return false;
+    bool at = false;
+    alg_expr_node* tree = alg_unserialize(flat);
+    if (tree && HasPiecewise(tree)) {
+        alg_expr_node* list =
+            extern_evaluate_find_discontinue_point(flat, ofY ? "y" : "x", graphtrace::ListIndex(&f, element));
+        if (list) {
+            at = is_discon_bound(list, v, v) != 0;
+            alg_delete(list);
+        }
+    }
+    if (tree)
+        alg_delete(tree);
+    std::free(flat);
+    return at;
+}
+
+void WriteXY(const _COORD_& rec) { WriteCoordinateReals(&rec.x, &rec.y, nullptr, nullptr, nullptr); }
+
+} // namespace derivative_steps
+using namespace derivative_steps;
+
+obcd* SetDelta_n(obcd& v, obcd& h, int n) {
+    obcd c = v;
+    const int e = IsZero(v) ? 0 : Cal_sexpnt_OBC(&c);
+    const int power = IsZero(v) ? -n : e - n;
+    h = Exp10(Num(power));
+    if (!IsNumber(h))
+        h = ErrorValue(3);
+    return &h;
+}
+
+obcd* SetDelta(obcd& v, obcd& h) { return SetDelta_n(v, h, 8); }
+
+int GraphFunction::CalcDerivative(_COORD_& rec, int element, int flag) {
+    const uint32_t f = rec.itemFlags;
+    if (f & (GK_X | GK_Y | GK_SHADE))
+        return CalcDerivativeXY(rec, element, flag);
+    if (f & GK_T)
+        return (f & GK_PARAMETRIC) ? CalcDerivativeT(rec, element, flag) : CalcDerivative0(rec, element, flag);
+    return 0;
+}
+
+int GraphFunction::CalcDerivativeXY(_COORD_& rec, int element, int flag) {
+    const bool ofY = (kindFlags & GK_Y) != 0;
+    int answer = 0;
+    if (IsError(rec.x) || IsError(rec.y)) {
+        rec.slope = IsError(rec.x) ? rec.x : rec.y;
+        answer = Soft(ErrorOf(rec.slope));
+    } else if (!IsReal(rec.x) || !IsReal(rec.y)) {
+        rec.slope = rec.reciprocalSlope = Undefined();
+    } else {
+        obcd v = ofY ? rec.y : rec.x;
+        const int code = rec.command;
+        if (code == 3008 && AtBreak(*this, v, ofY, element)) {
+            rec.slope = rec.reciprocalSlope = Undefined();
+            WriteXY(rec);
+            return 0;
+        }
+        if (code == 3022 || code == 3230 || code == 3231) {
+            char number[QD_TEXT_SIZE] = {};
+            QD_Norm_OBC(&v, number, 2);
+            const QDString formula = ConvertToAscii(reinterpret_cast<const unsigned char*>(text ? text : ""));
+            std::string request = std::string("diff(") + formula.Text() + (ofY ? ",y,1," : ",x,1,") + number + ")";
+            int parseError = 0, position = 0;
+            QDExpression e(QDString(request.c_str()), &parseError, 1, &position, 1);
+            const QDString result = e.AsString();
+            const char* shown = result.Text() ? result.Text() : "";
+            if (parseError == 0 && std::strcmp(shown, "Undefined") == 0)
+                return 27;
+            if (code != 3022) {
+                const char* probe = parseError ? request.c_str() : shown;
+                if (std::strncmp(probe, "diff(", 5) == 0)
+                    return 27;
+                (ofY ? rec.reciprocalSlope : rec.slope) = e.AsReal();
+                WriteXY(rec);
+                return 0;
+            }
+        }
+        obcd h;
+        SetDelta(v, h);
+        obcd high, low;
+        int e = graphtrace::ValueAt(this, high, Add(v, h), element, flag);
+        SetDelta(v, h);
+        if (e == 0)
+            e = graphtrace::ValueAt(this, low, Sub(v, h), element, flag);
+        if (e != 0) {
+            rec.slope = ErrorValue(static_cast<uint16_t>(e));
+            answer = Soft(e);
+        } else if (!IsReal(high) || !IsReal(low)) {
+            rec.slope = rec.reciprocalSlope = Undefined();
+        } else {
+            const obcd n = Round(Sub(high, low));
+            const obcd d = Twice(h);
+            rec.slope = Round(ofY ? Div(d, n) : Div(n, d));
+            rec.reciprocalSlope = Round(ofY ? Div(n, d) : Div(d, n));
+        }
+    }
+    WriteXY(rec);
+    return answer;
+}
+
+int GraphFunction::CalcDerivativeXY(_COORD_& rec, int element, unsigned char* flat) {
+    const bool ofY = (kindFlags & GK_Y) != 0;
+    int answer = 0;
+    if (IsError(rec.x) || IsError(rec.y)) {
+        rec.slope = IsError(rec.x) ? rec.x : rec.y;
+        answer = Soft(ErrorOf(rec.slope));
+    } else if (!IsReal(rec.x) || !IsReal(rec.y)) {
+        rec.slope = Undefined();
+    } else {
+        obcd v = ofY ? rec.y : rec.x;
+        obcd h;
+        SetDelta(v, h);
+        obcd high, low;
+        obcd at = Add(v, h);
+        int e = XY(high, at, graphtrace::ListIndex(this, element), flat);
+        at = Sub(v, h);
+        if (e == 0)
+            e = XY(low, at, graphtrace::ListIndex(this, element), flat);
+        if (e != 0) {
+            rec.slope = ErrorValue(static_cast<uint16_t>(e));
+            answer = Soft(e);
+        } else if (!IsReal(high) || !IsReal(low)) {
+            rec.slope = Undefined();
+        } else {
+            const obcd n = Round(Sub(high, low));
+            const obcd d = Twice(h);
+            rec.slope = Round(ofY ? Div(d, n) : Div(n, d));
+            rec.reciprocalSlope = Round(ofY ? Div(n, d) : Div(d, n));
+        }
+    }
+    WriteXY(rec);
+    return answer;
+}
+
+int GraphFunction::CalcDerivativeT(_COORD_& rec, int element, int flag) {
+    obcd t = rec.t;
+    obcd x1, y1, r1, x2, y2, r2;
+    int e = 0;
+    obcd bad{};
+    if (IsError(rec.x) || IsError(rec.y)) {
+        bad = IsError(rec.x) ? rec.x : rec.y;
+        e = ErrorOf(bad);
+    } else {
+        obcd h;
+        SetDelta(t, h);
+        e = graphtrace::PointAt(this, x1, y1, r1, Add(t, h), element, flag);
+        if (e == 0) {
+            SetDelta(t, h);
+            e = graphtrace::PointAt(this, x2, y2, r2, Sub(t, h), element, flag);
+        }
+        if (e == 0) {
+            for (const obcd* v : {&x1, &y1, &x2, &y2})
+                if (IsError(*v)) {
+                    bad = *v;
+                    e = ErrorOf(*v);
+                    break;
+                }
+        } else {
+            bad = ErrorValue(static_cast<uint16_t>(e));
+        }
+        if (e == 0) {
+            if (!IsReal(x1) || !IsReal(y1) || !IsReal(x2) || !IsReal(y2)) {
+                rec.deriv2 = rec.deriv3 = rec.slope = Undefined();
+            } else {
+                const obcd dx = Round(Sub(x1, x2));
+                const obcd dy = Round(Sub(y1, y2));
+                const obcd d = Twice(h);
+                rec.deriv2 = Round(Div(dx, d));
+                rec.deriv3 = Round(Div(dy, d));
+                rec.slope = Round(Div(dy, dx));
+                rec.reciprocalSlope = Round(Div(dx, dy));
+            }
+        }
+    }
+    int answer = 0;
+    if (e != 0) {
+        rec.deriv2 = rec.deriv3 = bad;
+        rec.slope = ErrorValue(3);
+        answer = Soft(e);
+    }
+    WriteCoordinateReals(&rec.x, &rec.y, nullptr, nullptr, &rec.t);
+    return answer;
+}
+
+int GraphFunction::CalcDerivative0(_COORD_& rec, int element, int flag) {
+    obcd theta = rec.t;
+    obcd x1, y1, r1, x2, y2, r2;
+    int e = 0;
+    obcd bad{};
+    if (IsError(rec.x) || IsError(rec.y)) {
+        bad = IsError(rec.x) ? rec.x : rec.y;
+        e = ErrorOf(bad);
+    } else {
+        obcd h;
+        SetDelta(theta, h);
+        e = graphtrace::PointAt(this, x1, y1, r1, Add(theta, h), element, flag);
+        if (e == 0) {
+            SetDelta(theta, h);
+            e = graphtrace::PointAt(this, x2, y2, r2, Sub(theta, h), element, flag);
+        }
+        if (e == 0 && (IsError(r1) || IsError(r2))) {
+            bad = IsError(r1) ? r1 : r2;
+            e = ErrorOf(bad);
+        } else if (e != 0) {
+            bad = ErrorValue(static_cast<uint16_t>(e));
+        }
+        if (e == 0) {
+            if (!IsReal(y1) || !IsReal(y2) || !IsReal(r1) || !IsReal(r2)) {
+                rec.deriv2 = rec.slope = Undefined();
+            } else {
+                const obcd d = Twice(h);
+                rec.deriv2 = Round(Div(Round(Sub(r1, r2)), d));
+                const obcd dx = Round(Sub(x1, x2));
+                const obcd dy = Round(Sub(y1, y2));
+                rec.slope = Round(Div(dy, dx));
+                rec.reciprocalSlope = Round(Div(dx, dy));
+            }
+        }
+    }
+    int answer = 0;
+    if (e != 0) {
+        rec.deriv2 = rec.slope = bad;
+        answer = Soft(e);
+    }
+    WriteCoordinateReals(&rec.x, &rec.y, &rec.r, &rec.t, nullptr);
+    return answer;
+}
+
+int GraphFunction::CalcDerivative0S(_COORD_& rec, int element, unsigned char* flat) {
+    if (IsError(rec.t) || IsError(rec.r)) {
+        rec.deriv2 = IsError(rec.t) ? rec.t : rec.r;
+        return Soft(ErrorOf(rec.deriv2));
+    }
+    if (!IsReal(rec.t) || !IsReal(rec.r)) {
+        rec.deriv2 = Undefined();
+        return 0;
+    }
+    obcd theta = rec.t;
+    obcd h;
+    SetDelta(theta, h);
+    obcd at = Add(theta, h), r1, r2;
+    int e = Theta(r1, at, graphtrace::ListIndex(this, element), flat);
+    at = Sub(theta, h);
+    if (e == 0)
+        e = Theta(r2, at, graphtrace::ListIndex(this, element), flat);
+    if (e != 0) {
+        rec.deriv2 = ErrorValue(static_cast<uint16_t>(e));
+        return Soft(e);
+    }
+    if (!IsReal(r1) || !IsReal(r2)) {
+        rec.deriv2 = Undefined();
+        return 0;
+    }
+    rec.deriv2 = Round(Div(Round(Sub(r1, r2)), Twice(h)));
+    return 0;
+}
+
+int GraphDraw::CalcDerivativeG(obcd& out, obcd& x, unsigned char* flat1, unsigned char* flat2) {
+    if (!coordRecord)
+        return 0;
+    GraphFunction* f1 = graphtrace::Item(*this, coordRecord->firstItem);
+    GraphFunction* f2 = graphtrace::Item(*this, coordRecord->secondItem);
+    if (!f1 || !f2)
+        return 0;
+    const int l1 = graphtrace::ListIndex(f1, coordRecord->firstElement);
+    const int l2 = graphtrace::ListIndex(f2, coordRecord->secondElement);
+    // g = f1 - f2 at a value: 0, an error number, or -1 for no real value.
+    auto g = [&](obcd at, obcd& value) -> int {
+        obcd a, b;
+        obcd in = at;
+        if (int e = f1->XY(a, in, l1, flat1))
+            return e;
+        in = at;
+        if (int e = f2->XY(b, in, l2, flat2))
+            return e;
+        if (!IsReal(a) || !IsReal(b))
+            return -1;
+        value = Sub(a, b);
+        return 0;
+    };
+    obcd probe;
+    obcd h;
+    SetDelta(x, h);
+    obcd high, low;
+    int e = g(x, probe);
+    if (e == 0)
+        e = g(Add(x, h), high);
+    if (e == 0)
+        e = g(Sub(x, h), low);
+    if (e < 0) {
+        out = Undefined();
+        return 0;
+    }
+    if (e > 0) {
+        out = ErrorValue(static_cast<uint16_t>(e));
+        return Soft(e);
+    }
+    out = Round(Div(Round(Sub(high, low)), Twice(h)));
+    return 0;
+}

@@ -1,0 +1,754 @@
+// Trace: a point follows one drawn y=f(x), x=f(y), parametric or polar
+// item under the arrow keys, jumps between items with up and down, scrolls
+// the view at the edges of a y=f(x) trace, and shows its coordinates, its
+// formula and the blinking cursor.
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphTraceEval.h"
+#include "numbers/CalIntegerConversions.h"
+#include "runtime/ErrWin.h"
+#include "runtime/SystemState.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitMessage.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
+
+using namespace graphbcd;
+using graphtrace::Item;
+
+namespace trace_steps {
+
+constexpr int kAnswerStay = 0;
+constexpr int kAnswerEnd = 2;
+constexpr int kAnswerKind = 7;
+
+constexpr uint32_t kNoCursorAtStart = 0x10000000;
+constexpr uint32_t kVerticalLineMode = 0x40000000;
+
+bool BoundStep(int code) { return code == 3070 || code == 3071 || code == 3075 || code == 3076; }
+
+bool IsYKind(uint32_t f) { return (f & (GK_X | GK_SHADE)) && !(f & GK_DATA); }
+bool IsXKind(uint32_t f) { return (f & GK_Y) && !(f & GK_DATA); }
+bool IsTKind(uint32_t f) { return (f & GK_T) && !(f & GK_DATA); }
+
+uint16_t DisplayTypeOf(const GraphFunction& f) { return static_cast<uint16_t>((f.styleWord >> 8) & 0xFF); }
+
+// Brackets drawing on a thing when there is a screen.
+struct Drawing {
+    explicit Drawing(KitThing* thing) : screen(thing ? KitThing::Screen() : nullptr) {
+        if (screen)
+            screen->BeginDraw(thing);
+    }
+    ~Drawing() {
+        if (screen)
+            screen->EndDraw();
+    }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+    KitScreen* screen;
+};
+
+} // namespace trace_steps
+using namespace trace_steps;
+
+bool IsDrawableKey(short key) {
+    switch (key) {
+    case 0:
+    case 8:
+    case 9:
+    case 13:
+    case 27:
+    case 61: return false;
+    default: return !(key >= 600 && key <= 616) && !(key >= 650 && key <= 661);
+    }
+}
+
+int GraphDraw::ErrWinAC(int error, short key) {
+    if (key == 602)
+        return 0;
+    ErrWin(error, 0);
+    return kAnswerEnd;
+}
+
+int GraphDraw::TraceHanniSitei(obcd& value) {
+    GraphFunction* f = coordRecord ? Item(*this, coordRecord->item) : nullptr;
+    if (f && (f->kindFlags & GK_X))
+        return Less(value, viewWindow.xmin) || Less(viewWindow.xmax, value) ? 0x3000 : 0;
+    return Less(value, viewWindow.ymin) || Less(viewWindow.ymax, value) ? 0x3000 : 0;
+}
+
+void GraphDraw::GetTracePointT0(obcd* t, obcd& low, obcd& high) {
+    low = viewWindow.tmin;
+    high = viewWindow.tmax;
+    if (!t)
+        return;
+    if (IsNegative(viewWindow.tstep)) {
+        if (Less(viewWindow.tmin, *t))
+            *t = viewWindow.tmin;
+        else if (Less(*t, viewWindow.tmax))
+            *t = viewWindow.tmax;
+    } else {
+        if (Less(viewWindow.tmax, *t))
+            *t = viewWindow.tmax;
+        else if (Less(*t, viewWindow.tmin))
+            *t = viewWindow.tmin;
+    }
+}
+
+int GraphDraw::T0toStep(obcd& t) {
+    const obcd q = Round(Div(Round(Sub(t, viewWindow.tmin)), viewWindow.tstep));
+    obcd v = Add(q, Text("0.5"));
+    // The greatest integer not above v.
+    obcd whole = v;
+    GetIntegOBCD(&whole, 0);
+    if (Less(v, whole))
+        whole = Sub(whole, Num(1));
+    int32_t n = 0;
+    Cal_tolong_OBC(&whole, &n);
+    return n;
+}
+
+bool GraphDraw::TraceScrollCheck() {
+    const int code = coordRecord ? coordRecord->command : 0;
+    if (code == 3071 || code == 3076 || code == 3230 || code == 3231)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (!items[i] || (items[i]->kindFlags & 0x900) != 0x100)
+            return false;
+    return true;
+}
+
+void GraphDraw::DrawTempVerticalLine(int column) {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (!bitmap)
+        return;
+    const bool second = coordRecord && (coordRecord->command == 3230 || coordRecord->command == 3231);
+    KitBitmap* layer = bitmap->layers[second ? GraphLayerSecondMarker : GraphLayerFirstMarker];
+    if (!layer || !layer->data)
+        return;
+    auto* p = static_cast<unsigned char*>(layer->data);
+    for (int y = 0; y < layer->height; ++y)
+        for (int x = column - 1; x <= column + 1; ++x) {
+            if (x < 0 || x >= layer->width)
+                continue;
+            unsigned char* q = p + (static_cast<long>(y) * layer->width + x) * 2;
+            q[0] = 0x40;
+            q[1] = 0xFD;
+        }
+}
+
+namespace trace_steps {
+
+// What every start and move ends with: formula, then the cursor.
+void ShowFormulaAndCursor(GraphDraw& g, bool formula, bool cursor) {
+    _COORD_& rec = *g.coordRecord;
+    if (formula && (g.style & kStyleGraphFunction))
+        g.ShikiDisp(rec.item, 0);
+    if (cursor)
+        g.GraphDispCursor(0);
+}
+
+// The derivative at the record's point with the evaluation flag.
+int Derivative(GraphDraw& g, int flag) {
+    _COORD_& rec = *g.coordRecord;
+    GraphFunction* f = Item(g, rec.item);
+    if (!f)
+        return 0;
+    const uint32_t flags = rec.itemFlags;
+    if (flags & 0x8300)
+        return f->CalcDerivativeXY(rec, rec.element, flag);
+    if (flags & GK_T)
+        return (flags & GK_PARAMETRIC) ? f->CalcDerivativeT(rec, rec.element, flag)
+                                       : f->CalcDerivative0(rec, rec.element, flag);
+    return 0;
+}
+
+// The record takes the item's flags and display type.
+void TakeItem(_COORD_& rec, const GraphFunction& f) {
+    rec.itemFlags = f.kindFlags;
+    rec.displayType = DisplayTypeOf(f);
+}
+
+void ClearEntryLine(GraphDraw& g) {
+    if (g.owner && g.owner->entryLine)
+        g.owner->entryLine->DataSet("");
+}
+
+void RedrawOwner(GraphDraw& g) {
+    if (!g.owner)
+        return;
+    if (KitScreen* screen = KitThing::Screen()) {
+        screen->Invalidate(g.owner->fullRect);
+        g.owner->Draw();
+    }
+}
+
+} // namespace trace_steps
+using namespace trace_steps;
+
+int GraphDraw::Trace(int code, int index, bool newRecord, bool reportErrors) {
+    if (newRecord || !coordRecord)
+        coordRecord = new _COORD_();
+    _COORD_& rec = *coordRecord;
+    rec.position = -1;
+    rec.stepFlag = 0;
+    rec.command = code;
+    if (index >= 0) {
+        rec.item = index;
+    } else {
+        unsigned accept = 0, reject = 0;
+        ShikiSellectType(accept, reject);
+        int found = -1;
+        for (int i = 0; i < count && found < 0; ++i)
+            if (items[i] && (items[i]->kindFlags & accept) && !(items[i]->kindFlags & reject))
+                found = i;
+        if (found < 0)
+            return kAnswerEnd;
+        rec.item = found;
+    }
+    GraphFunction* f = Item(*this, rec.item);
+    if (!f)
+        return kAnswerEnd;
+    rec.element = 1;
+    if (GraphBitmapWindow* bitmap = BitmapWindow())
+        bitmap->KeyRepeatFast_();
+    CalcBusyDispON();
+    const uint32_t k = f->kindFlags;
+    int answer = 0;
+    if (k & GK_DATA)
+        answer = 0; // plots are traced point by point elsewhere
+    else if (k & GK_WEB)
+        answer = 0;
+    else if (k & (GK_X | GK_SHADE))
+        answer = TraceY(reportErrors);
+    else if (k & GK_T)
+        answer = TraceT0();
+    else if (k & GK_Y)
+        answer = TraceX();
+    if ((style & kStyleGraphFunction) && answer == 0 && coordRecord)
+        ShikiDisp(coordRecord->item, 0);
+    return answer;
+}
+
+int GraphDraw::Trace(const KitMessage& m, bool reportErrors) {
+    if (!coordRecord)
+        return kAnswerEnd;
+    CalcBusyDispON();
+    GraphFunction* f = Item(*this, coordRecord->item);
+    if (!f)
+        return kAnswerEnd;
+    auto dispatch = [&](uint32_t k) -> int {
+        if (k & (GK_DATA | GK_WEB))
+            return 0;
+        if (k & (GK_X | GK_SHADE))
+            return TraceY(m, reportErrors);
+        if (k & GK_T)
+            return TraceT0(m);
+        if (k & GK_Y)
+            return TraceX(m);
+        return 0;
+    };
+    int answer = dispatch(f->kindFlags);
+    if (answer != kAnswerKind)
+        return answer;
+    GraphFunction* next = Item(*this, coordRecord->item);
+    if (!next)
+        return kAnswerKind;
+    const uint32_t k = next->kindFlags;
+    if (k & (GK_DATA | GK_WEB))
+        return 0;
+    if (k & (GK_X | GK_SHADE))
+        return TraceY(true);
+    if (k & GK_T)
+        return TraceT0();
+    if (k & GK_Y)
+        return TraceX();
+    return kAnswerKind;
+}
+
+int GraphDraw::TraceY(bool reportErrors) {
+    _COORD_& rec = *coordRecord;
+    GraphFunction* f = Item(*this, rec.item);
+    if (!f)
+        return kAnswerEnd;
+    const int code = rec.command;
+    rec.derivative = code == 3070 || code == 3075 ? 0 : (style & kStyleDerivative) ? 1 : 0;
+    TakeItem(rec, *f);
+    Drawing drawing(owner);
+    if (hasStartPoint) {
+        rec.x = startPoint[0];
+        rec.y = startPoint[1];
+        Xotoi(rec.column, rec.x);
+        rec.position = static_cast<int>(Yotoi(rec.row, rec.y));
+    } else {
+        rec.column = clientLeft + (clientRight - clientLeft) / 2;
+        Xitoo(rec.x, rec.column);
+        if (int e = graphtrace::ValueAt(f, rec.y, rec.x, rec.element, 0)) {
+            if (!reportErrors)
+                return e;
+            ErrWin(e, 0);
+            return kAnswerEnd;
+        }
+        rec.position = static_cast<int>(Yotoi(rec.row, rec.y));
+        if (style & kStyleCoordinates) {
+            if (rec.derivative && (style & kStyleDerivative)) {
+                if (int e = Derivative(*this, 0)) {
+                    if (!reportErrors)
+                        return e;
+                    ErrWin(e, 0);
+                    return kAnswerEnd;
+                }
+            }
+            if (code == 3231) {
+                rec.slope = Undefined();
+                Derivative(*this, 0);
+            }
+            SetCoordBox(rec);
+            DispCoord4(rec);
+        }
+    }
+    if (code == 3070 || code == 3075)
+        if (owner)
+            owner->AddPrompt(GetLang(747));
+    if (f->kindFlags & kVerticalLineMode)
+        DrawTempVerticalLine(rec.column);
+    ShowFormulaAndCursor(*this, !(style & 0x10000), !(f->kindFlags & kNoCursorAtStart));
+    return 0;
+}
+
+int GraphDraw::TraceX() {
+    _COORD_& rec = *coordRecord;
+    GraphFunction* f = Item(*this, rec.item);
+    if (!f)
+        return kAnswerEnd;
+    rec.derivative = (style & kStyleDerivative) ? 1 : 0;
+    TakeItem(rec, *f);
+    Drawing drawing(owner);
+    rec.row = clientTop + (clientBottom - clientTop) / 2;
+    Yitoo(rec.y, rec.row);
+    if (int e = graphtrace::ValueAt(f, rec.x, rec.y, rec.element, 0)) {
+        ErrWin(e, 0);
+        return kAnswerEnd;
+    }
+    rec.position = static_cast<int>(Xotoi(rec.column, rec.x));
+    if (style & kStyleCoordinates) {
+        if (rec.derivative)
+            if (int e = Derivative(*this, 0)) {
+                ErrWin(e, 0);
+                return kAnswerEnd;
+            }
+        SetCoordBox(rec);
+        DispCoord4(rec);
+    }
+    ShowFormulaAndCursor(*this, true, true);
+    return 0;
+}
+
+int GraphDraw::TraceT0() {
+    _COORD_& rec = *coordRecord;
+    GraphFunction* f = Item(*this, rec.item);
+    if (!f)
+        return kAnswerEnd;
+    rec.derivative = (style & kStyleDerivative) ? 1 : 0;
+    TakeItem(rec, *f);
+    Drawing drawing(owner);
+    rec.t = viewWindow.tmin;
+    if (int e = graphtrace::PointAt(f, rec.x, rec.y, rec.r, rec.t, rec.element, 0)) {
+        ErrWin(e, 0);
+        return kAnswerEnd;
+    }
+    rec.position = static_cast<int>(Xotoi(rec.column, rec.x) | Yotoi(rec.row, rec.y));
+    if (style & kStyleCoordinates) {
+        if (rec.derivative)
+            if (int e = Derivative(*this, 0)) {
+                ErrWin(e, 0);
+                return kAnswerEnd;
+            }
+        SetCoordBox(rec);
+        DispCoord4(rec);
+    }
+    WriteCoordinateReals(&rec.x, &rec.y, (f->kindFlags & GK_PARAMETRIC) ? nullptr : &rec.r,
+                         (f->kindFlags & GK_PARAMETRIC) ? nullptr : &rec.t,
+                         (f->kindFlags & GK_PARAMETRIC) ? &rec.t : nullptr);
+    ShowFormulaAndCursor(*this, true, false);
+    traceT0Copy = rec;
+    GraphDispCursor(0);
+    rec.column2 = 0;
+    return 0;
+}
+
+namespace trace_steps {
+
+// Up and down: the previous or next admitted item or element. Answers -1
+// when the point stays on its item (the caller recomputes nothing), 7 when
+// the new item is of another kind, else 0 after taking the new item.
+int ChangeItem(GraphDraw& g, short key, bool (*sameKind)(uint32_t)) {
+    _COORD_& rec = *g.coordRecord;
+    const int item = rec.item, element = rec.element;
+    g.ChangeShiki(key);
+    GraphFunction* f = Item(g, rec.item);
+    const bool multi = f && ((f->kindFlags & GK_LIST) || (sameKind == IsYKind && (f->kindFlags & GK_SHADE)));
+    if (!f || (rec.item == item && (rec.element == element || !multi)))
+        return -1;
+    ClearEntryLine(g);
+    if (!sameKind(f->kindFlags))
+        return kAnswerKind;
+    TakeItem(rec, *f);
+    if (g.style & kStyleCoordinates)
+        g.SetCoordBox(rec);
+    return 0;
+}
+
+
+// The end of every y=f(x) move: derivative, coordinate box, formula and
+// cursor.
+int TraceYTail(GraphDraw& g, short key, bool reportErrors, bool ignoreErrors) {
+    _COORD_& rec = *g.coordRecord;
+    GraphFunction* f = Item(g, rec.item);
+    if ((g.style & kStyleCoordinates) && rec.derivative) {
+        if (int e = Derivative(g, 0); e != 0 && !ignoreErrors) {
+            if (!reportErrors)
+                return e;
+            return g.ErrWinAC(e, key);
+        }
+    }
+    if (rec.command == 3231) {
+        rec.slope = Undefined();
+        Derivative(g, 0);
+    }
+    Drawing drawing(g.owner);
+    if (g.style & kStyleCoordinates)
+        g.DispCoord4(rec);
+    const bool vertical = f && (f->kindFlags & kVerticalLineMode);
+    if (vertical && rec.position != 4096)
+        g.DrawTempVerticalLine(rec.column);
+    ShowFormulaAndCursor(g, true, !vertical);
+    return 0;
+}
+
+} // namespace trace_steps
+using namespace trace_steps;
+
+int GraphDraw::TraceY(const KitMessage& m, bool reportErrors) {
+    _COORD_& rec = *coordRecord;
+    const int code = rec.command;
+    const bool pointer = m.type == 11;
+    if (m.type != 31 && !pointer)
+        return 0;
+    const short key = static_cast<short>(m.data);
+    if ((code == 3022 || code == 3023) && rec.stepFlag && key >= 606 && key <= 609)
+        return 0;
+    auto fail = [&](int e) -> int {
+        if (!reportErrors)
+            return e;
+        return ErrWinAC(e, key);
+    };
+    GraphFunction* f = Item(*this, rec.item);
+    if (!f)
+        return kAnswerEnd;
+    if (!pointer) {
+        switch (key) {
+        case 606:
+        case 607: {
+            const int c = ChangeItem(*this, key, IsYKind);
+            if (c < 0)
+                return 0;
+            if (c == kAnswerKind)
+                return c;
+            f = Item(*this, rec.item);
+            break;
+        }
+        case 27:
+            if (GraphBitmapWindow* bitmap = BitmapWindow())
+                bitmap->ClearLayer(GraphLayerFirstMarker);
+            ClearEntryLine(*this);
+            return kAnswerEnd;
+        case 602: break;
+        case 608:
+        case 609: break;
+        default: return 0;
+        }
+    }
+    if (pointer || key == 608 || key == 609) {
+        int column = rec.column;
+        if (pointer) {
+            if (!owner || !owner->traceDragAllowed || !owner->traceDragActive)
+                return 0;
+            GraphBitmapWindow* bitmap = BitmapWindow();
+            const int left = bitmap ? bitmap->fullRect.left : 0;
+            int c = m.point.x - left - 4;
+            c = c < clientLeft ? clientLeft : c > clientRight ? clientRight : c;
+            column = c + owner->traceDragOffset;
+            Xitoo(rec.x, column);
+            _ViewWindow stored{};
+            LoadVWin(stored);
+            if (Less(stored.xmax, rec.x) || Less(rec.x, stored.xmin)) {
+                rec.x = Less(stored.xmax, rec.x) ? stored.xmax : stored.xmin;
+                Xotoi(column, rec.x);
+            }
+        } else if (IsPositive(tracePitch)) {
+            _ViewWindow stored{};
+            LoadVWin(stored);
+            const obcd moved = key == 609 ? Add(rec.x, tracePitch) : Sub(rec.x, tracePitch);
+            const bool within = key == 609 ? !Less(stored.xmax, moved) : !Less(moved, stored.xmin);
+            if (within) {
+                rec.x = moved;
+                Xotoi(column, rec.x);
+            }
+        } else {
+            obcd x0;
+            Xitoo(x0, column);
+            if (key == 609 && !Less(rec.x, x0))
+                column += 2;
+            else if (key == 608 && !Less(x0, rec.x))
+                column -= 2;
+            Xitoo(rec.x, column);
+        }
+        if (!pointer && (column < clientLeft || column > clientRight)) {
+            if (!IsPositive(tracePitch)) {
+                column += key == 609 ? -2 : 2;
+                Xitoo(rec.x, column);
+            }
+            if (TraceScrollCheck()) {
+                traceScrolling = 1;
+                GraphPopCursor(false);
+                const int s = TraceScroll(column, static_cast<unsigned short>(key));
+                if (s != 0) {
+                    traceScrolling = 0;
+                    return s;
+                }
+                Xitoo(rec.x, column);
+                if (int e = graphtrace::ValueAt(f, rec.y, rec.x, rec.element, 0)) {
+                    traceScrolling = 0;
+                    return fail(e);
+                }
+                rec.position = static_cast<int>(Yotoi(rec.row, rec.y));
+                if (style & kStyleGraphFunction)
+                    ShikiDisp(rec.item, 0);
+                traceScrolling = 0;
+                GraphDispCursor(0);
+            }
+        }
+        rec.column = column;
+        if (code == 3071 || code == 3076) {
+            int c = 0;
+            if (Xotoi(c, lowerBoundLine) == 0)
+                DrawTempVerticalLine(c);
+        }
+    }
+    // Up and down keep x: the point moves to the new item there.
+    if (int e = graphtrace::ValueAt(f, rec.y, rec.x, rec.element, 0))
+        return fail(e);
+    rec.position = static_cast<int>(Yotoi(rec.row, rec.y));
+    return TraceYTail(*this, key, reportErrors, false);
+}
+
+int GraphDraw::TraceX(const KitMessage& m) {
+    _COORD_& rec = *coordRecord;
+    if (m.type != 31 && m.type != 11)
+        return 0;
+    const short key = static_cast<short>(m.data);
+    const int code = rec.command;
+    if ((code == 3022 || code == 3023) && rec.stepFlag && key >= 606 && key <= 609)
+        return 0;
+    GraphFunction* f = Item(*this, rec.item);
+    if (!f)
+        return kAnswerEnd;
+    if (m.type == 31) {
+        switch (key) {
+        case 606:
+        case 607: {
+            const int c = ChangeItem(*this, key, IsXKind);
+            if (c < 0)
+                return 0;
+            if (c == kAnswerKind)
+                return c;
+            f = Item(*this, rec.item);
+            break;
+        }
+        case 27:
+            if (GraphBitmapWindow* bitmap = BitmapWindow())
+                bitmap->ClearLayer(GraphLayerFirstMarker);
+            ClearEntryLine(*this);
+            return kAnswerEnd;
+        case 602:
+        case 608:
+        case 609: break;
+        default: return 0;
+        }
+    }
+    if (key == 608 || key == 609) {
+        obcd y0;
+        Yitoo(y0, rec.row);
+        int row = rec.row;
+        if (key == 608 && !Less(rec.y, y0))
+            row = row + 2 > clientBottom ? clientBottom : row + 2;
+        else if (key == 609 && !Less(y0, rec.y))
+            row = row - 2 <= clientTop ? clientTop : row - 2;
+        rec.row = row;
+        Yitoo(rec.y, rec.row);
+    }
+    if (int e = graphtrace::ValueAt(f, rec.x, rec.y, rec.element, 0))
+        return ErrWinAC(e, key);
+    Yotoi(rec.row, rec.y);
+    rec.position = static_cast<int>(Xotoi(rec.column, rec.x));
+    if ((style & kStyleCoordinates) && rec.derivative)
+        if (int e = Derivative(*this, 0))
+            return ErrWinAC(e, key);
+    Drawing drawing(owner);
+    if (style & kStyleCoordinates)
+        DispCoord4(rec);
+    ShowFormulaAndCursor(*this, true, true);
+    return 0;
+}
+
+int GraphDraw::TraceT0(const KitMessage& m) {
+    _COORD_& rec = *coordRecord;
+    if (m.type != 31 && m.type != 11)
+        return 0;
+    const short key = static_cast<short>(m.data);
+    const int code = rec.command;
+    if ((code == 3022 || code == 3023) && rec.stepFlag && key >= 606 && key <= 609)
+        return 0;
+    GraphFunction* f = Item(*this, rec.item);
+    if (!f)
+        return kAnswerEnd;
+    int n = static_cast<int16_t>(rec.column2);
+    const obcd step = viewWindow.tstep;
+    // t of step k, with a value tiny against the step taken as 0.
+    auto stepValue = [&](int k) {
+        obcd t = Round(Add(viewWindow.tmin, Round(Mul(Num(k), step))));
+        if (!IsZero(t) && Exponent(t) < Exponent(step) - 8)
+            t = Num(0);
+        return t;
+    };
+    if (m.type == 31) {
+        switch (key) {
+        case 606:
+        case 607: {
+            const int c = ChangeItem(*this, key, IsTKind);
+            if (c < 0)
+                return 0;
+            if (c == kAnswerKind)
+                return c;
+            f = Item(*this, rec.item);
+            obcd low, high;
+            GetTracePointT0(&rec.t, low, high);
+            n = T0toStep(rec.t);
+            break;
+        }
+        case 27:
+            if (GraphBitmapWindow* bitmap = BitmapWindow())
+                bitmap->ClearLayer(GraphLayerFirstMarker);
+            ClearEntryLine(*this);
+            return kAnswerEnd;
+        case 602:
+        case 608:
+        case 609: break;
+        default: return 0;
+        }
+    }
+    if (key == 608 || key == 609) {
+        const obcd tn = stepValue(n);
+        const bool down = IsNegative(step);
+        if (key == 609) {
+            if (down ? !Less(tn, rec.t) : !Less(rec.t, tn))
+                ++n;
+        } else {
+            if (down ? !Less(rec.t, tn) : !Less(tn, rec.t))
+                --n;
+        }
+        rec.t = stepValue(n);
+        obcd low, high;
+        GetTracePointT0(&rec.t, low, high);
+        n = T0toStep(rec.t);
+    }
+    if (int e = graphtrace::PointAt(f, rec.x, rec.y, rec.r, rec.t, rec.element, 0))
+        return ErrWinAC(e, key);
+    rec.position = static_cast<int>(Xotoi(rec.column, rec.x) | Yotoi(rec.row, rec.y));
+    if ((style & kStyleCoordinates) && (style & kStyleDerivative))
+        if (int e = Derivative(*this, 0))
+            return ErrWinAC(e, key);
+    Drawing drawing(owner);
+    if (style & kStyleCoordinates)
+        DispCoord4(rec);
+    ShowFormulaAndCursor(*this, true, false);
+    traceT0Copy = rec;
+    GraphDispCursor(0);
+    rec.column2 = n;
+    return 0;
+}
+
+int GraphDraw::TraceScroll(int& column, unsigned short key) {
+    obcd x;
+    Xitoo(x, column);
+    int16_t d = 0;
+    if (IsPositive(tracePitch)) {
+        x = key == 609 ? Sub(x, tracePitch) : Add(x, tracePitch);
+        int next = column;
+        Xotoi(next, x);
+        d = static_cast<int16_t>(column - next);
+        column = next;
+    } else if (key == 609) {
+        column -= 22;
+        d = 24;
+    } else {
+        column += 22;
+        d = -24;
+    }
+    if (int e = Pan(d, 0, 0)) {
+        ErrWin(e, 0);
+        return 0;
+    }
+    auto failView = [this](int e) {
+        GetVWin(viewWindow, 0);
+        ErrWin(e, 0);
+        DeleteAllGraph();
+        return 3;
+    };
+    if (int e = GetVWin(viewWindow, 1))
+        return failView(e);
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (bitmap)
+        bitmap->TraceScrollShift(static_cast<short>(key));
+    const uint16_t strip = static_cast<uint16_t>(kPlotStripRedraw | (key == 609 ? kPlotRightStrip : 0));
+    plotFlags = static_cast<uint16_t>(plotFlags | strip);
+    thickLines = 0;
+    const int axes = DrawAxis();
+    thickLines = 1;
+    if (axes != 0) {
+        plotFlags = static_cast<uint16_t>(plotFlags & ~strip);
+        return failView(axes);
+    }
+    if (bitmap)
+        bitmap->DispBitmap();
+    inequalityMode = 0;
+    GraphDrawMain();
+    ClearEntryLine(*this);
+    plotFlags = static_cast<uint16_t>(plotFlags & ~strip);
+    silentPass = 1;
+    const int second = GraphDrawMain();
+    silentPass = 0;
+    if (owner) {
+        Drawing drawing(owner);
+        const int kept = owner->fullHeight;
+        owner->fullHeight = 1;
+        owner->DrawIntersection();
+        owner->fullHeight = kept;
+        RedrawOwner(*this);
+    }
+    GetVWin(viewWindow, 0);
+    if (second != 0) {
+        ErrWin(second, 0);
+        DeleteAllGraph();
+        return 3;
+    }
+    return 0;
+}

@@ -1,0 +1,220 @@
+// Trace on the graph window: the point record, the coordinate box, the
+// blinking cursor, stepping, scrolling at the edge, moving between graphs
+// and the end of the trace.
+#include <cmath>
+
+#include "GraphWindowFixture.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphCursor.h"
+#include "apps/graph/GraphFunction.h"
+#include "apps/graph/ViewWindow.h"
+#include "system/SystemReals.h"
+
+namespace {
+
+using namespace graphwindowfixture;
+
+class TraceTest : public GraphWindowFixture {
+protected:
+    void DrawAndTrace() {
+        ASSERT_EQ(Command(3097), 0);
+        ASSERT_EQ(Command(3008), 0);
+        ASSERT_EQ(graph->penMode, GraphWindow::ModeTrace) << (Shown().empty() ? "" : Shown()[0]);
+        ASSERT_NE(engine->coordRecord, nullptr);
+    }
+    _COORD_& Rec() { return *engine->coordRecord; }
+    GraphCursor* Cursor() { return dynamic_cast<GraphCursor*>(graph->traceCursor); }
+};
+
+TEST_F(TraceTest, StartsAtTheMiddleColumnWithTheBoxAndTheCursor) {
+    ASSERT_EQ(Store("y1", "sin(x)", 3123, 1), 0);
+    DrawAndTrace();
+    const int middle = engine->clientLeft + (engine->clientRight - engine->clientLeft) / 2;
+    EXPECT_EQ(Rec().column, middle);
+    EXPECT_EQ(Rec().command, 3008);
+    EXPECT_EQ(Rec().position, 0);
+    EXPECT_EQ(Rec().displayType, 1);
+    EXPECT_EQ(Label(0), "xc=");
+    EXPECT_EQ(Label(1), "yc=");
+    EXPECT_EQ(Field(2), "-");
+    EXPECT_NEAR(ToDouble(FieldValue(1)), std::sin(ToDouble(FieldValue(0))), 1e-9);
+    // The system reals hold the point.
+    obcd x;
+    ASSERT_EQ(ReadSystemRealData("\xE4\x30", &x), 0);
+    EXPECT_TRUE(graphbcd::Equal(x, Rec().x));
+
+    GraphCursor* cursor = Cursor();
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->colour, 0xF99B);
+    EXPECT_EQ(cursor->fullRect.left, bitmap->fullRect.left + middle - 9);
+    EXPECT_EQ(cursor->fullRect.top, ScreenRow(Rec().row) - 9);
+    // Its frame shows on the screen.
+    EXPECT_EQ(Lcd(cursor->fullRect.left + 6, cursor->fullRect.top), 0xF99B);
+}
+
+TEST_F(TraceTest, TheCursorBlinksOnItsTimerOnly) {
+    ASSERT_EQ(Store("y1", "x", 3123, 1), 0);
+    DrawAndTrace();
+    GraphCursor* cursor = Cursor();
+    ASSERT_NE(cursor, nullptr);
+    graph->status |= KitThing::StatusCurrent;
+    bitmap->status |= KitThing::StatusCurrent;
+    const int cx = cursor->fullRect.left + 9, cy = cursor->fullRect.top + 9;
+    cursor->Draw();
+    EXPECT_EQ(Lcd(cx, cy), 0xF99B) << "full centre";
+    std::vector<unsigned short> centre;
+    for (int tick = 0; tick < 27; ++tick) {
+        kit->queue->TimerTick();
+        Deliver();
+        centre.push_back(Lcd(cx, cy));
+    }
+    // The first step draws the full pattern again, then they alternate
+    // every nine ticks.
+    EXPECT_EQ(centre[8], 0xF99B);
+    EXPECT_EQ(centre[16], 0xF99B);
+    EXPECT_EQ(centre[17], 0xFFFF) << "hollow";
+    EXPECT_EQ(centre[26], 0xF99B) << "full again";
+    EXPECT_EQ(Lcd(cursor->fullRect.left + 6, cursor->fullRect.top), 0xF99B) << "the frame stays";
+
+    // A still cursor has no timer.
+    const int timers = kit->queue->TimerCount();
+    GraphCursor still(10, 10, 1, 0x0000);
+    EXPECT_EQ(kit->queue->TimerCount(), timers);
+}
+
+TEST_F(TraceTest, RightStepsTwoPixelsAndScrollsAtTheEdge) {
+    ASSERT_EQ(Store("y1", "sin(x)", 3123, 1), 0);
+    DrawAndTrace();
+    const int start = Rec().column;
+    Key(609);
+    EXPECT_EQ(Rec().column, start + 2);
+    obcd x;
+    engine->Xitoo(x, start + 2);
+    EXPECT_TRUE(graphbcd::Equal(Rec().x, x));
+
+    const double xmin = ToDouble(engine->viewWindow.xmin);
+    const double dot = ToDouble(engine->viewWindow.xdot);
+    while (Rec().column + 2 <= engine->clientRight)
+        Key(609);
+    EXPECT_EQ(ToDouble(engine->viewWindow.xmin), xmin) << "no scroll inside the area";
+    const double edgeX = ToDouble(Rec().x);
+    Key(609);
+    EXPECT_NEAR(ToDouble(engine->viewWindow.xmin), xmin + 24 * dot, 1e-9) << "the view moved 24 pixels";
+    EXPECT_NEAR(ToDouble(Rec().x), edgeX + 2 * dot, 1e-9) << "the point lands 2 pixels past the old edge";
+    EXPECT_EQ(Rec().position, 0);
+    ASSERT_NE(Cursor(), nullptr);
+    EXPECT_NEAR(ToDouble(FieldValue(1)), std::sin(ToDouble(Rec().x)), 1e-9);
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(TraceTest, WithAParametricGraphDrawnThePointStaysAtTheEdge) {
+    ASSERT_EQ(Store("y1", "x", 3123, 1), 0);
+    ASSERT_EQ(Store("xt2", "cos(t)", 3124, 1), 0);
+    ASSERT_EQ(Store("yt2", "sin(t)", 3124, 1), 0);
+    DrawAndTrace();
+    if (!(engine->items[Rec().item]->kindFlags & GK_X))
+        Key(607);
+    ASSERT_TRUE(engine->items[Rec().item]->kindFlags & GK_X);
+    const double xmin = ToDouble(engine->viewWindow.xmin);
+    for (int i = 0; i < 200; ++i)
+        Key(609);
+    EXPECT_EQ(ToDouble(engine->viewWindow.xmin), xmin);
+    EXPECT_LE(Rec().column, engine->clientRight);
+    EXPECT_GT(Rec().column, engine->clientRight - 2);
+}
+
+TEST_F(TraceTest, UpAndDownMoveToTheOtherGraphAtTheSameX) {
+    ASSERT_EQ(Store("y1", "sin(x)", 3123, 1), 0);
+    ASSERT_EQ(Store("y2", "cos(x)", 3123, 1, 0xF986), 0);
+    const int savedFormula = GetGSETUP_FLAG(GSETUP_GRAPH_FUNCTION);
+    SetGSETUP_FLAG(GSETUP_GRAPH_FUNCTION, 1);
+    DrawAndTrace();
+    SetGSETUP_FLAG(GSETUP_GRAPH_FUNCTION, savedFormula);
+    EXPECT_EQ(Rec().item, 0);
+    for (int i = 0; i < 5; ++i)
+        Key(609);
+    const double x = ToDouble(Rec().x);
+    Key(607);
+    EXPECT_EQ(Rec().item, 1);
+    EXPECT_EQ(ToDouble(Rec().x), x);
+    EXPECT_NEAR(ToDouble(FieldValue(1)), std::cos(x), 1e-9);
+    EXPECT_EQ(graph->formulaColour[0], 0xF986) << "the new graph's formula shows";
+    Key(607);
+    EXPECT_EQ(Rec().item, 0) << "down from the last goes to the first";
+    Key(606);
+    EXPECT_EQ(Rec().item, 1) << "up from the first goes to the last";
+}
+
+TEST_F(TraceTest, AParametricTraceStepsThroughTheParameter) {
+    ASSERT_EQ(Store("xt1", "t", 3124, 1), 0);
+    ASSERT_EQ(Store("yt1", "t^2", 3124, 1), 0);
+    _ViewWindow w = engine->viewWindow;
+    LoadVWin(w);
+    w.tmin = graphbcd::Num(0);
+    w.tmax = graphbcd::Num(1);
+    w.tstep = graphbcd::Text("0.3");
+    StoreVWin(w);
+    DrawAndTrace();
+    EXPECT_EQ(Rec().displayType, 3);
+    std::vector<double> ts{ToDouble(Rec().t)};
+    for (int i = 0; i < 5; ++i) {
+        Key(609);
+        ts.push_back(ToDouble(Rec().t));
+    }
+    EXPECT_EQ(ts, (std::vector<double>{0, 0.3, 0.6, 0.9, 1, 1}));
+    Key(608);
+    EXPECT_DOUBLE_EQ(ToDouble(Rec().t), 0.9);
+    EXPECT_EQ(Label(2), "tc=");
+    EXPECT_NEAR(ToDouble(FieldValue(1)), 0.81, 1e-12);
+
+    // A typed t between steps first snaps to its step.
+    Rec().t = graphbcd::Text("0.45");
+    EXPECT_EQ(engine->T0toStep(Rec().t), 2);
+    Rec().column2 = 2;
+    Key(609);
+    EXPECT_DOUBLE_EQ(ToDouble(Rec().t), 0.6);
+    Rec().t = graphbcd::Text("0.45");
+    Rec().column2 = 2;
+    Key(608);
+    EXPECT_DOUBLE_EQ(ToDouble(Rec().t), 0.3);
+}
+
+TEST_F(TraceTest, AnUndefinedPointParksTheCursorWithoutAMessage) {
+    ASSERT_EQ(Store("y1", "1/x", 3123, 1), 0);
+    DrawAndTrace();
+    // Walk to x = 0 of the default window, which is a column of its own.
+    int guard = 0;
+    while (!graphbcd::IsZero(Rec().x) && guard++ < 200)
+        Key(ToDouble(Rec().x) < 0 ? 609 : 608);
+    ASSERT_TRUE(graphbcd::IsZero(Rec().x));
+    EXPECT_EQ(Rec().position & 4096, 4096);
+    ASSERT_NE(Cursor(), nullptr);
+    EXPECT_TRUE(Cursor()->Parked());
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    Key(609);
+    EXPECT_GT(ToDouble(Rec().x), 0);
+}
+
+TEST_F(TraceTest, EscEndsTheTraceAndRemovesItsObjects) {
+    ASSERT_EQ(Store("y1", "sin(x)", 3123, 1), 0);
+    DrawAndTrace();
+    Key(27);
+    EXPECT_EQ(engine->coordRecord, nullptr);
+    EXPECT_EQ(graph->traceCursor, nullptr);
+    EXPECT_EQ(graph->coordFields[0], nullptr);
+    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+}
+
+TEST_F(TraceTest, WithDerivativeDisplayTheBoxShowsTheSlope) {
+    ASSERT_EQ(Store("y1", "x^2", 3123, 1), 0);
+    engine->style = static_cast<uint16_t>(engine->style | kStyleDerivative);
+    const int saved = GetGSETUP_FLAG(GSETUP_DERIVATIVE);
+    SetGSETUP_FLAG(GSETUP_DERIVATIVE, 1);
+    DrawAndTrace();
+    SetGSETUP_FLAG(GSETUP_DERIVATIVE, saved);
+    EXPECT_EQ(Label(3), "dy/dx=");
+    EXPECT_NEAR(ToDouble(FieldValue(3)), 2 * ToDouble(Rec().x), 1e-6);
+}
+
+} // namespace
