@@ -9,6 +9,7 @@
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/ViewWindow.h"
+#include "system/SystemReals.h"
 
 namespace {
 

@@ -1,0 +1,218 @@
+// Graph&Table trace end to end: the whole program offscreen, y1 = sin(x)
+// and y2 = cos(x) typed into the editor and drawn, Trace started from the
+// graph window's toolbar, the point moved with the desktop's arrow keys
+// past the right edge (the view scrolls) and down to y2, the cursor and
+// the coordinate box following it on the LCD.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphEditorWindow.h"
+#include "apps/graph-app/GraphNoteBook.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/LineControl.h"
+#include "apps/graph-app/OBCDPrompt.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphCursor.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/launcher/QDNamedBitmapButton.h"
+#include "host/QuandrelShell.h"
+#include "runtime/AppTable.h"
+#include "runtime/ErrWin.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace graph_trace_test {
+
+using hosttest::WaitWithEvents;
+
+template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
+    for (; t; t = t->next)
+        if (visit(t) || Walk(t->first, visit)) return true;
+    return false;
+}
+
+bool CentreOf(unsigned short id, KitPoint* centre) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        if (t->id != id || !t->IsVisible()) return false;
+        *centre = KitPoint(static_cast<short>((t->fullRect.left + t->fullRect.right) / 2),
+                           static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2));
+        return true;
+    });
+}
+
+bool IconCentre(const char* name, KitPoint* centre) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
+        if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != name || !icon->IsVisible())
+            return false;
+        *centre = KitPoint(static_cast<short>((icon->fullRect.left + icon->fullRect.right) / 2),
+                           static_cast<short>((icon->fullRect.top + icon->fullRect.bottom) / 2));
+        return true;
+    });
+}
+
+// The labels of the editor's first two lines.
+struct EditorLines {
+    std::string label1, label2;
+    bool checked1 = false, checked2 = false;
+};
+
+EditorLines ReadEditor() {
+    EditorLines v;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    GraphEditorWindow* editor = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (editor = dynamic_cast<GraphEditorWindow*>(t)); });
+    GraphNoteBook* book = editor ? editor->Notebook() : nullptr;
+    if (!book || book->LineCount() < 2) return v;
+    v.label1 = book->Line(0)->Label();
+    v.label2 = book->Line(1)->Label();
+    v.checked1 = book->Line(0)->IsChecked();
+    v.checked2 = book->Line(1)->IsChecked();
+    return v;
+}
+
+double ToDouble(const obcd& v) {
+    char text[64];
+    Cal_toascii_OBC_(&v, text);
+    return std::atof(text);
+}
+
+// What the calculator shows of a running trace, read while it is parked.
+struct TraceView {
+    bool tracing = false;
+    bool drawn = false;
+    int item = -1;
+    double x = 0, y = 0, xmin = 0;
+    int column = 0, position = -1;
+    KitRect cursor{0, 0, 0, 0};
+    std::string xText, yText;
+};
+
+TraceView ReadTrace() {
+    TraceView v;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    GraphWindow* graph = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
+    if (!graph) return v;
+    GraphDraw* engine = graph->drawEngine;
+    v.drawn = graph->lastCommand == 3097 && engine->count == 2;
+    v.xmin = ToDouble(engine->viewWindow.xmin);
+    const _COORD_* rec = engine->coordRecord;
+    if (graph->penMode != GraphWindow::ModeTrace || !rec || !graph->traceCursor) return v;
+    v.tracing = true;
+    v.item = rec->item;
+    v.x = ToDouble(rec->x);
+    v.y = ToDouble(rec->y);
+    v.column = rec->column;
+    v.position = rec->position;
+    v.cursor = graph->traceCursor->fullRect;
+    if (auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[0])) v.xText = p->DataGet15();
+    if (auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[1])) v.yText = p->DataGet15();
+    return v;
+}
+
+unsigned short Rgb16(const QImage& lcd, int x, int y) {
+    const QColor c = QColor::fromRgb(lcd.pixel(x, y));
+    return static_cast<unsigned short>((c.red() >> 3) << 11 | (c.green() >> 2) << 5 | c.blue() >> 3);
+}
+
+// The cursor's frame (its top two rows, columns 6 to 12) on the LCD.
+bool CursorShown(const QImage& lcd, const KitRect& r) {
+    for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 6; dx <= 12; ++dx)
+            if (Rgb16(lcd, r.left + dx, r.top + dy) != 0xF99B) return false;
+    return true;
+}
+
+double ValueOf(const std::string& field) {
+    const size_t eq = field.find('=');
+    return eq == std::string::npos ? 1e300 : std::atof(field.c_str() + eq + 1);
+}
+
+using GraphTrace = host_test::OffscreenProgram;
+
+TEST_F(GraphTrace, TraceFollowsSineScrollsAndMovesToCosine) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(IconCentre("GRAPHT", &icon));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().label1 == "y1:"; }));
+
+    struct Key {
+        int key;
+        const char* text;
+    };
+    const Key sine[] = {{Qt::Key_S, "s"}, {Qt::Key_I, "i"}, {Qt::Key_N, "n"}, {Qt::Key_ParenLeft, "("},
+                        {Qt::Key_X, "x"}, {Qt::Key_ParenRight, ")"}, {Qt::Key_Return, "\r"}};
+    for (const Key& k : sine) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().checked1; }));
+    const Key cosine[] = {{Qt::Key_C, "c"}, {Qt::Key_O, "o"}, {Qt::Key_S, "s"}, {Qt::Key_ParenLeft, "("},
+                          {Qt::Key_X, "x"}, {Qt::Key_ParenRight, ")"}, {Qt::Key_Return, "\r"}};
+    for (const Key& k : cosine) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().checked2; }))
+        << ReadEditor().label2;
+
+    KitPoint button;
+    ASSERT_TRUE(CentreOf(3097, &button));
+    tap(button);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadTrace().drawn; }));
+
+    // The trace button of the graph window's toolbar.
+    ASSERT_TRUE(CentreOf(3008, &button));
+    tap(button);
+    TraceView t;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        t = ReadTrace();
+        return IsInKitIdleFunction() == 1 && t.tracing;
+    }));
+    EXPECT_EQ(t.item, 0);
+    EXPECT_EQ(t.position, 0);
+    EXPECT_NEAR(ValueOf(t.xText), t.x, 1e-6);
+    EXPECT_NEAR(ValueOf(t.yText), std::sin(t.x), 1e-6);
+    EXPECT_TRUE(WaitWithEvents([&] { return CursorShown(lcd(), t.cursor); })) << "the cursor at the start";
+    const double xmin = t.xmin;
+    const double start = t.x;
+
+    for (int i = 0; i < 80; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        t = ReadTrace();
+        return IsInKitIdleFunction() == 1 && t.tracing;
+    }));
+    EXPECT_GT(t.xmin, xmin) << "the view scrolled";
+    EXPECT_GT(t.x, start);
+    EXPECT_EQ(t.item, 0);
+    EXPECT_NEAR(ValueOf(t.xText), t.x, 1e-6);
+    EXPECT_NEAR(ValueOf(t.yText), std::sin(t.x), 1e-6);
+    if (t.position == 0)
+        EXPECT_TRUE(WaitWithEvents([&] { return CursorShown(lcd(), t.cursor); })) << "the cursor followed";
+
+    const double x = t.x;
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        t = ReadTrace();
+        return IsInKitIdleFunction() == 1 && t.tracing && t.item == 1;
+    }));
+    EXPECT_DOUBLE_EQ(t.x, x);
+    EXPECT_NEAR(ValueOf(t.yText), std::cos(x), 1e-6);
+    if (t.position == 0)
+        EXPECT_TRUE(WaitWithEvents([&] { return CursorShown(lcd(), t.cursor); })) << "the cursor on y2";
+}
+
+} // namespace graph_trace_test
