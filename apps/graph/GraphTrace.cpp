@@ -4,6 +4,7 @@
 // formula and the blinking cursor.
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/InputDialog.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
@@ -433,6 +434,17 @@ int TraceYTail(GraphDraw& g, short key, bool reportErrors, bool ignoreErrors) {
     return 0;
 }
 
+// A typed value: the value dialog opens with the key as its first input;
+// OK moves the point to the value (x, y or the parameter by the item's
+// kind). False when the dialog was cancelled.
+bool AskValue(GraphDraw& g, short key, const char* prompt, obcd& value) {
+    value = g.coordRecord->x;
+    auto* dialog = new InputDialog(GetLang(674), prompt, value, key);
+    const unsigned short answer = dialog->ExecuteFlush(true, false);
+    delete dialog;
+    return answer == 1002;
+}
+
 } // namespace trace_steps
 using namespace trace_steps;
 
@@ -473,7 +485,17 @@ int GraphDraw::TraceY(const KitMessage& m, bool reportErrors) {
         case 602: break;
         case 608:
         case 609: break;
-        default: return 0;
+        default: {
+            obcd v;
+            if (!IsDrawableKey(key) || !AskValue(*this, key, "x:", v))
+                return 0;
+            rec.x = v;
+            Xotoi(rec.column, rec.x);
+            if (int e = graphtrace::ValueAt(f, rec.y, rec.x, rec.element, 0))
+                return fail(e);
+            rec.position = static_cast<int>(Xotoi(rec.column, rec.x) | Yotoi(rec.row, rec.y));
+            return TraceYTail(*this, key, reportErrors, false);
+        }
         }
     }
     if (pointer || key == 608 || key == 609) {
@@ -581,7 +603,14 @@ int GraphDraw::TraceX(const KitMessage& m) {
         case 602:
         case 608:
         case 609: break;
-        default: return 0;
+        default: {
+            obcd v;
+            if (!IsDrawableKey(key) || !AskValue(*this, key, "y:", v))
+                return 0;
+            rec.y = v;
+            Yotoi(rec.row, rec.y);
+            break;
+        }
         }
     }
     if (key == 608 || key == 609) {
@@ -652,7 +681,15 @@ int GraphDraw::TraceT0(const KitMessage& m) {
         case 602:
         case 608:
         case 609: break;
-        default: return 0;
+        default: {
+            obcd v;
+            const bool parametric = (f->kindFlags & GK_PARAMETRIC) != 0;
+            if (!IsDrawableKey(key) || !AskValue(*this, key, parametric ? "t:" : "\xED\x6E:", v))
+                return 0;
+            rec.t = v;
+            n = T0toStep(rec.t);
+            break;
+        }
         }
     }
     if (key == 608 || key == 609) {

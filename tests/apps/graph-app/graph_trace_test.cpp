@@ -2,8 +2,11 @@
 // blinking cursor, stepping, scrolling at the edge, moving between graphs
 // and the end of the trace.
 #include <cmath>
+#include <functional>
 
 #include "GraphWindowFixture.h"
+#include "apps/graph-app/InputDialog.h"
+#include "apps/graph-app/LineEdit.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphCursor.h"
 #include "apps/graph/GraphFunction.h"
@@ -215,6 +218,46 @@ TEST_F(TraceTest, WithDerivativeDisplayTheBoxShowsTheSlope) {
     SetGSETUP_FLAG(GSETUP_DERIVATIVE, saved);
     EXPECT_EQ(Label(3), "dy/dx=");
     EXPECT_NEAR(ToDouble(FieldValue(3)), 2 * ToDouble(Rec().x), 1e-6);
+}
+
+TEST_F(TraceTest, ADigitOpensTheValueInputAndThePointJumpsThere) {
+    ASSERT_EQ(Store("y1", "x^2", 3123, 1), 0);
+    DrawAndTrace();
+    // The dialog opens with the key typed; the idle steps complete and
+    // confirm it, or cancel it.
+    auto dialog = [this]() -> InputDialog* {
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (auto* d = dynamic_cast<InputDialog*>(t))
+                return d;
+        return nullptr;
+    };
+    static std::function<void()> step;
+    int steps = 0;
+    step = [&] {
+        InputDialog* d = dialog();
+        ASSERT_NE(d, nullptr);
+        ++steps;
+        KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
+        if (steps == 1) {
+            EXPECT_STREQ(d->Field(0)->GetText(), "1");
+            d->Field(0)->DataSet("1.5");
+        } else {
+            ok = KitMessage(static_cast<unsigned short>(128 + 1003 * 16 + 8), d, nullptr, 1003);
+        }
+        kit->queue->Push(&ok);
+    };
+    SetKitIdleHandler([] { step(); });
+    Key('1');
+    EXPECT_EQ(steps, 1);
+    EXPECT_DOUBLE_EQ(ToDouble(Rec().x), 1.5);
+    EXPECT_DOUBLE_EQ(ToDouble(FieldValue(1)), 2.25);
+    EXPECT_EQ(Rec().position, 0);
+    // Cancelled, the point stays.
+    Key('2');
+    EXPECT_EQ(steps, 2);
+    EXPECT_DOUBLE_EQ(ToDouble(Rec().x), 1.5);
+    SetKitIdleHandler(nullptr);
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
 }
 
 } // namespace
