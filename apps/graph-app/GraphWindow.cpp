@@ -3,6 +3,7 @@
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphStatusBar.h"
+#include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
 #include "core/storage/ClibFolders.h"
@@ -209,11 +210,43 @@ int GraphWindow::SetBackground() {
     return 0;
 }
 
+namespace {
+
+// Shows a formula line in its prompt along the top of the graph, made on
+// first use in the graph's colour.
+void ShowFormula(GraphWindow& w, KitThing*& slot, const KitRect& r, const char* text, unsigned short colour,
+                 bool toEnd) {
+    if (!w.bitmapWindow)
+        return;
+    KitColor ink(colour, 0xFFFF, 0);
+    auto* prompt = dynamic_cast<OBCDPrompt*>(slot);
+    if (!prompt) {
+        prompt = new OBCDPrompt(r, "", 2500, 0xA040, &ink);
+        prompt->SetShadowKind(2);
+        slot = prompt;
+        if (toEnd)
+            w.bitmapWindow->AddToEnd(prompt, 0);
+        else
+            w.bitmapWindow->Add(prompt, 0);
+    }
+    prompt->SetColor(0, colour);
+    prompt->DataSet(text ? text : "");
+}
+
+} // namespace
+
 void GraphWindow::AddPrompt_Shiki(const char* text, unsigned short colour) {
     formulaLine[0] = QDString(text ? text : "");
     formulaColour[0] = colour;
     promptShown = 1;
     if (formulaLines < 1) formulaLines = 1;
+    if (bitmapWindow) {
+        const KitRect f = bitmapWindow->fullRect;
+        ShowFormula(*this, formulaPrompt,
+                    KitRect(static_cast<short>(f.left + 1), static_cast<short>(f.top + 2),
+                            static_cast<short>(f.right - 1), static_cast<short>(f.top + 22)),
+                    text, colour, true);
+    }
 }
 
 void GraphWindow::AddPrompt_Shiki2(const char* text, unsigned short colour) {
@@ -221,6 +254,13 @@ void GraphWindow::AddPrompt_Shiki2(const char* text, unsigned short colour) {
     formulaColour[1] = colour;
     secondPromptShown = 1;
     formulaLines = 2;
+    if (bitmapWindow) {
+        const KitRect f = bitmapWindow->fullRect;
+        ShowFormula(*this, formulaPrompt2,
+                    KitRect(static_cast<short>(f.left + 1), static_cast<short>(f.top + 20),
+                            static_cast<short>(f.right - 1), static_cast<short>(f.top + 40)),
+                    text, colour, false);
+    }
 }
 
 void GraphWindow::RemoveFormulaPrompts() {
@@ -229,4 +269,13 @@ void GraphWindow::RemoveFormulaPrompts() {
     formulaLines = 0;
     promptShown = 0;
     secondPromptShown = 0;
+    for (KitThing** slot : {&formulaPrompt, &formulaPrompt2}) {
+        if (!*slot)
+            continue;
+        if (bitmapWindow && (*slot)->parent == bitmapWindow)
+            bitmapWindow->Destroy(*slot);
+        else
+            delete *slot;
+        *slot = nullptr;
+    }
 }

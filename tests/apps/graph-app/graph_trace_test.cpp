@@ -142,6 +142,8 @@ TEST_F(TraceTest, UpAndDownMoveToTheOtherGraphAtTheSameX) {
     EXPECT_EQ(ToDouble(Rec().x), x);
     EXPECT_NEAR(ToDouble(FieldValue(1)), std::cos(x), 1e-9);
     EXPECT_EQ(graph->formulaColour[0], 0xF986) << "the new graph's formula shows";
+    ASSERT_NE(graph->formulaPrompt, nullptr);
+    EXPECT_EQ(graph->formulaPrompt->parent, bitmap);
     Key(607);
     EXPECT_EQ(Rec().item, 0) << "down from the last goes to the first";
     Key(606);
