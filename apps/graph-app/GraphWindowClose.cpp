@@ -39,6 +39,7 @@ int GraphWindow::CloseEvent(int redraw, bool clearDisplays, bool hideSlider, boo
         g.PopSellectGraph();
         g.GraphPopCursor(false);
         g.PopBlinkMarker();
+        g.RefreshPlotPoints();
         for (KitThing** prompt : {&topRightPrompt, &secondPrompt}) {
             if (*prompt && bitmapWindow)
                 bitmapWindow->Destroy(*prompt);

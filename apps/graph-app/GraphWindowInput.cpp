@@ -371,7 +371,11 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
             if (!IsStatGraph())
                 penMode = ModePanWait;
         }
-        redraw();
+        // A step redraws only what moved; an ended trace or a bound step
+        // redraws the window.
+        const int code = g.coordRecord ? g.coordRecord->command : 0;
+        if (t != 0 || penMode != ModeTrace || code == 3070 || code == 3071 || code == 3075 || code == 3076)
+            redraw();
         return 0;
     }
     case ModeSelectGraph: {

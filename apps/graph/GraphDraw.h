@@ -376,6 +376,11 @@ public:
     void BlinkSellectGraph(int* pairs);
     // Removes the blinking marker and clears the highlight.
     void PopBlinkMarker();
+    // Composes the graph again inside a screen rectangle only.
+    void RedrawScreenArea(const KitRect& r);
+    // Recomputes the plot points of every item without drawing, when a
+    // trace scroll left only the new strip's points.
+    void RefreshPlotPoints();
 
     // Graph selection (GraphSelect.cpp): which items the record's command
     // admits, stepping between them and choosing one or two. Answers 0 stay,
@@ -424,6 +429,8 @@ public:
     _COORD_ traceT0Copy{};
     // Set while a trace scrolls the view.
     uint8_t traceScrolling = 0;
+    // A trace scroll left the plot points of the items to the new strip.
+    uint8_t plotPointsStale = 0;
     obcd lowerBoundLine{};
 
     // The owner's bitmap window, or null.

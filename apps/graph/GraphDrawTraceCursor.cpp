@@ -46,16 +46,37 @@ void GraphDraw::GraphDispCursor(int cursorStyle) {
         owner->traceCursor = cursor;
         bitmap->Add(cursor, 1);
     }
-    KitScreen* screen = KitThing::Screen();
     const KitRect old = owner->traceCursor->fullRect;
     const KitRect placed =
         coordRecord->position == 0 ? MarkRect(*bitmap, coordRecord->column, coordRecord->row) : kParked;
+    if (old == placed)
+        return;
     owner->traceCursor->Resize(placed);
-    if (screen) {
-        // The old place shows the graph again, the new one the cursor.
-        screen->Invalidate(old);
-        screen->Invalidate(placed);
-    }
+    // The old place shows the graph again, the new one the cursor: only
+    // that part of the graph is composed again, so a step stays quick.
+    const bool oldShown = !(old == kParked), newShown = !(placed == kParked);
+    if (oldShown && newShown)
+        RedrawScreenArea(KitRect(old) |= placed);
+    else if (oldShown)
+        RedrawScreenArea(old);
+    else if (newShown)
+        RedrawScreenArea(placed);
+}
+
+void GraphDraw::RedrawScreenArea(const KitRect& r) {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    KitScreen* screen = KitThing::Screen();
+    if (!bitmap || !screen)
+        return;
+    const KitRect kept = bitmap->clipRect;
+    KitRect area = kept;
+    area &= r;
+    if (area.IsEmpty())
+        return;
+    bitmap->clipRect = area;
+    screen->Invalidate(area);
+    bitmap->Draw();
+    bitmap->clipRect = kept;
 }
 
 void GraphDraw::GraphPopCursor(bool deleteBox) {

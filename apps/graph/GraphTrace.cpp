@@ -770,9 +770,10 @@ int GraphDraw::TraceScroll(int& column, unsigned short key) {
     GraphDrawMain();
     ClearEntryLine(*this);
     plotFlags = static_cast<uint16_t>(plotFlags & ~strip);
-    silentPass = 1;
-    const int second = GraphDrawMain();
-    silentPass = 0;
+    // The items' points over the whole area are computed again when the
+    // trace ends, not at every scroll.
+    plotPointsStale = 1;
+    const int second = 0;
     if (owner) {
         Drawing drawing(owner);
         const int kept = owner->fullHeight;
@@ -788,4 +789,13 @@ int GraphDraw::TraceScroll(int& column, unsigned short key) {
         return 3;
     }
     return 0;
+}
+
+void GraphDraw::RefreshPlotPoints() {
+    if (!plotPointsStale)
+        return;
+    plotPointsStale = 0;
+    silentPass = 1;
+    GraphDrawMain();
+    silentPass = 0;
 }
