@@ -17,6 +17,7 @@ constexpr unsigned short kTangent = 3022;
 constexpr unsigned short kInverse = 3024;
 constexpr unsigned short kTypedFigureFirst = 3029;
 constexpr unsigned short kTypedFigureLast = 3034;
+constexpr unsigned short kZoomBox = 3035;
 constexpr unsigned short kFactor = 3036;
 constexpr unsigned short kZoomIn = 3037;
 constexpr unsigned short kZoomOut = 3038;

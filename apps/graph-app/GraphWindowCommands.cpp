@@ -17,6 +17,7 @@
 #include "core/storage/ClibFolders.h"
 #include "numbers/obcd.h"
 #include "runtime/ErrWin.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -338,6 +339,12 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
             const int e = CloseEvent(1, true, false, false);
             if (e != 0)
                 ErrWin(e, 0);
+        }
+        // Box waits for the pen to drag the box to zoom to.
+        if (code == kZoomBox) {
+            penMode = ModeBoxWait;
+            if (showBoxPrompt)
+                AddPrompt2(GetLang(1204));
         }
         *answer = CommonEnding();
         return true;

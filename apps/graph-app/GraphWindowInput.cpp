@@ -229,6 +229,7 @@ unsigned short GraphWindow::OnMouse(const KitMessage& m) {
             if (screen && bitmapWindow) {
                 screen->BeginDraw(bitmapWindow);
                 penCurrent = pen;
+                g.GraphDispPanCursor(pen);
                 screen->Invalidate(bitmapWindow->fullRect);
                 bitmapWindow->Draw();
                 screen->EndDraw();
@@ -258,6 +259,7 @@ unsigned short GraphWindow::OnMouse(const KitMessage& m) {
         if (GraphStatusBar* bar = Bar())
             bar->DefaultStatusBar();
     } else if (penMode == ModePanMove) {
+        g.GraphPopPanCursor();
         if (!IsDoPanMove()) {
             // A tap: nothing moves.
             if (entryLine)

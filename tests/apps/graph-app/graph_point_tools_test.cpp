@@ -286,6 +286,18 @@ TEST_F(PointToolsTest, APenDragPansByItsPixelsAndATapDoesNot) {
     EXPECT_NEAR(ToDouble(engine->viewWindow.ymin), ymin + 12 * ydot, 1e-9);
     EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
     EXPECT_TRUE(Shown().empty());
+
+    // Box: the dragged box becomes the view.
+    ASSERT_EQ(Command(3035), 0);
+    ASSERT_EQ(graph->penMode, GraphWindow::ModeBoxWait);
+    const double left = ToDouble(engine->viewWindow.xmin);
+    Pen(10, x0, y0);
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeBoxDrag);
+    Pen(9, x0 + 30, y0 + 20);
+    Pen(11, x0 + 60, y0 + 40);
+    EXPECT_GT(ToDouble(engine->viewWindow.xmin), left);
+    EXPECT_NEAR(ToDouble(engine->viewWindow.xmax) - ToDouble(engine->viewWindow.xmin), 60 * xdot, 3 * xdot);
+    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
 }
 
 } // namespace
