@@ -1,6 +1,7 @@
 // The coordinate box: up to four value fields along the bottom of the
 // graph, labelled by the display type of the current point, and the system
 // reals that every point operation leaves behind.
+#include <cstring>
 #include <string>
 
 #include "apps/graph-app/GraphBitmapWindow.h"
@@ -12,6 +13,8 @@
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphSystemNames.h"
 #include "apps/statistics/StatGraphData.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSStore.h"
 #include "system/Messages.h"
 #include "system/SystemReals.h"
 
@@ -264,4 +267,66 @@ void GraphDraw::DispCoord4(_COORD_& rec) {
         }
         break;
     }
+}
+
+namespace coord_box {
+
+// Element (row - 1, column) of the table matrix into v: a missing element
+// leaves v, one that is no real number makes it undefined. 0 or the read's
+// error.
+int ReadTable(int row, int column, obcd& v) {
+    uint32_t size = 0;
+    unsigned char* data = nullptr;
+    int type = 0;
+    if (row < 1 || column < 0)
+        return 1;
+    const int e = ClibGetMatElementInfo(graphnames::kSystemFolder, graphnames::kTableMatrix,
+                                        static_cast<uint32_t>(row - 1), static_cast<uint32_t>(column), &size, &data,
+                                        &type);
+    if (e != 0)
+        return e;
+    if (type == MCS_TYPE_REAL && data && size >= sizeof v.b)
+        std::memcpy(v.b, data, sizeof v.b);
+    else
+        v = graphbcd::Undefined();
+    return 0;
+}
+
+} // namespace coord_box
+
+int GraphDraw::TablePlotData(_COORD_& rec, int index, int row) {
+    GraphFunction* f = index >= 0 && index < count ? items[index] : nullptr;
+    if (!f)
+        return 0;
+    const uint32_t flags = f->kindFlags;
+    const bool d = (style & kStyleDerivative) != 0;
+    const int j = index;
+    int last = 0;
+    if (flags & GK_X) {
+        if (d)
+            last = coord_box::ReadTable(row, 2 * j + 2, rec.slope);
+        return last;
+    }
+    if (flags & GK_Y)
+        return d ? f->CalcDerivativeXY(rec, row, 0) : 0;
+    last = coord_box::ReadTable(row, 0, rec.t);
+    if (flags & GK_PARAMETRIC) {
+        WriteCoordinateReals(nullptr, nullptr, nullptr, nullptr, &rec.t);
+        if (d) {
+            last = coord_box::ReadTable(row, 5 * j + 3, rec.deriv2);
+            last = coord_box::ReadTable(row, 5 * j + 4, rec.deriv3);
+            last = coord_box::ReadTable(row, 5 * j + 5, rec.slope);
+        }
+        return last;
+    }
+    WriteCoordinateReals(nullptr, nullptr, nullptr, &rec.t, nullptr);
+    if (d) {
+        last = coord_box::ReadTable(row, 3 * j + 1, rec.r);
+        last = coord_box::ReadTable(row, 3 * j + 2, rec.deriv2);
+        last = coord_box::ReadTable(row, 3 * j + 3, rec.slope);
+    } else {
+        last = coord_box::ReadTable(row, j + 1, rec.r);
+    }
+    WriteCoordinateReals(nullptr, nullptr, &rec.r, nullptr, nullptr);
+    return last;
 }

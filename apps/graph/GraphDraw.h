@@ -366,6 +366,10 @@ public:
     void SetCoordBox(_COORD_& record);
     void DispCoord4(_COORD_& record);
     void DispCoord(obcd& x, obcd& y);
+    // Fills the record from the table matrix for table-plot item index at
+    // table row row (from 1): derivatives and, for parametric and polar
+    // items, the parameter and radius. The last read's answer.
+    int TablePlotData(_COORD_& record, int index, int row);
 
     // The trace cursor, the selection marker and the blinking marker of a
     // selection (GraphDrawTraceCursor.cpp). A point off the plot area parks

@@ -764,8 +764,7 @@ int GraphDraw::TraceScroll(int& column, unsigned short key) {
         plotFlags = static_cast<uint16_t>(plotFlags & ~strip);
         return failView(axes);
     }
-    if (bitmap)
-        bitmap->DispBitmap();
+    // The window is composed once when the strip is drawn, below.
     inequalityMode = 0;
     GraphDrawMain();
     ClearEntryLine(*this);
