@@ -3,8 +3,9 @@
 // key (609) sent 160 times through the graph window, the later steps
 // running past the edge and scrolling the view. Timed against the engine's
 // plain draw of the same curve in the same run. Counters: the draw, the
-// sum of the steps and the slowest step (ms), the ratios sum/draw (goal at
-// most 8) and slowest/draw (goal at most 1/3), and within_goal.
+// sum of the steps and the slowest step (ms), the steps that scrolled and
+// the mean of a scrolling and of a plain step (ms), the ratios sum/draw
+// (goal at most 8) and slowest/draw (goal at most 1/3), and within_goal.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -91,7 +92,7 @@ void BM_GraphTrace(benchmark::State& state) {
     GraphDraw& g = *window->drawEngine;
 
     using Clock = std::chrono::steady_clock;
-    double draw = 0, steps = 0, slowest = 0;
+    double draw = 0, steps = 0, slowest = 0, scrolls = 0, scrollMs = 0;
     bool failed = false;
     for (auto _ : state) {
         InitialViewWin();
@@ -107,9 +108,14 @@ void BM_GraphTrace(benchmark::State& state) {
             break;
         }
         for (int i = 0; i < kSteps; ++i) {
+            const obcd before = g.viewWindow.xmin;
             const auto b = Clock::now();
             benchmark::DoNotOptimize(send(KitMessage(31, window, nullptr, 609)));
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - b).count();
+            if (std::memcmp(&before, &g.viewWindow.xmin, sizeof before) != 0) {
+                ++scrolls;
+                scrollMs += ms;
+            }
             steps += ms;
             slowest = std::max(slowest, ms);
         }
@@ -125,6 +131,9 @@ void BM_GraphTrace(benchmark::State& state) {
     state.counters["draw_ms"] = drawMs;
     state.counters["steps_ms"] = stepsMs;
     state.counters["slowest_step_ms"] = slowest;
+    state.counters["scroll_steps"] = scrolls / n;
+    state.counters["scroll_step_ms"] = scrolls > 0 ? scrollMs / scrolls : 0;
+    state.counters["plain_step_ms"] = (steps - scrollMs) / (n * kSteps - scrolls);
     state.counters["sum_ratio"] = drawMs > 0 ? stepsMs / drawMs : 0;
     state.counters["step_ratio"] = drawMs > 0 ? slowest / drawMs : 0;
     state.counters["within_goal"] =

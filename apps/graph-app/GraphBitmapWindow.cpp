@@ -57,13 +57,18 @@ const QDMultiButtonDescription kButtonItems[4][3] = {
     {{&gbGraphArrow[3], 609, "Right"}, {&gbGraphArrowInv[3], 609, "RightInv"}, {nullptr, 0, nullptr}},
 };
 
-// Whether every pixel of a layer is white: drawn see-through it shows
-// nothing, and the marker layers mostly are.
-bool Blank(const KitBitmap* b) {
+// Whether every pixel of a layer's rows first to last is white: drawn
+// see-through there it shows nothing, and the marker layers mostly are.
+bool Blank(const KitBitmap* b, int first = 0, int last = 1 << 30) {
     if (!b || !b->data)
         return true;
-    const auto* p = static_cast<const unsigned char*>(b->data);
-    const size_t n = static_cast<size_t>(b->width) * b->height * 2;
+    first = first < 0 ? 0 : first;
+    last = last >= b->height ? b->height - 1 : last;
+    if (last < first)
+        return true;
+    const size_t rowBytes = static_cast<size_t>(b->width) * 2;
+    const auto* p = static_cast<const unsigned char*>(b->data) + rowBytes * static_cast<size_t>(first);
+    const size_t n = rowBytes * static_cast<size_t>(last - first + 1);
     uint64_t all = ~uint64_t{0};
     size_t i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -188,8 +193,9 @@ int GraphBitmapWindow::OriginRow() const {
 void GraphBitmapWindow::Compose(KitPoint origin, int originRow) {
     KitScreen* screen = Screen();
     bool below = false;
+    // Only the rows the window may draw now need to be looked at.
     auto put = [&](const KitBitmap* b, KitPoint at) {
-        if (!b || (below && Blank(b)))
+        if (!b || (below && Blank(b, clipRect.top - at.y, clipRect.bottom - at.y)))
             return;
         // White is see-through once something lies below.
         screen->Bitmap(this, at, b, 0, below ? 4 : 0);

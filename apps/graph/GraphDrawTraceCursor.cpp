@@ -68,15 +68,20 @@ void GraphDraw::RedrawScreenArea(const KitRect& r) {
     KitScreen* screen = KitThing::Screen();
     if (!bitmap || !screen)
         return;
-    const KitRect kept = bitmap->clipRect;
-    KitRect area = kept;
+    const KitRect keptClip = bitmap->clipRect, keptClient = bitmap->clientRect;
+    KitRect area = keptClip;
+    area &= keptClient;
     area &= r;
     if (area.IsEmpty())
         return;
+    // The window draws as if it were only the area: the layers are
+    // composed there and only the children over it draw again.
     bitmap->clipRect = area;
+    bitmap->clientRect = area;
     screen->Invalidate(area);
     bitmap->Draw();
-    bitmap->clipRect = kept;
+    bitmap->clipRect = keptClip;
+    bitmap->clientRect = keptClient;
 }
 
 void GraphDraw::GraphPopCursor(bool deleteBox) {

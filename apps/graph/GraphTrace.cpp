@@ -755,7 +755,10 @@ int GraphDraw::TraceScroll(int& column, unsigned short key) {
     GraphBitmapWindow* bitmap = BitmapWindow();
     if (bitmap)
         bitmap->TraceScrollShift(static_cast<short>(key));
-    const uint16_t strip = static_cast<uint16_t>(kPlotStripRedraw | (key == 609 ? kPlotRightStrip : 0));
+    // The strip is drawn into the layers only: the window is composed
+    // from them once afterwards.
+    const uint16_t strip =
+        static_cast<uint16_t>(kPlotStripRedraw | kPlotOffscreenOnly | (key == 609 ? kPlotRightStrip : 0));
     plotFlags = static_cast<uint16_t>(plotFlags | strip);
     thickLines = 0;
     const int axes = DrawAxis();

@@ -89,8 +89,16 @@ TEST_F(TraceTest, RightStepsTwoPixelsAndScrollsAtTheEdge) {
     ASSERT_EQ(Store("y1", "sin(x)", 3123, 1), 0);
     DrawAndTrace();
     const int start = Rec().column;
+    ASSERT_NE(Cursor(), nullptr);
+    const KitRect before = Cursor()->fullRect;
+    ASSERT_EQ(Lcd(before.left + 6, before.top), 0xF99B);
     Key(609);
     EXPECT_EQ(Rec().column, start + 2);
+    // The cursor moved on the screen, and the graph shows again where it
+    // was.
+    EXPECT_EQ(Cursor()->fullRect.left, before.left + 2);
+    EXPECT_EQ(Lcd(Cursor()->fullRect.left + 6, Cursor()->fullRect.top), 0xF99B);
+    EXPECT_NE(Lcd(before.left + 6, before.top), 0xF99B) << "left behind";
     obcd x;
     engine->Xitoo(x, start + 2);
     EXPECT_TRUE(graphbcd::Equal(Rec().x, x));
