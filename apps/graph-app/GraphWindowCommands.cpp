@@ -11,6 +11,7 @@
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/launcher/ClearAll.h"
@@ -56,7 +57,14 @@ void InitialRange(GraphDraw& g) {
 // operation does: nothing is drawn or changed, the window rests.
 namespace graph_window_pending {
 
-int GraphSolve(GraphDraw&, unsigned short) { return 1; }
+// The graph solving commands: the graph is chosen (the candidates blink,
+// up and down offer the next, EXE takes one); the search that follows the
+// choice is still to come, so the choice ends the mode. 0 while choosing.
+int GraphSolve(GraphDraw& g, unsigned short code) {
+    g.coordRecord = new _COORD_();
+    g.coordRecord->command = code;
+    return g.ShikiSellect() == 0 ? 0 : 1;
+}
 // Tangent, Normal and Inverse.
 int Sketch(GraphDraw&, unsigned short) { return 1; }
 

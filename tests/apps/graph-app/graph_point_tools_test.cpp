@@ -180,6 +180,29 @@ TEST_F(PointToolsTest, SelectionChoosesAtOnceWhenThereIsNoChoice) {
     }
 }
 
+TEST_F(PointToolsTest, ASolveCommandBlinksTheCandidatesAndTakesExe) {
+    ASSERT_EQ(Store("y1", "x", 3123, 1), 0);
+    ASSERT_EQ(Store("y2", "x+1", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    ASSERT_EQ(Command(3060), 0);
+    ASSERT_EQ(graph->penMode, GraphWindow::ModeSelectGraph);
+    ASSERT_NE(engine->coordRecord, nullptr);
+    EXPECT_NE(graph->blinkMarker, nullptr);
+    // The highlight holds the offered graph in its blink colour.
+    int lit = 0;
+    for (int c = engine->clientLeft; c <= engine->clientRight; ++c)
+        for (int r = engine->clientTop; r <= engine->clientBottom; ++r)
+            lit += bitmap->LayerPixel(GraphLayerHighlight, c, r) == 0xFFE0;
+    EXPECT_GT(lit, 50);
+    Key(607);
+    EXPECT_EQ(engine->coordRecord->item, 1);
+    Key(13);
+    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    EXPECT_EQ(graph->blinkMarker, nullptr);
+    EXPECT_EQ(engine->coordRecord, nullptr);
+    EXPECT_TRUE(Shown().empty());
+}
+
 TEST_F(PointToolsTest, SteppingVisitsListElementsAndEndsWithoutAnAdmittedItem) {
     ASSERT_EQ(Store("y1", "{1,2,3}x", 3123, 1), 0);
     ASSERT_EQ(Store("xt2", "t", 3124, 1), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GraphPassFixture.h"
+#include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
 #include "system/SystemReals.h"
 
