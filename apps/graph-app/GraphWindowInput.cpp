@@ -7,6 +7,7 @@
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/SketchFigures.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/ViewWindow.h"
@@ -422,9 +423,29 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
         return 0;
     }
     if (StepMode(penMode)) {
-        // The equations of the figures come with the sketch commands.
-        if (key == 13 || key == 27)
+        if (key == 13 && g.coordRecord) {
+            // The record holds world values (position code set) or pixels.
+            _COORD_& rec = *g.coordRecord;
+            obcd x = rec.x, y = rec.y, x2 = rec.deriv2, y2 = rec.deriv3;
+            if (rec.position == 0) {
+                g.Xitoo(x, rec.column);
+                g.Yitoo(y, rec.row);
+                g.Xitoo(x2, rec.column2);
+                g.Yitoo(y2, rec.row2);
+            }
+            obcd r = rec.r;
+            switch (penMode) {
+            case LineStep: DispLine(x, y, x2, y2, this); break;
+            case CircleStep: DispCircle(x, y, r, this); break;
+            case VerticalStep: DispVertical(x, this); break;
+            case HorizontalStep: DispHorizontal(y, this); break;
+            default: break;
+            }
             CloseEvent(1, true, false, false);
+        } else if (key == 27) {
+            ClearEditBox();
+            CloseEvent(1, true, false, false);
+        }
         return 0;
     }
     if (key == 27 && (WaitMode(penMode) || penMode == ModeIdle || penMode == ModePanWait)) {

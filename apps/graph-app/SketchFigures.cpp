@@ -105,11 +105,14 @@ void StepDisplay(GraphWindow* w, int message, int penMode, const obcd* values, i
     w->AddPrompt_Shiki(GetLangText(message), 0);
     delete g->coordRecord;
     g->coordRecord = new _COORD_{};
-    obcd* fields[4] = {&g->coordRecord->xmin, &g->coordRecord->ymin, &g->coordRecord->xmax, &g->coordRecord->ymax};
+    // x and y of the first point, then the second point's x and y (a line)
+    // or the radius (a circle).
+    _COORD_& rec = *g->coordRecord;
+    obcd* fields[4] = {&rec.x, &rec.y, penMode == kSketchCircleStep ? &rec.r : &rec.deriv2, &rec.deriv3};
     for (int i = 0; i < n && i < 4; ++i)
         *fields[i] = values[i];
     // The values are world values (pen input keeps pixels).
-    g->coordRecord->rest[0] = 1;
+    g->coordRecord->position = 1;
     w->penMode = penMode;
 }
 

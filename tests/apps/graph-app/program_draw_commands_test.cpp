@@ -155,6 +155,12 @@ TEST_F(ProgramDraw, SketchModeShowsTheLineEquation) {
     ASSERT_EQ(CommandVertical(x, kRed), 0);
     EXPECT_EQ(graph->penMode, kSketchVerticalStep);
     ASSERT_NE(graph->drawEngine->coordRecord, nullptr);
+    // EXE shows the equation that waited and ends the step.
+    KitMessage exe(31, graph->bitmapWindow, nullptr, 13);
+    graph->bitmapWindow->Message(exe);
+    EXPECT_STREQ(graph->entryLine->GetText(), "x=2");
+    EXPECT_EQ(graph->drawEngine->coordRecord, nullptr);
+    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
 }
 
 TEST_F(ProgramDraw, InverseNeedsAFunctionOfXOrY) {
