@@ -221,11 +221,15 @@ TEST_F(PointToolsTest, SteppingVisitsListElementsAndEndsWithoutAnAdmittedItem) {
     // Root admits no parametric graph: from one, the walk ends after a round
     // and nothing moves.
     rec.command = 3060;
+    // The item is only dressed as parametric for the walk: its own kind goes
+    // back before the engine frees it, which frees by kind.
+    const auto ownKind = engine->items[0]->kindFlags;
     engine->items[0]->kindFlags = GK_T | GK_PARAMETRIC;
     rec.item = 1;
     rec.element = 1;
     EXPECT_EQ(engine->ChangeShiki(607), 2);
     EXPECT_EQ(rec.item, 1);
+    engine->items[0]->kindFlags = ownKind;
 }
 
 TEST_F(PointToolsTest, BlinkColours) {
