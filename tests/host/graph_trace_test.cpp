@@ -98,7 +98,7 @@ struct TraceView {
     bool tracing = false;
     bool drawn = false;
     int item = -1;
-    double x = 0, y = 0, xmin = 0;
+    double x = 0, y = 0, xmin = 0, xdot = 0;
     int column = 0, position = -1;
     KitRect cursor{0, 0, 0, 0};
     std::string xText, yText;
@@ -114,6 +114,7 @@ TraceView ReadTrace() {
     GraphDraw* engine = graph->drawEngine;
     v.drawn = graph->lastCommand == 3097 && engine->count == 2;
     v.xmin = ToDouble(engine->viewWindow.xmin);
+    v.xdot = ToDouble(engine->viewWindow.xdot);
     const _COORD_* rec = engine->coordRecord;
     if (graph->penMode != GraphWindow::ModeTrace || !rec || !graph->traceCursor) return v;
     v.tracing = true;
@@ -190,29 +191,36 @@ TEST_F(GraphTrace, TraceFollowsSineScrollsAndMovesToCosine) {
     const double xmin = t.xmin;
     const double start = t.x;
 
+    // A key's frame may be a blink's, and the calculator may rest between
+    // two keys still queued: the point is read once all 80 steps (of two
+    // pixels each) are made.
+    const double dot = 2 * t.xdot;
+    ASSERT_GT(dot, 0);
     for (int i = 0; i < 80; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
     ASSERT_TRUE(WaitWithEvents([&] {
         t = ReadTrace();
-        return IsInKitIdleFunction() == 1 && t.tracing;
-    }));
+        return IsInKitIdleFunction() == 1 && t.tracing && std::fabs(t.x - (start + 80 * dot)) < dot / 2;
+    })) << "x " << t.x << " after 80 steps of " << dot << " from " << start;
     EXPECT_GT(t.xmin, xmin) << "the view scrolled";
     EXPECT_GT(t.x, start);
     EXPECT_EQ(t.item, 0);
     EXPECT_NEAR(ValueOf(t.xText), t.x, 1e-6);
     EXPECT_NEAR(ValueOf(t.yText), std::sin(t.x), 1e-6);
-    if (t.position == 0)
+    if (t.position == 0) {
         EXPECT_TRUE(WaitWithEvents([&] { return CursorShown(lcd(), t.cursor); })) << "the cursor followed";
+    }
 
     const double x = t.x;
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
     ASSERT_TRUE(WaitWithEvents([&] {
         t = ReadTrace();
         return IsInKitIdleFunction() == 1 && t.tracing && t.item == 1;
-    }));
+    })) << "item " << t.item;
     EXPECT_DOUBLE_EQ(t.x, x);
     EXPECT_NEAR(ValueOf(t.yText), std::cos(x), 1e-6);
-    if (t.position == 0)
+    if (t.position == 0) {
         EXPECT_TRUE(WaitWithEvents([&] { return CursorShown(lcd(), t.cursor); })) << "the cursor on y2";
+    }
 }
 
 } // namespace graph_trace_test
