@@ -264,10 +264,14 @@ TEST_F(GraphApplication, TypedFunctionIsStoredCheckedAndDrawn) {
     // nothing to draw: the draw button says so. Checked again, y1 stays
     // stored for what follows.
     ASSERT_FALSE(ReadEditor().active);
+    // The box shows unchecked before the stored flag and the editor's
+    // toolbar follow: the draw button is tapped once all three have.
     tap(ReadEditor().box1);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !ReadEditor().checked1; }));
-    EXPECT_FALSE(GetChecked(3123, 1));
-    ASSERT_TRUE(CentreOf(3097, &draw));
+    EditorView unchecked;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        unchecked = ReadEditor();
+        return IsInKitIdleFunction() == 1 && !unchecked.checked1 && !unchecked.stored && CentreOf(3097, &draw);
+    })) << "box " << unchecked.checked1 << ", stored " << unchecked.stored;
     const int drawn = frames();
     tap(draw);
     const std::string none = GetLang(GetLanNoFromErrorNo(49));
