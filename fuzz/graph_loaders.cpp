@@ -141,7 +141,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ClibCreateList(folder, list, 12, 5, MCS_TYPE_REAL) == 0) {
         for (uint32_t k = 0; k < 4; ++k) {
             unsigned char element[12] = {};
-            element[0] = k == 0 ? ((sequences >> 3) & 1) : ((sequences >> (k - 1)) & 1);
+            // Element 0 holds the sheet; a sequence's element a byte per kind.
+            if (k == 0)
+                element[0] = (sequences >> 3) & 1;
+            else
+                element[1] = element[2] = element[3] = (sequences >> (k - 1)) & 1;
             ClibSetListData(folder, list, 12, k, MCS_TYPE_REAL, element);
         }
     }

@@ -8,9 +8,9 @@
 #include "core/storage/MCSVariables.h"
 
 int SequenceListByte(int k) {
-    unsigned char element[16] = {};
+    unsigned char element[4] = {};
     int type = 0;
-    if (k < 0 || ClibGetListData("system", "Sequence", 1, static_cast<uint32_t>(k), &type, element) != 0)
+    if (k < 0 || ClibGetListData("system", "Sequence", 4, static_cast<uint32_t>(k), &type, element) != 0)
         return 0;
     return static_cast<signed char>(element[0]);
 }
@@ -35,7 +35,12 @@ int SequenceGetMCSGraph(int n, char** text, int* selected, int kind) {
         return 0;
     if (text)
         *text = reinterpret_cast<char*>(data);
-    if (selected)
-        *selected = SequenceListByte(n);
+    if (selected) {
+        // The formula's own byte of the sequence's element.
+        unsigned char element[4] = {};
+        int type = 0;
+        if (ClibGetListData("system", "Sequence", 4, static_cast<uint32_t>(n), &type, element) == 0)
+            *selected = static_cast<signed char>(element[SequenceSelectionByte(kind)]);
+    }
     return 1;
 }

@@ -6,7 +6,7 @@
 // Sequence function n (1-3) of kind 3136-3140: 1 when its formula record
 // exists, with text pointing at the record's text in main memory (valid
 // until main memory next changes) and selected receiving the selection
-// byte; 0 with a null text and selection 0 otherwise. A record whose text
+// byte of the kind (of element n of "Sequence"); 0 with a null text and selection 0 otherwise. A record whose text
 // has no end within it counts as missing.
 int SequenceGetMCSGraph(int n, char** text, int* selected, int kind);
 // Element k (0-based) of the list "Sequence" as a signed byte; 0 when it

@@ -324,7 +324,7 @@ protected:
         char folder[9] = "system";
         char list[9] = "Sequence";
         obcd flag{};
-        flag.b[0] = selected ? 1 : 0;
+        flag.b[1] = selected ? 1 : 0; // the first-order formula's byte
         ASSERT_EQ(ClibSetListData(folder, list, 12, static_cast<uint32_t>(n), MCS_TYPE_REAL, &flag), 0);
         std::string text = Code("x/2");
         text.replace(text.find('x'), 1, std::string(1, static_cast<char>('a' + n - 1)) + "\xEC\xFE");

@@ -209,7 +209,7 @@ void makeSequences(const bool (&exists)[3], const bool (&selected)[3]) {
     ASSERT_EQ(ClibCreateList(folder, list, 12, 5, MCS_TYPE_REAL), 0);
     for (int n = 1; n <= 3; ++n) {
         obcd flag{};
-        flag.b[0] = selected[n - 1] ? 1 : 0;
+        flag.b[1] = selected[n - 1] ? 1 : 0; // the first-order formula's byte
         ASSERT_EQ(ClibSetListData(folder, list, 12, static_cast<uint32_t>(n), MCS_TYPE_REAL, &flag), 0);
         if (!exists[n - 1]) continue;
         const char name[3] = {'\xE4', static_cast<char>(0x37 + 5 * (n - 1)), 0};
