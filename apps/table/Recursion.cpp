@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphSheetFlags.h"
@@ -12,15 +13,19 @@
 #include "apps/table/RecursionConvert.h"
 #include "apps/table/SequenceGetMCSGraph.h"
 #include "cas/kernel/BcdTrees.h"
+#include "cas/kernel/CasHeap.h"
 #include "cas/kernel/FlatTree.h"
+#include "cas/kernel/GraphEval.h"
 #include "cas/kernel/Modes.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "mathedit/intermediate/InterMediateChars.h"
+#include "mathedit/intermediate/InterMediateConvert.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
 #include "numbers/CalArith.h"
+#include "numbers/CalComplex.h"
 #include "numbers/CalDigitRounding.h"
 #include "numbers/CalIntegerConversions.h"
 #include "numbers/CalRounding.h"
@@ -81,12 +86,38 @@ long IntegerPart(obcd v) {
 
 } // namespace
 
+// What one build or sum holds besides main memory: the converted formulas,
+// the values it has read or written (the terms and n go to main memory at
+// once, since the formulas read them there; the sums, rec_n and the range
+// at the end), and the table's cells until the build is done. Main memory
+// is searched by name, so this keeps the rows from searching it over and
+// over.
 struct Recursion::Cache {
-    std::string converted[7];
+    // The rewritten formulas in intermediate code (empty: not convertible).
+    std::vector<char> converted[7];
     bool made[7] = {};
     int type = 3136;
     bool table = true;
     int depends[7] = {};
+    struct Value {
+        int code;
+        obcd v;
+        bool dirty;
+    };
+    std::vector<Value> values;
+    int rows = 0, columns = 0;
+    int mode = -1;  // the table mode, read once
+    std::vector<obcd> cells;
+    std::vector<unsigned char> undefined;
+
+    Value* Find(int code) {
+        for (Value& v : values)
+            if (v.code == code)
+                return &v;
+        return nullptr;
+    }
+    // Work values and the range wait for the end; n and the terms do not.
+    static bool Deferred(int code) { return (code >= 0 && code <= 6) || code == 0xE445 || code == 0xE446; }
 };
 
 int Recursion::CurrentType() {
@@ -102,6 +133,14 @@ int Recursion::ColumnsPerSequence(int mode, int sum) {
     }
 }
 
+int Recursion::Mode() {
+    if (!cache)
+        return std::clamp(Table(), 0, 4);
+    if (cache->mode < 0)
+        cache->mode = std::clamp(Table(), 0, 4);
+    return cache->mode;
+}
+
 int Recursion::TypeOf(int k, int type) const {
     if (k > 3)
         return 3140;
@@ -111,6 +150,18 @@ int Recursion::TypeOf(int k, int type) const {
 // ---- variables ----------------------------------------------------------------
 
 int Recursion::get_rec_range(int code, obcd& out) {
+    if (cache)
+        if (Cache::Value* v = cache->Find(code)) {
+            out = v->v;
+            return 0;
+        }
+    const int e = ReadRange(code, out);
+    if (!e && cache)
+        cache->values.push_back({code, out, false});
+    return e;
+}
+
+int Recursion::ReadRange(int code, obcd& out) {
     if (code >= 0 && code <= 6) {
         if (ReadReal(kWork, kWorkNames[code], out) == 0)
             return 0;
@@ -140,6 +191,35 @@ int Recursion::GetRec_Var(int code, obcd& out) {
 }
 
 int Recursion::SetRec_Var(int code, const obcd& value) {
+    if (cache) {
+        Cache::Value* v = cache->Find(code);
+        if (!v) {
+            cache->values.push_back({code, value, false});
+            v = &cache->values.back();
+        }
+        v->v = value;
+        if (Cache::Deferred(code)) {
+            v->dirty = true;
+            return 0;
+        }
+    }
+    return WriteVar(code, value);
+}
+
+int Recursion::Flush() {
+    int e = 0;
+    if (!cache)
+        return 0;
+    for (Cache::Value& v : cache->values)
+        if (v.dirty) {
+            v.dirty = false;
+            if (WriteVar(v.code, v.v))
+                e = 4;
+        }
+    return e;
+}
+
+int Recursion::WriteVar(int code, const obcd& value) {
     if (code >= 0 && code <= 6)
         return WriteReal(kWork, kWorkNames[code], value);
     char name[3];
@@ -255,15 +335,42 @@ int Recursion::InitRectbl(int rows, int columns) {
     char folder[9] = "system";
     char name[9] = {};
     std::memcpy(name, kTable, 3);
-    return ClibCreateMatrix(folder, name, sizeof(obcd), static_cast<uint32_t>(rows), static_cast<uint32_t>(columns),
-                            MCS_TYPE_REAL)
-               ? 4
-               : 0;
+    if (ClibCreateMatrix(folder, name, sizeof(obcd), static_cast<uint32_t>(rows), static_cast<uint32_t>(columns),
+                         MCS_TYPE_REAL))
+        return 4;
+    if (cache) {
+        cache->rows = rows;
+        cache->columns = columns;
+        cache->cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(columns), obcd{});
+        cache->undefined.assign(cache->cells.size(), 0);
+    }
+    return 0;
 }
 
-void Recursion::DelRectbl() { BMCSDeleteVariable(kSystem, kTable); }
+void Recursion::DelRectbl() {
+    BMCSDeleteVariable(kSystem, kTable);
+    if (cache) {
+        cache->cells.clear();
+        cache->undefined.clear();
+    }
+}
+
+namespace {
+
+bool InBuffer(int row, int column, int rows, int columns) {
+    return row >= 0 && column >= 0 && row < rows && column < columns;
+}
+
+} // namespace
 
 int Recursion::GetRectblData(obcd& out, int row, int column) {
+    if (cache && !cache->cells.empty()) {
+        if (!InBuffer(row, column, cache->rows, cache->columns))
+            return 4;
+        const size_t i = static_cast<size_t>(row) * static_cast<size_t>(cache->columns) + static_cast<size_t>(column);
+        out = cache->undefined[i] ? Undefined() : cache->cells[i];
+        return 0;
+    }
     uint32_t size = 0;
     unsigned char* data = nullptr;
     int type = 0;
@@ -278,6 +385,14 @@ int Recursion::GetRectblData(obcd& out, int row, int column) {
 }
 
 int Recursion::SetRectblData(const obcd& value, int row, int column) {
+    if (cache && !cache->cells.empty()) {
+        if (!InBuffer(row, column, cache->rows, cache->columns))
+            return 4;
+        const size_t i = static_cast<size_t>(row) * static_cast<size_t>(cache->columns) + static_cast<size_t>(column);
+        cache->cells[i] = value;
+        cache->undefined[i] = 0;
+        return 0;
+    }
     uint32_t size = 0;
     unsigned char* data = nullptr;
     int type = 0;
@@ -298,6 +413,13 @@ int Recursion::SetRectblData(const obcd& value, int row, int column) {
 }
 
 int Recursion::SetUndefData(int row, int column) {
+    if (cache && !cache->cells.empty()) {
+        if (!InBuffer(row, column, cache->rows, cache->columns))
+            return 4;
+        cache->undefined[static_cast<size_t>(row) * static_cast<size_t>(cache->columns) + static_cast<size_t>(column)] =
+            1;
+        return 0;
+    }
     cbcd value{};
     Cal_setundef_OBC(&value.re);
     unsigned char* flat = nullptr;
@@ -314,6 +436,52 @@ int Recursion::SetUndefData(int row, int column) {
         ClibSetMatData(kSystem, kTable, size, static_cast<uint32_t>(row), static_cast<uint32_t>(column), 18,
                        padded.data()))
         return 4;
+    return 0;
+}
+
+int Recursion::FlushTable() {
+    if (!cache || cache->cells.empty())
+        return 0;
+    const int rows = cache->rows, columns = cache->columns;
+    std::vector<obcd> cells;
+    std::vector<unsigned char> undefined;
+    cells.swap(cache->cells);
+    undefined.swap(cache->undefined);
+    // The fresh matrix holds 12-byte reals one after the other: when its
+    // last element lies where a run from the first would put it, the whole
+    // table is one run.
+    uint32_t size = 0, lastSize = 0;
+    unsigned char *first = nullptr, *last = nullptr;
+    int type = 0, lastType = 0;
+    const bool run =
+        ClibGetMatElementInfo(kSystem, kTable, 0, 0, &size, &first, &type) == 0 &&
+        ClibGetMatElementInfo(kSystem, kTable, static_cast<uint32_t>(rows - 1), static_cast<uint32_t>(columns - 1),
+                              &lastSize, &last, &lastType) == 0 &&
+        type == 1 && lastType == 1 && size == sizeof(obcd) && lastSize == sizeof(obcd) && first &&
+        last == first + (cells.size() - 1) * sizeof(obcd);
+    for (int r = 0; r < rows && !run; ++r) {
+        const obcd* row = cells.data() + static_cast<size_t>(r) * static_cast<size_t>(columns);
+        // The fresh matrix holds 12-byte reals one after the other: a row
+        // is one run of them.
+        uint32_t size = 0;
+        unsigned char* data = nullptr;
+        int type = 0;
+        if (ClibGetMatElementInfo(kSystem, kTable, static_cast<uint32_t>(r), 0, &size, &data, &type) == 0 &&
+            type == 1 && size == sizeof(obcd) && data) {
+            std::memcpy(data, row, sizeof(obcd) * static_cast<size_t>(columns));
+            continue;
+        }
+        for (int c = 0; c < columns; ++c)
+            if (SetRectblData(row[c], r, c))
+                return 4;
+    }
+    if (run)
+        std::memcpy(first, cells.data(), cells.size() * sizeof(obcd));
+    // Undefined cells change size and kind: after the runs are written.
+    for (size_t i = 0; i < undefined.size(); ++i)
+        if (undefined[i])
+            if (int e = SetUndefData(static_cast<int>(i) / columns, static_cast<int>(i) % columns))
+                return e;
     return 0;
 }
 
@@ -343,7 +511,7 @@ int Recursion::rec_table_data_make(int sum, int flags, int& rows, int create) {
     if (rows > kMaxRows)
         return 118;
     const int shown = Bits(flags, 6) + Bits(flags, 9);
-    const int f = ColumnsPerSequence(Table(), sum);
+    const int f = ColumnsPerSequence(Mode(), sum);
     if (shown * f == 0)
         return 4;
     if (create)
@@ -394,7 +562,7 @@ int Recursion::WriteColumns(int row, int column, const obcd& term, const obcd* s
 int Recursion::wr_rec_(int which, int row, int sum, int flags) {
     if (cache && !cache->table)
         return 0;
-    const int f = ColumnsPerSequence(Table(), sum);
+    const int f = ColumnsPerSequence(Mode(), sum);
     int o = 0;
     for (int s = 0; s < 3; ++s) {
         if (!(flags & (1 << (6 + s))))
@@ -446,22 +614,69 @@ int Recursion::rec_init(int row, int sum, int type, int flags) {
     return 0;
 }
 
+namespace {
+
+// The rewritten formula in intermediate code; empty when it does not
+// convert (the evaluation then reports 2 as ExecuteToOBCD does).
+std::vector<char> Code(const char* text) {
+    const std::string converted = RecursionConvert(QDString(text)).Text();
+    std::vector<char> code(INTERMEDIATE_LINE_SIZE, 0);
+    int length = 0, position = 0;
+    if (InterMediate_ConvertLine(converted.c_str(), code.data(), &length, &position, INTERMEDIATE_LINE_SIZE))
+        return {};
+    return code;
+}
+
+// ExecuteToOBCD on code already converted, so that a build converts each
+// formula once rather than once a row.
+int EvaluateCode(const std::vector<char>& code, obcd& value) {
+    Cal_seterr_OBC(3, &value);
+    if (code.empty())
+        return 2;
+    cbcd result{};
+    unsigned char* flat = nullptr;
+    int status = 0;
+    const int kind = InputDataConvert(code.data(), &result, &flat, &status, 1);
+    const auto typeError = [](int e) { return e == 18 || e == 106; };
+    if (kind == 3)
+        return typeError(status) ? 32 : (status ? status : 2);
+    if (kind != 0) {
+        if (flat)
+            do_free(flat);
+        return 32;
+    }
+    if (status)
+        return typeError(status) ? 32 : status;
+    if (Cal_jdata_OBC(&result.re) == CERR)
+        return Cal_werror_OBC(&result.re);
+    if (Cal_dtype(&result) == CCOMP)
+        return 17;
+    value = result.re;
+    return 0;
+}
+
+} // namespace
+
 int Recursion::func_abcn(int k, obcd& out) {
-    const char* text = GetRecFuncPoint(k);
-    if (!text || !*text)
-        return 4;
-    std::string converted;
+    std::vector<char> local;
+    const std::vector<char>* code = nullptr;
     if (cache && cache->made[k]) {
-        converted = cache->converted[k];
+        code = &cache->converted[k];
     } else {
-        converted = RecursionConvert(QDString(text)).Text();
+        const char* text = GetRecFuncPoint(k);
+        if (!text || !*text)
+            return 4;
+        local = Code(text);
         if (cache) {
-            cache->converted[k] = converted;
+            cache->converted[k] = std::move(local);
             cache->made[k] = true;
+            code = &cache->converted[k];
+        } else {
+            code = &local;
         }
     }
     alg_set_graph_calc_ok();
-    const int e = ExecuteToOBCD(converted.c_str(), out, 0);
+    const int e = EvaluateCode(*code, out);
     alg_clear_graph_calc_ok();
     if (e == 0)
         return 0;
@@ -509,7 +724,7 @@ int Recursion::recursion_Do(int row, int flags, int sum, int type) {
                 return -4;
         }
     if (written && (!cache || cache->table)) {
-        const int f = ColumnsPerSequence(Table(), sum);
+        const int f = ColumnsPerSequence(Mode(), sum);
         int o = 0;
         for (int bit = 6; bit < 12; ++bit) {
             if (!(flags & (1 << bit)))
@@ -575,7 +790,7 @@ int Recursion::recursion_Do_sigma(int flags, int type, int k, obcd& value, int s
 }
 
 int Recursion::ExtraColumns(int rows, int flags, int sum) {
-    const int mode = Table();
+    const int mode = Mode();
     if (mode == 0)
         return 0;
     const int f = ColumnsPerSequence(mode, sum);
@@ -632,7 +847,10 @@ int Recursion::recursion() {
     cache = &local;
     struct Reset {
         Recursion* r;
-        ~Reset() { r->cache = nullptr; }
+        ~Reset() {
+            r->Flush();
+            r->cache = nullptr;
+        }
     } reset{this};
     PrepareExplicit();
     CalcBusyDispON();
@@ -647,6 +865,7 @@ int Recursion::recursion() {
     if (int e = rec_table_data_make(sum, flags, rows, 1))
         return e;
     auto fail = [&](int e) {
+        Flush();
         DelRectbl();
         return e;
     };
@@ -663,7 +882,8 @@ int Recursion::recursion() {
     }
     if (int e = ExtraColumns(rows, flags, sum))
         return fail(e);
-    return 0;
+    const int e = Flush() | FlushTable();
+    return e ? fail(4) : 0;
 }
 
 int Recursion::sigma(int k, obcd& out, int start, int end, int type, int step) {
@@ -675,7 +895,10 @@ int Recursion::sigma(int k, obcd& out, int start, int end, int type, int step) {
     cache = &local;
     struct Reset {
         Recursion* r;
-        ~Reset() { r->cache = nullptr; }
+        ~Reset() {
+            r->Flush();
+            r->cache = nullptr;
+        }
     } reset{this};
     PrepareExplicit();
     // A sum over a range of its own leaves the table's range as it was.

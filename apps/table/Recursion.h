@@ -61,7 +61,13 @@ private:
     // The explicit formulas as user functions of n, for the terms a(n)E.
     void PrepareExplicit();
     int TypeOf(int k, int type) const;
+    int Mode();
     int WriteColumns(int row, int column, const obcd& term, const obcd* sum);
+    int ReadRange(int code, obcd& out);
+    int WriteVar(int code, const obcd& value);
+    // Writes what the build kept back: the deferred values, then the cells.
+    int Flush();
+    int FlushTable();
     int ExtraColumns(int rows, int flags, int sum);
     // Converted texts of the build, by k (computed once per build).
     struct Cache;

@@ -43,6 +43,18 @@ TEST_F(RecursionEngine, DoublingWithAndWithoutSums) {
         if (c.sums)
             EXPECT_EQ(Column(2), c.running);
     }
+    // The working values are left in main memory: the index computed next
+    // and the running sum.
+    SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, 1);
+    Range(0, 3);
+    ASSERT_EQ(Build(), 0);
+    obcd v{};
+    ASSERT_EQ(Recursion().GetRec_Var(Recursion::RecN, v), 0);
+    EXPECT_EQ(Digits(v), "4");
+    ASSERT_EQ(Recursion().GetRec_Var(Recursion::SumA, v), 0);
+    EXPECT_EQ(Digits(v), "15");
+    ASSERT_EQ(Recursion().GetRec_Var(0xE4D1, v), 0);
+    EXPECT_EQ(Digits(v), "8");
 }
 
 TEST_F(RecursionEngine, EachKindStartsFromItsInitialTerms) {
