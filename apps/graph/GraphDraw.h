@@ -419,6 +419,16 @@ public:
     // The error rule of trace: silent for the redisplay key, else shown.
     int ErrWinAC(int error, short key);
     void DrawTempVerticalLine(int column);
+    // EXE in a trace (GraphTraceExe.cpp): confirms the point for the
+    // running command (a stored point, a fixed bound) and tells the table
+    // window beside. Answers as Trace.
+    int TraceExe(bool reportErrors);
+    // Hands value (x, y or the parameter by the item's kind) to the table
+    // window beside the graph window, if there is one.
+    int ExeGtoT(obcd& value, unsigned flags);
+    // Appends the point to the found points unless its item keeps none or
+    // it lies off the plot area: 0, or 149 (shown) when the list is full.
+    int StoreTracePoint(const _COORD_& point);
     // The derivative at x of the difference of the two picked items.
     int CalcDerivativeG(obcd& out, obcd& x, unsigned char* flat1, unsigned char* flat2);
 

@@ -2,14 +2,19 @@
 // item under the arrow keys, jumps between items with up and down, scrolls
 // the view at the edges of a y=f(x) trace, and shows its coordinates, its
 // formula and the blinking cursor.
+#include <string>
+
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/InputDialog.h"
+#include "apps/graph-app/LineEdit.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphTraceEval.h"
+#include "apps/graph/ViewWindow.h"
+#include "apps/table/YViewWindowWiden.h"
 #include "numbers/CalIntegerConversions.h"
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
@@ -434,15 +439,39 @@ int TraceYTail(GraphDraw& g, short key, bool reportErrors, bool ignoreErrors) {
     return 0;
 }
 
-// A typed value: the value dialog opens with the key as its first input;
-// OK moves the point to the value (x, y or the parameter by the item's
-// kind). False when the dialog was cancelled.
-bool AskValue(GraphDraw& g, short key, const char* prompt, obcd& value) {
-    value = g.coordRecord->x;
-    auto* dialog = new InputDialog(GetLang(674), prompt, value, key);
-    const unsigned short answer = dialog->ExecuteFlush(true, false);
-    delete dialog;
-    return answer == 1002;
+// A typed value: the value dialog opens with the key as its first input.
+// A value outside low..high shows Domain and the dialog opens again on the
+// typed text. False when cancelled or when the trace ended meanwhile.
+bool AskValue(GraphDraw& g, short key, const char* label, obcd& value, const obcd& low, const obcd& high) {
+    const _COORD_* rec = g.coordRecord;
+    value = rec->x;
+    short first = key;
+    std::string typed;
+    for (;;) {
+        auto* dialog = new InputDialog(GetLang(86), label, value, first);
+        if (first == 0 && dialog->Field(0))
+            dialog->Field(0)->DataSet(typed.c_str());
+        const unsigned short answer = dialog->ExecuteFlush(true, false);
+        if (dialog->Field(0) && dialog->Field(0)->GetText())
+            typed = dialog->Field(0)->GetText();
+        delete dialog;
+        if (answer != 1002 || g.coordRecord != rec)
+            return false;
+        if (IsNumber(value) && !Less(value, low) && !Less(high, value))
+            return true;
+        ErrWin(16, 0);
+        first = 0;
+    }
+}
+
+// The view window as stored, widened to the whole frame when the graph
+// fills it.
+_ViewWindow StoredView(const GraphDraw& g) {
+    _ViewWindow w{};
+    LoadVWin(w);
+    if (g.owner && g.owner->fullHeight)
+        YViewWindowWiden(w, (g.style & kStyleYLog) ? 1 : 0, 0, 1);
+    return w;
 }
 
 } // namespace trace_steps
@@ -477,6 +506,7 @@ int GraphDraw::TraceY(const KitMessage& m, bool reportErrors) {
             f = Item(*this, rec.item);
             break;
         }
+        case 13: return TraceExe(reportErrors);
         case 27:
             if (GraphBitmapWindow* bitmap = BitmapWindow())
                 bitmap->ClearLayer(GraphLayerFirstMarker);
@@ -486,9 +516,16 @@ int GraphDraw::TraceY(const KitMessage& m, bool reportErrors) {
         case 608:
         case 609: break;
         default: {
-            obcd v;
-            if (!IsDrawableKey(key) || !AskValue(*this, key, "x:", v))
+            if (!IsDrawableKey(key))
                 return 0;
+            obcd v;
+            _ViewWindow stored{};
+            LoadVWin(stored);
+            if (!AskValue(*this, key, GetLang(157), v, stored.xmin, stored.xmax)) {
+                if (coordRecord && owner)
+                    owner->DrawIntersection();
+                return 0;
+            }
             rec.x = v;
             Xotoi(rec.column, rec.x);
             if (int e = graphtrace::ValueAt(f, rec.y, rec.x, rec.element, 0))
@@ -595,6 +632,7 @@ int GraphDraw::TraceX(const KitMessage& m) {
             f = Item(*this, rec.item);
             break;
         }
+        case 13: return TraceExe(true);
         case 27:
             if (GraphBitmapWindow* bitmap = BitmapWindow())
                 bitmap->ClearLayer(GraphLayerFirstMarker);
@@ -604,8 +642,11 @@ int GraphDraw::TraceX(const KitMessage& m) {
         case 608:
         case 609: break;
         default: {
+            if (!IsDrawableKey(key))
+                return 0;
             obcd v;
-            if (!IsDrawableKey(key) || !AskValue(*this, key, "y:", v))
+            const _ViewWindow stored = StoredView(*this);
+            if (!AskValue(*this, key, GetLang(158), v, stored.ymin, stored.ymax))
                 return 0;
             rec.y = v;
             Yotoi(rec.row, rec.y);
@@ -673,6 +714,7 @@ int GraphDraw::TraceT0(const KitMessage& m) {
             n = T0toStep(rec.t);
             break;
         }
+        case 13: return TraceExe(true);
         case 27:
             if (GraphBitmapWindow* bitmap = BitmapWindow())
                 bitmap->ClearLayer(GraphLayerFirstMarker);
@@ -684,7 +726,8 @@ int GraphDraw::TraceT0(const KitMessage& m) {
         default: {
             obcd v;
             const bool parametric = (f->kindFlags & GK_PARAMETRIC) != 0;
-            if (!IsDrawableKey(key) || !AskValue(*this, key, parametric ? "t:" : "\xED\x6E:", v))
+            if (!IsDrawableKey(key) ||
+                !AskValue(*this, key, parametric ? GetLang(777) : "\xED\x6E-value:", v, viewWindow.tmin, viewWindow.tmax))
                 return 0;
             rec.t = v;
             n = T0toStep(rec.t);

@@ -1,0 +1,219 @@
+// EXE and typed values during a trace: the point kept as a found point,
+// the table window beside the graph given the point as a new row, the lower
+// bound of an integral fixed, and a typed value outside the view refused.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GraphWindowFixture.h"
+#include "apps/graph-app/InputDialog.h"
+#include "apps/graph-app/LineEdit.h"
+#include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphFunction.h"
+#include "apps/graph/ViewWindow.h"
+#include "apps/table/TableWindow.h"
+#include "runtime/ErrWin.h"
+
+namespace {
+
+using namespace graphwindowfixture;
+
+class TraceExeTest : public GraphWindowFixture {
+protected:
+    void DrawAndTrace() {
+        ASSERT_EQ(Command(3097), 0);
+        ASSERT_EQ(Command(3008), 0);
+        ASSERT_EQ(graph->penMode, GraphWindow::ModeTrace) << (Shown().empty() ? "" : Shown()[0]);
+        ASSERT_NE(engine->coordRecord, nullptr);
+    }
+    _COORD_& Rec() { return *engine->coordRecord; }
+    static std::string ErrorText(int code) { return GetLang(GetLanNoFromErrorNo(code)); }
+};
+
+TEST_F(TraceExeTest, ExeKeepsThePointOnTheAreaOnly) {
+    ASSERT_EQ(Store("y1", "x^2", 3123, 1), 0);
+    DrawAndTrace();
+    engine->intersectionCount = 0;
+    for (int i = 0; i < 10; ++i)
+        Key(609);
+    Key(13);
+    ASSERT_EQ(engine->intersectionCount, 1);
+    EXPECT_TRUE(graphbcd::Equal(engine->intersections[0].x, Rec().x));
+    EXPECT_TRUE(graphbcd::Equal(engine->intersections[0].y, Rec().y));
+    EXPECT_EQ(engine->intersections[0].mark, 1);
+    EXPECT_EQ(bitmap->foundPointsPresent, 1);
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace) << "the trace goes on";
+
+    // Far enough right, x^2 leaves the top of the area: nothing is kept.
+    while (Rec().position == 0)
+        Key(609);
+    Key(13);
+    EXPECT_EQ(engine->intersectionCount, 1);
+
+    // An item that keeps no found points.
+    while (Rec().position != 0)
+        Key(608);
+    engine->items[Rec().item]->kindFlags |= GK_NO_FOUND_POINTS;
+    Key(13);
+    EXPECT_EQ(engine->intersectionCount, 1);
+    engine->items[Rec().item]->kindFlags &= ~GK_NO_FOUND_POINTS;
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(TraceExeTest, AFullListRefusesTheNextPointAndTheTraceGoesOn) {
+    ASSERT_EQ(Store("y1", "sin(x)", 3123, 1), 0);
+    DrawAndTrace();
+    engine->intersectionCount = kGraphIntersectionsMax;
+    Key(13);
+    EXPECT_EQ(engine->intersectionCount, kGraphIntersectionsMax);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], ErrorText(149));
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    engine->intersectionCount = 0;
+}
+
+TEST_F(TraceExeTest, AParametricTraceKeepsThePointOfItsLastStep) {
+    ASSERT_EQ(Store("xt1", "t", 3124, 1), 0);
+    ASSERT_EQ(Store("yt1", "t/2", 3124, 1), 0);
+    DrawAndTrace();
+    engine->intersectionCount = 0;
+    for (int i = 0; i < 3; ++i)
+        Key(609);
+    Key(13);
+    ASSERT_EQ(engine->intersectionCount, 1);
+    EXPECT_TRUE(graphbcd::Equal(engine->intersections[0].x, Rec().x));
+    EXPECT_NEAR(ToDouble(engine->intersections[0].y), ToDouble(Rec().t) / 2, 1e-12);
+}
+
+TEST_F(TraceExeTest, TheTableBesideTheGraphGetsThePointAsARow) {
+    for (unsigned short code : {0xE42C, 0xE42D, 0xE42E, 0xE42F}) {
+        const unsigned char name[3] = {static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code), 0};
+        Regist_GraphInitCode(code, name);
+    }
+    ASSERT_EQ(Store("y1", "x^2", 3123, 1), 0);
+    // Without a table EXE sends nothing and the trace stays.
+    DrawAndTrace();
+    Key(609);
+    Key(13);
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    Key(27);
+
+    // The table, then the graph drawn above it.
+    ReplaceModuleWindow(3198, nullptr, 1, false);
+    Deliver();
+    ReplaceModuleWindow(3097, nullptr, 1, true);
+    Deliver();
+    TableWindow* table = nullptr;
+    for (QDModuleWindow* w : {frame->TopWindow(), frame->BottomWindow()}) {
+        if (auto* t = dynamic_cast<TableWindow*>(w))
+            table = t;
+        if (auto* g = dynamic_cast<GraphWindow*>(w)) {
+            graph = g;
+            engine = g->drawEngine;
+            bitmap = g->bitmapWindow;
+        }
+    }
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(frame->OtherWindow(graph), table);
+    DrawAndTrace();
+    for (int i = 0; i < 4; ++i)
+        Key(609);
+    const obcd x = Rec().x;
+    Key(13);
+    EXPECT_TRUE(graphbcd::Equal(engine->traceValue, x));
+    int rows = 0, columns = 0;
+    ASSERT_EQ(table->GetMatSize(rows, columns), 0);
+    ASSERT_EQ(rows, 1);
+    obcd cell{}, value{};
+    table->GetMatBCD(1, 1, cell);
+    table->GetMatBCD(1, 2, value);
+    EXPECT_TRUE(graphbcd::Equal(cell, x));
+    EXPECT_NEAR(ToDouble(value), ToDouble(x) * ToDouble(x), 1e-9);
+    Key(608);
+    Key(13);
+    ASSERT_EQ(table->GetMatSize(rows, columns), 0);
+    EXPECT_EQ(rows, 2) << "every EXE adds a row";
+}
+
+TEST_F(TraceExeTest, ExeFixesTheLowerBoundOnlyWhereTheGraphIsDefined) {
+    ASSERT_EQ(Store("y1", "1/x", 3123, 1), 0);
+    DrawAndTrace();
+    Rec().command = 3070;
+    int guard = 0;
+    while (!graphbcd::IsZero(Rec().x) && guard++ < 200)
+        Key(ToDouble(Rec().x) < 0 ? 609 : 608);
+    ASSERT_TRUE(graphbcd::IsZero(Rec().x));
+    Key(13);
+    EXPECT_EQ(Rec().command, 3070) << "undefined: nothing fixed";
+    Key(609);
+    const obcd x = Rec().x;
+    const int column = Rec().column;
+    Key(13);
+    EXPECT_EQ(Rec().command, 3071);
+    EXPECT_TRUE(graphbcd::Equal(Rec().deriv2, x));
+    EXPECT_EQ(Rec().column2, column);
+    EXPECT_TRUE(graphbcd::Equal(engine->lowerBoundLine, x));
+    auto* prompt = dynamic_cast<OBCDPrompt*>(graph->topRightPrompt);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->DataGet15(), GetLang(748));
+}
+
+// The typed values each kind of trace asks for, and the range they must
+// lie in: outside it Domain shows and the dialog opens again on the typed
+// text, without a first key.
+TEST_F(TraceExeTest, ATypedValueOutsideTheViewIsRefusedAndAskedAgain) {
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* second;
+        unsigned short type;
+        const char* outside;
+        const char* inside;
+    };
+    const Case cases[] = {
+        {"y1", "x/2", nullptr, 3123, "100", "3"},
+        {"xt1", "t", "t/2", 3124, "-1", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Store(c.name, c.first, c.type, 1), 0);
+        if (c.second) {
+            ASSERT_EQ(Store("yt1", c.second, c.type, 1), 0);
+        }
+        DrawAndTrace();
+        Shown().clear();
+        std::vector<std::string> opened;
+        static std::function<void()> step;
+        step = [&] {
+            InputDialog* d = nullptr;
+            for (KitThing* t = kit->pm->first; t && !d; t = t->next)
+                d = dynamic_cast<InputDialog*>(t);
+            ASSERT_NE(d, nullptr);
+            opened.push_back(d->Field(0)->GetText());
+            d->Field(0)->DataSet(opened.size() == 1 ? c.outside : c.inside);
+            KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
+            kit->queue->Push(&ok);
+        };
+        SetKitIdleHandler([] { step(); });
+        Key('5');
+        SetKitIdleHandler(nullptr);
+        ASSERT_EQ(opened.size(), 2u);
+        EXPECT_EQ(opened[0], "5") << "the key starts the first input";
+        EXPECT_EQ(opened[1], c.outside) << "again on the typed text";
+        ASSERT_EQ(Shown().size(), 1u);
+        EXPECT_EQ(Shown()[0], ErrorText(16));
+        const obcd& moved = c.second ? Rec().t : Rec().x;
+        EXPECT_EQ(ToDouble(moved), std::atof(c.inside));
+        EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+        Key(27);
+        // Unticked, the graph is not drawn for the next case.
+        ASSERT_EQ(Store(c.name, c.first, c.type, 0), 0);
+        if (c.second) {
+            ASSERT_EQ(Store("yt1", c.second, c.type, 0), 0);
+        }
+    }
+}
+
+} // namespace
