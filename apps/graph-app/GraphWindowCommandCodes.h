@@ -9,7 +9,10 @@ constexpr unsigned short kClearAll = 1914;
 constexpr unsigned short kTableRange = 3005;
 constexpr unsigned short kModify2 = 3007;
 constexpr unsigned short kTrace = 3008;
+constexpr unsigned short kTraceTableLink = 3009;
 constexpr unsigned short kSequenceTraceStep = 3011;
+// The link signal of the table windows (their control 3120).
+constexpr unsigned short kTableLink = 3120;
 constexpr unsigned short kPan = 3012;
 constexpr unsigned short kCls = 3013;
 constexpr unsigned short kReDraw = 3014;

@@ -22,6 +22,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
 
 using namespace graph_window_codes;
@@ -304,6 +305,14 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         *answer = CommonEnding();
         return true;
     }
+    if (code == kTableLink) {
+        // The table beside moved its cursor: a linked trace follows it.
+        const int traced = penMode == ModeTrace && g.coordRecord ? g.coordRecord->command : 0;
+        if (In(traced, kTraceTableLink, kSequenceTraceStep))
+            OnKey(m);
+        *answer = 0;
+        return true;
+    }
     if (In(code, kTrace, kSequenceTraceStep)) {
         ClearEditBox();
         CloseEvent(1, true, false, false);
@@ -312,8 +321,16 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
             return true;
         }
         penMode = ModeTrace;
-        if (g.Trace(code, -1, true, true) != 0)
+        if (g.Trace(code, -1, true, true) != 0) {
             CloseEvent(0, true, false, false);
+        } else if (code != kTrace && mainFrame) {
+            // The window that asked for the trace shows its side of it.
+            if (QDModuleWindow* other = mainFrame->OtherWindow(this))
+                if (KitMessageQueue* queue = MessageQueue()) {
+                    KitMessage home(31, other, this, 602);
+                    queue->Push(&home);
+                }
+        }
         RedrawWindow();
         *answer = CommonEnding();
         return true;

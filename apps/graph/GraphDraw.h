@@ -419,6 +419,14 @@ public:
     // The error rule of trace: silent for the redisplay key, else shown.
     int ErrWinAC(int error, short key);
     void DrawTempVerticalLine(int column);
+    // Trace of data plots point by point and of a sequence's web
+    // (GraphTracePlot.cpp). Answers as Trace.
+    int TracePlot();
+    int TracePlot(const KitMessage& m);
+    int TraceWeb();
+    int TraceWeb(const KitMessage& m);
+    // The next segment of the web: to the curve, then to the line y = x.
+    int TraceWebCalc();
     // EXE in a trace (GraphTraceExe.cpp): confirms the point for the
     // running command (a stored point, a fixed bound) and tells the table
     // window beside. Answers as Trace.

@@ -26,6 +26,9 @@ struct GraphEngineState {
     unsigned short* tangentColor = nullptr;
     // 1 while a modify redraw runs: the evaluator reads every variable afresh.
     int modifyGraph = 0;
+    // EXE presses of the running web trace: odd draws to the curve, even
+    // to the line y = x.
+    int webSteps = 0;
     // Deletes one draw-list item, so the engine needs only the item's
     // declaration.
     void (*deleteItem)(GraphFunction* item) = &DeleteGraphItem;

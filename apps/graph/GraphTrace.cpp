@@ -40,9 +40,10 @@ constexpr uint32_t kVerticalLineMode = 0x40000000;
 
 bool BoundStep(int code) { return code == 3070 || code == 3071 || code == 3075 || code == 3076; }
 
-bool IsYKind(uint32_t f) { return (f & (GK_X | GK_SHADE)) && !(f & GK_DATA); }
-bool IsXKind(uint32_t f) { return (f & GK_Y) && !(f & GK_DATA); }
-bool IsTKind(uint32_t f) { return (f & GK_T) && !(f & GK_DATA); }
+// A web is traced segment by segment whatever its curve's kind.
+bool IsYKind(uint32_t f) { return (f & (GK_X | GK_SHADE)) && !(f & (GK_DATA | GK_WEB)); }
+bool IsXKind(uint32_t f) { return (f & GK_Y) && !(f & (GK_DATA | GK_WEB)); }
+bool IsTKind(uint32_t f) { return (f & GK_T) && !(f & (GK_DATA | GK_WEB)); }
 
 uint16_t DisplayTypeOf(const GraphFunction& f) { return static_cast<uint16_t>((f.styleWord >> 8) & 0xFF); }
 
@@ -229,9 +230,9 @@ int GraphDraw::Trace(int code, int index, bool newRecord, bool reportErrors) {
     const uint32_t k = f->kindFlags;
     int answer = 0;
     if (k & GK_DATA)
-        answer = 0; // plots are traced point by point elsewhere
+        answer = TracePlot();
     else if (k & GK_WEB)
-        answer = 0;
+        answer = TraceWeb();
     else if (k & (GK_X | GK_SHADE))
         answer = TraceY(reportErrors);
     else if (k & GK_T)
@@ -251,8 +252,10 @@ int GraphDraw::Trace(const KitMessage& m, bool reportErrors) {
     if (!f)
         return kAnswerEnd;
     auto dispatch = [&](uint32_t k) -> int {
-        if (k & (GK_DATA | GK_WEB))
-            return 0;
+        if (k & GK_DATA)
+            return TracePlot(m);
+        if (k & GK_WEB)
+            return TraceWeb(m);
         if (k & (GK_X | GK_SHADE))
             return TraceY(m, reportErrors);
         if (k & GK_T)
@@ -268,8 +271,10 @@ int GraphDraw::Trace(const KitMessage& m, bool reportErrors) {
     if (!next)
         return kAnswerKind;
     const uint32_t k = next->kindFlags;
-    if (k & (GK_DATA | GK_WEB))
-        return 0;
+    if (k & GK_DATA)
+        return TracePlot();
+    if (k & GK_WEB)
+        return TraceWeb();
     if (k & (GK_X | GK_SHADE))
         return TraceY(true);
     if (k & GK_T)

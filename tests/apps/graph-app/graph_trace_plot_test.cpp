@@ -1,0 +1,195 @@
+// Trace of a table plot point by point, driven by the arrow keys or by the
+// table's cursor beside the graph, and the web of a sequence drawn segment
+// by segment with EXE.
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GraphWindowFixture.h"
+#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphFunction.h"
+#include "apps/table/TableWindow.h"
+#include "system/SystemReals.h"
+
+namespace {
+
+using namespace graphwindowfixture;
+
+class PlotTraceTest : public GraphWindowFixture {
+protected:
+    void SetUp() override {
+        GraphWindowFixture::SetUp();
+        for (unsigned short code : {0xE42C, 0xE42D, 0xE42E, 0xE42F}) {
+            const unsigned char name[3] = {static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code), 0};
+            Regist_GraphInitCode(code, name);
+        }
+        // A number table over a range, with no derivative columns.
+        for (int flag : {GSETUP_DERIVATIVE, GSETUP_TABLE_VARIABLE, GSETUP_CELL_WIDTH, GSETUP_GRAPH_TYPE}) {
+            saved.push_back({flag, GetGSETUP_FLAG(flag)});
+            SetGSETUP_FLAG(flag, 0);
+        }
+    }
+    void TearDown() override {
+        for (auto [flag, value] : saved)
+            SetGSETUP_FLAG(flag, value);
+        GraphWindowFixture::TearDown();
+    }
+    _COORD_& Rec() { return *engine->coordRecord; }
+
+    // y1 = x/4 over 1..5 in the number table, built as its button builds
+    // it, and its points plotted in the graph window above.
+    void BuildTable() {
+        ASSERT_EQ(Store("y1", "x/4", 3123, 1), 0);
+        const char* names[3] = {"\xE4\x2C", "\xE4\x2D", "\xE4\x2E"};
+        const char* values[3] = {"1", "5", "1"};
+        for (int i = 0; i < 3; ++i) {
+            obcd v = graphbcd::Text(values[i]);
+            ASSERT_EQ(WriteSystemRealData(names[i], &v), 0);
+        }
+        ReplaceModuleWindow(3198, nullptr, 1, false);
+        Deliver();
+        FindWindows();
+        ASSERT_NE(table, nullptr);
+        TableCommand(3102);
+        int rows = 0, columns = 0;
+        ASSERT_EQ(table->GetMatSize(rows, columns), 0);
+        ASSERT_EQ(rows, 5);
+        // The graph window above the table, drawing the table's points.
+        ReplaceModuleWindow(3097, nullptr, 0, true);
+        Deliver();
+        FindWindows();
+        ASSERT_NE(graph, nullptr);
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(engine->TablePlot(1, false), 0);
+    }
+    void FindWindows() {
+        table = nullptr;
+        graph = nullptr;
+        engine = nullptr;
+        bitmap = nullptr;
+        for (QDModuleWindow* w : {frame->TopWindow(), frame->BottomWindow()}) {
+            if (auto* t = dynamic_cast<TableWindow*>(w))
+                table = t;
+            if (auto* g = dynamic_cast<GraphWindow*>(w)) {
+                graph = g;
+                engine = g->drawEngine;
+                bitmap = g->bitmapWindow;
+            }
+        }
+    }
+    void TableCommand(unsigned short id) {
+        KitMessage m(CommandMessageType(id), table, nullptr, id);
+        table->Message(m);
+        Deliver();
+        FindWindows();
+    }
+    void TableKey(unsigned short key) {
+        KitMessage m(31, table, nullptr, key);
+        table->Message(m);
+        Deliver();
+    }
+
+    TableWindow* table = nullptr;
+    std::vector<std::pair<int, int>> saved;
+};
+
+TEST_F(PlotTraceTest, TheArrowsWalkThePointsOfATablePlot) {
+    ASSERT_NO_FATAL_FAILURE(BuildTable());
+    ASSERT_EQ(Command(3008), 0);
+    ASSERT_EQ(graph->penMode, GraphWindow::ModeTrace) << (Shown().empty() ? "" : Shown()[0]);
+    ASSERT_NE(engine->coordRecord, nullptr);
+    ASSERT_TRUE(engine->items[Rec().item]->kindFlags & GK_DATA);
+    EXPECT_EQ(Rec().element, 1);
+    EXPECT_DOUBLE_EQ(ToDouble(Rec().x), 1);
+    EXPECT_DOUBLE_EQ(ToDouble(Rec().y), 0.25);
+    EXPECT_EQ(Rec().position, 0);
+
+    Key(608);
+    EXPECT_EQ(Rec().element, 1) << "left on the first point stays";
+    Key(609);
+    EXPECT_EQ(Rec().element, 2);
+    EXPECT_DOUBLE_EQ(ToDouble(Rec().x), 2);
+    EXPECT_DOUBLE_EQ(ToDouble(FieldValue(1)), 0.5);
+    int column = 0;
+    engine->Xotoi(column, graphbcd::Num(2));
+    EXPECT_EQ(Rec().column, column);
+    for (int i = 0; i < 6; ++i)
+        Key(609);
+    EXPECT_EQ(Rec().element, 5) << "right on the last point stays";
+    EXPECT_DOUBLE_EQ(ToDouble(Rec().x), 5);
+
+    // A table plot keeps no found points; without them EXE keeps one.
+    engine->intersectionCount = 0;
+    Key(13);
+    EXPECT_EQ(engine->intersectionCount, 0);
+    engine->items[Rec().item]->kindFlags &= ~GK_NO_FOUND_POINTS;
+    Key(13);
+    ASSERT_EQ(engine->intersectionCount, 1);
+    EXPECT_DOUBLE_EQ(ToDouble(engine->intersections[0].y), 1.25);
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(PlotTraceTest, TheTablesCursorDrivesALinkedTraceUntilItLetsGo) {
+    ASSERT_NO_FATAL_FAILURE(BuildTable());
+    TableCommand(3009);
+    ASSERT_NE(graph, nullptr);
+    ASSERT_EQ(graph->penMode, GraphWindow::ModeTrace) << (Shown().empty() ? "" : Shown()[0]);
+    ASSERT_NE(engine->coordRecord, nullptr);
+    EXPECT_EQ(Rec().command, 3009);
+    // Onto y1's column, then down the rows: the point follows the row.
+    TableKey(609);
+    for (int row = 2; row <= 4; ++row) {
+        TableKey(607);
+        ASSERT_NE(engine->coordRecord, nullptr);
+        EXPECT_EQ(Rec().element, table->CursorRow());
+        EXPECT_DOUBLE_EQ(ToDouble(Rec().x), table->CursorRow());
+    }
+    EXPECT_EQ(Rec().element, 4);
+    // Esc in the table ends the linked trace.
+    TableKey(27);
+    EXPECT_EQ(engine->coordRecord, nullptr);
+    EXPECT_NE(graph->penMode, GraphWindow::ModeTrace);
+}
+
+TEST_F(PlotTraceTest, AWebGoesToTheCurveThenToTheDiagonal) {
+    int status = 0;
+    const QDString code = ConvertToInterMediate(QDString("x/2+1"), &status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(Store("y1", "x", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    engine->AddGraph(new GraphFunction(code.Text(), 1, 3136, 0, 1, 0, 1, 5, 0x633F));
+    const int web = engine->count - 1;
+    ASSERT_TRUE(engine->items[web]->kindFlags & GK_WEB);
+    graph->penMode = GraphWindow::ModeTrace;
+    // No initial value stored: the web starts at x = 0 on the x axis.
+    ASSERT_EQ(engine->Trace(3008, web, true, true), 0) << (Shown().empty() ? "" : Shown()[0]);
+    EXPECT_DOUBLE_EQ(ToDouble(Rec().x), 0);
+    EXPECT_DOUBLE_EQ(ToDouble(Rec().y), 0);
+
+    struct Step {
+        unsigned short key;
+        double x, y;
+    };
+    // Up to the curve, across to y = x, up again; an arrow starts over with
+    // a segment to the curve.
+    const Step steps[] = {{13, 0, 1}, {13, 1, 1}, {13, 1, 1.5}, {13, 1.5, 1.5}, {609, 1.5, 1.5}, {13, 1.5, 1.75}};
+    for (const Step& s : steps) {
+        const int c0 = Rec().column, r0 = Rec().row;
+        Key(s.key);
+        SCOPED_TRACE(s.key);
+        EXPECT_DOUBLE_EQ(ToDouble(Rec().x), s.x);
+        EXPECT_DOUBLE_EQ(ToDouble(Rec().y), s.y);
+        if (s.key != 13)
+            continue;
+        // The segment's middle is in the graph image.
+        const int band = graph->fullHeight ? 0 : GraphWindow::BitmapRowOffset();
+        EXPECT_EQ(bitmap->LayerPixel(GraphLayerGraph, (c0 + Rec().column) / 2, (r0 + Rec().row) / 2 + band), 0xF99B);
+    }
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(Label(0), "xc=");
+}
+
+} // namespace
