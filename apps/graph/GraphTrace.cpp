@@ -581,8 +581,9 @@ int GraphDraw::TraceY(const KitMessage& m, bool reportErrors) {
                 Xitoo(rec.x, column);
             }
             if (TraceScrollCheck()) {
+                // The cursor stays: removing it would compose the whole
+                // window once more before the scrolled one is composed.
                 traceScrolling = 1;
-                GraphPopCursor(false);
                 const int s = TraceScroll(column, static_cast<unsigned short>(key));
                 if (s != 0) {
                     traceScrolling = 0;

@@ -109,11 +109,15 @@ TEST_F(TraceTest, RightStepsTwoPixelsAndScrollsAtTheEdge) {
         Key(609);
     EXPECT_EQ(ToDouble(engine->viewWindow.xmin), xmin) << "no scroll inside the area";
     const double edgeX = ToDouble(Rec().x);
+    const KitRect edge = Cursor()->fullRect;
     Key(609);
     EXPECT_NEAR(ToDouble(engine->viewWindow.xmin), xmin + 24 * dot, 1e-9) << "the view moved 24 pixels";
     EXPECT_NEAR(ToDouble(Rec().x), edgeX + 2 * dot, 1e-9) << "the point lands 2 pixels past the old edge";
     EXPECT_EQ(Rec().position, 0);
     ASSERT_NE(Cursor(), nullptr);
+    // The cursor shows where the point landed, and not at the edge.
+    EXPECT_EQ(Lcd(Cursor()->fullRect.left + 6, Cursor()->fullRect.top), 0xF99B);
+    EXPECT_NE(Lcd(edge.left + 6, edge.top), 0xF99B) << "left behind at the edge";
     EXPECT_NEAR(ToDouble(FieldValue(1)), std::sin(ToDouble(Rec().x)), 1e-9);
     EXPECT_TRUE(Shown().empty());
 }
