@@ -5,6 +5,7 @@
 #include "apps/launcher/AppFrame.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/RUNCASModuleWindow.h"
+#include "apps/table/SummaryTableWindow.h"
 #include "apps/table/TableWindow.h"
 #include "core/storage/ClibFolders.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -78,6 +79,8 @@ QDModuleWindow* Build(short code, int type, int kind, const KitRect& r, QDMainFr
         return new GraphWindow(r, frame, graphFlag);
     if (type == TableWindow::kModuleType && (kind == 0 || kind == TableWindow::KindNumber))
         return new TableWindow(r, nullptr, nullptr, frame, TableWindow::KindNumber);
+    if (type == SummaryTableWindow::kSummaryModuleType)
+        return new SummaryTableWindow(r, nullptr, nullptr, frame);
     const int app = [&] {
         auto* appFrame = dynamic_cast<AppFrame*>(frame);
         return appFrame ? appFrame->App() : 0;

@@ -13,6 +13,7 @@
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/table/TableEvaluation.h"
+#include "apps/table/StupListName.h"
 #include "apps/table/TableWindow.h"
 #include "core/storage/ClibList.h"
 #include "numbers/CalIntegerConversions.h"
@@ -43,41 +44,6 @@ struct BuildScope {
     }
     ~BuildScope() { gBuild = previous; }
 };
-
-// A name of "StupList": at most 8 bytes within its 12-byte element, ended
-// by a NUL there, a letter (or a two-byte character) first, then letters,
-// digits, "_" or two-byte characters. Anything else would reach the CAS as
-// part of a command.
-bool ValidName(const unsigned char* element, uint32_t size, std::string& out) {
-    const uint32_t limit = size < 12 ? size : 12;
-    uint32_t n = 0;
-    while (n < limit && element[n])
-        ++n;
-    if (n == limit || n == 0 || n > 8)
-        return false;
-    for (uint32_t i = 0; i < n; ++i) {
-        const unsigned char c = element[i];
-        if (c >= 0x80) {
-            if (i + 1 >= n)
-                return false;
-            ++i;
-            continue;
-        }
-        if (!(std::isalpha(c) || (i > 0 && (std::isdigit(c) || c == '_'))))
-            return false;
-    }
-    out.assign(reinterpret_cast<const char*>(element), n);
-    return true;
-}
-
-int ReadStupName(uint32_t index, std::string& out) {
-    uint32_t size = 0;
-    unsigned char* data = nullptr;
-    int t = 0;
-    if (ClibGetListElementInfo("system", "StupList", index, &size, &data, &t) != 0 || !data)
-        return 4;
-    return ValidName(data, size, out) ? 0 : 4;
-}
 
 } // namespace
 
@@ -135,7 +101,7 @@ int TableWindow::ListInput(int width, int count) {
     std::string folderName = "system";
     std::string listName;
     if (setting == 7 && GetGSETUP_FLAG(GSETUP_TABLE_LIST_SET) == 1) {
-        if (ReadStupName(0, folderName) || ReadStupName(1, listName))
+        if (ReadStupListName(0, folderName) || ReadStupListName(1, listName))
             return 4;
         text = folderName + "\\" + listName;
     } else {
