@@ -220,7 +220,6 @@ void SummaryTableWindow::CreateTable() {
     digitsPerCell = visibleColumns == 2 ? 9 : visibleColumns == 3 ? 6 : 4;
     if (KitMessageQueue* queue = MessageQueue())
         queue->Purge(scrollArea);
-    SetDefaultFocus(nullptr);
     summaryCells.clear();
     heads.clear();
     cells.clear();

@@ -1,0 +1,232 @@
+// Graph&Table's summary table end to end: the whole program offscreen, y1 =
+// x^2 typed at the desktop's keyboard, the editor's summary button opening
+// the table of variation, whose points, signs and arrows are read back from
+// the calculator and their colours from its LCD; then, with the view window
+// undefined, drawing the graph derives the window from the function.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "apps/graph-app/GraphEditorWindow.h"
+#include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/graph-app/GraphNoteBook.h"
+#include "apps/graph-app/LineControl.h"
+#include "apps/graph-app/ViewWindowFlags.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/ViewWindow.h"
+#include "apps/launcher/QDNamedBitmapButton.h"
+#include "apps/table/SummaryTableWindow.h"
+#include "host/QuandrelShell.h"
+#include "runtime/AppTable.h"
+#include "runtime/HandOver.h"
+#include "system/SetupFlags.h"
+#include "system/SystemReals.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace summary_table_application_test {
+
+using hosttest::WaitWithEvents;
+
+template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
+    for (; t; t = t->next)
+        if (visit(t) || Walk(t->first, visit)) return true;
+    return false;
+}
+
+KitPoint Centre(const KitRect& r) {
+    return KitPoint(static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
+}
+
+// The visible widget: an icon by usage name, or a widget by id.
+bool Find(const char* usage, unsigned short id, KitPoint* centre) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        if (!t->IsVisible()) return false;
+        if (usage) {
+            auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
+            if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != usage) return false;
+        } else if (t->id != id) {
+            return false;
+        }
+        *centre = Centre(t->fullRect);
+        return true;
+    });
+}
+
+std::string Line1() {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return "";
+    std::string label;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        auto* editor = dynamic_cast<GraphEditorWindow*>(t);
+        GraphNoteBook* book = editor ? editor->Notebook() : nullptr;
+        if (!book || book->LineCount() < 1) return false;
+        label = book->Line(0)->Label();
+        return true;
+    });
+    return label;
+}
+
+// What the calculator shows of the summary, read while it is parked: the
+// texts of each view column, top to bottom, and the cells' rectangles.
+struct SummaryView {
+    bool found = false;
+    std::vector<std::vector<std::string>> texts;
+    std::vector<std::vector<KitRect>> cells;
+};
+
+SummaryView ReadSummary() {
+    SummaryView v;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    SummaryTableWindow* table = nullptr;
+    Walk(KitThing::Presentation()->first,
+         [&](KitThing* t) { return (table = dynamic_cast<SummaryTableWindow*>(t)); });
+    if (!table || !table->IsVisible() || !table->HasSummary()) return v;
+    v.found = true;
+    for (int c = 0; table->SummaryCell(c, 1); ++c) {
+        v.texts.emplace_back();
+        v.cells.emplace_back();
+        for (int r = 1; KitPrompt* p = table->SummaryCell(c, r); ++r) {
+            v.texts.back().push_back(p->GetText() ? p->GetText() : "");
+            v.cells.back().push_back(p->fullRect);
+        }
+    }
+    return v;
+}
+
+unsigned short Rgb16(const QImage& lcd, int x, int y) {
+    const QColor c = QColor::fromRgb(lcd.pixel(x, y));
+    return static_cast<unsigned short>((c.red() >> 3) << 11 | (c.green() >> 2) << 5 | c.blue() >> 3);
+}
+
+// Whether any pixel of the rectangle shows the colour.
+bool Shows(const QImage& lcd, const KitRect& r, unsigned short colour) {
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x)
+            if (x >= 0 && y >= 0 && x < lcd.width() && y < lcd.height() && Rgb16(lcd, x, y) == colour) return true;
+    return false;
+}
+
+using SummaryTableApplication = host_test::OffscreenProgram;
+
+TEST_F(SummaryTableApplication, SummaryButtonShowsTheTableOfVariation) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(Find("GRAPHT", 0, &icon));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents(
+        [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Line1() == "y1:"; }));
+    const struct {
+        int key;
+        const char* text;
+    } keys[] = {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}};
+    for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && GetChecked(3123, 1); }));
+    {
+        // The view window -10..10, defined.
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        const obcd xmin = graphbcd::Text("-10"), xmax = graphbcd::Text("10");
+        const obcd xdot = graphbcd::Div(graphbcd::Num(20), graphbcd::Num(308));
+        ASSERT_EQ(WriteSystemRealData(ViewWindowRealName(0), &xmin), 0);
+        ASSERT_EQ(WriteSystemRealData(ViewWindowRealName(1), &xmax), 0);
+        ASSERT_EQ(WriteSystemRealData(ViewWindowRealName(3), &xdot), 0);
+        SetUndefined(0);
+        SetGSETUP_FLAG(GSETUP_SUMMARY_DERIVATIVE, 0); // no f'' row
+    }
+
+    // The summary button sits past the toolbar's visible end on the upright
+    // screen: its command is posted as the button posts it.
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        GraphEditorWindow* editor = nullptr;
+        Walk(KitThing::Presentation()->first,
+             [&](KitThing* t) { return (editor = dynamic_cast<GraphEditorWindow*>(t)); });
+        ASSERT_NE(editor, nullptr);
+        KitMessage press(static_cast<unsigned short>(136 + 16 * 3103), editor, nullptr, 3103);
+        KitThing::MessageQueue()->Push(&press);
+    }
+    SummaryView v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = ReadSummary();
+        return IsInKitIdleFunction() == 1 && v.found && v.texts.size() == 4;
+    }));
+    EXPECT_EQ(v.texts[0], (std::vector<std::string>{"x", "f\xED\xE1(x)", "f(x)"}));
+    EXPECT_EQ(v.texts[1][0], "-10");
+    EXPECT_EQ(v.texts[2], (std::vector<std::string>{"", "-", "\xEE\x6B"}));
+    EXPECT_EQ(v.texts[3], (std::vector<std::string>{"0", "0", "0"}));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        const QImage shown = lcd();
+        return Shows(shown, v.cells[2][1], SummaryTableWindow::kBlue) &&
+               Shows(shown, v.cells[2][2], SummaryTableWindow::kBlue);
+    })) << "the falling interval is not blue on the LCD";
+
+    // Scrolled on the calculator's side so that the last point shows.
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        SummaryTableWindow* table = nullptr;
+        Walk(KitThing::Presentation()->first,
+             [&](KitThing* t) { return (table = dynamic_cast<SummaryTableWindow*>(t)); });
+        ASSERT_NE(table, nullptr);
+        table->firstColumn = 3;
+        table->CreateTable();
+        table->DispTable();
+    }
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = ReadSummary();
+        return IsInKitIdleFunction() == 1 && v.found && v.texts.back()[0] == "10";
+    }));
+    const std::vector<std::string> rising = {"", "+", "\xEE\x6A"};
+    int risingColumn = -1;
+    for (int c = 1; c < static_cast<int>(v.texts.size()); ++c)
+        if (v.texts[c] == rising) risingColumn = c;
+    ASSERT_GE(risingColumn, 1);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        const QImage shown = lcd();
+        return Shows(shown, v.cells[risingColumn][1], SummaryTableWindow::kRed) &&
+               Shows(shown, v.cells[risingColumn][2], SummaryTableWindow::kRed);
+    })) << "the rising interval is not red on the LCD";
+
+    // The view window undefined: drawing the graph derives it from y1.
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        SetUndefined(1);
+        SummaryTableWindow* table = nullptr;
+        Walk(KitThing::Presentation()->first,
+             [&](KitThing* t) { return (table = dynamic_cast<SummaryTableWindow*>(t)); });
+        ASSERT_NE(table, nullptr);
+        KitMessage draw(static_cast<unsigned short>(136 + 16 * 3097), table, nullptr, 3097);
+        KitThing::MessageQueue()->Push(&draw);
+    }
+    ASSERT_TRUE(WaitWithEvents([] {
+        if (IsInKitIdleFunction() != 1) return false;
+        CalculatorParkScope park;
+        return park.Parked() && IsUndefined() == 0;
+    }));
+    CalculatorParkScope park;
+    ASSERT_TRUE(park.Parked());
+    const char* expected[] = {"-7.7", "7.7", nullptr, nullptr, "-7.41125", "66.70125"};
+    for (int field : {0, 1, 4, 5}) {
+        obcd v{};
+        ASSERT_EQ(ReadSystemRealData(ViewWindowRealName(field), &v), 0);
+        EXPECT_TRUE(graphbcd::Equal(v, graphbcd::Text(expected[field]))) << field;
+    }
+}
+
+} // namespace summary_table_application_test
