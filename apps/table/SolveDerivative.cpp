@@ -87,7 +87,9 @@ struct sdSearch {
         const int e = Eval("dim(" + list + ")", answer);
         if (e == kSDBreak)
             return -1;
-        return e ? 0 : sdCountOf(answer);
+        // A list holds at most 9999 elements; a larger answer is no count.
+        const int n = e ? 0 : sdCountOf(answer);
+        return n > 9999 ? 0 : n;
     }
     // The value of a list element; *broke on a break.
     obcd Value(const std::string& element, bool& broke) {
@@ -402,11 +404,15 @@ int SolveDerivative(QDString& fText, QDString& derivative1, QDString& derivative
         const QDString listText(list.c_str());
         for (int i = 0; i < n; ++i) {
             const std::string element = sdStr(GetListData(listText, i));
+            // Past the list's real end (the count came from the CAS apart
+            // from the text): nothing more to read.
+            if (element.empty())
+                break;
             bool broke = false;
             const obcd v = s.Value(element, broke);
             if (broke)
                 return kSDBreak;
-            if (element.empty() || !sdFinite(v))
+            if (!sdFinite(v))
                 continue;
             std::string answer2;
             if (s.Eval(s.f + "|x=" + element, answer2) == kSDBreak)
