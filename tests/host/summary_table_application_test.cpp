@@ -30,6 +30,7 @@
 #include "system/SystemReals.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
