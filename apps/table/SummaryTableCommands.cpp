@@ -365,6 +365,11 @@ int SummaryTableWindow::SetTable() {
     if (n < 1 || ClibCreateMatrix(folderName, name, sizeof(obcd), static_cast<uint32_t>(n),
                                   static_cast<uint32_t>(w * FunctionCount() + 1), 1))
         return 4;
+    buildingNumberTable = true;
+    struct EndBuild {
+        bool& flag;
+        ~EndBuild() { flag = false; }
+    } endBuild{buildingNumberTable};
     for (int i = 1; i <= n; ++i) {
         obcd x{};
         GetTableData(1, undefinedWindow ? 2 * i + 1 : 2 * i, x);

@@ -73,7 +73,11 @@ SummaryTableWindow::~SummaryTableWindow() { summaryCells.clear(); }
 
 bool SummaryTableWindow::HasSummary() const { return HasMatrix(); }
 
-int SummaryTableWindow::TableWidth(unsigned, int) { return 2; }
+int SummaryTableWindow::TableWidth(unsigned flags, int derivative) {
+    // While G-Plot's number table is built, its rows have the number
+    // table's width.
+    return buildingNumberTable ? TableWindow::TableWidth(flags, derivative) : 2;
+}
 int SummaryTableWindow::TableConvert(int) { return 0; }
 int SummaryTableWindow::TableConvertR(int) { return 1; }
 

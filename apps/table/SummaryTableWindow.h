@@ -72,6 +72,7 @@ public:
     QDString functionText, derivative1Text, derivative2Text;
     int undefinedWindow = 0;
     unsigned char sidewayTurn = 0;
+    bool buildingNumberTable = false;
 
 private:
     int Rebuild(int fromStep);

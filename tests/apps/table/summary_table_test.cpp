@@ -395,6 +395,28 @@ TEST_F(Summary, DeleteAndRebuildAfterSettings) {
     EXPECT_EQ(s->functionText, "x^3-3x");
 }
 
+TEST_F(Summary, GPlotBuildsTheNumberTableAtThePoints) {
+    StoreY(1, "x^2");
+    SummaryTableWindow* s = OpenSummary();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->HasSummary());
+    Command(s, 3110);
+    // One row per point: x, then y1.
+    uint32_t rows = 0, columns = 0;
+    ASSERT_EQ(ClibGetMatInfo("system", "\xE4\x2F", nullptr, nullptr, nullptr, &rows, &columns), 0) << (Shown().empty() ? "" : Shown().back());
+    EXPECT_EQ(rows, 3u);
+    EXPECT_EQ(columns, 2u);
+    const char* expected[3][2] = {{"-10", "100"}, {"0", "0"}, {"10", "100"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c) {
+            obcd v{};
+            EXPECT_EQ(TableWindow::GetTableData(reinterpret_cast<const unsigned char*>("\xE4\x2F"), r + 1, c + 1, v), 0);
+            EXPECT_EQ(TextOf(v), TextOf(BcdOf(expected[r][c]))) << r << "," << c;
+        }
+    // The summary itself stays.
+    EXPECT_TRUE(s->HasSummary());
+}
+
 TEST_F(Summary, CutDataShortensToTheWidth) {
     const QDString shortText("abc");
     EXPECT_EQ(SummaryTableWindow::CutData(shortText, 200), "abc");
