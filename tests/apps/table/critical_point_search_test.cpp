@@ -2,7 +2,10 @@
 // the points it keeps, the ranges it derives and the errors it gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "../graph-app/GraphAppFixture.h"
@@ -294,8 +297,8 @@ TEST_F(Search, ListSourcesTakeTheValuesGiven) {
     // A name with no NUL in its 12 bytes, or one that would close the
     // command, is never pasted in: 4.
     for (const char* bad : {"abcdefghijkl", "a),1,2)+(b"}) {
-        char element[12];
-        std::memcpy(element, bad, 12);
+        char element[12] = {};
+        std::memcpy(element, bad, std::min<std::size_t>(std::strlen(bad), sizeof element));
         ASSERT_EQ(ClibSetListData("system", "StupList", 12, 3, 5, element), 0);
         cas.asked.clear();
         EXPECT_EQ(Run("x^2").code, 4) << bad;
