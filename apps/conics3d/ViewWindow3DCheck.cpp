@@ -10,7 +10,7 @@
 
 namespace {
 
-enum : int { kErrInvalid = 48, kErrMaxBelowMin = 81, kErrOutOfRange = 84 };
+enum : int { kErrInvalid = 48, kErr3DMaxBelowMin = 81, kErrOutOfRange = 84 };
 
 // v rounded to the nearest whole number; the conversion's error or 0.
 int WholeNumber(obcd v, int32_t& out) {
@@ -47,7 +47,7 @@ int CheckViewWin3D(const _ViewWindow3D& w, bool parametric, ViewWindow3DCounts& 
             return kErrOutOfRange;
     }
     if (!Less(w.xmin, w.xmax) || !Less(w.ymin, w.ymax) || !Less(w.zmin, w.zmax))
-        return kErrMaxBelowMin;
+        return kErr3DMaxBelowMin;
     ViewWindow3DCounts counts;
     bool raised = false;
     if (const int error = GridCount(w.xgrid, parametric, counts.xgrid, raised))
