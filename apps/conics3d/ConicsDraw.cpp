@@ -77,6 +77,33 @@ int Redraw(GraphDraw& g, int* breakOut) {
     return r;
 }
 
+// Steps 9 and 10: the items of a classified conic.
+void AddItems(GraphDraw& g, const ConicDrawing& d) {
+    const int type = d.type;
+    bool inY = false;
+    const QDString first = Body(d.parts[0], &inY);
+    if ((type >= 2 && type <= 5) || (type >= 14 && type <= 17)) {
+        auto* item = new GraphFunction(inY ? kFunctionOfY : kFunctionOfX, first.Text(), 0, 0, kConicSecondLineColour);
+        Mark(*item, type, d.form, 4);
+        item->colour = kConicColour;
+        g.AddGraph(item);
+        if (type == 17 && !d.parts[1].IsEmpty()) {
+            bool secondInY = false;
+            const QDString second = Body(d.parts[1], &secondInY);
+            auto* line = new GraphFunction(secondInY ? kFunctionOfY : kFunctionOfX, second.Text(), 0, 0,
+                                           kConicSecondLineColour);
+            Mark(*line, type, d.form, 4);
+            g.AddGraph(line);
+        }
+    } else if (type >= 6 && type <= 13) {
+        const QDString y = Body(d.parts[1], nullptr);
+        auto* item = new GraphFunction(kParametric, first.Text(), y.Text(), 0, 0, kConicSecondLineColour);
+        Mark(*item, type, d.form, 0x14);
+        item->colour = kConicColour;
+        g.AddGraph(item);
+    }
+}
+
 } // namespace
 
 int ConicTypeOf(const GraphFunction& item) { return (item.kindFlags & kConicItemBit) ? item.columnsPerTerm : 0; }
@@ -150,28 +177,19 @@ int ConicsDraw(GraphDraw& g, bool fromModification, int* breakOut) {
         }
         return Redraw(g, breakOut);
     }
-    const int type = d.type;
-    bool inY = false;
-    const QDString first = Body(d.parts[0], &inY);
-    if ((type >= 2 && type <= 5) || (type >= 14 && type <= 17)) {
-        auto* item = new GraphFunction(inY ? kFunctionOfY : kFunctionOfX, first.Text(), 0, 0, kConicSecondLineColour);
-        Mark(*item, type, d.form, 4);
-        item->colour = kConicColour;
-        g.AddGraph(item);
-        if (type == 17 && !d.parts[1].IsEmpty()) {
-            bool secondInY = false;
-            const QDString second = Body(d.parts[1], &secondInY);
-            auto* line = new GraphFunction(secondInY ? kFunctionOfY : kFunctionOfX, second.Text(), 0, 0,
-                                           kConicSecondLineColour);
-            Mark(*line, type, d.form, 4);
-            g.AddGraph(line);
-        }
-    } else if (type >= 6 && type <= 13) {
-        const QDString y = Body(d.parts[1], nullptr);
-        auto* item = new GraphFunction(kParametric, first.Text(), y.Text(), 0, 0, kConicSecondLineColour);
-        Mark(*item, type, d.form, 0x14);
-        item->colour = kConicColour;
-        g.AddGraph(item);
-    }
+    AddItems(g, d);
     return Redraw(g, breakOut);
+}
+
+int ConicsDrawEquation(GraphDraw& g, const QDString& text) {
+    g.DeleteAllGraph();
+    QDString equation;
+    if (ConicsEquationText(text, equation) != 0)
+        return 2;
+    ConicDrawing d;
+    const int e = ConicClassify(equation, d);
+    if (e != 0)
+        return e == kConicNotDrawable ? 2 : e;
+    AddItems(g, d);
+    return g.GraphCls(1, 0, nullptr);
 }

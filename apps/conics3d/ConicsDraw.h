@@ -30,6 +30,10 @@ int FirstConicItem(const GraphDraw& engine);
 // breakOut then, when given), or the redraw's answer.
 int ConicsDraw(GraphDraw& engine, bool fromModification, int* breakOut);
 
+// Draws an equation given as text (a dropped conic) in place of the draw
+// list: 0, or the error number, which is not shown.
+int ConicsDrawEquation(GraphDraw& engine, const QDString& text);
+
 // The classification of an equation (calculator text): 0 with type, the
 // standard form, the six coefficients and the drawing parts;
 // kConicNotDrawable for types 0 and 1; or the CAS error.

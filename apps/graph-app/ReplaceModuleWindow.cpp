@@ -1,5 +1,7 @@
 #include "apps/graph-app/ReplaceModuleWindow.h"
 
+#include "apps/conics3d/ConicsEditorWindow.h"
+#include "apps/conics3d/ConicsGraphWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/launcher/AppFrame.h"
@@ -77,6 +79,10 @@ QDModuleWindow* Build(short code, int type, int kind, const KitRect& r, QDMainFr
         return CreateRunCasWindow(r, frame);
     if (type == 204 && kind == 204)
         return new GraphWindow(r, frame, graphFlag);
+    if (type == 204 && kind == ConicsGraphWindow::kWindowKind)
+        return new ConicsGraphWindow(r, frame);
+    if (type == ConicsEditorWindow::kModuleType)
+        return CreateConicsEditorWindow(r, frame);
     if (type == TableWindow::kModuleType && (kind == 0 || kind == TableWindow::KindNumber))
         return new TableWindow(r, nullptr, nullptr, frame, TableWindow::KindNumber);
     if (type == SummaryTableWindow::kSummaryModuleType)

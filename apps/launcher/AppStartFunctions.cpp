@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "apps/conics3d/ConicsEditorWindow.h"
+#include "apps/conics3d/ConicsGraphWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/launcher/AppFrame.h"
@@ -71,6 +73,8 @@ void startFrame(KitPresentationManager* pm, int app) {
         first = CreateRunCasWindow(firstRect, frame.get());
     else if (w.first == 208)
         first = CreateGraphEditorWindow(firstRect, frame.get());
+    else if (w.first == ConicsEditorWindow::kModuleType)
+        first = CreateConicsEditorWindow(firstRect, frame.get());
     else
         first = new PlainModuleWindow(firstRect, frame.get(), app, w.first);
     frame->SetTopWindow(first, true);
@@ -80,6 +84,8 @@ void startFrame(KitPresentationManager* pm, int app) {
         QDModuleWindow* bottom = nullptr;
         if (w.bottom == 204)
             bottom = new GraphWindow(bottomRect, frame.get(), false);
+        else if (w.bottom == ConicsGraphWindow::kWindowKind)
+            bottom = new ConicsGraphWindow(bottomRect, frame.get());
         else
             bottom = new PlainModuleWindow(bottomRect, frame.get(), app, w.bottom);
         frame->SetBottomWindow(bottom, true);
