@@ -23,6 +23,7 @@
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/KitMenu.h"
+#include "toolkit/widgets/QDMainFrame.h"
 
 namespace launcher_test {
 
@@ -396,9 +397,14 @@ TEST_F(Frames, FramesHandleTheirWindowCommands) {
         EXPECT_EQ(frame->ActiveWindow()->ModuleType(), 203);
     }
     {
+        // The conics frame over two stand-ins, which record what reaches them.
         kittest::Toolkit kit;
-        KitAppInitialize_CONICS(kit.pm);
-        AppFrame* frame = FrameOf(kit);
+        auto* frame = new AppFrame(KitRect(0, 0, 319, 527), 10);
+        auto* top = new PlainModuleWindow(QDMainFrame::TopAppRectangle(), frame, 10, 211);
+        frame->SetTopWindow(top, true);
+        frame->SetBaseWindow(top);
+        frame->SetBottomWindow(new PlainModuleWindow(QDMainFrame::BottomAppRectangle(), frame, 10, 3001), true);
+        kit.pm->Add(frame, 1);
         EXPECT_EQ(frame->Message(KitMessage(71, frame)), 0);
         EXPECT_EQ(P(frame->BaseWindow())->LastFrameMessage(), 72);
         EXPECT_EQ(P(frame->BottomWindow())->LastFrameMessage(), 72);
