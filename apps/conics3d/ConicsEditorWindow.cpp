@@ -215,7 +215,15 @@ unsigned short ConicsEditorWindow::Draw3098() {
         return 0;
     }
     storeOnLeave = 0;
-    ReplaceModuleWindow(kCeDraw, nullptr, 1, false);
+    // The switch hands the command to the graph window it opens or finds
+    // beside the editor; one that is already the active window gets it here.
+    QDModuleWindow* active = mainFrame ? mainFrame->ActiveWindow() : nullptr;
+    KitThing* graph = ReplaceModuleWindow(kCeDraw, nullptr, 1, false);
+    if (graph && graph == active)
+        if (KitMessageQueue* queue = MessageQueue()) {
+            KitMessage draw(Signal8(kCeDraw), graph, this, kCeDraw);
+            queue->Push(&draw);
+        }
     return 0;
 }
 

@@ -188,8 +188,9 @@ int Compute(GraphDraw& g, ConicSolveState& s, bool fresh, unsigned short colour)
         X = f.x;
         Y = f.y;
         s.label = f.label;
+        // Each line is drawn from its right-hand side.
         for (const ConicFeatureLine& line : f.lines)
-            g.DrawDropGraph(QDString(line.text.c_str()), line.kind, 1, colour);
+            g.DrawDropGraph(QDString(line.text.substr(2).c_str()), line.kind, 1, colour);
         if (!f.box.empty())
             DrawBox(g, f, colour);
     }

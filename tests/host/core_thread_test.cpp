@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "HostTestSupport.h"
+#include "apps/conics3d/ConicsEditorWindow.h"
 #include "apps/launcher/LauncherState.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "cas/kernel/CasHeap.h"
@@ -32,7 +33,9 @@
 #include "system/Messages.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
 
 namespace core_thread_test {
 
@@ -202,11 +205,11 @@ struct CalculatorThread : ::testing::Test {
 
     // Main shows its own calculation window (white), the others stand-ins
     // in their application's colour.
-    // Main and the graph editor of Graph&Table show white where the other
-    // applications' stand-ins show their colour.
+    // Main, the graph editor of Graph&Table and the conics editor show white
+    // where the other applications' stand-ins show their colour.
     static bool ParkedWith(int app) {
         return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == app &&
-               Shown(160, 100) == asShown(app == 1 || app == 5 ? 0xFFFF : PlainApplicationColour(app));
+               Shown(160, 100) == asShown(app == 1 || app == 5 || app == 10 ? 0xFFFF : PlainApplicationColour(app));
     }
 
     void StartWith(int app) {
@@ -322,11 +325,24 @@ TEST_F(CalculatorThread, TheTurnedDisplayReachesTheLcdUpright) {
     ASSERT_EQ(IsHorizontalDispRotation(), 1);
     StartWith(10); // the conics application can show the sideways display
     EXPECT_EQ(window()->kit_virtual_xsize(), 528);
-    PostPen(MsgPointerDown, 400, 100);
-    ASSERT_TRUE(WaitWithEvents([] {
-        return Singleton<QmlInvoker>::Instance()->LcdImage().pixel(100, 527 - 400) == 0xFF000000u;
+    // The conics editor's prompt, ink on white, shows where the turned
+    // screen puts it.
+    KitRect prompt;
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+            if (auto* frame = dynamic_cast<QDMainFrame*>(t))
+                if (auto* editor = dynamic_cast<ConicsEditorWindow*>(frame->BaseWindow()); editor && editor->prompt)
+                    prompt = editor->prompt->fullRect;
+    }
+    ASSERT_GT(prompt.right, 300) << "the editor spans the turned screen";
+    ASSERT_TRUE(WaitWithEvents([&] {
+        int ink = 0;
+        for (int y = prompt.top; y <= prompt.bottom; ++y)
+            for (int x = prompt.left; x <= prompt.right; ++x) ink += Shown(x, y) != 0xFFFFFFFFu;
+        return ink > 20;
     }));
-    PostPen(MsgPointerUp, 400, 100);
 
     // The spreadsheet cannot: in the fixed window the display turns upright.
     TheCalculatorPort().BuiltinExecute(4);

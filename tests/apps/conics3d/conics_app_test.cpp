@@ -1,0 +1,249 @@
+// The conics application inside its frame: the editor's equation stored and
+// handed to the conics graph window, the G-Solve menu enabled by conic
+// type, the solve results and their key stepping, and the form dialog's
+// template and fit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/conics3d/ConicFeatures.h"
+#include "apps/conics3d/ConicsEditorWindow.h"
+#include "apps/conics3d/ConicsGraphWindow.h"
+#include "apps/conics3d/ConicsRecord.h"
+#include "apps/conics3d/ConicsSolve.h"
+#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/DialogRunSupport.h"
+#include "apps/graph-app/GraphAppFixture.h"
+#include "apps/graph-app/OBCDPrompt.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/launcher/AppStartFunctions.h"
+#include "system/Messages.h"
+#include "system/SystemReals.h"
+#include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace {
+
+constexpr unsigned short Signal8(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
+
+int gChosenForm = -1;
+int ChosenForm() { return gChosenForm; }
+
+class ConicsApp : public graphtest::GraphAppTest {
+protected:
+    void SetUp() override {
+        GraphAppTest::SetUp();
+        Qd_SetLangNo(1);
+        kit = std::make_unique<kittest::Toolkit>();
+        dialogrun::ResetGraphSystemReals();
+        const obcd zero{};
+        for (const char* name : {"\xE4" "0", "\xE4" "1"}) CreateSystemReal(name, &zero);
+        KitAppInitialize_CONICS(kit->pm);
+        kit->queue->Flush();
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (auto* f = dynamic_cast<QDMainFrame*>(t))
+                frame = f;
+        ASSERT_NE(frame, nullptr);
+        editor = dynamic_cast<ConicsEditorWindow*>(frame->BaseWindow());
+        graph = dynamic_cast<ConicsGraphWindow*>(frame->BottomWindow());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(graph, nullptr);
+        if (!graph->menuBar)
+            graph->ConstructMenu();
+        savedChooser = ConicsEditorWindow::formChooser;
+        ConicsEditorWindow::formChooser = &ChosenForm;
+    }
+    void TearDown() override {
+        ConicsEditorWindow::formChooser = savedChooser;
+        kit.reset();
+        GraphAppTest::TearDown();
+    }
+    // Types the equation into the editor and presses its draw button.
+    void Draw(const char* equation) {
+        editor->SetEquation(QDString(equation));
+        editor->Message(KitMessage(Signal8(3098), editor, nullptr, 3098));
+        kit->queue->Flush();
+    }
+    void Solve(int mode) { graph->Message(KitMessage(Signal8(static_cast<unsigned short>(mode)), graph, nullptr, static_cast<unsigned short>(mode))); }
+    void Key(unsigned key) { graph->Message(KitMessage(31, graph, nullptr, key)); }
+    std::string Field(int i) {
+        auto* f = dynamic_cast<OBCDPrompt*>(graph->coordFields[i]);
+        return f ? f->DataGet15() : "";
+    }
+    static double Stored(const char* name) {
+        obcd v{};
+        ReadSystemRealData(name, &v);
+        char text[64];
+        Cal_toascii_OBC_(&v, text);
+        return std::atof(text);
+    }
+    int Enabled(int text) {
+        KitMenuButton* solve = graph->menuBar->FindButton(GetLangText(706));
+        KitMenuButton* item = solve ? solve->FindButton(GetLangText(text)) : nullptr;
+        return item ? (item->IsEnabled() ? 1 : 0) : -1;
+    }
+
+    std::unique_ptr<kittest::Toolkit> kit;
+    QDMainFrame* frame = nullptr;
+    ConicsEditorWindow* editor = nullptr;
+    ConicsGraphWindow* graph = nullptr;
+    int (*savedChooser)() = nullptr;
+    dialogrun::ErrorRecorder errors;
+};
+
+TEST_F(ConicsApp, TheDrawButtonStoresTheEquationAndDrawsIt) {
+    Draw("x^2+y^2=1");
+    QDString stored;
+    ASSERT_TRUE(ConicsRecordRead(stored));
+    EXPECT_STREQ(stored.Text(), editor->Equation().Text());
+    EXPECT_EQ(graph->lastCommand, 3098);
+    EXPECT_EQ(graph->SelectedConicType(), 7);
+    // No drawable conic: Invalid Syntax, and nothing drawn.
+    Draw("x^2+y^2+1=0");
+    EXPECT_EQ(dialogrun::ShownErrors(), std::vector<int>{2});
+    EXPECT_EQ(graph->drawEngine->count, 0);
+    EXPECT_EQ(graph->SelectedConicType(), 0);
+}
+
+TEST_F(ConicsApp, GSolveEntriesFollowTheConicType) {
+    const struct {
+        const char* equation;
+        std::vector<int> on, off;
+    } cases[] = {
+        {"x^2+y^2=1", {841, 840, 844, 714}, {836, 837, 838, 839, 846, 842, 843}},
+        {"x^2/25+y^2/16=1", {836, 837, 840, 843, 844}, {838, 839, 846, 841, 842}},
+        {"y=x^2", {836, 837, 838, 839, 846, 843}, {840, 841, 842}},
+        {"x^2/4-y^2/9=1", {836, 837, 840, 842, 843}, {838, 839, 846, 841}},
+        {"2x+3y=6", {844, 714}, {836, 837, 838, 839, 846, 840, 841, 842, 843}},
+    };
+    for (const auto& c : cases) {
+        Draw(c.equation);
+        for (int t : c.on) EXPECT_EQ(Enabled(t), 1) << c.equation << " " << t;
+        for (int t : c.off) EXPECT_EQ(Enabled(t), 0) << c.equation << " " << t;
+        EXPECT_EQ(Enabled(712), 1);
+    }
+    EXPECT_EQ(ConicsGraphWindow::SolveMask(0), 0u);
+    EXPECT_EQ(ConicsGraphWindow::SolveMask(1), 0u);
+}
+
+TEST_F(ConicsApp, CircleRadiusAndInterceptsStepWithTheKeys) {
+    Draw("x^2+y^2=1");
+    Solve(ConicRadius);
+    EXPECT_EQ(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_EQ(Field(0), "r=1");
+    // A number does not step.
+    Key(609);
+    EXPECT_EQ(Field(0), "r=1");
+    Solve(ConicXIntercept);
+    EXPECT_EQ(Stored("\xE4" "0"), -1);
+    EXPECT_EQ(Field(0), "xc=-1");
+    const double order[] = {1, -1};
+    for (double x : order) {
+        Key(609);
+        EXPECT_EQ(Stored("\xE4" "0"), x);
+    }
+    Key(608);
+    EXPECT_EQ(Stored("\xE4" "0"), 1) << "left from the first wraps to the last";
+    // EXE keeps the point; ESC ends the solve.
+    const int found = graph->drawEngine->intersectionCount;
+    Key(13);
+    EXPECT_EQ(graph->drawEngine->intersectionCount, found + 1);
+    Key(27);
+    EXPECT_NE(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    Solve(ConicYIntercept);
+    EXPECT_EQ(Stored("\xE4" "1"), -1);
+    EXPECT_EQ(Stored("\xE4" "0"), 0);
+}
+
+TEST_F(ConicsApp, EllipseAndParabolaFeaturesAreShown) {
+    Draw("x^2/25+y^2/16=1");
+    Solve(ConicFocus);
+    EXPECT_EQ(Field(0), "xc=3");
+    Key(609);
+    EXPECT_EQ(Field(0), "xc=-3");
+    Solve(ConicVertex);
+    std::vector<std::string> vertices;
+    for (int i = 0; i < 4; ++i, Key(609)) vertices.push_back(Field(0) + " " + Field(1));
+    EXPECT_EQ(vertices, (std::vector<std::string>{"xc=5 yc=0", "xc=0 yc=4", "xc=-5 yc=0", "xc=0 yc=-4"}));
+    Solve(ConicEccentricity);
+    EXPECT_EQ(Field(0), "e=0.6");
+    // EXE keeps no number.
+    const int found = graph->drawEngine->intersectionCount;
+    Key(13);
+    EXPECT_EQ(graph->drawEngine->intersectionCount, found);
+
+    Draw("y=x^2");
+    Solve(ConicFocus);
+    EXPECT_EQ(Field(0) + " " + Field(1), "xc=0 yc=0.25");
+    Solve(ConicLatusRectum);
+    EXPECT_EQ(Field(0), "L=1");
+    Solve(ConicDirectrix);
+    EXPECT_STREQ(graph->EntryText().Text(), "y=-1/4");
+    EXPECT_TRUE(dialogrun::ShownErrors().empty()) << dialogrun::ShownErrors()[0];
+}
+
+TEST_F(ConicsApp, NoInterceptIsNotFound) {
+    Draw("x^2+(y-3)^2=1");
+    Solve(ConicXIntercept);
+    EXPECT_EQ(dialogrun::ShownErrors(), std::vector<int>{21});
+    EXPECT_NE(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+}
+
+TEST_F(ConicsApp, SolveTextsAroundTheStandardForm) {
+    EXPECT_EQ(ConicSolveText(ConicXIntercept, "x^2+y^2=1", ""), "approx(solve(x^2+y^2=1|y=0,x))");
+    EXPECT_EQ(ConicSolveText(ConicYIntercept, "x^2+y^2=1", ""), "approx(solve(x^2+y^2=1|x=0,y))");
+    EXPECT_EQ(ConicSolveText(ConicYCal, "y=x^2", "2"), "approx(solve(y=x^2|x=2,y))");
+    EXPECT_EQ(ConicSolveText(ConicXCal, "y=x^2", "4"), "approx(solve(y=x^2|y=4,x))");
+}
+
+TEST_F(ConicsApp, FormDialogInsertsAndFits) {
+    // A template goes into the line; the record waits for EXE.
+    ASSERT_EQ(ConicsRecordStore(QDString("y=x^2")), 0);
+    gChosenForm = 4;
+    editor->Message(KitMessage(Signal8(3099), editor, nullptr, 3099));
+    EXPECT_STREQ(editor->Equation().Text(), "(x-H)^(2)+(y-K)^(2)=R^(2)");
+    QDString stored;
+    ASSERT_TRUE(ConicsRecordRead(stored));
+    EXPECT_STREQ(stored.Text(), "y=x^2");
+    // Fit into a vertex form.
+    editor->SetEquation(QDString("y=x^2+2x+3"));
+    gChosenForm = 2;
+    editor->Message(KitMessage(Signal8(3100), editor, nullptr, 3100));
+    EXPECT_STREQ(editor->Equation().Text(), "y=(x+1)^(2)+2");
+    // A circle has no ellipse form: 72, and the line stays.
+    editor->SetEquation(QDString("x^2+y^2=1"));
+    gChosenForm = 6;
+    editor->Message(KitMessage(Signal8(3100), editor, nullptr, 3100));
+    EXPECT_STREQ(editor->Equation().Text(), "x^(2)+y^(2)=1");
+    EXPECT_EQ(dialogrun::ShownErrors(), std::vector<int>{72});
+    // Cancel changes nothing; an empty line opens no dialog.
+    gChosenForm = -1;
+    editor->Message(KitMessage(Signal8(3099), editor, nullptr, 3099));
+    EXPECT_STREQ(editor->Equation().Text(), "x^(2)+y^(2)=1");
+    QDString text("x^2+y^2=1");
+    EXPECT_EQ(ConicsEditorWindow::ConicsConvert(text, 4), 0);
+    EXPECT_STREQ(text.Text(), "x^2+y^2=1");
+}
+
+TEST_F(ConicsApp, LosingTheFocusStoresOnlyAChange) {
+    editor->SetEquation(QDString("y=x^2"));
+    editor->OnLoseFocus();
+    ASSERT_TRUE(ConicsRecordExists());
+    editor->SetEquation(QDString(""));
+    editor->OnLoseFocus();
+    EXPECT_FALSE(ConicsRecordExists()) << "an emptied line deletes the record";
+    // After a hand-over the next loss of focus stores nothing.
+    editor->SetEquation(QDString("x^2+y^2=4"));
+    editor->storeOnLeave = 0;
+    editor->OnLoseFocus();
+    EXPECT_FALSE(ConicsRecordExists());
+    EXPECT_EQ(editor->storeOnLeave, 1);
+}
+
+} // namespace
