@@ -153,7 +153,9 @@ int ConicsDraw(GraphDraw& g, bool fromModification, int* breakOut) {
         return 1;
     }
     QDString equation;
-    if (ConicsEquationText(fromModification ? g.conicsText : stored, equation) != 0) {
+    // A modification without an equation of its own redraws the record.
+    const bool own = fromModification && !g.conicsText.IsEmpty();
+    if (ConicsEquationText(own ? g.conicsText : stored, equation) != 0) {
         ErrWin(2, 0);
         return 1;
     }

@@ -4,6 +4,7 @@
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/graph/GraphConicsHooks.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graphics/QDFloatSliderWindowMain.h"
 #include "runtime/ErrWin.h"
@@ -31,7 +32,8 @@ bool GraphWindow::SliderReopens() {
 }
 
 int GraphWindow::RedrawForSlider() {
-    const int r = drawEngine->MCSGraphDraw();
+    // The conics window draws its conic again with the slider's values.
+    const int r = windowKind == 3001 ? GraphConicsDraw(*drawEngine, true, nullptr) : drawEngine->MCSGraphDraw();
     if (r != 0) {
         lastCommand = 0;
         drawEngine->ClearScreen();
