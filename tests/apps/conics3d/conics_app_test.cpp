@@ -18,6 +18,7 @@
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/DialogRunSupport.h"
 #include "apps/graph-app/GraphAppFixture.h"
+#include "apps/graph-app/InputDialog.h"
 #include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/launcher/AppStartFunctions.h"
@@ -244,6 +245,60 @@ TEST_F(ConicsApp, LosingTheFocusStoresOnlyAChange) {
     editor->OnLoseFocus();
     EXPECT_FALSE(ConicsRecordExists());
     EXPECT_EQ(editor->storeOnLeave, 1);
+}
+
+// The dialog of x-Cal and y-Cal, found while it runs.
+InputDialog* OpenDialog() {
+    for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+        if (auto* d = dynamic_cast<InputDialog*>(t))
+            return d;
+    return nullptr;
+}
+
+// Runs a solve command while its dialog takes value, or is cancelled.
+void SolveWithDialog(ConicsGraphWindow* graph, int mode, const char* value) {
+    dialogrun::Steps() = {[value] {
+                              InputDialog* d = OpenDialog();
+                              ASSERT_NE(d, nullptr);
+                              if (value)
+                                  dialogrun::Enter(d->Field(0), value)();
+                              else
+                                  dialogrun::Cancel(d)();
+                          },
+                          [value] {
+                              if (value)
+                                  dialogrun::Ok(OpenDialog())();
+                          }};
+    if (!value)
+        dialogrun::Steps().pop_back();
+    dialogrun::StepIndex() = 0;
+    SetKitIdleHandler(dialogrun::Idle);
+    try {
+        graph->Message(KitMessage(Signal8(static_cast<unsigned short>(mode)), graph, nullptr,
+                                  static_cast<unsigned short>(mode)));
+    } catch (...) {
+    }
+    SetKitIdleHandler(kittest::failOnIdle);
+    EXPECT_EQ(dialogrun::StepIndex(), dialogrun::Steps().size());
+    dialogrun::Steps().clear();
+}
+
+TEST_F(ConicsApp, CalculationsAskTheirValueOnceAndStepThroughTheSolutions) {
+    Draw("x^2+y^2=25");
+    SolveWithDialog(graph, ConicYCal, "3");
+    EXPECT_EQ(Stored("\xE4" "0"), 3);
+    EXPECT_EQ(Stored("\xE4" "1"), -4);
+    // The key asks nothing again: the value given before is used.
+    Key(609);
+    EXPECT_EQ(Stored("\xE4" "0"), 3);
+    EXPECT_EQ(Stored("\xE4" "1"), 4);
+    SolveWithDialog(graph, ConicXCal, "4");
+    EXPECT_EQ(Stored("\xE4" "0"), -3);
+    EXPECT_EQ(Stored("\xE4" "1"), 4);
+    // Cancel ends the solve without a message.
+    SolveWithDialog(graph, ConicXCal, nullptr);
+    EXPECT_NE(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_TRUE(dialogrun::ShownErrors().empty());
 }
 
 } // namespace
