@@ -20,6 +20,8 @@
 #include "apps/graph-app/GraphAppFixture.h"
 #include "apps/graph-app/InputDialog.h"
 #include "apps/graph-app/OBCDPrompt.h"
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "system/Messages.h"
@@ -299,6 +301,31 @@ TEST_F(ConicsApp, CalculationsAskTheirValueOnceAndStepThroughTheSolutions) {
     SolveWithDialog(graph, ConicXCal, nullptr);
     EXPECT_NE(graph->penMode, ConicsGraphWindow::ModeConicSolve);
     EXPECT_TRUE(dialogrun::ShownErrors().empty());
+}
+
+TEST_F(ConicsApp, LinesAreDrawnInTheSketchColourAndDropsGetTheirEquals) {
+    Draw("y=x^2");
+    GraphDraw& g = *graph->drawEngine;
+    int row = 0;
+    ASSERT_EQ(g.Yotoi(row, graphbcd::Text("-0.25")), 0u);
+    // The layers are full-height; the half-frame window shows a band of them.
+    if (!graph->fullHeight)
+        row += GraphDraw::BandOffset();
+    const unsigned short sketch = GraphDraw::GetSketchColor();
+    auto lit = [&] {
+        int n = 0;
+        for (int x = g.clientLeft; x <= g.clientRight; ++x)
+            for (int y = row - 1; y <= row + 1; ++y) n += graph->bitmapWindow->LayerPixel(GraphLayerGraph, x, y) == sketch;
+        return n;
+    };
+    EXPECT_EQ(lit(), 0);
+    Solve(ConicDirectrix);
+    EXPECT_GT(lit(), (g.clientRight - g.clientLeft) / 2) << "the directrix y=-1/4 runs across the graph";
+    // A dropped text without "=" is the conic text = 0.
+    EXPECT_EQ(graph->DropConics(QDString("x^2+y^2-4")), 0);
+    EXPECT_EQ(graph->SelectedConicType(), 7);
+    EXPECT_EQ(graph->DropConics(QDString("x^2+y^2+4")), 1);
+    EXPECT_EQ(g.count, 0);
 }
 
 } // namespace
