@@ -3,6 +3,7 @@
 // order the cursor keys step through them, and the turned frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -170,6 +171,44 @@ TEST_F(ConicFeatures, ModesATypeDoesNotOfferGiveNothing) {
     for (int mode : std::initializer_list<int>{ConicFocus, ConicVertex, ConicDirectrix, ConicSymmetry, ConicLatusRectum, ConicAsymptotes,
                      ConicEccentricity, 3000})
         EXPECT_FALSE(ConicFeatureOf(mode, type, circle, 0).found) << mode;
+}
+
+// Guards the turned frame against hand-worked values: the parabola
+// (x+2y)^2 = -x has its vertex at (-1/100, -9/200) and its focus at
+// (-1/20, -1/40); (x-y)^2 = x+y opens along y = x with its directrix
+// x + y = -1/4; the hyperbola 2x^2+xy-y^2 = 1 opens along its first axis.
+TEST_F(ConicFeatures, ObliqueConicsAgreeWithHandWorkedValues) {
+    const struct {
+        const char* equation;
+        int mode;
+        const char* x;
+        const char* y;
+    } cases[] = {
+        {"x^2+4x*y+4y^2+x=0", ConicVertex, "-0.01", "-0.045"},
+        {"x^2+4x*y+4y^2+x=0", ConicFocus, "-0.05", "-0.025"},
+        {"x^2-2x*y+y^2-x-y=0", ConicFocus, "0.125", "0.125"},
+        {"x^2-2x*y+y^2-x-y=0", ConicVertex, "0", "0"},
+    };
+    for (const auto& c : cases) {
+        int type = 0;
+        const ConicFrame f = Frame(c.equation, &type);
+        EXPECT_EQ(type, 6) << c.equation;
+        const ConicFeature r = ConicFeatureOf(c.mode, type, f, 0);
+        ASSERT_TRUE(r.found) << c.equation;
+        const double x = std::atof(ConicApprox(r.x).c_str()), y = std::atof(ConicApprox(r.y).c_str());
+        EXPECT_NEAR(x, std::atof(c.x), 1e-9) << c.equation << " " << c.mode;
+        EXPECT_NEAR(y, std::atof(c.y), 1e-9) << c.equation << " " << c.mode;
+    }
+    int type = 0;
+    ConicFrame f = Frame("x^2-2x*y+y^2-x-y=0", &type);
+    EXPECT_EQ(ConicFeatureOf(ConicDirectrix, type, f, 0).label, "y=-x-1/4");
+    EXPECT_EQ(ConicFeatureOf(ConicSymmetry, type, f, 0).label, "y=x");
+    f = Frame("2x^2+x*y-y^2=1", &type);
+    ASSERT_EQ(type, 13);
+    // e^2 = 1 + A'/(-C'), A' and C' the roots of t^2 - t - 9/4.
+    const double root = std::sqrt(10.0);
+    EXPECT_NEAR(std::atof(ConicApprox(ConicFeatureOf(ConicEccentricity, type, f, 0).x).c_str()),
+                std::sqrt(1 + (1 + root) / (root - 1)), 1e-9);
 }
 
 } // namespace
