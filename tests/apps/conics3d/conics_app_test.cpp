@@ -191,6 +191,13 @@ TEST_F(ConicsApp, EllipseAndParabolaFeaturesAreShown) {
     EXPECT_TRUE(dialogrun::ShownErrors().empty()) << dialogrun::ShownErrors()[0];
 }
 
+TEST_F(ConicsApp, NothingDrawnStartsNoSolve) {
+    Solve(ConicRadius);
+    EXPECT_NE(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_EQ(Enabled(841), 0);
+    EXPECT_TRUE(dialogrun::ShownErrors().empty());
+}
+
 TEST_F(ConicsApp, NoInterceptIsNotFound) {
     Draw("x^2+(y-3)^2=1");
     Solve(ConicXIntercept);

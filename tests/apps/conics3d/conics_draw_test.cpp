@@ -157,4 +157,17 @@ TEST_F(ConicsDrawing, TheRecordIsBoundedAndPadded) {
     EXPECT_FALSE(ConicsRecordExists());
 }
 
+TEST_F(ConicsDrawing, ABreakWhileAParameterIsDraggedDrawsNothing) {
+    ASSERT_EQ(ConicsRecordStore(QDString("x^2+y^2=1")), 0);
+    engine().conicsText = QDString("x^2+y^2=4");
+    int broken = 0;
+    {
+        PendingBreak pending;
+        EXPECT_EQ(ConicsDraw(engine(), true, &broken), 1);
+    }
+    EXPECT_EQ(broken, 1);
+    EXPECT_EQ(engine().count, 0);
+    EXPECT_TRUE(dialogrun::ShownErrors().empty());
+}
+
 } // namespace
