@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "apps/conics3d/ConicFeatures.h"
+#include "apps/conics3d/ConicsDialog.h"
 #include "apps/conics3d/ConicsEditorWindow.h"
 #include "apps/conics3d/ConicsGraphWindow.h"
 #include "apps/conics3d/ConicsRecord.h"
@@ -26,6 +27,7 @@
 #include "apps/launcher/AppStartFunctions.h"
 #include "system/Messages.h"
 #include "system/SystemReals.h"
+#include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
@@ -333,6 +335,23 @@ TEST_F(ConicsApp, LinesAreDrawnInTheSketchColourAndDropsGetTheirEquals) {
     EXPECT_EQ(graph->SelectedConicType(), 7);
     EXPECT_EQ(graph->DropConics(QDString("x^2+y^2+4")), 1);
     EXPECT_EQ(g.count, 0);
+}
+
+TEST_F(ConicsApp, TheFormDialogAnswersTheChosenRow) {
+    int form = -1;
+    auto* dialog = new ConicsDialog(form);
+    EXPECT_TRUE(dialog->buttons[0]->IsSelected()) << "the first form starts chosen";
+    EXPECT_EQ(dialogrun::RunModal(dialog, {[&] { dialog->buttons[4]->SetSelected(1); }, dialogrun::Ok(dialog)}), 1002);
+    delete dialog;
+    EXPECT_EQ(form, 4);
+    EXPECT_STREQ(ConicsFormTemplate(form), "(x-H)^2+(y-K)^2=R^2");
+    EXPECT_EQ(ConicsFormMode(6), 9);
+    EXPECT_EQ(ConicsFormMode(12), 12) << "a form beyond the table is its own mode";
+    form = -1;
+    dialog = new ConicsDialog(form);
+    EXPECT_EQ(dialogrun::RunModal(dialog, {dialogrun::Cancel(dialog)}), 1003);
+    delete dialog;
+    EXPECT_EQ(form, -1);
 }
 
 } // namespace
