@@ -1,0 +1,491 @@
+#include "apps/geometry-engine/ConstraintEngine.h"
+
+#include <algorithm>
+#include <map>
+
+#include "apps/geometry-engine/MeasuredEdges.h"
+#include "apps/geometry-objects/GCongruence.h"
+#include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry-objects/GPointPlot.h"
+#include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry-objects/GTransform.h"
+#include "apps/geometry/GeometryTransformHandler.h"
+#include "core/streams/QDReadFile.h"
+#include "core/streams/QDWriteFile.h"
+
+namespace {
+
+bool IsMark(const gobject* o) { return o->type() == gtype::kCongruence3 || o->type() == gtype::kCongruence4; }
+
+// Cleans every object of a list, deleted ones included, before any is freed.
+void CleanAll(gob_list& list) {
+    for (gobject* o : list.items()) o->clean_for_deletion();
+}
+
+} // namespace
+
+constraint_engine::constraint_engine() : sequence(new construction_list) {}
+
+// Objects that left the object list were cleaned when they left; objects
+// kept for a reader are never cleaned (their ends may be gone).
+constraint_engine::~constraint_engine() {
+    CleanAll(object_list);
+    elim_list.clear();
+    object_list.clear();
+    display_list.clear();
+    undo_display_list.clear();
+    unheld.clear();
+    delete sequence;
+    delete transform_handler;
+}
+
+void constraint_engine::clear() {
+    CleanAll(object_list);
+    object_list.clear();
+    display_list.clear();
+    undo_display_list.clear();
+    undo_state = 0;
+    scale_counter = 0;
+    transformation_stored = false;
+}
+
+void constraint_engine::set_transform_handler(GeometryTransformHandler* h) {
+    if (h == transform_handler) return;
+    delete transform_handler;
+    transform_handler = h;
+}
+
+void constraint_engine::add_no_display(gobject* o) {
+    if (!o) return;
+    o->set_deletion_state(gobject::kAdded);
+    switch (o->type()) {
+    case gtype::kTransform:
+        ++scale_counter;
+        break;
+    case gtype::kVectorDifference: {
+        auto* d = static_cast<edge*>(o);
+        const SCReal measured =
+            d->first && d->second ? (d->second->as_point() - d->first->as_point()).length() : SCReal();
+        perhaps_transform_geometry(o->as_vector().length(), measured);
+        ++scale_counter;
+        break;
+    }
+    case gtype::kDistance: {
+        auto* d = static_cast<gdistance*>(o);
+        if (d->should_use_for_scaling_drawing()) perhaps_transform_geometry(d->value(), d->measured_distance());
+        break;
+    }
+    default:
+        break;
+    }
+    object_list.add_to_head(o);
+    o->on_added_to_constraint_engine(this);
+    dirty = 1;
+    if (IsMark(o)) compute_congruence_classes();
+}
+
+void constraint_engine::add(gobject* o) {
+    if (!o || is_duplicate(o)) return;
+    add_no_display(o);
+    display_list.add(o);
+}
+
+void constraint_engine::add_to_head(gobject* o) {
+    if (!o || is_duplicate(o)) return;
+    add_no_display(o);
+    display_list.add_to_head(o);
+}
+
+bool constraint_engine::is_duplicate(gobject* o) {
+    if (!o || !o->is_edge()) return false;
+    return HaveConstraint(static_cast<edge*>(o)) != nullptr;
+}
+
+gobject* constraint_engine::HaveConstraint(edge* e) {
+    if (!e) return nullptr;
+    for (gobject* o : object_list.live()) {
+        if (o == e || !o->is_edge() || o->ce_type() != e->ce_type()) continue;
+        auto* x = static_cast<edge*>(o);
+        if ((x->first == e->first && x->second == e->second) || (x->first == e->second && x->second == e->first))
+            return x;
+    }
+    return nullptr;
+}
+
+gcongruence* constraint_engine::add_congruence(gsegment* a, gsegment* b) {
+    if (!a || !b) return nullptr;
+    gcongruence* mark = nullptr;
+    if (gpoint* s = a->shared_point(b)) mark = new gcongruence3(a, b, s);
+    else mark = new gcongruence4(a, b);
+    if (!get_congruence(a, b)) {
+        add_no_display(mark);
+        display_list.add(mark);
+    }
+    return mark;
+}
+
+gcongruence* constraint_engine::get_congruence(gsegment* a, gsegment* b) {
+    for (gobject* o : object_list.live()) {
+        if (!IsMark(o)) continue;
+        auto* m = static_cast<gcongruence*>(o);
+        if ((m->l0() == a && m->l1() == b) || (m->l0() == b && m->l1() == a)) return m;
+    }
+    return nullptr;
+}
+
+void constraint_engine::fix_radius(gobject* circle, SCReal r) {
+    auto* c = dynamic_cast<gbasic_geomobj*>(circle);
+    if (!c) return;
+    perhaps_transform_geometry(r, c->radius());
+    c->set_radius(r);
+    c->set_radius_fixed(true);
+    dirty = 1;
+}
+
+void constraint_engine::set_draggable(gobject* o, int on) {
+    if (!o) return;
+    o->set_locked((on & 1) != 0);
+    dirty = 1;
+}
+
+gtranslation* constraint_engine::add_translation(gobject* v) {
+    if (!v) return nullptr;
+    auto* t = new gtranslation(v->as_vector());
+    add_no_display(t);
+    add_no_display(new gtransform_definition(t, v));
+    return t;
+}
+
+grotation* constraint_engine::add_rotation(gpoint* c, SCReal angle) {
+    if (!c) return nullptr;
+    auto* t = new grotation(c->as_point(), angle);
+    add_no_display(t);
+    add_no_display(new gtransform_definition(t, c));
+    return t;
+}
+
+gdilatation* constraint_engine::add_dilatation(gpoint* c, SCReal factor) {
+    if (!c) return nullptr;
+    auto* t = new gdilatation(c->as_point(), factor);
+    add_no_display(t);
+    add_no_display(new gtransform_definition(t, c));
+    return t;
+}
+
+greflection* constraint_engine::add_reflection(gline* l) {
+    if (!l) return nullptr;
+    auto* t = new greflection(l->as_line());
+    add_no_display(t);
+    add_no_display(new gtransform_definition(t, l));
+    return t;
+}
+
+void constraint_engine::add_transformation_image(gtransform* t, gobject* a, gobject* b) {
+    auto* ia = new gimage(t, a, 1);
+    auto* ib = new gimage(t, b, 0);
+    add_no_display(ia);
+    add_no_display(ib);
+    ia->set_image(ib);
+    ib->set_image(ia);
+}
+
+gobject* constraint_engine::create_or_get_transformed_object(gtransform* t, gobject* o, gpoint* p,
+                                                             unsigned short s1, unsigned short s2,
+                                                             unsigned short s3) {
+    if (!t || !o) return nullptr;
+    if (o == p) return o;
+    for (edge* e : o->adjacent_edges_now()) {
+        if (e->type() != gtype::kImage || e->other_vertex(o) != t) continue;
+        if (gimage* partner = static_cast<gimage*>(e)->partner()) return partner->other_vertex(t);
+    }
+    gobject* image = o->create_transformed_object(t);
+    if (!image) return nullptr;
+    image->copy_name_added_dash(o);
+    image->copy_properties(o);
+    image->set_style(s1, s2, s3);
+    if (display_list.contains(o) && !is_duplicate(image)) add(image);
+    else add_no_display(image);
+    add_transformation_image(t, o, image);
+    return image;
+}
+
+gobject* constraint_engine::create_or_get_transformed_point(gtransform* t, gpoint* o, gpoint* p,
+                                                            unsigned short s1, unsigned short s2,
+                                                            unsigned short s3) {
+    return create_or_get_transformed_object(t, o, p, s1, s2, s3);
+}
+
+void constraint_engine::add_transformed_object(gtransform* t, gobject* o, gpoint* p, unsigned short s1,
+                                               unsigned short s2, unsigned short s3) {
+    if (o) o->add_transformed_object(this, t, p, s1, s2, s3);
+}
+
+void constraint_engine::perhaps_transform_geometry(SCReal wanted, SCReal measured) {
+    if (scale_counter != 0) {
+        ++scale_counter;
+        return;
+    }
+    int locked = 0;
+    gobject* centre = nullptr;
+    for (gobject* o : object_list.live())
+        if (o->type() == gtype::kPoint && o->locked()) {
+            ++locked;
+            centre = o;
+        }
+    if (locked > 1) {
+        ++scale_counter;
+        return;
+    }
+    if (!istiny(wanted) && !istiny(measured)) {
+        const SCReal factor = wanted / measured;
+        if (factor.IsFinite() && !istiny(factor)) {
+            const transform t = centre ? dilate(factor, centre->as_point()) : dilate(factor);
+            drawing_transformation = t;
+            transformation_stored = true;
+            object_list.apply_transform(t);
+            if (transform_handler) transform_handler->TransformApplied(t);
+        }
+    }
+    ++scale_counter;
+}
+
+gobject* constraint_engine::get_scaling_information(int& locked, int& fixing) {
+    locked = 0;
+    fixing = 0;
+    gobject* last = nullptr;
+    for (gobject* o : object_list.live()) {
+        const geometry_type t = o->type();
+        if (t == gtype::kPoint && o->locked()) {
+            ++locked;
+            last = o;
+        }
+        if (((t == gtype::kBasicCircle || t == gtype::kCircle) && o->radius_fixed()) || t == gtype::kTransform ||
+            t == gtype::kVectorDifference ||
+            (t == gtype::kDistance && static_cast<gdistance*>(o)->should_use_for_scaling_drawing()))
+            ++fixing;
+    }
+    return last;
+}
+
+void constraint_engine::translate_if_possible(s_vector v) {
+    for (gobject* o : object_list.live())
+        if (o->locked() || o->type() == gtype::kOnCurve) return;
+    object_list.apply_transform(translate(v));
+}
+
+void constraint_engine::delete_object(gobject* o) {
+    unmark_all();
+    if (o) o->set_marked_for_deletion(true);
+    delete_marked_objects();
+}
+
+void constraint_engine::delete_selected_objects() {
+    unmark_all();
+    for (gobject* o : object_list.live())
+        if (o->selected()) o->set_marked_for_deletion(true);
+    delete_marked_objects();
+}
+
+void constraint_engine::delete_marked_objects() {
+    for (int round = 0; round < 3; ++round) {
+        int n = object_list.count_marked_for_deletion();
+        int passes = 0;
+        bool changed = false;
+        do {
+            object_list.mark_dependents_for_deletion();
+            object_list.mark_tentative_deletions();
+            const int m = object_list.count_marked_for_deletion();
+            changed = m != n;
+            n = m;
+            ++passes;
+        } while (passes < 2 || changed);
+        object_list.unmark_used_tentative_deletions();
+        object_list.make_tentative_deletions_permanent();
+    }
+    dirty = 1;
+}
+
+void constraint_engine::totally_delete_object(gobject* o) {
+    delete_object(o);
+    object_list.do_permanent_deletions(nullptr);
+}
+
+void constraint_engine::delete_object_only(gobject* o) {
+    unmark_all();
+    if (o) o->set_marked_for_deletion(true);
+    delete_marked_objects_only();
+}
+
+void constraint_engine::delete_marked_objects_only() {
+    for (int i = 0; i < 4; ++i) object_list.mark_dependents_for_deletion();
+    object_list.make_tentative_deletions_permanent();
+    dirty = 1;
+}
+
+void constraint_engine::totally_delete_object_only(gobject* o) {
+    delete_object_only(o);
+    object_list.do_permanent_deletions(nullptr);
+}
+
+void constraint_engine::clear_constraints() {
+    unmark_all();
+    object_list.mark_constraints_for_deletion();
+    object_list.unmark_used_constraints();
+    for (int i = 0; i < 4; ++i) object_list.mark_dependents_for_deletion();
+    object_list.make_tentative_deletions_permanent();
+    for (gobject* o : object_list.live()) {
+        o->set_locked(false);
+        o->set_radius_fixed(false);
+        o->after_clear_constraints(this);
+    }
+    set_congruence_numbers();
+}
+
+bool constraint_engine::has_newly_inconstructible_member() {
+    for (gobject* o : object_list.live())
+        if (!o->exists() && (o->old_ui_flags & gobject::kExists)) return true;
+    return false;
+}
+
+void constraint_engine::compute_congruence_classes() {
+    set_congruence_numbers();
+    merge_congruence_numbers();
+    compress_congruence_numbers();
+}
+
+void constraint_engine::set_congruence_numbers() {
+    const std::vector<gobject*> all = object_list.live();
+    for (gobject* o : all)
+        if (auto* s = dynamic_cast<gsegment*>(o)) s->congruence_number = 0;
+    int n = 0;
+    for (gobject* o : all) {
+        if (!IsMark(o)) continue;
+        auto* m = static_cast<gcongruence*>(o);
+        ++n;
+        if (m->l0()) m->l0()->congruence_number = n;
+        if (m->l1()) m->l1()->congruence_number = n;
+    }
+}
+
+void constraint_engine::merge_congruence_numbers() {
+    const std::vector<gobject*> all = object_list.live();
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (gobject* o : all) {
+            if (!IsMark(o)) continue;
+            auto* m = static_cast<gcongruence*>(o);
+            if (!m->l0() || !m->l1()) continue;
+            const int a = m->l0()->congruence_number, b = m->l1()->congruence_number;
+            if (a == b) continue;
+            m->l0()->congruence_number = m->l1()->congruence_number = std::min(a, b);
+            changed = true;
+        }
+    }
+}
+
+void constraint_engine::compress_congruence_numbers() {
+    const std::vector<gobject*> all = object_list.live();
+    std::map<int, int> renumber;
+    for (gobject* o : all)
+        if (auto* s = dynamic_cast<gsegment*>(o))
+            if (s->congruence_number > 0) renumber[s->congruence_number] = 0;
+    int k = 0;
+    for (auto& entry : renumber) entry.second = ++k;
+    for (gobject* o : all)
+        if (auto* s = dynamic_cast<gsegment*>(o))
+            if (s->congruence_number > 0) s->congruence_number = renumber[s->congruence_number];
+}
+
+int constraint_engine::highest_congruence_number() {
+    int h = 0;
+    for (gobject* o : object_list.live())
+        if (auto* s = dynamic_cast<gsegment*>(o)) h = std::max(h, s->congruence_number);
+    return h;
+}
+
+void constraint_engine::save_state_for_undo() {
+    object_list.do_permanent_deletions(this);
+    // Every displayed object is in the object list too: its name was told
+    // there already.
+    display_list.do_permanent_deletions(nullptr);
+    object_list.save_state_for_undo();
+    undo_state = 1;
+    saved_scale_counter = scale_counter;
+    transformation_stored = false;
+    display_list.copy(&undo_display_list);
+}
+
+void constraint_engine::undo() {
+    if (undo_state == 0) return;
+    if (object_list.undo()) dirty = 1;
+    if (transformation_stored && transform_handler)
+        transform_handler->TransformApplied(undo_state == 1 ? drawing_transformation.inverse()
+                                                            : drawing_transformation);
+    undo_state = undo_state == 1 ? 2 : 1;
+    std::swap(scale_counter, saved_scale_counter);
+    display_list.swap(undo_display_list);
+}
+
+void constraint_engine::reset_caches() {
+    for (gobject* o : object_list.live())
+        if (o->ce_type() == cetype::kGraph)
+            if (auto* g = dynamic_cast<ggraph*>(o)) g->reset_cache();
+}
+
+void constraint_engine::Write(QDWriteFile& file) {
+    object_list.clear_index();
+    display_list.clear_index();
+    object_list.Write(file);
+    display_list.Write(file);
+}
+
+void constraint_engine::Read(QDReadFile& file) {
+    clear();
+    unheld.clear();
+    gobject::begin_read_collection();
+    object_list.Read(file, true);
+    display_list.Read(file, false);
+    const std::vector<gobject*> created = gobject::end_read_collection();
+
+    // A damaged record may link objects outside the drawing: such objects
+    // leave the lists (kept for the stream's object table) and the stream
+    // is put in error.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (gobject* o : object_list.items()) {
+            if (o->links_within(object_list)) continue;
+            file.SetErrorFlag(QDFile::ErrDataError);
+            o->clean_for_deletion();
+            if (o->is_edge()) {
+                // Kept, never used: it must not reach objects that go.
+                static_cast<edge*>(o)->first = nullptr;
+                static_cast<edge*>(o)->second = nullptr;
+            }
+            unheld.add(o);
+            display_list.remove(o);
+            object_list.remove(o);
+            changed = true;
+            break;
+        }
+    }
+    for (gobject* o : display_list.items()) {
+        if (object_list.contains(o)) continue;
+        file.SetErrorFlag(QDFile::ErrDataError);
+        unheld.add(o);
+    }
+    for (gobject* o : unheld.items()) display_list.remove(o);
+    for (gobject* o : created)
+        if (o->referenceCount == 0) unheld.add(o);
+
+    undo_state = 0;
+    dirty = 1;
+    status = 0;
+    delete sequence;
+    sequence = new construction_list;
+    transformation_stored = true;
+    name_listener = nullptr;
+    int locked = 0, fixing = 0;
+    get_scaling_information(locked, fixing);
+    scale_counter = fixing;
+}

@@ -1,0 +1,49 @@
+#include "apps/geometry-engine/GeometryObjectFactory.h"
+
+#include "apps/geometry-engine/CurveEdges.h"
+#include "apps/geometry-engine/MeasuredEdges.h"
+#include "apps/geometry-objects/GCongruence.h"
+#include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry-objects/GPointPlot.h"
+#include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry-objects/GTransform.h"
+#include "core/streams/QDReadFile.h"
+
+namespace {
+
+gobject* Create(int code) {
+    switch (code) {
+    case gtype::kCircle: return new gcircle();
+    case gtype::kLine: return new gline();
+    case gtype::kPoint: return new gpoint();
+    case gtype::kSegment: return new gsegment();
+    case gtype::kPointPlot: return new gpointplot();
+    case gtype::kTransform: return new gtransform();
+    case gtype::kTranslation: return new gtranslation();
+    case gtype::kReflection: return new greflection();
+    case gtype::kRotation: return new grotation();
+    case gtype::kDilatation: return new gdilatation();
+    case gtype::kIncidence: return new gincidence();
+    case gtype::kDistance: return new gdistance();
+    case gtype::kCongruence3: return new gcongruence3();
+    case gtype::kCongruence4: return new gcongruence4();
+    case gtype::kImage: return new gimage();
+    case gtype::kTransformDefinition: return new gtransform_definition();
+    case gtype::kVectorDifference: return new gvector_difference();
+    case gtype::kOnCurve: return new gon_curve();
+    case gtype::kAnimation: return new ganimation();
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+QDSequenceableObject* gobject_factory::CreateObjectOfType(int code) {
+    gobject* o = Create(code);
+    gobject::note_created(o);
+    return o;
+}
+
+void gobject_factory::Install(QDReadFile& file) {
+    if (!file.m_factory.HaveFactory(kType)) file.m_factory.AddFactory(new gobject_factory);
+}

@@ -1,0 +1,43 @@
+// Edges that carry a number or a vector: a distance between two objects
+// and the fixed difference of two points.
+#pragma once
+
+#include "apps/geometry-engine/Edge.h"
+
+class gdistance : public edge {
+public:
+    gdistance() = default;
+    gdistance(gobject* a, gobject* b, SCReal d);
+
+    void Write(QDWriteFile& file) override;
+    void Read(QDReadFile& file) override;
+    geometry_type type() const override { return gtype::kDistance; }
+    graph_element_type ce_type() const override { return cetype::kDistance; }
+    bool exists() const override;
+    SCReal value() const override { return distance; }
+    void set_scalar(SCReal d) override;
+
+    // The distance between the ends as they lie now: two points, a point
+    // and a line (unsigned), two lines (their seed points); else 0.
+    SCReal measured_distance() const;
+    // Not for a tiny length, nor for the auxiliary edges of congruence
+    // marks.
+    bool should_use_for_scaling_drawing() const;
+
+    SCReal distance;
+};
+
+// The second point is the first plus a fixed vector.
+class gvector_difference : public edge {
+public:
+    gvector_difference() = default;
+    gvector_difference(gobject* a, gobject* b, s_vector d);
+
+    void Write(QDWriteFile& file) override;
+    void Read(QDReadFile& file) override;
+    geometry_type type() const override { return gtype::kVectorDifference; }
+    graph_element_type ce_type() const override { return cetype::kVectorDifference; }
+    s_vector as_vector() const override { return difference; }
+
+    s_vector difference;
+};

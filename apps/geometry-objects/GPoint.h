@@ -1,0 +1,57 @@
+// Points, lines and circles: figures with one basic value. Points and
+// circles share gcirc (a point is a circle of radius zero to the solver).
+#pragma once
+
+#include "apps/geometry-engine/BasicGeomobj.h"
+
+class gline;
+
+class gcirc : public gbasic_geomobj {
+public:
+    graph_element_type ce_basic_type() const override { return cetype::kCircle; }
+    // By load: 0 stays where it is; 1 a single distance (placed at that
+    // distance from a point) or an animation; 2 with nothing but a hold
+    // stays where it is. Other patterns are the constructions' to add.
+    bool match_construction(construction*& out, bool create) override;
+};
+
+class gpoint : public gcirc {
+public:
+    // For reading.
+    gpoint() { value.set_point(s_point()); }
+    // A new point is temporarily fixed.
+    explicit gpoint(s_point p);
+
+    geometry_type type() const override { return gtype::kPoint; }
+    graph_element_type ce_type() const override { return cetype::kPoint; }
+    s_point evaluate(SCReal) override { return as_point(); }
+    gobject* create_transformed_object(gtransform* t) override;
+    void add_transformed_object(constraint_engine* e, gtransform* t, gpoint* p, unsigned short s1,
+                                unsigned short s2, unsigned short s3) override;
+    // An edge puts this point on the line.
+    bool on_line(gline* l);
+};
+
+class gcircle : public gcirc {
+public:
+    gcircle() { value.set_circle(s_circle()); clear_radius_flag(); }
+    explicit gcircle(s_circle c);
+    geometry_type type() const override { return gtype::kCircle; }
+    graph_element_type ce_type() const override { return cetype::kCircle; }
+
+private:
+    void clear_radius_flag() { set_radius_fixed(false); }
+};
+
+class gline : public gbasic_geomobj {
+public:
+    gline() { value.set_line(s_line()); }
+    explicit gline(s_line l);
+    geometry_type type() const override { return gtype::kLine; }
+    graph_element_type ce_type() const override { return cetype::kLine; }
+    // Stays where it is with nothing on it or with only a hold.
+    bool match_construction(construction*& out, bool create) override;
+    gobject* create_transformed_object(gtransform* t) override;
+    // The foot of the origin on the line.
+    s_point seed_point() const;
+};

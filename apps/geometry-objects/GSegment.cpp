@@ -1,0 +1,119 @@
+#include "apps/geometry-objects/GSegment.h"
+
+#include "apps/geometry-engine/Construction.h"
+#include "apps/geometry-engine/Edge.h"
+#include "apps/geometry-engine/LineMeets.h"
+#include "apps/geometry-objects/GPoint.h"
+#include "core/streams/QDReadFile.h"
+#include "core/streams/QDWriteFile.h"
+
+namespace {
+
+// The segment follows its two ends.
+class construct_segment : public construction {
+public:
+    explicit construct_segment(gsegment* s) : m_segment(s) {}
+    bool inputs_exist() override {
+        auto* s = static_cast<gsegment*>(as_gobject(m_segment));
+        return s && s->p1() && s->p2() && s->p1()->defined() && s->p2()->defined();
+    }
+    void make_outputs_non_existant() override {
+        if (gobject* s = as_gobject(m_segment)) s->set_placed(false);
+    }
+    void do_construction() override {
+        if (auto* s = static_cast<gsegment*>(as_gobject(m_segment))) s->update_from_ends();
+    }
+    void set_output_dof() override {
+        if (gobject* s = as_gobject(m_segment)) s->set_dof(0);
+    }
+
+private:
+    SCGObject m_segment;
+};
+
+gpoint* ReadPoint(QDReadFile& file) {
+    QDSequenceableObject* o = file.ReadObject();
+    if (!o) return nullptr;
+    auto* p = dynamic_cast<gpoint*>(o);
+    if (!p) file.SetErrorFlag(QDFile::ErrDataError);
+    return p;
+}
+
+// Only incidence edges: they hold no handles, so no chain of handles read
+// from a record can close on itself.
+gobject* ReadIncidence(QDReadFile& file) {
+    QDSequenceableObject* o = file.ReadObject();
+    if (!o) return nullptr;
+    auto* g = dynamic_cast<gincidence*>(o);
+    if (!g) file.SetErrorFlag(QDFile::ErrDataError);
+    return g;
+}
+
+} // namespace
+
+gsegment::gsegment(gpoint* p1, gpoint* p2) : m_p1(p1), m_p2(p2) {
+    value.set_line(s_line());
+    update_from_ends();
+    previous_value = value;
+}
+
+gpoint* gsegment::p1() const { return static_cast<gpoint*>(as_gobject(m_p1)); }
+gpoint* gsegment::p2() const { return static_cast<gpoint*>(as_gobject(m_p2)); }
+
+void gsegment::update_from_ends() {
+    if (!p1() || !p2()) return;
+    set_line(line_tp_tp(p1()->as_point(), p2()->as_point(), as_line()));
+}
+
+bool gsegment::exists() const {
+    return gobject::exists() && p1() && p2() && p1()->exists() && p2()->exists();
+}
+
+void gsegment::perhaps_mark_for_deletion() {
+    if ((p1() && p1()->marked_for_deletion()) || (p2() && p2()->marked_for_deletion()))
+        set_marked_for_deletion(true);
+}
+
+void gsegment::unmark_used_tentative_deletions() {
+    if (marked_for_deletion()) return;
+    if (p1()) p1()->set_tentative_deletion(false);
+    if (p2()) p2()->set_tentative_deletion(false);
+}
+
+bool gsegment::is_duplicate(gobject* o) {
+    auto* s = dynamic_cast<gsegment*>(o);
+    if (!s || s == this || s->type() != type()) return false;
+    return (s->p1() == p1() && s->p2() == p2()) || (s->p1() == p2() && s->p2() == p1());
+}
+
+bool gsegment::match_construction(construction*& out, bool create) {
+    out = nullptr;
+    if (load() != 0) return false;
+    if (create) out = new construct_segment(this);
+    return true;
+}
+
+gpoint* gsegment::shared_point(gsegment* other) const {
+    if (!other) return nullptr;
+    for (gpoint* p : {p1(), p2()})
+        if (p && (p == other->p1() || p == other->p2())) return p;
+    return nullptr;
+}
+
+void gsegment::Write(QDWriteFile& file) {
+    gbasic_geomobj::Write(file);
+    file.WriteObject(p1());
+    file.WriteObject(p2());
+    file.WriteObject(as_gobject(m_incidence1));
+    file.WriteObject(as_gobject(m_incidence2));
+    file.WriteInt(congruence_number);
+}
+
+void gsegment::Read(QDReadFile& file) {
+    gbasic_geomobj::Read(file);
+    m_p1 = ReadPoint(file);
+    m_p2 = ReadPoint(file);
+    m_incidence1 = ReadIncidence(file);
+    m_incidence2 = ReadIncidence(file);
+    congruence_number = file.ReadInt();
+}

@@ -1,0 +1,172 @@
+#include "apps/geometry-objects/GTransform.h"
+
+#include "apps/geometry-engine/Construction.h"
+#include "apps/geometry-engine/GobList.h"
+#include "core/streams/QDReadFile.h"
+#include "core/streams/QDWriteFile.h"
+
+namespace {
+
+// The transformation follows what defines it.
+class construct_transform : public construction {
+public:
+    explicit construct_transform(gtransform* t) : m_t(t) {}
+    bool inputs_exist() override {
+        auto* t = static_cast<gtransform*>(as_gobject(m_t));
+        gobject* d = t ? t->defining_object() : nullptr;
+        return !d || d->defined();
+    }
+    void make_outputs_non_existant() override {
+        if (gobject* t = as_gobject(m_t)) t->set_placed(false);
+    }
+    void do_construction() override {
+        auto* t = static_cast<gtransform*>(as_gobject(m_t));
+        if (!t) return;
+        if (gobject* d = t->defining_object()) t->take_definition(d);
+        t->recompute_transform();
+    }
+    void set_output_dof() override {
+        if (gobject* t = as_gobject(m_t)) t->set_dof(0);
+    }
+
+private:
+    SCGObject m_t;
+};
+
+void WriteMatrix(QDWriteFile& file, const SCReal* m) {
+    for (int i = 0; i < 9; ++i) m[i].Write(file);
+}
+
+void ReadMatrix(QDReadFile& file, SCReal* m) {
+    for (int i = 0; i < 9; ++i) m[i].Read(file);
+}
+
+} // namespace
+
+gobject* gtransform::defining_object() {
+    for (edge* e : adjacent_edges_now())
+        if (e->type() == gtype::kTransformDefinition && e->first == this) return e->second;
+    return nullptr;
+}
+
+void gtransform::perhaps_mark_for_deletion() {
+    for (edge* e : adjacent_edges_now())
+        if (e->type() == gtype::kTransformDefinition && e->second && e->second->marked_for_deletion())
+            set_marked_for_deletion(true);
+}
+
+bool gtransform::match_construction(construction*& out, bool create) {
+    out = nullptr;
+    if (load() != 0) return false;
+    if (create) out = new construct_transform(this);
+    return true;
+}
+
+void gtransform::Write(QDWriteFile& file) {
+    gobject::Write(file);
+    WriteMatrix(file, xform.fwd);
+    WriteMatrix(file, xform.inv);
+}
+
+void gtransform::Read(QDReadFile& file) {
+    gobject::Read(file);
+    ReadMatrix(file, xform.fwd);
+    ReadMatrix(file, xform.inv);
+    xform.setdetandscale();
+}
+
+void gcentral_transform::Write(QDWriteFile& file) {
+    gtransform::Write(file);
+    centre.x.Write(file);
+    centre.y.Write(file);
+    amount.Write(file);
+}
+
+void gcentral_transform::Read(QDReadFile& file) {
+    gtransform::Read(file);
+    centre.x.Read(file);
+    centre.y.Read(file);
+    amount.Read(file);
+}
+
+void gcentral_transform::take_definition(gobject* o) { centre = o->as_point(); }
+
+void grotation::recompute_transform() {
+    xform = rotate(amount, centre);
+    set_placed(true);
+}
+
+void gdilatation::recompute_transform() {
+    xform = dilate(amount, centre);
+    set_placed(true);
+}
+
+void greflection::Write(QDWriteFile& file) {
+    gtransform::Write(file);
+    mirror.a.Write(file);
+    mirror.b.Write(file);
+    mirror.c.Write(file);
+}
+
+void greflection::Read(QDReadFile& file) {
+    gtransform::Read(file);
+    mirror.a.Read(file);
+    mirror.b.Read(file);
+    mirror.c.Read(file);
+}
+
+void greflection::recompute_transform() {
+    s_line l = mirror;
+    l.normalise();
+    xform = reflect(l);
+    set_placed(true);
+}
+
+void gtranslation::Write(QDWriteFile& file) {
+    gtransform::Write(file);
+    vector.x.Write(file);
+    vector.y.Write(file);
+}
+
+void gtranslation::Read(QDReadFile& file) {
+    gtransform::Read(file);
+    vector.x.Read(file);
+    vector.y.Read(file);
+}
+
+void gtranslation::recompute_transform() {
+    xform = translate(vector);
+    set_placed(true);
+}
+
+void gimage::Write(QDWriteFile& file) {
+    edge::Write(file);
+    file.WriteObject(m_partner);
+    file.WriteInt(is_source);
+}
+
+void gimage::Read(QDReadFile& file) {
+    edge::Read(file);
+    QDSequenceableObject* o = file.ReadObject();
+    m_partner = dynamic_cast<gimage*>(o);
+    if (o && !m_partner) file.SetErrorFlag(QDFile::ErrDataError);
+    is_source = file.ReadInt();
+}
+
+bool gimage::links_within(const gob_list& list) {
+    // Partners point at each other, so that either can let go of the other.
+    return edge::links_within(list) &&
+           (!m_partner || (m_partner != this && m_partner->m_partner == this && list.contains(m_partner)));
+}
+
+void gimage::mark_tentative_deletions() {
+    if (marked_for_deletion() && m_partner) m_partner->set_marked_for_deletion(true);
+}
+
+void gimage::clean_for_deletion() {
+    if (m_partner) {
+        if (m_partner->m_partner == this) m_partner->m_partner = nullptr;
+        m_partner = nullptr;
+    }
+    edge::clean_for_deletion();
+}

@@ -1,0 +1,122 @@
+// Transformations as objects of a drawing, each tied to what defines it
+// (a centre point, a mirror line, a vector) by a definition edge, and the
+// pair of image edges that ties an object and its image to a
+// transformation.
+#pragma once
+
+#include "apps/geometry-engine/Edge.h"
+
+class gtransform : public vertex {
+public:
+    gtransform() = default;
+    explicit gtransform(const transform& t) : xform(t) {}
+
+    // The common record, the matrix, then its inverse (nine reals each).
+    void Write(QDWriteFile& file) override;
+    void Read(QDReadFile& file) override;
+    geometry_type type() const override { return gtype::kTransform; }
+    void perhaps_mark_for_deletion() override;
+    void on_mark_constraints_for_deletion() override { set_marked_for_deletion(true); }
+    // Recomputed from what defines it, after it.
+    bool match_construction(construction*& out, bool create) override;
+    // Rebuilds the transform from its parameter; sets placed and exists.
+    virtual void recompute_transform() { set_placed(true); }
+    // Takes the parameter from the defining object.
+    virtual void take_definition(gobject*) {}
+    gobject* defining_object();
+
+    transform xform;
+};
+
+class gcentral_transform : public gtransform {
+public:
+    gcentral_transform() = default;
+    gcentral_transform(s_point c, SCReal a) : centre(c), amount(a) {}
+    void Write(QDWriteFile& file) override;
+    void Read(QDReadFile& file) override;
+    void take_definition(gobject* o) override;
+
+    s_point centre;
+    SCReal amount;
+};
+
+class grotation : public gcentral_transform {
+public:
+    grotation() = default;
+    grotation(s_point c, SCReal angle) : gcentral_transform(c, angle) { grotation::recompute_transform(); }
+    geometry_type type() const override { return gtype::kRotation; }
+    graph_element_type ce_type() const override { return cetype::kRotation; }
+    void recompute_transform() override;
+};
+
+class gdilatation : public gcentral_transform {
+public:
+    gdilatation() = default;
+    gdilatation(s_point c, SCReal factor) : gcentral_transform(c, factor) { gdilatation::recompute_transform(); }
+    geometry_type type() const override { return gtype::kDilatation; }
+    graph_element_type ce_type() const override { return cetype::kDilatation; }
+    void recompute_transform() override;
+};
+
+class greflection : public gtransform {
+public:
+    greflection() = default;
+    explicit greflection(s_line l) : mirror(l) { greflection::recompute_transform(); }
+    void Write(QDWriteFile& file) override;
+    void Read(QDReadFile& file) override;
+    geometry_type type() const override { return gtype::kReflection; }
+    void recompute_transform() override;
+    void take_definition(gobject* o) override { mirror = o->as_line(); }
+
+    s_line mirror;
+};
+
+class gtranslation : public gtransform {
+public:
+    gtranslation() = default;
+    explicit gtranslation(s_vector v) : vector(v) { gtranslation::recompute_transform(); }
+    void Write(QDWriteFile& file) override;
+    void Read(QDReadFile& file) override;
+    geometry_type type() const override { return gtype::kTranslation; }
+    s_vector as_vector() const override { return vector; }
+    void recompute_transform() override;
+    void take_definition(gobject* o) override { vector = o->as_vector(); }
+
+    s_vector vector;
+};
+
+// Ties a transformation (first) to the object that defines it (second).
+class gtransform_definition : public edge {
+public:
+    gtransform_definition() { set_dof(0); }
+    gtransform_definition(gtransform* t, gobject* o) : edge(t, o) { set_dof(0); }
+    geometry_type type() const override { return gtype::kTransformDefinition; }
+    graph_element_type ce_type() const override { return cetype::kTransformDefinition; }
+    void on_mark_constraints_for_deletion() override {}
+};
+
+// One of a pair: the transformation (first) and the original (flag 1) or
+// its image (flag 0), linked to the other edge of the pair.
+class gimage : public edge {
+public:
+    gimage() { set_dof(0); }
+    gimage(gtransform* t, gobject* o, int source) : edge(t, o), is_source(source) { set_dof(0); }
+
+    // The edge record, the partner as an object-graph entry, then the flag.
+    void Write(QDWriteFile& file) override;
+    void Read(QDReadFile& file) override;
+    geometry_type type() const override { return gtype::kImage; }
+    graph_element_type ce_type() const override { return cetype::kImage; }
+    void mark_tentative_deletions() override;
+    void clean_for_deletion() override;
+    void on_mark_constraints_for_deletion() override {}
+    bool links_within(const gob_list& list) override;
+
+    void set_image(gimage* partner) { m_partner = partner; }
+    gimage* partner() const { return m_partner; }
+
+    int is_source = 0;
+
+private:
+    gimage* m_partner = nullptr;
+};

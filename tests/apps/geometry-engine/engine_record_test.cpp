@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "GeometryTestSupport.h"
+#include "apps/geometry-engine/MeasuredEdges.h"
+#include "apps/geometry-objects/GCongruence.h"
+#include "apps/geometry-objects/GPointPlot.h"
+#include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry-objects/GTransform.h"
+
+using namespace geomtest;
+
+namespace {
+
+Bytes EngineRecord(constraint_engine& e) {
+    return Record([&](QDWriteFile& f) { e.Write(f); });
+}
+
+// A drawing with a piece of everything the record holds.
+void BuildDrawing(constraint_engine& e) {
+    gpoint* a = Pt("0", "0");
+    gpoint* b = Pt("4", "0");
+    gpoint* c = Pt("0", "3");
+    a->name(QDString("A"));
+    a->set_locked(true);
+    b->line_color = 0xF986;
+    for (gpoint* p : {a, b, c}) e.add(p);
+    auto* ab = new gsegment(a, b);
+    auto* ac = new gsegment(a, c);
+    e.add(ab);
+    e.add(ac);
+    e.add_congruence(ab, ac);
+    e.add(new gdistance(b, c, R("5")));
+    grotation* r = e.add_rotation(a, R("1"));
+    e.create_or_get_transformed_object(r, b, a, 0, 0x633F, 254);
+    auto* plot = new gpointplot(4);
+    plot->add_point(R("1"), R("2"));
+    e.add(plot);
+}
+
+} // namespace
+
+TEST(EngineRecord, AnEmptyEngineWritesTwoEmptyLists) {
+    constraint_engine e;
+    EXPECT_EQ(Hex(EngineRecord(e)), "0A000000000A00000000");
+}
+
+TEST(EngineRecord, APointValueHasItsFixedLayout) {
+    gpoint p(planetest::P("1", "2"));
+    const Bytes b = Record([&](QDWriteFile& f) { p.value.Write(f); });
+    ASSERT_EQ(b.size(), 12u + 36u);
+    EXPECT_EQ(Hex(Bytes(b.begin(), b.begin() + 12)), "40000000D03696B000000007");
+}
+
+TEST(EngineRecord, ReadingThenWritingGivesTheSameBytes) {
+    constraint_engine e;
+    BuildDrawing(e);
+    const Bytes first = EngineRecord(e);
+
+    constraint_engine back;
+    GeometryReader r(first);
+    back.Read(r.file());
+    ASSERT_TRUE(r.file().IsNotError());
+    EXPECT_EQ(back.count(), e.count());
+    EXPECT_EQ(back.display_list.count_live(), e.display_list.count_live());
+    EXPECT_EQ(EngineRecord(back), first);
+
+    // The display list holds back-references only: a version byte, one
+    // four-byte number each, then 0.
+    const size_t shown = static_cast<size_t>(e.display_list.count_live());
+    const size_t tail = 1 + 4 * shown + 4;
+    ASSERT_GT(first.size(), tail);
+    EXPECT_EQ(first[first.size() - tail], 0x0A);
+}
+
+TEST(EngineRecord, ReadingResetsTheStateAndRebuildsOnTheFirstSolve) {
+    constraint_engine e;
+    BuildDrawing(e);
+    e.save_state_for_undo();
+    EXPECT_EQ(e.resolve_constraints(), 0);
+    const Bytes bytes = EngineRecord(e);
+
+    constraint_engine back;
+    gpoint* stale = Pt("9", "9");
+    back.add(stale);
+    back.save_state_for_undo();
+    GeometryReader r(bytes);
+    back.Read(r.file());
+    ASSERT_TRUE(r.file().IsNotError());
+    EXPECT_EQ(back.get_undo_state(), 0);
+    EXPECT_TRUE(back.is_dirty());
+    EXPECT_EQ(back.get_sequence()->count(), 0);
+    // The distance fixes the scale; the locked point does not.
+    EXPECT_EQ(back.get_scale_counter(), 1);
+    EXPECT_EQ(back.count(), e.count());
+
+    EXPECT_EQ(back.resolve_constraints(), 0);
+    EXPECT_GT(back.get_sequence()->count(), 0);
+    // The congruence classes and the names came back with the objects.
+    int marks = 0;
+    for (gobject* o : back.object_list.live()) {
+        if (auto* s = dynamic_cast<gsegment*>(o)) EXPECT_EQ(s->congruence_number, 1);
+        if (dynamic_cast<gcongruence3*>(o)) {
+            ++marks;
+            EXPECT_NE(static_cast<gcongruence3*>(o)->shared(), nullptr);
+        }
+    }
+    EXPECT_EQ(marks, 1);
+}
+
+TEST(EngineRecord, DamagedRecordsPutTheStreamInError) {
+    constraint_engine e;
+    BuildDrawing(e);
+    const Bytes good = EngineRecord(e);
+    // Cut at several places: the reader stops with an error and the engine
+    // still solves and writes.
+    for (size_t cut : {size_t(1), size_t(5), size_t(40), good.size() / 2, good.size() - 3}) {
+        SCOPED_TRACE(cut);
+        constraint_engine back;
+        GeometryReader r(Bytes(good.begin(), good.begin() + static_cast<long>(cut)));
+        back.Read(r.file());
+        EXPECT_FALSE(r.file().IsNotError());
+        back.resolve_constraints();
+        EngineRecord(back);
+    }
+    // An unknown type code.
+    {
+        Bytes bad = {0x0A, 0, 0, 0, 1, 0, 0, 0, 9};
+        constraint_engine back;
+        GeometryReader r(bad);
+        back.Read(r.file());
+        EXPECT_FALSE(r.file().IsNotError());
+        EXPECT_EQ(back.count(), 0);
+    }
+}
+
+TEST(EngineRecord, LinksOutsideTheDrawingAreRefused) {
+    // An edge whose ends are not in the object list, and a display entry
+    // that is not in it either.
+    gpoint* a = Pt("0", "0");
+    gpoint* b = Pt("1", "0");
+    auto* d = new gdistance(a, b, R("1"));
+    gob_list objects;
+    objects.add(d);
+    gob_list shown;
+    shown.add(a);
+    const Bytes bytes = Record([&](QDWriteFile& f) {
+        objects.Write(f);
+        shown.Write(f);
+    });
+    constraint_engine back;
+    GeometryReader r(bytes);
+    back.Read(r.file());
+    EXPECT_FALSE(r.file().IsNotError());
+    EXPECT_EQ(back.count(), 0);
+    EXPECT_EQ(back.display_list.count_live(), 0);
+    EXPECT_EQ(back.resolve_constraints(), 0);
+    delete b;
+}
