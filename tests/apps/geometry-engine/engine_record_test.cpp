@@ -98,7 +98,9 @@ TEST(EngineRecord, ReadingResetsTheStateAndRebuildsOnTheFirstSolve) {
     // The congruence classes and the names came back with the objects.
     int marks = 0;
     for (gobject* o : back.object_list.live()) {
-        if (auto* s = dynamic_cast<gsegment*>(o)) EXPECT_EQ(s->congruence_number, 1);
+        if (auto* s = dynamic_cast<gsegment*>(o)) {
+            EXPECT_EQ(s->congruence_number, 1);
+        }
         if (dynamic_cast<gcongruence3*>(o)) {
             ++marks;
             EXPECT_NE(static_cast<gcongruence3*>(o)->shared(), nullptr);
