@@ -43,3 +43,23 @@ public:
     geometry_type type() const override { return gtype::kIncidence; }
     graph_element_type ce_type() const override { return cetype::kDistance; }
 };
+
+// Two figures touch.
+class gtangency : public edge {
+public:
+    gtangency() = default;
+    gtangency(gobject* a, gobject* b) : edge(a, b) {}
+    geometry_type type() const override { return gtype::kTangency; }
+    graph_element_type ce_type() const override { return cetype::kDistance; }
+};
+
+// A common centre (a point counts as a circle of radius zero); kept when
+// the constraints are cleared.
+class gconcentric : public edge {
+public:
+    gconcentric() { set_dof(2); }
+    gconcentric(gobject* a, gobject* b) : edge(a, b) { set_dof(2); }
+    geometry_type type() const override { return gtype::kConcentric; }
+    graph_element_type ce_type() const override { return cetype::kConcentric; }
+    void on_mark_constraints_for_deletion() override {}
+};

@@ -24,7 +24,10 @@ gobject* Create(int code) {
     case gtype::kRotation: return new grotation();
     case gtype::kDilatation: return new gdilatation();
     case gtype::kIncidence: return new gincidence();
+    case gtype::kTangency: return new gtangency();
     case gtype::kDistance: return new gdistance();
+    case gtype::kRadius: return new gradius();
+    case gtype::kConcentric: return new gconcentric();
     case gtype::kCongruence3: return new gcongruence3();
     case gtype::kCongruence4: return new gcongruence4();
     case gtype::kImage: return new gimage();

@@ -63,6 +63,7 @@ inline constexpr graph_element_type kConic = 11;
 inline constexpr graph_element_type kPoint = 12;
 inline constexpr graph_element_type kGraph = 13;
 inline constexpr graph_element_type kNGon = 14;
+inline constexpr graph_element_type kConcentric = 18;
 inline constexpr graph_element_type kDistance = 21;  // incidence, tangency and distance
 inline constexpr graph_element_type kAngle = 22;
 inline constexpr graph_element_type kDirection = 23;

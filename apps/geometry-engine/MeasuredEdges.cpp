@@ -80,3 +80,13 @@ void gvector_difference::Read(QDReadFile& file) {
     difference.x.Read(file);
     difference.y.Read(file);
 }
+
+void gradius::Write(QDWriteFile& file) {
+    edge::Write(file);
+    radius.Write(file);
+}
+
+void gradius::Read(QDReadFile& file) {
+    edge::Read(file);
+    radius.Read(file);
+}

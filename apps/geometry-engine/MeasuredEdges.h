@@ -41,3 +41,20 @@ public:
 
     s_vector difference;
 };
+
+// The fixed radius of a circle (one end).
+class gradius : public edge {
+public:
+    gradius() = default;
+    gradius(gobject* circle, SCReal r) : edge(circle, nullptr), radius(r) {}
+
+    void Write(QDWriteFile& file) override;
+    void Read(QDReadFile& file) override;
+    geometry_type type() const override { return gtype::kRadius; }
+    graph_element_type ce_type() const override { return cetype::kRadius; }
+    SCReal value() const override { return radius; }
+    SCReal as_scalar() const override { return radius; }
+    void set_scalar(SCReal r) override { radius = r; }
+
+    SCReal radius;
+};

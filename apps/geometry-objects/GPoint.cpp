@@ -1,5 +1,6 @@
 #include "apps/geometry-objects/GPoint.h"
 
+#include "apps/geometry-engine/CircleConstructions.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/Edge.h"
@@ -29,19 +30,54 @@ bool gcirc::match_construction(construction*& out, bool create) {
     const int n = load();
     if (n == 0) return Answer(out, create, new null_construction(this));
     const bool held = locked() || temporarily_fixed();
-    if (n == 2 && held && LoadingEdges(this).empty()) return Answer(out, create, new null_construction(this));
-    if (n != 1 || held) return false;
     const std::vector<edge*> edges = LoadingEdges(this);
-    if (edges.size() != 1) return false;
-    edge* e = edges.front();
-    if (type() != gtype::kPoint) return false;
-    if (e->type() == gtype::kDistance) {
-        gobject* other = e->other_vertex(this);
-        if (!other || other->actual_type() != gtype::kPoint) return false;
-        return Answer(out, create, new construct_c_d(this, e));
+    if (held) {
+        if (n == 2 && edges.empty()) return Answer(out, create, new null_construction(this));
+        return false;
     }
-    if (e->type() == gtype::kAnimation && e->first == this)
-        return Answer(out, create, new construct_p_animation(this, e));
+    std::vector<edge*> distances, radii, concentric;
+    for (edge* e : edges) {
+        if (e->ce_type() == cetype::kDistance && e->other_vertex(this)) distances.push_back(e);
+        else if (e->type() == gtype::kRadius) radii.push_back(e);
+        else if (e->type() == gtype::kConcentric && e->other_vertex(this)) concentric.push_back(e);
+    }
+    const size_t count = edges.size();
+    if (n == 1 && count == 1) {
+        edge* e = edges.front();
+        if (distances.size() == 1) return Answer(out, create, new construct_c_d(this, e));
+        if (radii.size() == 1) return Answer(out, create, new construct_c_radius(this, e));
+        if (e->type() == gtype::kAnimation && e->first == this && type() == gtype::kPoint)
+            return Answer(out, create, new construct_p_animation(this, e));
+        return false;
+    }
+    if (n == 2) {
+        if (count == 1 && concentric.size() == 1)
+            return Answer(out, create, new construct_c_concentric(this, concentric[0]));
+        if (count == 2 && distances.size() == 1 && radii.size() == 1)
+            return Answer(out, create, new construct_c_d_radius(this, distances[0], radii[0]));
+        if (count == 2 && distances.size() == 2) {
+            gobject* a = distances[0]->other_vertex(this);
+            gobject* b = distances[1]->other_vertex(this);
+            if (a->has_constraint_with(b, gtype::kConcentric) || b->has_constraint_with(a, gtype::kConcentric))
+                return false;
+            // Any further edge left (an opposite intersection) decides the side.
+            edge* third = nullptr;
+            for (edge* e : adjacent_edges_now())
+                if (!e->eliminated() && e != distances[0] && e != distances[1]) third = e;
+            if (radius_fixed())
+                return Answer(out, create, new construct_c_d_d(this, distances[0], distances[1], third));
+            return Answer(out, create, new construct_c_d_d_free_radius(this, distances[0], distances[1], third));
+        }
+        return false;
+    }
+    if (n == 3 && !radius_fixed()) {
+        if (count == 2 && concentric.size() == 1 && distances.size() == 1)
+            return Answer(out, create, new construct_c_concentric_d(this, concentric[0], distances[0]));
+        if (count == 2 && concentric.size() == 1 && radii.size() == 1)
+            return Answer(out, create, new construct_c_concentric_radius(this, concentric[0], radii[0]));
+        if (count == 3 && distances.size() == 3)
+            return Answer(out, create, new construct_c_d_d_d(this, distances[0], distances[1], distances[2]));
+    }
     return false;
 }
 

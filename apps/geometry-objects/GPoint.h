@@ -9,9 +9,11 @@ class gline;
 class gcirc : public gbasic_geomobj {
 public:
     graph_element_type ce_basic_type() const override { return cetype::kCircle; }
-    // By load: 0 stays where it is; 1 a single distance (placed at that
-    // distance from a point) or an animation; 2 with nothing but a hold
-    // stays where it is. Other patterns are the constructions' to add.
+    // By load and the kinds of the edges left: 0 stays where it is; 1 one
+    // distance-type edge, a radius or an animation; 2 only a hold stays,
+    // else a common centre, a distance and a radius, or two distances; 3
+    // (free only) a common centre with a distance or a radius, or three
+    // distances.
     bool match_construction(construction*& out, bool create) override;
 };
 
@@ -25,6 +27,9 @@ public:
     geometry_type type() const override { return gtype::kPoint; }
     graph_element_type ce_type() const override { return cetype::kPoint; }
     s_point evaluate(SCReal) override { return as_point(); }
+    // A point is a circle of radius zero; its third number is a parameter.
+    SCReal radius() const override { return SCReal(); }
+    s_circle as_circle() const override { return s_circle(value.a, value.b, SCReal()); }
     gobject* create_transformed_object(gtransform* t) override;
     void add_transformed_object(constraint_engine* e, gtransform* t, gpoint* p, unsigned short s1,
                                 unsigned short s2, unsigned short s3) override;

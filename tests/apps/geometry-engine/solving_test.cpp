@@ -71,15 +71,18 @@ TEST(Solving, AnUnsolvableDrawingMovesNothingAndKeepsItsSequence) {
     gpoint* a = Pt("0", "0");
     gpoint* b = Pt("3", "0");
     gpoint* c = Pt("0", "4");
-    for (gpoint* p : {a, b, c}) e.add(p);
+    gpoint* d = Pt("9", "9");
+    for (gpoint* p : {a, b, c, d}) e.add(p);
     a->set_locked(true);
     b->set_locked(true);
+    d->set_locked(true);
     ASSERT_EQ(e.resolve_constraints(), 0);
     construction_list* before = e.get_sequence();
 
-    // C held at two distances: no construction covers it.
+    // A point at three distances: no construction covers it.
     e.add(new gdistance(a, c, R("1")));
     e.add(new gdistance(b, c, R("7")));
+    e.add(new gdistance(d, c, R("2")));
     EXPECT_EQ(e.resolve_constraints(), 1);
     EXPECT_EQ(e.get_status(), 1);
     EXPECT_EQ(e.get_sequence(), before);
@@ -107,32 +110,39 @@ TEST(Solving, ASecondSolveWithoutAChangeOnlyReplays) {
 }
 
 TEST(Solving, ReplayPropagatesNonExistenceAndItsReturn) {
-    // A locked; B at a distance from A; C at a distance from B.
+    // C on circles about the locked A and B, D at a distance from C.
     constraint_engine e;
     gpoint* a = Pt("0", "0");
-    gpoint* b = Pt("2", "0");
-    gpoint* c = Pt("2", "3");
+    gpoint* b = Pt("4", "0");
+    gpoint* c = Pt("2", "1");
+    gpoint* d = Pt("2", "4");
     a->set_locked(true);
-    for (gpoint* p : {a, b, c}) e.add(p);
-    auto* ab = new gdistance(a, b, R("2"));
-    e.add(ab);
+    b->set_locked(true);
+    for (gpoint* p : {a, b, c, d}) e.add(p);
+    auto* ac = new gdistance(a, c, R("3"));
+    e.add(ac);
     e.add(new gdistance(b, c, R("3")));
+    e.add(new gdistance(c, d, R("2")));
     ASSERT_EQ(e.resolve_constraints(), 0);
-    ASSERT_TRUE(b->exists() && c->exists());
+    EXPECT_TRUE(Near(c->as_point().y, "2.236067977499789696409"));
+    EXPECT_TRUE(Near((d->as_point() - c->as_point()).length(), "2"));
 
-    ab->set_scalar(R("-1"));
+    // The circles about A and B separate: C goes, and D with it.
+    ac->set_scalar(R("0.5"));
     EXPECT_EQ(e.resolve_constraints(), 0);
-    EXPECT_FALSE(b->exists());
-    EXPECT_FALSE(b->defined());
     EXPECT_FALSE(c->exists());
-    EXPECT_EQ(XY(c), "2,3");
+    EXPECT_FALSE(c->defined());
+    EXPECT_FALSE(d->exists());
+    const std::string kept = XY(d);
 
-    ab->set_scalar(R("5"));
+    // They meet again: both come back, C on the side it was drawn on.
+    ac->set_scalar(R("3"));
     EXPECT_EQ(e.resolve_constraints(), 0);
-    EXPECT_TRUE(b->exists());
     EXPECT_TRUE(c->exists());
-    EXPECT_EQ(XY(b), "5,0");
-    EXPECT_TRUE(Near((c->as_point() - b->as_point()).length(), "3"));
+    EXPECT_TRUE(d->exists());
+    EXPECT_TRUE(Near(c->as_point().y, "2.236067977499789696409"));
+    EXPECT_TRUE(Near((d->as_point() - c->as_point()).length(), "2"));
+    EXPECT_FALSE(kept.empty());
 }
 
 TEST(Solving, AnObjectThatStopsMatchingEndsTheBuildWithStatusOne) {
@@ -188,19 +198,27 @@ TEST(Solving, RelaxationPrefersTangentContactsAndLeavesAngleVerticesLast) {
 
 TEST(Solving, AFailedRelaxationRestoresTheHold) {
     constraint_engine e;
-    gpoint* a = Pt("0", "0");
+    gpoint* a = Pt("3", "0");
     gpoint* b = Pt("1", "0");
-    gpoint* c = Pt("0", "1");
+    gpoint* c = Pt("5", "0");
     for (gpoint* p : {a, b, c}) e.add(p);
-    e.add(new gdistance(a, b, R("1")));
-    e.add(new gdistance(a, c, R("1")));
+    auto* ab = new gdistance(a, b, R("2"));
+    auto* ac = new gdistance(a, c, R("2"));
+    e.add(ab);
+    e.add(ac);
+    // Circles of radius 1 about B and C do not meet: A cannot be placed.
+    ab->set_scalar(R("1"));
+    ac->set_scalar(R("1"));
     e.reset_for_constraint_solution();
     ASSERT_TRUE(a->temporarily_fixed());
     ASSERT_EQ(a->load(), 4);
-    // Two distances and no hold: no construction here.
     EXPECT_EQ(e.relax_this_point(a, false), nullptr);
     EXPECT_TRUE(a->temporarily_fixed());
     EXPECT_EQ(a->load(), 4);
+    // Forced, the test of constructibility is skipped.
+    EXPECT_EQ(e.relax_this_point(a, true), a);
+    EXPECT_FALSE(a->temporarily_fixed());
+    EXPECT_EQ(a->load(), 2);
 }
 
 TEST(Solving, AnAnimatedPointIsNeverHeld) {
