@@ -27,6 +27,8 @@ gobject* Create(int code) {
     case gtype::kTangency: return new gtangency();
     case gtype::kDistance: return new gdistance();
     case gtype::kRadius: return new gradius();
+    case gtype::kAngle: return new gangle();
+    case gtype::kDirection: return new gdirection();
     case gtype::kConcentric: return new gconcentric();
     case gtype::kCongruence3: return new gcongruence3();
     case gtype::kCongruence4: return new gcongruence4();

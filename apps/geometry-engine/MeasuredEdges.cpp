@@ -90,3 +90,36 @@ void gradius::Read(QDReadFile& file) {
     edge::Read(file);
     radius.Read(file);
 }
+
+void gangle::Write(QDWriteFile& file) {
+    edge::Write(file);
+    angle.Write(file);
+    QDBitFieldWriteBuffer& bits = file.BitFields();
+    bits.Start(1);
+    bits.WriteFlags((flags & kAddPi) ? 1 : 0, 1);
+    bits.WriteFlags((flags & kReverse) ? 1 : 0, 1);
+    bits.Flush();
+}
+
+void gangle::Read(QDReadFile& file) {
+    edge::Read(file);
+    angle.Read(file);
+    QDBitFieldReadBuffer& bits = file.BitFields();
+    bits.Start(1);
+    flags = 0;
+    if (bits.ReadFlags(1)) flags |= kAddPi;
+    if (bits.ReadFlags(1)) flags |= kReverse;
+    bits.Flush();
+}
+
+void gdirection::Write(QDWriteFile& file) {
+    edge::Write(file);
+    direction.x.Write(file);
+    direction.y.Write(file);
+}
+
+void gdirection::Read(QDReadFile& file) {
+    edge::Read(file);
+    direction.x.Read(file);
+    direction.y.Read(file);
+}

@@ -58,3 +58,43 @@ public:
 
     SCReal radius;
 };
+
+// An angle between two lines, measured from the first, in radians, with
+// the bits that pick one of the four angles of two crossing lines: add π,
+// and reverse the orientation.
+class gangle : public edge {
+public:
+    enum : unsigned char { kAddPi = 1, kReverse = 2 };
+
+    gangle() = default;
+    gangle(gobject* from, gobject* to, SCReal a, unsigned char f = 0) : edge(from, to), angle(a), flags(f) {}
+
+    // The edge record, the angle, then both bits in one byte.
+    void Write(QDWriteFile& file) override;
+    void Read(QDReadFile& file) override;
+    geometry_type type() const override { return gtype::kAngle; }
+    graph_element_type ce_type() const override { return cetype::kAngle; }
+    SCReal value() const override { return angle; }
+    void set_scalar(SCReal a) override {
+        angle = a;
+        set_defined(true);
+    }
+
+    SCReal angle;
+    unsigned char flags = 0;
+};
+
+// A fixed direction of a line (one end).
+class gdirection : public edge {
+public:
+    gdirection() = default;
+    gdirection(gobject* line, s_vector d) : edge(line, nullptr), direction(d) {}
+
+    void Write(QDWriteFile& file) override;
+    void Read(QDReadFile& file) override;
+    geometry_type type() const override { return gtype::kDirection; }
+    graph_element_type ce_type() const override { return cetype::kDirection; }
+    s_vector as_vector() const override { return direction; }
+
+    s_vector direction;
+};

@@ -4,6 +4,7 @@
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/Edge.h"
+#include "apps/geometry-engine/LineConstructions.h"
 #include "apps/geometry-engine/PointConstructions.h"
 #include "apps/geometry-objects/GTransform.h"
 
@@ -119,9 +120,31 @@ bool gline::match_construction(construction*& out, bool create) {
     out = nullptr;
     const int n = load();
     const bool held = locked() || temporarily_fixed();
-    if (n == 0 || (n == 2 && held)) {
-        if (create) out = new null_construction(this);
-        return true;
+    const std::vector<edge*> edges = LoadingEdges(this);
+    if (n == 0 || (n == 2 && held && edges.empty())) return Answer(out, create, new null_construction(this));
+    if (held) return false;
+    std::vector<edge*> distances, angles, directions;
+    for (edge* e : edges) {
+        if (e->ce_type() == cetype::kDistance && e->other_vertex(this)) distances.push_back(e);
+        else if (e->type() == gtype::kAngle && e->other_vertex(this)) angles.push_back(e);
+        else if (e->type() == gtype::kDirection) directions.push_back(e);
+    }
+    const size_t count = edges.size();
+    if (n == 1 && count == 1) {
+        if (distances.size() == 1) return Answer(out, create, new construct_l_d(this, distances[0]));
+        if (angles.size() == 1) return Answer(out, create, new construct_l_a(this, angles[0]));
+        if (directions.size() == 1) return Answer(out, create, new construct_l_dir(this, directions[0]));
+        return false;
+    }
+    if (n == 2) {
+        if (count == 1 && distances.size() == 1 && distances[0]->dof() == 2)
+            return Answer(out, create, new construct_l_parallel_d(this, distances[0]));
+        if (count == 2 && distances.size() == 2)
+            return Answer(out, create, new construct_l_d_d(this, distances[0], distances[1]));
+        if (count == 2 && distances.size() == 1 && angles.size() == 1)
+            return Answer(out, create, new construct_l_a_d(this, angles[0], distances[0]));
+        if (count == 2 && distances.size() == 1 && directions.size() == 1)
+            return Answer(out, create, new construct_l_dir_d(this, directions[0], distances[0]));
     }
     return false;
 }
