@@ -32,3 +32,28 @@ void construct_p_animation::do_construction() {
     out->set_point(p);
     out->set_parameter(a->t);
 }
+
+construct_p_vector_difference::construct_p_vector_difference(gbasic_geomobj* point, edge* e)
+    : m_edge(e), m_other(e->other_vertex(point)), m_point(point), m_reversed(e->second != point) {}
+
+bool construct_p_vector_difference::inputs_exist() {
+    gobject* o = as_gobject(m_other);
+    return o && o->defined();
+}
+
+void construct_p_vector_difference::make_outputs_non_existant() {
+    if (gobject* p = as_gobject(m_point)) p->set_placed(false);
+}
+
+void construct_p_vector_difference::set_output_dof() {
+    if (gobject* p = as_gobject(m_point)) p->set_dof(0);
+}
+
+void construct_p_vector_difference::do_construction() {
+    auto* p = static_cast<gbasic_geomobj*>(as_gobject(m_point));
+    gobject* o = as_gobject(m_other);
+    gobject* e = as_gobject(m_edge);
+    if (!p || !o || !e) return;
+    const s_vector d = e->as_vector();
+    p->set_point(m_reversed ? o->as_point() - d : o->as_point() + d);
+}

@@ -20,3 +20,19 @@ private:
     SCGObject m_output;
     SCGObject m_edge;
 };
+
+// A point at a fixed vector from another (second = first + d).
+class construct_p_vector_difference : public construction {
+public:
+    construct_p_vector_difference(gbasic_geomobj* point, edge* e);
+    bool inputs_exist() override;
+    void make_outputs_non_existant() override;
+    void do_construction() override;
+    void set_output_dof() override;
+
+private:
+    SCGObject m_edge;
+    SCGObject m_other;
+    SCGObject m_point;
+    bool m_reversed = false;
+};

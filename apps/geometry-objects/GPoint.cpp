@@ -52,6 +52,8 @@ bool gcirc::match_construction(construction*& out, bool create) {
         return false;
     }
     if (n == 2) {
+        if (count == 1 && edges[0]->type() == gtype::kVectorDifference && edges[0]->other_vertex(this))
+            return Answer(out, create, new construct_p_vector_difference(this, edges[0]));
         if (count == 1 && concentric.size() == 1)
             return Answer(out, create, new construct_c_concentric(this, concentric[0]));
         if (count == 2 && distances.size() == 1 && radii.size() == 1)

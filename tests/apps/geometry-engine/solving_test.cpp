@@ -267,3 +267,25 @@ TEST(Solving, HoldsFollowTheDraggedPoint) {
     EXPECT_FALSE(s->temporarily_fixed());
     EXPECT_TRUE(e.is_dirty());
 }
+
+TEST(Solving, AFixedVectorScalesTheDrawingOnceThenPlacesThePoint) {
+    struct Case {
+        bool reversed;
+        const char* want;
+    };
+    for (const Case& k : {Case{false, "3,4"}, Case{true, "-3,-4"}}) {
+        constraint_engine e;
+        gpoint* a = Pt("0", "0");
+        gpoint* b = Pt("1", "0");
+        a->set_locked(true);
+        e.add(a);
+        e.add(b);
+        const s_vector d(R("3"), R("4"));
+        e.add(k.reversed ? new gvector_difference(b, a, d) : new gvector_difference(a, b, d));
+        // The first length scales about the locked point, and counts twice.
+        EXPECT_EQ(XY(b), "5,0");
+        EXPECT_EQ(e.get_scale_counter(), 2);
+        ASSERT_EQ(e.resolve_constraints(), 0);
+        EXPECT_EQ(XY(b), k.want);
+    }
+}
