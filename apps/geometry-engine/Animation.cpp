@@ -8,6 +8,7 @@
 #include "apps/geometry-objects/GPointPlot.h"
 #include "apps/graphics/PlaneReals.h"
 #include "core/streams/QDReadFile.h"
+#include "core/streams/QDSequenceableObject.h"
 #include "core/streams/QDWriteFile.h"
 
 trace::trace(gpoint* p, constraint_engine* e, int n) : m_point(p) {
@@ -56,18 +57,21 @@ void trace::Write(QDWriteFile& file) {
 
 void trace::Read(QDReadFile& file) {
     if (file.ErrorFlag()) return;
-    QDSequenceableObject* p = file.ReadObject();
+    gobject* p = gobject::read_reference(file);
     if (auto* q = dynamic_cast<gpoint*>(p)) m_point = q;
     else if (p) file.SetErrorFlag(QDFile::ErrDataError);
     if (file.ErrorFlag()) return;
-    QDSequenceableObject* l = file.ReadObject();
+    gobject* l = gobject::read_reference(file);
     if (auto* q = dynamic_cast<gpointplot*>(l)) m_plot = q;
     else if (l) file.SetErrorFlag(QDFile::ErrDataError);
 }
 
 animation::animation(animation_style s) : style(s) { set_steps(kDefaultSteps); }
 
-animation::~animation() { clear_traces(); }
+animation::~animation() {
+    clear_traces();
+    for (QDSequenceableObject* o : m_foreign) delete o;
+}
 
 void animation::clear_traces() {
     for (trace* t : m_traces) delete t;
@@ -380,6 +384,7 @@ void animation::Read(QDReadFile& file) {
             m_traces.push_back(t);
         }
     }
+    for (QDSequenceableObject* o : gobject::take_foreign()) m_foreign.push_back(o);
     for (gobject* o : gobject::end_read_collection())
         if (o->referenceCount == 0) m_unheld.add(o);
     changed = true;

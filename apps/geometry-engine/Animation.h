@@ -116,4 +116,5 @@ private:
     // Objects read that no list took, kept for the stream's object table.
     gob_list m_unheld;
     bool m_rejected = false;
+    std::vector<QDSequenceableObject*> m_foreign;
 };

@@ -11,6 +11,7 @@
 #include "apps/geometry-objects/GTransform.h"
 #include "apps/geometry/GeometryTransformHandler.h"
 #include "core/streams/QDReadFile.h"
+#include "core/streams/QDSequenceableObject.h"
 #include "core/streams/QDWriteFile.h"
 
 namespace {
@@ -35,6 +36,7 @@ constraint_engine::~constraint_engine() {
     display_list.clear();
     undo_display_list.clear();
     unheld.clear();
+    for (QDSequenceableObject* o : foreign) delete o;
     delete sequence;
     delete transform_handler;
 }
@@ -446,6 +448,7 @@ void constraint_engine::Read(QDReadFile& file) {
     gobject::begin_read_collection();
     object_list.Read(file, true);
     display_list.Read(file, false);
+    for (QDSequenceableObject* o : gobject::take_foreign()) foreign.push_back(o);
     const std::vector<gobject*> created = gobject::end_read_collection();
 
     // A damaged record may link objects outside the drawing: such objects

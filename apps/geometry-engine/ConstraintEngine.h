@@ -152,6 +152,7 @@ private:
     // record linked wrongly): kept alive for the reader's object table,
     // freed with the engine.
     gob_list unheld;
+    std::vector<QDSequenceableObject*> foreign;
 
     construction_list* sequence = nullptr;
     transform drawing_transformation;

@@ -17,11 +17,7 @@ namespace {
 // An end read from a record: a geometry object, or null (and the stream in
 // error for anything else).
 gobject* ReadEnd(QDReadFile& file) {
-    QDSequenceableObject* o = file.ReadObject();
-    if (!o) return nullptr;
-    auto* g = dynamic_cast<gobject*>(o);
-    if (!g) file.SetErrorFlag(QDFile::ErrDataError);
-    return g;
+    return gobject::read_reference(file);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-engine/GobList.h"
 #include "core/streams/QDReadFile.h"
+#include "core/streams/QDSequenceableObject.h"
 #include "core/streams/QDWriteFile.h"
 
 namespace {
@@ -15,7 +16,17 @@ const unsigned short kColorConvert[11] = {0x0000, 0x633F, 0x0660, 0x07FF, 0xF986
 
 // The objects created by the geometry factory while a record is read.
 std::vector<gobject*>* g_collected = nullptr;
+std::vector<QDSequenceableObject*> g_foreign;
 int g_collecting = 0;
+
+// Entries of the reader's object table.
+int TableCount(const QDReadFile& file) {
+    const QDMap& table = file.ObjectTable();
+    int n = 0;
+    for (int i = 0; i < table.GetSize(); ++i)
+        if (table[i]) ++n;
+    return n;
+}
 
 int bit(uint32_t word, uint32_t mask) { return (word & mask) ? 1 : 0; }
 
@@ -42,6 +53,23 @@ std::vector<gobject*> gobject::end_read_collection() {
         g_collected = nullptr;
     }
     return out;
+}
+
+std::vector<QDSequenceableObject*> gobject::take_foreign() {
+    std::vector<QDSequenceableObject*> out;
+    out.swap(g_foreign);
+    return out;
+}
+
+gobject* gobject::read_reference(QDReadFile& file) {
+    const int before = g_collecting ? TableCount(file) : 0;
+    QDSequenceableObject* o = file.ReadObject();
+    if (!o) return nullptr;
+    if (auto* g = dynamic_cast<gobject*>(o)) return g;
+    // Made by this read (the table grew): nobody else will free it.
+    if (g_collecting && TableCount(file) > before) g_foreign.push_back(o);
+    file.SetErrorFlag(QDFile::ErrDataError);
+    return nullptr;
 }
 
 void gobject::note_created(gobject* o) {

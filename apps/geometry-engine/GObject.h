@@ -187,6 +187,13 @@ public:
     static void begin_read_collection();
     static std::vector<gobject*> end_read_collection();
     static void note_created(gobject* o);
+    // Objects of other kinds that a damaged record made the reader create
+    // since the collection began: handed to the caller, who frees them when
+    // the stream's object table can no longer name them.
+    static std::vector<QDSequenceableObject*> take_foreign();
+    // One object-graph entry that should be a geometry object: anything
+    // else puts the stream in error and gives null.
+    static gobject* read_reference(QDReadFile& file);
 
     int graph_degree = 0;
     sorted_by_ce_type_gob_list* adjacent_edges = nullptr;

@@ -231,10 +231,9 @@ void gob_list::Read(QDReadFile& file, bool restore) {
     const short remembered = file.GetObjectVersion();
     if (remembered >= 4) file.SetObjectVersion(static_cast<short>(static_cast<unsigned char>(file.ReadByte())));
     while (file.IsNotError()) {
-        QDSequenceableObject* read = file.ReadObject();
-        if (!read || !file.IsNotError()) break;
-        auto* o = dynamic_cast<gobject*>(read);
-        if (!o || contains(o)) {
+        gobject* o = gobject::read_reference(file);
+        if (!o || !file.IsNotError()) break;
+        if (contains(o)) {
             file.SetErrorFlag(QDFile::ErrDataError);
             break;
         }

@@ -14,7 +14,7 @@ namespace {
 // the stream in error.
 template <typename T>
 T* ReadAs(QDReadFile& file) {
-    QDSequenceableObject* o = file.ReadObject();
+    gobject* o = gobject::read_reference(file);
     if (!o) return nullptr;
     auto* t = dynamic_cast<T*>(o);
     if (!t) file.SetErrorFlag(QDFile::ErrDataError);

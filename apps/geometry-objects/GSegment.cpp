@@ -32,7 +32,7 @@ private:
 };
 
 gpoint* ReadPoint(QDReadFile& file) {
-    QDSequenceableObject* o = file.ReadObject();
+    gobject* o = gobject::read_reference(file);
     if (!o) return nullptr;
     auto* p = dynamic_cast<gpoint*>(o);
     if (!p) file.SetErrorFlag(QDFile::ErrDataError);
@@ -42,7 +42,7 @@ gpoint* ReadPoint(QDReadFile& file) {
 // Only incidence edges: they hold no handles, so no chain of handles read
 // from a record can close on itself.
 gobject* ReadIncidence(QDReadFile& file) {
-    QDSequenceableObject* o = file.ReadObject();
+    gobject* o = gobject::read_reference(file);
     if (!o) return nullptr;
     auto* g = dynamic_cast<gincidence*>(o);
     if (!g) file.SetErrorFlag(QDFile::ErrDataError);

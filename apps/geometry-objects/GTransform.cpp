@@ -147,7 +147,7 @@ void gimage::Write(QDWriteFile& file) {
 
 void gimage::Read(QDReadFile& file) {
     edge::Read(file);
-    QDSequenceableObject* o = file.ReadObject();
+    gobject* o = gobject::read_reference(file);
     m_partner = dynamic_cast<gimage*>(o);
     if (o && !m_partner) file.SetErrorFlag(QDFile::ErrDataError);
     is_source = file.ReadInt();

@@ -124,6 +124,16 @@ TEST(EngineRecord, DamagedRecordsPutTheStreamInError) {
         back.resolve_constraints();
         EngineRecord(back);
     }
+    // An object of another kind in a length envelope, where a geometry
+    // object should be: refused, and freed with the engine.
+    {
+        Bytes bad = {0x0A, 0, 0, 0, 1, 0, 0, 0, 200, 0, 0, 0, 0, 0, 0, 0x27, 0x0F, 0, 0, 0, 0};
+        constraint_engine back;
+        GeometryReader r(bad);
+        back.Read(r.file());
+        EXPECT_FALSE(r.file().IsNotError());
+        EXPECT_EQ(back.count(), 0);
+    }
     // An unknown type code.
     {
         Bytes bad = {0x0A, 0, 0, 0, 1, 0, 0, 0, 9};
