@@ -193,6 +193,10 @@ public:
     KitThing* bottomRightPrompt = nullptr;
     KitThing* secondPrompt = nullptr;
 
+    // G-Solve once the graph is chosen, and its keys (GraphWindowGSolve.cpp).
+    void GSolveStart();
+    void GSolveKey(const KitMessage& m);
+
     // Pointer and key input (GraphWindowInput.cpp).
     unsigned short OnMouse(const KitMessage& m);
     bool IsDoPanMove() const;

@@ -30,6 +30,8 @@ int GraphWindow::CloseEvent(int redraw, bool clearDisplays, bool hideSlider, boo
         screen->BeginDraw(this);
     GraphDraw& g = *drawEngine;
     KitMessageQueue* queue = MessageQueue();
+    if (clearDisplays)
+        g.GraphPopAreaBitmap();
 
     if (penMode != ModeIdle) {
         QDMainFrame* frame = mainFrame;

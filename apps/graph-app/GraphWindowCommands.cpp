@@ -58,14 +58,6 @@ void InitialRange(GraphDraw& g) {
 // operation does: nothing is drawn or changed, the window rests.
 namespace graph_window_pending {
 
-// The graph solving commands: the graph is chosen (the candidates blink,
-// up and down offer the next, EXE takes one); the search that follows the
-// choice is still to come, so the choice ends the mode. 0 while choosing.
-int GraphSolve(GraphDraw& g, unsigned short code) {
-    g.coordRecord = new _COORD_();
-    g.coordRecord->command = code;
-    return g.ShikiSellect() == 0 ? 0 : 1;
-}
 // Tangent, Normal and Inverse.
 int Sketch(GraphDraw&, unsigned short) { return 1; }
 
@@ -339,7 +331,10 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         ClearEditBox();
         CloseEvent(0, true, false, false);
         penMode = ModeSelectGraph;
-        if (graph_window_pending::GraphSolve(g, code) != 0)
+        const int s = g.GraphSolve(static_cast<int>(code));
+        if (s == 5)
+            GSolveStart();
+        else if (s != 0)
             CloseEvent(0, true, false, false);
         RedrawWindow();
         *answer = CommonEnding();

@@ -396,9 +396,7 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
         }
         const int s = g.ShikiSellect(m);
         if (s == 5) {
-            // The graph solving that takes the choice over comes with
-            // G-Solve: until then the choice ends the mode.
-            CloseEvent(0, true, false, false);
+            GSolveStart();
         } else if (s == 2) {
             cancelled = 1;
             CloseEvent(0, true, false, false);
@@ -407,8 +405,7 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
         return 0;
     }
     case ModeGSolve:
-        if (key == 27)
-            CloseEvent(0, true, false, false);
+        GSolveKey(m);
         redraw();
         return 0;
     default: break;

@@ -78,6 +78,24 @@ struct GraphFoundPoint {
     obcd y;
     // 1 a filled dot; 2 a ring (the border of a strict inequality).
     int mark = 1;
+    // The point record as it was when stored.
+    _COORD_ point{};
+    // How the application that stored the point wants it shown: no dotted
+    // lines to the axes, only a redraw without label, no mark and no value,
+    // the image (owned by that application) in place of the value.
+    uint8_t noGuideLines = 0;
+    uint8_t redrawOnly = 0;
+    uint8_t noMark = 0;
+    uint8_t hasImage = 0;
+    const KitBitmap* image = nullptr;
+};
+
+// Where a G-Solve command stands between keys: the typed target of x-Cal,
+// the last solution (an error value before the first) and the search origin.
+struct GraphSolveState {
+    obcd typed{};
+    obcd last{};
+    obcd origin{};
 };
 
 class GraphDraw {
@@ -121,6 +139,60 @@ public:
     void DeleteGraph();
     void PopSellectGraph();
     void ClearIntersectionData();
+    // The found-point list (GraphFoundPoints.cpp). Stores a copy of the
+    // point: 0 (also when a sequence graph window stores nothing), -1 when
+    // not stored (off the plot area, a conics result, or the list full:
+    // error 149 shown).
+    int PushIntersectionData(const _COORD_& point);
+    // Removes entry index, the later entries moving down with their
+    // display switches and images; the new count.
+    int DeleteIntersectionItem(int index);
+
+    // G-Solve (GraphSolve.cpp). GraphSolve(code) starts a command with the
+    // graph selection (its answer); GraphSolve(0) shows the first solution
+    // once the graph is chosen: 0, or 2 when it failed (shown) or was
+    // cancelled. The key handler answers 0 to stay and 2 to end the mode.
+    int GraphSolve(int code);
+    int GraphSolve(const KitMessage& m);
+    // Shows the formula, the coordinates and the command's name.
+    void DispSolve(_COORD_& record, const QDString* text);
+    GraphSolveState solveState;
+    // 1: the window's close removes the results of the command; 0 keeps a
+    // finished integral on screen once.
+    uint8_t clearResultsOnClose = 1;
+    int inflectionCount = 0;
+    int inflectionIndex = -1;
+
+    // Integrals (GraphSolveIntegral.cpp): shade and show the integral of an
+    // item between the bounds (5 shown, 3 failed and shown), the EXE steps
+    // of the root- and intersection-bounded forms.
+    int SolveIntegral(int item);
+    int SolveIntegralIntersection(int first, int firstElement, int second, int secondElement);
+    int DispInteg(obcd& lower, obcd& upper, const QDString& text);
+    int DispIntegIntersection(obcd& lower, obcd& upper, const QDString& text1, const QDString& text2);
+    int IntegralRootIsct(const obcd& x, int kind);
+    // EXE in the trace that picks the bounds of ∫dx or of the volume: the
+    // lower bound (0), then the upper one and the integral (5 shown, 3
+    // failed). A point without a finite y does nothing.
+    int TraceIntegralExe();
+    // The dashed line at x (and the solid one at a fixed first bound).
+    void DrawTempVerticalLine(const obcd& x);
+    obcd firstBound{};
+    obcd integralLower{};
+    obcd integralUpper{};
+    uint8_t boundsFromEngine = 0;
+    uint8_t firstBoundFixed = 0;
+    int sectorStep = 0;
+    obcd sectorBounds[21]{};
+    int sectorCount = 0;
+    obcd areaValue{};
+    obcd traceFirstBound{};
+    // The area icon beside the value fields of a bounded integral, or null.
+    KitThing* areaIcon = nullptr;
+    void GraphDispAreaBitmap();
+    void GraphPopAreaBitmap();
+    // The value the table window reads after the trace link message.
+    obcd tableLinkValue{};
 
     // Plot primitives (GraphDrawPlot.cpp). Pixels are graph-area pixels;
     // Plot writes the layer named by plotTarget and, unless plotFlags says

@@ -197,9 +197,12 @@ TEST_F(PointToolsTest, ASolveCommandBlinksTheCandidatesAndTakesExe) {
     Key(607);
     EXPECT_EQ(engine->coordRecord->item, 1);
     Key(13);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    // The chosen graph's root is searched: y2 = x + 1 crosses at -1.
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeGSolve);
     EXPECT_EQ(graph->blinkMarker, nullptr);
-    EXPECT_EQ(engine->coordRecord, nullptr);
+    ASSERT_NE(engine->coordRecord, nullptr);
+    EXPECT_EQ(engine->coordRecord->item, 1);
+    EXPECT_DOUBLE_EQ(ToDouble(engine->coordRecord->x), -1);
     EXPECT_TRUE(Shown().empty());
 }
 

@@ -1,0 +1,32 @@
+// The graph window's side of G-Solve: once the graph is chosen the command
+// shows its first solution in its own mode (the integrals picked by tracing
+// in the trace mode); every key of that mode goes to the engine, and the
+// end of the mode keeps a finished bounded integral on screen once.
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/GraphWindowCommandCodes.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphDraw.h"
+#include "toolkit/kit/KitMessage.h"
+
+void GraphWindow::GSolveStart() {
+    GraphDraw& g = *drawEngine;
+    const int code = g.coordRecord ? g.coordRecord->command : 0;
+    // Other choosers (Inverse) end with their choice.
+    if (!IsGraphSolve(static_cast<unsigned>(code)) && code != 3065 && code != 3217) {
+        CloseEvent(0, true, false, false);
+        return;
+    }
+    penMode = code == 3069 || code == 3074 ? ModeTrace : ModeGSolve;
+    if (g.GraphSolve(0) != 0) {
+        CloseEvent(0, g.clearResultsOnClose != 0, false, false);
+        g.clearResultsOnClose = 1;
+    }
+}
+
+void GraphWindow::GSolveKey(const KitMessage& m) {
+    GraphDraw& g = *drawEngine;
+    if (g.GraphSolve(m) == 2) {
+        CloseEvent(0, g.clearResultsOnClose != 0, false, false);
+        g.clearResultsOnClose = 1;
+    }
+}

@@ -1,0 +1,306 @@
+// G-Solve on the graph window: the first solution and the steps to further
+// ones, the failures that end the mode, found points, the values typed for
+// y-Cal, and the integrals with their shading, values and area icon.
+#include <cmath>
+#include <functional>
+
+#include "GraphWindowFixture.h"
+#include "apps/graph-app/InputDialog.h"
+#include "apps/graph-app/LineEdit.h"
+#include "apps/graph/GraphAreaBitmap.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/ViewWindow.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
+#include "system/SystemReals.h"
+
+namespace {
+
+using namespace graphwindowfixture;
+
+class GSolveTest : public GraphWindowFixture {
+protected:
+    void View(const char* xmin, const char* xmax, const char* ymin = "-5", const char* ymax = "5") {
+        _ViewWindow w = engine->viewWindow;
+        LoadVWin(w);
+        w.xmin = graphbcd::Text(xmin);
+        w.xmax = graphbcd::Text(xmax);
+        w.ymin = graphbcd::Text(ymin);
+        w.ymax = graphbcd::Text(ymax);
+        // The dots keep the range when the window is loaded again.
+        w.xdot = graphbcd::Div(graphbcd::Sub(w.xmax, w.xmin), graphbcd::Num(GraphClientWidth()));
+        w.ydot = graphbcd::Div(graphbcd::Sub(w.ymax, w.ymin), graphbcd::Num(2 * GraphHalfClientHeight()));
+        StoreVWin(w);
+    }
+    // Draws the stored functions and starts the command on the only graph.
+    void Start(unsigned short code, int mode = GraphWindow::ModeGSolve) {
+        ASSERT_EQ(Command(3097), 0);
+        Command(code);
+        ASSERT_EQ(graph->penMode, mode) << (Shown().empty() ? "" : Shown()[0]);
+        ASSERT_NE(engine->coordRecord, nullptr);
+    }
+    _COORD_& Rec() { return *engine->coordRecord; }
+    double X() { return ToDouble(Rec().x); }
+    double Y() { return ToDouble(Rec().y); }
+    // Answers the next value dialog with the texts in turn (OK), then
+    // cancels.
+    void Answer(std::vector<std::string> texts) {
+        static std::function<void()> step;
+        static std::vector<std::string> queue;
+        queue = std::move(texts);
+        step = [this] {
+            InputDialog* d = nullptr;
+            for (KitThing* t = kit->pm->first; t; t = t->next)
+                if (auto* dd = dynamic_cast<InputDialog*>(t))
+                    d = dd;
+            if (!d)
+                return;
+            unsigned short button = 1003;
+            if (!queue.empty()) {
+                d->Field(0)->DataSet(queue.front().c_str());
+                queue.erase(queue.begin());
+                button = 1002;
+            }
+            KitMessage press(static_cast<unsigned short>(128 + button * 16 + 8), d, nullptr, button);
+            kit->queue->Push(&press);
+        };
+        SetKitIdleHandler([] { step(); });
+    }
+};
+
+TEST_F(GSolveTest, RootStepsRightAndStaysOnTheLastRoot) {
+    View("-5", "5");
+    ASSERT_EQ(Store("y1", "x^2-2", 3123, 1), 0);
+    Start(3060);
+    EXPECT_NEAR(X(), -std::sqrt(2.0), 1e-11);
+    EXPECT_EQ(Label(0), "xc=");
+    EXPECT_NEAR(ToDouble(FieldValue(0)), -1.41421356237, 1e-11);
+    obcd sx;
+    ASSERT_EQ(ReadSystemRealData("\xE4\x30", &sx), 0);
+    EXPECT_NEAR(ToDouble(sx), -std::sqrt(2.0), 1e-11);
+    // The cursor sits on the root's column.
+    ASSERT_NE(graph->traceCursor, nullptr);
+    EXPECT_EQ(graph->traceCursor->fullRect.left, bitmap->fullRect.left + Rec().column - 9);
+
+    Key(609);
+    EXPECT_NEAR(X(), std::sqrt(2.0), 1e-11);
+    Key(609);
+    EXPECT_NEAR(X(), std::sqrt(2.0), 1e-11) << "no further root: the last one stays";
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeGSolve);
+    EXPECT_TRUE(Shown().empty());
+    Key(608);
+    EXPECT_NEAR(X(), -std::sqrt(2.0), 1e-11);
+    Key(27);
+    EXPECT_NE(graph->penMode, GraphWindow::ModeGSolve);
+    EXPECT_EQ(engine->coordRecord, nullptr);
+}
+
+TEST_F(GSolveTest, EachCommandFindsItsFirstSolution) {
+    struct Case {
+        const char* f;
+        unsigned short code;
+        const char* xmin;
+        const char* xmax;
+        double x;
+        double y;
+    } cases[] = {
+        {"sin(x)", 3061, "-6.28", "6.28", -3 * M_PI / 2, 1},
+        {"x^2-2", 3062, "-5", "5", 0, -2},
+        {"sin(x)", 3205, "-6.28", "6.28", -3 * M_PI / 2, 1},
+        {"x^2-2", 3206, "-5", "5", 0, -2},
+        {"2*x+3", 3063, "-5", "5", 0, 3},
+        {"x^3", 3072, "-5", "5", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.f) + " " + std::to_string(c.code));
+        View(c.xmin, c.xmax);
+        ASSERT_EQ(Store("y1", c.f, 3123, 1), 0);
+        Start(c.code);
+        EXPECT_NEAR(X(), c.x, 1e-5);
+        EXPECT_NEAR(Y(), c.y, 1e-5);
+        Key(27);
+    }
+}
+
+TEST_F(GSolveTest, MaxStepsToTheNextMaximum) {
+    View("-6.28", "6.28");
+    ASSERT_EQ(Store("y1", "sin(x)", 3123, 1), 0);
+    Start(3061);
+    EXPECT_NEAR(X(), -4.71239, 1e-5);
+    Key(609);
+    EXPECT_NEAR(X(), 1.5708, 1e-4);
+}
+
+TEST_F(GSolveTest, FailuresShowTheErrorAndEndTheMode) {
+    struct Case {
+        const char* f;
+        unsigned short code;
+        const char* xmin;
+    } cases[] = {
+        {"x^2+1", 3060, "-5"},  // no root
+        {"3", 3061, "-5"},      // a constant has no maximum
+        {"x^4", 3072, "-5"},    // no inflection
+        {"x", 3063, "1"},       // 0 lies outside the window
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f);
+        View(c.xmin, "5");
+        ASSERT_EQ(Store("y1", c.f, 3123, 1), 0);
+        Shown().clear();
+        ASSERT_EQ(Command(3097), 0);
+        Command(c.code);
+        EXPECT_NE(graph->penMode, GraphWindow::ModeGSolve);
+        ASSERT_EQ(Shown().size(), 1u);
+        EXPECT_NE(Shown()[0].find("Not Found"), std::string::npos) << Shown()[0];
+    }
+}
+
+TEST_F(GSolveTest, ExeStoresFoundPointsUpToThirty) {
+    View("-5", "5");
+    ASSERT_EQ(Store("y1", "x^2-2", 3123, 1), 0);
+    Start(3060);
+    Key(13);
+    ASSERT_EQ(engine->intersectionCount, 1);
+    EXPECT_NEAR(ToDouble(engine->intersections[0].x), -std::sqrt(2.0), 1e-11);
+    EXPECT_EQ(engine->intersections[0].point.command, 3060);
+    EXPECT_EQ(engine->intersections[0].mark, 1);
+    EXPECT_EQ(bitmap->foundPointsPresent, 1);
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeGSolve) << "the mode goes on";
+    // The 31st point is refused with its error; the 30 stay.
+    engine->intersectionCount = 30;
+    Key(13);
+    EXPECT_EQ(engine->intersectionCount, 30);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_NE(Shown()[0].find("Maximum number of plots"), std::string::npos);
+}
+
+TEST_F(GSolveTest, DeletingAFoundPointMovesItsSwitchesAndImageWithIt) {
+    _COORD_ p{};
+    for (int i = 0; i < 3; ++i) {
+        p.x = graphbcd::Num(i);
+        ASSERT_EQ(engine->PushIntersectionData(p), 0);
+    }
+    KitBitmap picture{};
+    engine->intersections[2].noMark = 1;
+    engine->intersections[2].hasImage = 1;
+    engine->intersections[2].image = &picture;
+    EXPECT_EQ(engine->DeleteIntersectionItem(0), 2);
+    EXPECT_DOUBLE_EQ(ToDouble(engine->intersections[1].x), 2);
+    EXPECT_EQ(engine->intersections[1].noMark, 1);
+    EXPECT_EQ(engine->intersections[1].image, &picture);
+    // The freed slot keeps nothing of the moved point.
+    EXPECT_EQ(engine->intersections[2].mark, 0);
+    EXPECT_EQ(engine->intersections[2].image, nullptr);
+    EXPECT_EQ(engine->intersections[2].noMark, 0);
+    // Off the plot area nothing is stored; an empty list deletes nothing.
+    p.position = 256;
+    EXPECT_EQ(engine->PushIntersectionData(p), -1);
+    EXPECT_EQ(engine->DeleteIntersectionItem(5), 2);
+}
+
+TEST_F(GSolveTest, YCalTakesTheEdgesAndAsksAgainOutsideThem) {
+    View("-5", "5");
+    ASSERT_EQ(Store("y1", "x^2", 3123, 1), 0);
+    Answer({"-5.0000000001", "-5"});
+    Start(3066);
+    SetKitIdleHandler(nullptr);
+    EXPECT_DOUBLE_EQ(X(), -5);
+    EXPECT_DOUBLE_EQ(Y(), 25);
+    ASSERT_EQ(Shown().size(), 1u) << "Domain once";
+    EXPECT_NE(Shown()[0].find("Domain"), std::string::npos) << Shown()[0];
+}
+
+TEST_F(GSolveTest, XCalFindsEachXForTheTypedY) {
+    View("-5", "5");
+    ASSERT_EQ(Store("y1", "x^2", 3123, 1), 0);
+    Answer({"4"});
+    Start(3067);
+    SetKitIdleHandler(nullptr);
+    EXPECT_NEAR(X(), -2, 1e-11);
+    EXPECT_DOUBLE_EQ(Y(), 4);
+    Key(609);
+    EXPECT_NEAR(X(), 2, 1e-11);
+}
+
+TEST_F(GSolveTest, IntegralBetweenTracedBoundsShadesAndShowsItsValue) {
+    View("-5", "5", "-5", "5");
+    ASSERT_EQ(Store("y1", "x^2-2", 3123, 1), 0);
+    Start(3069, GraphWindow::ModeTrace);
+    EXPECT_EQ(Rec().command, 3070);
+    // The bounds typed in the trace, the upper one left of the lower.
+    Answer({"1"});
+    Key('1');
+    Key(13);
+    EXPECT_EQ(Rec().command, 3071);
+    Answer({"-1"});
+    Key('1');
+    Key(13);
+    SetKitIdleHandler(nullptr);
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    EXPECT_EQ(Label(0), std::string(GetLang(667)) + "=");
+    EXPECT_NEAR(ToDouble(FieldValue(0)), -10.0 / 3, 1e-9);
+    EXPECT_EQ(Label(2), "Lower=");
+    EXPECT_DOUBLE_EQ(ToDouble(FieldValue(2)), -1);
+    EXPECT_DOUBLE_EQ(ToDouble(FieldValue(3)), 1);
+    // The shading fills between the curve and the axis inside the bounds
+    // only, and the shade item is gone again.
+    EXPECT_EQ(engine->count, 1);
+    const auto* fill = static_cast<unsigned char*>(bitmap->layers[GraphLayerFill]->data);
+    auto inkRows = [&](const char* x) {
+        int column = 0, n = 0;
+        engine->Xotoi(column, graphbcd::Text(x));
+        for (int row = 0; row < bitmap->layers[GraphLayerFill]->height; ++row)
+            if (GraphDraw::GetPointColor(column, row, fill) != 0xFFFF)
+                ++n;
+        return n;
+    };
+    int top = 0, bottom = 0;
+    engine->Yotoi(top, graphbcd::Num(0));
+    engine->Yotoi(bottom, graphbcd::Text("-1.75"));
+    // At 0.5 the curve is at -1.75: the column's shade pattern (every other
+    // pixel) runs from the axis down to the curve.
+    EXPECT_NEAR(inkRows("0.5"), (bottom - top) / 2, 2);
+    EXPECT_EQ(inkRows("-1.5"), 0);
+    EXPECT_EQ(inkRows("1.5"), 0);
+}
+
+TEST_F(GSolveTest, VolumeOfRevolutionOfYEqualsX) {
+    View("-2", "2", "-2", "2");
+    ASSERT_EQ(Store("y1", "x", 3123, 1), 0);
+    Start(3074, GraphWindow::ModeTrace);
+    Answer({"0"});
+    Key('0');
+    Key(13);
+    Answer({"1"});
+    Key('1');
+    Key(13);
+    SetKitIdleHandler(nullptr);
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    EXPECT_NEAR(ToDouble(FieldValue(0)), M_PI / 3, 1e-9);
+}
+
+TEST_F(GSolveTest, RootBoundedIntegralOverThreeSectorsShowsTheAreaIcon) {
+    View("-1", "10", "-2", "2");
+    ASSERT_EQ(Store("y1", "sin(x)", 3123, 1), 0);
+    Start(3213);
+    EXPECT_NEAR(X(), 0, 1e-11);
+    Key(13);
+    EXPECT_EQ(Rec().command, 3215);
+    for (int i = 0; i < 3; ++i)
+        Key(609);
+    EXPECT_NEAR(X(), 3 * M_PI, 1e-9);
+    EXPECT_EQ(engine->sectorCount, 4);
+    Key(13);
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    EXPECT_NEAR(ToDouble(FieldValue(0)), 2, 1e-6) << "the signed integral";
+    EXPECT_NEAR(ToDouble(FieldValue(1)), 6, 1e-6) << "the area of the three arches";
+    auto* icon = dynamic_cast<GraphAreaBitmap*>(engine->areaIcon);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->fullRect.left, 154 + 17);
+    EXPECT_NE(graph->penMode, GraphWindow::ModeGSolve);
+    // A tap on the icon puts the area into the entry line.
+    KitMessage tap(10, icon, nullptr, 0);
+    icon->Message(tap);
+    EXPECT_EQ(std::string(graph->entryLine->GetText()).substr(0, 6), "Area=6");
+}
+
+} // namespace
