@@ -42,10 +42,10 @@ QDString PlainText(const char* intermediate) {
 
 bool IsVolume(int code) { return code >= 3074 && code <= 3076; }
 
-// pi, the integral sign, f(x), the superscript two, dx.
+// pi, the integral sign, f(x)^2dx, as the menu names it.
 std::string VolumeLabel() {
     const char* text = GetLang(668);
-    return text ? text : "\xEE\x04\xEE\x53" "f(x)\xED\xF2" "dx";
+    return text ? text : "\xEE\x04\xEE\x53" "f(x)^2dx";
 }
 
 OBCDPrompt* Field(GraphDraw& g, int slot) {

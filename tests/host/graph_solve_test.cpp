@@ -1,0 +1,237 @@
+// G-Solve end to end: the whole program offscreen, y1 = x^2-2 typed into
+// the editor and drawn, Analysis > G-Solve > Root picked with the pen, then
+// the desktop's right arrow: the cursor sits on each root's column and the
+// coordinate box reads the root; then the integral from -1 to 1, its
+// bounds picked by tracing, shades between the curve and the axis and shows
+// -10/3.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphEditorWindow.h"
+#include "apps/graph-app/GraphNoteBook.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/LineControl.h"
+#include "apps/graph-app/OBCDPrompt.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/launcher/QDNamedBitmapButton.h"
+#include "runtime/AppTable.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitTextThing.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace graph_solve_test {
+
+using hosttest::WaitWithEvents;
+
+template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
+    for (; t; t = t->next)
+        if (visit(t) || Walk(t->first, visit)) return true;
+    return false;
+}
+
+KitPoint Centre(const KitThing* t) {
+    return KitPoint(static_cast<short>((t->fullRect.left + t->fullRect.right) / 2),
+                    static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2));
+}
+
+// The centre of the visible widget showing text, or of the widget with id.
+bool Find(const char* text, unsigned short id, KitPoint* centre) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        if (!t->IsVisible()) return false;
+        if (text) {
+            auto* shown = dynamic_cast<KitTextThing*>(t);
+            if (!shown || !shown->GetText() || std::string(shown->GetText()) != text) return false;
+        } else if (t->id != id) {
+            return false;
+        }
+        *centre = Centre(t);
+        return true;
+    });
+}
+
+bool IconCentre(const char* name, KitPoint* centre) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
+        if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != name || !icon->IsVisible())
+            return false;
+        *centre = Centre(icon);
+        return true;
+    });
+}
+
+bool FirstLineChecked() {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    GraphEditorWindow* editor = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (editor = dynamic_cast<GraphEditorWindow*>(t)); });
+    GraphNoteBook* book = editor ? editor->Notebook() : nullptr;
+    return book && book->LineCount() > 0 && book->Line(0)->IsChecked();
+}
+
+bool EditorShown() {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    GraphEditorWindow* editor = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (editor = dynamic_cast<GraphEditorWindow*>(t)); });
+    GraphNoteBook* book = editor ? editor->Notebook() : nullptr;
+    return book && book->LineCount() > 0 && std::string(book->Line(0)->Label()) == "y1:";
+}
+
+double ToDouble(const obcd& v) {
+    char text[64];
+    Cal_toascii_OBC_(&v, text);
+    return std::atof(text);
+}
+
+// What the graph window shows, read while the calculator is parked.
+struct SolveView {
+    bool drawn = false;
+    int mode = -1;
+    int command = 0;
+    double x = 0;
+    int column = -1;
+    int cursorLeft = -1;
+    int bitmapLeft = 0;
+    std::string field0, field2, field3;
+    // Shade-layer pixels in the column of x = 0.5, and in that of x = 1.5.
+    int shadedInside = 0, shadedOutside = 0;
+};
+
+SolveView Read() {
+    SolveView v;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    GraphWindow* graph = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
+    if (!graph) return v;
+    GraphDraw* e = graph->drawEngine;
+    v.drawn = graph->lastCommand == 3097 && e->count >= 1;
+    v.mode = graph->penMode;
+    v.bitmapLeft = graph->bitmapWindow ? graph->bitmapWindow->fullRect.left : 0;
+    if (e->coordRecord) {
+        v.command = e->coordRecord->command;
+        v.x = ToDouble(e->coordRecord->x);
+        v.column = e->coordRecord->column;
+    }
+    if (graph->traceCursor) v.cursorLeft = graph->traceCursor->fullRect.left;
+    if (auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[0])) v.field0 = p->DataGet15();
+    if (auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[2])) v.field2 = p->DataGet15();
+    if (auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[3])) v.field3 = p->DataGet15();
+    if (graph->bitmapWindow && graph->bitmapWindow->layers[GraphLayerFill]) {
+        const KitBitmap* fill = graph->bitmapWindow->layers[GraphLayerFill];
+        auto ink = [&](const char* x) {
+            int column = 0, n = 0;
+            e->Xotoi(column, graphbcd::Text(x));
+            for (int row = 0; row < fill->height; ++row)
+                if (GraphDraw::GetPointColor(column, row, static_cast<const unsigned char*>(fill->data)) != 0xFFFF) ++n;
+            return n;
+        };
+        v.shadedInside = ink("0.5");
+        v.shadedOutside = ink("1.5");
+    }
+    return v;
+}
+
+double ValueOf(const std::string& field) {
+    const size_t eq = field.find('=');
+    return eq == std::string::npos ? 1e300 : std::atof(field.c_str() + eq + 1);
+}
+
+class GraphSolve : public host_test::OffscreenProgram {
+protected:
+    void Pick(const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find(text, 0, &p); })) << text;
+        tap(p);
+    }
+    // Waits for the mode and command with x near want.
+    SolveView WaitAt(int mode, double want, const char* what) {
+        SolveView v;
+        const bool ok = WaitWithEvents([&] {
+            v = Read();
+            return IsInKitIdleFunction() == 1 && v.mode == mode && std::fabs(v.x - want) < 1e-9;
+        });
+        EXPECT_TRUE(ok) << what << ": mode " << v.mode << " x " << v.x;
+        return v;
+    }
+};
+
+TEST_F(GraphSolve, RootThenRightThenTheIntegralFromMinusOneToOne) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(IconCentre("GRAPHT", &icon));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && EditorShown(); }));
+    struct Key {
+        int key;
+        const char* text;
+    };
+    const Key f[] = {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"},
+                     {Qt::Key_Minus, "-"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}};
+    for (const Key& k : f) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && FirstLineChecked(); }));
+    KitPoint button;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find(nullptr, 3097, &button); }));
+    tap(button);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().drawn; }));
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
+    ASSERT_NO_FATAL_FAILURE(Pick("G-Solve"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Root"));
+    SolveView v = WaitAt(GraphWindow::ModeGSolve, -std::sqrt(2.0), "first root");
+    EXPECT_EQ(v.cursorLeft, v.bitmapLeft + v.column - 9) << "the cursor on the root's column";
+    EXPECT_EQ(v.field0.substr(0, 13), "xc=-1.4142135");
+    EXPECT_NEAR(ValueOf(v.field0), -1.41421356, 1e-8);
+
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+    v = WaitAt(GraphWindow::ModeGSolve, std::sqrt(2.0), "second root");
+    EXPECT_EQ(v.cursorLeft, v.bitmapLeft + v.column - 9);
+    EXPECT_NEAR(ValueOf(v.field0), 1.41421356, 1e-8);
+
+    ASSERT_NO_FATAL_FAILURE(Pick("Analysis"));
+    ASSERT_NO_FATAL_FAILURE(Pick("G-Solve"));
+    ASSERT_NO_FATAL_FAILURE(Pick("Integral"));
+    ASSERT_NO_FATAL_FAILURE(Pick("\xEE\x53" "dx"));
+    ASSERT_TRUE(WaitWithEvents([] {
+        const SolveView s = Read();
+        return IsInKitIdleFunction() == 1 && s.mode == GraphWindow::ModeTrace && s.command == 3070;
+    }));
+    // The trace starts at x = 0 and steps two pixels (0.1) a key: ten
+    // steps left give the lower bound, EXE fixes it, twenty steps right
+    // the upper one.
+    WaitAt(GraphWindow::ModeTrace, 0, "trace start");
+    for (int i = 0; i < 10; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Left, ""));
+    WaitAt(GraphWindow::ModeTrace, -1, "lower bound");
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().command == 3071; }));
+    for (int i = 0; i < 20; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+    WaitAt(GraphWindow::ModeTrace, 1, "upper bound");
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.mode != GraphWindow::ModeTrace && !v.field0.empty();
+    })) << v.field0;
+    EXPECT_NEAR(ValueOf(v.field0), -10.0 / 3, 1e-8) << v.field0;
+    EXPECT_NE(v.field0.find("-3.333333"), std::string::npos) << v.field0;
+    EXPECT_NEAR(ValueOf(v.field2), -1, 1e-9) << v.field2;
+    EXPECT_NEAR(ValueOf(v.field3), 1, 1e-9) << v.field3;
+    EXPECT_GT(v.shadedInside, 10) << "between the curve and the axis";
+    EXPECT_EQ(v.shadedOutside, 0) << "nothing beyond the bounds";
+}
+
+} // namespace graph_solve_test
