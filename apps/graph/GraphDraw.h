@@ -171,9 +171,9 @@ public:
     int DispInteg(obcd& lower, obcd& upper, const QDString& text);
     int DispIntegIntersection(obcd& lower, obcd& upper, const QDString& text1, const QDString& text2);
     int IntegralRootIsct(const obcd& x, int kind);
-    // EXE in the trace that picks the bounds of ∫dx or of the volume: the
-    // lower bound (0), then the upper one and the integral (5 shown, 3
-    // failed). A point without a finite y does nothing.
+    // EXE at the upper bound of the trace that picks the bounds of ∫dx or
+    // of the volume: the integral (5 shown, 3 failed). A point without a
+    // finite y does nothing (0).
     int TraceIntegralExe();
     // The dashed line at x (and the solid one at a fixed first bound).
     void DrawTempVerticalLine(const obcd& x);
@@ -191,8 +191,6 @@ public:
     KitThing* areaIcon = nullptr;
     void GraphDispAreaBitmap();
     void GraphPopAreaBitmap();
-    // The value the table window reads after the trace link message.
-    obcd tableLinkValue{};
 
     // Plot primitives (GraphDrawPlot.cpp). Pixels are graph-area pixels;
     // Plot writes the layer named by plotTarget and, unless plotFlags says

@@ -594,16 +594,7 @@ int GraphDraw::GraphSolve(const KitMessage& m) {
         if (owner) {
             owner->DrawIntersection();
             // The table beside the graph follows the confirmed point.
-            QDMainFrame* frame = owner->mainFrame;
-            QDModuleWindow* other = frame ? frame->OtherWindow(owner) : nullptr;
-            if (other && other->ModuleType() == 205) {
-                tableLinkValue = st.last;
-                if (KitMessageQueue* queue = owner->MessageQueue()) {
-                    KitMessage link(51112, other, owner, 3186);
-                    link.number = static_cast<int32_t>(f->kindFlags);
-                    queue->Push(&link);
-                }
-            }
+            ExeGtoT(st.last, f->kindFlags);
         }
         SolveRedraw(*this);
         return kStay;

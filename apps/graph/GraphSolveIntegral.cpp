@@ -164,19 +164,6 @@ int GraphDraw::TraceIntegralExe() {
     _COORD_& rec = *coordRecord;
     if (!IsNumber(rec.y))
         return 0;
-    if (rec.command == 3070 || rec.command == 3075) {
-        rec.command = rec.command == 3070 ? 3071 : 3076;
-        rec.deriv2 = rec.x;
-        rec.column2 = rec.column;
-        if (owner)
-            owner->AddPrompt(GetLang(748));
-        firstBound = rec.x;
-        traceFirstBound = rec.x;
-        lowerBoundLine = rec.x;
-        firstBoundFixed = 1;
-        DrawTempVerticalLine(rec.x);
-        return 0;
-    }
     rec.deriv3 = rec.x;
     GraphPopCursor(false);
     PopBlinkMarker();

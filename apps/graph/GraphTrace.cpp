@@ -520,7 +520,6 @@ int GraphDraw::TraceY(const KitMessage& m, bool reportErrors) {
         case 602: break;
         case 608:
         case 609: break;
-        case 13: return BoundStep(code) ? TraceIntegralExe() : 0;
         default: {
             if (!IsDrawableKey(key))
                 return 0;

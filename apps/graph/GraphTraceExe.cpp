@@ -42,6 +42,7 @@ int GraphDraw::StoreTracePoint(const _COORD_& point) {
     }
     GraphFoundPoint& kept = intersections[intersectionCount];
     kept = GraphFoundPoint{};
+    kept.point = point;
     kept.x = point.x;
     kept.y = point.y;
     kept.mark = GraphFoundPointMark(items, count, point.command, -1, -1, point.item, 0);
@@ -94,9 +95,12 @@ int GraphDraw::TraceExe(bool) {
             DrawTempVerticalLine(column);
         return 0;
     }
-    // The integral over the two bounds, and the tangent and normal drawn at
-    // the point, belong to the commands that start those traces.
-    if ((yOfX && IsUpperBoundStep(code)) || code == 3022 || code == 3023)
+    // The integral over the two bounds (G-Solve's), and the tangent and
+    // normal drawn at the point, belong to the commands that start those
+    // traces.
+    if (yOfX && IsUpperBoundStep(code))
+        return TraceIntegralExe();
+    if (code == 3022 || code == 3023)
         return 0;
     const bool parameter = (kind & GK_T) != 0;
     if (code == 3008) {
