@@ -32,6 +32,8 @@ int GraphWindow::CloseEvent(int redraw, bool clearDisplays, bool hideSlider, boo
     KitMessageQueue* queue = MessageQueue();
     if (clearDisplays)
         g.GraphPopAreaBitmap();
+    if (penMode != ModeIdle)
+        g.GraphPopIntersectionVariable();
 
     if (penMode != ModeIdle) {
         QDMainFrame* frame = mainFrame;

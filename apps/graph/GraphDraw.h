@@ -187,6 +187,12 @@ public:
     int sectorCount = 0;
     obcd areaValue{};
     obcd traceFirstBound{};
+    // The coordinates beside the current point (GraphIntersectionVariable),
+    // or null; shown when the coordinate display is on, outside sequence
+    // windows.
+    KitThing* intersectionOverlay = nullptr;
+    void GraphDispIntersectionVariable();
+    void GraphPopIntersectionVariable();
     // The area icon beside the value fields of a bounded integral, or null.
     KitThing* areaIcon = nullptr;
     void GraphDispAreaBitmap();

@@ -81,8 +81,17 @@ TEST_F(GSolveTest, RootStepsRightAndStaysOnTheLastRoot) {
     ASSERT_NE(graph->traceCursor, nullptr);
     EXPECT_EQ(graph->traceCursor->fullRect.left, bitmap->fullRect.left + Rec().column - 9);
 
+    // The coordinates beside the point: ten columns right of it, half a
+    // text height below.
+    KitThing* overlay = engine->intersectionOverlay;
+    ASSERT_NE(overlay, nullptr);
+    const int h = overlay->fullRect.bottom - overlay->fullRect.top;
+    EXPECT_EQ(overlay->fullRect.left, bitmap->fullRect.left + Rec().column + 10);
+    EXPECT_EQ(overlay->fullRect.top, ScreenRow(Rec().row) + h / 2);
+
     Key(609);
     EXPECT_NEAR(X(), std::sqrt(2.0), 1e-11);
+    EXPECT_EQ(overlay->fullRect.left, bitmap->fullRect.left + Rec().column + 10) << "it follows the point";
     Key(609);
     EXPECT_NEAR(X(), std::sqrt(2.0), 1e-11) << "no further root: the last one stays";
     EXPECT_EQ(graph->penMode, GraphWindow::ModeGSolve);
@@ -92,6 +101,13 @@ TEST_F(GSolveTest, RootStepsRightAndStaysOnTheLastRoot) {
     Key(27);
     EXPECT_NE(graph->penMode, GraphWindow::ModeGSolve);
     EXPECT_EQ(engine->coordRecord, nullptr);
+    EXPECT_EQ(engine->intersectionOverlay, nullptr);
+
+    // With the coordinate display off there is no overlay.
+    SetGSETUP_FLAG(GSETUP_COORDINATES, 0);
+    Command(3060);
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeGSolve);
+    EXPECT_EQ(engine->intersectionOverlay, nullptr);
 }
 
 TEST_F(GSolveTest, EachCommandFindsItsFirstSolution) {

@@ -1,0 +1,72 @@
+#include "apps/graph/GraphIntersectionVariable.h"
+
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/GraphWindowPrompts.h"
+#include "apps/graph/GraphDraw.h"
+#include "system/SetupFlags.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitTextThing.h"
+
+namespace {
+
+constexpr unsigned char kOverlayType = 12;
+constexpr int kSequenceWindowKind = 3000;
+// Half the trace cursor's width.
+constexpr int kCursorHalf = 9;
+
+} // namespace
+
+GraphIntersectionVariable::GraphIntersectionVariable(const _COORD_& p)
+    : KitThing(KitRect(0, 0, 0, 0), 0, BorderNone), point(p) {
+    type = kOverlayType;
+    status = static_cast<unsigned short>((status | StatusInFront) & ~StatusAcceptsFocus);
+}
+
+void GraphIntersectionVariable::Draw() {
+    if (hidden || (fullRect.left == 0 && fullRect.top == 0))
+        return;
+    KitScreen* screen = Screen();
+    if (!screen)
+        return;
+    const QDString text = MakeDispString(&point.x, &point.y);
+    KitColor ink(0x0000, 0xFFFF, 0);
+    screen->BeginDraw(this);
+    DrawText(KitPoint(clientRect.left, clientRect.top), text.Text(), ink, KitTextThing::GetDefaultFont(32), -1);
+    screen->EndDraw();
+}
+
+void GraphDraw::GraphDispIntersectionVariable() {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (!owner || !bitmap || !coordRecord || owner->windowKind == kSequenceWindowKind ||
+        GetGSETUP_FLAG(GSETUP_COORDINATES) != 1)
+        return;
+    _COORD_& rec = *coordRecord;
+    const QDString text = MakeDispString(&rec.x, &rec.y);
+    KitFont* font = KitTextThing::GetDefaultFont(32);
+    const short w = static_cast<short>(KitTextThing::TextWidth(text.Text(), font));
+    const short h = static_cast<short>(KitTextThing::TextHeight(text.Text(), font));
+    auto* overlay = dynamic_cast<GraphIntersectionVariable*>(intersectionOverlay);
+    if (!overlay) {
+        overlay = new GraphIntersectionVariable(rec);
+        overlay->SetShadowKind(2);
+        intersectionOverlay = overlay;
+        bitmap->Add(overlay, 1);
+    }
+    overlay->point = rec;
+    KitRect r(0, 0, w, h);
+    if (rec.position == 0) {
+        const short left = static_cast<short>(bitmap->fullRect.left + rec.column + kCursorHalf + 1);
+        const int row = bitmap->OriginRow() + rec.row + (owner->fullHeight ? 0 : BandOffset());
+        const short top = static_cast<short>(row + h / 2);
+        r = KitRect(left, top, static_cast<short>(left + w), static_cast<short>(top + h));
+    }
+    overlay->Resize(r);
+}
+
+void GraphDraw::GraphPopIntersectionVariable() {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (intersectionOverlay && bitmap)
+        bitmap->Destroy(intersectionOverlay);
+    intersectionOverlay = nullptr;
+}
