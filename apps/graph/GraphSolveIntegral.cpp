@@ -346,7 +346,11 @@ void GraphDraw::GraphDispAreaBitmap() {
 
 void GraphDraw::GraphPopAreaBitmap() {
     GraphBitmapWindow* bitmap = BitmapWindow();
-    if (areaIcon && bitmap)
+    // Only a removed icon hands the focus back: a close with no icon must
+    // not pull it from another window.
+    if (!areaIcon)
+        return;
+    if (bitmap)
         bitmap->Destroy(areaIcon);
     areaIcon = nullptr;
     if (owner && owner->mainFrame && bitmap) {
