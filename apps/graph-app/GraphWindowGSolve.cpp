@@ -12,7 +12,7 @@ void GraphWindow::GSolveStart() {
     GraphDraw& g = *drawEngine;
     const int code = g.coordRecord ? g.coordRecord->command : 0;
     // Other choosers (Inverse) end with their choice.
-    if (!IsGraphSolve(static_cast<unsigned>(code)) && code != 3065 && code != 3217) {
+    if (!graph_window_codes::IsGraphSolve(static_cast<unsigned>(code)) && code != 3065 && code != 3217) {
         CloseEvent(0, true, false, false);
         return;
     }
