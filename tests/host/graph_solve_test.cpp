@@ -22,6 +22,7 @@
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/LineControl.h"
 #include "apps/graph-app/OBCDPrompt.h"
+#include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
