@@ -170,4 +170,15 @@ TEST_F(ConicsDrawing, ABreakWhileAParameterIsDraggedDrawsNothing) {
     EXPECT_TRUE(dialogrun::ShownErrors().empty());
 }
 
+TEST_F(ConicsDrawing, ARecordLongerThanTheTextBufferIsRefused) {
+    // A loaded document may hold more than the editor allows: the text
+    // does not fit the conversion's buffer and is refused whole.
+    const std::string text = "y=" + std::string(kConicsTextSize + 100, '1');
+    ASSERT_EQ(ConicsRecordStore(QDString(text.c_str())), 0);
+    QDString equation;
+    EXPECT_EQ(ConicsEquationText(QDString(text.c_str()), equation), 2);
+    EXPECT_EQ(ConicsDraw(engine(), false, nullptr), 1);
+    EXPECT_EQ(dialogrun::ShownErrors(), (std::vector<int>{2}));
+}
+
 } // namespace
