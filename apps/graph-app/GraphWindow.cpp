@@ -194,20 +194,11 @@ void GraphWindow::SliderClose(bool refocus) {
         bar->SliderStatusBar(0);
 }
 
-void GraphWindow::DestroySliderBar() { SetDefaultFocus(bitmapWindow); }
-
 void GraphWindow::HideSliderWindow(bool hide) {
     if (!sliderWindow)
         return;
     KitMessage m(73, sliderWindow, this, hide ? 1 : 0);
     sliderWindow->Message(m);
-}
-
-int GraphWindow::SetBackground() {
-    // Background pictures come with the picture commands: until then there
-    // is no picture to load, and none is shown.
-    backgroundPresent = 0;
-    return 0;
 }
 
 namespace {

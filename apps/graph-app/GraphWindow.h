@@ -6,7 +6,9 @@
 // which returns the window to its resting mode.
 #pragma once
 
+#include "apps/launcher/Q2dFormat.h"
 #include "core/QDString.h"
+#include "core/storage/StorageString.h"
 #include "toolkit/kit/KitRect.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
@@ -152,6 +154,18 @@ public:
     unsigned char cancelled = 0;
     unsigned char backgroundPresent = 0;
     int fadeLevel = 0;
+    // The background picture (GraphWindowPicture.cpp): its device path, the
+    // view window and log flags its file carried, and the Fade I/O bar.
+    StorageChar backgroundPath[530] = {};
+    viewwindowdata pictureView;
+    KitThing* fadeSlider = nullptr;
+    short savedToolbarPane = -1;
+    // Clears the background everywhere: window fields, bitmap and the
+    // variables naming it ("SLDR_VAR" stays).
+    void DeleteBackground();
+    void SetBackgroundFilepath(const QDString& folder, const QDString& name);
+    // Reloads the registered background with a fade level; 0 or the error.
+    int OpenPictureFile(int fade);
     // The whole screen was resized; a sideways turn's redraw is still due.
     unsigned char screenResized = 0;
     unsigned char sidewaysPending = 0;
@@ -262,5 +276,10 @@ private:
     bool ModifyCommand(unsigned short code, unsigned short* answer);
     // Draw Shade (GraphWindowShade.cpp): false for another code.
     bool ShadeCommand(unsigned short code, unsigned short* answer);
+    // Save, Open and Clear Picture and Fade I/O, and the fade bar's signals
+    // (GraphWindowPicture.cpp): false for another message.
+    bool PictureMessage(const KitMessage& m, unsigned short* answer);
+    // The background removed by another application (no confirmation).
+    void RemoveBackgroundPicture();
     unsigned short ModifyKey(const KitMessage& m);
 };

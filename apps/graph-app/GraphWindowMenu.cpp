@@ -236,9 +236,8 @@ void GraphWindow::UpdateMenu() {
         FindButtonSetEnabled(analysis, 751, defined && GraphItemsMatch(this, 0x100, 0x26880));
     }
     if (KitMenuButton* other = bar->FindButton(kGwIconTitle)) {
-        // No background picture is shown by this window yet.
-        FindButtonSetEnabled(other, 2587, 0);
-        FindButtonSetEnabled(other, 2694, 0);
+        FindButtonSetEnabled(other, 2587, backgroundPresent);
+        FindButtonSetEnabled(other, 2694, backgroundPresent);
     }
     if (KitMenuButton* window = bar->FindButton(GwText(1711)))
         FindButtonSetEnabled(window, 26, !IsSideway());

@@ -62,6 +62,8 @@ constexpr unsigned short Signal(unsigned short id, unsigned short n) {
 unsigned short GraphWindow::Message(const KitMessage& m) {
     if (unsigned short sliderAnswer = 0; SliderMessage(m, &sliderAnswer))
         return sliderAnswer;
+    if (unsigned short pictureAnswer = 0; PictureMessage(m, &pictureAnswer))
+        return pictureAnswer ? pictureAnswer : CommonEnding();
     if (penMode >= 1 && penMode <= 39 && m.type >= 1 && m.type <= 77) {
         const PenHook hook = hookTable[penMode][m.type];
         if (hook && (this->*hook)(penMode, m.type, m) == 0)
@@ -209,9 +211,10 @@ unsigned short GraphWindow::SettingsChanged(unsigned short what) {
     case 1914:
         dropTables();
         break;
+    case 1955:
+        RemoveBackgroundPicture();
+        break;
     default:
-        // 1955 removes the background picture, which comes with the
-        // picture commands.
         break;
     }
     return CommonEnding();
