@@ -175,17 +175,15 @@ int IsRegistFilepath(const QDString& folder, const QDString& name) {
     return available < needed ? 4 : e == kPicBadName ? 0 : e;
 }
 
-bool IsExistFile_main(const QDString& folder, const QDString& name, int mode) {
+bool IsExistFile_main(const QDString& folder, const QDString& name, int) {
     StorageChar path[kPicturePathUnits];
     if (!PictureDevicePath(folder, name, path))
         return false;
+    // A file of that very name: a folder or another entry of the folder
+    // does not count.
     StorageAPI api;
-    DfileSearchState state;
-    StorageChar found[kPicturePathUnits] = {};
-    tagFindEntry entry;
-    const bool exists = api.Dfile_FindFirst(path, state, found, &entry, mode) == 0;
-    api.Dfile_FindClose(state);
-    return exists;
+    int isFile = 0;
+    return api.ExistFileOrFolderInFlash(path, &isFile) && isFile;
 }
 
 int GetSliderVariable() {

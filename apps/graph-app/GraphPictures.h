@@ -34,6 +34,7 @@ bool PictureDevicePath(const QDString& folder, const QDString& name, StorageChar
 int GetBackGroundPath(char* folder, char* name);
 // 4 when main memory cannot hold the two path variables of a new picture.
 int IsRegistFilepath(const QDString& folder, const QDString& name);
+// Whether a file of that name exists on the drive (the mode is not used).
 bool IsExistFile_main(const QDString& folder, const QDString& name, int mode);
 
 // The fade level of "SLDR_VAR" (0 when absent or unreadable, the read

@@ -6,6 +6,7 @@
 
 #include "apps/program/GraphComDraw.h"
 #include "apps/program/GraphComFunction.h"
+#include "apps/program/GraphComPicture.h"
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentenceMain.h"
 #include "apps/program/SentenceStrings.h"
@@ -40,6 +41,9 @@ constexpr Slot kBuilt[] = {
     {0xE84B, Com_PxlOff},
     {0xE84C, Com_PxlOn},
     {0xE85B, Com_Text},
+    {0xE84E, Com_RclPict},
+    {0xE857, Com_StoPict},
+    {0xE93A, Com_ClrPict},
     {0xE85C, Com_Vertical},
     {0xE835, Com_DrawGraph},
     {0xE82B, Com_Cls},

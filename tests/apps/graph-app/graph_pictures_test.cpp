@@ -21,6 +21,7 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/launcher/Q2dFileIO.h"
+#include "apps/program/GraphComPicture.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSVariables.h"
 #include "core/storage/StorageAPI.h"
@@ -331,6 +332,55 @@ TEST_F(GraphPictures, ABackgroundRemovedByAProgramGoesEverywhere) {
     EXPECT_EQ(graph->bitmapWindow->background, nullptr);
     EXPECT_EQ(Variable("PICT_FIL"), "<absent>");
     EXPECT_EQ(gConfirmations, 0);
+}
+
+
+TEST(GraphPicturePaths, ProgramPathsSplitAtTheLastBackslash) {
+    struct Case {
+        const char* text;
+        int expected;
+        const char *folder, *file;
+    };
+    const Case cases[] = {
+        {"  pic", 0, "", "pic"},
+        {" Pict\\pic.q2d ", 0, "Pict", "pic.q2d"},
+        {"a\\b\\c\\pic", 0, "a\\b\\c", "pic"},
+        {"a\\b\\c\\d\\pic", 146, "", ""},
+    };
+    for (const Case& c : cases) {
+        std::string folder, file;
+        EXPECT_EQ(SplitPicturePath(c.text, folder, file), c.expected) << c.text;
+        if (c.expected == 0) {
+            EXPECT_EQ(folder, c.folder);
+            EXPECT_EQ(file, c.file);
+        }
+    }
+    std::string folder, file;
+    EXPECT_EQ(SplitPicturePath(std::string(256, 'p'), folder, file), 146);
+}
+
+int RunPictureCommand(int (*command)(void*), std::string arguments) {
+    arguments.push_back(0);
+    const char* cursor = arguments.data();
+    return command(&cursor);
+}
+
+TEST_F(GraphPictures, ProgramCommandsStoreRecallAndClear) {
+    DrawSine();
+    EXPECT_EQ(RunPictureCommand(Com_StoPict, " a\\b\\c\\d\\pic"), 146) << "four levels";
+    EXPECT_EQ(RunPictureCommand(Com_StoPict, " ..\\pic"), 146);
+    ASSERT_EQ(RunPictureCommand(Com_StoPict, " Pict\\wave"), 0);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(flash + "Pict/wave.q2d")));
+    graph->drawEngine->DeleteAllGraph();
+    graph->drawEngine->ClearScreen();
+    EXPECT_EQ(RunPictureCommand(Com_RclPict, " Pict\\none"), 65);
+    ASSERT_EQ(RunPictureCommand(Com_RclPict, " Pict\\wave"), 0);
+    EXPECT_GT(BackgroundCount(0x0000), 100);
+    kit->Drain();
+    EXPECT_EQ(RunPictureCommand(Com_ClrPict, ""), 0);
+    for (const KitMessage& m : kit->Drain())
+        graph->Message(m);
+    EXPECT_EQ(graph->bitmapWindow->background, nullptr);
 }
 
 } // namespace
