@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphPictures.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphDraw.h"
@@ -181,6 +182,11 @@ bool GraphWindow::PictureMessage(const KitMessage& m, unsigned short* answer) {
         if (e == 0) {
             backgroundPresent = 1;
             UpdateMenu();
+            // The redraw went to the layers only: now the picture and the
+            // graph show together.
+            if (KitScreen* screen = Screen())
+                screen->Invalidate(fullRect);
+            Draw();
         } else if (shown) {
             ErrWin(e, 0);
         }

@@ -21,17 +21,21 @@
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphNoteBook.h"
+#include "apps/graph-app/GraphPictures.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/LineControl.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/launcher/Q2dFormat.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
+#include "core/storage/MCSVariables.h"
 #include "host/QuandrelShell.h"
 #include "runtime/AppTable.h"
 #include "runtime/ErrWin.h"
 #include "runtime/HandOver.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -301,6 +305,152 @@ TEST_F(GraphApplication, TypedFunctionIsStoredCheckedAndDrawn) {
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && OpenMessages().empty(); }));
     EXPECT_FALSE(ReadEditor().checked2);
     EXPECT_TRUE(ReadEditor().checked1);
+}
+
+
+// The visible widget that shows text: its centre.
+bool TextCentre(const char* text, KitPoint* centre) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        auto* shown = dynamic_cast<KitTextThing*>(t);
+        if (!t->IsVisible() || !shown || !shown->GetText() || std::string(shown->GetText()) != text) return false;
+        *centre = KitPoint(static_cast<short>((t->fullRect.left + t->fullRect.right) / 2),
+                           static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2));
+        return true;
+    });
+}
+
+GraphWindow* ShownGraph() {
+    GraphWindow* graph = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
+    return graph;
+}
+
+// Plot columns of v with no pixel of the colour within a row of sin(x).
+int MissedIn(const QImage& lcd, const GraphView& v, unsigned short colour) {
+    int missed = 0;
+    for (const auto& p : v.sine) {
+        bool seen = false;
+        for (int y = p.y - 1; y <= p.y + 1 && !seen; ++y) seen = Rgb16(lcd, p.x, y) == colour;
+        missed += !seen;
+    }
+    return missed;
+}
+
+unsigned short ScriptedPictureDialog(QDString& name, QDString& folder, bool save) {
+    name = QDString("wave.q2d");
+    folder = QDString("");
+    return save ? 1006 : 1002;
+}
+
+// The icon menu's picture commands end to end: y1 = sin(x) drawn and saved
+// as a picture, then only y2 = cos(x) drawn; Open Picture lays the saved
+// sine behind it on the LCD, and the Fade I/O bar at 50 blends it.
+TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        graphPictureHooks().fileDialog = ScriptedPictureDialog;
+        // No background left registered by an earlier run.
+        for (const char* name : {"PICT_FLD", "PICT_FIL", "SLDR_VAR"}) BMCSDeleteVariable("system", name);
+    }
+    KitPoint icon;
+    ASSERT_TRUE(IconCentre("GRAPHT", &icon));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents(
+        [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && ReadEditor().found; }));
+    const struct {
+        int key;
+        const char* text;
+    } sine[] = {{Qt::Key_S, "s"}, {Qt::Key_I, "i"}, {Qt::Key_N, "n"}, {Qt::Key_ParenLeft, "("},
+                {Qt::Key_X, "x"}, {Qt::Key_ParenRight, ")"}};
+    for (const auto& k : sine) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().checked1; }));
+    KitPoint draw;
+    ASSERT_TRUE(CentreOf(3097, &draw));
+    tap(draw);
+    GraphView g;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        g = ReadGraph();
+        return IsInKitIdleFunction() == 1 && g.drawn && MissedIn(lcd(), g, 0x633F) == 0;
+    }));
+
+    auto pick = [&](const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(text, &p); })) << text;
+        tap(p);
+    };
+    const std::string save = GetLangText(2586), open = GetLangText(2585), fade = GetLangText(2694);
+    ASSERT_NO_FATAL_FAILURE(pick("\xEE\x83"));
+    ASSERT_NO_FATAL_FAILURE(pick(save.c_str()));
+    ASSERT_TRUE(WaitWithEvents([] {
+        CalculatorParkScope park;
+        return park.Parked() && IsInKitIdleFunction() == 1 && IsExistFile_main(QDString(""), QDString("wave.q2d"), 1);
+    }));
+
+    // Only y2 = cos(x) is drawn next: the sine is gone from the LCD.
+    tap(ReadEditor().box1);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !ReadEditor().checked1; }));
+    tap(ReadEditor().line2);
+    if (!WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().active; }, 2000))
+        tap(ReadEditor().line2);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().active; }));
+    const struct {
+        int key;
+        const char* text;
+    } cosine[] = {{Qt::Key_C, "c"}, {Qt::Key_O, "o"}, {Qt::Key_S, "s"}, {Qt::Key_ParenLeft, "("},
+                  {Qt::Key_X, "x"}, {Qt::Key_ParenRight, ")"}};
+    for (const auto& k : cosine) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().checked2; }));
+    ASSERT_TRUE(CentreOf(3097, &draw));
+    tap(draw);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        g = ReadGraph();
+        return IsInKitIdleFunction() == 1 && g.drawn && MissedIn(lcd(), g, 0x633F) > static_cast<int>(g.sine.size()) / 2;
+    })) << MissedIn(lcd(), g, 0x633F) << " of " << g.sine.size();
+
+    ASSERT_NO_FATAL_FAILURE(pick("\xEE\x83"));
+    ASSERT_NO_FATAL_FAILURE(pick(open.c_str()));
+    int missed = -1;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        g = ReadGraph();
+        missed = MissedIn(lcd(), g, 0x633F);
+        return IsInKitIdleFunction() == 1 && g.drawn && missed <= static_cast<int>(g.sine.size()) / 10;
+    })) << missed << " of " << g.sine.size() << " columns without the saved sine";
+
+    ASSERT_NO_FATAL_FAILURE(pick("\xEE\x83"));
+    ASSERT_NO_FATAL_FAILURE(pick(fade.c_str()));
+    ASSERT_TRUE(WaitWithEvents([] {
+        CalculatorParkScope park;
+        return park.Parked() && IsInKitIdleFunction() == 1 && ShownGraph() && ShownGraph()->fadeSlider;
+    }));
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        GraphWindow* graph = ShownGraph();
+        ASSERT_NE(graph, nullptr);
+        ASSERT_NE(graph->fadeSlider, nullptr);
+        // The bar's knob moved to 50.
+        KitMessage level(static_cast<unsigned short>(128 + 16 * 2100 + 9), graph, nullptr, 2100);
+        level.number = 50;
+        graph->Message(level);
+    }
+    const unsigned short faded = MakeSemiTransColor(0x633F, 0xFFFF, 50);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        missed = MissedIn(lcd(), g, faded);
+        return IsInKitIdleFunction() == 1 && missed <= static_cast<int>(g.sine.size()) / 10;
+    })) << missed << " of " << g.sine.size() << " columns without the faded sine";
+    EXPECT_GT(MissedIn(lcd(), g, 0x633F), static_cast<int>(g.sine.size()) / 2);
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        graphPictureHooks() = GraphPictureHooks();
+        for (const char* name : {"PICT_FLD", "PICT_FIL", "SLDR_VAR"}) BMCSDeleteVariable("system", name);
+    }
 }
 
 } // namespace graph_application_test

@@ -15,6 +15,7 @@
 
 #include "GraphAppFixture.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphPictures.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
