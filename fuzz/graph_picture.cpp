@@ -4,9 +4,12 @@
 // brings back and the graph window reads at its first show. Every call
 // must end with a code; no path read from the variables may leave the
 // storage folder, and nothing outside the temporary storage folder is made.
+// Dropped conic texts go the same way: each ends with a code, and the
+// draw list never holds more than it can.
 //
 // Byte 0: 0 the rest is a picture file, 1 "PICT_FLD", 2 "PICT_FIL",
-// 3 "SLDR_VAR", anything else a program's picture path.
+// 3 "SLDR_VAR", 4 a dropped conic text, anything else a program's picture
+// path.
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -18,6 +21,8 @@
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphConics.h"
+#include "apps/graph/GraphDraw.h"
 #include "apps/graph-app/GraphPictures.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
@@ -96,6 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         window->SetBackground();
         GetSliderVariable();
+        break;
+    }
+    case 4: {
+        if (rest.find('\0') != std::string::npos || rest.size() > 200)
+            return 0;
+        const int r = AddConicsGraph(QDString(rest.c_str()), window->drawEngine);
+        if ((r != 0 && r != 1) || window->drawEngine->count > 32)
+            std::abort();
+        window->drawEngine->DeleteAllGraph();
         break;
     }
     default: {

@@ -101,6 +101,9 @@ public:
     // is drawn as a graph (a conic is refused until conics land). 0 when
     // drawn.
     int DropText(const QDString& text);
+    // A dropped conic drawn over the graph (GraphConics.cpp): 0, 1 when it
+    // could not be converted, or the redraw's error.
+    int DropConics(const QDString& text);
 
     // Set by every constructor and cleared at the first show: until then a
     // resize never makes the window full-height.

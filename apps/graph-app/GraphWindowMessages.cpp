@@ -272,12 +272,8 @@ int GraphWindow::DropText(const QDString& dropped) {
     int offset = 0;
     if (InterMediate_SearchCode(text.Text(), 0x3D, &offset)) {
         const char* graph = extern_graph_check_from_string(text.Text(), 0);
-        if (!graph) {
-            // A conic; conic drops come with the conics graph window.
-            lastCommand = 0;
-            drawEngine->ClearScreen();
-            return 1;
-        }
+        if (!graph)
+            return DropConics(text) != 0 ? 1 : 0;
         text = QDString(graph);
     }
     if (drawEngine->DrawDropGraph(text, 0x100, 0, drawEngine->loopColour) != 0) {
