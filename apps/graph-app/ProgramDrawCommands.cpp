@@ -21,6 +21,7 @@
 #include "core/storage/MCSVariables.h"
 #include "mathedit/intermediate/InterMediateSyntax.h"
 #include "runtime/SystemState.h"
+#include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "system/SystemReals.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -432,7 +433,32 @@ int Inverse(int n, unsigned short colour) {
     g.coordRecord = new _COORD_{};
     g.coordRecord->command = 3024;
     w->penMode = GraphWindow::ModeSelectGraph;
-    return DrawSingleGraph(code.Text(), nullptr, static_cast<unsigned short>(kind ^ 0x300), 0, w, colour, true, 1);
+    // Set-up flag 26: 0 the mirror alone, 1 its equation at once, 2 the
+    // equation waits for EXE ("Inverse" shows meanwhile).
+    const int display = GetGSETUP_FLAG(GSETUP_SKETCH_MODE);
+    const uint16_t formulaBit = g.style & kStyleGraphFunction;
+    if (display != 1)
+        g.style = static_cast<uint16_t>(g.style & ~kStyleGraphFunction);
+    const int r =
+        DrawSingleGraph(code.Text(), nullptr, static_cast<unsigned short>(kind ^ 0x300), 0, w, colour, true, 1);
+    g.style = static_cast<uint16_t>((g.style & ~kStyleGraphFunction) | formulaBit);
+    bool waiting = false;
+    if (display == 2) {
+        EmptyEntryLine(w);
+        w->AddPrompt_Shiki(GetLangText(697), 0);
+        waiting = true;
+    } else if (display == 1 && w->entryLine) {
+        const std::string equation = std::string(kind & GK_X ? "x=" : "y=") + swapped;
+        w->entryLine->DataSet(equation.c_str());
+        if (KitScreen* screen = KitThing::Screen())
+            screen->Invalidate(w->entryLine->fullRect);
+        w->entryLine->Draw();
+    } else {
+        EmptyEntryLine(w);
+    }
+    if (!waiting)
+        w->CloseEvent(0, true, false, false);
+    return r;
 }
 
 int TangentLine(int n, obcd& x, unsigned short colour) { return TangentLine_(n, x, colour, 1); }

@@ -475,3 +475,30 @@ TEST_F(ProgramDraw, ClearRequestsArePostedToTheGraphWindow) {
 }
 
 } // namespace
+
+namespace {
+
+// Inverse by set-up flag 26: the mirror alone, its equation at once on the
+// entry line, or "Inverse" shown while the equation waits for EXE.
+TEST_F(ProgramDraw, InverseShowsItsEquationByTheStepSetting) {
+    ASSERT_EQ(Store("y2", "x^2", 3123, 1, kBlue), 0);
+    struct Case {
+        int display;
+        const char* entry;
+        bool waits;
+    };
+    for (const Case c : {Case{0, "", false}, Case{1, "x=y^2", false}, Case{2, "", true}}) {
+        SetGSETUP_FLAG(GSETUP_SKETCH_MODE, c.display);
+        graph->RemoveFormulaPrompts();
+        ASSERT_EQ(Inverse(2, kRed), 0) << c.display;
+        const char* shown = graph->entryLine->GetText();
+        EXPECT_STREQ(shown ? shown : "", c.entry) << c.display;
+        EXPECT_EQ(graph->penMode == GraphWindow::ModeSelectGraph, c.waits) << c.display;
+        EXPECT_EQ(graph->formulaLines > 0 && std::string(graph->formulaLine[0].Text()) == GetLangText(697), c.waits)
+            << c.display;
+        graph->CloseEvent(0, true, false, false);
+        graph->drawEngine->DeleteAllGraph();
+    }
+}
+
+} // namespace
