@@ -9,6 +9,7 @@
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/OBCDPrompt.h"
+#include "apps/graph-app/ProgramTangentLine.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph-app/SketchFigures.h"
 #include "apps/graph-app/ViewWindowFlags.h"
@@ -491,7 +492,10 @@ int TangentLine_(int n, obcd& x, unsigned short colour, int tangent) {
         return r;
     if (programDrawHooks().tangentLine)
         return programDrawHooks().tangentLine(w, g.count - 1, x, colour, tangent);
-    return 0;
+    const std::string firstText = ConvertToAscii(reinterpret_cast<const unsigned char*>(expression.c_str())).Text();
+    const std::string secondText =
+        second ? ConvertToAscii(reinterpret_cast<const unsigned char*>(expression2.c_str())).Text() : "";
+    return DrawTangentLine(w, kind, firstText, secondText, x, colour, tangent != 0);
 }
 
 namespace {

@@ -54,9 +54,8 @@ void GraphClearBackground();
 // The item kind of graph-type codes 3123-3134, 0 for any other.
 unsigned short GraphTypeConvert(unsigned short code);
 
-// The tangent and normal lines need the derivative of the trace; until it
-// is there the line itself is drawn through this seam (null: only the
-// function is drawn).
+// A tangent or normal line drawn another way (the trace's derivatives)
+// through this seam; null: the CAS works the line out.
 struct ProgramDrawHooks {
     int (*tangentLine)(GraphWindow* window, int itemIndex, obcd& x, unsigned short colour, int tangent) = nullptr;
 };

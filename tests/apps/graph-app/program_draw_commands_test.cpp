@@ -19,6 +19,8 @@
 #include "apps/program/GraphComFunction.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
+#include "apps/graph-app/ProgramTangentLine.h"
+#include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/SketchFigures.h"
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
@@ -499,6 +501,72 @@ TEST_F(ProgramDraw, InverseShowsItsEquationByTheStepSetting) {
         graph->CloseEvent(0, true, false, false);
         graph->drawEngine->DeleteAllGraph();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The line through a graph's point: its kind and two of its values.
+TEST_F(ProgramDraw, TangentAndNormalLinesThroughThePoint) {
+    struct Case {
+        unsigned kind;
+        const char *first, *second, *value;
+        bool tangent;
+        int status;
+        unsigned short lineKind;
+        double at0, at1;  // y at x = 0 and 1 (x = ... lines: the x)
+    };
+    const Case cases[] = {
+        {0x108, "x^2", "", "3", true, 0, 0x108, -9, -3},
+        {0x108, "x^2", "", "3", false, 0, 0x108, 9.5, 9.5 - 1.0 / 6},
+        {0x108, "x^2", "", "0", true, 0, 0x108, 0, 0},
+        {0x108, "x^2", "", "0", false, 0, 0x208, 0, 0},
+        {0x108, "x^(1/3)", "", "0", true, 0, 0x208, 0, 0},
+        {0x208, "y^2", "", "0", true, 0, 0x208, 0, 0},
+        {0x208, "y^2", "", "1", true, 0, 0x108, 0.5, 1},
+        {0x409, "cos(t)", "sin(t)", "0", true, 0, 0x208, 1, 1},
+        {0x108, "1/x", "", "0", true, 18, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TangentPoint point;
+        const std::string label = std::string(c.first) + " at " + c.value;
+        ASSERT_EQ(TangentPointOf(c.kind, c.first, c.second, V(c.value), point), c.status) << label;
+        if (c.status)
+            continue;
+        unsigned short kind = 0;
+        const std::string text = TangentLineText(point, c.tangent, &kind);
+        ASSERT_FALSE(text.empty()) << label;
+        EXPECT_EQ(kind, c.lineKind) << label << ": " << text;
+        obcd y0, y1;
+        ASSERT_EQ(ExecuteToOBCD(("(" + text + ")|x=0").c_str(), y0, 1), 0) << text;
+        ASSERT_EQ(ExecuteToOBCD(("(" + text + ")|x=1").c_str(), y1, 1), 0) << text;
+        EXPECT_NEAR(NormalOBCDToDouble_(&y0), c.at0, 1e-9) << label << ": " << text;
+        EXPECT_NEAR(NormalOBCDToDouble_(&y1), c.at1, 1e-9) << label << ": " << text;
+    }
+}
+
+TEST_F(ProgramDraw, TangentLineDrawsTheLineAndShowsItsEquation) {
+    ASSERT_EQ(Store("y1", "x^2", 3123, 1, kBlue), 0);
+    SetGSETUP_FLAG(GSETUP_SKETCH_MODE, 1);
+    obcd x = V("1");
+    ASSERT_EQ(TangentLine(1, x, kRed), 0);
+    GraphDraw& g = *graph->drawEngine;
+    ASSERT_EQ(g.count, 2) << "the function and its tangent";
+    EXPECT_TRUE(g.items[1]->kindFlags & GK_X);
+    EXPECT_GT(Count(kRed), 100);
+    const char* shown = graph->entryLine->GetText();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(std::string(shown).substr(0, 2), "y=") << shown;
+
+    g.DeleteAllGraph();
+    SetGSETUP_FLAG(GSETUP_SKETCH_MODE, 2);
+    ASSERT_EQ(NormalLine(1, x, kRed), 0);
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace) << "the equation waits";
+    ASSERT_EQ(Store("y3", "1/x", 3123, 1, kBlue), 0);
+    graph->CloseEvent(0, true, false, false);
+    obcd zero = V("0");
+    EXPECT_EQ(TangentLine(3, zero, kRed), 18);
 }
 
 } // namespace
