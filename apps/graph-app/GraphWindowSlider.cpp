@@ -1,6 +1,7 @@
 // Dynamic Graph: the graph window's variable-slider window. The command
 // opens it over the drawn functions; while it is open the window's keys go
 // to it, and a slider change redraws the graph.
+#include "apps/graph-app/ConicSliderText.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphSheetFlags.h"
@@ -59,6 +60,16 @@ unsigned short GraphWindow::DynamicGraph(bool keepOpen) {
         RedrawForSlider();
         return 0;
     }
+    // Beside the conics editor the slider varies the conic it holds.
+    const int besideType = other == this ? (active ? active->ModuleType() : kModuleType)
+                                         : (other ? other->ModuleType() : 0);
+    QDString conicText;
+    if (besideType == 211) {
+        conicText = ConicEditorText(frame->GetModuleOfType(211));
+        if (const int e = StoreConicSliderText(conicText))
+            ErrWin(e, 0);
+        windowKind = 3001;
+    }
     const bool conics = windowKind == 3001;
     const short kind = conics ? SliderKindConics : SliderKindGraph;
     const short sheet = conics ? 0 : static_cast<short>(Sheet());
@@ -72,7 +83,7 @@ unsigned short GraphWindow::DynamicGraph(bool keepOpen) {
         sliderShown = 0;
     }
     int error = 0;
-    auto* slider = new QDFloatSliderWindowMain(fullRect, this, kind, sheet, error, QDString(""));
+    auto* slider = new QDFloatSliderWindowMain(fullRect, this, kind, sheet, error, conicText);
     sliderWindow = slider;
     if (error != 0) {
         SliderClose(true);

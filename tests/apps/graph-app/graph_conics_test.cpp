@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GraphAppFixture.h"
+#include "apps/graph-app/ConicSliderText.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphConics.h"
 #include "apps/graph-app/GraphWindow.h"
@@ -18,6 +19,7 @@
 #include "apps/graph/GraphFunction.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "cas/kernel/Modes.h"
+#include "core/storage/MCSVariables.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
@@ -161,6 +163,34 @@ TEST_F(GraphConics, DropsDrawTheNewItemsOnly) {
     EXPECT_EQ(D().count, 30);
     EXPECT_EQ(graph->DropConics(QDString("x^2+y^2")), 1);
     EXPECT_EQ(D().count, 0) << "a failed drop empties the list";
+}
+
+
+// The conic handed to the slider window: written with room for its zero
+// byte, and absent when the conics editor holds no equation.
+TEST_F(GraphConics, TheSliderConicIsKeptOnlyWhenThereIsOne) {
+    const char name[3] = {'\xE4', '\x5C', 0};
+    auto read = [&](std::string* text) {
+        unsigned char type = 0;
+        MCSDirEntry* entry = nullptr;
+        unsigned char* data = nullptr;
+        uint32_t size = 0;
+        if (BMCSSearchVariable("system", name, &type, &entry, &data, &size) != 0)
+            return -1;
+        *text = std::string(reinterpret_cast<const char*>(data), size);
+        return static_cast<int>(size);
+    };
+    std::string text;
+    ASSERT_EQ(StoreConicSliderText(QDString("x^2+y^2=a")), 0);
+    ASSERT_EQ(read(&text), 12);
+    EXPECT_EQ(text, std::string("x^2+y^2=a\0\0\0", 12));
+    ASSERT_EQ(StoreConicSliderText(QDString("x=y^2")), 0);
+    ASSERT_EQ(read(&text), 8);
+    EXPECT_EQ(text.substr(0, 6), std::string("x=y^2\0", 6));
+    ASSERT_EQ(StoreConicSliderText(QDString("")), 0);
+    EXPECT_EQ(read(&text), -1) << "an empty equation leaves it absent";
+    EXPECT_STREQ(ConicEditorText(nullptr).Text(), "");
+    EXPECT_STREQ(ConicEditorText(graph).Text(), "") << "no math window below";
 }
 
 } // namespace
