@@ -289,4 +289,72 @@ TEST_F(GraphZoom, InterpretedProgramDrawsOnTheScreen) {
     })) << pixelX << "," << pixelY << " " << lineX << "," << lineY << " text " << inked(lcd());
 }
 
+// A box dragged with the pen after Zoom > Box, through the host's mouse:
+// the stored window becomes the box's, narrower than before, and Previous
+// brings back the window and the y axis's column on the LCD.
+TEST_F(GraphZoom, PenDraggedBoxThenPrevious) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(IconCentre("GRAPHT", &icon));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Read().editor; }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    KitPoint draw;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find(nullptr, 3097, &draw); }));
+    tap(draw);
+    const Graph before = WaitFor(-7.7, 7.7);
+
+    ASSERT_NO_FATAL_FAILURE(Menu("Box"));
+    // Corners inside the plot, right of the y axis: the new window lies
+    // right of x = 0, so the axis leaves the screen.
+    KitPoint from, to;
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        GraphWindow* graph = nullptr;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
+        ASSERT_NE(graph, nullptr);
+        const KitRect& r = graph->bitmapWindow->clientRect;
+        from = KitPoint(static_cast<short>(before.axisColumn + 30), static_cast<short>(r.top + 20));
+        to = KitPoint(static_cast<short>(r.right - 20), static_cast<short>(r.bottom - 20));
+    }
+    ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+    const double scale = screen->width() / 320.0;
+    auto scene = [&](KitPoint p) { return screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale)); };
+    QMouseEvent press(QEvent::MouseButtonPress, scene(from), scene(from), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    for (int i = 1; i <= 4; ++i) {
+        const KitPoint p(static_cast<short>(from.x + (to.x - from.x) * i / 4),
+                         static_cast<short>(from.y + (to.y - from.y) * i / 4));
+        ASSERT_TRUE(hosttest::WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        QMouseEvent move(QEvent::MouseMove, scene(p), scene(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &move);
+    }
+    ASSERT_TRUE(hosttest::WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+    QMouseEvent release(QEvent::MouseButtonRelease, scene(to), scene(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+
+    Graph boxed;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        boxed = Read();
+        return IsInKitIdleFunction() == 1 && boxed.drawn && boxed.xmin > 0;
+    })) << boxed.xmin << " " << boxed.xmax;
+    EXPECT_LT(boxed.xmax - boxed.xmin, before.xmax - before.xmin);
+    EXPECT_EQ(boxed.axisColumn, -1) << "x = 0 lies left of the box";
+    _ViewWindow stored{};
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        LoadVWin(stored);
+    }
+    EXPECT_DOUBLE_EQ(ToDouble(stored.xmin), boxed.xmin);
+
+    ASSERT_NO_FATAL_FAILURE(Menu("Previous"));
+    const Graph back = WaitFor(-7.7, 7.7);
+    EXPECT_EQ(back.axisColumn, before.axisColumn);
+}
+
 } // namespace graph_zoom_test
