@@ -444,9 +444,16 @@ int Inverse(int n, unsigned short colour) {
         DrawSingleGraph(code.Text(), nullptr, static_cast<unsigned short>(kind ^ 0x300), 0, w, colour, true, 1);
     g.style = static_cast<uint16_t>((g.style & ~kStyleGraphFunction) | formulaBit);
     bool waiting = false;
-    if (display == 2) {
+    if (display == 2 && r == 0) {
         EmptyEntryLine(w);
         w->AddPrompt_Shiki(GetLangText(697), 0);
+        // The record waits for EXE on the function just drawn.
+        if (g.coordRecord) {
+            g.coordRecord->position = -1;
+            g.coordRecord->stepFlag = 1;
+            g.coordRecord->firstItem = g.count - 2;
+            g.coordRecord->firstElement = 1;
+        }
         waiting = true;
     } else if (display == 1 && w->entryLine) {
         const std::string equation = std::string(kind & GK_X ? "x=" : "y=") + swapped;

@@ -121,11 +121,11 @@ int DrawTangentLine(GraphWindow* w, unsigned kind, const std::string& first, con
         g.style = static_cast<uint16_t>(g.style & ~kStyleGraphFunction);
     const int r = DrawSingleGraph(code.Text(), nullptr, lineKind, 0, w, colour, true, 1);
     g.style = static_cast<uint16_t>((g.style & ~kStyleGraphFunction) | formulaBit);
-    bool waiting = false;
     if (r == 0 && display == 2) {
-        w->AddPrompt_Shiki(GetLangText(tangent ? 702 : 699), 0);
-        w->penMode = GraphWindow::ModeTrace;
-        waiting = true;
+        // The line is drawn without its equation; the step of EXE that
+        // shows it belongs to a running trace, which is not started here.
+        if (w->entryLine)
+            w->entryLine->DataSet("");
     } else if (r == 0 && display == 1 && w->entryLine) {
         const std::string equation = std::string(lineKind == 0x208 ? "x=" : "y=") + text;
         w->entryLine->DataSet(equation.c_str());
@@ -135,7 +135,6 @@ int DrawTangentLine(GraphWindow* w, unsigned kind, const std::string& first, con
     } else if (w->entryLine) {
         w->entryLine->DataSet("");
     }
-    if (!waiting)
-        w->CloseEvent(0, true, false, false);
+    w->CloseEvent(0, true, false, false);
     return r;
 }

@@ -27,7 +27,7 @@ int TangentPointOf(unsigned kind, const std::string& first, const std::string& s
 // kind it is drawn as (0x108 y=..., 0x208 x=...). Empty on failure.
 std::string TangentLineText(const TangentPoint& point, bool tangent, unsigned short* kind);
 // Draws the line of function item n's point over the window by set-up flag
-// 26 (the line alone, its equation at once, or the equation waiting with
-// "Tangent"/"Normal" shown). 0, 18 or the drawing's error.
+// 26 (its equation shows at once with 1, not at all otherwise). 0, 18 or
+// the drawing's error.
 int DrawTangentLine(GraphWindow* window, unsigned kind, const std::string& first, const std::string& second,
                     const obcd& value, unsigned short colour, bool tangent);

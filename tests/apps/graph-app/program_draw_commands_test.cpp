@@ -498,6 +498,12 @@ TEST_F(ProgramDraw, InverseShowsItsEquationByTheStepSetting) {
         EXPECT_EQ(graph->penMode == GraphWindow::ModeSelectGraph, c.waits) << c.display;
         EXPECT_EQ(graph->formulaLines > 0 && std::string(graph->formulaLine[0].Text()) == GetLangText(697), c.waits)
             << c.display;
+        if (c.waits) {
+            // EXE ends the waiting step.
+            KitMessage exe(31, graph, nullptr, 13);
+            graph->Message(exe);
+            EXPECT_NE(graph->penMode, GraphWindow::ModeSelectGraph);
+        }
         graph->CloseEvent(0, true, false, false);
         graph->drawEngine->DeleteAllGraph();
     }
@@ -562,7 +568,8 @@ TEST_F(ProgramDraw, TangentLineDrawsTheLineAndShowsItsEquation) {
     g.DeleteAllGraph();
     SetGSETUP_FLAG(GSETUP_SKETCH_MODE, 2);
     ASSERT_EQ(NormalLine(1, x, kRed), 0);
-    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace) << "the equation waits";
+    EXPECT_EQ(g.count, 2);
+    EXPECT_EQ(graph->penMode, graph->RestingMode());
     ASSERT_EQ(Store("y3", "1/x", 3123, 1, kBlue), 0);
     graph->CloseEvent(0, true, false, false);
     obcd zero = V("0");
