@@ -309,16 +309,19 @@ TEST_F(GraphZoom, PenDraggedBoxThenPrevious) {
     // Corners inside the plot, right of the y axis: the new window lies
     // right of x = 0, so the axis leaves the screen.
     KitPoint from, to;
-    {
+    // Read once the tap on Box has been taken and the calculator rests.
+    ASSERT_TRUE(WaitWithEvents([&] {
+        if (IsInKitIdleFunction() != 1) return false;
         CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        if (!park.Parked()) return false;
         GraphWindow* graph = nullptr;
         Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
-        ASSERT_NE(graph, nullptr);
+        if (!graph) return false;
         const KitRect& r = graph->bitmapWindow->clientRect;
         from = KitPoint(static_cast<short>(before.axisColumn + 30), static_cast<short>(r.top + 20));
         to = KitPoint(static_cast<short>(r.right - 20), static_cast<short>(r.bottom - 20));
-    }
+        return true;
+    }));
     ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
     const double scale = screen->width() / 320.0;
     auto scene = [&](KitPoint p) { return screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale)); };
@@ -345,11 +348,13 @@ TEST_F(GraphZoom, PenDraggedBoxThenPrevious) {
     EXPECT_LT(boxed.xmax - boxed.xmin, before.xmax - before.xmin);
     EXPECT_EQ(boxed.axisColumn, -1) << "x = 0 lies left of the box";
     _ViewWindow stored{};
-    {
+    ASSERT_TRUE(WaitWithEvents([&] {
+        if (IsInKitIdleFunction() != 1) return false;
         CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        if (!park.Parked()) return false;
         LoadVWin(stored);
-    }
+        return true;
+    }));
     EXPECT_DOUBLE_EQ(ToDouble(stored.xmin), boxed.xmin);
 
     ASSERT_NO_FATAL_FAILURE(Menu("Previous"));
