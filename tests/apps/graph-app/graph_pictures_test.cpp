@@ -267,6 +267,9 @@ TEST_F(GraphPictures, RecalledPictureBecomesTheRegisteredBackground) {
     EXPECT_EQ(Variable("PICT_FIL").substr(0, 9), std::string("wave.q2d\0", 9));
 
     // A new window reads the registered picture at its first show.
+    // As a new window has no picture yet (the window's bitmap freed).
+    delete[] static_cast<unsigned char*>(graph->bitmapWindow->background->data);
+    delete graph->bitmapWindow->background;
     graph->bitmapWindow->background = nullptr;
     EXPECT_EQ(graph->SetBackground(), 0);
     EXPECT_EQ(graph->backgroundPresent, 1);
