@@ -8,6 +8,7 @@
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/table/SummaryTableWindow.h"
+#include "apps/table/RecursionTableWindow.h"
 #include "apps/table/TableWindow.h"
 #include "core/storage/ClibFolders.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -52,6 +53,8 @@ int KindOf(const QDModuleWindow* w) {
         return 0;
     if (const auto* graph = dynamic_cast<const GraphWindow*>(w))
         return graph->windowKind;
+    if (const auto* table = dynamic_cast<const TableWindow*>(w))
+        return table->Kind();
     if (const auto* plain = dynamic_cast<const PlainModuleWindow*>(w))
         return plain->Code() > 255 ? plain->Code() : w->ModuleType();
     return w->ModuleType();
@@ -87,6 +90,8 @@ QDModuleWindow* Build(short code, int type, int kind, const KitRect& r, QDMainFr
         return new TableWindow(r, nullptr, nullptr, frame, TableWindow::KindNumber);
     if (type == SummaryTableWindow::kSummaryModuleType)
         return new SummaryTableWindow(r, nullptr, nullptr, frame);
+    if (type == TableWindow::kModuleType && kind == TableWindow::KindRecursion)
+        return new RecursionTableWindow(r, nullptr, nullptr, frame);
     const int app = [&] {
         auto* appFrame = dynamic_cast<AppFrame*>(frame);
         return appFrame ? appFrame->App() : 0;

@@ -10,6 +10,7 @@
 #include "apps/launcher/LinkMainModule.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/RUNCASModuleWindow.h"
+#include "apps/table/RecursionTableWindow.h"
 #include "core/storage/cFile.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -86,6 +87,8 @@ void startFrame(KitPresentationManager* pm, int app) {
             bottom = new GraphWindow(bottomRect, frame.get(), false);
         else if (w.bottom == ConicsGraphWindow::kWindowKind)
             bottom = new ConicsGraphWindow(bottomRect, frame.get());
+        else if (w.bottom == 3003)
+            bottom = new RecursionTableWindow(bottomRect, nullptr, nullptr, frame.get());
         else
             bottom = new PlainModuleWindow(bottomRect, frame.get(), app, w.bottom);
         frame->SetBottomWindow(bottom, true);

@@ -37,23 +37,23 @@ using namespace graphbcd;
 
 namespace {
 
-constexpr char kSystem[] = "system";
-constexpr char kWork[] = "@APLWORK";
-const char* const kWorkNames[7] = {"rec_as", "rec_bs", "rec_cs", "rec_eas", "rec_ebs", "rec_ecs", "rec_n"};
-const unsigned char kTable[3] = {0xE4, 0x47, 0};
+constexpr char kRecFolder[] = "system";
+constexpr char kRecWork[] = "@APLWORK";
+const char* const kRecWorkNames[7] = {"rec_as", "rec_bs", "rec_cs", "rec_eas", "rec_ebs", "rec_ecs", "rec_n"};
+const unsigned char kRecTable[3] = {0xE4, 0x47, 0};
 
-constexpr int kStart = 0xE445, kEnd = 0xE446, kN = 0xE448;
-constexpr int kInitial = 0xE449;  // + 3 s + index
-constexpr int kCurrent = 0xE4D1;  // + s
-constexpr int kFollowing = 0xE439; // + 5 s
+constexpr int kRecStart = 0xE445, kRecEnd = 0xE446, kRecNSeq = 0xE448;
+constexpr int kRecInitial = 0xE449;  // + 3 s + index
+constexpr int kRecCurrent = 0xE4D1;  // + s
+constexpr int kRecFollowing = 0xE439; // + 5 s
 
-void NameOf(int code, char* name) {
+void RecNameOf(int code, char* name) {
     name[0] = static_cast<char>(code >> 8);
     name[1] = static_cast<char>(code & 0xFF);
     name[2] = 0;
 }
 
-int ReadReal(const char* folder, const char* name, obcd& out) {
+int RecReadReal(const char* folder, const char* name, obcd& out) {
     obcd v{};
     if (BMCSReadData(folder, name, 0, sizeof v.b, v.b) != 0)
         return 1;
@@ -61,14 +61,14 @@ int ReadReal(const char* folder, const char* name, obcd& out) {
     return 0;
 }
 
-int WriteReal(const char* folder, const char* name, const obcd& v) {
+int RecWriteReal(const char* folder, const char* name, const obcd& v) {
     if (BMCSOverWriteData(folder, name, 0, sizeof v.b, v.b) == 0)
         return 0;
     BMCSDeleteVariable(folder, name);
     return BMCSCreateVariable(folder, name, MCS_TYPE_REAL, sizeof v.b, v.b) ? 4 : 0;
 }
 
-int Bits(int flags, int from) {
+int RecBits(int flags, int from) {
     int n = 0;
     for (int i = 0; i < 3; ++i)
         n += (flags >> (from + i)) & 1;
@@ -76,7 +76,7 @@ int Bits(int flags, int from) {
 }
 
 // The integer part of v (v finite), clamped to the range of an int.
-long IntegerPart(obcd v) {
+long RecIntegerPart(obcd v) {
     Cal_int_OBC(&v);
     int32_t n = 0;
     if (Cal_tolong_OBC(&v, &n))
@@ -163,23 +163,23 @@ int Recursion::get_rec_range(int code, obcd& out) {
 
 int Recursion::ReadRange(int code, obcd& out) {
     if (code >= 0 && code <= 6) {
-        if (ReadReal(kWork, kWorkNames[code], out) == 0)
+        if (RecReadReal(kRecWork, kRecWorkNames[code], out) == 0)
             return 0;
         out = Num(0);
-        return WriteReal(kWork, kWorkNames[code], out);
+        return RecWriteReal(kRecWork, kRecWorkNames[code], out);
     }
     char name[3];
-    NameOf(code, name);
-    if (ReadReal(kSystem, name, out) == 0)
+    RecNameOf(code, name);
+    if (RecReadReal(kRecFolder, name, out) == 0)
         return 0;
-    out = Num(code == kEnd ? 5 : 0);
-    return WriteReal(kSystem, name, out);
+    out = Num(code == kRecEnd ? 5 : 0);
+    return RecWriteReal(kRecFolder, name, out);
 }
 
 int Recursion::GetRec_Var(int code, obcd& out) {
     const int type = CurrentType();
-    bool allowed = code >= 0xE445 && code <= 0xE454 && code != 0xE447 && code != kN;
-    const bool work = (code >= 0 && code <= 6) || code == kN;
+    bool allowed = code >= 0xE445 && code <= 0xE454 && code != 0xE447 && code != kRecNSeq;
+    const bool work = (code >= 0 && code <= 6) || code == kRecNSeq;
     if (type == 3140)
         allowed = allowed || work;
     else
@@ -221,10 +221,10 @@ int Recursion::Flush() {
 
 int Recursion::WriteVar(int code, const obcd& value) {
     if (code >= 0 && code <= 6)
-        return WriteReal(kWork, kWorkNames[code], value);
+        return RecWriteReal(kRecWork, kRecWorkNames[code], value);
     char name[3];
-    NameOf(code, name);
-    return WriteReal(kSystem, name, value);
+    RecNameOf(code, name);
+    return RecWriteReal(kRecFolder, name, value);
 }
 
 obcd& Recursion::Cal_add_round_OBC(obcd& a, const obcd& b) {
@@ -267,14 +267,14 @@ void Recursion::PrepareExplicit() {
             continue;
         const std::string converted = RecursionConvert(QDString(text)).Text();
         char name[3];
-        NameOf(0xE4D4 + n - 1, name);
-        BMCSDeleteVariable(kSystem, name);
+        RecNameOf(0xE4D4 + n - 1, name);
+        BMCSDeleteVariable(kRecFolder, name);
         char parameter[3];
-        NameOf(kN, parameter);
+        RecNameOf(kRecNSeq, parameter);
         unsigned char record[8] = {};
         record[4] = static_cast<unsigned char>(selected);
         int position = 0;
-        InterMediate_ConvertMacro2(kSystem, name, converted.c_str(), parameter, record, &position);
+        InterMediate_ConvertMacro2(kRecFolder, name, converted.c_str(), parameter, record, &position);
     }
 }
 
@@ -334,7 +334,7 @@ int Recursion::InitRectbl(int rows, int columns) {
     DelRectbl();
     char folder[9] = "system";
     char name[9] = {};
-    std::memcpy(name, kTable, 3);
+    std::memcpy(name, kRecTable, 3);
     if (ClibCreateMatrix(folder, name, sizeof(obcd), static_cast<uint32_t>(rows), static_cast<uint32_t>(columns),
                          MCS_TYPE_REAL))
         return 4;
@@ -348,7 +348,7 @@ int Recursion::InitRectbl(int rows, int columns) {
 }
 
 void Recursion::DelRectbl() {
-    BMCSDeleteVariable(kSystem, kTable);
+    BMCSDeleteVariable(kRecFolder, kRecTable);
     if (cache) {
         cache->cells.clear();
         cache->undefined.clear();
@@ -357,7 +357,7 @@ void Recursion::DelRectbl() {
 
 namespace {
 
-bool InBuffer(int row, int column, int rows, int columns) {
+bool RecInBuffer(int row, int column, int rows, int columns) {
     return row >= 0 && column >= 0 && row < rows && column < columns;
 }
 
@@ -365,7 +365,7 @@ bool InBuffer(int row, int column, int rows, int columns) {
 
 int Recursion::GetRectblData(obcd& out, int row, int column) {
     if (cache && !cache->cells.empty()) {
-        if (!InBuffer(row, column, cache->rows, cache->columns))
+        if (!RecInBuffer(row, column, cache->rows, cache->columns))
             return 4;
         const size_t i = static_cast<size_t>(row) * static_cast<size_t>(cache->columns) + static_cast<size_t>(column);
         out = cache->undefined[i] ? Undefined() : cache->cells[i];
@@ -374,7 +374,7 @@ int Recursion::GetRectblData(obcd& out, int row, int column) {
     uint32_t size = 0;
     unsigned char* data = nullptr;
     int type = 0;
-    if (ClibGetMatElementInfo(kSystem, kTable, static_cast<uint32_t>(row), static_cast<uint32_t>(column), &size, &data,
+    if (ClibGetMatElementInfo(kRecFolder, kRecTable, static_cast<uint32_t>(row), static_cast<uint32_t>(column), &size, &data,
                               &type) != 0)
         return 4;
     if (type != 1 || size < sizeof(obcd) || !data)
@@ -386,7 +386,7 @@ int Recursion::GetRectblData(obcd& out, int row, int column) {
 
 int Recursion::SetRectblData(const obcd& value, int row, int column) {
     if (cache && !cache->cells.empty()) {
-        if (!InBuffer(row, column, cache->rows, cache->columns))
+        if (!RecInBuffer(row, column, cache->rows, cache->columns))
             return 4;
         const size_t i = static_cast<size_t>(row) * static_cast<size_t>(cache->columns) + static_cast<size_t>(column);
         cache->cells[i] = value;
@@ -396,17 +396,17 @@ int Recursion::SetRectblData(const obcd& value, int row, int column) {
     uint32_t size = 0;
     unsigned char* data = nullptr;
     int type = 0;
-    if (ClibGetMatElementInfo(kSystem, kTable, static_cast<uint32_t>(row), static_cast<uint32_t>(column), &size, &data,
+    if (ClibGetMatElementInfo(kRecFolder, kRecTable, static_cast<uint32_t>(row), static_cast<uint32_t>(column), &size, &data,
                               &type) != 0)
         return 4;
     if (type == 1 && size == sizeof(obcd) && data) {
         std::memcpy(data, &value, sizeof(obcd));
         return 0;
     }
-    if (ClibReSizeMatElement(kSystem, kTable, sizeof(obcd), static_cast<uint32_t>(row), static_cast<uint32_t>(column),
+    if (ClibReSizeMatElement(kRecFolder, kRecTable, sizeof(obcd), static_cast<uint32_t>(row), static_cast<uint32_t>(column),
                              1))
         return 4;
-    return ClibSetMatData(kSystem, kTable, sizeof(obcd), static_cast<uint32_t>(row), static_cast<uint32_t>(column), 1,
+    return ClibSetMatData(kRecFolder, kRecTable, sizeof(obcd), static_cast<uint32_t>(row), static_cast<uint32_t>(column), 1,
                           &value)
                ? 4
                : 0;
@@ -414,7 +414,7 @@ int Recursion::SetRectblData(const obcd& value, int row, int column) {
 
 int Recursion::SetUndefData(int row, int column) {
     if (cache && !cache->cells.empty()) {
-        if (!InBuffer(row, column, cache->rows, cache->columns))
+        if (!RecInBuffer(row, column, cache->rows, cache->columns))
             return 4;
         cache->undefined[static_cast<size_t>(row) * static_cast<size_t>(cache->columns) + static_cast<size_t>(column)] =
             1;
@@ -432,8 +432,8 @@ int Recursion::SetUndefData(int row, int column) {
     std::string padded(size, '\0');
     std::memcpy(padded.data(), flat, static_cast<size_t>(bytes));
     if (bytes < 1 ||
-        ClibReSizeMatElement(kSystem, kTable, size, static_cast<uint32_t>(row), static_cast<uint32_t>(column), 18) ||
-        ClibSetMatData(kSystem, kTable, size, static_cast<uint32_t>(row), static_cast<uint32_t>(column), 18,
+        ClibReSizeMatElement(kRecFolder, kRecTable, size, static_cast<uint32_t>(row), static_cast<uint32_t>(column), 18) ||
+        ClibSetMatData(kRecFolder, kRecTable, size, static_cast<uint32_t>(row), static_cast<uint32_t>(column), 18,
                        padded.data()))
         return 4;
     return 0;
@@ -454,8 +454,8 @@ int Recursion::FlushTable() {
     unsigned char *first = nullptr, *last = nullptr;
     int type = 0, lastType = 0;
     const bool run =
-        ClibGetMatElementInfo(kSystem, kTable, 0, 0, &size, &first, &type) == 0 &&
-        ClibGetMatElementInfo(kSystem, kTable, static_cast<uint32_t>(rows - 1), static_cast<uint32_t>(columns - 1),
+        ClibGetMatElementInfo(kRecFolder, kRecTable, 0, 0, &size, &first, &type) == 0 &&
+        ClibGetMatElementInfo(kRecFolder, kRecTable, static_cast<uint32_t>(rows - 1), static_cast<uint32_t>(columns - 1),
                               &lastSize, &last, &lastType) == 0 &&
         type == 1 && lastType == 1 && size == sizeof(obcd) && lastSize == sizeof(obcd) && first &&
         last == first + (cells.size() - 1) * sizeof(obcd);
@@ -466,7 +466,7 @@ int Recursion::FlushTable() {
         uint32_t size = 0;
         unsigned char* data = nullptr;
         int type = 0;
-        if (ClibGetMatElementInfo(kSystem, kTable, static_cast<uint32_t>(r), 0, &size, &data, &type) == 0 &&
+        if (ClibGetMatElementInfo(kRecFolder, kRecTable, static_cast<uint32_t>(r), 0, &size, &data, &type) == 0 &&
             type == 1 && size == sizeof(obcd) && data) {
             std::memcpy(data, row, sizeof(obcd) * static_cast<size_t>(columns));
             continue;
@@ -489,7 +489,7 @@ int Recursion::FlushTable() {
 
 int Recursion::rec_range_data_reinit(int type) {
     obcd start{}, end{};
-    if (get_rec_range(kStart, start) || get_rec_range(kEnd, end))
+    if (get_rec_range(kRecStart, start) || get_rec_range(kRecEnd, end))
         return 118;
     if (!IsNumber(start) || !IsNumber(end) || Check1e98(start) || Check1e98(end))
         return 118;
@@ -502,15 +502,15 @@ int Recursion::rec_range_data_reinit(int type) {
 
 int Recursion::rec_table_data_make(int sum, int flags, int& rows, int create) {
     obcd start{}, end{};
-    if (get_rec_range(kStart, start) || get_rec_range(kEnd, end))
+    if (get_rec_range(kRecStart, start) || get_rec_range(kRecEnd, end))
         return 118;
     const obcd q = Sub(end, start);
     if (!IsNumber(q) || IsNegative(q) || Less(Num(32766), q))
         return 118;
-    rows = static_cast<int>(IntegerPart(q)) + 1;
+    rows = static_cast<int>(RecIntegerPart(q)) + 1;
     if (rows > kMaxRows)
         return 118;
-    const int shown = Bits(flags, 6) + Bits(flags, 9);
+    const int shown = RecBits(flags, 6) + RecBits(flags, 9);
     const int f = ColumnsPerSequence(Mode(), sum);
     if (shown * f == 0)
         return 4;
@@ -523,14 +523,14 @@ int Recursion::rec_bak_data_make(int type) {
     for (int s = 0; s < 3; ++s) {
         obcd initial[3];
         for (int i = 0; i < 3; ++i)
-            if (get_rec_range(kInitial + 3 * s + i, initial[i]))
+            if (get_rec_range(kRecInitial + 3 * s + i, initial[i]))
                 return 4;
         int e = 0;
         switch (type) {
         case 3136:
         case 3137: {
             const obcd& first = initial[type - 3136];
-            e = SetRec_Var(kCurrent + s, first) || SetRec_Var(SumA + s, first);
+            e = SetRec_Var(kRecCurrent + s, first) || SetRec_Var(SumA + s, first);
             break;
         }
         case 3138:
@@ -538,7 +538,7 @@ int Recursion::rec_bak_data_make(int type) {
             const int i = type - 3138;
             obcd both = initial[i];
             Cal_add_round_OBC(both, initial[i + 1]);
-            e = SetRec_Var(kCurrent + s, initial[i]) || SetRec_Var(kFollowing + 5 * s, initial[i + 1]) ||
+            e = SetRec_Var(kRecCurrent + s, initial[i]) || SetRec_Var(kRecFollowing + 5 * s, initial[i + 1]) ||
                 SetRec_Var(SumA + s, both);
             break;
         }
@@ -568,7 +568,7 @@ int Recursion::wr_rec_(int which, int row, int sum, int flags) {
         if (!(flags & (1 << (6 + s))))
             continue;
         obcd term{}, running{};
-        if (get_rec_range(which == 1 ? kCurrent + s : kFollowing + 5 * s, term))
+        if (get_rec_range(which == 1 ? kRecCurrent + s : kRecFollowing + 5 * s, term))
             return 4;
         if (which == 1)
             running = term;
@@ -586,10 +586,10 @@ int Recursion::wr_rec_(int which, int row, int sum, int flags) {
 
 int Recursion::rec_init(int row, int sum, int type, int flags) {
     obcd start{}, end{};
-    get_rec_range(kStart, start);
-    get_rec_range(kEnd, end);
+    get_rec_range(kRecStart, start);
+    get_rec_range(kRecEnd, end);
     SetRec_Var(RecN, start);
-    const long d = Less(start, Num(10)) ? IntegerPart(start) : -1;
+    const long d = Less(start, Num(10)) ? RecIntegerPart(start) : -1;
     if ((type == 3136 && d == 0) || (type == 3137 && d == 1)) {
         wr_rec_(1, row, sum, flags);
         rec_n_inc1(1);
@@ -618,7 +618,7 @@ namespace {
 
 // The rewritten formula in intermediate code; empty when it does not
 // convert (the evaluation then reports 2 as ExecuteToOBCD does).
-std::vector<char> Code(const char* text) {
+std::vector<char> RecCode(const char* text) {
     const std::string converted = RecursionConvert(QDString(text)).Text();
     std::vector<char> code(INTERMEDIATE_LINE_SIZE, 0);
     int length = 0, position = 0;
@@ -629,7 +629,7 @@ std::vector<char> Code(const char* text) {
 
 // ExecuteToOBCD on code already converted, so that a build converts each
 // formula once rather than once a row.
-int EvaluateCode(const std::vector<char>& code, obcd& value) {
+int RecEvaluateCode(const std::vector<char>& code, obcd& value) {
     Cal_seterr_OBC(3, &value);
     if (code.empty())
         return 2;
@@ -666,7 +666,7 @@ int Recursion::func_abcn(int k, obcd& out) {
         const char* text = GetRecFuncPoint(k);
         if (!text || !*text)
             return 4;
-        local = Code(text);
+        local = RecCode(text);
         if (cache) {
             cache->converted[k] = std::move(local);
             cache->made[k] = true;
@@ -676,7 +676,7 @@ int Recursion::func_abcn(int k, obcd& out) {
         }
     }
     alg_set_graph_calc_ok();
-    const int e = EvaluateCode(*code, out);
+    const int e = RecEvaluateCode(*code, out);
     alg_clear_graph_calc_ok();
     if (e == 0)
         return 0;
@@ -691,7 +691,7 @@ namespace {
 
 // One step of the computed sequences: the new values by k (1-6), taken
 // before any recurrence moves on, since b's formula may read a's terms.
-int Step(Recursion& r, int flags, obcd* values) {
+int RecStep(Recursion& r, int flags, obcd* values) {
     for (int k = 1; k <= 6; ++k)
         if (flags & (1 << (k - 1)))
             if (int e = r.func_abcn(k, values[k]))
@@ -703,14 +703,14 @@ int Step(Recursion& r, int flags, obcd* values) {
 
 int Recursion::recursion_Do(int row, int flags, int sum, int type) {
     obcd n{}, start{};
-    if (get_rec_range(RecN, n) || get_rec_range(kStart, start))
+    if (get_rec_range(RecN, n) || get_rec_range(kRecStart, start))
         return -4;
     const bool written = !Less(n, start);
     const int back = type == 3140 ? 0 : (type >= 3138 ? 2 : 1);
-    if (SetRec_Var(kN, Sub(n, Num(back))))
+    if (SetRec_Var(kRecNSeq, Sub(n, Num(back))))
         return -4;
     obcd values[7];
-    if (int e = Step(*this, flags, values))
+    if (int e = RecStep(*this, flags, values))
         return -e;
     obcd sums[7];
     if (sum)
@@ -744,10 +744,10 @@ int Recursion::recursion_Do(int row, int flags, int sum, int type) {
             continue;
         if (type >= 3138) {
             obcd following{};
-            if (get_rec_range(kFollowing + 5 * s, following) || SetRec_Var(kCurrent + s, following) ||
-                SetRec_Var(kFollowing + 5 * s, values[s + 1]))
+            if (get_rec_range(kRecFollowing + 5 * s, following) || SetRec_Var(kRecCurrent + s, following) ||
+                SetRec_Var(kRecFollowing + 5 * s, values[s + 1]))
                 return -4;
-        } else if (SetRec_Var(kCurrent + s, values[s + 1])) {
+        } else if (SetRec_Var(kRecCurrent + s, values[s + 1])) {
             return -4;
         }
     }
@@ -757,14 +757,14 @@ int Recursion::recursion_Do(int row, int flags, int sum, int type) {
 int Recursion::recursion_Do_sigma(int flags, int type, int k, obcd& value, int step) {
     value = ErrorValue(3);
     obcd n{}, start{};
-    if (get_rec_range(RecN, n) || get_rec_range(kStart, start))
+    if (get_rec_range(RecN, n) || get_rec_range(kRecStart, start))
         return -4;
     const bool counted = !Less(n, start);
     const int back = type == 3140 ? 0 : (type >= 3138 ? 2 : 1);
-    if (SetRec_Var(kN, Sub(n, Num(back))))
+    if (SetRec_Var(kRecNSeq, Sub(n, Num(back))))
         return -4;
     obcd values[7];
-    if (int e = Step(*this, flags, values))
+    if (int e = RecStep(*this, flags, values))
         return -e;
     value = values[k];
     if (rec_n_inc1(1))
@@ -774,10 +774,10 @@ int Recursion::recursion_Do_sigma(int flags, int type, int k, obcd& value, int s
             continue;
         if (type >= 3138) {
             obcd following{};
-            if (get_rec_range(kFollowing + 5 * s, following) || SetRec_Var(kCurrent + s, following) ||
-                SetRec_Var(kFollowing + 5 * s, values[s + 1]))
+            if (get_rec_range(kRecFollowing + 5 * s, following) || SetRec_Var(kRecCurrent + s, following) ||
+                SetRec_Var(kRecFollowing + 5 * s, values[s + 1]))
                 return -4;
-        } else if (SetRec_Var(kCurrent + s, values[s + 1])) {
+        } else if (SetRec_Var(kRecCurrent + s, values[s + 1])) {
             return -4;
         }
     }
@@ -785,7 +785,7 @@ int Recursion::recursion_Do_sigma(int flags, int type, int k, obcd& value, int s
     // terms at start, start + step, ... are summed.
     if (!counted)
         return 0;
-    const long offset = IntegerPart(Sub(n, start));
+    const long offset = RecIntegerPart(Sub(n, start));
     return step > 0 && offset % step == 0 ? 1 : 0;
 }
 
@@ -794,7 +794,7 @@ int Recursion::ExtraColumns(int rows, int flags, int sum) {
     if (mode == 0)
         return 0;
     const int f = ColumnsPerSequence(mode, sum);
-    const int shown = Bits(flags, 6) + Bits(flags, 9);
+    const int shown = RecBits(flags, 6) + RecBits(flags, 9);
     for (int i = 0; i < rows; ++i) {
         for (int o = 0; o < shown; ++o) {
             const int a = o * f + 1, u = (o + 1) * f;
@@ -903,23 +903,23 @@ int Recursion::sigma(int k, obcd& out, int start, int end, int type, int step) {
     PrepareExplicit();
     // A sum over a range of its own leaves the table's range as it was.
     obcd storedStart{}, storedEnd{};
-    get_rec_range(kStart, storedStart);
-    get_rec_range(kEnd, storedEnd);
+    get_rec_range(kRecStart, storedStart);
+    get_rec_range(kRecEnd, storedEnd);
     struct Restore {
         Recursion* r;
         obcd start, end;
         bool on;
         ~Restore() {
             if (on) {
-                r->SetRec_Var(kStart, start);
-                r->SetRec_Var(kEnd, end);
+                r->SetRec_Var(kRecStart, start);
+                r->SetRec_Var(kRecEnd, end);
             }
         }
     } restore{this, storedStart, storedEnd, start >= 0 || end >= 0};
     if (start >= 0)
-        SetRec_Var(kStart, Num(start));
+        SetRec_Var(kRecStart, Num(start));
     if (end >= 0)
-        SetRec_Var(kEnd, Num(end));
+        SetRec_Var(kRecEnd, Num(end));
     CalcBusyDispON();
     int flags = 0;
     rec_syntax_check(flags);
@@ -933,18 +933,18 @@ int Recursion::sigma(int k, obcd& out, int start, int end, int type, int step) {
     if (int e = rec_bak_data_make(type))
         return e;
     obcd first{}, last{};
-    get_rec_range(kStart, first);
-    get_rec_range(kEnd, last);
+    get_rec_range(kRecStart, first);
+    get_rec_range(kRecEnd, last);
     // The initial terms that lie in the range, each at its own index.
-    const long d = Less(first, Num(10)) ? IntegerPart(first) : -1;
-    const long lastIndex = IntegerPart(last);
+    const long d = Less(first, Num(10)) ? RecIntegerPart(first) : -1;
+    const long lastIndex = RecIntegerPart(last);
     const int h = rec_init(0, 0, type, flags);
     out = Num(0);
     const int s = (k - 1) % 3;
     if (k <= 3 && h > 0) {
         obcd current{}, following{};
-        get_rec_range(kCurrent + s, current);
-        get_rec_range(kFollowing + 5 * s, following);
+        get_rec_range(kRecCurrent + s, current);
+        get_rec_range(kRecFollowing + 5 * s, following);
         const bool firstIndex = (type == 3136 && d == 0) || (type == 3137 && d == 1) || (type == 3138 && d == 0) ||
                                 (type == 3139 && d == 1);
         if (firstIndex) {

@@ -10,16 +10,16 @@
 namespace {
 
 // Bytes of the character at p (two for a lead byte with a second byte).
-size_t CharLength(const char* p) { return KitTextThing::IsMBCSChar(p) && p[1] ? 2 : 1; }
+size_t RecCharLength(const char* p) { return KitTextThing::IsMBCSChar(p) && p[1] ? 2 : 1; }
 
 // Walks text: separators are passed to copy, names (runs of characters up
 // to the next separator) to name with the character that follows them.
 template <class Copy, class Name>
-void Scan(const std::string& text, Copy copy, Name name) {
+void RecScan(const std::string& text, Copy copy, Name name) {
     size_t i = 0;
     while (i < text.size()) {
         const char* p = text.c_str() + i;
-        const size_t len = CharLength(p);
+        const size_t len = RecCharLength(p);
         if (InterMediate_TermCheck(p)) {
             copy(std::string(p, len));
             i += len;
@@ -27,13 +27,13 @@ void Scan(const std::string& text, Copy copy, Name name) {
         }
         size_t j = i;
         while (j < text.size() && !InterMediate_TermCheck(text.c_str() + j))
-            j += CharLength(text.c_str() + j);
+            j += RecCharLength(text.c_str() + j);
         name(text.substr(i, j - i), j < text.size() ? text[j] : '\0');
         i = j;
     }
 }
 
-std::string Replaced(const std::string& name, char next) {
+std::string RecReplaced(const std::string& name, char next) {
     if (name == "n")
         return next == '(' ? "nSeq*" : "nSeq";
     if (name.size() >= 3 && name[0] >= 'a' && name[0] <= 'c' && name.compare(1, 2, "\xEC\xFE") == 0) {
@@ -61,8 +61,8 @@ QDString RecursionConvert(const QDString& text) {
     if (normal.IsEmpty())
         return text;
     std::string out;
-    Scan(normal.Text(), [&](const std::string& c) { out += c; },
-         [&](const std::string& name, char next) { out += Replaced(name, next); });
+    RecScan(normal.Text(), [&](const std::string& c) { out += c; },
+         [&](const std::string& name, char next) { out += RecReplaced(name, next); });
     return QDString(out.c_str());
 }
 
@@ -70,7 +70,7 @@ QDString RecursionConvertN(const QDString& text) {
     if (text.IsEmpty())
         return text;
     std::string out;
-    Scan(text.Text(), [&](const std::string& c) { out += c; },
+    RecScan(text.Text(), [&](const std::string& c) { out += c; },
          [&](const std::string& name, char next) {
              out += name;
              if (name == "n" && next == '(')

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int kNoVariable = 48;
-constexpr int kElementText = 5;
+constexpr int kSeqNoVariable = 48;
+constexpr int kSeqElementText = 5;
 
-bool InitialName(int n, int k, char* name) {
+bool SeqInitialName(int n, int k, char* name) {
     if (n < 1 || n > 3 || k < 1 || k > 3)
         return false;
     name[0] = static_cast<char>(0xE4);
@@ -59,7 +59,7 @@ void SequenceSetFunctionCode(unsigned char* name, int kind, int n, int k) {
         return;
     }
     char initial[3];
-    if (InitialName(n, k, initial))
+    if (SeqInitialName(n, k, initial))
         std::memcpy(name, initial, 3);
 }
 
@@ -101,11 +101,11 @@ int SequenceEnsureList() {
         return 0;
     char folder[9] = "system";
     char name[9] = "Sequence";
-    if (int e = ClibCreateList(folder, name, 4, 5, kElementText))
+    if (int e = ClibCreateList(folder, name, 4, 5, kSeqElementText))
         return e;
     const unsigned char zero[4] = {};
     for (uint32_t i = 0; i < 5; ++i)
-        ClibSetListData("system", "Sequence", 4, i, kElementText, zero);
+        ClibSetListData("system", "Sequence", 4, i, kSeqElementText, zero);
     return 0;
 }
 
@@ -119,7 +119,7 @@ int SequenceSetSelected(int n, int kind, int selected) {
     int type = 0;
     ClibGetListData("system", "Sequence", 4, static_cast<uint32_t>(n), &type, element);
     element[byte] = selected ? 1 : 0;
-    return ClibSetListData("system", "Sequence", 4, static_cast<uint32_t>(n), kElementText, element);
+    return ClibSetListData("system", "Sequence", 4, static_cast<uint32_t>(n), kSeqElementText, element);
 }
 
 int SequenceStoreFormula(int n, int kind, const char* text) {
@@ -137,12 +137,12 @@ int SequenceStoreFormula(int n, int kind, const char* text) {
 
 bool SequenceReadInitial(int n, int k, obcd& value) {
     char name[3];
-    return InitialName(n, k, name) && ReadSystemRealData(name, &value) == 0;
+    return SeqInitialName(n, k, name) && ReadSystemRealData(name, &value) == 0;
 }
 
 int SequenceWriteInitial(int n, int k, const obcd& value) {
     char name[3];
-    if (!InitialName(n, k, name))
+    if (!SeqInitialName(n, k, name))
         return 4;
     if (WriteSystemRealData(name, &value) == 0)
         return 0;
@@ -155,7 +155,7 @@ int SequenceDeleteMCSGraph(int n, int kind, int reset) {
     if (!SequenceFormulaName(n, kind, name))
         return 0;
     int result = BMCSDeleteVariable("system", name);
-    if (result == kNoVariable)
+    if (result == kSeqNoVariable)
         result = 0;
     if (reset) {
         // Only terms that exist are reset: a missing one stays missing.
@@ -163,7 +163,7 @@ int SequenceDeleteMCSGraph(int n, int kind, int reset) {
         for (int k = 1; k <= 3; ++k) {
             char term[3];
             obcd old{};
-            if (InitialName(n, k, term) && ReadSystemRealData(term, &old) == 0)
+            if (SeqInitialName(n, k, term) && ReadSystemRealData(term, &old) == 0)
                 WriteSystemRealData(term, &zero);
         }
     }

@@ -46,8 +46,10 @@ class SequenceTest : public graphtest::GraphAppTest {
 protected:
     void SetUp() override {
         GraphAppTest::SetUp();
-        for (int flag : {GSETUP_SEQUENCE_TYPE, GSETUP_SIGMA_DISPLAY})
+        for (int flag : {GSETUP_SEQUENCE_TYPE, GSETUP_SIGMA_DISPLAY, GSETUP_CELL_WIDTH})
             saved.push_back({flag, GetGSETUP_FLAG(flag)});
+        // Narrow cells: four columns in view.
+        SetGSETUP_FLAG(GSETUP_CELL_WIDTH, 2);
         SetGSETUP_FLAG(GSETUP_SEQUENCE_TYPE, 0);
         SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, 0);
         savedBreak = shellHooks().breakRequested;
@@ -116,5 +118,100 @@ private:
 };
 
 using Strings = std::vector<std::string>;
+
+} // namespace seqtest
+
+// ---- the application on a test toolkit ----------------------------------------
+
+#include <memory>
+
+#include "apps/launcher/AppStartFunctions.h"
+#include "apps/table/RecursionTableWindow.h"
+#include "runtime/ErrWin.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitEditTestSupport.h"
+#include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace seqtest {
+
+inline std::vector<std::string>& Shown() {
+    static std::vector<std::string> shown;
+    return shown;
+}
+
+inline int RecordShown(const char*, const char* text, bool) {
+    Shown().push_back(text ? text : "");
+    return 1002;
+}
+
+inline std::string TextOfError(int code) { return GetLang(GetLanNoFromErrorNo(code)); }
+
+// The sequence application started as the launcher starts it.
+class SequenceAppTest : public SequenceTest {
+protected:
+    void SetUp() override {
+        SequenceTest::SetUp();
+        Qd_SetLangNo(1);
+        for (unsigned short code : {0xE445, 0xE446}) {
+            const unsigned char name[3] = {static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code), 0};
+            Regist_GraphInitCode(code, name);
+        }
+        Shown().clear();
+        previousPresenter = SetErrorWindowPresenter(RecordShown);
+        kit = std::make_unique<kittest::Toolkit>();
+        KitAppInitialize_SEQUENCE(kit->pm);
+        Deliver();
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (auto* f = dynamic_cast<QDMainFrame*>(t))
+                frame = f;
+        ASSERT_NE(frame, nullptr);
+    }
+    void TearDown() override {
+        kit.reset();
+        SetKitIdleHandler(nullptr);
+        SetErrorWindowPresenter(previousPresenter);
+        SequenceTest::TearDown();
+    }
+
+    void Deliver() { kit->queue->Flush(); }
+
+    template <class W> W* FindWindow() {
+        for (QDModuleWindow* w : {frame->ActiveWindow(), frame->BaseWindow(), frame->TopWindow(), frame->BottomWindow()})
+            if (auto* found = dynamic_cast<W*>(w))
+                return found;
+        return nullptr;
+    }
+    RecursionTableWindow* Table() { return FindWindow<RecursionTableWindow>(); }
+
+    unsigned short Command(KitThing* to, unsigned short id, unsigned short notification = 8) {
+        KitMessage m(static_cast<unsigned short>(128 + 16 * id + notification), to, nullptr, id);
+        const unsigned short answer = to->Message(m);
+        Deliver();
+        return answer;
+    }
+    void Key(KitThing* to, unsigned short key) {
+        KitMessage m(31, to, nullptr, key);
+        to->Message(m);
+        Deliver();
+    }
+    // The texts shown in view column c (0 = n), top to bottom.
+    static Strings CellTexts(TableWindow* t, int c) {
+        Strings out;
+        for (int r = 1; KitPrompt* p = t->CellPrompt(c, r); ++r)
+            out.push_back(p->GetText() ? p->GetText() : "");
+        return out;
+    }
+    static std::string Head(TableWindow* t, int c) {
+        KitPrompt* p = t->HeadPrompt(c);
+        return p ? (p->GetText() ? p->GetText() : "") : "?";
+    }
+
+    std::unique_ptr<kittest::Toolkit> kit;
+    QDMainFrame* frame = nullptr;
+
+private:
+    ErrorWindowPresenter previousPresenter = nullptr;
+};
 
 } // namespace seqtest
