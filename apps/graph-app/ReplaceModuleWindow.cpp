@@ -9,6 +9,7 @@
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/table/SummaryTableWindow.h"
 #include "apps/table/RecursionTableWindow.h"
+#include "apps/table/SequenceEditorWindow.h"
 #include "apps/table/TableWindow.h"
 #include "core/storage/ClibFolders.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -92,6 +93,8 @@ QDModuleWindow* Build(short code, int type, int kind, const KitRect& r, QDMainFr
         return new SummaryTableWindow(r, nullptr, nullptr, frame);
     if (type == TableWindow::kModuleType && kind == TableWindow::KindRecursion)
         return new RecursionTableWindow(r, nullptr, nullptr, frame);
+    if (type == ModuleTypeSequenceEditor)
+        return new SequenceEditorWindow(r, nullptr, nullptr, frame);
     const int app = [&] {
         auto* appFrame = dynamic_cast<AppFrame*>(frame);
         return appFrame ? appFrame->App() : 0;

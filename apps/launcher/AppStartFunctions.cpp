@@ -11,6 +11,7 @@
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/table/RecursionTableWindow.h"
+#include "apps/table/SequenceEditorWindow.h"
 #include "core/storage/cFile.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -76,6 +77,8 @@ void startFrame(KitPresentationManager* pm, int app) {
         first = CreateGraphEditorWindow(firstRect, frame.get());
     else if (w.first == ConicsEditorWindow::kModuleType)
         first = CreateConicsEditorWindow(firstRect, frame.get());
+    else if (w.first == 210)
+        first = new SequenceEditorWindow(firstRect, nullptr, nullptr, frame.get());
     else
         first = new PlainModuleWindow(firstRect, frame.get(), app, w.first);
     frame->SetTopWindow(first, true);
