@@ -10,6 +10,7 @@
 #include "apps/table/SummaryTableWindow.h"
 #include "apps/table/RecursionTableWindow.h"
 #include "apps/table/SequenceEditorWindow.h"
+#include "apps/table/SequenceRUNCASWindow.h"
 #include "apps/table/TableWindow.h"
 #include "core/storage/ClibFolders.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -95,6 +96,8 @@ QDModuleWindow* Build(short code, int type, int kind, const KitRect& r, QDMainFr
         return new RecursionTableWindow(r, nullptr, nullptr, frame);
     if (type == ModuleTypeSequenceEditor)
         return new SequenceEditorWindow(r, nullptr, nullptr, frame);
+    if (type == SequenceRUNCASWindow::kModuleType)
+        return new SequenceRUNCASWindow(r, frame);
     const int app = [&] {
         auto* appFrame = dynamic_cast<AppFrame*>(frame);
         return appFrame ? appFrame->App() : 0;

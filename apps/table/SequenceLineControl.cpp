@@ -46,7 +46,7 @@ std::string SeqExpressionText(TabArrowMathWindowQD* w) {
     return inner ? std::string(inner->GetExpressionText(false).Text()) : std::string();
 }
 
-std::string Value15(const obcd& v) {
+std::string SeqLineValue15(const obcd& v) {
     char text[64] = {};
     obcd copy = v;
     QD_15digit_OBC(&copy, text, sizeof text);
@@ -184,7 +184,7 @@ int SequenceLineControl::Save(int interactive) {
             return 1;
         }
         if (interactive) {
-            ShowText(Value15(value));
+            ShowText(SeqLineValue15(value));
             textFlag = 1;
             UpdateLabel();
             Redraw();
