@@ -4,13 +4,18 @@
 // over them must end with a result code, never a crash or a hang. A budget
 // of break tests bounds every build.
 //
+// The editor builds its lines over the records and the recursion table
+// window builds and shows the table; what remains of the input after the
+// formulas is an entry of the calculation window for StringConvert.
+//
 // Byte 0: bits 0-1 the recursive kind, bit 2 the sum display, bits 3-5 the
 // table mode (taken modulo 5 when the list is not given), bit 6 whether
 // the list "Sequence" is taken from the input. Byte 1: n start (bits 0-3)
 // and the count of rows less one (bits 4-7). Then, when bit 6 is set, the
 // list's 20 bytes; then the nine initial terms' 12 bytes each; then up to
 // six zero-separated texts: the formulas of a, b, c of the recursive kind
-// and of the explicit sheet, stored as they come (the last may lack its end).
+// and of the explicit sheet, stored as they come (the last may lack its
+// end), then the entry text.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +26,9 @@
 #include "FuzzToolkit.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/table/Recursion.h"
+#include "apps/table/RecursionTableWindow.h"
+#include "apps/table/SequenceEditorWindow.h"
+#include "apps/table/SequenceStringConvert.h"
 #include "apps/table/SequenceRecords.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasHeap.h"
@@ -119,6 +127,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             BMCSCreateVariable("system", name, MCS_TYPE_STRING, static_cast<uint32_t>(bytes.size()), bytes.data());
     }
 
+    std::string entry;
+    if (p < end)
+        entry.assign(reinterpret_cast<const char*>(p), static_cast<size_t>(end - p));
+
+    // The editor's lines and the table window over the records.
+    static SequenceEditorWindow* editor = [] {
+        auto* w = new SequenceEditorWindow(KitRect(0, 28, 319, 250), nullptr, nullptr, nullptr);
+        KitThing::Presentation()->Add(w, 0);
+        return w;
+    }();
+    static RecursionTableWindow* table = [] {
+        auto* w = new RecursionTableWindow(KitRect(0, 251, 319, 500), nullptr, nullptr, nullptr);
+        KitThing::Presentation()->Add(w, 0);
+        return w;
+    }();
+    breakTestsLeft = 2000;
+    editor->Message(KitMessage(static_cast<unsigned short>(136 + 16 * 3121), editor, nullptr, 3121));
+    table->Message(KitMessage(static_cast<unsigned short>(136 + 16 * 3115), table, nullptr, 3115));
+    KitThing::MessageQueue()->Flush();
+
     Recursion engine;
     for (int sheet = 0; sheet < 2; ++sheet) {
         SheetR(sheet);
@@ -132,6 +160,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int type = k > 3 ? 3140 : 3136 + static_cast<int>(mode & 3);
         if (engine.sigma(k, out, -1, -1, type, 1 + static_cast<int>(range & 1)) < 0) std::abort();
     }
+    breakTestsLeft = 2000;
+    QDString text(entry.c_str());
+    const int converted = StringConvert(text);
+    if (converted != 0 && converted != 1) std::abort();
     do_free_all();
     return 0;
 }
