@@ -5,10 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../graph-app/GraphAppFixture.h"
+#include "apps/launcher/AppStartFunctions.h"
+#include "apps/table/RecursionTableWindow.h"
+#include "runtime/ErrWin.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitEditTestSupport.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph/GraphBcd.h"
@@ -122,16 +132,6 @@ using Strings = std::vector<std::string>;
 } // namespace seqtest
 
 // ---- the application on a test toolkit ----------------------------------------
-
-#include <memory>
-
-#include "apps/launcher/AppStartFunctions.h"
-#include "apps/table/RecursionTableWindow.h"
-#include "runtime/ErrWin.h"
-#include "system/Messages.h"
-#include "toolkit/kit/KitEditTestSupport.h"
-#include "toolkit/widgets/ErrorWindow.h"
-#include "toolkit/widgets/QDMainFrame.h"
 
 namespace seqtest {
 

@@ -40,8 +40,9 @@ TEST_F(RecursionEngine, DoublingWithAndWithoutSums) {
         EXPECT_EQ(TableSize(), std::make_pair(static_cast<int>(c.n.size()), c.sums ? 3 : 2));
         EXPECT_EQ(Column(0), c.n);
         EXPECT_EQ(Column(1), c.terms);
-        if (c.sums)
+        if (c.sums) {
             EXPECT_EQ(Column(2), c.running);
+        }
     }
     // The working values are left in main memory: the index computed next
     // and the running sum.
