@@ -1,0 +1,258 @@
+// The sequence application end to end: the whole program offscreen, opened
+// from the launcher's second page, a(n+1) = 2·a(n) entered with the term
+// from the "n,a" menu and a(0) = 1, both with EXE at the desktop's
+// keyboard, the recursion table read back from the calculator and its LCD,
+// with and without sums, and a sum evaluated in the calculation window.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/launcher/IconPageWindow.h"
+#include "apps/launcher/LauncherState.h"
+#include "apps/launcher/QDNamedBitmapButton.h"
+#include "apps/table/RecursionTableWindow.h"
+#include "apps/table/SequenceEditorWindow.h"
+#include "apps/table/SequenceLineControl.h"
+#include "apps/table/SequenceNoteBook.h"
+#include "apps/table/SequenceRUNCASWindow.h"
+#include "host/QuandrelShell.h"
+#include "mathedit/windows/MathWindowQD.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "runtime/AppTable.h"
+#include "runtime/HandOver.h"
+#include "system/SetupFlags.h"
+#include "system/SystemReals.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+
+namespace sequence_application_test {
+
+using hosttest::WaitWithEvents;
+
+template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
+    for (; t; t = t->next)
+        if (visit(t) || Walk(t->first, visit)) return true;
+    return false;
+}
+
+template <class W> W* FindThing() {
+    if (!KitThing::Presentation()) return nullptr;
+    W* found = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (found = dynamic_cast<W*>(t)) != nullptr; });
+    return found;
+}
+
+KitPoint Centre(const KitRect& r) {
+    return KitPoint(static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
+}
+
+// The visible launcher icon of an application, by its name.
+bool FindIcon(const char* usage, KitPoint* centre) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
+        if (!icon || !t->IsVisible() || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != usage)
+            return false;
+        // Icons of the other pages lie beside the screen.
+        *centre = Centre(t->fullRect);
+        return centre->x >= 0 && centre->x < 320;
+    });
+}
+
+bool FindIndicator(KitPoint* centre) {
+    CalculatorParkScope park;
+    if (!park.Parked()) return false;
+    IconPageWindow* pages = FindThing<IconPageWindow>();
+    if (!pages || !pages->Indicator()) return false;
+    *centre = Centre(pages->Indicator()->fullRect);
+    return true;
+}
+
+// Runs f on the calculator's objects while it is parked.
+template <class F> bool Parked(F&& f) {
+    CalculatorParkScope park;
+    if (!park.Parked()) return false;
+    f();
+    return true;
+}
+
+std::string FirstLabel() {
+    std::string label;
+    Parked([&] {
+        auto* editor = FindThing<SequenceEditorWindow>();
+        SequenceNoteBook* book = editor ? editor->NoteBook() : nullptr;
+        if (book && book->LineCount() > 0) label = book->Line(0)->Label();
+    });
+    return label;
+}
+
+struct TableView {
+    bool found = false;
+    std::vector<std::string> n, terms, sums;
+    std::vector<KitRect> termCells;
+};
+
+TableView ReadTable() {
+    TableView v;
+    Parked([&] {
+        auto* table = FindThing<RecursionTableWindow>();
+        if (!table || !table->IsVisible() || !table->HasMatrix()) return;
+        v.found = true;
+        const auto texts = [&](int c, std::vector<std::string>& out, std::vector<KitRect>* rects) {
+            for (int r = 1; KitPrompt* p = table->CellPrompt(c, r); ++r) {
+                out.push_back(p->GetText() ? p->GetText() : "");
+                if (rects) rects->push_back(p->fullRect);
+            }
+        };
+        texts(0, v.n, nullptr);
+        texts(1, v.terms, &v.termCells);
+        texts(2, v.sums, nullptr);
+    });
+    return v;
+}
+
+// Dark pixels (text) inside a cell of the LCD.
+bool InkIn(const QImage& lcd, const KitRect& r) {
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x)
+            if (x >= 0 && y >= 0 && x < lcd.width() && y < lcd.height() && QColor(lcd.pixel(x, y)).lightness() < 100)
+                return true;
+    return false;
+}
+
+unsigned short Signal(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
+
+class SequenceApplication : public host_test::OffscreenProgram {
+protected:
+    void TearDown() override {
+        host_test::OffscreenProgram::TearDown();
+        // The launcher's page outlives the program in this process: the
+        // next test starts on the first page as a fresh start would.
+        launcherState().icon_page = 0;
+    }
+};
+
+// Off for now: it passes run after run, but one run in a long loop has
+// hung waiting to park the calculator (after the table's build); find what
+// holds the calculator there before turning it on.
+TEST_F(SequenceApplication, DISABLED_TableAndSumOfADoublingSequence) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    if (!FindIcon("SEQUENCE", &icon)) {
+        KitPoint indicator;
+        ASSERT_TRUE(FindIndicator(&indicator));
+        tap(indicator);
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && FindIcon("SEQUENCE", &icon); }))
+            << "the Sequence icon is on the launcher's second page";
+    }
+    tap(icon);
+    const std::string a1 = "a\xEC\xFE\xEC\xFA\xEC\xF1:";
+    ASSERT_TRUE(WaitWithEvents(
+        [&] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 13 && FirstLabel() == a1; }))
+        << appTableState().OpenedApp << " " << FirstLabel();
+
+    // 2, then a(n) from the "n,a" menu, then EXE.
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_2, "2"));
+    ASSERT_TRUE(Parked([] {
+        auto* editor = FindThing<SequenceEditorWindow>();
+        if (editor) editor->Message(KitMessage(Signal(3170), editor, nullptr, 3170));
+    }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] {
+        bool checked = false;
+        Parked([&] {
+            auto* editor = FindThing<SequenceEditorWindow>();
+            SequenceNoteBook* book = editor ? editor->NoteBook() : nullptr;
+            checked = book && book->LineCount() > 1 && book->Line(0)->IsChecked();
+        });
+        return IsInKitIdleFunction() == 1 && checked;
+    })) << "EXE stores and ticks the formula";
+    // The focus is on a(0) now.
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_1, "1"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] {
+        obcd v = graphbcd::Num(0);
+        bool stored = false;
+        Parked([&] { stored = ReadSystemRealData("\xE4\x49", &v) == 0; });
+        return IsInKitIdleFunction() == 1 && stored && graphbcd::Equal(v, graphbcd::Num(1));
+    })) << "a(0) stored";
+
+    // n 0..3, then the table.
+    ASSERT_TRUE(Parked([] {
+        const char* names[2] = {"\xE4\x45", "\xE4\x46"};
+        const int values[2] = {0, 3};
+        for (int i = 0; i < 2; ++i) {
+            obcd v = graphbcd::Num(values[i]);
+            if (WriteSystemRealData(names[i], &v) != 0) CreateSystemReal(names[i], &v);
+        }
+        SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, 0);
+        SetGSETUP_FLAG(GSETUP_CELL_WIDTH, 2);
+        auto* editor = FindThing<SequenceEditorWindow>();
+        if (editor) editor->Message(KitMessage(Signal(3104), editor, nullptr, 3104));
+        // The table the button opened builds as its queued command would.
+        auto* table = FindThing<RecursionTableWindow>();
+        if (table) table->Message(KitMessage(Signal(3104), table, nullptr, 3104));
+    }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+    TableView v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = ReadTable();
+        return IsInKitIdleFunction() == 1 && v.found && v.terms.size() == 4;
+    }));
+    EXPECT_EQ(v.n, (std::vector<std::string>{"0", "1", "2", "3"}));
+    EXPECT_EQ(v.terms, (std::vector<std::string>{"1", "2", "4", "8"}));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        const QImage shown = lcd();
+        for (const KitRect& r : v.termCells)
+            if (!InkIn(shown, r)) return false;
+        return true;
+    })) << "the terms are on the LCD";
+
+    // With the sum display.
+    ASSERT_TRUE(Parked([] {
+        SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, 1);
+        auto* table = FindThing<RecursionTableWindow>();
+        if (table) table->Message(KitMessage(Signal(3115), table, nullptr, 3115));
+    }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = ReadTable();
+        return IsInKitIdleFunction() == 1 && v.found && v.sums.size() == 4;
+    }));
+    EXPECT_EQ(v.terms, (std::vector<std::string>{"1", "2", "4", "8"}));
+    EXPECT_EQ(v.sums, (std::vector<std::string>{"1", "3", "7", "15"}));
+
+    // The calculation window: a sum over a(n), EXE at the keyboard.
+    ASSERT_TRUE(Parked([] {
+        auto* editor = FindThing<SequenceEditorWindow>();
+        if (editor) editor->Message(KitMessage(Signal(216), editor, nullptr, 216));
+        auto* calc = FindThing<SequenceRUNCASWindow>();
+        if (!calc || calc->lines.empty()) return;
+        MathWindowQD* entry = calc->lines.back()->GetMathWindow();
+        entry->SetMathObject(QDString("\xEE\x51(a\xEC\xFE,n,0,3)"), true);
+        KitThing::Presentation()->MoveFocusTree(entry);
+    }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    std::string result;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* calc = FindThing<SequenceRUNCASWindow>();
+            if (calc && calc->lines.size() >= 3)
+                result = calc->lines[calc->lines.size() - 2]->GetMathWindow()->GetRawText(false).Text();
+        });
+        return IsInKitIdleFunction() == 1 && result == "15";
+    })) << result;
+}
+
+} // namespace sequence_application_test
