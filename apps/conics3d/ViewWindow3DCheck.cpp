@@ -10,7 +10,7 @@
 
 namespace {
 
-enum : int { kErrInvalid = 48, kErr3DMaxBelowMin = 81, kErrOutOfRange = 84 };
+enum : int { kVw3DInvalid = 48, kVw3DMaxBelowMin = 81, kVw3DOutOfRange = 84 };
 
 // v rounded to the nearest whole number; the conversion's error or 0.
 int WholeNumber(obcd v, int32_t& out) {
@@ -42,12 +42,12 @@ int CheckViewWin3D(const _ViewWindow3D& w, bool parametric, ViewWindow3DCounts& 
     for (int row = 0; row < 10; ++row) {
         const obcd& v = ViewWindow3DField(copy, row);
         if (!IsNumber(v))
-            return kErrInvalid;
+            return kVw3DInvalid;
         if (Exponent(v) >= 998)
-            return kErrOutOfRange;
+            return kVw3DOutOfRange;
     }
     if (!Less(w.xmin, w.xmax) || !Less(w.ymin, w.ymax) || !Less(w.zmin, w.zmax))
-        return kErr3DMaxBelowMin;
+        return kVw3DMaxBelowMin;
     ViewWindow3DCounts counts;
     bool raised = false;
     if (const int error = GridCount(w.xgrid, parametric, counts.xgrid, raised))
@@ -56,21 +56,21 @@ int CheckViewWin3D(const _ViewWindow3D& w, bool parametric, ViewWindow3DCounts& 
         return error;
     const obcd& phi = w.angle2;
     if (IsNegative(phi) || Less(Num(360), phi))
-        return kErrInvalid;
+        return kVw3DInvalid;
     int32_t whole = 0;
     if (const int error = WholeNumber(phi, whole))
         return error;
     counts.phi = whole;
     const obcd& theta = w.angle;
     if (!Less(Num(-180), theta) || Less(Num(360), theta))
-        return kErrInvalid;
+        return kVw3DInvalid;
     if (const int error = WholeNumber(theta, whole))
         return error;
     counts.theta = whole;
     const int most = raised ? 101 : 100;
     for (int count : {counts.xgrid, counts.ygrid})
         if (count < 2 || count > most)
-            return kErrOutOfRange;
+            return kVw3DOutOfRange;
     out = counts;
     return 0;
 }

@@ -183,7 +183,7 @@ void GraphBitmapWindow::PutPixel(int x, int y, unsigned short colour) {
 
 int GraphBitmapWindow::OriginRow() const {
     const auto* owner = dynamic_cast<const GraphWindow*>(parent);
-    if (owner && owner->fullHeight)
+    if ((owner && owner->fullHeight) || (!owner && tallOwner))
         return fullRect.top + 1;
     const int Y = KIT_VIRTUAL_YSIZE;
     const int offset = (((Y - 128) | 1) - (((Y - 107) / 2 - 25) | 1)) / 2;

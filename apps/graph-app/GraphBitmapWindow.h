@@ -109,6 +109,9 @@ public:
     unsigned char blinkActive = 0;
     int selectionCopy[4] = {};
     int fullSet = 0;
+    // Set by an owner other than the 2D graph window while it fills the
+    // whole height (the 3D graph window): the layers then start at the top.
+    unsigned char tallOwner = 0;
 
     // Which optional layers are shown.
     unsigned char shadeShown = 0;

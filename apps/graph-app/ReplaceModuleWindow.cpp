@@ -2,6 +2,8 @@
 
 #include "apps/conics3d/ConicsEditorWindow.h"
 #include "apps/conics3d/ConicsGraphWindow.h"
+#include "apps/conics3d/DDDGraphEditorWindow.h"
+#include "apps/conics3d/DDDGraphWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/launcher/AppFrame.h"
@@ -82,6 +84,10 @@ QDModuleWindow* Build(short code, int type, int kind, const KitRect& r, QDMainFr
         return CreateGraphEditorWindow(r, frame);
     if (type == 203)
         return CreateRunCasWindow(r, frame);
+    if (type == DDDGraphWindow::kModuleType)
+        return new DDDGraphWindow(r, frame);
+    if (type == DDDGraphEditorWindow::kModuleType)
+        return CreateDDDGraphEditorWindow(r, frame);
     if (type == 204 && kind == 204)
         return new GraphWindow(r, frame, graphFlag);
     if (type == 204 && kind == ConicsGraphWindow::kWindowKind)

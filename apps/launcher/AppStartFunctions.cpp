@@ -4,6 +4,8 @@
 
 #include "apps/conics3d/ConicsEditorWindow.h"
 #include "apps/conics3d/ConicsGraphWindow.h"
+#include "apps/conics3d/DDDGraphEditorWindow.h"
+#include "apps/conics3d/DDDGraphWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/launcher/AppFrame.h"
@@ -79,6 +81,8 @@ void startFrame(KitPresentationManager* pm, int app) {
         first = CreateConicsEditorWindow(firstRect, frame.get());
     else if (w.first == 210)
         first = new SequenceEditorWindow(firstRect, nullptr, nullptr, frame.get());
+    else if (w.first == DDDGraphEditorWindow::kModuleType)
+        first = CreateDDDGraphEditorWindow(firstRect, frame.get());
     else
         first = new PlainModuleWindow(firstRect, frame.get(), app, w.first);
     frame->SetTopWindow(first, true);
@@ -92,6 +96,8 @@ void startFrame(KitPresentationManager* pm, int app) {
             bottom = new ConicsGraphWindow(bottomRect, frame.get());
         else if (w.bottom == 3003)
             bottom = new RecursionTableWindow(bottomRect, nullptr, nullptr, frame.get());
+        else if (w.bottom == DDDGraphWindow::kModuleType)
+            bottom = new DDDGraphWindow(bottomRect, frame.get());
         else
             bottom = new PlainModuleWindow(bottomRect, frame.get(), app, w.bottom);
         frame->SetBottomWindow(bottom, true);

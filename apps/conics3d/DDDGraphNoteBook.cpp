@@ -1,0 +1,435 @@
+#include "apps/conics3d/DDDGraphNoteBook.h"
+
+#include <string>
+
+#include "apps/conics3d/DDDGraphRecords.h"
+#include "apps/conics3d/DDDLineControl.h"
+#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/GraphFunctionChanged.h"
+#include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/graph-app/GraphLineDialogs.h"
+#include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/launcher/ClearAll.h"
+#include "core/CalculatorCharset.h"
+#include "mathedit/windows/MathWindowQD.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "runtime/ErrWin.h"
+#include "runtime/HandOver.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
+
+namespace {
+
+// At most n calculator characters of text.
+std::string FirstCharacters(const std::string& text, int n) {
+    size_t i = 0;
+    for (int count = 0; i < text.size() && count < n; ++count)
+        i += IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    return text.substr(0, i);
+}
+
+std::string Shown(const unsigned char* code) {
+    return code ? FirstCharacters(ConvertToAscii(code).Text(), DDDLineControl::kMaxShown) : std::string();
+}
+
+} // namespace
+
+DDDGraphNoteBook* DDDGraphNoteBook::Of(const KitThing* line) {
+    for (const KitThing* t = line ? line->parent : nullptr; t; t = t->parent)
+        if (auto* book = dynamic_cast<DDDGraphNoteBook*>(const_cast<KitThing*>(t)))
+            return book;
+    return nullptr;
+}
+
+DDDGraphNoteBook::DDDGraphNoteBook(const KitRect& rect, KitWindow* client)
+    : KitResizableNotebook(rect, NotebookStyle, kSheets, 8), pageClient(client) {
+    id = NotebookId;
+    signalMask |= 0x0100;
+    status = static_cast<unsigned short>((status & ~704u) | 0x4000);
+    const int sheet = Sheet3();
+    currentPage = static_cast<unsigned char>(sheet >= 0 && sheet < kSheets ? sheet : 0);
+    char word[kSheetNameSize];
+    GetSheetNameElement("Sheet3D", 5, word);
+    SheetNameConvert(word);
+    const char* now = GetLang(774);
+    SetSheetNameElement("Sheet3D", 5, now ? now : "");
+    for (int i = 0; i < kSheets; ++i) {
+        char name[kSheetNameSize];
+        GetSheetNameElement("Sheet3D", i, name);
+        SetTabString(static_cast<unsigned char>(i), name);
+        SetPageClient(static_cast<unsigned char>(i), pageClient);
+    }
+}
+
+DDDLineControl* DDDGraphNoteBook::Line(int i) const {
+    return i >= 0 && i < LineCount() ? lines[static_cast<size_t>(i)] : nullptr;
+}
+
+DDDLineControl* DDDGraphNoteBook::LineAfter(const DDDLineControl* line) const {
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i] == line)
+            return lines[i + 1];
+    return nullptr;
+}
+
+DDDLineControl* DDDGraphNoteBook::LineBefore(const DDDLineControl* line) const {
+    for (size_t i = 1; i < lines.size(); ++i)
+        if (lines[i] == line)
+            return lines[i - 1];
+    return nullptr;
+}
+
+DDDLineControl* DDDGraphNoteBook::LineOf(const KitThing* thing) const {
+    for (const KitThing* t = thing; t; t = t->parent)
+        for (DDDLineControl* line : lines)
+            if (line == t)
+                return line;
+    return nullptr;
+}
+
+void DDDGraphNoteBook::DeleteLines() {
+    if (KitThing* owner = parent)
+        owner->SetDefaultFocus(nullptr);
+    for (DDDLineControl* line : lines) {
+        pageClient->Remove(line, 0);
+        delete line;
+    }
+    lines.clear();
+}
+
+void DDDGraphNoteBook::CreateLine() {
+    KitScreen* scr = Screen();
+    if (scr)
+        scr->BeginDraw(this);
+    DeleteLines();
+    const KitRect client = pageClient->clientRect;
+    KitRect r(client.left, client.top, static_cast<short>(client.right - DDDLineControl::kPageMargin),
+              static_cast<short>(client.top + 24));
+    for (int i = 1; i <= kLines; ++i) {
+        const int n = i + kLines * currentPage;
+        unsigned char *a = nullptr, *b = nullptr, *c = nullptr;
+        _GRAPHTYPE g;
+        DDDLineControl* line = nullptr;
+        if (DDDGetMCSGraph(n, a, b, c, g)) {
+            // Converted at once: the pointers go stale with the next store.
+            const std::string ta = Shown(a), tb = Shown(b), tc = Shown(c);
+            line = new DDDLineControl(r, ta.c_str(), tb.c_str(), tc.c_str(), n, g.type, g.color, g.reserved);
+            line->SetSelectedField(g.checked);
+        } else {
+            line = new DDDLineControl(r, nullptr, nullptr, nullptr, n, newKind, SetDefaultGraphColor(i), 0);
+        }
+        pageClient->Add(line, 0);
+        lines.push_back(line);
+        r.top = static_cast<short>(line->fullRect.bottom + 1);
+        r.bottom = static_cast<short>(r.top + 24);
+    }
+    builtSheet = currentPage;
+    pageClient->CheckAutoScroll();
+    if (scr)
+        scr->EndDraw();
+    if (KitThing* editor = parent) {
+        editor->SetDefaultFocus(GetDefaultFocus());
+        KitPresentationManager* pm = Presentation();
+        if (pm && pm->inputThing)
+            for (KitThing* t = pm->inputThing; t; t = t->parent)
+                if (t == editor) {
+                    if (KitThing* focus = GetDefaultFocus())
+                        pm->MoveFocusTree(focus);
+                    break;
+                }
+    }
+}
+
+KitThing* DDDGraphNoteBook::GetDefaultFocus() {
+    if (lines.empty())
+        return nullptr;
+    TabArrowMathWindowQD* w = lines.front()->Window(0);
+    return w && w->GetMathWindow() ? static_cast<KitThing*>(w->GetMathWindow()) : w;
+}
+
+int DDDGraphNoteBook::SaveFunction(int check) {
+    int failed = 0;
+    for (DDDLineControl* line : std::vector<DDDLineControl*>(lines)) {
+        if (check && BreakCheck()) {
+            ErrWin(1, 0);
+            return 1;
+        }
+        if (line->Save(check)) {
+            failed = 1;
+            if (check)
+                return 1;
+        }
+    }
+    return failed;
+}
+
+void DDDGraphNoteBook::MoveChildren(DDDLineControl* from) {
+    size_t start = 0;
+    short top = pageClient->clientRect.top;
+    if (from) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] == from) {
+                start = i + 1;
+                top = static_cast<short>(from->fullRect.bottom + 1);
+                break;
+            }
+    } else if (!lines.empty()) {
+        top = lines.front()->fullRect.top;
+    }
+    for (size_t i = start; i < lines.size(); ++i) {
+        DDDLineControl* line = lines[i];
+        const short dy = static_cast<short>(top - line->fullRect.top);
+        if (dy)
+            line->ParentShift(0, dy);
+        top = static_cast<short>(line->fullRect.bottom + 1);
+    }
+    pageClient->CheckAutoScroll();
+    pageClient->Redraw();
+}
+
+void DDDGraphNoteBook::MoveChildrenR() {
+    if (lines.empty())
+        return;
+    DDDLineControl* anchor = nullptr;
+    if (KitPresentationManager* pm = Presentation())
+        anchor = LineOf(pm->inputThing);
+    if (!anchor)
+        for (DDDLineControl* line : lines)
+            if (line->fullRect.top >= pageClient->clientRect.top && line->fullRect.bottom <= pageClient->clientRect.bottom) {
+                anchor = line;
+                break;
+            }
+    if (!anchor)
+        return;
+    short bottom = static_cast<short>(anchor->fullRect.top - 1);
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k] != anchor)
+            continue;
+        for (size_t j = k; j-- > 0;) {
+            DDDLineControl* line = lines[j];
+            const short height = static_cast<short>(line->fullRect.bottom - line->fullRect.top);
+            const short dy = static_cast<short>(bottom - height - line->fullRect.top);
+            if (dy)
+                line->ParentShift(0, dy);
+            bottom = static_cast<short>(line->fullRect.top - 1);
+        }
+        break;
+    }
+    const short gap = static_cast<short>(lines.front()->fullRect.top - pageClient->clientRect.top);
+    if (gap > 0)
+        for (DDDLineControl* line : lines)
+            line->ParentShift(0, static_cast<short>(-gap));
+    MoveChildren(anchor);
+}
+
+void DDDGraphNoteBook::Scroll(int top) {
+    KitPresentationManager* pm = Presentation();
+    if (!pm || !pm->inputThing || !dynamic_cast<MathWindowQD*>(pm->inputThing))
+        return;
+    KitThing* focus = pm->inputThing;
+    if (!LineOf(focus))
+        return;
+    const KitRect client = pageClient->clientRect;
+    const KitRect r = focus->fullRect;
+    if (r.top >= client.top && r.bottom <= client.bottom)
+        return;
+    short dy = 0;
+    if (top || r.Height() > client.Height() || r.top < client.top)
+        dy = static_cast<short>(client.top - r.top);
+    else
+        dy = static_cast<short>(client.bottom - r.bottom);
+    for (DDDLineControl* line : lines)
+        line->ParentShift(0, dy);
+    pageClient->CheckAutoScroll();
+    pageClient->Redraw();
+}
+
+void DDDGraphNoteBook::ChangeKind(short kind) {
+    KitScreen* scr = Screen();
+    if (scr)
+        scr->BeginDraw(this);
+    TabArrowMathWindowQD* keep = nullptr;
+    KitPresentationManager* pm = Presentation();
+    if (pm && pm->inputThing && dynamic_cast<MathWindowQD*>(pm->inputThing))
+        if (DDDLineControl* line = LineOf(pm->inputThing)) {
+            for (int part = 0; part < 3; ++part) {
+                TabArrowMathWindowQD* w = line->Window(part);
+                const bool inside = w && (pm->inputThing == w || pm->inputThing->parent == w ||
+                                          pm->inputThing == w->GetMathWindow());
+                if (!inside)
+                    continue;
+                if (kind == 3124 && newKind != 3124)
+                    keep = w;
+                else if (kind != 3124 && newKind == 3124 && part > 0)
+                    keep = line->Window(0);
+            }
+        }
+    newKind = kind == 3124 ? 3124 : 3123;
+    for (DDDLineControl* line : lines)
+        line->TypeChange(newKind);
+    if (keep && pm) {
+        MathWindowQD* inner = keep->GetMathWindow();
+        pm->MoveFocusTree(inner ? static_cast<KitThing*>(inner) : keep);
+    }
+    MoveChildrenR();
+    if (scr)
+        scr->EndDraw();
+}
+
+void DDDGraphNoteBook::ShowSheet(int sheet) {
+    Sheet3(sheet);
+    currentPage = static_cast<unsigned char>(sheet);
+    CreateLine();
+    Redraw();
+}
+
+int DDDGraphNoteBook::CheckTabClick(KitPoint p) {
+    if (p.y >= pageRect.top || tabWidth <= 0 || p.x < fullRect.left)
+        return 0;
+    if (SaveFunction(1))
+        return 0;
+    const int i = firstVisibleTab + (p.x - fullRect.left) / tabWidth;
+    if (i >= pageCount)
+        return 0;
+    if (i == currentPage) {
+        renameArmed = true;
+        return 0;
+    }
+    SelectTab(static_cast<unsigned char>(i));
+    if (builtSheet != currentPage)
+        ShowSheet(currentPage);
+    return 1;
+}
+
+void DDDGraphNoteBook::SetDefaultName(int sheet) {
+    unsigned char name[16];
+    SetSheetName(sheet + 1, name);
+    SetSheetNameElement("Sheet3D", sheet, reinterpret_cast<const char*>(name));
+    SetTabString(static_cast<unsigned char>(sheet), reinterpret_cast<const char*>(name));
+    CalculateTabPositions();
+    RedrawTabs();
+}
+
+void DDDGraphNoteBook::ClearAll() {
+    for (int n = 1; n <= kSheets * kLines; ++n)
+        DDDDeleteMCSGraph(n);
+    for (int k = 0; k < kSheets; ++k) {
+        unsigned char name[16];
+        SetSheetName(k + 1, name);
+        SetSheetNameElement("Sheet3D", k, reinterpret_cast<const char*>(name));
+        SetTabString(static_cast<unsigned char>(k), reinterpret_cast<const char*>(name));
+    }
+    CalculateTabPositions();
+    Sheet3(0);
+    if (currentPage != 0)
+        SelectTab(0);
+    ShowSheet(0);
+}
+
+void DDDGraphNoteBook::ClearSheet() {
+    for (int i = 1; i <= kLines; ++i)
+        DDDDeleteMCSGraph(currentPage * kLines + i);
+    CreateLine();
+    Redraw();
+    SetDefaultName(currentPage);
+}
+
+void DDDGraphNoteBook::Rename(const char* answer) {
+    if (!answer || !*answer) {
+        SetDefaultName(currentPage);
+        return;
+    }
+    // The element keeps at most 15 bytes and its terminator, cut between
+    // characters.
+    SetSheetNameElement("Sheet3D", currentPage, answer);
+    char stored[kSheetNameSize];
+    GetSheetNameElement("Sheet3D", currentPage, stored);
+    SetTabString(currentPage, stored);
+    CalculateTabPositions();
+    RedrawTabs();
+}
+
+void DDDGraphNoteBook::RenameDialog() {
+    std::string answer;
+    char current[kSheetNameSize];
+    GetSheetNameElement("Sheet3D", currentPage, current);
+    if (RunSheetNameDialog(current, &answer) != 1002)
+        return;
+    Rename(answer.c_str());
+}
+
+unsigned short DDDGraphNoteBook::Message(const KitMessage& m) {
+    switch (m.type) {
+    case MsgPointerDown:
+        if (m.point.y < pageRect.top) {
+            CheckTabClick(m.point);
+            return 0;
+        }
+        return KitResizableNotebook::Message(m);
+    case MsgPointerUp: {
+        const unsigned short result = KitResizableNotebook::Message(m);
+        const KitPoint p = m.point;
+        if (renameArmed && p.y < pageRect.top && tabWidth > 0 && p.x >= fullRect.left &&
+            firstVisibleTab + (p.x - fullRect.left) / tabWidth == currentPage)
+            if (KitMessageQueue* q = MessageQueue()) {
+                KitMessage rename(CommandMessageType(3155), this, nullptr, 3155);
+                q->Push(&rename);
+            }
+        renameArmed = false;
+        return result;
+    }
+    case MsgPointerExit:
+        renameArmed = false;
+        return KitResizableNotebook::Message(m);
+    case MsgKeyDown:
+        if (m.data == 608 || m.data == 609)
+            return 0;
+        return KitResizableNotebook::Message(m);
+    default:
+        break;
+    }
+    if (m.type == CommandMessageType(NotebookId)) {
+        Sheet3(currentPage);
+        if (builtSheet != currentPage) {
+            CreateLine();
+            Redraw();
+        }
+        return 0;
+    }
+    if (m.type == CommandMessageType(3121)) {
+        CreateLine();
+        Redraw();
+        return 0;
+    }
+    if (m.type == CommandMessageType(1914)) {
+        if (::ClearAll() == 1002)
+            ClearAll();
+        return 0;
+    }
+    if (m.type == CommandMessageType(3123) || m.type == CommandMessageType(3124)) {
+        ChangeKind(m.type == CommandMessageType(3124) ? 3124 : 3123);
+        return 0;
+    }
+    if (m.type == CommandMessageType(3154)) {
+        SetDefaultName(currentPage);
+        return 0;
+    }
+    if (m.type == CommandMessageType(3155)) {
+        RenameDialog();
+        return 0;
+    }
+    if (m.type == CommandMessageType(3157)) {
+        ClearSheet();
+        return 0;
+    }
+    return KitResizableNotebook::Message(m);
+}
+
+void DDDGraphNoteBook::Resize(KitRect r) {
+    KitResizableNotebook::Resize(r);
+    CalculateTabPositions();
+    if (pageClient && pageClient->parent == this)
+        pageClient->Resize(clientRect);
+}

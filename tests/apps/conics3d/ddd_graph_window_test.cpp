@@ -1,0 +1,319 @@
+// The 3D graph window: the selected surface drawn as a shaded mesh, the
+// view turned by keys, presets, zoom and the animated rotation, trace and
+// z-Cal writing the graph point, and the errors that clear the picture.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "DDDGraphFixture.h"
+#include "../launcher/MessageWindowUser.h"
+#include "apps/conics3d/DDDCursor.h"
+#include "apps/graph-app/OBCDPrompt.h"
+#include "apps/graph-app/GraphBitmapWindow.h"
+
+namespace {
+
+using dddtest::Real;
+using dddtest::SetReal;
+using dddtest::Shown;
+
+const char kTheta[3] = {'\xE4', '\x18', 0}, kPhi[3] = {'\xE4', '\x19', 0};
+const char kXGrid[3] = {'\xE4', '\x12', 0}, kYGrid[3] = {'\xE4', '\x15', 0};
+const char kXc[3] = {'\xE4', '\x30', 0}, kYc[3] = {'\xE4', '\x31', 0}, kZc[3] = {'\xE4', '\x32', 0};
+
+const char* kFailing = "x+y+a";
+
+class DDDGraphWindowTest : public dddtest::DDDGraphTest {
+protected:
+    // Counts of the picture's pixels: the surface's blends of blue, and
+    // white.
+    struct Ink {
+        int blue = 0, exactBlue = 0, white = 0, other = 0;
+    };
+    Ink Count(int x0, int y0, int x1, int y1) const {
+        Ink ink;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const uint16_t p = graph->PicturePixel(x, y);
+                const int r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+                if (p == 0xFFFF)
+                    ++ink.white;
+                else if (b == 31 && r < 31 && r >= 12 && g >= 24)
+                    ++ink.blue;
+                else
+                    ++ink.other;
+                ink.exactBlue += p == 0x633F;
+            }
+        return ink;
+    }
+};
+
+TEST_F(DDDGraphWindowTest, SelectedSurfaceIsDrawnAsShadedFacesInsideTheBox) {
+    ASSERT_EQ(Store("z1", "(x^2+y^2)/6", 3123, 1, 0x633F), 0);
+    Command(3101);
+    EXPECT_TRUE(Shown().empty()) << Shown().front();
+    // 25 by 25 grid points make 24 x 24 faces.
+    EXPECT_EQ(graph->faceCount, 576);
+    EXPECT_EQ(graph->xgrid, 25);
+    EXPECT_EQ(graph->functions.size(), 1u);
+    EXPECT_EQ(graph->functions[0].label, "z1=(x^2+y^2)/6");
+    if (const char* dump = std::getenv("DDD_DUMP")) {
+        FILE* f = std::fopen(dump, "wb");
+        std::fprintf(f, "P6 %d %d 255\n", graph->PictureWidth(), graph->PictureHeight());
+        for (int y = 0; y < graph->PictureHeight(); ++y)
+            for (int x = 0; x < graph->PictureWidth(); ++x) {
+                const uint16_t p = graph->PicturePixel(x, y);
+                const unsigned char rgb[3] = {static_cast<unsigned char>((p >> 11) << 3),
+                                              static_cast<unsigned char>(((p >> 5) & 63) << 2),
+                                              static_cast<unsigned char>((p & 31) << 3)};
+                std::fwrite(rgb, 1, 3, f);
+            }
+        std::fclose(f);
+    }
+    const int cx = graph->centreX, cy = graph->centreY;
+    // Above the bottom of the bowl the faces are blue blends with their
+    // black outlines; the first face drawn keeps the colour itself.
+    const Ink middle = Count(cx - 20, cy - 45, cx + 20, cy - 15);
+    EXPECT_EQ(middle.white, 0);
+    EXPECT_GT(middle.blue, 150);
+    EXPECT_GT(Count(0, 0, graph->PictureWidth() - 1, graph->PictureHeight() - 1).exactBlue, 0);
+    // Far outside the box the picture stays white.
+    const Ink corner = Count(2, 0, 40, 40);
+    EXPECT_EQ(corner.white, 39 * 41);
+    const Ink lower = Count(2, graph->PictureHeight() - 40, 40, graph->PictureHeight() - 1);
+    EXPECT_EQ(lower.blue, 0);
+}
+
+TEST_F(DDDGraphWindowTest, KeysPresetsAndZoomTurnTheView) {
+    ASSERT_EQ(Store("z1", "(x^2+y^2)/6", 3123, 1), 0);
+    Command(3101);
+    ASSERT_EQ(graph->faceCount, 576);
+
+    Key('z');
+    EXPECT_EQ(graph->phi, 0);
+    EXPECT_EQ(graph->theta, -90);
+    EXPECT_EQ(Real(kPhi), "0");
+    EXPECT_EQ(Real(kTheta), "-90");
+
+    struct Case {
+        int phi, theta;
+        unsigned short key;
+        int wantPhi, wantTheta;
+    };
+    const Case cases[] = {
+        {70, 175, 608, 70, -175},  // left past 180 wraps
+        {70, 20, 609, 70, 10},     // right
+        {70, -175, 609, 70, 175},  // right past -180 wraps
+        {355, 20, 606, 5, 20},     // up past 359 wraps
+        {5, 20, 607, 355, 20},     // down below 0 wraps
+        {90, 90, 606, 100, 90},
+    };
+    for (const Case& c : cases) {
+        graph->phi = c.phi;
+        graph->theta = c.theta;
+        Key(c.key);
+        EXPECT_EQ(graph->phi, c.wantPhi) << c.key << " from " << c.phi;
+        EXPECT_EQ(graph->theta, c.wantTheta) << c.key << " from " << c.theta;
+        EXPECT_EQ(Real(kTheta), std::to_string(c.wantTheta));
+    }
+
+    Key('x');
+    EXPECT_EQ(graph->phi, 90);
+    EXPECT_EQ(graph->theta, 0);
+    Key('y');
+    EXPECT_EQ(graph->theta, 90);
+
+    // Zoom in stops at 4 after 14 steps, zoom out at 62.
+    for (int i = 0; i < 20; ++i)
+        Key('+');
+    EXPECT_EQ(graph->zoom, 4);
+    for (int i = 0; i < 40; ++i)
+        Command(3038);
+    EXPECT_EQ(graph->zoom, 62);
+    Command(3045);
+    EXPECT_EQ(graph->zoom, 32);
+    EXPECT_EQ(graph->phi, 70);
+    EXPECT_EQ(graph->theta, 20);
+}
+
+int64_t fakeNow = 0;
+int sleeps = 0;
+
+TEST_F(DDDGraphWindowTest, RotationStepsUntilThirtySecondsHavePassed) {
+    ASSERT_EQ(Store("z1", "x*y", 3123, 1), 0);
+    Command(3101);
+    DDDGraphHooks saved = dddGraphHooks();
+    fakeNow = 0;
+    sleeps = 0;
+    dddGraphHooks().tick = [] { return fakeNow; };
+    dddGraphHooks().sleep = [](unsigned ms) {
+        ++sleeps;
+        fakeNow += ms * 20;  // every turn costs a second
+    };
+    graph->theta = 20;
+    Command(3055);
+    dddGraphHooks() = saved;
+    // 29 steps of -10 from 20 (wrapping once below -180), then time is up.
+    EXPECT_EQ(sleeps, 30);
+    int theta = 20;
+    for (int i = 0; i < 29; ++i) {
+        const int old = theta;
+        theta -= 10;
+        if (theta <= -180)
+            theta = old + 350;
+    }
+    EXPECT_EQ(graph->theta, theta);
+    EXPECT_EQ(Real(kTheta), std::to_string(theta));
+}
+
+TEST_F(DDDGraphWindowTest, ZCalWritesThePointAndTraceStartsMidGrid) {
+    ASSERT_EQ(Store("z1", "x*y", 3123, 1), 0);
+    Command(3101);
+    gDDDValueDialog = [](short, bool parametric, obcd& p, obcd& q) {
+        EXPECT_FALSE(parametric);
+        p = graphbcd::Num(2);
+        q = graphbcd::Num(3);
+        return 1002;
+    };
+    Command(3068);
+    EXPECT_EQ(graph->mode, DDDGraphWindow::ModeZCal);
+    EXPECT_EQ(Real(kXc), "2");
+    EXPECT_EQ(Real(kYc), "3");
+    EXPECT_EQ(Real(kZc), "6");
+    ASSERT_NE(graph->prompts[2], nullptr);
+    EXPECT_EQ(std::string(graph->prompts[2]->DataGet15()).rfind("zc=", 0), 0u);
+    // 6 lies above zmax: the values are shown, the cursor is not.
+    ASSERT_NE(graph->cursor, nullptr);
+    EXPECT_TRUE(graph->cursor->Hidden());
+    gDDDValueDialog = [](short, bool, obcd& p, obcd& q) {
+        p = graphbcd::Num(1);
+        q = graphbcd::Num(2);
+        return 1002;
+    };
+    Key('1');
+    EXPECT_EQ(Real(kZc), "2");
+    EXPECT_FALSE(graph->cursor->Hidden());
+    EXPECT_EQ(graph->coord->row, 16);
+    EXPECT_EQ(graph->coord->column, 20);
+
+    // Beyond xmax: values shown, cursor hidden, row at the last index.
+    gDDDValueDialog = [](short, bool, obcd& p, obcd& q) {
+        p = graphbcd::Num(5);
+        q = graphbcd::Num(0);
+        return 1002;
+    };
+    Key('5');
+    EXPECT_EQ(Real(kZc), "0");
+    EXPECT_TRUE(graph->cursor->Hidden());
+    EXPECT_EQ(graph->coord->row, 24);
+    Key(27);
+    EXPECT_EQ(graph->mode, DDDGraphWindow::ModeNormal);
+    EXPECT_EQ(graph->cursor, nullptr);
+
+    Command(3008);
+    ASSERT_EQ(graph->mode, DDDGraphWindow::ModeTrace);
+    EXPECT_EQ(graph->coord->row, 12);
+    EXPECT_EQ(graph->coord->column, 12);
+    EXPECT_EQ(Real(kXc), "0");
+    Key(609);
+    Key(606);
+    EXPECT_EQ(Real(kXc), "0.25");
+    EXPECT_EQ(Real(kYc), "0.25");
+    EXPECT_EQ(Real(kZc), "0.0625");
+    for (int i = 0; i < 20; ++i)
+        Key(606);
+    EXPECT_EQ(graph->coord->column, 24);
+    EXPECT_EQ(Real(kYc), "3");
+
+    // Polar display keeps the rectangular variables as they were.
+    SetGSETUP_FLAG(27, 1);
+    Key(608);
+    EXPECT_EQ(Real(kXc), "0.25");
+    EXPECT_EQ(Real(kZc), "0");
+    Key(27);
+    EXPECT_EQ(graph->mode, DDDGraphWindow::ModeNormal);
+}
+
+TEST_F(DDDGraphWindowTest, BadViewWindowsAndMissingSelectionsClearThePicture) {
+    ASSERT_EQ(Store("z1", "(x^2+y^2)/6", 3123, 1), 0);
+    Command(3101);
+    ASSERT_EQ(graph->faceCount, 576);
+
+    struct Case {
+        const char* name;
+        const char* value;
+        int error;
+    };
+    const Case cases[] = {
+        {kXGrid, "101", 84},
+        {kXGrid, "1.2", 84},
+        {kTheta, "-180", 48},
+        {kPhi, "361", 48},
+    };
+    for (const Case& c : cases) {
+        const std::string before = Real(c.name);
+        SetReal(c.name, c.value);
+        Shown().clear();
+        Command(3014);
+        EXPECT_EQ(Errors(), std::vector<int>{c.error}) << c.value;
+        EXPECT_EQ(graph->faceCount, 0);
+        EXPECT_TRUE(graph->points.empty());
+        EXPECT_EQ(graph->PicturePixel(graph->centreX, graph->centreY), 0xFFFF);
+        SetReal(c.name, before.c_str());
+    }
+
+    // Nothing selected: "No Item(s) Checked" for the draw command only.
+    ASSERT_EQ(Store("z1", "x^2+y^2", 3123, 0), 0);
+    Shown().clear();
+    Command(3014);
+    EXPECT_TRUE(Shown().empty());
+    Command(3101);
+    EXPECT_EQ(Errors(), std::vector<int>{49});
+
+    // A surface that cannot be evaluated shows its error and draws nothing.
+    ASSERT_EQ(Store("z1", kFailing, 3123, 1), 0);
+    Shown().clear();
+    Command(3101);
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(graph->faceCount, 0);
+}
+
+TEST_F(DDDGraphWindowTest, SurfacesOfDifferentGridsShareTheDrawing) {
+    // A parametric surface raises an even grid to the next odd one; the
+    // point table holds each function's own grid.
+    SetReal(kXGrid, "24");
+    ASSERT_EQ(Store("z1", "x*y/3", 3123, 1), 0);
+    ASSERT_EQ(Store("Xst2", "s/2", 3124, 1), 0);
+    ASSERT_EQ(Store("Yst2", "t/2", 3124, 1), 0);
+    ASSERT_EQ(Store("Zst2", "s*t/4", 3124, 1, 0xF986), 0);
+    Command(3101);
+    EXPECT_TRUE(Shown().empty());
+    ASSERT_EQ(graph->functions.size(), 2u);
+    EXPECT_EQ(graph->functions[0].xgrid, 24);
+    EXPECT_EQ(graph->functions[1].xgrid, 25);
+    EXPECT_EQ(graph->points.size(), 24u * 25 + 25u * 25);
+    EXPECT_EQ(graph->faceCount, 23 * 24 + 24 * 24);
+    // EXE steps to the next function's label.
+    EXPECT_EQ(graph->functions[0].label, "z1=x\xEE\x92y/3");
+    Key(13);
+    EXPECT_EQ(graph->current, 1);
+}
+
+TEST_F(DDDGraphWindowTest, ClearAllResetsTheViewWindowButKeepsTheFunctions) {
+    ASSERT_EQ(Store("z1", "x^2+y^2", 3123, 1), 0);
+    SetReal(kXGrid, "30");
+    Command(3101);
+    ASSERT_EQ(graph->xgrid, 30);
+    launchertest::MessageWindowUser::button = 1002;
+    SetKitIdleHandler(launchertest::MessageWindowUser::Press);
+    Command(1914);
+    SetKitIdleHandler(nullptr);
+    EXPECT_EQ(Real(kXGrid), "25");
+    EXPECT_TRUE(graph->points.empty());
+    EXPECT_TRUE(Exists("z1"));
+}
+
+} // namespace
