@@ -1,0 +1,218 @@
+// 3D Graph end to end: the whole program offscreen, the launcher's icon
+// opening the 3D editor, a surface typed at the desktop's keyboard and
+// confirmed with EXE, the editor's draw button drawing it on the LCD, the
+// right key turning it and the trace showing its coordinates.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "apps/conics3d/DDDGraphEditorWindow.h"
+#include "apps/conics3d/DDDGraphNoteBook.h"
+#include "apps/conics3d/DDDGraphWindow.h"
+#include "apps/conics3d/DDDLineControl.h"
+#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/OBCDPrompt.h"
+#include "apps/launcher/QDNamedBitmapButton.h"
+#include "host/QuandrelShell.h"
+#include "runtime/AppTable.h"
+#include "runtime/HandOver.h"
+#include "system/SystemReals.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace ddd_graph_application_test {
+
+using hosttest::WaitWithEvents;
+
+template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
+    for (; t; t = t->next)
+        if (visit(t) || Walk(t->first, visit))
+            return true;
+    return false;
+}
+
+bool CentreOfVisible(bool (*match)(KitThing*), KitPoint* centre) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation())
+        return false;
+    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        if (!match(t) || !t->IsVisible())
+            return false;
+        *centre = KitPoint(static_cast<short>((t->fullRect.left + t->fullRect.right) / 2),
+                           static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2));
+        return true;
+    });
+}
+
+bool IconCentre(KitPoint* centre) {
+    return CentreOfVisible(
+        [](KitThing* t) {
+            auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
+            return icon && icon->AnalyticsName() && std::string(icon->AnalyticsName()) == "TDPLOT";
+        },
+        centre);
+}
+
+KitPoint ButtonCentre(unsigned short id) {
+    static unsigned short wanted = 0;
+    wanted = id;
+    KitPoint p{-1, -1};
+    CentreOfVisible([](KitThing* t) { return t->id == wanted && dynamic_cast<KitButton*>(t) != nullptr; }, &p);
+    return p;
+}
+
+// What the calculator shows, read while it is parked.
+struct View {
+    bool editor = false;
+    std::string label1;
+    bool selected1 = false;
+    int faces = -1;
+    int theta = 0;
+    int mode = -1;
+    std::string zc;
+    // Where the picture's pixels land on the LCD.
+    int left = 0, originRow = 0, top = 0, bottom = 0, right = 0;
+    int centreX = 0, centreY = 0;
+};
+
+View Read() {
+    View v;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation())
+        return v;
+    DDDGraphEditorWindow* editor = nullptr;
+    DDDGraphWindow* graph = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        if (auto* e = dynamic_cast<DDDGraphEditorWindow*>(t))
+            editor = e;
+        if (auto* g = dynamic_cast<DDDGraphWindow*>(t))
+            graph = g;
+        return false;
+    });
+    if (editor && editor->NoteBook() && editor->NoteBook()->LineCount() == 20) {
+        v.editor = true;
+        v.label1 = editor->NoteBook()->Line(0)->Label();
+        v.selected1 = editor->NoteBook()->Line(0)->IsSelected();
+    }
+    if (graph) {
+        v.faces = graph->faceCount;
+        v.theta = graph->theta;
+        v.mode = graph->mode;
+        if (graph->prompts[2] && graph->prompts[2]->HasValue())
+            v.zc = graph->prompts[2]->DataGet15();
+        GraphBitmapWindow* b = graph->bitmapWindow;
+        v.left = b->fullRect.left;
+        v.originRow = b->OriginRow();
+        v.top = b->clientRect.top;
+        v.bottom = b->clientRect.bottom;
+        v.right = b->clientRect.right;
+        v.centreX = graph->centreX;
+        v.centreY = graph->centreY;
+    }
+    return v;
+}
+
+unsigned short Rgb16(const QImage& lcd, int x, int y) {
+    const QColor c = QColor::fromRgb(lcd.pixel(x, y));
+    return static_cast<unsigned short>((c.red() >> 3) << 11 | (c.green() >> 2) << 5 | c.blue() >> 3);
+}
+
+// A blend of 0x633F toward white: blue full, red and green between the
+// colour's and white.
+bool BlueBlend(unsigned short p) {
+    const int r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+    return p != 0xFFFF && b == 31 && r >= 12 && g >= 24;
+}
+
+std::string ThetaVariable() {
+    CalculatorParkScope park;
+    const char name[3] = {'\xE4', '\x18', 0};
+    obcd v{};
+    if (!park.Parked() || ReadSystemRealData(name, &v) != 0)
+        return "(none)";
+    char text[64];
+    Cal_toascii_OBC_(&v, text);
+    char shortText[64];
+    std::snprintf(shortText, sizeof shortText, "%.12g", std::atof(text));
+    return shortText;
+}
+
+using DDDGraphApplication = host_test::OffscreenProgram;
+
+TEST_F(DDDGraphApplication, TypedSurfaceIsDrawnTurnedAndTraced) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(IconCentre(&icon));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents(
+        [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 6 && Read().editor; }));
+    EXPECT_EQ(Read().label1, "z1:");
+
+    const struct {
+        int key;
+        const char* text;
+    } keys[] = {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}, {Qt::Key_Right, nullptr},
+                {Qt::Key_Plus, "+"}, {Qt::Key_Y, "y"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}};
+    for (const auto& k : keys)
+        ASSERT_NO_FATAL_FAILURE(type(k.key, k.text ? k.text : ""));
+    ASSERT_TRUE(WaitWithEvents([] { return Read().label1 == "z1="; }, 3000)) << Read().label1;
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().selected1; }));
+
+    // The draw button, first on the editor's toolbar.
+    const KitPoint draw = ButtonCentre(3101);
+    ASSERT_GE(draw.x, 0);
+    tap(draw);
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.faces > 0;
+    }));
+    // The faces within the z range around the bottom of the bowl.
+    EXPECT_EQ(v.faces, 132);
+    // On the LCD: blended blue around the bottom of the bowl, white beside
+    // the box.
+    int blue = 0, white = 0, corner = 0;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        const QImage shown = lcd();
+        blue = white = corner = 0;
+        for (int y = v.centreY - 20; y <= v.centreY; ++y)
+            for (int x = v.centreX - 20; x <= v.centreX + 20; ++x) {
+                const int sy = v.originRow + y;
+                if (sy > v.top && sy < v.bottom)
+                    blue += BlueBlend(Rgb16(shown, v.left + x, sy));
+            }
+        for (int y = v.top + 2; y < v.top + 22; ++y)
+            for (int x = v.left + 3; x < v.left + 23; ++x) {
+                ++corner;
+                white += Rgb16(shown, x, y) == 0xFFFF;
+            }
+        return blue > 200 && white == corner;
+    })) << blue << " blue, " << white << " of " << corner << " white";
+
+    // The right key turns the view by -10 degrees and stores θ.
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().theta == 10; })) << Read().theta;
+    EXPECT_EQ(ThetaVariable(), "10");
+
+    // Trace starts in the middle of the grid and shows zc.
+    const KitPoint trace = ButtonCentre(3008);
+    ASSERT_GE(trace.x, 0);
+    tap(trace);
+    ASSERT_TRUE(WaitWithEvents([] {
+        const View t = Read();
+        return IsInKitIdleFunction() == 1 && t.mode == DDDGraphWindow::ModeTrace && t.zc.rfind("zc=", 0) == 0;
+    })) << Read().zc;
+}
+
+} // namespace ddd_graph_application_test
