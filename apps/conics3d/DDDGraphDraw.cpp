@@ -264,6 +264,7 @@ int DDDGraphWindow::Draw3D() {
     LoadVWin3D(view);
     ViewWindow3DCounts counts;
     if (const int e = CheckViewWin3D(view, f.kind == GRAPH_TYPE_PARAM, counts)) {
+        drawProgress.reset();
         ErrWin(e, 0);
         return 1;
     }
@@ -286,12 +287,14 @@ int DDDGraphWindow::Draw3D() {
             points.assign(total, DDDPoint{});
         } catch (const std::bad_alloc&) {
             points.clear();
+            drawProgress.reset();
             ErrWin(4, 0);
             return 1;
         }
     }
     if (static_cast<size_t>(f.xgrid) * f.ygrid + f.offset > points.size()) {
         points.clear();
+        drawProgress.reset();
         ErrWin(4, 0);
         return 1;
     }
@@ -299,6 +302,7 @@ int DDDGraphWindow::Draw3D() {
     ygrid = f.ygrid;
     if (const int e = DrawMain()) {
         points.clear();
+        drawProgress.reset();
         ErrWin(e, 0);
         return 1;
     }

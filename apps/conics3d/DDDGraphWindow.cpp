@@ -421,10 +421,13 @@ void DDDGraphWindow::RedrawCheck() {
 
 void DDDGraphWindow::SketchTextCommand() {
     CloseEvent();
-    // The text is asked for by the set-up dialogs' text input; until the
-    // window places it, the sketch waits in mode 16.
+    if (!AskSketchText())
+        return;
+    // The text waits for the pen in mode 16.
+    const std::string text = sketchText;
     mode = ModeSketchWait;
     AddPrompt(GetLangText(150));
+    sketchText = text;
 }
 
 unsigned short DDDGraphWindow::OnMouse(const KitMessage& m) {
@@ -435,11 +438,14 @@ unsigned short DDDGraphWindow::OnMouse(const KitMessage& m) {
         KitBitmap* layer = bitmapWindow ? bitmapWindow->layers[GraphLayerGraph] : nullptr;
         if (screen && layer && !sketchText.empty()) {
             KitColor ink(0x0000, 0xFFFF, 0);
+            KitFont* font = KitTextThing::GetDefaultFont(6);
+            // The text's lower left corner is where the pen was lifted.
+            const short height = screen->TextHeight(sketchText.c_str(), font);
             screen->BeginDraw(bitmapWindow, layer);
             screen->DrawText(bitmapWindow,
                              KitPoint(static_cast<short>(m.point.x - bitmapWindow->fullRect.left),
-                                      static_cast<short>(m.point.y - bitmapWindow->OriginRow())),
-                             sketchText.c_str(), ink, KitTextThing::GetDefaultFont(6), -1);
+                                      static_cast<short>(m.point.y - bitmapWindow->OriginRow() - height)),
+                             sketchText.c_str(), ink, font, -1);
             screen->EndDraw(layer);
             bitmapWindow->Draw();
         }
@@ -688,6 +694,10 @@ unsigned short DDDGraphWindow::Message(const KitMessage& m) {
         }
         case 3212:
             CycleAxisAndLabels();
+            return 0;
+        case 3087:
+        case 3088:
+            PictureCommand(id == 3087);
             return 0;
         default:
             break;

@@ -64,6 +64,10 @@ private:
 // set (tests): 1002 with p and q, or another button.
 extern int (*gDDDValueDialog)(short firstKey, bool parametric, obcd& p, obcd& q);
 
+// Answers the sketch text's input in place of the user when set (tests):
+// 1002 with buffer filled.
+extern int (*gDDDSketchTextDialog)(char* buffer, int maxLength);
+
 // The remembered initial view (View-Init and new windows).
 extern int gb_theta;
 extern int gb_fai;
@@ -115,6 +119,10 @@ public:
     // The store and recall of the picture (3087, 3088); 0 or the error.
     int StorePicture(const char* folder, const char* name);
     int RecallPicture(const char* folder, const char* name);
+    // The store (true) or recall dialog, then the picture.
+    void PictureCommand(bool store);
+    // Asks for the sketch text; true with sketchText set.
+    bool AskSketchText();
 
     // Trace, z-Cal and the coordinate box (DDDGraphTrace.cpp).
     int Trace();

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 #include <string>
 
 #include "DDDGraphFixture.h"
@@ -13,6 +15,9 @@
 #include "apps/conics3d/DDDCursor.h"
 #include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
+#include "core/storage/MCSVariables.h"
+#include "runtime/ShellHooks.h"
+#include "toolkit/widgets/KitProgressWindow.h"
 
 namespace {
 
@@ -314,6 +319,113 @@ TEST_F(DDDGraphWindowTest, ClearAllResetsTheViewWindowButKeepsTheFunctions) {
     EXPECT_EQ(Real(kXGrid), "25");
     EXPECT_TRUE(graph->points.empty());
     EXPECT_TRUE(Exists("z1"));
+}
+
+TEST_F(DDDGraphWindowTest, EveryFailedDrawingClosesItsProgressWindow) {
+    const auto progressShown = [this] {
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (dynamic_cast<KitProgressWindow*>(t))
+                return true;
+        return false;
+    };
+    ASSERT_EQ(Store("z1", "x*y/3", 3123, 1), 0);
+    Command(3101);
+    ASSERT_EQ(graph->faceCount, 576);
+    EXPECT_FALSE(progressShown());
+
+    // A break while evaluating.
+    shellHooks().breakRequested = [] { return true; };
+    Shown().clear();
+    Command(3101);
+    shellHooks().breakRequested = [] { return false; };
+    EXPECT_EQ(Errors(), std::vector<int>{1});
+    EXPECT_FALSE(progressShown());
+    EXPECT_TRUE(graph->points.empty());
+
+    // A surface whose first point fails, then a view-window error.
+    ASSERT_EQ(Store("z1", kFailing, 3123, 1), 0);
+    Command(3101);
+    EXPECT_FALSE(progressShown());
+    ASSERT_EQ(Store("z1", "x*y/3", 3123, 1), 0);
+    SetReal(kXGrid, "0");
+    Command(3101);
+    EXPECT_FALSE(progressShown());
+}
+
+TEST_F(DDDGraphWindowTest, StoredPictureReadsBackWhole) {
+    ASSERT_EQ(Store("z1", "x*y/3", 3123, 1), 0);
+    Command(3101);
+    const int w = graph->PictureWidth(), h = graph->PictureHeight();
+    std::vector<uint16_t> before;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            before.push_back(graph->PicturePixel(x, y));
+    ASSERT_EQ(graph->StorePicture("main", "P3D"), 0);
+    unsigned char type = 0;
+    ASSERT_EQ(BMCSSearchVariable("main", "P3D", &type, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(type, 77);
+
+    graph->ClearDrawing();
+    ASSERT_EQ(graph->PicturePixel(graph->centreX, graph->centreY - 30), 0xFFFF);
+    ASSERT_EQ(graph->RecallPicture("main", "P3D"), 0);
+    // Pictures keep one bit a pixel: every drawn pixel comes back as ink,
+    // every white one white, over the whole picture.
+    int differ = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool drawn = before[static_cast<size_t>(y) * w + x] != 0xFFFF;
+            differ += graph->PicturePixel(x, y) != (drawn ? 0x0000 : 0xFFFF);
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(graph->RecallPicture("main", "NONE"), 1);
+}
+
+TEST_F(DDDGraphWindowTest, DroppedSurfaceStaysUntilTheDrawCommand) {
+    ASSERT_EQ(graph->DropText(QDString("z=x*y/3")), 0);
+    EXPECT_EQ(graph->functions[0].label, "z=x*y/3");
+    EXPECT_EQ(graph->faceCount, 576);
+    EXPECT_EQ(graph->functions[0].fill, 0x633F);
+    Command(3014);
+    EXPECT_EQ(graph->functions[0].label, "z=x*y/3");
+    EXPECT_EQ(graph->faceCount, 576);
+    // Cls reloads the selected functions: none, so the picture clears.
+    Command(3101);
+    EXPECT_EQ(graph->faceCount, 0);
+    EXPECT_EQ(Errors(), std::vector<int>{49});
+    // The next drop takes the next colour.
+    ASSERT_EQ(graph->DropText(QDString("x-y")), 0);
+    EXPECT_EQ(graph->functions[0].fill, 0xF986);
+}
+
+TEST_F(DDDGraphWindowTest, SketchTextIsPlacedWhereThePenIsLifted) {
+    ASSERT_EQ(Store("z1", "x*y/3", 3123, 1), 0);
+    Command(3101);
+    gDDDSketchTextDialog = [](char* buffer, int) {
+        std::strcpy(buffer, "Top");
+        return 1002;
+    };
+    Command(3021);
+    gDDDSketchTextDialog = nullptr;
+    ASSERT_EQ(graph->mode, DDDGraphWindow::ModeSketchWait);
+    GraphBitmapWindow* b = graph->bitmapWindow;
+    const KitPoint at(static_cast<short>(b->fullRect.left + 20), static_cast<short>(b->OriginRow() + 150));
+    int inkBefore = 0;
+    for (int y = 130; y <= 150; ++y)
+        for (int x = 20; x <= 50; ++x)
+            inkBefore += graph->PicturePixel(x, y) == 0x0000;
+    ASSERT_EQ(inkBefore, 0);
+    for (unsigned short type : {static_cast<unsigned short>(MsgPointerDown), static_cast<unsigned short>(MsgPointerUp)}) {
+        KitMessage m(type, graph, nullptr);
+        m.point = at;
+        graph->Message(m);
+        Deliver();
+    }
+    EXPECT_EQ(graph->mode, DDDGraphWindow::ModeNormal);
+    int ink = 0;
+    for (int y = 130; y <= 150; ++y)
+        for (int x = 20; x <= 50; ++x)
+            ink += graph->PicturePixel(x, y) != 0xFFFF;
+    EXPECT_GT(ink, 5);
 }
 
 } // namespace
