@@ -428,4 +428,99 @@ TEST_F(DDDGraphWindowTest, SketchTextIsPlacedWhereThePenIsLifted) {
     EXPECT_GT(ink, 5);
 }
 
+TEST_F(DDDGraphWindowTest, PenDragsTurnTheViewOnlyBeyondOnePixel) {
+    ASSERT_EQ(Store("z1", "x*y/3", 3123, 1), 0);
+    Command(3101);
+    KitMessage grab(16, graph, nullptr);
+    graph->Message(grab);
+    ASSERT_EQ(graph->dropMode, 0);
+    const auto pen = [this](unsigned short type, int x, int y) {
+        KitMessage m(type, graph, nullptr);
+        m.point = KitPoint(static_cast<short>(x), static_cast<short>(y));
+        graph->Message(m);
+        Deliver();
+    };
+    const int x = (graph->clientRect.left + graph->clientRect.right) / 2;
+    const int y = (graph->clientRect.top + graph->clientRect.bottom) / 2;
+    struct Case {
+        int dx, dy;
+        int theta, phi;
+    };
+    const Case cases[] = {{1, 1, 20, 70}, {2, 0, 18, 70}, {0, -5, 20, 75}, {-3, 80, 23, -10 + 360}};
+    for (const Case& c : cases) {
+        graph->theta = 20;
+        graph->phi = 70;
+        pen(MsgPointerDown, x, y);
+        pen(MsgPointerMove, x + c.dx, y + c.dy);
+        pen(MsgPointerUp, x + c.dx, y + c.dy);
+        EXPECT_EQ(graph->theta, c.theta) << c.dx << "," << c.dy;
+        EXPECT_EQ(graph->phi, c.phi) << c.dx << "," << c.dy;
+    }
+    EXPECT_EQ(Real(kTheta), "23");
+}
+
+TEST_F(DDDGraphWindowTest, AxesAndLabelsCycle) {
+    ASSERT_EQ(Store("z1", "x/10", 3123, 1), 0);
+    Command(3101);
+    struct Case {
+        int axes, labels, wantAxes, wantLabels;
+    };
+    const Case cases[] = {{0, 0, 1, 0}, {0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 2, 0}, {2, 1, 0, 0}, {7, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SetGSETUP_FLAG(28, c.axes);
+        SetGSETUP_FLAG(29, c.labels);
+        Key('=');
+        EXPECT_EQ(GetGSETUP_FLAG(28), c.wantAxes) << c.axes << "," << c.labels;
+        EXPECT_EQ(GetGSETUP_FLAG(29), c.wantLabels) << c.axes << "," << c.labels;
+    }
+    // The box is drawn in black; without axes nothing black is left below
+    // the nearly flat surface.
+    SetGSETUP_FLAG(28, 2);
+    Command(3014);
+    int black = 0;
+    for (int x = 0; x < graph->PictureWidth(); ++x)
+        for (int y = graph->centreY + 40; y < graph->PictureHeight(); ++y)
+            black += graph->PicturePixel(x, y) == 0x0000;
+    EXPECT_GT(black, 50);
+    SetGSETUP_FLAG(28, 0);
+    Command(3014);
+    black = 0;
+    for (int x = 0; x < graph->PictureWidth(); ++x)
+        for (int y = graph->centreY + 40; y < graph->PictureHeight(); ++y)
+            black += graph->PicturePixel(x, y) == 0x0000;
+    EXPECT_EQ(black, 0);
+}
+
+TEST_F(DDDGraphWindowTest, ParametricTraceWalksTheDrawnGrid) {
+    // smin above smax: the trace runs over the same points as the drawing.
+    const char kSmin[3] = {'\xE4', '\xD7', 0}, kSmax[3] = {'\xE4', '\xD8', 0};
+    SetReal(kSmin, "2");
+    SetReal(kSmax, "-2");
+    ASSERT_EQ(Store("Xst1", "s", 3124, 1), 0);
+    ASSERT_EQ(Store("Yst1", "t/2", 3124, 1), 0);
+    ASSERT_EQ(Store("Zst1", "s/2", 3124, 1), 0);
+    Command(3101);
+    ASSERT_EQ(graph->functions.size(), 1u);
+    EXPECT_GT(graph->faceCount, 0);
+    Command(3008);
+    ASSERT_EQ(graph->mode, DDDGraphWindow::ModeTrace);
+    EXPECT_EQ(Real(kXc), "0");
+    Key(608);
+    // Row 11 of s in [-2, 2] on 25 points: s = -1/6.
+    EXPECT_EQ(graph->coord->row, 11);
+    EXPECT_NEAR(std::atof(Real(kXc).c_str()), -1.0 / 6, 1e-9);
+    EXPECT_NEAR(std::atof(Real(kZc).c_str()), -1.0 / 12, 1e-9);
+    ASSERT_NE(graph->prompts[0], nullptr);
+    EXPECT_EQ(std::string(graph->prompts[0]->DataGet15()).rfind("sc=", 0), 0u);
+    ASSERT_NE(graph->prompts[4], nullptr);
+    EXPECT_EQ(std::string(graph->prompts[4]->DataGet15()).rfind("zc=", 0), 0u);
+    // No coordinate box: the variables are still written.
+    SetGSETUP_FLAG(27, 2);
+    Key(27);
+    Command(3008);
+    EXPECT_EQ(graph->prompts[0], nullptr);
+    EXPECT_EQ(Real(kZc), "0");
+}
+
 } // namespace
+
