@@ -14,6 +14,7 @@
 #include "apps/conics3d/DDDLineControl.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/system/dialogs/ColorSettings.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
 
@@ -232,4 +233,53 @@ TEST_F(DDDEditorTest, DrawStoresTheSheetAndDrawsTheSelectedSurface) {
     EXPECT_EQ(graph->functions[0].label.substr(0, 3), "z1=");
 }
 
+ColorType nextLine, nextArea;
+
+TEST_F(DDDEditorTest, ColourDialogChangesTheSurfaceColoursButNeverBothToNone) {
+    Focus(Line(1)->Window(0));
+    Type("x*y");
+    Exe();
+    ASSERT_EQ(Line(1)->Fill(), 0x633F);
+    gDDDStyleDialog = [](StyleSetting& s) {
+        EXPECT_EQ(s.area.value, 0x633F);
+        EXPECT_EQ(s.line.kind, ColorFixed);
+        s.line = nextLine;
+        s.area = nextArea;
+        return 1002;
+    };
+    nextLine.Set(ColorFixed, 0xF986);
+    nextArea.Set(ColorClear, 0);
+    Line(1)->ColourDialog();
+    EXPECT_EQ(Line(1)->Fill(), 0xFFFF);
+    EXPECT_EQ(Line(1)->LineColour(), 0xF986);
+    EXPECT_EQ(Record(1).color, 0xFFFF);
+    EXPECT_EQ(Record(1).reserved, 0xF986);
+
+    // Both colours none: "Invalid Setting", nothing changes.
+    gDDDStyleDialog = [](StyleSetting& s) {
+        s.line.Set(ColorClear, 0);
+        s.area.Set(ColorClear, 0);
+        return 1002;
+    };
+    launchertest::MessageWindowUser::button = 1002;
+    launchertest::MessageWindowUser::answered = 0;
+    SetKitIdleHandler(launchertest::MessageWindowUser::Press);
+    Line(1)->ColourDialog();
+    SetKitIdleHandler(nullptr);
+    gDDDStyleDialog = nullptr;
+    EXPECT_EQ(launchertest::MessageWindowUser::answered, 1);
+    EXPECT_EQ(Line(1)->Fill(), 0xFFFF);
+    EXPECT_EQ(Line(1)->LineColour(), 0xF986);
+
+    // The surface is then drawn as outlines in the line colour.
+    EditorCommand(3101);
+    EXPECT_GT(graph->faceCount, 0);
+    int red = 0;
+    for (int y = 0; y < graph->PictureHeight(); ++y)
+        for (int x = 0; x < graph->PictureWidth(); ++x)
+            red += graph->PicturePixel(x, y) == 0xF986;
+    EXPECT_GT(red, 100);
+}
+
 } // namespace
+
