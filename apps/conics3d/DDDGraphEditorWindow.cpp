@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "apps/conics3d/DDDGraphArt.h"
 #include "apps/conics3d/DDDGraphNoteBook.h"
 #include "apps/conics3d/DDDGraphWindow.h"
 #include "apps/graph-app/GraphEditorArt.h"
@@ -159,8 +160,8 @@ void DDDGraphEditorWindow::AddUI() {
     typeButton = new QDMultiButton(r, kKinds, 0x8000, false);
     toolbar->AddToolbarButton(typeButton, 1);
     add(3004, "3DViewWindow", &gbGraphViewWindow);
-    add(1029, "EditDelete", nullptr);
-    add(203, "ModRunCas", nullptr);
+    add(1029, "EditDelete", &gbDDDDelete);
+    add(203, "ModRunCas", &gbDDDMain);
 }
 
 KitMenuDescriptionML* DDDGraphEditorWindow::GetMenuDescriptionML() {

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "apps/conics3d/DDDCursor.h"
+#include "apps/conics3d/DDDGraphArt.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphEditorArt.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphStatusBar.h"
+#include "apps/graph-app/GraphWindowMenuArt.h"
 #include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph-app/ViewWindowDialog.h"
@@ -114,7 +117,10 @@ DDDGraphWindow::DDDGraphWindow(const KitRect& rect, QDMainFrame* frame) : QDModu
 }
 
 DDDGraphWindow::~DDDGraphWindow() {
-    CloseEvent();
+    // Nothing is drawn while the window goes: the cursor and the prompts
+    // leave with the bitmap window's children.
+    GraphPopCursor();
+    coord.reset();
     drawProgress.reset();
 }
 
@@ -183,13 +189,19 @@ void DDDGraphWindow::AddUI() {
     struct Button {
         unsigned short id;
         const char* name;
+        KitBitmap* picture;
     };
-    static const Button kButtons[] = {{209, "Mod3DGraphEditor"}, {3004, "3DViewWindow"}, {3008, "TraceMode"},
-                                      {3037, "ZoomIn"},          {3038, "ZoomOut"},      {203, "ModRunCas"},
-                                      {3212, "GraphStyle"}};
-    for (const Button& b : kButtons) {
+    // The 2D graph window's pictures where the command is the same.
+    const Button buttons[] = {{209, "Mod3DGraphEditor", &gbGraphWindowEditor},
+                              {3004, "3DViewWindow", &gbGraphViewWindow},
+                              {3008, "TraceMode", &gbGraphWindowTrace},
+                              {3037, "ZoomIn", &gbGraphWindowZoomIn},
+                              {3038, "ZoomOut", &gbGraphWindowZoomOut},
+                              {203, "ModRunCas", &gbDDDMain},
+                              {3212, "GraphStyle", &gbDDDAxesStyle}};
+    for (const Button& b : buttons) {
         KitRect r = b.id == 3212 ? KitRect(100, 0, 120, 14) : GetToolbarButtonRect();
-        auto* button = new KitBitmapButton(r, nullptr, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
+        auto* button = new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
         button->SetAnalyticsMessage(b.name);
         toolbar->AddToolbarButton(button, 1);
     }
