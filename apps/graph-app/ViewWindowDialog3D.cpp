@@ -1,5 +1,7 @@
 #include "apps/graph-app/ViewWindowDialog3D.h"
 
+#include "cas/kernel/Modes.h"
+#include "numbers/CalIntegerConversions.h"
 #include "numbers/format/DisplayFormat.h"
 #include "system/SetupFlags.h"
 #include "system/SystemReals.h"
@@ -42,6 +44,8 @@ void InitialViewWin3D(_ViewWindow3D& w) {
 }
 
 int LoadVWin3D(_ViewWindow3D& w) {
+    // s and t ranges stored under another angle unit are rescaled first.
+    alg_update_system_angles_from_mode();
     InitialViewWin3D(w);
     for (int row = 0; row < 14; ++row)
         ReadSystemRealData(kVw3DNames[row], &ViewWindow3DField(w, row));
@@ -49,6 +53,12 @@ int LoadVWin3D(_ViewWindow3D& w) {
 }
 
 void StoreVWin3D(const _ViewWindow3D& w) {
+    // The unit the s and t ranges are stored in.
+    const char unitName[3] = {'\xE4', '\xDB', 0};
+    obcd unit{};
+    Cal_longto_OBC(GetGSETUP_FLAG(kVw3DAngleFlag), &unit);
+    if (WriteSystemRealData(unitName, &unit) != 0)
+        CreateSystemReal(unitName, &unit);
     for (int row = 0; row < 14; ++row) {
         const obcd& v = (&w.xmin)[row];
         if (WriteSystemRealData(kVw3DNames[row], &v) != 0)

@@ -522,5 +522,21 @@ TEST_F(DDDGraphWindowTest, ParametricTraceWalksTheDrawnGrid) {
     EXPECT_EQ(Real(kZc), "0");
 }
 
+TEST_F(DDDGraphWindowTest, ParameterRangesFollowAChangeOfAngleUnit) {
+    const char kSmin[3] = {'\xE4', '\xD7', 0}, kUnit[3] = {'\xE4', '\xDB', 0};
+    const int saved = GetGSETUP_FLAG(GSETUP_ANGLE);
+    SetGSETUP_FLAG(GSETUP_ANGLE, 1);
+    _ViewWindow3D w{};
+    InitialViewWin3D(w);
+    StoreVWin3D(w);
+    EXPECT_EQ(Real(kUnit), "1");
+    EXPECT_NEAR(std::atof(Real(kSmin).c_str()), -3.14159265358979, 1e-12);
+    SetGSETUP_FLAG(GSETUP_ANGLE, 0);
+    LoadVWin3D(w);
+    EXPECT_NEAR(std::atof(Real(kSmin).c_str()), -180, 1e-9);
+    EXPECT_EQ(Real(kUnit), "0");
+    SetGSETUP_FLAG(GSETUP_ANGLE, saved);
+}
+
 } // namespace
 
