@@ -281,5 +281,28 @@ TEST_F(DDDEditorTest, ColourDialogChangesTheSurfaceColoursButNeverBothToNone) {
     EXPECT_GT(red, 100);
 }
 
+TEST_F(DDDEditorTest, UpAndDownKeysWalkThePartsAndLines) {
+    EditorCommand(3124);
+    Focus(Line(1)->Window(0));
+    const auto key = [this](unsigned short k) {
+        kitedit::Key(*kit, k);
+        Deliver();
+    };
+    key(607);
+    EXPECT_TRUE(Focused(Line(1)->Window(1)));
+    key(607);
+    EXPECT_TRUE(Focused(Line(1)->Window(2)));
+    key(607);
+    EXPECT_TRUE(Focused(Line(2)->Window(0)));
+    key(606);
+    EXPECT_TRUE(Focused(Line(1)->Window(2)));
+    key(606);
+    EXPECT_TRUE(Focused(Line(1)->Window(1)));
+    key(606);
+    key(606);
+    // Nowhere above the first line.
+    EXPECT_TRUE(Focused(Line(1)->Window(0)));
+}
+
 } // namespace
 
