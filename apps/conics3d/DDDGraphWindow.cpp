@@ -125,6 +125,7 @@ DDDGraphWindow::~DDDGraphWindow() {
 }
 
 void DDDGraphWindow::InitClient() {
+    QDModuleWindow::InitClient();
     const int W = KIT_VIRTUAL_XSIZE, H = KIT_VIRTUAL_YSIZE;
     clipLeft = 2;
     clipRight = W - 10;

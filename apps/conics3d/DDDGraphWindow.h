@@ -83,7 +83,9 @@ public:
 
     unsigned short Message(const KitMessage& m) override;
     void Resize(KitRect r) override;
-    void InitClient();
+    // The client area, then the plotting clip and projection centre from
+    // the virtual screen size.
+    void InitClient() override;
     void OnGetFocus() override;
     void OnLoseFocus() override;
     KitStatusBar* CreateStatusBar() override;

@@ -26,7 +26,7 @@ using dddtest::SetReal;
 using dddtest::Shown;
 
 const char kTheta[3] = {'\xE4', '\x18', 0}, kPhi[3] = {'\xE4', '\x19', 0};
-const char kXGrid[3] = {'\xE4', '\x12', 0}, kYGrid[3] = {'\xE4', '\x15', 0};
+const char kXGrid[3] = {'\xE4', '\x12', 0};
 const char kXc[3] = {'\xE4', '\x30', 0}, kYc[3] = {'\xE4', '\x31', 0}, kZc[3] = {'\xE4', '\x32', 0};
 
 const char* kFailing = "x+y+a";
