@@ -150,13 +150,13 @@ void DDDGraphEditorWindow::AddUI() {
     if (!toolbar)
         return;
     const auto add = [&](unsigned short id, const char* name, KitBitmap* picture) {
-        KitRect r(0, 0, 21, 15);
+        KitRect r = GetToolbarButtonRect();
         auto* button = new KitBitmapButton(r, picture, id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
         button->SetAnalyticsMessage(name);
         toolbar->AddToolbarButton(button, 1);
     };
     add(3101, "Mod3DGraphDraw", &gbGraphDraw);
-    KitRect r(0, 0, 21, 15);
+    KitRect r = GetToolbarButtonRect();
     typeButton = new QDMultiButton(r, kKinds, 0x8000, false);
     toolbar->AddToolbarButton(typeButton, 1);
     add(3004, "3DViewWindow", &gbGraphViewWindow);

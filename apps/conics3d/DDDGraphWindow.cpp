@@ -201,7 +201,7 @@ void DDDGraphWindow::AddUI() {
                               {203, "ModRunCas", &gbDDDMain},
                               {3212, "GraphStyle", &gbDDDAxesStyle}};
     for (const Button& b : buttons) {
-        KitRect r = b.id == 3212 ? KitRect(100, 0, 120, 14) : GetToolbarButtonRect();
+        KitRect r = GetToolbarButtonRect();
         auto* button = new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
         button->SetAnalyticsMessage(b.name);
         toolbar->AddToolbarButton(button, 1);
