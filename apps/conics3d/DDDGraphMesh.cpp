@@ -148,15 +148,22 @@ int partition(_DISPCOORD3D* faces, int first, int end, int32_t pivotKey) {
 }
 
 void quickSort(_DISPCOORD3D* faces, int first, int end) {
-    // The lower part recurses, the upper part loops: the depth stays
-    // bounded by the number of distinct keys on one side.
+    // The smaller part recurses and the larger one loops, so the depth
+    // stays logarithmic even for keys that arrive in falling order (as a
+    // surface's rows do); the parts are disjoint, so the result is the same
+    // in either order.
     while (first < end) {
         const int p = pivot(faces, first, end);
         if (p < 0)
             return;
         const int i = partition(faces, first, end, faces[p].key);
-        quickSort(faces, first, i - 1);
-        first = i;
+        if (i - 1 - first < end - i) {
+            quickSort(faces, first, i - 1);
+            first = i;
+        } else {
+            quickSort(faces, i, end);
+            end = i - 1;
+        }
     }
 }
 

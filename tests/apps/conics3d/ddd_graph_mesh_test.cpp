@@ -115,7 +115,13 @@ TEST(DDDMesh, SortIsAscendingByKeyWhateverTheInput) {
         for (size_t i = 0; i < faces.size(); ++i)
             EXPECT_EQ(faces[i].key, sorted[i]);
     }
-    // A long run of equal keys does not recurse deeply.
+    // Keys in falling order, as a surface's rows arrive, and long runs of
+    // equal keys sort without deep recursion.
+    std::vector<_DISPCOORD3D> falling(400000);
+    for (size_t i = 0; i < falling.size(); ++i)
+        falling[i].key = static_cast<int32_t>(falling.size() - i);
+    quickSort(falling.data(), 0, static_cast<int>(falling.size()) - 1);
+    EXPECT_TRUE(std::is_sorted(falling.begin(), falling.end(), [](auto& a, auto& b) { return a.key < b.key; }));
     std::vector<_DISPCOORD3D> many(100000);
     for (size_t i = 0; i < many.size(); ++i)
         many[i].key = static_cast<int32_t>(i % 3);
