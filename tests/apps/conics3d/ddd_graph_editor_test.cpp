@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "DDDGraphFixture.h"
 #include "../launcher/MessageWindowUser.h"
@@ -16,6 +17,7 @@
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/system/dialogs/ColorSettings.h"
 #include "mathedit/windows/MathWindowQD.h"
+#include "runtime/ShellHooks.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
 
 namespace {
@@ -302,6 +304,22 @@ TEST_F(DDDEditorTest, UpAndDownKeysWalkThePartsAndLines) {
     key(606);
     // Nowhere above the first line.
     EXPECT_TRUE(Focused(Line(1)->Window(0)));
+}
+
+TEST_F(DDDEditorTest, BreakDuringTheCheckPassStopsTheDraw) {
+    Focus(Line(1)->Window(0));
+    Type("x*y/3");
+    Exe();
+    shellHooks().breakRequested = [] { return true; };
+    EditorCommand(3101);
+    shellHooks().breakRequested = [] { return false; };
+    EXPECT_EQ(Errors(), std::vector<int>{1});
+    EXPECT_EQ(graph->faceCount, 0);
+    // Without the break the same command draws.
+    Shown().clear();
+    EditorCommand(3101);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(graph->faceCount, 576);
 }
 
 } // namespace
