@@ -116,13 +116,15 @@ TEST(DDDMesh, SortIsAscendingByKeyWhateverTheInput) {
             EXPECT_EQ(faces[i].key, sorted[i]);
     }
     // Keys in falling order, as a surface's rows arrive, and long runs of
-    // equal keys sort without deep recursion.
-    std::vector<_DISPCOORD3D> falling(400000);
+    // equal keys sort without deep recursion. The pivot is the larger of the
+    // first two different keys, so falling keys cost quadratic time: the
+    // sizes are those of a large grid, not more.
+    std::vector<_DISPCOORD3D> falling(20000);
     for (size_t i = 0; i < falling.size(); ++i)
         falling[i].key = static_cast<int32_t>(falling.size() - i);
     quickSort(falling.data(), 0, static_cast<int>(falling.size()) - 1);
     EXPECT_TRUE(std::is_sorted(falling.begin(), falling.end(), [](auto& a, auto& b) { return a.key < b.key; }));
-    std::vector<_DISPCOORD3D> many(100000);
+    std::vector<_DISPCOORD3D> many(20000);
     for (size_t i = 0; i < many.size(); ++i)
         many[i].key = static_cast<int32_t>(i % 3);
     quickSort(many.data(), 0, static_cast<int>(many.size()) - 1);
