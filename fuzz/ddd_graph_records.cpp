@@ -108,11 +108,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         } else if (form == 5) {
             unsigned char element[4] = {};
-            std::memcpy(element, bytes.data(), std::min<size_t>(4, bytes.size()));
+            if (!bytes.empty())
+                std::memcpy(element, bytes.data(), std::min<size_t>(4, bytes.size()));
             ClibSetListData("system", "Graph3D", 4, 0, 5, element);
         } else {
             obcd value{};
-            std::memcpy(&value, bytes.data(), std::min(sizeof value, bytes.size()));
+            if (!bytes.empty())
+                std::memcpy(&value, bytes.data(), std::min(sizeof value, bytes.size()));
             WriteSystemRealData(ViewWindow3DRealName(n % 14), &value);
         }
     }
