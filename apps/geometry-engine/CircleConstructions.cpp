@@ -1,7 +1,7 @@
 #include "apps/geometry-engine/CircleConstructions.h"
 
 #include "apps/geometry-engine/BasicGeomobj.h"
-#include "apps/geometry-engine/CircleSolvers.h"
+#include "apps/geometry-engine/CircleDistanceSolvers.h"
 #include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-engine/PointLineSolvers.h"
 #include "apps/graphics/PlaneDistances.h"

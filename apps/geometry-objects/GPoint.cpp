@@ -4,7 +4,7 @@
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/Edge.h"
-#include "apps/geometry-engine/LineConstructions.h"
+#include "apps/geometry-engine/ConstructLine.h"
 #include "apps/geometry-engine/PointConstructions.h"
 #include "apps/geometry-objects/GTransform.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GeometryTestSupport.h"
-#include "apps/geometry-engine/LineConstructions.h"
+#include "apps/geometry-engine/ConstructLine.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
 
 using namespace geomtest;

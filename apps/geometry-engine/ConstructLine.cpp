@@ -1,4 +1,4 @@
-#include "apps/geometry-engine/LineConstructions.h"
+#include "apps/geometry-engine/ConstructLine.h"
 
 #include "apps/geometry-engine/BasicGeomobj.h"
 #include "apps/geometry-engine/CircleConstructions.h"

@@ -1,4 +1,4 @@
-#include "apps/geometry-engine/CircleSolvers.h"
+#include "apps/geometry-engine/CircleDistanceSolvers.h"
 
 #include "apps/geometry-engine/ChordSolvers.h"
 #include "apps/geometry-engine/LineMeets.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "apps/geometry-engine/ChordSolvers.h"
-#include "apps/geometry-engine/CircleSolvers.h"
+#include "apps/geometry-engine/CircleDistanceSolvers.h"
 #include "apps/graphics/PlaneTestSupport.h"
 #include "apps/graphics/SVector3D.h"
 
