@@ -162,12 +162,16 @@ TEST_F(SetupDialogs, BasicFormatDegreeShowsDegInMainsStatusBar) {
     ASSERT_EQ(shown, "Rad");
 
     // The set-up menu: the first menu of the LCD's menu bar.
-    const KitRect menu = Parked([](KitPresentationManager* pm) {
-        KitThing* bar = FindVisible(pm, [](KitThing* t) { return t->type == KitMenuBar::TypeBar; });
-        KitMenuButton* first = bar ? static_cast<KitMenuBar*>(bar)->FirstEntry() : nullptr;
-        return first ? first->fullRect : KitRect();
-    });
-    ASSERT_TRUE(Found(menu));
+    // Main's menu bar may be shown a turn after its angle field.
+    KitRect menu;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        menu = Parked([](KitPresentationManager* pm) {
+            KitThing* bar = FindVisible(pm, [](KitThing* t) { return t->type == KitMenuBar::TypeBar; });
+            KitMenuButton* first = bar ? static_cast<KitMenuBar*>(bar)->FirstEntry() : nullptr;
+            return first ? first->fullRect : KitRect();
+        });
+        return Found(menu);
+    }));
     tap(Centre(menu));
     KitRect item;
     ASSERT_TRUE(WaitWithEvents([&] {
