@@ -1,4 +1,4 @@
-#include "kernel/special/CalLnGamma.h"
+#include "kernel/special/LogGamma.h"
 
 #include "kernel/common/KernelChecks.h"
 #include "kernel/common/KernelErrors.h"
