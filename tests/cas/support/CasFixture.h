@@ -23,6 +23,12 @@ protected:
         // starts from the full parse as the calculator does at start-up.
         set_lite_parse_flag(0);
         set_lite_deparse_flag(0);
+        // Likewise an evaluation leaves its result's output form behind (a
+        // factored result is shown as it stands, divisions not rewritten)
+        // for the printing that follows; every evaluation clears it first,
+        // output helpers called directly do not.
+        set_output_as_is_flag(0);
+        set_to_frac_flag(0);
         CAS_HEAP = std::malloc(CAS_HEAP_SIZE);
         malloc_ini();
         malloc_init();
