@@ -3,12 +3,18 @@
 // any count. Every statistics entry must answer with a result or an error
 // number and never read outside an element.
 //
+// The hypothesis tests, intervals, χ² tests and analyses of variance read
+// the same lists, and the χ² test a table of any element kinds.
+//
 // Byte 0: bit 0 the quartile rule, bit 1 the number mode (1 decimal,
-// 0 binary), bit 2 the frequency flag of the modes. Then three lists (data,
-// frequencies, companion), each a count byte (below 48) and per element a
-// type byte (real, complex, string, binary data, stored expression), a
-// size byte (4 to 64 bytes) and the element's bytes (zeros past the input).
+// 0 binary), bit 2 the frequency flag of the modes and the tests. Then
+// three lists (data, frequencies, companion), each a count byte (below 48)
+// and per element a type byte (real, complex, string, binary data, stored
+// expression), a size byte (4 to 64 bytes) and the element's bytes (zeros
+// past the input); then a table: a row and a column byte (below 8 each)
+// and its elements in the same form.
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -20,7 +26,13 @@
 #include "kernel/statistics/Modes.h"
 #include "kernel/statistics/OneVariable.h"
 #include "kernel/statistics/Quartiles.h"
+#include "kernel/special/SpecialReals.h"
 #include "kernel/statistics/SortLists.h"
+#include "kernel/tests/Anova.h"
+#include "kernel/tests/ChiSquareTests.h"
+#include "kernel/tests/ConfidenceIntervals.h"
+#include "kernel/tests/FTest.h"
+#include "kernel/tests/HypothesisTests.h"
 #include "numbers/Primitives.h"
 #include "system/SetupFlags.h"
 
@@ -48,6 +60,77 @@ void makeList(const char* name, Input& in) {
         for (uint8_t& b : bytes) b = in.next();
         ClibSetListData("main", name, size, k, type, bytes.data());
     }
+}
+
+void makeMatrix(const char* name, Input& in) {
+    static const int kTypes[] = {MCS_TYPE_REAL, MCS_TYPE_COMPLEX, MCS_TYPE_STRING, MCS_TYPE_EXPRESSION, MCS_TYPE_TREE};
+    const uint32_t rows = in.next() % 8, columns = in.next() % 8;
+    char folder[9] = "main", n[9] = {};
+    std::strncpy(n, name, 8);
+    if (ClibCreateMatrix(folder, n, 12, rows, columns, MCS_TYPE_REAL)) return;
+    for (uint32_t i = 0; i < rows; ++i)
+        for (uint32_t j = 0; j < columns; ++j) {
+            const int type = kTypes[in.next() % 5];
+            const uint32_t size = 4 * (1 + in.next() % 16);
+            std::vector<uint8_t> bytes(size);
+            for (uint8_t& b : bytes) b = in.next();
+            ClibSetMatData("main", name, size, i, j, type, bytes.data());
+        }
+}
+
+// The tests and analyses over the lists and the table: each answers a
+// result or an error number.
+void runTests(const CalListRef& x, const CalListRef& f, const CalListRef& c, uint16_t freqFlag) {
+    CalZTest1sRec z{};
+    z.sigma = kernum::kOne;
+    z.list = x;
+    z.freq = f;
+    z.freqFlag = freqFlag;
+    Cal_ZTest_1s(1, &z);
+    CalTTest2sRec t{};
+    t.list1 = x;
+    t.list2 = c;
+    t.freq1 = t.freq2 = f;
+    t.freqFlag1 = freqFlag;
+    Cal_tTest_2s(1, &t);
+    CalTTestLinRec lin{};
+    lin.xlist = x;
+    lin.ylist = c;
+    lin.freq = f;
+    lin.freqFlag = freqFlag;
+    Cal_tTest_lin(1, &lin);
+    CalTInt2sRec ti{};
+    ti.C = kernum::kHalf;
+    ti.list1 = x;
+    ti.list2 = c;
+    ti.freq1 = ti.freq2 = f;
+    ti.freqFlag2 = freqFlag;
+    ti.pooled = freqFlag;
+    Cal_tInterval_2s(1, &ti);
+    CalFTestRec ft{};
+    ft.list1 = x;
+    ft.list2 = c;
+    ft.freq1 = ft.freq2 = f;
+    ft.freqFlag1 = freqFlag;
+    Cal_FTest(1, &ft);
+    CalChiGOFRec gof{};
+    gof.observed = x;
+    gof.expected = c;
+    gof.contributions = {"main", "contrib"};
+    gof.dfIn = kernum::kOne;
+    Cal_ChiGOFTest(0, &gof);
+    CalAnova1Rec one{};
+    one.factor = f;
+    one.data = x;
+    Cal_ANOVA1_test(nullptr, &one);
+    CalAnova2Rec two{};
+    two.factorA = f;
+    two.factorB = c;
+    two.data = x;
+    Cal_ANOVA2_test(nullptr, &two);
+    CalChiTestRec chi{};
+    chi.matrix = {"main", "m"};
+    Cal_ChiTest(nullptr, &chi);
 }
 
 } // namespace
@@ -81,6 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Cal_MedFn(&x, &f, &r);
     Cal_Q3Fn(&x, &f, &r);
     Cal_ModList(&x, &f, data[0] & 4 ? 1 : 0, &modes, &count, &frequency);
+    makeMatrix("m", in);
+    runTests(x, f, c, data[0] & 4 ? 1 : 0);
     Cal_Sort_A(1, &x, &c);
     Cal_Sort_D(0, &c, nullptr);
 

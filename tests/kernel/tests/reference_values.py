@@ -123,3 +123,36 @@ show("anova2 rep pAB", f_upper(mpf("0.5") / mpf("3.5"), 1, 4))
 F = mpf(1) / (mpf(20) / 3)
 show("F lists (1,2,3)/(2,4,6,8)", F)
 show("F lists lower tail df 2,3", 1 - f_upper(F, 2, 3))
+# Unbalanced two-way analysis: the residual sums of nested least-squares
+# fits with sum-to-zero coding, by the normal equations.
+from mpmath import matrix, lu_solve
+A = [1, 1, 1, 2, 2, 2, 2, 2]
+B = [1, 2, 2, 1, 1, 2, 2, 2]
+Y = [mpf(v) for v in (2, 4, 5, 6, 8, 9, 11, 10)]
+def code(level, count):
+    return [1 if level == k else (-1 if level == count else 0) for k in range(1, count)]
+def rss(parts):
+    rows = []
+    for a, b in zip(A, B):
+        ca, cb = code(a, 2), code(b, 2)
+        row = [1]
+        if "A" in parts: row += ca
+        if "B" in parts: row += cb
+        if "AB" in parts: row += [x * y for y in cb for x in ca]
+        rows.append([mpf(v) for v in row])
+    X = matrix(rows)
+    beta = lu_solve(X.T * X, X.T * matrix(Y))
+    r = matrix(Y) - X * beta
+    return sum(v * v for v in r)
+full = rss(["A", "B", "AB"])
+ssa = rss(["B", "AB"]) - full
+ssb = rss(["A", "AB"]) - full
+ssab = rss(["A", "B"]) - full
+mse = full / (len(Y) - 4)
+show("unbalanced SSE", full)
+show("unbalanced SSA", ssa)
+show("unbalanced SSB", ssb)
+show("unbalanced SSAB", ssab)
+show("unbalanced pA", f_upper(ssa / mse, 1, 4))
+show("unbalanced pB", f_upper(ssb / mse, 1, 4))
+show("unbalanced pAB", f_upper(ssab / mse, 1, 4))
