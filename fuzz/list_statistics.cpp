@@ -3,8 +3,9 @@
 // any count. Every statistics entry must answer with a result or an error
 // number and never read outside an element.
 //
-// The hypothesis tests, intervals, χ² tests and analyses of variance read
-// the same lists, and the χ² test a table of any element kinds.
+// The hypothesis tests, intervals, χ² tests, analyses of variance and
+// regressions read the same lists, and the χ² test a table of any element
+// kinds.
 //
 // Byte 0: bit 0 the quartile rule, bit 1 the number mode (1 decimal,
 // 0 binary), bit 2 the frequency flag of the modes and the tests. Then
@@ -26,6 +27,8 @@
 #include "kernel/statistics/Modes.h"
 #include "kernel/statistics/OneVariable.h"
 #include "kernel/statistics/Quartiles.h"
+#include "kernel/regression/LineRegressions.h"
+#include "kernel/regression/ResidualMeanSquare.h"
 #include "kernel/special/SpecialReals.h"
 #include "kernel/statistics/SortLists.h"
 #include "kernel/tests/Anova.h"
@@ -128,6 +131,14 @@ void runTests(const CalListRef& x, const CalListRef& f, const CalListRef& c, uin
     two.factorB = c;
     two.data = x;
     Cal_ANOVA2_test(nullptr, &two);
+    obcd rec[REG_FIELDS] = {};
+    obcd mse, r2;
+    Cal_Line_Reg(&x, &c, &f, freqFlag, rec);
+    Cal_Log_Reg(&x, &c, &f, freqFlag, rec);
+    Cal_Exp_Reg(&x, &c, &f, freqFlag, rec);
+    Cal_bExp_Reg(&x, &c, &f, freqFlag, rec);
+    Cal_Power_Reg(&x, &c, &f, freqFlag, rec);
+    for (uint16_t code = 0; code <= 10; ++code) Cal_Reg_MSeR2(code, &x, &c, &f, rec, freqFlag, &mse, &r2);
     CalChiTestRec chi{};
     chi.matrix = {"main", "m"};
     Cal_ChiTest(nullptr, &chi);
