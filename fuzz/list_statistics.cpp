@@ -28,6 +28,7 @@
 #include "kernel/statistics/OneVariable.h"
 #include "kernel/statistics/Quartiles.h"
 #include "kernel/regression/LineRegressions.h"
+#include "kernel/regression/PolynomialRegression.h"
 #include "kernel/regression/ResidualMeanSquare.h"
 #include "kernel/special/SpecialReals.h"
 #include "kernel/statistics/SortLists.h"
@@ -138,6 +139,7 @@ void runTests(const CalListRef& x, const CalListRef& f, const CalListRef& c, uin
     Cal_Exp_Reg(&x, &c, &f, freqFlag, rec);
     Cal_bExp_Reg(&x, &c, &f, freqFlag, rec);
     Cal_Power_Reg(&x, &c, &f, freqFlag, rec);
+    for (uint16_t degree = 1; degree <= 4; ++degree) Cal_Reg_Poly(&x, &c, &f, freqFlag, degree, rec);
     for (uint16_t code = 0; code <= 10; ++code) Cal_Reg_MSeR2(code, &x, &c, &f, rec, freqFlag, &mse, &r2);
     CalChiTestRec chi{};
     chi.matrix = {"main", "m"};

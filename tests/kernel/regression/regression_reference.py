@@ -48,3 +48,12 @@ qa, qb, qc = mpf("-0.25"), mpf("2.55"), mpf("-1.2")
 sse = sum((y - ((qa * x + qb) * x + qc)) ** 2 for x, y in zip(X, Y2))
 m = sum(Y2) / 5
 show("quad MSe", sse / 2); show("quad r2", 1 - sse / sum((y - m) ** 2 for y in Y2))
+# Least-squares quadratic and cubic on the same points (normal equations).
+from mpmath import matrix, lu_solve
+def poly(xs, ys, k):
+    A = matrix([[sum(x ** (r + c) for x in xs) for c in range(k + 1)] for r in range(k + 1)])
+    B = matrix([sum(x ** r * y for x, y in zip(xs, ys)) for r in range(k + 1)])
+    return list(reversed(lu_solve(A, B)))
+for k in (2, 3):
+    for name, v in zip("abcd", poly(X, Y2, k)):
+        show(f"poly{k} {name}", v)
