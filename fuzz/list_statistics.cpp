@@ -28,6 +28,8 @@
 #include "kernel/statistics/OneVariable.h"
 #include "kernel/statistics/Quartiles.h"
 #include "kernel/regression/LineRegressions.h"
+#include "kernel/regression/MedianMedianLine.h"
+#include "kernel/regression/NormalProbabilityPlot.h"
 #include "kernel/regression/PolynomialRegression.h"
 #include "kernel/regression/ResidualMeanSquare.h"
 #include "kernel/special/SpecialReals.h"
@@ -140,6 +142,10 @@ void runTests(const CalListRef& x, const CalListRef& f, const CalListRef& c, uin
     Cal_bExp_Reg(&x, &c, &f, freqFlag, rec);
     Cal_Power_Reg(&x, &c, &f, freqFlag, rec);
     for (uint16_t degree = 1; degree <= 4; ++degree) Cal_Reg_Poly(&x, &c, &f, freqFlag, degree, rec);
+    obcd medmed[MED_FIELDS];
+    Cal_Med_Med(&x, &c, &f, freqFlag, medmed);
+    const CalListRef sorted{"main", "npsort"}, quantiles{"main", "npq"};
+    Cal_Npplot(&x, &sorted, &quantiles);
     for (uint16_t code = 0; code <= 10; ++code) Cal_Reg_MSeR2(code, &x, &c, &f, rec, freqFlag, &mse, &r2);
     CalChiTestRec chi{};
     chi.matrix = {"main", "m"};
