@@ -28,6 +28,7 @@
 #include "kernel/statistics/OneVariable.h"
 #include "kernel/statistics/Quartiles.h"
 #include "kernel/regression/LineRegressions.h"
+#include "kernel/regression/ListArithmetic.h"
 #include "kernel/regression/MedianMedianLine.h"
 #include "kernel/regression/NormalProbabilityPlot.h"
 #include "kernel/regression/PolynomialRegression.h"
@@ -146,6 +147,14 @@ void runTests(const CalListRef& x, const CalListRef& f, const CalListRef& c, uin
     Cal_Med_Med(&x, &c, &f, freqFlag, medmed);
     const CalListRef sorted{"main", "npsort"}, quantiles{"main", "npq"};
     Cal_Npplot(&x, &sorted, &quantiles);
+    Cal_sum2_OBC(&x, &mse);
+    Cal_mean("main", "x", &mse);
+    Cal_add_LST(40, &x, &c, &f);
+    Cal_mul_LST(40, &c, &c, &c);
+    Cal_square_LST(40, &f, &x);
+    const CalListRef m{"main", "m"}, product{"main", "mm"};
+    Cal_mul_MAT(&m, &m, &product, 1);
+    Cal_mul_MAT(&m, &m, &m, 2);
     for (uint16_t code = 0; code <= 10; ++code) Cal_Reg_MSeR2(code, &x, &c, &f, rec, freqFlag, &mse, &r2);
     CalChiTestRec chi{};
     chi.matrix = {"main", "m"};
