@@ -94,13 +94,11 @@ uint16_t Cal_Reg_Poly(const CalListRef* x, const CalListRef* y, const CalListRef
     }
 
     const int k = degree, m = degree + 1;
-    KernelTemporary xs("sta_cam4"), ys("sta_cam5");
-    if (xs.CreateList(sizeof(obcd), n, MCS_TYPE_REAL) || ys.CreateList(sizeof(obcd), n, MCS_TYPE_REAL))
-        return KERR_MEMORY;
     obcd xmin{}, xmax{}, ymin{}, ymax{};
     if (uint16_t e = Cal_MinMax(x, &xmin, &xmax)) return e;
     if (uint16_t e = Cal_MinMax(y, &ymin, &ymax)) return e;
-    // The shifted points, in memory as well as in the work lists.
+    // The shifted points are kept in ordinary memory, not in main-memory
+    // copies: two more lists of 9999 points would not fit beside the data.
     std::vector<obcd> xv(n), yv(n), fv;
     for (uint32_t i = 0; i < n; ++i) {
         obcd xi{}, yi{};
@@ -108,9 +106,6 @@ uint16_t Cal_Reg_Poly(const CalListRef* x, const CalListRef* y, const CalListRef
         if (uint16_t e = RegListValue(*y, i, &yi)) return e;
         xv[i] = xi - xmin;
         yv[i] = yi - ymin;
-        if (ClibSetListData(xs.Folder(), xs.Name(), sizeof(obcd), i, MCS_TYPE_REAL, &xv[i]) ||
-            ClibSetListData(ys.Folder(), ys.Name(), sizeof(obcd), i, MCS_TYPE_REAL, &yv[i]))
-            return KERR_MEMORY;
         if (KernelBreakCheck()) return KERR_BREAK;
     }
     KernelTemporary mata("sim_mata"), matb("sim_matb"), rslt("sim_rslt");
