@@ -381,17 +381,17 @@ uint16_t Cal_ANOVA2_test(void*, CalAnova2Rec* r) {
     if (uint16_t e = Cal_qrFactor(design, diag, u + A + 1, AB)) return e;
     if (uint16_t e = Cal_qrSolve(design, diag, resp, u + A + 1, AB, &rssFull, 1, coef, 0, 1)) return e;
 
-    // Each residual sum carries the rounding of its reflections, about
-    // 1E-15 of the response's squared length: a sum of squares below
-    // 1E-12 of it is that noise, not variation, and counts as 0 (constant
-    // data would otherwise give an F of noise over noise).
+    // Each residual sum carries the rounding of its reflections, at most
+    // about 1E-15 of the response's squared length: a sum of squares below
+    // that is noise, not variation, and counts as 0 (constant data would
+    // otherwise give an F of noise over noise).
     obcd total = kZero;
     for (uint32_t i = 0; i < n; ++i) {
         obcd v{};
         if (TestListElement(r->data, i, &v)) return KERR_MEMORY;
         total = total + v * v;
     }
-    const obcd noise = total * K("1E-12");
+    const obcd noise = total * K("1E-15");
     auto clean = [&](const obcd& v) { return kernum::lt(fabs(v), noise) ? kZero : v; };
 
     const bool single = r->singleReplicate == 1;
