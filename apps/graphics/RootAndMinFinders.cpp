@@ -84,6 +84,13 @@ int RootFinder::FindRoot(SCReal& root) {
 }
 
 int BisectionRootFinder::FindBracketedRoot(SWInterval bracket, SCReal& root) {
+    // A sample that falls exactly on the root ends the bracket; halving
+    // would close in on the other end and give up there.
+    for (const SCReal& end : {bracket.lo, bracket.hi})
+        if ((*f)(end) == real_zero) {
+            root = end;
+            return 2;
+        }
     RootEvaluator e;
     e.widthTolerance = widthTolerance;
     e.valueTolerance = valueTolerance;

@@ -124,6 +124,15 @@ TEST_F(Finders, Roots) {
     EXPECT_EQ(capped.FindRoot(root), 2);
     EXPECT_TRUE(Near(root, "0.3", "1E-4"));
 
+    // A root that falls exactly on a sample of the walk (2.3 = 1.5 + 40 ×
+    // 0.02) brackets at that sample and is found there.
+    Fn exact([](const SCReal& x) { return Sq(x) - R("5.29"); });
+    for (const char* lo : {"1.5", "2.3"}) {
+        BisectionRootFinder onSample(&exact, R("0.005"), R("0.00005"), SWInterval(R(lo), R("2.5")));
+        EXPECT_EQ(onSample.FindRoot(root), 2) << lo;
+        EXPECT_EQ(S(root), "2.3") << lo;
+    }
+
     Fn line([](const SCReal& x) { return x - R("50"); });
     UnknownDomainBisectionRootFinder grow(&line, R("1E-10"), R("1E-12"), SWInterval(R("-1"), R("1")), 3, R("10"));
     EXPECT_EQ(grow.FindRoot(root), 2);
