@@ -1,6 +1,7 @@
 // The geometry engine on a drawing of about fifty objects: a locked base,
 // points on circles about it and on each other, circle-circle meets, lines
-// at distances and common tangents. A drag step makes a point old and
+// at distances and common tangents, a midpoint, a mirror image and a
+// regular hexagon. A drag step makes a point old and
 // solves (the sequence rebuilt, then replayed); a replay solves with the
 // sequence kept. Goals: under 100 µs per object for a drag step and under
 // 20 µs per object for a replay, in the release build.
@@ -11,7 +12,10 @@
 
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
+#include "apps/geometry-objects/GNGon.h"
 #include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry-objects/GTie.h"
+#include "apps/geometry-objects/GTransform.h"
 
 namespace {
 
@@ -27,7 +31,7 @@ gpoint* Build(constraint_engine& e) {
     e.add(b);
     gpoint* moved = nullptr;
     gpoint* last = b;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 12; ++i) {
         // A point on circles about A and the last point, and a point at a
         // distance from it.
         gpoint* p = new gpoint(s_point(Num(2 + i), Num(3 + i)));
@@ -40,17 +44,33 @@ gpoint* Build(constraint_engine& e) {
         if (!moved) moved = q;
         last = p;
     }
-    for (int i = 0; i < 4; ++i) {
+    gline* mirror = nullptr;
+    for (int i = 0; i < 6; ++i) {
         // Lines at distances from the base points, one a common tangent.
         gline* l = new gline(s_line(Num(0), Num(1), Num(-20 - i)));
         e.add(l);
         e.add(new gdistance(l, a, Num(3 + i)));
         e.add(new gdistance(l, b, Num(3 + i)));
+        if (!mirror) mirror = l;
     }
+    // The midpoint of the base and the dragged point, its mirror image in
+    // the first line, and a regular hexagon about the base's far end.
+    gpoint* m = new gpoint(s_point(Num(4), Num(4)));
+    e.add(m);
+    e.add_no_display(new gmidpoint(a, moved, m));
+    greflection* r = e.add_reflection(mirror);
+    e.create_or_get_transformed_object(r, m, nullptr, 0, 0, 0);
+    add_regular_ngon(e, s_point(Num(30), Num(0)), s_point(Num(32), Num(0)), 6);
     return moved;
 }
 
-int Objects(constraint_engine& e) { return e.count(); }
+// Figures and relations, not the constraint edges between them.
+int Objects(constraint_engine& e) {
+    int n = 0;
+    for (gobject* o : e.object_list.live())
+        if (!o->is_edge()) ++n;
+    return n;
+}
 
 void BM_DragStep(benchmark::State& state) {
     constraint_engine e;
@@ -60,6 +80,7 @@ void BM_DragStep(benchmark::State& state) {
         e.make_vertex_old(dragged);
         if (e.resolve_constraints() != 0) state.SkipWithError("the drawing did not solve");
     }
+    state.counters["objects"] = Objects(e);
     state.counters["per_object_us"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * Objects(e) * 1e-6,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -72,6 +93,7 @@ void BM_Replay(benchmark::State& state) {
     for (auto _ : state) {
         if (e.resolve_constraints() != 0) state.SkipWithError("the drawing did not solve");
     }
+    state.counters["objects"] = Objects(e);
     state.counters["per_object_us"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * Objects(e) * 1e-6,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -2,6 +2,7 @@
 // sequence, relaxation of held points, and the replay.
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/Edge.h"
+#include "apps/geometry-objects/GTransform.h"
 
 namespace {
 
@@ -93,6 +94,11 @@ void constraint_engine::eliminate_object(gobject* o, int create) {
     }
     for (edge* e : o->adjacent_edges_now())
         if (!e->eliminated()) eliminate_object(e, create);
+    // The two edges of an image pair go together: placing either end frees
+    // the other end and the transformation of both.
+    if (o->type() == gtype::kImage)
+        if (gimage* partner = static_cast<gimage*>(o)->partner())
+            if (!partner->eliminated()) eliminate_object(partner, create);
 }
 
 void constraint_engine::add_construction(gobject* o) {

@@ -2,6 +2,7 @@
 
 #include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
+#include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/GCongruence.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GPointPlot.h"
@@ -37,6 +38,14 @@ gobject* Create(int code) {
     case gtype::kVectorDifference: return new gvector_difference();
     case gtype::kOnCurve: return new gon_curve();
     case gtype::kAnimation: return new ganimation();
+    case gtype::kEllipseCenter: return new gellipse_center();
+    case gtype::kEllipseAxisPoint: return new gellipse_axis_point();
+    case gtype::kDependency: return new gdependency();
+    case gtype::kNGonCenter: return new gngon_center();
+    case gtype::kNGonPoint: return new gngon_point();
+    case gtype::kConicFocus: return new gconic_focus();
+    case gtype::kParabolaDirectrix: return new gparabola_directrix();
+    case gtype::kEllipseTangency: return new gellipse_tangency();
     default: return nullptr;
     }
 }

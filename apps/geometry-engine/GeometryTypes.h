@@ -45,11 +45,24 @@ inline constexpr geometry_type kRadius = 36;
 inline constexpr geometry_type kConcentric = 37;
 inline constexpr geometry_type kImage = 40;
 inline constexpr geometry_type kTransformDefinition = 41;
+inline constexpr geometry_type kEllipseCenter = 38;
+inline constexpr geometry_type kEllipseAxisPoint = 39;
 inline constexpr geometry_type kPerpendicularBisector = 42;
+inline constexpr geometry_type kAngleBisector = 43;
+inline constexpr geometry_type kMidpoint = 44;
+inline constexpr geometry_type kDependency = 46;
+inline constexpr geometry_type kDefinition = 47;
 inline constexpr geometry_type kVectorDifference = 48;
 inline constexpr geometry_type kOnCurve = 49;
+inline constexpr geometry_type kCurveTangent = 51;
 inline constexpr geometry_type kAnimation = 53;
+inline constexpr geometry_type kNGon = 54;
+inline constexpr geometry_type kNGonCenter = 55;
+inline constexpr geometry_type kNGonPoint = 56;
+inline constexpr geometry_type kConicFocus = 60;
 inline constexpr geometry_type kCentralConic = 61;
+inline constexpr geometry_type kParabolaDirectrix = 62;
+inline constexpr geometry_type kEllipseTangency = 63;
 } // namespace gtype
 
 namespace cetype {
@@ -64,13 +77,22 @@ inline constexpr graph_element_type kPoint = 12;
 inline constexpr graph_element_type kGraph = 13;
 inline constexpr graph_element_type kNGon = 14;
 inline constexpr graph_element_type kConcentric = 18;
+inline constexpr graph_element_type kEllipseCenter = 19;
+inline constexpr graph_element_type kEllipseAxisPoint = 20;
 inline constexpr graph_element_type kDistance = 21;  // incidence, tangency and distance
 inline constexpr graph_element_type kAngle = 22;
 inline constexpr graph_element_type kDirection = 23;
+inline constexpr graph_element_type kDependency = 24;
 inline constexpr graph_element_type kImage = 25;
 inline constexpr graph_element_type kTransformDefinition = 26;
 inline constexpr graph_element_type kRadius = 27;
+inline constexpr graph_element_type kDefinition = 28;
 inline constexpr graph_element_type kVectorDifference = 29;
 inline constexpr graph_element_type kOnCurve = 30;
 inline constexpr graph_element_type kAnimation = 31;
+inline constexpr graph_element_type kNGonCenter = 33;
+inline constexpr graph_element_type kNGonPoint = 34;
+inline constexpr graph_element_type kConicFocus = 35;
+inline constexpr graph_element_type kParabolaDirectrix = 36;
+inline constexpr graph_element_type kEllipseTangency = 37;
 } // namespace cetype

@@ -1,6 +1,9 @@
 #include "apps/geometry-objects/GCongruence.h"
 
+#include "apps/geometry-engine/BisectorSolvers.h"
+#include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/Construction.h"
+#include "apps/geometry-engine/DerivedConstructions.h"
 #include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
 #include "apps/geometry-objects/GPoint.h"
@@ -40,11 +43,72 @@ void gcongruence::perhaps_mark_for_deletion() {
         set_marked_for_deletion(true);
 }
 
+void gcongruence::on_mark_constraints_for_deletion() {
+    set_marked_for_deletion(true);
+    int n = 0;
+    SCGObject* aux = auxiliary(n);
+    for (int i = 0; i < n; ++i)
+        if (gobject* e = as_gobject(aux[i])) e->set_marked_for_deletion(true);
+}
+
+void gcongruence::clean_for_deletion() {
+    int n = 0;
+    SCGObject* aux = auxiliary(n);
+    for (int i = 0; i < n; ++i) aux[i] = nullptr;
+}
+
 bool gcongruence::match_construction(construction*& out, bool create) {
     out = nullptr;
-    if (load() != 0) return false;
-    if (create) out = new null_construction(this);
+    int n = 0;
+    SCGObject* aux = auxiliary(n);
+    bool any = false;
+    for (int i = 0; i < n; ++i) any = any || as_gobject(aux[i]);
+    construction* made = nullptr;
+    if (!any && load() == 0) made = new null_construction(this);
+    else if (any && load() == matching_load()) made = create_construction();
+    if (!made) return false;
+    if (create) out = made;
+    else delete made;
     return true;
+}
+
+namespace {
+
+bool Eliminated(const SCGObject& h) { return as_gobject(h) && as_gobject(h)->eliminated(); }
+
+} // namespace
+
+void gcongruence4::on_added_to_constraint_engine(constraint_engine* e) {
+    if (!e || !l0() || !l1() || as_gobject(m_dist[0])) return;
+    gpoint* ends[4] = {l0()->p1(), l0()->p2(), l1()->p1(), l1()->p2()};
+    for (int i = 0; i < 4; ++i) {
+        if (!ends[i]) return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* d = new gdistance(ends[i], this, SCReal());
+        m_dist[i] = d;
+        e->add_no_display(d);
+    }
+}
+
+void gcongruence4::prepare_contents(gobject* e) {
+    if (!l0() || !l1()) return;
+    gpoint* p = nullptr;
+    if (e == as_gobject(m_dist[0])) p = l0()->p2();
+    else if (e == as_gobject(m_dist[1])) p = l0()->p1();
+    else if (e == as_gobject(m_dist[2])) p = l1()->p2();
+    else if (e == as_gobject(m_dist[3])) p = l1()->p1();
+    if (p) set_point(p->as_point());
+}
+
+construction* gcongruence4::create_construction() {
+    gsegment* a = l0();
+    gsegment* b = l1();
+    if (!a || !b) return nullptr;
+    if (Eliminated(m_dist[0])) return new construct_congruence_endpoint(b->p1(), b->p2(), a->p2(), as_gobject(m_dist[0]), this);
+    if (Eliminated(m_dist[1])) return new construct_congruence_endpoint(b->p1(), b->p2(), a->p1(), as_gobject(m_dist[1]), this);
+    if (Eliminated(m_dist[2])) return new construct_congruence_endpoint(a->p1(), a->p2(), b->p2(), as_gobject(m_dist[2]), this);
+    return new construct_congruence_endpoint(a->p1(), a->p2(), b->p1(), as_gobject(m_dist[3]), this);
 }
 
 void gcongruence::write_segments(QDWriteFile& file) {
@@ -57,6 +121,42 @@ void gcongruence::read_segments(QDReadFile& file) {
     gbasic_geomobj::Read(file);
     m_a = ReadAs<gsegment>(file);
     m_b = ReadAs<gsegment>(file);
+}
+
+gpoint* gcongruence3::far_end(gsegment* s) const {
+    if (!s) return nullptr;
+    return s->p1() == m_shared ? s->p2() : s->p1();
+}
+
+void gcongruence3::on_added_to_constraint_engine(constraint_engine* e) {
+    gpoint* fa = far_end(l0());
+    gpoint* fb = far_end(l1());
+    if (!e || !m_shared || !fa || !fb || as_gobject(m_aux[0])) return;
+    gobject* made[3] = {new gincidence(m_shared, this), new gdistance(fa, this, SCReal()), new gdistance(fb, this, SCReal())};
+    for (int i = 0; i < 3; ++i) {
+        m_aux[i] = made[i];
+        e->add_no_display(made[i]);
+    }
+}
+
+void gcongruence3::prepare_contents(gobject* e) {
+    if (!m_shared) return;
+    if (e == as_gobject(m_aux[1]) || e == as_gobject(m_aux[2])) {
+        set_point(m_shared->as_point());
+    } else if (e == as_gobject(m_aux[0])) {
+        gpoint* fa = far_end(l0());
+        gpoint* fb = far_end(l1());
+        if (fa && fb) set_line(perpendicular_bisector(fa->as_point(), fb->as_point(), as_line()));
+    }
+}
+
+construction* gcongruence3::create_construction() {
+    gpoint* fa = far_end(l0());
+    gpoint* fb = far_end(l1());
+    if (!m_shared || !fa || !fb) return nullptr;
+    if (Eliminated(m_aux[0])) return new construct_congruence_midpoint(fa, fb, this);
+    if (Eliminated(m_aux[1])) return new construct_congruence_endpoint(m_shared, fb, m_shared, as_gobject(m_aux[1]), this);
+    return new construct_congruence_endpoint(m_shared, fa, m_shared, as_gobject(m_aux[2]), this);
 }
 
 void gcongruence4::Write(QDWriteFile& file) {
@@ -73,13 +173,13 @@ gcongruence3::gcongruence3(gsegment* a, gsegment* b, gpoint* shared) : gcongruen
 
 void gcongruence3::Write(QDWriteFile& file) {
     write_segments(file);
-    file.WriteObject(as_gobject(m_incidence));
-    for (SCGObject& d : m_dist) file.WriteObject(as_gobject(d));
+    for (SCGObject& d : m_aux) file.WriteObject(as_gobject(d));
 }
 
 void gcongruence3::Read(QDReadFile& file) {
     read_segments(file);
-    m_incidence = ReadAs<gincidence>(file);
-    for (SCGObject& d : m_dist) d = ReadAs<gdistance>(file);
+    m_aux[0] = ReadAs<gincidence>(file);
+    m_aux[1] = ReadAs<gdistance>(file);
+    m_aux[2] = ReadAs<gdistance>(file);
     m_shared = l0() ? l0()->shared_point(l1()) : nullptr;
 }

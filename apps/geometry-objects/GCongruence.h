@@ -14,9 +14,12 @@ public:
     graph_element_type ce_basic_type() const override { return cetype::kCongruence; }
     bool exists() const override;
     void perhaps_mark_for_deletion() override;
-    void on_mark_constraints_for_deletion() override { set_tentative_deletion(true); }
-    // A mark with nothing left on it is resolved where it is.
+    void on_mark_constraints_for_deletion() override;
+    void clean_for_deletion() override;
+    // With all but one of its auxiliary edges left, the step that fixes the
+    // end point of that edge; a mark without auxiliary edges stays.
     bool match_construction(construction*& out, bool create) override;
+    virtual construction* create_construction() = 0;
 
     gsegment* l0() const;
     gsegment* l1() const;
@@ -27,6 +30,8 @@ protected:
     gcongruence(gsegment* a, gsegment* b);
     void write_segments(QDWriteFile& file);
     void read_segments(QDReadFile& file);
+    virtual SCGObject* auxiliary(int& n) = 0;
+    virtual int matching_load() const = 0;
 
     SCGObject m_a;
     SCGObject m_b;
@@ -40,8 +45,18 @@ public:
     void Write(QDWriteFile& file) override;
     void Read(QDReadFile& file) override;
     geometry_type type() const override { return gtype::kCongruence4; }
+    // Distances of length 0 from the four end points to the mark.
+    void on_added_to_constraint_engine(constraint_engine* e) override;
+    // The mark stands on the other end of the edge's segment.
+    void prepare_contents(gobject* e) override;
+    construction* create_construction() override;
 
 private:
+    SCGObject* auxiliary(int& n) override {
+        n = 4;
+        return m_dist;
+    }
+    int matching_load() const override { return 3; }
     SCGObject m_dist[4];
 };
 
@@ -55,9 +70,22 @@ public:
     void Read(QDReadFile& file) override;
     geometry_type type() const override { return gtype::kCongruence3; }
     gpoint* shared() const { return m_shared; }
+    // The shared point on the mark, and distances of length 0 from the far
+    // ends to it.
+    void on_added_to_constraint_engine(constraint_engine* e) override;
+    // The shared point for a distance; the perpendicular bisector of the far
+    // ends for the incidence.
+    void prepare_contents(gobject* e) override;
+    construction* create_construction() override;
 
 private:
+    SCGObject* auxiliary(int& n) override {
+        n = 3;
+        return m_aux;
+    }
+    int matching_load() const override { return 2; }
+    gpoint* far_end(gsegment* s) const;
     gpoint* m_shared = nullptr;
-    SCGObject m_incidence;
-    SCGObject m_dist[2];
+    // The incidence at the shared point, then the two distances.
+    SCGObject m_aux[3];
 };

@@ -6,6 +6,11 @@
 #include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-engine/ConstructLine.h"
 #include "apps/geometry-engine/PointConstructions.h"
+#include "apps/geometry-engine/ConicConstructions.h"
+#include "apps/geometry-engine/ConicTangentLines.h"
+#include "apps/geometry-engine/CurvePointConstructions.h"
+#include "apps/geometry-engine/NGonConstructions.h"
+#include "apps/geometry-objects/GTieMatch.h"
 #include "apps/geometry-objects/GTransform.h"
 
 namespace {
@@ -26,62 +31,140 @@ bool Answer(construction*& out, bool create, construction* made) {
 
 } // namespace
 
+namespace {
+
+bool Adjacent(gobject* a, gobject* b) {
+    for (edge* e : a->adjacent_edges_now())
+        if (e->other_vertex(a) == b) return true;
+    return false;
+}
+
+int Ce(const std::vector<edge*>& edges, size_t i) { return i < edges.size() ? edges[i]->ce_type() : -1; }
+
+// An incidence and an on-curve edge can go together unless the line is the
+// curve's directrix.
+bool LineOnCurveUsable(gobject* o, edge* incidence, edge* oncurve) {
+    if (incidence->type() != gtype::kIncidence) return false;
+    gobject* line = incidence->other_vertex(o);
+    gobject* curve = oncurve->other_vertex(o);
+    return line && curve && !line->has_constraint_with(curve, gtype::kParabolaDirectrix);
+}
+
+construction* MatchLineAndCurve(gbasic_geomobj* o, edge* incidence, edge* oncurve) {
+    if (!LineOnCurveUsable(o, incidence, oncurve)) return nullptr;
+    switch (oncurve->other_vertex(o)->type()) {
+    case gtype::kFunction:
+    case gtype::kPointPlot:
+    case gtype::kPolar:
+    case gtype::kParametric:
+        return new construct_p_on_line_on_function(o, incidence, oncurve);
+    case gtype::kEllipse:
+    case gtype::kEllipse3Points:
+    case gtype::kCentralConic:
+        return new construct_p_on_line_on_conic(o, incidence, oncurve);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
 bool gcirc::match_construction(construction*& out, bool create) {
     out = nullptr;
-    const int n = load();
-    if (n == 0) return Answer(out, create, new null_construction(this));
     const bool held = locked() || temporarily_fixed();
     const std::vector<edge*> edges = LoadingEdges(this);
-    if (held) {
-        if (n == 2 && edges.empty()) return Answer(out, create, new null_construction(this));
-        return false;
-    }
-    std::vector<edge*> distances, radii, concentric;
-    for (edge* e : edges) {
-        if (e->ce_type() == cetype::kDistance && e->other_vertex(this)) distances.push_back(e);
-        else if (e->type() == gtype::kRadius) radii.push_back(e);
-        else if (e->type() == gtype::kConcentric && e->other_vertex(this)) concentric.push_back(e);
-    }
-    const size_t count = edges.size();
-    if (n == 1 && count == 1) {
-        edge* e = edges.front();
-        if (distances.size() == 1) return Answer(out, create, new construct_c_d(this, e));
-        if (radii.size() == 1) return Answer(out, create, new construct_c_radius(this, e));
-        if (e->type() == gtype::kAnimation && e->first == this && type() == gtype::kPoint)
-            return Answer(out, create, new construct_p_animation(this, e));
-        return false;
-    }
-    if (n == 2) {
-        if (count == 1 && edges[0]->type() == gtype::kVectorDifference && edges[0]->other_vertex(this))
-            return Answer(out, create, new construct_p_vector_difference(this, edges[0]));
-        if (count == 1 && concentric.size() == 1)
-            return Answer(out, create, new construct_c_concentric(this, concentric[0]));
-        if (count == 2 && distances.size() == 1 && radii.size() == 1)
-            return Answer(out, create, new construct_c_d_radius(this, distances[0], radii[0]));
-        if (count == 2 && distances.size() == 2) {
-            gobject* a = distances[0]->other_vertex(this);
-            gobject* b = distances[1]->other_vertex(this);
-            if (a->has_constraint_with(b, gtype::kConcentric) || b->has_constraint_with(a, gtype::kConcentric))
-                return false;
-            // Any further edge left (an opposite intersection) decides the side.
-            edge* third = nullptr;
-            for (edge* e : adjacent_edges_now())
-                if (!e->eliminated() && e != distances[0] && e != distances[1]) third = e;
-            if (radius_fixed())
-                return Answer(out, create, new construct_c_d_d(this, distances[0], distances[1], third));
-            return Answer(out, create, new construct_c_d_d_free_radius(this, distances[0], distances[1], third));
+    construction* made = nullptr;
+    const int c0 = Ce(edges, 0), c1 = Ce(edges, 1);
+    const bool alone = edges.size() == 1;
+    switch (load()) {
+    case 0:
+        made = new null_construction(this);
+        break;
+    case 1:
+        if (edges.empty()) break;
+        if (c0 == cetype::kEllipseAxisPoint) made = new construct_c_ellipse_special_point(this, edges[0], false);
+        else if (c0 == cetype::kDistance && edges[0]->other_vertex(this)) made = new construct_c_d(this, edges[0]);
+        else if (c0 == cetype::kRadius) made = new construct_c_radius(this, edges[0]);
+        else if (c0 == cetype::kOnCurve && edges[0]->other_vertex(this)) made = new construct_p_on_curve(this, edges[0]);
+        else if (c0 == cetype::kAnimation && edges[0]->first == this && type() == gtype::kPoint)
+            made = new construct_p_animation(this, edges[0]);
+        break;
+    case 2:
+        if (held) {
+            made = new null_construction(this);
+            break;
         }
-        return false;
+        if (edges.empty()) break;
+        if (c0 == cetype::kConcentric && alone && edges[0]->other_vertex(this)) {
+            made = new construct_c_concentric(this, edges[0]);
+        } else if (c0 == cetype::kEllipseCenter && alone) {
+            made = new construct_c_ellipse_special_point(this, edges[0], true);
+        } else if (c0 == cetype::kEllipseAxisPoint && c1 == cetype::kDistance) {
+            made = new construct_c_ellipse_special_point(this, edges[0], false);
+        } else if (c0 == cetype::kDistance && edges.size() >= 2 && edges[0]->other_vertex(this)) {
+            edge* e1 = edges[0];
+            edge* e2 = edges[1];
+            if (c1 == cetype::kOnCurve) {
+                made = MatchLineAndCurve(this, e1, e2);
+            } else if (c1 == cetype::kRadius) {
+                made = new construct_c_d_radius(this, e1, e2);
+            } else if (c1 == cetype::kDistance && e2->other_vertex(this)) {
+                gobject* a = e1->other_vertex(this);
+                gobject* b = e2->other_vertex(this);
+                bool usable;
+                // A mark whose working point depends on the edge that uses
+                // it (four end points) cannot serve a point tied to it as
+                // well; a mark on a shared end point always stands there.
+                if (a->type() == gtype::kCongruence4 || b->type() == gtype::kCongruence4)
+                    usable = !Adjacent(a, b);
+                else if (a->ce_type() == cetype::kCongruence || b->ce_type() == cetype::kCongruence)
+                    usable = true;
+                else
+                    usable = !a->has_constraint_with(b, gtype::kConcentric) && !b->has_constraint_with(a, gtype::kConcentric);
+                if (usable) {
+                    // Any further edge left (an opposite intersection) decides the side.
+                    edge* third = nullptr;
+                    for (edge* e : adjacent_edges_now())
+                        if (!e->eliminated() && e != e1 && e != e2) third = e;
+                    if (radius_fixed()) made = new construct_c_d_d(this, e1, e2, third);
+                    else made = new construct_c_d_d_free_radius(this, e1, e2, third);
+                }
+            }
+        } else if (alone && (c0 == cetype::kDependency || c0 == cetype::kImage ||
+                             c0 == cetype::kTransformDefinition || c0 == cetype::kDefinition)) {
+            made = match_tie_or_image(this, edges[0]);
+        } else if (c0 == cetype::kVectorDifference && alone && edges[0]->other_vertex(this)) {
+            made = new construct_p_vector_difference(this, edges[0]);
+        } else if (c0 == cetype::kOnCurve && c1 == cetype::kAnimation && type() == gtype::kPoint) {
+            made = new construct_p_animation(this, edges[1]);
+        } else if (c0 == cetype::kNGonCenter && alone) {
+            made = new null_construction(this);
+        } else if (c0 == cetype::kNGonPoint && alone) {
+            made = new construct_c_ngon_special_point(this, edges[0], false);
+        } else if (c0 == cetype::kConicFocus) {
+            made = new construct_c_conic_focus(this, edges[0]);
+        }
+        break;
+    case 3:
+        if (held || radius_fixed() || edges.size() < 1) break;
+        if (c0 == cetype::kConcentric && edges.size() >= 2) {
+            gobject* centre = edges[0]->other_vertex(this);
+            if (c1 == cetype::kDistance && edges[1]->other_vertex(this) && edges[1]->other_vertex(this) != centre)
+                made = new construct_c_concentric_d(this, edges[0], edges[1]);
+            else if (c1 == cetype::kRadius)
+                made = new construct_c_concentric_radius(this, edges[0], edges[1]);
+        } else if (c0 == cetype::kDistance && edges.size() >= 3 && c1 == cetype::kDistance &&
+                   (Ce(edges, 2) == cetype::kDistance || Ce(edges, 2) == cetype::kRadius)) {
+            made = new construct_c_d_d_d(this, edges[0], edges[1], edges[2]);
+        } else if (c0 == cetype::kDefinition && alone) {
+            made = match_tie_or_image(this, edges[0]);
+        }
+        break;
+    default:
+        break;
     }
-    if (n == 3 && !radius_fixed()) {
-        if (count == 2 && concentric.size() == 1 && distances.size() == 1)
-            return Answer(out, create, new construct_c_concentric_d(this, concentric[0], distances[0]));
-        if (count == 2 && concentric.size() == 1 && radii.size() == 1)
-            return Answer(out, create, new construct_c_concentric_radius(this, concentric[0], radii[0]));
-        if (count == 3 && distances.size() == 3)
-            return Answer(out, create, new construct_c_d_d_d(this, distances[0], distances[1], distances[2]));
-    }
-    return false;
+    if (!made) return false;
+    return Answer(out, create, made);
 }
 
 gpoint::gpoint(s_point p) {
@@ -120,35 +203,52 @@ gline::gline(s_line l) {
 
 bool gline::match_construction(construction*& out, bool create) {
     out = nullptr;
-    const int n = load();
     const bool held = locked() || temporarily_fixed();
     const std::vector<edge*> edges = LoadingEdges(this);
-    if (n == 0 || (n == 2 && held && edges.empty())) return Answer(out, create, new null_construction(this));
-    if (held) return false;
-    std::vector<edge*> distances, angles, directions;
-    for (edge* e : edges) {
-        if (e->ce_type() == cetype::kDistance && e->other_vertex(this)) distances.push_back(e);
-        else if (e->type() == gtype::kAngle && e->other_vertex(this)) angles.push_back(e);
-        else if (e->type() == gtype::kDirection) directions.push_back(e);
+    const int c0 = Ce(edges, 0), c1 = Ce(edges, 1);
+    construction* made = nullptr;
+    switch (load()) {
+    case 0:
+        made = new null_construction(this);
+        break;
+    case 1:
+        if (edges.empty()) break;
+        if (c0 == cetype::kDirection) made = new construct_l_dir(this, edges[0]);
+        if (!edges[0]->other_vertex(this)) break;
+        if (c0 == cetype::kDistance) made = new construct_l_d(this, edges[0]);
+        else if (c0 == cetype::kAngle) made = new construct_l_a(this, edges[0]);
+        else if (c0 == cetype::kParabolaDirectrix) made = new construct_l_parabola_directrix(this, edges[0]);
+        else if (c0 == cetype::kEllipseTangency) made = new construct_l_tangent_to_conic(this, edges[0]);
+        break;
+    case 2:
+        if (held) {
+            made = new null_construction(this);
+            break;
+        }
+        if (edges.empty()) break;
+        if (c0 == cetype::kDistance && edges[0]->other_vertex(this)) {
+            if (edges[0]->dof() == 2) {
+                made = new construct_l_parallel_d(this, edges[0]);
+            } else if (edges.size() >= 2) {
+                if (c1 == cetype::kDistance && edges[1]->other_vertex(this))
+                    made = new construct_l_d_d(this, edges[0], edges[1]);
+                else if (c1 == cetype::kAngle && edges[1]->other_vertex(this))
+                    made = new construct_l_a_d(this, edges[1], edges[0]);
+                else if (c1 == cetype::kDirection)
+                    made = new construct_l_dir_d(this, edges[1], edges[0]);
+                else if (c1 == cetype::kEllipseTangency && edges[0]->type() == gtype::kIncidence)
+                    made = new construct_l_tp_tangent_to_conic(this, edges[0], edges[1]);
+            }
+        } else if (edges.size() == 1 && (c0 == cetype::kDependency || c0 == cetype::kImage ||
+                                          c0 == cetype::kTransformDefinition || c0 == cetype::kDefinition)) {
+            made = match_tie_or_image(this, edges[0]);
+        }
+        break;
+    default:
+        break;
     }
-    const size_t count = edges.size();
-    if (n == 1 && count == 1) {
-        if (distances.size() == 1) return Answer(out, create, new construct_l_d(this, distances[0]));
-        if (angles.size() == 1) return Answer(out, create, new construct_l_a(this, angles[0]));
-        if (directions.size() == 1) return Answer(out, create, new construct_l_dir(this, directions[0]));
-        return false;
-    }
-    if (n == 2) {
-        if (count == 1 && distances.size() == 1 && distances[0]->dof() == 2)
-            return Answer(out, create, new construct_l_parallel_d(this, distances[0]));
-        if (count == 2 && distances.size() == 2)
-            return Answer(out, create, new construct_l_d_d(this, distances[0], distances[1]));
-        if (count == 2 && distances.size() == 1 && angles.size() == 1)
-            return Answer(out, create, new construct_l_a_d(this, angles[0], distances[0]));
-        if (count == 2 && distances.size() == 1 && directions.size() == 1)
-            return Answer(out, create, new construct_l_dir_d(this, directions[0], distances[0]));
-    }
-    return false;
+    if (!made) return false;
+    return Answer(out, create, made);
 }
 
 gobject* gline::create_transformed_object(gtransform* t) {

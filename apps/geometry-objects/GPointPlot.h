@@ -2,12 +2,16 @@
 // the trace of an animated point.
 #pragma once
 
-#include "apps/geometry-engine/GObject.h"
+#include "apps/geometry-objects/GCurve.h"
 #include "apps/graphics/OBCDArray.h"
 
-class ggraph : public vertex {
+class Graph;
+
+class ggraph : public gcurve {
 public:
     graph_element_type ce_type() const override { return cetype::kGraph; }
+    // The plotted curve, when the object has one.
+    virtual Graph* graph() { return nullptr; }
     // Stays as it is.
     bool match_construction(construction*& out, bool create) override;
     // Empties the drawn-segment cache.

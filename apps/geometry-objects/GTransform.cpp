@@ -1,37 +1,15 @@
 #include "apps/geometry-objects/GTransform.h"
 
+#include <utility>
+#include <vector>
+
 #include "apps/geometry-engine/Construction.h"
+#include "apps/geometry-engine/DerivedConstructions.h"
 #include "apps/geometry-engine/GobList.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 
 namespace {
-
-// The transformation follows what defines it.
-class construct_transform : public construction {
-public:
-    explicit construct_transform(gtransform* t) : m_t(t) {}
-    bool inputs_exist() override {
-        auto* t = static_cast<gtransform*>(as_gobject(m_t));
-        gobject* d = t ? t->defining_object() : nullptr;
-        return !d || d->defined();
-    }
-    void make_outputs_non_existant() override {
-        if (gobject* t = as_gobject(m_t)) t->set_placed(false);
-    }
-    void do_construction() override {
-        auto* t = static_cast<gtransform*>(as_gobject(m_t));
-        if (!t) return;
-        if (gobject* d = t->defining_object()) t->take_definition(d);
-        t->recompute_transform();
-    }
-    void set_output_dof() override {
-        if (gobject* t = as_gobject(m_t)) t->set_dof(0);
-    }
-
-private:
-    SCGObject m_t;
-};
 
 void WriteMatrix(QDWriteFile& file, const SCReal* m) {
     for (int i = 0; i < 9; ++i) m[i].Write(file);
@@ -57,8 +35,33 @@ void gtransform::perhaps_mark_for_deletion() {
 
 bool gtransform::match_construction(construction*& out, bool create) {
     out = nullptr;
-    if (load() != 0) return false;
-    if (create) out = new construct_transform(this);
+    std::vector<edge*> edges;
+    for (edge* e : adjacent_edges_now())
+        if (!e->eliminated() && e->dof() > 0) edges.push_back(e);
+    construction* made = nullptr;
+    const int t = type();
+    if (load() == 0) {
+        made = new null_construction(this);
+    } else if (load() == 2 && !edges.empty() && edges[0]->type() == gtype::kTransformDefinition) {
+        gobject* d = edges[0]->other_vertex(this);
+        if (t == gtype::kRotation || t == gtype::kDilatation)
+            made = new construct_central_transform_p(d, static_cast<gcentral_transform*>(this));
+        else if (t == gtype::kReflection)
+            made = new construct_reflection_l(d, static_cast<greflection*>(this));
+        else if (t == gtype::kTranslation)
+            made = new construct_translation_v(d, static_cast<gtranslation*>(this));
+    } else if (load() == 4 && t == gtype::kReflection && edges.size() >= 2 && edges[0]->type() == gtype::kImage &&
+               edges[1]->type() == gtype::kImage) {
+        gobject* a = edges[0]->other_vertex(this);
+        gobject* b = edges[1]->other_vertex(this);
+        if (a && b && a->type() == gtype::kPoint && b->type() == gtype::kPoint) {
+            if (!static_cast<gimage*>(edges[0])->is_source) std::swap(a, b);
+            made = new construct_reflection_p_p(a, b, static_cast<greflection*>(this));
+        }
+    }
+    if (!made) return false;
+    if (create) out = made;
+    else delete made;
     return true;
 }
 

@@ -17,7 +17,8 @@ public:
     geometry_type type() const override { return gtype::kTransform; }
     void perhaps_mark_for_deletion() override;
     void on_mark_constraints_for_deletion() override { set_marked_for_deletion(true); }
-    // Recomputed from what defines it, after it.
+    // By load: 0 stays; 2 from what defines it; a reflection with two
+    // point images left (4) is the one that maps the source onto the image.
     bool match_construction(construction*& out, bool create) override;
     // Rebuilds the transform from its parameter; sets placed and exists.
     virtual void recompute_transform() { set_placed(true); }
@@ -88,19 +89,22 @@ public:
 // Ties a transformation (first) to the object that defines it (second).
 class gtransform_definition : public edge {
 public:
-    gtransform_definition() { set_dof(0); }
-    gtransform_definition(gtransform* t, gobject* o) : edge(t, o) { set_dof(0); }
+    gtransform_definition() { set_dof(2); }
+    gtransform_definition(gtransform* t, gobject* o) : edge(t, o) { set_dof(2); }
     geometry_type type() const override { return gtype::kTransformDefinition; }
     graph_element_type ce_type() const override { return cetype::kTransformDefinition; }
     void on_mark_constraints_for_deletion() override {}
 };
 
 // One of a pair: the transformation (first) and the original (flag 1) or
-// its image (flag 0), linked to the other edge of the pair.
+// its image (flag 0), linked to the other edge of the pair. The pair
+// removes two degrees of freedom from whichever of the two is placed from
+// the other (the source by the inverse map); both go out of the solver
+// together.
 class gimage : public edge {
 public:
-    gimage() { set_dof(0); }
-    gimage(gtransform* t, gobject* o, int source) : edge(t, o), is_source(source) { set_dof(0); }
+    gimage() { set_dof(2); }
+    gimage(gtransform* t, gobject* o, int source) : edge(t, o), is_source(source) { set_dof(2); }
 
     // The edge record, the partner as an object-graph entry, then the flag.
     void Write(QDWriteFile& file) override;

@@ -199,7 +199,8 @@ TEST(EngineDeletion, DependentsGoWithAnObjectAndUndoRedoes) {
     auto* bc = new gdistance(b, c, R("2"));
     e.add(bc);
     e.save_state_for_undo();
-    EXPECT_EQ(e.count(), 7);
+    // Five figures, the mark with its three auxiliary edges, the distance.
+    EXPECT_EQ(e.count(), 10);
 
     e.delete_object(a);
     // The segments on A and the mark on them go; B, C and their distance stay.
@@ -210,7 +211,7 @@ TEST(EngineDeletion, DependentsGoWithAnObjectAndUndoRedoes) {
     EXPECT_TRUE(e.is_dirty());
 
     e.undo();
-    EXPECT_EQ(e.count(), 7);
+    EXPECT_EQ(e.count(), 10);
     EXPECT_FALSE(a->is_deleted());
     e.undo();
     EXPECT_EQ(e.count(), 3);

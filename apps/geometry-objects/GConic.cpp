@@ -1,0 +1,127 @@
+#include "apps/geometry-objects/GConic.h"
+
+#include <vector>
+
+#include "apps/geometry-engine/ConicConstructions.h"
+#include "apps/geometry-engine/Edge.h"
+#include "apps/geometry-engine/StructuralEdges.h"
+#include "apps/geometry-objects/GTieMatch.h"
+#include "apps/geometry-objects/GTransform.h"
+
+namespace {
+
+bool IsFocusOf(gobject* point, gobject* conic) { return point && point->has_constraint_with(conic, gtype::kConicFocus); }
+
+} // namespace
+
+void gellipse::set_conic(const s_ellipse& v) {
+    previous = conic;
+    conic = v;
+    SetChangedByUser(true);
+    set_placed(true);
+}
+
+bool gellipse::match_construction(construction*& out, bool create) {
+    out = nullptr;
+    const bool fixed = locked() || temporarily_fixed();
+    std::vector<edge*> edges;
+    for (edge* e : adjacent_edges_now())
+        if (!e->eliminated() && e->dof() > 0) edges.push_back(e);
+    auto ce = [&](size_t i) { return i < edges.size() ? edges[i]->ce_type() : -1; };
+    const conic_type kind = conic.type;
+    construction* made = nullptr;
+    switch (load()) {
+    case 0:
+        made = new null_construction(this);
+        break;
+    case 1:
+        if (fixed) break;
+        if (ce(0) == cetype::kEllipseAxisPoint) made = new construct_ellipse_ax(this, edges[0]);
+        else if (ce(0) == cetype::kOnCurve) made = new construct_central_conic_oncurve(this, edges[0], kind);
+        else if (ce(0) == cetype::kParabolaDirectrix) made = new construct_parabola_directrix(this, edges[0]);
+        break;
+    case 2:
+        if (fixed) {
+            made = new null_construction(this);
+            break;
+        }
+        if (ce(0) == cetype::kEllipseCenter) made = new construct_ellipse_c(this, edges[0]);
+        else if (ce(0) == cetype::kEllipseAxisPoint && ce(1) == cetype::kEllipseAxisPoint)
+            made = new construct_ellipse_ax_ax(this, edges[0], edges[1]);
+        else if (ce(0) == cetype::kConicFocus) made = new construct_central_conic_focus(this, edges[0], kind);
+        else if (edges.size() == 1) made = match_tie_or_image(this, edges[0]);
+        break;
+    case 3:
+        if (fixed || edges.size() < 2) break;
+        if (ce(0) == cetype::kEllipseCenter && ce(1) == cetype::kEllipseAxisPoint)
+            made = new construct_ellipse_c_ax(this, edges[0], edges[1]);
+        else if (ce(0) == cetype::kOnCurve && ce(1) == cetype::kConicFocus && kind != CONIC_PARABOLA &&
+                 !IsFocusOf(edges[0]->other_vertex(this), this))
+            made = new construct_central_conic_oncurve_focus(this, edges[0], edges[1], kind);
+        else if (ce(0) == cetype::kConicFocus && ce(1) == cetype::kParabolaDirectrix)
+            made = new construct_parabola_focus_directrix(this, edges[0], edges[1]);
+        break;
+    case 4:
+        if (fixed || edges.size() < 2) break;
+        if (edges.size() >= 3) {
+            if (ce(0) == cetype::kEllipseCenter && ce(1) == cetype::kEllipseAxisPoint &&
+                ce(2) == cetype::kEllipseAxisPoint)
+                made = new construct_ellipse_c_ax_ax(this, edges[0], edges[2], edges[1]);
+        } else if (ce(0) == cetype::kConicFocus && ce(1) == cetype::kConicFocus) {
+            made = new construct_central_conic_focus_focus(this, edges[0], edges[1], kind);
+        }
+        break;
+    case 5:
+        if (fixed || edges.size() < 3) break;
+        if (ce(0) == cetype::kOnCurve && ce(1) == cetype::kConicFocus && ce(2) == cetype::kConicFocus &&
+            !IsFocusOf(edges[0]->other_vertex(this), this))
+            made = new construct_central_conic_oncurve_focus_focus(this, edges[0], edges[1], edges[2], kind);
+        break;
+    default:
+        break;
+    }
+    if (!made) return false;
+    if (create) out = made;
+    else delete made;
+    return true;
+}
+
+s_point gellipse::evaluate(SCReal t) {
+    int fail = 0;
+    return conic.evaluate(t, fail);
+}
+
+s_point gellipse::project_point_on_curve(s_point p, SCReal& t) {
+    const s_point q = conic.project_point_on_curve(p);
+    t = conic.get_parameter(q);
+    return q;
+}
+
+s_line gellipse::tangent(s_point p, SCReal) {
+    SCReal a, b, h, g, f, c;
+    conic.get_coefficients(a, b, h, g, f, c);
+    SCReal t;
+    const s_point q = project_point_on_curve(p, t);
+    s_vector n(a * q.x + h * q.y + g, h * q.x + b * q.y + f);
+    n.normalise();
+    return s_line(n.x, n.y, -(n * q));
+}
+
+void gellipse::apply_transform(const transform& t) {
+    previous = conic;
+    conic.apply_transform(t);
+    SetChangedByUser(true);
+}
+
+void gellipse::update_transformed_object(gobject* image, const transform& t, int inverse, int) {
+    auto* target = dynamic_cast<gellipse*>(image);
+    if (!target) return;
+    s_ellipse v = conic;
+    v.apply_transform(inverse ? t.inverse() : t);
+    target->set_conic(v);
+}
+
+gobject* gellipse::create_transformed_object(gtransform* t) {
+    if (!t) return nullptr;
+    return new gellipse(t->xform * conic);
+}

@@ -1,0 +1,67 @@
+#include "apps/geometry-objects/GNGon.h"
+
+#include "apps/geometry-engine/ConstraintEngine.h"
+#include "apps/geometry-engine/NGonConstructions.h"
+#include "apps/geometry-engine/StructuralEdges.h"
+#include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry-objects/GSegment.h"
+#include "apps/graphics/PlaneReals.h"
+
+gngon::gngon(gpoint* centre, gpoint* corner, int n) : m_centre(centre), m_corner(corner), m_n(n < 3 ? 3 : n) {}
+
+gpoint* gngon::centre() const { return static_cast<gpoint*>(as_gobject(m_centre)); }
+gpoint* gngon::corner() const { return static_cast<gpoint*>(as_gobject(m_corner)); }
+
+bool gngon::match_construction(construction*& out, bool create) {
+    out = nullptr;
+    std::vector<edge*> edges;
+    for (edge* e : adjacent_edges_now())
+        if (!e->eliminated() && e->dof() > 0) edges.push_back(e);
+    construction* made = nullptr;
+    switch (load()) {
+    case 0:
+        made = new null_construction(this);
+        break;
+    case 2:
+        if (edges.empty()) return false;
+        if (edges[0]->type() == gtype::kNGonPoint) made = new construct_ngon_p(this, edges[0]);
+        else if (edges[0]->type() == gtype::kNGonCenter) made = new null_construction(this);
+        break;
+    case 4:
+        if (edges.size() < 2) return false;
+        if (edges[0]->type() == gtype::kNGonPoint) made = new construct_ngon_p_p(this, edges[0], edges[1]);
+        else if (edges[0]->type() == gtype::kNGonCenter) made = new construct_ngon_p(this, edges[1]);
+        break;
+    default:
+        break;
+    }
+    if (!made) return false;
+    if (create) out = made;
+    else delete made;
+    return true;
+}
+
+gngon* add_regular_ngon(constraint_engine& e, s_point centre, s_point first, int n, std::vector<gpoint*>* corners) {
+    if (n < 3) return nullptr;
+    auto* c = new gpoint(centre);
+    auto* v0 = new gpoint(first);
+    e.add(c);
+    e.add(v0);
+    auto* g = new gngon(c, v0, n);
+    e.add_no_display(g);
+    e.add_no_display(new gngon_center(c, g));
+    e.add_no_display(new gngon_point(v0, g, 0));
+    std::vector<gpoint*> all{v0};
+    const SCReal step = plane::Int(2) * SCReal(real_Pi) / plane::Int(n);
+    for (int i = 1; i < n; ++i) {
+        auto* p = new gpoint(rotate(-(step * plane::Int(i)), centre) * first);
+        // Only the first corner and the centre are held; the others follow.
+        p->set_temporarily_fixed(false);
+        e.add(p);
+        e.add_no_display(new gngon_point(p, g, i));
+        all.push_back(p);
+    }
+    for (int i = 0; i < n; ++i) e.add(new gsegment(all[static_cast<size_t>(i)], all[static_cast<size_t>((i + 1) % n)]));
+    if (corners) *corners = all;
+    return g;
+}

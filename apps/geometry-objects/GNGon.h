@@ -1,0 +1,39 @@
+// A regular n-gon as a relation: its centre point, its first corner and
+// the number of sides. Corner k is the first turned by −2πk/n about the
+// centre (clockwise); each corner is tied to the n-gon by an edge carrying
+// k, the centre by its own edge. Not drawn: the corners and the segments
+// between them are ordinary objects.
+#pragma once
+
+#include "apps/geometry-engine/GObject.h"
+
+class gpoint;
+
+class gngon : public vertex {
+public:
+    gngon(gpoint* centre, gpoint* corner, int n);
+
+    geometry_type type() const override { return gtype::kNGon; }
+    graph_element_type ce_type() const override { return cetype::kNGon; }
+    // By load: 0 stays; 2 from one corner (or stays with only the centre
+    // left); 4 from two corners, or from the centre and a corner.
+    bool match_construction(construction*& out, bool create) override;
+
+    gpoint* centre() const;
+    gpoint* corner() const;
+    int sides() const { return m_n; }
+
+private:
+    SCGObject m_centre;
+    SCGObject m_corner;
+    int m_n;
+};
+
+class constraint_engine;
+
+// Files a regular n-gon (n at least 3) about a centre with its first corner
+// at a point: the centre, the corners, the relation, its edges and the
+// segments between consecutive corners. The corners, first one first, go
+// to corners when given.
+gngon* add_regular_ngon(constraint_engine& e, s_point centre, s_point first, int n,
+                        std::vector<gpoint*>* corners = nullptr);

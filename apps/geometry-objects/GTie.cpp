@@ -1,0 +1,113 @@
+#include "apps/geometry-objects/GTie.h"
+
+#include "apps/geometry-engine/BisectorSolvers.h"
+#include "apps/geometry-engine/ConstraintEngine.h"
+#include "apps/geometry-engine/CurvePointConstructions.h"
+#include "apps/geometry-engine/DerivedConstructions.h"
+#include "apps/geometry-engine/StructuralEdges.h"
+#include "apps/geometry-objects/GPoint.h"
+#include "apps/graphics/PlaneReals.h"
+
+gtie::gtie(gobject* a, gobject* b, gobject* c) {
+    m_objects[0] = a;
+    m_objects[1] = b;
+    m_objects[2] = c;
+}
+
+edge* gtie::dependency(int i) const { return static_cast<edge*>(as_gobject(m_dependencies[i])); }
+
+void gtie::on_added_to_constraint_engine(constraint_engine* e) {
+    for (int i = 0; i < 3; ++i) {
+        gobject* o = as_gobject(m_objects[i]);
+        if (!o || as_gobject(m_dependencies[i])) continue;
+        auto* d = feeds(i) ? new gdependency(this, o) : new gdependency(o, this);
+        m_dependencies[i] = d;
+        if (e) e->add_no_display(d);
+    }
+}
+
+void gtie::clean_for_deletion() {
+    for (SCGObject& d : m_dependencies) d = nullptr;
+}
+
+void gtie::perhaps_mark_for_deletion() {
+    for (SCGObject& o : m_objects)
+        if (as_gobject(o) && as_gobject(o)->marked_for_deletion()) set_marked_for_deletion(true);
+}
+
+bool gtie::match_construction(construction*& out, bool create) {
+    out = nullptr;
+    if (load() != 4) return false;
+    construction* c = create_construction();
+    if (!c) return false;
+    if (create) out = c;
+    else delete c;
+    return true;
+}
+
+namespace {
+
+bool Eliminated(edge* e) { return e && e->eliminated(); }
+
+} // namespace
+
+gmidpoint::gmidpoint(gpoint* a, gpoint* b, gpoint* m) : gtie(a, b, m) {}
+
+construction* gmidpoint::create_construction() {
+    if (Eliminated(dependency(2))) return new construct_mid_point(object1(), object2(), result(), 1);
+    if (Eliminated(dependency(1))) return new construct_mid_point(result(), object1(), object2(), 0);
+    return new construct_mid_point(result(), object2(), object1(), 0);
+}
+
+gperpendicular_bisector::gperpendicular_bisector(gpoint* a, gpoint* b, gline* l) : gtie(a, b, l) {}
+
+void gperpendicular_bisector::on_added_to_constraint_engine(constraint_engine* e) {
+    if (!result() && object1() && object2() && e) {
+        const s_line fallback = s_line();
+        auto* l = new gline(perpendicular_bisector(object1()->as_point(), object2()->as_point(), fallback));
+        m_objects[2] = l;
+        e->add(l);
+    }
+    gtie::on_added_to_constraint_engine(e);
+}
+
+construction* gperpendicular_bisector::create_construction() {
+    if (Eliminated(dependency(2))) return new construct_perpendicular_bisector(object1(), object2(), result());
+    if (Eliminated(dependency(1))) return new construct_reflection(object1(), result(), object2());
+    return new construct_reflection(object2(), result(), object1());
+}
+
+gangle_bisector::gangle_bisector(gline* l1, gline* l2, int which) : gtie(l1, l2, nullptr) {
+    const s_point m = plane::Real(plane::kHalf) * (l1->seed_point() + l2->seed_point());
+    const s_line a = l1->as_line(), b = l2->as_line();
+    sign1 = a.a * m.x + a.b * m.y + a.c > SCReal() ? -1 : 1;
+    sign2 = (b.a * m.x + b.b * m.y + b.c > SCReal() ? 1 : -1) * (which < 0 ? -1 : 1);
+}
+
+gangle_bisector::gangle_bisector(gline* l1, gline* l2, gline* bisector, int s1, int s2)
+    : gtie(l1, l2, bisector), sign1(s1), sign2(s2) {}
+
+void gangle_bisector::on_added_to_constraint_engine(constraint_engine* e) {
+    if (!result() && object1() && object2() && e) {
+        bool opposite = false;
+        const s_line v = angle_bisector(object1()->as_line(), sign1, object2()->as_line(), sign2, opposite);
+        auto* l = new gline(v);
+        if (opposite) l->set_exists(false);
+        m_objects[2] = l;
+        e->add(l);
+    }
+    gtie::on_added_to_constraint_engine(e);
+}
+
+construction* gangle_bisector::create_construction() {
+    if (Eliminated(dependency(2)))
+        return new construct_angle_bisector_mid_line(object1(), object2(), sign1, sign2, result());
+    if (Eliminated(dependency(1))) return new construct_reflection(object1(), result(), object2());
+    return new construct_reflection(object2(), result(), object1());
+}
+
+gcurve_tangent::gcurve_tangent(gobject* curve, gpoint* point, gline* line) : gtie(curve, point, line) {}
+
+construction* gcurve_tangent::create_construction() {
+    return new construct_curve_tangent(object1(), object2(), result());
+}

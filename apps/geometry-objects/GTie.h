@@ -1,0 +1,75 @@
+// Ties: invisible objects that keep a relation among three figures through
+// three dependency edges, and place whichever of them is left to place
+// from the other two. A midpoint M of A and B (or an end mirrored through
+// M), the perpendicular bisector L of A and B (or one point mirrored in
+// L), the bisector of two lines (or one line mirrored in it), and the
+// tangent T of a curve C at a point P (one way only: T from C and P).
+#pragma once
+
+#include "apps/geometry-engine/GObject.h"
+
+class gline;
+class gpoint;
+
+class gtie : public vertex {
+public:
+    void on_added_to_constraint_engine(constraint_engine* e) override;
+    void clean_for_deletion() override;
+    void perhaps_mark_for_deletion() override;
+    void on_mark_constraints_for_deletion() override { set_marked_for_deletion(true); }
+    // With two of its edges left.
+    bool match_construction(construction*& out, bool create) override;
+    virtual construction* create_construction() = 0;
+
+    gobject* object1() const { return as_gobject(m_objects[0]); }
+    gobject* object2() const { return as_gobject(m_objects[1]); }
+    gobject* result() const { return as_gobject(m_objects[2]); }
+    edge* dependency(int i) const;
+
+protected:
+    gtie(gobject* a, gobject* b, gobject* c);
+    // The tie is the source of its three edges unless overridden.
+    virtual bool feeds(int) const { return true; }
+
+    SCGObject m_objects[3];
+    SCGObject m_dependencies[3];
+};
+
+class gmidpoint : public gtie {
+public:
+    gmidpoint(gpoint* a, gpoint* b, gpoint* m);
+    geometry_type type() const override { return gtype::kMidpoint; }
+    construction* create_construction() override;
+};
+
+class gperpendicular_bisector : public gtie {
+public:
+    // With no line, one is made when the tie enters an engine.
+    gperpendicular_bisector(gpoint* a, gpoint* b, gline* l);
+    geometry_type type() const override { return gtype::kPerpendicularBisector; }
+    void on_added_to_constraint_engine(constraint_engine* e) override;
+    construction* create_construction() override;
+};
+
+class gangle_bisector : public gtie {
+public:
+    // which +1 or −1 picks one of the two bisectors.
+    gangle_bisector(gline* l1, gline* l2, int which);
+    gangle_bisector(gline* l1, gline* l2, gline* bisector, int s1, int s2);
+    geometry_type type() const override { return gtype::kAngleBisector; }
+    void on_added_to_constraint_engine(constraint_engine* e) override;
+    construction* create_construction() override;
+
+    int sign1 = 1;
+    int sign2 = 1;
+};
+
+class gcurve_tangent : public gtie {
+public:
+    gcurve_tangent(gobject* curve, gpoint* point, gline* line);
+    geometry_type type() const override { return gtype::kCurveTangent; }
+    construction* create_construction() override;
+
+protected:
+    bool feeds(int i) const override { return i == 2; }
+};
