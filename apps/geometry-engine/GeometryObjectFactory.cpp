@@ -4,9 +4,12 @@
 #include "apps/geometry-engine/MeasuredEdges.h"
 #include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/GCongruence.h"
+#include "apps/geometry-objects/GConic.h"
+#include "apps/geometry-objects/GNGon.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GPointPlot.h"
 #include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry-objects/GTie.h"
 #include "apps/geometry-objects/GTransform.h"
 #include "core/streams/QDReadFile.h"
 
@@ -14,6 +17,13 @@ namespace {
 
 gobject* Create(int code) {
     switch (code) {
+    case gtype::kEllipse: return new gellipse();
+    case gtype::kCentralConic: return new gcentral_conic();
+    case gtype::kNGon: return new gngon();
+    case gtype::kMidpoint: return new gmidpoint();
+    case gtype::kPerpendicularBisector: return new gperpendicular_bisector();
+    case gtype::kAngleBisector: return new gangle_bisector();
+    case gtype::kCurveTangent: return new gcurve_tangent();
     case gtype::kCircle: return new gcircle();
     case gtype::kLine: return new gline();
     case gtype::kPoint: return new gpoint();

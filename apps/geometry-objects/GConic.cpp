@@ -7,12 +7,40 @@
 #include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/GTieMatch.h"
 #include "apps/geometry-objects/GTransform.h"
+#include "core/streams/QDReadFile.h"
+#include "core/streams/QDWriteFile.h"
 
 namespace {
 
 bool IsFocusOf(gobject* point, gobject* conic) { return point && point->has_constraint_with(conic, gtype::kConicFocus); }
 
 } // namespace
+
+void gellipse::Write(QDWriteFile& file) {
+    gobject::Write(file);
+    for (const s_point* p : {&conic.p0, &conic.p1, &conic.p2}) {
+        p->x.Write(file);
+        p->y.Write(file);
+    }
+    file.WriteInt(conic.type);
+}
+
+void gellipse::Read(QDReadFile& file) {
+    gobject::Read(file);
+    s_point p[3];
+    for (s_point& q : p) {
+        q.x.Read(file);
+        q.y.Read(file);
+    }
+    int kind = CONIC_ELLIPSE;
+    if (file.GetObjectVersion() >= 3) kind = file.ReadInt();
+    if (kind < CONIC_ELLIPSE || kind > CONIC_INVALID) {
+        file.SetErrorFlag(QDFile::ErrDataError);
+        kind = CONIC_INVALID;
+    }
+    conic = s_ellipse(p[0], p[1], p[2], static_cast<conic_type>(kind));
+    previous = conic;
+}
 
 void gellipse::set_conic(const s_ellipse& v) {
     previous = conic;

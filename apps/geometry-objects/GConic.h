@@ -11,6 +11,9 @@ public:
     gellipse() = default;
     explicit gellipse(const s_ellipse& v) : conic(v), previous(v) { set_placed(true); }
 
+    // The common record, the three points (six reals), then the kind.
+    void Write(QDWriteFile& file) override;
+    void Read(QDReadFile& file) override;
     geometry_type type() const override { return gtype::kEllipse; }
     graph_element_type ce_type() const override { return cetype::kConic; }
     // By load and the kinds of the edges left (centre, axis points, foci,

@@ -6,8 +6,38 @@
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/graphics/PlaneReals.h"
+#include "core/streams/QDReadFile.h"
+#include "core/streams/QDWriteFile.h"
 
 gngon::gngon(gpoint* centre, gpoint* corner, int n) : m_centre(centre), m_corner(corner), m_n(n < 3 ? 3 : n) {}
+
+namespace {
+
+gpoint* ReadCorner(QDReadFile& file) {
+    gobject* o = gobject::read_reference(file);
+    auto* p = dynamic_cast<gpoint*>(o);
+    if (o && !p) file.SetErrorFlag(QDFile::ErrDataError);
+    return p;
+}
+
+} // namespace
+
+void gngon::Write(QDWriteFile& file) {
+    gobject::Write(file);
+    file.WriteObject(centre());
+    file.WriteObject(corner());
+    file.WriteInt(m_n);
+}
+
+void gngon::Read(QDReadFile& file) {
+    gobject::Read(file);
+    m_centre = ReadCorner(file);
+    m_corner = ReadCorner(file);
+    const int n = file.ReadInt();
+    // A polygon has at least three sides; the turns divide by n.
+    if (n < 3) file.SetErrorFlag(QDFile::ErrDataError);
+    m_n = n < 3 ? 3 : n;
+}
 
 gpoint* gngon::centre() const { return static_cast<gpoint*>(as_gobject(m_centre)); }
 gpoint* gngon::corner() const { return static_cast<gpoint*>(as_gobject(m_corner)); }

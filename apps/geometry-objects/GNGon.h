@@ -11,8 +11,14 @@ class gpoint;
 
 class gngon : public vertex {
 public:
+    // For reading.
+    gngon() = default;
     gngon(gpoint* centre, gpoint* corner, int n);
 
+    // The common record, the centre and the first corner as object-graph
+    // entries, then the number of sides.
+    void Write(QDWriteFile& file) override;
+    void Read(QDReadFile& file) override;
     geometry_type type() const override { return gtype::kNGon; }
     graph_element_type ce_type() const override { return cetype::kNGon; }
     // By load: 0 stays; 2 from one corner (or stays with only the centre
@@ -26,7 +32,7 @@ public:
 private:
     SCGObject m_centre;
     SCGObject m_corner;
-    int m_n;
+    int m_n = 3;
 };
 
 class constraint_engine;

@@ -6,12 +6,64 @@
 #include "apps/geometry-engine/DerivedConstructions.h"
 #include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry-objects/GCurve.h"
 #include "apps/graphics/PlaneReals.h"
+#include "core/streams/QDReadFile.h"
+#include "core/streams/QDWriteFile.h"
 
 gtie::gtie(gobject* a, gobject* b, gobject* c) {
     m_objects[0] = a;
     m_objects[1] = b;
     m_objects[2] = c;
+}
+
+namespace {
+
+// A figure with a value, or a curve; anything else puts the stream in error.
+gobject* ReadFigure(QDReadFile& file) {
+    gobject* o = gobject::read_reference(file);
+    if (o && !dynamic_cast<gbasic_geomobj*>(o) && !dynamic_cast<gcurve*>(o)) {
+        file.SetErrorFlag(QDFile::ErrDataError);
+        return nullptr;
+    }
+    return o;
+}
+
+gobject* ReadDependency(QDReadFile& file) {
+    gobject* o = gobject::read_reference(file);
+    if (o && !dynamic_cast<gdependency*>(o)) {
+        file.SetErrorFlag(QDFile::ErrDataError);
+        return nullptr;
+    }
+    return o;
+}
+
+int ReadSign(QDReadFile& file) { return file.ReadInt() < 0 ? -1 : 1; }
+
+} // namespace
+
+void gtie::Write(QDWriteFile& file) {
+    gobject::Write(file);
+    for (SCGObject& o : m_objects) file.WriteObject(as_gobject(o));
+    for (SCGObject& d : m_dependencies) file.WriteObject(as_gobject(d));
+}
+
+void gtie::Read(QDReadFile& file) {
+    gobject::Read(file);
+    for (SCGObject& o : m_objects) o = ReadFigure(file);
+    for (SCGObject& d : m_dependencies) d = ReadDependency(file);
+}
+
+void gangle_bisector::Write(QDWriteFile& file) {
+    gtie::Write(file);
+    file.WriteInt(sign1);
+    file.WriteInt(sign2);
+}
+
+void gangle_bisector::Read(QDReadFile& file) {
+    gtie::Read(file);
+    sign1 = ReadSign(file);
+    sign2 = ReadSign(file);
 }
 
 edge* gtie::dependency(int i) const { return static_cast<edge*>(as_gobject(m_dependencies[i])); }

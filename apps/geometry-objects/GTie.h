@@ -13,6 +13,10 @@ class gpoint;
 
 class gtie : public vertex {
 public:
+    // The common record, then the three figures and the three dependency
+    // edges as object-graph entries.
+    void Write(QDWriteFile& file) override;
+    void Read(QDReadFile& file) override;
     void on_added_to_constraint_engine(constraint_engine* e) override;
     void clean_for_deletion() override;
     void perhaps_mark_for_deletion() override;
@@ -27,6 +31,7 @@ public:
     edge* dependency(int i) const;
 
 protected:
+    gtie() = default;
     gtie(gobject* a, gobject* b, gobject* c);
     // The tie is the source of its three edges unless overridden.
     virtual bool feeds(int) const { return true; }
@@ -37,6 +42,7 @@ protected:
 
 class gmidpoint : public gtie {
 public:
+    gmidpoint() = default;
     gmidpoint(gpoint* a, gpoint* b, gpoint* m);
     geometry_type type() const override { return gtype::kMidpoint; }
     construction* create_construction() override;
@@ -45,6 +51,7 @@ public:
 class gperpendicular_bisector : public gtie {
 public:
     // With no line, one is made when the tie enters an engine.
+    gperpendicular_bisector() = default;
     gperpendicular_bisector(gpoint* a, gpoint* b, gline* l);
     geometry_type type() const override { return gtype::kPerpendicularBisector; }
     void on_added_to_constraint_engine(constraint_engine* e) override;
@@ -54,7 +61,11 @@ public:
 class gangle_bisector : public gtie {
 public:
     // which +1 or −1 picks one of the two bisectors.
+    gangle_bisector() = default;
     gangle_bisector(gline* l1, gline* l2, int which);
+    // The tie's record, then both signs.
+    void Write(QDWriteFile& file) override;
+    void Read(QDReadFile& file) override;
     gangle_bisector(gline* l1, gline* l2, gline* bisector, int s1, int s2);
     geometry_type type() const override { return gtype::kAngleBisector; }
     void on_added_to_constraint_engine(constraint_engine* e) override;
@@ -66,6 +77,7 @@ public:
 
 class gcurve_tangent : public gtie {
 public:
+    gcurve_tangent() = default;
     gcurve_tangent(gobject* curve, gpoint* point, gline* line);
     geometry_type type() const override { return gtype::kCurveTangent; }
     construction* create_construction() override;

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "GeometryTestSupport.h"
+#include <algorithm>
+
 #include "apps/geometry-engine/MeasuredEdges.h"
+#include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/GCongruence.h"
+#include "apps/geometry-objects/GConic.h"
+#include "apps/geometry-objects/GNGon.h"
 #include "apps/geometry-objects/GPointPlot.h"
 #include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry-objects/GTie.h"
 #include "apps/geometry-objects/GTransform.h"
 
 using namespace geomtest;
@@ -167,4 +173,65 @@ TEST(EngineRecord, LinksOutsideTheDrawingAreRefused) {
     EXPECT_EQ(back.display_list.count_live(), 0);
     EXPECT_EQ(back.resolve_constraints(), 0);
     delete b;
+}
+
+TEST(EngineRecord, DerivedFiguresComeBackAndSolveAsBefore) {
+    constraint_engine e;
+    std::vector<gpoint*> corners;
+    add_regular_ngon(e, planetest::P("0", "0"), planetest::P("2", "0"), 5, &corners);
+    gpoint* m = Pt("9", "9");
+    e.add(m);
+    e.add_no_display(new gmidpoint(corners[0], corners[1], m));
+    auto* k = new gcentral_conic(s_ellipse());
+    e.add(k);
+    auto* f = Pt("-3", "0");
+    f->set_locked(true);
+    e.add(f);
+    e.add_no_display(new gconic_focus(f, k, 0));
+    auto* bisector = new gangle_bisector(new gline(s_line(R("0"), R("1"), R("0"))),
+                                         new gline(s_line(R("1"), R("0"), R("0"))), -1);
+    e.add(bisector->object1());
+    e.add(bisector->object2());
+    e.add_no_display(bisector);
+    ASSERT_EQ(e.resolve_constraints(), 0);
+    const Bytes first = EngineRecord(e);
+
+    constraint_engine back;
+    GeometryReader r(first);
+    back.Read(r.file());
+    ASSERT_TRUE(r.file().IsNotError());
+    EXPECT_EQ(back.count(), e.count());
+    EXPECT_EQ(Hex(EngineRecord(back)), Hex(first));
+    ASSERT_EQ(back.resolve_constraints(), 0);
+    int ngons = 0, ties = 0;
+    for (gobject* o : back.object_list.live()) {
+        if (auto* g = dynamic_cast<gngon*>(o)) {
+            ++ngons;
+            EXPECT_EQ(g->sides(), 5);
+            EXPECT_NE(g->centre(), nullptr);
+        }
+        if (auto* t = dynamic_cast<gangle_bisector*>(o)) {
+            ++ties;
+            EXPECT_EQ(t->sign2, bisector->sign2);
+        }
+        if (auto* c = dynamic_cast<gcentral_conic*>(o)) {
+            s_point f1, f2;
+            c->conic.get_foci(f1, f2);
+            EXPECT_TRUE(Near(f1.x, "-3", "1E-10")) << planetest::S(f1.x);
+        }
+    }
+    EXPECT_EQ(ngons, 1);
+    EXPECT_EQ(ties, 1);
+
+    // A polygon of fewer than three sides is refused.
+    Bytes bad = first;
+    const Bytes five = {0, 0, 0, 5};
+    auto at = std::search(bad.begin(), bad.end(), five.begin(), five.end());
+    ASSERT_NE(at, bad.end());
+    at[3] = 1;
+    constraint_engine damaged;
+    GeometryReader d(bad);
+    damaged.Read(d.file());
+    EXPECT_FALSE(d.file().IsNotError());
+    damaged.resolve_constraints();
 }
