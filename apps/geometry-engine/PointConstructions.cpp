@@ -7,9 +7,14 @@
 construct_p_animation::construct_p_animation(gbasic_geomobj* output, edge* animation)
     : m_output(output), m_edge(animation) {}
 
+void construct_p_animation::prepare_construction() {
+    if (auto* a = static_cast<edge*>(as_gobject(m_edge))) m_path = a->other_vertex(as_gobject(m_output));
+}
+
 bool construct_p_animation::inputs_exist() {
-    auto* a = static_cast<edge*>(as_gobject(m_edge));
-    return a && a->second && a->second->defined();
+    gobject* a = as_gobject(m_edge);
+    gobject* path = as_gobject(m_path);
+    return a && a->defined() && path && path->defined();
 }
 
 void construct_p_animation::make_outputs_non_existant() {
@@ -17,20 +22,23 @@ void construct_p_animation::make_outputs_non_existant() {
 }
 
 void construct_p_animation::set_output_dof() {
-    if (gobject* o = as_gobject(m_output)) o->set_dof(0);
+    if (gobject* o = as_gobject(m_output)) o->set_dof(1);
 }
 
+// The point's own curve parameter stays: the animation keeps its own.
 void construct_p_animation::do_construction() {
     auto* out = static_cast<gbasic_geomobj*>(as_gobject(m_output));
     auto* a = dynamic_cast<ganimation*>(as_gobject(m_edge));
-    if (!out || !a || !a->second) return;
-    const s_point p = a->second->evaluate(a->t);
+    gobject* path = as_gobject(m_path);
+    if (!out || !a || !path) return;
+    const s_point p = path->evaluate(a->t);
     if (!p.IsReal()) {
         make_outputs_non_existant();
         return;
     }
+    const SCReal t = out->parameter();
     out->set_point(p);
-    out->set_parameter(a->t);
+    out->value.c = t;
 }
 
 construct_p_vector_difference::construct_p_vector_difference(gbasic_geomobj* point, edge* e)

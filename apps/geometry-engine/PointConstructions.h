@@ -11,6 +11,7 @@ class gbasic_geomobj;
 class construct_p_animation : public construction {
 public:
     construct_p_animation(gbasic_geomobj* output, edge* animation);
+    void prepare_construction() override;
     bool inputs_exist() override;
     void make_outputs_non_existant() override;
     void do_construction() override;
@@ -19,6 +20,7 @@ public:
 private:
     SCGObject m_output;
     SCGObject m_edge;
+    SCGObject m_path;
 };
 
 // A point at a fixed vector from another (second = first + d).

@@ -3,6 +3,7 @@
 #include "GeometryTestSupport.h"
 #include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/CurvePointConstructions.h"
+#include "apps/geometry-engine/PointConstructions.h"
 #include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/GConic.h"
 #include "apps/geometry-objects/GFunction.h"
@@ -207,4 +208,34 @@ TEST(CurvePointSolving, APointOnALineAndAGraphFollowsItsRootAcrossReplays) {
     ASSERT_EQ(e.resolve_constraints(), 0);
     EXPECT_TRUE(p->exists());
     EXPECT_TRUE(Near(p->as_point().x, "2.3", "1E-6")) << XY(p);
+}
+
+TEST(CurvePointConstructions, AnAnimatedPointLeavesTheGraphOutsideItsDomainAndReturns) {
+    class Root : public SCFunction {
+    public:
+        SCReal operator()(SCReal x) override { return sqrt(x); }
+        using SCFunction::operator();
+        SCFunction* clone() override { return new Root; }
+    };
+    CHolder h;
+    auto* g = new SimpleGraph(new Root);
+    g->domain = SWInterval(R("-10"), R("10"));
+    gfunction* f = h(new gfunction(g, gtype::kFunction));
+    gpoint* p = h(Pt("1", "1"));
+    p->set_parameter(R("0.5"));
+    auto* a = h(new ganimation(p, f, SCReal(), R("-4"), R("4")));
+    construct_p_animation step(p, a);
+    CSettle(step);
+    EXPECT_EQ(XY(p), "1,1");
+    EXPECT_EQ(p->dof(), 1);
+    a->t = R("-1");
+    step.perhaps_do_construction();
+    EXPECT_FALSE(p->exists());
+    EXPECT_EQ(XY(p), "1,1");
+    a->t = R("4");
+    step.perhaps_do_construction();
+    EXPECT_TRUE(p->exists());
+    EXPECT_EQ(XY(p), "4,2");
+    // The animation keeps its parameter; the point's own stays.
+    EXPECT_EQ(planetest::S(p->parameter()), "5E-1");
 }
