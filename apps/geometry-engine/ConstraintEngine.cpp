@@ -8,6 +8,7 @@
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GPointPlot.h"
 #include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry-objects/GTie.h"
 #include "apps/geometry-objects/GTransform.h"
 #include "apps/geometry/GeometryTransformHandler.h"
 #include "core/streams/QDReadFile.h"
@@ -346,6 +347,22 @@ void constraint_engine::clear_constraints() {
 bool constraint_engine::has_newly_inconstructible_member() {
     for (gobject* o : object_list.live())
         if (!o->exists() && (o->old_ui_flags & gobject::kExists)) return true;
+    return false;
+}
+
+bool constraint_engine::is_perpendicular_bisector(gperpendicular_bisector* pb, gline* a, gline* b) {
+    if (!pb || !a || !b || pb->result() != a) return false;
+    auto* p = dynamic_cast<gpoint*>(pb->object1());
+    auto* q = dynamic_cast<gpoint*>(pb->object2());
+    return p && q && p->on_line(b) && q->on_line(b);
+}
+
+bool constraint_engine::have_perpendicular_bisector(gline* a, gline* b) {
+    for (gobject* o : object_list.live()) {
+        if (o->type() != gtype::kPerpendicularBisector) continue;
+        auto* pb = static_cast<gperpendicular_bisector*>(o);
+        if (is_perpendicular_bisector(pb, a, b) || is_perpendicular_bisector(pb, b, a)) return true;
+    }
     return false;
 }
 

@@ -86,6 +86,12 @@ public:
     void clear_constraints();
     bool has_newly_inconstructible_member();
 
+    // A perpendicular bisector whose line is one of the two lines and whose
+    // two points lie on the other.
+    bool have_perpendicular_bisector(gline* a, gline* b);
+    // The bisector's line is a and both its points lie on b.
+    bool is_perpendicular_bisector(gperpendicular_bisector* pb, gline* a, gline* b);
+
     // Congruence classes of segments and vectors.
     void compute_congruence_classes();
     void set_congruence_numbers();

@@ -293,3 +293,22 @@ TEST(DerivedSolving, CongruentSegmentsKeepEqualLengths) {
         EXPECT_TRUE(Near(length(c, d), "7")) << planetest::S(length(c, d));
     }
 }
+
+TEST(DerivedSolving, APerpendicularBisectorIsFoundFromEitherLine) {
+    constraint_engine e;
+    gpoint* a = Pt("0", "0");
+    gpoint* b = Pt("4", "0");
+    gline* base = new gline(s_line(R("0"), R("1"), R("0")));
+    gline* other = new gline(s_line(R("1"), R("0"), R("-9")));
+    for (gobject* o : std::initializer_list<gobject*>{a, b, base, other}) e.add(o);
+    auto* pb = new gperpendicular_bisector(a, b, nullptr);
+    e.add_no_display(pb);
+    auto* l = static_cast<gline*>(pb->result());
+    EXPECT_FALSE(e.have_perpendicular_bisector(l, base));
+    e.add_no_display(new gincidence(a, base));
+    e.add_no_display(new gincidence(b, base));
+    EXPECT_TRUE(e.have_perpendicular_bisector(l, base));
+    EXPECT_TRUE(e.have_perpendicular_bisector(base, l));
+    EXPECT_FALSE(e.have_perpendicular_bisector(l, other));
+    EXPECT_FALSE(e.is_perpendicular_bisector(pb, base, l));
+}
