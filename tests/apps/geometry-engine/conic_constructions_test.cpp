@@ -4,6 +4,7 @@
 #include "apps/geometry-engine/BisectorSolvers.h"
 #include "apps/geometry-engine/ConicConstructions.h"
 #include "apps/geometry-engine/ConicTangentLines.h"
+#include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/GConic.h"
@@ -179,4 +180,36 @@ TEST(ConicConstructions, TangentsFromAPointKeepTheirSideAndVanishInside) {
     KSettle(keep);
     EXPECT_TRUE(Near(flat->as_line().c, "-1", "1E-10"));
     EXPECT_TRUE(Near(flat->as_line().b, "1"));
+}
+
+TEST(ConicSolving, AConicThroughAPointFollowsItsFociAndThePoint) {
+    constraint_engine e;
+    auto* k = new gcentral_conic(s_ellipse());
+    gpoint* f1 = Pt("-3", "0");
+    gpoint* f2 = Pt("3", "0");
+    gpoint* p = Pt("0", "4");
+    e.add(k);
+    for (gpoint* q : {f1, f2, p}) e.add(q);
+    e.add_no_display(new gconic_focus(f1, k, 0));
+    e.add_no_display(new gconic_focus(f2, k, 1));
+    e.add_no_display(new gon_curve(p, k));
+    ASSERT_EQ(e.resolve_constraints(), 0);
+    // Foci (±3, 0) through (0, 4): the ellipse (0, 0), (5, 0), (0, 4).
+    EXPECT_TRUE(KNear(k->conic.p0, "0", "0")) << KXY(k->conic.p0);
+    EXPECT_TRUE(Near(fabs(k->conic.p1.x), "5", "1E-10")) << KXY(k->conic.p1);
+    EXPECT_TRUE(Near(fabs(k->conic.p2.y), "4", "1E-10")) << KXY(k->conic.p2);
+
+    p->set_point(planetest::P("0", "3"));
+    e.make_vertex_old(p);
+    ASSERT_EQ(e.resolve_constraints(), 0);
+    EXPECT_TRUE(Near(k->conic.semi_minor_axis(), "3", "1E-10"));
+    f2->set_point(planetest::P("5", "0"));
+    e.make_vertex_old(f2);
+    ASSERT_EQ(e.resolve_constraints(), 0);
+    s_point l, r;
+    Foci(k, l, r);
+    EXPECT_TRUE(KNear(r, "5", "0")) << KXY(r);
+    EXPECT_TRUE(KNear(l, "-3", "0")) << KXY(l);
+    EXPECT_TRUE(Near(distance(p->as_point(), l) + distance(p->as_point(), r),
+                     distance(k->conic.p1, l) + distance(k->conic.p1, r), "1E-10"));
 }
