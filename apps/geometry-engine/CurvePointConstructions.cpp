@@ -151,6 +151,11 @@ void construct_p_on_line_on_function::do_construction() {
     SCDistanceFromLinearFunction distance(graph, l);
     const SCReal t0 = p->parameter();
     const SCReal d = plane::Real(plane::kThousandth) * Length(graph->ParameterDomain());
+    // A graph without a parameter interval has nowhere to search.
+    if (!plane::IsNumber(d) || !(d > SCReal()) || istiny(d) || !plane::IsNumber(t0)) {
+        make_outputs_non_existant();
+        return;
+    }
     const SCReal valueTol = plane::Real(plane::kMillionth) * plane::Real(plane::kTenth) * Length(graph->domain);
     UnknownDomainBisectionRootFinder finder(&distance, plane::Real(plane::kHundredth) * d, valueTol,
                                             SWInterval(t0 - d, t0 + d), 4, plane::Real(plane::kFive));

@@ -102,6 +102,19 @@ TEST(CurvePointConstructions, TheRootSearchWidensAboutTheLastParameter) {
     }
 }
 
+TEST(CurvePointConstructions, AGraphWithoutAParameterIntervalHasNoMeet) {
+    CHolder h;
+    gfunction* f = h(Parabola());
+    f->graph()->domain = SWInterval(R("1"), R("1"));
+    gline* y4 = h(CLine("0", "1", "-4"));
+    gpoint* p = h(Pt("1", "0"));
+    auto* on_line = h(new gincidence(p, y4));
+    auto* on_f = h(new gon_curve(p, f));
+    construct_p_on_line_on_function step(p, on_line, on_f);
+    CSettle(step);
+    EXPECT_FALSE(p->exists());
+}
+
 TEST(CurvePointConstructions, TheDistanceFunctionsCloneOwnsItsGraph) {
     {
         CountingGraph g;
