@@ -39,6 +39,11 @@ void gngon::Read(QDReadFile& file) {
     m_n = n < 3 ? 3 : n;
 }
 
+void gngon::perhaps_mark_for_deletion() {
+    if ((centre() && centre()->marked_for_deletion()) || (corner() && corner()->marked_for_deletion()))
+        set_marked_for_deletion(true);
+}
+
 gpoint* gngon::centre() const { return static_cast<gpoint*>(as_gobject(m_centre)); }
 gpoint* gngon::corner() const { return static_cast<gpoint*>(as_gobject(m_corner)); }
 

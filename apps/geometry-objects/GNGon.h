@@ -21,6 +21,8 @@ public:
     void Read(QDReadFile& file) override;
     geometry_type type() const override { return gtype::kNGon; }
     graph_element_type ce_type() const override { return cetype::kNGon; }
+    // Goes with its centre or first corner.
+    void perhaps_mark_for_deletion() override;
     // By load: 0 stays; 2 from one corner (or stays with only the centre
     // left); 4 from two corners, or from the centre and a corner.
     bool match_construction(construction*& out, bool create) override;

@@ -132,3 +132,15 @@ TEST(NGonSolving, ARegularHexagonStaysRegularWhenACornerIsDragged) {
     EXPECT_TRUE(NNearPoint(corners[0], "0", "3")) << XY(corners[0]);
     EXPECT_EQ(add_regular_ngon(e, s_point(), s_point(), 2), nullptr);
 }
+
+TEST(NGonSolving, DeletingTheCentreTakesTheNGonAndItsEdges) {
+    constraint_engine e;
+    gngon* g = add_regular_ngon(e, planetest::P("0", "0"), planetest::P("1", "0"), 4);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(e.resolve_constraints(), 0);
+    e.delete_object(g->centre());
+    EXPECT_TRUE(g->is_deleted());
+    for (gobject* o : e.object_list.live()) EXPECT_NE(o->type(), gtype::kNGonPoint);
+    // The corners stay, free.
+    EXPECT_EQ(e.resolve_constraints(), 0);
+}
