@@ -18,7 +18,6 @@ namespace {
 gobject* Create(int code) {
     switch (code) {
     case gtype::kEllipse: return new gellipse();
-    case gtype::kCentralConic: return new gcentral_conic();
     case gtype::kNGon: return new gngon();
     case gtype::kMidpoint: return new gmidpoint();
     case gtype::kPerpendicularBisector: return new gperpendicular_bisector();

@@ -35,7 +35,8 @@ public:
     s_ellipse previous;
 };
 
-// Given by foci, or focus and directrix, and a point.
+// Given by foci, or focus and directrix, and a point. Its defining objects
+// and record are still to come: it is not read from records yet.
 class gcentral_conic : public gellipse {
 public:
     using gellipse::gellipse;

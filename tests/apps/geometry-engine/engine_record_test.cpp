@@ -182,7 +182,7 @@ TEST(EngineRecord, DerivedFiguresComeBackAndSolveAsBefore) {
     gpoint* m = Pt("9", "9");
     e.add(m);
     e.add_no_display(new gmidpoint(corners[0], corners[1], m));
-    auto* k = new gcentral_conic(s_ellipse());
+    auto* k = new gellipse(s_ellipse());
     e.add(k);
     auto* f = Pt("-3", "0");
     f->set_locked(true);
@@ -214,7 +214,7 @@ TEST(EngineRecord, DerivedFiguresComeBackAndSolveAsBefore) {
             ++ties;
             EXPECT_EQ(t->sign2, bisector->sign2);
         }
-        if (auto* c = dynamic_cast<gcentral_conic*>(o)) {
+        if (auto* c = dynamic_cast<gellipse*>(o)) {
             s_point f1, f2;
             c->conic.get_foci(f1, f2);
             EXPECT_TRUE(Near(f1.x, "-3", "1E-10")) << planetest::S(f1.x);
