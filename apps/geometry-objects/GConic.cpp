@@ -1,5 +1,6 @@
 #include "apps/geometry-objects/GConic.h"
 
+#include <utility>
 #include <vector>
 
 #include "apps/geometry-engine/ConicConstructions.h"
@@ -40,6 +41,17 @@ void gellipse::Read(QDReadFile& file) {
     }
     conic = s_ellipse(p[0], p[1], p[2], static_cast<conic_type>(kind));
     previous = conic;
+}
+
+void gellipse::save_state_for_undo() {
+    undo_conic = conic;
+    gobject::save_state_for_undo();
+}
+
+void gellipse::undo() {
+    std::swap(conic, undo_conic);
+    gobject::undo();
+    SetChangedByUser(true);
 }
 
 void gellipse::set_conic(const s_ellipse& v) {

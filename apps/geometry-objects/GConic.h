@@ -23,6 +23,9 @@ public:
     s_point project_point_on_curve(s_point p, SCReal& t) override;
     s_line tangent(s_point p, SCReal t) override;
     void apply_transform(const transform& t) override;
+    // The value goes with the undo copy too.
+    void save_state_for_undo() override;
+    void undo() override;
     void update_transformed_object(gobject* image, const transform& t, int inverse, int sign) override;
     gobject* create_transformed_object(gtransform* t) override;
     s_point as_point() const override { return conic.p0; }
@@ -33,6 +36,7 @@ public:
 
     s_ellipse conic;
     s_ellipse previous;
+    s_ellipse undo_conic;
 };
 
 // Given by foci, or focus and directrix, and a point. Its defining objects

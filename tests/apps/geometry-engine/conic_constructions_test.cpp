@@ -213,3 +213,16 @@ TEST(ConicSolving, AConicThroughAPointFollowsItsFociAndThePoint) {
     EXPECT_TRUE(Near(distance(p->as_point(), l) + distance(p->as_point(), r),
                      distance(k->conic.p1, l) + distance(k->conic.p1, r), "1E-10"));
 }
+
+TEST(ConicSolving, UndoRestoresAMovedConicAndRedoes) {
+    constraint_engine e;
+    auto* k = new gellipse(s_ellipse());
+    e.add(k);
+    e.save_state_for_undo();
+    k->apply_transform(translate(s_vector(R("2"), R("0"))));
+    EXPECT_TRUE(KNear(k->conic.p0, "2", "0"));
+    e.undo();
+    EXPECT_TRUE(KNear(k->conic.p0, "0", "0")) << KXY(k->conic.p0);
+    e.undo();
+    EXPECT_TRUE(KNear(k->conic.p0, "2", "0")) << KXY(k->conic.p0);
+}
