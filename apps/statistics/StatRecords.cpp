@@ -42,6 +42,8 @@ int StatMCSSystemData::NewMCS(int count) {
         if (have == count)
             return 0;
     }
+    // A record of another count is replaced.
+    BMCSDeleteVariable(kSystem, "STATSYS");
     const uint32_t bytes = 4 + kEntrySize * static_cast<uint32_t>(count);
     std::vector<unsigned char> record(bytes, 0);
     const auto n = static_cast<int16_t>(count);

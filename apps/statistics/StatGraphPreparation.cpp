@@ -1,0 +1,345 @@
+#include "apps/statistics/StatGraphPreparation.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/graph-app/ProgramDrawCommands.h"
+#include "apps/graph-app/ViewWindowFlags.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/ViewWindow.h"
+#include "apps/statistics/StatGraphData.h"
+#include "apps/statistics/StatGraphHiddenLists.h"
+#include "apps/statistics/StatRecords.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSStore.h"
+#include "numbers/CalDigitRounding.h"
+#include "numbers/CalRounding.h"
+#include "runtime/ErrWin.h"
+#include "system/Messages.h"
+#include "system/SetupFlags.h"
+#include "system/SystemReals.h"
+
+using namespace graphbcd;
+
+namespace {
+
+constexpr int kSpSets = 10;
+constexpr int kSpMaxBars = 155;
+constexpr int kSpErrBreakDimension = 9;
+constexpr int kSpErrEmptyHistogram = 8;
+constexpr int kSpErrDomain = 16;
+constexpr int kSpErrInvalidType = 32;
+constexpr int kSpErrNoMemory = 4;
+constexpr int kSpErrNoStatGraphs = 50;
+constexpr int kSpErrStatGraphSetting = 51;
+constexpr int kSpErrStatCalculation = 53;
+const char kSpHStart[3] = {'\xE4', '\x94', 0};
+const char kSpHStep[3] = {'\xE4', '\x95', 0};
+
+struct SpRange {
+    bool set = false;
+    obcd min{}, max{};
+    void Take(const obcd& lo, const obcd& hi) {
+        if (!set || Less(lo, min)) min = lo;
+        if (!set || Less(max, hi)) max = hi;
+        set = true;
+    }
+};
+
+bool SpNoFrequency(const char* name) { return name[0] == 0 || std::strcmp(name, "1") == 0; }
+
+// The elements of a list of reals: 0, 9 when the list is missing, 32 when
+// an element is not a real.
+int SpReadReals(const char* folder, const char* name, std::vector<obcd>& out) {
+    out.clear();
+    uint32_t size = 0, count = 0;
+    unsigned char* data = nullptr;
+    MCSDirEntry* entry = nullptr;
+    if (ClibGetListInfo(folder, name, &size, &data, &entry, &count) != 0)
+        return kSpErrBreakDimension;
+    out.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        obcd v{};
+        int type = 0;
+        if (ClibGetListData(folder, name, sizeof v, i, &type, &v) != 0 || type != MCS_TYPE_REAL)
+            return kSpErrInvalidType;
+        out.push_back(v);
+    }
+    return 0;
+}
+
+int SpStoreReal(const char* name, const obcd& v) {
+    if (WriteSystemRealData(name, &v) == 0 || CreateSystemReal(name, &v) == 0)
+        return 0;
+    return kSpErrNoMemory;
+}
+
+// Scatter and xyLine points; a frequency decides only whether a point is
+// shown. xs/ys widen the ranges.
+int SpScatterPoints(const StatMCSSystemData& e, StatGraphData& d, SpRange& xs, SpRange& ys) {
+    std::vector<obcd> x, y, f;
+    if (int r = SpReadReals(e.xFolder, e.xName, x)) return r;
+    if (int r = SpReadReals(e.yFolder, e.yName, y)) return r;
+    if (x.empty() || y.empty()) return kSpErrBreakDimension;
+    const bool withF = !SpNoFrequency(e.fName);
+    if (withF) {
+        if (int r = SpReadReals(e.fFolder, e.fName, f)) return r;
+        if (f.empty()) return kSpErrBreakDimension;
+    }
+    size_t n = x.size() < y.size() ? x.size() : y.size();
+    if (withF && f.size() < n) n = f.size();
+    SpRange xr;
+    for (size_t t = 0; t < n; ++t) {
+        if (withF) {
+            if (!IsNumber(f[t]) || IsNegative(f[t])) return kSpErrDomain;
+            if (IsZero(f[t])) continue;
+        }
+        d.x.push_back(x[t]);
+        d.y.push_back(y[t]);
+    }
+    if (d.x.empty()) return kSpErrStatCalculation;
+    // The x extent is the data's: every x, or those of a positive frequency.
+    const size_t xn = withF ? (x.size() < f.size() ? x.size() : f.size()) : x.size();
+    for (size_t t = 0; t < xn; ++t)
+        if (!withF || IsPositive(f[t])) xr.Take(x[t], x[t]);
+    SpRange yr;
+    for (const obcd& v : d.y) yr.Take(v, v);
+    if (Equal(yr.min, yr.max)) {
+        if (IsPositive(yr.min)) yr.min = Num(0);
+        else if (IsNegative(yr.min)) yr.max = Num(0);
+    }
+    xs.Take(xr.min, xr.max);
+    ys.Take(yr.min, yr.max);
+    return 0;
+}
+
+struct SpHistogramData {
+    std::vector<obcd> x, f;
+    obcd min{}, max{};
+};
+
+int SpReadHistogram(const StatMCSSystemData& e, SpHistogramData& h) {
+    if (int r = SpReadReals(e.xFolder, e.xName, h.x)) return r;
+    if (!SpNoFrequency(e.fName))
+        if (int r = SpReadReals(e.fFolder, e.fName, h.f)) return r;
+    if (h.x.empty()) return kSpErrEmptyHistogram;
+    if (!SpNoFrequency(e.fName) && h.f.size() != h.x.size()) return kSpErrBreakDimension;
+    h.min = h.max = h.x[0];
+    for (const obcd& v : h.x) {
+        if (Less(v, h.min)) h.min = v;
+        if (Less(h.max, v)) h.max = v;
+    }
+    return 0;
+}
+
+// The bars from start by step up to the first bar starting at or above max.
+int SpHistogramBars(const SpHistogramData& h, const obcd& start, const obcd& step, const obcd& max, StatGraphData& d,
+                  int* bars) {
+    *bars = 0;
+    for (int k = 1; k <= kSpMaxBars; ++k) {
+        const obcd s = Add(start, Mul(Num(k - 1), step));
+        const obcd e = Add(start, Mul(Num(k), step));
+        obcd sum = Num(0);
+        for (size_t i = 0; i < h.x.size(); ++i)
+            if (!Less(h.x[i], s) && Less(h.x[i], e)) sum = Add(sum, h.f.empty() ? Num(1) : h.f[i]);
+        if (!IsNumber(sum)) return kSpErrDomain;
+        d.x.push_back(s);
+        d.y.push_back(sum);
+        if (!Less(s, max)) {
+            *bars = k;
+            return 0;
+        }
+    }
+    return kSpErrStatGraphSetting;
+}
+
+bool SpPrepared(int type) { return type == 1 || type == 2 || type == 4 || type == 8; }
+
+int SpPrepare(StatGraphData** items, bool automatic, bool showErrors, bool graphFunctionSelected, bool closeOn6,
+              bool* failed) {
+    *failed = false;
+    if (automatic) {
+        SetXLog(0);
+        SetYLog(0);
+    }
+    SetUndefined(0);
+    DeleteGraphHideSystemVar();
+    StatMCSSystemData entries[kSpSets];
+    bool histogram = false;
+    SpHistogramData hist[kSpSets];
+    obcd start{}, step{}, histMax{};
+    bool candidates = false;
+    int code = 0;
+    for (int j = 1; j < kSpSets && code == 0; ++j) {
+        StatMCSSystemData& e = entries[j];
+        if (e.ReadMCS(j) != 0 || !e.draw) {
+            e.draw = 0;
+            continue;
+        }
+        items[j]->colour = SetDefaultGraphColor(j);
+        const bool barsOrBoxes = e.type == 4 || e.type == 5 || e.type == 6 || e.type == 8;
+        if (barsOrBoxes && (IsXLog() || IsYLog())) code = kSpErrStatGraphSetting;
+        else if (!SpPrepared(e.type)) code = kSpErrStatGraphSetting;
+        else if (e.type == 4 || e.type == 8) {
+            histogram = true;
+            code = SpReadHistogram(e, hist[j]);
+            if (code == 0) {
+                obcd lo = hist[j].min;
+                Cal_intg_OBC(&lo);
+                const obcd pitch = AutoHistPitch(hist[j].min, hist[j].max);
+                if (!candidates || Less(lo, start)) start = lo;
+                if (!candidates || Less(histMax, hist[j].max)) histMax = hist[j].max;
+                if (!candidates || Less(pitch, step)) step = pitch;
+                candidates = true;
+            }
+        }
+    }
+    if (code == 0 && histogram) {
+        if (automatic) {
+            if (!IsNumber(start) || !IsNumber(step)) code = kSpErrStatGraphSetting;
+            else if (SpStoreReal(kSpHStart, start) || SpStoreReal(kSpHStep, step)) code = kSpErrNoMemory;
+        }
+        if (code == 0) {
+            // The interval dialog shows (and may change) the stored start
+            // and step; anything but OK ends quietly, 134 when it was
+            // closed from outside.
+            const unsigned short answer = statPreparationHooks().runInterval(closeOn6);
+            if (answer != 1002) {
+                *failed = true;
+                code = answer == 1167 ? 134 : 0;
+                for (int j = 0; j < kSpSets; ++j) items[j]->on = 0;
+                return code;
+            }
+            if (ReadSystemRealData(kSpHStart, &start) != 0 || ReadSystemRealData(kSpHStep, &step) != 0)
+                code = kSpErrNoMemory;
+        }
+    }
+    SpRange xs, ys;
+    int prepared = 0;
+    for (int j = 1; j < kSpSets && code == 0; ++j) {
+        const StatMCSSystemData& e = entries[j];
+        if (!e.draw) continue;
+        StatGraphData& d = *items[j];
+        d.on = 1;
+        d.graphType = e.type;
+        d.mark = static_cast<unsigned short>(e.mark);
+        if (e.type == 4 || e.type == 8) {
+            d.mark = e.type == 4 ? 1 : 5;
+            d.halfClassWidth = Div(step, Num(2));
+            int bars = 0;
+            code = SpHistogramBars(hist[j], start, step, histMax, d, &bars);
+            if (code == 0) {
+                xs.Take(start, Add(start, Mul(Num(bars), step)));
+                SpRange yr;
+                for (const obcd& v : d.y) yr.Take(v, v);
+                if (IsPositive(yr.min) && IsPositive(yr.max)) yr.min = Num(0);
+                if (IsNegative(yr.min) && IsNegative(yr.max)) yr.max = Num(0);
+                ys.Take(yr.min, yr.max);
+            }
+        } else {
+            code = SpScatterPoints(e, d, xs, ys);
+        }
+        if (code == 0) {
+            d.name = GetLangText(556 + j - 1);
+            ++prepared;
+        }
+    }
+    if (code == 0 && automatic && xs.set) {
+        if (Equal(xs.min, xs.max)) {
+            code = kSpErrStatCalculation;
+        } else {
+            const obcd dx = Div(Sub(xs.max, xs.min), Num(10));
+            code = SetMinMax(Sub(xs.min, dx), Add(xs.max, dx), true);
+        }
+        if (code == 0 && ys.set) {
+            if (Equal(ys.min, ys.max)) {
+                code = kSpErrStatCalculation;
+            } else {
+                const obcd dy = Div(Sub(ys.max, ys.min), Num(5));
+                code = SetMinMax(Sub(ys.min, dy), Add(ys.max, dy), false);
+            }
+        }
+    }
+    if (code == 0 && prepared == 0 && !graphFunctionSelected) code = kSpErrNoStatGraphs;
+    if (code != 0) {
+        DeleteGraphHideSystemVar();
+        if (showErrors) {
+            ErrWin(code, 0);
+            GraphClearScreen();
+        }
+        for (int j = 0; j < kSpSets; ++j) items[j]->on = 0;
+        *failed = true;
+    }
+    return code;
+}
+
+} // namespace
+
+obcd AutoHistPitch(const obcd& min, const obcd& max) {
+    obcd lo = min;
+    Cal_intg_OBC(&lo);
+    obcd v = Div(Sub(max, lo), Num(9));
+    Cal_roundupx_OBC(&v, 4);
+    return IsZero(v) ? Num(1) : v;
+}
+
+int SetMinMax(const obcd& min, const obcd& max, bool isX) {
+    obcd lo = min, hi = max;
+    if (int r = Check1e98(lo)) return r;
+    if (int r = Check1e98(hi)) return r;
+    const char* minName = ViewWindowRealName(isX ? 0 : 4);
+    const char* maxName = ViewWindowRealName(isX ? 1 : 5);
+    obcd old{};
+    const bool hadOld = ReadSystemRealData(minName, &old) == 0;
+    if (SpStoreReal(minName, lo)) return kSpErrNoMemory;
+    if (SpStoreReal(maxName, hi)) {
+        if (hadOld) SpStoreReal(minName, old);
+        return kSpErrNoMemory;
+    }
+    const int pixels = isX ? GraphClientWidth() : GraphHalfClientHeight();
+    const obcd dot = Round(Div(Round(Sub(hi, lo)), Num(pixels)));
+    SpStoreReal(ViewWindowRealName(isX ? 3 : 7), dot);
+    return 0;
+}
+
+StatPreparationHooks& statPreparationHooks() {
+    static StatPreparationHooks hooks;
+    return hooks;
+}
+
+bool MakeDrawStatGraphData(StatGraphData*** out, bool quiet, int* errOut, bool closeOn6) {
+    auto** set = new StatGraphData*[kSpSets];
+    for (int j = 0; j < kSpSets; ++j) set[j] = new StatGraphData;
+    *out = set;
+    const bool automatic = GetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO) == 0;
+    bool failed = false;
+    const int code =
+        SpPrepare(set, automatic, !quiet, StatMCSSystemDataFlags::IsSelectedGraphFunc(), closeOn6, &failed);
+    if (quiet) {
+        if (code != 0) GraphClearScreen();
+        if (errOut) *errOut = code;
+    }
+    if (failed) {
+        DeleteDrawStatGraphData(out);
+        return false;
+    }
+    return true;
+}
+
+void DeleteDrawStatGraphData(StatGraphData*** items) {
+    if (!items || !*items) return;
+    for (int j = 0; j < kSpSets; ++j) delete (*items)[j];
+    delete[] *items;
+    *items = nullptr;
+}
+
+void ClearStatGraphData() {
+    StatMCSSystemData previous;
+    if (previous.ReadMCS(0) == 0) {
+        previous.draw = 0;
+        previous.SaveMCS(0);
+    }
+    DeleteGraphHideSystemVar();
+}

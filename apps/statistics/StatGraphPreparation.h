@@ -1,0 +1,39 @@
+// Turning the StatGraph settings of "STATSYS" into the descriptions the
+// graph engine draws: the points of scatter and xyLine graphs (a point
+// whose frequency is 0 is left out) and the bars of histograms and broken
+// lines, with the automatic view window when set-up flag 24 is 0.
+// Entries whose drawing the statistics application does not prepare yet
+// (normal probability, box and normal-distribution plots, regressions)
+// answer "Stat Graph Setting"; the previous-regression entry is skipped.
+#pragma once
+
+#include "numbers/obcd.h"
+
+class StatGraphData;
+
+// The histogram interval dialog, which the statistics application puts in
+// place: it shows the start and step stored as HStart and HStep and writes
+// them back on OK (1002); 1167 when it was closed from outside. Until then
+// the stored values are taken as they are.
+struct StatPreparationHooks {
+    unsigned short (*runInterval)(bool closeOn6) = [](bool) -> unsigned short { return 1002; };
+};
+StatPreparationHooks& statPreparationHooks();
+
+// A set of 10 descriptions (index = "STATSYS" entry) in *out; true when
+// something is to be drawn, or when nothing is but the regression graph
+// function is selected. On failure the set is freed and *out is null; the
+// error is shown (and the graph cleared) unless quiet, when it goes to
+// errOut instead (if given). closeOn6 goes to the interval dialog. A
+// cancelled interval dialog fails with no error.
+bool MakeDrawStatGraphData(StatGraphData*** out, bool quiet, int* errOut, bool closeOn6);
+// Frees the 10 descriptions and the array; *items becomes null.
+void DeleteDrawStatGraphData(StatGraphData*** items);
+// Switches the previous-regression entry off and deletes the hidden lists.
+void ClearStatGraphData();
+// The automatic histogram step: (max - floor(min)) / 9 rounded up to four
+// digits, 1 when that is 0.
+obcd AutoHistPitch(const obcd& min, const obcd& max);
+// Stores an x (isX) or y view-window range with its dot: 0, 84 for a bound
+// out of range (nothing stored) or 4.
+int SetMinMax(const obcd& min, const obcd& max, bool isX);
