@@ -29,6 +29,7 @@
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDMultiButtonDescription.h"
+#include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
 
 namespace {
@@ -210,12 +211,16 @@ void GraphEditorWindow::AddUI() {
     add({3097, "DrawGraph", &gbGraphDraw});
     add({3226, "DynamicGraph", &gbGraphDynamic});
     add({3102, "TableCalc", &gbGraphTable});
-    KitRect r = GetToolbarButtonRect();
-    typeButton = new QDDropDownButton(r, kTypeEntries, 3, 1, 1, 0x8000);
-    toolbar->AddToolbarButton(typeButton, 0);
+    AddTypeButton(toolbar, 0);
     add({1905, "ViewWindow", &gbGraphViewWindow});
     add({3005, "TableInput", &gbGraphTableRange});
     add({3103, "SummaryTable", &gbGraphSummaryTable});
+}
+
+void GraphEditorWindow::AddTypeButton(QDWindow* toolbar, int side) {
+    KitRect r = GetToolbarButtonRect();
+    typeButton = new QDDropDownButton(r, kTypeEntries, 3, 1, 1, 0x8000);
+    toolbar->AddToolbarButton(typeButton, side);
 }
 
 KitMenuDescriptionML* GraphEditorWindow::GetMenuDescriptionML() {

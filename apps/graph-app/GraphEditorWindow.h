@@ -11,6 +11,7 @@ class GraphNoteBook;
 class GraphStatusBar;
 class KitWindow;
 class QDDropDownButton;
+class QDWindow;
 
 enum : unsigned char { ModuleTypeGraphEditor = 208 };
 
@@ -37,6 +38,11 @@ public:
 
     // The built-in function texts, as the menu shows them (with "y=").
     static const char* BuiltInText(unsigned short command);
+
+protected:
+    // The type drop-down, added to the toolbar at side (0 or 1) and kept as
+    // the editor's type button.
+    void AddTypeButton(QDWindow* toolbar, int side);
 
 private:
     void Rebuild();

@@ -216,6 +216,9 @@ public:
 
     // Pointer and key input (GraphWindowInput.cpp).
     unsigned short OnMouse(const KitMessage& m);
+    // The statistics graphs of the "STATSYS" settings drawn at once (0, 1
+    // when nothing could be drawn, or the drawing's answer).
+    unsigned short StatDrawFromSettings(unsigned short code);
     bool IsDoPanMove() const;
     void DrawCross(KitPoint p);
     bool CheckPenDragPoint(const KitPoint& p, int column, int row);
@@ -282,6 +285,9 @@ private:
     // Save, Open and Clear Picture and Fade I/O, and the fade bar's signals
     // (GraphWindowPicture.cpp): false for another message.
     bool PictureMessage(const KitMessage& m, unsigned short* answer);
+    // Statistics and sequence drawing (GraphWindowStatSequence.cpp): false
+    // for another code.
+    bool StatSequenceCommand(unsigned short code, const KitMessage& m, unsigned short* answer);
     // The background removed by another application (no confirmation).
     void RemoveBackgroundPicture();
     unsigned short ModifyKey(const KitMessage& m);

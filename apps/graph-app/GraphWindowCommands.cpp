@@ -377,10 +377,11 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         *answer = CommonEnding();
         return true;
     }
-    if (IsStatisticsDraw(code) || IsSequenceDraw(code) || code == kTablePlotConnected || code == kTablePlotDots ||
-        code == kConicsDraw || code == kConicsRedraw) {
-        // Their drawing passes come with the statistics, sequence, table,
-        // and conics work: the window only ends what ran.
+    if (StatSequenceCommand(code, m, answer))
+        return true;
+    if (code == kTablePlotConnected || code == kTablePlotDots || code == kConicsDraw || code == kConicsRedraw) {
+        // Their drawing passes come with the table and conics work: the
+        // window only ends what ran.
         CloseEvent(0, true, false, false);
         *answer = CommonEnding();
         return true;

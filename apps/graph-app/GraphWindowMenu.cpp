@@ -125,6 +125,7 @@ obcd GwZoomFactorOf(const char* name) {
 
 KitMenuDescriptionML* GW_MainMenu() { return gGwMain; }
 KitMenuDescriptionML* GE_EditMenu() { return gGwEdit; }
+KitMenuDescriptionML* GW_ZoomMenu() { return gGwZoom; }
 
 void FindButtonSetEnabled(KitMenuButton* menu, int text, int enabled) {
     if (KitMenuButton* item = GwFindIn(menu, GwText(text)))

@@ -14,6 +14,9 @@ class QDModuleWindow;
 KitMenuDescriptionML* GW_MainMenu();
 // The Edit menu the graph window shares with the graph editor.
 KitMenuDescriptionML* GE_EditMenu();
+// The graph window's Zoom menu, shared by the statistics and sequence graph
+// windows.
+KitMenuDescriptionML* GW_ZoomMenu();
 
 // Sets the enabled state of the item of menu whose text is message text;
 // a missing menu or item is skipped.

@@ -6,6 +6,9 @@
 #include "apps/conics3d/DDDGraphWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/SequenceGraphWindow.h"
+#include "apps/graph-app/StatEditorWindow.h"
+#include "apps/graph-app/StatGraphWindow.h"
 #include "apps/launcher/AppFrame.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/RUNCASModuleWindow.h"
@@ -82,6 +85,12 @@ bool TablesSwap(int code, const QDModuleWindow* w) {
 QDModuleWindow* Build(short code, int type, int kind, const KitRect& r, QDMainFrame* frame, bool graphFlag) {
     if (type == 208 && code != 3204)
         return CreateGraphEditorWindow(r, frame);
+    if (type == 208)
+        return new StatEditorWindow(r, nullptr, nullptr, frame);
+    if (type == 204 && kind == SequenceGraphWindow::kWindowKind)
+        return new SequenceGraphWindow(r, frame);
+    if (type == 204 && kind == StatGraphWindow::kWindowKind)
+        return new StatGraphWindow(r, frame);
     if (type == 203)
         return CreateRunCasWindow(r, frame);
     if (type == DDDGraphWindow::kModuleType)
