@@ -13,8 +13,12 @@
 #include "apps/graph-app/ConicSliderText.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphConics.h"
+#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
+#include "apps/conics3d/ConicsEditorWindow.h"
+#include "apps/conics3d/ConicsGraphWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/launcher/AppStartFunctions.h"
@@ -191,6 +195,61 @@ TEST_F(GraphConics, TheSliderConicIsKeptOnlyWhenThereIsOne) {
     EXPECT_EQ(read(&text), -1) << "an empty equation leaves it absent";
     EXPECT_STREQ(ConicEditorText(nullptr).Text(), "");
     EXPECT_STREQ(ConicEditorText(graph).Text(), "") << "no math window below";
+}
+
+// Dynamic Graph beside the conics editor: the slider window gets the
+// editor's equation, and an empty editor leaves none behind.
+class GraphConicsApp : public graphtest::GraphAppTest {
+protected:
+    void SetUp() override {
+        GraphAppTest::SetUp();
+        Qd_SetLangNo(1);
+        gConicErrors.clear();
+        previous = SetErrorWindowPresenter(recordConicError);
+        kit = std::make_unique<kittest::Toolkit>();
+        KitAppInitialize_CONICS(kit->pm);
+        kit->queue->Flush();
+        QDMainFrame* frame = QDWindow::GetMainFrame();
+        ASSERT_NE(frame, nullptr);
+        editor = dynamic_cast<ConicsEditorWindow*>(frame->BaseWindow());
+        graph = dynamic_cast<ConicsGraphWindow*>(frame->BottomWindow());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(graph, nullptr);
+    }
+    void TearDown() override {
+        kit.reset();
+        SetErrorWindowPresenter(previous);
+        GraphAppTest::TearDown();
+    }
+    static std::string Stored() {
+        const char name[3] = {'\xE4', '\x5C', 0};
+        unsigned char* data = nullptr;
+        uint32_t size = 0;
+        if (BMCSSearchVariable("system", name, nullptr, nullptr, &data, &size) != 0)
+            return "<absent>";
+        return std::string(reinterpret_cast<const char*>(data));
+    }
+    void Dynamic() {
+        graph->Message(KitMessage(CommandMessageType(3226), graph, nullptr, 3226));
+        kit->queue->Flush();
+    }
+
+    kitedit::CursorReset cursorReset;
+    std::unique_ptr<kittest::Toolkit> kit;
+    ConicsEditorWindow* editor = nullptr;
+    ConicsGraphWindow* graph = nullptr;
+    ErrorWindowPresenter previous = nullptr;
+};
+
+TEST_F(GraphConicsApp, DynamicGraphHandsTheEditorsEquationToTheSliders) {
+    editor->SetEquation(QDString("x^2+y^2=a"));
+    Dynamic();
+    EXPECT_EQ(Stored(), "x^(2)+y^(2)=a") << "the editor's linear text";
+    graph->SliderClose(false);
+    editor->SetEquation(QDString(""));
+    Dynamic();
+    EXPECT_EQ(Stored(), "<absent>");
+    graph->SliderClose(false);
 }
 
 } // namespace
