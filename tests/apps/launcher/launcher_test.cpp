@@ -4,6 +4,7 @@
 
 #include "MessageWindowUser.h"
 #include "apps/graph-app/GraphEditorWindow.h"
+#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/launcher/AppFrame.h"
 #include "apps/launcher/AppStartFunctions.h"
@@ -383,7 +384,9 @@ TEST_F(Frames, FramesHandleTheirWindowCommands) {
         KitAppInitialize_STAT(kit.pm);
         AppFrame* frame = FrameOf(kit);
         frame->Message(KitMessage(Selection(204), frame, nullptr, 204));
-        EXPECT_EQ(P(frame->ActiveWindow())->Code(), 3002);
+        auto* statGraph = dynamic_cast<GraphWindow*>(frame->ActiveWindow());
+        ASSERT_NE(statGraph, nullptr);
+        EXPECT_EQ(statGraph->windowKind, 3002) << "the statistics graph window";
         frame->Message(KitMessage(Selection(212), frame, nullptr, 212));
         EXPECT_EQ(frame->ActiveWindow()->ModuleType(), 212);
     }
