@@ -13,7 +13,6 @@
 #include "apps/graph-app/StatToolbarArt.h"
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphDraw.h"
-#include "apps/statistics/StatCalculation.h"
 #include "apps/statistics/StatGraphData.h"
 #include "apps/statistics/StatGraphHiddenLists.h"
 #include "apps/statistics/StatGraphPreparation.h"
@@ -311,12 +310,13 @@ unsigned short StatGraphWindow::Message(const KitMessage& m) {
         return 0;
     }
     case kSgDispStat: {
-        StatCalculation calculation;
-        if (calculation.GetSystemMeomory() != 0) {
+        // No calculation recorded: nothing to show.
+        const int calcType = StatCalcData::GetCalcType();
+        if (calcType == 0) {
             ErrWin(33, 0);
             return 0;
         }
-        statGraphWindowHooks().showResults(calculation);
+        statGraphWindowHooks().showResults(calcType);
         return 0;
     }
     case 1914:

@@ -8,7 +8,6 @@
 
 class QDMultiButton;
 class QDToggleButton;
-class StatCalculation;
 class StatGraphData;
 
 // Where the statistics application's dialogs and result display plug in;
@@ -19,8 +18,8 @@ struct StatGraphWindowHooks {
     unsigned short (*runCalculation)(int type) = [](int) -> unsigned short { return 1003; };
     // The StatGraph settings dialog: 1002 on OK.
     unsigned short (*runGraphSettings)() = []() -> unsigned short { return 1003; };
-    // The result window showing a loaded calculation.
-    void (*showResults)(StatCalculation&) = [](StatCalculation&) {};
+    // The result window showing the last calculation, of the type given.
+    void (*showResults)(int calcType) = [](int) {};
 };
 StatGraphWindowHooks& statGraphWindowHooks();
 

@@ -20,7 +20,6 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/launcher/AppStartFunctions.h"
-#include "apps/statistics/StatCalculation.h"
 #include "apps/statistics/StatGraphData.h"
 #include "apps/statistics/StatGraphPreparation.h"
 #include "apps/statistics/StatListFixture.h"
@@ -224,7 +223,7 @@ TEST_F(StatWindows, ClearingTheTablesEmptiesTheGraphAndTheEntryLine) {
 }
 
 TEST_F(StatWindows, DispStatNeedsResultsAndCalculationsDrawAfterTheirDialog) {
-    statGraphWindowHooks().showResults = [](StatCalculation& c) { gResultsShown = c.calcType; };
+    statGraphWindowHooks().showResults = [](int calcType) { gResultsShown = calcType; };
     statGraphWindowHooks().runCalculation = [](int type) -> unsigned short {
         gCalculationType = type;
         return 1002;
