@@ -14,6 +14,9 @@
 #include "apps/statistics/StatRecords.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
+#include "kernel/common/CalListRef.h"
+#include "kernel/statistics/MinMax.h"
+#include "kernel/statistics/Quartiles.h"
 #include "numbers/CalDigitRounding.h"
 #include "numbers/CalRounding.h"
 #include "runtime/ErrWin.h"
@@ -155,7 +158,34 @@ int SpHistogramBars(const SpHistogramData& h, const obcd& start, const obcd& ste
     return kSpErrStatGraphSetting;
 }
 
-bool SpPrepared(int type) { return type == 1 || type == 2 || type == 4 || type == 8; }
+bool SpPrepared(int type) { return type == 1 || type == 2 || type == 4 || type == 5 || type == 8; }
+
+// A MedBox: minimum, quartiles, median and maximum of the data (values of
+// a positive frequency), by the kernel's quartile rule.
+int SpMedBox(const StatMCSSystemData& e, StatGraphData& d, SpRange& xs) {
+    const CalListRef x{e.xFolder, e.xName};
+    const CalListRef f{e.fFolder, e.fName};
+    const bool withF = !SpNoFrequency(e.fName);
+    std::vector<obcd> values;
+    if (int r = SpReadReals(e.xFolder, e.xName, values)) return r;
+    if (values.empty()) return kSpErrBreakDimension;
+    obcd v[5] = {};
+    int r = withF ? Cal_MinMax2(&x, &f, &v[0], &v[4]) : Cal_MinMax(&x, &v[0], &v[4]);
+    if (r == 0) r = withF ? Cal_Q1Fn(&x, &f, &v[1]) : Cal_Q1F1(&x, &v[1]);
+    if (r == 0) r = withF ? Cal_MedFn(&x, &f, &v[2]) : Cal_MedF1(&x, &v[2]);
+    if (r == 0) r = withF ? Cal_Q3Fn(&x, &f, &v[3]) : Cal_Q3F1(&x, &v[3]);
+    if (r != 0) return r == 1 ? kSpErrStatCalculation : r;
+    for (const obcd& b : v)
+        if (!IsNumber(b)) return kSpErrStatCalculation;
+    d.x.assign(v, v + 5);
+    d.boxMin = v[0];
+    d.boxQ1 = v[1];
+    d.boxMed = v[2];
+    d.boxQ3 = v[3];
+    d.boxMax = v[4];
+    xs.Take(v[0], v[4]);
+    return 0;
+}
 
 int SpPrepare(StatGraphData** items, bool automatic, bool showErrors, bool graphFunctionSelected, bool closeOn6,
               bool* failed) {
@@ -238,6 +268,8 @@ int SpPrepare(StatGraphData** items, bool automatic, bool showErrors, bool graph
                 if (IsNegative(yr.min) && IsNegative(yr.max)) yr.max = Num(0);
                 ys.Take(yr.min, yr.max);
             }
+        } else if (e.type == 5) {
+            code = SpMedBox(e, d, xs);
         } else {
             code = SpScatterPoints(e, d, xs, ys);
         }

@@ -1,10 +1,11 @@
 // Turning the StatGraph settings of "STATSYS" into the descriptions the
 // graph engine draws: the points of scatter and xyLine graphs (a point
-// whose frequency is 0 is left out) and the bars of histograms and broken
-// lines, with the automatic view window when set-up flag 24 is 0.
-// Entries whose drawing the statistics application does not prepare yet
-// (normal probability, box and normal-distribution plots, regressions)
-// answer "Stat Graph Setting"; the previous-regression entry is skipped.
+// whose frequency is 0 is left out), the bars of histograms and broken
+// lines and the five values of MedBox plots, with the automatic view window
+// when set-up flag 24 is 0. Entries whose drawing the statistics
+// application does not prepare yet (normal probability, ModBox and
+// normal-distribution plots, regressions) answer "Stat Graph Setting"; the
+// previous-regression entry is skipped.
 #pragma once
 
 #include "numbers/obcd.h"

@@ -153,6 +153,12 @@ TEST_F(StatWindows, RedrawDrawsTheStatGraphsOfTheSettingsInTheirWindow) {
     Graph(1, 2);
     EXPECT_EQ(Command(w, 3013), 0);
     EXPECT_NE(w->drawEngine->items[0]->styleWord & GT_CONNECT, 0u);
+    // A box plot of list1 beside it.
+    Graph(2, 5, 1);
+    EXPECT_EQ(Command(w, 3092), 0);
+    ASSERT_EQ(w->drawEngine->count, 2);
+    EXPECT_EQ(Kind(w, 1), 5);
+    Off(2);
     // Nothing switched on: the graph is cleared and the answer is 1.
     Off(1);
     EXPECT_EQ(Command(w, 3092), 1);

@@ -187,7 +187,7 @@ TEST_F(StatGraphPreparation, MissingListsAndTypesNotPreparedYetAreErrors) {
     const Case cases[] = {
         {"scatter of a missing list", 1, false, 9},
         {"histogram of a missing list", 4, false, 9},
-        {"box plot", 5, true, 51},
+        {"box plot with outliers", 6, true, 51},
         {"a regression", 9, true, 51},
     };
     for (const Case& c : cases) {
@@ -310,6 +310,23 @@ TEST_F(StatGraphPreparation, ACancelledIntervalDialogFailsWithoutAnError) {
     EXPECT_FALSE(Make());
     EXPECT_EQ(error, 134);
     EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(StatGraphPreparation, AMedBoxHoldsTheFiveSummaryValues) {
+    MakeList(ListName(1), {"7", "1", "3", "5", "9", "11"});
+    Graph(1, 5);
+    ASSERT_TRUE(Make());
+    EXPECT_EQ(set[1]->graphType, 5);
+    // Q1 and Q3 the medians of the lower and upper halves.
+    EXPECT_EQ(ToDoubles(set[1]->x), (std::vector<double>{1, 3, 6, 9, 11}));
+    EXPECT_DOUBLE_EQ(ToDouble(set[1]->boxMed), 6);
+    EXPECT_DOUBLE_EQ(Real(0x1A), 0) << "x framed from 1 to 11 with a tenth each side";
+    EXPECT_DOUBLE_EQ(Real(0x1B), 12);
+    // Frequencies weigh the values; a value of frequency 0 is left out.
+    MakeList(ListName(3), {"1", "1", "1", "1", "1", "0"});
+    Graph(1, 5, 1, 2, 3);
+    ASSERT_TRUE(Make());
+    EXPECT_DOUBLE_EQ(ToDouble(set[1]->boxMax), 9);
 }
 
 TEST_F(StatGraphPreparation, ClearingSwitchesThePreviousRegressionOff) {
