@@ -158,10 +158,10 @@ int SpHistogramBars(const SpHistogramData& h, const obcd& start, const obcd& ste
     return kSpErrStatGraphSetting;
 }
 
-bool SpPrepared(int type) { return type == 1 || type == 2 || type == 4 || type == 5 || type == 8; }
+bool SpPrepared(int type) { return (type >= 1 && type <= 6 && type != 3) || type == 8; }
 
-// A MedBox: minimum, quartiles, median and maximum of the data (values of
-// a positive frequency), by the kernel's quartile rule.
+// A MedBox or ModBox: minimum, quartiles, median and maximum of the data
+// (values of a positive frequency), by the kernel's quartile rule.
 int SpMedBox(const StatMCSSystemData& e, StatGraphData& d, SpRange& xs) {
     const CalListRef x{e.xFolder, e.xName};
     const CalListRef f{e.fFolder, e.fName};
@@ -184,6 +184,48 @@ int SpMedBox(const StatMCSSystemData& e, StatGraphData& d, SpRange& xs) {
     d.boxQ3 = v[3];
     d.boxMax = v[4];
     xs.Take(v[0], v[4]);
+    if (e.type != 6)
+        return 0;
+    // A ModBox: the values beyond the fences 1.5 box lengths out, each
+    // once and ascending, and the whisker ends inside them. The minimum and
+    // the maximum stay the box list's own ends.
+    std::vector<obcd> weights;
+    if (withF)
+        if (int rf = SpReadReals(e.fFolder, e.fName, weights)) return rf;
+    const obcd reach = Mul(Sub(v[3], v[1]), Text("1.5"));
+    const obcd lowFence = Sub(v[1], reach), highFence = Add(v[3], reach);
+    const bool lowFlag = Less(v[0], lowFence), highFlag = Less(highFence, v[4]);
+    std::vector<obcd> low, high;
+    obcd lowEnd = v[4], highEnd = v[0];
+    const auto insert = [](std::vector<obcd>& list, const obcd& x) {
+        size_t at = 0;
+        while (at < list.size() && Less(list[at], x)) ++at;
+        if (at < list.size() && Equal(list[at], x)) return;
+        list.insert(list.begin() + static_cast<long>(at), x);
+    };
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (withF && (i >= weights.size() || !IsPositive(weights[i]))) continue;
+        const obcd& x = values[i];
+        if (Less(v[0], x) && !Less(lowFence, x)) insert(low, x);
+        if (!Less(x, highFence) && Less(x, v[4])) insert(high, x);
+        if (!Less(x, lowFence) && Less(x, lowEnd)) lowEnd = x;
+        if (!Less(highFence, x) && Less(highEnd, x)) highEnd = x;
+    }
+    const auto holds = [](const std::vector<obcd>& list, const obcd& x) {
+        for (const obcd& y : list)
+            if (Equal(y, x)) return true;
+        return false;
+    };
+    d.belowWhisker = low;
+    if (lowFlag && !holds(low, lowEnd)) d.belowWhisker.push_back(lowEnd);
+    d.aboveWhisker.clear();
+    if (highFlag && !holds(high, highEnd)) d.aboveWhisker.push_back(highEnd);
+    d.aboveWhisker.insert(d.aboveWhisker.end(), high.begin(), high.end());
+    d.x = {v[0]};
+    if (lowFlag) d.x.push_back(lowEnd);
+    d.x.insert(d.x.end(), {v[1], v[2], v[3]});
+    if (highFlag) d.x.push_back(highEnd);
+    d.x.push_back(v[4]);
     return 0;
 }
 
@@ -268,7 +310,7 @@ int SpPrepare(StatGraphData** items, bool automatic, bool showErrors, bool graph
                 if (IsNegative(yr.min) && IsNegative(yr.max)) yr.max = Num(0);
                 ys.Take(yr.min, yr.max);
             }
-        } else if (e.type == 5) {
+        } else if (e.type == 5 || e.type == 6) {
             code = SpMedBox(e, d, xs);
         } else {
             code = SpScatterPoints(e, d, xs, ys);

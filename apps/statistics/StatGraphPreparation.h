@@ -1,9 +1,9 @@
 // Turning the StatGraph settings of "STATSYS" into the descriptions the
 // graph engine draws: the points of scatter and xyLine graphs (a point
 // whose frequency is 0 is left out), the bars of histograms and broken
-// lines and the five values of MedBox plots, with the automatic view window
-// when set-up flag 24 is 0. Entries whose drawing the statistics
-// application does not prepare yet (normal probability, ModBox and
+// lines and the values of box plots with and without outliers, with the
+// automatic view window when set-up flag 24 is 0. Entries whose drawing the
+// statistics application does not prepare yet (normal probability and
 // normal-distribution plots, regressions) answer "Stat Graph Setting"; the
 // previous-regression entry is skipped.
 #pragma once

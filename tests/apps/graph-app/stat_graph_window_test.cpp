@@ -158,6 +158,9 @@ TEST_F(StatWindows, RedrawDrawsTheStatGraphsOfTheSettingsInTheirWindow) {
     EXPECT_EQ(Command(w, 3092), 0);
     ASSERT_EQ(w->drawEngine->count, 2);
     EXPECT_EQ(Kind(w, 1), 5);
+    Graph(2, 6, 1);
+    EXPECT_EQ(Command(w, 3092), 0);
+    EXPECT_EQ(Kind(w, 1), 6);
     Off(2);
     // Nothing switched on: the graph is cleared and the answer is 1.
     Off(1);

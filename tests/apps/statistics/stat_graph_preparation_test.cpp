@@ -187,7 +187,7 @@ TEST_F(StatGraphPreparation, MissingListsAndTypesNotPreparedYetAreErrors) {
     const Case cases[] = {
         {"scatter of a missing list", 1, false, 9},
         {"histogram of a missing list", 4, false, 9},
-        {"box plot with outliers", 6, true, 51},
+        {"normal probability plot", 3, true, 51},
         {"a regression", 9, true, 51},
     };
     for (const Case& c : cases) {
@@ -327,6 +327,37 @@ TEST_F(StatGraphPreparation, AMedBoxHoldsTheFiveSummaryValues) {
     Graph(1, 5, 1, 2, 3);
     ASSERT_TRUE(Make());
     EXPECT_DOUBLE_EQ(ToDouble(set[1]->boxMax), 9);
+}
+
+TEST_F(StatGraphPreparation, AModBoxKeepsTheValuesBeyondItsFencesApart) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> data;
+        std::vector<double> box, below, above;
+    };
+    const Case cases[] = {
+        // Q1 1.5, Q3 4.5 for 1..5: the fences are -3 and 9.
+        {"nothing beyond the fences", {"1", "2", "3", "4", "5"}, {1, 1.5, 3, 4.5, 5}, {}, {}},
+        // Q1 2, Q3 5: the fences are -2.5 and 9.5.
+        {"the maximum alone beyond", {"1", "2", "3", "4", "5", "30"}, {1, 2, 3.5, 5, 5, 30}, {}, {5}},
+        // Q1 3, Q3 5: the fences are 0 and 8.
+        {"two equal values beyond, below the maximum",
+         {"1", "3", "3", "3", "3", "3", "3", "3", "3", "3", "3", "5", "20", "20", "30"},
+         {1, 3, 3, 5, 5, 30}, {}, {5, 20}},
+        // The same mirrored: Q1 -5, Q3 -3, fences -8 and 0.
+        {"the same below the box",
+         {"-1", "-3", "-3", "-3", "-3", "-3", "-3", "-3", "-3", "-3", "-3", "-5", "-20", "-20", "-30"},
+         {-30, -5, -5, -3, -3, -1}, {-20, -5}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeList(ListName(1), c.data);
+        Graph(1, 6);
+        ASSERT_TRUE(Make());
+        EXPECT_EQ(ToDoubles(set[1]->belowWhisker), c.below);
+        EXPECT_EQ(ToDoubles(set[1]->aboveWhisker), c.above);
+        EXPECT_EQ(ToDoubles(set[1]->x), c.box);
+    }
 }
 
 TEST_F(StatGraphPreparation, ClearingSwitchesThePreviousRegressionOff) {
