@@ -1,0 +1,139 @@
+// The statistics graph end to end: the whole program offscreen, the
+// Statistics icon tapped, two lists stored, the application's Window menu
+// opening the statistics graph window and its redraw button tapped through
+// the host's mouse; the scatter plot of StatGraph1 shows on the LCD.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <cstring>
+#include <string>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "apps/graph-app/StatGraphWindow.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunction.h"
+#include "apps/launcher/QDNamedBitmapButton.h"
+#include "apps/statistics/StatRecords.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
+#include "runtime/AppTable.h"
+#include "runtime/HandOver.h"
+#include "system/SetupFlags.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDWindow.h"
+
+namespace statistics_graph_application_test {
+
+using hosttest::WaitWithEvents;
+
+template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
+    for (; t; t = t->next)
+        if (visit(t) || Walk(t->first, visit)) return true;
+    return false;
+}
+
+KitPoint Centre(const KitRect& r) {
+    return KitPoint(static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
+}
+
+// The visible widget: an icon by usage name, or a widget by id.
+bool Find(const char* usage, unsigned short id, KitPoint* centre) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        if (!t->IsVisible()) return false;
+        if (usage) {
+            auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
+            if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != usage) return false;
+        } else if (t->id != id) {
+            return false;
+        }
+        *centre = Centre(t->fullRect);
+        return centre->x >= 0 && centre->x < 320;
+    });
+}
+
+StatGraphWindow* StatWindow() {
+    StatGraphWindow* found = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (found = dynamic_cast<StatGraphWindow*>(t)); });
+    return found;
+}
+
+void MakeList(char second, const char* const* values, int n) {
+    char folder[9] = "system";
+    char name[9] = {'\xE4', second, 0};
+    BMCSDeleteVariable(folder, name);
+    if (ClibCreateList(folder, name, 12, static_cast<uint32_t>(n), MCS_TYPE_REAL) != 0) return;
+    for (int i = 0; i < n; ++i) {
+        const obcd v = graphbcd::Text(values[i]);
+        ClibSetListData(folder, name, 12, static_cast<uint32_t>(i), MCS_TYPE_REAL, &v);
+    }
+}
+
+unsigned short Rgb16(const QImage& lcd, int x, int y) {
+    const QColor c = QColor::fromRgb(lcd.pixel(x, y));
+    return static_cast<unsigned short>((c.red() >> 3) << 11 | (c.green() >> 2) << 5 | c.blue() >> 3);
+}
+
+int Count(const QImage& lcd, const KitRect& r, unsigned short colour) {
+    int n = 0;
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x)
+            if (x >= 0 && y >= 0 && x < lcd.width() && y < lcd.height() && Rgb16(lcd, x, y) == colour) ++n;
+    return n;
+}
+
+using StatisticsGraphApplication = host_test::OffscreenProgram;
+
+TEST_F(StatisticsGraphApplication, RedrawShowsTheScatterPlotOfStatGraph1) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find("STAT", 0, &icon); }));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 3; }));
+
+    // list1 and list2, StatGraph1 a scatter plot of them in blue, the view
+    // window automatic; then the Window menu's Graph.
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        const char* const xs[] = {"1", "2", "3", "4", "5"};
+        const char* const ys[] = {"2", "4", "1", "5", "3"};
+        MakeList('\x5D', xs, 5);
+        MakeList('\x5E', ys, 5);
+        ASSERT_EQ(StatMCSSystemData::ReMakeMCS(10), 0);
+        SetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO, 0);
+        QDMainFrame* frame = QDWindow::GetMainFrame();
+        ASSERT_NE(frame, nullptr);
+        frame->Message(KitMessage(static_cast<unsigned short>(128 + 16 * 204 + 8), frame, nullptr, 204));
+    }
+    KitPoint redraw;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Find(nullptr, 3092, &redraw); }))
+        << "the statistics graph window's redraw button";
+    tap(redraw);
+
+    KitRect plot;
+    int points = 0;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        CalculatorParkScope park;
+        if (!park.Parked() || IsInKitIdleFunction() != 1) return false;
+        StatGraphWindow* w = StatWindow();
+        if (!w || !w->drawEngine || w->drawEngine->count != 1) return false;
+        points = w->drawEngine->items[0]->listCount;
+        plot = w->fullRect;
+        return true;
+    })) << "StatGraph1 drawn";
+    EXPECT_EQ(points, 5);
+    // The marks show in the graph's colour on the LCD.
+    ASSERT_TRUE(WaitWithEvents([&] { return Count(lcd(), plot, 0x633F) > 10; }));
+}
+
+} // namespace statistics_graph_application_test
