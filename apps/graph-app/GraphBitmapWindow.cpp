@@ -2,6 +2,7 @@
 #include "apps/graph-app/GraphFunctionChanged.h"
 
 #include <cstring>
+#include <vector>
 
 #include "apps/graph-app/GraphBitmapWindowArt.h"
 #include "apps/graph-app/GraphStatusBar.h"
@@ -57,30 +58,30 @@ const QDMultiButtonDescription kButtonItems[4][3] = {
     {{&gbGraphArrow[3], 609, "Right"}, {&gbGraphArrowInv[3], 609, "RightInv"}, {nullptr, 0, nullptr}},
 };
 
-// Whether every pixel of a layer's rows first to last is white: drawn
-// see-through there it shows nothing, and the marker layers mostly are.
-bool Blank(const KitBitmap* b, int first = 0, int last = 1 << 30) {
+// Whether every pixel of a layer's rows first to last, columns left to
+// right, is white: drawn see-through there it shows nothing, and the marker
+// layers mostly are. Only the part to be composed is looked at, so a small
+// redraw (the trace cursor's) stays small.
+bool Blank(const KitBitmap* b, int first, int last, int left, int right) {
     if (!b || !b->data)
         return true;
     first = first < 0 ? 0 : first;
     last = last >= b->height ? b->height - 1 : last;
-    if (last < first)
+    left = left < 0 ? 0 : left;
+    right = right >= b->width ? b->width - 1 : right;
+    if (last < first || right < left)
         return true;
+    static const std::vector<unsigned char> white(4096, 0xFF);
     const size_t rowBytes = static_cast<size_t>(b->width) * 2;
-    const auto* p = static_cast<const unsigned char*>(b->data) + rowBytes * static_cast<size_t>(first);
-    const size_t n = rowBytes * static_cast<size_t>(last - first + 1);
-    uint64_t all = ~uint64_t{0};
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        all &= w;
-        if ((i & 4095) == 0 && all != ~uint64_t{0})
-            return false;
+    const size_t n = static_cast<size_t>(right - left + 1) * 2;
+    for (int row = first; row <= last; ++row) {
+        const auto* p = static_cast<const unsigned char*>(b->data) + rowBytes * static_cast<size_t>(row) +
+                        2 * static_cast<size_t>(left);
+        for (size_t i = 0; i < n; i += white.size())
+            if (std::memcmp(p + i, white.data(), n - i < white.size() ? n - i : white.size()) != 0)
+                return false;
     }
-    for (; i < n; ++i)
-        all &= 0xFFFFFFFFFFFFFF00u | p[i];
-    return all == ~uint64_t{0};
+    return true;
 }
 
 bool ControllerOn() { return GetGSETUP_FLAG(GSETUP_G_CONTROLLER) == 1; }
@@ -195,7 +196,8 @@ void GraphBitmapWindow::Compose(KitPoint origin, int originRow) {
     bool below = false;
     // Only the rows the window may draw now need to be looked at.
     auto put = [&](const KitBitmap* b, KitPoint at) {
-        if (!b || (below && Blank(b, clipRect.top - at.y, clipRect.bottom - at.y)))
+        if (!b || (below && Blank(b, clipRect.top - at.y, clipRect.bottom - at.y, clipRect.left - at.x,
+                                        clipRect.right - at.x)))
             return;
         // White is see-through once something lies below.
         screen->Bitmap(this, at, b, 0, below ? 4 : 0);

@@ -1,5 +1,6 @@
 #include "apps/graph/GraphCursor.h"
 
+#include "core/KitBitmap.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
 
@@ -68,15 +69,17 @@ void GraphCursor::DrawCursor(bool full) {
     KitScreen* screen = Screen();
     if (!screen || Parked() || !visible)
         return;
+    // One 19 by 19 picture, drawn at once: a trace step draws the cursor
+    // every time, pixel by pixel it cost more than the step's evaluation.
+    const unsigned short clear = colour == 0x0001 ? 0x0002 : 0x0001;
+    unsigned short pixels[19 * 19];
     for (int row = 0; row < 19; ++row)
         for (int column = 0; column < 19; ++column) {
             const char cell = GraphCursorCell(full, column, row);
-            if (cell == '.')
-                continue;
-            const short x = static_cast<short>(fullRect.left + column);
-            const short y = static_cast<short>(fullRect.top + row);
-            screen->PutPixel(this, x, y, cell == '#' ? colour : 0xFFFF, 0);
+            pixels[row * 19 + column] = cell == '.' ? clear : cell == '#' ? colour : 0xFFFF;
         }
+    const KitBitmap picture = KitConstBitmap16(pixels, 19, 19, clear);
+    screen->Bitmap(this, KitPoint(fullRect.left, fullRect.top), &picture, 0, 0);
 }
 
 void GraphCursor::DrawXOR() {

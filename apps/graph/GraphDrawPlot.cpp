@@ -10,6 +10,7 @@
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphLineWalk.h"
+#include "apps/graph/GraphScreenDrawing.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitScreen.h"
 
@@ -37,21 +38,6 @@ void writeWord(unsigned char* p, unsigned short v) {
 }
 
 bool odd(int v) { return (v & 1) != 0; }
-
-// Brackets drawing for the owner when there is a screen.
-struct DrawBracket {
-    explicit DrawBracket(KitThing* thing) : screen(thing ? KitThing::Screen() : nullptr) {
-        if (screen)
-            screen->BeginDraw(thing);
-    }
-    ~DrawBracket() {
-        if (screen)
-            screen->EndDraw();
-    }
-    DrawBracket(const DrawBracket&) = delete;
-    DrawBracket& operator=(const DrawBracket&) = delete;
-    KitScreen* screen;
-};
 
 } // namespace
 
@@ -228,7 +214,7 @@ void GraphDraw::LineTypeDraw(int x, int y, unsigned style, unsigned short colour
 }
 
 void GraphDraw::LineTypeDrawEx(int x, int y, unsigned style, unsigned short colour, int, bool) {
-    DrawBracket bracket(owner);
+    GraphScreenDrawing bracket(owner);
     if (inequalityMode && !blinkActive) {
         const int saved = plotTarget;
         plotTarget = 0;
@@ -244,7 +230,7 @@ void GraphDraw::LineN(int x1, int y1, int x2, int y2, unsigned short colour, int
         return;
     if (x1 == x2 && y1 == y2)
         return;
-    DrawBracket bracket(owner);
+    GraphScreenDrawing bracket(owner);
     GraphWalkLine(x1, y1, x2, y2, [&](int x, int y) {
         LineTypeDraw(x, y, static_cast<unsigned>(style), colour);
         return true;
@@ -261,7 +247,7 @@ void GraphDraw::LineNHV(int x1, int y1, int x2, int y2, unsigned short colour, i
     const int dy = y2 - y1;
     if ((dx != 0 && dy != 0) || style == 21)
         return;
-    DrawBracket bracket(owner);
+    GraphScreenDrawing bracket(owner);
     if (std::abs(dy) > std::abs(dx))
         LineTypeDrawV(x1, std::min(y1, y2), std::max(y1, y2), static_cast<unsigned>(style), colour);
     else

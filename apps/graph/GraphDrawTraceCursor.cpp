@@ -52,6 +52,9 @@ void GraphDraw::GraphDispCursor(int cursorStyle) {
     if (old == placed)
         return;
     owner->traceCursor->Resize(placed);
+    // A scrolling step composes the whole plot area once at its end.
+    if (traceScrolling)
+        return;
     // The old place shows the graph again, the new one the cursor: only
     // that part of the graph is composed again, so a step stays quick.
     const bool oldShown = !(old == kParked), newShown = !(placed == kParked);

@@ -12,6 +12,7 @@
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphScreenDrawing.h"
 #include "apps/graph/GraphTraceEval.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/table/YViewWindowWiden.h"
@@ -46,21 +47,6 @@ bool IsXKind(uint32_t f) { return (f & GK_Y) && !(f & (GK_DATA | GK_WEB)); }
 bool IsTKind(uint32_t f) { return (f & GK_T) && !(f & (GK_DATA | GK_WEB)); }
 
 uint16_t DisplayTypeOf(const GraphFunction& f) { return static_cast<uint16_t>((f.styleWord >> 8) & 0xFF); }
-
-// Brackets drawing on a thing when there is a screen.
-struct Drawing {
-    explicit Drawing(KitThing* thing) : screen(thing ? KitThing::Screen() : nullptr) {
-        if (screen)
-            screen->BeginDraw(thing);
-    }
-    ~Drawing() {
-        if (screen)
-            screen->EndDraw();
-    }
-    Drawing(const Drawing&) = delete;
-    Drawing& operator=(const Drawing&) = delete;
-    KitScreen* screen;
-};
 
 } // namespace trace_steps
 using namespace trace_steps;
@@ -188,13 +174,65 @@ void ClearEntryLine(GraphDraw& g) {
         g.owner->entryLine->DataSet("");
 }
 
-void RedrawOwner(GraphDraw& g) {
-    if (!g.owner)
+// A scroll changes the plot area alone: the window's frame, menus and
+// toolbar stay, and the entry line is drawn again only when a scroll
+// emptied it.
+void RedrawPlotArea(GraphDraw& g, bool entryLineChanged) {
+    KitScreen* screen = KitThing::Screen();
+    GraphBitmapWindow* bitmap = g.BitmapWindow();
+    if (!g.owner || !screen)
         return;
-    if (KitScreen* screen = KitThing::Screen()) {
-        screen->Invalidate(g.owner->fullRect);
-        g.owner->Draw();
+    if (bitmap) {
+        screen->Invalidate(bitmap->fullRect);
+        bitmap->Draw();
     }
+    if (entryLineChanged && g.owner->entryLine) {
+        screen->Invalidate(g.owner->entryLine->fullRect);
+        g.owner->entryLine->Draw();
+    }
+}
+
+bool EntryLineEmpty(const GraphDraw& g) {
+    const char* text = g.owner && g.owner->entryLine ? g.owner->entryLine->GetText() : nullptr;
+    return !text || !*text;
+}
+
+// A step that scrolled composes the plot area once, after the point, its
+// cursor and the coordinate box have moved, however the step ends.
+struct ScrollRedraw {
+    GraphDraw& g;
+    bool entryLineHadText = false;
+    ~ScrollRedraw() {
+        if (!g.traceScrolling)
+            return;
+        g.traceScrolling = 0;
+        GraphScreenDrawing drawing(g.owner);
+        RedrawPlotArea(g, entryLineHadText);
+    }
+};
+
+// The coordinate box of a trace's first point, with its derivative when
+// asked: 0, else the derivative's error (shown when reportErrors, and the
+// trace then ends).
+int StartBox(GraphDraw& g, bool derivative, bool reportErrors) {
+    _COORD_& rec = *g.coordRecord;
+    if (!(g.style & kStyleCoordinates))
+        return 0;
+    if (derivative)
+        if (int e = Derivative(g, 0)) {
+            if (!reportErrors)
+                return e;
+            ErrWin(e, 0);
+            return kAnswerEnd;
+        }
+    // The derivative trace shows its slope whatever the set-up.
+    if (rec.command == 3231) {
+        rec.slope = Undefined();
+        Derivative(g, 0);
+    }
+    g.SetCoordBox(rec);
+    g.DispCoord4(rec);
+    return 0;
 }
 
 } // namespace trace_steps
@@ -292,7 +330,7 @@ int GraphDraw::TraceY(bool reportErrors) {
     const int code = rec.command;
     rec.derivative = code == 3070 || code == 3075 ? 0 : (style & kStyleDerivative) ? 1 : 0;
     TakeItem(rec, *f);
-    Drawing drawing(owner);
+    GraphScreenDrawing drawing(owner);
     if (hasStartPoint) {
         rec.x = startPoint[0];
         rec.y = startPoint[1];
@@ -308,22 +346,8 @@ int GraphDraw::TraceY(bool reportErrors) {
             return kAnswerEnd;
         }
         rec.position = static_cast<int>(Yotoi(rec.row, rec.y));
-        if (style & kStyleCoordinates) {
-            if (rec.derivative && (style & kStyleDerivative)) {
-                if (int e = Derivative(*this, 0)) {
-                    if (!reportErrors)
-                        return e;
-                    ErrWin(e, 0);
-                    return kAnswerEnd;
-                }
-            }
-            if (code == 3231) {
-                rec.slope = Undefined();
-                Derivative(*this, 0);
-            }
-            SetCoordBox(rec);
-            DispCoord4(rec);
-        }
+        if (int e = StartBox(*this, rec.derivative && (style & kStyleDerivative), reportErrors))
+            return e;
     }
     if (code == 3070 || code == 3075)
         if (owner)
@@ -341,7 +365,7 @@ int GraphDraw::TraceX() {
         return kAnswerEnd;
     rec.derivative = (style & kStyleDerivative) ? 1 : 0;
     TakeItem(rec, *f);
-    Drawing drawing(owner);
+    GraphScreenDrawing drawing(owner);
     rec.row = clientTop + (clientBottom - clientTop) / 2;
     Yitoo(rec.y, rec.row);
     if (int e = graphtrace::ValueAt(f, rec.x, rec.y, rec.element, 0)) {
@@ -349,15 +373,8 @@ int GraphDraw::TraceX() {
         return kAnswerEnd;
     }
     rec.position = static_cast<int>(Xotoi(rec.column, rec.x));
-    if (style & kStyleCoordinates) {
-        if (rec.derivative)
-            if (int e = Derivative(*this, 0)) {
-                ErrWin(e, 0);
-                return kAnswerEnd;
-            }
-        SetCoordBox(rec);
-        DispCoord4(rec);
-    }
+    if (int e = StartBox(*this, rec.derivative, true))
+        return e;
     ShowFormulaAndCursor(*this, true, true);
     return 0;
 }
@@ -369,22 +386,15 @@ int GraphDraw::TraceT0() {
         return kAnswerEnd;
     rec.derivative = (style & kStyleDerivative) ? 1 : 0;
     TakeItem(rec, *f);
-    Drawing drawing(owner);
+    GraphScreenDrawing drawing(owner);
     rec.t = viewWindow.tmin;
     if (int e = graphtrace::PointAt(f, rec.x, rec.y, rec.r, rec.t, rec.element, 0)) {
         ErrWin(e, 0);
         return kAnswerEnd;
     }
     rec.position = static_cast<int>(Xotoi(rec.column, rec.x) | Yotoi(rec.row, rec.y));
-    if (style & kStyleCoordinates) {
-        if (rec.derivative)
-            if (int e = Derivative(*this, 0)) {
-                ErrWin(e, 0);
-                return kAnswerEnd;
-            }
-        SetCoordBox(rec);
-        DispCoord4(rec);
-    }
+    if (int e = StartBox(*this, rec.derivative, true))
+        return e;
     WriteCoordinateReals(&rec.x, &rec.y, (f->kindFlags & GK_PARAMETRIC) ? nullptr : &rec.r,
                          (f->kindFlags & GK_PARAMETRIC) ? nullptr : &rec.t,
                          (f->kindFlags & GK_PARAMETRIC) ? &rec.t : nullptr);
@@ -417,7 +427,6 @@ int ChangeItem(GraphDraw& g, short key, bool (*sameKind)(uint32_t)) {
     return 0;
 }
 
-
 // The end of every y=f(x) move: derivative, coordinate box, formula and
 // cursor.
 int TraceYTail(GraphDraw& g, short key, bool reportErrors, bool ignoreErrors) {
@@ -434,7 +443,7 @@ int TraceYTail(GraphDraw& g, short key, bool reportErrors, bool ignoreErrors) {
         rec.slope = Undefined();
         Derivative(g, 0);
     }
-    Drawing drawing(g.owner);
+    GraphScreenDrawing drawing(g.owner);
     if (g.style & kStyleCoordinates)
         g.DispCoord4(rec);
     const bool vertical = f && (f->kindFlags & kVerticalLineMode);
@@ -479,6 +488,53 @@ _ViewWindow StoredView(const GraphDraw& g) {
     return w;
 }
 
+// While a tangent or normal waits for its second EXE the point stays.
+bool SketchStepWaits(const _COORD_& rec, short key) {
+    return (rec.command == 3022 || rec.command == 3023) && rec.stepFlag && key >= 606 && key <= 609;
+}
+
+// The keys every kind of trace answers alike: up and down change the item
+// among those of the same kind, EXE confirms the point, Esc ends. True
+// when the step ends with answer; false to go on moving the point (after
+// up or down, f is the new item).
+bool CommonKey(GraphDraw& g, short key, bool (*sameKind)(uint32_t), bool reportErrors, GraphFunction*& f,
+               int& answer) {
+    switch (key) {
+    case 606:
+    case 607: {
+        const int c = ChangeItem(g, key, sameKind);
+        if (c < 0 || c == kAnswerKind) {
+            answer = c < 0 ? kAnswerStay : c;
+            return true;
+        }
+        f = Item(g, g.coordRecord->item);
+        return false;
+    }
+    case 13: answer = g.TraceExe(reportErrors); return true;
+    case 27:
+        if (GraphBitmapWindow* bitmap = g.BitmapWindow())
+            bitmap->ClearLayer(GraphLayerFirstMarker);
+        ClearEntryLine(g);
+        answer = kAnswerEnd;
+        return true;
+    default: return false;
+    }
+}
+
+// The derivative shown after an x=f(y), parametric or polar move: 0, or
+// the answer of its error.
+int MoveDerivative(GraphDraw& g, short key, bool derivative) {
+    if ((g.style & kStyleCoordinates) && derivative)
+        if (int e = Derivative(g, 0))
+            return g.ErrWinAC(e, key);
+    return 0;
+}
+
+void ShowBox(GraphDraw& g) {
+    if (g.style & kStyleCoordinates)
+        g.DispCoord4(*g.coordRecord);
+}
+
 } // namespace trace_steps
 using namespace trace_steps;
 
@@ -489,7 +545,7 @@ int GraphDraw::TraceY(const KitMessage& m, bool reportErrors) {
     if (m.type != 31 && !pointer)
         return 0;
     const short key = static_cast<short>(m.data);
-    if ((code == 3022 || code == 3023) && rec.stepFlag && key >= 606 && key <= 609)
+    if (SketchStepWaits(rec, key))
         return 0;
     auto fail = [&](int e) -> int {
         if (!reportErrors)
@@ -499,24 +555,13 @@ int GraphDraw::TraceY(const KitMessage& m, bool reportErrors) {
     GraphFunction* f = Item(*this, rec.item);
     if (!f)
         return kAnswerEnd;
+    ScrollRedraw scrollRedraw{*this};
     if (!pointer) {
+        if (int answer = 0; CommonKey(*this, key, IsYKind, reportErrors, f, answer))
+            return answer;
         switch (key) {
         case 606:
-        case 607: {
-            const int c = ChangeItem(*this, key, IsYKind);
-            if (c < 0)
-                return 0;
-            if (c == kAnswerKind)
-                return c;
-            f = Item(*this, rec.item);
-            break;
-        }
-        case 13: return TraceExe(reportErrors);
-        case 27:
-            if (GraphBitmapWindow* bitmap = BitmapWindow())
-                bitmap->ClearLayer(GraphLayerFirstMarker);
-            ClearEntryLine(*this);
-            return kAnswerEnd;
+        case 607:
         case 602: break;
         case 608:
         case 609: break;
@@ -581,8 +626,8 @@ int GraphDraw::TraceY(const KitMessage& m, bool reportErrors) {
                 Xitoo(rec.x, column);
             }
             if (TraceScrollCheck()) {
-                // The cursor stays: removing it would compose the whole
-                // window once more before the scrolled one is composed.
+                // The plot area is composed once, when the step is done.
+                scrollRedraw.entryLineHadText = !EntryLineEmpty(*this);
                 traceScrolling = 1;
                 const int s = TraceScroll(column, static_cast<unsigned short>(key));
                 if (s != 0) {
@@ -590,15 +635,6 @@ int GraphDraw::TraceY(const KitMessage& m, bool reportErrors) {
                     return s;
                 }
                 Xitoo(rec.x, column);
-                if (int e = graphtrace::ValueAt(f, rec.y, rec.x, rec.element, 0)) {
-                    traceScrolling = 0;
-                    return fail(e);
-                }
-                rec.position = static_cast<int>(Yotoi(rec.row, rec.y));
-                if (style & kStyleGraphFunction)
-                    ShikiDisp(rec.item, 0);
-                traceScrolling = 0;
-                GraphDispCursor(0);
             }
         }
         rec.column = column;
@@ -620,30 +656,17 @@ int GraphDraw::TraceX(const KitMessage& m) {
     if (m.type != 31 && m.type != 11)
         return 0;
     const short key = static_cast<short>(m.data);
-    const int code = rec.command;
-    if ((code == 3022 || code == 3023) && rec.stepFlag && key >= 606 && key <= 609)
+    if (SketchStepWaits(rec, key))
         return 0;
     GraphFunction* f = Item(*this, rec.item);
     if (!f)
         return kAnswerEnd;
     if (m.type == 31) {
+        if (int answer = 0; CommonKey(*this, key, IsXKind, true, f, answer))
+            return answer;
         switch (key) {
         case 606:
-        case 607: {
-            const int c = ChangeItem(*this, key, IsXKind);
-            if (c < 0)
-                return 0;
-            if (c == kAnswerKind)
-                return c;
-            f = Item(*this, rec.item);
-            break;
-        }
-        case 13: return TraceExe(true);
-        case 27:
-            if (GraphBitmapWindow* bitmap = BitmapWindow())
-                bitmap->ClearLayer(GraphLayerFirstMarker);
-            ClearEntryLine(*this);
-            return kAnswerEnd;
+        case 607:
         case 602:
         case 608:
         case 609: break;
@@ -675,12 +698,10 @@ int GraphDraw::TraceX(const KitMessage& m) {
         return ErrWinAC(e, key);
     Yotoi(rec.row, rec.y);
     rec.position = static_cast<int>(Xotoi(rec.column, rec.x));
-    if ((style & kStyleCoordinates) && rec.derivative)
-        if (int e = Derivative(*this, 0))
-            return ErrWinAC(e, key);
-    Drawing drawing(owner);
-    if (style & kStyleCoordinates)
-        DispCoord4(rec);
+    if (int e = MoveDerivative(*this, key, rec.derivative))
+        return e;
+    GraphScreenDrawing drawing(owner);
+    ShowBox(*this);
     ShowFormulaAndCursor(*this, true, true);
     return 0;
 }
@@ -690,8 +711,7 @@ int GraphDraw::TraceT0(const KitMessage& m) {
     if (m.type != 31 && m.type != 11)
         return 0;
     const short key = static_cast<short>(m.data);
-    const int code = rec.command;
-    if ((code == 3022 || code == 3023) && rec.stepFlag && key >= 606 && key <= 609)
+    if (SketchStepWaits(rec, key))
         return 0;
     GraphFunction* f = Item(*this, rec.item);
     if (!f)
@@ -706,26 +726,16 @@ int GraphDraw::TraceT0(const KitMessage& m) {
         return t;
     };
     if (m.type == 31) {
+        if (int answer = 0; CommonKey(*this, key, IsTKind, true, f, answer))
+            return answer;
         switch (key) {
         case 606:
         case 607: {
-            const int c = ChangeItem(*this, key, IsTKind);
-            if (c < 0)
-                return 0;
-            if (c == kAnswerKind)
-                return c;
-            f = Item(*this, rec.item);
             obcd low, high;
             GetTracePointT0(&rec.t, low, high);
             n = T0toStep(rec.t);
             break;
         }
-        case 13: return TraceExe(true);
-        case 27:
-            if (GraphBitmapWindow* bitmap = BitmapWindow())
-                bitmap->ClearLayer(GraphLayerFirstMarker);
-            ClearEntryLine(*this);
-            return kAnswerEnd;
         case 602:
         case 608:
         case 609: break;
@@ -759,12 +769,10 @@ int GraphDraw::TraceT0(const KitMessage& m) {
     if (int e = graphtrace::PointAt(f, rec.x, rec.y, rec.r, rec.t, rec.element, 0))
         return ErrWinAC(e, key);
     rec.position = static_cast<int>(Xotoi(rec.column, rec.x) | Yotoi(rec.row, rec.y));
-    if ((style & kStyleCoordinates) && (style & kStyleDerivative))
-        if (int e = Derivative(*this, 0))
-            return ErrWinAC(e, key);
-    Drawing drawing(owner);
-    if (style & kStyleCoordinates)
-        DispCoord4(rec);
+    if (int e = MoveDerivative(*this, key, (style & kStyleDerivative) != 0))
+        return e;
+    GraphScreenDrawing drawing(owner);
+    ShowBox(*this);
     ShowFormulaAndCursor(*this, true, false);
     traceT0Copy = rec;
     GraphDispCursor(0);
@@ -826,12 +834,11 @@ int GraphDraw::TraceScroll(int& column, unsigned short key) {
     plotPointsStale = 1;
     const int second = 0;
     if (owner) {
-        Drawing drawing(owner);
+        GraphScreenDrawing drawing(owner);
         const int kept = owner->fullHeight;
         owner->fullHeight = 1;
         owner->DrawIntersection();
         owner->fullHeight = kept;
-        RedrawOwner(*this);
     }
     GetVWin(viewWindow, 0);
     if (second != 0) {

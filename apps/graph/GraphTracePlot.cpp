@@ -14,6 +14,7 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphEngineState.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphScreenDrawing.h"
 #include "apps/graph/GraphTraceEval.h"
 #include "runtime/ErrWin.h"
 #include "system/SetupFlags.h"
@@ -36,20 +37,6 @@ constexpr uint32_t kStyleWordNoSlope = 0x40000;
 uint16_t PlotDisplayType(const GraphFunction& f) { return static_cast<uint16_t>((f.styleWord >> 8) & 0xFF); }
 
 bool IsPlotTangentStep(const _COORD_& rec) { return (rec.command == 3022 || rec.command == 3023) && rec.stepFlag; }
-
-struct PlotDrawing {
-    explicit PlotDrawing(KitThing* thing) : screen(thing ? KitThing::Screen() : nullptr) {
-        if (screen)
-            screen->BeginDraw(thing);
-    }
-    ~PlotDrawing() {
-        if (screen)
-            screen->EndDraw();
-    }
-    PlotDrawing(const PlotDrawing&) = delete;
-    PlotDrawing& operator=(const PlotDrawing&) = delete;
-    KitScreen* screen;
-};
 
 void ClearPlotEntryLine(GraphDraw& g) {
     if (g.owner && g.owner->entryLine)
@@ -79,14 +66,14 @@ void PlacePlotPoint(GraphDraw& g, _COORD_& rec, GraphFunction& f) {
 int ShowPlotPoint(GraphDraw& g, GraphFunction& f, bool formula) {
     _COORD_& rec = *g.coordRecord;
     PlacePlotPoint(g, rec, f);
-    PlotDrawing drawing(g.owner);
+    GraphScreenDrawing drawing(g.owner);
     if (g.style & kStyleCoordinates)
         g.DispCoord4(rec);
     if (formula && (g.style & kStyleGraphFunction))
         g.ShikiDisp(rec.item, 0);
     g.GraphDispCursor(0);
-    if (g.owner && drawing.screen) {
-        drawing.screen->Invalidate(g.owner->fullRect);
+    if (g.owner && drawing.Screen()) {
+        drawing.Screen()->Invalidate(g.owner->fullRect);
         g.owner->Draw();
     }
     return 0;
@@ -114,7 +101,7 @@ int GraphDraw::TracePlot() {
     GraphFunction* f = Item(*this, rec.item);
     if (!f)
         return kPlotTraceEnd;
-    PlotDrawing drawing(owner);
+    GraphScreenDrawing drawing(owner);
     rec.derivative = (f->styleWord & kStyleWordNoSlope) ? -1 : 0;
     rec.itemFlags = f->kindFlags;
     rec.displayType = PlotDisplayType(*f);
@@ -232,7 +219,7 @@ int GraphDraw::TraceWeb() {
     Xotoi(rec.column, rec.x);
     rec.y = Num(0);
     rec.position = static_cast<int>(Yotoi(rec.row, rec.y));
-    PlotDrawing drawing(owner);
+    GraphScreenDrawing drawing(owner);
     ShowWebBox(*this);
     GraphDispCursor(0);
     gGraphEngine.webSteps = 0;
@@ -264,7 +251,7 @@ int GraphDraw::TraceWeb(const KitMessage& m) {
             Yotoi(rec.row, rec.y);
             rec.position = static_cast<int>(Xotoi(rec.column, rec.x));
         }
-        PlotDrawing drawing(owner);
+        GraphScreenDrawing drawing(owner);
         GraphDispCursor(0);
         return 0;
     }

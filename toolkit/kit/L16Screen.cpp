@@ -322,6 +322,36 @@ void L16Screen::BitmapView(KitPoint p, const KitBitmap* b, const KitRect& clip, 
         return;
     }
     const auto* src = (const uint16_t*)b->data;
+    if (!turned) {
+        // Unturned targets store a row contiguously: the visible part of
+        // each row is copied with row pointers, the graph window composes
+        // several full layers this way at every scroll.
+        const int limitX = drawingToBitmap ? bitmapWidth : xRes;
+        const int limitY = drawingToBitmap ? bitmapRows : yRes;
+        const int x0 = left < 0 ? 0 : left, x1 = right >= limitX ? limitX - 1 : right;
+        const int y0 = top < 0 ? 0 : top, y1 = bottom >= limitY ? limitY - 1 : bottom;
+        for (int y = y0; y <= y1; ++y) {
+            const uint16_t* from = src + (size_t)(y - p.y) * b->width + (x0 - p.x);
+            uint16_t* to = rows[y] + x0;
+            int x = x0;
+            // See-through white mostly fills a layer: four pixels of it are
+            // passed over at once.
+            if (rop == 4)
+                for (; x + 3 <= x1; x += 4, from += 4, to += 4) {
+                    uint64_t four;
+                    std::memcpy(&four, from, sizeof four);
+                    if (four == ~uint64_t{0}) continue;
+                    for (int k = 0; k < 4; ++k)
+                        if (from[k] != key && from[k] != 0xFFFF) to[k] = from[k];
+                }
+            for (; x <= x1; ++x, ++from, ++to) {
+                const uint16_t v = *from;
+                if (v == key || (rop == 4 && v == 0xFFFF)) continue;
+                *to = v;
+            }
+        }
+        return;
+    }
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x) {
             const uint16_t v = src[(y - p.y) * b->width + (x - p.x)];
@@ -446,16 +476,25 @@ void L16Screen::DrawTextView(KitPoint p, const char* text, KitColor& colour, Kit
         int drawn = g.width;
         if (x + drawn - 1 > clip.right) drawn = clip.right - x + 1;
         const int height = g.font->height;
-        for (int y = clip.top; y <= clip.bottom; ++y) {
+        const int firstRow = clip.top > p.y ? clip.top : p.y;
+        const int lastRow = clip.bottom < p.y + height - 1 ? clip.bottom : p.y + height - 1;
+        for (int y = firstRow; y <= lastRow; ++y) {
             const int gy = y - p.y;
-            if (gy < 0 || gy >= height) continue;
             const unsigned char* row = g.font->glyphs + (size_t)gy * g.font->lineBytes;
+            // An unturned row is contiguous: look it up once, not per pixel.
+            uint16_t* line = nullptr;
+            int lineEnd = 0;
+            if (!turned) {
+                lineEnd = drawingToBitmap ? bitmapWidth : xRes;
+                if (y < 0 || y >= (drawingToBitmap ? bitmapRows : yRes)) continue;
+                line = rows[y];
+            }
             for (int j = 0; j < drawn; ++j) {
                 const int px = x + j;
                 if (px < clip.left || px < 0) continue;
                 const int col = g.start + j;
                 const bool set = (row[col >> 3] & (0x80 >> (col & 7))) != 0;
-                uint16_t* dst = Pixel(px, y, turned);
+                uint16_t* dst = line ? (px < lineEnd ? line + px : nullptr) : Pixel(px, y, turned);
                 if (!dst) continue;
                 if (bracket) {
                     if (set) *dst = bracketColour(d);
