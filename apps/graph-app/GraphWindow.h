@@ -213,6 +213,9 @@ public:
     // G-Solve once the graph is chosen, and its keys (GraphWindowGSolve.cpp).
     void GSolveStart();
     void GSolveKey(const KitMessage& m);
+    // Inverse once its graph is chosen: drawn, then the command ends
+    // unless its equation waits for EXE.
+    void InverseChosen();
 
     // Pointer and key input (GraphWindowInput.cpp).
     unsigned short OnMouse(const KitMessage& m);

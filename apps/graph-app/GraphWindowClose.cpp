@@ -7,6 +7,7 @@
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphEngineState.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -30,6 +31,9 @@ int GraphWindow::CloseEvent(int redraw, bool clearDisplays, bool hideSlider, boo
         screen->BeginDraw(this);
     GraphDraw& g = *drawEngine;
     KitMessageQueue* queue = MessageQueue();
+    // A program's tangent colour lasts until the interaction ends.
+    delete tangent_color;
+    tangent_color = nullptr;
     if (clearDisplays)
         g.GraphPopAreaBitmap();
     if (penMode != ModeIdle)

@@ -53,16 +53,6 @@ void InitialRange(GraphDraw& g) {
 
 } // namespace
 
-// Operations whose engine or dialog is still to come. Each does what the
-// command does around that operation and then ends as a cancelled or empty
-// operation does: nothing is drawn or changed, the window rests.
-namespace graph_window_pending {
-
-// Tangent, Normal and Inverse.
-int Sketch(GraphDraw&, unsigned short) { return 1; }
-
-} // namespace graph_window_pending
-
 void GraphWindow::RedrawWindow() {
     if (KitScreen* screen = Screen())
         screen->Invalidate(clientRect);
@@ -345,7 +335,11 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         ClearEditBox();
         CloseEvent(0, true, false, false);
         penMode = code == kInverse ? ModeSelectGraph : ModeTrace;
-        if (graph_window_pending::Sketch(g, code) != 0)
+        // Inverse with a single graph takes it at once.
+        const int s = g.Sketch(static_cast<int>(code), true, true);
+        if (code == kInverse && s == 5)
+            InverseChosen();
+        else if (s != 0)
             CloseEvent(0, true, false, false);
         RedrawWindow();
         *answer = CommonEnding();

@@ -11,7 +11,11 @@
 void GraphWindow::GSolveStart() {
     GraphDraw& g = *drawEngine;
     const int code = g.coordRecord ? g.coordRecord->command : 0;
-    // Other choosers (Inverse) end with their choice.
+    if (code == 3024) {
+        InverseChosen();
+        return;
+    }
+    // Other choosers end with their choice.
     if (!graph_window_codes::IsGraphSolve(static_cast<unsigned>(code)) && code != 3065 && code != 3217) {
         CloseEvent(0, true, false, false);
         return;
@@ -29,4 +33,17 @@ void GraphWindow::GSolveKey(const KitMessage& m) {
         CloseEvent(0, g.clearResultsOnClose != 0, false, false);
         g.clearResultsOnClose = 1;
     }
+}
+
+void GraphWindow::InverseChosen() {
+    GraphDraw& g = *drawEngine;
+    if (!g.coordRecord)
+        return;
+    // The choice leaves its own marks in the record's step fields.
+    g.coordRecord->stepFlag = 0;
+    g.coordRecord->position = 0;
+    g.InverseDraw();
+    // With set-up flag 26 = 2 the equation waits for EXE.
+    if (!(g.coordRecord && g.coordRecord->stepFlag))
+        CloseEvent(0, true, false, false);
 }

@@ -377,15 +377,18 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
         // A step redraws only what moved; an ended trace or a bound step
         // redraws the window.
         const int code = g.coordRecord ? g.coordRecord->command : 0;
-        if (t != 0 || penMode != ModeTrace || code == 3070 || code == 3071 || code == 3075 || code == 3076)
+        // The tangent preview moves with the point over the whole area.
+        if (t != 0 || penMode != ModeTrace || code == 3070 || code == 3071 || code == 3075 || code == 3076 ||
+            code == 3022 || code == 3023)
             redraw();
         return 0;
     }
     case ModeSelectGraph: {
-        if (g.coordRecord && g.coordRecord->command == 3024 && g.coordRecord->stepFlag) {
-            // The inverse is drawn with the sketch lines; until then its
-            // step ends.
+        if (g.coordRecord && g.coordRecord->command == 3024 && g.coordRecord->stepFlag &&
+            g.coordRecord->position == -1) {
+            // The inverse is drawn; EXE shows its equation and ends.
             if (key == 13) {
+                g.InverseDraw();
                 CloseEvent(0, true, false, false);
             } else if (key == 27) {
                 ClearEditBox();

@@ -17,10 +17,10 @@
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphSketchLines.h"
 #include "core/QDString.h"
 #include "core/storage/ClibFolders.h"
 #include "core/storage/MCSVariables.h"
-#include "mathedit/intermediate/InterMediateSyntax.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
@@ -407,24 +407,7 @@ int Inverse(int n, unsigned short colour) {
         return r;
     // x and y swap where they stand alone as names.
     const QDString ascii = ConvertToAscii(reinterpret_cast<const unsigned char*>(expression.c_str()));
-    const std::string source = ascii.Text();
-    std::string swapped;
-    for (size_t i = 0; i < source.size(); ++i) {
-        const char c = source[i];
-        if (KitTextThing::IsMBCSChar(static_cast<unsigned char>(c)) && i + 1 < source.size()) {
-            swapped += c;
-            swapped += source[++i];
-            continue;
-        }
-        const bool alone = InterMediate_TermCheck(source.c_str() + i + 1) &&
-                           (i == 0 || InterMediate_TermCheck(source.c_str() + i - 1));
-        if (alone && c == 'x')
-            swapped += 'y';
-        else if (alone && c == 'y')
-            swapped += 'x';
-        else
-            swapped += c;
-    }
+    const std::string swapped = InverseFormulaText(ascii.Text());
     int status = 0;
     const QDString code = ConvertToInterMediate(QDString(swapped.c_str()), &status);
     if (status != 0)
@@ -498,7 +481,7 @@ int TangentLine_(int n, obcd& x, unsigned short colour, int tangent) {
                                 false, 1))
         return r;
     if (programDrawHooks().tangentLine)
-        return programDrawHooks().tangentLine(w, g.count - 1, x, colour, tangent);
+        return programDrawHooks().tangentLine(w, n, g.count - 1, x, colour, tangent);
     const std::string firstText = ConvertToAscii(reinterpret_cast<const unsigned char*>(expression.c_str())).Text();
     const std::string secondText =
         second ? ConvertToAscii(reinterpret_cast<const unsigned char*>(expression2.c_str())).Text() : "";

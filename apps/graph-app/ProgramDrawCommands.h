@@ -54,9 +54,11 @@ void GraphClearBackground();
 // The item kind of graph-type codes 3123-3134, 0 for any other.
 unsigned short GraphTypeConvert(unsigned short code);
 
-// A tangent or normal line drawn another way (the trace's derivatives)
-// through this seam; null: the CAS works the line out.
+// How TangentLine and NormalLine work out their line once the function is
+// drawn as item itemIndex: the application fills it with the trace's route
+// (the point traced, its exact slopes); null: the CAS works the line out.
 struct ProgramDrawHooks {
-    int (*tangentLine)(GraphWindow* window, int itemIndex, obcd& x, unsigned short colour, int tangent) = nullptr;
+    int (*tangentLine)(GraphWindow* window, int n, int itemIndex, obcd& x, unsigned short colour,
+                       int tangent) = nullptr;
 };
 ProgramDrawHooks& programDrawHooks();

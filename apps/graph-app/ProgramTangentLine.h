@@ -8,6 +8,7 @@
 #include "numbers/obcd.h"
 
 class GraphWindow;
+struct _COORD_;
 
 // Point and slopes of a graph: x0, y0, dy/dx (m) and dx/dy (m'); a zero
 // slope is flagged, an infinite one counts as the other's zero.
@@ -31,3 +32,13 @@ std::string TangentLineText(const TangentPoint& point, bool tangent, unsigned sh
 // the drawing's error.
 int DrawTangentLine(GraphWindow* window, unsigned kind, const std::string& first, const std::string& second,
                     const obcd& value, unsigned short colour, bool tangent);
+
+// The point and slopes a trace left in its record: false when x, y or
+// both slopes are not finite numbers.
+bool TangentPointOfRecord(const _COORD_& record, TangentPoint& point);
+// TangentLine and NormalLine by the trace: a Tangent (or Normal) trace is
+// started on item itemIndex (function n) at value, its exact slopes give
+// the line, drawn by set-up flag 26; with 2 the trace waits on the point
+// for the EXE that shows the equation. 0, 18 (point not finite) or the
+// drawing's error.
+int TraceTangentLine(GraphWindow* window, int n, int itemIndex, obcd& value, unsigned short colour, int tangent);

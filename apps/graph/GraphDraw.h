@@ -495,6 +495,22 @@ public:
     // The error rule of trace: silent for the redisplay key, else shown.
     int ErrWinAC(int error, short key);
     void DrawTempVerticalLine(int column);
+    // Sketch lines (GraphSketchLines.cpp). Tangent and Normal (3022, 3023)
+    // start a trace whose EXE draws the line; Inverse (3024) lets the user
+    // pick a graph. Answers as Trace, or as ShikiSellect for Inverse.
+    int Sketch(int code, bool newRecord, bool reportErrors);
+    // The tangent or normal at the record's point drawn as a line item in
+    // the sketch colour, its equation shown by set-up flag 26 (with 2 the
+    // equation waits for a second call, the record's step flag set
+    // between). stop is 1 when the point or both slopes are not finite:
+    // nothing is drawn ("No Solution" unless silent).
+    int TangentDraw(_COORD_& record, int& stop);
+    // The line of TangentDraw previewed in the first marker layer; the
+    // record's step is left as it was.
+    int PreTangentDraw(_COORD_& record);
+    // The graph picked for Inverse (the record's first item) mirrored in
+    // y = x, by set-up flag 26 as TangentDraw.
+    int InverseDraw();
     // Trace of data plots point by point and of a sequence's web
     // (GraphTracePlot.cpp). Answers as Trace.
     int TracePlot();

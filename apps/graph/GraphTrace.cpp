@@ -139,9 +139,33 @@ void GraphDraw::DrawTempVerticalLine(int column) {
 
 namespace trace_steps {
 
-// What every start and move ends with: formula, then the cursor.
+int Derivative(GraphDraw& g, int flag);
+
+// Tangent and Normal preview their line at the point while it moves.
+void TangentPreview(GraphDraw& g) {
+    _COORD_& rec = *g.coordRecord;
+    const int code = rec.command;
+    GraphFunction* f = Item(g, rec.item);
+    const bool y = f && (f->kindFlags & GK_X);
+    if (!f || (f->kindFlags & GK_SHADE) || !(code == 3022 || code == 3023 || (y && code == 3231)))
+        return;
+    GraphBitmapWindow* bitmap = g.BitmapWindow();
+    const unsigned char breakState = BreakCheckDisableSetAndState(1);
+    int e = 0;
+    if ((f->kindFlags & GK_T) && !(f->kindFlags & GK_DATA))
+        e = graphtrace::PointAt(f, rec.x, rec.y, rec.r, rec.t, rec.element, 1);
+    if (e == 0)
+        e = Derivative(g, 1);
+    if ((e != 0 || g.PreTangentDraw(rec) != 0) && bitmap)
+        bitmap->ClearLayer(GraphLayerFirstMarker);
+    BreakCheckDisableSetAndState(breakState);
+}
+
+// What every start and move ends with: the tangent preview, the formula,
+// then the cursor.
 void ShowFormulaAndCursor(GraphDraw& g, bool formula, bool cursor) {
     _COORD_& rec = *g.coordRecord;
+    TangentPreview(g);
     if (formula && (g.style & kStyleGraphFunction))
         g.ShikiDisp(rec.item, 0);
     if (cursor)

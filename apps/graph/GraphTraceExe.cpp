@@ -27,6 +27,34 @@ constexpr int kSequenceWindowKind = 3000;
 bool IsLowerBoundStep(int code) { return code == 3070 || code == 3075; }
 bool IsUpperBoundStep(int code) { return code == 3071 || code == 3076; }
 
+// EXE of Tangent and Normal: the line at the point, from its exact slope.
+// The point is kept as a found point once the line (and with set-up flag
+// 26 = 2 its equation, at the second EXE) is done.
+int TangentExe(GraphDraw& g, _COORD_& rec, GraphFunction& f, bool reportErrors) {
+    const uint32_t kind = f.kindFlags;
+    const bool yOfX = (kind & (GK_X | GK_SHADE)) && !(kind & GK_DATA);
+    if ((kind & GK_T) && !(kind & GK_DATA))
+        if (int e = graphtrace::PointAt(&f, rec.x, rec.y, rec.r, rec.t, rec.element, 1)) {
+            ErrWin(e, 0);
+            return 2;
+        }
+    if (int e = f.CalcDerivative(rec, rec.element, 1)) {
+        if (yOfX && !reportErrors)
+            return e;
+        ErrWin(e, 0);
+        return 2;
+    }
+    int stop = 0;
+    if (g.TangentDraw(rec, stop) != 0)
+        return 3;
+    if (stop || rec.stepFlag)
+        return 0;
+    g.StoreTracePoint(rec);
+    if (g.owner)
+        g.owner->DrawIntersection();
+    return 0;
+}
+
 } // namespace
 
 int GraphDraw::StoreTracePoint(const _COORD_& point) {
@@ -69,7 +97,7 @@ int GraphDraw::ExeGtoT(obcd& value, unsigned flags) {
     return 0;
 }
 
-int GraphDraw::TraceExe(bool) {
+int GraphDraw::TraceExe(bool reportErrors) {
     if (!coordRecord)
         return 2;
     _COORD_& rec = *coordRecord;
@@ -101,7 +129,7 @@ int GraphDraw::TraceExe(bool) {
     if (yOfX && IsUpperBoundStep(code))
         return TraceIntegralExe();
     if (code == 3022 || code == 3023)
-        return 0;
+        return TangentExe(*this, rec, *f, reportErrors);
     const bool parameter = (kind & GK_T) != 0;
     if (code == 3008) {
         // A parametric or polar trace keeps the point as its last step left

@@ -565,11 +565,32 @@ TEST_F(ProgramDraw, TangentLineDrawsTheLineAndShowsItsEquation) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(std::string(shown).substr(0, 2), "y=") << shown;
 
+    // y = x^2 at 1: the tangent y = 2x - 1, worked out from the traced point.
+    obcd at2;
+    ASSERT_EQ(ExecuteToOBCD(("(" + std::string(shown + 2) + ")|x=2").c_str(), at2, 1), 0) << shown;
+    EXPECT_NEAR(NormalOBCDToDouble_(&at2), 3, 1e-6) << shown;
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace) << "the point stays traced";
+
+    graph->CloseEvent(0, true, false, false);
     g.DeleteAllGraph();
     SetGSETUP_FLAG(GSETUP_SKETCH_MODE, 2);
     ASSERT_EQ(NormalLine(1, x, kRed), 0);
     EXPECT_EQ(g.count, 2);
-    EXPECT_EQ(graph->penMode, graph->RestingMode());
+    // The normal waits on its point for the EXE that shows its equation.
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    ASSERT_NE(g.coordRecord, nullptr);
+    EXPECT_EQ(g.coordRecord->stepFlag, 1);
+    const char* waiting = graph->entryLine->GetText();
+    EXPECT_EQ(std::string(waiting ? waiting : ""), "");
+    KitMessage exe(31, graph->bitmapWindow, nullptr, 13);
+    graph->bitmapWindow->Message(exe);
+    kit->queue->Flush();
+    const std::string normal = graph->entryLine->GetText();
+    ASSERT_EQ(normal.substr(0, 2), "y=") << normal;
+    obcd at3;
+    ASSERT_EQ(ExecuteToOBCD(("(" + normal.substr(2) + ")|x=3").c_str(), at3, 1), 0) << normal;
+    EXPECT_NEAR(NormalOBCDToDouble_(&at3), 0, 1e-6) << normal << ": y = (3 - x)/2";
+    EXPECT_EQ(g.count, 2) << "the second EXE draws nothing more";
     ASSERT_EQ(Store("y3", "1/x", 3123, 1, kBlue), 0);
     graph->CloseEvent(0, true, false, false);
     obcd zero = V("0");

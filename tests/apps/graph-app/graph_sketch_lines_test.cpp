@@ -1,0 +1,195 @@
+// Sketch > Tangent, Normal and Inverse in the graph window: the line
+// previewed while the point moves, drawn at EXE with its equation by
+// set-up flag 26 (at once, never, or at a second EXE while the point
+// waits), and the picked graph mirrored in y = x.
+#include <functional>
+#include <string>
+
+#include "GraphWindowFixture.h"
+#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/InputDialog.h"
+#include "apps/graph-app/LineEdit.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphSketchLines.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
+
+namespace {
+
+using namespace graphwindowfixture;
+
+class SketchLinesTest : public GraphWindowFixture {
+protected:
+    void SetUp() override {
+        GraphWindowFixture::SetUp();
+        savedSketchMode = GetGSETUP_FLAG(GSETUP_SKETCH_MODE);
+    }
+    void TearDown() override {
+        SetGSETUP_FLAG(GSETUP_SKETCH_MODE, savedSketchMode);
+        GraphWindowFixture::TearDown();
+    }
+    std::string EntryLine() {
+        const char* t = graph->entryLine ? graph->entryLine->GetText() : nullptr;
+        return t ? t : "";
+    }
+    int MarkerPixels() {
+        const KitBitmap* b = bitmap->layers[GraphLayerFirstMarker];
+        const auto* p = static_cast<const unsigned short*>(b->data);
+        int n = 0;
+        for (int i = 0; i < b->width * b->height; ++i)
+            n += p[i] != 0xFFFF;
+        return n;
+    }
+    // The line of an equation "y=..." at x, or the x of "x=...".
+    static double At(const std::string& equation, double x) {
+        obcd v;
+        const std::string rhs = equation.substr(2);
+        const std::string text = equation[0] == 'x' ? rhs : "(" + rhs + ")|x=" + std::to_string(x);
+        EXPECT_EQ(ExecuteToOBCD(text.c_str(), v, 1), 0) << text;
+        return ToDouble(v);
+    }
+    // A value typed during the trace: its first key opens the value input,
+    // which is confirmed with text.
+    void Type(const char* text) {
+        static std::function<void()> confirm;
+        confirm = [&] {
+            InputDialog* d = nullptr;
+            for (KitThing* t = kit->pm->first; t && !d; t = t->next)
+                d = dynamic_cast<InputDialog*>(t);
+            ASSERT_NE(d, nullptr);
+            d->Field(0)->DataSet(text);
+            KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
+            kit->queue->Push(&ok);
+        };
+        SetKitIdleHandler([] { confirm(); });
+        Key(static_cast<unsigned short>(text[0]));
+        SetKitIdleHandler(nullptr);
+    }
+    int savedSketchMode = 0;
+};
+
+TEST_F(SketchLinesTest, TangentAndNormalFollowThePointAndDrawAtExe) {
+    struct Case {
+        unsigned short command;
+        int display;  // set-up flag 26
+    };
+    for (const Case c : {Case{3022, 1}, Case{3023, 1}, Case{3022, 0}, Case{3022, 2}, Case{3023, 2}}) {
+        const std::string label = std::to_string(c.command) + " with flag " + std::to_string(c.display);
+        SetGSETUP_FLAG(GSETUP_SKETCH_MODE, c.display);
+        ASSERT_EQ(Store("y1", "x^2/4", 3123, 1), 0);
+        ASSERT_EQ(Command(3097), 0);
+        engine->intersectionCount = 0;
+        ASSERT_EQ(Command(c.command), 0) << label;
+        ASSERT_EQ(graph->penMode, GraphWindow::ModeTrace) << label;
+        ASSERT_NE(engine->coordRecord, nullptr);
+        for (int i = 0; i < 40; ++i)
+            Key(609);
+        EXPECT_GT(MarkerPixels(), 50) << label << ": the line is previewed";
+        EXPECT_EQ(engine->count, 1) << label << ": the preview is no item";
+        const double x0 = ToDouble(engine->coordRecord->x);
+        ASSERT_GT(x0, 0.5) << label;
+        Key(13);
+        ASSERT_EQ(engine->count, 2) << label << ": EXE draws the line";
+        EXPECT_TRUE(engine->items[1]->kindFlags & GK_X) << label;
+        EXPECT_TRUE(Shown().empty()) << label << ": " << (Shown().empty() ? "" : Shown()[0]);
+        if (c.display == 2) {
+            // The equation waits for a second EXE; the point stays.
+            EXPECT_EQ(EntryLine(), "") << label;
+            EXPECT_EQ(engine->coordRecord->stepFlag, 1) << label;
+            EXPECT_EQ(engine->intersectionCount, 0) << label;
+            Key(609);
+            EXPECT_DOUBLE_EQ(ToDouble(engine->coordRecord->x), x0) << label;
+            Key(13);
+            EXPECT_EQ(engine->count, 2) << label << ": the second EXE draws nothing more";
+        }
+        if (c.display == 0) {
+            EXPECT_EQ(EntryLine(), "") << label;
+        } else {
+            const std::string equation = EntryLine();
+            ASSERT_EQ(equation.substr(0, 2), "y=") << label << ": " << equation;
+            // y = x^2/4 has the slope x0/2 at x0.
+            const double y0 = x0 * x0 / 4, m = c.command == 3022 ? x0 / 2 : -2 / x0;
+            EXPECT_NEAR(At(equation, 0), y0 - m * x0, 1e-6) << label << ": " << equation;
+            EXPECT_NEAR(At(equation, 1), y0 + m * (1 - x0), 1e-6) << label << ": " << equation;
+        }
+        EXPECT_EQ(engine->coordRecord->stepFlag, 0) << label;
+        EXPECT_EQ(engine->intersectionCount, 1) << label << ": the point is kept";
+        EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace) << label << ": the trace goes on";
+        Key(27);
+        Command(3187);
+    }
+}
+
+TEST_F(SketchLinesTest, AFlatPointGivesHorizontalTangentAndVerticalNormal) {
+    SetGSETUP_FLAG(GSETUP_SKETCH_MODE, 1);
+    ASSERT_EQ(Store("y1", "(x-1)^2+2", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    for (const unsigned short command : {3022, 3023}) {
+        ASSERT_EQ(Command(command), 0);
+        // x = 1 typed: the point jumps there.
+        Type("1");
+        ASSERT_NE(engine->coordRecord, nullptr);
+        ASSERT_DOUBLE_EQ(ToDouble(engine->coordRecord->x), 1);
+        Key(13);
+        EXPECT_EQ(EntryLine(), command == 3022 ? "y=2" : "x=1");
+        Key(27);
+        Command(3187);
+    }
+}
+
+TEST_F(SketchLinesTest, AnUndefinedPointDrawsNothingAndSaysSo) {
+    SetGSETUP_FLAG(GSETUP_SKETCH_MODE, 1);
+    ASSERT_EQ(Store("y1", "1/x", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    ASSERT_EQ(Command(3022), 0);
+    Type("0");
+    ASSERT_NE(engine->coordRecord, nullptr);
+    Shown().clear();
+    Key(13);
+    EXPECT_EQ(engine->count, 1);
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+}
+
+TEST_F(SketchLinesTest, InverseMirrorsThePickedGraph) {
+    for (const int display : {1, 2, 0}) {
+        const std::string label = "flag " + std::to_string(display);
+        SetGSETUP_FLAG(GSETUP_SKETCH_MODE, display);
+        ASSERT_EQ(Store("y1", "x^2", 3123, 1), 0);
+        ASSERT_EQ(Command(3097), 0);
+        // One graph: it is taken at once.
+        ASSERT_EQ(Command(3024), 0);
+        ASSERT_EQ(engine->count, 2) << label;
+        EXPECT_TRUE(engine->items[1]->kindFlags & GK_Y) << label << ": drawn as x=f(y)";
+        if (display == 2) {
+            EXPECT_EQ(EntryLine(), "") << label;
+            EXPECT_EQ(graph->penMode, GraphWindow::ModeSelectGraph) << label << ": the equation waits";
+            Key(13);
+        }
+        EXPECT_EQ(EntryLine(), display == 0 ? "" : "x=y^2") << label;
+        EXPECT_NE(graph->penMode, GraphWindow::ModeSelectGraph) << label;
+        Command(3187);
+        graph->entryLine->DataSet("");
+    }
+}
+
+TEST(InverseFormulaText, SwapsOnlyStandaloneXAndY) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"x^2", "y^2"},
+        {"max(x,1)", "max(y,1)"},
+        {"exp(x)+y", "exp(y)+x"},
+        {"2x+xy", "2x+xy"},
+        // A two-byte character ending in the byte of x stays whole; after
+        // one that ends a name, x stands alone.
+        {"\xEC\x78+x", "\xEC\x78+y"},
+        {"\xEC\xA1x", "\xEC\xA1y"},
+        {"x", "y"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InverseFormulaText(c.in), c.out) << c.in;
+}
+
+} // namespace
