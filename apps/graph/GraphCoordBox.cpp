@@ -190,6 +190,10 @@ void GraphDraw::DispCoord(obcd& x, obcd& y) {
     Show(*this, kLowerRight, "yc=", y, kCoordinateDigits);
 }
 
+void GraphDraw::DispFirstValue(const char* label, const obcd& value) {
+    Show(*this, kLowerLeft, label, value, kCoordinateDigits);
+}
+
 void GraphDraw::DispCoord4(_COORD_& rec) {
     const int type = rec.displayType;
     const int code = rec.command;

@@ -442,6 +442,8 @@ public:
     void SetCoordBox(_COORD_& record);
     void DispCoord4(_COORD_& record);
     void DispCoord(obcd& x, obcd& y);
+    // A value with its label in the first (lower-left) value field.
+    void DispFirstValue(const char* label, const obcd& value);
     // Fills the record from the table matrix for table-plot item index at
     // table row row (from 1): derivatives and, for parametric and polar
     // items, the parameter and radius. The last read's answer.

@@ -40,6 +40,7 @@ constexpr int kStay = 0;
 constexpr int kEnd = 2;
 constexpr int kNotFound = 21;
 constexpr int kDomain = 16;
+constexpr int kConicsWindowKind = 3001;
 constexpr int kTooManySectors = 147;
 constexpr int kSectorLimit = 20;
 
@@ -276,7 +277,17 @@ void GraphDraw::DispSolve(_COORD_& rec, const QDString* text) {
             if (text && owner && owner->entryLine)
                 owner->entryLine->DataSet(text->Text());
             break;
-        default: DispCoord4(rec); break;
+        case 3078: DispFirstValue("e=", rec.x); break;
+        case 3080: DispFirstValue("r=", rec.x); break;
+        case 3082: DispFirstValue("L=", rec.x); break;
+        default:
+            // The conics window shows the point as plain x and y whatever
+            // the kind of the graph.
+            if (owner && owner->windowKind == kConicsWindowKind)
+                DispCoord(rec.x, rec.y);
+            else
+                DispCoord4(rec);
+            break;
         }
     }
     DispSolveType(code);

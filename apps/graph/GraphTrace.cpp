@@ -502,6 +502,65 @@ bool AskValue(GraphDraw& g, short key, const char* label, obcd& value, const obc
     }
 }
 
+// The bounds of an integral typed during its trace: at the lower bound
+// (3070, 3075) both, "Lower" and "Upper", at the upper one the upper
+// alone. Values outside the stored view window (or, for both, a bound
+// where the graph is undefined) show Domain and the dialog opens again
+// on them. Then the integral is worked out as at EXE on the upper bound.
+int TypedIntegralBounds(GraphDraw& g, short key, GraphFunction* f) {
+    const _COORD_* rec = g.coordRecord;
+    const bool both = rec->command == 3070 || rec->command == 3075;
+    _ViewWindow stored{};
+    LoadVWin(stored);
+    auto inside = [&](const obcd& v) { return IsNumber(v) && !Less(v, stored.xmin) && !Less(stored.xmax, v); };
+    obcd lower = both ? rec->x : rec->deriv2, upper = rec->x;
+    obcd yLower{}, yUpper{};
+    short first = key;
+    for (;;) {
+        InputDialog* dialog = nullptr;
+        const std::string upperLabel = std::string(GetLang(748)) + (both ? "" : ":");
+        if (both)
+            dialog = new InputDialog(GetLang(86), GetLang(747), lower, GetLang(748), upper, first == 0, 0, first);
+        else
+            dialog = new InputDialog(GetLang(86), upperLabel.c_str(), upper, first);
+        if (!both && first == 0 && dialog->Field(0)) {
+            char shown[64] = {};
+            InputDialogValueText(upper, shown, sizeof shown);
+            dialog->Field(0)->DataSet(shown);
+        }
+        const unsigned short answer = dialog->ExecuteFlush(true, false);
+        delete dialog;
+        if (answer != 1002 || g.coordRecord != rec)
+            return kAnswerStay;
+        first = 0;
+        if (both) {
+            int e = graphtrace::ValueAt(f, yLower, lower, rec->element, 1);
+            if (e == 0)
+                e = graphtrace::ValueAt(f, yUpper, upper, rec->element, 1);
+            if (e != 0) {
+                ErrWin(e, 0);
+                return kAnswerEnd;
+            }
+            if (inside(lower) && inside(upper) && IsNumber(yLower) && IsNumber(yUpper))
+                break;
+        } else if (inside(upper)) {
+            graphtrace::ValueAt(f, yUpper, upper, rec->element, 0);
+            break;
+        }
+        ErrWin(16, 0);
+    }
+    _COORD_& r = *g.coordRecord;
+    if (both) {
+        r.deriv2 = lower;
+        r.r = yLower;
+        r.t = yUpper;
+        r.command = r.command + 1;
+    }
+    r.x = upper;
+    r.y = yUpper;
+    return g.TraceIntegralExe();
+}
+
 // The view window as stored, widened to the whole frame when the graph
 // fills it.
 _ViewWindow StoredView(const GraphDraw& g) {
@@ -592,6 +651,8 @@ int GraphDraw::TraceY(const KitMessage& m, bool reportErrors) {
         default: {
             if (!IsDrawableKey(key))
                 return 0;
+            if (BoundStep(code))
+                return TypedIntegralBounds(*this, key, f);
             obcd v;
             _ViewWindow stored{};
             LoadVWin(stored);

@@ -56,7 +56,12 @@ protected:
                 return;
             unsigned short button = 1003;
             if (!queue.empty()) {
-                d->Field(0)->DataSet(queue.front().c_str());
+                // "a|b" fills the two fields of a two-value dialog.
+                const std::string& answer = queue.front();
+                const size_t bar = answer.find('|');
+                d->Field(0)->DataSet(answer.substr(0, bar).c_str());
+                if (bar != std::string::npos && d->Field(1))
+                    d->Field(1)->DataSet(answer.substr(bar + 1).c_str());
                 queue.erase(queue.begin());
                 button = 1002;
             }
@@ -237,21 +242,90 @@ TEST_F(GSolveTest, XCalFindsEachXForTheTypedY) {
     EXPECT_NEAR(X(), 2, 1e-11);
 }
 
+// y-Cal asks for the curve's own variable (t or theta) and x-Cal on a
+// polar graph for r, keeping the theta it finds.
+TEST_F(GSolveTest, CalOnPolarAndParametricGraphs) {
+    struct Case {
+        const char* name;
+        const char* f;
+        const char* name2;
+        const char* f2;
+        short type;
+        unsigned short code;
+        const char* typed;
+        double x, y;
+        double theta;  // the system theta afterwards, or NAN
+    };
+    const Case cases[] = {
+        {"r1", "2", nullptr, nullptr, 3125, 3066, "0", 2, 0, NAN},
+        {"r1", "\xED\x6E", nullptr, nullptr, 3125, 3066, "1", std::cos(1.0), std::sin(1.0), NAN},
+        {"xt1", "t", "yt1", "t/2", 3124, 3066, "2", 2, 1, NAN},
+        {"r1", "\xED\x6E", nullptr, nullptr, 3125, 3067, "1", std::cos(1.0), std::sin(1.0), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.f) + " " + std::to_string(c.code) + " at " + c.typed);
+        View("-5", "5");
+        ASSERT_EQ(Store(c.name, c.f, c.type, 1), 0);
+        if (c.name2) {
+            ASSERT_EQ(Store(c.name2, c.f2, c.type, 1), 0);
+        }
+        Answer({c.typed});
+        Start(c.code);
+        SetKitIdleHandler(nullptr);
+        EXPECT_NEAR(X(), c.x, 1e-9);
+        EXPECT_NEAR(Y(), c.y, 1e-9);
+        if (!std::isnan(c.theta)) {
+            obcd theta;
+            ASSERT_EQ(ReadSystemRealData("\xE4\x34", &theta), 0);
+            EXPECT_NEAR(ToDouble(theta), c.theta, 1e-9);
+        }
+        EXPECT_TRUE(Shown().empty()) << Shown()[0];
+        Key(27);
+        // Unticked, the graph is not drawn for the next case.
+        ASSERT_EQ(Store(c.name, c.f, c.type, 0), 0);
+        if (c.name2) {
+            ASSERT_EQ(Store(c.name2, c.f2, c.type, 0), 0);
+        }
+    }
+}
+
+// The conics window shows a solution as plain x and y, with no slope.
+TEST_F(GSolveTest, TheConicsWindowShowsPlainCoordinates) {
+    View("-5", "5");
+    ASSERT_EQ(Store("y1", "x^2-2", 3123, 1), 0);
+    const int savedDerivative = GetGSETUP_FLAG(GSETUP_DERIVATIVE);
+    SetGSETUP_FLAG(GSETUP_DERIVATIVE, 1);
+    const int savedKind = graph->windowKind;
+    for (const int kind : {204, 3001}) {
+        SCOPED_TRACE(kind);
+        graph->windowKind = kind;
+        Start(3060);
+        EXPECT_EQ(Label(0), "xc=");
+        EXPECT_EQ(Label(1), "yc=");
+        EXPECT_NEAR(ToDouble(FieldValue(0)), -1.41421356237, 1e-11);
+        if (kind == 204)
+            EXPECT_EQ(Label(2), "dy/dx=");
+        else
+            EXPECT_NE(Label(2), "dy/dx=");
+        Key(27);
+    }
+    graph->windowKind = savedKind;
+    SetGSETUP_FLAG(GSETUP_DERIVATIVE, savedDerivative);
+}
+
 TEST_F(GSolveTest, IntegralBetweenTracedBoundsShadesAndShowsItsValue) {
     View("-5", "5", "-5", "5");
     ASSERT_EQ(Store("y1", "x^2-2", 3123, 1), 0);
     Start(3069, GraphWindow::ModeTrace);
     EXPECT_EQ(Rec().command, 3070);
-    // The bounds typed in the trace, the upper one left of the lower.
-    Answer({"1"});
+    // Both bounds typed at once, the upper one left of the lower: a bound
+    // outside the window is refused and the two are asked again.
+    Answer({"1|9", "1|-1"});
     Key('1');
-    Key(13);
-    EXPECT_EQ(Rec().command, 3071);
-    Answer({"-1"});
-    Key('1');
-    Key(13);
     SetKitIdleHandler(nullptr);
-    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_NE(Shown()[0].find("Domain"), std::string::npos) << Shown()[0];
+    Shown().clear();
     EXPECT_EQ(Label(0), std::string(GetLang(667)) + "=");
     EXPECT_NEAR(ToDouble(FieldValue(0)), -10.0 / 3, 1e-9);
     EXPECT_EQ(Label(2), "Lower=");
@@ -277,6 +351,23 @@ TEST_F(GSolveTest, IntegralBetweenTracedBoundsShadesAndShowsItsValue) {
     EXPECT_NEAR(inkRows("0.5"), (bottom - top) / 2, 2);
     EXPECT_EQ(inkRows("-1.5"), 0);
     EXPECT_EQ(inkRows("1.5"), 0);
+}
+
+// The lower bound fixed by EXE, the upper one typed: the integral follows
+// at once.
+TEST_F(GSolveTest, TypedUpperBoundAfterAFixedLowerOne) {
+    View("-5", "5", "-5", "5");
+    ASSERT_EQ(Store("y1", "x^2-2", 3123, 1), 0);
+    Start(3069, GraphWindow::ModeTrace);
+    const double lower = X();
+    Key(13);
+    ASSERT_EQ(Rec().command, 3071);
+    Answer({"1"});
+    Key('1');
+    SetKitIdleHandler(nullptr);
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    EXPECT_NEAR(ToDouble(FieldValue(0)), (1.0 / 3 - 2) - (lower * lower * lower / 3 - 2 * lower), 1e-9);
+    EXPECT_DOUBLE_EQ(ToDouble(FieldValue(3)), 1);
 }
 
 TEST_F(GSolveTest, VolumeOfRevolutionOfYEqualsX) {
