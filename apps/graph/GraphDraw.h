@@ -191,7 +191,18 @@ public:
     // or null; shown when the coordinate display is on, outside sequence
     // windows.
     KitThing* intersectionOverlay = nullptr;
+    // The picture an application shows beside its points instead of their
+    // coordinates (items with GK_IMAGE_OVERLAY), and how it shows it (a
+    // non-zero low byte: the picture).
+    const KitBitmap* pointImage = nullptr;
+    uint16_t pointImageMode = 0;
     void GraphDispIntersectionVariable();
+    // The window's point picture beside the current point instead of its
+    // coordinates; nothing without a picture.
+    void GraphDispIntersectionImage();
+    // The overlay the current item asks for: none, the picture or the
+    // coordinates.
+    void GraphDispIntersection();
     void GraphPopIntersectionVariable();
     // The area icon beside the value fields of a bounded integral, or null.
     KitThing* areaIcon = nullptr;
@@ -545,6 +556,10 @@ public:
     _COORD_ traceT0Copy{};
     // Set while a trace scrolls the view.
     uint8_t traceScrolling = 0;
+    // The x last typed during a y=f(x) trace whose window stands beside
+    // the interactive derivative application; undefined while the value
+    // input is open.
+    obcd typedX{};
     // A trace scroll left the plot points of the items to the new strip.
     uint8_t plotPointsStale = 0;
     obcd lowerBoundLine{};

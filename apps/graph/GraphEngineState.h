@@ -7,6 +7,7 @@
 #include "apps/graph/ViewWindow.h"
 
 class GraphFunction;
+class QDModuleWindow;
 
 // Deletes one draw-list item (defined with the item record).
 void DeleteGraphItem(GraphFunction* item);
@@ -32,6 +33,11 @@ struct GraphEngineState {
     // Deletes one draw-list item, so the engine needs only the item's
     // declaration.
     void (*deleteItem)(GraphFunction* item) = &DeleteGraphItem;
+    // Filled by the interactive derivative application: where a typed x
+    // lies in the table of its trace module (0 found, with the row in
+    // position; -1 an undefined x; -2 not in the table). A non-zero answer
+    // keeps the traced point where it is. Null: no such application.
+    int (*getMovePos)(QDModuleWindow* traceModule, short* position, obcd* x) = nullptr;
 };
 
 extern GraphEngineState gGraphEngine;

@@ -42,6 +42,7 @@ enum GraphKind : uint32_t {
     GK_NO_COORD_OVERLAY = 0x1000000,
     GK_NO_CONNECT = 0x2000000,   // no connecting line
     GK_AUXILIARY = 0x4000000,    // never offered to a command; always joined
+    GK_IMAGE_OVERLAY = 0x20000000, // the point shows the window's image, not its value
 };
 
 // Bits of the type word above its name kind (bits 0-7) and display type

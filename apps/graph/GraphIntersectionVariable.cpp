@@ -4,6 +4,8 @@
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowPrompts.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphTraceEval.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextThing.h"
@@ -29,10 +31,16 @@ void GraphIntersectionVariable::Draw() {
     KitScreen* screen = Screen();
     if (!screen)
         return;
-    const QDString text = MakeDispString(&point.x, &point.y);
-    KitColor ink(0x0000, 0xFFFF, 0);
     screen->BeginDraw(this);
-    DrawText(KitPoint(clientRect.left, clientRect.top), text.Text(), ink, KitTextThing::GetDefaultFont(32), -1);
+    if (displayMode & 0xFF) {
+        if (image && image->data)
+            screen->Bitmap(this, KitPoint(clientRect.left, clientRect.top), image, 0, 0);
+    } else if (displayMode >= 256) {
+        const QDString text = MakeDispString(&point.x, &point.y);
+        KitColor ink(0x0000, 0xFFFF, 0);
+        DrawText(KitPoint(clientRect.left, clientRect.top), text.Text(), ink, KitTextThing::GetDefaultFont(32),
+                 -1);
+    }
     screen->EndDraw();
 }
 
@@ -62,6 +70,45 @@ void GraphDraw::GraphDispIntersectionVariable() {
         r = KitRect(left, top, static_cast<short>(left + w), static_cast<short>(top + h));
     }
     overlay->Resize(r);
+}
+
+void GraphDraw::GraphDispIntersectionImage() {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (!pointImage || !owner || !bitmap || !coordRecord || owner->windowKind == kSequenceWindowKind ||
+        GetGSETUP_FLAG(GSETUP_COORDINATES) != 1)
+        return;
+    _COORD_& rec = *coordRecord;
+    const short w = static_cast<short>(pointImage->width), h = static_cast<short>(pointImage->height);
+    auto* overlay = dynamic_cast<GraphIntersectionVariable*>(intersectionOverlay);
+    if (!overlay) {
+        overlay = new GraphIntersectionVariable(rec);
+        intersectionOverlay = overlay;
+        bitmap->Add(overlay, 1);
+    }
+    overlay->point = rec;
+    overlay->image = pointImage;
+    overlay->displayMode = pointImageMode;
+    KitRect r(0, 0, w, h);
+    if (rec.position == 0) {
+        const short left = static_cast<short>(bitmap->fullRect.left + rec.column + kCursorHalf + 1);
+        const int row = bitmap->OriginRow() + rec.row + (owner->fullHeight ? 0 : BandOffset());
+        const short top = static_cast<short>(row + (h & ~1) / 2);
+        r = KitRect(left, top, static_cast<short>(left + w), static_cast<short>(top + h));
+    }
+    overlay->Resize(r);
+}
+
+void GraphDraw::GraphDispIntersection() {
+    if (!coordRecord)
+        return;
+    GraphFunction* f = graphtrace::Item(*this, coordRecord->item);
+    const uint32_t flags = f ? f->kindFlags : 0;
+    if (flags & GK_NO_COORD_OVERLAY)
+        GraphPopIntersectionVariable();
+    else if (flags & GK_IMAGE_OVERLAY)
+        GraphDispIntersectionImage();
+    else
+        GraphDispIntersectionVariable();
 }
 
 void GraphDraw::GraphPopIntersectionVariable() {

@@ -230,11 +230,7 @@ void ShowPoint(GraphDraw& g, _COORD_& rec, bool withBox) {
     if (withBox && (g.style & kStyleCoordinates))
         g.SetCoordBox(rec);
     g.DispSolve(rec, nullptr);
-    GraphFunction* f = Item(g, rec.item);
-    if (f && (f->kindFlags & GK_NO_COORD_OVERLAY))
-        g.GraphPopIntersectionVariable();
-    else
-        g.GraphDispIntersectionVariable();
+    g.GraphDispIntersection();
     g.GraphDispCursor(0);
 }
 
@@ -629,8 +625,7 @@ int GraphDraw::GraphSolve(const KitMessage& m) {
         Position(*this, rec);
         if (code != 3213 && code != 3216)
             DispSolve(rec, nullptr);
-        if (!(f->kindFlags & GK_NO_COORD_OVERLAY))
-            GraphDispIntersectionVariable();
+        GraphDispIntersection();
         GraphDispCursor(0);
         return kStay;
     default: return kStay;

@@ -11,6 +11,7 @@
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphEngineState.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphScreenDrawing.h"
 #include "apps/graph/GraphTraceEval.h"
@@ -37,6 +38,9 @@ constexpr int kAnswerEnd = 2;
 constexpr int kAnswerKind = 7;
 
 constexpr uint32_t kNoCursorAtStart = 0x10000000;
+// The interactive derivative application and its trace module.
+constexpr unsigned char kDerivativeModule = 255;
+constexpr unsigned char kDerivativeTraceModule = 196;
 constexpr uint32_t kVerticalLineMode = 0x40000000;
 
 bool BoundStep(int code) { return code == 3070 || code == 3071 || code == 3075 || code == 3076; }
@@ -561,6 +565,25 @@ int TypedIntegralBounds(GraphDraw& g, short key, GraphFunction* f) {
     return g.TraceIntegralExe();
 }
 
+// A typed x beside the interactive derivative application: it takes the
+// value, and its trace module may keep the point where it is (true) when
+// the x is not one of its table's.
+bool TypedXStays(GraphDraw& g, const obcd& x) {
+    QDMainFrame* frame = g.owner ? g.owner->mainFrame : nullptr;
+    QDModuleWindow* first = frame ? frame->TopWindow() : nullptr;
+    if (!first)
+        return false;
+    const unsigned char type = first->ModuleType();
+    if (type == kDerivativeModule || type == kDerivativeTraceModule) {
+        g.typedX = x;
+        QDModuleWindow* traceModule = frame->GetModuleOfType(kDerivativeTraceModule);
+        short position = 0;
+        if (traceModule && gGraphEngine.getMovePos && gGraphEngine.getMovePos(traceModule, &position, &g.typedX) != 0)
+            return true;
+    }
+    return false;
+}
+
 // The view window as stored, widened to the whole frame when the graph
 // fills it.
 _ViewWindow StoredView(const GraphDraw& g) {
@@ -656,11 +679,14 @@ int GraphDraw::TraceY(const KitMessage& m, bool reportErrors) {
             obcd v;
             _ViewWindow stored{};
             LoadVWin(stored);
+            typedX = Undefined();
             if (!AskValue(*this, key, GetLang(157), v, stored.xmin, stored.xmax)) {
                 if (coordRecord && owner)
                     owner->DrawIntersection();
                 return 0;
             }
+            if (TypedXStays(*this, v))
+                return 0;
             rec.x = v;
             Xotoi(rec.column, rec.x);
             if (int e = graphtrace::ValueAt(f, rec.y, rec.x, rec.element, 0))

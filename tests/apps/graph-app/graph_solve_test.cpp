@@ -3,12 +3,15 @@
 // y-Cal, and the integrals with their shading, values and area icon.
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "GraphWindowFixture.h"
 #include "apps/graph-app/InputDialog.h"
 #include "apps/graph-app/LineEdit.h"
 #include "apps/graph/GraphAreaBitmap.h"
 #include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphFunction.h"
+#include "core/KitBitmap.h"
 #include "apps/graph/ViewWindow.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
 #include "system/SystemReals.h"
@@ -113,6 +116,41 @@ TEST_F(GSolveTest, RootStepsRightAndStaysOnTheLastRoot) {
     Command(3060);
     EXPECT_EQ(graph->penMode, GraphWindow::ModeGSolve);
     EXPECT_EQ(engine->intersectionOverlay, nullptr);
+}
+
+// An item that shows the window's picture beside its points: the picture
+// in place of the coordinates, half its (even) height below the point;
+// without a picture, nothing.
+TEST_F(GSolveTest, APointPictureStandsInForTheCoordinates) {
+    View("-5", "5");
+    ASSERT_EQ(Store("y1", "x^2-2", 3123, 1), 0);
+    std::vector<unsigned short> pixels(8 * 7, 0x1234);
+    const KitBitmap picture = KitConstBitmap16(pixels.data(), 8, 7);
+    for (const bool withPicture : {true, false}) {
+        SCOPED_TRACE(withPicture);
+        engine->pointImage = withPicture ? &picture : nullptr;
+        engine->pointImageMode = 1;
+        ASSERT_EQ(Command(3097), 0);
+        engine->items[0]->kindFlags |= GK_IMAGE_OVERLAY;
+        Command(3060);
+        ASSERT_EQ(graph->penMode, GraphWindow::ModeGSolve);
+        KitThing* overlay = engine->intersectionOverlay;
+        if (!withPicture) {
+            EXPECT_EQ(overlay, nullptr);
+            Key(27);
+            continue;
+        }
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->fullRect.left, bitmap->fullRect.left + Rec().column + 10);
+        EXPECT_EQ(overlay->fullRect.top, ScreenRow(Rec().row) + 3);
+        EXPECT_EQ(overlay->fullRect.right - overlay->fullRect.left, 8);
+        kit->screen->Invalidate(graph->fullRect);
+        graph->Draw();
+        EXPECT_EQ(Lcd(overlay->fullRect.left + 1, overlay->fullRect.top + 1), 0x1234);
+        Key(27);
+    }
+    engine->pointImage = nullptr;
+    engine->pointImageMode = 0;
 }
 
 TEST_F(GSolveTest, EachCommandFindsItsFirstSolution) {

@@ -11,6 +11,7 @@
 #include "apps/graph-app/LineEdit.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphEngineState.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/table/TableWindow.h"
@@ -214,6 +215,67 @@ TEST_F(TraceExeTest, ATypedValueOutsideTheViewIsRefusedAndAskedAgain) {
             ASSERT_EQ(Store("yt1", c.second, c.type, 0), 0);
         }
     }
+}
+
+// Beside the interactive derivative application a typed x is handed to
+// it, and its trace module keeps the point where it is when the x is not in
+// its table.
+TEST_F(TraceExeTest, ATypedXBesideTheDerivativeApplicationMayKeepThePoint) {
+    for (unsigned short code : {0xE42C, 0xE42D, 0xE42E, 0xE42F}) {
+        const unsigned char name[3] = {static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code), 0};
+        Regist_GraphInitCode(code, name);
+    }
+    ASSERT_EQ(Store("y1", "x^2", 3123, 1), 0);
+    // The graph below, a table above it.
+    ReplaceModuleWindow(3097, nullptr, 1, false);
+    Deliver();
+    ReplaceModuleWindow(3198, nullptr, 1, true);
+    Deliver();
+    QDModuleWindow* top = frame->TopWindow();
+    ASSERT_NE(top, nullptr);
+    for (QDModuleWindow* w : {frame->TopWindow(), frame->BottomWindow()})
+        if (auto* g = dynamic_cast<GraphWindow*>(w)) {
+            graph = g;
+            engine = g->drawEngine;
+            bitmap = g->bitmapWindow;
+        }
+    ASSERT_NE(top, graph);
+    // The window above stands in for the derivative application's trace
+    // module.
+    const unsigned char keptType = top->type;
+    top->type = 196;
+    static int answer = 0;
+    static double asked = 0;
+    gGraphEngine.getMovePos = [](QDModuleWindow*, short*, obcd* x) {
+        asked = ToDouble(*x);
+        return answer;
+    };
+    for (const int a : {-2, 0}) {
+        SCOPED_TRACE(a);
+        answer = a;
+        asked = 0;
+        DrawAndTrace();
+        const double before = ToDouble(Rec().x);
+        static std::function<void()> confirm;
+        confirm = [&] {
+            InputDialog* d = nullptr;
+            for (KitThing* t = kit->pm->first; t && !d; t = t->next)
+                d = dynamic_cast<InputDialog*>(t);
+            ASSERT_NE(d, nullptr);
+            d->Field(0)->DataSet("3");
+            KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
+            kit->queue->Push(&ok);
+        };
+        SetKitIdleHandler([] { confirm(); });
+        Key('3');
+        SetKitIdleHandler(nullptr);
+        EXPECT_EQ(asked, 3);
+        EXPECT_EQ(ToDouble(engine->typedX), 3);
+        EXPECT_EQ(ToDouble(Rec().x), a == 0 ? 3 : before);
+        Key(27);
+    }
+    gGraphEngine.getMovePos = nullptr;
+    top->type = keptType;
 }
 
 } // namespace
