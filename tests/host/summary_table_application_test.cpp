@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GraphTableHostSupport.h"
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
@@ -38,46 +39,9 @@ namespace summary_table_application_test {
 
 using hosttest::WaitWithEvents;
 
-template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
-    for (; t; t = t->next)
-        if (visit(t) || Walk(t->first, visit)) return true;
-    return false;
-}
-
-KitPoint Centre(const KitRect& r) {
-    return KitPoint(static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
-}
-
-// The visible widget: an icon by usage name, or a widget by id.
-bool Find(const char* usage, unsigned short id, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        if (!t->IsVisible()) return false;
-        if (usage) {
-            auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
-            if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != usage) return false;
-        } else if (t->id != id) {
-            return false;
-        }
-        *centre = Centre(t->fullRect);
-        return true;
-    });
-}
-
-std::string Line1() {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return "";
-    std::string label;
-    Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        auto* editor = dynamic_cast<GraphEditorWindow*>(t);
-        GraphNoteBook* book = editor ? editor->Notebook() : nullptr;
-        if (!book || book->LineCount() < 1) return false;
-        label = book->Line(0)->Label();
-        return true;
-    });
-    return label;
-}
+using graphtablehost::Find;
+using graphtablehost::Line1;
+using graphtablehost::Walk;
 
 // What the calculator shows of the summary, read while it is parked: the
 // texts of each view column, top to bottom, and the cells' rectangles.

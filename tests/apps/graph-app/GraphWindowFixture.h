@@ -91,8 +91,8 @@ protected:
     }
 
     void Deliver() { kit->queue->Flush(); }
-    unsigned short Command(unsigned short code) {
-        KitMessage m(CommandMessageType(code), graph, nullptr, code);
+    unsigned short Command(unsigned short code, KitThing* target = nullptr) {
+        KitMessage m(CommandMessageType(code), target ? target : graph, nullptr, code);
         const unsigned short answer = graph->Message(m);
         Deliver();
         return answer;

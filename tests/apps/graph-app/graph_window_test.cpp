@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "GraphAppFixture.h"
+#include "GraphWindowFixture.h"
 #include "apps/launcher/MessageWindowUser.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
@@ -41,79 +41,25 @@
 
 namespace graphwindowtest {
 
+using namespace graphwindowfixture;
+
 constexpr unsigned short kBlue = 0x633F;
-
-std::vector<std::string>& Shown() {
-    static std::vector<std::string> shown;
-    return shown;
-}
-
-int RecordShown(const char*, const char* text, bool) {
-    Shown().push_back(text ? text : "");
-    return 1002;
-}
 
 std::string TextOfError(int code) { return GetLang(GetLanNoFromErrorNo(code)); }
 
-double ToDouble(const obcd& v) {
-    char text[64];
-    Cal_toascii_OBC_(&v, text);
-    return std::atof(text);
-}
-
-class GraphWindowTest : public graphtest::GraphAppTest {
+// The window as Graph&Table starts it, with the coordinate display as the
+// user left it and the grid put back afterwards.
+class GraphWindowTest : public GraphWindowFixture {
 protected:
     void SetUp() override {
-        GraphAppTest::SetUp();
-        Qd_SetLangNo(1);
-        // The view window and zoom factors, as the launcher makes them.
-        for (unsigned short code : {0xE41A, 0xE41B, 0xE41C, 0xE41D, 0xE41E, 0xE41F, 0xE420, 0xE4D0, 0xE421, 0xE422,
-                                    0xE423, 0xE424, 0xE425, 0xE4DB}) {
-            const unsigned char name[3] = {static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code), 0};
-            Regist_GraphInitCode(code, name);
-        }
-        Shown().clear();
-        previousPresenter = SetErrorWindowPresenter(RecordShown);
-        savedAxes = GetGSETUP_FLAG(GSETUP_AXES);
+        GraphWindowFixture::SetUp();
+        SetGSETUP_FLAG(GSETUP_COORDINATES, savedCoordinates);
         savedGrid = GetGSETUP_FLAG(GSETUP_GRID);
-        savedController = GetGSETUP_FLAG(GSETUP_G_CONTROLLER);
-        SetGSETUP_FLAG(GSETUP_G_CONTROLLER, 0);
-        SetGSETUP_FLAG(GSETUP_AXES, 1);
-        kit = std::make_unique<kittest::Toolkit>();
-        KitAppInitialize_GRAPHT(kit->pm);
-        Deliver();
-        for (KitThing* t = kit->pm->first; t; t = t->next)
-            if (auto* f = dynamic_cast<QDMainFrame*>(t))
-                frame = f;
-        ASSERT_NE(frame, nullptr);
-        graph = dynamic_cast<GraphWindow*>(frame->BottomWindow());
-        ASSERT_NE(graph, nullptr);
-        engine = graph->drawEngine;
-        bitmap = graph->bitmapWindow;
     }
     void TearDown() override {
-        kit.reset();
-        SetGSETUP_FLAG(GSETUP_AXES, savedAxes);
         SetGSETUP_FLAG(GSETUP_GRID, savedGrid);
-        SetGSETUP_FLAG(GSETUP_G_CONTROLLER, savedController);
-        SetKitIdleHandler(nullptr);
-        SetErrorWindowPresenter(previousPresenter);
-        GraphAppTest::TearDown();
+        GraphWindowFixture::TearDown();
     }
-
-    void Deliver() { kit->queue->Flush(); }
-    unsigned short Command(unsigned short code, KitThing* target = nullptr) {
-        KitMessage m(CommandMessageType(code), target ? target : graph, nullptr, code);
-        const unsigned short answer = graph->Message(m);
-        Deliver();
-        return answer;
-    }
-    void Key(unsigned short key) {
-        KitMessage m(31, bitmap, nullptr, key);
-        bitmap->Message(m);
-        Deliver();
-    }
-    unsigned short Lcd(int x, int y) { return kit->screen->Pixels()[y * 320 + x]; }
 
     // The screen row of engine row r (the half-height window shows a band
     // of the layers), or -1 where the graph is not shown.
@@ -152,16 +98,7 @@ protected:
         return false;
     }
 
-    kitedit::CursorReset cursorReset;
-    std::unique_ptr<kittest::Toolkit> kit;
-    QDMainFrame* frame = nullptr;
-    GraphWindow* graph = nullptr;
-    GraphDraw* engine = nullptr;
-    GraphBitmapWindow* bitmap = nullptr;
-    ErrorWindowPresenter previousPresenter = nullptr;
-    int savedAxes = 0;
     int savedGrid = 0;
-    int savedController = 0;
 };
 
 TEST_F(GraphWindowTest, DrawShowsTheCheckedFunctionOnTheScreen) {

@@ -1,0 +1,62 @@
+// Reading Graph&Table's windows in the running program, for the table
+// tests: a walk over the calculator's widgets, the centre of a visible icon
+// or widget to tap, and the label of the editor's first line. Each reads
+// while the calculator is parked.
+#pragma once
+
+#include <string>
+
+#include "apps/graph-app/GraphEditorWindow.h"
+#include "apps/graph-app/GraphNoteBook.h"
+#include "apps/graph-app/LineControl.h"
+#include "apps/launcher/QDNamedBitmapButton.h"
+#include "runtime/HandOver.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitThing.h"
+
+namespace graphtablehost {
+
+// Visits t, its children and its later siblings until visit answers true.
+template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
+    for (; t; t = t->next)
+        if (visit(t) || Walk(t->first, visit)) return true;
+    return false;
+}
+
+inline KitPoint Centre(const KitRect& r) {
+    return KitPoint(static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
+}
+
+// The visible widget: an icon by usage name, or a widget by id.
+inline bool Find(const char* usage, unsigned short id, KitPoint* centre) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        if (!t->IsVisible()) return false;
+        if (usage) {
+            auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
+            if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != usage) return false;
+        } else if (t->id != id) {
+            return false;
+        }
+        *centre = Centre(t->fullRect);
+        return true;
+    });
+}
+
+// The label of the graph editor's first line ("" while there is none).
+inline std::string Line1() {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return "";
+    std::string label;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        auto* editor = dynamic_cast<GraphEditorWindow*>(t);
+        GraphNoteBook* book = editor ? editor->Notebook() : nullptr;
+        if (!book || book->LineCount() < 1) return false;
+        label = book->Line(0)->Label();
+        return true;
+    });
+    return label;
+}
+
+} // namespace graphtablehost
