@@ -1,10 +1,21 @@
-// Reading Graph&Table's windows in the running program, for the table
-// tests: a walk over the calculator's widgets, the centre of a visible icon
-// or widget to tap, and the label of the editor's first line. Each reads
-// while the calculator is parked.
+// Graph&Table in the running program, for the table tests: a walk over
+// the calculator's widgets, the centre of a visible icon or widget to tap,
+// the label of the editor's first line (each read while the calculator is
+// parked), and the start both tests share: the application opened from
+// its icon and y1 = x^2 typed and stored.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <Qt>
+
 #include <string>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "apps/graph-app/GraphFunctionRecords.h"
+#include "runtime/AppTable.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphNoteBook.h"
@@ -58,5 +69,26 @@ inline std::string Line1() {
     });
     return label;
 }
+
+// The program started, Graph&Table opened by a tap on its icon, and
+// "x^2" typed into y1 and stored with EXE.
+class GraphTableProgram : public host_test::OffscreenProgram {
+protected:
+    void StartWithXSquared() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        KitPoint icon;
+        ASSERT_TRUE(Find("GRAPHT", 0, &icon));
+        tap(icon);
+        ASSERT_TRUE(hosttest::WaitWithEvents(
+            [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Line1() == "y1:"; }));
+        const struct {
+            int key;
+            const char* text;
+        } keys[] = {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}};
+        for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        ASSERT_TRUE(hosttest::WaitWithEvents([] { return IsInKitIdleFunction() == 1 && GetChecked(3123, 1); }));
+    }
+};
 
 } // namespace graphtablehost

@@ -75,23 +75,10 @@ unsigned short Rgb16(const QImage& lcd, KitPoint p) {
     return static_cast<unsigned short>((c.red() >> 3) << 11 | (c.green() >> 2) << 5 | c.blue() >> 3);
 }
 
-using NumberTableApplication = host_test::OffscreenProgram;
+using NumberTableApplication = graphtablehost::GraphTableProgram;
 
 TEST_F(NumberTableApplication, TableButtonShowsTheTableOfTypedFunction) {
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    KitPoint icon;
-    ASSERT_TRUE(Find("GRAPHT", 0, &icon));
-    tap(icon);
-    ASSERT_TRUE(WaitWithEvents(
-        [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Line1() == "y1:"; }));
-
-    const struct {
-        int key;
-        const char* text;
-    } keys[] = {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}};
-    for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
-    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && GetChecked(3123, 1); }));
+    ASSERT_NO_FATAL_FAILURE(StartWithXSquared());
 
     {
         CalculatorParkScope park;

@@ -84,22 +84,10 @@ bool Shows(const QImage& lcd, const KitRect& r, unsigned short colour) {
     return false;
 }
 
-using SummaryTableApplication = host_test::OffscreenProgram;
+using SummaryTableApplication = graphtablehost::GraphTableProgram;
 
 TEST_F(SummaryTableApplication, SummaryButtonShowsTheTableOfVariation) {
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    KitPoint icon;
-    ASSERT_TRUE(Find("GRAPHT", 0, &icon));
-    tap(icon);
-    ASSERT_TRUE(WaitWithEvents(
-        [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Line1() == "y1:"; }));
-    const struct {
-        int key;
-        const char* text;
-    } keys[] = {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}};
-    for (const auto& k : keys) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
-    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && GetChecked(3123, 1); }));
+    ASSERT_NO_FATAL_FAILURE(StartWithXSquared());
     {
         // The view window -10..10, defined.
         CalculatorParkScope park;
