@@ -2,6 +2,7 @@
 // item under the arrow keys, jumps between items with up and down, scrolls
 // the view at the edges of a y=f(x) trace, and shows its coordinates, its
 // formula and the blinking cursor.
+#include <cstring>
 #include <string>
 
 #include "apps/graph-app/GraphBitmapWindow.h"
@@ -16,6 +17,7 @@
 #include "apps/graph/GraphScreenDrawing.h"
 #include "apps/graph/GraphTraceEval.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/table/TableWindow.h"
 #include "apps/table/YViewWindowWiden.h"
 #include "numbers/CalIntegerConversions.h"
 #include "runtime/ErrWin.h"
@@ -38,6 +40,10 @@ constexpr int kAnswerEnd = 2;
 constexpr int kAnswerKind = 7;
 
 constexpr uint32_t kNoCursorAtStart = 0x10000000;
+// The summary table's cursor messages and the trace they drive.
+constexpr unsigned short kTableLinkMessage = 50056;
+constexpr int kSummaryLinkTrace = 3011;
+constexpr unsigned char kSummaryTableModule = 218;
 // The interactive derivative application and its trace module.
 constexpr unsigned char kDerivativeModule = 255;
 constexpr unsigned char kDerivativeTraceModule = 196;
@@ -584,6 +590,33 @@ bool TypedXStays(GraphDraw& g, const obcd& x) {
     return false;
 }
 
+// The summary table beside the graph drives a "Link" trace: its cursor's
+// x is the point's. A non-zero word from it ends the link (2); the point
+// parks at the edge of the plot area when the x lies beyond it, and the
+// derivative's errors are not shown.
+int SummaryLinkStep(GraphDraw& g, const KitMessage& m) {
+    _COORD_& rec = *g.coordRecord;
+    int32_t word = 0;
+    std::memcpy(&word, &m.raw, sizeof word);
+    if (word != 0)
+        return kAnswerEnd;
+    auto* table = dynamic_cast<TableWindow*>(m.source);
+    if (!table || table->ModuleType() != kSummaryTableModule)
+        return kAnswerStay;
+    GraphFunction* f = Item(g, rec.item);
+    if (!f)
+        return kAnswerEnd;
+    rec.x = table->summaryValue;
+    const unsigned side = g.Xotoi(rec.column, rec.x);
+    if (side & kSideLeft)
+        rec.column = g.clientLeft;
+    else if (side & kSideRight)
+        rec.column = g.clientRight;
+    graphtrace::ValueAt(f, rec.y, rec.x, rec.element, 0);
+    rec.position = static_cast<int>(side | g.Yotoi(rec.row, rec.y));
+    return TraceYTail(g, 602, true, true);
+}
+
 // The view window as stored, widened to the whole frame when the graph
 // fills it.
 _ViewWindow StoredView(const GraphDraw& g) {
@@ -648,6 +681,8 @@ int GraphDraw::TraceY(const KitMessage& m, bool reportErrors) {
     _COORD_& rec = *coordRecord;
     const int code = rec.command;
     const bool pointer = m.type == 11;
+    if (m.type == kTableLinkMessage)
+        return code == kSummaryLinkTrace ? SummaryLinkStep(*this, m) : 0;
     if (m.type != 31 && !pointer)
         return 0;
     const short key = static_cast<short>(m.data);

@@ -2,6 +2,7 @@
 // the table window beside the graph given the point as a new row, the lower
 // bound of an integral fixed, and a typed value outside the view refused.
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -276,6 +277,60 @@ TEST_F(TraceExeTest, ATypedXBesideTheDerivativeApplicationMayKeepThePoint) {
     }
     gGraphEngine.getMovePos = nullptr;
     top->type = keptType;
+}
+
+// "Link" from the summary table: the table's cursor x moves the point,
+// an x beyond the plot area parks it at the edge, and the table's end
+// word ends the trace.
+TEST_F(TraceExeTest, TheSummaryTableDrivesALinkedTrace) {
+    for (unsigned short code : {0xE42C, 0xE42D, 0xE42E, 0xE42F}) {
+        const unsigned char name[3] = {static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code), 0};
+        Regist_GraphInitCode(code, name);
+    }
+    ASSERT_EQ(Store("y1", "x^2", 3123, 1), 0);
+    ReplaceModuleWindow(3198, nullptr, 1, false);
+    Deliver();
+    ReplaceModuleWindow(3097, nullptr, 1, true);
+    Deliver();
+    TableWindow* table = nullptr;
+    for (QDModuleWindow* w : {frame->TopWindow(), frame->BottomWindow()}) {
+        if (auto* t = dynamic_cast<TableWindow*>(w))
+            table = t;
+        if (auto* g = dynamic_cast<GraphWindow*>(w)) {
+            graph = g;
+            engine = g->drawEngine;
+            bitmap = g->bitmapWindow;
+        }
+    }
+    ASSERT_NE(table, nullptr);
+    // The table beside stands in for the summary table.
+    const unsigned char keptType = table->type;
+    table->type = 218;
+    ASSERT_EQ(Command(3097), 0);
+    ASSERT_EQ(Command(3011), 0);
+    ASSERT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    auto link = [&](const char* x, int32_t word) {
+        table->summaryValue = graphbcd::Text(x);
+        KitMessage m(50056, graph, table, 3120);
+        std::memset(&m.raw, 0, sizeof m.raw);
+        std::memcpy(&m.raw, &word, sizeof word);
+        graph->Message(m);
+        Deliver();
+    };
+    link("1.5", 0);
+    ASSERT_NE(engine->coordRecord, nullptr);
+    EXPECT_DOUBLE_EQ(ToDouble(Rec().x), 1.5);
+    EXPECT_DOUBLE_EQ(ToDouble(Rec().y), 2.25);
+    EXPECT_EQ(Rec().position, 0);
+    EXPECT_EQ(Field(0), "xc=1.5");
+    link("100", 0);
+    EXPECT_EQ(Rec().column, engine->clientRight) << "parked at the right edge";
+    link("-100", 0);
+    EXPECT_EQ(Rec().column, engine->clientLeft) << "parked at the left edge";
+    link("0", 1);
+    EXPECT_NE(graph->penMode, GraphWindow::ModeTrace) << "the table ended the link";
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    table->type = keptType;
 }
 
 } // namespace
