@@ -236,6 +236,11 @@ class GtestHeader:
     def group(flags):
         return hashlib.sha256("\0".join(a for a in flags[1:] if not a.startswith("-I")).encode()).hexdigest()[:16]
 
+    def owns(self, name):
+        """Whether a file named as in a dependency list is one of the
+        wrappers or precompiled headers made here."""
+        return name.startswith(tree_name(ROOT, self.base) + os.sep)
+
     def folder(self, flags):
         return os.path.join(self.base, self.group(flags))
 
@@ -281,7 +286,12 @@ def run(job):
         if p.returncode == 0 and manifest:
             deps = dependencies(depfile, directory)
             if deps is not None:
-                remembered.remember(manifest, deps + (made[1] if made else []))
+                if made:
+                    # The wrapper is this script's own, made afresh in every
+                    # build folder: what it stands for is the real header's
+                    # files, listed with the precompiled header.
+                    deps = [n for n in deps if not pch.owns(n)] + made[1]
+                remembered.remember(manifest, deps)
     return path, p.returncode, p.stderr, False
 
 
