@@ -173,17 +173,31 @@ class Remembered:
                 self.hashes[name] = None
         return self.hashes[name]
 
-    def known(self, manifest):
+    # Passes kept per compile line: a clone of main, a branch that changed a
+    # header and the next landing parse the same line over different files,
+    # and each must find its own pass again.
+    KEPT = 8
+
+    @staticmethod
+    def entries(manifest):
+        """The remembered passes of a compile line, newest first: blocks of
+        "name<TAB>digest" lines parted by an empty line."""
         try:
             with open(manifest) as f:
-                lines = f.read().splitlines()
+                text = f.read()
         except OSError:
-            return False
-        for line in lines:
+            return []
+        return [b for b in text.split("\n\n") if b.strip()]
+
+    def matches(self, entry):
+        for line in entry.splitlines():
             name, _, digest = line.partition("\t")
             if self.content(name) != digest:
                 return False
-        return bool(lines)
+        return True
+
+    def known(self, manifest):
+        return any(self.matches(e) for e in self.entries(manifest))
 
     def remember(self, manifest, names):
         rows = []
@@ -192,10 +206,14 @@ class Remembered:
             if digest is None:
                 return
             rows.append("%s\t%s\n" % (name, digest))
+        if not rows:
+            return
+        entry = "".join(rows)
+        kept = [entry] + [e for e in self.entries(manifest) if e.strip("\n") != entry.strip("\n")]
         os.makedirs(os.path.dirname(manifest), exist_ok=True)
-        tmp = "%s.%d" % (manifest, os.getpid())
+        tmp = "%s.%d.%d" % (manifest, os.getpid(), threading.get_ident())
         with open(tmp, "w") as f:
-            f.writelines(rows)
+            f.write("\n".join(e.rstrip("\n") + "\n" for e in kept[:self.KEPT]))
         os.replace(tmp, manifest)
 
 
