@@ -10,6 +10,7 @@
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentenceMain.h"
 #include "apps/program/SentenceStrings.h"
+#include "apps/program/SetupCommands.h"
 #include "apps/program/SentenceUserFunc.h"
 
 namespace {
@@ -53,6 +54,18 @@ constexpr Slot kBuilt[] = {
     {0xE840, Com_NormalLine},
     {0xE85A, Com_TangentLine},
     {0xE921, Com_DrawShade},
+    // Set-up commands.
+    {0xE895, Com_SetSmryTable}, {0xE8BA, Com_SetDispGCon}, {0xE8BB, Com_SetAutoWin}, {0xE8BC, Com_SetAxes},
+    {0xE8BD, Com_SetAxes3D}, {0xE8BE, Com_SetBG}, {0xE8C0, Com_SetCellWidth}, {0xE8C1, Com_SetComplex},
+    {0xE8C2, Com_SetCoord}, {0xE8C3, Com_SetCoordOff3D}, {0xE8C4, Com_SetCoordPol3D}, {0xE8C5, Com_SetCoordRect3D},
+    {0xE8C6, Com_SetDecimal}, {0xE8C7, Com_SetDegree}, {0xE8C8, Com_SetDeriv}, {0xE8C9, Com_SetFix},
+    {0xE8CA, Com_SetFunc}, {0xE8CB, Com_SetGrid}, {0xE8CD, Com_SetLabel}, {0xE8CE, Com_SetLabel3D},
+    {0xE8CF, Com_SetLeadCursor}, {0xE8D0, Com_SetNormal}, {0xE8D1, Com_SetRadian}, {0xE8D2, Com_SetReal},
+    {0xE8D3, Com_SetSci}, {0xE8D4, Com_SetSequence}, {0xE8D5, Com_SetSimulGraph}, {0xE8D6, Com_SetStandard},
+    {0xE8D8, Com_SetSigmadisp}, {0xE8E2, Com_DefaultSetup}, {0xE8E5, Com_SetTVariable},
+    {0xE91B, Com_SetSmryTableQD}, {0xE91C, Com_SetDrawCon}, {0xE91E, Com_SetDrawPlt}, {0xE92A, Com_SetGrad},
+    {0xE92E, Com_PmtBgn}, {0xE92F, Com_PmtEnd}, {0xE930, Com_DateMode365}, {0xE931, Com_DateMode360},
+    {0xE932, Com_PeriodsAnnual}, {0xE933, Com_PeriodsSemi},
 };
 
 bool isDummy(unsigned short c) {
