@@ -4,9 +4,12 @@
 
 #include <array>
 
+#include "apps/program/GraphComCallOnly.h"
 #include "apps/program/GraphComDraw.h"
 #include "apps/program/GraphComFunction.h"
 #include "apps/program/GraphComPicture.h"
+#include "apps/program/GraphComSheets.h"
+#include "apps/program/GraphComView.h"
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentenceMain.h"
 #include "apps/program/SentenceStrings.h"
@@ -54,6 +57,18 @@ constexpr Slot kBuilt[] = {
     {0xE840, Com_NormalLine},
     {0xE85A, Com_TangentLine},
     {0xE921, Com_DrawShade},
+    // Graph commands on functions, sheets, sequences, memories, the view
+    // window and colours; the tables; the 3D words.
+    {0xE83B, Com_GTSelOff}, {0xE83C, Com_GTSelOn}, {0xE844, Com_PTCross}, {0xE845, Com_PTDot},
+    {0xE846, Com_PTNormal}, {0xE847, Com_PTSquare}, {0xE848, Com_PTWideBroken}, {0xE849, Com_PTWideLine},
+    {0xE935, Com_PTThin}, {0xE85F, Com_SmryTSelOn}, {0xE83A, Com_GraphType}, {0xE852, Com_SeqType},
+    {0xE850, Com_SeqSelOff}, {0xE851, Com_SeqSelOn}, {0xE853, Com_SheetActive}, {0xE854, Com_SheetName},
+    {0xE859, Com_ClearSheet}, {0xE84D, Com_RclGMEM}, {0xE84F, Com_RclVWin}, {0xE856, Com_StoGMEM},
+    {0xE858, Com_StoVWin}, {0xE85E, Com_ViewWindow}, {0xE860, Com_ZFactor}, {0xE937, Com_SetPlotLineColor},
+    {0xE936, Com_SetIneqPlot}, {0xE938, Com_SetGraphColor}, {0xE82E, Com_DispFTable}, {0xE82F, Com_DispSeqTbl},
+    {0xE865, Com_DispDfrTbl}, {0xE8CC, Com_DispQutTbl}, {0xE8D7, Com_DispDQTbl}, {0xE8E3, Com_DispFibTbl},
+    {0xE830, Com_DispSmryTbl}, {0xE862, Com_Draw3D}, {0xE863, Com_SelOn3D}, {0xE864, Com_ClearSheet3D},
+    {0xE866, Com_SheetName3D}, {0xE867, Com_SheetActive3D}, {0xE868, Com_Viewwindow3D},
     // Set-up commands.
     {0xE895, Com_SetSmryTable}, {0xE8BA, Com_SetDispGCon}, {0xE8BB, Com_SetAutoWin}, {0xE8BC, Com_SetAxes},
     {0xE8BD, Com_SetAxes3D}, {0xE8BE, Com_SetBG}, {0xE8C0, Com_SetCellWidth}, {0xE8C1, Com_SetComplex},

@@ -32,8 +32,8 @@ constexpr unsigned short kLineType = 0xE939;
 constexpr unsigned short kStepDisp = 0xE8E4;
 constexpr unsigned short kTableInput = 0xE8E6;
 constexpr unsigned short kVWin = 0xE896;
-constexpr unsigned short kList1 = 0xE45D;
-constexpr unsigned short kList6 = 0xE462;
+constexpr unsigned short kWordList1 = 0xE45D;
+constexpr unsigned short kWordList6 = 0xE462;
 
 struct Word {
     unsigned short code; // a two-byte word, or a digit character below 0x100
@@ -151,8 +151,8 @@ int TableVariable(void* holder, unsigned short keyword, int flag, int listFlag, 
         SetGSETUP_FLAG(flag, 0);
         return 0;
     }
-    if (word >= kList1 && word <= kList6) {
-        SetGSETUP_FLAG(flag, word - kList1 + 1);
+    if (word >= kWordList1 && word <= kWordList6) {
+        SetGSETUP_FLAG(flag, word - kWordList1 + 1);
         return 0;
     }
     SentenceTarget target{};
