@@ -14,6 +14,7 @@
 #include "apps/program/SentenceMain.h"
 #include "apps/program/SentenceStrings.h"
 #include "apps/program/SetupCommands.h"
+#include "apps/program/StatComDistributions.h"
 #include "apps/program/SentenceUserFunc.h"
 
 namespace {
@@ -69,6 +70,13 @@ constexpr Slot kBuilt[] = {
     {0xE865, Com_DispDfrTbl}, {0xE8CC, Com_DispQutTbl}, {0xE8D7, Com_DispDQTbl}, {0xE8E3, Com_DispFibTbl},
     {0xE830, Com_DispSmryTbl}, {0xE862, Com_Draw3D}, {0xE863, Com_SelOn3D}, {0xE864, Com_ClearSheet3D},
     {0xE866, Com_SheetName3D}, {0xE867, Com_SheetActive3D}, {0xE868, Com_Viewwindow3D},
+    // Distributions.
+    {0xE8A9, Com_NormPD}, {0xE8AA, Com_NormCD}, {0xE8AB, Com_InvNorm}, {0xE8AC, Com_TPD}, {0xE8AD, Com_TCD},
+    {0xE8AE, Com_ChiPD}, {0xE8AF, Com_ChiCD}, {0xE8B0, Com_FPD}, {0xE8B1, Com_FCD}, {0xE8B2, Com_BinomialPD},
+    {0xE8B3, Com_BinomialCD}, {0xE8B4, Com_PoissonPD}, {0xE8B5, Com_PoissonCD}, {0xE8B6, Com_GeoPD},
+    {0xE8B7, Com_GeoCD}, {0xE922, Com_InvChi}, {0xE923, Com_InvT}, {0xE924, Com_InvF},
+    {0xE925, Com_InvBinomial}, {0xE926, Com_InvPoisson}, {0xE927, Com_InvGeo}, {0xE928, Com_InvNorm},
+    {0xE92B, Com_HypergeoPD}, {0xE92C, Com_HypergeoCD}, {0xE92D, Com_InvHypergeo},
     // Set-up commands.
     {0xE895, Com_SetSmryTable}, {0xE8BA, Com_SetDispGCon}, {0xE8BB, Com_SetAutoWin}, {0xE8BC, Com_SetAxes},
     {0xE8BD, Com_SetAxes3D}, {0xE8BE, Com_SetBG}, {0xE8C0, Com_SetCellWidth}, {0xE8C1, Com_SetComplex},

@@ -1,0 +1,79 @@
+// What the statistics commands of the program language share: the readers
+// of their argument kinds (condition and tail words, On/Off, numbers, a
+// number or a list, a list, a frequency), the work lists "prg_k1" to
+// "prg_k4" of "@APLWORK", and the storing of results into the result
+// variables of "system". A command clears the previous results first and
+// again when it fails, and never leaves its work lists behind.
+#pragma once
+
+#include "apps/statistics/StatHideLists.h"
+#include "numbers/obcd.h"
+
+// Reading modes of ApStatCom_ArgInEval.
+constexpr int STAT_ARG_NUMBER = 0;
+constexpr int STAT_ARG_NUMBER_OR_LIST = 1;
+constexpr int STAT_ARG_LIST = 2;
+
+// Modes of statCom_ListReadSet: a required list name, a frequency.
+constexpr int STAT_LIST_REQUIRED = 32769;
+constexpr int STAT_LIST_FREQUENCY = 3;
+
+// The condition word (">" -1, not-equal 0, "<" 1) and the tail word ("L"
+// -1, "C" 0, "R" 1, either case), double quotes included; 2 for any other
+// text.
+int ApStatCom_CondCheck1(const char* text, int length);
+int ApStatCom_CondCheck2(const char* text, int length);
+// On 1; Off or an empty argument 0; 2 for another word.
+int ApStatCom_StrCmpOnOff(void* holder, int* flags, int* onOff);
+
+// The type under which a command may use the variable folder\name: 1 (its
+// real value, also of an expression that is a finite real), 10 a list;
+// other types with *error set (43, or the number an error value carries).
+int ApStatCom_ValTypeCheck(const char* folder, const char* name, obcd* value, int* error);
+
+// A list argument read as a variable name. Required mode: the name of an
+// existing variable (2 when empty; 38 in a local folder, which the list
+// form does not take). Frequency mode: an empty argument or the number 1
+// leave both names empty; a list value is stored as "@APLWORK"\"stmp".
+int statCom_ListReadSet(int mode, void* holder, StatListName* name, int* flags);
+
+// One argument: a number (mode 0), a number or a list variable (1), a list
+// variable (2). *type is 1 for a number, 10 for a list (its name in list).
+// allowInfinity accepts ±∞ as a number.
+int ApStatCom_ArgInEval(void* holder, obcd* value, int* type, int* flags, int mode, StatListName* list,
+                        bool allowInfinity);
+// The argument after the data: in the list form (listForm) an optional
+// frequency list (*freqIsList 0 for frequency 1), in the number form a real.
+int ApStatCom_FreqEvalTypeTwo(void* holder, obcd* value, StatListName* freq, int* flags, int* freqIsList,
+                              bool listForm);
+// Up to count numbers; infinity is accepted at the positions listed in
+// infinity (ended by -1). 45 when more than count follow; *read gets the
+// number read.
+int APStatCom_ArgsEvalOBCD(void* holder, obcd* values, int count, const int* infinity, int* read);
+
+// The work lists of one command: a list reference gets its evaluated copy
+// in the next free slot when it needs one. Destruction deletes the four
+// lists and "stmp".
+class StatWorkLists {
+public:
+    StatWorkLists();
+    ~StatWorkLists();
+    StatWorkLists(const StatWorkLists&) = delete;
+    StatWorkLists& operator=(const StatWorkLists&) = delete;
+    // Replaces list by its work copy when one was needed; 0 or the error.
+    int Prepare(StatListName& list);
+    // The reference of slot i (0-3), for lists that were never given.
+    static StatListName Slot(int i);
+
+private:
+    int next = 0;
+};
+
+// Stores a result real into "system"; 0 or the error number.
+int StatComStore(unsigned short code, const obcd& value);
+// As StatComStore, but an error value is passed over.
+int StatComStoreIfDefined(unsigned short code, const obcd& value);
+// Records the calculation (type and flag word) in "STATCALC".
+void StatComRecord(int type, int flags);
+// Flag-word bits of a condition value.
+int StatComConditionFlags(int condition);

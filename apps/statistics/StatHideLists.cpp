@@ -1,0 +1,96 @@
+#include "apps/statistics/StatHideLists.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+
+#include "cas/kernel/BcdTrees.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/MCSVariables.h"
+#include "numbers/obcd.h"
+
+namespace {
+
+constexpr unsigned char kComplex = 0x02;
+constexpr unsigned char kString = 0x04;
+constexpr unsigned char kExpression = 0x08;
+constexpr unsigned char kTree = 0x10;
+constexpr int kTreeType = 18;
+constexpr int kRealType = 1;
+
+bool IsReal(const cbcd& v) {
+    const obcd zero{};
+    return std::memcmp(&v.im, &zero, sizeof zero) == 0;
+}
+
+} // namespace
+
+bool LocalFolderCheck(const char* folder) {
+    static const char kLocal[] = "@local";
+    for (size_t i = 0; i + 1 < sizeof kLocal; ++i)
+        if (!folder[i] || std::tolower(static_cast<unsigned char>(folder[i])) != kLocal[i])
+            return false;
+    return true;
+}
+
+int MakeHideListStatCalc(const StatListName& list, const StatListName& work, bool* copied,
+                         unsigned short (*breakPoll)()) {
+    *copied = false;
+    unsigned char type = 0;
+    if (BMCSSearchVariable(list.folder, list.name, &type, nullptr, nullptr, nullptr) != 0)
+        return 65;
+    if (type != 10)
+        return 43;
+    unsigned char state = 0;
+    if (ClibChkListState(list.folder, list.name, &state) != 0)
+        return 65;
+    if (!(state & (kExpression | kTree)))
+        return 0; // plain reals (or complex values, which the kernel refuses)
+    if (state & (kString | kExpression | kComplex))
+        return 32;
+    uint32_t count = 0;
+    if (ClibGetListInfo(list.folder, list.name, nullptr, nullptr, nullptr, &count) != 0)
+        return 65;
+    if (BMCSSearchFolder(work.folder, nullptr, nullptr) != 0 && BMCSCreateFolder(work.folder, nullptr) != 0)
+        return 4;
+    BMCSDeleteVariable(work.folder, work.name);
+    char folder[9], name[9];
+    std::memcpy(folder, work.folder, sizeof folder);
+    std::memcpy(name, work.name, sizeof name);
+    if (ClibCreateList(folder, name, 12, count, kRealType) != 0)
+        return 4;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (breakPoll && (i & 0xFF) == 0xFF && breakPoll()) {
+            BMCSDeleteVariable(work.folder, work.name);
+            return 1;
+        }
+        uint32_t size = 0;
+        unsigned char* data = nullptr;
+        int elementType = 0;
+        if (ClibGetListElementInfo(list.folder, list.name, i, &size, &data, &elementType) != 0 || !data) {
+            BMCSDeleteVariable(work.folder, work.name);
+            return 4;
+        }
+        cbcd value{};
+        if (elementType == kTreeType) {
+            unsigned char* flat = data;
+            const int e = convert_flat_cbcd(&flat, &value, 0);
+            if (e != 0 || !IsReal(value) || Cal_jdata_OBC(&value.re) == CERR) {
+                BMCSDeleteVariable(work.folder, work.name);
+                return e == 4 ? 4 : 32;
+            }
+        } else if (elementType == kRealType && size >= sizeof(obcd)) {
+            std::memcpy(&value.re, data, sizeof(obcd));
+        } else {
+            BMCSDeleteVariable(work.folder, work.name);
+            return 32;
+        }
+        if (ClibSetListData(work.folder, work.name, 12, i, kRealType, &value.re) != 0) {
+            BMCSDeleteVariable(work.folder, work.name);
+            return 4;
+        }
+    }
+    *copied = true;
+    return 0;
+}
