@@ -303,8 +303,6 @@ int APStatCom_ArgsEvalOBCD(void* holder, obcd* values, int count, const int* inf
     }
 }
 
-StatWorkLists::StatWorkLists() = default;
-
 StatWorkLists::~StatWorkLists() {
     for (const char* name : kWorkNames)
         BMCSDeleteVariable(kWorkFolder, name);
@@ -318,10 +316,8 @@ StatListName StatWorkLists::Slot(int i) {
     return slot;
 }
 
-int StatWorkLists::Prepare(StatListName& list) {
-    if (next >= 4)
-        return 0;
-    const StatListName work = Slot(next++);
+int StatWorkLists::Prepare(StatListName& list, int slot) {
+    const StatListName work = Slot(slot);
     bool copied = false;
     if (int e = MakeHideListStatCalc(list, work, &copied, &SentenceBreakCheck))
         return e;

@@ -52,21 +52,18 @@ int ApStatCom_FreqEvalTypeTwo(void* holder, obcd* value, StatListName* freq, int
 int APStatCom_ArgsEvalOBCD(void* holder, obcd* values, int count, const int* infinity, int* read);
 
 // The work lists of one command: a list reference gets its evaluated copy
-// in the next free slot when it needs one. Destruction deletes the four
-// lists and "stmp".
+// in its slot (0-3: "prg_k1" to "prg_k4") when it needs one. Destruction
+// deletes the four lists and "stmp".
 class StatWorkLists {
 public:
-    StatWorkLists();
+    StatWorkLists() = default;
     ~StatWorkLists();
     StatWorkLists(const StatWorkLists&) = delete;
     StatWorkLists& operator=(const StatWorkLists&) = delete;
     // Replaces list by its work copy when one was needed; 0 or the error.
-    int Prepare(StatListName& list);
-    // The reference of slot i (0-3), for lists that were never given.
+    static int Prepare(StatListName& list, int slot);
+    // The reference of slot i, which also stands for a list never given.
     static StatListName Slot(int i);
-
-private:
-    int next = 0;
 };
 
 // Stores a result real into "system"; 0 or the error number.
