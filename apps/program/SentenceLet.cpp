@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/program/GraphComSheets.h"
 #include "apps/program/ProgramState.h"
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentenceEval.h"
@@ -476,6 +477,11 @@ int SentenceLet(const cbcd* value, const unsigned char* flat, const SentenceTarg
         result = 75;
     else
         result = letByKind(value, flat, target, type, folder, name);
+    // A sequence formula stored is a selected one.
+    if (result == 0 && target->kind == SENTENCE_TARGET_SYSTEM) {
+        int found = 0;
+        GraphCom_SeqSelCheck(name, static_cast<int>(std::strlen(name)), 0xE851, &found);
+    }
     if ((type == 1 || type == 5 || type == 18) && std::strcmp(folder, "system") == 0 &&
         !(std::strlen(name) == 2 && isSystemList(sysCode(name))))
         set_graph_function_changed(1);

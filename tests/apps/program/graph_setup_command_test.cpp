@@ -155,6 +155,10 @@ TEST_F(GraphSetupCommand, SequenceSelectionNeedsAStoredFormula) {
     EXPECT_EQ(element[1], 0);
     int found = 0;
     EXPECT_EQ(GraphCom_SeqSelCheck("\xE4\x37", 2, 0xE83A, &found), 2);
+    // Storing a formula selects it.
+    ASSERT_EQ(RunLine("\"a+1\"" + kArrow + "a\xEC\xFE\xEC\xFA\xEC\xF2"), 0); // a(n+2)
+    ASSERT_EQ(ClibGetListData("system", "Sequence", 4, 1, &type, element), 0);
+    EXPECT_EQ(element[2], 1);
 }
 
 TEST_F(GraphSetupCommand, SheetsByNumberAndName) {
