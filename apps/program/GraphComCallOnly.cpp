@@ -1,13 +1,22 @@
 #include "apps/program/GraphComCallOnly.h"
 
 #include "apps/graph-app/GraphFunctionChanged.h"
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/graph/GraphDraw.h"
 #include "apps/program/SentenceArgs.h"
+#include "apps/table/RecursionTableWindow.h"
+#include "apps/table/TableWindow.h"
 #include "core/storage/MCSVariables.h"
+#include "system/SetupFlags.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitThing.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDWindow.h"
 
 namespace {
 
@@ -36,6 +45,76 @@ int ShowTable(const char* variable, short type, unsigned short h) {
     return w ? SendCommand(w, h) : kRedrawFailed;
 }
 
+// Opens the graph window of module type (204, or 3000 for sequences) for
+// a program's plot: its pointer mode ended, its buttons refreshed, brought
+// up to the present settings. Null when that failed.
+GraphWindow* OpenGraph(short type) {
+    auto* g = dynamic_cast<GraphWindow*>(PutWindow(type));
+    if (!g || !g->drawEngine)
+        return nullptr;
+    g->CloseEvent(0, true, false, false);
+    if (g->bitmapWindow)
+        g->bitmapWindow->UpdateButton();
+    return RedrawCheck(g) ? nullptr : g;
+}
+
+// A table built off screen for its values only: the window is made, asked
+// for command h and destroyed. 135 when there is no frame or it failed.
+template <typename Table>
+int BuildOffScreen(unsigned short h, Table* (*make)(QDMainFrame*)) {
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    if (!frame)
+        return kRedrawFailed;
+    Table* table = make(frame);
+    const int e = SendCommand(table, h);
+    delete table;
+    return e;
+}
+
+TableWindow* MakeNumberTable(QDMainFrame* frame) {
+    return new TableWindow(QDMainFrame::FullAppRectangle(), nullptr, nullptr, frame, TableWindow::KindNumber);
+}
+
+RecursionTableWindow* MakeRecursionTable(QDMainFrame* frame) {
+    return new RecursionTableWindow(QDMainFrame::FullAppRectangle(), nullptr, nullptr, frame);
+}
+
+// DrawFTGCon and DrawFTGPlot: the number table's points on the graph.
+int DrawTablePlot(bool connected) {
+    if (BuildOffScreen<TableWindow>(3102, MakeNumberTable))
+        return kRedrawFailed;
+    GraphWindow* g = OpenGraph(204);
+    if (!g)
+        return kRedrawFailed;
+    if (g->drawEngine->TablePlot(connected ? 1 : 0, false) != 0) {
+        g->drawEngine->ClearScreen();
+        return kRedrawFailed;
+    }
+    return 0;
+}
+
+// DrawSeqCon, DrawSeqPlt and, with the sums (explicit), DrawSeqEtrCon and
+// DrawSeqEtrPlt: the terms of the selected sequences on the graph.
+int DrawSequencePlot(bool connected, bool sums) {
+    const int savedSigma = GetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY);
+    if (sums)
+        SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, 1);
+    int e = BuildOffScreen<RecursionTableWindow>(3104, MakeRecursionTable);
+    GraphWindow* g = e ? nullptr : OpenGraph(3000);
+    if (!g) {
+        e = kRedrawFailed;
+    } else {
+        const int columns = GetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY) ? 2 : 1;
+        if (g->drawEngine->RecursionPlot(sums ? 2 : columns, sums ? 1 : 0, connected ? 1 : 0, 0) != 0) {
+            g->drawEngine->ClearScreen();
+            e = kRedrawFailed;
+        }
+    }
+    if (sums)
+        SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, savedSigma);
+    return e ? kRedrawFailed : 0;
+}
+
 } // namespace
 
 int GraphCom_CallOnly(void* holder, unsigned short code) {
@@ -48,6 +127,12 @@ int GraphCom_CallOnly(void* holder, unsigned short code) {
     case 0xE8D7: return ShowTable("\xE4\x48", 3003, 3107);
     case 0xE8E3: return ShowTable("\xE4\x48", 3003, 3108);
     case 0xE830: return ShowTable("summary", 218, 3103);
+    case 0xE833: return DrawTablePlot(true);
+    case 0xE834: return DrawTablePlot(false);
+    case 0xE836: return DrawSequencePlot(true, false);
+    case 0xE837: return DrawSequencePlot(false, false);
+    case 0xE838: return DrawSequencePlot(true, true);
+    case 0xE839: return DrawSequencePlot(false, true);
     default: return 104;
     }
 }
@@ -59,6 +144,12 @@ int Com_DispQutTbl(void* h) { return GraphCom_CallOnly(h, 0xE8CC); }
 int Com_DispDQTbl(void* h) { return GraphCom_CallOnly(h, 0xE8D7); }
 int Com_DispFibTbl(void* h) { return GraphCom_CallOnly(h, 0xE8E3); }
 int Com_DispSmryTbl(void* h) { return GraphCom_CallOnly(h, 0xE830); }
+int Com_DrawFTGCon(void* h) { return GraphCom_CallOnly(h, 0xE833); }
+int Com_DrawFTGPlot(void* h) { return GraphCom_CallOnly(h, 0xE834); }
+int Com_DrawSeqCon(void* h) { return GraphCom_CallOnly(h, 0xE836); }
+int Com_DrawSeqPlt(void* h) { return GraphCom_CallOnly(h, 0xE837); }
+int Com_DrawSeqEtrCon(void* h) { return GraphCom_CallOnly(h, 0xE838); }
+int Com_DrawSeqEtrPlt(void* h) { return GraphCom_CallOnly(h, 0xE839); }
 
 // The 3D graph is not drawn from programs.
 int Com_Draw3D(void*) { return 2; }

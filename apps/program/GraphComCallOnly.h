@@ -1,6 +1,7 @@
 // The graph and table commands without arguments that put a window into
-// the main frame: the number, sequence and summary tables; and the 3D
-// commands, which programs cannot use.
+// the main frame: the number, sequence and summary tables, the plots of the
+// number table and of the sequences on the graph; and the 3D commands,
+// which programs cannot use.
 // Any text after a command is passed over.
 #pragma once
 
@@ -15,6 +16,15 @@ int Com_DispQutTbl(void* holder);
 int Com_DispDQTbl(void* holder);
 int Com_DispFibTbl(void* holder);
 int Com_DispSmryTbl(void* holder);
+// The number table's points, connected or as dots.
+int Com_DrawFTGCon(void* holder);
+int Com_DrawFTGPlot(void* holder);
+// The terms of the selected sequences; the Etr forms with the sums, set-up
+// flag 7 as it was afterwards.
+int Com_DrawSeqCon(void* holder);
+int Com_DrawSeqPlt(void* holder);
+int Com_DrawSeqEtrCon(void* holder);
+int Com_DrawSeqEtrPlt(void* holder);
 
 // Draw3D, SelOn3D, ClearSheet3D, SheetName3D, SheetActive3D and
 // ViewWindow3D: 2 at once.

@@ -68,7 +68,8 @@ constexpr Slot kBuilt[] = {
     {0xE858, Com_StoVWin}, {0xE85E, Com_ViewWindow}, {0xE860, Com_ZFactor}, {0xE937, Com_SetPlotLineColor},
     {0xE936, Com_SetIneqPlot}, {0xE938, Com_SetGraphColor}, {0xE82E, Com_DispFTable}, {0xE82F, Com_DispSeqTbl},
     {0xE865, Com_DispDfrTbl}, {0xE8CC, Com_DispQutTbl}, {0xE8D7, Com_DispDQTbl}, {0xE8E3, Com_DispFibTbl},
-    {0xE830, Com_DispSmryTbl}, {0xE862, Com_Draw3D}, {0xE863, Com_SelOn3D}, {0xE864, Com_ClearSheet3D},
+    {0xE830, Com_DispSmryTbl}, {0xE833, Com_DrawFTGCon}, {0xE834, Com_DrawFTGPlot}, {0xE836, Com_DrawSeqCon},
+    {0xE837, Com_DrawSeqPlt}, {0xE838, Com_DrawSeqEtrCon}, {0xE839, Com_DrawSeqEtrPlt}, {0xE862, Com_Draw3D}, {0xE863, Com_SelOn3D}, {0xE864, Com_ClearSheet3D},
     {0xE866, Com_SheetName3D}, {0xE867, Com_SheetActive3D}, {0xE868, Com_Viewwindow3D},
     // Distributions.
     {0xE8A9, Com_NormPD}, {0xE8AA, Com_NormCD}, {0xE8AB, Com_InvNorm}, {0xE8AC, Com_TPD}, {0xE8AD, Com_TCD},
