@@ -15,6 +15,7 @@
 #include "apps/program/SentenceStrings.h"
 #include "apps/program/SetupCommands.h"
 #include "apps/program/StatComDistributions.h"
+#include "apps/program/StatComTests.h"
 #include "apps/program/SentenceUserFunc.h"
 
 namespace {
@@ -71,6 +72,12 @@ constexpr Slot kBuilt[] = {
     {0xE830, Com_DispSmryTbl}, {0xE833, Com_DrawFTGCon}, {0xE834, Com_DrawFTGPlot}, {0xE836, Com_DrawSeqCon},
     {0xE837, Com_DrawSeqPlt}, {0xE838, Com_DrawSeqEtrCon}, {0xE839, Com_DrawSeqEtrPlt}, {0xE862, Com_Draw3D}, {0xE863, Com_SelOn3D}, {0xE864, Com_ClearSheet3D},
     {0xE866, Com_SheetName3D}, {0xE867, Com_SheetActive3D}, {0xE868, Com_Viewwindow3D},
+    // Tests and intervals.
+    {0xE898, Com_OneSampleZTest}, {0xE899, Com_TwoSampleZTest}, {0xE89A, Com_OnePropZTest},
+    {0xE89B, Com_TwoPropZTest}, {0xE89C, Com_OneSampleTTest}, {0xE89D, Com_TwoSampleTTest},
+    {0xE89E, Com_LinRegTTest}, {0xE89F, Com_ChiTest}, {0xE8A0, Com_TwoSampleFTest}, {0xE8A3, Com_OneSampleZInt}, {0xE8A4, Com_TwoSampleZInt},
+    {0xE8A5, Com_OnePropZInt}, {0xE8A6, Com_TwoPropZInt}, {0xE8A7, Com_OneSampleTInt},
+    {0xE8A8, Com_TwoSampleTInt}, {0xE934, Com_ChiGOFTest},
     // Distributions.
     {0xE8A9, Com_NormPD}, {0xE8AA, Com_NormCD}, {0xE8AB, Com_InvNorm}, {0xE8AC, Com_TPD}, {0xE8AD, Com_TCD},
     {0xE8AE, Com_ChiPD}, {0xE8AF, Com_ChiCD}, {0xE8B0, Com_FPD}, {0xE8B1, Com_FCD}, {0xE8B2, Com_BinomialPD},

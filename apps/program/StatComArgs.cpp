@@ -228,9 +228,8 @@ int ApStatCom_ArgInEval(void* holder, obcd* value, int* type, int* flags, int mo
     SkipBlanks(holder);
     const char* start = SentencePCText(holder);
     StatListName name;
-    const int e = statCom_ListReadSet(STAT_LIST_REQUIRED, holder, &name, flags);
     if (mode == STAT_ARG_LIST) {
-        if (e)
+        if (int e = statCom_ListReadSet(STAT_LIST_REQUIRED, holder, &name, flags))
             return e;
         obcd unused{};
         int error = 0;
@@ -240,9 +239,11 @@ int ApStatCom_ArgInEval(void* holder, obcd* value, int* type, int* flags, int mo
         *type = 10;
         return 0;
     }
-    if (e == 0) {
+    bool local = false;
+    if (ReadName(holder, &name, flags) == 0) {
+        local = LocalFolderCheck(name.folder);
         int error = 0;
-        const int kind = ApStatCom_ValTypeCheck(name.folder, name.name, value, &error);
+        const int kind = local ? 0 : ApStatCom_ValTypeCheck(name.folder, name.name, value, &error);
         if (kind == 10) {
             *list = name;
             *type = 10;
@@ -256,7 +257,7 @@ int ApStatCom_ArgInEval(void* holder, obcd* value, int* type, int* flags, int mo
     // Not a list variable: a number, and a list written out is refused.
     SentenceSetPC(holder, start);
     *type = 1;
-    return ReadNumber(holder, value, flags, allowInfinity, e == 38 ? 38 : 43);
+    return ReadNumber(holder, value, flags, allowInfinity, local ? 38 : 43);
 }
 
 int ApStatCom_FreqEvalTypeTwo(void* holder, obcd* value, StatListName* freq, int* flags, int* freqIsList,
