@@ -3,11 +3,13 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "cas/kernel/BcdTrees.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"
+#include "kernel/statistics/StatLists.h"
 #include "numbers/obcd.h"
 
 namespace {
@@ -52,6 +54,30 @@ int MakeHideListStatCalc(const StatListName& list, const StatListName& work, boo
     uint32_t count = 0;
     if (ClibGetListInfo(list.folder, list.name, nullptr, nullptr, nullptr, &count) != 0)
         return 65;
+    // Every element evaluated first, then the work list written in one go:
+    // main memory does not move under the reads, and the cost stays linear.
+    std::vector<obcd> values(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (breakPoll && (i & 0xFF) == 0xFF && breakPoll())
+            return 1;
+        uint32_t size = 0;
+        unsigned char* data = nullptr;
+        int elementType = 0;
+        if (ClibGetListElementInfo(list.folder, list.name, i, &size, &data, &elementType) != 0 || !data)
+            return 4;
+        if (elementType == kTreeType) {
+            unsigned char* flat = data;
+            cbcd value{};
+            const int e = convert_flat_cbcd(&flat, &value, 0);
+            if (e != 0 || !IsReal(value) || Cal_jdata_OBC(&value.re) == CERR)
+                return e == 4 ? 4 : 32;
+            values[i] = value.re;
+        } else if (elementType == kRealType && size >= sizeof(obcd)) {
+            std::memcpy(&values[i], data, sizeof(obcd));
+        } else {
+            return 32;
+        }
+    }
     if (BMCSSearchFolder(work.folder, nullptr, nullptr) != 0 && BMCSCreateFolder(work.folder, nullptr) != 0)
         return 4;
     BMCSDeleteVariable(work.folder, work.name);
@@ -60,37 +86,13 @@ int MakeHideListStatCalc(const StatListName& list, const StatListName& work, boo
     std::memcpy(name, work.name, sizeof name);
     if (ClibCreateList(folder, name, 12, count, kRealType) != 0)
         return 4;
-    for (uint32_t i = 0; i < count; ++i) {
-        if (breakPoll && (i & 0xFF) == 0xFF && breakPoll()) {
-            BMCSDeleteVariable(work.folder, work.name);
-            return 1;
-        }
-        uint32_t size = 0;
-        unsigned char* data = nullptr;
-        int elementType = 0;
-        if (ClibGetListElementInfo(list.folder, list.name, i, &size, &data, &elementType) != 0 || !data) {
-            BMCSDeleteVariable(work.folder, work.name);
-            return 4;
-        }
-        cbcd value{};
-        if (elementType == kTreeType) {
-            unsigned char* flat = data;
-            const int e = convert_flat_cbcd(&flat, &value, 0);
-            if (e != 0 || !IsReal(value) || Cal_jdata_OBC(&value.re) == CERR) {
-                BMCSDeleteVariable(work.folder, work.name);
-                return e == 4 ? 4 : 32;
-            }
-        } else if (elementType == kRealType && size >= sizeof(obcd)) {
-            std::memcpy(&value.re, data, sizeof(obcd));
-        } else {
-            BMCSDeleteVariable(work.folder, work.name);
-            return 32;
-        }
-        if (ClibSetListData(work.folder, work.name, 12, i, kRealType, &value.re) != 0) {
-            BMCSDeleteVariable(work.folder, work.name);
-            return 4;
-        }
+    const CalListRef ref{work.folder, work.name};
+    obcd* target = nullptr;
+    if (StatListValues(ref, count, &target) != 0 || !target) {
+        BMCSDeleteVariable(work.folder, work.name);
+        return 4;
     }
+    std::memcpy(target, values.data(), count * sizeof(obcd));
     *copied = true;
     return 0;
 }
