@@ -71,6 +71,11 @@ int Calc3D(const unsigned char* flat, const char* n1, const char* n2, obcd* u, o
     return h.calc3d ? h.calc3d(flat, n1, n2, u, v, 0) : 4;
 }
 
+bool TableMemory(size_t bytes) {
+    DDDGraphHooks& h = dddGraphHooks();
+    return !h.tableMemory || h.tableMemory(bytes);
+}
+
 } // namespace
 
 DDDDrawProgress::DDDDrawProgress(KitThing* owner) {
@@ -284,6 +289,8 @@ int DDDGraphWindow::Draw3D() {
             total += static_cast<size_t>(own.xgrid) * own.ygrid;
         }
         try {
+            if (!TableMemory(total * sizeof(DDDPoint)))
+                throw std::bad_alloc();
             points.assign(total, DDDPoint{});
         } catch (const std::bad_alloc&) {
             points.clear();
@@ -367,6 +374,8 @@ void DDDGraphWindow::DispGraph() {
     }
     std::vector<_DISPCOORD3D> faces;
     try {
+        if (!TableMemory(cells * sizeof(_DISPCOORD3D)))
+            throw std::bad_alloc();
         faces.resize(cells);
     } catch (const std::bad_alloc&) {
         bitmapWindow->Draw();
@@ -455,7 +464,7 @@ void DDDGraphWindow::ClearDrawing() {
     DispGraph();
 }
 
-void DDDGraphWindow::Redraw3D(unsigned short command) {
+int DDDGraphWindow::Redraw3D(unsigned short command) {
     CloseEvent();
     // A dropped function ("z=...") stays through ReDraw and the reload.
     if ((command == 3014 || command == 3121) && !functions.empty() && functions[0].label.size() > 1 &&
@@ -466,10 +475,10 @@ void DDDGraphWindow::Redraw3D(unsigned short command) {
                 gb_theta = theta;
                 gb_fai = phi;
             }
-        } else {
-            ClearDrawing();
+            return 0;
         }
-        return;
+        ClearDrawing();
+        return 1;
     }
     std::vector<DDDFunction> chosen;
     const int sheet = std::clamp(Sheet3(), 0, 4);
@@ -498,7 +507,7 @@ void DDDGraphWindow::Redraw3D(unsigned short command) {
         ClearDrawing();
         if (command == 3101)
             ErrWin(49, 0);
-        return;
+        return 49;
     }
     functions = std::move(chosen);
     bool failed = false;
@@ -513,8 +522,10 @@ void DDDGraphWindow::Redraw3D(unsigned short command) {
             gb_fai = phi;
         }
     }
-    if (failed)
+    if (failed) {
         ClearDrawing();
-    else
-        current = 0;
+        return 1;
+    }
+    current = 0;
+    return 0;
 }

@@ -125,6 +125,25 @@ int DDDBuildFaces(const DDDPoint* pts, int xgrid, int ygrid, int phi, int theta,
 }
 
 int pivot(const _DISPCOORD3D* faces, int first, int end) {
+    // The median of the first, middle and last keys, so that keys arriving in
+    // falling or rising order (a surface's rows do) split in halves. The
+    // partition needs a key below the pivot to make progress: the median
+    // qualifies only when it is above the smallest of the three; else the
+    // largest of the three does when it is above the others.
+    const int mid = first + (end - first) / 2;
+    int a = first, b = mid, c = end;
+    if (faces[b].key < faces[a].key)
+        std::swap(a, b);
+    if (faces[c].key < faces[b].key)
+        std::swap(b, c);
+    if (faces[b].key < faces[a].key)
+        std::swap(a, b);
+    if (faces[b].key > faces[a].key)
+        return b;
+    if (faces[c].key > faces[a].key)
+        return c;
+    // The three are equal: the first key that differs from them, or the
+    // larger of the two.
     for (int k = first + 1; k <= end; ++k)
         if (faces[k].key != faces[first].key)
             return faces[k].key > faces[first].key ? k : first;

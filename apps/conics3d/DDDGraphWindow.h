@@ -24,13 +24,15 @@ class DDDCursor;
 class KitProgressWindow;
 
 // Services the window calls that tests and benchmarks replace: the
-// evaluator of one component at (u, v), and the clock and sleep of the
-// animated rotation.
+// evaluator of one component at (u, v), the clock and sleep of the
+// animated rotation, and whether memory for a point or face table of so
+// many bytes can be had (false: as if the allocation failed).
 struct DDDGraphHooks {
     int (*calc3d)(const unsigned char* flat, const char* name1, const char* name2, obcd* u, obcd* v,
                   int exact) = nullptr;
     int64_t (*tick)() = nullptr;
     void (*sleep)(unsigned ms) = nullptr;
+    bool (*tableMemory)(size_t bytes) = nullptr;
 };
 DDDGraphHooks& dddGraphHooks();
 
@@ -101,8 +103,9 @@ public:
     void ClearScreen();
     void CycleAxisAndLabels();
     // Reloads the selected functions of the current sheet and draws them
-    // (commands 3014, 3101, 3121).
-    void Redraw3D(unsigned short command);
+    // (commands 3014, 3101, 3121; 0 from a program). 0 when drawn, 49 when
+    // nothing is selected (shown for 3101 only), 1 after a shown error.
+    int Redraw3D(unsigned short command);
     // Forgets the drawing: points, functions, formula line and picture.
     void ClearDrawing();
     static uint16_t SetLoopColor(uint16_t& colour);

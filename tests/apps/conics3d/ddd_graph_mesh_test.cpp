@@ -115,16 +115,18 @@ TEST(DDDMesh, SortIsAscendingByKeyWhateverTheInput) {
         for (size_t i = 0; i < faces.size(); ++i)
             EXPECT_EQ(faces[i].key, sorted[i]);
     }
-    // Keys in falling order, as a surface's rows arrive, and long runs of
-    // equal keys sort without deep recursion. The pivot is the larger of the
-    // first two different keys, so falling keys cost quadratic time: the
-    // sizes are those of a large grid, not more.
-    std::vector<_DISPCOORD3D> falling(20000);
-    for (size_t i = 0; i < falling.size(); ++i)
-        falling[i].key = static_cast<int32_t>(falling.size() - i);
-    quickSort(falling.data(), 0, static_cast<int>(falling.size()) - 1);
-    EXPECT_TRUE(std::is_sorted(falling.begin(), falling.end(), [](auto& a, auto& b) { return a.key < b.key; }));
-    std::vector<_DISPCOORD3D> many(20000);
+    // Keys in falling or rising order, as a surface's rows arrive, and long
+    // runs of equal keys sort in n log n time: sizes beyond a large grid's
+    // finish at once.
+    for (const bool rising : {false, true}) {
+        std::vector<_DISPCOORD3D> ordered(400000);
+        for (size_t i = 0; i < ordered.size(); ++i)
+            ordered[i].key = static_cast<int32_t>(rising ? i : ordered.size() - i);
+        quickSort(ordered.data(), 0, static_cast<int>(ordered.size()) - 1);
+        EXPECT_TRUE(std::is_sorted(ordered.begin(), ordered.end(), [](auto& a, auto& b) { return a.key < b.key; }))
+            << rising;
+    }
+    std::vector<_DISPCOORD3D> many(400000);
     for (size_t i = 0; i < many.size(); ++i)
         many[i].key = static_cast<int32_t>(i % 3);
     quickSort(many.data(), 0, static_cast<int>(many.size()) - 1);

@@ -13,6 +13,8 @@
 #include "DDDGraphFixture.h"
 #include "../launcher/MessageWindowUser.h"
 #include "apps/conics3d/DDDCursor.h"
+#include "apps/conics3d/DDDGraphProgramDraw.h"
+#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "core/storage/MCSVariables.h"
@@ -90,6 +92,100 @@ TEST_F(DDDGraphWindowTest, SelectedSurfaceIsDrawnAsShadedFacesInsideTheBox) {
     EXPECT_EQ(corner.white, 39 * 41);
     const Ink lower = Count(2, graph->PictureHeight() - 40, 40, graph->PictureHeight() - 1);
     EXPECT_EQ(lower.blue, 0);
+}
+
+TEST_F(DDDGraphWindowTest, PointsOutsideTheZRangeAreUndefined) {
+    // On the default window (x, y and z in [-3, 3], 25 by 25 points) a cell
+    // is drawn when at most one of its corners lies outside the z range:
+    // most of the bowl x^2+y^2 rises above z=3, a sixth of it does not.
+    struct Case {
+        const char* text;
+        int faces;
+    };
+    const Case cases[] = {
+        {"x^2+y^2", 132},
+        {"(x^2+y^2)/6", 576},
+        {"x^2-y^2", 320},
+        {"x*y", 396},
+        {"x^2+y^2+10", 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Store("z1", c.text, 3123, 1), 0) << c.text;
+        Shown().clear();
+        Command(3101);
+        EXPECT_TRUE(Shown().empty()) << c.text;
+        EXPECT_EQ(graph->points.size(), 625u) << c.text;
+        EXPECT_EQ(graph->faceCount, c.faces) << c.text;
+    }
+}
+
+TEST_F(DDDGraphWindowTest, TablesThatCannotBeHadGiveInsufficientMemory) {
+    ASSERT_EQ(Store("z1", "x*y/3", 3123, 1), 0);
+    Command(3101);
+    ASSERT_EQ(graph->faceCount, 576);
+    // Refuses every table, or only one of the size refused.
+    static size_t refused = 0;
+    dddGraphHooks().tableMemory = [](size_t bytes) { return refused != 0 && bytes != refused; };
+    struct Restore {
+        ~Restore() { dddGraphHooks().tableMemory = nullptr; }
+    } restore;
+
+    // No point table: "Insufficient Memory", nothing kept, the progress
+    // window closed, the picture white.
+    refused = 0;
+    Shown().clear();
+    Command(3101);
+    EXPECT_EQ(Errors(), std::vector<int>{4});
+    EXPECT_TRUE(graph->points.empty());
+    EXPECT_EQ(graph->faceCount, 0);
+    EXPECT_EQ(graph->PicturePixel(graph->centreX, graph->centreY), 0xFFFF);
+    for (KitThing* t = kit->pm->first; t; t = t->next)
+        EXPECT_EQ(dynamic_cast<KitProgressWindow*>(t), nullptr);
+
+    // No face table: the points stay, nothing is drawn, no error.
+    refused = 24u * 24u * sizeof(_DISPCOORD3D);
+    Shown().clear();
+    Command(3101);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(graph->points.size(), 625u);
+    EXPECT_EQ(graph->faceCount, 0);
+    EXPECT_EQ(graph->PicturePixel(graph->centreX, graph->centreY), 0xFFFF);
+
+    refused = 1;
+    Command(3101);
+    EXPECT_EQ(graph->faceCount, 576);
+}
+
+TEST_F(DDDGraphWindowTest, ProgramDrawsTheSelectedSurfacesOfTheCurrentSheet) {
+    const int sheetBefore = Sheet3();
+    struct RestoreSheet {
+        int sheet;
+        ~RestoreSheet() { Sheet3(sheet); }
+    } restoreSheet{sheetBefore};
+    ASSERT_EQ(Store("z1", "x*y/3", 3123, 1), 0);
+    ASSERT_EQ(Store("z22", "(x^2+y^2)/6", 3123, 1, 0xF986), 0);
+    ASSERT_EQ(Store("z23", "x+y", 3123, 0), 0);
+
+    Sheet3(0);
+    EXPECT_EQ(DDDGraphProgramDraw(), 0);
+    EXPECT_TRUE(Shown().empty());
+    ASSERT_EQ(graph->functions.size(), 1u);
+    EXPECT_EQ(graph->functions[0].label, "z1=x\xEE\x92y/3");
+    EXPECT_EQ(graph->faceCount, 576);
+
+    // The number counts over all sheets.
+    Sheet3(1);
+    EXPECT_EQ(DDDGraphProgramDraw(), 0);
+    ASSERT_EQ(graph->functions.size(), 1u);
+    EXPECT_EQ(graph->functions[0].label, "z22=(x^2+y^2)/6");
+    EXPECT_EQ(graph->functions[0].fill, 0xF986);
+
+    // Nothing selected: 49 for the program to show, the picture cleared.
+    Sheet3(2);
+    EXPECT_EQ(DDDGraphProgramDraw(), 49);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(graph->points.empty());
+    EXPECT_EQ(graph->PicturePixel(graph->centreX, graph->centreY), 0xFFFF);
 }
 
 TEST_F(DDDGraphWindowTest, KeysPresetsAndZoomTurnTheView) {
