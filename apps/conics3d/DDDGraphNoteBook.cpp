@@ -44,9 +44,7 @@ DDDGraphNoteBook* DDDGraphNoteBook::Of(const KitThing* line) {
 }
 
 DDDGraphNoteBook::DDDGraphNoteBook(const KitRect& rect, KitWindow* client)
-    : KitResizableNotebook(rect, NotebookStyle, kSheets, 8), pageClient(client) {
-    id = NotebookId;
-    signalMask |= 0x0100;
+    : LineNoteBook(rect, NotebookStyle, kSheets, client) {
     status = static_cast<unsigned short>((status & ~704u) | 0x4000);
     const int sheet = Sheet3();
     currentPage = static_cast<unsigned char>(sheet >= 0 && sheet < kSheets ? sheet : 0);
@@ -61,42 +59,6 @@ DDDGraphNoteBook::DDDGraphNoteBook(const KitRect& rect, KitWindow* client)
         SetTabString(static_cast<unsigned char>(i), name);
         SetPageClient(static_cast<unsigned char>(i), pageClient);
     }
-}
-
-DDDLineControl* DDDGraphNoteBook::Line(int i) const {
-    return i >= 0 && i < LineCount() ? lines[static_cast<size_t>(i)] : nullptr;
-}
-
-DDDLineControl* DDDGraphNoteBook::LineAfter(const DDDLineControl* line) const {
-    for (size_t i = 0; i + 1 < lines.size(); ++i)
-        if (lines[i] == line)
-            return lines[i + 1];
-    return nullptr;
-}
-
-DDDLineControl* DDDGraphNoteBook::LineBefore(const DDDLineControl* line) const {
-    for (size_t i = 1; i < lines.size(); ++i)
-        if (lines[i] == line)
-            return lines[i - 1];
-    return nullptr;
-}
-
-DDDLineControl* DDDGraphNoteBook::LineOf(const KitThing* thing) const {
-    for (const KitThing* t = thing; t; t = t->parent)
-        for (DDDLineControl* line : lines)
-            if (line == t)
-                return line;
-    return nullptr;
-}
-
-void DDDGraphNoteBook::DeleteLines() {
-    if (KitThing* owner = parent)
-        owner->SetDefaultFocus(nullptr);
-    for (DDDLineControl* line : lines) {
-        pageClient->Remove(line, 0);
-        delete line;
-    }
-    lines.clear();
 }
 
 void DDDGraphNoteBook::CreateLine() {
@@ -129,17 +91,7 @@ void DDDGraphNoteBook::CreateLine() {
     pageClient->CheckAutoScroll();
     if (scr)
         scr->EndDraw();
-    if (KitThing* editor = parent) {
-        editor->SetDefaultFocus(GetDefaultFocus());
-        KitPresentationManager* pm = Presentation();
-        if (pm && pm->inputThing)
-            for (KitThing* t = pm->inputThing; t; t = t->parent)
-                if (t == editor) {
-                    if (KitThing* focus = GetDefaultFocus())
-                        pm->MoveFocusTree(focus);
-                    break;
-                }
-    }
+    FocusFirstLine(false);
 }
 
 KitThing* DDDGraphNoteBook::GetDefaultFocus() {
@@ -150,100 +102,25 @@ KitThing* DDDGraphNoteBook::GetDefaultFocus() {
 }
 
 int DDDGraphNoteBook::SaveFunction(int check) {
-    int failed = 0;
-    for (DDDLineControl* line : std::vector<DDDLineControl*>(lines)) {
-        if (check && BreakCheck()) {
-            ErrWin(1, 0);
-            return 1;
-        }
-        if (line->Save(check)) {
-            failed = 1;
-            if (check)
-                return 1;
-        }
-    }
-    return failed;
+    return SaveLines(check != 0, [check](DDDLineControl* line) { return line->Save(check); });
 }
 
 void DDDGraphNoteBook::MoveChildren(DDDLineControl* from) {
-    size_t start = 0;
-    short top = pageClient->clientRect.top;
-    if (from) {
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i] == from) {
-                start = i + 1;
-                top = static_cast<short>(from->fullRect.bottom + 1);
-                break;
-            }
-    } else if (!lines.empty()) {
-        top = lines.front()->fullRect.top;
-    }
-    for (size_t i = start; i < lines.size(); ++i) {
-        DDDLineControl* line = lines[i];
-        const short dy = static_cast<short>(top - line->fullRect.top);
-        if (dy)
-            line->ParentShift(0, dy);
-        top = static_cast<short>(line->fullRect.bottom + 1);
-    }
-    pageClient->CheckAutoScroll();
+    StackLines(from);
     pageClient->Redraw();
 }
 
 void DDDGraphNoteBook::MoveChildrenR() {
     if (lines.empty())
         return;
-    DDDLineControl* anchor = nullptr;
-    if (KitPresentationManager* pm = Presentation())
-        anchor = LineOf(pm->inputThing);
-    if (!anchor)
-        for (DDDLineControl* line : lines)
-            if (line->fullRect.top >= pageClient->clientRect.top && line->fullRect.bottom <= pageClient->clientRect.bottom) {
-                anchor = line;
-                break;
-            }
-    if (!anchor)
-        return;
-    short bottom = static_cast<short>(anchor->fullRect.top - 1);
-    for (size_t k = 0; k < lines.size(); ++k) {
-        if (lines[k] != anchor)
-            continue;
-        for (size_t j = k; j-- > 0;) {
-            DDDLineControl* line = lines[j];
-            const short height = static_cast<short>(line->fullRect.bottom - line->fullRect.top);
-            const short dy = static_cast<short>(bottom - height - line->fullRect.top);
-            if (dy)
-                line->ParentShift(0, dy);
-            bottom = static_cast<short>(line->fullRect.top - 1);
-        }
-        break;
-    }
-    const short gap = static_cast<short>(lines.front()->fullRect.top - pageClient->clientRect.top);
-    if (gap > 0)
-        for (DDDLineControl* line : lines)
-            line->ParentShift(0, static_cast<short>(-gap));
-    MoveChildren(anchor);
+    if (DDDLineControl* anchor = AnchorLine())
+        StackAround(anchor);
 }
 
 void DDDGraphNoteBook::Scroll(int top) {
     KitPresentationManager* pm = Presentation();
-    if (!pm || !pm->inputThing || !dynamic_cast<MathWindowQD*>(pm->inputThing))
-        return;
-    KitThing* focus = pm->inputThing;
-    if (!LineOf(focus))
-        return;
-    const KitRect client = pageClient->clientRect;
-    const KitRect r = focus->fullRect;
-    if (r.top >= client.top && r.bottom <= client.bottom)
-        return;
-    short dy = 0;
-    if (top || r.Height() > client.Height() || r.top < client.top)
-        dy = static_cast<short>(client.top - r.top);
-    else
-        dy = static_cast<short>(client.bottom - r.bottom);
-    for (DDDLineControl* line : lines)
-        line->ParentShift(0, dy);
-    pageClient->CheckAutoScroll();
-    pageClient->Redraw();
+    if (pm && pm->inputThing && dynamic_cast<MathWindowQD*>(pm->inputThing) && LineOf(pm->inputThing))
+        ScrollInto(pm->inputThing, top != 0);
 }
 
 void DDDGraphNoteBook::ChangeKind(short kind) {
@@ -306,9 +183,7 @@ int DDDGraphNoteBook::CheckTabClick(KitPoint p) {
 void DDDGraphNoteBook::SetDefaultName(int sheet) {
     unsigned char name[16];
     SetSheetName(sheet + 1, name);
-    SetSheetNameElement("Sheet3D", sheet, reinterpret_cast<const char*>(name));
-    SetTabString(static_cast<unsigned char>(sheet), reinterpret_cast<const char*>(name));
-    CalculateTabPositions();
+    NameSheet("Sheet3D", sheet, reinterpret_cast<const char*>(name));
     RedrawTabs();
 }
 
@@ -318,10 +193,8 @@ void DDDGraphNoteBook::ClearAll() {
     for (int k = 0; k < kSheets; ++k) {
         unsigned char name[16];
         SetSheetName(k + 1, name);
-        SetSheetNameElement("Sheet3D", k, reinterpret_cast<const char*>(name));
-        SetTabString(static_cast<unsigned char>(k), reinterpret_cast<const char*>(name));
+        NameSheet("Sheet3D", k, reinterpret_cast<const char*>(name));
     }
-    CalculateTabPositions();
     Sheet3(0);
     if (currentPage != 0)
         SelectTab(0);
@@ -343,11 +216,7 @@ void DDDGraphNoteBook::Rename(const char* answer) {
     }
     // The element keeps at most 15 bytes and its terminator, cut between
     // characters.
-    SetSheetNameElement("Sheet3D", currentPage, answer);
-    char stored[kSheetNameSize];
-    GetSheetNameElement("Sheet3D", currentPage, stored);
-    SetTabString(currentPage, stored);
-    CalculateTabPositions();
+    NameSheet("Sheet3D", currentPage, answer);
     RedrawTabs();
 }
 
@@ -361,35 +230,8 @@ void DDDGraphNoteBook::RenameDialog() {
 }
 
 unsigned short DDDGraphNoteBook::Message(const KitMessage& m) {
-    switch (m.type) {
-    case MsgPointerDown:
-        if (m.point.y < pageRect.top) {
-            CheckTabClick(m.point);
-            return 0;
-        }
-        return KitResizableNotebook::Message(m);
-    case MsgPointerUp: {
-        const unsigned short result = KitResizableNotebook::Message(m);
-        const KitPoint p = m.point;
-        if (renameArmed && p.y < pageRect.top && tabWidth > 0 && p.x >= fullRect.left &&
-            firstVisibleTab + (p.x - fullRect.left) / tabWidth == currentPage)
-            if (KitMessageQueue* q = MessageQueue()) {
-                KitMessage rename(CommandMessageType(3155), this, nullptr, 3155);
-                q->Push(&rename);
-            }
-        renameArmed = false;
+    if (unsigned short result = 0; SheetTabMessage(m, result))
         return result;
-    }
-    case MsgPointerExit:
-        renameArmed = false;
-        return KitResizableNotebook::Message(m);
-    case MsgKeyDown:
-        if (m.data == 608 || m.data == 609)
-            return 0;
-        return KitResizableNotebook::Message(m);
-    default:
-        break;
-    }
     if (m.type == CommandMessageType(NotebookId)) {
         Sheet3(currentPage);
         if (builtSheet != currentPage) {
@@ -427,9 +269,3 @@ unsigned short DDDGraphNoteBook::Message(const KitMessage& m) {
     return KitResizableNotebook::Message(m);
 }
 
-void DDDGraphNoteBook::Resize(KitRect r) {
-    KitResizableNotebook::Resize(r);
-    CalculateTabPositions();
-    if (pageClient && pageClient->parent == this)
-        pageClient->Resize(clientRect);
-}

@@ -6,21 +6,19 @@
 
 #include <vector>
 
-#include "toolkit/widgets/KitNotebook.h"
+#include "apps/graph-app/LineNoteBook.h"
 
 class DDDLineControl;
-class KitWindow;
 
-class DDDGraphNoteBook : public KitResizableNotebook {
+class DDDGraphNoteBook : public LineNoteBook<DDDLineControl> {
 public:
-    enum : unsigned short { NotebookId = 2550, NotebookStyle = 1282 };
+    enum : unsigned short { NotebookStyle = 1282 };
     static constexpr int kSheets = 5;
     static constexpr int kLines = 20;
 
     DDDGraphNoteBook(const KitRect& rect, KitWindow* pageClient);
 
     unsigned short Message(const KitMessage& m) override;
-    void Resize(KitRect r) override;
     int HasDefaultFocus() override { return 1; }
     KitThing* GetDefaultFocus() override;
     int CheckTabClick(KitPoint p) override;
@@ -39,23 +37,13 @@ public:
     void SetDefaultName(int sheet);
     void Rename(const char* answer);
 
-    KitWindow* PageClient() const { return pageClient; }
-    int LineCount() const { return static_cast<int>(lines.size()); }
-    DDDLineControl* Line(int i) const;
-    DDDLineControl* LineAfter(const DDDLineControl* line) const;
-    DDDLineControl* LineBefore(const DDDLineControl* line) const;
-    DDDLineControl* LineOf(const KitThing* thing) const;
     // The notebook that holds line, or null.
     static DDDGraphNoteBook* Of(const KitThing* line);
 
 private:
-    void DeleteLines();
     void ShowSheet(int sheet);
     void RenameDialog();
 
-    KitWindow* pageClient;
-    std::vector<DDDLineControl*> lines;
     short newKind = 3123;
     int builtSheet = -1;
-    bool renameArmed = false;
 };

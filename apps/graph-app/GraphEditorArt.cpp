@@ -1,16 +1,12 @@
 // Painted at compile time from 3 x 5 glyphs and strokes.
 #include "apps/graph-app/GraphEditorArt.h"
 
-#include "toolkit/kit/KitArtCanvas.h"
+#include "apps/graph-app/ToolbarPicture.h"
 
 namespace graph_editor_art {
 
-constexpr int W = 24, H = 18;
+using toolbar_art::Glyph;
 
-struct Glyph {
-    char c;
-    const char* rows[5];
-};
 constexpr Glyph kFont[] = {
     {'y', {"# #", "# #", " # ", " # ", "#  "}}, {'x', {"# #", "# #", " # ", "# #", "# #"}},
     {'t', {" # ", "###", " # ", " # ", " ##"}}, {'r', {"   ", "# #", "## ", "#  ", "#  "}},
@@ -21,50 +17,7 @@ constexpr Glyph kFont[] = {
     {'S', {"###", "#  ", "###", "  #", "###"}}, {'I', {"###", " # ", " # ", " # ", "###"}},
 };
 
-struct Pic {
-    unsigned char bytes[(W + 7) / 8 * H] = {};
-    constexpr Pic& Set(int x, int y) {
-        if (x >= 0 && x < W && y >= 0 && y < H)
-            bytes[y * ((W + 7) / 8) + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
-        return *this;
-    }
-    // Text from (x, y), 4 pixels a character; a character after '_' is
-    // underlined (the or-equal signs).
-    constexpr Pic& Text(int x, int y, const char* s) {
-        for (; *s; ++s) {
-            if (*s == '_') {
-                for (int k = -4; k < 0; ++k)
-                    Set(x + k, y + 6);
-                continue;
-            }
-            for (const Glyph& g : kFont)
-                if (g.c == *s)
-                    for (int r = 0; r < 5; ++r)
-                        for (int k = 0; k < 3; ++k)
-                            if (g.rows[r][k] == '#')
-                                Set(x + k, y + r);
-            x += 4;
-        }
-        return *this;
-    }
-    constexpr Pic& HLine(int x0, int x1, int y) {
-        for (int x = x0; x <= x1; ++x)
-            Set(x, y);
-        return *this;
-    }
-    constexpr Pic& VLine(int x, int y0, int y1) {
-        for (int y = y0; y <= y1; ++y)
-            Set(x, y);
-        return *this;
-    }
-    constexpr Pic& Frame(int l, int t, int r, int b) { return HLine(l, r, t).HLine(l, r, b).VLine(l, t, b).VLine(r, t, b); }
-    constexpr Pic& Wave(int x0, int x1, int y) {
-        constexpr int d[12] = {0, -1, -2, -3, -2, -1, 0, 1, 2, 3, 2, 1};
-        for (int x = x0; x <= x1; ++x)
-            Set(x, y + d[(x - x0) % 12]);
-        return *this;
-    }
-};
+using Pic = toolbar_art::Picture<kFont>;
 
 constexpr Pic kDraw = Pic().HLine(2, 21, 9).VLine(11, 2, 16).Wave(2, 21, 9);
 constexpr Pic kDynamic = Pic().HLine(2, 21, 12).VLine(11, 4, 16).Wave(2, 21, 12).Text(2, 1, "D");
@@ -80,7 +33,7 @@ constexpr Pic kTypes[13] = {
     Pic().Frame(4, 3, 19, 14).Wave(4, 19, 9),
 };
 
-constexpr KitBitmap picture(const Pic& p) { return KitConstBitmap1(p.bytes, W, H, 0x0000); }
+constexpr KitBitmap picture(const Pic& p) { return toolbar_art::Bitmap(p); }
 
 } // namespace graph_editor_art
 

@@ -52,9 +52,7 @@ short GraphTypeOfSetupFlag(int flag) {
 }
 
 GraphNoteBook::GraphNoteBook(const KitRect& rect, KitWindow* client)
-    : KitResizableNotebook(rect, NotebookStyle, kSheets, 8), pageClient(client) {
-    id = NotebookId;
-    signalMask |= 0x0100;
+    : LineNoteBook(rect, NotebookStyle, kSheets, client) {
     currentPage = static_cast<unsigned char>(Sheet() >= 0 && Sheet() < kSheets ? Sheet() : 0);
     char word[kSheetNameSize];
     GetSheetNameElement("Sheet", 5, word);
@@ -69,30 +67,6 @@ GraphNoteBook::GraphNoteBook(const KitRect& rect, KitWindow* client)
     for (int i = 0; i < kSheets; ++i)
         SetPageClient(static_cast<unsigned char>(i), pageClient);
     currentType = GraphTypeOfSetupFlag(GetGSETUP_FLAG(GSETUP_GRAPH_TYPE));
-}
-
-int GraphNoteBook::LineCount() const { return static_cast<int>(lines.size()); }
-
-LineControl* GraphNoteBook::Line(int i) const {
-    return i >= 0 && i < LineCount() ? lines[static_cast<size_t>(i)] : nullptr;
-}
-
-LineControl* GraphNoteBook::LineOf(const KitThing* thing) const {
-    for (const KitThing* t = thing; t; t = t->parent)
-        for (LineControl* line : lines)
-            if (line == t)
-                return line;
-    return nullptr;
-}
-
-void GraphNoteBook::DeleteLines() {
-    if (KitThing* owner = parent)
-        owner->SetDefaultFocus(nullptr);
-    for (LineControl* line : lines) {
-        pageClient->Remove(line, 0);
-        delete line;
-    }
-    lines.clear();
 }
 
 void GraphNoteBook::CreateLine() {
@@ -134,19 +108,7 @@ void GraphNoteBook::CreateLine() {
     pageClient->CheckAutoScroll();
     if (scr)
         scr->EndDraw();
-    KitThing* editor = parent;
-    if (editor) {
-        editor->SetDefaultFocus(GetDefaultFocus());
-        KitPresentationManager* pm = Presentation();
-        if (pm && pm->inputThing) {
-            for (KitThing* t = pm->inputThing; t; t = t->parent)
-                if (t == editor) {
-                    if (KitThing* focus = GetDefaultFocus())
-                        pm->MoveFocusTree(focus);
-                    break;
-                }
-        }
-    }
+    FocusFirstLine(false);
 }
 
 KitThing* GraphNoteBook::GetDefaultFocus() {
@@ -183,88 +145,21 @@ int GraphNoteBook::SaveFunction(bool interactive, bool wipe) {
 }
 
 void GraphNoteBook::MoveChildren(LineControl* from) {
-    size_t start = 0;
-    short top = pageClient->clientRect.top;
-    if (from) {
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i] == from) {
-                start = i + 1;
-                top = static_cast<short>(from->fullRect.bottom + 1);
-                break;
-            }
-    } else if (!lines.empty()) {
-        top = lines.front()->fullRect.top;
-    }
-    for (size_t i = start; i < lines.size(); ++i) {
-        LineControl* line = lines[i];
-        const short dy = static_cast<short>(top - line->fullRect.top);
-        if (dy)
-            line->ParentShift(0, dy);
-        top = static_cast<short>(line->fullRect.bottom + 1);
-    }
-    pageClient->CheckAutoScroll();
+    StackLines(from);
     pageClient->Redraw();
 }
 
 void GraphNoteBook::MoveChildrenR() {
     if (lines.empty())
         return;
-    LineControl* anchor = nullptr;
-    if (KitPresentationManager* pm = Presentation())
-        anchor = LineOf(pm->inputThing);
-    if (!anchor)
-        for (LineControl* line : lines)
-            if (line->fullRect.top >= pageClient->clientRect.top &&
-                line->fullRect.bottom <= pageClient->clientRect.bottom) {
-                anchor = line;
-                break;
-            }
-    if (!anchor)
-        anchor = lines.front();
-    // Stack the lines above the anchor upwards.
-    short bottom = static_cast<short>(anchor->fullRect.top - 1);
-    for (size_t i = 0; i < lines.size() && lines[i] != anchor; ++i) {
-    }
-    for (size_t k = 0; k < lines.size(); ++k) {
-        if (lines[k] != anchor)
-            continue;
-        for (size_t j = k; j-- > 0;) {
-            LineControl* line = lines[j];
-            const short height = static_cast<short>(line->fullRect.bottom - line->fullRect.top);
-            const short dy = static_cast<short>(bottom - height - line->fullRect.top);
-            if (dy)
-                line->ParentShift(0, dy);
-            bottom = static_cast<short>(line->fullRect.top - 1);
-        }
-        break;
-    }
-    const short gap = static_cast<short>(lines.front()->fullRect.top - pageClient->clientRect.top);
-    if (gap > 0)
-        for (LineControl* line : lines)
-            line->ParentShift(0, static_cast<short>(-gap));
-    MoveChildren(anchor);
+    LineControl* anchor = AnchorLine();
+    StackAround(anchor ? anchor : lines.front());
 }
 
 void GraphNoteBook::Scroll(bool top) {
     KitPresentationManager* pm = Presentation();
-    if (!pm || !pm->inputThing)
-        return;
-    KitThing* focus = pm->inputThing;
-    if (!LineOf(focus))
-        return;
-    const KitRect client = pageClient->clientRect;
-    const KitRect r = focus->fullRect;
-    if (r.top >= client.top && r.bottom <= client.bottom)
-        return;
-    short dy = 0;
-    if (top || r.Height() > client.Height() || r.top < client.top)
-        dy = static_cast<short>(client.top - r.top);
-    else
-        dy = static_cast<short>(client.bottom - r.bottom);
-    for (LineControl* line : lines)
-        line->ParentShift(0, dy);
-    pageClient->CheckAutoScroll();
-    pageClient->Redraw();
+    if (pm && pm->inputThing && LineOf(pm->inputThing))
+        ScrollInto(pm->inputThing, top);
 }
 
 void GraphNoteBook::ChangeCurrentType(short code) {
@@ -322,9 +217,7 @@ int GraphNoteBook::CheckTabClick(KitPoint p) {
 void GraphNoteBook::SetDefaultName(int sheet) {
     char name[kSheetNameSize];
     DefaultSheetName(sheet + 1, name);
-    SetSheetNameElement("Sheet", sheet, name);
-    SetTabString(static_cast<unsigned char>(sheet), name);
-    CalculateTabPositions();
+    NameSheet("Sheet", sheet, name);
     RedrawTabs();
 }
 
@@ -334,10 +227,8 @@ void GraphNoteBook::ClearAll() {
     for (int k = 0; k < kSheets; ++k) {
         char name[kSheetNameSize];
         DefaultSheetName(k + 1, name);
-        SetSheetNameElement("Sheet", k, name);
-        SetTabString(static_cast<unsigned char>(k), name);
+        NameSheet("Sheet", k, name);
     }
-    CalculateTabPositions();
     currentType = GRAPH_TYPE_Y;
     if (currentPage != 0)
         SelectTab(0);
@@ -362,43 +253,14 @@ void GraphNoteBook::Rename() {
         SetDefaultName(currentPage);
         return;
     }
-    SetSheetNameElement("Sheet", currentPage, answer.c_str());
-    char stored[kSheetNameSize];
-    GetSheetNameElement("Sheet", currentPage, stored);
-    SetTabString(currentPage, stored);
-    CalculateTabPositions();
+    NameSheet("Sheet", currentPage, answer.c_str());
     RedrawTabs();
 }
 
 unsigned short GraphNoteBook::Message(const KitMessage& m) {
-    switch (m.type) {
-    case MsgPointerDown: {
-        const KitPoint p = m.point;
-        if (p.y < pageRect.top) {
-            CheckTabClick(p);
-            return 0;
-        }
-        return KitResizableNotebook::Message(m);
-    }
-    case MsgPointerUp: {
-        const unsigned short result = KitResizableNotebook::Message(m);
-        const KitPoint p = m.point;
-        if (renameArmed && p.y < pageRect.top && tabWidth > 0 && p.x >= fullRect.left &&
-            firstVisibleTab + (p.x - fullRect.left) / tabWidth == currentPage) {
-            KitMessage rename(kRename, this, nullptr, 3155);
-            if (KitMessageQueue* q = MessageQueue())
-                q->Push(&rename);
-        }
-        renameArmed = false;
+    if (unsigned short result = 0; SheetTabMessage(m, result))
         return result;
-    }
-    case MsgPointerExit:
-        renameArmed = false;
-        return KitResizableNotebook::Message(m);
-    case MsgKeyDown:
-        if (m.data == 608 || m.data == 609)
-            return 0;
-        return KitResizableNotebook::Message(m);
+    switch (m.type) {
     case kPageSelected:
         if (builtSheet != currentPage)
             ShowSheet(currentPage);
@@ -447,9 +309,3 @@ unsigned short GraphNoteBook::Message(const KitMessage& m) {
     return KitResizableNotebook::Message(m);
 }
 
-void GraphNoteBook::Resize(KitRect r) {
-    KitResizableNotebook::Resize(r);
-    CalculateTabPositions();
-    if (pageClient && pageClient->parent == this)
-        pageClient->Resize(clientRect);
-}

@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/widgets/KitNotebook.h"
+#include "apps/graph-app/LineNoteBook.h"
 
 class LineControl;
-class KitWindow;
 
-class GraphNoteBook : public KitResizableNotebook {
+class GraphNoteBook : public LineNoteBook<LineControl> {
 public:
-    enum : unsigned short { NotebookId = 2550, NotebookStyle = 0x0502 };
+    enum : unsigned short { NotebookStyle = 0x0502 };
     static constexpr int kSheets = 5;
     static constexpr int kLines = 20;
 
@@ -22,7 +21,6 @@ public:
     GraphNoteBook(const KitRect& rect, KitWindow* pageClient);
 
     unsigned short Message(const KitMessage& m) override;
-    void Resize(KitRect r) override;
     int HasDefaultFocus() override { return 1; }
     KitThing* GetDefaultFocus() override;
     int CheckTabClick(KitPoint p) override;
@@ -41,11 +39,6 @@ public:
 
     short CurrentType() const { return currentType; }
     void SetCurrentType(short code) { currentType = code; }
-    KitWindow* PageClient() const { return pageClient; }
-    // The lines of the page from line 1 to line 20.
-    int LineCount() const;
-    LineControl* Line(int i) const;
-    LineControl* LineOf(const KitThing* thing) const;
 
 private:
     void ShowSheet(int sheet);
@@ -53,13 +46,9 @@ private:
     void ClearAll();
     void Rename();
     void ClearSheet();
-    void DeleteLines();
 
-    KitWindow* pageClient;
-    std::vector<LineControl*> lines;
     short currentType = 3123;
     int builtSheet = -1;
-    bool renameArmed = false;
 };
 
 // The type that set-up flag 31 stands for (type index 12 is the shade).

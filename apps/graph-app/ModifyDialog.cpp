@@ -133,8 +133,8 @@ unsigned short ModifyDialog::Message(const KitMessage& m) {
 
 
 int ModifyDialog::CheckAndWrite() {
-    obcd slots[6];
-    std::copy(std::begin(values), std::end(values), slots);
+    obcd checked[6];
+    std::copy(std::begin(values), std::end(values), checked);
     for (int row = kRows - 1; row >= 0; --row) {
         LineEdit* f = Field(row);
         if (IsNameRow(row)) {
@@ -149,7 +149,7 @@ int ModifyDialog::CheckAndWrite() {
         obcd v{};
         if (EvaluateField(row, v, true))
             return 0;
-        slots[ValueSlot(row)] = v;
+        checked[ValueSlot(row)] = v;
     }
     if (TextOf(Field(0)) == TextOf(Field(4))) {
         ErrWin(38, 0);
@@ -158,9 +158,9 @@ int ModifyDialog::CheckAndWrite() {
     }
     SetModifyAuto(autoButton->IsSelected() ? 1 : 0);
     for (int s : {kModifyStep1, kModifyStep2})
-        if (graphbcd::IsNegative(slots[s]))
-            slots[s] = graphbcd::Sub(graphbcd::Num(0), slots[s]);
-    std::copy(std::begin(slots), std::end(slots), values);
+        if (graphbcd::IsNegative(checked[s]))
+            checked[s] = graphbcd::Sub(graphbcd::Num(0), checked[s]);
+    std::copy(std::begin(checked), std::end(checked), values);
     for (int i = 0; i < kModifyRealCount; ++i)
         WriteModifyReal(i, values[i]);
     WriteModifyName(1, TextOf(Field(4)).c_str());

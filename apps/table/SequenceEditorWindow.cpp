@@ -238,6 +238,11 @@ void SequenceEditorWindow::UpdateTypeMenu() {
     const bool sums = GetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY) == 1;
     bar->SetDot(3192, sums);
     bar->SetDot(3193, !sums);
+    // "Set Sequence" is the sketch-equation setting the graph windows share.
+    const int sketch = GetGSETUP_FLAG(GSETUP_SKETCH_MODE);
+    bar->SetDot(3194, sketch == 1);
+    bar->SetDot(3195, sketch == 0);
+    bar->SetDot(3196, sketch != 0 && sketch != 1);
     bar->Redraw();
 }
 
@@ -354,6 +359,11 @@ unsigned short SequenceEditorWindow::Message(const KitMessage& m) {
         }
         if (n == 11 && (id == 3192 || id == 3193)) {
             SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, id == 3192 ? 1 : 0);
+            UpdateTypeMenu();
+            return 0;
+        }
+        if (n == 11 && id >= 3194 && id <= 3196) {
+            SetGSETUP_FLAG(GSETUP_SKETCH_MODE, id == 3194 ? 1 : id == 3195 ? 0 : 2);
             UpdateTypeMenu();
             return 0;
         }

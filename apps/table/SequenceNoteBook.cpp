@@ -43,9 +43,7 @@ std::vector<int> InitialTerms(int kind) {
 } // namespace
 
 SequenceNoteBook::SequenceNoteBook(const KitRect& rect, KitWindow* client)
-    : KitResizableNotebook(rect, NotebookStyle, 2, 8), pageClient(client) {
-    id = NotebookId;
-    signalMask |= 0x0100;
+    : LineNoteBook(rect, NotebookStyle, 2, client) {
     status &= static_cast<unsigned short>(~0x2C0);
     status |= 0x4000;
     currentPage = static_cast<unsigned char>(SheetR() == 1 ? 1 : 0);
@@ -66,34 +64,6 @@ SequenceNoteBook::~SequenceNoteBook() {
     if (client && client->parent)
         client->parent->Remove(client, 0);
     delete client;
-}
-
-SequenceLineControl* SequenceNoteBook::Line(int i) const {
-    return i >= 0 && i < LineCount() ? lines[static_cast<size_t>(i)] : nullptr;
-}
-
-SequenceLineControl* SequenceNoteBook::LineAfter(const SequenceLineControl* line) const {
-    for (size_t i = 0; i + 1 < lines.size(); ++i)
-        if (lines[i] == line)
-            return lines[i + 1];
-    return nullptr;
-}
-
-SequenceLineControl* SequenceNoteBook::LineBefore(const SequenceLineControl* line) const {
-    for (size_t i = 1; i < lines.size(); ++i)
-        if (lines[i] == line)
-            return lines[i - 1];
-    return nullptr;
-}
-
-void SequenceNoteBook::DeleteLines() {
-    if (KitThing* owner = parent)
-        owner->SetDefaultFocus(nullptr);
-    for (SequenceLineControl* line : lines) {
-        pageClient->Remove(line, 0);
-        delete line;
-    }
-    lines.clear();
 }
 
 KitThing* SequenceNoteBook::GetDefaultFocus() {
@@ -144,56 +114,16 @@ void SequenceNoteBook::CreateLine() {
     pageClient->CheckAutoScroll();
     if (scr)
         scr->EndDraw();
-    if (KitThing* editor = parent) {
-        editor->SetDefaultFocus(GetDefaultFocus());
-        KitPresentationManager* pm = Presentation();
-        if (pm && pm->inputThing && IsVisible())
-            for (KitThing* t = pm->inputThing; t; t = t->parent)
-                if (t == editor) {
-                    if (KitThing* focus = GetDefaultFocus())
-                        pm->MoveFocusTree(focus);
-                    break;
-                }
-    }
+    FocusFirstLine(true);
 }
 
 int SequenceNoteBook::SaveFunction(int interactive) {
     CalcBusyDispON();
-    int failed = 0;
-    for (SequenceLineControl* line : std::vector<SequenceLineControl*>(lines)) {
-        if (interactive && BreakCheck()) {
-            ErrWin(1, 0);
-            return 1;
-        }
-        if (line->Save(interactive)) {
-            failed = 1;
-            if (interactive)
-                return 1;
-        }
-    }
-    return failed;
+    return SaveLines(interactive != 0, [interactive](SequenceLineControl* line) { return line->Save(interactive); });
 }
 
 void SequenceNoteBook::MoveChildren(SequenceLineControl* from) {
-    size_t start = 0;
-    short top = pageClient->clientRect.top;
-    if (from) {
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i] == from) {
-                start = i + 1;
-                top = static_cast<short>(from->fullRect.bottom + 1);
-                break;
-            }
-    } else if (!lines.empty()) {
-        top = lines.front()->fullRect.top;
-    }
-    for (size_t i = start; i < lines.size(); ++i) {
-        const short dy = static_cast<short>(top - lines[i]->fullRect.top);
-        if (dy)
-            lines[i]->ParentShift(0, dy);
-        top = static_cast<short>(lines[i]->fullRect.bottom + 1);
-    }
-    pageClient->CheckAutoScroll();
+    StackLines(from);
     Redraw();
 }
 
@@ -207,27 +137,9 @@ void SequenceNoteBook::Scroll(bool upwards) {
         ours = ours || t == pageClient;
     if (!ours)
         return;
-    const KitRect client = pageClient->clientRect;
-    const KitRect r = focus->fullRect;
-    if (r.top >= client.top && r.bottom <= client.bottom)
-        return;
-    short dy = 0;
-    if (upwards || r.Height() > client.Height() || r.top < client.top)
-        dy = static_cast<short>(client.top - r.top);
-    else
-        dy = static_cast<short>(client.bottom - r.bottom);
-    for (SequenceLineControl* line : lines)
-        line->ParentShift(0, dy);
-    pageClient->CheckAutoScroll();
-    pageClient->Redraw();
+    ScrollInto(focus, upwards);
 }
 
-int SequenceNoteBook::GetTabIndexOfClick(KitPoint p) const {
-    if (p.y >= pageRect.top || tabWidth <= 0 || p.x < fullRect.left)
-        return -1;
-    const int i = firstVisibleTab + (p.x - fullRect.left) / tabWidth;
-    return i < pageCount ? i : -1;
-}
 
 void SequenceNoteBook::SelectTab(unsigned char i) {
     if (i == currentPage)
@@ -282,9 +194,3 @@ unsigned short SequenceNoteBook::Message(const KitMessage& m) {
     return KitResizableNotebook::Message(m);
 }
 
-void SequenceNoteBook::Resize(KitRect r) {
-    KitResizableNotebook::Resize(r);
-    CalculateTabPositions();
-    if (pageClient && pageClient->parent == this)
-        pageClient->Resize(clientRect);
-}

@@ -5,20 +5,18 @@
 
 #include <vector>
 
-#include "toolkit/widgets/KitNotebook.h"
+#include "apps/graph-app/LineNoteBook.h"
 
 class SequenceLineControl;
-class KitWindow;
 
-class SequenceNoteBook : public KitResizableNotebook {
+class SequenceNoteBook : public LineNoteBook<SequenceLineControl> {
 public:
-    enum : unsigned short { NotebookId = 2550, NotebookStyle = 0x0502 };
+    enum : unsigned short { NotebookStyle = 0x0502 };
 
     SequenceNoteBook(const KitRect& rect, KitWindow* pageClient);
     ~SequenceNoteBook() override;
 
     unsigned short Message(const KitMessage& m) override;
-    void Resize(KitRect r) override;
     int HasDefaultFocus() override { return 1; }
     KitThing* GetDefaultFocus() override;
     void SelectTab(unsigned char i) override;
@@ -31,22 +29,12 @@ public:
     void Scroll(bool upwards);
     // Stacks the lines below line (all lines when null) without gaps.
     void MoveChildren(SequenceLineControl* line);
-    // The tab under the point, or -1 on or below the tab row's bottom or
-    // beyond the last tab.
-    int GetTabIndexOfClick(KitPoint p) const;
+    int GetTabIndexOfClick(KitPoint p) const { return TabAt(p); }
 
     int CurrentKind() const { return currentKind; }
-    KitWindow* PageClient() const { return pageClient; }
-    int LineCount() const { return static_cast<int>(lines.size()); }
-    SequenceLineControl* Line(int i) const;
-    SequenceLineControl* LineAfter(const SequenceLineControl* line) const;
-    SequenceLineControl* LineBefore(const SequenceLineControl* line) const;
 
 private:
     void Rebuild();
-    void DeleteLines();
 
-    KitWindow* pageClient;
-    std::vector<SequenceLineControl*> lines;
     int currentKind = 3136;
 };

@@ -9,6 +9,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitThingRef.h"
 
 AbstractMathWindowQD::AbstractMathWindowQD(const KitRect& rect, unsigned short styleBits)
     : QDFrameWindow(rect, styleBits) {
@@ -141,11 +142,14 @@ void PassFocusToMathWindow(KitThing* container, MathWindowQD* inner) {
         container->MoveFocusTree(inner);
 }
 
-void AbstractMathWindowQD::TakeFocus(const KitMessage& m) {
+bool AbstractMathWindowQD::TakeFocus(const KitMessage& m) {
     KitThing::Message(m);
     PassFocusToMathWindow(this, GetMathWindow());
+    // The flushed messages may close the window that holds this one.
+    KitThingRef self(this);
     if (KitMessageQueue* queue = MessageQueue())
         queue->Flush();
+    return self.Get() != nullptr;
 }
 
 unsigned short AbstractMathWindowQD::Message(const KitMessage& m) {
@@ -162,7 +166,8 @@ unsigned short AbstractMathWindowQD::Message(const KitMessage& m) {
     case MsgPointerExit:
         return w ? w->Message(m) : 0;
     case MsgGainFocus:
-        TakeFocus(m);
+        if (!TakeFocus(m))
+            return 0;
         if (PutCursorInView(0) && IsVisible())
             DrawNow(clientRect);
         return 0;

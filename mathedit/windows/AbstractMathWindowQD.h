@@ -53,8 +53,9 @@ protected:
     // Invalidates the area and draws the container inside one bracket.
     void DrawNow(const KitRect& area);
     // The toolkit's focus handling, the focus passed on to the inner
-    // window, and the queue flushed.
-    void TakeFocus(const KitMessage& m);
+    // window, and the queue flushed. False when a flushed message deleted
+    // this window: the caller must not touch it then.
+    bool TakeFocus(const KitMessage& m);
     // The converted text, or an invalid handle (also when memory is short).
     CLinearMathObject ConvertText(const char* text, bool allDigits, int* errorPosition, int* errorNumber);
 };

@@ -384,7 +384,8 @@ unsigned short TabArrowMathWindowQD::Message(const KitMessage& m) {
         }
         break;
     case MsgGainFocus: {
-        TakeFocus(m);
+        if (!TakeFocus(m))
+            return 0;
         if (PutCursorInView(0) && IsVisible()) {
             AddTabsIfNecessary();
             RedrawAll();

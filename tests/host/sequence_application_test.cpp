@@ -86,6 +86,17 @@ template <class F> bool Parked(F&& f) {
     return true;
 }
 
+// The raw text of the editor's line i.
+std::string LineText(int i) {
+    std::string text;
+    Parked([&] {
+        auto* editor = FindThing<SequenceEditorWindow>();
+        SequenceNoteBook* book = editor ? editor->NoteBook() : nullptr;
+        if (book && book->LineCount() > i) text = book->Line(i)->Window()->GetMathWindow()->GetRawText(false).Text();
+    });
+    return text;
+}
+
 std::string FirstLabel() {
     std::string label;
     Parked([&] {
@@ -132,6 +143,22 @@ bool InkIn(const QImage& lcd, const KitRect& r) {
 
 unsigned short Signal(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
 
+// Posts a command to a window of the running calculator, which carries it
+// out on its own thread: done on the desktop thread, a command that shows an
+// error would run the error window's loop there, which waits for the
+// calculator's idle lock that the park holds.
+template <class W> bool Post(unsigned short id) {
+    bool posted = false;
+    Parked([&] {
+        if (W* w = FindThing<W>()) {
+            KitMessage m(Signal(id), w, nullptr, id);
+            KitThing::MessageQueue()->Push(&m);
+            posted = true;
+        }
+    });
+    return posted;
+}
+
 class SequenceApplication : public host_test::OffscreenProgram {
 protected:
     void TearDown() override {
@@ -142,10 +169,7 @@ protected:
     }
 };
 
-// Off for now: it passes run after run, but one run in a long loop has
-// hung waiting to park the calculator (after the table's build); find what
-// holds the calculator there before turning it on.
-TEST_F(SequenceApplication, DISABLED_TableAndSumOfADoublingSequence) {
+TEST_F(SequenceApplication, TableAndSumOfADoublingSequence) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
     if (!FindIcon("SEQUENCE", &icon)) {
@@ -161,12 +185,13 @@ TEST_F(SequenceApplication, DISABLED_TableAndSumOfADoublingSequence) {
         [&] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 13 && FirstLabel() == a1; }))
         << appTableState().OpenedApp << " " << FirstLabel();
 
-    // 2, then a(n) from the "n,a" menu, then EXE.
+    // 2, then a(n) from the "n,a" menu, then EXE; each once the line
+    // shows what came before it.
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_2, "2"));
-    ASSERT_TRUE(Parked([] {
-        auto* editor = FindThing<SequenceEditorWindow>();
-        if (editor) editor->Message(KitMessage(Signal(3170), editor, nullptr, 3170));
-    }));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && LineText(0) == "2"; })) << LineText(0);
+    ASSERT_TRUE(Post<SequenceEditorWindow>(3170));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && LineText(0) == "2a\xEC\xFE"; }))
+        << LineText(0);
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     ASSERT_TRUE(WaitWithEvents([] {
         bool checked = false;
@@ -179,6 +204,7 @@ TEST_F(SequenceApplication, DISABLED_TableAndSumOfADoublingSequence) {
     })) << "EXE stores and ticks the formula";
     // The focus is on a(0) now.
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_1, "1"));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && LineText(1) == "1"; })) << LineText(1);
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     ASSERT_TRUE(WaitWithEvents([] {
         obcd v = graphbcd::Num(0);
@@ -197,13 +223,10 @@ TEST_F(SequenceApplication, DISABLED_TableAndSumOfADoublingSequence) {
         }
         SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, 0);
         SetGSETUP_FLAG(GSETUP_CELL_WIDTH, 2);
-        auto* editor = FindThing<SequenceEditorWindow>();
-        if (editor) editor->Message(KitMessage(Signal(3104), editor, nullptr, 3104));
-        // The table the button opened builds as its queued command would.
-        auto* table = FindThing<RecursionTableWindow>();
-        if (table) table->Message(KitMessage(Signal(3104), table, nullptr, 3104));
     }));
-    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+    // The table button: the editor stores its lines and opens the table,
+    // which builds.
+    ASSERT_TRUE(Post<SequenceEditorWindow>(3104));
     TableView v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadTable();
@@ -220,12 +243,8 @@ TEST_F(SequenceApplication, DISABLED_TableAndSumOfADoublingSequence) {
     })) << "the terms are on the LCD";
 
     // With the sum display.
-    ASSERT_TRUE(Parked([] {
-        SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, 1);
-        auto* table = FindThing<RecursionTableWindow>();
-        if (table) table->Message(KitMessage(Signal(3115), table, nullptr, 3115));
-    }));
-    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+    ASSERT_TRUE(Parked([] { SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, 1); }));
+    ASSERT_TRUE(Post<RecursionTableWindow>(3115));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadTable();
         return IsInKitIdleFunction() == 1 && v.found && v.sums.size() == 4;
@@ -234,15 +253,20 @@ TEST_F(SequenceApplication, DISABLED_TableAndSumOfADoublingSequence) {
     EXPECT_EQ(v.sums, (std::vector<std::string>{"1", "3", "7", "15"}));
 
     // The calculation window: a sum over a(n), EXE at the keyboard.
-    ASSERT_TRUE(Parked([] {
-        auto* editor = FindThing<SequenceEditorWindow>();
-        if (editor) editor->Message(KitMessage(Signal(216), editor, nullptr, 216));
-        auto* calc = FindThing<SequenceRUNCASWindow>();
-        if (!calc || calc->lines.empty()) return;
-        MathWindowQD* entry = calc->lines.back()->GetMathWindow();
-        entry->SetMathObject(QDString("\xEE\x51(a\xEC\xFE,n,0,3)"), true);
-        KitThing::Presentation()->MoveFocusTree(entry);
-    }));
+    ASSERT_TRUE(Post<SequenceEditorWindow>(216));
+    bool entered = false;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        if (IsInKitIdleFunction() != 1) return false;
+        Parked([&] {
+            auto* calc = FindThing<SequenceRUNCASWindow>();
+            if (!calc || calc->lines.empty()) return;
+            MathWindowQD* entry = calc->lines.back()->GetMathWindow();
+            entry->SetMathObject(QDString("\xEE\x51(a\xEC\xFE,n,0,3)"), true);
+            KitThing::Presentation()->MoveFocusTree(entry);
+            entered = true;
+        });
+        return entered;
+    })) << "the calculation window opens";
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     std::string result;
     ASSERT_TRUE(WaitWithEvents([&] {

@@ -12,6 +12,7 @@
 #include "apps/table/SequenceNoteBook.h"
 #include "apps/table/TableDialogHooks.h"
 #include "mathedit/windows/MathWindowQD.h"
+#include "system/SetupFlags.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "toolkit/kit/KitPresentationManager.h"
 
@@ -194,6 +195,26 @@ TEST_F(SequenceEditor, TermMenuAndDeleteButtonWorkOnTheEntry) {
     // Without an entry window in front nothing is inserted.
     kit->pm->MoveFocusTree(editor);
     EXPECT_EQ(EchoMenuString(editor->GetMenuDescriptionML(), 3170), 0);
+}
+
+TEST_F(SequenceEditor, DisplayMenusSetTheirSetUpFlags) {
+    const int savedSigma = GetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY), savedSketch = GetGSETUP_FLAG(GSETUP_SKETCH_MODE);
+    struct Case {
+        unsigned short id;
+        int sigma, sketch;
+    };
+    // "Set Sequence" On, Off and StepDisp, then the sum display; each item
+    // changes its own flag only.
+    const Case cases[] = {{3194, 0, 1}, {3196, 0, 2}, {3195, 0, 0}, {3192, 1, 0}, {3196, 1, 2}, {3193, 0, 2}};
+    SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, 0);
+    SetGSETUP_FLAG(GSETUP_SKETCH_MODE, 0);
+    for (const Case& c : cases) {
+        EXPECT_EQ(Command(editor, c.id, 11), 0) << c.id;
+        EXPECT_EQ(GetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY), c.sigma) << c.id;
+        EXPECT_EQ(GetGSETUP_FLAG(GSETUP_SKETCH_MODE), c.sketch) << c.id;
+    }
+    SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, savedSigma);
+    SetGSETUP_FLAG(GSETUP_SKETCH_MODE, savedSketch);
 }
 
 TEST_F(SequenceEditor, TableModesStoreTheLinesAndBuildTheTable) {

@@ -136,6 +136,33 @@ TEST(MathContainers, PenAndFocusGoToTheInnerWindow) {
     EXPECT_EQ(s.kit.pm->inputThing, w);
 }
 
+// Taking the focus flushes the queue; a queued message that closes the
+// container (its application window going away) must leave nothing that
+// touches the deleted container afterwards.
+constexpr unsigned short kCloseContainer = 0x7F10;
+
+TEST(MathContainers, FocusSurvivesAFlushThatDeletesTheContainer) {
+    struct Closer : KitThing {
+        explicit Closer(KitThing** victim) : KitThing(KitRect(0, 0, 0, 0), 0, KitThing::BorderNone), victim(victim) {}
+        unsigned short Message(const KitMessage& m) override {
+            if (m.type == kCloseContainer && *victim) {
+                (*victim)->parent->Delete(*victim, 0);
+                *victim = nullptr;
+            }
+            return KitThing::Message(m);
+        }
+        KitThing** victim;
+    };
+    Sliding s;
+    KitThing* box = s.box;
+    auto* closer = new Closer(&box);
+    s.kit.pm->Add(closer, 0);
+    KitMessage close(kCloseContainer, closer, nullptr);
+    KitThing::MessageQueue()->Push(&close);
+    s.box->Message(KitMessage(MsgGainFocus, s.box, nullptr));
+    EXPECT_EQ(box, nullptr);
+}
+
 // Guards the wrap width of a multi-line inner window: it follows the
 // container's client width, and the content re-wraps.
 TEST(MathContainers, WrapWidthFollowsTheContainer) {

@@ -1,0 +1,79 @@
+// Compile-time painting of the one-bit toolbar pictures of the graph-type
+// editors (24 x 18): strokes, frames and text in a 3 x 5 pixel font that
+// each picture set brings with it.
+#pragma once
+
+#include "toolkit/kit/KitArtCanvas.h"
+#include "toolkit/kit/KitScreen.h"
+
+namespace toolbar_art {
+
+constexpr int W = 24, H = 18;
+
+// One character of a font: five rows of three pixels, '#' set.
+struct Glyph {
+    char c;
+    const char* rows[5];
+};
+
+template <const auto& Font> struct Picture {
+    unsigned char bytes[(W + 7) / 8 * H] = {};
+    constexpr Picture& Set(int x, int y) {
+        if (x >= 0 && x < W && y >= 0 && y < H)
+            bytes[y * ((W + 7) / 8) + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+        return *this;
+    }
+    // Text from (x, y), 4 pixels a character; a character after '_' is
+    // underlined (the or-equal signs). Characters outside the font leave a
+    // gap.
+    constexpr Picture& Text(int x, int y, const char* s) {
+        for (; *s; ++s) {
+            if (*s == '_') {
+                for (int k = -4; k < 0; ++k)
+                    Set(x + k, y + 6);
+                continue;
+            }
+            for (const Glyph& g : Font)
+                if (g.c == *s)
+                    for (int r = 0; r < 5; ++r)
+                        for (int k = 0; k < 3; ++k)
+                            if (g.rows[r][k] == '#')
+                                Set(x + k, y + r);
+            x += 4;
+        }
+        return *this;
+    }
+    constexpr Picture& HLine(int x0, int x1, int y) {
+        for (int x = x0; x <= x1; ++x)
+            Set(x, y);
+        return *this;
+    }
+    constexpr Picture& VLine(int x, int y0, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            Set(x, y);
+        return *this;
+    }
+    constexpr Picture& Frame(int l, int t, int r, int b) {
+        return HLine(l, r, t).HLine(l, r, b).VLine(l, t, b).VLine(r, t, b);
+    }
+    // A sine-like wave of amplitude 3 about row y.
+    constexpr Picture& Wave(int x0, int x1, int y) {
+        constexpr int d[12] = {0, -1, -2, -3, -2, -1, 0, 1, 2, 3, 2, 1};
+        for (int x = x0; x <= x1; ++x)
+            Set(x, y + d[(x - x0) % 12]);
+        return *this;
+    }
+    // Five rising dots of two pixels from (x0, y0).
+    constexpr Picture& Dots(int x0, int y0) {
+        for (int i = 0; i < 5; ++i)
+            Set(x0 + 4 * i, y0 - 2 * i).Set(x0 + 4 * i + 1, y0 - 2 * i);
+        return *this;
+    }
+};
+
+// The bitmap record over a picture, drawn in the button state's colour.
+template <const auto& Font> constexpr KitBitmap Bitmap(const Picture<Font>& p) {
+    return KitConstBitmap1(p.bytes, W, H, 0x0000);
+}
+
+} // namespace toolbar_art
