@@ -8,6 +8,7 @@
 #include "SequenceFixture.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/table/SequenceRUNCASWindow.h"
+#include "apps/table/SequenceRecords.h"
 #include "apps/table/SequenceStringConvert.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -139,6 +140,43 @@ TEST_F(SequenceCalculationWindow, ASumEvaluatesToItsValue) {
     ASSERT_NE(w->TextField(), nullptr);
     EXPECT_EQ(w->TextField()->fullRect.bottom, w->fullRect.bottom);
     EXPECT_LE(w->clientRect.bottom, w->TextField()->fullRect.top);
+}
+
+TEST_F(SequenceCalculationWindow, SumsOfStoredSequencesGiveTheirValues) {
+    // a(n+1) = 2a(n), a(0) = 1; b(n+1) = b(n) + 3, b(0) = 4.
+    Formula(1, 3136, "2*" + kCalcAn);
+    Initial(1, 1, 1);
+    Formula(2, 3136, "b\xEC\xFE+3");
+    Initial(2, 1, 4);
+    // Later tests expect no b.
+    struct ForgetB {
+        ~ForgetB() { SequenceDeleteMCSGraph(2, 3136, 1); }
+    } forgetB;
+    Range(0, 3);
+    auto* w = dynamic_cast<SequenceRUNCASWindow*>(ReplaceModuleWindow(216, nullptr, 1, false));
+    ASSERT_NE(w, nullptr);
+    Deliver();
+    struct Case {
+        std::string entry, result;
+    };
+    const Case cases[] = {
+        {kCalcSum + kCalcAn + ",n,0,3)", "15"},
+        {kCalcSum + kCalcAn + ",n,2,3)", "12"},
+        {kCalcSum + "b\xEC\xFE,n,0,2)", "21"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(w->lines.empty());
+        MathWindowQD* entry = w->lines.back()->GetMathWindow();
+        entry->SetMathObject(QDString(c.entry.c_str()), true);
+        kit->pm->MoveFocusTree(entry);
+        Shown().clear();
+        w->Message(KitMessage(MsgRunCasExe, w, entry));
+        Deliver();
+        EXPECT_TRUE(Shown().empty()) << c.entry << ": " << (Shown().empty() ? "" : Shown().back());
+        ASSERT_GE(w->lines.size(), 3u);
+        EXPECT_EQ(std::string(w->lines[w->lines.size() - 2]->GetMathWindow()->GetRawText(false).Text()), c.result)
+            << c.entry;
+    }
 }
 
 } // namespace
