@@ -4,6 +4,7 @@
 #include "apps/conics3d/ConicsDraw.h"
 #include "apps/conics3d/ConicsSolve.h"
 #include "apps/graph-app/GraphEditorArt.h"
+#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphWindowMenu.h"
 #include "apps/graph-app/GraphWindowMenuArt.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
@@ -11,11 +12,13 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "mathedit/intermediate/InterMediateChars.h"
+#include "core/storage/ClibFolders.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/DroppedText.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMenuDescription.h"
@@ -33,6 +36,7 @@ constexpr unsigned short kMsgKey = 31;
 constexpr unsigned short kMsgSwitch = 3512;
 constexpr unsigned short kDrawConic = 3098;
 constexpr unsigned short kRedrawConic = 3225;
+constexpr unsigned short kRedrawGraph = 3013;
 constexpr uint16_t kSolveColour = 0xF99B;
 const char kCgIconTitle[] = "\xEE\x83";
 
@@ -210,11 +214,18 @@ unsigned short ConicsGraphWindow::SolveCommand(unsigned short code) {
 }
 
 int ConicsGraphWindow::DropConics(const QDString& dropped) {
+    const bool changed = ClibReDrawCheck(kModuleType) != 0;
     if (KitPresentationManager* pm = Presentation())
         pm->MoveFocusTree(this);
     if (KitMessageQueue* queue = MessageQueue())
         queue->Purge(this);
     CloseEvent(0, true, false, false);
+    // Stored changes are drawn first; a redraw that fails ends the drop.
+    if (changed) {
+        KitMessage redraw(CommandMessageType(kRedrawGraph), nullptr, nullptr, kRedrawGraph);
+        if (Message(redraw) != 0)
+            return 1;
+    }
     QDString text = dropped;
     int offset = 0;
     if (!InterMediate_SearchCode(text.Text(), '=', &offset))
@@ -240,6 +251,15 @@ unsigned short ConicsGraphWindow::Message(const KitMessage& m) {
         if (ConicsSolve(*drawEngine, 0, &m, GraphDraw::GetSketchColor()) == 2)
             CloseEvent(0, true, false, false);
         return 0;
+    }
+    // A pen lifted over the window while another one has the focus drops
+    // what was dragged from there; a plain tap goes on as a tap.
+    if (m.type == MsgPointerUp && inactive) {
+        const QDString text = DroppedText(this);
+        if (!text.IsEmpty()) {
+            DropConics(text);
+            return 0;
+        }
     }
     if (m.type == kMsgSwitch) {
         ReplaceModuleWindow(static_cast<short>(m.data), nullptr, 1, false);

@@ -32,6 +32,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/DroppedText.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
@@ -552,17 +553,10 @@ unsigned short DDDGraphWindow::Message(const KitMessage& m) {
         if (dropMode && mode == ModeNormal) {
             // Something dragged from another window is drawn; a plain tap
             // brings nothing.
-            QDString text;
-            KitPresentationManager* pm = Presentation();
-            KitThing* focused = pm ? pm->inputThing : nullptr;
-            if (focused && focused != this && focused->parent != this && focused != bitmapWindow) {
-                KitMessage ask(3854, focused, this);
-                ask.pointer = &text;
-                focused->Message(ask);
-                if (!text.IsEmpty()) {
-                    DropText(text);
-                    return 0;
-                }
+            const QDString text = DroppedText(this);
+            if (!text.IsEmpty()) {
+                DropText(text);
+                return 0;
             }
             return QDModuleWindow::Message(m);
         }

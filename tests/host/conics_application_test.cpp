@@ -155,7 +155,8 @@ using ConicsApplication = host_test::OffscreenProgram;
 TEST_F(ConicsApplication, TypedCircleIsDrawnAndSolved) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
-    ASSERT_TRUE(IconCentre("CONICS", &icon));
+    // The launcher may still be drawing its page when the program is up.
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre("CONICS", &icon); }));
     tap(icon);
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 10 && Read().editor; }));
 

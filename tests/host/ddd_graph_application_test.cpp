@@ -152,7 +152,8 @@ using DDDGraphApplication = host_test::OffscreenProgram;
 TEST_F(DDDGraphApplication, TypedSurfaceIsDrawnTurnedAndTraced) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
-    ASSERT_TRUE(IconCentre(&icon));
+    // The launcher may still be drawing its page when the program is up.
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre(&icon); }));
     tap(icon);
     ASSERT_TRUE(WaitWithEvents(
         [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 6 && Read().editor; }));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DragSource.h"
 #include "apps/conics3d/ConicFeatures.h"
 #include "apps/conics3d/ConicsDialog.h"
 #include "apps/conics3d/ConicsEditorWindow.h"
@@ -335,6 +336,65 @@ TEST_F(ConicsApp, LinesAreDrawnInTheSketchColourAndDropsGetTheirEquals) {
     EXPECT_EQ(graph->SelectedConicType(), 7);
     EXPECT_EQ(graph->DropConics(QDString("x^2+y^2+4")), 1);
     EXPECT_EQ(g.count, 0);
+}
+
+TEST_F(ConicsApp, APenLiftedOverTheWindowDropsWhatIsDragged) {
+    auto* source = new dragtest::DragSource("x^2+y^2-4");
+    kit->pm->Add(source, 0);
+    const auto penUp = [&] {
+        KitMessage up(MsgPointerUp, graph, nullptr);
+        up.point = KitPoint(static_cast<short>((graph->clientRect.left + graph->clientRect.right) / 2),
+                            static_cast<short>((graph->clientRect.top + graph->clientRect.bottom) / 2));
+        graph->Message(up);
+        kit->queue->Flush();
+    };
+    // While the window has the focus nothing is taken from the source.
+    kit->pm->SetDragObject(source);
+    graph->inactive = 0;
+    penUp();
+    EXPECT_EQ(source->asked, 0);
+    EXPECT_EQ(graph->drawEngine->count, 0);
+    // Dragged from another window: the text, with "=0" added, is drawn.
+    graph->inactive = 1;
+    penUp();
+    EXPECT_EQ(source->asked, 1);
+    EXPECT_EQ(graph->SelectedConicType(), 7);
+    // Not a conic: nothing drawn, and a tap without a drag draws nothing.
+    source->text = "x^2+y^2+4";
+    graph->inactive = 1;
+    penUp();
+    EXPECT_EQ(graph->drawEngine->count, 0);
+    kit->pm->SetDragObject(nullptr);
+    graph->inactive = 1;
+    penUp();
+    EXPECT_EQ(graph->drawEngine->count, 0);
+}
+
+TEST_F(ConicsApp, ModuleSwitchMessageOpensTheRequestedWindow) {
+    // 3512 carries the request code: here Main's window in the graph's
+    // place.
+    graph->Message(KitMessage(3512, graph, nullptr, 203));
+    kit->queue->Flush();
+    EXPECT_NE(frame->GetModuleOfType(203), nullptr);
+}
+
+TEST_F(ConicsApp, TheRedisplayKeyShowsTheCurrentPointAgain) {
+    Draw("x^2+y^2=1");
+    Solve(ConicXIntercept);
+    Key(609);
+    ASSERT_EQ(Stored("\xE4" "0"), 1);
+    // 602 comes after the window has drawn itself again: the pointer at
+    // the same point, and the solve goes on.
+    Key(602);
+    EXPECT_EQ(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_EQ(Stored("\xE4" "0"), 1);
+    EXPECT_EQ(Field(0), "xc=1");
+    Key(609);
+    EXPECT_EQ(Stored("\xE4" "0"), -1) << "stepping goes on from the point shown";
+    // Without a result the key does nothing.
+    Solve(ConicRadius);
+    Key(602);
+    EXPECT_EQ(Field(0), "r=1");
 }
 
 TEST_F(ConicsApp, TheFormDialogAnswersTheChosenRow) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "DDDGraphFixture.h"
+#include "DragSource.h"
 #include "../launcher/MessageWindowUser.h"
 #include "apps/conics3d/DDDCursor.h"
 #include "apps/conics3d/DDDGraphProgramDraw.h"
@@ -491,6 +492,23 @@ TEST_F(DDDGraphWindowTest, DroppedSurfaceStaysUntilTheDrawCommand) {
     // The next drop takes the next colour.
     ASSERT_EQ(graph->DropText(QDString("x-y")), 0);
     EXPECT_EQ(graph->functions[0].fill, 0xF986);
+}
+
+TEST_F(DDDGraphWindowTest, APenLiftedOverTheWindowDrawsWhatIsDragged) {
+    auto* source = new dragtest::DragSource("z=x*y/3");
+    kit->pm->Add(source, 0);
+    kit->pm->SetDragObject(source);
+    KitMessage up(MsgPointerUp, graph, nullptr);
+    up.point = KitPoint(static_cast<short>(graph->centreX), static_cast<short>(graph->centreY));
+    // The window takes drops while another one has the focus.
+    graph->dropMode = 1;
+    graph->Message(up);
+    Deliver();
+    EXPECT_EQ(source->asked, 1);
+    ASSERT_FALSE(graph->functions.empty());
+    EXPECT_EQ(graph->functions[0].label, "z=x*y/3");
+    EXPECT_EQ(graph->faceCount, 576);
+    kit->pm->SetDragObject(nullptr);
 }
 
 TEST_F(DDDGraphWindowTest, SketchTextIsPlacedWhereThePenIsLifted) {
