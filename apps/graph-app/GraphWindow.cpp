@@ -65,6 +65,11 @@ GraphWindow::~GraphWindow() {
     drawEngine = nullptr;
     delete[] sketchText;
     sketchText = nullptr;
+    // A minimised slider window is in no tree, so nothing else frees it.
+    if (KitThing* slider = sliderWindow) {
+        sliderWindow = nullptr;
+        delete slider;
+    }
 }
 
 int GraphWindow::FullHeightFor(const KitRect& r) {

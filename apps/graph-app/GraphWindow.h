@@ -10,6 +10,7 @@
 #include "core/QDString.h"
 #include "core/storage/StorageString.h"
 #include "toolkit/kit/KitRect.h"
+#include "toolkit/kit/KitThingRef.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
 class GraphBitmapWindow;
@@ -178,8 +179,10 @@ public:
     unsigned char suppressFocusRedraw = 0;
     // The text of the Text sketch command, while it is asked for.
     char* sketchText = nullptr;
-    // The Dynamic Graph slider window (none until it is built).
-    KitThing* sliderWindow = nullptr;
+    // The Dynamic Graph slider window (none until it is built). Shown, it
+    // is a window of the presentation manager, which may delete it first
+    // when everything goes: the reference then empties itself.
+    KitThingRef sliderWindow;
     unsigned char sliderShown = 0;
     // Set while the window is being destroyed.
     unsigned char destroying = 0;

@@ -114,7 +114,7 @@ protected:
         bitmap->Message(m);
         Deliver();
     }
-    QDFloatSliderWindowMain* Slider() const { return dynamic_cast<QDFloatSliderWindowMain*>(graph->sliderWindow); }
+    QDFloatSliderWindowMain* Slider() const { return dynamic_cast<QDFloatSliderWindowMain*>(graph->sliderWindow.Get()); }
     unsigned short Lcd(int x, int y) { return kit->screen->Pixels()[y * 320 + x]; }
 
     double Variable(const char* name) {
@@ -475,10 +475,10 @@ TEST_F(SliderWindowTest, MenuItemsReachTheirCommands) {
     Deliver();
     EXPECT_FALSE(s->inPresentation);
     EXPECT_FALSE(s->expanded);
-    // Shown again, it goes with the windows when the test ends.
-    graph->RestoreSlider();
-    Deliver();
-    EXPECT_TRUE(s->inPresentation);
+    // Left minimised, it goes with its graph window.
+    const KitThing* owner = graph;
+    kit.reset();
+    EXPECT_EQ(QDFloatSliderWindowMain::OfOwner(owner), nullptr);
 }
 
 // One slider: Auto Play is the command itself.
