@@ -1,10 +1,13 @@
 #include "apps/conics3d/ConicsDialog.h"
 
+#include "apps/conics3d/ConicsFormPictures.h"
 #include "apps/graph-app/InputDialogFields.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitWindow.h"
 
 namespace {
 
@@ -38,11 +41,33 @@ int ConicsFormMode(int form) { return form >= 0 && form <= 10 ? kConicsForms[for
 ConicsDialog::ConicsDialog(int& out)
     : QDDialog(IsSideway() ? 5 : 3, 0, GetLangText(850), nullptr, 4, KeypadBehind), result(&out) {
     const KitRect c = clientRect;
+    // The forms scroll in a list of rows: a radio button and the form's
+    // picture (its template as text when no picture can be drawn).
+    list = new KitWindow(KitRect(static_cast<short>(c.left + 4), static_cast<short>(c.top + 10),
+                                 static_cast<short>(c.right - 4), static_cast<short>(c.bottom - 42)),
+                         KitWindow::ScrollVertical);
+    list->status = static_cast<unsigned short>(list->status & ~64u);
+    Add(list, 0);
+    const KitRect l = list->clientRect;
     for (int i = 0; i < kForms; ++i) {
-        buttons[i] = new KitRadioButton(static_cast<short>(c.left + 5), static_cast<short>(c.top + 6 + 32 * i),
-                                        kConicsForms[i].text, static_cast<unsigned short>(kFirstRow + i), 0);
-        Add(buttons[i], 0);
+        const short dy = static_cast<short>(32 * i);
+        KitBitmap* picture = ConicsFormPicture(i);
+        buttons[i] = new KitRadioButton(KitRect(static_cast<short>(l.left + 3), static_cast<short>(l.top + 22 + dy),
+                                                static_cast<short>(l.left + 25), static_cast<short>(l.top + 43 + dy)),
+                                        picture ? "" : kConicsForms[i].text, static_cast<unsigned short>(kFirstRow + i),
+                                        0x8000);
+        buttons[i]->status = static_cast<unsigned short>(buttons[i]->status & ~64u);
+        list->Add(buttons[i], 0);
+        if (picture) {
+            KitRect r(static_cast<short>(l.left + 25), static_cast<short>(l.top + 14 + dy), static_cast<short>(l.left + 285),
+                      static_cast<short>(l.top + 47 + dy));
+            auto* shown = new KitBitmapButton(r, picture, 0, 1, KitBitmapButton::TypeBitmapButton, 0);
+            shown->status = static_cast<unsigned short>(shown->status & ~64u);
+            list->Add(shown, 0);
+            pictures[i] = shown;
+        }
     }
+    list->SetScrollMode(2);
     buttons[0]->SetSelected(1);
     const short top = static_cast<short>(c.bottom - 40);
     Add(new KitTextButton(KitRect(static_cast<short>(c.left + 5), top, static_cast<short>(c.left + 102),

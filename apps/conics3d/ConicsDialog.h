@@ -1,10 +1,13 @@
 // "Select Conics Form": the ten conic forms the conics editor can insert or
-// fit its equation into, one radio button each; OK writes the chosen form.
+// fit its equation into, a scrolling list of rows of a radio button and the
+// form's picture; OK writes the chosen form.
 #pragma once
 
 #include "mathedit/windows/QDDialog.h"
 
+class KitBitmapButton;
 class KitRadioButton;
+class KitWindow;
 
 class ConicsDialog : public QDDialog {
 public:
@@ -13,6 +16,10 @@ public:
     unsigned short Message(const KitMessage& m) override;
 
     KitRadioButton* buttons[kForms] = {};
+    // The pictures beside the buttons (none where it could not be drawn),
+    // in the scrolling list.
+    KitBitmapButton* pictures[kForms] = {};
+    KitWindow* list = nullptr;
 
 private:
     int* result = nullptr;

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "DragSource.h"
+#include "apps/conics3d/ConicsFormPictures.h"
+#include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitWindow.h"
 #include "apps/conics3d/ConicFeatures.h"
 #include "apps/conics3d/ConicsDialog.h"
 #include "apps/conics3d/ConicsEditorWindow.h"
@@ -395,6 +398,27 @@ TEST_F(ConicsApp, TheRedisplayKeyShowsTheCurrentPointAgain) {
     Solve(ConicRadius);
     Key(602);
     EXPECT_EQ(Field(0), "r=1");
+}
+
+TEST_F(ConicsApp, TheFormDialogShowsEachFormAsAPicture) {
+    int form = -1;
+    auto* dialog = new ConicsDialog(form);
+    ASSERT_NE(dialog->list, nullptr);
+    for (int i = 0; i < ConicsDialog::kForms; ++i) {
+        ASSERT_NE(dialog->pictures[i], nullptr) << i;
+        KitBitmap* picture = ConicsFormPicture(i);
+        ASSERT_NE(picture, nullptr) << i;
+        EXPECT_GT(picture->width, 20) << i;
+        EXPECT_GT(picture->height, 5) << i;
+        EXPECT_EQ(dialog->buttons[i]->parent, dialog->list) << i;
+        // The picture stands beside its button, a row of 32 pixels each.
+        EXPECT_EQ(dialog->pictures[i]->fullRect.top - dialog->pictures[0]->fullRect.top, 32 * i) << i;
+        EXPECT_GT(dialog->pictures[i]->fullRect.left, dialog->buttons[i]->fullRect.left) << i;
+    }
+    // The fraction forms are drawn in two dimensions: taller than a line.
+    EXPECT_GT(ConicsFormPicture(6)->height, ConicsFormPicture(0)->height);
+    EXPECT_EQ(ConicsFormPicture(ConicsDialog::kForms), nullptr);
+    delete dialog;
 }
 
 TEST_F(ConicsApp, TheFormDialogAnswersTheChosenRow) {
