@@ -17,6 +17,7 @@
 #include "apps/program/StatComDistributions.h"
 #include "apps/program/StatComTests.h"
 #include "apps/program/SentenceUserFunc.h"
+#include "apps/program/ProgIOCommands.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ struct Slot {
 // The commands built so far; every other slot is a stand-in or, for words
 // that only occur inside other commands' arguments, Com_DAMMY.
 constexpr Slot kBuilt[] = {
+    // Input and output (ProgIOCommands).
+    {0xE909, Com_Getkey},     {0xE90A, Com_GetPen},    {0xE90B, Com_Locate},    {0xE90C, Com_Input},
+    {0xE90D, Com_InputStr},   {0xE90E, Com_InputFunc}, {0xE90F, Com_Print},     {0xE910, Com_ClrText},
+    {0xE911, Com_DispText},   {0xE912, Com_Message},   {0xE913, Com_PrintNatural},
     {0xE8EB, Com_Local},     {0xE917, Com_Define},    {0xE8F5, Com_randSeed},  {0xE8F6, Com_ChrToNum},
     {0xE8F7, Com_ExpToStr},  {0xE8F8, Com_NumToChr},  {0xE8F9, Com_StrJoin},   {0xE8FA, Com_StrCmp},
     {0xE8FB, Com_StrInv},    {0xE8FC, Com_StrLeft},   {0xE8FD, Com_StrLen},    {0xE901, Com_StrLwr},

@@ -1,0 +1,154 @@
+// The input and output commands: their arguments and errors, the texts the
+// dialogs show, what Input, InputStr and InputFunc store for each entry,
+// and the key and pen reads.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "ProgramAppFixture.h"
+#include "apps/program/ProgComGlue.h"
+#include "runtime/KeyPenState.h"
+
+using namespace progtest;
+
+namespace {
+
+class IOCommand : public ProgramAppTest {
+protected:
+    void TearDown() override {
+        QuandrelClearKeys();
+        QuandrelPenUp();
+        ProgramAppTest::TearDown();
+    }
+};
+
+TEST_F(IOCommand, ArgumentErrors) {
+    struct Case {
+        std::string line;
+        int status;
+    };
+    const Case cases[] = {
+        {"Print 1,ColorBlack", SENTENCE_DONE},
+        {"Print 1,Red", 8},
+        {"Print 1,2", 8},
+        {"Message 5", 32},
+        {"Message \"a\",5", 32},
+        {"PrintNatural 1,2", 32},
+        {"Input a,5", 32},
+        {"InputFunc f(x) 3", 2},
+    };
+    // (Missing and extra arguments the converter already refuses.)
+    for (const Case& c : cases) {
+        Answer(0, "1");
+        EXPECT_EQ(RunText(c.line).code, c.status) << c.line;
+        DialogScript::answers().clear();
+    }
+    // Outside programs and in function bodies they are refused.
+    EXPECT_EQ(Status("Print 1"), 41);
+    EXPECT_EQ(Status("GetKey k"), 41);
+}
+
+TEST_F(IOCommand, DialogsShowTheirTextsAndTitles) {
+    Answer(0);
+    Answer(0);
+    Answer(0);
+    Answer(0, "3");
+    Answer(0, "x^2");
+    const RunOutcome r = RunText("Message \"hello\"\rMessage \"body\",\"head\"\rPrintNatural 1/2,\"nat\"\r"
+                                 "Input a\rInputFunc f(x)");
+    EXPECT_EQ(r.code, SENTENCE_DONE);
+    const std::vector<Seen>& s = DialogScript::seen();
+    ASSERT_EQ(s.size(), 5u);
+    EXPECT_EQ(s[0].kind, 1);
+    EXPECT_EQ(s[0].text, "hello");
+    EXPECT_EQ(s[0].title, "");
+    EXPECT_EQ(s[1].text, "body");
+    EXPECT_EQ(s[1].title, "head");
+    EXPECT_EQ(s[2].kind, 3);
+    EXPECT_EQ(s[2].title, "nat");
+    EXPECT_EQ(s[3].text, "main\\a?");
+    EXPECT_EQ(s[4].text, "f?");
+}
+
+TEST_F(IOCommand, CancelBreaksAndClosingEndsSilently) {
+    Answer(1);
+    EXPECT_EQ(RunText("Message \"m\"\r1" + kArrow + "a").code, 1);
+    Answer(2);
+    EXPECT_EQ(RunText("Input a").code, 134);
+}
+
+TEST_F(IOCommand, InputStoresByModeAndStaysOpenOnBadEntries) {
+    struct Case {
+        std::string command;
+        std::vector<std::string> entries; // typed, then OK each time
+        std::string value;                // of v afterwards
+        std::vector<int> shown;           // errors shown while the dialog stayed
+    };
+    const Case cases[] = {
+        {"Input v", {"", "2+3"}, "5", {}},
+        {"Input v", {"x+1"}, "x+1", {}},
+        {"Input v", {"1+", "7"}, "7", {2}},
+        {"Input v", {"", "", "9"}, "9", {}},
+        {"InputStr v", {""}, "\"\"", {}},
+        {"InputStr v", {"a b"}, "\"a b\"", {}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Status("0" + kArrow + "v"), 0);
+        for (const std::string& e : c.entries) Answer(0, e);
+        ShownErrors().clear();
+        EXPECT_EQ(RunText(c.command).code, SENTENCE_DONE) << c.command;
+        if (c.value != "\"\"") EXPECT_EQ(Entry("v"), c.value) << c.command << " " << c.entries.back();
+        std::vector<std::string> texts;
+        for (int e : c.shown) texts.push_back(ErrorText(e));
+        EXPECT_EQ(ShownErrors(), texts) << c.command;
+        EXPECT_TRUE(DialogScript::answers().empty()) << c.command;
+    }
+}
+
+TEST_F(IOCommand, RealInputRefusesComplexAndStaysOpen) {
+    bool stay = false;
+    int shown = 0;
+    SentenceTarget target{};
+    std::strcpy(target.folder, "main");
+    std::strcpy(target.name, "v");
+    EXPECT_EQ(ProgInputAccept("1+2\xEE\x2D", PROG_INPUT_REAL, &target, nullptr, &stay, &shown), 0);
+    EXPECT_TRUE(stay);
+    EXPECT_EQ(shown, 32);
+    EXPECT_EQ(ProgInputAccept("", PROG_INPUT_VALUE, &target, nullptr, &stay, &shown), 0);
+    EXPECT_TRUE(stay);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(ProgInputAccept("4", PROG_INPUT_REAL, &target, nullptr, &stay, &shown), 0);
+    EXPECT_FALSE(stay);
+    EXPECT_EQ(Entry("v"), "4");
+}
+
+TEST_F(IOCommand, InputFuncDefinesTheFunction) {
+    Answer(0, "x^2+1");
+    ASSERT_EQ(RunText("InputFunc g(x),\"define g\"").code, SENTENCE_DONE);
+    EXPECT_EQ(DialogScript::seen().back().text, "define g");
+    EXPECT_EQ(Entry("g(3)"), "10");
+}
+
+TEST_F(IOCommand, GetKeyReadsTheKeyBeforeItsArgument) {
+    QuandrelSetButtonPressed('7', 1); // button 23
+    ASSERT_EQ(RunText("GetKey k").code, SENTENCE_DONE);
+    EXPECT_EQ(Entry("k"), "55");
+}
+
+TEST_F(IOCommand, GetPenStoresTheTap) {
+    QuandrelSetPenLocation(123, 45);
+    QuandrelPenDown();
+    ASSERT_EQ(RunText("GetPen x,y").code, SENTENCE_DONE);
+    EXPECT_EQ(Entry("x"), "123");
+    EXPECT_EQ(Entry("y"), "45");
+}
+
+TEST(ProgGetKeyTable, ButtonsMapToTheirCodes) {
+    const struct {
+        int button, code;
+    } cases[] = {{8, 144}, {10, 12}, {15, 12}, {17, 0xEDB8}, {26, 0xEE10}, {31, 45}, {37, 45}, {42, 160}};
+    for (const auto& c : cases) EXPECT_EQ(kProgGetKeyCodes[c.button - 8], c.code) << c.button;
+}
+
+} // namespace
