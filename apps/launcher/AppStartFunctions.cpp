@@ -12,6 +12,7 @@
 #include "apps/launcher/LinkMainModule.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/RUNCASModuleWindow.h"
+#include "apps/program/ProgLoader.h"
 #include "apps/table/RecursionTableWindow.h"
 #include "apps/table/SequenceEditorWindow.h"
 #include "core/storage/cFile.h"
@@ -83,6 +84,8 @@ void startFrame(KitPresentationManager* pm, int app) {
         first = new SequenceEditorWindow(firstRect, nullptr, nullptr, frame.get());
     else if (w.first == DDDGraphEditorWindow::kModuleType)
         first = CreateDDDGraphEditorWindow(firstRect, frame.get());
+    else if (w.first == ProgLoader::kModuleType)
+        first = new ProgLoader(firstRect, frame.get());
     else
         first = new PlainModuleWindow(firstRect, frame.get(), app, w.first);
     frame->SetTopWindow(first, true);

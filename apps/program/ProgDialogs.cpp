@@ -6,6 +6,7 @@
 
 #include "apps/launcher/LinkPort.h"
 #include "apps/main/TextToMath.h"
+#include "apps/system/CMNPUPInputType1.h"
 #include "apps/program/ProgramState.h"
 #include "apps/program/SentenceEval.h"
 #include "apps/program/SentenceFuncLet.h"
@@ -27,6 +28,7 @@
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTitle.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 
 namespace {
 
@@ -260,6 +262,34 @@ int pdRunModal(QDDialog* d) {
 }
 
 } // namespace
+
+int ProgMessageBox(const char* title, const char* text, unsigned short style) {
+    if (progDialogHooks().answer) {
+        std::string entry;
+        const int a = progDialogHooks().answer(4, title ? title : "", text ? text : "", &entry);
+        if (a == 0) return style & 0x40 ? 1006 : 1002;
+        return a == 1 ? 1003 : 1007;
+    }
+    KitMessageWindow box(title, nullptr, text, style, 0, nullptr, 0, MessageWindowPlain);
+    return box.Execute();
+}
+
+int ProgAskText(const char* title, const char* prompt, std::string* out) {
+    if (progDialogHooks().answer) {
+        std::string entry;
+        const int a = progDialogHooks().answer(5, title ? title : "", prompt ? prompt : "", &entry);
+        if (a != 0) return 1;
+        *out = entry;
+        return 0;
+    }
+    std::vector<char> buffer(30721, 0);
+    auto* d = new CMNPUPInputType1(title, prompt, buffer.data(), 30720, QDDialog::KeypadShow);
+    const unsigned short r = d->ExecuteFlush(true, false);
+    delete d;
+    if (r != 1002) return 1;
+    *out = buffer.data();
+    return 0;
+}
 
 int ProgRunMsgOUT(const char* title, const char* text) {
     if (progDialogHooks().answer) return pdScripted(1, title, text, 0, nullptr, nullptr);

@@ -69,9 +69,21 @@ private:
     ScrollableMathWindowQD* math = nullptr;
 };
 
-// Tests stand in for the user: kind 1 MsgOUT, 2 MsgIN, 3 ProgDispNatural.
-// The answer is 0 OK (with *entry the text typed into MsgIN), 1 Cancel,
-// 2 the toolkit's close. MsgIN asks again while its entry keeps it open.
+// A message box of the program application (the toolkit's, with the
+// style's buttons): the id of the button that ended it (1002 OK, 1006
+// Yes, 1007 No, 1003 Cancel).
+int ProgMessageBox(const char* title, const char* text, unsigned short style);
+
+// A one-line text asked for in the common input popup: 0 with the text,
+// 1 when cancelled.
+int ProgAskText(const char* title, const char* prompt, std::string* out);
+
+// Tests stand in for the user: kind 1 MsgOUT, 2 MsgIN, 3 ProgDispNatural,
+// 4 a message box, 5 the one-line input popup. The answer is 0 OK (with
+// *entry the text typed into MsgIN or the popup), 1 Cancel, 2 the toolkit's
+// close (for a message box: No). MsgIN asks again while its entry keeps it
+// open. A message box answers OK 1002 or, with a Yes button, 1006 for 0,
+// 1003 for 1 and 1007 for 2.
 struct ProgDialogHooks {
     int (*answer)(int kind, const std::string& title, const std::string& text, std::string* entry) = nullptr;
 };

@@ -419,8 +419,9 @@ TEST_F(Frames, FramesHandleTheirWindowCommands) {
         AppFrame* frame = FrameOf(kit);
         EXPECT_EQ(frame->BaseWindow()->ModuleType(), 213);
         frame->Message(KitMessage(Selection(501), frame, nullptr, 501));
-        EXPECT_EQ(P(frame->BaseWindow())->LastFrameMessage(), 48152) << "the loader opens the editor";
-        ReplaceModuleWindow(214, nullptr, 1, false);
+        kit.queue->Flush();
+        ASSERT_NE(frame->ActiveWindow(), nullptr);
+        EXPECT_EQ(frame->ActiveWindow()->ModuleType(), 214) << "the loader opens the editor";
         frame->Message(KitMessage(Selection(501), frame, nullptr, 501));
         EXPECT_EQ(frame->ActiveWindow()->ModuleType(), 214) << "the editor stays";
         frame->Message(KitMessage(Selection(504), frame, nullptr, 504));

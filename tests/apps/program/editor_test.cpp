@@ -1,0 +1,183 @@
+// The program editor: opening and New File, keyword insertion, saving and
+// its refusals, search and jumps, kind changes, compress, and unsaved work
+// kept across leaving the application and closing the editor.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ProgramAppFixture.h"
+#include "apps/program/ProgEditorMenus.h"
+#include "apps/program/ProgStoredText.h"
+#include "toolkit/kit/KitEditBox.h"
+
+using namespace progtest;
+
+namespace {
+
+class Editor_ : public ProgramAppTest {
+protected:
+    ProgEditor* Open(const char* name, int create = 0, int word = 1) {
+        auto* e = new ProgEditor(QDMainFrame::TopAppRectangle(), Loader(), frame, "main", name, Loader()->FileCombo(), 1,
+                                 create, word);
+        frame->SetTopWindow(e, true);
+        frame->MoveFocusTree(e);
+        Deliver();
+        return e;
+    }
+    void Type(ProgEditor* e, const std::string& text) {
+        e->EditBox()->DataSet(text.c_str());
+        e->Message(KitMessage(static_cast<unsigned short>(128 + ProgEditor::kEditId * 16 + 9), e));
+    }
+    static ProgStoredText Stored(const char* name) {
+        ProgStoredText s;
+        ProgReadStored("main", name, s);
+        return s;
+    }
+    // The message type of a keyword menu item by its text.
+    static unsigned short ItemType(const std::string& keyword) {
+        for (unsigned short id = PROG_CTRL_FIRST; id <= PROG_MISC_LAST; ++id) {
+            std::string out;
+            const unsigned short t = static_cast<unsigned short>(136 + 16 * id);
+            if (GetProgCommandStr(t, &out) && (out == keyword || out == keyword + " " || out == keyword + "(" ||
+                                               out == " " + keyword + " "))
+                return t;
+        }
+        return 0;
+    }
+};
+
+TEST_F(Editor_, KeywordMenusInsertWithTheCataloguesSpacing) {
+    const struct {
+        const char* keyword;
+        const char* inserted;
+    } cases[] = {{"StrLen", "StrLen "}, {"and", " and "}, {"Then", "Then"}, {"pxlTest", "pxlTest("},
+                 {"Print", "Print "},   {"ColorRed", "ColorRed "}, {"\xEE\x0F", "\xEE\x0F"}};
+    for (const auto& c : cases) {
+        const unsigned short t = ItemType(c.keyword);
+        ASSERT_NE(t, 0) << c.keyword;
+        std::string out;
+        ASSERT_EQ(GetProgCommandStr(t, &out), 1);
+        EXPECT_EQ(out, c.inserted) << c.keyword;
+    }
+    std::string out;
+    EXPECT_EQ(GetProgCommandStr(static_cast<unsigned short>(136 + 16 * 3065), &out), 0);
+    // Into the edit box at the cursor, marking the text changed.
+    ASSERT_EQ(Save("k", "x"), 0);
+    ProgEditor* e = Open("k");
+    ASSERT_TRUE(e->IsOpen());
+    kit->pm->MoveFocusTree(e->EditBox());
+    e->EditBox()->SetCursorRowColFromIndex(1);
+    e->Message(KitMessage(ItemType("StrLen"), e));
+    EXPECT_EQ(e->Text(), "xStrLen ");
+    EXPECT_TRUE(e->Modified());
+}
+
+TEST_F(Editor_, NoFileThenNewFile) {
+    ProgEditor* e = Open("absent");
+    EXPECT_FALSE(e->IsOpen());
+    AnswerFile("made");
+    Command(e, ProgEditor::kNewFile);
+    ASSERT_TRUE(e->IsOpen());
+    EXPECT_STREQ(e->Name(), "made");
+    Type(e, "Print 7");
+    Command(e, ProgEditor::kSave);
+    EXPECT_FALSE(e->Modified());
+    EXPECT_EQ(Stored("made").text, "Print 7");
+}
+
+TEST_F(Editor_, SaveStoresOnlyChangesAndShowsItsErrors) {
+    ASSERT_EQ(Save("s", "1"), 0);
+    ProgEditor* e = Open("s");
+    EXPECT_EQ(e->Text(), "1");
+    EXPECT_FALSE(e->Modified());
+    Command(e, ProgEditor::kSave); // nothing to save
+    EXPECT_TRUE(ShownErrors().empty());
+    Type(e, "If 1\r2");
+    Command(e, ProgEditor::kSave);
+    EXPECT_EQ(ShownErrors().size(), 1u);
+    EXPECT_TRUE(e->Modified());
+    EXPECT_EQ(Stored("s").text, "1");
+}
+
+TEST_F(Editor_, SearchFindsForwardWithoutWrapping) {
+    ASSERT_EQ(Save("sr", "abc\rxabc\rend"), 0);
+    ProgEditor* e = Open("sr");
+    kit->pm->MoveFocusTree(e->EditBox());
+    Command(e, ProgEditor::kSearchNext);
+    EXPECT_EQ(ShownErrors(), std::vector<std::string>{ErrorText(90)});
+    ShownErrors().clear();
+    DialogScript::answers().push_back({0, "abc"});
+    Command(e, ProgEditor::kNewSearch);
+    EXPECT_EQ(e->EditBox()->IndexOf(e->EditBox()->Cursor()), 0);
+    Command(e, ProgEditor::kSearchNext);
+    EXPECT_EQ(e->EditBox()->IndexOf(e->EditBox()->Cursor()), 5);
+    EXPECT_EQ(e->EditBox()->Cursor().row, 1);
+    Command(e, ProgEditor::kSearchNext);
+    EXPECT_EQ(ShownErrors(), std::vector<std::string>{ErrorText(21)});
+    Command(e, ProgEditor::kJumpBottom);
+    EXPECT_EQ(e->EditBox()->Cursor().row, 2);
+    Command(e, ProgEditor::kJumpTop);
+    EXPECT_EQ(e->EditBox()->IndexOf(e->EditBox()->Cursor()), 0);
+}
+
+TEST_F(Editor_, ModeChangeAndCompress) {
+    ASSERT_EQ(Save("fn", "x+1", "x", 3), 0);
+    ProgEditor* f = Open("fn");
+    Command(f, ProgEditor::kModeText);
+    EXPECT_EQ(ShownErrors(), std::vector<std::string>{ErrorText(32)});
+    frame->CloseWindow(f);
+    ShownErrors().clear();
+
+    ASSERT_EQ(Save("pc", "Print 3"), 0);
+    ProgEditor* e = Open("pc");
+    Command(e, ProgEditor::kModeText);
+    EXPECT_EQ(e->KindLetter(), "T");
+    Command(e, ProgEditor::kModeNormal);
+    EXPECT_EQ(e->KindLetter(), "N");
+    AnswerFile("pcback");
+    Command(e, ProgEditor::kCompress);
+    Deliver();
+    EXPECT_EQ(Stored("pcback").text, "Print 3");
+    EXPECT_EQ(Stored("pc").kind, 1);
+    EXPECT_EQ(Editor(), nullptr);
+}
+
+TEST_F(Editor_, LeavingTheApplicationKeepsUnsavedWork) {
+    ProgEditor* e = Open("newone", 1, 1);
+    Type(e, "Print 9");
+    e->Message(KitMessage(45, e));
+    EXPECT_TRUE(Exists("@REV3", "PrgTmpHd"));
+    EXPECT_TRUE(Exists("@REV3", "PrgTmpPg"));
+    EXPECT_FALSE(Exists("@REV3", "PrgTmpPm"));
+    EXPECT_FALSE(Exists("main", "newone"));
+    // The next editor writes it back.
+    ProgEditor* next = Open("other");
+    EXPECT_FALSE(Exists("@REV3", "PrgTmpHd"));
+    EXPECT_EQ(Stored("newone").text, "Print 9");
+    (void)next;
+}
+
+TEST_F(Editor_, ClosingWithTextThatDoesNotConvertKeepsTheProgramRunnable) {
+    ASSERT_EQ(Save("run", "Print 1"), 0);
+    ProgEditor* e = Open("run");
+    Type(e, "If 1\rPrint 2");
+    frame->CloseWindow(e); // the editor goes without being asked
+    Deliver();
+    EXPECT_EQ(Stored("run").text, "Print 1");
+    EXPECT_EQ(Stored("run").kind, 0);
+    EXPECT_EQ(Stored("run1").text, "If 1\rPrint 2");
+    EXPECT_EQ(Stored("run1").kind, 2);
+}
+
+TEST_F(Editor_, QuittingAsksAndSaves) {
+    ASSERT_EQ(Save("q", "1"), 0);
+    ProgEditor* e = Open("q");
+    Type(e, "2");
+    Answer(0); // Yes
+    unsigned short answer = e->Message(KitMessage(44, e));
+    (void)answer;
+    EXPECT_EQ(Stored("q").text, "2");
+    EXPECT_EQ(Messages(4), std::vector<std::string>{"WARNING!/Save changes?"});
+}
+
+} // namespace
