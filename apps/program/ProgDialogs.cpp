@@ -74,8 +74,10 @@ KitTextBox* pdTextBox(short top, short bottom, const char* text) {
     return box;
 }
 
-// The standard ending of every dialog.
-unsigned short pdFinish(int result) {
+// The standard ending of every dialog: it leaves the screen, then the
+// link port is looked at.
+unsigned short pdFinish(KitThing* dialog, int result) {
+    dialog->Destroy(dialog);
     LinkOpen38kPort();
     return static_cast<unsigned short>(result);
 }
@@ -159,9 +161,9 @@ MsgOUT::MsgOUT(const char* title, const char* text) : QDDialog(ProgDialogRect(),
 }
 
 unsigned short MsgOUT::Message(const KitMessage& m) {
-    if (m.type == kPdClose) return pdFinish(PROG_DIALOG_CLOSED);
-    if (m.type == kPdCancelClicked) return pdFinish(PROG_DIALOG_CANCEL);
-    if (m.type == kPdOkClicked) return pdFinish(PROG_DIALOG_OK);
+    if (m.type == kPdClose) return pdFinish(this, PROG_DIALOG_CLOSED);
+    if (m.type == kPdCancelClicked) return pdFinish(this, PROG_DIALOG_CANCEL);
+    if (m.type == kPdOkClicked) return pdFinish(this, PROG_DIALOG_OK);
     return QDDialog::Message(m);
 }
 
@@ -187,8 +189,8 @@ void MsgIN::SetFunc(const ProgFuncDesc* f) {
 }
 
 unsigned short MsgIN::Message(const KitMessage& m) {
-    if (m.type == kPdClose) return pdFinish(PROG_DIALOG_CLOSED);
-    if (m.type == kPdCancelClicked) return pdFinish(PROG_DIALOG_CANCEL);
+    if (m.type == kPdClose) return pdFinish(this, PROG_DIALOG_CLOSED);
+    if (m.type == kPdCancelClicked) return pdFinish(this, PROG_DIALOG_CANCEL);
     if (m.type == kPdEntryDone) {
         MoveFocusTree(this);
         return QDDialog::Message(m);
@@ -198,7 +200,7 @@ unsigned short MsgIN::Message(const KitMessage& m) {
         bool stayOpen = false;
         int shown = 0;
         const int e = ProgInputAccept(text.c_str(), mode, &target, &function, &stayOpen, &shown);
-        if (!stayOpen) return pdFinish(PROG_DIALOG_OK + e);
+        if (!stayOpen) return pdFinish(this, PROG_DIALOG_OK + e);
         if (shown) ErrWin(shown, 0);
         if (entry) MoveFocusTree(entry);
         return QDDialog::Message(KitMessage(kPdStayOpen, this, this, 2));
@@ -223,9 +225,9 @@ ProgDispNatural::ProgDispNatural(const char* title, const char* expression)
 }
 
 unsigned short ProgDispNatural::Message(const KitMessage& m) {
-    if (m.type == kPdClose) return pdFinish(PROG_DIALOG_CLOSED);
-    if (m.type == kPdCancelClicked) return pdFinish(PROG_DIALOG_CANCEL);
-    if (m.type == kPdOkClicked) return pdFinish(PROG_DIALOG_OK);
+    if (m.type == kPdClose) return pdFinish(this, PROG_DIALOG_CLOSED);
+    if (m.type == kPdCancelClicked) return pdFinish(this, PROG_DIALOG_CANCEL);
+    if (m.type == kPdOkClicked) return pdFinish(this, PROG_DIALOG_OK);
     if (m.type == kPdMathClicked) {
         MoveFocusTree(this);
         return QDDialog::Message(m);

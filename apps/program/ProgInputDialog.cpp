@@ -77,7 +77,7 @@ int ProgInputCheck(int mode, const char* folder, const char* name, bool* askLock
 
 ProgInputDialog::ProgInputDialog(const char* title, char* folderBuffer, char* nameBuffer, unsigned char* kindByte,
                                  int dialogMode)
-    : QDDialog(1, 0, title, nullptr, 4, IsSideway() ? KeypadBehind : KeypadShow), folder(folderBuffer),
+    : QDDialog(1, 0, title, nullptr, 4, KeypadBehind), folder(folderBuffer),
       name(nameBuffer), kind(kindByte), mode(dialogMode), listType(PROG_LIST_NORMAL) {
     const KitRect c = clientRect;
     const short right = static_cast<short>(c.right - 10);
@@ -205,7 +205,7 @@ unsigned short ProgInputDialog::Message(const KitMessage& m) {
                 std::strncpy(name, typed, 8);
                 ClibMCSNameChk(name);
             }
-            return PROG_DIALOG_OK_ID;
+            return QDDialog::Message(m);
         }
         ErrWin(e, 0);
         MoveFocusTree(nameField ? static_cast<KitThing*>(nameField) : this);

@@ -1,0 +1,209 @@
+// The program application end to end: the whole program offscreen, opened
+// from the launcher, a new program named in the New File dialog and
+// written in the editor at the desktop's keyboard, saved, closed and run
+// from the loader; its output read from the output window on the LCD.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <string>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "apps/launcher/IconPageWindow.h"
+#include "apps/launcher/LauncherState.h"
+#include "apps/launcher/QDNamedBitmapButton.h"
+#include "apps/program/ProgEditor.h"
+#include "apps/program/ProgInputDialog.h"
+#include "apps/program/ProgLoader.h"
+#include "apps/program/ProgTxtWindow.h"
+#include "host/QuandrelShell.h"
+#include "runtime/AppTable.h"
+#include "runtime/HandOver.h"
+#include "toolkit/kit/KitButton.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+
+namespace program_application_test {
+
+using hosttest::WaitWithEvents;
+
+template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
+    for (; t; t = t->next)
+        if (visit(t) || Walk(t->first, visit)) return true;
+    return false;
+}
+
+template <class W> W* FindThing() {
+    if (!KitThing::Presentation()) return nullptr;
+    W* found = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (found = dynamic_cast<W*>(t)) != nullptr; });
+    return found;
+}
+
+KitPoint Centre(const KitRect& r) {
+    return KitPoint(static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
+}
+
+template <class F> bool Parked(F&& f) {
+    CalculatorParkScope park;
+    if (!park.Parked()) return false;
+    f();
+    return true;
+}
+
+bool FindIcon(const char* usage, KitPoint* centre) {
+    bool found = false;
+    Parked([&] {
+        if (!KitThing::Presentation()) return;
+        found = Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
+            if (!icon || !t->IsVisible() || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != usage)
+                return false;
+            *centre = Centre(t->fullRect);
+            return centre->x >= 0 && centre->x < 320;
+        });
+    });
+    return found;
+}
+
+bool FindIndicator(KitPoint* centre) {
+    bool found = false;
+    Parked([&] {
+        IconPageWindow* pages = FindThing<IconPageWindow>();
+        if (!pages || !pages->Indicator()) return;
+        *centre = Centre(pages->Indicator()->fullRect);
+        found = true;
+    });
+    return found;
+}
+
+// A visible button by id, on screen.
+KitPoint ButtonCentre(unsigned short id) {
+    KitPoint p{-1, -1};
+    Parked([&] {
+        if (!KitThing::Presentation()) return;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            if (t->id != id || !dynamic_cast<KitButton*>(t) || !t->IsVisible()) return false;
+            const KitPoint c = Centre(t->fullRect);
+            if (c.x < 0 || c.x >= 320 || c.y < 0) return false;
+            p = c;
+            return true;
+        });
+    });
+    return p;
+}
+
+struct Shown {
+    bool loader = false, editor = false, dialog = false;
+    std::string editorText, editorName;
+    bool outputTwo = false;
+    KitRect twoRect;
+};
+
+Shown Read() {
+    Shown s;
+    Parked([&] {
+        auto* loader = FindThing<ProgLoader>();
+        s.loader = loader && loader->IsVisible();
+        auto* editor = FindThing<ProgEditor>();
+        if (editor && editor->IsVisible()) {
+            s.editor = true;
+            s.editorText = editor->Text();
+            s.editorName = editor->Name();
+        }
+        s.dialog = FindThing<ProgInputDialog>() != nullptr;
+        if (auto* out = FindThing<ProgTxtWindow>())
+            for (KitThing* c = out->first; c; c = c->next)
+                if (auto* p = dynamic_cast<KitPrompt*>(c);
+                    p && c->type == ProgTxtWindow::kPrintKind && p->GetText() && std::string(p->GetText()) == "2") {
+                    s.outputTwo = c->IsVisible() || out->IsVisible();
+                    s.twoRect = c->clipRect;
+                }
+    });
+    return s;
+}
+
+int DarkPixels(const QImage& lcd, const KitRect& r) {
+    int n = 0;
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x)
+            if (x >= 0 && y >= 0 && x < lcd.width() && y < lcd.height() && QColor(lcd.pixel(x, y)).lightness() < 100)
+                ++n;
+    return n;
+}
+
+class ProgramApplication : public host_test::OffscreenProgram {
+protected:
+    void TearDown() override {
+        host_test::OffscreenProgram::TearDown();
+        launcherState().icon_page = 0;
+    }
+    void Text(const std::string& s) {
+        for (char c : s) {
+            int key = 0;
+            if (c >= 'a' && c <= 'z') key = Qt::Key_A + (c - 'a');
+            else if (c >= 'A' && c <= 'Z') key = Qt::Key_A + (c - 'A');
+            else if (c >= '0' && c <= '9') key = Qt::Key_0 + (c - '0');
+            else if (c == '+') key = Qt::Key_Plus;
+            else if (c == ' ') key = Qt::Key_Space;
+            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, c).c_str()));
+        }
+    }
+    void TapButton(unsigned short id) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            p = ButtonCentre(id);
+            return IsInKitIdleFunction() == 1 && p.x >= 0;
+        })) << "button " << id;
+        tap(p);
+    }
+};
+
+TEST_F(ProgramApplication, WrittenProgramPrintsItsValueInTheOutputWindow) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    if (!FindIcon("PROGRAM", &icon)) {
+        KitPoint indicator;
+        ASSERT_TRUE(FindIndicator(&indicator));
+        tap(indicator);
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && FindIcon("PROGRAM", &icon); }))
+            << "the Program icon is on the launcher's second page";
+    }
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents(
+        [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 15 && Read().loader; }));
+
+    // New File: the name typed into the dialog, then OK.
+    ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kNewFile));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().dialog; }));
+    ASSERT_NO_FATAL_FAILURE(Text("pa"));
+    ASSERT_NO_FATAL_FAILURE(TapButton(PROG_DIALOG_OK_ID));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().editor; }));
+    EXPECT_EQ(Read().editorName, "pa");
+
+    // The program typed into the editor, saved and the editor closed.
+    ASSERT_NO_FATAL_FAILURE(Text("Print 1+1"));
+    ASSERT_TRUE(WaitWithEvents([] { return Read().editorText == "Print 1+1"; })) << Read().editorText;
+    ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kSave));
+    ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kCloseWindow));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().editor && Read().loader; }));
+
+    // Run: 2 in the output window, then the Done box.
+    ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kRun));
+    Shown s;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        s = Read();
+        return s.outputTwo;
+    }));
+    ASSERT_TRUE(WaitWithEvents([&] { return DarkPixels(lcd(), s.twoRect) > 3; }))
+        << "the 2 is drawn on the LCD";
+    // OK of the "Done" box ends the run.
+    ASSERT_NO_FATAL_FAILURE(TapButton(1002));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ButtonCentre(1002).x < 0; }));
+}
+
+} // namespace program_application_test
