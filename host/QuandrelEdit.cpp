@@ -4,10 +4,12 @@
 #include "host/CalculatorPort.h"
 #include "host/CalculatorScreen.h"
 #include "host/QDWinClipboard.h"
+#include "host/RTFWriter.h"
 #include "runtime/SystemState.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitThing.h"
+#include "toolkit/widgets/QDMainFrame.h"
 
 namespace {
 void copySelection(MathMLCopyType type) {
@@ -19,9 +21,21 @@ void copySelection(MathMLCopyType type) {
 
 QuandrelEdit::QuandrelEdit(QObject* parent) : QObject(parent) {}
 
-void QuandrelEdit::OnEZettelToClipboard(int) const {
-    // Only a module window that writes rich text can be copied this way, and
-    // none of the running applications' windows does yet: nothing to copy.
+void QuandrelEdit::OnEZettelToClipboard(int zoom) const {
+    if (TheCalculatorPort().IsCalcBusy())
+        return;
+    // The calculator stays parked (no wake-up reaches it) while the writer
+    // flushes its queue and draws on a screen of its own.
+    ShellParkScope park;
+    if (!park.Parked())
+        return;
+    auto* frame = dynamic_cast<QDMainFrame*>(KitThing::Presentation() ? KitThing::Presentation()->mainFrame : nullptr);
+    QDModuleWindow* window = frame ? frame->ActiveWindow() : nullptr;
+    if (!window)
+        return;
+    RTFWriter writer(zoom, 0, dotsPerInch, dotsPerInch);
+    window->OutputToRTF(writer);
+    writer.OutputToClipboard();
 }
 
 void QuandrelEdit::OnMathMLToClipContent() const { copySelection(MathMLCopyContent); }

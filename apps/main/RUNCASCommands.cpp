@@ -14,6 +14,7 @@
 #include "core/QDString.h"
 #include "mathedit/StringMathObject.h"
 #include "runtime/ErrWin.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -22,6 +23,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/widgets/RTFHandler.h"
 
 namespace {
 
@@ -304,7 +306,23 @@ void RUNCASModuleWindow::ShowLauncher(bool sideways) {
         }
 }
 
-int RUNCASModuleWindow::OutputToRTF(RTFHandler&) { return 1; }
+int RUNCASModuleWindow::OutputToRTF(RTFHandler& writer) {
+    // Each calculation line as a picture of a copy, entry lines at the left
+    // and results at the right.
+    for (EZettelMathWindowQD* line : lines) {
+        if (!line) continue;
+        const int alignment = line->MathStyleOf();
+        if (alignment == 1) writer.AddRightAlignment();
+        else if (alignment == 0) writer.AddLeftAlignment();
+        EZettelMathWindowQD* copy = line->Clone();
+        if (!copy) continue;
+        writer.ResizeToPrintableWidth(copy);
+        if (KitMessageQueue* q = MessageQueue())
+            if (MathWindowQD* math = copy->GetMathWindow()) q->Purge(math);
+        writer.AddKitThing(copy);
+    }
+    return 1;
+}
 
 KitStatusBar* RUNCASModuleWindow::CreateStatusBar() { return new RUNCASButtonStatusBar(); }
 

@@ -1,5 +1,6 @@
 #include "apps/program/ProgEditor.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/RTFHandler.h"
 
 namespace {
 
@@ -657,4 +659,28 @@ void ProgEditor::AddUI() {
 
 KitMenuDescriptionML* ProgEditor::GetMenuDescriptionML() { return ProgEditorMenu(); }
 
-int ProgEditor::OutputToRTF(RTFHandler& /*writer*/) { return 1; }
+int ProgEditor::OutputToRTF(RTFHandler& writer) {
+    if (!editBox) return 1;
+    const std::string text = Text();
+    const int width = writer.PrintableWidth() ? writer.PrintableWidth() : editBox->fullRect.Width();
+    const int height = writer.PrintableHeight() ? writer.PrintableHeight() : editBox->fullRect.Height();
+    const KitRect r(editBox->fullRect.left, editBox->fullRect.top, static_cast<short>(editBox->fullRect.left + width - 1),
+                    static_cast<short>(editBox->fullRect.top + height - 1));
+    // One picture per page of lines; each page's box starts at the first
+    // line the page before could not hold.
+    size_t start = 0;
+    for (int guard = 0; guard < 1000 && start <= text.size(); ++guard) {
+        auto* page = new KitEditBox(r, kEditId, 0x1100, const_cast<char*>(""), kPeTextMax);
+        page->SetFont(KitTextThing::GetBasicFont());
+        page->SetColor(2, 0);
+        page->SetShadow(0);
+        page->DataSet(text.c_str() + start);
+        const int fits = std::max<int>(1, page->visibleLines);
+        const bool more = page->lineCount > fits;
+        const size_t next = more ? start + page->GetLineIndex(static_cast<short>(fits)) : text.size();
+        writer.AddKitThing(page);
+        if (!more || next <= start) break;
+        start = next;
+    }
+    return 1;
+}

@@ -8,6 +8,7 @@
 #include "ProgramAppFixture.h"
 #include "apps/program/ProgEditorMenus.h"
 #include "apps/program/ProgStoredText.h"
+#include "host/RTFWriter.h"
 #include "toolkit/kit/KitEditBox.h"
 
 using namespace progtest;
@@ -178,6 +179,26 @@ TEST_F(Editor_, QuittingAsksAndSaves) {
     (void)answer;
     EXPECT_EQ(Stored("q").text, "2");
     EXPECT_EQ(Messages(4), std::vector<std::string>{"WARNING!/Save changes?"});
+}
+
+TEST_F(Editor_, RichTextCopyHasOnePicturePerPage) {
+    std::string text;
+    for (int i = 1; i <= 40; ++i) text += (i > 1 ? "\r" : "") + std::to_string(i) + kArrow + "a";
+    ASSERT_EQ(Save("long", text), 0);
+    ProgEditor* e = Open("long");
+    RTFWriter one(1, 0, 96, 96);
+    EXPECT_EQ(e->OutputToRTF(one), 1);
+    const std::string doc = one.Document();
+    int pictures = 0;
+    for (size_t at = doc.find("{\\pict"); at != std::string::npos; at = doc.find("{\\pict", at + 1)) ++pictures;
+    const int perPage = e->EditBox()->visibleLines;
+    ASSERT_GT(perPage, 0);
+    EXPECT_EQ(pictures, (40 + perPage - 1) / perPage) << perPage;
+    // A closed editor writes nothing.
+    Command(e, ProgEditor::kCloseFile);
+    RTFWriter none(1, 0, 96, 96);
+    e->OutputToRTF(none);
+    EXPECT_EQ(none.Closed(), std::string(RTFWriter::header) + RTFWriter::fontTable + "}");
 }
 
 } // namespace
