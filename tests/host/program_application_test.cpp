@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 
 #include <string>
 
@@ -19,6 +22,7 @@
 #include "apps/program/ProgInputDialog.h"
 #include "apps/program/ProgLoader.h"
 #include "apps/program/ProgTxtWindow.h"
+#include "host/Quandrel.h"
 #include "host/QuandrelShell.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
@@ -204,6 +208,30 @@ TEST_F(ProgramApplication, WrittenProgramPrintsItsValueInTheOutputWindow) {
     // OK of the "Done" box ends the run.
     ASSERT_NO_FATAL_FAILURE(TapButton(1002));
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ButtonCentre(1002).x < 0; }));
+}
+
+// The host's rich-text copy of Main: the calculation lines reach the
+// desktop clipboard as pictures of an RTF document, while the calculator
+// is held parked.
+TEST_F(ProgramApplication, RichTextCopyOfMainReachesTheClipboard) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    tap(KitPoint(30, 80)); // the Main icon
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1; }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_2, "2"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+    QGuiApplication::clipboard()->clear();
+    shell.Application()->onEZetToClipZoom2();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    const std::string rtf = data->data("Rich Text Format").toStdString();
+    ASSERT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u) << rtf.substr(0, 80);
+    int pictures = 0;
+    for (size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1)) ++pictures;
+    EXPECT_EQ(pictures, 3); // entry, result, new entry
+    EXPECT_EQ(rtf.back(), '}');
+    // The calculator goes on afterwards.
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_3, "3"));
 }
 
 } // namespace program_application_test
