@@ -181,6 +181,22 @@ TEST_F(Editor_, QuittingAsksAndSaves) {
     EXPECT_EQ(Messages(4), std::vector<std::string>{"WARNING!/Save changes?"});
 }
 
+TEST_F(Editor_, ALongWrappedLineCountsAsItsDisplayLines) {
+    std::string longLine = "1";
+    for (int i = 0; i < 70; ++i) longLine += "+1";
+    ASSERT_EQ(Save("wrap", longLine + "\rb\rc"), 0);
+    ProgEditor* e = Open("wrap");
+    KitEditBox* box = e->EditBox();
+    ASSERT_GT(box->lineCount, 3) << "the long line wraps";
+    // Text line 2 starts on the display line after the wrapped ones.
+    short row = 0;
+    while (row < box->lineCount && box->GetLineIndex(row) != longLine.size() + 1) ++row;
+    ASSERT_LT(row, box->lineCount);
+    EXPECT_EQ(e->ProgLineCountAdjust(2), row + 1);
+    EXPECT_EQ(e->ProgLineCountAdjust(3), row + 2);
+    EXPECT_EQ(e->ProgLineCountAdjust(1), 1);
+}
+
 TEST_F(Editor_, RichTextCopyHasOnePicturePerPage) {
     std::string text;
     for (int i = 1; i <= 40; ++i) text += (i > 1 ? "\r" : "") + std::to_string(i) + kArrow + "a";
