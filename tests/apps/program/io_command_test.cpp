@@ -152,3 +152,46 @@ TEST(ProgGetKeyTable, ButtonsMapToTheirCodes) {
 }
 
 } // namespace
+
+namespace {
+
+// The dialogs themselves, as their buttons and the toolkit's close reach
+// them: the values their modal runs end with.
+TEST_F(IOCommand, DialogsEndWithTheirResults) {
+    SentenceTarget target{};
+    std::strcpy(target.folder, "main");
+    std::strcpy(target.name, "v");
+    const unsigned short ok = 128 + 1002 * 16 + 8, cancel = 128 + 1 * 16 + 8;
+    struct Case {
+        int mode;
+        const char* entry;
+        unsigned short message;
+        unsigned short result; // 0: the dialog stays
+    };
+    const Case cases[] = {
+        {PROG_INPUT_VALUE, "6", ok, PROG_DIALOG_OK},
+        {PROG_INPUT_VALUE, "", ok, 0},
+        {PROG_INPUT_STRING, "", ok, PROG_DIALOG_OK},
+        {PROG_INPUT_VALUE, "6", cancel, PROG_DIALOG_CANCEL},
+        {PROG_INPUT_VALUE, "6", 6, PROG_DIALOG_CLOSED},
+    };
+    for (const Case& c : cases) {
+        auto* d = new MsgIN("t", "p", c.mode);
+        SentenceTarget t = target;
+        if (c.mode == PROG_INPUT_STRING) std::strcpy(t.name, "w");
+        d->SetVar(&t);
+        d->Entry()->DataSet(c.entry);
+        EXPECT_EQ(d->Message(KitMessage(c.message, d)), c.result) << c.entry << " " << c.message;
+        if (!c.result) kit->pm->Add(d, 0), d->Destroy(d);
+        Deliver();
+    }
+    EXPECT_EQ(Entry("v"), "6");
+    auto* box = new MsgOUT("t", "m");
+    EXPECT_EQ(box->Message(KitMessage(ok, box)), PROG_DIALOG_OK);
+    Deliver();
+    auto* natural = new ProgDispNatural("t", "1/2");
+    EXPECT_EQ(natural->Message(KitMessage(cancel, natural)), PROG_DIALOG_CANCEL);
+    Deliver();
+}
+
+} // namespace
