@@ -44,7 +44,7 @@ TEST_F(IOCommand, ArgumentErrors) {
         EXPECT_EQ(RunText(c.line).code, c.status) << c.line;
         DialogScript::answers().clear();
     }
-    // Outside programs and in function bodies they are refused.
+    // Outside programs they are refused.
     EXPECT_EQ(Status("Print 1"), 41);
     EXPECT_EQ(Status("GetKey k"), 41);
 }
