@@ -197,8 +197,11 @@ void ProgTxtWindow::RestoreDat() {
     if (BMCSSearchVariable(PROG_PAGE_FOLDER, PROG_PAGE_NAME, nullptr, nullptr, &data, &size) != 0) return;
     ProgPage page;
     if (!ProgPageDecode(data, size, page)) return;
-    linePosition = page.linePosition;
+    // Stored values come from documents: the line position stays on the
+    // page and texts far off any page are left out.
+    linePosition = std::clamp<int32_t>(page.linePosition, kEmptyLinePosition, 581);
     for (const ProgPageEntry& e : page.entries) {
+        if (e.x < -kPageWidth || e.x > kPageWidth || e.y < -20000 || e.y > 20000) continue;
         // The earlier window's placeholder is not kept twice.
         if (e.kind == PROG_PAGE_PRINT && e.y == 0 && e.x == 0 && e.colour == 0xFFFF && e.text == " ") continue;
         Reprint(e.text.c_str(), e.x, e.y, ptwJustificationBits(e.justification),

@@ -149,6 +149,22 @@ TEST_F(OutputWindow, ClearEmptiesThePageAndPrintStartsAtTheTop) {
     EXPECT_EQ(w->LinePosition(), ProgTxtWindow::kEmptyLinePosition);
 }
 
+TEST_F(OutputWindow, ARestoredPageKeepsToThePage) {
+    ProgPage stored;
+    stored.linePosition = 2147483647;
+    stored.entries.push_back({PROG_PAGE_LOCATE, PROG_PAGE_LEFT, 5, 2147483647, 0, "far"});
+    stored.entries.push_back({PROG_PAGE_LOCATE, PROG_PAGE_LEFT, 5, 10, 0, "near"});
+    const std::vector<unsigned char> bytes = ProgPageEncode(stored);
+    ASSERT_EQ(BMCSCreateVariable("@APLWORK", "PrgWiWk2", 5, static_cast<uint32_t>(bytes.size()), bytes.data()), 0);
+    ASSERT_EQ(ProgCom_DispText(), 0);
+    EXPECT_EQ(Find("far"), nullptr);
+    ASSERT_NE(Find("near"), nullptr);
+    EXPECT_EQ(Output()->LinePosition(), 581);
+    ASSERT_EQ(RunText("Print 4").code, SENTENCE_DONE);
+    ASSERT_NE(Find("4"), nullptr);
+    EXPECT_EQ(Find("4")->y, 581);
+}
+
 TEST_F(OutputWindow, AFailedSaveLeavesNoRecord) {
     ASSERT_EQ(RunText("Print 1").code, SENTENCE_DONE);
     ASSERT_EQ(Output()->StoreDat(), 0);
