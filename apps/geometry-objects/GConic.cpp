@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "apps/geometry-engine/ConicConstructions.h"
+#include "apps/geometry-engine/ConicSteps.h"
 #include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/GTieMatch.h"

@@ -6,7 +6,7 @@
 #include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-engine/ConstructLine.h"
 #include "apps/geometry-engine/PointConstructions.h"
-#include "apps/geometry-engine/ConicConstructions.h"
+#include "apps/geometry-engine/ConicSteps.h"
 #include "apps/geometry-engine/ConicTangentLines.h"
 #include "apps/geometry-engine/CurvePointConstructions.h"
 #include "apps/geometry-engine/NGonConstructions.h"

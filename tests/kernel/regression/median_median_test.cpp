@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kernel/regression/MedianMedianLine.h"
+#include "kernel/regression/MedMedFit.h"
 #include "kernel/support/StatTestFixture.h"
 #include "support/KernelFixture.h"
 

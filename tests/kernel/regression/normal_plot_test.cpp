@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "kernel/regression/NormalProbabilityPlot.h"
+#include "kernel/regression/NormalScores.h"
 #include "kernel/support/StatTestFixture.h"
 #include "support/KernelFixture.h"
 

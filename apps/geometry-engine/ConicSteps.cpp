@@ -1,4 +1,4 @@
-#include "apps/geometry-engine/ConicConstructions.h"
+#include "apps/geometry-engine/ConicSteps.h"
 
 #include "apps/geometry-engine/BasicGeomobj.h"
 #include "apps/geometry-engine/BisectorSolvers.h"

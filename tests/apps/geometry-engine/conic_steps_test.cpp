@@ -2,7 +2,7 @@
 
 #include "GeometryTestSupport.h"
 #include "apps/geometry-engine/BisectorSolvers.h"
-#include "apps/geometry-engine/ConicConstructions.h"
+#include "apps/geometry-engine/ConicSteps.h"
 #include "apps/geometry-engine/ConicTangentLines.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/CurveEdges.h"
@@ -44,7 +44,7 @@ void Foci(gellipse* k, s_point& left, s_point& right) {
 
 } // namespace
 
-TEST(ConicConstructions, AMovedFocusReplacesTheNearerFocusAndKeepsTheMinorAxis) {
+TEST(ConicSteps, AMovedFocusReplacesTheNearerFocusAndKeepsTheMinorAxis) {
     struct Case {
         const char* x;
         const char *left, *right;
@@ -67,7 +67,7 @@ TEST(ConicConstructions, AMovedFocusReplacesTheNearerFocusAndKeepsTheMinorAxis) 
     }
 }
 
-TEST(ConicConstructions, EllipsesFromTheirCentreAndAxisPoints) {
+TEST(ConicSteps, EllipsesFromTheirCentreAndAxisPoints) {
     KHolder h;
     const s_ellipse start(planetest::P("0", "0"), planetest::P("2", "0"), planetest::P("0", "1"), CONIC_ELLIPSE);
     // The axis point moved onto the old second axis keeps the first
@@ -101,7 +101,7 @@ TEST(ConicConstructions, EllipsesFromTheirCentreAndAxisPoints) {
     EXPECT_TRUE(KNear(m->conic.p1, "7", "5")) << KXY(m->conic.p1);
 }
 
-TEST(ConicConstructions, AParabolaThroughAMovedPointKeepsItsFocus) {
+TEST(ConicSteps, AParabolaThroughAMovedPointKeepsItsFocus) {
     KHolder h;
     const s_point focus = planetest::P("0", "1");
     gellipse* c = h(new gellipse(parabola_focus_directrix(focus, s_line(R("0"), R("1"), R("1")))));
@@ -118,7 +118,7 @@ TEST(ConicConstructions, AParabolaThroughAMovedPointKeepsItsFocus) {
     EXPECT_TRUE(istiny(d.a));
 }
 
-TEST(ConicConstructions, SpecialPointsKeepTheirEndAndFocus) {
+TEST(ConicSteps, SpecialPointsKeepTheirEndAndFocus) {
     KHolder h;
     gellipse* c = h(new gellipse(
         s_ellipse(planetest::P("0", "0"), planetest::P("2", "0"), planetest::P("0", "1"), CONIC_ELLIPSE)));
@@ -148,7 +148,7 @@ TEST(ConicConstructions, SpecialPointsKeepTheirEndAndFocus) {
     EXPECT_FALSE(q->exists());
 }
 
-TEST(ConicConstructions, TangentsFromAPointKeepTheirSideAndVanishInside) {
+TEST(ConicSteps, TangentsFromAPointKeepTheirSideAndVanishInside) {
     KHolder h;
     gellipse* circle = h(new gellipse(s_ellipse()));
     gpoint* p = h(Pt("2", "0"));

@@ -1,4 +1,4 @@
-#include "kernel/regression/MedianMedianLine.h"
+#include "kernel/regression/MedMedFit.h"
 
 #include <algorithm>
 #include <cstring>

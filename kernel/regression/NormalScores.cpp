@@ -1,4 +1,4 @@
-#include "kernel/regression/NormalProbabilityPlot.h"
+#include "kernel/regression/NormalScores.h"
 
 #include <cstring>
 
