@@ -35,7 +35,7 @@ const Command kCommands[] = {
     Com_NormPD, Com_NormCD, Com_InvNorm, Com_TCD, Com_BinomialCD, Com_PoissonCD, Com_GeoCD, Com_HypergeoCD,
     Com_InvHypergeo, Com_InvBinomial,
     Com_OneSampleZTest, Com_TwoSampleZTest, Com_OnePropZTest, Com_TwoPropZTest, Com_OneSampleTTest,
-    Com_TwoSampleTTest, Com_LinRegTTest, Com_ChiTest, Com_TwoSampleFTest,
+    Com_TwoSampleTTest, Com_LinRegTTest, Com_ChiTest, Com_TwoSampleFTest, Com_OneWayANOVA, Com_TwoWayANOVA,
     Com_OneSampleZInt, Com_TwoSampleZInt, Com_OnePropZInt, Com_TwoPropZInt, Com_OneSampleTInt,
     Com_TwoSampleTInt, Com_ChiGOFTest,
     // Graph functions, sheets, sequences, memories, the view window.

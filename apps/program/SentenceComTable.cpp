@@ -80,7 +80,8 @@ constexpr Slot kBuilt[] = {
     // Tests and intervals.
     {0xE898, Com_OneSampleZTest}, {0xE899, Com_TwoSampleZTest}, {0xE89A, Com_OnePropZTest},
     {0xE89B, Com_TwoPropZTest}, {0xE89C, Com_OneSampleTTest}, {0xE89D, Com_TwoSampleTTest},
-    {0xE89E, Com_LinRegTTest}, {0xE89F, Com_ChiTest}, {0xE8A0, Com_TwoSampleFTest}, {0xE8A3, Com_OneSampleZInt}, {0xE8A4, Com_TwoSampleZInt},
+    {0xE89E, Com_LinRegTTest}, {0xE89F, Com_ChiTest}, {0xE8A0, Com_TwoSampleFTest}, {0xE8A1, Com_OneWayANOVA},
+    {0xE8A2, Com_TwoWayANOVA}, {0xE8A3, Com_OneSampleZInt}, {0xE8A4, Com_TwoSampleZInt},
     {0xE8A5, Com_OnePropZInt}, {0xE8A6, Com_TwoPropZInt}, {0xE8A7, Com_OneSampleTInt},
     {0xE8A8, Com_TwoSampleTInt}, {0xE934, Com_ChiGOFTest},
     // Distributions.

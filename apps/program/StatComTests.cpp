@@ -14,6 +14,7 @@
 #include "apps/statistics/StatCalculation.h"
 #include "apps/statistics/StatRecords.h"
 #include "cas/kernel/KernelFlatTrees.h"
+#include "kernel/tests/Anova.h"
 #include "kernel/tests/ChiSquareTests.h"
 #include "kernel/tests/ConfidenceIntervals.h"
 #include "kernel/tests/FTest.h"
@@ -263,6 +264,26 @@ int ReadPlainNumbers(void* holder, bool condition, int* cond, obcd* values, int 
             return e;
         if (flags & SENTENCE_ARG_LAST)
             return i + 1 < count ? 45 : 0;
+        SentenceIncPC(holder);
+    }
+}
+
+// Lists read in mode 2 (each must name a list variable); a further
+// argument gives 8. *read the number given.
+int ReadLists(void* holder, StatListName* lists, int count, int* read) {
+    *read = 0;
+    for (int i = 0;; ++i) {
+        if (i == count) {
+            SentenceIncPC(holder);
+            return 8;
+        }
+        int type = 0, flags = 0;
+        obcd unused{};
+        if (int e = ApStatCom_ArgInEval(holder, &unused, &type, &flags, STAT_ARG_LIST, &lists[i], false))
+            return e;
+        *read = i + 1;
+        if (flags & SENTENCE_ARG_LAST)
+            return 0;
         SentenceIncPC(holder);
     }
 }
@@ -817,6 +838,62 @@ int Com_ChiTest(void* holder) {
         *type = 107;
         *flags = kNumberFormFlag;
         return StoreAll({{kChi, &r.chi2}, {kP, &r.p}, {kDf, &r.df}});
+    });
+}
+
+int Com_OneWayANOVA(void* holder) {
+    return RunStatistics([&](int* type, int* flags) -> int {
+        StatListName lists[2];
+        int read = 0;
+        if (int e = ReadLists(holder, lists, 2, &read))
+            return e;
+        for (int i = 0; i < 2; ++i) {
+            if (i >= read)
+                lists[i] = StatWorkLists::Slot(i);
+            if (int e = StatWorkLists::Prepare(lists[i], i))
+                return e;
+        }
+        CalAnova1Rec r{};
+        r.reserved = TestAngleUnit();
+        r.factor = Ref(lists[0]);
+        r.data = Ref(lists[1]);
+        if (int e = Cal_ANOVA1_test(nullptr, &r))
+            return e;
+        *type = 109;
+        *flags = kNumberFormFlag;
+        return StoreAll({{0xE4B1, &r.F}, {0xE4B2, &r.p}, {0xE4AE, &r.factorDf}, {0xE4AF, &r.factorSS},
+                         {0xE4B0, &r.factorMS}, {0xE4BD, &r.errorDf}, {0xE4BE, &r.errorSS}, {0xE4BF, &r.errorMS}});
+    });
+}
+
+int Com_TwoWayANOVA(void* holder) {
+    return RunStatistics([&](int* type, int* flags) -> int {
+        StatListName lists[3];
+        int read = 0;
+        if (int e = ReadLists(holder, lists, 3, &read))
+            return e;
+        for (int i = 0; i < 3; ++i) {
+            if (i >= read)
+                lists[i] = StatWorkLists::Slot(i);
+            if (int e = StatWorkLists::Prepare(lists[i], i))
+                return e;
+        }
+        CalAnova2Rec r{};
+        r.reserved = TestAngleUnit();
+        r.factorA = Ref(lists[0]);
+        r.factorB = Ref(lists[1]);
+        r.data = Ref(lists[2]);
+        if (int e = Cal_ANOVA2_test(nullptr, &r))
+            return e;
+        const bool interaction = r.singleReplicate == 0;
+        *type = interaction ? 110 : 111;
+        *flags = kNumberFormFlag;
+        return StoreAll({{0xE4B1, &r.A.F}, {0xE4B2, &r.A.p}, {0xE4AE, &r.A.df}, {0xE4AF, &r.A.SS},
+                         {0xE4B0, &r.A.MS}, {0xE4B6, &r.B.F}, {0xE4B7, &r.B.p}, {0xE4B3, &r.B.df},
+                         {0xE4B4, &r.B.SS}, {0xE4B5, &r.B.MS}, {0xE4BD, &r.errorDf}, {0xE4BE, &r.errorSS},
+                         {0xE4BF, &r.errorMS}, {0xE4BB, &r.AB.F, interaction}, {0xE4BC, &r.AB.p, interaction},
+                         {0xE4B8, &r.AB.df, interaction}, {0xE4B9, &r.AB.SS, interaction},
+                         {0xE4BA, &r.AB.MS, interaction}});
     });
 }
 

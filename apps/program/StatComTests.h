@@ -18,6 +18,10 @@ int Com_LinRegTTest(void* holder);
 // The observed matrix; it is kept in "system" with the expected one.
 int Com_ChiTest(void* holder);
 int Com_TwoSampleFTest(void* holder);
+int Com_OneWayANOVA(void* holder);
+// Factor A list, factor B list, data list: 13 results with one observation
+// per cell, 18 with the interaction.
+int Com_TwoWayANOVA(void* holder);
 int Com_OneSampleZInt(void* holder);
 int Com_TwoSampleZInt(void* holder);
 int Com_OnePropZInt(void* holder);

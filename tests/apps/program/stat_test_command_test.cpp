@@ -141,6 +141,7 @@ TEST_F(StatTestCommand, ListFormReadsNamedListsAndFrequencies) {
         {"TwoSampleZTest \">\",1,1,data,5,6,7", 32}, // a number where list2 stands
         {"TwoSampleZTest \">\",1,1,5,data,6,7", 32}, // a list where n1 stands
         {"OneSampleTTest \">\",0,data,1,5", 2},       // n has no place in the list form
+        {"OneWayANOVA data,m", 43}, // a real, not a list
     };
     for (const Case& c : refused) {
         ASSERT_EQ(Ok("OneSampleZTest \">\",0,1,0.5,10"), 0);
@@ -157,6 +158,7 @@ TEST_F(StatTestCommand, ArgumentCountsAndWords) {
     };
     const Case cases[] = {
         {Com_TwoSampleZTest, "\">\",1,1,data", 65}, // list2 never given
+        {Com_OneWayANOVA, "data", 65},
         {Com_OneSampleZTest, ">,0,1,0.5,10", 2},          // the condition needs its quotes
         {Com_OneSampleZTest, "\"=\",0,1,0.5,10", 2},
         {Com_OneSampleZTest, "\">\",0,1,0.5", 45},         // the number form needs n
@@ -229,6 +231,31 @@ TEST_F(StatTestCommand, IntervalsAndProportions) {
     EXPECT_EQ(Number(0xE4A5), 0.4);
     EXPECT_EQ(Number(0xE4A7), 0.5);
     EXPECT_EQ(StatCalcData::GetCalcType(), 103);
+}
+
+TEST_F(StatTestCommand, AnalysesOfVariance) {
+    ASSERT_EQ(Ok("{1,1,2,2}" + kArrow + "fa"), 0);
+    ASSERT_EQ(Ok("{1,2,1,2}" + kArrow + "fb"), 0);
+    ASSERT_EQ(Ok("{3,5,4,8}" + kArrow + "y"), 0);
+    // One observation per cell: no interaction row, 13 results.
+    ASSERT_EQ(Ok("TwoWayANOVA fa,fb,y"), 0);
+    EXPECT_EQ(StatCalcData::GetCalcType(), 111);
+    EXPECT_EQ(ResultCount(), 13);
+    EXPECT_FALSE(Has(0xE4BB));
+    // Replicated cells: the interaction too, 18 results.
+    ASSERT_EQ(Ok("{1,1,1,1,2,2,2,2}" + kArrow + "fa"), 0);
+    ASSERT_EQ(Ok("{1,1,2,2,1,1,2,2}" + kArrow + "fb"), 0);
+    ASSERT_EQ(Ok("{3,4,5,7,4,4,8,9}" + kArrow + "y"), 0);
+    ASSERT_EQ(Ok("TwoWayANOVA fa,fb,y"), 0);
+    EXPECT_EQ(StatCalcData::GetCalcType(), 110);
+    EXPECT_EQ(ResultCount(), 18);
+    EXPECT_TRUE(WorkListsGone());
+
+    ASSERT_EQ(Ok("OneWayANOVA fa,y"), 0);
+    EXPECT_EQ(StatCalcData::GetCalcType(), 109);
+    EXPECT_EQ(ResultCount(), 8);
+    EXPECT_EQ(Number(0xE4AE), 1);
+    EXPECT_EQ(Number(0xE4BD), 6);
 }
 
 TEST_F(StatTestCommand, ChiSquareTestsKeepTheirTables) {
