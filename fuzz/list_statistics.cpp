@@ -37,7 +37,7 @@
 #include "kernel/statistics/SortLists.h"
 #include "kernel/tests/Anova.h"
 #include "kernel/tests/ChiSquareTests.h"
-#include "kernel/tests/ConfidenceIntervals.h"
+#include "kernel/tests/IntervalEstimates.h"
 #include "kernel/tests/FTest.h"
 #include "kernel/tests/HypothesisTests.h"
 #include "numbers/Primitives.h"

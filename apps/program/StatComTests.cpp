@@ -16,7 +16,7 @@
 #include "cas/kernel/KernelFlatTrees.h"
 #include "kernel/tests/Anova.h"
 #include "kernel/tests/ChiSquareTests.h"
-#include "kernel/tests/ConfidenceIntervals.h"
+#include "kernel/tests/IntervalEstimates.h"
 #include "kernel/tests/FTest.h"
 #include "kernel/tests/HypothesisTests.h"
 #include "mathedit/intermediate/InterMediateConvert.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/support/StatTestFixture.h"
-#include "kernel/tests/ConfidenceIntervals.h"
+#include "kernel/tests/IntervalEstimates.h"
 #include "support/KernelFixture.h"
 
 using namespace testsuite;

@@ -1,4 +1,4 @@
-#include "kernel/tests/ConfidenceIntervals.h"
+#include "kernel/tests/IntervalEstimates.h"
 
 #include <initializer_list>
 
