@@ -3,9 +3,9 @@
 // in tests/kernel/distributions.
 #include <gtest/gtest.h>
 
-#include "kernel/special/ErrorFunction.h"
-#include "kernel/special/IncompleteBeta.h"
-#include "kernel/special/LogGamma.h"
+#include "kernel/special/BetaRatio.h"
+#include "kernel/special/Erf.h"
+#include "kernel/special/GammaLogs.h"
 #include "kernel/special/StudentT.h"
 #include "numbers/Cal.h"
 #include "numbers/Primitives.h"

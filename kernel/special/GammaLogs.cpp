@@ -1,4 +1,4 @@
-#include "kernel/special/LogGamma.h"
+#include "kernel/special/GammaLogs.h"
 
 #include "kernel/common/KernelChecks.h"
 #include "kernel/common/KernelErrors.h"

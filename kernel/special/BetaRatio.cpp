@@ -1,8 +1,8 @@
-#include "kernel/special/IncompleteBeta.h"
+#include "kernel/special/BetaRatio.h"
 
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelState.h"
-#include "kernel/special/LogGamma.h"
+#include "kernel/special/GammaLogs.h"
 #include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
 #include "numbers/format/ObcdOperators.h"
