@@ -29,6 +29,7 @@
 #include "host/QuitOnSignal.h"
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
+#include "system/AddinPresence.h"
 
 Q_LOGGING_CATEGORY(lcStartup, "quandrel.startup", QtWarningMsg)
 
@@ -123,6 +124,9 @@ bool Quandrel::Initialize() {
     const int lastMode = QuandrelSettingsInt("Settings2", "App", "LastActiveWindow", 1, true);
     file()->Initialize(lastMode == 2);
     StartStorageDrive();
+    // The add-in applications come with the program: their files are
+    // written to the storage drive when missing, so the launcher lists them.
+    ProvideAddinFile(AddinQuarkel, "\\\\fls0\\quarkel.Q2E", MakeAddinFile("QUARKEL"));
     window()->Initialize();
 
     CalculatorPort& port = TheCalculatorPort();

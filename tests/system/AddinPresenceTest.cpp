@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/storage/StorageTestSupport.h"
 #include "system/AddinPresence.h"
@@ -98,6 +100,33 @@ TEST_F(AddinPresence, SizesAndBlocks) {
     std::string shortHeader = addinFile(96, 1);
     EXPECT_FALSE(whole(shortHeader.substr(0, 95)));
     EXPECT_FALSE(whole(""));
+}
+
+// The program's own add-in files: written when missing, accepted by the
+// check whatever the payload's length, and never written over.
+TEST_F(AddinPresence, ProvidedFilesAreWholeAndExpected) {
+    const char* path = "\\\\fls0\\quarkel.Q2E";
+    for (size_t n : {size_t(0), size_t(1), size_t(4000), size_t(4001), size_t(9000)}) {
+        std::remove(Host("quarkel.Q2E").c_str());
+        const std::vector<unsigned char> f = MakeAddinFile("QUARKEL", std::string(n, static_cast<char>(n % 251)));
+        ASSERT_EQ(ProvideAddinFile(AddinQuarkel, path, f), 0) << n;
+        EXPECT_EQ(ReadHost(Host("quarkel.Q2E")), std::string(f.begin(), f.end())) << n;
+        EXPECT_EQ(CheckExistQuarkel(), 1) << n;
+        EXPECT_EQ(CheckExistVexo2(), 0) << n;
+    }
+
+    // A file already there stays as it is, and a different one is not the
+    // expected add-in.
+    const std::string foreign = addinFile(500, 9);
+    PutHost(Host("quarkel.Q2E"), foreign);
+    EXPECT_EQ(ProvideAddinFile(AddinQuarkel, path, MakeAddinFile("QUARKEL")), 0);
+    EXPECT_EQ(ReadHost(Host("quarkel.Q2E")), foreign);
+    EXPECT_EQ(CheckExistQuarkel(), 0);
+
+    // The same service serves the other add-in under its own name.
+    ASSERT_EQ(ProvideAddinFile(AddinVexo2, "\\\\fls0\\vexo2.Q2E", MakeAddinFile("VEXO2")), 0);
+    EXPECT_EQ(CheckExistVexo2(), 1);
+    EXPECT_EQ(ProvideAddinFile(AddinVexo2, "\\\\fls0\\vexo2.Q2E", {1, 2, 3}), DFILE_ERR_ARGUMENT);
 }
 
 } // namespace addin_presence_tests
