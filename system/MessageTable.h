@@ -18,3 +18,12 @@ constexpr MessageTable buildMessageTable(const MessageText (&texts)[N]) {
         table[t.no] = t.text;
     return table;
 }
+
+// The same from two lists; a number in both takes the second list's text.
+template <std::size_t N, std::size_t M>
+constexpr MessageTable buildMessageTable(const MessageText (&texts)[N], const MessageText (&more)[M]) {
+    MessageTable table = buildMessageTable(texts);
+    for (const MessageText& t : more)
+        table[t.no] = t.text;
+    return table;
+}

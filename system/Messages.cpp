@@ -2,6 +2,7 @@
 
 #include "core/storage/SystemServices.h"
 #include "system/MessageTable.h"
+#include "system/QuarkelMessageTexts.h"
 
 namespace {
 
@@ -1175,24 +1176,24 @@ constexpr MessageText kEnglishTexts[] = {
     {2847, "Interactive\rDiffCalc"},
     {2848, "Quarkel"},
     {3093, "speed of light in vacuum"},
-    {3094, "magnetic constant"},
-    {3095, "electric constant"},
-    {3096, "characteristic impedance of vacuum"},
+    {3094, "magnetic constant\r\xEDr\xEC\xF0 = 4\xEDv\xEE\x10" "10\xED\xFB\xED\xF7 N A\xED\xFB\xED\xF2"},
+    {3095, "electric constant\r\xEDk\xEC\xF0 = 1/\xEDr\xEC\xF0" "c\xED\xF2"},
+    {3096, "characteristic impedance of vacuum\rZ\xEC\xF0 = \xEDr\xEC\xF0" "c"},
     {3097, "Newtonian constant of gravitation"},
     {3098, "Planck constant"},
     {3100, "Planck mass"},
     {3101, "Planck length"},
     {3102, "Planck time"},
     {3103, "elementary charge"},
-    {3104, "magnetic flux quantum"},
-    {3105, "conductance quantum"},
-    {3106, "Josephson constant"},
-    {3107, "von Klitzing constant"},
-    {3108, "Bohr magneton"},
-    {3109, "nuclear magneton"},
-    {3110, "fine-structure constant"},
-    {3111, "Rydberg constant"},
-    {3112, "Bohr radius"},
+    {3104, "magnetic flux quantum\r\xEC{\xEC\xF0 = h/2e"},
+    {3105, "conductance quantum\rG\xEC\xF0 = 2e\xED\xF2/h"},
+    {3106, "Josephson constant\rKJ = 2e/h"},
+    {3107, "von Klitzing constant\rRK = h/e\xED\xF2"},
+    {3108, "Bohr magneton\r\xEDrB = e\xED" "4/2me"},
+    {3109, "nuclear magneton\r\xEDrN = e\xED" "4/2mp"},
+    {3110, "fine-structure constant\r\xEDg = e\xED\xF2/4\xEDv\xEDk\xEC\xF0\xED" "4c"},
+    {3111, "Rydberg constant\rR\xEE\x05 = \xEDg\xED\xF2mec/2h"},
+    {3112, "Bohr radius\ra\xEC\xF0 = \xEDg/4\xEDvR\xEE\x05"},
     {3113, "electron mass"},
     {3114, "electron magnetic moment"},
     {3115, "muon mass"},
@@ -1203,12 +1204,12 @@ constexpr MessageText kEnglishTexts[] = {
     {3120, "neutron mass"},
     {3121, "neutron magnetic moment"},
     {3122, "Avogadro constant"},
-    {3123, "atomic mass constant"},
-    {3124, "Faraday constant"},
+    {3123, "atomic mass constant\rmu = m(\xED\xF1\xED\xF2" "C)/12"},
+    {3124, "Faraday constant\rF = NAe"},
     {3125, "molar gas constant"},
-    {3126, "Boltzmann constant"},
-    {3127, "molar volume of ideal gas"},
-    {3128, "Stefan-Boltzmann constant"},
+    {3126, "Boltzmann constant\rk = R/NA"},
+    {3127, "molar volume of ideal gas\rVm = RT/p, T = 273.15 K, p = 100 kPa"},
+    {3128, "Stefan-Boltzmann constant\r\xEDx = (\xEDv\xED\xF2/60)k\xED\xF4/\xED" "4\xED\xF3" "c\xED\xF2"},
     {3129, "conventional value of Josephson constant"},
     {3130, "conventional value of von Klitzing constant"},
     {3131, "standard acceleration of gravity"},
@@ -1280,7 +1281,7 @@ constexpr int kTableLanguageOf[5] = {3, 1, 5, 2, 4};
 
 } // namespace
 
-const MessageTable EnglishMessageData = buildMessageTable(kEnglishTexts);
+const MessageTable EnglishMessageData = buildMessageTable(kEnglishTexts, kQuarkelEnglishTexts);
 
 const char* GetLang(int n) {
     if (n >= 8000 && n <= 8999) {
