@@ -94,7 +94,8 @@ std::vector<unsigned char> MakeAddinFile(std::string_view name, std::string_view
     std::memcpy(f.data(), kTag, sizeof kTag - 1);
     for (size_t i = 0; i < name.size() && i < kNameBytes; ++i)
         f[kNameField + i] = static_cast<unsigned char>(name[i]);
-    std::memcpy(f.data() + kHeaderBytes, payload.data(), payload.size());
+    if (!payload.empty())
+        std::memcpy(f.data() + kHeaderBytes, payload.data(), payload.size());
     put32(f, kSizeField, static_cast<uint32_t>(f.size()));
     // The check wants S with (sum of the other bytes) - bytes(S) == S, which
     // not every total allows: the spare byte moves the total until one does.

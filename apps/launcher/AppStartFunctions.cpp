@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "apps/addins/quarkel/QuarkelTopModuleWindow.h"
 #include "apps/conics3d/ConicsEditorWindow.h"
 #include "apps/conics3d/ConicsGraphWindow.h"
 #include "apps/conics3d/DDDGraphEditorWindow.h"
@@ -86,6 +87,8 @@ void startFrame(KitPresentationManager* pm, int app) {
         first = CreateDDDGraphEditorWindow(firstRect, frame.get());
     else if (w.first == ProgLoader::kModuleType)
         first = new ProgLoader(firstRect, frame.get());
+    else if (app == 18)
+        first = CreateQuarkelTopWindow(firstRect, frame.get());
     else
         first = new PlainModuleWindow(firstRect, frame.get(), app, w.first);
     frame->SetTopWindow(first, true);

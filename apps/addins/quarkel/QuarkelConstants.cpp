@@ -1,6 +1,6 @@
 #include "apps/addins/quarkel/QuarkelData.h"
 
-namespace {
+namespace quarkel_constants {
 
 // The fundamental constants (CODATA 2014), symbol and unit in calculator
 // characters, the value with the calculator's exponent and sign characters.
@@ -60,7 +60,9 @@ const Page& pageOf(int page) {
     return kPages[p - 1];
 }
 
-} // namespace
+} // namespace quarkel_constants
+
+using namespace quarkel_constants;
 
 const QuarkelConstant& QuarkelConstantOf(int index) {
     const int i = index < 0 ? 0 : index >= kQuarkelConstantCount ? kQuarkelConstantCount - 1 : index;

@@ -60,6 +60,11 @@ const QuarkelConstant& QuarkelConstantOf(int index);
 const QuarkelPicture& QuarkelPictureOf(int number);
 const QuarkelPicture& QuarkelPictureAt(int index);
 
+// Inflates a photograph into 25,200 pixels ready to draw (each turned to
+// the machine's byte order). A stream that does not give exactly 50,400
+// bytes leaves the picture blank (white) and answers false.
+bool QuarkelInflatePicture(const QuarkelPicture& picture, uint16_t* pixels);
+
 // The atomic number in a grid cell, -1 when empty or outside.
 short QuarkelGridCell(int row, int column);
 // Where an element's cursor stands; La and Ac stand in the lanthanide and

@@ -4,7 +4,7 @@
 
 #include "system/Messages.h"
 
-namespace {
+namespace quarkel_elements {
 
 // symbol, name, category, series, -, configuration, description, -,
 // photograph, mass, isotope flag, state
@@ -192,7 +192,9 @@ const Placement& placement() {
     return p;
 }
 
-} // namespace
+} // namespace quarkel_elements
+
+using namespace quarkel_elements;
 
 int QuarkelWrapElement(int number) {
     const int n = (number - 1) % kQuarkelElementCount;

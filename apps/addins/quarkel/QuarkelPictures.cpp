@@ -12,7 +12,7 @@
 
 #include "apps/addins/quarkel/QuarkelData.h"
 
-namespace {
+namespace quarkel_pictures {
 
 struct Rgb {
     double r, g, b;
@@ -266,7 +266,9 @@ Store& store() {
     return st;
 }
 
-} // namespace
+} // namespace quarkel_pictures
+
+using namespace quarkel_pictures;
 
 const QuarkelPicture& QuarkelPictureAt(int index) {
     const int i = index < 0 || index >= kQuarkelPictureCount ? 0 : index;
@@ -287,3 +289,14 @@ const QuarkelPicture& QuarkelPictureAt(int index) {
 }
 
 const QuarkelPicture& QuarkelPictureOf(int number) { return QuarkelPictureAt(QuarkelElementOf(number).picture); }
+
+bool QuarkelInflatePicture(const QuarkelPicture& picture, uint16_t* pixels) {
+    std::vector<unsigned char> bytes(kQuarkelPictureBytes + 1);
+    uLongf size = bytes.size();
+    const bool whole = picture.data && picture.compressedSize <= 0xFFFFFFFFu &&
+                       uncompress(bytes.data(), &size, picture.data, static_cast<uLong>(picture.compressedSize)) == Z_OK &&
+                       size == static_cast<uLongf>(kQuarkelPictureBytes);
+    for (int i = 0; i < kQuarkelPictureWidth * kQuarkelPictureHeight; ++i)
+        pixels[i] = whole ? static_cast<uint16_t>(bytes[2 * i] << 8 | bytes[2 * i + 1]) : 0xFFFF;
+    return whole;
+}

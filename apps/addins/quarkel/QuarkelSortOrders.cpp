@@ -7,7 +7,7 @@
 #include "core/CalculatorCharset.h"
 #include "system/Messages.h"
 
-namespace {
+namespace quarkel_sortorders {
 
 using Order = std::array<short, kQuarkelElementCount>;
 
@@ -82,7 +82,9 @@ Order byName(int language) {
     return sorted([&](short a, short b) { return keys[a] < keys[b]; });
 }
 
-} // namespace
+} // namespace quarkel_sortorders
+
+using namespace quarkel_sortorders;
 
 const short* QuarkelSortOrder(QuarkelSortKey key, int language) {
     static const Order byNumber = numbers();

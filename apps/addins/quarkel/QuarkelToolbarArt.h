@@ -1,0 +1,15 @@
+// The toolbar pictures of the physics add-in: one-bit, 24 x 18, drawn in
+// the colour of the button's state.
+#pragma once
+
+#include "toolkit/kit/KitScreen.h"
+
+// Periodic table, constants, element detail, store, search, the previous
+// and next element, the normal and large layouts.
+extern KitBitmap gbQuarkelTable, gbQuarkelConstants, gbQuarkelDetail, gbQuarkelStore, gbQuarkelSearch;
+extern KitBitmap gbQuarkelBack, gbQuarkelNext, gbQuarkelNormal, gbQuarkelLarge;
+// The series: transition, noble gas, alkali metal, alkaline earth, rare
+// earth, halogen.
+extern KitBitmap gbQuarkelSeries[6];
+// The sort orders: number, symbol, name, weight.
+extern KitBitmap gbQuarkelSortNumber, gbQuarkelSortSymbol, gbQuarkelSortName, gbQuarkelSortWeight;
