@@ -107,18 +107,19 @@ Ink InkOf(const char* text) {
     CalculatorParkScope park;
     if (!park.Parked()) return ink;
     KitRect r(0, 0, 299, 29);
-    KitWindow canvas(r, 0);
-    canvas.clipRect = r;
     auto* buffer = new BufferScreen(r);
     KitScreen* saved = KitThing::Screen();
     KitThing::SetScreenPtr(buffer);
-    canvas.AddStatus(KitThing::StatusVisible);
+    // The canvas's viewports live in the buffer: it goes first.
+    auto* canvas = new KitWindow(r, 0);
+    canvas->clipRect = r;
+    canvas->AddStatus(KitThing::StatusVisible);
     buffer->Invalidate(r);
-    buffer->GenerateViewportList(&canvas);
-    buffer->BeginDraw(&canvas);
+    buffer->GenerateViewportList(canvas);
+    buffer->BeginDraw(canvas);
     buffer->Clear();
     KitColor colour(QuarkelModuleWindow::kTextColour, 0xFFFF);
-    buffer->DrawText(&canvas, KitPoint(2, 2), text, colour, &bold_font, -1);
+    buffer->DrawText(canvas, KitPoint(2, 2), text, colour, &bold_font, -1);
     buffer->EndDraw();
     short right = 0, bottom = 0;
     std::vector<std::vector<bool>> inked(30, std::vector<bool>(300));
@@ -134,6 +135,7 @@ Ink InkOf(const char* text) {
             }
         }
     }
+    delete canvas;
     KitThing::SetScreenPtr(saved);
     delete buffer;
     for (short y = 0; y <= bottom; ++y)
