@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "apps/addins/quarkel/QuarkelTopModuleWindow.h"
+#include "apps/addins/vexo/VexoModule.h"
 #include "apps/conics3d/ConicsEditorWindow.h"
 #include "apps/conics3d/ConicsGraphWindow.h"
 #include "apps/conics3d/DDDGraphEditorWindow.h"
@@ -75,7 +76,9 @@ void startFrame(KitPresentationManager* pm, int app) {
     const KitRect firstRect =
         twoWindows || w.topHalfOnly ? QDMainFrame::TopAppRectangle() : QDMainFrame::FullAppRectangle();
     QDModuleWindow* first = nullptr;
-    if (app == 1)
+    if (app == 19)
+        first = CreateVexoModule(firstRect, frame.get());
+    else if (app == 1)
         first = CreateRunCasWindow(firstRect, frame.get());
     else if (w.first == 208)
         first = CreateGraphEditorWindow(firstRect, frame.get());
