@@ -150,8 +150,9 @@ void Arrays::ClearZone() {
 void Arrays::ClearAll(bool confirm, int lines) {
     if (!module)
         return;
+    // Held quits wait for the whole command, not just the box.
+    CommandScope scope;
     if (confirm) {
-        CommandScope scope;
         const bool ok = CUserInterface::confirmBox("Clear All", "Are you sure?", KitThing::Presentation());
         // A quit while the box was open is held by the scope; the worksheet
         // is still this one.

@@ -104,13 +104,13 @@ bool Arrays::Load_LowLevel(QDReadFile& file, bool format1) {
 }
 
 void Arrays::FromStored(const VexoStoredWorksheet& sheet, bool format1) {
+    CommandScope scope;
     ClearRows();
     for (const VexoStoredRow& stored : sheet.rows) {
         if (stored.separator) {
             if (rows.GetNumRows() < kMaxRows) {
                 rows.AddNewRowToEnd(separatorRow, module);
             } else {
-                CommandScope scope;
                 CUserInterface::msgBox("Error", kStorageTooManyRows);
             }
             continue;

@@ -259,6 +259,9 @@ unsigned short VexoModule::Message(const KitMessage& m) {
     }
     if (!sheet)
         return QDModuleWindow::Message(m);
+    // A quit that arrives while this message is handled (from inside a box)
+    // waits until the handling is over.
+    Arrays::CommandScope scope;
     switch (m.type) {
     case MsgTimer:
         if (m.data == kStartTimer) {
