@@ -185,6 +185,9 @@ void Arrays::GiveFocusToRow(int row) {
     KitThing* target = r->GetMathsObject()->GetMathWindow();
     if (!target)
         target = r->GetMathsObject();
+    // Also where the window's own focus goes when it becomes active again
+    // (after a box, or when the frame shows it).
+    module->SetDefaultFocus(target);
     if (KitPresentationManager* pm = KitThing::Presentation())
         pm->MoveFocusTree(target);
 }

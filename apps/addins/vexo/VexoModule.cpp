@@ -118,6 +118,8 @@ VexoModule::VexoModule(KitRect rect, QDMainFrame* frame, bool restored) : QDModu
 VexoModule::~VexoModule() {
     if (gHeldQuit == this)
         gHeldQuit = nullptr;
+    if (!quitDone)
+        restoreGlobalFlags();
     if (Arrays::pInstance && Arrays::pInstance->GetModule() == this)
         Arrays::Destroy();
     // The status bar goes with the window.
@@ -223,25 +225,24 @@ void VexoModule::Quit() {
         gHeldQuit = this;
         return;
     }
-    quitDone = true;
     KitScreen* scr = Screen();
     if (scr)
         scr->BeginDraw(this);
-    bool saved = true;
     int error = 0;
-    if (Arrays::pInstance) {
-        saved = Arrays::pInstance->Save_HighLevel("autosave");
-        error = Arrays::pInstance->lastSaveError;
+    if (Arrays::pInstance && !Arrays::pInstance->Save_HighLevel("autosave"))
+        error = Arrays::pInstance->lastSaveError ? Arrays::pInstance->lastSaveError : 16;
+    if (error) {
+        // Main memory full: the worksheet stays, and the quit code makes
+        // the system show why the application cannot be left as it is
+        // (the user may free memory and leave again).
+        SetQuitCode(error);
+    } else {
+        quitDone = true;
+        Arrays::Destroy();
+        restoreGlobalFlags();
     }
-    Arrays::Destroy();
-    restoreGlobalFlags();
     if (scr)
         scr->EndDraw();
-    if (!saved) {
-        // A full main memory must not lose the worksheet silently.
-        SetQuitCode(error ? error : 16);
-        CUserInterface::msgBox("Error", "The worksheet could not be saved: main memory is full.");
-    }
 }
 
 void VexoModule::FinishHeldQuit() {

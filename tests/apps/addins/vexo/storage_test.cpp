@@ -221,7 +221,7 @@ TEST_F(VexoStorage, LeavingSavesRestoresFlagsAndComesBack) {
     EXPECT_EQ(Sheet().zones.GetZoneObject(0)->GetMode1Setting(), 2);
 }
 
-TEST_F(VexoStorage, AFailedAutosaveAtQuitIsShown) {
+TEST_F(VexoStorage, AFailedAutosaveAtQuitKeepsTheWorksheetAndSetsTheQuitCode) {
     Write(0, "x=1");
     // Fill main memory.
     std::vector<unsigned char> block(4096, 0);
@@ -236,9 +236,10 @@ TEST_F(VexoStorage, AFailedAutosaveAtQuitIsShown) {
             break;
     }
     Send(KitMessage(MsgQuit, module, nullptr));
+    // The quit code makes the system show the failure; the work stays.
     EXPECT_NE(GetQuitCode(), 0);
-    ASSERT_FALSE(vexotest::Boxes::get().shown.empty());
-    EXPECT_EQ(vexotest::Boxes::get().shown.back(), "The worksheet could not be saved: main memory is full.");
+    ASSERT_NE(Arrays::pInstance, nullptr);
+    EXPECT_EQ(Text(0), "x=1");
 }
 
 TEST_F(VexoStorage, AQuitDuringABoxLeavesTheWorksheetToTheCommand) {
