@@ -3,7 +3,8 @@
 #include "apps/addins/vexo/Arrays.h"
 #include "apps/addins/vexo/CUserInterface.h"
 #include "apps/addins/vexo/VexoToolbarArt.h"
-#include "cas/kernel/QDExpression.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/MCSVariables.h"
 #include "runtime/SystemState.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitBitmapButton.h"
@@ -205,12 +206,15 @@ void VexoModule::ClearAllVariables(bool confirm) {
                                         Presentation()))
             return;
     }
-    // The CAS's own variable removal, one name at a time; the names are
-    // this code's, never text from a line.
+    // Each single-letter variable of the current folder is removed from
+    // main memory directly; no command text is run for it.
+    char folder[9] = {};
+    if (BMCSGetCurrentFolder(folder, nullptr, nullptr) != 0)
+        return;
     for (const char* letters : {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"})
         for (const char* p = letters; *p; ++p) {
-            const char command[] = {'D', 'e', 'l', 'V', 'a', 'r', ' ', *p, 0};
-            QDExpression run(command, 1);
+            const char name[2] = {*p, 0};
+            BMCSDeleteVariable(folder, name);
         }
 }
 
