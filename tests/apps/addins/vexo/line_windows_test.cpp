@@ -84,6 +84,11 @@ TEST_F(VexoTest, StatusBarShowsTheZoneOfTheFocusedLine) {
     EXPECT_EQ(StatusField(CUserInterface::CheckField), "vTop");
     Command(VexoModule::CmdClearAllMarks);
     EXPECT_EQ(StatusField(CUserInterface::CheckField), "");
+    // A tap on a mode field reaches the module as its command.
+    CUserInterface::m_pAnglePrompt->SendSignal(8);
+    Deliver();
+    EXPECT_EQ(StatusField(CUserInterface::Mode3Field), "Deg");
+    EXPECT_EQ(Sheet().zones.GetZoneObject(0)->GetMode3Setting(), 1);
 }
 
 TEST_F(VexoTest, ClearingTheLetterVariablesAsksFirst) {
