@@ -127,6 +127,7 @@ bool Quandrel::Initialize() {
     // The add-in applications come with the program: their files are
     // written to the storage drive when missing, so the launcher lists them.
     ProvideAddinFile(AddinQuarkel, "\\\\fls0\\quarkel.Q2E", MakeAddinFile("QUARKEL"));
+    ProvideAddinFile(AddinVexo2, "\\\\fls0\\vexo2.Q2E", MakeAddinFile("VEXO2"));
     window()->Initialize();
 
     CalculatorPort& port = TheCalculatorPort();
