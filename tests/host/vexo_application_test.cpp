@@ -22,6 +22,7 @@
 #include "runtime/AppTable.h"
 #include "runtime/CalculatorUtilizer.h"
 #include "runtime/HandOver.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 
