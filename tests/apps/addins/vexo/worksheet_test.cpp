@@ -154,3 +154,19 @@ TEST_F(VexoTest, TheXinRVariable) {
 }
 
 } // namespace
+
+namespace {
+
+using vexotest::VexoTest;
+
+TEST_F(VexoTest, LeavingALineTidiesIt) {
+    Focus(0);
+    Type(0, "  ");
+    Focus(1);
+    EXPECT_EQ(Text(0), "");  // blanks only: emptied
+    Type(1, "3xy");
+    Focus(0);
+    EXPECT_EQ(Text(1), "3\xEE\x92x\xEE\x92y");  // written with its dots
+}
+
+} // namespace
