@@ -16,6 +16,9 @@
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "apps/graph-app/GraphEditorWindow.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphDraw.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphNoteBook.h"
 #include "apps/graph-app/LineControl.h"
@@ -180,6 +183,101 @@ TEST_F(SummaryTableApplication, SummaryButtonShowsTheTableOfVariation) {
         ASSERT_EQ(ReadSystemRealData(ViewWindowRealName(field), &v), 0);
         EXPECT_TRUE(graphbcd::Equal(v, graphbcd::Text(expected[field]))) << field;
     }
+}
+
+} // namespace summary_table_application_test
+
+namespace summary_table_application_test {
+
+// The table's Link menu starts the graph window's table-driven trace: the
+// graph opens beside the table, its point sits at the table cursor's x and
+// follows the cursor when it moves, and the table's escape ends the link.
+TEST_F(SummaryTableApplication, LinkMenuTracesTheGraphAtTheTableCursor) {
+    ASSERT_NO_FATAL_FAILURE(StartWithXSquared());
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        SetUndefined(0);
+        SetGSETUP_FLAG(GSETUP_SUMMARY_DERIVATIVE, 0);
+        GraphEditorWindow* editor = nullptr;
+        Walk(KitThing::Presentation()->first,
+             [&](KitThing* t) { return (editor = dynamic_cast<GraphEditorWindow*>(t)); });
+        ASSERT_NE(editor, nullptr);
+        KitMessage press(static_cast<unsigned short>(136 + 16 * 3103), editor, nullptr, 3103);
+        KitThing::MessageQueue()->Push(&press);
+    }
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadSummary().found; }));
+
+    // What the linked trace shows: the point's command, x and y, and the
+    // x under the table's cursor.
+    struct Link {
+        bool tracing = false;
+        int command = 0;
+        obcd x{}, y{}, tableX{};
+    };
+    auto read = [](bool* ok) {
+        Link l;
+        CalculatorParkScope park;
+        *ok = park.Parked() && KitThing::Presentation();
+        if (!*ok) return l;
+        SummaryTableWindow* table = nullptr;
+        GraphWindow* graph = nullptr;
+        Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            if (auto* s = dynamic_cast<SummaryTableWindow*>(t)) table = s;
+            if (auto* g = dynamic_cast<GraphWindow*>(t)) graph = g;
+            return table && graph;
+        });
+        if (!table || !graph || !graph->drawEngine) return l;
+        l.tracing = graph->penMode == GraphWindow::ModeTrace;
+        if (const auto* rec = graph->drawEngine->coordRecord) {
+            l.command = rec->command;
+            l.x = rec->x;
+            l.y = rec->y;
+        }
+        table->GetTableData(1, table->CursorColumn() + 1, l.tableX);
+        return l;
+    };
+    auto post = [](unsigned short type, unsigned short data) {
+        CalculatorParkScope park;
+        SummaryTableWindow* table = nullptr;
+        Walk(KitThing::Presentation()->first,
+             [&](KitThing* t) { return (table = dynamic_cast<SummaryTableWindow*>(t)); });
+        if (!table) return false;
+        KitMessage m(type, table, nullptr, data);
+        KitThing::MessageQueue()->Push(&m);
+        return true;
+    };
+
+    // The cursor off the variable column, on the first point's x.
+    ASSERT_TRUE(post(31, 609));
+    ASSERT_TRUE(post(static_cast<unsigned short>(136 + 16 * 3011), 3011));
+    Link l;
+    bool ok = false;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        if (IsInKitIdleFunction() != 1) return false;
+        l = read(&ok);
+        return ok && l.tracing && l.command == 3011;
+    })) << "the Link menu did not start the graph's trace";
+    EXPECT_TRUE(graphbcd::Equal(l.x, l.tableX));
+    EXPECT_TRUE(graphbcd::Equal(l.y, graphbcd::Mul(l.tableX, l.tableX)));
+
+    // Right along the table: the point follows.
+    const obcd before = l.tableX;
+    ASSERT_TRUE(post(31, 609));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        if (IsInKitIdleFunction() != 1) return false;
+        l = read(&ok);
+        return ok && !graphbcd::Equal(l.tableX, before) && graphbcd::Equal(l.x, l.tableX);
+    })) << "the point did not follow the table's cursor";
+    EXPECT_TRUE(graphbcd::Equal(l.y, graphbcd::Mul(l.tableX, l.tableX)));
+
+    // Escape in the table ends the link.
+    ASSERT_TRUE(post(31, 27));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        if (IsInKitIdleFunction() != 1) return false;
+        l = read(&ok);
+        return ok && !l.tracing;
+    })) << "the table's escape did not end the trace";
 }
 
 } // namespace summary_table_application_test
