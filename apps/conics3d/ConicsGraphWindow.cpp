@@ -241,6 +241,16 @@ int ConicsGraphWindow::DropConics(const QDString& dropped) {
     return 0;
 }
 
+void ConicsGraphWindow::Resize(KitRect r) {
+    GraphWindow::Resize(r);
+    // The window drew itself again at its new size: a shown solve result
+    // is put back at its point, and the solve goes on.
+    if (penMode == ModeConicSolve && drawEngine) {
+        KitMessage redisplay(kMsgKey, this, nullptr, 602);
+        Message(redisplay);
+    }
+}
+
 unsigned short ConicsGraphWindow::Message(const KitMessage& m) {
     const unsigned short code = CommandOf(m);
     if (code && IsSolveCommand(code))

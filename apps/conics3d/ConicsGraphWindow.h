@@ -16,6 +16,7 @@ public:
     ConicsGraphWindow(KitRect rect, QDMainFrame* frame);
 
     unsigned short Message(const KitMessage& m) override;
+    void Resize(KitRect r) override;
     KitMenuDescriptionML* GetMenuDescriptionML() override;
     void AddUI() override;
     void OnAddToFrame() override;

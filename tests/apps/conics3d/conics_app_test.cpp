@@ -394,6 +394,16 @@ TEST_F(ConicsApp, TheRedisplayKeyShowsTheCurrentPointAgain) {
     EXPECT_EQ(Field(0), "xc=1");
     Key(609);
     EXPECT_EQ(Stored("\xE4" "0"), -1) << "stepping goes on from the point shown";
+    // A resize draws the window again and sends the key itself: the
+    // pointer goes back to the point's pixel.
+    ConicSolveState& s = ConicSolveStateOf(*graph->drawEngine);
+    const int column = s.column, row = s.row;
+    s.column = s.row = -1;
+    graph->Resize(graph->fullRect);
+    EXPECT_EQ(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_EQ(s.column, column);
+    EXPECT_EQ(s.row, row);
+    EXPECT_EQ(Field(0), "xc=-1");
     // Without a result the key does nothing.
     Solve(ConicRadius);
     Key(602);
