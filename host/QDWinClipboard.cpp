@@ -12,6 +12,7 @@
 #include "apps/main/CleanupMathString.h"
 #include "core/storage/SystemHeap.h"
 #include "mathedit/LinearMathObject.h"
+#include "mathml/MathMLConverter.h"
 #include "mathml/UnicodeConverter.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -19,6 +20,7 @@
 #include "toolkit/kit/KitThing.h"
 #include "toolkit/widgets/KitClipboardSaveRestore.h"
 #include "toolkit/widgets/QDBitmapClipboard.h"
+#include "mathedit/windows/QDMathInputClipboard.h"
 
 namespace {
 
@@ -112,6 +114,27 @@ QDString textOf(QDClipboard& clip) {
     return text;
 }
 
+// Desktop text read as content MathML, else as presentation MathML.
+bool readMathML(const QString& text, CLinearMathObject& math) {
+    if (text.isEmpty())
+        return false;
+    const std::wstring wide = text.toStdWString();
+    return MathMLConverter::ContentToMathObject(wide.c_str(), math) ||
+           MathMLConverter::PresentationToMathObject(wide.c_str(), math);
+}
+
+// The item's math as MathML of the copy type's kind; false when it holds no
+// math to convert.
+bool mathMLOf(QDClipboard& clip, MathMLCopyType type, QString& markup) {
+    CLinearMathObject math;
+    std::wstring wide;
+    if (!MathMLConverter::MathOfClipboard(clip, math) ||
+        !MathMLConverter::MathObjectToMathML(math, wide, MathMLKindOf(type), false))
+        return false;
+    markup = QString::fromStdWString(wide);
+    return true;
+}
+
 QImage pictureOf(QDClipboard& clip) {
     if (!clip.FormatIsAvailable(QDClipboard::FormatBitmap))
         return QImage();
@@ -172,9 +195,10 @@ bool QDWinClipboard::FormatIsAvailable(int format) {
     switch (format) {
     case FormatText:
         return !desktopText(clipboard).isEmpty();
-    case FormatMathInput:
-        // Reading MathML needs the MathML importer, which is not built yet.
-        return false;
+    case FormatMathInput: {
+        CLinearMathObject math;
+        return readMathML(desktopText(clipboard), math);
+    }
     case FormatMultiLineText: {
         QDString text;
         if (desktopText(clipboard).isEmpty() || !AsString(text))
@@ -211,7 +235,13 @@ bool QDWinClipboard::AsString(QDString& out) {
     return true;
 }
 
-void QDWinClipboard::AsMathInput(CLinearMathObject&) {}
+void QDWinClipboard::AsMathInput(CLinearMathObject& math) {
+    CLinearMathObject read;
+    if (!readMathML(desktopText(desktopClipboard()), read))
+        return;
+    QDMathInputClipboard item(read);
+    item.AsMathInput(math);
+}
 
 void QDWinClipboard::AsFormat(void* target, int format) {
     if (format != FormatBitmap) {
@@ -259,18 +289,33 @@ void QDWinClipboard::AsFormat(void* target, int format) {
 
 // ---- copies out -------------------------------------------------------------------------------
 
-bool CopyToWinClipboard(QDClipboard* clip, MathMLCopyType) {
+int MathMLKindOf(int copyType) {
+    switch (copyType) {
+    case MathMLCopyContent: return MathMLConverter::Content;
+    case MathMLCopyPresentation: return MathMLConverter::Presentation;
+    case MathMLCopyCombined: return MathMLConverter::Both;
+    default: return 0;
+    }
+}
+
+bool CopyToWinClipboard(QDClipboard* clip, MathMLCopyType type) {
     if (!clip)
         return false;
     HeapLimitLifted lifted;
-    // Every copy type goes out as text until the MathML writer exists; a
-    // failed MathML conversion takes the same way.
-    const QDString text = textOf(*clip);
-    const bool hasText = !text.IsEmpty();
+    // MathML when asked for and the item holds math; the text otherwise, as
+    // after a failed conversion.
+    QString desktop;
+    bool hasText = MathMLKindOf(type) != 0 && mathMLOf(*clip, type, desktop);
+    if (!hasText) {
+        const QDString text = textOf(*clip);
+        hasText = !text.IsEmpty();
+        if (hasText)
+            desktop = toDesktopText(text);
+    }
     const QImage picture = pictureOf(*clip);
     if (!hasText && picture.isNull())
         return false;
-    handOver(hasText ? toDesktopText(text) : QString(), hasText, picture);
+    handOver(hasText ? desktop : QString(), hasText, picture);
     return hasText && !picture.isNull();
 }
 

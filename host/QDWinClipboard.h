@@ -19,15 +19,16 @@
 #include "core/storage/MCSStore.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 
-// What a selection copy produces. MathML needs the converter of the MathML
-// subsystem; until that exists the three MathML kinds fall back to the text
-// of the selection, as a failed conversion does.
+// What a selection copy produces. A MathML kind whose conversion fails (the
+// selection holds no math) falls back to the text of the selection.
 enum MathMLCopyType : int {
     MathMLCopyUnicode = 0,
     MathMLCopyContent = 1,
     MathMLCopyPresentation = 2,
     MathMLCopyCombined = 3,
 };
+// The converter's kind for a copy type (MathMLConverter::Kind), 0 for text.
+int MathMLKindOf(int copyType);
 
 // A desktop picture is pasted as one bit a pixel. One whose pixels would
 // take more than the calculator's main memory holds could never be kept

@@ -67,7 +67,9 @@ public:
     void OnFileReset();
     void OnFileChangeHomeFolder();
     void OnOpenRecentFile(QString path);
-    // MathML cannot be written yet: says so instead of doing nothing.
+    // Writes the calculator's math selection as MathML, an XHTML page or an
+    // XML document, by the suffix typed or else the filter chosen. The
+    // calculator must not be busy.
     void OnMathMLExport();
     void OnFilePrint() {}
     // Imports an exported-data file into the current state.
@@ -156,11 +158,15 @@ signals:
 private:
     enum class SaveAsResult { Saved, Cancelled, Failed, WrittenElsewhere };
     SaveAsResult SaveAs();
-    // The command's file dialog; an empty path when it was cancelled.
-    QString RunFileDialog(const QString& title, const QString& filter, int fileMode, int acceptMode);
+    // The command's file dialog; an empty path when it was cancelled. The
+    // name filter chosen goes to selectedFilter when given.
+    QString RunFileDialog(const QString& title, const QString& filter, int fileMode, int acceptMode,
+                          QString* selectedFilter = nullptr);
     // The suffix ".vqd" for a name without one; a name it makes that exists
     // already must be confirmed. False when the user declines.
     bool CompleteChosenName(QString& path);
+    // Asks whether the existing file may be replaced; true when it may.
+    bool ConfirmReplacing(const QString& path);
     // A chosen file that exists and cannot be written: "Locked or Protected".
     bool RefuseLockedFile(const QString& path);
     // The save of the current state before the document changes; a failure

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMap>
 #include <QMutexLocker>
 
 #include "host/CalculatorExportedData.h"
@@ -12,10 +13,12 @@
 #include "host/QuandrelHomeFolderDialog.h"
 #include "host/QuandrelMessageBox.h"
 #include "host/StringResource.h"
+#include "mathml/MathMLExporter.h"
 #include "runtime/CalculatorUtilizer.h"
 #include "runtime/ToolkitHostServices.h"
 
-QString QuandrelFile::RunFileDialog(const QString& title, const QString& filter, int fileMode, int acceptMode) {
+QString QuandrelFile::RunFileDialog(const QString& title, const QString& filter, int fileMode, int acceptMode,
+                                   QString* selectedFilter) {
     EmptyWidget parent(QuandrelMessageBox::AlwaysOnTop(), Qt::Dialog, nullptr);
     QFileDialog dialog(&parent, QString(), QString(), QString());
     const QString active = ActiveDocumentPath();
@@ -26,6 +29,8 @@ QString QuandrelFile::RunFileDialog(const QString& title, const QString& filter,
     dialog.setAcceptMode(static_cast<QFileDialog::AcceptMode>(acceptMode));
     if (dialog.exec() != QDialog::Accepted)
         return QString();
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
     const QStringList chosen = dialog.selectedFiles();
     return chosen.isEmpty() ? QString() : chosen.first();
 }
@@ -36,8 +41,10 @@ bool QuandrelFile::CompleteChosenName(QString& path) {
     if (!QFileInfo(path).suffix().isEmpty())
         return true;
     path += ".vqd";
-    if (!QFileInfo::exists(path))
-        return true;
+    return !QFileInfo::exists(path) || ConfirmReplacing(path);
+}
+
+bool QuandrelFile::ConfirmReplacing(const QString& path) {
     const StringResource strings;
     return QuandrelMessageBox::question("\"" + path + "\"\n" + strings.getMessage(199),
                                         QuandrelMessageBox::ProgramTitle(),
@@ -56,8 +63,37 @@ bool QuandrelFile::RefuseLockedFile(const QString& path) {
 // ---- Export MathML ------------------------------------------------------------------
 
 void QuandrelFile::OnMathMLExport() {
-    QuandrelMessageBox::information(StringResource().getMessage(252), QuandrelMessageBox::ProgramTitle(),
-                                    QuandrelMessageBox::kWidth);
+    const StringResource strings;
+    const QString mml = strings.getMessage(8011);
+    const QString xhtml = strings.getMessage(8012);
+    const QString xml = strings.getMessage(8013);
+    const QString all = strings.getMessage(8003);
+    const QMap<QString, QString> suffixOf = {
+        {mml, tr("mml")}, {xhtml, tr("xhtml")}, {xml, tr("xml")}, {all, tr("mml")}};
+    QString filter;
+    QString path = RunFileDialog(QString(), QStringList{mml, xhtml, xml, all}.join(";;"), QFileDialog::AnyFile,
+                                 QFileDialog::AcceptSave, &filter);
+    if (path.isEmpty())
+        return;
+    // The suffix comes first: the checks below must see the file that will
+    // be written, not the name as typed. The dialog asked about replacing
+    // only the name as typed.
+    const bool suffixAdded = QFileInfo(path).suffix().isEmpty();
+    if (suffixAdded)
+        path += "." + suffixOf.value(filter, tr("mml"));
+    if (RefuseLockedFile(path) || (suffixAdded && QFileInfo::exists(path) && !ConfirmReplacing(path)))
+        return;
+    ShellParkScope park;
+    if (!park.Parked())
+        return;
+    const QByteArray target = path.toUtf8();
+    // Nothing to convert or a failed write leaves no file and says nothing.
+    if (IsXhtmlFile(path))
+        MathMLExporter::SaveXHTML(target.constData(), MathMLExporter::PRESENTATION);
+    else if (IsXmlFile(path))
+        MathMLExporter::SaveXML(target.constData(), MathMLExporter::PRESENTATION);
+    else
+        MathMLExporter::SaveMML(target.constData(), MathMLExporter::PRESENTATION);
 }
 
 // ---- New ----------------------------------------------------------------------------

@@ -185,8 +185,8 @@ protected:
 };
 
 // The Unicode copy puts the marked text on the desktop clipboard, and a
-// desktop text pasted arrives in the field; the three MathML kinds fall
-// back to the same text until MathML can be written.
+// desktop text pasted arrives in the field; the field's copy holds no math,
+// so the three MathML kinds fall back to the same text.
 TEST_F(DesktopExchange, SelectionsLeaveAndDesktopTextArrives) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     const struct {

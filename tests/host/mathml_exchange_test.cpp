@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "DialogDriver.h"
+#include "HostTestSupport.h"
+#include "RunningShell.h"
+#include "core/QDString.h"
+#include "host/QDWinClipboard.h"
+#include "host/Quandrel.h"
+#include "host/QuandrelFile.h"
+#include "host/QuandrelTypedSettings.h"
+#include "host/QuandrelWindow.h"
+#include "host/StringResource.h"
+#include "mathedit/CLinearMathObject.h"
+#include "mathedit/LinearMathObject.h"
+#include "mathedit/StringMathObject.h"
+#include "mathedit/windows/QDMathInputClipboard.h"
+#include "runtime/Singleton.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitWindow.h"
+#include "toolkit/widgets/QDBitmap.h"
+
+namespace mathml_exchange_test {
+
+using hosttest::WaitWithEvents;
+
+// ---- the desktop clipboard as a calculator item, no calculator needed -----------------
+
+// A calculator item with math, text or a picture, as a window's copy leaves it.
+class Item : public QDClipboard {
+public:
+    Item(const char* math, const char* text, bool picture) : math(math), text(text), picture(picture) {}
+    bool FormatIsAvailable(int format) override {
+        switch (format) {
+        case FormatMathInput: return math != nullptr;
+        case FormatText: return text != nullptr;
+        case FormatBitmap: return picture;
+        default: return false;
+        }
+    }
+    void AsMathInput(CLinearMathObject& out) override { out = CLinearMathObject(new StringMathObject(QDString(math))); }
+    bool AsString(QDString& out) override {
+        out = QDString(text);
+        return true;
+    }
+    void AsFormat(void* target, int format) override {
+        if (format != FormatBitmap) {
+            QDClipboard::AsFormat(target, format);
+            return;
+        }
+        // Two 5-6-5 pixels: full red, full blue.
+        auto* bitmap = new KitBitmap;
+        bitmap->bitsPerPixel = 16;
+        bitmap->width = 2;
+        bitmap->height = 1;
+        auto* bytes = new unsigned char[4];
+        const uint16_t pixels[2] = {0xF800, 0x001F};
+        std::memcpy(bytes, pixels, sizeof pixels);
+        bitmap->data = bytes;
+        static_cast<QDBitmap*>(target)->SetBitmap(bitmap);
+    }
+
+private:
+    const char* math;
+    const char* text;
+    bool picture;
+};
+
+// The copy types choose MathML, text or a fall-back; text and picture go
+// in one item, and the answer is true only when both were placed.
+TEST(MathMLCopies, KindsFallBackAndPictures) {
+    hosttest::App();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const struct {
+        const char* math;
+        const char* text;
+        bool picture;
+        MathMLCopyType type;
+        QString desktop;
+        bool result;
+    } cases[] = {
+        {"1+2", nullptr, true, MathMLCopyContent, "<math><ci>1+2</ci></math>", true},
+        {"1+2", nullptr, true, MathMLCopyPresentation, "<math><mtext>1+2</mtext></math>", true},
+        {"1+2", nullptr, false, MathMLCopyCombined,
+         "<math><semantics><ci>1+2</ci><annotation-xml encoding=\"MathML-Presentation\"><mtext>1+2</mtext>"
+         "</annotation-xml></semantics></math>",
+         false},
+        {"1+2", nullptr, false, MathMLCopyUnicode, "1+2", false},
+        // No math: the text goes instead, CR line ends leaving as CR LF.
+        {nullptr, "a\rb", true, MathMLCopyContent, "a\r\nb", true},
+        {nullptr, "a\rb", false, MathMLCopyUnicode, "a\r\nb", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.desktop.toStdString());
+        clipboard->setText("old");
+        Item item(c.math, c.text, c.picture);
+        EXPECT_EQ(CopyToWinClipboard(&item, c.type), c.result);
+        const QMimeData* mime = clipboard->mimeData();
+        ASSERT_NE(mime, nullptr);
+        EXPECT_EQ(mime->text(), c.desktop);
+        EXPECT_EQ(mime->hasImage(), c.picture);
+        if (c.picture) {
+            const QImage image = qvariant_cast<QImage>(mime->imageData());
+            EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));
+            EXPECT_EQ(image.pixel(1, 0), qRgb(0, 0, 255));
+        }
+    }
+    // Nothing to copy: the desktop clipboard stays as it was.
+    clipboard->setText("old");
+    Item empty(nullptr, nullptr, false);
+    EXPECT_FALSE(CopyToWinClipboard(&empty, MathMLCopyCombined));
+    EXPECT_FALSE(CopyToWinClipboard(nullptr, MathMLCopyCombined));
+    EXPECT_EQ(clipboard->text(), "old");
+
+    EXPECT_EQ(MathMLKindOf(1), 2);
+    EXPECT_EQ(MathMLKindOf(2), 1);
+    EXPECT_EQ(MathMLKindOf(3), 3);
+    EXPECT_EQ(MathMLKindOf(0), 0);
+    EXPECT_EQ(MathMLKindOf(4), 0);
+}
+
+// Desktop MathML pastes as math, by its content or else its presentation;
+// other text offers no math and leaves the target as it was.
+TEST(MathMLCopies, DesktopMathMLPastesAsMath) {
+    hosttest::App();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const struct {
+        QString desktop;
+        bool math;
+        const char* read;
+    } cases[] = {
+        {"<math><ci>7*8</ci></math>", true, "7*8"},
+        {"<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mtext>a&lt;b</mtext></math>", true, "a<b"},
+        {"7*8", false, "old"},
+        {"<math><mi>x</mi></math>", false, "old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.desktop.toStdString());
+        clipboard->setText(c.desktop);
+        QDWinClipboard desktop;
+        EXPECT_EQ(desktop.FormatIsAvailable(QDClipboard::FormatMathInput), c.math);
+        EXPECT_TRUE(desktop.FormatIsAvailable(QDClipboard::FormatText));
+        CLinearMathObject target(new StringMathObject(QDString("old")));
+        desktop.AsMathInput(target);
+        EXPECT_STREQ(target->ConvertToText().Text(), c.read);
+    }
+    clipboard->clear();
+    QDWinClipboard desktop;
+    EXPECT_FALSE(desktop.FormatIsAvailable(QDClipboard::FormatMathInput));
+}
+
+// ---- over a running calculator ------------------------------------------------------------
+
+// What the focused window's copy yields: math, text, or nothing.
+std::string gMath;
+std::string gText;
+std::atomic<int> gRuns{0};
+
+class Source : public KitWindow {
+public:
+    explicit Source(const KitRect& r) : KitWindow(r, BorderNone) {}
+    unsigned short Message(const KitMessage& m) override {
+        if (m.type == MsgCopy) {
+            if (!gMath.empty())
+                Presentation()->SetClipboard(
+                    new QDMathInputClipboard(CLinearMathObject(new StringMathObject(QDString(gMath.c_str())))), true);
+            else if (!gText.empty())
+                Presentation()->SetScratchPad(gText.c_str());
+            return 0;
+        }
+        return KitWindow::Message(m);
+    }
+};
+
+void sourceStart(KitPresentationManager* pm) {
+    auto* frame = new host_test::PlainFrame(pm->clientRect);
+    auto* source = new Source(KitRect(10, 10, 250, 35));
+    frame->Add(source, 1);
+    pm->Add(frame, 1);
+    pm->inputThing = source;
+    ++gRuns;
+}
+
+class MathMLExchange : public host_test::RunningShell {
+protected:
+    void SetUp() override {
+        hosttest::App();
+        Prepare();
+        {
+            QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", 0, false);
+            m = 0;
+        }
+        Singleton<QuandrelWindow>::Instance()->Initialize();
+        app = std::make_unique<Quandrel>();
+        Start(sourceStart, gRuns);
+        driver = std::make_unique<host_test::DialogDriver>();
+        gMath = "12+34";
+        gText.clear();
+    }
+    void TearDown() override {
+        EXPECT_EQ(driver->unexpected, 0);
+        EXPECT_EQ(driver->StepsLeft(), 0u);
+        driver.reset();
+        Stop();
+        app.reset();
+        Restore();
+    }
+    static std::string OwnClipboardText() {
+        std::string text;
+        Held([&] {
+            QDString own;
+            KitThing::Presentation()->GetClipboardText(own);
+            text = own.Text();
+        });
+        return text;
+    }
+    // The export's file dialog: choose the filter, type the name, accept;
+    // then answer a question about replacing a file when one is given.
+    void Export(const QString& filter, const QString& name, QMessageBox::StandardButton answer = QMessageBox::NoButton) {
+        driver->Then([this, filter, name](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(home);
+            dialog->selectNameFilter(filter);
+            if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                edit->setText(name);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        if (answer != QMessageBox::NoButton)
+            driver->Answer(answer);
+        app->onMathMLExport();
+    }
+    QString Read(const QString& name) const {
+        QFile f(home + "/" + name);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    std::unique_ptr<Quandrel> app;
+    std::unique_ptr<host_test::DialogDriver> driver;
+};
+
+// A selection copied as MathML reaches the desktop beside its picture, and
+// the calculator's own clipboard is as it was before.
+TEST_F(MathMLExchange, SelectionCopiesLeaveTheOwnClipboardAlone) {
+    Held([] { KitThing::Presentation()->SetClipboard(new QDTextClipboard("own"), false); });
+    app->onMathMLToClipPresentation();
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_EQ(mime->text(), "<math><mtext>12+34</mtext></math>");
+    EXPECT_TRUE(mime->hasImage());
+    EXPECT_EQ(OwnClipboardText(), "own");
+}
+
+// The typed suffix wins, case-blind; without one the filter's is added;
+// any other suffix gives bare MathML under the name typed.
+TEST_F(MathMLExchange, ExportChoosesThePageBySuffixThenFilter) {
+    const StringResource s;
+    const struct {
+        QString filter;
+        QString typed;
+        QString written;
+        const char* marker;  // what only that page kind holds
+    } cases[] = {
+        {s.getMessage(8012), "a", "a.xhtml", "<html xmlns"},
+        {s.getMessage(8003), "b", "b.mml", nullptr},
+        {s.getMessage(8013), "c", "c.xml", "DTD MathML 2.0"},
+        {s.getMessage(8011), "d.xml", "d.xml", "DTD MathML 2.0"},
+        {s.getMessage(8011), "e.txt", "e.txt", nullptr},
+        {s.getMessage(8011), "f.XHTML", "f.XHTML", "<html xmlns"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        Export(c.filter, c.typed);
+        const QString page = Read(c.written);
+        EXPECT_TRUE(page.contains("<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mtext>12+34</mtext></math>"))
+            << page.toStdString();
+        if (c.marker)
+            EXPECT_TRUE(page.contains(c.marker));
+        else
+            EXPECT_TRUE(page.startsWith("<math"));
+    }
+}
+
+// The suffix is added before the checks: a locked doc.mml is refused when
+// "doc" is typed, an existing one is overwritten only when confirmed, and
+// a selection without math writes nothing.
+TEST_F(MathMLExchange, ExportChecksTheFileItWillWrite) {
+    const QString mml = StringResource().getMessage(8011);
+    const QString locked = home + "/locked.mml";
+    {
+        QFile f(locked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner);
+    // A privileged user may write any file: the refusal is then not seen.
+    if (!QFileInfo(locked).isWritable()) {
+        Export(mml, "locked");
+        ASSERT_FALSE(driver->seen.empty());
+        EXPECT_EQ(driver->seen.back().text, StringResource().getMessage(172));
+        EXPECT_EQ(Read("locked.mml"), "kept");
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    Export(mml, "locked", QMessageBox::No);
+    EXPECT_EQ(Read("locked.mml"), "kept");
+    Export(mml, "locked", QMessageBox::Yes);
+    EXPECT_TRUE(Read("locked.mml").contains("<mtext>12+34</mtext>"));
+
+    gMath.clear();
+    gText = "text only";
+    Export(mml, "none");
+    EXPECT_FALSE(QFileInfo::exists(home + "/none.mml"));
+    EXPECT_EQ(OwnClipboardText(), "") << "the calculator's clipboard is put back";
+}
+
+}  // namespace mathml_exchange_test
