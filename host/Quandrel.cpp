@@ -327,10 +327,10 @@ void Quandrel::onViewLicense() { if (!Busy()) help()->OnViewLicense(); }
 
 // ---- opt-in settings -----------------------------------------------------------
 
-bool Quandrel::onInfoGoogleAnalytics() { return help()->OnInfoGoogleAnalytics(); }
+bool Quandrel::onInfoUsageStatistics() { return help()->OnInfoUsageStatistics(); }
 
-void Quandrel::onInfoGoogleAnalytics(bool enabled) {
-    if (!Busy()) help()->OnInfoGoogleAnalytics(enabled);
+void Quandrel::onInfoUsageStatistics(bool enabled) {
+    if (!Busy()) help()->OnInfoUsageStatistics(enabled);
 }
 
 bool Quandrel::onAutoUpdateNotification() { return help()->OnAutoUpdateNotification(); }

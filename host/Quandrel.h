@@ -168,8 +168,8 @@ public slots:
     void onViewLicense();
 
     // Opt-in settings.
-    bool onInfoGoogleAnalytics();
-    void onInfoGoogleAnalytics(bool enabled);
+    bool onInfoUsageStatistics();
+    void onInfoUsageStatistics(bool enabled);
     bool onAutoUpdateNotification();
     void onAutoUpdateNotification(bool enabled);
     void setAutoNotificationUpdateChanged(bool value);

@@ -1,8 +1,10 @@
 #include "host/QuandrelData.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -58,6 +60,10 @@ double QuandrelData::decideSP() const {
 
 void QuandrelData::detectFont() {
     family.clear();
+    measured = 0;
+    // Fonts exist only in a GUI application; without one nothing is measured.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
     if (QFontDatabase().families().contains("Helvetica Neue", Qt::CaseSensitive))
         family = "Helvetica Neue";
     if (family.isEmpty())

@@ -198,7 +198,7 @@ constexpr Row kRows[] = {
     {4001, QT_TRANSLATE_NOOP("QObject", "EN_QUANDRELAPP_PRIVACYPOLICY.html"), Translated},
     {4002, QT_TRANSLATE_NOOP("QObject", "EN_QUANDRELAPP_EURA.html"), Translated},
     {4003, QT_TRANSLATE_NOOP("QObject", "EN_QUANDRELAPP_EURA_PRIVACYPOLICY.html"), Translated},
-    {6000, QT_TRANSLATE_NOOP("QObject", "./QuandrelManager_UG_EN.pdf"), Translated},
+    {6000, QT_TRANSLATE_NOOP("QObject", "./QDManager_Subscription_EN.pdf"), Translated},
     {7000, QT_TRANSLATE_NOOP("QObject", "./A_English.html"), Translated},
     {8001, QT_TRANSLATE_NOOP("QObject", "Create New Document"), Translated},
     {8002, QT_TRANSLATE_NOOP("QObject", "Virtual File (*.vqd)"), Translated},

@@ -650,8 +650,8 @@ Manager.</source>
         <translation>FIN_QUANDRELAPP_EURA_PRIVACYPOLICY.html</translation>
     </message>
     <message>
-        <source>./QuandrelManager_UG_EN.pdf</source>
-        <translation>./QuandrelManager_UG_FI.pdf</translation>
+        <source>./QDManager_Subscription_EN.pdf</source>
+        <translation>./QDManager_Subscription_FI.pdf</translation>
     </message>
     <message>
         <source>./A_English.html</source>

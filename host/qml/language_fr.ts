@@ -650,8 +650,8 @@ Manager.</source>
         <translation>FR_QUANDRELAPP_EURA_PRIVACYPOLICY.html</translation>
     </message>
     <message>
-        <source>./QuandrelManager_UG_EN.pdf</source>
-        <translation>./QuandrelManager_UG_FR.pdf</translation>
+        <source>./QDManager_Subscription_EN.pdf</source>
+        <translation>./QDManager_Subscription_FR.pdf</translation>
     </message>
     <message>
         <source>./A_English.html</source>

@@ -145,9 +145,9 @@ TEST_F(ApplicationObject, UpdateCheckOtherThanOneIsOff) {
 
 TEST_F(ApplicationObject, OptOutOfUsageStatisticsIsKept) {
     Quandrel* q = make();
-    EXPECT_TRUE(q->onInfoGoogleAnalytics());
-    q->onInfoGoogleAnalytics(false);
-    EXPECT_FALSE(q->onInfoGoogleAnalytics());
+    EXPECT_TRUE(q->onInfoUsageStatistics());
+    q->onInfoUsageStatistics(false);
+    EXPECT_FALSE(q->onInfoUsageStatistics());
     q->onUpdateSettingsMap();
     EXPECT_EQ(q->settingsMap().value("googleAnalytics"), 0);
 }

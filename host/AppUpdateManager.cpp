@@ -1,0 +1,173 @@
+#include "host/AppUpdateManager.h"
+
+#include <QAuthenticator>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringList>
+#include <QUrlQuery>
+
+#include "host/QuandrelTypedSettings.h"
+#include "host/StringResource.h"
+
+namespace {
+Q_LOGGING_CATEGORY(updateLog, "quandrel.update")
+}
+
+const char* const AppUpdateManager::kDefaultEndpoint = "https://edu.korax.example/API/check/os_check";
+const char* const AppUpdateManager::kApplication = "QuandrelManagerSubscriptionforQuandrelIIforMac";
+
+AppUpdateManager::AppUpdateManager(QWidget* parent, const QLocale& locale)
+    : QDialog(parent),
+      version(StringResource().getMessage(9000)),
+      language(locale.name().section('_', 0, 0)),
+      application(kApplication),
+      platform("02") {
+    setMinimumSize(size());
+    setMaximumSize(size());
+}
+
+AppUpdateManager::~AppUpdateManager() {
+    if (reply) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+        reply = nullptr;
+    }
+    delete network;
+}
+
+QString AppUpdateManager::Endpoint() {
+    const QString configured = QuandrelSettingsString("Settings2", "App", "UpdateCheckEndpoint", true);
+    return configured.isEmpty() ? QString(kDefaultEndpoint) : configured;
+}
+
+QByteArray AppUpdateManager::makeQuery() const {
+    QUrlQuery query;
+    query.addQueryItem("version", version);
+    query.addQueryItem("app", application);
+    query.addQueryItem("lang", language);
+    query.addQueryItem("os", platform);
+    return query.query().toUtf8();
+}
+
+void AppUpdateManager::updateCheckStart() {
+    const QByteArray query = makeQuery();
+    // Up to the first zero byte, as a C text would be.
+    const QString text = QString("%1?%2").arg(Endpoint(), QString::fromUtf8(query.constData()));
+    const QUrl target = QUrl::fromUserInput(text);
+    if (!target.isValid()) {
+        qCInfo(updateLog) << "Error" << "Invalid URL:" << text << target.errorString();
+        return;
+    }
+    redirects = 0;
+    startRequest(target);
+}
+
+void AppUpdateManager::startRequest(const QUrl& requestUrl) {
+    url = requestUrl;
+    aborted = false;
+    overflowed = false;
+    body.clear();
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    // Redirects are judged here, one by one.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(timeoutMs);
+    if (!network) {
+        network = new QNetworkAccessManager;
+        connect(network, &QNetworkAccessManager::authenticationRequired, this,
+                &AppUpdateManager::slotAuthenticationRequired);
+        connect(network, &QNetworkAccessManager::sslErrors, this, &AppUpdateManager::sslErrors);
+    }
+    reply = network->get(request);
+    connect(reply, &QNetworkReply::finished, this, &AppUpdateManager::httpFinished);
+    connect(reply, &QIODevice::readyRead, this, &AppUpdateManager::httpReadyRead);
+}
+
+bool AppUpdateManager::takeBody() {
+    const QByteArray more = reply->readAll();
+    // An answer is a number: a longer body is no answer, and is not kept.
+    if (body.size() + more.size() > kMaxBodyBytes) {
+        overflowed = true;
+        return false;
+    }
+    body += more;
+    return true;
+}
+
+void AppUpdateManager::httpReadyRead() {
+    if (!reply)
+        return;
+    status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!takeBody())
+        reply->abort();
+}
+
+void AppUpdateManager::dropReply() {
+    if (!reply)
+        return;
+    reply->disconnect(this);
+    reply->deleteLater();
+    reply = nullptr;
+}
+
+void AppUpdateManager::httpFinished() {
+    if (!reply)
+        return;
+    if (!aborted && !overflowed && reply->bytesAvailable() > 0)
+        takeBody();
+    if (aborted || overflowed || reply->error() != QNetworkReply::NoError) {
+        dropReply();
+        return;
+    }
+    const QUrl redirect = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    dropReply();
+    if (redirect.isValid()) {
+        const QUrl next = url.resolved(redirect);
+        if (++redirects > kMaxRedirects || !RedirectAllowed(url, next)) {
+            qCInfo(updateLog) << "Redirect not followed:" << next.toString();
+            return;
+        }
+        startRequest(next);
+        return;
+    }
+    if (ReadReply(body))
+        emit upperVersionDetected();
+}
+
+bool AppUpdateManager::ReadReply(const QByteArray& answer) {
+    // The number reader stops at a zero byte: a body holding one is no number.
+    if (answer.contains('\0'))
+        return false;
+    bool ok = false;
+    const int value = answer.trimmed().toInt(&ok, 10);
+    return ok && value == 1;
+}
+
+bool AppUpdateManager::RedirectAllowed(const QUrl& from, const QUrl& to) {
+    if (!to.isValid() || to.host().isEmpty() || to.host().compare(from.host(), Qt::CaseInsensitive) != 0)
+        return false;
+    const QString scheme = to.scheme().toLower();
+    // Never down to plain HTTP; a plain-HTTP endpoint (a local test server)
+    // may keep its scheme.
+    return scheme == "https" || (scheme == from.scheme().toLower() && scheme == "http");
+}
+
+void AppUpdateManager::sslErrors(QNetworkReply*, const QList<QSslError>& errors) {
+    QStringList texts;
+    for (const QSslError& e : errors)
+        texts << e.errorString();
+    // Not ignored: an answer over a connection that cannot be trusted could
+    // come from anyone. The reply ends with an error.
+    qCInfo(updateLog) << "SSL Errors" << "One or more SSL errors has occurred:\n" << texts.join('\n');
+}
+
+void AppUpdateManager::slotAuthenticationRequired(QNetworkReply*, QAuthenticator*) {}
+
+void AppUpdateManager::cancelDownload() {
+    aborted = true;
+    if (reply)
+        reply->abort();
+}

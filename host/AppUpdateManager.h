@@ -1,0 +1,89 @@
+// The start-up question to the update service: one GET with the program's
+// version, identifier, language and platform; an answer that reads as the
+// number 1 means a newer version exists (upperVersionDetected). Anything
+// else, and every failure, ends the check silently.
+//
+// The check is kept on a short leash, as its answer opens a dialog with a
+// link: at most kMaxRedirects redirects, each to the same host and never
+// from HTTPS to plain HTTP; TLS errors end the check; a body past
+// kMaxBodyBytes ends it; a stalled transfer times out.
+//
+// A QDialog that is never shown, so it can parent the network objects of a
+// process without a main widget. Desktop thread only.
+#pragma once
+
+#include <QByteArray>
+#include <QDialog>
+#include <QList>
+#include <QLocale>
+#include <QSslError>
+#include <QString>
+#include <QUrl>
+
+class QAuthenticator;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+class AppUpdateManager : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kMaxRedirects = 5;
+    static constexpr int kMaxBodyBytes = 1024;
+    static constexpr int kDefaultTimeoutMs = 30000;
+    // The service's address, unless the setting "UpdateCheckEndpoint" in
+    // group "App" of "Settings2" names another.
+    static const char* const kDefaultEndpoint;
+    static const char* const kApplication;
+
+    // The language asked about is that of the locale (the system's).
+    explicit AppUpdateManager(QWidget* parent = nullptr, const QLocale& locale = QLocale::system());
+    ~AppUpdateManager() override;
+
+    // Builds the query and sends it to the endpoint.
+    void updateCheckStart();
+    // version=...&app=...&lang=...&os=..., UTF-8.
+    QByteArray makeQuery() const;
+    void startRequest(const QUrl& url);
+
+    // A request (or one of its redirects) is in flight.
+    bool IsChecking() const { return reply != nullptr; }
+    // How long a transfer may stall before the check ends.
+    void SetTimeout(int milliseconds) { timeoutMs = milliseconds; }
+    static QString Endpoint();
+
+    // The reply's body says a newer version exists: it reads as the decimal
+    // number 1, white space around it allowed.
+    static bool ReadReply(const QByteArray& body);
+    // A redirect from one URL to a resolved target that may be followed.
+    static bool RedirectAllowed(const QUrl& from, const QUrl& to);
+
+signals:
+    void upperVersionDetected();
+
+public slots:
+    void httpReadyRead();
+    void httpFinished();
+    void sslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
+    void slotAuthenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
+    void cancelDownload();
+
+private:
+    // Lets go of the reply in flight.
+    void dropReply();
+    // Appends what the reply has; false past the cap.
+    bool takeBody();
+
+    QUrl url;
+    QNetworkAccessManager* network = nullptr;
+    QNetworkReply* reply = nullptr;
+    bool aborted = false;
+    QByteArray body;
+    QString version;
+    QString language;
+    QString application;
+    QString platform;
+    int status = 0;
+    int redirects = 0;
+    bool overflowed = false;
+    int timeoutMs = kDefaultTimeoutMs;
+};
