@@ -162,6 +162,44 @@ TEST(MathMLCopies, DesktopMathMLPastesAsMath) {
     EXPECT_FALSE(desktop.FormatIsAvailable(QDClipboard::FormatMathInput));
 }
 
+// Line ends: CR becomes CR LF on the way out, LF pairs are dropped on the
+// way in, and the second byte of a two-byte character is never taken for a
+// CR, even when it is 0x0D.
+TEST(ClipboardLineEnds, ConversionsKeepTwoByteCharacters) {
+    const struct {
+        const char* in;
+        const char* out;
+    } outwards[] = {
+        {"a\rb", "a\r\nb"}, {"a\r\rb", "a\r\n\r\nb"}, {"\xEC\x0D" "b", "\xEC\x0D" "b"},
+        {"\xEC\x0D\r", "\xEC\x0D\r\n"}, {"", ""},
+    };
+    for (const auto& c : outwards) {
+        QDString text(c.in);
+        TranslateCR(text);
+        EXPECT_STREQ(text.Text(), c.out) << c.in;
+    }
+    const struct {
+        const char* in;
+        const char* out;
+    } inwards[] = {
+        {"a\r\nb", "a\rb"}, {"a\nb", "a\nb"}, {"a\r\n\nb", "a\r\nb"}, {"\xEC\x0D\nb", "\xEC\x0D\nb"},
+        {"\xEC\x0D\r\nb", "\xEC\x0D\rb"},
+    };
+    for (const auto& c : inwards) {
+        QDString text(c.in);
+        TranslateCRLF(text);
+        EXPECT_STREQ(text.Text(), c.out) << c.in;
+    }
+    const struct {
+        const wchar_t* in;
+        const char* out;
+    } desktop[] = {
+        {L"a\nb\nc", "a\rb\rc"}, {L"a\r\nb", "a\rb"}, {L"a\n\rb", "a\rb"}, {L"a\r\nb\nc", "a\rbc"}, {L"", ""},
+    };
+    for (const auto& c : desktop)
+        EXPECT_STREQ(WideStringToQDString(c.in).Text(), c.out);
+}
+
 // ---- over a running calculator ------------------------------------------------------------
 
 // What the focused window's copy yields: math, text, or nothing.
