@@ -121,8 +121,9 @@ TEST_F(FirstUse, TextDroppedOnTheScreenReachesMain) {
         << qPrintable(lines().join("|"));
 }
 
-// File > Export MathML says that it cannot be done instead of doing nothing.
-TEST_F(FirstUse, ExportMathMLSaysItIsNotAvailable) {
+// File > Export MathML from the floating menu asks where to write, with the
+// four filters; cancelled, it writes nothing and says nothing.
+TEST_F(FirstUse, ExportMathMLAsksForItsFile) {
     {
         QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false);
         mode = 1;  // written when it goes
@@ -148,11 +149,18 @@ TEST_F(FirstUse, ExportMathMLSaysItIsNotAvailable) {
     ASSERT_NE(exportItem, nullptr);
 
     host_test::DialogDriver driver;
-    driver.Answer(QMessageBox::Ok);
+    QStringList filters;
+    driver.Then([&](QWidget* w) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(w))
+            filters = dialog->nameFilters();
+        static_cast<QDialog*>(w)->reject();
+    });
     click(floating, exportItem->mapToScene(QPointF(exportItem->width() / 2, exportItem->height() / 2)));
-    ASSERT_TRUE(WaitWithEvents([&] { return driver.StepsLeft() == 0; }, 10000)) << "no message";
+    ASSERT_TRUE(WaitWithEvents([&] { return driver.StepsLeft() == 0; }, 10000)) << "no file dialog";
+    ASSERT_TRUE(WaitWithEvents([&] { return !QApplication::activeModalWidget(); }, 10000));
     ASSERT_EQ(driver.seen.size(), 1u);
-    EXPECT_EQ(driver.seen[0].text, "MathML export is not available in this version.");
+    EXPECT_EQ(driver.seen[0].kind, "file");
+    EXPECT_EQ(filters, QStringList({"MathML (*.mml)", "XHTML (*.xhtml)", "XML (*.xml)", "All Files (*.*)"}));
     EXPECT_EQ(driver.unexpected, 0);
 }
 
