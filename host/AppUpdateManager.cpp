@@ -66,6 +66,12 @@ void AppUpdateManager::updateCheckStart() {
 }
 
 void AppUpdateManager::startRequest(const QUrl& requestUrl) {
+    // One request at a time: a check started again replaces the one in flight.
+    if (reply) {
+        QNetworkReply* previous = reply;
+        dropReply();
+        previous->abort();
+    }
     url = requestUrl;
     aborted = false;
     overflowed = false;

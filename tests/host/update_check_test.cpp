@@ -180,6 +180,25 @@ TEST_F(UpdateCheck, StalledAnswerTimesOut) {
     EXPECT_EQ(Check(service, checker), 0);
 }
 
+// A check started again replaces the one in flight: one answer, one dialog.
+TEST_F(UpdateCheck, StartedAgainAnswersOnce) {
+    service.answers = {QByteArray(), Reply(200, "1")};
+    AppUpdateManager checker;
+    int detected = 0;
+    QObject::connect(&checker, &AppUpdateManager::upperVersionDetected, [&] { ++detected; });
+    {
+        QuandrelSettingsString endpoint("Settings2", "App", "UpdateCheckEndpoint", false);
+        endpoint = service.Endpoint();
+    }
+    checker.updateCheckStart();
+    ASSERT_TRUE(WaitWithEvents([&] { return service.asked.size() == 1; }));
+    checker.updateCheckStart();
+    ASSERT_TRUE(WaitWithEvents([&] { return !checker.IsChecking(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(detected, 1);
+    EXPECT_EQ(service.asked.size(), 2);
+}
+
 // ---- start-up and the dialog -------------------------------------------------------------
 
 class UpdateDialog : public ::testing::Test {
