@@ -26,6 +26,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/widgets/ToolbarButtons.h"
 
 namespace {
 
@@ -170,22 +171,11 @@ void ConicsEditorWindow::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
     if (!toolbar)
         return;
-    struct Button {
-        unsigned short id;
-        KitBitmap* picture;
-        const char* usage;
-    };
-    const Button buttons[] = {
+    AddToolbarButtons(toolbar, {
         {kCeDraw, &gbGraphDraw, "ModConicsDraw"}, {kCeDynamic, &gbGraphDynamic, "SliderWin"},
         {kCeForm, &gbGraphTypes[0], "ConicsForm"}, {kCeFit, &gbGraphTypes[9], "ConicsFit"},
         {1905, &gbGraphViewWindow, "VWindow"},
-    };
-    for (const Button& b : buttons) {
-        KitRect r = GetToolbarButtonRect();
-        auto* button = new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
-        button->SetAnalyticsMessage(b.usage);
-        toolbar->AddToolbarButton(button, 1);
-    }
+    }, 1);
 }
 
 int ConicsEditorWindow::ConicsConvert(QDString& text, int form) {

@@ -26,6 +26,7 @@
 #include "toolkit/widgets/QDResizableLineEdit.h"
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/widgets/ToolbarButtons.h"
 
 namespace {
 
@@ -111,24 +112,13 @@ void ConicsGraphWindow::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
     if (!toolbar)
         return;
-    struct Button {
-        unsigned short id;
-        KitBitmap* picture;
-        const char* usage;
-    };
-    const Button buttons[] = {
+    AddToolbarButtons(toolbar, {
         {211, &gbGraphWindowEditor, "ModConicsEditor"}, {3226, &gbGraphDynamic, "SliderWin"},
         {kRedrawConic, &gbGraphDraw, "StatRedraw"},     {1905, &gbGraphViewWindow, "VWindow"},
         {3008, &gbGraphWindowTrace, "TraceMode"},       {3035, &gbGraphWindowZoomBox, "ZoomBox"},
         {3039, &gbGraphWindowZoomFit, "ZoomFit"},       {3037, &gbGraphWindowZoomIn, "ZoomIn"},
         {3038, &gbGraphWindowZoomOut, "ZoomOut"},
-    };
-    for (const Button& b : buttons) {
-        KitRect r = GetToolbarButtonRect();
-        auto* button = new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
-        button->SetAnalyticsMessage(b.usage);
-        toolbar->AddToolbarButton(button, 1);
-    }
+    }, 1);
 }
 
 void ConicsGraphWindow::OnAddToFrame() {

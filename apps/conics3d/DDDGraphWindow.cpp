@@ -37,6 +37,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/widgets/ToolbarButtons.h"
 
 int gb_theta = 20;
 int gb_fai = 70;
@@ -188,25 +189,16 @@ void DDDGraphWindow::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
     if (!toolbar)
         return;
-    struct Button {
-        unsigned short id;
-        const char* name;
-        KitBitmap* picture;
-    };
     // The 2D graph window's pictures where the command is the same.
-    const Button buttons[] = {{209, "Mod3DGraphEditor", &gbGraphWindowEditor},
-                              {3004, "3DViewWindow", &gbGraphViewWindow},
-                              {3008, "TraceMode", &gbGraphWindowTrace},
-                              {3037, "ZoomIn", &gbGraphWindowZoomIn},
-                              {3038, "ZoomOut", &gbGraphWindowZoomOut},
-                              {203, "ModRunCas", &gbDDDMain},
-                              {3212, "GraphStyle", &gbDDDAxesStyle}};
-    for (const Button& b : buttons) {
-        KitRect r = GetToolbarButtonRect();
-        auto* button = new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
-        button->SetAnalyticsMessage(b.name);
-        toolbar->AddToolbarButton(button, 1);
-    }
+    AddToolbarButtons(toolbar,
+                      {{209, &gbGraphWindowEditor, "Mod3DGraphEditor"},
+                       {3004, &gbGraphViewWindow, "3DViewWindow"},
+                       {3008, &gbGraphWindowTrace, "TraceMode"},
+                       {3037, &gbGraphWindowZoomIn, "ZoomIn"},
+                       {3038, &gbGraphWindowZoomOut, "ZoomOut"},
+                       {203, &gbDDDMain, "ModRunCas"},
+                       {3212, &gbDDDAxesStyle, "GraphStyle"}},
+                      1);
 }
 
 KitMenuDescriptionML* DDDGraphWindow::GetMenuDescriptionML() {

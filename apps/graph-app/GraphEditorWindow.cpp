@@ -31,6 +31,7 @@
 #include "toolkit/widgets/QDMultiButtonDescription.h"
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/widgets/ToolbarButtons.h"
 
 namespace {
 
@@ -197,24 +198,17 @@ void GraphEditorWindow::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
     if (!toolbar)
         return;
-    struct Button {
-        unsigned short id;
-        const char* name;
-        KitBitmap* picture;
-    };
-    const auto add = [&](const Button& b) {
-        KitRect r = GetToolbarButtonRect();
-        auto* button = new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
-        button->SetAnalyticsMessage(b.name);
-        toolbar->AddToolbarButton(button, 0);
-    };
-    add({3097, "DrawGraph", &gbGraphDraw});
-    add({3226, "DynamicGraph", &gbGraphDynamic});
-    add({3102, "TableCalc", &gbGraphTable});
+    AddToolbarButtons(toolbar,
+                      {{3097, &gbGraphDraw, "DrawGraph"},
+                       {3226, &gbGraphDynamic, "DynamicGraph"},
+                       {3102, &gbGraphTable, "TableCalc"}},
+                      0);
     AddTypeButton(toolbar, 0);
-    add({1905, "ViewWindow", &gbGraphViewWindow});
-    add({3005, "TableInput", &gbGraphTableRange});
-    add({3103, "SummaryTable", &gbGraphSummaryTable});
+    AddToolbarButtons(toolbar,
+                      {{1905, &gbGraphViewWindow, "ViewWindow"},
+                       {3005, &gbGraphTableRange, "TableInput"},
+                       {3103, &gbGraphSummaryTable, "SummaryTable"}},
+                      0);
 }
 
 void GraphEditorWindow::AddTypeButton(QDWindow* toolbar, int side) {

@@ -25,6 +25,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/widgets/ToolbarButtons.h"
 
 namespace {
 
@@ -151,12 +152,7 @@ void GraphWindow::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
     if (!toolbar)
         return;
-    struct Button {
-        unsigned short id;
-        KitBitmap* picture;
-        const char* usage;
-    };
-    const Button buttons[] = {
+    AddToolbarButtons(toolbar, {
         {208, &gbGraphWindowEditor, "ModYEditor"},  {3226, &gbGraphDynamic, "SliderWin"},
         {3102, &gbGraphTable, "ModTableCalc"},       {1905, &gbGraphViewWindow, "VWindow"},
         {3035, &gbGraphWindowZoomBox, "ZoomBox"},    {3039, &gbGraphWindowZoomFit, "ZoomFit"},
@@ -164,13 +160,7 @@ void GraphWindow::AddUI() {
         {3061, &gbGraphWindowMax, "SolveMax"},       {3062, &gbGraphWindowMin, "SolveMin"},
         {3005, &gbGraphTableRange, "TableRange"},    {3103, &gbGraphSummaryTable, "SummaryTable"},
         {3037, &gbGraphWindowZoomIn, "ZoomIn"},      {3038, &gbGraphWindowZoomOut, "ZoomOut"},
-    };
-    for (const Button& b : buttons) {
-        KitRect r = GetToolbarButtonRect();
-        auto* button = new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
-        button->SetAnalyticsMessage(b.usage);
-        toolbar->AddToolbarButton(button, 1);
-    }
+    }, 1);
 }
 
 void GraphWindow::UpdateMenuSub(unsigned a, unsigned b, KitMenuButton* menu, int text) {

@@ -14,6 +14,7 @@
 #include "toolkit/widgets/QDMultiButtonDescription.h"
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/widgets/ToolbarButtons.h"
 
 namespace {
 
@@ -86,23 +87,12 @@ void SequenceGraphWindow::AddUI() {
     tableButton = new QDDropDownButton(r, kSqTables, 3, 1, 1, 0x8000);
     toolbar->AddToolbarButton(tableButton, 1);
     FollowTable();
-    struct Button {
-        unsigned short id;
-        KitBitmap* picture;
-        const char* usage;
-    };
-    const Button buttons[] = {
+    AddToolbarButtons(toolbar, {
         {210, &gbSequenceEditor, "ModSeqEditor"},    {1905, &gbGraphViewWindow, "VWindow"},
         {3006, &gbGraphTableRange, "TableRange"},    {216, &gbSequenceCalc, "ModRecursionCal"},
         {3035, &gbGraphWindowZoomBox, "ZoomBox"},    {3037, &gbGraphWindowZoomIn, "ZoomIn"},
         {3038, &gbGraphWindowZoomOut, "ZoomOut"},
-    };
-    for (const Button& b : buttons) {
-        r = GetToolbarButtonRect();
-        auto* button = new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
-        button->SetAnalyticsMessage(b.usage);
-        toolbar->AddToolbarButton(button, 1);
-    }
+    }, 1);
 }
 
 void SequenceGraphWindow::OnGetFocus() {

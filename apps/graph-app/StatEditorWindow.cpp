@@ -13,6 +13,7 @@
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/widgets/ToolbarButtons.h"
 
 namespace {
 
@@ -39,10 +40,7 @@ void StatEditorWindow::AddUI() {
     if (!toolbar)
         return;
     const auto add = [&](unsigned short id, const char* name, KitBitmap* picture) {
-        KitRect r = GetToolbarButtonRect();
-        auto* button = new KitBitmapButton(r, picture, id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
-        button->SetAnalyticsMessage(name);
-        toolbar->AddToolbarButton(button, 0);
+        ::AddToolbarButton(toolbar, {id, picture, name}, 0);
     };
     add(kSeStatDraw, "StatDraw", &gbGraphDraw);
     add(212, "ModList", &gbStatList);

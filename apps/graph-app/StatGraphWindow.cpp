@@ -31,6 +31,7 @@
 #include "toolkit/widgets/QDResizableLineEdit.h"
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/widgets/ToolbarButtons.h"
 
 namespace {
 
@@ -158,24 +159,13 @@ void StatGraphWindow::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
     if (!toolbar)
         return;
-    struct Button {
-        unsigned short id;
-        KitBitmap* picture;
-        const char* usage;
-    };
-    const Button buttons[] = {
+    AddToolbarButtons(toolbar, {
         {212, &gbStatList, "ModList"},          {3204, &gbGraphWindowEditor, "ModYEditor"},
         {kSgStatRedraw, &gbGraphDraw, "StatRedraw"}, {1905, &gbGraphViewWindow, "VWindow"},
         {3008, &gbGraphWindowTrace, "TraceMode"}, {kSgStatSetup, &gbStatSetup, "StatSetup"},
         {203, &gbStatRun, "ModRunCas"},         {3035, &gbGraphWindowZoomBox, "ZoomBox"},
         {3037, &gbGraphWindowZoomIn, "ZoomIn"}, {3038, &gbGraphWindowZoomOut, "ZoomOut"},
-    };
-    for (const Button& b : buttons) {
-        KitRect r = GetToolbarButtonRect();
-        auto* button = new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
-        button->SetAnalyticsMessage(b.usage);
-        toolbar->AddToolbarButton(button, 1);
-    }
+    }, 1);
     KitRect r = GetToolbarButtonRect();
     panButton = new QDToggleButton(r, kSgPanStates, 0x8000, false);
     panButton->SetAnalyticsMessage("Pan");

@@ -16,6 +16,9 @@ struct Glyph {
     const char* rows[5];
 };
 
+// The font of picture sets that draw no text.
+inline constexpr Glyph kNoGlyphs[1] = {{'\0', {"...", "...", "...", "...", "..."}}};
+
 template <const auto& Font> struct Picture {
     unsigned char bytes[(W + 7) / 8 * H] = {};
     constexpr Picture& Set(int x, int y) {
@@ -55,6 +58,29 @@ template <const auto& Font> struct Picture {
     }
     constexpr Picture& Frame(int l, int t, int r, int b) {
         return HLine(l, r, t).HLine(l, r, b).VLine(l, t, b).VLine(r, t, b);
+    }
+    constexpr Picture& Fill(int l, int t, int r, int b) {
+        for (int y = t; y <= b; ++y)
+            HLine(l, r, y);
+        return *this;
+    }
+    // Four arrows out of the centre.
+    constexpr Picture& Cross(int cx, int cy) {
+        return HLine(cx - 7, cx + 7, cy).VLine(cx, cy - 7, cy + 7).Set(cx - 6, cy - 1).Set(cx - 6, cy + 1)
+            .Set(cx + 6, cy - 1).Set(cx + 6, cy + 1).Set(cx - 1, cy - 6).Set(cx + 1, cy - 6).Set(cx - 1, cy + 6)
+            .Set(cx + 1, cy + 6);
+    }
+    // A parabola opening down (sign 1) or up (sign -1) through (cx, cy).
+    constexpr Picture& Arc(int x0, int x1, int cx, int cy, int sign) {
+        for (int x = x0; x <= x1; ++x)
+            Set(x, cy + sign * (x - cx) * (x - cx) / 8);
+        return *this;
+    }
+    // A magnifying glass centred on (cx, cy), its handle to the lower right.
+    constexpr Picture& Glass(int cx, int cy) {
+        return HLine(cx - 2, cx + 2, cy - 4).HLine(cx - 2, cx + 2, cy + 4).VLine(cx - 4, cy - 2, cy + 2)
+            .VLine(cx + 4, cy - 2, cy + 2).Set(cx - 3, cy - 3).Set(cx + 3, cy - 3).Set(cx - 3, cy + 3)
+            .Set(cx + 3, cy + 3).Set(cx + 5, cy + 5).Set(cx + 6, cy + 6).Set(cx + 7, cy + 7);
     }
     // A sine-like wave of amplitude 3 about row y.
     constexpr Picture& Wave(int x0, int x1, int y) {

@@ -17,6 +17,7 @@
 #include "toolkit/widgets/QDMultiButtonDescription.h"
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/widgets/ToolbarButtons.h"
 
 namespace {
 
@@ -193,18 +194,12 @@ KitMenuDescriptionML* RUNCASModuleWindow::GetMenuDescriptionML() { return RUNCAS
 void RUNCASModuleWindow::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
     if (!toolbar) return;
-    struct Button {
-        unsigned short id;
-        const char* name;
-        KitBitmap* picture;
-    };
-    for (const Button b : {Button{2413, "Approx", &gbRunCasApprox}, Button{2415, "RealComplex", &gbRunCasRealComplex},
-                           Button{2404, "UnEval", &gbRunCasUnEval}, Button{2416, "Simplify", &gbRunCasSimplify}}) {
-        KitRect r = GetToolbarButtonRect();
-        auto* button = new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
-        button->SetAnalyticsMessage(b.name);
-        toolbar->AddToolbarButton(button, 0);
-    }
+    AddToolbarButtons(toolbar,
+                      {{2413, &gbRunCasApprox, "Approx"},
+                       {2415, &gbRunCasRealComplex, "RealComplex"},
+                       {2404, &gbRunCasUnEval, "UnEval"},
+                       {2416, &gbRunCasSimplify, "Simplify"}},
+                      0);
     static const QDMultiButtonDescription baseN[] = {
         {&gbRunCasBaseNone, 0, "EvalNone"}, {&gbRunCasBaseBin, 5, "EvalBin"}, {&gbRunCasBaseOct, 6, "EvalOct"},
         {&gbRunCasBaseDec, 4, "EvalDec"},   {&gbRunCasBaseHex, 7, "EvalHex"}, {nullptr, 2302, nullptr},

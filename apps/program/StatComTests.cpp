@@ -193,6 +193,49 @@ CalListRef Ref(const StatListName& name) { return CalListRef{name.folder, name.n
 
 int32_t TestAngleUnit() { return GetGSETUP_FLAG(GSETUP_ANGLE); }
 
+// The list form's prepared lists into a one-sample record.
+template <class Rec> int TakeOneList(SampleInput& in, Rec& r) {
+    if (int e = PrepareLists(in, 1))
+        return e;
+    r.list = Ref(in.lists[0]);
+    r.freq = Ref(in.freqs[0]);
+    r.freqFlag = in.freqIsList[0];
+    return 0;
+}
+
+// The list form's prepared lists into a two-sample record.
+template <class Rec> int TakeTwoLists(SampleInput& in, Rec& r) {
+    if (int e = PrepareLists(in, 2))
+        return e;
+    r.list1 = Ref(in.lists[0]);
+    r.list2 = Ref(in.lists[1]);
+    r.freq1 = Ref(in.freqs[0]);
+    r.freq2 = Ref(in.freqs[1]);
+    r.freqFlag1 = in.freqIsList[0];
+    r.freqFlag2 = in.freqIsList[1];
+    return 0;
+}
+
+// The number form's mean, deviation and size of two samples, in that order.
+template <class Rec> void TakeTwoSummaries(const SampleInput& in, Rec& r) {
+    r.mean1 = in.numbers[0];
+    r.sx1 = in.numbers[1];
+    r.n1 = in.numbers[2];
+    r.mean2 = in.numbers[3];
+    r.sx2 = in.numbers[4];
+    r.n2 = in.numbers[5];
+}
+
+// The number form shows its given summaries as the results.
+template <class Rec> void KeepTwoSummaries(Rec& r) {
+    r.mean1Out = r.mean1;
+    r.mean2Out = r.mean2;
+    r.sx1Out = r.sx1;
+    r.sx2Out = r.sx2;
+    r.n1Out = r.n1;
+    r.n2Out = r.n2;
+}
+
 // One result write in a list of them.
 struct Store {
     unsigned short name;
@@ -301,11 +344,8 @@ int Com_OneSampleZTest(void* holder) {
         r.mu0 = in.numbers[0];
         r.sigma = in.numbers[1];
         if (in.listForm) {
-            if (int e = PrepareLists(in, 1))
+            if (int e = TakeOneList(in, r))
                 return e;
-            r.list = Ref(in.lists[0]);
-            r.freq = Ref(in.freqs[0]);
-            r.freqFlag = in.freqIsList[0];
         } else {
             r.mean = in.numbers[2];
             r.n = in.numbers[3];
@@ -335,14 +375,8 @@ int Com_TwoSampleZTest(void* holder) {
         r.sigma1 = in.numbers[0];
         r.sigma2 = in.numbers[1];
         if (in.listForm) {
-            if (int e = PrepareLists(in, 2))
+            if (int e = TakeTwoLists(in, r))
                 return e;
-            r.list1 = Ref(in.lists[0]);
-            r.list2 = Ref(in.lists[1]);
-            r.freq1 = Ref(in.freqs[0]);
-            r.freq2 = Ref(in.freqs[1]);
-            r.freqFlag1 = in.freqIsList[0];
-            r.freqFlag2 = in.freqIsList[1];
         } else {
             r.mean1 = in.numbers[2];
             r.n1 = in.numbers[3];
@@ -376,11 +410,8 @@ int Com_OneSampleTTest(void* holder) {
         r.alternative = in.condition;
         r.mu0 = in.numbers[0];
         if (in.listForm) {
-            if (int e = PrepareLists(in, 1))
+            if (int e = TakeOneList(in, r))
                 return e;
-            r.list = Ref(in.lists[0]);
-            r.freq = Ref(in.freqs[0]);
-            r.freqFlag = in.freqIsList[0];
         } else {
             r.mean = in.numbers[1];
             r.sx = in.numbers[2];
@@ -411,32 +442,15 @@ int Com_TwoSampleTTest(void* holder) {
         r.alternative = in.condition;
         r.pooled = in.pooled;
         if (in.listForm) {
-            if (int e = PrepareLists(in, 2))
+            if (int e = TakeTwoLists(in, r))
                 return e;
-            r.list1 = Ref(in.lists[0]);
-            r.list2 = Ref(in.lists[1]);
-            r.freq1 = Ref(in.freqs[0]);
-            r.freq2 = Ref(in.freqs[1]);
-            r.freqFlag1 = in.freqIsList[0];
-            r.freqFlag2 = in.freqIsList[1];
         } else {
-            r.mean1 = in.numbers[0];
-            r.sx1 = in.numbers[1];
-            r.n1 = in.numbers[2];
-            r.mean2 = in.numbers[3];
-            r.sx2 = in.numbers[4];
-            r.n2 = in.numbers[5];
+            TakeTwoSummaries(in, r);
         }
         if (int e = Cal_tTest_2s(in.listForm ? 1 : 0, &r))
             return e;
-        if (!in.listForm) {
-            r.mean1Out = r.mean1;
-            r.mean2Out = r.mean2;
-            r.sx1Out = r.sx1;
-            r.sx2Out = r.sx2;
-            r.n1Out = r.n1;
-            r.n2Out = r.n2;
-        }
+        if (!in.listForm)
+            KeepTwoSummaries(r);
         *type = 105;
         *flags = FormFlags(in) | PooledFlags(in) | StatComConditionFlags(in.condition);
         const bool pooled = in.pooled != 0;
@@ -456,14 +470,8 @@ int Com_TwoSampleFTest(void* holder) {
         r.reserved = TestAngleUnit();
         r.alternative = in.condition;
         if (in.listForm) {
-            if (int e = PrepareLists(in, 2))
+            if (int e = TakeTwoLists(in, r))
                 return e;
-            r.list1 = Ref(in.lists[0]);
-            r.list2 = Ref(in.lists[1]);
-            r.freq1 = Ref(in.freqs[0]);
-            r.freq2 = Ref(in.freqs[1]);
-            r.freqFlag1 = in.freqIsList[0];
-            r.freqFlag2 = in.freqIsList[1];
         } else {
             r.sx1 = in.numbers[0];
             r.sx2 = in.numbers[1];
@@ -497,11 +505,8 @@ int Com_OneSampleZInt(void* holder) {
         r.C = in.level;
         r.sigma = in.numbers[0];
         if (in.listForm) {
-            if (int e = PrepareLists(in, 1))
+            if (int e = TakeOneList(in, r))
                 return e;
-            r.list = Ref(in.lists[0]);
-            r.freq = Ref(in.freqs[0]);
-            r.freqFlag = in.freqIsList[0];
         } else {
             r.mean = in.numbers[1];
             r.n = in.numbers[2];
@@ -531,14 +536,8 @@ int Com_TwoSampleZInt(void* holder) {
         r.sigma1 = in.numbers[0];
         r.sigma2 = in.numbers[1];
         if (in.listForm) {
-            if (int e = PrepareLists(in, 2))
+            if (int e = TakeTwoLists(in, r))
                 return e;
-            r.list1 = Ref(in.lists[0]);
-            r.list2 = Ref(in.lists[1]);
-            r.freq1 = Ref(in.freqs[0]);
-            r.freq2 = Ref(in.freqs[1]);
-            r.freqFlag1 = in.freqIsList[0];
-            r.freqFlag2 = in.freqIsList[1];
         } else {
             r.mean1 = in.numbers[2];
             r.n1 = in.numbers[3];
@@ -571,11 +570,8 @@ int Com_OneSampleTInt(void* holder) {
         r.reserved = TestAngleUnit();
         r.C = in.level;
         if (in.listForm) {
-            if (int e = PrepareLists(in, 1))
+            if (int e = TakeOneList(in, r))
                 return e;
-            r.list = Ref(in.lists[0]);
-            r.freq = Ref(in.freqs[0]);
-            r.freqFlag = in.freqIsList[0];
         } else {
             r.mean = in.numbers[0];
             r.sx = in.numbers[1];
@@ -605,32 +601,15 @@ int Com_TwoSampleTInt(void* holder) {
         r.C = in.level;
         r.pooled = in.pooled;
         if (in.listForm) {
-            if (int e = PrepareLists(in, 2))
+            if (int e = TakeTwoLists(in, r))
                 return e;
-            r.list1 = Ref(in.lists[0]);
-            r.list2 = Ref(in.lists[1]);
-            r.freq1 = Ref(in.freqs[0]);
-            r.freq2 = Ref(in.freqs[1]);
-            r.freqFlag1 = in.freqIsList[0];
-            r.freqFlag2 = in.freqIsList[1];
         } else {
-            r.mean1 = in.numbers[0];
-            r.sx1 = in.numbers[1];
-            r.n1 = in.numbers[2];
-            r.mean2 = in.numbers[3];
-            r.sx2 = in.numbers[4];
-            r.n2 = in.numbers[5];
+            TakeTwoSummaries(in, r);
         }
         if (int e = Cal_tInterval_2s(in.listForm ? 1 : 0, &r))
             return e;
-        if (!in.listForm) {
-            r.sx1Out = r.sx1;
-            r.sx2Out = r.sx2;
-            r.mean1Out = r.mean1;
-            r.mean2Out = r.mean2;
-            r.n1Out = r.n1;
-            r.n2Out = r.n2;
-        }
+        if (!in.listForm)
+            KeepTwoSummaries(r);
         *type = 117;
         *flags = FormFlags(in) | PooledFlags(in);
         const bool pooled = in.pooled != 0;

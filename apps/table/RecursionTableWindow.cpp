@@ -24,6 +24,7 @@
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/widgets/ToolbarButtons.h"
 
 namespace {
 
@@ -249,23 +250,12 @@ void RecursionTableWindow::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
     if (!toolbar)
         return;
-    struct Button {
-        unsigned short id;
-        KitBitmap* picture;
-        const char* usage;
-    };
-    const Button buttons[] = {
+    AddToolbarButtons(toolbar, {
         {3111, &gbGraphDraw, "DrawGraph"},       {3112, &gbSequencePlot, "G_Plot"},
         {3189, &gbSequenceWeb, "WebDraw"},       {210, &gbSequenceEditor, "ModSeqEditor"},
         {1905, &gbGraphViewWindow, "VWindow"},   {3006, &gbGraphTableRange, "TableRange"},
         {216, &gbSequenceCalc, "ModRecursionCal"},
-    };
-    for (const Button& b : buttons) {
-        KitRect r = GetToolbarButtonRect();
-        auto* button = new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
-        button->SetAnalyticsMessage(b.usage);
-        toolbar->AddToolbarButton(button, 1);
-    }
+    }, 1);
 }
 
 KitMenuDescriptionML* RecursionTableWindow::GetMenuDescriptionML() {

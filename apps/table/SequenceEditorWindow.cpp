@@ -29,6 +29,7 @@
 #include "toolkit/widgets/QDTabbedWindow.h"
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/widgets/ToolbarButtons.h"
 
 namespace {
 
@@ -147,11 +148,7 @@ void SequenceEditorWindow::AddUI() {
         return;
     buttons.clear();
     const auto add = [&](unsigned short id, const char* usage, KitBitmap* picture) {
-        KitRect r = GetToolbarButtonRect();
-        auto* button = new KitBitmapButton(r, picture, id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
-        button->SetAnalyticsMessage(usage);
-        toolbar->AddToolbarButton(button, 0);
-        buttons.push_back(button);
+        buttons.push_back(::AddToolbarButton(toolbar, {id, picture, usage}, 0));
     };
     tableButton = NewSequenceTableButton();
     toolbar->AddToolbarButton(tableButton, 0);

@@ -31,6 +31,7 @@
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/SystemFlags.h"
+#include "toolkit/widgets/ToolbarButtons.h"
 
 namespace {
 
@@ -87,19 +88,11 @@ void SequenceRUNCASWindow::AddUI() {
         return;
     tableButton = NewSequenceTableButton();
     toolbar->AddToolbarButton(tableButton, 0);
-    const struct {
-        unsigned short id;
-        const char* usage;
-        KitBitmap* picture;
-    } buttons[] = {{210, "ModSeqEditor", &gbSequenceEditor},
-                   {1905, "VWindow", &gbGraphViewWindow},
-                   {3006, "TableRange", &gbGraphTableRange}};
-    for (const auto& b : buttons) {
-        KitRect r = GetToolbarButtonRect();
-        auto* button = new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
-        button->SetAnalyticsMessage(b.usage);
-        toolbar->AddToolbarButton(button, 0);
-    }
+    AddToolbarButtons(toolbar,
+                      {{210, &gbSequenceEditor, "ModSeqEditor"},
+                       {1905, &gbGraphViewWindow, "VWindow"},
+                       {3006, &gbGraphTableRange, "TableRange"}},
+                      0);
 }
 
 KitMenuDescriptionML* SequenceRUNCASWindow::GetMenuDescriptionML() {

@@ -29,6 +29,7 @@
 #include "toolkit/widgets/QDResizableLineEdit.h"
 #include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/widgets/ToolbarButtons.h"
 
 namespace {
 
@@ -91,22 +92,11 @@ void TableWindow::AddUI() {
     auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
     if (!toolbar)
         return;
-    struct Button {
-        unsigned short id;
-        KitBitmap* picture;
-        const char* usage;
-    };
-    const Button buttons[] = {
+    AddToolbarButtons(toolbar, {
         {3109, &gbGraphDraw, "DrawGraph"},       {3110, &gbGraphDynamic, "G_Plot"},
         {208, &gbGraphWindowEditor, "ModYEditor"},      {1905, &gbGraphViewWindow, "VWindow"},
         {3005, &gbGraphTableRange, "TableRange"},
-    };
-    for (const Button& b : buttons) {
-        KitRect r = GetToolbarButtonRect();
-        auto* button = new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
-        button->SetAnalyticsMessage(b.usage);
-        toolbar->AddToolbarButton(button, 1);
-    }
+    }, 1);
 }
 
 void TableWindow::UpdateMenu() {

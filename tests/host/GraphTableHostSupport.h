@@ -13,6 +13,7 @@
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
+#include "WidgetProbe.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -27,32 +28,11 @@
 
 namespace graphtablehost {
 
-// Visits t, its children and its later siblings until visit answers true.
-template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
-    for (; t; t = t->next)
-        if (visit(t) || Walk(t->first, visit)) return true;
-    return false;
-}
-
-inline KitPoint Centre(const KitRect& r) {
-    return KitPoint(static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
-}
+using namespace widgetprobe;
 
 // The visible widget: an icon by usage name, or a widget by id.
 inline bool Find(const char* usage, unsigned short id, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        if (!t->IsVisible()) return false;
-        if (usage) {
-            auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
-            if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != usage) return false;
-        } else if (t->id != id) {
-            return false;
-        }
-        *centre = Centre(t->fullRect);
-        return true;
-    });
+    return usage ? IconCentre(usage, centre) : CentreOf(id, centre);
 }
 
 // The label of the graph editor's first line ("" while there is none).

@@ -15,6 +15,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "WidgetProbe.h"
 #include "apps/conics3d/ConicsEditorWindow.h"
 #include "apps/conics3d/ConicsGraphWindow.h"
 #include "apps/conics3d/ConicsRecord.h"
@@ -35,41 +36,12 @@
 namespace conics_application_test {
 
 using hosttest::WaitWithEvents;
-
-template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
-    for (; t; t = t->next)
-        if (visit(t) || Walk(t->first, visit)) return true;
-    return false;
-}
+using namespace widgetprobe;
 
 template <class T> T* Find() {
     T* found = nullptr;
     Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (found = dynamic_cast<T*>(t)) != nullptr; });
     return found;
-}
-
-bool IconCentre(const char* name, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
-        if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != name || !icon->IsVisible())
-            return false;
-        *centre = KitPoint(static_cast<short>((icon->fullRect.left + icon->fullRect.right) / 2),
-                           static_cast<short>((icon->fullRect.top + icon->fullRect.bottom) / 2));
-        return true;
-    });
-}
-
-bool CentreOf(unsigned short id, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        if (t->id != id || !t->IsVisible()) return false;
-        *centre = KitPoint(static_cast<short>((t->fullRect.left + t->fullRect.right) / 2),
-                           static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2));
-        return true;
-    });
 }
 
 // What the test reads of the calculator while it is parked.
@@ -85,12 +57,6 @@ struct View {
     double e430 = NAN;
     int mode = 0;
 };
-
-double ToDouble(const obcd& v) {
-    char text[64];
-    Cal_toascii_OBC_(&v, text);
-    return std::atof(text);
-}
 
 View Read() {
     View v;
@@ -120,11 +86,6 @@ View Read() {
     v.cy = bitmap->OriginRow() + row + band;
     v.radius = right - column;
     return v;
-}
-
-unsigned short Rgb16(const QImage& lcd, int x, int y) {
-    const QColor c = QColor::fromRgb(lcd.pixel(x, y));
-    return static_cast<unsigned short>((c.red() >> 3) << 11 | (c.green() >> 2) << 5 | c.blue() >> 3);
 }
 
 // Conic-coloured pixels of the LCD around the origin: how many lie within

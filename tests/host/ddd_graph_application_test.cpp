@@ -14,6 +14,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "WidgetProbe.h"
 #include "apps/conics3d/DDDGraphEditorWindow.h"
 #include "apps/conics3d/DDDGraphNoteBook.h"
 #include "apps/conics3d/DDDGraphWindow.h"
@@ -33,13 +34,7 @@
 namespace ddd_graph_application_test {
 
 using hosttest::WaitWithEvents;
-
-template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
-    for (; t; t = t->next)
-        if (visit(t) || Walk(t->first, visit))
-            return true;
-    return false;
-}
+using namespace widgetprobe;
 
 bool CentreOfVisible(bool (*match)(KitThing*), KitPoint* centre) {
     CalculatorParkScope park;
@@ -120,11 +115,6 @@ View Read() {
         v.centreY = graph->centreY;
     }
     return v;
-}
-
-unsigned short Rgb16(const QImage& lcd, int x, int y) {
-    const QColor c = QColor::fromRgb(lcd.pixel(x, y));
-    return static_cast<unsigned short>((c.red() >> 3) << 11 | (c.green() >> 2) << 5 | c.blue() >> 3);
 }
 
 // A blend of 0x633F toward white: blue full, red and green between the

@@ -16,6 +16,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "WidgetProbe.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
@@ -43,6 +44,7 @@
 namespace graph_application_test {
 
 using hosttest::WaitWithEvents;
+using namespace widgetprobe;
 
 // What the calculator shows of the editor's first two lines, read while it
 // is parked.
@@ -87,53 +89,6 @@ EditorView ReadEditor() {
                       static_cast<short>((first.top + first.bottom) / 2));
     v.stored = GetChecked(3123, 1);
     return v;
-}
-
-// The launcher icon named name: its centre on the calculator's screen.
-bool IconCentre(const char* name, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    bool found = false;
-    const auto walk = [&](auto&& self, KitThing* t) -> void {
-        for (; t && !found; t = t->next) {
-            if (auto* icon = dynamic_cast<QDNamedBitmapButton*>(t))
-                if (icon->AnalyticsName() && std::string(icon->AnalyticsName()) == name && icon->IsVisible()) {
-                    *centre = KitPoint(static_cast<short>((icon->fullRect.left + icon->fullRect.right) / 2),
-                                       static_cast<short>((icon->fullRect.top + icon->fullRect.bottom) / 2));
-                    found = true;
-                    return;
-                }
-            self(self, t->first);
-        }
-    };
-    walk(walk, KitThing::Presentation()->first);
-    return found;
-}
-
-// Walks the widget tree below t; stops when visit answers true.
-template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
-    for (; t; t = t->next)
-        if (visit(t) || Walk(t->first, visit)) return true;
-    return false;
-}
-
-// The centre of the visible widget with the given id, on the calculator's
-// screen.
-bool CentreOf(unsigned short id, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        if (t->id != id || !t->IsVisible()) return false;
-        *centre = KitPoint(static_cast<short>((t->fullRect.left + t->fullRect.right) / 2),
-                           static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2));
-        return true;
-    });
-}
-
-double ToDouble(const obcd& v) {
-    char text[64];
-    Cal_toascii_OBC_(&v, text);
-    return std::atof(text);
 }
 
 // Where the graph window shows y = sin(x) and the x axis on the LCD, read
@@ -191,12 +146,6 @@ std::string OpenMessages() {
         return false;
     });
     return out;
-}
-
-// The LCD image's pixel in the calculator's 16-bit colours.
-unsigned short Rgb16(const QImage& lcd, int x, int y) {
-    const QColor c = QColor::fromRgb(lcd.pixel(x, y));
-    return static_cast<unsigned short>((c.red() >> 3) << 11 | (c.green() >> 2) << 5 | c.blue() >> 3);
 }
 
 // The plot columns of v at which no blue pixel lies within a row of sin(x).
@@ -307,19 +256,6 @@ TEST_F(GraphApplication, TypedFunctionIsStoredCheckedAndDrawn) {
     EXPECT_TRUE(ReadEditor().checked1);
 }
 
-
-// The visible widget that shows text: its centre.
-bool TextCentre(const char* text, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        auto* shown = dynamic_cast<KitTextThing*>(t);
-        if (!t->IsVisible() || !shown || !shown->GetText() || std::string(shown->GetText()) != text) return false;
-        *centre = KitPoint(static_cast<short>((t->fullRect.left + t->fullRect.right) / 2),
-                           static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2));
-        return true;
-    });
-}
 
 GraphWindow* ShownGraph() {
     GraphWindow* graph = nullptr;

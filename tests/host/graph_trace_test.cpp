@@ -15,6 +15,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "WidgetProbe.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
@@ -35,36 +36,7 @@
 namespace graph_trace_test {
 
 using hosttest::WaitWithEvents;
-
-template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
-    for (; t; t = t->next)
-        if (visit(t) || Walk(t->first, visit)) return true;
-    return false;
-}
-
-bool CentreOf(unsigned short id, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        if (t->id != id || !t->IsVisible()) return false;
-        *centre = KitPoint(static_cast<short>((t->fullRect.left + t->fullRect.right) / 2),
-                           static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2));
-        return true;
-    });
-}
-
-bool IconCentre(const char* name, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
-        if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != name || !icon->IsVisible())
-            return false;
-        *centre = KitPoint(static_cast<short>((icon->fullRect.left + icon->fullRect.right) / 2),
-                           static_cast<short>((icon->fullRect.top + icon->fullRect.bottom) / 2));
-        return true;
-    });
-}
+using namespace widgetprobe;
 
 // The labels of the editor's first two lines.
 struct EditorLines {
@@ -85,12 +57,6 @@ EditorLines ReadEditor() {
     v.checked1 = book->Line(0)->IsChecked();
     v.checked2 = book->Line(1)->IsChecked();
     return v;
-}
-
-double ToDouble(const obcd& v) {
-    char text[64];
-    Cal_toascii_OBC_(&v, text);
-    return std::atof(text);
 }
 
 // What the calculator shows of a running trace, read while it is parked.
@@ -127,11 +93,6 @@ TraceView ReadTrace() {
     if (auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[0])) v.xText = p->DataGet15();
     if (auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[1])) v.yText = p->DataGet15();
     return v;
-}
-
-unsigned short Rgb16(const QImage& lcd, int x, int y) {
-    const QColor c = QColor::fromRgb(lcd.pixel(x, y));
-    return static_cast<unsigned short>((c.red() >> 3) << 11 | (c.green() >> 2) << 5 | c.blue() >> 3);
 }
 
 // The cursor's frame (its top two rows, columns 6 to 12) on the LCD.

@@ -15,6 +15,7 @@
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
+#include "WidgetProbe.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
@@ -37,17 +38,7 @@
 namespace graph_view_window_test {
 
 using hosttest::WaitWithEvents;
-
-template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
-    for (; t; t = t->next)
-        if (visit(t) || Walk(t->first, visit)) return true;
-    return false;
-}
-
-KitPoint Centre(const KitThing* t) {
-    return KitPoint(static_cast<short>((t->fullRect.left + t->fullRect.right) / 2),
-                    static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2));
-}
+using namespace widgetprobe;
 
 // The centre of the visible widget with the id below root (the whole
 // screen for null), read while the calculator is parked.
@@ -71,18 +62,6 @@ bool CentreOf(unsigned short id, KitPoint* centre, bool inDialog = false, bool i
     return Walk(root, [&](KitThing* t) {
         if (t->id != id || !t->IsVisible()) return false;
         *centre = Centre(t);
-        return true;
-    });
-}
-
-bool IconCentre(const char* name, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
-        if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != name || !icon->IsVisible())
-            return false;
-        *centre = Centre(icon);
         return true;
     });
 }
@@ -118,12 +97,6 @@ Shown Read() {
         return false;
     });
     return s;
-}
-
-double ToDouble(const obcd& v) {
-    char text[64];
-    Cal_toascii_OBC_(&v, text);
-    return std::atof(text);
 }
 
 // The graph window's window and where it shows y = x on the LCD, for every
@@ -162,11 +135,6 @@ GraphView ReadGraph() {
         v.line.push_back({bitmap->fullRect.left + c, lcdRow(row)});
     }
     return v;
-}
-
-unsigned short Rgb16(const QImage& lcd, int x, int y) {
-    const QColor c = QColor::fromRgb(lcd.pixel(x, y));
-    return static_cast<unsigned short>((c.red() >> 3) << 11 | (c.green() >> 2) << 5 | c.blue() >> 3);
 }
 
 // Columns of v without a blue pixel within a row of y = x.

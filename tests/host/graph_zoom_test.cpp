@@ -13,6 +13,7 @@
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
+#include "WidgetProbe.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
@@ -36,51 +37,11 @@
 namespace graph_zoom_test {
 
 using hosttest::WaitWithEvents;
-
-template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
-    for (; t; t = t->next)
-        if (visit(t) || Walk(t->first, visit)) return true;
-    return false;
-}
-
-KitPoint Centre(const KitThing* t) {
-    return KitPoint(static_cast<short>((t->fullRect.left + t->fullRect.right) / 2),
-                    static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2));
-}
+using namespace widgetprobe;
 
 // The centre of the visible widget showing text, or of the widget with id.
 bool Find(const char* text, unsigned short id, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        if (!t->IsVisible()) return false;
-        if (text) {
-            auto* shown = dynamic_cast<KitTextThing*>(t);
-            if (!shown || !shown->GetText() || std::string(shown->GetText()) != text) return false;
-        } else if (t->id != id) {
-            return false;
-        }
-        *centre = Centre(t);
-        return true;
-    });
-}
-
-bool IconCentre(const char* name, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
-        if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != name || !icon->IsVisible())
-            return false;
-        *centre = Centre(icon);
-        return true;
-    });
-}
-
-double ToDouble(const obcd& v) {
-    char text[64];
-    Cal_toascii_OBC_(&v, text);
-    return std::atof(text);
+    return text ? TextCentre(text, centre) : CentreOf(id, centre);
 }
 
 struct Graph {
@@ -114,11 +75,6 @@ Graph Read() {
     const int band = graph->fullHeight ? 0 : GraphDraw::BandOffset();
     g.middleRow = graph->bitmapWindow->OriginRow() + (e->clientTop + e->clientBottom) / 2 + band;
     return g;
-}
-
-unsigned short Rgb16(const QImage& lcd, int x, int y) {
-    const QColor c = QColor::fromRgb(lcd.pixel(x, y));
-    return static_cast<unsigned short>((c.red() >> 3) << 11 | (c.green() >> 2) << 5 | c.blue() >> 3);
 }
 
 class GraphZoom : public host_test::OffscreenProgram {

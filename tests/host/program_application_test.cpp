@@ -15,6 +15,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "WidgetProbe.h"
 #include "apps/launcher/IconPageWindow.h"
 #include "apps/launcher/LauncherState.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
@@ -34,45 +35,7 @@
 namespace program_application_test {
 
 using hosttest::WaitWithEvents;
-
-template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
-    for (; t; t = t->next)
-        if (visit(t) || Walk(t->first, visit)) return true;
-    return false;
-}
-
-template <class W> W* FindThing() {
-    if (!KitThing::Presentation()) return nullptr;
-    W* found = nullptr;
-    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (found = dynamic_cast<W*>(t)) != nullptr; });
-    return found;
-}
-
-KitPoint Centre(const KitRect& r) {
-    return KitPoint(static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
-}
-
-template <class F> bool Parked(F&& f) {
-    CalculatorParkScope park;
-    if (!park.Parked()) return false;
-    f();
-    return true;
-}
-
-bool FindIcon(const char* usage, KitPoint* centre) {
-    bool found = false;
-    Parked([&] {
-        if (!KitThing::Presentation()) return;
-        found = Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-            auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
-            if (!icon || !t->IsVisible() || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != usage)
-                return false;
-            *centre = Centre(t->fullRect);
-            return centre->x >= 0 && centre->x < 320;
-        });
-    });
-    return found;
-}
+using namespace widgetprobe;
 
 bool FindIndicator(KitPoint* centre) {
     bool found = false;
@@ -131,15 +94,6 @@ Shown Read() {
     return s;
 }
 
-int DarkPixels(const QImage& lcd, const KitRect& r) {
-    int n = 0;
-    for (int y = r.top; y <= r.bottom; ++y)
-        for (int x = r.left; x <= r.right; ++x)
-            if (x >= 0 && y >= 0 && x < lcd.width() && y < lcd.height() && QColor(lcd.pixel(x, y)).lightness() < 100)
-                ++n;
-    return n;
-}
-
 class ProgramApplication : public host_test::OffscreenProgram {
 protected:
     void TearDown() override {
@@ -170,11 +124,11 @@ protected:
 TEST_F(ProgramApplication, WrittenProgramPrintsItsValueInTheOutputWindow) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
-    if (!FindIcon("PROGRAM", &icon)) {
+    if (!IconCentre("PROGRAM", &icon)) {
         KitPoint indicator;
         ASSERT_TRUE(FindIndicator(&indicator));
         tap(indicator);
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && FindIcon("PROGRAM", &icon); }))
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre("PROGRAM", &icon); }))
             << "the Program icon is on the launcher's second page";
     }
     tap(icon);

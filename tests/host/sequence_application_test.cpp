@@ -14,6 +14,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "WidgetProbe.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/launcher/IconPageWindow.h"
 #include "apps/launcher/LauncherState.h"
@@ -37,37 +38,7 @@
 namespace sequence_application_test {
 
 using hosttest::WaitWithEvents;
-
-template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
-    for (; t; t = t->next)
-        if (visit(t) || Walk(t->first, visit)) return true;
-    return false;
-}
-
-template <class W> W* FindThing() {
-    if (!KitThing::Presentation()) return nullptr;
-    W* found = nullptr;
-    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (found = dynamic_cast<W*>(t)) != nullptr; });
-    return found;
-}
-
-KitPoint Centre(const KitRect& r) {
-    return KitPoint(static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
-}
-
-// The visible launcher icon of an application, by its name.
-bool FindIcon(const char* usage, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
-        if (!icon || !t->IsVisible() || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != usage)
-            return false;
-        // Icons of the other pages lie beside the screen.
-        *centre = Centre(t->fullRect);
-        return centre->x >= 0 && centre->x < 320;
-    });
-}
+using namespace widgetprobe;
 
 bool FindIndicator(KitPoint* centre) {
     CalculatorParkScope park;
@@ -75,14 +46,6 @@ bool FindIndicator(KitPoint* centre) {
     IconPageWindow* pages = FindThing<IconPageWindow>();
     if (!pages || !pages->Indicator()) return false;
     *centre = Centre(pages->Indicator()->fullRect);
-    return true;
-}
-
-// Runs f on the calculator's objects while it is parked.
-template <class F> bool Parked(F&& f) {
-    CalculatorParkScope park;
-    if (!park.Parked()) return false;
-    f();
     return true;
 }
 
@@ -172,11 +135,11 @@ protected:
 TEST_F(SequenceApplication, TableAndSumOfADoublingSequence) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
-    if (!FindIcon("SEQUENCE", &icon)) {
+    if (!IconCentre("SEQUENCE", &icon)) {
         KitPoint indicator;
         ASSERT_TRUE(FindIndicator(&indicator));
         tap(indicator);
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && FindIcon("SEQUENCE", &icon); }))
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre("SEQUENCE", &icon); }))
             << "the Sequence icon is on the launcher's second page";
     }
     tap(icon);

@@ -13,6 +13,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "WidgetProbe.h"
 #include "apps/graph-app/StatGraphWindow.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
@@ -33,32 +34,11 @@
 namespace statistics_graph_application_test {
 
 using hosttest::WaitWithEvents;
-
-template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
-    for (; t; t = t->next)
-        if (visit(t) || Walk(t->first, visit)) return true;
-    return false;
-}
-
-KitPoint Centre(const KitRect& r) {
-    return KitPoint(static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
-}
+using namespace widgetprobe;
 
 // The visible widget: an icon by usage name, or a widget by id.
 bool Find(const char* usage, unsigned short id, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        if (!t->IsVisible()) return false;
-        if (usage) {
-            auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
-            if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != usage) return false;
-        } else if (t->id != id) {
-            return false;
-        }
-        *centre = Centre(t->fullRect);
-        return centre->x >= 0 && centre->x < 320;
-    });
+    return usage ? IconCentre(usage, centre) : CentreOf(id, centre);
 }
 
 StatGraphWindow* StatWindow() {
@@ -76,11 +56,6 @@ void MakeList(char second, const char* const* values, int n) {
         const obcd v = graphbcd::Text(values[i]);
         ClibSetListData(folder, name, 12, static_cast<uint32_t>(i), MCS_TYPE_REAL, &v);
     }
-}
-
-unsigned short Rgb16(const QImage& lcd, int x, int y) {
-    const QColor c = QColor::fromRgb(lcd.pixel(x, y));
-    return static_cast<unsigned short>((c.red() >> 3) << 11 | (c.green() >> 2) << 5 | c.blue() >> 3);
 }
 
 int Count(const QImage& lcd, const KitRect& r, unsigned short colour) {
