@@ -147,18 +147,16 @@ protected:
 TEST_F(SetupDialogs, BasicFormatDegreeShowsDegInMainsStatusBar) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     tap(KitPoint(30, 80));  // Main's icon on the launcher
-    ASSERT_TRUE(WaitWithEvents([] {
+    // The field is read in the same turn it is found: Main may rebuild its
+    // status bar a turn later.
+    std::string shown;
+    ASSERT_TRUE(WaitWithEvents([&] {
         return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1 &&
-               Found(Parked([](KitPresentationManager* pm) {
-                   KitPrompt* f = MainWindow(pm) ? AngleField(pm) : nullptr;
+               Found(Parked([&](KitPresentationManager* pm) {
+                   KitPrompt* f = MainWindow(pm) ? AngleField(pm, &shown) : nullptr;
                    return f ? f->fullRect : KitRect();
                }));
     }));
-    std::string shown;
-    Parked([&](KitPresentationManager* pm) {
-        AngleField(pm, &shown);
-        return KitRect();
-    });
     ASSERT_EQ(shown, "Rad");
 
     // The set-up menu: the first menu of the LCD's menu bar.
