@@ -57,7 +57,7 @@ protected:
     void StartWithXSquared() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
         KitPoint icon;
-        ASSERT_TRUE(Find("GRAPHT", 0, &icon));
+        ASSERT_TRUE(hosttest::WaitWithEvents([&] { return Find("GRAPHT", 0, &icon); }));
         tap(icon);
         ASSERT_TRUE(hosttest::WaitWithEvents(
             [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Line1() == "y1:"; }));

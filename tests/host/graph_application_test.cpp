@@ -172,7 +172,7 @@ TEST_F(GraphApplication, TypedFunctionIsStoredCheckedAndDrawn) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
 
     KitPoint icon;
-    ASSERT_TRUE(IconCentre("GRAPHT", &icon));
+    ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
     ASSERT_TRUE(WaitWithEvents(
         [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && ReadEditor().found; }));
@@ -293,7 +293,7 @@ TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
         for (const char* name : {"PICT_FLD", "PICT_FIL", "SLDR_VAR"}) BMCSDeleteVariable("system", name);
     }
     KitPoint icon;
-    ASSERT_TRUE(IconCentre("GRAPHT", &icon));
+    ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
     ASSERT_TRUE(WaitWithEvents(
         [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && ReadEditor().found; }));

@@ -136,7 +136,7 @@ protected:
 TEST_F(GraphSolve, RootThenRightThenTheIntegralFromMinusOneToOne) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
-    ASSERT_TRUE(IconCentre("GRAPHT", &icon));
+    ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && EditorShown(); }));
     struct Key {

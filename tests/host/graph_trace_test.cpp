@@ -113,7 +113,7 @@ using GraphTrace = host_test::OffscreenProgram;
 TEST_F(GraphTrace, TraceFollowsSineScrollsAndMovesToCosine) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
-    ASSERT_TRUE(IconCentre("GRAPHT", &icon));
+    ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().label1 == "y1:"; }));
 

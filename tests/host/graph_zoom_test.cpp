@@ -104,7 +104,7 @@ protected:
 TEST_F(GraphZoom, SquareThenPreviousFromTheMenu) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
-    ASSERT_TRUE(IconCentre("GRAPHT", &icon));
+    ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Read().editor; }));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
@@ -148,7 +148,7 @@ TEST_F(GraphZoom, SquareThenPreviousFromTheMenu) {
 TEST_F(GraphZoom, ProgramDrawingReachesTheScreen) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
-    ASSERT_TRUE(IconCentre("GRAPHT", &icon));
+    ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Read().editor; }));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
@@ -191,7 +191,7 @@ TEST_F(GraphZoom, ProgramDrawingReachesTheScreen) {
 TEST_F(GraphZoom, InterpretedProgramDrawsOnTheScreen) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
-    ASSERT_TRUE(IconCentre("GRAPHT", &icon));
+    ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Read().editor; }));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
@@ -251,7 +251,7 @@ TEST_F(GraphZoom, InterpretedProgramDrawsOnTheScreen) {
 TEST_F(GraphZoom, PenDraggedBoxThenPrevious) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     KitPoint icon;
-    ASSERT_TRUE(IconCentre("GRAPHT", &icon));
+    ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
     tap(icon);
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 5 && Read().editor; }));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
