@@ -57,6 +57,10 @@ constexpr auto kDoubleUp = kit_art::PaintBits<9, 10>(kDoubleUpRows);
 constexpr auto kDoubleDown = kit_art::PaintBits<9, 10>(kDoubleDownRows);
 constexpr auto kSmallLeft = kit_art::PaintBits<4, 7>(kSmallLeftRows);
 constexpr auto kSmallRight = kit_art::PaintBits<4, 7>(kSmallRightRows);
+constexpr const char* kTinyLeftRows[5] = {"  #", " ##", "###", " ##", "  #"};
+constexpr const char* kTinyRightRows[5] = {"#  ", "## ", "###", "## ", "#  "};
+constexpr auto kTinyLeft = kit_art::PaintBits<3, 5>(kTinyLeftRows);
+constexpr auto kTinyRight = kit_art::PaintBits<3, 5>(kTinyRightRows);
 
 } // namespace softkey_art
 
@@ -75,3 +79,5 @@ KitBitmap gbDoubleUpBitmap = KitConstBitmap1(ska::kDoubleUp.bytes, 9, 10, 0x0000
 KitBitmap gbDoubleDownBitmap = KitConstBitmap1(ska::kDoubleDown.bytes, 9, 10, 0x0000);
 KitBitmap gbSmallLArrowBitmap = KitConstBitmap1(ska::kSmallLeft.bytes, 4, 7, 0x0000);
 KitBitmap gbSmallRArrowBitmap = KitConstBitmap1(ska::kSmallRight.bytes, 4, 7, 0x0000);
+KitBitmap gbTinyLArrowBitmap = KitConstBitmap1(ska::kTinyLeft.bytes, 3, 5, 0x0000);
+KitBitmap gbTinyRArrowBitmap = KitConstBitmap1(ska::kTinyRight.bytes, 3, 5, 0x0000);

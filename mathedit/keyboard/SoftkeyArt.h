@@ -15,3 +15,5 @@ extern KitBitmap gbScrollLArrowBitmap, gbScrollRArrowBitmap;
 extern KitBitmap gbCutXBitmap, gbCopyArrowKeyPadBitmap, gbPasteArrowKeyPadBitmap;
 extern KitBitmap gbDoubleUpBitmap, gbDoubleDownBitmap;
 extern KitBitmap gbSmallLArrowBitmap, gbSmallRArrowBitmap;
+// 3 x 5: the arrows of the narrow (4-pixel) pan keys of the older entry line.
+extern KitBitmap gbTinyLArrowBitmap, gbTinyRArrowBitmap;
