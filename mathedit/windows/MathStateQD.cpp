@@ -72,12 +72,7 @@ MathWindowQD* MathInputStateQD::Window() const {
 }
 
 CursorLocation MathInputStateQD::restoreLocation(int objectNumber, int index) const {
-    MathWindowQD* w = Window();
-    LinearMathObject* found = w->content->FindChildObjectAtNumber(objectNumber);
-    if (!found)
-        return CursorLocation(w->content, w->content->m_length);
-    const int length = found->m_length;
-    return CursorLocation(CLinearMathObject(found), static_cast<short>(index < length ? index : length));
+    return MathLocationByNumber(Window()->content, objectNumber, index);
 }
 
 void MathInputStateQD::Restore() {

@@ -19,36 +19,11 @@ namespace {
 constexpr unsigned short DropScrollFirst = 9;
 constexpr unsigned short DropScrollEvery = 4;
 
-// Arrays that belong whole to their object: pasted or dropped as it is.
-bool keepsItsArray(int kind) {
-    return kind == LinearMathObject::KindSimEq || kind == LinearMathObject::KindPieceWise;
-}
-
-bool holds(const CLinearMathObject& element, LinearMathObject* object) {
-    return element.Get() && object && (element.Get() == object || element->Contains(object));
-}
-
 } // namespace
 
-// The clipboard lives with the presentation manager; the main frame is
-// its usual way there, and without a frame the window goes there itself.
-QDClipboard* MathWindowQD::clipboard() const {
-    if (QDMainFrame* frame = QDWindow::GetMainFrame())
-        return frame->GetClipboard();
-    KitPresentationManager* pm = Presentation();
-    return pm ? pm->GetClipboard() : nullptr;
-}
+QDClipboard* MathWindowQD::clipboard() const { return MathClipboard(this); }
 
-void MathWindowQD::setClipboard(QDClipboard* c) {
-    if (QDMainFrame* frame = QDWindow::GetMainFrame()) {
-        frame->SetClipboard(c);
-        return;
-    }
-    if (KitPresentationManager* pm = Presentation())
-        pm->SetClipboard(c, true);
-    else
-        delete c;
-}
+void MathWindowQD::setClipboard(QDClipboard* c) { SetMathClipboard(this, c); }
 
 // ---- undo --------------------------------------------------------------------
 
@@ -121,20 +96,15 @@ bool MathWindowQD::GetClipboardContents(QDClipboard* c, CLinearMathObject& out) 
         (c->FormatIsAvailable(QDClipboard::FormatMultiLineMathInput) ||
          c->FormatIsAvailable(QDClipboard::FormatMultiLineText)))
         return false;
-    if (c->FormatIsAvailable(QDClipboard::FormatMathInput)) {
-        c->AsMathInput(out);
-        return out.IsValidObject() && out->m_length != 0;
-    }
-    if (c->FormatIsAvailable(QDClipboard::FormatText)) {
-        QDString text;
-        c->AsString(text);
-        out = CLinearMathObject(new StringMathObject(text));
+    const bool math = c->FormatIsAvailable(QDClipboard::FormatMathInput);
+    if (!ReadMathClipboard(c, out, true))
+        return false;
+    if (!math) {
         const LinearMathObject::Format format = GetCurrentFormat();
         if (!format.IsNull())
             out = out->FormatSelection(nullptr, format);
-        return true;
     }
-    return false;
+    return true;
 }
 
 int MathWindowQD::OnPaste(CLinearMathObject object) {
@@ -146,7 +116,7 @@ int MathWindowQD::OnPaste(CLinearMathObject object) {
     if (hasSelection) {
         LinearMathObject* selected = selection.m_object.Get();
         const int kind = selected ? selected->Type() : -1;
-        if (selected && selected->GetArray() && kind != LinearMathObject::KindMatrix && !keepsItsArray(kind))
+        if (selected && selected->GetArray() && kind != LinearMathObject::KindMatrix && !MathArrayKeptWhole(kind))
             target = selected->GetArray();
     }
     // Without a place for it the paste changes nothing: the selection is
@@ -162,7 +132,7 @@ int MathWindowQD::OnPaste(CLinearMathObject object) {
         return 0;
     object.OwnContents();
     MathInputArray* pasted = object->GetArray();
-    if (pasted && !keepsItsArray(object->Type()))
+    if (pasted && !MathArrayKeptWhole(object->Type()))
         PasteArray(target, pasted, 0, 0);
     else
         Insert(object);
@@ -185,48 +155,15 @@ void MathWindowQD::refreshAfterDrop() {
 }
 
 void MathWindowQD::PasteArray(MathInputArray* target, MathInputArray* pasted, short row, short column) {
-    if (!pasted)
-        return;
-    if (target) {
-        for (short i = row; i < target->Rows() && i - row < pasted->Rows(); ++i) {
-            for (short j = column; j < target->Columns() && j - column < pasted->Columns(); ++j) {
-                const CLinearMathObject old = target->GetElement(i, j);
-                const CLinearMathObject next = pasted->GetElement(static_cast<short>(i - row),
-                                                                  static_cast<short>(j - column));
-                const bool cursorThere = holds(old, cursor.m_object.Get());
-                target->SetElement(i, j, next);
-                if (cursorThere && next.Get()) {
-                    const short at = cursor.m_index < next->m_length ? cursor.m_index : next->m_length;
-                    cursor = CursorLocation(next, at);
-                }
-            }
-        }
-        return;
-    }
-    CLinearMathObject array(pasted);
-    if (pasted->Type() == LinearMathObject::KindSubarray) {
-        // A block of another array becomes an array of its own.
-        auto* copy = new SMathInputArray(pasted->Rows(), pasted->Columns());
-        for (short i = 0; i < pasted->Rows(); ++i)
-            for (short j = 0; j < pasted->Columns(); ++j)
-                copy->SetElement(i, j, CLinearMathObject(pasted->GetElement(i, j)->Clone()));
-        array = CLinearMathObject(copy);
-    }
-    CLinearMathObject matrix(new MatrixMathObject(array));
-    Insert(matrix);
+    CLinearMathObject matrix = PasteMathArray(target, pasted, row, column, cursor);
+    if (matrix.IsValidObject())
+        Insert(matrix);
 }
 
 // ---- drag and drop -------------------------------------------------------------
 
 KitThing* MathWindowQD::GetSelection(QDDragAndDropObject* d) {
-    if (!d || !hasSelection)
-        return this;
-    CLinearMathObject part = selection.SubObject();
-    if (!part.IsValidObject())
-        return this;
-    part.OwnContents();
-    d->Replace(new QDMathInputClipboard(part));
-    return nullptr;
+    return OfferMathSelection(d, hasSelection, selection) ? nullptr : this;
 }
 
 void MathWindowQD::Drag(const QDPoint& windowPoint) {
@@ -261,35 +198,12 @@ void MathWindowQD::DragOutOfWindow(const QDPoint&) {
     cursorShown = 0;
 }
 
-// The source is the thing being dragged on the calculator; text dragged in
-// from the desktop has no such thing, and the frame's drop handler that holds
-// it has the input focus instead.
 bool MathWindowQD::GetDropObject(CLinearMathObject& out) {
-    KitPresentationManager* pm = Presentation();
-    KitThing* source = pm ? pm->GetDragObject() : nullptr;
-    if (!source && pm && pm->inputThing != this)
-        source = pm->inputThing;
-    if (!source)
-        return false;
     QDDragAndDropObject transfer;
-    KitMessage ask(MathMsgDragObject, source, this);
-    ask.pointer = &transfer;
-    source->Message(ask);
-    return transfer.clipboard && GetClipboardContents(transfer.clipboard, out);
+    return FetchDropClipboard(this, transfer) && GetClipboardContents(transfer.clipboard, out);
 }
 
-int MathWindowQD::CanDrop(CLinearMathObject object) {
-    if (!object.IsValidObject() || !content.IsValidObject())
-        return 0;
-    if (object->ContainsMatrix() && content->InsideMatrix(cursor.m_object.Get())) {
-        if (!object->GetArray())
-            return 0;
-        short row = -1, column = -1;
-        content->ContainingArrayElement(cursor.m_object.Get(), row, column);
-        return row != -1 ? 1 : 0;
-    }
-    return object->Type() == LinearMathObject::KindSubarray ? 1 : 2;
-}
+int MathWindowQD::CanDrop(CLinearMathObject object) { return MathCanDrop(content, cursor, object); }
 
 void MathWindowQD::DragAndDrop(const QDPoint& windowPoint) {
     Drag(windowPoint);
@@ -315,7 +229,7 @@ void MathWindowQD::DragAndDrop(const QDPoint& windowPoint) {
                 SaveUndoState();
                 object.OwnContents();
                 const int kind = object->Type();
-                if (object->GetArray() && !keepsItsArray(kind) && kind != LinearMathObject::KindDMS)
+                if (object->GetArray() && !MathArrayKeptWhole(kind) && kind != LinearMathObject::KindDMS)
                     PasteArray(nullptr, object->GetArray(), 0, 0);
                 else
                     Insert(object);

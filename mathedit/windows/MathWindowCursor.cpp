@@ -36,13 +36,7 @@ void MathWindowQD::ShowCursor() {
 
 void MathWindowQD::HideCursor() { switchCaretOff(); }
 
-KitRect MathWindowQD::caretRect(const CursorLocation& at) {
-    const QDLine line = at.CursorLine();
-    const short width = KitTextInputCursor::CursorExists() ? KitTextInputCursor::Instance()->GetCursorWidth() : 1;
-    return KitRect(static_cast<short>(line.start.x + clientRect.left), static_cast<short>(line.start.y + clientRect.top),
-                   static_cast<short>(line.end.x + width - 1 + clientRect.left),
-                   static_cast<short>(line.end.y + clientRect.top));
-}
+KitRect MathWindowQD::caretRect(const CursorLocation& at) { return MathCaretRect(at, clientRect); }
 
 KitRect MathWindowQD::GetCursorRect() { return caretRect(cursor); }
 

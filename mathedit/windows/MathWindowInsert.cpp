@@ -194,43 +194,7 @@ void MathWindowQD::InsertTemplate(MathObjectTemplate* t) {
 }
 
 int MathWindowQD::OnCommandEvent(SCEvent& e) {
-    auto run = [this](MathObjectTemplate&& t) {
-        InsertTemplate(&t);
-        return 1;
-    };
-    switch (e.code) {
-    case 3862: return run(ExpTemplate());
-    case 3863: return run(DivideTemplate(true));
-    case 3864: return run(DerivativeTemplate());
-    case 3865: return run(IntegralTemplate());
-    case 3866: return run(LimitTemplate());
-    case 3867: return run(MatrixTemplate(2, 2));
-    case 3868: return run(MatrixTemplate(2, 1));
-    case 3869: return run(ParenthesesTemplate());
-    case 3870: return run(AbsTemplate());
-    case 3871: return run(PowerTemplate());
-    case 3872: return run(ProductTemplate());
-    case 3873: return run(RootTemplate());
-    case 3874: return run(SimEqTemplate(2, 1));
-    case 3875: return run(SquareRootTemplate());
-    case 3876: return run(SumTemplate());
-    case 3877: return run(MatrixTemplate(1, 2));
-    case 3878: return run(LogTemplate());
-    case 3879: return run(ListTemplate());
-    case 3880: return run(PowerTemplate());
-    case 3890: return run(FourierTemplate());
-    case 3891: return run(InvFourierTemplate());
-    case 3892: return run(LaplaceTemplate());
-    case 3893: return run(InvLaplaceTemplate());
-    case 3894: return run(HeavisideTemplate());
-    case 3895: return run(DeltaTemplate());
-    case 3896: return run(DeltaDerivTemplate());
-    case 3897: return run(GammaTemplate());
-    case 3898: return run(NthDerivativeTemplate());
-    case 3899: return run(PieceWiseTemplate(2, 2));
-    case 3918: return run(DMSTemplate());
-    default: return 0;
-    }
+    return RunMathTemplateCommand(e.code, [this](MathObjectTemplate* t) { InsertTemplate(t); }) ? 1 : 0;
 }
 
 void MathWindowQD::Insert(CLinearMathObject& object) {

@@ -193,18 +193,7 @@ QDString MathWindowQD::GetRawText_Nonselect() {
 }
 
 bool MathWindowQD::CheckSizeLimits(const CLinearMathObject& object, bool grow) {
-    if (maxObjects < 0 || maxCharacters < 0 || !object.IsValidObject())
-        return true;
-    MathObjectStatistics counts;
-    object->GatherStatistics(counts);
-    if (grow) {
-        if (maxObjects < counts.m_objects)
-            maxObjects = QDSaturate16(counts.m_objects);
-        if (maxCharacters < counts.m_characters)
-            maxCharacters = QDSaturate16(counts.m_characters);
-        return true;
-    }
-    return counts.m_objects <= maxObjects && counts.m_characters <= maxCharacters;
+    return CheckMathSizeLimits(object, maxObjects, maxCharacters, grow);
 }
 
 void MathWindowQD::revertToUndoState() {
@@ -221,13 +210,9 @@ void MathWindowQD::revertToUndoState() {
 bool MathWindowQD::RevertIfSizeLimitReached() {
     if (!content.IsValidObject())
         return false;
-    if (maxObjects >= 0 && maxCharacters >= 0) {
-        MathObjectStatistics counts;
-        content->GatherStatistics(counts);
-        if (counts.m_objects > maxObjects || counts.m_characters > maxCharacters) {
-            revertToUndoState();
-            return true;
-        }
+    if (MathSizeLimitPassed(content, maxObjects, maxCharacters)) {
+        revertToUndoState();
+        return true;
     }
     // What is edited is stored (history, documents) and must read back.
     if (StoredDepth(content.Get()) > kMaxStoredDepth) {
@@ -308,11 +293,7 @@ void MathWindowQD::RestoreMathState(MathStateQD& state, bool withMode, bool noti
 
 // ---- box display and read-only state ----------------------------------
 
-int MathWindowQD::GetBoxMode() const {
-    if (flags & FlagReadOnly)
-        return 2;
-    return (flags & FlagBoxDisplay) ? 0 : 1;
-}
+int MathWindowQD::GetBoxMode() const { return MathBoxMode(flags & FlagReadOnly, flags & FlagBoxDisplay); }
 
 void MathWindowQD::ApplyBoxMode(CLinearMathObject& object, bool allLevels) {
     SetBoxMode(object, GetBoxMode(), allLevels);
@@ -410,30 +391,7 @@ void MathWindowQD::OnSizeChanged(bool clearAbandoned) {
     }
 }
 
-void MathWindowQD::ClearAreaToBeAbandoned(KitRect next) {
-    KitScreen* screen = Screen();
-    if (!screen)
-        return;
-    const KitRect old = fullRect;
-    const KitColor paper(colors[0], colors[0], KitColor::Fill);
-    auto clear = [&](KitRect strip) {
-        if (strip.right < strip.left || strip.bottom < strip.top)
-            return;
-        screen->Invalidate(strip);
-        screen->Rectangle(this, strip, paper, 0, 0, 0);
-    };
-    screen->BeginDraw(this);
-    const short top3 = static_cast<short>(old.top + 3);
-    if (next.left > old.left)
-        clear(KitRect(old.left, top3, static_cast<short>(next.left - 1), old.bottom));
-    if (next.right < old.right)
-        clear(KitRect(static_cast<short>(next.right + 1), top3, old.right, old.bottom));
-    if (next.top > old.top)
-        clear(KitRect(old.left, old.top, old.right, static_cast<short>(next.top - 1)));
-    if (next.bottom < old.bottom)
-        clear(KitRect(old.left, static_cast<short>(next.bottom + 1), old.right, old.bottom));
-    screen->EndDraw();
-}
+void MathWindowQD::ClearAreaToBeAbandoned(KitRect next) { ClearAbandonedMathArea(this, fullRect, next, 3); }
 
 void MathWindowQD::ClearArea(KitRect r) {
     if (KitScreen* screen = Screen()) {

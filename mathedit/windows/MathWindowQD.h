@@ -9,6 +9,7 @@
 #include "toolkit/widgets/QDUndo.h"
 #include "mathedit/LinearMathObject.h"
 #include "mathedit/windows/MathStateQD.h"
+#include "mathedit/windows/MathWindowCommon.h"
 #include "mathedit/windows/MathWindowModes.h"
 #include "mathedit/windows/SCWindowWithPMode.h"
 
@@ -20,22 +21,6 @@ class QDMainFrame;
 class QDDragAndDropObject;
 
 enum MathWindowType : int32_t { MathWindowSingleLine = 0, MathWindowMultiLine = 1 };
-
-// Messages to the parent (the source is the window).
-enum : unsigned short {
-    MathMsgResized = 3848,
-    MathMsgContentsChanged = 3849,
-    MathMsgCursorMoved = 3850,
-    MathMsgSelectionMoved = 3851,
-    MathMsgPenLeftSelecting = 3853,
-    MathMsgFocusGained = 3855,
-    MathMsgFocusLost = 3856,
-    MathMsgScrollStopped = 3915,
-    MathMsgScrollLeft = 3916,
-    MathMsgScrollRight = 3917,
-    MathMsgTemplateInserted = 59,
-    MathMsgDragObject = 3854,
-};
 
 class MathWindowQD : public SCWindowWithPMode, public QDUndoThing {
 public:

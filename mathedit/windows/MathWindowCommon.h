@@ -1,0 +1,79 @@
+// What the live math window and the older one share: the messages to the
+// parent, the size limits, the caret rectangle, the command table of the
+// templates, the clipboard's place, pasting arrays and the questions of
+// drag and drop.
+#pragma once
+
+#include <functional>
+
+#include "mathedit/CursorLocation.h"
+#include "mathedit/LinearMathObject.h"
+#include "toolkit/kit/QDGeometry.h"
+#include "toolkit/kit/KitRect.h"
+
+class KitThing;
+class MathInputArray;
+class MathObjectTemplate;
+class QDClipboard;
+class QDDragAndDropObject;
+
+// Messages to the parent (the source is the window).
+enum : unsigned short {
+    MathMsgResized = 3848,
+    MathMsgContentsChanged = 3849,
+    MathMsgCursorMoved = 3850,
+    MathMsgSelectionMoved = 3851,
+    MathMsgPenLeftSelecting = 3853,
+    MathMsgFocusGained = 3855,
+    MathMsgFocusLost = 3856,
+    MathMsgScrollStopped = 3915,
+    MathMsgScrollLeft = 3916,
+    MathMsgScrollRight = 3917,
+    MathMsgTemplateInserted = 59,
+    MathMsgDragObject = 3854,
+};
+
+// A negative limit switches both off. With grow, a limit below the
+// object's count rises to it and the answer is true.
+bool CheckMathSizeLimits(const CLinearMathObject& object, short& maxObjects, short& maxCharacters, bool grow);
+// The location at index (kept within the object) of the object numbered
+// objectNumber in content; the content's end when there is no such object.
+CursorLocation MathLocationByNumber(const CLinearMathObject& content, int objectNumber, int index);
+// Both limits set and one of them passed.
+bool MathSizeLimitPassed(const CLinearMathObject& object, short maxObjects, short maxCharacters);
+// 2 read-only (no room for boxes), 0 boxes shown, 1 room kept without them.
+int MathBoxMode(bool readOnly, bool boxDisplay);
+// The caret's screen rectangle at a location of a window with that client area.
+KitRect MathCaretRect(const CursorLocation& at, const KitRect& client);
+// Clears the strips of w's old rectangle that next leaves; the side strips
+// start sideTop rows below the old top.
+void ClearAbandonedMathArea(KitThing* w, const KitRect& old, const KitRect& next, short sideTop);
+
+// Runs the template that a template command (3862-3918) names; false for
+// any other command.
+bool RunMathTemplateCommand(int command, const std::function<void(MathObjectTemplate*)>& insert);
+
+// The clipboard lives with the presentation manager; the main frame is its
+// usual way there, and without a frame the window goes there itself.
+QDClipboard* MathClipboard(const KitThing* w);
+// Takes c (deleted when there is nowhere to put it).
+void SetMathClipboard(const KitThing* w, QDClipboard* c);
+// Math input (when mathToo) of non-zero length, else one text object of
+// the clipboard's text; false for nothing usable.
+bool ReadMathClipboard(QDClipboard* c, CLinearMathObject& out, bool mathToo);
+
+// Arrays that belong whole to their object: pasted or dropped as they are.
+bool MathArrayKeptWhole(int kind);
+// Pastes the cells of pasted into target from (row, column), following a
+// cursor in a replaced cell. Without a target: the matrix of the pasted
+// cells, for the caller to insert.
+CLinearMathObject PasteMathArray(MathInputArray* target, MathInputArray* pasted, short row, short column,
+                                 CursorLocation& cursor);
+
+// Gives d a private copy of the selection; false when there is none.
+bool OfferMathSelection(QDDragAndDropObject* d, bool hasSelection, const CursorSelection& selection);
+// Asks the thing being dragged (or the focus holding a desktop drop) for
+// its object; false when nothing is offered.
+bool FetchDropClipboard(KitThing* w, QDDragAndDropObject& transfer);
+// 0 no, 1 copy, 2 move within the window.
+int MathCanDrop(const CLinearMathObject& content, const CursorLocation& cursor, const CLinearMathObject& object);
