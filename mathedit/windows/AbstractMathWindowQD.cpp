@@ -136,7 +136,7 @@ void AbstractMathWindowQD::DrawNow(const KitRect& area) {
     screen->EndDraw();
 }
 
-void PassFocusToMathWindow(KitThing* container, MathWindowQD* inner) {
+void PassFocusToMathWindow(KitThing* container, KitThing* inner) {
     KitPresentationManager* pm = KitThing::Presentation();
     if (inner && pm && pm->inputThing == container)
         container->MoveFocusTree(inner);

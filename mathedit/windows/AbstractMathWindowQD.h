@@ -11,7 +11,7 @@ class MathWindowQD;
 
 // When the container itself holds the input focus, it passes it on to its
 // inner window.
-void PassFocusToMathWindow(KitThing* container, MathWindowQD* inner);
+void PassFocusToMathWindow(KitThing* container, KitThing* inner);
 
 class AbstractMathWindowQD : public QDFrameWindow {
 public:

@@ -62,15 +62,17 @@ bool ScrollableMathWindowQD::PutPointInView(KitPoint p, int edge) {
     return PutRectInView(KitRect(p.x, p.y, p.x, p.y), edge);
 }
 
-bool ScrollableMathWindowQD::CheckScroll() {
-    if (!mathWindow)
+bool UpdateMathScrollBars(KitWindow* container, KitThing* inner) {
+    if (!container || !inner)
         return false;
-    const KitRect& c = clientRect;
-    const KitRect& m = mathWindow->fullRect;
-    const bool changedH = resetBar(hScroll, axis(m.left, m.right, c.left, c.Width()));
-    const bool changedV = resetBar(vScroll, axis(m.top, m.bottom, c.top, c.Height()));
-    return CheckAutoScroll() && (changedH || changedV);
+    const KitRect& c = container->clientRect;
+    const KitRect& m = inner->fullRect;
+    const bool changedH = resetBar(container->hScroll, axis(m.left, m.right, c.left, c.Width()));
+    const bool changedV = resetBar(container->vScroll, axis(m.top, m.bottom, c.top, c.Height()));
+    return container->CheckAutoScroll() && (changedH || changedV);
 }
+
+bool ScrollableMathWindowQD::CheckScroll() { return UpdateMathScrollBars(this, mathWindow); }
 
 unsigned short ScrollableMathWindowQD::Message(const KitMessage& m) {
     switch (m.type) {

@@ -5,6 +5,10 @@
 #include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/kit/KitWindow.h"
 
+// Sets both bars of a math container from its inner window and its client
+// area; true when a bar came or went and a bar's values changed.
+bool UpdateMathScrollBars(KitWindow* container, KitThing* inner);
+
 class ScrollableMathWindowQD : public KitWindow {
 public:
     ScrollableMathWindowQD(const KitRect& rect, unsigned short id, unsigned short style, bool readOnly,
