@@ -38,18 +38,7 @@ bool MathState::IsValid() const { return content.IsValidObject() && mode != null
 
 void MathState::Restore() {
     const std::shared_ptr<MathWindow*> alive = window.lock();
-    MathWindow* w = alive ? *alive : nullptr;
-    if (!w)
-        return;
-    KitScreen* screen = KitThing::Screen();
-    if (screen) {
-        screen->BeginDraw(w);
-        screen->Invalidate(w->fullRect);
-    }
-    w->RestoreMathState(*this, true, false);
-    w->Draw();
-    if (screen)
-        screen->EndDraw();
+    RestoreStateIntoWindow(alive ? *alive : nullptr, *this);
 }
 
 MathInputState::MathInputState(MathWindow* w) {
@@ -72,30 +61,6 @@ MathWindow* MathInputState::Window() const {
     return alive ? *alive : nullptr;
 }
 
-CursorLocation MathInputState::restoreLocation(int objectNumber, int index) const {
-    return MathLocationByNumber(Window()->content, objectNumber, index);
-}
-
 void MathInputState::Restore() {
-    MathWindow* w = Window();
-    if (!w || !(w->status & KitThing::StatusCurrent) || !w->content.IsValidObject())
-        return;
-    w->SetCursorLocation(restoreLocation(cursorObject, cursorIndex));
-    w->OnCursorMoved(false);
-    if (hasSelection) {
-        w->activeEdge = restoreLocation(edgeObject, edgeIndex);
-        if (w->activeEdge == w->cursor || w->content->m_length == 0) {
-            w->hasSelection = 0;
-        } else {
-            w->ComputeSelection(w->activeEdge, w->selection);
-            w->AfterMovedSelection();
-            w->flags = static_cast<unsigned char>(w->flags & ~MathWindow::FlagSelectAll);
-            w->hasSelection = hasSelection;
-        }
-    } else {
-        w->hasSelection = 0;
-    }
-    w->InvalidateR(KitRect(0, 0, static_cast<short>(w->clientRect.right - w->clientRect.left),
-                           static_cast<short>(w->clientRect.bottom - w->clientRect.top)));
-    w->Draw();
+    RestoreCursorRecord(Window(), *this, [] {});
 }

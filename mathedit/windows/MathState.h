@@ -53,6 +53,5 @@ public:
     unsigned char hasSelection = 0;
 
 private:
-    CursorLocation restoreLocation(int objectNumber, int index) const;
     std::weak_ptr<MathWindow*> window;
 };

@@ -34,20 +34,8 @@ void MathStateQD::SetMode(const PSCMode& m) {
 bool MathStateQD::IsValid() const { return content.IsValidObject() && static_cast<bool>(mode); }
 
 void MathStateQD::Restore() {
-    if (!mode)
-        return;
-    auto* window = dynamic_cast<MathWindowQD*>(mode->GetScreen());
-    if (!window)
-        return;
-    KitScreen* screen = KitThing::Screen();
-    if (screen) {
-        screen->BeginDraw(window);
-        screen->Invalidate(window->fullRect);
-    }
-    window->RestoreMathState(*this, true, false);
-    window->Draw();
-    if (screen)
-        screen->EndDraw();
+    if (mode)
+        RestoreStateIntoWindow(dynamic_cast<MathWindowQD*>(mode->GetScreen()), *this);
 }
 
 MathInputStateQD::MathInputStateQD(MathWindowQD* w) {
@@ -71,37 +59,10 @@ MathWindowQD* MathInputStateQD::Window() const {
     return alive ? *alive : nullptr;
 }
 
-CursorLocation MathInputStateQD::restoreLocation(int objectNumber, int index) const {
-    return MathLocationByNumber(Window()->content, objectNumber, index);
-}
-
 void MathInputStateQD::Restore() {
     MathWindowQD* w = Window();
-    if (!w || !(w->status & KitThing::StatusCurrent) || !w->content.IsValidObject())
-        return;
-    w->SetCursorLocation(restoreLocation(cursorObject, cursorIndex));
-    w->OnCursorMoved(false);
-    const auto setFormat = [&] {
+    RestoreCursorRecord(w, *this, [&] {
         w->ClearPendingFormat();
         w->flags = static_cast<unsigned short>(w->flags | ((format & 3) << 11));
-    };
-    if (hasSelection) {
-        w->activeEdge = restoreLocation(edgeObject, edgeIndex);
-        if (w->activeEdge == w->cursor || w->content->m_length == 0) {
-            w->hasSelection = 0;
-            setFormat();
-        } else {
-            w->ComputeSelection(w->activeEdge, w->selection);
-            w->AfterMovedSelection();
-            w->flags = static_cast<unsigned short>(w->flags & ~MathWindowQD::FlagSelectAll);
-            w->hasSelection = hasSelection;
-            setFormat();
-        }
-    } else {
-        w->hasSelection = 0;
-        setFormat();
-    }
-    w->InvalidateR(KitRect(0, 0, static_cast<short>(w->clientRect.right - w->clientRect.left),
-                           static_cast<short>(w->clientRect.bottom - w->clientRect.top)));
-    w->Draw();
+    });
 }

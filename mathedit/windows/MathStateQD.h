@@ -54,6 +54,5 @@ public:
     unsigned char format = 0;
 
 private:
-    CursorLocation restoreLocation(int objectNumber, int index) const;
     std::weak_ptr<MathWindowQD*> window;
 };

@@ -87,16 +87,6 @@ MathWindow::~MathWindow() {
     m_life.reset();
 }
 
-MathWindow::DrawScope::DrawScope(KitThing* t) : m_screen(KitThing::Screen()) {
-    if (m_screen)
-        m_screen->BeginDraw(t);
-}
-
-MathWindow::DrawScope::~DrawScope() {
-    if (m_screen)
-        m_screen->EndDraw();
-}
-
 QDPoint MathWindow::toScreen(const QDPoint& p) const {
     return QDPoint(static_cast<short>(p.x + clientRect.left), static_cast<short>(p.y + clientRect.top));
 }
@@ -270,29 +260,18 @@ void MathWindow::OnSizeChanged(bool clearAbandoned) {
         SetBoxMode(content, GetBoxMode(), false);
     if (!(flags & FlagAutoSize) || !content.IsValidObject())
         return;
-    const QDCompactRect& box = content->m_boundingBox;
-    KitRect next = fullRect;
-    next.right = static_cast<short>(clientRect.left + box.right + (fullRect.right - clientRect.right) + 1);
-    next.bottom = static_cast<short>(clientRect.top + box.bottom + (fullRect.bottom - clientRect.bottom));
-    if (next == fullRect)
+    KitRect next;
+    if (!MathFitRect(this, content, next))
         return;
     if (clearAbandoned)
         ClearAreaToBeAbandoned(next);
     Resize(next);
-    if (parent) {
-        KitMessage m(MathMsgResized, parent, this);
-        parent->Message(m);
-    }
+    TellMathParentResized(this);
 }
 
 void MathWindow::ClearAreaToBeAbandoned(KitRect next) { ClearAbandonedMathArea(this, fullRect, next, 0); }
 
-void MathWindow::ClearArea(KitRect r) {
-    if (KitScreen* screen = Screen()) {
-        screen->Invalidate(r);
-        screen->Rectangle(this, r, KitColor(colors[0], colors[0], KitColor::Fill), 0, 0, 0);
-    }
-}
+void MathWindow::ClearArea(KitRect r) { FillMathArea(this, r); }
 
 void MathWindow::InvalidateObjectRectangle() {
     if (content.IsValidObject())
@@ -503,8 +482,7 @@ bool MathWindow::ExtendSelection(CursorDirection direction) {
 void MathWindow::RecoverCursorFromActiveEdge() {
     if (!hasSelection)
         return;
-    cursor = CursorLocation(selection.m_object,
-                            selection.m_start == activeEdge.m_index ? selection.m_end : selection.m_start);
+    cursor = OtherSelectionEnd(selection, activeEdge.m_index);
     updateCursorLine();
     cursorShown = 1;
 }
@@ -512,8 +490,7 @@ void MathWindow::RecoverCursorFromActiveEdge() {
 void MathWindow::RecoverActiveEdgeFromCursor() {
     if (!hasSelection)
         return;
-    activeEdge = CursorLocation(selection.m_object,
-                                selection.m_start == cursor.m_index ? selection.m_end : selection.m_start);
+    activeEdge = OtherSelectionEnd(selection, cursor.m_index);
 }
 
 void MathWindow::HideSelectionOrCursor(bool inDraw) {
@@ -560,14 +537,8 @@ void MathWindow::CancelSelection(int key) {
 }
 
 void MathWindow::Draw() {
-    if (!IsVisible())
+    if (!MathWindowOnScreen(this))
         return;
-    for (KitThing* a = parent; a; a = a->parent) {
-        if (!mwOverlaps(a->clipRect, fullRect))
-            return;
-        if (a->status & StatusViewport)
-            break;
-    }
     DrawScope bracket(this);
     if (cursorShown)
         switchCaretOff();

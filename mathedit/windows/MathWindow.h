@@ -179,16 +179,7 @@ public:
     SingleKitTextInputCursor caretUser;
 
 protected:
-    class DrawScope {
-    public:
-        explicit DrawScope(KitThing* t);
-        ~DrawScope();
-        DrawScope(const DrawScope&) = delete;
-        DrawScope& operator=(const DrawScope&) = delete;
-
-    private:
-        KitScreen* m_screen;
-    };
+    using DrawScope = MathDrawScope;
 
     void layoutContent();
     void updateCursorLine();

@@ -62,15 +62,7 @@ void MathWindowQD::OnUndo() {
 
 // ---- clipboard ---------------------------------------------------------------
 
-void MathWindowQD::OnCopy() {
-    if (!hasSelection)
-        return;
-    CLinearMathObject part = selection.SubObject();
-    if (!part.IsValidObject())
-        return;
-    part.OwnContents();
-    setClipboard(new QDMathInputClipboard(part));
-}
+void MathWindowQD::OnCopy() { CopyMathSelection(this, hasSelection, selection); }
 
 void MathWindowQD::OnCut() {
     if (IsReadOnly() || !hasSelection)

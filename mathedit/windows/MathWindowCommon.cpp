@@ -14,6 +14,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "mathedit/windows/SCWindow.h"
 
 bool CheckMathSizeLimits(const CLinearMathObject& object, short& maxObjects, short& maxCharacters, bool grow) {
     if (maxObjects < 0 || maxCharacters < 0 || !object.IsValidObject())
@@ -239,4 +240,72 @@ int MathCanDrop(const CLinearMathObject& content, const CursorLocation& cursor, 
         return row != -1 ? 1 : 0;
     }
     return object->Type() == LinearMathObject::KindSubarray ? 1 : 2;
+}
+
+CursorLocation OtherSelectionEnd(const CursorSelection& s, short index) {
+    return CursorLocation(s.m_object, s.m_start == index ? s.m_end : s.m_start);
+}
+
+bool MathFitRect(const KitThing* w, const CLinearMathObject& content, KitRect& next) {
+    const QDCompactRect& box = content->m_boundingBox;
+    next = w->fullRect;
+    next.right = static_cast<short>(w->clientRect.left + box.right + (w->fullRect.right - w->clientRect.right) + 1);
+    next.bottom = static_cast<short>(w->clientRect.top + box.bottom + (w->fullRect.bottom - w->clientRect.bottom));
+    return !(next == w->fullRect);
+}
+
+void TellMathParentResized(KitThing* w) {
+    if (!w->parent)
+        return;
+    KitMessage m(MathMsgResized, w->parent, w);
+    w->parent->Message(m);
+}
+
+bool MathWindowOnScreen(const KitThing* w) {
+    if (!w->IsVisible())
+        return false;
+    for (KitThing* a = w->parent; a; a = a->parent) {
+        const KitRect& c = a->clipRect;
+        const KitRect& f = w->fullRect;
+        if (!(c.left <= f.right && f.left <= c.right && c.top <= f.bottom && f.top <= c.bottom))
+            return false;
+        if (a->status & KitThing::StatusViewport)
+            break;
+    }
+    return true;
+}
+
+void FillMathArea(KitThing* w, const KitRect& r) {
+    if (KitScreen* screen = KitThing::Screen()) {
+        screen->Invalidate(r);
+        screen->Rectangle(w, r, KitColor(w->colors[0], w->colors[0], KitColor::Fill), 0, 0, 0);
+    }
+}
+
+SCEvent MathPenCrossing(const KitThing* w, const KitMessage& m) {
+    SCEvent e;
+    e.type = m.type == MsgPointerEnter ? SCEvent::PenEntered : SCEvent::PenLeft;
+    e.point = QDPoint(static_cast<short>(m.point.x - w->clientRect.left), static_cast<short>(m.point.y - w->clientRect.top));
+    return e;
+}
+
+bool CopyMathSelection(const KitThing* w, bool hasSelection, const CursorSelection& selection) {
+    if (!hasSelection)
+        return false;
+    CLinearMathObject part = selection.SubObject();
+    if (!part.IsValidObject())
+        return false;
+    part.OwnContents();
+    SetMathClipboard(w, new QDMathInputClipboard(part));
+    return true;
+}
+
+MathDrawScope::MathDrawScope(KitThing* t) : m_screen(KitThing::Screen()) {
+    if (m_screen)
+        m_screen->BeginDraw(t);
+}
+
+MathDrawScope::~MathDrawScope() {
+    if (m_screen)
+        m_screen->EndDraw();
 }

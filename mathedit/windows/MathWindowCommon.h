@@ -10,8 +10,12 @@
 #include "mathedit/LinearMathObject.h"
 #include "toolkit/kit/QDGeometry.h"
 #include "toolkit/kit/KitRect.h"
+#include "toolkit/kit/KitThing.h"
 
+class KitScreen;
 class KitThing;
+struct KitMessage;
+struct SCEvent;
 class MathInputArray;
 class MathObjectTemplate;
 class QDClipboard;
@@ -77,3 +81,90 @@ bool OfferMathSelection(QDDragAndDropObject* d, bool hasSelection, const CursorS
 bool FetchDropClipboard(KitThing* w, QDDragAndDropObject& transfer);
 // 0 no, 1 copy, 2 move within the window.
 int MathCanDrop(const CLinearMathObject& content, const CursorLocation& cursor, const CLinearMathObject& object);
+
+// The other end of a selection from the end at index.
+CursorLocation OtherSelectionEnd(const CursorSelection& s, short index);
+// The rectangle of an auto-sized window that fits its content; false when
+// it is the window's own already.
+bool MathFitRect(const KitThing* w, const CLinearMathObject& content, KitRect& next);
+// Tells the parent at once that the window's size changed.
+void TellMathParentResized(KitThing* w);
+// The window is visible and not clipped away by an ancestor.
+bool MathWindowOnScreen(const KitThing* w);
+// Paints r (screen) in the window's paper colour.
+void FillMathArea(KitThing* w, const KitRect& r);
+// The pen entering or leaving, as the window's event.
+SCEvent MathPenCrossing(const KitThing* w, const KitMessage& m);
+// Puts a private copy of the selection on the clipboard; false without one.
+bool CopyMathSelection(const KitThing* w, bool hasSelection, const CursorSelection& selection);
+
+// A screen draw bracket around a scope.
+class MathDrawScope {
+public:
+    explicit MathDrawScope(KitThing* t);
+    ~MathDrawScope();
+    MathDrawScope(const MathDrawScope&) = delete;
+    MathDrawScope& operator=(const MathDrawScope&) = delete;
+
+private:
+    KitScreen* m_screen;
+};
+
+// A pan-arrow key shown exactly while needed; true when it came or went.
+template <class Add, class Remove>
+bool ShowArrowKeyWhen(bool needed, bool shown, Add add, Remove remove) {
+    if (needed == shown)
+        return false;
+    if (needed)
+        add();
+    else
+        remove();
+    return true;
+}
+
+// An arrow key: the cursor steps when it may and can, else the key goes
+// to the parent (when sendAtEdge).
+template <class W, class Step>
+void MathArrowKey(W& w, bool may, Step step, short key, bool sendAtEdge) {
+    if (may && step())
+        w.OnCursorMoved(false);
+    else if (sendAtEdge)
+        w.SendDirectionKey(key);
+}
+
+// Puts a saved state back into its window inside one draw bracket.
+template <class W, class State>
+void RestoreStateIntoWindow(W* w, State& state) {
+    if (!w)
+        return;
+    MathDrawScope bracket(w);
+    if (KitThing::Screen())
+        KitThing::Screen()->Invalidate(w->fullRect);
+    w->RestoreMathState(state, true, false);
+    w->Draw();
+}
+
+// Puts a cursor record back into a window that still has the focus path:
+// the cursor, then the selection unless its ends meet or the content is
+// empty; settle(true/false) follows with what the window adds.
+template <class W, class Record, class Settle>
+void RestoreCursorRecord(W* w, const Record& r, Settle settle) {
+    if (!w || !(w->status & KitThing::StatusCurrent) || !w->content.IsValidObject())
+        return;
+    w->SetCursorLocation(MathLocationByNumber(w->content, r.cursorObject, r.cursorIndex));
+    w->OnCursorMoved(false);
+    w->hasSelection = 0;
+    if (r.hasSelection) {
+        w->activeEdge = MathLocationByNumber(w->content, r.edgeObject, r.edgeIndex);
+        if (w->activeEdge != w->cursor && w->content->m_length != 0) {
+            w->ComputeSelection(w->activeEdge, w->selection);
+            w->AfterMovedSelection();
+            w->flags = static_cast<decltype(w->flags)>(w->flags & ~W::FlagSelectAll);
+            w->hasSelection = r.hasSelection;
+        }
+    }
+    settle();
+    w->InvalidateR(KitRect(0, 0, static_cast<short>(w->clientRect.right - w->clientRect.left),
+                           static_cast<short>(w->clientRect.bottom - w->clientRect.top)));
+    w->Draw();
+}

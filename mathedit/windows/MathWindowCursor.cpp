@@ -256,8 +256,7 @@ bool MathWindowQD::ExtendSelection(CursorDirection direction) {
 void MathWindowQD::RecoverCursorFromActiveEdge() {
     if (!hasSelection)
         return;
-    cursor = CursorLocation(selection.m_object,
-                            selection.m_start == activeEdge.m_index ? selection.m_end : selection.m_start);
+    cursor = OtherSelectionEnd(selection, activeEdge.m_index);
     updateCursorLine();
     cursorShown = 1;
 }
@@ -265,8 +264,7 @@ void MathWindowQD::RecoverCursorFromActiveEdge() {
 void MathWindowQD::RecoverActiveEdgeFromCursor() {
     if (!hasSelection)
         return;
-    activeEdge = CursorLocation(selection.m_object,
-                                selection.m_start == cursor.m_index ? selection.m_end : selection.m_start);
+    activeEdge = OtherSelectionEnd(selection, cursor.m_index);
 }
 
 void MathWindowQD::HideSelectionOrCursor(bool inDraw) {
@@ -308,14 +306,8 @@ void MathWindowQD::DrawSelection() {
 }
 
 void MathWindowQD::Draw() {
-    if (!IsVisible())
+    if (!MathWindowOnScreen(this))
         return;
-    for (KitThing* a = parent; a; a = a->parent) {
-        if (!overlaps(a->clipRect, fullRect))
-            return;
-        if (a->status & StatusViewport)
-            break;
-    }
     KitScreen* screen = Screen();
     if (!screen)
         return;

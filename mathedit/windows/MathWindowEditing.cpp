@@ -99,35 +99,23 @@ static bool mweStepCursor(MathWindow* w, CursorDirection direction, bool deep) {
 }
 
 void MathWindow::OnLeftArrow() {
-    if (!cursorShown)
-        return;
-    if (mweStepCursor(this, CursorLeft, true))
-        OnCursorMoved(false);
-    else
-        SendDirectionKey(KeyLeft);
+    if (cursorShown)
+        MathArrowKey(*this, true, [this] { return mweStepCursor(this, CursorLeft, true); }, KeyLeft, true);
 }
 
 void MathWindow::OnRightArrow() {
-    if (!cursorShown)
-        return;
-    if (mweStepCursor(this, CursorRight, true))
-        OnCursorMoved(false);
-    else
-        SendDirectionKey(KeyRight);
+    if (cursorShown)
+        MathArrowKey(*this, true, [this] { return mweStepCursor(this, CursorRight, true); }, KeyRight, true);
 }
 
 void MathWindow::OnUpArrow() {
-    if (!hasSelection && cursorShown && mweStepCursor(this, CursorUp, false))
-        OnCursorMoved(false);
-    else
-        SendDirectionKey(mweKeyUp);
+    const bool may = !hasSelection && cursorShown;
+    MathArrowKey(*this, may, [this] { return mweStepCursor(this, CursorUp, false); }, mweKeyUp, true);
 }
 
 void MathWindow::OnDownArrow() {
-    if (!hasSelection && cursorShown && mweStepCursor(this, CursorDown, false))
-        OnCursorMoved(false);
-    else
-        SendDirectionKey(mweKeyDown);
+    const bool may = !hasSelection && cursorShown;
+    MathArrowKey(*this, may, [this] { return mweStepCursor(this, CursorDown, false); }, mweKeyDown, true);
 }
 
 void MathWindow::SendDirectionKey(short key) { postKeyToParent(static_cast<unsigned short>(key), true); }

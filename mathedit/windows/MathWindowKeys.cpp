@@ -109,10 +109,7 @@ unsigned short MathWindowQD::Message(const KitMessage& m) {
     case MsgPointerEnter:
     case MsgPointerExit: {
         TakePendingMode();
-        SCEvent e;
-        e.type = m.type == MsgPointerEnter ? SCEvent::PenEntered : SCEvent::PenLeft;
-        const KitPoint p = GetMessageLocation(m);
-        e.point = QDPoint(p.x, p.y);
+        SCEvent e = MathPenCrossing(this, m);
         if (m.type == MsgPointerEnter)
             OnMouseEnterEvent(e);
         else
@@ -326,35 +323,22 @@ static bool stepCursor(MathWindowQD* w, CursorDirection direction, bool deep) {
 }
 
 void MathWindowQD::OnLeftArrow() {
-    if (!cursorShown)
-        return;
-    if (stepCursor(this, CursorLeft, true))
-        OnCursorMoved(false);
-    else if (!noLeftEscape)
-        SendDirectionKey(KeyLeft);
+    if (cursorShown)
+        MathArrowKey(*this, true, [this] { return stepCursor(this, CursorLeft, true); }, KeyLeft, !noLeftEscape);
 }
 
 void MathWindowQD::OnRightArrow() {
-    if (!cursorShown)
-        return;
-    if (stepCursor(this, CursorRight, true))
-        OnCursorMoved(false);
-    else
-        SendDirectionKey(KeyRight);
+    if (cursorShown)
+        MathArrowKey(*this, true, [this] { return stepCursor(this, CursorRight, true); }, KeyRight, true);
 }
 
 void MathWindowQD::OnUpArrow() {
-    if (!hasSelection && cursorShown && stepCursor(this, CursorUp, false))
-        OnCursorMoved(false);
-    else
-        SendDirectionKey(KeyUp);
+    MathArrowKey(*this, !hasSelection && cursorShown, [this] { return stepCursor(this, CursorUp, false); }, KeyUp, true);
 }
 
 void MathWindowQD::OnDownArrow() {
-    if (!hasSelection && cursorShown && stepCursor(this, CursorDown, false))
-        OnCursorMoved(false);
-    else
-        SendDirectionKey(KeyDown);
+    MathArrowKey(*this, !hasSelection && cursorShown, [this] { return stepCursor(this, CursorDown, false); }, KeyDown,
+                 true);
 }
 
 void MathWindowQD::SendDirectionKey(short key) { postKeyToParent(static_cast<unsigned short>(key), true); }

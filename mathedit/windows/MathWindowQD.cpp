@@ -69,16 +69,6 @@ MathWindowQD::~MathWindowQD() {
     m_life.reset();
 }
 
-MathWindowQD::DrawScope::DrawScope(KitThing* t) : m_screen(KitThing::Screen()) {
-    if (m_screen)
-        m_screen->BeginDraw(t);
-}
-
-MathWindowQD::DrawScope::~DrawScope() {
-    if (m_screen)
-        m_screen->EndDraw();
-}
-
 QDPoint MathWindowQD::toScreen(const QDPoint& p) const {
     return QDPoint(static_cast<short>(p.x + clientRect.left), static_cast<short>(p.y + clientRect.top));
 }
@@ -376,29 +366,18 @@ void MathWindowQD::OnSizeChanged(bool clearAbandoned) {
         SetBoxMode(content, GetBoxMode(), false);
     if (!(flags & FlagAutoSize) || !content.IsValidObject())
         return;
-    const QDCompactRect& box = content->m_boundingBox;
-    KitRect next = fullRect;
-    next.right = static_cast<short>(clientRect.left + box.right + (fullRect.right - clientRect.right) + 1);
-    next.bottom = static_cast<short>(clientRect.top + box.bottom + (fullRect.bottom - clientRect.bottom));
-    if (next == fullRect)
+    KitRect next;
+    if (!MathFitRect(this, content, next))
         return;
     if (clearAbandoned)
         ClearAreaToBeAbandoned(next);
     Resize(next);
-    if (parent) {
-        KitMessage m(MathMsgResized, parent, this);
-        parent->Message(m);
-    }
+    TellMathParentResized(this);
 }
 
 void MathWindowQD::ClearAreaToBeAbandoned(KitRect next) { ClearAbandonedMathArea(this, fullRect, next, 3); }
 
-void MathWindowQD::ClearArea(KitRect r) {
-    if (KitScreen* screen = Screen()) {
-        screen->Invalidate(r);
-        screen->Rectangle(this, r, KitColor(colors[0], colors[0], KitColor::Fill), 0, 0, 0);
-    }
-}
+void MathWindowQD::ClearArea(KitRect r) { FillMathArea(this, r); }
 
 void MathWindowQD::InvalidateObjectRectangle() {
     if (content.IsValidObject())

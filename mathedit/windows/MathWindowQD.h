@@ -241,17 +241,7 @@ public:
     void ReleasePen();
 
 protected:
-    // A screen draw bracket around a scope.
-    class DrawScope {
-    public:
-        explicit DrawScope(KitThing* t);
-        ~DrawScope();
-        DrawScope(const DrawScope&) = delete;
-        DrawScope& operator=(const DrawScope&) = delete;
-
-    private:
-        KitScreen* m_screen;
-    };
+    using DrawScope = MathDrawScope;
 
     // Deletes next to the cursor (CursorLeft or CursorRight), or gives the
     // key to the parent at the content's edge.

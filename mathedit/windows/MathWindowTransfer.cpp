@@ -58,15 +58,7 @@ void MathWindow::OnUndo() {
 
 // ---- clipboard ---------------------------------------------------------------
 
-void MathWindow::OnCopy() {
-    if (!hasSelection)
-        return;
-    CLinearMathObject part = selection.SubObject();
-    if (!part.IsValidObject())
-        return;
-    part.OwnContents();
-    SetMathClipboard(this, new QDMathInputClipboard(part));
-}
+void MathWindow::OnCopy() { CopyMathSelection(this, hasSelection, selection); }
 
 void MathWindow::OnCut() {
     if (IsReadOnly() || !hasSelection)
@@ -227,10 +219,7 @@ unsigned short MathWindow::Message(const KitMessage& m) {
     case MsgPointerEnter:
     case MsgPointerExit: {
         NextMode();
-        SCEvent e;
-        e.type = m.type == MsgPointerEnter ? SCEvent::PenEntered : SCEvent::PenLeft;
-        const KitPoint p = GetMessageLocation(m);
-        e.point = QDPoint(p.x, p.y);
+        SCEvent e = MathPenCrossing(this, m);
         if (m.type == MsgPointerEnter)
             OnMouseEnterEvent(e);
         else

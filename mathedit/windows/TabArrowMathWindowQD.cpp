@@ -133,29 +133,13 @@ void TabArrowMathWindowQD::RemoveRightArrow() {
 }
 
 bool TabArrowMathWindowQD::AddLeftTabIfNecessary() {
-    if (!mathWindow)
-        return false;
-    const bool needed = mathWindow->fullRect.left < leftX;
-    if (needed == (leftArrow != nullptr))
-        return false;
-    if (needed)
-        AddLeftArrow();
-    else
-        RemoveLeftArrow();
-    return true;
+    return mathWindow && ShowArrowKeyWhen(mathWindow->fullRect.left < leftX, leftArrow != nullptr,
+                                          [this] { AddLeftArrow(); }, [this] { RemoveLeftArrow(); });
 }
 
 bool TabArrowMathWindowQD::AddRightTabIfNecessary() {
-    if (!mathWindow)
-        return false;
-    const bool needed = mathWindow->fullRect.right > rightX;
-    if (needed == (rightArrow != nullptr))
-        return false;
-    if (needed)
-        AddRightArrow();
-    else
-        RemoveRightArrow();
-    return true;
+    return mathWindow && ShowArrowKeyWhen(mathWindow->fullRect.right > rightX, rightArrow != nullptr,
+                                          [this] { AddRightArrow(); }, [this] { RemoveRightArrow(); });
 }
 
 void TabArrowMathWindowQD::AddTabsIfNecessary() {
