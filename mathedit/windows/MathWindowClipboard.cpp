@@ -38,26 +38,18 @@ void MathWindowQD::SaveUndoState() {
 }
 
 void MathWindowQD::OnUndo() {
-    if (!(undoState.flags & MathStateQD::HoldsState))
-        return;
-    DrawScope bracket(this);
-    MoveFocusTree(this);
-    MathStateQD present;
-    SaveState(present);
-    RestoreMathState(undoState, true, true);
-    undoState = present;
-    if (mode && mode->Id() == 2) {
-        if (hasSelection)
-            SetMode(new MathExtendSelectionModeQD(this));
-        else
+    SwapMathUndo<MathWindowQD, MathStateQD>(*this, [this] {
+        if (mode && mode->Id() == 2) {
+            if (hasSelection)
+                SetMode(new MathExtendSelectionModeQD(this));
+            else
+                SetMode(new MathSelectModeQD(this, 0));
+        } else if (mode && mode->Id() == 3) {
+            caretUser.InitCursor(this);
             SetMode(new MathSelectModeQD(this, 0));
-    } else if (mode && mode->Id() == 3) {
-        caretUser.InitCursor(this);
-        SetMode(new MathSelectModeQD(this, 0));
-        GainingFocus();
-    }
-    InvalidateObjectRectangle();
-    Draw();
+            GainingFocus();
+        }
+    });
 }
 
 // ---- clipboard ---------------------------------------------------------------

@@ -132,6 +132,23 @@ void MathArrowKey(W& w, bool may, Step step, short key, bool sendAtEdge) {
         w.SendDirectionKey(key);
 }
 
+// The one-step undo: the saved state and the present one change places
+// (a second undo redoes); then fixMode adjusts the restored mode.
+template <class W, class State, class FixMode>
+void SwapMathUndo(W& w, FixMode fixMode) {
+    if (!(w.undoState.flags & State::HoldsState))
+        return;
+    MathDrawScope bracket(&w);
+    w.MoveFocusTree(&w);
+    State present;
+    w.SaveState(present);
+    w.RestoreMathState(w.undoState, true, true);
+    w.undoState = present;
+    fixMode();
+    w.InvalidateObjectRectangle();
+    w.Draw();
+}
+
 // Puts a saved state back into its window inside one draw bracket.
 template <class W, class State>
 void RestoreStateIntoWindow(W* w, State& state) {

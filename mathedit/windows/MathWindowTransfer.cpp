@@ -39,21 +39,14 @@ void MathWindow::SaveUndoState() {
 }
 
 void MathWindow::OnUndo() {
-    if (!(undoState.flags & MathState::HoldsState))
-        return;
-    DrawScope bracket(this);
-    MoveFocusTree(this);
-    MathState present;
-    SaveState(present);
-    RestoreMathState(undoState, true, true);
-    undoState = present;
-    if (mode && mode->Id() == 3) {
-        caretUser.InitCursor(this);
-        SetMode(new MathSelectMode(this, 0));
-        GainingFocus();
-    }
-    InvalidateObjectRectangle();
-    Draw();
+    SwapMathUndo<MathWindow, MathState>(*this, [this] {
+        // A state saved without the focus comes back selecting.
+        if (mode && mode->Id() == 3) {
+            caretUser.InitCursor(this);
+            SetMode(new MathSelectMode(this, 0));
+            GainingFocus();
+        }
+    });
 }
 
 // ---- clipboard ---------------------------------------------------------------

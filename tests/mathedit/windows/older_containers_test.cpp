@@ -204,6 +204,16 @@ TEST(OlderContainers, ScrollingAndSlidingContainers) {
     d.box->SetMathWindow(first);
     EXPECT_EQ(first->parent, d.box);
 
+    // Copying another window takes its content and read-only setting.
+    auto* other = new MathWindow(KitRect(20, 120, 119, 139), true, 9, true, -1, -1);
+    d.parent->Add(other, 0);
+    ASSERT_TRUE(other->SetMathObject(QDString("k+1"), false));
+    d.box->CopyMathWindow(other);
+    EXPECT_EQ(first->GetRawText(false), QDString("k+1"));
+    EXPECT_TRUE(first->IsReadOnly());
+    EXPECT_NE(first->content.Get(), other->content.Get()) << "a private copy";
+    first->SetReadOnly(false);
+
     // A pen down on the container gives the inner window the focus.
     KitMessage down(MsgPointerDown, d.box);
     down.point = KitPoint(static_cast<short>(d.box->clientRect.left + 1), static_cast<short>(d.box->clientRect.top + 1));

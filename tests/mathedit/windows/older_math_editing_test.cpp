@@ -216,6 +216,44 @@ TEST(OlderMathEditing, PenDownAndUpOnTheSelection) {
     EXPECT_EQ(std::string(text.Text()), "ab");
 }
 
+// Guards a drop from another window: the target waiting for a drop asks
+// the source for its selection when the pen enters, follows the pen with
+// its caret, takes a copy at the pen-up point and then selects; the source
+// keeps its content.
+TEST(OlderMathEditing, DropFromAnotherWindow) {
+    OlderScreen s;
+    ASSERT_TRUE(s.window->SetMathObject(QDString("abcd"), false));
+    auto* target = new MathWindow(KitRect(20, 90, 219, 119), false, 8, false, 100, 100);
+    s.parent->Add(target, 0);
+    target->status |= KitThing::StatusVisible;
+    ASSERT_TRUE(target->SetMathObject(QDString("xy"), false));
+    s.Focus();
+    s.PenSelect(1, 3);
+    s.window->NextMode();
+    s.Pen(MsgPointerDown, s.XOf(2), 8);
+    ASSERT_EQ(s.kit.pm->GetDragObject(), s.window);
+
+    KitMessage enter(MsgPointerEnter, target);
+    target->Message(enter);
+    ASSERT_EQ(target->mode->Id(), 3);
+    EXPECT_EQ(static_cast<MathWaitForDropMode*>(target->mode)->dropPossible, 1);
+    EXPECT_TRUE(target->IsCapturing());
+    const short x = CursorLocation(target->content, 1).CursorCenter().x;
+    KitMessage move(MsgPointerMove, target);
+    move.point = KitPoint(static_cast<short>(x + target->clientRect.left), static_cast<short>(target->clientRect.top + 8));
+    target->Message(move);
+    EXPECT_EQ(target->cursorShown, 1);
+    EXPECT_EQ(target->cursor.m_index, 1);
+    KitMessage up = move;
+    up.type = MsgPointerUp;
+    target->Message(up);
+    EXPECT_EQ(target->GetRawText(false), QDString("xbcy"));
+    EXPECT_FALSE(target->IsCapturing());
+    EXPECT_EQ(target->nextMode ? target->nextMode->Id() : -1, 0);
+    EXPECT_TRUE(target->undoState.flags & MathState::HoldsState);
+    EXPECT_EQ(s.Text(), "abcd");
+}
+
 // Guards the text-only window: it takes the clipboard's text but never its
 // math (a math item comes in as its text), and handles no commands.
 TEST(OlderMathEditing, TextMathWindowTakesOnlyText) {
