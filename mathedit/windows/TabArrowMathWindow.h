@@ -7,6 +7,7 @@
 #include "mathedit/windows/AbstractMathWindow.h"
 
 class QDKey;
+struct KitBitmap;
 
 class TabArrowMathWindow : public SlidingMathWindow {
 public:
