@@ -122,6 +122,22 @@ bool ShowArrowKeyWhen(bool needed, bool shown, Add add, Remove remove) {
     return true;
 }
 
+// Pan mode of a pan-arrow container: the pen pans the content instead of
+// editing it, so the inner window takes neither the focus nor the pen.
+template <class C>
+void SetMathPanMode(C& c, bool on) {
+    if (!c.mathWindow)
+        return;
+    if (on) {
+        c.flags |= C::FlagPanMode;
+        c.mathWindow->RemoveStatus(KitThing::StatusAcceptsFocus | KitThing::StatusSelectable);
+        c.MoveFocusTree(&c);
+    } else {
+        c.flags = static_cast<unsigned char>(c.flags & ~C::FlagPanMode);
+        c.mathWindow->AddStatus(KitThing::StatusAcceptsFocus | KitThing::StatusSelectable);
+    }
+}
+
 // An arrow key: the cursor steps when it may and can, else the key goes
 // to the parent (when sendAtEdge).
 template <class W, class Step>

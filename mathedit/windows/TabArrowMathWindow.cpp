@@ -246,20 +246,9 @@ void TabArrowMathWindow::TabRight() { showPoint(static_cast<short>(rightX + 1), 
 
 void TabArrowMathWindow::TabLeft() { showPoint(static_cast<short>(leftX - 1), clientRect.top, 0); }
 
-void TabArrowMathWindow::PanModeOn() {
-    if (!mathWindow)
-        return;
-    flags |= FlagPanMode;
-    mathWindow->RemoveStatus(StatusAcceptsFocus | StatusSelectable);
-    MoveFocusTree(this);
-}
+void TabArrowMathWindow::PanModeOn() { SetMathPanMode(*this, true); }
 
-void TabArrowMathWindow::PanModeOff() {
-    if (!mathWindow)
-        return;
-    flags = static_cast<unsigned char>(flags & ~FlagPanMode);
-    mathWindow->AddStatus(StatusAcceptsFocus | StatusSelectable);
-}
+void TabArrowMathWindow::PanModeOff() { SetMathPanMode(*this, false); }
 
 void TabArrowMathWindow::Pan(short x) {
     if (!mathWindow)

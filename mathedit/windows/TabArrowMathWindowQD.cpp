@@ -278,20 +278,9 @@ void TabArrowMathWindowQD::TabRight() { ShowInView(pointRect(static_cast<short>(
 
 void TabArrowMathWindowQD::TabLeft() { ShowInView(pointRect(static_cast<short>(leftX - 1), clientRect.top), 0); }
 
-void TabArrowMathWindowQD::PanModeOn() {
-    if (!mathWindow)
-        return;
-    flags |= FlagPanMode;
-    mathWindow->RemoveStatus(StatusAcceptsFocus | StatusSelectable);
-    MoveFocusTree(this);
-}
+void TabArrowMathWindowQD::PanModeOn() { SetMathPanMode(*this, true); }
 
-void TabArrowMathWindowQD::PanModeOff() {
-    if (!mathWindow)
-        return;
-    flags = static_cast<unsigned char>(flags & ~FlagPanMode);
-    mathWindow->AddStatus(StatusAcceptsFocus | StatusSelectable);
-}
+void TabArrowMathWindowQD::PanModeOff() { SetMathPanMode(*this, false); }
 
 void TabArrowMathWindowQD::Pan(short x) {
     if (!mathWindow)

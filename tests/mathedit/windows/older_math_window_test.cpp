@@ -166,6 +166,22 @@ TEST(OlderMathWindow, AutomaticScrollingOnTimerTwo) {
 
     s.Pen(MsgPointerMove, s.XOf(4), 8);
     EXPECT_FALSE(s.window->IsScrolling());
+
+    // The pen leaving while it selects is reported to the parent (3853).
+    s.kit.Drain();
+    KitMessage leave(MsgPointerExit, s.window);
+    leave.point = KitPoint(static_cast<short>(s.window->clientRect.left + 3), static_cast<short>(s.window->clientRect.top - 2));
+    s.window->Message(leave);
+    const std::vector<KitMessage> left = s.Queued(MathMsgPenLeftSelecting);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].target, s.parent);
+    EXPECT_EQ(left[0].point.y, -2);
+
+    // Far above the container (more than 5 pixels of slack) the window lets
+    // go of the pen and hands the move on as a pointer message.
+    s.Pen(MsgPointerMove, s.XOf(4), static_cast<short>(s.window->parent->clientRect.top - s.window->clientRect.top - 9));
+    EXPECT_FALSE(s.window->IsCapturing());
+    EXPECT_EQ(s.Queued(MsgPointerMove).size(), 1u);
     s.Pen(MsgPointerUp, s.XOf(4), 8);
     EXPECT_FALSE(s.window->IsCapturing());
 }
