@@ -47,15 +47,7 @@ bool AbstractMathWindow::PutCursorInView(int edge) {
     return true;
 }
 
-void AbstractMathWindow::DrawNow(const KitRect& area) {
-    KitScreen* screen = Screen();
-    if (!screen)
-        return;
-    screen->BeginDraw(this);
-    screen->Invalidate(area);
-    Draw();
-    screen->EndDraw();
-}
+void AbstractMathWindow::DrawNow(const KitRect& area) { DrawMathAreaNow(this, area); }
 
 void AbstractMathWindow::CopyMathWindow(MathWindow* other) {
     MathWindow* w = GetMathWindow();
@@ -135,14 +127,8 @@ bool ScrollableMathWindow::PutRectInView(KitRect r, int edge) {
 bool ScrollableMathWindow::PutPointInView(KitPoint p, int edge) { return PutRectInView(onePixel(p), edge); }
 
 void ScrollableMathWindow::redrawClient() {
-    if (!IsVisible())
-        return;
-    if (KitScreen* screen = Screen()) {
-        screen->BeginDraw(this);
-        screen->Invalidate(clientRect);
-        Draw();
-        screen->EndDraw();
-    }
+    if (IsVisible())
+        DrawMathAreaNow(this, clientRect);
 }
 
 unsigned short ScrollableMathWindow::Message(const KitMessage& m) {
@@ -162,12 +148,8 @@ unsigned short ScrollableMathWindow::Message(const KitMessage& m) {
         if (parent) {
             // The bars follow the inner window's new size.
             Resize(fullRect);
-            if (parent->IsVisible() && Screen()) {
-                Screen()->BeginDraw(this);
-                Screen()->Invalidate(fullRect);
-                Draw();
-                Screen()->EndDraw();
-            }
+            if (parent->IsVisible())
+                DrawMathAreaNow(this, fullRect);
         }
         return KitWindow::Message(m);
     case MathMsgCursorMoved:

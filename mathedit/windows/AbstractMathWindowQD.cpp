@@ -126,15 +126,7 @@ void AbstractMathWindowQD::CopyMathWindow(MathWindowQD* other) {
     UpdateLineWrapWidth();
 }
 
-void AbstractMathWindowQD::DrawNow(const KitRect& area) {
-    KitScreen* screen = Screen();
-    if (!screen)
-        return;
-    screen->BeginDraw(this);
-    screen->Invalidate(area);
-    Draw();
-    screen->EndDraw();
-}
+void AbstractMathWindowQD::DrawNow(const KitRect& area) { DrawMathAreaNow(this, area); }
 
 void PassFocusToMathWindow(KitThing* container, KitThing* inner) {
     KitPresentationManager* pm = KitThing::Presentation();

@@ -275,6 +275,16 @@ bool MathWindowOnScreen(const KitThing* w) {
     return true;
 }
 
+void DrawMathAreaNow(KitThing* t, const KitRect& area) {
+    KitScreen* screen = KitThing::Screen();
+    if (!screen)
+        return;
+    screen->BeginDraw(t);
+    screen->Invalidate(area);
+    t->Draw();
+    screen->EndDraw();
+}
+
 void FillMathArea(KitThing* w, const KitRect& r) {
     if (KitScreen* screen = KitThing::Screen()) {
         screen->Invalidate(r);

@@ -91,6 +91,8 @@ bool MathFitRect(const KitThing* w, const CLinearMathObject& content, KitRect& n
 void TellMathParentResized(KitThing* w);
 // The window is visible and not clipped away by an ancestor.
 bool MathWindowOnScreen(const KitThing* w);
+// Invalidates the area and draws t inside one bracket.
+void DrawMathAreaNow(KitThing* t, const KitRect& area);
 // Paints r (screen) in the window's paper colour.
 void FillMathArea(KitThing* w, const KitRect& r);
 // The pen entering or leaving, as the window's event.
