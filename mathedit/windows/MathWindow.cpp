@@ -16,10 +16,6 @@ namespace {
 
 KitRect mwKitRect(const QDCompactRect& r) { return KitRect(r.left, r.top, r.right, r.bottom); }
 
-bool mwOverlaps(const KitRect& a, const KitRect& b) {
-    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
-}
-
 // The walk of the whole-content font switch: text objects of the top
 // sequence and of sequences nested in it, up to the first object of any
 // other kind, which ends the walk for good.

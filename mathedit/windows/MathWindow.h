@@ -67,7 +67,7 @@ public:
     void OnChanged();
     void OnFullChanged();
     virtual void OnContentsChanged();
-    virtual void Release();
+    void Release() override;
     bool IsReadOnly() const { return flags & FlagReadOnly; }
 
     // ---- cursor, selection, drawing, scrolling -----------------------------

@@ -275,6 +275,11 @@ bool MathWindowOnScreen(const KitThing* w) {
     return true;
 }
 
+void InvalidateMathArea(const KitRect& area) {
+    if (KitScreen* screen = KitThing::Screen())
+        screen->Invalidate(area);
+}
+
 void DrawMathAreaNow(KitThing* t, const KitRect& area) {
     KitScreen* screen = KitThing::Screen();
     if (!screen)

@@ -91,6 +91,8 @@ bool MathFitRect(const KitThing* w, const CLinearMathObject& content, KitRect& n
 void TellMathParentResized(KitThing* w);
 // The window is visible and not clipped away by an ancestor.
 bool MathWindowOnScreen(const KitThing* w);
+// Marks a screen area for the next drawing.
+void InvalidateMathArea(const KitRect& area);
 // Invalidates the area and draws t inside one bracket.
 void DrawMathAreaNow(KitThing* t, const KitRect& area);
 // Paints r (screen) in the window's paper colour.
@@ -173,8 +175,7 @@ void RestoreStateIntoWindow(W* w, State& state) {
     if (!w)
         return;
     MathDrawScope bracket(w);
-    if (KitThing::Screen())
-        KitThing::Screen()->Invalidate(w->fullRect);
+    InvalidateMathArea(w->fullRect);
     w->RestoreMathState(state, true, false);
     w->Draw();
 }

@@ -13,10 +13,6 @@ namespace {
 // An empty stretch is never a selection here, not even in an empty object.
 bool isTrivial(const CursorSelection& s) { return s.IsTrivial() || s.m_start == s.m_end; }
 
-bool overlaps(const KitRect& a, const KitRect& b) {
-    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
-}
-
 } // namespace
 
 void MathWindowQD::switchCaretOff() {

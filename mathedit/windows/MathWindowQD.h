@@ -90,7 +90,7 @@ public:
     void OnChanged();
     void OnFullChanged();
     virtual void OnContentsChanged();
-    virtual void Release();
+    void Release() override;
 
     // ---- cursor, selection, scrolling, drawing -------------------------
     unsigned short Message(const KitMessage& m) override;
