@@ -1,5 +1,6 @@
 #include "apps/graph-app/ReplaceModuleWindow.h"
 
+#include "apps/addins/numsolve/NumSolveWindow.h"
 #include "apps/conics3d/ConicsEditorWindow.h"
 #include "apps/conics3d/ConicsGraphWindow.h"
 #include "apps/conics3d/DDDGraphEditorWindow.h"
@@ -113,6 +114,8 @@ QDModuleWindow* Build(short code, int type, int kind, const KitRect& r, QDMainFr
         return new SequenceEditorWindow(r, nullptr, nullptr, frame);
     if (type == SequenceRUNCASWindow::kModuleType)
         return new SequenceRUNCASWindow(r, frame);
+    if (type == NumSolveWindow::kModuleType)
+        return new NumSolveWindow(r, frame);
     const int app = [&] {
         auto* appFrame = dynamic_cast<AppFrame*>(frame);
         return appFrame ? appFrame->App() : 0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "apps/addins/numsolve/NumSolveWindow.h"
 #include "apps/addins/quarkel/QuarkelTopModuleWindow.h"
 #include "apps/addins/vexo/VexoModule.h"
 #include "apps/conics3d/ConicsEditorWindow.h"
@@ -92,6 +93,8 @@ void startFrame(KitPresentationManager* pm, int app) {
         first = new ProgLoader(firstRect, frame.get());
     else if (app == 18)
         first = CreateQuarkelTopWindow(firstRect, frame.get());
+    else if (w.first == NumSolveWindow::kModuleType)
+        first = new NumSolveWindow(firstRect, frame.get());
     else
         first = new PlainModuleWindow(firstRect, frame.get(), app, w.first);
     frame->SetTopWindow(first, true);

@@ -1,7 +1,7 @@
 // The system data of the Setup, Solve, Runcas (Main) and Calc groups.
 #include <cstring>
 
-#include "apps/addins/NumSolveBounds.h"
+#include "apps/addins/numsolve/NumSolveBounds.h"
 #include "apps/launcher/Registry.h"
 #include "apps/launcher/RegistryGroups.h"
 #include "core/storage/ClibList.h"

@@ -4,6 +4,7 @@
 // rotation.
 #include <vector>
 
+#include "apps/addins/numsolve/NumSolveWindow.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/DrawBracket.h"
@@ -262,7 +263,9 @@ void RUNCASModuleWindow::CallModule(unsigned short moduleType) {
         return;
     }
     // Until the applications' own windows exist, a stand-in of the type.
-    auto* window = new PlainModuleWindow(target, mainFrame, 1, moduleType);
+    QDModuleWindow* window = moduleType == NumSolveWindow::kModuleType
+                                 ? static_cast<QDModuleWindow*>(new NumSolveWindow(target, mainFrame))
+                                 : new PlainModuleWindow(target, mainFrame, 1, moduleType);
     if (moduleType != 230) AnimatedZoomBox(button, target).Run(this);
     mainapp::BeginDraw(mainFrame);
     mainFrame->AccompanyWindow(this, window, 0);

@@ -1,4 +1,4 @@
-#include "apps/addins/NumSolveBounds.h"
+#include "apps/addins/numsolve/NumSolveBounds.h"
 
 #include "core/storage/MCSVariables.h"
 #include "runtime/ErrWin.h"
