@@ -395,7 +395,8 @@ TEST_F(Frames, FramesHandleTheirWindowCommands) {
         KitAppInitialize_NUMSOLVE(kit.pm);
         AppFrame* frame = FrameOf(kit);
         frame->Message(KitMessage(Selection(204), frame, nullptr, 204));
-        EXPECT_EQ(frame->ActiveWindow()->ModuleType(), 217) << "not the frame's own";
+        // Not the frame's own command: the solver window opens the graph.
+        EXPECT_EQ(frame->ActiveWindow()->ModuleType(), 204);
         frame->Message(KitMessage(Selection(203), frame, nullptr, 203));
         EXPECT_EQ(frame->ActiveWindow()->ModuleType(), 203);
     }
