@@ -334,3 +334,44 @@ TEST_F(NumSolveTest, TheDestroyedWindowForgetsItsVariableList) {
 
 } // namespace
 } // namespace numsolvetest
+
+#include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/main/RUNCASModuleWindow.h"
+
+namespace numsolvetest {
+namespace {
+
+// Main's module launcher and the window switch open the solver itself.
+TEST_F(NumSolveTest, MainOpensTheSolverWindow) {
+    for (const bool launcher : {true, false}) {
+        kit.reset();
+        kit = std::make_unique<kittest::Toolkit>();
+        KitAppInitialize_RUNCAS(kit->pm);
+        kit->queue->Flush();
+        QDMainFrame* main = nullptr;
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (auto* f = dynamic_cast<QDMainFrame*>(t))
+                main = f;
+        ASSERT_NE(main, nullptr);
+        auto* runcas = dynamic_cast<RUNCASModuleWindow*>(main->BaseWindow());
+        ASSERT_NE(runcas, nullptr);
+        if (launcher)
+            runcas->Message(KitMessage(MsgRunCasModule, runcas, nullptr, 217));
+        else
+            ReplaceModuleWindow(217, nullptr, 1, false);
+        kit->queue->Flush();
+        auto* solver = dynamic_cast<NumSolveWindow*>(main->ActiveWindow());
+        ASSERT_NE(solver, nullptr) << launcher;
+        solver->SetEquation("x*3=12");
+        solver->Message(KitMessage(NumSolveWindow::Signal(NumSolveWindow::IdEquation, 8), solver, nullptr, 3000));
+        solver->Message(KitMessage(NumSolveWindow::Signal(NumSolveWindow::IdSolve, 8), solver, nullptr, 3009));
+        EXPECT_EQ(Value("x"), "4");
+        ChooseApplication(0);
+    }
+    kit.reset();
+    kit = std::make_unique<kittest::Toolkit>();
+    Open();
+}
+
+} // namespace
+} // namespace numsolvetest
