@@ -337,7 +337,10 @@ void NumSolveWindow::FieldKey(const KitMessage& m, int n) {
 }
 
 void NumSolveWindow::FrameResized() {
-    Resize(QDMainFrame::FullAppRectangle());
+    // Alone in the frame it takes the whole area; beside another window the
+    // frame's layout keeps its place.
+    if (!mainFrame || !mainFrame->OtherWindow(this))
+        Resize(QDMainFrame::FullAppRectangle());
     const KitRect c = clientRect;
     if (prompt) {
         KitRect p = prompt->fullRect;

@@ -166,9 +166,9 @@ protected:
         return Text15(v);
     }
     // The labels of the radio buttons, top to bottom.
-    std::vector<std::string> Labels() {
+    std::vector<std::string> Labels(NumSolveWindow* w = nullptr) {
         std::vector<std::string> out;
-        for (KitThing* t : window->Rows())
+        for (KitThing* t : (w ? w : window)->Rows())
             if (auto* r = dynamic_cast<KitRadioButton*>(t))
                 out.push_back(r->GetText() ? r->GetText() : "");
         return out;

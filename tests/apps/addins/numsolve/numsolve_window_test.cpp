@@ -288,6 +288,15 @@ TEST_F(NumSolveTest, FieldKeysMoveBetweenRows) {
     EXPECT_EQ(Focus(), window);
 }
 
+TEST_F(NumSolveTest, AResizedFrameKeepsTheRows) {
+    Store("x", "2");
+    Enter("x=2");
+    window->Message(KitMessage(MsgParentResized, window, frame));
+    EXPECT_EQ(window->fullRect, QDMainFrame::FullAppRectangle());
+    EXPECT_EQ(Labels(), std::vector<std::string>{"x="});
+    EXPECT_EQ(FieldText(1), "2");
+}
+
 TEST_F(NumSolveTest, EditingTheEquationRemovesTheRows) {
     Enter("x=2");
     ASSERT_FALSE(window->Rows().empty());
@@ -366,6 +375,11 @@ TEST_F(NumSolveTest, MainOpensTheSolverWindow) {
         solver->Message(KitMessage(NumSolveWindow::Signal(NumSolveWindow::IdEquation, 8), solver, nullptr, 3000));
         solver->Message(KitMessage(NumSolveWindow::Signal(NumSolveWindow::IdSolve, 8), solver, nullptr, 3009));
         EXPECT_EQ(Value("x"), "4");
+        // Beside Main, a resized frame leaves the solver where its layout put it.
+        const KitRect placed = solver->fullRect;
+        solver->Message(KitMessage(MsgParentResized, solver, main));
+        EXPECT_EQ(solver->fullRect, placed);
+        EXPECT_EQ(Labels(solver).size(), 1u);
         ChooseApplication(0);
     }
     kit.reset();
