@@ -3,9 +3,12 @@
 // items processed). Counters:
 // us_per_point and within_goal, whether it stays at most 10 µs per point
 // for the line and 30 µs for the quartic.
+// The sinusoidal and logistic fits over 1,000 scattered points, timed per
+// fit: seconds and within_goal, whether each fit stays within 1 s.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -15,7 +18,9 @@
 #include "core/storage/MCSStore.h"
 #include "kernel/common/KernelState.h"
 #include "kernel/regression/LineRegressions.h"
+#include "kernel/regression/LogisticRegression.h"
 #include "kernel/regression/PolynomialRegression.h"
+#include "kernel/regression/SineRegression.h"
 #include "numbers/Cal.h"
 
 namespace {
@@ -86,7 +91,75 @@ void BM_QuarticRegression(benchmark::State& state) {
     });
 }
 
+constexpr uint32_t kCurvePoints = 1000;
+
+obcd fromDouble(double v) {
+    // Nine significant digits are plenty for data with scatter.
+    obcd x{}, scale{};
+    Cal_longto_OBC(static_cast<int32_t>(v * 1e6 + (v < 0 ? -0.5 : 0.5)), &x);
+    Cal_longto_OBC(1000000, &scale);
+    Cal_div_OBC(&x, &scale);
+    return x;
+}
+
+// x at unequal spacing over 0..100 (so every cosine of the sine fit is
+// computed), y from the model with a small scatter.
+template <typename Model>
+void makeCurve(int variant, Model model) {
+    char folder[9] = "main", xn[9] = "x", yn[9] = "y";
+    if (ClibCreateList(folder, xn, 12, kCurvePoints, MCS_TYPE_REAL) ||
+        ClibCreateList(folder, yn, 12, kCurvePoints, MCS_TYPE_REAL))
+        std::abort();
+    uint32_t seed = 777u + static_cast<uint32_t>(variant);
+    for (uint32_t i = 0; i < kCurvePoints; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const double noise = static_cast<double>((seed >> 8) % 1000) / 1000.0 - 0.5;
+        const double xv = 0.1 * i + 0.03 * noise;
+        const obcd x = fromDouble(xv), y = fromDouble(model(xv) + 0.05 * noise);
+        ClibSetListData("main", "x", 12, i, MCS_TYPE_REAL, &x);
+        ClibSetListData("main", "y", 12, i, MCS_TYPE_REAL, &y);
+    }
+}
+
+template <typename Model, typename Fit>
+void runCurveFit(benchmark::State& state, Model model, Fit fit) {
+    BenchCalculator calculator;
+    const KernelState saved = kernelState();
+    kernelState().breakCheck = &noBreak;
+    const CalListRef x{"main", "x"}, y{"main", "y"};
+    using Clock = std::chrono::steady_clock;
+    double slowest = 0;
+    int variant = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        makeCurve(variant++, model);
+        state.ResumeTiming();
+        obcd record[REG_FIELDS];
+        const auto start = Clock::now();
+        if (fit(&x, &y, record)) state.SkipWithError("the fit failed");
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (seconds > slowest) slowest = seconds;
+    }
+    kernelState() = saved;
+    state.counters["seconds"] = slowest;
+    state.counters["within_goal"] = slowest <= 1.0 ? 1 : 0;
+}
+
+void BM_SineRegression(benchmark::State& state) {
+    runCurveFit(
+        state, [](double x) { return 3 * std::sin(0.4 * x + 1) + 2; },
+        [](const CalListRef* x, const CalListRef* y, obcd* record) { return Cal_Sin_Reg(x, y, record); });
+}
+
+void BM_LogisticRegression(benchmark::State& state) {
+    runCurveFit(
+        state, [](double x) { return 8 / (1 + 30 * std::exp(-0.1 * x)); },
+        [](const CalListRef* x, const CalListRef* y, obcd* record) { return Cal_Logistic_Reg(x, y, record); });
+}
+
 } // namespace
 
+BENCHMARK(BM_SineRegression)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogisticRegression)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineRegression)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuarticRegression)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -29,10 +29,12 @@
 #include "kernel/statistics/Quartiles.h"
 #include "kernel/regression/LineRegressions.h"
 #include "kernel/regression/ListArithmetic.h"
+#include "kernel/regression/LogisticRegression.h"
 #include "kernel/regression/MedMedFit.h"
 #include "kernel/regression/NormalScores.h"
 #include "kernel/regression/PolynomialRegression.h"
 #include "kernel/regression/ResidualMeanSquare.h"
+#include "kernel/regression/SineRegression.h"
 #include "kernel/special/SpecialReals.h"
 #include "kernel/statistics/SortLists.h"
 #include "kernel/tests/Anova.h"
@@ -142,6 +144,8 @@ void runTests(const CalListRef& x, const CalListRef& f, const CalListRef& c, uin
     Cal_Exp_Reg(&x, &c, &f, freqFlag, rec);
     Cal_bExp_Reg(&x, &c, &f, freqFlag, rec);
     Cal_Power_Reg(&x, &c, &f, freqFlag, rec);
+    Cal_Sin_Reg(&x, &c, rec);
+    Cal_Logistic_Reg(&x, &c, rec);
     for (uint16_t degree = 1; degree <= 4; ++degree) Cal_Reg_Poly(&x, &c, &f, freqFlag, degree, rec);
     obcd medmed[MED_FIELDS];
     Cal_Med_Med(&x, &c, &f, freqFlag, medmed);

@@ -10,6 +10,7 @@
 #include "kernel/common/KernelTemporary.h"
 #include "kernel/regression/LineRegressions.h"
 #include "kernel/regression/LinearSystems.h"
+#include "kernel/regression/RegPoints.h"
 #include "kernel/special/SpecialReals.h"
 #include "kernel/statistics/MinMax.h"
 #include "kernel/statistics/StatLists.h"
@@ -21,18 +22,6 @@ using kernum::kZero;
 namespace {
 
 uint16_t carried(obcd v) { return Cal_werror_OBC(&v); }
-
-// Round and classify fields from..to; the first failure is answered as
-// 15, 44 or 53.
-uint16_t classify(obcd* record, int from, int to) {
-    for (int k = from; k <= to; ++k) {
-        Cal_round_OBC(&record[k]);
-        const uint16_t e = Cal_STAT_DTYPE(&record[k]);
-        if (e == KERR_OVERFLOW || e == KERR_DIVISION_BY_0 || e == KERR_STAT) return e;
-        if (e) return KERR_STAT;
-    }
-    return 0;
-}
 
 obcd times(int n, const obcd& v) { return kernum::fromInt(n) * v; }
 
@@ -85,7 +74,7 @@ uint16_t Cal_Reg_Poly(const CalListRef* x, const CalListRef* y, const CalListRef
 
     if (degree == 1) {
         if (uint16_t e = Cal_Line_Reg(x, y, f, freqFlag, record)) return e;
-        if (uint16_t e = classify(record, REG_A, REG_D)) return e;
+        if (uint16_t e = RegClassify(record, REG_A, REG_D)) return e;
         for (int k = REG_E; k <= REG_R2; ++k) {
             Cal_round_OBC(&record[k]);
             Cal_STAT_DTYPE(&record[k]);
@@ -194,5 +183,5 @@ uint16_t Cal_Reg_Poly(const CalListRef* x, const CalListRef* y, const CalListRef
         record[REG_D] = C[3] + ((times(3, C[1]) * p2 - times(4, C[0]) * p3) - times(2, C[2]) * p);
         record[REG_E] = C[4] + (((C[0] * p4 - C[1] * p3) + C[2] * p2) - C[3] * p) + q;
     }
-    return classify(record, 0, k);
+    return RegClassify(record, 0, k);
 }

@@ -1,5 +1,6 @@
 """Reference fits of the line regressions and their residual mean squares,
-by two-pass formulas in mpmath at 50 digits. Run: python3 regression_reference.py"""
+by two-pass formulas in mpmath at 50 digits, and the least-squares optima of
+the sinusoidal and logistic fits. Run: python3 regression_reference.py"""
 from mpmath import mp, mpf, log, exp, sqrt, sin, pi
 
 mp.dps = 50
@@ -57,3 +58,43 @@ def poly(xs, ys, k):
 for k in (2, 3):
     for name, v in zip("abcd", poly(X, Y2, k)):
         show(f"poly{k} {name}", v)
+# Sinusoidal fit: for a fixed b the model d + p·cos(b·x) + q·sin(b·x) is
+# linear; the optimum b is the zero of the slope of the residual sum of
+# squares, found by findroot from 0.7.
+from mpmath import cos, atan2, findroot
+def sine_part(xs, ys, b):
+    C = [cos(b * x) for x in xs]; S = [sin(b * x) for x in xs]
+    A = matrix([[len(xs), sum(C), sum(S)],
+                [sum(C), sum(c * c for c in C), sum(c * s for c, s in zip(C, S))],
+                [sum(S), sum(c * s for c, s in zip(C, S)), sum(s * s for s in S)]])
+    B = matrix([sum(ys), sum(y * c for y, c in zip(ys, C)), sum(y * s for y, s in zip(ys, S))])
+    return lu_solve(A, B)
+def sine_slope(xs, ys, b):
+    d, p, q = sine_part(xs, ys, b)
+    return sum(((y - d) - p * cos(b * x) - q * sin(b * x)) * x * (p * sin(b * x) - q * cos(b * x))
+               for x, y in zip(xs, ys))
+SX = [mpf(v) for v in "0.5 1.1 2 2.9 4.2 5 6.1 7 8.3 9 10.4 11".split()]
+SY = [mpf(v) for v in "3.1 4.6 5.2 4.1 2.2 1.1 0.4 1.6 3.9 5.1 4.4 2.5".split()]
+sb = findroot(lambda t: sine_slope(SX, SY, t), mpf("0.7"))
+d, p, q = sine_part(SX, SY, sb)
+show("sine fit a", sqrt(p * p + q * q)); show("sine fit b", sb)
+show("sine fit c", atan2(p, q)); show("sine fit d", d)
+for x in range(1, 13):
+    show(f"sine data y({x})", 2 * sin(mpf("0.5") * x + mpf("0.25")) + 1)
+# Logistic fit c / (1 + a·e^(-b·x)): Newton's method on the gradient of the
+# residual sum of squares with numeric derivatives at 40 digits.
+from mpmath import diff
+LX = [mpf(v) for v in range(10)]
+LY = [mpf(v) for v in "0.5 0.9 2.1 3.3 5.4 7.1 8.4 9.3 9.6 9.9".split()]
+def lsum(c, a, b):
+    return sum((c / (1 + a * exp(-b * x)) - y) ** 2 for x, y in zip(LX, LY))
+par = [mpf(10), mpf(20), mpf("0.8")]
+for _ in range(60):
+    g = matrix([diff(lsum, par, tuple(int(j == i) for j in range(3))) for i in range(3)])
+    H = matrix([[diff(lsum, par, tuple(int(j == i) + int(j == k) for j in range(3))) for k in range(3)]
+                for i in range(3)])
+    step = lu_solve(H, g)
+    par = [par[i] - step[i] for i in range(3)]
+show("logistic fit a", par[1]); show("logistic fit b", par[2]); show("logistic fit c", par[0])
+for x in range(11):
+    show(f"logistic data y({x})", 12 / (1 + 5 * exp(-mpf("0.7") * x)))
