@@ -78,8 +78,11 @@ uint16_t Cal_NormPDist(void*, CalNormRec* r) {
     if (kernum::gt(d, kCdFarAway)) {
         r->density = kernum::kZero;
     } else {
-        obcd e = (x - mu) / (sigma * kSqrt2);
-        e = e ^ kTwo;
+        // (x - μ)²/(2σ²) from the standardised value: dividing by σ·√2
+        // first would carry the rounded √2 into the square, some units
+        // of the 15th digit at |x - μ| = σ already.
+        obcd e = (x - mu) / sigma;
+        e = (e ^ kTwo) / kTwo;
         e = exp(-e);
         r->density = e / (sigma * kCdSqrt2Pi);
     }

@@ -1,12 +1,19 @@
 #include "kernel/distributions/DiscreteDistributions.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "kernel/common/KernelChecks.h"
 #include "kernel/common/KernelErrors.h"
+#include "kernel/common/KernelState.h"
 #include "kernel/distributions/DistributionSteps.h"
 #include "kernel/special/BetaRatio.h"
 #include "kernel/special/GammaLogs.h"
 #include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
+#include "numbers/DoubleBackend.h"
 #include "numbers/format/ObcdOperators.h"
 
 using diststep::classCheck;
@@ -24,6 +31,12 @@ constexpr obcd kDdHugeMean = K("1E+10");
 constexpr obcd kDdSqrt2Pi = K("2.50662827463100");
 constexpr obcd kDdGeoSteep = K("0.63");
 constexpr obcd kDdGeoFloor = K("-230");
+// Up to this many trials (the table's limit) the cumulative binomial
+// probability is the sum of its terms in extended precision, rounded once
+// to 15 digits: exact where the terms are (n = 10, p = 0.5 gives
+// 0.623046875), where the incomplete beta function's continued fraction
+// stops at an absolute 7.5E-10 and its logarithms cost further digits.
+constexpr int32_t kDdSummedTrials = 1000;
 
 // 0 < p < 1E-15: too small for the binomial's logarithms.
 bool tinyP(const obcd& p) { return kernum::gt0(p) && kernum::lt(p, kDdTinyP); }
@@ -34,6 +47,40 @@ uint16_t finishPlain(obcd* v) {
     Cal_round_OBC(v);
     if (uint16_t e = Cal_STAT_DTYPE(v)) return e;
     return Cal_ch_prlt(v);
+}
+
+long double wide(const obcd& v) {
+    char text[24];
+    return std::strtold(Cal_toascii_OBC(&v, text), nullptr);
+}
+
+// P(X <= x) = Σ C(n,k)·p^k·q^(n-k) for k = 0..x, 0 <= x < n <= 1000, in
+// 64-bit-mantissa arithmetic: C(n,k) = C(n,k-1)·(n-k+1)/k is exact while
+// it fits 64 bits, and a thousand roundings lose far less than the 15th
+// digit. A sum that rounding lifts above 1 is 1.
+uint16_t binomialSum(int32_t n, int32_t x, const obcd& p, const obcd& q, obcd* out) {
+    const long double P = wide(p), Q = wide(q);
+    long double sum = 0, c = 1;
+    for (int32_t k = 0; k <= x; ++k) {
+        if (k > 0) c = c * static_cast<long double>(n - k + 1) / static_cast<long double>(k);
+        sum += c * (std::pow(P, static_cast<long double>(k)) * std::pow(Q, static_cast<long double>(n - k)));
+        if (uint16_t brk = KernelBreakCheck()) return brk;
+    }
+    if (sum > 1) sum = 1;
+    char digits[48];
+    std::snprintf(digits, sizeof digits, "%.14Le", sum);
+    // "d.dddddddddddddde±x": the fifteen digits, then the exponent.
+    const int exponent = std::atoi(std::strchr(digits, 'e') + 1);
+    char mantissa[16];
+    mantissa[0] = digits[0];
+    std::memcpy(mantissa + 1, digits + 2, 14);
+    mantissa[15] = 0;
+    // Below 1E-99 the probability is 0 in any case.
+    if (sum >= 1e-99L)
+        Cal_asciito_OBC(mantissa, exponent + 1, 0, out);
+    else
+        *out = kZero;
+    return 0;
 }
 
 } // namespace
@@ -114,6 +161,17 @@ uint16_t Cal_BinoCDist(void*, CalBinoRec* r) {
         return 0;
     }
     const obcd q = kOne - p;
+    if (kernum::le(n, kernum::fromInt(kDdSummedTrials))) {
+        int32_t trials = 0, upTo = 0;
+        obcd nc = n, xc = x;
+        Cal_tolong_OBC(&nc, &trials);
+        Cal_tolong_OBC(&xc, &upTo);
+        if (uint16_t e = binomialSum(trials, upTo, p, q, &r->result)) {
+            Cal_seterr_OBC(e, &r->result);
+            return e;
+        }
+        return diststep::finishProbability(&r->result);
+    }
     const obcd qc = kOne - q;
     const obcd a = n - x;
     const obcd b = x + kOne;

@@ -99,7 +99,7 @@ TEST_F(StatDistribution, TheNextLineReadsTheAnswer) {
     EXPECT_NEAR(std::stod(Value("2*prob")), 0.797884560802866, 1e-12);
     // From the Main application's entry line as well.
     EXPECT_EQ(Entry("BinomialCD 5,10,0.5"), "done");
-    EXPECT_NEAR(Number(0xE49C), 0.623046875, 1e-12);
+    EXPECT_EQ(Real(0xE49C), "6.23046875E-1") << "every digit";
 }
 
 TEST_F(StatDistribution, InverseNormalTails) {

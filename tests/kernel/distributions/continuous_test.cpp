@@ -4,6 +4,8 @@
 // search.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "kernel/distributions/ContinuousDistributions.h"
@@ -33,6 +35,32 @@ TEST_P(Continuous, NormalDensityChecksAndFarTail) {
     EXPECT_EQ(T(d), "0");
     EXPECT_EQ(nnpp(X("0"), X("1"), X("0"), &d), 0);
     EXPECT_EQ(T(d).substr(0, 14), "3.989422804014");
+}
+
+TEST_P(Continuous, NormalDensityToTheLastDigit) {
+    // Reference values from mpmath at 30 digits. The decimal mode keeps
+    // within 1.5 units of the 15th digit (the square of a standardised
+    // value taken through a rounded √2 lost up to 5 units at x = 2 and 3);
+    // the binary mode keeps 13 digits.
+    const struct {
+        const char *x, *sigma, *mu, *want;
+    } cases[] = {
+        {"1", "1", "0", "0.24197072451914335"},      {"-1", "1", "0", "0.24197072451914335"},
+        {"0.5", "1", "0", "0.352065326764299478"},   {"2", "1", "0", "0.053990966513188052"},
+        {"3", "1", "0", "0.00443184841193800718"},   {"13", "2", "7", "0.00221592420596900359"},
+        {"0.04", "0.01", "0", "0.013383022576488536"},
+    };
+    for (const auto& c : cases) {
+        obcd d{};
+        ASSERT_EQ(nnpp(X(c.x), X(c.sigma), X(c.mu), &d), 0) << c.x;
+        const long double got = std::strtold(T(d).c_str(), nullptr), want = std::strtold(c.want, nullptr);
+        const long double unit = std::pow(10.0L, std::floor(std::log10(want)) - 14);
+        const long double tol = alg_get_obcd_mode() == 1 ? 1.5L * unit : 5e-13L * want;
+        EXPECT_LE(std::fabs(got - want), tol) << c.x << "," << c.sigma << "," << c.mu << ": " << T(d);
+    }
+    obcd d{};
+    ASSERT_EQ(nnpp(X("1"), X("1"), X("0"), &d), 0);
+    if (alg_get_obcd_mode() == 1) EXPECT_EQ(T(d), "2.41970724519143E-1") << "rounded as the exact value";
 }
 
 TEST_P(Continuous, NormalCumulativeBoundsAndStandardisedValues) {

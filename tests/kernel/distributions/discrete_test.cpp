@@ -65,6 +65,38 @@ TEST_P(Discrete, BinomialChecksAndShortcuts) {
     EXPECT_EQ(breakCalls(), 0);
 }
 
+TEST_P(Discrete, SmallBinomialCumulativeToFifteenDigits) {
+    // Up to 50 trials the cumulative value is the sum of its terms: exact
+    // where the terms are, within rounding of the 15th digit otherwise.
+    // Reference values from mpmath at 40 digits.
+    const struct {
+        const char *x, *n, *p, *want;
+    } cases[] = {
+        {"5", "10", "0.5", "0.623046875"},
+        {"3", "20", "0.25", "0.225156047664313519"},
+        {"30", "50", "0.37", "0.999710162055283155"},
+        {"49", "50", "0.9", "0.994846224792679887"},
+        {"49", "50", "0.1", "1"}, // 1 - 1E-50: never above 1
+        {"20", "51", "0.37", "0.685088191783563784"}, // the continued fraction
+    };
+    for (const auto& c : cases) {
+        obcd r{};
+        ASSERT_EQ(nbxp(nullptr, X(c.x), X(c.n), &r, X(c.p)), 0) << c.x << "," << c.n << "," << c.p;
+        const long double got = std::strtold(T(r).c_str(), nullptr), want = std::strtold(c.want, nullptr);
+        const long double tol = std::string(c.n) == "51" ? 5e-11L : alg_get_obcd_mode() == 1 ? 5e-15L : 5e-14L;
+        EXPECT_LE(std::fabs(got - want), tol * want) << c.x << "," << c.n << "," << c.p << ": " << T(r);
+    }
+    obcd r{};
+    ASSERT_EQ(nbxp(nullptr, X("5"), X("10"), &r, X("0.5")), 0);
+    EXPECT_EQ(T(r), "6.23046875E-1");
+    CalBinoRec rec{};
+    rec.n = X("40");
+    rec.x = X("30");
+    rec.p = X("0.5");
+    breakOnCall(7);
+    EXPECT_EQ(Cal_BinoCDist(nullptr, &rec), 1);
+}
+
 TEST_P(Discrete, RangeBoundsOfTheBinomial) {
     obcd r{}, upTo2{};
     const obcd minus3 = X("-3");
