@@ -4,14 +4,12 @@
 // for three; image i marks page i), and a warning sign.
 #pragma once
 
+#include "toolkit/widgets/QDMultiButtonDescription.h"
+
 struct KitBitmap;
 
-// One look of an icon button: its picture and the application number it
-// starts.
-struct QDMultiButtonDescription {
-    KitBitmap* bitmap;
-    unsigned short id;
-};
+// One look of an icon button is a QDMultiButtonDescription: its picture and
+// the application number it starts (no label).
 
 // An icon-table entry: the normal and pressed looks and the short name; a
 // null pair ends a table.

@@ -39,13 +39,13 @@ const int kButtonPositions[33] = {
     -1, 6,  -1, -1, -1, -1, 5,  -1, 14, 11, -1, -1, -1, 9,  10, -1,
 };
 
-} // namespace
-
 // The zoom frame of the launcher: a 2-pixel outline in the highlight
-// colour, drawn from the button's rectangle to the target in steps.
-class AnimatedZoomBox {
+// colour, drawn from the button's rectangle to the target in steps. (Kept
+// in this file's own namespace: the toolkit has a window of its own for the
+// general zoom, and two classes of one name would share their members.)
+class LauncherZoomFrame {
 public:
-    AnimatedZoomBox(const KitRect& from, const KitRect& to) : from(from), to(to) {}
+    LauncherZoomFrame(const KitRect& from, const KitRect& to) : from(from), to(to) {}
     void Run(KitThing* on) {
         owner = on;
         for (step = 1; step <= kZoomSteps; ++step) {
@@ -69,6 +69,8 @@ private:
     KitRect to;
     int step = 0;
 };
+
+} // namespace
 
 int RUNCASModuleWindow::check_button_position(unsigned short moduleType) {
     const int i = moduleType - 204;
@@ -258,7 +260,7 @@ void RUNCASModuleWindow::CallModule(unsigned short moduleType) {
     const KitRect target = mainFrame->AccompanyWindowRectangle(this);
     const KitRect button = uprightLauncher ? uprightLauncher->fullRect : GetToolbarButtonRect();
     if (mainFrame->CheckForModuleType(static_cast<unsigned char>(moduleType))) {
-        AnimatedZoomBox(button, target).Run(this);
+        LauncherZoomFrame(button, target).Run(this);
         ReplaceModuleWindow(static_cast<short>(moduleType), nullptr, 1, false);
         return;
     }
@@ -266,7 +268,7 @@ void RUNCASModuleWindow::CallModule(unsigned short moduleType) {
     QDModuleWindow* window = moduleType == NumSolveWindow::kModuleType
                                  ? static_cast<QDModuleWindow*>(new NumSolveWindow(target, mainFrame))
                                  : new PlainModuleWindow(target, mainFrame, 1, moduleType);
-    if (moduleType != 230) AnimatedZoomBox(button, target).Run(this);
+    if (moduleType != 230) LauncherZoomFrame(button, target).Run(this);
     mainapp::BeginDraw(mainFrame);
     mainFrame->AccompanyWindow(this, window, 0);
     MoveFocusTree(window);
