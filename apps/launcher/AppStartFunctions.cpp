@@ -16,6 +16,7 @@
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/program/ProgLoader.h"
+#include "apps/system/sysapp/SystemAppFrame.h"
 #include "apps/table/RecursionTableWindow.h"
 #include "apps/table/SequenceEditorWindow.h"
 #include "core/storage/cFile.h"
@@ -148,7 +149,7 @@ void KitAppInitialize_SEQUENCE(KitPresentationManager* pm) { startFrame(pm, 13);
 void KitAppInitialize_FINANCE(KitPresentationManager* pm) { startFrame(pm, 14); }
 void KitAppInitialize_PROGRAM(KitPresentationManager* pm) { startFrame(pm, 15); }
 void KitAppInitialize_COMM(KitPresentationManager* pm) { startFrame(pm, 16); }
-void KitAppInitialize_SYSTEM(KitPresentationManager* pm) { startFrame(pm, 17); }
+void KitAppInitialize_SYSTEM(KitPresentationManager* pm) { StartSystemApplication(pm); }
 void KitAppInitialize_QUARKEL(KitPresentationManager* pm) { startFrame(pm, 18); }
 void KitAppInitialize_VEXO2(KitPresentationManager* pm) { startFrame(pm, 19); }
 

@@ -122,7 +122,7 @@ void IconScreen::PopupCommand(unsigned short id) {
     RemovePopupMenu();
     switch (id) {
     case 314:
-        OSVersionDetailPopup();
+        RunOSVersionDetailPopup();
         break;
     case 316:
     case 312:

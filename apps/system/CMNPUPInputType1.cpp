@@ -9,7 +9,7 @@
 
 CMNPUPInputType1::CMNPUPInputType1(const char* title, const char* prompt, char* out, int maxLength,
                                    KeypadState keypad)
-    : QDDialog(0, 1, title, nullptr, 0, keypad), buffer(out) {
+    : QDDialog(0, 1, title, nullptr, 0, keypad), buffer(out), limit(maxLength < 0 ? 0 : maxLength) {
     const KitRect& c = clientRect;
     auto* label = new KitPrompt((short)(c.left + 5), (short)(c.top + 22), prompt ? prompt : "", 0, 0x41, nullptr);
     Add(label, 0);
@@ -24,7 +24,7 @@ CMNPUPInputType1::CMNPUPInputType1(const char* title, const char* prompt, char* 
     Add(cancel, 0);
     field = new KitString(KitRect((short)(label->fullRect.right + 2), (short)(c.top + 19), (short)(c.right - 5),
                                   (short)(c.top + 44)),
-                          buffer ? buffer : "", IdField, 258, (short)maxLength, 0);
+                          buffer ? buffer : "", IdField, 258, (short)limit, 1);
     Add(field, 0);
     SetDefaultFocus(field);
 }
@@ -33,7 +33,12 @@ unsigned short CMNPUPInputType1::Message(const KitMessage& m) {
     if (m.type == MsgOkClicked) {
         const char* text = field ? field->GetText() : nullptr;
         if (!text || !*text) return 0;
-        if (buffer) std::strcpy(buffer, text);
+        // The field counts bytes, so the text fits the caller's buffer.
+        if (buffer) {
+            const size_t n = strnlen(text, static_cast<size_t>(limit));
+            std::memcpy(buffer, text, n);
+            buffer[n] = 0;
+        }
         return QDDialog::Message(m);
     }
     if (m.type == MsgFieldDone) {

@@ -13,12 +13,14 @@ public:
     static constexpr unsigned short MsgOkClicked = 128 + 1002 * 16 + 8;
     static constexpr unsigned short MsgFieldDone = 128 + IdField * 16 + 13;
 
-    // buffer holds maxLength characters (two bytes for a two-byte one) and
-    // the terminator; its text is the field's first content.
+    // buffer holds maxLength bytes and the terminator: the field takes at
+    // most maxLength bytes (a two-byte character counts 2). Its text is the
+    // field's first content.
     CMNPUPInputType1(const char* title, const char* prompt, char* buffer, int maxLength, KeypadState keypad);
 
     unsigned short Message(const KitMessage& m) override;
 
     KitString* field = nullptr;
     char* buffer = nullptr;
+    int limit = 0;
 };

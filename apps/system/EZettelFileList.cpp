@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CalculatorCharset.h"
 #include "core/storage/FlashNames.h"
 #include "core/storage/cFile.h"
 
@@ -22,9 +23,24 @@ void replace(char*& field, const char* s) {
     field = copyOf(s);
 }
 
+// The bytes a display-name part may hold: the part buffers are 544 bytes.
+constexpr size_t kPartBytes = 543;
+
+// The name without its last four bytes: empty for a shorter name, and no
+// longer than a part buffer holds (never ending inside a two-byte
+// character).
 std::string withoutExtension(const char* s) {
     const size_t n = std::strlen(s);
-    return n >= static_cast<size_t>(kExtension) ? std::string(s, n - kExtension) : std::string();
+    if (n < static_cast<size_t>(kExtension)) return std::string();
+    size_t keep = n - kExtension;
+    if (keep > kPartBytes) {
+        keep = kPartBytes;
+        // Step back over a lead byte whose second byte would be cut off.
+        size_t i = 0;
+        while (i < keep) i += IsLeadByte(static_cast<unsigned char>(s[i])) ? 2 : 1;
+        if (i > keep) keep = i - 2;
+    }
+    return std::string(s, keep);
 }
 
 // The names of the flash image's entries matching pattern, in search order.
@@ -62,8 +78,8 @@ int stFileData::GetFileNameLen() const {
 }
 
 int stFileData::GetDispFileNameLen() const {
-    const int n = static_cast<int>((folder ? std::strlen(folder) : 0) + (fileName ? std::strlen(fileName) : 0)) -
-                  2 * kExtension;
+    const int n = static_cast<int>((folder ? withoutExtension(folder).size() : 0) +
+                                   (fileName ? withoutExtension(fileName).size() : 0));
     return n ? n + 1 : 0;
 }
 
@@ -92,9 +108,12 @@ eZetFile::eZetFile() {
         total += static_cast<int>(files[i].size());
     }
     if (total <= 0) return;
+    // The entries come from the same searches that were counted, so a
+    // folder that changes meanwhile cannot make the fill run past them;
+    // the bound says so once more.
     entries = new stFileData*[total]();
     for (size_t i = 0; i < folders.size(); ++i)
-        for (size_t j = 0; j < files[i].size(); ++j)
+        for (size_t j = 0; j < files[i].size() && count < total; ++j)
             entries[count++] = new stFileData(folders[i].c_str(), files[i][j].c_str(), sizes[i][j]);
 }
 

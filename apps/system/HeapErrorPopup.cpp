@@ -1,19 +1,56 @@
 #include "apps/system/HeapErrorPopup.h"
 
-namespace {
+#include "apps/system/dialogs/PopupParts.h"
+#include "apps/system/dialogs/StartupPopups.h"
+#include "apps/system/dialogs/SystemPopupArt.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitScreen.h"
 
-int standIn(HeapErrorPopup*) { return 1002; }
+namespace heap_error_popup {
 
-HeapErrorPopupRun current = standIn;
+int modalRun(HeapErrorPopup* popup) { return popup->RunModal(false, false); }
 
-} // namespace
+HeapErrorPopupRun current = modalRun;
 
-HeapErrorPopup::HeapErrorPopup(bool vm) : KitWindow(KitRect(0, 0, 313, 120), BorderThin), withVariableManager(vm) {}
+KitRect centred() { return FixedPopupRect(10, 130, 308, 260); }
 
-unsigned short HeapErrorPopup::ExecuteFlush(bool, bool) { return static_cast<unsigned short>(current(this)); }
+} // namespace heap_error_popup
+
+HeapErrorPopup::HeapErrorPopup(bool start)
+    : KitDialog(heap_error_popup::centred(), GetLangText(340), nullptr, 0), startSequence(start) {
+    const KitRect& c = clientRect;
+    popup::AddText(this,
+                   KitRect(static_cast<short>(c.left + 12 + gbwarningBitmap.width), static_cast<short>(c.top + 10),
+                           static_cast<short>(c.right - 4), static_cast<short>(c.bottom - 42)),
+                   GetLangText(430));
+    popup::AddButton(this, popup::Place::Centre, 93, 1002);
+}
+
+unsigned short HeapErrorPopup::Message(const KitMessage& m) {
+    if (m.type == MsgShow) Resize(heap_error_popup::centred());
+    if (startSequence &&
+        (m.type == MsgClose || m.type == popup::Clicked(1002) || m.type == popup::Clicked(1000) ||
+         m.type == popup::Clicked(1004) || m.type == popup::Clicked(1005)))
+        NotifyStartStep(this);
+    return KitDialog::Message(m);
+}
+
+void HeapErrorPopup::Draw() {
+    KitDialog::Draw();
+    if (KitScreen* scr = Screen()) {
+        scr->BeginDraw(this);
+        scr->Bitmap(this, KitPoint(static_cast<short>(clientRect.left + 12), static_cast<short>(clientRect.top + 5)),
+                    &gbwarningBitmap, 0, 0);
+        scr->EndDraw();
+    }
+}
+
+unsigned short HeapErrorPopup::ExecuteFlush(bool, bool) {
+    return static_cast<unsigned short>(heap_error_popup::current(this));
+}
 
 HeapErrorPopupRun SetHeapErrorPopupRun(HeapErrorPopupRun run) {
-    HeapErrorPopupRun previous = current;
-    current = run ? run : standIn;
+    HeapErrorPopupRun previous = heap_error_popup::current;
+    heap_error_popup::current = run ? run : heap_error_popup::modalRun;
     return previous;
 }

@@ -1,20 +1,26 @@
-// The memory-error popup of the main frame: "Insufficient memory" with an
-// offer to open the variable manager. Its window comes with the System
-// application; until then the run is a stand-in that ends at once with a
-// chosen button id, and tests put their own run in its place.
+// The memory-error popup: "ERROR!" with "Insufficient System Memory to
+// Run" and an OK, centred on the screen. The main frame keeps one ready;
+// the start-up screens show one with the start-sequence flag, which tells
+// them when it closes. Tests may put their own run in place of the modal
+// one.
 #pragma once
 
-#include "toolkit/kit/KitWindow.h"
+#include "toolkit/kit/KitDialog.h"
 
-class HeapErrorPopup : public KitWindow {
+class HeapErrorPopup : public KitDialog {
 public:
-    explicit HeapErrorPopup(bool withVariableManager);
+    explicit HeapErrorPopup(bool startSequence);
+    unsigned short Message(const KitMessage& m) override;
+    void Draw() override;
+    // Runs the popup through the installed run (modal unless replaced).
     unsigned short ExecuteFlush(bool flush, bool destroyAfter) override;
     void ResetKeyPushedStatus() {}
+    // The modal run itself.
+    unsigned short RunModal(bool flush, bool destroyAfter) { return KitDialog::ExecuteFlush(flush, destroyAfter); }
 
-    bool withVariableManager;
+    bool startSequence;
 };
 
 using HeapErrorPopupRun = int (*)(HeapErrorPopup* popup);
-// Null restores the stand-in (which answers 1002). Answers the previous run.
+// Null restores the modal run. Answers the previous run.
 HeapErrorPopupRun SetHeapErrorPopupRun(HeapErrorPopupRun run);

@@ -45,8 +45,8 @@ namespace {
     h.StkSizeCheck = &StkSizeCheck;
     h.GetSoftkeyType = &GetSoftkeyType;
     h.CatalogueUserFuncProcess = &CatalogueUserFuncProcess;
-    h.MakeHeapErrorPopup = [](bool withVariableManager) -> KitWindow* {
-        return new HeapErrorPopup(withVariableManager);
+    h.MakeHeapErrorPopup = [](bool startSequence) -> KitWindow* {
+        return new HeapErrorPopup(startSequence);
     };
     h.FlushHeapErrorPopup = [](KitWindow* popup) {
         auto* p = static_cast<HeapErrorPopup*>(popup);

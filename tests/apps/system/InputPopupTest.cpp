@@ -40,4 +40,27 @@ TEST(InputPopup, OkOnlyWithText) {
     kit.Run({});
 }
 
+// Guards the caller's buffer: the field counts bytes, so two-byte
+// characters never take it past its size, and a longer first text is cut
+// between characters.
+TEST(InputPopup, FieldIsLimitedInBytes) {
+    widgettest::WidgetKit kit;
+    char buffer[6] = "";
+    auto* popup = new CMNPUPInputType1("Name", "Name:", buffer, 5, QDDialog::KeypadLeave);
+    kit.pm->Add(popup, 0);
+    popup->field->DataSet("\xEE\x01\xEE\x02\xEE\x04");
+    EXPECT_EQ(std::strlen(popup->field->GetText()), 4u);
+    popup->Message(KitMessage(CMNPUPInputType1::MsgOkClicked, popup, nullptr, 1002));
+    EXPECT_STREQ(buffer, "\xEE\x01\xEE\x02");
+    kit.Run({});
+
+    char longer[8] = "abcdefg";
+    auto* again = new CMNPUPInputType1("Name", "Name:", longer, 3, QDDialog::KeypadLeave);
+    kit.pm->Add(again, 0);
+    EXPECT_STREQ(again->field->GetText(), "abc");
+    again->Message(KitMessage(CMNPUPInputType1::MsgOkClicked, again, nullptr, 1002));
+    EXPECT_STREQ(longer, "abc");
+    kit.Run({});
+}
+
 } // namespace input_popup_tests

@@ -1,0 +1,109 @@
+// The popups that ask for the device settings the system needs first
+// (soft-keyboard layout, language, battery type) and report what stops or
+// threatens it (low battery, an unsuitable operating system), plus the
+// two-way choice popup. A popup built with the start-sequence flag tells
+// its parent, the start-up screen, when it closes (message 32136, data
+// 2000), so that the next step follows.
+#pragma once
+
+#include "mathedit/windows/QDDialog.h"
+#include "toolkit/kit/KitDialog.h"
+#include "toolkit/widgets/KitMessageWindow.h"
+
+class KitRadioButton;
+class KitTextBox;
+
+// The end of a start-up step, sent by a popup to itself as it closes.
+constexpr unsigned short kStartStepDone = 32136;
+constexpr unsigned short kStartStepData = 2000;
+
+// (10, 0)-(308, bottom) kept centred on a larger virtual screen.
+KitRect FixedPopupRect(short bottom);
+KitRect FixedPopupRect(short left, short top, short right, short bottom);
+// Sends the end-of-step message to the popup itself.
+void NotifyStartStep(KitThing* popup);
+
+class SoftKeyPopup : public KitDialog {
+public:
+    enum : unsigned short { QwertyId = 131, AzertyId = 132, QwertzId = 133, AbcId = 134 };
+    explicit SoftKeyPopup(bool startSequence);
+    unsigned short Message(const KitMessage& m) override;
+
+    bool startSequence;
+    KitRadioButton* radios[4] = {};
+};
+
+class LanguageSelectPopup : public QDDialog {
+public:
+    enum : unsigned short { FirstLanguageId = 121, CheckId = 1004 };
+    explicit LanguageSelectPopup(bool startSequence);
+    ~LanguageSelectPopup() override;
+    unsigned short Message(const KitMessage& m) override;
+
+    bool startSequence;
+    KitRadioButton** radios = nullptr;
+    int count = 0;
+
+private:
+    // False when the user turned a warning down.
+    bool ApplyChoice();
+};
+
+class LowBatteryPopup : public KitMessageWindow {
+public:
+    explicit LowBatteryPopup(bool startSequence);
+    unsigned short Message(const KitMessage& m) override;
+    bool startSequence;
+};
+
+// 1 after showing the low-battery window, 0 when the battery is fine.
+int LowBatCheckWin();
+
+class BatterySetPopup : public KitDialog {
+public:
+    enum : unsigned short { AlkalineId = 106, NiMHId = 107 };
+    // preselect: 0 alkaline, 1 Ni-MH (used on a first start).
+    BatterySetPopup(bool firstStart, int preselect);
+    ~BatterySetPopup() override;
+    // 0 alkaline, 1 Ni-MH.
+    int Choice() const;
+
+    bool firstStart;
+    KitRadioButton** radios = nullptr;
+};
+
+class BatteryWarningPopup : public QDDialog {
+public:
+    explicit BatteryWarningPopup(int choice);
+    void Draw() override;
+};
+
+// Asks until a battery type is chosen and confirmed, then stores it; 1002.
+int InitBatterySet();
+
+class SelectTypePopup : public QDDialog {
+public:
+    // kind 1: the file import option, else the initialization mode.
+    SelectTypePopup(int* result, const char* title, int kind);
+    unsigned short Message(const KitMessage& m) override;
+
+    int* result;
+    int kind;
+    int penDown = 0;
+    KitRadioButton* radios[2] = {};
+    KitTextBox* texts[2] = {};
+};
+
+class OSMissWindow : public KitMessageWindow {
+public:
+    OSMissWindow();
+    unsigned short Message(const KitMessage& m) override;
+};
+
+// The screen the launcher shows instead of its icons when the software
+// does not suit the hardware; the user cannot close it.
+class OSMiss : public KitWindow {
+public:
+    explicit OSMiss(const KitRect& r);
+    OSMissWindow* window = nullptr;
+};

@@ -1,0 +1,6 @@
+// The pictures of the system popups.
+#pragma once
+
+#include "core/KitBitmap.h"
+
+extern KitBitmap gbwarningBitmap, gbinit2Bitmap;

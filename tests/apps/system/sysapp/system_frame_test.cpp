@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SysAppTestSupport.h"
+#include "apps/system/EZettelMemoryList.h"
+#include "apps/system/sysapp/MemoryPages.h"
+#include "apps/system/sysapp/ShiftKeyAssignDialog.h"
+#include "mathedit/keyboard/ShiftTranslator.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitTextButton.h"
+#include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/widgets/KitNotebook.h"
+#include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDTabbedWindow.h"
+
+namespace system_frame_tests {
+
+using sysapptest::Click;
+using sysapptest::Fixture;
+using sysapptest::Step;
+
+std::string Text(const KitPrompt* p) { return p && p->GetText() ? p->GetText() : ""; }
+
+// Guards the start and the page switches: Storage first with Select and
+// no free-space line, then Main Memory with Delete, the notebook's bottom
+// down from B-94 to B-66 and the free bytes, then eZettel with the free
+// KBytes; the right key on the last page and the left key on the first
+// change nothing.
+TEST_F(Fixture, PagesSwitchWithTheArrowKeys) {
+    PutFile("main.ZET\\abc.EZE", 700);
+    kittest::Toolkit kit;
+    SystemAppFrame* w = Start(kit);
+    ASSERT_NE(w, nullptr);
+    const short B = w->fullRect.bottom;
+    EXPECT_EQ(w->CurrentPage(), 0);
+    EXPECT_NE(w->selectButton, nullptr);
+    EXPECT_EQ(w->deleteButton, nullptr);
+    EXPECT_EQ(w->notebook->fullRect.bottom, B - 94);
+    EXPECT_EQ(w->labelPrompt->parent, nullptr);
+    EXPECT_EQ(w->numberPrompt->parent, nullptr);
+    Key(kit, w, 608);
+    EXPECT_EQ(w->CurrentPage(), 0);
+
+    Key(kit, w, 609);
+    ASSERT_EQ(w->CurrentPage(), 1);
+    ASSERT_NE(w->mainPage, nullptr);
+    EXPECT_EQ(w->selectButton, nullptr);
+    ASSERT_NE(w->deleteButton, nullptr);
+    EXPECT_EQ(w->notebook->fullRect.bottom, B - 66);
+    EXPECT_EQ(w->labelPrompt->parent, w);
+    EXPECT_EQ(Text(w->labelPrompt), "Bytes FREE");
+    EXPECT_EQ(Text(w->numberPrompt), std::to_string(w->mainPage->list->FreeBytes()));
+    EXPECT_GT(w->mainPage->list->FreeBytes(), 0);
+
+    Key(kit, w, 609);
+    ASSERT_EQ(w->CurrentPage(), 2);
+    ASSERT_NE(w->ezetPage, nullptr);
+    EXPECT_EQ(w->ezetPage->LineCount(), 1);
+    EXPECT_EQ(Text(w->labelPrompt), "KBytes FREE");
+    EXPECT_EQ(Text(w->numberPrompt), std::to_string(cFile_GetFreeSize() / 1024));
+    Key(kit, w, 609);
+    EXPECT_EQ(w->CurrentPage(), 2);
+
+    // Back to Storage: Select again and the line taken away.
+    Key(kit, w, 608);
+    Key(kit, w, 608);
+    EXPECT_EQ(w->CurrentPage(), 0);
+    EXPECT_NE(w->selectButton, nullptr);
+    EXPECT_EQ(w->deleteButton, nullptr);
+    EXPECT_EQ(w->labelPrompt->parent, nullptr);
+}
+
+// Guards the menu and the toolbar: one "System" menu of twelve items and
+// twelve toolbar buttons in their order.
+TEST_F(Fixture, MenuAndToolbar) {
+    kittest::Toolkit kit;
+    SystemAppFrame* w = Start(kit);
+    ASSERT_NE(w, nullptr);
+    const KitMenuDescriptionML* bar = w->GetMenuDescriptionML();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar[0].textNumber, 12u);
+    EXPECT_EQ(bar[1].textNumber, 0u);
+    std::vector<unsigned> items;
+    for (const KitMenuDescriptionML* e = bar[0].subMenu; e && (e->textNumber || e->subMenu); ++e)
+        items.push_back(e->textNumber);
+    // Bottom up.
+    EXPECT_EQ(items, (std::vector<unsigned>{497, 499, 2597, 982, 983, 2131, 984, 2124, 985, 986, 987, 2660}));
+    std::vector<unsigned short> ids;
+    for (KitThing* b : w->toolbarButtons) {
+        ids.push_back(b->id);
+        EXPECT_NE(b->parent, nullptr) << b->id;
+    }
+    EXPECT_EQ(ids, (std::vector<unsigned short>{1102, 1107, 1109, 1103, 1105, 1106, 1110, 1104, 1108, 1101, 1111, 1100}));
+}
+
+// Guards the shift-key command: the dialog stores at once (Cut on "x" is
+// 01 20 58 in element 1), Cancel puts the whole list back, OK keeps it,
+// and the backup "@_shiftK" never remains.
+TEST_F(Fixture, ShiftKeysCancelRestoresTheList) {
+    kittest::Toolkit kit;
+    SystemAppFrame* w = Start(kit);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(VerifyOrCreateKeyList(), 1);
+    const std::vector<unsigned char> before = Variable("system", "shiftK");
+    ASSERT_FALSE(before.empty());
+    // Chooses the key (item 230 + slot), presses the button, checks the
+    // element and the status line, and ends with the end button.
+    auto assign = [](unsigned short item, unsigned short button, const char* code, const char* status,
+                     unsigned short end) {
+        return std::vector<Step>{
+            [item] {
+                KitWindow* top = sysapptest::TopModal();
+                sysapptest::Push(KitMessage(ShiftKeyAssignDialog::MsgKeyChosen, top, nullptr, item));
+            },
+            Click(button),
+            [=] {
+                char element[17] = {};
+                GetKeyAssignment(item - 230, element);
+                EXPECT_EQ(std::string(element), std::string(code));
+                auto* d = dynamic_cast<ShiftKeyAssignDialog*>(sysapptest::TopModal());
+                ASSERT_NE(d, nullptr);
+                EXPECT_STREQ(d->StatusText(), status);
+                EXPECT_STREQ(d->edit->GetText() ? d->edit->GetText() : "", "");
+                Click(end)();
+            },
+        };
+    };
+    // "=" to Cut, then Cancel: the list is as it was.
+    Command(kit, w, 1110, assign(230, ShiftKeyAssignDialog::CutId, "\x01 X", "Assigned to: Cut", 1003));
+    EXPECT_EQ(Variable("system", "shiftK"), before);
+    EXPECT_TRUE(Variable("system", "@_shiftK").empty());
+
+    // "x" cleared and OK, then Cut and OK: the three bytes in element 1.
+    Command(kit, w, 1022, assign(231, ShiftKeyAssignDialog::ClearId, "", "Assign key to:", 1002));
+    EXPECT_NE(Variable("system", "shiftK"), before);
+    Command(kit, w, 1022, assign(231, ShiftKeyAssignDialog::CutId, "\x01 X", "Assigned to: Cut", 1002));
+    char element[17] = {};
+    GetKeyAssignment(1, element);
+    EXPECT_EQ(std::string(element), std::string("\x01\x20\x58"));
+    EXPECT_TRUE(Variable("system", "@_shiftK").empty());
+}
+
+// Guards Delete: with no ticked line nothing is asked; a ticked document
+// is removed from storage after the confirmation and the list is rebuilt.
+TEST_F(Fixture, DeleteTickedDocuments) {
+    PutFile("main.ZET\\abc.EZE", 700);
+    PutFile("main.ZET\\def.EZE", 10);
+    kittest::Toolkit kit;
+    SystemAppFrame* w = Start(kit);
+    ASSERT_NE(w, nullptr);
+    Key(kit, w, 609);
+    Key(kit, w, 609);
+    ASSERT_NE(w->ezetPage, nullptr);
+    ASSERT_EQ(w->ezetPage->LineCount(), 2);
+    Command(kit, w, SystemAppFrame::DeleteId, {});
+    EXPECT_EQ(w->ezetPage->LineCount(), 2);
+
+    w->ezetPage->lines[0]->SetSelected(1);
+    Command(kit, w, SystemAppFrame::DeleteId, {Click(1002)});
+    EXPECT_EQ(w->ezetPage->LineCount(), 1);
+    EXPECT_EQ(cFile_isExistEntry("main.ZET\\abc.EZE") || cFile_isExistEntry("main.ZET\\def.EZE"), 1);
+    eZet list(false);
+    EXPECT_EQ(list.GetFileNum(), 1);
+}
+
+// Guards the status bar: the current language's display name.
+TEST_F(Fixture, StatusShowsTheLanguage) {
+    kittest::Toolkit kit;
+    ASSERT_EQ(Qd_SetLangNo(1), 0);
+    SystemAppFrame* w = Start(kit);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->statusBar, nullptr);
+    KitPrompt* field = w->statusBar->GetPrompt(0);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(Text(field), "English");
+}
+
+} // namespace system_frame_tests

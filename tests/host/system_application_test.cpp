@@ -1,0 +1,225 @@
+// The System application end to end: the whole program offscreen, the
+// launcher's System icon tapped through the desktop's pointer, the Main
+// Memory tab tapped and "Bytes FREE" read off the LCD, then the Shift Keys
+// button: "=" given Cut in the dialog and the dialog cancelled, after which
+// the stored list "shiftK" is what it was.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "apps/launcher/IconPageWindow.h"
+#include "apps/launcher/QDNamedBitmapButton.h"
+#include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "apps/system/sysapp/MemoryPages.h"
+#include "apps/system/sysapp/ShiftKeyAssignDialog.h"
+#include "apps/system/sysapp/SystemAppFrame.h"
+#include "core/storage/MCSVariables.h"
+#include "runtime/AppTable.h"
+#include "runtime/HandOver.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/L16Screen.h"
+#include "toolkit/widgets/KitNotebook.h"
+
+namespace system_application_test {
+
+using hosttest::WaitWithEvents;
+
+template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
+    for (; t; t = t->next)
+        if (visit(t) || Walk(t->first, visit)) return true;
+    return false;
+}
+
+template <class T> T* Find() {
+    T* found = nullptr;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (found = dynamic_cast<T*>(t)) != nullptr; });
+    return found;
+}
+
+KitPoint Centre(const KitRect& r) {
+    return KitPoint(static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
+}
+
+bool IconCentre(const char* name, KitPoint* centre) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
+        if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != name || !icon->IsVisible())
+            return false;
+        // Icons of the other pages lie beside the screen.
+        if (icon->fullRect.left < 0 || icon->fullRect.right >= KIT_VIRTUAL_XSIZE) return false;
+        *centre = Centre(icon->fullRect);
+        return true;
+    });
+}
+
+// The right end of the launcher's page indicator, which shows the next
+// page; false while there is none.
+bool NextPagePoint(KitPoint* at) {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return false;
+    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        auto* strip = dynamic_cast<IconPageWindow*>(t);
+        if (!strip || !strip->Indicator() || !strip->IsVisible()) return false;
+        const KitRect& r = strip->Indicator()->fullRect;
+        *at = KitPoint(static_cast<short>(r.right - 5), static_cast<short>((r.top + r.bottom) / 2));
+        return true;
+    });
+}
+
+// What the test reads of the System application while the calculator is
+// parked.
+struct View {
+    bool open = false;
+    int page = -1;
+    KitRect mainTab;
+    KitRect label;
+    KitFont* labelFont = nullptr;
+    std::string labelText;
+    KitRect shiftButton;
+    bool dialog = false;
+    KitRect equalsCut, cancel;
+    int slot = -1;
+    std::vector<unsigned char> shiftK;
+    bool backupLeft = false;
+};
+
+std::vector<unsigned char> Variable(const char* folder, const char* name) {
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    if (BMCSSearchVariable(folder, name, nullptr, nullptr, &data, &size)) return {};
+    return {data, data + size};
+}
+
+View Read() {
+    View v;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    v.shiftK = Variable("system", "shiftK");
+    v.backupLeft = !Variable("system", "@_shiftK").empty();
+    auto* frame = Find<SystemAppFrame>();
+    if (!frame || !frame->IsVisible()) return v;
+    v.open = true;
+    v.page = frame->CurrentPage();
+    KitNotebook* nb = frame->notebook;
+    if (nb->tabWidth > 0)
+        v.mainTab = KitRect(static_cast<short>(nb->fullRect.left + nb->tabWidth), nb->fullRect.top,
+                            static_cast<short>(nb->fullRect.left + 2 * nb->tabWidth - 1),
+                            static_cast<short>(nb->pageRect.top - 1));
+    if (frame->labelPrompt->parent && frame->labelPrompt->IsVisible()) {
+        v.label = frame->labelPrompt->fullRect;
+        v.labelFont = frame->labelPrompt->GetFont();
+        v.labelText = frame->labelPrompt->GetText() ? frame->labelPrompt->GetText() : "";
+    }
+    for (KitThing* b : frame->toolbarButtons)
+        if (b->id == 1110 && b->IsVisible()) v.shiftButton = b->fullRect;
+    if (auto* d = Find<ShiftKeyAssignDialog>(); d && d->IsVisible()) {
+        v.dialog = true;
+        v.slot = d->slot;
+        if (KitThing* cut = d->Find(ShiftKeyAssignDialog::CutId, 1)) v.equalsCut = cut->fullRect;
+        if (KitThing* cancel = d->Find(1003, 1)) v.cancel = cancel->fullRect;
+    }
+    return v;
+}
+
+bool Found(const KitRect& r) { return r.right > r.left && r.bottom > r.top; }
+
+// Where the text stands on the LCD inside area, drawn dark in font: every
+// pixel of the glyphs dark and every other pixel of their box light.
+bool LcdShowsText(const QImage& lcd, const KitRect& area, const char* text, KitFont* font) {
+    constexpr int W = 160, H = 40;
+    KitRect r(0, 0, W - 1, H - 1);
+    L16Screen pad(r);
+    std::fill(pad.Pixels(), pad.Pixels() + W * H, static_cast<uint16_t>(0xFFFF));
+    KitColor ink(0x0000, 0xFFFF);
+    pad.DrawTextView(KitPoint(0, 0), text, ink, font, -1, r);
+    int w = 0, h = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (pad.Pixels()[y * W + x] == 0) {
+                w = std::max(w, x + 1);
+                h = std::max(h, y + 1);
+            }
+    if (w == 0) return false;
+    for (int oy = area.top - 2; oy <= area.bottom + 2 - h + 1; ++oy)
+        for (int ox = area.left - 2; ox <= area.right + 2 - w + 1; ++ox) {
+            bool match = true;
+            for (int y = 0; y < h && match; ++y)
+                for (int x = 0; x < w && match; ++x) {
+                    const int lx = ox + x, ly = oy + y;
+                    if (lx < 0 || ly < 0 || lx >= lcd.width() || ly >= lcd.height()) {
+                        match = false;
+                        break;
+                    }
+                    match = (qGray(lcd.pixel(lx, ly)) < 128) == (pad.Pixels()[y * W + x] == 0);
+                }
+            if (match) return true;
+        }
+    return false;
+}
+
+using SystemApplication = host_test::OffscreenProgram;
+
+TEST_F(SystemApplication, MainMemoryShowsFreeBytesAndCancelledShiftKeysChangeNothing) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    // The System icon, on a later page of the launcher.
+    KitPoint icon, next;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && NextPagePoint(&next); }));
+    for (int page = 0; page < 3 && !IconCentre("SYSTEM", &icon); ++page) {
+        tap(next);
+        WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre("SYSTEM", &icon); }, 5000);
+    }
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre("SYSTEM", &icon); }));
+    tap(icon);
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 17 && v.open && v.page == 0 &&
+               Found(v.mainTab);
+    })) << appTableState().OpenedApp << " open " << v.open << " page " << v.page << " tab " << v.mainTab.left << ","
+        << v.mainTab.right;
+
+    // The Main Memory tab.
+    tap(Centre(v.mainTab));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.page == 1 && Found(v.label);
+    }));
+    EXPECT_EQ(v.labelText, "Bytes FREE");
+    ASSERT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.label, "Bytes FREE", v.labelFont); }));
+
+    // Shift Keys: "=" given Cut, then Cancel.
+    const std::vector<unsigned char> before = v.shiftK;
+    ASSERT_TRUE(Found(v.shiftButton));
+    tap(Centre(v.shiftButton));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.dialog && Found(v.equalsCut) && Found(v.cancel);
+    }));
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(v.slot, 0);
+    tap(Centre(v.equalsCut));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.dialog && v.shiftK != before;
+    }));
+    tap(Centre(v.cancel));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && !v.dialog && v.open;
+    }));
+    EXPECT_EQ(v.shiftK, before);
+    EXPECT_FALSE(v.backupLeft);
+}
+
+} // namespace system_application_test
