@@ -17,7 +17,8 @@ KitRect centred() { return FixedPopupRect(10, 130, 308, 260); }
 } // namespace heap_error_popup
 
 HeapErrorPopup::HeapErrorPopup(bool start)
-    : KitDialog(heap_error_popup::centred(), GetLangText(340), nullptr, 0), startSequence(start) {
+    : KitDialog(heap_error_popup::centred(), GetLangText(340), nullptr, 0) {
+    notice.startSequence = start;
     const KitRect& c = clientRect;
     popup::AddText(this,
                    KitRect(static_cast<short>(c.left + 12 + gbwarningBitmap.width), static_cast<short>(c.top + 10),
@@ -28,10 +29,7 @@ HeapErrorPopup::HeapErrorPopup(bool start)
 
 unsigned short HeapErrorPopup::Message(const KitMessage& m) {
     if (m.type == MsgShow) Resize(heap_error_popup::centred());
-    if (startSequence &&
-        (m.type == MsgClose || m.type == popup::Clicked(1002) || m.type == popup::Clicked(1000) ||
-         m.type == popup::Clicked(1004) || m.type == popup::Clicked(1005)))
-        NotifyStartStep(this);
+    notice.Note(this, m.type, false);
     return KitDialog::Message(m);
 }
 
@@ -43,6 +41,12 @@ void HeapErrorPopup::Draw() {
                     &gbwarningBitmap, 0, 0);
         scr->EndDraw();
     }
+}
+
+unsigned short HeapErrorPopup::RunModal(bool flush, bool destroyAfter) {
+    const unsigned short r = KitDialog::ExecuteFlush(flush, destroyAfter);
+    notice.AfterRun(this);
+    return r;
 }
 
 unsigned short HeapErrorPopup::ExecuteFlush(bool, bool) {

@@ -5,6 +5,7 @@
 // one.
 #pragma once
 
+#include "apps/system/dialogs/StartupPopups.h"
 #include "toolkit/kit/KitDialog.h"
 
 class HeapErrorPopup : public KitDialog {
@@ -16,9 +17,9 @@ public:
     unsigned short ExecuteFlush(bool flush, bool destroyAfter) override;
     void ResetKeyPushedStatus() {}
     // The modal run itself.
-    unsigned short RunModal(bool flush, bool destroyAfter) { return KitDialog::ExecuteFlush(flush, destroyAfter); }
+    unsigned short RunModal(bool flush, bool destroyAfter);
 
-    bool startSequence;
+    StartStepNotice notice;
 };
 
 using HeapErrorPopupRun = int (*)(HeapErrorPopup* popup);

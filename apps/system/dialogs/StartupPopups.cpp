@@ -66,6 +66,18 @@ KitRect FixedPopupRect(short left, short top, short right, short bottom) {
 
 KitRect FixedPopupRect(short bottom) { return FixedPopupRect(10, 0, 308, bottom); }
 
+void StartStepNotice::Note(KitWindow* popup, unsigned short type, bool cancelToo) {
+    if (!startSequence || !endsStep(type, cancelToo)) return;
+    if (popup->executing) pending = true;
+    else NotifyStartStep(popup);
+}
+
+void StartStepNotice::AfterRun(KitWindow* popup) {
+    if (!pending) return;
+    pending = false;
+    NotifyStartStep(popup);
+}
+
 void NotifyStartStep(KitThing* popup) {
     if (KitMessageQueue* q = KitThing::MessageQueue()) {
         KitMessage m(kStartStepDone, popup, popup, kStartStepData);
@@ -75,7 +87,8 @@ void NotifyStartStep(KitThing* popup) {
 
 // ----------------------------------------------------------------- keyboard
 
-SoftKeyPopup::SoftKeyPopup(bool start) : KitDialog(FixedPopupRect(258), GetLangText(984), nullptr, 0), startSequence(start) {
+SoftKeyPopup::SoftKeyPopup(bool start) : KitDialog(FixedPopupRect(258), GetLangText(984), nullptr, 0) {
+    notice.startSequence = start;
     const KitRect& c = clientRect;
     popup::AddText(this, KitRect(static_cast<short>(c.left + 4), static_cast<short>(c.top + 20),
                                  static_cast<short>(c.right - 4), static_cast<short>(c.top + 70)),
@@ -95,14 +108,21 @@ unsigned short SoftKeyPopup::Message(const KitMessage& m) {
     if (m.type == popup::Clicked(1002)) {
         SetSoftkeyType(radios[3]->IsSelected() ? 4 : radios[2]->IsSelected() ? 3 : radios[1]->IsSelected() ? 2 : 1);
     }
-    if (startSequence && endsStep(m.type, false)) NotifyStartStep(this);
+    notice.Note(this, m.type, false);
     return KitDialog::Message(m);
+}
+
+unsigned short SoftKeyPopup::ExecuteFlush(bool flush, bool destroyAfter) {
+    const unsigned short r = KitDialog::ExecuteFlush(flush, destroyAfter);
+    notice.AfterRun(this);
+    return r;
 }
 
 // ----------------------------------------------------------------- language
 
 LanguageSelectPopup::LanguageSelectPopup(bool start)
-    : QDDialog(2, 0, GetLangText(983), nullptr, 0, KeypadBehind), startSequence(start) {
+    : QDDialog(2, 0, GetLangText(983), nullptr, 0, KeypadBehind) {
+    notice.startSequence = start;
     Resize(FixedPopupRect(358));
     keypadToggleAllowed = false;
     const KitRect& c = clientRect;
@@ -151,20 +171,33 @@ bool LanguageSelectPopup::ApplyChoice() {
 
 unsigned short LanguageSelectPopup::Message(const KitMessage& m) {
     if (m.type == popup::Clicked(1002) && !ApplyChoice()) return 0;
-    if (startSequence && endsStep(m.type, true)) NotifyStartStep(this);
+    notice.Note(this, m.type, true);
     return QDDialog::Message(m);
+}
+
+unsigned short LanguageSelectPopup::ExecuteFlush(bool flush, bool destroyAfter) {
+    const unsigned short r = QDDialog::ExecuteFlush(flush, destroyAfter);
+    notice.AfterRun(this);
+    return r;
 }
 
 // ------------------------------------------------------------------ battery
 
 LowBatteryPopup::LowBatteryPopup(bool start)
     : KitMessageWindow(GetLangText(450), (std::string(GetLangText(452)) + "\r" + GetLangText(456)).c_str(), 34, 0,
-                       &gbwarningBitmap, nullptr),
-      startSequence(start) {}
+                       &gbwarningBitmap, nullptr) {
+    notice.startSequence = start;
+}
 
 unsigned short LowBatteryPopup::Message(const KitMessage& m) {
-    if (startSequence && endsStep(m.type, false)) NotifyStartStep(this);
+    notice.Note(this, m.type, false);
     return KitMessageWindow::Message(m);
+}
+
+unsigned short LowBatteryPopup::ExecuteFlush(bool flush, bool destroyAfter) {
+    const unsigned short r = KitMessageWindow::ExecuteFlush(flush, destroyAfter);
+    notice.AfterRun(this);
+    return r;
 }
 
 int LowBatCheckWin() {
@@ -244,6 +277,25 @@ int InitBatterySet() {
 
 // ------------------------------------------------------------------- choice
 
+ChoiceText::ChoiceText(const KitRect& r, const char* text, KitRadioButton* choice)
+    : KitTextBox(r, 0, 0x441 | KitTextBox::StyleCopyText, nullptr, 1000), radio(choice) {
+    DataSet(text);
+}
+
+unsigned short ChoiceText::Message(const KitMessage& m) {
+    if (m.type == MsgPointerDown) {
+        CapturePointer();
+        return 0;
+    }
+    if (m.type == MsgPointerUp) {
+        if (!(status & StatusOwnsPointer)) return 0;
+        ReleasePointer();
+        if (fullRect.Contains(m.point) && radio) radio->SetSelected(1);
+        return 0;
+    }
+    return KitTextBox::Message(m);
+}
+
 SelectTypePopup::SelectTypePopup(int* out, const char* title, int choiceKind)
     : QDDialog(IsSideway() ? 1 : 2, 0, title, nullptr, 0, KeypadBehind), result(out), kind(choiceKind) {
     const KitRect& c = clientRect;
@@ -258,7 +310,8 @@ SelectTypePopup::SelectTypePopup(int* out, const char* title, int choiceKind)
         Add(radios[i], 0);
         const char* text = GetLangText(messages[i]);
         KitRect r(static_cast<short>(c.left + 50), tops[i], static_cast<short>(c.right - 4), static_cast<short>(tops[i] + 40));
-        texts[i] = popup::AddText(this, r, text);
+        texts[i] = new ChoiceText(r, text, radios[i]);
+        Add(texts[i], 0);
         KitScreen* scr = Screen();
         const short lineHeight = scr ? scr->TextHeight("A", texts[i]->GetFont()) : 18;
         short lines = 1;
@@ -275,18 +328,6 @@ SelectTypePopup::SelectTypePopup(int* out, const char* title, int choiceKind)
 }
 
 unsigned short SelectTypePopup::Message(const KitMessage& m) {
-    if (m.type == MsgPointerDown || m.type == MsgPointerUp) {
-        const KitPoint p = GetMessageLocation(m);
-        int over = 0;
-        for (int i = 0; i < 2; ++i)
-            if (texts[i] && texts[i]->fullRect.Contains(p)) over = i + 1;
-        if (m.type == MsgPointerDown) {
-            penDown = over;
-        } else {
-            if (over && over == penDown) radios[over - 1]->SetSelected(1);
-            penDown = 0;
-        }
-    }
     if (m.type == popup::Clicked(1002) && result) {
         const bool first = radios[0]->IsSelected();
         *result = kind == 1 ? (first ? 201 : 200) : (first ? 1 : 0);

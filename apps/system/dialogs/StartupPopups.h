@@ -8,14 +8,25 @@
 
 #include "mathedit/windows/QDDialog.h"
 #include "toolkit/kit/KitDialog.h"
+#include "toolkit/kit/KitTextBox.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 
 class KitRadioButton;
-class KitTextBox;
 
 // The end of a start-up step, sent by a popup to itself as it closes.
 constexpr unsigned short kStartStepDone = 32136;
 constexpr unsigned short kStartStepData = 2000;
+
+// The end-of-step notice of one popup. Closed outside a modal run the
+// notice goes at once; within one it waits for the run's end, since the run
+// delivers nothing outside the popup meanwhile.
+struct StartStepNotice {
+    bool startSequence = false;
+    bool pending = false;
+    // Call on every message; cancelToo counts Cancel as an end.
+    void Note(KitWindow* popup, unsigned short type, bool cancelToo);
+    void AfterRun(KitWindow* popup);
+};
 
 // (10, 0)-(308, bottom) kept centred on a larger virtual screen.
 KitRect FixedPopupRect(short bottom);
@@ -28,8 +39,9 @@ public:
     enum : unsigned short { QwertyId = 131, AzertyId = 132, QwertzId = 133, AbcId = 134 };
     explicit SoftKeyPopup(bool startSequence);
     unsigned short Message(const KitMessage& m) override;
+    unsigned short ExecuteFlush(bool flush, bool destroyAfter) override;
 
-    bool startSequence;
+    StartStepNotice notice;
     KitRadioButton* radios[4] = {};
 };
 
@@ -39,8 +51,9 @@ public:
     explicit LanguageSelectPopup(bool startSequence);
     ~LanguageSelectPopup() override;
     unsigned short Message(const KitMessage& m) override;
+    unsigned short ExecuteFlush(bool flush, bool destroyAfter) override;
 
-    bool startSequence;
+    StartStepNotice notice;
     KitRadioButton** radios = nullptr;
     int count = 0;
 
@@ -53,7 +66,8 @@ class LowBatteryPopup : public KitMessageWindow {
 public:
     explicit LowBatteryPopup(bool startSequence);
     unsigned short Message(const KitMessage& m) override;
-    bool startSequence;
+    unsigned short ExecuteFlush(bool flush, bool destroyAfter) override;
+    StartStepNotice notice;
 };
 
 // 1 after showing the low-battery window, 0 when the battery is fine.
@@ -81,6 +95,15 @@ public:
 // Asks until a battery type is chosen and confirmed, then stores it; 1002.
 int InitBatterySet();
 
+// A description that selects its radio button when the pen is pressed and
+// released on it.
+class ChoiceText : public KitTextBox {
+public:
+    ChoiceText(const KitRect& r, const char* text, KitRadioButton* radio);
+    unsigned short Message(const KitMessage& m) override;
+    KitRadioButton* radio;
+};
+
 class SelectTypePopup : public QDDialog {
 public:
     // kind 1: the file import option, else the initialization mode.
@@ -89,9 +112,8 @@ public:
 
     int* result;
     int kind;
-    int penDown = 0;
     KitRadioButton* radios[2] = {};
-    KitTextBox* texts[2] = {};
+    ChoiceText* texts[2] = {};
 };
 
 class OSMissWindow : public KitMessageWindow {

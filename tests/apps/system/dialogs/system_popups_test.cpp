@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "DialogRun.h"
+#include "apps/system/PersonalSettings.h"
+#include "apps/system/UserFunctionList.h"
+#include "apps/system/dialogs/ClearAllVariables.h"
+#include "apps/system/dialogs/ImaginaryCharPopup.h"
+#include "apps/system/dialogs/QDStrings.h"
+#include "apps/system/dialogs/StartupPopups.h"
+#include "core/storage/MCSData.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
+#include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTextThing.h"
+
+namespace system_popups_tests {
+
+using dialogtest::Click;
+using dialogtest::RunModal;
+
+struct Memory : ::testing::Test {
+    void SetUp() override { ASSERT_EQ(BMCSInitial(), 0); }
+    void TearDown() override { BMCSFreeBlock(); }
+    static void Make(const char* folder, const char* name, int type) {
+        const unsigned char bytes[12] = {1};
+        ASSERT_EQ(BMCSCreateVariable(folder, name, type, 12, bytes), 0) << name;
+    }
+    static bool Exists(const char* folder, const char* name) {
+        return BMCSSearchVariable(folder, name, nullptr, nullptr, nullptr, nullptr) == 0;
+    }
+};
+
+// Guards the shortening: a text that fits exactly comes back whole, a cut
+// never splits a two-byte character and ends with the ellipsis, a width
+// below the ellipsis gives nothing, and a new text replaces the old.
+TEST(ShortenedText, FitsCutsAndEllipsis) {
+    kittest::Toolkit kit;
+    KitFont* font = KitTextThing::GetBasicFont();
+    auto width = [font](const std::string& s) { return KitTextThing::TextWidth(s.c_str(), font); };
+    const std::string ellipsis = "\xEE\x8F";
+    const std::string text = "ab\xEE\x01" "cdef";
+    QDStrings s(reinterpret_cast<const unsigned char*>(text.c_str()), font);
+    EXPECT_EQ(std::string(s.StringLengthConv(width(text))), text);
+    // Room for "ab" and the ellipsis but not for the two-byte character.
+    const short tight = static_cast<short>(width("ab\xEE\x01" + ellipsis) - 1);
+    EXPECT_EQ(std::string(s.StringLengthConv(tight)), "ab" + ellipsis);
+    EXPECT_EQ(std::string(s.StringLengthConv(static_cast<short>(width("ab\xEE\x01" + ellipsis)))),
+              "ab\xEE\x01" + ellipsis);
+    EXPECT_EQ(std::string(s.StringLengthConv(static_cast<short>(width(ellipsis) - 1))), "");
+    s.SetData(reinterpret_cast<const unsigned char*>("xyz"));
+    EXPECT_EQ(std::string(s.StringLengthConv(width("xyz"))), "xyz");
+}
+
+// Guards the imaginary-unit popup over the four ways through it.
+TEST(ImaginaryUnit, SetAndCancel) {
+    const struct {
+        int before;
+        bool chooseSecond;
+        unsigned short end;
+        int after;
+    } cases[] = {{1, false, 1003, 1}, {1, false, 1002, 1}, {0, true, 1002, 1}, {0, true, 1003, 0}, {1, true, 1002, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before * 100 + c.chooseSecond * 10 + c.end);
+        kittest::Toolkit kit;
+        ASSERT_EQ(BMCSInitial(), 0);
+        ResetModeFlags();
+        ASSERT_EQ(SetImaginaryCharInfo(c.before), 0);
+        auto* popup = new ImaginaryCharPopup();
+        kit.pm->Add(popup, 0);
+        EXPECT_EQ(popup->radios[1]->IsSelected() != 0, c.before == 1);
+        // While open it shows i.
+        EXPECT_EQ(GetImaginaryCharInfo(), 0);
+        const bool second = c.before == 1 ? !c.chooseSecond : c.chooseSecond;
+        if (second) popup->radios[1]->SetSelected(1);
+        else popup->radios[0]->SetSelected(1);
+        EXPECT_EQ(RunModal(popup, {Click(popup, c.end)}), c.end);
+        EXPECT_EQ(GetImaginaryCharInfo(), c.after);
+        if (popup->parent) kit.pm->Remove(popup, 0);
+        delete popup;
+        BMCSFreeBlock();
+        ResetModeFlags();
+    }
+}
+
+// Guards the start-up notification: in the start sequence Cancel of the
+// keyboard popup tells nothing, Cancel of the language popup does; OK of
+// the keyboard popup stores the layout.
+TEST(StartupPopups, StartSequenceNotification) {
+    kittest::Toolkit kit;
+    ASSERT_EQ(BMCSInitial(), 0);
+    // The notice each run leaves queued for the start-up screen: from the
+    // popup, data 2000.
+    int notices = 0;
+    auto notified = [&notices] {
+        const int n = notices;
+        notices = 0;
+        return n == 1;
+    };
+    auto run = [&kit, &notices](KitWindow* popup, unsigned short end) {
+        kit.pm->Add(popup, 0);
+        const unsigned short answer = RunModal(popup, {Click(popup, end)});
+        for (const KitMessage& m : kit.Drain())
+            if (m.type == kStartStepDone && m.data == kStartStepData && m.source == popup) ++notices;
+        kit.pm->Remove(popup, 0);
+        delete popup;
+        return answer;
+    };
+    EXPECT_EQ(run(new SoftKeyPopup(true), 1003), 1003);
+    EXPECT_FALSE(notified());
+    auto* language = new LanguageSelectPopup(true);
+    EXPECT_EQ(language->count, 5);
+    EXPECT_EQ(run(language, 1003), 1003);
+    EXPECT_TRUE(notified());
+    auto* keyboard = new SoftKeyPopup(true);
+    keyboard->radios[2]->SetSelected(1);
+    EXPECT_EQ(run(keyboard, 1002), 1002);
+    EXPECT_TRUE(notified());
+    EXPECT_EQ(GetSoftkeyType(), 3);
+    BMCSFreeBlock();
+}
+
+// Guards the two-way choice: a press and release on the second text
+// selects its button; a release outside selects nothing; OK writes the
+// kind's codes.
+TEST(StartupPopups, ChoiceByItsTexts) {
+    kittest::Toolkit kit;
+    int result = -1;
+    auto* popup = new SelectTypePopup(&result, "Import", 1);
+    kit.pm->Add(popup, 0);
+    ChoiceText* second = popup->texts[1];
+    const KitPoint inside = second->fullRect.Center();
+    auto pen = [second](unsigned short type, KitPoint p) {
+        KitMessage m(type, second);
+        m.point = p;
+        second->Message(m);
+    };
+    pen(MsgPointerDown, inside);
+    pen(MsgPointerUp, KitPoint(2, 2));
+    EXPECT_TRUE(popup->radios[0]->IsSelected());
+    pen(MsgPointerDown, inside);
+    pen(MsgPointerUp, inside);
+    EXPECT_TRUE(popup->radios[1]->IsSelected());
+    EXPECT_EQ(RunModal(popup, {Click(popup, 1002)}), 1002);
+    EXPECT_EQ(result, 200);
+    kit.pm->Remove(popup, 0);
+    delete popup;
+}
+
+// Guards clearing: value variables go from every folder, two neighbours
+// both; programs, functions, "FilNumbr" and the folder "Presystm" stay.
+TEST_F(Memory, ClearAllVariablesKeepsWhatItMust) {
+    ASSERT_EQ(BMCSCreateFolder("Presystm", nullptr), 0);
+    ASSERT_EQ(BMCSCreateFolder("work", nullptr), 0);
+    Make("main", "a", MCS_TYPE_REAL);
+    Make("main", "b", MCS_TYPE_REAL);
+    Make("main", "prog", 72);
+    Make("main", "FilNumbr", 10);
+    Make("work", "m", 12);
+    Make("Presystm", "keep", MCS_TYPE_REAL);
+    ClearAllVariables();
+    EXPECT_FALSE(Exists("main", "a"));
+    EXPECT_FALSE(Exists("main", "b"));
+    EXPECT_FALSE(Exists("work", "m"));
+    EXPECT_TRUE(Exists("main", "prog"));
+    EXPECT_TRUE(Exists("main", "FilNumbr"));
+    EXPECT_TRUE(Exists("Presystm", "keep"));
+}
+
+// Guards the list of user functions: one in the current folder by its
+// name, one elsewhere as folder\name, and the ending entry of zeros.
+TEST_F(Memory, UserFunctionList) {
+    auto entries = [] {
+        std::vector<std::string> names;
+        char* list = CatalogueUserFuncProcess();
+        if (!list) return names;
+        for (const char* e = list; *e; e += kUserFunctionEntrySize) names.emplace_back(e);
+        std::free(list);
+        return names;
+    };
+    EXPECT_TRUE(entries().empty());
+    ASSERT_EQ(BMCSCreateFolder("lib", nullptr), 0);
+    ASSERT_EQ(BMCSCreateFolder("averyLng", nullptr), 0);
+    Make("main", "f", 72);
+    Make("lib", "f", 72);
+    Make("averyLng", "function", 72);
+    Make("main", "notfunc", MCS_TYPE_REAL);
+    std::vector<std::string> names = entries();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"averyLng\\function", "f", "lib\\f"}));
+}
+
+} // namespace system_popups_tests
