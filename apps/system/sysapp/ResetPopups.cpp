@@ -83,7 +83,9 @@ unsigned short ResetPopup::Message(const KitMessage& m) {
     if (m.type == popup::Clicked(1002) && LowBatCheckWin() == 0) {
         if (radios[0]->IsSelected()) {
             if (runResetModal(new InitWarningPopup(1)) == kResetOk) {
-                runResetModal(new InitializingPopup(1));
+                // Shown while it works and taken down after: the launcher
+                // request that ends the work need not reach it.
+                RunInitializingPopup(1);
                 if (cleared) *cleared = true;
             }
         } else if (radios[1]->IsSelected()) {

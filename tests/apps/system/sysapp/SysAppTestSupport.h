@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/kit/KitTextThing.h"
 
 namespace sysapptest {
 
@@ -31,12 +33,11 @@ inline void Push(KitMessage m) { KitThing::MessageQueue()->Push(&m); }
 
 inline unsigned short Clicked(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
 
-// The topmost dialog or message window.
+// The topmost dialog or message window (the latest added comes first).
 inline KitWindow* TopModal() {
-    KitThing* top = nullptr;
     for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
-        if (c->type == KitThing::TypeDialog || c->type == KitThing::TypeMessageWindow) top = c;
-    return static_cast<KitWindow*>(top);
+        if (c->type == KitThing::TypeDialog || c->type == KitThing::TypeMessageWindow) return static_cast<KitWindow*>(c);
+    return nullptr;
 }
 
 // A click of button id of the topmost modal window, as the button sends it.
@@ -49,7 +50,13 @@ inline Step Click(unsigned short id) {
 }
 
 inline void AnswerFromScript() {
-    if (Script().empty()) kittest::failOnIdle();
+    if (Script().empty()) {
+        KitWindow* top = TopModal();
+        std::string text;
+        if (auto* box = dynamic_cast<KitTextThing*>(top); box && box->GetText()) text = box->GetText();
+        ADD_FAILURE() << "no step left for " << (top ? typeid(*top).name() : "no modal window") << " " << text;
+        kittest::failOnIdle();
+    }
     Step next = Script().front();
     Script().erase(Script().begin());
     next();
