@@ -8,7 +8,7 @@
 
 namespace heap_error_popup {
 
-int modalRun(HeapErrorPopup* popup) { return popup->RunModal(false, false); }
+int modalRun(HeapErrorPopup* popup) { return popup->RunModal(popup->runFlush, popup->runDestroyAfter); }
 
 HeapErrorPopupRun current = modalRun;
 
@@ -49,7 +49,9 @@ unsigned short HeapErrorPopup::RunModal(bool flush, bool destroyAfter) {
     return r;
 }
 
-unsigned short HeapErrorPopup::ExecuteFlush(bool, bool) {
+unsigned short HeapErrorPopup::ExecuteFlush(bool flush, bool destroyAfter) {
+    runFlush = flush;
+    runDestroyAfter = destroyAfter;
     return static_cast<unsigned short>(heap_error_popup::current(this));
 }
 

@@ -20,6 +20,9 @@ public:
     unsigned short RunModal(bool flush, bool destroyAfter);
 
     StartStepNotice notice;
+    // The arguments of the run under way.
+    bool runFlush = false;
+    bool runDestroyAfter = false;
 };
 
 using HeapErrorPopupRun = int (*)(HeapErrorPopup* popup);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "apps/launcher/LinkOSUpdatePopup.h"
+#include "apps/system/HeapErrorPopup.h"
 #include "apps/system/LanguageInfo.h"
 #include "apps/system/PersonalSettings.h"
 #include "apps/system/dialogs/PopupParts.h"
@@ -19,12 +20,15 @@
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/QDWindow.h"
 #include "toolkit/widgets/SmartKitWindow.h"
 
 namespace startup_popups {
 
 constexpr unsigned short kStartupOk = 1002;
 constexpr unsigned short kChoiceStyle = 0xA041;
+// What the start check asks of free memory.
+constexpr unsigned kStartupHeapBytes = 65536;
 
 unsigned short runStartupModal(KitWindow* w) {
     SmartKitWindow handle(w);
@@ -266,13 +270,31 @@ int InitBatterySet() {
     for (;;) {
         auto* set = new BatterySetPopup(true, preselect);
         SmartKitWindow handle(set);
-        if (handle.DoModal() != kStartupOk) continue;
+        const bool chose = handle.DoModal() == kStartupOk;
         const int chosen = set->Choice();
+        // Gone before the next modal run, which would otherwise carry out
+        // the popup's own destroy request first.
+        handle.Destroy();
+        if (!chose) continue;
         preselect = chosen;
         if (runStartupModal(new BatteryWarningPopup(chosen)) != kStartupOk) continue;
         Qd_SetBatteryNo(chosen);
         return kStartupOk;
     }
+}
+
+// ---------------------------------------------------------------- first start
+
+void RunStartupSequence(bool (*heapOk)()) {
+    runStartupModal(new LanguageSelectPopup(true));
+    runStartupModal(new SoftKeyPopup(false));
+    InitBatterySet();
+    const bool enoughMemory = heapOk ? heapOk() : QDWindow::MemoryCheck(kStartupHeapBytes, false, false);
+    if (!enoughMemory) {
+        runStartupModal(new HeapErrorPopup(true));
+        return;
+    }
+    if (BatteryCheckNG() == 1) runStartupModal(new LowBatteryPopup(true));
 }
 
 // ------------------------------------------------------------------- choice

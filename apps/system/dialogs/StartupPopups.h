@@ -129,3 +129,10 @@ public:
     explicit OSMiss(const KitRect& r);
     OSMissWindow* window = nullptr;
 };
+
+// The first start's questions, one after the other: the language, then
+// the keyboard layout and the battery type, then the start check: the
+// heap-error popup when memory is short, else the low-battery popup when
+// the battery is low. Each popup runs modally over the current screen.
+// heapOk null means asking the frame's memory check.
+void RunStartupSequence(bool (*heapOk)() = nullptr);

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
 #include "DialogRun.h"
+#include "apps/system/HeapErrorPopup.h"
 #include "apps/system/PersonalSettings.h"
 #include "apps/system/UserFunctionList.h"
 #include "apps/system/dialogs/ClearAllVariables.h"
@@ -17,6 +20,8 @@
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "runtime/SystemState.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitTextBox.h"
@@ -125,6 +130,61 @@ TEST(StartupPopups, StartSequenceNotification) {
     EXPECT_EQ(run(keyboard, 1002), 1002);
     EXPECT_TRUE(notified());
     EXPECT_EQ(GetSoftkeyType(), 3);
+    BMCSFreeBlock();
+}
+
+// Guards the first start: language, keyboard and battery in that order
+// (the battery asked again until confirmed, with the same choice), then the
+// heap-error popup when memory is short; the choices are stored.
+TEST(StartupPopups, FirstStartSequence) {
+    kittest::Toolkit kit;
+    ASSERT_EQ(BMCSInitial(), 0);
+    const int language = Qd_GetLangNo();
+    std::vector<std::string> seen;
+    auto top = [] {
+        for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
+            if (c->type == KitThing::TypeDialog || c->type == KitThing::TypeMessageWindow) return static_cast<KitWindow*>(c);
+        return static_cast<KitWindow*>(nullptr);
+    };
+    auto answer = [&seen, top](unsigned short id, std::function<void(KitWindow*)> before = nullptr) {
+        return [&seen, top, id, before] {
+            KitWindow* w = top();
+            if (!w) kittest::failOnIdle();
+            seen.push_back(typeid(*w).name());
+            if (before) before(w);
+            dialogtest::Push(KitMessage(dialogtest::Clicked(id), w, nullptr, id));
+        };
+    };
+    int preselected = -1;
+    dialogtest::Current() = dialogtest::Script{
+        {answer(1002, [](KitWindow* w) { static_cast<LanguageSelectPopup*>(w)->radios[0]->SetSelected(1); }),
+         answer(1002, [](KitWindow* w) { static_cast<SoftKeyPopup*>(w)->radios[3]->SetSelected(1); }),
+         answer(1002, [](KitWindow* w) { static_cast<BatterySetPopup*>(w)->radios[1]->SetSelected(1); }),
+         answer(1003),
+         answer(1002, [&preselected](KitWindow* w) { preselected = static_cast<BatterySetPopup*>(w)->Choice(); }),
+         answer(1002), answer(1002)},
+        0};
+    SetKitIdleHandler([] {
+        dialogtest::Script& s = dialogtest::Current();
+        if (s.next >= s.steps.size()) kittest::failOnIdle();
+        s.steps[s.next++]();
+    });
+    RunStartupSequence([] { return false; });
+    SetKitIdleHandler(kittest::failOnIdle);
+    EXPECT_EQ(dialogtest::Current().next, dialogtest::Current().steps.size());
+    dialogtest::Current() = dialogtest::Script{};
+    const std::vector<std::string> expected = {
+        typeid(LanguageSelectPopup).name(), typeid(SoftKeyPopup).name(),        typeid(BatterySetPopup).name(),
+        typeid(BatteryWarningPopup).name(), typeid(BatterySetPopup).name(),     typeid(BatteryWarningPopup).name(),
+        typeid(HeapErrorPopup).name()};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(preselected, 1);
+    EXPECT_EQ(Qd_GetLangNo(), 0);
+    EXPECT_EQ(GetSoftkeyType(), 4);
+    EXPECT_EQ(Qd_GetBatteryNo(), 1);
+    Qd_SetLangNo(language < 0 ? 1 : language);
+    Qd_SetBatteryNo(0);
+    kit.Drain();
     BMCSFreeBlock();
 }
 
