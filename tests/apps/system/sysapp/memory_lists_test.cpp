@@ -78,6 +78,27 @@ TEST_F(Fixture, SystemBoxCarriesTheRest) {
     EXPECT_EQ(list.GetItem(23)->size, 0u);
 }
 
+// Guards the lists no page shows: five languages, every one protected and
+// never deleted; no add-ins, and deleting one is refused.
+TEST_F(Fixture, LanguagesAndAddins) {
+    kittest::Toolkit kit;
+    LangMem languages(false);
+    ASSERT_EQ(languages.count, 5);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(languages.GetItem(i), nullptr);
+        EXPECT_TRUE(languages.GetItem(i)->protectedFlag) << i;
+        EXPECT_EQ(languages.DelFile(i), 0) << i;
+    }
+    EXPECT_STREQ(languages.GetItem(0)->name, "Deutsch");
+    EXPECT_EQ(languages.GetItem(5), nullptr);
+    EXPECT_EQ(languages.DelFile(-1), 0);
+    Strage addins(false);
+    EXPECT_EQ(addins.count, 0);
+    EXPECT_EQ(addins.GetItem(0), nullptr);
+    EXPECT_EQ(addins.DelFile(0), 0);
+    EXPECT_EQ(addins.freeKB, cFile_GetFreeSize() / 1024);
+}
+
 // Guards the protected line: a click on its name asks it to tick, yet it
 // stays unticked; an ordinary line ticks and unticks.
 TEST_F(Fixture, ProtectedLineNeverTicks) {
