@@ -61,9 +61,6 @@ void shiftKeys(const uint8_t* data, size_t size) {
 }
 
 void userName(const uint8_t* data, size_t size) {
-    FlashFileSystem& image = *GetActiveFlashImage();
-    image.DestroyImage();
-    image.NewImage();
     cFile_MkFolder("resources");
     if (cFile_CreateEntry("resources\\qdname", static_cast<int>(size)) == 0) {
         const cFileHandle h = cFile_Open("resources\\qdname", 2);
@@ -81,7 +78,6 @@ void userName(const uint8_t* data, size_t size) {
         LinkNameReadName(&name);
         if (typed != name.Text()) __builtin_trap();
     }
-    image.DestroyImage();
 }
 
 void displayName(const uint8_t* data, size_t size) {
@@ -106,11 +102,10 @@ void displayName(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 4096) return 0;
-    static const bool started = [] {
-        if (BMCSInitial() != 0) std::abort();
-        return true;
-    }();
-    (void)started;
+    // A fresh storage image with its own main memory for every input.
+    FlashFileSystem& image = *GetActiveFlashImage();
+    image.DestroyImage();
+    image.NewImage();
     switch (data[0] % 3) {
     case 0: shiftKeys(data + 1, size - 1); break;
     case 1: userName(data + 1, size - 1); break;
