@@ -232,10 +232,18 @@ void SystemAppFrame::OnAddToFrame() {
     UpdateSetup();
 }
 
-KitMenuDescriptionML* SystemAppFrame::GetMenuDescriptionML() {
+KitMenuDescriptionML* SystemMenuDescription(bool usaModel) {
     static KitMenuDescriptionML* menus[2] = {systemMenu(false), systemMenu(true)};
-    return menus[ModelTypeUSA() ? 1 : 0];
+    return menus[usaModel ? 1 : 0];
 }
+
+std::vector<unsigned short> SystemToolbarIds(bool usaModel) {
+    std::vector<unsigned short> ids;
+    for (const ToolbarEntry& e : toolbarEntries(usaModel)) ids.push_back(e.id);
+    return ids;
+}
+
+KitMenuDescriptionML* SystemAppFrame::GetMenuDescriptionML() { return SystemMenuDescription(ModelTypeUSA() != 0); }
 
 void SystemAppFrame::UpdateSetup() {
     if (auto* bar = dynamic_cast<SystemApplicationStatusBar*>(statusBar)) bar->UpdateStatus();

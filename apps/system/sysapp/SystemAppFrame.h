@@ -95,5 +95,10 @@ private:
     SystemAppFrame* module = nullptr;
 };
 
+// The menu bar and the toolbar's button ids of either model (the USA model
+// has no keyboard choice and shows Battery before the touch panel).
+KitMenuDescriptionML* SystemMenuDescription(bool usaModel);
+std::vector<unsigned short> SystemToolbarIds(bool usaModel);
+
 // The launcher's start of SYSTEM.
 void StartSystemApplication(KitPresentationManager* pm);

@@ -95,6 +95,15 @@ TEST_F(Fixture, MenuAndToolbar) {
         EXPECT_NE(b->parent, nullptr) << b->id;
     }
     EXPECT_EQ(ids, (std::vector<unsigned short>{1102, 1107, 1109, 1103, 1105, 1106, 1110, 1104, 1108, 1101, 1111, 1100}));
+
+    // The USA model: eleven of each, no keyboard, Battery before the touch
+    // panel.
+    std::vector<unsigned> usaItems;
+    for (const KitMenuDescriptionML* e = SystemMenuDescription(true)[0].subMenu; e && (e->textNumber || e->subMenu); ++e)
+        usaItems.push_back(e->textNumber);
+    EXPECT_EQ(usaItems, (std::vector<unsigned>{497, 499, 2597, 982, 983, 2131, 2124, 985, 986, 987, 2660}));
+    EXPECT_EQ(SystemToolbarIds(true),
+              (std::vector<unsigned short>{1102, 1107, 1109, 1103, 1105, 1110, 1104, 1108, 1111, 1101, 1100}));
 }
 
 // Guards the shift-key command: the dialog stores at once (Cut on "x" is
