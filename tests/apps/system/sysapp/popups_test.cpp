@@ -6,6 +6,7 @@
 #include "SysAppTestSupport.h"
 #include "apps/system/OSVersionDetailPopup.h"
 #include "apps/system/sysapp/EndingScreenPopup.h"
+#include "apps/system/sysapp/MemoryPages.h"
 #include "apps/system/sysapp/QuandrelNameDialog.h"
 #include "apps/system/sysapp/ResetPopups.h"
 #include "core/storage/MCSData.h"
