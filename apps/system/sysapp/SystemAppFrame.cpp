@@ -166,9 +166,9 @@ SystemAppFrame::SystemAppFrame(const KitRect& rect, QDMainFrame* frame) : QDModu
 }
 
 SystemAppFrame::~SystemAppFrame() {
-    if (currentPage != PageMainMemory || !mainPage || mainPage->parent != notebook) {
-        if (mainPage && !mainPage->parent) delete mainPage;
-    }
+    // The page the notebook shows goes with the notebook; the others are
+    // linked nowhere and are ours.
+    if (mainPage && !mainPage->parent) delete mainPage;
     if (ezetPage && !ezetPage->parent) delete ezetPage;
     if (storagePage && !storagePage->parent) delete storagePage;
     for (KitPrompt* p : {numberPrompt, labelPrompt})

@@ -176,6 +176,20 @@ TEST_F(Fixture, DeleteTickedDocuments) {
     EXPECT_EQ(list.GetFileNum(), 1);
 }
 
+// Guards an empty storage: the eZettel page shows its heading and no
+// lines, and Delete asks nothing.
+TEST_F(Fixture, EmptyDocumentList) {
+    kittest::Toolkit kit;
+    SystemAppFrame* w = Start(kit);
+    ASSERT_NE(w, nullptr);
+    Key(kit, w, 609);
+    Key(kit, w, 609);
+    ASSERT_NE(w->ezetPage, nullptr);
+    EXPECT_EQ(w->ezetPage->LineCount(), 0);
+    EXPECT_EQ(Text(w->ezetPage->heading), "Memory Usage");
+    Command(kit, w, SystemAppFrame::DeleteId, {});
+}
+
 // Guards the status bar: the current language's display name.
 TEST_F(Fixture, StatusShowsTheLanguage) {
     kittest::Toolkit kit;
