@@ -15,6 +15,7 @@
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "apps/launcher/IconPageWindow.h"
+#include "apps/launcher/LauncherState.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -168,7 +169,16 @@ bool LcdShowsText(const QImage& lcd, const KitRect& area, const char* text, KitF
     return false;
 }
 
-using SystemApplication = host_test::OffscreenProgram;
+// The launcher keeps its page across starts: the next test's launcher must
+// open on the first page again.
+class SystemApplication : public host_test::OffscreenProgram {
+protected:
+    void TearDown() override {
+        host_test::OffscreenProgram::TearDown();
+        launcherState().icon_page = 0;
+        launcherState().stripOffset = 0;
+    }
+};
 
 TEST_F(SystemApplication, MainMemoryShowsFreeBytesAndCancelledShiftKeysChangeNothing) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
