@@ -29,16 +29,16 @@ QuarkelConstDetailDialog::QuarkelConstDetailDialog(short i)
     for (const Row& r : rows) {
         Add(new KitPrompt(KitRect(static_cast<short>(L + 5), static_cast<short>(T + r.top), static_cast<short>(L + 80),
                                   static_cast<short>(T + r.top + 25)),
-                          GetLangText(r.label), 0, 0),
+                          GetLangText(r.label), 0, KitPrompt::StyleLeftAligned),
             0);
         Add(new KitPrompt(KitRect(static_cast<short>(L + 80), static_cast<short>(T + r.top - 1),
                                   static_cast<short>(R - 3), static_cast<short>(T + r.top + 24)),
-                          r.text, 0, 0),
+                          r.text, 0, KitPrompt::StyleLeftAligned),
             0);
     }
     const short left = static_cast<short>(L + c.Width() / 2 - 48);
     Add(new KitTextButton(KitRect(left, static_cast<short>(c.bottom - 40), static_cast<short>(left + 97),
                                   static_cast<short>(c.bottom - 6)),
-                          GetLangText(93), 1002, 0, 0),
+                          GetLangText(93), 1002, 0x8080, 0xFFFF),
         0);
 }

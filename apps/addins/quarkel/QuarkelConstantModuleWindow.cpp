@@ -84,7 +84,8 @@ void QuarkelConstantModuleWindow::BuildPage() {
         pageWindow = nullptr;
     }
     const short L = clientRect.left, T = clientRect.top, R = clientRect.right;
-    pageWindow = new KitWindow(KitRect(L, T, R, static_cast<short>(T + 220)), 0);
+    // Tall enough for the longest group, whose rows the window scrolls to.
+    pageWindow = new KitWindow(KitRect(L, T, R, static_cast<short>(T + 300)), 0);
     pageWindow->colors[0] = colors[0];
     KitColor heading(kConstHeadingColour, colors[0]);
     const char* title = GetLangText(page == 0 ? 3161 : QuarkelPageMessage(page));
@@ -97,7 +98,7 @@ void QuarkelConstantModuleWindow::BuildPage() {
             pageWindow->Add(new KitTextButton(KitRect(static_cast<short>(L + 21), top, static_cast<short>(R - 40),
                                                       static_cast<short>(top + 20)),
                                               GetLangText(3162 + i), static_cast<unsigned short>(kFirstPage + i), 0x8041,
-                                              0),
+                                              0xFFFF),
                             0);
         }
     } else {

@@ -54,11 +54,11 @@ QuarkelSearchDialog::QuarkelSearchDialog(short element)
     Add(list, 0);
     Add(new KitTextButton(KitRect(static_cast<short>(c.left + 5), static_cast<short>(c.bottom - 40),
                                   static_cast<short>(c.left + 102), static_cast<short>(c.bottom - 6)),
-                          GetLangText(93), 1002, 0, 0),
+                          GetLangText(93), 1002, 0x8080, 0xFFFF),
         0);
     Add(new KitTextButton(KitRect(static_cast<short>(c.right - 100), static_cast<short>(c.bottom - 40),
                                   static_cast<short>(c.right - 3), static_cast<short>(c.bottom - 6)),
-                          GetLangText(94), 1003, 0, 0),
+                          GetLangText(94), 1003, 0x8080, 0xFFFF),
         0);
     MakeSearchList(kSortNumber);
 }

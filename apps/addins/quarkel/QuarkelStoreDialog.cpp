@@ -25,7 +25,7 @@ constexpr short kNameBytes = 8;
 using namespace quarkel_storedialog;
 
 QuarkelStoreDialog::QuarkelStoreDialog(int label, const char* shown)
-    : QDAutoFitDialog(GetLangText(148), KeypadLeave), value(shown ? shown : "") {
+    : QDAutoFitDialog(4, 1, GetLangText(148), KeypadLeave), value(shown ? shown : "") {
     auto* number = new KitString(KitRect(0, 0, 150, 21), value.c_str(), 0, 0, 60, 0);
     number->SetFont(&bold_font);
     number->RemoveStatus(0x44);
@@ -33,9 +33,14 @@ QuarkelStoreDialog::QuarkelStoreDialog(int label, const char* shown)
     variable = new KitString(KitRect(0, 0, 110, 21), "", kVariableId, KitString::StyleEditable, kNameBytes, 1);
     window->AddDialogRow(1614, variable, 0);
     window->FitOkCancelButtons();
-    // The browse button beside the variable field.
-    KitRect r(static_cast<short>(variable->fullRect.right + 4), variable->fullRect.top,
-              static_cast<short>(variable->fullRect.right + 28), variable->fullRect.bottom);
+    // The browse button at the row's right end, the field up to it.
+    const short right = static_cast<short>(window->clientRect.right - 4);
+    KitRect r(static_cast<short>(right - 24), variable->fullRect.top, right, variable->fullRect.bottom);
+    if (variable->fullRect.right > r.left - 4) {
+        KitRect field = variable->fullRect;
+        field.right = static_cast<short>(r.left - 4);
+        variable->Resize(field);
+    }
     window->Add(new KitBitmapButton(r, &gbQuarkelSearch, quarkel::kBrowse, 0x8000, KitBitmapButton::TypeBitmapButton, 0),
                 0);
     SetDefaultFocus(variable);

@@ -34,7 +34,7 @@ QuarkelTopModuleWindow::QuarkelTopModuleWindow(KitRect rect, QDMainFrame* frame)
     for (const auto& b : buttons) {
         auto* button = new KitTextButton(KitRect(static_cast<short>(L + 21), top, static_cast<short>(R - 25),
                                                  static_cast<short>(top + 20)),
-                                         GetLangText(b.message), b.id, 0x8041, 0);
+                                         GetLangText(b.message), b.id, 0x8041, 0xFFFF);
         button->RemoveStatus(64);
         Add(button, 0);
         top = static_cast<short>(top + 40);
