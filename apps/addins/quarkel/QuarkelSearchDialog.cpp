@@ -92,7 +92,9 @@ void QuarkelSearchDialog::MakeSearchList(short id) {
     KitScreen* scr = Screen();
     if (scr && IsVisible())
         scr->BeginDraw(this);
-    list->DeleteChildren();
+    const KitRect area = list->fullRect;
+    list->selected = nullptr;
+    list->Clear();
     const short* order = QuarkelSortOrder(key, Qd_GetLangNo());
     QDLineItem* selected = nullptr;
     for (int i = 0; i < kQuarkelElementCount; ++i) {
@@ -105,7 +107,9 @@ void QuarkelSearchDialog::MakeSearchList(short id) {
         if (order[i] == chosen)
             selected = line;
     }
+    // The lines stack from the top; the list keeps its area and scrolls.
     list->PositionAndSize();
+    list->KitWindow::Resize(area);
     if (selected)
         list->SetSelectItem(selected);
     if (scr && IsVisible()) {
