@@ -110,8 +110,10 @@ void QuarkelSearchDialog::MakeSearchList(short id) {
     // The lines stack from the top; the list keeps its area and scrolls.
     list->PositionAndSize();
     list->KitWindow::Resize(area);
-    if (selected)
+    if (selected) {
         list->SetSelectItem(selected);
+        ShowChosen();
+    }
     if (scr && IsVisible()) {
         scr->Invalidate(list->fullRect);
         list->Draw();
@@ -119,7 +121,20 @@ void QuarkelSearchDialog::MakeSearchList(short id) {
     }
 }
 
+void QuarkelSearchDialog::ShowChosen() {
+    // Scrolling needs a shown list: before, the show does it.
+    if (KitThing* line = list->GetSelected(); line && list->IsVisible()) {
+        list->CheckAutoScroll();
+        list->ScrollRectOnScreen(line->fullRect);
+    }
+}
+
 unsigned short QuarkelSearchDialog::Message(const KitMessage& m) {
+    if (m.type == MsgShow) {
+        const unsigned short result = QDDialog::Message(m);
+        ShowChosen();
+        return result;
+    }
     const unsigned short command = CommandOf(m);
     switch (command) {
     case kSortName:

@@ -26,6 +26,9 @@ public:
     short SelectedElement() const;
 
 private:
+    // Scrolls the chosen element's line into view.
+    void ShowChosen();
+
     QDFileWindow* list = nullptr;
     short chosen;
     short sortId = 3018;

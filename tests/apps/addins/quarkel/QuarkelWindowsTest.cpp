@@ -364,6 +364,8 @@ TEST_F(QuarkelWindows, SearchListKeepsTheChosenElementAcrossSorts) {
         return t ? std::string(static_cast<QDLineItem*>(t)->GetName()) : std::string();
     };
     EXPECT_EQ(firstLine(), "001  H     Hydrogen  1.008");
+    // The list keeps room for the buttons below it.
+    EXPECT_LT(dialog.List()->fullRect.bottom, dialog.clientRect.bottom - 40);
     const struct { unsigned short sort; const char* first; } sorts[] = {
         {3019, "089  Ac    Actinium  [227]"},
         {3017, "089  Ac    Actinium  [227]"},
