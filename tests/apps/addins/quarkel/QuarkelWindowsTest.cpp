@@ -105,6 +105,30 @@ TEST_F(QuarkelWindows, TopWindowOpensTheTableWithTheDetailBeside) {
     EXPECT_EQ(Detail()->NumberLine(), "No.001");
 }
 
+// The two halves find each other: the detail's table button brings the
+// table beside it, the table's detail button the detail, and the frame's
+// request to close the companion closes the detail.
+TEST_F(QuarkelWindows, CompanionsOpenAndClose) {
+    QuarkelModuleWindow* table = OpenTable();
+    ASSERT_NE(table, nullptr);
+    QuarkelDetailModuleWindow* detail = Detail();
+    ASSERT_NE(detail, nullptr);
+    Command(detail, 3000);
+    kit->Drain();
+    EXPECT_EQ(frame->TopWindow(), table);
+    Command(table, 3001);
+    kit->Drain();
+    EXPECT_EQ(Detail(), detail);
+    EXPECT_EQ(frame->ActiveWindow(), detail);
+    table->Message(KitMessage(3881, table));
+    kit->Drain();
+    EXPECT_EQ(Detail(), nullptr);
+    Command(table, 3001);  // a new detail, on the table's element
+    kit->Drain();
+    ASSERT_NE(Detail(), nullptr);
+    EXPECT_EQ(Detail()->Element(), table->Element());
+}
+
 // Keys move round the table; the detail beside follows every move.
 TEST_F(QuarkelWindows, KeysWrapAndTheDetailFollows) {
     QuarkelModuleWindow* table = OpenTable();
