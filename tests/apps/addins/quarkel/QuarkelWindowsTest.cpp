@@ -224,6 +224,24 @@ TEST_F(QuarkelWindows, LayoutsAndSeries) {
     EXPECT_EQ(alkali[0].bottom, corner.bottom + 6 * 19 + 1);
 }
 
+// The cursor is drawn where the layout puts it, in both portrait layouts.
+TEST_F(QuarkelWindows, CursorIsDrawnAtItsRectangle) {
+    QuarkelModuleWindow* table = OpenTable();
+    ASSERT_NE(table, nullptr);
+    for (unsigned short key : {'-', '+'}) {
+        Key(table, key);
+        table->SetElement(key == '-' ? 26 : 3);  // in view without scrolling
+        table->UpdateInformation();
+        kit->Begin();
+        table->Draw();
+        kit->End();
+        const KitRect r = table->QuarkelCursorPosition();
+        EXPECT_EQ(kit->At(r.left, r.top), QuarkelModuleWindow::kCursorColour) << key;
+        EXPECT_EQ(kit->At(r.right, r.bottom), QuarkelModuleWindow::kCursorColour) << key;
+        EXPECT_NE(kit->At((r.left + r.right) / 2, (r.top + r.bottom) / 2), QuarkelModuleWindow::kCursorColour) << key;
+    }
+}
+
 TEST_F(QuarkelWindows, DetailShowsTheElementTable) {
     ASSERT_NE(OpenTable(), nullptr);
     QuarkelDetailModuleWindow* d = Detail();
