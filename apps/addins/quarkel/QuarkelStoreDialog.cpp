@@ -52,7 +52,7 @@ int QuarkelStoreDialog::StoreValue(const std::string& entry, const char* shown) 
     const std::string folder = slash == std::string::npos ? "" : entry.substr(0, slash);
     const std::string name = slash == std::string::npos ? entry : entry.substr(slash + 1);
     if (name.empty() || name.size() > static_cast<size_t>(kNameBytes) || folder.size() > static_cast<size_t>(kNameBytes))
-        return 146;
+        return 38;
     char system[16] = {};
     if (InterMediate_SysVarCheck(name.c_str(), system))
         return 35;

@@ -23,7 +23,7 @@ public:
     const std::string& Value() const { return value; }
 
     // Writes the number text into the variable: 0, or the error number to
-    // show (35 reserved name, 47 locked, 64 in use, 4 no memory, 146 no
+    // show (35 reserved name, 47 locked, 64 in use, 4 no memory, 38 no
     // name or one too long).
     static int StoreValue(const std::string& entry, const char* shown);
 

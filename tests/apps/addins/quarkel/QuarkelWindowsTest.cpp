@@ -366,8 +366,8 @@ TEST_F(QuarkelWindows, StoreWritesWeightsAndConstants) {
         {"tec", "97", 0, 97},
         {"main\\na", QuarkelConstantOf(29).value, 0, 6.022140857e23},
         {"mue", QuarkelConstantOf(21).value, 0, -928.4764620e-26},
-        {"", "97", 146, 0},
-        {"abcdefghi", "97", 146, 0},
+        {"", "97", 38, 0},
+        {"abcdefghi", "97", 38, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(QuarkelStoreDialog::StoreValue(c.entry, c.shown), c.error) << c.entry;
