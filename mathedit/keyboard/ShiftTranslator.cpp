@@ -151,8 +151,12 @@ void GetKeyAssignment(int slot, char* out) {
     int type = 0;
     char bytes[ShiftKeyTranslator::kSlotBytes] = {};
     if (ClibGetListData(kFolder, kList, sizeof bytes, static_cast<uint32_t>(slot), &type, bytes) == 0 &&
-        type == kTextType)
-        std::memcpy(out, bytes, sizeof bytes);
+        type == kTextType) {
+        // An imported list may fill the element: the text ends where the
+        // translator's own copy ends, so callers always get a terminated text.
+        bytes[kMaxText] = 0;
+        std::memcpy(out, bytes, std::strlen(bytes));
+    }
 }
 
 int SetKeyAssignment(int slot, const char* text) {

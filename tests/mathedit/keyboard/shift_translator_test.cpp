@@ -125,6 +125,12 @@ TEST_F(ShiftKeys, Assignments) {
     EXPECT_EQ(std::string(out, 16), padded(""));
     GetKeyAssignment(3, out);
     EXPECT_EQ(std::string(out, 16), padded("abcdefghijkl"));
+    // An imported list whose element is full to its last byte still reads
+    // as a terminated text, cut where Init cuts it.
+    const char full[16] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P'};
+    ASSERT_EQ(ClibSetListData("system", "shiftK", 16, 7, 5, full), 0);
+    GetKeyAssignment(7, out);
+    EXPECT_EQ(std::string(out, 16), padded("ABCDEFGHIJKL"));
 
     EXPECT_EQ(Press(0xEDBA, plain), 1);
     EXPECT_TRUE(plain->pasted.empty()) << "still the old command until Init";
