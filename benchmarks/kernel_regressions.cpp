@@ -18,7 +18,7 @@
 #include "core/storage/MCSStore.h"
 #include "kernel/common/KernelState.h"
 #include "kernel/regression/LineRegressions.h"
-#include "kernel/regression/LogisticRegression.h"
+#include "kernel/regression/LogisticReg.h"
 #include "kernel/regression/PolynomialRegression.h"
 #include "kernel/regression/SineRegression.h"
 #include "numbers/Cal.h"

@@ -29,7 +29,7 @@
 #include "kernel/statistics/Quartiles.h"
 #include "kernel/regression/LineRegressions.h"
 #include "kernel/regression/ListArithmetic.h"
-#include "kernel/regression/LogisticRegression.h"
+#include "kernel/regression/LogisticReg.h"
 #include "kernel/regression/MedMedFit.h"
 #include "kernel/regression/NormalScores.h"
 #include "kernel/regression/PolynomialRegression.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "kernel/regression/LineRegressions.h"
-#include "kernel/regression/LogisticRegression.h"
+#include "kernel/regression/LogisticReg.h"
 #include "kernel/support/StatTestFixture.h"
 #include "numbers/Cal.h"
 #include "support/KernelFixture.h"

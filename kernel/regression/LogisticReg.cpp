@@ -1,4 +1,4 @@
-#include "kernel/regression/LogisticRegression.h"
+#include "kernel/regression/LogisticReg.h"
 
 #include <vector>
 
