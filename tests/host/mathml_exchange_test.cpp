@@ -18,6 +18,7 @@
 #include "HostTestSupport.h"
 #include "RunningShell.h"
 #include "core/QDString.h"
+#include "host/CalculatorPort.h"
 #include "host/QDWinClipboard.h"
 #include "host/Quandrel.h"
 #include "host/QuandrelFile.h"
@@ -268,6 +269,9 @@ protected:
     // The export's file dialog: choose the filter, type the name, accept;
     // then answer a question about replacing a file when one is given.
     void Export(const QString& filter, const QString& name, QMessageBox::StandardButton answer = QMessageBox::NoButton) {
+        // The menu does nothing while the calculator is busy (its clock may
+        // wake it just after the start), so the export waits for it.
+        ASSERT_TRUE(hosttest::WaitWithEvents([] { return !TheCalculatorPort().IsCalcBusy(); }));
         driver->Then([this, filter, name](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             ASSERT_NE(dialog, nullptr);
