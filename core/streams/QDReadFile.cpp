@@ -156,7 +156,11 @@ KitBitmap* QDReadFile::ReadBitmap() {
     if (IsNotError()) {
         // Dimensions come from the file: negative ones, or pixels that
         // cannot be in what is left of it, are refused before allocating.
-        if (width < 0 || height < 0 || !EnoughLeft(size)) {
+        if (m_bitmapSideLimit > 0 &&
+            (width < 1 || height < 1 || width > m_bitmapSideLimit || height > m_bitmapSideLimit)) {
+            m_bitmapSideRefused = true;
+            SetErrorCode(ErrDataError);
+        } else if (width < 0 || height < 0 || !EnoughLeft(size)) {
             SetErrorCode(ErrMalloc);
         } else {
             bitmap = new KitBitmap;

@@ -34,6 +34,11 @@ public:
     // A new record with its own pixel buffer (new KitBitmap, new[] pixels),
     // or null.
     KitBitmap* ReadBitmap();
+    // With a limit above 0, a stored bitmap whose width or height lies
+    // outside 1 to limit is refused before its pixels are allocated: the
+    // read fails and BitmapSideRefused tells why.
+    void SetBitmapSideLimit(int limit) { m_bitmapSideLimit = limit; }
+    bool BitmapSideRefused() const { return m_bitmapSideRefused; }
 
     COMPRESSION_Type ReadAndSetCompressionFlag();
     COMPRESSION_Type SetCompress(COMPRESSION_Type type);
@@ -64,6 +69,8 @@ private:
     QDSequenceableObject* ReadReference();
 
     QDMap m_objects;
+    int m_bitmapSideLimit = 0;
+    bool m_bitmapSideRefused = false;
     // Objects created since the outermost ReadObject began; their hot links
     // are checked once the whole graph below it has been read.
     QDArray m_created;
