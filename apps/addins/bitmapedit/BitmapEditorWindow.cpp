@@ -17,6 +17,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitWindow.h"
+#include "toolkit/widgets/QDWindow.h"
 
 using namespace bitmapedit;
 
@@ -223,8 +224,18 @@ template <class F> void BitmapEditorWindow::Paint(const KitRect& touched, unsign
 
 void BitmapEditorWindow::BMPutPixel(KitPoint p, unsigned short colour, int width) {
     if (width <= 1) {
-        Paint(KitRect(p.x, p.y, p.x, p.y), GetROP(),
-              [&](KitScreen* s, KitWindow* area) { s->PutPixel(area, p.x, p.y, colour, 0); });
+        // One pixel goes straight into the working pixels: the screen's
+        // pixel call also wants its own dirty area, which a picture has not.
+        QDBitmap* target = Target();
+        if (!target)
+            return;
+        BeginNestedDraw(this, target);
+        KitBitmap* pixels = TopBmpStack().Pixels();
+        if (pixels && p.x >= 0 && p.y >= 0 && p.x < pixels->width && p.y < pixels->height &&
+            (GetROP() != 4 || colour == Black))
+            static_cast<unsigned short*>(pixels->data)[static_cast<size_t>(p.y) * pixels->width + p.x] = colour;
+        EndNestedDraw(this, target);
+        InvalidateZ(KitRect(p.x, p.y, p.x, p.y));
         return;
     }
     KitRect square(0, 0, sh(width - 1), sh(width - 1));
