@@ -120,6 +120,8 @@ TEST(PowerPropertyPopup, ShowsAndStoresTheOfferedTimes) {
         EXPECT_EQ(selectedText(popup->backlight), "30 sec");
         EXPECT_EQ(dialogtest::RunModal(popup, {dialogtest::Click(popup, PowerPropertyPopup::SetId)}),
                   PowerPropertyPopup::SetId);
+        // A modal run leaves the ended dialog to its caller.
+        delete popup;
         EXPECT_EQ(Bevt_Get_APOTime(), c.afterSet) << c.stored;
     }
 }
@@ -158,9 +160,11 @@ TEST(OSPopups, ButtonsEndWithTheirIds) {
     ASSERT_NE(mismatch->Find(MismatchOSPopup::VersionId, 1), nullptr);
     EXPECT_EQ(dialogtest::RunModal(mismatch, {dialogtest::Click(mismatch, MismatchOSPopup::VersionId)}),
               MismatchOSPopup::VersionId);
+    delete mismatch;
     auto* update = new OSupdatePopup();
     kit.pm->Add(update, 0);
     EXPECT_EQ(dialogtest::RunModal(update, {dialogtest::Click(update, OSupdatePopup::OkId)}), OSupdatePopup::OkId);
+    delete update;
 }
 
 struct ViewerKit : Kit {

@@ -1,0 +1,15 @@
+// The interactive-document strip of the bitmap editor (module type 232): its
+// picture lives in the strip's main-memory variable, which the container
+// creates blank when it is missing before it opens the editor on it.
+#pragma once
+
+#include "apps/ezettel/EZettelContainer.h"
+
+class BitEditContainer : public EZettelContainer {
+public:
+    using EZettelContainer::EZettelContainer;
+
+    unsigned char ModuleType() const override { return 232; }
+    bool IsMCSDocument() const override { return true; }
+    QDModuleWindow* CreateModuleWindow(const KitRect& rect) override;
+};
