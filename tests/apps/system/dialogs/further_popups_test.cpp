@@ -7,6 +7,7 @@
 #include "apps/system/dialogs/ContrastPopup.h"
 #include "apps/system/dialogs/EndingScreenFile.h"
 #include "apps/system/dialogs/LangCheck.h"
+#include "apps/system/dialogs/LanguagePopup.h"
 #include "apps/system/dialogs/ModuleRecords.h"
 #include "apps/system/dialogs/OSPopups.h"
 #include "apps/system/dialogs/PowerPropertyPopup.h"
@@ -239,6 +240,38 @@ TEST(LangCheck, EscRestoresTheLanguage) {
             kit.pm->Message(m);
     EXPECT_EQ(Qd_GetLangNo(), 0);
     Qd_SetLangNo(1);
+}
+
+int gWarnings = 0;
+unsigned short countWarning() {
+    ++gWarnings;
+    return 1002;
+}
+
+// Set switches to the chosen language (sorted names: language numbers 0-4)
+// without the data-version warning for the built-in languages; Cancel
+// keeps the language.
+TEST(LanguagePopup, SetAndCancel) {
+    MainMemory mem;
+    auto saved = LanguagePopup::Warn();
+    LanguagePopup::Warn() = countWarning;
+    for (unsigned short button : {LanguagePopup::SetId, LanguagePopup::CancelId}) {
+        Kit kit;
+        gWarnings = 0;
+        auto* popup = new LanguagePopup(false);
+        kit.pm->Add(popup, 0);
+        ASSERT_EQ(popup->choiceCount, 5);
+        EXPECT_TRUE(popup->choices[1]->IsSelected());
+        EXPECT_EQ(popup->Find(LanguagePopup::CheckId, 1), nullptr);
+        popup->choices[1]->SetSelected(0);
+        popup->choices[3]->SetSelected(1);
+        EXPECT_EQ(dialogtest::RunModal(popup, {dialogtest::Click(popup, button)}), button);
+        delete popup;
+        EXPECT_EQ(Qd_GetLangNo(), button == LanguagePopup::SetId ? 3 : 1);
+        EXPECT_EQ(gWarnings, 0);
+        Qd_SetLangNo(1);
+    }
+    LanguagePopup::Warn() = saved;
 }
 
 } // namespace further_popups_tests
