@@ -4,6 +4,10 @@
 #include <string>
 
 #include "BitmapEditTestSupport.h"
+#include "apps/system/CMNPUPInputType1.h"
+#include "apps/system/dialogs/DialogRun.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitString.h"
 
 namespace editor_tools_tests {
 
@@ -207,6 +211,38 @@ TEST(BitmapEditorTools, TextPlacement) {
         }
     }
     BitmapEditorTextMode::Ask() = saved;
+}
+
+// The text popup's field counts bytes: 39 two-byte characters put in it
+// keep to the tool's 40-byte field (19 whole characters and the end).
+TEST(BitmapEditorTools, TextFieldCappedInBytes) {
+    Editor ed(200, 80);
+    ed.window->SetDrawModeFromId(bmid::Text);
+    dialogtest::Current() = dialogtest::Script{{[] {
+                                                    KitPresentationManager* pm = KitThing::Presentation();
+                                                    CMNPUPInputType1* popup = nullptr;
+                                                    for (KitThing* t = pm->first; t && !popup; t = t->next)
+                                                        popup = dynamic_cast<CMNPUPInputType1*>(t);
+                                                    ASSERT_NE(popup, nullptr);
+                                                    std::string wide;
+                                                    for (int i = 0; i < 39; ++i)
+                                                        wide += "\xEE\x06";
+                                                    popup->field->DataSet(wide.c_str());
+                                                    dialogtest::Push(KitMessage(CMNPUPInputType1::MsgOkClicked, popup,
+                                                                                nullptr, 1002));
+                                                }},
+                                               0};
+    SetKitIdleHandler([] {
+        dialogtest::Script& s = dialogtest::Current();
+        if (s.next >= s.steps.size())
+            kittest::failOnIdle();
+        s.steps[s.next++]();
+    });
+    ed.Tap(20, 20);
+    SetKitIdleHandler(kittest::failOnIdle);
+    auto* tool = dynamic_cast<BitmapEditorTextMode*>(ed.Tool());
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(std::strlen(tool->text.Text()), 38u);
 }
 
 // "+" three times from zoom 1 reaches 4x and stays; "-" goes back.

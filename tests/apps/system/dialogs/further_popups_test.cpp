@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apps/system/dialogs/ContrastPopup.h"
+#include "apps/system/dialogs/EndingDisp.h"
 #include "apps/system/dialogs/EndingScreenFile.h"
 #include "apps/system/dialogs/LangCheck.h"
 #include "apps/system/dialogs/LanguagePopup.h"
@@ -240,6 +241,22 @@ TEST(LangCheck, EscRestoresTheLanguage) {
             kit.pm->Message(m);
     EXPECT_EQ(Qd_GetLangNo(), 0);
     Qd_SetLangNo(1);
+}
+
+// The ending window covers the screen with the picture as one button; the
+// built-in picture is 173 x 32 pixels of 16 bits.
+TEST(EndingDisp, ShowsThePictureOverTheScreen) {
+    Kit kit;
+    const KitBitmap* builtIn = QD_Bdisp_GraphicGetPointer();
+    ASSERT_NE(builtIn, nullptr);
+    EXPECT_EQ(builtIn->width, 173);
+    EXPECT_EQ(builtIn->height, 32);
+    EXPECT_EQ(builtIn->bitsPerPixel, 16);
+    auto* window = new EndingDisp(const_cast<KitBitmap*>(builtIn));
+    kit.pm->Add(window, 0);
+    EXPECT_EQ(window->fullRect, KitRect(0, 0, 320, 528));
+    ASSERT_NE(window->first, nullptr);
+    EXPECT_EQ(window->first->fullRect, KitRect(0, 0, 320, 528));
 }
 
 int gWarnings = 0;
