@@ -275,8 +275,8 @@ void BitmapEditorModule::File(int action) {
 void BitmapEditorModule::OnFileNew() {
     if (Confirm()() != 1002)
         return;
-    int width = clientRect.Width(), height = clientRect.Height();
-    // A bar present takes room the picture may use.
+    // A scroll bar present takes room the picture may use.
+    int width = clientRect.Width() + (vScroll ? 24 : 0), height = clientRect.Height() + (hScroll ? 24 : 0);
     width = std::min(width, MaxSide);
     height = std::min(height, MaxSide);
     if (AskSize()(1694, width, height)) {
@@ -496,6 +496,8 @@ void BitmapEditorModule::Draw() {
     screen->Rectangle(this, fullRect, KitColor(0x0000, 0xFFFF, 0), 1, 0, 0);
     screen->BitmapFill(this, clientRect, GetFillPatternBitmap(2));
     DrawChildren();
+    if (vScroll && hScroll)
+        FillScrollCorner();
     screen->EndDraw();
 }
 

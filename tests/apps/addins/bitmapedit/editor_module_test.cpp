@@ -300,6 +300,38 @@ TEST(BitmapEditorModule, UndoThroughTheFrame) {
     EXPECT_TRUE(backspace);
 }
 
+bool askedSize(int, int& width, int& height) {
+    width = 64;
+    height = 48;
+    return true;
+}
+
+// New asks for a size and starts a blank untitled picture with the pencil;
+// declining the confirmation changes nothing. Resize keeps the top-left.
+TEST(BitmapEditorModule, NewAndResize) {
+    ModuleKit kit;
+    auto saved = BitmapEditorModule::AskSize();
+    BitmapEditorModule::AskSize() = askedSize;
+    kit.module->folderName = QDString("main");
+    kit.module->variableName = QDString("PIC1");
+    bitmapedit::SetBit(kit.module->picture, 2, 2, true);
+    gConfirm = 1003;
+    kit.Command(2287);
+    EXPECT_TRUE(Black(kit.module->picture, 2, 2));
+    kit.Command(2292);
+    EXPECT_EQ(kit.module->picture.Width(), 64);
+    EXPECT_TRUE(Black(kit.module->picture, 2, 2));
+    gConfirm = 1002;
+    kit.editor()->SetDrawModeFromId(bmid::Select);
+    kit.Command(2287);
+    EXPECT_EQ(kit.module->picture.Width(), 64);
+    EXPECT_EQ(kit.module->picture.Height(), 48);
+    EXPECT_EQ(CountBlack(kit.module->picture), 0);
+    EXPECT_EQ(kit.editor()->GetDrawModeId(), bmid::Pencil);
+    EXPECT_STREQ(kit.module->StatusText().Text(), "<untitled> 64x48");
+    BitmapEditorModule::AskSize() = saved;
+}
+
 // Clear All asks first: declined, the picture stays.
 TEST(BitmapEditorModule, ClearAllAsks) {
     ModuleKit kit;
