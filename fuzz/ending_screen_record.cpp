@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/system/dialogs/EndingScreenFile.h"
+#include "apps/system/dialogs/EndingScreenNames.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 
@@ -23,17 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!bytes.empty())
         BMCSCreateVariable("system", "eScreen", MCS_TYPE_MEM, static_cast<uint32_t>(bytes.size()), bytes.data());
     std::string first, second;
-    EndingScreenFile::ReadNames(first, second);
-    if (first.size() > EndingScreenFile::FieldBytes || second.size() > EndingScreenFile::FieldBytes)
+    EndingScreenNames::ReadNames(first, second);
+    if (first.size() > EndingScreenNames::FieldBytes || second.size() > EndingScreenNames::FieldBytes)
         std::abort();
-    EndingScreenFile::Write(reinterpret_cast<const unsigned char*>(first.c_str()),
+    EndingScreenNames::Write(reinterpret_cast<const unsigned char*>(first.c_str()),
                             reinterpret_cast<const unsigned char*>(second.c_str()));
     std::string first2, second2;
-    if (!EndingScreenFile::ReadNames(first2, second2))
+    if (!EndingScreenNames::ReadNames(first2, second2))
         std::abort();
     // A short record is replaced in place only when long enough to hold
     // both fields; otherwise the overwrite fails and nothing is promised.
-    if (bytes.size() >= static_cast<size_t>(EndingScreenFile::RecordBytes) && (first2 != first || second2 != second))
+    if (bytes.size() >= static_cast<size_t>(EndingScreenNames::RecordBytes) && (first2 != first || second2 != second))
         std::abort();
     return 0;
 }

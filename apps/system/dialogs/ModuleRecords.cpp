@@ -9,7 +9,7 @@ namespace {
 constexpr uint32_t version(uint32_t major, uint32_t minor) { return major | (minor << 16); }
 constexpr uint32_t date(uint32_t y, uint32_t m, uint32_t d) { return y | (m << 16) | (d << 24); }
 
-constexpr _ModuleInf kModules[26] = {
+constexpr ModuleRecord kModules[26] = {
     {207, 20, version(1, 0), date(2003, 2, 3)},    {209, 23, version(1, 0), date(2003, 2, 3)},
     {211, 25, version(1, 1), date(2003, 7, 1)},    {222, 33, version(1, 0), date(2003, 2, 3)},
     {201, 0, version(1, 2), date(2004, 4, 1)},     {206, 9, version(1, 2), date(2004, 4, 1)},
@@ -27,11 +27,11 @@ constexpr _ModuleInf kModules[26] = {
 
 // The block is handed out by address only; its content is a plain frame.
 const unsigned char* pictureBlock() {
-    static unsigned char block[kModulePictureBytes] = {};
+    static unsigned char block[kModuleRecordPictureBytes] = {};
     static bool filled = false;
     if (!filled) {
-        for (int i = 0; i < kModulePictureBytes; ++i)
-            block[i] = static_cast<unsigned char>(i < 8 || i >= kModulePictureBytes - 8 ? 0xFF : (i % 8 == 0 ? 0x80 : 0));
+        for (int i = 0; i < kModuleRecordPictureBytes; ++i)
+            block[i] = static_cast<unsigned char>(i < 8 || i >= kModuleRecordPictureBytes - 8 ? 0xFF : (i % 8 == 0 ? 0x80 : 0));
         filled = true;
     }
     return block;
@@ -47,11 +47,11 @@ const char* GetModuleName(int index) {
     return GetLang(static_cast<int>(kModules[index].name));
 }
 
-void GetModuleVersion(int index, _ModuleInf* record, const unsigned char** picture) {
+void GetModuleVersion(int index, ModuleRecord* record, const unsigned char** picture) {
     if (index < 0 || index >= 26)
         return;
     if (record)
-        std::memcpy(record, &kModules[index], sizeof(_ModuleInf));
+        std::memcpy(record, &kModules[index], sizeof(ModuleRecord));
     if (picture)
         *picture = pictureBlock();
 }

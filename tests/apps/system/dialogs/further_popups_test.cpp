@@ -6,7 +6,7 @@
 
 #include "apps/system/dialogs/ContrastPopup.h"
 #include "apps/system/dialogs/EndingDisp.h"
-#include "apps/system/dialogs/EndingScreenFile.h"
+#include "apps/system/dialogs/EndingScreenNames.h"
 #include "apps/system/dialogs/LangCheck.h"
 #include "apps/system/dialogs/LanguagePopup.h"
 #include "apps/system/dialogs/ModuleRecords.h"
@@ -56,7 +56,7 @@ TEST(ModuleRecords, NamesVersionsAndTheEndOfTheTable) {
     ASSERT_NE(GetModuleName(4), nullptr);
     EXPECT_STREQ(GetModuleName(4), "eZettel");
     EXPECT_STREQ(GetModuleName(9), "Main");
-    _ModuleInf r{};
+    ModuleRecord r{};
     const unsigned char* picture = nullptr;
     GetModuleVersion(2, &r, &picture);
     EXPECT_EQ(r.id, 211);
@@ -67,7 +67,7 @@ TEST(ModuleRecords, NamesVersionsAndTheEndOfTheTable) {
     EXPECT_EQ((r.date >> 16) & 0xFF, 7u);
     EXPECT_EQ(r.date >> 24, 1u);
     EXPECT_NE(picture, nullptr);
-    _ModuleInf untouched{-5, 0, 0, 0};
+    ModuleRecord untouched{-5, 0, 0, 0};
     GetModuleVersion(26, &untouched, nullptr);
     EXPECT_EQ(untouched.id, -5);
 }
@@ -75,10 +75,10 @@ TEST(ModuleRecords, NamesVersionsAndTheEndOfTheTable) {
 // Each name keeps to its own 265-byte field: a longer first name is cut
 // without a terminator and the second still lands in its field; writing
 // again replaces both.
-TEST(EndingScreenFile, NamesKeepToTheirFields) {
+TEST(EndingScreenNames, NamesKeepToTheirFields) {
     MainMemory mem;
     const std::string longName(300, 'A');
-    EndingScreenFile::Write(reinterpret_cast<const unsigned char*>(longName.c_str()),
+    EndingScreenNames::Write(reinterpret_cast<const unsigned char*>(longName.c_str()),
                             reinterpret_cast<const unsigned char*>("PIC1"));
     std::vector<unsigned char> record = mem.read("eScreen");
     ASSERT_EQ(record.size(), 532u);
@@ -88,12 +88,12 @@ TEST(EndingScreenFile, NamesKeepToTheirFields) {
     ASSERT_EQ(BMCSSearchVariable("system", "eScreen", &type, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(type, MCS_TYPE_MEM);
     std::string first, second;
-    ASSERT_TRUE(EndingScreenFile::ReadNames(first, second));
+    ASSERT_TRUE(EndingScreenNames::ReadNames(first, second));
     EXPECT_EQ(first, std::string(265, 'A'));
     EXPECT_EQ(second, "PIC1");
 
-    EndingScreenFile::Init();
-    ASSERT_TRUE(EndingScreenFile::ReadNames(first, second));
+    EndingScreenNames::Init();
+    ASSERT_TRUE(EndingScreenNames::ReadNames(first, second));
     EXPECT_EQ(first, "");
     EXPECT_EQ(second, "");
 }

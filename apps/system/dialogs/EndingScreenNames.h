@@ -7,7 +7,7 @@
 
 #include <string>
 
-class EndingScreenFile {
+class EndingScreenNames {
 public:
     static constexpr int FieldBytes = 265;
     static constexpr int RecordBytes = 2 * FieldBytes;

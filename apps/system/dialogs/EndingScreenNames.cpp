@@ -1,4 +1,4 @@
-#include "apps/system/dialogs/EndingScreenFile.h"
+#include "apps/system/dialogs/EndingScreenNames.h"
 
 #include <cstring>
 
@@ -12,9 +12,9 @@ namespace {
 constexpr char kName[] = "eScreen";
 } // namespace
 
-int EndingScreenFile::Init() { return Write(nullptr, nullptr); }
+int EndingScreenNames::Init() { return Write(nullptr, nullptr); }
 
-int EndingScreenFile::Write(const unsigned char* first, const unsigned char* second) {
+int EndingScreenNames::Write(const unsigned char* first, const unsigned char* second) {
     // One byte more than a field, so that a full field still ends in the
     // buffer; only the field's bytes are stored.
     char a[FieldBytes + 1] = {}, b[FieldBytes + 1] = {};
@@ -28,7 +28,7 @@ int EndingScreenFile::Write(const unsigned char* first, const unsigned char* sec
     return BMCSOverWriteData(CONST_MCS_SYSTEM_FOLDER_NAME, kName, FieldBytes, FieldBytes, b);
 }
 
-void EndingScreenFile::NamesOf(const unsigned char* record, unsigned size, std::string& first,
+void EndingScreenNames::NamesOf(const unsigned char* record, unsigned size, std::string& first,
                                std::string& second) {
     auto field = [&](unsigned offset) {
         std::string out;
@@ -40,7 +40,7 @@ void EndingScreenFile::NamesOf(const unsigned char* record, unsigned size, std::
     second = record ? field(FieldBytes) : std::string();
 }
 
-bool EndingScreenFile::ReadNames(std::string& first, std::string& second) {
+bool EndingScreenNames::ReadNames(std::string& first, std::string& second) {
     unsigned char* data = nullptr;
     uint32_t size = 0;
     if (BMCSSearchVariable(CONST_MCS_SYSTEM_FOLDER_NAME, kName, nullptr, nullptr, &data, &size) != 0) {
