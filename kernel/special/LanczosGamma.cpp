@@ -1,4 +1,4 @@
-#include "kernel/special/GammaLogs.h"
+#include "kernel/special/LanczosGamma.h"
 
 #include "kernel/common/KernelChecks.h"
 #include "kernel/common/KernelErrors.h"

@@ -1,18 +1,18 @@
-// The special functions' fixed points, range edges, argument failures and
+// The erf, gamma and beta routines' fixed points, range edges, argument failures and
 // breaks. Their accuracy over whole ranges is checked against mpmath tables
 // in tests/kernel/distributions.
 #include <gtest/gtest.h>
 
-#include "kernel/special/BetaRatio.h"
-#include "kernel/special/Erf.h"
-#include "kernel/special/GammaLogs.h"
+#include "kernel/special/BetaFraction.h"
+#include "kernel/special/RationalErf.h"
+#include "kernel/special/LanczosGamma.h"
 #include "kernel/special/StudentT.h"
 #include "numbers/Cal.h"
 #include "numbers/Primitives.h"
 #include "support/BcdText.h"
 #include "support/KernelFixture.h"
 
-namespace special_functions_test {
+namespace approximations_test {
 
 using bcdtest::T;
 using bcdtest::X;
@@ -226,4 +226,4 @@ TEST_P(SpecialFunctions, BreaksStoreErrorOne) {
 
 KERNEL_TEST_MODES(SpecialFunctions);
 
-} // namespace special_functions_test
+} // namespace approximations_test
