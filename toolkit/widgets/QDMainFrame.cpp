@@ -1,5 +1,6 @@
 #include "toolkit/widgets/QDMainFrame.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "core/QDClipboard.h"
@@ -147,6 +148,15 @@ QDMainFrame::~QDMainFrame() {
         pm->SetMainFrame(nullptr);
     // The status-bar progress bar lies over this frame: it goes with it.
     RemoveProgressStatusBar();
+    // The shown windows own their bars and toolbar strip; a window held
+    // elsewhere must neither find them deleted nor delete them twice.
+    for (QDModuleWindow* w : {topWindow.Get(), bottomWindow.Get(), activeWindow.Get()}) {
+        if (!w)
+            continue;
+        for (KitThing* owned : {static_cast<KitThing*>(w->menuBar), static_cast<KitThing*>(w->statusBar), w->uiWindow})
+            if (owned && owned->parent == this)
+                SafeRemove(owned);
+    }
     SafeRemove(topWindow.Get());
     SafeRemove(bottomWindow.Get());
     if (pm && pm->GetClipboard()) {

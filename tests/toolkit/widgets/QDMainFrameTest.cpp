@@ -409,4 +409,34 @@ TEST_F(MainFrameTest, QuitSavesTheClipboardAndDropsUndo) {
     EXPECT_STREQ(text.Text(), "x+1");
 }
 
+// Windows can outlive the frame when something else holds them; their menu
+// bar, status bar and toolbar strip stay theirs, alive and deleted once.
+TEST_F(MainFrameTest, AWindowHeldElsewhereKeepsItsBarsWhenTheFrameGoes) {
+    TestWindow* second = kit.Accompany(205);
+    ASSERT_EQ(frame()->BottomWindow(), second);
+    struct Held {
+        PQDModuleWindow window;
+        KitThing *menu, *status, *ui;
+    };
+    Held held[] = {{PQDModuleWindow(kit.base), kit.base->menuBar, kit.base->statusBar, kit.base->uiWindow},
+                   {PQDModuleWindow(second), second->menuBar, second->statusBar, second->uiWindow}};
+    ASSERT_NE(frame()->ActiveWindow()->menuBar, nullptr);
+    ASSERT_EQ(frame()->ActiveWindow()->menuBar->parent, frame());
+    kit.pm->Remove(kit.frame, 0);
+    delete kit.frame;
+    kit.frame = nullptr;
+    for (Held& h : held) {
+        QDModuleWindow* w = h.window.Get();
+        EXPECT_EQ(w->menuBar, h.menu);
+        EXPECT_EQ(w->statusBar, h.status);
+        EXPECT_EQ(w->uiWindow, h.ui);
+        for (KitThing* owned : {h.menu, h.status, h.ui})
+            if (owned)
+                EXPECT_EQ(owned->parent, nullptr);
+        if (w->menuBar)
+            EXPECT_NE(w->menuBar->Find(3845, 1), nullptr);
+    }
+    // The last handles go here and take the windows and their bars.
+}
+
 } // namespace
