@@ -19,6 +19,7 @@
 #include "apps/launcher/IconPageWindow.h"
 #include "apps/launcher/LauncherState.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
+#include "apps/program/ProgDialogs.h"
 #include "apps/program/ProgEditor.h"
 #include "apps/program/ProgInputDialog.h"
 #include "apps/program/ProgLoader.h"
@@ -29,7 +30,11 @@
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "mathedit/windows/MathWindowQD.h"
+#include "mathedit/windows/ScrollableMathWindowQD.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 
 namespace program_application_test {
@@ -108,6 +113,8 @@ protected:
             else if (c >= '0' && c <= '9') key = Qt::Key_0 + (c - '0');
             else if (c == '+') key = Qt::Key_Plus;
             else if (c == ' ') key = Qt::Key_Space;
+            else if (c == '/') key = Qt::Key_Slash;
+            else if (c == '\r') key = Qt::Key_Return;
             ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, c).c_str()));
         }
     }
@@ -119,36 +126,40 @@ protected:
         })) << "button " << id;
         tap(p);
     }
+    // From the launcher: a new program named in the New File dialog, typed
+    // into the editor, saved and closed; the loader shows again.
+    void WriteProgram(const std::string& name, const std::string& text) {
+        ASSERT_NO_FATAL_FAILURE(OpenProgramApplication());
+        ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kNewFile));
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().dialog; }));
+        ASSERT_NO_FATAL_FAILURE(Text(name));
+        ASSERT_NO_FATAL_FAILURE(TapButton(PROG_DIALOG_OK_ID));
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().editor; }));
+        EXPECT_EQ(Read().editorName, name);
+        ASSERT_NO_FATAL_FAILURE(Text(text));
+        ASSERT_TRUE(WaitWithEvents([&] { return Read().editorText == text; })) << Read().editorText;
+        ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kSave));
+        ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kCloseWindow));
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().editor && Read().loader; }));
+    }
+    void OpenProgramApplication() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        KitPoint icon;
+        if (!IconCentre("PROGRAM", &icon)) {
+            KitPoint indicator;
+            ASSERT_TRUE(FindIndicator(&indicator));
+            tap(indicator);
+            ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre("PROGRAM", &icon); }))
+                << "the Program icon is on the launcher's second page";
+        }
+        tap(icon);
+        ASSERT_TRUE(WaitWithEvents(
+            [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 15 && Read().loader; }));
+    }
 };
 
 TEST_F(ProgramApplication, WrittenProgramPrintsItsValueInTheOutputWindow) {
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    KitPoint icon;
-    if (!IconCentre("PROGRAM", &icon)) {
-        KitPoint indicator;
-        ASSERT_TRUE(FindIndicator(&indicator));
-        tap(indicator);
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre("PROGRAM", &icon); }))
-            << "the Program icon is on the launcher's second page";
-    }
-    tap(icon);
-    ASSERT_TRUE(WaitWithEvents(
-        [] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 15 && Read().loader; }));
-
-    // New File: the name typed into the dialog, then OK.
-    ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kNewFile));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().dialog; }));
-    ASSERT_NO_FATAL_FAILURE(Text("pa"));
-    ASSERT_NO_FATAL_FAILURE(TapButton(PROG_DIALOG_OK_ID));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().editor; }));
-    EXPECT_EQ(Read().editorName, "pa");
-
-    // The program typed into the editor, saved and the editor closed.
-    ASSERT_NO_FATAL_FAILURE(Text("Print 1+1"));
-    ASSERT_TRUE(WaitWithEvents([] { return Read().editorText == "Print 1+1"; })) << Read().editorText;
-    ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kSave));
-    ASSERT_NO_FATAL_FAILURE(TapButton(ProgEditor::kCloseWindow));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().editor && Read().loader; }));
+    ASSERT_NO_FATAL_FAILURE(WriteProgram("pa", "Print 1+1"));
 
     // Run: 2 in the output window, then the Done box.
     ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kRun));
@@ -164,6 +175,66 @@ TEST_F(ProgramApplication, WrittenProgramPrintsItsValueInTheOutputWindow) {
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ButtonCentre(1002).x < 0; }));
 }
 
+// What the input and natural-display dialogs show and store, on screen:
+// the value typed into Input's dialog reaches the program, and
+// PrintNatural shows the expression built from it.
+struct Dialogs {
+    bool input = false, natural = false;
+    std::string prompt, entry, natural_text;
+    KitRect naturalRect;
+};
+
+Dialogs ReadDialogs() {
+    Dialogs d;
+    Parked([&] {
+        if (auto* in = FindThing<MsgIN>(); in && in->IsVisible()) {
+            d.input = true;
+            if (in->Entry() && in->Entry()->GetText()) d.entry = in->Entry()->GetText();
+            Walk(in->first, [&](KitThing* t) {
+                auto* box = dynamic_cast<KitTextBox*>(t);
+                if (box && box->GetText()) d.prompt = box->GetText();
+                return box != nullptr;
+            });
+        }
+        if (auto* nat = FindThing<ProgDispNatural>(); nat && nat->IsVisible())
+            Walk(nat->first, [&](KitThing* t) {
+                auto* scroll = dynamic_cast<ScrollableMathWindowQD*>(t);
+                MathWindowQD* math = scroll ? scroll->GetMathWindow() : nullptr;
+                if (!math) return false;
+                d.natural = true;
+                d.natural_text = math->GetRawText(false).Text();
+                d.naturalRect = math->clipRect;
+                return true;
+            });
+    });
+    return d;
+}
+
+TEST_F(ProgramApplication, InputDialogStoresWhatIsTypedAndPrintNaturalShowsIt) {
+    ASSERT_NO_FATAL_FAILURE(WriteProgram("pb", "Input a\rPrintNatural a/2"));
+    ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kRun));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadDialogs().input; }));
+    EXPECT_EQ(ReadDialogs().prompt, "main\\a?");
+    ASSERT_NO_FATAL_FAILURE(Text("5"));
+    ASSERT_TRUE(WaitWithEvents([] { return ReadDialogs().entry == "5"; })) << ReadDialogs().entry;
+    ASSERT_NO_FATAL_FAILURE(TapButton(1002));
+    Dialogs d;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        d = ReadDialogs();
+        return IsInKitIdleFunction() == 1 && d.natural;
+    }));
+    EXPECT_FALSE(d.input);
+    // The fraction object of natural display, in its linear form.
+    EXPECT_EQ(d.natural_text, "((5)/(2))");
+    ASSERT_TRUE(WaitWithEvents([&] { return DarkPixels(lcd(), d.naturalRect) > 3; }))
+        << "the fraction is drawn on the LCD";
+    // OK of the natural display, then of the "Done" box.
+    ASSERT_NO_FATAL_FAILURE(TapButton(1002));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !ReadDialogs().natural; }));
+    ASSERT_NO_FATAL_FAILURE(TapButton(1002));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ButtonCentre(1002).x < 0; }));
+}
+
 // The host's rich-text copy of Main: the calculation lines reach the
 // desktop clipboard as pictures of an RTF document, while the calculator
 // is held parked.
@@ -174,14 +245,20 @@ TEST_F(ProgramApplication, RichTextCopyOfMainReachesTheClipboard) {
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_2, "2"));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
-    QGuiApplication::clipboard()->clear();
-    shell.Application()->onEZetToClipZoom2();
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    ASSERT_NE(data, nullptr);
-    const std::string rtf = data->data("Rich Text Format").toStdString();
-    ASSERT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u) << rtf.substr(0, 80);
+    // The result line may come a frame after the entry's: copy until the
+    // three lines are there.
+    std::string rtf;
     int pictures = 0;
-    for (size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1)) ++pictures;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        QGuiApplication::clipboard()->clear();
+        shell.Application()->onEZetToClipZoom2();
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        rtf = data ? data->data("Rich Text Format").toStdString() : std::string();
+        pictures = 0;
+        for (size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1)) ++pictures;
+        return pictures == 3;
+    })) << pictures;
+    ASSERT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u) << rtf.substr(0, 80);
     EXPECT_EQ(pictures, 3); // entry, result, new entry
     EXPECT_EQ(rtf.back(), '}');
     // The calculator goes on afterwards.
