@@ -21,6 +21,24 @@ protected:
         QuandrelPenUp();
         ProgramAppTest::TearDown();
     }
+    // A stored program whose code was not written by the converter, as an
+    // imported program file carries it: the converter's own placeholder code
+    // overwritten in main memory, blanks after it.
+    static RunOutcome RunRawCode(const std::string& code) {
+        const std::string placeholder = "\xE9\x0F " + std::string(40, '1'); // Print 111...
+        EXPECT_EQ(Save("raw", "Print " + std::string(40, '1')), 0);
+        unsigned char* data = nullptr;
+        uint32_t size = 0;
+        EXPECT_EQ(BMCSSearchVariable("main", "raw", nullptr, nullptr, &data, &size), 0);
+        const std::string stored(reinterpret_cast<const char*>(data), size);
+        const size_t at = stored.find(placeholder);
+        EXPECT_NE(at, std::string::npos);
+        EXPECT_LE(code.size(), placeholder.size());
+        if (at == std::string::npos || code.size() > placeholder.size()) return {};
+        std::string patch = code + std::string(placeholder.size() - code.size(), ' ');
+        std::memcpy(data + at, patch.data(), patch.size());
+        return Run("raw");
+    }
 };
 
 TEST_F(IOCommand, ArgumentErrors) {
@@ -38,7 +56,8 @@ TEST_F(IOCommand, ArgumentErrors) {
         {"Input a,5", 32},
         {"InputFunc f(x) 3", 2},
     };
-    // (Missing and extra arguments the converter already refuses.)
+    // (Missing and extra arguments: typed text never gets them past the
+    // converter; stored code, below.)
     for (const Case& c : cases) {
         Answer(0, "1");
         EXPECT_EQ(RunText(c.line).code, c.status) << c.line;
@@ -47,6 +66,45 @@ TEST_F(IOCommand, ArgumentErrors) {
     // Outside programs they are refused.
     EXPECT_EQ(Status("Print 1"), 41);
     EXPECT_EQ(Status("GetKey k"), 41);
+}
+
+// Missing and extra arguments: the converter refuses them in typed text,
+// but a program read from a file reaches the commands with them.
+TEST_F(IOCommand, ArgumentCountsOfStoredCode) {
+    const std::string print = "\xE9\x0F", locate = "\xE9\x0B", message = "\xE9\x12", natural = "\xE9\x13",
+                      input = "\xE9\x0C", getkey = "\xE9\x09", getpen = "\xE9\x0A", red = "\xE9\x3D";
+    struct Case {
+        std::string code;
+        int status;
+    };
+    const Case cases[] = {
+        {print, 2},
+        {print + " 1," + red + ",3", 8},
+        {locate + " 1,2", 2},
+        {locate + " 1,2,3," + red + ",4", 8},
+        {message, 2},
+        {message + " \"a\",\"b\",\"c\"", 8},
+        {natural, 2},
+        {input, 2},
+        {input + " a,\"p\",\"t\",\"u\"", 8},
+        {getpen + " x,y,z", 8},
+    };
+    QuandrelPenDown(); // GetPen then reads at once
+    for (const Case& c : cases) {
+        Answer(0, "1");
+        EXPECT_EQ(RunRawCode(c.code).code, c.status) << c.code;
+        DialogScript::answers().clear();
+    }
+    // GetKey reads the key before it finds no variable to store it in.
+    QuandrelSetButtonPressed('7', 1);
+    EXPECT_EQ(RunRawCode(getkey).code, 2);
+    EXPECT_EQ(QuandrelIsAnyKeyPressed(), 0) << "the key was read";
+    // GetPen with one variable stores x only.
+    ASSERT_EQ(Status("0" + kArrow + "y"), 0);
+    QuandrelSetPenLocation(77, 66);
+    ASSERT_EQ(RunRawCode(getpen + " x").code, SENTENCE_DONE);
+    EXPECT_EQ(Entry("x"), "77");
+    EXPECT_EQ(Entry("y"), "0");
 }
 
 TEST_F(IOCommand, DialogsShowTheirTextsAndTitles) {
