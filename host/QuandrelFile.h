@@ -24,6 +24,10 @@
 
 #include <functional>
 
+#include "toolkit/kit/KitRect.h"
+
+class QDModuleWindow;
+
 class QuandrelFile : public QObject {
     Q_OBJECT
 public:
@@ -72,6 +76,15 @@ public:
     // calculator must not be busy.
     void OnMathMLExport();
     void OnFilePrint() {}
+    // The active window when it fills the application area and can print
+    // (Main, the interactive document, the program editor); else none.
+    static QDModuleWindow* GetPrintableModule();
+    // The printer's page in screen pixels, two thirds of it wide.
+    static KitRect GetPixelPrintRect();
+    // The window's content as an RTF document in picture mode, written to a
+    // temporary file and removed again; false without a window or when no
+    // temporary file can be made.
+    static bool PrintableModule(QDModuleWindow* window);
     // Imports an exported-data file into the current state.
     void OpenXqdFile(const QString& path);
 

@@ -4,18 +4,23 @@
 // the desktop clipboard.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTemporaryDir>
 
 #include <string>
 
 #include "HostTestSupport.h"
 #include "host/BufferScreen.h"
+#include "host/QuandrelFile.h"
 #include "host/RTFWriter.h"
 #include "mathml/StringFormatSplitter.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitThing.h"
+#include "toolkit/widgets/QDModuleWindow.h"
 
 namespace rtf_output_test {
 
@@ -138,6 +143,52 @@ TEST(RTFWriterTest, TheClipboardGetsRichTextFormat) {
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->data("Rich Text Format").toStdString(), kStart + "\\u122?}");
     EXPECT_EQ(data->data("text/rtf").toStdString(), kStart + "\\u122?}");
+}
+
+// A printable window that notes the page size it is handed and adds one
+// widget of that width.
+class PageWindow : public QDModuleWindow {
+public:
+    PageWindow() : QDModuleWindow(KitRect(0, 0, 99, 99), nullptr, nullptr, nullptr) {}
+    int OutputToRTF(RTFHandler& writer) override {
+        width = writer.PrintableWidth();
+        height = writer.PrintableHeight();
+        auto* block = new Block(KitRect(0, 0, 9, 3), 0);
+        writer.ResizeToPrintableWidth(block);
+        writer.AddKitThing(block);
+        return 1;
+    }
+    int width = -1, height = -1;
+};
+
+TEST(RTFWriterTest, PrintingWritesATemporaryFileSizedToThePage) {
+    hosttest::App();
+    kittest::Toolkit kit;
+    const KitRect page = QuandrelFile::GetPixelPrintRect();
+    ASSERT_LT(page.left, page.right);
+    ASSERT_LT(page.top, page.bottom);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", dir.path().toUtf8());
+    PageWindow window;
+    EXPECT_FALSE(QuandrelFile::PrintableModule(nullptr));
+    EXPECT_TRUE(QuandrelFile::PrintableModule(&window));
+    EXPECT_EQ(window.width, page.right - page.left + 1);
+    EXPECT_EQ(window.height, page.bottom - page.top + 1);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "the file is removed again";
+    // No place for the temporary file (the folder is a file): nothing is
+    // drawn.
+    QFile plain(dir.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    qputenv("TMPDIR", plain.fileName().toUtf8());
+    ASSERT_EQ(QDir::tempPath(), plain.fileName());
+    window.width = -1;
+    EXPECT_FALSE(QuandrelFile::PrintableModule(&window));
+    EXPECT_EQ(window.width, -1);
+    if (tmp.isNull()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", tmp);
 }
 
 } // namespace rtf_output_test

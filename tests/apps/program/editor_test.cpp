@@ -3,11 +3,15 @@
 // kept across leaving the application and closing the editor.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <string>
 
 #include "ProgramAppFixture.h"
 #include "apps/program/ProgEditorMenus.h"
 #include "apps/program/ProgStoredText.h"
+#include "host/QuandrelFile.h"
 #include "host/RTFWriter.h"
 #include "toolkit/kit/KitEditBox.h"
 
@@ -215,6 +219,51 @@ TEST_F(Editor_, RichTextCopyHasOnePicturePerPage) {
     RTFWriter none(1, 0, 96, 96);
     e->OutputToRTF(none);
     EXPECT_EQ(none.Closed(), std::string(RTFWriter::header) + RTFWriter::fontTable + "}");
+}
+
+// Printing: the editor filling the application area is the printable
+// window; its pages take the printable size (in picture mode, without goal
+// sizes), and the document can be written to a file.
+TEST_F(Editor_, PrintingUsesThePrintableSizeAndAFile) {
+    std::string text;
+    for (int i = 1; i <= 40; ++i) text += (i > 1 ? "\r" : "") + std::to_string(i) + kArrow + "a";
+    ASSERT_EQ(Save("long", text), 0);
+    EXPECT_EQ(QuandrelFile::GetPrintableModule(), nullptr) << "the loader does not print";
+    ProgEditor* e = Open("long");
+    ASSERT_EQ(e->fullRect, QDMainFrame::FullAppRectangle());
+    EXPECT_EQ(QuandrelFile::GetPrintableModule(), e);
+
+    // A 200 x 100 pixel page at either zoom: pictures of 200 x 100 picture
+    // pixels, one per 100-pixel page of lines.
+    for (int zoom : {1, 2}) {
+        RTFWriter w(zoom, 1, 0, 0);
+        w.SetPrintableSize(KitRect(10, 20, 209, 119));
+        EXPECT_EQ(w.PrintableWidth(), 200 / zoom);
+        EXPECT_EQ(w.PrintableHeight(), 100 / zoom);
+        e->OutputToRTF(w);
+        const std::string doc = w.Document();
+        EXPECT_NE(doc.find("{\\pict\\dibitmap0\\wbmbitspixel24\\wbmplanes1\\wbmwidthbytes600\\picw200\\pich100 "),
+                  std::string::npos)
+            << zoom << doc.substr(0, 300);
+        EXPECT_EQ(doc.find("goal"), std::string::npos);
+    }
+
+    // The file: backslashes read as slashes, an existing file replaced, a
+    // folder that does not exist leaves no file and no message.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    RTFWriter small(1, 1, 0, 0);
+    RTFWriter big(1, 1, 0, 0);
+    big.AddTextLine("longer");
+    const std::string path = dir.path().toStdString() + "\\doc.rtf";
+    big.OutputToFilename(path.c_str());
+    small.OutputToFilename(path.c_str());
+    QFile written(dir.filePath("doc.rtf"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), std::string(RTFWriter::header) + RTFWriter::fontTable + "}");
+    const std::string nowhere = dir.path().toStdString() + "/none/doc.rtf";
+    small.OutputToFilename(nowhere.c_str());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(nowhere)));
 }
 
 } // namespace
