@@ -40,16 +40,6 @@ constexpr int kPeTextMax = 30720;
 constexpr unsigned short kPeParameterEdited = 128 + ProgEditor::kParameterId * 16 + 9; // 48473
 constexpr unsigned short kPeTextEdited = 128 + ProgEditor::kEditId * 16 + 9;           // 48489
 
-int peKindFromWord(int word) {
-    switch (word) {
-    case 0: return 2;
-    case 2: return 3;
-    case 3: return 4;
-    case 4: return 5;
-    default: return 0;
-    }
-}
-
 uint32_t peRounded(size_t length) { return static_cast<uint32_t>((length + 3) & 0x1FFFC); }
 
 int peStore(const char* folder, const char* name, int kind, const std::string& text, const std::string& parameters,
@@ -140,7 +130,7 @@ ProgEditor::ProgEditor(const KitRect& rect, QDModuleWindow* owner, QDMainFrame* 
             haveFile = true;
         }
     }
-    kind = peKindFromWord(headerWord);
+    kind = GetDispType();
     const KitRect c = clientRect;
     KitColor blue(0x633F, 0xFFFF);
     namePrompt = new KitPrompt(KitRect(static_cast<short>(c.left + 4), static_cast<short>(c.top - 1),
@@ -297,15 +287,32 @@ void ProgEditor::ProgSvErrWin(int error, int line) {
     Redraw();
 }
 
+int ProgEditor::GetDispType() const {
+    switch (headerWord) {
+    case 0: return 2;
+    case 2: return 3;
+    case 3: return 4;
+    case 4: return 5;
+    default: return 0;
+    }
+}
+
+const char* ProgLineCountAdjustSub(const char* text) {
+    while (*text && *text != '\r') ++text;
+    return text;
+}
+
 int ProgEditor::ProgLineCountAdjust(int line) {
     if (line <= 1 || !editBox || editBox->lineCount <= 1) return line;
     const char* text = editBox->GetText();
     if (!text) return line;
     int result = line;
     for (int i = 1; i < editBox->lineCount && result != i; ++i) {
-        // Display line i - 1 wraps when no carriage return ends it.
-        const unsigned short start = editBox->GetLineIndex(static_cast<short>(i));
-        if (start == 0 || text[start - 1] != '\r') ++result;
+        // Display line i - 1 wraps when no carriage return ends it before
+        // display line i starts.
+        const char* from = text + editBox->GetLineIndex(static_cast<short>(i - 1));
+        const char* next = text + editBox->GetLineIndex(static_cast<short>(i));
+        if (ProgLineCountAdjustSub(from) >= next) ++result;
     }
     return result;
 }

@@ -63,6 +63,9 @@ public:
     void ReCloseEditor();
     void ProgSvErrWin(int error, int line);
     int ProgLineCountAdjust(int line);
+    // The kind shown for the header word: 0 a text program (2), 2 to 4 the
+    // function kinds (3 to 5), anything else a normal program (0).
+    int GetDispType() const;
 
     // The state, for tests and the frame.
     const char* Folder() const { return folder; }
@@ -118,3 +121,5 @@ private:
 
 // Deletes the temporary record of the editor in "@REV3".
 void ProgTempFileDelete();
+// The first carriage return or the terminating NUL of a text.
+const char* ProgLineCountAdjustSub(const char* text);

@@ -87,10 +87,7 @@ public:
         const char* text = nullptr;
         int length = 0;
         SentenceStrGet(holder, &text, &length, &flags);
-        const int c = GraphComColourWord(text, length);
-        if (c < 0) return 8;
-        out = static_cast<uint16_t>(c);
-        return 0;
+        return GetColorFromCommand2(text, length, &out) ? 8 : 0;
     }
     int name(SentenceTarget& target, int usage) {
         step();
@@ -171,6 +168,16 @@ int pioInput(void* holder, bool str) {
 }
 
 } // namespace
+
+int GetColorFromCommand2(const char* text, int length, uint16_t* colour) {
+    if (length != 2 || !text) return 3;
+    if (static_cast<unsigned char>(text[0]) != 0xE9) return 2;
+    // The graph commands' colours for the same words.
+    const int c = GraphComColourWord(text, length);
+    if (c < 0) return 1;
+    if (colour) *colour = static_cast<uint16_t>(c);
+    return 0;
+}
 
 int Com_Print(void* holder) {
     PioArgs a(holder);

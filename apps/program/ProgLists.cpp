@@ -153,6 +153,21 @@ std::string ProgFolderComboBox::GetFolderComboData() {
 
 // ---------------------------------------------------------------- file combo
 
+void SetSelectionByString(KitComboBox* combo, const char* string) {
+    if (!combo) return;
+    short index = 0, chosen = 0;
+    for (KitThing* c = combo->first; c; c = c->next) {
+        if (c->status & KitThing::StatusNonClient) continue;
+        auto* item = dynamic_cast<KitPrompt*>(c);
+        if (item && item->GetText() && string && std::strcmp(item->GetText(), string) == 0) {
+            chosen = index;
+            break;
+        }
+        ++index;
+    }
+    combo->SetSelected(chosen);
+}
+
 ProgFileComboBox::ProgFileComboBox(const KitRect& rect, unsigned short id, unsigned short style, int type)
     : KitComboBox(rect, id, style), listType(type) {}
 
@@ -169,15 +184,7 @@ int ProgFileComboBox::ReSetFileDataComboBox(int type, const char* keepName) {
     names = ProgListNames(type);
     filled = true;
     for (size_t i = 0; i < names.size(); ++i) AddToEnd(plItem(names[i].c_str(), static_cast<int>(i)), 0);
-    if (!names.empty()) {
-        short chosen = 0;
-        for (size_t i = 0; i < names.size(); ++i)
-            if (!keep.empty() && names[i] == keep.substr(0, 8)) {
-                chosen = static_cast<short>(i);
-                break;
-            }
-        SetSelected(chosen);
-    }
+    if (!names.empty()) SetSelectionByString(this, keep.substr(0, 8).c_str());
     return static_cast<int>(names.size()) == counted ? 0 : 95;
 }
 

@@ -32,6 +32,10 @@ int GetProgDataNumber(int listType);
 // The names of the list type in the current folder, at most 300.
 std::vector<std::string> ProgListNames(int listType);
 
+// Selects the combo box's item whose text is the string, or the first
+// item when none is.
+void SetSelectionByString(KitComboBox* combo, const char* string);
+
 class ProgFolderComboBox : public KitComboBox {
 public:
     ProgFolderComboBox(const KitRect& rect, unsigned short id, unsigned short style);

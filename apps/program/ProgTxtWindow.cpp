@@ -82,27 +82,28 @@ KitPrompt* ProgTxtWindow::MakeText(const KitRect& r, const char* text, unsigned 
     return p;
 }
 
+void ProgTxtWindow::ScrlTxt(short origin) {
+    // Print lines move up a line, the top one goes; Locate texts stay.
+    for (KitThing* c = first; c;) {
+        KitThing* following = c->next;
+        if (c->type == kPrintKind && c != anchor) {
+            if (c->fullRect.top - origin > 19) {
+                c->ParentShift(0, -kLineStep);
+                KitRect r = c->fullRect;
+                c->Resize(r);
+            } else {
+                Delete(c, 0);
+            }
+        }
+        c = following;
+    }
+}
+
 void ProgTxtWindow::PrintTxt(const char* text, int /*style*/, uint16_t colour) {
     const short origin = VerticalOrigin();
     const short left = HorizontalOrigin();
-    if (linePosition + kLineStep < 601) {
-        linePosition += kLineStep;
-    } else {
-        // The page is full: Print lines move up a line, the top one goes.
-        for (KitThing* c = first; c;) {
-            KitThing* following = c->next;
-            if (c->type == kPrintKind && c != anchor) {
-                if (c->fullRect.top - origin > 19) {
-                    c->ParentShift(0, -kLineStep);
-                    KitRect r = c->fullRect;
-                    c->Resize(r);
-                } else {
-                    Delete(c, 0);
-                }
-            }
-            c = following;
-        }
-    }
+    if (linePosition + kLineStep < 601) linePosition += kLineStep;
+    else ScrlTxt(origin);
     const short top = static_cast<short>(origin + linePosition);
     const short width = KitTextThing::TextWidth(text ? text : "", KitTextThing::GetBasicFont());
     const KitRect r(left, top, static_cast<short>(left + width + 1), static_cast<short>(top + kLineStep - 1));

@@ -36,6 +36,9 @@ public:
     void PrintTxt(const char* text, int style, uint16_t colour);
     void LocateTxt(const char* text, int x, int y, uint16_t colour);
     void ClrTxtScreen();
+    // A full page: Print lines up by a line, those within 19 pixels of the
+    // page origin destroyed.
+    void ScrlTxt(short origin);
     // Places one text from stored values: its top-left corner at (client
     // left + x, vertical origin + y).
     KitPrompt* Reprint(const char* text, int x, int y, unsigned short justification, unsigned char kind,

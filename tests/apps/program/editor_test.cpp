@@ -199,6 +199,26 @@ TEST_F(Editor_, ALongWrappedLineCountsAsItsDisplayLines) {
     EXPECT_EQ(e->ProgLineCountAdjust(2), row + 1);
     EXPECT_EQ(e->ProgLineCountAdjust(3), row + 2);
     EXPECT_EQ(e->ProgLineCountAdjust(1), 1);
+    const char text[] = "ab\rc";
+    EXPECT_EQ(ProgLineCountAdjustSub(text), text + 2);
+    EXPECT_EQ(ProgLineCountAdjustSub(text + 3), text + 4);
+}
+
+TEST_F(Editor_, TheHeaderWordGivesTheKind) {
+    const struct {
+        int word, kind;
+        const char* letter;
+    } cases[] = {{0, 2, "T"}, {1, 0, "N"}, {2, 3, "F"}, {3, 4, "F"}, {4, 5, "F"}, {7, 0, "N"}};
+    for (const auto& c : cases) {
+        const std::string name = "new" + std::to_string(c.word);
+        ProgEditor* e = Open(name.c_str(), 1, c.word);
+        EXPECT_EQ(e->GetDispType(), c.kind) << c.word;
+        EXPECT_EQ(e->Kind(), c.kind) << c.word;
+        EXPECT_EQ(e->KindLetter(), c.letter) << c.word;
+        Command(e, ProgEditor::kCloseFile);
+        frame->CloseWindow(e);
+        Deliver();
+    }
 }
 
 TEST_F(Editor_, RichTextCopyHasOnePicturePerPage) {

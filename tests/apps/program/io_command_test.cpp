@@ -8,6 +8,7 @@
 
 #include "ProgramAppFixture.h"
 #include "apps/program/ProgComGlue.h"
+#include "apps/program/ProgIOCommands.h"
 #include "runtime/KeyPenState.h"
 
 using namespace progtest;
@@ -200,6 +201,24 @@ TEST_F(IOCommand, GetPenStoresTheTap) {
     ASSERT_EQ(RunText("GetPen x,y").code, SENTENCE_DONE);
     EXPECT_EQ(Entry("x"), "123");
     EXPECT_EQ(Entry("y"), "45");
+}
+
+TEST(ProgColourWords, RawTextGivesTheColourOrWhyNot) {
+    const struct {
+        const char* text;
+        int length, result;
+        uint16_t colour;
+    } cases[] = {
+        {"\xE9\x3B", 2, 0, 0x0000}, {"\xE9\x3C", 2, 0, 0x633F}, {"\xE9\x3D", 2, 0, 0xF986},
+        {"\xE9\x3E", 2, 0, 0xF99B}, {"\xE9\x3F", 2, 0, 0x0660}, {"\xE9\x40", 2, 0, 0x07FF},
+        {"\xE9\x41", 2, 0, 0xFFE0}, {"\xE9\x42", 2, 1, 0x1234}, {"\xE9\x3A", 2, 1, 0x1234},
+        {"\xE8\x3B", 2, 2, 0x1234}, {"\xE9\x3B ", 3, 3, 0x1234}, {"1", 1, 3, 0x1234},
+    };
+    for (const auto& c : cases) {
+        uint16_t colour = 0x1234;
+        EXPECT_EQ(GetColorFromCommand2(c.text, c.length, &colour), c.result) << c.text;
+        EXPECT_EQ(colour, c.colour) << c.text;
+    }
 }
 
 TEST(ProgGetKeyTable, ButtonsMapToTheirCodes) {

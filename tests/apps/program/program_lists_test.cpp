@@ -54,6 +54,11 @@ TEST_F(ProgramLists, RefillKeepsTheSelectionOrTakesTheFirst) {
     ASSERT_EQ(BMCSDeleteVariable("main", "bb"), 0);
     combo->ReSetFileDataComboBox(PROG_LIST_PROGRAMS, nullptr);
     EXPECT_EQ(combo->GetFileComboData(), "aa");
+    // By an item's text, the first item when none has it.
+    SetSelectionByString(combo, "cc");
+    EXPECT_EQ(combo->GetFileComboData(), "cc");
+    SetSelectionByString(combo, "c");
+    EXPECT_EQ(combo->GetFileComboData(), "aa");
 }
 
 TEST_F(ProgramLists, CurrentFolderFallsBackToMainButKeepsLibrary) {
