@@ -33,11 +33,11 @@ namespace {
 constexpr uint32_t kCgTextOnly = 0xFFFFFFFF;
 constexpr unsigned short kCgItem = 0x8000;
 constexpr unsigned short kCgSeparator = 0x0100;
-constexpr unsigned short kMsgKey = 31;
 constexpr unsigned short kMsgSwitch = 3512;
 constexpr unsigned short kDrawConic = 3098;
 constexpr unsigned short kRedrawConic = 3225;
-constexpr unsigned short kRedrawGraph = 3013;
+constexpr unsigned short kClearGraph = 3013;
+constexpr unsigned short kRedrawGraph = 3014;
 constexpr uint16_t kSolveColour = 0xF99B;
 const char kCgIconTitle[] = "\xEE\x83";
 
@@ -212,7 +212,7 @@ int ConicsGraphWindow::DropConics(const QDString& dropped) {
     CloseEvent(0, true, false, false);
     // Stored changes are drawn first; a redraw that fails ends the drop.
     if (changed) {
-        KitMessage redraw(CommandMessageType(kRedrawGraph), nullptr, nullptr, kRedrawGraph);
+        KitMessage redraw(CommandMessageType(kClearGraph), nullptr, nullptr, kClearGraph);
         if (Message(redraw) != 0)
             return 1;
     }
@@ -231,14 +231,19 @@ int ConicsGraphWindow::DropConics(const QDString& dropped) {
     return 0;
 }
 
-void ConicsGraphWindow::Resize(KitRect r) {
-    GraphWindow::Resize(r);
-    // The window drew itself again at its new size: a shown solve result
-    // is put back at its point, and the solve goes on.
-    if (penMode == ModeConicSolve && drawEngine) {
-        KitMessage redisplay(kMsgKey, this, nullptr, 602);
-        Message(redisplay);
-    }
+unsigned short ConicsGraphWindow::RedrawKeepingSolve(const KitMessage& m) {
+    // The graph is drawn again without ending the solve; its result, whose
+    // lines and pointer went with the old drawing, is then shown anew.
+    const unsigned char closing = closeAfterPanZoom;
+    closeAfterPanZoom = 0;
+    const unsigned short answer = GraphWindow::Message(m);
+    closeAfterPanZoom = closing;
+    if (penMode != RestingMode() || !drawEngine->coordRecord)
+        return answer;
+    penMode = ModeConicSolve;
+    if (ConicsSolveAgain(*drawEngine, GraphDraw::GetSketchColor()) != 0)
+        CloseEvent(0, true, false, false);
+    return answer;
 }
 
 unsigned short ConicsGraphWindow::Message(const KitMessage& m) {
@@ -247,11 +252,8 @@ unsigned short ConicsGraphWindow::Message(const KitMessage& m) {
         return SolveCommand(code);
     if (code == kDrawConic || code == kRedrawConic)
         return DrawConic();
-    if (m.type == kMsgKey && penMode == ModeConicSolve) {
-        if (ConicsSolve(*drawEngine, 0, &m, GraphDraw::GetSketchColor()) == 2)
-            CloseEvent(0, true, false, false);
-        return 0;
-    }
+    if (code == kRedrawGraph && penMode == ModeConicSolve)
+        return RedrawKeepingSolve(m);
     // A pen lifted over the window while another one has the focus drops
     // what was dragged from there; a plain tap goes on as a tap.
     if (m.type == MsgPointerUp && inactive) {

@@ -10,13 +10,10 @@
 class ConicsGraphWindow : public GraphWindow {
 public:
     static constexpr int kWindowKind = 3001;
-    // The interaction mode of a running conic solve.
-    static constexpr int ModeConicSolve = 8;
 
     ConicsGraphWindow(KitRect rect, QDMainFrame* frame);
 
     unsigned short Message(const KitMessage& m) override;
-    void Resize(KitRect r) override;
     KitMenuDescriptionML* GetMenuDescriptionML() override;
     void AddUI() override;
     void OnAddToFrame() override;
@@ -35,4 +32,5 @@ public:
 private:
     unsigned short DrawConic();
     unsigned short SolveCommand(unsigned short code);
+    unsigned short RedrawKeepingSolve(const KitMessage& m);
 };

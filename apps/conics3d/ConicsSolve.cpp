@@ -1,6 +1,7 @@
 #include "apps/conics3d/ConicsSolve.h"
 
 #include <map>
+#include <vector>
 
 #include "apps/conics3d/ConicFeatures.h"
 #include "apps/conics3d/ConicFrame.h"
@@ -9,7 +10,7 @@
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/InputDialog.h"
-#include "apps/graph-app/OBCDPrompt.h"
+#include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "cas/kernel/Modes.h"
@@ -31,6 +32,10 @@ bool IsSolveMode(int mode) {
     return mode == ConicYIntercept || mode == ConicXIntercept || mode == ConicYCal || mode == ConicXCal;
 }
 
+bool IsConicMode(int mode) {
+    return IsSolveMode(mode) || (mode >= ConicEccentricity && mode <= ConicFocus);
+}
+
 // Modes whose result is a number or lines: EXE stores nothing for them.
 bool StoresNothing(int mode) {
     return mode == ConicEccentricity || mode == ConicAsymptotes || mode == ConicRadius || mode == ConicLatusRectum ||
@@ -45,27 +50,9 @@ std::string SolutionValue(const QDString& s) {
     return t.size() > 2 ? t.substr(2) : std::string();
 }
 
-void ShowField(GraphWindow& w, int i, const char* label, const obcd& v) {
-    GraphBitmapWindow* bitmap = w.bitmapWindow;
-    if (!bitmap)
-        return;
-    const KitRect r = bitmap->fullRect;
-    const short m = static_cast<short>((r.left + r.right) / 2);
-    const KitRect rects[2] = {
-        KitRect(static_cast<short>(r.left + 1), static_cast<short>(r.bottom - 16), m, r.bottom),
-        KitRect(static_cast<short>(m + 14), static_cast<short>(r.bottom - 16), r.right, r.bottom)};
-    if (!w.coordFields[i]) {
-        auto* field = new OBCDPrompt(rects[i], "", 2500, 0xA040, nullptr);
-        field->SetShadowKind(2);
-        bitmap->AddToEnd(field, 0);
-        w.coordFields[i] = field;
-    }
-    static_cast<OBCDPrompt*>(w.coordFields[i])->DataSet(label, v, 9);
-}
-
-void ShowPrompt(GraphWindow& w, const char* text) {
-    if (w.entryLine)
-        w.entryLine->DataSet(text);
+void ShowPrompt(GraphDraw& g, const char* text) {
+    if (g.owner && g.owner->entryLine)
+        g.owner->entryLine->DataSet(text);
 }
 
 // Draws the box of the asymptotes: every corner on screen for the axis-
@@ -93,27 +80,29 @@ void DrawBox(GraphDraw& g, const ConicFeature& f, unsigned short colour) {
             g.LineN(s.x1, s.y1, s.x2, s.y2, colour, s.style);
 }
 
-// The CAS solve modes: the solution at the record's index, or 21.
-int SolveMode(GraphDraw& g, ConicSolveState& s, const std::string& form, bool fresh, std::string& X, std::string& Y) {
+// The CAS solve modes: the solution at the state's index, or 21.
+int SolveMode(_COORD_& rec, ConicSolveState& s, const std::string& form, bool fresh, std::string& X,
+              std::string& Y) {
+    const int mode = rec.command;
     std::string value;
-    if (s.mode == ConicYCal || s.mode == ConicXCal) {
-        obcd v = s.mode == ConicYCal ? s.x : s.y;
+    if (mode == ConicYCal || mode == ConicXCal) {
+        // A key asks nothing again: the value given at the command stays.
+        obcd v = mode == ConicYCal ? rec.x : rec.y;
         if (fresh) {
-            auto* dialog = new InputDialog(GetLangText(86), GetLangText(s.mode == ConicYCal ? 157 : 158), v, 0);
+            auto* dialog = new InputDialog(GetLangText(86), GetLangText(mode == ConicYCal ? 157 : 158), v, 0);
             const unsigned short answer = dialog->ExecuteFlush(true, false);
             delete dialog;
             if (answer != 1002)
                 return 2;
         }
         value = QDExpression(v).AsString().Text();
-        if (s.mode == ConicYCal)
-            s.x = v;
+        if (mode == ConicYCal)
+            rec.x = v;
         else
-            s.y = v;
+            rec.y = v;
     }
-    (void)g;
     alg_set_verify_flag(1);
-    const std::string result = ConicEvaluate(ConicSolveText(s.mode, form, value));
+    const std::string result = ConicEvaluate(ConicSolveText(mode, form, value));
     alg_set_verify_flag(0);
     const QDString list(result.c_str());
     const QDString first = GetListData(list, 0), second = GetListData(list, 1);
@@ -132,36 +121,55 @@ int SolveMode(GraphDraw& g, ConicSolveState& s, const std::string& form, bool fr
     const std::string chosen = SolutionValue(GetListData(list, s.index));
     if (!ToReal(chosen, v))
         return kNotFound;
-    const bool solvedY = s.mode == ConicYIntercept || s.mode == ConicYCal;
-    const std::string given = s.mode == ConicYIntercept || s.mode == ConicXIntercept ? "0" : value;
+    const bool solvedY = mode == ConicYIntercept || mode == ConicYCal;
+    const std::string given = mode == ConicYIntercept || mode == ConicXIntercept ? "0" : value;
     X = solvedY ? given : chosen;
     Y = solvedY ? chosen : given;
     return 0;
 }
 
-const char* NumberLabel(int mode) {
-    switch (mode) {
-    case ConicEccentricity:
-        return "e=";
-    case ConicRadius:
-        return "r=";
-    case ConicLatusRectum:
-        return "L=";
-    default:
-        return "";
+// The record's pixel and side codes from its x and y.
+void Place(GraphDraw& g, _COORD_& rec) {
+    int column = 0, row = 0;
+    rec.position = static_cast<int32_t>(g.Xotoi(column, rec.x) | g.Yotoi(row, rec.y));
+    rec.column = column;
+    rec.row = row;
+}
+
+// The point's overlay and pointer; the overlay goes when the first item
+// asks for none.
+void ShowPoint(GraphDraw& g) {
+    const GraphFunction* first = g.count > 0 ? g.items[0] : nullptr;
+    if (first && (first->kindFlags & GK_NO_COORD_OVERLAY))
+        g.GraphPopIntersectionVariable();
+    else
+        g.GraphDispIntersectionVariable();
+    g.GraphDispCursor(0);
+}
+
+// The plot and the entry line drawn again: the values shown over the graph
+// changed where nothing else draws them.
+void RedrawPlot(GraphDraw& g) {
+    KitScreen* screen = KitThing::Screen();
+    if (!g.owner || !screen)
+        return;
+    if (GraphBitmapWindow* bitmap = g.BitmapWindow()) {
+        screen->Invalidate(bitmap->fullRect);
+        bitmap->Draw();
+    }
+    if (QDResizableLineEdit* line = g.owner->entryLine) {
+        screen->Invalidate(line->fullRect);
+        line->Draw();
     }
 }
 
-void ShowPointer(GraphDraw& g, const ConicSolveState& s) {
-    if (s.count != 0 && s.sides == 0)
-        g.DrawCursor(s.column, s.row, GraphDraw::GetSketchColor());
-}
-
-int Compute(GraphDraw& g, ConicSolveState& s, bool fresh, unsigned short colour) {
+// fresh: a new command, whose x-/y-Cal value is asked; box: the coordinate
+// box is built (anew).
+int Compute(GraphDraw& g, _COORD_& rec, ConicSolveState& s, bool fresh, bool box, unsigned short colour) {
     CalcBusyDispON();
-    if (s.item < 0 || s.item >= g.count || !g.items[s.item])
+    if (rec.item < 0 || rec.item >= g.count || !g.items[rec.item])
         return 2;
-    const GraphFunction& item = *g.items[s.item];
+    const GraphFunction& item = *g.items[rec.item];
     const std::string form = ConicFormOf(item);
     int code = 0;
     const std::string list = ConicEvaluate("conicsForm(" + form + ",0)", &code);
@@ -170,17 +178,19 @@ int Compute(GraphDraw& g, ConicSolveState& s, bool fresh, unsigned short colour)
         ErrWin(code ? code : 2, 0);
         return 1;
     }
-    s.kind = item.kindFlags;
+    rec.itemFlags = item.kindFlags;
+    rec.displayType = static_cast<uint16_t>((item.styleWord >> 8) & 0xFF);
+    rec.derivative = 0;
     std::string X, Y;
     s.label.clear();
-    if (IsSolveMode(s.mode)) {
-        const int e = SolveMode(g, s, form, fresh, X, Y);
+    if (IsSolveMode(rec.command)) {
+        const int e = SolveMode(rec, s, form, fresh, X, Y);
         if (e == kNotFound)
             ErrWin(kNotFound, 0);
         if (e)
             return 2;
     } else {
-        const ConicFeature f = ConicFeatureOf(s.mode, ConicTypeOf(item), frame, s.index);
+        const ConicFeature f = ConicFeatureOf(rec.command, ConicTypeOf(item), frame, s.index);
         if (!f.found)
             return 2;
         if (f.count >= 0)
@@ -194,31 +204,33 @@ int Compute(GraphDraw& g, ConicSolveState& s, bool fresh, unsigned short colour)
         if (!f.box.empty())
             DrawBox(g, f, colour);
     }
-    // Display.
+    // A point or a number; lines have none.
     if (s.count != 0 || s.label.empty()) {
-        if (!ToReal("approx(" + X + ")", s.x))
+        if (!ToReal("approx(" + X + ")", rec.x))
             return 2;
-        if (s.count != 0 && !ToReal("approx(" + Y + ")", s.y))
+        if (s.count != 0 && !ToReal("approx(" + Y + ")", rec.y))
             return 2;
     }
-    GraphWindow* w = g.owner;
     if (s.count != 0) {
-        s.column = s.row = 0;
-        s.sides = g.Xotoi(s.column, s.x) | g.Yotoi(s.row, s.y);
-        WriteSystemRealData("\xE4" "0", &s.x);
-        WriteSystemRealData("\xE4" "1", &s.y);
-        if (w) {
-            ShowField(*w, 0, "xc=", s.x);
-            ShowField(*w, 1, "yc=", s.y);
-        }
-        ShowPointer(g, s);
-    } else if (!s.label.empty()) {
-        if (w)
-            ShowPrompt(*w, s.label.c_str());
-    } else if (w) {
-        ShowField(*w, 0, NumberLabel(s.mode), s.x);
+        Place(g, rec);
+        WriteSystemRealData("\xE4" "0", &rec.x);
+        WriteSystemRealData("\xE4" "1", &rec.y);
     }
+    if (box)
+        g.SetCoordBox(rec);
+    const QDString label(s.label.c_str());
+    g.DispSolve(rec, &label);
+    if (s.count != 0)
+        ShowPoint(g);
+    // A new command's window is drawn whole by the command.
+    if (!fresh)
+        RedrawPlot(g);
     return 0;
+}
+
+// The running solve's record, null when none runs.
+_COORD_* Running(GraphDraw& g) {
+    return g.coordRecord && IsConicMode(g.coordRecord->command) ? g.coordRecord : nullptr;
 }
 
 } // namespace
@@ -246,39 +258,54 @@ ConicSolveState& ConicSolveStateOf(GraphDraw& engine) {
 int ConicsSolve(GraphDraw& g, int mode, const KitMessage* key, unsigned short colour) {
     ConicSolveState& s = ConicSolveStateOf(g);
     if (mode != 0) {
+        delete g.coordRecord;
+        g.coordRecord = new _COORD_();
+        _COORD_& rec = *g.coordRecord;
+        rec.command = mode;
+        rec.item = FirstConicItem(g);
         s = ConicSolveState{};
-        s.mode = mode;
         s.count = 1;
-        s.item = FirstConicItem(g);
-        return Compute(g, s, true, colour);
+        return Compute(g, rec, s, true, true, colour);
     }
+    _COORD_* rec = Running(g);
     if (!key)
         return 0;
+    // The record went with the interaction: the solve is over.
+    if (!rec)
+        return 2;
     switch (key->data) {
     case kRight:
     case kLeft:
         if (s.count == 0)
             return 0;
         s.index = key->data == kRight ? (s.index + 1) % s.count : (s.index + s.count - 1) % s.count;
-        return Compute(g, s, false, colour);
+        return Compute(g, *rec, s, false, false, colour);
     case kRedisplay:
         if (s.count != 0) {
-            s.sides = g.Xotoi(s.column, s.x) | g.Yotoi(s.row, s.y);
-            ShowPointer(g, s);
+            Place(g, *rec);
+            ShowPoint(g);
         }
         return 0;
     case kExe:
-        if (!StoresNothing(s.mode) && !(s.kind & GK_NO_FOUND_POINTS) &&
-            g.intersectionCount < kGraphIntersectionsMax)
-            g.intersections[g.intersectionCount++] = GraphFoundPoint{s.x, s.y};
+        if (!StoresNothing(rec->command)) {
+            const GraphFunction* item = rec->item >= 0 && rec->item < g.count ? g.items[rec->item] : nullptr;
+            if (!(item && (item->kindFlags & GK_NO_FOUND_POINTS)))
+                g.PushIntersectionData(*rec);
+        }
         if (g.owner)
             g.owner->DrawIntersection();
         return 0;
     case kEsc:
-        if (g.owner)
-            ShowPrompt(*g.owner, "");
+        ShowPrompt(g, "");
         return 2;
     default:
         return 0;
     }
+}
+
+int ConicsSolveAgain(GraphDraw& g, unsigned short colour) {
+    _COORD_* rec = Running(g);
+    if (!rec)
+        return 2;
+    return Compute(g, *rec, ConicSolveStateOf(g), false, true, colour) == 0 ? 0 : 2;
 }

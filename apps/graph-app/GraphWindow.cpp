@@ -5,6 +5,7 @@
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "core/storage/ClibFolders.h"
 #include "numbers/obcd.h"
@@ -121,6 +122,20 @@ void GraphWindow::Resize(KitRect r) {
         if (drawEngine->GetVWin(view, 1) == 0)
             drawEngine->DrawAxis();
         drawEngine->GetVWin(view, 0);
+    }
+    // The point shown by a trace or a program goes back to its place on the
+    // new layout.
+    if (traceCursor && drawEngine && drawEngine->coordRecord) {
+        _COORD_& rec = *drawEngine->coordRecord;
+        if (penMode == ModeProgramDraw) {
+            rec.position |= static_cast<int>(drawEngine->Xotoi(rec.column, rec.x) | drawEngine->Yotoi(rec.row, rec.y));
+            drawEngine->GraphDispCursor(0);
+            if (KitScreen* screen = Screen())
+                screen->Invalidate(clientRect);
+            Draw();
+        } else {
+            OnKey(KitMessage(31, this, nullptr, 602));
+        }
     }
     if (layoutPending)
         layoutPending = 0;

@@ -30,8 +30,8 @@ public:
 
     // Interaction modes that the window's own commands set.
     enum : int { ModeIdle = 0, ModePanWait = 1, ModePanMove = 2, ModeBoxWait = 3, ModeBoxDrag = 4, ModeTrace = 5,
-                 ModeSelectGraph = 6, ModeGSolve = 7, ModeModify = 29, ModeModify2 = 30, ModeProgramDraw = 36,
-                 ModeBusy = 37, ModeSlider = 38, ModePinch = 39 };
+                 ModeSelectGraph = 6, ModeGSolve = 7, ModeConicSolve = 8, ModeModify = 29, ModeModify2 = 30,
+                 ModeProgramDraw = 36, ModeBusy = 37, ModeSlider = 38, ModePinch = 39 };
 
     GraphWindow(KitRect rect, QDMainFrame* frame, bool statisticsOnly);
     ~GraphWindow() override;

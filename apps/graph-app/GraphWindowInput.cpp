@@ -8,6 +8,7 @@
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/SketchFigures.h"
+#include "apps/graph/GraphConicsHooks.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/ViewWindow.h"
@@ -410,6 +411,10 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
     case ModeGSolve:
         GSolveKey(m);
         redraw();
+        return 0;
+    case ModeConicSolve:
+        if (GraphConicsSolve(g, 0, &m, GraphDraw::GetSketchColor()) == 2)
+            CloseEvent(0, true, false, false);
         return 0;
     default: break;
     }

@@ -27,9 +27,12 @@
 #include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "system/Messages.h"
+#include "system/SetupFlags.h"
 #include "system/SystemReals.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitTestSupport.h"
@@ -49,6 +52,9 @@ protected:
     void SetUp() override {
         GraphAppTest::SetUp();
         Qd_SetLangNo(1);
+        // Results show in the coordinate box, which this switch turns on.
+        savedCoordinates = GetGSETUP_FLAG(GSETUP_COORDINATES);
+        SetGSETUP_FLAG(GSETUP_COORDINATES, 1);
         kit = std::make_unique<kittest::Toolkit>();
         dialogrun::ResetGraphSystemReals();
         const obcd zero{};
@@ -71,6 +77,7 @@ protected:
     void TearDown() override {
         ConicsEditorWindow::formChooser = savedChooser;
         kit.reset();
+        SetGSETUP_FLAG(GSETUP_COORDINATES, savedCoordinates);
         GraphAppTest::TearDown();
     }
     // Types the equation into the editor and presses its draw button.
@@ -92,6 +99,22 @@ protected:
         Cal_toascii_OBC_(&v, text);
         return std::atof(text);
     }
+    // Sketch-coloured pixels of the graph within a pixel of the line y.
+    int SketchPixelsAlong(const char* y) {
+        GraphDraw& g = *graph->drawEngine;
+        int row = 0;
+        if (g.Yotoi(row, graphbcd::Text(y)) != 0)
+            return -1;
+        // The layers are full-height; the half-frame window shows a band of them.
+        if (!graph->fullHeight)
+            row += GraphDraw::BandOffset();
+        const unsigned short sketch = GraphDraw::GetSketchColor();
+        int n = 0;
+        for (int x = g.clientLeft; x <= g.clientRight; ++x)
+            for (int r = row - 1; r <= row + 1; ++r)
+                n += graph->bitmapWindow->LayerPixel(GraphLayerGraph, x, r) == sketch;
+        return n;
+    }
     int Enabled(int text) {
         KitMenuButton* solve = graph->menuBar->FindButton(GetLangText(706));
         KitMenuButton* item = solve ? solve->FindButton(GetLangText(text)) : nullptr;
@@ -103,6 +126,7 @@ protected:
     ConicsEditorWindow* editor = nullptr;
     ConicsGraphWindow* graph = nullptr;
     int (*savedChooser)() = nullptr;
+    int savedCoordinates = 0;
     dialogrun::ErrorRecorder errors;
 };
 
@@ -319,21 +343,10 @@ TEST_F(ConicsApp, CalculationsAskTheirValueOnceAndStepThroughTheSolutions) {
 TEST_F(ConicsApp, LinesAreDrawnInTheSketchColourAndDropsGetTheirEquals) {
     Draw("y=x^2");
     GraphDraw& g = *graph->drawEngine;
-    int row = 0;
-    ASSERT_EQ(g.Yotoi(row, graphbcd::Text("-0.25")), 0u);
-    // The layers are full-height; the half-frame window shows a band of them.
-    if (!graph->fullHeight)
-        row += GraphDraw::BandOffset();
-    const unsigned short sketch = GraphDraw::GetSketchColor();
-    auto lit = [&] {
-        int n = 0;
-        for (int x = g.clientLeft; x <= g.clientRight; ++x)
-            for (int y = row - 1; y <= row + 1; ++y) n += graph->bitmapWindow->LayerPixel(GraphLayerGraph, x, y) == sketch;
-        return n;
-    };
-    EXPECT_EQ(lit(), 0);
+    EXPECT_EQ(SketchPixelsAlong("-0.25"), 0);
     Solve(ConicDirectrix);
-    EXPECT_GT(lit(), (g.clientRight - g.clientLeft) / 2) << "the directrix y=-1/4 runs across the graph";
+    EXPECT_GT(SketchPixelsAlong("-0.25"), (g.clientRight - g.clientLeft) / 2)
+        << "the directrix y=-1/4 runs across the graph";
     // A dropped text without "=" is the conic text = 0.
     EXPECT_EQ(graph->DropConics(QDString("x^2+y^2-4")), 0);
     EXPECT_EQ(graph->SelectedConicType(), 7);
@@ -396,18 +409,103 @@ TEST_F(ConicsApp, TheRedisplayKeyShowsTheCurrentPointAgain) {
     EXPECT_EQ(Stored("\xE4" "0"), -1) << "stepping goes on from the point shown";
     // A resize draws the window again and sends the key itself: the
     // pointer goes back to the point's pixel.
-    ConicSolveState& s = ConicSolveStateOf(*graph->drawEngine);
-    const int column = s.column, row = s.row;
-    s.column = s.row = -1;
+    _COORD_& rec = *graph->drawEngine->coordRecord;
+    const int column = rec.column, row = rec.row;
+    rec.column = rec.row = -1;
     graph->Resize(graph->fullRect);
     EXPECT_EQ(graph->penMode, ConicsGraphWindow::ModeConicSolve);
-    EXPECT_EQ(s.column, column);
-    EXPECT_EQ(s.row, row);
+    EXPECT_EQ(rec.column, column);
+    EXPECT_EQ(rec.row, row);
     EXPECT_EQ(Field(0), "xc=-1");
     // Without a result the key does nothing.
     Solve(ConicRadius);
     Key(602);
     EXPECT_EQ(Field(0), "r=1");
+}
+
+TEST_F(ConicsApp, TheSolveKeepsItsResultInTheEnginesPointRecord) {
+    Draw("x^2/25+y^2/16=1");
+    Solve(ConicFocus);
+    const GraphDraw& g = *graph->drawEngine;
+    ASSERT_NE(g.coordRecord, nullptr);
+    const _COORD_& rec = *g.coordRecord;
+    EXPECT_EQ(rec.command, ConicFocus);
+    ASSERT_EQ(rec.item, 0);
+    EXPECT_EQ(rec.itemFlags, g.items[0]->kindFlags);
+    EXPECT_EQ(rec.displayType, 20) << "a parametric conic";
+    EXPECT_EQ(rec.position, 0);
+    // The pointer stands at the record's pixel: the focus (3,0).
+    int column = 0, row = 0;
+    ASSERT_EQ(graph->drawEngine->Xotoi(column, graphbcd::Num(3)) | graph->drawEngine->Yotoi(row, graphbcd::Num(0)), 0u);
+    EXPECT_EQ(rec.column, column);
+    EXPECT_EQ(rec.row, row);
+    ASSERT_NE(graph->traceCursor, nullptr);
+    EXPECT_EQ((graph->traceCursor->fullRect.left + graph->traceCursor->fullRect.right) / 2,
+              graph->bitmapWindow->fullRect.left + column);
+    // EXE keeps a copy of the record as a found point; ESC ends the solve
+    // with its record and box.
+    Key(13);
+    ASSERT_EQ(g.intersectionCount, 1);
+    EXPECT_EQ(g.intersections[0].point.command, ConicFocus);
+    Key(27);
+    EXPECT_EQ(g.coordRecord, nullptr);
+    EXPECT_EQ(graph->coordFields[0], nullptr);
+}
+
+TEST_F(ConicsApp, ReDrawShowsTheRunningSolveAgain) {
+    const unsigned short redraw = 3014;
+    const KitMessage reDraw(Signal8(redraw), graph, nullptr, redraw);
+    // Lines go with the old drawing and are drawn again.
+    Draw("y=x^2");
+    Solve(ConicDirectrix);
+    graph->Message(reDraw);
+    kit->queue->Flush();
+    EXPECT_EQ(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_GT(SketchPixelsAlong("-0.25"), (graph->drawEngine->clientRight - graph->drawEngine->clientLeft) / 2);
+    EXPECT_STREQ(graph->EntryText().Text(), "y=-1/4");
+    // A point stays the one shown, and the keys go on from it.
+    Draw("x^2+y^2=1");
+    Solve(ConicXIntercept);
+    Key(609);
+    graph->Message(reDraw);
+    kit->queue->Flush();
+    EXPECT_EQ(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    EXPECT_EQ(Field(0), "xc=1");
+    ASSERT_NE(graph->drawEngine->coordRecord, nullptr);
+    EXPECT_EQ(graph->drawEngine->coordRecord->position, 0);
+    Key(609);
+    EXPECT_EQ(Stored("\xE4" "0"), -1);
+    EXPECT_TRUE(dialogrun::ShownErrors().empty());
+}
+
+// A conics window that notes where the solve's point stood when the found
+// points were drawn again.
+struct NotingConicsWindow : ConicsGraphWindow {
+    using ConicsGraphWindow::ConicsGraphWindow;
+    void DrawIntersection() override {
+        columnsSeen.push_back(drawEngine && drawEngine->coordRecord ? drawEngine->coordRecord->column : -2);
+        ConicsGraphWindow::DrawIntersection();
+    }
+    std::vector<int> columnsSeen;
+};
+
+TEST_F(ConicsApp, AResizePutsThePointBackBeforeTheFoundPoints) {
+    auto* noting = new NotingConicsWindow(graph->fullRect, frame);
+    frame->ReplaceWindow(graph, noting, false);
+    kit->queue->Flush();
+    graph = noting;
+    if (!graph->menuBar)
+        graph->ConstructMenu();
+    Draw("x^2+y^2=1");
+    Solve(ConicXIntercept);
+    ASSERT_EQ(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+    _COORD_& rec = *graph->drawEngine->coordRecord;
+    const int column = rec.column;
+    rec.column = -1;
+    noting->columnsSeen.clear();
+    graph->Resize(graph->fullRect);
+    EXPECT_EQ(rec.column, column);
+    EXPECT_EQ(noting->columnsSeen, std::vector<int>{column});
 }
 
 TEST_F(ConicsApp, TheFormDialogShowsEachFormAsAPicture) {
