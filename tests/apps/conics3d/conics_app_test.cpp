@@ -4,6 +4,7 @@
 // template and fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "apps/conics3d/ConicsFormPictures.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitWindow.h"
+#include "core/KitBitmap.h"
 #include "apps/conics3d/ConicFeatures.h"
 #include "apps/conics3d/ConicsDialog.h"
 #include "apps/conics3d/ConicsEditorWindow.h"
@@ -508,6 +510,18 @@ TEST_F(ConicsApp, AResizePutsThePointBackBeforeTheFoundPoints) {
     EXPECT_EQ(noting->columnsSeen, std::vector<int>{column});
 }
 
+// The set pixels of a one-bit picture within columns [from, to).
+std::vector<std::pair<int, int>> Ink(const KitBitmap& b, int from, int to) {
+    std::vector<std::pair<int, int>> ink;
+    const auto* p = static_cast<const unsigned char*>(b.data);
+    const int rowBytes = (b.width + 7) / 8;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = from; x < to && x < b.width; ++x)
+            if (p[y * rowBytes + x / 8] & (0x80 >> (x % 8)))
+                ink.emplace_back(x, y);
+    return ink;
+}
+
 TEST_F(ConicsApp, TheFormDialogShowsEachFormAsAPicture) {
     int form = -1;
     auto* dialog = new ConicsDialog(form);
@@ -516,17 +530,53 @@ TEST_F(ConicsApp, TheFormDialogShowsEachFormAsAPicture) {
         ASSERT_NE(dialog->pictures[i], nullptr) << i;
         KitBitmap* picture = ConicsFormPicture(i);
         ASSERT_NE(picture, nullptr) << i;
-        EXPECT_GT(picture->width, 20) << i;
-        EXPECT_GT(picture->height, 5) << i;
+        EXPECT_EQ(dialog->pictures[i]->bitmap, picture) << i;
+        // It fits the row's picture area, 260 by 33 pixels.
+        EXPECT_LE(picture->width, 260) << i;
+        EXPECT_LE(picture->height, 33) << i;
         EXPECT_EQ(dialog->buttons[i]->parent, dialog->list) << i;
         // The picture stands beside its button, a row of 32 pixels each.
         EXPECT_EQ(dialog->pictures[i]->fullRect.top - dialog->pictures[0]->fullRect.top, 32 * i) << i;
         EXPECT_GT(dialog->pictures[i]->fullRect.left, dialog->buttons[i]->fullRect.left) << i;
     }
-    // The fraction forms are drawn in two dimensions: taller than a line.
-    EXPECT_GT(ConicsFormPicture(6)->height, ConicsFormPicture(0)->height);
-    EXPECT_EQ(ConicsFormPicture(ConicsDialog::kForms), nullptr);
     delete dialog;
+    EXPECT_EQ(ConicsFormPicture(ConicsDialog::kForms), nullptr);
+
+    // Each picture is a sketch of its curve, then its template. The sketch
+    // shows the kind of conic: the forms of one kind share it, and no two
+    // kinds look alike.
+    const int text = kConicsSketchSide + kConicsSketchGap;
+    auto sketch = [](int i) { return Ink(*ConicsFormPicture(i), 0, kConicsSketchSide); };
+    EXPECT_EQ(sketch(0), sketch(1)) << "parabolas in y";
+    EXPECT_EQ(sketch(2), sketch(3)) << "parabolas in x";
+    EXPECT_EQ(sketch(4), sketch(5)) << "circles";
+    const int kinds[] = {0, 2, 4, 6, 7, 8, 9};
+    for (int a : kinds)
+        for (int b : kinds)
+            if (a < b)
+                EXPECT_NE(sketch(a), sketch(b)) << a << " " << b;
+    // The circle's sketch is round: as wide as it is tall.
+    int left = kConicsSketchSide, right = -1, top = 100, bottom = -1;
+    for (auto [x, y] : sketch(4)) {
+        // The dotted axes are left out: the curve alone.
+        const int c = kConicsSketchSide / 2;
+        if (x == c || y - (ConicsFormPicture(4)->height - kConicsSketchSide) / 2 == c)
+            continue;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    EXPECT_EQ(right - left, bottom - top);
+    // The templates are drawn in two dimensions: a fraction form's template
+    // is taller than a line's.
+    auto rows = [&](int i) {
+        int lo = 100, hi = -1;
+        for (auto [x, y] : Ink(*ConicsFormPicture(i), text, ConicsFormPicture(i)->width)) {
+            lo = std::min(lo, y);
+            hi = std::max(hi, y);
+        }
+        return hi - lo;
+    };
+    EXPECT_GT(rows(0), 5);
+    EXPECT_GT(rows(6), rows(0));
 }
 
 TEST_F(ConicsApp, TheFormDialogAnswersTheChosenRow) {
