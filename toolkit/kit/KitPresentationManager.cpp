@@ -11,6 +11,7 @@
 #include "toolkit/kit/KitHooks.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitThingRef.h"
 #include "toolkit/kit/L16Screen.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/ErrorWindow.h"
@@ -85,8 +86,11 @@ void KitPresentationManager::PostToSelf(unsigned short type, unsigned short data
 }
 
 void KitPresentationManager::SignalFocusGained(KitThing* thing) {
+    // A window may run queued messages while it takes the focus, and one of
+    // them may close it.
+    KitThingRef alive(thing);
     thing->Message(KitMessage(MsgGainFocus, thing, this));
-    if (pmSignals(thing, 0x0002)) thing->SendSignal(1);
+    if (alive.Get() && pmSignals(thing, 0x0002)) thing->SendSignal(1);
 }
 
 // ---- main loop -----------------------------------------------------------

@@ -153,14 +153,21 @@ TEST(MathContainers, FocusSurvivesAFlushThatDeletesTheContainer) {
         }
         KitThing** victim;
     };
-    Sliding s;
-    KitThing* box = s.box;
-    auto* closer = new Closer(&box);
-    s.kit.pm->Add(closer, 0);
-    KitMessage close(kCloseContainer, closer, nullptr);
-    KitThing::MessageQueue()->Push(&close);
-    s.box->Message(KitMessage(MsgGainFocus, s.box, nullptr));
-    EXPECT_EQ(box, nullptr);
+    // Told directly, and given by the presentation manager, which goes on
+    // to signal the focus to the window it gave it to.
+    for (const bool byManager : {false, true}) {
+        Sliding s;
+        KitThing* box = s.box;
+        auto* closer = new Closer(&box);
+        s.kit.pm->Add(closer, 0);
+        KitMessage close(kCloseContainer, closer, nullptr);
+        KitThing::MessageQueue()->Push(&close);
+        if (byManager)
+            s.kit.pm->SetFocus(s.box);
+        else
+            s.box->Message(KitMessage(MsgGainFocus, s.box, nullptr));
+        EXPECT_EQ(box, nullptr) << byManager;
+    }
 }
 
 // Guards the wrap width of a multi-line inner window: it follows the
