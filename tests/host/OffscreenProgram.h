@@ -13,6 +13,7 @@
 
 #include "HostTestSupport.h"
 #include "ShellTestSupport.h"
+#include "apps/launcher/LauncherState.h"
 #include "host/CalculatorPort.h"
 #include "host/QmlInvoker.h"
 #include "host/Quandrel.h"
@@ -45,6 +46,11 @@ protected:
         shell.ShutDown();
         InstallCalculatorPort(nullptr);
         SetQuandrelRunning(1);
+        // The launcher's page outlives the program in this process: the
+        // next test's launcher opens on the first page, as a fresh start's
+        // does, or its icons lie beside the screen.
+        InitIconPage();
+        launcherState().stripOffset = 0;
     }
 
     static QmlInvoker* invoker() { return Singleton<QmlInvoker>::Instance(); }

@@ -1,8 +1,11 @@
 // Reading the running calculator's widgets from a desktop test: a walk over
 // the presentation tree, the centre of a visible icon, widget or text to
-// tap (each looked up while the calculator is parked), and the LCD's
-// pixels as 16-bit colours.
+// tap (each looked up while the calculator is parked), opening an
+// application from the launcher with taps, and the LCD's pixels as 16-bit
+// colours.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
@@ -10,10 +13,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "HostTestSupport.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/launcher/IconPageWindow.h"
+#include "apps/launcher/LauncherState.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "numbers/obcd.h"
+#include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitThing.h"
@@ -75,6 +83,84 @@ inline bool IconCentre(const char* name, KitPoint* centre) {
             return c.x >= 0 && c.x < 320;
         },
         centre);
+}
+
+// A launcher icon: its centre and the page it belongs to. The launcher
+// lays the other pages a screen width to either side of the one shown.
+struct LauncherIcon {
+    KitPoint centre;
+    int page = -1;
+    bool shown = false;  // on the page shown and visible
+};
+
+inline bool FindLauncherIcon(const char* name, LauncherIcon* found) {
+    bool any = false;
+    Parked([&] {
+        if (!KitThing::Presentation()) return;
+        any = Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+            auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
+            if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != name) return false;
+            const int width = KIT_VIRTUAL_XSIZE;
+            found->centre = Centre(t);
+            const int x = found->centre.x;
+            const int beside = x >= 0 ? x / width : -((width - 1 - x) / width);
+            found->page = launcherState().icon_page + beside;
+            found->shown = beside == 0 && icon->IsVisible();
+            return true;
+        });
+    });
+    return any;
+}
+
+// The point of the launcher's page indicator that brings page in: its left
+// end the first page, its right end the last, its middle the one between.
+inline bool PagePoint(int page, KitPoint* at) {
+    bool found = false;
+    Parked([&] {
+        const LauncherState& s = launcherState();
+        IconPageWindow* strip = FindThing<IconPageWindow>();
+        if (!strip || !strip->Indicator() || s.max_page == 0 || page < 0 || page > s.max_page) return;
+        const KitRect& r = strip->Indicator()->fullRect;
+        *at = Centre(r);
+        if (page == 0) at->x = static_cast<short>(r.left + 4);
+        else if (page == s.max_page) at->x = static_cast<short>(r.right - 4);
+        found = true;
+    });
+    return found;
+}
+
+// Opens the application of a launcher icon as a user does: turns the
+// launcher to the icon's page with the page indicator, then taps the icon
+// until application app is open. A tap while the launcher still slides can
+// be lost; the icon is tapped again only while the launcher is in front.
+// tap taps a calculator point (the fixture's tap).
+template <class Tap>
+::testing::AssertionResult OpenFromLauncher(const char* name, int app, Tap&& tap) {
+    using hosttest::WaitWithEvents;
+    auto idle = [] { return IsInKitIdleFunction() == 1; };
+    LauncherIcon icon;
+    for (int step = 0; step < 6; ++step) {
+        if (!WaitWithEvents([&] { return idle() && FindLauncherIcon(name, &icon); }))
+            return ::testing::AssertionFailure() << "the launcher lists no " << name;
+        if (!icon.shown) {
+            KitPoint at;
+            if (!PagePoint(icon.page, &at))
+                return ::testing::AssertionFailure() << name << " is on page " << icon.page << ", out of reach";
+            tap(at);
+            if (::testing::Test::HasFatalFailure()) return ::testing::AssertionFailure() << "the tap failed";
+            // The launcher starts again on that page.
+            WaitWithEvents([&] { return idle() && FindLauncherIcon(name, &icon) && icon.shown; }, 5000);
+            continue;
+        }
+        tap(icon.centre);
+        if (::testing::Test::HasFatalFailure()) return ::testing::AssertionFailure() << "the tap failed";
+        WaitWithEvents([&] { return idle() && appTableState().OpenedApp != 0; }, 5000);
+        if (appTableState().OpenedApp != 0) break;
+    }
+    if (!WaitWithEvents([&] { return idle() && appTableState().OpenedApp == app; }))
+        return ::testing::AssertionFailure() << name << " did not open: application " << appTableState().OpenedApp
+                                             << " is open, the launcher on page " << launcherState().icon_page;
+    return ::testing::AssertionSuccess();
 }
 
 // A visible widget by id.

@@ -13,11 +13,9 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "WidgetProbe.h"
 #include "apps/addins/numsolve/NumSolveString.h"
 #include "apps/addins/numsolve/NumSolveWindow.h"
-#include "apps/launcher/IconPageWindow.h"
-#include "apps/launcher/LauncherState.h"
-#include "apps/launcher/QDNamedBitmapButton.h"
 #include "host/QuandrelShell.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
@@ -33,53 +31,16 @@ namespace numsolve_application_test {
 
 using hosttest::WaitWithEvents;
 
-template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
-    for (; t; t = t->next)
-        if (visit(t) || Walk(t->first, visit)) return true;
-    return false;
-}
-
-template <class T> T* Find() {
-    T* found = nullptr;
-    if (KitThing::Presentation())
-        Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (found = dynamic_cast<T*>(t)) != nullptr; });
-    return found;
-}
-
-KitPoint Centre(const KitRect& r) {
-    return KitPoint(static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
-}
-
-bool IconCentre(const char* name, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
-        if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != name || !icon->IsVisible())
-            return false;
-        *centre = Centre(icon->fullRect);
-        return centre->x >= 0 && centre->x < 320;
-    });
-}
-
-bool IndicatorCentre(KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked()) return false;
-    IconPageWindow* pages = Find<IconPageWindow>();
-    if (!pages || !pages->Indicator()) return false;
-    *centre = Centre(pages->Indicator()->fullRect);
-    return true;
-}
+using namespace widgetprobe;
 
 // A visible button by id, on screen.
 bool ButtonCentre(unsigned short id, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        if (t->id != id || !dynamic_cast<KitButton*>(t) || !t->IsVisible()) return false;
-        *centre = Centre(t->fullRect);
-        return centre->x >= 0 && centre->x < 320 && centre->y >= 0;
-    });
+    return VisibleCentre(
+        [&](KitThing* t) {
+            const KitPoint c = Centre(t);
+            return t->id == id && dynamic_cast<KitButton*>(t) && c.x >= 0 && c.x < 320 && c.y >= 0;
+        },
+        centre);
 }
 
 // What the test reads of the calculator while it is parked.
@@ -98,14 +59,14 @@ View Read() {
     View v;
     CalculatorParkScope park;
     if (!park.Parked() || !KitThing::Presentation()) return v;
-    if (auto* w = Find<NumSolveWindow>(); w && w->IsVisible()) {
+    if (auto* w = FindThing<NumSolveWindow>(); w && w->IsVisible()) {
         v.solver = true;
         v.equation = w->Equation().Text();
         for (KitThing* t : w->Rows())
             v.rows += dynamic_cast<KitRadioButton*>(t) != nullptr;
         if (NumSolveString* f = w->Field(1)) v.firstField = f->GetText() ? f->GetText() : "";
     }
-    if (auto* box = Find<KitMessageWindow>(); box && box->IsVisible() && box->title) {
+    if (auto* box = FindThing<KitMessageWindow>(); box && box->IsVisible() && box->title) {
         v.box = true;
         v.title = box->title->GetText() ? box->title->GetText() : "";
         v.text = box->text2 ? box->text2 : "";
@@ -130,31 +91,12 @@ int InkPixels(const QImage& lcd, const KitRect& r) {
     return total - most;
 }
 
-class NumSolveApplication : public host_test::OffscreenProgram {
-protected:
-    void TearDown() override {
-        host_test::OffscreenProgram::TearDown();
-        launcherState().icon_page = 0;
-    }
-};
+class NumSolveApplication : public host_test::OffscreenProgram {};
 
 TEST_F(NumSolveApplication, TypedEquationIsSolvedAndTheResultShown) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    KitPoint icon;
-    // The launcher's page is drawn once its first icons are there.
-    ASSERT_TRUE(WaitWithEvents([&] {
-        return IsInKitIdleFunction() == 1 && (IconCentre("RUNCAS", &icon) || IconCentre("NUMSOLVE", &icon));
-    }));
-    if (!IconCentre("NUMSOLVE", &icon)) {
-        KitPoint indicator;
-        ASSERT_TRUE(IndicatorCentre(&indicator));
-        tap(indicator);
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre("NUMSOLVE", &icon); }))
-            << "the NumSolve icon is on the launcher's second page";
-    }
-    tap(icon);
-    ASSERT_TRUE(
-        WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 12 && Read().solver; }));
+    ASSERT_TRUE(OpenFromLauncher("NUMSOLVE", 12, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().solver; }));
 
     const struct {
         int key;

@@ -4,7 +4,6 @@
 // the information line from hydrogen to helium on the LCD.
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <QImage>
 
 #include <algorithm>
@@ -13,13 +12,11 @@
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
+#include "WidgetProbe.h"
 #include "apps/addins/quarkel/QuarkelModuleWindow.h"
-#include "apps/launcher/IconPageWindow.h"
-#include "apps/launcher/LauncherState.h"
 #include "host/BufferScreen.h"
 #include "toolkit/kit/KitFontData.h"
 #include "toolkit/kit/KitWindow.h"
-#include "apps/launcher/QDNamedBitmapButton.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "runtime/AppTable.h"
@@ -30,69 +27,21 @@ namespace quarkel_application_test {
 
 using hosttest::WaitWithEvents;
 
-template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
-    for (; t; t = t->next)
-        if (visit(t) || Walk(t->first, visit)) return true;
-    return false;
-}
+using namespace widgetprobe;
 
-// The launcher icon of that name: whether it exists, and its centre when
-// it is shown.
-bool Icon(const char* name, bool* shown, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
-        if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != name) return false;
-        *shown = icon->IsVisible();
-        *centre = KitPoint(static_cast<short>((icon->fullRect.left + icon->fullRect.right) / 2),
-                           static_cast<short>((icon->fullRect.top + icon->fullRect.bottom) / 2));
-        return true;
-    });
-}
-
-// The right end of the launcher's page indicator.
-bool IndicatorEnd(KitPoint* at) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        auto* strip = dynamic_cast<IconPageWindow*>(t);
-        if (!strip || !strip->Indicator()) return false;
-        const KitRect& r = strip->Indicator()->fullRect;
-        *at = KitPoint(static_cast<short>(r.right - 4), static_cast<short>((r.top + r.bottom) / 2));
-        return true;
-    });
-}
-
-template <class T> T* Find() {
-    T* found = nullptr;
-    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (found = dynamic_cast<T*>(t)) != nullptr; });
-    return found;
-}
-
-// The centre of the shown control of that id.
-bool CentreOf(unsigned short id, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        if (t->id != id || !t->IsVisible() || !dynamic_cast<KitTextButton*>(t)) return false;
-        *centre = KitPoint(static_cast<short>((t->fullRect.left + t->fullRect.right) / 2),
-                           static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2));
-        return true;
-    });
+// The centre of the shown button of that id.
+bool ButtonCentre(unsigned short id, KitPoint* centre) {
+    return VisibleCentre([&](KitThing* t) { return t->id == id && dynamic_cast<KitTextButton*>(t); }, centre);
 }
 
 // The element the periodic table shows once it has the keys; 0 before.
 int TableElement() {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return 0;
-    auto* table = Find<QuarkelModuleWindow>();
-    return table && (table->flags & QDModuleWindow::FlagFocus) ? table->Element() : 0;
-}
-
-unsigned short Rgb16(QRgb c) {
-    const QColor q = QColor::fromRgb(c);
-    return static_cast<unsigned short>((q.red() >> 3) << 11 | (q.green() >> 2) << 5 | q.blue() >> 3);
+    int element = 0;
+    Parked([&] {
+        auto* table = FindThing<QuarkelModuleWindow>();
+        if (table && (table->flags & QDModuleWindow::FlagFocus)) element = table->Element();
+    });
+    return element;
 }
 
 // The pixels of a text in the information line's font and colour, drawn
@@ -150,12 +99,12 @@ bool Shows(const QImage& lcd, const Ink& ink) {
     const KitPoint first = ink.on.front();
     for (int y = 0; y < lcd.height(); ++y)
         for (int x = 0; x < lcd.width(); ++x) {
-            if (Rgb16(lcd.pixel(x, y)) != QuarkelModuleWindow::kTextColour) continue;
+            if (Rgb16(lcd, x, y) != QuarkelModuleWindow::kTextColour) continue;
             const int dx = x - first.x, dy = y - first.y;
             auto at = [&](KitPoint p) {
                 const int px = p.x + dx, py = p.y + dy;
                 return px >= 0 && py >= 0 && px < lcd.width() && py < lcd.height() &&
-                       Rgb16(lcd.pixel(px, py)) == QuarkelModuleWindow::kTextColour;
+                       Rgb16(lcd, px, py) == QuarkelModuleWindow::kTextColour;
             };
             bool all = true;
             for (KitPoint p : ink.on) all = all && at(p);
@@ -167,40 +116,18 @@ bool Shows(const QImage& lcd, const Ink& ink) {
 
 class QuarkelApplication : public host_test::OffscreenProgram {
 protected:
-    // The launcher's page outlives the program in the process: the next
-    // test starts on the first page again.
-    void TearDown() override {
-        host_test::OffscreenProgram::TearDown();
-        InitIconPage();
-    }
-
-    // Opens QUARKEL from the launcher: its icon lies on a later page, which
-    // a tap on the right end of the page indicator brings in.
+    // QUARKEL's icon lies on a later page of the launcher.
     void openFromLauncher() {
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(shell.Application()->onCheckExistQuarkel());
-        bool shown = false;
-        KitPoint icon;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Icon("QUARKEL", &shown, &icon); }));
-        if (icon.x >= 320) {
-            KitPoint next;
-            ASSERT_TRUE(IndicatorEnd(&next));
-            tap(next);
-            // The launcher starts again on its next page.
-            ASSERT_TRUE(WaitWithEvents(
-                [&] { return IsInKitIdleFunction() == 1 && Icon("QUARKEL", &shown, &icon) && icon.x < 320; }));
-        }
-        ASSERT_TRUE(shown);
-        ASSERT_LT(icon.x, 320);
-        tap(icon);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 18; }));
+        ASSERT_TRUE(OpenFromLauncher("QUARKEL", 18, [&](KitPoint p) { tap(p); }));
     }
 };
 
 TEST_F(QuarkelApplication, RightKeyMovesTheInformationLineToHelium) {
     ASSERT_NO_FATAL_FAILURE(openFromLauncher());
     KitPoint button;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(3000, &button); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ButtonCentre(3000, &button); }));
     tap(button);
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && TableElement() == 1; }));
 

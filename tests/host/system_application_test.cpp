@@ -14,11 +14,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
-#include "apps/launcher/IconPageWindow.h"
-#include "apps/launcher/LauncherState.h"
-#include "apps/launcher/QDNamedBitmapButton.h"
-#include "toolkit/kit/KitBitmapButton.h"
-#include "toolkit/kit/KitGlobals.h"
+#include "WidgetProbe.h"
 #include "apps/system/sysapp/MemoryPages.h"
 #include "apps/system/sysapp/ShiftKeyAssignDialog.h"
 #include "apps/system/sysapp/SystemAppFrame.h"
@@ -34,49 +30,7 @@ namespace system_application_test {
 
 using hosttest::WaitWithEvents;
 
-template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
-    for (; t; t = t->next)
-        if (visit(t) || Walk(t->first, visit)) return true;
-    return false;
-}
-
-template <class T> T* Find() {
-    T* found = nullptr;
-    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (found = dynamic_cast<T*>(t)) != nullptr; });
-    return found;
-}
-
-KitPoint Centre(const KitRect& r) {
-    return KitPoint(static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
-}
-
-bool IconCentre(const char* name, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
-        if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != name || !icon->IsVisible())
-            return false;
-        // Icons of the other pages lie beside the screen.
-        if (icon->fullRect.left < 0 || icon->fullRect.right >= KIT_VIRTUAL_XSIZE) return false;
-        *centre = Centre(icon->fullRect);
-        return true;
-    });
-}
-
-// The right end of the launcher's page indicator, which shows the next
-// page; false while there is none.
-bool NextPagePoint(KitPoint* at) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        auto* strip = dynamic_cast<IconPageWindow*>(t);
-        if (!strip || !strip->Indicator() || !strip->IsVisible()) return false;
-        const KitRect& r = strip->Indicator()->fullRect;
-        *at = KitPoint(static_cast<short>(r.right - 5), static_cast<short>((r.top + r.bottom) / 2));
-        return true;
-    });
-}
+using namespace widgetprobe;
 
 // What the test reads of the System application while the calculator is
 // parked.
@@ -108,7 +62,7 @@ View Read() {
     if (!park.Parked() || !KitThing::Presentation()) return v;
     v.shiftK = Variable("system", "shiftK");
     v.backupLeft = !Variable("system", "@_shiftK").empty();
-    auto* frame = Find<SystemAppFrame>();
+    auto* frame = FindThing<SystemAppFrame>();
     if (!frame || !frame->IsVisible()) return v;
     v.open = true;
     v.page = frame->CurrentPage();
@@ -124,7 +78,7 @@ View Read() {
     }
     for (KitThing* b : frame->toolbarButtons)
         if (b->id == 1110 && b->IsVisible()) v.shiftButton = b->fullRect;
-    if (auto* d = Find<ShiftKeyAssignDialog>(); d && d->IsVisible()) {
+    if (auto* d = FindThing<ShiftKeyAssignDialog>(); d && d->IsVisible()) {
         v.dialog = true;
         v.slot = d->slot;
         if (KitThing* cut = d->Find(ShiftKeyAssignDialog::CutId, 1)) v.equalsCut = cut->fullRect;
@@ -169,28 +123,12 @@ bool LcdShowsText(const QImage& lcd, const KitRect& area, const char* text, KitF
     return false;
 }
 
-// The launcher keeps its page across starts: the next test's launcher must
-// open on the first page again.
-class SystemApplication : public host_test::OffscreenProgram {
-protected:
-    void TearDown() override {
-        host_test::OffscreenProgram::TearDown();
-        launcherState().icon_page = 0;
-        launcherState().stripOffset = 0;
-    }
-};
+class SystemApplication : public host_test::OffscreenProgram {};
 
 TEST_F(SystemApplication, MainMemoryShowsFreeBytesAndCancelledShiftKeysChangeNothing) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     // The System icon, on a later page of the launcher.
-    KitPoint icon, next;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && NextPagePoint(&next); }));
-    for (int page = 0; page < 3 && !IconCentre("SYSTEM", &icon); ++page) {
-        tap(next);
-        WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre("SYSTEM", &icon); }, 5000);
-    }
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre("SYSTEM", &icon); }));
-    tap(icon);
+    ASSERT_TRUE(OpenFromLauncher("SYSTEM", 17, [&](KitPoint p) { tap(p); }));
     View v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = Read();

@@ -12,12 +12,10 @@
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
+#include "WidgetProbe.h"
 #include "apps/addins/vexo/Arrays.h"
 #include "apps/addins/vexo/VexoLineWindows.h"
 #include "apps/addins/vexo/VexoModule.h"
-#include "apps/launcher/IconPageWindow.h"
-#include "apps/launcher/LauncherState.h"
-#include "apps/launcher/QDNamedBitmapButton.h"
 #include "core/storage/MCSVariables.h"
 #include "runtime/AppTable.h"
 #include "runtime/CalculatorUtilizer.h"
@@ -30,37 +28,7 @@ namespace vexo_application_test {
 
 using hosttest::WaitWithEvents;
 
-template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
-    for (; t; t = t->next)
-        if (visit(t) || Walk(t->first, visit)) return true;
-    return false;
-}
-
-// The launcher icon of that name: whether it exists, and its centre.
-bool Icon(const char* name, bool* shown, KitPoint* centre) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        auto* icon = dynamic_cast<QDNamedBitmapButton*>(t);
-        if (!icon || !icon->AnalyticsName() || std::string(icon->AnalyticsName()) != name) return false;
-        *shown = icon->IsVisible();
-        *centre = KitPoint(static_cast<short>((icon->fullRect.left + icon->fullRect.right) / 2),
-                           static_cast<short>((icon->fullRect.top + icon->fullRect.bottom) / 2));
-        return true;
-    });
-}
-
-bool IndicatorEnd(KitPoint* at) {
-    CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return false;
-    return Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-        auto* strip = dynamic_cast<IconPageWindow*>(t);
-        if (!strip || !strip->Indicator()) return false;
-        const KitRect& r = strip->Indicator()->fullRect;
-        *at = KitPoint(static_cast<short>(r.right - 4), static_cast<short>((r.top + r.bottom) / 2));
-        return true;
-    });
-}
+using namespace widgetprobe;
 
 // What the test reads of the worksheet while the calculator is parked.
 struct Sheet {
@@ -107,32 +75,10 @@ bool GreenIn(const QImage& lcd, const KitRect& r) {
 
 class VexoApplication : public host_test::OffscreenProgram {
 protected:
-    void TearDown() override {
-        host_test::OffscreenProgram::TearDown();
-        launcherState().icon_page = 0;
-    }
-
     // Opens the tutor; its start timer gives the first line the keys (when
     // the worksheet comes back from the last run, the last line).
     void tapIcon(int focusRow) {
-        bool shown = false;
-        KitPoint icon;
-        // A tap while the launcher still moves its pages can miss: the icon
-        // is looked up and tapped again until the application opens.
-        for (int attempt = 0; attempt < 3 && appTableState().OpenedApp != 19; ++attempt) {
-            ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Icon("VEXO2", &shown, &icon); }))
-                << "the launcher lists VEXO2";
-            for (int turns = 0; (icon.x >= 320 || !shown) && turns < 4; ++turns) {
-                KitPoint next;
-                ASSERT_TRUE(IndicatorEnd(&next));
-                tap(next);
-                ASSERT_TRUE(
-                    WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Icon("VEXO2", &shown, &icon); }));
-            }
-            ASSERT_TRUE(shown);
-            tap(icon);
-            WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 19; }, 5000);
-        }
+        ASSERT_TRUE(OpenFromLauncher("VEXO2", 19, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([&] {
             return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 19 && Read().focus == focusRow;
         })) << appTableState().OpenedApp << " open " << Read().open << " focus " << Read().focus;
