@@ -118,6 +118,8 @@ char* string_from_integer(ip_integer* x, char* out);
 char* ip_cstring_from_integer_u(ip_integer* x, char* out, int reset);
 obcd ip_integer_to_real(ip_integer* x, int* err);
 ip_integer* ip_integer_from_real(obcd r);
+// Whether the integral part of r is within the exact integers' range.
+bool ip_real_fits_integer(obcd r);
 obcd ip_rational_to_real(ip_integer* n, ip_integer* d, int* err);
 
 // Rationals of two big integers.

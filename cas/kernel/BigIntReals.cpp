@@ -19,14 +19,15 @@ void bireal_digits(const obcd& a, char out[16]) {
     out[15] = 0;
 }
 
-// |r| >= 256^255 (about 1.26238304966059E614): more digits than 254.
+// |r| >= 256^254 (about 4.93118378773666E611): more digits than the 254
+// an exact integer holds.
 bool bireal_too_large(const obcd& r) {
     const int e = casbcd_sexpnt(&r);
-    if (e == 5000 || e > 614) return true;
-    if (e < 614) return false;
+    if (e == 5000 || e > 611) return true;
+    if (e < 611) return false;
     char digits[16];
     bireal_digits(r, digits);
-    return std::strcmp(digits, "126238304966059") >= 0;
+    return std::strcmp(digits, "493118378773667") >= 0;
 }
 
 } // namespace
@@ -55,6 +56,8 @@ obcd ip_integer_to_real(ip_integer* x, int* err) {
     if (*err) return sum;
     return negative ? real_neg(sum) : sum;
 }
+
+bool ip_real_fits_integer(obcd r) { return !bireal_too_large(real_fabs(r)); }
 
 ip_integer* ip_integer_from_real(obcd r) {
     const bool negative = real_is_less(r, real_zero);

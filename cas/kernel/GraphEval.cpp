@@ -276,8 +276,12 @@ int graphev_calc_3d(const unsigned char* expr, const char* name1, const char* na
 }
 
 obcd graphev_rounded(obcd v) {
-    if (Cal_jdata_OBC(&v) == CNUM) Cal_round_OBC(&v);
-    return v;
+    if (Cal_jdata_OBC(&v) != CNUM) return v;
+    obcd rounded = v;
+    Cal_round_OBC(&rounded);
+    // The snap's carry can pass the top of the range (9.99999999999999E999
+    // would become an infinity): a number in range stays as it is.
+    return Cal_jdata_OBC(&rounded) == CNUM ? rounded : v;
 }
 
 // Steps 4 to 10 of the input conversion inside the frame; the text is the

@@ -170,7 +170,10 @@ int lx_number(int first) {
     const char* text = lx_st().yytext;
     if (!real) return lx_node_token(TOK_INTEGER, exCreateInteger(ip_integer_from_cstring(text)));
     const obcd value = real_from_string(text);
-    if (real_is_integer(value)) return lx_node_token(TOK_INTEGER, exCreateInteger(ip_integer_from_real(value)));
+    // A whole number past the exact integers' range (about 4.9E611) stays a
+    // real: the number range reaches 9.99999999999999E999.
+    if (real_is_integer(value) && ip_real_fits_integer(value))
+        return lx_node_token(TOK_INTEGER, exCreateInteger(ip_integer_from_real(value)));
     return lx_node_token(TOK_REAL, exCreateReal(value));
 }
 

@@ -95,6 +95,38 @@ TEST_F(EntryLine, IntegersPastTheRangeOverflow) {
     }
 }
 
+// A typed number in E form reaches the top of the number range, past the
+// exact integers' (about 4.9E611): the natural parse and the statement give
+// the number, and only what lies beyond the range overflows.
+TEST_F(EntryLine, NumbersInEFormReachTheTopOfTheRange) {
+    const std::string exp = "\xEE\x03";  // the EXP key's mark
+    struct Case {
+        std::string text;
+        int code;
+        std::string tree;  // the natural parse's tree
+    };
+    const Case cases[] = {
+        {"9.99999999999999" + exp + "999", 0, "9.99999999999999E999"},
+        {"-9" + exp + "999", 0, "(#120 9E999)"},  // the minus sign negates
+        {"9" + exp + "998", 0, "9E998"},
+        {"5" + exp + "611", 0, "5E611"},
+        {"1" + exp + "1000", 15, ""},
+        {"-1" + exp + "1000", 15, ""},
+    };
+    for (const Case& c : cases) {
+        const EntryResult natural = Run(c.text, EXTERN_PARSE_NATURAL);
+        EXPECT_EQ(natural.code, c.code) << c.text;
+        const EntryResult statement = Statement(c.text);
+        EXPECT_EQ(statement.code, c.code) << c.text;
+        if (c.code == 0) {
+            EXPECT_EQ(natural.tree, c.tree) << c.text;
+            EXPECT_NE(statement.tree, "null") << c.text;
+        }
+    }
+    // Below the integers' limit a whole number stays exact.
+    EXPECT_EQ(Run("1" + exp + "30", EXTERN_PARSE_NATURAL).tree, "1" + std::string(30, '0'));
+}
+
 // mod keeps a power's base from being evaluated with an inert wrapper; the
 // printed result used to show it as a call of "unknown".
 TEST_F(EntryLine, PrintedResultsShowNoWrappers) {

@@ -128,6 +128,36 @@ TEST_F(GraphEval, InputTextsBecomeValuesOrFlatTrees) {
     EXPECT_EQ(get_decimal_calc_ok(), 0);
 }
 
+// A number typed into a dialog's field reaches the top of the number range:
+// an integral value past the exact integers stays a number, and the snap of
+// the last digits never carries the largest ones out of the range.
+TEST_F(GraphEval, InputNumbersReachTheTopOfTheRange) {
+    const std::string exp = "\xE4\x04";
+    struct Case {
+        std::string text;
+        int result, status;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"9.99999999999999" + exp + "999", 0, 0, "9.99999999999999E999"},
+        {"-9" + exp + "999", 0, 0, "-9E999"},
+        {"9" + exp + "998", 0, 0, "9E998"},
+        {"1" + exp + "700", 0, 0, "1E700"},
+        {"1" + exp + "1000", 3, 15, nullptr},
+    };
+    for (const Case& c : cases)
+        for (int approximate : {0, 1}) {
+            cbcd v = Cb("0");
+            unsigned char* flat = nullptr;
+            int status = -1;
+            EXPECT_EQ(InputDataConvert(c.text.c_str(), &v, &flat, &status, approximate), c.result) << c.text;
+            EXPECT_EQ(status, c.status) << c.text << " " << approximate;
+            if (c.value) {
+                EXPECT_EQ(T(v.re), c.value) << c.text << " " << approximate;
+            }
+        }
+}
+
 TEST_F(GraphEval, TheCallersTextIsNeverWritten) {
     const char text[] = "2E3+1";
     char copy[sizeof text];
