@@ -1313,7 +1313,6 @@ constexpr MessageText kMessagesSpanish[] = {
     {3089, "Gas noble"},
     {3090, "Tierra rara"},
     {3091, "No metal"},
-    {3092, "Metal"},
     {3093, "velocidad de la luz en el vac\xED\x0Eo"},
     {3094, "constante magn\xED\x0Atica\r\xEDr\xEC\xF0 = 4\xEDv\xEE\x10" "10\xED\xFB\xED\xF7 N A\xED\xFB\xED\xF2"},
     {3095, "constante el\xED\x0A" "ctrica\r\xEDk\xEC\xF0 = 1/\xEDr\xEC\xF0" "c\xED\xF2"},

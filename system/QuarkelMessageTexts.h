@@ -1,7 +1,9 @@
 // The English texts of the physics add-in: element names (2849-2966),
 // one-line descriptions (2967-3084), categories and series (3085-3092) and
 // the labels of its windows. Kept apart from the main table so that it
-// stays readable; the message service joins both.
+// stays readable; the message service joins both. A language whose text is
+// the English one (many element names) keeps it as "=" in its source and
+// reads it from here.
 #pragma once
 
 #include "system/MessageTable.h"

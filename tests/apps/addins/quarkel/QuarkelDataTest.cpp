@@ -80,19 +80,29 @@ TEST(QuarkelData, CountsOverTheTable) {
     EXPECT_EQ(symbols.size(), 118u);
 }
 
-// Every text of the add-in exists in each of the five tables.
+// Every text of the add-in reads in each of the five languages. The English
+// table holds them all; a language whose text is the English one (Helium in
+// German) reads it from there rather than holding a copy.
 TEST(QuarkelData, TextsInEveryLanguage) {
-    const MessageTable* tables[] = {&EnglishMessageData, &GermanMessageData, &FranceMessageData,
-                                    &SpanishMessageData, &FinnishMessageData};
     std::vector<int> numbers;
     for (int n = 2849; n <= 3092; ++n) numbers.push_back(n);
     for (int i = 0; i < kQuarkelConstantCount; ++i) numbers.push_back(QuarkelConstantOf(i).name);
     for (int n : {3153, 3154, 3155, 3156, 3158, 3160, 3161, 3162, 3166, 3167, 3168, 3169, 3170, 3183})
         numbers.push_back(n);
-    for (const MessageTable* t : tables)
-        for (int n : numbers)
-            EXPECT_TRUE((*t)[n] && *(*t)[n]) << n;
-    EXPECT_STREQ(GermanMessageData[2849], "Wasserstoff");
+    for (int n : numbers)
+        EXPECT_TRUE(EnglishMessageData[n] && *EnglishMessageData[n]) << n;
+    for (int language = 0; language < 5; ++language) {
+        ASSERT_EQ(Qd_SetLangNo(language), 0);
+        for (int n : numbers) {
+            const char* t = QuarkelGetLang(n);
+            EXPECT_TRUE(t && *t) << language << " " << n;
+        }
+    }
+    Qd_SetLangNo(0);  // German
+    EXPECT_STREQ(QuarkelGetLang(2849), "Wasserstoff");
+    EXPECT_STREQ(QuarkelGetLang(2850), "Helium");
+    EXPECT_EQ(GermanMessageData[2850], nullptr);
+    Qd_SetLangNo(1);
     EXPECT_STREQ(QuarkelGetLang(-1), "");
 }
 
