@@ -42,18 +42,9 @@ void MathState::Restore() {
 }
 
 MathInputState::MathInputState(MathWindow* w) {
-    if (!w || !(w->status & KitThing::StatusCurrent))
+    if (!TakeCursorRecord(w, *this))
         return;
     window = w->LifeToken();
-    if (w->content.IsValidObject()) {
-        cursorObject = w->content->GetChildObjectNumber(w->cursor.m_object.Get());
-        cursorIndex = w->cursor.m_index;
-    }
-    hasSelection = w->hasSelection;
-    if (hasSelection && w->content.IsValidObject()) {
-        edgeObject = w->content->GetChildObjectNumber(w->activeEdge.m_object.Get());
-        edgeIndex = w->activeEdge.m_index;
-    }
 }
 
 MathWindow* MathInputState::Window() const {

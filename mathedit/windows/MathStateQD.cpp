@@ -39,18 +39,9 @@ void MathStateQD::Restore() {
 }
 
 MathInputStateQD::MathInputStateQD(MathWindowQD* w) {
-    if (!w || !(w->status & KitThing::StatusCurrent))
+    if (!TakeCursorRecord(w, *this))
         return;
     window = w->LifeToken();
-    if (w->content.IsValidObject()) {
-        cursorObject = w->content->GetChildObjectNumber(w->cursor.m_object.Get());
-        cursorIndex = w->cursor.m_index;
-    }
-    hasSelection = w->hasSelection;
-    if (hasSelection && w->content.IsValidObject()) {
-        edgeObject = w->content->GetChildObjectNumber(w->activeEdge.m_object.Get());
-        edgeIndex = w->activeEdge.m_index;
-    }
     format = static_cast<unsigned char>(w->PendingFormat());
 }
 

@@ -96,12 +96,7 @@ void MathWindow::postToParent(unsigned short msgType, QDPoint screenPoint, unsig
     queue->FoldEnd(&m);
 }
 
-void MathWindow::layoutContent() {
-    if (!content.IsValidObject())
-        return;
-    content->ComputeBoundingBox(this);
-    content->SetOrigin(QDPoint(0, 0));
-}
+void MathWindow::layoutContent() { LayOutMathContent(content, this); }
 
 void MathWindow::updateCursorLine() { cursorLine = cursor.CursorLine(); }
 
@@ -150,13 +145,7 @@ bool MathWindow::SetMathObject(CLinearMathObject object, bool grow) {
 bool MathWindow::IsValid() const { return content.IsValidObject() && mode != nullptr; }
 
 QDString MathWindow::GetRawText(bool selectionOnly) {
-    if (!content.IsValidObject())
-        return QDString("");
-    if (selectionOnly && hasSelection) {
-        CLinearMathObject part = selection.SubObject();
-        return part.IsValidObject() ? part->ConvertToText() : QDString("");
-    }
-    return content->ConvertToText();
+    return MathContentText(content, hasSelection, selection, selectionOnly);
 }
 
 QDString MathWindow::GetExpressionText(bool selectionOnly) {
@@ -251,19 +240,7 @@ void MathWindow::RecomputeObjectLocation() {
         selectionBox = selection.SelectionBox();
 }
 
-void MathWindow::OnSizeChanged(bool clearAbandoned) {
-    if (!(flags & FlagBoxDisplay))
-        SetBoxMode(content, GetBoxMode(), false);
-    if (!(flags & FlagAutoSize) || !content.IsValidObject())
-        return;
-    KitRect next;
-    if (!MathFitRect(this, content, next))
-        return;
-    if (clearAbandoned)
-        ClearAreaToBeAbandoned(next);
-    Resize(next);
-    TellMathParentResized(this);
-}
+void MathWindow::OnSizeChanged(bool clearAbandoned) { FitMathWindowToContent(*this, clearAbandoned); }
 
 void MathWindow::ClearAreaToBeAbandoned(KitRect next) { ClearAbandonedMathArea(this, fullRect, next, 0); }
 
@@ -346,17 +323,11 @@ void MathWindow::MoveCursorLocation(const QDPoint& screenPoint) {
 }
 
 void MathWindow::MoveCursorLocationR(const QDPoint& windowPoint) {
-    if (!content.IsValidObject())
-        return;
-    SetCursorLocation(content->ClosestCursorLocation(windowPoint));
-    OnCursorMoved(false);
+    MoveMathCursorTo(*this, [&](const CLinearMathObject& c) { return c->ClosestCursorLocation(windowPoint); });
 }
 
 void MathWindow::SetCursorLocationToTextIndex(short index, bool bytes) {
-    if (!content.IsValidObject())
-        return;
-    SetCursorLocation(content->TextIndexToCursorLocation(index, bytes));
-    OnCursorMoved(false);
+    MoveMathCursorTo(*this, [&](const CLinearMathObject& c) { return c->TextIndexToCursorLocation(index, bytes); });
 }
 
 void MathWindow::OnCursorMoved(bool flag) {
@@ -390,12 +361,7 @@ void MathWindow::AfterMovedSelection() {
     hasSelection = 1;
 }
 
-void MathWindow::SetSelection(const CursorLocation& location) {
-    ComputeSelection(location, selection);
-    AfterMovedSelection();
-    activeEdge = location;
-    flags = static_cast<unsigned char>(flags & ~FlagSelectAll);
-}
+void MathWindow::SetSelection(const CursorLocation& location) { SelectToMathLocation(*this, location); }
 
 void MathWindow::SetSelection(const QDPoint& windowPoint) {
     if (!cursorShown || !content.IsValidObject())

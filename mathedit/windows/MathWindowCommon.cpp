@@ -324,3 +324,31 @@ MathDrawScope::~MathDrawScope() {
     if (m_screen)
         m_screen->EndDraw();
 }
+
+QDString MathContentText(const CLinearMathObject& content, bool hasSelection, const CursorSelection& selection,
+                         bool selectionOnly) {
+    if (!content.IsValidObject())
+        return QDString("");
+    if (selectionOnly && hasSelection) {
+        CLinearMathObject part = selection.SubObject();
+        return part.IsValidObject() ? part->ConvertToText() : QDString("");
+    }
+    return content->ConvertToText();
+}
+
+void LayOutMathContent(const CLinearMathObject& content, SCWindow* w) {
+    if (!content.IsValidObject())
+        return;
+    content->ComputeBoundingBox(w);
+    content->SetOrigin(QDPoint(0, 0));
+}
+
+void PostMathKeyToParent(KitThing* w, unsigned short key, const QDLine* caretLine) {
+    if (!w->parent)
+        return;
+    KitMessage m(MsgKeyDown, w->parent, w);
+    m.SetKeyMessage(key);
+    if (caretLine)
+        m.rect = KitRect(caretLine->start.x, caretLine->start.y, caretLine->end.x, caretLine->end.y);
+    w->parent->Message(m);
+}

@@ -1,12 +1,15 @@
 // What the live math window and the older one share: the messages to the
 // parent, the size limits, the caret rectangle, the command table of the
-// templates, the clipboard's place, pasting arrays and the questions of
-// drag and drop.
+// templates, the clipboard's place, pasting arrays, the questions of drag
+// and drop, the content's text and layout, fitting to the content, moving
+// the cursor and the cursor record.
 #pragma once
 
 #include <functional>
 
+#include "core/QDString.h"
 #include "mathedit/CursorLocation.h"
+#include "mathedit/windows/BoxMode.h"
 #include "mathedit/LinearMathObject.h"
 #include "toolkit/kit/QDGeometry.h"
 #include "toolkit/kit/KitRect.h"
@@ -20,6 +23,7 @@ class MathInputArray;
 class MathObjectTemplate;
 class QDClipboard;
 class QDDragAndDropObject;
+class SCWindow;
 
 // Messages to the parent (the source is the window).
 enum : unsigned short {
@@ -102,6 +106,15 @@ SCEvent MathPenCrossing(const KitThing* w, const KitMessage& m);
 // Puts a private copy of the selection on the clipboard; false without one.
 bool CopyMathSelection(const KitThing* w, bool hasSelection, const CursorSelection& selection);
 
+// The content's text, or the selection's when selectionOnly and there is
+// one; empty without content.
+QDString MathContentText(const CLinearMathObject& content, bool hasSelection, const CursorSelection& selection,
+                         bool selectionOnly);
+// Measures the content in w and lays it out from the window's origin.
+void LayOutMathContent(const CLinearMathObject& content, SCWindow* w);
+// Hands a key to w's parent, with the caret line when there is one.
+void PostMathKeyToParent(KitThing* w, unsigned short key, const QDLine* caretLine);
+
 // A screen draw bracket around a scope.
 class MathDrawScope {
 public:
@@ -178,6 +191,61 @@ void RestoreStateIntoWindow(W* w, State& state) {
     InvalidateMathArea(w->fullRect);
     w->RestoreMathState(state, true, false);
     w->Draw();
+}
+
+// The box mode follows a change, then an auto-sized window takes the
+// rectangle that fits its content (clearing the strips it leaves when
+// clearAbandoned) and tells its parent.
+template <class W>
+void FitMathWindowToContent(W& w, bool clearAbandoned) {
+    if (!(w.flags & W::FlagBoxDisplay))
+        SetBoxMode(w.content, w.GetBoxMode(), false);
+    if (!(w.flags & W::FlagAutoSize) || !w.content.IsValidObject())
+        return;
+    KitRect next;
+    if (!MathFitRect(&w, w.content, next))
+        return;
+    if (clearAbandoned)
+        w.ClearAreaToBeAbandoned(next);
+    w.Resize(next);
+    TellMathParentResized(&w);
+}
+
+// The cursor to where locate(content) puts it, and the parent told; nothing
+// without content.
+template <class W, class Locate>
+void MoveMathCursorTo(W& w, Locate locate, bool minScroll = false) {
+    if (!w.content.IsValidObject())
+        return;
+    w.SetCursorLocation(locate(w.content));
+    w.OnCursorMoved(minScroll);
+}
+
+// Selects from the cursor to location, which becomes the active end.
+template <class W>
+void SelectToMathLocation(W& w, const CursorLocation& location) {
+    w.ComputeSelection(location, w.selection);
+    w.AfterMovedSelection();
+    w.activeEdge = location;
+    w.flags = static_cast<decltype(w.flags)>(w.flags & ~W::FlagSelectAll);
+}
+
+// Notes a window's cursor, and the other end of its selection, by object
+// numbers; false (nothing noted) for a window off the focus path.
+template <class W, class Record>
+bool TakeCursorRecord(const W* w, Record& r) {
+    if (!w || !(w->status & KitThing::StatusCurrent))
+        return false;
+    if (w->content.IsValidObject()) {
+        r.cursorObject = w->content->GetChildObjectNumber(w->cursor.m_object.Get());
+        r.cursorIndex = w->cursor.m_index;
+    }
+    r.hasSelection = w->hasSelection;
+    if (r.hasSelection && w->content.IsValidObject()) {
+        r.edgeObject = w->content->GetChildObjectNumber(w->activeEdge.m_object.Get());
+        r.edgeIndex = w->activeEdge.m_index;
+    }
+    return true;
 }
 
 // Puts a cursor record back into a window that still has the focus path:

@@ -79,24 +79,15 @@ void MathWindowQD::MoveCursorLocation(const QDPoint& screenPoint) {
 }
 
 void MathWindowQD::MoveCursorLocationR(const QDPoint& windowPoint) {
-    if (!content.IsValidObject())
-        return;
-    SetCursorLocation(content->ClosestCursorLocation(windowPoint));
-    OnCursorMoved(false);
+    MoveMathCursorTo(*this, [&](const CLinearMathObject& c) { return c->ClosestCursorLocation(windowPoint); });
 }
 
 void MathWindowQD::MoveCursorLocationRMinScroll(const QDPoint& windowPoint) {
-    if (!content.IsValidObject())
-        return;
-    SetCursorLocation(content->ClosestCursorLocation(windowPoint));
-    OnCursorMoved(true);
+    MoveMathCursorTo(*this, [&](const CLinearMathObject& c) { return c->ClosestCursorLocation(windowPoint); }, true);
 }
 
 void MathWindowQD::SetCursorLocationToTextIndex(short index, bool bytes) {
-    if (!content.IsValidObject())
-        return;
-    SetCursorLocation(content->TextIndexToCursorLocation(index, bytes));
-    OnCursorMoved(false);
+    MoveMathCursorTo(*this, [&](const CLinearMathObject& c) { return c->TextIndexToCursorLocation(index, bytes); });
 }
 
 void MathWindowQD::OnCursorMoved(bool flag) {
@@ -135,12 +126,7 @@ void MathWindowQD::AfterMovedSelection() {
     }
 }
 
-void MathWindowQD::SetSelection(const CursorLocation& location) {
-    ComputeSelection(location, selection);
-    AfterMovedSelection();
-    activeEdge = location;
-    flags = static_cast<unsigned short>(flags & ~FlagSelectAll);
-}
+void MathWindowQD::SetSelection(const CursorLocation& location) { SelectToMathLocation(*this, location); }
 
 void MathWindowQD::SetSelection(const QDPoint& windowPoint) {
     if (!cursorShown || !content.IsValidObject())

@@ -29,13 +29,7 @@ KitRect mweUnite(const KitRect& a, const KitRect& b) {
 } // namespace
 
 void MathWindow::postKeyToParent(unsigned short key, bool withLine) {
-    if (!parent)
-        return;
-    KitMessage m(MsgKeyDown, parent, this);
-    m.SetKeyMessage(key);
-    if (withLine)
-        m.rect = KitRect(cursorLine.start.x, cursorLine.start.y, cursorLine.end.x, cursorLine.end.y);
-    parent->Message(m);
+    PostMathKeyToParent(this, key, withLine ? &cursorLine : nullptr);
 }
 
 void MathWindow::OnChar(const KitMessage& m) {

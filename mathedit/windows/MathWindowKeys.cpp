@@ -57,13 +57,7 @@ bool echoSettingOn() {
 } // namespace
 
 void MathWindowQD::postKeyToParent(unsigned short key, bool withLine) {
-    if (!parent)
-        return;
-    KitMessage m(MsgKeyDown, parent, this);
-    m.SetKeyMessage(key);
-    if (withLine)
-        m.rect = KitRect(cursorLine.start.x, cursorLine.start.y, cursorLine.end.x, cursorLine.end.y);
-    parent->Message(m);
+    PostMathKeyToParent(this, key, withLine ? &cursorLine : nullptr);
 }
 
 void MathWindowQD::ReleasePen() {

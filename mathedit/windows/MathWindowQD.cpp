@@ -73,12 +73,7 @@ QDPoint MathWindowQD::toScreen(const QDPoint& p) const {
     return QDPoint(static_cast<short>(p.x + clientRect.left), static_cast<short>(p.y + clientRect.top));
 }
 
-void MathWindowQD::layoutContent() {
-    if (!content.IsValidObject())
-        return;
-    content->ComputeBoundingBox(this);
-    content->SetOrigin(QDPoint(0, 0));
-}
+void MathWindowQD::layoutContent() { LayOutMathContent(content, this); }
 
 void MathWindowQD::updateCursorLine() {
     SettleCursor();
@@ -163,13 +158,7 @@ bool MathWindowQD::SetMathObject(CLinearMathObject object, bool grow) {
 bool MathWindowQD::IsValid() const { return content.IsValidObject() && static_cast<bool>(mode); }
 
 QDString MathWindowQD::GetRawText(bool selectionOnly) {
-    if (!content.IsValidObject())
-        return QDString("");
-    if (selectionOnly && hasSelection) {
-        CLinearMathObject part = selection.SubObject();
-        return part.IsValidObject() ? part->ConvertToText() : QDString("");
-    }
-    return content->ConvertToText();
+    return MathContentText(content, hasSelection, selection, selectionOnly);
 }
 
 QDString MathWindowQD::GetExpressionText(bool selectionOnly) {
@@ -361,19 +350,7 @@ void MathWindowQD::UpdateReferencesAfterWrap(const CLinearMathObject& newRoot) {
 
 // ---- size --------------------------------------------------------------
 
-void MathWindowQD::OnSizeChanged(bool clearAbandoned) {
-    if (!(flags & FlagBoxDisplay))
-        SetBoxMode(content, GetBoxMode(), false);
-    if (!(flags & FlagAutoSize) || !content.IsValidObject())
-        return;
-    KitRect next;
-    if (!MathFitRect(this, content, next))
-        return;
-    if (clearAbandoned)
-        ClearAreaToBeAbandoned(next);
-    Resize(next);
-    TellMathParentResized(this);
-}
+void MathWindowQD::OnSizeChanged(bool clearAbandoned) { FitMathWindowToContent(*this, clearAbandoned); }
 
 void MathWindowQD::ClearAreaToBeAbandoned(KitRect next) { ClearAbandonedMathArea(this, fullRect, next, 3); }
 
