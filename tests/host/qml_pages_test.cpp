@@ -261,6 +261,29 @@ TEST_F(QmlPages, KeysOfThePageReachTheCalculator) {
     EXPECT_EQ(port.keys(), (std::vector<int>{606, '5'}));
 }
 
+// The toolbar is clicked on the way to every application (its Menu button
+// opens the launcher): a click must leave the keys with the calculator.
+TEST_F(QmlPages, KeysStillReachTheCalculatorAfterAToolbarClick) {
+    store("Settings2", "App", "LastActiveWindow", 1);
+    load();
+    QQuickWindow* w = page();
+    ASSERT_NE(w, nullptr);
+    w->requestActivate();
+    QQuickItem* keys = item("keyHandler");
+    ASSERT_NE(keys, nullptr);
+    keys->forceActiveFocus();
+    for (const char* name : {"toolMenu", "toolResize", "toolSwap", "toolKeyboard"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* button = item(name);
+        ASSERT_NE(button, nullptr);
+        click(w, centreOf(button));
+        port.sent.clear();
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+        QCoreApplication::sendEvent(w, &typed);
+        EXPECT_EQ(port.keys(), (std::vector<int>{'5'}));
+    }
+}
+
 // A mode change takes the page down and shows the next one: the program
 // must not take the moment without a window for its end.
 struct QuitWatch : QObject {

@@ -5,7 +5,8 @@ import "../data/toolbardata.js" as Data
 // The toolbar of the resizable and landscape pages: the launcher, the
 // calculator's resize and swap keys, and the soft keyboard window. Each
 // button is as wide as its text in the font it is drawn with, plus its
-// margins.
+// margins. The buttons never take the keyboard focus: the keys stay with
+// the calculator after a click.
 ToolBar {
     id: toolBar
     objectName: "toolBar"
@@ -44,6 +45,7 @@ ToolBar {
         anchors.fill: parent
         ToolButton {
             objectName: "toolMenu"
+            focusPolicy: Qt.NoFocus
             text: qObjData.getMessage(Data.Buttons[0].message)
             onClicked: toolBar.act(Data.Buttons[0].value)
             leftPadding: Data.ButtonExtraWidth / 2
@@ -53,6 +55,7 @@ ToolBar {
         }
         ToolButton {
             objectName: "toolResize"
+            focusPolicy: Qt.NoFocus
             text: qObjData.getMessage(Data.Buttons[1].message)
             onClicked: toolBar.act(Data.Buttons[1].value)
             leftPadding: Data.ButtonExtraWidth / 2
@@ -62,6 +65,7 @@ ToolBar {
         }
         ToolButton {
             objectName: "toolSwap"
+            focusPolicy: Qt.NoFocus
             text: qObjData.getMessage(Data.Buttons[2].message)
             onClicked: toolBar.act(Data.Buttons[2].value)
             leftPadding: Data.ButtonExtraWidth / 2
@@ -72,6 +76,7 @@ ToolBar {
         ToolButton {
             id: keyboardButton
             objectName: "toolKeyboard"
+            focusPolicy: Qt.NoFocus
             text: qObjData.getMessage(Data.Buttons[3].message)
             checkable: Data.Buttons[3].checkable
             // The page decides: the check follows the window, not the click.
