@@ -106,8 +106,12 @@ SETupAdv::SETupAdv() : SetupDialog(1631, 3) {
         const KitRect r(ad16(c.left + 3), ad16(t + 4), ad16(c.right - 3), ad16(t + 230));
         notebook = new KitNotebook(r, 1284, 2, 8);
         notebook->id = NotebookId;
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < 2; ++i)
             notebook->SetTabString(static_cast<unsigned char>(i), GetLangText(i == 0 ? 1596 : 1597));
+        // Pages on the real page area: their controls are placed at dialog
+        // coordinates.
+        notebook->CalculateTabPositions();
+        for (int i = 0; i < 2; ++i) {
             auto* page = new KitWindow(notebook->pageRect, 0);
             pages.push_back(page);
             notebook->SetPageClient(static_cast<unsigned char>(i), page);

@@ -96,12 +96,16 @@ KitNotebook* SetupDialog::AddNotebook(unsigned short id, std::initializer_list<i
     notebook = resizable ? new KitResizableNotebook(r, 1284, n, 8) : new KitNotebook(r, 1284, n, 8);
     notebook->id = id;
     unsigned char i = 0;
-    for (int message : tabs) {
-        notebook->SetTabString(i, GetLangText(message));
+    for (int message : tabs)
+        notebook->SetTabString(i++, GetLangText(message));
+    // The pages start on the notebook's real page area, so that controls
+    // placed at dialog coordinates stay where they are put when a page is
+    // shown (showing moves a page, and its controls, to that area).
+    notebook->CalculateTabPositions();
+    for (i = 0; i < tabs.size(); ++i) {
         auto* page = new KitWindow(notebook->pageRect, 0);
         pages.push_back(page);
         notebook->SetPageClient(i, page);
-        ++i;
     }
     QDDialog::Add(notebook, 0);
     notebook->AddCurrentPageClient(0);
