@@ -24,21 +24,22 @@ constexpr unsigned short ItemStyle = 0x8000;
 constexpr unsigned short SeparatorStyle = 0x0100;
 constexpr unsigned int NoText = 0xFFFFFFFF;
 
-// Listed in the reverse of their display order.
+// Listed in the reverse of their display order: "Variable Manager" shows
+// at the top, "Close" at the bottom.
 KitMenuDescriptionML kFrameSubMenu[] = {
-    {nullptr, 154, KitMenuIdStyle(1904, ItemStyle), nullptr},
-    {nullptr, 155, KitMenuIdStyle(1905, ItemStyle), nullptr},
-    {nullptr, NoText, KitMenuIdStyle(0, SeparatorStyle), nullptr},
-    {nullptr, 220, KitMenuIdStyle(1911, ItemStyle), nullptr},
-    {nullptr, 221, KitMenuIdStyle(1910, ItemStyle), nullptr},
-    {nullptr, 1679, KitMenuIdStyle(1953, ItemStyle), nullptr},
-    {nullptr, 1631, KitMenuIdStyle(1952, ItemStyle), nullptr},
-    {nullptr, 1568, KitMenuIdStyle(1950, ItemStyle), nullptr},
-    {nullptr, 223, KitMenuIdStyle(1907, ItemStyle), nullptr},
+    {nullptr, 40, KitMenuIdStyle(3845, ItemStyle), nullptr},
     {nullptr, NoText, KitMenuIdStyle(0, SeparatorStyle), nullptr},
     {nullptr, 984, KitMenuIdStyle(46, ItemStyle), nullptr},
     {nullptr, NoText, KitMenuIdStyle(0, SeparatorStyle), nullptr},
-    {nullptr, 40, KitMenuIdStyle(3845, ItemStyle), nullptr},
+    {nullptr, 223, KitMenuIdStyle(1907, ItemStyle), nullptr},
+    {nullptr, 1568, KitMenuIdStyle(1950, ItemStyle), nullptr},
+    {nullptr, 1631, KitMenuIdStyle(1952, ItemStyle), nullptr},
+    {nullptr, 1679, KitMenuIdStyle(1953, ItemStyle), nullptr},
+    {nullptr, 221, KitMenuIdStyle(1910, ItemStyle), nullptr},
+    {nullptr, 220, KitMenuIdStyle(1911, ItemStyle), nullptr},
+    {nullptr, NoText, KitMenuIdStyle(0, SeparatorStyle), nullptr},
+    {nullptr, 155, KitMenuIdStyle(1905, ItemStyle), nullptr},
+    {nullptr, 154, KitMenuIdStyle(1904, ItemStyle), nullptr},
     {nullptr, 0, 0, nullptr},
 };
 KitMenuDescriptionML kFrameMenu[] = {

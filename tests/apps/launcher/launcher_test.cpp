@@ -373,6 +373,10 @@ TEST_F(Frames, ApplicationMenusHoldTheirWindowEntries) {
     EXPECT_EQ(Ids(AppFrameSpecOf(9).menu[0].subMenu),
               (std::vector<unsigned>{3845, 0, 46, 0, 1907, 1950, 1952, 1953, 1910, 1911, 0, 1905, 1904}));
     EXPECT_EQ(AppFrameSpecOf(2).menu, nullptr) << "eZettel's menu is its own";
+    // The frames without a menu of their own show the standard one, in the
+    // same order.
+    EXPECT_EQ(Ids(QDMainFrame::StandardMenu()[0].subMenu),
+              (std::vector<unsigned>{3845, 0, 46, 0, 1907, 1950, 1952, 1953, 1910, 1911, 0, 1905, 1904}));
 }
 
 // Guards the frames' own commands: Statistics opens 3002 for Graph, the
