@@ -50,8 +50,9 @@ SETupFNMain::SETupFNMain() : SetupDialog(1568, 3) {
     }
     const short top = PageTop(0);
     copyFields = AddCheck(Page(0), x, fn16(top + 174), "", CopyFieldsId);
+    // The check box's caption runs over the box's three lines.
     auto* text = new KitEditBox(KitRect(fn16(copyFields->fullRect.right), fn16(top + 169), right, fn16(top + 229)),
-                                1025, 0, const_cast<char*>(GetLangText(2099)), 1000);
+                                1025, KitTextBox::StyleWordWrap, const_cast<char*>(GetLangText(2099)), 1000);
     Page(0)->Add(text, 0);
 
     SystemFinancialFormat stored;

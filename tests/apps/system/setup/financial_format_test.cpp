@@ -2,12 +2,15 @@
 // stores them back only through Set; Default shows the nine defaults.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "SetupFixture.h"
 #include "apps/financial/FinancialFormat.h"
 #include "apps/financial/UIFinancialFormat.h"
 #include "apps/system/setup/SETupFNMain.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitEditBox.h"
 #include "toolkit/widgets/KitComboBox.h"
 
 namespace {
@@ -67,6 +70,20 @@ TEST_F(FinancialFormatDialog, StoredChoicesRoundTripAndDefaultsOnlyThroughSet) {
     EXPECT_EQ(RunModal(d, {Click(d, 1034), Click(d, 1023)}), 1023);
     delete d;
     EXPECT_EQ(Stored(), (std::vector<int>{0, 0, 2, 0, 1, 0, 0, 0, 1}));
+}
+
+// The copy check box has no text of its own: the text box beside it holds
+// the caption, wrapped over its lines rather than cut at its right edge.
+TEST_F(FinancialFormatDialog, CopyFieldsCaptionWrapsInsideItsBox) {
+    auto* d = new SETupFNMain();
+    KitEditBox* caption = nullptr;
+    for (KitThing* t = d->Page(0)->first; t && !caption; t = t->next)
+        if (t->id == 1025) caption = dynamic_cast<KitEditBox*>(t);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetText(), std::string(GetLangText(2099)));
+    EXPECT_NE(caption->FindLinePointer(1), nullptr) << "the caption stays on one cut line";
+    EXPECT_EQ(caption->FindLinePointer(3), nullptr) << "more lines than the box shows";
+    delete d;
 }
 
 } // namespace
