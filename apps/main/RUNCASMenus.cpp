@@ -27,8 +27,8 @@ constexpr unsigned short kSeparator = 0x0100;
 constexpr unsigned short kFirstCommandType = 4936;  // item 300
 constexpr unsigned short kLastCommandType = 7800;   // item 479
 
-// One entry in screen order: an item (name and id), a submenu (its message
-// number and entries) or a separator (no name, no submenu).
+// One entry in screen order: an item (name or message number, and id), a
+// submenu (its message number and entries) or a separator (neither).
 struct MenuEntry {
     const char* name = nullptr;
     unsigned short id = 0;
@@ -37,6 +37,8 @@ struct MenuEntry {
 };
 
 MenuEntry item(const char* name, unsigned short id) { return {name, id, 0, {}}; }
+// An item worded in the current language.
+MenuEntry said(uint32_t message, unsigned short id) { return {nullptr, id, message, {}}; }
 MenuEntry sub(uint32_t message, std::vector<MenuEntry> entries) { return {nullptr, 0, message, std::move(entries)}; }
 MenuEntry sep() { return {}; }
 
@@ -53,6 +55,8 @@ KitMenuDescriptionML* build(const std::vector<MenuEntry>& level) {
             records.push_back({nullptr, it->message, KitMenuIdStyle(0, kEnabled), build(it->sub)});
         else if (it->name)
             records.push_back({it->name, kTextOnly, KitMenuIdStyle(it->id, kEnabled), nullptr});
+        else if (it->message)
+            records.push_back({nullptr, it->message, KitMenuIdStyle(it->id, kEnabled), nullptr});
         else
             records.push_back({nullptr, kTextOnly, KitMenuIdStyle(0, kSeparator), nullptr});
     }
@@ -126,7 +130,7 @@ std::vector<MenuEntry> actionEntries() {
                    sub(1739, {item("bondPriceDate", 474), item("bondYieldDate", 475), item("bondPriceTerm", 476),
                               item("bondYieldTerm", 477)})}),
         sub(1574, {item("Define", 424), item("DispStat", 425), item("Clear_a_z", 413), item("DelVar", 426), sep(),
-                   item("Clear All Variables", 2401)}),
+                   said(1572, 2401)}),
     };
 }
 
@@ -153,9 +157,9 @@ KitMenuDescriptionML* RUNCASCommandsMenu() {
 
 KitMenuDescriptionML* RUNCASModuleMenu() {
     static KitMenuDescriptionML* bar = [] {
-        const std::vector<MenuEntry> edit = {item("Undo/Redo", 3846), sep(), item("Cut", 1026), item("Copy", 1027),
-                                         item("Paste", 1028), item("Select All", 1030), item("Delete", 1029), sep(),
-                                         item("Clear All Variables", 2401), item("Clear All", 1914)};
+        const std::vector<MenuEntry> edit = {said(52, 3846),   sep(),          said(44, 1026), said(45, 1027),
+                                             said(46, 1028),   said(47, 1030), said(123, 1029), sep(),
+                                             said(1572, 2401), said(48, 1914)};
         std::vector<KitMenuDescriptionML> records;
         records.push_back({nullptr, 1244, KitMenuIdStyle(0, kEnabled), RUNCASIntractiveMenu()});
         records.push_back({nullptr, 1243, KitMenuIdStyle(0, kEnabled), RUNCASCommandsMenu()});

@@ -9,12 +9,14 @@
 #include "MainTestSupport.h"
 #include "apps/launcher/MessageWindowUser.h"
 #include "apps/main/EZettelMathWindowQD.h"
+#include "apps/main/RUNCASMenus.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "cas/kernel/Modes.h"
 #include "core/storage/MCSStore.h"
 #include "core/streams/QDMCSFiles.h"
 #include "mathedit/StringMathObject.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDWindow.h"
 
@@ -367,6 +369,35 @@ TEST_F(MainTest, MenuEchoTypesAtTheCursor) {
     window->Message(KitMessage(simplify, window));
     EXPECT_EQ(Texts(), Column({"factor("}));
     EXPECT_EQ(window->lines.size(), 1u);
+}
+
+// The Edit menu's items are worded by message number, so they follow the
+// language like the menu titles do; screen order is the reverse of the
+// table's.
+TEST(MainMenus, EditItemsAreWordedInTheCurrentLanguage) {
+    const KitMenuDescriptionML* bar = RUNCASModuleMenu();
+    const KitMenuDescriptionML* edit = nullptr;
+    for (const KitMenuDescriptionML* r = bar; !KitMenuIsEndRecord(r->idStyle); ++r)
+        if (r->textNumber == 41) edit = r->subMenu;
+    ASSERT_NE(edit, nullptr);
+    struct Shown {
+        unsigned short id;
+        uint32_t message;  // 0: a separator
+    };
+    const std::vector<Shown> screen = {{3846, 52}, {0, 0},       {1026, 44},  {1027, 45},   {1028, 46},
+                                       {1030, 47}, {1029, 123},  {0, 0},      {2401, 1572}, {1914, 48}};
+    std::vector<const KitMenuDescriptionML*> table;
+    for (const KitMenuDescriptionML* r = edit; !KitMenuIsEndRecord(r->idStyle); ++r) table.push_back(r);
+    ASSERT_EQ(table.size(), screen.size());
+    for (size_t i = 0; i < screen.size(); ++i) {
+        const KitMenuDescriptionML* r = table[table.size() - 1 - i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(KitMenuRecordId(r->idStyle), screen[i].id);
+        if (screen[i].message) {
+            EXPECT_EQ(r->text, nullptr);
+            EXPECT_EQ(r->textNumber, screen[i].message);
+        }
+    }
 }
 
 // The toolbar shows the launcher of the display: the shorter sideways one
