@@ -49,14 +49,16 @@ constexpr KitMenuDescriptionML NsSub(uint32_t message, KitMenuDescriptionML* sub
 }
 constexpr KitMenuDescriptionML NsEnd() { return {nullptr, 0, 0, nullptr}; }
 
+// Menus show their table from the last entry up: the tables list the items
+// bottom first.
 KitMenuDescriptionML gNsSymbol[] = {
-    NsItem(119, NumSolveWindow::IdClearAZ), NsItem(871, NumSolveWindow::IdInitBounds),
-    NsItem(1545, NumSolveWindow::IdConvergence), NsEnd(),
+    NsItem(1545, NumSolveWindow::IdConvergence), NsItem(871, NumSolveWindow::IdInitBounds),
+    NsItem(119, NumSolveWindow::IdClearAZ), NsEnd(),
 };
 KitMenuDescriptionML gNsSolve[] = {NsItem(127, NumSolveWindow::IdExecute), NsEnd()};
 KitMenuDescriptionML gNsEdit[] = {
-    NsItem(44, 1026), NsItem(45, 1027), NsItem(46, 1028), NsItem(47, 1030),
-    {nullptr, kNsTextOnly, KitMenuIdStyle(0, kNsSeparator), nullptr}, NsItem(48, NumSolveWindow::IdClearAll), NsEnd(),
+    NsItem(48, NumSolveWindow::IdClearAll), {nullptr, kNsTextOnly, KitMenuIdStyle(0, kNsSeparator), nullptr},
+    NsItem(47, 1030), NsItem(46, 1028), NsItem(45, 1027), NsItem(44, 1026), NsEnd(),
 };
 KitMenuDescriptionML gNsMenus[] = {NsSub(110, gNsSymbol), NsSub(870, gNsSolve), NsSub(41, gNsEdit), NsEnd()};
 

@@ -3,9 +3,12 @@
 // moving between fields.
 #include "NumSolveFixture.h"
 
+#include <vector>
+
 #include "apps/addins/numsolve/NumSolveEquation.h"
 #include "numbers/CalArith.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/widgets/KitMenuDescription.h"
 
 namespace numsolvetest {
 namespace {
@@ -230,6 +233,28 @@ TEST_F(NumSolveTest, ClearCommandsAndInitializeBoundary) {
     EXPECT_EQ(ReadSolveEq(), "");
     EXPECT_NE(System("SolveUpr"), "8");
     EXPECT_EQ(Value("ab"), "1") << "the variables stay";
+}
+
+// The menus' items from the top of the shown menu down (a menu shows its
+// table from the last entry up); 0 for a separator.
+std::vector<unsigned short> ShownIds(const KitMenuDescriptionML* level) {
+    std::vector<unsigned short> ids;
+    for (const KitMenuDescriptionML* r = level; !KitMenuIsEndRecord(r->idStyle); ++r)
+        ids.insert(ids.begin(), KitMenuRecordId(r->idStyle));
+    return ids;
+}
+
+TEST_F(NumSolveTest, MenusShowTheirItemsInOrder) {
+    const KitMenuDescriptionML* bar = window->GetMenuDescriptionML();
+    const KitMenuDescriptionML *symbol = nullptr, *solve = nullptr, *edit = nullptr;
+    for (const KitMenuDescriptionML* r = bar; !KitMenuIsEndRecord(r->idStyle); ++r)
+        (r->textNumber == 110 ? symbol : r->textNumber == 870 ? solve : edit) = r->subMenu;
+    ASSERT_TRUE(symbol && solve && edit);
+    using V = std::vector<unsigned short>;
+    EXPECT_EQ(ShownIds(symbol), (V{NumSolveWindow::IdClearAZ, NumSolveWindow::IdInitBounds,
+                                   NumSolveWindow::IdConvergence}));
+    EXPECT_EQ(ShownIds(solve), (V{NumSolveWindow::IdExecute}));
+    EXPECT_EQ(ShownIds(edit), (V{1026, 1027, 1028, 1030, 0, NumSolveWindow::IdClearAll}));
 }
 
 TEST_F(NumSolveTest, ConvergenceTakesOneToThirteen) {
