@@ -11,6 +11,8 @@
 #include "apps/graph/GraphCursor.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/ViewWindow.h"
+#include "core/storage/ClibVariables.h"
+#include "core/storage/MCSFolders.h"
 #include "system/SystemReals.h"
 
 namespace {
@@ -275,3 +277,56 @@ TEST_F(TraceTest, ADigitOpensTheValueInputAndThePointJumpsThere) {
 }
 
 } // namespace
+
+TEST_F(TraceTest, AResizeShowsThePointAgainAsItNowIs) {
+    // y1 = x/2 + a, with a changed meanwhile (as a program or the modify
+    // slider would).
+    unsigned char folder[16] = {}, name[16] = {'a'};
+    ASSERT_EQ(BMCSGetCurrentFolder(folder, nullptr, nullptr), 0);
+    const obcd zero = graphbcd::Num(0), one = graphbcd::Num(1);
+    ASSERT_EQ(ClibWriteValOBCD(folder, name, &zero), 0);
+    ASSERT_EQ(Store("y1", "x/2+a", 3123, 1), 0);
+    DrawAndTrace();
+    for (int i = 0; i < 20; ++i)
+        Key(609);
+    const KitRect kept = graph->fullRect;
+    const int column = Rec().column;
+    // The expected place of the mark in the window's present layout.
+    auto expected = [this](int c, int r) {
+        return KitRect(static_cast<short>(bitmap->fullRect.left + c - 9), static_cast<short>(ScreenRow(r) - 9),
+                       static_cast<short>(bitmap->fullRect.left + c + 9), static_cast<short>(ScreenRow(r) + 9));
+    };
+    ASSERT_EQ(ClibWriteValOBCD(folder, name, &one), 0);
+    // A half-height window shows a band of the graph; the point is
+    // computed again where it is and shown there.
+    for (const KitRect r : {KitRect(0, 240, 319, 240 + 200), kept}) {
+        graph->Resize(r);
+        ASSERT_NE(Cursor(), nullptr);
+        EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+        EXPECT_EQ(Rec().column, column);
+        EXPECT_NEAR(ToDouble(Rec().y), ToDouble(Rec().x) / 2 + 1, 1e-9);
+        EXPECT_NEAR(ToDouble(FieldValue(1)), ToDouble(Rec().x) / 2 + 1, 1e-9);
+        int row = 0;
+        engine->Yotoi(row, Rec().y);
+        EXPECT_EQ(Rec().row, row);
+        EXPECT_EQ(Cursor()->fullRect, expected(Rec().column, Rec().row)) << "height " << r.Height();
+    }
+    // The window as the host paints it after the resize.
+    kit->screen->Invalidate(graph->fullRect);
+    graph->Draw();
+    EXPECT_EQ(Lcd(Cursor()->fullRect.left + 6, Cursor()->fullRect.top), 0xF99B);
+
+    // A point a program shows is placed again from its values.
+    graph->penMode = GraphWindow::ModeProgramDraw;
+    Rec().x = graphbcd::Num(1);
+    Rec().y = graphbcd::Num(1);
+    graph->Resize(kept);
+    int c = 0, r = 0;
+    engine->Xotoi(c, graphbcd::Num(1));
+    engine->Yotoi(r, graphbcd::Num(1));
+    EXPECT_EQ(Rec().column, c);
+    EXPECT_EQ(Rec().row, r);
+    EXPECT_EQ(Cursor()->fullRect, expected(c, r));
+    EXPECT_EQ(Lcd(Cursor()->fullRect.left + 6, Cursor()->fullRect.top), 0xF99B);
+    EXPECT_TRUE(Shown().empty());
+}
