@@ -375,6 +375,9 @@ void GraphBitmapWindow::TraceScrollShift(short key) {
         KitBitmap* b = layers[layer];
         if (!b || !b->data || static_cast<size_t>(b->width) * b->height * 2 < n || n < 52)
             continue;
+        // Most layers hold nothing during a trace: white moved is white.
+        if (Blank(b, 0, b->height - 1, 0, b->width - 1))
+            continue;
         auto* p = static_cast<unsigned char*>(b->data);
         if (key == 609) {
             std::memmove(p, p + 48, n - 48);

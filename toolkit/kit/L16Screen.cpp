@@ -1,5 +1,6 @@
 #include "toolkit/kit/L16Screen.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -330,25 +331,35 @@ void L16Screen::BitmapView(KitPoint p, const KitBitmap* b, const KitRect& clip, 
         const int limitY = drawingToBitmap ? bitmapRows : yRes;
         const int x0 = left < 0 ? 0 : left, x1 = right >= limitX ? limitX - 1 : right;
         const int y0 = top < 0 ? 0 : top, y1 = bottom >= limitY ? limitY - 1 : bottom;
+        // See-through white mostly fills a layer: a run of white pixels is
+        // passed over (or copied when drawn opaque) at once; the rest choose
+        // between the old and the new pixel, which compilers do many at once.
+        constexpr int kRun = 32;
+        static const std::array<uint16_t, kRun> white = [] {
+            std::array<uint16_t, kRun> a;
+            a.fill(0xFFFF);
+            return a;
+        }();
+        const uint16_t clear = rop == 4 ? 0xFFFF : key;
+        const bool whiteShows = clear != 0xFFFF && key != 0xFFFF;
+        auto blend = [key, clear](const uint16_t* from, uint16_t* to, int n) {
+            for (int i = 0; i < n; ++i) {
+                const uint16_t v = from[i];
+                to[i] = v == key || v == clear ? to[i] : v;
+            }
+        };
         for (int y = y0; y <= y1; ++y) {
             const uint16_t* from = src + (size_t)(y - p.y) * b->width + (x0 - p.x);
             uint16_t* to = rows[y] + x0;
-            int x = x0;
-            // See-through white mostly fills a layer: four pixels of it are
-            // passed over at once.
-            if (rop == 4)
-                for (; x + 3 <= x1; x += 4, from += 4, to += 4) {
-                    uint64_t four;
-                    std::memcpy(&four, from, sizeof four);
-                    if (four == ~uint64_t{0}) continue;
-                    for (int k = 0; k < 4; ++k)
-                        if (from[k] != key && from[k] != 0xFFFF) to[k] = from[k];
-                }
-            for (; x <= x1; ++x, ++from, ++to) {
-                const uint16_t v = *from;
-                if (v == key || (rop == 4 && v == 0xFFFF)) continue;
-                *to = v;
+            const int n = x1 - x0 + 1;
+            int i = 0;
+            for (; i + kRun <= n; i += kRun) {
+                if (std::memcmp(from + i, white.data(), sizeof white) != 0)
+                    blend(from + i, to + i, kRun);
+                else if (whiteShows)
+                    std::memcpy(to + i, from + i, sizeof white);
             }
+            blend(from + i, to + i, n - i);
         }
         return;
     }

@@ -175,37 +175,47 @@ TEST(L16Screen, BitmapViewTransparency) {
 
 // Wide rows are copied in runs: runs of see-through white, a colour-word
 // pixel inside a run, a bitmap hanging over the screen's edges and a clip
-// narrower than the bitmap must all give what the pixel rule says.
+// narrower than the bitmap must all give what the pixel rule says. The
+// wide bitmap has rows long enough to hold whole runs of white, a run with
+// one colour-word pixel and one with one coloured pixel.
 TEST(L16Screen, WideBitmapRowsFollowThePixelRule) {
-    constexpr int w = 11, h = 3;
-    uint16_t px[w * h];
-    for (int i = 0; i < w * h; ++i) px[i] = i % 7 == 0 ? 0x0410 : i % 3 == 0 ? 0x2000 + i : 0xFFFF;
-    KitBitmap b;
-    b.bitsPerPixel = 16;
-    b.width = w;
-    b.height = h;
-    b.colorWord = 0x0410;
-    b.data = px;
-    for (unsigned char rop : {0, 4}) {
-        for (const KitPoint at : {KitPoint(5, 5), KitPoint(-3, 526), KitPoint(313, -1)}) {
-            Toolkit kit;
-            for (int y = 0; y < 528; ++y)
-                for (int x = 0; x < 320; ++x) kit.screen->rows[y][x] = 0x0001;
-            const KitRect clip(static_cast<short>(at.x + 1), at.y, static_cast<short>(at.x + w - 1),
-                               static_cast<short>(at.y + h - 1));
-            kit.screen->BitmapView(at, &b, clip, rop);
-            for (int y = at.y - 1; y <= at.y + h; ++y)
-                for (int x = at.x - 1; x <= at.x + w; ++x) {
-                    if (x < 0 || y < 0 || x >= 320 || y >= 528)
-                        continue;
-                    uint16_t want = 0x0001;
-                    if (clip.Contains(static_cast<short>(x), static_cast<short>(y))) {
-                        const uint16_t v = px[(y - at.y) * w + (x - at.x)];
-                        if (v != 0x0410 && !(rop == 4 && v == 0xFFFF))
-                            want = v;
+    for (const int w : {11, 75}) {
+        constexpr int h = 3;
+        std::vector<uint16_t> px(static_cast<size_t>(w * h));
+        for (int i = 0; i < w * h; ++i) px[i] = i % 7 == 0 ? 0x0410 : i % 3 == 0 ? 0x2000 + i : 0xFFFF;
+        if (w > 64) {
+            std::fill(px.begin() + w, px.end(), 0xFFFF);
+            px[2 * w + 40] = 0x0410;
+            px[2 * w + 70] = 0x1234;
+        }
+        KitBitmap b;
+        b.bitsPerPixel = 16;
+        b.width = static_cast<unsigned short>(w);
+        b.height = h;
+        b.colorWord = 0x0410;
+        b.data = px.data();
+        for (unsigned char rop : {0, 4}) {
+            for (const KitPoint at : {KitPoint(5, 5), KitPoint(-3, 526), KitPoint(static_cast<short>(319 - w + 7), -1)}) {
+                Toolkit kit;
+                for (int y = 0; y < 528; ++y)
+                    for (int x = 0; x < 320; ++x) kit.screen->rows[y][x] = 0x0001;
+                const KitRect clip(static_cast<short>(at.x + 1), at.y, static_cast<short>(at.x + w - 1),
+                                   static_cast<short>(at.y + h - 1));
+                kit.screen->BitmapView(at, &b, clip, rop);
+                for (int y = at.y - 1; y <= at.y + h; ++y)
+                    for (int x = at.x - 1; x <= at.x + w; ++x) {
+                        if (x < 0 || y < 0 || x >= 320 || y >= 528)
+                            continue;
+                        uint16_t want = 0x0001;
+                        if (clip.Contains(static_cast<short>(x), static_cast<short>(y))) {
+                            const uint16_t v = px[(y - at.y) * w + (x - at.x)];
+                            if (v != 0x0410 && !(rop == 4 && v == 0xFFFF))
+                                want = v;
+                        }
+                        EXPECT_EQ(kit.At(x, y), want)
+                            << "width " << w << " rop " << int(rop) << " at " << x << "," << y;
                     }
-                    EXPECT_EQ(kit.At(x, y), want) << "rop " << int(rop) << " at " << x << "," << y;
-                }
+            }
         }
     }
 }
