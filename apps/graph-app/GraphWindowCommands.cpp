@@ -8,6 +8,7 @@
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowCommandCodes.h"
 #include "apps/graph-app/GraphWindowMenu.h"
+#include "apps/graph-app/GraphWindowQueries.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
@@ -373,9 +374,20 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
     }
     if (StatSequenceCommand(code, m, answer))
         return true;
-    if (code == kTablePlotConnected || code == kTablePlotDots || code == kConicsDraw || code == kConicsRedraw) {
-        // Their drawing passes come with the table and conics work: the
-        // window only ends what ran.
+    if (code == kTablePlotConnected || code == kTablePlotDots) {
+        // The points of the table shown beside the graph, joined or not.
+        CloseEvent(0, true, false, false);
+        if (drawEngine->TablePlot(code == kTablePlotConnected ? 1 : 0, CheckTableDerivativeDraw()) != 0) {
+            *answer = Fail();
+            return true;
+        }
+        lastCommand = code;
+        *answer = CommonEnding();
+        return true;
+    }
+    if (code == kConicsDraw || code == kConicsRedraw) {
+        // Their drawing passes come with the conics work: the window only
+        // ends what ran.
         CloseEvent(0, true, false, false);
         *answer = CommonEnding();
         return true;

@@ -39,10 +39,13 @@ protected:
     }
     _COORD_& Rec() { return *engine->coordRecord; }
 
-    // y1 = x/4 over 1..5 in the number table, built as its button builds
-    // it, and its points plotted in the graph window above.
-    void BuildTable() {
+    // y1 = x/4 (and y2 = x/2 when asked) over 1..5 in the number table,
+    // built as its button builds it, and its points plotted in the graph
+    // window above by the table's plot button (joined or not).
+    void BuildTable(unsigned short plot = 3109, bool second = false) {
         ASSERT_EQ(Store("y1", "x/4", 3123, 1), 0);
+        if (second)
+            ASSERT_EQ(Store("y2", "x/2", 3123, 1), 0);
         const char* names[3] = {"\xE4\x2C", "\xE4\x2D", "\xE4\x2E"};
         const char* values[3] = {"1", "5", "1"};
         for (int i = 0; i < 3; ++i) {
@@ -57,13 +60,12 @@ protected:
         int rows = 0, columns = 0;
         ASSERT_EQ(table->GetMatSize(rows, columns), 0);
         ASSERT_EQ(rows, 5);
-        // The graph window above the table, drawing the table's points.
-        ReplaceModuleWindow(3097, nullptr, 0, true);
-        Deliver();
-        FindWindows();
+        // The table's plot button: the graph window above the table,
+        // drawing the table's points.
+        TableCommand(plot);
         ASSERT_NE(graph, nullptr);
         ASSERT_NE(table, nullptr);
-        ASSERT_EQ(engine->TablePlot(1, false), 0);
+        ASSERT_EQ(graph->lastCommand, plot) << (Shown().empty() ? "" : Shown()[0]);
     }
     void FindWindows() {
         table = nullptr;
@@ -132,8 +134,59 @@ TEST_F(PlotTraceTest, TheArrowsWalkThePointsOfATablePlot) {
     EXPECT_TRUE(Shown().empty());
 }
 
+TEST_F(PlotTraceTest, ThePlotButtonsDrawTheTablesPointsJoinedOrNotAndClsRedrawsThem) {
+    // Whether ink lies at graph point (x, y), give or take a pixel.
+    auto inkAt = [this](double x, double y) {
+        int c = 0, r = 0;
+        engine->Xotoi(c, graphbcd::Text(std::to_string(x).c_str()));
+        engine->Yotoi(r, graphbcd::Text(std::to_string(y).c_str()));
+        const int band = graph->fullHeight ? 0 : GraphWindow::BitmapRowOffset();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (bitmap->LayerPixel(GraphLayerGraph, c + dx, r + dy + band) != 0xFFFF)
+                    return true;
+        return false;
+    };
+    struct Case {
+        unsigned short plot;
+        int derivative;
+    };
+    for (const Case k : {Case{3109, 0}, Case{3110, 0}, Case{3109, 1}, Case{3110, 1}}) {
+        SCOPED_TRACE(testing::Message() << k.plot << " derivative " << k.derivative);
+        SetGSETUP_FLAG(GSETUP_DERIVATIVE, k.derivative);
+        ASSERT_NO_FATAL_FAILURE(BuildTable(k.plot, true));
+        ASSERT_EQ(engine->count, 2);
+        int rows = 0, columns = 0;
+        ASSERT_EQ(table->GetMatSize(rows, columns), 0);
+        EXPECT_EQ(columns, k.derivative ? 5 : 3);
+        // The second function's values come from its own column, whether
+        // or not derivative columns stand between.
+        EXPECT_TRUE(inkAt(2, 1));
+        EXPECT_TRUE(inkAt(4, 2));
+        EXPECT_TRUE(inkAt(2, 0.5));
+        // Joined, the segment's middle is drawn too.
+        EXPECT_EQ(inkAt(3.5, 1.75), k.plot == 3109);
+        // Cls draws the plot again.
+        bitmap->ClearLayer(GraphLayerGraph);
+        ASSERT_EQ(Command(3013), 0);
+        EXPECT_EQ(graph->lastCommand, k.plot);
+        EXPECT_TRUE(inkAt(2, 1));
+        EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    }
+    // Without a table there is nothing to plot: the window says so and
+    // shows nothing.
+    ASSERT_EQ(BMCSDeleteVariable("system", "\xE4\x2F"), 0);
+    EXPECT_EQ(Command(3109), 1);
+    EXPECT_EQ(graph->lastCommand, 0);
+    EXPECT_EQ(engine->count, 0);
+    EXPECT_FALSE(Shown().empty());
+}
+
 TEST_F(PlotTraceTest, TheTablesCursorDrivesALinkedTraceUntilItLetsGo) {
     ASSERT_NO_FATAL_FAILURE(BuildTable());
+    // The plot took the focus: the table has it again for its link.
+    kit->pm->MoveFocusTree(table);
+    Deliver();
     TableCommand(3009);
     ASSERT_NE(graph, nullptr);
     ASSERT_EQ(graph->penMode, GraphWindow::ModeTrace) << (Shown().empty() ? "" : Shown()[0]);
