@@ -9,6 +9,8 @@
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphLineDialogs.h"
 #include "apps/graph-app/GraphNoteBook.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/ProgramDrawCommands.h"
 #include "cas/kernel/QDExpression.h"
 #include "core/storage/MCSVariables.h"
 #include "core/QDString.h"
@@ -189,8 +191,14 @@ void LineControl::LineTypeChange(unsigned char t) {
 uint16_t LineControl::GetColor() const { return GetGraphFunctionColor(graphType, number); }
 
 void LineControl::DeleteTablePlot() {
-    // The graph window's table plot is cleared by the window itself once
-    // it runs its program commands; nothing is drawn here without it.
+    // A table plot shows the table's old values: the graph window showing
+    // one is cleared.
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    if (!frame || !frame->CheckForModuleType(GraphWindow::kModuleType))
+        return;
+    auto* graph = dynamic_cast<GraphWindow*>(frame->GetModuleOfType(GraphWindow::kModuleType));
+    if (graph && (graph->lastCommand == 3109 || graph->lastCommand == 3110))
+        GraphClearScreen();
 }
 
 // ---- layout --------------------------------------------------------------------

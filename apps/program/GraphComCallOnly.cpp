@@ -86,7 +86,10 @@ int DrawTablePlot(bool connected) {
     GraphWindow* g = OpenGraph(204);
     if (!g)
         return kRedrawFailed;
+    // The window's Cls and the table's changes act on it as on a table plot.
+    g->lastCommand = connected ? 3109 : 3110;
     if (g->drawEngine->TablePlot(connected ? 1 : 0, false) != 0) {
+        g->lastCommand = 0;
         g->drawEngine->ClearScreen();
         return kRedrawFailed;
     }
@@ -105,7 +108,9 @@ int DrawSequencePlot(bool connected, bool sums) {
         e = kRedrawFailed;
     } else {
         const int columns = GetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY) ? 2 : 1;
+        g->lastCommand = sums ? (connected ? 3184 : 3185) : (connected ? 3135 : 3183);
         if (g->drawEngine->RecursionPlot(sums ? 2 : columns, sums ? 1 : 0, connected ? 1 : 0, 0) != 0) {
+            g->lastCommand = 0;
             g->drawEngine->ClearScreen();
             e = kRedrawFailed;
         }

@@ -256,5 +256,6 @@ int Com_ClrGraph(void* holder) {
     g.style = static_cast<uint16_t>(g.style & ~(kStyleXLog | kStyleYLog));
     g.InitRange();
     g.ClearScreen();
+    window->lastCommand = 0;
     return 0;
 }

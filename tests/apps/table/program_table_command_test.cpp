@@ -8,6 +8,8 @@
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/program/GraphComCallOnly.h"
+#include "apps/program/GraphComDraw.h"
+#include "apps/program/SetupCommands.h"
 #include "core/storage/MCSVariables.h"
 
 namespace tabletest {
@@ -49,10 +51,23 @@ TEST_F(ProgramTableCommand, TablePlotsDrawTheTablesPoints) {
     GraphWindow* g = Graph();
     ASSERT_NE(g, nullptr);
     EXPECT_GT(g->drawEngine->count, 0);
+    EXPECT_EQ(g->lastCommand, 3109) << "the window knows it shows a table plot";
     EXPECT_EQ(Run(Com_DrawFTGPlot), 0);
+    ASSERT_EQ(g, Graph());
+    EXPECT_EQ(g->lastCommand, 3110);
+    // Deleting the table plot clears the window showing it; ClrGraph
+    // leaves no table plot behind either.
+    Com_DeleteTablePlot();
+    Deliver();
+    EXPECT_EQ(g->drawEngine->count, 0);
+    EXPECT_EQ(g->lastCommand, 0);
+    EXPECT_EQ(Run(Com_DrawFTGCon), 0);
+    EXPECT_EQ(Run(Com_ClrGraph), 0);
+    EXPECT_EQ(g->lastCommand, 0);
     // Without a function the table fails: nothing is drawn.
     ASSERT_EQ(BMCSDeleteVariable("system", "y1"), 0);
     EXPECT_EQ(Run(Com_DrawFTGCon), 135);
+    EXPECT_EQ(g->lastCommand, 0);
 }
 
 TEST_F(ProgramTableCommand, SequencePlotsKeepTheSumSetting) {
