@@ -36,6 +36,10 @@ TEST_F(TraceTest, StartsAtTheMiddleColumnWithTheBoxAndTheCursor) {
     DrawAndTrace();
     const int middle = engine->clientLeft + (engine->clientRight - engine->clientLeft) / 2;
     EXPECT_EQ(Rec().column, middle);
+    // The plot's columns 2..310 on this screen: the middle is 156.
+    EXPECT_EQ(engine->clientLeft, 2);
+    EXPECT_EQ(engine->clientRight, 310);
+    EXPECT_EQ(Rec().column, 156);
     EXPECT_EQ(Rec().command, 3008);
     EXPECT_EQ(Rec().position, 0);
     EXPECT_EQ(Rec().displayType, 1);
