@@ -58,6 +58,15 @@ const QDMultiButtonDescription kButtonItems[4][3] = {
     {{&gbGraphArrow[3], 609, "Right"}, {&gbGraphArrowInv[3], 609, "RightInv"}, {nullptr, 0, nullptr}},
 };
 
+// Whether n bytes hold white pixels only, looked at in large pieces.
+bool AllWhite(const unsigned char* p, size_t n) {
+    static const std::vector<unsigned char> white(4096, 0xFF);
+    for (size_t i = 0; i < n; i += white.size())
+        if (std::memcmp(p + i, white.data(), n - i < white.size() ? n - i : white.size()) != 0)
+            return false;
+    return true;
+}
+
 // Whether every pixel of a layer's rows first to last, columns left to
 // right, is white: drawn see-through there it shows nothing, and the marker
 // layers mostly are. Only the part to be composed is looked at, so a small
@@ -71,15 +80,17 @@ bool Blank(const KitBitmap* b, int first, int last, int left, int right) {
     right = right >= b->width ? b->width - 1 : right;
     if (last < first || right < left)
         return true;
-    static const std::vector<unsigned char> white(4096, 0xFF);
     const size_t rowBytes = static_cast<size_t>(b->width) * 2;
     const size_t n = static_cast<size_t>(right - left + 1) * 2;
+    // Whole rows lie one after the other.
+    if (n == rowBytes)
+        return AllWhite(static_cast<const unsigned char*>(b->data) + rowBytes * static_cast<size_t>(first),
+                        rowBytes * static_cast<size_t>(last - first + 1));
     for (int row = first; row <= last; ++row) {
         const auto* p = static_cast<const unsigned char*>(b->data) + rowBytes * static_cast<size_t>(row) +
                         2 * static_cast<size_t>(left);
-        for (size_t i = 0; i < n; i += white.size())
-            if (std::memcmp(p + i, white.data(), n - i < white.size() ? n - i : white.size()) != 0)
-                return false;
+        if (!AllWhite(p, n))
+            return false;
     }
     return true;
 }
@@ -376,9 +387,9 @@ void GraphBitmapWindow::TraceScrollShift(short key) {
         if (!b || !b->data || static_cast<size_t>(b->width) * b->height * 2 < n || n < 52)
             continue;
         // Most layers hold nothing during a trace: white moved is white.
-        if (Blank(b, 0, b->height - 1, 0, b->width - 1))
-            continue;
         auto* p = static_cast<unsigned char*>(b->data);
+        if (AllWhite(p, n))
+            continue;
         if (key == 609) {
             std::memmove(p, p + 48, n - 48);
             for (int row = 0; row < whitened && static_cast<size_t>(row + 1) * rowBytes <= n; ++row)

@@ -473,6 +473,7 @@ void L16Screen::DrawTextView(KitPoint p, const char* text, KitColor& colour, Kit
     if (!font) font = &basic_font;
     const bool turned = Turned();
     const bool input = g_isInput;
+    const bool inkOnly = !(colour.flags & (KitColor::Fill | KitColor::CheckerOdd | KitColor::CheckerEven));
     int x = p.x, d = 0;
     int left = count < 0 ? -1 : count;
     unsigned code = 0;
@@ -501,10 +502,17 @@ void L16Screen::DrawTextView(KitPoint p, const char* text, KitColor& colour, Kit
                 line = rows[y];
             }
             for (int j = 0; j < drawn; ++j) {
+                const int col = g.start + j;
+                // Only the ink is drawn without a background: a glyph byte
+                // without ink is passed over whole.
+                if (inkOnly && row[col >> 3] == 0) {
+                    j += 7 - (col & 7);
+                    continue;
+                }
+                const bool set = (row[col >> 3] & (0x80 >> (col & 7))) != 0;
+                if (inkOnly && !set) continue;
                 const int px = x + j;
                 if (px < clip.left || px < 0) continue;
-                const int col = g.start + j;
-                const bool set = (row[col >> 3] & (0x80 >> (col & 7))) != 0;
                 uint16_t* dst = line ? (px < lineEnd ? line + px : nullptr) : Pixel(px, y, turned);
                 if (!dst) continue;
                 if (bracket) {

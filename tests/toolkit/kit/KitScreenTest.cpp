@@ -220,6 +220,33 @@ TEST(L16Screen, WideBitmapRowsFollowThePixelRule) {
     }
 }
 
+// Text without a background draws exactly the ink a filled cell shows and
+// leaves every other pixel, whatever the glyphs' places in their font
+// strips and wherever the clip cuts into a glyph.
+TEST(L16Screen, TextWithoutBackgroundDrawsTheInkOfAFilledCell) {
+    const char* text = "Ag0.5=-1E-8yc";
+    for (KitFont* font : {&basic_font, &basic_font_mini}) {
+        for (const short clipLeft : {0, 13}) {
+            const KitRect clip(clipLeft, 0, 200, 527);
+            Toolkit filled, plain;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 220; ++x) filled.screen->rows[y][x] = plain.screen->rows[y][x] = 0x0001;
+            KitColor fill(0xF800, 0x07E0, KitColor::Fill), ink(0xF800, 0x07E0, 0);
+            KitRect c1 = clip, c2 = clip;
+            filled.screen->DrawTextView(KitPoint(3, 5), text, fill, font, -1, c1);
+            plain.screen->DrawTextView(KitPoint(3, 5), text, ink, font, -1, c2);
+            int inked = 0;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 220; ++x) {
+                    const bool set = filled.At(x, y) == 0xF800;
+                    inked += set;
+                    EXPECT_EQ(plain.At(x, y), set ? 0xF800 : 0x0001) << x << "," << y << " clip " << clipLeft;
+                }
+            EXPECT_GT(inked, 50);
+        }
+    }
+}
+
 TEST(L16Screen, TextCellsFlagsAndFallback) {
     Toolkit kit;
     KitRect clip(0, 0, 319, 527);
