@@ -501,6 +501,24 @@ void L16Screen::DrawTextView(KitPoint p, const char* text, KitColor& colour, Kit
                 if (y < 0 || y >= (drawingToBitmap ? bitmapRows : yRes)) continue;
                 line = rows[y];
             }
+            if (inkOnly && !bracket && line) {
+                // Only the ink is drawn without a background: the set bits
+                // of each glyph byte are visited, not every pixel.
+                for (int j = 0; j < drawn;) {
+                    const int col = g.start + j;
+                    const int k = col & 7;
+                    const int count = 8 - k < drawn - j ? 8 - k : drawn - j;
+                    unsigned bits = row[col >> 3] & (0xFFu >> k) & (0xFFu << (8 - k - count));
+                    while (bits) {
+                        const int b = __builtin_clz(bits) - 24;
+                        bits &= ~(0x80u >> b);
+                        const int px = x + j + b - k;
+                        if (px >= clip.left && px >= 0 && px < lineEnd) line[px] = colour.foreground;
+                    }
+                    j += count;
+                }
+                continue;
+            }
             for (int j = 0; j < drawn; ++j) {
                 const int col = g.start + j;
                 // Only the ink is drawn without a background: a glyph byte
