@@ -45,6 +45,7 @@ int GraphWindow::CloseEvent(int redraw, bool clearDisplays, bool hideSlider, boo
             if (GraphStatusBar* bar = Bar())
                 bar->DefaultStatusBar();
         g.PopSellectGraph();
+        g.GraphPopAuxiliaryLine();
         g.GraphPopCursor(false);
         g.PopBlinkMarker();
         g.RefreshPlotPoints();

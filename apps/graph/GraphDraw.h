@@ -204,6 +204,22 @@ public:
     // coordinates.
     void GraphDispIntersection();
     void GraphPopIntersectionVariable();
+    // The dotted guide lines from the axes to the current point
+    // (GraphAuxiliaryLine), or null; shown with the axes on, outside
+    // sequence windows.
+    KitThing* auxiliaryLineH = nullptr;
+    KitThing* auxiliaryLineV = nullptr;
+    void GraphDispAuxiliaryLine();
+    void GraphPopAuxiliaryLine();
+    // The guide lines as the current item asks: removed for an item that
+    // refuses them, else shown.
+    void ShowAuxiliaryLines();
+    // The screen ends of the horizontal and the vertical guide line; false
+    // when the line has no place.
+    bool GetCursorPositionH(int* x1, int* y1, int* x2, int* y2);
+    bool GetCursorPositionV(int* x1, int* y1, int* x2, int* y2);
+    // The screen row of plot row r (a half-height window shows a band).
+    int ScreenRowOf(int r);
     // The area icon beside the value fields of a bounded integral, or null.
     KitThing* areaIcon = nullptr;
     void GraphDispAreaBitmap();
@@ -620,6 +636,9 @@ public:
     int selectedItem = 0;
     uint8_t blinkActive = 0;
     uint8_t quietDrop = 0;
+    // 0 keeps the second marker layer under a derivative application's
+    // tangent preview (3230, 3231), which then adds to what it shows.
+    uint8_t clearSecondLayer = 1;
     uint8_t swapPrompts = 0;
     uint8_t formulaEnabled = 1;
     KitRect leadingCursorRect{0, 0, 0, 0};

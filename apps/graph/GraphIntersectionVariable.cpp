@@ -101,6 +101,7 @@ void GraphDraw::GraphDispIntersectionImage() {
 void GraphDraw::GraphDispIntersection() {
     if (!coordRecord)
         return;
+    ShowAuxiliaryLines();
     GraphFunction* f = graphtrace::Item(*this, coordRecord->item);
     const uint32_t flags = f ? f->kindFlags : 0;
     if (flags & GK_NO_COORD_OVERLAY)

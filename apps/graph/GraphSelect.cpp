@@ -421,6 +421,7 @@ int GraphDraw::ShikiSellect(const KitMessage& m) {
     };
     auto closeSelection = [&]() {
         GraphPopCursor(false);
+        GraphPopAuxiliaryLine();
         DeleteCoordBox();
         PopBlinkMarker();
     };

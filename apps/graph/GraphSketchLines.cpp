@@ -145,8 +145,10 @@ int GraphDraw::TangentDraw(_COORD_& rec, int& stop) {
 int GraphDraw::PreTangentDraw(_COORD_& rec) {
     const int code = rec.command;
     GraphBitmapWindow* bitmap = BitmapWindow();
-    if (bitmap)
-        bitmap->ClearLayer(DerivativeCommand(code) ? GraphLayerSecondMarker : GraphLayerFirstMarker);
+    if (bitmap && !DerivativeCommand(code))
+        bitmap->ClearLayer(GraphLayerFirstMarker);
+    else if (bitmap && clearSecondLayer)
+        bitmap->ClearLayer(GraphLayerSecondMarker);
     GraphFunction* f = graphtrace::Item(*this, rec.item);
     if (!f || f->hidden)
         return 0;

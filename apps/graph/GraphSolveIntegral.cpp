@@ -168,6 +168,8 @@ int GraphDraw::TraceIntegralExe() {
     GraphPopCursor(false);
     PopBlinkMarker();
     DeleteCoordBox();
+    GraphPopIntersectionVariable();
+    GraphPopAuxiliaryLine();
     GraphPopAreaBitmap();
     if (GraphBitmapWindow* bitmap = BitmapWindow())
         bitmap->ClearLayer(GraphLayerFirstMarker);

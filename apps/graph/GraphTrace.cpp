@@ -47,6 +47,7 @@ constexpr unsigned char kSummaryTableModule = 218;
 // The interactive derivative application and its trace module.
 constexpr unsigned char kDerivativeModule = 255;
 constexpr unsigned char kDerivativeTraceModule = 196;
+constexpr unsigned char kGraphModule = 204;
 constexpr uint32_t kVerticalLineMode = 0x40000000;
 
 bool BoundStep(int code) { return code == 3070 || code == 3071 || code == 3075 || code == 3076; }
@@ -178,6 +179,7 @@ void ShowFormulaAndCursor(GraphDraw& g, bool formula, bool cursor) {
     TangentPreview(g);
     if (formula && (g.style & kStyleGraphFunction))
         g.ShikiDisp(rec.item, 0);
+    g.ShowAuxiliaryLines();
     if (cursor)
         g.GraphDispCursor(0);
 }
@@ -432,6 +434,12 @@ int GraphDraw::TraceT0() {
     WriteCoordinateReals(&rec.x, &rec.y, (f->kindFlags & GK_PARAMETRIC) ? nullptr : &rec.r,
                          (f->kindFlags & GK_PARAMETRIC) ? nullptr : &rec.t,
                          (f->kindFlags & GK_PARAMETRIC) ? &rec.t : nullptr);
+    // A tangent or normal starts only where its point can be had exactly.
+    if (rec.command == 3022 || rec.command == 3023)
+        if (int e = graphtrace::PointAt(f, rec.x, rec.y, rec.r, rec.t, rec.element, 1)) {
+            ErrWin(e, 0);
+            return kAnswerEnd;
+        }
     ShowFormulaAndCursor(*this, true, false);
     traceT0Copy = rec;
     GraphDispCursor(0);
@@ -573,7 +581,8 @@ int TypedIntegralBounds(GraphDraw& g, short key, GraphFunction* f) {
 
 // A typed x beside the interactive derivative application: it takes the
 // value, and its trace module may keep the point where it is (true) when
-// the x is not one of its table's.
+// the x is not one of its table's. Otherwise the frame's graph window shows
+// its stored points again, which the value input may have covered.
 bool TypedXStays(GraphDraw& g, const obcd& x) {
     QDMainFrame* frame = g.owner ? g.owner->mainFrame : nullptr;
     QDModuleWindow* first = frame ? frame->TopWindow() : nullptr;
@@ -587,6 +596,8 @@ bool TypedXStays(GraphDraw& g, const obcd& x) {
         if (traceModule && gGraphEngine.getMovePos && gGraphEngine.getMovePos(traceModule, &position, &g.typedX) != 0)
             return true;
     }
+    if (auto* graph = dynamic_cast<GraphWindow*>(frame->GetModuleOfType(kGraphModule)))
+        graph->DrawIntersection();
     return false;
 }
 

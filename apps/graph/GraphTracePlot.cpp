@@ -71,6 +71,7 @@ int ShowPlotPoint(GraphDraw& g, GraphFunction& f, bool formula) {
         g.DispCoord4(rec);
     if (formula && (g.style & kStyleGraphFunction))
         g.ShikiDisp(rec.item, 0);
+    g.ShowAuxiliaryLines();
     g.GraphDispCursor(0);
     if (g.owner && drawing.Screen()) {
         drawing.Screen()->Invalidate(g.owner->fullRect);
@@ -116,6 +117,7 @@ int GraphDraw::TracePlot() {
     // The bars and boxes of statistics take the trace colour.
     const bool statistics = f->dataKind == 4 || f->dataKind == 5 || f->dataKind == 6 || f->dataKind == 8;
     const int code = rec.command;
+    ShowAuxiliaryLines();
     if (statistics)
         rec.command = 3008;
     GraphDispCursor(0);

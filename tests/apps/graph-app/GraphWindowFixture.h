@@ -19,6 +19,7 @@
 #include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/ViewWindow.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/launcher/RegistryGroups.h"
 #include "numbers/format/DisplayFormat.h"
@@ -107,6 +108,19 @@ protected:
         m.point = KitPoint(static_cast<short>(x), static_cast<short>(y));
         bitmap->Message(m);
         Deliver();
+    }
+    // Stores a view window with these ranges.
+    void View(const char* xmin, const char* xmax, const char* ymin = "-5", const char* ymax = "5") {
+        _ViewWindow w = engine->viewWindow;
+        LoadVWin(w);
+        w.xmin = graphbcd::Text(xmin);
+        w.xmax = graphbcd::Text(xmax);
+        w.ymin = graphbcd::Text(ymin);
+        w.ymax = graphbcd::Text(ymax);
+        // The dots keep the range when the window is loaded again.
+        w.xdot = graphbcd::Div(graphbcd::Sub(w.xmax, w.xmin), graphbcd::Num(GraphClientWidth()));
+        w.ydot = graphbcd::Div(graphbcd::Sub(w.ymax, w.ymin), graphbcd::Num(2 * GraphHalfClientHeight()));
+        StoreVWin(w);
     }
     // The screen row of graph row r (a half-height window shows a band).
     int ScreenRow(int r) { return bitmap->OriginRow() + r + (graph->fullHeight ? 0 : GraphDraw::BandOffset()); }

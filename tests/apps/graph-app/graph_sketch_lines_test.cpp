@@ -9,6 +9,7 @@
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/InputDialog.h"
 #include "apps/graph-app/LineEdit.h"
+#include "apps/graph/GraphAuxiliaryLine.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphSketchLines.h"
@@ -171,6 +172,155 @@ TEST_F(SketchLinesTest, InverseMirrorsThePickedGraph) {
         Command(3187);
         graph->entryLine->DataSet("");
     }
+}
+
+// The dotted guide lines join the traced point to the axes: one dot in
+// three, under the cursor, following the point and leaving no dots behind.
+TEST_F(SketchLinesTest, GuideLinesRunFromTheAxesToThePoint) {
+    ASSERT_EQ(Store("y1", "x/2+1", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    ASSERT_EQ(Command(3008), 0);
+    for (int i = 0; i < 30; ++i)
+        Key(609);
+    KitThing* h = engine->auxiliaryLineH;
+    KitThing* v = engine->auxiliaryLineV;
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(v, nullptr);
+    const _COORD_& rec = *engine->coordRecord;
+    int axisColumn = 0, axisRow = 0;
+    engine->Xotoi(axisColumn, graphbcd::Num(0));
+    engine->Yotoi(axisRow, graphbcd::Num(0));
+    const int left = bitmap->fullRect.left;
+    const int px = left + rec.column, py = ScreenRow(rec.row);
+    ASSERT_GT(rec.column, axisColumn + 30);
+    EXPECT_EQ(h->fullRect, KitRect(left + axisColumn, py, px, py));
+    EXPECT_EQ(v->fullRect, KitRect(px, py, px, ScreenRow(axisRow)));
+    EXPECT_EQ(bitmap->first, graph->traceCursor) << "the cursor stays in front";
+
+    // Dots in every third column up to the cursor, the graph between them.
+    const int x0 = left + axisColumn;
+    for (int x = x0 + 3; x < px - 10; x += 3)
+        EXPECT_EQ(Lcd(x, py), 0x0000) << x;
+    const int between = x0 + ((px - x0) / 2) / 3 * 3 + 1;
+    EXPECT_NE(Lcd(between, py), 0x0000);
+    EXPECT_EQ(Lcd(px, py + 12), 0x0000) << "the vertical line below the cursor";
+
+    // Ten steps on, the old row shows the graph again.
+    for (int i = 0; i < 10; ++i)
+        Key(609);
+    ASSERT_NE(ScreenRow(rec.row), py);
+    EXPECT_NE(Lcd(x0 + 3, py), 0x0000);
+    EXPECT_EQ(Lcd(x0 + 3, ScreenRow(rec.row)), 0x0000);
+
+    Key(27);
+    Command(3187);
+    EXPECT_EQ(engine->auxiliaryLineH, nullptr);
+    EXPECT_EQ(engine->auxiliaryLineV, nullptr);
+}
+
+// Where the point or an axis has no place on the plot area.
+TEST_F(SketchLinesTest, GuideLinesStopAtThePlotEdges) {
+    struct Case {
+        const char* label;
+        const char* f;
+        const char *xmin, *ymin;
+        const char* xmax;
+        int steps;
+        bool horizontal, vertical;
+    };
+    const Case cases[] = {
+        // Above the area: only the vertical line, up to the top edge.
+        {"point above", "x^2", "-5", "-5", "10", 60, false, true},
+        // The x axis below the area: the vertical line reaches the bottom
+        // edge.
+        {"x axis below", "x+10", "-5", "1", "10", 0, true, true},
+        // The y axis far left of the area: the horizontal line starts at
+        // the left edge.
+        {"y axis left", "x-50", "50", "-5", "60", 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        View(c.xmin, c.xmax, c.ymin, "20");
+        ASSERT_EQ(Store("y1", c.f, 3123, 1), 0);
+        ASSERT_EQ(Command(3097), 0);
+        ASSERT_EQ(Command(3008), 0);
+        for (int i = 0; i < c.steps; ++i)
+            Key(609);
+        const _COORD_& rec = *engine->coordRecord;
+        KitThing* h = engine->auxiliaryLineH;
+        KitThing* v = engine->auxiliaryLineV;
+        ASSERT_EQ(h != nullptr, c.horizontal);
+        ASSERT_EQ(v != nullptr, c.vertical);
+        const int left = bitmap->fullRect.left;
+        if (c.vertical && rec.position != 0)
+            EXPECT_EQ(v->fullRect.top, ScreenRow(engine->clientTop));
+        if (c.vertical && c.ymin[0] == '1')
+            EXPECT_EQ(v->fullRect.bottom, ScreenRow(engine->clientBottom));
+        if (c.horizontal && c.xmin[0] == '5')
+            EXPECT_EQ(h->fullRect.left, left + engine->clientLeft);
+        Key(27);
+        Command(3187);
+    }
+
+    // An item that refuses the lines, and the axes switched off.
+    View("-5", "5");
+    ASSERT_EQ(Store("y1", "x", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    engine->items[0]->kindFlags |= GK_NO_AUX_LINES;
+    ASSERT_EQ(Command(3008), 0);
+    Key(609);
+    EXPECT_EQ(engine->auxiliaryLineH, nullptr);
+    EXPECT_EQ(engine->auxiliaryLineV, nullptr);
+    Key(27);
+    Command(3187);
+    SetGSETUP_FLAG(GSETUP_AXES, 0);
+    ASSERT_EQ(Command(3097), 0);
+    ASSERT_EQ(Command(3008), 0);
+    Key(609);
+    EXPECT_EQ(engine->auxiliaryLineH, nullptr);
+    EXPECT_EQ(engine->auxiliaryLineV, nullptr);
+}
+
+TEST_F(SketchLinesTest, AParkedGuideLineDrawsNothing) {
+    for (const bool parked : {true, false}) {
+        const int x = parked ? 0 : bitmap->fullRect.left + 30, top = parked ? 0 : bitmap->fullRect.top + 40;
+        auto* line = new GraphAuxiliaryLineV(0, 0, 0, 0);
+        bitmap->Add(line, 0);
+        line->Resize(KitRect(static_cast<short>(x), static_cast<short>(top), static_cast<short>(x),
+                             static_cast<short>(top + 30)));
+        const unsigned short dot = Lcd(x, top + 3), gap = Lcd(x, top + 4);
+        line->Draw();
+        EXPECT_EQ(Lcd(x, top + 3), parked ? dot : 0x0000) << parked;
+        EXPECT_EQ(Lcd(x, top + 4), gap) << parked;
+        bitmap->Destroy(line);
+    }
+}
+
+// A derivative application's tangent preview keeps its layer when asked to,
+// so a point without a line leaves the last line shown.
+TEST_F(SketchLinesTest, ThePreviewClearsTheSecondLayerOnlyWhenAsked) {
+    ASSERT_EQ(Store("y1", "x^2/4", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    ASSERT_EQ(Command(3022), 0);
+    _COORD_& rec = *engine->coordRecord;
+    struct Case {
+        int command;
+        uint8_t clearSwitch;
+        bool secondCleared;
+    } cases[] = {{3230, 1, true}, {3230, 0, false}, {3231, 0, false}, {3022, 1, false}};
+    KitBitmap* second = bitmap->layers[GraphLayerSecondMarker];
+    auto* pixels = static_cast<unsigned short*>(second->data);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        pixels[5] = 0x1234;
+        rec.command = c.command;
+        rec.slope = rec.reciprocalSlope = graphbcd::Undefined();
+        engine->clearSecondLayer = c.clearSwitch;
+        engine->PreTangentDraw(rec);
+        EXPECT_EQ(pixels[5] == 0xFFFF, c.secondCleared);
+    }
+    engine->clearSecondLayer = 1;
+    rec.command = 3022;
 }
 
 TEST(InverseFormulaText, SwapsOnlyStandaloneXAndY) {

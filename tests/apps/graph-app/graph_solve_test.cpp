@@ -22,18 +22,6 @@ using namespace graphwindowfixture;
 
 class GSolveTest : public GraphWindowFixture {
 protected:
-    void View(const char* xmin, const char* xmax, const char* ymin = "-5", const char* ymax = "5") {
-        _ViewWindow w = engine->viewWindow;
-        LoadVWin(w);
-        w.xmin = graphbcd::Text(xmin);
-        w.xmax = graphbcd::Text(xmax);
-        w.ymin = graphbcd::Text(ymin);
-        w.ymax = graphbcd::Text(ymax);
-        // The dots keep the range when the window is loaded again.
-        w.xdot = graphbcd::Div(graphbcd::Sub(w.xmax, w.xmin), graphbcd::Num(GraphClientWidth()));
-        w.ydot = graphbcd::Div(graphbcd::Sub(w.ymax, w.ymin), graphbcd::Num(2 * GraphHalfClientHeight()));
-        StoreVWin(w);
-    }
     // Draws the stored functions and starts the command on the only graph.
     void Start(unsigned short code, int mode = GraphWindow::ModeGSolve) {
         ASSERT_EQ(Command(3097), 0);
@@ -88,6 +76,9 @@ TEST_F(GSolveTest, RootStepsRightAndStaysOnTheLastRoot) {
     // The cursor sits on the root's column.
     ASSERT_NE(graph->traceCursor, nullptr);
     EXPECT_EQ(graph->traceCursor->fullRect.left, bitmap->fullRect.left + Rec().column - 9);
+    // The guide line from the y axis along the x axis to the root.
+    ASSERT_NE(engine->auxiliaryLineH, nullptr);
+    EXPECT_EQ(engine->auxiliaryLineH->fullRect.left, bitmap->fullRect.left + Rec().column);
 
     // The coordinates beside the point: ten columns right of it, half a
     // text height below.
@@ -110,6 +101,7 @@ TEST_F(GSolveTest, RootStepsRightAndStaysOnTheLastRoot) {
     EXPECT_NE(graph->penMode, GraphWindow::ModeGSolve);
     EXPECT_EQ(engine->coordRecord, nullptr);
     EXPECT_EQ(engine->intersectionOverlay, nullptr);
+    EXPECT_EQ(engine->auxiliaryLineH, nullptr);
 
     // With the coordinate display off there is no overlay.
     SetGSETUP_FLAG(GSETUP_COORDINATES, 0);

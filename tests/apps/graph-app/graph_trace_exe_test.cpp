@@ -32,6 +32,32 @@ protected:
     }
     _COORD_& Rec() { return *engine->coordRecord; }
     static std::string ErrorText(int code) { return GetLang(GetLanNoFromErrorNo(code)); }
+    // A value typed during the trace: its first key opens the value input,
+    // which is confirmed with text.
+    void Type(const char* text) {
+        static std::function<void()> confirm;
+        confirm = [this, text] {
+            InputDialog* d = nullptr;
+            for (KitThing* t = kit->pm->first; t && !d; t = t->next)
+                d = dynamic_cast<InputDialog*>(t);
+            ASSERT_NE(d, nullptr);
+            d->Field(0)->DataSet(text);
+            KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
+            kit->queue->Push(&ok);
+        };
+        SetKitIdleHandler([] { confirm(); });
+        Key(static_cast<unsigned short>(text[0]));
+        SetKitIdleHandler(nullptr);
+    }
+    // The pixels of the stored points' marks.
+    int MarkInk() {
+        const KitBitmap* b = bitmap->layers[GraphLayerMark];
+        const auto* p = static_cast<const unsigned short*>(b->data);
+        int n = 0;
+        for (int i = 0; i < b->width * b->height; ++i)
+            n += p[i] != 0xFFFF;
+        return n;
+    }
 };
 
 TEST_F(TraceExeTest, ExeKeepsThePointOnTheAreaOnly) {
@@ -257,22 +283,14 @@ TEST_F(TraceExeTest, ATypedXBesideTheDerivativeApplicationMayKeepThePoint) {
         asked = 0;
         DrawAndTrace();
         const double before = ToDouble(Rec().x);
-        static std::function<void()> confirm;
-        confirm = [&] {
-            InputDialog* d = nullptr;
-            for (KitThing* t = kit->pm->first; t && !d; t = t->next)
-                d = dynamic_cast<InputDialog*>(t);
-            ASSERT_NE(d, nullptr);
-            d->Field(0)->DataSet("3");
-            KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
-            kit->queue->Push(&ok);
-        };
-        SetKitIdleHandler([] { confirm(); });
-        Key('3');
-        SetKitIdleHandler(nullptr);
+        Key(13);
+        ASSERT_EQ(engine->intersectionCount, 1);
+        bitmap->ClearLayer(GraphLayerMark);
+        Type("3");
         EXPECT_EQ(asked, 3);
         EXPECT_EQ(ToDouble(engine->typedX), 3);
         EXPECT_EQ(ToDouble(Rec().x), a == 0 ? 3 : before);
+        EXPECT_EQ(MarkInk() > 0, a == 0) << "the stored points shown again when the point moves";
         Key(27);
     }
     gGraphEngine.getMovePos = nullptr;
@@ -282,6 +300,21 @@ TEST_F(TraceExeTest, ATypedXBesideTheDerivativeApplicationMayKeepThePoint) {
 // "Link" from the summary table: the table's cursor x moves the point,
 // an x beyond the plot area parks it at the edge, and the table's end
 // word ends the trace.
+// The value input may have covered the stored points: once a typed x is
+// taken they are shown again.
+TEST_F(TraceExeTest, ATypedXShowsTheStoredPointsAgain) {
+    ASSERT_EQ(Store("y1", "x^2", 3123, 1), 0);
+    DrawAndTrace();
+    Key(609);
+    Key(13);
+    ASSERT_EQ(engine->intersectionCount, 1);
+    ASSERT_GT(MarkInk(), 0);
+    bitmap->ClearLayer(GraphLayerMark);
+    Type("1");
+    EXPECT_EQ(ToDouble(Rec().x), 1);
+    EXPECT_GT(MarkInk(), 0);
+}
+
 TEST_F(TraceExeTest, TheSummaryTableDrivesALinkedTrace) {
     for (unsigned short code : {0xE42C, 0xE42D, 0xE42E, 0xE42F}) {
         const unsigned char name[3] = {static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code), 0};
