@@ -181,16 +181,16 @@ void GraphDraw::GraphDispAuxiliaryLine() {
 }
 
 void GraphDraw::GraphPopAuxiliaryLine() {
+    DestroyOverlay(auxiliaryLineH);
+    DestroyOverlay(auxiliaryLineV);
+}
+
+void GraphDraw::DestroyOverlay(KitThing*& slot) {
+    // Without its bitmap window the overlay went with it.
     GraphBitmapWindow* bitmap = BitmapWindow();
-    for (KitThing** slot : {&auxiliaryLineH, &auxiliaryLineV}) {
-        if (!*slot)
-            continue;
-        if (bitmap)
-            bitmap->Destroy(*slot);
-        else
-            delete *slot;
-        *slot = nullptr;
-    }
+    if (slot && bitmap)
+        bitmap->Destroy(slot);
+    slot = nullptr;
 }
 
 void GraphDraw::ShowAuxiliaryLines() {

@@ -211,6 +211,8 @@ public:
     KitThing* auxiliaryLineV = nullptr;
     void GraphDispAuxiliaryLine();
     void GraphPopAuxiliaryLine();
+    // Removes an overlay of the bitmap window and empties its slot.
+    void DestroyOverlay(KitThing*& slot);
     // The guide lines as the current item asks: removed for an item that
     // refuses them, else shown.
     void ShowAuxiliaryLines();

@@ -112,9 +112,4 @@ void GraphDraw::GraphDispIntersection() {
         GraphDispIntersectionVariable();
 }
 
-void GraphDraw::GraphPopIntersectionVariable() {
-    GraphBitmapWindow* bitmap = BitmapWindow();
-    if (intersectionOverlay && bitmap)
-        bitmap->Destroy(intersectionOverlay);
-    intersectionOverlay = nullptr;
-}
+void GraphDraw::GraphPopIntersectionVariable() { DestroyOverlay(intersectionOverlay); }

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/InputDialog.h"
+#include "apps/graph-app/LineEdit.h"
 #include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
@@ -121,6 +124,32 @@ protected:
         w.xdot = graphbcd::Div(graphbcd::Sub(w.xmax, w.xmin), graphbcd::Num(GraphClientWidth()));
         w.ydot = graphbcd::Div(graphbcd::Sub(w.ymax, w.ymin), graphbcd::Num(2 * GraphHalfClientHeight()));
         StoreVWin(w);
+    }
+    // A value typed during a trace or a search: its first key opens the
+    // value input, which is confirmed with text.
+    void TypeValue(const char* text) {
+        static std::function<void()> confirm;
+        confirm = [this, text] {
+            InputDialog* d = nullptr;
+            for (KitThing* t = kit->pm->first; t && !d; t = t->next)
+                d = dynamic_cast<InputDialog*>(t);
+            ASSERT_NE(d, nullptr);
+            d->Field(0)->DataSet(text);
+            KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
+            kit->queue->Push(&ok);
+        };
+        SetKitIdleHandler([] { confirm(); });
+        Key(static_cast<unsigned short>(text[0]));
+        SetKitIdleHandler(nullptr);
+    }
+    // The pixels drawn on a layer of the bitmap window.
+    int LayerInk(int layer) {
+        const KitBitmap* b = bitmap->layers[layer];
+        const auto* p = static_cast<const unsigned short*>(b->data);
+        int n = 0;
+        for (int i = 0; i < b->width * b->height; ++i)
+            n += p[i] != 0xFFFF;
+        return n;
     }
     // The screen row of graph row r (a half-height window shows a band).
     int ScreenRow(int r) { return bitmap->OriginRow() + r + (graph->fullHeight ? 0 : GraphDraw::BandOffset()); }

@@ -1,14 +1,12 @@
 // Sketch > Tangent, Normal and Inverse in the graph window: the line
 // previewed while the point moves, drawn at EXE with its equation by
 // set-up flag 26 (at once, never, or at a second EXE while the point
-// waits), and the picked graph mirrored in y = x.
-#include <functional>
+// waits), the picked graph mirrored in y = x, and the dotted guide lines
+// from the axes to a traced point.
 #include <string>
 
 #include "GraphWindowFixture.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
-#include "apps/graph-app/InputDialog.h"
-#include "apps/graph-app/LineEdit.h"
 #include "apps/graph/GraphAuxiliaryLine.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphFunction.h"
@@ -33,14 +31,6 @@ protected:
         const char* t = graph->entryLine ? graph->entryLine->GetText() : nullptr;
         return t ? t : "";
     }
-    int MarkerPixels() {
-        const KitBitmap* b = bitmap->layers[GraphLayerFirstMarker];
-        const auto* p = static_cast<const unsigned short*>(b->data);
-        int n = 0;
-        for (int i = 0; i < b->width * b->height; ++i)
-            n += p[i] != 0xFFFF;
-        return n;
-    }
     // The line of an equation "y=..." at x, or the x of "x=...".
     static double At(const std::string& equation, double x) {
         obcd v;
@@ -48,23 +38,6 @@ protected:
         const std::string text = equation[0] == 'x' ? rhs : "(" + rhs + ")|x=" + std::to_string(x);
         EXPECT_EQ(ExecuteToOBCD(text.c_str(), v, 1), 0) << text;
         return ToDouble(v);
-    }
-    // A value typed during the trace: its first key opens the value input,
-    // which is confirmed with text.
-    void Type(const char* text) {
-        static std::function<void()> confirm;
-        confirm = [&] {
-            InputDialog* d = nullptr;
-            for (KitThing* t = kit->pm->first; t && !d; t = t->next)
-                d = dynamic_cast<InputDialog*>(t);
-            ASSERT_NE(d, nullptr);
-            d->Field(0)->DataSet(text);
-            KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
-            kit->queue->Push(&ok);
-        };
-        SetKitIdleHandler([] { confirm(); });
-        Key(static_cast<unsigned short>(text[0]));
-        SetKitIdleHandler(nullptr);
     }
     int savedSketchMode = 0;
 };
@@ -85,7 +58,7 @@ TEST_F(SketchLinesTest, TangentAndNormalFollowThePointAndDrawAtExe) {
         ASSERT_NE(engine->coordRecord, nullptr);
         for (int i = 0; i < 40; ++i)
             Key(609);
-        EXPECT_GT(MarkerPixels(), 50) << label << ": the line is previewed";
+        EXPECT_GT(LayerInk(GraphLayerFirstMarker), 50) << label << ": the line is previewed";
         EXPECT_EQ(engine->count, 1) << label << ": the preview is no item";
         const double x0 = ToDouble(engine->coordRecord->x);
         ASSERT_GT(x0, 0.5) << label;
@@ -128,7 +101,7 @@ TEST_F(SketchLinesTest, AFlatPointGivesHorizontalTangentAndVerticalNormal) {
     for (const unsigned short command : {3022, 3023}) {
         ASSERT_EQ(Command(command), 0);
         // x = 1 typed: the point jumps there.
-        Type("1");
+        TypeValue("1");
         ASSERT_NE(engine->coordRecord, nullptr);
         ASSERT_DOUBLE_EQ(ToDouble(engine->coordRecord->x), 1);
         Key(13);
@@ -143,7 +116,7 @@ TEST_F(SketchLinesTest, AnUndefinedPointDrawsNothingAndSaysSo) {
     ASSERT_EQ(Store("y1", "1/x", 3123, 1), 0);
     ASSERT_EQ(Command(3097), 0);
     ASSERT_EQ(Command(3022), 0);
-    Type("0");
+    TypeValue("0");
     ASSERT_NE(engine->coordRecord, nullptr);
     Shown().clear();
     Key(13);

@@ -32,32 +32,6 @@ protected:
     }
     _COORD_& Rec() { return *engine->coordRecord; }
     static std::string ErrorText(int code) { return GetLang(GetLanNoFromErrorNo(code)); }
-    // A value typed during the trace: its first key opens the value input,
-    // which is confirmed with text.
-    void Type(const char* text) {
-        static std::function<void()> confirm;
-        confirm = [this, text] {
-            InputDialog* d = nullptr;
-            for (KitThing* t = kit->pm->first; t && !d; t = t->next)
-                d = dynamic_cast<InputDialog*>(t);
-            ASSERT_NE(d, nullptr);
-            d->Field(0)->DataSet(text);
-            KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
-            kit->queue->Push(&ok);
-        };
-        SetKitIdleHandler([] { confirm(); });
-        Key(static_cast<unsigned short>(text[0]));
-        SetKitIdleHandler(nullptr);
-    }
-    // The pixels of the stored points' marks.
-    int MarkInk() {
-        const KitBitmap* b = bitmap->layers[GraphLayerMark];
-        const auto* p = static_cast<const unsigned short*>(b->data);
-        int n = 0;
-        for (int i = 0; i < b->width * b->height; ++i)
-            n += p[i] != 0xFFFF;
-        return n;
-    }
 };
 
 TEST_F(TraceExeTest, ExeKeepsThePointOnTheAreaOnly) {
@@ -286,11 +260,11 @@ TEST_F(TraceExeTest, ATypedXBesideTheDerivativeApplicationMayKeepThePoint) {
         Key(13);
         ASSERT_EQ(engine->intersectionCount, 1);
         bitmap->ClearLayer(GraphLayerMark);
-        Type("3");
+        TypeValue("3");
         EXPECT_EQ(asked, 3);
         EXPECT_EQ(ToDouble(engine->typedX), 3);
         EXPECT_EQ(ToDouble(Rec().x), a == 0 ? 3 : before);
-        EXPECT_EQ(MarkInk() > 0, a == 0) << "the stored points shown again when the point moves";
+        EXPECT_EQ(LayerInk(GraphLayerMark) > 0, a == 0) << "the stored points shown again when the point moves";
         Key(27);
     }
     gGraphEngine.getMovePos = nullptr;
@@ -308,11 +282,11 @@ TEST_F(TraceExeTest, ATypedXShowsTheStoredPointsAgain) {
     Key(609);
     Key(13);
     ASSERT_EQ(engine->intersectionCount, 1);
-    ASSERT_GT(MarkInk(), 0);
+    ASSERT_GT(LayerInk(GraphLayerMark), 0);
     bitmap->ClearLayer(GraphLayerMark);
-    Type("1");
+    TypeValue("1");
     EXPECT_EQ(ToDouble(Rec().x), 1);
-    EXPECT_GT(MarkInk(), 0);
+    EXPECT_GT(LayerInk(GraphLayerMark), 0);
 }
 
 TEST_F(TraceExeTest, TheSummaryTableDrivesALinkedTrace) {
