@@ -296,6 +296,41 @@ TEST_F(SketchLinesTest, ThePreviewClearsTheSecondLayerOnlyWhenAsked) {
     rec.command = 3022;
 }
 
+// The line at an integral's bound: dashed (four rows drawn, five skipped)
+// and three pixels wide down the whole plot area, solid at a fixed first
+// bound, on the derivative application's own layer for its commands.
+TEST_F(SketchLinesTest, TheBoundLineIsDashedAndAFixedBoundSolid) {
+    ASSERT_EQ(Store("y1", "x", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    ASSERT_EQ(Command(3008), 0);
+    int c = 0, c2 = 0;
+    engine->Xotoi(c, graphbcd::Num(1));
+    engine->Xotoi(c2, graphbcd::Num(-2));
+    for (const int command : {3008, 3230}) {
+        SCOPED_TRACE(command);
+        const int layer = command == 3230 ? GraphLayerSecondMarker : GraphLayerFirstMarker;
+        engine->coordRecord->command = command;
+        engine->DrawTempVerticalLine(graphbcd::Num(1));
+        const int rows = bitmap->layers[layer]->height;
+        ASSERT_EQ(rows, KIT_VIRTUAL_YSIZE.load() - 127);
+        for (int i = 0; i < rows; ++i) {
+            const unsigned short ink = i % 9 <= 3 ? 0x0660 : 0xFFFF;
+            for (int x = c - 1; x <= c + 1; ++x)
+                ASSERT_EQ(bitmap->LayerPixel(layer, x, i), ink) << x << "," << i;
+            ASSERT_EQ(bitmap->LayerPixel(layer, c + 2, i), 0xFFFF) << i;
+        }
+        engine->firstBoundFixed = 1;
+        engine->firstBound = graphbcd::Num(-2);
+        engine->DrawTempVerticalLine(graphbcd::Num(1));
+        engine->firstBoundFixed = 0;
+        for (int i = 0; i < rows; ++i)
+            for (int x = c2 - 2; x <= c2; ++x)
+                ASSERT_EQ(bitmap->LayerPixel(layer, x, i), 0x0660) << x << "," << i;
+        EXPECT_EQ(bitmap->LayerPixel(layer, c2 + 1, 5), 0xFFFF);
+    }
+    engine->coordRecord->command = 3008;
+}
+
 TEST(InverseFormulaText, SwapsOnlyStandaloneXAndY) {
     const struct {
         const char* in;
