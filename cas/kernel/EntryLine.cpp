@@ -113,6 +113,8 @@ alg_expr_node* entry_statement(const char* text, char* line, unsigned char* resu
         do_error(41);
     str_subst_for_e(line);
     init_eval_modes();
+    // Only this statement's own rSolve may keep the sequence names symbolic.
+    set_rsolve_system_ok(0);
     const char* cursor = line;
     int status = systemHooks().SentenceMain(&cursor, result);
     alg_expr_node* t = nullptr;
@@ -433,6 +435,7 @@ int extern_parseEx(const char* text, alg_expr_node** result, extern_alloc_fn all
                 set_auto_insert_ans(autoAns);
                 const bool afterStatement = entry_after_statement() != 0;
                 entry_after_statement() = 0;
+                set_rsolve_system_ok(0);
                 extern_reraise(code);
                 do_free_all();
                 if (!afterStatement) return code;
@@ -449,7 +452,9 @@ int extern_parseEx(const char* text, alg_expr_node** result, extern_alloc_fn all
             }
         }
         init_eval_modes();
+        // The statement's result is read back: its rSolve is over.
         entry_after_statement() = 0;
+        set_rsolve_system_ok(0);
         code = alg_run_guarded([&] { out = entry_finish(t, flags, alloc); });
         if (code) return entry_fail(code, brk);
     }

@@ -47,8 +47,11 @@ int graphev_guarded(Body&& body) {
 // numeric entry point reset on the way out.
 class GraphevContext {
 public:
-    explicit GraphevContext(bool graph) : decimalWasClear_(get_decimal_calc_ok() == 0) {
+    explicit GraphevContext(bool graph)
+        : decimalWasClear_(get_decimal_calc_ok() == 0), rsolveNoted_(get_rsolve_system_ok()) {
         if (decimalWasClear_) set_decimal_calc_ok(1);
+        // Numbers wanted: the sequence names read their stored values.
+        set_rsolve_system_ok(0);
         if (graph) {
             alg_set_verify_flag(1);
             alg_set_graph_calc_ok();
@@ -61,11 +64,13 @@ public:
         alg_set_verify_flag(0);
         if (decimalWasClear_) set_decimal_calc_ok(0);
         init_eval_modes();
+        set_rsolve_system_ok(rsolveNoted_);
     }
     bool decimalSetHere() const { return decimalWasClear_; }
 
 private:
     bool decimalWasClear_;
+    int rsolveNoted_;
 };
 
 // A failed call leaves nothing in the heap, unless the caller's own

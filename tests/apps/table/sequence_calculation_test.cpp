@@ -112,26 +112,43 @@ TEST_F(SequenceCalculation, AFormulaWhoseBracketsDoNotBalanceIsNotPasted) {
               "rSolve(" + kCalcAn1 + "=2" + kCalcTimes + "(a)," + kCalcA0 + "=1)");
 }
 
-class SequenceCalculationWindow : public SequenceAppTest {};
+// The window's answers, evaluated by the CAS after the rewrite.
+class SequenceCalculationWindow : public SequenceAppTest {
+protected:
+    SequenceRUNCASWindow* Open() {
+        auto* w = dynamic_cast<SequenceRUNCASWindow*>(ReplaceModuleWindow(216, nullptr, 1, false));
+        Deliver();
+        return w;
+    }
+    // EXE on text in the last entry: the result line's text, or the error
+    // shown.
+    std::string Run(SequenceRUNCASWindow* w, const std::string& text) {
+        if (w->lines.empty())
+            return "(no line)";
+        MathWindowQD* entry = w->lines.back()->GetMathWindow();
+        entry->SetMathObject(QDString(text.c_str()), true);
+        kit->pm->MoveFocusTree(entry);
+        Shown().clear();
+        w->Message(KitMessage(MsgRunCasExe, w, entry));
+        Deliver();
+        if (!Shown().empty())
+            return "error: " + Shown().back();
+        if (w->lines.size() < 3)
+            return "(no result)";
+        return w->lines[w->lines.size() - 2]->GetMathWindow()->GetRawText(false).Text();
+    }
+};
 
 TEST_F(SequenceCalculationWindow, ASumEvaluatesToItsValue) {
     Formula(1, 3136, "2*" + kCalcAn);
     Initial(1, 1, 1);
     Range(0, 3);
-    auto* w = dynamic_cast<SequenceRUNCASWindow*>(ReplaceModuleWindow(216, nullptr, 1, false));
+    SequenceRUNCASWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    Deliver();
     EXPECT_EQ(w->ModuleType(), 216);
     EXPECT_STREQ(w->HistoryName(), "seq_hist");
     EXPECT_STREQ(w->HistoryFolder(), "system");
-    ASSERT_FALSE(w->lines.empty());
-    MathWindowQD* entry = w->lines.back()->GetMathWindow();
-    entry->SetMathObject(QDString((kCalcSum + kCalcAn + ",n,0,3)").c_str()), true);
-    kit->pm->MoveFocusTree(entry);
-    w->Message(KitMessage(MsgRunCasExe, w, entry));
-    Deliver();
-    ASSERT_GE(w->lines.size(), 3u) << (Shown().empty() ? "" : Shown().back());
-    EXPECT_EQ(std::string(w->lines[w->lines.size() - 2]->GetMathWindow()->GetRawText(false).Text()), "15");
+    ASSERT_EQ(Run(w, kCalcSum + kCalcAn + ",n,0,3)"), "15");
     // The entry itself stays as typed.
     EXPECT_EQ(std::string(w->lines[w->lines.size() - 3]->GetMathWindow()->GetRawText(false).Text()),
               kCalcSum + kCalcAn + ",n,0,3)");
@@ -142,7 +159,7 @@ TEST_F(SequenceCalculationWindow, ASumEvaluatesToItsValue) {
     EXPECT_LE(w->clientRect.bottom, w->TextField()->fullRect.top);
 }
 
-TEST_F(SequenceCalculationWindow, SumsOfStoredSequencesGiveTheirValues) {
+TEST_F(SequenceCalculationWindow, SumsAndRSolveOfStoredSequencesGiveTheirValues) {
     // a(n+1) = 2a(n), a(0) = 1; b(n+1) = b(n) + 3, b(0) = 4.
     Formula(1, 3136, "2*" + kCalcAn);
     Initial(1, 1, 1);
@@ -153,9 +170,8 @@ TEST_F(SequenceCalculationWindow, SumsOfStoredSequencesGiveTheirValues) {
         ~ForgetB() { SequenceDeleteMCSGraph(2, 3136, 1); }
     } forgetB;
     Range(0, 3);
-    auto* w = dynamic_cast<SequenceRUNCASWindow*>(ReplaceModuleWindow(216, nullptr, 1, false));
+    SequenceRUNCASWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    Deliver();
     struct Case {
         std::string entry, result;
     };
@@ -163,20 +179,35 @@ TEST_F(SequenceCalculationWindow, SumsOfStoredSequencesGiveTheirValues) {
         {kCalcSum + kCalcAn + ",n,0,3)", "15"},
         {kCalcSum + kCalcAn + ",n,2,3)", "12"},
         {kCalcSum + "b\xEC\xFE,n,0,2)", "21"},
+        {"rSolve(" + kCalcAn1 + "," + kCalcA0 + ")", "{" + kCalcAn + "=2^(n)}"},
+        {"rSolve(" + kCalcBn1 + "," + kCalcB0 + ")", "{b\xEC\xFE=3" + kCalcTimes + "n+4}"},
+        // A sum after an rSolve still reads the terms.
+        {kCalcSum + kCalcAn + ",n,0,3)", "15"},
     };
-    for (const Case& c : cases) {
-        ASSERT_FALSE(w->lines.empty());
-        MathWindowQD* entry = w->lines.back()->GetMathWindow();
-        entry->SetMathObject(QDString(c.entry.c_str()), true);
-        kit->pm->MoveFocusTree(entry);
-        Shown().clear();
-        w->Message(KitMessage(MsgRunCasExe, w, entry));
-        Deliver();
-        EXPECT_TRUE(Shown().empty()) << c.entry << ": " << (Shown().empty() ? "" : Shown().back());
-        ASSERT_GE(w->lines.size(), 3u);
-        EXPECT_EQ(std::string(w->lines[w->lines.size() - 2]->GetMathWindow()->GetRawText(false).Text()), c.result)
-            << c.entry;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(Run(w, c.entry), c.result) << c.entry;
+}
+
+// rSolve keeps the sequence names symbolic while it runs, and only then:
+// the recursion table built after it reads the terms' values.
+TEST_F(SequenceCalculationWindow, AnRSolveLeavesTheSequenceVariablesReadable) {
+    Formula(1, 3136, "2*" + kCalcAn);
+    Initial(1, 1, 1);
+    Range(0, 3);
+    SequenceRUNCASWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(Run(w, "rSolve(" + kCalcAn1 + "," + kCalcA0 + ")"), "{" + kCalcAn + "=2^(n)}");
+    ASSERT_EQ(Recursion().recursion(), 0);
+    EXPECT_EQ(Column(1), (Strings{"1", "2", "4", "8"}));
+    // A two-term kind reads a(n+1) from its own system variable.
+    SetGSETUP_FLAG(GSETUP_SEQUENCE_TYPE, 2);
+    Formula(1, 3138, kCalcAn1 + "+" + kCalcAn);
+    Initial(1, 2, 1);
+    ASSERT_EQ(Run(w, "rSolve(" + kCalcAn1 + "," + kCalcA0 + ")"), "{" + kCalcAn + "=2^(n)}");
+    ASSERT_EQ(Recursion().recursion(), 0);
+    EXPECT_EQ(Column(1), (Strings{"1", "1", "2", "3"}));
+    // And a plain entry after it still reads a stored term.
+    EXPECT_EQ(Run(w, "2+" + kCalcA0), "3");
 }
 
 } // namespace
