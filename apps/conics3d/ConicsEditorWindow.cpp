@@ -5,6 +5,7 @@
 #include "apps/conics3d/ConicFrame.h"
 #include "apps/conics3d/ConicsDialog.h"
 #include "apps/conics3d/ConicsRecord.h"
+#include "apps/conics3d/ConicsToolbarArt.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphEditorArt.h"
 #include "apps/graph-app/GraphStatusBar.h"
@@ -173,7 +174,7 @@ void ConicsEditorWindow::AddUI() {
         return;
     AddToolbarButtons(toolbar, {
         {kCeDraw, &gbGraphDraw, "ModConicsDraw"}, {kCeDynamic, &gbGraphDynamic, "SliderWin"},
-        {kCeForm, &gbGraphTypes[0], "ConicsForm"}, {kCeFit, &gbGraphTypes[9], "ConicsFit"},
+        {kCeForm, &gbConicsForm, "ConicsForm"}, {kCeFit, &gbConicsFit, "ConicsFit"},
         {1905, &gbGraphViewWindow, "VWindow"},
     }, 1);
 }
