@@ -7,6 +7,8 @@
 
 #include "MainTestSupport.h"
 #include "host/RTFWriter.h"
+#include "mathedit/LinearMathObject.h"
+#include "mathml/StringFormatSplitter.h"
 
 namespace maintest {
 namespace {
@@ -35,6 +37,29 @@ TEST_F(MainTest, RichTextCopyHasEveryLineAsAPictureWithItsAlignment) {
     EXPECT_EQ(order[1], "right");
     // The copies went with the pictures; the window's lines stay.
     EXPECT_EQ(Texts()[0], "1+1");
+}
+
+// Results drawn in two dimensions (here a fraction over a power with a
+// fractional exponent) give their linear text for rich text, with no
+// script or symbol markers: one plain run, written as Unicode escapes.
+TEST_F(MainTest, TwoDimensionalResultsGivePlainTextRuns) {
+    OpenWindow();
+    Exe(0, "2^(1/3)/3");
+    ASSERT_GE(window->lines.size(), 2u);
+    CLinearMathObject result = window->lines[1]->GetMathWindow()->ValidateMathObject();
+    ASSERT_TRUE(result.IsValidObject());
+    ASSERT_FALSE(result.IsString()) << "the result is drawn in two dimensions: " << Texts()[1];
+    const QDString rtf = result->ConvertToRTF();
+    const std::string bytes(rtf.Text(), static_cast<size_t>(rtf.ByteLength()));
+    const QDString linear = result->ConvertToText();
+    EXPECT_EQ(bytes, std::string(linear.Text(), static_cast<size_t>(linear.ByteLength())));
+    const auto runs = StringFormatSplitter().SplitStringToFormats(bytes);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].kind, FormatPlain) << bytes;
+    RTFWriter w(1, 0, 96, 96);
+    w.AddFormattedText(bytes);
+    for (const char* command : {"\\sub ", "\\super ", "\\vertalc", "{\\f1 ", "\\b "})
+        EXPECT_EQ(w.Document().find(command), std::string::npos) << command;
 }
 
 } // namespace
