@@ -1,6 +1,7 @@
 #include "apps/program/ProgInputDialog.h"
 
 #include <cstring>
+#include <string>
 
 #include "apps/program/ProgLists.h"
 #include "apps/program/ProgramVariables.h"
@@ -100,21 +101,26 @@ ProgInputDialog::ProgInputDialog(const char* title, char* folderBuffer, char* na
         typeCombo->SetSelected(static_cast<short>(0));
         *kind = 0;
     }
-    // Folder row.
-    KitPrompt* fl = pidLabel(c, static_cast<short>(c.top + 49), GetLangText(129));
-    Add(fl, 0);
-    folderCombo = new ProgFolderComboBox(KitRect(fl->fullRect.right, static_cast<short>(c.top + 44), right,
-                                                 static_cast<short>(c.top + 206)),
-                                         kPidFolderId, 8);
-    folderCombo->SetScrollMode(2);
-    folderCombo->ReSetFolderDataComboBox();
-    std::memset(folder, 0, 9);
-    std::strncpy(folder, folderCombo->GetFolderComboData().c_str(), 8);
-    if (!folder[0]) ProgGetCurrentFolder(folder);
+    // Folder row: a list to choose from, or (mode 4) the folder as text.
+    const bool chooseFolder = mode >= PROG_DIALOG_OPEN && mode <= PROG_DIALOG_SAVE_AS;
+    if (chooseFolder) {
+        KitPrompt* fl = pidLabel(c, static_cast<short>(c.top + 49), GetLangText(129));
+        Add(fl, 0);
+        folderCombo = new ProgFolderComboBox(KitRect(fl->fullRect.right, static_cast<short>(c.top + 44), right,
+                                                     static_cast<short>(c.top + 206)),
+                                             kPidFolderId, 8);
+        folderCombo->SetScrollMode(2);
+        folderCombo->ReSetFolderDataComboBox();
+        std::memset(folder, 0, 9);
+        std::strncpy(folder, folderCombo->GetFolderComboData().c_str(), 8);
+        if (!folder[0]) ProgGetCurrentFolder(folder);
+    } else {
+        Add(pidLabel(c, static_cast<short>(c.top + 44), GetLangText(129) + std::string(folder, strnlen(folder, 8))), 0);
+    }
     // Name row.
-    KitPrompt* nl = pidLabel(c, static_cast<short>(c.top + 83), GetLangText(1065));
-    Add(nl, 0);
     if (mode == PROG_DIALOG_OPEN) {
+        KitPrompt* nl = pidLabel(c, static_cast<short>(c.top + 83), GetLangText(1065));
+        Add(nl, 0);
         fileCombo = new ProgFileComboBox(KitRect(nl->fullRect.right, static_cast<short>(c.top + 78), right,
                                                  static_cast<short>(c.top + 206)),
                                          kPidFileId, 8, PROG_LIST_NORMAL);
@@ -126,15 +132,19 @@ ProgInputDialog::ProgInputDialog(const char* title, char* folderBuffer, char* na
             std::strncpy(name, fileCombo->GetFileComboData().c_str(), 8);
         }
         Add(fileCombo, 0);
-    } else {
+    } else if (chooseFolder) {
+        KitPrompt* nl = pidLabel(c, static_cast<short>(c.top + 83), GetLangText(1065));
+        Add(nl, 0);
         nameField = new KitString(KitRect(nl->fullRect.right, static_cast<short>(c.top + 78), right,
                                           static_cast<short>(c.top + 103)),
                                   "", kPidNameId, 0x0102, 8, 1);
         Add(nameField, 0);
         SetDefaultFocus(nameField);
+    } else {
+        Add(pidLabel(c, static_cast<short>(c.top + 78), GetLangText(1065) + std::string(name, strnlen(name, 8))), 0);
     }
     // The folder list goes over the name row, the type list over both.
-    Add(folderCombo, 0);
+    if (folderCombo) Add(folderCombo, 0);
     if (typeCombo) Add(typeCombo, 0);
     const short top = static_cast<short>(c.bottom - 40);
     Add(new KitTextButton(KitRect(static_cast<short>(c.left + 5), top, static_cast<short>(c.left + 102),
@@ -164,7 +174,7 @@ unsigned short ProgInputDialog::Message(const KitMessage& m) {
         }
         return 0;
     }
-    if (m.type == pidSignal(kPidFolderId, 13)) {
+    if (m.type == pidSignal(kPidFolderId, 13) && folderCombo) {
         std::memset(folder, 0, 9);
         std::strncpy(folder, folderCombo->GetFolderComboData().c_str(), 8);
         ProgSetCurrentFolder(folder);

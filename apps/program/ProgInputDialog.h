@@ -18,6 +18,8 @@ class ProgFolderComboBox;
 constexpr int PROG_DIALOG_OPEN = 1;
 constexpr int PROG_DIALOG_NEW = 2;
 constexpr int PROG_DIALOG_SAVE_AS = 3;
+// A type to choose for a folder and name shown as text (nothing opens it).
+constexpr int PROG_DIALOG_TYPE_ONLY = 4;
 // Kind bytes.
 constexpr unsigned char PROG_KIND_NORMAL = 0;
 constexpr unsigned char PROG_KIND_COMPRESSED = 1;
@@ -39,6 +41,8 @@ public:
 
     ProgFileComboBox* FileCombo() const { return fileCombo; }
     KitString* NameField() const { return nameField; }
+    ProgFolderComboBox* FolderCombo() const { return folderCombo; }
+    KitComboBox* TypeCombo() const { return typeCombo; }
 
 private:
     char* folder;

@@ -1,12 +1,15 @@
 // The program application's lists and file checks: list types and the
 // 300-name limit, the current folder with its fall-back, and what OK of
-// the file dialog accepts.
+// the file dialog accepts and the rows it shows in each mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ProgramAppFixture.h"
 #include "core/storage/MCSFolders.h"
+#include "toolkit/kit/KitPrompt.h"
 
 using namespace progtest;
 
@@ -107,6 +110,46 @@ TEST_F(ProgramLists, FileDialogChecks) {
     }
     bool asks = false;
     EXPECT_NE(ProgInputCheck(PROG_DIALOG_NEW, "main", "1abc", &asks), 0);
+}
+
+// The rows of each mode: what can be chosen or typed, and what is shown
+// as text.
+TEST_F(ProgramLists, FileDialogRowsByMode) {
+    ASSERT_EQ(Save("prog", "1"), 0);
+    const struct {
+        int mode;
+        bool type, folder, file, field;
+        const char* shownText;
+    } cases[] = {
+        {PROG_DIALOG_OPEN, true, true, true, false, nullptr},
+        {PROG_DIALOG_NEW, true, true, false, true, nullptr},
+        {PROG_DIALOG_SAVE_AS, false, true, false, true, "Program(Text)"},
+        {PROG_DIALOG_TYPE_ONLY, true, false, false, false, "prog"},
+    };
+    for (const auto& c : cases) {
+        char folder[9] = "main", name[9] = "prog";
+        unsigned char kind = PROG_KIND_TEXT;
+        auto* d = new ProgInputDialog("t", folder, name, &kind, c.mode);
+        EXPECT_EQ(d->TypeCombo() != nullptr, c.type) << c.mode;
+        EXPECT_EQ(d->FolderCombo() != nullptr, c.folder) << c.mode;
+        EXPECT_EQ(d->FileCombo() != nullptr, c.file) << c.mode;
+        EXPECT_EQ(d->NameField() != nullptr, c.field) << c.mode;
+        std::vector<std::string> labels;
+        for (KitThing* t = d->first; t; t = t->next)
+            if (auto* p = dynamic_cast<KitPrompt*>(t); p && p->GetText() && t->id == 0) labels.push_back(p->GetText());
+        if (c.shownText) {
+            bool shown = false;
+            for (const std::string& l : labels) shown = shown || l.find(c.shownText) != std::string::npos;
+            EXPECT_TRUE(shown) << c.mode;
+        }
+        if (c.mode == PROG_DIALOG_TYPE_ONLY) {
+            EXPECT_NE(std::find(labels.begin(), labels.end(), std::string(GetLangText(129)) + "main"), labels.end());
+            EXPECT_NE(std::find(labels.begin(), labels.end(), std::string(GetLangText(1065)) + "prog"), labels.end());
+            EXPECT_STREQ(folder, "main");
+            EXPECT_STREQ(name, "prog");
+        }
+        delete d;
+    }
 }
 
 } // namespace
