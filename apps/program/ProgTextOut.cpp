@@ -4,13 +4,16 @@
 #include <cstring>
 
 #include "apps/launcher/LinkToolbarArt.h"
+#include "apps/program/ProgDialogs.h"
 #include "apps/program/ProgStatusBar.h"
 #include "apps/program/ProgStoredText.h"
 #include "apps/program/ProgramVariables.h"
 #include "cas/kernel/ProgramCalls.h"
 #include "core/storage/MCSVariables.h"
+#include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitEditBox.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -29,7 +32,7 @@ KitRect ptoControlRect(const KitRect& c) {
 
 } // namespace
 
-ProgTextOut::ProgTextOut(const KitRect& rect, QDMainFrame* frame, const char* f, const char* n)
+ProgTextOut::ProgTextOut(const KitRect& rect, QDMainFrame* frame, const char* f, const char* n, bool readOnly)
     : QDModuleWindow(rect, nullptr, nullptr, frame) {
     type = kModuleType;
     std::strncpy(folder, f ? f : "", 8);
@@ -48,18 +51,33 @@ ProgTextOut::ProgTextOut(const KitRect& rect, QDMainFrame* frame, const char* f,
     const bool found = BMCSSearchVariable(folder, name, &t, nullptr, nullptr, nullptr) == 0;
     if (found && t == 71 && ProgReadStored(folder, name, stored) == 0 && stored.kind != 1) {
         kind = stored.kind;
-        textBox = new KitTextBox(ptoControlRect(clientRect), 0, 0xB001, const_cast<char*>(""),
-                                 static_cast<unsigned short>(kTextMax - 1));
-        textBox->SetFont(KitTextThing::GetBasicFont());
-        textBox->SetShadow(0);
-        textBox->SetColor(2, 0);
-        textBox->SetScrollMode(2);
-        textBox->DataSet(stored.text.c_str());
-        Add(textBox, 0);
+        if (readOnly) {
+            textBox = new KitTextBox(ptoControlRect(clientRect), 0, 0xB001, const_cast<char*>(""),
+                                     static_cast<unsigned short>(kTextMax - 1));
+            textBox->SetFont(KitTextThing::GetBasicFont());
+            textBox->SetShadow(0);
+            textBox->SetColor(2, 0);
+            textBox->SetScrollMode(2);
+            textBox->DataSet(stored.text.c_str());
+            Add(textBox, 0);
+        } else {
+            editBox = new KitEditBox(ptoControlRect(clientRect), kEditId, 0x1101, const_cast<char*>(""),
+                                     static_cast<unsigned short>(kTextMax - 1));
+            editBox->signalMask |= 1u << 9;
+            editBox->SetFont(KitTextThing::GetBasicFont());
+            editBox->SetShadow(0);
+            editBox->SetColor(2, 0);
+            editBox->SetScrollMode(2);
+            editBox->DataSet(stored.text.c_str());
+            Add(editBox, 0);
+        }
     }
 }
 
-std::string ProgTextOut::Text() const { return textBox && textBox->GetText() ? textBox->GetText() : ""; }
+std::string ProgTextOut::Text() const {
+    const char* t = textBox ? textBox->GetText() : editBox ? editBox->GetText() : nullptr;
+    return t ? t : "";
+}
 
 void ProgTextOut::KeepCopy() {
     if (!textBox) return;
@@ -70,9 +88,62 @@ void ProgTextOut::KeepCopy() {
     BMCSCreateVariable(kPtoFolder, kPtoName, 78, 12, record);
 }
 
+int ProgTextOut::StoreEdited() {
+    ProgStoredText stored;
+    ProgReadStored(folder, name, stored);
+    return ClibProgDataSetSP(folder, name, kind, Text().c_str(), stored.parameters.c_str());
+}
+
+int ProgTextOut::CloseFile() {
+    if (modified && editBox) {
+        const int pressed = ProgMessageBox(GetLangText(450), GetLangText(1131), 0x00C2);
+        if (pressed == 1003) return 1;
+        if (pressed == 1006)
+            if (const int e = StoreEdited()) {
+                ErrWin(e, 0);
+                return 1;
+            }
+    }
+    modified = false;
+    return 0;
+}
+
 unsigned short ProgTextOut::Message(const KitMessage& m) {
-    if (m.type == 7 || m.type == 44 || m.type == 3881) KeepCopy();
-    return QDModuleWindow::Message(m);
+    const bool leaving = m.type == 44 || m.type == 3881;
+    if (textBox) {
+        if (m.type == 7 || leaving) KeepCopy();
+        return QDModuleWindow::Message(m);
+    }
+    if (leaving) return static_cast<unsigned short>(CloseFile());
+    if (!editBox) return QDModuleWindow::Message(m);
+    switch (m.type) {
+    case 16: {
+        const unsigned short answer = QDModuleWindow::Message(m);
+        if (firstFocus) {
+            editBox->SetTopLine(0);
+            editBox->SetCursorRowColFromIndex(0);
+            firstFocus = false;
+            Redraw();
+        }
+        return answer;
+    }
+    case kTextEdited: modified = true; return 0;
+    case kSaveCommand: {
+        unsigned char t = 0;
+        const bool exists = BMCSSearchVariable(folder, name, &t, nullptr, nullptr, nullptr) == 0;
+        if (exists && !modified) return 0;
+        if (const int e = StoreEdited()) ErrWin(e, 0);
+        else modified = false;
+        return 0;
+    }
+    case 45:
+        if (modified) {
+            BMCSVariableUsingOff(folder, name);
+            StoreEdited();
+        }
+        return QDModuleWindow::Message(m);
+    default: return QDModuleWindow::Message(m);
+    }
 }
 
 void ProgTextOut::Draw() {
@@ -88,6 +159,7 @@ void ProgTextOut::Draw() {
 void ProgTextOut::Resize(KitRect r) {
     QDModuleWindow::Resize(r);
     if (textBox) textBox->Resize(ptoControlRect(clientRect));
+    if (editBox) editBox->Resize(ptoControlRect(clientRect));
     Redraw();
 }
 

@@ -1,12 +1,13 @@
 // The program loader: runs with and without parameters, the end status,
-// errors and the editor at their line, text programs, pausing, the file
-// commands and Clear All.
+// errors and the editor at their line, text programs (and the text
+// window's editable form), pausing, the file commands and Clear All.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "ProgramAppFixture.h"
 #include "apps/program/ProgPageRecord.h"
+#include "apps/program/ProgStoredText.h"
 #include "cas/kernel/ProgramCalls.h"
 #include "toolkit/kit/KitEditBox.h"
 
@@ -78,6 +79,62 @@ TEST_F(Loader_, ATextProgramIsShownNotRun) {
     ASSERT_NE(TextWindow(), nullptr);
     EXPECT_EQ(TextWindow()->Text(), "just words\rsecond line");
     EXPECT_EQ(TextWindow()->ShownName(), "notes");
+}
+
+// The text window's editable form (nothing in the system opens it): edits
+// are stored back by Save, by leaving the application and, after asking,
+// by closing; a Cancel keeps the window; no copy goes to "@APLWORK".
+TEST_F(Loader_, TheEditableTextFormStoresItsEdits) {
+    ASSERT_EQ(Save("notes", "one", "", PROG_KIND_TEXT), 0);
+    auto* t = new ProgTextOut(QDMainFrame::TopAppRectangle(), frame, "main", "notes", false);
+    frame->SetTopWindow(t, true);
+    Deliver();
+    ASSERT_NE(t->EditBox(), nullptr);
+    EXPECT_EQ(t->Text(), "one");
+    auto edit = [&](const char* text) {
+        t->EditBox()->DataSet(text);
+        t->Message(KitMessage(ProgTextOut::kTextEdited, t));
+    };
+    auto stored = [] {
+        ProgStoredText s;
+        EXPECT_EQ(ProgReadStored("main", "notes", s), 0);
+        EXPECT_EQ(s.kind, PROG_KIND_TEXT);
+        return s.text;
+    };
+    edit("two");
+    EXPECT_TRUE(t->Modified());
+    t->Message(KitMessage(ProgTextOut::kSaveCommand, t));
+    EXPECT_EQ(stored(), "two");
+    EXPECT_FALSE(t->Modified());
+
+    // Closing asks: Cancel stays, No drops the edit, Yes stores it.
+    edit("three");
+    Answer(1);
+    EXPECT_EQ(t->Message(KitMessage(44, t)), 1);
+    EXPECT_TRUE(t->Modified());
+    Answer(2);
+    EXPECT_EQ(t->Message(KitMessage(3881, t)), 0);
+    EXPECT_EQ(stored(), "two");
+    edit("four");
+    Answer(0);
+    EXPECT_EQ(t->Message(KitMessage(44, t)), 0);
+    EXPECT_EQ(stored(), "four");
+    EXPECT_EQ(Messages(4).size(), 3u);
+    // Leaving the application stores without asking.
+    edit("five");
+    t->Message(KitMessage(45, t));
+    EXPECT_EQ(stored(), "five");
+    EXPECT_EQ(Messages(4).size(), 3u);
+    EXPECT_FALSE(Exists("@APLWORK", "prg_mTxt"));
+    frame->CloseWindow(t);
+    Deliver();
+
+    // A compressed program has nothing to edit.
+    ASSERT_EQ(Save("comp", "1", "", PROG_KIND_COMPRESSED), 0);
+    auto* none = new ProgTextOut(QDMainFrame::TopAppRectangle(), frame, "main", "comp", false);
+    EXPECT_FALSE(none->HasContent());
+    EXPECT_EQ(none->Message(KitMessage(44, none)), 0);
+    delete none;
 }
 
 TEST_F(Loader_, WhatCannotRunOrOpenIsRefused) {
