@@ -7,7 +7,8 @@
 // variable or a crash.
 //
 // Byte 0: bit 0 a function (type 72) instead of a program (type 71),
-// bit 1 the bytes also form the temporary record. The rest is the data.
+// bit 1 the bytes also form the temporary record, bit 2 the text window's
+// editable form. The rest is the data.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ProgStoredText text;
     ProgReadStoredText(bytes, n, type, text);
     {
-        ProgTextOut window(KitRect(0, 0, 319, 300), nullptr, "main", "f");
+        ProgTextOut window(KitRect(0, 0, 319, 300), nullptr, "main", "f", (data[0] & 4) == 0);
         (void)window.Text();
     }
     {
