@@ -51,26 +51,21 @@ ProgTextOut::ProgTextOut(const KitRect& rect, QDMainFrame* frame, const char* f,
     const bool found = BMCSSearchVariable(folder, name, &t, nullptr, nullptr, nullptr) == 0;
     if (found && t == 71 && ProgReadStored(folder, name, stored) == 0 && stored.kind != 1) {
         kind = stored.kind;
+        KitTextBox* box = nullptr;
         if (readOnly) {
-            textBox = new KitTextBox(ptoControlRect(clientRect), 0, 0xB001, const_cast<char*>(""),
-                                     static_cast<unsigned short>(kTextMax - 1));
-            textBox->SetFont(KitTextThing::GetBasicFont());
-            textBox->SetShadow(0);
-            textBox->SetColor(2, 0);
-            textBox->SetScrollMode(2);
-            textBox->DataSet(stored.text.c_str());
-            Add(textBox, 0);
+            box = textBox = new KitTextBox(ptoControlRect(clientRect), 0, 0xB001, const_cast<char*>(""),
+                                           static_cast<unsigned short>(kTextMax - 1));
         } else {
-            editBox = new KitEditBox(ptoControlRect(clientRect), kEditId, 0x1101, const_cast<char*>(""),
-                                     static_cast<unsigned short>(kTextMax - 1));
+            box = editBox = new KitEditBox(ptoControlRect(clientRect), kEditId, 0x1101, const_cast<char*>(""),
+                                           static_cast<unsigned short>(kTextMax - 1));
             editBox->signalMask |= 1u << 9;
-            editBox->SetFont(KitTextThing::GetBasicFont());
-            editBox->SetShadow(0);
-            editBox->SetColor(2, 0);
-            editBox->SetScrollMode(2);
-            editBox->DataSet(stored.text.c_str());
-            Add(editBox, 0);
         }
+        box->SetFont(KitTextThing::GetBasicFont());
+        box->SetShadow(0);
+        box->SetColor(2, 0);
+        box->SetScrollMode(2);
+        box->DataSet(stored.text.c_str());
+        Add(box, 0);
     }
 }
 
