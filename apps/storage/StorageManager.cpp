@@ -147,9 +147,12 @@ void StorageManager::Build(bool storage, const char* title) {
         Add(tree, 0);
         const char* initial = "";
         if (!ReadOnlyName()) initial = gLastFileName[0] ? gLastFileName : (action == 6 ? "Default.vqd" : "");
+        // Border style 1 (no line) still paints the field's background, so a
+        // shorter name leaves nothing of the longer one behind it.
         nameInput = new KitString(KitRect((short)(c.left + 5), (short)(tree->fullRect.bottom + 2), (short)(c.right - 5),
                                           (short)(tree->fullRect.bottom + 27)),
-                                  initial, IdNameInput, (unsigned short)(ReadOnlyName() ? 0x0200 : 0x0200 | KitString::StyleEditable),
+                                  initial, IdNameInput,
+                                  (unsigned short)(ReadOnlyName() ? 0x0201 : 0x0201 | KitString::StyleEditable),
                                   (short)nameLimit, 1);
         Add(nameInput, 0);
         SetDefaultFocus(nameInput);

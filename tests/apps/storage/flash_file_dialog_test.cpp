@@ -281,4 +281,30 @@ TEST_F(Dialogs, FolderChooser) {
     EXPECT_TRUE(result.IsEmpty());
 }
 
+// The name field under the list shows the chosen line's name: a shorter
+// name after a longer one leaves none of the longer one behind.
+TEST_F(Dialogs, TheNameFieldShowsOnlyTheLatestName) {
+    QDString file, path;
+    auto* dialog = new FlashFileDialog(&file, &path, 10, 0, 0, nullptr);
+    kit->pm->Add(dialog, 1);
+    KitString* name = dialog->nameInput;
+    ASSERT_NE(name, nullptr);
+    name->DataSet("WWWWWWWWWWWW");
+    name->Draw();
+    const KitRect& r = name->clientRect;
+    const uint16_t background = kit->At(r.right - 2, (r.top + r.bottom) / 2);
+    auto inked = [&](int fromX) {
+        int n = 0;
+        for (int y = r.top; y <= r.bottom; ++y)
+            for (int x = fromX; x < r.right - 2; ++x) n += kit->At(x, y) != background;
+        return n;
+    };
+    ASSERT_GT(inked(r.left + 20), 0) << "the long name is drawn";
+    name->DataSet("i");
+    name->Draw();
+    EXPECT_EQ(inked(r.left + 20), 0) << "the long name still shows behind the short one";
+    kit->pm->Remove(dialog, 0);
+    delete dialog;
+}
+
 } // namespace flash_dialog_tests
