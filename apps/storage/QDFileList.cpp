@@ -105,11 +105,11 @@ int QDFileList::SelectItem(KitThing* thing) {
     if (scr) scr->BeginDraw(this);
     if (QDLineItem* was = asLine(old); was && was != line) {
         was->SetSelected(0);
-        InvalidateR(clientRect);
+        if (scr) scr->Invalidate(clientRect);
         was->Draw();
     }
     line->style |= QDLineItem::StyleSelected;
-    InvalidateR(clientRect);
+    if (scr) scr->Invalidate(clientRect);
     line->Draw();
     ScrollRectOnScreen(line->fullRect);
     if (scr) scr->EndDraw();
@@ -120,7 +120,7 @@ int QDFileList::SelectItem(KitThing* thing) {
 void QDFileList::ClearSelectItem(KitThing* thing) {
     if (QDLineItem* line = asLine(thing)) {
         line->SetSelected(0);
-        InvalidateR(clientRect);
+        if (KitScreen* scr = Screen()) scr->Invalidate(clientRect);
         line->Draw();
     }
     if (QDFileList* root = GetRoot()) root->selected = nullptr;
@@ -447,8 +447,10 @@ void QDLineItem::Draw() {
 void QDLineItem::DrawLine() {
     KitScreen* scr = Screen();
     if (!scr) return;
+    // Screen coordinates throughout: the R forms would move them by the
+    // client's corner once more.
     const KitRect row = DefaultRect();
-    InvalidateR(row);
+    scr->Invalidate(row);
     scr->Rectangle(this, row, KitColor(0xFFFF, 0xFFFF, KitColor::Fill), 0, 0, 0);
     const bool selectedLine = IsSelected();
     if (selectedLine) scr->InversionBkQD(this, row);
@@ -476,9 +478,9 @@ void QDLineItem::DrawLine() {
             // The expander: a box with a minus (open) or a plus (closed).
             const short x = (short)(boxX + (withBox ? 29 : 3)), y = (short)(iconY + 6);
             KitColor frame(kNameColour, 0xFFFF, 0);
-            RectangleR(KitRect(x, y, (short)(x + 11), (short)(y + 11)), frame, 1, 0);
-            LineR((short)(x + 3), (short)(y + 6), (short)(x + 8), (short)(y + 6), frame, 1, 0);
-            if (!IsExpanded()) LineR((short)(x + 6), (short)(y + 3), (short)(x + 6), (short)(y + 8), frame, 1, 0);
+            scr->Rectangle(this, KitRect(x, y, (short)(x + 11), (short)(y + 11)), frame, 1, 0, 0);
+            scr->Line(this, (short)(x + 3), (short)(y + 6), (short)(x + 8), (short)(y + 6), frame, 1, 0);
+            if (!IsExpanded()) scr->Line(this, (short)(x + 6), (short)(y + 3), (short)(x + 6), (short)(y + 8), frame, 1, 0);
         } else if (IsLocked()) {
             DrawText(KitPoint((short)(boxX + (withBox ? 25 : 11)), (short)(iconY + 4)), kLockGlyph, ink, GetFont(), -1);
         }

@@ -307,4 +307,40 @@ TEST_F(Dialogs, TheNameFieldShowsOnlyTheLatestName) {
     delete dialog;
 }
 
+// A tap on a line's check box of the storage list shows at once: the box
+// is drawn ticked, a second tap takes the tick away; the tapped line is
+// drawn as the chosen one.
+TEST_F(Dialogs, TappedCheckBoxesAndLinesShowTheirState) {
+    PutHost(Host("one.Q2E"), std::string(96, 'a'));
+    PutHost(Host("two.Q2E"), std::string(96, 'b'));
+    QDString file, path;
+    auto* dialog = new FlashFileDialog(&file, &path, static_cast<ActionStates>(3), 2298, 1, nullptr);
+    kit->pm->Add(dialog, 1);
+    dialog->tree->PositionAndSize();
+    dialog->Draw();
+    QDLineItem* one = Line(dialog->tree, "one.Q2E");
+    ASSERT_NE(one, nullptr);
+    const KitRect row = one->fullRect;
+    auto pixels = [&](short left, short right) {
+        std::vector<uint16_t> v;
+        for (int y = row.top; y < row.top + 20; ++y)
+            for (int x = left; x <= right; ++x) v.push_back(kit->At(x, y));
+        return v;
+    };
+    const short boxLeft = one->CheckLeft(), boxRight = (short)(boxLeft + 16);
+    const auto emptyBox = pixels(boxLeft, boxRight);
+    const auto plainName = pixels(one->TextLeft(), (short)(one->TextLeft() + 40));
+    const short x = (short)(boxLeft + 5), y = (short)(row.top + 8);
+    kit->Run({kittest::Pen(MsgPointerDown, x, y), kittest::Pen(MsgPointerUp, x, y)});
+    ASSERT_TRUE(one->IsChecked());
+    const auto ticked = pixels(boxLeft, boxRight);
+    EXPECT_NE(ticked, emptyBox) << "the tick is not drawn";
+    EXPECT_NE(pixels(one->TextLeft(), (short)(one->TextLeft() + 40)), plainName) << "the chosen line looks unchosen";
+    kit->Run({kittest::Pen(MsgPointerDown, x, y), kittest::Pen(MsgPointerUp, x, y)});
+    ASSERT_FALSE(one->IsChecked());
+    EXPECT_NE(pixels(boxLeft, boxRight), ticked) << "the tick stays drawn";
+    kit->pm->Remove(dialog, 0);
+    delete dialog;
+}
+
 } // namespace flash_dialog_tests
