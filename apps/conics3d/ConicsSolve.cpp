@@ -136,10 +136,14 @@ void Place(GraphDraw& g, _COORD_& rec) {
     rec.row = row;
 }
 
-// The point's overlay and pointer; the overlay goes when the first item
-// asks for none.
+// The point's guide lines to the axes, its overlay and the pointer; the
+// lines and the overlay go when the first item asks for none.
 void ShowPoint(GraphDraw& g) {
     const GraphFunction* first = g.count > 0 ? g.items[0] : nullptr;
+    if (first && (first->kindFlags & GK_NO_AUX_LINES))
+        g.GraphPopAuxiliaryLine();
+    else
+        g.GraphDispAuxiliaryLine();
     if (first && (first->kindFlags & GK_NO_COORD_OVERLAY))
         g.GraphPopIntersectionVariable();
     else

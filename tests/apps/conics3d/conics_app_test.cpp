@@ -454,6 +454,21 @@ TEST_F(ConicsApp, TheSolveKeepsItsResultInTheEnginesPointRecord) {
     EXPECT_EQ(graph->coordFields[0], nullptr);
 }
 
+TEST_F(ConicsApp, APointOffTheAxesGetsGuideLinesToThem) {
+    const int axes = GetGSETUP_FLAG(GSETUP_AXES);
+    SetGSETUP_FLAG(GSETUP_AXES, 1);
+    Draw("(x-1)^2+(y-2)^2=4");
+    Solve(ConicCenter);
+    const GraphDraw& g = *graph->drawEngine;
+    EXPECT_NE(g.auxiliaryLineH, nullptr);
+    EXPECT_NE(g.auxiliaryLineV, nullptr);
+    // A number has no point, and the lines go with the solve.
+    Solve(ConicRadius);
+    EXPECT_EQ(g.auxiliaryLineH, nullptr);
+    EXPECT_EQ(g.auxiliaryLineV, nullptr);
+    SetGSETUP_FLAG(GSETUP_AXES, axes);
+}
+
 TEST_F(ConicsApp, ReDrawShowsTheRunningSolveAgain) {
     const unsigned short redraw = 3014;
     const KitMessage reDraw(Signal8(redraw), graph, nullptr, redraw);
