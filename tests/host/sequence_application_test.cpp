@@ -109,7 +109,9 @@ unsigned short Signal(unsigned short id) { return static_cast<unsigned short>(12
 // Posts a command to a window of the running calculator, which carries it
 // out on its own thread: done on the desktop thread, a command that shows an
 // error would run the error window's loop there, which waits for the
-// calculator's idle lock that the park holds.
+// calculator's idle lock that the park holds. False while the calculator is
+// busy (it may still be drawing after the LCD shows the last change), so
+// callers wait for it, as for every other parked step.
 template <class W> bool Post(unsigned short id) {
     bool posted = false;
     Parked([&] {
@@ -137,7 +139,7 @@ TEST_F(SequenceApplication, TableAndSumOfADoublingSequence) {
     KitPoint icon;
     if (!IconCentre("SEQUENCE", &icon)) {
         KitPoint indicator;
-        ASSERT_TRUE(FindIndicator(&indicator));
+        ASSERT_TRUE(WaitWithEvents([&] { return FindIndicator(&indicator); }));
         tap(indicator);
         ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre("SEQUENCE", &icon); }))
             << "the Sequence icon is on the launcher's second page";
@@ -152,7 +154,7 @@ TEST_F(SequenceApplication, TableAndSumOfADoublingSequence) {
     // shows what came before it.
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_2, "2"));
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && LineText(0) == "2"; })) << LineText(0);
-    ASSERT_TRUE(Post<SequenceEditorWindow>(3170));
+    ASSERT_TRUE(WaitWithEvents([] { return Post<SequenceEditorWindow>(3170); }));
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && LineText(0) == "2a\xEC\xFE"; }))
         << LineText(0);
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
@@ -177,19 +179,21 @@ TEST_F(SequenceApplication, TableAndSumOfADoublingSequence) {
     })) << "a(0) stored";
 
     // n 0..3, then the table.
-    ASSERT_TRUE(Parked([] {
-        const char* names[2] = {"\xE4\x45", "\xE4\x46"};
-        const int values[2] = {0, 3};
-        for (int i = 0; i < 2; ++i) {
-            obcd v = graphbcd::Num(values[i]);
-            if (WriteSystemRealData(names[i], &v) != 0) CreateSystemReal(names[i], &v);
-        }
-        SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, 0);
-        SetGSETUP_FLAG(GSETUP_CELL_WIDTH, 2);
+    ASSERT_TRUE(WaitWithEvents([] {
+        return Parked([] {
+            const char* names[2] = {"\xE4\x45", "\xE4\x46"};
+            const int values[2] = {0, 3};
+            for (int i = 0; i < 2; ++i) {
+                obcd v = graphbcd::Num(values[i]);
+                if (WriteSystemRealData(names[i], &v) != 0) CreateSystemReal(names[i], &v);
+            }
+            SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, 0);
+            SetGSETUP_FLAG(GSETUP_CELL_WIDTH, 2);
+        });
     }));
     // The table button: the editor stores its lines and opens the table,
     // which builds.
-    ASSERT_TRUE(Post<SequenceEditorWindow>(3104));
+    ASSERT_TRUE(WaitWithEvents([] { return Post<SequenceEditorWindow>(3104); }));
     TableView v;
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadTable();
@@ -206,8 +210,8 @@ TEST_F(SequenceApplication, TableAndSumOfADoublingSequence) {
     })) << "the terms are on the LCD";
 
     // With the sum display.
-    ASSERT_TRUE(Parked([] { SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, 1); }));
-    ASSERT_TRUE(Post<RecursionTableWindow>(3115));
+    ASSERT_TRUE(WaitWithEvents([] { return Parked([] { SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, 1); }); }));
+    ASSERT_TRUE(WaitWithEvents([] { return Post<RecursionTableWindow>(3115); }));
     ASSERT_TRUE(WaitWithEvents([&] {
         v = ReadTable();
         return IsInKitIdleFunction() == 1 && v.found && v.sums.size() == 4;
@@ -216,7 +220,7 @@ TEST_F(SequenceApplication, TableAndSumOfADoublingSequence) {
     EXPECT_EQ(v.sums, (std::vector<std::string>{"1", "3", "7", "15"}));
 
     // The calculation window: a sum over a(n), EXE at the keyboard.
-    ASSERT_TRUE(Post<SequenceEditorWindow>(216));
+    ASSERT_TRUE(WaitWithEvents([] { return Post<SequenceEditorWindow>(216); }));
     bool entered = false;
     ASSERT_TRUE(WaitWithEvents([&] {
         if (IsInKitIdleFunction() != 1) return false;
