@@ -10,6 +10,7 @@
 #include "apps/table/SequenceRUNCASWindow.h"
 #include "apps/table/SequenceRecords.h"
 #include "apps/table/SequenceStringConvert.h"
+#include "cas/kernel/Modes.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
@@ -44,6 +45,9 @@ protected:
 };
 
 TEST_F(SequenceCalculation, SumsOverAStoredSequence) {
+    // a(n)E = n^2+1 on the explicit sheet.
+    Formula(1, 3140, "n^2+1");
+    const std::string explicitTerm = kCalcAn + "E";
     const struct {
         std::string entry, converted;
     } cases[] = {
@@ -53,6 +57,9 @@ TEST_F(SequenceCalculation, SumsOverAStoredSequence) {
         {kCalcSum + kCalcAn + ",n,1,3)", "14"},
         {kCalcSum + kCalcAn + ",n,0,3,2)", "5"},
         {"1+" + kCalcSum + kCalcAn + ",n,0,1)*2", "1+3\xEE\x92" "2"},
+        // The explicit formula, over the given range or the table's.
+        {kCalcSum + explicitTerm + ",n,1,3)", "17"},
+        {kCalcSum + explicitTerm + ")", "18"},
         // Left for the CAS: start above end, step 0, no such formula, not a
         // sequence term, an argument missing.
         {kCalcSum + kCalcAn + ",n,5,1)", "(as typed)"},
@@ -186,6 +193,56 @@ TEST_F(SequenceCalculationWindow, SumsAndRSolveOfStoredSequencesGiveTheirValues)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Run(w, c.entry), c.result) << c.entry;
+}
+
+// An entry's own mode switches the calculation mode for its evaluation
+// only.
+TEST_F(SequenceCalculationWindow, EntryModesHoldForOneEvaluation) {
+    SequenceRUNCASWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->lines.empty());
+    EZettelMathWindowQD* line = w->lines.back();
+    line->GetMathWindow()->SetMathObject(QDString("1/4"), true);
+    const int saved = alg_get_calc_mode();
+    struct Case {
+        int calc;
+        EvalMode mode;
+        const char* result;
+    };
+    const Case cases[] = {
+        {0, EvalFollowSetup, "1/4"}, {0, EvalDecimal, "0.25"}, {0, EvalExact, "1/4"},
+        {1, EvalFollowSetup, "0.25"}, {1, EvalExact, "1/4"},   {1, EvalDecimal, "0.25"},
+    };
+    for (const Case& c : cases) {
+        alg_set_calc_mode(c.calc);
+        line->evalMode = c.mode;
+        QDString result;
+        EXPECT_TRUE(w->Evaluate(line, result, false));
+        EXPECT_EQ(std::string(result.Text()), c.result) << c.calc << " " << int(c.mode);
+        EXPECT_EQ(alg_get_calc_mode(), c.calc) << c.calc << " " << int(c.mode);
+    }
+    alg_set_calc_mode(saved);
+}
+
+// EXE on an empty last entry after an evaluation only moves on; otherwise
+// the entry takes the one above it again.
+TEST_F(SequenceCalculationWindow, AnEmptyEntryMovesOnOrRepeatsTheOneAbove) {
+    SequenceRUNCASWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(Run(w, "1+2"), "3");
+    const size_t count = w->lines.size();
+    EZettelMathWindowQD* last = w->lines.back();
+    ASSERT_TRUE(last->GetMathWindow()->GetRawText(false).IsEmpty());
+    w->evaluated = 1;
+    EXPECT_EQ(w->EvaluateMathWindow(last), 1);
+    EXPECT_EQ(w->lines.size(), count);
+    EXPECT_TRUE(last->GetMathWindow()->GetRawText(false).IsEmpty());
+    w->evaluated = 0;
+    EXPECT_EQ(w->EvaluateMathWindow(last), 1);
+    Deliver();
+    ASSERT_GT(w->lines.size(), count);
+    EXPECT_EQ(std::string(last->GetMathWindow()->GetRawText(false).Text()), "1+2");
+    EXPECT_EQ(std::string(w->lines[count]->GetMathWindow()->GetRawText(false).Text()), "3");
 }
 
 // rSolve keeps the sequence names symbolic while it runs, and only then:
