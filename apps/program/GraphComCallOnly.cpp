@@ -1,11 +1,14 @@
 #include "apps/program/GraphComCallOnly.h"
 
-#include "apps/graph-app/GraphFunctionChanged.h"
+#include "apps/conics3d/ConicsRecord.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphConics.h"
+#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphSystemNames.h"
 #include "apps/program/SentenceArgs.h"
 #include "apps/table/RecursionTableWindow.h"
 #include "apps/table/TableWindow.h"
@@ -120,17 +123,37 @@ int DrawSequencePlot(bool connected, bool sums) {
     return e ? kRedrawFailed : 0;
 }
 
+// DrawConics: the conics application's equation, kept in its own record,
+// drawn in place of every item of the conics graph window.
+int DrawStoredConic() {
+    GraphWindow* g = OpenGraph(3001);
+    if (!g)
+        return kRedrawFailed;
+    QDString stored;
+    if (!ConicsRecordRead(stored))
+        return 49;
+    QDString equation;
+    if (ConicsEquationText(stored, equation) != 0)
+        return 2;
+    GraphDraw& d = *g->drawEngine;
+    d.DeleteAllGraph();
+    // A conic that does not classify has shown its error already.
+    if (AddConicsGraph(equation, &d) != 0)
+        return kRedrawFailed;
+    return d.GraphCls(1, 1, nullptr) != 0 ? kRedrawFailed : 0;
+}
+
 } // namespace
 
 int GraphCom_CallOnly(void* holder, unsigned short code) {
     Com_DAMMY(holder);
     switch (code) {
-    case 0xE82E: return ShowTable("\xE4\x5C", 205, 3102);
-    case 0xE82F: return ShowTable("\xE4\x48", 3003, 3104);
-    case 0xE865: return ShowTable("\xE4\x48", 3003, 3105);
-    case 0xE8CC: return ShowTable("\xE4\x48", 3003, 3106);
-    case 0xE8D7: return ShowTable("\xE4\x48", 3003, 3107);
-    case 0xE8E3: return ShowTable("\xE4\x48", 3003, 3108);
+    case 0xE82E: return ShowTable(graphnames::kTableMatrix, 205, 3102);
+    case 0xE82F: return ShowTable(graphnames::kSequenceMatrix, 3003, 3104);
+    case 0xE865: return ShowTable(graphnames::kSequenceMatrix, 3003, 3105);
+    case 0xE8CC: return ShowTable(graphnames::kSequenceMatrix, 3003, 3106);
+    case 0xE8D7: return ShowTable(graphnames::kSequenceMatrix, 3003, 3107);
+    case 0xE8E3: return ShowTable(graphnames::kSequenceMatrix, 3003, 3108);
     case 0xE830: return ShowTable("summary", 218, 3103);
     case 0xE833: return DrawTablePlot(true);
     case 0xE834: return DrawTablePlot(false);
@@ -138,6 +161,7 @@ int GraphCom_CallOnly(void* holder, unsigned short code) {
     case 0xE837: return DrawSequencePlot(false, false);
     case 0xE838: return DrawSequencePlot(true, true);
     case 0xE839: return DrawSequencePlot(false, true);
+    case 0xE918: return DrawStoredConic();
     default: return 104;
     }
 }
@@ -155,6 +179,7 @@ int Com_DrawSeqCon(void* h) { return GraphCom_CallOnly(h, 0xE836); }
 int Com_DrawSeqPlt(void* h) { return GraphCom_CallOnly(h, 0xE837); }
 int Com_DrawSeqEtrCon(void* h) { return GraphCom_CallOnly(h, 0xE838); }
 int Com_DrawSeqEtrPlt(void* h) { return GraphCom_CallOnly(h, 0xE839); }
+int Com_DrawConics(void* h) { return GraphCom_CallOnly(h, 0xE918); }
 
 // The 3D graph is not drawn from programs.
 int Com_Draw3D(void*) { return 2; }

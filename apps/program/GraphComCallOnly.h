@@ -1,7 +1,8 @@
 // The graph and table commands without arguments that put a window into
-// the main frame: the number, sequence and summary tables, the plots of the
-// number table and of the sequences on the graph; and the 3D commands,
-// which programs cannot use.
+// the main frame: the number, sequence and summary tables (their stored
+// matrix deleted first, so that they are built afresh), the plots of the
+// number table and of the sequences on the graph, the stored conic; and the
+// 3D commands, which programs cannot use.
 // Any text after a command is passed over.
 #pragma once
 
@@ -25,6 +26,10 @@ int Com_DrawSeqCon(void* holder);
 int Com_DrawSeqPlt(void* holder);
 int Com_DrawSeqEtrCon(void* holder);
 int Com_DrawSeqEtrPlt(void* holder);
+// The conics application's equation on the conics graph window: 49 without
+// one, 2 when it does not read back as one equation, 135 when it is no
+// conic (the error was shown) or the redraw failed.
+int Com_DrawConics(void* holder);
 
 // Draw3D, SelOn3D, ClearSheet3D, SheetName3D, SheetActive3D and
 // ViewWindow3D: 2 at once.

@@ -75,7 +75,8 @@ constexpr Slot kBuilt[] = {
     {0xE936, Com_SetIneqPlot}, {0xE938, Com_SetGraphColor}, {0xE82E, Com_DispFTable}, {0xE82F, Com_DispSeqTbl},
     {0xE865, Com_DispDfrTbl}, {0xE8CC, Com_DispQutTbl}, {0xE8D7, Com_DispDQTbl}, {0xE8E3, Com_DispFibTbl},
     {0xE830, Com_DispSmryTbl}, {0xE833, Com_DrawFTGCon}, {0xE834, Com_DrawFTGPlot}, {0xE836, Com_DrawSeqCon},
-    {0xE837, Com_DrawSeqPlt}, {0xE838, Com_DrawSeqEtrCon}, {0xE839, Com_DrawSeqEtrPlt}, {0xE862, Com_Draw3D}, {0xE863, Com_SelOn3D}, {0xE864, Com_ClearSheet3D},
+    {0xE837, Com_DrawSeqPlt}, {0xE838, Com_DrawSeqEtrCon}, {0xE839, Com_DrawSeqEtrPlt}, {0xE918, Com_DrawConics},
+    {0xE862, Com_Draw3D}, {0xE863, Com_SelOn3D}, {0xE864, Com_ClearSheet3D},
     {0xE866, Com_SheetName3D}, {0xE867, Com_SheetActive3D}, {0xE868, Com_Viewwindow3D},
     // Tests and intervals.
     {0xE898, Com_OneSampleZTest}, {0xE899, Com_TwoSampleZTest}, {0xE89A, Com_OnePropZTest},

@@ -108,6 +108,33 @@ TEST(CasEval, SqrtIsTypedForTheRootCharacter) {
               std::string("4\n4\nx^(1/2)\nsqrtx\n"));
 }
 
+// The statistics commands run on the entry line and leave their results
+// in the system variables, which the next lines read: a Z interval, a χ²
+// test with its expected counts, a distribution; a failed test leaves no
+// result behind; the set-up commands stay program-only.
+TEST(CasEval, StatisticsCommandsOnTheEntryLine) {
+    const QString input = QStringLiteral(
+        "OneSampleZInt 0.95,2,10,16\n"
+        "LInterval\n"
+        "RInterval\n"
+        "ChiTest [[10,20][30,40]]\n"
+        "prob\n"
+        "df\n"
+        "Expected\n"
+        "BinomialCD 5,10,0.5\n"
+        "prob\n"
+        "ChiTest 5\n"
+        "prob\n"
+        "SetFix 3\n");
+    const std::string expected =
+        "done\n9.020018008\n10.97998199\n"
+        "done\n0.3729984836\n1\n[[12,18],[28,42]]\n"
+        "done\n0.623046875\n"
+        "error 32 Invalid Data Type\nerror 33 Invalid Variable Reference\n"
+        "error 41 Invalid Outside Function or Program\n";
+    EXPECT_EQ(runCasEval({QStringLiteral("--decimal")}, input).toStdString(), expected);
+}
+
 TEST(CasEval, DecimalModeAndOptions) {
     EXPECT_EQ(runCasEval({QStringLiteral("--decimal")}, QStringLiteral("1/4\n2+3\n")).toStdString(),
               std::string("0.25\n5\n"));

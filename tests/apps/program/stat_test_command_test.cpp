@@ -4,6 +4,7 @@
 // clean state after a failure.
 #include <cmath>
 #include <cstring>
+#include <sstream>
 #include <string>
 
 #include "ProgramFixture.h"
@@ -231,6 +232,28 @@ TEST_F(StatTestCommand, IntervalsAndProportions) {
     EXPECT_EQ(Number(0xE4A5), 0.4);
     EXPECT_EQ(Number(0xE4A7), 0.5);
     EXPECT_EQ(StatCalcData::GetCalcType(), 103);
+}
+
+// A program runs an interval and a test and goes on with their results
+// (a new calculation replaces the last one's, so the interval is kept
+// first); every digit of the Z interval and the χ² p-value.
+TEST_F(StatTestCommand, AProgramReadsTheResultsItMade) {
+    ASSERT_EQ(Save("stats", "OneSampleZInt 0.95,2,10,16\r{LInterval,RInterval}" + kArrow +
+                                "z\rChiTest [[10,20][30,40]]\rReturn augment(z,{prob,df})"),
+              0);
+    SetGSETUP_FLAG(GSETUP_DECIMAL, 1);
+    const RunOutcome r = Run("stats");
+    ASSERT_EQ(r.code, 0) << r.line;
+    // "(list a b c d)"
+    std::istringstream in(r.value.substr(r.value.find(' ')));
+    double lower = 0, upper = 0, p = 0, df = 0;
+    in >> lower >> upper >> p >> df;
+    // The figures as shown with 10 digits.
+    EXPECT_NEAR(lower, 9.020018008, 5e-10);
+    EXPECT_NEAR(upper, 10.97998199, 5e-9);
+    EXPECT_NEAR(p, 0.3729984836, 5e-11);
+    EXPECT_EQ(df, 1);
+    EXPECT_FALSE(Has(0xE4C0)) << "the interval is the last calculation's no more";
 }
 
 TEST_F(StatTestCommand, AnalysesOfVariance) {
