@@ -140,6 +140,20 @@ TEST_F(ProgramTableCommand, TablesAreBuiltAfreshAndKeepTheConic) {
     }
 }
 
+// A program's circle with a colour word lands in that colour on its
+// radius, read back by the point test.
+TEST_F(ProgramTableCommand, CircleInTheColourOfItsWord) {
+    ASSERT_EQ(Run(Com_Circle, "1,1,2,\xE9\x3D"), 0);
+    const int red = ConvertColorDataToColorNumber(0xF986);
+    ASSERT_GT(red, 1);
+    const struct {
+        const char *x, *y;
+        int colour;
+    } points[] = {{"3", "1", red}, {"-1", "1", red}, {"1", "3", red}, {"1", "-1", red}, {"1", "1", 0}, {"2", "2", 0}};
+    for (const auto& p : points)
+        EXPECT_EQ(PlotTest(graphbcd::Text(p.x), graphbcd::Text(p.y)), p.colour) << p.x << "," << p.y;
+}
+
 // The tests read the colour number of the graph window; the Is forms say
 // only whether something is there.
 TEST_F(ProgramTableCommand, PixelAndPointTestsReadTheGraphWindow) {
