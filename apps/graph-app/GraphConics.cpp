@@ -74,6 +74,8 @@ GraphFunction* ConicItem(const QDString& formula, const QDString& name, int type
         item->kindFlags = kConicX | GK_OWNS_TEXT;
     }
     item->itemNumber = type;
+    // The conics window's G-Solve reads the type here.
+    item->columnsPerTerm = type;
     item->nameText = CopyConicText(name.Text());
     item->styleWord = (item->styleWord & ~0xFFFFu) | (static_cast<uint32_t>(display) << 8) | kConicNameKind;
     return item;

@@ -140,7 +140,11 @@ int DrawStoredConic() {
     // A conic that does not classify has shown its error already.
     if (AddConicsGraph(equation, &d) != 0)
         return kRedrawFailed;
-    return d.GraphCls(1, 1, nullptr) != 0 ? kRedrawFailed : 0;
+    if (d.GraphCls(1, 1, nullptr) != 0)
+        return kRedrawFailed;
+    // The G-Solve entries follow the conic's type.
+    g->UpdateMenu();
+    return 0;
 }
 
 } // namespace

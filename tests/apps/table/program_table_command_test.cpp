@@ -8,6 +8,7 @@
 
 #include "TableFixture.h"
 #include "apps/conics3d/ConicsDraw.h"
+#include "apps/conics3d/ConicsGraphWindow.h"
 #include "apps/conics3d/ConicsRecord.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphDraw.h"
@@ -105,6 +106,9 @@ TEST_F(ProgramTableCommand, DrawConicsDrawsTheConicsApplicationsEquation) {
     ASSERT_EQ(g->drawEngine->count, 1);
     EXPECT_EQ(g->drawEngine->items[0]->kindFlags & 0xFFFF, 0x1409u);
     EXPECT_EQ(g->drawEngine->items[0]->colour, kConicColour);
+    auto* conics = dynamic_cast<ConicsGraphWindow*>(g);
+    ASSERT_NE(conics, nullptr);
+    EXPECT_EQ(conics->SelectedConicType(), 7) << "the conic G-Solve knows the circle";
     // A line pair replaces the circle by its two lines.
     ASSERT_EQ(ConicsRecordStore(QDString("x^2-y^2=0")), 0);
     EXPECT_EQ(Run(Com_DrawConics), 0);
