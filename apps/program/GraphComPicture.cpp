@@ -66,7 +66,7 @@ int Com_StoPict(void* holder) {
     return StoPict(folder.c_str(), file.c_str(), nullptr);
 }
 
-int Com_ClrPict(void* holder) {
+int Com_ClearPict(void* holder) {
     Com_DAMMY(holder);
     GraphClearBackground();
     return 0;

@@ -12,4 +12,4 @@ int SplitPicturePath(const std::string& text, std::string& folder, std::string& 
 
 int Com_RclPict(void* holder);
 int Com_StoPict(void* holder);
-int Com_ClrPict(void* holder);
+int Com_ClearPict(void* holder);

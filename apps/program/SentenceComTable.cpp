@@ -54,7 +54,7 @@ constexpr Slot kBuilt[] = {
     {0xE85B, Com_Text},
     {0xE84E, Com_RclPict},
     {0xE857, Com_StoPict},
-    {0xE93A, Com_ClrPict},
+    {0xE93A, Com_ClearPict},
     {0xE85C, Com_Vertical},
     {0xE835, Com_DrawGraph},
     {0xE82B, Com_Cls},

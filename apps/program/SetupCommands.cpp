@@ -266,7 +266,7 @@ int Com_SetBG(void* h) {
         return kInvalidSyntax;
     }
     if (!(flags & SENTENCE_ARG_PRESENT) || (length == 2 && WordOf(text, length) == kOff))
-        return Com_ClrPict(h);
+        return Com_ClearPict(h);
     // The picture path is the statement's rest, as RclPict reads it.
     SentenceSetPC(h, start);
     return Com_RclPict(h);

@@ -381,7 +381,7 @@ TEST_F(GraphPictures, ProgramCommandsStoreRecallAndClear) {
     ASSERT_EQ(RunPictureCommand(Com_RclPict, " Pict\\wave"), 0);
     EXPECT_GT(BackgroundCount(0x0000), 100);
     kit->Drain();
-    EXPECT_EQ(RunPictureCommand(Com_ClrPict, ""), 0);
+    EXPECT_EQ(RunPictureCommand(Com_ClearPict, ""), 0);
     for (const KitMessage& m : kit->Drain())
         graph->Message(m);
     EXPECT_EQ(graph->bitmapWindow->background, nullptr);
