@@ -137,12 +137,15 @@ int DrawStoredConic() {
         return 2;
     GraphDraw& d = *g->drawEngine;
     d.DeleteAllGraph();
+    g->lastCommand = 0;
     // A conic that does not classify has shown its error already.
     if (AddConicsGraph(equation, &d) != 0)
         return kRedrawFailed;
     if (d.GraphCls(1, 1, nullptr) != 0)
         return kRedrawFailed;
-    // The G-Solve entries follow the conic's type.
+    // As after the conics editor's drawing: the window draws the record
+    // again when it redraws, and its G-Solve entries follow the conic.
+    g->lastCommand = 3098;
     g->UpdateMenu();
     return 0;
 }

@@ -109,6 +109,9 @@ TEST_F(ProgramTableCommand, DrawConicsDrawsTheConicsApplicationsEquation) {
     auto* conics = dynamic_cast<ConicsGraphWindow*>(g);
     ASSERT_NE(conics, nullptr);
     EXPECT_EQ(conics->SelectedConicType(), 7) << "the conic G-Solve knows the circle";
+    EXPECT_EQ(g->lastCommand, 3098) << "redrawn as the conics editor's drawing";
+    EXPECT_EQ(Run(Com_Cls), 0);
+    EXPECT_EQ(g->drawEngine->count, 1) << "Cls draws the conic again";
     // A line pair replaces the circle by its two lines.
     ASSERT_EQ(ConicsRecordStore(QDString("x^2-y^2=0")), 0);
     EXPECT_EQ(Run(Com_DrawConics), 0);
@@ -122,6 +125,7 @@ TEST_F(ProgramTableCommand, DrawConicsDrawsTheConicsApplicationsEquation) {
     ASSERT_EQ(ConicsRecordStore(QDString("x^3+y=1")), 0);
     EXPECT_EQ(Run(Com_DrawConics), 135);
     EXPECT_EQ(g->drawEngine->count, 0);
+    EXPECT_EQ(g->lastCommand, 0);
     EXPECT_EQ(Shown().size(), 1u);
 }
 
