@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <vector>
+#include <utility>
 
 #include "apps/conics3d/DDDGraphMesh.h"
 
@@ -126,11 +127,53 @@ TEST(DDDMesh, SortIsAscendingByKeyWhateverTheInput) {
         EXPECT_TRUE(std::is_sorted(ordered.begin(), ordered.end(), [](auto& a, auto& b) { return a.key < b.key; }))
             << rising;
     }
-    std::vector<_DISPCOORD3D> many(400000);
-    for (size_t i = 0; i < many.size(); ++i)
-        many[i].key = static_cast<int32_t>(i % 3);
-    quickSort(many.data(), 0, static_cast<int>(many.size()) - 1);
-    EXPECT_TRUE(std::is_sorted(many.begin(), many.end(), [](auto& a, auto& b) { return a.key < b.key; }));
+}
+
+TEST(DDDMesh, SortKeepsEveryFaceAndLeavesEqualRunsAsBuilt) {
+    // Each face carries its build position in fill (low half) and line
+    // (high half), so a face lost or doubled by the partition shows.
+    const auto build = [](size_t n, auto keyOf) {
+        std::vector<_DISPCOORD3D> faces(n);
+        for (size_t i = 0; i < n; ++i) {
+            faces[i].key = keyOf(i);
+            faces[i].fill = static_cast<uint16_t>(i);
+            faces[i].line = static_cast<uint16_t>(i >> 16);
+        }
+        return faces;
+    };
+    const auto position = [](const _DISPCOORD3D& f) { return static_cast<size_t>(f.line) << 16 | f.fill; };
+
+    // Faces all at one depth are drawn in the order they were built: the
+    // sort leaves such a range alone.
+    for (const size_t n : {size_t{2}, size_t{3}, size_t{1000}}) {
+        std::vector<_DISPCOORD3D> level = build(n, [](size_t) { return 7; });
+        quickSort(level.data(), 0, static_cast<int>(n) - 1);
+        for (size_t i = 0; i < n; ++i)
+            ASSERT_EQ(position(level[i]), i) << n;
+    }
+
+    // Long runs of equal keys, with the middle and ends of the range equal
+    // (the three the pivot looks at first), sort in n log n time and keep
+    // every face exactly once.
+    const std::vector<std::pair<const char*, int32_t (*)(size_t)>> patterns = {
+        {"three depths", [](size_t i) { return static_cast<int32_t>(i % 3); }},
+        {"one deeper face", [](size_t i) { return i == 123457 ? int32_t{-1} : int32_t{5}; }},
+        {"falling in pairs", [](size_t i) { return static_cast<int32_t>(-static_cast<int64_t>(i / 2)); }},
+    };
+    for (const auto& [name, keyOf] : patterns) {
+        std::vector<_DISPCOORD3D> many = build(400000, keyOf);
+        quickSort(many.data(), 0, static_cast<int>(many.size()) - 1);
+        EXPECT_TRUE(std::is_sorted(many.begin(), many.end(), [](auto& a, auto& b) { return a.key < b.key; }))
+            << name;
+        std::vector<bool> seen(many.size());
+        for (const _DISPCOORD3D& f : many) {
+            const size_t at = position(f);
+            ASSERT_LT(at, seen.size()) << name;
+            ASSERT_FALSE(seen[at]) << name;
+            seen[at] = true;
+            ASSERT_EQ(f.key, keyOf(at)) << name;
+        }
+    }
 }
 
 TEST(DDDMesh, ShadingFadesAlongTheDrawingOrder) {
