@@ -19,7 +19,8 @@ KitRect Rect(short x, short y, short width, short height) {
 }
 
 // A dot every third pixel along the line, drawn inside the line's own
-// rectangle only.
+// rectangle only. A trace step redraws small parts of the graph window
+// several times: only the dots inside the part being drawn are visited.
 void DrawDots(KitThing& line, bool horizontal) {
     const KitRect r = line.fullRect;
     if (r.left == 0 && r.top == 0)
@@ -27,20 +28,30 @@ void DrawDots(KitThing& line, bool horizontal) {
     KitScreen* screen = KitThing::Screen();
     if (!screen)
         return;
+    KitRect area = line.clipRect;
+    area &= line.clientRect;
+    if (line.parent)
+        area &= line.parent->clipRect;
+    if (area.IsEmpty())
+        return;
+    const int start = horizontal ? r.left : r.top, end = horizontal ? r.right : r.bottom;
+    const int low = horizontal ? area.left : area.top, high = horizontal ? area.right : area.bottom;
+    int first = low > start ? low - start : 0;
+    first = (first + 2) / 3 * 3;
+    const int last = (high < end ? high + 1 : end) - start;
+    if (first >= last)
+        return;
     screen->BeginDraw(&line);
+    screen->Invalidate(area);
     const KitRect kept = line.clipRect;
-    line.clipRect &= line.clientRect;
+    line.clipRect = area;
     const KitColor ink(0x0000, 0xFFFF, 0);
-    if (horizontal) {
-        for (int i = 0; i < r.right - r.left; i += 3) {
-            const auto x = static_cast<short>(r.left + i);
-            screen->Line(&line, x, r.top, x, r.bottom, ink, 1, 0);
-        }
-    } else {
-        for (int i = 0; i < r.bottom - r.top; i += 3) {
-            const auto y = static_cast<short>(r.top + i);
-            screen->Line(&line, r.left, y, r.right, y, ink, 1, 0);
-        }
+    for (int i = first; i < last; i += 3) {
+        const auto at = static_cast<short>(start + i);
+        if (horizontal)
+            screen->Line(&line, at, r.top, at, r.bottom, ink, 1, 0);
+        else
+            screen->Line(&line, r.left, at, r.right, at, ink, 1, 0);
     }
     line.clipRect = kept;
     screen->EndDraw();
@@ -76,24 +87,33 @@ bool PointEnd(unsigned side, int& at, unsigned beyondLow, unsigned beyondHigh, u
     return true;
 }
 
+long Area(const KitRect& r) { return static_cast<long>(r.right - r.left + 1) * (r.bottom - r.top + 1); }
+
 } // namespace auxiliary_line
 using namespace auxiliary_line;
 
-GraphAuxiliaryLineH::GraphAuxiliaryLineH(short x, short y, short width, short height)
-    : KitThing(Rect(x, y, width, height), 0, BorderNone) {
+GraphAuxiliaryLine::GraphAuxiliaryLine(short x, short y, short width, short height, bool h)
+    : KitThing(Rect(x, y, width, height), 0, BorderNone), horizontal(h) {
     type = kOverlayType;
     status = static_cast<unsigned short>((status | StatusInFront) & ~StatusAcceptsFocus);
 }
 
-void GraphAuxiliaryLineH::Draw() { DrawDots(*this, true); }
+void GraphAuxiliaryLine::Draw() { DrawDots(*this, horizontal); }
+
+void GraphAuxiliaryLine::Resize(KitRect r) {
+    fullRect = r;
+    clientRect = r;
+    if (parent)
+        ClipToParent(parent);
+    else
+        clipRect = r;
+}
+
+GraphAuxiliaryLineH::GraphAuxiliaryLineH(short x, short y, short width, short height)
+    : GraphAuxiliaryLine(x, y, width, height, true) {}
 
 GraphAuxiliaryLineV::GraphAuxiliaryLineV(short x, short y, short width, short height)
-    : KitThing(Rect(x, y, width, height), 0, BorderNone) {
-    type = kOverlayType;
-    status = static_cast<unsigned short>((status | StatusInFront) & ~StatusAcceptsFocus);
-}
-
-void GraphAuxiliaryLineV::Draw() { DrawDots(*this, false); }
+    : GraphAuxiliaryLine(x, y, width, height, false) {}
 
 bool GraphDraw::GetCursorPositionH(int* x1, int* y1, int* x2, int* y2) {
     GraphBitmapWindow* bitmap = BitmapWindow();
@@ -164,10 +184,21 @@ void GraphDraw::GraphDispAuxiliaryLine() {
         // A scrolling step composes the whole plot area once at its end.
         if (traceScrolling)
             return;
-        // The old place shows the graph again, the new one the dots.
-        if (!(old.left == 0 && old.top == 0))
+        // The old place shows the graph again, the new one the dots: at
+        // once when the two lie close (a step moves the vertical line by
+        // two columns), else each alone.
+        if (old.left == 0 && old.top == 0) {
+            RedrawScreenArea(placed);
+            return;
+        }
+        KitRect both = old;
+        both |= placed;
+        if (Area(both) <= 2 * (Area(old) + Area(placed))) {
+            RedrawScreenArea(both);
+        } else {
             RedrawScreenArea(old);
-        RedrawScreenArea(placed);
+            RedrawScreenArea(placed);
+        }
     };
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (GetCursorPositionH(&x1, &y1, &x2, &y2))

@@ -6,14 +6,26 @@
 
 #include "toolkit/kit/KitThing.h"
 
-class GraphAuxiliaryLineH : public KitThing {
+class GraphAuxiliaryLine : public KitThing {
 public:
-    GraphAuxiliaryLineH(short x, short y, short width, short height);
     void Draw() override;
+    // Moves the line without invalidating the screen: the engine draws the
+    // old and the new place itself, so a trace step's drawing stays small.
+    void Resize(KitRect r) override;
+
+protected:
+    GraphAuxiliaryLine(short x, short y, short width, short height, bool horizontal);
+
+private:
+    bool horizontal;
 };
 
-class GraphAuxiliaryLineV : public KitThing {
+class GraphAuxiliaryLineH : public GraphAuxiliaryLine {
+public:
+    GraphAuxiliaryLineH(short x, short y, short width, short height);
+};
+
+class GraphAuxiliaryLineV : public GraphAuxiliaryLine {
 public:
     GraphAuxiliaryLineV(short x, short y, short width, short height);
-    void Draw() override;
 };
