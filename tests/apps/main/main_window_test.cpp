@@ -7,17 +7,25 @@
 #include <vector>
 
 #include "MainTestSupport.h"
+#include "apps/conics3d/ConicsEditorWindow.h"
+#include "apps/conics3d/DDDGraphEditorWindow.h"
+#include "apps/graph-app/GraphEditorWindow.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/launcher/AppStartFunctions.h"
 #include "apps/launcher/MessageWindowUser.h"
 #include "apps/main/EZettelMathWindowQD.h"
 #include "apps/main/RUNCASMenus.h"
 #include "apps/main/RUNCASModuleWindow.h"
+#include "apps/table/SequenceEditorWindow.h"
 #include "cas/kernel/Modes.h"
 #include "core/storage/MCSStore.h"
 #include "core/streams/QDMCSFiles.h"
 #include "mathedit/StringMathObject.h"
+#include "runtime/AppTable.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDDropDownButton.h"
+#include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
 
 namespace main_window_test {
@@ -397,6 +405,43 @@ TEST(MainMenus, EditItemsAreWordedInTheCurrentLanguage) {
             EXPECT_EQ(r->text, nullptr);
             EXPECT_EQ(r->textNumber, screen[i].message);
         }
+    }
+}
+
+// The module launcher opens the other applications' windows beside Main:
+// the real window of each type that exists.
+TEST_F(MainTest, TheModuleLauncherOpensTheRealWindows) {
+    struct Case {
+        unsigned short type;
+        std::function<bool(QDModuleWindow*)> is;
+    };
+    const Case cases[] = {
+        {208, [](QDModuleWindow* w) { return dynamic_cast<GraphEditorWindow*>(w) != nullptr; }},
+        {204, [](QDModuleWindow* w) { return dynamic_cast<GraphWindow*>(w) != nullptr; }},
+        {209, [](QDModuleWindow* w) { return dynamic_cast<DDDGraphEditorWindow*>(w) != nullptr; }},
+        {211, [](QDModuleWindow* w) { return dynamic_cast<ConicsEditorWindow*>(w) != nullptr; }},
+        {210, [](QDModuleWindow* w) { return dynamic_cast<SequenceEditorWindow*>(w) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        toolkit.reset();
+        toolkit = std::make_unique<kittest::Toolkit>();
+        KitAppInitialize_RUNCAS(toolkit->pm);
+        toolkit->queue->Flush();
+        QDMainFrame* frame = nullptr;
+        for (KitThing* t = toolkit->pm->first; t; t = t->next)
+            if (auto* f = dynamic_cast<QDMainFrame*>(t)) frame = f;
+        ASSERT_NE(frame, nullptr);
+        auto* main = dynamic_cast<RUNCASModuleWindow*>(frame->BaseWindow());
+        ASSERT_NE(main, nullptr);
+        main->Message(KitMessage(MsgRunCasModule, main, nullptr, c.type));
+        toolkit->queue->Flush();
+        QDModuleWindow* opened = frame->ActiveWindow();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_NE(opened, main);
+        EXPECT_TRUE(c.is(opened)) << "a stand-in opened";
+        EXPECT_EQ(frame->OtherWindow(opened), main) << "not beside Main";
+        ChooseApplication(0);
     }
 }
 
