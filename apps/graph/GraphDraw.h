@@ -111,6 +111,9 @@ public:
     // 0 or an error number. out is written only on success; the client
     // fields follow the load from the dot checks on in any case.
     int GetVWin(_ViewWindow& out, int fullScreen);
+    // The check and conversion of GetVWin on a window already loaded, so a
+    // step that has just read the stored window need not read it again.
+    int FitVWin(_ViewWindow loaded, _ViewWindow& out, int fullScreen);
     // Converts an engine-form window to user form in place and stores it.
     int SetVWin(_ViewWindow& w);
 

@@ -52,6 +52,10 @@ int GraphDraw::GetVWin(_ViewWindow& out, int fullScreen) {
     _ViewWindow r = out;
     if (int rc = LoadVWin(r))
         return rc;
+    return FitVWin(r, out, fullScreen);
+}
+
+int GraphDraw::FitVWin(_ViewWindow r, _ViewWindow& out, int fullScreen) {
     const bool xLog = IsXLog() != 0;
     const bool yLog = IsYLog() != 0;
     if (xLog && (!IsPositive(r.xmin) || !IsPositive(r.xmax)))

@@ -958,13 +958,22 @@ int GraphDraw::TraceScroll(int& column, unsigned short key) {
         ErrWin(e, 0);
         return 0;
     }
-    auto failView = [this](int e) {
-        GetVWin(viewWindow, 0);
+    // Pan has just read the moved window back into viewWindow, and nothing
+    // below stores a window: each form the step needs is fitted from that
+    // one read rather than read again.
+    const _ViewWindow stored = viewWindow;
+    auto fitStored = [this, &stored](int fullScreen) {
+        if (int rc = CheckLoadedVWin(stored))
+            return rc;
+        return FitVWin(stored, viewWindow, fullScreen);
+    };
+    auto failView = [this, &fitStored](int e) {
+        fitStored(0);
         ErrWin(e, 0);
         DeleteAllGraph();
         return 3;
     };
-    if (int e = GetVWin(viewWindow, 1))
+    if (int e = fitStored(1))
         return failView(e);
     GraphBitmapWindow* bitmap = BitmapWindow();
     if (bitmap)
@@ -997,7 +1006,7 @@ int GraphDraw::TraceScroll(int& column, unsigned short key) {
         owner->DrawIntersection();
         owner->fullHeight = kept;
     }
-    GetVWin(viewWindow, 0);
+    fitStored(0);
     if (second != 0) {
         ErrWin(second, 0);
         DeleteAllGraph();

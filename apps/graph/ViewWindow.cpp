@@ -172,6 +172,10 @@ int LoadVWin(_ViewWindow& w) {
         const int height = GraphHalfClientHeight() + (activeWindowIsPicturePlotGraph() ? 24 : 0);
         recentre(w.ymin, w.ymax, w.ydot, height / 2);
     }
+    return CheckLoadedVWin(w);
+}
+
+int CheckLoadedVWin(const _ViewWindow& w) {
     for (int i = 0; i < 11; ++i)
         if (!IsNumber(ViewWindowField(w, i)))
             return kErrInvalidViewWindow;

@@ -72,6 +72,8 @@ void StoreVWin(_ViewWindow& w);
 // is filled even when the answer is an error; a real that cannot be read
 // leaves its field as it was.
 int LoadVWin(_ViewWindow& w);
+// The checks of LoadVWin alone, on a window it has filled.
+int CheckLoadedVWin(const _ViewWindow& w);
 // 84 when the value is not a finite number or its decimal exponent is 998
 // or more, else 0.
 int Check1e98(obcd& value);

@@ -2,11 +2,13 @@
 // blinking cursor, stepping, scrolling at the edge, moving between graphs
 // and the end of the trace.
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "GraphWindowFixture.h"
 #include "apps/graph-app/InputDialog.h"
 #include "apps/graph-app/LineEdit.h"
+#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphCursor.h"
 #include "apps/graph/GraphFunction.h"
@@ -126,6 +128,39 @@ TEST_F(TraceTest, RightStepsTwoPixelsAndScrollsAtTheEdge) {
     EXPECT_NE(Lcd(edge.left + 6, edge.top), 0xF99B) << "left behind at the edge";
     EXPECT_NEAR(ToDouble(FieldValue(1)), std::sin(ToDouble(Rec().x)), 1e-9);
     EXPECT_TRUE(Shown().empty());
+}
+
+// A scrolling step reads the moved window once and fits every form it
+// needs from that read: after scrolls either way, on a linear and on a
+// logarithmic x axis, the engine holds exactly what a fresh read of the
+// stored window gives.
+TEST_F(TraceTest, AfterScrollsTheEngineWindowIsTheStoredOne) {
+    for (const bool xLog : {false, true}) {
+        SCOPED_TRACE(xLog ? "log x" : "linear x");
+        ASSERT_EQ(Store("y1", "sin(x)", 3123, 1), 0);
+        if (xLog) {
+            _ViewWindow w{};
+            ASSERT_EQ(LoadVWin(w), 0);
+            w.xmin = graphbcd::Num(1);
+            w.xmax = graphbcd::Num(100);
+            StoreVWin(w);
+            SetXLog(1);
+        }
+        DrawAndTrace();
+        for (const unsigned short key : {609, 608}) {
+            const obcd start = engine->viewWindow.xmin;
+            for (int i = 0; i < 200; ++i)
+                Key(key);
+            EXPECT_FALSE(graphbcd::Equal(engine->viewWindow.xmin, start)) << "key " << key << " scrolled";
+            _ViewWindow fresh = engine->viewWindow;
+            ASSERT_EQ(engine->GetVWin(fresh, 0), 0);
+            EXPECT_EQ(std::memcmp(&fresh, &engine->viewWindow, sizeof fresh), 0) << "after key " << key;
+            EXPECT_TRUE(Shown().empty());
+        }
+        Command(3187);
+        SetXLog(0);
+        InitialViewWin();
+    }
 }
 
 TEST_F(TraceTest, WithAParametricGraphDrawnThePointStaysAtTheEdge) {
