@@ -55,6 +55,8 @@ struct EditorView {
     bool stored = false;
     bool active = false;
     bool checked2 = false;
+    // Line 2's expression holds the input focus, so typed keys reach it.
+    bool line2Focused = false;
     // The middle of line 2's expression.
     KitPoint line2;
     // The middle of line 1's check box.
@@ -82,6 +84,8 @@ EditorView ReadEditor() {
     v.checked1 = book->Line(0)->IsChecked();
     v.checked2 = book->Line(1)->IsChecked();
     v.active = editor->mainFrame && editor->mainFrame->ActiveWindow() == editor;
+    for (KitThing* t = KitThing::Presentation()->inputThing; t && !v.line2Focused; t = t->parent)
+        v.line2Focused = t == book->Line(1);
     const KitRect& line = book->Line(1)->fullRect;
     v.line2 = KitPoint(static_cast<short>((line.left + line.right) / 2), static_cast<short>((line.top + line.bottom) / 2));
     const KitRect& first = book->Line(0)->fullRect;
@@ -166,7 +170,26 @@ int AxisInk(const QImage& lcd, const GraphView& v) {
     return ink;
 }
 
-using GraphApplication = host_test::OffscreenProgram;
+class GraphApplication : public host_test::OffscreenProgram {
+protected:
+    // Taps line 2 until its expression holds the input focus: a tap that
+    // lands while the graph window is in front may only bring the editor
+    // forward, and keys typed then would go to another line.
+    void focusLine2() {
+        for (int tries = 0; tries < 3; ++tries) {
+            tap(ReadEditor().line2);
+            if (WaitWithEvents(
+                    [] {
+                        if (IsInKitIdleFunction() != 1) return false;
+                        const EditorView v = ReadEditor();
+                        return v.active && v.line2Focused;
+                    },
+                    3000))
+                return;
+        }
+        FAIL() << "line 2 never took the input focus";
+    }
+};
 
 TEST_F(GraphApplication, TypedFunctionIsStoredCheckedAndDrawn) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -237,10 +260,7 @@ TEST_F(GraphApplication, TypedFunctionIsStoredCheckedAndDrawn) {
 
     // Back in the editor, y2=x+ does not parse: EXE shows Invalid Syntax and
     // leaves the line unchecked; the application goes on.
-    tap(ReadEditor().line2);
-    if (!WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().active; }, 2000))
-        tap(ReadEditor().line2);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().active; }));
+    ASSERT_NO_FATAL_FAILURE(focusLine2());
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_X, "x"));
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Plus, "+"));
     ASSERT_TRUE(WaitWithEvents([] { return ReadEditor().label2 == "y2="; }, 3000)) << ReadEditor().label2;
@@ -330,10 +350,7 @@ TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
     // Only y2 = cos(x) is drawn next: the sine is gone from the LCD.
     tap(ReadEditor().box1);
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !ReadEditor().checked1; }));
-    tap(ReadEditor().line2);
-    if (!WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().active; }, 2000))
-        tap(ReadEditor().line2);
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().active; }));
+    ASSERT_NO_FATAL_FAILURE(focusLine2());
     const struct {
         int key;
         const char* text;
