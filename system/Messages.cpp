@@ -1092,6 +1092,8 @@ constexpr MessageText kEnglishTexts[] = {
     {2578, "Preview"},
     {2579, "Select Picture File"},
     {2581, "Maximum number of plots exceeded.\r(No more points can be plotted.)"},
+    {2583, "Open Graph Memory"},
+    {2584, "Save Graph Memory"},
     {2585, "Open Picture"},
     {2586, "Save Picture"},
     {2587, "Clear Picture"},

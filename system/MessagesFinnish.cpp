@@ -943,6 +943,8 @@ constexpr MessageText kMessagesFinnish[] = {
     {2577, "Liian monta sektoria"},
     {2578, "Esikatselu"},
     {2581, "Pisteiden enimm\xED\x05ism\xED\x05\xED\x05r\xED\x05 ylittyi.\r(Lis\xED\x05\xED\x05 pisteit\xED\x05 ei voi piirt\xED\x05\xED\x05.)"},
+    {2583, "Avaa kuvaajamuisti"},
+    {2584, "Tallenna kuvaajamuisti"},
     {2585, "Avaa kuva"},
     {2586, "Tallenna kuva"},
     {2587, "Tyhjenn\xED\x05 kuva"},

@@ -943,6 +943,8 @@ constexpr MessageText kMessagesFrench[] = {
     {2577, "Trop de secteurs"},
     {2578, "Aper\xED\x08u"},
     {2581, "Nombre maximal de points d\xED\x0Apass\xED\x0A.\r(Impossible de tracer d'autres points.)"},
+    {2583, "Ouvrir une m\xED\x0Amoire graphique"},
+    {2584, "Enregistrer la m\xED\x0Amoire graphique"},
     {2585, "Ouvrir une image"},
     {2586, "Enregistrer l'image"},
     {2587, "Effacer l'image"},

@@ -943,6 +943,8 @@ constexpr MessageText kMessagesGerman[] = {
     {2577, "Zu viele Sektoren"},
     {2578, "Vorschau"},
     {2581, "H\xED\x17" "chstzahl an Punkten \xED\x1C" "berschritten.\r(Weitere Punkte k\xED\x17nnen nicht gezeichnet werden.)"},
+    {2583, "Grafikspeicher \xED\x17" "ffnen"},
+    {2584, "Grafikspeicher speichern"},
     {2585, "Bild \xED\x17" "ffnen"},
     {2586, "Bild speichern"},
     {2587, "Bild l\xED\x17schen"},

@@ -942,6 +942,8 @@ constexpr MessageText kMessagesSpanish[] = {
     {2577, "Demasiados sectores"},
     {2578, "Vista previa"},
     {2581, "Se super\xED\x14 el n\xED\x1Amero m\xED\x02ximo de puntos.\r(No se pueden dibujar m\xED\x02s.)"},
+    {2583, "Abrir memoria gr\xED\x02" "fica"},
+    {2584, "Guardar memoria gr\xED\x02" "fica"},
     {2585, "Abrir imagen"},
     {2586, "Guardar imagen"},
     {2587, "Borrar imagen"},

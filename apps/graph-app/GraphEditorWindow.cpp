@@ -223,7 +223,7 @@ KitMenuDescriptionML* GraphEditorWindow::GetMenuDescriptionML() {
         for (const BuiltIn& b : kBuiltIns)
             builtIns.push_back(Item(b.text, b.command));
         const std::vector<EditorMenuEntry> top = {
-            Sub(53, {Item("Open Graph Memory", 3141), Item("Save Graph Memory", 3142)}),
+            Sub(53, {ItemM(2583, 3141), ItemM(2584, 3142)}),
             Sub(41, {Item("Cut", 1026), Item("Copy", 1027), Item("Paste", 1028), Item("Select All", 1030),
                      Separator(), Item("Clear All", 1914)}),
             Sub(719, {ItemM(720, 3123), ItemM(721, 3125), ItemM(722, 3124), ItemM(723, 3126),

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kSeTextOnly = 0xFFFFFFFF;
 constexpr unsigned short kSeItem = 0x8000;
 constexpr unsigned short kSeStatDraw = 3091;
 
@@ -50,8 +49,8 @@ void StatEditorWindow::AddUI() {
 
 KitMenuDescriptionML* StatEditorWindow::GetMenuDescriptionML() {
     static KitMenuDescriptionML file[] = {
-        {"Save Graph Memory", kSeTextOnly, KitMenuIdStyle(3142, kSeItem), nullptr},
-        {"Open Graph Memory", kSeTextOnly, KitMenuIdStyle(3141, kSeItem), nullptr},
+        {nullptr, 2584, KitMenuIdStyle(3142, kSeItem), nullptr},
+        {nullptr, 2583, KitMenuIdStyle(3141, kSeItem), nullptr},
         {nullptr, 0, 0, nullptr},
     };
     static KitMenuDescriptionML bar[4] = {};

@@ -17,6 +17,8 @@
 #include "apps/graph-app/GraphNoteBook.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/StoreDialog.h"
+#include "apps/graph-app/StatEditorWindow.h"
+#include "toolkit/widgets/KitMenuDescription.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "apps/graph-app/ViewWindowFlags.h"
@@ -252,6 +254,51 @@ TEST_F(GraphMemoryTest, TheEditorsFileMenuSavesAndOpensGraphMemories) {
     EXPECT_TRUE(Record("y2").empty());
     EXPECT_TRUE(dialogrun::ShownErrors().empty());
     storeDialogHooks() = StoreDialogHooks();
+}
+
+// The record with the command id inside the File menu (message 53) of a bar.
+const KitMenuDescriptionML* FileItem(const KitMenuDescriptionML* bar, unsigned short id) {
+    for (; bar && !KitMenuIsEndRecord(bar->idStyle); ++bar)
+        if (bar->textNumber == 53 && bar->subMenu)
+            for (const KitMenuDescriptionML* r = bar->subMenu; !KitMenuIsEndRecord(r->idStyle); ++r)
+                if (KitMenuRecordId(r->idStyle) == id)
+                    return r;
+    return nullptr;
+}
+
+TEST_F(GraphMemoryTest, FileMenuItemsFollowTheLanguage) {
+    struct Case {
+        const char* where;
+        KitMenuDescriptionML* bar;
+    };
+    kittest::Toolkit kit;
+    KitAppInitialize_GRAPHT(kit.pm);
+    kit.queue->Flush();
+    QDMainFrame* frame = nullptr;
+    for (KitThing* t = kit.pm->first; t; t = t->next)
+        if (auto* f = dynamic_cast<QDMainFrame*>(t))
+            frame = f;
+    ASSERT_NE(frame, nullptr);
+    auto* editor = dynamic_cast<GraphEditorWindow*>(frame->BaseWindow());
+    ASSERT_NE(editor, nullptr);
+    const std::unique_ptr<StatEditorWindow> stat(new StatEditorWindow(editor->fullRect, nullptr, nullptr, frame));
+    const Case bars[] = {{"graph editor", editor->GetMenuDescriptionML()},
+                         {"statistics editor", stat->GetMenuDescriptionML()}};
+    const std::string english[] = {"Open Graph Memory", "Save Graph Memory"};
+    // German, Spanish, French, Finnish.
+    for (int language : {0, 2, 3, 4}) {
+        Qd_SetLangNo(language);
+        for (const Case& c : bars)
+            for (int k = 0; k < 2; ++k) {
+                const KitMenuDescriptionML* item = FileItem(c.bar, static_cast<unsigned short>(3141 + k));
+                ASSERT_NE(item, nullptr) << c.where;
+                const std::string shown = KitMenuRecordText(item);
+                EXPECT_EQ(shown, GetLangText(2583 + k)) << c.where << " language " << language;
+                EXPECT_NE(shown, english[k]) << c.where << " language " << language;
+            }
+    }
+    Qd_SetLangNo(1);
+    EXPECT_STREQ(KitMenuRecordText(FileItem(bars[0].bar, 3141)), "Open Graph Memory");
 }
 
 } // namespace
