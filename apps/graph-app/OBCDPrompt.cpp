@@ -1,5 +1,8 @@
 #include "apps/graph-app/OBCDPrompt.h"
 
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphDraw.h"
 #include "numbers/format/DisplayFormat.h"
 #include "toolkit/kit/KitScreen.h"
 
@@ -14,6 +17,7 @@ void OBCDPrompt::DataSet(const char* plain) {
     hasValue = 0;
     label = QDString();
     KitPrompt::DataSet(plain);
+    RedrawOverPlot();
 }
 
 void OBCDPrompt::LeftDataSet(const char* newLabel) { label = QDString(newLabel ? newLabel : ""); }
@@ -25,6 +29,20 @@ void OBCDPrompt::DataSet(const obcd& v, unsigned short n) {
     if (Cal_jdata_OBC(&probe) == CNUM)
         digits = n;
     KitPrompt::DataSet(label.Text());
+    RedrawOverPlot();
+}
+
+void OBCDPrompt::RedrawOverPlot() {
+    // A field without a border paints no background: its text lies on the
+    // plot, which must be composed again under it before the new text is
+    // drawn, or the old text stays beneath. A scrolling trace step composes
+    // the whole plot at its end anyway.
+    if ((style & 0x1F) != 0 || !IsVisible() || !dynamic_cast<GraphBitmapWindow*>(parent))
+        return;
+    auto* window = dynamic_cast<GraphWindow*>(parent->parent);
+    GraphDraw* engine = window ? window->drawEngine : nullptr;
+    if (engine && !engine->traceScrolling)
+        engine->RedrawScreenArea(fullRect);
 }
 
 void OBCDPrompt::DataSet(const char* newLabel, const obcd& v, unsigned short n) {

@@ -35,6 +35,8 @@ private:
     static QDString SpecialValueText(const obcd& v);
     // Digits for Draw when none were given: fewer for a wider label.
     int DigitsForLabel() const;
+    // Draws a changed field on the graph window's plot composed afresh.
+    void RedrawOverPlot();
 
     obcd value{};
     QDString label;
