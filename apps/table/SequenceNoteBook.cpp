@@ -78,6 +78,7 @@ void SequenceNoteBook::CreateLine() {
     if (scr)
         scr->BeginDraw(this);
     DeleteLines();
+    builtHidden = !IsVisible();
     const KitRect client = pageClient->clientRect;
     KitRect r(client.left, client.top, static_cast<short>(client.right - SequenceLineControl::PageMargin),
               static_cast<short>(client.top + 10));
@@ -158,6 +159,16 @@ unsigned short SequenceNoteBook::Message(const KitMessage& m) {
     const unsigned short t = m.type;
     if (t == MsgKeyDown && (m.data == 608 || m.data == 609))
         return 0;
+    if (t == MsgShow) {
+        // Lines built while the editor was hidden are not laid out on the
+        // screen: the first showing builds them again, as a tab switch does.
+        const unsigned short r = KitResizableNotebook::Message(m);
+        if (builtHidden && IsVisible()) {
+            builtHidden = false;
+            Rebuild();
+        }
+        return r;
+    }
     if (t == SeqBookCommand(1914)) {
         for (int kind : {3140, 3136, 3138})
             for (int n = 1; n <= 3; ++n)

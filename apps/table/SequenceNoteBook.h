@@ -37,4 +37,5 @@ private:
     void Rebuild();
 
     int currentKind = 3136;
+    bool builtHidden = false;
 };

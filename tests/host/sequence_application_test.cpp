@@ -149,6 +149,19 @@ TEST_F(SequenceApplication, TableAndSumOfADoublingSequence) {
     ASSERT_TRUE(WaitWithEvents(
         [&] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 13 && FirstLabel() == a1; }))
         << appTableState().OpenedApp << " " << FirstLabel();
+    // The first page is on the LCD at once, not only after switching tabs:
+    // the first line's label has ink where the line lies.
+    KitRect firstLine;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return Parked([&] {
+            auto* editor = FindThing<SequenceEditorWindow>();
+            SequenceNoteBook* book = editor ? editor->NoteBook() : nullptr;
+            if (book && book->LineCount() > 0 && book->Line(0)->IsVisible()) firstLine = book->Line(0)->clipRect;
+        });
+    }));
+    ASSERT_LT(firstLine.left, firstLine.right) << "the first line is shown";
+    EXPECT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && DarkPixels(lcd(), firstLine) > 0; }))
+        << "the first line is drawn";
 
     // 2, then a(n) from the "n,a" menu, then EXE; each once the line
     // shows what came before it.
