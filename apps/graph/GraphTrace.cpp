@@ -173,13 +173,14 @@ void TangentPreview(GraphDraw& g) {
 }
 
 // What every start and move ends with: the tangent preview, the formula,
-// then the cursor.
+// the guide lines, the coordinates beside the point, then the cursor.
 void ShowFormulaAndCursor(GraphDraw& g, bool formula, bool cursor) {
     _COORD_& rec = *g.coordRecord;
     TangentPreview(g);
     if (formula && (g.style & kStyleGraphFunction))
         g.ShikiDisp(rec.item, 0);
     g.ShowAuxiliaryLines();
+    graphtrace::ShowTraceOverlay(g, true);
     if (cursor)
         g.GraphDispCursor(0);
 }

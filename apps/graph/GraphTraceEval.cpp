@@ -1,5 +1,8 @@
 #include "apps/graph/GraphTraceEval.h"
 
+#include <cstdint>
+
+#include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 
@@ -37,6 +40,19 @@ int PointAt(GraphFunction* f, obcd& x, obcd& y, obcd& r, const obcd& t, int elem
 
 GraphFunction* Item(const GraphDraw& g, int index) {
     return index >= 0 && index < g.count && g.items ? g.items[index] : nullptr;
+}
+
+void ShowTraceOverlay(GraphDraw& g, bool pictureAllowed) {
+    if (!g.coordRecord)
+        return;
+    GraphFunction* f = Item(g, g.coordRecord->item);
+    const uint32_t flags = f ? f->kindFlags : 0;
+    if (flags & GK_NO_COORD_OVERLAY)
+        g.GraphPopIntersectionVariable();
+    else if (pictureAllowed && (flags & GK_X) && (flags & GK_IMAGE_OVERLAY))
+        g.GraphDispIntersectionImage();
+    else
+        g.GraphDispIntersectionVariable();
 }
 
 } // namespace graphtrace

@@ -23,5 +23,9 @@ int ValueAt(GraphFunction* f, obcd& out, const obcd& in, int element, int exact)
 int PointAt(GraphFunction* f, obcd& x, obcd& y, obcd& r, const obcd& t, int element, int exact);
 // The item of the engine, or null for an index outside the list.
 GraphFunction* Item(const GraphDraw& g, int index);
+// The coordinates beside the traced point, as its item allows: none for an
+// item that refuses them, the window's picture for a y=f(x) item that asks
+// for it (when pictures are allowed), else the values.
+void ShowTraceOverlay(GraphDraw& g, bool pictureAllowed);
 
 } // namespace graphtrace

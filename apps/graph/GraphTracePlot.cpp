@@ -72,6 +72,7 @@ int ShowPlotPoint(GraphDraw& g, GraphFunction& f, bool formula) {
     if (formula && (g.style & kStyleGraphFunction))
         g.ShikiDisp(rec.item, 0);
     g.ShowAuxiliaryLines();
+    graphtrace::ShowTraceOverlay(g, false);
     g.GraphDispCursor(0);
     if (g.owner && drawing.Screen()) {
         drawing.Screen()->Invalidate(g.owner->fullRect);
@@ -118,6 +119,7 @@ int GraphDraw::TracePlot() {
     const bool statistics = f->dataKind == 4 || f->dataKind == 5 || f->dataKind == 6 || f->dataKind == 8;
     const int code = rec.command;
     ShowAuxiliaryLines();
+    graphtrace::ShowTraceOverlay(*this, false);
     if (statistics)
         rec.command = 3008;
     GraphDispCursor(0);

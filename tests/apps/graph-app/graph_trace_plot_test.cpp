@@ -118,6 +118,9 @@ TEST_F(PlotTraceTest, TheArrowsWalkThePointsOfATablePlot) {
     int column = 0;
     engine->Xotoi(column, graphbcd::Num(2));
     EXPECT_EQ(Rec().column, column);
+    // The point's coordinates show beside it and follow it.
+    ASSERT_NE(engine->intersectionOverlay, nullptr);
+    EXPECT_EQ(engine->intersectionOverlay->fullRect.left, bitmap->fullRect.left + column + 10);
     for (int i = 0; i < 6; ++i)
         Key(609);
     EXPECT_EQ(Rec().element, 5) << "right on the last point stays";
@@ -132,6 +135,8 @@ TEST_F(PlotTraceTest, TheArrowsWalkThePointsOfATablePlot) {
     ASSERT_EQ(engine->intersectionCount, 1);
     EXPECT_DOUBLE_EQ(ToDouble(engine->intersections[0].y), 1.25);
     EXPECT_TRUE(Shown().empty());
+    Key(27);
+    EXPECT_EQ(engine->intersectionOverlay, nullptr);
 }
 
 TEST_F(PlotTraceTest, ThePlotButtonsDrawTheTablesPointsJoinedOrNotAndClsRedrawsThem) {

@@ -4,14 +4,17 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "GraphWindowFixture.h"
 #include "apps/graph-app/InputDialog.h"
 #include "apps/graph-app/LineEdit.h"
 #include "apps/graph-app/ViewWindowFlags.h"
+#include "core/KitBitmap.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphCursor.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphIntersectionVariable.h"
 #include "apps/graph/ViewWindow.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSFolders.h"
@@ -31,6 +34,32 @@ protected:
     }
     _COORD_& Rec() { return *engine->coordRecord; }
     GraphCursor* Cursor() { return dynamic_cast<GraphCursor*>(graph->traceCursor); }
+    GraphIntersectionVariable* Overlay() {
+        return dynamic_cast<GraphIntersectionVariable*>(engine->intersectionOverlay);
+    }
+    // Where the coordinates of the point belong: ten columns right of it,
+    // half their height below.
+    void ExpectOverlayBesideThePoint() {
+        GraphIntersectionVariable* overlay = Overlay();
+        ASSERT_NE(overlay, nullptr);
+        const int h = overlay->fullRect.bottom - overlay->fullRect.top;
+        EXPECT_GT(h, 0);
+        EXPECT_EQ(overlay->fullRect.left, bitmap->fullRect.left + Rec().column + 10);
+        EXPECT_EQ(overlay->fullRect.top, ScreenRow(Rec().row) + h / 2);
+        EXPECT_TRUE(graphbcd::Equal(overlay->point.x, Rec().x));
+        EXPECT_TRUE(graphbcd::Equal(overlay->point.y, Rec().y));
+        EXPECT_EQ(overlay->displayMode, 256) << "the values, not a picture";
+    }
+    // The screen as the host paints it now, inside r.
+    std::vector<unsigned short> Painted(const KitRect& r) {
+        kit->screen->Invalidate(graph->fullRect);
+        graph->Draw();
+        std::vector<unsigned short> out;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                out.push_back(Lcd(x, y));
+        return out;
+    }
 };
 
 TEST_F(TraceTest, StartsAtTheMiddleColumnWithTheBoxAndTheCursor) {
@@ -315,7 +344,6 @@ TEST_F(TraceTest, ADigitOpensTheValueInputAndThePointJumpsThere) {
     EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
 }
 
-} // namespace
 
 TEST_F(TraceTest, AResizeShowsThePointAgainAsItNowIs) {
     // y1 = x/2 + a, with a changed meanwhile (as a program or the modify
@@ -369,3 +397,139 @@ TEST_F(TraceTest, AResizeShowsThePointAgainAsItNowIs) {
     EXPECT_EQ(Lcd(Cursor()->fullRect.left + 6, Cursor()->fullRect.top), 0xF99B);
     EXPECT_TRUE(Shown().empty());
 }
+
+// The coordinates of the traced point show beside it, move with it (also
+// across a scroll), and leave the screen when the trace ends.
+TEST_F(TraceTest, TheCoordinatesBesideThePointFollowItAndGoWithTheTrace) {
+    ASSERT_EQ(Store("y1", "sin(x)/2", 3123, 1), 0);
+    DrawAndTrace();
+    ASSERT_NO_FATAL_FAILURE(ExpectOverlayBesideThePoint());
+    GraphIntersectionVariable* overlay = Overlay();
+    const KitRect first = overlay->fullRect;
+    // The values are drawn there: the same place without them looks
+    // different.
+    const std::vector<unsigned short> shown = Painted(first);
+    overlay->hidden = 1;
+    const std::vector<unsigned short> bare = Painted(first);
+    overlay->hidden = 0;
+    EXPECT_NE(shown, bare);
+
+    for (int i = 0; i < 10; ++i)
+        Key(609);
+    EXPECT_EQ(Overlay(), overlay) << "one overlay, moved";
+    ASSERT_NO_FATAL_FAILURE(ExpectOverlayBesideThePoint());
+    EXPECT_EQ(overlay->fullRect.left, first.left + 20);
+    Key(608);
+    ASSERT_NO_FATAL_FAILURE(ExpectOverlayBesideThePoint());
+
+    const double xmin = ToDouble(engine->viewWindow.xmin);
+    while (ToDouble(engine->viewWindow.xmin) == xmin && Rec().column <= engine->clientRight)
+        Key(609);
+    ASSERT_NE(ToDouble(engine->viewWindow.xmin), xmin) << "scrolled";
+    ASSERT_NO_FATAL_FAILURE(ExpectOverlayBesideThePoint());
+
+    // Back at the start, the trace ends: the place shows the graph alone.
+    Key(27);
+    ASSERT_EQ(Command(3008), 0);
+    ASSERT_NE(Overlay(), nullptr);
+    const KitRect again = Overlay()->fullRect;
+    Overlay()->hidden = 1;
+    const std::vector<unsigned short> graphAlone = Painted(again);
+    Overlay()->hidden = 0;
+    Key(27);
+    EXPECT_EQ(engine->intersectionOverlay, nullptr);
+    EXPECT_EQ(Painted(again), graphAlone);
+    EXPECT_TRUE(Shown().empty());
+}
+
+// Every kind of graph that trace walks shows the coordinates of its point.
+TEST_F(TraceTest, EveryTracedKindShowsTheCoordinatesOfItsPoint) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> lines;
+        unsigned short kind;
+    };
+    const Case cases[] = {
+        {"x=f(y)", {{"x2", "y^2/4"}}, 3126},
+        {"parametric", {{"xt1", "cos(t)"}, {"yt1", "sin(t)/2"}}, 3124},
+        {"polar", {{"r1", "2"}}, 3125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [name, text] : c.lines)
+            ASSERT_EQ(Store(name, text, c.kind, 1), 0);
+        DrawAndTrace();
+        ASSERT_EQ(Rec().position, 0);
+        ASSERT_NO_FATAL_FAILURE(ExpectOverlayBesideThePoint());
+        const int column = Rec().column, row = Rec().row;
+        Key(609);
+        ASSERT_TRUE(Rec().column != column || Rec().row != row) << "the point moved";
+        ASSERT_NO_FATAL_FAILURE(ExpectOverlayBesideThePoint());
+        Key(27);
+        EXPECT_EQ(engine->intersectionOverlay, nullptr);
+        for (const auto& [name, text] : c.lines)
+            ASSERT_EQ(Store(name, text, c.kind, 0), 0) << "left undrawn";
+    }
+}
+
+// What keeps the coordinates away: an item that refuses them, the
+// coordinate display switched off, a point off the plot area. A y=f(x)
+// item may show the window's picture instead; other kinds show values.
+TEST_F(TraceTest, TheItemAndTheSetUpDecideWhetherTheCoordinatesShow) {
+    ASSERT_EQ(Store("y1", "x/3", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    engine->items[0]->kindFlags |= GK_NO_COORD_OVERLAY;
+    ASSERT_EQ(Command(3008), 0);
+    EXPECT_EQ(engine->intersectionOverlay, nullptr);
+    Key(609);
+    EXPECT_EQ(engine->intersectionOverlay, nullptr) << "nor after a step";
+    ASSERT_NE(Cursor(), nullptr) << "the cursor still shows";
+    Key(27);
+
+    SetGSETUP_FLAG(GSETUP_COORDINATES, 0);
+    DrawAndTrace();
+    Key(609);
+    EXPECT_EQ(engine->intersectionOverlay, nullptr);
+    Key(27);
+    SetGSETUP_FLAG(GSETUP_COORDINATES, 1);
+
+    // A point above the plot area keeps its overlay parked, drawing nothing.
+    ASSERT_EQ(Store("y1", "x*1000", 3123, 1), 0);
+    DrawAndTrace();
+    for (int i = 0; i < 5 && Rec().position == 0; ++i)
+        Key(609);
+    ASSERT_NE(Rec().position, 0);
+    ASSERT_NE(Overlay(), nullptr);
+    EXPECT_EQ(Overlay()->fullRect.left, 0);
+    EXPECT_EQ(Overlay()->fullRect.top, 0);
+    Key(27);
+
+    std::vector<unsigned short> pixels(8 * 6, 0x1234);
+    const KitBitmap picture = KitConstBitmap16(pixels.data(), 8, 6);
+    engine->pointImage = &picture;
+    engine->pointImageMode = 1;
+    ASSERT_EQ(Store("y1", "x/3", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    engine->items[0]->kindFlags |= GK_IMAGE_OVERLAY;
+    ASSERT_EQ(Command(3008), 0);
+    ASSERT_NE(Overlay(), nullptr);
+    EXPECT_EQ(Overlay()->image, &picture);
+    EXPECT_EQ(Overlay()->fullRect.left, bitmap->fullRect.left + Rec().column + 10);
+    EXPECT_EQ(Overlay()->fullRect.top, ScreenRow(Rec().row) + 3);
+    EXPECT_EQ(Overlay()->fullRect.right - Overlay()->fullRect.left, 8);
+    Key(27);
+
+    ASSERT_EQ(Store("y1", "x/3", 3123, 0), 0);
+    ASSERT_EQ(Store("xt1", "t", 3124, 1), 0);
+    ASSERT_EQ(Store("yt1", "t/2", 3124, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    engine->items[0]->kindFlags |= GK_IMAGE_OVERLAY;
+    ASSERT_EQ(Command(3008), 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectOverlayBesideThePoint());
+    EXPECT_EQ(Overlay()->image, nullptr);
+    Key(27);
+    engine->pointImage = nullptr;
+    EXPECT_TRUE(Shown().empty());
+}
+
+} // namespace
