@@ -54,6 +54,15 @@ protected:
         std::memcpy(&v, &b[at], 4);
         return v;
     }
+    // The Graph&Table frame the application opened and its editor.
+    static void FindEditor(kittest::Toolkit& kit, QDMainFrame** frame, GraphEditorWindow** editor) {
+        for (KitThing* t = kit.pm->first; t; t = t->next)
+            if (auto* f = dynamic_cast<QDMainFrame*>(t))
+                *frame = f;
+        ASSERT_NE(*frame, nullptr);
+        *editor = dynamic_cast<GraphEditorWindow*>((*frame)->BaseWindow());
+        ASSERT_NE(*editor, nullptr);
+    }
     static std::string Sheet(int k) {
         char text[kSheetNameSize] = {};
         GetSheetNameElement("Sheet", k, text);
@@ -231,12 +240,8 @@ TEST_F(GraphMemoryTest, TheEditorsFileMenuSavesAndOpensGraphMemories) {
     KitAppInitialize_GRAPHT(kit.pm);
     kit.queue->Flush();
     QDMainFrame* frame = nullptr;
-    for (KitThing* t = kit.pm->first; t; t = t->next)
-        if (auto* f = dynamic_cast<QDMainFrame*>(t))
-            frame = f;
-    ASSERT_NE(frame, nullptr);
-    auto* editor = dynamic_cast<GraphEditorWindow*>(frame->BaseWindow());
-    ASSERT_NE(editor, nullptr);
+    GraphEditorWindow* editor = nullptr;
+    ASSERT_NO_FATAL_FAILURE(FindEditor(kit, &frame, &editor));
     const auto command = [&](unsigned short code) {
         editor->Message(KitMessage(CommandMessageType(code), editor, nullptr, code));
         kit.queue->Flush();
@@ -275,12 +280,8 @@ TEST_F(GraphMemoryTest, FileMenuItemsFollowTheLanguage) {
     KitAppInitialize_GRAPHT(kit.pm);
     kit.queue->Flush();
     QDMainFrame* frame = nullptr;
-    for (KitThing* t = kit.pm->first; t; t = t->next)
-        if (auto* f = dynamic_cast<QDMainFrame*>(t))
-            frame = f;
-    ASSERT_NE(frame, nullptr);
-    auto* editor = dynamic_cast<GraphEditorWindow*>(frame->BaseWindow());
-    ASSERT_NE(editor, nullptr);
+    GraphEditorWindow* editor = nullptr;
+    ASSERT_NO_FATAL_FAILURE(FindEditor(kit, &frame, &editor));
     const std::unique_ptr<StatEditorWindow> stat(new StatEditorWindow(editor->fullRect, nullptr, nullptr, frame));
     const Case bars[] = {{"graph editor", editor->GetMenuDescriptionML()},
                          {"statistics editor", stat->GetMenuDescriptionML()}};
