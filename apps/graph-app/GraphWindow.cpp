@@ -115,6 +115,8 @@ void GraphWindow::Resize(KitRect r) {
             if (hadBackground)
                 SetBackground();
         }
+        if (drawEngine)
+            drawEngine->PlaceCoordBox();
     }
 
     if (!layoutPending && drawEngine) {

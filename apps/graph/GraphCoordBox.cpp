@@ -104,6 +104,27 @@ void WriteReal(const char* name, const obcd& v) {
         CreateSystemReal(name, &v);
 }
 
+// A value field's place on the bitmap window's full rectangle: the lower
+// row along the bottom, the upper row one text line above it; the area
+// value's field starts further right to leave room for its icon.
+KitRect FieldRect(int slot, int type, const _COORD_* rec, const KitRect& full, unsigned short* id) {
+    const short L = full.left, R = full.right, B = full.bottom;
+    const short M = static_cast<short>((L + R) / 2);
+    const short lift = slot == kUpperLeft || slot == kUpperRight ? 17 : 0;
+    if (slot == kLowerLeft || slot == kUpperLeft) {
+        const short right = slot == kLowerLeft && type == 22 ? R : M;
+        return KitRect(static_cast<short>(L + 1), static_cast<short>(B - 16 - lift), right,
+                       static_cast<short>(B - lift));
+    }
+    short left = static_cast<short>(M + 14);
+    if (slot == kLowerRight && rec && (rec->command == 3215 || rec->command == 3218)) {
+        left = static_cast<short>(M + 36);
+        if (id)
+            *id = kAreaFieldId;
+    }
+    return KitRect(left, static_cast<short>(B - 16 - lift), R, static_cast<short>(B - lift));
+}
+
 } // namespace coord_box
 using namespace coord_box;
 
@@ -149,30 +170,14 @@ void GraphDraw::SetCoordBox(_COORD_& rec) {
     case 22: set(true, false, true, true); break;
     default: set(true, true, false, false); break;
     }
-    const KitRect full = bitmap->fullRect;
-    const short L = full.left, R = full.right, B = full.bottom;
-    const short M = static_cast<short>((L + R) / 2);
     for (int slot = 0; slot < 4; ++slot) {
         if (!want[slot] || owner->coordFields[slot])
             continue;
         if (slot == kLowerRight && !coordRecord)
             continue;
         const bool upper = slot == kUpperLeft || slot == kUpperRight;
-        const short lift = upper ? 17 : 0;
-        KitRect r;
         unsigned short id = kFieldId;
-        if (slot == kLowerLeft || slot == kUpperLeft) {
-            const short right = slot == kLowerLeft && type == 22 ? R : M;
-            r = KitRect(static_cast<short>(L + 1), static_cast<short>(B - 16 - lift), right,
-                        static_cast<short>(B - lift));
-        } else {
-            short left = static_cast<short>(M + 14);
-            if (slot == kLowerRight && (coordRecord->command == 3215 || coordRecord->command == 3218)) {
-                left = static_cast<short>(M + 36);
-                id = kAreaFieldId;
-            }
-            r = KitRect(left, static_cast<short>(B - 16 - lift), R, static_cast<short>(B - lift));
-        }
+        const KitRect r = FieldRect(slot, type, coordRecord, bitmap->fullRect, &id);
         auto* field = new OBCDPrompt(r, "", id, kFieldStyle, nullptr);
         field->SetShadowKind(2);
         owner->coordFields[slot] = field;
@@ -183,6 +188,16 @@ void GraphDraw::SetCoordBox(_COORD_& rec) {
         if (slot == kUpperRight)
             owner->upperRightValue = 0;
     }
+}
+
+void GraphDraw::PlaceCoordBox() {
+    GraphBitmapWindow* bitmap = BitmapWindow();
+    if (!owner || !bitmap)
+        return;
+    const int type = coordRecord ? coordRecord->displayType : 0;
+    for (int slot = 0; slot < 4; ++slot)
+        if (KitThing* field = owner->coordFields[slot])
+            field->Resize(FieldRect(slot, type, coordRecord, bitmap->fullRect, nullptr));
 }
 
 void GraphDraw::DispCoord(obcd& x, obcd& y) {

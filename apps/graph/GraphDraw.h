@@ -472,6 +472,9 @@ public:
     // The coordinate box of the current point (GraphCoordBox.cpp): the
     // fields the record's display type needs, and their labels and values.
     void SetCoordBox(_COORD_& record);
+    // Moves the value fields that exist to their places on the bitmap
+    // window as it now is (after the window was resized).
+    void PlaceCoordBox();
     void DispCoord4(_COORD_& record);
     void DispCoord(obcd& x, obcd& y);
     // A value with its label in the first (lower-left) value field.

@@ -377,6 +377,17 @@ TEST_F(TraceTest, AResizeShowsThePointAgainAsItNowIs) {
         engine->Yotoi(row, Rec().y);
         EXPECT_EQ(Rec().row, row);
         EXPECT_EQ(Cursor()->fullRect, expected(Rec().column, Rec().row)) << "height " << r.Height();
+        // The value fields stay along the bottom of the plot area as it now is.
+        const KitRect& plot = bitmap->fullRect;
+        const short middle = static_cast<short>((plot.left + plot.right) / 2);
+        ASSERT_NE(graph->coordFields[0], nullptr);
+        ASSERT_NE(graph->coordFields[1], nullptr);
+        EXPECT_EQ(graph->coordFields[0]->fullRect,
+                  KitRect(static_cast<short>(plot.left + 1), static_cast<short>(plot.bottom - 16), middle, plot.bottom))
+            << "height " << r.Height();
+        EXPECT_EQ(graph->coordFields[1]->fullRect,
+                  KitRect(static_cast<short>(middle + 14), static_cast<short>(plot.bottom - 16), plot.right, plot.bottom))
+            << "height " << r.Height();
     }
     // The window as the host paints it after the resize.
     kit->screen->Invalidate(graph->fullRect);
