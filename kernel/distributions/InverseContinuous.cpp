@@ -6,7 +6,7 @@
 #include "kernel/common/KernelState.h"
 #include "kernel/distributions/ContinuousDistributions.h"
 #include "kernel/distributions/DistributionSteps.h"
-#include "kernel/special/RationalErf.h"
+#include "kernel/special/CalErf.h"
 #include "kernel/special/SpecialReals.h"
 #include "kernel/special/StudentT.h"
 #include "numbers/Cal.h"

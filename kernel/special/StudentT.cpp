@@ -2,9 +2,9 @@
 
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelState.h"
-#include "kernel/special/BetaFraction.h"
-#include "kernel/special/RationalErf.h"
-#include "kernel/special/LanczosGamma.h"
+#include "kernel/special/CalIncBeta.h"
+#include "kernel/special/CalErf.h"
+#include "kernel/special/CalLnGamma.h"
 #include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
 #include "numbers/format/ObcdOperators.h"

@@ -3,9 +3,9 @@
 // in tests/kernel/distributions.
 #include <gtest/gtest.h>
 
-#include "kernel/special/BetaFraction.h"
-#include "kernel/special/RationalErf.h"
-#include "kernel/special/LanczosGamma.h"
+#include "kernel/special/CalIncBeta.h"
+#include "kernel/special/CalErf.h"
+#include "kernel/special/CalLnGamma.h"
 #include "kernel/special/StudentT.h"
 #include "numbers/Cal.h"
 #include "numbers/Primitives.h"

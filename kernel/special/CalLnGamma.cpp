@@ -1,4 +1,4 @@
-#include "kernel/special/LanczosGamma.h"
+#include "kernel/special/CalLnGamma.h"
 
 #include "kernel/common/KernelChecks.h"
 #include "kernel/common/KernelErrors.h"

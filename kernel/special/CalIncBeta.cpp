@@ -1,8 +1,8 @@
-#include "kernel/special/BetaFraction.h"
+#include "kernel/special/CalIncBeta.h"
 
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelState.h"
-#include "kernel/special/LanczosGamma.h"
+#include "kernel/special/CalLnGamma.h"
 #include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
 #include "numbers/format/ObcdOperators.h"

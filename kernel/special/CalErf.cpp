@@ -1,4 +1,4 @@
-#include "kernel/special/RationalErf.h"
+#include "kernel/special/CalErf.h"
 
 #include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
