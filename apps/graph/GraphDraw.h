@@ -495,6 +495,9 @@ public:
     void PopBlinkMarker();
     // Composes the graph again inside a screen rectangle only.
     void RedrawScreenArea(const KitRect& r);
+    // Moves a point overlay and composes the plot again under its old and
+    // new place.
+    void MoveOverlay(KitThing* overlay, const KitRect& r);
     // Recomputes the plot points of every item without drawing, when a
     // trace scroll left only the new strip's points.
     void RefreshPlotPoints();

@@ -1,5 +1,7 @@
 #include "apps/graph/GraphIntersectionVariable.h"
 
+#include <algorithm>
+
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowPrompts.h"
@@ -44,6 +46,26 @@ void GraphIntersectionVariable::Draw() {
     screen->EndDraw();
 }
 
+void GraphDraw::MoveOverlay(KitThing* overlay, const KitRect& r) {
+    // The overlay paints on the plot without a background of its own: the
+    // plot is composed again where it was and where it goes, or its earlier
+    // text stays under the new one. A scrolling trace step composes the
+    // whole plot at its end anyway.
+    // A rectangle at the origin is the parked, hidden overlay.
+    const auto placed = [](const KitRect& q) { return (q.left != 0 || q.top != 0) && q.right > q.left; };
+    const KitRect before = overlay->fullRect;
+    overlay->Resize(r);
+    if (traceScrolling || !overlay->IsVisible())
+        return;
+    if (placed(before) && placed(r))
+        RedrawScreenArea(KitRect(std::min(before.left, r.left), std::min(before.top, r.top),
+                                 std::max(before.right, r.right), std::max(before.bottom, r.bottom)));
+    else if (placed(before))
+        RedrawScreenArea(before);
+    else if (placed(r))
+        RedrawScreenArea(r);
+}
+
 void GraphDraw::GraphDispIntersectionVariable() {
     GraphBitmapWindow* bitmap = BitmapWindow();
     if (!owner || !bitmap || !coordRecord || owner->windowKind == kSequenceWindowKind ||
@@ -69,7 +91,7 @@ void GraphDraw::GraphDispIntersectionVariable() {
         const short top = static_cast<short>(row + h / 2);
         r = KitRect(left, top, static_cast<short>(left + w), static_cast<short>(top + h));
     }
-    overlay->Resize(r);
+    MoveOverlay(overlay, r);
 }
 
 void GraphDraw::GraphDispIntersectionImage() {
@@ -95,7 +117,7 @@ void GraphDraw::GraphDispIntersectionImage() {
         const short top = static_cast<short>(row + (h & ~1) / 2);
         r = KitRect(left, top, static_cast<short>(left + w), static_cast<short>(top + h));
     }
-    overlay->Resize(r);
+    MoveOverlay(overlay, r);
 }
 
 void GraphDraw::GraphDispIntersection() {

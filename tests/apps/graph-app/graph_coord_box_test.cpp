@@ -1,6 +1,7 @@
 // The coordinate box's fields are text over the plot: a field whose value
 // changes must show its new text on the plot alone, with nothing of the old
 // text left under it.
+#include <algorithm>
 #include <vector>
 
 #include "GraphWindowFixture.h"
@@ -77,6 +78,32 @@ TEST_F(CoordBoxTest, TheSlopeFieldsToo) {
         Key(key);
         const std::vector<unsigned short> shown = FieldPixels();
         EXPECT_EQ(shown, FreshFieldPixels()) << Values();
+    }
+}
+
+// The point's coordinates beside the traced point move with it: where the
+// overlay was and where it is now show the plot and the new text alone.
+TEST_F(CoordBoxTest, ThePointOverlayLeavesNothingBehind) {
+    ASSERT_EQ(Store("y1", "x^2-2", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    ASSERT_EQ(Command(3008), 0);
+    ASSERT_NE(engine->intersectionOverlay, nullptr);
+    const auto pixels = [this](const KitRect& r) {
+        std::vector<unsigned short> out;
+        for (int y = r.top; y <= r.bottom; ++y)
+            for (int x = r.left; x <= r.right; ++x)
+                out.push_back(Lcd(x, y));
+        return out;
+    };
+    for (unsigned short key : {609, 609, 609, 608, 608}) {
+        const KitRect before = engine->intersectionOverlay->fullRect;
+        Key(key);
+        const KitRect now = engine->intersectionOverlay->fullRect;
+        const KitRect both(std::min(before.left, now.left), std::min(before.top, now.top),
+                           std::max(before.right, now.right), std::max(before.bottom, now.bottom));
+        const std::vector<unsigned short> shown = pixels(both);
+        FreshFieldPixels();
+        EXPECT_EQ(shown, pixels(both)) << Values();
     }
 }
 
