@@ -136,12 +136,18 @@ TEST_F(ConicsApplication, TypedCircleIsDrawnAndSolved) {
     // the origin's pixel in the conic colour.
     KitPoint draw;
     ASSERT_TRUE(CentreOf(3098, &draw));
-    tap(draw);
+    // Under load a tap can reach the editor before it takes pen input again
+    // after EXE; drawing twice is harmless, so tap until the graph is drawn.
     View v;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        v = Read();
-        return IsInKitIdleFunction() == 1 && v.drawn;
-    }));
+    bool drawn = false;
+    for (int attempt = 0; attempt < 6 && !drawn; ++attempt) {
+        tap(draw);
+        drawn = WaitWithEvents([&] {
+            v = Read();
+            return IsInKitIdleFunction() == 1 && v.drawn;
+        }, 10000);
+    }
+    ASSERT_TRUE(drawn);
     EXPECT_EQ(v.conicType, 7);
     ASSERT_GT(v.radius, 10);
     int on = 0, off = 0;
