@@ -56,28 +56,37 @@ void ShowPrompt(GraphDraw& g, const char* text) {
 }
 
 // Draws the box of the asymptotes: every corner on screen for the axis-
-// parallel hyperbolas, each side with both ends on screen otherwise.
+// parallel hyperbolas, each side with both ends on screen otherwise. What
+// is on screen is judged on the window as shown; the sides are drawn into
+// the full-height layers, as the asymptotes themselves are, so their pixels
+// come from the full-height view window.
 void DrawBox(GraphDraw& g, const ConicFeature& f, unsigned short colour) {
     struct Side {
-        int x1, y1, x2, y2, style;
+        obcd x1, y1, x2, y2;
+        int style;
         bool ok;
     };
     std::vector<Side> sides;
     bool all = true;
     for (const ConicBoxSide& s : f.box) {
-        obcd x1{}, y1{}, x2{}, y2{};
-        Side p{0, 0, 0, 0, s.style, false};
-        if (ToReal("approx(" + s.x1 + ")", x1) && ToReal("approx(" + s.y1 + ")", y1) &&
-            ToReal("approx(" + s.x2 + ")", x2) && ToReal("approx(" + s.y2 + ")", y2))
-            p.ok = (g.Xotoi(p.x1, x1) | g.Yotoi(p.y1, y1) | g.Xotoi(p.x2, x2) | g.Yotoi(p.y2, y2)) == 0;
+        Side p{{}, {}, {}, {}, s.style, false};
+        if (ToReal("approx(" + s.x1 + ")", p.x1) && ToReal("approx(" + s.y1 + ")", p.y1) &&
+            ToReal("approx(" + s.x2 + ")", p.x2) && ToReal("approx(" + s.y2 + ")", p.y2)) {
+            int column = 0, row = 0;
+            p.ok = (g.Xotoi(column, p.x1) | g.Yotoi(row, p.y1) | g.Xotoi(column, p.x2) | g.Yotoi(row, p.y2)) == 0;
+        }
         all = all && p.ok;
         sides.push_back(p);
     }
     if (f.boxWhole && !all)
         return;
-    for (const Side& s : sides)
-        if (s.ok)
-            g.LineN(s.x1, s.y1, s.x2, s.y2, colour, s.style);
+    if (g.GetVWin(g.viewWindow, 1) == 0)
+        for (Side& s : sides) {
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            if (s.ok && (g.Xotoi(x1, s.x1) | g.Yotoi(y1, s.y1) | g.Xotoi(x2, s.x2) | g.Yotoi(y2, s.y2)) == 0)
+                g.LineN(x1, y1, x2, y2, colour, s.style);
+        }
+    g.GetVWin(g.viewWindow, 0);
 }
 
 // The CAS solve modes: the solution at the state's index, or 21.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -116,6 +117,35 @@ protected:
             for (int r = row - 1; r <= row + 1; ++r)
                 n += graph->bitmapWindow->LayerPixel(GraphLayerGraph, x, r) == sketch;
         return n;
+    }
+    // Picks an entry of the G-Solve menu as the pen does.
+    void PickSolve(int text) {
+        KitMenuButton* solve = graph->menuBar->FindButton(GetLangText(706));
+        KitMenuButton* item = solve ? solve->FindButton(GetLangText(text)) : nullptr;
+        ASSERT_NE(item, nullptr) << text;
+        item->SendOwnerMessage();
+        kit->queue->Flush();
+    }
+    // The share of points along the middle of a segment (world ends) that
+    // have a sketch-coloured pixel of the graph layer within a pixel.
+    double SketchShareAlong(const std::array<const char*, 4>& s) {
+        GraphDraw& g = *graph->drawEngine;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (g.Xotoi(x1, graphbcd::Text(s[0])) | g.Yotoi(y1, graphbcd::Text(s[1])) | g.Xotoi(x2, graphbcd::Text(s[2])) |
+            g.Yotoi(y2, graphbcd::Text(s[3])))
+            return -1;
+        const int band = graph->fullHeight ? 0 : GraphDraw::BandOffset();
+        const unsigned short sketch = GraphDraw::GetSketchColor();
+        int hit = 0, n = 0;
+        for (int i = 20; i <= 80; ++i, ++n) {
+            const int x = x1 + (x2 - x1) * i / 100, y = y1 + (y2 - y1) * i / 100 + band;
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    found = graph->bitmapWindow->LayerPixel(GraphLayerGraph, x + dx, y + dy) == sketch;
+            hit += found;
+        }
+        return static_cast<double>(hit) / n;
     }
     int Enabled(int text) {
         KitMenuButton* solve = graph->menuBar->FindButton(GetLangText(706));
@@ -493,6 +523,31 @@ TEST_F(ConicsApp, ReDrawShowsTheRunningSolveAgain) {
     Key(609);
     EXPECT_EQ(Stored("\xE4" "0"), -1);
     EXPECT_TRUE(dialogrun::ShownErrors().empty());
+}
+
+// Asymptotes draws the box on its corners as well as the lines: every side
+// of it lies where its ends map to on the graph as the half-height window
+// shows it (the sides were drawn a band's height too high, mostly off the
+// plot).
+TEST_F(ConicsApp, TheAsymptotesBoxLiesOnItsCorners) {
+    const struct {
+        const char* equation;
+        // The sides as corner pairs (x1, y1, x2, y2).
+        std::vector<std::array<const char*, 4>> sides;
+    } cases[] = {
+        {"x^2/4-y^2/9=1", {{"2", "3", "2", "-3"}, {"2", "-3", "-2", "-3"}, {"-2", "-3", "-2", "3"}, {"-2", "3", "2", "3"}}},
+        // Turned: the box is the square on the vertices' frame.
+        {"x*y=1", {{"0", "2", "2", "0"}, {"2", "0", "0", "-2"}, {"0", "-2", "-2", "0"}, {"-2", "0", "0", "2"}}},
+    };
+    ASSERT_FALSE(graph->fullHeight);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.equation);
+        Draw(c.equation);
+        PickSolve(842);
+        ASSERT_EQ(graph->penMode, ConicsGraphWindow::ModeConicSolve);
+        for (const auto& side : c.sides)
+            EXPECT_GT(SketchShareAlong(side), 0.3) << side[0] << "," << side[1] << " to " << side[2] << "," << side[3];
+    }
 }
 
 // A conics window that notes where the solve's point stood when the found
