@@ -1,10 +1,10 @@
 #include "apps/table/TableEvaluation.h"
 
 #include <cstdlib>
-#include <initializer_list>
 #include <memory>
 
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphFunction.h"
 #include "cas/kernel/EntryLine.h"
 
@@ -27,30 +27,7 @@ unsigned char* ToFlat(const char* text, int* code) {
     return flat;
 }
 
-// Whether all are finite numbers.
-bool Numbers(std::initializer_list<const obcd*> values) {
-    for (const obcd* v : values)
-        if (!IsNumber(*v))
-            return false;
-    return true;
-}
-
-// (b - a) / (2h), undefined unless all are numbers and the divisor is not 0.
-obcd Slope(const obcd& a, const obcd& b, const obcd& run) {
-    if (!Numbers({&a, &b, &run}) || IsZero(run))
-        return Undefined();
-    return Round(Div(Sub(b, a), run));
-}
-
 } // namespace
-
-obcd TableDerivativeStep(const obcd& x) {
-    const obcd unit = Text("0.000001");
-    if (!IsNumber(x) || IsZero(x) || Exponent(x) < 0)
-        return unit;
-    obcd magnitude = IsNegative(x) ? Sub(Num(0), x) : x;
-    return Mul(magnitude, unit);
-}
 
 TableEvaluation::TableEvaluation(GraphFunction* f) : function(f), flats(std::make_unique<Flats>()) {
     int code = 0;
@@ -97,24 +74,34 @@ int TableEvaluation::Row(const obcd& x, int width, obcd* out) {
         out[n++] = here[2];
     if (width <= n)
         return 0;
-    // Central differences about x.
-    const obcd h = TableDerivativeStep(x);
-    obcd below[3]{}, above[3]{};
-    if (int e = Value(Sub(x, h), below))
+    // The derivatives are the graph's, so that the table and the trace show
+    // the same numbers at the same point.
+    _COORD_ rec{};
+    rec.itemFlags = function->kindFlags;
+    if (parametric || polar) {
+        rec.t = x;
+        rec.x = here[1];
+        rec.y = here[2];
+        rec.r = here[0];
+        if (parametric) {
+            const int e = function->CalcDerivativeT(rec, 0, 0);
+            out[2] = rec.deriv2;
+            out[3] = rec.deriv3;
+            out[4] = rec.slope;
+            return e;
+        }
+        const int e = function->CalcDerivative0(rec, 0, 0);
+        out[1] = rec.deriv2;
+        out[2] = rec.slope;
         return e;
-    if (int e = Value(Add(x, h), above))
-        return e;
-    const obcd run = Add(h, h);
-    if (parametric) {
-        const obcd dx = Slope(below[1], above[1], run);
-        const obcd dy = Slope(below[2], above[2], run);
-        out[2] = dx;
-        out[3] = dy;
-        out[4] = Numbers({&dx, &dy}) && !IsZero(dx) ? Round(Div(dy, dx)) : Undefined();
-        return 0;
     }
-    out[1] = Slope(below[0], above[0], run);
-    if (polar)
-        out[2] = Slope(below[2], above[2], Sub(above[1], below[1]));
-    return 0;
+    // x=f(y) shows dx/dy, the reciprocal of the slope, which is left alone
+    // where the point has no real value.
+    const bool ofY = (function->kindFlags & GK_Y) != 0;
+    (ofY ? rec.y : rec.x) = x;
+    (ofY ? rec.x : rec.y) = here[0];
+    rec.reciprocalSlope = Undefined();
+    const int e = function->CalcDerivativeXY(rec, 0, flats->first.get());
+    out[1] = ofY && !IsError(rec.slope) ? rec.reciprocalSlope : rec.slope;
+    return e;
 }

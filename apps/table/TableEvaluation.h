@@ -1,6 +1,7 @@
 // One table row's values for one function: the function's value (or xt, yt
-// or r) and, with the derivative display, its derivatives, evaluated on the
-// function's texts converted once per build. Undefined points come back as
+// or r) and, with the derivative display, its derivatives as the graph's
+// trace computes them, evaluated on the function's texts converted once per
+// build (parametric and polar derivatives convert theirs). Undefined points come back as
 // undefined values; only a real failure of the evaluator is an error.
 #pragma once
 
@@ -31,5 +32,3 @@ private:
     int error = 0;
 };
 
-// The derivative's step for a variable value: 1E-6 scaled to its size.
-obcd TableDerivativeStep(const obcd& x);

@@ -30,6 +30,12 @@ namespace {
                                          << (graphbcd::IsNumber(v) ? Digits(v) : "undefined") << ", not " << text;
 }
 
+obcd At(TableWindow* t, int row, int column) {
+    obcd v{};
+    t->GetMatBCD(row, column, v);
+    return v;
+}
+
 using NumberTable = TableTest;
 
 TEST_F(NumberTable, RangeBuildsOneRowPerValue) {
@@ -164,8 +170,62 @@ TEST_F(NumberTable, DerivativeColumns) {
     ASSERT_EQ(Columns(t), 7);
     EXPECT_TRUE(Holds(t, 2, 3, "0.6"));
     EXPECT_TRUE(Holds(t, 2, 5, "0.27"));
-    EXPECT_NEAR(ToDouble([&] { obcd v{}; t->GetMatBCD(2, 7, v); return v; }()), std::cos(0.3), 1e-9);
+    // The trace's step of 1E-9 here leaves about seven digits of sin's slope.
+    EXPECT_NEAR(ToDouble(At(t, 2, 7)), std::cos(0.3), 1e-7);
     EXPECT_EQ(Head(t, 2), "y1\xED\xE1");
+}
+
+// The derivative columns hold what the trace shows at the same point: its
+// step of 1E-8 at 0 and nothing at a point where the function has no value
+// (a wider step of their own once showed 1E-12 for x^3 at 0 and a slope of
+// 1/x at 0).
+TEST_F(NumberTable, DerivativesAreTheTracesOwn) {
+    SetGSETUP_FLAG(GSETUP_DERIVATIVE, 1);
+    SetGSETUP_FLAG(GSETUP_CELL_WIDTH, 2);
+    StoreY(1, "x^3");
+    StoreY(2, "1/x");
+    SetRange("-1", "1", "1");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0);
+    ASSERT_EQ(Columns(t), 5);
+    EXPECT_NEAR(ToDouble(At(t, 2, 3)) * 1E16, 1, 1E-12);
+    EXPECT_EQ(Cell(t, 2, 5), "undefined");
+    EXPECT_TRUE(Holds(t, 1, 3, "3"));
+    EXPECT_TRUE(Holds(t, 3, 5, "-1"));
+    // Four columns shown: x, y1, y1' and y2.
+    EXPECT_EQ(CellTexts(t, 2)[1], "1\xEE\x03\xEC\xEB" "16");
+    EXPECT_EQ(CellTexts(t, 3)[1], "Error");
+}
+
+// Each graph type's derivative columns in their order: x=f(y) shows dx/dy,
+// parametric dx/dt, dy/dt and dy/dx, polar dr/dtheta and dy/dx.
+TEST_F(NumberTable, DerivativeColumnsOfEachGraphType) {
+    SetGSETUP_FLAG(GSETUP_DERIVATIVE, 1);
+    SetGSETUP_FLAG(GSETUP_ANGLE, 1);
+    const double s = std::sin(1.0), c = std::cos(1.0);
+    const struct {
+        int type;
+        std::vector<std::pair<const char*, const char*>> stored;
+        short storedType;
+        std::vector<double> row;
+    } cases[] = {
+        {3, {{"x1", "y^2"}}, 3126, {1, 1, 2}},
+        {1, {{"xt1", "t^2"}, {"yt1", "t^3"}}, 3124, {1, 1, 1, 2, 3, 1.5}},
+        // r = theta^2: dy/dx = (r' sin + r cos) / (r' cos - r sin) at 1.
+        {2, {{"r1", "\xED\x6E^2"}}, 3125, {1, 1, 2, (2 * s + c) / (2 * c - s)}},
+    };
+    SetRange("1", "1", "1");
+    TableWindow* t = Open();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.type);
+        SetGSETUP_FLAG(GSETUP_GRAPH_TYPE, k.type);
+        for (const auto& [name, text] : k.stored)
+            ASSERT_EQ(Store(name, text, k.storedType, 1), 0) << name;
+        ASSERT_EQ(Build(t), 0) << (Shown().empty() ? "" : Shown().back());
+        ASSERT_EQ(Columns(t), static_cast<int>(k.row.size()));
+        for (size_t i = 0; i < k.row.size(); ++i)
+            EXPECT_NEAR(ToDouble(At(t, 1, static_cast<int>(i) + 1)), k.row[i], 1e-6) << "column " << i;
+    }
 }
 
 TEST_F(NumberTable, ListInput) {
