@@ -28,6 +28,7 @@ OBCDWidthAnalysis::OBCDWidthAnalysis(const obcd& x) {
     valid = 1;
     negative = d.negative ? 1 : 0;
     exponent = d.exponent;
+    leadingDigit = d.digits[0];
     const int magnitude = exponent < 0 ? -exponent : exponent;
     exponentDigits = magnitude <= 9 ? 1 : magnitude <= 99 ? 2 : 3;
     significantDigits = 1;
@@ -103,8 +104,22 @@ void OBCDWidthAnalysis::AdjustFormatForWidth(NumberFormat& format, int width, bo
         }
         available = 0;
     }
-    if (format.mode != kFix && !IsInteger()) format.mode = kFix;
+    const int mode = format.mode != kFix && !IsInteger() ? kFix : format.mode;
+    // So few decimals that the number would read as 0 (a negative one
+    // without its sign): it is shown in Sci instead.
+    if (mode == kFix && ShowsAsZero(available)) {
+        if (keepMode) return;
+        SwitchMode(format, kSci);
+        FitSci(format, width);
+        return;
+    }
+    format.mode = mode;
     format.digits = available;
+}
+
+bool OBCDWidthAnalysis::ShowsAsZero(int decimals) const {
+    if (leadingDigit == 0) return false;
+    return exponent < -decimals - 1 || (exponent == -decimals - 1 && leadingDigit < 5);
 }
 
 void OBCDWidthAnalysis::FitSci(NumberFormat& format, int width) const {

@@ -21,7 +21,8 @@ public:
 
     // Changes the format so that the number fits width characters. With
     // keepMode a Fix or Norm format that would have to become Sci is left
-    // unchanged.
+    // unchanged. Decimals are never cut so far that a number that is not 0
+    // reads as 0: it becomes Sci instead.
     void AdjustFormatForWidth(NumberFormat& format, int width, bool keepMode) const;
 
     bool IsInteger() const { return exponent + 1 >= significantDigits; }
@@ -29,6 +30,8 @@ public:
     static int SciDigitsRequested(const NumberFormat& format) { return format.digits > 0 ? format.digits : 10; }
     int FixOrNormDigitsRequested(const NumberFormat& format) const;
     void SwitchMode(NumberFormat& format, int newMode) const;
+    // Rounded to that many decimals, the number is 0 though it is not.
+    bool ShowsAsZero(int decimals) const;
 
     // Every other field means something only for a finite number.
     unsigned char valid = 0;
@@ -36,6 +39,7 @@ public:
     int exponent = 0;           // of the leading digit
     int exponentDigits = 0;     // 1, 2 or 3
     int significantDigits = 0;  // 1-10, among the first ten digits
+    int leadingDigit = 0;       // 0 only for zero
     // The most significant digits at which rounding carries into a new
     // leading digit (9.96 at 2 digits is 10.0), as digits and as decimals;
     // -1000 when there is none.

@@ -45,6 +45,15 @@ TEST(QD_digit_OBC_with_standard_fix, FitsTheFormatToTheWidth) {
         {"-0.001234", 8, 2, 1, "-1.23" + E(-3)},
         {"0.001234", 8, 3, 1, "0.001234"},
         {"12345678.9", 8, 2, 1, "1.235" + E(7)},
+        // Decimals cut so far that the number would read as 0, or lose its
+        // sign: Sci instead. Half a unit of the last place is not 0.
+        {"0.0169", 4, 3, 1, "0.02"},
+        {"-0.0169", 4, 3, 1, "-2" + E(-2)},
+        {"0.004", 4, 3, 1, "4" + E(-3)},
+        {"-0.05", 4, 3, 1, "-0.1"},
+        {"-0.0499", 4, 2, 1, "-5" + E(-2)},
+        {"-0.00001234", 6, 3, 1, "-1" + E(-5)},
+        {"-0.001234", 7, 3, 1, "-0.0012"},
         // Sci: the mantissa gets what the exponent leaves.
         {"123.456", 6, 1, 0, "1.2" + E(2)},
         {"123", 2, 1, 5, "1" + E(2)},
