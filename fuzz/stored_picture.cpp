@@ -1,8 +1,8 @@
-// A stored one-bit picture, as picture variables and the clipboard keep
-// it: read from the input bytes (plain or compressed), then used as the
-// bitmap editor uses it (flips, inversion, a resize, a rectangle copy) and
-// written again. A damaged picture must give an error, never a crash, an
-// over-read or a huge allocation.
+// A stored picture, as picture variables and the clipboard keep it: read
+// from the input bytes (plain or compressed, one or 16 bits a pixel), made
+// one bit a pixel and used as the bitmap editor uses it (flips, inversion,
+// a resize, a rectangle copy) and written again. A damaged picture must
+// give an error, never a crash, an over-read or a huge allocation.
 #include "FuzzSupport.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     file.Set("picture", "fuzz");
     QDBitmap picture;
     picture.ReadData(file);
-    if (!picture.HasPixels()) return 0;
+    if (!picture.HasPixels() || !picture.ToOneBit()) return 0;
     picture.FlipHorizontal();
     picture.FlipVertical();
     picture.Inverse();

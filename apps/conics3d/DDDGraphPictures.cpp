@@ -1,12 +1,11 @@
 // Pictures of the 3D graph window: the drawn picture stored as a picture
 // variable and read back into the window, and the sketch text placed on it.
-#include <cstring>
-
 #include "apps/conics3d/DDDGraphWindow.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/StoreDialog.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/system/CMNPUPInputType1.h"
+#include "core/KitBitmap.h"
 #include "core/storage/MCSStore.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
@@ -18,25 +17,14 @@ int DDDGraphWindow::StorePicture(const char* folder, const char* name) {
     KitBitmap* layer = bitmapWindow ? bitmapWindow->layers[GraphLayerGraph] : nullptr;
     if (!layer || !layer->data)
         return 4;
-    // Picture variables hold one bit a pixel, which is what the reader
-    // reads back: the drawn picture is converted (anything not white is
-    // ink), so the variable is sized for the whole picture and no 16-bit
-    // pixel data is ever copied into it.
-    QDBitmap picture(static_cast<short>(layer->width), static_cast<short>(layer->height));
-    if (!picture.bitmap || !picture.bitmap->data) {
-        ErrWin(4, 0);
-        return 4;
-    }
-    const int rowBytes = (layer->width + 7) / 8;
-    auto* bits = static_cast<unsigned char*>(picture.bitmap->data);
-    const auto* pixels = static_cast<const unsigned char*>(layer->data);
-    for (int y = 0; y < layer->height; ++y)
-        for (int x = 0; x < layer->width; ++x) {
-            const size_t i = 2 * (static_cast<size_t>(y) * layer->width + x);
-            if ((pixels[i] | pixels[i + 1] << 8) != 0xFFFF)
-                bits[static_cast<size_t>(y) * rowBytes + x / 8] |= static_cast<unsigned char>(0x80 >> (x & 7));
-        }
+    // The picture keeps the drawn colours: the variable holds the layer's
+    // 16-bit pixels (its own transparent colour with them), which the
+    // picture reader draws back as they are.
+    KitBitmap view = *layer;
+    view.flags = KitBitmap::NotOwned;
+    QDBitmap picture(&view);
     const bool stored = picture.MCSWrite(name, folder);
+    picture.ReleaseBitmap();
     if (!stored) {
         ErrWin(4, 0);
         return 4;

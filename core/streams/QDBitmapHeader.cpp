@@ -35,6 +35,9 @@ int StoredHeight(const unsigned char (&header)[kHeaderSize]) {
     return static_cast<short>(header[4] | (header[5] << 8));
 }
 
-long long PixelBytes(int width, int height) { return static_cast<long long>((width + 7) / 8) * height; }
+long long PixelBytes(int width, int height, int bitsPerPixel) {
+    if (bitsPerPixel == 16) return 2LL * width * height;
+    return static_cast<long long>((width + 7) / 8) * height;
+}
 
 } // namespace qdbitmap

@@ -152,7 +152,10 @@ KitBitmap* QDReadFile::ReadBitmap() {
     KitBitmap* bitmap = nullptr;
     const int width = qdbitmap::StoredWidth(header);
     const int height = qdbitmap::StoredHeight(header);
-    const long long size = qdbitmap::PixelBytes(width, height);
+    // A 16-bit picture keeps its depth; the pixels of any other depth are
+    // one bit a pixel.
+    const int depth = header[1] == 16 ? 16 : 1;
+    const long long size = qdbitmap::PixelBytes(width, height, depth);
     if (IsNotError()) {
         // Dimensions come from the file: negative ones, or pixels that
         // cannot be in what is left of it, are refused before allocating.
@@ -168,10 +171,11 @@ KitBitmap* QDReadFile::ReadBitmap() {
             // The compression mark belongs to the stream, and the pixels
             // read here belong to the record.
             bitmap->flags &= static_cast<unsigned char>(~(qdbitmap::kCompressedFlag | KitBitmap::NotOwned));
-            // The stored pixels are one bit a pixel whatever the header
-            // says; a record of another depth would be drawn past them. Its
-            // colour word was a transparent colour, not an ink: black.
-            if (bitmap->bitsPerPixel != 1) {
+            // The stored pixels of a depth other than 16 are one bit a
+            // pixel whatever the header says; a record of that depth would
+            // be drawn past them. Its colour word was a transparent colour,
+            // not an ink: black.
+            if (bitmap->bitsPerPixel != depth) {
                 bitmap->bitsPerPixel = 1;
                 bitmap->colorWord = 0;
             }

@@ -111,7 +111,7 @@ void QDWriteFile::WriteObject(QDSequenceableObject* object) {
 void QDWriteFile::WriteBitmap(KitBitmap* bitmap, COMPRESSION_Type type) {
     if (!m_fs) return;
     QDCompression* compressor = GetCompressor();
-    const long long pixels = bitmap ? qdbitmap::PixelBytes(bitmap->width, bitmap->height) : 0;
+    const long long pixels = bitmap ? qdbitmap::PixelBytes(bitmap->width, bitmap->height, bitmap->bitsPerPixel) : 0;
     if (!compressor || !bitmap || (pixels > 0 && !bitmap->data)) {
         SetErrorCode(ErrInsufficientMemory);
         return;

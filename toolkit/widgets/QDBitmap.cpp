@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/storage/MCSStore.h"
+#include "core/streams/QDBitmapHeader.h"
 #include "core/streams/QDMCSFiles.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
@@ -69,7 +70,9 @@ QDBitmap::QDBitmap(short width, short height) { NewBitmap(width, height); }
 
 QDBitmap::~QDBitmap() { qdbRelease(bitmap); }
 
-void QDBitmap::UpdateSize() { dataSize = bitmap ? qdbRowBytes(bitmap->width) * bitmap->height : 0; }
+void QDBitmap::UpdateSize() {
+    dataSize = bitmap ? static_cast<int>(qdbitmap::PixelBytes(bitmap->width, bitmap->height, bitmap->bitsPerPixel)) : 0;
+}
 
 void QDBitmap::Destroy() { SetBitmap(nullptr); }
 
@@ -205,6 +208,26 @@ void QDBitmap::CopyRect(QDBitmap& source, KitRect& rect) {
                 qdbSetBit(dst + dRow * y, x);
         }
     }
+}
+
+bool QDBitmap::ToOneBit() {
+    if (!bitmap || bitmap->bitsPerPixel != 16)
+        return true;
+    KitBitmap* bits = CreateBitmap(Width(), Height());
+    if (!bits)
+        return false;
+    if (const auto* pixels = static_cast<const unsigned char*>(bitmap->data)) {
+        const int row = qdbRowBytes(Width());
+        auto* dst = static_cast<unsigned char*>(bits->data);
+        for (int y = 0; y < Height(); ++y)
+            for (int x = 0; x < Width(); ++x) {
+                const size_t i = 2 * (static_cast<size_t>(y) * Width() + x);
+                if ((pixels[i] | pixels[i + 1] << 8) != 0xFFFF)
+                    qdbSetBit(dst + row * y, x);
+            }
+    }
+    SetBitmap(bits);
+    return true;
 }
 
 void QDBitmap::Inverse() {

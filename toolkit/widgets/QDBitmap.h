@@ -2,11 +2,14 @@
 // from the top, (width + 7) / 8 bytes a row, the leftmost pixel in bit 7),
 // with what the bitmap editor needs: copies, rectangles, resizing, flips,
 // inversion and the stored form in files and main memory. dataSize is
-// (width + 7) / 8 x height, the bytes of the stored form.
+// (width + 7) / 8 x height (two bytes a pixel for a 16-bit picture), the
+// bytes of the stored form.
 //
 // Bitmaps made here say one bit a pixel in their header, start blank (all
 // bits clear) and draw their set bits in black, so that a stored picture
-// reads back and draws as it was made.
+// reads back and draws as it was made. A stored picture may also be a
+// 16-bit one (the 3D graph's); it is drawn as it is, and the editing
+// operations want it made one bit a pixel first (ToOneBit).
 #pragma once
 
 #include "core/streams/QDCompression.h"
@@ -50,6 +53,9 @@ public:
     bool NewBitmap(short width, short height);
     bool NewBitmap();
 
+    // A 16-bit picture becomes one bit a pixel, every pixel that is not
+    // white being ink; false, with nothing changed, when memory is short.
+    bool ToOneBit();
     // Inverts every byte, padding included.
     void Inverse();
     void FlipVertical();

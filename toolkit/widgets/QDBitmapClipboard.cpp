@@ -16,7 +16,8 @@ void clipWriteBitmap(QDClipboard& item, QDWriteFile& file) {
 QDClipboard* clipReadBitmap(QDReadFile& file) {
     auto* item = new QDBitmapClipboard;
     item->bitmap.ReadData(file);
-    if (file.IsNotError())
+    // Bitmaps on the clipboard are the editor's, one bit a pixel.
+    if (file.IsNotError() && item->bitmap.ToOneBit())
         return item;
     delete item;
     return nullptr;

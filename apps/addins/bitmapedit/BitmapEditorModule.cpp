@@ -179,6 +179,10 @@ bool BitmapEditorModule::OpenBitmap(QDReadFile& file) {
     // The stored size is checked before anything is allocated for it.
     file.SetBitmapSideLimit(MaxSide);
     picture.ReadData(file);
+    // The editor draws one bit a pixel: a 16-bit picture (the 3D graph's)
+    // comes in as its ink.
+    if (!picture.ToOneBit())
+        picture.Destroy();
     const bool refused = file.BitmapSideRefused();
     if (refused)
         file.SetCustomErrorMessage(GetLang(351));

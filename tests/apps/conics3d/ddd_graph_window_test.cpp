@@ -7,15 +7,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 #include <string>
 
 #include "DDDGraphFixture.h"
+#include "../graph-app/DialogRunSupport.h"
 #include "DragSource.h"
 #include "../launcher/MessageWindowUser.h"
 #include "apps/conics3d/DDDCursor.h"
 #include "apps/conics3d/DDDGraphProgramDraw.h"
 #include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/graph-app/StoreDialog.h"
 #include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "core/storage/MCSVariables.h"
@@ -449,32 +452,56 @@ TEST_F(DDDGraphWindowTest, EveryFailedDrawingClosesItsProgressWindow) {
     EXPECT_FALSE(progressShown());
 }
 
-TEST_F(DDDGraphWindowTest, StoredPictureReadsBackWhole) {
+// Runs a picture command of the window while its store dialog, run as the
+// menu runs it, is answered by the step.
+void PictureCommand(DDDGraphWindow* graph, unsigned short code, std::function<void(StoreDialog*)> answer) {
+    dialogrun::Steps() = {[answer] {
+        StoreDialog* d = nullptr;
+        for (KitThing* t = KitThing::Presentation()->first; t && !d; t = t->next)
+            d = dynamic_cast<StoreDialog*>(t);
+        ASSERT_NE(d, nullptr);
+        answer(d);
+        dialogrun::Ok(d)();
+    }};
+    dialogrun::StepIndex() = 0;
+    SetKitIdleHandler(dialogrun::Idle);
+    graph->Message(KitMessage(CommandMessageType(code), graph, nullptr, code));
+    SetKitIdleHandler(kittest::failOnIdle);
+    EXPECT_EQ(dialogrun::StepIndex(), 1u);
+    dialogrun::Steps().clear();
+}
+
+// Store Picture and Recall Picture bring the drawn picture back in its
+// colours, pixel for pixel (it came back as a black silhouette of one bit
+// a pixel).
+TEST_F(DDDGraphWindowTest, StoredPictureReadsBackInItsColours) {
     ASSERT_EQ(Store("z1", "x*y/3", 3123, 1), 0);
     Command(3101);
     const int w = graph->PictureWidth(), h = graph->PictureHeight();
     std::vector<uint16_t> before;
+    int coloured = 0;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
+        for (int x = 0; x < w; ++x) {
             before.push_back(graph->PicturePixel(x, y));
-    ASSERT_EQ(graph->StorePicture("main", "P3D"), 0);
+            coloured += before.back() != 0x0000 && before.back() != 0xFFFF;
+        }
+    ASSERT_GT(coloured, 1000) << "a shaded surface has colours";
+    PictureCommand(graph, 3087, [](StoreDialog* d) { d->NameField()->DataSet("P3D"); });
     unsigned char type = 0;
     ASSERT_EQ(BMCSSearchVariable("main", "P3D", &type, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(type, 77);
 
     graph->ClearDrawing();
     ASSERT_EQ(graph->PicturePixel(graph->centreX, graph->centreY - 30), 0xFFFF);
-    ASSERT_EQ(graph->RecallPicture("main", "P3D"), 0);
-    // Pictures keep one bit a pixel: every drawn pixel comes back as ink,
-    // every white one white, over the whole picture.
+    // The only picture is the one offered.
+    PictureCommand(graph, 3088, [](StoreDialog*) {});
     int differ = 0;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool drawn = before[static_cast<size_t>(y) * w + x] != 0xFFFF;
-            differ += graph->PicturePixel(x, y) != (drawn ? 0x0000 : 0xFFFF);
-        }
+        for (int x = 0; x < w; ++x)
+            differ += graph->PicturePixel(x, y) != before[static_cast<size_t>(y) * w + x];
     EXPECT_EQ(differ, 0);
     EXPECT_EQ(graph->RecallPicture("main", "NONE"), 1);
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(DDDGraphWindowTest, DroppedSurfaceStaysUntilTheDrawCommand) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "MemoryFileSystem.h"
 #include "toolkit/kit/KitScreen.h"
 
@@ -75,12 +77,12 @@ TEST_F(BitmapFixture, CompressedBitmapMarksItsHeaderAndAddsAFlagByte) {
     Free(back);
 }
 
-// Guards a stored header of another depth: the pixels read are one bit a
-// pixel, so the record says so (drawing it as 16-bit would run past them)
-// and its ink is black.
+// Guards a stored header of a depth other than 1 or 16: the pixels read are
+// one bit a pixel, so the record says so (drawing it as 8-bit would run
+// past them) and its ink is black.
 TEST_F(BitmapFixture, AnotherDepthReadsAsOneBitAPixel) {
     Bytes stored = Header(0x10);
-    stored[1] = 16;
+    stored[1] = 8;
     stored.insert(stored.end(), {0xAA, 0x80, 0x55, 0x40});
     Reader r(stored);
     KitBitmap* back = r.file.ReadBitmap();
@@ -90,6 +92,45 @@ TEST_F(BitmapFixture, AnotherDepthReadsAsOneBitAPixel) {
     EXPECT_EQ(back->width, 10);
     EXPECT_EQ(static_cast<unsigned char*>(back->data)[3], 0x40);
     Free(back);
+}
+
+// A 16-bit picture (the 3D graph's) keeps its depth, its transparent
+// colour and two bytes a pixel, plain and compressed; one whose pixels are
+// cut short is refused before allocating.
+TEST_F(BitmapFixture, SixteenBitPictureRoundTrips) {
+    uint16_t colours[6] = {0xF800, 0x07E0, 0x001F, 0xFFFF, 0x0000, 0x633F};
+    KitBitmap deep;
+    deep.flags = KitBitmap::Transparent;
+    deep.bitsPerPixel = 16;
+    deep.width = 3;
+    deep.height = 2;
+    deep.colorWord = 0x00FF;
+    deep.data = colours;
+    for (COMPRESSION_Type type : {COMPRESSION_NONE, COMPRESSION_LZ}) {
+        SCOPED_TRACE(type);
+        const Bytes stored = WriteTwoPass([&](QDWriteFile& f) {
+            f.WriteBitmap(&deep, type);
+            f.WriteInt(9);
+        });
+        Reader r(stored);
+        KitBitmap* back = r.file.ReadBitmap();
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->bitsPerPixel, 16);
+        EXPECT_EQ(back->flags, KitBitmap::Transparent);
+        EXPECT_EQ(back->colorWord, 0x00FFu);
+        const auto* p = static_cast<const unsigned char*>(back->data);
+        EXPECT_EQ(Bytes(p, p + sizeof colours),
+                  Bytes(reinterpret_cast<unsigned char*>(colours), reinterpret_cast<unsigned char*>(colours) + sizeof colours));
+        EXPECT_EQ(r.file.ReadInt(), 9);
+        Free(back);
+    }
+    // Header of 16 bits over the pixels of one bit a pixel: too few bytes.
+    Bytes cut = Header(0x00);
+    cut[1] = 16;
+    cut.insert(cut.end(), {0xAA, 0x80, 0x55, 0x40});
+    Reader r(cut);
+    EXPECT_EQ(r.file.ReadBitmap(), nullptr);
+    EXPECT_NE(r.file.GetErrorCode(), 0);
 }
 
 TEST_F(BitmapFixture, WritingNeedsABitmapAndACompressableBackEnd) {

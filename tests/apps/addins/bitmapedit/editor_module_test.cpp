@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "BitmapEditTestSupport.h"
 #include "apps/addins/bitmapedit/BitEditOptions.h"
 #include "apps/addins/bitmapedit/BitmapEditorModule.h"
+#include "core/KitBitmap.h"
 #include "core/QDClipboard.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
@@ -172,6 +174,40 @@ TEST(BitmapEditorModule, StoredPictureSizes) {
             EXPECT_TRUE(Black(m->picture, 1, 1));
         }
     }
+}
+
+// A picture stored in colour (as the 3D graph stores its drawing) opens as
+// its ink: every pixel that is not white is black, and the editor's
+// picture is one bit a pixel.
+TEST(BitmapEditorModule, ColourPictureOpensAsItsInk) {
+    ModuleKit kit(true, nullptr, nullptr, false);
+    std::vector<uint16_t> colours(static_cast<size_t>(12) * 3, 0xFFFF);
+    colours[1] = 0x633F;
+    colours[12 + 10] = 0x0000;
+    colours[24 + 5] = 0xF986;
+    KitBitmap deep;
+    deep.bitsPerPixel = 16;
+    deep.width = 12;
+    deep.height = 3;
+    deep.colorWord = 0x00FF;
+    deep.data = colours.data();
+    {
+        QDWriteMCSFile file("BMSave", "system", MCS_TYPE_PICTURE);
+        file.WriteBitmap(&deep, COMPRESSION_LZ);
+        file.Realize();
+        file.WriteBitmap(&deep, COMPRESSION_LZ);
+        ASSERT_TRUE(file.IsNotError());
+    }
+    kit.Open(true);
+    BitmapEditorModule* m = kit.module;
+    EXPECT_TRUE(shown().empty());
+    ASSERT_TRUE(m->picture.HasPixels());
+    EXPECT_EQ(m->picture.bitmap->bitsPerPixel, 1);
+    EXPECT_EQ(m->picture.Width(), 12);
+    EXPECT_EQ(CountBlack(m->picture), 3);
+    EXPECT_TRUE(Black(m->picture, 1, 0));
+    EXPECT_TRUE(Black(m->picture, 10, 1));
+    EXPECT_TRUE(Black(m->picture, 5, 2));
 }
 
 // Closing writes the picture back as type 77 and the options record; the
