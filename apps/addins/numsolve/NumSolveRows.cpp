@@ -308,7 +308,9 @@ int NumSolveWindow::ReSetValData(NumSolveString* field) {
     }
     if (Cal_jdata_OBC(&value.re) == CERR)
         return Cal_werror_OBC(&value.re);
-    if (Cal_dtype(&value) == CCOMP)
+    // Only a real number is stored: "Undefined" (1/0), an infinity or a
+    // truth value is refused like a complex value.
+    if (Cal_dtype(&value) == CCOMP || Cal_jdata_OBC(&value.re) != CNUM)
         return 32;
     const std::string shown = NrFifteen(value.re);
     int written = 0;

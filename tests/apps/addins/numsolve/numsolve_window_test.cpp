@@ -89,6 +89,7 @@ TEST_F(NumSolveTest, FieldExeStoresTheValueOrRefusesIt) {
         {2, "2+3", 0, "5"},
         {2, "1+", 2, nullptr},
         {2, "1+2\xEE\x01", 32, nullptr}, // not a real number
+        {2, "1/0", 32, nullptr},          // Undefined is not stored either
         {1, "4", 47, nullptr},        // c is locked
         {NumSolveString::RowLower, "-10", 0, "-10"},
         {NumSolveString::RowUpper, "10^2", 0, "100"},
