@@ -80,6 +80,66 @@ TEST(QuarkelData, CountsOverTheTable) {
     EXPECT_EQ(symbols.size(), 118u);
 }
 
+// The calculator text of a configuration with its raised digits (0xED
+// 0xF0-0xF9) as superscripts; any other character outside ASCII shows as '?'.
+std::string Readable(const char* configuration) {
+    static const char* const kRaised[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string out;
+    for (const char* p = configuration; p && *p; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c == 0xED && static_cast<unsigned char>(p[1]) >= 0xF0 && static_cast<unsigned char>(p[1]) <= 0xF9) {
+            out += kRaised[static_cast<unsigned char>(*++p) - 0xF0];
+        } else {
+            out += c < 0x80 ? static_cast<char>(c) : '?';
+        }
+    }
+    return out;
+}
+
+// Guards the electron configurations against the ground states that
+// chemistry tables give: only the electron counts are raised, the principal
+// number of each subshell after the first is written on the line (boron
+// reads [He]2s²2p¹, not [He]2s²²p¹).
+TEST(QuarkelData, ElectronConfigurationsOfTheGroundStates) {
+    struct Row {
+        const char* symbol;
+        const char* configuration;
+    };
+    const Row rows[] = {
+        {"H", "1s¹"}, {"He", "1s²"}, {"Li", "[He]2s¹"}, {"Be", "[He]2s²"}, {"B", "[He]2s²2p¹"}, {"C", "[He]2s²2p²"},
+        {"N", "[He]2s²2p³"}, {"O", "[He]2s²2p⁴"}, {"F", "[He]2s²2p⁵"}, {"Ne", "[He]2s²2p⁶"}, {"Na", "[Ne]3s¹"},
+        {"Mg", "[Ne]3s²"}, {"Al", "[Ne]3s²3p¹"}, {"Si", "[Ne]3s²3p²"}, {"P", "[Ne]3s²3p³"}, {"S", "[Ne]3s²3p⁴"},
+        {"Cl", "[Ne]3s²3p⁵"}, {"Ar", "[Ne]3s²3p⁶"}, {"K", "[Ar]4s¹"}, {"Ca", "[Ar]4s²"}, {"Sc", "[Ar]3d¹4s²"},
+        {"Ti", "[Ar]3d²4s²"}, {"V", "[Ar]3d³4s²"}, {"Cr", "[Ar]3d⁵4s¹"}, {"Mn", "[Ar]3d⁵4s²"}, {"Fe", "[Ar]3d⁶4s²"},
+        {"Co", "[Ar]3d⁷4s²"}, {"Ni", "[Ar]3d⁸4s²"}, {"Cu", "[Ar]3d¹⁰4s¹"}, {"Zn", "[Ar]3d¹⁰4s²"},
+        {"Ga", "[Ar]3d¹⁰4s²4p¹"}, {"Ge", "[Ar]3d¹⁰4s²4p²"}, {"As", "[Ar]3d¹⁰4s²4p³"}, {"Se", "[Ar]3d¹⁰4s²4p⁴"},
+        {"Br", "[Ar]3d¹⁰4s²4p⁵"}, {"Kr", "[Ar]3d¹⁰4s²4p⁶"}, {"Rb", "[Kr]5s¹"}, {"Sr", "[Kr]5s²"},
+        {"Y", "[Kr]4d¹5s²"}, {"Zr", "[Kr]4d²5s²"}, {"Nb", "[Kr]4d⁴5s¹"}, {"Mo", "[Kr]4d⁵5s¹"}, {"Tc", "[Kr]4d⁵5s²"},
+        {"Ru", "[Kr]4d⁷5s¹"}, {"Rh", "[Kr]4d⁸5s¹"}, {"Pd", "[Kr]4d¹⁰"}, {"Ag", "[Kr]4d¹⁰5s¹"}, {"Cd", "[Kr]4d¹⁰5s²"},
+        {"In", "[Kr]4d¹⁰5s²5p¹"}, {"Sn", "[Kr]4d¹⁰5s²5p²"}, {"Sb", "[Kr]4d¹⁰5s²5p³"}, {"Te", "[Kr]4d¹⁰5s²5p⁴"},
+        {"I", "[Kr]4d¹⁰5s²5p⁵"}, {"Xe", "[Kr]4d¹⁰5s²5p⁶"}, {"Cs", "[Xe]6s¹"}, {"Ba", "[Xe]6s²"},
+        {"La", "[Xe]5d¹6s²"}, {"Ce", "[Xe]4f¹5d¹6s²"}, {"Pr", "[Xe]4f³6s²"}, {"Nd", "[Xe]4f⁴6s²"},
+        {"Pm", "[Xe]4f⁵6s²"}, {"Sm", "[Xe]4f⁶6s²"}, {"Eu", "[Xe]4f⁷6s²"}, {"Gd", "[Xe]4f⁷5d¹6s²"},
+        {"Tb", "[Xe]4f⁹6s²"}, {"Dy", "[Xe]4f¹⁰6s²"}, {"Ho", "[Xe]4f¹¹6s²"}, {"Er", "[Xe]4f¹²6s²"},
+        {"Tm", "[Xe]4f¹³6s²"}, {"Yb", "[Xe]4f¹⁴6s²"}, {"Lu", "[Xe]4f¹⁴5d¹6s²"}, {"Hf", "[Xe]4f¹⁴5d²6s²"},
+        {"Ta", "[Xe]4f¹⁴5d³6s²"}, {"W", "[Xe]4f¹⁴5d⁴6s²"}, {"Re", "[Xe]4f¹⁴5d⁵6s²"}, {"Os", "[Xe]4f¹⁴5d⁶6s²"},
+        {"Ir", "[Xe]4f¹⁴5d⁷6s²"}, {"Pt", "[Xe]4f¹⁴5d⁹6s¹"}, {"Au", "[Xe]4f¹⁴5d¹⁰6s¹"}, {"Hg", "[Xe]4f¹⁴5d¹⁰6s²"},
+        {"Tl", "[Xe]4f¹⁴5d¹⁰6s²6p¹"}, {"Pb", "[Xe]4f¹⁴5d¹⁰6s²6p²"}, {"Bi", "[Xe]4f¹⁴5d¹⁰6s²6p³"},
+        {"Po", "[Xe]4f¹⁴5d¹⁰6s²6p⁴"}, {"At", "[Xe]4f¹⁴5d¹⁰6s²6p⁵"}, {"Rn", "[Xe]4f¹⁴5d¹⁰6s²6p⁶"}, {"Fr", "[Rn]7s¹"},
+        {"Ra", "[Rn]7s²"}, {"Ac", "[Rn]6d¹7s²"}, {"Th", "[Rn]6d²7s²"}, {"Pa", "[Rn]5f²6d¹7s²"},
+        {"U", "[Rn]5f³6d¹7s²"}, {"Np", "[Rn]5f⁴6d¹7s²"}, {"Pu", "[Rn]5f⁶7s²"}, {"Am", "[Rn]5f⁷7s²"},
+        {"Cm", "[Rn]5f⁷6d¹7s²"}, {"Bk", "[Rn]5f⁹7s²"}, {"Cf", "[Rn]5f¹⁰7s²"}, {"Es", "[Rn]5f¹¹7s²"},
+        {"Fm", "[Rn]5f¹²7s²"}, {"Md", "[Rn]5f¹³7s²"}, {"No", "[Rn]5f¹⁴7s²"},
+    };
+    int n = 0;
+    for (const Row& r : rows) {
+        const QuarkelElement& e = QuarkelElementOf(++n);
+        ASSERT_STREQ(e.symbol, r.symbol) << n;
+        EXPECT_EQ(Readable(e.configuration), r.configuration) << r.symbol;
+    }
+    EXPECT_EQ(QuarkelElementOf(n + 1).configuration, nullptr) << "the table ends with nobelium";
+}
+
 // Every text of the add-in reads in each of the five languages. The English
 // table holds them all; a language whose text is the English one (Helium in
 // German) reads it from there rather than holding a copy.
