@@ -12,6 +12,7 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/launcher/Q2dFileIO.h"
+#include "apps/storage/CheckFileNameIsSetExtention.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
@@ -162,15 +163,19 @@ int GetBackGroundPath(char* folder, char* name) {
 int IsRegistFilepath(const QDString& folder, const QDString& name) {
     char oldFolder[kPictureNameSize + 1], oldName[kPictureNameSize + 1];
     const int e = GetBackGroundPath(oldFolder, oldName);
+    // A stored variable that holds another text than the new one is given
+    // back when the new one is written; one holding the same text counts
+    // as not reclaimable.
     uint32_t folderSize = 0, nameSize = 0;
-    const bool folderKept = PictureVarExists(kPicFolderVar, &folderSize) && std::strcmp(oldFolder, folder.Text()) != 0;
-    const bool nameKept = PictureVarExists(kPicNameVar, &nameSize) && std::strcmp(oldName, name.Text()) != 0;
+    const bool folderReclaimed =
+        PictureVarExists(kPicFolderVar, &folderSize) && std::strcmp(oldFolder, folder.Text()) != 0;
+    const bool nameReclaimed = PictureVarExists(kPicNameVar, &nameSize) && std::strcmp(oldName, name.Text()) != 0;
     const uint32_t needed = (*folder.Text() ? 285u : 0u) + (*name.Text() ? 285u : 0u);
     unsigned char* top = nullptr;
     uint32_t available = MCSGetFreeTopAddress(&top);
-    if (PictureVarExists(kPicFolderVar) && !folderKept)
+    if (folderReclaimed)
         available += folderSize + 20;
-    if (PictureVarExists(kPicNameVar) && !nameKept)
+    if (nameReclaimed)
         available += nameSize + 20;
     return available < needed ? 4 : e == kPicBadName ? 0 : e;
 }
@@ -234,20 +239,31 @@ int RecallPictureFileEx(const StorageChar* path, const KitRect& rect, int fade, 
     Q2dFileIO io;
     const int r = io.RecallPictureFile(path, 1, rect, fade, bitmap, &vw);
     if (r == 0 && IsResizeableMode() && vw.present && bitmap->width > 0 && bitmap->height > 0) {
-        // The picture's window fitted to the host's graph area, from the
-        // present screen size alone (the process-wide size stays as it is).
+        // The picture's window was stored for the device's half-height
+        // graph: it is widened to the device's full height first, then
+        // narrowed to this screen's half-height graph (or, for a full-height
+        // graph, after the zoom). The heights are those of the screens
+        // named; the process-wide screen size stays as it is.
         const int X = KIT_VIRTUAL_XSIZE, Y = KIT_VIRTUAL_YSIZE;
+        const int recompute = IsSideway() ? 0 : 1;
+        const int deviceHeight = bitmap->width <= 320 ? 528 : 320;
         _ViewWindow w = PictureViewTo(vw);
+        YViewWindowWiden_(w, vw.ylog, 0, 0, deviceHeight);
+        if (!g->fullHeight)
+            YViewWindowWiden_(w, vw.ylog, 1, recompute, Y);
         const double dx = static_cast<double>(X - 10) / bitmap->width;
         const double dy = static_cast<double>(Y - 127) / bitmap->height;
         if (dx > dy)
             ZoomedViwWin(&w.xmin, &w.xmax, dx, dy, vw.xlog);
         else
             ZoomedViwWin(&w.ymin, &w.ymax, dy, dx, vw.ylog);
-        if (!g->fullHeight)
-            YViewWindowWiden_(w, vw.ylog, 1, IsSideway() ? 0 : 1);
         using namespace graphbcd;
-        w.xdot = Round(Div(Sub(w.xmax, w.xmin), Num((X - 11) & ~1)));
+        if (g->fullHeight)
+            YViewWindowWiden_(w, vw.ylog, 1, recompute, Y);
+        else if (recompute)
+            w.ydot = Round(Div(Round(Sub(w.ymax, w.ymin)), Num(FittingHalfHeight(Y))));
+        if (recompute)
+            w.xdot = Round(Div(Round(Sub(w.xmax, w.xmin)), Num((X - 11) & ~1)));
         for (int i = 0; i < 11; ++i)
             vw.values[i] = ViewWindowField(w, i);
         KitBitmap stretched;
@@ -412,17 +428,17 @@ int OpenPictureFile2(QDString& name, QDString& folder, int fade, bool useViewWin
     return result;
 }
 
-namespace {
-
 QDString PictureWithExtension(const char* name) {
-    std::string n = name ? name : "";
-    const size_t dot = n.rfind('.');
-    if (dot == std::string::npos || n.compare(dot, std::string::npos, ".q2d") != 0)
-        n += ".q2d";
-    return QDString(n.c_str());
+    const std::string n = name ? name : "";
+    char text[256] = {};
+    if (n.size() < sizeof text) {
+        std::memcpy(text, n.data(), n.size());
+        if (CheckFileNameIsSetExtention(text, ".q2d"))
+            return QDString(text);
+    }
+    // Too long to take it here: the path check refuses the longer name.
+    return QDString((n + ".q2d").c_str());
 }
-
-} // namespace
 
 int RclPict(const char* folderText, const char* nameText, GraphWindow* window) {
     QDString folder(folderText ? folderText : ""), name = PictureWithExtension(nameText);

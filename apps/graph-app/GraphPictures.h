@@ -61,6 +61,11 @@ int RecallPictureFileEx(const StorageChar* path, const KitRect& rect, int fade, 
 // of the background that is registered afterwards.
 int OpenPictureFile2(QDString& name, QDString& folder, int fade, bool useViewWindow, bool& shown, bool noRedraw);
 
+// The name of a picture file: ".q2d" appended unless the name ends with it
+// (in any letter case). Every path that stores or recalls a picture by a
+// typed name goes through it, so that the file lists of pictures show it.
+QDString PictureWithExtension(const char* name);
+
 // The program commands: recall a picture as background, store the graph
 // area. The window may be null (the frame's graph window is used).
 int RclPict(const char* folder, const char* name, GraphWindow* window);

@@ -142,6 +142,8 @@ bool GraphWindow::PictureMessage(const KitMessage& m, unsigned short* answer) {
         const int kept = fullHeight;
         QDString name, folder;
         if (RunPictureFileDialog(name, folder, true) == 1006) {
+            // The dialog hands back the name as typed.
+            name = PictureWithExtension(name.Text());
             KitScreen* screen = Screen();
             if (screen)
                 screen->BeginDraw(this);

@@ -57,16 +57,21 @@ void ZoomedViwWin(obcd* min, obcd* max, double a, double b, int logAxis) {
     *max = Mul(*max, g);
 }
 
-int FittingFullHeight() { return (KIT_VIRTUAL_YSIZE - 128) & ~1; }
+int FittingFullHeight(int y) { return (y - 128) & ~1; }
 
-int FittingHalfHeight() {
-    const int y = KIT_VIRTUAL_YSIZE;
-    return (((y - 107) / 2 - 25) & ~1) - (y & 1);
-}
+int FittingHalfHeight(int y) { return (((y - 107) / 2 - 25) & ~1) - (y & 1); }
+
+int FittingFullHeight() { return FittingFullHeight(KIT_VIRTUAL_YSIZE); }
+
+int FittingHalfHeight() { return FittingHalfHeight(KIT_VIRTUAL_YSIZE); }
 
 void YViewWindowWiden_(_ViewWindow& vw, int yLog, int toHalf, int recompute) {
-    const int in = toHalf ? FittingFullHeight() : FittingHalfHeight();
-    const int out = toHalf ? FittingHalfHeight() : FittingFullHeight();
+    YViewWindowWiden_(vw, yLog, toHalf, recompute, KIT_VIRTUAL_YSIZE);
+}
+
+void YViewWindowWiden_(_ViewWindow& vw, int yLog, int toHalf, int recompute, int screenHeight) {
+    const int in = toHalf ? FittingFullHeight(screenHeight) : FittingHalfHeight(screenHeight);
+    const int out = toHalf ? FittingHalfHeight(screenHeight) : FittingFullHeight(screenHeight);
     if (yLog) {
         if (!IsPositive(vw.ymin) || !IsPositive(vw.ymax))
             return;

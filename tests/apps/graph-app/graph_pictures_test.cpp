@@ -7,22 +7,28 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "DialogRunSupport.h"
 #include "GraphAppFixture.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphPictures.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
+#include "apps/graph-app/ViewWindowZoom.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/launcher/Q2dFileIO.h"
 #include "apps/program/GraphComPicture.h"
+#include "apps/storage/FlashFileDialog.h"
+#include "apps/storage/QDFileList.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSVariables.h"
 #include "core/storage/StorageAPI.h"
@@ -31,6 +37,7 @@
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitEditTestSupport.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/ErrorWindow.h"
 
@@ -283,8 +290,8 @@ TEST_F(GraphPictures, ClearPictureAsksOnlyWhenThereIsOne) {
     DrawSine();
     gDialogName = "wave";
     Command(3087);
-    ASSERT_TRUE(QFile::exists(QString::fromStdString(flash + "wave"))) << "the dialog's name as given";
-    gDialogName = "wave";
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(flash + "wave.q2d")));
+    gDialogName = "wave.q2d";
     Command(3088);
     EXPECT_TRUE(gPictureErrors.empty()) << gPictureErrors[0];
     ASSERT_EQ(graph->backgroundPresent, 1);
@@ -385,6 +392,186 @@ TEST_F(GraphPictures, ProgramCommandsStoreRecallAndClear) {
     for (const KitMessage& m : kit->Drain())
         graph->Message(m);
     EXPECT_EQ(graph->bitmapWindow->background, nullptr);
+}
+
+// Scripts the dialogs that the next command runs: each step runs when the
+// queue runs dry; every step must have run by the end of the scope.
+struct ScriptedDialogs {
+    explicit ScriptedDialogs(std::vector<dialogrun::Step> steps) {
+        dialogrun::Steps() = std::move(steps);
+        dialogrun::StepIndex() = 0;
+        SetKitIdleHandler(dialogrun::Idle);
+    }
+    ~ScriptedDialogs() {
+        EXPECT_EQ(dialogrun::StepIndex(), dialogrun::Steps().size()) << "steps left over";
+        SetKitIdleHandler(kittest::failOnIdle);
+        dialogrun::Steps().clear();
+    }
+};
+
+// The file dialog on top of the calculator's windows.
+FlashFileDialog* ShownFileDialog() {
+    FlashFileDialog* found = nullptr;
+    for (KitThing* t = KitThing::Presentation()->first; t && !found; t = t->next)
+        found = dynamic_cast<FlashFileDialog*>(t);
+    if (!found)
+        kittest::failOnIdle();
+    return found;
+}
+
+std::vector<std::string> ListedNames(QDFileList* list) {
+    std::vector<std::string> names;
+    for (KitThing* c = list->first; c; c = c->next)
+        if (QDFileList::IsLine(c))
+            names.emplace_back(static_cast<QDLineItem*>(c)->GetName());
+    return names;
+}
+
+// Save Picture with a plain name stores a picture file that Open Picture
+// lists and opens again, both through the real file dialog (the name
+// went to the drive without its extension, and the list never showed it).
+TEST_F(GraphPictures, APictureSavedFromTheMenuIsListedAndOpenedAgain) {
+    graphPictureHooks().fileDialog = nullptr;
+    dialogrun::ErrorRecorder errors;
+    DrawSine();
+    {
+        ScriptedDialogs user({[] {
+            FlashFileDialog* d = ShownFileDialog();
+            d->nameInput->DataSet("sine");
+            dialogrun::Button(d, StorageManager::IdSave)();
+        }});
+        Command(3087);
+    }
+    EXPECT_TRUE(dialogrun::ShownTexts().empty()) << dialogrun::ShownTexts()[0];
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(flash + "sine.q2d")));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(flash + "sine")));
+
+    graph->drawEngine->DeleteAllGraph();
+    graph->drawEngine->ClearScreen();
+    std::vector<std::string> listed;
+    {
+        ScriptedDialogs user({[&listed] {
+            FlashFileDialog* d = ShownFileDialog();
+            listed = ListedNames(d->tree);
+            if (QDLineItem* line = d->tree->FindString("sine.q2d", false, false))
+                d->tree->SelectItem(line);
+            dialogrun::Button(d, StorageManager::IdOpen)();
+        }});
+        Command(3088);
+    }
+    EXPECT_EQ(listed, std::vector<std::string>{"sine.q2d"});
+    EXPECT_TRUE(dialogrun::ShownTexts().empty()) << dialogrun::ShownTexts()[0];
+    EXPECT_EQ(graph->backgroundPresent, 1);
+    EXPECT_GT(BackgroundCount(0x0000), 100) << "the saved curve";
+    EXPECT_EQ(Variable("PICT_FIL").substr(0, 9), std::string("sine.q2d\0", 9));
+}
+
+// Only a stored name that changes is given back when the new one is
+// written: with too little memory left for two new names, reopening the
+// registered picture is refused, another picture opens.
+TEST_F(GraphPictures, TheMemoryCheckCountsOnlyNamesThatChangeAsReclaimable) {
+    DrawSine();
+    ASSERT_EQ(StoPict("", "wave", nullptr), 0);
+    ASSERT_EQ(StoPict("", "other", nullptr), 0);
+    ASSERT_EQ(RclPict("", "wave", nullptr), 0);
+    unsigned char* top = nullptr;
+    const uint32_t freeBytes = MCSGetFreeTopAddress(&top);
+    ASSERT_EQ(BMCSCreateVariable("@APLWORK", "filler", 6, (freeBytes - 200) & ~3u, nullptr), 0);
+    const uint32_t left = MCSGetFreeTopAddress(&top);
+    ASSERT_LT(left, 285u) << "less than one name needs";
+    ASSERT_GT(left + 264 + 20, 285u) << "enough once the old name is given back";
+
+    EXPECT_EQ(IsRegistFilepath(QDString(""), QDString("wave.q2d")), 4);
+    EXPECT_EQ(IsRegistFilepath(QDString(""), QDString("other.q2d")), 0);
+    gDialogName = "other.q2d";
+    Command(3088);
+    EXPECT_TRUE(gPictureErrors.empty()) << gPictureErrors[0];
+    EXPECT_EQ(Variable("PICT_FIL").substr(0, 10), std::string("other.q2d\0", 10));
+    BMCSDeleteVariable("@APLWORK", "filler");
+}
+
+double Value(const obcd& v) {
+    char text[64] = {};
+    Cal_toascii_OBC_(&v, text);
+    return std::atof(text);
+}
+
+struct YRange {
+    double min, max, dot;
+};
+YRange YOf(const _ViewWindow& w) { return {Value(w.ymin), Value(w.ymax), Value(w.ydot)}; }
+YRange YOf(const viewwindowdata& vw) { return {Value(vw.values[4]), Value(vw.values[5]), Value(vw.values[7])}; }
+
+// Open Picture puts the picture's view window under the graph: in the
+// fixed window as stored; in the resizable window fitted so that the
+// graph over the stretched picture spans the picture's y range (it came
+// out at twice the vertical scale); in the landscape window with the
+// picture's y step kept.
+TEST_F(GraphPictures, OpenPictureFitsThePicturesViewWindowToTheWindowMode) {
+    dialogrun::ResetGraphSystemReals();
+    DrawSine();
+    ASSERT_EQ(StoPict("", "wave", nullptr), 0);
+    _ViewWindow saved{};
+    ASSERT_EQ(LoadVWin(saved), 0);
+    const YRange stored = YOf(saved);
+    ASSERT_GT(stored.max - stored.min, 0);
+    const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-9 * (std::abs(a) + std::abs(b) + 1); };
+
+    // Fixed and resizable at the calculator's own size: what was stored.
+    for (const int resizable : {0, 1}) {
+        SCOPED_TRACE(resizable ? "resizable" : "fixed");
+        QD_SetResizeableMode(resizable);
+        _ViewWindow other = saved;
+        other.ymin = graphbcd::Num(-50);
+        other.ymax = graphbcd::Num(50);
+        StoreVWin(other);
+        gDialogName = "wave.q2d";
+        Command(3088);
+        EXPECT_TRUE(gPictureErrors.empty()) << gPictureErrors[0];
+        _ViewWindow opened{};
+        LoadVWin(opened);
+        const YRange y = YOf(opened);
+        EXPECT_TRUE(near(y.min, stored.min)) << y.min << " " << stored.min;
+        EXPECT_TRUE(near(y.max, stored.max)) << y.max << " " << stored.max;
+    }
+    QD_SetResizeableMode(1);
+
+    // Other screens: the picture read for the screen as the host shows it.
+    StorageChar path[kPicturePathUnits];
+    ASSERT_TRUE(PictureDevicePath(QDString(""), QDString("wave.q2d"), path));
+    struct Screen {
+        const char* what;
+        int width, height, sideways;
+    };
+    const Screen screens[] = {{"resizable, taller", 400, 600, 0}, {"landscape", 528, 320, 1}};
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.what);
+        KitSetVirtualSize(s.width, s.height);
+        QD_SetDisplayOrientation(s.sideways, 0);
+        KitBitmap picture;
+        viewwindowdata vw;
+        const int r = RecallPictureFileEx(path, KitRect(0, 0, static_cast<short>(s.width - 10),
+                                                        static_cast<short>(s.height - 128)),
+                                          0, &picture, vw);
+        KitSetVirtualSize(320, 528);
+        QD_SetDisplayOrientation(0, 0);
+        ASSERT_EQ(r, 0);
+        std::unique_ptr<unsigned char[]> owned(static_cast<unsigned char*>(picture.data));
+        EXPECT_EQ(picture.width, s.width - 9);
+        EXPECT_EQ(picture.height, s.height - 127);
+        const YRange y = YOf(vw);
+        EXPECT_TRUE(near(y.min + y.max, stored.min + stored.max)) << "the centre stays";
+        if (s.sideways) {
+            EXPECT_TRUE(near(y.dot, stored.dot)) << y.dot << " " << stored.dot;
+        } else {
+            // The half-height graph shows the part of the picture's full
+            // height that the half height is of the full one here.
+            const double full = (y.max - y.min) * FittingFullHeight(s.height) / FittingHalfHeight(s.height);
+            const double pictureFull = (stored.max - stored.min) * FittingFullHeight(528) / FittingHalfHeight(528);
+            EXPECT_NEAR(full / pictureFull, 1, 1e-3) << y.min << " " << y.max;
+        }
+    }
+    QD_SetResizeableMode(0);
 }
 
 } // namespace
