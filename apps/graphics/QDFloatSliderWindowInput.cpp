@@ -12,6 +12,7 @@
 #include "apps/graphics/SliderSettingDialog.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/ClibVariables.h"
+#include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -75,7 +76,9 @@ bool QDFloatSliderWindowMain::CheckOverWriteVariable(const QDString& name, const
         return false;
     unsigned char type = 0;
     BMCSSearchVariable(f, n, &type, nullptr, nullptr, nullptr);
-    if (type != 1) {
+    // A number, decimal (type 1) or exact (18, as Main stores it), is simply
+    // written over; anything else is replaced only when the user agrees.
+    if (type != MCS_TYPE_REAL && type != MCS_TYPE_TREE) {
         KitMessageWindow ask(GetLang(450), n, GetLang(515), 1060, 0, nullptr, 0, MessageWindowPlain);
         if (ask.Execute() != 1002)
             return false;

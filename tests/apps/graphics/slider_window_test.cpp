@@ -26,6 +26,8 @@
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/launcher/MessageWindowUser.h"
 #include "apps/launcher/RegistryGroups.h"
+#include "cas/kernel/EntryLine.h"
+#include "core/storage/MCSStore.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"
@@ -361,6 +363,25 @@ TEST_F(SliderWindowTest, RefusedOpenings) {
     SetKitIdleHandler(nullptr);
     ASSERT_NE(Slider(), nullptr);
     EXPECT_DOUBLE_EQ(Variable("b"), 1);
+}
+
+// A variable that holds an exact number (1/3 as Main stores it) is a
+// number: Dynamic Graph writes its slider's value over it without asking
+// "Overwrite it?".
+TEST_F(SliderWindowTest, AnExactNumberIsWrittenOverWithoutAsking) {
+    alg_expr_node* result = nullptr;
+    int position = 0;
+    ASSERT_EQ(extern_parseEx("1/3\xEE\x0F" "a", &result, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1), 0);
+    extern_delete(result, std::free);
+    unsigned char type = 0;
+    ASSERT_EQ(BMCSSearchVariable(folder, "a", &type, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(type, MCS_TYPE_TREE) << "Main stores the exact value";
+    ASSERT_EQ(Store("y1", "a*x", 3123, 1), 0);
+    // A question would wait for the user: the queue running dry fails.
+    ASSERT_EQ(Command(3226), 0);
+    ASSERT_NE(Slider(), nullptr);
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    EXPECT_DOUBLE_EQ(Variable("a"), 1);
 }
 
 TEST_F(SliderWindowTest, ALockedVariableStays) {
