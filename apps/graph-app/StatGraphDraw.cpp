@@ -15,6 +15,7 @@
 #include "core/storage/ClibFolders.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
+#include "kernel/common/KernelListReals.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitMessageQueue.h"
 
@@ -25,7 +26,8 @@ constexpr unsigned short kSdStatDraw = 3091;
 constexpr unsigned short kSdWithFunctions = 3093;
 constexpr unsigned short kSdRetained = 3209;
 
-// The reals of a list of "system"; elements that are not reals are left out.
+// The numbers of a list of "system", exact ones at their decimal values;
+// elements that are no real numbers are left out.
 std::vector<obcd> SdSystemReals(const char* name) {
     std::vector<obcd> out;
     uint32_t size = 0, count = 0;
@@ -35,8 +37,7 @@ std::vector<obcd> SdSystemReals(const char* name) {
         return out;
     for (uint32_t i = 0; i < count; ++i) {
         obcd v{};
-        int type = 0;
-        if (ClibGetListData("system", name, sizeof v, i, &type, &v) == 0 && type == MCS_TYPE_REAL)
+        if (KernelListReal(CalListRef{"system", name}, i, &v) == 0)
             out.push_back(v);
     }
     return out;

@@ -15,6 +15,7 @@
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "kernel/common/CalListRef.h"
+#include "kernel/common/KernelListReals.h"
 #include "kernel/statistics/MinMax.h"
 #include "kernel/statistics/Quartiles.h"
 #include "numbers/CalDigitRounding.h"
@@ -53,8 +54,8 @@ struct SpRange {
 
 bool SpNoFrequency(const char* name) { return name[0] == 0 || std::strcmp(name, "1") == 0; }
 
-// The elements of a list of reals: 0, 9 when the list is missing, 32 when
-// an element is not a real.
+// The elements of a list of numbers, exact ones at their decimal values:
+// 0, 9 when the list is missing, 32 when an element is no real number.
 int SpReadReals(const char* folder, const char* name, std::vector<obcd>& out) {
     out.clear();
     uint32_t size = 0, count = 0;
@@ -65,8 +66,7 @@ int SpReadReals(const char* folder, const char* name, std::vector<obcd>& out) {
     out.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         obcd v{};
-        int type = 0;
-        if (ClibGetListData(folder, name, sizeof v, i, &type, &v) != 0 || type != MCS_TYPE_REAL)
+        if (KernelListReal(CalListRef{folder, name}, i, &v) != 0)
             return kSpErrInvalidType;
         out.push_back(v);
     }

@@ -5,10 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "cas/kernel/BcdTrees.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"
+#include "kernel/common/KernelErrors.h"
+#include "kernel/common/KernelListReals.h"
 #include "kernel/statistics/StatLists.h"
 #include "numbers/obcd.h"
 
@@ -18,13 +19,7 @@ constexpr unsigned char kComplex = 0x02;
 constexpr unsigned char kString = 0x04;
 constexpr unsigned char kExpression = 0x08;
 constexpr unsigned char kTree = 0x10;
-constexpr int kTreeType = 18;
 constexpr int kRealType = 1;
-
-bool IsReal(const cbcd& v) {
-    const obcd zero{};
-    return std::memcmp(&v.im, &zero, sizeof zero) == 0;
-}
 
 } // namespace
 
@@ -60,23 +55,8 @@ int MakeHideListStatCalc(const StatListName& list, const StatListName& work, boo
     for (uint32_t i = 0; i < count; ++i) {
         if (breakPoll && (i & 0xFF) == 0xFF && breakPoll())
             return 1;
-        uint32_t size = 0;
-        unsigned char* data = nullptr;
-        int elementType = 0;
-        if (ClibGetListElementInfo(list.folder, list.name, i, &size, &data, &elementType) != 0 || !data)
-            return 4;
-        if (elementType == kTreeType) {
-            unsigned char* flat = data;
-            cbcd value{};
-            const int e = convert_flat_cbcd(&flat, &value, 0);
-            if (e != 0 || !IsReal(value) || Cal_jdata_OBC(&value.re) == CERR)
-                return e == 4 ? 4 : 32;
-            values[i] = value.re;
-        } else if (elementType == kRealType && size >= sizeof(obcd)) {
-            std::memcpy(&values[i], data, sizeof(obcd));
-        } else {
-            return 32;
-        }
+        if (const uint16_t e = KernelListReal(CalListRef{list.folder, list.name}, i, &values[i]))
+            return e == KERR_MEMORY ? 4 : 32;
     }
     if (BMCSSearchFolder(work.folder, nullptr, nullptr) != 0 && BMCSCreateFolder(work.folder, nullptr) != 0)
         return 4;

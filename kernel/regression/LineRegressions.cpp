@@ -1,12 +1,12 @@
 #include "kernel/regression/LineRegressions.h"
 
-#include <cstring>
 #include <utility>
 
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "kernel/common/KernelChecks.h"
 #include "kernel/common/KernelErrors.h"
+#include "kernel/common/KernelListReals.h"
 #include "kernel/common/KernelState.h"
 #include "kernel/common/KernelTemporary.h"
 #include "kernel/special/SpecialReals.h"
@@ -105,15 +105,8 @@ uint16_t exponential(const obcd& v, obcd* out) {
 } // namespace
 
 uint16_t RegListValue(const CalListRef& list, uint32_t index, obcd* value) {
-    uint32_t size = 0;
-    unsigned char* data = nullptr;
-    int type = 0;
-    if (ClibGetListElementInfo(list.folder, list.name, index, &size, &data, &type) || !data) return KERR_MEMORY;
-    if (type != MCS_TYPE_REAL) return KERR_ARGUMENT;
-    if (size < sizeof(obcd)) return KERR_MEMORY;
-    std::memcpy(value, data, sizeof(obcd));
-    value->b[8] = value->b[9] = 0;
-    return 0;
+    const uint16_t e = KernelListReal(list, index, value);
+    return e == KERR_WRONG_TYPE ? static_cast<uint16_t>(KERR_ARGUMENT) : e;
 }
 
 uint16_t Cal_Line_Reg(const CalListRef* x, const CalListRef* y, const CalListRef* f, uint16_t freqFlag,

@@ -6,6 +6,7 @@
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "kernel/common/KernelErrors.h"
+#include "kernel/common/KernelListReals.h"
 #include "kernel/common/KernelState.h"
 #include "kernel/common/KernelTemporary.h"
 #include "kernel/regression/LineRegressions.h"
@@ -43,15 +44,8 @@ uint16_t checkedCount(const CalListRef& list, uint32_t* n) {
 }
 
 uint16_t matrixReal(const CalListRef& m, uint32_t row, uint32_t column, obcd* v) {
-    int type = 0;
-    uint32_t size = 0;
-    unsigned char* data = nullptr;
-    if (ClibGetMatElementInfo(m.folder, m.name, row, column, &size, &data, &type) || !data) return KERR_MEMORY;
-    if (type != MCS_TYPE_REAL) return KERR_ARGUMENT;
-    if (size < sizeof(obcd)) return KERR_MEMORY;
-    std::memcpy(v, data, sizeof(obcd));
-    v->b[8] = v->b[9] = 0;
-    return 0;
+    const uint16_t e = KernelMatrixReal(m, row, column, v);
+    return e == KERR_WRONG_TYPE ? static_cast<uint16_t>(KERR_ARGUMENT) : e;
 }
 
 // A real or complex element as a complex pair; 8 for another kind.

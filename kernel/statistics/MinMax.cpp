@@ -1,9 +1,7 @@
 #include "kernel/statistics/MinMax.h"
 
-#include "core/storage/ClibList.h"
-#include "core/storage/MCSStore.h"
 #include "kernel/common/KernelErrors.h"
-#include "kernel/common/KernelFlat.h"
+#include "kernel/common/KernelListReals.h"
 #include "kernel/common/KernelState.h"
 #include "kernel/statistics/StatLists.h"
 #include "numbers/CalComplex.h"
@@ -20,23 +18,7 @@ uint16_t failBoth(obcd* min, obcd* max, uint16_t e) {
 // Element k as a real: a real element, or a stored expression whose value
 // is real. 4 for anything else.
 uint16_t readReal(const CalListRef& list, uint32_t k, obcd* value) {
-    uint32_t size = 0;
-    unsigned char* data = nullptr;
-    int type = 0;
-    if (ClibGetListElementInfo(list.folder, list.name, k, &size, &data, &type)) return KERR_MEMORY;
-    if (type == MCS_TYPE_REAL) {
-        if (size < sizeof(obcd)) return KERR_MEMORY;
-        std::memcpy(value->b, data, sizeof value->b);
-        *value = StatPlain(value);
-        return 0;
-    }
-    if (type == MCS_TYPE_TREE) {
-        cbcd z{};
-        if (KernelFlatNumber(data, size, &z) || Cal_dtype(&z) != CREAL) return KERR_MEMORY;
-        *value = z.re;
-        return 0;
-    }
-    return KERR_MEMORY;
+    return KernelListReal(list, k, value) != 0 ? static_cast<uint16_t>(KERR_MEMORY) : 0;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "apps/graph/ViewWindow.h"
 #include "apps/statistics/StatGraphData.h"
 #include "apps/statistics/StatGraphPreparation.h"
+#include "cas/kernel/EntryLine.h"
 #include "core/storage/MCSData.h"
 #include "system/SystemReals.h"
 
@@ -159,6 +160,54 @@ TEST_F(StatGraphPreparation, ScatterPointsFollowTheShorterListAndTheFrequencies)
         for (int j : {0, 2, 9}) EXPECT_EQ(set[j]->on, 0) << "entry " << j;
     }
     EXPECT_TRUE(Shown().empty()) << "a quiet preparation shows nothing";
+}
+
+// Lists typed in Main in its standard mode hold exact elements: the
+// statistics graph takes them at their decimal values wherever it takes
+// decimal lists (they were refused with "Invalid Data Type"), and still
+// refuses an element that is no real number.
+TEST_F(StatGraphPreparation, ListsTypedInMainAreDrawnAtTheirDecimalValues) {
+    const std::string store = "\xEE\x0F";
+    const auto mainLine = [](const std::string& text) {
+        alg_expr_node* result = nullptr;
+        int position = 0;
+        const int code = extern_parseEx(text.c_str(), &result, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);
+        extern_delete(result, std::free);
+        return code;
+    };
+    ASSERT_EQ(mainLine("{1,2,3,4,5}" + store + "list1"), 0);
+    ASSERT_EQ(mainLine("{2,4,1,5,3}" + store + "list2"), 0);
+    uint32_t size = 0;
+    unsigned char* data = nullptr;
+    int type = 0;
+    ASSERT_EQ(ClibGetListElementInfo("system", ListName(1).c_str(), 0, &size, &data, &type), 0);
+    ASSERT_EQ(type, MCS_TYPE_TREE) << "Main stores exact elements";
+
+    Graph(1, 1);
+    ASSERT_TRUE(Make()) << error;
+    EXPECT_EQ(ToDoubles(set[1]->x), (std::vector<double>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ToDoubles(set[1]->y), (std::vector<double>{2, 4, 1, 5, 3}));
+
+    // Fractions and roots at their decimal values, beside a decimal list.
+    ASSERT_EQ(mainLine("{1/4,3/4,\xEE\x50(4)}" + store + "list3"), 0);
+    MakeList(ListName(4), {"1", "2", "3"});
+    Graph(1, 1, 3, 4);
+    ASSERT_TRUE(Make()) << error;
+    EXPECT_EQ(ToDoubles(set[1]->x), (std::vector<double>{0.25, 0.75, 2}));
+
+    // Histograms read the same lists.
+    SetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO, 1);
+    SetReal(0x94, "0");
+    SetReal(0x95, "1");
+    Graph(1, 4, 1, 2);
+    ASSERT_TRUE(Make()) << error;
+    EXPECT_EQ(ToDoubles(set[1]->y), (std::vector<double>{0, 1, 1, 1, 1, 1}));
+
+    // An element that is no number.
+    ASSERT_EQ(mainLine("{1,x}" + store + "list5"), 0);
+    Graph(1, 1, 5, 2);
+    EXPECT_FALSE(Make());
+    EXPECT_EQ(error, 32);
 }
 
 TEST_F(StatGraphPreparation, NothingSwitchedOnIsAnErrorUnlessTheGraphFunctionIsSelected) {

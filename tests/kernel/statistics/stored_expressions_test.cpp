@@ -5,6 +5,8 @@
 #include "cas/kernel/KernelFlatTrees.h"
 #include "cas/support/StartedCasFixture.h"
 #include "core/storage/ClibList.h"
+#include "kernel/common/KernelErrors.h"
+#include "kernel/common/KernelListReals.h"
 #include "kernel/common/KernelState.h"
 #include "kernel/statistics/MinMax.h"
 #include "kernel/statistics/OneVariable.h"
@@ -94,6 +96,40 @@ TEST_F(StoredExpressions, MinMaxReadsTheirValuesAndTheSumsRefuseThem) {
     obcd record[VAR_FIELDS];
     EXPECT_EQ(Cal_VarF1(&x, record), 1);
     EXPECT_EQ(T(record[VAR_N]), "err8");
+}
+
+// The one reading of list elements as decimal reals that every statistics,
+// table and graph path shares: decimal elements as stored, stored numbers
+// at their values, anything else refused; a damaged tree is never read
+// past its element.
+TEST_F(StoredExpressions, ElementsReadAsDecimalReals) {
+    makeReals("e", {"2.5", "0", "0", "0", "0"});
+    setNumber("e", 1, "0.125");
+    setText("e", 2, "abc");
+    cbcd complex{X("1"), X("2")};
+    unsigned char* flat = nullptr;
+    ASSERT_EQ(convert_flat_cbcd(&flat, &complex, 1), 0);
+    setTree("e", 3, flat);
+    // A tree whose size runs past its element.
+    ASSERT_EQ(convert_flat_cbcd(&flat, &complex, 1), 0);
+    std::vector<unsigned char> cut(flat, flat + 4);
+    ASSERT_EQ(ClibSetListData("main", "e", 4, 4, MCS_TYPE_TREE, cut.data()), 0);
+    struct Case {
+        uint32_t index;
+        uint16_t error;
+        const char* value;
+    };
+    const Case cases[] = {
+        {0, 0, "2.5"}, {1, 0, "1.25E-1"}, {2, KERR_WRONG_TYPE, nullptr}, {3, KERR_WRONG_TYPE, nullptr},
+        {4, KERR_WRONG_TYPE, nullptr}, {5, KERR_MEMORY, nullptr},
+    };
+    for (const Case& c : cases) {
+        obcd v = X("7");
+        EXPECT_EQ(KernelListReal(CalListRef{"main", "e"}, c.index, &v), c.error) << c.index;
+        if (c.value)
+            EXPECT_EQ(T(v), c.value) << c.index;
+    }
+    EXPECT_EQ(KernelListReal(CalListRef{"main", "none"}, 0, nullptr), KERR_MEMORY);
 }
 
 } // namespace
