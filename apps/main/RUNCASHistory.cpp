@@ -4,6 +4,7 @@
 // read-only byte, the mode byte and the math object, then a 0 byte.
 #include <vector>
 
+#include "apps/main/HistoryLines.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/main/TextToMath.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -88,28 +89,21 @@ bool RUNCASModuleWindow::Recall(QDReadFile& file) {
     // version is read unsigned and an unknown one refused.
     const auto version = static_cast<unsigned char>(file.ReadByte());
     if (!file.IsNotError() || version > kHistoryVersion) return false;
-    for (auto kind = static_cast<unsigned char>(file.ReadByte()); kind != kEndOfRecord && file.IsNotError();
-         kind = static_cast<unsigned char>(file.ReadByte())) {
-        if (kind != KindCalculationLine) continue;
-        const int style = file.ReadWord() == EZettelMathWindowQD::StyleResult ? EZettelMathWindowQD::StyleResult
-                                                                               : EZettelMathWindowQD::StyleEntry;
-        file.ReadByte();  // read-only: the style decides
-        auto mode = static_cast<unsigned char>(file.ReadByte());
-        if (mode > EvalBaseHex) mode = EvalFollowSetup;
-        if (!file.IsNotError()) break;
-        CLinearMathObject object(LinearMathObject::Read(file));
-        if (file.IsNotError() && object.IsValidObject()) {
-            AddMathWindow(Substitute2DPicewiseRead(object), style, mode);
-        } else if (file.GetErrorCode() == kErrTreeTooDeep) {
-            // The tree was passed over whole: this line shows the error,
-            // the lines after it are read as usual.
-            file.SetErrorCode(0);
-            AddMathWindow(tooDeepLine(), style, EvalFollowSetup);
-        } else {
-            AddMathWindow(ErrorTextObject(4), style, EvalFollowSetup);
-        }
+    // The lines are taken whole first: a damaged line is passed over and
+    // the lines after it are still read.
+    std::vector<unsigned char> record;
+    for (auto b = static_cast<unsigned char>(file.ReadByte()); file.IsNotError();
+         b = static_cast<unsigned char>(file.ReadByte()))
+        record.push_back(b);
+    HistoryLines reader(record);
+    for (HistoryLine stored; reader.Next(stored);) {
+        if (stored.state == HistoryLine::Read)
+            AddMathWindow(Substitute2DPicewiseRead(stored.object), stored.style, stored.mode);
+        else
+            AddMathWindow(stored.state == HistoryLine::TooDeep ? tooDeepLine() : ErrorTextObject(4), stored.style,
+                          EvalFollowSetup);
     }
-    const bool read = file.IsNotError();
+    const bool read = reader.Whole();
     // Whatever was read, the column keeps entry, result, ..., entry.
     std::vector<EZettelMathWindowQD*> keep;
     std::vector<EZettelMathWindowQD*> drop;

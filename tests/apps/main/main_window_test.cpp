@@ -275,6 +275,72 @@ TEST_F(MainTest, HistoryReaderPassesOverATooDeepLine) {
     EXPECT_EQ(Texts(), Column({"1", "1", "ERROR: Stack", "2", "3", "3", ""}));
 }
 
+// A damaged line shows its error and the lines after it are still read,
+// whatever is wrong with its math object (they were lost after a restart
+// before): a tree refused whole is passed over, and after bytes that are
+// no tree reading goes on at the next line that reads cleanly.
+TEST_F(MainTest, HistoryReaderPassesOverDamagedLines) {
+    const auto rawText = [](QDWriteFile& f, const std::string& t) {
+        f.WriteByte(LinearMathObject::KindText);
+        f.WriteByte(0);
+        f.WriteByte(0);
+        f.WriteInt(static_cast<int>(t.size()));
+        f.WriteBytes(t.data(), static_cast<int>(t.size()));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(QDWriteFile&)> object;
+    };
+    const Case cases[] = {
+        {"an unknown object kind",
+         [](QDWriteFile& f) {
+             f.WriteByte(60);
+             f.WriteBytes("junk", 4);
+         }},
+        {"an array of no rows",
+         [&](QDWriteFile& f) {
+             f.WriteByte(LinearMathObject::KindArray);
+             f.WriteWord(0);
+             f.WriteWord(1);
+             rawText(f, "x");
+         }},
+        {"a text of negative length",
+         [](QDWriteFile& f) {
+             f.WriteByte(LinearMathObject::KindText);
+             f.WriteByte(0);
+             f.WriteByte(0);
+             f.WriteInt(-5);
+             f.WriteBytes("abc", 3);
+         }},
+        {"a row longer than a line may be",
+         [&](QDWriteFile& f) {
+             f.WriteByte(LinearMathObject::KindRow);
+             rawText(f, std::string(0x4000, 'a'));
+             rawText(f, std::string(0x4000, 'b'));
+         }},
+    };
+    for (const Case& c : cases) {
+        CloseWindow();
+        WriteHistory([&](QDWriteFile& f) {
+            f.WriteByte(3);
+            Line(f, 0, 0, "1");
+            Line(f, 1, 0, "1");
+            f.WriteByte('R');
+            f.WriteWord(0);
+            f.WriteByte(0);
+            f.WriteByte(0);
+            c.object(f);
+            Line(f, 1, 0, "2");
+            Line(f, 0, 0, "3");
+            Line(f, 1, 0, "3");
+            f.WriteByte(0);
+        });
+        OpenWindow();
+        EXPECT_EQ(Styles(), std::vector<int>({0, 1, 0, 1, 0, 1, 0})) << c.what;
+        EXPECT_EQ(Texts(), Column({"1", "1", "ERROR: Insufficient Memory", "2", "3", "3", ""})) << c.what;
+    }
+}
+
 // The power key pressed 300 times on the entry line: the presses past the
 // depth a stored line may have are refused with "Stack", and what the line
 // holds comes back whole after a restart.
