@@ -43,11 +43,16 @@ void WriteHistory(const std::function<void(QDWriteFile&)>& body) {
     ASSERT_TRUE(file.IsNotError());
 }
 
-void Line(QDWriteFile& f, int style, int mode, const char* text) {
+// A line's kind, style word, read-only byte and mode, before its object.
+void LineHeader(QDWriteFile& f, int style, int mode) {
     f.WriteByte('R');
     f.WriteWord(static_cast<unsigned short>(style));
     f.WriteByte(style);
     f.WriteByte(mode);
+}
+
+void Line(QDWriteFile& f, int style, int mode, const char* text) {
+    LineHeader(f, style, mode);
     StringMathObject object{QDString(text)};
     object.Write(f);
 }
@@ -259,10 +264,7 @@ TEST_F(MainTest, HistoryReaderPassesOverATooDeepLine) {
         f.WriteByte(3);
         Line(f, 0, 0, "1");
         Line(f, 1, 0, "1");
-        f.WriteByte('R');
-        f.WriteWord(0);
-        f.WriteByte(0);
-        f.WriteByte(0);
+        LineHeader(f, 0, 0);
         for (int i = 0; i < 300; ++i) f.WriteByte(LinearMathObject::KindPower);
         StringMathObject{QDString("2")}.Write(f);
         Line(f, 1, 0, "2");
@@ -325,10 +327,7 @@ TEST_F(MainTest, HistoryReaderPassesOverDamagedLines) {
             f.WriteByte(3);
             Line(f, 0, 0, "1");
             Line(f, 1, 0, "1");
-            f.WriteByte('R');
-            f.WriteWord(0);
-            f.WriteByte(0);
-            f.WriteByte(0);
+            LineHeader(f, 0, 0);
             c.object(f);
             Line(f, 1, 0, "2");
             Line(f, 0, 0, "3");
