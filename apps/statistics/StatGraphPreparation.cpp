@@ -11,9 +11,11 @@
 #include "apps/graph/ViewWindow.h"
 #include "apps/statistics/StatGraphData.h"
 #include "apps/statistics/StatGraphHiddenLists.h"
+#include "apps/statistics/StatHideLists.h"
 #include "apps/statistics/StatRecords.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
 #include "kernel/common/CalListRef.h"
 #include "kernel/common/KernelListReals.h"
 #include "kernel/statistics/MinMax.h"
@@ -160,15 +162,45 @@ int SpHistogramBars(const SpHistogramData& h, const obcd& start, const obcd& ste
 
 bool SpPrepared(int type) { return (type >= 1 && type <= 6 && type != 3) || type == 8; }
 
+// The list the statistics kernel reads for a graph's list: the list
+// itself when it holds decimal reals, else a work copy of its values (an
+// exact list typed in Main), deleted with this object.
+class SpKernelList {
+public:
+    SpKernelList(const char* folder, const char* name, const char* workName) {
+        std::strncpy(list.folder, folder, 8);
+        std::strncpy(list.name, name, 8);
+        std::strcpy(work.folder, "@APLWORK");
+        std::strcpy(work.name, workName);
+    }
+    ~SpKernelList() {
+        if (copied) BMCSDeleteVariable(work.folder, work.name);
+    }
+    // 0, or 32 for an element that is no real number, 4 without memory.
+    int Prepare() {
+        const int e = MakeHideListStatCalc(list, work, &copied);
+        return e == 32 || e == 43 ? kSpErrInvalidType : e == 65 ? kSpErrBreakDimension : e;
+    }
+    CalListRef Ref() const { return copied ? CalListRef{work.folder, work.name} : CalListRef{list.folder, list.name}; }
+
+private:
+    StatListName list, work;
+    bool copied = false;
+};
+
 // A MedBox or ModBox: minimum, quartiles, median and maximum of the data
 // (values of a positive frequency), by the kernel's quartile rule.
 int SpMedBox(const StatMCSSystemData& e, StatGraphData& d, SpRange& xs) {
-    const CalListRef x{e.xFolder, e.xName};
-    const CalListRef f{e.fFolder, e.fName};
     const bool withF = !SpNoFrequency(e.fName);
     std::vector<obcd> values;
     if (int r = SpReadReals(e.xFolder, e.xName, values)) return r;
     if (values.empty()) return kSpErrBreakDimension;
+    SpKernelList xList(e.xFolder, e.xName, "sgbox_x"), fList(e.fFolder, e.fName, "sgbox_f");
+    if (int r = xList.Prepare()) return r;
+    if (withF)
+        if (int r = fList.Prepare()) return r;
+    const CalListRef x = xList.Ref();
+    const CalListRef f = fList.Ref();
     obcd v[5] = {};
     int r = withF ? Cal_MinMax2(&x, &f, &v[0], &v[4]) : Cal_MinMax(&x, &v[0], &v[4]);
     if (r == 0) r = withF ? Cal_Q1Fn(&x, &f, &v[1]) : Cal_Q1F1(&x, &v[1]);

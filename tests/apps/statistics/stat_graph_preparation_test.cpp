@@ -203,6 +203,17 @@ TEST_F(StatGraphPreparation, ListsTypedInMainAreDrawnAtTheirDecimalValues) {
     ASSERT_TRUE(Make()) << error;
     EXPECT_EQ(ToDoubles(set[1]->y), (std::vector<double>{0, 1, 1, 1, 1, 1}));
 
+    // Box plots, whose quartiles the statistics kernel computes, with exact
+    // frequencies too; the work copies they read go again.
+    Graph(1, 5, 1, 2);
+    ASSERT_TRUE(Make()) << error;
+    EXPECT_EQ(ToDoubles(set[1]->x), (std::vector<double>{1, 1.5, 3, 4.5, 5}));
+    ASSERT_EQ(mainLine("{1,1,1,1,0}" + store + "list6"), 0);
+    Graph(1, 5, 1, 2, 6);
+    ASSERT_TRUE(Make()) << error;
+    EXPECT_DOUBLE_EQ(ToDouble(set[1]->boxMax), 4);
+    EXPECT_NE(BMCSSearchVariable("@APLWORK", "sgbox_x", nullptr, nullptr, nullptr, nullptr), 0);
+
     // An element that is no number.
     ASSERT_EQ(mainLine("{1,x}" + store + "list5"), 0);
     Graph(1, 1, 5, 2);
