@@ -1,7 +1,6 @@
 #include "apps/addins/vexo/CUserInterface.h"
 
 #include <algorithm>
-#include <string>
 
 #include "apps/addins/vexo/CParser.h"
 #include "system/SetupFlags.h"
@@ -29,11 +28,10 @@ short screenW() { return static_cast<short>(KIT_VIRTUAL_XSIZE); }
 short screenH() { return static_cast<short>(KIT_VIRTUAL_YSIZE); }
 
 KitTextBox* textBox(const KitRect& r, unsigned short id, unsigned short style, const char* text) {
-    auto* box = new KitTextBox(r, id, style, const_cast<char*>(""), 1000);
-    std::string t = text ? text : "";
-    if (t.size() > 1000)
-        t.resize(1000);
-    box->DataSet(t.c_str());
+    // The box draws its text long after this returns: it keeps a copy of its
+    // own (cut at 1000 bytes on a character boundary).
+    auto* box = new KitTextBox(r, id, static_cast<unsigned short>(style | KitTextBox::StyleCopyText), nullptr, 1000);
+    box->DataSet(text ? text : "");
     return box;
 }
 
