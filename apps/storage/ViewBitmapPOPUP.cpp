@@ -16,13 +16,17 @@ ViewBitmapPOPUP::ViewBitmapPOPUP(const char* title, const KitBitmap* shown)
 }
 
 void ViewBitmapPOPUP::Draw() {
-    QDDialog::Draw();
     KitScreen* scr = Screen();
-    if (!scr || !picture || !picture->data) return;
-    const KitRect& c = clientRect;
-    const short x = static_cast<short>(c.left + (c.Width() - picture->width) / 2);
-    const short y = static_cast<short>(c.top + (c.Height() - 44 - picture->height) / 2);
+    if (!scr) return;
+    // The picture goes into the same drawing bracket as the dialog: once the
+    // bracket closes, its invalid area is spent and nothing more is drawn.
     scr->BeginDraw(this);
-    scr->Bitmap(this, KitPoint(x > c.left ? x : c.left, y > c.top ? y : c.top), picture, 0, 0);
+    QDDialog::Draw();
+    if (picture && picture->data) {
+        const KitRect& c = clientRect;
+        const short x = static_cast<short>(c.left + (c.Width() - picture->width) / 2);
+        const short y = static_cast<short>(c.top + (c.Height() - 44 - picture->height) / 2);
+        scr->Bitmap(this, KitPoint(x > c.left ? x : c.left, y > c.top ? y : c.top), picture, 0, 0);
+    }
     scr->EndDraw();
 }

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "SysAppTestSupport.h"
+#include "apps/storage/ViewBitmapPOPUP.h"
 #include "apps/system/OSVersionDetailPopup.h"
 #include "apps/system/sysapp/EndingScreenPopup.h"
 #include "apps/system/sysapp/MemoryPages.h"
 #include "apps/system/sysapp/QuandrelNameDialog.h"
 #include "apps/system/sysapp/ResetPopups.h"
 #include "core/storage/MCSData.h"
+#include "runtime/EndingScreen.h"
 #include "runtime/SystemState.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
@@ -179,6 +182,67 @@ TEST_F(Fixture, EndingScreen) {
     EXPECT_EQ(selected, 0);
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[1], "(Undefined)");
+}
+
+// A pen tap at the centre of button id of the topmost modal window.
+Step Tap(unsigned short id) {
+    return [id] {
+        KitThing* button = TopModal() ? TopModal()->Find(id, 1) : nullptr;
+        if (!button) kittest::failOnIdle();
+        const short x = static_cast<short>((button->fullRect.left + button->fullRect.right) / 2);
+        const short y = static_cast<short>((button->fullRect.top + button->fullRect.bottom) / 2);
+        sysapptest::Push(kittest::Pen(MsgPointerDown, x, y));
+        sysapptest::Push(kittest::Pen(MsgPointerUp, x, y));
+    };
+}
+
+// Whether every pixel of the picture but its clear colour stands on the
+// screen, somewhere inside area.
+bool ScreenShowsPicture(kittest::Toolkit& kit, const KitRect& area, const std::vector<unsigned short>& picture,
+                        int width, int height, unsigned short clear) {
+    for (int oy = area.top; oy + height - 1 <= area.bottom; ++oy)
+        for (int ox = area.left; ox + width - 1 <= area.right; ++ox) {
+            bool match = true;
+            for (int y = 0; y < height && match; ++y)
+                for (int x = 0; x < width && match; ++x) {
+                    const unsigned short want = picture[static_cast<size_t>(y * width + x)];
+                    match = want == clear || kit.At(ox + x, oy + y) == want;
+                }
+            if (match) return true;
+        }
+    return false;
+}
+
+// Guards View on "Default": the preview shows the built-in ending picture
+// inside its dialog (it was drawn after the dialog's drawing had ended and
+// never reached the screen), and OK goes back to the popup.
+TEST_F(Fixture, EndingScreenViewShowsTheDefaultPicture) {
+    kittest::Toolkit kit;
+    SystemAppFrame* w = Start(kit);
+    ASSERT_NE(w, nullptr);
+    std::vector<unsigned short> picture(kEndingPictureBytes / 2);
+    SetEndingScreenFile(picture.data(), 0, 0);
+    const unsigned short clear = 1040;
+    ASSERT_GT(std::count_if(picture.begin(), picture.end(), [](unsigned short p) { return p != clear && p != 0xFFFF; }),
+              0);
+    bool previewed = false, shown = false, backToPopup = false;
+    Command(kit, w, 1012,
+            {Tap(EndingScreenPopup::ViewId),
+             [&] {
+                 auto* view = dynamic_cast<ViewBitmapPOPUP*>(TopModal());
+                 previewed = view != nullptr;
+                 if (!view) kittest::failOnIdle();
+                 shown = ScreenShowsPicture(kit, view->clientRect, picture, kEndingPictureWidth, kEndingPictureHeight,
+                                            clear);
+                 Tap(1002)();
+             },
+             [&] {
+                 backToPopup = dynamic_cast<EndingScreenPopup*>(TopModal()) != nullptr;
+                 Click(1003)();
+             }});
+    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(shown) << "the default picture is not on the screen";
+    EXPECT_TRUE(backToPopup);
 }
 
 } // namespace sysapp_popups_tests
