@@ -1,5 +1,6 @@
 #include "apps/system/sysapp/SystemAppFrame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/KitNotebook.h"
 #include "toolkit/widgets/QDTabbedWindow.h"
@@ -49,6 +51,17 @@ constexpr unsigned short kKeyLeft = 608;
 constexpr unsigned short kKeyRight = 609;
 constexpr unsigned short kNotebookChanged = 128 + SystemAppFrame::NotebookId * 16 + 8;
 constexpr unsigned short kMenuStyle = 0xA000;
+
+// The room beside each tab's text: 8 pixels, less where that keeps the
+// three tabs (each as wide as the widest text) in view side by side rather
+// than cutting the last one behind the tab arrows.
+unsigned char TabExtraWidth(const KitRect& r, const char* const* texts, int count) {
+    KitFont* font = KitTextThing::GetDefaultFont(13);
+    short widest = 24;
+    for (int i = 0; i < count; ++i) widest = std::max(widest, KitTextThing::TextWidth(texts[i], font));
+    const int room = (r.Width() - 4) / count - widest;
+    return static_cast<unsigned char>(room < 0 ? 8 : std::min(room, 8));
+}
 
 // ---- menu
 
@@ -145,11 +158,11 @@ void SystemApplicationStatusBar::UpdateStatus() {
 
 SystemAppFrame::SystemAppFrame(const KitRect& rect, QDMainFrame* frame) : QDModuleWindow(rect, nullptr, nullptr, frame) {
     ComputeNotebookRects();
-    notebook = new KitResizableNotebook(otherNotebookRect, KitNotebook::StyleTextTabs | BorderNone, 3, 8);
+    const char* const tabs[3] = {GetLangText(2298), GetLangText(988), GetLangText(0)};
+    notebook = new KitResizableNotebook(otherNotebookRect, KitNotebook::StyleTextTabs | BorderNone, 3,
+                                        TabExtraWidth(otherNotebookRect, tabs, 3));
     notebook->id = NotebookId;
-    notebook->SetTabString(0, GetLangText(2298));
-    notebook->SetTabString(1, GetLangText(988));
-    notebook->SetTabString(2, GetLangText(0));
+    for (unsigned char i = 0; i < 3; ++i) notebook->SetTabString(i, tabs[i]);
     Add(notebook, 0);
     SetDefaultFocus(notebook);
     MakeDeleteButton();

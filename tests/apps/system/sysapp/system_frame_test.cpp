@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "SysAppTestSupport.h"
+#include "support/ScreenText.h"
 #include "apps/system/EZettelMemoryList.h"
 #include "apps/system/sysapp/MemoryPages.h"
 #include "apps/system/sysapp/ShiftKeyAssignDialog.h"
@@ -14,6 +16,7 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/KitNotebook.h"
+#include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDTabbedWindow.h"
 
@@ -200,6 +203,68 @@ TEST_F(Fixture, StatusShowsTheLanguage) {
     KitPrompt* field = w->statusBar->GetPrompt(0);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(Text(field), "English");
+}
+
+// A pen tap at p, delivered.
+void Tap(kittest::Toolkit& kit, KitPoint p) {
+    sysapptest::Push(kittest::Pen(MsgPointerDown, p.x, p.y));
+    sysapptest::Push(kittest::Pen(MsgPointerUp, p.x, p.y));
+    kit.queue->Flush();
+}
+
+KitPoint Centre(const KitRect& r) {
+    return KitPoint(static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
+}
+
+// Guards the texts a user reads on the pages: the tabs show their names
+// whole (the English "eZettel" was cut behind the tab arrows), and the Main Memory line of the user's variables reads "User
+// Defined" on the screen (it had no name, though ticking it deletes every
+// user variable) in each language, once the list is scrolled to it.
+TEST_F(Fixture, TabsAndTheUserBoxShowTheirNames) {
+    for (int language : {1, 0, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        ASSERT_EQ(Qd_SetLangNo(language), 0);
+        kittest::Toolkit kit;
+        SystemAppFrame* w = Start(kit);
+        ASSERT_NE(w, nullptr);
+        KitNotebook* nb = w->notebook;
+        ASSERT_GT(nb->tabWidth, 0);
+        const char* tabs[3] = {GetLangText(2298), GetLangText(988), GetLangText(0)};
+        // The English names fit side by side; longer ones take the tab
+        // arrows, and then only the tabs wholly before the arrows count.
+        if (language == 1) EXPECT_EQ(nb->tabScroller, nullptr);
+        const int whole = nb->tabScroller ? nb->visibleTabs : 3;
+        for (int i = 0; i < whole; ++i) {
+            const KitRect tab(static_cast<short>(nb->fullRect.left + i * nb->tabWidth), nb->fullRect.top,
+                              static_cast<short>(nb->fullRect.left + (i + 1) * nb->tabWidth - 1),
+                              static_cast<short>(nb->pageRect.top - 1));
+            EXPECT_TRUE(screentext::Shows(*kit.screen, tab, tabs[i], nb->tabFont)) << tabs[i] << " is not whole";
+        }
+
+        // The Main Memory tab, then the list's bar tapped below its thumb
+        // until the user box's line is in view.
+        Tap(kit, KitPoint(static_cast<short>(nb->fullRect.left + nb->tabWidth + nb->tabWidth / 2),
+                          static_cast<short>(nb->fullRect.top + 8)));
+        ASSERT_EQ(w->CurrentPage(), 1);
+        ASSERT_NE(w->mainPage, nullptr);
+        KitCheckBoxLine* line = w->mainPage->lines[17];
+        ASSERT_NE(line, nullptr);
+        KitWindow* scroller = w->mainPage->scroller;
+        for (int i = 0; i < 20 && line->fullRect.bottom > scroller->clientRect.bottom; ++i) {
+            ASSERT_NE(scroller->vScroll, nullptr);
+            const KitRect& bar = scroller->vScroll->fullRect;
+            Tap(kit, KitPoint(static_cast<short>((bar.left + bar.right) / 2), static_cast<short>(bar.bottom - 20)));
+        }
+        ASSERT_LE(line->fullRect.bottom, scroller->clientRect.bottom);
+        ASSERT_GE(line->fullRect.top, scroller->clientRect.top);
+        const char* name = line->nameBox->GetText();
+        ASSERT_NE(name, nullptr);
+        EXPECT_GT(std::strlen(name), 0u);
+        if (language == 1) EXPECT_STREQ(name, "User Defined");
+        EXPECT_TRUE(screentext::Shows(*kit.screen, line->nameBox->fullRect, name, line->nameBox->GetFont()))
+            << name << " is not on the screen";
+    }
+    Qd_SetLangNo(1);
 }
 
 } // namespace system_frame_tests
