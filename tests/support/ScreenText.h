@@ -1,8 +1,8 @@
 // Reading texts and ink off a headless toolkit's 16-bit frame buffer: a
 // text counts as shown where its glyphs, drawn dark in the font given, lie
 // inside an area with every glyph pixel dark and every other pixel of the
-// glyphs' box light. Guards against dialogs that hold the right strings but
-// draw nothing, garbage or a cut text.
+// glyphs' tight box light. Guards against dialogs that hold the right
+// strings but draw nothing, garbage or a cut text.
 #pragma once
 
 #include <algorithm>
@@ -38,14 +38,18 @@ inline bool Shows(L16Screen& screen, const KitRect& area, const char* text, KitF
     std::fill(pad.Pixels(), pad.Pixels() + W * H, static_cast<uint16_t>(0xFFFF));
     KitColor ink(0x0000, 0xFFFF);
     pad.DrawTextView(KitPoint(0, 0), text, ink, font, -1, padRect);
-    int w = 0, h = 0;
+    // The glyphs' tight box: a cursor or frame may stand right beside them.
+    int x0 = W, y0 = H, x1 = -1, y1 = -1;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
             if (pad.Pixels()[y * W + x] == 0) {
-                w = std::max(w, x + 1);
-                h = std::max(h, y + 1);
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
             }
-    if (w == 0) return false;
+    if (x1 < 0) return false;
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
     const int sw = screen.screenRect.Width(), sh = screen.screenRect.Height();
     const uint16_t* px = screen.Pixels();
     for (int oy = area.top - 2; oy <= area.bottom + 2 - h + 1; ++oy)
@@ -54,7 +58,7 @@ inline bool Shows(L16Screen& screen, const KitRect& area, const char* text, KitF
             bool match = true;
             for (int y = 0; y < h && match; ++y)
                 for (int x = 0; x < w && match; ++x)
-                    match = Dark(px[(oy + y) * sw + ox + x]) == (pad.Pixels()[y * W + x] == 0);
+                    match = Dark(px[(oy + y) * sw + ox + x]) == (pad.Pixels()[(y0 + y) * W + x0 + x] == 0);
             if (match) return true;
         }
     return false;

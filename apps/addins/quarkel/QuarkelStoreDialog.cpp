@@ -5,6 +5,7 @@
 #include "apps/addins/quarkel/QuarkelData.h"
 #include "apps/addins/quarkel/QuarkelToolbarArt.h"
 #include "apps/addins/quarkel/QuarkelWindows.h"
+#include "apps/spreadsheet/QDMCSVarEdit.h"
 #include "apps/storage/VariableManager.h"
 #include "core/storage/ClibVariables.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
@@ -19,6 +20,9 @@ namespace quarkel_storedialog {
 
 constexpr unsigned short kVariableId = 1;
 constexpr short kNameBytes = 8;
+constexpr short kFieldWidth = 110;
+constexpr unsigned short kFieldStyle = 0x8108;
+constexpr int kInvalidName = 38;
 
 } // namespace quarkel_storedialog
 
@@ -30,7 +34,9 @@ QuarkelStoreDialog::QuarkelStoreDialog(int label, const char* shown)
     number->SetFont(&bold_font);
     number->RemoveStatus(0x44);
     window->AddDialogRow(label < 0 ? "" : GetLangText(label), number, 0);
-    variable = new KitString(KitRect(0, 0, 110, 21), "", kVariableId, KitString::StyleEditable, kNameBytes, 1);
+    variable = new QDMCSVarEdit(kFieldWidth, "", kVariableId, kFieldStyle, kNameBytes);
+    // A place to store: the folder must exist, the variable need not.
+    variable->folderOnly = true;
     window->AddDialogRow(1614, variable, 0);
     window->FitOkCancelButtons();
     // The browse button at the row's right end, the field up to it.
@@ -46,22 +52,16 @@ QuarkelStoreDialog::QuarkelStoreDialog(int label, const char* shown)
     SetDefaultFocus(variable);
 }
 
-int QuarkelStoreDialog::StoreValue(const std::string& entry, const char* shown) {
-    // "folder\name" or a name alone.
-    const size_t slash = entry.find('\\');
-    const std::string folder = slash == std::string::npos ? "" : entry.substr(0, slash);
-    const std::string name = slash == std::string::npos ? entry : entry.substr(slash + 1);
-    if (name.empty() || name.size() > static_cast<size_t>(kNameBytes) || folder.size() > static_cast<size_t>(kNameBytes))
-        return 38;
+int QuarkelStoreDialog::StoreValue(const char* folder, const char* name, const char* shown) {
     char system[16] = {};
-    if (InterMediate_SysVarCheck(name.c_str(), system))
+    if (InterMediate_SysVarCheck(name, system))
         return 35;
     obcd number{};
     if (!QD_codech_OBC(QuarkelNumberText(shown).c_str(), &number))
         return 4;
     char folderBuffer[16] = {}, nameBuffer[16] = {};
-    std::memcpy(folderBuffer, folder.data(), folder.size());
-    std::memcpy(nameBuffer, name.data(), name.size());
+    std::strncpy(folderBuffer, folder, kNameBytes);
+    std::strncpy(nameBuffer, name, kNameBytes);
     switch (ClibWriteValOBCD(folderBuffer, nameBuffer, &number)) {
     case 0: return 0;
     case 50:
@@ -72,8 +72,16 @@ int QuarkelStoreDialog::StoreValue(const std::string& entry, const char* shown) 
 }
 
 unsigned short QuarkelStoreDialog::ValidateItems() {
-    const char* entry = variable && variable->GetText() ? variable->GetText() : "";
-    if (const int error = StoreValue(entry, value.c_str())) {
+    // The field refuses a name the storage would not take and a folder that
+    // is not there, each with its own message; an empty field it refuses
+    // without one, so that is said here.
+    if (!variable->GetText() || !*variable->GetText()) {
+        ErrWin(kInvalidName, 0);
+        return ValidReported;
+    }
+    if (const unsigned short r = QDAutoFitDialog::ValidateItems())
+        return r;
+    if (const int error = StoreValue(variable->folderName.Text(), variable->varName.Text(), value.c_str())) {
         ErrWin(error, 0);
         return ValidReported;
     }

@@ -7,7 +7,7 @@
 
 #include "apps/system/dialogs/QDAutoFitDialog.h"
 
-class KitString;
+class QDMCSVarEdit;
 
 class QuarkelStoreDialog : public QDAutoFitDialog {
 public:
@@ -16,20 +16,21 @@ public:
     QuarkelStoreDialog(int label, const char* value);
 
     unsigned short Message(const KitMessage& m) override;
-    // OK: writes the variable; 0 when stored, else the error was shown.
+    // OK: checks the name, then writes the variable; 0 when stored, else
+    // the refusal was shown.
     unsigned short ValidateItems() override;
 
-    KitString* VariableField() const { return variable; }
+    QDMCSVarEdit* VariableField() const { return variable; }
     const std::string& Value() const { return value; }
 
-    // Writes the number text into the variable: 0, or the error number to
-    // show (35 reserved name, 47 locked, 64 in use, 4 no memory, 38 no
-    // name or one too long).
-    static int StoreValue(const std::string& entry, const char* shown);
+    // Writes the number text into the variable of a checked name (an
+    // empty folder is the current one): 0, or the error number to show (35
+    // reserved name or system variable, 47 locked, 64 in use, 4 no memory).
+    static int StoreValue(const char* folder, const char* name, const char* shown);
 
 private:
     void Browse();
 
-    KitString* variable = nullptr;
+    QDMCSVarEdit* variable = nullptr;
     std::string value;
 };

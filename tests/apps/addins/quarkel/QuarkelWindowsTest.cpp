@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,14 @@
 #include "apps/addins/quarkel/QuarkelSearchDialog.h"
 #include "apps/addins/quarkel/QuarkelStoreDialog.h"
 #include "apps/addins/quarkel/QuarkelTopModuleWindow.h"
+#include "apps/addins/quarkel/QuarkelWindows.h"
 #include "apps/launcher/AppFrame.h"
 #include "apps/launcher/AppStartFunctions.h"
+#include "apps/spreadsheet/QDMCSVarEdit.h"
+#include "apps/storage/VariableManager.h"
 #include "apps/storage/QDFileList.h"
 #include "core/storage/ClibVariables.h"
+#include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
@@ -28,6 +33,7 @@
 #include "runtime/AppTable.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitString.h"
+#include "support/ScreenText.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/widgets/ErrorWindow.h"
@@ -361,28 +367,21 @@ double Stored(const char* folder, const char* name) {
 }
 
 TEST_F(QuarkelWindows, StoreWritesWeightsAndConstants) {
-    struct Case { const char* entry; const char* shown; int error; double value; };
+    struct Case { const char* folder; const char* name; const char* shown; double value; };
     const Case cases[] = {
-        {"tec", "97", 0, 97},
-        {"main\\na", QuarkelConstantOf(29).value, 0, 6.022140857e23},
-        {"mue", QuarkelConstantOf(21).value, 0, -928.4764620e-26},
-        {"", "97", 38, 0},
-        {"abcdefghi", "97", 38, 0},
+        {"", "tec", "97", 97},
+        {"main", "na", QuarkelConstantOf(29).value, 6.022140857e23},
+        {"", "mue", QuarkelConstantOf(21).value, -928.4764620e-26},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(QuarkelStoreDialog::StoreValue(c.entry, c.shown), c.error) << c.entry;
-        if (c.error == 0) {
-            const std::string entry = c.entry;
-            const size_t slash = entry.find('\\');
-            const std::string folder = slash == std::string::npos ? "" : entry.substr(0, slash);
-            EXPECT_DOUBLE_EQ(Stored(folder.c_str(), entry.substr(slash + 1).c_str()), c.value) << c.entry;
-        }
+        EXPECT_EQ(QuarkelStoreDialog::StoreValue(c.folder, c.name, c.shown), 0) << c.name;
+        EXPECT_DOUBLE_EQ(Stored(c.folder, c.name), c.value) << c.name;
     }
     // A system variable's name and a locked variable are refused.
-    EXPECT_EQ(QuarkelStoreDialog::StoreValue("xmin", "97"), 35);
+    EXPECT_EQ(QuarkelStoreDialog::StoreValue("", "xmin", "97"), 35);
     char f[16] = "main", n[16] = "na";
     ASSERT_EQ(BMCSVariableLockOn(f, n), 0);
-    EXPECT_EQ(QuarkelStoreDialog::StoreValue("main\\na", "1"), 47);
+    EXPECT_EQ(QuarkelStoreDialog::StoreValue("main", "na", "1"), 47);
     EXPECT_DOUBLE_EQ(Stored("main", "na"), 6.022140857e23);
 
     // The dialog stores on OK and shows an error otherwise, staying open.
@@ -394,6 +393,177 @@ TEST_F(QuarkelWindows, StoreWritesWeightsAndConstants) {
     dialog.VariableField()->DataSet("");
     EXPECT_NE(dialog.ValidateItems(), 0);
     EXPECT_EQ(Errors().size(), 1u);
+}
+
+// The Store dialog as the table's Store command opens it, answered from the
+// idle wait as a user would: each time the dialog is on top the next step
+// runs (typing with the keys, tapping with the pen); a box that comes up
+// over it is read and closed with its OK.
+using StoreStep = std::function<void(QuarkelStoreDialog*)>;
+
+struct StoreRun {
+    std::vector<StoreStep> steps;
+    size_t next = 0;
+    std::vector<std::string> boxes;  // texts of the boxes that came up
+};
+
+StoreRun*& CurrentRun() {
+    static StoreRun* run = nullptr;
+    return run;
+}
+
+void PushPen(const KitThing* t) {
+    if (!t) kittest::failOnIdle();
+    const short x = static_cast<short>((t->fullRect.left + t->fullRect.right) / 2);
+    const short y = static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2);
+    KitMessage down = kittest::Pen(MsgPointerDown, x, y), up = kittest::Pen(MsgPointerUp, x, y);
+    KitThing::MessageQueue()->Push(&down);
+    KitThing::MessageQueue()->Push(&up);
+}
+
+void CollectTexts(KitThing* t, std::string& out) {
+    if (auto* text = dynamic_cast<KitTextThing*>(t); text && text->GetText() && *text->GetText())
+        out += std::string(out.empty() ? "" : " | ") + text->GetText();
+    for (KitThing* c = t->first; c; c = c->next) CollectTexts(c, out);
+}
+
+void AnswerStore() {
+    StoreRun* run = CurrentRun();
+    KitThing* top = nullptr;
+    for (KitThing* c = KitThing::Presentation()->first; c && !top; c = c->next)
+        if (c->type == KitThing::TypeDialog || c->type == KitThing::TypeMessageWindow) top = c;
+    if (!run || !top) kittest::failOnIdle();
+    if (top->type == KitThing::TypeMessageWindow) {
+        std::string texts;
+        CollectTexts(top, texts);
+        run->boxes.push_back(texts);
+        PushPen(top->Find(1002, 1));
+        return;
+    }
+    auto* dialog = dynamic_cast<QuarkelStoreDialog*>(top);
+    if (!dialog || run->next >= run->steps.size()) kittest::failOnIdle();
+    run->steps[run->next++](dialog);
+}
+
+StoreStep TypeAndTapOk(const std::string& entry) {
+    return [entry](QuarkelStoreDialog* d) {
+        for (char c : entry) {
+            KitMessage key(MsgKeyDown);
+            key.SetKeyMessage(static_cast<unsigned char>(c));
+            KitThing::MessageQueue()->Push(&key);
+        }
+        PushPen(d->Find(1002, 1));
+    };
+}
+
+StoreStep ReadField(std::string* field, bool* shown) {
+    return [field, shown](QuarkelStoreDialog* d) {
+        QDMCSVarEdit* f = d->VariableField();
+        *field = f->GetText() ? f->GetText() : "";
+        if (shown)
+            *shown = screentext::Shows(*static_cast<L16Screen*>(KitThing::Screen()), f->fullRect, field->c_str(),
+                                       f->GetFont());
+        PushPen(d->Find(1003, 1));
+    };
+}
+
+bool Exists(const char* folder, const char* name) {
+    return BMCSSearchVariable(folder, name, nullptr, nullptr, nullptr, nullptr) == 0;
+}
+
+class QuarkelStore : public QuarkelWindows {
+protected:
+    // Runs Store from the table with the steps; every step must run.
+    StoreRun Store(std::vector<StoreStep> steps) {
+        QuarkelModuleWindow* table = frame ? dynamic_cast<QuarkelModuleWindow*>(frame->TopWindow()) : nullptr;
+        if (!table) table = OpenTable();
+        StoreRun run;
+        EXPECT_NE(table, nullptr);
+        if (!table) return run;
+        run.steps = std::move(steps);
+        CurrentRun() = &run;
+        SetKitIdleHandler(AnswerStore);
+        try {
+            Command(table, quarkel::kStore);
+            kit->queue->Flush();
+        } catch (...) {
+        }
+        SetKitIdleHandler(kittest::failOnIdle);
+        CurrentRun() = nullptr;
+        EXPECT_EQ(run.next, run.steps.size()) << "steps left over";
+        return run;
+    }
+};
+
+// Guards the Store dialog's checks: a name the storage would not take and a
+// folder that is not there are refused with their own messages (a missing
+// folder was reported as "Insufficient Memory") and nothing is created; a
+// good name stores the element's weight and closes the dialog.
+TEST_F(QuarkelStore, RefusesBadNamesAndCreatesNothing) {
+    char current[9] = {};
+    BMCSGetCurrentFolder(current, nullptr, nullptr);
+    const struct Case {
+        const char* entry;
+        const char* refusal;  // part of the box's or the error's text
+    } cases[] = {
+        {"a+b", "Invalid Name"}, {"2x", "Invalid Name"}, {"x y", "Invalid Name"}, {"(", "Invalid Name"},
+        {"x=1", "Invalid Name"}, {"nofo\\w", "MCS Folder not found."}, {"xmin", "Reserved Name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        Errors().clear();
+        std::string field;
+        const StoreRun run = Store({TypeAndTapOk(c.entry), ReadField(&field, nullptr)});
+        std::string said;
+        for (const std::string& t : run.boxes) said += t + " / ";
+        for (const std::string& t : Errors()) said += t + " / ";
+        EXPECT_NE(said.find(c.refusal), std::string::npos) << said;
+        // The dialog stayed open with the entry.
+        EXPECT_EQ(field, c.entry);
+        EXPECT_NE(BMCSSearchFolder("nofo", nullptr, nullptr), 0);
+        for (const char* name : {c.entry, "a", "b", "x", "w"}) EXPECT_FALSE(Exists(current, name)) << name;
+    }
+
+    Errors().clear();
+    const StoreRun good = Store({TypeAndTapOk("w")});
+    EXPECT_TRUE(good.boxes.empty());
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_DOUBLE_EQ(Stored("", "w"), 1.008);
+}
+
+// Guards the browse button beside the variable field: its tap runs the
+// variable manager (the click stopped at the dialog's inner layout window);
+// Close puts the typed text back, INPUT leaves the name the manager entered.
+TEST_F(QuarkelStore, BrowseRunsTheVariableManager) {
+    static int runs;
+    static int answer;
+    VariableManagerRun previous = SetVariableManagerRun([] {
+        ++runs;
+        if (answer == 1022)
+            if (auto* d = dynamic_cast<QuarkelStoreDialog*>(KitThing::Presentation()->first))
+                d->VariableField()->DataSet("mass");
+        return answer;
+    });
+    const struct Case {
+        int button;
+        const char* field;
+    } cases[] = {{1000, "ab"}, {1022, "mass"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        answer = c.button;
+        runs = 0;
+        std::string field;
+        bool shown = false;
+        Store({[](QuarkelStoreDialog* d) {
+                   d->VariableField()->DataSet("ab");
+                   PushPen(d->Find(quarkel::kBrowse, 1));
+               },
+               ReadField(&field, &shown)});
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(field, c.field);
+        EXPECT_TRUE(shown) << "the field's text is not on the screen";
+    }
+    SetVariableManagerRun(previous);
 }
 
 TEST_F(QuarkelWindows, SearchListKeepsTheChosenElementAcrossSorts) {
