@@ -63,9 +63,13 @@ SliderSettingDialog::SliderSettingDialog(const SLIDER_DATA&, QDFloatSliderWindow
     notebook = new KitResizableNotebook(KitRect(c.left, c.top, c.right, static_cast<short>(c.bottom - 44)), 0x504,
                                         static_cast<unsigned char>(tabs), 8);
     Add(notebook, 0);
-    for (int u = 0; u < tabs; ++u) {
+    for (int u = 0; u < tabs; ++u)
         notebook->SetTabString(static_cast<unsigned char>(u),
                                GetLang(IsGeometry() ? kGeometryTab + u : kGraphTab + u));
+    // The pages' rows are laid out in the page rectangle, which the notebook
+    // works out from its tabs only now (else on its first showing).
+    notebook->CalculateTabPositions();
+    for (int u = 0; u < tabs; ++u) {
         BuildPage(u);
         notebook->SetPageClient(static_cast<unsigned char>(u), page[u]);
     }

@@ -30,8 +30,14 @@ inline int Ink(L16Screen& screen, const KitRect& r) {
     return n;
 }
 
-// Whether text stands whole on the screen within area (2 pixels of slack).
-inline bool Shows(L16Screen& screen, const KitRect& area, const char* text, KitFont* font) {
+inline bool Light(uint16_t c) {
+    const int r = (c >> 11) * 255 / 31, g = ((c >> 5) & 63) * 255 / 63, b = (c & 31) * 255 / 31;
+    return (r * 11 + g * 16 + b * 5) / 32 >= 240;
+}
+
+// Whether text stands whole on the screen within area (2 pixels of slack);
+// selected: drawn light on a coloured selection instead of dark.
+inline bool Shows(L16Screen& screen, const KitRect& area, const char* text, KitFont* font, bool selected = false) {
     constexpr int W = 320, H = 40;
     KitRect padRect(0, 0, W - 1, H - 1);
     L16Screen pad(padRect);
@@ -58,7 +64,10 @@ inline bool Shows(L16Screen& screen, const KitRect& area, const char* text, KitF
             bool match = true;
             for (int y = 0; y < h && match; ++y)
                 for (int x = 0; x < w && match; ++x)
-                    match = Dark(px[(oy + y) * sw + ox + x]) == (pad.Pixels()[(y0 + y) * W + x0 + x] == 0);
+                {
+                    const uint16_t p = px[(oy + y) * sw + ox + x];
+                    match = (selected ? Light(p) : Dark(p)) == (pad.Pixels()[(y0 + y) * W + x0 + x] == 0);
+                }
             if (match) return true;
         }
     return false;

@@ -4,11 +4,13 @@
 // checks every tab before it writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../graph-app/GraphAppFixture.h"
@@ -34,6 +36,7 @@
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
+#include "support/ScreenText.h"
 #include "toolkit/kit/KitEditTestSupport.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPrompt.h"
@@ -613,6 +616,65 @@ TEST_F(SliderWindowTest, SettingsCheckEveryTabBeforeWriting) {
     SLIDER_DATA scratch;
     ASSERT_EQ(MCSGetVarData("SLD_GRAS", &scratch), 0);
     EXPECT_STREQ(scratch.name, "b");
+}
+
+// The settings dialog as the slider window's menu opens it: every row of
+// the shown tab has its label on the screen, and each edit lies inside the
+// page with its number drawn in it (the edits were laid out before the
+// notebook knew its page and ended at x = -5, and three labels had no text).
+TEST_F(SliderWindowTest, SettingsShowTheirLabelsAndFields) {
+    ASSERT_EQ(Store("y1", "a*x+b", 3123, 1), 0);
+    ASSERT_EQ(Command(3226), 0);
+    QDFloatSliderWindowMain* s = Slider();
+    ASSERT_NE(s, nullptr);
+    std::vector<std::pair<short, std::string>> labels;
+    std::vector<std::string> missing;
+    bool ran = false;
+    settingsSteps = [&](SliderSettingDialog* d) {
+        ran = true;
+        KitThing* page = d->page[d->currentTab];
+        for (KitThing* c = page ? page->first : nullptr; c; c = c->next)
+            if (auto* p = dynamic_cast<KitPrompt*>(c); p && p->GetText() && std::string(p->GetText()) != ":") {
+                labels.emplace_back(p->fullRect.top, p->GetText());
+                if (!screentext::Shows(*kit->screen, p->fullRect, p->GetText(), p->GetFont()))
+                    missing.push_back(std::string("label ") + p->GetText());
+            }
+        LineEdit* edits[4] = {d->valueEdit[d->currentTab], d->minEdit[d->currentTab], d->maxEdit[d->currentTab],
+                              d->stepEdit[d->currentTab]};
+        for (LineEdit* e : edits) {
+            if (!e) {
+                missing.push_back("an edit");
+                continue;
+            }
+            const KitRect& r = e->fullRect;
+            const KitRect& inside = page->fullRect;
+            if (r.left < inside.left || r.right > inside.right || r.top < inside.top || r.bottom > inside.bottom ||
+                r.Width() < 60)
+                missing.push_back(std::string("edit of ") + (e->GetText() ? e->GetText() : "") + " out of its page");
+            // The edit with the focus shows its text selected.
+            else if (!e->GetText() || !screentext::Shows(*kit->screen, r, e->GetText(), e->GetFont(),
+                                                         KitThing::Presentation()->inputThing == e))
+                missing.push_back(std::string("edit text ") + (e->GetText() ? e->GetText() : ""));
+        }
+        KitThing* cancel = d->Find(1003, 1);
+        if (!cancel) kittest::failOnIdle();
+        const short x = static_cast<short>((cancel->fullRect.left + cancel->fullRect.right) / 2);
+        const short y = static_cast<short>((cancel->fullRect.top + cancel->fullRect.bottom) / 2);
+        KitMessage down = kittest::Pen(MsgPointerDown, x, y), up = kittest::Pen(MsgPointerUp, x, y);
+        KitThing::MessageQueue()->Push(&down);
+        KitThing::MessageQueue()->Push(&up);
+    };
+    SetKitIdleHandler(&SliderWindowTest::SettingsIdle);
+    current = this;
+    EXPECT_TRUE(ActivateMenuItem(s->menuBar, QDFloatSliderWindowMain::CmdSettings));
+    Deliver();
+    SetKitIdleHandler(nullptr);
+    ASSERT_TRUE(ran);
+    std::sort(labels.begin(), labels.end());
+    std::vector<std::string> texts;
+    for (const auto& l : labels) texts.push_back(l.second);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Parameter", "Value", "Min", "Max", "Step"}));
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 TEST(SliderVariablesList, SplitDeduplicateAndSort) {
