@@ -500,6 +500,12 @@ void QDFloatSliderWindowMain::DrawChildren() {
             minPrompt[i]->DataSet(wide ? "" : WindowDigits(r.min, 6).c_str());
         if (maxPrompt[i])
             maxPrompt[i]->DataSet(wide ? "" : WindowDigits(r.max, 6).c_str());
+        // The value text has no background of its own: its old digits are
+        // erased first, or a step draws the new ones over them.
+        if (valuePrompt[i] && scr) {
+            scr->Invalidate(valuePrompt[i]->clientRect);
+            valuePrompt[i]->ClearScreen();
+        }
         if (valuePrompt[i])
             valuePrompt[i]->DataSet(text.c_str());
         if (firstDraw) {

@@ -677,6 +677,38 @@ TEST_F(SliderWindowTest, SettingsShowTheirLabelsAndFields) {
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
+// The slider's value text while it steps: what each step leaves in the
+// value row is what a fresh drawing of the window shows (new digits were
+// drawn over the old ones, "-10" and "9" piling up).
+TEST_F(SliderWindowTest, SteppingRedrawsTheValueTextClean) {
+    ASSERT_EQ(Store("y1", "a*x", 3123, 1), 0);
+    ASSERT_EQ(Command(3226), 0);
+    QDFloatSliderWindowMain* s = Slider();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->valuePrompt[0], nullptr);
+    auto row = [&] {
+        const KitRect r = s->valuePrompt[0]->fullRect;
+        std::vector<uint16_t> px;
+        for (int y = r.top; y <= r.bottom; ++y)
+            for (int x = r.left; x <= r.right; ++x) px.push_back(kit->At(x, y));
+        return px;
+    };
+    for (unsigned short key : {608, 608, 609, 609, 609}) {
+        Key(key);
+        SCOPED_TRACE(s->valuePrompt[0]->GetText());
+        const std::vector<uint16_t> stepped = row();
+        kit->Begin();
+        s->Draw();
+        kit->End();
+        const std::vector<uint16_t> fresh = row();
+        int differing = 0;
+        for (size_t k = 0; k < fresh.size(); ++k) differing += stepped[k] != fresh[k];
+        EXPECT_EQ(differing, 0) << "pixels of the value row differ from a fresh drawing";
+        EXPECT_TRUE(screentext::Shows(*kit->screen, s->valuePrompt[0]->fullRect, s->valuePrompt[0]->GetText(),
+                                      s->valuePrompt[0]->GetFont()));
+    }
+}
+
 TEST(SliderVariablesList, SplitDeduplicateAndSort) {
     QDString* names = nullptr;
     EXPECT_EQ(MakeVariablesList(QDString("b,a,b,"), names), 2);
