@@ -162,6 +162,11 @@ ApplicationWindow {
         for (var i = 0; i < allMenus.length; ++i) {
             var m = allMenus[i]
             m.visibleChanged.connect(fitMenus)
+            // A menu opened for the first time learns its entries' widths
+            // only as it lays them out: the window follows, or the menu
+            // stays as narrow as the window was and cuts its entries.
+            m.implicitWidthChanged.connect(fitMenus)
+            m.implicitHeightChanged.connect(fitMenus)
             m.aboutToShow.connect(function(menu) {
                 return function() {
                     Menus.setEnabled(menu, !qObjApp.isCalcBusy())

@@ -313,6 +313,36 @@ TEST_F(PageLabels, RecentDocumentsShowTheirFileNames) {
     }
 }
 
+// The floating menu's File menu opened for the first time shows the recent
+// document whole: the window grows with the menu as the menu learns its
+// entries' widths (it stayed as wide as before and the entry read
+// "…ndrel Manager for Quand…" without the file name).
+TEST_F(PageLabels, FloatingFileMenuShowsTheRecentDocumentTheFirstTime) {
+    const QString name = "Quandrel document.vqd";
+    Singleton<QuandrelFile>::Instance()->SaveRegistryRecentFileList({QuandrelFile::DefaultHomeFolder() + "/" + name});
+    load(1);
+    QQuickWindow* w = page();
+    ASSERT_NE(w, nullptr);
+    auto* floating = qobject_cast<QQuickWindow*>(objectProperty(w, "floating"));
+    ASSERT_NE(floating, nullptr);
+    auto* file = floating->findChild<QObject*>("floatingFile");
+    auto* bar = floating->findChild<QObject*>("floatingMenuBar");
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(bar, nullptr);
+    mouse(floating, sceneRect(entryAt(bar, 0)).center(), Qt::LeftButton);
+    ASSERT_TRUE(WaitWithEvents([&] { return isOpen(file); }, 5000));
+    QCoreApplication::processEvents();
+    QQuickItem* recent = nullptr;
+    for (int k = 0; k < file->property("count").toInt(); ++k)
+        if (QQuickItem* e = entryAt(file, k); e && e->objectName() == "fmRecent1") recent = e;
+    ASSERT_NE(recent, nullptr);
+    ASSERT_TRUE(recent->isVisible());
+    const QString text = recent->property("text").toString();
+    EXPECT_TRUE(text.endsWith(name)) << qPrintable(text);
+    expectWhole(recent, text);
+    EXPECT_LE(sceneRect(recent).right(), floating->width() + 0.5);
+}
+
 // The toolbar's buttons, the floating menu's titles and the status bar's
 // fields show their texts whole in the fonts they are drawn with.
 TEST_F(PageLabels, BarsShowTheirLabelsWhole) {
