@@ -656,13 +656,7 @@ TEST_F(SliderWindowTest, SettingsShowTheirLabelsAndFields) {
                                                          KitThing::Presentation()->inputThing == e))
                 missing.push_back(std::string("edit text ") + (e->GetText() ? e->GetText() : ""));
         }
-        KitThing* cancel = d->Find(1003, 1);
-        if (!cancel) kittest::failOnIdle();
-        const short x = static_cast<short>((cancel->fullRect.left + cancel->fullRect.right) / 2);
-        const short y = static_cast<short>((cancel->fullRect.top + cancel->fullRect.bottom) / 2);
-        KitMessage down = kittest::Pen(MsgPointerDown, x, y), up = kittest::Pen(MsgPointerUp, x, y);
-        KitThing::MessageQueue()->Push(&down);
-        KitThing::MessageQueue()->Push(&up);
+        kittest::QueueTap(d->Find(1003, 1));
     };
     SetKitIdleHandler(&SliderWindowTest::SettingsIdle);
     current = this;

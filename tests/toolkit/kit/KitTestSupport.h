@@ -129,4 +129,19 @@ inline KitMessage Pen(unsigned short type, short x, short y) {
     return m;
 }
 
+// A pen tap queued as the host queues it: a press and a release at p, for
+// the presentation manager to route (also from inside a modal loop).
+inline void QueueTap(KitPoint p) {
+    KitMessage down = Pen(MsgPointerDown, p.x, p.y), up = Pen(MsgPointerUp, p.x, p.y);
+    KitThing::MessageQueue()->Push(&down);
+    KitThing::MessageQueue()->Push(&up);
+}
+
+// A tap at the centre of a widget; a missing widget fails the test.
+inline void QueueTap(const KitThing* t) {
+    if (!t) failOnIdle();
+    QueueTap(KitPoint(static_cast<short>((t->fullRect.left + t->fullRect.right) / 2),
+                      static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2)));
+}
+
 }  // namespace kittest

@@ -412,15 +412,6 @@ StoreRun*& CurrentRun() {
     return run;
 }
 
-void PushPen(const KitThing* t) {
-    if (!t) kittest::failOnIdle();
-    const short x = static_cast<short>((t->fullRect.left + t->fullRect.right) / 2);
-    const short y = static_cast<short>((t->fullRect.top + t->fullRect.bottom) / 2);
-    KitMessage down = kittest::Pen(MsgPointerDown, x, y), up = kittest::Pen(MsgPointerUp, x, y);
-    KitThing::MessageQueue()->Push(&down);
-    KitThing::MessageQueue()->Push(&up);
-}
-
 void CollectTexts(KitThing* t, std::string& out) {
     if (auto* text = dynamic_cast<KitTextThing*>(t); text && text->GetText() && *text->GetText())
         out += std::string(out.empty() ? "" : " | ") + text->GetText();
@@ -437,7 +428,7 @@ void AnswerStore() {
         std::string texts;
         CollectTexts(top, texts);
         run->boxes.push_back(texts);
-        PushPen(top->Find(1002, 1));
+        kittest::QueueTap(top->Find(1002, 1));
         return;
     }
     auto* dialog = dynamic_cast<QuarkelStoreDialog*>(top);
@@ -452,7 +443,7 @@ StoreStep TypeAndTapOk(const std::string& entry) {
             key.SetKeyMessage(static_cast<unsigned char>(c));
             KitThing::MessageQueue()->Push(&key);
         }
-        PushPen(d->Find(1002, 1));
+        kittest::QueueTap(d->Find(1002, 1));
     };
 }
 
@@ -463,7 +454,7 @@ StoreStep ReadField(std::string* field, bool* shown) {
         if (shown)
             *shown = screentext::Shows(*static_cast<L16Screen*>(KitThing::Screen()), f->fullRect, field->c_str(),
                                        f->GetFont());
-        PushPen(d->Find(1003, 1));
+        kittest::QueueTap(d->Find(1003, 1));
     };
 }
 
@@ -556,7 +547,7 @@ TEST_F(QuarkelStore, BrowseRunsTheVariableManager) {
         bool shown = false;
         Store({[](QuarkelStoreDialog* d) {
                    d->VariableField()->DataSet("ab");
-                   PushPen(d->Find(quarkel::kBrowse, 1));
+                   kittest::QueueTap(d->Find(quarkel::kBrowse, 1));
                },
                ReadField(&field, &shown)});
         EXPECT_EQ(runs, 1);

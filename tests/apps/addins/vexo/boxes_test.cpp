@@ -62,10 +62,7 @@ protected:
         self->seen.text = box->GetText() ? box->GetText() : "";
         self->seen.shown = screentext::Shows(*self->kit->screen, box->clientRect, self->line.c_str(), box->GetFont());
         self->seen.ink = screentext::Ink(*self->kit->screen, box->clientRect);
-        const KitPoint at((ok->fullRect.left + ok->fullRect.right) / 2, (ok->fullRect.top + ok->fullRect.bottom) / 2);
-        KitMessage down = kittest::Pen(MsgPointerDown, at.x, at.y), up = kittest::Pen(MsgPointerUp, at.x, at.y);
-        KitThing::MessageQueue()->Push(&down);
-        KitThing::MessageQueue()->Push(&up);
+        kittest::QueueTap(ok);
     }
 
     static inline VexoBoxes* current = nullptr;

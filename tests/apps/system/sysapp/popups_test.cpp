@@ -186,14 +186,7 @@ TEST_F(Fixture, EndingScreen) {
 
 // A pen tap at the centre of button id of the topmost modal window.
 Step Tap(unsigned short id) {
-    return [id] {
-        KitThing* button = TopModal() ? TopModal()->Find(id, 1) : nullptr;
-        if (!button) kittest::failOnIdle();
-        const short x = static_cast<short>((button->fullRect.left + button->fullRect.right) / 2);
-        const short y = static_cast<short>((button->fullRect.top + button->fullRect.bottom) / 2);
-        sysapptest::Push(kittest::Pen(MsgPointerDown, x, y));
-        sysapptest::Push(kittest::Pen(MsgPointerUp, x, y));
-    };
+    return [id] { kittest::QueueTap(TopModal() ? TopModal()->Find(id, 1) : nullptr); };
 }
 
 // Whether every pixel of the picture but its clear colour stands on the

@@ -207,8 +207,7 @@ TEST_F(Fixture, StatusShowsTheLanguage) {
 
 // A pen tap at p, delivered.
 void Tap(kittest::Toolkit& kit, KitPoint p) {
-    sysapptest::Push(kittest::Pen(MsgPointerDown, p.x, p.y));
-    sysapptest::Push(kittest::Pen(MsgPointerUp, p.x, p.y));
+    kittest::QueueTap(p);
     kit.queue->Flush();
 }
 
