@@ -1,14 +1,10 @@
 // The whole-state file of the flash image: "0002", the folder count, the
 // folder records each followed by its file records, the main-memory record
 // and the end record with the checksum. A save goes to a new file beside
-// the document (beside the file a symbolic link names) that replaces it
-// only when complete and on disk; a load is read and checked whole
-// before it replaces anything.
+// the document (beside the file a symbolic link in its folder names) that
+// replaces it only when complete and on disk (UtlFile); a load is read and
+// checked whole before it replaces anything.
 #include <zlib.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -49,42 +45,6 @@ std::string vqdHostPath(const char* path) {
     std::string p(path ? path : "");
     std::replace(p.begin(), p.end(), '\\', '/');
     return p;
-}
-
-// The file a save must replace: a document named through symbolic links is
-// the file at their end, so the save goes beside it and the links stay.
-// A link's relative target counts from the link's folder. Empty for a loop
-// of links (or a chain too long to follow).
-std::string vqdSaveTarget(std::string path) {
-    constexpr int kMaxLinks = 40;
-    for (int hops = 0; hops < kMaxLinks; ++hops) {
-        struct stat info;
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return path;
-        std::vector<char> buffer(static_cast<size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
-        const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
-        if (n <= 0 || static_cast<size_t>(n) >= buffer.size())
-            return std::string();
-        std::string target(buffer.data(), static_cast<size_t>(n));
-        if (target[0] != '/') {
-            const size_t slash = path.rfind('/');
-            if (slash != std::string::npos)
-                target = path.substr(0, slash + 1) + target;
-        }
-        path = target;
-    }
-    return std::string();
-}
-
-// The rename that replaced a file is made lasting too.
-void vqdSyncFolder(const std::string& file) {
-    const size_t slash = file.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 // Reads one main-memory record (after its tag) into a new block, relocated,
@@ -168,44 +128,20 @@ bool FlashFileSystem::SaveMCS(UtlFile& file) {
 bool FlashFileSystem::SaveImage(const char* path) {
     if (!path || !*path || folders.size() > 0xFFFF)
         return false;
-    const std::string target = vqdSaveTarget(vqdHostPath(path));
-    if (target.empty())
-        return false;
-    std::string temp = target + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    struct stat old;
-    // Only a file that replaces another goes to the disk before the rename
-    // (and the rename after it): a crash then leaves the old or the new
-    // state, never an empty file. A new document has nothing to lose.
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    fchmod(fd, replacing ? (old.st_mode & 07777) : 0644);
-    close(fd);
-
-    bool ok;
-    {
-        UtlFile file(temp.c_str(), 1);
-        file.WriteWord(kVqdVersion);
-        file.WriteWord(static_cast<unsigned>(folders.size()));
-        ok = file.IsValid();
-        for (size_t i = 0; ok && i < folders.size(); ++i)
-            ok = folders[i]->Write(file);
-        ok = ok && SaveMCS(file);
-        if (ok) {
-            file.WriteByte(kVqdEndTag);
-            file.WriteByte(file.CalculateChecksum());
-        }
-        ok = file.Close(replacing) && ok;
+    UtlFile file(vqdHostPath(path).c_str(), 1);
+    file.WriteWord(kVqdVersion);
+    file.WriteWord(static_cast<unsigned>(folders.size()));
+    bool ok = file.IsValid();
+    for (size_t i = 0; ok && i < folders.size(); ++i)
+        ok = folders[i]->Write(file);
+    ok = ok && SaveMCS(file);
+    if (ok) {
+        file.WriteByte(kVqdEndTag);
+        file.WriteByte(file.CalculateChecksum());
     }
-    if (ok)
-        ok = std::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        std::remove(temp.c_str());
+    // An unfinished save is dropped with the file: the document stays.
+    if (!ok || !file.Close(true))
         return false;
-    }
-    if (replacing)
-        vqdSyncFolder(target);
     modified = 0;
     VqdActiveBlock active(mcsBlock);
     UpdateHistory();

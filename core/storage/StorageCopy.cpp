@@ -46,20 +46,22 @@ int StorageAPI::fileCopy(const std::string& from, const std::string& to, int ove
     // empty the source before it is read.
     if (sameFile(from, to))
         return DFILE_ERR_EXISTS;
-    int r = createEntry(to, 1, 0);
-    if (r == DFILE_ERR_EXISTS && overwrite) {
-        if ((r = deleteEntry(to)) != 0)
-            return r;
-        r = createEntry(to, 1, 0);
-    }
-    if (r)
-        return r;
     // Both ends are opened through the drive's checks: a link that leads
-    // out is never read or written.
+    // out, or anything but a regular file, is never read or written. The
+    // source is opened first: a target it cannot replace stays as it was.
     const std::vector<StorageChar> wideFrom = widen(from), wideTo = widen(to);
     const int in = Dfile_OpenFile(wideFrom.data(), 128);
     if (in < 0)
         return in;
+    int r = createEntry(to, 1, 0);
+    if (r == DFILE_ERR_EXISTS && overwrite) {
+        if ((r = deleteEntry(to)) == 0)
+            r = createEntry(to, 1, 0);
+    }
+    if (r) {
+        Dfile_CloseFile(in);
+        return r;
+    }
     const int out = Dfile_OpenFile(wideTo.data(), 2);
     if (out < 0) {
         Dfile_CloseFile(in);

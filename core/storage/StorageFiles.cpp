@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "core/host/SafeFile.h"
 #include "core/storage/StorageAPI.h"
 #include "core/storage/StorageInternal.h"
 
@@ -21,6 +22,15 @@ int openFlags(int mode) {
     if (mode == 1 || mode == 128)
         return O_RDONLY;
     return mode == 2 ? O_WRONLY : O_RDWR;
+}
+
+// Only the drive's regular files are opened: a FIFO would hold the open
+// until a writer came, a device must never be written.
+int openRegular(const std::string& host, int mode) {
+    const int fd = safefile::OpenRegular(host, openFlags(mode));
+    if (fd < 0)
+        return errno == ENXIO ? DFILE_ERR_NOT_ALLOWED : StorageAPI::HDDdev_ErrorConv();
+    return fd;
 }
 
 int writeAll(int fd, const void* data, int size) {
@@ -45,9 +55,9 @@ int StorageAPI::Dfile_OpenFile(const StorageChar* path, int mode, _securitydesc*
     std::string host;
     if (const int r = hostOfAny(bytes, device, host))
         return r;
-    const int fd = open(host.c_str(), openFlags(mode) | O_CLOEXEC);
+    const int fd = openRegular(host, mode);
     if (fd < 0)
-        return HDDdev_ErrorConv();
+        return fd;
     return (fd & kDescriptorMask) | (device << 24);
 }
 
@@ -59,8 +69,7 @@ int StorageAPI::DfileHDD_OpenFile(const StorageChar* path, int mode) {
     const int device = deviceOf(bytes) == 1 ? 1 : 3;
     if (const int r = hostOfAny(bytes, device, host))
         return r;
-    const int fd = open(host.c_str(), openFlags(mode) | O_CLOEXEC);
-    return fd < 0 ? HDDdev_ErrorConv() : fd;
+    return openRegular(host, mode);
 }
 
 int StorageAPI::Dfile_CloseFile(int handle) {

@@ -1,10 +1,10 @@
 #include "core/storage/UtlFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
+
+#include "core/host/SafeFile.h"
 
 namespace {
 
@@ -25,27 +25,6 @@ unsigned char utlByteSum(uint32_t value, int bytes) {
     return static_cast<unsigned char>(sum);
 }
 
-// Opens only a regular file. The open does not block (a FIFO or a device
-// named as a document would otherwise wait for a writer for ever), and
-// anything that is not a regular file is refused before a byte is read.
-std::FILE* utlOpenRegular(const char* path, bool write) {
-    const int flags = write ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY;
-    const int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return nullptr;
-    struct stat info;
-    const int status = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
-        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        return nullptr;
-    }
-    std::FILE* file = ::fdopen(fd, write ? "wb" : "rb");
-    if (!file)
-        ::close(fd);
-    return file;
-}
-
 } // namespace
 
 UtlFile::UtlFile(const char* path, int m) : mode(m) {
@@ -55,7 +34,20 @@ UtlFile::UtlFile(const char* path, int m) : mode(m) {
     for (char& c : p)
         if (c == '\\')
             c = '/';
-    file = utlOpenRegular(p.c_str(), mode != 0);
+    int fd;
+    if (mode == 0) {
+        fd = safefile::OpenForReading(p);
+    } else {
+        // The stream gets a descriptor of its own; the save keeps its own
+        // until the commit.
+        save = std::make_unique<safefile::SafeWrite>(p);
+        fd = save->IsOpen() ? ::dup(save->Descriptor()) : -1;
+    }
+    if (fd >= 0) {
+        file = ::fdopen(fd, mode == 0 ? "rb" : "wb");
+        if (!file)
+            ::close(fd);
+    }
     valid = file != nullptr;
 }
 
@@ -189,12 +181,12 @@ long long UtlFile::BytesLeft() {
 bool UtlFile::Close(bool toDisk) {
     if (!file)
         return false;
-    bool flushed = std::fflush(file) == 0;
-    if (mode != 0 && toDisk)
-        flushed = flushed && ::fsync(::fileno(file)) == 0;
+    const bool flushed = std::fflush(file) == 0;
     const bool closed = std::fclose(file) == 0;
     file = nullptr;
-    if (mode != 0)
-        valid = valid && flushed && closed;
+    if (mode != 0) {
+        valid = valid && flushed && closed && save->Commit(toDisk);
+        save.reset();
+    }
     return valid;
 }

@@ -5,12 +5,20 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+
+namespace safefile {
+class SafeWrite;
+}
 
 class UtlFile {
 public:
-    // Mode 0 reads; any other mode writes (created or truncated). Only a
-    // regular file is opened: a FIFO, a device or a folder leaves the file
-    // invalid at once. Backslashes in the path become slashes.
+    // Mode 0 reads; any other mode saves: into a new file that takes the
+    // named file's place at Close, and only where a save may go (a regular
+    // file or nothing, in the name's folder: core/host/SafeFile.h). A save
+    // never closed leaves the named file as it was. Only a regular file is
+    // read: a FIFO, a device or a folder leaves the file invalid at once.
+    // Backslashes in the path become slashes.
     UtlFile(const char* path, int mode);
     ~UtlFile();
     UtlFile(const UtlFile&) = delete;
@@ -43,8 +51,8 @@ public:
     // Bytes left to read after the current position; -1 when not known.
     long long BytesLeft();
     // Closes the stream; a writer stays valid only when everything reached
-    // the file, and with toDisk only once it is on the disk (synced): a
-    // file renamed over another must be there before the rename.
+    // the file and it took the named file's place. With toDisk a file that
+    // replaces another is on the disk (synced) before the rename.
     bool Close(bool toDisk = false);
 
 private:
@@ -56,4 +64,5 @@ private:
     unsigned char checksum = 0;
     long savedPosition = -1;
     std::FILE* file = nullptr;
+    std::unique_ptr<safefile::SafeWrite> save;
 };

@@ -9,6 +9,7 @@
 
 #include "StorageTestSupport.h"
 #include "core/storage/StorageAPI.h"
+#include "support/FifoWatchdog.h"
 
 using namespace storagetest;
 
@@ -110,6 +111,8 @@ TEST_F(DeviceFilesDrive, PathsNeverLeaveTheDrive) {
     EXPECT_EQ(api.Dfile_OpenFile(D("sub\\up\\outside.txt").data(), 1), DFILE_ERR_NOT_ALLOWED);
     EXPECT_EQ(api.Dfile_CreateEntry(D("sub\\up\\new.txt").data(), 1, &size), DFILE_ERR_NOT_ALLOWED);
     EXPECT_EQ(api.DfileHDD_FileCopy(D("link.txt").data(), D("copy.txt").data(), 1), DFILE_ERR_NOT_ALLOWED);
+    EXPECT_FALSE(Exists(Host("copy.txt"))) << "a refused copy leaves no empty file";
+    PutHost(Host("copy.txt"), "copy");
     EXPECT_EQ(api.DfileHDD_FileCopy(D("copy.txt").data(), D("link.txt").data(), 1), DFILE_ERR_NOT_ALLOWED);
 
     for (const char* host : {"C:\\etc\\passwd", "\\\\etc\\passwd"})
@@ -130,6 +133,39 @@ TEST_F(DeviceFilesDrive, PathsNeverLeaveTheDrive) {
     // The drive's own folder is never removed.
     EXPECT_EQ(api.Dfile_DeleteEntry(D("").data()), DFILE_ERR_NOT_ALLOWED);
     EXPECT_TRUE(Exists(flash));
+}
+
+// Guards against opening what is no regular file on the drive: a FIFO
+// would hold the open (and the calculator) until a writer came, a folder
+// is no file. A link to a file of the drive is still read through.
+TEST_F(DeviceFilesDrive, OnlyRegularFilesAreOpened) {
+    StorageAPI api;
+    ASSERT_EQ(mkfifo(Host("pipe.txt").c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(Host("folder.txt").c_str(), 0755), 0);
+    ASSERT_EQ(symlink("pipe.txt", Host("to-pipe.txt").c_str()), 0);
+    PutHost(Host("kept.txt"), "kept");
+    testsupport::FifoWatchdog watchdog(Host("pipe.txt"));
+    for (const char* name : {"pipe.txt", "folder.txt", "to-pipe.txt"}) {
+        for (int mode : {1, 2, 3, 128})
+            EXPECT_EQ(api.Dfile_OpenFile(D(name).data(), mode), DFILE_ERR_NOT_ALLOWED) << name << " " << mode;
+        EXPECT_EQ(api.DfileHDD_OpenFile(D(name).data(), 2), DFILE_ERR_NOT_ALLOWED) << name;
+        // A copy from it leaves the file it would have replaced.
+        EXPECT_EQ(api.DfileHDD_FileCopy(D(name).data(), D("kept.txt").data(), 1), DFILE_ERR_NOT_ALLOWED) << name;
+        EXPECT_EQ(ReadHost(Host("kept.txt")), "kept") << name;
+    }
+    EXPECT_FALSE(watchdog.Rescued()) << "an open waited for the FIFO's writer";
+    struct stat st;
+    ASSERT_EQ(stat(Host("pipe.txt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    PutHost(Host("a.txt"), "a");
+    ASSERT_EQ(symlink("a.txt", Host("link.txt").c_str()), 0);
+    const int h = api.Dfile_OpenFile(D("link.txt").data(), 1);
+    ASSERT_GE(h, 0);
+    char c = 0;
+    EXPECT_EQ(api.Dfile_ReadFile(h, &c, 1, 0), 1);
+    EXPECT_EQ(c, 'a');
+    EXPECT_EQ(api.Dfile_CloseFile(h), 0);
 }
 
 // Guards against a drive that falls back to some other folder when the

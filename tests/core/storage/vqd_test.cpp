@@ -575,8 +575,10 @@ TEST_F(Vqd, OnlyRegularFilesAreOpened) {
 }
 
 // A document that is a symbolic link stays a link: the save replaces the
-// file at the end of the links, whole and on disk, with its permissions.
-TEST_F(Vqd, SavesThroughSymbolicLinksIntoTheirTarget) {
+// file at the end of the links, whole and on disk, with its permissions,
+// when that lies in the document's folder. A link out of it is never
+// followed: the save fails and the file there stays as it was.
+TEST_F(Vqd, SavesThroughSymbolicLinksIntoTheirTargetInTheFolder) {
     namespace fs = std::filesystem;
     struct Case {
         const char* name;
@@ -584,13 +586,16 @@ TEST_F(Vqd, SavesThroughSymbolicLinksIntoTheirTarget) {
         std::string saved;                                     // the name the save is given
         std::string target;                                    // the file that must get the state
         bool targetExists;
+        bool refused;
     };
     const Case cases[] = {
-        {"absolute", {{"doc.vqd", "@/other/real.vqd"}}, "doc.vqd", "other/real.vqd", true},
-        {"relative", {{"doc.vqd", "other/real.vqd"}}, "doc.vqd", "other/real.vqd", true},
-        {"relative from a link's folder", {{"other/doc.vqd", "../real.vqd"}}, "other/doc.vqd", "real.vqd", true},
-        {"chain", {{"doc.vqd", "second.vqd"}, {"second.vqd", "@/other/real.vqd"}}, "doc.vqd", "other/real.vqd", true},
-        {"dangling", {{"doc.vqd", "other/new.vqd"}}, "doc.vqd", "other/new.vqd", false},
+        {"absolute", {{"doc.vqd", "@/other/real.vqd"}}, "doc.vqd", "other/real.vqd", true, false},
+        {"relative", {{"doc.vqd", "other/real.vqd"}}, "doc.vqd", "other/real.vqd", true, false},
+        {"out of the link's folder", {{"other/doc.vqd", "../real.vqd"}}, "other/doc.vqd", "real.vqd", true, true},
+        {"chain", {{"doc.vqd", "second.vqd"}, {"second.vqd", "@/other/real.vqd"}}, "doc.vqd", "other/real.vqd", true,
+         false},
+        {"dangling", {{"doc.vqd", "other/new.vqd"}}, "doc.vqd", "other/new.vqd", false, false},
+        {"dangling out of the folder", {{"other/doc.vqd", "../new.vqd"}}, "other/doc.vqd", "new.vqd", false, true},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir);
@@ -601,22 +606,28 @@ TEST_F(Vqd, SavesThroughSymbolicLinksIntoTheirTarget) {
             ASSERT_TRUE(image.SaveImage(Path(c.target.c_str()).c_str())) << c.name;
             fs::permissions(dir / c.target, fs::perms::owner_read | fs::perms::owner_write);
         }
+        const std::string before = c.targetExists ? ReadAll(Path(c.target.c_str())) : std::string();
         for (const auto& [link, to] : c.links)
             fs::create_symlink(to[0] == '@' ? dir.string() + to.substr(1) : to, dir / link);
 
         Put("main.ZET\\saved", "new state");
         const std::vector<std::string> tree = Tree();
-        ASSERT_TRUE(image.SaveImage(Path(c.saved.c_str()).c_str())) << c.name;
+        ASSERT_EQ(image.SaveImage(Path(c.saved.c_str()).c_str()), !c.refused) << c.name;
         for (const auto& link : c.links)
             EXPECT_TRUE(fs::is_symlink(dir / link.first)) << c.name << ": " << link.first << " is still a link";
+        int files = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(dir))
+            files += entry.is_regular_file() && !entry.is_symlink();
+        if (c.refused) {
+            EXPECT_EQ(ReadAll(Path(c.target.c_str())), before) << c.name;
+            EXPECT_EQ(files, c.targetExists ? 1 : 0) << c.name << ": no temporary file is left";
+            continue;
+        }
         ASSERT_TRUE(fs::is_regular_file(dir / c.target)) << c.name;
         if (c.targetExists) {
             EXPECT_EQ(fs::status(dir / c.target).permissions() & fs::perms::all,
                       fs::perms::owner_read | fs::perms::owner_write) << c.name;
         }
-        int files = 0;
-        for (const auto& entry : fs::recursive_directory_iterator(dir))
-            files += entry.is_regular_file() && !entry.is_symlink();
         EXPECT_EQ(files, 1) << c.name << ": no temporary file is left";
 
         image.DestroyImage();
