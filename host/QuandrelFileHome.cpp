@@ -2,12 +2,12 @@
 // documents.
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "core/host/SafeFile.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelHomeFolderDialog.h"
 #include "host/QuandrelMessageBox.h"
@@ -88,7 +88,7 @@ void QuandrelFile::CopyStartupFiles(const QString& folder) const {
     const QString addIn = translated("Quarkel.q2e");
     const QString source = startupSource(addIn, QStandardPaths::LocateFile);
     if (!source.isEmpty())
-        QFile::copy(source, folder + "/" + addIn); // never replaces a file
+        safefile::CopyToNewFile(source, folder + "/" + addIn);
 }
 
 bool QuandrelFile::copyDirRecursively(const QString& source, const QString& target, bool force) const {
@@ -103,9 +103,10 @@ bool QuandrelFile::copyDirRecursively(const QString& source, const QString& targ
     }
     for (const QString& name : from.entryList(QDir::Files | QDir::Hidden)) {
         const QString to = target + "/" + name;
-        // A copy never replaces a file, so with force an existing one stays.
+        // A copy never replaces a file, so with force an existing one
+        // stays; nor does it follow a link out of the folder.
         if (force || !QFileInfo::exists(to))
-            QFile::copy(source + "/" + name, to);
+            safefile::CopyToNewFile(source + "/" + name, to);
     }
     return QFileInfo(target).exists();
 }
@@ -117,6 +118,8 @@ QString QuandrelFile::RecentFileStorePath() {
 }
 
 QString QuandrelFile::LoadRegistryRecentFile(int position) const {
+    if (!safefile::MayRead(RecentFileStorePath()))
+        return QString();
     QSettings store(RecentFileStorePath(), QSettings::IniFormat);
     store.beginGroup(kRecentGroup);
     const QVariant entry = store.value(kRecentKey + QString::number(position + 1));
@@ -136,7 +139,7 @@ QVariantList QuandrelFile::LoadRecentFileList() const {
 }
 
 void QuandrelFile::SaveRegistryRecentFileList(const QVariantList& list) {
-    {
+    if (safefile::MaySaveTo(RecentFileStorePath())) {
         QSettings store(RecentFileStorePath(), QSettings::IniFormat);
         store.beginGroup(kRecentGroup);
         const int n = std::min<int>(recentFileLimit, list.size());

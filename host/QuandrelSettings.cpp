@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTextCodec>
 
+#include "core/host/SafeFile.h"
 #include "host/QuandrelFile.h"
 #include "runtime/Singleton.h"
 
@@ -49,9 +50,7 @@ QVariant withForwardSlashes(const QVariant& value) {
 // its escapes survive; path separators in texts become "/". The old file is
 // left in place.
 void migrateOldSettings(const QString& oldPath, const QString& newPath) {
-    QFile probe(oldPath);
-    if (!probe.open(QIODevice::ReadOnly)) return;
-    probe.close();
+    if (!safefile::MayRead(oldPath) || !QFileInfo(oldPath).isReadable() || !safefile::MaySaveTo(newPath)) return;
     QSettings old(oldPath, QSettings::IniFormat);
     old.setIniCodec(QTextCodec::codecForLocale());
     const QStringList keys = old.allKeys();
@@ -94,7 +93,9 @@ void QuandrelSettings::Initialize() {
     const QString settings2 = folder + "Settings2.ini";
     if (!QFile::exists(settings2) && QFile::exists(folder + "Settings.ini"))
         migrateOldSettings(folder + "Settings.ini", settings2);
-    if (!QFile::exists(settings2)) {
+    // A file of another kind, or a link out of the folder, is not replaced
+    // (and its defaults are not written through it).
+    if (!QFile::exists(settings2) && safefile::MaySaveTo(settings2)) {
         QSettings s(settings2, QSettings::IniFormat);
         s.beginGroup("App");
         InitialValue(s, "LastDocumentPath", QString(""));
@@ -102,7 +103,7 @@ void QuandrelSettings::Initialize() {
         s.endGroup();
     }
     const QString window2 = folder + "WindowSettings2.ini";
-    if (!QFile::exists(window2)) {
+    if (!QFile::exists(window2) && safefile::MaySaveTo(window2)) {
         QSettings s(window2, QSettings::IniFormat);
         s.beginGroup("Palettes");
         for (const char* key : {"VarPaletteOpen", "TrigPaletteOpen", "LangPaletteOpen",

@@ -3,12 +3,19 @@
 #include <QSettings>
 #include <QVariant>
 
+#include "core/host/SafeFile.h"
 #include "host/QuandrelSettings.h"
 
 namespace {
+// A settings file is read only when it is a regular file (a FIFO in its
+// place would hold the start in the open for ever) and written only where
+// a save may go: never through a link out of the settings folder, never
+// over anything but a regular file. Otherwise the defaults are kept.
 QVariant readTypedSetting(const QString& fileName, const QString& group, const QString& key,
                           const QVariant& defaultValue) {
-    QSettings settings(QuandrelSettings::FilePath(fileName), QSettings::IniFormat);
+    const QString path = QuandrelSettings::FilePath(fileName);
+    if (!safefile::MayRead(path)) return defaultValue;
+    QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(group);
     return settings.value(key, defaultValue);
 }
@@ -46,7 +53,9 @@ bool settingInRange(const QString& group, QString key, int value) {
 
 void writeTypedSetting(const QString& fileName, const QString& group, const QString& key,
                        const QVariant& value) {
-    QSettings settings(QuandrelSettings::FilePath(fileName), QSettings::IniFormat);
+    const QString path = QuandrelSettings::FilePath(fileName);
+    if (!safefile::MaySaveTo(path)) return;
+    QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(group);
     settings.setValue(key, value);
 }

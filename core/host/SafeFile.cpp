@@ -1,6 +1,8 @@
 #include "core/host/SafeFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <fcntl.h>
@@ -301,7 +303,11 @@ bool MayRead(const QString& path) {
 }
 
 bool MaySaveTo(const QString& path, const QString& folder) {
-    const Target kind = ResolveSaveTarget(LocalName(path), LocalName(folder)).kind;
+    Target kind = ResolveSaveTarget(LocalName(path), LocalName(folder)).kind;
+    // The settings class makes a missing folder for its file; so does its gate.
+    if (kind == Target::Unreachable && folder.isEmpty() && !QFileInfo::exists(QFileInfo(path).path()) &&
+        QDir().mkpath(QFileInfo(path).path()))
+        kind = ResolveSaveTarget(LocalName(path)).kind;
     if (MaySave(kind))
         return true;
     if (firstRefusal("w" + LocalName(path)))

@@ -102,7 +102,8 @@ bool WriteFile(const QString& path, const QByteArray& bytes, const QString& fold
 bool CopyToNewFile(const QString& from, const QString& to, const QString& folder = QString());
 
 // For readers and writers that open the file themselves: whether they may.
-// A refusal is written once per name to the program's log.
+// A refusal is written once per name to the program's log. MaySaveTo
+// makes a missing folder of the name, as the settings class would.
 bool MayRead(const QString& path);
 bool MaySaveTo(const QString& path, const QString& folder = QString());
 

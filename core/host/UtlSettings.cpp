@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QSystemSemaphore>
 
+#include "core/host/SafeFile.h"
 #include "core/host/UtlHost.h"
 
 QString UtlSettingsPath::applicationPath;
@@ -53,13 +54,19 @@ private:
     QSystemSemaphore& semaphore;
 };
 
+// Only a regular file is read, and written only where a save may go (never
+// through a link out of the settings folder); otherwise the defaults stay.
 QVariant readSetting(const QString& path, const QString& group, const QString& key, const QVariant& defaultValue) {
+    if (!safefile::MayRead(path))
+        return defaultValue;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(group);
     return settings.value(key, defaultValue);
 }
 
 void writeSetting(const QString& path, const QString& group, const QString& key, const QVariant& value) {
+    if (!safefile::MaySaveTo(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(group);
     settings.setValue(key, value);

@@ -6,7 +6,13 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "ShellTestSupport.h"
+#include "support/DeviceNode.h"
+#include "support/FifoWatchdog.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
@@ -252,6 +258,69 @@ TEST_F(SettingsStore, CompositeSettingsUseTheirKeyForms) {
       r = QRect(QPoint(0, 0), QPoint(319, 527)); }
     const QRect r = QuandrelSettingsRect("WindowSettings2", "Resizing", "position", QRect(), true);
     EXPECT_EQ(r.size(), QSize(320, 528));
+}
+
+// A settings file whose place holds a FIFO, a device, a folder or a link
+// out of the settings folder is neither waited for nor replaced (a FIFO
+// held the start in its open for ever, a device node was replaced by a
+// file at exit): its readers keep their defaults, or read the file a link
+// leads to, and nothing is written. A link inside the folder is written
+// through and stays a link.
+TEST_F(SettingsStore, OnlyRegularFilesInTheFolderAreReadAndReplaced) {
+    const QString path = settingsFile("WindowSettings2");
+    const QString folder = QuandrelSettings::SettingsFolder();
+    const QString outside = QDir::homePath() + "/elsewhere.ini";
+    const QByteArray stored = "[Zoom]\nCalculatorZoom=150\n";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        int read;            // what the reader gets (the default is 100)
+        QString writtenTo;   // the file a write changes; empty when refused
+    };
+    const Case cases[] = {
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0); }, 100, {}},
+        {"device", [&] { testsupport::MakeDeviceNode(QFile::encodeName(path).toStdString()); }, 100, {}},
+        {"folder", [&] { QDir().mkpath(path); }, 100, {}},
+        {"link out of the folder", [&] {
+             writeFile(outside, stored);
+             QFile::link(outside, path);
+         },
+         150, {}},
+        {"dangling link out of the folder", [&] { QFile::link(outside, path); }, 100, {}},
+        {"link inside the folder", [&] {
+             writeFile(folder + "real.ini", stored);
+             QFile::link("real.ini", path);
+         },
+         150, folder + "real.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_test::resetShellState();
+        QFile::remove(outside);
+        QDir().mkpath(folder);
+        c.make();
+        struct stat before;
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &before), 0);
+        const bool outsideBefore = QFileInfo::exists(outside);
+        testsupport::FifoWatchdog watchdog(QFile::encodeName(path).toStdString());
+        QuandrelSettings::Initialize();
+        {
+            QuandrelSettingsInt zoom("WindowSettings2", "Zoom", "CalculatorZoom", 100, false);
+            EXPECT_EQ(zoom, c.read);
+            zoom = 120;
+        }
+        EXPECT_FALSE(watchdog.Rescued()) << "a reader waited in the open of the FIFO";
+        struct stat after;
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT) << "what stood there is still there";
+        EXPECT_EQ(after.st_rdev, before.st_rdev);
+        if (!c.writtenTo.isEmpty())
+            EXPECT_EQ(QSettings(c.writtenTo, QSettings::IniFormat).value("Zoom/CalculatorZoom").toInt(), 120);
+        EXPECT_EQ(QFileInfo::exists(outside), outsideBefore) << "nothing is made out of the folder";
+        if (outsideBefore)
+            EXPECT_EQ(readAll(outside), stored) << "nothing out of the folder is written";
+    }
+    QFile::remove(outside);
 }
 
 // The usage-statistics choice is kept like every other setting, so an opt-out
