@@ -109,6 +109,13 @@ QString QuandrelFile::LoadedDocumentPath() {
     return loadedDocumentPath;
 }
 
+QString QuandrelFile::TakeStartDocument() {
+    QMutexLocker lock(&mutex);
+    QString path;
+    path.swap(startDocumentPath);
+    return path;
+}
+
 QString QuandrelFile::HomeFolder() {
     QMutexLocker lock(&mutex);
     return homeFolderPath;
@@ -363,6 +370,7 @@ void QuandrelFile::Initialize(bool startInLandscape) {
     {
         QMutexLocker lock(&mutex);
         activeDocumentPath = last;
+        startDocumentPath = last;
     }
     SaveRegistryRecentFile(last);
 

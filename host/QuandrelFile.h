@@ -140,6 +140,9 @@ public:
 
     // ---- the reload ------------------------------------------------------------------
     void CheckOpenFile();
+    // The last document of the previous run, once: where the first load
+    // goes back to when a file named at the start cannot be opened.
+    QString TakeStartDocument();
     void InitializeNewDocumen(const QString& start);
     QString GetNewUniquePath(const QString& start, const QString& extension) const;
 
@@ -200,6 +203,7 @@ private:
     QString homeFolderPath;
     QString activeDocumentPath;
     QString loadedDocumentPath;
+    QString startDocumentPath;
     bool resetMcsPending = false;
     bool resetFlashPending = false;
     bool autoSaveAllowed = true;

@@ -36,8 +36,23 @@ void QuandrelFile::CheckOpenFile() {
         fresh = freshImagePending;
         freshImagePending = false;
     }
+    const QString path = ActiveDocumentPath();
+    const QString previous = LoadedDocumentPath();
+    // Back to the document that was open (at the start, to the last one,
+    // which a file named on the command line stood in for); when that is
+    // the one that failed, a new default document takes the state, so
+    // nothing is ever saved over the file that could not be read.
+    auto reopenPrevious = [&] {
+        const QString back = previous.isEmpty() ? TakeStartDocument() : previous;
+        if (!back.isEmpty() && back == path) {
+            InitializeNewDocumen(QString());
+            return;
+        }
+        set_active_document_path(back);
+        CheckOpenFile();
+    };
+
     if (fresh) {
-        const QString path = ActiveDocumentPath();
         // A typed name of an older image that exists is converted, never
         // overwritten with an empty state.
         const bool olderImage = (IsFlsFile(path) || IsMcsFile(path)) && QFileInfo::exists(path);
@@ -46,8 +61,14 @@ void QuandrelFile::CheckOpenFile() {
             blank.NewImage();
             const bool written = blank.SaveImage(utf8(path).constData());
             image->ActivateMCS();
-            if (!written)
+            if (!written) {
+                // Refused (a file of another kind, a link out of its
+                // folder) or failed: the document that was open stays.
                 ReportSaveFailure(path);
+                set_active_document_path(previous.isEmpty() ? TakeStartDocument() : previous);
+                CheckOpenFile();
+                return;
+            }
             SaveRegistryRecentFile(path);
         }
     }
@@ -55,7 +76,6 @@ void QuandrelFile::CheckOpenFile() {
     image->DestroyImage();
     image->NewImage();
 
-    const QString path = ActiveDocumentPath();
     if (path.isEmpty()) {
         // No document: a first start, or a stored one that is no vqd file.
         const QString flash = GetFlashImagePath();
@@ -68,19 +88,6 @@ void QuandrelFile::CheckOpenFile() {
         InitializeNewDocumen(QString());
         return;
     }
-
-    const QString previous = LoadedDocumentPath();
-    // Back to the document that was open; when that is the one that failed,
-    // a new default document takes the state, so nothing is ever saved over
-    // the file that could not be read.
-    auto reopenPrevious = [&] {
-        if (!previous.isEmpty() && previous == path) {
-            InitializeNewDocumen(QString());
-            return;
-        }
-        set_active_document_path(previous);
-        CheckOpenFile();
-    };
 
     if (IsMcsFile(path)) {
         information(strings.getMessage(150).arg(strings.getMessage(8014)));

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <csignal>
+#include <functional>
+
+#include "RunningProgram.h"
+#include "core/storage/FlashFileSystem.h"
+#include "support/DeviceNode.h"
+
+namespace start_files_test {
+
+using host_test::RunningProgram;
+
+const char kMark[] = "main.ZET\\kept.EZE";
+
+// A whole-state document holding one mark.
+bool WriteDocument(const QString& path) {
+    bool saved = false;
+    {
+        FlashFileSystem image;
+        image.NewImage();
+        saved = image.CreateFile(kMark, false, false) == 0 && image.SaveImage(QFile::encodeName(path).constData());
+    }
+    GetActiveFlashImage()->ActivateMCS();
+    return saved;
+}
+
+bool HasMark(const QString& path) {
+    bool has = false;
+    {
+        FlashFileSystem image;
+        has = image.OpenImage(QFile::encodeName(path).constData()) &&
+              image.GetFileInfo(kMark, nullptr, nullptr, nullptr) == 0;
+    }
+    GetActiveFlashImage()->ActivateMCS();
+    return has;
+}
+
+// The mode bits and device numbers of what is at path (not following a link).
+QString Kind(const QString& path) {
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return "none";
+    return QString("%1:%2").arg(info.st_mode & S_IFMT).arg(info.st_rdev);
+}
+
+// A file named on the command line that cannot be opened (damaged, or a
+// FIFO, whose open would wait for a writer) is refused with the damaged-file
+// message, and the last document opens as if none had been named: it stays
+// the last document and keeps its state. The refused file stays as it was.
+// (It used to make a new empty document and store that as the last one.)
+TEST(StartFiles, ARefusedFileOnTheCommandLineLeavesTheLastDocument) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"damaged", [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("not a document");
+         }},
+        {"FIFO", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunningProgram program;
+        const QString last = program.documents() + "/default.vqd";
+        program.SetUp(last);
+        ASSERT_TRUE(WriteDocument(last));
+        const QString named = program.home + "/named.vqd";
+        c.make(named);
+        const QString before = Kind(named);
+
+        program.Start({named});
+        ASSERT_TRUE(program.WaitFor("dialog shown: QMessageBox")) << program.log.constData();
+        // The box is the damaged-file message; the signal closes it, and
+        // the start goes on to its orderly end with the document it chose.
+        program.Signal(SIGTERM);
+        EXPECT_TRUE(program.EndsCleanly()) << program.log.constData();
+        EXPECT_EQ(program.settings().value("App/LastDocumentPath").toString().toStdString(), last.toStdString());
+        EXPECT_TRUE(HasMark(last)) << "the last document was opened and saved with its own state";
+        EXPECT_EQ(QDir(program.documents()).entryList(QDir::Files).join(" ").toStdString(), "default.vqd")
+            << "no new document";
+        EXPECT_EQ(Kind(named).toStdString(), before.toStdString());
+    }
+}
+
+// Settings files whose place holds a FIFO or a device: the start neither
+// waits in their open (it used to, for ever, deaf to SIGTERM) nor replaces
+// them at the end (a device node became a file); it runs on its defaults.
+TEST(StartFiles, SettingsThatAreNoRegularFilesAreLeftAlone) {
+    RunningProgram program;
+    program.SetUp();
+    const QString window = program.settingsFolder() + "/WindowSettings2.ini";
+    ASSERT_EQ(mkfifo(QFile::encodeName(window).constData(), 0644), 0);
+    const QString recent = program.home + "/config/Korax/Quandrel Manager Subscription for Quandrel II.ini";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(recent).path()));
+    testsupport::MakeDeviceNode(QFile::encodeName(recent).toStdString());
+    const QString windowBefore = Kind(window), recentBefore = Kind(recent);
+
+    program.Start();
+    ASSERT_TRUE(program.WaitFor("first screen frame shown")) << program.log.constData();
+    program.Signal(SIGTERM);
+    EXPECT_TRUE(program.EndsCleanly()) << program.log.constData();
+    EXPECT_EQ(Kind(window).toStdString(), windowBefore.toStdString());
+    EXPECT_EQ(Kind(recent).toStdString(), recentBefore.toStdString());
+    EXPECT_EQ(program.settings().value("App/LastDocumentPath").toString().toStdString(),
+              (program.documents() + "/default.vqd").toStdString())
+        << "the regular settings file is still saved";
+}
+
+} // namespace start_files_test
