@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QMutexLocker>
 
+#include "core/host/SafeFile.h"
 #include "host/CalculatorExportedData.h"
 #include "host/CalculatorPort.h"
 #include "host/EmptyWidget.h"
@@ -83,6 +84,12 @@ void QuandrelFile::OnMathMLExport() {
         path += "." + suffixOf.value(filter, tr("mml"));
     if (RefuseLockedFile(path) || (suffixAdded && QFileInfo::exists(path) && !ConfirmReplacing(path)))
         return;
+    // A file of another kind, or a link out of the folder, is never
+    // replaced: the user is told so.
+    if (!safefile::MaySave(safefile::ResolveSaveTarget(safefile::LocalName(path)).kind)) {
+        ReportSaveFailure(path);
+        return;
+    }
     ShellParkScope park;
     if (!park.Parked())
         return;

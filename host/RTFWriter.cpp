@@ -4,10 +4,10 @@
 #include <QClipboard>
 #include <QMimeData>
 
-#include <cstdio>
 #include <cstring>
 
 #include "core/QDString.h"
+#include "core/host/SafeFile.h"
 #include "host/BufferScreen.h"
 #include "mathedit/windows/SCWindow.h"
 #include "mathml/StringFormatSplitter.h"
@@ -171,11 +171,8 @@ void RTFWriter::OutputToFilename(const char* path) {
     for (char& c : p)
         if (c == '\\') c = '/';
     const QByteArray local = QString::fromUtf8(p.c_str()).toLocal8Bit();
-    if (std::FILE* f = std::fopen(local.constData(), "w")) {
-        const std::string closed = Closed();
-        std::fwrite(closed.data(), 1, closed.size(), f);
-        std::fclose(f);
-    }
+    const std::string closed = Closed();
+    safefile::WriteFile(local.toStdString(), closed.data(), closed.size());
 }
 
 std::string ConvertRawDataToHexString(const unsigned char* bytes, size_t length) {

@@ -1,10 +1,9 @@
 #include "mathml/MathMLExporter.h"
 
-#include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
 #include "core/QDClipboard.h"
+#include "core/host/SafeFile.h"
 #include "mathedit/CLinearMathObject.h"
 #include "mathml/MathMLConverter.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -32,19 +31,12 @@ bool selectionAsMathML(MathMLExporter::MATHML_TYPE type, std::wstring& markup) {
     return MathMLConverter::MathObjectToMathML(math, markup, type, true);
 }
 
-// All or nothing: a failed write leaves an existing file as it was.
+// All or nothing: a failed write leaves an existing file as it was, and
+// only a regular file in the name's folder is replaced.
 bool writeFile(const char* path, const std::string& contents) {
     if (!path || !*path)
         return false;
-    QSaveFile file(QString::fromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes(contents.data(), static_cast<int>(contents.size()));
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return safefile::WriteFile(safefile::LocalName(QString::fromUtf8(path)), contents.data(), contents.size());
 }
 
 bool save(const char* path, MathMLExporter::MATHML_TYPE type, std::string (*wrap)(const std::wstring&)) {

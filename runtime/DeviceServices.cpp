@@ -9,17 +9,19 @@
 #include <QThread>
 
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <thread>
 
 #include "core/PlatformHooks.h"
+#include "core/host/SafeFile.h"
 #include "core/storage/SystemTime.h"
 #include "runtime/HandOver.h"
 #include "runtime/KeyPenState.h"
@@ -217,30 +219,46 @@ int out_cmd_Write(unsigned offset, void* data, unsigned size) {
 }
 
 namespace {
-struct DebugFile {
-    explicit DebugFile(const QByteArray& path) : f(std::fopen(path.constData(), "w")) {}
+// A debug listing, written whole as it goes, where a save may go (a regular
+// file or nothing, in the name's folder).
+class DebugFile {
+public:
+    explicit DebugFile(const QByteArray& path) : name(path.toStdString()) {}
     ~DebugFile() {
-        if (f)
-            std::fclose(f);
+        if (Usable())
+            safefile::WriteFile(name, text.data(), text.size());
     }
     DebugFile(const DebugFile&) = delete;
     DebugFile& operator=(const DebugFile&) = delete;
-    FILE* f;
+    bool Usable() const { return safefile::MaySave(safefile::ResolveSaveTarget(name).kind); }
+    void Put(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+        char line[256];
+        va_list args;
+        va_start(args, format);
+        const int n = std::vsnprintf(line, sizeof line, format, args);
+        va_end(args);
+        if (n > 0)
+            text.append(line, std::min<size_t>(static_cast<size_t>(n), sizeof line - 1));
+    }
+
+private:
+    std::string name;
+    std::string text;
 };
 } // namespace
 
 int out_DebugTimeAdjustment_1() {
     DebugFile out("DateChk.txt");
-    if (!out.f)
+    if (!out.Usable())
         return 0;
-    std::fputs("ConvDay()\n", out.f);
+    out.Put("ConvDay()\n");
     for (int i = 0; i < 100; ++i)
-        std::fprintf(out.f, "%02x\t%02x\n", i, ConvDay(i));
-    std::fputs("\n\n", out.f);
-    std::fputs("ReverseDay()\n", out.f);
+        out.Put("%02x\t%02x\n", i, ConvDay(i));
+    out.Put("\n\n");
+    out.Put("ReverseDay()\n");
     for (int i = 0; i < 100; ++i)
         if ((i & 0xF) <= 9)
-            std::fprintf(out.f, "%02x\t%02x\n", i, ReverseDay(static_cast<unsigned char>(i)));
+            out.Put("%02x\t%02x\n", i, ReverseDay(static_cast<unsigned char>(i)));
     return 1;
 }
 
@@ -251,15 +269,15 @@ int out_DebugTimeAdjustment_2(unsigned char* path, unsigned char y, unsigned cha
     QString name = QString::fromLocal8Bit(reinterpret_cast<const char*>(path));
     name.replace('\\', '/');
     DebugFile out(name.toLocal8Bit());
-    if (!out.f)
+    if (!out.Usable())
         return 0;
-    std::fputs("No\t\t\tAddMth\tAddDay\terr\t\tYear\tMounth\tDay\n", out.f);
+    out.Put("No\t\t\tAddMth\tAddDay\terr\t\tYear\tMounth\tDay\n");
     for (int i = 0; i < 100; ++i)
         for (int j = 0; j <= 32; ++j) {
             unsigned char date[4] = {ConvDay(y), ConvDay(m), ConvDay(d), ConvDay(x)};
             const int r = ___TimeAdjustment(date, i, j);
-            std::fprintf(out.f, "%04d\t\t%02d\t\t%02d\t\t", 33 * i + j + 1, i, j);
-            std::fprintf(out.f, "%x\t\t%02x%02x\t%02x\t\t%02x\n", r, date[0], date[1], date[2], date[3]);
+            out.Put("%04d\t\t%02d\t\t%02d\t\t", 33 * i + j + 1, i, j);
+            out.Put("%x\t\t%02x%02x\t%02x\t\t%02x\n", r, date[0], date[1], date[2], date[3]);
         }
     return 1;
 }

@@ -175,6 +175,14 @@ int storeImage(const StorageChar* path, const std::vector<unsigned char>& file) 
     const bool existed = api.Dfile_GetFileInfo(path, &info) == 0;
     if (existed && (info.type & 0x20))
         return Q2dErrorConv(DFILE_ERR_ACCESS);
+    if (existed) {
+        // Only a regular file is replaced: a FIFO, a device or a folder in
+        // its place stays.
+        const int h = api.Dfile_OpenFile(path, 1);
+        if (h < 0)
+            return Q2dErrorConv(h);
+        api.Dfile_CloseFile(h);
+    }
     if (!existed) {
         const int rc = writeWhole(api, path, file);
         return rc == 0 ? 0 : rc == -7 ? -7 : Q2dErrorConv(rc);

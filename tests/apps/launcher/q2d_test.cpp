@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <string>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "apps/launcher/Q2dFileIO.h"
 #include "apps/launcher/Q2dFormat.h"
 #include "core/storage/StorageTestSupport.h"
+#include "support/FifoWatchdog.h"
 #include "toolkit/kit/KitScreen.h"
 #include "MessageWindowUser.h"
 #include "toolkit/kit/KitTestSupport.h"
@@ -286,6 +289,19 @@ TEST_F(Q2dDrive, StoreRecallAndReplace) {
               146);
     PutHost(Host("junk.q2d"), "not a picture at all, but long enough to hold a header");
     EXPECT_EQ(io.RecallPictureFile(D("junk.q2d").data(), 1, KitRect(0, 0, 319, 527), 0, &none.bitmap, nullptr), 32);
+
+    // A FIFO in a picture's place is neither read (its open would wait for
+    // a writer) nor replaced.
+    ASSERT_EQ(mkfifo(Host("pipe.q2d").c_str(), 0644), 0);
+    testsupport::FifoWatchdog watchdog(Host("pipe.q2d"));
+    EXPECT_NE(io.RecallPictureFile(D("pipe.q2d").data(), 1, KitRect(0, 0, 319, 527), 0, &none.bitmap, nullptr), 0);
+    EXPECT_EQ(io.StorePictureFile(D("pipe.q2d").data(), KitRect(0, 0, 9, 9), KitRect(0, 0, 9, 9), KitPoint(), 0,
+                                  nullptr),
+              38);
+    EXPECT_FALSE(watchdog.Rescued()) << "the picture's open waited for the FIFO's writer";
+    struct stat st;
+    ASSERT_EQ(lstat(Host("pipe.q2d").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 // Guards the sideways capture: the frame buffer is held turned, so the
