@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include <atomic>
 
 #include "DialogDriver.h"
@@ -521,6 +523,38 @@ TEST_F(Documents, FailedSavesAreReportedAndTheExitOffersSaveAs) {
     EXPECT_EQ(driver->seen[1].text, "The file cannot be saved.\n\"" + doc + "\"");
     EXPECT_EQ(driver->seen[2].kind, "file");
     EXPECT_TRUE(FileHasMark(home + "/rescue.vqd", "work"));
+}
+
+// Save As never replaces what is no regular file, nor follows a link out
+// of its folder (the file it led to used to be replaced): the user is told,
+// what stood there stays, and the document stays the open one.
+TEST_F(Documents, SaveAsReplacesOnlyRegularFilesInTheFolder) {
+    Start();
+    Mark("work");
+    const QString outside = QDir::homePath() + "/outside.vqd";
+    WriteBytes(outside, "kept");
+    ASSERT_TRUE(QFile::link(outside, home + "/away.vqd"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(home + "/pipe.vqd").constData(), 0644), 0);
+    for (const char* name : {"away", "pipe"}) {
+        SCOPED_TRACE(name);
+        const QString path = home + "/" + name + ".vqd";
+        // The typed name gets its suffix, so the service asks about
+        // replacing it; then it refuses.
+        driver->Choose(home + "/" + name);
+        driver->Answer(QMessageBox::Yes);
+        driver->Answer(QMessageBox::Ok);
+        EXPECT_FALSE(file()->OnFileSaveAs());
+        ASSERT_FALSE(driver->seen.empty());
+        EXPECT_EQ(driver->seen.back().text, "The file cannot be saved.\n\"" + path + "\"");
+        EXPECT_EQ(file()->ActiveDocumentPath(), home + "/default.vqd");
+    }
+    EXPECT_EQ(ReadBytes(outside), "kept");
+    EXPECT_TRUE(QFileInfo(home + "/away.vqd").isSymLink());
+    struct stat info;
+    ASSERT_EQ(::lstat(QFile::encodeName(home + "/pipe.vqd").constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(HasMark("work"));
+    QFile::remove(outside);
 }
 
 } // namespace documents_test

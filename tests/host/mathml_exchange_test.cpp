@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,6 +9,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cstring>
@@ -267,8 +270,10 @@ protected:
         return text;
     }
     // The export's file dialog: choose the filter, type the name, accept;
-    // then answer a question about replacing a file when one is given.
-    void Export(const QString& filter, const QString& name, QMessageBox::StandardButton answer = QMessageBox::NoButton) {
+    // then answer a question about replacing a file when one is given, and
+    // a box that follows it when then is given.
+    void Export(const QString& filter, const QString& name, QMessageBox::StandardButton answer = QMessageBox::NoButton,
+                QMessageBox::StandardButton then = QMessageBox::NoButton) {
         // The menu does nothing while the calculator is busy (its clock may
         // wake it just after the start), so the export waits for it.
         ASSERT_TRUE(hosttest::WaitWithEvents([] { return !TheCalculatorPort().IsCalcBusy(); }));
@@ -283,6 +288,8 @@ protected:
         });
         if (answer != QMessageBox::NoButton)
             driver->Answer(answer);
+        if (then != QMessageBox::NoButton)
+            driver->Answer(then);
         app->onMathMLExport();
     }
     QString Read(const QString& name) const {
@@ -367,6 +374,39 @@ TEST_F(MathMLExchange, ExportChecksTheFileItWillWrite) {
     Export(mml, "none");
     EXPECT_FALSE(QFileInfo::exists(home + "/none.mml"));
     EXPECT_EQ(OwnClipboardText(), "") << "the calculator's clipboard is put back";
+}
+
+// What is no regular file, or a link out of the folder, is never replaced
+// by an export (a link used to be followed, and the file it led to
+// replaced): the user is told, and what stood there stays.
+TEST_F(MathMLExchange, ExportReplacesOnlyRegularFilesInTheFolder) {
+    const QString mml = StringResource().getMessage(8011);
+    const QString outside = QDir::homePath() + "/outside.mml";
+    {
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    ASSERT_EQ(mkfifo(QFile::encodeName(home + "/pipe.mml").constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(outside, home + "/away.mml"));
+    for (const char* name : {"pipe", "away"}) {
+        SCOPED_TRACE(name);
+        const QString path = home + "/" + name + ".mml";
+        Export(mml, name, QMessageBox::Yes, QMessageBox::Ok);
+        ASSERT_FALSE(driver->seen.empty());
+        EXPECT_EQ(driver->seen.back().text.toStdString(),
+                  (StringResource().getMessage(104) + "\n\"" + path + "\"").toStdString());
+        EXPECT_EQ(driver->seen.back().icon, QMessageBox::Warning);
+    }
+    struct stat info;
+    ASSERT_EQ(::lstat(QFile::encodeName(home + "/pipe.mml").constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(QFileInfo(home + "/away.mml").isSymLink());
+    QFile f(outside);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "kept");
+    f.close();
+    QFile::remove(outside);
 }
 
 }  // namespace mathml_exchange_test
