@@ -159,15 +159,15 @@ TEST_F(ConicsApplication, TypedCircleIsDrawnAndSolved) {
 
     // G-Solve Radius.
     ASSERT_NO_FATAL_FAILURE(Command(3080));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().field == "r=1"; }, 5000))
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().field == "r=1"; }))
         << Read().field;
 
     // x-Intercept: -1, then 1 after the right key.
     ASSERT_NO_FATAL_FAILURE(Command(3077));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().e430 == -1; }, 5000)) << Read().e430;
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().e430 == -1; })) << Read().e430;
     EXPECT_EQ(Read().mode, ConicsGraphWindow::ModeConicSolve);
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().e430 == 1; }, 5000)) << Read().e430;
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().e430 == 1; })) << Read().e430;
 }
 
 } // namespace conics_application_test
