@@ -22,11 +22,13 @@
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/widgets/DroppedText.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
@@ -245,6 +247,16 @@ unsigned short SummaryTableWindow::Message(const KitMessage& m) {
         }
     }
     switch (t) {
+    case MsgPointerUp:
+        // An expression dragged from another window becomes the function.
+        if (focusLost) {
+            const QDString text = DroppedText(this);
+            if (!text.IsEmpty()) {
+                DropFunction(text);
+                return 0;
+            }
+        }
+        return QDModuleWindow::Message(m);
     case 4:
         if (sidewayTurn)
             if (KitMessageQueue* queue = MessageQueue()) {

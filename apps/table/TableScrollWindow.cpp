@@ -33,6 +33,10 @@ unsigned short ScrollKitPrompt::Message(const KitMessage& m) {
         parent->Message(touched);
         return 0;
     }
+    // A pen lifted over a cell is the table's: what was dragged there from
+    // another window is dropped on the table.
+    if (m.type == MsgPointerUp && parent)
+        return parent->Message(m);
     return KitPrompt::Message(m);
 }
 

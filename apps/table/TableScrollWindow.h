@@ -19,7 +19,8 @@ public:
                     unsigned short shadowColour = 0xE71C, SHADOW_TYPE shadowType = ShadowDown)
         : KitPrompt(r, text, id, style, colour, selColour, shadowMode, shadowColour, shadowType) {}
     // A pen press on a cell reports the cell to the area as its signal
-    // (8), as the table's cell commands expect.
+    // (8), as the table's cell commands expect; a pen release goes to the
+    // area (and on to the table, which takes drops).
     unsigned short Message(const KitMessage& m) override;
 };
 

@@ -27,10 +27,12 @@
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
+#include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextThing.h"
+#include "toolkit/widgets/DroppedText.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
@@ -267,7 +269,16 @@ unsigned short TableWindow::Message(const KitMessage& m) {
     }
     case 31:
         return static_cast<unsigned short>(TableKey(m));
-    case 11:
+    case MsgPointerUp:
+        // A pen lifted over the number table while another window has the
+        // focus drops what was dragged from there; a plain tap goes on.
+        if (focusLost && std::strcmp(matrixName, "\xE4\x2F") == 0 && functionCount < 30) {
+            const QDString text = DroppedText(this);
+            if (!text.IsEmpty()) {
+                DropText(text);
+                return 0;
+            }
+        }
         return QDModuleWindow::Message(m);
     case 16:
         if (focusLost) {

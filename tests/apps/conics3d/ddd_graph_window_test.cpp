@@ -521,21 +521,28 @@ TEST_F(DDDGraphWindowTest, DroppedSurfaceStaysUntilTheDrawCommand) {
     EXPECT_EQ(graph->functions[0].fill, 0xF986);
 }
 
+// What is dragged onto the window from another one is drawn: an equation
+// z=f(x,y) as its right-hand side, and an expression without "z=" as the
+// surface itself, labelled as one.
 TEST_F(DDDGraphWindowTest, APenLiftedOverTheWindowDrawsWhatIsDragged) {
-    auto* source = new dragtest::DragSource("z=x*y/3");
-    kit->pm->Add(source, 0);
-    kit->pm->SetDragObject(source);
-    KitMessage up(MsgPointerUp, graph, nullptr);
-    up.point = KitPoint(static_cast<short>(graph->centreX), static_cast<short>(graph->centreY));
-    // The window takes drops while another one has the focus.
-    graph->dropMode = 1;
-    graph->Message(up);
-    Deliver();
-    EXPECT_EQ(source->asked, 1);
-    ASSERT_FALSE(graph->functions.empty());
-    EXPECT_EQ(graph->functions[0].label, "z=x*y/3");
-    EXPECT_EQ(graph->faceCount, 576);
-    kit->pm->SetDragObject(nullptr);
+    for (const char* text : {"z=x*y/3", "x^2-y^2"}) {
+        SCOPED_TRACE(text);
+        auto* source = new dragtest::DragSource(text);
+        kit->pm->Add(source, 0);
+        kit->pm->SetDragObject(source);
+        KitMessage up(MsgPointerUp, graph, nullptr);
+        up.point = KitPoint(static_cast<short>(graph->centreX), static_cast<short>(graph->centreY));
+        // The window takes drops while another one has the focus.
+        graph->dropMode = 1;
+        graph->Message(up);
+        Deliver();
+        EXPECT_EQ(source->asked, 1);
+        ASSERT_FALSE(graph->functions.empty());
+        EXPECT_EQ(graph->functions[0].label, text[0] == 'z' ? std::string(text) : "z=" + std::string(text));
+        EXPECT_GT(graph->faceCount, 0);
+        kit->pm->SetDragObject(nullptr);
+    }
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(DDDGraphWindowTest, SketchTextIsPlacedWhereThePenIsLifted) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "../conics3d/DragSource.h"
 #include "../graph-app/GraphAppFixture.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
@@ -26,6 +27,7 @@
 #include "system/SetupFlags.h"
 #include "system/SystemReals.h"
 #include "toolkit/kit/KitEditTestSupport.h"
+#include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
@@ -145,6 +147,34 @@ protected:
         KitMessage m(31, table, nullptr, key);
         table->Message(m);
         Deliver();
+    }
+    // Text dragged from the frame's other window and let go at the point
+    // over the active one: the pen goes down in the other window, which
+    // takes the focus, the dragged window lets the pointer go as the pen
+    // leaves it (as a math window does), and the pen moves to the point
+    // and is lifted there.
+    void DragOnto(KitPoint over, const char* text) {
+        QDModuleWindow* from = frame->ActiveWindow();
+        ASSERT_NE(from, nullptr);
+        QDModuleWindow* other = frame->OtherWindow(from);
+        ASSERT_NE(other, nullptr);
+        kit->pm->MoveFocusTree(other);
+        Deliver();
+        auto* source = new dragtest::DragSource(text);
+        kit->pm->Add(source, 0);
+        const KitPoint start = other->clientRect.Center();
+        KitMessage down = kittest::Pen(MsgPointerDown, start.x, start.y);
+        kit->queue->Push(&down);
+        Deliver();
+        while (kit->pm->captureCount)
+            kit->pm->ReleasePointer(kit->pm->GetPointerOwner());
+        kit->pm->SetDragObject(source);
+        for (unsigned short type : {static_cast<unsigned short>(MsgPointerMove), static_cast<unsigned short>(MsgPointerUp)}) {
+            KitMessage pen = kittest::Pen(type, over.x, over.y);
+            kit->queue->Push(&pen);
+        }
+        Deliver();
+        kit->pm->SetDragObject(nullptr);
     }
     static int Rows(TableWindow* t) {
         int r = 0, c = 0;

@@ -627,5 +627,27 @@ TEST_F(NumberTable, DroppedExpressionBecomesAColumn) {
     EXPECT_EQ(t->FunctionCount(), 0);
 }
 
+// An expression dragged from another window and let go over the table (the
+// pen lifted there) becomes one more column; a tap brings nothing.
+TEST_F(NumberTable, APenLiftedOverTheTableDropsWhatIsDragged) {
+    SetGSETUP_FLAG(GSETUP_CELL_WIDTH, 1);
+    StoreY(1, "x");
+    SetRange("1", "2", "1");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0);
+    DragOnto(t->ScrollArea()->fullRect.Center(), "x^3");
+    ASSERT_EQ(t->FunctionCount(), 2);
+    EXPECT_TRUE(Holds(t, 2, 3, "8"));
+    EXPECT_EQ(CellTexts(t, 2), (std::vector<std::string>{"1", "8"}));
+    // A tap on the table, which has the focus now, drops nothing.
+    const KitPoint cell = t->CellPrompt(1, 1)->fullRect.Center();
+    for (unsigned short type : {static_cast<unsigned short>(MsgPointerDown), static_cast<unsigned short>(MsgPointerUp)}) {
+        KitMessage pen = kittest::Pen(type, cell.x, cell.y);
+        kit->queue->Push(&pen);
+    }
+    Deliver();
+    EXPECT_EQ(t->FunctionCount(), 2);
+}
+
 } // namespace
 } // namespace tabletest

@@ -395,6 +395,20 @@ TEST_F(Summary, DeleteAndRebuildAfterSettings) {
     EXPECT_EQ(s->functionText, "x^3-3x");
 }
 
+// An expression dragged from another window and let go over the summary
+// table becomes its function, shown as "y=" without a number.
+TEST_F(Summary, APenLiftedOverTheTableTakesTheDraggedFunction) {
+    StoreY(1, "x^2");
+    SummaryTableWindow* s = OpenSummary();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->HasSummary());
+    DragOnto(s->ScrollArea()->fullRect.Center(), "x^3-3x");
+    EXPECT_EQ(s->functionText, "x^3-3x");
+    EXPECT_EQ(std::string(s->ScrollArea()->Formula(0)->GetText()), "y=x^3-3x");
+    EXPECT_TRUE(s->HasSummary());
+    EXPECT_TRUE(Shown().empty()) << Shown().front();
+}
+
 TEST_F(Summary, GPlotBuildsTheNumberTableAtThePoints) {
     StoreY(1, "x^2");
     SummaryTableWindow* s = OpenSummary();
