@@ -88,6 +88,10 @@ struct GraphFoundPoint {
     uint8_t noMark = 0;
     uint8_t hasImage = 0;
     const KitBitmap* image = nullptr;
+    // The row (from 1) of the number table beside the graph that the point
+    // was handed to as it was stored; 0 for none. The table moves it with
+    // its rows.
+    int tableRow = 0;
 };
 
 // Where a G-Solve command stands between keys: the typed target of x-Cal,
@@ -605,6 +609,10 @@ public:
     int count = 0;
     GraphFunction** items = nullptr;
     obcd traceValue{};
+    // The found point stored with the value handed to the table (an index
+    // of the list), -1 for none; the table reads both when the link
+    // message arrives.
+    int traceFoundPoint = -1;
     uint16_t angleUnit = 0;
     int plotTarget = 0;
     void* traceItem = nullptr;

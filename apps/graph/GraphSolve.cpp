@@ -601,11 +601,13 @@ int GraphDraw::GraphSolve(const KitMessage& m) {
             DispSolveType(rec.command);
             return kStay;
         }
+        const int stored = intersectionCount;
         if (!(f->kindFlags & GK_NO_FOUND_POINTS))
             PushIntersectionData(rec);
         if (owner) {
             owner->DrawIntersection();
             // The table beside the graph follows the confirmed point.
+            traceFoundPoint = intersectionCount > stored ? stored : -1;
             ExeGtoT(st.last, f->kindFlags);
         }
         SolveRedraw(*this);

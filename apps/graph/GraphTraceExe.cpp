@@ -131,6 +131,7 @@ int GraphDraw::TraceExe(bool reportErrors) {
     if (code == 3022 || code == 3023)
         return TangentExe(*this, rec, *f, reportErrors);
     const bool parameter = (kind & GK_T) != 0;
+    const int stored = intersectionCount;
     if (code == 3008) {
         // A parametric or polar trace keeps the point as its last step left
         // it.
@@ -138,6 +139,7 @@ int GraphDraw::TraceExe(bool reportErrors) {
         if (owner)
             owner->DrawIntersection();
     }
+    traceFoundPoint = intersectionCount > stored ? stored : -1;
     obcd value = parameter ? rec.t : (kind & GK_Y) && !(kind & GK_X) ? rec.y : rec.x;
     ExeGtoT(value, kind);
     return 0;

@@ -87,8 +87,18 @@ public:
     int GraphWindowCloseEvent();
     void SendMessage(int function, int row, int flag);
     QDModuleWindow* GetWindow(int type);
+    // The table's plot in the graph window beside drawn again, a linked
+    // trace going on over it.
     void GraphRedraw();
+    // The found points of the graph window beside that stand for rows move
+    // with a row inserted at the cursor.
     void IncRowMax();
+    // The found point of the deleted row (from 1) goes, the later ones move
+    // up with their rows.
+    void DeleteRowPoint(int row);
+    // No found point stands for a row any more (the rows are built anew or
+    // deleted).
+    void ForgetRowPoints();
     // An expression dropped on the number table (calculator text) becomes
     // one more function and the table is built again: 0, or the error
     // shown (the table cleared).
@@ -131,7 +141,6 @@ public:
     uint16_t flagWord = 0;
     unsigned short digitsPerCell = 9;
     int focusLost = 1;
-    int intersectionOffset = 5;
     unsigned char sidewayPending = 0;
     unsigned short topMargin = 0;
     // The last range read by SetTable.

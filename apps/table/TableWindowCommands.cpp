@@ -5,6 +5,7 @@
 
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
+#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/InputDialog.h"
@@ -108,10 +109,78 @@ void TableWindow::GraphRedraw() {
     auto* graph = dynamic_cast<GraphWindow*>(GetWindow(GraphWindow::kModuleType));
     if (!graph || !graph->drawEngine)
         return;
-    graph->drawEngine->TablePlot(1, Derivative());
+    // Only a plot of the table follows its rows; a graph of the functions
+    // beside it has nothing of the table to draw again.
+    const int plot = graph->lastCommand;
+    if (plot != 3109 && plot != 3110)
+        return;
+    GraphDraw& g = *graph->drawEngine;
+    const bool tracing = g.coordRecord != nullptr;
+    const int item = tracing ? g.coordRecord->item : 0;
+    if (g.TablePlot(plot == 3109 ? 1 : 0, Derivative()) != 0)
+        return;
+    if (!tracing)
+        return;
+    // A linked trace goes on over the new points, at the row just changed;
+    // it starts from a record of its own.
+    delete g.coordRecord;
+    g.coordRecord = nullptr;
+    if (g.Trace(3009, -1, true, true) != 0) {
+        graph->CloseEvent(0, true, false, false);
+        return;
+    }
+    SendMessage(item, CursorRow(), 0);
 }
 
-void TableWindow::IncRowMax() {}
+void TableWindow::IncRowMax() {
+    auto* graph = dynamic_cast<GraphWindow*>(GetWindow(GraphWindow::kModuleType));
+    if (!graph || !graph->drawEngine)
+        return;
+    // The row under the cursor was inserted: the points of it and of the
+    // rows below move down with them.
+    GraphDraw& g = *graph->drawEngine;
+    const int inserted = CursorRow();
+    for (int i = 0; i < g.intersectionCount; ++i)
+        if (g.intersections[i].tableRow >= inserted)
+            ++g.intersections[i].tableRow;
+}
+
+void TableWindow::ForgetRowPoints() {
+    auto* graph = dynamic_cast<GraphWindow*>(GetWindow(GraphWindow::kModuleType));
+    if (!graph || !graph->drawEngine)
+        return;
+    GraphDraw& g = *graph->drawEngine;
+    for (int i = 0; i < g.intersectionCount; ++i)
+        g.intersections[i].tableRow = 0;
+}
+
+void TableWindow::DeleteRowPoint(int row) {
+    auto* graph = dynamic_cast<GraphWindow*>(GetWindow(GraphWindow::kModuleType));
+    if (!graph || !graph->drawEngine)
+        return;
+    GraphDraw& g = *graph->drawEngine;
+    bool deleted = false;
+    for (int i = g.intersectionCount - 1; i >= 0; --i) {
+        int& at = g.intersections[i].tableRow;
+        if (at == row) {
+            g.DeleteIntersectionItem(i);
+            deleted = true;
+        } else if (at > row) {
+            --at;
+        }
+    }
+    if (!deleted || !graph->bitmapWindow)
+        return;
+    // The marks are drawn again without the point's.
+    GraphBitmapWindow* bitmap = graph->bitmapWindow;
+    bitmap->ClearLayer(GraphLayerMark);
+    bitmap->ClearLayer(GraphLayerLabel);
+    bitmap->foundPointsPresent = 0;
+    graph->DrawIntersection();
+    if (KitScreen* scr = Screen())
+        scr->Invalidate(bitmap->fullRect);
+    bitmap->Draw();
+}
 
 int TableWindow::DropText(const QDString& dropped) {
     if (std::strcmp(matrixName, "\xE4\x2F") != 0 || functionCount >= 30)
@@ -159,6 +228,8 @@ unsigned short TableWindow::Message(const KitMessage& m) {
         case 3102: {
             if (auto* graph = dynamic_cast<GraphWindow*>(GetWindow(GraphWindow::kModuleType)))
                 graph->SliderClose(true);
+            // The rows built anew stand for no found point of the graph.
+            ForgetRowPoints();
             int e = SetFunction();
             if (!e)
                 e = SetTable();
@@ -373,12 +444,17 @@ void TableWindow::Command3186(const KitMessage& m) {
             return;
     }
     GetMatSize(rows, columns);
-    obcd x = graph->drawEngine->traceValue;
+    GraphDraw& g = *graph->drawEngine;
+    obcd x = g.traceValue;
     if (int e = TableDataCalc(x, rows)) {
         ClearTable();
         ShowError(e);
         return;
     }
+    // The point stored with the value stands for the new row.
+    if (g.traceFoundPoint >= 0 && g.traceFoundPoint < g.intersectionCount)
+        g.intersections[g.traceFoundPoint].tableRow = rows;
+    g.traceFoundPoint = -1;
     onVariable = 1;
     cursorColumn = 1;
     if (rows <= visibleRows) {
@@ -574,10 +650,9 @@ void TableWindow::TableRowOperation(int id) {
         }
         return;
     }
-    if (r < intersectionOffset)
-        --intersectionOffset;
     if (ClibDelMatRow(folder, matrixName, static_cast<uint32_t>(r)))
         return;
+    DeleteRowPoint(r + 1);
     GetMatSize(rows, columns);
     if (r >= rows) {
         if (firstRow > 1)

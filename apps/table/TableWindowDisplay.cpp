@@ -384,6 +384,7 @@ void TableWindow::ClearTable() {
     KitScreen* scr = Screen();
     if (scr)
         scr->BeginDraw(this);
+    ForgetRowPoints();
     DeleteMatrix();
     DeleteAllGraph();
     ResetView();

@@ -2,12 +2,14 @@
 // table's cursor beside the graph, and the web of a sequence drawn segment
 // by segment with EXE.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GraphWindowFixture.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/InputDialog.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphFunction.h"
@@ -210,6 +212,124 @@ TEST_F(PlotTraceTest, TheTablesCursorDrivesALinkedTraceUntilItLetsGo) {
     TableKey(27);
     EXPECT_EQ(engine->coordRecord, nullptr);
     EXPECT_NE(graph->penMode, GraphWindow::ModeTrace);
+}
+
+// A value typed into the table's x column while its plot is traced draws
+// the plot again and the trace goes on at that row, on its new point.
+TEST_F(PlotTraceTest, ATypedValueRedrawsThePlotAndTheTraceGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(BuildTable());
+    kit->pm->MoveFocusTree(table);
+    Deliver();
+    TableCommand(3009);
+    ASSERT_NE(engine->coordRecord, nullptr);
+    TableKey(609);
+    TableKey(607);
+    TableKey(607);
+    ASSERT_EQ(Rec().element, 3);
+    // Back to the x column of row 3, where a digit opens the value input.
+    TableKey(608);
+    ASSERT_EQ(table->CursorColumn(), 0);
+    static std::function<void()> confirm;
+    confirm = [this] {
+        InputDialog* d = nullptr;
+        for (KitThing* t = kit->pm->first; t && !d; t = t->next)
+            d = dynamic_cast<InputDialog*>(t);
+        ASSERT_NE(d, nullptr);
+        d->Field(0)->DataSet("2.5");
+        KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
+        kit->queue->Push(&ok);
+    };
+    SetKitIdleHandler([] { confirm(); });
+    TableKey('2');
+    SetKitIdleHandler(nullptr);
+    Deliver();
+    ASSERT_NE(engine->coordRecord, nullptr);
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    EXPECT_EQ(Rec().command, 3009);
+    EXPECT_EQ(Rec().element, 3);
+    EXPECT_DOUBLE_EQ(ToDouble(Rec().x), 2.5);
+    EXPECT_DOUBLE_EQ(ToDouble(Rec().y), 0.625);
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+}
+
+// Points kept by EXE in the graph beside the table are handed to it as new
+// rows and stay with those rows: a row inserted above moves them, deleting
+// a row deletes its point (its mark goes from the graph).
+TEST_F(PlotTraceTest, FoundPointsStayWithTheirTableRows) {
+    ASSERT_NO_FATAL_FAILURE(BuildTable());
+    // The graph of the functions beside the table (its draw command),
+    // traced.
+    ASSERT_EQ(frame->OtherWindow(graph), table);
+    ASSERT_EQ(Command(3097), 0);
+    ASSERT_EQ(engine->count, 1);
+    ASSERT_FALSE(engine->items[0]->kindFlags & GK_DATA);
+    ASSERT_EQ(Command(3008), 0);
+    std::vector<double> kept;
+    for (int point = 0; point < 2; ++point) {
+        for (int i = 0; i < 20; ++i)
+            Key(609);
+        kept.push_back(ToDouble(Rec().x));
+        Key(13);
+    }
+    int rows = 0, columns = 0;
+    ASSERT_EQ(table->GetMatSize(rows, columns), 0);
+    ASSERT_EQ(rows, 7);
+    ASSERT_EQ(engine->intersectionCount, 2);
+    auto rowsOfPoints = [&] {
+        std::vector<int> r;
+        for (int i = 0; i < engine->intersectionCount; ++i)
+            r.push_back(engine->intersections[i].tableRow);
+        return r;
+    };
+    auto x = [&](int row) {
+        obcd v{};
+        table->GetMatBCD(row, 1, v);
+        return ToDouble(v);
+    };
+    EXPECT_EQ(rowsOfPoints(), (std::vector<int>{6, 7}));
+    EXPECT_DOUBLE_EQ(x(6), kept[0]);
+    // The mark of a point: ink of the mark layer about it.
+    auto marked = [&](double at) {
+        int c = 0, r = 0;
+        if (engine->Xotoi(c, graphbcd::Text(std::to_string(at).c_str())) |
+            engine->Yotoi(r, graphbcd::Text(std::to_string(at / 4).c_str())))
+            return false;
+        const int band = graph->fullHeight ? 0 : GraphWindow::BitmapRowOffset();
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (bitmap->LayerPixel(GraphLayerMark, c + dx, r + dy + band) != 0xFFFF)
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(marked(kept[0]));
+    ASSERT_TRUE(marked(kept[1]));
+
+    // Insert at row 2: both points move down. (The table's cursor went to
+    // each new row.)
+    ASSERT_EQ(table->CursorRow(), 7);
+    while (table->CursorRow() > 2)
+        TableKey(606);
+    TableCommand(3117);
+    EXPECT_EQ(rowsOfPoints(), (std::vector<int>{7, 8}));
+    // Delete row 3 (no point): they move up again.
+    TableKey(607);
+    TableCommand(3118);
+    EXPECT_EQ(rowsOfPoints(), (std::vector<int>{6, 7}));
+    // Delete the first point's row: its point and mark go.
+    while (table->CursorRow() < 6)
+        TableKey(607);
+    TableCommand(3118);
+    ASSERT_EQ(engine->intersectionCount, 1);
+    EXPECT_EQ(rowsOfPoints(), (std::vector<int>{6}));
+    EXPECT_DOUBLE_EQ(ToDouble(engine->intersections[0].x), kept[1]);
+    EXPECT_DOUBLE_EQ(x(6), kept[1]);
+    EXPECT_FALSE(marked(kept[0]));
+    EXPECT_TRUE(marked(kept[1]));
+    // And the last.
+    TableCommand(3118);
+    EXPECT_EQ(engine->intersectionCount, 0);
+    EXPECT_FALSE(marked(kept[1]));
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
 }
 
 TEST_F(PlotTraceTest, AWebGoesToTheCurveThenToTheDiagonal) {
