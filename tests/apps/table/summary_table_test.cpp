@@ -12,7 +12,12 @@
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/table/AutoZoom.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphCoord.h"
+#include "apps/graph/GraphDraw.h"
 #include "apps/table/SummaryTableWindow.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSVariables.h"
 
@@ -406,6 +411,41 @@ TEST_F(Summary, APenLiftedOverTheTableTakesTheDraggedFunction) {
     EXPECT_EQ(s->functionText, "x^3-3x");
     EXPECT_EQ(std::string(s->ScrollArea()->Formula(0)->GetText()), "y=x^3-3x");
     EXPECT_TRUE(s->HasSummary());
+    EXPECT_TRUE(Shown().empty()) << Shown().front();
+}
+
+// Link (the icon menu's 3011) opens the graph beside the table and traces
+// it; the table's cursor on a point column moves the trace to that point.
+TEST_F(Summary, LinkTracesTheGraphAtTheTablesPoints) {
+    StoreY(1, "x^2");
+    SummaryTableWindow* s = OpenSummary();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->HasSummary());
+    if (!s->menuBar)
+        s->ConstructMenu();
+    ASSERT_NE(s->menuBar, nullptr);
+    KitMenuButton* link = s->menuBar->FindButton(GetLangText(760));
+    ASSERT_NE(link, nullptr);
+    link->SendOwnerMessage();
+    Deliver();
+    auto* graph = dynamic_cast<GraphWindow*>(frame->OtherWindow(s));
+    ASSERT_NE(graph, nullptr);
+    GraphDraw& g = *graph->drawEngine;
+    ASSERT_NE(g.coordRecord, nullptr) << (Shown().empty() ? "" : Shown().back());
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
+    EXPECT_EQ(g.coordRecord->command, 3011);
+    // Right along the first row: the points -10 and 0 and the interval
+    // between them, whose middle the trace takes.
+    const char* xs[] = {"-10", "-5", "0"};
+    for (const char* x : xs) {
+        Key(s, 609);
+        ASSERT_NE(g.coordRecord, nullptr);
+        EXPECT_EQ(Digits(g.coordRecord->x), Digits(graphbcd::Text(x)));
+    }
+    EXPECT_EQ(Digits(g.coordRecord->y), "0");
+    // Esc in the table lets the graph go.
+    Key(s, 27);
+    EXPECT_EQ(g.coordRecord, nullptr);
     EXPECT_TRUE(Shown().empty()) << Shown().front();
 }
 
