@@ -125,9 +125,10 @@ protected:
         w.ydot = graphbcd::Div(graphbcd::Sub(w.ymax, w.ymin), graphbcd::Num(2 * GraphHalfClientHeight()));
         StoreVWin(w);
     }
-    // A value typed during a trace or a search: its first key opens the
-    // value input, which is confirmed with text.
-    void TypeValue(const char* text) {
+    // A value typed during a trace or a search (or into the window that
+    // press sends its key to): its first key opens the value input, which
+    // is confirmed with text.
+    void TypeValue(const char* text, const std::function<void(unsigned short)>& press = {}) {
         static std::function<void()> confirm;
         confirm = [this, text] {
             InputDialog* d = nullptr;
@@ -139,7 +140,10 @@ protected:
             kit->queue->Push(&ok);
         };
         SetKitIdleHandler([] { confirm(); });
-        Key(static_cast<unsigned short>(text[0]));
+        if (press)
+            press(static_cast<unsigned short>(text[0]));
+        else
+            Key(static_cast<unsigned short>(text[0]));
         SetKitIdleHandler(nullptr);
     }
     // The pixels drawn on a layer of the bitmap window.

@@ -2,14 +2,12 @@
 // table's cursor beside the graph, and the web of a sequence drawn segment
 // by segment with EXE.
 #include <cmath>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GraphWindowFixture.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
-#include "apps/graph-app/InputDialog.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphFunction.h"
@@ -229,19 +227,7 @@ TEST_F(PlotTraceTest, ATypedValueRedrawsThePlotAndTheTraceGoesOn) {
     // Back to the x column of row 3, where a digit opens the value input.
     TableKey(608);
     ASSERT_EQ(table->CursorColumn(), 0);
-    static std::function<void()> confirm;
-    confirm = [this] {
-        InputDialog* d = nullptr;
-        for (KitThing* t = kit->pm->first; t && !d; t = t->next)
-            d = dynamic_cast<InputDialog*>(t);
-        ASSERT_NE(d, nullptr);
-        d->Field(0)->DataSet("2.5");
-        KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
-        kit->queue->Push(&ok);
-    };
-    SetKitIdleHandler([] { confirm(); });
-    TableKey('2');
-    SetKitIdleHandler(nullptr);
+    TypeValue("2.5", [this](unsigned short key) { TableKey(key); });
     Deliver();
     ASSERT_NE(engine->coordRecord, nullptr);
     EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
