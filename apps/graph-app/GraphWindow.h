@@ -32,6 +32,13 @@ public:
     enum : int { ModeIdle = 0, ModePanWait = 1, ModePanMove = 2, ModeBoxWait = 3, ModeBoxDrag = 4, ModeTrace = 5,
                  ModeSelectGraph = 6, ModeGSolve = 7, ModeConicSolve = 8, ModeModify = 29, ModeModify2 = 30,
                  ModeProgramDraw = 36, ModeBusy = 37, ModeSlider = 38, ModePinch = 39 };
+    // The sketch figures' modes: wait for the pen, a point held, the figure
+    // dragged, its equation waiting for EXE.
+    enum : int { SketchLineWait = 9, SketchLineStart, SketchLineWait2, SketchLineDrag, SketchLineStep, SketchPlotWait,
+                 SketchPlotDown, SketchTextWait, SketchTextDown, SketchCircleWait, SketchCircleCentre,
+                 SketchCircleWait2, SketchCircleDrag, SketchCircleStep, SketchVerticalWait, SketchVerticalDrag,
+                 SketchVerticalStep, SketchHorizontalWait, SketchHorizontalDrag, SketchHorizontalStep,
+                 SketchDistanceWait = 32, SketchDistanceStart, SketchDistanceWait2, SketchDistanceEnd };
 
     GraphWindow(KitRect rect, QDMainFrame* frame, bool statisticsOnly);
     ~GraphWindow() override;
@@ -275,6 +282,13 @@ private:
     void PushCommand(unsigned short code, KitThing* target);
     void RedrawWindow();
     void SketchStart();
+    // The Sketch figures (GraphWindowSketch.cpp): a figure command's wait
+    // for the pen, the figure's values typed into its dialog (key: the first
+    // key typed), the preview at the pen and the figure drawn at its release.
+    unsigned short SketchCommand(unsigned short code);
+    void TypedFigure(unsigned short code, const KitMessage& m);
+    void SketchPreview(KitPoint pen);
+    void CompleteFigure(KitPoint pen);
     // Toolkit messages and keys (GraphWindowMessages.cpp); handled says
     // whether the answer is final.
     unsigned short ToolkitMessage(const KitMessage& m, bool* handled);

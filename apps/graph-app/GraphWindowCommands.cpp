@@ -347,28 +347,13 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
         return true;
     }
     if (IsSketchMode(code)) {
-        // The figures are drawn by the pen, which comes with the sketch
-        // modes; the command ends after the interaction it closed.
-        SketchStart();
-        if (closeAfterPanZoom) {
-            const int e = CloseEvent(1, true, false, false);
-            if (e != 0)
-                ErrWin(e, 0);
-        }
-        // Box waits for the pen to drag the box to zoom to.
-        if (code == kZoomBox) {
-            penMode = ModeBoxWait;
-            if (showBoxPrompt)
-                AddPrompt2(GetLang(1204));
-        }
-        *answer = CommonEnding();
+        *answer = SketchCommand(code);
         return true;
     }
     if (ModifyCommand(code, answer) || ShadeCommand(code, answer))
         return true;
     if (In(code, kTypedFigureFirst, kTypedFigureLast)) {
-        // Their dialogs come with the graph dialogs: nothing is asked and
-        // nothing drawn, as after Cancel.
+        TypedFigure(code, m);
         *answer = CommonEnding();
         return true;
     }
@@ -400,5 +385,6 @@ void GraphWindow::SketchStart() {
     if (entryLine)
         entryLine->DataSet("");
     drawEngine->DeleteCoordBox();
+    drawEngine->GraphPopAreaBitmap();
     ClearEditBox();
 }

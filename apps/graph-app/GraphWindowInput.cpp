@@ -30,42 +30,45 @@ int gWaitPanDrawCountMax = 5;
 int gWaitPanDrawCount = 0;
 int skip_draw = 0;
 
-enum : int {
-    LineWait = 9, LineStart, LineWait2, LineDrag, LineStep, PlotWait, PlotDown, TextWait, TextDown, CircleWait,
-    CircleCentre, CircleWait2, CircleDrag, CircleStep, VerticalWait, VerticalDrag, VerticalStep, HorizontalWait,
-    HorizontalDrag, HorizontalStep, ModifyMode, Modify2Mode, DistanceWait = 32, DistanceStart, DistanceWait2,
-    DistanceEnd
-};
+
+using W = GraphWindow;
 
 bool WaitMode(int m) {
-    return m == LineWait || m == LineWait2 || m == PlotWait || m == TextWait || m == CircleWait || m == CircleWait2 ||
-           m == VerticalWait || m == HorizontalWait || m == DistanceWait || m == DistanceWait2;
+    return m == W::SketchLineWait || m == W::SketchLineWait2 || m == W::SketchPlotWait || m == W::SketchTextWait ||
+           m == W::SketchCircleWait || m == W::SketchCircleWait2 || m == W::SketchVerticalWait ||
+           m == W::SketchHorizontalWait || m == W::SketchDistanceWait || m == W::SketchDistanceWait2;
 }
 
 // Modes whose figure is completed by the release.
 bool CompletingMode(int m) {
-    return m == LineDrag || m == PlotDown || m == TextDown || m == CircleDrag || m == VerticalDrag ||
-           m == HorizontalDrag || m == DistanceStart || m == DistanceEnd;
+    return m == W::SketchLineDrag || m == W::SketchPlotDown || m == W::SketchTextDown || m == W::SketchCircleDrag ||
+           m == W::SketchVerticalDrag || m == W::SketchHorizontalDrag || m == W::SketchDistanceStart ||
+           m == W::SketchDistanceEnd;
 }
 
-bool StepMode(int m) { return m == LineStep || m == CircleStep || m == VerticalStep || m == HorizontalStep; }
+// Modes that show the figure under way while the pen moves.
+bool PreviewMode(int m) {
+    return m == W::SketchLineStart || m == W::SketchLineDrag || m == W::SketchPlotDown || m == W::SketchTextDown ||
+           m == W::SketchCircleCentre || m == W::SketchCircleDrag || m == W::SketchVerticalDrag ||
+           m == W::SketchHorizontalDrag || m == W::SketchDistanceStart || m == W::SketchDistanceEnd;
+}
+
+bool StepMode(int m) {
+    return m == W::SketchLineStep || m == W::SketchCircleStep || m == W::SketchVerticalStep ||
+           m == W::SketchHorizontalStep;
+}
 
 // The value dialog each waiting figure mode opens for a typed key.
 unsigned short TypedFigureCommand(int m) {
     switch (m) {
-    case LineWait: return 3030;
-    case PlotWait: return 3029;
-    case CircleWait: return 3031;
-    case VerticalWait: return 3032;
-    case HorizontalWait: return 3033;
-    case DistanceWait: return 3034;
+    case W::SketchLineWait: return 3030;
+    case W::SketchPlotWait: return 3029;
+    case W::SketchCircleWait: return 3031;
+    case W::SketchVerticalWait: return 3032;
+    case W::SketchHorizontalWait: return 3033;
+    case W::SketchDistanceWait: return 3034;
     default: return 0;
     }
-}
-
-bool IdleWaitMode(int m) {
-    return m == LineWait || m == PlotWait || m == CircleWait || m == VerticalWait || m == HorizontalWait ||
-           m == DistanceWait;
 }
 
 KitPoint PenOf(const KitMessage& m) { return m.point; }
@@ -212,15 +215,8 @@ unsigned short GraphWindow::OnMouse(const KitMessage& m) {
             screen->EndDraw();
             return statusStep();
         }
-        if (penMode == LineStart || penMode == PlotDown || penMode == CircleCentre || penMode == DistanceStart ||
-            penMode == DistanceEnd) {
-            if (screen && bitmapWindow) {
-                screen->BeginDraw(bitmapWindow);
-                screen->Invalidate(bitmapWindow->fullRect);
-                bitmapWindow->Draw();
-                DrawCross(pen);
-                screen->EndDraw();
-            }
+        if (PreviewMode(penMode)) {
+            SketchPreview(pen);
             return statusStep();
         }
         if (penMode == ModeIdle)
@@ -318,18 +314,11 @@ unsigned short GraphWindow::OnMouse(const KitMessage& m) {
         drag.data = 609;
         g.Trace(drag, true);
         traceDragActive = 0;
-    } else if (penMode == LineStart || penMode == CircleCentre) {
+    } else if (penMode == SketchLineStart || penMode == SketchCircleCentre) {
         penStart = pen;
-        penMode = penMode == LineStart ? LineWait2 : CircleWait2;
-    } else if (penMode == DistanceStart) {
-        penStart = pen;
-        if (GraphStatusBar* bar = Bar())
-            bar->DefaultStatusBar();
-        penMode = DistanceWait2;
+        penMode = penMode == SketchLineStart ? SketchLineWait2 : SketchCircleWait2;
     } else if (CompletingMode(penMode)) {
-        // The figures and their equations come with the sketch commands;
-        // until then a completed figure ends the mode.
-        CloseEvent(1, true, false, false);
+        CompleteFigure(pen);
     }
     return QDModuleWindow::Message(m);
 }
@@ -418,7 +407,7 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
         return 0;
     default: break;
     }
-    if (IdleWaitMode(penMode) && IsDrawableKey(key)) {
+    if (TypedFigureCommand(penMode) != 0 && IsDrawableKey(key)) {
         if (KitMessageQueue* queue = MessageQueue()) {
             const unsigned short d = TypedFigureCommand(penMode);
             KitMessage typed(static_cast<unsigned short>(128 + 16 * d + 8), this, nullptr, d);
@@ -440,10 +429,10 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
             }
             obcd r = rec.r;
             switch (penMode) {
-            case LineStep: DispLine(x, y, x2, y2, this); break;
-            case CircleStep: DispCircle(x, y, r, this); break;
-            case VerticalStep: DispVertical(x, this); break;
-            case HorizontalStep: DispHorizontal(y, this); break;
+            case SketchLineStep: DispLine(x, y, x2, y2, this); break;
+            case SketchCircleStep: DispCircle(x, y, r, this); break;
+            case SketchVerticalStep: DispVertical(x, this); break;
+            case SketchHorizontalStep: DispHorizontal(y, this); break;
             default: break;
             }
             CloseEvent(1, true, false, false);

@@ -1,13 +1,16 @@
 // The graph window's Draw Shade command: the shade dialog is asked until it
 // is cancelled or a shade is drawn; a drawn shade is kept as a graph
-// function of the first free line.
+// function of the first free line from the editor's current sheet on.
 #include <cstdio>
 #include <cstring>
 
 #include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphModifyDialogs.h"
+#include "apps/graph-app/GraphNoteBook.h"
+#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowCommandCodes.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
@@ -16,6 +19,7 @@
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
 #include "runtime/ErrWin.h"
+#include "toolkit/widgets/QDMainFrame.h"
 
 using namespace graph_window_codes;
 
@@ -24,10 +28,24 @@ namespace {
 constexpr int kErrSyntax = 2;
 constexpr short kShadeType = 3199;
 
-// Stores the shade as function n of the first free line; false when every
-// line is in use.
-bool StoreShade(const QDString& expression, int type, unsigned short colour) {
-    for (int n = 1; n <= 100; ++n) {
+// The graph editor beside the graph window: the frame's base window, or the
+// active window's other window, when it is one.
+GraphEditorWindow* EditorBeside(QDMainFrame* frame) {
+    if (!frame || !frame->CheckForModuleType(ModuleTypeGraphEditor))
+        return nullptr;
+    if (auto* base = dynamic_cast<GraphEditorWindow*>(frame->BaseWindow()))
+        return base;
+    return dynamic_cast<GraphEditorWindow*>(frame->OtherWindow(frame->ActiveWindow()));
+}
+
+// Stores the shade as the first free graph function from the editor's
+// current sheet on; the editor then shows the sheet that holds it. False
+// when every line from there is in use.
+bool StoreShade(const QDString& expression, int type, unsigned short colour, QDMainFrame* frame) {
+    GraphEditorWindow* editor = EditorBeside(frame);
+    GraphNoteBook* book = editor ? editor->Notebook() : nullptr;
+    const int sheet = book ? book->currentPage : 0;
+    for (int n = sheet * GraphNoteBook::kLines + 1; n <= GraphNoteBook::kSheets * GraphNoteBook::kLines; ++n) {
         const unsigned char* first = nullptr;
         const unsigned char* second = nullptr;
         _GRAPHTYPE flags{};
@@ -44,8 +62,12 @@ bool StoreShade(const QDString& expression, int type, unsigned short colour) {
         std::memcpy(bytes, &record, sizeof bytes);
         int position = 0;
         if (InterMediate_ConvertMacro2("system", name, expression.Text(), InterMediate_GraphArg(name), bytes,
-                                       &position) == 0)
+                                       &position) == 0) {
+            const int lineSheet = (n - 1) / GraphNoteBook::kLines;
+            if (book && lineSheet != sheet)
+                Sheet(lineSheet);
             GraphFunctionChanged(1);
+        }
         return true;
     }
     return false;
@@ -87,7 +109,7 @@ bool GraphWindow::ShadeCommand(unsigned short code, unsigned short* answer) {
             ErrWin(e, 0);
             continue;
         }
-        StoreShade(entries.expression, entries.type, entries.colour);
+        StoreShade(entries.expression, entries.type, entries.colour, mainFrame);
         e = DrawShadeGraph(converted.Text(), nullptr, nullptr, entries.type, this, entries.colour, true, 6, true);
         if (e == 0) {
             lastCommand = kDrawGraph;

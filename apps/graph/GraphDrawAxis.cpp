@@ -846,21 +846,44 @@ void GraphDraw::DrawAxisNumber(const std::vector<SCALE_POINT_INFO>& xs, const st
     auto overlap = [](const Box& a, const Box& b) {
         return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
     };
-    // Neighbouring numbers (skipping "0") at least 3 pixels apart along the axis.
+    // Neighbouring numbers (skipping "0") at least 3 pixels apart along the
+    // axis: the gap is signed, so numbers that overlap never fit.
     auto fits = [](const std::vector<Box>& boxes, bool alongX) {
         const Box* prev = nullptr;
         for (const Box& b : boxes) {
             if (b.text == "0")
                 continue;
             if (prev) {
-                const int gap = alongX ? std::abs(b.left - prev->right) : std::abs(b.top - prev->bottom);
-                const int gap2 = alongX ? std::abs(prev->left - b.right) : std::abs(prev->top - b.bottom);
-                if (std::min(gap, gap2) < 3)
+                const int gap = alongX ? std::max(b.left - prev->right, prev->left - b.right)
+                                       : std::max(b.top - prev->bottom, prev->top - b.bottom);
+                if (gap < 3)
                     return false;
             }
             prev = &b;
         }
         return true;
+    };
+    // When they do not fit, only the first and the last number that lie
+    // within [low, high] along the axis (and, with labels, clear of the
+    // origin's zone [zoneLow, zoneHigh]) are kept; -1 when there is none.
+    struct Ends {
+        int first = -1, last = -1;
+    };
+    auto endsOf = [labels](const std::vector<Box>& boxes, bool alongX, int low, int high, int zoneLow,
+                           int zoneHigh) {
+        Ends e;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            const int from = alongX ? b.left : b.top;
+            const int to = alongX ? b.right : b.bottom;
+            const bool inZone = labels && to >= zoneLow && from <= zoneHigh;
+            if (b.text == "0" || b.text.empty() || from <= low || to >= high || inZone)
+                continue;
+            if (e.first < 0)
+                e.first = static_cast<int>(i);
+            e.last = static_cast<int>(i);
+        }
+        return e;
     };
     const int bandTop = OwnerFullScreen() ? clientTop : clientTop + BandOffset();
     const int bandBottom = OwnerFullScreen() ? clientBottom : clientBottom;
@@ -874,13 +897,14 @@ void GraphDraw::DrawAxisNumber(const std::vector<SCALE_POINT_INFO>& xs, const st
     };
     // x numbers.
     const bool xFits = fits(xBoxes, true);
+    const Ends xEnds = endsOf(xBoxes, true, clientLeft, clientRight, o.column - 14, o.column - 3);
     for (size_t i = 0; i < xBoxes.size(); ++i) {
         const Box& b = xBoxes[i];
         if (b.text == "0" || b.text.empty())
             continue;
         if (b.left < clientLeft || b.right > clientRight)
             continue;
-        if (!xFits && i != 0 && i + 1 != xBoxes.size())
+        if (!xFits && static_cast<int>(i) != xEnds.first && static_cast<int>(i) != xEnds.last)
             continue;
         if (b.left <= o.column + 1 && b.right >= o.column - 1)
             continue; // on the y axis
@@ -894,13 +918,14 @@ void GraphDraw::DrawAxisNumber(const std::vector<SCALE_POINT_INFO>& xs, const st
     }
     // y numbers.
     const bool yFits = fits(yBoxes, false);
+    const Ends yEnds = endsOf(yBoxes, false, bandTop, bandBottom, o.row + 3, o.row + 15);
     for (size_t i = 0; i < yBoxes.size(); ++i) {
         const Box& b = yBoxes[i];
         if (b.text == "0" || b.text.empty())
             continue;
         if (b.top < bandTop || b.bottom > bandBottom)
             continue;
-        if (!yFits && i != 0 && i + 1 != yBoxes.size())
+        if (!yFits && static_cast<int>(i) != yEnds.first && static_cast<int>(i) != yEnds.last)
             continue;
         if (b.top <= o.row + 1 && b.bottom >= o.row - 1)
             continue; // on the x axis

@@ -8,19 +8,6 @@
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitScreen.h"
 
-namespace {
-
-// The 19 by 19 cursor mark: '#' the colour, 'o' white, '.' untouched.
-const char* const kCursorMask[19] = {
-    "......#######......", "......#######......", "......##ooo##......", "......##ooo##......",
-    "......##ooo##......", "......##ooo##......", "########ooo########", "########o#o########",
-    "##oooooo###oooooo##", "##ooooo#####ooooo##", "##oooooo###oooooo##", "########o#o########",
-    "########ooo########", "......##ooo##......", "......##ooo##......", "......##ooo##......",
-    "......##ooo##......", "......#######......", "......#######......",
-};
-
-} // namespace
-
 KitRect GraphDraw::GraphDispLeadingCursor(int column, int row, unsigned short colour) {
     GraphBitmapWindow* bitmap = BitmapWindow();
     if (!owner || !bitmap)
@@ -60,14 +47,7 @@ void GraphDraw::DrawCursorSub(int x, int y, unsigned short colour) {
     screen->Invalidate(KitRect(static_cast<short>(x - 9), static_cast<short>(y - 9), static_cast<short>(x + 9),
                                static_cast<short>(y + 9)));
     screen->BeginDraw(bitmap);
-    for (int r = 0; r < 19; ++r)
-        for (int c = 0; c < 19; ++c) {
-            const char cell = kCursorMask[r][c];
-            if (cell == '.')
-                continue;
-            screen->PutPixel(bitmap, static_cast<short>(x - 9 + c), static_cast<short>(y - 9 + r),
-                             cell == '#' ? colour : 0xFFFF, 0);
-        }
+    DrawLeadingCursorPicture(screen, bitmap, x - 9, y - 9, colour);
     screen->EndDraw();
 }
 

@@ -388,7 +388,6 @@ int GraphDraw::Modify2(const KitMessage& key) {
     const unsigned code = key.data;
     QDResizableLineEdit* line = owner ? owner->entryLine : nullptr;
     GraphBitmapWindow* bitmap = BitmapWindow();
-    const uint16_t colour = modifyItem >= 0 && modifyItem < count && items[modifyItem] ? items[modifyItem]->colour : 0;
     auto focusGraph = [&]() {
         if (bitmap && owner)
             if (KitPresentationManager* pm = KitThing::Presentation())
@@ -485,6 +484,9 @@ int GraphDraw::Modify2(const KitMessage& key) {
     default:
         return 0;
     }
+    // The colour of the graph the preview stands for, read after up or down
+    // chose it.
+    const uint16_t colour = modifyItem >= 0 && modifyItem < count && items[modifyItem] ? items[modifyItem]->colour : 0;
     const int element = 1;
     return ModifyPreview(QDString(text.c_str()), GK_X | GK_OWNS_TEXT, element, colour);
 }

@@ -159,11 +159,12 @@ int GraphDraw::Zoom(int code) {
         takeSavedFlags();
         break;
     default:
-        // The presets are sized for the half-height graph; the full-height
+        // Initialize is sized for the half-height graph: the full-height
         // graph shows more rows at the same y step about the same centre.
+        // The Quick presets keep their y range whatever the height.
         if ((code >= 3045 && code <= 3051) || code == kPresetDistribution) {
             QuickZoom(w, code);
-            if (OwnerFullScreen())
+            if (OwnerFullScreen() && (code == 3045 || code == kPresetDistribution))
                 YViewWindowWiden(w, 0, 0, 1);
         }
         break;

@@ -2,24 +2,17 @@
 
 #include "apps/graph/GraphFunction.h"
 
-namespace {
-
-struct Admission {
-    uint32_t required; // 0: any item
-    uint32_t excluded;
-};
-
-Admission admissionOf(int command) {
+GraphCommandMasks GraphAdmissionMasks(int command) {
     switch (command) {
     case 3007: return {0x100, 0x6880};
     case 3009:
     case 3010: return {0x800, 0};
+    case 3011: return {0x100, 0x800};
     case 3022:
     case 3023:
     case 3230:
-    case 3231: return {0, 0x18000};
+    case 3231: return {kGraphEveryItem, 0x18000};
     case 3024: return {0x300, 0x2880};
-    case 3011:
     case 3060:
     case 3061:
     case 3062:
@@ -39,9 +32,13 @@ Admission admissionOf(int command) {
     case 3217:
     case 3218: return {0x100, 0x22880};
     case 3072: return {0x100, 0x66800};
-    default: return {0, 0};
+    default: return {kGraphEveryItem, 0};
     }
 }
+
+bool GraphItemAdmitted(uint32_t kind, const GraphCommandMasks& m) { return (kind & m.accept) && !(kind & m.reject); }
+
+namespace {
 
 bool strictInequality(GraphFunction* const* items, int count, int k) {
     if (!items || k < 0 || k >= count || !items[k]) return false;
@@ -54,9 +51,8 @@ int markOf(GraphFunction* const* items, int count, int k) { return strictInequal
 } // namespace
 
 bool GraphItemOffered(uint32_t kind, int command) {
-    const Admission a = admissionOf(command);
-    if (kind & (a.excluded | GK_AUXILIARY)) return false;
-    return a.required == 0 || (kind & a.required) != 0;
+    const GraphCommandMasks m = GraphAdmissionMasks(command);
+    return GraphItemAdmitted(kind, {m.accept, m.reject | GK_AUXILIARY});
 }
 
 int CountEffectiveItems(GraphFunction* const* items, int count, int command) {

@@ -7,9 +7,19 @@
 
 class GraphFunction;
 
-// True when an item of this kind is offered to the command: it has a bit of
-// the command's required set and none of its excluded set; auxiliary items
-// never are.
+// What a command admits: an item whose kind shares a bit with accept and
+// none with reject. Every drawn item has a kind bit, so kGraphEveryItem
+// admits them all.
+constexpr uint32_t kGraphEveryItem = 0xFFFFFFFFu;
+struct GraphCommandMasks {
+    uint32_t accept;
+    uint32_t reject;
+};
+GraphCommandMasks GraphAdmissionMasks(int command);
+bool GraphItemAdmitted(uint32_t kind, const GraphCommandMasks& masks);
+
+// True when an item of this kind counts for the command: admitted, and not
+// auxiliary (an auxiliary item is stepped over, never counted).
 bool GraphItemOffered(uint32_t kind, int command);
 // The items of the list offered to the command.
 int CountEffectiveItems(GraphFunction* const* items, int count, int command);

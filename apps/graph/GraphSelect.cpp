@@ -7,6 +7,7 @@
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphItemCommands.h"
 #include "apps/graph/GraphTraceEval.h"
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
@@ -19,47 +20,8 @@ using graphtrace::Item;
 
 namespace graph_select {
 
-constexpr unsigned kEvery = 0xFFFFFFFFu;
 // ChangeShiki's answer when no item of the list is admitted.
 constexpr int kNothingAdmitted = 2;
-
-struct Masks {
-    unsigned accept;
-    unsigned reject;
-};
-
-Masks MasksOf(int code) {
-    switch (code) {
-    case 3007: return {0x100, 0x6880};
-    case 3009:
-    case 3010: return {0x800, 0};
-    case 3011: return {0x100, 0x800};
-    case 3022:
-    case 3023:
-    case 3230:
-    case 3231: return {kEvery, 0x18000};
-    case 3024: return {0x300, 0x2880};
-    case 3060:
-    case 3061:
-    case 3062:
-    case 3063:
-    case 3064:
-    case 3065:
-    case 3205:
-    case 3206: return {0x100, 0x800};
-    case 3066: return {0x500, 0x800};
-    case 3067: return {0x500, 0x801};
-    case 3069:
-    case 3074: return {0x100, 0x22880};
-    case 3072: return {0x100, 0x66800};
-    default:
-        if (code >= 3213 && code <= 3218)
-            return {0x100, 0x22880};
-        return {kEvery, 0};
-    }
-}
-
-bool Admitted(uint32_t flags, const Masks& m) { return (flags & m.accept) != 0 && (flags & m.reject) == 0; }
 
 bool IsList(const GraphFunction* f) { return f && (f->kindFlags & GK_LIST); }
 bool IsShade(const GraphFunction* f) { return f && (f->kindFlags & GK_SHADE); }
@@ -107,7 +69,7 @@ bool TwoGraphSecond(int code) { return code == 3065 || code == 3217; }
 using namespace graph_select;
 
 void GraphDraw::ShikiSellectType(unsigned& accept, unsigned& reject) {
-    const Masks m = MasksOf(coordRecord ? coordRecord->command : 0);
+    const GraphCommandMasks m = GraphAdmissionMasks(coordRecord ? coordRecord->command : 0);
     accept = m.accept;
     reject = m.reject;
 }
@@ -116,7 +78,7 @@ int GraphDraw::GetShikiNo(int& index, int& element) {
     unsigned accept = 0, reject = 0;
     ShikiSellectType(accept, reject);
     for (int i = 0; i < count; ++i)
-        if (items[i] && Admitted(items[i]->kindFlags, {accept, reject})) {
+        if (items[i] && GraphItemAdmitted(items[i]->kindFlags, {accept, reject})) {
             index = i;
             element = 1;
             return 0;
@@ -186,7 +148,7 @@ int GraphDraw::ChangeShiki(short key) {
         return 0;
     if ((code == 3022 || code == 3023) && rec.stepFlag)
         return 0;
-    const Masks m = MasksOf(code);
+    const GraphCommandMasks m = GraphAdmissionMasks(code);
     // One round of every item and element at most: a list without an
     // admitted item (or one changed under the walk) ends the search.
     int positions = 1;
@@ -198,7 +160,7 @@ int GraphDraw::ChangeShiki(short key) {
     for (int step = 0; step < positions && count > 0; ++step) {
         wrap = ChangeShikiSub(key);
         const GraphFunction* f = Item(*this, rec.item);
-        if (f && Admitted(f->kindFlags, m)) {
+        if (f && GraphItemAdmitted(f->kindFlags, m)) {
             found = true;
             break;
         }
@@ -208,12 +170,7 @@ int GraphDraw::ChangeShiki(short key) {
         rec.element = keptElement;
         return kNothingAdmitted;
     }
-    int admitted = 0;
-    const Masks counted{m.accept, m.reject | GK_AUXILIARY};
-    for (int i = 0; i < count; ++i)
-        if (items[i] && Admitted(items[i]->kindFlags, counted))
-            ++admitted;
-    if (admitted > 1)
+    if (CountEffectiveItems(items, count, code) > 1)
         DeleteShiki();
     return wrap;
 }

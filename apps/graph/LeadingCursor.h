@@ -5,6 +5,13 @@
 
 #include "toolkit/kit/KitThing.h"
 
+class KitScreen;
+
+// The cursor's 19 by 19 cross with the point ringed in white at its centre,
+// its top-left corner at (left, top) of thing: the cells of the picture in
+// colour, the ring in white, the rest untouched.
+void DrawLeadingCursorPicture(KitScreen* screen, KitThing* thing, int left, int top, unsigned short colour);
+
 class LeadingCursor : public KitThing {
 public:
     LeadingCursor(const KitRect& r, unsigned short colour);

@@ -166,7 +166,7 @@ TEST(GraphItemCommands, CommandsAreOfferedTheirKindsOfItem) {
         {0x108, 3009, false},         {0x408, 3022, true},        {0xA008, 3022, false}, {0x1C10900, 3022, false},
         {0x208, 3024, true},          {0x2108, 3024, false},      {0x409, 3066, true},   {0x409, 3067, false},
         {0x40A, 3067, true},          {0x4108, 3072, false},      {0x108, 3072, true},   {0x20108, 3069, false},
-        {0x4000108, 3068, false},     {0x0, 3999, true},          {0x208, 3060, false},
+        {0x4000108, 3068, false},     {0x0, 3999, false},         {0x208, 3060, false},  {0x108, 3999, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GraphItemOffered(c.kind, c.command), c.offered) << std::hex << c.kind << std::dec << " " << c.command;
