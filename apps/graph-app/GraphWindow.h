@@ -296,6 +296,10 @@ private:
     unsigned short SettingsChanged(unsigned short what);
     // Keys of a running mode; in the idle state the arrow keys pan.
     unsigned short OnKey(const KitMessage& m);
+    // A key this window has handled, passed on to the frame and the windows
+    // above (keyPassedOn is set meanwhile).
+    unsigned short PassKeyOn(const KitMessage& m);
+    unsigned char keyPassedOn = 0;
     // Modify, Dynamic Graph and the built-in functions (GraphWindowModify.cpp):
     // the commands (false for another code) and the keys of the two modify
     // modes.

@@ -323,6 +323,17 @@ unsigned short GraphWindow::OnMouse(const KitMessage& m) {
     return QDModuleWindow::Message(m);
 }
 
+unsigned short GraphWindow::PassKeyOn(const KitMessage& m) {
+    // The frame hands a key that it does not take to its active window,
+    // this one, which has handled it already: that second delivery only
+    // goes on up (GraphWindow::Message).
+    const unsigned char kept = keyPassedOn;
+    keyPassedOn = 1;
+    const unsigned short answer = QDModuleWindow::Message(m);
+    keyPassedOn = kept;
+    return answer;
+}
+
 unsigned short GraphWindow::OnKey(const KitMessage& m) {
     const short key = static_cast<short>(m.data);
     GraphDraw& g = *drawEngine;
@@ -448,7 +459,7 @@ unsigned short GraphWindow::OnKey(const KitMessage& m) {
         return 0;
     }
     if (penMode != ModeIdle || key < 606 || key > 609)
-        return QDModuleWindow::Message(m);
+        return PassKeyOn(m);
     // The arrow keys move the graph 12 pixels.
     const int e = CloseEvent(0, true, false, false);
     if (e != 0) {

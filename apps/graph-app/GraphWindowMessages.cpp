@@ -60,6 +60,8 @@ constexpr unsigned short Signal(unsigned short id, unsigned short n) {
 } // namespace
 
 unsigned short GraphWindow::Message(const KitMessage& m) {
+    if (m.type == kMsgKey && keyPassedOn)
+        return QDModuleWindow::Message(m);
     if (unsigned short sliderAnswer = 0; SliderMessage(m, &sliderAnswer))
         return sliderAnswer;
     if (unsigned short pictureAnswer = 0; PictureMessage(m, &pictureAnswer))

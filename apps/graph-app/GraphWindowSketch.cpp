@@ -183,7 +183,7 @@ void GraphWindow::SketchPreview(KitPoint pen) {
     if (!screen || !bitmapWindow)
         return;
     const KitRect f = bitmapWindow->fullRect;
-    const KitColor ink = SketchInk();
+    KitColor ink = SketchInk();
     screen->BeginDraw(bitmapWindow);
     screen->Invalidate(f);
     bitmapWindow->Draw();
@@ -233,7 +233,7 @@ void GraphWindow::CompleteFigure(KitPoint pen) {
     const short left = bitmapWindow->fullRect.left;
     const short top = bitmapWindow->fullRect.top;
     const short yb = static_cast<short>(bitmapWindow->OriginRow());
-    const KitColor ink = SketchInk();
+    KitColor ink = SketchInk();
     PenRadius radius;
 
     // The figure goes into the graph itself, in the graph's own rows.

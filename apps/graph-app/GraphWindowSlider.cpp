@@ -151,7 +151,7 @@ unsigned short GraphWindow::SliderKey(const KitMessage& m) {
     QDFloatSliderWindowMain* slider = SliderOf(sliderWindow);
     const unsigned short key = m.data;
     if (!slider || (!slider->inPresentation && key != kKeyRestore))
-        return QDModuleWindow::Message(m);
+        return PassKeyOn(m);
     const bool handled = slider->OnKey(m);
     penMode = ModeBusy;
     if (sliderWindow == slider && handled && key == kKeyRedraw && RedrawForSlider() != 0) {
@@ -162,5 +162,5 @@ unsigned short GraphWindow::SliderKey(const KitMessage& m) {
     if (KitScreen* screen = Screen())
         screen->Invalidate(clientRect);
     Draw();
-    return handled ? 0 : QDModuleWindow::Message(m);
+    return handled ? 0 : PassKeyOn(m);
 }

@@ -235,6 +235,35 @@ TEST_F(GraphWindowTest, XCyclesAxesAndGrid) {
     EXPECT_EQ(GetGSETUP_FLAG(GSETUP_AXES), 1);
 }
 
+// One press of x, + or - is one step also when it comes as the keyboard
+// sends it: queued without a target to the graph, which has the input and
+// passes what it handled on to the frame, which hands it back to its active
+// window.
+TEST_F(GraphWindowTest, OneKeyFromTheKeyboardIsOneStep) {
+    ASSERT_EQ(Store("y1", "sin(x)", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    kit->pm->MoveFocusTree(bitmap);
+    Deliver();
+    ASSERT_EQ(frame->ActiveWindow(), graph);
+    auto typed = [this](unsigned short key) {
+        KitMessage m(31, nullptr, nullptr, key);
+        kit->queue->Push(&m);
+        Deliver();
+    };
+    SetGSETUP_FLAG(GSETUP_GRID, 0);
+    for (const int axes : {2, 1, 0}) {
+        SetGSETUP_FLAG(GSETUP_AXES, axes);
+        typed(120);
+        EXPECT_EQ(GetGSETUP_FLAG(GSETUP_AXES), axes == 2 ? 1 : axes == 1 ? 0 : 2) << axes;
+    }
+    auto width = [this] { return ToDouble(engine->viewWindow.xmax) - ToDouble(engine->viewWindow.xmin); };
+    const double w = width();
+    typed(43);
+    EXPECT_NEAR(width(), w / 2, 1e-9);
+    typed(45);
+    EXPECT_NEAR(width(), w, 1e-9);
+}
+
 TEST_F(GraphWindowTest, FullHeightStartsAt279RowsAfterTheFirstShow) {
     EXPECT_EQ(GraphWindow::FullHeightFor(KitRect(0, 0, 319, 278)), 1);
     EXPECT_EQ(GraphWindow::FullHeightFor(KitRect(0, 0, 319, 277)), 0);
