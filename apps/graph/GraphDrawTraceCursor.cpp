@@ -122,6 +122,9 @@ void GraphDraw::BlinkSellectGraph(int* pairs) {
     GraphBitmapWindow* bitmap = BitmapWindow();
     if (!owner || !bitmap || owner->blinkMarker)
         return;
+    // The marker draws the graphs from their points, which a scrolling
+    // trace may have left for one strip only.
+    RefreshPlotPoints();
     auto* blink = new GraphBlink(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 4),
                                  static_cast<short>(KIT_VIRTUAL_YSIZE - 33), pairs, this);
     owner->blinkMarker = blink;

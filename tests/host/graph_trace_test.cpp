@@ -31,6 +31,7 @@
 #include "runtime/AppTable.h"
 #include "runtime/ErrWin.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace graph_trace_test {
@@ -61,6 +62,9 @@ EditorLines ReadEditor() {
 
 // What the calculator shows of a running trace, read while it is parked.
 struct TraceView {
+    int mode = -1;
+    int command = 0;
+    bool errorShown = false;
     bool tracing = false;
     bool drawn = false;
     int item = -1;
@@ -70,6 +74,13 @@ struct TraceView {
     std::string xText, yText;
 };
 
+// An error window among the calculator's windows (read while parked).
+bool ErrorWindowOpen() {
+    bool open = false;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (open = dynamic_cast<KitMessageWindow*>(t)); });
+    return open;
+}
+
 TraceView ReadTrace() {
     TraceView v;
     CalculatorParkScope park;
@@ -78,7 +89,13 @@ TraceView ReadTrace() {
     Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
     if (!graph) return v;
     GraphDraw* engine = graph->drawEngine;
+    v.mode = graph->penMode;
+    v.errorShown = ErrorWindowOpen();
     v.drawn = graph->lastCommand == 3097 && engine->count == 2;
+    if (engine->coordRecord) {
+        v.command = engine->coordRecord->command;
+        v.item = engine->coordRecord->item;
+    }
     v.xmin = ToDouble(engine->viewWindow.xmin);
     v.xdot = ToDouble(engine->viewWindow.xdot);
     const _COORD_* rec = engine->coordRecord;
@@ -182,6 +199,73 @@ TEST_F(GraphTrace, TraceFollowsSineScrollsAndMovesToCosine) {
     if (t.position == 0) {
         EXPECT_TRUE(WaitWithEvents([&] { return CursorShown(lcd(), t.cursor); })) << "the cursor on y2";
     }
+}
+
+// After a trace that scrolled the view, G-Solve > Root and Down: the
+// selection moves to y2 and blinks it, no error takes the keyboard, and the
+// next Esc ends the selection.
+TEST_F(GraphTrace, AfterAScrollingTraceGSolveDownOffersTheNextGraph) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(WaitWithEvents([&] { return IconCentre("GRAPHT", &icon); }));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().label1 == "y1:"; }));
+    struct Key {
+        int key;
+        const char* text;
+    };
+    const Key sine[] = {{Qt::Key_S, "s"}, {Qt::Key_I, "i"}, {Qt::Key_N, "n"}, {Qt::Key_ParenLeft, "("},
+                        {Qt::Key_X, "x"}, {Qt::Key_ParenRight, ")"}, {Qt::Key_Return, "\r"}};
+    for (const Key& k : sine) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().checked1; }));
+    const Key parabola[] = {{Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"},
+                            {Qt::Key_Minus, "-"}, {Qt::Key_2, "2"}, {Qt::Key_Return, "\r"}};
+    for (const Key& k : parabola) ASSERT_NO_FATAL_FAILURE(type(k.key, k.text));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadEditor().checked2; }));
+    KitPoint button;
+    ASSERT_TRUE(CentreOf(3097, &button));
+    tap(button);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadTrace().drawn; }));
+    ASSERT_TRUE(CentreOf(3008, &button));
+    tap(button);
+    TraceView t;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        t = ReadTrace();
+        return IsInKitIdleFunction() == 1 && t.tracing;
+    }));
+    const double xmin = t.xmin;
+    for (int i = 0; i < 90; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        t = ReadTrace();
+        return IsInKitIdleFunction() == 1 && t.tracing && t.xmin > xmin;
+    })) << "the view scrolled";
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        t = ReadTrace();
+        return IsInKitIdleFunction() == 1 && t.mode == 1;
+    })) << "Esc ended the trace: mode " << t.mode << " error " << t.errorShown;
+
+    for (const char* item : {"Analysis", "G-Solve", "Root"}) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(item, &p); })) << item;
+        tap(p);
+    }
+    ASSERT_TRUE(WaitWithEvents([&] {
+        t = ReadTrace();
+        return IsInKitIdleFunction() == 1 && t.mode == GraphWindow::ModeSelectGraph && t.item == 0;
+    })) << "mode " << t.mode << " item " << t.item;
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        t = ReadTrace();
+        return IsInKitIdleFunction() == 1 && (t.item == 1 || t.errorShown);
+    }));
+    EXPECT_FALSE(t.errorShown) << "no error window";
+    EXPECT_EQ(t.item, 1) << "Down offers y2";
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+    EXPECT_TRUE(WaitWithEvents([&] {
+        t = ReadTrace();
+        return IsInKitIdleFunction() == 1 && t.mode == 1;
+    })) << "Esc ended the selection: mode " << t.mode;
 }
 
 } // namespace graph_trace_test

@@ -147,8 +147,11 @@ void KitMessageQueue::Pop(KitMessage* m) {
                 return;
             }
         }
-        KitIdleFunction();
+        // Waiting for the next message is not being busy: the indicator
+        // goes off first, or the desktop would take the keys that end the
+        // wait (Esc) for a break of a calculation that is not running.
         systemHooks().CalcBusyDispOFF();
+        KitIdleFunction();
     }
 }
 

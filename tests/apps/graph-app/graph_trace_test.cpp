@@ -2,6 +2,7 @@
 // blinking cursor, stepping, scrolling at the edge, moving between graphs
 // and the end of the trace.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -541,6 +542,55 @@ TEST_F(TraceTest, TheItemAndTheSetUpDecideWhetherTheCoordinatesShow) {
     Key(27);
     engine->pointImage = nullptr;
     EXPECT_TRUE(Shown().empty());
+}
+
+} // namespace
+
+namespace {
+
+// After a trace that scrolled the view, the graphs' points are whole again
+// for what comes next: G-Solve's selection blinks the graph that Down
+// offers, with no error in between, and the next key still reaches it.
+TEST_F(TraceTest, AfterAScrollingTraceGSolveSelectsTheNextGraph) {
+    ASSERT_EQ(Store("y1", "sin(x)", 3123, 1), 0);
+    ASSERT_EQ(Store("y2", "x^2-2", 3123, 1, 0xF986), 0);
+    DrawAndTrace();
+    const double xmin = ToDouble(engine->viewWindow.xmin);
+    for (int i = 0; i < 90; ++i)
+        Key(609);
+    ASSERT_GT(ToDouble(engine->viewWindow.xmin), xmin) << "the view scrolled";
+    Key(27);
+    ASSERT_EQ(graph->penMode, GraphWindow::ModePanWait);
+    Command(3060);
+    ASSERT_EQ(graph->penMode, GraphWindow::ModeSelectGraph) << (Shown().empty() ? "" : Shown()[0]);
+    ASSERT_EQ(Rec().item, 0);
+    Key(607);
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    EXPECT_EQ(Rec().item, 1) << "Down offers y2";
+    // y2 blinks: its highlight drawn in every column where it is visible
+    // (its points are those of the whole area, not of the last strip).
+    int visible = 0, highlighted = 0;
+    for (int c = engine->clientLeft; c <= engine->clientRight; ++c) {
+        obcd x;
+        engine->Xitoo(x, c);
+        const double y = ToDouble(x) * ToDouble(x) - 2;
+        int row = 0;
+        char text[40];
+        std::snprintf(text, sizeof text, "%.14g", y);
+        if (engine->Yotoi(row, graphbcd::Text(text)) != 0)
+            continue;
+        ++visible;
+        for (int r = 0; r < bitmap->LayerHeight(); ++r)
+            if (bitmap->LayerPixel(GraphLayerHighlight, c, r) != 0xFFFF) {
+                ++highlighted;
+                break;
+            }
+    }
+    EXPECT_GT(visible, 20);
+    EXPECT_EQ(highlighted, visible);
+    Key(13);
+    EXPECT_EQ(graph->penMode, GraphWindow::ModeGSolve) << "EXE chose y2";
+    EXPECT_EQ(Rec().item, 1);
 }
 
 } // namespace

@@ -78,15 +78,28 @@ TEST_P(ZoomFullHeight, IntegerGivesOneUnitPerPixelAboutTheRoundedCentre) {
     EXPECT_TRUE(zoom_preset_tests::gShown.empty());
 }
 
-TEST_P(ZoomFullHeight, QuickPresetsStoreTheirTableWindow) {
+// On the full-height graph Initialize keeps its step (its table window is
+// stored, the graph shows more rows at the same step), while a Quick
+// preset shows its own y range over the whole height.
+TEST_P(ZoomFullHeight, InitializeKeepsItsStepTheQuickPresetsShowTheirRanges) {
+    auto shown = [this] {
+        return std::vector<std::string>{TextOf(e.viewWindow.xmin), TextOf(e.viewWindow.xmax),
+                                        TextOf(e.viewWindow.ymin), TextOf(e.viewWindow.ymax)};
+    };
     ASSERT_EQ(e.Zoom(3045), 0);
     EXPECT_EQ(ranges(), (std::vector<std::string>{"-7.7", "7.7", "-4.6", "4.6"}));
+    const obcd initialStep = e.viewWindow.ydot;
     ASSERT_EQ(e.Zoom(3049), 0);
-    EXPECT_EQ(ranges(), (std::vector<std::string>{"-7.7", "7.7", "-1.2E1", "8E1"}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"-7.7", "7.7", "-1.2E1", "8E1"}));
     ASSERT_EQ(e.Zoom(3203), 0);
     EXPECT_EQ(ranges(), (std::vector<std::string>{"-4", "4", "-1.5E-1", "5E-1"}));
     ASSERT_EQ(e.Zoom(3051), 0);
-    EXPECT_EQ(ranges(), (std::vector<std::string>{"-1E1", "1E1", "-1E1", "1E1"}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"-1E1", "1E1", "-1E1", "1E1"}));
+    ASSERT_EQ(e.Zoom(3046), 0);
+    EXPECT_EQ(TextOf(e.viewWindow.ymin), "-2.1");
+    EXPECT_EQ(TextOf(e.viewWindow.ymax), "2.1");
+    ASSERT_EQ(e.Zoom(3045), 0);
+    EXPECT_EQ(TextOf(e.viewWindow.ydot), TextOf(initialStep)) << "Initialize again: the same step";
 }
 
 TEST_P(ZoomFullHeight, PreviousAndOriginalBeforeAnythingWasSavedDoNothing) {

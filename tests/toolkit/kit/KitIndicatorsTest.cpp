@@ -156,8 +156,10 @@ TEST(KitIndicators, LauncherKeepsAWhiteBackground) {
 namespace busy_idle {
 KitMessageQueue* queue = nullptr;
 int idles = 0;
+int busyWhileWaiting = -1;
 void postOnce() {
     ++idles;
+    busyWhileWaiting = QDSYSGLOBAL[0];
     KitMessage m(123);
     queue->Push(&m);
 }
@@ -174,9 +176,12 @@ TEST(KitIndicators, BusyDisplayEndsWhenTheQueueRunsEmpty) {
     busy_idle::idles = 0;
     SetKitIdleHandler(busy_idle::postOnce);
     KitMessage m;
-    kit.queue->Pop(&m);  // empty: idles, then the busy display goes off
+    kit.queue->Pop(&m);  // empty: the busy display goes off, then it idles
     EXPECT_EQ(m.type, 123);
     EXPECT_EQ(busy_idle::idles, 1);
+    // The desktop takes Esc for a break while the calculator looks busy:
+    // waiting for a message is not being busy.
+    EXPECT_EQ(busy_idle::busyWhileWaiting, 0);
     EXPECT_EQ(QDSYSGLOBAL[0], 0);
     EXPECT_EQ(kit.screen->calcBusy, 0);
     EXPECT_FALSE(kit.Any(kit.symbol, 0x5ACB));
