@@ -296,4 +296,5 @@ void GraphWindow::DrawIntersection() {
             }
         DispIntersectionVariable(&p.x, &p.y, 0x0000, true);
     }
+    g.HideOverlayOnFoundPoint();
 }

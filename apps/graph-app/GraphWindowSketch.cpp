@@ -62,13 +62,15 @@ void Ellipse(KitScreen* screen, KitThing* thing, const KitRect& r, const KitRect
     const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
     const double ax = (r.right - r.left) / 2.0, ay = (r.bottom - r.top) / 2.0;
     const int steps = 8 * static_cast<int>(ax > ay ? ax : ay) + 8;
+    const KitColor ink(colour, 0xFFFF, 0);
     for (int w = -1; w <= 1; ++w)
         for (int i = 0; i < steps; ++i) {
             const double a = 6.283185307179586 * i / steps;
             const int x = static_cast<int>(std::lround(cx + (ax + w) * std::cos(a)));
             const int y = static_cast<int>(std::lround(cy + (ay + w) * std::sin(a)));
             if (x >= clip.left && x <= clip.right && y >= clip.top && y <= clip.bottom)
-                screen->PutPixel(thing, static_cast<short>(x), static_cast<short>(y), colour, 0);
+                screen->Line(thing, static_cast<short>(x), static_cast<short>(y), static_cast<short>(x),
+                             static_cast<short>(y), ink, 1, 0);
         }
 }
 
@@ -95,7 +97,8 @@ unsigned short GraphWindow::SketchCommand(unsigned short code) {
     case 3021: {
         delete[] sketchText;
         sketchText = new char[kSketchTextBytes]();
-        auto* dialog = new CMNPUPInputType1(GetLang(893), "", sketchText, kSketchTextLength, QDDialog::KeypadShow);
+        // The keypad stays behind the dialog, as for the 3D graph's text.
+        auto* dialog = new CMNPUPInputType1(GetLang(893), "", sketchText, kSketchTextLength, QDDialog::KeypadBehind);
         const unsigned short answer = dialog->ExecuteFlush(true, false);
         delete dialog;
         if (answer != 1002 || !sketchText[0]) {

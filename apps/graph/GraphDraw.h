@@ -211,6 +211,10 @@ public:
     // coordinates.
     void GraphDispIntersection();
     void GraphPopIntersectionVariable();
+    // A stored found point carries its own coordinate label: the overlay
+    // beside the current point hides while it stands on one, and shows
+    // again when the point moves off (redrawn where it changes).
+    void HideOverlayOnFoundPoint();
     // The dotted guide lines from the axes to the current point
     // (GraphAuxiliaryLine), or null; shown with the axes on, outside
     // sequence windows.

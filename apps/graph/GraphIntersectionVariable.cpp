@@ -5,6 +5,7 @@
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowPrompts.h"
+#include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphTraceEval.h"
@@ -92,6 +93,7 @@ void GraphDraw::GraphDispIntersectionVariable() {
         r = KitRect(left, top, static_cast<short>(left + w), static_cast<short>(top + h));
     }
     MoveOverlay(overlay, r);
+    HideOverlayOnFoundPoint();
 }
 
 void GraphDraw::GraphDispIntersectionImage() {
@@ -135,3 +137,22 @@ void GraphDraw::GraphDispIntersection() {
 }
 
 void GraphDraw::GraphPopIntersectionVariable() { DestroyOverlay(intersectionOverlay); }
+
+void GraphDraw::HideOverlayOnFoundPoint() {
+    auto* overlay = dynamic_cast<GraphIntersectionVariable*>(intersectionOverlay);
+    if (!overlay || (overlay->displayMode & 0xFF))
+        return;
+    unsigned char onFoundPoint = 0;
+    const int n = intersectionCount < kGraphIntersectionsMax ? intersectionCount : kGraphIntersectionsMax;
+    for (int i = 0; i < n && !onFoundPoint; ++i) {
+        const GraphFoundPoint& p = intersections[i];
+        // Only a point that shows its coordinates stands in for the overlay.
+        const bool labelled = !p.redrawOnly && !p.noMark && !(p.hasImage && p.image);
+        onFoundPoint = labelled && graphbcd::Equal(p.x, overlay->point.x) && graphbcd::Equal(p.y, overlay->point.y);
+    }
+    if (overlay->hidden == onFoundPoint)
+        return;
+    overlay->hidden = onFoundPoint;
+    if (!traceScrolling && overlay->IsVisible())
+        RedrawScreenArea(overlay->fullRect);
+}

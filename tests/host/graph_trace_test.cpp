@@ -74,6 +74,19 @@ struct TraceView {
     std::string xText, yText;
 };
 
+// The texts of the message windows open over the calculator's screen.
+std::string OpenMessageTexts() {
+    std::string out;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return out;
+    Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+        if (auto* box = dynamic_cast<KitMessageWindow*>(t))
+            out += std::string(box->text1 ? box->text1 : "") + (box->text2 ? box->text2 : "");
+        return false;
+    });
+    return out;
+}
+
 // An error window among the calculator's windows (read while parked).
 bool ErrorWindowOpen() {
     bool open = false;
@@ -259,7 +272,7 @@ TEST_F(GraphTrace, AfterAScrollingTraceGSolveDownOffersTheNextGraph) {
         t = ReadTrace();
         return IsInKitIdleFunction() == 1 && (t.item == 1 || t.errorShown);
     }));
-    EXPECT_FALSE(t.errorShown) << "no error window";
+    EXPECT_FALSE(t.errorShown) << "no error window: " << OpenMessageTexts();
     EXPECT_EQ(t.item, 1) << "Down offers y2";
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
     EXPECT_TRUE(WaitWithEvents([&] {

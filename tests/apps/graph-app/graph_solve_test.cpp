@@ -11,6 +11,7 @@
 #include "apps/graph/GraphAreaBitmap.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphIntersectionVariable.h"
 #include "core/KitBitmap.h"
 #include "apps/graph/ViewWindow.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
@@ -222,6 +223,43 @@ TEST_F(GSolveTest, ExeStoresFoundPointsUpToThirty) {
     EXPECT_EQ(engine->intersectionCount, 30);
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_NE(Shown()[0].find("Maximum number of plots"), std::string::npos);
+}
+
+// A stored point carries its own coordinate label: the coordinates beside
+// the current point hide while it stands there (the two texts would lie a
+// few pixels apart) and show again when it moves on; the same after EXE in
+// Tangent, whose point is stored too.
+TEST_F(GSolveTest, TheCoordinatesBesideAStoredPointShowOnce) {
+    View("-5", "5");
+    ASSERT_EQ(Store("y1", "x^2-2", 3123, 1), 0);
+    for (const unsigned short command : {3060, 3022}) {
+        SCOPED_TRACE(command);
+        Start(command, command == 3060 ? GraphWindow::ModeGSolve : GraphWindow::ModeTrace);
+        auto* overlay = dynamic_cast<GraphIntersectionVariable*>(engine->intersectionOverlay);
+        ASSERT_NE(overlay, nullptr);
+        const KitRect beside = overlay->fullRect;
+        EXPECT_EQ(overlay->hidden, 0);
+        const auto ink = [&] {
+            int n = 0;
+            for (int y = beside.top; y < beside.bottom; ++y)
+                for (int x = beside.left; x < beside.right; ++x)
+                    n += Lcd(x, y) == 0x0000;
+            return n;
+        };
+        const int shownBeside = ink();
+        EXPECT_GT(shownBeside, 20) << "the coordinates beside the point";
+        Key(13);
+        ASSERT_EQ(engine->intersectionCount, 1);
+        EXPECT_GT(LayerInk(GraphLayerLabel), 20) << "the stored point's label";
+        EXPECT_EQ(overlay->hidden, 1);
+        kit->screen->Invalidate(graph->fullRect);
+        graph->Draw();
+        EXPECT_LT(ink(), shownBeside) << "no second text beside the point";
+        Key(609);
+        EXPECT_EQ(overlay->hidden, 0) << "moved off the stored point";
+        Command(3187);
+        engine->intersectionCount = 0;
+    }
 }
 
 TEST_F(GSolveTest, DeletingAFoundPointMovesItsSwitchesAndImageWithIt) {
