@@ -1019,8 +1019,13 @@ int GraphDraw::TraceScroll(int& column, unsigned short key) {
 void GraphDraw::RefreshPlotPoints() {
     if (!plotPointsStale)
         return;
-    plotPointsStale = 0;
+    // The key that ends the trace (Esc) also asks the desktop for a break
+    // for a moment: this pass, which only fills the points that the
+    // selection's blink and the searches read, must not stop half way.
+    const unsigned char breakState = BreakCheckDisableSetAndState(1);
     silentPass = 1;
-    GraphDrawMain();
+    const int e = GraphDrawMain();
     silentPass = 0;
+    BreakCheckDisableSetAndState(breakState);
+    plotPointsStale = e != 0;
 }

@@ -30,6 +30,8 @@
 #include "host/QuandrelShell.h"
 #include "runtime/AppTable.h"
 #include "runtime/ErrWin.h"
+#include "runtime/Singleton.h"
+#include "host/QuandrelView.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -252,11 +254,15 @@ TEST_F(GraphTrace, AfterAScrollingTraceGSolveDownOffersTheNextGraph) {
         t = ReadTrace();
         return IsInKitIdleFunction() == 1 && t.tracing && t.xmin > xmin;
     })) << "the view scrolled";
+    // Esc also asks for a break of whatever runs in the next moment: the
+    // points the trace left for one strip are made whole all the same.
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
     ASSERT_TRUE(WaitWithEvents([&] {
         t = ReadTrace();
         return IsInKitIdleFunction() == 1 && t.mode == 1;
     })) << "Esc ended the trace: mode " << t.mode << " error " << t.errorShown;
+    // The user's hand leaves the key before the menu.
+    ASSERT_TRUE(WaitWithEvents([] { return !Singleton<QuandrelView>::Instance()->IsBreakRequested(); }));
 
     for (const char* item : {"Analysis", "G-Solve", "Root"}) {
         KitPoint p;

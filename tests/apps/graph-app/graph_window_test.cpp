@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +20,14 @@
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/graph/DrawShadePopUp.h"
+#include "apps/graph-app/LineControl.h"
+#include "apps/graph-app/GraphNoteBook.h"
+#include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/ModifyDialog2.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/ViewWindow.h"
@@ -38,6 +45,9 @@
 #include "toolkit/widgets/QDResizableLineEdit.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/kit/KitTextThing.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/KitMenuBar.h"
 
 namespace graphwindowtest {
 
@@ -262,6 +272,187 @@ TEST_F(GraphWindowTest, OneKeyFromTheKeyboardIsOneStep) {
     EXPECT_NEAR(width(), w / 2, 1e-9);
     typed(45);
     EXPECT_NEAR(width(), w, 1e-9);
+}
+
+// The numbers under the x axis as drawn: runs of inked columns in the rows
+// below the axis, a run ending at a gap of three blank columns.
+std::vector<std::pair<int, int>> XNumberRuns(GraphBitmapWindow* bitmap, GraphDraw* engine) {
+    const KitBitmap* axes = bitmap->layers[GraphLayerAxes];
+    auto ink = [&](int x, int y) {
+        return GraphDraw::GetPointColor(x, y, static_cast<const unsigned char*>(axes->data)) == 0x0000;
+    };
+    // The axis: the row with the most black pixels.
+    int axisRow = 0, most = 0;
+    for (int y = 0; y < axes->height; ++y) {
+        int n = 0;
+        for (int x = engine->clientLeft; x <= engine->clientRight; ++x)
+            n += ink(x, y);
+        if (n > most) {
+            most = n;
+            axisRow = y;
+        }
+    }
+    int yAxis = -1;
+    engine->Xotoi(yAxis, graphbcd::Num(0));
+    std::vector<std::pair<int, int>> runs;
+    int gap = 3;
+    for (int x = engine->clientLeft; x <= engine->clientRight; ++x) {
+        bool inked = false;
+        for (int y = axisRow + 4; y <= axisRow + 14 && !inked; ++y)
+            inked = std::abs(x - yAxis) > 4 && ink(x, y); // the y axis and its ticks
+        if (inked) {
+            if (gap >= 3)
+                runs.push_back({x, x});
+            runs.back().second = x;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    return runs;
+}
+
+// Numbers too close to fit apart are not drawn over one another: only the
+// first and the last that lie on the plot are kept (Quick Trig's numbers
+// are wide, Zoom Out's ticks dense); numbers that fit are all drawn.
+TEST_F(GraphWindowTest, AxisNumbersThatDoNotFitKeepTheFirstAndLast) {
+    const int savedLabels = GetGSETUP_FLAG(GSETUP_LABELS);
+    SetGSETUP_FLAG(GSETUP_LABELS, 1);
+    SetGSETUP_FLAG(GSETUP_AXES, 2);
+    SetGSETUP_FLAG(GSETUP_GRID, 0);
+    ASSERT_EQ(Store("y1", "sin(x)", 3123, 1), 0);
+    View("-10", "10");
+    ASSERT_EQ(Command(3097), 0);
+    auto runs = XNumberRuns(bitmap, engine);
+    EXPECT_EQ(runs.size(), 17u) << "-8 to 9 apart, but 0 and -1 beside the origin's label";
+
+    kit->pm->MoveFocusTree(bitmap);
+    Deliver();
+    auto quick = [this](int item) {
+        KitMenuButton* b = graph->menuBar->FindButton(GetLangText(682));
+        b = b ? b->FindButton(GetLangText(1676)) : nullptr;
+        b = b ? b->FindButton(GetLangText(item)) : nullptr;
+        ASSERT_NE(b, nullptr) << item;
+        b->SendOwnerMessage();
+        Deliver();
+    };
+    KitFont* font = KitTextThing::GetDefaultFont(32);
+    ASSERT_NO_FATAL_FAILURE(quick(686)); // Quick Trig: a number every pi/2
+    ASSERT_NEAR(ToDouble(engine->viewWindow.xscale), 3.14159265 / 2, 1e-6);
+    runs = XNumberRuns(bitmap, engine);
+    ASSERT_EQ(runs.size(), 2u);
+    for (const auto& r : runs)
+        EXPECT_LE(r.second - r.first + 1, kit->screen->TextWidth("-10.99557", font, 9)) << "none over another";
+
+    ASSERT_NO_FATAL_FAILURE(quick(691)); // Quick Standard: -10 to 10, a number every unit
+    Key(45);                             // Zoom Out: -20 to 20, 7.7 pixels a unit
+    ASSERT_NEAR(ToDouble(engine->viewWindow.xmax), 20, 1e-9);
+    runs = XNumberRuns(bitmap, engine);
+    ASSERT_EQ(runs.size(), 2u) << "the first and last numbers on the plot";
+    for (const auto& r : runs) {
+        EXPECT_LE(r.second - r.first + 1, kit->screen->TextWidth("-19", font, 3));
+        EXPECT_GE(r.first, engine->clientLeft);
+        EXPECT_LE(r.second, engine->clientRight);
+    }
+    SetGSETUP_FLAG(GSETUP_LABELS, savedLabels);
+}
+
+// Analysis > Modify previews the edited graph in the second marker layer in
+// that graph's colour; Down moves to the next graph, whose colour the
+// preview takes.
+TEST_F(GraphWindowTest, ModifyPreviewsEachGraphInItsOwnColour) {
+    ASSERT_EQ(Store("y1", "x", 3123, 1, kBlue), 0);
+    ASSERT_EQ(Store("y2", "x^2-3", 3123, 1, 0xF986), 0);
+    ASSERT_EQ(Command(3097), 0);
+    kit->pm->MoveFocusTree(bitmap);
+    Deliver();
+    // The step dialog is confirmed as it opens.
+    static std::function<void()> confirm;
+    confirm = [this] {
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (dynamic_cast<ModifyDialog2*>(t)) {
+                KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), t, nullptr, 1002);
+                kit->queue->Push(&ok);
+            }
+        SetKitIdleHandler(nullptr);
+    };
+    SetKitIdleHandler([] { confirm(); });
+    KitMenuButton* modify = graph->menuBar->FindButton(GetLangText(759));
+    modify = modify ? modify->FindButton(GetLangText(751)) : nullptr;
+    ASSERT_NE(modify, nullptr);
+    modify->SendOwnerMessage();
+    Deliver();
+    ASSERT_EQ(graph->penMode, GraphWindow::ModeModify2) << (Shown().empty() ? "" : Shown()[0]);
+    auto inkOf = [this](unsigned short colour) {
+        int n = 0;
+        for (int y = 0; y < bitmap->LayerHeight(); ++y)
+            for (int x = 0; x < bitmap->LayerWidth(); ++x)
+                n += bitmap->LayerPixel(GraphLayerSecondMarker, x, y) == colour;
+        return n;
+    };
+    EXPECT_GT(inkOf(kBlue), 100) << "y1's preview";
+    Key(607);
+    EXPECT_EQ(inkOf(kBlue), 0);
+    EXPECT_GT(inkOf(0xF986), 100) << "y2's preview in y2's colour";
+    Key(606);
+    EXPECT_GT(inkOf(kBlue), 100) << "y1 again";
+    EXPECT_EQ(inkOf(0xF986), 0);
+    Key(27);
+    EXPECT_TRUE(Shown().empty());
+}
+
+// Draw Shade keeps the shade as a function of the first free line of the
+// sheet the editor shows (here the second), and the editor shows it there.
+TEST_F(GraphWindowTest, DrawShadeStoresIntoTheEditorsSheet) {
+    GraphEditorWindow* editor = dynamic_cast<GraphEditorWindow*>(frame->GetModuleOfType(208));
+    ASSERT_NE(editor, nullptr);
+    GraphNoteBook* book = editor->Notebook();
+    ASSERT_NE(book, nullptr);
+    // A tap on the "Sheet2" tab.
+    const KitPoint tab(static_cast<short>(book->fullRect.left + book->tabWidth * 3 / 2),
+                       static_cast<short>(book->pageRect.top - 4));
+    for (unsigned short type : {10, 11}) {
+        KitMessage pen(type);
+        pen.point = tab;
+        kit->queue->Push(&pen);
+        Deliver();
+    }
+    book = editor->Notebook();
+    ASSERT_EQ(book->currentPage, 1) << "the second sheet shows";
+    ASSERT_EQ(Store("y21", "x", 3123, 1), 0); // its first line is in use
+
+    kit->pm->MoveFocusTree(bitmap);
+    Deliver();
+    static std::function<void()> answer;
+    answer = [this] {
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (auto* d = dynamic_cast<DrawShadePopUp*>(t)) {
+                const char* texts[4] = {"0", "x", "0", "2"};
+                for (int i = 0; i < 4; ++i)
+                    d->fields[i]->DataSet(texts[i]);
+                KitMessage ok(static_cast<unsigned short>(128 + 1002 * 16 + 8), d, nullptr, 1002);
+                kit->queue->Push(&ok);
+            }
+        SetKitIdleHandler(nullptr);
+    };
+    SetKitIdleHandler([] { answer(); });
+    KitMenuButton* shade = nullptr;
+    for (KitThing* t = graph->menuBar->first; t && !shade; t = t->next)
+        if (auto* menu = dynamic_cast<KitMenuButton*>(t))
+            shade = menu->FindButton(GetLangText(1534));
+    ASSERT_NE(shade, nullptr);
+    shade->SendOwnerMessage();
+    Deliver();
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    const unsigned char* first = nullptr;
+    const unsigned char* second = nullptr;
+    _GRAPHTYPE flags{};
+    EXPECT_EQ(GetMCSGraph(1, &first, &second, &flags), 0) << "not the first sheet's first line";
+    ASSERT_EQ(GetMCSGraph(22, &first, &second, &flags), 1) << "the second sheet's first free line";
+    EXPECT_EQ(flags.type, 3199);
+    EXPECT_EQ(editor->Notebook()->currentPage, 1);
+    EXPECT_NE(std::string(editor->Notebook()->Line(1)->Label()).find("22"), std::string::npos)
+        << "the editor shows the new line";
 }
 
 TEST_F(GraphWindowTest, FullHeightStartsAt279RowsAfterTheFirstShow) {

@@ -249,6 +249,18 @@ TEST_P(PlotPrimitives, LeadingCursorRunsAheadOfThePen) {
     EXPECT_EQ(r.bottom - b.fullRect.top, 59);
     EXPECT_EQ(w.window->leadingCursor->fullRect.left, r.left);
     EXPECT_EQ(w.window->leadingCursor->parent, &b);
+    // It shows the cross of the cursor mark in its colour, the point ringed
+    // in white, the corners left as they were.
+    {
+        const unsigned short before = screen.kit.At(r.left, r.top);
+        screen.kit.screen->Invalidate(r);
+        w.window->leadingCursor->Draw();
+        EXPECT_EQ(screen.kit.At(r.left + 9, r.top + 9), 0xF986) << "centre";
+        EXPECT_EQ(screen.kit.At(r.left + 6, r.top + 9), 0xFFFF) << "ring";
+        EXPECT_EQ(screen.kit.At(r.left, r.top + 9), 0xF986) << "left arm";
+        EXPECT_EQ(screen.kit.At(r.left + 9, r.top), 0xF986) << "top bar";
+        EXPECT_EQ(screen.kit.At(r.left, r.top), before) << "corner";
+    }
     KitThing* first = w.window->leadingCursor;
     e.GraphDispLeadingCursor(120, 60, 0xF986);
     EXPECT_EQ(w.window->leadingCursor, first) << "at most one";
