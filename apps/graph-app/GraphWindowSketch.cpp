@@ -85,16 +85,8 @@ unsigned short GraphWindow::SketchCommand(unsigned short code) {
             return CommonEnding();
         }
     }
-    switch (code) {
-    case 3015:
-        AddPrompt2(GetLang(700));
-        penMode = SketchPlotWait;
-        break;
-    case 3019:
-        AddPrompt2(GetLang(698));
-        penMode = SketchLineWait;
-        break;
-    case 3021: {
+    if (code == 3021) {
+        // Text asks for its text first.
         delete[] sketchText;
         sketchText = new char[kSketchTextBytes]();
         // The keypad stays behind the dialog, as for the 3D graph's text.
@@ -106,33 +98,28 @@ unsigned short GraphWindow::SketchCommand(unsigned short code) {
             sketchText = nullptr;
             return CommonEnding();
         }
-        AddPrompt2(GetLang(150));
-        penMode = SketchTextWait;
-        break;
     }
-    case 3025:
-        AddPrompt2(GetLang(704));
-        penMode = SketchCircleWait;
-        break;
-    case 3027:
-        AddPrompt2(GetLang(703));
-        penMode = SketchVerticalWait;
-        break;
-    case 3028:
-        AddPrompt2(GetLang(695));
-        penMode = SketchHorizontalWait;
-        break;
-    case 3073:
-        AddPrompt(GetLang(705));
-        penMode = SketchDistanceWait;
-        break;
-    default:
-        // Box waits for the pen to drag the box to zoom to.
-        penMode = ModeBoxWait;
-        if (showBoxPrompt)
-            AddPrompt2(GetLang(1204));
-        break;
-    }
+    // The figure's name and the mode that waits for its first press.
+    static const struct {
+        unsigned short code;
+        int message;
+        int mode;
+    } kFigures[] = {{3015, 700, SketchPlotWait},     {3019, 698, SketchLineWait},     {3021, 150, SketchTextWait},
+                    {3025, 704, SketchCircleWait},   {3027, 703, SketchVerticalWait}, {3028, 695, SketchHorizontalWait},
+                    {3073, 705, SketchDistanceWait}};
+    // Box waits for the pen to drag the box to zoom to.
+    penMode = ModeBoxWait;
+    if (code == 3035 && showBoxPrompt)
+        AddPrompt2(GetLang(1204));
+    for (const auto& f : kFigures)
+        if (f.code == code) {
+            // Distance names itself in the prompt the G-Solve results use.
+            if (code == 3073)
+                AddPrompt(GetLang(f.message));
+            else
+                AddPrompt2(GetLang(f.message));
+            penMode = f.mode;
+        }
     SliderClose(true);
     return 0;
 }
