@@ -1,5 +1,7 @@
 #include "apps/graph-app/ReplaceModuleWindow.h"
 
+#include <utility>
+
 #include "apps/addins/numsolve/NumSolveWindow.h"
 #include "apps/conics3d/ConicsEditorWindow.h"
 #include "apps/conics3d/ConicsGraphWindow.h"
@@ -7,9 +9,13 @@
 #include "apps/conics3d/DDDGraphWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/GraphWindowQueries.h"
+#include "apps/graph-app/InputDialog.h"
+#include "apps/graph-app/InputRangeDialog.h"
 #include "apps/graph-app/SequenceGraphWindow.h"
 #include "apps/graph-app/StatEditorWindow.h"
 #include "apps/graph-app/StatGraphWindow.h"
+#include "apps/graph-app/ViewWindowDialog.h"
 #include "apps/launcher/AppFrame.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/RUNCASModuleWindow.h"
@@ -19,6 +25,8 @@
 #include "apps/table/SequenceRUNCASWindow.h"
 #include "apps/table/TableWindow.h"
 #include "core/storage/ClibFolders.h"
+#include "system/Messages.h"
+#include "system/SystemReals.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
@@ -77,6 +85,54 @@ bool Fits(const QDModuleWindow* w, int type, int kind) {
     if (type == 205)
         return kind == 0 || KindOf(w) == kind;
     return true;
+}
+
+// Tells the frame's active window that a setting changed (what: 1905 the
+// view window, 1914 a table range), so that it builds again.
+void PostSettingChanged(unsigned short what) {
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    KitMessageQueue* queue = KitThing::MessageQueue();
+    if (!frame || !queue)
+        return;
+    KitMessage m(3841, frame->ActiveWindow(), nullptr, what);
+    queue->Push(&m);
+}
+
+// The sequence table's n range (start and end) in a two-value dialog; both
+// are written only after OK.
+int RunSequenceRangeDialog() {
+    const char* startName = "\xE4\x45";
+    const char* endName = "\xE4\x46";
+    obcd start{}, end{};
+    ReadSystemRealData(startName, &start);
+    ReadSystemRealData(endName, &end);
+    auto* dialog = new InputDialog(GetLangText(2769), GetLangText(717), start, GetLangText(715), end, 1, 1, 0);
+    const int answer = dialog->ExecuteFlush(true, false);
+    delete dialog;
+    if (answer != 1002)
+        return answer;
+    for (const auto& [name, value] : {std::pair{startName, &start}, std::pair{endName, &end}})
+        if (WriteSystemRealData(name, value) != 0)
+            CreateSystemReal(name, value);
+    return answer;
+}
+
+// The three codes that open a dialog rather than a window: 3004 the 3D view
+// window, 3005 the table range, 3006 the sequence table's range. After OK
+// the active window hears of the change.
+void RunRangeDialog(short code) {
+    int answer = 0;
+    if (code == 3004) {
+        answer = RunViewWindowDialog(IsGraphFullScreen(), 1);
+    } else if (code == 3005) {
+        auto* dialog = new InputRangeDialog();
+        answer = dialog->ExecuteFlush(true, false);
+        delete dialog;
+    } else {
+        answer = RunSequenceRangeDialog();
+    }
+    if (answer == 1002)
+        PostSettingChanged(code == 3004 ? 1905 : 1914);
 }
 
 bool TablesSwap(int code, const QDModuleWindow* w) {
@@ -153,8 +209,10 @@ KitThing* ReplaceModuleWindow(short code, void* data, int activate, bool graphFl
         return nullptr;
     KitPresentationManager* pm = KitThing::Presentation();
     QDModuleWindow* active = frame->ActiveWindow();
-    if (code >= 3004 && code <= 3006)
-        return nullptr; // the range and view dialogs come with their own windows
+    if (code >= 3004 && code <= 3006) {
+        RunRangeDialog(code);
+        return nullptr;
+    }
     int type = 0, kind = 0;
     ReplaceModuleWindowWants(code, &type, &kind);
     if (!type && code > 0 && code <= 255) {

@@ -9,7 +9,8 @@
 class KitThing;
 
 // The window that now serves the code; null without a frame and for the
-// dialog codes 3004-3006. data travels as the command message's parameter;
+// dialog codes, which run their dialog modally: 3004 the 3D view window,
+// 3005 the table range, 3006 the sequence table's range. data travels as the command message's parameter;
 // activate moves the input focus to the window.
 KitThing* ReplaceModuleWindow(short code, void* data, int activate, bool graphFlag);
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "apps/graph-app/GraphWindowQueries.h"
+#include "apps/graph-app/ViewWindowDialog.h"
 #include "apps/system/setup/SETup3DMain.h"
 #include "apps/system/setup/SETupAdv.h"
 #include "apps/system/setup/SETupBFMain.h"
@@ -23,6 +25,9 @@ int RunModal(Args... args) {
 
 int RunSetupDialogCommand(unsigned short command) {
     switch (command) {
+    // The View Window button of every window and the set-up menu's item:
+    // the 2D form, its y dots by the graph window's height.
+    case 1905: return RunViewWindowDialog(IsGraphFullScreen(), 0);
     case 1907: return SETupDFwindow();
     case 1908: return RunModal<SETupPRMain>();
     case 1909: return RunModal<SETup3DMain>();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SetupFixture.h"
+#include "apps/graph-app/ViewWindowDialog.h"
 #include "apps/system/setup/SETup3DMain.h"
 #include "apps/system/setup/SETupAdv.h"
 #include "apps/system/setup/SETupBFMain.h"
@@ -39,13 +40,17 @@ TEST_F(SetupRunner, EachCommandOpensItsDialog) {
     const Case cases[] = {
         {1908, Is<SETupPRMain>}, {1909, Is<SETup3DMain>}, {1910, Is<SETupGFMain>},   {1911, Is<SETupBFMain>},
         {1912, Is<SETupCMMain>}, {1950, Is<SETupFNMain>}, {1952, Is<SETupAdv>}, {1953, Is<SETupGeometry>},
+        {1905, Is<ViewWindowDialog_>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         bool opened = false;
         dialogtest::Current() = dialogtest::Script{{[&] {
+                                                        // A dialog with a keypad has it above.
                                                         KitThing* top = KitThing::Presentation()->first;
-                                                        opened = c.is(top);
+                                                        for (KitThing* t = top; t && !opened; t = t->next)
+                                                            if ((opened = c.is(t)))
+                                                                top = t;
                                                         dialogtest::Push(KitMessage(dialogtest::Clicked(1003), top,
                                                                                     nullptr, 1003));
                                                     }},
@@ -65,7 +70,7 @@ TEST_F(SetupRunner, EachCommandOpensItsDialog) {
         EXPECT_TRUE(opened);
         EXPECT_EQ(answer, 1003);
     }
-    EXPECT_EQ(RunSetupDialogCommand(1905), -1);
+    EXPECT_EQ(RunSetupDialogCommand(1904), -1);
 }
 
 TEST_F(SetupRunner, GraphFormatSidewaysPutsTheSwitchesOnTheirOwnTab) {
