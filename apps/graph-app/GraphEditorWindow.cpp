@@ -98,12 +98,13 @@ const BuiltIn kBuiltIns[] = {
     {3153, "y=a/(b\xEE\x92x+c)+d"},
 };
 
+// The end entry carries no id, so that a pick signals its type's command.
 const QDMultiButtonDescription kTypeEntries[] = {
     {&gbGraphTypes[0], 3123, "y=Type"},   {&gbGraphTypes[1], 3127, "y>Type"},  {&gbGraphTypes[2], 3128, "x>Type"},
     {&gbGraphTypes[3], 3124, "ParamType"}, {&gbGraphTypes[4], 3129, "y<Type"},  {&gbGraphTypes[5], 3130, "x<Type"},
     {&gbGraphTypes[6], 3125, "r=Type"},   {&gbGraphTypes[7], 3131, "y>=Type"}, {&gbGraphTypes[8], 3132, "x>=Type"},
     {&gbGraphTypes[9], 3126, "x=Type"},   {&gbGraphTypes[10], 3133, "y<=Type"}, {&gbGraphTypes[11], 3134, "x<=Type"},
-    {&gbGraphTypes[12], 3199, "ShadeType"}, {nullptr, 3200, nullptr},
+    {&gbGraphTypes[12], 3199, "ShadeType"}, {nullptr, 0, nullptr},
 };
 
 KitThing* FocusedThing() {

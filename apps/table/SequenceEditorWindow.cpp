@@ -37,16 +37,19 @@ constexpr unsigned short SeqCommand(unsigned short id, unsigned short n = 8) {
     return static_cast<unsigned short>(128 + 16 * id + n);
 }
 
+// The end entries carry no id: a drop-down then signals the picked item's
+// own command, which the windows act on (an end id would stand for every
+// item and reach no handler).
 const QDMultiButtonDescription kSeqTableEntries[] = {
     {&gbSequenceModes[0], 3104, "ModTableCalc"},       {&gbSequenceModes[1], 3105, "SequenceSubtraction"},
     {&gbSequenceModes[2], 3106, "SequenceDivision"},   {&gbSequenceModes[3], 3107, "SequenceDifferences"},
-    {&gbSequenceModes[4], 3108, "c=a+b"},              {nullptr, 3109, nullptr},
+    {&gbSequenceModes[4], 3108, "c=a+b"},              {nullptr, 0, nullptr},
 };
 
 const QDMultiButtonDescription kSeqTypeEntries[] = {
     {&gbSequenceTypes[0], 3136, "TypeRn10"}, {&gbSequenceTypes[1], 3137, "TypeRn11"},
     {&gbSequenceTypes[2], 3138, "TypeRn20"}, {&gbSequenceTypes[3], 3139, "TypeRn21"},
-    {nullptr, 3140, nullptr},
+    {nullptr, 0, nullptr},
 };
 
 KitThing* InputThing() {

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "GraphRangeDialogsSupport.h"
-#include "GraphTableHostSupport.h"
+#include "apps/graph-app/GraphEditorWindow.h"
+#include "apps/graph-app/GraphNoteBook.h"
+#include "apps/graph-app/LineControl.h"
 #include "apps/table/TableWindow.h"
-#include "toolkit/widgets/QDTabbedWindow.h"
+#include "system/SetupFlags.h"
 #include "system/SystemReals.h"
 
 namespace graph_range_dialogs_test {
@@ -22,62 +24,7 @@ namespace graph_range_dialogs_test {
 using hosttest::WaitWithEvents;
 using namespace rangedialogs;
 
-class GraphRangeDialogs : public graphtablehost::GraphTableProgram {
-protected:
-    void Key(int key, const char* text) { ASSERT_NO_FATAL_FAILURE(type(key, text)); }
-    void Exe() { Key(Qt::Key_Return, "\r"); }
-    // Types text (digits, "." and "-") into the focused field, then EXE.
-    void Enter(const char* text) {
-        for (const char* p = text; *p; ++p) {
-            const char c[2] = {*p, 0};
-            const int key = *p == '.' ? Qt::Key_Period : *p == '-' ? Qt::Key_Minus : Qt::Key_0 + (*p - '0');
-            Key(key, c);
-        }
-        Exe();
-    }
-    // Taps the tool button id on the active window's toolbar, turning to
-    // the toolbar's second pane first when the button lies there.
-    void TapTool(unsigned short id) {
-        KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
-        if (!ToolCentre(id, &p)) {
-            KitPoint turn;
-            ASSERT_TRUE(ToolCentre(QDTabbedWindow::TabButtonId, &turn)) << "no tool " << id;
-            tap(turn);
-        }
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ToolCentre(id, &p); })) << "no tool " << id;
-        tap(p);
-    }
-    // Taps a button of the dialog shown.
-    void TapDialog(unsigned short id) {
-        KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && DialogButtonCentre(id, &p); }))
-            << "no dialog button " << id;
-        tap(p);
-    }
-    // Taps the visible menu title or item showing text.
-    void Pick(const char* text) {
-        KitPoint p;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(text, &p); })) << text;
-        tap(p);
-    }
-    // The set-up menu's View Window item.
-    void SetupViewWindow() {
-        ASSERT_NO_FATAL_FAILURE(Pick("\xEE\xA0"));
-        ASSERT_NO_FATAL_FAILURE(Pick("View Window"));
-    }
-    DialogView WaitForDialog(DialogKind kind) {
-        DialogView d;
-        EXPECT_TRUE(WaitWithEvents([&] {
-            d = ReadDialog();
-            return IsInKitIdleFunction() == 1 && d.kind == kind;
-        })) << "dialog " << static_cast<int>(kind) << " not shown; shown " << static_cast<int>(d.kind);
-        return d;
-    }
-    void WaitForNoDialog() {
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ReadDialog().kind == DialogKind::None; }));
-    }
-};
+using GraphRangeDialogs = ToolbarProgram;
 
 // What the number table shows: its x and y columns.
 struct TableColumns {
@@ -154,21 +101,6 @@ TEST_F(GraphRangeDialogs, TableRangeButtonSetsTheRangeTheTableShows) {
 // titled, on the LCD; the "<>" button of each opens the table range.
 TEST_F(GraphRangeDialogs, ViewWindowAndRangeOpenFromEveryWindow) {
     ASSERT_NO_FATAL_FAILURE(StartWithXSquared());
-    const std::vector<std::string> rows = {"xmin", "max", "scale", "dot", "ymin", "max", "scale", "dot",
-                                           "t\xED\x6Emin", "max", "step"};
-    auto check = [&](const char* where) {
-        DialogView d = WaitForDialog(DialogKind::ViewWindow);
-        std::vector<std::string> labels;
-        for (size_t i = 0; i < d.labels.size(); ++i) labels.push_back(d.labels[i]);
-        EXPECT_EQ(labels, rows) << where;
-        EXPECT_EQ(d.menus, (std::vector<std::string>{"Memory", "File"})) << where;
-        EXPECT_GE(d.labelRects.size(), 5u) << where;
-        const QImage shown = lcd();
-        for (size_t i = 0; i < d.labelRects.size(); ++i)
-            EXPECT_GT(DarkPixels(shown, d.labelRects[i]), 0) << where << ": label " << i << " not on the LCD " << d.labelRects[i].top << " " << d.labelRects[i].bottom << " " << d.labelRects[i].left;
-        ASSERT_NO_FATAL_FAILURE(TapDialog(1003));
-        ASSERT_NO_FATAL_FAILURE(WaitForNoDialog());
-    };
     // Each window, opened by the tool before it, by its View Window button
     // and by the set-up menu.
     const struct {
@@ -179,17 +111,49 @@ TEST_F(GraphRangeDialogs, ViewWindowAndRangeOpenFromEveryWindow) {
                    {3103, 218, "summary table"}, {3097, 204, "graph window"}};
     for (const auto& w : windows) {
         if (w.open) ASSERT_NO_FATAL_FAILURE(TapTool(w.open));
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ActiveType() == w.type; }))
-            << w.window << ": " << ActiveType();
+        ASSERT_NO_FATAL_FAILURE(WaitForActive(w.type)) << w.window;
         ASSERT_NO_FATAL_FAILURE(TapTool(1905));
-        ASSERT_NO_FATAL_FAILURE(check(w.window));
+        ASSERT_NO_FATAL_FAILURE(CheckViewWindowAndCancel(w.window));
         ASSERT_NO_FATAL_FAILURE(SetupViewWindow());
-        ASSERT_NO_FATAL_FAILURE(check(w.window));
+        ASSERT_NO_FATAL_FAILURE(CheckViewWindowAndCancel(w.window));
         ASSERT_NO_FATAL_FAILURE(TapTool(3005));
         EXPECT_EQ(WaitForDialog(DialogKind::TableRange).labels, (std::vector<std::string>{"Start", "End", "Step"}))
             << w.window;
         ASSERT_NO_FATAL_FAILURE(TapDialog(1003));
         ASSERT_NO_FATAL_FAILURE(WaitForNoDialog());
+    }
+}
+
+// The label of the graph editor's line i ("" while there is none).
+std::string LineLabel(int i) {
+    std::string label;
+    Parked([&] {
+        auto* editor = FindThing<GraphEditorWindow>();
+        GraphNoteBook* book = editor ? editor->Notebook() : nullptr;
+        if (book && book->LineCount() > i) label = book->Line(i)->Label();
+    });
+    return label;
+}
+
+// The editor's type drop-down: a pick on its palette makes the empty lines
+// of that type; the stored y1 keeps its own.
+TEST_F(GraphRangeDialogs, TypeDropDownPickChangesTheEmptyLines) {
+    ASSERT_NO_FATAL_FAILURE(StartWithXSquared());
+    const struct {
+        int index;
+        int flag;
+        const char* label;
+    } picks[] = {{6, 2, "r2:"}, {3, 1, "xt2:"}, {0, 0, "y2:"}};
+    for (const auto& p : picks) {
+        ASSERT_NO_FATAL_FAILURE(PickFromDropDown(3123, p.index));
+        int flag = -1;
+        std::string label;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            Parked([&] { flag = GetGSETUP_FLAG(GSETUP_GRAPH_TYPE); });
+            label = LineLabel(1);
+            return IsInKitIdleFunction() == 1 && flag == p.flag && label == p.label;
+        })) << p.index << ": flag " << flag << ", line 2 " << label;
+        EXPECT_EQ(LineLabel(0), "y1=");
     }
 }
 
