@@ -265,14 +265,16 @@ protected:
         ASSERT_TRUE(hosttest::WaitWithEvents(
             [] { return IsInKitIdleFunction() == 1 && ReadDialog().kind == DialogKind::None; }));
     }
-    // The View Window dialog shown: its eleven rows labelled, its Memory
-    // and File menus titled, the labels in view on the LCD; then Cancel.
-    void CheckViewWindowAndCancel(const char* where) {
-        const std::vector<std::string> rows = {"xmin", "max", "scale", "dot", "ymin", "max", "scale", "dot",
-                                               "t\xED\x6Emin", "max", "step"};
+    // The View Window dialog shown: its rows labelled, its menus titled,
+    // the labels in view on the LCD; then Cancel. By default the 2D form.
+    void CheckViewWindowAndCancel(const char* where,
+                                  const std::vector<std::string>& rows = {"xmin", "max", "scale", "dot", "ymin",
+                                                                          "max", "scale", "dot", "t\xED\x6Emin",
+                                                                          "max", "step"},
+                                  const std::vector<std::string>& menus = {"Memory", "File"}) {
         DialogView d = WaitForDialog(DialogKind::ViewWindow);
         EXPECT_EQ(d.labels, rows) << where;
-        EXPECT_EQ(d.menus, (std::vector<std::string>{"Memory", "File"})) << where;
+        EXPECT_EQ(d.menus, menus) << where;
         EXPECT_GE(d.labelRects.size(), 5u) << where;
         const QImage shown = lcd();
         for (size_t i = 0; i < d.labelRects.size(); ++i)

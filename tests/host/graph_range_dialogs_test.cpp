@@ -3,7 +3,8 @@
 // "<>" and View Window buttons tapped on the toolbars of the graph editor,
 // the number table, the summary table and the graph window, values typed
 // into the dialog and OK tapped; the table is built again over the new
-// range, and the dialogs' labels are on the LCD.
+// range, and the dialogs' labels are on the LCD (3D Graph's form too). The
+// graph editor's type drop-down picked with the pen.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -155,6 +156,20 @@ TEST_F(GraphRangeDialogs, TypeDropDownPickChangesTheEmptyLines) {
         })) << p.index << ": flag " << flag << ", line 2 " << label;
         EXPECT_EQ(LineLabel(0), "y1=");
     }
+}
+
+// 3D Graph's View Window button opens the dialog's 3D form, its fourteen
+// rows labelled.
+TEST_F(GraphRangeDialogs, ThreeDViewWindowIsLabelled) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("TDPLOT", 6, [&](KitPoint p) { tap(p); }));
+    ASSERT_NO_FATAL_FAILURE(WaitForActive(209));
+    ASSERT_NO_FATAL_FAILURE(TapTool(3004));
+    ASSERT_NO_FATAL_FAILURE(CheckViewWindowAndCancel(
+        "3D editor",
+        {"xmin", "max", "grid", "ymin", "max", "grid", "zmin", "max", "angle \xED\x6E", "angle \xED\x7B", "smin",
+         "max", "tmin", "max"},
+        {"Memory"}));
 }
 
 } // namespace graph_range_dialogs_test
