@@ -3,6 +3,14 @@
 // line (two pieces split near 0) and sin(x)/x from 0 to 10, after the
 // symbolic strategies have given up on both. Goal: under 100 ms per
 // integral in the release build.
+//
+// Periodic integrands over ranges of many periods: |sin(x)| from 0 to 3200
+// (1018 zeros) and 1/(2+sin(x)) from 0 to 7000 (1114 jumps of its
+// antiderivative), taken as one period times the count plus the rest.
+// Goal: under 1 s each. On the sanitizer build they took 6.2 s for a wrong
+// value (the zeros past the thousandth were dropped) and 21 s ending in
+// "Insufficient Memory" (cas-eval, start-up included); this benchmark now
+// gives 38 ms and 252 ms for the exact values there.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -31,7 +39,16 @@ void BM_DefiniteGaussianWholeLine(benchmark::State& state) {
 }
 void BM_DefiniteSincToTen(benchmark::State& state) { runLine(state, "\xEE\x53(sin(x)/x,x,0,10)"); }
 
+void BM_DefiniteAbsSineOverManyPeriods(benchmark::State& state) {
+    runLine(state, "\xEE\x53(abs(sin(x)),x,0,3200)");
+}
+void BM_DefiniteReciprocalOverManyPeriods(benchmark::State& state) {
+    runLine(state, "\xEE\x53(1/(2+sin(x)),x,0,7000)");
+}
+
 BENCHMARK(BM_DefiniteGaussianWholeLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteSincToTen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefiniteAbsSineOverManyPeriods)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefiniteReciprocalOverManyPeriods)->Unit(benchmark::kMillisecond);
 
 } // namespace

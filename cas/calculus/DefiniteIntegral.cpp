@@ -666,7 +666,11 @@ alg_expr_node* alg_absolute_integrate_hack(const alg_expr_node* node, alg_expr_n
     if (!usable) {
         alg_delete(points);
         alg_delete(c);
-        return failure ? failure : alg_zero();
+        // Only a break travels on; a failed search (a solver error, more
+        // zeros than can be listed) leaves |u| to the other strategies.
+        if (failure && alg_contains_error_number(failure, 1)) return failure;
+        alg_delete(failure);
+        return alg_zero();
     }
     if (points->count > 1) {
         // Ascending order of the values.

@@ -40,6 +40,9 @@ namespace {
 constexpr int kDcStepBudget = 1000;
 constexpr int kDcMissesPerDirection = 10;
 constexpr int kDcLiftGuard = 130;
+// Parameters are stepped as 32-bit counts; past this the family is too
+// long to list whatever the budget.
+constexpr int32_t kDcParameterReach = 1000000000;
 
 // e (consumed) joins the candidate product.
 void dc_multiply_in(alg_expr_node** factor, alg_expr_node* e) {
@@ -135,8 +138,9 @@ alg_expr_node* dc_approx_clean(alg_expr_node* e) {
 }
 
 // The parameter value for a solution d of the parameter: d truncated toward
-// zero; null when d is not real.
-bool dc_parameter(const alg_expr_node* solution, long* out) {
+// zero; false when d is not real. *huge is set when d is real but past what
+// a step count can reach (the family then has more members than any budget).
+bool dc_parameter(const alg_expr_node* solution, long* out, bool* huge) {
     if (!solution || solution->tag != TAG_EQUAL || solution->count != 2) return false;
     alg_expr_node* d = dc_approx_clean(alg_copy(alg_operand(solution, 2)));
     bool ok = false;
@@ -144,7 +148,7 @@ bool dc_parameter(const alg_expr_node* solution, long* out) {
         int failed = 0;
         obcd v = alg_approx_value(d, &failed);
         if (!failed) {
-            if (Cal_relateq0(&v) == RLT) {
+            if (Cal_relat0(&v) == RLT) {
                 obcd one;
                 Cal_setn_OBC(1, &one);
                 Cal_add_OBC(&v, &one);
@@ -154,14 +158,13 @@ bool dc_parameter(const alg_expr_node* solution, long* out) {
                 Cal_sub_OBC(&v, &eps);
             }
             obcd f = real_floor(v);
-            alg_expr_node* fl = exCreateReal(f);
-            alg_expr_node* exact = alg_exact(fl);
-            if (exact && exact->tag == TAG_INTEGER) {
-                const int32_t k = static_cast<int32_t>(alg_integer_value(exact));
+            int32_t k = 0;
+            if (Cal_tolong_OBC(&f, &k) == 0 && k > -kDcParameterReach && k < kDcParameterReach) {
                 *out = k;
                 ok = true;
+            } else {
+                *huge = true;
             }
-            alg_delete(exact);
         }
     }
     alg_delete(d);
@@ -279,7 +282,7 @@ void alg_change_infinity(const alg_expr_node* lower, const alg_expr_node* upper,
 }
 
 alg_expr_node* alg_discon_conn(alg_expr_node* v, const alg_expr_node* lower, const alg_expr_node* upper,
-                               alg_expr_node** w, int limit) {
+                               alg_expr_node** w, int limit, bool* cut) {
     alg_expr_node* n = alg_find_system_unknown(v);
     if (!n) return v;
     ScopedRestore freeN([n] { alg_delete(n); });
@@ -305,11 +308,18 @@ alg_expr_node* alg_discon_conn(alg_expr_node* v, const alg_expr_node* lower, con
     }
     const int c1 = dc_count(s1), c2 = dc_count(s2);
     long p1 = 0, p2 = 0;
-    const bool has1 = c1 == 1 && dc_parameter(s1->first, &p1);
-    const bool has2 = c2 == 1 && dc_parameter(s2->first, &p2);
+    bool huge = false;
+    const bool has1 = c1 == 1 && dc_parameter(s1->first, &p1, &huge);
+    const bool has2 = c2 == 1 && dc_parameter(s2->first, &p2, &huge);
     alg_delete(s1);
     alg_delete(s2);
     if (!((c1 == 1 && c2 == 1) || (c1 == 1 && c2 == 0) || (c1 == 0 && c2 == 1))) return v;
+    if (huge && cut) {
+        // A bound whose parameter no count reaches: far more members than
+        // the budget, none of which may be dropped silently.
+        *cut = true;
+        return v;
+    }
     const alg_expr_node* companion = w && *w ? *w : v;
     alg_expr_node* values = alg_create_tagged(TAG_LIST, 0);
     alg_expr_node* exacts = alg_create_tagged(TAG_LIST, 0);
@@ -328,12 +338,20 @@ alg_expr_node* alg_discon_conn(alg_expr_node* v, const alg_expr_node* lower, con
         } else {
             const long lo = p1 < p2 ? p1 : p2;
             const long hi = p1 < p2 ? p2 : p1;
-            long steps = 0;
-            for (long k = lo; k <= hi && steps <= budget + 1; ++k, ++steps) {
+            if (hi - lo - 1 > budget && cut) {
+                alg_delete(values);
+                alg_delete(exacts);
+                *cut = true;
+                return v;
+            }
+            // The smaller end, at most budget members strictly between, the
+            // larger end.
+            add(lo);
+            for (long k = lo + 1, steps = 0; k < hi && steps < budget; ++k, ++steps) {
                 CASBreakCheck0();
-                if (k != lo && k != hi && steps > budget) continue;
                 add(k);
             }
+            if (hi != lo) add(hi);
         }
     } else {
         const bool fromLower = c1 == 1;
@@ -356,9 +374,11 @@ alg_expr_node* alg_discon_conn(alg_expr_node* v, const alg_expr_node* lower, con
             lo = hi;
             hi = t;
         }
-        for (int dir = 1; dir >= -1; dir -= 2) {
+        bool endless = false;
+        for (int dir = 1; dir >= -1 && !endless; dir -= 2) {
             int misses = 0;
-            for (long k = dir > 0 ? start : start - 1, steps = 0; steps < budget && misses < kDcMissesPerDirection;
+            long steps = 0;
+            for (long k = dir > 0 ? start : start - 1; steps < budget && misses < kDcMissesPerDirection;
                  k += dir, ++steps) {
                 CASBreakCheck0();
                 alg_expr_node* a = dc_approx_clean(dc_at(v, n, k));
@@ -370,9 +390,17 @@ alg_expr_node* alg_discon_conn(alg_expr_node* v, const alg_expr_node* lower, con
                 else
                     ++misses;
             }
+            // The budget ran out while members were still inside.
+            if (cut && steps >= budget && misses < kDcMissesPerDirection) endless = true;
         }
         alg_delete(lo);
         alg_delete(hi);
+        if (endless) {
+            alg_delete(values);
+            alg_delete(exacts);
+            *cut = true;
+            return v;
+        }
     }
     alg_delete(v);
     if (values->count == 1) {
@@ -417,7 +445,17 @@ alg_expr_node* alg_check_ans_between_bound(alg_expr_node* solutions, const alg_e
         alg_expr_node* v = alg_copy(alg_operand(eq, 2));
         alg_expr_node* w = alg_copy(v);
         if (alg_type_is_present(v, TAG_CONSTN)) {
-            v = alg_discon_conn(v, lower, upper, &w, limit);
+            bool cut = false;
+            v = alg_discon_conn(v, lower, upper, &w, limit, &cut);
+            if (cut) {
+                // More points than the budget lists: no value over the
+                // interval can be trusted, so the caller gives up.
+                alg_delete(v);
+                alg_delete(w);
+                alg_delete(kept);
+                alg_delete(solutions);
+                return alg_create_error_node(4);
+            }
             if (!v) {
                 alg_delete(w);
                 continue;

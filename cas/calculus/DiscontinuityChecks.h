@@ -24,16 +24,19 @@ void alg_delta_check(const alg_expr_node* t, alg_expr_node** factor);
 // between low and high: one value or a list; *exact (a companion in the
 // same parameter) receives the same substitutions. count bounds the steps
 // (0: 1000). A value whose parameter cannot be placed comes back unchanged;
-// a solver error comes back as the error node.
+// a solver error comes back as the error node. With cut given, a family
+// with more members inside than the budget comes back unchanged with *cut
+// set instead of being listed in part.
 alg_expr_node* alg_discon_conn(alg_expr_node* values, const alg_expr_node* low, const alg_expr_node* high,
-                               alg_expr_node** exact, int count);
+                               alg_expr_node** exact, int count, bool* cut = nullptr);
 // Bounds approximated in the BCD back end, infinities as -9E999 and 9E999
 // (new trees).
 void alg_change_infinity(const alg_expr_node* lower, const alg_expr_node* upper, alg_expr_node** lo,
                          alg_expr_node** hi);
 // The right sides of the solutions (consumed) strictly between the bounds
 // (0 at a bound only where the sign of the bound says it is inside), sorted;
-// null when none is left; a break comes back as its error node.
+// null when none is left; a break comes back as its error node, and a
+// periodic family with more members inside than the budget as error 4.
 alg_expr_node* alg_check_ans_between_bound(alg_expr_node* solutions, const alg_expr_node* lower,
                                            const alg_expr_node* upper, int limit);
 // The points strictly inside the interval of a definite integral node

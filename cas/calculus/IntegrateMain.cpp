@@ -24,6 +24,7 @@
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/NumericIntegration.h"
+#include "cas/calculus/PeriodicIntegral.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdTrees.h"
 #include "cas/kernel/CasState.h"
@@ -422,6 +423,12 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
         const alg_expr_node* x = alg_operand(node, 2);
         if (int_has_x(alg_operand(node, 3), x) || int_has_x(alg_operand(node, 4), x))
             return alg_make_error_expression(node, 46);
+        if (n == 4) {
+            if (alg_expr_node* value = alg_integrate_periodic_range(node)) {
+                alg_delete(node);
+                return value;
+            }
+        }
         alg_expr_node* lo = alg_approximate(alg_copy(alg_operand(node, 3)));
         alg_expr_node* hi = alg_approximate(alg_copy(alg_operand(node, 4)));
         if (alg_is_non_complex_number2(lo) && alg_is_non_complex_number2(hi) && n == 4) {

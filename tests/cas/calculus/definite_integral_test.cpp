@@ -131,6 +131,63 @@ TEST_F(DefiniteIntegralTest, DiscontinuityPoints) {
     alg_delete(x);
 }
 
+// Guards integrals over many periods: one period's value times the whole
+// periods plus the rest, exact, quick, in either direction and in degrees;
+// a period without a value leaves the whole without one.
+TEST_F(DefiniteIntegralTest, LongPeriodicRanges) {
+    ExpectRows({
+        {INT "(abs(sin(x)),x,0,3200)", "(+ 2037 (* -1 (#22 3200)))", "2.03728392233039E3"},
+        {INT "(abs(sin(x)),x,3200,0)", "(+ -2037 (#22 3200))", "-2.0372839221264E3"},
+        {INT "(abs(sin(x)),x,0,4000)", "(+ 2547 (#22 4000))", "2.5462700530404E3"},
+        {INT "(1/(2+sin(x)),x,0,7000)",
+         "(+ (* 6683/9 (^ 3 1/2) pi) (* 2/3 (^ 3 1/2) (#26 (* 1/3 (^ 3 1/2) (+ 1 (* 2 (#23 3500)))))))",
+         "(+ (* 6683/9 (^ 3 1/2) pi) (* 2/3 (^ 3 1/2) (#26 (* 1/3 (^ 3 1/2) (+ 1 (* 2 (#23 3500)))))))"},
+        {INT "(abs(sin(2x))+cos(x/3),x,0,100)", "(+ 60 (* 1/2 (+ 7 (#22 200) (* 6 (#21 100/3)))))", "6.65651825679E1"},
+        {INT "(tan(x),x,0,2500)", "(#85)", "(#85)"},
+    });
+    EXPECT_EQ(EntryIn(INT "(abs(sin(x)),x,0,3200)", RealMode, Degree),
+              "(+ (* (+ 540 (* 180 (#22 40))) (^ pi -1)) (* 5760 (^ pi -1)))");
+}
+
+// Guards the budget of periodic points: more poles inside than can be
+// listed leave the integral unevaluated instead of dropping the rest.
+TEST_F(DefiniteIntegralTest, PoleBudget) {
+    ExpectRows({
+        {INT "(x*abs(sin(x)),x,0,3200)", "(#35 (* x (#16 (#21 x))) x 0 3200)", "(#35 (* x (#16 (#21 x))) x 0 3200)"},
+        {INT "(x*abs(sin(x)),x,0,20*" CT_PI ")", "(* 400 pi)", "1.256637061525E3"},
+        {INT "(tan(x),x,0," CT_INF ")", "(#35 (#23 x) x 0 (inf 1))", "(#35 (#23 x) x 0 (inf 1))"},
+    });
+    // x = pi/2 + n*pi between 0 and 10 (three members) and 0 and 20 (six)
+    // with a budget of three steps.
+    auto family = [] {
+        alg_expr_node* v = alg_evaluate(N(TAG_PLUS, {N(TAG_TIMES, {Rat("1", "2"), alg_pi()}),
+                                                     N(TAG_TIMES, {N(TAG_CONSTN, {Int("1")}), alg_pi()})}));
+        return N(TAG_LIST, {N(TAG_EQUAL, {Sym("x"), v})});
+    };
+    auto between = [&](int b) {
+        alg_expr_node* lo = alg_zero();
+        alg_expr_node* hi = alg_from_long(b);
+        std::string s = TextFree(alg_check_ans_between_bound(family(), lo, hi, 3));
+        alg_delete(lo);
+        alg_delete(hi);
+        return s;
+    };
+    EXPECT_EQ(between(10), "(list (* 1/2 pi) (* 3/2 pi) (* 5/2 pi))");
+    EXPECT_EQ(between(20), "(err 4)");
+    // Without the cut signal (the graph checks' sample) both ends stay.
+    alg_expr_node* S = family();
+    alg_expr_node* v = alg_copy(alg_operand(S->first, 2));
+    alg_expr_node* w = alg_copy(v);
+    alg_expr_node* lo = alg_zero();
+    alg_expr_node* hi = alg_from_long(20);
+    const char* sample = "(list (* 1/2 pi) (* 3/2 pi) (* 5/2 pi) (* 7/2 pi) (* 11/2 pi))";
+    EXPECT_EQ(TextFree(alg_discon_conn(v, lo, hi, &w, 3)), sample);
+    EXPECT_EQ(TextFree(w), sample);
+    alg_delete(lo);
+    alg_delete(hi);
+    alg_delete(S);
+}
+
 // Guards the variable's protection around numeric integration: as it was
 // before, so that the variable can be assigned afterwards.
 TEST_F(DefiniteIntegralTest, NumericIntegrationLeavesProtectionAsItWas) {
