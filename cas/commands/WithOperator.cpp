@@ -1,8 +1,13 @@
 #include "cas/commands/WithOperator.h"
 
+#include <utility>
+
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/NumeratorDenominator.h"
+#include "cas/algebra/SignTests.h"
+#include "cas/commands/EquationCommands.h"
 #include "cas/commands/RangeAppoint.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
@@ -624,6 +629,98 @@ alg_expr_node* wo_try_int_intg(const alg_expr_node* e, const alg_expr_node* c) {
     return r;
 }
 
+// Nodes whose operands bind or hold back a variable: the substitution's
+// own rules take them whole.
+bool wo_binding(uint8_t tag) {
+    switch (tag) {
+    case TAG_INTEGRAL:
+    case TAG_LIM:
+    case TAG_TAYLOR:
+    case TAG_PRODUCT_RANGE:
+    case TAG_SUM_RANGE:
+    case TAG_DIFF:
+    case TAG_WITH:
+    case TAG_PROTECT:
+    case TAG_UNPROTECT:
+    case TAG_USERFUNC: return true;
+    default: return false;
+    }
+}
+
+// old = with put into the tree at *slot; 1 when something changed. A
+// piecewise node takes the value in its condition and in every branch and
+// is then decided as its evaluation decides it (the substitution alone
+// would set the branch it rules out to 1 and leave the node undecided).
+int wo_subst_deciding(alg_expr_node** slot, const alg_expr_node* old, const alg_expr_node* with) {
+    alg_expr_node* t = *slot;
+    if (!t || alg_is_leaf(t) || wo_binding(t->tag) || alg_are_same(t, old) || !alg_type_is_present(t, TAG_PIECEWISE))
+        return alg_safe_subst(slot, old, with, 1);
+    alg_check_stack();
+    int changed = 0;
+    changed |= wo_subst_deciding(&t->first, old, with);
+    for (alg_link_node* cell = t->rest; cell; cell = cell->next) changed |= wo_subst_deciding(&cell->operand, old, with);
+    if (!changed) return 0;
+    if (t->tag == TAG_PIECEWISE) {
+        t->flags = static_cast<uint8_t>(t->flags & ~ALG_FINAL);
+        t = alg_piecewise_main(t);
+        *slot = t;
+    }
+    if (t) t->flags |= ALG_SUBSTITUTED;
+    return 1;
+}
+
+// The sign an inequality gives its symbol side, marked on every occurrence
+// of the symbol in e for the evaluation of e: x<v and x<=v with v negative
+// (or v zero for <) make x negative, x>v and x>=v with v positive (or v zero
+// for >) make it positive.
+void wo_mark_sign(alg_expr_node* e, const alg_expr_node* r) {
+    if (!wo_is_binary_relation(r) || !tag_is_inequality(r->tag)) return;
+    const alg_expr_node* x = r->first;
+    const alg_expr_node* v = wo_second(r);
+    uint8_t tag = r->tag;
+    if (x->tag != TAG_SYMBOL) {
+        std::swap(x, v);
+        switch (tag) {
+        case TAG_LESS: tag = TAG_GREATER; break;
+        case TAG_GREATER: tag = TAG_LESS; break;
+        case TAG_LESS_EQUAL: tag = TAG_GREATER_EQUAL; break;
+        case TAG_GREATER_EQUAL: tag = TAG_LESS_EQUAL; break;
+        default: break;
+        }
+    }
+    if (x->tag != TAG_SYMBOL || alg_type_is_present(v, TAG_SYMBOL)) return;
+    const int s = alg_expression_compare_to_zero(v);  // 0 zero, 1 positive, 2 negative
+    if ((tag == TAG_LESS && (s == 2 || s == 0)) || (tag == TAG_LESS_EQUAL && s == 2))
+        alg_set_symb_negative(e, x, 1);
+    else if ((tag == TAG_GREATER && (s == 1 || s == 0)) || (tag == TAG_GREATER_EQUAL && s == 1))
+        alg_set_symb_positive(e, x, 1);
+}
+
+// Sign assumptions of the pre-evaluation: a single inequality, or the
+// inequalities of a list or an and, each symbol only when one inequality
+// alone speaks of it.
+void wo_mark_signs(alg_expr_node* w) {
+    const alg_expr_node* c = wo_second(w);
+    if (tag_is_inequality(c->tag)) {
+        wo_mark_sign(w->first, c);
+        return;
+    }
+    if (c->tag != TAG_LIST && c->tag != TAG_AND) return;
+    alg_expr_node* parts = alg_create_tagged(TAG_LIST, 0);
+    alg_and_sepatate_into_list(alg_copy(c), &parts);
+    for (int i = 1; i <= parts->count; ++i) {
+        const alg_expr_node* r = alg_operand(parts, i);
+        if (!wo_is_binary_relation(r) || !tag_is_inequality(r->tag) || r->first->tag != TAG_SYMBOL) continue;
+        int on = 0;
+        for (int j = 1; j <= parts->count; ++j) {
+            const alg_expr_node* q = alg_operand(parts, j);
+            if (wo_is_binary_relation(q) && tag_is_inequality(q->tag) && alg_are_same(q->first, r->first)) ++on;
+        }
+        if (on == 1) wo_mark_sign(w->first, r);
+    }
+    alg_delete(parts);
+}
+
 alg_expr_node* wo_apply_one(alg_expr_node* e, alg_expr_node* c) {
     return c->tag == TAG_EQUAL ? alg_evalat_util(e, c) : alg_evalat_util2(e, c);
 }
@@ -647,6 +744,7 @@ void alg_and_sepatate_into_list(alg_expr_node* cond, alg_expr_node** list) {
 alg_expr_node* alg_evalat_before_evaluate(alg_expr_node* w) {
     if (!w || w->tag != TAG_WITH || w->count != 2) return w;
     wo_presubstitute_all(w);
+    wo_mark_signs(w);
     const alg_expr_node* c = wo_second(w);
     if (c->tag != TAG_AND) return w;
     // An and of equations applies them one after the other.
@@ -742,7 +840,7 @@ alg_expr_node* alg_evalat_util(alg_expr_node* e, alg_expr_node* eq) {
         return alg_make_error_expression(e, 43);
     }
     if (left->tag == TAG_USERFUNC && alg_type_is_present(left, TAG_REAL)) e = alg_approximate(e);
-    if (alg_safe_subst(&e, left, right, 1)) {
+    if (alg_is_verify_flag() ? alg_safe_subst(&e, left, right, 1) : wo_subst_deciding(&e, left, right)) {
         wo_substituted() = 1;
         e = alg_reevaluate(e);
     }

@@ -97,4 +97,35 @@ TEST_F(WithOperatorText, RangeOfAPeriodicSolution) {
     });
 }
 
+// Guards substitution into a piecewise: the value goes into the condition
+// and into every branch, then the condition is decided (the branch it rules
+// out was shown as 1, or the whole came out as No Solution); a condition
+// that stays undecided keeps the node with both branches.
+TEST_F(WithOperatorText, PiecewiseSubstitution) {
+    ExpectRows({
+        {"piecewise(x<1,x^2,2x-1)|x=3", "5"},
+        {"piecewise(x<1,x^2,2x-1)|x=0", "0"},
+        {"piecewise(x<0,1,2)|x=-3", "1"},
+        {"x+piecewise(x<1,x^2,2x-1)|x=3", "8"},
+        {"{piecewise(x<1,x,2x),x}|x=3", "{6,3}"},
+        {"piecewise(x>0,1/x,0)|x=0", "0"},
+        {"piecewise(x<y,x^2,2x-1)|y=2", "piecewise(x<2,x^2,2" LE_TIMES "x-1)"},
+    });
+}
+
+// Guards the sign an inequality gives its symbol while the expression is
+// evaluated: limits and integrals that need it are decided, and the mark
+// does not outlive the calculation.
+TEST_F(WithOperatorText, SignsDuringEvaluation) {
+    ExpectRows({
+        {"lim(\xEE\x02^(-a*x),x,\xEE\x05)|a>0", "0"},
+        {"lim(\xEE\x02^(-a*x),x,\xEE\x05)|0<a", "0"},
+        {"lim(\xEE\x02^(a*x),x,\xEE\x05)|a<0", "0"},
+        {"lim(\xEE\x02^(a*x),x,\xEE\x05)|a>0", "\xEE\x05"},
+        {"lim(\xEE\x02^(-a*x),x,\xEE\x05)|{a>0,b>1}", "0"},
+        {"\xEE\x53(\xEE\x02^(-a*x),x,0,\xEE\x05)|a>0", "1/a"},
+        {"lim(\xEE\x02^(-a*x),x,\xEE\x05)", "Undefined"},
+    });
+}
+
 } // namespace
