@@ -294,9 +294,26 @@ alg_expr_node* alg_limit_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_n
     default:
         break;
     }
+    if (alg_type_is_present2(f, TAG_ABS, TAG_SIGNUM)) {
+        f = alg_limit_absolute_hack(f, x, a, d, depth, pass);
+        if (alg_limit_sign_of(d) == 0 && alg_type_is_present(f, TAG_ABS)) {
+            if (alg_expr_node* r = alg_absolute_limit(f, x, a, depth, pass)) {
+                ld_free4(f, x, a, d);
+                return r;
+            }
+        }
+    }
     if (alg_type_is_present3(f, TAG_INT, TAG_INTG, TAG_FRAC)) {
-        ld_free4(f, x, a, d);
-        return alg_failure_marker();
+        f = alg_limit_int_frac_hack(f, x, a, d);
+        // What stays has no series and no rule.
+        if (alg_type_is_present3(f, TAG_INT, TAG_INTG, TAG_FRAC)) {
+            ld_free4(f, x, a, d);
+            return alg_failure_marker();
+        }
+        if (!alg_contains_var(f, x)) {
+            ld_free4(nullptr, x, a, d);
+            return f;
+        }
     }
     if (!alg_contains_var(a, x) && (!alg_is_obviously_analytic(f, x) || alg_limit_has_infinity(a))) {
         alg_expr_node* r = alg_limit_serious(alg_copy(f), alg_copy(x), alg_copy(a), alg_copy(d));

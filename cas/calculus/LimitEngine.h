@@ -85,6 +85,19 @@ alg_expr_node* alg_limit_POWER(alg_expr_node* p, alg_expr_node* x, alg_expr_node
 alg_expr_node* alg_limit_ABS(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
                              int pass);
 
+// abs, signum, int, intg and frac settled beside the point
+// (LimitAbsIntegerParts); f consumed, the rest borrowed. Each gives f with
+// the functions whose argument keeps one sign (or one integer part) beside
+// the point replaced by their value there; the rest is left as it was.
+alg_expr_node* alg_limit_absolute_hack(alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
+                                       const alg_expr_node* d, int depth, int pass);
+alg_expr_node* alg_limit_int_frac_hack(alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
+                                       const alg_expr_node* d);
+// The common value of the limits from above and from below (all borrowed),
+// or null when they differ or one is not found.
+alg_expr_node* alg_absolute_limit(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a, int depth,
+                                  int pass);
+
 // Heaviside steps, Dirac deltas, gamma and piecewise expressions
 // (LimitSpecial).
 alg_expr_node* alg_limit_heaviside_hack(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d,

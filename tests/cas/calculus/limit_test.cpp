@@ -27,6 +27,34 @@ TEST_F(LimitTest, CommandExamples) {
     });
 }
 
+// Guards int, intg and frac beside a point: the side of approach (through
+// the sign of the argument's derivative) picks the integer part on either
+// side of a whole number, where the two-sided limit has none; elsewhere the
+// function is continuous. abs and signum settle the same way.
+TEST_F(LimitTest, IntegerPartsAndSignsBesideThePoint) {
+    ExpectRows({
+        {"lim(int(x),x,2,-1)", "1", "1"},
+        {"lim(int(x),x,2,1)", "2", "2"},
+        {"lim(int(x),x,-2,1)", "-1", "-1"},
+        {"lim(int(x),x,-2,-1)", "-2", "-2"},
+        {"lim(intg(x),x,-2,-1)", "-3", "-3"},
+        {"lim(intg(x),x,-2,1)", "-2", "-2"},
+        {"lim(frac(x),x,2,-1)", "1", "1"},
+        {"lim(frac(x),x,-2,1)", "-1", "-1"},
+        {"lim(int(-x),x,2,1)", "-2", "-2"},
+        {"lim(intg(x^2),x,-2,-1)", "4", "4"},
+        {"lim(x-int(x),x,3,1)", "0", "0"},
+        {"lim(int(x),x,2)", "(#85)", "(#85)"},
+        {"lim(int(x),x," CT_PI ")", "3", "3"},
+        {"lim(intg(x)-int(x),x,-5/2)", "-1", "-1"},
+        {"lim(int(x),x,5/2+7/2*" CT_I ")", "error 17", "(c 2 3)"},
+        {"lim(signum(x),x,0,1)", "1", "1"},
+        {"lim(signum(x),x,0,-1)", "-1", "-1"},
+        {"lim(2*signum(x),x,0,1)", "2", "2"},
+        {"lim(abs(x+1)-abs(x-1),x," CT_INF ")", "2", "2"},
+    });
+}
+
 // Guards the preparation of the expression: sines and cosines that together
 // simplify away, merged logarithms, and tangents taken as sin/cos.
 TEST_F(LimitTest, PreparedByTrigonometricAndLogarithmRules) {
