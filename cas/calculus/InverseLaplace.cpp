@@ -206,6 +206,18 @@ alg_expr_node* il_rational(alg_expr_node* F, const alg_expr_node* s, const alg_e
 alg_expr_node* il_negative_power(alg_expr_node* F, const alg_expr_node* s, const alg_expr_node* t) {
     const alg_expr_node* e = alg_operand(F, 2);
     alg_expr_node *a = nullptr, *b = nullptr;
+    if (alg_type_is_present(e, TAG_SYMBOL) && !alg_is_present(s, e)) {
+        // A pole of symbolic order m = -e: no rational function, but the
+        // linear-term rule covers 1/(a·s+b)^m.
+        alg_expr_node* m = alg_evaluate(il_times(alg_minus_one(), alg_copy(e)));
+        alg_expr_node* r = il_linear_term(alg_one(), F->first, m, s, t);
+        alg_delete(m);
+        if (r) {
+            alg_delete(F);
+            return r;
+        }
+        return il_unevaluated(F, s, t);
+    }
     if (!alg_is_negative_real(e) || !il_linear(F->first, s, &a, &b)) return il_rational(F, s, t);
     if (!alg_is_positive_real_nonzero(a)) {
         alg_delete(a);

@@ -96,9 +96,24 @@ TEST_F(LaplaceTest, InverseTransforms) {
         {"invLaplace(laplace(f(t),t,s),s,t)", "(#255 f (list t))", "(#255 f (list t))"},
         {"invLaplace(ln(s),s,t)", "(#222 (#19 s) s t)", "(#222 (#19 s) s t)"},
         {"invLaplace(s/(s+1)^k,s,t)", "(#222 (* (^ (+ 1 s) (* -1 k)) s) s t)", "(#222 (* (^ (+ 1 s) (* -1 k)) s) s t)"},
+        {"invLaplace(1/(s^2+1)^k,s,t)", "(#222 (^ (+ 1 (^ s 2)) (* -1 k)) s t)", "(#222 (^ (+ 1 (^ s 2)) (* -1 k)) s t)"},
         {"invLaplace(1/s,s,t,u)", "error 45", "error 45"},
         {"invLaplace(1/s,2,t)", "error 43", "error 43"},
         {"invLaplace(y',s,t)", "error 43", "error 43"},
+    });
+}
+
+// Guards poles of symbolic order: 1/(a·s+b)^k inverts to
+// t^(k-1)·e^(-b·t/a)/(a^k·gamma(k)), with its constant factor and delay.
+TEST_F(LaplaceTest, InverseOfSymbolicPoleOrder) {
+    ExpectRows({
+        {"invLaplace(1/(s+1)^k,s,t)", "(* (^ e (* -1 t)) (^ t (+ -1 k)) (^ (#243 k) -1))",
+         "(* (^ e (* -1 t)) (^ t (+ -1 k)) (^ (#243 k) -1))"},
+        {"invLaplace(1/s^n,s,t)", "(* (^ t (+ -1 n)) (^ (#243 n) -1))", "(* (^ t (+ -1 n)) (^ (#243 n) -1))"},
+        {"invLaplace(3/(2s+1)^k,s,t)", "(* 3 (^ 2 (* -1 k)) (^ e (* -1/2 t)) (^ t (+ -1 k)) (^ (#243 k) -1))",
+         "(* 3 (^ 2 (* -1 k)) (^ e (* -1/2 t)) (^ t (+ -1 k)) (^ (#243 k) -1))"},
+        {"invLaplace(" E_ "^(-2s)/s^n,s,t)", "(* (^ (+ -2 t) (+ -1 n)) (#226 (+ -2 t)) (^ (#243 n) -1))",
+         "(* (^ (+ -2 t) (+ -1 n)) (#226 (+ -2 t)) (^ (#243 n) -1))"},
     });
 }
 
