@@ -28,6 +28,8 @@ constexpr int kRaWrongType = 43;
 // A periodic family is listed member by member only over fewer than 100
 // integers.
 constexpr int kRaMaxMembers = 99;
+// "Insufficient Memory": a family too long to list.
+constexpr int kRaTooMany = 4;
 
 enum class RaShape { OneVariable, Values, OtherEquations };
 
@@ -122,6 +124,7 @@ struct RaWork {
     const alg_expr_node* hi;
     std::vector<alg_expr_node*> inRange; // values
     std::vector<alg_expr_node*> kept;    // whole elements, passed through
+    bool tooMany = false;                // a family with more members than are listed
 };
 
 void ra_take_if_inside(RaWork& w, alg_expr_node* value, const alg_expr_node* element) {
@@ -139,17 +142,19 @@ void ra_take_if_inside(RaWork& w, alg_expr_node* value, const alg_expr_node* ele
 
 // A value holding constn: the members of its family between the bounds.
 // False when the family cannot be placed (not linear in its one parameter,
-// more parameters, a bound it cannot be solved for, or too many members):
-// the element is then kept as it stands.
+// more parameters, a bound it cannot be solved for): the element is then
+// kept as it stands. Too many members mark the whole command refused.
 bool ra_family(RaWork& w, const alg_expr_node* value) {
     const double lo = ra_double(w.lo), hi = ra_double(w.hi);
-    return alg_family_members(value, lo, hi, kRaMaxMembers, [&](alg_expr_node* member) {
-               const int a = ra_compare(member, w.lo), b = ra_compare(member, w.hi);
-               if ((a == 0 || a == 1) && (b == 0 || b == 2))
-                   w.inRange.push_back(member);
-               else
-                   alg_delete(member);
-           }) == 1;
+    const int listed = alg_family_members(value, lo, hi, kRaMaxMembers, [&](alg_expr_node* member) {
+        const int a = ra_compare(member, w.lo), b = ra_compare(member, w.hi);
+        if ((a == 0 || a == 1) && (b == 0 || b == 2))
+            w.inRange.push_back(member);
+        else
+            alg_delete(member);
+    });
+    if (listed == 2) w.tooMany = true;
+    return listed != 0;
 }
 
 void ra_element(RaWork& w, const alg_expr_node* element, RaShape shape) {
@@ -273,9 +278,17 @@ alg_expr_node* alg_rangeapp_main(alg_expr_node* node) {
     if (ra_compare(lo, hi) == 1) std::swap(lo, hi);
     RaWork w{lo, hi, {}, {}};
     const alg_expr_node* variable = shape == RaShape::OneVariable ? list->first->first : nullptr;
-    for (int i = 1; i <= list->count; ++i) {
+    for (int i = 1; i <= list->count && !w.tooMany; ++i) {
         CASBreakCheck0();
         ra_element(w, alg_operand(list, i), shape);
+    }
+    if (w.tooMany) {
+        for (alg_expr_node* v : w.inRange) alg_delete(v);
+        for (alg_expr_node* e : w.kept) alg_delete(e);
+        alg_delete(lo);
+        alg_delete(hi);
+        alg_delete(list);
+        return alg_make_error_expression(node, kRaTooMany);
     }
     ra_sort_unique(w.inRange);
     alg_expr_node* out = alg_create_tagged(TAG_LIST, 0);

@@ -52,11 +52,14 @@ TEST_F(RangeAppointTest, RefusedListsAndBounds) {
 }
 
 // Guards periodic families: the members for the integers in range, and a
-// family over too many integers kept whole.
+// family over more than 99 integers refused as a whole.
 TEST_F(RangeAppointTest, PeriodicFamilies) {
     EXPECT_EQ(Entry("rangeAppoint({x=2*constn(1)*\xEE\x04},0,10)"), "(list (#70 x 0) (#70 x (* 2 pi)))");
     EXPECT_EQ(Entry("rangeAppoint({x=constn(1)/3},0,1)"), "(list (#70 x 0) (#70 x 1/3) (#70 x 2/3) (#70 x 1))");
-    EXPECT_EQ(Entry("rangeAppoint({x=2*constn(1)*\xEE\x04},0,1000)"), "(list (#70 x (* 2 (#98 1) pi)))");
+    EXPECT_EQ(Entry("rangeAppoint({x=2*constn(1)*\xEE\x04},0,1000)"), "error 4");
+    EXPECT_EQ(Entry("rangeAppoint({x=1,x=2*constn(1)*\xEE\x04},0,1000)"), "error 4");
+    // 99 integers (0 to 98) are still listed.
+    EXPECT_EQ(Entry("dim(rangeAppoint({x=constn(1)},0,98))"), "99");
 }
 
 // Guards the with-operator's range step: the bounds come from the direction
