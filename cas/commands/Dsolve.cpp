@@ -279,9 +279,28 @@ alg_expr_node* ds_single(alg_expr_node* node) {
 
 } // namespace
 
+namespace {
+
+// An expression in place of an equation stands for expression = 0.
+void ds_read_as_equation(alg_expr_node** slot) {
+    alg_expr_node* e = *slot;
+    if (!e || alg_is_eqn_type(e) || e->tag == TAG_LIST || e->tag == TAG_MATRIX || e->tag == TAG_STRING ||
+        e->tag == TAG_ERROR || alg_is_logical_operator(e))
+        return;
+    *slot = alg_create_binary_nonnumber(TAG_EQUAL, e, alg_zero());
+}
+
+} // namespace
+
 alg_expr_node* alg_dsolve_main(alg_expr_node* node) {
     if (!node || node->count < 3) return node ? ds_fail(node, 45) : node;
     set_change_setup(0);
+    if (node->first->tag == TAG_LIST) {
+        if (node->first->count > 0) ds_read_as_equation(&node->first->first);
+        for (alg_link_node* cell = node->first->rest; cell; cell = cell->next) ds_read_as_equation(&cell->operand);
+    } else {
+        ds_read_as_equation(&node->first);
+    }
     alg_expr_node* first = node->first;
     if (first->tag == TAG_LIST) {
         alg_expr_node* third = alg_operand(node, 3);

@@ -142,8 +142,14 @@ alg_expr_node* fc_dsolve(alg_expr_node* node) {
     const bool system = first->tag == TAG_LIST;
     if (system) {
         if (first->count < 1 || first->count > 3) return fc_error(node, 45);
-        for (int i = 1; i <= first->count; ++i)
-            if (!fc_is_equation(alg_operand(first, i))) return fc_error(node, 43);
+        // An expression stands for expression = 0 (the command reads it so);
+        // other relations, lists and strings are no equations.
+        for (int i = 1; i <= first->count; ++i) {
+            const alg_expr_node* e = alg_operand(first, i);
+            if (!fc_is_equation(e) && (alg_is_eqn_type(e) || e->tag == TAG_LIST || e->tag == TAG_MATRIX ||
+                                       e->tag == TAG_STRING || alg_is_logical_operator(e)))
+                return fc_error(node, 43);
+        }
         const alg_expr_node* third = fc_op(node, 3);
         if (third->tag != TAG_LIST) return fc_error(node, 43);
         if (third->count != first->count) return fc_error(node, 45);

@@ -106,7 +106,11 @@ TEST_F(DsolveTest, ArgumentShapesAndErrors) {
     EXPECT_EQ(Line("dSolve(y=x,x,y)"), "error 43");
     EXPECT_EQ(Line("dSolve(y'=y,x,x)"), "error 43");
     EXPECT_EQ(Line("dSolve(z'=y,x,y)"), "error 43");
-    EXPECT_EQ(Line("dSolve(y'-y,x,y)"), "error 43");
+    // Relations other than an equation, and an equation without a
+    // derivative, are refused (an expression stands for expression = 0).
+    EXPECT_EQ(Line("dSolve(y'>y,x,y)"), "error 43");
+    EXPECT_EQ(Line("dSolve({y'>y},x,{y})"), "error 43");
+    EXPECT_EQ(Line("dSolve(x^2,x,y)"), "error 43");
     EXPECT_EQ(Line("dSolve({y'=y},x,y)"), "error 43");
     EXPECT_EQ(Line("dSolve(y'=y,x,y,x=0,y'=1)"), "error 16");
     EXPECT_EQ(Line("dSolve(y'=y,x,y,x=0,y=1,x=1)"), "error 45");
@@ -343,6 +347,16 @@ TEST_F(DsolveTest, Systems) {
     EXPECT_EQ(Line("dSolve({y''=z,z'=y},x,{y,z})"), "error 16");
     EXPECT_EQ(Line("dSolve({y'=z,z'=y},x,y)"), "error 43");
     ExpectSolutions("dSolve({y'=y},x,{y})", {"a*exp(x)"});
+}
+
+// Guards expressions in place of equations: each is read as expression = 0,
+// alone, in a list of one and in a system, with conditions.
+TEST_F(DsolveTest, ExpressionsReadAsEquations) {
+    ExpectSolutions("dSolve(y'-y,x,y)", {"a*exp(x)"});
+    ExpectSolutions("dSolve({y'-y},x,{y})", {"a*exp(x)"});
+    ExpectSolutions("dSolve(y'-y,x,y,x=0,y=2)", {"2*exp(x)"});
+    ExpectSolutions("dSolve({y'-z,z'+y},x,{y,z},x=0,y=1,x=0,z=0)", {"cos(x)", "-sin(x)"});
+    ExpectSolutions("dSolve({y'-2*y,z'=y},x,{y,z})", {"a*exp(2*x)", "a*exp(2*x)/2+b"});
 }
 
 // Guards the modes: the command leaves real mode and the decimal switch as

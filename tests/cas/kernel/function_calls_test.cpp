@@ -176,8 +176,14 @@ TEST_F(CallTest, DifferentialEquationsAndRecurrences) {
     EXPECT_EQ(TextFree(alg_function_from_tag_and_args_with_default(
                   96, Args({N(TAG_LIST, {ode(), ode()}), Sym("x"), N(TAG_LIST, {Sym("y")})}), 1)),
               "(err 45)");
+    // Its members are equations or expressions (read as = 0 by the
+    // command); another relation is refused.
     EXPECT_EQ(TextFree(alg_function_from_tag_and_args_with_default(
                   96, Args({N(TAG_LIST, {ode(), Sym("q")}), Sym("x"), N(TAG_LIST, {Sym("y"), Sym("z")})}), 1)),
+              "(#96 (list (#70 (#93 y) y) q) x (list y z))");
+    EXPECT_EQ(TextFree(alg_function_from_tag_and_args_with_default(
+                  96, Args({N(TAG_LIST, {ode(), N(TAG_LESS, {Sym("q"), Sym("y")})}), Sym("x"),
+                            N(TAG_LIST, {Sym("y"), Sym("z")})}), 1)),
               "(err 43)");
     // rSolve: two lists of two equations make a system.
     auto rec = [] { return N(TAG_EQUAL, {Sym("a"), Sym("b")}); };
