@@ -247,6 +247,19 @@ alg_expr_node* it_arctan_of_infinity(alg_expr_node* n) {
         return alg_expression_times_expression(
             alg_expression_times_expression(alg_half(), alg_apply_unary_tag(TAG_SIGNUM, part)), alg_pi());
     }
+    // infinity*signum(u) with u real: arctan tends to pi/2 times the sign
+    // (0 when u is 0, as arctan(0*x) is).
+    if (x->tag == TAG_TIMES && x->count == 2 && (alg_is_infinity(x->first) || alg_is_minus_infinity(x->first)) &&
+        x->rest->operand->tag == TAG_SIGNUM && x->rest->operand->count == 1) {
+        const alg_expr_node* u = x->rest->operand->first;
+        const bool real = !get_complex_result_ok() || alg_get_variablereal() || u->tag == TAG_ABS;
+        if (real && !alg_is_explicitly_complex(u)) {
+            alg_expr_node* half = alg_is_infinity(x->first) ? alg_half() : alg_negated(alg_half());
+            alg_expr_node* s = alg_copy(x->rest->operand);
+            alg_delete(n);
+            return alg_expression_times_expression(alg_expression_times_expression(half, s), alg_pi());
+        }
+    }
     if (x->tag == TAG_INFINITY && x->count == 1 && x->first->tag == TAG_COMPLEX && x->first->count == 2) {
         const alg_expr_node* d = x->first;
         const alg_expr_node* pick = alg_is_numeric_zero(d->first) ? d->rest->operand : d->first;

@@ -207,7 +207,27 @@ int alg_limit_sign_of(const alg_expr_node* e) {
     return 2;
 }
 
+namespace {
+
+// c > 0 wherever it is defined: a positive number, a negative power of an
+// absolute value (1/abs(a) is never 0 or negative), or a product of such.
+bool lim_positive_where_defined(const alg_expr_node* c) {
+    if (alg_limit_sign_of(c) == 1) return true;
+    if (c->tag == TAG_POWER && c->count == 2)
+        return c->first->tag == TAG_ABS && alg_is_number(alg_operand(c, 2)) && alg_is_negative_real(alg_operand(c, 2));
+    if (c->tag != TAG_TIMES) return false;
+    for (int i = 1; i <= c->count; ++i)
+        if (!lim_positive_where_defined(alg_operand(c, i))) return false;
+    return true;
+}
+
+} // namespace
+
 alg_expr_node* alg_limit_signed_infinity(alg_expr_node* c) {
+    if (c && lim_positive_where_defined(c)) {
+        alg_delete(c);
+        return alg_infinity();
+    }
     const int s = alg_limit_sign_of(c);
     if (s == 1 || s == -1) {
         alg_delete(c);

@@ -131,6 +131,18 @@ TEST_F(DefiniteIntegralTest, DiscontinuityPoints) {
     alg_delete(x);
 }
 
+// Guards a symbolic scale at an infinite bound: x/abs(a) tends to +inf
+// (1/abs(a) is positive wherever it is defined) and the arctangent of an
+// infinity times a sign is pi/2 times that sign, so no infinity stays in
+// the value.
+TEST_F(DefiniteIntegralTest, SymbolicScaleAtInfiniteBounds) {
+    EXPECT_EQ(Entry(INT "(1/(x^2+a^2),x,-" CT_INF "," CT_INF ")"), "(* pi (^ (#16 a) -1))");
+    EXPECT_EQ(Entry(INT "(1/(x^2+a^2),x,0," CT_INF ")"), "(* 1/2 pi (^ (#16 a) -1))");
+    EXPECT_EQ(Entry("lim(tan" "\xED\xFC" "(x*a),x," CT_INF ")"), "(* 1/2 pi (#15 a))");
+    EXPECT_EQ(Entry("lim(tan" "\xED\xFC" "(x*a),x,-" CT_INF ")"), "(* -1/2 pi (#15 a))");
+    EXPECT_EQ(EntryIn("lim(tan" "\xED\xFC" "(x*a),x," CT_INF ")", RealMode, Degree), "(* 90 (#15 a))");
+}
+
 // Guards integrals over many periods: one period's value times the whole
 // periods plus the rest, exact, quick, in either direction and in degrees;
 // a period without a value leaves the whole without one.
