@@ -139,6 +139,20 @@ TEST_F(GraphWindowTest, DrawShowsTheCheckedFunctionOnTheScreen) {
     EXPECT_EQ(seen, expected);
 }
 
+// Sums and products whose bounds hold x are left standing while the graph
+// checks look at them symbolically (a bound like abs(x) is refused outside
+// graphing); each point still gets its value, and nothing is reported.
+TEST_F(GraphWindowTest, SumsAndProductsOfXDrawWithoutAnError) {
+    for (const char* f : {"\xEE\x51(k,k,1,abs(x))", "\xEE\x51(k,k,1,int(x))", "\xEE\x52(1+1/k,k,1,abs(x))",
+                          "\xEE\x51(sin(k*x)/k^2,k,1,20)"}) {
+        Shown().clear();
+        ASSERT_EQ(Store("y1", f, 3123, 1), 0);
+        EXPECT_EQ(Command(3097), 0) << f;
+        for (const std::string& t : Shown()) ADD_FAILURE() << f << " reported " << t;
+        EXPECT_TRUE(AnyBlueOnScreen()) << f;
+    }
+}
+
 TEST_F(GraphWindowTest, DrawWithNothingCheckedReportsItAndClears) {
     ASSERT_EQ(Store("y1", "sin(x)", 3123, 1), 0);
     ASSERT_EQ(Command(3097), 0);

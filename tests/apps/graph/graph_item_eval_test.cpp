@@ -41,6 +41,16 @@ TEST_F(GraphItemEval, FunctionsOfXGiveValuesGapsOrErrors) {
     EXPECT_EQ(Y("x+qq", "1").substr(0, 3), "65 ");
 }
 
+// Sums and products at each point: summed term by term, by a closed form
+// (also where the range is too long to add up), with bounds from x.
+TEST_F(GraphItemEval, SumsAndProductsGiveTheirValueAtEachPoint) {
+    EXPECT_EQ(Y("\xEE\x51(sin(k*x)/k^2,k,1,20)", "1"), "0 1.01393927411006");
+    EXPECT_EQ(Y("\xEE\x51(1/k^2,k,1,\xEE\x05)+x", "1"), "0 2.64493406684823");
+    EXPECT_EQ(Y("\xEE\x51(x^k,k,0,40000)", "0.5"), "0 2");
+    EXPECT_EQ(Y("\xEE\x51(k,k,1,abs(x))", "-3"), "0 6");
+    EXPECT_EQ(Y("\xEE\x52(1+x/k,k,1,5)", "1"), "0 6");
+}
+
 TEST_F(GraphItemEval, TheCurrentPointIsPublishedInTheItemsOrientation) {
     const std::string code = Code("x^(1/2)");
     GraphFunction ofX(0x108, code.c_str(), 1, 0, 0);
