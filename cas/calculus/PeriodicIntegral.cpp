@@ -1,6 +1,7 @@
 #include "cas/calculus/PeriodicIntegral.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <numeric>
 
 #include "cas/algebra/Builders.h"
@@ -121,6 +122,12 @@ alg_expr_node* pi_definite(const alg_expr_node* node, alg_expr_node* lower, alg_
     return alg_evaluate(r);
 }
 
+// A break, or no value over a part of the interval (then there is none
+// over the whole).
+bool pi_final(const alg_expr_node* v) {
+    return v && v->tag == TAG_ERROR && (alg_contains_error_number(v, 1) || alg_contains_error_number(v, kPiUndefined));
+}
+
 // A value the sum may be built from: no integral or limit left inside, no
 // error.
 bool pi_settled(const alg_expr_node* v) {
@@ -186,27 +193,21 @@ alg_expr_node* alg_integrate_periodic_range(const alg_expr_node* node) {
                                     : alg_copy(period);
     alg_expr_node* middle =
         alg_expression_plus_expression(alg_copy(a), alg_expression_times_expression(alg_from_long(count), alg_copy(step)));
-    // A break ends it; an integral that has no value over a part of the
-    // interval has none over the whole.
-    auto final = [](const alg_expr_node* v) {
-        return v && v->tag == TAG_ERROR && (alg_contains_error_number(v, 1) || alg_contains_error_number(v, kPiUndefined));
-    };
     alg_expr_node* one = pi_definite(node, alg_copy(a), alg_expression_plus_expression(alg_copy(a), step));
-    if (final(one)) {
-        alg_delete(middle);
-        return one;
+    alg_expr_node* rest = pi_final(one) || !pi_settled(one) ? nullptr : pi_definite(node, middle, alg_copy(b));
+    if (!rest) alg_delete(middle);
+    // A break ends it; an integral that has no value over a part of the
+    // interval has none over the whole; one left unevaluated gives up.
+    for (alg_expr_node** part : {&one, &rest}) {
+        if (pi_final(*part)) {
+            alg_expr_node* r = *part;
+            *part = nullptr;
+            alg_delete(one);
+            alg_delete(rest);
+            return r;
+        }
     }
-    if (!pi_settled(one)) {
-        alg_delete(middle);
-        alg_delete(one);
-        return nullptr;
-    }
-    alg_expr_node* rest = pi_definite(node, middle, alg_copy(b));
-    if (final(rest)) {
-        alg_delete(one);
-        return rest;
-    }
-    if (!pi_settled(rest)) {
+    if (!pi_settled(one) || !pi_settled(rest)) {
         alg_delete(one);
         alg_delete(rest);
         return nullptr;
