@@ -748,3 +748,75 @@ alg_expr_node* alg_absolute_integrate_hack(const alg_expr_node* node, alg_expr_n
     (*pair)->rest->operand = alg_zero();
     return total;
 }
+
+namespace {
+
+// a for an argument a*x with a free of x and real, not 0; null otherwise.
+alg_expr_node* di_sine_frequency(const alg_expr_node* u, const alg_expr_node* x) {
+    alg_expr_node* a = alg_expression_divided_by_expression(alg_copy(u), alg_copy(x));
+    const bool real = a && a->tag != TAG_ERROR && !alg_contains_var(a, x) && !alg_is_numeric_zero(a) &&
+                      !alg_is_explicitly_complex(a) &&
+                      (!alg_type_is_present(a, TAG_SYMBOL) || !get_complex_result_ok() || alg_get_variablereal());
+    if (!real) {
+        alg_delete(a);
+        return nullptr;
+    }
+    return a;
+}
+
+} // namespace
+
+alg_expr_node* alg_sine_over_x_integral(const alg_expr_node* node) {
+    if (!node || node->tag != TAG_INTEGRAL || node->count != 4) return nullptr;
+    const alg_expr_node* x = alg_operand(node, 2);
+    const alg_expr_node* lo = alg_operand(node, 3);
+    const alg_expr_node* hi = alg_operand(node, 4);
+    // Over a half line sin(a*x)/x gives pi/2*signum(a) (the integrand is
+    // even, so from -inf to 0 as well), over the whole line twice that;
+    // bounds the other way round change the sign.
+    auto zero = [](const alg_expr_node* b) { return alg_is_numeric_zero(b) != 0; };
+    auto plus = [](const alg_expr_node* b) { return alg_is_infinity(b) != 0; };
+    auto minus = [](const alg_expr_node* b) { return alg_is_minus_infinity(b) != 0; };
+    int lines = 0, sign = 1;
+    if ((zero(lo) && plus(hi)) || (minus(lo) && zero(hi))) {
+        lines = 1;
+    } else if ((plus(lo) && zero(hi)) || (zero(lo) && minus(hi))) {
+        lines = 1;
+        sign = -1;
+    } else if (minus(lo) && plus(hi)) {
+        lines = 2;
+    } else if (plus(lo) && minus(hi)) {
+        lines = 2;
+        sign = -1;
+    }
+    if (!lines || x->tag != TAG_SYMBOL) return nullptr;
+    const alg_expr_node* f = node->first;
+    if (f->tag != TAG_TIMES) return nullptr;
+    const alg_expr_node* sine = nullptr;
+    bool over = false;
+    alg_expr_node* c = alg_one();
+    for (int i = 1; i <= f->count; ++i) {
+        const alg_expr_node* op = alg_operand(f, i);
+        if (!alg_contains_var(op, x)) {
+            c = alg_expression_times_expression(c, alg_copy(op));
+        } else if (!sine && op->tag == TAG_SIN && op->count == 1) {
+            sine = op;
+        } else if (!over && op->tag == TAG_POWER && op->count == 2 && alg_are_same(op->first, x) &&
+                   alg_is_numeric_minus_one(alg_operand(op, 2))) {
+            over = true;
+        } else {
+            alg_delete(c);
+            return nullptr;
+        }
+    }
+    alg_expr_node* a = sine && over ? di_sine_frequency(sine->first, x) : nullptr;
+    if (!a) {
+        alg_delete(c);
+        return nullptr;
+    }
+    alg_expr_node* value = alg_expression_times_expression(
+        alg_expression_divided_by_expression(alg_from_long(sign * lines), alg_two()), alg_pi());
+    value = alg_expression_times_expression(value, alg_apply_unary_tag(TAG_SIGNUM, a));
+    return alg_expression_times_expression(c, value);
+}
+

@@ -39,3 +39,7 @@ alg_expr_node* alg_absolute_integrate_hack(const alg_expr_node* node, alg_expr_n
 // Null when the limit fails. All borrowed.
 alg_expr_node* alg_definite_value_at(const alg_expr_node* G, const alg_expr_node* x, const alg_expr_node* at,
                                      int direction);
+// c*sin(a*x)/x over a half line from 0 or over the whole line, a real and
+// free of x: c*pi/2*signum(a), twice that over the whole line (node
+// borrowed); null for any other integral.
+alg_expr_node* alg_sine_over_x_integral(const alg_expr_node* node);

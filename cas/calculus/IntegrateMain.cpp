@@ -428,6 +428,10 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
                 alg_delete(node);
                 return value;
             }
+            if (alg_expr_node* value = alg_sine_over_x_integral(node)) {
+                alg_delete(node);
+                return value;
+            }
         }
         alg_expr_node* lo = alg_approximate(alg_copy(alg_operand(node, 3)));
         alg_expr_node* hi = alg_approximate(alg_copy(alg_operand(node, 4)));

@@ -131,6 +131,22 @@ TEST_F(DefiniteIntegralTest, DiscontinuityPoints) {
     alg_delete(x);
 }
 
+// Guards sin(a*x)/x over a half line or the whole line (no antiderivative,
+// no numeric value over an infinite range): pi/2 times the sign of a, its
+// constant factor, bounds either way round.
+TEST_F(DefiniteIntegralTest, SineOverXToInfinity) {
+    ExpectRows({
+        {INT "(sin(x)/x,x,0," CT_INF ")", "(* 1/2 pi)", "(* 1/2 pi)"},
+        {INT "(sin(x)/x,x," CT_INF ",0)", "(* -1/2 pi)", "(* -1/2 pi)"},
+        {INT "(sin(x)/x,x,-" CT_INF "," CT_INF ")", "pi", "pi"},
+        {INT "(3*sin(2x)/x,x,-" CT_INF ",0)", "(* 3/2 pi)", "(* 3/2 pi)"},
+        {INT "(sin(-x)/x,x,0," CT_INF ")", "(* -1/2 pi)", "(* -1/2 pi)"},
+    });
+    // A symbolic frequency in real mode only (complex a breaks the rule).
+    EXPECT_EQ(Entry(INT "(sin(a*x)/x,x,0," CT_INF ")"), "(* 1/2 pi (#15 a))");
+    EXPECT_EQ(Entry(INT "(sin(a*x)/x,x,0," CT_INF ")", CplxMode), "(#35 (* (#21 (* a x)) (^ x -1)) x 0 (inf 1))");
+}
+
 // Guards a symbolic scale at an infinite bound: x/abs(a) tends to +inf
 // (1/abs(a) is positive wherever it is defined) and the arctangent of an
 // infinity times a sign is pi/2 times that sign, so no infinity stays in
