@@ -2,8 +2,8 @@
 // sided limits where substitution is undefined), the sum over the pieces
 // between discontinuities, and the shortcuts that only make sense on an
 // interval: poles of fixed sign, odd integrands over symmetric intervals,
-// absolute values and signs of fixed sign, |u| split at its zeros and a
-// Dirac delta in a product.
+// absolute values and signs of fixed sign, |u| split at its zeros, a Dirac
+// delta in a product, and sin(a*x)/x over a half line.
 #pragma once
 
 struct alg_expr_node;
