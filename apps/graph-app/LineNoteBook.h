@@ -11,6 +11,7 @@
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/KitNotebook.h"
 
@@ -182,7 +183,19 @@ protected:
                 line->ParentShift(0, dy);
             top = static_cast<short>(line->fullRect.bottom + 1);
         }
+        Reclip();
         pageClient->CheckAutoScroll();
+    }
+
+    // A shift moves a line's clip rectangle with it, and the screen keeps
+    // the page client's drawing areas (viewports) as they were: both are
+    // computed again, or a line that came into view stays clipped as it
+    // was, one that left it still draws, and lines are cut where their
+    // neighbours used to lie.
+    void Reclip() {
+        pageClient->UpdateChildClipping();
+        if (KitScreen* scr = Screen())
+            scr->GenerateViewportList(pageClient);
     }
 
     // The line that keeps its place when the lines change height: the one
@@ -242,6 +255,7 @@ protected:
             dy = static_cast<short>(client.bottom - r.bottom);
         for (LineT* line : lines)
             line->ParentShift(0, dy);
+        Reclip();
         pageClient->CheckAutoScroll();
         pageClient->Redraw();
     }
