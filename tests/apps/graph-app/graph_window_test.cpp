@@ -20,6 +20,7 @@
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/GraphWindowQueries.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph/DrawShadePopUp.h"
 #include "apps/graph-app/LineControl.h"
@@ -484,6 +485,22 @@ TEST_F(GraphWindowTest, FullHeightStartsAt279RowsAfterTheFirstShow) {
     // The entry line keeps the bottom 23 rows, the graph the rest.
     EXPECT_EQ(graph->entryLine->fullRect.top, graph->fullRect.bottom - GraphWindow::kEntryLineHeight);
     EXPECT_EQ(bitmap->fullRect.bottom, graph->clientRect.bottom - GraphWindow::kEntryLineHeight);
+}
+
+// The View Window dialog takes its y dots from the frame's graph window,
+// whether that is the active window or the one beside it.
+TEST_F(GraphWindowTest, FullScreenQueryFollowsTheFramesGraphWindow) {
+    const KitRect kept = graph->fullRect;
+    for (QDModuleWindow* active : {static_cast<QDModuleWindow*>(graph), frame->TopWindow()}) {
+        kit->pm->MoveFocusTree(active);
+        Deliver();
+        ASSERT_EQ(frame->ActiveWindow(), active);
+        EXPECT_EQ(IsGraphFullScreen(), 0);
+        graph->Resize(KitRect(0, 100, 319, 100 + 278));
+        ASSERT_EQ(graph->fullHeight, 1);
+        EXPECT_EQ(IsGraphFullScreen(), 1);
+        graph->Resize(kept);
+    }
 }
 
 TEST_F(GraphWindowTest, CloseEventDropsTemporaryItemsAndRests) {
