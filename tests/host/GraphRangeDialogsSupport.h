@@ -102,29 +102,38 @@ inline DialogView ReadDialog() {
     return v;
 }
 
+// The frame's active window and its toolbar (call while parked).
+inline QDModuleWindow* ActiveWindow() {
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    return frame ? frame->ActiveWindow() : nullptr;
+}
+inline KitThing* ActiveToolbar() {
+    QDModuleWindow* active = ActiveWindow();
+    return active ? active->uiWindow : nullptr;
+}
+
 // The module type of the frame's active window; 0 without one.
 inline int ActiveType() {
     int type = 0;
     Parked([&] {
-        QDMainFrame* frame = QDWindow::GetMainFrame();
-        if (QDModuleWindow* active = frame ? frame->ActiveWindow() : nullptr) type = active->ModuleType();
+        if (QDModuleWindow* active = ActiveWindow()) type = active->ModuleType();
     });
     return type;
+}
+
+// The centre of a visible widget with the id below root (call while parked).
+inline bool IdCentreBelow(KitThing* root, unsigned short id, KitPoint* centre) {
+    return root && Walk(root->first, [&](KitThing* t) {
+        if (t->id != id || !t->IsVisible()) return false;
+        *centre = Centre(t);
+        return true;
+    });
 }
 
 // A visible widget with the id on the toolbar of the frame's active window.
 inline bool ToolCentre(unsigned short id, KitPoint* centre) {
     bool found = false;
-    Parked([&] {
-        QDMainFrame* frame = QDWindow::GetMainFrame();
-        QDModuleWindow* active = frame ? frame->ActiveWindow() : nullptr;
-        if (!active || !active->uiWindow) return;
-        found = Walk(active->uiWindow->first, [&](KitThing* t) {
-            if (t->id != id || !t->IsVisible()) return false;
-            *centre = Centre(t);
-            return true;
-        });
-    });
+    Parked([&] { found = IdCentreBelow(ActiveToolbar(), id, centre); });
     return found;
 }
 
@@ -133,13 +142,7 @@ inline bool DialogButtonCentre(unsigned short id, KitPoint* centre) {
     bool found = false;
     Parked([&] {
         DialogKind kind;
-        KitThing* dialog = ShownDialog(&kind);
-        if (!dialog) return;
-        found = Walk(dialog->first, [&](KitThing* t) {
-            if (t->id != id || !t->IsVisible()) return false;
-            *centre = Centre(t);
-            return true;
-        });
+        found = IdCentreBelow(ShownDialog(&kind), id, centre);
     });
     return found;
 }
@@ -160,10 +163,9 @@ inline bool MenuCentre(const char* text, KitPoint* centre) {
 inline bool DropDownCentre(unsigned short item, bool open, int index, KitPoint* centre) {
     bool found = false;
     Parked([&] {
-        QDMainFrame* frame = QDWindow::GetMainFrame();
-        QDModuleWindow* active = frame ? frame->ActiveWindow() : nullptr;
-        if (!active || !active->uiWindow) return;
-        Walk(active->uiWindow->first, [&](KitThing* t) {
+        KitThing* toolbar = ActiveToolbar();
+        if (!toolbar) return;
+        Walk(toolbar->first, [&](KitThing* t) {
             auto* button = dynamic_cast<QDDropDownButton*>(t);
             if (!button || !button->IsVisible() || button->GetIndex(static_cast<short>(item)) < 0) return false;
             KitRect cell;

@@ -13,6 +13,7 @@
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
+#include "SequenceHostSupport.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
 #include "apps/graph/GraphBcd.h"
@@ -39,6 +40,7 @@ namespace sequence_application_test {
 
 using hosttest::WaitWithEvents;
 using namespace widgetprobe;
+using namespace sequencehost;
 
 bool FindIndicator(KitPoint* centre) {
     CalculatorParkScope park;
@@ -47,27 +49,6 @@ bool FindIndicator(KitPoint* centre) {
     if (!pages || !pages->Indicator()) return false;
     *centre = Centre(pages->Indicator()->fullRect);
     return true;
-}
-
-// The raw text of the editor's line i.
-std::string LineText(int i) {
-    std::string text;
-    Parked([&] {
-        auto* editor = FindThing<SequenceEditorWindow>();
-        SequenceNoteBook* book = editor ? editor->NoteBook() : nullptr;
-        if (book && book->LineCount() > i) text = book->Line(i)->Window()->GetMathWindow()->GetRawText(false).Text();
-    });
-    return text;
-}
-
-std::string FirstLabel() {
-    std::string label;
-    Parked([&] {
-        auto* editor = FindThing<SequenceEditorWindow>();
-        SequenceNoteBook* book = editor ? editor->NoteBook() : nullptr;
-        if (book && book->LineCount() > 0) label = book->Line(0)->Label();
-    });
-    return label;
 }
 
 struct TableView {
@@ -171,15 +152,8 @@ TEST_F(SequenceApplication, TableAndSumOfADoublingSequence) {
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && LineText(0) == "2a\xEC\xFE"; }))
         << LineText(0);
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
-    ASSERT_TRUE(WaitWithEvents([] {
-        bool checked = false;
-        Parked([&] {
-            auto* editor = FindThing<SequenceEditorWindow>();
-            SequenceNoteBook* book = editor ? editor->NoteBook() : nullptr;
-            checked = book && book->LineCount() > 1 && book->Line(0)->IsChecked();
-        });
-        return IsInKitIdleFunction() == 1 && checked;
-    })) << "EXE stores and ticks the formula";
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && FirstChecked(); }))
+        << "EXE stores and ticks the formula";
     // The focus is on a(0) now.
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_1, "1"));
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && LineText(1) == "1"; })) << LineText(1);

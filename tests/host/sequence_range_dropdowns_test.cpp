@@ -11,14 +11,10 @@
 #include <vector>
 
 #include "GraphRangeDialogsSupport.h"
+#include "SequenceHostSupport.h"
 #include "apps/launcher/LauncherState.h"
 #include "apps/table/RecursionTableWindow.h"
-#include "apps/table/SequenceEditorWindow.h"
-#include "apps/table/SequenceLineControl.h"
-#include "apps/table/SequenceNoteBook.h"
 #include "apps/table/SequenceRecords.h"
-#include "mathedit/windows/MathWindowQD.h"
-#include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "system/SetupFlags.h"
 #include "system/SystemReals.h"
 
@@ -26,6 +22,7 @@ namespace sequence_range_dropdowns_test {
 
 using hosttest::WaitWithEvents;
 using namespace rangedialogs;
+using namespace sequencehost;
 
 struct RecursionView {
     bool found = false;
@@ -45,27 +42,6 @@ RecursionView ReadTable() {
             v.terms.push_back(p->GetText() ? p->GetText() : "");
     });
     return v;
-}
-
-// The raw text of the editor's line i.
-std::string LineText(int i) {
-    std::string text;
-    Parked([&] {
-        auto* editor = FindThing<SequenceEditorWindow>();
-        SequenceNoteBook* book = editor ? editor->NoteBook() : nullptr;
-        if (book && book->LineCount() > i) text = book->Line(i)->Window()->GetMathWindow()->GetRawText(false).Text();
-    });
-    return text;
-}
-
-std::string FirstLabel() {
-    std::string label;
-    Parked([&] {
-        auto* editor = FindThing<SequenceEditorWindow>();
-        SequenceNoteBook* book = editor ? editor->NoteBook() : nullptr;
-        if (book && book->LineCount() > 0) label = book->Line(0)->Label();
-    });
-    return label;
 }
 
 // A system real; NaN while the calculator is busy.
@@ -96,15 +72,8 @@ protected:
         ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && LineText(0) == "2a\xEC\xFE"; }))
             << LineText(0);
         ASSERT_NO_FATAL_FAILURE(Exe());
-        ASSERT_TRUE(WaitWithEvents([] {
-            bool checked = false;
-            Parked([&] {
-                auto* editor = FindThing<SequenceEditorWindow>();
-                SequenceNoteBook* book = editor ? editor->NoteBook() : nullptr;
-                checked = book && book->LineCount() > 1 && book->Line(0)->IsChecked();
-            });
-            return IsInKitIdleFunction() == 1 && checked;
-        })) << "EXE stores and ticks the formula";
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && FirstChecked(); }))
+            << "EXE stores and ticks the formula";
         ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_3, "3"));
         ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && LineText(1) == "3"; })) << LineText(1);
         ASSERT_NO_FATAL_FAILURE(Exe());
