@@ -1,8 +1,22 @@
 // Speed of the basic public operations on typical 15-digit operands in the
-// default back end (number mode 1).
+// default back end (number mode 1), and the same sum, product and quotient
+// against the compiler's 16-digit decimal type (decimal64) in one run:
+// BM_AgainstDecimal64_* time rounds over the same 1024 operand pairs on
+// each side in turn and print the ratio kernel / decimal64 of the quickest
+// round of each (goal: product and quotient at most 3).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__GNUC__) && !defined(__clang__) && __has_include(<decimal/decimal>)
+#include <decimal/decimal>
+#define QD_BENCH_DECIMAL64 1
+#elif defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define QD_BENCH_DECIMAL64 2
+#endif
 
 #include "numbers/Cal.h"
 #include "numbers/Primitives.h"
@@ -51,6 +65,130 @@ void BM_Cal_sqrt_OBC(benchmark::State& state) {
         benchmark::DoNotOptimize(x);
     }
 }
+
+#ifdef QD_BENCH_DECIMAL64
+
+#if QD_BENCH_DECIMAL64 == 1
+using Dec64 = std::decimal::decimal64;
+Dec64 decimalOf(long long coefficient, long long divisor) { return Dec64(coefficient) / Dec64(divisor); }
+Dec64 decimalAdd(Dec64 a, Dec64 b) { return a + b; }
+Dec64 decimalMul(Dec64 a, Dec64 b) { return a * b; }
+Dec64 decimalDiv(Dec64 a, Dec64 b) { return a / b; }
+#else
+// clang has no decimal floating type, but links the same run-time routines
+// that gcc's decimal64 calls; a decimal64 travels in the registers of a
+// double, so a double carries its bits here (no floating operation touches
+// it).
+extern "C" double __bid_adddd3(double, double);
+extern "C" double __bid_muldd3(double, double);
+extern "C" double __bid_divdd3(double, double);
+extern "C" double __bid_floatdidd(long long);
+struct Dec64 {
+    double bits;
+};
+Dec64 decimalOf(long long coefficient, long long divisor) {
+    return {__bid_divdd3(__bid_floatdidd(coefficient), __bid_floatdidd(divisor))};
+}
+Dec64 decimalAdd(Dec64 a, Dec64 b) { return {__bid_adddd3(a.bits, b.bits)}; }
+Dec64 decimalMul(Dec64 a, Dec64 b) { return {__bid_muldd3(a.bits, b.bits)}; }
+Dec64 decimalDiv(Dec64 a, Dec64 b) { return {__bid_divdd3(a.bits, b.bits)}; }
+#endif
+
+double nowNs() {
+    return static_cast<double>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+}
+
+// Operand pairs of 15 digits at assorted exponents (from a fixed linear
+// congruential sequence), the same values on both sides: a repeated pair
+// would let the processor learn every branch of one division.
+constexpr int kPairs = 1024;
+struct Operands {
+    obcd a[kPairs], b[kPairs];
+    Dec64 da[kPairs], db[kPairs];
+};
+
+const Operands& operands() {
+    static const Operands ops = [] {
+        Operands o;
+        uint64_t seed = 0x2545F4914F6CDD1DULL;
+        const auto next = [&seed] {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            return seed >> 33;
+        };
+        const auto make = [&](obcd* x, Dec64* d) {
+            char digits[16];
+            long long coefficient = 0;
+            for (int i = 0; i < 15; ++i) {
+                const int digit = i == 0 ? 1 + static_cast<int>(next() % 9) : static_cast<int>(next() % 10);
+                digits[i] = static_cast<char>('0' + digit);
+                coefficient = coefficient * 10 + digit;
+            }
+            digits[15] = 0;
+            // value = coefficient / 10^k, exponent 14 - k, k in 0..18
+            const int k = static_cast<int>(next() % 19);
+            const bool negative = next() % 2;
+            long long divisor = 1;
+            for (int i = 0; i < k; ++i)
+                divisor *= 10;
+            const unsigned v = static_cast<unsigned>(14 - k + 1000);
+            const uint16_t word = static_cast<uint16_t>(((v / 1000) << 12 | (v / 100 % 10) << 8 | (v / 10 % 10) << 4 | v % 10) +
+                                                        (negative ? 0x5000 : 0));
+            *x = makeNumber(digits, word);
+            *d = decimalOf(negative ? -coefficient : coefficient, divisor);
+        };
+        for (int i = 0; i < kPairs; ++i) {
+            make(&o.a[i], &o.da[i]);
+            make(&o.b[i], &o.db[i]);
+        }
+        return o;
+    }();
+    return ops;
+}
+
+// Rounds of all the pairs, the kernel and decimal64 in turn; each side is
+// taken at its quickest round, so that a moment the machine spends
+// elsewhere counts for neither.
+template <uint16_t (*Op)(obcd*, obcd*), Dec64 (*DecOp)(Dec64, Dec64)>
+void againstDecimal64(benchmark::State& state, double goal) {
+    alg_set_obcd_mode(1);
+    const Operands& o = operands();
+    obcd bs[kPairs];
+    std::memcpy(bs, o.b, sizeof bs);
+    double kernel = 1e300, decimal = 1e300;
+    for (auto _ : state) {
+        const double t0 = nowNs();
+        for (int i = 0; i < kPairs; ++i) {
+            obcd a = o.a[i];
+            benchmark::DoNotOptimize(Op(&a, &bs[i]));
+            benchmark::DoNotOptimize(a);
+        }
+        const double t1 = nowNs();
+        for (int i = 0; i < kPairs; ++i) {
+            Dec64 a = o.da[i];
+            benchmark::DoNotOptimize(a);
+            Dec64 r = DecOp(a, o.db[i]);
+            benchmark::DoNotOptimize(r);
+        }
+        const double t2 = nowNs();
+        kernel = std::min(kernel, (t1 - t0) / kPairs);
+        decimal = std::min(decimal, (t2 - t1) / kPairs);
+    }
+    state.counters["kernel_ns"] = kernel;
+    state.counters["decimal64_ns"] = decimal;
+    state.counters["ratio"] = kernel / decimal;
+    if (goal > 0) state.counters["within_goal"] = kernel / decimal <= goal ? 1 : 0;
+}
+
+void BM_AgainstDecimal64_add(benchmark::State& s) { againstDecimal64<Cal_add_OBC, decimalAdd>(s, 0); }
+void BM_AgainstDecimal64_mul(benchmark::State& s) { againstDecimal64<Cal_mul_OBC, decimalMul>(s, 3); }
+void BM_AgainstDecimal64_div(benchmark::State& s) { againstDecimal64<Cal_div_OBC, decimalDiv>(s, 3); }
+
+BENCHMARK(BM_AgainstDecimal64_add)->Iterations(3000);
+BENCHMARK(BM_AgainstDecimal64_mul)->Iterations(3000);
+BENCHMARK(BM_AgainstDecimal64_div)->Iterations(3000);
+
+#endif
 
 } // namespace
 

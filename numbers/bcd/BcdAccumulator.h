@@ -128,17 +128,20 @@ constexpr Pow10Table makePow10Table() {
 inline constexpr Pow10Table ACC_POW10 = makePow10Table();
 inline Acc accPow10(int k) { return ACC_POW10.p[k]; }
 
+// The binary value of eight packed BCD digits.
+inline uint64_t eightDigitsToBinary(uint32_t x) {
+    x = (x & 0x0F0F0F0Fu) + ((x >> 4) & 0x0F0F0F0Fu) * 10;
+    x = (x & 0x00FF00FFu) + ((x >> 8) & 0x00FF00FFu) * 100;
+    return (x & 0xFFFFu) + (x >> 16) * 10000;
+}
+
 // The binary value of the 24-digit number held in an accumulator. The
 // digit loops may run on binary integers where every step is an exact
 // integer operation (no truncation modulo 10^24); the digits are the same.
 inline Acc accToBinary(Acc a) {
-    const auto eight = [](uint32_t x) -> uint64_t {
-        x = (x & 0x0F0F0F0Fu) + ((x >> 4) & 0x0F0F0F0Fu) * 10;
-        x = (x & 0x00FF00FFu) + ((x >> 8) & 0x00FF00FFu) * 100;
-        return (x & 0xFFFFu) + (x >> 16) * 10000;
-    };
-    return static_cast<Acc>(eight(static_cast<uint32_t>(a >> 64))) * ACC_POW10.p[16] +
-           eight(static_cast<uint32_t>(a >> 32)) * static_cast<Acc>(100000000) + eight(static_cast<uint32_t>(a));
+    return static_cast<Acc>(eightDigitsToBinary(static_cast<uint32_t>(a >> 64))) * ACC_POW10.p[16] +
+           eightDigitsToBinary(static_cast<uint32_t>(a >> 32)) * static_cast<Acc>(100000000) +
+           eightDigitsToBinary(static_cast<uint32_t>(a));
 }
 
 // Packed BCD (up to eight digits) to binary (`dtoh`) and binary to packed BCD

@@ -243,6 +243,63 @@ TEST(Divide, IsTheExactQuotientTruncatedTo23Digits) {
     }
 }
 
+// The public operations pass 15-digit values (guard digits zero), which
+// take shorter paths than the 23-digit loops: products, quotients and the
+// rounding of such values must still be the exact result truncated to 23
+// digits, and that rounded at the 16th.
+TEST(Multiply, FifteenDigitOperandsGiveTheTruncatedExactProduct) {
+    DigitStream s{4242};
+    for (int i = 0; i < 600; ++i) {
+        const std::string a = s.mantissa(i % 7 == 0 ? 1 + static_cast<int>(s.next(15)) : 15);
+        const std::string b = s.mantissa(i % 5 == 0 ? 1 + static_cast<int>(s.next(15)) : 15);
+        obcd2 w1 = W(a);
+        obcd2 w2 = W(b);
+        ASSERT_EQ(_mulcal(&w1, &w2), 0);
+        const Big exact = bigMul(digitsOf(W(a)), digitsOf(W(b)));
+        Big head(exact.begin(), exact.begin() + 23);
+        ASSERT_EQ(head, digitsOf(w1)) << a << " * " << b;
+        ASSERT_EQ(T(w1).find('E') == std::string::npos ? 45 : 46, static_cast<int>(exact.size())) << a << " * " << b;
+        // Rounded: d16 of five or more adds a unit to d15.
+        Big r(head.begin(), head.begin() + 15);
+        if (head[15] >= 5)
+            r = bigAddOne(r);
+        obcd2 rw = w1;
+        _digint(&rw);
+        Big got = digitsOf(rw);
+        const bool carried = r.size() > 15;
+        Big want = carried ? Big(r.begin(), r.begin() + 15) : r;
+        want.resize(23, 0);
+        ASSERT_EQ(want, got) << a << " * " << b << " rounded";
+    }
+}
+
+TEST(Divide, FifteenDigitOperandsGiveTheTruncatedExactQuotient) {
+    DigitStream s{9191};
+    std::vector<std::pair<std::string, std::string>> pairs = {
+        {"1", "3.3554432"},       // 1/2^25: 18 digits, ends in the guard word
+        {"1", "1.6777216"},       // 1/2^24: 17 digits
+        {"1", "1.048576"},        // 1/2^20: 14 digits
+        {"9.99999999999999", "9.99999999999999"},
+        {"1", "9.99999999999999"},
+        {"9.99999999999999", "1"},
+        {"1.00000000000001", "9.99999999999999"},
+    };
+    for (int i = 0; i < 600; ++i)
+        pairs.emplace_back(s.mantissa(i % 6 == 0 ? 1 + static_cast<int>(s.next(15)) : 15), s.mantissa(15));
+    for (const auto& [a, b] : pairs) {
+        obcd2 w1 = W(a);
+        obcd2 w2 = W(b);
+        ASSERT_EQ(_divcal(&w1, &w2), 0);
+        const Big A = digitsOf(W(a));
+        const Big B = digitsOf(W(b));
+        const int k = bigCmp(A, B) >= 0 ? 22 : 23;
+        const Big q = digitsOf(w1);
+        const Big scaled = bigShift(A, k);
+        ASSERT_LE(bigCmp(bigMul(q, B), scaled), 0) << a << " / " << b;
+        ASSERT_GT(bigCmp(bigMul(bigAddOne(q), B), scaled), 0) << a << " / " << b;
+    }
+}
+
 TEST(Digint, RoundsHalfAwayFromZeroAt15Digits) {
     const struct {
         const char* in;
