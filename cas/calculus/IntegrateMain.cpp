@@ -95,7 +95,59 @@ int im_is_arc_of_own(const alg_expr_node* t) {
 
 int im_holds_cos_or_e(const alg_expr_node* c) { return alg_type_is_present2(c, TAG_COS, TAG_E); }
 
+// A symbol, an integer where numberAllowed, or a number times symbols.
+bool im_plain_term(const alg_expr_node* t, bool numberAllowed) {
+    if (t->tag == TAG_SYMBOL) return true;
+    if (t->tag == TAG_INTEGER) return numberAllowed;
+    if (t->tag != TAG_TIMES || t->count < 2) return false;
+    for (int i = 1; i <= t->count; ++i) {
+        const alg_expr_node* f = alg_operand(t, i);
+        const bool number = i == 1 && (f->tag == TAG_INTEGER || f->tag == TAG_RATIONAL);
+        if (!number && f->tag != TAG_SYMBOL) return false;
+    }
+    return true;
+}
+
+// The argument of a lone sine or cosine that the clean-up leaves as it is:
+// a symbol, a number times symbols, or a sum of such terms and an integer.
+bool im_plain_argument(const alg_expr_node* u) {
+    if (u->tag != TAG_PLUS) return im_plain_term(u, false);
+    for (int i = 1; i <= u->count; ++i)
+        if (!im_plain_term(alg_operand(u, i), true)) return false;
+    return true;
+}
+
+bool im_lone_trig(const alg_expr_node* t) {
+    return (t->tag == TAG_SIN || t->tag == TAG_COS) && t->count == 1 && im_plain_argument(t->first);
+}
+
+// An antiderivative the trigonometric clean-up would give back unchanged:
+// one sine or cosine of a plain argument, alone or times a number, symbols
+// and integer powers of symbols. There is no second trigonometric factor to
+// combine, no tangent to rewrite, no sum of fractions to put over one
+// denominator and no argument to expand.
+bool im_nothing_to_combine(const alg_expr_node* g) {
+    if (im_lone_trig(g)) return true;
+    if (g->tag != TAG_TIMES || g->count < 2) return false;
+    int trig = 0;
+    for (int i = 1; i <= g->count; ++i) {
+        const alg_expr_node* f = alg_operand(g, i);
+        if (im_lone_trig(f)) {
+            ++trig;
+            continue;
+        }
+        const bool number = i == 1 && (f->tag == TAG_INTEGER || f->tag == TAG_RATIONAL);
+        const bool symbolPower = f->tag == TAG_POWER && f->count == 2 && f->first->tag == TAG_SYMBOL &&
+                                 alg_operand(f, 2)->tag == TAG_INTEGER;
+        if (!number && !symbolPower && f->tag != TAG_SYMBOL) return false;
+    }
+    return trig == 1;
+}
+
 alg_expr_node* im_trig_clean(alg_expr_node* g) {
+    // The clean-up rewrites the whole antiderivative through exponentials
+    // and back, many times the cost of a table integral.
+    if (alg_get_evaluate_mode() != 1 && im_nothing_to_combine(g)) return g;
     if (!alg_type_is_present3(g, TAG_SIN, TAG_COS, TAG_TAN) && alg_weighted_nodecount(g) > kTrigCleanGuard) return g;
     alg_expr_node* t = trig_combine(alg_simplify_trig_lite(alg_copy(g)));
     if (t && t->tag != TAG_ERROR && alg_weighted_nodecount(t) < alg_weighted_nodecount(g) + 5) {

@@ -146,6 +146,20 @@ TEST_F(IntegrateTest, PolynomialsAndTable) {
     ExpectIntegralBoth("sin(x)*cos(x)", "sin(x)^2/2");
 }
 
+// Guards the trigonometric clean-up after integrating: a lone sine or
+// cosine of a linear argument (times constants) is left as the table gives
+// it, while sums of fractions, products and powers of trigonometric
+// functions still come back combined.
+TEST_F(IntegrateTest, TrigCleanUpOnlyWhereItCombines) {
+    ExpectIntegralBoth("sin(x)", "-cos(x)");
+    ExpectIntegralBoth("-5/7*sin(2*x-3)", "5*cos(2*x-3)/14");
+    ExpectIntegralBoth("sin(x/2)", "-2*cos(x/2)");
+    ExpectIntegralBoth("cos(2*(x+1))", "sin(2*(x+1))/2");
+    ExpectIntegralBoth("cos(x)/2+sin(x)/3", "-(2*cos(x)-3*sin(x))/6");
+    ExpectIntegralBoth("cos(x)^2", "(2*x+sin(2*x))/4");
+    ExpectIntegralBoth("sin(x)*cos(3*x)", "-(cos(4*x)-2*cos(2*x))/8");
+}
+
 // Guards the real-mode rule: logarithms of the table take abs in real mode,
 // so values on the negative side stay real there.
 TEST_F(IntegrateTest, RealModeAbsInLogarithms) {
