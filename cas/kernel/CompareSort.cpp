@@ -49,6 +49,120 @@ alg_link_node* srt_insert(alg_link_node* cell, alg_link_node* head, int dir, alg
     return head;
 }
 
+// Chains up to this length are sorted by insertion alone; merged chains are
+// split down to four cells.
+constexpr int kInsertionLength = 12;
+
+bool srt_exact_number(const alg_expr_node* n) { return n->tag == TAG_INTEGER || n->tag == TAG_RATIONAL; }
+
+// The symbol of a term s, s^k or c*s^k (k an integer above 1, c an integer
+// or a fraction), or null.
+const alg_expr_node* srt_monomial_symbol(const alg_expr_node* t) {
+    if (t->tag == TAG_TIMES) {
+        if (t->count != 2 || !srt_exact_number(t->first)) return nullptr;
+        t = t->rest->operand;
+    }
+    if (t->tag == TAG_SYMBOL) return t;
+    if (t->tag != TAG_POWER || t->count != 2 || t->first->tag != TAG_SYMBOL) return nullptr;
+    const alg_expr_node* k = t->rest->operand;
+    if (k->tag != TAG_INTEGER || alg_numeric_sign(k) <= 0 || !alg_numeric_unsigned_gt_one(k)) return nullptr;
+    return t->first;
+}
+
+// The algebraic order on the operands srt_may_merge admits, without the
+// factor lists it builds for every pair: numbers first (by the number-sort
+// mode), then the terms by their power of the symbol and, where the mode
+// sorts numbers, by their coefficients (none counting as 1).
+int srt_compare_monomials(const alg_expr_node* a, const alg_expr_node* b) {
+    const bool an = srt_exact_number(a);
+    const bool bn = srt_exact_number(b);
+    if (an && bn) return alg_compare_numbers_for_sort(a, b);
+    if (an) return -1;
+    if (bn) return 1;
+    const alg_expr_node* ca = a->tag == TAG_TIMES ? a->first : nullptr;
+    const alg_expr_node* cb = b->tag == TAG_TIMES ? b->first : nullptr;
+    const alg_expr_node* pa = ca ? a->rest->operand : a;
+    const alg_expr_node* pb = cb ? b->rest->operand : b;
+    const bool powerA = pa->tag == TAG_POWER;
+    const bool powerB = pb->tag == TAG_POWER;
+    if (powerA != powerB) return powerA ? 1 : -1;  // s^k with k above 1 follows s
+    if (powerA) {
+        switch (alg_numeric_compare(pa->rest->operand, pb->rest->operand)) {
+        case 1: return 1;
+        case 2: return -1;
+        default: break;
+        }
+    }
+    if (!alg_get_sort_numbers() || (!ca && !cb)) return 0;
+    alg_expr_node* one = (ca && cb) ? nullptr : alg_one();
+    const int r = alg_reverse_compare_numbers(ca ? ca : one, cb ? cb : one);
+    alg_delete(one);
+    return r;
+}
+
+// Whether merging may sort the chain: the algebraic order ranks exact
+// numbers and the terms of a polynomial in one symbol by one key (numbers
+// first, by value; then the power, then the coefficient, 1 for none), so
+// that it is a total order on them and any sorting gives the order the
+// insertion gives. Other operands (several symbols, other powers, decimal
+// numbers) can meet comparisons that no single key explains.
+bool srt_may_merge(const alg_link_node* chain, alg_compare_fn cmp) {
+    if (cmp != alg_compare_algebraic) return false;
+    const alg_expr_node* symbol = nullptr;
+    for (const alg_link_node* c = chain; c; c = c->next) {
+        const alg_expr_node* t = c->operand;
+        if (!t) return false;
+        if (srt_exact_number(t)) continue;
+        const alg_expr_node* s = srt_monomial_symbol(t);
+        if (!s) return false;
+        if (!symbol) symbol = s;
+        else if (alg_compare(s, symbol) != 0) return false;
+    }
+    return true;
+}
+
+// Sorts the first `count` cells of the chain as inserting them one by one
+// in their order would: a cell goes before the first one it does not
+// follow (cmp(cell, other) != dir), so that among equal operands the later
+// one comes first. The insertion walks the sorted part from its head, a
+// cost quadratic in the length: long chains (the terms of a large
+// expansion) are sorted in halves and merged, which gives the same order,
+// each merge step comparing a later operand with an earlier one as the
+// insertion does, where the order is total on the operands.
+alg_link_node* srt_merge_sort(alg_link_node* chain, int count, int dir, alg_compare_fn cmp, bool merge) {
+    if (!merge || count <= 4) {
+        alg_link_node* sorted = nullptr;
+        for (int i = 0; i < count; ++i) {
+            alg_link_node* cell = chain;
+            chain = chain->next;
+            cell->next = nullptr;
+            sorted = srt_insert(cell, sorted, dir, cmp);
+        }
+        return sorted;
+    }
+    const int half = count / 2;
+    alg_link_node* second = chain;
+    for (int i = 1; i < half; ++i) second = second->next;
+    alg_link_node* rest = second->next;
+    second->next = nullptr;
+    alg_link_node* earlier = srt_merge_sort(chain, half, dir, cmp, true);
+    alg_link_node* later = srt_merge_sort(rest, count - half, dir, cmp, true);
+    alg_link_node head{};
+    alg_link_node* tail = &head;
+    while (earlier && later) {
+        if (cmp(later->operand, earlier->operand) == dir) {
+            tail->next = earlier;
+            earlier = earlier->next;
+        } else {
+            tail->next = later;
+            later = later->next;
+        }
+        tail = tail->next;
+    }
+    tail->next = earlier ? earlier : later;
+    return head.next;
+}
+
 // Splices the operands of `op` (a node of the same tag) in place of the
 // cell's operand; returns the last cell of the splice.
 alg_link_node* srt_splice_into_cell(alg_link_node* cell, alg_expr_node* op) {
@@ -134,14 +248,12 @@ alg_expr_node* alg_sort_shell(alg_expr_node* n, int dir, alg_compare_fn cmp) {
     if (!n || n->tag <= TAG_STRING || n->count < 2) return n;
     // Operand 1 moves into a cell of its own so that the whole list sorts as
     // one chain; the head cell's operand then becomes operand 1 again.
-    alg_link_node* pending = alg_new_link(n->first, n->rest);
-    alg_link_node* sorted = nullptr;
-    while (pending) {
-        alg_link_node* cell = pending;
-        pending = pending->next;
-        cell->next = nullptr;
-        sorted = srt_insert(cell, sorted, dir, cmp);
-    }
+    alg_link_node* chain = alg_new_link(n->first, n->rest);
+    int count = 0;
+    for (const alg_link_node* c = chain; c; c = c->next) ++count;
+    // Chains that may merge are compared by the order's short form.
+    const bool merge = count > kInsertionLength && srt_may_merge(chain, cmp);
+    alg_link_node* sorted = srt_merge_sort(chain, count, dir, merge ? srt_compare_monomials : cmp, merge);
     n->first = sorted->operand;
     n->rest = sorted->next;
     do_free(sorted);

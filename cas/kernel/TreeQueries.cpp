@@ -101,21 +101,23 @@ int alg_is_member(const alg_expr_node* x, const alg_expr_node* n) {
 
 int alg_has_member(const alg_expr_node* x, const alg_expr_node* n) { return alg_is_present(x, n); }
 
+// Both walk the operand chain once: the sums of a large expansion ask for
+// every term's tag many times over.
 int alg_member_has_type(const alg_expr_node* n, uint8_t t) {
-    if (!n || alg_is_leaf(n)) return 0;
-    for (int i = 1; i <= n->count; ++i) {
-        const alg_expr_node* op = alg_operand(n, i);
-        if (op && op->tag == t) return 1;
-    }
+    if (!n || alg_is_leaf(n) || n->count < 1) return 0;
+    if (n->first && n->first->tag == t) return 1;
+    const alg_link_node* cell = n->rest;
+    for (int i = 2; i <= n->count && cell; ++i, cell = cell->next)
+        if (cell->operand && cell->operand->tag == t) return 1;
     return 0;
 }
 
 int alg_all_members_have_type(const alg_expr_node* n, uint8_t t) {
-    if (!n || alg_is_leaf(n)) return 1;
-    for (int i = 1; i <= n->count; ++i) {
-        const alg_expr_node* op = alg_operand(n, i);
-        if (!op || op->tag != t) return 0;
-    }
+    if (!n || alg_is_leaf(n) || n->count < 1) return 1;
+    if (!n->first || n->first->tag != t) return 0;
+    const alg_link_node* cell = n->rest;
+    for (int i = 2; i <= n->count; ++i, cell = cell ? cell->next : nullptr)
+        if (!cell || !cell->operand || cell->operand->tag != t) return 0;
     return 1;
 }
 

@@ -317,6 +317,86 @@ protected:
     }
 };
 
+// Long sums are sorted by merging where the order allows it; the result
+// must be the order that inserting the terms one by one gives (a term
+// before the first one it does not follow, so the later of equal terms
+// first), node for node. The chains are long enough to be merged: terms of
+// a polynomial in x with repeated powers, equal coefficients and numbers,
+// in every number-sort mode and both directions; and chains the merging
+// must leave to insertion (several symbols, fractional powers, decimals),
+// where the order has ties that do not chain.
+class LongSortTest : public OrderLawTest {
+protected:
+    alg_expr_node* Monomial() {
+        static const char* coefficients[] = {"1", "-1", "2", "3", "-3"};
+        alg_expr_node* power = Pick(4) == 0 ? Sym("x") : Pow(Sym("x"), Int(std::to_string(2 + Pick(5))));
+        switch (Pick(5)) {
+        case 0: return power;
+        case 1: return Int(coefficients[Pick(5)]);
+        case 2: return N(TAG_TIMES, {Rat(Pick(2) ? "1" : "-5", "2"), power});
+        default: return N(TAG_TIMES, {Int(coefficients[Pick(5)]), power});
+        }
+    }
+    alg_expr_node* Mixed() {
+        static const char* syms[] = {"x", "y", "z"};
+        switch (Pick(6)) {
+        case 0: return Pow(Sym(syms[Pick(3)]), Rat("1", Pick(2) ? "2" : "3"));
+        case 1: return N(TAG_TIMES, {Sym(syms[Pick(3)]), Sym(syms[Pick(3)])});
+        case 2: return N(TAG_TIMES, {Int(Pick(2) ? "2" : "3"), Sym(syms[Pick(3)]), Sym(syms[Pick(3)])});
+        case 3: return N(TAG_TIMES, {Real("0.5"), Pow(Sym("x"), Int("2"))});
+        case 4: return Pow(Sym(syms[Pick(3)]), Int(Pick(2) ? "-1" : "2"));
+        default: return Monomial();
+        }
+    }
+    // The insertion order of the terms, worked out on a copy of the list.
+    static std::vector<const alg_expr_node*> InsertionOrder(const std::vector<const alg_expr_node*>& terms, int dir) {
+        std::vector<const alg_expr_node*> sorted;
+        for (const alg_expr_node* t : terms) {
+            size_t at = 0;
+            while (at < sorted.size() && alg_compare_algebraic(t, sorted[at]) == dir) ++at;
+            sorted.insert(sorted.begin() + static_cast<long>(at), t);
+        }
+        return sorted;
+    }
+    void Check(bool mixed, int length) {
+        for (const int mode : {0, 1, 2})
+            for (const int dir : {1, -1}) {
+                alg_set_sort_numbers(mode);
+                alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
+                std::vector<const alg_expr_node*> terms;
+                for (int i = 0; i < length; ++i) {
+                    alg_expr_node* t = mixed ? Mixed() : Monomial();
+                    if (i > 0 && Pick(5) == 0) {
+                        alg_delete(t);
+                        t = alg_copy(terms[Pick(i)]);  // equal, not the same node
+                    }
+                    terms.push_back(t);
+                    alg_append(sum, t);
+                }
+                const std::vector<const alg_expr_node*> want = InsertionOrder(terms, dir);
+                alg_sort_shell(sum, dir, alg_compare_algebraic);
+                std::vector<const alg_expr_node*> got;
+                for (int i = 1; i <= sum->count; ++i) got.push_back(alg_operand(sum, i));
+                EXPECT_EQ(got, want) << "mode " << mode << " dir " << dir << ": " << Text(sum);
+                alg_delete(sum);
+            }
+    }
+};
+
+TEST_F(LongSortTest, PolynomialTermsInInsertionOrder) {
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        rng.seed(seed);
+        for (const int length : {13, 40, 97}) Check(false, length);
+    }
+}
+
+TEST_F(LongSortTest, OtherTermsInInsertionOrder) {
+    for (const unsigned seed : {5u, 6u, 7u, 8u}) {
+        rng.seed(seed);
+        for (const int length : {13, 40}) Check(true, length);
+    }
+}
+
 TEST_F(OrderLawTest, StructuralOrderIsTotal) {
     for (const unsigned seed : {1u, 2u, 3u}) {
         rng.seed(seed);
