@@ -26,9 +26,17 @@
 namespace startup_popups {
 
 constexpr unsigned short kStartupOk = 1002;
+constexpr unsigned short kStartupAbort = 1005;
 constexpr unsigned short kChoiceStyle = 0xA041;
 // What the start check asks of free memory.
 constexpr unsigned kStartupHeapBytes = 65536;
+
+// True once the run is ending (a quit or a restart stopped the queue): a
+// modal run then ends at once, so asking again would never stop.
+bool runEnding() {
+    KitMessageQueue* q = KitThing::MessageQueue();
+    return !q || q->IsStopped();
+}
 
 unsigned short runStartupModal(KitWindow* w) {
     SmartKitWindow handle(w);
@@ -238,6 +246,18 @@ BatterySetPopup::~BatterySetPopup() { delete[] radios; }
 
 int BatterySetPopup::Choice() const { return radios[1]->IsSelected() ? 1 : 0; }
 
+unsigned short BatterySetPopup::DoModal() {
+    // The popup stays its owner's to dispose of: a destroy request left
+    // queued would be flushed by the warning's run, and the popup lost.
+    const unsigned short set = ExecuteFlush(true, false);
+    if (set != kStartupOk) return set;
+    const int chosen = Choice();
+    const unsigned short confirmed = runStartupModal(new BatteryWarningPopup(chosen));
+    if (confirmed != kStartupOk) return confirmed;
+    Qd_SetBatteryNo(chosen);
+    return kStartupOk;
+}
+
 BatteryWarningPopup::BatteryWarningPopup(int chosen) : QDDialog(2, 0, GetLangText(450), nullptr, 0, KeypadBehind) {
     const KitRect& c = clientRect;
     Add(new KitPrompt(KitRect(static_cast<short>(c.left + 4), static_cast<short>(c.top + 20),
@@ -270,14 +290,18 @@ int InitBatterySet() {
     for (;;) {
         auto* set = new BatterySetPopup(true, preselect);
         SmartKitWindow handle(set);
-        const bool chose = handle.DoModal() == kStartupOk;
+        const unsigned short answer = handle.DoModal();
         const int chosen = set->Choice();
         // Gone before the next modal run, which would otherwise carry out
         // the popup's own destroy request first.
         handle.Destroy();
-        if (!chose) continue;
+        // The program ends or restarts: every later run would end at once.
+        if (runEnding()) return kStartupAbort;
+        if (answer != kStartupOk) continue;
         preselect = chosen;
-        if (runStartupModal(new BatteryWarningPopup(chosen)) != kStartupOk) continue;
+        const unsigned short confirmed = runStartupModal(new BatteryWarningPopup(chosen));
+        if (runEnding()) return kStartupAbort;
+        if (confirmed != kStartupOk) continue;
         Qd_SetBatteryNo(chosen);
         return kStartupOk;
     }
@@ -285,16 +309,16 @@ int InitBatterySet() {
 
 // ---------------------------------------------------------------- first start
 
-void RunStartupSequence(bool (*heapOk)()) {
+bool RunStartupSequence(bool (*heapOk)()) {
     runStartupModal(new LanguageSelectPopup(true));
+    if (runEnding()) return false;
     runStartupModal(new SoftKeyPopup(false));
-    InitBatterySet();
+    if (runEnding()) return false;
+    if (InitBatterySet() != kStartupOk) return false;
     const bool enoughMemory = heapOk ? heapOk() : QDWindow::MemoryCheck(kStartupHeapBytes, false, false);
-    if (!enoughMemory) {
-        runStartupModal(new HeapErrorPopup(true));
-        return;
-    }
-    if (BatteryCheckNG() == 1) runStartupModal(new LowBatteryPopup(true));
+    if (!enoughMemory) runStartupModal(new HeapErrorPopup(true));
+    else if (BatteryCheckNG() == 1) runStartupModal(new LowBatteryPopup(true));
+    return true;
 }
 
 // ------------------------------------------------------------------- choice

@@ -81,6 +81,11 @@ public:
     ~BatterySetPopup() override;
     // 0 alkaline, 1 Ni-MH.
     int Choice() const;
+    // One pass of the choice: this popup, then the warning for the type
+    // chosen; the type is stored only when both end with Set/OK (1002).
+    // Otherwise the result that ended the pass, and nothing is stored. The
+    // popup is left to its owner.
+    unsigned short DoModal();
 
     bool firstStart;
     KitRadioButton** radios = nullptr;
@@ -93,6 +98,8 @@ public:
 };
 
 // Asks until a battery type is chosen and confirmed, then stores it; 1002.
+// Should the program end or restart meanwhile, it stops asking, stores
+// nothing and answers 1005 (Abort).
 int InitBatterySet();
 
 // A description that selects its radio button when the pen is pressed and
@@ -134,5 +141,6 @@ public:
 // the keyboard layout and the battery type, then the start check: the
 // heap-error popup when memory is short, else the low-battery popup when
 // the battery is low. Each popup runs modally over the current screen.
-// heapOk null means asking the frame's memory check.
-void RunStartupSequence(bool (*heapOk)() = nullptr);
+// heapOk null means asking the frame's memory check. False when the
+// program ended or restarted before every question was answered.
+bool RunStartupSequence(bool (*heapOk)() = nullptr);

@@ -188,6 +188,111 @@ TEST(StartupPopups, FirstStartSequence) {
     BMCSFreeBlock();
 }
 
+// Guards the one-pass battery choice: the type is stored only when the
+// warning confirms it; a declined warning or a closed popup answers with
+// its own result and leaves the stored type alone (nothing asks again).
+TEST(StartupPopups, BatteryChoiceInOnePass) {
+    const struct {
+        const char* name;
+        unsigned short setEnd;      // what ends the battery popup
+        unsigned short warningEnd;  // what ends the warning (0: none shown)
+        unsigned short result;
+        int stored;
+    } cases[] = {
+        {"confirmed", 1002, 1002, 1002, 1},
+        {"warning declined", 1002, 1003, 1003, 0},
+        {"popup closed", MsgClose, 0, 1000, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kittest::Toolkit kit;
+        Qd_SetBatteryNo(0);
+        auto* popup = new BatterySetPopup(false, 0);
+        kit.pm->Add(popup, 0);
+        EXPECT_TRUE(popup->radios[0]->IsSelected()) << "the stored type is preselected";
+        std::vector<std::string> seen;
+        auto top = [] {
+            KitWindow* found = nullptr;
+            for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+                if (t->type == KitThing::TypeDialog) found = static_cast<KitWindow*>(t);
+            return found;
+        };
+        std::vector<dialogtest::Step> steps = {[&] {
+            popup->radios[1]->SetSelected(1);
+            KitWindow* w = top();
+            seen.push_back(typeid(*w).name());
+            if (c.setEnd == MsgClose) dialogtest::Push(KitMessage(MsgClose, popup, nullptr));
+            else dialogtest::Push(KitMessage(dialogtest::Clicked(c.setEnd), popup, nullptr, c.setEnd));
+        }};
+        if (c.warningEnd)
+            steps.push_back([&] {
+                KitWindow* w = top();
+                seen.push_back(typeid(*w).name());
+                dialogtest::Push(KitMessage(dialogtest::Clicked(c.warningEnd), w, nullptr, c.warningEnd));
+            });
+        dialogtest::Current() = dialogtest::Script{steps, 0};
+        SetKitIdleHandler([] {
+            dialogtest::Script& s = dialogtest::Current();
+            if (s.next >= s.steps.size()) kittest::failOnIdle();
+            s.steps[s.next++]();
+        });
+        EXPECT_EQ(popup->DoModal(), c.result);
+        SetKitIdleHandler(kittest::failOnIdle);
+        EXPECT_EQ(dialogtest::Current().next, steps.size());
+        dialogtest::Current() = dialogtest::Script{};
+        EXPECT_EQ(seen.size(), c.warningEnd ? 2u : 1u);
+        if (c.warningEnd) EXPECT_EQ(seen[1], typeid(BatteryWarningPopup).name());
+        EXPECT_EQ(Qd_GetBatteryNo(), c.stored);
+        kit.Drain();
+        if (popup->parent) kit.pm->Remove(popup, 0);
+        delete popup;
+        Qd_SetBatteryNo(0);
+    }
+}
+
+// Guards the program's end during the first start: once the queue stops
+// (a quit or a restart), every modal run ends at once, so the battery
+// question, which cannot be left without a choice, must stop asking; the
+// sequence reports that it was cut short and stores no battery type.
+TEST(StartupPopups, AStoppedRunEndsTheQuestions) {
+    kittest::Toolkit kit;
+    ASSERT_EQ(BMCSInitial(), 0);
+    const int language = Qd_GetLangNo();
+    Qd_SetBatteryNo(0);
+    std::vector<std::string> seen;
+    auto top = [] {
+        for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
+            if (c->type == KitThing::TypeDialog) return static_cast<KitWindow*>(c);
+        return static_cast<KitWindow*>(nullptr);
+    };
+    auto answer = [&seen, top](unsigned short id) {
+        return [&seen, top, id] {
+            KitWindow* w = top();
+            if (!w) kittest::failOnIdle();
+            seen.push_back(typeid(*w).name());
+            if (id) dialogtest::Push(KitMessage(dialogtest::Clicked(id), w, nullptr, id));
+            else KitThing::MessageQueue()->SetStopped(1);
+        };
+    };
+    dialogtest::Current() = dialogtest::Script{{answer(1002), answer(1002), answer(0)}, 0};
+    SetKitIdleHandler([] {
+        dialogtest::Script& s = dialogtest::Current();
+        if (s.next >= s.steps.size()) kittest::failOnIdle();
+        s.steps[s.next++]();
+    });
+    EXPECT_FALSE(RunStartupSequence([] { return true; }));
+    SetKitIdleHandler(kittest::failOnIdle);
+    dialogtest::Current() = dialogtest::Script{};
+    KitThing::MessageQueue()->SetStopped(0);
+    const std::vector<std::string> expected = {typeid(LanguageSelectPopup).name(), typeid(SoftKeyPopup).name(),
+                                               typeid(BatterySetPopup).name()};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(Qd_GetBatteryNo(), 0);
+    Qd_SetLangNo(language < 0 ? 1 : language);
+    kit.Drain();
+    BMCSFreeBlock();
+}
+
 // Guards the two-way choice: a press and release on the second text
 // selects its button; a release outside selects nothing; OK writes the
 // kind's codes.
