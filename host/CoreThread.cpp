@@ -19,6 +19,7 @@
 #include "runtime/SystemState.h"
 #include "runtime/ToolkitHostServices.h"
 #include "system/Messages.h"
+#include "system/OsHooks.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -66,6 +67,8 @@ int virtualHeight() {
 bool showsSideways(int app) { return app == 0 || app == 1 || app == 5 || app == 10 || app == 18; }
 
 const char kSettingsFile[] = "Settings2";
+// What a missing "Language" reads as.
+constexpr int kNoLanguage = -1;
 
 } // namespace
 
@@ -86,13 +89,20 @@ void CoreThread::Reload() {
 void CoreThread::Start() {
     QD_SetCalculatorThread(true);
 
-    int language = QuandrelSettingsInt(kSettingsFile, "App", "Language", 1, true);
-    if (language < 0 || language > 4) {
+    // No language stored: a first start, whose launcher asks for the
+    // language, the keyboard layout and the battery type before anything.
+    int language = QuandrelSettingsInt(kSettingsFile, "App", "Language", kNoLanguage, true);
+    IconMenuInfo_CheckAndClear(kIconMenuInfoFirstStart);
+    if (language == kNoLanguage) {
+        IconMenuInfo_Set(kIconMenuInfoFirstStart);
+        language = 1;
+    } else if (language < 0 || language > 4) {
         language = 1;
         QuandrelSettingsInt stored(kSettingsFile, "App", "Language", 1, false);
         stored = language;
     }
     Qd_SetLangNo(language);
+    Qd_SetBatteryNo(QuandrelSettingsInt(kSettingsFile, "App", "Battery", 0, true) == 1 ? 1 : 0);
 
     if (startCasHeap(false))
         Reload();
@@ -103,9 +113,12 @@ void CoreThread::Start() {
         RunCalculator();
     } while (IsQuandrelRunning());
 
-    {
+    // Unanswered first-start questions store nothing: the next start asks.
+    if (!IconMenuInfo_Check(kIconMenuInfoFirstStart)) {
         QuandrelSettingsInt stored(kSettingsFile, "App", "Language", 1, false);
         stored = Qd_GetLangNo();
+        QuandrelSettingsInt battery(kSettingsFile, "App", "Battery", 0, false);
+        battery = Qd_GetBatteryNo();
     }
 
     const CalculatorHooks& hooks = calculatorHooks();

@@ -1,8 +1,12 @@
 #include "system/OsHooks.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace {
+
+// Set by the shell's thread, read and cleared by the calculator's.
+std::atomic<int> gIconMenuInfo{0};
 
 struct OsHookBytes {
     unsigned char comm38k = 0;
@@ -108,7 +112,9 @@ void InitStkArea() {}
 int OS_UpdateMain() { return 0; }
 int MenuLinkCheckQD() { return 0; }
 int GetRemoteOnConditionAndCLR() { return 0; }
-int IconMenuInfo_CheckAndClear(int) { return 0; }
+void IconMenuInfo_Set(int mask) { gIconMenuInfo.fetch_or(mask); }
+int IconMenuInfo_CheckAndClear(int mask) { return (gIconMenuInfo.fetch_and(~mask) & mask) != 0 ? 1 : 0; }
+int IconMenuInfo_Check(int mask) { return (gIconMenuInfo.load() & mask) != 0 ? 1 : 0; }
 int LibGetMenuIconQD() { return 1; }
 
 // ---- identity ---------------------------------------------------------------

@@ -60,8 +60,20 @@ void InitStkArea();
 int OS_UpdateMain();
 int MenuLinkCheckQD();
 int GetRemoteOnConditionAndCLR();
-int IconMenuInfo_CheckAndClear(int mask);
 int LibGetMenuIconQD();
+
+// ---- launcher information ----------------------------------------------------
+
+// Marks left for the launcher's next start. The desktop sets only the first
+// start's: the shell marks a start whose settings hold no answers yet, and
+// the launcher then asks for the language, keyboard and battery first.
+constexpr int kIconMenuInfoFirstStart = 0x100;
+// Sets the bits of mask; safe from any thread.
+void IconMenuInfo_Set(int mask);
+// 1 when a bit of mask was set, 0 otherwise; the bits of mask are cleared.
+int IconMenuInfo_CheckAndClear(int mask);
+// 1 when a bit of mask is set, without clearing it.
+int IconMenuInfo_Check(int mask);
 
 // ---- identity ---------------------------------------------------------------
 

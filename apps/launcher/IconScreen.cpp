@@ -8,10 +8,13 @@
 #include "apps/launcher/LauncherState.h"
 #include "apps/launcher/MenuIcons.h"
 #include "apps/system/OSVersionDetailPopup.h"
+#include "apps/system/dialogs/StartupPopups.h"
 #include "core/storage/cFile.h"
 #include "numbers/Primitives.h"
 #include "runtime/AppTable.h"
+#include "runtime/SystemState.h"
 #include "system/Messages.h"
+#include "system/OsHooks.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitFontData.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -236,15 +239,34 @@ void IconScreen::Draw() {
     }
 }
 
+namespace {
+
+// The first start's questions over a blank screen; the icons are built
+// afterwards, so that their names come in the language chosen. Cut short
+// by the program's end or a restart, they are asked at the next start.
+void RunFirstStartScreens(KitPresentationManager* pm, const KitRect& whole) {
+    auto* before = new IconScreenBefore(whole);
+    pm->Add(before, 1);
+    CalcBusyDispOFF();
+    if (!RunStartupSequence())
+        IconMenuInfo_Set(kIconMenuInfoFirstStart);
+    SaveSystemDataToFlash(2);
+    pm->Destroy(before);
+}
+
+} // namespace
+
 void KitAppInitialize_ICONMENU(KitPresentationManager* pm) {
     if (!pm)
         return;
     if (!CheckOS())
         SetGSETUP_FLAG(49, 0);
-    // The device's first-start, heap-error and battery screens never apply
-    // here: the kernel's launcher information and battery checks answer 0.
-    cFile_StartDisk();
     const KitRect whole(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 1), static_cast<short>(KIT_VIRTUAL_YSIZE - 1));
+    if (IconMenuInfo_CheckAndClear(kIconMenuInfoFirstStart))
+        RunFirstStartScreens(pm, whole);
+    // The device's heap-error and battery screens never apply here: the
+    // kernel's heap information and battery checks answer 0.
+    cFile_StartDisk();
     auto* screen = new IconScreen(whole);
     pm->Add(screen, launcherState().restart_flag ? 0 : 1);
 }

@@ -35,3 +35,9 @@ private:
     int serviceState = 0;
 };
 
+// The blank screen behind the first start's questions (language, keyboard
+// layout, battery type), before the icons are built.
+class IconScreenBefore : public KitWindow {
+public:
+    explicit IconScreenBefore(const KitRect& r) : KitWindow(r, BorderNone) {}
+};

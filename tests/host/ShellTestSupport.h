@@ -17,7 +17,8 @@ QApplication* shellApplication();
 void resetShellState();
 QString settingsFile(const QString& name);
 // An empty home folder in the private home, stored as the document service's
-// home folder, so its start-up asks nothing. Returns its path.
+// home folder, and a stored language, so that neither the document service
+// nor the launcher asks anything at the start. Returns its path.
 QString useHomeFolder();
 // The item of that object name under from, searched through the visual
 // tree: delegates of repeaters are not object children of their view.

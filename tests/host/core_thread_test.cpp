@@ -125,6 +125,8 @@ constexpr int kCalculationApp = 19;
 struct CalculatorThread : ::testing::Test {
     void SetUp() override {
         hosttest::App();
+        // A language stored: no first-start questions on the launcher.
+        { QuandrelSettingsInt language("Settings2", "App", "Language", 1, false); }
         calculatorHooks() = CalculatorHooks();
         InstallCalculatorThreadPort();
         // The launcher's page layout outlives a run; an earlier screen size

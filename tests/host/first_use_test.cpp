@@ -6,19 +6,28 @@
 #include <QMutex>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 
 #include <string>
 
 #include "DialogDriver.h"
+#include "DialogProbe.h"
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "WidgetProbe.h"
+#include "apps/launcher/IconScreen.h"
+#include "apps/system/PersonalSettings.h"
+#include "apps/system/dialogs/StartupPopups.h"
 #include "core/QDString.h"
 #include "host/CalculatorPort.h"
 #include "host/QuandrelTypedSettings.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "runtime/AppTable.h"
+#include "runtime/SystemState.h"
+#include "system/Messages.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 
 namespace first_use_test {
@@ -162,6 +171,125 @@ TEST_F(FirstUse, ExportMathMLAsksForItsFile) {
     EXPECT_EQ(driver.seen[0].kind, "file");
     EXPECT_EQ(filters, QStringList({"MathML (*.mml)", "XHTML (*.xhtml)", "XML (*.xml)", "All Files (*.*)"}));
     EXPECT_EQ(driver.unexpected, 0);
+}
+
+// The first start's questions as the launcher shows them.
+class FirstStart : public FirstUse {
+protected:
+    void TearDown() override {
+        FirstUse::TearDown();
+        Qd_SetLangNo(1);
+        Qd_SetBatteryNo(0);
+    }
+
+    // Waits for the popup of type P over an idle calculator, checks that
+    // each of its parts shows on the LCD, then taps the choice that pick
+    // names (none for null) and the button id.
+    template <class P>
+    void Answer(KitRadioButton* (*pick)(P*), unsigned short button, std::string* title = nullptr) {
+        std::vector<dialogprobe::Part> parts;
+        KitRect rect;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return IsInKitIdleFunction() == 1 && widgetprobe::Parked([&] {
+                       P* popup = widgetprobe::FindThing<P>();
+                       if (!popup || !popup->IsVisible()) return;
+                       parts = dialogprobe::Parts(popup);
+                       rect = popup->fullRect;
+                       if (title && popup->title)
+                           if (auto* text = dynamic_cast<KitTextThing*>(popup->title))
+                               *title = text->GetText() ? text->GetText() : "";
+                   }) && !parts.empty();
+        })) << typeid(P).name() << " is not shown";
+        const KitRect whole(0, 0, 319, 527);
+        std::vector<std::string> faults;
+        WaitWithEvents([&] { return (faults = dialogprobe::Faults(parts, rect, whole, lcd())).empty(); }, 5000);
+        for (const std::string& f : faults) ADD_FAILURE() << typeid(P).name() << ": " << f;
+        auto centreOf = [&](auto choose) {
+            KitPoint at;
+            EXPECT_TRUE(widgetprobe::Parked([&] {
+                P* popup = widgetprobe::FindThing<P>();
+                if (KitThing* t = popup ? choose(popup) : nullptr) at = widgetprobe::Centre(t);
+            }));
+            return at;
+        };
+        if (pick) {
+            tap(centreOf([pick](P* p) -> KitThing* { return pick(p); }));
+            ASSERT_TRUE(WaitWithEvents([&] {
+                bool selected = false;
+                widgetprobe::Parked([&] {
+                    P* popup = widgetprobe::FindThing<P>();
+                    selected = popup && pick(popup)->IsSelected();
+                });
+                return selected;
+            }, 10000)) << typeid(P).name() << ": the tapped choice is not selected";
+        }
+        tap(centreOf([button](P* p) {
+            KitThing* found = nullptr;
+            widgetprobe::Walk(p->first, [&](KitThing* t) { return t->id == button && (found = t); });
+            return found;
+        }));
+        ASSERT_TRUE(WaitWithEvents([] {
+            bool gone = false;
+            widgetprobe::Parked([&] { gone = widgetprobe::FindThing<P>() == nullptr; });
+            return gone;
+        })) << typeid(P).name() << " stays open";
+    }
+
+    // The launcher's icons over an idle calculator, no popup in front.
+    static bool LauncherShown() {
+        bool shown = false;
+        widgetprobe::Parked([&] {
+            shown = widgetprobe::FindThing<IconScreen>() && !widgetprobe::FindThing<KitDialog>();
+        });
+        return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 0 && shown;
+    }
+};
+
+// A start without stored answers asks, one after the other, for the
+// language, the keyboard layout and the battery type (each question in the
+// language chosen before it); the answers are kept, and the next start asks
+// nothing and keeps them.
+TEST_F(FirstStart, AsksLanguageKeyboardAndBatteryOnce) {
+    QSettings(host_test::settingsFile("Settings2"), QSettings::IniFormat).remove("App/Language");
+    ASSERT_TRUE(shell.Start());
+    window = page();
+    ASSERT_NE(window, nullptr);
+    screen = findItem(window->contentItem(), "coreImage");
+    ASSERT_NE(screen, nullptr);
+
+    // Language number 0 is Deutsch.
+    ASSERT_NO_FATAL_FAILURE(Answer<LanguageSelectPopup>([](LanguageSelectPopup* p) { return p->radios[0]; }, 1002));
+    std::string title;
+    ASSERT_NO_FATAL_FAILURE(Answer<SoftKeyPopup>([](SoftKeyPopup* p) { return p->radios[1]; }, 1002, &title));
+    EXPECT_EQ(title, "Tastatur") << "the keyboard question is asked in the language chosen";
+    ASSERT_NO_FATAL_FAILURE(Answer<BatterySetPopup>([](BatterySetPopup* p) { return p->radios[1]; }, 1002));
+    ASSERT_NO_FATAL_FAILURE(Answer<BatteryWarningPopup>(nullptr, 1002));
+    ASSERT_TRUE(WaitWithEvents(LauncherShown));
+    int layout = 0;
+    ASSERT_TRUE(widgetprobe::Parked([&] { layout = GetSoftkeyType(); }));
+    EXPECT_EQ(Qd_GetLangNo(), 0);
+    EXPECT_EQ(layout, 2) << "AZERTY";
+    EXPECT_EQ(Qd_GetBatteryNo(), 1) << "Ni-MH";
+
+    ASSERT_TRUE(shell.ShutDown());
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "Language", -1, true), 0);
+    EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "Battery", -1, true), 1);
+
+    // The second start shows the icons at once and keeps the answers.
+    SetQuandrelRunning(1);
+    Qd_SetLangNo(1);
+    Qd_SetBatteryNo(0);
+    ASSERT_TRUE(shell.Start());
+    bool asked = false;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        widgetprobe::Parked([&] { asked = asked || widgetprobe::FindThing<LanguageSelectPopup>(); });
+        return LauncherShown();
+    }));
+    EXPECT_FALSE(asked);
+    ASSERT_TRUE(widgetprobe::Parked([&] { layout = GetSoftkeyType(); }));
+    EXPECT_EQ(Qd_GetLangNo(), 0);
+    EXPECT_EQ(layout, 2);
+    EXPECT_EQ(Qd_GetBatteryNo(), 1);
 }
 
 } // namespace first_use_test

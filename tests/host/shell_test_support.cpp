@@ -70,6 +70,8 @@ QString useHomeFolder() {
     QDir().mkpath(folder);
     QuandrelSettingsString home("Settings2", "App", "HomeFolder", false);
     home = folder;
+    // Answered before: the launcher asks no first-start questions.
+    QuandrelSettingsInt language("Settings2", "App", "Language", 1, false);
     return folder;
 }
 
