@@ -12,6 +12,7 @@
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/system/dialogs/ClearAllVariables.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/DrawBracket.h"
 #include "apps/main/RUNCASModuleWindow.h"
@@ -88,7 +89,7 @@ int RUNCASModuleWindow::check_button_position(unsigned short moduleType) {
 bool RUNCASModuleWindow::applyToolbarCommand(const KitMessage& m) {
     switch (m.type) {
     case MsgRunCasUnEval: DisplayMathWindow(); return true;
-    case MsgRunCasClearVars: return true;
+    case MsgRunCasClearVars: ClearAllVariablesPopup(); return true;
     case MsgRunCasBaseN: {
         switch (m.data) {
         case 0: RunCasBaseRadix() = 0; break;
