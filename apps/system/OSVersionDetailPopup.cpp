@@ -26,9 +26,15 @@ void okButton(KitWindow* dialog) {
 
 unsigned char gPictureBits[kModulePictureBytes];
 
+// The width argument of a prompt as wide as the client area: the prompt's
+// right edge is its left edge plus the width, so a whole 314-pixel client
+// takes 313 (314 put the last column outside the dialog).
+short clientWide(const KitRect& c) { return static_cast<short>(c.right - c.left); }
+
 } // namespace version_popups
 
 using version_popups::digit;
+using version_popups::clientWide;
 using version_popups::okButton;
 using version_popups::gPictureBits;
 
@@ -52,10 +58,10 @@ OSVersionDetailPopup::OSVersionDetailPopup() : QDDialog(1, 0, GetLangText(496), 
     modelText = info.model;
     versionText = OSVersionText(info.numbers[0], info.numbers[1], info.flags, info.reserved);
     const KitRect& c = clientRect;
-    Add(new KitPrompt(c.left, static_cast<short>(c.top + 100), 314, modelText.c_str(), 0, 24705,
+    Add(new KitPrompt(c.left, static_cast<short>(c.top + 100), clientWide(c), modelText.c_str(), 0, 24705,
                       KitTextThing::GetBasicFont()),
         0);
-    Add(new KitPrompt(c.left, static_cast<short>(c.top + 140), 314, versionText.c_str(), 0, 24705,
+    Add(new KitPrompt(c.left, static_cast<short>(c.top + 140), clientWide(c), versionText.c_str(), 0, 24705,
                       KitTextThing::GetBasicFont()),
         0);
     okButton(this);
@@ -83,13 +89,13 @@ VersionDetailPopup::VersionDetailPopup(const char*, const _ModuleInf* module, co
         }
     }
     const char* name = title ? title : (module ? GetLangText(module->nameMessage) : "");
-    auto* bold = new KitPrompt(c.left, static_cast<short>(c.top + 100), 314, name, 0, 16513, KitTextThing::GetBoldFont());
+    auto* bold = new KitPrompt(c.left, static_cast<short>(c.top + 100), clientWide(c), name, 0, 16513, KitTextThing::GetBoldFont());
     Add(bold, 0);
     const unsigned major = module ? module->version & 0xFFFF : 0, minor = module ? module->version >> 16 : 0;
     char numbers[16];
     std::snprintf(numbers, sizeof numbers, " %02u.%02u", major % 100, minor % 100);
     versionText = std::string(GetLangText(496)) + numbers;
-    Add(new KitPrompt(c.left, static_cast<short>(c.top + 140), 314, versionText.c_str(), 0, 24705,
+    Add(new KitPrompt(c.left, static_cast<short>(c.top + 140), clientWide(c), versionText.c_str(), 0, 24705,
                       KitTextThing::GetBasicFont()),
         0);
     okButton(this);
