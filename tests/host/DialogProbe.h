@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QImage>
 
+#include <algorithm>
+
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "toolkit/kit/KitTitle.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/QDComboBox.h"
 
 namespace dialogprobe {
@@ -33,7 +36,8 @@ struct Part {
     std::string name;  // the class, and the text when it has one
     std::string text;
     bool hasText = false;
-    KitRect rect;
+    KitRect rect;  // what of it is shown
+    bool cut = false;  // cut by the edge of a scrolling parent
 };
 
 inline const char* KindName(Kind k) { return k == Kind::Label ? "label" : k == Kind::Button ? "button" : "field"; }
@@ -56,17 +60,38 @@ inline bool KindOf(KitThing* t, Kind* kind) {
     return false;
 }
 
+// Whether the parent scrolls its children: a list, or a window with a
+// scroll bar.
+inline bool Scrolls(KitThing* parent) {
+    if (dynamic_cast<KitList*>(parent)) return true;
+    auto* w = dynamic_cast<KitWindow*>(parent);
+    return w && (w->vScroll || w->hScroll);
+}
+
+inline KitRect Common(const KitRect& a, const KitRect& b) {
+    return KitRect(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                   std::min(a.bottom, b.bottom));
+}
+
 inline void Collect(KitThing* parent, std::vector<Part>& parts) {
     for (KitThing* t = parent->first; t; t = t->next) {
-        if (!t->IsVisible()) continue;
-        // An entry scrolled out of its list is not shown.
-        if (dynamic_cast<KitList*>(parent) && !t->fullRect.Overlap(parent->clientRect)) continue;
+        // Scroll bars are no part of what the dialog holds.
+        if (!t->IsVisible() || dynamic_cast<KitScrollBar*>(t)) continue;
+        KitRect shown = t->fullRect;
+        // What a scrolling parent shows of a child: nothing of one scrolled
+        // out, the visible band of one cut by its edge.
+        bool cut = false;
+        if (Scrolls(parent) && !shown.IsEmpty()) {
+            if (!shown.Overlap(parent->clientRect)) continue;
+            cut = !parent->clientRect.Contains(shown);
+            shown = Common(shown, parent->clientRect);
+        }
         Kind kind;
         if (!KindOf(t, &kind)) {
             Collect(t, parts);
             continue;
         }
-        Part p{kind, typeid(*t).name(), "", false, t->fullRect};
+        Part p{kind, typeid(*t).name(), "", false, shown, cut};
         if (auto* text = dynamic_cast<KitTextThing*>(t)) {
             p.hasText = text->GetText() && *text->GetText();
             if (p.hasText) p.text = text->GetText();
@@ -92,6 +117,16 @@ inline int Ink(const QImage& lcd, const KitRect& r) {
     return n;
 }
 
+// Pixels inside r that differ between two LCD images.
+inline int Changed(const QImage& a, const QImage& b, const KitRect& r) {
+    if (a.size() != b.size()) return 1;
+    int n = 0;
+    for (int y = std::max<int>(r.top, 0); y <= std::min<int>(r.bottom, a.height() - 1); ++y)
+        for (int x = std::max<int>(r.left, 0); x <= std::min<int>(r.right, a.width() - 1); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return n;
+}
+
 // The faults of the parts as they stand in the dialog's rectangle, on a
 // screen of that size and on this LCD image; empty when a user sees every
 // part.
@@ -105,10 +140,15 @@ inline std::vector<std::string> Faults(const std::vector<Part>& parts, const Kit
     };
     for (const Part& p : parts) {
         const std::string what = std::string(KindName(p.kind)) + " " + p.name + " " + rect(p.rect);
+        if (p.rect.IsEmpty()) {
+            faults.push_back(what + " has no room" + (p.kind == Kind::Label && !p.hasText ? " and no text" : ""));
+            continue;
+        }
         if (!dialog.Contains(p.rect)) faults.push_back(what + " lies outside the dialog " + rect(dialog));
         if (!screen.Contains(p.rect)) faults.push_back(what + " lies outside the screen");
         if (p.kind == Kind::Label && !p.hasText) faults.push_back(what + " has no text");
-        if (Ink(lcd, p.rect) == 0) faults.push_back(what + " draws nothing");
+        // A band cut from a field may hold only its margin.
+        if (!p.cut && Ink(lcd, p.rect) == 0) faults.push_back(what + " draws nothing");
     }
     return faults;
 }

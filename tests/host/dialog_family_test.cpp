@@ -1,0 +1,378 @@
+// Every set-up, message and popup dialog of the built applications as a
+// user meets it, in the fixed, resizable and landscape windows: opened by
+// its menu item, key or button in the running program, each of its labels,
+// buttons and fields must lie inside it and inside the screen and leave ink
+// on the LCD, and each label must have a text. A dialog whose text number
+// is missing or whose layout was made for another screen fails here.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DialogProbe.h"
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "WidgetProbe.h"
+#include "host/QuandrelTypedSettings.h"
+#include "runtime/AppTable.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitButton.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitWindow.h"
+#include "toolkit/widgets/KitMenu.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace dialog_family_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+enum Mode { Fixed, Resizable, Landscape };
+const char* const kModeNames[] = {"fixed", "resizable", "landscape"};
+
+// One entry of a menu path: the entry with that id, or (id 0) that text.
+struct Pick {
+    unsigned short id = 0;
+    const char* text = nullptr;
+};
+
+// One user action.
+struct Action {
+    enum Kind { Menu, Key, Text } kind;
+    int bar = 0;                // Menu: the frame's menu bar entry
+    std::vector<Pick> path;     // Menu: the entries down to the command
+    int key = 0;                // Key
+    const char* text = nullptr; // Key: its text; Text: typed one by one
+};
+
+Action MenuPath(int bar, std::vector<Pick> path) { return {Action::Menu, bar, std::move(path)}; }
+Action Press(int key, const char* text = "") { return {Action::Key, 0, {}, key, text}; }
+Action TypeText(const char* text) { return {Action::Text, 0, {}, 0, text}; }
+
+// Set-up menu entries.
+constexpr unsigned short kViewWindow = 1905, kBasicFormat = 1911, kGraphFormat = 1910, kGeometryFormat = 1953,
+                         kAdvancedFormat = 1952, kFinancialFormat = 1950, kDefaultSetup = 1907;
+
+struct Case {
+    const char* name;
+    int app;
+    std::vector<Action> open;
+    // Per window mode: the known fault that still spoils the dialog there,
+    // or null where it must show whole.
+    const char* known[3] = {nullptr, nullptr, nullptr};
+    // A fault that keeps the dialog from being opened at all yet.
+    const char* withheld = nullptr;
+
+    Case Known(std::initializer_list<Mode> modes, const char* fault) const {
+        Case c = *this;
+        for (Mode m : modes) c.known[m] = fault;
+        return c;
+    }
+    Case Withheld(const char* fault) const {
+        Case c = *this;
+        c.withheld = fault;
+        return c;
+    }
+};
+
+Case SetupCase(const char* name, int app, unsigned short command) { return {name, app, {MenuPath(0, {{command}})}}; }
+
+// The applications the landscape window shows.
+bool Turns(int app) { return app == 1 || app == 5 || app == 10 || app == 18; }
+
+class DialogFamily : public host_test::OffscreenProgram {
+protected:
+    void startIn(Mode mode) {
+        { QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", mode, false); m = mode; }
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        if (mode == Resizable) {
+            // A window larger than the calculator: the virtual screen grows
+            // with it, and the dialogs must be laid out for that screen.
+            window->resize(window->width() + 120, window->height() + 100);
+            ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && IsInKitIdleFunction() == 1; }))
+                << "the resizable window keeps its 320-pixel screen";
+        }
+    }
+
+    // A tap at the centre of calculator pixel p; the screen item shows the
+    // whole virtual screen, whatever its size.
+    void tap(KitPoint p) {
+        const double scale = screen->width() / KIT_VIRTUAL_XSIZE;
+        click(window, screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale)));
+    }
+
+    ::testing::AssertionResult openApp(int app) {
+        if (appTableState().OpenedApp == app && !DialogShown()) return ::testing::AssertionSuccess();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            WaitWithEvents([] { return IsInKitIdleFunction() == 1; });
+            shell.Application()->onApplication(app);
+            if (WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == app; },
+                               10000))
+                return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "application " << app << " does not open";
+    }
+
+    // The topmost window in front of the application's frame: a dialog, a
+    // message box or a popup (call while parked).
+    static KitWindow* TopWindow() {
+        KitPresentationManager* pm = KitThing::Presentation();
+        if (!pm) return nullptr;
+        for (KitThing* t = pm->first; t; t = t->next) {
+            if (!t->IsVisible() || dynamic_cast<QDMainFrame*>(t)) continue;
+            if (t->type == KitThing::TypeDialog || t->type == KitThing::TypeMessageWindow) return static_cast<KitWindow*>(t);
+        }
+        return nullptr;
+    }
+    static bool DialogShown() {
+        bool shown = false;
+        Parked([&] { shown = TopWindow() != nullptr; });
+        return shown;
+    }
+
+    static KitMenuBar* FrameBar() {
+        for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+            if (auto* frame = dynamic_cast<QDMainFrame*>(t))
+                if (auto* bar = dynamic_cast<KitMenuBar*>(frame->menuBar)) return bar;
+        return nullptr;
+    }
+
+    // The centre of a visible entry of an open menu.
+    static bool EntryCentre(const Pick& pick, KitPoint* at) {
+        return VisibleCentre(
+            [&](KitThing* t) {
+                auto* b = dynamic_cast<KitMenuButton*>(t);
+                if (!b || !b->InMenu()) return false;
+                if (pick.id) return b->id == pick.id;
+                return b->GetText() && std::strcmp(b->GetText(), pick.text) == 0;
+            },
+            at);
+    }
+
+    // Performs the action; the reason when it could not.
+    std::string act(const Action& a) {
+        switch (a.kind) {
+        case Action::Key:
+            type(a.key, a.text);
+            return "";
+        case Action::Text:
+            for (const char* c = a.text; *c; ++c) {
+                const char s[2] = {*c, 0};
+                type(*c >= 'a' && *c <= 'z' ? *c - 'a' + 'A' : *c, s);
+            }
+            return "";
+        case Action::Menu: {
+            KitRect entry;
+            if (!WaitWithEvents([&] {
+                    Parked([&] {
+                        KitMenuBar* bar = FrameBar();
+                        int i = 0;
+                        for (KitThing* e = bar ? bar->first : nullptr; e; e = e->next, ++i)
+                            if (i == a.bar) entry = e->fullRect;
+                    });
+                    return IsInKitIdleFunction() == 1 && entry.right > entry.left;
+                }, 5000))
+                return "no menu bar entry " + std::to_string(a.bar);
+            tap(Centre(entry));
+            for (const Pick& p : a.path) {
+                KitPoint at;
+                if (!WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && EntryCentre(p, &at); }, 5000))
+                    return "no menu entry " + (p.text ? std::string(p.text) : std::to_string(p.id));
+                tap(at);
+            }
+            return "";
+        }
+        }
+        return "";
+    }
+
+    // Opens the case's dialog, checks it and closes it; the faults found.
+    std::vector<std::string> check(const Case& c) {
+        std::vector<std::string> faults;
+        // The screen as it was before the last action: a dialog that is
+        // never drawn leaves it as it was.
+        QImage before;
+        int framesBefore = 0;
+        for (const Action& a : c.open) {
+            before = lcd();
+            framesBefore = frames();
+            const std::string failed = act(a);
+            if (!failed.empty()) {
+                // A menu left open would take the next case's taps.
+                type(Qt::Key_Escape, "");
+                type(Qt::Key_Escape, "");
+                return {"the way to the dialog is gone: " + failed};
+            }
+        }
+        if (!WaitWithEvents([] { return IsInKitIdleFunction() == 1 && DialogShown(); }, 5000))
+            return {"the dialog does not open"};
+        std::vector<dialogprobe::Part> parts;
+        KitRect rect, whole;
+        // Read once the calculator has drawn it (a blinking cursor may
+        // keep drawing); a dialog that stays faulty is read until the
+        // time is up.
+        WaitWithEvents([&] {
+            if (IsInKitIdleFunction() != 1) return false;
+            Parked([&] {
+                KitWindow* w = TopWindow();
+                parts = w ? dialogprobe::Parts(w) : std::vector<dialogprobe::Part>();
+                rect = w ? w->fullRect : KitRect();
+                whole = KitRect(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 1), static_cast<short>(KIT_VIRTUAL_YSIZE - 1));
+            });
+            const QImage shown = lcd();
+            faults = dialogprobe::Faults(parts, rect, whole, shown);
+            if (dialogprobe::Changed(before, shown, rect) == 0) faults.push_back("the dialog is not drawn");
+            return faults.empty() && frames() > framesBefore;
+        }, 3000);
+        close();
+        if (DialogShown()) faults.push_back("the dialog does not close");
+        return faults;
+    }
+
+    // The centre of the front window's button with that id.
+    static bool ButtonCentre(unsigned short id, KitPoint* at) {
+        bool found = false;
+        Parked([&] {
+            KitWindow* w = TopWindow();
+            found = w && Walk(w->first, [&](KitThing* t) {
+                        if (t->id != id || !t->IsVisible() || !dynamic_cast<KitButton*>(t)) return false;
+                        *at = Centre(t);
+                        return true;
+                    });
+        });
+        return found;
+    }
+
+    // Closes whatever is in front as a user backs out: Cancel, else Esc
+    // (an edit field may take it), else OK.
+    void close() {
+        for (int attempt = 0; attempt < 4 && DialogShown(); ++attempt) {
+            KitPoint at;
+            if (ButtonCentre(1003, &at)) tap(at);
+            else if (attempt < 2) type(Qt::Key_Escape, "");
+            else if (ButtonCentre(1002, &at)) tap(at);
+            WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !DialogShown(); }, 3000);
+        }
+    }
+
+    void runFamily(Mode mode, const std::vector<Case>& cases) {
+        ASSERT_NO_FATAL_FAILURE(startIn(mode));
+        for (const Case& c : cases) {
+            if (c.withheld || (mode == Landscape && !Turns(c.app))) continue;
+            SCOPED_TRACE(std::string(kModeNames[mode]) + ": " + c.name);
+            ASSERT_TRUE(openApp(c.app));
+            const std::vector<std::string> faults = check(c);
+            if (const char* known = c.known[mode]) {
+                EXPECT_FALSE(faults.empty()) << "mended: take the known fault off (" << known << ")";
+                continue;
+            }
+            for (const std::string& f : faults) ADD_FAILURE() << f;
+        }
+    }
+};
+
+// Faults of other helpers' work that keep a dialog from showing whole
+// today; their owners take the exception off when they mend them.
+const char kBlankSidewaysBoxes[] =
+    "issue 114: in the landscape window the text of every message and confirmation box is shifted a second "
+    "time and lands below the window";
+const char kViewWindowLabels[] =
+    "issue 116: the View Window's row labels are empty (messages 135, 201, 202, 208-211, 214; in 3D 817-820, "
+    "1532, 1533)";
+const char kViewWindowMissing[] = "issue 116: set-up > View Window opens nothing from this editor";
+const char kUndrawnSolverError[] =
+    "issue 114: the numeric solver opens its error window inside a drawing bracket, and it is never drawn";
+const char kTutorBoxes[] =
+    "issue 114: the algebra tutor's boxes show a text freed when the box was made (a heap use-after-free)";
+
+std::vector<Case> Family() {
+    const Pick calculation{0, "Calculation"}, distribution{0, "Distribution/Inv. Dist"}, continuous{0, "Continuous"},
+        financial{0, "Financial"}, simpleInterest{0, "Simple Interest"};
+    return {
+        // The set-up menu's format dialogs, from Main's menu; in the
+        // landscape window those that cannot turn say so in a box.
+        SetupCase("Basic Format", 1, kBasicFormat),
+        SetupCase("Graph Format", 1, kGraphFormat),
+        SetupCase("Geometry Format", 1, kGeometryFormat).Known({Landscape}, kBlankSidewaysBoxes),
+        SetupCase("Advanced Format", 1, kAdvancedFormat),
+        SetupCase("Financial Format", 1, kFinancialFormat).Known({Landscape}, kBlankSidewaysBoxes),
+        SetupCase("Default Setup", 1, kDefaultSetup).Known({Landscape}, kBlankSidewaysBoxes),
+        // Main's boxes and the popups of its Interactive menu.
+        Case{"Main: Clear All", 1, {MenuPath(1, {{1914}})}}.Known({Landscape}, kBlankSidewaysBoxes),
+        {"Main: Clear All Variables", 1, {MenuPath(1, {{2401}})}},
+        Case{"Main: Invalid Syntax", 1, {TypeText("1+"), Press(Qt::Key_Return, "\r")}}.Known({Landscape},
+                                                                                          kBlankSidewaysBoxes),
+        {"Main: integral", 1, {MenuPath(3, {calculation, {526}})}},
+        {"Main: normPDf", 1, {MenuPath(3, {distribution, continuous, {637}})}},
+        {"Main: simpInt", 1, {MenuPath(3, {financial, simpleInterest, {678}})}},
+        {"Main: dayCount", 1, {MenuPath(3, {financial, {699}})}},
+        {"Main: Define", 1, {MenuPath(3, {{574}})}},
+        // Graph&Table's editor.
+        SetupCase("Graph&Table: View Window", 5, kViewWindow).Known({Fixed, Resizable, Landscape}, kViewWindowLabels),
+        SetupCase("Graph&Table: Basic Format", 5, kBasicFormat),
+        {"Graph&Table: Open Graph Memory", 5, {MenuPath(1, {{3141}})}},
+        {"Graph&Table: Save Graph Memory", 5, {MenuPath(1, {{3142}})}},
+        Case{"Graph&Table: Clear All", 5, {MenuPath(2, {{1914}})}}.Known({Landscape}, kBlankSidewaysBoxes),
+        // Without a function to modify it answers with a box.
+        Case{"Graph&Table: Dynamic Graph", 5, {MenuPath(4, {{3226}})}}.Known({Landscape}, kBlankSidewaysBoxes),
+        // 3D Graph.
+        SetupCase("3D Graph: View Window", 6, kViewWindow).Known({Fixed, Resizable}, kViewWindowLabels),
+        SetupCase("3D Graph: Basic Format", 6, kBasicFormat),
+        {"3D Graph: Clear All", 6, {MenuPath(2, {{1914}})}},
+        // Conics.
+        SetupCase("Conics: View Window", 10, kViewWindow).Known({Fixed, Resizable, Landscape}, kViewWindowMissing),
+        SetupCase("Conics: Basic Format", 10, kBasicFormat),
+        {"Conics: Insert Conics Form", 10, {MenuPath(3, {{3099}})}},
+        Case{"Conics: Clear All", 10, {MenuPath(4, {{3158}})}}.Known({Landscape}, kBlankSidewaysBoxes),
+        // NumSolve.
+        SetupCase("NumSolve: Basic Format", 12, kBasicFormat),
+        {"NumSolve: Clear All", 12, {MenuPath(1, {{3005}})}},
+        {"NumSolve: Clear a-z", 12, {MenuPath(3, {{3007}})}},
+        {"NumSolve: Convergence", 12, {MenuPath(3, {{3011}})}},
+        Case{"NumSolve: Invalid Syntax", 12, {TypeText("x+"), Press(Qt::Key_Return, "\r")}}.Known({Fixed, Resizable},
+                                                                                               kUndrawnSolverError),
+        // Sequence.
+        SetupCase("Sequence: View Window", 13, kViewWindow).Known({Fixed, Resizable}, kViewWindowMissing),
+        SetupCase("Sequence: Basic Format", 13, kBasicFormat),
+        {"Sequence: Clear All", 13, {MenuPath(1, {{1914}})}},
+        // Program.
+        SetupCase("Program: Basic Format", 15, kBasicFormat),
+        {"Program: New File", 15, {MenuPath(1, {{3007}})}},
+        {"Program: Open File", 15, {MenuPath(1, {{3008}})}},
+        {"Program: Clear All", 15, {MenuPath(1, {{3000}})}},
+        // Communication.
+        {"Communication: Setup", 16, {MenuPath(2, {{3212}})}},
+        {"Communication: Enter Exam Mode", 16, {MenuPath(1, {{4010}})}},
+        {"Communication: Transmit", 16, {MenuPath(3, {{3300}})}},
+        // System.
+        {"System: Ending Screen", 17, {MenuPath(0, {{1012}})}},
+        {"System: Memory Management", 17, {MenuPath(0, {{1013}})}},
+        {"System: Shift Keys", 17, {MenuPath(0, {{1022}})}},
+        {"System: Keyboard", 17, {MenuPath(0, {{1014}})}},
+        {"System: Imaginary Unit", 17, {MenuPath(0, {{1024}})}},
+        {"System: Language", 17, {MenuPath(0, {{1015}})}},
+        {"System: Reset", 17, {MenuPath(0, {{1019}})}},
+        {"System: Version", 17, {MenuPath(0, {{0, "About"}, {1020}})}},
+        // The add-ins.
+        SetupCase("Quarkel: Basic Format", 18, kBasicFormat),
+        SetupCase("Vexo 2: Basic Format", 19, kBasicFormat),
+        Case{"Vexo 2: New", 19, {MenuPath(1, {{2010}})}}.Withheld(kTutorBoxes),
+        Case{"Vexo 2: Clear All", 19, {MenuPath(2, {{2036}})}}.Withheld(kTutorBoxes),
+        Case{"Vexo 2: How To Use", 19, {MenuPath(4, {{2040}})}}.Withheld(kTutorBoxes),
+    };
+}
+
+TEST_F(DialogFamily, FixedWindow) { runFamily(Fixed, Family()); }
+TEST_F(DialogFamily, ResizableWindow) { runFamily(Resizable, Family()); }
+TEST_F(DialogFamily, LandscapeWindow) { runFamily(Landscape, Family()); }
+
+} // namespace dialog_family_test
