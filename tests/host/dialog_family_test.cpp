@@ -133,9 +133,10 @@ protected:
         }
         return nullptr;
     }
+    // Read while the calculator rests (a tick may keep it busy a moment).
     static bool DialogShown() {
         bool shown = false;
-        Parked([&] { shown = TopWindow() != nullptr; });
+        WaitWithEvents([&] { return Parked([&] { shown = TopWindow() != nullptr; }); }, 5000);
         return shown;
     }
 
@@ -241,14 +242,16 @@ protected:
     // The centre of the front window's button with that id.
     static bool ButtonCentre(unsigned short id, KitPoint* at) {
         bool found = false;
-        Parked([&] {
-            KitWindow* w = TopWindow();
-            found = w && Walk(w->first, [&](KitThing* t) {
-                        if (t->id != id || !t->IsVisible() || !dynamic_cast<KitButton*>(t)) return false;
-                        *at = Centre(t);
-                        return true;
-                    });
-        });
+        WaitWithEvents([&] {
+            return Parked([&] {
+                KitWindow* w = TopWindow();
+                found = w && Walk(w->first, [&](KitThing* t) {
+                            if (t->id != id || !t->IsVisible() || !dynamic_cast<KitButton*>(t)) return false;
+                            *at = Centre(t);
+                            return true;
+                        });
+            });
+        }, 5000);
         return found;
     }
 
@@ -365,9 +368,9 @@ std::vector<Case> Family() {
         // The add-ins.
         SetupCase("Quarkel: Basic Format", 18, kBasicFormat),
         SetupCase("Vexo 2: Basic Format", 19, kBasicFormat),
-        Case{"Vexo 2: New", 19, {MenuPath(1, {{2010}})}}.Withheld(kTutorBoxes),
-        Case{"Vexo 2: Clear All", 19, {MenuPath(2, {{2036}})}}.Withheld(kTutorBoxes),
-        Case{"Vexo 2: How To Use", 19, {MenuPath(4, {{2040}})}}.Withheld(kTutorBoxes),
+        {"Vexo 2: New", 19, {MenuPath(1, {{2010}})}},
+        {"Vexo 2: Clear All", 19, {MenuPath(2, {{2036}})}},
+        {"Vexo 2: How To Use", 19, {MenuPath(4, {{2040}})}},
     };
 }
 

@@ -204,12 +204,18 @@ protected:
         std::vector<std::string> faults;
         WaitWithEvents([&] { return (faults = dialogprobe::Faults(parts, rect, whole, lcd())).empty(); }, 5000);
         for (const std::string& f : faults) ADD_FAILURE() << typeid(P).name() << ": " << f;
+        // Read while the calculator rests (a tick may keep it busy a moment).
         auto centreOf = [&](auto choose) {
             KitPoint at;
-            EXPECT_TRUE(widgetprobe::Parked([&] {
-                P* popup = widgetprobe::FindThing<P>();
-                if (KitThing* t = popup ? choose(popup) : nullptr) at = widgetprobe::Centre(t);
-            }));
+            bool found = false;
+            EXPECT_TRUE(WaitWithEvents([&] {
+                return widgetprobe::Parked([&] {
+                           P* popup = widgetprobe::FindThing<P>();
+                           KitThing* t = popup ? choose(popup) : nullptr;
+                           found = t != nullptr;
+                           if (t) at = widgetprobe::Centre(t);
+                       }) && found;
+            })) << typeid(P).name() << ": nothing to tap";
             return at;
         };
         if (pick) {
@@ -266,7 +272,7 @@ TEST_F(FirstStart, AsksLanguageKeyboardAndBatteryOnce) {
     ASSERT_NO_FATAL_FAILURE(Answer<BatteryWarningPopup>(nullptr, 1002));
     ASSERT_TRUE(WaitWithEvents(LauncherShown));
     int layout = 0;
-    ASSERT_TRUE(widgetprobe::Parked([&] { layout = GetSoftkeyType(); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return widgetprobe::Parked([&] { layout = GetSoftkeyType(); }); }));
     EXPECT_EQ(Qd_GetLangNo(), 0);
     EXPECT_EQ(layout, 2) << "AZERTY";
     EXPECT_EQ(Qd_GetBatteryNo(), 1) << "Ni-MH";
@@ -286,7 +292,7 @@ TEST_F(FirstStart, AsksLanguageKeyboardAndBatteryOnce) {
         return LauncherShown();
     }));
     EXPECT_FALSE(asked);
-    ASSERT_TRUE(widgetprobe::Parked([&] { layout = GetSoftkeyType(); }));
+    ASSERT_TRUE(WaitWithEvents([&] { return widgetprobe::Parked([&] { layout = GetSoftkeyType(); }); }));
     EXPECT_EQ(Qd_GetLangNo(), 0);
     EXPECT_EQ(layout, 2);
     EXPECT_EQ(Qd_GetBatteryNo(), 1);
