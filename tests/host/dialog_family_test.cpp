@@ -20,6 +20,7 @@
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
+#include "host/CalculatorController.h"
 #include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -116,8 +117,14 @@ protected:
             WaitWithEvents([] { return IsInKitIdleFunction() == 1; });
             shell.Application()->onApplication(app);
             if (WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == app; },
-                               10000))
+                               10000)) {
+                // A user's first command comes after the clock's first
+                // ticks, on which applications finish their start (Vexo 2
+                // loads its worksheet then).
+                WaitWithEvents([] { return false; }, 4 * CalculatorController::kClockMs);
+                WaitWithEvents([] { return IsInKitIdleFunction() == 1; });
                 return ::testing::AssertionSuccess();
+            }
         }
         return ::testing::AssertionFailure() << "application " << app << " does not open";
     }
@@ -145,6 +152,17 @@ protected:
             if (auto* frame = dynamic_cast<QDMainFrame*>(t))
                 if (auto* bar = dynamic_cast<KitMenuBar*>(frame->menuBar)) return bar;
         return nullptr;
+    }
+
+    // Whether a menu is open: an entry of a pull-down is shown.
+    static bool MenuOpen() {
+        KitPoint unused;
+        return VisibleCentre(
+            [](KitThing* t) {
+                auto* b = dynamic_cast<KitMenuButton*>(t);
+                return b && b->InMenu();
+            },
+            &unused);
     }
 
     // The centre of a visible entry of an open menu.
@@ -183,7 +201,12 @@ protected:
                     return IsInKitIdleFunction() == 1 && entry.right > entry.left;
                 }, 5000))
                 return "no menu bar entry " + std::to_string(a.bar);
-            tap(Centre(entry));
+            // A tap that meets the application still settling after its
+            // start opens nothing; a user taps again.
+            for (int attempt = 0; attempt < 3 && !MenuOpen(); ++attempt) {
+                tap(Centre(entry));
+                WaitWithEvents([] { return IsInKitIdleFunction() == 1 && MenuOpen(); }, 2000);
+            }
             for (const Pick& p : a.path) {
                 KitPoint at;
                 if (!WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && EntryCentre(p, &at); }, 5000))
