@@ -48,16 +48,17 @@ struct Pick {
 
 // One user action.
 struct Action {
-    enum Kind { Menu, Key, Text } kind;
+    enum Kind { Menu, Key, Text, Button } kind;
     int bar = 0;                // Menu: the frame's menu bar entry
     std::vector<Pick> path;     // Menu: the entries down to the command
-    int key = 0;                // Key
+    int key = 0;                // Key; Button: the toolbar button's id
     const char* text = nullptr; // Key: its text; Text: typed one by one
 };
 
 Action MenuPath(int bar, std::vector<Pick> path) { return {Action::Menu, bar, std::move(path)}; }
 Action Press(int key, const char* text = "") { return {Action::Key, 0, {}, key, text}; }
 Action TypeText(const char* text) { return {Action::Text, 0, {}, 0, text}; }
+Action TapButton(unsigned short id) { return {Action::Button, 0, {}, id}; }
 
 // Set-up menu entries.
 constexpr unsigned short kViewWindow = 1905, kBasicFormat = 1911, kGraphFormat = 1910, kGeometryFormat = 1953,
@@ -70,17 +71,10 @@ struct Case {
     // Per window mode: the known fault that still spoils the dialog there,
     // or null where it must show whole.
     const char* known[3] = {nullptr, nullptr, nullptr};
-    // A fault that keeps the dialog from being opened at all yet.
-    const char* withheld = nullptr;
 
     Case Known(std::initializer_list<Mode> modes, const char* fault) const {
         Case c = *this;
         for (Mode m : modes) c.known[m] = fault;
-        return c;
-    }
-    Case Withheld(const char* fault) const {
-        Case c = *this;
-        c.withheld = fault;
         return c;
     }
 };
@@ -189,6 +183,22 @@ protected:
                 type(*c >= 'a' && *c <= 'z' ? *c - 'a' + 'A' : *c, s);
             }
             return "";
+        case Action::Button: {
+            KitPoint at;
+            if (!WaitWithEvents(
+                    [&] {
+                        return IsInKitIdleFunction() == 1 && VisibleCentre(
+                                                                 [&](KitThing* t) {
+                                                                     return t->id == a.key && dynamic_cast<KitButton*>(t) &&
+                                                                            t->fullRect.right < KIT_VIRTUAL_XSIZE;
+                                                                 },
+                                                                 &at);
+                    },
+                    5000))
+                return "no button " + std::to_string(a.key);
+            tap(at);
+            return "";
+        }
         case Action::Menu: {
             KitRect entry;
             if (!WaitWithEvents([&] {
@@ -293,7 +303,7 @@ protected:
     void runFamily(Mode mode, const std::vector<Case>& cases) {
         ASSERT_NO_FATAL_FAILURE(startIn(mode));
         for (const Case& c : cases) {
-            if (c.withheld || (mode == Landscape && !Turns(c.app))) continue;
+            if (mode == Landscape && !Turns(c.app)) continue;
             SCOPED_TRACE(std::string(kModeNames[mode]) + ": " + c.name);
             ASSERT_TRUE(openApp(c.app));
             const std::vector<std::string> faults = check(c);
@@ -311,14 +321,8 @@ protected:
 const char kBlankSidewaysBoxes[] =
     "issue 114: in the landscape window the text of every message and confirmation box is shifted a second "
     "time and lands below the window";
-const char kViewWindowLabels[] =
-    "issue 116: the View Window's row labels are empty (messages 135, 201, 202, 208-211, 214; in 3D 817-820, "
-    "1532, 1533)";
-const char kViewWindowMissing[] = "issue 116: set-up > View Window opens nothing from this editor";
 const char kUndrawnSolverError[] =
     "issue 114: the numeric solver opens its error window inside a drawing bracket, and it is never drawn";
-const char kTutorBoxes[] =
-    "issue 114: the algebra tutor's boxes show a text freed when the box was made (a heap use-after-free)";
 
 std::vector<Case> Family() {
     const Pick calculation{0, "Calculation"}, distribution{0, "Distribution/Inv. Dist"}, continuous{0, "Continuous"},
@@ -343,19 +347,20 @@ std::vector<Case> Family() {
         {"Main: dayCount", 1, {MenuPath(3, {financial, {699}})}},
         {"Main: Define", 1, {MenuPath(3, {{574}})}},
         // Graph&Table's editor.
-        SetupCase("Graph&Table: View Window", 5, kViewWindow).Known({Fixed, Resizable, Landscape}, kViewWindowLabels),
+        SetupCase("Graph&Table: View Window", 5, kViewWindow),
         SetupCase("Graph&Table: Basic Format", 5, kBasicFormat),
+        {"Graph&Table: Table Range", 5, {TapButton(3005)}},
         {"Graph&Table: Open Graph Memory", 5, {MenuPath(1, {{3141}})}},
         {"Graph&Table: Save Graph Memory", 5, {MenuPath(1, {{3142}})}},
         Case{"Graph&Table: Clear All", 5, {MenuPath(2, {{1914}})}}.Known({Landscape}, kBlankSidewaysBoxes),
         // Without a function to modify it answers with a box.
         Case{"Graph&Table: Dynamic Graph", 5, {MenuPath(4, {{3226}})}}.Known({Landscape}, kBlankSidewaysBoxes),
         // 3D Graph.
-        SetupCase("3D Graph: View Window", 6, kViewWindow).Known({Fixed, Resizable}, kViewWindowLabels),
+        SetupCase("3D Graph: View Window", 6, kViewWindow),
         SetupCase("3D Graph: Basic Format", 6, kBasicFormat),
         {"3D Graph: Clear All", 6, {MenuPath(2, {{1914}})}},
         // Conics.
-        SetupCase("Conics: View Window", 10, kViewWindow).Known({Fixed, Resizable, Landscape}, kViewWindowMissing),
+        SetupCase("Conics: View Window", 10, kViewWindow),
         SetupCase("Conics: Basic Format", 10, kBasicFormat),
         {"Conics: Insert Conics Form", 10, {MenuPath(3, {{3099}})}},
         Case{"Conics: Clear All", 10, {MenuPath(4, {{3158}})}}.Known({Landscape}, kBlankSidewaysBoxes),
@@ -367,8 +372,9 @@ std::vector<Case> Family() {
         Case{"NumSolve: Invalid Syntax", 12, {TypeText("x+"), Press(Qt::Key_Return, "\r")}}.Known({Fixed, Resizable},
                                                                                                kUndrawnSolverError),
         // Sequence.
-        SetupCase("Sequence: View Window", 13, kViewWindow).Known({Fixed, Resizable}, kViewWindowMissing),
+        SetupCase("Sequence: View Window", 13, kViewWindow),
         SetupCase("Sequence: Basic Format", 13, kBasicFormat),
+        {"Sequence: Table Range", 13, {TapButton(3006)}},
         {"Sequence: Clear All", 13, {MenuPath(1, {{1914}})}},
         // Program.
         SetupCase("Program: Basic Format", 15, kBasicFormat),
