@@ -62,6 +62,16 @@ obcd chiLower(const obcd& k, const obcd& v) {
     return out;
 }
 
+// P(χ² > v) for 0 <= v: exactly 1 at 0 and 0 from 1E+16 on.
+obcd chiUpper(const obcd& k, const obcd& v) {
+    if (kernum::eq0(v)) return kOne;
+    if (kernum::ge(v, kCdChiBig)) return kernum::kZero;
+    obcd out{};
+    const obcd half = v * kHalf;
+    Cal_IncGamC(&k, &half, &out);
+    return out;
+}
+
 } // namespace
 
 uint16_t Cal_NormPDist(void*, CalNormRec* r) {
@@ -280,9 +290,14 @@ uint16_t Cal_ChiCDist(void*, CalChiRec* r) {
         return 0;
     }
     const obcd k = df * kHalf;
-    const obcd Pu = chiLower(k, U);
     const obcd Pl = chiLower(k, L);
-    r->probability = Pu - Pl;
+    // Above the median the area is taken between the upper tails, which
+    // keep their digits where 1 - P would lose them (an area of 1E-12
+    // beyond L came out with three).
+    if (kernum::gt(Pl, kHalf))
+        r->probability = chiUpper(k, L) - chiUpper(k, U);
+    else
+        r->probability = chiLower(k, U) - Pl;
     if (kernum::gt(r->probability, kOne)) return KERR_STAT;
     return diststep::finishCumulative(&r->probability);
 }

@@ -11,6 +11,7 @@
 #include "kernel/distributions/DistributionSteps.h"
 #include "kernel/special/CalIncBeta.h"
 #include "kernel/special/CalLnGamma.h"
+#include "kernel/special/IncGamUniform.h"
 #include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
 #include "numbers/DoubleBackend.h"
@@ -38,6 +39,27 @@ constexpr obcd kDdGeoFloor = K("-230");
 // stops at an absolute 7.5E-10 and its logarithms cost further digits.
 constexpr int32_t kDdSummedTrials = 1000;
 
+constexpr obcd kDdStirlingFrom = K("20");
+
+// e^(-λ)·λ^x/x! for x > 20 as e^(-x·(t - 1 - ln t) - s(x))/√(2πx) with
+// t = λ/x and s(x) = ln x! - ln(√(2πx)·(x/e)^x), Stirling's correction:
+// formed as -ln Γ(x + 1) - λ + x·ln λ, its terms grow like x·ln x and the
+// fifteen digits of each leave ever fewer for the result (at λ = x = 1E+9
+// five of ten shown).
+obcd poissonTermLarge(const obcd& lambda, const obcd& x) {
+    const obcd d = x * GammaDistance((lambda - x) / x, lambda / x);
+    const obcd w = kOne / x;
+    const obcd w2 = kernum::squared(w);
+    // 1/(12x) - 1/(360x³) + 1/(1260x⁵) - 1/(1680x⁷) + 1/(1188x⁹); the next
+    // term is below 1E-17 from x = 20 on.
+    obcd s = kOne / K("1188");
+    s = s * w2 - kOne / K("1680");
+    s = s * w2 + kOne / K("1260");
+    s = s * w2 - kOne / K("360");
+    s = (s * w2 + kOne / K("12")) * w;
+    return exp(-(d + s)) / (kDdSqrt2Pi * sqrt(x));
+}
+
 // 0 < p < 1E-15: too small for the binomial's logarithms.
 bool tinyP(const obcd& p) { return kernum::gt0(p) && kernum::lt(p, kDdTinyP); }
 
@@ -54,16 +76,17 @@ long double wide(const obcd& v) {
     return std::strtold(Cal_toascii_OBC(&v, text), nullptr);
 }
 
-// P(X <= x) = Σ C(n,k)·p^k·q^(n-k) for k = 0..x, 0 <= x < n <= 1000, in
+// Σ C(n,k)·p^k·q^(n-k) for k = from..to, 0 <= from <= to <= n <= 1000, in
 // 64-bit-mantissa arithmetic: C(n,k) = C(n,k-1)·(n-k+1)/k is exact while
 // it fits 64 bits, and a thousand roundings lose far less than the 15th
 // digit. A sum that rounding lifts above 1 is 1.
-uint16_t binomialSum(int32_t n, int32_t x, const obcd& p, const obcd& q, obcd* out) {
+uint16_t binomialSum(int32_t n, int32_t from, int32_t to, const obcd& p, const obcd& q, obcd* out) {
     const long double P = wide(p), Q = wide(q);
     long double sum = 0, c = 1;
-    for (int32_t k = 0; k <= x; ++k) {
+    for (int32_t k = 0; k <= to; ++k) {
         if (k > 0) c = c * static_cast<long double>(n - k + 1) / static_cast<long double>(k);
-        sum += c * (std::pow(P, static_cast<long double>(k)) * std::pow(Q, static_cast<long double>(n - k)));
+        if (k >= from)
+            sum += c * (std::pow(P, static_cast<long double>(k)) * std::pow(Q, static_cast<long double>(n - k)));
         if (uint16_t brk = KernelBreakCheck()) return brk;
     }
     if (sum > 1) sum = 1;
@@ -81,6 +104,12 @@ uint16_t binomialSum(int32_t n, int32_t x, const obcd& p, const obcd& q, obcd* o
     else
         *out = kZero;
     return 0;
+}
+
+int32_t wholeOf(obcd v) {
+    int32_t n = 0;
+    Cal_tolong_OBC(&v, &n);
+    return n;
 }
 
 } // namespace
@@ -162,11 +191,7 @@ uint16_t Cal_BinoCDist(void*, CalBinoRec* r) {
     }
     const obcd q = kOne - p;
     if (kernum::le(n, kernum::fromInt(kDdSummedTrials))) {
-        int32_t trials = 0, upTo = 0;
-        obcd nc = n, xc = x;
-        Cal_tolong_OBC(&nc, &trials);
-        Cal_tolong_OBC(&xc, &upTo);
-        if (uint16_t e = binomialSum(trials, upTo, p, q, &r->result)) {
+        if (uint16_t e = binomialSum(wholeOf(n), 0, wholeOf(x), p, q, &r->result)) {
             Cal_seterr_OBC(e, &r->result);
             return e;
         }
@@ -199,6 +224,10 @@ uint16_t Cal_PoissonPDist(void*, CalPoissonRec* r) {
     if (kernum::le(lnLambda, kOne) && kernum::ge(x, kDdNinety)) {
         r->result = kZero;
         return 0;
+    }
+    if (kernum::gt(x, kDdStirlingFrom)) {
+        r->result = poissonTermLarge(lambda, x);
+        return diststep::finishProbability(&r->result);
     }
     const obcd x1 = x + kOne;
     obcd lg{};
@@ -282,6 +311,71 @@ uint16_t Cal_GeoCDist(void*, CalPoissonRec* r) {
         return 0;
     }
     r->result = kOne - exp(x * L);
+    return diststep::finishProbability(&r->result);
+}
+
+uint16_t BinoUpperTail(CalBinoRec* r) {
+    const obcd n = r->n;
+    const obcd k = r->x;
+    const obcd p = r->p;
+    if (kernum::le0(k)) {
+        r->result = kOne;
+        return 0;
+    }
+    if (kernum::gt(k, n) || kernum::eq0(p)) {
+        r->result = kZero;
+        return 0;
+    }
+    if (kernum::eq(p, kOne)) {
+        r->result = kOne;
+        return 0;
+    }
+    const obcd q = kOne - p;
+    if (kernum::le(n, kernum::fromInt(kDdSummedTrials))) {
+        const int32_t trials = wholeOf(n);
+        if (uint16_t e = binomialSum(trials, wholeOf(k), trials, p, q, &r->result)) {
+            Cal_seterr_OBC(e, &r->result);
+            return e;
+        }
+        return diststep::finishProbability(&r->result);
+    }
+    // P(X <= k - 1) = I_q(n - k + 1, k); the tail is its complement J,
+    // which the incomplete beta function forms directly on this side.
+    const obcd qc = kOne - q;
+    const obcd a = n - k + kOne;
+    obcd I{};
+    if (uint16_t e = Cal_IncBeta(&a, &k, &q, &qc, &I, &r->result)) return e;
+    return diststep::finishProbability(&r->result);
+}
+
+uint16_t PoissonUpperTail(CalPoissonRec* r) {
+    const obcd k = r->x;
+    if (kernum::le0(k)) {
+        r->result = kOne;
+        return 0;
+    }
+    Cal_IncGamP(&k, &r->mean, &r->result);
+    return diststep::finishProbability(&r->result);
+}
+
+uint16_t GeoUpperTail(CalPoissonRec* r) {
+    const obcd p = r->mean;
+    const obcd k = r->x;
+    if (kernum::le(k, kOne)) {
+        r->result = kOne;
+        return 0;
+    }
+    if (kernum::eq(p, kOne)) {
+        r->result = kZero;
+        return 0;
+    }
+    // (1 - p)^(k - 1), the chance of k - 1 failures first.
+    const obcd L = log(kOne - p);
+    if (kernum::gt(p, kDdGeoSteep) && kernum::gt(k - kOne, kDdGeoFloor / L)) {
+        r->result = kZero;
+        return 0;
+    }
+    r->result = exp((k - kOne) * L);
     return diststep::finishProbability(&r->result);
 }
 

@@ -16,6 +16,14 @@ uint16_t Cal_PoissonCDist(void* unused, CalPoissonRec* r);
 uint16_t Cal_GeoPDist(void* unused, CalPoissonRec* r);
 uint16_t Cal_GeoCDist(void* unused, CalPoissonRec* r);
 
+// P(X >= x), the upper tail, on the same records, for arguments that the
+// cumulative function of the record accepted (the range functions call it
+// first): formed directly, where 1 - P(X <= x - 1) keeps only the digits the
+// two do not share. Finished as a probability.
+uint16_t BinoUpperTail(CalBinoRec* r);
+uint16_t PoissonUpperTail(CalPoissonRec* r);
+uint16_t GeoUpperTail(CalPoissonRec* r);
+
 // Plain-value entries: fill a record, call the probability function and
 // copy its result out, also when it failed.
 uint16_t nbpp(obcd x, obcd n, obcd p, obcd* result);

@@ -67,6 +67,25 @@ struct Discrete {
         return e;
     }
 
+    // P(X >= k).
+    uint16_t tail(const obcd& k, obcd* out) const {
+        if (kind == Binomial) {
+            CalBinoRec r{};
+            r.n = n;
+            r.p = param;
+            r.x = k;
+            const uint16_t e = BinoUpperTail(&r);
+            *out = r.result;
+            return e;
+        }
+        CalPoissonRec r{};
+        r.mean = param;
+        r.x = k;
+        const uint16_t e = kind == Poisson ? PoissonUpperTail(&r) : GeoUpperTail(&r);
+        *out = r.result;
+        return e;
+    }
+
     // The most terms the direct sum of a range may take.
     int32_t sumLimit() const { return kind == Binomial ? 4000 : kind == Poisson ? 15000 : 50000; }
 };
@@ -98,6 +117,16 @@ uint16_t rangeProbability(const Discrete& dist, const obcd* lowerIn, obcd upper,
     Cal_subrnd_OBC(R, &B);
     // A failed lower value ends here with its error, never as a sum.
     if (pending) return pending;
+    // Above the median the range is the difference of the upper tails:
+    // 1E-12 beyond lower, taken as P(X <= upper) - P(X <= lower - 1), kept
+    // three digits.
+    if (kernum::gt(B, kHalf)) {
+        obcd from{}, beyond{};
+        if (uint16_t e = dist.tail(lower, &from)) return e;
+        if (uint16_t e = dist.tail(upper + kOne, &beyond)) return e;
+        *R = from;
+        Cal_subrnd_OBC(R, &beyond);
+    }
     if (kernum::eq0(B) || kernum::ne(*R, kZero)) return pending;
     // Both cumulative values agree in every digit: add the range's
     // probabilities one by one.

@@ -3,6 +3,7 @@
 #include "kernel/common/KernelChecks.h"
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelState.h"
+#include "kernel/special/IncGamUniform.h"
 #include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
 #include "numbers/format/ObcdOperators.h"
@@ -162,6 +163,9 @@ uint16_t Cal_IncGamCF(const obcd* ain, const obcd* xin, obcd* out) {
 uint16_t Cal_IncGamP(const obcd* ain, const obcd* xin, obcd* out) {
     const obcd a = *ain;
     const obcd x = *xin;
+    // For a large a near x the series and the fraction stop long before
+    // they converge (P(50000, 50000) came out as 0.4877 for 0.5006).
+    if (IncGamUniformServes(a, x)) return IncGamUniform(a, x, false, out);
     if (kernum::lt(x, a + kOne)) {
         obcd s{};
         Cal_IncGamS(&a, &x, &s);
@@ -179,6 +183,7 @@ uint16_t Cal_IncGamP(const obcd* ain, const obcd* xin, obcd* out) {
 uint16_t Cal_IncGamC(const obcd* ain, const obcd* xin, obcd* out) {
     const obcd a = *ain;
     const obcd x = *xin;
+    if (IncGamUniformServes(a, x)) return IncGamUniform(a, x, true, out);
     if (kernum::lt(x, a + kOne)) {
         obcd s{};
         Cal_IncGamS(&a, &x, &s);

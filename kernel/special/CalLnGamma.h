@@ -23,6 +23,7 @@ uint16_t Cal_IncGamS(const obcd* a, const obcd* x, obcd* out);
 // The continued fraction F of the upper incomplete gamma function (for
 // x >= a + 1), summed term by term over at most 100 steps.
 uint16_t Cal_IncGamCF(const obcd* a, const obcd* x, obcd* out);
-// P(a, x) and Q(a, x) = 1 - P(a, x).
+// P(a, x) and Q(a, x) = 1 - P(a, x); for a > 20 and x within 0.3·a of a by
+// the uniform expansion of IncGamUniform.
 uint16_t Cal_IncGamP(const obcd* a, const obcd* x, obcd* out);
 uint16_t Cal_IncGamC(const obcd* a, const obcd* x, obcd* out);

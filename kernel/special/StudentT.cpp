@@ -21,6 +21,7 @@ constexpr obcd kTenth = K("0.1");
 constexpr obcd kSeriesLimit = K("500");
 constexpr obcd kNormalFrom = K("2000000");
 constexpr obcd kNewtonStop = K("5E-13");
+constexpr obcd kSeriesTailFrom = K("0.01");
 
 obcd pi() {
     obcd p;
@@ -99,7 +100,13 @@ uint16_t Cal_student(const obcd* tin, const obcd* dfin, obcd* out) {
         else
             area = (theta + sin(theta) * cos(theta) * sum) / pi();
         *out = kHalf - area;
-    } else if (kernum::lt(df, kNormalFrom)) {
+        // The finite series gives the tail as 0.5 less a sum close to 0.5
+        // and keeps only the digits the two do not share (t = 3.18E+7 at
+        // one degree: 5 of 15). Below 0.01 the incomplete beta function
+        // gives the tail itself.
+        if (!kernum::lt(*out, kSeriesTailFrom)) return Cal_werror_OBC(out);
+    }
+    if (kernum::lt(df, kNormalFrom)) {
         obcd x{};
         if (kernum::le(s, y)) {
             const obcd r2 = kernum::squared(s / y);

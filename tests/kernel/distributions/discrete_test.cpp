@@ -1,7 +1,7 @@
 // Binomial, Poisson, geometric and hypergeometric probabilities: the stated
-// edge values and error numbers, the direct sum where two cumulative values
-// cancel, the tables, the inverses' fixed answers, breaks, and the bounded
-// hypergeometric walks.
+// edge values and error numbers, ranges above the median taken from their
+// upper tails, the tables, the inverses' fixed answers, breaks, and the
+// bounded hypergeometric walks.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -113,31 +113,29 @@ TEST_P(Discrete, RangeBoundsOfTheBinomial) {
     EXPECT_TRUE(close(r, "0.6123046875"));
 }
 
-TEST_P(Discrete, CancellingCumulativeValuesAreSummedDirectly) {
+TEST_P(Discrete, RangesAboveTheMedianAreTakenFromTheTails) {
     // P(95 <= X <= 100) for n = 100, p = 0.5: both cumulative values are 1
-    // in every digit, the sum of the six probabilities is about 8E-23.
+    // in every digit; the upper tails give the range itself. The exact
+    // values are sums of whole binomial coefficients (Python integers).
     const obcd lower = X("95");
     obcd r{};
     ASSERT_EQ(nbxp(&lower, X("100"), X("100"), &r, X("0.5")), 0);
-    obcd sum = X("0");
-    for (int k = 95; k <= 100; ++k) {
-        obcd p{};
-        ASSERT_EQ(nbpp(X(std::to_string(k)), X("100"), X("0.5"), &p), 0);
-        Cal_add_OBC(&sum, &p);
-    }
-    EXPECT_EQ(T(r), T(sum));
-    EXPECT_EQ(T(r).substr(T(r).find('E')), "E-23");
-    // 4000 terms or more are not summed.
+    EXPECT_TRUE(close(r, "6.26162256269268016764E-23"));
+    // So also beyond the 4000 terms that a direct sum would take.
     const obcd far = X("6000");
     ASSERT_EQ(nbxp(&far, X("10000"), X("10000"), &r, X("0.5")), 0);
-    EXPECT_EQ(T(r), "0");
-    // The Poisson and geometric ranges sum the same way.
+    EXPECT_TRUE(close(r, "8.70215820613439285981E-90"));
+    // The Poisson and geometric ranges the same way.
     const obcd p40 = X("40");
     ASSERT_EQ(npxp(&p40, X("45"), X("2"), &r), 0);
     EXPECT_TRUE(close(r, "1.91715832351884168E-37"));
     const obcd g80 = X("80");
     ASSERT_EQ(ngxp(&g80, X("90"), X("0.5"), &r), 0);
-    EXPECT_EQ(T(r).substr(T(r).find('E')), "E-24");
+    EXPECT_TRUE(close(r, "1.65355343153910903365E-24"));
+    // A range whose tails are both below 1E-99 is 0.
+    const obcd beyond = X("300");
+    ASSERT_EQ(npxp(&beyond, X("310"), X("2"), &r), 0);
+    EXPECT_EQ(T(r), "0");
 }
 
 TEST_P(Discrete, AFailedLowerCumulativeValueIsReported) {
