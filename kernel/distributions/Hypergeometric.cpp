@@ -1,5 +1,7 @@
 #include "kernel/distributions/Hypergeometric.h"
 
+#include <vector>
+
 #include "kernel/common/KernelChecks.h"
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelState.h"
@@ -35,6 +37,149 @@ uint16_t wholeBound(const obcd& v) {
 }
 
 obcd smaller(const obcd& a, const obcd& b) { return kernum::lt(b, a) ? b : a; }
+
+// From N = 20 on the probabilities are taken relative to the one at the
+// mode, each from its neighbour by their ratio,
+//   P(k + 1)/P(k) = (M - k)(n - k) / ((k + 1)(N - M - n + k + 1)),
+// and divided by the sum of them all: no logarithms, a few multiplications
+// per value, and only the values that count. They fall off faster than
+// geometrically beyond a few standard deviations (at most 250 for N up to
+// 1E+6), so a walk stops once a value is below 1E-17 of the sums it feeds
+// (or below 1E-300 of the whole, where nothing further shows).
+constexpr obcd kHgNegligible = K("1E-17");
+constexpr obcd kHgNothing = K("1E-300");
+
+struct HyperWalk {
+    obcd n, M, N;
+    int64_t lo = 0, hi = 0, mode = 0; // the support and the mode
+
+    // The support max(0, n - (N - M)) .. min(n, M) and the mode
+    // floor((n + 1)(M + 1)/(N + 2)) within it; 16 when a bound does not fit
+    // 32 bits.
+    uint16_t setUp() {
+        int32_t top = 0, bottom = 0, m = 0;
+        obcd most = smaller(n, M);
+        if (uint16_t e = Cal_tolong_OBC(&most, &top)) return e;
+        obcd least = n - (N - M);
+        if (kernum::gt0(least))
+            if (uint16_t e = Cal_tolong_OBC(&least, &bottom)) return e;
+        obcd peak = (n + kOne) * (M + kOne) / (N + kernum::kTwo);
+        Cal_intg_OBC(&peak);
+        if (uint16_t e = Cal_tolong_OBC(&peak, &m)) return e;
+        lo = bottom;
+        hi = top;
+        mode = m < lo ? lo : m > hi ? hi : m;
+        return 0;
+    }
+
+    // Walks from the mode up (step 1) or down (step -1), calling
+    // visit(k, value) for each further value until visit returns false or
+    // the support ends. A break ends it with 1.
+    template <class Visit>
+    uint16_t walk(int step, Visit visit) const {
+        const obcd k0 = fromWide(mode);
+        // Up: (M - k)(n - k) / ((k + 1)(N - M - n + k + 1));
+        // down: k(N - M - n + k) / ((M - k + 1)(n - k + 1)).
+        obcd a = step > 0 ? M - k0 : k0;
+        obcd b = step > 0 ? n - k0 : N - M - n + k0;
+        obcd c = step > 0 ? k0 + kOne : M - k0 + kOne;
+        obcd d = step > 0 ? N - M - n + k0 + kOne : n - k0 + kOne;
+        obcd r = kOne;
+        for (int64_t k = mode; step > 0 ? k < hi : k > lo;) {
+            if (uint16_t brk = KernelBreakCheck()) return brk;
+            r = r * (a * b) / (c * d);
+            a = a - kOne;
+            b = b - kOne;
+            c = c + kOne;
+            d = d + kOne;
+            k += step;
+            if (!visit(k, r)) break;
+        }
+        return 0;
+    }
+
+    static obcd fromWide(int64_t v) { return kernum::fromInt(static_cast<int32_t>(v)); }
+};
+
+// value < 1E-17·sum.
+bool negligible(const obcd& value, const obcd& sum) { return kernum::lt(value, kHgNegligible * sum); }
+
+// P(from <= X <= to) for N >= 20, 0 <= from <= to.
+uint16_t walkedRange(int64_t from, int64_t to, const obcd& n, const obcd& M, const obcd& N, obcd* result) {
+    HyperWalk w{n, M, N};
+    if (uint16_t e = w.setUp()) return e;
+    if (from < w.lo) from = w.lo;
+    if (to > w.hi) to = w.hi;
+    *result = kZero;
+    if (from > to) return 0;
+    obcd total = kOne;
+    obcd inside = from <= w.mode && w.mode <= to ? kOne : kZero;
+    for (int step : {1, -1}) {
+        const uint16_t e = w.walk(step, [&](int64_t k, const obcd& r) {
+            total = total + r;
+            if (from <= k && k <= to) inside = inside + r;
+            if (!negligible(r, total)) return true;
+            const bool past = step > 0 ? k > to : k < from;
+            return !(past || (kernum::gt0(inside) && negligible(r, inside)) || kernum::lt(r, kHgNothing * total));
+        });
+        if (e) return e;
+    }
+    *result = inside / total;
+    if (kernum::gt(*result, kOne)) *result = kOne;
+    return 0;
+}
+
+// The smallest x with P(X <= x) >= alpha, 0 < alpha < 1, for N >= 20; at
+// most min(n, M).
+uint16_t walkedInverse(const obcd& alpha, const obcd& n, const obcd& M, const obcd& N, obcd* result) {
+    HyperWalk w{n, M, N};
+    if (uint16_t e = w.setUp()) return e;
+    // The whole sum first: up, then down, keeping the values below the
+    // mode until they are too small to move P(X <= x) against alpha.
+    obcd total = kOne;
+    if (uint16_t e = w.walk(1, [&](int64_t, const obcd& r) {
+            total = total + r;
+            return !negligible(r, total);
+        }))
+        return e;
+    std::vector<obcd> below;
+    if (uint16_t e = w.walk(-1, [&](int64_t, const obcd& r) {
+            total = total + r;
+            below.push_back(r);
+            return !(negligible(r, total) && negligible(r, alpha * total)) && !kernum::lt(r, kHgNothing * total);
+        }))
+        return e;
+    // P(X <= x)·total from the lowest value kept upwards.
+    const obcd goal = alpha * total;
+    obcd sum = kZero;
+    auto reached = [&](const obcd& r) {
+        sum = sum + r;
+        obcd d = sum;
+        obcd g = goal;
+        Cal_subrnd_OBC(&d, &g);
+        return !kernum::lt0(d);
+    };
+    int64_t x = w.mode - static_cast<int64_t>(below.size());
+    for (auto it = below.rbegin(); it != below.rend(); ++it, ++x) {
+        if (reached(*it)) {
+            *result = HyperWalk::fromWide(x);
+            return 0;
+        }
+    }
+    if (reached(kOne)) {
+        *result = HyperWalk::fromWide(w.mode);
+        return 0;
+    }
+    int64_t found = w.hi;
+    if (uint16_t e = w.walk(1, [&](int64_t k, const obcd& r) {
+            if (!reached(r)) return true;
+            found = k;
+            return false;
+        }))
+        return e;
+    *result = HyperWalk::fromWide(found);
+    return 0;
+}
 
 } // namespace
 
@@ -187,6 +332,7 @@ uint16_t nhgc(const obcd* lower, obcd upper, obcd n, obcd* result, obcd M, obcd 
     if (kU < kL) return KERR_DOMAIN;
     if (kL < 0) kL = 0;
     if (kU < 0) return 0;
+    if (!kernum::gt(kHgExactBelow, N)) return walkedRange(kL, kU, n, M, N, result);
     // Beyond min(n, M) every probability is 0: no terms are added there.
     const obcd most = smaller(n, M);
     int32_t kMost = 0;
@@ -215,6 +361,7 @@ uint16_t nxhg(obcd alpha, obcd n, obcd M, obcd N, obcd* result) {
     // ends at the largest possible x, min(n, M).
     const obcd most = smaller(n, M);
     if (uint16_t b = KernelBreakCheck()) return b;
+    if (kernum::gt0(alpha) && !kernum::gt(kHgExactBelow, N)) return walkedInverse(alpha, n, M, N, result);
     for (;;) {
         obcd P{};
         if (uint16_t e = nhgp_core(x, n, M, N, &P)) return e;

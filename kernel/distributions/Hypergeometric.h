@@ -12,10 +12,12 @@
 // give 0.
 uint16_t nhgp(obcd x, obcd n, obcd M, obcd N, obcd* result);
 // P(lower <= X <= upper); a null lower means 0. Only x up to min(n, M)
-// adds terms.
+// adds terms. From N = 20 on the probabilities come from the one at the
+// mode by the ratio of neighbours and are divided by the sum of them all,
+// walking only as far as they count: a few thousand steps at N = 1E+6.
 uint16_t nhgc(const obcd* lower, obcd upper, obcd n, obcd* result, obcd M, obcd N);
 // The smallest x whose cumulative probability reaches alpha; at most
-// min(n, M).
+// min(n, M). From N = 20 on by the same walk as nhgc.
 uint16_t nxhg(obcd alpha, obcd n, obcd M, obcd N, obcd* result);
 // P(X = x) without the checks: exactly by factorials below N = 20, by sums
 // of logarithms from there on.

@@ -391,6 +391,21 @@ def hypergeo_cdf(lower, upper, n, M, N, exact=True):
     return u
 
 
+def hypergeo_inverse(alpha, n, M, N, exact=True):
+    """The smallest x with P(X <= x) >= alpha, checked on both sides of x."""
+    alpha = D(alpha)
+    lo, hi = max(0, n - (N - M)), min(n, M)
+    while hi > lo:
+        mid = (lo + hi) // 2
+        if hypergeo_by_ratio(0, mid, n, M, N) >= alpha:
+            hi = mid
+        else:
+            lo = mid + 1
+    assert hypergeo_cdf(0, lo, n, M, N, exact) >= alpha
+    assert lo == 0 or hypergeo_cdf(0, lo - 1, n, M, N, exact) < alpha
+    return D(lo)
+
+
 # ---- the cases -------------------------------------------------------------------
 
 def show(v):
@@ -447,6 +462,10 @@ def main():
         ((str(a) for a in args), hypergeo_cdf(*args, exact=False)) for args in [
             (0, 250000, 500000, 500000, 1000000), (0, 249000, 500000, 500000, 1000000),
             (251200, 500000, 500000, 500000, 1000000)]])
+    table("invHypergeo(alpha, n, M, N)", [
+        ((a, str(n), str(M), str(N)), hypergeo_inverse(a, n, M, N, N <= 100000)) for a, n, M, N in [
+            ("0.5", 10000, 10000, 100000), ("1E-10", 10000, 10000, 100000), ("0.999999", 4000, 4000, 100000),
+            ("0.5", 500000, 500000, 1000000), ("1E-15", 500000, 500000, 1000000)]])
 
 
 if __name__ == "__main__":

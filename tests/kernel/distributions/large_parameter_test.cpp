@@ -1,6 +1,7 @@
 // Distributions at large parameters and far in their tails, where a method
 // that is right for small ones stops short or cancels: λ and df from 1E+4
-// to 1E+9, tail areas from 1E-8 to 1E-16, and quantiles of such tails. Every value is checked to 10
+// to 1E+9, tail areas from 1E-8 to 1E-16, quantiles of such tails, and
+// hypergeometric populations up to 1E+6. Every value is checked to 10
 // significant digits (relative, also for the smallest tails) against
 // large_parameter_references.py, which computes each one two independent
 // ways with Python's decimal module at 60 digits. Binary floating point
@@ -187,6 +188,39 @@ TEST_P(LargeParameters, FarTailsAndTheirQuantiles) {
     checkTable("invChiCDf", kInverseChi, [](const Case& c, obcd* o) { return pxx(A(c, 0), A(c, 1), o); });
     checkTable("invTCDf", kInverseT, [](const Case& c, obcd* o) { return pxt(A(c, 0), A(c, 1), o); });
     checkTable("invFCDf", kInverseF, [](const Case& c, obcd* o) { return pxf(A(c, 0), A(c, 1), A(c, 2), o); });
+}
+
+// hypergeoCDf(lower, upper, n, M, N): one probability per x, each a sum of
+// logarithms as long as the sample, ran for minutes at N = 1E+5 and its
+// rounded sum came out above 1.
+const Case kHypergeometric[] = {
+    {{"0", "5000", "10000", "10000", "100000"}, "1"},
+    {{"0", "2000", "4000", "4000", "100000"}, "1"},
+    {{"0", "1000", "10000", "10000", "100000"}, "5.08502808334560805986E-1"},
+    {{"1030", "1000000", "10000", "10000", "100000"}, "1.50037848771143665420E-1"},
+    {{"100", "140", "4000", "4000", "100000"}, "5.20229275761358926835E-2"},
+    {{"0", "3", "10", "30", "50"}, "3.64818494785757928905E-2"},
+    {{"0", "250000", "500000", "500000", "1000000"}, "5.00797883962389669159E-1"},
+    {{"0", "249000", "500000", "500000", "1000000"}, "3.19393021425695368036E-5"},
+    {{"251200", "500000", "500000", "500000", "1000000"}, "8.01253681526165990916E-7"},
+};
+
+// invHypergeo(alpha, n, M, N): the same walk from x = 0 upwards.
+const Case kInverseHypergeometric[] = {
+    {{"0.5", "10000", "10000", "100000"}, "1000"},
+    {{"1E-10", "10000", "10000", "100000"}, "823"},
+    {{"0.999999", "4000", "4000", "100000"}, "221"},
+    {{"0.5", "500000", "500000", "1000000"}, "250000"},
+    {{"1E-15", "500000", "500000", "1000000"}, "248015"},
+};
+
+TEST_P(LargeParameters, Hypergeometric) {
+    checkTable("hypergeoCDf", kHypergeometric, [](const Case& c, obcd* o) {
+        const obcd lower = A(c, 0);
+        return nhgc(&lower, A(c, 1), A(c, 2), o, A(c, 3), A(c, 4));
+    });
+    checkTable("invHypergeo", kInverseHypergeometric,
+               [](const Case& c, obcd* o) { return nxhg(A(c, 0), A(c, 1), A(c, 2), A(c, 3), o); });
 }
 
 KERNEL_TEST_MODES(LargeParameters);
