@@ -1,9 +1,8 @@
 // The binomial probabilities of the entry line: binomialPDf(999, 0.3), the
 // list of all 1,000 values, beside binomialPDf(500, 999, 0.3), the one value
-// in the middle. The list is built from one density and the ratio of
-// neighbours, so evaluating it should cost at most about 20 times the single
-// value. The printed forms add the text of every number (the printer's
-// share, the same per number for any list).
+// in the middle. Each value of the list is its own density, so the list
+// costs about 1,000 times the single value. The printed forms add the text
+// of every number (the printer's share, the same per number for any list).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

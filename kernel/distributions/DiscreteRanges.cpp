@@ -1,10 +1,5 @@
 #include "kernel/distributions/DiscreteRanges.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-
 #include "kernel/common/KernelChecks.h"
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelState.h"
@@ -12,7 +7,6 @@
 #include "kernel/distributions/DistributionSteps.h"
 #include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
-#include "numbers/DoubleBackend.h"
 #include "numbers/format/ObcdOperators.h"
 
 using kernum::K;
@@ -215,66 +209,14 @@ uint16_t binomialAt(const obcd& n, const obcd& p, int16_t x, obcd* out) {
     return e;
 }
 
-// A table entry from the running recurrence value: fifteen digits, rounded
-// and flushed below 1E-99 as the density's own results are.
-void binomialEntry(long double running, obcd* out) {
-    if (!(running >= 1e-99L)) {
-        *out = kZero;
-        return;
-    }
-    int e10 = static_cast<int>(std::floor(std::log10(running)));
-    unsigned long long d = static_cast<unsigned long long>(std::llround(running / std::pow(10.0L, e10) * 1e14L));
-    if (d >= 1000000000000000ULL) {
-        d = (d + 5) / 10;
-        ++e10;
-    }
-    char digits[24];
-    std::snprintf(digits, sizeof digits, "%015llu", d);
-    Cal_asciito_OBC(digits, e10 + 1, 0, out);
-    Cal_round_OBC(out);
-    Cal_ch_prlt(out);
-}
-
-long double binomialWide(const obcd& v) { return NormalOBCDToDouble(&v); }
-
+// Each value of a table is its own density (a value from its neighbour by
+// their ratio would carry the rounding of all those before it).
 uint16_t tableOf(obcd n, obcd p, obcd** table, bool cumulative) {
     if (uint16_t e = Cal_ch_intnotneg(&n)) return e;
     int16_t k = 0;
     if (uint16_t e = Cal_toshort_OBC(&n, &k)) return e;
     if (k > 999) return KERR_DOMAIN;
     obcd* A = *table;
-    // One density at the mode, the others by the ratio of neighbours
-    // P(x + 1) / P(x) = (n - x) / (x + 1) * p / (1 - p): a thousand values
-    // cost little more than one. The ends p = 0 and p = 1 (no ratio) and any
-    // argument the density refuses take the value-by-value way.
-    obcd mode = (n + kOne) * p;
-    Cal_intg_OBC(&mode);
-    int16_t m = 0;
-    const bool ratioUsable = Cal_jdata_OBC(&p) == CNUM && kernum::gt0(p) && kernum::lt(p, kOne) &&
-                             Cal_toshort_OBC(&mode, &m) == 0;
-    m = std::min<int16_t>(std::max<int16_t>(m, 0), k);
-    obcd atMode{};
-    if (ratioUsable && binomialAt(n, p, m, &atMode) == 0 && kernum::gt0(atMode)) {
-        // The recurrence runs in extended precision: five hundred steps lose
-        // far less than the fifteenth digit.
-        const long double N = binomialWide(n);
-        const long double ratio = binomialWide(p) / (1.0L - binomialWide(p));
-        A[m] = atMode;
-        const long double start = binomialWide(atMode);
-        long double running = start;
-        for (int16_t x = m; x < k; ++x) {
-            running = running * (N - x) / (x + 1) * ratio;
-            binomialEntry(running, &A[x + 1]);
-        }
-        running = start;
-        for (int16_t x = m; x > 0; --x) {
-            running = running * x / (N - (x - 1)) / ratio;
-            binomialEntry(running, &A[x - 1]);
-        }
-        if (cumulative)
-            for (int16_t x = 1; x <= k; ++x) Cal_addrnd_OBC(&A[x], &A[x - 1]);
-        return 0;
-    }
     for (int16_t x = 0; x <= k; ++x) {
         const uint16_t e = binomialAt(n, p, x, &A[x]);
         if (e) return e;

@@ -236,37 +236,39 @@ TEST_P(Discrete, BinomialTables) {
     EXPECT_TRUE(close(values[6], "0.60800981220092396"));
 }
 
-// The tables come from one density and the ratio of neighbours: each entry
-// must still agree with the density computed on its own, at the mode, in
-// both tails and at the ends.
-TEST_P(Discrete, BinomialTablesAgreeWithSingleDensities) {
-    std::vector<obcd> values(1000);
+// Each entry of a table is the density of its own value, digit for digit
+// (a table built from one density by the ratio of neighbours drifts in the
+// last digits), and the cumulative table is their running rounded sum; at
+// the mode, in both tails, at the ends and for the point masses of p = 0
+// and p = 1.
+TEST_P(Discrete, BinomialTablesAreTheSingleDensities) {
+    std::vector<obcd> values(1000), sums(1000);
     obcd* table = values.data();
+    obcd* running = sums.data();
     struct Row {
         const char* n;
         const char* p;
         int count;
     };
     for (const Row& row : {Row{"20", "0.3", 20}, Row{"999", "0.3", 999}, Row{"999", "0.02", 999}, Row{"7", "0.95", 7},
-                           Row{"1", "0.5", 1}}) {
+                           Row{"1", "0.5", 1}, Row{"3", "1", 3}, Row{"3", "0", 3}}) {
         ASSERT_EQ(nbppl(X(row.n), X(row.p), &table), 0) << row.n;
-        for (int x = 0; x <= row.count; x += (row.count > 50 ? 37 : 1)) {
-            obcd single{};
-            ASSERT_EQ(nbpp(X(std::to_string(x).c_str()), X(row.n), X(row.p), &single), 0);
-            if (T(single) == "0") {
-                EXPECT_EQ(T(values[static_cast<size_t>(x)]), "0") << row.n << " " << row.p << " x=" << x;
-            } else {
-                EXPECT_TRUE(close(values[static_cast<size_t>(x)], T(single).c_str())) << row.n << " " << row.p << " x=" << x;
+        ASSERT_EQ(nbxpl(X(row.n), X(row.p), &running), 0) << row.n;
+        for (int x = 0; x <= row.count; ++x) {
+            const size_t i = static_cast<size_t>(x);
+            if (x % 37 == 0 || x == row.count) {
+                obcd single{};
+                ASSERT_EQ(nbpp(X(std::to_string(x).c_str()), X(row.n), X(row.p), &single), 0);
+                EXPECT_EQ(T(values[i]), T(single)) << row.n << " " << row.p << " x=" << x;
             }
+            obcd sum = values[i];
+            if (x > 0) {
+                sum = sums[i - 1];
+                Cal_addrnd_OBC(&sum, &values[i]);
+            }
+            EXPECT_EQ(T(sums[i]), T(sum)) << row.n << " " << row.p << " x=" << x;
         }
     }
-    // p = 0 and p = 1 have no ratio: the entries are the point masses.
-    ASSERT_EQ(nbppl(X("3"), X("1"), &table), 0);
-    EXPECT_EQ(T(values[3]), "1");
-    EXPECT_EQ(T(values[2]), "0");
-    ASSERT_EQ(nbppl(X("3"), X("0"), &table), 0);
-    EXPECT_EQ(T(values[0]), "1");
-    EXPECT_EQ(T(values[1]), "0");
 }
 
 TEST_P(Discrete, RoundedCumulativeRecordsAndSmallHelpers) {
