@@ -87,6 +87,7 @@ constexpr obcd kIguSqrt2Pi = K("2.50662827463100");
 constexpr obcd kIguFrom = K("20");
 constexpr obcd kIguSpread = K("0.3");
 constexpr obcd kIguSeriesBelow = K("0.1");
+constexpr obcd kIguErfcEnd = K("16");
 
 } // namespace
 
@@ -112,6 +113,14 @@ uint16_t IncGamUniform(const obcd& a, const obcd& x, bool upper, obcd* out) {
     const obcd d = GammaDistance(mu, x / a);
     obcd eta = sqrt(kTwo * d);
     if (kernum::lt0(mu)) eta = -eta;
+    obcd z = eta * sqrt(a * kHalf);
+    if (!upper) z = -z;
+    // From 16 on erfc is 0 and R alone would be a negative value of about
+    // 1E-111: the whole is below that.
+    if (!kernum::lt(z, kIguErfcEnd)) {
+        *out = kernum::kZero;
+        return 0;
+    }
     // Σ c_k(η)/a^k, each c_k by Horner in η.
     const obcd invA = kOne / a;
     obcd sum{};
@@ -122,8 +131,6 @@ uint16_t IncGamUniform(const obcd& a, const obcd& x, bool upper, obcd* out) {
         sum = sum * invA + c;
     }
     const obcd r = exp(-(a * d)) / (kIguSqrt2Pi * sqrt(a)) * sum;
-    obcd z = eta * sqrt(a * kHalf);
-    if (!upper) z = -z;
     obcd tail{};
     Cal_erfcore(&z, 1, &tail);
     *out = upper ? kHalf * tail + r : kHalf * tail - r;

@@ -391,6 +391,24 @@ def hypergeo_cdf(lower, upper, n, M, N, exact=True):
     return u
 
 
+def poisson_inverse(alpha, lam, guess):
+    """The smallest x with P(X <= x) >= alpha, checked at guess and guess - 1."""
+    alpha = D(alpha)
+    assert poisson_cdf(guess, lam) >= alpha > poisson_cdf(guess - 1, lam)
+    return D(guess)
+
+
+def binomial_inverse(alpha, n, p):
+    """The same for the binomial, by exact sums of whole binomial coefficients."""
+    alpha = Fraction(alpha)
+    p = Fraction(p)
+    total = Fraction(0)
+    for x in range(n + 1):
+        total += math.comb(n, x) * p ** x * (1 - p) ** (n - x)
+        if total >= alpha:
+            return D(x)
+
+
 def hypergeo_inverse(alpha, n, M, N, exact=True):
     """The smallest x with P(X <= x) >= alpha, checked on both sides of x."""
     alpha = D(alpha)
@@ -462,6 +480,11 @@ def main():
         ((str(a) for a in args), hypergeo_cdf(*args, exact=False)) for args in [
             (0, 250000, 500000, 500000, 1000000), (0, 249000, 500000, 500000, 1000000),
             (251200, 500000, 500000, 500000, 1000000)]])
+    table("invPoissonCDf(alpha, lambda)", [
+        ((a, str(lam)), poisson_inverse(a, lam, x)) for a, lam, x in [
+            ("1E-10", 10 ** 6, 993645), ("0.5", 10 ** 9, 10 ** 9), ("0.9999999999", 10 ** 4, 10643)]])
+    table("invBinomialCDf(alpha, n, p)", [
+        ((a, str(n), p), binomial_inverse(a, n, p)) for a, n, p in [("1E-10", 1000, "0.5"), ("0.999", 10000, "0.3")]])
     table("invHypergeo(alpha, n, M, N)", [
         ((a, str(n), str(M), str(N)), hypergeo_inverse(a, n, M, N, N <= 100000)) for a, n, M, N in [
             ("0.5", 10000, 10000, 100000), ("1E-10", 10000, 10000, 100000), ("0.999999", 4000, 4000, 100000),

@@ -74,6 +74,8 @@ const Case kPoissonCumulative[] = {
     {{"999750000", "1000000000"}, "1.32892915331064746597E-15"},
     {{"10150", "10000"}, "9.33568997927336595131E-1"},
     {{"1001000", "1000000"}, "8.41465670963428152122E-1"},
+    // Some 1E-390, shown as 0 (it came out as a negative value and failed).
+    {{"957740", "1000000"}, "0"},
 };
 
 // poissonCDf(lower, 1E+10, λ): the area of the upper tail, which 1 less the
@@ -96,6 +98,20 @@ const Case kPoissonDensity[] = {
     {{"25", "30"}, "5.11153374289413215507E-2"},
 };
 
+// invPoissonCDf(alpha, λ) and invBinomialCDf(alpha, n, p): bisection on the
+// cumulative values above, which must never fail on the way (λ = 1E+6 met
+// a negative 1E-398 and answered error 53).
+const Case kPoissonInverse[] = {
+    {{"1E-10", "1000000"}, "993645"},
+    {{"0.5", "1000000000"}, "1000000000"},
+    {{"0.9999999999", "10000"}, "10643"},
+};
+
+const Case kBinomialInverse[] = {
+    {{"1E-10", "1000", "0.5"}, "400"},
+    {{"0.999", "10000", "0.3"}, "3142"},
+};
+
 TEST_P(LargeParameters, Poisson) {
     checkTable("poissonCDf", kPoissonCumulative,
                [](const Case& c, obcd* o) { return npxp(nullptr, A(c, 0), A(c, 1), o); });
@@ -104,6 +120,9 @@ TEST_P(LargeParameters, Poisson) {
         return npxp(&lower, X("1E+10"), A(c, 1), o);
     });
     checkTable("poissonPDf", kPoissonDensity, [](const Case& c, obcd* o) { return nppp(A(c, 0), A(c, 1), o); });
+    checkTable("invPoissonCDf", kPoissonInverse, [](const Case& c, obcd* o) { return pxp(A(c, 0), A(c, 1), o); });
+    checkTable("invBinomialCDf", kBinomialInverse,
+               [](const Case& c, obcd* o) { return pxb(A(c, 0), A(c, 1), A(c, 2), o); });
 }
 
 // chiCDf(lower, upper, df); no upper is the tail beyond lower, to infinity.
