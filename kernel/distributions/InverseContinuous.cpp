@@ -21,6 +21,8 @@ using kernum::kTwo;
 namespace {
 
 constexpr obcd kInvTen = K("10");
+constexpr obcd kQuarter = K("0.25");
+constexpr obcd kThreeQuarters = K("0.75");
 
 obcd plusInfinity() {
     obcd v{};
@@ -141,6 +143,25 @@ uint16_t searchUpperTail(const UpperTail& tail, const obcd& p, obcd* out) {
     }
 }
 
+// w with erf(w) = y, where y is the area of the centre or 2·area - 1 for a
+// tail. Near ±1 y keeps only the digits that the tail beyond it does not
+// need (an area of 1E-15 left four digits of the quantile, 1E-30 none):
+// there w comes from the area of the tail itself.
+obcd inverseErf(const obcd& area, const obcd& y, bool centre) {
+    obcd w{};
+    if (centre ? kernum::gt(area, kHalf) : kernum::gt(area, kThreeQuarters)) {
+        const obcd q = centre ? kOne - area : kTwo * (kOne - area);
+        InvErfc(&q, &w);
+    } else if (!centre && kernum::lt(area, kQuarter)) {
+        const obcd q = kTwo * area;
+        InvErfc(&q, &w);
+        w = -w;
+    } else {
+        Cal_InvErf(&y, &w);
+    }
+    return w;
+}
+
 } // namespace
 
 uint16_t Cal_InvNormDist(void*, CalNormRec* r) {
@@ -166,12 +187,12 @@ uint16_t Cal_InvNormDist(void*, CalNormRec* r) {
         }
         return 0;
     }
-    if (kernum::eq(y, -kOne)) {
+    // Area 0 on a tail (2·area - 1 is -1 also for any area below 5E-16).
+    if (!centre && kernum::eq0(r->area)) {
         r->inverse1 = left ? minusInfinity() : plusInfinity();
         return 0;
     }
-    obcd w{};
-    Cal_InvErf(&y, &w);
+    const obcd w = inverseErf(r->area, y, centre);
     obcd big{};
     Cal_setPINF_OBC(&big);
     obcd B = big / kSqrt2;

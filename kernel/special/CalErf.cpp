@@ -131,3 +131,52 @@ uint16_t Cal_InvErf(const obcd* yin, obcd* out) {
     *out = x;
     return Cal_werror_OBC(out);
 }
+
+namespace {
+
+constexpr obcd kErfLnSqrtPi = K("0.5723649429247");
+constexpr obcd kErfThreeTenths = K("0.3");
+constexpr obcd kErfTailStop = K("5E-15");
+
+// ln erfc(x) and (2/√π)·e^(-x²)/erfc(x), the slope of -ln erfc, for x >= 0.
+// From 16 on, where erfc is 0 in the rational forms, by the asymptotic
+// series erfc(x) = e^(-x²)/(x√π)·Σ (-1)^k (2k-1)!!/(2x²)^k, ten terms
+// (below 1E-18 there).
+void logErfc(const obcd& x, obcd* lnErfc, obcd* slope) {
+    if (kernum::lt(x, kSixteen)) {
+        obcd c{};
+        Cal_erfcore(&x, 1, &c);
+        *lnErfc = log(c);
+        *slope = kTwoBySqrtPi * exp(-x * x) / c;
+        return;
+    }
+    const obcd v = kOne / (kTwo * kernum::squared(x));
+    obcd s = kOne;
+    for (int k = 10; k >= 1; --k) s = kOne - kernum::fromInt(2 * k - 1) * v * s;
+    *lnErfc = ((-x * x) - log(x)) - kErfLnSqrtPi + log(s);
+    *slope = kTwo * x / s;
+}
+
+} // namespace
+
+uint16_t InvErfc(const obcd* qin, obcd* out) {
+    const obcd q = *qin;
+    if (!kernum::lt(q, kErfThreeTenths)) {
+        const obcd y = kOne - q;
+        return Cal_InvErf(&y, out);
+    }
+    // The tail form of the first guess, on q itself rather than on a 1 - q
+    // that has lost its digits.
+    const obcd w = sqrt(-log(q / kTwo));
+    obcd x = (((kInvC[3] * w + kInvC[2]) * w + kInvC[1]) * w + kInvC[0]) / ((kInvD[1] * w + kInvD[0]) * w + kOne);
+    const obcd target = log(q);
+    for (int step = 0; step < 30; ++step) {
+        obcd lnErfc{}, slope{};
+        logErfc(x, &lnErfc, &slope);
+        const obcd delta = (lnErfc - target) / slope;
+        x = x + delta;
+        if (Cal_jdata_OBC(&x) != CNUM || kernum::lt(fabs(delta), kErfTailStop * x)) break;
+    }
+    *out = x;
+    return Cal_werror_OBC(out);
+}

@@ -14,3 +14,8 @@ uint16_t Cal_ErfC(const obcd* x, obcd* out);
 // x with erf(x) = y for -1 < y < 1: a rational first guess polished by two
 // Newton steps. y = ±1 gives undefined, |y| > 1 error 17.
 uint16_t Cal_InvErf(const obcd* y, obcd* out);
+// x with erfc(x) = q for 0 < q < 1. Below 0.3 by Newton steps on ln erfc
+// from the tail form of Cal_InvErf's first guess, so that a tail area of
+// 1E-15, or 1E-300, keeps its digits (as 1 - q it would have lost them);
+// from 0.3 on Cal_InvErf(1 - q).
+uint16_t InvErfc(const obcd* q, obcd* out);

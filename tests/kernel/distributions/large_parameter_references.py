@@ -210,6 +210,49 @@ def chi_cdf(lower, upper, df):
     return gamma_pq(a, D(upper) / 2)[0] - pl
 
 
+def erfc_series(y):
+    """1 - erf(y) from the power series of erf, carried with enough digits
+    for the cancellation (about y^2/ln 10 of them)."""
+    with localcontext() as c:
+        c.prec = 80 + int(y * y / D(10).ln()) * 2
+        y = +y
+        term = y
+        total = D(0)
+        n = 0
+        while abs(term) > D(10) ** -(c.prec + 5) * abs(total) or n < 3:
+            total += term / (2 * n + 1)
+            n += 1
+            term *= -y * y / n
+        return +(1 - 2 / pi_at(c.prec).sqrt() * total)
+
+
+def pi_at(prec):
+    with localcontext() as c:
+        c.prec = prec + 10
+        # Gauss-Legendre
+        a, b, t, p = D(1), 1 / D(2).sqrt(), D("0.25"), D(1)
+        for _ in range(int(math.log2(prec)) + 3):
+            an = (a + b) / 2
+            b = (a * b).sqrt()
+            t -= p * (a - an) ** 2
+            a = an
+            p *= 2
+        return +((a + b) ** 2 / (4 * t))
+
+
+def normal_tail(z):
+    """P(Z > z) for z > 0 by the continued fraction of Q(1/2, z^2/2)."""
+    z = D(z)
+    return gamma_q_fraction(D("0.5"), z * z / 2) / 2
+
+
+def normal_quantile(p):
+    """z > 0 with P(Z > z) = p; the tail at z also from the series of erf."""
+    z = quantile(normal_tail, D(p), 0, 60)
+    agree(normal_tail(z), erfc_series(z / D(2).sqrt()) / 2, ("normal", p))
+    return z
+
+
 # ---- incomplete beta ---------------------------------------------------------
 
 def beta_front(a, b, x):
@@ -458,6 +501,12 @@ def main():
         ((str(lo), "None", str(df)), chi_cdf(lo, None, df)) for lo, df in [
             (11700, 10000), (12500, 10000), (1008000, 10 ** 6), (1000300000, 10 ** 9),
             (35, 1), (60, 1), (45, 5), (80, 5)]])
+    table("invNormCDf(tail, area, 1, 0)", [
+        (("L", "1E-8"), -normal_quantile("1E-8")), (("L", "1E-15"), -normal_quantile("1E-15")),
+        (("R", "1E-15"), normal_quantile("1E-15")), (("L", "1E-30"), -normal_quantile("1E-30")),
+        (("L", "1E-300"), -normal_quantile("1E-300")), (("R", "0.999999999999"), -normal_quantile("1E-12")),
+        (("C", "0.999999999999"), normal_quantile("5E-13")), (("L", "0.975"), normal_quantile("0.025")),
+        (("L", "0.3"), -normal_quantile("0.3"))])
     table("invChiCDf(p, df): the x beyond which the tail is p", [
         ((p, str(df)), quantile(lambda x: chi_cdf(x, None, df), D(p), 0, 1000)) for p, df in [
             ("1E-8", 1), ("1E-15", 1), ("1E-8", 10), ("1E-15", 10), ("0.05", 3)]] + [

@@ -160,6 +160,27 @@ TEST_P(LargeParameters, ChiSquare) {
 // The quantiles of far tails: each inverse searches on its cumulative
 // function, so it is as right as that tail (invTCDf(1E-8, 1) was
 // 31830993.6 for 31830988.62).
+// invNormCDf(tail, area, 1, 0): the tail's area as 2·area - 1 kept four
+// digits of the quantile at 1E-15 and none at 1E-30 (-∞); the first
+// result (the upper one for the centre).
+const Case kInverseNormal[] = {
+    {{"-1", "1E-8"}, "-5.61200124417478873155E+0"},
+    {{"-1", "1E-15"}, "-7.94134532617099678097E+0"},
+    {{"1", "1E-15"}, "7.94134532617099678097E+0"},
+    {{"-1", "1E-30"}, "-1.14640246884436157270E+1"},
+    {{"-1", "1E-300"}, "-3.70470962993611992372E+1"},
+    {{"-1", "0.975"}, "1.95996398454005423552E+0"},
+    {{"-1", "0.3"}, "-5.24400512708040784038E-1"},
+};
+
+// Areas 1E-12 short of 1, whose tail is their complement: binary floating
+// point holds 0.999999999999 only to 1E-16, a relative 1E-4 of that tail,
+// so these are the decimal arithmetic's alone.
+const Case kInverseNormalNearOne[] = {
+    {{"1", "0.999999999999"}, "-7.03448382530113192981E+0"},
+    {{"0", "0.999999999999"}, "7.13050684817132445797E+0"},
+};
+
 const Case kInverseChi[] = {
     {{"1E-8", "1"}, "3.28412533612367852619E+1"},
     {{"1E-15", "1"}, "6.44304635201236585445E+1"},
@@ -204,6 +225,11 @@ TEST_P(LargeParameters, FarTailsAndTheirQuantiles) {
         Cal_setinfp_OBC(&upper);
         return ntxp(A(c, 0), upper, A(c, 1), o, nullptr, nullptr);
     });
+    const Eval normal = [](const Case& c, obcd* o) {
+        return pxn(std::atoi(c.args[0]), A(c, 1), X("1"), X("0"), o, nullptr);
+    };
+    checkTable("invNormCDf", kInverseNormal, normal);
+    if (alg_get_obcd_mode() == 1) checkTable("invNormCDf", kInverseNormalNearOne, normal);
     checkTable("invChiCDf", kInverseChi, [](const Case& c, obcd* o) { return pxx(A(c, 0), A(c, 1), o); });
     checkTable("invTCDf", kInverseT, [](const Case& c, obcd* o) { return pxt(A(c, 0), A(c, 1), o); });
     checkTable("invFCDf", kInverseF, [](const Case& c, obcd* o) { return pxf(A(c, 0), A(c, 1), A(c, 2), o); });
