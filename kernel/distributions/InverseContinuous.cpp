@@ -10,6 +10,7 @@
 #include "kernel/special/SpecialReals.h"
 #include "kernel/special/StudentT.h"
 #include "numbers/Cal.h"
+#include "numbers/Primitives.h"
 #include "numbers/format/ObcdOperators.h"
 
 using kernum::K;
@@ -22,6 +23,9 @@ namespace {
 
 constexpr obcd kInvTen = K("10");
 constexpr obcd kQuarter = K("0.25");
+constexpr obcd kNewtonFrom = K("1E-7");
+constexpr obcd kNewtonSettled = K("5E-15");
+constexpr obcd kNewtonSettledBinary = K("5E-12");
 constexpr obcd kThreeQuarters = K("0.75");
 
 obcd plusInfinity() {
@@ -42,10 +46,12 @@ uint16_t finishBound(obcd* v) {
     return Cal_STAT_DTYPE(v);
 }
 
-// The upper-tail area beyond x of one distribution.
+// The upper-tail area beyond x of one distribution, and its density there
+// (the slope of the area, less its sign).
 struct UpperTail {
     virtual ~UpperTail() = default;
     virtual uint16_t at(const obcd& x, obcd* q) const = 0;
+    virtual uint16_t density(const obcd& x, obcd* f) const = 0;
 };
 
 struct ChiTail final : UpperTail {
@@ -58,6 +64,14 @@ struct ChiTail final : UpperTail {
         r.df = df;
         const uint16_t e = Cal_ChiCDist(nullptr, &r);
         *q = r.probability;
+        return e;
+    }
+    uint16_t density(const obcd& x, obcd* f) const override {
+        CalChiRec r{};
+        r.x = x;
+        r.df = df;
+        const uint16_t e = Cal_ChiPDist(nullptr, &r);
+        *f = r.density;
         return e;
     }
 };
@@ -75,6 +89,15 @@ struct FTail final : UpperTail {
         *q = r.probability;
         return e;
     }
+    uint16_t density(const obcd& x, obcd* f) const override {
+        CalFRec r{};
+        r.x = x;
+        r.n = n;
+        r.d = d;
+        const uint16_t e = Cal_FPDist(nullptr, &r);
+        *f = r.density;
+        return e;
+    }
 };
 
 struct TTail final : UpperTail {
@@ -89,7 +112,44 @@ struct TTail final : UpperTail {
         *q = r.probability;
         return e;
     }
+    uint16_t density(const obcd& x, obcd* f) const override {
+        CalTRec r{};
+        r.x = x;
+        r.df = df;
+        const uint16_t e = Cal_tPDist(nullptr, &r);
+        *f = r.density;
+        return e;
+    }
 };
+
+// Newton steps x + (Q(x) - p)/f(x) from the middle of a bracket [lo, hi]
+// narrowed to a relative 1E-7 by bisection, until a step changes no digit
+// that counts (5E-15 of x, 5E-12 in binary floating point, whose steps
+// keep 13 digits): two steps, where bisection would take some
+// thirty midpoints more. 0 with the root in out; kGoOnBisecting when a step
+// leaves the bracket or the density is 0 (beyond 1E+10 for F, below 1E-99);
+// an error of the area (a break inside it) as it is.
+constexpr uint16_t kGoOnBisecting = 0xFFFF;
+
+obcd settledBelow() { return alg_get_obcd_mode() == 1 ? kNewtonSettled : kNewtonSettledBinary; }
+
+uint16_t newtonFinish(const UpperTail& tail, const obcd& p, const obcd& lo, const obcd& hi, obcd* out) {
+    obcd x = (lo + hi) * kHalf;
+    for (int step = 0; step < 8; ++step) {
+        obcd q{}, f{};
+        if (uint16_t e = tail.at(x, &q)) return e;
+        if (tail.density(x, &f) || !kernum::gt0(f)) return kGoOnBisecting;
+        const obcd next = x + (q - p) / f;
+        if (!kernum::ge(next, lo) || !kernum::le(next, hi)) return kGoOnBisecting;
+        const bool settled = !kernum::gt(fabs(next - x), settledBelow() * next);
+        x = next;
+        if (settled) {
+            *out = x;
+            return 0;
+        }
+    }
+    return kGoOnBisecting;
+}
 
 // The x >= 0 whose upper tail is p: brackets by tens from 10, then bisects
 // until the midpoint no longer moves the bracket (at most 101 midpoints).
@@ -139,6 +199,10 @@ uint16_t searchUpperTail(const UpperTail& tail, const obcd& p, obcd* out) {
         if (kernum::eq(previous, mid)) {
             *out = mid;
             return 0;
+        }
+        if (!kernum::gt(x - lo, kNewtonFrom * x)) {
+            const uint16_t e = newtonFinish(tail, p, lo, x, out);
+            if (e != kGoOnBisecting) return e;
         }
     }
 }
