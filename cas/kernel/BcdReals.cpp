@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cas/kernel/BcdElementary.h"
+#include "cas/kernel/CasState.h"
 #include "cas/kernel/CasStrings.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Modes.h"
@@ -123,8 +124,39 @@ int check_real_overflow_error(obcd a) {
     }
 }
 
-obcd real_add(obcd a, obcd b, int* err) { return bcdreal_binary(a, b, err, Cal_addrnd_OBC); }
-obcd real_sub(obcd a, obcd b, int* err) { return bcdreal_binary(a, b, err, Cal_subrnd_OBC); }
+namespace {
+
+// The full sum, noting the larger term where the rounded sum cancels two
+// terms that are not both 0 to exactly 0 (the full one may be 0 as well).
+template <typename Rounded, typename Full>
+obcd bcdreal_full_sum(obcd a, obcd b, int* err, Rounded rounded, Full full) {
+    obcd r = a, rr = a, bb = b;
+    full(&r, &b);
+    rounded(&rr, &bb);
+    const bool terms = bcdreal_relat(a, real_zero) != REQ || bcdreal_relat(b, real_zero) != REQ;
+    if (bcdreal_class(r) == CNUM && bcdreal_relat(rr, real_zero) == REQ && terms) {
+        obcd larger = a, other = b;
+        Cal_abs_OBC(&larger);
+        Cal_abs_OBC(&other);
+        if (bcdreal_relat(larger, other) == RLT) larger = other;
+        if (bcdreal_below(g_cas.numeric.cancelledTerm, larger)) g_cas.numeric.cancelledTerm = larger;
+    }
+    return bcdreal_result(r, err);
+}
+
+} // namespace
+
+// A sum whose result lies below the 13th digit of its larger term is taken
+// as exactly 0 (noise of the last digits), except while the solvers ask for
+// the full residual of a value that came out as 0.
+obcd real_add(obcd a, obcd b, int* err) {
+    if (g_cas.numeric.fullSums) return bcdreal_full_sum(a, b, err, Cal_addrnd_OBC, Cal_add_OBC);
+    return bcdreal_binary(a, b, err, Cal_addrnd_OBC);
+}
+obcd real_sub(obcd a, obcd b, int* err) {
+    if (g_cas.numeric.fullSums) return bcdreal_full_sum(a, b, err, Cal_subrnd_OBC, Cal_sub_OBC);
+    return bcdreal_binary(a, b, err, Cal_subrnd_OBC);
+}
 obcd real_mult(obcd a, obcd b, int* err) { return bcdreal_binary(a, b, err, Cal_mul_OBC); }
 obcd real_div(obcd a, obcd b, int* err) { return bcdreal_binary(a, b, err, Cal_div_OBC); }
 obcd real_inverse(obcd a, int* err) { return bcdreal_unary(a, err, Cal_inverse_OBC); }

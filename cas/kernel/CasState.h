@@ -175,8 +175,11 @@ struct CasEnvState {
 };
 
 // Numeric evaluation at BCD values: the fast evaluator's table of three
-// named values (kept between calls), and whether the expression of the last
-// numeric substitution held a factorial.
+// named values (kept between calls), whether the expression of the last
+// numeric substitution held a factorial, and whether decimal sums keep all
+// their digits (set only while the numeric solvers look again at a value
+// that came out as exactly 0), with the largest term of a sum that the
+// rounded sums would have cancelled to 0 in that evaluation.
 constexpr int CAS_BCD_VAR_SLOTS = 3;
 constexpr int CAS_BCD_VAR_NAME_SIZE = 8;
 
@@ -188,6 +191,8 @@ struct CasBcdVarSlot {
 struct CasNumericState {
     CasBcdVarSlot bcdVars[CAS_BCD_VAR_SLOTS];
     int factorialFlag;
+    uint8_t fullSums;
+    obcd cancelledTerm;
 };
 
 // The entry line: set after a statement ran, so that the next parse reads

@@ -522,3 +522,21 @@ int Cbcd_expression_substituteSolve(const unsigned char* expr, const unsigned ch
 int Cbcd_expression_substituteExact(const unsigned char* expr, const unsigned char* variable, cbcd* value) {
     return numsub_cbcd(expr, variable, value, 0, true);
 }
+
+int Cbcd_expression_substituteFull(const unsigned char* expr, const unsigned char* variable, cbcd* value,
+                                   obcd* cancelled) {
+    // Set back on every way out, a break or an error included.
+    struct FullSums {
+        uint8_t saved = g_cas.numeric.fullSums;
+        FullSums() {
+            g_cas.numeric.fullSums = 1;
+            Cal_setn_OBC(0, &g_cas.numeric.cancelledTerm);
+        }
+        ~FullSums() { g_cas.numeric.fullSums = saved; }
+        FullSums(const FullSums&) = delete;
+        FullSums& operator=(const FullSums&) = delete;
+    } full;
+    const int st = Cbcd_expression_substitute_core(expr, variable, value, 0);
+    *cancelled = g_cas.numeric.cancelledTerm;
+    return st;
+}

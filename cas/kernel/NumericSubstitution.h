@@ -31,3 +31,10 @@ int Cbcd_expression_substituteSolve(const unsigned char* expr, const unsigned ch
 // Exact arithmetic first; ln and log results simplified before they are
 // approximated; no limit fallback.
 int Cbcd_expression_substituteExact(const unsigned char* expr, const unsigned char* variable, cbcd* value);
+// As the numeric solver's, with decimal sums that keep every digit: the
+// residual of sin(x) - x at x = 1.4474E-6 is -5.1E-19 here, where the
+// rounded sums cancel it to 0. cancelled receives the largest term of a sum
+// that the rounded sums would have cancelled (0 when none was): the size
+// against which the residual's digits are judged.
+int Cbcd_expression_substituteFull(const unsigned char* expr, const unsigned char* variable, cbcd* value,
+                                   obcd* cancelled);

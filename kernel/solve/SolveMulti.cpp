@@ -28,6 +28,12 @@ private:
     int saved_;
 };
 
+// f, just evaluated, is 0, or a residual that cannot be told from 0: where
+// the scan offers a point found by other means (a bound, a touching point,
+// the start), either will do; SolveSetAnswer moves it to the middle of such
+// a stretch.
+bool zeroish(const obcd& f) { return isNum(f) && (isZero(f) || ResidualBlurred()); }
+
 // How a pass, or a piece of one, ended. Restart: the scan begins again from
 // a root that the last resort found.
 enum class Flow { Go, EndPass, Finish, Fatal, Restart };
@@ -137,15 +143,40 @@ struct MultiScan {
 
     // A sign change between a and b refined to a root: 0 with the root, 27
     // when the Newton solver found none, or the bisection's failure (17, an
-    // evaluation error).
+    // evaluation error). Where the halvings or the Newton solver stop on a
+    // value that cannot be told from 0, and f does change sign between a
+    // and b, the sign change is settled to the middle of that stretch.
     int refine(const obcd& a, const obcd& fa, const obcd& b, const obcd& fb, obcd* root) {
         int e = Cal_Root_2_Div(left, variable, &a, &fa, &b, &fb, root);
         if (e == 1 || e == 4) fatal = e;
+        const bool change = !isZero(fa) && !isZero(fb) && positive(fa) != positive(fb);
+        if (e == 0) return change && ResidualBlurred() ? settle(a, fa, b, fb, root) : 0;
         if (e != 27) return e;
         obcd refined;
-        if (newton(a, b, *root, &refined) != 0) return 27;
-        *root = refined;
-        return 0;
+        if (newton(a, b, *root, &refined) == 0) {
+            *root = refined;
+            if (!change) return 0;
+            obcd fr;
+            const int fe = Obcd_expression_substitute(left, variable, &refined, &fr);
+            if (fe == 1 || fe == 4) {
+                fatal = fe;
+                return 27;
+            }
+            if (fe != 0 || !isNum(fr) || !(isZero(fr) || ResidualBlurred())) return 0;
+            if (settle(a, fa, b, fb, root) != 0) *root = refined;
+            return fatal ? 27 : 0;
+        }
+        if (fatal || !change) return 27;
+        return settle(a, fa, b, fb, root);
+    }
+
+    // The sign change between a and b bisected to the end: 0 with the root
+    // (the middle of a stretch where f cannot be told from 0), 27 for a
+    // pole or a jump.
+    int settle(const obcd& a, const obcd& fa, const obcd& b, const obcd& fb, obcd* root) {
+        const int e = SettleSignChange(left, variable, &a, &fa, &b, &fb, root);
+        if (e == 1 || e == 4) fatal = e;
+        return e == 0 ? 0 : 27;
     }
 
     // A root on a bound ahead is found there; an answer that a refiner put
@@ -161,7 +192,7 @@ struct MultiScan {
                 obcd fb;
                 if (close && isNum(bound)) {
                     DecimalModeScope decimal;
-                    if (Obcd_expression_substitute(left, variable, &bound, &fb) == 0 && isZero(fb) &&
+                    if (Obcd_expression_substitute(left, variable, &bound, &fb) == 0 && zeroish(fb) &&
                         offer(bound) == Offer::Finish)
                         return Flow::Finish;
                 }
@@ -171,15 +202,17 @@ struct MultiScan {
         if (isNum(bound)) {
             obcd fb;
             int e;
+            bool atZero;
             {
                 DecimalModeScope decimal;
                 e = Obcd_expression_substitute(left, variable, &bound, &fb);
+                atZero = zeroish(fb);
             }
             if (e == 1 || e == 4) {
                 fatal = e;
                 return Flow::Fatal;
             }
-            if (e == 0 && isZero(fb) && offer(bound) == Offer::Finish) return Flow::Finish;
+            if (e == 0 && atZero && offer(bound) == Offer::Finish) return Flow::Finish;
         }
         return Flow::EndPass;
     }
@@ -203,15 +236,17 @@ struct MultiScan {
         const obcd q = mul(m, turn);
         obcd fq;
         int e;
+        bool atZero;
         {
             DecimalModeScope decimal;
             e = Obcd_expression_substitute(left, variable, &q, &fq);
+            atZero = zeroish(fq);
         }
         if (e == 1 || e == 4) {
             fatal = e;
             return Flow::Fatal;
         }
-        if (e || !isZero(fq)) return Flow::Go;
+        if (e || !atZero) return Flow::Go;
         *snapped = true;
         return afterOffer(offer(q));
     }
@@ -416,9 +451,10 @@ struct MultiScan {
             DecimalModeScope decimal;
             e = scanEval(X, &fX);
         }
+        const bool startZero = zeroish(fX);
         if (stop()) return stopped();
         bool real = e == 0 && isNum(fX);
-        if (real && isZero(fX)) {
+        if (real && startZero) {
             if (Flow f = afterOffer(offer(X)); f != Flow::Go) return f;
         }
         if (real) {
@@ -436,7 +472,7 @@ struct MultiScan {
         resumed();
 
         bool backedUp = false, grewBack = false, shrankBack = false;
-        int farCount = 0, run = 0, runExponent = 0;
+        int farCount = 0, run = 0, runExponent = 0, blurredSteps = 0;
         for (;;) {
             if (!pending) {
                 // The previous step ended on the bound: nothing lies ahead.
@@ -455,6 +491,7 @@ struct MultiScan {
             const bool control = !noControl;
             noControl = false;
             e = scanEval(X, &fX);
+            const bool blurredX = ResidualBlurred();
             if (stop()) return stopped();
             // A lone error where the scan keeps coming back to real values
             // is stepped over.
@@ -478,6 +515,16 @@ struct MultiScan {
                 flat = true;
                 return Flow::Finish;
             }
+            // A value that fifteen digits cannot tell from 0 gives no sign:
+            // the scan steps on from it and keeps the last point that told,
+            // so that a sign change across the stretch is refined from its
+            // two sides. A long run of them is a stretch where f is 0.
+            if (blurredX) {
+                if (++blurredSteps <= 60) continue;
+                flat = true;
+                return Flow::Finish;
+            }
+            blurredSteps = 0;
             // An exact zero on a step.
             if (isZero(fX)) {
                 const Offer o = offer(X);
@@ -607,9 +654,11 @@ struct MultiScan {
                 const obcd a = ordered ? XP : X, fa = ordered ? fXP : fX;
                 const obcd b = ordered ? X : XP, fb = ordered ? fX : fXP;
                 obcd P, fP;
+                bool pZero = false;
                 int pe = Cal_Pole_2_Div(1, left, variable, &a, &fa, &b, &fb, &P, code == 2);
                 if (pe == 0) {
                     pe = Obcd_expression_substitute_fx(left, variable, &P, &fP);
+                    pZero = zeroish(fP);
                     if (pe == 1 || pe == 4) {
                         fatal = pe;
                         return Flow::Fatal;
@@ -622,9 +671,9 @@ struct MultiScan {
                 }
                 bool rooted = false;
                 if (isNum(fP)) {
-                    const bool opposite = !isZero(fP) && positive(fP) != positive(fX);
+                    const bool opposite = !pZero && positive(fP) != positive(fX);
                     const obcd halfGap = divide(absv(sub(P, XP)), num(2));
-                    if (isZero(fP)) {
+                    if (pZero) {
                         rooted = true;
                         if (Flow f = afterOffer(offer(P)); f != Flow::Go) return f;
                     } else if (opposite && expo(halfGap) > -4) {
@@ -651,7 +700,7 @@ struct MultiScan {
                             obcd point = root, fp;
                             DecimalModeScope decimal;
                             if (Cal_Pole_2_Div(0, left, variable, &root, &fP, &root, &fP, &point, code == 2) == 0 &&
-                                Obcd_expression_substitute(left, variable, &point, &fp) == 0 && isZero(fp)) {
+                                Obcd_expression_substitute(left, variable, &point, &fp) == 0 && zeroish(fp)) {
                                 rooted = true;
                                 if (Flow f = afterOffer(offer(point)); f != Flow::Go) return f;
                             }

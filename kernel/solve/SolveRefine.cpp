@@ -21,6 +21,52 @@ obcd half(const obcd& a, const obcd& b) { return divide(add(a, b), num(2)); }
 
 bool decimalMode() { return alg_get_obcd_mode() == 1; }
 
+// Fifteen digits cannot tell f at x from 0 (in the decimal mode): it is 0,
+// or a residual within the rounding of the terms that cancelled.
+bool blurredAt(const unsigned char* f, const unsigned char* v, const obcd& x) {
+    obcd fx;
+    return evalDecimal(f, v, x, &fx) == 0 && isNum(fx) && (isZero(fx) || ResidualBlurred());
+}
+
+// c, or, when f cannot be told from 0 also a relative 1E-9 to both sides of
+// it, the middle of that stretch (a multiple root: sin(x) - x from about
+// -1.1E-6 to 1.1E-6, 1 - cos(x) from -6.3E-7 to 6.3E-7; a candidate inside
+// is not the root). Each end by tenfold steps out to the first value that
+// tells, and 40 halvings back; a stretch without an end within 1E+21 of the
+// first step is left as it is.
+obcd middleOfBlur(const unsigned char* f, const unsigned char* v, const obcd& c) {
+    const obcd d = mul(absv(c), scaled(1, -9));
+    if (isZero(d) || !blurredAt(f, v, sub(c, d)) || !blurredAt(f, v, add(c, d))) return c;
+    obcd ends[2];
+    for (int side = 0; side < 2; ++side) {
+        auto at = [&](const obcd& offset) { return side ? add(c, offset) : sub(c, offset); };
+        obcd in = d, out = mul(d, num(10));
+        int grown = 0;
+        while (blurredAt(f, v, at(out))) {
+            if (++grown > 30) return c;
+            in = out;
+            out = mul(out, num(10));
+        }
+        for (int i = 0; i < 40; ++i) {
+            const obcd mid = half(in, out);
+            if (eq(mid, in) || eq(mid, out)) break;
+            if (blurredAt(f, v, at(mid)))
+                in = mid;
+            else
+                out = mid;
+        }
+        ends[side] = in;
+    }
+    return add(c, divide(sub(ends[1], ends[0]), num(2)));
+}
+
+// The same value shown: equal when both are rounded to 10 digits.
+bool sameShown(const obcd& a, const obcd& b) {
+    bool okA, okB;
+    const obcd ra = roundDigits(a, 10, &okA), rb = roundDigits(b, 10, &okB);
+    return okA && okB && eq(ra, rb);
+}
+
 } // namespace
 
 int Obcd_expression_substitute(const unsigned char* expression, const unsigned char* variable, const obcd* x,
@@ -47,6 +93,9 @@ int Obcd_expression_substitute_fx(const unsigned char* expression, const unsigne
                                   obcd* result) {
     if (int e = Obcd_expression_substitute(expression, variable, x, result)) return e;
     if (!isNum(*result) || isZero(*result) || expo(*result) > -13) return 0;
+    // A full residual of a rounded 0 has had its look: the exact evaluation
+    // would approximate with rounded sums and cancel it again.
+    if (kernelState().residual != 0) return 0;
     cbcd exact{*x, zero()};
     const int e = KernelSubstituteExact(expression, variable, &exact);
     if (e) return e == 4 ? 4 : 0;
@@ -78,7 +127,7 @@ int SolveSetAnswer(const unsigned char* left, const unsigned char* variable, con
     auto test = [&](const obcd& q, bool strict) {
         obcd fq;
         if (evalDecimal(left, variable, q, &fq)) return Next::Duplicates;
-        if (isZero(fq)) {
+        if (isZero(fq) || (isNum(fq) && ResidualBlurred())) {
             c = q;
             return Next::Duplicates;
         }
@@ -87,6 +136,7 @@ int SolveSetAnswer(const unsigned char* left, const unsigned char* variable, con
         return Next::Go;
     };
 
+    if (!isZero(c) && blurredAt(left, variable, c)) c = middleOfBlur(left, variable, c);
     Next next = Next::Go;
     if (isZero(c)) next = Next::Duplicates;
     bool ok = false;
@@ -146,9 +196,10 @@ int SolveSetAnswer(const unsigned char* left, const unsigned char* variable, con
     if (next == Next::Reject) return SOLVE_REJECTED;
     if (next == Next::Underflow) return SOLVE_UNDERFLOW;
 
-    // Duplicates: equal, or within a relative 1E-10.
+    // Duplicates: equal, within a relative 1E-10, or shown alike.
     for (int32_t i = 0; i < *count; ++i) {
-        if (eq(answers[i], c) || (!isZero(c) && expo(divide(sub(answers[i], c), c)) <= -11)) {
+        if (eq(answers[i], c) || (!isZero(c) && expo(divide(sub(answers[i], c), c)) <= -11) ||
+            sameShown(answers[i], c)) {
             *candidate = c;
             return SOLVE_DUPLICATE;
         }
@@ -244,6 +295,67 @@ int Cal_Root_2_Div(const unsigned char* left, const unsigned char* variable, con
     }
     return 27;
 }
+
+namespace {
+
+// Halves [lo, hi] (f of opposite signs at the two) until the midpoint no
+// longer moves, counting a value that cannot be told from 0 as of hi's sign
+// (zeroHigh) or of lo's: the sign change as the one or the other reading of
+// such values puts it. lo and hi come back as the last bracket with their
+// values; vague tells whether both of those are such values.
+int halveSignChange(const unsigned char* f, const unsigned char* v, obcd* lo, obcd* flo, obcd* hi, obcd* fhi,
+                    bool zeroHigh, bool* vague) {
+    const bool loPositive = positive(*flo);
+    bool loVague = false, hiVague = false;
+    for (int i = 0; i < 400; ++i) {
+        const obcd m = half(*lo, *hi);
+        if (eq(m, *lo) || eq(m, *hi)) break;
+        obcd fm;
+        if (int e = evalDecimal(f, v, m, &fm)) return e;
+        if (!isNum(fm)) return 17;
+        const bool mVague = isZero(fm) || ResidualBlurred();
+        const bool likeLo = mVague ? !zeroHigh : positive(fm) == loPositive;
+        if (likeLo) {
+            *lo = m;
+            *flo = fm;
+            loVague = mVague;
+        } else {
+            *hi = m;
+            *fhi = fm;
+            hiVague = mVague;
+        }
+    }
+    *vague = loVague && hiVague;
+    return 0;
+}
+
+} // namespace
+
+int SettleSignChange(const unsigned char* left, const unsigned char* variable, const obcd* a, const obcd* fa,
+                     const obcd* b, const obcd* fb, obcd* root) {
+    const obcd before = gt(absv(*fa), absv(*fb)) ? absv(*fa) : absv(*fb);
+    obcd ends[2];
+    obcd after = zero();
+    bool vague = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        obcd lo = *a, flo = *fa, hi = *b, fhi = *fb;
+        bool bothVague = false;
+        if (int e = halveSignChange(left, variable, &lo, &flo, &hi, &fhi, pass == 0, &bothVague)) return e;
+        ends[pass] = pass == 0 ? hi : lo;
+        vague = vague && bothVague;
+        for (const obcd& v : {flo, fhi})
+            if (gt(absv(v), after)) after = absv(v);
+    }
+    // Where fifteen digits cannot tell f from 0 over a stretch (sin(x) - x
+    // from about -1.1E-6 to 1.1E-6) the two readings end at the two sides of
+    // it: the root is taken at their middle. A root is where f has shrunk
+    // with the bracket to what cannot be told from 0, or by a factor 1000 or
+    // more; a pole or a jump keeps or grows its size.
+    *root = half(ends[0], ends[1]);
+    return vague || le(after, mul(before, scaled(1, -3))) ? 0 : 27;
+}
+
+bool ResidualBlurred() { return kernelState().residual == 2; }
 
 int Cal_Real_2_Div(const unsigned char* left, const unsigned char* variable, obcd* a, obcd* fa, obcd* b, obcd* fb,
                    obcd* boundary) {

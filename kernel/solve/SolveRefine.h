@@ -27,14 +27,17 @@ enum SolveAnswerOutcome {
 int Obcd_expression_substitute(const unsigned char* expression, const unsigned char* variable, const obcd* x,
                                obcd* result);
 // The same, then a nonzero value of exponent -13 or less is checked exactly:
-// an exact 0 becomes 0. Returns 4 when the exact check ran out of memory.
+// an exact 0 becomes 0 (not for the full residual of a rounded 0, which the
+// exact evaluation's rounded sums would cancel again). Returns 4 when the
+// exact check ran out of memory.
 int Obcd_expression_substitute_fx(const unsigned char* expression, const unsigned char* variable, const obcd* x,
                                   obcd* result);
 // The complex evaluation with overflow as (+infinity, 0).
 int Cbcd_expression_substitute0(const unsigned char* expression, const unsigned char* variable, cbcd* value);
 
-// Offers the candidate: snaps it, rejects it, finds it a duplicate or
-// appends it to answers (at most ten). direction 0 up, 1 down; passKind 1
+// Offers the candidate: moves it to the middle of a stretch where f cannot
+// be told from 0, snaps it, rejects it, finds it a duplicate (also when it
+// is shown alike, to 10 digits) or appends it to answers (at most ten). direction 0 up, 1 down; passKind 1
 // for the upward pass of a range that holds 0. marker receives the answer
 // that completes the upward pass's share, exponent the decimal exponent of
 // a stored answer; flag is set to 0. expressionType 1 with a userAngle
@@ -52,6 +55,21 @@ int Cal_Solve_Slope(const unsigned char* left, const unsigned char* variable, co
 // is the last midpoint), 17 a midpoint not real, or an evaluation error.
 int Cal_Root_2_Div(const unsigned char* left, const unsigned char* variable, const obcd* a, const obcd* fa,
                    const obcd* b, const obcd* fb, obcd* root);
+// A sign change that the halvings and the Newton solver did not settle,
+// bisected until the midpoint no longer moves, twice: once reading a value
+// that cannot be told from 0 (ResidualBlurred) as of b's sign, once as of
+// a's. 0 with the root at the middle of the two ends when f has fallen by a
+// factor 1E6 or more from the larger of its values at a and b (where
+// fifteen digits blur f over a stretch, as around a multiple root, the
+// middle of the stretch); 27 when it has not (a pole or a jump); 17 for a
+// midpoint that is not real; or an evaluation error.
+int SettleSignChange(const unsigned char* left, const unsigned char* variable, const obcd* a, const obcd* fa,
+                     const obcd* b, const obcd* fb, obcd* root);
+// Whether the value of the last evaluation is blurred: a residual within
+// the rounding of the terms that cancelled in it (KernelSubstituteSolve).
+// Its sign and its zero tell nothing; a root lies in such a stretch only
+// where f changes sign across it.
+bool ResidualBlurred();
 // 20 halvings between a (f not a number) and b (f a number): boundary is
 // the real end; a and b come back sorted with their values. 0 or 18.
 int Cal_Real_2_Div(const unsigned char* left, const unsigned char* variable, obcd* a, obcd* fa, obcd* b, obcd* fb,

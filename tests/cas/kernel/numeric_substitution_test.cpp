@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "cas/kernel/BcdTrees.h"
 #include "cas/support/NumericFixture.h"
 #include "numbers/Cal.h"
@@ -50,6 +52,29 @@ TEST_F(NumericSubstitution, PolynomialAtAPoint) {
     EXPECT_EQ(At(N(TAG_PLUS, {N(TAG_POWER, {Sym("x"), Int("2")}), Rat("1", "3")}), "2",
                  Cbcd_expression_substituteExact),
               "0 4.33333333333333");
+}
+
+// The rounded sums take a difference below the 13th digit of its terms for
+// exactly 0; the solvers' second look keeps its digits and names the term
+// that cancelled, and leaves the sums rounded after it.
+TEST_F(NumericSubstitution, FullSumsKeepWhatTheRoundedOnesCancel) {
+    alg_expr_node* sinMinusX = N(TAG_PLUS, {N(TAG_SIN, {Sym("x")}), N(TAG_TIMES, {Int("-1"), Sym("x")})});
+    EXPECT_EQ(At(alg_copy(sinMinusX), "1.4474E-6", Cbcd_expression_substituteSolve), "0 0");
+    std::vector<uint8_t> e = FlatOf(sinMinusX);
+    std::vector<uint8_t> v = FlatOf(Sym("x"));
+    cbcd z = Cb("1.4474E-6");
+    obcd cancelled{};
+    ASSERT_EQ(Cbcd_expression_substituteFull(e.data(), v.data(), &z, &cancelled), 0);
+    // sin(1.4474E-6) to 15 digits is 1.44739999999949E-6.
+    EXPECT_EQ(T(z.re), "-5.1E-19");
+    EXPECT_EQ(T(cancelled), "1.4474E-6");
+    // Nothing cancelled: the term is 0.
+    z = Cb("0.5");
+    ASSERT_EQ(Cbcd_expression_substituteFull(e.data(), v.data(), &z, &cancelled), 0);
+    EXPECT_EQ(T(cancelled), "0");
+    z = Cb("1.4474E-6");
+    EXPECT_EQ(Cbcd_expression_substituteSolve(e.data(), v.data(), &z), 0);
+    EXPECT_EQ(T(z.re), "0");
 }
 
 TEST_F(NumericSubstitution, ConditionsOfTheWithOperator) {
