@@ -3,12 +3,19 @@
 // a normal cumulative probability at most 20 µs; a t, F or binomial one
 // (the incomplete beta function inside) at most 0.2 ms; an inverse t or F
 // at most 5 ms; the 1000-value binomial table at most 50 ms.
+//
+// At large parameters (the uniform expansion of the incomplete gamma
+// function, the hypergeometric walk from the mode): a Poisson or chi-square
+// cumulative probability at λ or df up to 1E+9 at most 0.2 ms, an inverse
+// of a tail of 1E-15 at most 5 ms, a hypergeometric cumulative probability
+// for populations up to 1E+6 at most 100 ms (it ran for minutes at 1E+5).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "kernel/distributions/ContinuousEntries.h"
 #include "kernel/distributions/DiscreteRanges.h"
+#include "kernel/distributions/Hypergeometric.h"
 #include "kernel/distributions/InverseContinuous.h"
 #include "kernel/special/SpecialReals.h"
 #include "numbers/Primitives.h"
@@ -88,5 +95,74 @@ void BinomialTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BinomialTable)->Unit(benchmark::kMillisecond);
+
+void PoissonCumulativeLarge(benchmark::State& state) {
+    alg_set_obcd_mode(1);
+    const obcd mean = state.range(0) == 0 ? K("100000") : K("1000000000");
+    for (auto _ : state) {
+        obcd p{};
+        benchmark::DoNotOptimize(npxp(nullptr, mean, mean, &p));
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(PoissonCumulativeLarge)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void ChiCumulativeLarge(benchmark::State& state) {
+    alg_set_obcd_mode(1);
+    for (auto _ : state) {
+        obcd p{};
+        benchmark::DoNotOptimize(nxxp(K("0"), K("100000"), K("100000"), &p));
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(ChiCumulativeLarge)->Unit(benchmark::kMicrosecond);
+
+void PoissonUpperTail(benchmark::State& state) {
+    alg_set_obcd_mode(1);
+    const obcd lower = K("1000250000");
+    for (auto _ : state) {
+        obcd p{};
+        benchmark::DoNotOptimize(npxp(&lower, K("1E+10"), K("1000000000"), &p));
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(PoissonUpperTail)->Unit(benchmark::kMicrosecond);
+
+void InverseChiFarTail(benchmark::State& state) {
+    alg_set_obcd_mode(1);
+    for (auto _ : state) {
+        obcd x{};
+        benchmark::DoNotOptimize(pxx(K("1E-15"), K("10"), &x));
+        benchmark::DoNotOptimize(x);
+    }
+}
+BENCHMARK(InverseChiFarTail)->Unit(benchmark::kMillisecond);
+
+void InverseTFarTail(benchmark::State& state) {
+    alg_set_obcd_mode(1);
+    for (auto _ : state) {
+        obcd t{};
+        benchmark::DoNotOptimize(pxt(K("1E-10"), K("1"), &t));
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(InverseTFarTail)->Unit(benchmark::kMillisecond);
+
+// hypergeoCDf(0, 5000, 10000, 10000, 100000), and the widest spread at
+// 1E+6: n = M = 500000, N = 1000000, to the median.
+void HypergeometricCumulative(benchmark::State& state) {
+    alg_set_obcd_mode(1);
+    const bool million = state.range(0) != 0;
+    const obcd lower = K("0");
+    for (auto _ : state) {
+        obcd p{};
+        if (million)
+            benchmark::DoNotOptimize(nhgc(&lower, K("250000"), K("500000"), &p, K("500000"), K("1000000")));
+        else
+            benchmark::DoNotOptimize(nhgc(&lower, K("5000"), K("10000"), &p, K("10000"), K("100000")));
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(HypergeometricCumulative)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

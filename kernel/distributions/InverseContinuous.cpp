@@ -125,24 +125,29 @@ struct TTail final : UpperTail {
 // Newton steps x + (Q(x) - p)/f(x) from the middle of a bracket [lo, hi]
 // narrowed to a relative 1E-7 by bisection, until a step changes no digit
 // that counts (5E-15 of x, 5E-12 in binary floating point, whose steps
-// keep 13 digits): two steps, where bisection would take some
-// thirty midpoints more. 0 with the root in out; kGoOnBisecting when a step
-// leaves the bracket or the density is 0 (beyond 1E+10 for F, below 1E-99);
-// an error of the area (a break inside it) as it is.
+// keep 13 digits) or no longer shrinks to half the one before (the area's
+// own rounding is reached): two or three steps, where bisection would take
+// some thirty midpoints more. 0 with the root in out; kGoOnBisecting when a
+// step leaves the bracket or the density is 0 (beyond 1E+10 for F, below
+// 1E-99); an error of the area (a break inside it) as it is.
 constexpr uint16_t kGoOnBisecting = 0xFFFF;
 
 obcd settledBelow() { return alg_get_obcd_mode() == 1 ? kNewtonSettled : kNewtonSettledBinary; }
 
 uint16_t newtonFinish(const UpperTail& tail, const obcd& p, const obcd& lo, const obcd& hi, obcd* out) {
     obcd x = (lo + hi) * kHalf;
+    obcd previousStep{};
     for (int step = 0; step < 8; ++step) {
         obcd q{}, f{};
         if (uint16_t e = tail.at(x, &q)) return e;
         if (tail.density(x, &f) || !kernum::gt0(f)) return kGoOnBisecting;
         const obcd next = x + (q - p) / f;
         if (!kernum::ge(next, lo) || !kernum::le(next, hi)) return kGoOnBisecting;
-        const bool settled = !kernum::gt(fabs(next - x), settledBelow() * next);
+        const obcd size = fabs(next - x);
+        const bool settled = !kernum::gt(size, settledBelow() * fabs(next)) ||
+                             (step > 0 && kernum::gt(size, previousStep * kHalf));
         x = next;
+        previousStep = size;
         if (settled) {
             *out = x;
             return 0;
@@ -182,6 +187,7 @@ uint16_t searchUpperTail(const UpperTail& tail, const obcd& p, obcd* out) {
         x = x * kInvTen;
     }
     if (!bracketed) return Cal_seterr_OBC(KERR_STAT, out);
+    bool newtonTried = false;
     for (int i = -1;;) {
         if (KernelBreakCheck()) return KERR_BREAK;
         const obcd mid = (lo + x) * kHalf;
@@ -200,7 +206,8 @@ uint16_t searchUpperTail(const UpperTail& tail, const obcd& p, obcd* out) {
             *out = mid;
             return 0;
         }
-        if (!kernum::gt(x - lo, kNewtonFrom * x)) {
+        if (!newtonTried && !kernum::gt(x - lo, kNewtonFrom * x)) {
+            newtonTried = true;
             const uint16_t e = newtonFinish(tail, p, lo, x, out);
             if (e != kGoOnBisecting) return e;
         }
