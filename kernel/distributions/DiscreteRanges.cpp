@@ -25,59 +25,45 @@ struct Discrete {
     obcd n;     // binomial trials
     obcd param; // p, or λ
 
-    uint16_t pdf(const obcd& k, obcd* out) const {
+    // The function of the kind on a record of k: bino for the binomial,
+    // other for the Poisson and geometric ones.
+    template <class Bino, class Other>
+    uint16_t on(const obcd& k, obcd* out, Bino bino, Other other) const {
         if (kind == Binomial) {
             CalBinoRec r{};
             r.n = n;
             r.p = param;
             r.x = k;
-            const uint16_t e = Cal_BinoPDist(nullptr, &r);
+            const uint16_t e = bino(&r);
             *out = r.result;
             return e;
         }
         CalPoissonRec r{};
         r.mean = param;
         r.x = k;
-        const uint16_t e = kind == Poisson ? Cal_PoissonPDist(nullptr, &r) : Cal_GeoPDist(nullptr, &r);
+        const uint16_t e = other(&r);
         *out = r.result;
         return e;
     }
 
+    uint16_t pdf(const obcd& k, obcd* out) const {
+        return on(k, out, [](CalBinoRec* r) { return Cal_BinoPDist(nullptr, r); },
+                  [this](CalPoissonRec* r) {
+                      return kind == Poisson ? Cal_PoissonPDist(nullptr, r) : Cal_GeoPDist(nullptr, r);
+                  });
+    }
+
     uint16_t cdf(const obcd& k, obcd* out) const {
-        if (kind == Binomial) {
-            CalBinoRec r{};
-            r.n = n;
-            r.p = param;
-            r.x = k;
-            const uint16_t e = Cal_BinoCDist(nullptr, &r);
-            *out = r.result;
-            return e;
-        }
-        CalPoissonRec r{};
-        r.mean = param;
-        r.x = k;
-        const uint16_t e = kind == Poisson ? Cal_PoissonCDist(nullptr, &r) : Cal_GeoCDist(nullptr, &r);
-        *out = r.result;
-        return e;
+        return on(k, out, [](CalBinoRec* r) { return Cal_BinoCDist(nullptr, r); },
+                  [this](CalPoissonRec* r) {
+                      return kind == Poisson ? Cal_PoissonCDist(nullptr, r) : Cal_GeoCDist(nullptr, r);
+                  });
     }
 
     // P(X >= k).
     uint16_t tail(const obcd& k, obcd* out) const {
-        if (kind == Binomial) {
-            CalBinoRec r{};
-            r.n = n;
-            r.p = param;
-            r.x = k;
-            const uint16_t e = BinoUpperTail(&r);
-            *out = r.result;
-            return e;
-        }
-        CalPoissonRec r{};
-        r.mean = param;
-        r.x = k;
-        const uint16_t e = kind == Poisson ? PoissonUpperTail(&r) : GeoUpperTail(&r);
-        *out = r.result;
-        return e;
+        return on(k, out, BinoUpperTail,
+                  [this](CalPoissonRec* r) { return kind == Poisson ? PoissonUpperTail(r) : GeoUpperTail(r); });
     }
 
     // The most terms the direct sum of a range may take.

@@ -5,6 +5,7 @@
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelState.h"
 #include "kernel/distributions/ContinuousDistributions.h"
+#include "kernel/distributions/ContinuousEntries.h"
 #include "kernel/distributions/DistributionSteps.h"
 #include "kernel/special/CalErf.h"
 #include "kernel/special/SpecialReals.h"
@@ -66,14 +67,7 @@ struct ChiTail final : UpperTail {
         *q = r.probability;
         return e;
     }
-    uint16_t density(const obcd& x, obcd* f) const override {
-        CalChiRec r{};
-        r.x = x;
-        r.df = df;
-        const uint16_t e = Cal_ChiPDist(nullptr, &r);
-        *f = r.density;
-        return e;
-    }
+    uint16_t density(const obcd& x, obcd* f) const override { return nxpp(x, df, f); }
 };
 
 struct FTail final : UpperTail {
@@ -89,15 +83,7 @@ struct FTail final : UpperTail {
         *q = r.probability;
         return e;
     }
-    uint16_t density(const obcd& x, obcd* f) const override {
-        CalFRec r{};
-        r.x = x;
-        r.n = n;
-        r.d = d;
-        const uint16_t e = Cal_FPDist(nullptr, &r);
-        *f = r.density;
-        return e;
-    }
+    uint16_t density(const obcd& x, obcd* f) const override { return nfpp(x, n, d, f); }
 };
 
 struct TTail final : UpperTail {
@@ -112,14 +98,7 @@ struct TTail final : UpperTail {
         *q = r.probability;
         return e;
     }
-    uint16_t density(const obcd& x, obcd* f) const override {
-        CalTRec r{};
-        r.x = x;
-        r.df = df;
-        const uint16_t e = Cal_tPDist(nullptr, &r);
-        *f = r.density;
-        return e;
-    }
+    uint16_t density(const obcd& x, obcd* f) const override { return ntpp(x, df, f); }
 };
 
 // Newton steps x + (Q(x) - p)/f(x) from the middle of a bracket [lo, hi]
