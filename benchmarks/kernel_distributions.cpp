@@ -8,7 +8,13 @@
 // function, the hypergeometric walk from the mode): a Poisson or chi-square
 // cumulative probability at λ or df up to 1E+9 at most 0.2 ms, an inverse
 // of a tail of 1E-15 at most 5 ms, a hypergeometric cumulative probability
-// for populations up to 1E+6 at most 100 ms (it ran for minutes at 1E+5).
+// for populations up to 1E+6 at most 100 ms. On the sanitizer build, before
+// these: hypergeoCDf(0,2000,4000,4000,100000) had not ended after 120 s
+// (cas-eval), poissonCDf(1E+5,1E+5) and chiCDf(0,1E+5,1E+5) were wrong in
+// the second digit; after: 0.36 ms for the Poisson value at 1E+5 and at
+// 1E+9, 0.22 ms for the chi-square one, 3.5 ms for the hypergeometric one
+// from 0 to 5000 at N = 1E+5 and 28 ms at 1E+6. The binomial table, each
+// value its own density, went from 2.2 ms to 148 ms there.
 #include <benchmark/benchmark.h>
 
 #include <vector>

@@ -59,7 +59,7 @@ int Cal_Root_2_Div(const unsigned char* left, const unsigned char* variable, con
 // bisected until the midpoint no longer moves, twice: once reading a value
 // that cannot be told from 0 (ResidualBlurred) as of b's sign, once as of
 // a's. 0 with the root at the middle of the two ends when f has fallen by a
-// factor 1E6 or more from the larger of its values at a and b (where
+// factor 1000 or more from the larger of its values at a and b (where
 // fifteen digits blur f over a stretch, as around a multiple root, the
 // middle of the stretch); 27 when it has not (a pole or a jump); 17 for a
 // midpoint that is not real; or an evaluation error.
