@@ -19,6 +19,7 @@
 #include "kernel/distributions/Hypergeometric.h"
 #include "kernel/distributions/InverseContinuous.h"
 #include "numbers/Primitives.h"
+#include "ReferenceCase.h"
 #include "support/BcdText.h"
 #include "support/KernelFixture.h"
 
@@ -27,20 +28,10 @@ namespace large_parameter_test {
 using bcdtest::T;
 using bcdtest::X;
 
-struct Case {
-    const char* args[5];
-    const char* want;
-};
-
-using Eval = std::function<uint16_t(const Case&, obcd*)>;
-
-obcd A(const Case& c, int i) { return X(c.args[i]); }
-
-std::string describe(const char* name, const Case& c) {
-    std::string s = std::string(name) + "(";
-    for (int i = 0; i < 5 && c.args[i]; ++i) s += (i ? ", " : "") + std::string(c.args[i]);
-    return s + ")";
-}
+using Case = distref::RefCase;
+using distref::A;
+using distref::describe;
+using distref::Eval;
 
 template <size_t N>
 void checkTable(const char* name, const Case (&cases)[N], const Eval& eval) {

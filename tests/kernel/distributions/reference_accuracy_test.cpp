@@ -24,6 +24,7 @@
 #include "kernel/special/StudentT.h"
 #include "numbers/Cal.h"
 #include "numbers/Primitives.h"
+#include "ReferenceCase.h"
 #include "support/BcdText.h"
 #include "support/KernelFixture.h"
 
@@ -32,22 +33,12 @@ namespace reference_accuracy_test {
 using bcdtest::T;
 using bcdtest::X;
 
-struct RefCase {
-    const char* args[5];
-    const char* want;
-};
+using distref::A;
+using distref::describe;
+using distref::Eval;
+using distref::RefCase;
 
 #include "reference_tables.inc"
-
-using Eval = std::function<uint16_t(const RefCase&, obcd*)>;
-
-obcd A(const RefCase& c, int i) { return X(c.args[i]); }
-
-std::string describe(const char* name, const RefCase& c) {
-    std::string s = std::string(name) + "(";
-    for (int i = 0; i < 5 && c.args[i]; ++i) s += (i ? ", " : "") + std::string(c.args[i]);
-    return s + ")";
-}
 
 struct Tolerance {
     long double relative;
