@@ -23,6 +23,10 @@ bool holdsConstn(const alg_expr_node* n, int depth = 0) {
 
 } // namespace
 
+GraphCurveTrees::GraphCurveTrees() = default;
+
+GraphCurveTrees::~GraphCurveTrees() { Close(); }
+
 int GraphCurveTrees::Open(const char* text, int count, int element, bool split, const char* var, bool findBreaks) {
     Close();
     variable = var;
@@ -37,7 +41,7 @@ int GraphCurveTrees::Open(const char* text, int count, int element, bool split, 
     }
     if (!flat) return code ? code : 4;
     if (findBreaks) {
-        discontinuities = extern_evaluate_find_discontinue_point(flat, var, listIndex);
+        discontinuities = extern_find_discontinue_point_kept(flat, var, listIndex);
         periodic = holdsConstn(discontinuities);
         jumps = extern_evaluate_find_int_intg(flat, var, listIndex);
     }
@@ -45,6 +49,7 @@ int GraphCurveTrees::Open(const char* text, int count, int element, bool split, 
 }
 
 void GraphCurveTrees::Close() {
+    prepared.reset();
     std::free(flat);
     flat = nullptr;
     extern_delete(discontinuities, std::free);
@@ -56,7 +61,10 @@ void GraphCurveTrees::Close() {
 }
 
 bool GraphCurveTrees::DiscontinuityBetween(const obcd& a, const obcd& b) const {
-    return discontinuities && is_discon_bound(discontinuities, a, b) != 0;
+    if (!discontinuities) return false;
+    if (!prepared) prepared = std::make_unique<GraphDiscontinuities>(discontinuities);
+    const int between = prepared->Between(a, b);
+    return between >= 0 ? between != 0 : is_discon_bound(discontinuities, a, b) != 0;
 }
 
 bool GraphCurveTrees::JumpBetween(const obcd& a, const obcd& b) const {

@@ -4,15 +4,18 @@
 // integer-part functions. Freed on every exit by the destructor.
 #pragma once
 
+#include <memory>
+
 #include "numbers/obcd.h"
 
 struct alg_expr_node;
+class GraphDiscontinuities;
 class GraphFunction;
 
 class GraphCurveTrees {
 public:
-    GraphCurveTrees() = default;
-    ~GraphCurveTrees() { Close(); }
+    GraphCurveTrees();
+    ~GraphCurveTrees();
     GraphCurveTrees(const GraphCurveTrees&) = delete;
     GraphCurveTrees& operator=(const GraphCurveTrees&) = delete;
 
@@ -35,4 +38,8 @@ public:
     // The list index to evaluate with (0: the expression is one value).
     int listIndex = 0;
     const char* variable = "x";
+
+private:
+    // The discontinuities prepared for the pass's many questions.
+    mutable std::unique_ptr<GraphDiscontinuities> prepared;
 };

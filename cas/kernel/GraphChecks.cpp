@@ -1,13 +1,20 @@
 #include "cas/kernel/GraphChecks.h"
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/EquationToExpression.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/calculus/DiscontinuityChecks.h"
+#include "cas/calculus/PolynomialTest.h"
 #include "cas/commands/ErrorForcing.h"
 #include "cas/commands/OutputForm.h"
 #include "cas/commands/ResultPrinter.h"
@@ -30,7 +37,9 @@
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/Degree.h"
 #include "cas/solve/Solve.h"
+#include "cas/solve/SystemUnknowns.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
+#include "numbers/DoubleBackend.h"
 
 namespace {
 
@@ -213,6 +222,102 @@ alg_expr_node* extern_evaluate_find_discontinue_point(const unsigned char* flat,
     return nullptr;
 }
 
+namespace {
+
+// The settings a discontinuity search depends on besides the function: the
+// set-up as the CAS reads it once it is made ready for the search.
+using SearchSettings = std::array<int, 13>;
+
+SearchSettings search_settings() {
+    return {alg_get_angle_mode(),     alg_get_result_mode(),       alg_get_calc_mode(),
+            alg_get_evaluate_mode(),  alg_is_algebra_mode_MCS(),   alg_get_variablereal(),
+            get_complex_result_ok(),  get_force_to_decimal(),      get_decimal_calc_ok(),
+            get_to_frac_flag(),       alg_is_verify_flag(),        alg_get_output_sort_variable(),
+            get_not_eval_piecewise()};
+}
+
+// Whether a function's tree reads nothing but var and numbers through plain
+// arithmetic and the elementary functions: its discontinuities then depend
+// on nothing stored in memory.
+bool self_contained(const alg_expr_node* t, const char* var, int depth) {
+    if (!t) return true;
+    if (depth > 200) return false;
+    switch (t->tag) {
+    case TAG_SYMBOL: return std::strcmp(alg_symbol_name(t), var) == 0;
+    case TAG_INTEGER: case TAG_REAL: case TAG_RATIONAL: case TAG_LIST: case TAG_PI: case TAG_E:
+    case TAG_IMAGINARY: case TAG_TIMES: case TAG_PLUS: case TAG_POWER: case TAG_SIGNUM: case TAG_ABS:
+    case TAG_EXP: case TAG_LN: case TAG_LOG: case TAG_SIN: case TAG_COS: case TAG_TAN: case TAG_ARCSIN:
+    case TAG_ARCCOS: case TAG_ARCTAN: case TAG_SINH: case TAG_COSH: case TAG_TANH: case TAG_ARCSINH:
+    case TAG_ARCCOSH: case TAG_ARCTANH: case TAG_MINUS: case TAG_DIVIDE: case TAG_SQRT: break;
+    default: return false;
+    }
+    if (alg_is_leaf(t)) return true;
+    for (int i = 1; i <= t->count; ++i)
+        if (!self_contained(alg_operand(t, i), var, depth + 1)) return false;
+    return true;
+}
+
+struct KeptSearch {
+    std::vector<unsigned char> flat;
+    std::string var;
+    int index = 0;
+    SearchSettings settings{};
+    alg_expr_node* list = nullptr; // caller-owned
+};
+
+// The last few searches that found discontinuities, newest last.
+struct KeptSearches {
+    std::deque<KeptSearch> entries;
+    ~KeptSearches() {
+        for (KeptSearch& e : entries) extern_delete(e.list, std::free);
+    }
+};
+
+constexpr size_t kKeptSearches = 8;
+
+KeptSearches& kept_searches() {
+    thread_local KeptSearches kept;
+    return kept;
+}
+
+} // namespace
+
+alg_expr_node* extern_find_discontinue_point_kept(const unsigned char* flat, const char* var, int index) {
+    if (!flat || !var) return extern_evaluate_find_discontinue_point(flat, var, index);
+    bool usable = false;
+    SearchSettings settings{};
+    const int code = alg_run_guarded([&] {
+        CASBreakCheck0();
+        init_algebra_system();
+        alg_expr_node* t = alg_unserialize(flat);
+        usable = t && self_contained(t, var, 0);
+        settings = search_settings();
+        alg_delete(t);
+    });
+    if (code) {
+        check_reraise(code);
+        cleanup_algebra_system();
+        return nullptr;
+    }
+    if (!usable) return extern_evaluate_find_discontinue_point(flat, var, index);
+    const std::vector<unsigned char> bytes(flat, flat + alg_get_size_flat(flat));
+    KeptSearches& kept = kept_searches();
+    for (const KeptSearch& e : kept.entries)
+        if (e.index == index && e.settings == settings && e.var == var && e.flat == bytes)
+            if (alg_expr_node* copy = extern_copy(e.list, std::malloc)) return copy;
+    alg_expr_node* list = extern_evaluate_find_discontinue_point(flat, var, index);
+    // A search that found nothing may have been cut short by an error: only
+    // lists are kept.
+    if (alg_expr_node* copy = list ? extern_copy(list, std::malloc) : nullptr) {
+        if (kept.entries.size() == kKeptSearches) {
+            extern_delete(kept.entries.front().list, std::free);
+            kept.entries.pop_front();
+        }
+        kept.entries.push_back({bytes, var, index, settings, copy});
+    }
+    return list;
+}
+
 alg_expr_node* alg_check_ans_between_bound_graph(alg_expr_node* list, alg_expr_node* a, alg_expr_node* b) {
     const bool ordered = alg_numeric_compare(a, b) != 1;
     alg_expr_node* low = ordered ? a : b;
@@ -252,6 +357,202 @@ int is_discon_bound(const alg_expr_node* list, obcd low, obcd high) {
         alg_delete(r);
         return found;
     });
+}
+
+struct GraphDiscontinuities::Family {
+    // Caller-owned: the equation's approximated values or, for a periodic
+    // family, its expression in the parameter and the parameter itself.
+    alg_expr_node* values = nullptr;
+    alg_expr_node* parameter = nullptr;
+    // Member k lies near start + k * step.
+    double start = 0;
+    double step = 0;
+    // The members evaluated so far, by k (caller-owned).
+    std::map<int32_t, alg_expr_node*> members;
+};
+
+namespace {
+
+// Parameters farther out than this are left to is_discon_bound, whose own
+// reach is ten times as far.
+constexpr double kFamilyReach = 1e8;
+
+// Member k of a family, as alg_discon_conn computes it.
+alg_expr_node* family_member(const alg_expr_node* v, const alg_expr_node* n, int32_t k) {
+    alg_expr_node* kk = alg_from_long(k);
+    alg_expr_node* r = apply_safe_subst(alg_copy(v), n, kk);
+    alg_delete(kk);
+    return alg_evaluate(r);
+}
+
+// A caller-owned copy of a CAS-heap tree, which is freed; errors inside stay
+// plain nodes, as they would in the values is_discon_bound looks at.
+alg_expr_node* family_copy_out(alg_expr_node* t) {
+    alg_expr_node* copy = extern_copy(t, std::malloc);
+    if (t && !copy) do_error(4);
+    alg_delete(t);
+    return copy;
+}
+
+bool real_number(const alg_expr_node* v, double* out) {
+    if (!v || v->tag != TAG_REAL) return false;
+    const obcd x = alg_real_of(v);
+    const double d = NormalOBCDToDouble(&x);
+    if (!std::isfinite(d)) return false;
+    *out = d;
+    return true;
+}
+
+// Whether the members of v in n are evenly spaced: a polynomial in n whose
+// members -2 to 2 are real numbers with equal differences.
+bool evenly_spaced(const alg_expr_node* v, const alg_expr_node* n, double* start, double* step) {
+    if (!alg_is_polynomial(v, n)) return false;
+    double m[5];
+    for (int k = -2; k <= 2; ++k) {
+        alg_expr_node* member = family_member(v, n, k);
+        const bool real = real_number(member, &m[k + 2]);
+        alg_delete(member);
+        if (!real) return false;
+    }
+    const double d = m[3] - m[2];
+    if (!(d != 0) || !std::isfinite(d)) return false;
+    for (int k = 0; k < 4; ++k)
+        if (std::fabs((m[k + 1] - m[k]) - d) > 1e-9 * std::fabs(d)) return false;
+    *start = m[2];
+    *step = d;
+    return true;
+}
+
+void release_family(GraphDiscontinuities::Family& f) {
+    extern_delete(f.values, std::free);
+    extern_delete(f.parameter, std::free);
+    for (auto& member : f.members) extern_delete(member.second, std::free);
+    f = GraphDiscontinuities::Family();
+}
+
+} // namespace
+
+GraphDiscontinuities::GraphDiscontinuities(const alg_expr_node* l) : list(l) {}
+
+GraphDiscontinuities::~GraphDiscontinuities() {
+    if (!families) return;
+    for (Family& f : *families) release_family(f);
+    delete families;
+}
+
+// Each equation's values as is_discon_bound approximates them; a family of
+// members is kept only when they are evenly spaced. Anything else (an error
+// among the values, a family of two parameters) leaves the list to
+// is_discon_bound.
+bool GraphDiscontinuities::Prepare() {
+    prepared = true;
+    families = new std::vector<Family>;
+    bool ok = true;
+    const int code = alg_run_guarded([&] {
+        for (int i = 1; list && i <= list->count && ok; ++i) {
+            const alg_expr_node* eq = alg_operand(list, i);
+            if (!eq || eq->tag != TAG_EQUAL || eq->count != 2) continue;
+            alg_expr_node* values = alg_approximate(alg_copy(eq->rest->operand));
+            if (!values || alg_type_is_present(values, TAG_ERROR)) {
+                alg_delete(values);
+                ok = false;
+                break;
+            }
+            families->emplace_back();
+            Family& f = families->back();
+            if (!alg_type_is_present(values, TAG_CONSTN)) {
+                f.values = family_copy_out(values);
+                continue;
+            }
+            alg_expr_node* n = alg_find_system_unknown(values);
+            if (n) {
+                alg_expr_node* zero = alg_zero();
+                alg_expr_node* probe = apply_safe_subst(alg_copy(values), n, zero);
+                alg_delete(zero);
+                ok = !alg_type_is_present(probe, TAG_CONSTN) && evenly_spaced(values, n, &f.start, &f.step);
+                alg_delete(probe);
+            } else {
+                ok = false;
+            }
+            if (ok) {
+                f.parameter = family_copy_out(n);
+                f.values = family_copy_out(values);
+            } else {
+                alg_delete(n);
+                alg_delete(values);
+            }
+        }
+    });
+    if (code) {
+        check_reraise(code);
+        cleanup_algebra_system();
+        init_variable_protection();
+        ok = false;
+    }
+    usable = ok;
+    return usable;
+}
+
+// The members of f that may lie between low and high (low <= high), with a
+// margin of two on each side; false where they are too far out.
+bool GraphDiscontinuities::Reach(Family& f, double low, double high, int32_t* first, int32_t* last) {
+    double a = (low - f.start) / f.step, b = (high - f.start) / f.step;
+    if (a > b) std::swap(a, b);
+    if (!(std::fabs(a) < kFamilyReach && std::fabs(b) < kFamilyReach)) return false;
+    *first = static_cast<int32_t>(std::floor(a)) - 2;
+    *last = static_cast<int32_t>(std::ceil(b)) + 2;
+    return true;
+}
+
+// is_discon_bound looks at the members of a family between the parameters
+// that solve member = low and member = high (rounded outwards, at most
+// three between them): with the bounds less than half a period apart that
+// is every member between the bounds, which are the ones looked at here.
+int GraphDiscontinuities::Between(const obcd& low, const obcd& high) {
+    if (!prepared) Prepare();
+    if (!usable) return -1;
+    double a = NormalOBCDToDouble(&low), b = NormalOBCDToDouble(&high);
+    if (!std::isfinite(a) || !std::isfinite(b)) return -1;
+    if (a > b) std::swap(a, b);
+    struct Span {
+        int32_t first = 0, last = -1;
+    };
+    std::vector<Span> spans(families->size());
+    for (size_t i = 0; i < families->size(); ++i) {
+        Family& f = (*families)[i];
+        if (!f.parameter) continue;
+        if ((b - a) * 2 >= std::fabs(f.step) || !Reach(f, a, b, &spans[i].first, &spans[i].last)) return -1;
+    }
+    int answer = 0;
+    const int code = alg_run_guarded([&] {
+        CASBreakCheck0();
+        alg_expr_node* x = exCreateReal(low);
+        alg_expr_node* y = exCreateReal(high);
+        const bool ordered = alg_numeric_compare(x, y) != 1;
+        const alg_expr_node* lo = ordered ? x : y;
+        const alg_expr_node* hi = ordered ? y : x;
+        for (size_t i = 0; i < families->size() && !answer; ++i) {
+            Family& f = (*families)[i];
+            if (!f.parameter) {
+                const int n = check_is_list(f.values) ? f.values->count : 1;
+                for (int j = 1; j <= n && !answer; ++j) answer = check_between(check_nth(f.values, j), lo, hi);
+                continue;
+            }
+            for (int32_t k = spans[i].first; k <= spans[i].last && !answer; ++k) {
+                auto at = f.members.find(k);
+                if (at == f.members.end())
+                    at = f.members.emplace(k, family_copy_out(family_member(f.values, f.parameter, k))).first;
+                answer = check_between(at->second, lo, hi);
+            }
+        }
+        alg_delete(x);
+        alg_delete(y);
+    });
+    if (!code) return answer;
+    check_reraise(code);
+    cleanup_algebra_system();
+    init_variable_protection();
+    return 0;
 }
 
 void alg_check_int_intg_graph(const alg_expr_node* tree, const alg_expr_node* var, alg_expr_node** list) {
