@@ -14,7 +14,6 @@ namespace {
 
 const char kSystem[] = "system";
 constexpr uint32_t kEntrySize = 60;
-constexpr uint32_t kListSysSize = 1588;
 
 void put32(unsigned char* p, uint32_t v) { std::memcpy(p, &v, 4); }
 
@@ -67,61 +66,60 @@ int StatMCSSystemData::ReMakeMCS(int count) {
     return NewMCS(count);
 }
 
-bool DispListData::MakeMCS() {
-    uint32_t size = 0;
-    if (BMCSSearchVariable(kSystem, "LISTSYS", nullptr, nullptr, nullptr, &size) == 0 && size == kListSysSize)
-        return true;
-    std::vector<unsigned char> record(kListSysSize, 0);
-    put32(record.data(), 6);
-    for (int c = 1; c <= 6; ++c) {
-        putName(record.data() + 16 * c - 12, kSystem);
-        putName(record.data() + 16 * c - 4, listName(c));
-    }
-    return BMCSCreateVariable(kSystem, "LISTSYS", MCS_TYPE_MEM, kListSysSize, record.data()) == 0;
-}
-
-bool DispListData::ReMakeMCS() {
-    BMCSDeleteVariable(kSystem, "LISTSYS");
-    return MakeMCS();
-}
-
 bool StatCalcData::SetCalcType(int type, int flags) {
     unsigned char record[8];
     put32(record, static_cast<uint32_t>(type));
     put32(record + 4, static_cast<uint32_t>(flags));
-    if (BMCSOverWriteData(kSystem, "STATCALC", 0, sizeof record, record) == 0)
-        return true;
+    // A record of another size or type is replaced, never patched.
+    unsigned char type = 0;
+    uint32_t size = 0;
+    if (BMCSSearchVariable(kSystem, "STATCALC", &type, nullptr, nullptr, &size) == 0 && type == MCS_TYPE_MEM &&
+        size == sizeof record)
+        return BMCSOverWriteData(kSystem, "STATCALC", 0, sizeof record, record) == 0;
     return BMCSCreateVariable(kSystem, "STATCALC", MCS_TYPE_MEM, sizeof record, record) == 0;
 }
 
-int StatCalcData::GetCalcType() {
-    int32_t type = 0;
-    if (BMCSReadData(kSystem, "STATCALC", 0, 4, &type) != 0)
+namespace {
+
+// Word i of "STATCALC", 0 when the record is missing or too short.
+int calcWord(uint32_t i) {
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    if (BMCSSearchVariable(kSystem, "STATCALC", nullptr, nullptr, &data, &size) != 0 || size < 4 * (i + 1))
         return 0;
-    return type;
+    int32_t word;
+    std::memcpy(&word, data + 4 * i, 4);
+    return word;
 }
+
+} // namespace
+
+int StatCalcData::GetCalcType() { return calcWord(0); }
+int StatCalcData::GetCalcFlag() { return calcWord(1); }
 
 unsigned StatCalcData::GetFileSize() { return Registry::SizeFile(kSystem, "STATCALC"); }
 void StatCalcData::SetLinkFlag() { ClibVariableSelectOn(kSystem, "STATCALC"); }
 
 bool SystemStatOBCDdata::SetData(const obcd* value) {
-    if (BMCSOverWriteData(kSystem, "STATANS", 0, 12, value->b) == 0)
-        return true;
+    unsigned char type = 0;
+    uint32_t size = 0;
+    if (BMCSSearchVariable(kSystem, "STATANS", &type, nullptr, nullptr, &size) == 0 && type == MCS_TYPE_REAL &&
+        size == 12)
+        return BMCSOverWriteData(kSystem, "STATANS", 0, 12, value->b) == 0;
     return BMCSCreateVariable(kSystem, "STATANS", MCS_TYPE_REAL, 12, value->b) == 0;
+}
+
+bool SystemStatOBCDdata::GetData(obcd* value) {
+    unsigned char type = 0;
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    if (BMCSSearchVariable(kSystem, "STATANS", &type, nullptr, &data, &size) != 0 || type != MCS_TYPE_REAL ||
+        size < 12)
+        return false;
+    std::memcpy(value->b, data, 12);
+    return true;
 }
 
 void SystemStatOBCDdata::DelFile() { BMCSDeleteVariable(kSystem, "STATANS"); }
 unsigned SystemStatOBCDdata::GetFileSize() { return Registry::SizeFile(kSystem, "STATANS"); }
 void SystemStatOBCDdata::SetLinkFlag() { ClibVariableSelectOn(kSystem, "STATANS"); }
-
-bool SystemVars::SetOBCD(unsigned short code, const obcd* value) {
-    unsigned char name[3];
-    RegistryCodeName(code, name);
-    unsigned char type = 0;
-    if (BMCSSearchVariable(kSystem, name, &type, nullptr, nullptr, nullptr) == 0) {
-        if (type != MCS_TYPE_REAL)
-            return false;
-        return BMCSOverWriteData(kSystem, name, 0, 12, value->b) == 0;
-    }
-    return BMCSCreateVariable(kSystem, name, MCS_TYPE_REAL, 12, value->b) == 0;
-}

@@ -1,0 +1,186 @@
+// The list editor's columns in "LISTSYS": which list each of the 99
+// columns shows, and the highest column in use.
+#include <cstdint>
+#include <cstring>
+
+#include "apps/statistics/StatRecordNames.h"
+#include "apps/statistics/StatRecords.h"
+#include "core/storage/MCSData.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/MCSVariables.h"
+#include "numbers/QDStringFunctions.h"
+
+using statrec::kSystem;
+
+namespace {
+
+const char kListSys[] = "LISTSYS";
+constexpr uint32_t kListSysSize = 1588;
+constexpr int kColumns = 99;
+
+// The record's bytes when it has its full size; a damaged one counts as
+// missing, so no column is read past its end.
+unsigned char* listSys() {
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    if (BMCSSearchVariable(kSystem, kListSys, nullptr, nullptr, &data, &size) != 0 || size != kListSysSize)
+        return nullptr;
+    return data;
+}
+
+int32_t count(const unsigned char* data) {
+    int32_t n;
+    std::memcpy(&n, data, 4);
+    return n;
+}
+
+void setCount(int32_t n) { BMCSOverWriteData(kSystem, kListSys, 0, 4, &n); }
+
+uint32_t folderAt(int column) { return 16u * static_cast<uint32_t>(column) - 12; }
+
+// The stored names of a column, whatever they name.
+bool rawNames(int column, char* folder, char* name) {
+    const unsigned char* data = listSys();
+    if (!data || column < 1 || column > kColumns)
+        return false;
+    statrec::CopyName(folder, data + folderAt(column));
+    statrec::CopyName(name, data + folderAt(column) + 8);
+    return true;
+}
+
+bool isList(const char* folder, const char* name) {
+    unsigned char type = 0;
+    return BMCSSearchVariable(folder, name, &type, nullptr, nullptr, nullptr) == 0 && type == MCS_TYPE_LIST;
+}
+
+} // namespace
+
+bool DispListData::MakeMCS() {
+    uint32_t size = 0;
+    if (BMCSSearchVariable(kSystem, kListSys, nullptr, nullptr, nullptr, &size) == 0 && size == kListSysSize)
+        return true;
+    unsigned char record[kListSysSize] = {};
+    const int32_t six = 6;
+    std::memcpy(record, &six, 4);
+    for (int c = 1; c <= 6; ++c) {
+        char list[3];
+        statrec::SystemListName(c, list);
+        statrec::PutName(record + folderAt(c), kSystem);
+        statrec::PutName(record + folderAt(c) + 8, list);
+    }
+    return BMCSCreateVariable(kSystem, kListSys, MCS_TYPE_MEM, kListSysSize, record) == 0;
+}
+
+bool DispListData::ReMakeMCS() {
+    BMCSDeleteVariable(kSystem, kListSys);
+    return MakeMCS();
+}
+
+bool DispListData::GetListNameNoMCS(int column, char* folder, char* name) {
+    if (MakeMCS())
+        return true;
+    folder[0] = name[0] = 0;
+    if (column >= 1 && column <= 6) {
+        std::strcpy(folder, kSystem);
+        statrec::SystemListName(column, name);
+    }
+    return false;
+}
+
+bool DispListData::GetListName(int column, char* folder, char* name, bool* locked) {
+    folder[0] = name[0] = 0;
+    if (locked)
+        *locked = false;
+    if (column < 1 || column > kColumns)
+        return false;
+    const unsigned char* data = listSys();
+    if (!data || count(data) >= 100) {
+        if (!GetListNameNoMCS(column, folder, name))
+            return true; // the defaults stand in for a record that cannot be made
+    }
+    if (!rawNames(column, folder, name))
+        return false;
+    if (!name[0] || !folder[0] || BMCSSearchFolder(folder, nullptr, nullptr) != 0)
+        return false;
+    if (locked) {
+        unsigned char attr = 0;
+        if (BMCSGetVariableAttribute(folder, name, &attr) != 0)
+            return false;
+        *locked = (attr & 1) != 0;
+        if (!*locked)
+            *locked = LockCheck(folder, name);
+    }
+    return true;
+}
+
+bool DispListData::SetListName(int column, const char* folder, const char* name) {
+    unsigned char* data = listSys();
+    if (!data || column < 1 || column > kColumns)
+        return false;
+    unsigned char bytes[16];
+    statrec::PutName(bytes, folder);
+    statrec::PutName(bytes + 8, name);
+    if (BMCSOverWriteData(kSystem, kListSys, folderAt(column), 16, bytes) != 0)
+        return false;
+    if (count(data) < column)
+        setCount(column);
+    return true;
+}
+
+void DispListData::DelListMCS(int column) {
+    const unsigned char* data = listSys();
+    if (!data || column < 1 || column > kColumns || column > count(data))
+        return;
+    const unsigned char zeros[16] = {};
+    BMCSOverWriteData(kSystem, kListSys, folderAt(column), 16, zeros);
+    if (column != count(data))
+        return;
+    int highest = column - 1;
+    char folder[9], name[9];
+    while (highest > 0 && !GetListName(highest, folder, name))
+        --highest;
+    setCount(highest);
+}
+
+int DispListData::NowMaxList() {
+    const unsigned char* data = listSys();
+    return data ? count(data) : 0;
+}
+
+bool DispListData::Check() {
+    bool cleared = false;
+    for (int c = 1; c <= kColumns; ++c) {
+        char folder[9], name[9];
+        if (!rawNames(c, folder, name) || (!folder[0] && !name[0]))
+            continue;
+        if (!SearchName(folder, name)) {
+            DelListMCS(c);
+            cleared = true;
+        }
+    }
+    return cleared;
+}
+
+bool DispListData::SearchName(const char* folder, const char* name) { return isList(folder, name); }
+
+bool DispListData::SearchName(int column) {
+    char folder[9], name[9];
+    return GetListName(column, folder, name) && isList(folder, name);
+}
+
+bool DispListData::LockCheck(const char* folder, const char* name) {
+    if (QD_StringCmpi(folder, kSystem) == 0)
+        return !statrec::IsSystemList(name);
+    unsigned char attr = 0;
+    if (BMCSGetVariableAttribute(folder, name, &attr) != 0)
+        return false;
+    return (attr & 1) != 0;
+}
+
+bool DispListData::LockCheck(int column) {
+    char folder[9], name[9];
+    bool locked = false;
+    if (!GetListName(column, folder, name, &locked))
+        return false;
+    return locked || LockCheck(folder, name);
+}
