@@ -12,36 +12,34 @@
 #include "core/storage/MCSVariables.h"
 #include "numbers/QDStringFunctions.h"
 
-using statrec::kSystem;
-
 namespace {
 
-const char kListCal[] = "LISTCAL";
+const char kLaListCal[] = "LISTCAL";
 
 // Writable 9-byte copies of the names, as the list creators want them.
-struct Names {
+struct LaNames {
     char folder[9] = {};
     char name[9] = {};
-    Names(const char* f, const char* n) {
+    LaNames(const char* f, const char* n) {
         statrec::CopyName(folder, f);
         statrec::CopyName(name, n);
     }
 };
 
-bool locked(const char* folder, const char* name) {
+bool laLocked(const char* folder, const char* name) {
     unsigned char attr = 0;
     return BMCSGetVariableAttribute(folder, name, &attr) == 0 && (attr & MCS_ATTR_LOCKED);
 }
 
-bool isListType(const char* folder, const char* name) {
+bool laIsList(const char* folder, const char* name) {
     unsigned char type = 0;
     return BMCSSearchVariable(folder, name, &type, nullptr, nullptr, nullptr) == 0 && type == MCS_TYPE_LIST;
 }
 
-bool columnNames(int column, char* folder, char* name) { return DispListData::GetListName(column, folder, name); }
+bool laColumnNames(int column, char* folder, char* name) { return DispListData::GetListName(column, folder, name); }
 
 // Appends undefined reals until the list has count elements.
-bool lengthen(const char* folder, const char* name, uint32_t have, uint32_t count) {
+bool laLengthen(const char* folder, const char* name, uint32_t have, uint32_t count) {
     obcd undefined;
     Cal_setundef_OBC(&undefined);
     for (uint32_t i = have; i < count; ++i)
@@ -55,14 +53,14 @@ bool lengthen(const char* folder, const char* name, uint32_t have, uint32_t coun
 
 int DispListData::GetListLine(const char* folder, const char* name) {
     uint32_t count = 0;
-    if (!isListType(folder, name) || ClibGetListInfo(folder, name, nullptr, nullptr, nullptr, &count) != 0)
+    if (!laIsList(folder, name) || ClibGetListInfo(folder, name, nullptr, nullptr, nullptr, &count) != 0)
         return -1;
     return static_cast<int>(count);
 }
 
 int DispListData::GetListLine(int column) {
     char folder[9], name[9];
-    if (!columnNames(column, folder, name))
+    if (!laColumnNames(column, folder, name))
         return 0;
     return GetListLine(folder, name);
 }
@@ -71,7 +69,7 @@ int DispListData::GetListDataOBCD(const char* folder, const char* name, int row,
     uint32_t size = 0;
     unsigned char* data = nullptr;
     int type = 0;
-    if (row < 1 || !isListType(folder, name) ||
+    if (row < 1 || !laIsList(folder, name) ||
         ClibGetListElementInfo(folder, name, static_cast<uint32_t>(row - 1), &size, &data, &type) != 0)
         return 33;
     if (type == MCS_TYPE_COMPLEX)
@@ -85,7 +83,7 @@ int DispListData::GetListDataOBCD(const char* folder, const char* name, int row,
 bool DispListData::SetListDataOBCD(const char* folder, const char* name, int row, const obcd* value) {
     if (row < 1)
         return false;
-    Names n(folder, name);
+    LaNames n(folder, name);
     unsigned char type = 0;
     if (BMCSSearchVariable(n.folder, n.name, &type, nullptr, nullptr, nullptr) != 0) {
         if (ClibCreateList(n.folder, n.name, 12, 1, MCS_TYPE_REAL) != 0)
@@ -94,7 +92,7 @@ bool DispListData::SetListDataOBCD(const char* folder, const char* name, int row
         return false;
     }
     const int have = GetListLine(n.folder, n.name);
-    if (have < 0 || (have < row && !lengthen(n.folder, n.name, static_cast<uint32_t>(have), static_cast<uint32_t>(row))))
+    if (have < 0 || (have < row && !laLengthen(n.folder, n.name, static_cast<uint32_t>(have), static_cast<uint32_t>(row))))
         return false;
     return ClibSetListData(n.folder, n.name, 12, static_cast<uint32_t>(row - 1), MCS_TYPE_REAL, value->b) == 0;
 }
@@ -102,7 +100,7 @@ bool DispListData::SetListDataOBCD(const char* folder, const char* name, int row
 bool DispListData::InsListDataOBCD(const char* folder, const char* name, int row, const obcd* value) {
     if (row < 1)
         return false;
-    Names n(folder, name);
+    LaNames n(folder, name);
     const auto index = static_cast<uint32_t>(row - 1);
     if (ClibInsListData(n.folder, n.name, 12, index, MCS_TYPE_REAL) != 0) {
         if (row != 1 || BMCSSearchVariable(n.folder, n.name, nullptr, nullptr, nullptr, nullptr) == 0 ||
@@ -113,32 +111,32 @@ bool DispListData::InsListDataOBCD(const char* folder, const char* name, int row
 }
 
 bool DispListData::DelListData(const char* folder, const char* name, int row) {
-    return row >= 1 && isListType(folder, name) && ClibDelListData(folder, name, static_cast<uint32_t>(row - 1)) == 0;
+    return row >= 1 && laIsList(folder, name) && ClibDelListData(folder, name, static_cast<uint32_t>(row - 1)) == 0;
 }
 
 int DispListData::EmptyList(const char* folder, const char* name) {
-    if (locked(folder, name))
+    if (laLocked(folder, name))
         return 47;
-    Names n(folder, name);
+    LaNames n(folder, name);
     return ClibCreateList(n.folder, n.name, 12, 0, MCS_TYPE_REAL) == 0 ? 0 : 4;
 }
 
 int DispListData::EmptyList(int column) {
     char folder[9], name[9];
-    if (!columnNames(column, folder, name))
+    if (!laColumnNames(column, folder, name))
         return 4;
     return EmptyList(folder, name);
 }
 
 int DispListData::DeleteList(const char* folder, const char* name) {
-    if (QD_StringCmpi(folder, kSystem) == 0 || locked(folder, name))
+    if (QD_StringCmpi(folder, statrec::kSystem) == 0 || laLocked(folder, name))
         return 47;
     return BMCSDeleteVariable(folder, name) == 0 ? 0 : 4;
 }
 
 int DispListData::DeleteList(int column) {
     char folder[9], name[9];
-    if (!columnNames(column, folder, name))
+    if (!laColumnNames(column, folder, name))
         return 4;
     const int e = DeleteList(folder, name);
     if (e == 0)
@@ -147,13 +145,13 @@ int DispListData::DeleteList(int column) {
 }
 
 bool DispListData::MakeMCSList(const char* folder, const char* name) {
-    if (QD_StringCmpi(folder, kSystem) == 0 || BMCSSearchVariable(folder, name, nullptr, nullptr, nullptr, nullptr) == 0)
+    if (QD_StringCmpi(folder, statrec::kSystem) == 0 || BMCSSearchVariable(folder, name, nullptr, nullptr, nullptr, nullptr) == 0)
         return false;
-    Names n(folder, name);
+    LaNames n(folder, name);
     return ClibCreateList(n.folder, n.name, 12, 0, MCS_TYPE_REAL) == 0;
 }
 
-void ListCalData::MakeMCS() { BMCSDeleteVariable(kSystem, kListCal); }
+void ListCalData::MakeMCS() { BMCSDeleteVariable(statrec::kSystem, kLaListCal); }
 
 bool ListCalData::SetString(int column, const char* text) {
     if (column < 1 || column > 99)
@@ -188,8 +186,8 @@ const char* ListCalData::GetString(int column) {
     uint32_t size = 0;
     unsigned char* data = nullptr;
     int type = 0;
-    if (!isListType(kSystem, kListCal) ||
-        ClibGetListElementInfo(kSystem, kListCal, static_cast<uint32_t>(column - 1), &size, &data, &type) != 0)
+    if (!laIsList(statrec::kSystem, kLaListCal) ||
+        ClibGetListElementInfo(statrec::kSystem, kLaListCal, static_cast<uint32_t>(column - 1), &size, &data, &type) != 0)
         return nullptr;
     // A damaged element without its terminator is no text.
     if (type != MCS_TYPE_STRING || !data || !std::memchr(data, 0, size))

@@ -10,45 +10,43 @@
 #include "core/storage/MCSVariables.h"
 #include "numbers/QDStringFunctions.h"
 
-using statrec::kSystem;
-
 namespace {
 
-const char kListSys[] = "LISTSYS";
-constexpr uint32_t kListSysSize = 1588;
-constexpr int kColumns = 99;
+const char kLcListSys[] = "LISTSYS";
+constexpr uint32_t kLcListSysSize = 1588;
+constexpr int kLcColumns = 99;
 
 // The record's bytes when it has its full size; a damaged one counts as
 // missing, so no column is read past its end.
-unsigned char* listSys() {
+unsigned char* lcListSys() {
     unsigned char* data = nullptr;
     uint32_t size = 0;
-    if (BMCSSearchVariable(kSystem, kListSys, nullptr, nullptr, &data, &size) != 0 || size != kListSysSize)
+    if (BMCSSearchVariable(statrec::kSystem, kLcListSys, nullptr, nullptr, &data, &size) != 0 || size != kLcListSysSize)
         return nullptr;
     return data;
 }
 
-int32_t count(const unsigned char* data) {
+int32_t lcCount(const unsigned char* data) {
     int32_t n;
     std::memcpy(&n, data, 4);
     return n;
 }
 
-void setCount(int32_t n) { BMCSOverWriteData(kSystem, kListSys, 0, 4, &n); }
+void lcSetCount(int32_t n) { BMCSOverWriteData(statrec::kSystem, kLcListSys, 0, 4, &n); }
 
-uint32_t folderAt(int column) { return 16u * static_cast<uint32_t>(column) - 12; }
+uint32_t lcFolderAt(int column) { return 16u * static_cast<uint32_t>(column) - 12; }
 
 // The stored names of a column, whatever they name.
-bool rawNames(int column, char* folder, char* name) {
-    const unsigned char* data = listSys();
-    if (!data || column < 1 || column > kColumns)
+bool lcRawNames(int column, char* folder, char* name) {
+    const unsigned char* data = lcListSys();
+    if (!data || column < 1 || column > kLcColumns)
         return false;
-    statrec::CopyName(folder, data + folderAt(column));
-    statrec::CopyName(name, data + folderAt(column) + 8);
+    statrec::CopyName(folder, data + lcFolderAt(column));
+    statrec::CopyName(name, data + lcFolderAt(column) + 8);
     return true;
 }
 
-bool isList(const char* folder, const char* name) {
+bool lcIsList(const char* folder, const char* name) {
     unsigned char type = 0;
     return BMCSSearchVariable(folder, name, &type, nullptr, nullptr, nullptr) == 0 && type == MCS_TYPE_LIST;
 }
@@ -57,22 +55,22 @@ bool isList(const char* folder, const char* name) {
 
 bool DispListData::MakeMCS() {
     uint32_t size = 0;
-    if (BMCSSearchVariable(kSystem, kListSys, nullptr, nullptr, nullptr, &size) == 0 && size == kListSysSize)
+    if (BMCSSearchVariable(statrec::kSystem, kLcListSys, nullptr, nullptr, nullptr, &size) == 0 && size == kLcListSysSize)
         return true;
-    unsigned char record[kListSysSize] = {};
+    unsigned char record[kLcListSysSize] = {};
     const int32_t six = 6;
     std::memcpy(record, &six, 4);
     for (int c = 1; c <= 6; ++c) {
         char list[3];
         statrec::SystemListName(c, list);
-        statrec::PutName(record + folderAt(c), kSystem);
-        statrec::PutName(record + folderAt(c) + 8, list);
+        statrec::PutName(record + lcFolderAt(c), statrec::kSystem);
+        statrec::PutName(record + lcFolderAt(c) + 8, list);
     }
-    return BMCSCreateVariable(kSystem, kListSys, MCS_TYPE_MEM, kListSysSize, record) == 0;
+    return BMCSCreateVariable(statrec::kSystem, kLcListSys, MCS_TYPE_MEM, kLcListSysSize, record) == 0;
 }
 
 bool DispListData::ReMakeMCS() {
-    BMCSDeleteVariable(kSystem, kListSys);
+    BMCSDeleteVariable(statrec::kSystem, kLcListSys);
     return MakeMCS();
 }
 
@@ -81,7 +79,7 @@ bool DispListData::GetListNameNoMCS(int column, char* folder, char* name) {
         return true;
     folder[0] = name[0] = 0;
     if (column >= 1 && column <= 6) {
-        std::strcpy(folder, kSystem);
+        std::strcpy(folder, statrec::kSystem);
         statrec::SystemListName(column, name);
     }
     return false;
@@ -91,14 +89,14 @@ bool DispListData::GetListName(int column, char* folder, char* name, bool* locke
     folder[0] = name[0] = 0;
     if (locked)
         *locked = false;
-    if (column < 1 || column > kColumns)
+    if (column < 1 || column > kLcColumns)
         return false;
-    const unsigned char* data = listSys();
-    if (!data || count(data) >= 100) {
+    const unsigned char* data = lcListSys();
+    if (!data || lcCount(data) >= 100) {
         if (!GetListNameNoMCS(column, folder, name))
             return true; // the defaults stand in for a record that cannot be made
     }
-    if (!rawNames(column, folder, name))
+    if (!lcRawNames(column, folder, name))
         return false;
     if (!name[0] || !folder[0] || BMCSSearchFolder(folder, nullptr, nullptr) != 0)
         return false;
@@ -114,44 +112,44 @@ bool DispListData::GetListName(int column, char* folder, char* name, bool* locke
 }
 
 bool DispListData::SetListName(int column, const char* folder, const char* name) {
-    unsigned char* data = listSys();
-    if (!data || column < 1 || column > kColumns)
+    unsigned char* data = lcListSys();
+    if (!data || column < 1 || column > kLcColumns)
         return false;
     unsigned char bytes[16];
     statrec::PutName(bytes, folder);
     statrec::PutName(bytes + 8, name);
-    if (BMCSOverWriteData(kSystem, kListSys, folderAt(column), 16, bytes) != 0)
+    if (BMCSOverWriteData(statrec::kSystem, kLcListSys, lcFolderAt(column), 16, bytes) != 0)
         return false;
-    if (count(data) < column)
-        setCount(column);
+    if (lcCount(data) < column)
+        lcSetCount(column);
     return true;
 }
 
 void DispListData::DelListMCS(int column) {
-    const unsigned char* data = listSys();
-    if (!data || column < 1 || column > kColumns || column > count(data))
+    const unsigned char* data = lcListSys();
+    if (!data || column < 1 || column > kLcColumns || column > lcCount(data))
         return;
     const unsigned char zeros[16] = {};
-    BMCSOverWriteData(kSystem, kListSys, folderAt(column), 16, zeros);
-    if (column != count(data))
+    BMCSOverWriteData(statrec::kSystem, kLcListSys, lcFolderAt(column), 16, zeros);
+    if (column != lcCount(data))
         return;
     int highest = column - 1;
     char folder[9], name[9];
     while (highest > 0 && !GetListName(highest, folder, name))
         --highest;
-    setCount(highest);
+    lcSetCount(highest);
 }
 
 int DispListData::NowMaxList() {
-    const unsigned char* data = listSys();
-    return data ? count(data) : 0;
+    const unsigned char* data = lcListSys();
+    return data ? lcCount(data) : 0;
 }
 
 bool DispListData::Check() {
     bool cleared = false;
-    for (int c = 1; c <= kColumns; ++c) {
+    for (int c = 1; c <= kLcColumns; ++c) {
         char folder[9], name[9];
-        if (!rawNames(c, folder, name) || (!folder[0] && !name[0]))
+        if (!lcRawNames(c, folder, name) || (!folder[0] && !name[0]))
             continue;
         if (!SearchName(folder, name)) {
             DelListMCS(c);
@@ -161,15 +159,15 @@ bool DispListData::Check() {
     return cleared;
 }
 
-bool DispListData::SearchName(const char* folder, const char* name) { return isList(folder, name); }
+bool DispListData::SearchName(const char* folder, const char* name) { return lcIsList(folder, name); }
 
 bool DispListData::SearchName(int column) {
     char folder[9], name[9];
-    return GetListName(column, folder, name) && isList(folder, name);
+    return GetListName(column, folder, name) && lcIsList(folder, name);
 }
 
 bool DispListData::LockCheck(const char* folder, const char* name) {
-    if (QD_StringCmpi(folder, kSystem) == 0)
+    if (QD_StringCmpi(folder, statrec::kSystem) == 0)
         return !statrec::IsSystemList(name);
     unsigned char attr = 0;
     if (BMCSGetVariableAttribute(folder, name, &attr) != 0)

@@ -71,9 +71,9 @@ bool StatCalcData::SetCalcType(int type, int flags) {
     put32(record, static_cast<uint32_t>(type));
     put32(record + 4, static_cast<uint32_t>(flags));
     // A record of another size or type is replaced, never patched.
-    unsigned char type = 0;
+    unsigned char kind = 0;
     uint32_t size = 0;
-    if (BMCSSearchVariable(kSystem, "STATCALC", &type, nullptr, nullptr, &size) == 0 && type == MCS_TYPE_MEM &&
+    if (BMCSSearchVariable(kSystem, "STATCALC", &kind, nullptr, nullptr, &size) == 0 && kind == MCS_TYPE_MEM &&
         size == sizeof record)
         return BMCSOverWriteData(kSystem, "STATCALC", 0, sizeof record, record) == 0;
     return BMCSCreateVariable(kSystem, "STATCALC", MCS_TYPE_MEM, sizeof record, record) == 0;

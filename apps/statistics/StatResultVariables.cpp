@@ -9,17 +9,15 @@
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 
-using statrec::kSystem;
-
 namespace {
 
-struct CodeName {
+struct RvCodeName {
     char text[3];
-    explicit CodeName(unsigned short code) { SystemVars::GetQDChar(code, text); }
+    explicit RvCodeName(unsigned short code) { SystemVars::GetQDChar(code, text); }
 };
 
-bool typeOf(const CodeName& n, unsigned char* type, unsigned char** data = nullptr, uint32_t* size = nullptr) {
-    return BMCSSearchVariable(kSystem, n.text, type, nullptr, data, size) == 0;
+bool rvTypeOf(const RvCodeName& n, unsigned char* type, unsigned char** data = nullptr, uint32_t* size = nullptr) {
+    return BMCSSearchVariable(statrec::kSystem, n.text, type, nullptr, data, size) == 0;
 }
 
 } // namespace
@@ -34,7 +32,7 @@ void SystemVars::GetQDChar(unsigned short code, char* out) {
 
 bool SystemVars::GetDataType(unsigned short code, int* type) {
     unsigned char t = 0;
-    if (!typeOf(CodeName(code), &t))
+    if (!rvTypeOf(RvCodeName(code), &t))
         return false;
     *type = t;
     return true;
@@ -44,7 +42,7 @@ bool SystemVars::GetOBCD(unsigned short code, obcd* value) {
     unsigned char type = 0;
     unsigned char* data = nullptr;
     uint32_t size = 0;
-    if (!typeOf(CodeName(code), &type, &data, &size)) {
+    if (!rvTypeOf(RvCodeName(code), &type, &data, &size)) {
         Cal_seterr_OBC(14, value);
         return false;
     }
@@ -57,58 +55,58 @@ bool SystemVars::GetOBCD(unsigned short code, obcd* value) {
 }
 
 bool SystemVars::SetOBCD(unsigned short code, const obcd* value) {
-    const CodeName n(code);
+    const RvCodeName n(code);
     unsigned char type = 0;
     uint32_t size = 0;
-    if (typeOf(n, &type, nullptr, &size)) {
+    if (rvTypeOf(n, &type, nullptr, &size)) {
         if (type != MCS_TYPE_REAL)
             return false;
         if (size == 12)
-            return BMCSOverWriteData(kSystem, n.text, 0, 12, value->b) == 0;
+            return BMCSOverWriteData(statrec::kSystem, n.text, 0, 12, value->b) == 0;
     }
-    return BMCSCreateVariable(kSystem, n.text, MCS_TYPE_REAL, 12, value->b) == 0;
+    return BMCSCreateVariable(statrec::kSystem, n.text, MCS_TYPE_REAL, 12, value->b) == 0;
 }
 
-void SystemVars::DelFile(unsigned short code) { BMCSDeleteVariable(kSystem, CodeName(code).text); }
+void SystemVars::DelFile(unsigned short code) { BMCSDeleteVariable(statrec::kSystem, RvCodeName(code).text); }
 
 void SystemVars::DelData(unsigned short code) {
-    const CodeName n(code);
+    const RvCodeName n(code);
     unsigned char type = 0;
     uint32_t size = 0;
     // Only a real: 12 undefined bytes over a list's head would break it.
-    if (!typeOf(n, &type, nullptr, &size) || type != MCS_TYPE_REAL || size < 12)
+    if (!rvTypeOf(n, &type, nullptr, &size) || type != MCS_TYPE_REAL || size < 12)
         return;
     obcd undefined;
     Cal_setundef_OBC(&undefined);
-    BMCSOverWriteData(kSystem, n.text, 0, 12, undefined.b);
+    BMCSOverWriteData(statrec::kSystem, n.text, 0, 12, undefined.b);
 }
 
-int SystemVars::EmptyListData(unsigned short code) { return DispListData::EmptyList(kSystem, CodeName(code).text); }
+int SystemVars::EmptyListData(unsigned short code) { return DispListData::EmptyList(statrec::kSystem, RvCodeName(code).text); }
 
 int SystemVars::GetLineListOBCD(unsigned short code) {
-    const int n = DispListData::GetListLine(kSystem, CodeName(code).text);
+    const int n = DispListData::GetListLine(statrec::kSystem, RvCodeName(code).text);
     return n < 0 ? 0 : n;
 }
 
 bool SystemVars::SetListDataOBCD(unsigned short code, int row, const obcd* value) {
-    const CodeName n(code);
+    const RvCodeName n(code);
     unsigned char type = 0;
-    if (typeOf(n, &type) && type != MCS_TYPE_LIST)
+    if (rvTypeOf(n, &type) && type != MCS_TYPE_LIST)
         return false;
-    return DispListData::SetListDataOBCD(kSystem, n.text, row, value);
+    return DispListData::SetListDataOBCD(statrec::kSystem, n.text, row, value);
 }
 
 bool SystemVars::GetListDataOBCD(unsigned short code, int row, obcd* value) {
-    return DispListData::GetListDataOBCD(kSystem, CodeName(code).text, row, value) == 0;
+    return DispListData::GetListDataOBCD(statrec::kSystem, RvCodeName(code).text, row, value) == 0;
 }
 
 int SetSystemVariableStatAns(unsigned short code, const obcd* value) {
-    const CodeName n(code);
-    BMCSDeleteVariable(kSystem, n.text);
+    const RvCodeName n(code);
+    BMCSDeleteVariable(statrec::kSystem, n.text);
     obcd v = *value;
     if (Cal_jdata_OBC(&v) == CERR)
         return Cal_werror_OBC(&v);
-    return BMCSCreateVariable(kSystem, n.text, MCS_TYPE_REAL, 12, value->b) == 0 ? 0 : 4;
+    return BMCSCreateVariable(statrec::kSystem, n.text, MCS_TYPE_REAL, 12, value->b) == 0 ? 0 : 4;
 }
 
 void StatCalcInitialize() {
