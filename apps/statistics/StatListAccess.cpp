@@ -21,8 +21,8 @@ struct LaNames {
     char folder[9] = {};
     char name[9] = {};
     LaNames(const char* f, const char* n) {
-        statrec::CopyName(folder, f);
-        statrec::CopyName(name, n);
+        statrec::CopyText(folder, f);
+        statrec::CopyText(name, n);
     }
 };
 

@@ -66,6 +66,8 @@ bool DispListData::MakeMCS() {
         statrec::PutName(record + lcFolderAt(c), statrec::kSystem);
         statrec::PutName(record + lcFolderAt(c) + 8, list);
     }
+    // An item of another size may carry a type that refuses replacing.
+    BMCSDeleteVariable(statrec::kSystem, kLcListSys);
     return BMCSCreateVariable(statrec::kSystem, kLcListSys, MCS_TYPE_MEM, kLcListSysSize, record) == 0;
 }
 

@@ -14,6 +14,13 @@ inline void CopyName(char* to, const void* from) {
     to[8] = 0;
 }
 
+// At most 8 bytes of a terminated name, terminated.
+inline void CopyText(char* to, const char* from) {
+    const size_t n = from ? strnlen(from, 8) : 0;
+    std::memcpy(to, from, n);
+    to[n] = 0;
+}
+
 // The 8 bytes of a stored name.
 inline void PutName(unsigned char* to, const char* from) {
     std::memset(to, 0, 8);

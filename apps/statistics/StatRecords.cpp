@@ -76,6 +76,7 @@ bool StatCalcData::SetCalcType(int type, int flags) {
     if (BMCSSearchVariable(kSystem, "STATCALC", &kind, nullptr, nullptr, &size) == 0 && kind == MCS_TYPE_MEM &&
         size == sizeof record)
         return BMCSOverWriteData(kSystem, "STATCALC", 0, sizeof record, record) == 0;
+    BMCSDeleteVariable(kSystem, "STATCALC");
     return BMCSCreateVariable(kSystem, "STATCALC", MCS_TYPE_MEM, sizeof record, record) == 0;
 }
 
@@ -106,6 +107,7 @@ bool SystemStatOBCDdata::SetData(const obcd* value) {
     if (BMCSSearchVariable(kSystem, "STATANS", &type, nullptr, nullptr, &size) == 0 && type == MCS_TYPE_REAL &&
         size == 12)
         return BMCSOverWriteData(kSystem, "STATANS", 0, 12, value->b) == 0;
+    BMCSDeleteVariable(kSystem, "STATANS");
     return BMCSCreateVariable(kSystem, "STATANS", MCS_TYPE_REAL, 12, value->b) == 0;
 }
 

@@ -55,6 +55,8 @@ protected:
         ASSERT_TRUE(DispListData::ReMakeMCS());
         if (BMCSSearchFolder("data", nullptr, nullptr) != 0)
             ASSERT_EQ(BMCSCreateFolder("data", nullptr), 0);
+        for (int n = 1; n <= 6; ++n)
+            MakeList(ListName(n), {"1"});
     }
     // A list of reals in folder data.
     static void MakeDataList(const char* name, std::vector<const char*> values) {
@@ -81,6 +83,7 @@ TEST_F(StatRecords, ANewColumnRecordNamesList1ToList6AndNothingElse) {
 
     // A record of the wrong size is replaced with the defaults.
     const std::vector<unsigned char> small(20, 0xFF);
+    ASSERT_EQ(BMCSDeleteVariable("system", "LISTSYS"), 0);
     ASSERT_EQ(BMCSCreateVariable("system", "LISTSYS", MCS_TYPE_MEM, 20, small.data()), 0);
     EXPECT_TRUE(DispListData::MakeMCS());
     EXPECT_EQ(Bytes("LISTSYS"), b);
@@ -319,10 +322,12 @@ TEST_F(StatRecords, TheLastCalculationIsTwoHostOrderWords) {
     ASSERT_TRUE(StatCalcData::NoCalc());
     EXPECT_EQ(Bytes("STATCALC"), std::vector<unsigned char>(8, 0));
 
-    // A damaged record (too short) reads as no calculation and is replaced.
-    const unsigned char two[2] = {5, 0};
-    ASSERT_EQ(BMCSCreateVariable("system", "STATCALC", MCS_TYPE_MEM, 2, two), 0);
-    EXPECT_EQ(StatCalcData::GetCalcType(), 0);
+    // A damaged record (too short) reads only what it holds and is replaced.
+    const unsigned char four[4] = {5, 0, 0, 0};
+    ASSERT_EQ(BMCSDeleteVariable("system", "STATCALC"), 0);
+    ASSERT_EQ(BMCSCreateVariable("system", "STATCALC", MCS_TYPE_MEM, 4, four), 0);
+    EXPECT_EQ(StatCalcData::GetCalcType(), 5);
+    EXPECT_EQ(StatCalcData::GetCalcFlag(), 0);
     ASSERT_TRUE(StatCalcData::SetCalcType(2, 0));
     EXPECT_EQ(Bytes("STATCALC").size(), 8u);
 
