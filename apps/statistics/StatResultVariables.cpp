@@ -2,10 +2,12 @@
 // residual and mode lists) of "system" named by their 16-bit codes.
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "apps/statistics/StatRecordNames.h"
 #include "apps/statistics/StatRecords.h"
 #include "core/storage/ClibList.h"
+#include "core/storage/MCSData.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 
