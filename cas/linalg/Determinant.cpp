@@ -16,6 +16,7 @@
 #include "cas/linalg/MatrixAccess.h"
 #include "cas/linalg/MatrixGrid.h"
 #include "cas/linalg/MatrixScans.h"
+#include "cas/linalg/NumericDeterminant.h"
 
 namespace {
 
@@ -149,6 +150,10 @@ alg_expr_node* alg_fraction_free_gauss(alg_expr_node* m, int n, int end, int* si
 alg_expr_node* alg_minor_mat(alg_expr_node* m) {
     const int n = alg_mat_rows(m);
     alg_expr_node* d;
+    if ((d = alg_numeric_determinant(m, n))) {
+        alg_delete(m);
+        return d;
+    }
     if (n >= 6) return det_by_elimination(m, n);
     if (n == 1) {
         d = alg_get_mat(m, 1, 1);

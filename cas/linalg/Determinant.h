@@ -15,6 +15,7 @@ struct alg_expr_node;
 // that has one, and the columns are put back in their order at the end.
 alg_expr_node* alg_fraction_free_gauss(alg_expr_node* m, int n, int end, int* singular, int* sign, int zeroMode,
                                        int stop);
-// The determinant of a square matrix (consumed): closed forms to 3 x 3,
+// The determinant of a square matrix (consumed): all-number matrices by
+// alg_numeric_determinant, others by closed forms to 3 x 3,
 // cofactors for 4 x 4 and 5 x 5, fraction-free elimination from 6 x 6.
 alg_expr_node* alg_minor_mat(alg_expr_node* m);

@@ -1,0 +1,103 @@
+// Determinants of matrices of numbers, n = 3 to 8: decimal entries in the
+// decimal mode and integer entries in the exact mode, as the Main
+// application runs the line. Each line is timed at its quickest run
+// (best_ms) together with the same matrix entered alone, and ratio_to_entry
+// is the determinant's time over the entry's: what the determinant costs
+// beyond reading and printing its matrix.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "benchmarks/support/BenchCalculator.h"
+#include "benchmarks/support/BenchEntryLine.h"
+#include "system/SetupFlags.h"
+
+namespace {
+
+double quickest(const std::string& line, double best, bool* refused) {
+    const auto t0 = std::chrono::steady_clock::now();
+    *refused = !benchEvaluateLine(line.c_str()) || *refused;
+    return std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+}
+
+void runDeterminant(benchmark::State& state, const char* matrix, bool decimal) {
+    BenchCalculator calculator;
+    SetGSETUP_FLAG(GSETUP_DECIMAL, decimal ? 1 : 0);
+    const std::string entry = matrix;
+    const std::string det = "det(" + entry + ")";
+    double bestDet = 1e300, bestEntry = 1e300;
+    bool refused = false;
+    for (auto _ : state) {
+        bestDet = quickest(det, bestDet, &refused);
+        bestEntry = quickest(entry, bestEntry, &refused);
+    }
+    if (refused) {
+        state.SkipWithError("the line was refused");
+        return;
+    }
+    state.counters["best_ms"] = bestDet;
+    state.counters["ratio_to_entry"] = bestDet / bestEntry;
+}
+
+const char* const kDecimal3 =
+    "[[4.9,9.2,6.9][8.9,2.9,1.7][5.8,4.3,8.8]]";
+const char* const kInteger3 =
+    "[[8,6,3][-5,-2,-5][7,3,-9]]";
+const char* const kDecimal4 =
+    "[[2.2,1.4,1.4,8.9][7.6,7.9,8.2,6.1][1.2,8.3,5.6,5.6][9.6,6.8,7.9,4.5]]";
+const char* const kInteger4 =
+    "[[-9,-1,-4,1][8,9,9,-6][-3,9,-1,0][-6,-7,6,6]]";
+const char* const kDecimal5 =
+    "[[2.5,2.6,3.0,5.6,7.1][1.9,1.6,6.8,5.8,4.0][5.0,2.1,9.0,4.6,5.9][5.2,1.5,6.5,3.6,7.7]"
+    "[9.6,9.1,9.4,7.3,5.6]]";
+const char* const kInteger5 =
+    "[[-1,7,0,8,1][-9,4,9,1,-9][3,9,-5,-8,1][5,2,2,-1,6][-9,9,-8,-9,2]]";
+const char* const kDecimal6 =
+    "[[5.7,5.9,6.2,6.2,6.5,5.4][7.1,1.9,3.4,9.3,5.3,6.2][7.1,2.9,6.5,4.7,3.1,6.3]"
+    "[8.4,4.1,1.8,4.5,3.4,6.1][6.9,3.6,5.8,5.7,6.6,5.6][7.0,7.2,4.0,8.9,9.6,9.3]]";
+const char* const kInteger6 =
+    "[[-8,5,7,0,8,1][-2,-7,9,0,-6,-2][-8,-8,7,-3,4,9][-8,-9,6,-6,-4,7][0,-2,-9,7,8,4][-8,-6,1,-5,-1,8]]";
+const char* const kDecimal7 =
+    "[[8.0,6.3,4.1,9.1,3.3,5.2,1.7][7.0,5.3,5.9,9.8,7.0,8.5,1.0][3.0,2.0,2.7,1.1,9.8,8.5,3.5]"
+    "[2.5,7.6,5.5,5.3,6.6,2.2,9.0][7.1,3.0,6.7,9.6,1.9,7.0,6.7][6.6,7.7,1.3,4.8,5.9,2.6,4.6]"
+    "[3.0,6.5,9.4,2.7,2.8,7.1,6.9]]";
+const char* const kInteger7 =
+    "[[8,-6,9,-9,6,-5,-2][3,-8,7,-7,9,-6,3][-4,-9,1,-6,-9,-6,6][0,9,0,-7,-8,9,7][7,-2,-6,8,-6,8,-8]"
+    "[8,1,9,-4,-7,-2,-4][-2,5,3,-1,2,3,2]]";
+const char* const kDecimal8 =
+    "[[9.6,2.6,9.3,7.2,7.9,9.7,3.6,3.2][2.7,8.8,8.9,3.2,5.3,3.9,9.5,4.8][5.6,5.3,5.0,5.7,7.3,3.9,6.3,6.7]"
+    "[3.6,8.9,4.7,9.0,8.1,7.0,8.3,4.1][4.4,4.3,5.2,3.9,1.4,3.0,6.2,7.1][2.1,2.4,5.0,6.7,6.0,1.5,6.6,7.7]"
+    "[2.3,8.6,3.8,6.1,5.1,7.1,8.8,5.1][9.5,6.7,5.4,2.5,9.8,2.7,9.5,1.4]]";
+const char* const kInteger8 =
+    "[[9,-4,-5,-4,2,5,-6,-6][8,-5,1,4,8,0,-4,5][6,0,-4,-7,-6,-4,8,8][9,3,2,-6,-1,-1,3,-8]"
+    "[-5,-8,6,7,-1,-2,7,2][1,3,5,8,-7,2,6,-6][-5,-1,9,-6,-6,9,-6,-4][-3,9,4,3,-5,9,-5,3]]";
+
+void BM_DecimalDeterminant3(benchmark::State& state) { runDeterminant(state, kDecimal3, true); }
+void BM_DecimalDeterminant4(benchmark::State& state) { runDeterminant(state, kDecimal4, true); }
+void BM_DecimalDeterminant5(benchmark::State& state) { runDeterminant(state, kDecimal5, true); }
+void BM_DecimalDeterminant6(benchmark::State& state) { runDeterminant(state, kDecimal6, true); }
+void BM_DecimalDeterminant7(benchmark::State& state) { runDeterminant(state, kDecimal7, true); }
+void BM_DecimalDeterminant8(benchmark::State& state) { runDeterminant(state, kDecimal8, true); }
+void BM_IntegerDeterminant3(benchmark::State& state) { runDeterminant(state, kInteger3, false); }
+void BM_IntegerDeterminant4(benchmark::State& state) { runDeterminant(state, kInteger4, false); }
+void BM_IntegerDeterminant5(benchmark::State& state) { runDeterminant(state, kInteger5, false); }
+void BM_IntegerDeterminant6(benchmark::State& state) { runDeterminant(state, kInteger6, false); }
+void BM_IntegerDeterminant7(benchmark::State& state) { runDeterminant(state, kInteger7, false); }
+void BM_IntegerDeterminant8(benchmark::State& state) { runDeterminant(state, kInteger8, false); }
+
+BENCHMARK(BM_DecimalDeterminant3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecimalDeterminant4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecimalDeterminant5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecimalDeterminant6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecimalDeterminant7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecimalDeterminant8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntegerDeterminant3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntegerDeterminant4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntegerDeterminant5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntegerDeterminant6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntegerDeterminant7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntegerDeterminant8)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
