@@ -55,70 +55,138 @@ constexpr int kInsertionLength = 12;
 
 bool srt_exact_number(const alg_expr_node* n) { return n->tag == TAG_INTEGER || n->tag == TAG_RATIONAL; }
 
-// The symbol of a term s, s^k or c*s^k (k an integer above 1, c an integer
-// or a fraction), or null.
-const alg_expr_node* srt_monomial_symbol(const alg_expr_node* t) {
-    if (t->tag == TAG_TIMES) {
-        if (t->count != 2 || !srt_exact_number(t->first)) return nullptr;
-        t = t->rest->operand;
+// A factor of a polynomial term: a symbol, or a symbol to an integer power
+// above 1.
+bool srt_symbol_power(const alg_expr_node* f) {
+    if (!f) return false;
+    if (f->tag == TAG_SYMBOL) return true;
+    if (f->tag != TAG_POWER || f->count != 2 || f->first->tag != TAG_SYMBOL) return false;
+    const alg_expr_node* k = f->rest->operand;
+    return k->tag == TAG_INTEGER && alg_numeric_sign(k) > 0 && alg_numeric_unsigned_gt_one(k);
+}
+
+// A term of a polynomial with exact coefficients: one factor, a product of
+// factors, or an integer or fraction times factors.
+bool srt_polynomial_term(const alg_expr_node* t) {
+    if (t->tag != TAG_TIMES) return srt_symbol_power(t);
+    if (t->count < 2 || !t->first) return false;
+    if (!srt_exact_number(t->first) && !srt_symbol_power(t->first)) return false;
+    for (const alg_link_node* c = t->rest; c; c = c->next)
+        if (!srt_symbol_power(c->operand)) return false;
+    return true;
+}
+
+bool srt_has_coefficient(const alg_expr_node* t) { return t->tag == TAG_TIMES && srt_exact_number(t->first); }
+
+// Walks the factors of a term after its coefficient.
+struct SrtFactors {
+    const alg_expr_node* head;
+    const alg_link_node* next;
+    explicit SrtFactors(const alg_expr_node* t) {
+        if (t->tag != TAG_TIMES) {
+            head = t;
+            next = nullptr;
+        } else if (srt_has_coefficient(t)) {
+            head = t->rest->operand;
+            next = t->rest->next;
+        } else {
+            head = t->first;
+            next = t->rest;
+        }
     }
-    if (t->tag == TAG_SYMBOL) return t;
-    if (t->tag != TAG_POWER || t->count != 2 || t->first->tag != TAG_SYMBOL) return nullptr;
-    const alg_expr_node* k = t->rest->operand;
-    if (k->tag != TAG_INTEGER || alg_numeric_sign(k) <= 0 || !alg_numeric_unsigned_gt_one(k)) return nullptr;
-    return t->first;
+    const alg_expr_node* take() {
+        const alg_expr_node* f = head;
+        head = next ? next->operand : nullptr;
+        next = next ? next->next : nullptr;
+        return f;
+    }
+};
+
+// Two factors: by symbol, then by power (a bare symbol first).
+int srt_compare_factors(const alg_expr_node* a, const alg_expr_node* b) {
+    const alg_expr_node* sa = a->tag == TAG_POWER ? a->first : a;
+    const alg_expr_node* sb = b->tag == TAG_POWER ? b->first : b;
+    if (const int c = alg_compare(sa, sb)) return c;
+    if (a->tag != TAG_POWER || b->tag != TAG_POWER) return a->tag == b->tag ? 0 : (a->tag == TAG_POWER ? 1 : -1);
+    switch (alg_numeric_compare(a->rest->operand, b->rest->operand)) {
+    case 1: return 1;
+    case 2: return -1;
+    default: return 0;
+    }
+}
+
+// The factor lists of two terms in turn, the longer list greater.
+int srt_compare_factor_lists(const alg_expr_node* a, const alg_expr_node* b) {
+    SrtFactors x(a), y(b);
+    while (x.head && y.head)
+        if (const int c = srt_compare_factors(x.take(), y.take())) return c;
+    if (x.head) return 1;
+    if (y.head) return -1;
+    return 0;
 }
 
 // The algebraic order on the operands srt_may_merge admits, without the
 // factor lists it builds for every pair: numbers first (by the number-sort
-// mode), then the terms by their power of the symbol and, where the mode
-// sorts numbers, by their coefficients (none counting as 1).
+// mode), then the terms by their factor lists and, where the mode sorts
+// numbers, by their coefficients (a lone factor counting as 1 against a
+// coefficient; a product without one ties with every term of its factors).
 int srt_compare_monomials(const alg_expr_node* a, const alg_expr_node* b) {
     const bool an = srt_exact_number(a);
     const bool bn = srt_exact_number(b);
     if (an && bn) return alg_compare_numbers_for_sort(a, b);
     if (an) return -1;
     if (bn) return 1;
-    const alg_expr_node* ca = a->tag == TAG_TIMES ? a->first : nullptr;
-    const alg_expr_node* cb = b->tag == TAG_TIMES ? b->first : nullptr;
-    const alg_expr_node* pa = ca ? a->rest->operand : a;
-    const alg_expr_node* pb = cb ? b->rest->operand : b;
-    const bool powerA = pa->tag == TAG_POWER;
-    const bool powerB = pb->tag == TAG_POWER;
-    if (powerA != powerB) return powerA ? 1 : -1;  // s^k with k above 1 follows s
-    if (powerA) {
-        switch (alg_numeric_compare(pa->rest->operand, pb->rest->operand)) {
-        case 1: return 1;
-        case 2: return -1;
-        default: break;
-        }
-    }
-    if (!alg_get_sort_numbers() || (!ca && !cb)) return 0;
-    alg_expr_node* one = (ca && cb) ? nullptr : alg_one();
-    const int r = alg_reverse_compare_numbers(ca ? ca : one, cb ? cb : one);
+    if (const int c = srt_compare_factor_lists(a, b)) return c;
+    if (!alg_get_sort_numbers()) return 0;
+    const bool ca = srt_has_coefficient(a);
+    const bool cb = srt_has_coefficient(b);
+    if (ca && cb) return alg_reverse_compare_numbers(a->first, b->first);
+    if (ca == cb || (ca ? b : a)->tag == TAG_TIMES) return 0;
+    alg_expr_node* one = alg_one();
+    const int r = ca ? alg_reverse_compare_numbers(a->first, one) : -alg_reverse_compare_numbers(b->first, one);
     alg_delete(one);
     return r;
 }
 
 // Whether merging may sort the chain: the algebraic order ranks exact
-// numbers and the terms of a polynomial in one symbol by one key (numbers
-// first, by value; then the power, then the coefficient, 1 for none), so
-// that it is a total order on them and any sorting gives the order the
-// insertion gives. Other operands (several symbols, other powers, decimal
-// numbers) can meet comparisons that no single key explains.
+// numbers and the terms of a polynomial with exact coefficients by their
+// factor lists and coefficients, an order in which any sorting gives the
+// order the insertion gives, but for one case srt_ties_chain finds after
+// sorting. Other operands (fractional or negative powers, decimal numbers,
+// functions) can meet comparisons that no such key explains.
 bool srt_may_merge(const alg_link_node* chain, alg_compare_fn cmp) {
     if (cmp != alg_compare_algebraic) return false;
-    const alg_expr_node* symbol = nullptr;
     for (const alg_link_node* c = chain; c; c = c->next) {
         const alg_expr_node* t = c->operand;
-        if (!t) return false;
-        if (srt_exact_number(t)) continue;
-        const alg_expr_node* s = srt_monomial_symbol(t);
-        if (!s) return false;
-        if (!symbol) symbol = s;
-        else if (alg_compare(s, symbol) != 0) return false;
+        if (!t || (!srt_exact_number(t) && !srt_polynomial_term(t))) return false;
     }
     return true;
+}
+
+// A product without a coefficient ties with every term of the same factors,
+// while two of those with different coefficients do not tie: where both
+// meet, the order is not one that merging reproduces.
+bool srt_ties_chain(const alg_link_node* sorted) {
+    if (!alg_get_sort_numbers()) return false;
+    while (sorted) {
+        const alg_link_node* end = sorted->next;
+        int plain = 0, coefficients = 0;
+        const auto count = [&](const alg_expr_node* t) {
+            if (srt_has_coefficient(t)) ++coefficients;
+            else if (t->tag == TAG_TIMES) ++plain;
+        };
+        if (!srt_exact_number(sorted->operand)) {
+            count(sorted->operand);
+            while (end && !srt_exact_number(end->operand) &&
+                   srt_compare_factor_lists(sorted->operand, end->operand) == 0) {
+                count(end->operand);
+                end = end->next;
+            }
+        }
+        if (plain && coefficients > 1) return true;
+        sorted = end;
+    }
+    return false;
 }
 
 // Sorts the first `count` cells of the chain as inserting them one by one
@@ -251,9 +319,21 @@ alg_expr_node* alg_sort_shell(alg_expr_node* n, int dir, alg_compare_fn cmp) {
     alg_link_node* chain = alg_new_link(n->first, n->rest);
     int count = 0;
     for (const alg_link_node* c = chain; c; c = c->next) ++count;
-    // Chains that may merge are compared by the order's short form.
-    const bool merge = count > kInsertionLength && srt_may_merge(chain, cmp);
-    alg_link_node* sorted = srt_merge_sort(chain, count, dir, merge ? srt_compare_monomials : cmp, merge);
+    // Chains that may merge are compared by the order's short form; where
+    // that order proves not to be one, the insertion sorts them after all.
+    alg_link_node* sorted;
+    if (count > kInsertionLength && srt_may_merge(chain, cmp)) {
+        std::vector<alg_link_node*> order;
+        for (alg_link_node* c = chain; c; c = c->next) order.push_back(c);
+        sorted = srt_merge_sort(chain, count, dir, srt_compare_monomials, true);
+        if (srt_ties_chain(sorted)) {
+            for (size_t i = 0; i + 1 < order.size(); ++i) order[i]->next = order[i + 1];
+            order.back()->next = nullptr;
+            sorted = srt_merge_sort(order.front(), count, dir, cmp, false);
+        }
+    } else {
+        sorted = srt_merge_sort(chain, count, dir, cmp, false);
+    }
     n->first = sorted->operand;
     n->rest = sorted->next;
     do_free(sorted);

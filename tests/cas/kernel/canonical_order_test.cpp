@@ -337,6 +337,23 @@ protected:
         default: return N(TAG_TIMES, {Int(coefficients[Pick(5)]), power});
         }
     }
+    // Terms of a polynomial in x, y and z: products with and without an
+    // integer or fraction coefficient, lone factors and numbers.
+    alg_expr_node* Product() {
+        static const char* syms[] = {"x", "y", "z"};
+        if (Pick(8) == 0) return Int(Pick(2) ? "4" : "-2");
+        alg_expr_node* t = alg_create_tagged(TAG_TIMES, 0);
+        const int coefficient = Pick(3);
+        if (coefficient == 1) alg_append(t, Int(Pick(2) ? "2" : "-3"));
+        if (coefficient == 2) alg_append(t, Rat("1", "2"));
+        const int factors = 1 + Pick(3);
+        for (int i = 0; i < factors; ++i) {
+            alg_expr_node* s = Sym(syms[(i + Pick(2)) % 3]);
+            alg_append(t, Pick(2) ? s : Pow(s, Int(Pick(2) ? "2" : "3")));
+        }
+        if (t->count == 1) return alg_extract_first(t);
+        return t;
+    }
     alg_expr_node* Mixed() {
         static const char* syms[] = {"x", "y", "z"};
         switch (Pick(6)) {
@@ -358,14 +375,15 @@ protected:
         }
         return sorted;
     }
-    void Check(bool mixed, int length) {
+    void Check(bool mixed, int length) { Check(mixed ? 1 : 0, length); }
+    void Check(int kind, int length) {
         for (const int mode : {0, 1, 2})
             for (const int dir : {1, -1}) {
                 alg_set_sort_numbers(mode);
                 alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
                 std::vector<const alg_expr_node*> terms;
                 for (int i = 0; i < length; ++i) {
-                    alg_expr_node* t = mixed ? Mixed() : Monomial();
+                    alg_expr_node* t = kind == 1 ? Mixed() : kind == 2 ? Product() : Monomial();
                     if (i > 0 && Pick(5) == 0) {
                         alg_delete(t);
                         t = alg_copy(terms[Pick(i)]);  // equal, not the same node
@@ -387,6 +405,16 @@ TEST_F(LongSortTest, PolynomialTermsInInsertionOrder) {
     for (const unsigned seed : {1u, 2u, 3u, 4u}) {
         rng.seed(seed);
         for (const int length : {13, 40, 97}) Check(false, length);
+    }
+}
+
+// Products without a coefficient tie with the terms of their factors that
+// have one, which need not tie with each other: such chains are sorted by
+// insertion after all.
+TEST_F(LongSortTest, ProductsOfSeveralSymbolsInInsertionOrder) {
+    for (const unsigned seed : {9u, 10u, 11u, 12u, 13u, 14u}) {
+        rng.seed(seed);
+        for (const int length : {13, 40, 97}) Check(2, length);
     }
 }
 
