@@ -59,8 +59,8 @@ int CalculatorThreadPort::GetCurrentApplication() { return ::GetCurrentApplicati
 int CalculatorThreadPort::GetShiftState() { return ::GetShiftState(); }
 
 // Read from main memory, so only while the calculator is held still; the
-// menus that ask are disabled while it computes, and then the answers are
-// the defaults.
+// menus that ask are disabled while it computes, and then the soft key type
+// is the default and the add-ins are as last read.
 int CalculatorThreadPort::GetSoftkeyType() {
     auto query = calculatorHooks().getSoftkeyType;
     CalculatorParkScope park;
@@ -70,12 +70,14 @@ int CalculatorThreadPort::GetSoftkeyType() {
 bool CalculatorThreadPort::CheckExistQuarkel() {
     auto query = calculatorHooks().checkExistQuarkel;
     CalculatorParkScope park;
-    return park.Parked() && query && query() != 0;
+    if (park.Parked()) quarkelPresent = query && query() != 0;
+    return quarkelPresent;
 }
 bool CalculatorThreadPort::CheckExistVexo2() {
     auto query = calculatorHooks().checkExistVexo2;
     CalculatorParkScope park;
-    return park.Parked() && query && query() != 0;
+    if (park.Parked()) vexoPresent = query && query() != 0;
+    return vexoPresent;
 }
 
 void CalculatorThreadPort::ClearScreen() {

@@ -61,6 +61,12 @@ public:
     void OnCapturePanel() override;
     void OnEditPasteWindowsText() override;
     void SetCaptureScale(double scale) override;
+
+private:
+    // The add-ins' presence as last read from the parked calculator: a menu
+    // built while the calculator computes still lists what is installed.
+    bool quarkelPresent = false;
+    bool vexoPresent = false;
 };
 
 // Installs the calculator thread's port for the desktop shell.

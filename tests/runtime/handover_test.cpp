@@ -319,8 +319,14 @@ TEST(IdleWait, CalculatorSettingsAreReadFromTheParkedCalculator) {
     EXPECT_TRUE(port.CheckExistVexo2());
     SettingQueries::addIns = 0;
     EXPECT_FALSE(port.CheckExistVexo2());
+    SettingQueries::addIns = 1;
+    EXPECT_TRUE(port.CheckExistVexo2());
+    EXPECT_TRUE(port.CheckExistQuarkel());
     UnlockQuandrelProcess();
     calculator.join();
+    // Working again: a menu built now still lists the installed add-ins.
+    EXPECT_TRUE(port.CheckExistVexo2());
+    EXPECT_TRUE(port.CheckExistQuarkel());
     calculatorHooks() = saved;
 }
 
