@@ -99,7 +99,9 @@ bool EZettelMathWindowQD::Evaluate(QDString& result, bool selectionOnly, bool) {
         store_answer(result.Text());
         if (nsolve_result()) ErrorWindow("WARNING!", "More solutions may exist", false);
         std::vector<char> warning(kErrorText, 0);
-        if (alg_is_fincalc_warning(warning.data())) ErrorWindow("WARNING!", warning.data(), false);
+        // The warning runs over several lines: the error layout's text box
+        // breaks them, the plain message window would draw one cut line.
+        if (alg_is_fincalc_warning(warning.data())) ErrorWindow("WARNING!", warning.data(), true);
         alg_clear_fincalc_warning(0);
         return true;
     }

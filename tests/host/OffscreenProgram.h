@@ -23,6 +23,7 @@
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitRect.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -85,9 +86,9 @@ protected:
     }
 
     // A tap at the centre of calculator pixel p (the screen item shows the
-    // 320-pixel-wide calculator screen scaled).
+    // calculator screen scaled, 320 pixels wide upright, 528 sideways).
     void tap(KitPoint p) {
-        const double scale = screen->width() / 320.0;
+        const double scale = screen->width() / static_cast<double>(KIT_VIRTUAL_XSIZE);
         click(window, screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale)));
     }
 

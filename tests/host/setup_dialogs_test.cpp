@@ -11,15 +11,14 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
+#include "WidgetProbe.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/system/setup/SETupBFMain.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "system/SetupFlags.h"
-#include "toolkit/kit/KitColor.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
-#include "toolkit/kit/L16Screen.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitMenuBar.h"
@@ -30,6 +29,7 @@
 namespace setup_dialogs_test {
 
 using hosttest::WaitWithEvents;
+using widgetprobe::LcdShowsText;
 
 // The first visible thing below t (t included) that satisfies want.
 KitThing* FindVisible(KitThing* t, const std::function<bool(KitThing*)>& want) {
@@ -88,43 +88,6 @@ KitPrompt* AngleField(KitPresentationManager* pm, std::string* text = nullptr) {
     if (p && text)
         *text = p->GetText();
     return p;
-}
-
-// Where the text stands on the LCD inside area, drawn dark in font: found
-// when every pixel of the text's glyphs is dark and every other pixel of
-// the glyphs' box light.
-bool LcdShowsText(const QImage& lcd, const KitRect& area, const char* text, KitFont* font) {
-    KitRect r(0, 0, 63, 39);
-    L16Screen pad(r);
-    std::fill(pad.Pixels(), pad.Pixels() + 64 * 40, static_cast<uint16_t>(0xFFFF));
-    KitColor ink(0x0000, 0xFFFF);
-    pad.DrawTextView(KitPoint(0, 0), text, ink, font, -1, r);
-    int w = 0, h = 0;
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 64; ++x)
-            if (pad.Pixels()[y * 64 + x] == 0) {
-                w = std::max(w, x + 1);
-                h = std::max(h, y + 1);
-            }
-    if (w == 0)
-        return false;
-    for (int oy = area.top - 2; oy <= area.bottom + 2 - h + 1; ++oy)
-        for (int ox = area.left - 2; ox <= area.right + 2 - w + 1; ++ox) {
-            bool match = true;
-            for (int y = 0; y < h && match; ++y)
-                for (int x = 0; x < w && match; ++x) {
-                    const int lx = ox + x, ly = oy + y;
-                    if (lx < 0 || ly < 0 || lx >= lcd.width() || ly >= lcd.height()) {
-                        match = false;
-                        break;
-                    }
-                    const bool dark = qGray(lcd.pixel(lx, ly)) < 128;
-                    match = dark == (pad.Pixels()[y * 64 + x] == 0);
-                }
-            if (match)
-                return true;
-        }
-    return false;
 }
 
 class SetupDialogs : public host_test::OffscreenProgram {

@@ -219,18 +219,10 @@ void KitMessageWindow::MakeErrorWindow() {
             text2Box->SetScrollMode(KitWindow::ScrollVertical);
         }
     }
+    // The boxes went through the same sideways rule as the window, so they
+    // already stand inside it on the sideways display: moving them down by
+    // the client top again put them below the window, off the screen.
     fullRect.SetSideway(3, (short)e, 316, 280, 0);
-    if (!IsSideway()) return;
-    // On the sideways display the boxes follow the window's client top.
-    const short correction = fullRect.top == 0 ? (lines == 2 ? 13 : (lines == 3 ? -5 : 0)) : 0;
-    InitClient();
-    const short down = (short)(clientRect.top + (title ? title->titleHeight : 0) - correction);
-    for (KitTextBox* box : {text1Box, text2Box}) {
-        if (!box) continue;
-        KitRect r = box->fullRect;
-        r.Shift(0, down);
-        box->Resize(r);
-    }
 }
 
 void KitMessageWindow::MakeTwoSectionWindow() {
