@@ -43,7 +43,7 @@ std::vector<rd_Row> InteractiveDialogRows(unsigned short id) {
     const rd_Row list{1996, "List:", rd_S};
     const rd_Row matrix{1292, "Matrix:", rd_S};
     const rd_Row vector{1303, "Vector:", rd_S};
-    const rd_Row rowNum{1293, "rd_Row num:", nullptr};
+    const rd_Row rowNum{1293, "Row num:", nullptr};
     switch (id) {
     case 501: return {{1997, "Degree:", rd_S}, {1269, "Minute:", "0"}, {1270, "Second:", "0"}};
     case 502: return {expr, {1999, "Collect:", "x"}};

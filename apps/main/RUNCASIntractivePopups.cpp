@@ -8,6 +8,7 @@
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/widgets/KitComboBox.h"
 
@@ -159,7 +160,17 @@ bool RUNCASIntractiveVariantPopup::NavigateShown(const KitMessage& m) {
 unsigned short RUNCASIntractiveVariantPopup::Message(const KitMessage& m) {
     for (const RUNCASIntractiveVariantPopup::Variant& v : variants)
         if (m.type == pp_radioSignal(v.radioId)) {
+            // The rows of the variant are attached without drawing: the
+            // whole dialog is drawn again, in one pass, so that their labels
+            // show with the fields.
+            KitScreen* scr = Screen();
+            if (scr) scr->BeginDraw(this);
             SelectVariant(v.radioId);
+            if (scr && IsVisible()) {
+                scr->Invalidate(fullRect);
+                Draw();
+            }
+            if (scr) scr->EndDraw();
             return QDDialog::Message(m);
         }
     if (m.type == 23) {
@@ -306,13 +317,23 @@ void RUNCASInteractiveDistributionPopup::ShowHelpOf(KitThing* focused) {
     if (k < 0) return;
     const char* t = GetInteractiveArg(itemId, k, 1);
     help = t ? t : "";
-    if (helpBox) helpBox->DataSet(help.c_str());
+    if (!helpBox) return;
+    helpBox->DataSet(help.c_str());
+    KitScreen* scr = Screen();
+    if (scr && helpBox->IsVisible()) {
+        scr->BeginDraw(helpBox);
+        scr->Invalidate(helpBox->fullRect);
+        helpBox->Draw();
+        scr->EndDraw();
+    }
 }
 
 unsigned short RUNCASInteractiveDistributionPopup::Message(const KitMessage& m) {
     if (m.type == 50) {
+        // The toolkit sends the message to the thing that takes the focus
+        // (its target) and from there it comes up to the dialog.
         const unsigned short r = RUNCASIntractive::Message(m);
-        ShowHelpOf(m.source);
+        ShowHelpOf(m.target != this ? m.target : m.source);
         return r;
     }
     return RUNCASIntractive::Message(m);
@@ -378,30 +399,56 @@ std::vector<pp_Row> pp_financialRows(unsigned short id) {
 
 RUNCASIntractiveFinancialPopup::RUNCASIntractiveFinancialPopup(const char* title, const char* selection,
                                                                unsigned short id)
-    : RUNCASIntractive(0, title, selection) {
-    itemId = id;
+    // The item id chooses the frame: the short one for the items with few rows.
+    : RUNCASIntractive(id, title, selection) {
     std::vector<pp_Row> rows = pp_financialRows(id);
     if (!rows.empty()) rows[0].text = kSelection;
     const bool dates = id == 699 || id == 700 || id == 701;
+    // A text of its own (heading or separator) from left to right on a row.
+    auto text = [this](int row, short left, short right, const char* t) {
+        const short top = static_cast<short>(RowTop(row) + 4);
+        labels.push_back(new KitPrompt(KitRect(static_cast<short>(clientRect.left + left), top,
+                                               static_cast<short>(clientRect.left + right), static_cast<short>(top + 20)),
+                                       t, 0, 0x41));
+        Add(labels.back(), 0);
+    };
+    static const short dateLefts[] = {113, 169, 225}, dateRights[] = {149, 205, 280};
+    static const short slashes[] = {153, 209};
+    if (dates) {
+        // The heading over the three date fields.
+        const pp_Row heads[] = {{2275, "MM", nullptr}, {2276, "DD", nullptr}, {2274, "YYYY", nullptr}};
+        for (int k = 0; k < 3; ++k)
+            text(0, static_cast<short>(dateLefts[k] + 4), dateRights[k], InteractiveText(heads[k].message, heads[k].label));
+        for (short x : slashes) text(0, x, static_cast<short>(x + 12), "/");
+    }
     std::vector<KitString*> fields;
+    int row = dates ? 1 : 0;
     for (size_t k = 0; k < rows.size(); ++k) {
         const unsigned short fid = k == 0 ? static_cast<unsigned short>(IdFirstField) : static_cast<unsigned short>(IdField0 + k - 1);
         if (dates && k < 6) {
             // Two date rows of month, day and year fields.
-            const int row = 1 + static_cast<int>(k / 3);
-            static const short lefts[] = {113, 169, 225}, rights[] = {149, 205, 280};
             if (k % 3 == 0) {
                 pp_Row label{k == 0 ? 2267 : 2268, k == 0 ? "d1:" : "d2:", nullptr};
                 labels.push_back(MakeLabel(row, label, 100));
                 Add(labels.back(), 0);
+                for (short x : slashes) text(row, x, static_cast<short>(x + 12), "/");
             }
-            fields.push_back(MakeField(row, rows[k].text, fid, lefts[k % 3], rights[k % 3]));
+            fields.push_back(MakeField(row, rows[k].text, fid, dateLefts[k % 3], dateRights[k % 3]));
+            if (k % 3 == 2) ++row;
             continue;
         }
-        const int row = static_cast<int>(dates ? k - 3 : k);
+        if (rows[k].message == 2261) {
+            // The cash-flow list gets the whole width of the row below its label.
+            labels.push_back(MakeLabel(row, rows[k], 275));
+            Add(labels.back(), 0);
+            fields.push_back(MakeField(row + 1, rows[k].text, fid, 6, 275));
+            row += 2;
+            continue;
+        }
         labels.push_back(MakeLabel(row, rows[k]));
         Add(labels.back(), 0);
         fields.push_back(MakeField(row, rows[k].text, fid, 134, dates ? 280 : 275));
+        ++row;
     }
     ShowFields(fields);
 }
@@ -490,7 +537,7 @@ RUNCASIntractive* MakeInteractiveDialog(unsigned short id, const char* title, co
     case 551:
         return new RUNCASIntractiveVariantPopup(
             id, title, sel,
-            {expr, {1293, "pp_Row num:", nullptr}, {1294, "Col num:", nullptr}, {1292, "Matrix:", nullptr}},
+            {expr, {1293, "Row num:", nullptr}, {1294, "Col num:", nullptr}, {1292, "Matrix:", nullptr}},
             {{3001, 1325, "Make new matrix", {0, 1, 2}}, {3000, 1324, "Replace matrix", {0, 3}}}, 3001);
     case 505:
     case 506:

@@ -20,9 +20,11 @@ struct Entry {
     Arg args[6];
 };
 
-constexpr const char* kSigma = "\xCF\x83";  // population standard deviation
-constexpr const char* kMu = "\xCE\xBC";     // population mean
-constexpr const char* kLambda = "\xCE\xBB"; // Poisson mean
+// The Greek names in the calculator's own two-byte codes, as every label
+// and field draws them (UTF-8 bytes would show as two unknown glyphs).
+constexpr const char* kSigma = "\xED\x78";  // population standard deviation
+constexpr const char* kMu = "\xED\x72";     // population mean
+constexpr const char* kLambda = "\xED\x71"; // Poisson mean
 
 const Arg X{"x", 0, 1895, "Value at which to evaluate"};
 const Arg Xd{"x", 0, 1945, "Number of successes"};

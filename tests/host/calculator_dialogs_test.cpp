@@ -279,4 +279,117 @@ TEST_F(CalculatorDialogs, TheDistributionWarningShowsItsFiveLines) {
     ASSERT_NO_FATAL_FAILURE(ExpectBoxShows("WARNING!", b.text, 5));
 }
 
+// Guards the rows a variant adds: they were attached without drawing and
+// nothing drew the dialog again, so that the new fields came without
+// their labels.
+TEST_F(CalculatorDialogs, AChosenVariantShowsTheLabelsOfItsRows) {
+    ASSERT_NO_FATAL_FAILURE(StartMain(0));
+    const struct {
+        std::vector<const char*> path;
+        const char* variant;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {{"Interactive", "Calculation", "\xEE\x53"}, "Definite", {"Lower:", "Upper:"}},  // the integral
+        {{"Interactive", "Advanced", "dSolve"}, "Include condition", {"Condition:"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.back());
+        for (const char* entry : c.path) ASSERT_NO_FATAL_FAILURE(Choose({entry}));
+        Popup p = WaitForPopup();
+        for (const std::string& label : c.labels) EXPECT_EQ(LabelOf(p, label), nullptr) << label;
+        ASSERT_NO_FATAL_FAILURE(TapText(c.variant));
+        p = WaitForPopup([&](const Popup& now) { return LabelOf(now, c.labels[0]) != nullptr; });
+        for (const std::string& label : c.labels) {
+            const Popup::Label* l = LabelOf(p, label);
+            ASSERT_NE(l, nullptr) << label;
+            EXPECT_TRUE(Inside(l->rect, p.rect));
+            EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), l->rect, l->text.c_str(), l->font); }, 3000))
+                << l->text << " is not drawn";
+        }
+        ASSERT_NO_FATAL_FAILURE(Cancel());
+    }
+}
+
+// Guards normPDf's popup: the Greek labels drawn in the calculator's own
+// codes (UTF-8 bytes showed as two boxes each), and the help line that
+// follows the focus, moved by the pen and by the cursor keys.
+TEST_F(CalculatorDialogs, DistributionPopupShowsItsSymbolsAndTheHelpOfTheFocusedField) {
+    ASSERT_NO_FATAL_FAILURE(StartMain(0));
+    ASSERT_NO_FATAL_FAILURE(Choose({"Interactive", "Distribution/Inv. Dist", "Continuous", "normPDf"}));
+    Popup p = WaitForPopup();
+    ASSERT_EQ(p.fieldIds, (std::vector<unsigned short>{810, 800, 801}));
+    for (const char* symbol : {"\xED\x78", "\xED\x72"}) {
+        const Popup::Label* l = LabelOf(p, symbol);
+        ASSERT_NE(l, nullptr) << "labels: " << p.labels.size();
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), l->rect, symbol, l->font); }, 3000));
+    }
+    EXPECT_EQ(p.help, "Value at which to evaluate");
+
+    auto helpShows = [&](const std::string& help) {
+        Popup now;
+        const bool shown = WaitWithEvents([&] {
+            now = ReadPopup();
+            return IsInKitIdleFunction() == 1 && now.help == help &&
+                   LcdShowsText(lcd(), now.helpRect, now.help.c_str(), now.helpFont);
+        }, 5000);
+        return ::testing::AssertionResult(shown) << "help '" << now.help << "' instead of '" << help << "'";
+    };
+    ASSERT_NO_FATAL_FAILURE(TapId(801));
+    EXPECT_TRUE(helpShows("Population mean"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
+    EXPECT_TRUE(helpShows("Population standard deviation (>0)"));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
+    EXPECT_TRUE(helpShows("Value at which to evaluate"));
+    ASSERT_NO_FATAL_FAILURE(Cancel());
+}
+
+// Guards the layouts of the financial popups: the short frame for the
+// items with few rows, the heading and separators of the date rows, and
+// the cash-flow list on a row of its own across the whole width.
+TEST_F(CalculatorDialogs, FinancialPopupsLayTheirRowsOut) {
+    ASSERT_NO_FATAL_FAILURE(StartMain(0));
+    const struct {
+        std::vector<const char*> path;
+        bool shortFrame;
+        bool dates;
+        bool cash;
+    } cases[] = {
+        {{"Interactive", "Financial", "dayCount"}, true, true, false},
+        {{"Interactive", "Financial", "Bond Calculation", "bondPriceDate"}, false, true, false},
+        {{"Interactive", "Financial", "Cash Flow", "cashNPV"}, true, false, true},
+        {{"Interactive", "Financial", "Cash Flow", "cashIRR"}, true, false, true},
+        {{"Interactive", "Financial", "Simple Interest", "simpInt"}, true, false, false},
+        {{"Interactive", "Financial", "Compound Interest", "cmpdN"}, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.back());
+        for (const char* entry : c.path) ASSERT_NO_FATAL_FAILURE(Choose({entry}));
+        const Popup p = WaitForPopup();
+        EXPECT_EQ(p.rect.Height(), c.shortFrame ? 176 : 284);
+        for (const Popup::Label& l : p.labels) EXPECT_TRUE(Inside(l.rect, p.rect)) << l.text;
+        for (const KitRect& f : p.fields) EXPECT_TRUE(Inside(f, p.rect));
+        if (c.dates) {
+            for (const char* heading : {"MM", "DD", "YYYY"}) {
+                const Popup::Label* l = LabelOf(p, heading);
+                ASSERT_NE(l, nullptr) << heading;
+                EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), l->rect, l->text.c_str(), l->font); }, 3000))
+                    << l->text;
+            }
+            int slashes = 0;
+            for (const Popup::Label& l : p.labels) slashes += l.text == "/";
+            EXPECT_EQ(slashes, 6) << "two in the heading and in each date row";
+        }
+        if (c.cash) {
+            const Popup::Label* l = LabelOf(p, "Cash(List):");
+            ASSERT_NE(l, nullptr);
+            ASSERT_FALSE(p.fields.empty());
+            const KitRect& list = p.fields.back();
+            EXPECT_GT(list.top, l->rect.bottom - 4) << "the list's field is on the row below its label";
+            EXPECT_EQ(list.left, l->rect.left);
+            EXPECT_GT(list.Width(), 260);
+        }
+        ASSERT_NO_FATAL_FAILURE(Cancel());
+    }
+}
+
 }  // namespace calculator_dialogs_test
