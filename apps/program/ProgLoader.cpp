@@ -421,11 +421,15 @@ void ProgLoader::Resize(KitRect r) {
     const bool full = r.top == 69 && r.bottom == KIT_VIRTUAL_YSIZE - 1 - 33;
     for (KitComboBox* c : {static_cast<KitComboBox*>(folderCombo), static_cast<KitComboBox*>(fileCombo)}) {
         c->Close();
-        KitRect cr = c->fullRect;
-        cr.right = right;
+        // The new extent is the open list's; the box itself stays one line
+        // high. Stretched to the open extent while closed, it covered the
+        // parameter row and took its taps.
         const short drop = c == folderCombo ? (full ? 364 : 166) : (full ? 328 : 130);
-        cr.bottom = static_cast<short>(cr.top + drop);
+        c->openHeight = static_cast<short>(drop + 1);
+        const KitRect cr(c->fullRect.left, c->fullRect.top, right,
+                         static_cast<short>(c->fullRect.top + c->closedHeight - 1));
         c->Resize(cr);
+        c->CalcCloseHeight();
     }
     KitRect pr = parameterField->fullRect;
     pr.right = right;

@@ -22,6 +22,7 @@
 #include "apps/program/ProgDialogs.h"
 #include "apps/program/ProgEditor.h"
 #include "apps/program/ProgInputDialog.h"
+#include "apps/program/ProgLists.h"
 #include "apps/program/ProgLoader.h"
 #include "apps/program/ProgTxtWindow.h"
 #include "host/Quandrel.h"
@@ -36,6 +37,7 @@
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/KitComboBox.h"
 
 namespace program_application_test {
 
@@ -263,6 +265,64 @@ TEST_F(ProgramApplication, RichTextCopyOfMainReachesTheClipboard) {
     EXPECT_EQ(rtf.back(), '}');
     // The calculator goes on afterwards.
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_3, "3"));
+}
+
+// What the loader shows of its rows.
+struct LoaderRows {
+    bool shown = false;
+    KitRect parameter, parameterLabel, fileCombo, folderCombo;
+    KitFont* labelFont = nullptr;
+    bool parameterVisible = false, fileOpen = false, parameterFocused = false;
+};
+
+LoaderRows ReadLoader() {
+    LoaderRows r;
+    Parked([&] {
+        auto* loader = FindThing<ProgLoader>();
+        if (!loader || !loader->IsVisible()) return;
+        r.shown = true;
+        r.parameter = loader->ParameterField()->fullRect;
+        r.parameterVisible = loader->ParameterField()->IsVisible() && loader->ParameterField()->parent == loader;
+        r.fileCombo = loader->FileCombo()->fullRect;
+        r.folderCombo = loader->FolderCombo()->fullRect;
+        r.fileOpen = loader->FileCombo()->isOpen != 0;
+        r.parameterFocused = KitThing::Presentation()->inputThing == loader->ParameterField();
+        for (KitThing* c = loader->first; c; c = c->next)
+            if (auto* p = dynamic_cast<KitPrompt*>(c); p && p->GetText() && std::string(p->GetText()) == "Parameter:") {
+                r.parameterLabel = c->fullRect;
+                r.labelFont = p->font;
+            }
+    });
+    return r;
+}
+
+// Guards the loader after a program that prints: the output window beside
+// it resized the loader, and the resize stretched the closed lists to the
+// extent of their open ones, over the parameter row: its label was cut,
+// its field hidden and a tap there opened the Name list.
+TEST_F(ProgramApplication, TheLoaderKeepsItsParameterRowAfterAPrintingRun) {
+    ASSERT_NO_FATAL_FAILURE(WriteProgram("pc", "Print 3"));
+    ASSERT_NO_FATAL_FAILURE(TapButton(ProgLoader::kRun));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ButtonCentre(1002).x >= 0; }));
+    ASSERT_NO_FATAL_FAILURE(TapButton(1002));
+    LoaderRows r;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        r = ReadLoader();
+        return IsInKitIdleFunction() == 1 && ButtonCentre(1002).x < 0 && r.shown;
+    }));
+    EXPECT_TRUE(r.parameterVisible);
+    for (const KitRect& list : {r.fileCombo, r.folderCombo}) {
+        EXPECT_EQ(list.Height(), KitComboBox::ClosedHeight);
+        EXPECT_LT(list.bottom, r.parameter.top) << "a closed list covers the parameter row";
+    }
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), r.parameterLabel, "Parameter:", r.labelFont); }, 3000))
+        << "the parameter label is cut";
+    tap(Centre(r.parameter));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        r = ReadLoader();
+        return IsInKitIdleFunction() == 1 && r.parameterFocused;
+    }));
+    EXPECT_FALSE(r.fileOpen);
 }
 
 } // namespace program_application_test
