@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <cctype>
 #include <map>
 #include <string>
 
@@ -91,7 +92,17 @@ int InkPixels(const QImage& lcd, const KitRect& r) {
     return total - most;
 }
 
-class NumSolveApplication : public host_test::OffscreenProgram {};
+class NumSolveApplication : public host_test::OffscreenProgram {
+protected:
+    // End, then Backspace over what an earlier equation left.
+    void EmptyTheLine() {
+        const size_t left = Read().equation.size();
+        if (left == 0) return;
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_End, ""));
+        for (size_t i = 0; i < left; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, ""));
+        ASSERT_TRUE(WaitWithEvents([] { return Read().equation.empty(); }, 3000)) << Read().equation;
+    }
+};
 
 TEST_F(NumSolveApplication, TypedEquationIsSolvedAndTheResultShown) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -129,6 +140,49 @@ TEST_F(NumSolveApplication, TypedEquationIsSolvedAndTheResultShown) {
         const View after = Read();
         return IsInKitIdleFunction() == 1 && !after.box && after.firstField == "2";
     })) << Read().firstField;
+}
+
+// Guards the errors of a mistyped equation: their window was opened inside
+// the drawing pass of the rows and never reached the screen, so that the
+// solver seemed frozen. Each error is now drawn, OK closes it, and the
+// solver goes on with the next equation.
+TEST_F(NumSolveApplication, AMistypedEquationShowsItsErrorAndTheSolverGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("NUMSOLVE", 12, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().solver; }));
+    const struct {
+        const char* equation;
+        const char* error;
+    } cases[] = {
+        {"3=3", "No Variable"},
+        {"x=(", "Invalid Syntax"},
+        {"x+", "Invalid Syntax"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.equation);
+        ASSERT_NO_FATAL_FAILURE(EmptyTheLine());
+        for (const char* k = c.equation; *k; ++k)
+            ASSERT_NO_FATAL_FAILURE(type(std::toupper(static_cast<unsigned char>(*k)), std::string(1, *k).c_str()));
+        ASSERT_TRUE(WaitWithEvents([&] { return Read().equation == c.equation; }, 3000)) << Read().equation;
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        View v;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = Read();
+            return IsInKitIdleFunction() == 1 && v.box;
+        }));
+        EXPECT_EQ(v.title, "ERROR!");
+        EXPECT_EQ(v.text, c.error);
+        ASSERT_TRUE(WaitWithEvents([&] { return InkPixels(lcd(), v.titleRect) > 20 && InkPixels(lcd(), v.textRect) > 20; }))
+            << "the error window is not drawn";
+        KitPoint ok;
+        ASSERT_TRUE(ButtonCentre(1002, &ok));
+        tap(ok);
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().box; }));
+    }
+    ASSERT_NO_FATAL_FAILURE(EmptyTheLine());
+    for (const char* k : {"x", "=", "2"}) ASSERT_NO_FATAL_FAILURE(type(std::toupper(static_cast<unsigned char>(*k)), k));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().rows == 1; })) << Read().rows;
 }
 
 } // namespace numsolve_application_test

@@ -162,43 +162,43 @@ void NumSolveWindow::DeleteValItems() {
 }
 
 void NumSolveWindow::ReSetItems(int showErrors, int refreshOnly) {
-    KitScreen* scr = Screen();
-    if (scr)
+    // The rows are laid out in one drawing pass; what stops the layout is
+    // shown once that pass has ended: an error window opened inside it
+    // would never reach the screen, and the solver would seem frozen.
+    NrLayoutError error;
+    if (KitScreen* scr = Screen()) {
         scr->BeginDraw(this);
-    struct EndDraw {
-        KitScreen* scr;
-        ~EndDraw() {
-            if (scr)
-                scr->EndDraw();
-        }
-    } endDraw{scr};
+        error = LayOutRows(refreshOnly);
+        scr->EndDraw();
+    } else {
+        error = LayOutRows(refreshOnly);
+    }
+    if (!showErrors)
+        return;
+    if (error.exception)
+        ExceptionErr(error.exception);
+    else if (error.code)
+        ErrWin(error.code, 0);
+}
 
+NumSolveWindow::NrLayoutError NumSolveWindow::LayOutRows(int refreshOnly) {
     DeleteValItems();
     const QDString text = Equation();
     if (text.IsEmpty()) {
         if (!refreshOnly)
             FocusLine();
-        return;
+        return {};
     }
-    if (const int e = GetNumSolveVarList(text.Text(), kNrWorkFolder, kNrListName)) {
-        if (showErrors)
-            ErrWin(e, 0);
-        return;
-    }
+    if (const int e = GetNumSolveVarList(text.Text(), kNrWorkFolder, kNrListName))
+        return {e, 0};
     uint32_t count = 0;
-    if (const int e = ClibGetListInfo(kNrWorkFolder, kNrListName, nullptr, nullptr, nullptr, &count)) {
-        if (showErrors)
-            ExceptionErr(e);
-        return;
-    }
-    if (count > static_cast<uint32_t>(kMaxRows) || count == 0) {
-        if (showErrors)
-            ErrWin(count == 0 ? 20 : 74, 0);
-        return;
-    }
+    if (const int e = ClibGetListInfo(kNrWorkFolder, kNrListName, nullptr, nullptr, nullptr, &count))
+        return {0, e};
+    if (count > static_cast<uint32_t>(kMaxRows) || count == 0)
+        return {count == 0 ? 20 : 74, 0};
     obcd lower{}, upper{};
     if (!NrBounds(&lower, &upper))
-        return;
+        return {};
 
     const KitRect c = clientRect;
     const short x0 = c.left;
@@ -214,7 +214,7 @@ void NumSolveWindow::ReSetItems(int showErrors, int refreshOnly) {
     for (uint32_t i = 0; i < count; ++i) {
         char name[9];
         if (NrListElement(i, name) != 0)
-            return;
+            return {};
         const std::string label = std::string(name) + "=";
         auto* radio = new KitRadioButton(static_cast<short>(x0 + lockWidth + 6), y, label.c_str(),
                                          static_cast<unsigned short>(i + 1), kNrRadioStyle,
@@ -230,10 +230,8 @@ void NumSolveWindow::ReSetItems(int showErrors, int refreshOnly) {
         MCSDirEntry* entry = nullptr;
         const bool exists = BMCSSearchVariable(folder, name, &type, &entry, nullptr, nullptr) == 0;
         if (exists && !NrValueText(folder, name, type, &value, &real)) {
-            if (showErrors)
-                ErrWin(58, 0);
             DeleteValItems();
-            return;
+            return {58, 0};
         }
         auto* field = new NumSolveString(KitRect(radio->fullRect.right, y, right, static_cast<short>(y + 22)),
                                          value.c_str(), IdValue, kNrFieldStyle, kNrFieldLimit);
@@ -281,10 +279,11 @@ void NumSolveWindow::ReSetItems(int showErrors, int refreshOnly) {
         chosen = Radio(0);
     }
     if (!chosen)
-        return;
+        return {};
     chosen->SetSelected(1);
     if (!refreshOnly)
         FocusOn(Field(chosen->id));
+    return {};
 }
 
 int NumSolveWindow::ReSetValData(NumSolveString* field) {

@@ -85,6 +85,14 @@ public:
     const std::string& ResultLine2() const { return resultLine2; }
 
 private:
+    // What stopped a layout: an error number for ErrWin, or a storage code
+    // for the exception window; both 0 when nothing did.
+    struct NrLayoutError {
+        int code = 0;
+        int exception = 0;
+    };
+    // The rows from the equation, inside the caller's drawing pass.
+    NrLayoutError LayOutRows(int refreshOnly);
     void EquationExe();
     void SolveCommand();
     void ClearAToZ();
