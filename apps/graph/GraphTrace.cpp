@@ -23,6 +23,7 @@
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitDrawingPause.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -73,6 +74,16 @@ bool IsDrawableKey(short key) {
     default: return !(key >= 600 && key <= 616) && !(key >= 650 && key <= 661);
     }
 }
+
+namespace trace_steps {
+// An error of a trace's start comes up while the start is drawn: its
+// window is run with the drawing brackets closed, or it would not reach
+// the screen.
+void StartErrWin(int error) {
+    KitDrawingPause pause;
+    ErrWin(error, 0);
+}
+} // namespace trace_steps
 
 int GraphDraw::ErrWinAC(int error, short key) {
     if (key == 602)
@@ -259,7 +270,7 @@ int StartBox(GraphDraw& g, bool derivative, bool reportErrors) {
         if (int e = Derivative(g, 0)) {
             if (!reportErrors)
                 return e;
-            ErrWin(e, 0);
+            StartErrWin(e);
             return kAnswerEnd;
         }
     // The derivative trace shows its slope whatever the set-up.
@@ -379,7 +390,7 @@ int GraphDraw::TraceY(bool reportErrors) {
         if (int e = graphtrace::ValueAt(f, rec.y, rec.x, rec.element, 0)) {
             if (!reportErrors)
                 return e;
-            ErrWin(e, 0);
+            StartErrWin(e);
             return kAnswerEnd;
         }
         rec.position = static_cast<int>(Yotoi(rec.row, rec.y));
@@ -406,7 +417,7 @@ int GraphDraw::TraceX() {
     rec.row = clientTop + (clientBottom - clientTop) / 2;
     Yitoo(rec.y, rec.row);
     if (int e = graphtrace::ValueAt(f, rec.x, rec.y, rec.element, 0)) {
-        ErrWin(e, 0);
+        StartErrWin(e);
         return kAnswerEnd;
     }
     rec.position = static_cast<int>(Xotoi(rec.column, rec.x));
@@ -426,7 +437,7 @@ int GraphDraw::TraceT0() {
     GraphScreenDrawing drawing(owner);
     rec.t = viewWindow.tmin;
     if (int e = graphtrace::PointAt(f, rec.x, rec.y, rec.r, rec.t, rec.element, 0)) {
-        ErrWin(e, 0);
+        StartErrWin(e);
         return kAnswerEnd;
     }
     rec.position = static_cast<int>(Xotoi(rec.column, rec.x) | Yotoi(rec.row, rec.y));
@@ -438,7 +449,7 @@ int GraphDraw::TraceT0() {
     // A tangent or normal starts only where its point can be had exactly.
     if (rec.command == 3022 || rec.command == 3023)
         if (int e = graphtrace::PointAt(f, rec.x, rec.y, rec.r, rec.t, rec.element, 1)) {
-            ErrWin(e, 0);
+            StartErrWin(e);
             return kAnswerEnd;
         }
     ShowFormulaAndCursor(*this, true, false);

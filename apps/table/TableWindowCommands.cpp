@@ -28,6 +28,7 @@
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
+#include "toolkit/kit/KitDrawingPause.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -69,8 +70,11 @@ struct DrawBracket {
 } // namespace
 
 void TableWindow::ShowError(int code) {
-    if (code)
-        ErrWin(code, 0);
+    if (!code)
+        return;
+    // The row commands fail inside their drawing bracket.
+    KitDrawingPause pause;
+    ErrWin(code, 0);
 }
 
 QDModuleWindow* TableWindow::GetWindow(int wanted) {

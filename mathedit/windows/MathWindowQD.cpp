@@ -4,6 +4,7 @@
 #include "mathedit/MathObjectStorage.h"
 #include "mathedit/StringMathObject.h"
 #include "mathedit/windows/MathWindowHooks.h"
+#include "toolkit/kit/KitDrawingPause.h"
 #include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -196,8 +197,11 @@ bool MathWindowQD::RevertIfSizeLimitReached() {
     // What is edited is stored (history, documents) and must read back.
     if (StoredDepth(content.Get()) > kMaxStoredDepth) {
         revertToUndoState();
-        if (void (*refuse)(int) = mathWindowHooks().refuseEdit)
+        if (void (*refuse)(int) = mathWindowHooks().refuseEdit) {
+            // Every edit checks this inside its drawing bracket.
+            KitDrawingPause pause;
             refuse(kErrTreeTooDeep);
+        }
         return true;
     }
     return false;

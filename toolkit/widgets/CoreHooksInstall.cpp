@@ -1,8 +1,7 @@
 // Fills the toolkit's entries of the core's hooks when the program loads:
 // the error windows of a file and the main frame's notices of changed data.
 #include "core/CoreHooks.h"
-#include "toolkit/kit/KitPresentationManager.h"
-#include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitDrawingPause.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
@@ -10,15 +9,10 @@
 namespace {
 
 void fileErrorPopup(const char* title, const char* text) {
-    // The box must reach the display: inside an open bracket its drawing
-    // would stay in the frame buffer until the caller's outermost EndDraw.
-    // Every open bracket is closed and the same number reopened, so the
-    // caller's own EndDraw calls still balance.
-    KitScreen* screen = KitThing::Screen();
-    const int open = screen && screen->drawNesting > 0 ? screen->drawNesting : 0;
-    for (int i = 0; i < open; ++i) screen->EndDraw();
+    // The box must reach the display, also from inside the caller's
+    // drawing brackets.
+    KitDrawingPause pause;
     ErrorWindow(title, text, true);
-    for (int i = 0; i < open; ++i) screen->BeginDraw(KitThing::Presentation());
 }
 
 [[maybe_unused]] const bool coreHooksInstalled = [] {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "GraphWindowFixture.h"
+#include "apps/launcher/MessageWindowUser.h"
+#include "core/storage/MCSVariables.h"
 #include "apps/graph-app/InputDialog.h"
 #include "apps/graph-app/LineEdit.h"
 #include "apps/graph-app/ViewWindowFlags.h"
@@ -282,6 +284,28 @@ TEST_F(TraceTest, AnUndefinedPointParksTheCursorWithoutAMessage) {
     EXPECT_EQ(graph->penMode, GraphWindow::ModeTrace);
     Key(609);
     EXPECT_GT(ToDouble(Rec().x), 0);
+}
+
+// Guards the error window of a trace that cannot start: the start is
+// drawn inside a drawing bracket, and a window opened there never reached
+// the screen. The real window runs here and is answered once it waits.
+TEST_F(TraceTest, AStartThatFailsShowsItsErrorOutsideTheDrawing) {
+    const obcd one = graphbcd::Num(1);
+    ASSERT_EQ(BMCSCreateVariable("main", "k", 1, sizeof one, &one), 0);
+    ASSERT_EQ(Store("y1", "x+k", 3123, 1), 0);
+    ASSERT_EQ(Command(3097), 0);
+    BMCSDeleteVariable("main", "k");
+    SetErrorWindowPresenter(nullptr);
+    SetKitIdleHandler(launchertest::MessageWindowUser::Press);
+    launchertest::MessageWindowUser::button = 1002;
+    auto& seen = launchertest::MessageWindowUser::seen;
+    seen.clear();
+    Command(3008);
+    SetKitIdleHandler(nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FALSE(seen[0].text.empty());
+    EXPECT_EQ(seen[0].openBrackets, 0);
+    EXPECT_EQ(kit->screen->drawNesting, 0);
 }
 
 TEST_F(TraceTest, EscEndsTheTraceAndRemovesItsObjects) {

@@ -1,17 +1,30 @@
 // The user of a modal message window in the launcher tests: set the button
 // to press, install Press as the toolkit's idle handler, and the next open
-// message window gets a tap on that button.
+// message window gets a tap on that button. What each window showed is
+// noted first, with the drawing brackets open while it waited: inside one,
+// its drawing stays in the frame buffer and never reaches the display.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/kit/KitTextBox.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 
 namespace launchertest {
 
 struct MessageWindowUser {
+    struct Seen {
+        std::string text;
+        int openBrackets = 0;
+    };
     static inline unsigned short button = 1002;
     static inline int answered = 0;
+    static inline std::vector<Seen> seen;
 
     static void Press() {
         KitThing* box = nullptr;
@@ -22,6 +35,11 @@ struct MessageWindowUser {
         if (!b)
             kittest::failOnIdle();
         ++answered;
+        Seen s;
+        if (auto* w = dynamic_cast<KitMessageWindow*>(box); w && w->text2Box && w->text2Box->GetText())
+            s.text = w->text2Box->GetText();
+        s.openBrackets = KitThing::Screen() ? KitThing::Screen()->drawNesting : -1;
+        seen.push_back(s);
         const KitPoint c = b->fullRect.Center();
         for (unsigned short type : {static_cast<unsigned short>(MsgPointerDown), static_cast<unsigned short>(MsgPointerUp)}) {
             KitMessage m(type);

@@ -361,6 +361,29 @@ TEST_F(MainTest, DeepPowersInTheEntryLineReadBack) {
     EXPECT_EQ(Texts()[0], text);
 }
 
+// Guards the window of that refusal: the depth is checked inside the
+// edit's drawing bracket, and a window opened there never reached the
+// screen. The real box runs here and is answered once it waits.
+TEST_F(MainTest, TheDepthRefusalIsShownOutsideTheEditsDrawing) {
+    OpenWindow();
+    MathWindowQD* inner = window->lines[0]->GetMathWindow();
+    window->MoveFocusTree(inner);
+    Deliver();
+    inner->AddText(QDString("1"));
+    SetErrorWindowPresenter(nullptr);
+    SetKitIdleHandler(launchertest::MessageWindowUser::Press);
+    launchertest::MessageWindowUser::button = 1002;
+    auto& seen = launchertest::MessageWindowUser::seen;
+    seen.clear();
+    for (int i = 0; i < 300 && seen.empty(); ++i)
+        inner->Message(KitMessage(static_cast<unsigned short>(136 + 3871 * 16), inner));
+    SetKitIdleHandler(kittest::failOnIdle);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "Stack");
+    EXPECT_EQ(seen[0].openBrackets, 0);
+    EXPECT_EQ(KitThing::Screen()->drawNesting, 0);
+}
+
 // The size check refuses with Insufficient Memory and changes nothing.
 TEST_F(MainTest, AFullMemoryRefusesTheResult) {
     OpenWindow();

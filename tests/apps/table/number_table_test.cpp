@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TableFixture.h"
+#include "apps/launcher/MessageWindowUser.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "cas/kernel/Modes.h"
 #include "core/storage/ClibList.h"
@@ -447,6 +448,31 @@ TEST_F(NumberTable, FailedRowLeavesTheTable) {
         ASSERT_EQ(Shown().size(), 1u);
         EXPECT_EQ(Shown()[0], TextOfError(65));
     }
+}
+
+// Guards the error window of that failure: the row commands run inside a
+// drawing bracket, and a window opened there never reached the screen. The
+// real window runs here and is answered once it waits.
+TEST_F(NumberTable, AFailedRowShowsItsErrorOutsideTheDrawing) {
+    const obcd one = graphbcd::Num(1);
+    ASSERT_EQ(BMCSCreateVariable("main", "k", 1, sizeof one, &one), 0);
+    StoreY(1, "x+k");
+    SetRange("1", "3", "1");
+    TableWindow* t = Open();
+    ASSERT_EQ(Build(t), 0) << Shown().back();
+    BMCSDeleteVariable("main", "k");
+    Key(t, 607);
+    SetErrorWindowPresenter(nullptr);
+    SetKitIdleHandler(launchertest::MessageWindowUser::Press);
+    launchertest::MessageWindowUser::button = 1002;
+    auto& seen = launchertest::MessageWindowUser::seen;
+    seen.clear();
+    Command(t, 3116);
+    SetKitIdleHandler(kittest::failOnIdle);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, TextOfError(65));
+    EXPECT_EQ(seen[0].openBrackets, 0);
+    EXPECT_EQ(Rows(t), 3);
 }
 
 TEST_F(NumberTable, TableToList) {
