@@ -10,8 +10,6 @@
 
 namespace {
 
-InteractiveDialogRunner rd_g_runner = nullptr;
-
 constexpr unsigned short rd_kSignalUp = 11, rd_kSignalDown = 12, rd_kSignalEnter = 13;
 constexpr unsigned short rd_kOkClicked = 128 + RUNCASIntractive::IdOk * 16 + 8;
 
@@ -278,13 +276,4 @@ unsigned short RUNCASIntractive::Message(const KitMessage& m) {
     return QDDialog::Message(m);
 }
 
-InteractiveDialogRunner SetInteractiveDialogRunner(InteractiveDialogRunner runner) {
-    InteractiveDialogRunner old = rd_g_runner;
-    rd_g_runner = runner;
-    return old;
-}
-
-int RunInteractiveDialog(RUNCASIntractive* dialog) {
-    if (rd_g_runner) return rd_g_runner(dialog);
-    return dialog->ExecuteFlush(true, false);
-}
+int RunInteractiveDialog(RUNCASIntractive* dialog) { return dialog->ExecuteFlush(true, false); }

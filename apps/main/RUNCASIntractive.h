@@ -85,7 +85,3 @@ const char* InteractiveText(int message, const char* fallback);
 
 // Runs a dialog modally: its closing button (1002 OK, 1003 Cancel).
 int RunInteractiveDialog(RUNCASIntractive* dialog);
-// Stands in for the user in the modal runs (tests): fills the dialog and
-// answers the button; null shows the dialog.
-using InteractiveDialogRunner = int (*)(RUNCASIntractive* dialog);
-InteractiveDialogRunner SetInteractiveDialogRunner(InteractiveDialogRunner runner);

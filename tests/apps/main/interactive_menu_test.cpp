@@ -11,7 +11,10 @@
 #include "apps/main/RUNCASIntractivePopups.h"
 #include "apps/statwizard/GetInteractiveArg.h"
 #include "cas/kernel/Modes.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitString.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 
 namespace {
@@ -71,12 +74,31 @@ TEST(InteractiveMenu, RemoveSelection) {
     }
 }
 
-// Stands in for the user of the modal dialogs.
+// The user of the real argument dialogs: when one waits for input, the
+// case fills its fields and answers with a button, which is pressed with
+// the pen.
 std::function<int(RUNCASIntractive*)>& dialogAnswer() {
     static std::function<int(RUNCASIntractive*)> f;
     return f;
 }
-int runDialog(RUNCASIntractive* d) { return dialogAnswer()(d); }
+void answerDialog() {
+    static RUNCASIntractive* last = nullptr;
+    static int waits = 0;
+    RUNCASIntractive* d = nullptr;
+    for (KitThing* t = KitThing::Presentation()->first; t && !d; t = t->next) d = dynamic_cast<RUNCASIntractive*>(t);
+    if (!d) kittest::failOnIdle();
+    waits = d == last ? waits + 1 : 0;
+    last = d;
+    // A press that does not end the dialog would wait for ever.
+    if (waits > 2) kittest::failOnIdle();
+    KitThing* button = d->Find(static_cast<unsigned short>(dialogAnswer()(d)), 1);
+    if (!button) kittest::failOnIdle();
+    const KitPoint c = button->fullRect.Center();
+    for (unsigned short type : {static_cast<unsigned short>(MsgPointerDown), static_cast<unsigned short>(MsgPointerUp)}) {
+        KitMessage m = kittest::Pen(type, c.x, c.y);
+        KitThing::MessageQueue()->Push(&m);
+    }
+}
 std::function<int(VerifyInputPopup*)>& verifyAnswer() {
     static std::function<int(VerifyInputPopup*)> f;
     return f;
@@ -89,14 +111,14 @@ class InteractiveCommands : public MainTest {
 protected:
     void SetUp() override {
         MainTest::SetUp();
-        previousDialog = SetInteractiveDialogRunner(runDialog);
+        SetKitIdleHandler(answerDialog);
         previousVerify = SetVerifyInputRunner(runVerify);
         dialogAnswer() = [](RUNCASIntractive*) { return 1002; };
         verifyAnswer() = [](VerifyInputPopup*) { return 1002; };
         OpenWindow();
     }
     void TearDown() override {
-        SetInteractiveDialogRunner(previousDialog);
+        SetKitIdleHandler(kittest::failOnIdle);
         SetVerifyInputRunner(previousVerify);
         MainTest::TearDown();
     }
@@ -116,7 +138,6 @@ protected:
     }
 
 private:
-    InteractiveDialogRunner previousDialog = nullptr;
     VerifyInputRunner previousVerify = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apps/addins/numsolve/NumSolveEquation.h"
+#include "apps/launcher/MessageWindowUser.h"
 #include "numbers/CalArith.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/widgets/KitMenuDescription.h"
@@ -110,6 +111,8 @@ TEST_F(NumSolveTest, FieldExeStoresTheValueOrRefusesIt) {
     EXPECT_EQ(System("SolveUpr"), "100");
 }
 
+// The error stopping a layout is shown in the real window, after the rows'
+// drawing pass: opened inside it, the window never reached the screen.
 TEST_F(NumSolveTest, VariableCountsOutsideTheRowsStopTheLayout) {
     const auto equation = [](int n) {
         std::string e;
@@ -127,12 +130,25 @@ TEST_F(NumSolveTest, VariableCountsOutsideTheRowsStopTheLayout) {
         {"3=3", 0, {20}},
         {"", 0, {}},
     };
+    const ErrorWindowPresenter recorder = SetErrorWindowPresenter(nullptr);
+    SetKitIdleHandler(launchertest::MessageWindowUser::Press);
+    launchertest::MessageWindowUser::button = 1002;
+    auto& seen = launchertest::MessageWindowUser::seen;
     for (const auto& c : cases) {
-        dialogrun::ShownTexts().clear();
+        seen.clear();
         Enter(c.equation.c_str());
         EXPECT_EQ(Labels().size(), c.rows) << c.equation.substr(0, 20);
-        EXPECT_EQ(ShownErrors(), c.errors) << c.equation.substr(0, 20);
+        std::vector<std::string> texts;
+        for (int e : c.errors) texts.push_back(GetLangText(GetLanNoFromErrorNo(e)));
+        std::vector<std::string> shown;
+        for (const auto& box : seen) {
+            shown.push_back(box.text);
+            EXPECT_EQ(box.openBrackets, 0) << box.text;
+        }
+        EXPECT_EQ(shown, texts) << c.equation.substr(0, 20);
     }
+    SetKitIdleHandler(kittest::failOnIdle);
+    SetErrorWindowPresenter(recorder);
 }
 
 TEST_F(NumSolveTest, ALockedVariableIsMarkedRefusedAsTargetAndPassedOverWhenStoring) {
