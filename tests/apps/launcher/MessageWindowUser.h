@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTestSupport.h"
@@ -40,12 +39,7 @@ struct MessageWindowUser {
             s.text = w->text2Box->GetText();
         s.openBrackets = KitThing::Screen() ? KitThing::Screen()->drawNesting : -1;
         seen.push_back(s);
-        const KitPoint c = b->fullRect.Center();
-        for (unsigned short type : {static_cast<unsigned short>(MsgPointerDown), static_cast<unsigned short>(MsgPointerUp)}) {
-            KitMessage m(type);
-            m.point = c;
-            KitThing::MessageQueue()->Push(&m);
-        }
+        kittest::QueueTap(b);
     }
 };
 

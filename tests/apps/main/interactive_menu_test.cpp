@@ -11,7 +11,6 @@
 #include "apps/main/RUNCASIntractivePopups.h"
 #include "apps/statwizard/GetInteractiveArg.h"
 #include "cas/kernel/Modes.h"
-#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -91,13 +90,7 @@ void answerDialog() {
     last = d;
     // A press that does not end the dialog would wait for ever.
     if (waits > 2) kittest::failOnIdle();
-    KitThing* button = d->Find(static_cast<unsigned short>(dialogAnswer()(d)), 1);
-    if (!button) kittest::failOnIdle();
-    const KitPoint c = button->fullRect.Center();
-    for (unsigned short type : {static_cast<unsigned short>(MsgPointerDown), static_cast<unsigned short>(MsgPointerUp)}) {
-        KitMessage m = kittest::Pen(type, c.x, c.y);
-        KitThing::MessageQueue()->Push(&m);
-    }
+    kittest::QueueTap(d->Find(static_cast<unsigned short>(dialogAnswer()(d)), 1));
 }
 std::function<int(VerifyInputPopup*)>& verifyAnswer() {
     static std::function<int(VerifyInputPopup*)> f;
