@@ -10,7 +10,6 @@
 #include <QColor>
 #include <QImage>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -22,7 +21,7 @@
 #include "numbers/obcd.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
-#include "toolkit/kit/KitColor.h"
+#include "support/ScreenText.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextThing.h"
@@ -172,21 +171,13 @@ inline bool CentreOf(unsigned short id, KitPoint* centre) {
     return VisibleCentre([&](KitThing* t) { return t->id == id; }, centre);
 }
 
-// A visible menu entry (of the bar or of an open menu) by its text.
-inline bool MenuEntryCentre(const char* text, KitPoint* centre) {
-    return VisibleCentre(
-        [&](KitThing* t) {
-            auto* entry = dynamic_cast<KitMenuButton*>(t);
-            return entry && entry->GetText() && std::string(entry->GetText()) == text;
-        },
-        centre);
-}
-
-// A visible widget showing exactly text.
+// A visible widget showing exactly text; W narrows the kind (a menu entry,
+// say).
+template <class W = KitTextThing>
 inline bool TextCentre(const char* text, KitPoint* centre) {
     return VisibleCentre(
         [&](KitThing* t) {
-            auto* shown = dynamic_cast<KitTextThing*>(t);
+            auto* shown = dynamic_cast<W*>(t);
             return shown && shown->GetText() && std::string(shown->GetText()) == text;
         },
         centre);
@@ -214,42 +205,14 @@ inline int DarkPixels(const QImage& lcd, const KitRect& r) {
     return n;
 }
 
-// Where the text stands on the LCD inside area, drawn dark in font: found
-// when every pixel of the text's glyphs is dark and every other pixel of
-// the glyphs' box light.
+// Where the text stands whole on the LCD inside area, drawn dark in font
+// (read as the headless tests read their frame buffer).
 inline bool LcdShowsText(const QImage& lcd, const KitRect& area, const char* text, KitFont* font) {
-    constexpr int kPadWidth = 320, kPadHeight = 40;
-    KitRect r(0, 0, kPadWidth - 1, kPadHeight - 1);
-    L16Screen pad(r);
-    std::fill(pad.Pixels(), pad.Pixels() + kPadWidth * kPadHeight, static_cast<uint16_t>(0xFFFF));
-    KitColor ink(0x0000, 0xFFFF);
-    pad.DrawTextView(KitPoint(0, 0), text, ink, font, -1, r);
-    int w = 0, h = 0;
-    for (int y = 0; y < kPadHeight; ++y)
-        for (int x = 0; x < kPadWidth; ++x)
-            if (pad.Pixels()[y * kPadWidth + x] == 0) {
-                w = std::max(w, x + 1);
-                h = std::max(h, y + 1);
-            }
-    if (w == 0)
-        return false;
-    for (int oy = area.top - 2; oy <= area.bottom + 2 - h + 1; ++oy)
-        for (int ox = area.left - 2; ox <= area.right + 2 - w + 1; ++ox) {
-            bool match = true;
-            for (int y = 0; y < h && match; ++y)
-                for (int x = 0; x < w && match; ++x) {
-                    const int lx = ox + x, ly = oy + y;
-                    if (lx < 0 || ly < 0 || lx >= lcd.width() || ly >= lcd.height()) {
-                        match = false;
-                        break;
-                    }
-                    const bool dark = qGray(lcd.pixel(lx, ly)) < 128;
-                    match = dark == (pad.Pixels()[y * kPadWidth + x] == 0);
-                }
-            if (match)
-                return true;
-        }
-    return false;
+    KitRect r(0, 0, static_cast<short>(lcd.width() - 1), static_cast<short>(lcd.height() - 1));
+    L16Screen copy(r);
+    for (int y = 0; y < lcd.height(); ++y)
+        for (int x = 0; x < lcd.width(); ++x) copy.Pixels()[y * lcd.width() + x] = Rgb16(lcd, x, y);
+    return screentext::Shows(copy, area, text, font);
 }
 
 } // namespace widgetprobe

@@ -176,7 +176,8 @@ protected:
     void Choose(std::initializer_list<const char*> path) {
         for (const char* entry : path) {
             KitPoint at;
-            ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && MenuEntryCentre(entry, &at); }))
+            ASSERT_TRUE(WaitWithEvents(
+                [&] { return IsInKitIdleFunction() == 1 && TextCentre<KitMenuButton>(entry, &at); }))
                 << "no menu entry " << entry;
             tap(at);
         }

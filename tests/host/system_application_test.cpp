@@ -23,7 +23,6 @@
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
-#include "toolkit/kit/L16Screen.h"
 #include "toolkit/widgets/KitNotebook.h"
 
 namespace system_application_test {
@@ -88,40 +87,6 @@ View Read() {
 }
 
 bool Found(const KitRect& r) { return r.right > r.left && r.bottom > r.top; }
-
-// Where the text stands on the LCD inside area, drawn dark in font: every
-// pixel of the glyphs dark and every other pixel of their box light.
-bool LcdShowsText(const QImage& lcd, const KitRect& area, const char* text, KitFont* font) {
-    constexpr int W = 160, H = 40;
-    KitRect r(0, 0, W - 1, H - 1);
-    L16Screen pad(r);
-    std::fill(pad.Pixels(), pad.Pixels() + W * H, static_cast<uint16_t>(0xFFFF));
-    KitColor ink(0x0000, 0xFFFF);
-    pad.DrawTextView(KitPoint(0, 0), text, ink, font, -1, r);
-    int w = 0, h = 0;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            if (pad.Pixels()[y * W + x] == 0) {
-                w = std::max(w, x + 1);
-                h = std::max(h, y + 1);
-            }
-    if (w == 0) return false;
-    for (int oy = area.top - 2; oy <= area.bottom + 2 - h + 1; ++oy)
-        for (int ox = area.left - 2; ox <= area.right + 2 - w + 1; ++ox) {
-            bool match = true;
-            for (int y = 0; y < h && match; ++y)
-                for (int x = 0; x < w && match; ++x) {
-                    const int lx = ox + x, ly = oy + y;
-                    if (lx < 0 || ly < 0 || lx >= lcd.width() || ly >= lcd.height()) {
-                        match = false;
-                        break;
-                    }
-                    match = (qGray(lcd.pixel(lx, ly)) < 128) == (pad.Pixels()[y * W + x] == 0);
-                }
-            if (match) return true;
-        }
-    return false;
-}
 
 class SystemApplication : public host_test::OffscreenProgram {};
 

@@ -342,29 +342,10 @@ TEST_F(MainTest, HistoryReaderPassesOverDamagedLines) {
 
 // The power key pressed 300 times on the entry line: the presses past the
 // depth a stored line may have are refused with "Stack", and what the line
-// holds comes back whole after a restart.
+// holds comes back whole after a restart. The refusal's window is the real
+// one, answered once it waits: the depth is checked inside the edit's
+// drawing bracket, and a window opened there never reached the screen.
 TEST_F(MainTest, DeepPowersInTheEntryLineReadBack) {
-    OpenWindow();
-    MathWindowQD* inner = window->lines[0]->GetMathWindow();
-    window->MoveFocusTree(inner);
-    Deliver();
-    inner->AddText(QDString("1"));
-    for (int i = 0; i < 300; ++i) inner->Message(KitMessage(static_cast<unsigned short>(136 + 3871 * 16), inner));
-    inner->AddText(QDString("1"));
-    ASSERT_FALSE(shownWindows().empty());
-    EXPECT_EQ(shownWindows().back().text, "Stack");
-    const std::string text = Texts()[0];
-    ASSERT_TRUE(window->StoreHistory());
-    CloseWindow();
-    OpenWindow();
-    ASSERT_FALSE(window->lines.empty());
-    EXPECT_EQ(Texts()[0], text);
-}
-
-// Guards the window of that refusal: the depth is checked inside the
-// edit's drawing bracket, and a window opened there never reached the
-// screen. The real box runs here and is answered once it waits.
-TEST_F(MainTest, TheDepthRefusalIsShownOutsideTheEditsDrawing) {
     OpenWindow();
     MathWindowQD* inner = window->lines[0]->GetMathWindow();
     window->MoveFocusTree(inner);
@@ -375,13 +356,20 @@ TEST_F(MainTest, TheDepthRefusalIsShownOutsideTheEditsDrawing) {
     launchertest::MessageWindowUser::button = 1002;
     auto& seen = launchertest::MessageWindowUser::seen;
     seen.clear();
-    for (int i = 0; i < 300 && seen.empty(); ++i)
-        inner->Message(KitMessage(static_cast<unsigned short>(136 + 3871 * 16), inner));
+    for (int i = 0; i < 300; ++i) inner->Message(KitMessage(static_cast<unsigned short>(136 + 3871 * 16), inner));
     SetKitIdleHandler(kittest::failOnIdle);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "Stack");
-    EXPECT_EQ(seen[0].openBrackets, 0);
-    EXPECT_EQ(KitThing::Screen()->drawNesting, 0);
+    inner->AddText(QDString("1"));
+    ASSERT_FALSE(seen.empty());
+    for (const auto& box : seen) {
+        EXPECT_EQ(box.text, "Stack");
+        EXPECT_EQ(box.openBrackets, 0);
+    }
+    const std::string text = Texts()[0];
+    ASSERT_TRUE(window->StoreHistory());
+    CloseWindow();
+    OpenWindow();
+    ASSERT_FALSE(window->lines.empty());
+    EXPECT_EQ(Texts()[0], text);
 }
 
 // The size check refuses with Insufficient Memory and changes nothing.

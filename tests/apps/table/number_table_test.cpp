@@ -428,7 +428,9 @@ TEST_F(NumberTable, RowCommands) {
 }
 
 // A row that cannot be computed is taken out again: the table stays as it
-// was before the command.
+// was before the command. Its error window is the real one, answered once
+// it waits: the row commands run inside a drawing bracket, and a window
+// opened there never reached the screen.
 TEST_F(NumberTable, FailedRowLeavesTheTable) {
     const obcd one = graphbcd::Num(1);
     ASSERT_EQ(BMCSCreateVariable("main", "k", 1, sizeof one, &one), 0);
@@ -439,40 +441,21 @@ TEST_F(NumberTable, FailedRowLeavesTheTable) {
     ASSERT_TRUE(Holds(t, 2, 2, "3"));
     BMCSDeleteVariable("main", "k");
     Key(t, 607);
-    for (unsigned short id : {3116, 3117}) {
-        Shown().clear();
-        Command(t, id);
-        ASSERT_EQ(Rows(t), 3);
-        EXPECT_TRUE(Holds(t, 2, 2, "3"));
-        EXPECT_TRUE(Holds(t, 3, 1, "3"));
-        ASSERT_EQ(Shown().size(), 1u);
-        EXPECT_EQ(Shown()[0], TextOfError(65));
-    }
-}
-
-// Guards the error window of that failure: the row commands run inside a
-// drawing bracket, and a window opened there never reached the screen. The
-// real window runs here and is answered once it waits.
-TEST_F(NumberTable, AFailedRowShowsItsErrorOutsideTheDrawing) {
-    const obcd one = graphbcd::Num(1);
-    ASSERT_EQ(BMCSCreateVariable("main", "k", 1, sizeof one, &one), 0);
-    StoreY(1, "x+k");
-    SetRange("1", "3", "1");
-    TableWindow* t = Open();
-    ASSERT_EQ(Build(t), 0) << Shown().back();
-    BMCSDeleteVariable("main", "k");
-    Key(t, 607);
     SetErrorWindowPresenter(nullptr);
     SetKitIdleHandler(launchertest::MessageWindowUser::Press);
     launchertest::MessageWindowUser::button = 1002;
     auto& seen = launchertest::MessageWindowUser::seen;
-    seen.clear();
-    Command(t, 3116);
+    for (unsigned short id : {3116, 3117}) {
+        seen.clear();
+        Command(t, id);
+        ASSERT_EQ(Rows(t), 3);
+        EXPECT_TRUE(Holds(t, 2, 2, "3"));
+        EXPECT_TRUE(Holds(t, 3, 1, "3"));
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, TextOfError(65));
+        EXPECT_EQ(seen[0].openBrackets, 0);
+    }
     SetKitIdleHandler(kittest::failOnIdle);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, TextOfError(65));
-    EXPECT_EQ(seen[0].openBrackets, 0);
-    EXPECT_EQ(Rows(t), 3);
 }
 
 TEST_F(NumberTable, TableToList) {
