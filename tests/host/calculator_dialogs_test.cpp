@@ -209,10 +209,10 @@ protected:
         EXPECT_TRUE(Inside(b.textRect, b.rect)) << "text box " << b.textRect.top << "-" << b.textRect.bottom
                                                  << " outside the box " << b.rect.top << "-" << b.rect.bottom;
         if (lines == 1) {
-            EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), b.textRect, text.c_str(), b.font); }, 3000))
+            EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), b.textRect, text.c_str(), b.font); }))
                 << text << " is not drawn";
         } else {
-            EXPECT_TRUE(WaitWithEvents([&] { return InkedRowRuns(lcd(), b.textRect) == lines; }, 3000))
+            EXPECT_TRUE(WaitWithEvents([&] { return InkedRowRuns(lcd(), b.textRect) == lines; }))
                 << InkedRowRuns(lcd(), b.textRect) << " lines drawn";
         }
         ASSERT_NO_FATAL_FAILURE(TapId(1002));
@@ -304,7 +304,7 @@ TEST_F(CalculatorDialogs, AChosenVariantShowsTheLabelsOfItsRows) {
             const Popup::Label* l = LabelOf(p, label);
             ASSERT_NE(l, nullptr) << label;
             EXPECT_TRUE(Inside(l->rect, p.rect));
-            EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), l->rect, l->text.c_str(), l->font); }, 3000))
+            EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), l->rect, l->text.c_str(), l->font); }))
                 << l->text << " is not drawn";
         }
         ASSERT_NO_FATAL_FAILURE(Cancel());
@@ -322,7 +322,7 @@ TEST_F(CalculatorDialogs, DistributionPopupShowsItsSymbolsAndTheHelpOfTheFocused
     for (const char* symbol : {"\xED\x78", "\xED\x72"}) {
         const Popup::Label* l = LabelOf(p, symbol);
         ASSERT_NE(l, nullptr) << "labels: " << p.labels.size();
-        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), l->rect, symbol, l->font); }, 3000));
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), l->rect, symbol, l->font); }));
     }
     EXPECT_EQ(p.help, "Value at which to evaluate");
 
@@ -332,7 +332,7 @@ TEST_F(CalculatorDialogs, DistributionPopupShowsItsSymbolsAndTheHelpOfTheFocused
             now = ReadPopup();
             return IsInKitIdleFunction() == 1 && now.help == help &&
                    LcdShowsText(lcd(), now.helpRect, now.help.c_str(), now.helpFont);
-        }, 5000);
+        });
         return ::testing::AssertionResult(shown) << "help '" << now.help << "' instead of '" << help << "'";
     };
     ASSERT_NO_FATAL_FAILURE(TapId(801));
@@ -373,7 +373,7 @@ TEST_F(CalculatorDialogs, FinancialPopupsLayTheirRowsOut) {
             for (const char* heading : {"MM", "DD", "YYYY"}) {
                 const Popup::Label* l = LabelOf(p, heading);
                 ASSERT_NE(l, nullptr) << heading;
-                EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), l->rect, l->text.c_str(), l->font); }, 3000))
+                EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), l->rect, l->text.c_str(), l->font); }))
                     << l->text;
             }
             int slashes = 0;

@@ -17,6 +17,7 @@
 #include "WidgetProbe.h"
 #include "apps/addins/numsolve/NumSolveString.h"
 #include "apps/addins/numsolve/NumSolveWindow.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "host/QuandrelShell.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
@@ -48,6 +49,7 @@ bool ButtonCentre(unsigned short id, KitPoint* centre) {
 struct View {
     bool solver = false;
     std::string equation;
+    KitRect lineRect;
     int rows = 0;
     std::string firstField;
     // The result box: its title and text, and where they are drawn.
@@ -63,6 +65,7 @@ View Read() {
     if (auto* w = FindThing<NumSolveWindow>(); w && w->IsVisible()) {
         v.solver = true;
         v.equation = w->Equation().Text();
+        if (w->EquationLine()) v.lineRect = w->EquationLine()->fullRect;
         for (KitThing* t : w->Rows())
             v.rows += dynamic_cast<KitRadioButton*>(t) != nullptr;
         if (NumSolveString* f = w->Field(1)) v.firstField = f->GetText() ? f->GetText() : "";
@@ -94,13 +97,20 @@ int InkPixels(const QImage& lcd, const KitRect& r) {
 
 class NumSolveApplication : public host_test::OffscreenProgram {
 protected:
-    // End, then Backspace over what an earlier equation left.
+    // What an earlier equation left is taken away: a tap at the line's
+    // right end gives it the focus (an error leaves the focus on the
+    // window) with the cursor at the end, then Backspace over its text; again
+    // while some is left.
     void EmptyTheLine() {
-        const size_t left = Read().equation.size();
-        if (left == 0) return;
-        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_End, ""));
-        for (size_t i = 0; i < left; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, ""));
-        ASSERT_TRUE(WaitWithEvents([] { return Read().equation.empty(); }, 3000)) << Read().equation;
+        for (int round = 0; round < 5; ++round) {
+            const View v = Read();
+            if (v.equation.empty()) return;
+            tap(KitPoint(static_cast<short>(v.lineRect.right - 4), Centre(v.lineRect).y));
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_End, ""));
+            for (size_t i = 0; i < v.equation.size(); ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, ""));
+            ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        }
+        FAIL() << "the line still holds " << Read().equation;
     }
 };
 
@@ -163,7 +173,7 @@ TEST_F(NumSolveApplication, AMistypedEquationShowsItsErrorAndTheSolverGoesOn) {
         ASSERT_NO_FATAL_FAILURE(EmptyTheLine());
         for (const char* k = c.equation; *k; ++k)
             ASSERT_NO_FATAL_FAILURE(type(std::toupper(static_cast<unsigned char>(*k)), std::string(1, *k).c_str()));
-        ASSERT_TRUE(WaitWithEvents([&] { return Read().equation == c.equation; }, 3000)) << Read().equation;
+        ASSERT_TRUE(WaitWithEvents([&] { return Read().equation == c.equation; })) << Read().equation;
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
         View v;
         ASSERT_TRUE(WaitWithEvents([&] {

@@ -315,7 +315,7 @@ TEST_F(ProgramApplication, TheLoaderKeepsItsParameterRowAfterAPrintingRun) {
         EXPECT_EQ(list.Height(), KitComboBox::ClosedHeight);
         EXPECT_LT(list.bottom, r.parameter.top) << "a closed list covers the parameter row";
     }
-    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), r.parameterLabel, "Parameter:", r.labelFont); }, 3000))
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), r.parameterLabel, "Parameter:", r.labelFont); }))
         << "the parameter label is cut";
     tap(Centre(r.parameter));
     ASSERT_TRUE(WaitWithEvents([&] {
