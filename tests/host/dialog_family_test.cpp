@@ -316,14 +316,6 @@ protected:
     }
 };
 
-// Faults of other helpers' work that keep a dialog from showing whole
-// today; their owners take the exception off when they mend them.
-const char kBlankSidewaysBoxes[] =
-    "issue 114: in the landscape window the text of every message and confirmation box is shifted a second "
-    "time and lands below the window";
-const char kUndrawnSolverError[] =
-    "issue 114: the numeric solver opens its error window inside a drawing bracket, and it is never drawn";
-
 std::vector<Case> Family() {
     const Pick calculation{0, "Calculation"}, distribution{0, "Distribution/Inv. Dist"}, continuous{0, "Continuous"},
         financial{0, "Financial"}, simpleInterest{0, "Simple Interest"};
@@ -332,15 +324,14 @@ std::vector<Case> Family() {
         // landscape window those that cannot turn say so in a box.
         SetupCase("Basic Format", 1, kBasicFormat),
         SetupCase("Graph Format", 1, kGraphFormat),
-        SetupCase("Geometry Format", 1, kGeometryFormat).Known({Landscape}, kBlankSidewaysBoxes),
+        SetupCase("Geometry Format", 1, kGeometryFormat),
         SetupCase("Advanced Format", 1, kAdvancedFormat),
-        SetupCase("Financial Format", 1, kFinancialFormat).Known({Landscape}, kBlankSidewaysBoxes),
-        SetupCase("Default Setup", 1, kDefaultSetup).Known({Landscape}, kBlankSidewaysBoxes),
+        SetupCase("Financial Format", 1, kFinancialFormat),
+        SetupCase("Default Setup", 1, kDefaultSetup),
         // Main's boxes and the popups of its Interactive menu.
-        Case{"Main: Clear All", 1, {MenuPath(1, {{1914}})}}.Known({Landscape}, kBlankSidewaysBoxes),
+        {"Main: Clear All", 1, {MenuPath(1, {{1914}})}},
         {"Main: Clear All Variables", 1, {MenuPath(1, {{2401}})}},
-        Case{"Main: Invalid Syntax", 1, {TypeText("1+"), Press(Qt::Key_Return, "\r")}}.Known({Landscape},
-                                                                                          kBlankSidewaysBoxes),
+        {"Main: Invalid Syntax", 1, {TypeText("1+"), Press(Qt::Key_Return, "\r")}},
         {"Main: integral", 1, {MenuPath(3, {calculation, {526}})}},
         {"Main: normPDf", 1, {MenuPath(3, {distribution, continuous, {637}})}},
         {"Main: simpInt", 1, {MenuPath(3, {financial, simpleInterest, {678}})}},
@@ -352,9 +343,9 @@ std::vector<Case> Family() {
         {"Graph&Table: Table Range", 5, {TapButton(3005)}},
         {"Graph&Table: Open Graph Memory", 5, {MenuPath(1, {{3141}})}},
         {"Graph&Table: Save Graph Memory", 5, {MenuPath(1, {{3142}})}},
-        Case{"Graph&Table: Clear All", 5, {MenuPath(2, {{1914}})}}.Known({Landscape}, kBlankSidewaysBoxes),
+        {"Graph&Table: Clear All", 5, {MenuPath(2, {{1914}})}},
         // Without a function to modify it answers with a box.
-        Case{"Graph&Table: Dynamic Graph", 5, {MenuPath(4, {{3226}})}}.Known({Landscape}, kBlankSidewaysBoxes),
+        {"Graph&Table: Dynamic Graph", 5, {MenuPath(4, {{3226}})}},
         // 3D Graph.
         SetupCase("3D Graph: View Window", 6, kViewWindow),
         SetupCase("3D Graph: Basic Format", 6, kBasicFormat),
@@ -363,14 +354,13 @@ std::vector<Case> Family() {
         SetupCase("Conics: View Window", 10, kViewWindow),
         SetupCase("Conics: Basic Format", 10, kBasicFormat),
         {"Conics: Insert Conics Form", 10, {MenuPath(3, {{3099}})}},
-        Case{"Conics: Clear All", 10, {MenuPath(4, {{3158}})}}.Known({Landscape}, kBlankSidewaysBoxes),
+        {"Conics: Clear All", 10, {MenuPath(4, {{3158}})}},
         // NumSolve.
         SetupCase("NumSolve: Basic Format", 12, kBasicFormat),
         {"NumSolve: Clear All", 12, {MenuPath(1, {{3005}})}},
         {"NumSolve: Clear a-z", 12, {MenuPath(3, {{3007}})}},
         {"NumSolve: Convergence", 12, {MenuPath(3, {{3011}})}},
-        Case{"NumSolve: Invalid Syntax", 12, {TypeText("x+"), Press(Qt::Key_Return, "\r")}}.Known({Fixed, Resizable},
-                                                                                               kUndrawnSolverError),
+        {"NumSolve: Invalid Syntax", 12, {TypeText("x+"), Press(Qt::Key_Return, "\r")}},
         // Sequence.
         SetupCase("Sequence: View Window", 13, kViewWindow),
         SetupCase("Sequence: Basic Format", 13, kBasicFormat),
