@@ -43,6 +43,7 @@ int Glib_ClearMcsAreaAndSave() {
     if (fresh != block) std::free(fresh);
     mcsState().block = block;
     mcsState().topAddress = MCS_TOP_ADDRESS;
+    MCSForgetFolderIndex();
     if (error) return error;
     for (const Kept& k : kept)
         if (k.present)

@@ -53,6 +53,7 @@ void FlashFileSystem::FreeBlock() {
         return;
     if (mcsState().block == mcsBlock)
         mcsState().block = nullptr;
+    MCSForgetFolderIndex();
     std::free(mcsBlock);
     mcsBlock = nullptr;
 }
@@ -603,6 +604,7 @@ void SetMCSTopAddress(unsigned char* block) {
     MCSState& state = mcsState();
     state.block = block;
     state.topAddress = MCS_TOP_ADDRESS;
+    MCSForgetFolderIndex();
 }
 
 unsigned char* GetMCSTopAddress() { return mcsState().block; }

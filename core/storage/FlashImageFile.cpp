@@ -33,7 +33,10 @@ constexpr uLong kVqdCompressRoom = 0x8CCCC;
 class VqdActiveBlock {
 public:
     explicit VqdActiveBlock(unsigned char* block) : saved(mcsState()) { SetMCSTopAddress(block); }
-    ~VqdActiveBlock() { mcsState() = saved; }
+    ~VqdActiveBlock() {
+        mcsState() = saved;
+        MCSForgetFolderIndex();
+    }
     VqdActiveBlock(const VqdActiveBlock&) = delete;
     VqdActiveBlock& operator=(const VqdActiveBlock&) = delete;
 

@@ -75,6 +75,7 @@ int BMCSCreateFolder(const void* name, unsigned char* number) {
         if (folderAt(n, slot) != 0 || slot.count != 0 || slot.areaLen != 0)
             return kErrInconsistent;
         std::memcpy(r->name, n8, 8);
+        MCSForgetFolderIndex();
         if (number) *number = static_cast<unsigned char>(n);
         return 0;
     }
@@ -96,6 +97,7 @@ int BMCSDeleteFolder(const void* name) {
     if (f.rec->area != record(f.number - 1)->area)
         return kErrInconsistent;
     std::memset(f.rec->name, 0, 8);
+    MCSForgetFolderIndex();
     f.rec->attr = 0;
     f.rec->zero = 0;
     return 0;
@@ -122,6 +124,7 @@ int BMCSRenameFolder(const void* name, const void* newName) {
             return kErrFolderInUse;
     setRedrawAll(true);
     std::memcpy(f.rec->name, newN, 8);
+    MCSForgetFolderIndex();
     return 0;
 }
 

@@ -72,15 +72,16 @@ inline bool name8(const void* name, unsigned char out[8]) {
 inline int nameCmp(const unsigned char* a, const unsigned char* b) { return std::memcmp(a, b, 8); }
 
 // The free top and free end, checked; false when the header is inconsistent.
-inline bool freeRange(uint32_t& freeTop, uint32_t& freeEnd) {
-    if (!block())
+inline bool freeRangeOf(const MCSState& st, uint32_t& freeTop, uint32_t& freeEnd) {
+    if (!st.block)
         return false;
-    freeTop = hdrWord(MCS_HDR_FREE_TOP);
-    freeEnd = hdrWord(MCS_HDR_FREE_END);
-    const uint32_t top = topAddress();
+    std::memcpy(&freeTop, st.block + MCS_HDR_FREE_TOP, 4);
+    std::memcpy(&freeEnd, st.block + MCS_HDR_FREE_END, 4);
+    const uint32_t top = st.topAddress;
     return freeTop - top >= MCS_MANAGEMENT_SIZE && freeTop - top <= MCS_TOTAL_SIZE &&
            freeEnd - top <= MCS_TOTAL_SIZE && freeEnd - top >= freeTop - top && (freeTop & 3) == 0;
 }
+inline bool freeRange(uint32_t& freeTop, uint32_t& freeEnd) { return freeRangeOf(mcsState(), freeTop, freeEnd); }
 inline uint32_t freeBytes() {
     uint32_t ft, fe;
     return freeRange(ft, fe) ? fe - ft : 0;
@@ -106,17 +107,20 @@ struct Folder {
     }
 };
 
-// 0, 68 for a number out of range, 255 when the area does not fit.
+// 0, 68 for a number out of range, 255 when the area does not fit. (The
+// state is read once: this runs for every variable looked up.)
 inline int folderAt(int n, Folder& f) {
     if (n < 1 || n > MCS_FOLDER_COUNT)
         return kErrFolderNumber;
+    const MCSState& st = mcsState();
     uint32_t freeTop, freeEnd;
-    if (!freeRange(freeTop, freeEnd))
+    if (!freeRangeOf(st, freeTop, freeEnd))
         return kErrInconsistent;
-    MCSFolderRecord* r = record(n);
+    unsigned char* blk = st.block;
+    const uint32_t top = st.topAddress;
+    MCSFolderRecord* r = recordAt(blk, n);
     const uint32_t start = r->area;
-    const uint32_t end = n == 1 ? freeTop : record(n - 1)->area;
-    const uint32_t top = topAddress();
+    const uint32_t end = n == 1 ? freeTop : recordAt(blk, n - 1)->area;
     if (start - top < MCS_MANAGEMENT_SIZE || start - top > freeTop - top || end - top > freeTop - top ||
         end - top < start - top || (start & 3) || (end & 3))
         return kErrInconsistent;
@@ -124,19 +128,38 @@ inline int folderAt(int n, Folder& f) {
         return kErrInconsistent;
     f.rec = r;
     f.number = n;
-    f.area = hostPtr(start);
+    f.area = blk + (start - top);
     f.areaLen = end - start;
     f.count = r->count;
     return 0;
 }
 
-// Finds a folder by its 8-byte name: 0, 64 or 255.
+inline unsigned folderIndexSlot(const unsigned char name[8]) {
+    uint64_t v;
+    std::memcpy(&v, name, 8);
+    v *= 0x9E3779B97F4A7C15ull;
+    return static_cast<unsigned>(v >> 58) % MCS_FOLDER_INDEX_SLOTS;
+}
+
+// Finds a folder by its 8-byte name: 0, 64 or 255. The first record of the
+// name counts, as a search from record 1 finds it.
 inline int findFolder(const unsigned char name[8], Folder& f) {
-    if (!block())
+    MCSState& st = mcsState();
+    unsigned char* blk = st.block;
+    if (!blk)
         return kErrInconsistent;
+    if (st.indexBlock != blk) {
+        std::memset(st.folderIndex, 0, sizeof st.folderIndex);
+        st.indexBlock = blk;
+    }
+    unsigned char& slot = st.folderIndex[folderIndexSlot(name)];
+    if (slot && nameCmp(recordAt(blk, slot)->name, name) == 0)
+        return folderAt(slot, f);
     for (int n = 1; n <= MCS_FOLDER_COUNT; ++n)
-        if (nameCmp(record(n)->name, name) == 0)
+        if (nameCmp(recordAt(blk, n)->name, name) == 0) {
+            slot = static_cast<unsigned char>(n);
             return folderAt(n, f);
+        }
     return kErrNoFolder;
 }
 

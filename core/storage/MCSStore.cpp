@@ -15,6 +15,8 @@ MCSState& mcsState() {
     return state;
 }
 
+void MCSForgetFolderIndex() { mcsState().indexBlock = nullptr; }
+
 namespace {
 
 void writeRecordName(int n, const char* name) {
@@ -52,6 +54,7 @@ int BMCSInitial() {
     MCSState& st = mcsState();
     st.block = blk;
     st.topAddress = MCS_TOP_ADDRESS;
+    MCSForgetFolderIndex();
 
     const char* const systemNames[] = {"system", "library", "@REV3", "@REV2", "@REV1"};
     for (int i = 0; i < 5; ++i)
@@ -86,6 +89,7 @@ void BMCSFreeBlock() {
     MCSState& st = mcsState();
     std::free(st.block);
     st.block = nullptr;
+    MCSForgetFolderIndex();
 }
 
 void BMCSAllocInitial() {

@@ -93,13 +93,28 @@ struct MCSDirEntry {
 
 static_assert(sizeof(MCSFolderRecord) == 16 && sizeof(MCSDirEntry) == 20);
 
+constexpr int MCS_FOLDER_INDEX_SLOTS = 64;
+
 // The active block: its host address and the device address of its first
 // byte. The flash image makes its own block active by setting both.
+// Beside it the folder index: every lookup of a folder by name (and so of
+// every variable) would otherwise compare the name with the records one by
+// one, and the local folders of programs lie past the ninetieth. A slot,
+// picked by a hash of the name, keeps the number of the folder last found
+// under a name of that hash; a hit counts only when that record still
+// bears the name, and the index belongs to one block: another block made
+// active, a fresh or cleared block and every change of a folder's name
+// empty it (MCSForgetFolderIndex).
 struct MCSState {
     unsigned char* block = nullptr;
     uint32_t topAddress = MCS_TOP_ADDRESS;
+    unsigned char* indexBlock = nullptr;
+    unsigned char folderIndex[MCS_FOLDER_INDEX_SLOTS] = {};
 };
 MCSState& mcsState();
+// Empties the folder index; main memory's own changes call it, and so must
+// code that writes folder records or a whole block in place.
+void MCSForgetFolderIndex();
 
 // Builds a fresh active block; returns 0 (240, 64 or 70 when "main" cannot
 // be found where it was just written). A block that was active before is
