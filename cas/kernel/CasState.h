@@ -233,6 +233,32 @@ struct CasSolveState {
     uint8_t ignoredAbs;        // the cubic formula dropped an absolute value
 };
 
+// Lines of whole-number arithmetic read once (QuickIntegerEval.h): each
+// slot holds a line's text and its postfix program, or that the line is
+// not one the quick path takes. Slots are picked by a hash of the text.
+constexpr int CAS_QUICK_LINES = 64;
+constexpr int CAS_QUICK_TEXT = 48;
+constexpr int CAS_QUICK_STEPS = 16;
+
+struct CasQuickStep {
+    int64_t value;  // a number
+    char name[8];   // a variable's name, zero-padded
+    uint8_t op;
+};
+
+struct CasQuickLine {
+    uint8_t state;  // 0 empty, 1 a program, 2 declined
+    uint8_t length;
+    uint8_t steps;
+    char text[CAS_QUICK_TEXT];
+    CasQuickStep step[CAS_QUICK_STEPS];
+};
+
+struct CasQuickState {
+    uint8_t off;  // tests run the CAS for every line
+    CasQuickLine lines[CAS_QUICK_LINES];
+};
+
 struct CasGlobals {
     CasHeapState heap;
     CasErrorState errors;
@@ -250,6 +276,7 @@ struct CasGlobals {
     CasEntryState entry;
     CasCalculusState calculus;
     CasSolveState solve;
+    CasQuickState quick;
 };
 
 extern CasGlobals g_cas;

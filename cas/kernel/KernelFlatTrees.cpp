@@ -20,6 +20,7 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Parser.h"
 #include "cas/kernel/Protection.h"
+#include "cas/kernel/QuickIntegerEval.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
 
@@ -201,6 +202,8 @@ unsigned char* kft_flat_in_heap(alg_expr_node* t) {
 int EvaluateProcess(const char* text, int length, cbcd* number, unsigned char* flat, int* error, int approximate,
                     int capacity) {
     if (error) *error = 0;
+    const int quick = quick_integer_evaluate(text, length, approximate, number, flat, capacity, error);
+    if (quick >= 0) return quick;
     int outcome = 3;
     const int limit = capacity > 0 ? capacity : CAS_CHAR_BUFFER_SIZE;
     const int code = kft_run([&] {
