@@ -218,6 +218,10 @@ int ClibGetFolderName_fast_find_var(char* folder, char* name, unsigned char* typ
         std::memcpy(name, system, 9);
         return env_search(folder, name, type, data, size);
     }
+    return ClibFindUserVar(folder, name, type, data, size);
+}
+
+int ClibFindUserVar(char* folder, const char* name, unsigned char* type, unsigned char** data, uint32_t* size) {
     unsigned char* local = nullptr;
     int level = 0;
     if (ClibGetActiveLocalFolder(&local, &level) == 0 && local) {

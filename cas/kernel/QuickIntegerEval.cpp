@@ -252,7 +252,8 @@ bool qi_recall(const char* stepName, int64_t* out) {
     unsigned char type = 0;
     unsigned char* data = nullptr;
     uint32_t size = 0;
-    if (ClibGetFolderName_fast_find_var(folder, name, &type, &data, &size) > 0 || !data) return false;
+    // No system variable's name reaches here (the reading declined those).
+    if (ClibFindUserVar(folder, name, &type, &data, &size) > 0 || !data) return false;
     if (type == 1) {
         if (size < sizeof(obcd)) return false;
         obcd x;
