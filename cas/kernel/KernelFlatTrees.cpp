@@ -314,6 +314,10 @@ int LookFlatTreeData(const unsigned char* flat) {
 int SameVarCheck(const unsigned char* flat, const char* name) {
     init_eval_modes();
     if (!flat || !name || !*name) return 0;
+    // A lone integer or real evaluates to itself and holds no name; programs
+    // store one at nearly every step.
+    if ((flat[2] == TAG_INTEGER || flat[2] == TAG_REAL) && !g_cas.eval.evalCallback && !g_cas.eval.evalnodeCallback)
+        return 0;
     int found = 0;
     kft_run([&] {
         alg_expr_node* t = kft_read_flat(flat);
