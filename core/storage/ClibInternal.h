@@ -29,11 +29,17 @@ inline void setLocalLevel(int level) {
 inline bool localOnly() { return mcs::block() && mcs::block()[MCS_HDR_LOCAL_ONLY]; }
 
 // "@LOCAL" + level into a 9-byte buffer.
+// (Written out by hand: it runs for every store of a running program.)
 inline void localName(int level, char* out) {
-    char text[24];
-    std::snprintf(text, sizeof text, "@LOCAL%d", level);
     std::memset(out, 0, 9);
-    std::memcpy(out, text, std::strlen(text) < 8 ? std::strlen(text) : 8);
+    std::memcpy(out, "@LOCAL", 6);
+    char digits[12];
+    int n = 0;
+    for (unsigned v = level < 0 ? 0u - static_cast<unsigned>(level) : static_cast<unsigned>(level); n == 0 || v;
+         v /= 10)
+        digits[n++] = static_cast<char>('0' + v % 10);
+    if (level < 0) digits[n++] = '-';
+    for (int k = 6; k < 8 && n > 0; ++k) out[k] = digits[--n];
 }
 
 // Writes an 8-byte name into a 9-byte buffer, terminated.

@@ -155,11 +155,18 @@ inline int findFolder(const unsigned char name[8], Folder& f) {
     unsigned char& slot = st.folderIndex[folderIndexSlot(name)];
     if (slot && nameCmp(recordAt(blk, slot)->name, name) == 0)
         return folderAt(slot, f);
-    for (int n = 1; n <= MCS_FOLDER_COUNT; ++n)
-        if (nameCmp(recordAt(blk, n)->name, name) == 0) {
+    // A miss (a local folder not made yet) reads every record: names are
+    // compared as whole words.
+    uint64_t wanted;
+    std::memcpy(&wanted, name, 8);
+    for (int n = 1; n <= MCS_FOLDER_COUNT; ++n) {
+        uint64_t held;
+        std::memcpy(&held, recordAt(blk, n)->name, 8);
+        if (held == wanted) {
             slot = static_cast<unsigned char>(n);
             return folderAt(n, f);
         }
+    }
     return kErrNoFolder;
 }
 
