@@ -1,6 +1,7 @@
 #include "apps/program/SentenceControl.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,14 +37,17 @@ int realUpTo(void* holder, obcd* out) {
     const char* text = SentencePCText(holder);
     int n = 0;
     if (SentenceCountToDelimCode(text, 2, &n) == SENTENCE_DELIM_STORE) return 2;
-    std::vector<unsigned char> result(SENTENCE_RESULT_SIZE, 0);
+    // Only the tree an evaluation writes is read back, so the buffer is not
+    // cleared beyond its head (this runs at every turn of a For loop).
+    const std::unique_ptr<unsigned char[]> result(new unsigned char[SENTENCE_RESULT_SIZE]);
+    std::memset(result.get(), 0, 16);
     cbcd value{};
     int type = 0;
-    const int e = SentenceEvaluate(text, n, &value, result.data(), &type, 1);
+    const int e = SentenceEvaluate(text, n, &value, result.get(), &type, 1);
     SentenceIncNPC(holder, n);
     if (e) return e;
     if (type == 18) {
-        if (const int c = SentenceFlatTreeConvert(&value, result.data(), 18)) return c;
+        if (const int c = SentenceFlatTreeConvert(&value, result.get(), 18)) return c;
         if (const uint16_t err = Cal_werror_OBC(&value.re)) return err;
         type = realOnly(value) ? 1 : 2;
     }
