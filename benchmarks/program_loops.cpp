@@ -1,0 +1,120 @@
+// Stored programs looping: the cost of one iteration of a For loop with an
+// empty body, with a body of one store (a+1⇒a) and with three stores, run
+// through the program runner in exact and in decimal mode. The anchor is
+// the least work a For loop asks of the calculator, done directly: the
+// counter added, compared with the limit and written into main memory with
+// the number kernel. Times are the thread's processor time. Counters:
+// microseconds per iteration, the ratio of each to the anchor's, the
+// seconds of 100,000 iterations of the three-line body and within_goal
+// (empty ≤ 0.5 µs, one store ≤ 2 µs, three lines ≤ 0.25 s).
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "apps/program/ProgramState.h"
+#include "apps/program/ProgramVariables.h"
+#include "apps/program/SentenceProgram.h"
+#include "benchmarks/support/BenchCalculator.h"
+#include "cas/kernel/CasHeap.h"
+#include "core/storage/ClibVariables.h"
+#include "core/storage/MCSVariables.h"
+#include "numbers/CalArith.h"
+#include "numbers/CalIntegerConversions.h"
+#include "numbers/CalRelations.h"
+#include "system/SetupFlags.h"
+
+namespace {
+
+// The thread's processor time: the machine is shared, and wall time counts
+// the waits for a core.
+double seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+const std::string kArrow = "\xEE\x0F";
+constexpr int kShort = 20000;
+constexpr int kLong = 100000;
+
+unsigned short noBreak() { return 0; }
+
+// Runs a program of the body; its time in seconds.
+double runProgram(const std::string& body) {
+    BMCSDeleteVariable("main", "loop");
+    ClibProgDataSet("main", "loop", 0, body.c_str(), "", static_cast<int>(body.size()) + 1, 0, nullptr);
+    std::vector<unsigned char> result(SENTENCE_RUN_RESULT_SIZE, 0);
+    char folder[9] = "main", name[9] = "loop";
+    int position = 0, line = 0;
+    const double a = seconds();
+    const int status = SentenceProgram(folder, name, result.data(), &position, &line, 0);
+    const double b = seconds();
+    do_free_all();
+    if (status != 106) return -1;
+    return b - a;
+}
+
+std::string forLoop(int count, const std::string& body) {
+    return "0" + kArrow + "a\r0" + kArrow + "b\r0" + kArrow + "c\rFor 1" + kArrow + "i To " +
+           std::to_string(count) + "\r" + body + "Next";
+}
+
+// The anchor: count iterations of add, compare and write of a counter.
+double anchorLoop(int count) {
+    obcd counter{}, limit{}, step{};
+    Cal_setn_OBC(1, &counter);
+    Cal_setn_OBC(1, &step);
+    Cal_longto_OBC(count, &limit);
+    char folder[9] = "main", name[9] = "i";
+    ClibWriteValOBCD(folder, name, &counter);
+    const double a = seconds();
+    for (;;) {
+        obcd l = limit, c = counter;
+        const uint16_t r = Cal_relat(&l, &c);
+        if (r == RLT) break;
+        ClibWriteValOBCD(folder, name, &counter);
+        Cal_add_OBC(&counter, &step);
+    }
+    const double b = seconds();
+    return b - a;
+}
+
+void loops(benchmark::State& state, int decimal) {
+    BenchCalculator calculator;
+    SetGSETUP_FLAG(GSETUP_DECIMAL, decimal);
+    programState().breakCheck = &noBreak;
+    const std::string one = "a+1" + kArrow + "a\r";
+    const std::string three = "a+1" + kArrow + "a\ra*i" + kArrow + "b\rb-a" + kArrow + "c\r";
+    double anchor = 0, empty = 0, single = 0, triple = 0;
+    for (auto _ : state) {
+        anchor += anchorLoop(kShort) / kShort;
+        empty += runProgram(forLoop(kShort, "")) / kShort;
+        single += runProgram(forLoop(kShort, one)) / kShort;
+        triple += runProgram(forLoop(kLong, three));
+    }
+    programState().breakCheck = nullptr;
+    const double n = static_cast<double>(state.iterations());
+    anchor /= n;
+    empty /= n;
+    single /= n;
+    triple /= n;
+    state.counters["anchor_us"] = anchor * 1e6;
+    state.counters["empty_us"] = empty * 1e6;
+    state.counters["store_us"] = single * 1e6;
+    state.counters["three_lines_1e5_s"] = triple;
+    state.counters["empty_ratio"] = anchor > 0 ? empty / anchor : 0;
+    state.counters["store_ratio"] = anchor > 0 ? single / anchor : 0;
+    state.counters["three_ratio"] = anchor > 0 ? triple / kLong / anchor : 0;
+    state.counters["within_goal"] =
+        empty > 0 && single > 0 && triple > 0 && empty <= 0.5e-6 && single <= 2e-6 && triple <= 0.25 ? 1 : 0;
+}
+
+void BM_ProgramLoopsExact(benchmark::State& state) { loops(state, 0); }
+void BM_ProgramLoopsDecimal(benchmark::State& state) { loops(state, 1); }
+
+BENCHMARK(BM_ProgramLoopsExact)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProgramLoopsDecimal)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
