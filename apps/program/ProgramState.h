@@ -3,6 +3,20 @@
 // command run there only, so nothing here is locked.
 #pragma once
 
+#include "apps/program/SentenceLet.h"
+
+// A store target read from program text. A plain name (letters, digits and
+// "_", at most 8 bytes, no folder, index or "#") reads the same way
+// whenever it is read, so SentenceLeted keeps what it read; length 0 is an
+// empty slot.
+struct ProgramTargetMemo {
+    unsigned char length;
+    unsigned char usage;
+    char text[8];
+    SentenceTarget target;
+};
+constexpr int PROGRAM_TARGET_MEMO_SLOTS = 32;
+
 struct ProgramState {
     // Run type: 0 set by an entry line, 2 by the program runner; it picks
     // the capacity of the result buffer and is never reset at a run's end.
@@ -14,6 +28,8 @@ struct ProgramState {
     // The break test polled before every statement; null asks the host's
     // BreakCheck. Tests script breaks through it.
     unsigned short (*breakCheck)() = nullptr;
+    // Plain targets read (see ProgramTargetMemo).
+    ProgramTargetMemo targets[PROGRAM_TARGET_MEMO_SLOTS] = {};
 };
 
 ProgramState& programState();

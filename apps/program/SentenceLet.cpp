@@ -299,6 +299,19 @@ int letByKind(const cbcd* value, const unsigned char* flat, const SentenceTarget
     }
 }
 
+// The memo slot of a plain name (ProgramTargetMemo), or null.
+ProgramTargetMemo* plainTargetSlot(const char* text, int length, int usage) {
+    if (length < 1 || length > 8 || usage < 0 || usage > 255) return nullptr;
+    unsigned hash = static_cast<unsigned>(usage) * 31u;
+    for (int i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!plain) return nullptr;
+        hash = hash * 131u + c;
+    }
+    return &programState().targets[hash % PROGRAM_TARGET_MEMO_SLOTS];
+}
+
 } // namespace
 
 int SentenceVarResCheck(const char* text, int length, char* buffer) {
@@ -446,7 +459,21 @@ int SentenceLeted(const char* text, SentenceTarget* target, const char** end, in
     int length = count;
     while (length > 0 && text[length - 1] == ' ') --length;
     (void)start;
-    if (const int e = SentenceLetedVar(text, length, target, usage, 1)) return e;
+    if (ProgramTargetMemo* memo = plainTargetSlot(text, length, usage)) {
+        // Loops store into the same few names at every turn.
+        if (memo->length == length && memo->usage == usage &&
+            std::memcmp(memo->text, text, static_cast<size_t>(length)) == 0) {
+            *target = memo->target;
+        } else {
+            if (const int e = SentenceLetedVar(text, length, target, usage, 1)) return e;
+            memo->length = static_cast<unsigned char>(length);
+            memo->usage = static_cast<unsigned char>(usage);
+            std::memcpy(memo->text, text, static_cast<size_t>(length));
+            memo->target = *target;
+        }
+    } else if (const int e = SentenceLetedVar(text, length, target, usage, 1)) {
+        return e;
+    }
     return SentenceDelimCodeCheck(text + count, 2) == SENTENCE_DELIM_STORE ? 2 : 0;
 }
 

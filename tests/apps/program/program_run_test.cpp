@@ -125,6 +125,27 @@ TEST_F(ProgramRun, ErrorsNameTheProgramAndLine) {
     EXPECT_EQ(Value("c"), "c");
 }
 
+// A name read as a store target is read again where another use of it has
+// other rules: a graph function's name is refused as a loop variable (35)
+// after a store into it was refused as a store (47), and a plain name
+// stays a plain name for both.
+TEST_F(ProgramRun, TargetsAreJudgedByTheirUse) {
+    const struct {
+        std::string body;
+        int code;
+    } cases[] = {
+        {"1" + kArrow + "y1", 47},
+        {"For 1" + kArrow + "y1 To 2\rNext", 35},
+        {"1" + kArrow + "y1", 47},
+        {"For 1" + kArrow + "k To 2\rNext\r5" + kArrow + "k\rReturn k", 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Save("use", c.body), 0) << c.body;
+        EXPECT_EQ(Run("use").code, c.code) << c.body;
+    }
+    EXPECT_EQ(Value("k"), "5");
+}
+
 // Break is polled once per statement and unwinds like an error.
 TEST_F(ProgramRun, BreakIsPolledPerStatement) {
     ASSERT_EQ(Save("p", "1" + kArrow + "a\r2" + kArrow + "a\r3" + kArrow + "a\r4" + kArrow + "a"), 0);
