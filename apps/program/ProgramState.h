@@ -3,6 +3,8 @@
 // command run there only, so nothing here is locked.
 #pragma once
 
+#include <memory>
+
 #include "apps/program/SentenceLet.h"
 
 // A store target read from program text. A plain name (letters, digits and
@@ -30,6 +32,11 @@ struct ProgramState {
     unsigned short (*breakCheck)() = nullptr;
     // Plain targets read (see ProgramTargetMemo).
     ProgramTargetMemo targets[PROGRAM_TARGET_MEMO_SLOTS] = {};
+    // The result buffer of a For loop's limit, kept from turn to turn; a
+    // limit evaluated inside another (a function that runs a program)
+    // takes a buffer of its own.
+    std::unique_ptr<unsigned char[]> limitBuffer;
+    bool limitBufferBusy = false;
 };
 
 ProgramState& programState();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apps/program/ProgComGlue.h"
+#include "apps/program/ProgramState.h"
 #include "apps/program/SentenceActiveFolder.h"
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentenceEval.h"
@@ -31,6 +32,34 @@ bool realOnly(const cbcd& v) {
     return std::memcmp(&v.im, &zero, sizeof zero) == 0;
 }
 
+// The program state's limit buffer while it is free, else one of its own.
+class LimitBuffer {
+public:
+    LimitBuffer() {
+        ProgramState& st = programState();
+        if (st.limitBufferBusy) {
+            own.reset(new unsigned char[SENTENCE_RESULT_SIZE]);
+            data = own.get();
+            return;
+        }
+        if (!st.limitBuffer) st.limitBuffer.reset(new unsigned char[SENTENCE_RESULT_SIZE]);
+        st.limitBufferBusy = true;
+        shared = true;
+        data = st.limitBuffer.get();
+    }
+    ~LimitBuffer() {
+        if (shared) programState().limitBufferBusy = false;
+    }
+    LimitBuffer(const LimitBuffer&) = delete;
+    LimitBuffer& operator=(const LimitBuffer&) = delete;
+    unsigned char* get() const { return data; }
+
+private:
+    std::unique_ptr<unsigned char[]> own;
+    unsigned char* data = nullptr;
+    bool shared = false;
+};
+
 // Evaluates the text at the holder up to the next delimiter or control
 // code as a real number (mode 1) and advances past it.
 int realUpTo(void* holder, obcd* out) {
@@ -39,15 +68,16 @@ int realUpTo(void* holder, obcd* out) {
     if (SentenceCountToDelimCode(text, 2, &n) == SENTENCE_DELIM_STORE) return 2;
     // Only the tree an evaluation writes is read back, so the buffer is not
     // cleared beyond its head (this runs at every turn of a For loop).
-    const std::unique_ptr<unsigned char[]> result(new unsigned char[SENTENCE_RESULT_SIZE]);
-    std::memset(result.get(), 0, 16);
+    LimitBuffer buffer;
+    unsigned char* const result = buffer.get();
+    std::memset(result, 0, 16);
     cbcd value{};
     int type = 0;
-    const int e = SentenceEvaluate(text, n, &value, result.get(), &type, 1);
+    const int e = SentenceEvaluate(text, n, &value, result, &type, 1);
     SentenceIncNPC(holder, n);
     if (e) return e;
     if (type == 18) {
-        if (const int c = SentenceFlatTreeConvert(&value, result.get(), 18)) return c;
+        if (const int c = SentenceFlatTreeConvert(&value, result, 18)) return c;
         if (const uint16_t err = Cal_werror_OBC(&value.re)) return err;
         type = realOnly(value) ? 1 : 2;
     }
