@@ -1,8 +1,8 @@
-// The line and the quartic regression over lists of 9,999 points (the list
-// limit), ten lists a run, about 100,000 points, each timed per point (the
-// items processed). Counters:
-// us_per_point and within_goal, whether it stays at most 10 µs per point
-// for the line and 30 µs for the quartic.
+// The line, the quartic and the logarithmic regression over lists of 9,999
+// points (the list limit), ten lists a run, about 100,000 points, each
+// timed per point (the items processed). Counters: us_per_point and
+// within_goal, whether it stays at most 10 µs per point for the line and
+// 30 µs for the quartic and the logarithmic model.
 // The sinusoidal and logistic fits over 1,000 scattered points, timed per
 // fit: seconds and within_goal, whether each fit stays within 1 s.
 #include <benchmark/benchmark.h>
@@ -85,6 +85,13 @@ void BM_LineRegression(benchmark::State& state) {
     });
 }
 
+// y = a + b·ln x: a logarithm to 45 places per point.
+void BM_LogarithmicRegression(benchmark::State& state) {
+    runFit(state, 30, [](const CalListRef* x, const CalListRef* y, const CalListRef* f, obcd* record) {
+        return Cal_Log_Reg(x, y, f, 0, record);
+    });
+}
+
 void BM_QuarticRegression(benchmark::State& state) {
     runFit(state, 30, [](const CalListRef* x, const CalListRef* y, const CalListRef* f, obcd* record) {
         return Cal_Reg_Poly(x, y, f, 0, 4, record);
@@ -163,3 +170,4 @@ BENCHMARK(BM_SineRegression)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogisticRegression)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineRegression)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuarticRegression)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogarithmicRegression)->Iterations(1)->Unit(benchmark::kMillisecond);

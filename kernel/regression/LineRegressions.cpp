@@ -1,29 +1,22 @@
 #include "kernel/regression/LineRegressions.h"
 
 #include <utility>
+#include <vector>
 
-#include "core/storage/ClibList.h"
-#include "core/storage/MCSStore.h"
 #include "kernel/common/KernelChecks.h"
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelListReals.h"
 #include "kernel/common/KernelState.h"
-#include "kernel/common/KernelTemporary.h"
+#include "kernel/regression/ExactLeastSquares.h"
 #include "kernel/special/SpecialReals.h"
 #include "kernel/statistics/MinMax.h"
 #include "kernel/statistics/StatLists.h"
 #include "numbers/Cal.h"
 #include "numbers/format/ObcdOperators.h"
 
-using kernum::K;
-using kernum::kOne;
 using kernum::kZero;
 
 namespace {
-
-constexpr obcd kRLimit = K("1.0000000004");
-
-uint16_t errorOf(obcd v) { return Cal_werror_OBC(&v); }
 
 bool isNumber(obcd v) { return Cal_jdata_OBC(&v) == CNUM; }
 
@@ -44,23 +37,80 @@ uint16_t checkLists(const CalListRef* x, const CalListRef* y, const CalListRef* 
     return 0;
 }
 
-// Fills the temporary with the natural logarithms of the source list; 53
-// for a value whose logarithm is no number (anything not above 0).
-uint16_t fillLogarithms(const CalListRef& source, KernelTemporary& target, uint32_t n) {
-    for (uint32_t i = 0; i < n; ++i) {
+enum class Side { Copy, Log };
+
+// The points of a line fit as exact decimals, x and y each as read or as
+// its natural logarithm (53 for a value not above 0), one point after the
+// other: x, y, then the weight (16 when negative, 9 when every weight is
+// 0). *numbers is false when a value is no number (undefined, infinite).
+uint16_t readPoints(const CalListRef* x, const CalListRef* y, const CalListRef* f, uint16_t freqFlag, uint32_t n,
+                    Side xSide, Side ySide, std::vector<ExactDecimal>* xs, std::vector<ExactDecimal>* ys,
+                    std::vector<ExactDecimal>* ws, bool* numbers) {
+    xs->resize(n);
+    ys->resize(n);
+    ws->resize(freqFlag ? n : 0);
+    *numbers = true;
+    bool anyWeight = false;
+    auto side = [numbers](const CalListRef& list, uint32_t i, Side how, ExactDecimal* out) -> uint16_t {
         obcd v{};
-        if (uint16_t e = RegListValue(source, i, &v)) return e;
-        Cal_log_OBC(&v);
-        if (!isNumber(v)) return KERR_STAT;
-        if (ClibSetListData(target.Folder(), target.Name(), sizeof(obcd), i, MCS_TYPE_REAL, &v)) return KERR_MEMORY;
+        if (uint16_t e = RegListValue(list, i, &v)) return e;
+        if (how == Side::Log) {
+            if (!isNumber(v) || !kernum::gt(v, kZero)) return KERR_STAT;
+            *out = ExactLogarithm(v);
+        } else if (isNumber(v)) {
+            *out = ExactDecimalOf(v);
+        } else {
+            *numbers = false;
+        }
+        return 0;
+    };
+    for (uint32_t i = 0; i < n; ++i) {
+        if (uint16_t e = side(*x, i, xSide, &(*xs)[i])) return e;
+        if (uint16_t e = side(*y, i, ySide, &(*ys)[i])) return e;
+        if (freqFlag) {
+            obcd w{};
+            if (uint16_t e = RegListValue(*f, i, &w)) return e;
+            if (kernum::lt0(w)) return KERR_DOMAIN;
+            if (kernum::ne(w, kZero)) anyWeight = true;
+            if (isNumber(w))
+                (*ws)[i] = ExactDecimalOf(w);
+            else
+                *numbers = false;
+        }
+        if (KernelBreakCheck()) return KERR_BREAK;
     }
+    if (freqFlag && !anyWeight) return KERR_DIMENSION;
     return 0;
 }
 
-enum class Side { Copy, Log };
+// The line through the points in exact arithmetic (data far from 0 keep
+// every digit) into the record: a the slope, b the intercept, r and r².
+// All x equal, or a value that is no number, leave a, b, r and r²
+// undefined, for the callers to judge.
+uint16_t lineThrough(const std::vector<ExactDecimal>& xs, const std::vector<ExactDecimal>& ys,
+                     const std::vector<ExactDecimal>* ws, bool numbers, obcd* record) {
+    obcd fit[2], r{}, r2{};
+    ExactLeastSquares sums;
+    uint16_t e = numbers ? sums.load(xs, ys, ws, 1) : KERR_NO_SOLUTION;
+    if (!e) e = sums.coefficients(fit);
+    if (e == KERR_NO_SOLUTION) {
+        Cal_setundef_OBC(&fit[0]);
+        fit[1] = r = r2 = fit[0];
+    } else if (e) {
+        return e;
+    } else {
+        sums.correlation(&r, &r2);
+    }
+    record[REG_A] = fit[1];
+    record[REG_B] = fit[0];
+    record[REG_C] = record[REG_D] = record[REG_E] = kZero;
+    record[REG_R] = r;
+    record[REG_R2] = r2;
+    return 0;
+}
 
-// The model fits: the two linearised sides in "sta_cal1" and "sta_cal2",
-// the line through them, then the conversion of its slope and intercept.
+// The model fits: the line through the linearised points, then the
+// conversion of its slope and intercept.
 template <typename Convert>
 uint16_t modelFit(const CalListRef* x, const CalListRef* y, const CalListRef* f, uint16_t freqFlag, obcd* record,
                   Side xSide, Side ySide, Convert convert) {
@@ -69,23 +119,10 @@ uint16_t modelFit(const CalListRef* x, const CalListRef* y, const CalListRef* f,
     uint32_t n = 0;
     if (uint16_t e = checkLists(x, y, f, freqFlag, &n)) return e;
     if (n == 1) return KERR_STAT;
-    if (xSide == Side::Log && KernelBreakCheck()) return KERR_BREAK;
-    KernelTemporary xs("sta_cal1"), ys("sta_cal2");
-    if (xs.CreateList(sizeof(obcd), n, MCS_TYPE_REAL)) return KERR_MEMORY;
-    if (xSide == Side::Log) {
-        if (uint16_t e = fillLogarithms(*x, xs, n)) return e;
-        if (ys.CreateList(sizeof(obcd), n, MCS_TYPE_REAL)) return KERR_MEMORY;
-    } else {
-        if (ys.CreateList(sizeof(obcd), n, MCS_TYPE_REAL)) return KERR_MEMORY;
-        if (xs.CopyOf(*x)) return KERR_MEMORY;
-    }
-    if (ySide == Side::Log) {
-        if (uint16_t e = fillLogarithms(*y, ys, n)) return e;
-    } else if (ys.CopyOf(*y)) {
-        return KERR_MEMORY;
-    }
-    const CalListRef lx = xs.Ref(), ly = ys.Ref();
-    if (uint16_t e = Cal_Line_Reg(&lx, &ly, f, freqFlag, record)) return e;
+    std::vector<ExactDecimal> xs, ys, ws;
+    bool numbers = true;
+    if (uint16_t e = readPoints(x, y, f, freqFlag, n, xSide, ySide, &xs, &ys, &ws, &numbers)) return e;
+    if (uint16_t e = lineThrough(xs, ys, freqFlag ? &ws : nullptr, numbers, record)) return e;
     if (uint16_t e = convert(record)) return e;
     for (int k = 0; k < REG_FIELDS; ++k) {
         Cal_round_OBC(&record[k]);
@@ -114,64 +151,15 @@ uint16_t Cal_Line_Reg(const CalListRef* x, const CalListRef* y, const CalListRef
     uint32_t n = 0;
     if (StatListCount(*x, &n)) return KERR_MEMORY;
     if (StatCountError(n)) return KERR_DIMENSION;
-    obcd xmin{}, xmax{}, ymin{}, ymax{};
-    if (uint16_t e = Cal_MinMax(x, &xmin, &xmax)) return e;
-    if (uint16_t e = Cal_MinMax(y, &ymin, &ymax)) return e;
-    // Sums of the points shifted by the minima, so that data far from 0
-    // keep their digits.
-    obcd N = kZero, Sx = kZero, Sy = kZero, Sxy = kZero, Sxx = kZero, Syy = kZero;
-    bool anyWeight = false;
-    for (uint32_t i = 0; i < n; ++i) {
-        obcd xi{}, yi{};
-        if (uint16_t e = RegListValue(*x, i, &xi)) return e;
-        if (uint16_t e = RegListValue(*y, i, &yi)) return e;
-        const obcd xs = xi - xmin, ys = yi - ymin;
-        if (!freqFlag) {
-            Sx = Sx + xs;
-            Sy = Sy + ys;
-            Sxy = Sxy + xs * ys;
-            Sxx = Sxx + kernum::squared(xs);
-            Syy = Syy + kernum::squared(ys);
-        } else {
-            obcd w{};
-            if (uint16_t e = RegListValue(*f, i, &w)) return e;
-            if (kernum::lt0(w)) return KERR_DOMAIN;
-            if (kernum::ne(w, kZero)) anyWeight = true;
-            N = N + w;
-            Sx = Sx + xs * w;
-            Sy = Sy + ys * w;
-            Sxy = Sxy + (xs * ys) * w;
-            Sxx = Sxx + kernum::squared(xs) * w;
-            Syy = Syy + kernum::squared(ys) * w;
-        }
-        if (KernelBreakCheck()) return KERR_BREAK;
-    }
-    if (!freqFlag) N = kernum::fromInt(static_cast<int32_t>(n));
-    else if (!anyWeight) return KERR_DIMENSION;
-    const obcd A = N * Sxy - Sx * Sy;
-    const obcd B = N * Sxx - Sx * Sx;
-    const obcd C = N * Syy - Sy * Sy;
-    const obcd a = A / B;
-    if (uint16_t e = errorOf(a)) return e;
-    const obcd b = (Sy - a * Sx) / N - a * xmin + ymin;
-    if (uint16_t e = errorOf(b)) return e;
-    obcd r = A / sqrt(B * C);
-    if (errorOf(r)) return KERR_STAT;
-    if (n == 2) {
-        if (kernum::lt(r, -kOne)) r = -kOne;
-        else if (kernum::gt(r, kOne)) r = kOne;
-    }
-    if (kernum::gt(fabs(r), kRLimit)) return KERR_STAT;
-    obcd r2 = kernum::squared(r);
-    if (errorOf(r2)) return KERR_STAT;
-    if (n == 2 && kernum::gt(r2, kOne)) r2 = kOne;
-    if (kernum::gt(r2, kRLimit)) return KERR_STAT;
-    record[REG_A] = a;
-    record[REG_B] = b;
-    record[REG_C] = record[REG_D] = record[REG_E] = kZero;
-    record[REG_R] = r;
-    record[REG_R2] = r2;
-    return 0;
+    // The walk for the extremes refuses what cannot be ordered, with the
+    // element's own error number, before any point is used.
+    obcd low{}, high{};
+    if (uint16_t e = Cal_MinMax(x, &low, &high)) return e;
+    if (uint16_t e = Cal_MinMax(y, &low, &high)) return e;
+    std::vector<ExactDecimal> xs, ys, ws;
+    bool numbers = true;
+    if (uint16_t e = readPoints(x, y, f, freqFlag, n, Side::Copy, Side::Copy, &xs, &ys, &ws, &numbers)) return e;
+    return lineThrough(xs, ys, freqFlag ? &ws : nullptr, numbers, record);
 }
 
 uint16_t Cal_Log_Reg(const CalListRef* x, const CalListRef* y, const CalListRef* f, uint16_t freqFlag,

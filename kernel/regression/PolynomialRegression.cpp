@@ -2,14 +2,11 @@
 
 #include <vector>
 
-#include "core/storage/ClibList.h"
-#include "core/storage/MCSStore.h"
 #include "kernel/common/KernelChecks.h"
 #include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelState.h"
-#include "kernel/common/KernelTemporary.h"
 #include "kernel/regression/LineRegressions.h"
-#include "kernel/regression/LinearSystems.h"
+#include "kernel/regression/ExactLeastSquares.h"
 #include "kernel/regression/RegPoints.h"
 #include "kernel/special/SpecialReals.h"
 #include "kernel/statistics/MinMax.h"
@@ -21,9 +18,7 @@ using kernum::kZero;
 
 namespace {
 
-uint16_t carried(obcd v) { return Cal_werror_OBC(&v); }
-
-obcd times(int n, const obcd& v) { return kernum::fromInt(n) * v; }
+bool holdsNumber(obcd v) { return Cal_jdata_OBC(&v) == CNUM; }
 
 } // namespace
 
@@ -82,27 +77,22 @@ uint16_t Cal_Reg_Poly(const CalListRef* x, const CalListRef* y, const CalListRef
         return 0;
     }
 
-    const int k = degree, m = degree + 1;
-    obcd xmin{}, xmax{}, ymin{}, ymax{};
-    if (uint16_t e = Cal_MinMax(x, &xmin, &xmax)) return e;
-    if (uint16_t e = Cal_MinMax(y, &ymin, &ymax)) return e;
-    // The shifted points are kept in ordinary memory, not in main-memory
-    // copies: two more lists of 9999 points would not fit beside the data.
+    const int k = degree;
+    // The walk for the extremes refuses what cannot be ordered, with the
+    // element's own error number, before any point is used.
+    obcd low{}, high{};
+    if (uint16_t e = Cal_MinMax(x, &low, &high)) return e;
+    if (uint16_t e = Cal_MinMax(y, &low, &high)) return e;
+    // The points are kept in ordinary memory, not in main-memory copies:
+    // two more lists of 9999 points would not fit beside the data.
     std::vector<obcd> xv(n), yv(n), fv;
+    bool numbers = true;
     for (uint32_t i = 0; i < n; ++i) {
-        obcd xi{}, yi{};
-        if (uint16_t e = RegListValue(*x, i, &xi)) return e;
-        if (uint16_t e = RegListValue(*y, i, &yi)) return e;
-        xv[i] = xi - xmin;
-        yv[i] = yi - ymin;
+        if (uint16_t e = RegListValue(*x, i, &xv[i])) return e;
+        if (uint16_t e = RegListValue(*y, i, &yv[i])) return e;
+        numbers = numbers && holdsNumber(xv[i]) && holdsNumber(yv[i]);
         if (KernelBreakCheck()) return KERR_BREAK;
     }
-    KernelTemporary mata("sim_mata"), matb("sim_matb"), rslt("sim_rslt");
-    if (mata.CreateMatrix(sizeof(obcd), m, m, MCS_TYPE_REAL) || matb.CreateMatrix(sizeof(obcd), m, 1, MCS_TYPE_REAL))
-        return KERR_MEMORY;
-    if (KernelBreakCheck()) return KERR_BREAK;
-
-    obcd S0 = kZero;
     if (freqFlag) {
         fv.resize(n);
         bool anyWeight = false;
@@ -110,78 +100,25 @@ uint16_t Cal_Reg_Poly(const CalListRef* x, const CalListRef* y, const CalListRef
             if (uint16_t e = RegListValue(*f, i, &fv[i])) return e;
             if (kernum::lt0(fv[i])) return KERR_DOMAIN;
             if (kernum::ne(fv[i], kZero)) anyWeight = true;
-            S0 = S0 + fv[i];
-            if (carried(S0)) return KERR_STAT;
+            numbers = numbers && holdsNumber(fv[i]);
             if (KernelBreakCheck()) return KERR_BREAK;
         }
         if (!anyWeight) return KERR_DIMENSION;
-    } else {
-        S0 = kernum::fromInt(static_cast<int32_t>(n));
     }
-    // The power sums P(j) = Σ x'^j·w for j = 0..2k: A(r,c) = P(r + c).
-    std::vector<obcd> P(2 * k + 1);
-    P[0] = S0;
-    for (int j = 1; j <= 2 * k; ++j) {
-        obcd sum = kZero;
-        for (uint32_t i = 0; i < n; ++i) {
-            obcd term{};
-            Cal_pow2_OBC(&xv[i], j, &term);
-            if (freqFlag) term = term * fv[i];
-            sum = sum + term;
-            if (KernelBreakCheck()) return KERR_BREAK;
-        }
-        if (uint16_t e = carried(sum)) return j <= k ? static_cast<uint16_t>(KERR_MEMORY) : e;
-        P[j] = sum;
-    }
-    for (int r = 0; r < m; ++r)
-        for (int c = 0; c < m; ++c)
-            if (ClibSetMatData(mata.Folder(), mata.Name(), sizeof(obcd), r, c, MCS_TYPE_REAL, &P[r + c]))
-                return KERR_MEMORY;
-    for (int j = 0; j <= k; ++j) {
-        obcd sum = kZero;
-        for (uint32_t i = 0; i < n; ++i) {
-            obcd term = yv[i];
-            if (j > 0) {
-                Cal_pow2_OBC(&xv[i], j, &term);
-                term = term * yv[i];
-            }
-            if (freqFlag) term = term * fv[i];
-            sum = sum + term;
-            if (KernelBreakCheck()) return KERR_BREAK;
-        }
-        if (uint16_t e = carried(sum)) return e;
-        if (ClibSetMatData(matb.Folder(), matb.Name(), sizeof(obcd), j, 0, MCS_TYPE_REAL, &sum)) return KERR_MEMORY;
-    }
-
-    if (rslt.CreateMatrix(sizeof(obcd), m, 1, MCS_TYPE_REAL)) return KERR_MEMORY;
-    const uint16_t solved = Cal_Equa_Siml(static_cast<uint16_t>(m), "@APLWORK", mata.Name(), matb.Name(), rslt.Name());
-    mata.Delete();
-    matb.Delete();
-    if (solved == KERR_ARGUMENT || solved == KERR_NO_SOLUTION || solved == KERR_CANT_SOLVE) return KERR_STAT;
+    if (!numbers) return KERR_STAT;
+    auto exact = [](const std::vector<obcd>& values) {
+        std::vector<ExactDecimal> out(values.size());
+        for (size_t i = 0; i < values.size(); ++i) out[i] = ExactDecimalOf(values[i]);
+        return out;
+    };
+    const std::vector<ExactDecimal> xs = exact(xv), ys = exact(yv), ws = exact(fv);
+    ExactLeastSquares sums;
+    if (uint16_t e = sums.load(xs, ys, freqFlag ? &ws : nullptr, k)) return e;
+    obcd C[5];
+    const uint16_t solved = sums.coefficients(C);
+    if (solved == KERR_NO_SOLUTION || solved == KERR_OVERFLOW) return KERR_STAT;
     if (solved) return solved;
-    std::vector<obcd> C(m);
-    for (int r = 0; r < m; ++r) {
-        cbcd z{};
-        if (ClibGetCMatData("@APLWORK", rslt.Name(), r, 0, &z)) return KERR_MEMORY;
-        if (carried(z.re)) return KERR_STAT;
-        C[k - r] = z.re; // renumbered from the highest power down
-    }
     for (int field = k + 1; field < REG_FIELDS; ++field) record[field] = kZero;
-    record[REG_A] = C[0];
-    const obcd p = xmin, q = ymin;
-    const obcd p2 = p * p, p3 = p * p2, p4 = p * p3;
-    if (k == 2) {
-        record[REG_B] = C[1] - times(2, C[0]) * p;
-        record[REG_C] = C[2] + (C[0] * p2 - C[1] * p) + q;
-    } else if (k == 3) {
-        record[REG_B] = C[1] - times(3, C[0]) * p;
-        record[REG_C] = C[2] + (times(3, C[0]) * p2 - times(2, C[1]) * p);
-        record[REG_D] = C[3] + ((C[1] * p2 - C[0] * p3) - C[2] * p) + q;
-    } else {
-        record[REG_B] = C[1] - times(4, C[0]) * p;
-        record[REG_C] = C[2] + (times(6, C[0]) * p2 - times(3, C[1]) * p);
-        record[REG_D] = C[3] + ((times(3, C[1]) * p2 - times(4, C[0]) * p3) - times(2, C[2]) * p);
-        record[REG_E] = C[4] + (((C[0] * p4 - C[1] * p3) + C[2] * p2) - C[3] * p) + q;
-    }
+    for (int j = 0; j <= k; ++j) record[j] = C[k - j]; // from the highest power down
     return RegClassify(record, 0, k);
 }

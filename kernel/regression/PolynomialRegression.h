@@ -1,7 +1,7 @@
 // Least-squares polynomials of degree 1 to 4: y = a·x + b through the line
-// fit, and y = a·x² + b·x + c up to the quartic by the normal equations of
-// the data shifted by their minima, solved in exact fractions, then
-// expanded back; exact data give exact coefficients whatever the x range.
+// fit, and y = a·x² + b·x + c up to the quartic by the normal equations
+// solved in exact arithmetic (ExactLeastSquares); exact data give exact
+// coefficients whatever the x range, and every digit of a fit is right.
 #pragma once
 
 #include <cstdint>

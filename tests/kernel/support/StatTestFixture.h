@@ -41,6 +41,21 @@ inline ::testing::AssertionResult near(const obcd& x, double reference) {
     return ::testing::AssertionFailure() << text << " is not " << reference;
 }
 
+// x agrees with a reference given as decimal text to `digits` significant
+// digits.
+inline ::testing::AssertionResult agreesTo(const obcd& x, const std::string& reference, int digits) {
+    const std::string text = T(x);
+    double got = 0;
+    try {
+        got = std::stod(text);
+    } catch (...) {
+        return ::testing::AssertionFailure() << text << " is no number (expected " << reference << ")";
+    }
+    const double want = std::stod(reference);
+    if (std::fabs(got - want) <= std::pow(10.0, -digits) * std::fabs(want)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << text << " is not " << reference;
+}
+
 // mantissa E+999 in the decimal mode, E+299 in the binary one: a number
 // near the top of the mode's range.
 inline obcd nearTop(const char* mantissa) {
