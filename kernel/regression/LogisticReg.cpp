@@ -12,6 +12,7 @@
 #include "kernel/regression/RegPoints.h"
 #include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
+#include "numbers/format/LocalOBCDEmulation.h"
 #include "numbers/format/ObcdOperators.h"
 
 using kernum::K;
@@ -241,6 +242,76 @@ uint16_t newton(const RegPoints& pts, obcd* record) {
     }
 }
 
+// Gauss-Newton to the last place, on c, β = ln a - b·m and b with the
+// data centred on their middle x, m: c/(1 + e^(β - b·(x - m))). Newton's
+// stage on a, b and c stops where the residual sum of squares no longer
+// tells its steps apart, 7 to 9 digits short of the optimum for data far
+// from 0, where a follows b's digits times the x. A step is taken whole
+// while it does not raise S beyond its rounding, halved otherwise; the
+// walk ends when the steps are below 1E-14 of the values or stop
+// shrinking. a not above 0 is left to the caller's refusal.
+uint16_t refine(const RegPoints& pts, obcd* record) {
+    if (!kernum::gt0(record[REG_A])) return 0;
+    const auto &x = pts.x, &y = pts.y;
+    const size_t n = x.size();
+    const obcd m = x[n / 2];
+    Values t;
+    if (uint16_t e = fill(t, n, [&](size_t i) { return x[i] - m; })) return e;
+    obcd par[3] = {record[REG_C], log(record[REG_A]) - record[REG_B] * m, record[REG_B]}; // c, β, b
+    auto sumOfSquares = [&](const obcd* p, obcd* S) {
+        return sumOf(n, [&](size_t i) { return kernum::squared(y[i] - p[0] / (exp(p[1] - p[2] * t[i]) + kOne)); }, S);
+    };
+    obcd S{};
+    if (uint16_t e = sumOfSquares(par, &S)) return e;
+    const obcd slack = K("1E-12"), settled = K("1E-14");
+    obcd previous{};
+    for (int iteration = 0; iteration < 30; ++iteration) {
+        Values E, u, fc, fbeta, fb, r;
+        if (uint16_t e = fill(E, n, [&](size_t i) { return exp(par[1] - par[2] * t[i]); })) return e;
+        if (uint16_t e = fill(u, n, [&](size_t i) { return kOne / (E[i] + kOne); })) return e;
+        if (uint16_t e = fill(fbeta, n, [&](size_t i) { return -(par[0] * E[i] * kernum::squared(u[i])); }))
+            return e;
+        if (uint16_t e = fill(fb, n, [&](size_t i) { return -(fbeta[i] * t[i]); })) return e;
+        if (uint16_t e = fill(r, n, [&](size_t i) { return y[i] - par[0] * u[i]; })) return e;
+        const Values* J[3] = {&u, &fbeta, &fb};
+        obcd A[9], B[3], step[3];
+        for (int i = 0; i < 3; ++i) {
+            for (int j = i; j < 3; ++j) {
+                if (uint16_t e = sumOf(n, [&](size_t k) { return (*J[i])[k] * (*J[j])[k]; }, &A[i * 3 + j]))
+                    return e;
+                A[j * 3 + i] = A[i * 3 + j];
+            }
+            if (uint16_t e = sumOf(n, [&](size_t k) { return (*J[i])[k] * r[k]; }, &B[i])) return e;
+        }
+        if (solveSystem(3, A, B, step)) return 0; // keeps what the Newton stage found
+        obcd trial[3], St{};
+        obcd lambda = kOne;
+        bool taken = false;
+        for (int halving = 0; halving < 10 && !taken; ++halving, lambda = lambda * kHalf) {
+            for (int k = 0; k < 3; ++k) trial[k] = par[k] + lambda * step[k];
+            if (uint16_t e = sumOfSquares(trial, &St)) return e;
+            taken = kernum::le(St, S + S * slack);
+        }
+        if (!taken) break;
+        obcd size = kZero;
+        for (int k : {0, 2}) {
+            const obcd q = fabs(lambda * step[k] / par[k]);
+            if (kernum::gt(q, size)) size = q;
+        }
+        const obcd qbeta = fabs(lambda * step[1] / (fabs(par[1]) + kOne));
+        if (kernum::gt(qbeta, size)) size = qbeta;
+        for (int k = 0; k < 3; ++k) par[k] = trial[k];
+        S = St;
+        if (kernum::le(size, settled)) break;
+        if (iteration >= 3 && !kernum::lt(size, kHalf * previous)) break;
+        previous = size;
+    }
+    record[REG_C] = par[0];
+    record[REG_B] = par[2];
+    record[REG_A] = exp(par[1] + par[2] * m);
+    return 0;
+}
+
 } // namespace
 
 uint16_t Cal_LINLOGFT(const CalListRef* x, const CalListRef* y, obcd* record) {
@@ -257,6 +328,9 @@ uint16_t Cal_LOGDNEWT(const CalListRef* x, const CalListRef* y, obcd* record) {
 
 uint16_t Cal_Logistic_Reg(const CalListRef* x, const CalListRef* y, obcd* record) {
     KernelBusyOn();
+    // The fit in the decimal arithmetic whatever the number mode: the
+    // binary mode's 13 digits leave 8 of the optimum.
+    LocalOBCDEmulation decimal;
     RegPoints pts;
     if (uint16_t e = RegReadPoints(x, y, 3, &pts)) return e;
     // Runs of equal x in the order given: three at least.
@@ -273,6 +347,7 @@ uint16_t Cal_Logistic_Reg(const CalListRef* x, const CalListRef* y, obcd* record
     if (uint16_t brk = KernelBreakCheck()) return brk;
     if (uint16_t e = startValues(pts, record)) return e;
     if (uint16_t e = newton(pts, record)) return e;
+    if (uint16_t e = refine(pts, record)) return e;
     if (uint16_t e = RegClassify(record, REG_A, REG_D)) return e;
     return kernum::gt0(record[REG_A]) ? 0 : KERR_STAT;
 }

@@ -4,7 +4,9 @@
 // to the trapezoid integrals of the data; Newton's method on the residual
 // sum of squares, with the exact gradient and Hessian, a step search that
 // shrinks the step by powers of ten and a steepest-descent fallback, then
-// refines them in at most ten iterations.
+// refines them in at most ten iterations; Gauss-Newton on the data centred
+// on their middle x takes them to the last place. The fit is computed in
+// the decimal arithmetic whatever the number mode.
 #pragma once
 
 #include <cstdint>

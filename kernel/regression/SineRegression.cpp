@@ -13,6 +13,8 @@
 #include "kernel/special/SpecialReals.h"
 #include "numbers/Cal.h"
 #include "numbers/CalArg.h"
+#include "numbers/Primitives.h"
+#include "numbers/format/LocalOBCDEmulation.h"
 #include "numbers/format/ObcdOperators.h"
 
 using kernum::K;
@@ -24,7 +26,10 @@ namespace {
 
 constexpr obcd kCancel = K("1E-14");
 constexpr obcd kSpacing = K("5E-13");
-constexpr obcd kSettle = K("5E-7");
+// The zero finder settles the frequency to the last place: one unit of the
+// 15 digits of the decimal mode, of the 13 of the binary one. A looser
+// tolerance left 7 to 9 right digits of the fit.
+obcd settle() { return alg_get_obcd_mode() == 1 ? K("1E-14") : K("1E-12"); }
 constexpr obcd kQuarter = K("0.25");
 
 // The relation of a to b (RLT, REQ or RGT); 0 when they cannot be ordered.
@@ -40,6 +45,9 @@ struct SineFit {
     RegPoints pts;
     uint32_t n = 0;
     obcd h = kZero; // the spacing of equally spaced x, else 0
+    // The middle x, subtracted from every x: the angles b·x stay small
+    // for data far from 0, which keeps the frequency's last digits.
+    obcd centre = kZero;
     std::vector<obcd> cosv, sinv;
     KernelTemporary coef{"sim_matb"};
     obcd d = kZero, p = kZero, q = kZero; // the latest fixed-frequency fit
@@ -338,6 +346,19 @@ uint16_t sineFit(SineFit& fit, obcd* record) {
         cbcd z{fit.q, fit.p};
         Cal_arg_CMP(&z, 1);
         c = z.re;
+        if (!kernum::eq0(fit.centre)) {
+            // The phase at the centre back to the phase at 0, in (-π, π].
+            obcd twoPi{};
+            Cal_setpi_OBC(&twoPi);
+            const obcd pi = twoPi;
+            twoPi = kernum::fromInt(2) * twoPi;
+            c = c - b * fit.centre;
+            obcd turns = c / twoPi;
+            Cal_int_OBC(&turns); // towards zero
+            c = c - turns * twoPi;
+            if (kernum::gt(c, pi)) c = c - twoPi;
+            if (!kernum::gt(c, -pi)) c = c + twoPi;
+        }
         cbcd q2{fit.q, kZero}, p2{fit.p, kZero};
         Cal_mul_CMP(&q2, &q2);
         Cal_mul_CMP(&p2, &p2);
@@ -385,7 +406,7 @@ uint16_t Cal_Sin_blend(const SinSlope& slope, obcd* a, obcd* b, obcd* c, obcd* d
         }
         const obcd xm = kHalf * (*c - *b);
         const obcd bigger = order(fabs(*b), fabs(D0)) == RLT ? fabs(D0) : fabs(*b);
-        const obcd tol = kSettle * bigger;
+        const obcd tol = settle() * bigger;
         r = order(fabs(xm), tol);
         if (!r) return KERR_STAT;
         if (r == RLT || kernum::eq0(*fb)) return 0;
@@ -442,11 +463,18 @@ uint16_t Cal_Sin_blend(const SinSlope& slope, obcd* a, obcd* b, obcd* c, obcd* d
 
 uint16_t Cal_Sin_Reg(const CalListRef* x, const CalListRef* y, obcd* record) {
     KernelBusyOn();
+    // The fit in the decimal arithmetic whatever the number mode: 13
+    // binary-mode digits settle the frequency to about 12, and the phase,
+    // which moves with the frequency times the distance of the data from
+    // 0, to fewer than shown.
+    LocalOBCDEmulation decimal;
     SineFit fit;
     if (uint16_t e = RegReadPoints(x, y, 4, &fit.pts)) return e;
     fit.n = static_cast<uint32_t>(fit.pts.x.size());
     if (fit.coef.CreateMatrix(sizeof(obcd), 3, 1, MCS_TYPE_REAL)) return KERR_MEMORY;
     RegSortByX(&fit.pts);
+    fit.centre = fit.pts.x[fit.n / 2];
+    for (obcd& v : fit.pts.x) v = v - fit.centre;
     obcd out[REG_FIELDS];
     for (int k = 0; k < REG_FIELDS; ++k) out[k] = record[k];
     if (uint16_t e = sineFit(fit, out)) return e;

@@ -3,7 +3,9 @@
 // solved from its 3×3 normal equations; the frequency is placed where the
 // slope of the residual sum of squares in b changes sign from negative to
 // positive: a start from the crossings of the mean, a walk in fixed steps
-// that brackets the change, and Brent's zero finder inside the bracket.
+// that brackets the change, and Brent's zero finder inside the bracket,
+// settled to the last place. The x are centred on their middle value, and
+// the fit is computed in the decimal arithmetic whatever the number mode.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +29,7 @@ uint16_t Cal_Sin_Reg(const CalListRef* x, const CalListRef* y, obcd* record);
 // writes the slope value at b into g and answers 0 or an error, which
 // ends the search. [a, b] brackets a sign change with fa = slope(a) and
 // fb = slope(b); d holds the walk's step on entry. Answers 0 with the zero
-// in b; 53 for values that cannot be compared; 27 when it has not settled
+// in b, settled to the last place of the number mode; 53 for values that cannot be compared; 27 when it has not settled
 // after kSinBlendPasses evaluations (a slope that keeps defeating the
 // interpolation would otherwise run until the user breaks).
 using SinSlope = std::function<uint16_t(const obcd& b, obcd* g)>;

@@ -60,6 +60,40 @@ TEST_P(LogisticRegression, RecoversTheModel) {
     }
 }
 
+// Guards every shown digit of the fit, also where a is about 1E31 and
+// follows b's digits 70-fold. References: iterative_fit_reference.py (the
+// optimum by Newton's method and by Gauss-Newton, at 60 digits).
+TEST_P(LogisticRegression, EveryDigitOfTheOptimum) {
+    const struct {
+        int offset;
+        std::vector<std::string> y, fit;
+    } cases[] = {
+        {0,
+         {"2.03", "3.43537845822638", "5.41397294154871", "7.43286604240710", "9.25209893683735", "10.3358352737093",
+          "11.1830203536885", "11.5092433419328", "11.8321559647795", "11.8608241143798"},
+         {"4.934974350683570", "0.6969673392669385", "11.98940772794661"}},
+        {100,
+         {"2.03", "3.43537845822638", "5.41397294154871", "7.43286604240710", "9.25209893683735", "10.3358352737093",
+          "11.1830203536885", "11.5092433419328", "11.8321559647795", "11.8608241143798"},
+         {"9.166253225500121E30", "0.6969673392669385", "11.98940772794661"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> xs;
+        for (int i = 0; i < 10; ++i) xs.push_back(std::to_string(c.offset + i));
+        makeList("x", xs);
+        makeList("y", c.y);
+        obcd rec[REG_FIELDS];
+        ASSERT_EQ(Cal_Logistic_Reg(&kX, &kY, rec), 0) << c.offset;
+        for (int k = 0; k < 3; ++k) EXPECT_TRUE(agreesTo(rec[k], c.fit[k], 11)) << c.offset << " " << k;
+    }
+    makeList("x", kLogisticX);
+    makeList("y", kLogisticY);
+    obcd rec[REG_FIELDS];
+    ASSERT_EQ(Cal_Logistic_Reg(&kX, &kY, rec), 0);
+    const char* fit[3] = {"19.48883473403426", "0.7710182271719517", "10.05471688697350"};
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(agreesTo(rec[k], fit[k], 11)) << k;
+}
+
 TEST_P(LogisticRegression, OrderOfPoints) {
     makeList("x", kLogisticX);
     makeList("y", kLogisticY);

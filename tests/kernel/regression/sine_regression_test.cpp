@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/storage/ClibList.h"
 #include "kernel/regression/LineRegressions.h"
@@ -15,8 +16,8 @@ using namespace testsuite;
 namespace {
 
 // Reference values: regression_reference.py (mpmath, the least-squares
-// optimum). The zero finder settles the frequency to 5E-7 of its size, so
-// the fitted values are compared to 2E-6 of their size.
+// optimum). The zero finder settles the frequency to its last place, so
+// the fitted values are compared to 1E-11 of their size.
 class SineRegression : public StatTest {
 protected:
     void SetUp() override {
@@ -30,7 +31,7 @@ protected:
     }
     static ::testing::AssertionResult close(const obcd& v, double reference, double scale) {
         const double got = std::stod(T(v));
-        if (std::fabs(got - reference) <= 2e-6 * scale) return ::testing::AssertionSuccess();
+        if (std::fabs(got - reference) <= 1e-11 * scale) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << T(v) << " is not " << reference;
     }
     int savedUnit = 1;
@@ -72,6 +73,55 @@ TEST_P(SineRegression, RecoversTheModel) {
         EXPECT_EQ(listOf("y"), yBefore);
         EXPECT_TRUE(leftTemporaries().empty());
     }
+}
+
+// Guards every shown digit of the fit: the frequency used to settle to
+// 5E-7 of its size, which left 7 to 9 right digits of a, b, c and d.
+// References: iterative_fit_reference.py (the optimum by the zero of the
+// slope and by Gauss-Newton, at 60 digits).
+TEST_P(SineRegression, EveryDigitOfTheOptimum) {
+    const struct {
+        int offset;
+        std::vector<std::string> y, fit;
+    } cases[] = {
+        {0,
+         {"4.55441295442369", "4.86404758086767", "5.03982516068990", "4.88194898845734", "4.60882144465863",
+          "3.93638954165345", "3.35612393362561", "2.48178880368270", "1.75525421876467", "0.861677124366569",
+          "0.214426327171843", "-0.339853245749721", "-0.905652570655323", "-0.922143185094280", "-1.02557838982342",
+          "-0.620363967160460", "-0.138715018461523", "0.471074350649293", "1.35761372459752", "2.07041913227748"},
+         {"2.999533311787291", "0.3990135608099664", "1.009449722278682", "2.008302202958711"}},
+        {100,
+         {"1.55413199358587", "0.714094105338837", "0.0634354087403659", "-0.533270404543992", "-0.823440897971611",
+          "-1.08980159877641", "-0.872510382743220", "-0.619924068635071", "0.0220524870944794", "0.631984096861765",
+          "1.50613259239092", "2.37264244353287", "3.01635863128471", "3.90390151510359", "4.32860341754863",
+          "4.84492242000066", "5.01198958278047", "4.90601329980004", "4.73135351467068", "4.12018212851723"},
+         {"3.004916328212886", "0.4007239707494734", "0.9223432947285104", "2.002004729983063"}},
+        {1000,
+         {"-0.675325958543215", "-0.251641239050735", "0.436642951480407", "1.14981121698341", "2.03842105026799",
+          "2.72793275779684", "3.60373639983837", "4.16618420203394", "4.74523646825410", "4.92435912866431",
+          "5.03336934639770", "4.86000754102602", "4.27011338529831", "3.82639206691596", "2.92586691013264",
+          "2.22621677024991", "1.38128347814026", "0.546099256005604", "-0.0181785854013949", "-0.649031136100026"},
+         {"2.983171171317446", "0.4020890599414446", "-1.103960846532529", "2.022058589374217"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> xs;
+        for (int i = 0; i < 20; ++i) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.15g", c.offset + 0.7 * i);
+            xs.push_back(text);
+        }
+        makeList("x", xs);
+        makeList("y", c.y);
+        obcd rec[REG_FIELDS];
+        ASSERT_EQ(Cal_Sin_Reg(&kX, &kY, rec), 0) << c.offset;
+        for (int k = 0; k < 4; ++k) EXPECT_TRUE(agreesTo(rec[k], c.fit[k], 11)) << c.offset << " " << k;
+    }
+    makeList("x", kSineX);
+    makeList("y", kSineY);
+    obcd rec[REG_FIELDS];
+    ASSERT_EQ(Cal_Sin_Reg(&kX, &kY, rec), 0);
+    const char* fit[4] = {"2.343066611621335", "0.8648953179362492", "-0.2128026947032949", "2.697893660028408"};
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(agreesTo(rec[k], fit[k], 11)) << k;
 }
 
 TEST_P(SineRegression, OrderOfPointsAndAngleUnit) {
@@ -176,7 +226,7 @@ TEST_P(SineRegression, BreakAnywhereLeavesNothing) {
 
 TEST(SineZeroFinder, SettlesOrGivesUp) {
     int evaluations = 0;
-    // √2 as the zero of b² - 2 on [1, 2], to 5E-7 of its size.
+    // √2 as the zero of b² - 2 on [1, 2], to the last place.
     SinSlope square = [&](const obcd& b, obcd* g) {
         ++evaluations;
         obcd v = b;
@@ -188,7 +238,7 @@ TEST(SineZeroFinder, SettlesOrGivesUp) {
     };
     obcd a = X("1"), b = X("2"), c{}, d = X("0.1"), fa = X("-1"), fb = X("2");
     ASSERT_EQ(Cal_Sin_blend(square, &a, &b, &c, &d, &fa, &fb), 0);
-    EXPECT_NEAR(std::stod(T(b)), std::sqrt(2.0), 1e-6);
+    EXPECT_NEAR(std::stod(T(b)), std::sqrt(2.0), 2e-14);
     EXPECT_LT(evaluations, 20);
 
     // A sign change at 1E-99 with a tiny step: bisection would need some
