@@ -27,25 +27,30 @@ struct Parts {
     bool negative = false;
 };
 
-Parts partsOf(const obcd& x) {
-    Parts d;
+// False for bytes that are no proper decimal: a digit above 9, or an
+// exponent word outside its code (data read from a damaged file).
+bool partsOf(const obcd& x, Parts* d) {
+    *d = Parts{};
     for (int k = 1; k <= 15; ++k) {
         const unsigned char byte = x.b[k / 2];
-        d.m = d.m * 10 + ((k & 1) ? byte & 0x0F : byte >> 4);
+        const unsigned digit = (k & 1) ? byte & 0x0F : byte >> 4;
+        if (digit > 9) return false;
+        d->m = d->m * 10 + digit;
     }
-    if (d.m == 0) return d;
+    if (d->m == 0) return true;
     uint16_t w = obcd_expword(&x);
+    if (!obcd_word_is_coded(w)) return false;
     if (w >= 0x5000) {
-        d.negative = true;
+        d->negative = true;
         w = static_cast<uint16_t>(w - 0x5000);
     }
     const int e = ((w >> 12) & 15) * 1000 + ((w >> 8) & 15) * 100 + ((w >> 4) & 15) * 10 + (w & 15) - 1000;
-    d.p = e - 14;
-    while (d.m % 10 == 0) {
-        d.m /= 10;
-        ++d.p;
+    d->p = e - 14;
+    while (d->m % 10 == 0) {
+        d->m /= 10;
+        ++d->p;
     }
-    return d;
+    return true;
 }
 
 int digitCount(uint64_t m) {
@@ -57,26 +62,51 @@ int digitCount(uint64_t m) {
     return n;
 }
 
+// The most orders of magnitude that the integers of a list span: below
+// that, relative to the largest value, values count only to that place
+// (rounded). It bounds the work on data that span the whole range of the
+// reals (1E-999 beside 1E999), where no fit means anything anyway.
+constexpr int kXSpan = 120, kYSpan = 400;
+
 // The values as integers over their common power of ten, which goes into
 // *exp10.
-std::vector<ExactInteger> integersOf(const std::vector<ExactDecimal>& values, int* exp10) {
-    int lowest = INT_MAX;
+std::vector<ExactInteger> integersOf(const std::vector<ExactDecimal>& values, int span, int* exp10) {
+    int lowest = INT_MAX, highest = INT_MIN;
     for (const ExactDecimal& v : values)
-        if (!v.m.isZero()) lowest = std::min(lowest, v.p);
+        if (!v.m.isZero()) {
+            lowest = std::min(lowest, v.p);
+            highest = std::max(highest, v.p + v.digits - 1);
+        }
     if (lowest == INT_MAX) lowest = 0;
+    if (highest != INT_MIN && highest - lowest > span) lowest = highest - span;
     std::vector<ExactInteger> out(values.size());
-    for (size_t i = 0; i < values.size(); ++i)
-        if (!values[i].m.isZero()) out[i] = values[i].m.timesPowerOfTen(values[i].p - lowest);
+    for (size_t i = 0; i < values.size(); ++i) {
+        const ExactDecimal& v = values[i];
+        if (v.m.isZero()) continue;
+        if (v.p >= lowest) {
+            out[i] = v.m.timesPowerOfTen(v.p - lowest);
+            continue;
+        }
+        const ExactInteger unit = ExactInteger::fromUnsigned(1).timesPowerOfTen(lowest - v.p);
+        ExactInteger q, r;
+        ExactInteger::divide(v.m, unit, &q, &r);
+        const ExactInteger twice = r + r;
+        if (!(twice.isNegative() ? (-twice - unit) : (twice - unit)).isNegative())
+            q += ExactInteger::fromSigned(v.m.isNegative() ? -1 : 1);
+        out[i] = q;
+    }
     *exp10 = lowest;
     return out;
 }
 
 } // namespace
 
-ExactDecimal ExactDecimalOf(const obcd& x) {
-    const Parts d = partsOf(x);
+bool ExactDecimalOf(const obcd& x, ExactDecimal* out) {
+    Parts d;
+    if (!partsOf(x, &d)) return false;
     const ExactInteger m = ExactInteger::fromUnsigned(d.m);
-    return ExactDecimal{d.negative ? -m : m, d.p};
+    *out = ExactDecimal{d.negative ? -m : m, d.p, digitCount(d.m)};
+    return true;
 }
 
 namespace {
@@ -110,13 +140,14 @@ const std::vector<ExactInteger>& logarithmGrid() {
 
 } // namespace
 
-ExactDecimal ExactLogarithm(const obcd& x) {
+bool ExactLogarithm(const obcd& x, ExactDecimal* out) {
     // x = t·10^K with t = m/10^(L-1) in [1, 10): ln x = ln t + K·ln 10.
     static const ExactInteger ln10 = ExactInteger::fromDigits(kLn10);
     static const ExactInteger dropped = ExactInteger::fromUnsigned(1).timesPowerOfTen(kLn10Places - kLogPlaces);
     static const ExactInteger scale = ExactInteger::fromUnsigned(1).timesPowerOfTen(kLn10Places);
     const std::vector<ExactInteger>& grid = logarithmGrid();
-    const Parts d = partsOf(x);
+    Parts d;
+    if (!partsOf(x, &d) || d.m == 0 || d.negative) return false;
     const int L = digitCount(d.m), K = d.p + L - 1;
     const double y0 = std::log(static_cast<double>(d.m)) - (L - 1) * std::log(10.0);
     const int j = std::clamp(static_cast<int>(y0 * (1 << kGridShift)), 0, kGridSize - 1);
@@ -137,7 +168,9 @@ ExactDecimal ExactLogarithm(const obcd& x) {
     const ExactInteger lnT = ExactInteger::fromUnsigned(static_cast<uint64_t>(j)).shiftedLeft(kFixed - kGridShift) +
                              atanh.shiftedLeft(1);
     const ExactInteger lnX = (lnT * scale).shiftedRight(kFixed) + ln10 * ExactInteger::fromSigned(K);
-    return ExactDecimal{lnX / dropped, -kLogPlaces};
+    const ExactInteger value = lnX / dropped;
+    *out = ExactDecimal{value, -kLogPlaces, static_cast<int>(value.digits().size())};
+    return true;
 }
 
 uint16_t ExactQuotientToReal(const ExactInteger& n, const ExactInteger& d, int exp10, obcd* out) {
@@ -188,10 +221,10 @@ uint16_t ExactQuotientToReal(const ExactInteger& n, const ExactInteger& d, int e
 uint16_t ExactLeastSquares::load(const std::vector<ExactDecimal>& x, const std::vector<ExactDecimal>& y,
                                  const std::vector<ExactDecimal>* w, int degree) {
     degree_ = degree;
-    const std::vector<ExactInteger> X = integersOf(x, &xExp_), Y = integersOf(y, &yExp_);
+    const std::vector<ExactInteger> X = integersOf(x, kXSpan, &xExp_), Y = integersOf(y, kYSpan, &yExp_);
     int wExp = 0;
     std::vector<ExactInteger> W;
-    if (w) W = integersOf(*w, &wExp);
+    if (w) W = integersOf(*w, kYSpan, &wExp);
     powerSums_.assign(2 * degree + 1, ExactInteger());
     momentSums_.assign(degree + 1, ExactInteger());
     squareSum_ = ExactInteger();

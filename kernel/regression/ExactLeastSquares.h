@@ -17,23 +17,27 @@
 #include "kernel/regression/ExactInteger.h"
 #include "numbers/obcd.h"
 
-// The value m·10^p.
+// The value m·10^p; m has `digits` digits (1 for 0).
 struct ExactDecimal {
     ExactInteger m;
     int p = 0;
+    int digits = 1;
 };
 
-// A real that is a number, exactly.
-ExactDecimal ExactDecimalOf(const obcd& x);
-// ln x of a positive real that is a number, to 45 decimal places (within
-// 1E-43).
-ExactDecimal ExactLogarithm(const obcd& x);
+// A real that is a number, exactly; false for bytes that are no proper
+// decimal (a digit above 9, an exponent word outside its code).
+bool ExactDecimalOf(const obcd& x, ExactDecimal* out);
+// ln x to 45 decimal places (within 1E-43); false as above, and for x not
+// above 0.
+bool ExactLogarithm(const obcd& x, ExactDecimal* out);
 
 class ExactLeastSquares {
 public:
     // The sums of degree 1..4 for the points (x[i], y[i]) of weight w[i]
     // (every weight 1 when w is null), weights not negative (the callers
-    // check). Answers 0 or 1 after a break.
+    // check). x more than 120 orders of magnitude below the largest, and y
+    // and weights more than 400, count only to that place. Answers 0 or 1
+    // after a break.
     uint16_t load(const std::vector<ExactDecimal>& x, const std::vector<ExactDecimal>& y,
                   const std::vector<ExactDecimal>* w, int degree);
 

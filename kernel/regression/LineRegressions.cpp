@@ -55,11 +55,8 @@ uint16_t readPoints(const CalListRef* x, const CalListRef* y, const CalListRef* 
         obcd v{};
         if (uint16_t e = RegListValue(list, i, &v)) return e;
         if (how == Side::Log) {
-            if (!isNumber(v) || !kernum::gt(v, kZero)) return KERR_STAT;
-            *out = ExactLogarithm(v);
-        } else if (isNumber(v)) {
-            *out = ExactDecimalOf(v);
-        } else {
+            if (!isNumber(v) || !kernum::gt(v, kZero) || !ExactLogarithm(v, out)) return KERR_STAT;
+        } else if (!isNumber(v) || !ExactDecimalOf(v, out)) {
             *numbers = false;
         }
         return 0;
@@ -72,10 +69,7 @@ uint16_t readPoints(const CalListRef* x, const CalListRef* y, const CalListRef* 
             if (uint16_t e = RegListValue(*f, i, &w)) return e;
             if (kernum::lt0(w)) return KERR_DOMAIN;
             if (kernum::ne(w, kZero)) anyWeight = true;
-            if (isNumber(w))
-                (*ws)[i] = ExactDecimalOf(w);
-            else
-                *numbers = false;
+            if (!isNumber(w) || !ExactDecimalOf(w, &(*ws)[i])) *numbers = false;
         }
         if (KernelBreakCheck()) return KERR_BREAK;
     }

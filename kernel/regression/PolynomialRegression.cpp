@@ -105,13 +105,14 @@ uint16_t Cal_Reg_Poly(const CalListRef* x, const CalListRef* y, const CalListRef
         }
         if (!anyWeight) return KERR_DIMENSION;
     }
-    if (!numbers) return KERR_STAT;
-    auto exact = [](const std::vector<obcd>& values) {
+    auto exact = [&numbers](const std::vector<obcd>& values) {
         std::vector<ExactDecimal> out(values.size());
-        for (size_t i = 0; i < values.size(); ++i) out[i] = ExactDecimalOf(values[i]);
+        for (size_t i = 0; i < values.size(); ++i)
+            if (!ExactDecimalOf(values[i], &out[i])) numbers = false;
         return out;
     };
     const std::vector<ExactDecimal> xs = exact(xv), ys = exact(yv), ws = exact(fv);
+    if (!numbers) return KERR_STAT;
     ExactLeastSquares sums;
     if (uint16_t e = sums.load(xs, ys, freqFlag ? &ws : nullptr, k)) return e;
     obcd C[5];

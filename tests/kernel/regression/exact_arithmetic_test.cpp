@@ -5,6 +5,8 @@
 
 #include "kernel/regression/ExactInteger.h"
 #include "kernel/regression/ExactLeastSquares.h"
+#include "kernel/regression/LineRegressions.h"
+#include "kernel/regression/PolynomialRegression.h"
 #include "kernel/support/StatTestFixture.h"
 #include "support/KernelFixture.h"
 
@@ -99,7 +101,8 @@ TEST_P(ExactArithmetic, LogarithmsToFortyFivePlaces) {
         {"123456789012345", "32446912324232286638206832584244152362501390218"},
     };
     for (const auto& c : cases) {
-        const ExactDecimal v = ExactLogarithm(X(c.x));
+        ExactDecimal v;
+        ASSERT_TRUE(ExactLogarithm(X(c.x), &v)) << c.x;
         ASSERT_EQ(v.p, -45) << c.x;
         const ExactInteger want =
             c.scaled[0] == '-' ? -ExactInteger::fromDigits(c.scaled + 1) : ExactInteger::fromDigits(c.scaled);
@@ -107,6 +110,28 @@ TEST_P(ExactArithmetic, LogarithmsToFortyFivePlaces) {
         const uint64_t off = (v.m - want).magnitude(&fits);
         EXPECT_TRUE(fits && off <= 100) << c.x << ": " << (v.m.isNegative() ? "-" : "") << v.m.digits();
     }
+}
+
+// Guards data read from damaged files and data that span the whole range:
+// bytes that are no proper decimal are no number to the exact sums, and x
+// 1E-900 beside 1 counts as 0 rather than as an integer of 900 digits to
+// the eighth power.
+TEST_P(ExactArithmetic, DamagedAndExtremeData) {
+    obcd badDigit = X("1.5"), badWord = X("2");
+    badDigit.b[1] = 0xA0;
+    bcd_setword(badWord.b + CINDIG, 0x10A0);
+    ExactDecimal v;
+    EXPECT_FALSE(ExactDecimalOf(badDigit, &v));
+    EXPECT_FALSE(ExactDecimalOf(badWord, &v));
+    EXPECT_FALSE(ExactLogarithm(badWord, &v));
+    EXPECT_FALSE(ExactLogarithm(X("0"), &v));
+    EXPECT_FALSE(ExactLogarithm(X("-3"), &v));
+
+    makeList("x", {"1E-900", "1", "2", "3", "4", "5", "6"});
+    makeList("y", {"1", "4", "7", "10", "13", "16", "19"});
+    obcd rec[REG_FIELDS];
+    ASSERT_EQ(Cal_Reg_Poly(&kX, &kY, &kF, 0, 4, rec), 0);
+    EXPECT_EQ(T(rec[0]) + " " + T(rec[1]) + " " + T(rec[2]) + " " + T(rec[3]) + " " + T(rec[4]), "0 0 0 3 1");
 }
 
 } // namespace
