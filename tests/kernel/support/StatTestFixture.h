@@ -27,33 +27,31 @@ inline const CalListRef kF{"main", "f"};
 inline obcd untouched() { return X("-7.77777E-77"); }
 inline bool isUntouched(const obcd& x) { return T(x) == T(untouched()); }
 
-// x agrees with the reference to 10 significant digits.
-inline ::testing::AssertionResult near(const obcd& x, double reference) {
+// |x - reference| within `relative` of |reference| (of 1 for a zero
+// reference when zeroScale is set).
+inline ::testing::AssertionResult within(const obcd& x, double reference, double relative, bool zeroScale,
+                                         const std::string& shown) {
     const std::string text = T(x);
     double v = 0;
     try {
         v = std::stod(text);
     } catch (...) {
-        return ::testing::AssertionFailure() << text << " is no number (expected " << reference << ")";
+        return ::testing::AssertionFailure() << text << " is no number (expected " << shown << ")";
     }
-    const double scale = reference != 0 ? std::fabs(reference) : 1.0;
-    if (std::fabs(v - reference) <= 5e-10 * scale) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << text << " is not " << reference;
+    const double scale = reference == 0 && zeroScale ? 1.0 : std::fabs(reference);
+    if (std::fabs(v - reference) <= relative * scale) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << text << " is not " << shown;
+}
+
+// x agrees with the reference to 10 significant digits.
+inline ::testing::AssertionResult near(const obcd& x, double reference) {
+    return within(x, reference, 5e-10, true, std::to_string(reference));
 }
 
 // x agrees with a reference given as decimal text to `digits` significant
 // digits.
 inline ::testing::AssertionResult agreesTo(const obcd& x, const std::string& reference, int digits) {
-    const std::string text = T(x);
-    double got = 0;
-    try {
-        got = std::stod(text);
-    } catch (...) {
-        return ::testing::AssertionFailure() << text << " is no number (expected " << reference << ")";
-    }
-    const double want = std::stod(reference);
-    if (std::fabs(got - want) <= std::pow(10.0, -digits) * std::fabs(want)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << text << " is not " << reference;
+    return within(x, std::stod(reference), std::pow(10.0, -digits), false, reference);
 }
 
 // mantissa E+999 in the decimal mode, E+299 in the binary one: a number
