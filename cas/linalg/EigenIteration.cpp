@@ -9,6 +9,7 @@
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/linalg/MatrixAccess.h"
+#include "numbers/CalArith.h"
 
 namespace {
 
@@ -310,6 +311,99 @@ bool same_diagonal_moduli(const CxMatrix& a, const CxMatrix& reference) {
     return true;
 }
 
+// The Newton step f/f' for f(λ) = det(H - λI) of the Hessenberg matrix H:
+// f'/f = Σ p'/p over the pivots p of the elimination of H - λI (rows k and
+// k + 1 exchanged for the larger), their λ-derivatives carried along. False
+// when a pivot or f'/f vanishes.
+bool newton_step(const CxMatrix& h, Cx lambda, Cx* step) {
+    const int n = static_cast<int>(h.size());
+    CxMatrix m = h, d(n, CxVector(n, cx_zero()));
+    for (int i = 0; i < n; ++i) {
+        m[i][i] = m[i][i] - lambda;
+        d[i][i] = cx_real(real_minus_1());
+    }
+    Cx sum = cx_zero();
+    for (int k = 0; k < n; ++k) {
+        if (k + 1 < n && real_is_greater(modulus(m[k + 1][k]), modulus(m[k][k]))) {
+            std::swap(m[k], m[k + 1]);
+            std::swap(d[k], d[k + 1]);
+        }
+        const Cx p = m[k][k];
+        if (is_zero(p)) return false;
+        sum = sum + d[k][k] / p;
+        if (k + 1 == n) break;
+        const Cx factor = m[k + 1][k] / p;
+        const Cx dfactor = (d[k + 1][k] - factor * d[k][k]) / p;
+        for (int j = k; j < n; ++j) {
+            d[k + 1][j] = d[k + 1][j] - dfactor * m[k][j] - factor * d[k][j];
+            m[k + 1][j] = m[k + 1][j] - factor * m[k][j];
+        }
+    }
+    if (is_zero(sum)) return false;
+    *step = cx_real(real_1()) / sum;
+    return true;
+}
+
+// Each eigenvalue polished by Newton's method on det(H - λI) with the
+// Hessenberg form of the matrix: the iteration deflates at 1E-6, which
+// leaves about 7 right digits. A value is kept as found when its Newton
+// walk strays beyond a quarter of the distance to the nearest other one
+// (a multiple or clustered eigenvalue) or meets an overflow. For a real
+// matrix the value of a complex pair with the positive imaginary part is
+// polished and its partner made its conjugate.
+void polish(const CxMatrix& h, CxVector& values) {
+    bool realMatrix = true;
+    for (const CxVector& row : h)
+        for (const Cx& v : row) realMatrix = realMatrix && real_is_zero(v.im);
+    obcd settled = real_1();
+    Cal_shift_OBC(&settled, -15);
+    Flow* outer = g_flow;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const Cx start = values[i];
+        if (realMatrix && real_is_less(start.im, real_0())) continue;
+        Flow flow;
+        g_flow = &flow;
+        obcd gap = real_0();
+        bool first = true;
+        for (size_t j = 0; j < values.size(); ++j) {
+            if (j == i) continue;
+            const obcd dist = modulus(values[j] - start);
+            if (first || real_is_less(dist, gap)) gap = dist;
+            first = false;
+        }
+        const obcd reach = g_flow->mul(gap, g_flow->mul(real_half(), real_half()));
+        Cx z = start;
+        bool kept = true;
+        for (int iteration = 0; iteration < 12; ++iteration) {
+            Cx step;
+            if (!newton_step(h, z, &step)) break;
+            z = z - step;
+            if (flow.err || (!first && !real_is_less(modulus(z - start), reach))) {
+                kept = false;
+                break;
+            }
+            const obcd size = modulus(z);
+            if (!real_is_greater(modulus(step), g_flow->mul(settled, size))) break;
+        }
+        g_flow = outer;
+        if (!kept || flow.err) continue;
+        values[i] = z;
+        if (!realMatrix || real_is_zero(start.im)) continue;
+        // The partner: the value nearest to the conjugate of the start.
+        size_t partner = values.size();
+        obcd best = real_0();
+        for (size_t j = 0; j < values.size(); ++j) {
+            if (j == i || !real_is_less(values[j].im, real_0())) continue;
+            const obcd dist = modulus(values[j] - conj(start));
+            if (partner == values.size() || real_is_less(dist, best)) {
+                partner = j;
+                best = dist;
+            }
+        }
+        if (partner < values.size()) values[partner] = conj(z);
+    }
+}
+
 } // namespace
 
 alg_expr_node* Complex_QR_2(alg_expr_node* m, int n, int* stalled) {
@@ -332,6 +426,7 @@ alg_expr_node* Complex_QR_2(alg_expr_node* m, int n, int* stalled) {
             }
     alg_delete(m);
     reduce_to_hessenberg(a);
+    const CxMatrix hessenberg = a;
     CxMatrix reference = {{a[n - 2][n - 2], a[n - 2][n - 1]}, {a[n - 1][n - 2], a[n - 1][n - 1]}};
     std::vector<CxMatrix> pending;
     CxVector values;
@@ -354,6 +449,7 @@ alg_expr_node* Complex_QR_2(alg_expr_node* m, int n, int* stalled) {
         }
     }
     if (flow.err) *stalled = 1;
+    if (!*stalled) polish(hessenberg, values);
     for (const Cx& v : values) alg_append(list, cx_to_node(v));
     return list;
 }

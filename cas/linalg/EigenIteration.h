@@ -1,8 +1,9 @@
 // Numeric eigenvalues of a square matrix of decimal reals and complex
 // numbers: Householder reduction to upper Hessenberg form, then Francis
 // double-shift QR steps with deflation, the small blocks finished by the
-// 1 x 1 and 2 x 2 formulas. The work is done in BCD complex values, so the
-// precision is that of the calculator's reals.
+// 1 x 1 and 2 x 2 formulas, each eigenvalue polished by Newton's method on
+// the determinant of the Hessenberg form. The work is done in BCD complex
+// values, so the precision is that of the calculator's reals.
 #pragma once
 
 struct alg_expr_node;
