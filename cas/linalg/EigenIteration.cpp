@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/Approximation.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/linalg/ListEditing.h"
 #include "cas/linalg/MatrixAccess.h"
 #include "numbers/CalArith.h"
 
@@ -404,17 +406,22 @@ void polish(const CxMatrix& h, CxVector& values) {
     }
 }
 
+// The error flow of one computation, the previous one put back afterwards.
+struct FlowScope {
+    Flow flow;
+    Flow* saved = g_flow;
+    FlowScope() { g_flow = &flow; }
+    ~FlowScope() { g_flow = saved; }
+    FlowScope(const FlowScope&) = delete;
+    FlowScope& operator=(const FlowScope&) = delete;
+};
+
 } // namespace
 
 alg_expr_node* Complex_QR_2(alg_expr_node* m, int n, int* stalled) {
     *stalled = 0;
-    Flow flow;
-    Flow* saved = g_flow;
-    g_flow = &flow;
-    struct Restore {
-        Flow* saved;
-        ~Restore() { g_flow = saved; }
-    } restore{saved};
+    FlowScope scope;
+    const Flow& flow = scope.flow;
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
     CxMatrix a(n, CxVector(n));
     for (int i = 1; i <= n; ++i)
@@ -451,5 +458,37 @@ alg_expr_node* Complex_QR_2(alg_expr_node* m, int n, int* stalled) {
     if (flow.err) *stalled = 1;
     if (!*stalled) polish(hessenberg, values);
     for (const Cx& v : values) alg_append(list, cx_to_node(v));
+    return list;
+}
+
+alg_expr_node* alg_polish_eigenvalues(const alg_expr_node* m, int n, alg_expr_node* list) {
+    if (!list || list->tag != TAG_LIST || n < 2) return list;
+    FlowScope scope;
+    const Flow& flow = scope.flow;
+    alg_expr_node* approximated = alg_approximate(alg_copy(m));
+    CxMatrix a(n, CxVector(n));
+    bool numbers = true;
+    for (int i = 1; i <= n && numbers; ++i)
+        for (int j = 1; j <= n && numbers; ++j) numbers = cx_from_node(alg_mat_entry(approximated, i, j), &a[i - 1][j - 1]);
+    alg_delete(approximated);
+    CxVector values;
+    for (int k = 1; k <= list->count && numbers; ++k) {
+        alg_expr_node* v = alg_approximate(alg_copy(alg_operand(list, k)));
+        Cx z;
+        numbers = cx_from_node(v, &z);
+        alg_delete(v);
+        values.push_back(z);
+    }
+    if (!numbers || flow.err) return list;
+    reduce_to_hessenberg(a);
+    if (flow.err) return list;
+    const CxVector found = values;
+    polish(a, values);
+    for (int k = 1; k <= list->count; ++k) {
+        const Cx& z = values[k - 1];
+        const Cx& before = found[k - 1];
+        if (real_is_equal(z.re, before.re) && real_is_equal(z.im, before.im)) continue;
+        alg_rset_list(list, cx_to_node(z), k - 1);
+    }
     return list;
 }

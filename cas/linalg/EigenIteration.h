@@ -14,3 +14,8 @@ struct alg_expr_node;
 // only the eigenvalues found before. Elements that are no numbers give an
 // empty list with *stalled set.
 alg_expr_node* Complex_QR_2(alg_expr_node* m, int n, int* stalled);
+// The numbers of the list (consumed, and returned) polished as the
+// iteration's eigenvalues are, against the n x n matrix m (borrowed): the
+// solutions of the characteristic polynomial come to about 10 digits. A
+// list or matrix holding anything but numbers comes back as it was.
+alg_expr_node* alg_polish_eigenvalues(const alg_expr_node* m, int n, alg_expr_node* list);

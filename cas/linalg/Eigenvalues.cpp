@@ -215,7 +215,7 @@ alg_expr_node* eig_complete(alg_expr_node* solutions, const alg_expr_node* p, co
 }
 
 // The symbolic path: null when the numeric path must answer.
-alg_expr_node* eig_symbolic(const alg_expr_node* p, int n) {
+alg_expr_node* eig_symbolic(const alg_expr_node* m, const alg_expr_node* p, int n) {
     PolynomialVariable x;
     ComplexResults complex;
     alg_expr_node* eq = alg_create_binary_nonnumber(TAG_EQUAL, alg_exact(alg_copy(p)), alg_zero());
@@ -227,6 +227,7 @@ alg_expr_node* eig_symbolic(const alg_expr_node* p, int n) {
     alg_expr_node* values = eig_values_of(solutions, x.get());
     alg_delete(solutions);
     if (!values) return nullptr;
+    values = alg_polish_eigenvalues(m, n, values);
     values = alg_rset_eigval_with_marume(values);
     values = eig_real_mode_check(values, complex.restore());
     if (values->tag != TAG_LIST) return values;
@@ -408,9 +409,9 @@ alg_expr_node* alg_eigvl_top(alg_expr_node* m, int n) {
     // heap that m and p live in.)
     int code = 0;
     if (has_error_set())
-        code = alg_run_guarded([&] { values = eig_symbolic(p, n); });
+        code = alg_run_guarded([&] { values = eig_symbolic(m, p, n); });
     else
-        values = eig_symbolic(p, n);
+        values = eig_symbolic(m, p, n);
     if (code && code != 15) do_error(code);
     if (values && values->tag == TAG_ERROR && alg_contains_error_number(values, 15)) {
         alg_delete(values);

@@ -2,8 +2,9 @@
 // list of decimal values, largest first. Up to 6 x 6 the characteristic
 // polynomial is solved, with root multiplicities restored; from 7 x 7 on,
 // or when the solutions cannot be read as the full set, the numeric
-// iteration takes over. Every result is cleaned of negligible parts and
-// sorted.
+// iteration takes over. Decimal values of either way are polished by
+// Newton's method on the determinant; every result is cleaned of
+// negligible parts and sorted.
 #pragma once
 
 struct alg_expr_node;

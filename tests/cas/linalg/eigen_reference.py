@@ -133,8 +133,10 @@ show("ten-digit 5x5", ["0.1234567891,0.2345678912,0.3456789123,0.4567891234,0.56
                        "0.2468024680,0.3691215182,0.4826159371,0.5927384615,0.6038271605",
                        "0.7149382716,0.8250493827,0.9361504938,0.1472615049,0.2583726150",
                        "0.3694837261,0.4705948372,0.5816059483,0.6927160594,0.7038271605"])
-# Seven and eight rows of one- and two-place decimals, not symmetric: real
-# eigenvalues and complex pairs.
+# Six, seven and eight rows of one- and two-place decimals, not symmetric:
+# real eigenvalues and complex pairs.
+show("6x6", [",".join(str(D((3 * i + 5 * j) % 7 - 3) / 2 + (D(i) / 4 if i == j else 0) + D(i * j % 3) / 100)
+                      for j in range(6)) for i in range(6)])
 show("7x7", [",".join(str(D((3 * i + 5 * j) % 7 - 3) / 2 + (D(i) / 4 if i == j else 0) + D(i * j % 3) / 100)
                       for j in range(7)) for i in range(7)])
 show("8x8", [",".join(str(D((2 * i * j + i + 3 * j) % 9 - 4) / 4 + (D(3) if i == j else 0) + D((i + 2 * j) % 5) / 10)

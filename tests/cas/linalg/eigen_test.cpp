@@ -55,13 +55,18 @@ TEST_F(EigenTest, Eigenvalues) {
                 CplxMode);
 }
 
-// Guards every shown digit of the iteration's eigenvalues of matrices that
-// are not symmetric: it deflates at 1E-6, and without a final Newton step
-// on the determinant the values were right to about 7 digits. References:
+// Guards every shown digit of the eigenvalues of matrices that are not
+// symmetric: the iteration deflates at 1E-6 and left about 7 right digits,
+// the solved characteristic polynomial (6 x 6) about 10; a final Newton step
+// on the determinant sets them to the last shown digit. References:
 // eigen_reference.py (the characteristic polynomial in exact fractions and
 // Newton's method on the determinant, at 60 digits).
 TEST_F(EigenTest, NonsymmetricToTheLastShownDigit) {
     ExpectShown({
+                    {"eigVl([[-1.5,1,0,-1,1.5,0.5][0,-0.74,1.52,0.5,-0.49,-1.48][1.5,0.52,0.01,-1.5,1.02,0.01]"
+                     "[-0.5,-1.5,1,0.75,-1,1.5][1,0.01,-0.98,1.5,1.51,-0.48][-1,1.52,0.51,-0.5,-1.48,2.26]])",
+                     "{2.286318175+1.859220701·i,2.286318175-1.859220701·i,1.140325228,-0.6335601885+2.126074823·i,"
+                     "-0.6335601885-2.126074823·i,-2.155841202}"},
                     {"eigVl([[-1.5,1,0,-1,1.5,0.5,-0.5][0,-0.74,1.52,0.5,-0.49,-1.48,1]"
                      "[1.5,0.52,0.01,-1.5,1.02,0.01,-1][-0.5,-1.5,1,0.75,-1,1.5,0.5]"
                      "[1,0.01,-0.98,1.5,1.51,-0.48,-1.5][-1,1.52,0.51,-0.5,-1.48,2.26,0]"
