@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "kernel/solve/SolveNumbers.h"
+#include "kernel/common/KernelErrors.h"
 #include "kernel/common/KernelState.h"
 #include "kernel/common/SetupRestore.h"
 #include "numbers/CalComplexAbs.h"
@@ -115,11 +116,84 @@ void dropLastDigitNoise(obcd* d, const obcd& k, const obcd& g) {
     *d = zero();
 }
 
+// How the working variable t of the rule reaches x: x = t; x = tan t for
+// an infinite bound; or, for an integrand that is infinite or undefined at
+// a finite bound, x = (a + b)/2 + (b - a)/2·tanh(π/2·sinh t) on t in
+// [-6, 6], which crowds the points towards both ends so fast that an
+// integrable singularity there (x^-0.9 at 0) becomes a smooth integrand
+// that vanishes at the ends of t. Halving pieces towards such an end never
+// settles: every piece holds the same share of the error.
+struct Mapping {
+    int kind = 0; // 0 none, 1 tan, 2 the ends crowded
+    obcd a{}, b{}, width{};
+};
+
+constexpr int kEndMapReach = 6; // sinh 6 = 201.7: the ends come within 1E-275 of the width
+
+// f(x)·dx/dt at t of the end map, in place. With E = e^(-π·sinh|t|), x
+// lies width·E/(1 + E) from its nearer end and dx/dt = width·π·cosh t·
+// E/(1 + E)², so neither overflows however far out t is. A point closer to
+// a bound than the bound's digits resolve lands on the bound and answers
+// what f answers there.
+int substituteEndMap(const unsigned char* integrand, const unsigned char* variable, cbcd* value, const Mapping& m) {
+    const obcd t = value->re;
+    obcd pi;
+    Cal_setpi_OBC(&pi);
+    obcd s = absv(t);
+    Cal_sinh_OBC(&s);
+    obcd E = mul(neg(pi), s);
+    Cal_exp_OBC(&E);
+    if (!isNum(E) || isZero(E)) {
+        *value = real(zero());
+        return 0;
+    }
+    const obcd onePlus = add(num(1), E);
+    const obcd distance = mul(m.width, divide(E, onePlus));
+    value->re = negative(t) ? add(m.a, distance) : sub(m.b, distance);
+    value->im = zero();
+    if (int e = Cbcd_expression_substitute0i(integrand, variable, value)) {
+        // That close to a bound where f has no value, f may fail as it did
+        // there (sin(1/x) at x = 1E-200 is out of range): no value either.
+        if (e != KERR_OVERFLOW && e != KERR_DOMAIN && e != KERR_DIVISION_BY_0) return e;
+        setUndefined(value);
+        return 0;
+    }
+    if (isUndefined(*value)) return 0;
+    obcd c = t;
+    Cal_cosh_OBC(&c);
+    const obcd weight = divide(mul(mul(m.width, pi), mul(c, E)), mul(onePlus, onePlus));
+    cbcd w = real(weight);
+    return Cal_mul_CMP(value, &w);
+}
+
+// Whether the end map's reach holds the whole integral: at the outermost t
+// of each end where f has no number the mapped integrand must be
+// negligible beside the sum. Else what lies beyond is missing: 1/x over
+// 0..1 diverges, and x^-0.999 has half its value closer to 0 than 1E-275.
+bool endsNegligible(const unsigned char* integrand, const unsigned char* variable, const Mapping& m,
+                    const bool regular[2], const cbcd& sum, const obcd& tol) {
+    obcd limit = mul(modulus(sum), tol);
+    if (!isNum(limit) || isZero(limit)) limit = scaled(1, -10);
+    for (int k = 0; k < 2; ++k) {
+        if (regular[k]) continue;
+        cbcd value = real(num(k ? kEndMapReach : -kEndMapReach));
+        if (substituteEndMap(integrand, variable, &value, m) || isUndefined(value)) return false;
+        const obcd size = modulus(value);
+        if (!isNum(size) || gt(size, limit)) return false;
+    }
+    return true;
+}
+
+int substituteMapped(const unsigned char* integrand, const unsigned char* variable, cbcd* value, const Mapping& m) {
+    if (m.kind == 2) return substituteEndMap(integrand, variable, value, m);
+    return Cbcd_expression_substitute0ix(integrand, variable, value, m.kind);
+}
+
 // The rule on the piece from a to b: its half-length, K and G (both times
 // the half-length) and the error estimate E. Returns an error number; an
 // undefined integrand or estimate leaves value undefined with 0.
 int Cal_gsk(const unsigned char* integrand, const unsigned char* variable, const cbcd& a, const cbcd& b, cbcd* h,
-            cbcd* K, cbcd* G, cbcd* value, obcd* E, int transformed) {
+            cbcd* K, cbcd* G, cbcd* value, obcd* E, const Mapping& mapping) {
     const KronrodRule& rule = kronrodRule();
     Chain c;
     const cbcd two = real(num(2));
@@ -135,7 +209,7 @@ int Cal_gsk(const unsigned char* integrand, const unsigned char* variable, const
     }
     auto f = [&](const cbcd& x, cbcd* out) {
         *value = x;
-        const int e = Cbcd_expression_substitute0ix(integrand, variable, value, transformed);
+        const int e = substituteMapped(integrand, variable, value, mapping);
         if (e) return e;
         if (isUndefined(*value)) return -1;
         *out = *value;
@@ -255,17 +329,23 @@ int Cal_apbdiv2(const cbcd* a, const cbcd* b, cbcd* out) {
     return e;
 }
 
-int Cal_Gauss_Kronrod(const unsigned char* integrand, const unsigned char* variable, const obcd* lower,
-                      const obcd* upper, const obcd* tolerance, int angle, int resultMode, cbcd* out, cbcd* sign) {
+namespace {
+
+// The integration proper; the result rounded to 10 digits when `rounded`.
+int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, const obcd* lower, const obcd* upper,
+                 const obcd* tolerance, int angle, int resultMode, cbcd* out, cbcd* sign, bool rounded) {
     KernelBusyOn();
     *sign = real(num(1));
     SetupFlagScope setup(angle, resultMode);
     const obcd tol = *tolerance;
 
-    for (const obcd* bound : {lower, upper}) {
-        *out = real(*bound);
+    // Whether the integrand is a number at each bound.
+    bool regular[2] = {true, true};
+    for (int k = 0; k < 2; ++k) {
+        *out = real(k ? *upper : *lower);
         const int e = Cbcd_expression_substitute0i(integrand, variable, out);
         if (e && e != 15) return e;
+        regular[k] = !e && isNum(out->re) && isNum(out->im);
     }
     {
         obcd a = *lower, b = *upper;
@@ -280,9 +360,56 @@ int Cal_Gauss_Kronrod(const unsigned char* integrand, const unsigned char* varia
         }
     }
     // An infinite bound maps both ends through arctan; +-infinity are the
-    // ends +-pi/2 of the working variable.
+    // ends +-pi/2 of the working variable. Finite bounds where the integrand
+    // is no number crowd the points towards the ends.
     const uint16_t cl = cls(*lower), cu = cls(*upper);
-    const int transformed = cl == CINFP || cl == CINFM || cu == CINFP || cu == CINFM;
+    Mapping mapping;
+    const bool infiniteLower = cl == CINFP || cl == CINFM, infiniteUpper = cu == CINFP || cu == CINFM;
+    if (infiniteLower != infiniteUpper && !regular[infiniteLower ? 1 : 0]) {
+        // A finite bound where the integrand is no number and an infinite
+        // one: the unit next to the finite bound with its ends crowded, the
+        // rest through arctan.
+        const obcd& finite = infiniteLower ? *upper : *lower;
+        const obcd& infinite = infiniteLower ? *lower : *upper;
+        const obcd middle = add(finite, num(cls(infinite) == CINFP ? 1 : -1));
+        cbcd near{}, far{}, nearSign{}, farSign{};
+        const obcd* nearFrom = infiniteLower ? &middle : lower;
+        const obcd* nearTo = infiniteLower ? upper : &middle;
+        const obcd* farFrom = infiniteLower ? lower : &middle;
+        const obcd* farTo = infiniteLower ? &middle : upper;
+        if (int e = gaussKronrod(integrand, variable, nearFrom, nearTo, tolerance, angle, resultMode, &near,
+                                 &nearSign, false)) {
+            *out = near;
+            return e;
+        }
+        if (isUndefined(near)) {
+            *out = near;
+            return 0;
+        }
+        if (int e = gaussKronrod(integrand, variable, farFrom, farTo, tolerance, angle, resultMode, &far, &farSign,
+                                 false)) {
+            *out = far;
+            return e;
+        }
+        if (isUndefined(far)) {
+            *out = far;
+            return 0;
+        }
+        Cal_mul_CMP(&near, &nearSign);
+        Cal_mul_CMP(&far, &farSign);
+        Cal_add_CMP(&near, &far);
+        if (rounded) {
+            Cal_cintx_OBC(&near.re, 11);
+            Cal_cintx_OBC(&near.im, 11);
+        }
+        *out = near;
+        return 0;
+    }
+    if (infiniteLower || infiniteUpper)
+        mapping.kind = 1;
+    else if (!regular[0] || !regular[1])
+        mapping = Mapping{2, *lower, *upper, sub(*upper, *lower)};
+    const int transformed = mapping.kind == 1;
     auto end = [&](const obcd& bound) {
         obcd x = bound;
         const uint16_t c = cls(bound);
@@ -295,13 +422,17 @@ int Cal_Gauss_Kronrod(const unsigned char* integrand, const unsigned char* varia
         return real(x);
     };
     cbcd A = end(*lower), B = end(*upper);
+    if (mapping.kind == 2) {
+        A = real(num(-kEndMapReach));
+        B = real(num(kEndMapReach));
+    }
     cbcd D = B;
     Cal_sub_CMP(&D, &A);
 
     cbcd h, K, G, value{};
     obcd E;
     auto rule = [&](const cbcd& from, const cbcd& to, cbcd* hh, cbcd* KK, obcd* EE) {
-        const int e = Cal_gsk(integrand, variable, from, to, hh, KK, &G, &value, EE, transformed);
+        const int e = Cal_gsk(integrand, variable, from, to, hh, KK, &G, &value, EE, mapping);
         if (e) {
             *out = value;
             return e;
@@ -313,7 +444,12 @@ int Cal_Gauss_Kronrod(const unsigned char* integrand, const unsigned char* varia
         return 0;
     };
     auto finish = [&](const cbcd& sum) {
+        if (mapping.kind == 2 && !endsNegligible(integrand, variable, mapping, regular, sum, tol)) {
+            setUndefined(out);
+            return 0;
+        }
         *out = sum;
+        if (!rounded) return isErr(out->im) ? static_cast<int>(errOf(out->im)) : 0;
         Cal_cintx_OBC(&out->re, 11);
         const uint16_t e = Cal_cintx_OBC(&out->im, 11);
         if (e || isErr(out->im)) {
@@ -371,7 +507,7 @@ int Cal_Gauss_Kronrod(const unsigned char* integrand, const unsigned char* varia
         }
         bool accept = false;
         if (!first) {
-            const int e = Cal_gsk(integrand, variable, a, b, &h, &K, &G, &value, &E, transformed);
+            const int e = Cal_gsk(integrand, variable, a, b, &h, &K, &G, &value, &E, mapping);
             if (e) {
                 *out = value;
                 return e;
@@ -461,6 +597,13 @@ int Cal_Gauss_Kronrod(const unsigned char* integrand, const unsigned char* varia
         }
     }
     return finish(sum);
+}
+
+} // namespace
+
+int Cal_Gauss_Kronrod(const unsigned char* integrand, const unsigned char* variable, const obcd* lower,
+                      const obcd* upper, const obcd* tolerance, int angle, int resultMode, cbcd* out, cbcd* sign) {
+    return gaussKronrod(integrand, variable, lower, upper, tolerance, angle, resultMode, out, sign, true);
 }
 
 int Cal_Integral(const unsigned char* integrand, const unsigned char* variable, const obcd* lower,

@@ -51,6 +51,56 @@ TEST_P(IntegralTest, IntegralsAgreeWithTheReference) {
     }
 }
 
+// Guards integrable singularities at a finite bound: halving the pieces
+// towards it never settled (every piece keeps the same share of the error)
+// and ended in error 29. References: closed forms and
+// tests/cas/calculus/numeric_integral_reference.py.
+TEST_P(IntegralTest, IntegrableSingularitiesAtTheBounds) {
+    struct Case {
+        const char* name;
+        std::function<double(double)> f;
+        double lower, upper, expected;
+    } cases[] = {
+        {"x^-0.9 0..1", [](double x) { return std::pow(x, -0.9); }, 0, 1, 10},
+        {"ln(x) 0..1", [](double x) { return std::log(x); }, 0, 1, -1},
+        {"1/sqrt(x) 1..0", [](double x) { return 1 / std::sqrt(x); }, 1, 0, -2},
+        {"cos(x)/sqrt(x) 0..1", [](double x) { return std::cos(x) / std::sqrt(x); }, 0, 1, 1.809048475800544},
+        {"e^-x/sqrt(x) 0..inf", [](double x) { return std::exp(-x) / std::sqrt(x); }, 0, INFINITY,
+         1.772453850905516},
+        {"e^x/sqrt(-x) -inf..0", [](double x) { return std::exp(x) / std::sqrt(-x); }, -INFINITY, 0,
+         1.772453850905516},
+    };
+    for (const Case& c : cases) {
+        StandIn f{c.f};
+        const Integrated r = Integrate(f, c.lower, c.upper);
+        ASSERT_EQ(r.rc, 0) << c.name;
+        ExpectClose(c.expected, toDouble(r.value.re), c.name);
+    }
+}
+
+// Guards the reach of the points towards a singular bound: what lies
+// beyond it must be negligible, else the integral is undefined (error 27)
+// instead of the part the points saw (1/x over 0..1 gave 635.0184755).
+// 1/sqrt(1 - x) is integrable, but 15 digits of x near 1 cannot come
+// closer to 1 than 1E-15: the caller moves such a bound to 0 first.
+TEST_P(IntegralTest, EndsBeyondTheReachOfThePoints) {
+    struct Case {
+        const char* name;
+        std::function<double(double)> f;
+        double lower, upper;
+    } cases[] = {
+        {"1/x 0..1", [](double x) { return 1 / x; }, 0, 1},
+        {"x^-1.5 0..1", [](double x) { return std::pow(x, -1.5); }, 0, 1},
+        {"x^-0.999 0..1", [](double x) { return std::pow(x, -0.999); }, 0, 1},
+        {"e^-x/x 0..inf", [](double x) { return std::exp(-x) / x; }, 0, INFINITY},
+        {"1/sqrt(1-x) 0..1", [](double x) { return 1 / std::sqrt(1 - x); }, 0, 1},
+    };
+    for (const Case& c : cases) {
+        StandIn f{c.f};
+        EXPECT_EQ(Integrate(f, c.lower, c.upper).rc, 27) << c.name;
+    }
+}
+
 TEST_P(IntegralTest, ResultKeepsElevenDigits) {
     StandIn f{[](double x) { return x * x; }};
     const Integrated r = Integrate(f, 0, 1, 1e-5);
