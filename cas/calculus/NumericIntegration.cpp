@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/Expansion.h"
 #include "cas/algebra/ExpressionCompare.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/calculus/Derivative.h"
@@ -49,18 +51,110 @@ bool ni_is_infinity(const alg_expr_node* t, uint16_t cls) {
 
 } // namespace
 
+namespace {
+
+// The kernel on one interval: its answer, the value in *out.
+int ni_kernel(const alg_expr_node* integrand, const alg_expr_node* x, const obcd& lower, const obcd& upper,
+              const obcd& tolerance, cbcd* out) {
+    FlatBlock flatIntegrand(alg_copy(integrand));
+    FlatBlock flatVariable(alg_copy(x));
+    return numericKernelHooks().Integral(flatIntegrand.p, flatVariable.p, &lower, &upper, &tolerance, 1,
+                                         get_complex_result_ok() ? 2 : 1, out);
+}
+
+// The bases of the powers in x (consumed) multiplied out, inner ones first,
+// then x evaluated: √(1 - (1 - x)²) becomes √(2·x - x²), which keeps its
+// digits for x near 0.
+alg_expr_node* ni_expand_bases(alg_expr_node* x) {
+    if (alg_is_leaf(x)) return x;
+    alg_map1(&x, ni_expand_bases);
+    if (x->tag == TAG_POWER && x->first && !alg_is_leaf(x->first)) x->first = alg_expand(x->first);
+    return alg_evaluate(x);
+}
+
+// Whether the integrand has no number at a bound other than 0 (a failure
+// elsewhere is not the bounds' to mend).
+bool ni_no_value_at_a_bound(const alg_expr_node* node) {
+    for (int k = 3; k <= 4; ++k) {
+        const alg_expr_node* bound = alg_operand(node, k);
+        if (alg_is_numeric_zero(bound)) continue;
+        alg_expr_node* v = alg_copy(node->first);
+        alg_safe_subst_and_eval(&v, alg_operand(node, 2), bound);
+        v = alg_approximate(v);
+        const bool number = v && (v->tag == TAG_REAL || v->tag == TAG_INTEGER || v->tag == TAG_RATIONAL ||
+                                  v->tag == TAG_COMPLEX);
+        alg_delete(v);
+        if (!number) return true;
+    }
+    return false;
+}
+
+// An integrand that is no number at a bound other than 0 (e^x/√(1 - x) at
+// 1) can be evaluated only as close to it as the bound's digits resolve.
+// From both ends towards the middle m instead, with the ends moved to 0:
+// ∫ g(p + x) over 0..m - p and ∫ g(q - x) over 0..q - m, the substituted
+// integrands simplified first, so that 1 - (1 - x) is x exactly.
+int ni_from_the_ends(const alg_expr_node* node, const obcd& lower, const obcd& upper, const obcd& tolerance,
+                     cbcd* out) {
+    const alg_expr_node* g = node->first;
+    const alg_expr_node* x = alg_operand(node, 2);
+    obcd middle = lower, two;
+    Cal_add_OBC(&middle, const_cast<obcd*>(&upper));
+    Cal_setn_OBC(2, &two);
+    Cal_div_OBC(&middle, &two);
+    obcd zero;
+    Cal_setn_OBC(0, &zero);
+    cbcd sum{};
+    for (int side = 0; side < 2; ++side) {
+        const alg_expr_node* bound = alg_operand(node, side ? 4 : 3);
+        alg_expr_node* shifted = alg_copy(g);
+        alg_expr_node* with = side ? alg_expression_minus_expression(alg_copy(bound), alg_copy(x))
+                                   : alg_expression_plus_expression(alg_copy(bound), alg_copy(x));
+        alg_simple_subst_and_eval(&shifted, x, with);
+        alg_delete(with);
+        obcd length = side ? upper : middle;
+        Cal_sub_OBC(&length, const_cast<obcd*>(side ? &middle : &lower));
+        cbcd part{};
+        int e = ni_kernel(shifted, x, zero, length, tolerance, &part);
+        if (e == 27 || e == 29) {
+            // A power of p + x left whole (√(1 - (1 - x)²)) still cancels
+            // near 0; multiplied out, it does not.
+            alg_expr_node* expanded = ni_expand_bases(alg_copy(shifted));
+            e = ni_kernel(expanded, x, zero, length, tolerance, &part);
+            alg_delete(expanded);
+        }
+        alg_delete(shifted);
+        if (e) {
+            *out = part;
+            return e;
+        }
+        if (side)
+            Cal_add_CMP(&sum, &part);
+        else
+            sum = part;
+    }
+    Cal_cintx_OBC(&sum.re, 11);
+    Cal_cintx_OBC(&sum.im, 11);
+    *out = sum;
+    return 0;
+}
+
+} // namespace
+
 alg_expr_node* alg_numeric_integrate_core(alg_expr_node* node) {
     obcd lower, upper, tolerance;
     if (node->count != 5 || !ni_value(alg_operand(node, 3), &lower, true) ||
         !ni_value(alg_operand(node, 4), &upper, true) || !ni_value(alg_operand(node, 5), &tolerance, false))
         return node;
     cbcd out{};
-    int e;
-    {
-        FlatBlock integrand(alg_copy(alg_operand(node, 1)));
-        FlatBlock variable(alg_copy(alg_operand(node, 2)));
-        e = numericKernelHooks().Integral(integrand.p, variable.p, &lower, &upper, &tolerance, 1,
-                                          get_complex_result_ok() ? 2 : 1, &out);
+    int e = ni_kernel(node->first, alg_operand(node, 2), lower, upper, tolerance, &out);
+    if ((e == 27 || e == 29) && Cal_jdata_OBC(&lower) == CNUM && Cal_jdata_OBC(&upper) == CNUM &&
+        ni_no_value_at_a_bound(node)) {
+        cbcd again{};
+        if (ni_from_the_ends(node, lower, upper, tolerance, &again) == 0) {
+            e = 0;
+            out = again;
+        }
     }
     switch (e) {
     case 0: break;
