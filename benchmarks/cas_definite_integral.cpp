@@ -11,6 +11,14 @@
 // value (the zeros past the thousandth were dropped) and 21 s ending in
 // "Insufficient Memory" (cas-eval, start-up included); this benchmark now
 // gives 38 ms and 252 ms for the exact values there.
+//
+// Integrable singularities at the bounds, settled to every shown digit:
+// e^x/sqrt(1-x^2) over -1..1 (from both ends, each moved to 0) and x^x
+// over 0..1. Goal: under 1 s and 100 ms in the release build. On the
+// sanitizer build: 4.3 s (most of it the symbolic attempts first; before,
+// 5.9 s for 3.977461739, wrong from the 7th digit) and 16 ms. The whole
+// line of e^(-x^2), each half now through x = c + 1/u: 71 ms there
+// (25 ms through arctan).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -46,9 +54,16 @@ void BM_DefiniteReciprocalOverManyPeriods(benchmark::State& state) {
     runLine(state, "\xEE\x53(1/(2+sin(x)),x,0,7000)");
 }
 
+void BM_DefiniteSingularBothEnds(benchmark::State& state) {
+    runLine(state, "\xEE\x53(\xEE\x02^x/\xEE\x50(1-x^2),x,-1,1)");
+}
+void BM_DefiniteXToTheX(benchmark::State& state) { runLine(state, "\xEE\x53(x^x,x,0,1)"); }
+
 BENCHMARK(BM_DefiniteGaussianWholeLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteSincToTen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteAbsSineOverManyPeriods)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteReciprocalOverManyPeriods)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefiniteSingularBothEnds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefiniteXToTheX)->Unit(benchmark::kMillisecond);
 
 } // namespace
