@@ -130,6 +130,10 @@ struct Mapping {
 
 constexpr int kEndMapReach = 6; // sinh 6 = 201.7: the ends come within 1E-275 of the width
 
+// An evaluation error that says f cannot be computed that far out or that
+// close to a bound, rather than that the integrand is wrong.
+bool failsOutOfRange(int e) { return e == KERR_OVERFLOW || e == KERR_DOMAIN || e == KERR_DIVISION_BY_0; }
+
 // f(x)·dx/dt at t of the end map, in place. With E = e^(-π·sinh|t|), x
 // lies width·E/(1 + E) from its nearer end and dx/dt = width·π·cosh t·
 // E/(1 + E)², so neither overflows however far out t is. A point closer to
@@ -154,7 +158,7 @@ int substituteEndMap(const unsigned char* integrand, const unsigned char* variab
     if (int e = Cbcd_expression_substitute0i(integrand, variable, value)) {
         // That close to a bound where f has no value, f may fail as it did
         // there (sin(1/x) at x = 1E-200 is out of range): no value either.
-        if (e != KERR_OVERFLOW && e != KERR_DOMAIN && e != KERR_DIVISION_BY_0) return e;
+        if (!failsOutOfRange(e)) return e;
         setUndefined(value);
         return 0;
     }
@@ -186,7 +190,14 @@ bool endsNegligible(const unsigned char* integrand, const unsigned char* variabl
 
 int substituteMapped(const unsigned char* integrand, const unsigned char* variable, cbcd* value, const Mapping& m) {
     if (m.kind == 2) return substituteEndMap(integrand, variable, value, m);
-    return Cbcd_expression_substitute0ix(integrand, variable, value, m.kind);
+    const int e = Cbcd_expression_substitute0ix(integrand, variable, value, m.kind);
+    // Far out towards an infinite bound (sin(x) at x = 1E15 is out of
+    // range) f has no value, as at the bound itself.
+    if (m.kind == 1 && failsOutOfRange(e)) {
+        setUndefined(value);
+        return 0;
+    }
+    return e;
 }
 
 // The rule on the piece from a to b: its half-length, K and G (both times

@@ -41,10 +41,12 @@ TEST_F(NumericIntegralTest, EveryShownDigit) {
 // unevaluated instead of showing what the points saw (1/x over 0..1 is no
 // 635.0184755, and the integral of cos(x)/x^0.999 is about 999, not 469).
 // An integrand that cannot be evaluated near the bound (sin(1/x) at
-// 1E-200) does not make an error of the integral either.
+// 1E-200, sin(x) at 1E15) does not make an error of the integral either
+// (the second was error 16 once the tolerance was tightened).
 TEST_F(NumericIntegralTest, EndsThatDoNotSettleStayUnevaluated) {
     for (const char* input : {INT "(" E_ "^x/x,x,0,1)", INT "(cos(x)/(1-x),x,0,1)", INT "(cos(x)/x^0.999,x,0,1)",
-                              INT "(" E_ "^(-x)/x,x,0," INF ")", INT "(sin(1/x),x,0,1)"}) {
+                              INT "(" E_ "^(-x)/x,x,0," INF ")", INT "(sin(1/x),x,0,1)",
+                              INT "(1/(x^1.5+sin(x)^2),x,1," INF ")"}) {
         const std::string shown = Shown(input, RealMode, Radian, true);
         EXPECT_EQ(shown.rfind(INT "(", 0), 0u) << input << " gave " << shown;
     }
