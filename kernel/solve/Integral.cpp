@@ -116,6 +116,21 @@ void dropLastDigitNoise(obcd* d, const obcd& k, const obcd& g) {
     *d = zero();
 }
 
+// v, the sum of terms as large as p and m, rounded to 11 digits of the
+// larger: the digits below are the integration's noise (ln(x)/(1+x^2) over
+// 0..infinity is 0, not 3E-15).
+void roundToTerms(obcd* v, const obcd& p, const obcd& m) {
+    obcd scale = absv(p);
+    if (isNum(m) && gt(absv(m), scale)) scale = absv(m);
+    if (!isNum(*v) || isZero(*v) || !isNum(scale) || isZero(scale)) return;
+    const int digits = 11 - (expo(scale) - expo(*v));
+    if (digits >= 11) return;
+    if (digits <= 0)
+        *v = zero();
+    else
+        Cal_cintx_OBC(v, static_cast<int16_t>(digits));
+}
+
 // How the working variable t of the rule reaches x: x = t; x = tan t for
 // an infinite bound; or, for an integrand that is infinite or undefined at
 // a finite bound, x = (a + b)/2 + (b - a)/2·tanh(π/2·sinh t) on t in
@@ -126,6 +141,11 @@ void dropLastDigitNoise(obcd* d, const obcd& k, const obcd& g) {
 struct Mapping {
     int kind = 0; // 0 none, 1 tan, 2 the ends crowded
     obcd a{}, b{}, width{};
+    // With the ends crowded, a direction of 1 or -1 takes the point u of
+    // [a, b] = [0, 1] to x = origin + direction/u: the range from origin ± 1
+    // to ±infinity, where a tail like x^-1.5 becomes u^-0.5 at u = 0.
+    int direction = 0;
+    obcd origin{};
 };
 
 constexpr int kEndMapReach = 6; // sinh 6 = 201.7: the ends come within 1E-275 of the width
@@ -153,7 +173,8 @@ int substituteEndMap(const unsigned char* integrand, const unsigned char* variab
     }
     const obcd onePlus = add(num(1), E);
     const obcd distance = mul(m.width, divide(E, onePlus));
-    value->re = negative(t) ? add(m.a, distance) : sub(m.b, distance);
+    const obcd u = negative(t) ? add(m.a, distance) : sub(m.b, distance);
+    value->re = m.direction ? add(m.origin, divide(num(m.direction), u)) : u;
     value->im = zero();
     if (int e = Cbcd_expression_substitute0i(integrand, variable, value)) {
         // That close to a bound where f has no value, f may fail as it did
@@ -165,7 +186,8 @@ int substituteEndMap(const unsigned char* integrand, const unsigned char* variab
     if (isUndefined(*value)) return 0;
     obcd c = t;
     Cal_cosh_OBC(&c);
-    const obcd weight = divide(mul(mul(m.width, pi), mul(c, E)), mul(onePlus, onePlus));
+    obcd weight = divide(mul(mul(m.width, pi), mul(c, E)), mul(onePlus, onePlus));
+    if (m.direction) weight = divide(divide(weight, u), u); // u² underflows a double
     cbcd w = real(weight);
     return Cal_mul_CMP(value, &w);
 }
@@ -342,6 +364,11 @@ int Cal_apbdiv2(const cbcd* a, const cbcd* b, cbcd* out) {
 
 namespace {
 
+int walk(const unsigned char* integrand, const unsigned char* variable, const Mapping& mapping,
+         const bool regular[2], cbcd A, cbcd B, const obcd& tol, cbcd* out, cbcd* sign, bool rounded);
+int reciprocalTail(const unsigned char* integrand, const unsigned char* variable, const obcd& origin,
+                   int direction, const obcd& tol, cbcd* out);
+
 // The integration proper; the result rounded to 10 digits when `rounded`.
 int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, const obcd* lower, const obcd* upper,
                  const obcd* tolerance, int angle, int resultMode, cbcd* out, cbcd* sign, bool rounded) {
@@ -379,7 +406,8 @@ int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, 
     if (infiniteLower != infiniteUpper && !regular[infiniteLower ? 1 : 0]) {
         // A finite bound where the integrand is no number and an infinite
         // one: the unit next to the finite bound with its ends crowded, the
-        // rest through arctan.
+        // rest through x = finite ± 1/u with the ends of u crowded too (or
+        // through arctan where that fails: e^-x*x^5 overflows at 1E275).
         const obcd& finite = infiniteLower ? *upper : *lower;
         const obcd& infinite = infiniteLower ? *lower : *upper;
         const obcd middle = add(finite, num(cls(infinite) == CINFP ? 1 : -1));
@@ -397,10 +425,19 @@ int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, 
             *out = near;
             return 0;
         }
-        if (int e = gaussKronrod(integrand, variable, farFrom, farTo, tolerance, angle, resultMode, &far, &farSign,
-                                 false)) {
+        const int direction = cls(infinite) == CINFP ? 1 : -1;
+        const int e = reciprocalTail(integrand, variable, finite, direction, tol, &far);
+        if (e && e != 29) {
             *out = far;
             return e;
+        }
+        farSign = real(num((direction == 1) == infiniteLower ? -1 : 1));
+        if (e || isUndefined(far)) {
+            if (int e = gaussKronrod(integrand, variable, farFrom, farTo, tolerance, angle, resultMode, &far,
+                                     &farSign, false)) {
+                *out = far;
+                return e;
+            }
         }
         if (isUndefined(far)) {
             *out = far;
@@ -408,7 +445,10 @@ int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, 
         }
         Cal_mul_CMP(&near, &nearSign);
         Cal_mul_CMP(&far, &farSign);
+        const cbcd nearPart = near;
         Cal_add_CMP(&near, &far);
+        roundToTerms(&near.re, nearPart.re, far.re);
+        roundToTerms(&near.im, nearPart.im, far.im);
         if (rounded) {
             Cal_cintx_OBC(&near.re, 11);
             Cal_cintx_OBC(&near.im, 11);
@@ -437,6 +477,52 @@ int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, 
         A = real(num(-kEndMapReach));
         B = real(num(kEndMapReach));
     }
+    if (infiniteLower != infiniteUpper) {
+        // One infinite bound: x = finite ± (1/u - 1) with the ends of u
+        // crowded takes a tail as slow as x^-1.5, which through arctan is
+        // (pi/2 - t)^-0.5 and may settle on wrong digits. Arctan where that
+        // does not settle (far out f overflows, e^-x*x^5 at 1E275, or is out
+        // of range, sin(x)).
+        const obcd& finite = infiniteLower ? *upper : *lower;
+        const int direction = cls(infiniteLower ? *lower : *upper) == CINFP ? 1 : -1;
+        cbcd tail{};
+        const int e = reciprocalTail(integrand, variable, sub(finite, num(direction)), direction, tol, &tail);
+        if (e && e != 29) {
+            *out = tail;
+            return e;
+        }
+        if (!e && !isUndefined(tail)) {
+            *sign = real(num((direction == 1) == infiniteLower ? -1 : 1));
+            if (rounded) {
+                Cal_cintx_OBC(&tail.re, 11);
+                Cal_cintx_OBC(&tail.im, 11);
+            }
+            *out = tail;
+            return 0;
+        }
+    }
+    return walk(integrand, variable, mapping, regular, A, B, tol, out, sign, rounded);
+}
+
+// The integral from origin + 1 to infinity (direction 1) or from -infinity
+// to origin - 1 (direction -1), upwards, through x = origin + direction/u
+// with the ends of u in [0, 1] crowded; undefined where that does not
+// settle.
+int reciprocalTail(const unsigned char* integrand, const unsigned char* variable, const obcd& origin,
+                   int direction, const obcd& tol, cbcd* out) {
+    const Mapping m{2, zero(), num(1), num(1), direction, origin};
+    const bool regular[2] = {false, true};
+    cbcd sign = real(num(1));
+    const int e = walk(integrand, variable, m, regular, real(num(-kEndMapReach)), real(num(kEndMapReach)), tol, out,
+                       &sign, false);
+    if (e || isUndefined(*out)) return e;
+    return Cal_mul_CMP(out, &sign);
+}
+
+// The adaptive walk over the working variable from A to B; the sum in
+// *out, times *sign.
+int walk(const unsigned char* integrand, const unsigned char* variable, const Mapping& mapping,
+         const bool regular[2], cbcd A, cbcd B, const obcd& tol, cbcd* out, cbcd* sign, bool rounded) {
     cbcd D = B;
     Cal_sub_CMP(&D, &A);
 
@@ -472,6 +558,10 @@ int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, 
 
     if (int e = rule(A, B, &h, &K, &E)) return e < 0 ? 0 : e;
     if (isZero(E)) return finish(K);
+    // With the ends crowded the walk may start in a stretch where the
+    // integrand is 1E-200 and nothing is accepted yet to compare with: the
+    // first rule's sum stands in for the size of the whole.
+    const obcd whole = mapping.kind == 2 ? modulus(K) : zero();
 
     // Both halves; the walk starts at the end whose half is better.
     int l = 1;
@@ -550,7 +640,7 @@ int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, 
             if (!isZero(t) && expo(t) <= -11) {
                 obcd accepted = add(plus.re, plus.im);
                 accepted = sub(sub(accepted, minus.re), minus.im);
-                const obcd V = mul(tiny, accepted);
+                const obcd V = mul(tiny, gt(whole, accepted) ? whole : accepted);
                 if (gt(size, tiny) || lt(size, V)) t = tiny;
             }
             if (le(E, t)) {
@@ -607,6 +697,8 @@ int gaussKronrod(const unsigned char* integrand, const unsigned char* variable, 
             return 0;
         }
     }
+    roundToTerms(&sum.re, plus.re, minus.re);
+    roundToTerms(&sum.im, plus.im, minus.im);
     return finish(sum);
 }
 

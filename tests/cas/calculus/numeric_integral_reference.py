@@ -1,9 +1,10 @@
 """Definite integrals for numeric_integral_test.cpp (integrable
-singularities at the bounds, infinite ranges, large values), at 50 digits
-with the standard library only. Each value is computed two independent
-ways and printed (to 16 digits and as the 10 shown) only when they agree
-to 30 digits:
-  1. a series of the integrand, a closed form or Romberg's rule;
+singularities at the bounds, infinite ranges with slow tails, large
+values), at 50 digits with the standard library only. Each value is
+computed two independent ways and printed (to 16 digits and as the 10
+shown) only when they agree to 30 digits:
+  1. a series of the integrand, a closed form, Romberg's rule or (for the
+     slow tails) tanh-sinh quadrature of f(1/u)/u² over 0..1;
   2. tanh-sinh quadrature (exp-sinh for a range to infinity), the points'
      distances to the bounds kept apart so that the bounds' singularities
      are evaluated exactly.
@@ -105,6 +106,17 @@ def gamma(z):
 def sqrt_one_plus_fourth(x): return (1 + x ** 4).sqrt()
 
 
+def slow_tail(x): return 1 / (power(x, D("1.5")) + x.ln() + 1)
+
+
+def root_weighted(x): return 1 / (x.sqrt() * (1 + x + (1 + x).ln()))
+
+
+def beyond_one(f):
+    """∫ f over [1, ∞) as ∫ f(1/u)/u² over [0, 1]."""
+    return tanh_sinh(lambda u, du, db: f(1 / u) / (u * u), D(0), D(1))
+
+
 cases = [
     ("x^x over 0..1", series(lambda k: 0 if k == 0 else (-1) ** (k + 1) * power(D(k), D(-k))),
      tanh_sinh(lambda x, da, db: power(x, x), D(0), D(1))),
@@ -118,6 +130,11 @@ cases = [
     ("e^-x*x^-0.9 over 0..inf", gamma(D("0.1")), exp_sinh(lambda x: (-x).exp() * power(x, D("-0.9")))),
     ("sqrt(1+x^4) over 0..1000", romberg(sqrt_one_plus_fourth, D(0), D(1)) + romberg(sqrt_one_plus_fourth, D(1), D(1000), 22),
      tanh_sinh(lambda x, da, db: sqrt_one_plus_fourth(x), D(0), D(1000), D(1) / 128)),
+]
+cases += [
+    ("1/(x^1.5+ln(x)+1) over 1..inf", beyond_one(slow_tail), exp_sinh(lambda x: slow_tail(1 + x), high=D(6))),
+    ("1/(sqrt(x)(1+x+ln(1+x))) over 0..inf", exp_sinh(root_weighted, high=D(6)),
+     tanh_sinh(lambda x, da, db: root_weighted(x), D(0), D(1)) + beyond_one(root_weighted)),
 ]
 for name, first, second in cases:
     assert abs(first - second) < D("1e-30") * abs(first), (name, first, second)

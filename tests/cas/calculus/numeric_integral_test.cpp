@@ -20,7 +20,8 @@ namespace {
 // Guards every shown digit: the fallback stopped at 1E-5 (x^x showed
 // 0.783430505, the square root of 1 + x^4 to 1000 333333334), and
 // integrable singularities at a bound, at 0 or not, with a finite or an
-// infinite other bound, stayed unevaluated or came out 7 to 8 digits right.
+// infinite other bound, and tails to infinity as slow as x^-1.5 stayed
+// unevaluated or came out 7 to 8 digits right.
 TEST_F(NumericIntegralTest, EveryShownDigit) {
     ExpectShown(
         {
@@ -32,6 +33,12 @@ TEST_F(NumericIntegralTest, EveryShownDigit) {
             {INT "(" E_ "^x/" ROOT "(1-x^2),x,-1,1)", "3.977463261"},
             {INT "(" E_ "^(-x)/" ROOT "(x),x,0," INF ")", "1.772453851"},
             {INT "(" E_ "^(-x)*x^(-0.9),x,0," INF ")", "9.513507699"},
+            // Tails like x^-1.5.
+            {INT "(1/(x^1.5+ln(x)+1),x,1," INF ")", "1.535612756"},
+            {INT "(1/(" ROOT "(x)*(1+x+ln(1+x))),x,0," INF ")", "2.66456895"},
+            // 0 (x -> 1/x turns it into its negative), not the 3E-15 left
+            // where the two halves cancel.
+            {INT "(ln(x)/(1+x^2),x,0," INF ")", "0"},
         },
         RealMode, Radian, true);
 }

@@ -69,6 +69,37 @@ TEST_P(IntegralTest, IntegrableSingularitiesAtTheBounds) {
          1.772453850905516},
         {"e^x/sqrt(-x) -inf..0", [](double x) { return std::exp(x) / std::sqrt(-x); }, -INFINITY, 0,
          1.772453850905516},
+        // A slow tail: x^-1.5 far out.
+        {"1/(sqrt(-x)(1-x)) -inf..0", [](double x) { return 1 / (std::sqrt(-x) * (1 - x)); }, -INFINITY, 0,
+         kPi},
+        {"1/(sqrt(x)(1+x)) inf..0", [](double x) { return 1 / (std::sqrt(x) * (1 + x)); }, INFINITY, 0, -kPi},
+        // No value far out (x^5 overflows at 1E275): the tail through arctan.
+        {"e^-x*x^4.5 0..inf", [](double x) { return std::exp(-x) * std::pow(x, 4.5); }, 0, INFINITY,
+         52.34277778455352},
+    };
+    for (const Case& c : cases) {
+        StandIn f{c.f};
+        const Integrated r = Integrate(f, c.lower, c.upper);
+        ASSERT_EQ(r.rc, 0) << c.name;
+        ExpectClose(c.expected, toDouble(r.value.re), c.name);
+    }
+}
+
+// Guards tails to infinity as slow as x^-1.5: through arctan they are
+// singular at pi/2 and never settled (error 29); x = c + 1/u with the ends
+// of u crowded takes them.
+TEST_P(IntegralTest, SlowTailsToInfinity) {
+    const auto slow = [](double x) { return 1 / (std::pow(x, 1.5) + std::log(x) + 1); };
+    struct Case {
+        const char* name;
+        std::function<double(double)> f;
+        double lower, upper, expected;
+    } cases[] = {
+        {"x^-1.5 1..inf", [](double x) { return std::pow(x, -1.5); }, 1, INFINITY, 2},
+        // tests/cas/calculus/numeric_integral_reference.py
+        {"1/(x^1.5+ln(x)+1) 1..inf", slow, 1, INFINITY, 1.535612755565217},
+        {"1/(x^1.5+ln(x)+1) inf..1", slow, INFINITY, 1, -1.535612755565217},
+        {"mirrored -inf..-1", [&](double x) { return slow(-x); }, -INFINITY, -1, 1.535612755565217},
     };
     for (const Case& c : cases) {
         StandIn f{c.f};
