@@ -386,6 +386,7 @@ void Quandrel::onLaunching() { emit launched(); }
 // start-up benchmark reads this line (QT_LOGGING_RULES="quandrel.startup=true").
 void Quandrel::onLaunched() {
     qCInfo(lcStartup) << "first screen frame shown";
+    help()->StartUpdateCheck();
     // Shown only where the platform has an application-wide bar; made
     // after the first frame, which does not need it.
     createMacMenu();

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include "host/AppUpdateManager.h"
@@ -77,8 +78,17 @@ void QuandrelHelp::Initialize() {
         return;
     connect(checker, &AppUpdateManager::upperVersionDetected, this, &QuandrelHelp::slotUpperVersionDetected,
             Qt::UniqueConnection);
-    if (OnAutoUpdateNotification())
-        checker->updateCheckStart();
+    if (OnAutoUpdateNotification()) {
+        updateCheckDue = true;
+        QTimer::singleShot(kUpdateCheckDelayMs, this, &QuandrelHelp::StartUpdateCheck);
+    }
+}
+
+void QuandrelHelp::StartUpdateCheck() {
+    if (!updateCheckDue || !checker)
+        return;
+    updateCheckDue = false;
+    checker->updateCheckStart();
 }
 
 void QuandrelHelp::OnAppExit() {

@@ -32,8 +32,13 @@ public:
     ~QuandrelHelp() override;
 
     // The settings store and its defaults, then the update check unless
-    // "UpdateCheck" is 0.
+    // "UpdateCheck" is 0: due once the window shows its first frame (the
+    // network and its encryption are set up for it, which the frame need
+    // not wait for), or kUpdateCheckDelayMs after this call without one.
     void Initialize();
+    static constexpr int kUpdateCheckDelayMs = 1000;
+    // Sends the check that Initialize made due, once.
+    void StartUpdateCheck();
     // Ends the update checker; a second call does nothing.
     void OnAppExit();
 
@@ -82,4 +87,5 @@ public slots:
 
 private:
     AppUpdateManager* checker = nullptr;
+    bool updateCheckDue = false;
 };

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
 #include <deque>
 #include <memory>
@@ -232,6 +234,26 @@ TEST_F(UpdateDialog, CheckOffAsksNothing) {
     help->OnAppExit();
     help->OnAppExit();
     EXPECT_EQ(help->UpdateChecker(), nullptr);
+}
+
+// The question waits for the window's first frame, which reports itself
+// through onLaunched; later frame reports ask nothing more.
+TEST_F(UpdateDialog, TheCheckWaitsForTheFirstFrame) {
+    service.answers = {Reply(200, "0")};
+    app = std::make_unique<Quandrel>();
+    AppUpdateManager* checker = Singleton<QuandrelHelp>::Instance()->UpdateChecker();
+    ASSERT_NE(checker, nullptr);
+    EXPECT_FALSE(checker->IsChecking());
+    app->onLaunched();
+    EXPECT_TRUE(checker->IsChecking());
+    ASSERT_TRUE(WaitWithEvents([&] { return !checker->IsChecking(); }));
+    EXPECT_EQ(service.asked.size(), 1);
+    app->onLaunched();
+    EXPECT_FALSE(checker->IsChecking());
+    QThread::msleep(QuandrelHelp::kUpdateCheckDelayMs + 100);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(checker->IsChecking());
+    EXPECT_EQ(service.asked.size(), 1);
 }
 
 // The start-up check opens the dialog once with its texts and the box
