@@ -3,7 +3,12 @@
 // key), offscreen, in the resizable mode a new user gets, and reports the
 // frame on its start-up log line. The figure to watch is the median, beside
 // the yardstick's: a minimal Qt Quick window (benchmarks/helpers/), started
-// and measured the same way in the same run.
+// and measured the same way in the same run. BM_LaunchAgainstMinimalWindow
+// starts the two in turn, round by round, so that a busy moment of the
+// machine falls on both alike, and reports the medians, their ratio (goal
+// at most 1.5), the processor time each used to its first frame (all
+// threads) and the memory each holds (resident set, MB) a moment after its
+// first frame, when the program has settled (goal at most 60 MB).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -12,6 +17,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -35,14 +42,44 @@ void prepareHome(const QString& home) {
         ini.write(QString("[App]\nHomeFolder=%1/documents\n").arg(home).toUtf8());
 }
 
-// Starts program in a fresh home and times it to its first-frame line.
-void launchToFirstFrame(benchmark::State& state, const char* name) {
-    const QString program = programPath(name);
-    if (!QFile::exists(program)) {
-        state.SkipWithError("the program is not built beside the benchmark");
-        return;
-    }
-    for (auto _ : state) {
+struct Launch {
+    bool shown = false;
+    double seconds = 0;
+    double cpuMs = 0;
+    double residentMb = 0;
+};
+
+// The processor time a running process has used, all its threads, ms (0
+// when unknown): less disturbed than the clock by other work on the machine.
+double cpuMs(qint64 pid) {
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command's name, which ends in the last ')'.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    const long ticks = sysconf(_SC_CLK_TCK);
+    return ticks > 0 ? (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / ticks : 0;
+}
+
+// The resident set of a running process, MB (0 when unknown).
+double residentMb(qint64 pid) {
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Starts program in a fresh home and times it to its first-frame line;
+// with settleMs, reads its resident set that long after the frame.
+Launch launchOnce(const QString& program, int settleMs) {
+    Launch launch;
+    {
         QTemporaryDir home;
         prepareHome(home.path());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -60,12 +97,17 @@ void launchToFirstFrame(benchmark::State& state, const char* name) {
         clock.start();
         process.start(program, QStringList());
         QByteArray output;
-        bool shown = false;
-        while (!shown && process.waitForReadyRead(30000)) {
+        while (!launch.shown && process.waitForReadyRead(30000)) {
             output += process.readAll();
-            shown = output.contains("first screen frame shown");
+            launch.shown = output.contains("first screen frame shown");
         }
-        const double seconds = clock.nsecsElapsed() / 1e9;
+        launch.seconds = clock.nsecsElapsed() / 1e9;
+        if (launch.shown)
+            launch.cpuMs = cpuMs(process.processId());
+        if (launch.shown && settleMs > 0) {
+            process.waitForFinished(settleMs);
+            launch.residentMb = residentMb(process.processId());
+        }
         // Asked to stop as a session would, the program removes its
         // single-instance segment; a killed one would leave it behind for a
         // later start to find and hand over to.
@@ -74,12 +116,72 @@ void launchToFirstFrame(benchmark::State& state, const char* name) {
             process.kill();
             process.waitForFinished();
         }
-        if (!shown) {
+    }
+    return launch;
+}
+
+void launchToFirstFrame(benchmark::State& state, const char* name) {
+    const QString program = programPath(name);
+    if (!QFile::exists(program)) {
+        state.SkipWithError("the program is not built beside the benchmark");
+        return;
+    }
+    for (auto _ : state) {
+        const Launch launch = launchOnce(program, 0);
+        if (!launch.shown) {
             state.SkipWithError("the program showed no screen frame");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(launch.seconds);
     }
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+constexpr double kTimeGoal = 1.5;
+constexpr double kMemoryGoalMb = 60;
+constexpr int kRounds = 9;
+constexpr int kSettleMs = 1500;
+
+void BM_LaunchAgainstMinimalWindow(benchmark::State& state) {
+    const QString program = programPath("quandrel");
+    const QString yardstick = programPath("minimal_quick_window");
+    if (!QFile::exists(program) || !QFile::exists(yardstick)) {
+        state.SkipWithError("the programs are not built beside the benchmark");
+        return;
+    }
+    std::vector<double> ours, minimal, oursCpu, minimalCpu, oursMb, minimalMb;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            const Launch a = launchOnce(yardstick, kSettleMs);
+            const Launch b = launchOnce(program, kSettleMs);
+            if (!a.shown || !b.shown) {
+                state.SkipWithError("a program showed no screen frame");
+                return;
+            }
+            minimal.push_back(a.seconds * 1e3);
+            ours.push_back(b.seconds * 1e3);
+            minimalCpu.push_back(a.cpuMs);
+            oursCpu.push_back(b.cpuMs);
+            minimalMb.push_back(a.residentMb);
+            oursMb.push_back(b.residentMb);
+        }
+    }
+    const double m = median(minimal), o = median(ours);
+    state.counters["minimal_ms"] = m;
+    state.counters["program_ms"] = o;
+    state.counters["ratio"] = m > 0 ? o / m : 0;
+    state.counters["minimal_cpu_ms"] = median(minimalCpu);
+    state.counters["program_cpu_ms"] = median(oursCpu);
+    state.counters["cpu_ratio"] = median(minimalCpu) > 0 ? median(oursCpu) / median(minimalCpu) : 0;
+    state.counters["minimal_rss_mb"] = median(minimalMb);
+    state.counters["program_rss_mb"] = median(oursMb);
+    state.counters["rss_ratio"] = median(minimalMb) > 0 ? median(oursMb) / median(minimalMb) : 0;
+    state.counters["within_goal"] = m > 0 && o / m <= kTimeGoal && median(oursMb) <= kMemoryGoalMb ? 1 : 0;
 }
 
 void BM_LaunchToFirstScreenFrame(benchmark::State& state) { launchToFirstFrame(state, "quandrel"); }
@@ -106,3 +208,5 @@ BENCHMARK(BM_LaunchToFirstScreenFrame)
     ->Iterations(1)
     ->Repetitions(7)
     ->ComputeStatistics("min", minimum);
+
+BENCHMARK(BM_LaunchAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
