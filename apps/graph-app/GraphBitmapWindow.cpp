@@ -386,8 +386,28 @@ void GraphBitmapWindow::TraceScrollShift(short key) {
         KitBitmap* b = layers[layer];
         if (!b || !b->data || static_cast<size_t>(b->width) * b->height * 2 < n || n < 52)
             continue;
-        // Most layers hold nothing during a trace: white moved is white.
         auto* p = static_cast<unsigned char*>(b->data);
+        const size_t rows = n / rowBytes;
+        if (static_cast<size_t>(whitened) >= rows) {
+            // Every row's uncovered end is whitened, so no byte crosses
+            // from one row into the next: each row moves on its own, and
+            // a white row (most rows of most layers during a trace) stays
+            // as it is. The layer is read once.
+            for (size_t row = 0; row < rows; ++row) {
+                unsigned char* r = p + row * rowBytes;
+                if (AllWhite(r, rowBytes))
+                    continue;
+                if (key == 609) {
+                    std::memmove(r, r + 48, rowBytes - 48);
+                    std::memset(r + rowBytes - 48, 0xFF, 48);
+                } else {
+                    std::memmove(r + 48, r, rowBytes - 48);
+                    std::memset(r, 0xFF, 52);
+                }
+            }
+            continue;
+        }
+        // Most layers hold nothing during a trace: white moved is white.
         if (AllWhite(p, n))
             continue;
         if (key == 609) {

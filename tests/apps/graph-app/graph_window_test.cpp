@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -575,6 +576,58 @@ TEST_F(GraphWindowTest, TraceScrollShiftsTheGraphLayersSideways) {
             wrong += bitmap->LayerPixel(GraphLayerGraph, x, y) != want;
         }
     EXPECT_EQ(wrong, 0);
+}
+
+// A layer with ink on a few rows only (a curve), a white layer and a layer
+// inked to its last byte: each shift, either way, gives what moving the
+// whole layer's bytes and whitening each row's uncovered end gives.
+TEST_F(GraphWindowTest, TraceScrollMovesSparseInkAsTheWholeLayerMoves) {
+    const int w = bitmap->LayerWidth(), h = bitmap->LayerHeight();
+    const size_t rowBytes = static_cast<size_t>(2 * KIT_VIRTUAL_XSIZE - 18);
+    const size_t n = rowBytes * static_cast<size_t>(KIT_VIRTUAL_YSIZE - 127);
+    const int whitened = (KIT_VIRTUAL_YSIZE - 128) | 1;
+    auto expected = [&](std::vector<unsigned char> bytes, unsigned short key) {
+        unsigned char* p = bytes.data();
+        bool white = true;
+        for (size_t i = 0; i < n; ++i) white = white && p[i] == 0xFF;
+        if (white)
+            return bytes;
+        if (key == 609) {
+            std::memmove(p, p + 48, n - 48);
+            for (int row = 0; row < whitened && (row + 1) * rowBytes <= n; ++row)
+                std::memset(p + (row + 1) * rowBytes - 48, 0xFF, 48);
+        } else {
+            std::memmove(p + 48, p, n - 48);
+            for (int row = 0; row < whitened && row * rowBytes + 52 <= n; ++row)
+                std::memset(p + row * rowBytes, 0xFF, 52);
+        }
+        return bytes;
+    };
+    const GraphLayer layers[] = {GraphLayerGraph, GraphLayerFill, GraphLayerLabel};
+    auto bytesOf = [&](GraphLayer layer) {
+        const auto* p = static_cast<const unsigned char*>(bitmap->layers[layer]->data);
+        return std::vector<unsigned char>(p, p + 2 * static_cast<size_t>(w) * h);
+    };
+    for (unsigned short key : {609, 608}) {
+        SCOPED_TRACE(key);
+        auto* curve = static_cast<unsigned short*>(bitmap->layers[GraphLayerGraph]->data);
+        auto* label = static_cast<unsigned short*>(bitmap->layers[GraphLayerLabel]->data);
+        std::fill(curve, curve + w * h, 0xFFFF);
+        std::fill(static_cast<unsigned short*>(bitmap->layers[GraphLayerFill]->data),
+                  static_cast<unsigned short*>(bitmap->layers[GraphLayerFill]->data) + w * h, 0xFFFF);
+        for (int x = 0; x < w; ++x)
+            curve[((x * 7) % h) * w + x] = static_cast<unsigned short>(x);  // one inked pixel per column
+        curve[0] = 0x1234;                                                  // the first and the last pixel
+        curve[w * h - 1] = 0x4321;
+        for (int i = 0; i < w * h; ++i)
+            label[i] = static_cast<unsigned short>(i % 253);
+        std::vector<std::vector<unsigned char>> want;
+        for (GraphLayer layer : layers)
+            want.push_back(expected(bytesOf(layer), key));
+        bitmap->TraceScrollShift(static_cast<short>(key));
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_TRUE(bytesOf(layers[i]) == want[i]) << "layer " << layers[i];
+    }
 }
 
 TEST_F(GraphWindowTest, ControllerButtonsFollowTheSettingAndPan) {
