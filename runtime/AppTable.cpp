@@ -13,6 +13,9 @@
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 
+KitAppStartFunction gAppTable[kAppCount] = {};
+KitAppStartFunction gLauncherStart = nullptr;
+
 AppTableState& appTableState() {
     static AppTableState state;
     return state;
@@ -28,7 +31,7 @@ const char* const kAppNames[kAppCount] = {
 
 bool inTable(int n) { return n >= 0 && n < kAppCount; }
 
-KitAppStartFunction startFunctionOf(int n) { return gAppTable[n] ? gAppTable[n] : kLauncherStart; }
+KitAppStartFunction startFunctionOf(int n) { return gAppTable[n] ? gAppTable[n] : gLauncherStart; }
 
 } // namespace
 
@@ -45,7 +48,10 @@ void KitAppInitialize(KitPresentationManager* pm) {
     }
     appTableState().OpenedApp = n;
     QD_SetMainMenuRunning(n == 0);
-    startFunctionOf(n)(pm);
+    if (KitAppStartFunction start = startFunctionOf(n))
+        start(pm);
+    else
+        qWarning("Application %d has no start function", n);
     int again = QD_GetChosenApplication();
     if (!inTable(again))
         again = n;

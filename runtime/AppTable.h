@@ -2,7 +2,8 @@
 // of the application that the next run of the calculator starts, its start,
 // the busy test of the host commands, and the display services that the
 // applications call around a start. The start functions are the
-// launcher's (apps/launcher/AppStartFunctions.h).
+// launcher's (apps/launcher/AppStartFunctions.h), which fills the table
+// when the program loads.
 #pragma once
 
 #include <atomic>
@@ -18,10 +19,12 @@ using KitAppStartFunction = void (*)(KitPresentationManager*);
 
 // Indexed by application number: 0 launcher, 1 Main, ... 18 the physics
 // add-in, 19 the algebra-tutor add-in. The applications own their start
-// functions, so apps/launcher/AppStartFunctions.cpp defines the table and
-// the launcher's start, which stands in for an empty entry.
+// functions, so the launcher fills the table and gLauncherStart, which
+// starts in place of an empty entry (apps/launcher/AppStartFunctions.cpp);
+// both are empty until then, and an application without any start function
+// opens nothing.
 extern KitAppStartFunction gAppTable[kAppCount];
-extern const KitAppStartFunction kLauncherStart;
+extern KitAppStartFunction gLauncherStart;
 
 struct AppTableState {
     // The application that the current run started.

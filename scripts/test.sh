@@ -3,7 +3,8 @@
 # builds everything once in build-test/ with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer (the library also carries the fuzzers' coverage
 # hooks, so the tests and the fuzz targets link the same library), runs every
-# fuzz target briefly on its seeds and runs every test.
+# fuzz target briefly on its seeds and runs every test; after the build it
+# checks that no folder needs a symbol only a higher one defines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/check-layers.sh
@@ -33,6 +34,9 @@ CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug 
 scripts/check-standalone.py build-test -j "$jobs"
 
 cmake --build build-test -j "$jobs"
+# What the include check cannot see: a declaration whose definition a higher
+# layer gives. Read from the objects just built.
+scripts/check-links.py build-test
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp"

@@ -153,14 +153,22 @@ void KitAppInitialize_SYSTEM(KitPresentationManager* pm) { StartSystemApplicatio
 void KitAppInitialize_QUARKEL(KitPresentationManager* pm) { startFrame(pm, 18); }
 void KitAppInitialize_VEXO2(KitPresentationManager* pm) { startFrame(pm, 19); }
 
-// The runtime's application table (runtime/AppTable.h), filled with the
-// start functions above.
-KitAppStartFunction gAppTable[kAppCount] = {
-    KitAppInitialize_ICONMENU, KitAppInitialize_RUNCAS,   KitAppInitialize_EZET,       KitAppInitialize_STAT,
-    KitAppInitialize_SHEET,    KitAppInitialize_GRAPHT,   KitAppInitialize_TDPLOT,     KitAppInitialize_GEOMETRY,
-    KitAppInitialize_PICTPLOT, KitAppInitialize_DERIVATIVE, KitAppInitialize_CONICS,   KitAppInitialize_VFIELD,
-    KitAppInitialize_NUMSOLVE, KitAppInitialize_SEQUENCE, KitAppInitialize_FINANCE,    KitAppInitialize_PROGRAM,
-    KitAppInitialize_COMM,     KitAppInitialize_SYSTEM,   KitAppInitialize_QUARKEL,    KitAppInitialize_VEXO2,
-};
+// Fills the runtime's application table (runtime/AppTable.h) with the
+// start functions above when the program loads.
+namespace {
 
-const KitAppStartFunction kLauncherStart = KitAppInitialize_ICONMENU;
+[[maybe_unused]] const bool appTableInstalled = [] {
+    const KitAppStartFunction starts[kAppCount] = {
+        KitAppInitialize_ICONMENU, KitAppInitialize_RUNCAS,   KitAppInitialize_EZET,       KitAppInitialize_STAT,
+        KitAppInitialize_SHEET,    KitAppInitialize_GRAPHT,   KitAppInitialize_TDPLOT,     KitAppInitialize_GEOMETRY,
+        KitAppInitialize_PICTPLOT, KitAppInitialize_DERIVATIVE, KitAppInitialize_CONICS,   KitAppInitialize_VFIELD,
+        KitAppInitialize_NUMSOLVE, KitAppInitialize_SEQUENCE, KitAppInitialize_FINANCE,    KitAppInitialize_PROGRAM,
+        KitAppInitialize_COMM,     KitAppInitialize_SYSTEM,   KitAppInitialize_QUARKEL,    KitAppInitialize_VEXO2,
+    };
+    for (int i = 0; i < kAppCount; ++i)
+        gAppTable[i] = starts[i];
+    gLauncherStart = KitAppInitialize_ICONMENU;
+    return true;
+}();
+
+} // namespace

@@ -15,7 +15,6 @@
 #include "apps/program/ProgramVariables.h"
 #include "apps/program/SentenceProgram.h"
 #include "cas/kernel/EntryLine.h"
-#include "cas/kernel/ProgramCalls.h"
 #include "cas/kernel/GraphComFuncChange.h"
 #include "core/storage/MCSVariables.h"
 #include "mathedit/intermediate/InterMediateBlock.h"

@@ -8,7 +8,6 @@
 #include "apps/program/ProgStatusBar.h"
 #include "apps/program/ProgStoredText.h"
 #include "apps/program/ProgramVariables.h"
-#include "cas/kernel/ProgramCalls.h"
 #include "core/storage/MCSVariables.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"

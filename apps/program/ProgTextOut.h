@@ -56,5 +56,6 @@ private:
     bool modified = false;
 };
 
-// ProgCom_DispTextOut (cas/kernel/ProgramCalls.h) opens the window for
-// folder\name beside the active window, or in place of a text-file window.
+// Opens the window for folder\name beside the active window, or in place
+// of a text-file window. The CAS reaches it through its program-call hooks.
+void ProgCom_DispTextOut(const char* folder, const char* name);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/program/ProgTextOut.h"
 #include "apps/program/ProgramState.h"
 #include "apps/program/ProgramVariables.h"
 #include "apps/program/SentenceActiveFolder.h"
@@ -19,7 +20,6 @@
 #include "cas/kernel/KernelFlatTrees.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
-#include "cas/kernel/ProgramCalls.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/ClibLocal.h"
 #include "core/storage/ClibVariables.h"
@@ -158,26 +158,6 @@ int bindParameters(const std::string& parameters, int arguments) {
 }
 
 } // namespace
-
-int SentenceMCSErrConv(int code) {
-    switch (code) {
-    case 0: return 0;
-    case 0x30: return 65;
-    case 0x32: case 0x34: case 0x35: case 0x47: case 0x49: return 47;
-    case 0x33: case 0x60: return 32;
-    case 0x3F: case 0x46: case 0x4F: return 35;
-    case 0x40: return 111;
-    case 0x41: return 38;
-    case 0x43: return 91;
-    case 0x44: return 104;
-    case 0x45: return 59;
-    case 0x48: return 67;
-    case 0x62: return 8;
-    case 0x63: return 16;
-    case 0x70: return 6;
-    default: return 4;
-    }
-}
 
 void SentenceFolderWithVar(const char* folder, const char* name, char* text) {
     text[0] = 0;

@@ -3,10 +3,12 @@
 // their arguments bound in local folders "@LOCAL1".."@LOCAL40", unwound on
 // Return, Stop, the end and errors, paused and resumed; errors are
 // reported once with the folder, name and line of the program they
-// happened in. Also the mapping of main-memory codes to error numbers.
+// happened in.
 #pragma once
 
 #include <cstdint>
+
+#include "cas/kernel/ProgramCalls.h" // SentenceMCSErrConv
 
 struct SentenceCtr;
 
@@ -47,5 +49,3 @@ int SentenceAbsToRelAdrs(const char* folder, const char* name, void* holder, uin
 int SentenceLocalVarCheck(const char* name);
 // "folder\name", or the name alone without a folder.
 void SentenceFolderWithVar(const char* folder, const char* name, char* text);
-// The error number of a main-memory code.
-int SentenceMCSErrConv(int code);

@@ -1,14 +1,22 @@
 // What the CAS asks of the program language when an expression calls a
 // stored program, a text variable or a user function. The program language
-// (apps/program) defines these; until the program output window exists, a
-// text variable named in an expression shows nothing.
+// sits above the CAS and fills this table when the program loads
+// (apps/program/ProgramHooksInstall.cpp); until then a call answers 2
+// ("Invalid Syntax") and a text variable shows nothing.
 #pragma once
 
-// Runs folder\name with the flat argument list in args in a local folder
-// and leaves the flat result there (args holds CAS_FLAT_MAX_SIZE + 4
-// bytes). 0 or an error number.
-int SentenceUserDefine(const char* folder, const char* name, unsigned char* args);
-// Shows the text variable folder\name in the program's text window.
-void ProgCom_DispTextOut(const char* folder, const char* name);
-// The program language's error number for a main-memory status.
+struct ProgramCallHooks {
+    // Runs folder\name with the flat argument list in args in a local
+    // folder and leaves the flat result there (args holds
+    // CAS_FLAT_MAX_SIZE + 4 bytes). 0 or an error number.
+    int (*SentenceUserDefine)(const char* folder, const char* name, unsigned char* args) =
+        [](const char*, const char*, unsigned char*) { return 2; };
+    // Shows the text variable folder\name in the program's text window.
+    void (*ProgCom_DispTextOut)(const char* folder, const char* name) = [](const char*, const char*) {};
+};
+
+ProgramCallHooks& programCallHooks();
+
+// The program language's error number for a main-memory status; the CAS
+// reports a failed local folder with it too.
 int SentenceMCSErrConv(int status);

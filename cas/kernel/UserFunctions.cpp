@@ -317,7 +317,7 @@ alg_expr_node* uf_program(const char* folder, const char* name, alg_expr_node* n
         if (!g_cas.variables.casProg) do_error(43);
         const bool warnings = alg_is_fincalc_warning_available();
         if (warnings) alg_clear_fincalc_warning(0);
-        code = SentenceUserDefine(folder, name, work);
+        code = programCallHooks().SentenceUserDefine(folder, name, work);
         if (warnings) alg_clear_fincalc_warning(1);
     }
     if (code) do_error(code);
@@ -413,7 +413,7 @@ alg_expr_node* alg_evaluate_userfunc_with_dir(const char* folder, const char* na
         alg_delete(args);
         alg_delete(node);
         if (IsHorizontalDispRotation()) return alg_create_error_node(148);
-        ProgCom_DispTextOut(f, n);
+        programCallHooks().ProgCom_DispTextOut(f, n);
         return alg_create_error_node(106);
     default:
         return uf_program(f, n, node, args);

@@ -1,7 +1,7 @@
 // What the math windows need of the applications above them: turning
 // calculator text into math objects, and the answer-echo setting. The Main
-// application defines the accessor with the services filled in
-// (apps/main/MathWindowHooks.cpp); mathedit never includes apps/. Tests may
+// application fills the table when the program loads
+// (apps/main/MathWindowHooksInstall.cpp); mathedit never includes apps/. Tests may
 // put their own entries in place; an empty entry does nothing (the echo
 // setting then reads as on, its default).
 #pragma once

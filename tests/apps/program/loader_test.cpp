@@ -8,7 +8,7 @@
 #include "ProgramAppFixture.h"
 #include "apps/program/ProgPageRecord.h"
 #include "apps/program/ProgStoredText.h"
-#include "cas/kernel/ProgramCalls.h"
+#include "apps/program/ProgTextOut.h"
 #include "toolkit/kit/KitEditBox.h"
 
 using namespace progtest;

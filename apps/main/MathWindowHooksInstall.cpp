@@ -1,4 +1,5 @@
-// The Main application's services for the math windows below it.
+// Fills the math windows' hooks with the Main application's services when
+// the program loads.
 #include "mathedit/windows/MathWindowHooks.h"
 
 #include "apps/main/TextToMath.h"
@@ -24,9 +25,12 @@ CLinearMathObject textToMath(const QDString& text, bool allDigits, int* errorPos
 
 void refuseEdit(int errorNumber) { ErrWin(errorNumber, 0); }
 
-} // namespace
+[[maybe_unused]] const bool mathWindowHooksInstalled = [] {
+    MathWindowHooks& h = mathWindowHooks();
+    h.textToMath = &textToMath;
+    h.echoAnswer = &GetEchoAns;
+    h.refuseEdit = &refuseEdit;
+    return true;
+}();
 
-MathWindowHooks& mathWindowHooks() {
-    static MathWindowHooks hooks{textToMath, GetEchoAns, refuseEdit};
-    return hooks;
-}
+} // namespace

@@ -1,0 +1,6 @@
+#include "mathedit/windows/MathWindowHooks.h"
+
+MathWindowHooks& mathWindowHooks() {
+    static MathWindowHooks hooks;
+    return hooks;
+}
