@@ -1,10 +1,11 @@
 // Services that the calculator thread calls through replaceable entries: the
 // CAS system start and stop, the flash image's reset and save callback and
-// the system-state queries (installed), and those whose owners are not part
-// of the system yet: the keypad owner, the host document's reload and
-// auto-save and the busy states of the application windows. Each hook is
-// optional; an empty hook does nothing (or answers "no"). The owners install
-// theirs before the calculator thread starts.
+// the system-state queries (the runtime's own), and those of owners above
+// it: the keypad owner and the host document's reload and auto-save (the
+// shell), the busy states of the application windows
+// (apps/launcher/ModuleFactsHooksInstall.cpp). Each hook is optional; an
+// empty hook does nothing (or answers "no"). The owners install theirs
+// before the calculator thread starts.
 #pragma once
 
 #include "core/SystemHooks.h"

@@ -23,12 +23,17 @@ struct FinancialRequest {
 };
 
 struct FinancialHooks {
+    // The flags' values before the application fills the table.
+    static constexpr int kDefaultFlags[9] = {0, 0, 2, 0, 1, 0, 0, 0, 1};
+
     // The raw value of set-up flag 0-8, -1 for another index.
-    int (*GetFlag)(int index);
+    int (*GetFlag)(int index) = [](int index) { return index >= 0 && index < 9 ? kDefaultFlags[index] : -1; };
     // Stores flag 0-8.
-    void (*SetFlag)(int index, int value);
+    void (*SetFlag)(int index, int value) = [](int, int) {};
     // Runs the request: up to three results; 0 or an error number.
-    int (*Calculate)(const FinancialRequest& request, obcd* results);
+    int (*Calculate)(const FinancialRequest& request, obcd* results) = [](const FinancialRequest&, obcd*) {
+        return 27;
+    };
 };
 
 FinancialHooks& financialHooks();

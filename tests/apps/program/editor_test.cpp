@@ -13,6 +13,7 @@
 #include "apps/program/ProgStoredText.h"
 #include "host/QuandrelFile.h"
 #include "host/RTFWriter.h"
+#include "runtime/AppTable.h"
 #include "toolkit/kit/KitEditBox.h"
 
 using namespace progtest;
@@ -102,6 +103,18 @@ TEST_F(Editor_, SaveStoresOnlyChangesAndShowsItsErrors) {
     EXPECT_EQ(ShownErrors().size(), 1u);
     EXPECT_TRUE(e->Modified());
     EXPECT_EQ(Stored("s").text, "1");
+}
+
+// The shell asks before a command that would replace the screen: unsaved
+// program text makes the application busy for the commands that ask so.
+TEST_F(Editor_, UnsavedTextMakesTheApplicationBusyForTheShell) {
+    ASSERT_EQ(Save("b", "1"), 0);
+    ProgEditor* e = Open("b");
+    EXPECT_EQ(Qt_GetAppExecuteType(1), 0);
+    Type(e, "2");
+    ASSERT_TRUE(e->Modified());
+    EXPECT_EQ(Qt_GetAppExecuteType(1), 4);
+    EXPECT_EQ(Qt_GetAppExecuteType(0), 0);
 }
 
 TEST_F(Editor_, SearchFindsForwardWithoutWrapping) {
