@@ -42,8 +42,6 @@ bool prod_is_power(const alg_expr_node* n) {
     return n && (n->tag == TAG_POWER || n->tag == TAG_INERT_POWER) && n->count == 2;
 }
 
-alg_expr_node* prod_direction(const alg_expr_node* inf) { return inf->count >= 1 ? inf->first : nullptr; }
-
 // A power node's two parts; its shell freed.
 void prod_split_power(alg_expr_node* p, alg_expr_node** base, alg_expr_node** exponent) {
     *base = p->first;

@@ -91,10 +91,6 @@ int distinct_symbols(const alg_expr_node* x) {
     return n;
 }
 
-bool holds_function_tag(const alg_expr_node* x) {
-    return alg_test_map(x, [](const alg_expr_node* n) { return n->tag >= TAG_SIN && n->tag <= TAG_ARCTANH ? 1 : 0; });
-}
-
 bool holds_log(const alg_expr_node* x) { return alg_type_is_present2(x, TAG_LN, TAG_LOG); }
 
 // A product rebuilt from its factors after f went over every factor that

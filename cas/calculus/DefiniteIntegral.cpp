@@ -608,7 +608,6 @@ alg_expr_node* alg_absolute_integrate_hack(const alg_expr_node* node, alg_expr_n
         return alg_zero();
     }
     const alg_expr_node* u = absNode->first;
-    alg_expr_node* vars = alg_create_tagged(TAG_LIST, 0);
     {
         alg_expr_node* probe = alg_copy(u);
         alg_expr_node* zero = alg_zero();
@@ -616,7 +615,6 @@ alg_expr_node* alg_absolute_integrate_hack(const alg_expr_node* node, alg_expr_n
         alg_delete(zero);
         const bool other = alg_type_is_present(probe, TAG_SYMBOL);
         alg_delete(probe);
-        alg_delete(vars);
         if (other) {
             alg_delete(c);
             return alg_zero();
