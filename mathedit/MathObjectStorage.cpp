@@ -81,7 +81,7 @@ bool readLeafHead(QDReadFile& file, QDString& text, bool& bold) {
     return file.IsNotError();
 }
 
-LinearMathObject* readString(QDReadFile& file) {
+LinearMathObject* ReadStringMathObject(QDReadFile& file) {
     if (!file.IsNotError())
         return nullptr;
     QDString text;
@@ -93,7 +93,7 @@ LinearMathObject* readString(QDReadFile& file) {
     return leaf;
 }
 
-LinearMathObject* readNumber(QDReadFile& file) {
+LinearMathObject* ReadOBCDMathObject(QDReadFile& file) {
     if (!file.IsNotError())
         return nullptr;
     QDString text;
@@ -110,7 +110,7 @@ LinearMathObject* readNumber(QDReadFile& file) {
 
 // Kinds 1, 24 and 35: two parts, read back as a vectored row (or the one
 // part that is not empty).
-LinearMathObject* readRow(Reading& r, int kind, int depth) {
+LinearMathObject* ReadCompositeMathObject(Reading& r, int kind, int depth) {
     QDReadFile& file = r.file;
     if (!file.IsNotError())
         return nullptr;
@@ -141,7 +141,7 @@ LinearMathObject* readRow(Reading& r, int kind, int depth) {
     return new VectoredCompoundLinearMathObject(first, parts.Take(1), nullptr);
 }
 
-LinearMathObject* readUnary(Reading& r, int kind, int depth) {
+LinearMathObject* ReadUnaryMathObject(Reading& r, int kind, int depth) {
     Parts parts;
     if (!r.file.IsNotError() || !parts.Read(r, 1, depth))
         return nullptr;
@@ -179,7 +179,7 @@ LinearMathObject* readUnary(Reading& r, int kind, int depth) {
     }
 }
 
-LinearMathObject* readBinary(Reading& r, int kind, int depth) {
+LinearMathObject* ReadBinaryMathObject(Reading& r, int kind, int depth) {
     Parts parts;
     if (!r.file.IsNotError() || !parts.Read(r, 2, depth))
         return nullptr;
@@ -201,7 +201,7 @@ LinearMathObject* readBinary(Reading& r, int kind, int depth) {
     }
 }
 
-LinearMathObject* readThreeParts(Reading& r, int kind, int depth) {
+LinearMathObject* ReadLimitMathObject(Reading& r, int kind, int depth) {
     Parts parts;
     if (!r.file.IsNotError() || !parts.Read(r, 3, depth))
         return nullptr;
@@ -225,7 +225,7 @@ LinearMathObject* readThreeParts(Reading& r, int kind, int depth) {
     }
 }
 
-LinearMathObject* readFourParts(Reading& r, int kind, int depth) {
+LinearMathObject* ReadQuadMathObject(Reading& r, int kind, int depth) {
     Parts parts;
     if (!r.file.IsNotError() || !parts.Read(r, 4, depth))
         return nullptr;
@@ -247,7 +247,7 @@ LinearMathObject* readFourParts(Reading& r, int kind, int depth) {
 }
 
 // Kinds 16 and 17: rows, columns and the cells row by row.
-LinearMathObject* readArray(Reading& r, int depth) {
+LinearMathObject* ReadArrayMathObject(Reading& r, int depth) {
     QDReadFile& file = r.file;
     if (!file.IsNotError())
         return nullptr;
@@ -292,11 +292,11 @@ LMO* readTree(Reading& r, int depth) {
     case LMO::KindRow:
     case LMO::KindMultiLineText:
     case LMO::KindVectoredRow:
-        return readRow(r, kind, depth);
+        return ReadCompositeMathObject(r, kind, depth);
     case LMO::KindText:
-        return readString(file);
+        return ReadStringMathObject(file);
     case LMO::KindNumber:
-        return readNumber(file);
+        return ReadOBCDMathObject(file);
     case LMO::KindSquareRoot:
     case LMO::KindParentheses:
     case LMO::KindAbs:
@@ -307,14 +307,14 @@ LMO* readTree(Reading& r, int depth) {
     case LMO::KindGamma:
     case LMO::KindHeaviside:
     case LMO::KindPieceWise:
-        return readUnary(r, kind, depth);
+        return ReadUnaryMathObject(r, kind, depth);
     case LMO::KindDivide:
     case LMO::KindRoot:
     case LMO::KindDerivative:
     case LMO::KindSimEq:
     case LMO::KindLog:
     case LMO::KindDeltaDeriv:
-        return readBinary(r, kind, depth);
+        return ReadBinaryMathObject(r, kind, depth);
     case LMO::KindLimit:
     case LMO::KindFourier:
     case LMO::KindInvFourier:
@@ -322,14 +322,14 @@ LMO* readTree(Reading& r, int depth) {
     case LMO::KindInvLaplace:
     case LMO::KindNthDerivative:
     case LMO::KindDMS:
-        return readThreeParts(r, kind, depth);
+        return ReadLimitMathObject(r, kind, depth);
     case LMO::KindSum:
     case LMO::KindProduct:
     case LMO::KindIntegral:
-        return readFourParts(r, kind, depth);
+        return ReadQuadMathObject(r, kind, depth);
     case LMO::KindArray:
     case LMO::KindSubarray:
-        return readArray(r, depth);
+        return ReadArrayMathObject(r, depth);
     default:
         // An unknown kind: the tree stays well formed, the file reports it.
         file.SetExceptionError();

@@ -18,10 +18,11 @@ KitRect mwKitRect(const QDCompactRect& r) { return KitRect(r.left, r.top, r.righ
 
 // The walk of the whole-content font switch: text objects of the top
 // sequence and of sequences nested in it, up to the first object of any
-// other kind, which ends the walk for good.
-class FontWalk : public LMOFunctional {
+// other kind, which ends the walk for good. Given a font it sets it;
+// GetFontLMOFunctional walks the same objects and reads the font instead.
+class SetFontLMOFunctional : public LMOFunctional {
 public:
-    explicit FontWalk(KitFont* f) : font(f), setting(f != nullptr) {}
+    explicit SetFontLMOFunctional(KitFont* f) : font(f), setting(f != nullptr) {}
     void ApplyRecursive(LinearMathObject* object) override {
         if (!goOn)
             return;
@@ -48,6 +49,12 @@ public:
     KitFont* font;
     bool setting;
     unsigned char goOn = 1;
+};
+
+// The font of the last text object the walk visits; null when none.
+class GetFontLMOFunctional : public SetFontLMOFunctional {
+public:
+    GetFontLMOFunctional() : SetFontLMOFunctional(nullptr) {}
 };
 
 } // namespace
@@ -619,7 +626,7 @@ void MathWindow::Scroll() {
 void MathWindow::SetFont(KitFont* font) {
     if (!content.IsValidObject() || !font)
         return;
-    FontWalk walk(font);
+    SetFontLMOFunctional walk(font);
     walk.ApplyRecursive(content.Object());
     RecomputeObjectLocation();
     InvalidateObjectRectangle();
@@ -630,7 +637,7 @@ void MathWindow::SetFont(KitFont* font) {
 bool MathWindow::HasBoldFont() {
     if (!content.IsValidObject())
         return false;
-    FontWalk walk(nullptr);
+    GetFontLMOFunctional walk;
     walk.ApplyRecursive(content.Object());
     return walk.font && walk.font == MathFontOfRole(BoldTextFontRole);
 }
@@ -638,7 +645,7 @@ bool MathWindow::HasBoldFont() {
 void MathWindow::ToggleFont() {
     if (!content.IsValidObject())
         return;
-    FontWalk walk(nullptr);
+    GetFontLMOFunctional walk;
     walk.ApplyRecursive(content.Object());
     if (!walk.font)
         return;
