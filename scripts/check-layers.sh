@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails on an include that runs upward between the top folders.
+# Fails on an include that runs upward between the top folders, or out of
+# the order of the application folders inside apps/.
 #
 # The folders form layers, lowest first; a file may include its own folder
 # and any lower one. A higher layer is reached at run time only through a
@@ -18,6 +19,7 @@ layers="numbers core system toolkit runtime mathedit cas kernel apps mathml host
 # blanks. None: every seam header lives in the lower layer.
 exceptions=""
 
+status=0
 # shellcheck disable=SC2086
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
     --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' --include='*.inc' $layers |
@@ -51,4 +53,65 @@ END {
                     printf "%s -> %s: %d files\n", names[i], names[j], files[names[i] " -> " names[j]]
     if (found) { printf "check-layers: %d upward includes\n", found > "/dev/stderr"; exit 1 }
     print "check-layers: no upward includes"
-}'
+}' || status=1
+
+# The application folders have an order of their own: the shared layers
+# lowest first, then the applications side by side (one may not include
+# another), then the launcher, which starts them all. Tiers are separated
+# by "|".
+app_tiers="graphics | geometry-engine | geometry-objects | graph | graph-app |
+  addins charts conics3d diffcalc diffeq ezettel financial geometry main
+  pictureplot program spreadsheet statistics statwizard storage system table |
+  launcher"
+
+# Pairs "from>to" of application folders whose includes still run upward
+# or sideways, to be taken apart; a pair not listed fails.
+app_debts="addins>launcher addins>main addins>program addins>spreadsheet
+  addins>statwizard addins>storage addins>system conics3d>launcher
+  conics3d>main conics3d>system ezettel>addins geometry-engine>geometry
+  geometry-engine>geometry-objects graph>graph-app graph>statistics
+  graph>table graph-app>addins graph-app>conics3d graph-app>launcher
+  graph-app>main graph-app>statistics graph-app>storage graph-app>system
+  graph-app>table graphics>graph graphics>graph-app graphics>launcher
+  main>addins main>conics3d main>ezettel main>launcher main>statwizard
+  main>system main>table program>conics3d program>financial program>launcher
+  program>main program>statistics program>storage program>system
+  program>table spreadsheet>launcher spreadsheet>system statistics>launcher
+  storage>launcher storage>system system>conics3d system>financial
+  system>launcher system>storage table>launcher table>main table>spreadsheet"
+
+grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"apps/' \
+    --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' --include='*.inc' apps |
+LC_ALL=C sort |
+awk -v tiers="$app_tiers" -v debts="$app_debts" '
+BEGIN {
+    n = split(tiers, tier, "|")
+    for (i = 1; i <= n; i++) {
+        m = split(tier[i], names, " ")
+        for (j = 1; j <= m; j++) rank[names[j]] = i
+    }
+    m = split(debts, d, " ")
+    for (i = 1; i <= m; i++) debt[d[i]] = 1
+}
+{
+    file = $0; sub(/:.*/, "", file)
+    rest = substr($0, length(file) + 2)
+    line = rest; sub(/:.*/, "", line)
+    target = rest; sub(/^[^"]*"apps\//, "", target); sub(/".*/, "", target)
+    from = file; sub(/^apps\//, "", from); sub(/\/.*/, "", from)
+    to = target; sub(/\/.*/, "", to)
+    if (from == to) next
+    if (!(from in rank)) { printf "%s: apps/%s has no place in the order of the application folders\n", file, from > "/dev/stderr"; found++; next }
+    if (!(to in rank)) { printf "%s:%s: apps/%s has no place in the order of the application folders\n", file, line, to > "/dev/stderr"; found++; next }
+    if (rank[to] < rank[from]) next
+    if ((from ">" to) in debt) { used[from ">" to] = 1; next }
+    printf "%s:%s: apps/%s includes apps/%s, which is not below it\n", file, line, from, target > "/dev/stderr"
+    found++
+}
+END {
+    for (k in debt) if (!(k in used)) printf "check-layers: %s no longer includes upward: take it off the list\n", k > "/dev/stderr"
+    for (k in debt) if (!(k in used)) found++
+    if (found) { printf "check-layers: %d includes out of the application folders order\n", found > "/dev/stderr"; exit 1 }
+    print "check-layers: application folders in order"
+}' || status=1
+exit "$status"

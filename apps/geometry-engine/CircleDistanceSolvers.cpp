@@ -1,7 +1,7 @@
 #include "apps/geometry-engine/CircleDistanceSolvers.h"
 
 #include "apps/geometry-engine/ChordSolvers.h"
-#include "apps/geometry-engine/LineMeets.h"
+#include "apps/graphics/LineMeets.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SVector3D.h"
 

@@ -9,7 +9,7 @@
 // is 0 on success; a value is always returned, also when there is none.
 #pragma once
 
-#include "apps/geometry-engine/LineMeets.h"
+#include "apps/graphics/LineMeets.h"
 #include "apps/graphics/SLine.h"
 #include "apps/graphics/SVector.h"
 

@@ -2,7 +2,7 @@
 
 #include "apps/geometry-engine/Construction.h"
 #include "apps/geometry-engine/Edge.h"
-#include "apps/geometry-engine/LineMeets.h"
+#include "apps/graphics/LineMeets.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"

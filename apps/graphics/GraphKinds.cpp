@@ -1,6 +1,6 @@
 #include "apps/graphics/GraphKinds.h"
 
-#include "apps/geometry/GraphAngles.h"
+#include "apps/graphics/GraphAngles.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCFunction.h"
 #include "apps/graphics/SCWorldWindow.h"

@@ -1,6 +1,6 @@
 #include "apps/graphics/QuadraticForm.h"
 
-#include "apps/geometry-engine/ConicMeets.h"
+#include "apps/graphics/ConicMeets.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/Transform.h"
 

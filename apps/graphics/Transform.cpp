@@ -1,6 +1,6 @@
 #include "apps/graphics/Transform.h"
 
-#include "apps/geometry-engine/LineMeets.h"
+#include "apps/graphics/LineMeets.h"
 #include "apps/graphics/PlaneDistances.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/QuadraticForm.h"

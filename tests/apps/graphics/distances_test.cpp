@@ -1,6 +1,6 @@
 #include "PlaneTestSupport.h"
 
-#include "apps/geometry-engine/LineMeets.h"
+#include "apps/graphics/LineMeets.h"
 #include "apps/graphics/PlaneDistances.h"
 #include "apps/graphics/SegmentCrossing.h"
 

@@ -1,4 +1,4 @@
-// Constructions of the geometry engine on lines: the crossing of two lines
+// Plane constructions on lines: the crossing of two lines
 // and the foot of a point on a line.
 #pragma once
 

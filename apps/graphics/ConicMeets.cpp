@@ -1,4 +1,4 @@
-#include "apps/geometry-engine/ConicMeets.h"
+#include "apps/graphics/ConicMeets.h"
 
 #include "apps/graphics/DenseSolvers.h"
 

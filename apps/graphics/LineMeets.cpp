@@ -1,4 +1,4 @@
-#include "apps/geometry-engine/LineMeets.h"
+#include "apps/graphics/LineMeets.h"
 
 #include "apps/graphics/PlaneReals.h"
 

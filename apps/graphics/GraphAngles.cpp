@@ -1,4 +1,4 @@
-#include "apps/geometry/GraphAngles.h"
+#include "apps/graphics/GraphAngles.h"
 
 #include "apps/launcher/GeometrySetupFlags.h"
 
