@@ -10,6 +10,8 @@
 
 #include <thread>
 
+#include "runtime/CalculatorHooks.h"
+
 namespace hosttest {
 
 constexpr int kGenerousMs = 60000;
@@ -64,5 +66,10 @@ bool WaitWithoutEvents(Condition condition, int timeoutMs = kGenerousMs) {
     }
     return true;
 }
+
+// The calculator hooks as their owners filled them when the program
+// loaded, before any test put its own in place: what a test puts back
+// (a fresh table would drop the owners' entries too).
+inline const CalculatorHooks kLoadedCalculatorHooks = calculatorHooks();
 
 } // namespace hosttest

@@ -49,7 +49,7 @@ protected:
     // Starts the calculator with start as its launcher; runs counts the
     // starts.
     void Start(KitAppStartFunction start, std::atomic<int>& runs) {
-        calculatorHooks() = CalculatorHooks();
+        calculatorHooks() = hosttest::kLoadedCalculatorHooks;
         savedLauncher = gAppTable[0];
         gAppTable[0] = start;
         ChooseApplication(0);
@@ -74,7 +74,7 @@ protected:
         if (savedLauncher)
             gAppTable[0] = savedLauncher;
         KitAppSetInitPath(nullptr, nullptr);
-        calculatorHooks() = CalculatorHooks();
+        calculatorHooks() = hosttest::kLoadedCalculatorHooks;
         Singleton<QuandrelFile>::Destroy();
         InstallCalculatorPort(nullptr);
         ChooseApplication(0);

@@ -127,7 +127,7 @@ struct CalculatorThread : ::testing::Test {
         hosttest::App();
         // A language stored: no first-start questions on the launcher.
         { QuandrelSettingsInt language("Settings2", "App", "Language", 1, false); }
-        calculatorHooks() = CalculatorHooks();
+        calculatorHooks() = hosttest::kLoadedCalculatorHooks;
         InstallCalculatorThreadPort();
         // The launcher's page layout outlives a run; an earlier screen size
         // would make the first launcher lay itself out again.
@@ -184,7 +184,7 @@ struct CalculatorThread : ::testing::Test {
         }
         counter.reset();
         gAppTable[kCalculationApp] = savedEntry;
-        calculatorHooks() = CalculatorHooks();
+        calculatorHooks() = hosttest::kLoadedCalculatorHooks;
         view()->UpdateBreakCheckTimer();
         view()->UpdatePauseCheckTimer();
         view()->UpdateResumeProgramAppCheckTimer();

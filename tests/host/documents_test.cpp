@@ -57,7 +57,7 @@ protected:
         host_test::resetShellState();
         QuandrelSettings::Initialize();
         home = host_test::useHomeFolder();
-        calculatorHooks() = CalculatorHooks();
+        calculatorHooks() = hosttest::kLoadedCalculatorHooks;
         savedLauncher = gAppTable[0];
         gAppTable[0] = plainStart;
         ChooseApplication(0);
@@ -69,7 +69,7 @@ protected:
         EXPECT_EQ(driver->StepsLeft(), 0u) << "a dialog the test expected did not appear";
         driver.reset();
         gAppTable[0] = savedLauncher;
-        calculatorHooks() = CalculatorHooks();
+        calculatorHooks() = hosttest::kLoadedCalculatorHooks;
         Singleton<QuandrelFile>::Destroy();
         InstallCalculatorPort(nullptr);
         GetActiveFlashImage()->DestroyImage();
