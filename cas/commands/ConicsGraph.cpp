@@ -109,7 +109,7 @@ struct CgConic {
 
 // Rotates the conic so that its xy term vanishes; false when B is 0 or the
 // conic is degenerate. B receives the angle.
-bool cg_rotate(CgConic* k) {
+bool alg_rotate_formula(CgConic* k) {
     const obcd two = real_2();
     if (cg_zero(k->B)) return false;
     obcd det = cg_mul(cg_mul(cg_mul(two, k->A), cg_mul(two, k->C)), cg_mul(two, k->F));
@@ -321,7 +321,7 @@ alg_expr_node* cg_mode(int mode, CgConic k, const CgContext& ctx) {
         if (!cg_zero(k.B) || !cg_zero(k.C) || cg_zero(k.A) || cg_zero(k.E)) return nullptr;
         return cg_list({cg_parabola(ctx.y, ctx.x, k.A, k.E, k.D, k.F)});
     case 23: {
-        if (!cg_rotate(&k)) return nullptr;
+        if (!alg_rotate_formula(&k)) return nullptr;
         if (cg_zero(k.A) == cg_zero(k.C)) return nullptr;
         if ((cg_zero(k.A) && cg_zero(k.D)) || (cg_zero(k.C) && cg_zero(k.E))) return nullptr;
         return cg_reincline(cg_rotated_parabola(k, ctx), k.B);
@@ -335,7 +335,7 @@ alg_expr_node* cg_mode(int mode, CgConic k, const CgContext& ctx) {
     }
     case 27:
     case 30: {
-        if (!cg_rotate(&k)) return nullptr;
+        if (!alg_rotate_formula(&k)) return nullptr;
         const obcd theta = k.B;
         k.B = real_0();
         if ((cg_zero(k.A) && cg_zero(k.D)) || (cg_zero(k.C) && cg_zero(k.E))) return nullptr;

@@ -167,7 +167,7 @@ alg_expr_node* sy_coupled(const alg_expr_node* E1, const alg_expr_node* x, const
 }
 
 // Two equations; the answer, the list itself when unsolved, or an error.
-alg_expr_node* sy_solve2(alg_expr_node* list, const alg_expr_node* x, const alg_expr_node* Y, bool* solved) {
+alg_expr_node* alg_dsolve_list2(alg_expr_node* list, const alg_expr_node* x, const alg_expr_node* Y, bool* solved) {
     *solved = false;
     const alg_expr_node* y1 = Y->first;
     const alg_expr_node* y2 = Y->rest->operand;
@@ -298,7 +298,7 @@ alg_expr_node* alg_dsolve_list(alg_expr_node* node) {
     alg_expr_node* list = alg_copy(node->first);
     alg_expr_node* answer = list;
     bool solved = false;
-    if (list->count == 2) answer = sy_solve2(list, x, Y, &solved);
+    if (list->count == 2) answer = alg_dsolve_list2(list, x, Y, &solved);
     if (solved && conds[0]) answer = sy_conditions(answer, x, Y, conds);
     sy_free({conds[0], conds[1], conds[2], conds[3]});
     alg_delete(node);

@@ -76,7 +76,7 @@ bool fft_value_of(const alg_expr_node* e, FftValue* v) {
 
 // One decimation-in-frequency level over data[first .. first+n), then the
 // same on both halves.
-void fft_butterflies(FftData& data, std::size_t first, std::size_t n, int inverse, const obcd& twoPi) {
+void alg_fft_butterflies(FftData& data, std::size_t first, std::size_t n, int inverse, const obcd& twoPi) {
     CASBreakCheck0();
     if (n < 2) return;
     const std::size_t half = n / 2;
@@ -102,8 +102,8 @@ void fft_butterflies(FftData& data, std::size_t first, std::size_t n, int invers
             v = {fft_sub(fft_mult(d.re, c), fft_mult(d.im, s)), fft_add(fft_mult(d.re, s), fft_mult(d.im, c))};
         }
     }
-    fft_butterflies(data, first, half, inverse, twoPi);
-    fft_butterflies(data, first + half, half, inverse, twoPi);
+    alg_fft_butterflies(data, first, half, inverse, twoPi);
+    alg_fft_butterflies(data, first + half, half, inverse, twoPi);
 }
 
 void fft_scale(FftData& data, const obcd& factor) {
@@ -223,7 +223,7 @@ alg_expr_node* alg_apply_FFT(alg_expr_node* node, int inverse) {
     }
     alg_delete(list);
     const obcd twoPi = real_from_string("6.28318530717958");
-    fft_butterflies(data, 0, n, inverse, twoPi);
+    alg_fft_butterflies(data, 0, n, inverse, twoPi);
     const int factor = scaling == 1 ? 1 : (scaling == 0) == (inverse != 0) ? 2 : 0;
     obcd size;
     casbcd_longto(static_cast<int32_t>(n), &size);

@@ -56,7 +56,7 @@ struct CasModeState {
     int liteParse;
     int verifyFlag;
     int integratePower;
-    int geometryGraphing;
+    int geometry_graphing;
     int fincalcWarning;
     int fincalcAvailable;
     char fincalcMessage[CAS_FINCALC_MESSAGE_SIZE];

@@ -55,8 +55,8 @@ int alg_is_verify_flag() { return mode_st().verifyFlag; }
 void set_integrate_power() { mode_st().integratePower = 1; }
 void clear_integrate_power() { mode_st().integratePower = 0; }
 int is_integrate_power() { return mode_st().integratePower; }
-void set_geometry_graphing(int v) { mode_st().geometryGraphing = v; }
-int get_geometry_graphing() { return mode_st().geometryGraphing; }
+void set_geometry_graphing(int v) { mode_st().geometry_graphing = v; }
+int get_geometry_graphing() { return mode_st().geometry_graphing; }
 
 void alg_set_fincalc_warning(const char* text) {
     CasModeState& m = mode_st();
