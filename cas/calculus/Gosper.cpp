@@ -261,8 +261,8 @@ alg_expr_node* alg_gosper_sum_term(alg_expr_node* a, const alg_expr_node* n, uns
     if (!p || !q || p->tag == TAG_ERROR || q->tag == TAG_ERROR || !gs_polynomial(p, n) || !gs_polynomial(q, n))
         return a;
     GsProtected guard;
-    // The shift decomposition: P collects the common factors of p and the
-    // shifted q.
+    // The shift decomposition (alg_gosper_find_pqr): P collects the common
+    // factors of p and the shifted q.
     const alg_expr_node* h = guard.Add(alg_system_var(kGsShiftSymbol));
     alg_expr_node* P = alg_one();
     {

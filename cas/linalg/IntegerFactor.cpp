@@ -198,7 +198,10 @@ void factor_split(u128 n, std::map<u128, int, WordLess>& found) {
 
 // Trial division by 2 and the odd numbers below limit (0: complete, polling
 // the break key on every divisor): a composite one never divides, since its
-// prime factors are gone by then. The complete pass finishes a rest below
+// prime factors are gone by then. One walk serves the very light pass
+// (alg_factor_very_lite: 2 and the primes to 251), the light pass and the
+// complete factorisation; each divisor is split off as often as it goes
+// (integer_split_factor, the inner loop). The complete pass finishes a rest below
 // about 3.3E24 by an exact primality test and splitting in machine words,
 // since trial division up to its square root (past 2^31) would take hours.
 alg_expr_node* factor_trial(ip_integer* x, uint32_t limit) {

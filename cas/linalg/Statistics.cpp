@@ -202,7 +202,8 @@ alg_expr_node* alg_mode_main(alg_expr_node* node) {
     }
     for (const alg_expr_node* x : xs) values.push_back(alg_copy(x));
     alg_delete(node);
-    // Later copies of a value join the first one's frequency.
+    // Later copies of a value join the first one's frequency
+    // (alg_expression_mode_2).
     for (size_t i = 0; i < values.size(); ++i) {
         for (size_t j = i + 1; j < values.size();) {
             if (!st_same_value(values[i], values[j])) {
@@ -229,6 +230,7 @@ alg_expr_node* alg_mode_main(alg_expr_node* node) {
         alg_delete(data2);
         return keys;
     }
+    // The values of the highest frequency (alg_expression_mode_take2).
     const Items ks = alg_list_items(keys);
     const Items ds = alg_list_items(data2);
     alg_expr_node* out = nullptr;
