@@ -70,7 +70,7 @@ alg_expr_node* il_factorial(int n) {
 }
 
 // The residue at the pole r of order m of G/(a·s + b)^m.
-alg_expr_node* il_linear_term(alg_expr_node* G, const alg_expr_node* p, const alg_expr_node* m,
+alg_expr_node* alg_inverse_laplace_linear_term(alg_expr_node* G, const alg_expr_node* p, const alg_expr_node* m,
                               const alg_expr_node* s, const alg_expr_node* t) {
     alg_expr_node *a = nullptr, *b = nullptr;
     if (!il_linear(p, s, &a, &b)) {
@@ -147,7 +147,7 @@ alg_expr_node* il_rational(alg_expr_node* F, const alg_expr_node* s, const alg_e
                            : -1;
     alg_expr_node* r = nullptr;
     if (degree == 1 && m->tag != TAG_RATIONAL) {
-        r = il_linear_term(N, p, m, s, t);
+        r = alg_inverse_laplace_linear_term(N, p, m, s, t);
         N = nullptr;
     } else if (degree == 2 && m->tag == TAG_INTEGER && alg_cl_is_valid_polynomial(list, s)) {
         // p = A·(s - r1)·(s - r2) with the roots of the quadratic formula.
@@ -177,13 +177,13 @@ alg_expr_node* il_rational(alg_expr_node* F, const alg_expr_node* s, const alg_e
         if (alg_compare(f1, f2) == 0) {
             // A double root: one pole of twice the order.
             alg_expr_node* m2 = il_times(alg_two(), alg_copy(m));
-            r = il_linear_term(il_div(alg_copy(N), A), f1, m2, s, t);
+            r = alg_inverse_laplace_linear_term(il_div(alg_copy(N), A), f1, m2, s, t);
             alg_delete(m2);
         } else {
             alg_expr_node* G1 = il_div(alg_copy(N), il_times(alg_copy(A), il_pow(alg_copy(f2), alg_copy(m))));
             alg_expr_node* G2 = il_div(alg_copy(N), il_times(A, il_pow(alg_copy(f1), alg_copy(m))));
-            alg_expr_node* r1t = il_linear_term(G1, f1, m, s, t);
-            alg_expr_node* r2t = r1t ? il_linear_term(G2, f2, m, s, t) : (alg_delete(G2), nullptr);
+            alg_expr_node* r1t = alg_inverse_laplace_linear_term(G1, f1, m, s, t);
+            alg_expr_node* r2t = r1t ? alg_inverse_laplace_linear_term(G2, f2, m, s, t) : (alg_delete(G2), nullptr);
             if (r1t && r2t) r = il_plus(r1t, r2t);
             else {
                 alg_delete(r1t);
@@ -210,7 +210,7 @@ alg_expr_node* il_negative_power(alg_expr_node* F, const alg_expr_node* s, const
         // A pole of symbolic order m = -e: no rational function, but the
         // linear-term rule covers 1/(a·s+b)^m.
         alg_expr_node* m = alg_evaluate(il_times(alg_minus_one(), alg_copy(e)));
-        alg_expr_node* r = il_linear_term(alg_one(), F->first, m, s, t);
+        alg_expr_node* r = alg_inverse_laplace_linear_term(alg_one(), F->first, m, s, t);
         alg_delete(m);
         if (r) {
             alg_delete(F);

@@ -178,7 +178,7 @@ Cx inner_product(const CxVector& u, const CxVector& v) {
     return s;
 }
 
-void francis_step(CxMatrix& h) {
+void Francis_QR_Complex(CxMatrix& h) {
     const int n = static_cast<int>(h.size());
     auto H = [&](int i, int j) -> Cx& { return h[i - 1][j - 1]; };
     const Cx s = H(n - 1, n - 1) + H(n, n);
@@ -449,7 +449,7 @@ alg_expr_node* Complex_QR_2(alg_expr_node* m, int n, int* stalled) {
         }
         if (a.empty()) break;
         CASBreakCheck0();
-        francis_step(a);
+        Francis_QR_Complex(a);
         if (++counter > kStepLimit) {
             *stalled = 1;
             break;

@@ -112,7 +112,7 @@ alg_expr_node* if_binomial_ln(const Args& args) {
     return e ? alg_make_error_expression(r, e) : r;
 }
 
-alg_expr_node* if_top(int selector, Args args) {
+alg_expr_node* alg_ifunc_top(int selector, Args args) {
     if (selector == kGcd || selector == kLcm || selector == kBinomialLn || selector == kRemainder) {
         for (size_t i = 0; i < args.size(); ++i) {
             args[i] = alg_exact(args[i]);
@@ -158,7 +158,7 @@ alg_expr_node* if_top(int selector, Args args) {
 alg_expr_node* if_run(int selector, const Args& borrowed) {
     Args owned;
     for (const alg_expr_node* a : borrowed) owned.push_back(alg_copy(a));
-    alg_expr_node* r = if_top(selector, owned);
+    alg_expr_node* r = alg_ifunc_top(selector, owned);
     for (alg_expr_node* a : owned) alg_delete(a);
     return r;
 }

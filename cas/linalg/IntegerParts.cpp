@@ -132,10 +132,10 @@ alg_expr_node* ip_as_written(alg_expr_node* sum) {
 
 // A product over a denominator that is no number is collected with respect
 // to that denominator; a sum term by term; anything else is kept.
-alg_expr_node* ip_propfrac_sym(alg_expr_node* e) {
+alg_expr_node* alg_propfrac_sym(alg_expr_node* e) {
     if (e->tag == TAG_PLUS) {
         alg_expr_node* out = alg_zero();
-        for (int i = 1; i <= e->count; ++i) out = alg_expression_plus_expression(out, ip_propfrac_sym(alg_copy(alg_operand(e, i))));
+        for (int i = 1; i <= e->count; ++i) out = alg_expression_plus_expression(out, alg_propfrac_sym(alg_copy(alg_operand(e, i))));
         alg_delete(e);
         return out;
     }
@@ -184,7 +184,7 @@ alg_expr_node* alg_frac_main(alg_expr_node* node) { return ip_main(node, Part::F
 
 alg_expr_node* alg_propfrac(alg_expr_node* x) {
     x = alg_exact(x);
-    if (alg_type_is_present2(x, TAG_SYMBOL, TAG_STRING) || x->tag == TAG_SYMBOL) return alg_expand(ip_propfrac_sym(x));
+    if (alg_type_is_present2(x, TAG_SYMBOL, TAG_STRING) || x->tag == TAG_SYMBOL) return alg_expand(alg_propfrac_sym(x));
     if (x->tag != TAG_RATIONAL) return x;
     const bool negative = alg_numeric_sign(x) < 0;
     if (negative) x = alg_numeric_neg(x);

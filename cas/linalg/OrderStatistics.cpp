@@ -106,7 +106,7 @@ int os_sign(alg_expr_node* a) {
 
 // The weighted median of sorted data with exact frequencies, and the
 // 1-based position where the cumulative frequency reaches half the total.
-alg_expr_node* os_median_2(const Items& x, const Items& f, size_t* pos) {
+alg_expr_node* alg_median_2(const Items& x, const Items& f, size_t* pos) {
     for (size_t i = 1; i < f.size(); ++i) {
         int allInteger = 1;
         if (alg_expression_is_freq_outside_domain(f[i], &allInteger)) return alg_create_error_node(kDomain);
@@ -152,13 +152,13 @@ alg_expr_node* os_list_of(const Items& items, size_t n) {
 
 alg_expr_node* os_median_freq(const Items& x, const Items& f) {
     size_t pos = 0;
-    return os_median_2(x, f, &pos);
+    return alg_median_2(x, f, &pos);
 }
 
 // Q1 by the median of the lower half (integer frequencies).
 alg_expr_node* os_q1_halves(const Items& x, const Items& f) {
     size_t pos = 0;
-    alg_expr_node* m = os_median_2(x, f, &pos);
+    alg_expr_node* m = alg_median_2(x, f, &pos);
     if (os_is_no_value(m)) return m;
     alg_delete(m);
     alg_expr_node* total = os_sum(f);

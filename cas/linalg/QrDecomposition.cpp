@@ -79,7 +79,7 @@ Column qr_unit_residual(const MatrixGrid& q, int a) {
 
 // Column a (0-based) of q completed by cofactors: orthogonal to the other
 // columns, scaled to length 1 so that Q stays unitary.
-void qr_complete_column(MatrixGrid& q, int a) {
+void alg_qr_unitary(MatrixGrid& q, int a) {
     const int m = static_cast<int>(q.size());
     alg_expr_node* whole = grid_to_matrix(q);
     Column v;
@@ -169,7 +169,7 @@ alg_expr_node* alg_qr_decomp(alg_expr_node* matrix, alg_expr_node** qOut, int m,
                 for (int t = 0; t < m; ++t)
                     grid_set(q, t, c, alg_expression_divided_by_expression(alg_copy(v[t]), alg_copy(s)));
             } else if (c > 0) {
-                qr_complete_column(q, c);
+                alg_qr_unitary(q, c);
             }
             grid_set(a, c, c, s);
         }
