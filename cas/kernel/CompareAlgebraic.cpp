@@ -38,29 +38,54 @@ bool ord_has_coefficient(const alg_expr_node* n) {
 bool ord_has_symbol(const alg_expr_node* n) { return alg_type_is_present(n, TAG_SYMBOL); }
 bool ord_is_imaginary(const alg_expr_node* n) { return alg_type_is_present2(n, TAG_COMPLEX, TAG_IMAGINARY); }
 
-// The operands of n from operand `from` (1-based) on; a non-product is its
-// own only factor when asked from 1.
-std::vector<const alg_expr_node*> ord_factors(const alg_expr_node* n, int from) {
-    std::vector<const alg_expr_node*> out;
-    if (n->tag != TAG_TIMES) {
-        if (from == 1) out.push_back(n);
-        return out;
+// The operands of n from operand `from` (1-based) on, walked in place (the
+// comparisons run for every pair a sort meets); a non-product is its own
+// only factor when asked from 1.
+struct OrdFactors {
+    const alg_expr_node* pending = nullptr;
+    bool more = false;
+    const alg_link_node* next = nullptr;
+
+    OrdFactors(const alg_expr_node* n, int from) {
+        if (n->tag != TAG_TIMES) {
+            pending = n;
+            more = from <= 1;
+            return;
+        }
+        if (from <= 1 && n->count > 0) {
+            pending = n->first;
+            more = true;
+            next = n->rest;
+            return;
+        }
+        // Operand 1 is counted whether it is there or not; the chain holds
+        // operands 2 on.
+        const alg_link_node* c = n->rest;
+        for (int i = 2; c && i < from; ++i) c = c->next;
+        if (c) {
+            pending = c->operand;
+            more = true;
+            next = c->next;
+        }
     }
-    int i = 1;
-    if (i >= from && n->count > 0) out.push_back(n->first);
-    for (const alg_link_node* c = n->rest; c; c = c->next)
-        if (++i >= from) out.push_back(c->operand);
-    return out;
-}
+    const alg_expr_node* take() {
+        const alg_expr_node* r = pending;
+        if (next) {
+            pending = next->operand;
+            next = next->next;
+        } else {
+            more = false;
+        }
+        return r;
+    }
+};
 
 // Pairwise along two factor lists; the longer list is greater.
-int ord_compare_lists(const std::vector<const alg_expr_node*>& x, const std::vector<const alg_expr_node*>& y,
-                      alg_compare_fn cmp) {
-    const size_t n = x.size() < y.size() ? x.size() : y.size();
-    for (size_t i = 0; i < n; ++i)
-        if (const int c = cmp(x[i], y[i])) return c;
-    if (x.size() > y.size()) return 1;
-    if (x.size() < y.size()) return -1;
+int ord_compare_lists(OrdFactors x, OrdFactors y, alg_compare_fn cmp) {
+    while (x.more && y.more)
+        if (const int c = cmp(x.take(), y.take())) return c;
+    if (x.more) return 1;
+    if (y.more) return -1;
     return 0;
 }
 
@@ -197,10 +222,10 @@ int alg_compare_algebraic(const alg_expr_node* a, const alg_expr_node* b) {
     const int sort = ord_st().sortNumbers;
     if (ord_has_coefficient(a)) {
         if (ord_has_coefficient(b)) {
-            if (const int c = ord_compare_lists(ord_factors(a, 2), ord_factors(b, 2), alg_compare_algebraic)) return c;
+            if (const int c = ord_compare_lists(OrdFactors(a, 2), OrdFactors(b, 2), alg_compare_algebraic)) return c;
             return sort ? alg_reverse_compare_numbers(a->first, b->first) : 0;
         }
-        if (const int c = ord_compare_lists(ord_factors(a, 2), ord_factors(b, 1), alg_compare_algebraic)) return c;
+        if (const int c = ord_compare_lists(OrdFactors(a, 2), OrdFactors(b, 1), alg_compare_algebraic)) return c;
         if (b->tag != TAG_TIMES && sort) return ord_coefficient_against_one(a->first);
         return 0;
     }
@@ -327,7 +352,7 @@ int alg_compare_algebraic2_node(const alg_expr_node* a, const alg_expr_node* b) 
             const bool bothSymbols = ord_has_symbol(a) && ord_has_symbol(b);
             if (ord_has_coefficient(b)) {
                 int r = bothSymbols ? alg_times_times_compare(a, b)
-                                    : ord_compare_lists(ord_factors(a, 2), ord_factors(b, 2), alg_compare_algebraic2_node);
+                                    : ord_compare_lists(OrdFactors(a, 2), OrdFactors(b, 2), alg_compare_algebraic2_node);
                 if (r == 0 && sort) r = ord_reverse_coefficients(a->first, b->first);
                 return r;
             }
@@ -335,7 +360,7 @@ int alg_compare_algebraic2_node(const alg_expr_node* a, const alg_expr_node* b) 
                 const int r = alg_times_times_compare(a, b);
                 if (r || sort == 0) return r;
             }
-            if (const int c = ord_compare_lists(ord_factors(a, 2), ord_factors(b, 1), alg_compare_algebraic2_node))
+            if (const int c = ord_compare_lists(OrdFactors(a, 2), OrdFactors(b, 1), alg_compare_algebraic2_node))
                 return c;
             if (b->tag != TAG_TIMES && sort) {
                 const int r = ord_coefficient_against_one(a->first);

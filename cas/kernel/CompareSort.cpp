@@ -1,6 +1,7 @@
 // Sorting with the orders, the factor comparison used when like factors
 // merge, one-level flattening of sums and products, and the expansion of
 // powers of sums inside a sum.
+#include <cstring>
 #include <vector>
 
 #include "cas/algebra/PowerRules.h"
@@ -106,7 +107,9 @@ struct SrtFactors {
 int srt_compare_factors(const alg_expr_node* a, const alg_expr_node* b) {
     const alg_expr_node* sa = a->tag == TAG_POWER ? a->first : a;
     const alg_expr_node* sb = b->tag == TAG_POWER ? b->first : b;
-    if (const int c = alg_compare(sa, sb)) return c;
+    // The same name answers at once (the order compares names only).
+    if (std::strcmp(alg_symbol_name(sa), alg_symbol_name(sb)) != 0)
+        if (const int c = alg_compare(sa, sb)) return c;
     if (a->tag != TAG_POWER || b->tag != TAG_POWER) return a->tag == b->tag ? 0 : (a->tag == TAG_POWER ? 1 : -1);
     switch (alg_numeric_compare(a->rest->operand, b->rest->operand)) {
     case 1: return 1;
