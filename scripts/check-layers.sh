@@ -72,7 +72,7 @@ app_debts="addins>launcher addins>main addins>program addins>spreadsheet
   geometry-engine>geometry-objects graph>graph-app graph>statistics
   graph>table graph-app>addins graph-app>conics3d graph-app>launcher
   graph-app>main graph-app>statistics graph-app>storage graph-app>system
-  graph-app>table graphics>graph graphics>graph-app graphics>launcher
+  graph-app>table graphics>launcher
   main>addins main>conics3d main>ezettel main>launcher main>statwizard
   main>system main>table program>conics3d program>financial program>launcher
   program>main program>statistics program>storage program>system

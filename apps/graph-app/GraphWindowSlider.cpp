@@ -7,7 +7,7 @@
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph/GraphConicsHooks.h"
 #include "apps/graph/GraphDraw.h"
-#include "apps/graphics/QDFloatSliderWindowMain.h"
+#include "apps/graph-app/QDFloatSliderWindowMain.h"
 #include "runtime/ErrWin.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"

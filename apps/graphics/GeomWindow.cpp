@@ -1,10 +1,11 @@
 #include "apps/graphics/GeomWindow.h"
 
-#include "apps/graph/GraphBcd.h"
 #include "apps/graphics/Graph.h"
 #include "apps/graphics/PlaneReals.h"
-#include "apps/graphics/QDFloatSliderWindowMain.h"
 #include "apps/graphics/SCWorldWindow.h"
+#include "apps/graphics/SliderWindowHooks.h"
+#include "numbers/CalExponential.h"
+#include "numbers/format/DisplayFormat.h"
 #include "runtime/SystemState.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
@@ -19,7 +20,17 @@ const int kWidest = 1000000;
 const int kZoomOutLimit = 100000;
 constexpr int kMaxZoomOutSteps = 1000;
 
-SCReal Real(const char* text) { return SCReal(graphbcd::Text(text)); }
+SCReal Real(const char* text) {
+    obcd v;
+    if (QD_codech_OBC(text, &v) == 0)
+        Cal_setundef_OBC(&v);
+    return SCReal(v);
+}
+
+obcd Log10(obcd v) {
+    Cal_log10_OBC(&v);
+    return v;
+}
 SCReal Whole(int n) { return plane::Int(n); }
 
 // |log10 |a| - log10 w| > 10: the end lies more than ten decades above the
@@ -27,8 +38,8 @@ SCReal Whole(int n) { return plane::Int(n); }
 bool TooFarFromWidth(const SCReal& end, const SCReal& width) {
     if (end == SCReal(obcd{}))
         return false;
-    const obcd a = graphbcd::Log10(fabs(end).Value());
-    const obcd w = graphbcd::Log10(width.Value());
+    const obcd a = Log10(fabs(end).Value());
+    const obcd w = Log10(width.Value());
     SCReal d = fabs(SCReal(a) - SCReal(w));
     return d > Whole(10);
 }
@@ -331,23 +342,19 @@ int GeomWindow::OnCommand(SCEvent& e) {
 bool GeomWindow::ParentAnimating() const {
     if (!parent || parent->type != kGeometryModule)
         return false;
-    const QDFloatSliderWindowMain* s = QDFloatSliderWindowMain::OfOwner(parent);
-    return s && s->busy;
+    return sliderWindowHooks().animating(parent);
 }
 
 bool GeomWindow::SliderShown() const {
     if (!parent || parent->type != kGeometryModule)
         return false;
-    const QDFloatSliderWindowMain* s = QDFloatSliderWindowMain::OfOwner(parent);
-    return s && s->inPresentation;
+    return sliderWindowHooks().shown(parent);
 }
 
 bool GeomWindow::SliderKey(unsigned short code) {
     if (!SliderShown())
         return false;
-    QDFloatSliderWindowMain* s = QDFloatSliderWindowMain::OfOwner(parent);
-    s->OnKey(KitMessage(MsgKeyDown, s, this, code));
-    return true;
+    return sliderWindowHooks().key(parent, this, code);
 }
 
 unsigned short GeomWindow::Message(const KitMessage& m) {

@@ -12,6 +12,7 @@
 
 #include "OffscreenProgram.h"
 #include "apps/graph/GraphConicsHooks.h"
+#include "apps/graphics/SliderWindowHooks.h"
 #include "cas/kernel/FinancialHooks.h"
 #include "cas/kernel/NumericKernelHooks.h"
 #include "cas/kernel/ProgramCalls.h"
@@ -71,6 +72,7 @@ TEST_F(HookTables, EveryEntryHoldsItsOwnersFunctionOnceTheProgramRuns) {
     expectFilled("FinancialHooks", financialHooks());
     expectFilled("ProgramCallHooks", programCallHooks());
     expectFilled("GraphConicsHooks", graphConicsHooks());
+    expectFilled("SliderWindowHooks", sliderWindowHooks());
     expectFilled("CalculatorHooks", calculatorHooks(),
                  {
                      // The runtime's own services: their defaults are the

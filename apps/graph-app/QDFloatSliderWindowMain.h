@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "apps/graphics/SliderRecords.h"
+#include "apps/graph-app/SliderRecords.h"
 #include "core/QDString.h"
 #include "toolkit/kit/KitWindow.h"
 

@@ -1,4 +1,4 @@
-#include "apps/graphics/SliderSettingDialog.h"
+#include "apps/graph-app/SliderSettingDialog.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 #include "apps/graph-app/LineEdit.h"
 #include "apps/graph-app/StoreDialog.h"
 #include "apps/graph/GraphBcd.h"
-#include "apps/graphics/QDFloatSliderWindowMain.h"
+#include "apps/graph-app/QDFloatSliderWindowMain.h"
 #include "core/storage/MCSVariables.h"
 #include "numbers/format/DisplayFormat.h"
 #include "runtime/ErrWin.h"

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "../graph-app/GraphAppFixture.h"
+#include "GraphAppFixture.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph/GraphBcd.h"
-#include "apps/graphics/SliderRecords.h"
+#include "apps/graph-app/SliderRecords.h"
 #include "apps/launcher/GeometrySetupFlags.h"
 #include "core/storage/ClibVariables.h"
 #include "numbers/format/RealConstants.h"

@@ -8,8 +8,8 @@
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/StoreDialog.h"
 #include "apps/graph/GraphBcd.h"
-#include "apps/graphics/QDFloatSliderWindowMain.h"
-#include "apps/graphics/SliderSettingDialog.h"
+#include "apps/graph-app/QDFloatSliderWindowMain.h"
+#include "apps/graph-app/SliderSettingDialog.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSStore.h"
@@ -30,10 +30,10 @@ constexpr unsigned short SliderSignal(unsigned short id, unsigned short n) {
     return static_cast<unsigned short>(128 + 16 * id + n);
 }
 
-constexpr unsigned short kKeyRedraw = 38;
+constexpr unsigned short kSliderKeyRedraw = 38;
 constexpr unsigned short kKeyAutoPlay = 40;
-constexpr unsigned short kKeyMinimise = 41;
-constexpr unsigned short kKeyRestore = 44;
+constexpr unsigned short kSliderKeyMinimise = 41;
+constexpr unsigned short kSliderKeyRestore = 44;
 constexpr unsigned short kKeySettings = 61;
 constexpr unsigned short kKeyClose = 120;
 constexpr unsigned short kKeyCloseExtended = 0xEDB8;
@@ -179,7 +179,7 @@ unsigned short QDFloatSliderWindowMain::Message(const KitMessage& m) {
     if (m.type == SliderSignal(CmdSettings, 8))
         return OnKey(KitMessage(MsgKeyDown, this, this, kKeySettings)), 0;
     if (m.type == SliderSignal(CmdMinimize, 8))
-        return OnKey(KitMessage(MsgKeyDown, this, this, kKeyMinimise)), 0;
+        return OnKey(KitMessage(MsgKeyDown, this, this, kSliderKeyMinimise)), 0;
     for (int i = 0; i < 3; ++i)
         if (m.type == SliderSignal(static_cast<unsigned short>(CmdAutoPlay1 + i), 8)) {
             current = static_cast<short>(i + 1);
@@ -239,15 +239,15 @@ void QDFloatSliderWindowMain::ApplySliderChange(const KitMessage& m) {
 
 bool QDFloatSliderWindowMain::OnKey(const KitMessage& m) {
     switch (m.data) {
-    case kKeyRedraw:
+    case kSliderKeyRedraw:
         return true;
     case kKeyAutoPlay:
         AutoPlay();
         return true;
-    case kKeyMinimise:
+    case kSliderKeyMinimise:
         Minimise();
         return true;
-    case kKeyRestore:
+    case kSliderKeyRestore:
         Restore();
         return true;
     case kKeySettings:

@@ -1,4 +1,4 @@
-#include "apps/graphics/SliderRecords.h"
+#include "apps/graph-app/SliderRecords.h"
 
 #include <cstring>
 #include <string>

@@ -4,7 +4,7 @@
 // its own commands, which it handles like the matching keys.
 #include <cstring>
 
-#include "apps/graphics/QDFloatSliderWindowMain.h"
+#include "apps/graph-app/QDFloatSliderWindowMain.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMenuDescription.h"

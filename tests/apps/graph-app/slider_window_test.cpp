@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "../graph-app/GraphAppFixture.h"
+#include "GraphAppFixture.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
@@ -22,9 +22,9 @@
 #include "apps/graph-app/LineEdit.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
-#include "apps/graphics/QDFloatSliderWindowMain.h"
-#include "apps/graphics/SliderRecords.h"
-#include "apps/graphics/SliderSettingDialog.h"
+#include "apps/graph-app/QDFloatSliderWindowMain.h"
+#include "apps/graph-app/SliderRecords.h"
+#include "apps/graph-app/SliderSettingDialog.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/launcher/MessageWindowUser.h"
 #include "apps/launcher/RegistryGroups.h"

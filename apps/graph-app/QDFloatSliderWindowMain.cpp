@@ -1,4 +1,4 @@
-#include "apps/graphics/QDFloatSliderWindowMain.h"
+#include "apps/graph-app/QDFloatSliderWindowMain.h"
 
 #include <algorithm>
 #include <cstring>
@@ -37,7 +37,7 @@ std::vector<QDFloatSliderWindowMain*>& sliderWindows() {
 }
 
 constexpr unsigned short kBorderGrey = 0x8410;
-constexpr unsigned short kWhite = 0xFFFF;
+constexpr unsigned short kSliderWhite = 0xFFFF;
 constexpr unsigned short kShadowColour = 0xE71C;
 // Labels of the geometry records, messages 3142-3145.
 constexpr int kGeometryLabel = 3142;
@@ -440,13 +440,13 @@ void QDFloatSliderWindowMain::DrawFrame(int) {
     KitScreen* scr = Screen();
     if (!scr)
         return;
-    scr->Rectangle(this, fullRect, KitColor(kWhite, kWhite, KitColor::Fill), 0, 0, 0);
+    scr->Rectangle(this, fullRect, KitColor(kSliderWhite, kSliderWhite, KitColor::Fill), 0, 0, 0);
     savedRect = fullRect;
     for (int i = 0; i < count; ++i) {
         const short band = static_cast<short>(kBandHeight * i);
         const KitRect frame(static_cast<short>(fullRect.left + 1), static_cast<short>(fullRect.top + 1 + band),
                             static_cast<short>(fullRect.right - 1), static_cast<short>(fullRect.top + 48 + band));
-        scr->Rectangle(this, frame, KitColor(kBorderGrey, kWhite, KitColor::Fill), 1, 0, 0);
+        scr->Rectangle(this, frame, KitColor(kBorderGrey, kSliderWhite, KitColor::Fill), 1, 0, 0);
         const KitRect strip(static_cast<short>(fullRect.left + 2), static_cast<short>(fullRect.top + 2 + band),
                             static_cast<short>(fullRect.right - 2), static_cast<short>(fullRect.top + 19 + band));
         scr->Rectangle(this, strip, KitColor(slot[i].color, slot[i].color, KitColor::Fill), 0, 0, 0);
@@ -462,7 +462,7 @@ void QDFloatSliderWindowMain::DrawChildren() {
         closeBox = KitRect(static_cast<short>(clientRect.right - 18), static_cast<short>(clientRect.top + 1),
                            static_cast<short>(clientRect.right - 2), static_cast<short>(clientRect.top + 18));
         if (scr) {
-            const unsigned short face = closing ? kBorderGrey : kWhite;
+            const unsigned short face = closing ? kBorderGrey : kSliderWhite;
             scr->Rectangle(this, closeBox, KitColor(0x0000, face, KitColor::Fill), 1, 0, 0);
             scr->Line(this, static_cast<short>(closeBox.left + 4), static_cast<short>(closeBox.top + 4),
                       static_cast<short>(closeBox.right - 4), static_cast<short>(closeBox.bottom - 4),
@@ -525,7 +525,7 @@ void QDFloatSliderWindowMain::DrawChildren() {
                                          static_cast<short>(fullRect.top + 1 + kBandHeight * i),
                                          static_cast<short>(fullRect.right - 1),
                                          static_cast<short>(fullRect.top + 48 + kBandHeight * i)),
-                           KitColor(kBorderGrey, kWhite, 0), 1, 0, 0);
+                           KitColor(kBorderGrey, kSliderWhite, 0), 1, 0, 0);
     }
     firstDraw = 0;
     RefreshMenuNames();

@@ -5,7 +5,7 @@
 // the drawn items and hands the choice back through the record "SLD_GRAS".
 #pragma once
 
-#include "apps/graphics/SliderRecords.h"
+#include "apps/graph-app/SliderRecords.h"
 #include "core/QDString.h"
 #include "mathedit/windows/QDDialog.h"
 

@@ -1,0 +1,6 @@
+#include "apps/graphics/SliderWindowHooks.h"
+
+SliderWindowHooks& sliderWindowHooks() {
+    static SliderWindowHooks hooks;
+    return hooks;
+}
