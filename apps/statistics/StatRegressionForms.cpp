@@ -1,23 +1,19 @@
 // What a finished regression gives beyond its record: y at any x, the
-// residual list, the formula as a graph function and the previous
-// regression StatGraph; and the rounded BCD steps they are worked in.
-#include <cstdio>
+// residual list and the previous regression StatGraph; and the rounded BCD
+// steps they are worked in.
 #include <cstring>
 #include <vector>
 
-#include "apps/graph-app/GraphFunctionChanged.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/statistics/StatCalculation.h"
 #include "apps/statistics/StatRecords.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSVariables.h"
 #include "kernel/common/KernelListReals.h"
 #include "kernel/common/KernelState.h"
-#include "mathedit/intermediate/InterMediateProgram.h"
 #include "numbers/CalArith.h"
 #include "numbers/CalExponential.h"
+#include "numbers/CalDigitRounding.h"
 #include "numbers/CalRelations.h"
-#include "numbers/CalRounding.h"
 #include "numbers/CalTrigonometry.h"
 #include "runtime/SystemState.h"
 #include "system/SetupFlags.h"
