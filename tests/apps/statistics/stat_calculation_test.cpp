@@ -264,6 +264,29 @@ TEST_F(StatCalc, ResultsThatCouldNotBeComputedAreAbsentAndLoadAsMissing) {
     EXPECT_EQ(ToDouble(r.value[1]), 5);
 }
 
+TEST_F(StatCalc, QuartilesThatFailLeaveTheOtherResults) {
+    // A frequency too small for the quartiles' check, fine for the sums.
+    MakeList(ListName(1), {"1", "2", "3"});
+    MakeList(ListName(3), {"1", "1", "0.00000000001"});
+    StatCalculation c = Over(StatCalculation::kOneVariable);
+    c.SetFileNameF("system", ListName(3).c_str(), false, false);
+    ASSERT_EQ(c.Calculation(true), 0);
+    CalcOneVariable r{};
+    c.GetAnswer(&r);
+    for (int i : {7, 8, 9})
+        EXPECT_NE(ErrorOf(r.value[i]), 0) << "position " << i;
+    ASSERT_EQ(c.SetSystemMeomory(), 0);
+    for (const char* code : {"\xE4\x8E", "\xE4\x8F", "\xE4\x90"})
+        EXPECT_FALSE(Present("system", code));
+    EXPECT_NEAR(Stored(0xE476), 2, 1e-9);
+
+    StatCalculation back;
+    ASSERT_EQ(back.GetSystemMeomory(), 0);
+    back.GetAnswer(&r);
+    for (int i : {7, 8, 9})
+        EXPECT_EQ(ErrorOf(r.value[i]), 14) << "position " << i;
+}
+
 TEST_F(StatCalc, ResultsSurviveANewMainMemory) {
     MakeList(ListName(1), {"1", "2", "3", "4"});
     MakeList(ListName(2), {"3", "5", "7", "9"});
