@@ -149,7 +149,8 @@ private:
     void DropResults();
     CalListRef Ref(int kind) const;
     bool UsesFrequency() const;
-    void SetRegressionType(short type);
+    // y = a + b·ln x, a·e^(b·x), a·b^x and a·x^b.
+    int ModelRegression(short type);
 
     char xFolder[9] = {}, xName[9] = {};
     char yFolder[9] = {}, yName[9] = {};

@@ -195,37 +195,32 @@ int skModel(ModelFit fit, uint16_t code, const CalListRef& x, const CalListRef& 
 
 } // namespace
 
-int StatCalculation::CalculationLogRegression() {
-    calcType = kLogarithmic;
+int StatCalculation::ModelRegression(short type) {
+    struct Model {
+        short type;
+        ModelFit fit;
+        uint16_t code;
+    };
+    static const Model kModels[] = {{kLogarithmic, Cal_Log_Reg, 5},
+                                    {kExponential, Cal_Exp_Reg, 6},
+                                    {kPowerBase, Cal_bExp_Reg, 7},
+                                    {kPower, Cal_Power_Reg, 8}};
     valid = 0;
-    const int e = skModel(Cal_Log_Reg, 5, Ref(0), Ref(1), Ref(2), UsesFrequency(), result);
-    valid = e == 0;
-    return e;
+    for (const Model& m : kModels) {
+        if (m.type != type)
+            continue;
+        calcType = type;
+        const int e = skModel(m.fit, m.code, Ref(0), Ref(1), Ref(2), UsesFrequency(), result);
+        valid = e == 0;
+        return e;
+    }
+    return 53;
 }
 
-int StatCalculation::CalculationExpRegression() {
-    calcType = kExponential;
-    valid = 0;
-    const int e = skModel(Cal_Exp_Reg, 6, Ref(0), Ref(1), Ref(2), UsesFrequency(), result);
-    valid = e == 0;
-    return e;
-}
-
-int StatCalculation::CalculationBExpRegression() {
-    calcType = kPowerBase;
-    valid = 0;
-    const int e = skModel(Cal_bExp_Reg, 7, Ref(0), Ref(1), Ref(2), UsesFrequency(), result);
-    valid = e == 0;
-    return e;
-}
-
-int StatCalculation::CalculationPowerRegression() {
-    calcType = kPower;
-    valid = 0;
-    const int e = skModel(Cal_Power_Reg, 8, Ref(0), Ref(1), Ref(2), UsesFrequency(), result);
-    valid = e == 0;
-    return e;
-}
+int StatCalculation::CalculationLogRegression() { return ModelRegression(kLogarithmic); }
+int StatCalculation::CalculationExpRegression() { return ModelRegression(kExponential); }
+int StatCalculation::CalculationBExpRegression() { return ModelRegression(kPowerBase); }
+int StatCalculation::CalculationPowerRegression() { return ModelRegression(kPower); }
 
 // The sinusoidal and logistic fits take no frequencies.
 int StatCalculation::CalculationSinRegression() {

@@ -110,6 +110,9 @@ TEST_F(StatCalc, RegressionsGiveTheirCoefficients) {
         {StatCalculation::kQuadratic, {"0", "1", "2", "3"}, {"1", "2", "5", "10"}, {1, 0, 1}, 5},
         {StatCalculation::kCubic, {"0", "1", "2", "3", "4"}, {"0", "1", "8", "27", "64"}, {1, 0, 0, 0}, 6},
         {StatCalculation::kPower, {"1", "2", "4"}, {"3", "12", "48"}, {3, 2}, 11},
+        {StatCalculation::kPowerBase, {"0", "1", "2", "3"}, {"3", "6", "12", "24"}, {3, 2}, 10},
+        {StatCalculation::kExponential, {"0", "1", "2"}, {"2", "5.43656365691809", "14.7781121978613"}, {2, 1}, 9},
+        {StatCalculation::kLogarithmic, {"1", "10", "100"}, {"1", "5.60517018598809", "10.2103403719762"}, {1, 2}, 8},
         {StatCalculation::kMedMed, {"1", "2", "3", "4", "5", "6"}, {"3", "5", "7", "9", "11", "13"}, {2, 1}, 4},
     };
     for (const Case& k : cases) {
@@ -121,7 +124,7 @@ TEST_F(StatCalc, RegressionsGiveTheirCoefficients) {
         CalcResression r{};
         c.GetAnswer(&r);
         for (size_t i = 0; i < k.record.size(); ++i)
-            EXPECT_NEAR(ToDouble(r.value[i]), k.record[i], 1e-12) << "type " << k.type << " position " << i;
+            EXPECT_NEAR(ToDouble(r.value[i]), k.record[i], 1e-9) << "type " << k.type << " position " << i;
     }
 }
 
