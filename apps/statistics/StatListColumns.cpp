@@ -153,7 +153,8 @@ bool DispListData::Check() {
         char folder[9], name[9];
         if (!lcRawNames(c, folder, name) || (!folder[0] && !name[0]))
             continue;
-        if (!SearchName(folder, name)) {
+        // Columns above the count are never cleared, so never reported.
+        if (!SearchName(folder, name) && c <= NowMaxList()) {
             DelListMCS(c);
             cleared = true;
         }
