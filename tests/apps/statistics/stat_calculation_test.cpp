@@ -96,6 +96,23 @@ TEST_F(StatCalc, OneVariableStatisticsOfOneToFour) {
     EXPECT_NEAR(Stored(0xE4E0), 1.11803398874989, 1e-13) << "the second copy of σx";
     EXPECT_NEAR(Stored(0xE4E1), 1.29099444873581, 1e-13) << "the second copy of sx";
     EXPECT_EQ(SystemVars::GetLineListOBCD(0xE491), 4) << "every value is a mode";
+
+    // With frequencies 1, 2, 1 of 1, 2, 3; and "1" as the frequency name
+    // means none.
+    MakeList(ListName(1), {"1", "2", "3"});
+    MakeList(ListName(3), {"1", "2", "1"});
+    c.SetFileNameF("system", ListName(3).c_str(), false, false);
+    ASSERT_EQ(c.Calculation(true), 0);
+    c.GetAnswer(&r);
+    EXPECT_EQ(ToDouble(r.value[0]), 4);
+    EXPECT_EQ(ToDouble(r.value[2]), 8);
+    EXPECT_EQ(ToDouble(r.value[8]), 2);
+    EXPECT_EQ(ToDouble(r.value[11]), 1) << "one mode";
+    EXPECT_EQ(ToDouble(r.value[12]), 2) << "of frequency 2";
+    c.SetFileNameF("system", "1", false, false);
+    ASSERT_EQ(c.Calculation(true), 0);
+    c.GetAnswer(&r);
+    EXPECT_EQ(ToDouble(r.value[0]), 3);
 }
 
 TEST_F(StatCalc, RegressionsGiveTheirCoefficients) {
