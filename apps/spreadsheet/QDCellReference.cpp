@@ -67,6 +67,8 @@ char* ParseAbsChar(char* p, int* sign) {
 
 void SetPicturePlotRowLimitSource(PicturePlotRowLimitSource source) { picturePlotRowLimit = source; }
 
+int PicturePlotRowLimit() { return picturePlotRowLimit ? picturePlotRowLimit() : -1; }
+
 void QDCellReference::AbsRow(int r) { row = QDCellRange::Marked(row, r); }
 void QDCellReference::AbsCol(int c) { col = QDCellRange::Marked(col, c); }
 
@@ -81,7 +83,7 @@ void QDCellReference::Clip() {
 }
 
 QDCellReference::operator QDString() const {
-    const int rowLimit = picturePlotRowLimit ? picturePlotRowLimit() : -1;
+    const int rowLimit = PicturePlotRowLimit();
     const bool picturePlot = rowLimit >= 0;
     char text[24];
     char* p = text;

@@ -40,6 +40,8 @@ char* ParseAbsChar(char* p, int* sign);
 // The source answers the row limit, or -1 when no such window is open.
 using PicturePlotRowLimitSource = int (*)();
 void SetPicturePlotRowLimitSource(PicturePlotRowLimitSource source);
+// The open picture-plot window's row limit, or -1 when there is none.
+int PicturePlotRowLimit();
 
 class QDCellReference {
 public:
