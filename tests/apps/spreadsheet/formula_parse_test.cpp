@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apps/spreadsheet/SheetFormulaParse.h"
+#include "apps/spreadsheet/SheetFormulaPrint.h"
 #include "apps/spreadsheet/SheetReferenceNodes.h"
 #include "cas/kernel/ExternCopy.h"
 #include "cas/kernel/ExternInterface.h"
@@ -125,6 +126,49 @@ TEST(SheetReferenceTokens, ChecksAndRoundTrip) {
     EXPECT_EQ(sheet_tag_from_name("CELLIF"), 6);
     EXPECT_EQ(sheet_tag_from_name("Range"), 2);
     EXPECT_EQ(sheet_tag_from_name("cells"), 0);
+}
+
+} // namespace
+
+namespace {
+
+using SheetFormulaPrint = StartedCasTest;
+
+// The text a formula is edited in: its references by name, "$" marks kept.
+TEST_F(SheetFormulaPrint, FormulaReadsBackForEditing) {
+    struct Case {
+        const char* typed;
+        const char* edit;
+    };
+    for (const Case& c : std::vector<Case>{{"A1+A2", "A1+A2"}, {"sum($A1:B$3)", "sum($A1:B$3)"}, {"\"a$b\"", "\"a$b\""}}) {
+        QDExpression expr;
+        ASSERT_EQ(ParseSheetExpression(c.typed, nullptr, expr), 0) << c.typed;
+        alg_expr_node* names = CleanupSheetReferences(expr.GetInternalExpression());
+        QDString text;
+        EXPECT_EQ(FormulaString(names, text, true), 0) << c.typed;
+        EXPECT_STREQ(text.Text(), c.edit) << c.typed;
+        extern_delete(names, std::free);
+    }
+}
+
+// Error results print as the messages the grid shows.
+TEST_F(SheetFormulaPrint, ErrorsPrintAsMessages) {
+    struct Case {
+        int code;
+        const char* text;
+        int result;
+    };
+    for (const Case& c : std::vector<Case>{{75, "Circular Reference", 75},
+                                           {33, "Invalid Reference", 33},
+                                           {8, "Incorrect Argument", 8},
+                                           {1, "Break", 1},
+                                           {251, "", 0}}) {
+        alg_expr_node* error = extern_error(c.code);
+        QDString text;
+        EXPECT_EQ(ExpressionString(error, text, false), c.result) << c.code;
+        EXPECT_STREQ(text.Text(), c.text) << c.code;
+        extern_delete(error, std::free);
+    }
 }
 
 } // namespace
