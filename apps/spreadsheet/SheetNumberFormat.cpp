@@ -85,12 +85,7 @@ void OBCDWidthAnalysis::AdjustFormatForWidth(NumberFormat& format, int width, bo
         FitSci(format, width);
         return;
     }
-    const int s = negative;
-    const int integerDigits = exponent + 1 > 1 ? exponent + 1 : 1;
-    const int point = (format.mode == kFix || !IsInteger()) ? 1 : 0;
-    int available = width - integerDigits - s - point;
-    // Rounding to that many decimals carries into one more integer digit.
-    if (available <= carryDecimals && exponent >= 0) --available;
+    int available = MaxFixOrNormDigits(format, width);
     if (FixOrNormDigitsRequested(format) <= available) return;
 
     if (available < 0) {
@@ -122,13 +117,32 @@ bool OBCDWidthAnalysis::ShowsAsZero(int decimals) const {
     return exponent < -decimals - 1 || (exponent == -decimals - 1 && leadingDigit < 5);
 }
 
-void OBCDWidthAnalysis::FitSci(NumberFormat& format, int width) const {
+int OBCDWidthAnalysis::MaxFixOrNormDigits(const NumberFormat& format, int width) const {
+    const int integerDigits = exponent + 1 > 1 ? exponent + 1 : 1;
+    const int point = (format.mode == kFix || !IsInteger()) ? 1 : 0;
+    int available = width - integerDigits - negative - point;
+    // Rounding to that many decimals carries into one more integer digit.
+    if (available <= carryDecimals && exponent >= 0) --available;
+    return available;
+}
+
+int OBCDWidthAnalysis::MaxSciDigits(int width) const {
     const int fixed = negative + exponentDigits + 3;  // point, exponent mark and sign
     int n = width == fixed ? 1 : width - fixed;
     // A carry that lengthens the exponent takes a mantissa digit; one that
     // shortens it gives one, unless the extra digit ends the carry.
     if (width != fixed && n <= carryDigits && !(carryExponentDelta < 0 && n == carryDigits))
         n -= carryExponentDelta;
+    return n;
+}
+
+int OBCDWidthAnalysis::RoundedExp(const NumberFormat& format, int n) const {
+    const int threshold = format.mode == kSci ? carryDigits : carryDecimals;
+    return threshold >= n ? exponent + 1 : exponent;
+}
+
+void OBCDWidthAnalysis::FitSci(NumberFormat& format, int width) const {
+    const int n = MaxSciDigits(width);
     if (SciDigitsRequested(format) > n) format.digits = n > 1 ? n : 1;
 }
 

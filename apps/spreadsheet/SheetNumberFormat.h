@@ -32,6 +32,14 @@ public:
     void SwitchMode(NumberFormat& format, int newMode) const;
     // Rounded to that many decimals, the number is 0 though it is not.
     bool ShowsAsZero(int decimals) const;
+    // Mantissa digits that fit width in Sci.
+    int MaxSciDigits(int width) const;
+    // Decimals that fit width in Fix or Norm (negative: the integer part
+    // alone is too wide).
+    int MaxFixOrNormDigits(const NumberFormat& format, int width) const;
+    static int MinFixOrNormDigits(const NumberFormat&, int) { return 0; }
+    // The exponent once rounded to n digits (Sci) or n decimals (Fix, Norm).
+    int RoundedExp(const NumberFormat& format, int n) const;
 
     // Every other field means something only for a finite number.
     unsigned char valid = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "apps/spreadsheet/SheetNumberFormat.h"
 #include "support/BcdText.h"
@@ -150,6 +151,37 @@ TEST(OBCDWidthAnalysis, AdjustFormatForWidth) {
     EXPECT_EQ(other.mode, 7);
     EXPECT_EQ(other.digits, 3);
     EXPECT_EQ(inf.mode, 2);
+}
+
+} // namespace
+
+namespace {
+
+// Rounding that carries into a new leading digit raises the exponent: the
+// width a number needs depends on it.
+TEST(OBCDWidthAnalysis, RoundedExponentAndRoom) {
+    struct Case {
+        const char* value;
+        int mode, n, exponent;
+    };
+    for (const Case& c : std::vector<Case>{{"9.96", 1, 2, 1},
+                                           {"9.96", 1, 3, 0},
+                                           {"9.96", 0, 1, 1},
+                                           {"9.96", 0, 2, 0},
+                                           {"99.96", 0, 1, 2},
+                                           {"0.0996", 0, 3, -1},
+                                           {"1.23", 1, 1, 0}})
+        EXPECT_EQ(OBCDWidthAnalysis(X(c.value)).RoundedExp(NumberFormat{c.mode, c.n}, c.n), c.exponent)
+            << c.value << " " << c.mode << " " << c.n;
+
+    // 99.96 in 4 characters: "100" leaves no room for a decimal.
+    EXPECT_EQ(OBCDWidthAnalysis(X("99.96")).MaxFixOrNormDigits(NumberFormat{2, 0}, 4), 0);
+    EXPECT_EQ(OBCDWidthAnalysis(X("-123.456")).MaxFixOrNormDigits(NumberFormat{0, 2}, 8), 3);
+    // 9.96E99 in 7 characters: at 2 digits it rounds to 1.0E100, whose
+    // longer exponent takes a mantissa digit; at 3 digits nothing carries.
+    EXPECT_EQ(OBCDWidthAnalysis(X("9.96E99")).MaxSciDigits(7), 1);
+    EXPECT_EQ(OBCDWidthAnalysis(X("9.96E99")).MaxSciDigits(8), 3);
+    EXPECT_EQ(OBCDWidthAnalysis(X("1.5E10")).MaxSciDigits(8), 3);
 }
 
 } // namespace
