@@ -1,5 +1,6 @@
 #include "cas/linalg/Determinant.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -13,10 +14,13 @@
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/ScopedRestore.h"
 #include "cas/linalg/MatrixAccess.h"
 #include "cas/linalg/MatrixGrid.h"
 #include "cas/linalg/MatrixScans.h"
 #include "cas/linalg/NumericDeterminant.h"
+#include "cas/solve/ExpressionCoefficientLists.h"
 
 namespace {
 
@@ -76,6 +80,71 @@ alg_expr_node* det_cofactors(const alg_expr_node* m, int n) {
     return sum;
 }
 
+// The minors of one column step, by row subset; freed once whatever way
+// the step is left (a break unwinds through here).
+class DetMinors {
+public:
+    explicit DetMinors(int n) : minors_(size_t{1} << n, nullptr) {}
+    ~DetMinors() {
+        for (alg_expr_node* x : minors_) alg_delete(x);
+    }
+    DetMinors(const DetMinors&) = delete;
+    DetMinors& operator=(const DetMinors&) = delete;
+    alg_expr_node*& operator[](uint32_t rows) { return minors_[rows]; }
+    void swap(DetMinors& other) { minors_.swap(other.minors_); }
+
+private:
+    std::vector<alg_expr_node*> minors_;
+};
+
+// Expansion by minors: the minor on a set of rows and the first k + 1
+// columns is the sum over its rows r of +-a(r, k) times the minor on the
+// other rows and the first k columns. Each minor is made once and every
+// product has a single entry as one factor, so a matrix of symbols costs
+// n 2^n small products where elimination multiplies whole minors together.
+alg_expr_node* det_by_minors(const MatrixGrid& g, int n) {
+    DetMinors level(n);
+    level[0] = alg_one();
+    for (int k = 0; k < n; ++k) {
+        DetMinors next(n);
+        for (uint32_t rows = 0; rows < (uint32_t{1} << n); ++rows) {
+            if (__builtin_popcount(rows) != k + 1) continue;
+            CASBreakCheck0();
+            alg_expr_node* sum = alg_zero();
+            int index = 0;
+            for (int r = 0; r < n; ++r) {
+                if (!(rows & (uint32_t{1} << r))) continue;
+                const alg_expr_node* minor = level[rows & ~(uint32_t{1} << r)];
+                const alg_expr_node* a = g[r][k];
+                if (!alg_is_numeric_zero(minor) && !alg_is_numeric_zero(a)) {
+                    alg_expr_node* term = alg_expression_times_expression(alg_copy(a), alg_copy(minor));
+                    sum = (index + k) & 1 ? alg_expression_minus_expression(sum, term)
+                                          : alg_expression_plus_expression(sum, term);
+                }
+                ++index;
+            }
+            next[rows] = alg_expand(sum);
+        }
+        level.swap(next);
+    }
+    alg_expr_node*& d = level[(uint32_t{1} << n) - 1];
+    alg_expr_node* r = d;
+    d = nullptr;
+    return r;
+}
+
+// Expansion by minors pays for symbolic matrices up to this size; beyond
+// it (and for numbers) the elimination's cubic count wins, and the minors
+// of the middle column (C(n, n/2) of them at once) would fill the heap.
+constexpr int kDetMinorsLimit = 8;
+
+bool det_has_symbolic_entry(const MatrixGrid& g) {
+    for (const auto& row : g)
+        for (const alg_expr_node* x : row)
+            if (!alg_is_number(x)) return true;
+    return false;
+}
+
 alg_expr_node* det_by_elimination(alg_expr_node* m, int n) {
     alg_mat_zero_append(m);
     for (int i = 1; i <= n; ++i) alg_rset_mat(m, alg_one(), i, n + 1);
@@ -85,6 +154,36 @@ alg_expr_node* det_by_elimination(alg_expr_node* m, int n) {
     alg_delete(m);
     if (sign < 0 && !singular) d = alg_expression_times_expression(alg_minus_one(), d);
     return d;
+}
+
+// A polynomial with exact rational coefficients in plain symbols: the
+// entries whose eliminated values the exact polynomial quotient can divide.
+bool det_plain_polynomial(const alg_expr_node* e) {
+    switch (e->tag) {
+    case TAG_INTEGER:
+    case TAG_RATIONAL:
+    case TAG_SYMBOL: return true;
+    case TAG_PLUS:
+    case TAG_TIMES:
+        for (int i = 1; i <= e->count; ++i)
+            if (!det_plain_polynomial(alg_operand(e, i))) return false;
+        return true;
+    case TAG_POWER: {
+        const alg_expr_node* k = alg_operand(e, 2);
+        return e->count == 2 && k->tag == TAG_INTEGER && alg_numeric_sign(k) > 0 && det_plain_polynomial(e->first);
+    }
+    default: return false;
+    }
+}
+
+// x / p (x consumed). Without skipped columns the elimination's divisions
+// are exact, and the quotient of polynomials cancels p; a quotient put over
+// a common denominator does not, and from 6 x 6 on its sums of fractions
+// grow past the heap.
+alg_expr_node* det_exact_quotient(alg_expr_node* x, const alg_expr_node* p, bool exact) {
+    if (exact && det_plain_polynomial(x) && det_plain_polynomial(p))
+        return alg_expand(alg_quotient(alg_expand(x), alg_copy(p)));
+    return alg_comden(alg_expand(alg_expression_divided_by_expression(x, alg_copy(p))));
 }
 
 } // namespace
@@ -127,7 +226,7 @@ alg_expr_node* alg_fraction_free_gauss(alg_expr_node* m, int n, int end, int* si
                 alg_expr_node* x =
                     alg_expression_minus_expression(alg_expression_times_expression(alg_copy(g[k][l]), alg_copy(g[i][j])),
                                                     alg_expression_times_expression(alg_copy(g[k][j]), alg_copy(g[i][l])));
-                if (p) x = alg_comden(alg_expand(alg_expression_divided_by_expression(x, alg_copy(p))));
+                if (p) x = det_exact_quotient(x, p, stop);
                 grid_set(g, k, l, x);
             }
             grid_set(g, k, j, alg_zero());
@@ -153,6 +252,15 @@ alg_expr_node* alg_minor_mat(alg_expr_node* m) {
     if ((d = alg_numeric_determinant(m, n))) {
         alg_delete(m);
         return d;
+    }
+    if (n >= 6 && n <= kDetMinorsLimit) {
+        MatrixGrid g = grid_copy(m);
+        ScopedRestore release([&] { grid_free(g); });
+        if (det_has_symbolic_entry(g)) {
+            d = det_by_minors(g, n);
+            alg_delete(m);
+            return d;
+        }
     }
     if (n >= 6) return det_by_elimination(m, n);
     if (n == 1) {

@@ -37,6 +37,29 @@ TEST_F(MatrixAlgebraTest, Determinants) {
     });
 }
 
+// Guards symbolic determinants from 6 x 6 on, which elimination divided
+// into sums of fractions that never cancelled (Insufficient Memory after
+// seconds): ones off the diagonal give every elementary symmetric product,
+// a tridiagonal 8 x 8 its continuant, and a polynomial in one variable from
+// 9 x 9 on takes the elimination with exact quotients.
+TEST_F(MatrixAlgebraTest, SymbolicDeterminantsFromSixBySix) {
+    ExpectShown({
+        {"det(" M6("a,1,1,1,1,1", "1,b,1,1,1,1", "1,1,c,1,1,1", "1,1,1,d,1,1", "1,1,1,1,e,1", "1,1,1,1,1,f") ")",
+         "a·b·c·d·e·f-a·b·c·d-a·b·c·e-a·b·c·f-a·b·d·e-a·b·d·f-a·b·e·f-a·c·d·e-a·c·d·f-a·c·e·f-a·d·e·f-b·c·d·e-b·c·d·f-"
+         "b·c·e·f-b·d·e·f-c·d·e·f+2·a·b·c+2·a·b·d+2·a·b·e+2·a·b·f+2·a·c·d+2·a·c·e+2·a·c·f+2·a·d·e+2·a·d·f+2·a·e·f+"
+         "2·b·c·d+2·b·c·e+2·b·c·f+2·b·d·e+2·b·d·f+2·b·e·f+2·c·d·e+2·c·d·f+2·c·e·f+2·d·e·f-3·a·b-3·a·c-3·a·d-3·a·e-"
+         "3·a·f-3·b·c-3·b·d-3·b·e-3·b·f-3·c·d-3·c·e-3·c·f-3·d·e-3·d·f-3·e·f+4·a+4·b+4·c+4·d+4·e+4·f-5"},
+        {"det([[a,1,0,0,0,0,0,0][1,b,1,0,0,0,0,0][0,1,c,1,0,0,0,0][0,0,1,d,1,0,0,0][0,0,0,1,f,1,0,0][0,0,0,0,1,g,1,0]"
+         "[0,0,0,0,0,1,h,1][0,0,0,0,0,0,1,k]])",
+         "a·b·c·d·f·g·h·k-a·b·c·d·f·g-a·b·c·d·f·k-a·b·c·d·h·k-a·b·c·g·h·k-a·b·f·g·h·k-a·d·f·g·h·k-c·d·f·g·h·k+a·b·c·d+"
+         "a·b·c·g+a·b·c·k+a·b·f·g+a·b·f·k+a·b·h·k+a·d·f·g+a·d·f·k+a·d·h·k+a·g·h·k+c·d·f·g+c·d·f·k+c·d·h·k+c·g·h·k+"
+         "f·g·h·k-a·b-a·d-a·g-a·k-c·d-c·g-c·k-f·g-f·k-h·k+1"},
+        {"det([[x,1,0,0,0,0,0,0,2][1,x,1,0,0,0,0,0,0][0,1,x,1,0,0,0,0,0][0,0,1,x,1,0,0,0,0][0,0,0,1,x,1,0,0,0]"
+         "[0,0,0,0,1,x,1,0,0][0,0,0,0,0,1,x,1,0][0,0,0,0,0,0,1,x,1][2,0,0,0,0,0,0,1,x]])",
+         "x^9-12·x^7+45·x^5-60·x^3+21·x+4"},
+    });
+}
+
 // Guards the echelon forms: row order first, the zero first column set
 // aside, the column case, the final normalisation, back elimination and
 // the rank read from the last non-zero row of the exact form.
