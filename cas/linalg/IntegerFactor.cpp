@@ -1,11 +1,14 @@
 #include "cas/linalg/IntegerFactor.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/linalg/PrimeSplitting.h"
 
 namespace {
 
@@ -63,137 +66,67 @@ void factor_append(alg_expr_node* list, alg_expr_node* prime, int multiplicity) 
     alg_append(list, pair);
 }
 
-// Arithmetic modulo a machine-word n, for what is left once it is small
-// enough for the primality test below to be exact.
-using u128 = unsigned __int128;
+// A rest whose square would not fit the exact integers cannot be split by
+// products modulo itself: only trial division goes on there.
+bool factor_can_split(const ip_integer* x) { return 2 * x->length + 1 <= IP_MAX_DIGITS; }
 
-u128 factor_addmod(u128 a, u128 b, u128 n) {
-    // a, b < n < 2^127: the sum does not wrap.
-    const u128 s = a + b;
-    return s >= n ? s - n : s;
-}
-
-u128 factor_mulmod(u128 a, u128 b, u128 n) {
-    if ((n >> 64) == 0) return static_cast<u128>(static_cast<uint64_t>(a)) * static_cast<uint64_t>(b) % n;
-    u128 r = 0;
-    for (; b; b >>= 1) {
-        if (b & 1) r = factor_addmod(r, a, n);
-        a = factor_addmod(a, a, n);
-    }
-    return r;
-}
-
-u128 factor_powmod(u128 a, u128 e, u128 n) {
-    u128 r = 1 % n;
-    for (a %= n; e; e >>= 1) {
-        if (e & 1) r = factor_mulmod(r, a, n);
-        a = factor_mulmod(a, a, n);
-    }
-    return r;
-}
-
-// Miller-Rabin with the first twelve primes as bases is exact below this
-// bound (about 3.3E24).
-const u128 kExactPrimalityBound = static_cast<u128>(3317044064679ull) * 1000000000000ull + 887385961981ull;
-
-bool factor_fits_test(const ip_integer* x) {
-    if (x->length > 11) return false;
-    u128 m = 0;
-    for (int i = x->length - 1; i >= 0; --i) m = (m << 8) | x->digit[i];
-    return m < kExactPrimalityBound;
-}
-
-u128 factor_to_word(const ip_integer* x) {
-    u128 m = 0;
-    for (int i = x->length - 1; i >= 0; --i) m = (m << 8) | x->digit[i];
-    return m;
-}
-
-ip_integer* factor_from_word(u128 m) {
-    int n = 1;
-    for (u128 t = m >> 8; t; t >>= 8) ++n;
-    ip_integer* x = ip_new(n);
-    for (int i = 0; i < n; ++i) x->digit[i] = static_cast<uint8_t>(m >> (8 * i));
-    return x;
-}
-
-// n odd, above the bases and below the exact bound.
-bool factor_is_prime(u128 n) {
-    u128 d = n - 1;
-    int s = 0;
-    while (!(d & 1)) {
-        d >>= 1;
-        ++s;
-    }
-    for (unsigned a : {2u, 3u, 5u, 7u, 11u, 13u, 17u, 19u, 23u, 29u, 31u, 37u}) {
-        u128 x = factor_powmod(a, d, n);
-        if (x == 1 || x == n - 1) continue;
-        bool composite = true;
-        for (int i = 1; i < s && composite; ++i) {
-            x = factor_mulmod(x, x, n);
-            if (x == n - 1) composite = false;
-        }
-        if (composite) return false;
-    }
-    return true;
-}
-
-u128 factor_gcd(u128 a, u128 b) {
-    while (b) {
-        const u128 t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
-
-// A proper divisor of the odd composite n (Brent's cycle search on
-// y -> y^2 + c, c stepped until one splits n); the break key is polled
-// with every batch of products.
-u128 factor_rho(u128 n) {
-    for (u128 c = 1;; ++c) {
-        u128 y = 2, x = 2, ys = 2, q = 1, g = 1;
-        constexpr uint64_t kBatch = 128;
-        for (uint64_t r = 1; g == 1; r <<= 1) {
-            x = y;
-            for (uint64_t i = 0; i < r; ++i) y = factor_addmod(factor_mulmod(y, y, n), c, n);
-            for (uint64_t k = 0; k < r && g == 1; k += kBatch) {
-                CASBreakCheck0();
-                ys = y;
-                for (uint64_t i = 0; i < kBatch && i < r - k; ++i) {
-                    y = factor_addmod(factor_mulmod(y, y, n), c, n);
-                    q = factor_mulmod(q, x > y ? x - y : y - x, n);
-                }
-                g = factor_gcd(q, n);
-            }
-        }
-        if (g == n) {
-            // The batch overshot: step singly from its start.
-            do {
-                CASBreakCheck0();
-                ys = factor_addmod(factor_mulmod(ys, ys, n), c, n);
-                g = factor_gcd(x > ys ? x - ys : ys - x, n);
-            } while (g == 1);
-        }
-        if (g != n) return g;
-    }
-}
-
-struct WordLess {
-    bool operator()(u128 a, u128 b) const { return a < b; }
+// A prime beyond the word range and its multiplicity.
+struct LargePrime {
+    ip_integer* prime;
+    int count;
 };
 
-// The primes of n (no factor below the trial limit left) into found.
-void factor_split(u128 n, std::map<u128, int, WordLess>& found) {
-    if (n == 1) return;
-    CASBreakCheck0();
-    if (factor_is_prime(n)) {
-        ++found[n];
+// The primes of the rest x (free of factors below the trial limit; x
+// consumed), each counted `times` times, into found: a probable prime
+// stays whole, a perfect power is taken apart as a power, a composite is
+// split by Pollard's rho method, in machine words once a part fits them.
+void factor_split_rest(ip_integer* x, int times, std::map<prime_word, int>& found, std::vector<LargePrime>& large) {
+    if (prime_fits_word(x)) {
+        const prime_word w = prime_to_word(x);
+        ip_delete(x);
+        std::map<prime_word, int> primes;
+        prime_word_split(w, primes);
+        for (const auto& [p, k] : primes) found[p] += k * times;
         return;
     }
-    const u128 d = factor_rho(n);
-    factor_split(d, found);
-    factor_split(n / d, found);
+    if (prime_big_is_probable_prime(x)) {
+        large.push_back({x, times});
+        return;
+    }
+    // Factors are at least 2^16: exponents stay below the bits over 16.
+    for (int k = 2; k <= x->length / 2; ++k) {
+        bool primeExponent = true;
+        for (int j = 2; j * j <= k; ++j) primeExponent = primeExponent && k % j;
+        if (!primeExponent) continue;
+        if (ip_integer* root = prime_big_exact_root(x, k)) {
+            ip_delete(x);
+            factor_split_rest(root, times * k, found, large);
+            return;
+        }
+    }
+    ip_integer* d = prime_big_rho(x);
+    ip_integer* r = nullptr;
+    ip_integer* q = ip_quotient_remainder(x, ip_copy(d), &r);
+    ip_delete(r);
+    factor_split_rest(d, times, found, large);
+    factor_split_rest(q, times, found, large);
+}
+
+// The primes beyond the word range, smallest first, each with its count.
+void factor_append_large(alg_expr_node* list, std::vector<LargePrime>& large) {
+    std::sort(large.begin(), large.end(),
+              [](const LargePrime& a, const LargePrime& b) { return ip_compare(a.prime, b.prime) == 2; });
+    for (size_t i = 0; i < large.size();) {
+        int count = large[i].count;
+        size_t j = i + 1;
+        for (; j < large.size() && ip_compare(large[j].prime, large[i].prime) == 0; ++j) {
+            count += large[j].count;
+            ip_delete(large[j].prime);
+        }
+        factor_append(list, exCreateInteger(large[i].prime), count);
+        i = j;
+    }
+    large.clear();
 }
 
 // Trial division by 2 and the odd numbers below limit (0: complete, polling
@@ -201,9 +134,10 @@ void factor_split(u128 n, std::map<u128, int, WordLess>& found) {
 // prime factors are gone by then. One walk serves the very light pass
 // (alg_factor_very_lite: 2 and the primes to 251), the light pass and the
 // complete factorisation; each divisor is split off as often as it goes
-// (integer_split_factor, the inner loop). The complete pass finishes a rest below
-// about 3.3E24 by an exact primality test and splitting in machine words,
-// since trial division up to its square root (past 2^31) would take hours.
+// (integer_split_factor, the inner loop). The complete pass stops at the
+// trial limit too: what is left is tested for primality and split by
+// Pollard's rho method, since trial division up to its square root (past
+// 2^31) would take hours.
 alg_expr_node* factor_trial(ip_integer* x, uint32_t limit) {
     ip_abs(x);
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
@@ -219,7 +153,7 @@ alg_expr_node* factor_trial(ip_integer* x, uint32_t limit) {
             rest_prime = true;
             break;
         }
-        if (complete && p > kTrialLimit && factor_fits_test(x)) break;
+        if (complete && p > kTrialLimit && factor_can_split(x)) break;
         int k = 0;
         while (factor_divides(&x, p)) {
             if (complete) CASBreakCheck0();
@@ -227,11 +161,12 @@ alg_expr_node* factor_trial(ip_integer* x, uint32_t limit) {
         }
         if (k) factor_append(list, factor_node_64(p), k);
     }
-    if (complete && !rest_prime && ip_compare_byte(x, 1) == 1 && factor_fits_test(x)) {
-        std::map<u128, int, WordLess> found;
-        factor_split(factor_to_word(x), found);
-        ip_delete(x);
-        for (const auto& [prime, k] : found) factor_append(list, exCreateInteger(factor_from_word(prime)), k);
+    if (complete && !rest_prime && ip_compare_byte(x, 1) == 1 && factor_can_split(x)) {
+        std::map<prime_word, int> found;
+        std::vector<LargePrime> large;
+        factor_split_rest(x, 1, found, large);
+        for (const auto& [prime, k] : found) factor_append(list, exCreateInteger(prime_from_word(prime)), k);
+        factor_append_large(list, large);
         return list;
     }
     // What remains is a prime, or too large to split by trial division.

@@ -26,3 +26,32 @@ TEST_F(IntegerFactorTest, Strengths) {
     EXPECT_EQ(TextFree(alg_factor_integer_complete(Big("1074331693"))), "(list (list 32771 1) (list 32783 1))");
     EXPECT_EQ(TextFree(alg_factor_integer_complete(Big("9999999967"))), "(list (list 9999999967 1))");
 }
+
+// Guards the complete factoring past trial division: primes beyond the
+// range trial division finishes (they ran until Break), the strong
+// pseudoprime to the twelve bases 2 to 37 (which was called prime), a
+// semiprime above the exact Miller-Rabin bound, powers of large primes
+// (one rho search per power would take hours) and rests beyond machine
+// words.
+TEST_F(IntegerFactorTest, CompleteBeyondTrialDivision) {
+    struct Case {
+        const char* n;
+        const char* factors;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"618970019642690137449562111", "(list (list 618970019642690137449562111 1))"},  // 2^89 - 1
+             {"10000000000000000000000013", "(list (list 10000000000000000000000013 1))"},
+             {"318665857834031151167461", "(list (list 399165290221 1) (list 798330580441 1))"},
+             {"3317044064679887385961981", "(list (list 1287836182261 1) (list 2575672364521 1))"},
+             {"6000000000035000000000039", "(list (list 2000000000003 1) (list 3000000000013 1))"},
+             {"5316911983139663487003542222693990401", "(list (list 2305843009213693951 2))"},
+             {"36779892980781332552748120803350449003065271845237293053",
+              "(list (list 3 1) (list 2305843009213693951 3))"},
+             {"100000000000000000000000000000000000002420000000000000000000000000000000000014641",
+              "(list (list 10000000000000000000000000000000000000121 2))"},
+             {"1000000070000000000000000000000000000012100000847",
+              "(list (list 100000007 1) (list 10000000000000000000000000000000000000121 1))"},
+             {"10000003500000490000034300001200500016807", "(list (list 100000007 5))"},
+         })
+        EXPECT_EQ(TextFree(alg_factor_integer_complete(Big(c.n))), c.factors) << c.n;
+}
