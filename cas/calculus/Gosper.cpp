@@ -10,6 +10,7 @@
 #include "cas/algebra/MergePowers.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/calculus/FactorialShift.h"
+#include "cas/calculus/GeometricSums.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/PolynomialTest.h"
 #include "cas/kernel/AlgebraSystem.h"
@@ -230,6 +231,10 @@ int alg_is_byte_sized_integer(const alg_expr_node* e) {
 alg_expr_node* alg_indefinite_sum(alg_expr_node* a, const alg_expr_node* n, unsigned* status) {
     *status = 0;
     if (gs_polynomial(a, n)) return alg_sum_poly(a, n, n);
+    if (alg_expr_node* S = alg_geometric_indefinite_sum(a, n)) {
+        alg_delete(a);
+        return S;
+    }
     return alg_gosper_sum(a, n, status);
 }
 

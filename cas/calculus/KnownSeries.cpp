@@ -6,6 +6,7 @@
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/ExpressionCompare.h"
 #include "cas/algebra/NumeratorDenominator.h"
+#include "cas/calculus/GeometricSums.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/SplitConstant.h"
 #include "cas/calculus/SumCommand.h"
@@ -75,6 +76,7 @@ alg_expr_node* ss_closed_form(const SsMatch& s) {
                                                alg_one());
     case 10: return ss_times(alg_from_long(5), alg_e());
     case 11: return ss_times(alg_from_long(15), alg_e());
+    case 13: return alg_one(); // e^z is in the constant factor
     default: return nullptr;
     }
 }
@@ -173,6 +175,18 @@ SsMatch ss_match(const alg_expr_node* f, const alg_expr_node* n, alg_expr_node**
                 k = nullptr;
             }
         } else if (ss_is_factorial_of(D, n)) {
+            // c z^n/n! from 0 is c e^z for any z free of n.
+            alg_expr_node* z = nullptr;
+            alg_expr_node* cz = nullptr;
+            int degree = 0;
+            if (alg_geometric_term(N, n, &cz, &degree, &z) && degree == 0) {
+                s.form = 13;
+                s.first = 0;
+                *c = ss_times(cz, ss_pow(alg_e(), z));
+            } else if (cz) {
+                alg_delete(cz);
+                alg_delete(z);
+            }
             for (int shift = 0; shift <= 1 && !s.form; ++shift) {
                 alg_expr_node* cube =
                     ss_pow(alg_expression_plus_expression(alg_copy(n), alg_from_long(shift)), alg_from_long(3));
@@ -315,6 +329,19 @@ alg_expr_node* ss_single(const alg_expr_node* f, const alg_expr_node* n, const a
     if (cmp == 0) {
         alg_delete(first);
         return value;
+    }
+    if (cmp == 2 && q->tag == TAG_INTEGER) {
+        // From below the first index: the terms before it are added, when
+        // they have values (1/n^2 from 0 has none).
+        unsigned status = 0;
+        alg_expr_node* head = alg_try_definite_sum(alg_copy(f), alg_copy(n), alg_copy(q),
+                                                   alg_expression_minus_expression(first, alg_one()), &status);
+        if (status || alg_sum_is_failure(head) || alg_limit_has_infinity(head)) {
+            alg_delete(head);
+            alg_delete(value);
+            return nullptr;
+        }
+        return alg_expression_plus_expression(value, head);
     }
     if (cmp != 1 || q->tag != TAG_INTEGER) {
         alg_delete(first);

@@ -10,6 +10,7 @@
 #include "cas/algebra/ExpressionCompare.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/TrigConversions.h"
+#include "cas/calculus/GeometricSums.h"
 #include "cas/calculus/Gosper.h"
 #include "cas/calculus/LimitEngine.h"
 #include "cas/calculus/PolynomialTest.h"
@@ -344,19 +345,36 @@ alg_expr_node* alg_partial_comden(alg_expr_node* e) {
 
 namespace {
 
-// The binomial shortcut: f = c*nCr(b, n) summed from a to b. Only for a
-// lower bound that is an integer below 32768; any other bound skips it.
+// The binomial shortcut: f = c*nCr(b, n)*z^n summed from a to b. Only for
+// a lower bound that is an integer below 32768; any other bound skips it.
 alg_expr_node* su_binomial(const alg_expr_node* f, const alg_expr_node* n, const alg_expr_node* a,
                            const alg_expr_node* b) {
     long ia = 0;
     if (!alg_sum_small_integer(a, kSuStepLimit + 1, &ia) || ia < 0) return nullptr;
     alg_expr_node* ncr = alg_create_binary(TAG_NCR, alg_copy(b), alg_copy(n));
     alg_expr_node* c = alg_expand(alg_expression_divided_by_expression(alg_copy(f), ncr));
-    if (!c || c->tag == TAG_ERROR || alg_contains_var(c, n) || alg_type_is_present(c, TAG_NCR)) {
+    if (!c || c->tag == TAG_ERROR || alg_type_is_present(c, TAG_NCR)) {
         alg_delete(c);
         return nullptr;
     }
-    alg_expr_node* whole = alg_expression_times_expression(c, alg_expression_to_power(alg_two(), alg_copy(b)));
+    // c z^n nCr(b, n) sums to c (1 + z)^b by the binomial theorem; z = -1
+    // is left to the other methods (0^b is not 1 at b = 0).
+    alg_expr_node* base = alg_two();
+    if (alg_contains_var(c, n)) {
+        alg_expr_node* k = nullptr;
+        alg_expr_node* z = nullptr;
+        int degree = 0;
+        const bool geometric = alg_geometric_term(c, n, &k, &degree, &z);
+        alg_delete(c);
+        if (geometric) base = alg_expression_plus_expression(base, alg_expression_minus_expression(z, alg_one()));
+        if (!geometric || degree || alg_is_numeric_zero(base)) {
+            alg_delete(base);
+            alg_delete(k);
+            return nullptr;
+        }
+        c = k;
+    }
+    alg_expr_node* whole = alg_expression_times_expression(c, alg_expression_to_power(base, alg_copy(b)));
     if (ia == 0) return whole;
     unsigned status = 0;
     alg_expr_node* head = alg_try_definite_sum(alg_copy(f), alg_copy(n), alg_zero(), alg_from_long(ia - 1), &status);
@@ -409,7 +427,7 @@ alg_expr_node* alg_sum(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg
     alg_expr_node* S = nullptr;
     if (alg_is_polynomial(f, n))
         S = alg_sum_poly(alg_copy(f), n, n);
-    else
+    else if (!(S = alg_geometric_indefinite_sum(f, n)))
         S = alg_gosper_sum(alg_copy(f), n, &s);
     alg_expr_node* result = nullptr;
     if (!s && S && S->tag != TAG_ERROR) {

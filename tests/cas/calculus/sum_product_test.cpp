@@ -55,6 +55,58 @@ TEST_F(SumProductTest, InfiniteSums) {
     });
 }
 
+// Guards sums of a polynomial times a geometric factor, whose
+// antidifference is Q(n) r^n for any degree: degree 6 stayed unevaluated
+// (degree 64 never ended), a fractional base was no geometric factor, and
+// the infinite sums are the limits of the same closed forms.
+TEST_F(SumProductTest, PolynomialTimesGeometric) {
+    ExpectRows({
+        {SUM "(k^6*2^k,k,0,n)",
+             "(+ -9366 (* 4683 (^ 2 (+ 1 n))) (* -3246 (^ 2 (+ 1 n)) n) (* 1125 (^ 2 (+ 1 n)) (^ n 2)) (* -260 (^ "
+             "2 (+ 1 n)) (^ n 3)) (* 45 (^ 2 (+ 1 n)) (^ n 4)) (* -6 (^ 2 (+ 1 n)) (^ n 5)) (* (^ 2 (+ 1 n)) (^ n "
+             "6)))",
+             "(+ -9366 (* 4683 (^ 2 (+ 1 n))) (* -3246 (^ 2 (+ 1 n)) n) (* 1125 (^ 2 (+ 1 n)) (^ n 2)) (* -260 (^ "
+             "2 (+ 1 n)) (^ n 3)) (* 45 (^ 2 (+ 1 n)) (^ n 4)) (* -6 (^ 2 (+ 1 n)) (^ n 5)) (* (^ 2 (+ 1 n)) (^ n "
+             "6)))"},
+        {SUM "(k*(1/2)^k,k,0,n)",
+             "(+ 2 (* -2 (^ 1/2 n)) (* -1 (^ 1/2 n) n))",
+             "(+ 2 (* -2 (^ 1/2 n)) (* -1 (^ 1/2 n) n))"},
+        {SUM "(k*2^(-k),k,0,n)",
+             "(* -1 (^ 2 (* -1 n)) (+ 2 (* -1 (^ 2 (+ 1 n))) n))",
+             "(* -1 (^ 2 (* -1 n)) (+ 2 (* -1 (^ 2 (+ 1 n))) n))"},
+        {SUM "(3^(2k+1)*k,k,0,n)",
+             "(* -1/64 (+ -27 (* -72 (^ 3 (+ 1 (* 2 n))) n) (* 27 (^ 3 (* 2 n)))))",
+             "(* -1/64 (+ -27 (* -72 (^ 3 (+ 1 (* 2 n))) n) (* 27 (^ 3 (* 2 n)))))"},
+        {SUM "((-1)^k*k,k,0,n)",
+             "(* 1/4 (+ -1 (^ -1 n) (* 2 (^ -1 n) n)))",
+             "(* 1/4 (+ -1 (^ -1 n) (* 2 (^ -1 n) n)))"},
+        {SUM "(2^k+k,k,0,n)", "(* 1/2 (+ -2 (^ 2 (+ 2 n)) n (^ n 2)))", "(* 1/2 (+ -2 (^ 2 (+ 2 n)) n (^ n 2)))"},
+        {SUM "(k*(1/2)^k,k,0," CT_INF ")", "2", "2"},
+        {SUM "(k^2*3^(-k),k,1," CT_INF ")", "3/2", "3/2"},
+        {SUM "(k^64*2^k,k,0,n)|n=20",
+         "197114999603963911149175078205475272261638874861787091374657071259136520603288887750259370",
+         "197114999603963911149175078205475272261638874861787091374657071259136520603288887750259370"},
+    });
+}
+
+// Guards the known series beyond their table: from below the first index
+// (the terms before it added when they have values), the exponential
+// series at any point and the binomial theorem with a geometric factor.
+// Those without a closed form here stay unevaluated.
+TEST_F(SumProductTest, KnownSeriesWidened) {
+    ExpectRows({
+        {SUM "(1/(2k+1)^2,k,0," CT_INF ")", "(* 1/8 (^ pi 2))", "(* 1/8 (^ pi 2))"},
+        {SUM "(1/(2k+1)^2,k,-3," CT_INF ")", "(+ 259/225 (* 1/8 (^ pi 2)))", "(+ 259/225 (* 1/8 (^ pi 2)))"},
+        {SUM "(1/k^2,k,0," CT_INF ")", "(#40 (^ k -2) k 0 (inf 1))", "(#40 (^ k -2) k 0 (inf 1))"},
+        {SUM "(x^k/k!,k,0," CT_INF ")", "(^ e x)", "(^ e x)"},
+        {SUM "(2^k/k!,k,2," CT_INF ")", "(+ -3 (^ e 2))", "(+ -3 (^ e 2))"},
+        {SUM "(nCr(n,k)*2^k,k,0,n)", "(^ 3 n)", "(^ 3 n)"},
+        {SUM "(5*nCr(n,k)*3^k,k,1,n)", "(+ -5 (* 5 (^ 4 n)))", "(+ -5 (* 5 (^ 4 n)))"},
+        {SUM "(1/k^3,k,1," CT_INF ")", "(#40 (^ k -3) k 1 (inf 1))", "(#40 (^ k -3) k 1 (inf 1))"},
+        {SUM "(x^k,k,0," CT_INF ")", "(#40 (^ x k) k 0 (inf 1))", "(#40 (^ x k) k 0 (inf 1))"},
+    });
+}
+
 // Guards argument checks and bounds that the shortcuts must not read.
 TEST_F(SumProductTest, ArgumentsAndBounds) {
     ExpectRows({
