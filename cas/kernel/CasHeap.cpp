@@ -3,10 +3,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Modes.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) && __has_include(<sanitizer/common_interface_defs.h>)
+#include <sanitizer/common_interface_defs.h>
+#define CAS_HEAP_STACK_TRACES 1
+#endif
+#endif
 
 // General heap: blocks ("chunks") with an 8-byte header, the 32-bit size word
 // in its second half (bit 0: the block before is in use). A free block keeps
@@ -243,10 +251,103 @@ bool heap_is_pool_cell(const void* p, MemPool** pool) {
     return true;
 }
 
+// The checked mode: every block comes from the host allocator, so that the
+// address sanitizer sees each use after a free and each second free; the
+// blocks are listed for the reset and their bytes held to the heap's size.
+// Only tests turn it on, while the heap is empty.
+struct HeapChecked {
+    bool on = false;
+    size_t bytes = 0;
+    std::unordered_map<void*, size_t> blocks;
+};
+
+HeapChecked& heap_checked() {
+    static HeapChecked checked;
+    return checked;
+}
+
+void heap_report_refused() {
+#ifdef CAS_HEAP_STACK_TRACES
+    if (heap_checked().on) __sanitizer_print_stack_trace();
+#endif
+}
+
+void* heap_checked_malloc(size_t size) {
+    HeapChecked& c = heap_checked();
+    const size_t charged = (size < 16 ? 16 : size + 7) & ~size_t{7};
+    if (c.bytes + charged > CAS_HEAP_SIZE) do_error(4);
+    void* p = std::malloc(charged);
+    if (!p) do_error(4);
+    c.blocks.emplace(p, charged);
+    c.bytes += charged;
+    return p;
+}
+
+// False (and counted) when p is no block of the checked mode.
+bool heap_checked_take(void* p, size_t* size) {
+    HeapChecked& c = heap_checked();
+    const auto at = c.blocks.find(p);
+    if (at == c.blocks.end()) {
+        ++heap_st().refusedFrees;
+        heap_report_refused();
+        return false;
+    }
+    *size = at->second;
+    c.bytes -= at->second;
+    c.blocks.erase(at);
+    return true;
+}
+
+void heap_checked_free_all() {
+    HeapChecked& c = heap_checked();
+    for (const auto& [p, size] : c.blocks) std::free(p);
+    c.blocks.clear();
+    c.bytes = 0;
+}
+
+// The live-block bit of p; false for a pointer outside the bound block.
+bool heap_live_bit(const void* p, size_t* word, uint64_t* bit) {
+    const CasHeapState& h = heap_st();
+    const char* c = static_cast<const char*>(p);
+    if (!h.blockStart || c < h.blockStart || c >= h.blockEnd || (c - h.blockStart) % 8) return false;
+    const size_t granule = static_cast<size_t>(c - h.blockStart) / 8;
+    *word = granule / 64;
+    *bit = uint64_t{1} << (granule % 64);
+    return *word < static_cast<size_t>(CAS_HEAP_LIVE_WORDS);
+}
+
+void heap_mark_live(const void* p) {
+    size_t w;
+    uint64_t b;
+    if (heap_live_bit(p, &w, &b)) heap_st().live[w] |= b;
+}
+
+// Clears the live bit of p; false (and counted) when p is no live block.
+bool heap_take_live(const void* p) {
+    size_t w;
+    uint64_t b;
+    CasHeapState& h = heap_st();
+    if (!heap_live_bit(p, &w, &b) || !(h.live[w] & b)) {
+        ++h.refusedFrees;
+        heap_report_refused();
+        return false;
+    }
+    h.live[w] &= ~b;
+    return true;
+}
+
 } // namespace
+
+unsigned heap_refused_frees() { return g_cas.heap.refusedFrees; }
+
+void heap_set_checked(bool on) {
+    heap_checked_free_all();
+    heap_checked().on = on;
+}
 
 void malloc_ini() {
     CasHeapState& h = g_cas.heap;
+    std::memset(h.live, 0, sizeof h.live);
     h.blockStart = nullptr;
     h.blockEnd = nullptr;
     heap_reset_general();
@@ -261,6 +362,7 @@ void malloc_init() {
     h.blockStart = reinterpret_cast<char*>((raw + 7) & ~uintptr_t{7});
     h.blockEnd = static_cast<char*>(CAS_HEAP) + CAS_HEAP_SIZE;
     h.blockEnd -= (h.blockEnd - h.blockStart) % 8;
+    std::memset(h.live, 0, sizeof h.live);
     heap_reset_general();
     heap_init_pools();
 }
@@ -337,6 +439,7 @@ void do_non_pool_free_all() {
 }
 
 void* do_malloc(size_t size) {
+    if (heap_checked().on) return heap_checked_malloc(size);
     CasHeapState& h = g_cas.heap;
     if (size <= CAS_NODE_CELL_SIZE) {
         if (!h.linkPool.start) {
@@ -344,30 +447,56 @@ void* do_malloc(size_t size) {
             heap_carve_pools();
         }
         MemPool* pool = size <= CAS_LINK_CELL_SIZE ? &h.linkPool : &h.nodePool;
-        if (void* cell = MemPoolAllocObject(pool)) return cell;
+        if (void* cell = MemPoolAllocObject(pool)) {
+            heap_mark_live(cell);
+            return cell;
+        }
     }
-    return do_non_pool_malloc(size);
+    void* p = do_non_pool_malloc(size);
+    heap_mark_live(p);
+    return p;
 }
 
 void do_free(void* p) {
-    if (!p) return;
+    size_t size;
+    if (p && heap_checked().on) {
+        if (heap_checked_take(p, &size)) std::free(p);
+        return;
+    }
+    if (!p || !heap_take_live(p)) return;
     MemPool* pool;
     if (heap_is_pool_cell(p, &pool)) MemPoolFreeObject(pool, p);
     else do_non_pool_free(p);
 }
 
 void* do_realloc(void* p, size_t size) {
-    if (!p) return do_malloc(size);
+    if (p && heap_checked().on) {
+        size_t old = 0;
+        if (!heap_checked_take(p, &old)) return do_malloc(size);
+        void* fresh = heap_checked_malloc(size);
+        std::memcpy(fresh, p, old < size ? old : size);
+        std::free(p);
+        return fresh;
+    }
+    if (!p || !heap_take_live(p)) return do_malloc(size);
     MemPool* pool;
-    if (!heap_is_pool_cell(p, &pool)) return do_non_pool_realloc(p, size);
-    if (size <= pool->objectSize) return p;
-    void* fresh = do_malloc(size);
-    std::memcpy(fresh, p, pool->objectSize);
-    MemPoolFreeObject(pool, p);
+    void* fresh;
+    if (!heap_is_pool_cell(p, &pool)) {
+        fresh = do_non_pool_realloc(p, size);
+    } else if (size <= pool->objectSize) {
+        fresh = p;
+    } else {
+        fresh = do_malloc(size);
+        std::memcpy(fresh, p, pool->objectSize);
+        MemPoolFreeObject(pool, p);
+    }
+    heap_mark_live(fresh);
     return fresh;
 }
 
 void do_free_all_fast() {
+    heap_checked_free_all();
+    std::memset(g_cas.heap.live, 0, sizeof g_cas.heap.live);
     heap_reset_general();
     heap_init_pools();
     if (g_cas.heap.blockStart) heap_carve_pools();

@@ -28,8 +28,15 @@ void malloc_destroy();
 // rest (and whatever an exhausted pool cannot give) from the general heap.
 // Never returns null: exhaustion raises error 4.
 void* do_malloc(size_t size);
+// A pointer that is no live block of do_malloc (freed twice, or never
+// handed out) is refused and counted, so the bins stay sound.
 void do_free(void* p);
 void* do_realloc(void* p, size_t size);
+// Frees refused since the program started.
+unsigned heap_refused_frees();
+// Tests only, with the heap empty (right after a reset): every block from
+// the host allocator, watched by the address sanitizer, until switched off.
+void heap_set_checked(bool on);
 
 // Whole-heap reset; skipped while the interactive-document flag is set.
 void do_free_all();

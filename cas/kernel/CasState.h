@@ -11,6 +11,7 @@
 struct alg_expr_node;
 
 constexpr int CAS_HEAP_BIN_COUNT = 63;
+constexpr int CAS_HEAP_LIVE_WORDS = 1048576 / 8 / 64;  // one bit per 8-byte granule
 constexpr int CAS_MAX_ERROR_FRAMES = 10;
 constexpr int CAS_ERROR_MESSAGE_KEEP = 20;
 constexpr int CAS_FINCALC_MESSAGE_SIZE = 300;
@@ -27,6 +28,11 @@ struct CasHeapState {
     MemPool linkPool;
     MemPool nodePool;
     bool eZetFlag;         // interactive-document data is being read or written
+    // Bit set where a block handed out by do_malloc starts: a free of
+    // anything else (a block freed twice, a pointer into a block) is counted
+    // and refused instead of corrupting the bins.
+    uint64_t live[CAS_HEAP_LIVE_WORDS];
+    unsigned refusedFrees;
 };
 
 struct CasErrorState {

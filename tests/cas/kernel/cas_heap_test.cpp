@@ -181,3 +181,24 @@ TEST_F(CasHeapTest, MemoryHelpers) {
     EXPECT_EQ(do_memcpy(dst, src, 7), dst);
     EXPECT_STREQ(dst, "abcdef");
 }
+
+// Guards the heap against a block freed twice and a pointer that is no
+// block: both are refused and counted, so that the cell or block is not
+// handed out twice afterwards (a second free used to put it on its list
+// twice, and the bins of the general heap broke).
+TEST_F(CasHeapTest, SecondFreesAreRefused) {
+    const unsigned before = heap_refused_frees();
+    for (size_t size : {16, 24, 200}) {
+        void* p = do_malloc(size);
+        do_free(p);
+        do_free(p);
+        void* a = do_malloc(size);
+        void* b = do_malloc(size);
+        EXPECT_NE(a, b) << size;
+        char* inside = static_cast<char*>(a) + 8;
+        do_free(inside);
+        do_free(a);
+        do_free(b);
+    }
+    EXPECT_EQ(heap_refused_frees(), before + 6);
+}
