@@ -1,6 +1,7 @@
 #include "cas/commands/ConicsForm.h"
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "cas/algebra/ArgumentChecks.h"
@@ -157,7 +158,9 @@ int cf_coefficients(const alg_expr_node* p, const alg_expr_node* x, const alg_ex
             alg_delete(c);
             return 43;
         }
-        out->k[slot] = cf_plus(out->k[slot], c);
+        // The slot lets go of its tree first: a break inside the sum must
+        // not leave the destructor a tree the sum has already freed.
+        out->k[slot] = cf_plus(std::exchange(out->k[slot], nullptr), c);
     }
     return 0;
 }
@@ -882,7 +885,7 @@ alg_expr_node* alg_conics_main(alg_expr_node* node) {
     const int code = cf_coefficients(p, v.x, v.y, &c);
     alg_delete(p);
     if (code) return alg_make_error_expression(node, code);
-    for (alg_expr_node*& k : c.k) k = cf_eval(k);
+    for (alg_expr_node*& k : c.k) k = cf_eval(std::exchange(k, nullptr));
     // The doubled equation's matrix, zeros exact and signs normalised.
     alg_expr_node* m[6] = {cf_times(alg_two(), cf_c(c.k[0])), cf_c(c.k[1]), cf_times(alg_two(), cf_c(c.k[2])),
                            cf_c(c.k[3]), cf_c(c.k[4]), cf_times(alg_two(), cf_c(c.k[5]))};
@@ -901,7 +904,7 @@ alg_expr_node* alg_conics_main(alg_expr_node* node) {
     const int cls = cf_classify(m[0], m[1], m[2], m[3], m[4], m[5]);
     const int halve[6] = {1, 0, 1, 0, 0, 1};
     for (int i = 0; i < 6; ++i) {
-        alg_delete(c.k[i]);
+        alg_delete(std::exchange(c.k[i], nullptr));
         c.k[i] = halve[i] ? cf_div(m[i], alg_two()) : m[i];
     }
     CfOutcome out;
