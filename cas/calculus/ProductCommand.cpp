@@ -48,6 +48,38 @@ bool pr_nonnegative_integer(alg_expr_node* e) {
 
 alg_expr_node* pr_factorial(alg_expr_node* u) { return alg_create_unary(TAG_FACTORIAL, u); }
 
+bool pr_plus_infinity(const alg_expr_node* e) { return alg_limit_is_infinity(e) && alg_limit_sign_of(e) == 1; }
+
+// Q(b)/Q(L) K with common denominators and factorials cancelled; all
+// consumed.
+alg_expr_node* pr_quotient(alg_expr_node* atB, alg_expr_node* atL, alg_expr_node* K) {
+    alg_expr_node* r =
+        alg_comden_recursive(alg_expression_times_expression(alg_expression_divided_by_expression(atB, atL), K));
+    if (alg_type_is_present(r, TAG_FACTORIAL)) r = alg_simplify_factorial(r);
+    return r;
+}
+
+// The limit of P (consumed) as n goes to +infinity, through the limit
+// command; null when it is not a value (unevaluated, undefined, an
+// oscillation, or still holding n).
+alg_expr_node* pr_limit_at_infinity(alg_expr_node* P, const alg_expr_node* n) {
+    if (alg_sum_is_failure(P)) {
+        alg_delete(P);
+        return nullptr;
+    }
+    alg_expr_node* lim = alg_create_tagged(TAG_LIM, 0);
+    alg_append(lim, P);
+    alg_append(lim, alg_copy(n));
+    alg_append(lim, alg_infinity());
+    alg_expr_node* r = alg_evaluate(lim);
+    if (alg_sum_is_failure(r) || r->tag == TAG_LIM || alg_type_is_present(r, TAG_LIM) || alg_contains_var(r, n) ||
+        alg_has_cos_or_sin_infinity(r)) {
+        alg_delete(r);
+        return nullptr;
+    }
+    return r;
+}
+
 } // namespace
 
 alg_expr_node* alg_try_definite_product(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b,
@@ -224,12 +256,23 @@ alg_expr_node* alg_product(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a,
         }
         Q = alg_evaluate(Q);
         alg_expr_node* atL = alg_sum_value_at(Q, n, L, 1);
-        alg_expr_node* atB = atL ? alg_sum_value_at(Q, n, b, -1) : nullptr;
+        alg_expr_node* atB = nullptr;
+        if (atL && pr_plus_infinity(b)) {
+            // Up to +infinity: the product up to n, its factorials cancelled,
+            // and then its limit, as the limit command takes it.
+            alg_delete(L);
+            alg_expr_node* r = pr_limit_at_infinity(pr_quotient(Q, atL, K), n);
+            if (r) {
+                pr_free4(f, n, a, b);
+                *status = 0;
+                return r;
+            }
+            return alg_try_definite_product(f, n, a, b, status);
+        }
+        if (atL) atB = alg_sum_value_at(Q, n, b, -1);
         alg_delete(L);
         if (atL && atB && !alg_sum_is_failure(atL) && !alg_sum_is_failure(atB)) {
-            alg_expr_node* r = alg_comden_recursive(
-                alg_expression_times_expression(alg_expression_divided_by_expression(atB, atL), K));
-            if (alg_type_is_present(r, TAG_FACTORIAL)) r = alg_simplify_factorial(r);
+            alg_expr_node* r = pr_quotient(atB, atL, K);
             alg_delete(Q);
             pr_free4(f, n, a, b);
             *status = 0;
