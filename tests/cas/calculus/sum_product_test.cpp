@@ -141,6 +141,21 @@ TEST_F(SumProductTest, Products) {
     });
 }
 
+// Guards products up to +infinity, which always stayed unevaluated: the
+// product up to n in closed form and then its limit; a limit that is no
+// value (an oscillation, an unknown base) leaves the product standing.
+TEST_F(SumProductTest, InfiniteProducts) {
+    ExpectRows({
+        {PROD "(1-1/k^2,k,2," CT_INF ")", "1/2", "1/2"},
+        {PROD "(k/(k+1),k,1," CT_INF ")", "0", "0"},
+        {PROD "(1-4/k^2,k,3," CT_INF ")", "1/6", "1/6"},
+        {PROD "((k+1)^2/(k*(k+2)),k,1," CT_INF ")", "2", "2"},
+        {PROD "(1+1/k,k,1," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {PROD "(-1,k,1," CT_INF ")", "(#39 -1 k 1 (inf 1))", "(#39 -1 k 1 (inf 1))"},
+        {PROD "(x,k,1," CT_INF ")", "(#39 x k 1 (inf 1))", "(#39 x k 1 (inf 1))"},
+    });
+}
+
 // Guards the Bernoulli numbers behind the zeta values.
 TEST_F(SumProductTest, BernoulliNumbers) {
     EXPECT_EQ(TextFree(alg_calc_bernoulli_number(1)), "1/2");
