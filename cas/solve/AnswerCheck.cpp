@@ -10,6 +10,7 @@
 #include "cas/calculus/LimitMain.h"
 #include "cas/calculus/PolynomialTest.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -82,8 +83,67 @@ alg_expr_node* ac_at(const alg_expr_node* e, const alg_expr_node* x, const alg_e
     return r;
 }
 
+bool ac_is_root(const alg_expr_node* r) {
+    return r->tag == TAG_POWER && r->count == 2 && alg_operand(r, 2)->tag != TAG_INTEGER;
+}
+
+bool ac_has_root(const alg_expr_node* r) {
+    if (!r || alg_is_leaf(r)) return false;
+    if (ac_is_root(r)) return true;
+    for (int i = 1; i <= r->count; ++i)
+        if (ac_has_root(alg_operand(r, i))) return true;
+    return false;
+}
+
+// A root of something that holds a root: its powers multiply out into new
+// sums at every even power of the inner root.
+bool ac_has_nested_root(const alg_expr_node* r) {
+    if (!r || alg_is_leaf(r)) return false;
+    if (ac_is_root(r) && ac_has_root(r->first)) return true;
+    for (int i = 1; i <= r->count; ++i)
+        if (ac_has_nested_root(alg_operand(r, i))) return true;
+    return false;
+}
+
+// The number of terms r would expand to, up to cap: a power of a sum
+// multiplies out to all the products of its terms, which a small tree can
+// hide (a sum of ten radicals to the 10th power has 92378 of them), and a
+// higher power of nested roots grows past any count.
+long ac_expanded_terms(const alg_expr_node* r, long cap) {
+    if (!r || alg_is_leaf(r)) return 1;
+    switch (r->tag) {
+    case TAG_PLUS: {
+        long n = 0;
+        for (int i = 1; i <= r->count && n < cap; ++i) n += ac_expanded_terms(alg_operand(r, i), cap);
+        return n < cap ? n : cap;
+    }
+    case TAG_TIMES: {
+        long n = 1;
+        for (int i = 1; i <= r->count && n < cap; ++i) n *= ac_expanded_terms(alg_operand(r, i), cap);
+        return n < cap ? n : cap;
+    }
+    case TAG_POWER: {
+        const alg_expr_node* k = alg_operand(r, 2);
+        const long t = ac_expanded_terms(r->first, cap);
+        if (r->count != 2 || k->tag != TAG_INTEGER || alg_numeric_sign(k) <= 0 || t == 1) return t;
+        const ip_integer* v = alg_integer_of(k);
+        if (v->length > 1) return cap;
+        // C(k + t - 1, t - 1) products of k terms out of t.
+        const long e = v->digit[0];
+        if (e >= 4 && ac_has_nested_root(r->first)) return cap;
+        long n = 1;
+        for (long i = 1; i < t && n < cap; ++i) n = n * (e + i) / i;
+        return n < cap ? n : cap;
+    }
+    default: return 1;
+    }
+}
+
+constexpr long kExpandTermLimit = 2000;
+
 alg_expr_node* ac_expand_below(alg_expr_node* r, int limit) {
-    if (!alg_get_first_error(r) && alg_nodecount(r) < limit) r = alg_expand(r);
+    if (!alg_get_first_error(r) && alg_nodecount(r) < limit && ac_expanded_terms(r, kExpandTermLimit) < kExpandTermLimit)
+        r = alg_expand(r);
     return r;
 }
 

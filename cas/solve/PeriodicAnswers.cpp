@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
@@ -11,6 +13,8 @@
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
@@ -102,13 +106,85 @@ bool pa_whole_periods_apart(const alg_expr_node* entry, const alg_expr_node* s, 
     return apart;
 }
 
+// The right side of x = f(n) at n = i, approximated; null unless a number.
+alg_expr_node* pa_value_at(const alg_expr_node* s, const alg_expr_node* n, int i) {
+    alg_expr_node* at = alg_from_long(i);
+    alg_expr_node* v = alg_copy(alg_operand(s, 2));
+    alg_safe_subst_and_eval(&v, n, at);
+    alg_delete(at);
+    v = alg_approximate(v);
+    if (v && (v->tag == TAG_REAL || v->tag == TAG_INTEGER || v->tag == TAG_RATIONAL || v->tag == TAG_COMPLEX)) return v;
+    alg_delete(v);
+    return nullptr;
+}
+
+// abs(v) (consumed) below 1E-8 times the scale's size (at least 1).
+bool pa_tiny(alg_expr_node* v, const alg_expr_node* scale) {
+    alg_expr_node* size = alg_approximate(alg_expression_plus_expression(
+        alg_one(), alg_evaluate(alg_create_unary(TAG_ABS, alg_copy(scale)))));
+    alg_expr_node* bound = alg_expression_divided_by_expression(
+        size, alg_numeric_integer_power_byte(alg_ten(), 8));
+    alg_expr_node* m = alg_approximate(alg_evaluate(alg_create_unary(TAG_ABS, v)));
+    const bool tiny = (m->tag == TAG_REAL || m->tag == TAG_INTEGER || m->tag == TAG_RATIONAL) &&
+                      alg_extended_numeric_compare(m, bound) == 2;
+    alg_delete(m);
+    alg_delete(bound);
+    return tiny;
+}
+
+// Decimal values of answers x = f(n) at n = 0 and 1, kept for one pass
+// over a list of answers: each is worked out once, not once per pair.
+class PaNumbers {
+public:
+    // The value of answer e (borrowed) at n = i, or null when it is none.
+    const alg_expr_node* at(const alg_expr_node* e, int i) {
+        for (const Known& k : known_)
+            if (k.i == i && alg_are_same(k.answer.get(), e)) return k.value.get();
+        OwnedNode n(alg_find_system_unknown(e));
+        OwnedNode value(n && e->tag == TAG_EQUAL && e->count == 2 ? pa_value_at(e, n.get(), i) : nullptr);
+        known_.push_back({OwnedNode(alg_copy(e)), i, std::move(value)});
+        return known_.back().value.get();
+    }
+
+private:
+    struct Known {
+        OwnedNode answer;
+        int i;
+        OwnedNode value;
+    };
+    std::vector<Known> known_;
+};
+
+// Every fold below needs entry(0) - s(0) to be a whole number of s's
+// periods s(1) - s(0) (none apart included). Numbers that show otherwise
+// spare the symbolic comparisons, which re-evaluate every inverse function
+// of the answers (forty families of complex roots took a minute).
+bool pa_may_fold(const alg_expr_node* entry, const alg_expr_node* s, PaNumbers& numbers) {
+    if (entry->tag != TAG_EQUAL || s->tag != TAG_EQUAL || entry->count != 2 || s->count != 2 ||
+        !alg_are_same(entry->first, s->first))
+        return true;
+    const alg_expr_node* e0 = numbers.at(entry, 0);
+    const alg_expr_node* s0 = e0 ? numbers.at(s, 0) : nullptr;
+    const alg_expr_node* s1 = s0 ? numbers.at(s, 1) : nullptr;
+    if (!s1) return true;
+    OwnedNode gap(alg_approximate(alg_expression_minus_expression(alg_copy(e0), alg_copy(s0))));
+    OwnedNode period(alg_approximate(alg_expression_minus_expression(alg_copy(s1), alg_copy(s0))));
+    if (pa_tiny(alg_copy(gap.get()), e0)) return true;
+    if (pa_tiny(alg_copy(period.get()), s0)) return false;
+    // sin(pi k) vanishes exactly for whole k.
+    alg_expr_node* k = alg_expression_divided_by_expression(alg_copy(gap.get()), alg_copy(period.get()));
+    OwnedNode zero(alg_zero());
+    return pa_tiny(alg_approximate(alg_evaluate(alg_create_unary(TAG_SIN, alg_expression_times_expression(alg_pi(), k)))),
+                   zero.get());
+}
+
 enum class pa_Fold { None, Replaces, Dropped };
 
 // The new answer s against one gathered entry: both are given one
 // parameter number, then s covers the entry (its parameter read as -n or
 // 2n gives the entry) or the entry covers s (its parameter read as 2n gives
 // s).
-pa_Fold pa_fold(alg_expr_node** entry, alg_expr_node** s) {
+pa_Fold pa_fold(alg_expr_node** entry, alg_expr_node** s, PaNumbers& numbers) {
     alg_expr_node* a = alg_find_system_unknown(*entry);
     if (!a) return pa_Fold::None;
     alg_expr_node* q = alg_find_system_unknown(*s);
@@ -123,6 +199,11 @@ pa_Fold pa_fold(alg_expr_node** entry, alg_expr_node** s) {
         q = alg_find_system_unknown(*s);
     }
     pa_Fold fold = pa_Fold::None;
+    if (!pa_may_fold(*entry, *s, numbers)) {
+        alg_delete(a);
+        alg_delete(q);
+        return fold;
+    }
     alg_expr_node* trial = alg_copy(*s);
     if (alg_subs_and_comp(*entry, &trial, q, pa_negated(a), pa_doubled(a))) {
         fold = pa_Fold::Replaces;
@@ -170,14 +251,16 @@ int alg_subs_and_comp(const alg_expr_node* old, alg_expr_node** fresh, const alg
     return 1;
 }
 
-int alg_remove_with_constn(alg_expr_node** R, alg_expr_node** s) {
+namespace {
+
+int pa_remove_with_constn(alg_expr_node** R, alg_expr_node** s, PaNumbers& numbers) {
     if (!*R || (*R)->tag != TAG_LIST || !(*R)->count || !alg_type_is_present(*R, TAG_CONSTN) ||
         !alg_type_is_present(*s, TAG_CONSTN))
         return 0;
     opvec::Items entries = opvec::take(*R);
     int result = 0;
     for (alg_expr_node*& entry : entries) {
-        const pa_Fold fold = pa_fold(&entry, s);
+        const pa_Fold fold = pa_fold(&entry, s, numbers);
         if (fold == pa_Fold::None) continue;
         if (fold == pa_Fold::Replaces) {
             alg_delete(entry);
@@ -193,10 +276,18 @@ int alg_remove_with_constn(alg_expr_node** R, alg_expr_node** s) {
     return result;
 }
 
+} // namespace
+
+int alg_remove_with_constn(alg_expr_node** R, alg_expr_node** s) {
+    PaNumbers numbers;
+    return pa_remove_with_constn(R, s, numbers);
+}
+
 alg_expr_node* alg_remove_doubles(alg_expr_node* list) {
     if (!list || list->tag != TAG_LIST) return list;
     alg_set_skip_simp(1);
     alg_expr_node* r = alg_create_tagged(TAG_LIST, 0);
+    PaNumbers numbers;
     while (list->count) {
         alg_expr_node* s = alg_list_pop(list);
         // x = 2 and x = 2. are one answer when the others are decimal.
@@ -211,7 +302,7 @@ alg_expr_node* alg_remove_doubles(alg_expr_node* list) {
             alg_delete(s);
             continue;
         }
-        if (alg_remove_with_constn(&r, &s)) continue;
+        if (pa_remove_with_constn(&r, &s, numbers)) continue;
         r = alg_sorted_list_add(r, pa_turn_round(s));
     }
     alg_delete(list);

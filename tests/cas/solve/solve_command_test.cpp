@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "cas/algebra/CalcText.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/CasState.h"
+#include "cas/kernel/EntryLine.h"
+#include "cas/kernel/ExternCopy.h"
+#include "cas/kernel/ExternInterface.h"
 #include "cas/kernel/NsolveResult.h"
 #include "cas/kernel/Protection.h"
 #include "cas/solve/NumericFallback.h"
@@ -483,6 +488,53 @@ TEST_F(PolynomialRoots, ZeroLeadingCoefficientDeletesLists) {
     EXPECT_EQ(Cal_Equa_Poly(2, "@APLWORK", "tst_coef", "tst_rslt", "tst_mult"), 8);
     EXPECT_NE(BMCSSearchVariable("@APLWORK", "tst_coef", nullptr, nullptr, nullptr, nullptr), 0);
     EXPECT_NE(BMCSSearchVariable("@APLWORK", "tst_mult", nullptr, nullptr, nullptr, nullptr), 0);
+}
+
+// Guards complex roots of a power of a function: solve(cos(x)^n=2,x) in
+// complex mode ran out of memory (n = 10 after 1.5 s, n = 40 after 10 s)
+// while checking each answer by multiplying out powers of nested roots, and
+// comparing the families pairwise took a minute. Every family must satisfy
+// the equation, checked by its decimal value at two parameter values.
+TEST_F(Solve, ComplexRootsOfAPowerOfCosine) {
+    const auto linear = [](const std::string& text) {
+        SetGSETUP_FLAG(GSETUP_COMPLEX, 2);
+        alg_expr_node* tree = nullptr;
+        int position = 0;
+        const int code = extern_parseEx(text.c_str(), &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);
+        SetGSETUP_FLAG(GSETUP_COMPLEX, 0);
+        if (code) return "error " + std::to_string(code);
+        int printed = 0;
+        char* result = extern_as_string(tree, std::malloc, 0, &printed);
+        extern_delete(tree, std::free);
+        std::string out = result && !printed ? result : "error";
+        std::free(result);
+        return out;
+    };
+    const std::string answers = linear("solve(cos(x)^10=2,x)");
+    ASSERT_GT(answers.size(), 2u);
+    ASSERT_EQ(answers.front(), '{') << answers;
+    std::vector<std::string> families;
+    std::string current;
+    int depth = 0;
+    for (char c : answers.substr(1, answers.size() - 2)) {
+        depth += (c == '(' || c == '[') - (c == ')' || c == ']');
+        if (c == ',' && depth == 0) {
+            families.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    families.push_back(current);
+    EXPECT_EQ(families.size(), 10u) << answers;
+    for (const std::string& f : families) {
+        ASSERT_EQ(f.rfind("x=", 0), 0u) << f;
+        for (const char* n : {"0", "3"}) {
+            std::string value = f.substr(2);
+            for (size_t at; (at = value.find("constn(1)")) != std::string::npos;) value.replace(at, 9, n);
+            EXPECT_EQ(linear("approx((cos(" + value + "))^10)"), "2") << f << " at " << n;
+        }
+    }
 }
 
 } // namespace
