@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "cas/algebra/CalcText.h"
+#include "cas/calculus/Gosper.h"
 #include "cas/calculus/KnownSeries.h"
+#include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Protection.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/support/EntryFixture.h"
+#include "core/SystemHooks.h"
+#include "runtime/HandOver.h"
+#include "runtime/ShellHooks.h"
 
 using namespace castest;
 using SumProductTest = EntryTest;
@@ -154,6 +162,62 @@ TEST_F(SumProductTest, InfiniteProducts) {
         {PROD "(-1,k,1," CT_INF ")", "(#39 -1 k 1 (inf 1))", "(#39 -1 k 1 (inf 1))"},
         {PROD "(x,k,1," CT_INF ")", "(#39 x k 1 (inf 1))", "(#39 x k 1 (inf 1))"},
     });
+}
+
+// Guards Gosper's internal symbols (the shift __100 and the unknowns __0,
+// __1, ...): each run protects them while it works and releases them
+// exactly once on every way out (a sum found, a system without solution, a
+// ratio that is no rational function, a break), so an outer protection of
+// the same names keeps its count.
+TEST_F(SumProductTest, GosperReleasesItsSymbols) {
+    const char* names[] = {"__0", "__1", "__2", "__100"};
+    const auto protectedNames = [&] {
+        std::string out;
+        for (const char* n : names)
+            if (!alg_is_variable_unprotected(n)) out += std::string(n) + " ";
+        return out;
+    };
+    alg_increment_protection("__0");
+    alg_increment_protection("__100");
+    alg_expr_node* k = Sym("k");
+    for (const char* summand : {"k*k!", "1/(k*(k+1))", "1/k", "sin(k)"}) {
+        unsigned status = 0;
+        alg_delete(alg_gosper_sum(EvalText(summand), k, &status));
+        EXPECT_EQ(protectedNames(), "__0 __100 ") << summand;
+    }
+    alg_delete(k);
+    // A break at each of the first break tests of a run that succeeds.
+    const auto savedBreak = shellHooks().breakRequested;
+    const int wasRunning = IsQuandrelRunning();
+    SetQuandrelRunning(1);
+    SysGlobalSet(kSysBusyPhase, 1);
+    static long left = 1L << 30;
+    shellHooks().breakRequested = [] { return --left < 0; };
+    int breaks = 0;
+    for (long n = 1; n <= 40; ++n) {
+        // The trees are made inside the frame: the heap is reset when a
+        // break ends it.
+        alg_expr_node* summand = EvalText("k*k!");
+        left = n - 1;
+        const int code = alg_run_guarded([&] {
+            unsigned status = 0;
+            alg_expr_node* index = Sym("k");
+            alg_delete(alg_gosper_sum(summand, index, &status));
+            alg_delete(index);
+        });
+        left = 1L << 30;
+        SysGlobalSet(kSysBreakSeen, 0);
+        breaks += code == 1;
+        EXPECT_TRUE(code == 0 || code == 1) << n;
+        EXPECT_EQ(protectedNames(), "__0 __100 ") << "break at " << n;
+    }
+    EXPECT_GT(breaks, 20);
+    shellHooks().breakRequested = savedBreak;
+    SetQuandrelRunning(wasRunning);
+    SysGlobalSet(kSysBusyPhase, 0);
+    alg_decrement_protection("__0");
+    alg_decrement_protection("__100");
+    EXPECT_EQ(protectedNames(), "");
 }
 
 // Guards the Bernoulli numbers behind the zeta values.
