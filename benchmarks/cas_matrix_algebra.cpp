@@ -2,7 +2,11 @@
 // release build: det of a 10 x 10 integer matrix under 50 ms (fraction-free
 // elimination), rref of a 10 x 10 integer matrix under 100 ms (division-free
 // elimination and normalisation), eigVl of a full 8 x 8 decimal matrix
-// under 1 s (Hessenberg reduction and Francis steps).
+// under 1 s (Hessenberg reduction and Francis steps), and det of the 6 x 6
+// and 8 x 8 matrices with a, b, c, ... on the diagonal and 1 elsewhere
+// under 1 s (expansion by minors). Those two ended in Insufficient Memory
+// (the 6 x 6 after 3 s), as the elimination's quotients never cancelled;
+// they now take about 11 ms and 125 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -38,11 +42,20 @@ void runLine(benchmark::State& state, const char* text) {
     }
 }
 
+#define SYM6 "[[a,1,1,1,1,1][1,b,1,1,1,1][1,1,c,1,1,1][1,1,1,d,1,1][1,1,1,1,f,1][1,1,1,1,1,g]]"
+#define SYM8                                                                                              \
+    "[[a,1,1,1,1,1,1,1][1,b,1,1,1,1,1,1][1,1,c,1,1,1,1,1][1,1,1,d,1,1,1,1][1,1,1,1,f,1,1,1][1,1,1,1,1,g,1,1]" \
+    "[1,1,1,1,1,1,h,1][1,1,1,1,1,1,1,k]]"
+
 void BM_DeterminantInteger10(benchmark::State& state) { runLine(state, "det(" INT10 ")"); }
+void BM_DeterminantSymbolic6(benchmark::State& state) { runLine(state, "det(" SYM6 ")"); }
+void BM_DeterminantSymbolic8(benchmark::State& state) { runLine(state, "det(" SYM8 ")"); }
 void BM_RrefInteger10(benchmark::State& state) { runLine(state, "rref(" INT10 ")"); }
 void BM_EigenvaluesDecimal8(benchmark::State& state) { runLine(state, "eigVl(" DEC8 ")"); }
 
 BENCHMARK(BM_DeterminantInteger10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeterminantSymbolic6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeterminantSymbolic8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RrefInteger10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenvaluesDecimal8)->Unit(benchmark::kMillisecond);
 
