@@ -9,6 +9,7 @@
 #include "cas/calculus/SumCommand.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Interpolation.h"
 #include "cas/kernel/Nodes.h"

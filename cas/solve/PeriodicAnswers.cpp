@@ -7,6 +7,7 @@
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
+#include "cas/algebra/ExpressionCompare.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
