@@ -9,12 +9,7 @@
 // they now take about 11 ms and 125 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
-#include "benchmarks/support/BenchCalculator.h"
-#include "cas/kernel/CasHeap.h"
-#include "cas/kernel/EntryLine.h"
-#include "cas/kernel/ExternInterface.h"
+#include "benchmarks/support/BenchLine.h"
 
 namespace {
 
@@ -27,31 +22,16 @@ namespace {
     "[4.3,4.7,4.2,1.1,5.6,6.8,7.9,2.2][5.2,5.9,5.1,5.3,1.7,6.6,7.4,3.9][6.8,6.1,6.3,6.4,6.2,1.3,7.7,4.6]" \
     "[7.4,7.2,7.5,7.6,7.1,7.9,1.2,5.8][8.3,9.6,1.7,2.9,3.1,4.8,5.5,1.9]]"
 
-void runLine(benchmark::State& state, const char* text) {
-    BenchCalculator calculator;
-    for (auto _ : state) {
-        do_free_all();
-        alg_expr_node* tree = nullptr;
-        int position = 0;
-        const int code = extern_parseEx(text, &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);
-        if (code) state.SkipWithError("the line was refused");
-        int printed = 0;
-        char* result = code ? nullptr : extern_as_string(tree, std::malloc, 0, &printed);
-        std::free(result);
-        extern_delete(tree, std::free);
-    }
-}
-
 #define SYM6 "[[a,1,1,1,1,1][1,b,1,1,1,1][1,1,c,1,1,1][1,1,1,d,1,1][1,1,1,1,f,1][1,1,1,1,1,g]]"
 #define SYM8                                                                                              \
     "[[a,1,1,1,1,1,1,1][1,b,1,1,1,1,1,1][1,1,c,1,1,1,1,1][1,1,1,d,1,1,1,1][1,1,1,1,f,1,1,1][1,1,1,1,1,g,1,1]" \
     "[1,1,1,1,1,1,h,1][1,1,1,1,1,1,1,k]]"
 
-void BM_DeterminantInteger10(benchmark::State& state) { runLine(state, "det(" INT10 ")"); }
-void BM_DeterminantSymbolic6(benchmark::State& state) { runLine(state, "det(" SYM6 ")"); }
-void BM_DeterminantSymbolic8(benchmark::State& state) { runLine(state, "det(" SYM8 ")"); }
-void BM_RrefInteger10(benchmark::State& state) { runLine(state, "rref(" INT10 ")"); }
-void BM_EigenvaluesDecimal8(benchmark::State& state) { runLine(state, "eigVl(" DEC8 ")"); }
+void BM_DeterminantInteger10(benchmark::State& state) { benchRunLine(state, "det(" INT10 ")"); }
+void BM_DeterminantSymbolic6(benchmark::State& state) { benchRunLine(state, "det(" SYM6 ")"); }
+void BM_DeterminantSymbolic8(benchmark::State& state) { benchRunLine(state, "det(" SYM8 ")"); }
+void BM_RrefInteger10(benchmark::State& state) { benchRunLine(state, "rref(" INT10 ")"); }
+void BM_EigenvaluesDecimal8(benchmark::State& state) { benchRunLine(state, "eigVl(" DEC8 ")"); }
 
 BENCHMARK(BM_DeterminantInteger10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeterminantSymbolic6)->Unit(benchmark::kMillisecond);
