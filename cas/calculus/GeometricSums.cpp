@@ -11,6 +11,7 @@
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Interpolation.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/OwnedNode.h"
@@ -162,6 +163,21 @@ alg_expr_node* alg_geometric_indefinite_sum(const alg_expr_node* f, const alg_ex
     for (const GeGroup& grp : groups) S.reset(ge_plus(S.release(), ge_group_sum(grp, n)));
     if (alg_sum_is_failure(S.get())) return nullptr;
     return S.release();
+}
+
+bool alg_geometric_sum_vanishes_at_infinity(const alg_expr_node* f, const alg_expr_node* n) {
+    OwnedNode e(alg_expand(alg_copy(f)));
+    if (!e || e->tag == TAG_ERROR) return false;
+    const int count = e->tag == TAG_PLUS ? e->count : 1;
+    for (int i = 1; i <= count; ++i) {
+        CASBreakCheck0();
+        GeTerm term;
+        OwnedNode ratio(ge_split(e->tag == TAG_PLUS ? alg_operand(e.get(), i) : e.get(), n, term));
+        if (!ratio) return false;
+        OwnedNode modulus(alg_evaluate(alg_create_unary(TAG_ABS, ratio.release())));
+        if (alg_expression_unsigned_compare_to_one(modulus.get()) != 2) return false;
+    }
+    return true;
 }
 
 bool alg_geometric_term(const alg_expr_node* t, const alg_expr_node* n, alg_expr_node** c, int* degree,

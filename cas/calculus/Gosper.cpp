@@ -206,8 +206,22 @@ alg_expr_node* gs_find_f(const alg_expr_node* P, const alg_expr_node* p, const a
         alg_simple_subst_and_eval(&f, u, zero);
         alg_delete(zero);
     }
+    f = alg_evaluate(f);
+    // With parameters in the summand the solver may answer a family that
+    // holds only where the parameters meet a condition (1 - x u = 0 and
+    // u = 0 hold at no x, yet they read as one family): f must satisfy the
+    // equation itself, or there is no antidifference of this shape.
+    alg_expr_node* check = alg_expand(alg_expression_plus_expression(
+        alg_expression_minus_expression(alg_copy(P), alg_expression_times_expression(alg_copy(p), alg_copy(f))),
+        alg_expression_times_expression(alg_copy(q), gs_shift_by(f, n, -1))));
+    const bool holds = alg_is_numeric_zero(check);
+    alg_delete(check);
+    if (!holds) {
+        alg_delete(f);
+        return nullptr;
+    }
     *status = 0;
-    return alg_evaluate(f);
+    return f;
 }
 
 } // namespace

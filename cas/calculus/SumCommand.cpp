@@ -449,7 +449,12 @@ alg_expr_node* alg_sum(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg
             if (exponential || alg_type_is_present(S, TAG_IMAGINARY))
                 S = ex_cleaner_complex_expand(alg_remove_inert(S));
             alg_expr_node* atL = alg_sum_value_at(S, n, L, 1);
-            alg_expr_node* atB = atL ? alg_sum_value_at(S, n, b, -1) : nullptr;
+            // The limit rules may not settle r^n times powers of n for a
+            // negative or complex r, though the sum converges.
+            alg_expr_node* atB = !atL ? nullptr
+                                 : su_plus_infinity(b) && alg_geometric_sum_vanishes_at_infinity(f, n)
+                                     ? alg_zero()
+                                     : alg_sum_value_at(S, n, b, -1);
             if (atL && atB)
                 result = alg_comden(alg_expand(su_plus(alg_expression_minus_expression(atB, atL), K)));
             else {

@@ -66,7 +66,9 @@ TEST_F(SumProductTest, InfiniteSums) {
 // Guards sums of a polynomial times a geometric factor, whose
 // antidifference is Q(n) r^n for any degree: degree 6 stayed unevaluated
 // (degree 64 never ended), a fractional base was no geometric factor, and
-// the infinite sums are the limits of the same closed forms.
+// the infinite sums are the limits of the same closed forms, taken as 0
+// for any ratio below 1 in modulus (a negative one left the limit rules
+// without an answer) and left standing for a ratio of modulus 1.
 TEST_F(SumProductTest, PolynomialTimesGeometric) {
     ExpectRows({
         {SUM "(k^6*2^k,k,0,n)",
@@ -91,9 +93,36 @@ TEST_F(SumProductTest, PolynomialTimesGeometric) {
         {SUM "(2^k+k,k,0,n)", "(* 1/2 (+ -2 (^ 2 (+ 2 n)) n (^ n 2)))", "(* 1/2 (+ -2 (^ 2 (+ 2 n)) n (^ n 2)))"},
         {SUM "(k*(1/2)^k,k,0," CT_INF ")", "2", "2"},
         {SUM "(k^2*3^(-k),k,1," CT_INF ")", "3/2", "3/2"},
+        {SUM "(k^3*(-1/3)^k,k,0," CT_INF ")", "3/128", "3/128"},
+        {SUM "(k^3*(1/3)^k,k,2," CT_INF ")", "91/24", "91/24"},
+        {SUM "(k*(-1/2)^k+3^(-k),k,1," CT_INF ")", "5/18", "5/18"},
+        {SUM "(k*(-1)^k,k,0," CT_INF ")", "(#40 (* (^ -1 k) k) k 0 (inf 1))", "(#40 (* (^ -1 k) k) k 0 (inf 1))"},
+        {SUM "(k^2*(1/2)^k+k,k,0," CT_INF ")", "(inf 1)", "(inf 1)"},
         {SUM "(k^64*2^k,k,0,n)|n=20",
          "197114999603963911149175078205475272261638874861787091374657071259136520603288887750259370",
          "197114999603963911149175078205475272261638874861787091374657071259136520603288887750259370"},
+    });
+}
+
+// Guards Gosper's algorithm on summands with a parameter: the linear
+// system for the antidifference can hold only where the parameter meets a
+// condition (1/(k^3+x) read as 1/x, so its sum to 50 was 50/x and to
+// infinity infinity*signum(x)); such a sum must stay unevaluated or be
+// summed term by term, while closed forms that do hold are kept.
+TEST_F(SumProductTest, GosperWithParameters) {
+    ExpectRows({
+        {SUM "(1/(k^3+x),k,1,n)", "(#40 (^ (+ (^ k 3) x) -1) k 1 n)", "(#40 (^ (+ (^ k 3) x) -1) k 1 n)"},
+        {SUM "(1/(k^3+x),k,1,12)|x=2", "129186438481778690563/256339047020425935555",
+         "129186438481778690563/256339047020425935555"},
+        {SUM "(1/(k^2+x),k,1," CT_INF ")", "(#40 (^ (+ (^ k 2) x) -1) k 1 (inf 1))",
+         "(#40 (^ (+ (^ k 2) x) -1) k 1 (inf 1))"},
+        {SUM "(1/(k*(k+x)),k,1," CT_INF ")", "(#40 (* (^ k -1) (^ (+ k x) -1)) k 1 (inf 1))",
+         "(#40 (* (^ k -1) (^ (+ k x) -1)) k 1 (inf 1))"},
+        {SUM "(1/((k+x)*(k+x+1)),k,0,n)", "(* (+ 1 n) (^ (+ 1 n x) -1) (^ x -1))",
+         "(* (+ 1 n) (^ (+ 1 n x) -1) (^ x -1))"},
+        {SUM "(1/((k+x)*(k+x+1)),k,0," CT_INF ")", "(^ x -1)", "(^ x -1)"},
+        {SUM "((k+a)*(k+a)!,k,0,n)", "(+ (* n (#33 (+ n a))) (#33 (+ n a)) (* (#33 (+ n a)) a) (* -1 (#33 a)))",
+         "(+ (* n (#33 (+ n a))) (#33 (+ n a)) (* (#33 (+ n a)) a) (* -1 (#33 a)))"},
     });
 }
 
