@@ -6,16 +6,16 @@
 // 10^25 + 13 are only proved prime, which takes a few milliseconds.
 #include <benchmark/benchmark.h>
 
-#include "benchmarks/support/BenchLine.h"
+#include "benchmarks/support/BenchEntryLine.h"
 
 namespace {
 
 // 987654321098771 * 876543210987659.
 void BM_FactorSemiprime30Digits(benchmark::State& state) {
-    benchRunLine(state, "factor(865721689961753138517001067089)");
+    benchRunTimedLine(state, "factor(865721689961753138517001067089)", 2000);
 }
-void BM_FactorMersennePrime89(benchmark::State& state) { benchRunLine(state, "factor(2^89-1)"); }
-void BM_FactorPrime10To25Plus13(benchmark::State& state) { benchRunLine(state, "factor(10^25+13)"); }
+void BM_FactorMersennePrime89(benchmark::State& state) { benchRunTimedLine(state, "factor(2^89-1)", 0); }
+void BM_FactorPrime10To25Plus13(benchmark::State& state) { benchRunTimedLine(state, "factor(10^25+13)", 0); }
 
 BENCHMARK(BM_FactorSemiprime30Digits)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FactorMersennePrime89)->Unit(benchmark::kMillisecond);

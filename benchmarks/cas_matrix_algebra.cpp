@@ -9,7 +9,7 @@
 // they now take about 11 ms and 125 ms.
 #include <benchmark/benchmark.h>
 
-#include "benchmarks/support/BenchLine.h"
+#include "benchmarks/support/BenchEntryLine.h"
 
 namespace {
 
@@ -27,11 +27,11 @@ namespace {
     "[[a,1,1,1,1,1,1,1][1,b,1,1,1,1,1,1][1,1,c,1,1,1,1,1][1,1,1,d,1,1,1,1][1,1,1,1,f,1,1,1][1,1,1,1,1,g,1,1]" \
     "[1,1,1,1,1,1,h,1][1,1,1,1,1,1,1,k]]"
 
-void BM_DeterminantInteger10(benchmark::State& state) { benchRunLine(state, "det(" INT10 ")"); }
-void BM_DeterminantSymbolic6(benchmark::State& state) { benchRunLine(state, "det(" SYM6 ")"); }
-void BM_DeterminantSymbolic8(benchmark::State& state) { benchRunLine(state, "det(" SYM8 ")"); }
-void BM_RrefInteger10(benchmark::State& state) { benchRunLine(state, "rref(" INT10 ")"); }
-void BM_EigenvaluesDecimal8(benchmark::State& state) { benchRunLine(state, "eigVl(" DEC8 ")"); }
+void BM_DeterminantInteger10(benchmark::State& state) { benchRunTimedLine(state, "det(" INT10 ")", 50); }
+void BM_DeterminantSymbolic6(benchmark::State& state) { benchRunTimedLine(state, "det(" SYM6 ")", 1000); }
+void BM_DeterminantSymbolic8(benchmark::State& state) { benchRunTimedLine(state, "det(" SYM8 ")", 1000); }
+void BM_RrefInteger10(benchmark::State& state) { benchRunTimedLine(state, "rref(" INT10 ")", 100); }
+void BM_EigenvaluesDecimal8(benchmark::State& state) { benchRunTimedLine(state, "eigVl(" DEC8 ")", 1000); }
 
 BENCHMARK(BM_DeterminantInteger10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeterminantSymbolic6)->Unit(benchmark::kMillisecond);

@@ -5,11 +5,13 @@
 // for the polynomial now takes about 90 ms.
 #include <benchmark/benchmark.h>
 
-#include "benchmarks/support/BenchLine.h"
+#include "benchmarks/support/BenchEntryLine.h"
 
 namespace {
 
-void BM_SumPowerTimesGeometric64(benchmark::State& state) { benchRunLine(state, "\xEE\x51(k^64*2^k,k,0,n)"); }
+void BM_SumPowerTimesGeometric64(benchmark::State& state) {
+    benchRunTimedLine(state, "\xEE\x51(k^64*2^k,k,0,n)", 1000);
+}
 
 BENCHMARK(BM_SumPowerTimesGeometric64)->Unit(benchmark::kMillisecond);
 
