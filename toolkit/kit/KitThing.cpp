@@ -9,6 +9,7 @@
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitModalRun.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitThingRef.h"
@@ -694,6 +695,7 @@ unsigned short KitThing::Message(const KitMessage& m) {
         if (m.source && m.target == this) Remove(m.source, 1);
         return 0;
     case MsgDestroy:
+        if (m.source && KitModalRun::Hold(m.source)) return 0;
         if (m.source) {
             if (MessageQueue()) MessageQueue()->Purge(m.source);
             delete m.source;

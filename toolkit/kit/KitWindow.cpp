@@ -3,6 +3,7 @@
 #include "core/SystemHooks.h"
 #include "toolkit/kit/KitInputCursor.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitModalRun.h"
 #include "toolkit/kit/KitTypeAndSourceVisitor.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
@@ -635,6 +636,7 @@ unsigned short KitWindow::ExecuteFlush(bool flush, bool destroyAfter) {
     KitMessageQueue* q = MessageQueue();
     if (!pm || !q) return 0;
     executing = 1;
+    KitModalRun run(this);
     if (KitThing* in = pm->GetSafeCurrentThing()) in->Message(KitMessage(MsgModalPrepare, in, this));
     if (flush) q->Flush();
     KitThing* saved = pm->inputThing;
@@ -673,6 +675,7 @@ unsigned short KitWindow::ExecuteFlush(bool flush, bool destroyAfter) {
             if (result == 1022) PasteStringInput(back);
         }
     }
+    run.End();
     if (destroyed && destroyAfter) {
         KitMessage d(MsgDestroy, pm, this);
         q->Push(&d);
