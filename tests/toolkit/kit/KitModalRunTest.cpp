@@ -154,6 +154,8 @@ TEST(KitModalRun, AWindowClosedDuringAnOrdinaryRunGoesAtOnce) {
     EXPECT_TRUE(otherGone);
     EXPECT_FALSE(callerGone);
     EXPECT_FALSE(frameGone);
+    ProcessDestroyMessages();
+    EXPECT_TRUE(boxGone);
 }
 
 }  // namespace kitmodalrun_tests
