@@ -33,8 +33,14 @@ void KitModalRun::End() {
 }
 
 bool KitModalRun::Hold(KitThing* thing) {
+    if (!thing) return false;
+    for (KitModalRun* r = innermost; r; r = r->outer)
+        if (r->window == thing) {
+            r->windowGone = true;
+            return true;
+        }
     KitModalRun* run = innermost;
-    if (!run || !thing || thing == run->window) return false;
+    if (!run) return false;
     KitMessageQueue* q = KitThing::MessageQueue();
     if (!q || !q->IsStopped()) return false;
     if (run->window && run->window->IsChild(thing)) return false;

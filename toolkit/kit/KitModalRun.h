@@ -5,7 +5,9 @@
 // middle of its drawing goes on with its window once the box returns. So
 // during such a run, the destruction of any thing other than the modal
 // window and its own children is held back and queued again when the run
-// ends; the loop outside then deletes it.
+// ends; the loop outside then deletes it. A run's own window, closed from
+// a run nested in it, is never deleted under its loop either: the run
+// learns it is gone and ends.
 #pragma once
 
 #include <vector>
@@ -23,12 +25,16 @@ public:
     // it for a run left otherwise.
     void End();
 
-    // True when the innermost run takes over the destruction of thing.
+    // True when a running run takes over the destruction of thing.
     static bool Hold(KitThing* thing);
+
+    // Whether the destruction of the run's own window was taken over.
+    bool WindowGone() const { return windowGone; }
 
 private:
     KitThing* window;
     KitModalRun* outer;
     std::vector<KitThing*> held;
     bool ended = false;
+    bool windowGone = false;
 };

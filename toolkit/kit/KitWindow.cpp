@@ -653,13 +653,15 @@ unsigned short KitWindow::ExecuteFlush(bool flush, bool destroyAfter) {
     }
     if (!IsVisible()) pm->AddIgnoreCaptures(this, 1);
     unsigned short result = 0;
-    while (!result) {
+    while (!result && !run.WindowGone()) {
         KitMessage m;
         q->Pop(&m);
         result = ExecuteDispatch(m);
     }
+    // Closed from a run nested in this one: it answers as a close does.
+    if (!result) result = 1000;
     KitDoNotDestroyVisitor mine(this);
-    bool destroyed = q->Purge(mine) != 0;
+    bool destroyed = (q->Purge(mine) != 0) || run.WindowGone();
     if (!destroyed && q->IsStopped()) {
         Destroy(this);
         destroyed = q->Purge(mine) != 0;

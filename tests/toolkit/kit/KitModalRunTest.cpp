@@ -44,7 +44,7 @@ public:
     KitThing* closes = nullptr;
 };
 
-enum class Trigger { QueuedBefore, DuringRun, None };
+enum class Trigger { QueuedBefore, DuringRun, InsideADialog, None };
 
 // A drawing window inside the frame: its key opens an error box and then
 // goes on with its own fields, as a drawing that meets an error does.
@@ -58,13 +58,27 @@ public:
             KitMessage quit(MsgQuit);
             MessageQueue()->Push(&quit);
         }
+        // Inside the dialog's run, a key on this window opens the box.
+        if (m.type == MsgModalStart && trigger == Trigger::InsideADialog && !dialogOpen) {
+            dialogOpen = true;
+            KitMessage key(MsgKeyDown, this);
+            key.data = 'b';
+            MessageQueue()->Push(&key);
+        }
         if (m.type == MsgModalStart && closeDuringRun) {
             closeDuringRun->closes = m.source;
             KitMessage close(MsgClose, closeDuringRun, closeDuringRun);
             MessageQueue()->Push(&close);
         }
         if (m.type != MsgKeyDown) return Watched::Message(m);
-        if (trigger == Trigger::QueuedBefore) {
+        if (trigger == Trigger::InsideADialog && m.data != 'b') {
+            auto* dialog = new Watched(KitRect(20, 100, 299, 400), dialogDeleted);
+            dialog->Execute();
+            ranOn = ranOn && !*deleted;
+            if (ranOn && parent) afterwards = parent->clientRect.Overlap(fullRect);
+            return 0;
+        }
+        if (trigger == Trigger::QueuedBefore || trigger == Trigger::InsideADialog) {
             KitMessage quit(MsgQuit);
             MessageQueue()->Push(&quit);
         }
@@ -80,7 +94,9 @@ public:
     unsigned short answer = 0;
     bool ranOn = false;
     bool afterwards = false;
+    bool dialogOpen = false;
     bool* boxDeleted;
+    bool* dialogDeleted = nullptr;
 };
 
 // The rest of the program's end, as its main loop goes on once the box's
@@ -100,11 +116,19 @@ void endProgram(Toolkit& kit) {
 // frame, yet the frame and the window stay alive until the box has
 // returned to its caller; then the queue still holds their destruction, so
 // the program's end deletes frame, window and box. Whether the box flushed
-// the quit on opening or met it in its loop makes no difference.
+// the quit on opening or met it in its loop makes no difference, nor does
+// a dialog's run around the box (the box hands the held deletion to it).
 TEST(KitModalRun, QuitWhileABoxRunsKeepsTheCallersWindowUntilTheBoxReturns) {
-    for (Trigger trigger : {Trigger::QueuedBefore, Trigger::DuringRun}) {
-        SCOPED_TRACE(trigger == Trigger::QueuedBefore ? "quit queued before the box" : "quit during the box's run");
-        bool frameGone = false, callerGone = false, boxGone = false;
+    const struct {
+        Trigger trigger;
+        const char* name;
+    } cases[] = {{Trigger::QueuedBefore, "quit queued before the box"},
+                 {Trigger::DuringRun, "quit during the box's run"},
+                 {Trigger::InsideADialog, "box opened inside a dialog's run"}};
+    for (const auto& c : cases) {
+        const Trigger trigger = c.trigger;
+        SCOPED_TRACE(c.name);
+        bool frameGone = false, callerGone = false, boxGone = false, dialogGone = false;
         Toolkit kit;
         auto* frame = new Frame(KitRect(0, 0, 319, 527), &frameGone);
         auto* caller = new Caller(KitRect(0, 20, 319, 527), &callerGone, &boxGone);
@@ -113,6 +137,7 @@ TEST(KitModalRun, QuitWhileABoxRunsKeepsTheCallersWindowUntilTheBoxReturns) {
         kit.queue->Flush();
         ASSERT_EQ(kit.pm->inputThing, caller);
         caller->trigger = trigger;
+        caller->dialogDeleted = &dialogGone;
 
         KitMessage key(MsgKeyDown, caller);
         key.data = 0x0D;
@@ -128,6 +153,7 @@ TEST(KitModalRun, QuitWhileABoxRunsKeepsTheCallersWindowUntilTheBoxReturns) {
         EXPECT_TRUE(frameGone);
         EXPECT_TRUE(callerGone);
         EXPECT_TRUE(boxGone);
+        EXPECT_EQ(dialogGone, trigger == Trigger::InsideADialog);
         EXPECT_EQ(kit.pm->first, nullptr);
     }
 }
