@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "benchmarks/support/BenchCalculator.h"
+#include "benchmarks/support/BenchEntryLine.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/EntryLine.h"
@@ -20,16 +21,7 @@ namespace {
 
 void runLine(benchmark::State& state, const char* text) {
     BenchCalculator calculator;
-    for (auto _ : state) {
-        do_free_all();
-        alg_expr_node* tree = nullptr;
-        int position = 0;
-        const int code = extern_parseEx(text, &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);
-        int printed = 0;
-        char* result = code ? nullptr : extern_as_string(tree, std::malloc, 0, &printed);
-        std::free(result);
-        extern_delete(tree, std::free);
-    }
+    for (auto _ : state) benchEvaluateLine(text);
 }
 
 void BM_EntryLineSum(benchmark::State& state) { runLine(state, "1+2"); }
