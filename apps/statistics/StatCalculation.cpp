@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "apps/statistics/CalcResultDisp.h"
 #include "apps/statistics/StatHideLists.h"
 #include "apps/statistics/StatRecords.h"
 #include "runtime/SystemState.h"
@@ -76,6 +77,9 @@ void StatCalculation::ResetCalc() {
         SystemVars::DelFile(code);
     SystemStatOBCDdata::DelFile();
     StatCalcData::SetCalcType(0, 0);
+    // An open display would otherwise show the dropped regression again
+    // on a switch of the linear form.
+    CalcResultDisp::ForgetResults();
 }
 
 StatCalculation::StatCalculation() {

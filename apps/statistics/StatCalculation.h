@@ -74,7 +74,8 @@ public:
     StatCalculation();
 
     // Deletes every result variable and "STATANS" and records no
-    // calculation; called on an object it also drops that object's results.
+    // calculation; called on an object it also drops that object's results
+    // and the regressions the open result displays would show again.
     static void ResetCalc();
     // The 89 result codes in the order they are deleted.
     static const unsigned short* ResultCodes(int* count);
@@ -108,6 +109,9 @@ public:
     void GetAnswer(CalcMedBox* record) const;
     void GetAnswer(CalcOneVariable* one, CalcTwoVariable* two, CalcResression* regression) const;
     void GetAnswer(APCalcRecord* record) const;
+    // A regression record given rather than calculated (the result
+    // display's formula copy); the results stay marked not valid.
+    void SetAnswer(const CalcResression* record);
 
     // y of the regression of the current type at x; other types give x.
     void RegressionCalcY(const obcd* x, obcd* y) const;

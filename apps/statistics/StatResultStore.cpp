@@ -271,6 +271,10 @@ void StatCalculation::GetAnswer(CalcResression* record) const {
     std::memcpy(record->value, result, sizeof record->value);
 }
 
+void StatCalculation::SetAnswer(const CalcResression* record) {
+    std::memcpy(result, record->value, sizeof record->value);
+}
+
 void StatCalculation::GetAnswer(CalcMedBox* record) const {
     std::memcpy(record->value, result, sizeof record->value);
     record->lowerOutliers = boxFlags[0];
