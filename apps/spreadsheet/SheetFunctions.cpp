@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kFnBreak = 1;
 constexpr int kFnDomain = 16;
 constexpr int kFnInvalidReference = 33;
 constexpr int kFnArgumentType = 43;
@@ -57,17 +56,7 @@ bool IsAccumulable(const alg_expr_node* t) {
 
 } // namespace
 
-bool IsBreakExpression(const alg_expr_node* tree) {
-    return tree && tree->tag == TAG_ERROR && alg_contains_error_number(tree, kFnBreak);
-}
-
 bool IsCriticalError(int code) { return !SheetErrorIsDisplayResult(code) || code == 0; }
-
-int IsErrorExpression(const alg_expr_node* tree) {
-    if (!tree || tree->tag != TAG_ERROR || tree->count == 0) return 0;
-    const int code = alg_error_code_of(tree->first);
-    return IsCriticalError(code) ? code : 0;
-}
 
 alg_expr_node* sheet_check_invalid_references(alg_expr_node* tree) {
     if (!tree) return tree;

@@ -1,5 +1,5 @@
-// The sheet's own functions inside formulas (row, col, count, cellIf), the
-// classification of error results, and the CAS entry points that run one
+// The sheet's own functions inside formulas (row, col, count, cellIf), which
+// error codes are failures rather than results to show, and the CAS entry points that run one
 // function on a caller's tree. Functions marked "CAS heap" take their
 // argument tree by ownership and return a tree of the running calculation.
 #pragma once
@@ -8,11 +8,6 @@
 
 struct alg_expr_node;
 
-// The tree holds the break error (code 1).
-bool IsBreakExpression(const alg_expr_node* tree);
-// For an error node: its first code unless that is a result to show (such
-// as Undefined); else 0.
-int IsErrorExpression(const alg_expr_node* tree);
 // Every code except the display results 18, 106, 251, 252, 291, 292, 296, 297.
 bool IsCriticalError(int code);
 

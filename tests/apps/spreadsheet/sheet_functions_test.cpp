@@ -96,19 +96,9 @@ TEST_F(SheetFunctions, InvalidReferencesSpreadToTheRoot) {
     alg_delete(fine);
 }
 
-TEST_F(SheetFunctions, ErrorClassification) {
-    alg_expr_node* brk = alg_create_error_node(1);
-    alg_expr_node* undef = alg_create_error_node(251);
-    alg_expr_node* circular = alg_create_error_node(75);
-    EXPECT_TRUE(IsBreakExpression(brk));
-    EXPECT_FALSE(IsBreakExpression(circular));
-    EXPECT_EQ(IsErrorExpression(circular), 75);
-    EXPECT_EQ(IsErrorExpression(undef), 0);
-    alg_expr_node* five = Int("5");
-    EXPECT_EQ(IsErrorExpression(five), 0);
+TEST_F(SheetFunctions, DisplayResultsAreNoFailures) {
     for (int code : {18, 106, 251, 252, 291, 292, 296, 297}) EXPECT_FALSE(IsCriticalError(code)) << code;
     for (int code : {1, 16, 33, 75}) EXPECT_TRUE(IsCriticalError(code)) << code;
-    for (alg_expr_node* t : {brk, undef, circular, five}) alg_delete(t);
 }
 
 // Output normalisation: the numbers of a sum or product become one, in the
