@@ -1,7 +1,9 @@
 // The description of one statistics plot as the graph engine draws it: the
-// paired X and Y values and, for box plots, the five summary values and the
-// values beyond the whiskers. The statistics application fills it; the
-// engine only reads it.
+// paired X and Y values and, for box plots, the five summary values, the
+// whisker ends and the values beyond the whiskers; for a curve (normal
+// distribution, regressions) its formula. The statistics application fills
+// it; the engine only reads it. The same values are left in main memory as
+// the hidden lists of the StatGraph for programs and later redraws.
 #pragma once
 
 #include <string>
@@ -21,6 +23,22 @@ public:
     void GetBoxMedData(obcd* out) const { *out = boxMed; }
     void GetBoxQ3Data(obcd* out) const { *out = boxQ3; }
     void GetBoxMaxData(obcd* out) const { *out = boxMax; }
+    // A box value by what it is: 1 minimum, 2 Q1, 3 median, 4 Q3, 5 maximum,
+    // 6 lower and 7 upper whisker end (only when values lie beyond that
+    // fence); false for anything else. Read by name, never by position in
+    // the box list, whose length depends on the fences.
+    bool GetMedBoxData(int kind, obcd* out) const {
+        switch (kind) {
+        case 1: *out = boxMin; return true;
+        case 2: *out = boxQ1; return true;
+        case 3: *out = boxMed; return true;
+        case 4: *out = boxQ3; return true;
+        case 5: *out = boxMax; return true;
+        case 6: if (!lowerFlag) return false; *out = boxLowEnd; return true;
+        case 7: if (!upperFlag) return false; *out = boxHighEnd; return true;
+        default: return false;
+        }
+    }
     // How many values lie beyond the lower and the upper whisker.
     int GetBoxMinHigeLine() const { return static_cast<int>(belowWhisker.size()); }
     int GetBoxMaxHigeLine() const { return static_cast<int>(aboveWhisker.size()); }
@@ -43,6 +61,9 @@ public:
     std::vector<obcd> x;
     std::vector<obcd> y;
     obcd boxMin{}, boxQ1{}, boxMed{}, boxQ3{}, boxMax{};
+    // Whisker ends inside the fences, kept when values lie beyond them.
+    obcd boxLowEnd{}, boxHighEnd{};
+    unsigned char lowerFlag = 0, upperFlag = 0;
     std::vector<obcd> belowWhisker;
     std::vector<obcd> aboveWhisker;
 

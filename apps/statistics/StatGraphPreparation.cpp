@@ -2,13 +2,17 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/statistics/DrawStatGraph.h"
+#include "apps/statistics/StatCalculation.h"
 #include "apps/statistics/StatGraphData.h"
 #include "apps/statistics/StatGraphHiddenLists.h"
 #include "apps/statistics/StatHideLists.h"
@@ -18,6 +22,7 @@
 #include "core/storage/MCSVariables.h"
 #include "kernel/common/CalListRef.h"
 #include "kernel/common/KernelListReals.h"
+#include "kernel/regression/NormalScores.h"
 #include "kernel/statistics/MinMax.h"
 #include "kernel/statistics/Quartiles.h"
 #include "numbers/CalDigitRounding.h"
@@ -41,6 +46,7 @@ constexpr int kSpErrNoMemory = 4;
 constexpr int kSpErrNoStatGraphs = 50;
 constexpr int kSpErrStatGraphSetting = 51;
 constexpr int kSpErrStatCalculation = 53;
+constexpr int kSpErrException = 22;
 const char kSpHStart[3] = {'\xE4', '\x94', 0};
 const char kSpHStep[3] = {'\xE4', '\x95', 0};
 
@@ -82,8 +88,8 @@ int SpStoreReal(const char* name, const obcd& v) {
 }
 
 // Scatter and xyLine points; a frequency decides only whether a point is
-// shown. xs/ys widen the ranges.
-int SpScatterPoints(const StatMCSSystemData& e, StatGraphData& d, SpRange& xs, SpRange& ys) {
+// shown. xs widens the x range.
+int SpScatterPoints(const StatMCSSystemData& e, StatGraphData& d, SpRange& xs) {
     std::vector<obcd> x, y, f;
     if (int r = SpReadReals(e.xFolder, e.xName, x)) return r;
     if (int r = SpReadReals(e.yFolder, e.yName, y)) return r;
@@ -109,14 +115,7 @@ int SpScatterPoints(const StatMCSSystemData& e, StatGraphData& d, SpRange& xs, S
     const size_t xn = withF ? (x.size() < f.size() ? x.size() : f.size()) : x.size();
     for (size_t t = 0; t < xn; ++t)
         if (!withF || IsPositive(f[t])) xr.Take(x[t], x[t]);
-    SpRange yr;
-    for (const obcd& v : d.y) yr.Take(v, v);
-    if (Equal(yr.min, yr.max)) {
-        if (IsPositive(yr.min)) yr.min = Num(0);
-        else if (IsNegative(yr.min)) yr.max = Num(0);
-    }
     xs.Take(xr.min, xr.max);
-    ys.Take(yr.min, yr.max);
     return 0;
 }
 
@@ -159,8 +158,6 @@ int SpHistogramBars(const SpHistogramData& h, const obcd& start, const obcd& ste
     }
     return kSpErrStatGraphSetting;
 }
-
-bool SpPrepared(int type) { return (type >= 1 && type <= 6 && type != 3) || type == 8; }
 
 // The list the statistics kernel reads for a graph's list: the list
 // itself when it holds decimal reals, else a work copy of its values (an
@@ -253,6 +250,13 @@ int SpMedBox(const StatMCSSystemData& e, StatGraphData& d, SpRange& xs) {
     d.aboveWhisker.clear();
     if (highFlag && !holds(high, highEnd)) d.aboveWhisker.push_back(highEnd);
     d.aboveWhisker.insert(d.aboveWhisker.end(), high.begin(), high.end());
+    d.lowerFlag = lowFlag ? 1 : 0;
+    d.upperFlag = highFlag ? 1 : 0;
+    if (lowFlag) d.boxLowEnd = lowEnd;
+    if (highFlag) d.boxHighEnd = highEnd;
+    // The hidden Y list of a ModBox: the outliers, lower ones first.
+    d.y = low;
+    d.y.insert(d.y.end(), high.begin(), high.end());
     d.x = {v[0]};
     if (lowFlag) d.x.push_back(lowEnd);
     d.x.insert(d.x.end(), {v[1], v[2], v[3]});
@@ -260,6 +264,110 @@ int SpMedBox(const StatMCSSystemData& e, StatGraphData& d, SpRange& xs) {
     d.x.push_back(v[4]);
     return 0;
 }
+
+// The hidden list names of StatGraph j (1-9) in "system".
+void SpHiddenName(int j, bool y, char* out) {
+    out[0] = '\xE4';
+    out[1] = static_cast<char>(0x64 + 2 * (j - 1) + (y ? 1 : 0));
+    out[2] = 0;
+}
+
+// A list of reals in "system" holding values (none for no values): 0 or 4.
+int SpStoreList(const char* name, const std::vector<obcd>& values) {
+    char folder[9] = "system", list[9] = {};
+    std::strncpy(list, name, 8);
+    BMCSDeleteVariable(folder, list);
+    if (values.empty()) return 0;
+    if (ClibCreateList(folder, list, 12, static_cast<uint32_t>(values.size()), MCS_TYPE_REAL) != 0)
+        return kSpErrNoMemory;
+    for (size_t i = 0; i < values.size(); ++i)
+        if (ClibSetListData(folder, list, 12, static_cast<uint32_t>(i), MCS_TYPE_REAL, &values[i]) != 0)
+            return kSpErrNoMemory;
+    return 0;
+}
+
+void SpTakeAll(SpRange& r, const std::vector<obcd>& values) {
+    for (const obcd& v : values) r.Take(v, v);
+}
+
+// A normal probability plot: the data sorted against the normal quantile
+// of each rank, computed into the hidden lists and read back.
+int SpNormalProbability(int j, const StatMCSSystemData& e, StatGraphData& d, SpRange& xs) {
+    SpKernelList xList(e.xFolder, e.xName, "sgnp_x");
+    if (int r = xList.Prepare()) return r;
+    char hx[3], hy[3];
+    SpHiddenName(j, false, hx);
+    SpHiddenName(j, true, hy);
+    const CalListRef data = xList.Ref(), sorted{"system", hx}, quantiles{"system", hy};
+    if (const int r = Cal_Npplot(&data, &sorted, &quantiles)) return r == 65 ? kSpErrBreakDimension : r;
+    if (int r = SpReadReals("system", hx, d.x)) return r;
+    if (int r = SpReadReals("system", hy, d.y)) return r;
+    SpTakeAll(xs, d.x);
+    return 0;
+}
+
+// One calculation over the entry's lists; the hidden copies it made of
+// exact lists go with it.
+class SpCalculation {
+public:
+    SpCalculation(const StatMCSSystemData& e, short calcType, bool withY, bool withFrequency) {
+        calc.SetFileNameX(e.xFolder, e.xName, false);
+        if (withY) calc.SetFileNameY(e.yFolder, e.yName, false);
+        const bool noF = !withFrequency || SpNoFrequency(e.fName);
+        calc.SetFileNameF(noF ? nullptr : e.fFolder, noF ? nullptr : e.fName, noF, false);
+        calc.SetCalcType(calcType, false);
+    }
+    ~SpCalculation() { calc.DelAllOBCDfile(); }
+    int Run() { return calc.Calculation(false); }
+    StatCalculation calc;
+};
+
+// The normal density of the data; x spans the data, y up to the peak.
+int SpNormalDistribution(const StatMCSSystemData& e, StatGraphData& d, SpRange& xs) {
+    SpCalculation one(e, StatCalculation::kOneVariable, false, true);
+    if (int r = one.Run()) return r;
+    CalcOneVariable result{};
+    one.calc.GetAnswer(&result);
+    if (int r = DrawStatGraph::MakeNDisFunction(&one.calc, &d)) return r;
+    xs.Take(result.value[6], result.value[10]);
+    return 0;
+}
+
+// A regression curve over its data: the data stay as the description's
+// values (they frame the view window); SinR and LogisticR take no
+// frequencies and need X and Y of one length.
+int SpRegression(const StatMCSSystemData& e, StatGraphData& d, SpRange& xs) {
+    if (int r = SpReadReals(e.xFolder, e.xName, d.x)) return r;
+    if (int r = SpReadReals(e.yFolder, e.yName, d.y)) return r;
+    if (d.x.empty() || d.y.empty()) return kSpErrBreakDimension;
+    const short calcType = static_cast<short>(StatGraphCalcType(e.type));
+    const bool noFrequency = calcType == StatCalculation::kSinusoidal || calcType == StatCalculation::kLogistic;
+    if (noFrequency && d.x.size() != d.y.size()) return kSpErrBreakDimension;
+    SpCalculation regression(e, calcType, true, !noFrequency);
+    if (int r = regression.Run()) return r;
+    CalcResression record{};
+    regression.calc.GetAnswer(&record);
+    if (!DrawStatGraph::MakeFunction(static_cast<short>(e.type), &record, &d)) return kSpErrStatCalculation;
+    SpTakeAll(xs, d.x);
+    return 0;
+}
+
+// The previous regression (entry 0): the coefficients the last regression
+// stored, never a new calculation. False when it cannot be drawn, which is
+// no error.
+bool SpPreviousRegression(const StatMCSSystemData& e, StatGraphData& d) {
+    CalcResression record{};
+    if (!DrawStatGraph::SetSystemVariable(&record, StatGraphCalcType(e.type))) return false;
+    if (!DrawStatGraph::MakeFunction(static_cast<short>(e.type), &record, &d)) return false;
+    int status = 0;
+    const QDString code = ConvertToInterMediate(QDString(d.formula.c_str()), &status);
+    if (status != 0) return false;
+    const QDString shown = ConvertToAscii(reinterpret_cast<const unsigned char*>(code.Text()));
+    d.name = std::string("y=") + shown.Text();
+    return true;
+}
+
+bool SpHistogramType(int type) { return type == 4 || type == 8; }
 
 int SpPrepare(StatGraphData** items, bool automatic, bool showErrors, bool graphFunctionSelected, bool closeOn6,
               bool* failed) {
@@ -276,6 +384,19 @@ int SpPrepare(StatGraphData** items, bool automatic, bool showErrors, bool graph
     obcd start{}, step{}, histMax{};
     bool candidates = false;
     int code = 0;
+    int prepared = 0;
+    // The previous regression draws what the last regression stored; when
+    // it cannot, it is simply left out.
+    if (entries[0].ReadMCS(0) == 0 && entries[0].draw) {
+        StatGraphData& d = *items[0];
+        d.colour = 0x633F;
+        d.graphType = entries[0].type;
+        d.mark = static_cast<unsigned short>(entries[0].mark);
+        if (StatGraphCalcType(entries[0].type) != 0 && SpPreviousRegression(entries[0], d)) {
+            d.on = 1;
+            ++prepared;
+        }
+    }
     for (int j = 1; j < kSpSets && code == 0; ++j) {
         StatMCSSystemData& e = entries[j];
         if (e.ReadMCS(j) != 0 || !e.draw) {
@@ -285,8 +406,7 @@ int SpPrepare(StatGraphData** items, bool automatic, bool showErrors, bool graph
         items[j]->colour = SetDefaultGraphColor(j);
         const bool barsOrBoxes = e.type == 4 || e.type == 5 || e.type == 6 || e.type == 8;
         if (barsOrBoxes && (IsXLog() || IsYLog())) code = kSpErrStatGraphSetting;
-        else if (!SpPrepared(e.type)) code = kSpErrStatGraphSetting;
-        else if (e.type == 4 || e.type == 8) {
+        else if (SpHistogramType(e.type)) {
             histogram = true;
             code = SpReadHistogram(e, hist[j]);
             if (code == 0) {
@@ -309,6 +429,7 @@ int SpPrepare(StatGraphData** items, bool automatic, bool showErrors, bool graph
             // The interval dialog shows (and may change) the stored start
             // and step; anything but OK ends quietly, 134 when it was
             // closed from outside.
+            GraphClearScreen();
             const unsigned short answer = statPreparationHooks().runInterval(closeOn6);
             if (answer != 1002) {
                 *failed = true;
@@ -320,8 +441,7 @@ int SpPrepare(StatGraphData** items, bool automatic, bool showErrors, bool graph
                 code = kSpErrNoMemory;
         }
     }
-    SpRange xs, ys;
-    int prepared = 0;
+    SpRange xs;
     for (int j = 1; j < kSpSets && code == 0; ++j) {
         const StatMCSSystemData& e = entries[j];
         if (!e.draw) continue;
@@ -329,45 +449,42 @@ int SpPrepare(StatGraphData** items, bool automatic, bool showErrors, bool graph
         d.on = 1;
         d.graphType = e.type;
         d.mark = static_cast<unsigned short>(e.mark);
-        if (e.type == 4 || e.type == 8) {
+        bool hidden = true;
+        if (SpHistogramType(e.type)) {
             d.mark = e.type == 4 ? 1 : 5;
             d.halfClassWidth = Div(step, Num(2));
             int bars = 0;
             code = SpHistogramBars(hist[j], start, step, histMax, d, &bars);
-            if (code == 0) {
-                xs.Take(start, Add(start, Mul(Num(bars), step)));
-                SpRange yr;
-                for (const obcd& v : d.y) yr.Take(v, v);
-                if (IsPositive(yr.min) && IsPositive(yr.max)) yr.min = Num(0);
-                if (IsNegative(yr.min) && IsNegative(yr.max)) yr.max = Num(0);
-                ys.Take(yr.min, yr.max);
-            }
+            if (code == 0) xs.Take(start, Add(start, Mul(Num(bars), step)));
+        } else if (e.type == 1 || e.type == 2) {
+            code = SpScatterPoints(e, d, xs);
+        } else if (e.type == 3) {
+            code = SpNormalProbability(j, e, d, xs);
+            hidden = false; // already there
         } else if (e.type == 5 || e.type == 6) {
             code = SpMedBox(e, d, xs);
+        } else if (e.type == 7) {
+            code = SpNormalDistribution(e, d, xs);
+        } else if (StatGraphCalcType(e.type) != 0) {
+            // A regression names its data lists; it leaves no hidden lists.
+            code = SpRegression(e, d, xs);
+            hidden = false;
         } else {
-            code = SpScatterPoints(e, d, xs, ys);
+            code = kSpErrException;
+        }
+        if (code == 0 && hidden) {
+            char hx[3], hy[3];
+            SpHiddenName(j, false, hx);
+            SpHiddenName(j, true, hy);
+            code = SpStoreList(hx, d.x);
+            if (code == 0) code = SpStoreList(hy, d.y);
         }
         if (code == 0) {
             d.name = GetLangText(556 + j - 1);
             ++prepared;
         }
     }
-    if (code == 0 && automatic && xs.set) {
-        if (Equal(xs.min, xs.max)) {
-            code = kSpErrStatCalculation;
-        } else {
-            const obcd dx = Div(Sub(xs.max, xs.min), Num(10));
-            code = SetMinMax(Sub(xs.min, dx), Add(xs.max, dx), true);
-        }
-        if (code == 0 && ys.set) {
-            if (Equal(ys.min, ys.max)) {
-                code = kSpErrStatCalculation;
-            } else {
-                const obcd dy = Div(Sub(ys.max, ys.min), Num(5));
-                code = SetMinMax(Sub(ys.min, dy), Add(ys.max, dy), false);
-            }
-        }
-    }
+    if (code == 0 && automatic && xs.set) code = DrawStatGraph::SetAutomaticGraphWin(xs.min, xs.max, items, kSpSets);
     if (code == 0 && prepared == 0 && !graphFunctionSelected) code = kSpErrNoStatGraphs;
     if (code != 0) {
         DeleteGraphHideSystemVar();
@@ -408,6 +525,40 @@ int SetMinMax(const obcd& min, const obcd& max, bool isX) {
     const obcd dot = Round(Div(Round(Sub(hi, lo)), Num(pixels)));
     SpStoreReal(ViewWindowRealName(isX ? 3 : 7), dot);
     return 0;
+}
+
+int DrawStatGraph::SetAutomaticGraphWin(const obcd& xmin, const obcd& xmax, StatGraphData** items, int count) {
+    if (Equal(xmin, xmax)) return kSpErrStatCalculation;
+    const obcd dx = Div(Sub(xmax, xmin), Num(10));
+    if (int r = SetMinMax(Sub(xmin, dx), Add(xmax, dx), true)) return r;
+    SpRange ys;
+    for (int i = 1; i < count; ++i) {
+        const StatGraphData* d = items[i];
+        if (!d || !d->on || d->graphType < 1 || d->graphType > 23) continue;
+        const int t = d->graphType;
+        if (t == 5 || t == 6 || (t >= 20 && t <= 22) || d->y.empty()) {
+            if (t == 7 && !d->x.empty()) ys.Take(Num(0), d->x[0]);
+            continue;
+        }
+        SpRange r;
+        SpTakeAll(r, d->y);
+        if (t == 1 || t == 2) {
+            // Points of one height: the axis is kept in view.
+            if (Equal(r.min, r.max)) {
+                if (IsPositive(r.min)) r.min = Num(0);
+                else if (IsNegative(r.min)) r.max = Num(0);
+            }
+        } else if (t == 4 || t == 8) {
+            // Bars stand on the axis.
+            if (IsPositive(r.min) && IsPositive(r.max)) r.min = Num(0);
+            if (IsNegative(r.min) && IsNegative(r.max)) r.max = Num(0);
+        }
+        ys.Take(r.min, r.max);
+    }
+    if (!ys.set) return 0;
+    if (Equal(ys.min, ys.max)) return kSpErrStatCalculation;
+    const obcd dy = Div(Sub(ys.max, ys.min), Num(5));
+    return SetMinMax(Sub(ys.min, dy), Add(ys.max, dy), false);
 }
 
 StatPreparationHooks& statPreparationHooks() {

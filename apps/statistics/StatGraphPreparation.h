@@ -1,11 +1,11 @@
 // Turning the StatGraph settings of "STATSYS" into the descriptions the
 // graph engine draws: the points of scatter and xyLine graphs (a point
-// whose frequency is 0 is left out), the bars of histograms and broken
-// lines and the values of box plots with and without outliers, with the
-// automatic view window when set-up flag 24 is 0. Entries whose drawing the
-// statistics application does not prepare yet (normal probability and
-// normal-distribution plots, regressions) answer "Stat Graph Setting"; the
-// previous-regression entry is skipped.
+// whose frequency is 0 is left out), normal probability plots, the bars of
+// histograms and broken lines, box plots with and without outliers, the
+// normal distribution and regression curves and the previous regression
+// (entry 0, drawn from the stored coefficients), with the automatic view
+// window when set-up flag 24 is 0. The values of StatGraph n are also left
+// in "system" as its hidden lists (E4 64 + 2(n - 1) and the one after).
 #pragma once
 
 #include "numbers/obcd.h"

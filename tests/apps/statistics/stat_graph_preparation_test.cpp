@@ -237,7 +237,7 @@ TEST_F(StatGraphPreparation, NothingSwitchedOnIsAnErrorUnlessTheGraphFunctionIsS
     for (int j = 0; j < 10; ++j) EXPECT_EQ(set[j]->on, 0);
 }
 
-TEST_F(StatGraphPreparation, MissingListsAndTypesNotPreparedYetAreErrors) {
+TEST_F(StatGraphPreparation, MissingListsAndUnknownTypesAreErrors) {
     struct Case {
         const char* what;
         int type;
@@ -247,8 +247,9 @@ TEST_F(StatGraphPreparation, MissingListsAndTypesNotPreparedYetAreErrors) {
     const Case cases[] = {
         {"scatter of a missing list", 1, false, 9},
         {"histogram of a missing list", 4, false, 9},
-        {"normal probability plot", 3, true, 51},
-        {"a regression", 9, true, 51},
+        {"normal probability plot of a missing list", 3, false, 9},
+        {"regression of a missing list", 9, false, 9},
+        {"a graph type no graph has", 20, true, 22},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
