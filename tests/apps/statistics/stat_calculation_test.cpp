@@ -13,6 +13,7 @@
 #include "StatListFixture.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/statistics/StatCalculation.h"
 #include "apps/statistics/StatRecords.h"
@@ -435,6 +436,59 @@ TEST_F(StatCalc, AFormulaCopyLeavesTheRecordAsItWas) {
     StatCalculation one = Over(StatCalculation::kOneVariable);
     EXPECT_TRUE(one.MakeFormula(4, false)) << "no regression, nothing to copy";
     EXPECT_EQ(GetMCSGraph(4, &first, &second, &flags), 0);
+}
+
+// Every regression is copied as the formula its graph draws: the stored
+// function gives the regression's own y (the non-polynomial forms and
+// negative or tiny coefficients included).
+TEST_F(StatCalc, EveryRegressionCopiesAFormulaThatGivesItsY) {
+    struct Case {
+        short type;
+        std::vector<const char*> x, y;
+    };
+    const std::vector<const char*> xs = {"1", "2", "3", "4", "5", "6", "7"};
+    const std::vector<const char*> falling = {"9.1", "6.8", "5.2", "3.9", "3.1", "2.2", "1.8"};
+    const Case cases[] = {
+        {StatCalculation::kLinear, xs, falling},
+        {StatCalculation::kMedMed, xs, falling},
+        {StatCalculation::kQuadratic, xs, falling},
+        {StatCalculation::kCubic, xs, falling},
+        {StatCalculation::kQuartic, xs, falling},
+        {StatCalculation::kLogarithmic, xs, falling},
+        {StatCalculation::kExponential, xs, falling},
+        {StatCalculation::kPowerBase, xs, falling},
+        {StatCalculation::kPower, xs, falling},
+        {StatCalculation::kLinearAB, xs, falling},
+        // 2 sin(x) + 3 and 10 / (1 + 4 e^-x), slightly disturbed.
+        {StatCalculation::kSinusoidal,
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},
+         {"3.01", "4.68", "4.82", "3.28", "1.49", "1.08", "2.44", "4.31", "4.98", "3.82", "1.91", "1.0"}},
+        {StatCalculation::kLogistic,
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8"},
+         {"2.0", "4.05", "6.49", "8.34", "9.32", "9.74", "9.9", "9.97", "9.99"}},
+    };
+    const int angle = GetGSETUP_FLAG(GSETUP_ANGLE);
+    SetGSETUP_FLAG(GSETUP_ANGLE, 1); // radians
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.type);
+        MakeList(ListName(1), k.x);
+        MakeList(ListName(2), k.y);
+        StatCalculation c = Over(k.type);
+        ASSERT_EQ(c.Calculation(true), 0);
+        ASSERT_TRUE(c.MakeFormula(6, false));
+        const unsigned char* first = nullptr;
+        const unsigned char* second = nullptr;
+        _GRAPHTYPE flags;
+        ASSERT_EQ(GetMCSGraph(6, &first, &second, &flags), 1);
+        GraphFunction stored(0x108, reinterpret_cast<const char*>(first), 1, 0, 0);
+        for (const char* at : {"1.5", "4", "6.5"}) {
+            obcd x = graphbcd::Text(at), fromFormula{}, expected{};
+            ASSERT_EQ(stored.XY(fromFormula, x, 0, 0, 0), 0) << at;
+            c.RegressionCalcY(&x, &expected);
+            EXPECT_NEAR(ToDouble(fromFormula), ToDouble(expected), 1e-9 * (1 + std::fabs(ToDouble(expected)))) << at;
+        }
+    }
+    SetGSETUP_FLAG(GSETUP_ANGLE, angle);
 }
 
 TEST_F(StatCalc, PreviousRegressionFollowsTheType) {
