@@ -12,12 +12,12 @@
 
 class StatGraphData;
 
-// The histogram interval dialog, which the statistics application puts in
-// place: it shows the start and step stored as HStart and HStep and writes
-// them back on OK (1002); 1167 when it was closed from outside. Until then
-// the stored values are taken as they are.
+// The histogram interval dialog (SetInterval): it shows the start and step
+// stored as HStart and HStep and writes them back on OK (1002); 1167 when
+// it was closed from outside. Tests answer it here.
+unsigned short RunSetInterval(bool closeOn6);
 struct StatPreparationHooks {
-    unsigned short (*runInterval)(bool closeOn6) = [](bool) -> unsigned short { return 1002; };
+    unsigned short (*runInterval)(bool closeOn6) = &RunSetInterval;
 };
 StatPreparationHooks& statPreparationHooks();
 

@@ -47,9 +47,13 @@ int resizeElement(const void* folder, const void* name, bool matrix, uint32_t k,
     if (int e = openTable(folder, name, matrix, t))
         return e;
     t.setDescriptor(k, SetListMatDataType(type) | offset);
+    // Later elements move only when the size changed: rewriting an element
+    // in place must not walk the whole table (a list filled element by
+    // element would cost the square of its length).
     const uint32_t delta = newSize - oldSize; // wraps for a shrink
-    for (uint32_t i = k + 1; i < t.count; ++i)
-        t.setDescriptor(i, t.descriptor(i) + delta);
+    if (delta != 0)
+        for (uint32_t i = k + 1; i < t.count; ++i)
+            t.setDescriptor(i, t.descriptor(i) + delta);
     return 0;
 }
 

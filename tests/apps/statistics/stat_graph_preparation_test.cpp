@@ -99,6 +99,11 @@ TEST_F(StatGraphEntries, TheGraphFunctionFlagIsTheWordAfterTheCount) {
 
 class StatGraphPreparation : public statlisttest::StatListTest {
 protected:
+    void SetUp() override {
+        StatListTest::SetUp();
+        // The interval dialog answers OK with the values it was shown.
+        statPreparationHooks().runInterval = [](bool) -> unsigned short { return 1002; };
+    }
     void TearDown() override {
         DeleteDrawStatGraphData(&set);
         statPreparationHooks() = StatPreparationHooks{};
