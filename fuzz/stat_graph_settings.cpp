@@ -58,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::startCasHeap();
         fuzz::startToolkit();
         SetErrorWindowPresenter(noWindow);
+        // The interval dialog answers OK with the start and step it shows.
+        statPreparationHooks().runInterval = [](bool) -> unsigned short { return 1002; };
         do_free_all();
         if (BMCSInitial() != 0 || QD_init_system() == 0)
             std::abort();
