@@ -17,7 +17,7 @@ struct Form {
 };
 // The forms in the dialog's order; the last is the general equation, which
 // is offered by no row.
-constexpr Form kConicsForms[] = {
+constexpr Form ConicsFunction[] = {
     {"x=A*(y-K)^2+H", 2},
     {"x=A*y^2+B*y+C", 3},
     {"y=A*(x-H)^2+K", 4},
@@ -34,9 +34,9 @@ constexpr unsigned short kFirstRow = 1280;
 
 } // namespace
 
-const char* ConicsFormTemplate(int form) { return form >= 0 && form <= 10 ? kConicsForms[form].text : ""; }
+const char* ConicsFormTemplate(int form) { return form >= 0 && form <= 10 ? ConicsFunction[form].text : ""; }
 
-int ConicsFormMode(int form) { return form >= 0 && form <= 10 ? kConicsForms[form].mode : form; }
+int ConicsFormMode(int form) { return form >= 0 && form <= 10 ? ConicsFunction[form].mode : form; }
 
 ConicsDialog::ConicsDialog(int& out)
     : QDDialog(IsSideway() ? 5 : 3, 0, GetLangText(850), nullptr, 4, KeypadBehind), result(&out) {
@@ -54,7 +54,7 @@ ConicsDialog::ConicsDialog(int& out)
         KitBitmap* picture = ConicsFormPicture(i);
         buttons[i] = new KitRadioButton(KitRect(static_cast<short>(l.left + 3), static_cast<short>(l.top + 22 + dy),
                                                 static_cast<short>(l.left + 25), static_cast<short>(l.top + 43 + dy)),
-                                        picture ? "" : kConicsForms[i].text, static_cast<unsigned short>(kFirstRow + i),
+                                        picture ? "" : ConicsFunction[i].text, static_cast<unsigned short>(kFirstRow + i),
                                         0x8000);
         buttons[i]->status = static_cast<unsigned short>(buttons[i]->status & ~64u);
         list->Add(buttons[i], 0);

@@ -23,6 +23,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
@@ -59,8 +60,6 @@ KitMenuDescriptionML gCeMain[] = {
     CeSub(41, gCeEdit), CeSub(130, gCeForm), CeSub(851, gCeFit),
     {kCeIconTitle, kCeTextOnly, KitMenuIdStyle(0, kCeItem), gCeIcon}, CeEnd(),
 };
-
-constexpr unsigned short Signal8(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
 
 int DialogChooser() {
     int form = 0;
@@ -212,7 +211,7 @@ unsigned short ConicsEditorWindow::Draw3098() {
     KitThing* graph = ReplaceModuleWindow(kCeDraw, nullptr, 1, false);
     if (graph && graph == active)
         if (KitMessageQueue* queue = MessageQueue()) {
-            KitMessage draw(Signal8(kCeDraw), graph, this, kCeDraw);
+            KitMessage draw(SignalType(kCeDraw), graph, this, kCeDraw);
             queue->Push(&draw);
         }
     return 0;
@@ -278,7 +277,7 @@ unsigned short ConicsEditorWindow::InsertForm(bool fit) {
 
 unsigned short ConicsEditorWindow::Message(const KitMessage& m) {
     switch (m.type) {
-    case Signal8(kMathWindowId): {
+    case SignalType(kMathWindowId): {
         KitPresentationManager* pm = Presentation();
         if (pm && mathWindow && (pm->inputThing == mathWindow || pm->inputThing == mathWindow->GetMathWindow())) {
             if (StoreEquation() != 0) {
@@ -288,28 +287,28 @@ unsigned short ConicsEditorWindow::Message(const KitMessage& m) {
         }
         return 0;
     }
-    case Signal8(kCeDraw):
+    case SignalType(kCeDraw):
         return Draw3098();
-    case Signal8(kCeDynamic):
+    case SignalType(kCeDynamic):
         return DynamicGraph(m);
-    case Signal8(kCeForm):
+    case SignalType(kCeForm):
         return InsertForm(false);
-    case Signal8(kCeFit):
+    case SignalType(kCeFit):
         return InsertForm(true);
-    case Signal8(kCeClearAll):
+    case SignalType(kCeClearAll):
         if (ClearAll() == 1002) {
             SetEquation(QDString(""));
             RedrawEditor();
         }
         return 0;
-    case Signal8(kCeChanged): {
+    case SignalType(kCeChanged): {
         QDString stored;
         if (ConicsRecordRead(stored))
             SetEquation(stored);
         RedrawEditor();
         return 0;
     }
-    case Signal8(kCeSelf):
+    case SignalType(kCeSelf):
         ReplaceModuleWindow(kCeSelf, nullptr, 1, false);
         return 0;
     case kMsgSettings:

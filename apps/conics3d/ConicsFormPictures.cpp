@@ -149,10 +149,10 @@ std::unique_ptr<QDBitmap> MakePicture(int form) {
 } // namespace
 
 KitBitmap* ConicsFormPicture(int form) {
-    static std::array<std::unique_ptr<QDBitmap>, ConicsDialog::kForms> pictures;
+    static std::array<std::unique_ptr<QDBitmap>, ConicsDialog::kForms> gbconicsBitmap;
     if (form < 0 || form >= ConicsDialog::kForms)
         return nullptr;
-    std::unique_ptr<QDBitmap>& picture = pictures[static_cast<size_t>(form)];
+    std::unique_ptr<QDBitmap>& picture = gbconicsBitmap[static_cast<size_t>(form)];
     if (!picture)
         picture = MakePicture(form);
     return picture ? picture->bitmap : nullptr;

@@ -7,6 +7,7 @@
 #include "system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr unsigned short kOk = 1002;
 constexpr unsigned short kCancel = 1003;
-constexpr unsigned short ButtonClicked(unsigned short id) { return static_cast<unsigned short>(128 + id * 16 + 8); }
 
 const short kYFamily[] = {GRAPH_TYPE_Y, GRAPH_TYPE_Y_GT, GRAPH_TYPE_Y_LT, GRAPH_TYPE_Y_GE, GRAPH_TYPE_Y_LE,
                           GRAPH_TYPE_SHADE};
@@ -92,7 +92,7 @@ TypeChangeDialog::TypeChangeDialog(short code) : QDDialog(1, 1, GetLangText(719)
 }
 
 unsigned short TypeChangeDialog::Message(const KitMessage& m) {
-    if (m.type == ButtonClicked(kOk)) {
+    if (m.type == SignalType(kOk)) {
         for (int i = 0; i < count; ++i)
             if (buttons[i] && buttons[i]->IsSelected()) {
                 result = codes[i];
@@ -134,7 +134,7 @@ LineTypeDialog::LineTypeDialog(unsigned char lineType) : QDDialog(1, 1, GetLangT
 }
 
 unsigned short LineTypeDialog::Message(const KitMessage& m) {
-    if (m.type == ButtonClicked(kOk)) {
+    if (m.type == SignalType(kOk)) {
         for (int i = 0; i < 5; ++i)
             if (buttons[i] && buttons[i]->IsSelected())
                 result = static_cast<unsigned char>(buttons[i]->id & 0xFF);
@@ -191,7 +191,7 @@ public:
         AddOkCancel(this, 40, 100);
     }
     unsigned short Message(const KitMessage& m) override {
-        if (m.type == ButtonClicked(kOk)) {
+        if (m.type == SignalType(kOk)) {
             const uint16_t* colours = nullptr;
             const int n = GraphLineColours(&colours);
             for (int i = 0; i < 7; ++i)

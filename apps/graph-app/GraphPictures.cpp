@@ -80,14 +80,6 @@ int WritePictureVariable(const char* variable, const std::string& text) {
     return BMCSOverWriteData(kPicSystem, variable, 0, static_cast<uint32_t>(text.size()), text.data());
 }
 
-void DestroyPictureBitmap(GraphBitmapWindow* bitmap) {
-    if (!bitmap || !bitmap->background)
-        return;
-    delete[] static_cast<unsigned char*>(bitmap->background->data);
-    delete bitmap->background;
-    bitmap->background = nullptr;
-}
-
 viewwindowdata PictureViewFrom(const _ViewWindow& w) {
     viewwindowdata d;
     for (int i = 0; i < 11; ++i)
@@ -108,6 +100,14 @@ _ViewWindow PictureViewTo(const viewwindowdata& d) {
 GraphPictureHooks gPictureHooks;
 
 } // namespace
+
+void DestroyPictureBitmap(GraphBitmapWindow* bitmap) {
+    if (!bitmap || !bitmap->background)
+        return;
+    delete[] static_cast<unsigned char*>(bitmap->background->data);
+    delete bitmap->background;
+    bitmap->background = nullptr;
+}
 
 GraphPictureHooks& graphPictureHooks() { return gPictureHooks; }
 

@@ -11,6 +11,7 @@
 #include "core/storage/StorageString.h"
 #include "toolkit/kit/KitRect.h"
 
+class GraphBitmapWindow;
 class GraphWindow;
 struct KitBitmap;
 
@@ -78,6 +79,9 @@ int SavePictureFile(const QDString& name, const QDString& folder, int fullScreen
 
 // The confirmation of Clear Picture: 1002 for OK.
 unsigned short ClearPicturePopup();
+
+// Frees the background picture of the graph's bitmap window, if any.
+void DestroyPictureBitmap(GraphBitmapWindow* bitmap);
 
 // Seams for headless tests: the file dialog (answers 1002 or 1006 with a
 // name and folder, anything else for cancel) and the clear confirmation.

@@ -14,12 +14,11 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRect.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindowServices.h"
 
 namespace {
-
-constexpr unsigned short FieldPressed(unsigned short field) { return static_cast<unsigned short>(128 + 16 * field + 8); }
 
 const char kSliderSymbol[] = "\xEE\xC0";
 
@@ -134,17 +133,17 @@ void GraphStatusBar::SliderStatusBar(int show) {
 }
 
 unsigned short GraphStatusBar::Message(const KitMessage& m) {
-    if (m.type == FieldPressed(FieldAngle)) {
+    if (m.type == SignalType(FieldAngle)) {
         // Degrees, then grads, then radians.
         const int a = alg_get_angle_mode();
         alg_set_angle_mode(a == 0 ? 2 : a == 2 ? 1 : 0);
         // The field shows the unit now set even when no stored angle
         // needed rescaling.
         alg_update_system_angles_from_mode();
-    } else if (m.type == FieldPressed(FieldResult) && kind == 0 && !IsPointForm()) {
+    } else if (m.type == SignalType(FieldResult) && kind == 0 && !IsPointForm()) {
         const int r = alg_get_result_mode();
         alg_set_result_mode(r == 2 ? 1 : 2);
-    } else if (m.type == FieldPressed(FieldSlider)) {
+    } else if (m.type == SignalType(FieldSlider)) {
         // The slider field reopens the graph's minimised slider window.
         QDMainFrame* frame = QDWindow::GetMainFrame();
         if (auto* graph = frame ? dynamic_cast<GraphWindow*>(frame->GetModuleOfType(GraphWindow::kModuleType)) : nullptr)

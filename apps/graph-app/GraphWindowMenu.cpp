@@ -84,7 +84,7 @@ KitMenuDescriptionML gGwSolve[] = {
     GwSub(2684, gGwSolveXY),
     GwEnd(),
 };
-KitMenuDescriptionML gGwAnalysis[] = {
+KitMenuDescriptionML GW_AnalysysMenu[] = {
     GwItem(751, 3007), GwSub(706, gGwSolve), GwSub(701, gGwSketch), GwItem(674, 3008), GwEnd(),
 };
 KitMenuDescriptionML gGwOther[] = {
@@ -93,7 +93,7 @@ KitMenuDescriptionML gGwOther[] = {
 };
 KitMenuDescriptionML gGwMain[] = {
     {kGwIconTitle, kGwTextOnly, KitMenuIdStyle(0, kGwItem), gGwOther},
-    GwSub(759, gGwAnalysis),
+    GwSub(759, GW_AnalysysMenu),
     GwSub(682, gGwZoom),
     GwSub(41, gGwEdit),
     GwEnd(),

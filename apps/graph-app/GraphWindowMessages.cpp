@@ -23,6 +23,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
 
@@ -53,10 +54,6 @@ unsigned short CommandOf(const KitMessage& m) {
     return m.data == code ? static_cast<unsigned short>(code) : 0;
 }
 
-constexpr unsigned short Signal(unsigned short id, unsigned short n) {
-    return static_cast<unsigned short>(128 + 16 * id + n);
-}
-
 } // namespace
 
 unsigned short GraphWindow::Message(const KitMessage& m) {
@@ -82,11 +79,11 @@ unsigned short GraphWindow::Message(const KitMessage& m) {
         if (Command(code, m, &commandAnswer))
             return commandAnswer;
     }
-    if (m.type == Signal(kValuePromptId, 8) || m.type == Signal(kAreaPromptId, 8)) {
+    if (m.type == SignalType(kValuePromptId, 8) || m.type == SignalType(kAreaPromptId, 8)) {
         // A tapped value shows in full precision on the entry line.
         auto* prompt = dynamic_cast<OBCDPrompt*>(m.source);
         if (prompt && entryLine) {
-            std::string text = m.type == Signal(kAreaPromptId, 8) ? GetLang(kAreaMessage) : "";
+            std::string text = m.type == SignalType(kAreaPromptId, 8) ? GetLang(kAreaMessage) : "";
             text += prompt->DataGet15();
             entryLine->DataSet(text.c_str());
             if (KitScreen* screen = Screen())
@@ -95,7 +92,7 @@ unsigned short GraphWindow::Message(const KitMessage& m) {
         }
         return CommonEnding();
     }
-    if (m.type == Signal(kEntryLineId, 13)) {
+    if (m.type == SignalType(kEntryLineId, 13)) {
         if (KitMessageQueue* queue = MessageQueue()) {
             KitMessage exe(kMsgKey, this, this, 13);
             queue->Push(&exe);

@@ -15,6 +15,7 @@
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDSliderWindow.h"
@@ -29,10 +30,6 @@ constexpr unsigned short kPicFadeIO = 3222;
 constexpr unsigned short kPicFadeBarId = 2100;
 constexpr unsigned short kPicMsgScreenResized = 23;
 
-constexpr unsigned short PictureSignal(unsigned short id, unsigned short n) {
-    return static_cast<unsigned short>(128 + 16 * id + n);
-}
-
 bool IsPictureCommand(const KitMessage& m, unsigned short code) { return m.type == CommandMessageType(code) && m.data == code; }
 
 unsigned short RunPictureFileDialog(QDString& name, QDString& folder, bool save) {
@@ -44,14 +41,6 @@ unsigned short RunPictureFileDialog(QDString& name, QDString& folder, bool save)
     return answer;
 }
 
-void ForgetPictureBitmap(GraphBitmapWindow* b) {
-    if (!b || !b->background)
-        return;
-    delete[] static_cast<unsigned char*>(b->background->data);
-    delete b->background;
-    b->background = nullptr;
-}
-
 } // namespace
 
 void GraphWindow::DeleteBackground() {
@@ -60,7 +49,7 @@ void GraphWindow::DeleteBackground() {
     std::memset(backgroundPath, 0, sizeof backgroundPath);
     BMCSDeleteVariable("system", "PICT_FLD");
     BMCSDeleteVariable("system", "PICT_FIL");
-    ForgetPictureBitmap(bitmapWindow);
+    DestroyPictureBitmap(bitmapWindow);
 }
 
 void GraphWindow::SetBackgroundFilepath(const QDString& folder, const QDString& name) {
@@ -83,7 +72,7 @@ int GraphWindow::OpenPictureFile(int fade) {
         delete bitmap;
         return e;
     }
-    ForgetPictureBitmap(bitmapWindow);
+    DestroyPictureBitmap(bitmapWindow);
     bitmapWindow->background = bitmap;
     pictureView = vw;
     return 0;
@@ -232,7 +221,7 @@ bool GraphWindow::PictureMessage(const KitMessage& m, unsigned short* answer) {
             screen->EndDraw();
         return true;
     }
-    if (m.type == PictureSignal(kPicFadeBarId, 9)) {
+    if (m.type == SignalType(kPicFadeBarId, 9)) {
         const int level = m.number;
         if (const int e = OpenPictureFile(level))
             ErrWin(e, 0);
@@ -242,7 +231,7 @@ bool GraphWindow::PictureMessage(const KitMessage& m, unsigned short* answer) {
         Draw();
         return true;
     }
-    if (m.type == PictureSignal(QDSliderWindow::IdOk, 8) || (m.type == kPicMsgScreenResized && fadeSlider)) {
+    if (m.type == SignalType(QDSliderWindow::IdOk, 8) || (m.type == kPicMsgScreenResized && fadeSlider)) {
         if (!fadeSlider)
             return false;
         DestroySliderBar();

@@ -19,16 +19,13 @@
 #include "system/SystemReals.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/KitSlider.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDSliderScroll.h"
 
 namespace {
-
-constexpr unsigned short SliderSignal(unsigned short id, unsigned short n) {
-    return static_cast<unsigned short>(128 + 16 * id + n);
-}
 
 constexpr unsigned short kSliderKeyRedraw = 38;
 constexpr unsigned short kKeyAutoPlay = 40;
@@ -174,14 +171,14 @@ unsigned short QDFloatSliderWindowMain::Message(const KitMessage& m) {
     default:
         break;
     }
-    if (m.type == SliderSignal(1000, 8))
+    if (m.type == SignalType(1000, 8))
         return 0;
-    if (m.type == SliderSignal(CmdSettings, 8))
+    if (m.type == SignalType(CmdSettings, 8))
         return OnKey(KitMessage(MsgKeyDown, this, this, kKeySettings)), 0;
-    if (m.type == SliderSignal(CmdMinimize, 8))
+    if (m.type == SignalType(CmdMinimize, 8))
         return OnKey(KitMessage(MsgKeyDown, this, this, kSliderKeyMinimise)), 0;
     for (int i = 0; i < 3; ++i)
-        if (m.type == SliderSignal(static_cast<unsigned short>(CmdAutoPlay1 + i), 8)) {
+        if (m.type == SignalType(static_cast<unsigned short>(CmdAutoPlay1 + i), 8)) {
             current = static_cast<short>(i + 1);
             OnKey(KitMessage(MsgKeyDown, this, this, kKeyAutoPlay));
             return 0;

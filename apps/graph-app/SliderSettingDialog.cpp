@@ -21,16 +21,13 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/KitNotebook.h"
 
 namespace {
-
-constexpr unsigned short DialogSignal(unsigned short id, unsigned short n) {
-    return static_cast<unsigned short>(128 + 16 * id + n);
-}
 
 // Tab titles: Slider1-3, and the four geometry measures.
 constexpr int kGraphTab = 3138;
@@ -387,43 +384,43 @@ void SliderSettingDialog::Enter(LineEdit* edit) {
 }
 
 unsigned short SliderSettingDialog::Message(const KitMessage& m) {
-    if (m.type == DialogSignal(kOk, 8) || m.type == DialogSignal(1023, 8)) {
+    if (m.type == SignalType(kOk, 8) || m.type == SignalType(1023, 8)) {
         if (!Ok())
             return 0;
         KitMessage close = m;
-        close.type = DialogSignal(kCancel, 8);
+        close.type = SignalType(kCancel, 8);
         close.data = kCancel;
         return QDDialog::Message(close);
     }
-    if (m.type == DialogSignal(kDefault, 8)) {
+    if (m.type == SignalType(kDefault, 8)) {
         Default();
         return 0;
     }
-    if (m.type == DialogSignal(kParameter, 8)) {
+    if (m.type == SignalType(kParameter, 8)) {
         Parameter();
         return 0;
     }
-    if (notebook && m.source == notebook && m.type == DialogSignal(notebook->id, 8)) {
+    if (notebook && m.source == notebook && m.type == SignalType(notebook->id, 8)) {
         currentTab = notebook->currentPage;
         return 0;
     }
     auto* edit = dynamic_cast<LineEdit*>(m.source);
     if (edit && edit->id == kEditId) {
-        if (m.type == DialogSignal(kEditId, 2)) {
+        if (m.type == SignalType(kEditId, 2)) {
             currentTab = notebook->currentPage;
             return 0;
         }
-        if (m.type == DialogSignal(kEditId, 11)) {
+        if (m.type == SignalType(kEditId, 11)) {
             if (LineEdit* e = NextEdit(edit, -1))
                 FocusEdit(e);
             return 0;
         }
-        if (m.type == DialogSignal(kEditId, 12)) {
+        if (m.type == SignalType(kEditId, 12)) {
             if (LineEdit* e = NextEdit(edit, 1))
                 FocusEdit(e);
             return 0;
         }
-        if (m.type == DialogSignal(kEditId, 13)) {
+        if (m.type == SignalType(kEditId, 13)) {
             Enter(edit);
             return 0;
         }
@@ -582,7 +579,7 @@ void SliderVariablesDialog::Draw() {
 }
 
 unsigned short SliderVariablesDialog::Message(const KitMessage& m) {
-    if (m.type != DialogSignal(SliderSettingDialog::kOk, 8))
+    if (m.type != SignalType(SliderSettingDialog::kOk, 8))
         return QDDialog::Message(m);
     for (KitThing* t = list ? list->first : nullptr; t; t = t->next) {
         auto* b = dynamic_cast<KitRadioButton*>(t);

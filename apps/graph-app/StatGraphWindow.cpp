@@ -22,6 +22,7 @@
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitMenuDescription.h"
@@ -110,10 +111,6 @@ unsigned short SgCommandOf(const KitMessage& m) {
         return 0;
     const unsigned code = (m.type - 136) / 16;
     return m.data == code ? static_cast<unsigned short>(code) : 0;
-}
-
-constexpr unsigned short SgSignalOf(unsigned short id, unsigned short n) {
-    return static_cast<unsigned short>(128 + 16 * id + n);
 }
 
 // The calculation type of a Calc menu command.
@@ -270,15 +267,15 @@ unsigned short StatGraphWindow::Message(const KitMessage& m) {
             return 0;
         }
     }
-    if (m.type == SgSignalOf(kSgGraphFunctionItem, 9) || m.type == SgSignalOf(kSgGraphFunctionItem, 10)) {
-        StatMCSSystemDataFlags::GraphFuncSelected(m.type == SgSignalOf(kSgGraphFunctionItem, 9));
+    if (m.type == SignalType(kSgGraphFunctionItem, 9) || m.type == SignalType(kSgGraphFunctionItem, 10)) {
+        StatMCSSystemDataFlags::GraphFuncSelected(m.type == SignalType(kSgGraphFunctionItem, 9));
         return 0;
     }
-    if (m.type == SgSignalOf(kSgPan, 9)) {
+    if (m.type == SignalType(kSgPan, 9)) {
         KitMessage pan(CommandMessageType(kSgPan), this, m.source, kSgPan);
         return Message(pan);
     }
-    if (m.type == SgSignalOf(kSgPan, 10)) {
+    if (m.type == SignalType(kSgPan, 10)) {
         CloseEvent(0, true, false, false);
         return 0;
     }

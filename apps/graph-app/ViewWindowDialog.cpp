@@ -20,6 +20,7 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -43,10 +44,6 @@ constexpr unsigned short kVwPicture = 3224;
 constexpr unsigned short kVwEnabled = 0x8000;
 constexpr unsigned short kVwCheckItem = 0x8200;
 constexpr int kVwErrNotAView = 32;
-
-constexpr unsigned short VwClicked(unsigned short id, unsigned short n = 8) {
-    return static_cast<unsigned short>(128 + id * 16 + n);
-}
 
 struct VwRow {
     int label;
@@ -676,34 +673,34 @@ unsigned short ViewWindowDialog_::Message(const KitMessage& m) {
             EnableBoxes(false);
         }
         return QDDialog::Message(m);
-    case VwClicked(kVwOk):
+    case SignalType(kVwOk):
         if (StoreViewWindowData())
             return 0;
         return QDDialog::Message(m);
-    case VwClicked(kVwAuto):
+    case SignalType(kVwAuto):
         if (!form3D)
             ToggleUndefined();
         return 0;
-    case VwClicked(kVwSaveFile):
+    case SignalType(kVwSaveFile):
         if (!form3D)
             SaveFile();
         return 0;
-    case VwClicked(kVwOpenFile):
+    case SignalType(kVwOpenFile):
         if (!form3D)
             OpenFile();
         return 0;
-    case VwClicked(kVwDefault):
-    case VwClicked(kVwTrig):
-    case VwClicked(kVwStandard):
-    case VwClicked(kVwPicture):
-        if (form3D && m.type != VwClicked(kVwDefault))
+    case SignalType(kVwDefault):
+    case SignalType(kVwTrig):
+    case SignalType(kVwStandard):
+    case SignalType(kVwPicture):
+        if (form3D && m.type != SignalType(kVwDefault))
             return 0;
         Preset(static_cast<unsigned short>((m.type - 128) >> 4));
         return 0;
-    case VwClicked(kXLogId, 9):
-    case VwClicked(kXLogId, 10):
-    case VwClicked(kYLogId, 9):
-    case VwClicked(kYLogId, 10):
+    case SignalType(kXLogId, 9):
+    case SignalType(kXLogId, 10):
+    case SignalType(kYLogId, 9):
+    case SignalType(kYLogId, 10):
         if (sideways)
             BoxesFromMenu();
         LogBoxChanged(static_cast<unsigned short>((m.type - 128) >> 4), (m.type & 15) == 9);

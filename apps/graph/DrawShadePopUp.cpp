@@ -8,15 +8,12 @@
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 
 namespace {
-
-constexpr unsigned short Signal(unsigned short id, unsigned short n) {
-    return static_cast<unsigned short>(128 + 16 * id + n);
-}
 
 KitRect ShadeRect() {
     const short dx = static_cast<short>((KIT_VIRTUAL_XSIZE - 320) / 2);
@@ -97,7 +94,7 @@ unsigned short DrawShadePopUp::Message(const KitMessage& m) {
         if (pm && t)
             pm->MoveFocusTree(t);
     };
-    if (m.type == Signal(kStyleId, 8)) {
+    if (m.type == SignalType(kStyleId, 8)) {
         uint16_t chosenColour = colour;
         unsigned char chosenType = static_cast<unsigned char>(lineType);
         if (RunGraphStyleSetting(colour, static_cast<unsigned char>(lineType), &chosenColour, &chosenType) == 1002) {
@@ -109,11 +106,11 @@ unsigned short DrawShadePopUp::Message(const KitMessage& m) {
         const unsigned short id = static_cast<unsigned short>(kLowerId + i);
         // The cursor keys cycle through the fields both ways; EXE moves on,
         // from the last field to the dialog's buttons.
-        if (m.type == Signal(id, 11))
+        if (m.type == SignalType(id, 11))
             focus(fields[(i + 3) % 4]);
-        else if (m.type == Signal(id, 12))
+        else if (m.type == SignalType(id, 12))
             focus(fields[(i + 1) % 4]);
-        else if (m.type == Signal(id, 13))
+        else if (m.type == SignalType(id, 13))
             focus(i == 3 ? static_cast<KitThing*>(this) : fields[i + 1]);
     }
     return QDDialog::Message(m);

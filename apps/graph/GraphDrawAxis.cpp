@@ -436,6 +436,8 @@ bool GraphDraw::CheckOneSectionY() {
     return b == a + 1 && Equal(Exp10(Num(b)), w.ymax);
 }
 
+// One function for both axes: it carries ScalePlotLogX_Sub and
+// ScalePlotLogY_Sub.
 int GraphDraw::ScalePlotLog(bool xAxis, std::vector<SCALE_POINT_INFO>* out) {
     const bool oneSection = xAxis ? CheckOneSectionX() : CheckOneSectionY();
     const OriginPosition o = GetOriginPosition(1);

@@ -8,6 +8,7 @@
 #include "runtime/SystemState.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ constexpr unsigned short kSignalSelect = 8;
 constexpr unsigned short kRemoveSliders = 71;
 constexpr unsigned short kRemoveSlider = 72;
 constexpr unsigned short kCloseActiveWindow = 3845;
-
-constexpr unsigned short selectionOf(unsigned short id) { return static_cast<unsigned short>(128 + id * 16 + 8); }
 
 // Module types of the windows the frames look for.
 constexpr unsigned short kGeometryModule = 206;
@@ -63,7 +62,7 @@ unsigned short AppFrame::Message(const KitMessage& m) {
     // Signals of ids above 2039 have types above 32767: read unsigned.
     const unsigned short id = m.type >= 128 ? static_cast<unsigned short>((m.type - 128) >> 4) : 0;
     const unsigned short signal = m.type >= 128 ? static_cast<unsigned short>(m.type & 15) : 0;
-    const bool selection = m.type >= 128 && signal == kSignalSelect && m.type == selectionOf(id);
+    const bool selection = m.type >= 128 && signal == kSignalSelect && m.type == SignalType(id);
 
     QDModuleWindow* base = BaseWindow();
     if (m.type == kRemoveSliders && spec.removesSliders) {
@@ -91,16 +90,16 @@ unsigned short AppFrame::Message(const KitMessage& m) {
         }
         break;
     case AppFrameKind::Geometry:
-        if (m.type == selectionOf(1913) && base && base->ModuleType() == kGeometryModule)
+        if (m.type == SignalType(1913) && base && base->ModuleType() == kGeometryModule)
             return base->Message(KitMessage(16632, base, this));
         break;
     case AppFrameKind::SpreadSheet:
-        if (m.type == selectionOf(1913))
+        if (m.type == SignalType(1913))
             return ForwardToBase(m);
         break;
     case AppFrameKind::PicturePlot:
-        if (m.type == 3846 || m.type == selectionOf(244) || m.type == selectionOf(1913) ||
-            m.type == selectionOf(3846)) {
+        if (m.type == 3846 || m.type == SignalType(244) || m.type == SignalType(1913) ||
+            m.type == SignalType(3846)) {
             ForwardToBase(m);
             return 0;
         }
@@ -154,7 +153,7 @@ unsigned short AppFrame::ProgramMessage(const KitMessage& m, unsigned short id, 
             ShowKeypad();
             KitThing::Redraw();
         } else if (base) {
-            base->Message(KitMessage(selectionOf(3001), base, this, 3001));
+            base->Message(KitMessage(SignalType(3001), base, this, 3001));
         }
         return 0;
     }

@@ -14,6 +14,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDSetupDialogs.h"
 #include "toolkit/widgets/SmartKitWindow.h"
@@ -32,8 +33,6 @@ constexpr unsigned short kOk = 1002;
 
 const int kCableTexts[] = {292, 293, 294};
 const int kSpeedTexts[] = {296, 297, 298};
-
-constexpr unsigned short commandOf(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
 
 // Puts an out-of-range cached value right, in the cache and the flag.
 void mendFlag(int& cached, int flag, int highest, int fallback) {
@@ -212,28 +211,28 @@ unsigned short LinkMainModule::Message(const KitMessage& m) {
         return QDModuleWindow::Message(m);
     }
     switch (m.type) {
-    case commandOf(LinkCmdRedraw):
+    case SignalType(LinkCmdRedraw):
         Draw();
         return 0;
-    case commandOf(LinkCmdSetup):
+    case SignalType(LinkCmdSetup):
         RunSetupDialog(kCommunicationSetup);
         Draw();
         return 0;
-    case commandOf(LinkCmdTransmit):
-    case commandOf(LinkCmdReceive):
-    case commandOf(LinkCmdReceive2):
-    case commandOf(LinkCmdOSUpdate):
+    case SignalType(LinkCmdTransmit):
+    case SignalType(LinkCmdReceive):
+    case SignalType(LinkCmdReceive2):
+    case SignalType(LinkCmdOSUpdate):
         ShowFeatureIsQDOnlyDialog();
         return 0;
-    case commandOf(LinkCmdNothing):
+    case SignalType(LinkCmdNothing):
         return 0;
-    case commandOf(LinkCmdEnterExam):
+    case SignalType(LinkCmdEnterExam):
         RunExamCommand(LinkCmdEnterExam);
         return 0;
-    case commandOf(LinkCmdUnlockExam):
+    case SignalType(LinkCmdUnlockExam):
         RunExamCommand(LinkCmdUnlockExam);
         return 0;
-    case commandOf(LinkCmdExamHelp):
+    case SignalType(LinkCmdExamHelp):
         RunExamCommand(LinkCmdExamHelp);
         return 0;
     default:

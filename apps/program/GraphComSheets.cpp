@@ -246,7 +246,9 @@ int GraphCom_SeqInfoSet(void* holder, unsigned short code) {
 int Com_SeqSelOn(void* h) { return GraphCom_SeqInfoSet(h, kSeqSelOn); }
 int Com_SeqSelOff(void* h) { return GraphCom_SeqInfoSet(h, kSeqSelOff); }
 
-int Com_SheetActive(void* holder) {
+int Com_SheetActive(void* h) { return GraphCom_SheetActive(h); }
+
+int GraphCom_SheetActive(void* holder) {
     int sheet = 0, flags = 0;
     bool present = false;
     if (int e = ReadSheet(holder, &sheet, &flags, &present))

@@ -17,6 +17,7 @@ int Com_SeqSelOff(void* holder);
 // named by text; *found says whether one was found. 2 for another code.
 int GraphCom_SeqSelCheck(const char* text, int length, unsigned short code, int* found);
 // A sheet number 1-5 or a sheet name.
+int GraphCom_SheetActive(void* holder);
 int Com_SheetActive(void* holder);
 // name [, sheet number]: without a number the current sheet is renamed.
 int Com_SheetName(void* holder);

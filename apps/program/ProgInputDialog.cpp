@@ -11,6 +11,7 @@
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -19,10 +20,7 @@
 namespace {
 
 constexpr unsigned short kPidTypeId = 1, kPidFolderId = 2, kPidFileId = 3, kPidNameId = 4;
-constexpr unsigned short pidSignal(unsigned short id, unsigned short n) {
-    return static_cast<unsigned short>(128 + id * 16 + n);
-}
-constexpr unsigned short kPidOkClicked = pidSignal(PROG_DIALOG_OK_ID, 8);
+constexpr unsigned short kPidOkClicked = SignalType(PROG_DIALOG_OK_ID, 8);
 
 const char* pidTypeText(int n) {
     switch (n) {
@@ -162,7 +160,7 @@ unsigned short ProgInputDialog::Message(const KitMessage& m) {
         MoveFocusTree(nameField);
         return QDDialog::Message(m);
     }
-    if (m.type == pidSignal(kPidTypeId, 13)) {
+    if (m.type == SignalType(kPidTypeId, 13)) {
         const int chosen = typeCombo ? typeCombo->GetSelectedId() : 1;
         *kind = chosen == 2 ? PROG_KIND_TEXT : chosen == 3 ? PROG_KIND_FUNCTION : PROG_KIND_NORMAL;
         listType = chosen == 2 ? PROG_LIST_TEXT : chosen == 3 ? PROG_LIST_FUNCTIONS : PROG_LIST_NORMAL;
@@ -174,7 +172,7 @@ unsigned short ProgInputDialog::Message(const KitMessage& m) {
         }
         return 0;
     }
-    if (m.type == pidSignal(kPidFolderId, 13) && folderCombo) {
+    if (m.type == SignalType(kPidFolderId, 13) && folderCombo) {
         std::memset(folder, 0, 9);
         std::strncpy(folder, folderCombo->GetFolderComboData().c_str(), 8);
         ProgSetCurrentFolder(folder);
@@ -187,14 +185,14 @@ unsigned short ProgInputDialog::Message(const KitMessage& m) {
         }
         return 0;
     }
-    if (m.type == pidSignal(kPidFileId, 13)) {
+    if (m.type == SignalType(kPidFileId, 13)) {
         if (fileCombo && !fileCombo->Names().empty()) {
             std::memset(name, 0, 9);
             std::strncpy(name, fileCombo->GetFileComboData().c_str(), 8);
         }
         return 0;
     }
-    if (m.type == pidSignal(kPidNameId, 13)) {
+    if (m.type == SignalType(kPidNameId, 13)) {
         MoveFocusTree(this);
         return 0;
     }

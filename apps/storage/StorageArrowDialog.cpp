@@ -4,12 +4,9 @@
 
 #include "system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
-
-namespace {
-constexpr unsigned short arrowClicked(unsigned short id) { return (unsigned short)(128 + id * 16 + 8); }
-} // namespace
 
 StorageArrowDialog::StorageArrowDialog(const char* title, const char* promptText, char* buffer, int dialogType,
                                        int limit, KeypadState keypad, bool selectAll)
@@ -47,9 +44,9 @@ StorageArrowDialog::StorageArrowDialog(const char* title, const char* promptText
 
 unsigned short StorageArrowDialog::Message(const KitMessage& m) {
     switch (m.type) {
-    case arrowClicked(1002):
-    case arrowClicked(1006):
-    case arrowClicked(1007): {
+    case SignalType(1002):
+    case SignalType(1006):
+    case SignalType(1007): {
         const char* typed = field ? field->GetText() : nullptr;
         if (!typed || !*typed) return 0;
         if (text) {

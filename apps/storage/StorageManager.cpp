@@ -10,6 +10,7 @@
 #include "core/streams/QDFileSystem.h"
 #include "core/streams/QDZMCSFileSystem.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTextThing.h"
@@ -20,7 +21,6 @@ namespace {
 char gLastFolderPath[265];
 char gLastFileName[256];
 
-constexpr unsigned short storageClicked(unsigned short id) { return (unsigned short)(128 + id * 16 + 8); }
 constexpr unsigned short kButtonWidth = 98;
 const char kDrive[] = "\\\\fls0\\";
 const char kEllipsis[] = "\xEE\x8F";
@@ -484,8 +484,8 @@ unsigned short StorageManager::Message(const KitMessage& m) {
     case QDLineItem::MsgParentFolder:
         if (folderLevel > 0) StorageMoveFolder(nullptr);
         return 0;
-    case storageClicked(IdOpen):
-    case storageClicked(IdSave):
+    case SignalType(IdOpen):
+    case SignalType(IdSave):
         if (nameInput) {
             const char* text = nameInput->GetText();
             if (!text || !*text) return 0;

@@ -23,6 +23,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDDropDownButton.h"
@@ -32,10 +33,6 @@
 #include "toolkit/widgets/ToolbarButtons.h"
 
 namespace {
-
-constexpr unsigned short SeqCommand(unsigned short id, unsigned short n = 8) {
-    return static_cast<unsigned short>(128 + 16 * id + n);
-}
 
 // The end entries carry no id: a drop-down then signals the picked item's
 // own command, which the windows act on (an end id would stand for every
@@ -333,7 +330,7 @@ unsigned short SequenceEditorWindow::Message(const KitMessage& m) {
                                                         .Execute();
                 if (answer == 1002 && book)
                     if (KitMessageQueue* q = MessageQueue()) {
-                        KitMessage clear(SeqCommand(3157), book, this, 3157);
+                        KitMessage clear(SignalType(3157), book, this, 3157);
                         q->Push(&clear);
                     }
                 return 0;

@@ -223,8 +223,10 @@ int alg_family_members(const alg_expr_node* family, double lo, double hi, int ma
         alg_delete(list);
         const double a = (lo - c0) / c1, b = (hi - c0) / c1;
         if (linear && std::isfinite(a) && std::isfinite(b) && c1 != 0) {
-            // One integer of slack on each side: the caller compares the
-            // members with the bounds themselves.
+            // The integers between the parameter's bounds (what
+            // alg_integer_solutions lists), with one integer of slack on
+            // each side: the caller compares the members with the bounds
+            // themselves.
             const double first = std::ceil(std::min(a, b) - 1e-9), last = std::floor(std::max(a, b) + 1e-9);
             if (last - first < maxCount) {
                 answer = 1;

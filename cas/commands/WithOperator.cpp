@@ -673,7 +673,7 @@ int wo_subst_deciding(alg_expr_node** slot, const alg_expr_node* old, const alg_
 // of the symbol in e for the evaluation of e: x<v and x<=v with v negative
 // (or v zero for <) make x negative, x>v and x>=v with v positive (or v zero
 // for >) make it positive.
-void wo_mark_sign(alg_expr_node* e, const alg_expr_node* r) {
+void alg_set_variable_signum(alg_expr_node* e, const alg_expr_node* r) {
     if (!wo_is_binary_relation(r) || !tag_is_inequality(r->tag)) return;
     const alg_expr_node* x = r->first;
     const alg_expr_node* v = wo_second(r);
@@ -702,7 +702,7 @@ void wo_mark_sign(alg_expr_node* e, const alg_expr_node* r) {
 void wo_mark_signs(alg_expr_node* w) {
     const alg_expr_node* c = wo_second(w);
     if (tag_is_inequality(c->tag)) {
-        wo_mark_sign(w->first, c);
+        alg_set_variable_signum(w->first, c);
         return;
     }
     if (c->tag != TAG_LIST && c->tag != TAG_AND) return;
@@ -716,7 +716,7 @@ void wo_mark_signs(alg_expr_node* w) {
             const alg_expr_node* q = alg_operand(parts, j);
             if (wo_is_binary_relation(q) && tag_is_inequality(q->tag) && alg_are_same(q->first, r->first)) ++on;
         }
-        if (on == 1) wo_mark_sign(w->first, r);
+        if (on == 1) alg_set_variable_signum(w->first, r);
     }
     alg_delete(parts);
 }

@@ -35,9 +35,6 @@ using namespace bitmapedit;
 
 namespace {
 
-constexpr unsigned short signalOf(unsigned short id, unsigned short n) {
-    return static_cast<unsigned short>(128 + 16 * id + n);
-}
 // The id of a toolkit signal (128 + 16 x id + n, n 8 to 13) and its n.
 bool commandOf(unsigned short type, unsigned short& id, unsigned short& n) {
     if (type < 128 + 16)

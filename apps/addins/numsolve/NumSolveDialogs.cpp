@@ -8,6 +8,7 @@
 #include "system/Messages.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextBox.h"
 #include "toolkit/kit/KitTextButton.h"
@@ -16,9 +17,8 @@ namespace {
 
 NumSolveModalRunner nsd_runner = nullptr;
 
-constexpr unsigned short NsdClick(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
 constexpr unsigned short kNsdOk = 1002, kNsdCancel = 1003, kNsdYes = 1006, kNsdNo = 1007;
-constexpr unsigned short kNsdEscape = NsdClick(1021);
+constexpr unsigned short kNsdEscape = SignalType(1021);
 constexpr unsigned short kNsdEntryExe = static_cast<unsigned short>(128 + 16 * NumsolvePopup::IdEntry + 13);
 
 // The two buttons at the foot of a dialog, 98 x 35 each.
@@ -78,11 +78,11 @@ NumsolvePopup::NumsolvePopup(const obcd& criterion)
 
 unsigned short NumsolvePopup::Message(const KitMessage& m) {
     if (m.type == kNsdEscape) {
-        KitMessage cancel(NsdClick(kNsdCancel), this, nullptr, kNsdCancel);
+        KitMessage cancel(SignalType(kNsdCancel), this, nullptr, kNsdCancel);
         return QDDialog::Message(cancel);
     }
     if (m.type == kNsdEntryExe) {
-        KitMessage ok(NsdClick(kNsdOk), this, nullptr, kNsdOk);
+        KitMessage ok(SignalType(kNsdOk), this, nullptr, kNsdOk);
         return QDDialog::Message(ok);
     }
     return QDDialog::Message(m);

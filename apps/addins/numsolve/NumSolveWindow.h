@@ -11,6 +11,7 @@
 
 #include "core/QDString.h"
 #include "numbers/obcd.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
 class KitPrompt;
@@ -35,7 +36,7 @@ public:
         IdConvergence = 3011,
     };
     static constexpr unsigned short Signal(unsigned short id, unsigned short n) {
-        return static_cast<unsigned short>(128 + 16 * id + n);
+        return SignalType(id, n);
     }
 
     NumSolveWindow(const KitRect& rect, QDMainFrame* frame);

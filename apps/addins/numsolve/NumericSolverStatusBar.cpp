@@ -6,13 +6,8 @@
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/QDWindowServices.h"
-
-namespace {
-
-constexpr unsigned short NsbTapped(unsigned short field) { return static_cast<unsigned short>(128 + 16 * field + 8); }
-
-} // namespace
 
 NumericSolverStatusBar::NumericSolverStatusBar() {
     AddTextField(50, FieldAngle, "");
@@ -38,14 +33,14 @@ void NumericSolverStatusBar::UpdateStatus(const obcd* criterion) {
 }
 
 unsigned short NumericSolverStatusBar::Message(const KitMessage& m) {
-    if (m.type == NsbTapped(FieldAngle)) {
+    if (m.type == SignalType(FieldAngle)) {
         // Degrees, then grads, then radians; the stored angles follow.
         const int a = GetGSETUP_FLAG(GSETUP_ANGLE);
         if (a >= 0 && a <= 2) {
             alg_set_angle_mode(a == 0 ? 2 : a == 1 ? 0 : 1);
             alg_update_system_angles_from_mode();
         }
-    } else if (m.type == NsbTapped(FieldResult)) {
+    } else if (m.type == SignalType(FieldResult)) {
         const int r = GetGSETUP_FLAG(GSETUP_COMPLEX);
         if (r == 1 || r == 2)
             alg_set_result_mode(r == 1 ? 2 : 1);

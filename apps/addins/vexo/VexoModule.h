@@ -6,6 +6,7 @@
 // were.
 #pragma once
 
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
 class KitStatusBar;
@@ -24,7 +25,7 @@ public:
         CmdSymbolFirst = 2081, CmdSymbolLast = 2091,
     };
     static constexpr unsigned short CommandMessage(unsigned short id) {
-        return static_cast<unsigned short>(128 + 16 * id + 8);
+        return SignalType(id, 8);
     }
     // The message that brings the saved worksheet back, one tick after start.
     static constexpr unsigned short kStartTimer = 1;

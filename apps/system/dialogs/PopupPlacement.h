@@ -4,6 +4,7 @@
 #pragma once
 
 #include "toolkit/kit/KitRect.h"
+#include "toolkit/kit/KitSignal.h"
 
 class KitThing;
 
@@ -15,7 +16,7 @@ KitRect FixedRect(short bottom);
 KitRect LeftButton(const KitRect& c);
 KitRect RightButton(const KitRect& c);
 // The click signal of a button id.
-constexpr unsigned short Clicked(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
+constexpr unsigned short Clicked(unsigned short id) { return SignalType(id, 8); }
 // A self-addressed start-sequence notice (type 32136, data 2000).
 void SendStartSequenceNotice(KitThing* popup);
 

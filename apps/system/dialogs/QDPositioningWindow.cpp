@@ -7,6 +7,7 @@
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTextThing.h"
@@ -17,15 +18,13 @@ namespace {
 
 short pw16(int v) { return static_cast<short>(v); }
 
-constexpr unsigned short Clicked(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
-
 bool IsValidatingClick(unsigned short type) {
-    return type == Clicked(1002) || type == Clicked(1006) || type == Clicked(1020) || type == Clicked(1023);
+    return type == SignalType(1002) || type == SignalType(1006) || type == SignalType(1020) || type == SignalType(1023);
 }
 
 bool IsPlainClick(unsigned short type) {
     for (unsigned short id : {1000, 1003, 1004, 1005, 1007, 1008, 1021, 1022, 1024, 1025})
-        if (type == Clicked(id))
+        if (type == SignalType(id))
             return true;
     return false;
 }

@@ -8,6 +8,7 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitComboBox.h"
@@ -29,8 +30,6 @@ constexpr CheckRow kChecks[SETupGFMain::CheckCount] = {
     {227, 1070, 17, true},  {273, 1074, 23, false}, {278, 1075, 25, false}, {270, 1067, 13, true},
     {225, 1068, 14, true},  {272, 1071, 18, false}, {274, 1072, 21, false}, {276, 1073, 22, false},
 };
-
-constexpr unsigned short GfSignal(unsigned short id, int n) { return static_cast<unsigned short>(128 + 16 * id + n); }
 
 // Axes and grid: index 0 On (1), 1 Number or Line (2), 2 Off (0).
 int OnOffIndex(int flag) { return flag == 0 ? 2 : flag == 1 ? 0 : 1; }
@@ -228,15 +227,15 @@ void SETupGFMain::PickColour() {
 }
 
 unsigned short SETupGFMain::Message(const KitMessage& m) {
-    if (m.type == GfSignal(ColorId, 8)) {
+    if (m.type == SignalType(ColorId, 8)) {
         PickColour();
         return 0;
     }
-    if (m.type == GfSignal(TableId, 13)) {
+    if (m.type == SignalType(TableId, 13)) {
         ChosenDataListChanged(table, 0, 302, true, SetupListRecord, 0, 9, 8, 267);
         return 0;
     }
-    if (m.type == GfSignal(SummaryId, 13)) {
+    if (m.type == SignalType(SummaryId, 13)) {
         ChosenDataListChanged(summary, 0, 155, true, SetupListRecord, 2, 12, 11, 267);
         return 0;
     }

@@ -10,6 +10,7 @@
 #include "toolkit/kit/KitColor.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/KitComboBox.h"
 
 namespace {
@@ -17,7 +18,6 @@ namespace {
 short ge16(int v) { return static_cast<short>(v); }
 
 constexpr int GeoDefaults[SETupGeometry::Settings] = {5, 1, 2, 1, 3, 2};
-constexpr unsigned short GeoSignal(unsigned short id, int n) { return static_cast<unsigned short>(128 + 16 * id + n); }
 
 std::string GeoWritten(const obcd& value, int kind, int digits) {
     char text[64] = {};
@@ -143,7 +143,7 @@ void SETupGeometry::ShowDefaults() {
 }
 
 unsigned short SETupGeometry::Message(const KitMessage& m) {
-    if (m.type == GeoSignal(1083, 13) || m.type == GeoSignal(1087, 13) || m.type == GeoSignal(1088, 13)) {
+    if (m.type == SignalType(1083, 13) || m.type == SignalType(1087, 13) || m.type == SignalType(1088, 13)) {
         SetAngleDisplayString();
         if (IsVisible())
             Draw();

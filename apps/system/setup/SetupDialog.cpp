@@ -5,6 +5,7 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -14,8 +15,6 @@
 namespace {
 
 short sd16(int v) { return static_cast<short>(v); }
-
-constexpr unsigned short ClickOf(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
 
 } // namespace
 
@@ -123,9 +122,9 @@ short SetupDialog::PageLeft(int i) const { return pages.empty() ? clientRect.lef
 short SetupDialog::PageRight(int i) const { return pages.empty() ? clientRect.right : Page(i)->fullRect.right; }
 
 unsigned short SetupDialog::Message(const KitMessage& m) {
-    if (m.type == ClickOf(SetId))
+    if (m.type == SignalType(SetId))
         WriteSettings();
-    else if (m.type == ClickOf(DefaultId)) {
+    else if (m.type == SignalType(DefaultId)) {
         ShowDefaults();
         if (KitPresentationManager* pm = Presentation())
             pm->MoveFocusTree(defaultFocusesSet && setButton ? static_cast<KitThing*>(setButton) : this);
