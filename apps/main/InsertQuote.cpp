@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/CalculatorCharset.h"
+
 namespace {
 
 constexpr size_t kStackMax = 255;
@@ -343,7 +345,7 @@ int InsertQuote(char* text, char* scratch, size_t size) {
     if (length + 1 > size) return 4;
     // Close what the line left open.
     long open = 0;
-    for (size_t i = 0; i < length; i += t[i] >= 0xE0 && t[i + 1] ? 2 : 1)
+    for (size_t i = 0; i < length; i += IsLeadByte(t[i]) && t[i + 1] ? 2 : 1)
         open += t[i] == '(' ? 1 : t[i] == ')' ? -1 : 0;
     const size_t closers = open > 0 ? static_cast<size_t>(open) : 0;
     if (length + closers + 1 > size) return 4;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CalculatorCharset.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 
@@ -119,9 +120,6 @@ std::vector<ia_Entry> ia_interactiveEntries() {
     };
 }
 
-// Lead bytes of the calculator's two-byte characters.
-bool ia_twoByteLead(unsigned char c) { return c >= 0xE0 && c != 0xFF; }
-
 } // namespace
 
 KitMenuDescriptionML* RUNCASIntractiveMenu() {
@@ -160,7 +158,7 @@ QDString RemoveSelection(QDString& text) {
     bool inString = false;
     for (size_t i = 0; i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
-        if (ia_twoByteLead(c)) {
+        if (IsLeadByte(c)) {
             ++i;
             continue;
         }
@@ -181,7 +179,7 @@ QDString RemoveSelection(QDString& text) {
         size_t end = s.size();
         for (; i < s.size(); ++i) {
             const auto c = static_cast<unsigned char>(s[i]);
-            if (ia_twoByteLead(c)) {
+            if (IsLeadByte(c)) {
                 ++i;
                 continue;
             }

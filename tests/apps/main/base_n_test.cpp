@@ -19,13 +19,13 @@ struct Rewritten {
 };
 
 // Runs the parenthesiser over heap buffers of exactly size bytes, so that a
-// write past them is caught.
+// write past them is caught. The text is what the buffer holds afterwards.
 Rewritten Quote(const std::string& line, size_t size = kInsertQuoteLimit) {
     std::vector<char> text(size, 0);
     std::vector<char> scratch(size, 0);
     std::memcpy(text.data(), line.c_str(), std::min(line.size() + 1, size));
     const int code = InsertQuote(text.data(), scratch.data(), size);
-    return {code, code ? "" : std::string(text.data())};
+    return {code, std::string(text.data())};
 }
 
 // Priorities made explicit: a wrong group here is a wrong base-N result.
@@ -66,6 +66,28 @@ TEST(Parenthesiser, RefusesMisplacedTokensAndDeepNesting) {
         {"1+x", 2}, {"*2", 2}, {"", 2}, {std::string(256, '(') + "1", 4},
     };
     for (const auto& [line, code] : cases) EXPECT_EQ(Quote(line).code, code) << line;
+}
+
+// Only the calculator's lead bytes (0xEC-0xEE) pair with the next byte when
+// the open parentheses are counted: any other high byte stands alone, so a
+// parenthesis after it is counted and closed. A refused line keeps the
+// closers appended to it.
+TEST(Parenthesiser, CountsParenthesesAfterWholeCharacters) {
+    const struct {
+        std::string line;
+        int code;
+        std::string text;
+    } cases[] = {
+        {"\xE5(1", 2, "\xE5(1)"},
+        {"\xEF((1", 2, "\xEF((1))"},
+        {"(\xEE(", 2, "(\xEE()"},
+        {"(2\xEE\x10" "3", 0, "(2*3)"},
+    };
+    for (const auto& c : cases) {
+        const Rewritten r = Quote(c.line);
+        EXPECT_EQ(r.code, c.code) << c.line;
+        EXPECT_EQ(r.text, c.text) << c.line;
+    }
 }
 
 // A rewritten line never grows past the caller's buffers.

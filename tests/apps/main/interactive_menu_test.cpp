@@ -64,6 +64,7 @@ TEST(InteractiveMenu, RemoveSelection) {
         {"f(\"(\")+select(a)", "a"},
         {"x+1", ""},
         {"\xEE\x28select(z)", "z"},
+        {"\xE5\"select(z)", ""},
         {"", ""},
     };
     for (const auto& c : cases) {
