@@ -1,9 +1,14 @@
-// Line texts as pasted into a Main entry line reach the Interactive menu's
-// selection cut (RemoveSelection) and the argument join of its dialogs.
-// Byte 0 picks a dialog item; the rest is split at zero bytes into the
-// line text and the texts typed into the dialog's fields. The selection
-// must come back as a part of the line (plus closing parentheses and
-// quotes), and the join must never take an empty field's place.
+// Line texts as pasted into a Main entry line, a part of them selected, then
+// an Interactive menu item: the selection's own text (GetRawText(true))
+// fills the item's dialog or popup, the fields the user types in are joined
+// into the command's arguments (ChangeTheMathItem, ChangeTheMathItem2,
+// get_setup), and the command is inserted into the line as the menu does.
+// Byte 0 picks the item; byte 1 puts the cursor at a text index; byte 2
+// selects: bit 7 the whole line, else its low four bits are a number of
+// steps in the direction of bits 4-5. The rest is split at zero bytes into
+// the line text and the texts typed into the dialog's fields. A selection
+// too long for a field is refused as the menu refuses it; the join must
+// never take an empty field's place.
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -12,14 +17,15 @@
 
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
-#include "apps/main/InteractiveMenu.h"
 #include "apps/main/RUNCASIntractivePopups.h"
+#include "apps/main/TextToMath.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "core/storage/MCSStore.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "toolkit/kit/KitString.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1 || size > 6000) return 0;
+    if (size < 3 || size > 6000) return 0;
     static const bool started = [] {
         fuzz::startCasHeap();
         do_free_all();
@@ -32,27 +38,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                            506, 551, 639, 638, 674, 680, 699, 700, 536, 510};
     const unsigned short id = items[data[0] % (sizeof items / sizeof items[0])];
     std::vector<std::string> parts(1);
-    for (size_t i = 1; i < size; ++i) {
+    for (size_t i = 3; i < size; ++i) {
         if (data[i] == 0)
             parts.emplace_back();
         else
             parts.back() += static_cast<char>(data[i]);
     }
-    QDString line(parts[0].c_str());
-    const std::string before = parts[0];
-    const std::string selected = RemoveSelection(line).Text() ? line.Text() : "";
-    // What comes back is a stretch of the line, then only closers.
-    size_t body = selected.size();
-    while (body > 0 && (selected[body - 1] == ')' || selected[body - 1] == '"')) --body;
-    if (before.find(selected.substr(0, body)) == std::string::npos) std::abort();
-    if (selected.size() >= static_cast<size_t>(RUNCASIntractive::kFieldBytes)) return 0;
+    do_free_all();
+    TabArrowMathWindowQD entry(KitRect(10, 10, 209, 39), 0, 1, KitThing::BorderNone, false, MathWindowSingleLine,
+                               30720, 30720, 0, 0, 0);
+    entry.SetMathOrText(parts[0].c_str(), false, false);
+    MathWindowQD* line = entry.GetMathWindow();
+    if (!line || !line->IsValid()) __builtin_trap();
+    if (data[2] & 0x80) {
+        line->SelectAll();
+    } else {
+        line->SetCursorLocationToTextIndex(static_cast<short>(data[1]), true);
+        const auto direction = static_cast<CursorDirection>((data[2] >> 4) & 3);
+        for (int k = 0; k < (data[2] & 15); ++k) line->ExtendSelection(direction);
+    }
+    const std::string selection = line->hasSelection ? std::string(line->GetRawText(true).Text()) : std::string();
+    if (selection.size() >= static_cast<size_t>(RUNCASIntractive::kFieldBytes)) return 0;
 
-    std::unique_ptr<RUNCASIntractive> dialog(MakeInteractiveDialog(id, "item", selected.c_str()));
+    std::unique_ptr<RUNCASIntractive> dialog(MakeInteractiveDialog(id, "item", selection.c_str()));
     const auto& fields = dialog->Fields();
     for (size_t k = 1; k < parts.size() && k - 1 < fields.size(); ++k) fields[k - 1]->DataSet(parts[k].c_str());
-    const QDString joined = dialog->ChangeTheMathItem(nullptr, id == 570 ? "and" : nullptr);
-    const QDString defined = dialog->ChangeTheMathItem2(nullptr, "Define");
-    (void)defined;
+    QDString joined = dialog->ChangeTheMathItem(line, id == 570 ? "and" : nullptr);
+    const QDString defined = dialog->ChangeTheMathItem2(line, "Define");
     if (dialog->AcceptOk() && id != 570) {
         // Accepted: no empty field has a filled one after it, so every field
         // but the first counts as it stands.
@@ -68,7 +80,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         expected += ")";
         if (expected != (joined.Text() ? joined.Text() : "")) std::abort();
     }
-    if (id >= 505 && id <= 508) static_cast<RUNCASIntractiveFourierPopup*>(dialog.get())->get_setup(joined);
-    if (id == 639) static_cast<RUNCASInteractiveDistributionPopup*>(dialog.get())->get_setup(joined);
+    if (id >= 505 && id <= 508) joined = static_cast<RUNCASIntractiveFourierPopup*>(dialog.get())->get_setup(joined);
+    if (id == 639) joined = static_cast<RUNCASInteractiveDistributionPopup*>(dialog.get())->get_setup(joined);
+    dialog.reset();
+
+    // The command goes into the line in place of the selection.
+    const std::string command = id == 574 ? std::string(defined.Text() ? defined.Text() : "")
+                                          : std::string("item(") + (joined.Text() ? joined.Text() : "");
+    CLinearMathObject object = QDString_to_LinearMathObject(QDString(command.c_str()), false, false, true);
+    if (object.IsValidObject()) line->InsertMathObject(object);
+    if (!line->IsValid()) __builtin_trap();
+    (void)line->GetRawText(false);
+    KitMessage m;
+    while (KitThing::MessageQueue()->PopNoIdle(&m)) {
+    }
     return 0;
 }
