@@ -642,32 +642,100 @@ alg_expr_node* fo_time_shift(alg_expr_node** g, const FoContext& x) {
 // The partial fractions of a rational function of t whose denominator has
 // degree 2 or more (a new tree), or null when g is no such function or the
 // expansion leaves it whole.
-alg_expr_node* fo_partial_fractions(const alg_expr_node* g, const FoContext& x) {
+alg_expr_node* fo_partial_fractions(const alg_expr_node* g, const alg_expr_node* t) {
     static int depth = 0;
-    if (depth > 0 || !fo_holds(g, x.t) || alg_is_numeric_flag(g)) return nullptr;
+    if (depth > 0 || !fo_holds(g, t) || alg_is_numeric_flag(g)) return nullptr;
     alg_expr_node *num = nullptr, *den = nullptr;
     alg_extract_numerator_denominator(alg_copy(g), &num, &den);
     alg_expr_node* cn[8];
     alg_expr_node* cd[8];
-    bool rational = fo_poly(num, x.t, 7, cn);
+    bool rational = fo_poly(num, t, 7, cn);
     if (rational) fo_free(cn, 8);
     int degree = -1;
-    if (rational && fo_poly(alg_expand(alg_copy(den)), x.t, 7, cd)) {
+    alg_expr_node* expanded = rational ? alg_expand(alg_copy(den)) : nullptr;
+    if (expanded && fo_poly(expanded, t, 7, cd)) {
         for (int k = 0; k < 8; ++k)
             if (!alg_is_zero_in_this_mode(cd[k])) degree = k;
         fo_free(cd, 8);
     }
+    alg_delete(expanded);
     alg_delete(num);
     alg_delete(den);
     if (degree < 2) return nullptr;
     ++depth;
     ScopedRestore leave([] { --depth; });
-    alg_expr_node* parts = alg_evaluate(alg_create_binary(TAG_EXPAND, alg_copy(g), alg_copy(x.t)));
+    alg_expr_node* parts = alg_evaluate(alg_create_binary(TAG_EXPAND, alg_copy(g), alg_copy(t)));
     if (!parts || parts->tag != TAG_PLUS) {
         alg_delete(parts);
         return nullptr;
     }
     return parts;
+}
+
+bool fo_is_polynomial(const alg_expr_node* u, const alg_expr_node* t) {
+    alg_expr_node* list = alg_coefficient_list(alg_copy(u), t);
+    const bool ok = list && list->tag == TAG_LIST && alg_cl_is_valid_polynomial(list, t);
+    alg_delete(list);
+    return ok;
+}
+
+// A quotient of two polynomials in t, not flagged numeric.
+bool fo_is_rational(const alg_expr_node* g, const alg_expr_node* t) {
+    if (!fo_holds(g, t) || alg_is_numeric_flag(g)) return false;
+    alg_expr_node *num = nullptr, *den = nullptr;
+    alg_extract_numerator_denominator(alg_copy(g), &num, &den);
+    const bool rational = fo_is_polynomial(num, t) && fo_is_polynomial(den, t);
+    alg_delete(num);
+    alg_delete(den);
+    return rational;
+}
+
+// A denominator the rows can take: 1 or, its constant factors set aside, a
+// polynomial in t of degree 1 or 2.
+bool fo_simple_denominator(const alg_expr_node* part, const alg_expr_node* t) {
+    alg_expr_node *num = nullptr, *den = nullptr;
+    alg_extract_numerator_denominator(alg_copy(part), &num, &den);
+    alg_delete(num);
+    alg_delete(alg_extract_constants_from_product(&den, t));
+    alg_expr_node* c[3];
+    const bool simple = alg_is_numeric_one(den) || fo_poly(den, t, 2, c);
+    if (simple && !alg_is_numeric_one(den)) fo_free(c, 3);
+    alg_delete(den);
+    return simple;
+}
+
+// One term (not a sum) of the expanded expression: whether a row may take
+// it. A power of t-dependent base to a negative exponent other than -1 is
+// taken only with a linear base; a rational function whose denominator is
+// not simple is rewritten into its partial fractions, whose denominators
+// must all be simple (a simple one is left whole for its own rows).
+bool fo_term_is_solvable(alg_expr_node** term, const alg_expr_node* t) {
+    alg_expr_node* rest = *term;
+    alg_expr_node* constant = alg_extract_constants_from_product(&rest, t);
+    bool solvable = true;
+    const alg_expr_node* exponent = rest->tag == TAG_POWER ? alg_operand(rest, 2) : nullptr;
+    if (exponent && !fo_holds(exponent, t) && !alg_type_is_present(exponent, TAG_ABS) &&
+        fo_sign(exponent) == 2 && !alg_is_numeric_minus_one(exponent)) {
+        alg_expr_node *l1 = nullptr, *l0 = nullptr;
+        solvable = fo_linear(rest->first, t, &l1, &l0);
+        if (solvable) {
+            alg_delete(l1);
+            alg_delete(l0);
+        }
+    } else if (fo_is_rational(rest, t) && !fo_simple_denominator(rest, t)) {
+        alg_expr_node* parts = fo_partial_fractions(rest, t);
+        if (parts) {
+            alg_delete(rest);
+            rest = alg_expand(parts);
+        }
+        if (rest->tag == TAG_PLUS) {
+            for (int i = 1; solvable && i <= rest->count; ++i) solvable = fo_simple_denominator(alg_operand(rest, i), t);
+        } else {
+            solvable = fo_simple_denominator(rest, t);
+        }
+    }
+    *term = fo_times(constant, rest);
+    return solvable;
 }
 
 alg_expr_node* fo_term(alg_expr_node* f, const FoContext& x) {
@@ -685,7 +753,7 @@ alg_expr_node* fo_term(alg_expr_node* f, const FoContext& x) {
     constant = fo_times(constant, fo_similarity(&rest, x, &wprime));
     alg_expr_node* shift = fo_time_shift(&rest, x);
     constant = fo_times(constant, alg_extract_constants_from_product(&rest, x.t));
-    alg_expr_node* fractions = fo_partial_fractions(rest, x);
+    alg_expr_node* fractions = fo_partial_fractions(rest, x.t);
     alg_expr_node* r = fo_rule(rest, x);
     if (fractions && !fo_transformed(r)) {
         // A rational term no row takes: its partial fractions, each with a
@@ -786,7 +854,7 @@ alg_expr_node* fo_apply(alg_expr_node* node, bool inverse) {
     const alg_expr_node* t = alg_operand(node, 2);
     const alg_expr_node* w = alg_operand(node, 3);
     alg_expr_node* f = alg_transform_rewrite_expression(alg_copy(node->first));
-    if ((!inverse && alg_type_is_present(f, TAG_FOURIER)) || (inverse && alg_type_is_present(f, TAG_INTEGRAL))) {
+    if (inverse ? alg_type_is_present(f, TAG_INTEGRAL) : !alg_fourier_is_solvable(&f, t, w)) {
         alg_expr_node* r = fo_pretty(fo_unevaluated(f, t, w, n, inverse));
         alg_delete(node);
         return r;
@@ -813,6 +881,24 @@ alg_expr_node* fo_apply(alg_expr_node* node, bool inverse) {
 }
 
 } // namespace
+
+bool alg_fourier_is_solvable(alg_expr_node** f, const alg_expr_node* t, const alg_expr_node*) {
+    if (alg_type_is_present(*f, TAG_FOURIER)) return false;
+    *f = alg_expand(*f);
+    if ((*f)->tag != TAG_PLUS) return fo_term_is_solvable(f, t);
+    // A sum is attempted when any of its terms is: the others stay
+    // unevaluated transforms inside the result.
+    bool any = false;
+    alg_expr_node* sum = alg_zero();
+    for (int i = 1; i <= (*f)->count; ++i) {
+        alg_expr_node* term = alg_copy(alg_operand(*f, i));
+        any = fo_term_is_solvable(&term, t) || any;
+        sum = fo_plus(sum, term);
+    }
+    alg_delete(*f);
+    *f = sum;
+    return any;
+}
 
 alg_expr_node* alg_apply_fourier(alg_expr_node* node) { return fo_apply(node, false); }
 

@@ -14,3 +14,10 @@ struct alg_expr_node;
 // integer; 16 for a convention out of range.
 alg_expr_node* alg_apply_fourier(alg_expr_node* node);
 alg_expr_node* alg_apply_inv_fourier(alg_expr_node* node);
+
+// Whether the forward transform of f in t is attempted: not when f already
+// holds a transform, nor when no term of its expansion can be taken by a
+// rule (a power of a base not linear in t to a negative exponent other than
+// -1, a rational function with a partial fraction of degree 3 or more below).
+// f is replaced by its expansion, rational terms by their partial fractions.
+bool alg_fourier_is_solvable(alg_expr_node** f, const alg_expr_node* t, const alg_expr_node* w);

@@ -119,6 +119,23 @@ TEST_F(FourierTest, UnevaluatedListsAndErrors) {
         CplxMode);
 }
 
+// The transform is attempted when some term of the expanded expression can
+// be taken by a row; when none can (a power of a base not linear in t, a
+// rational function with a partial fraction of degree 3 or more below),
+// the whole expression stays one unevaluated transform.
+TEST_F(FourierTest, AttemptedOnlyWhenATermCanBeTaken) {
+    ExpectShown(
+        {
+            {"fourier(1/(t^2+1)^2,t,w,0)", INTEGRAL "(e^(t·w·i)/(t^2+1)^2,t,-inf,inf)/(2·(pi/2)^(1/2))"},
+            {"fourier(1/(t^4+1)+1/(t^2+1)^2,t,w,0)",
+             INTEGRAL "((1/(t^4+1)+1/(t^2+1)^2)·e^(t·w·i),t,-inf,inf)/(2·(pi/2)^(1/2))"},
+            {"fourier(1/(t^4+1)+1,t,w,0)",
+             "delta(w)·(2·pi)^(1/2)+" INTEGRAL "(e^(t·w·i)/(t^4+1),t,-inf,inf)/(2·(pi/2)^(1/2))"},
+            {"fourier((t+1)^(-3),t,w,0)", "-w^2·(heaviside(w)-heaviside(-w))·e^(-w·i)·(2·pi)^(1/2)·i/4"},
+        },
+        CplxMode);
+}
+
 #undef E
 #undef I
 #undef PI
