@@ -2,7 +2,8 @@
 // whole-state files and documents fill: any bytes may stand there. Reading
 // the StatGraph entries, the list editor's columns and formulas, the last
 // calculation, the hypothesised value and the results of every type must
-// answer with a code, never read outside a variable.
+// answer with a code, never read outside a variable; the result display
+// builds its lines from whatever results load back.
 //
 // Input: items as [item byte][size byte][size bytes of data] while bytes
 // remain. Item 0 "STATSYS", 1 "LISTSYS", 2 "LISTCAL" (as a list), 3
@@ -13,10 +14,13 @@
 #include <cstring>
 #include <vector>
 
+#include "FuzzToolkit.h"
+#include "apps/statistics/CalcResultDisp.h"
 #include "apps/statistics/StatCalculation.h"
 #include "apps/statistics/StatRecords.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "toolkit/widgets/ErrorWindow.h"
 
 namespace {
 
@@ -76,7 +80,13 @@ void readAll() {
             SystemVars::GetListDataOBCD(codes[i], r, &v);
     }
     StatCalculation loaded;
-    loaded.GetSystemMeomory();
+    if (loaded.GetSystemMeomory() == 0) {
+        // The results shown again as DispStat shows them (the mode list
+        // read by its code), the dialog built but not run.
+        fuzz::startToolkit();
+        SetErrorWindowPresenter([](const char*, const char*, bool) { return 1002; });
+        CalcResultDisp display(3, 3, &loaded, false);
+    }
     // The column check rewrites "LISTSYS" from what it read.
     DispListData::Check();
 }
