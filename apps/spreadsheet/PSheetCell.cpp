@@ -64,3 +64,12 @@ SheetCell* PSheetCell::Copy() {
 SheetDataCell* PSheetCell::AsDataCell() const {
     return cell && cell->IsDataCell() ? static_cast<SheetDataCell*>(cell) : nullptr;
 }
+
+bool PSheetCell::AdjustReferences(QDCellAdjustment& adj) {
+    SheetDataCell* data = AsDataCell();
+    if (!data) return false;
+    alg_expr_node* moved = data->AdjustedFormula(adj);
+    if (!moved) return false;
+    static_cast<SheetDataCell*>(OwnContents())->SetFormula(moved);
+    return true;
+}

@@ -6,6 +6,7 @@
 
 #include "apps/spreadsheet/SheetCell.h"
 
+class QDCellAdjustment;
 class SheetDataCell;
 
 class PSheetCell {
@@ -34,6 +35,10 @@ public:
     SheetCell* Copy();
     // The cell when it is a data cell, else null.
     SheetDataCell* AsDataCell() const;
+
+    // Moves the references of the formula for an insertion or deletion; a
+    // cell that changes is made private first. Answers whether it changed.
+    bool AdjustReferences(QDCellAdjustment& adj);
 
     SheetCell* Get() const { return cell; }
     SheetCell* operator->() const { return cell; }

@@ -11,7 +11,9 @@
 #include "apps/spreadsheet/SheetFormulaPrint.h"
 #include "apps/spreadsheet/SheetFunctions.h"
 #include "apps/spreadsheet/SheetNumberFormat.h"
+#include "apps/spreadsheet/SheetReferenceMoves.h"
 #include "apps/spreadsheet/SheetReferenceNodes.h"
+#include "apps/spreadsheet/QDCellAdjustment.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/ExternInterface.h"
@@ -298,6 +300,43 @@ void SheetDataCell::UpdateEvalMode() {
     GetEditString(text);
     if (!BreakCheck() && !HasBreak()) SetFromEdit(text.Text(), nullptr, false, true);
     SetState(StateChanged);
+}
+
+namespace sheetcell {
+
+// Runs move on the formula when it has references; the moved copy when
+// the adjustment reports a move, else null. adj.changed accumulates.
+template <class Move>
+alg_expr_node* MovedFormula(const alg_expr_node* f, QDCellAdjustment& adj, Move move) {
+    if (!f || !(f->flags & kSheetHasReference)) return nullptr;
+    const bool before = adj.changed;
+    adj.changed = false;
+    alg_expr_node* moved = move(f, &adj);
+    const bool changed = adj.changed;
+    adj.changed = before || changed;
+    if (changed) return moved;
+    extern_delete(moved, std::free);
+    return nullptr;
+}
+
+} // namespace sheetcell
+
+alg_expr_node* SheetDataCell::AdjustedFormula(QDCellAdjustment& adj) const {
+    return MovedFormula(formula.Get(), adj, &adjust_references);
+}
+
+bool SheetDataCell::Shift(QDCellAdjustment& adj) {
+    alg_expr_node* moved = MovedFormula(formula.Get(), adj, &shift_references);
+    if (!moved) return false;
+    SetFormula(moved);
+    return true;
+}
+
+bool SheetDataCell::Adjust(QDCellAdjustment& adj) {
+    alg_expr_node* moved = AdjustedFormula(adj);
+    if (!moved) return false;
+    SetFormula(moved);
+    return true;
 }
 
 void SheetDataCell::GetEditString(QDString& out) const {

@@ -11,6 +11,7 @@
 #include "numbers/obcd.h"
 
 class EllipsisPrompt;
+class QDCellAdjustment;
 struct KitFont;
 class QDExpression;
 class QDString;
@@ -69,6 +70,15 @@ public:
     void UpdateDecimalMode();
     // Re-enters the cell's edit text after its eval mode changed.
     void UpdateEvalMode();
+
+    // The formula's references moved (paste and fill: Shift; insertion and
+    // deletion: Adjust); when anything moved the cell is emptied and the
+    // moved formula stored as a formula. Answers whether it moved.
+    bool Shift(QDCellAdjustment& adj);
+    bool Adjust(QDCellAdjustment& adj);
+    // The moved formula (malloc) when the adjustment moves a reference of
+    // this cell's formula, else null.
+    alg_expr_node* AdjustedFormula(QDCellAdjustment& adj) const;
 
     void GetEditString(QDString& out) const;
     void GetValueString(QDSimpleString& out) const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apps/spreadsheet/EllipsisPrompt.h"
+#include "apps/spreadsheet/QDCellAdjustment.h"
 #include "apps/spreadsheet/PSheetCell.h"
 #include "apps/spreadsheet/QDExpressionPtr.h"
 #include "apps/spreadsheet/QDSimpleString.h"
@@ -288,6 +289,32 @@ TEST_F(SheetCellEntry, EvalModeChangeReentersTheCell) {
     EXPECT_EQ(Edit(formula), "=A1");
 }
 
+// Paste and fill move the relative parts of references only; a formula
+// without references, or a value, is left alone.
+TEST_F(SheetCellEntry, ShiftMovesRelativeReferences) {
+    struct Case {
+        const char* typed;
+        int rows, cols;
+        const char* after;
+        bool moved;
+    };
+    const std::vector<Case> cases = {
+        {"=A1+$B$2", 2, 1, "=B3+$B$2", true},
+        {"=sum(A1:$C2)", 1, 1, "=sum(B2:$C3)", true},
+        {"=2+3", 1, 1, "=2+3", false},
+        {"5", 1, 1, "5", false},
+    };
+    for (const Case& c : cases) {
+        SheetDataCell cell;
+        cell.SetFromEdit(c.typed, nullptr, false, false);
+        cell.SetState(4);
+        QDCellAdjustment adj(QDCellRange(1, 1, 999, 64), QDCellReference(c.rows, c.cols));
+        EXPECT_EQ(cell.Shift(adj), c.moved) << c.typed;
+        EXPECT_EQ(Edit(cell), c.after) << c.typed;
+        EXPECT_EQ(cell.GetState(), c.moved ? 2 : 4) << c.typed;
+    }
+}
+
 // Values: the texts of results and errors, and the break that sends the
 // cell back to be evaluated. Real numbers are left to the grid to fit.
 TEST_F(SheetCellEntry, ValuesShowAsTheirTexts) {
@@ -400,7 +427,6 @@ TEST(SheetCellRecordBytes, OldRecordsWidthAndColours) {
         short version;
         unsigned char widthByte;
         int width;
-        bool colours;
     };
     for (const Case& c : std::vector<Case>{{11, 5, 20}, {11, 9, 20}, {11, 10, 20}, {11, 40, 80}, {10, 80, 160},
                                            {9, 40, 80}, {12, 40, 40}}) {
