@@ -12,6 +12,7 @@
 #include "apps/spreadsheet/SheetCell.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetEncodedString.h"
+#include "apps/spreadsheet/SheetFormulaParse.h"
 #include "apps/spreadsheet/SheetReferenceNodes.h"
 #include "cas/kernel/ExternCopy.h"
 #include "cas/kernel/ExternInterface.h"
@@ -365,6 +366,14 @@ TEST_F(SheetCellEntry, ValueIsEvaluatedInTheCellsMode) {
     EXPECT_EQ(decimal.Value()->tag, TAG_REAL);
     EXPECT_TRUE(decimal.HasRealValue());
     EXPECT_STREQ(decimal.Display(), "");
+
+    // The sheet's own functions are answered while the value is computed.
+    QDExpression row;
+    ASSERT_EQ(ParseSheetExpression("row(B7)+count(A1:B3)", nullptr, row), 0);
+    SheetDataCell sheetFunctions;
+    sheetFunctions.SetDecimalMode(false);
+    sheetFunctions.ValueSet(extern_copy(row.GetInternalExpression(), std::malloc));
+    EXPECT_EQ(ValueText(sheetFunctions), "13");
 }
 
 // The grid text of a real value uses the column's width: a wider column
