@@ -2,6 +2,7 @@
 // the program loads.
 #include "mathedit/windows/MathWindowHooks.h"
 
+#include "apps/main/ExpressionToMathObject.h"
 #include "apps/main/TextToMath.h"
 #include "apps/system/PersonalSettings.h"
 #include "core/QDString.h"
@@ -28,6 +29,7 @@ void refuseEdit(int errorNumber) { ErrWin(errorNumber, 0); }
 [[maybe_unused]] const bool mathWindowHooksInstalled = [] {
     MathWindowHooks& h = mathWindowHooks();
     h.textToMath = &textToMath;
+    h.expressionToMath = &expression_to_math_object;
     h.echoAnswer = &GetEchoAns;
     h.refuseEdit = &refuseEdit;
     return true;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "apps/spreadsheet/QDCellRange.h"
+#include "core/storage/ClibVariables.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 
@@ -11,6 +12,8 @@ namespace {
 using sheetgrid::Clamp;
 using sheetgrid::Magnitude;
 PicturePlotRowLimitSource picturePlotRowLimit = nullptr;
+// The row limit while only the picture plot's variable tells it runs.
+constexpr int kPicturePlotVariableRows = 50;
 
 
 
@@ -67,7 +70,15 @@ char* ParseAbsChar(char* p, int* sign) {
 
 void SetPicturePlotRowLimitSource(PicturePlotRowLimitSource source) { picturePlotRowLimit = source; }
 
-int PicturePlotRowLimit() { return picturePlotRowLimit ? picturePlotRowLimit() : -1; }
+int PicturePlotRowLimit() {
+    const int limit = picturePlotRowLimit ? picturePlotRowLimit() : -1;
+    if (limit >= 0) return limit;
+    // A running picture plot keeps this variable while its window exists.
+    char folder[] = "@APLWORK";
+    char name[] = "@PPMODE";
+    int32_t mode = 0;
+    return ClibReadValINT(folder, name, &mode) == 0 ? kPicturePlotVariableRows : -1;
+}
 
 void QDCellReference::AbsRow(int r) { row = QDCellRange::Marked(row, r); }
 void QDCellReference::AbsCol(int c) { col = QDCellRange::Marked(col, c); }

@@ -35,12 +35,14 @@ char* ParseAbsChar(char* p, int* sign);
 
 // While a picture-plot window is open, references name its sheet's columns
 // x, y and t, and row 999 reads as the number of data rows it uses. The
-// application owning that window installs the source; without one (today a
-// stand-in: there is no picture-plot window yet) the ordinary letters are used.
-// The source answers the row limit, or -1 when no such window is open.
+// application owning that window installs the source (there is no
+// picture-plot window yet). Without an answer from it, the picture plot's
+// variable "@PPMODE" of "@APLWORK" tells that it runs (row limit 50); else
+// the ordinary letters are used. The source answers the row limit, or -1
+// when no such window is open.
 using PicturePlotRowLimitSource = int (*)();
 void SetPicturePlotRowLimitSource(PicturePlotRowLimitSource source);
-// The open picture-plot window's row limit, or -1 when there is none.
+// The running picture plot's row limit, or -1 when there is none.
 int PicturePlotRowLimit();
 
 class QDCellReference {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "apps/spreadsheet/EllipsisPrompt.h"
+#include "apps/spreadsheet/SheetDisplayObject.h"
 #include "apps/spreadsheet/SheetEncodedString.h"
 #include "apps/spreadsheet/SheetErrors.h"
 #include "apps/spreadsheet/SheetFormulaParse.h"
@@ -23,6 +24,7 @@
 #include "core/QDString.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
+#include "mathedit/StringMathObject.h"
 #include "numbers/format/ObcdOperators.h"
 #include "runtime/HandOver.h"
 #include "system/Messages.h"
@@ -437,6 +439,12 @@ void SheetDataCell::GetStdCellString(QDString& out) const {
         out.Init(display.Text());
     else
         StdExpressionString(v, out, false);
+}
+
+CLinearMathObject SheetDataCell::GetMathObject() const {
+    const alg_expr_node* v = value.Get();
+    if (v && v->tag != TAG_STRING && !IsErrorExpression(v)) return expression_to_std_display_object(v, false);
+    return CLinearMathObject(new StringMathObject(display.Text()));
 }
 
 alg_expr_node* SheetDataCell::CopyFormula() const {

@@ -8,6 +8,7 @@
 #include "apps/spreadsheet/QDExpressionPtr.h"
 #include "apps/spreadsheet/QDSimpleString.h"
 #include "apps/spreadsheet/SheetCell.h"
+#include "mathedit/CLinearMathObject.h"
 #include "numbers/obcd.h"
 
 class EllipsisPrompt;
@@ -87,6 +88,9 @@ public:
     // prompt's width, else the display text.
     void GetCellString(EllipsisPrompt* prompt) const;
     void GetStdCellString(QDString& out) const;
+    // The value in two dimensions (Normal 1), or the display text for a
+    // string or error value and for no value.
+    CLinearMathObject GetMathObject() const;
     // Caller-owned copies (malloc): the formula as entered, and what is to
     // be evaluated (for an encoded text the error of its code, or a string).
     alg_expr_node* CopyFormula() const;
