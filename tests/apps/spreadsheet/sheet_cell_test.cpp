@@ -12,6 +12,7 @@
 #include "apps/spreadsheet/SheetCell.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetEncodedString.h"
+#include "apps/spreadsheet/SheetErrors.h"
 #include "apps/spreadsheet/SheetFormulaParse.h"
 #include "apps/spreadsheet/SheetReferenceNodes.h"
 #include "cas/kernel/ExternCopy.h"
@@ -236,6 +237,25 @@ TEST_F(SheetCellEntry, TypedTextBecomesTheRightKind) {
         EXPECT_EQ(Edit(cell), c.edit) << c.typed;
         EXPECT_STREQ(cell.Display(), c.display) << c.typed;
         EXPECT_EQ(cell.GetState(), SheetCell::StateChanged) << c.typed;
+    }
+}
+
+// Errors against results: a result code (Undefined) is a value to show,
+// any other code an error; the break is told apart to evaluate again.
+TEST_F(SheetCellEntry, ErrorsAgainstResults) {
+    struct Case {
+        alg_expr_node* tree;
+        int error;
+        bool isBreak;
+    };
+    const std::vector<Case> cases = {
+        {extern_error(1), 1, true},    {extern_error(75), 75, false}, {extern_error(251), 0, false},
+        {extern_error(296), 0, false}, {extern_from_int(5), 0, false}, {nullptr, 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsErrorExpression(c.tree), c.error) << c.error;
+        EXPECT_EQ(IsBreakExpression(c.tree), c.isBreak) << c.error;
+        extern_delete(c.tree, std::free);
     }
 }
 
