@@ -4,6 +4,7 @@
 #include "numbers/CalRounding.h"
 #include "numbers/CalWorking.h"
 #include "numbers/Primitives.h"
+#include "numbers/bcd/FifteenDigitArithmetic.h"
 
 namespace calarith {
 
@@ -111,6 +112,10 @@ uint16_t Cal_subrnd_OBC(obcd* a, obcd* b) { return calarith::addFamily(a, b, tru
 
 uint16_t Cal_mul_OBC(obcd* a, obcd* b) {
     using namespace calarith;
+    // Two ordinary numbers in the default back end, the usual case, in one
+    // step with the same bytes as the frame below.
+    if (GetObcdApi() == &SH3ASM && bcd::mulRounded15(a, b))
+        return 0;
     const uint16_t ca = classOf(a), cb = classOf(b);
     uint16_t rc;
     if (takeError(a, ca, b, cb, rc))
@@ -122,6 +127,8 @@ uint16_t Cal_mul_OBC(obcd* a, obcd* b) {
 
 uint16_t Cal_div_OBC(obcd* a, obcd* b) {
     using namespace calarith;
+    if (GetObcdApi() == &SH3ASM && bcd::divRounded15(a, b))
+        return 0;
     const uint16_t ca = classOf(a), cb = classOf(b);
     uint16_t rc;
     if (takeError(a, ca, b, cb, rc))

@@ -4,6 +4,7 @@
 // truncate, since that fixes the last digits every caller sees.
 #include "numbers/bcd/BcdAccumulator.h"
 #include "numbers/bcd/DefaultBackend.h"
+#include "numbers/bcd/FifteenDigitArithmetic.h"
 
 namespace bcd {
 
@@ -101,163 +102,6 @@ int shisusa(const obcd2* w1, const obcd2* w2) {
 using namespace bcd;
 
 namespace {
-
-// The operands of the public functions carry 15 digits: their guard digits
-// (d16-d23, the low 32 bits of the accumulator) are zero. Products and
-// quotients of two such values have shorter paths below that give the same
-// digits as the general loops.
-
-// The 15-digit form: guard digits and carry nibble zero, digits only.
-bool fifteenDigits(Acc m) {
-    const uint64_t high = static_cast<uint64_t>(m >> 32);
-    return static_cast<uint32_t>(m) == 0 && high >> 60 == 0 &&
-           ((high >> 3) & ((high >> 2) | (high >> 1)) & 0x1111111111111111u) == 0;
-}
-
-// a + b and a - b on 16 packed BCD digits, for sums below 10^16 (no carry
-// out of the top nibble, which therefore always takes back its 6) and
-// differences not below zero.
-uint64_t bcdAdd16(uint64_t a, uint64_t b) {
-    const uint64_t t1 = a + 0x6666666666666666u;
-    const uint64_t t2 = t1 + b;
-    const uint64_t noCarry = ~(t2 ^ t1 ^ b) & 0x1111111111111110u;
-    return t2 - ((noCarry >> 2) | (noCarry >> 3)) - 0x6000000000000000u;
-}
-uint64_t bcdSub16(uint64_t a, uint64_t b) {
-    const uint64_t t = a - b;
-    const uint64_t borrows = (a ^ b ^ t) & 0x1111111111111110u;
-    return t - ((borrows >> 2) | (borrows >> 3));
-}
-
-// Packed BCD numbers of 32 digits as two words, for the exact product.
-struct Bcd32 {
-    uint64_t hi, lo;
-};
-
-// a + b, for sums below 10^32. The low word's carry is the binary carry
-// out of its top nibble (the digits carry a bias of 6 while they add).
-Bcd32 bcdAdd32(Bcd32 a, Bcd32 b) {
-    constexpr uint64_t sixes = 0x6666666666666666u;
-    constexpr uint64_t carries = 0x1111111111111110u;
-    const uint64_t t1 = a.lo + sixes;
-    uint64_t t2;
-    const uint64_t c = __builtin_add_overflow(t1, b.lo, &t2);
-    const uint64_t n = ~(t2 ^ t1 ^ b.lo) & carries;
-    const uint64_t lo = t2 - ((n >> 2) | (n >> 3)) - ((c - 1) & 0x6000000000000000u);
-    const uint64_t h1 = a.hi + sixes;
-    const uint64_t h2 = h1 + b.hi + c;
-    const uint64_t nh = ~(h2 ^ h1 ^ b.hi) & carries;
-    return {h2 - ((nh >> 2) | (nh >> 3)) - 0x6000000000000000u, lo};
-}
-
-// The product's digit loop: the partial product (high: its sixteen top
-// digits, low: the digits shifted out below them, newest on top) shifted
-// one digit right, plus a multiple of the multiplicand. The multiples carry
-// a bias of 6 in every digit but the top one, which the addition's
-// decimal correction takes back.
-void productStep(uint64_t& high, uint64_t& low, uint64_t biasedMultiple) {
-    low = low >> 4 | high << 60;
-    const uint64_t x = high >> 4;
-    const uint64_t t = x + biasedMultiple;
-    const uint64_t noCarry = ~(t ^ x ^ biasedMultiple) & 0x1111111111111110u;
-    high = t - ((noCarry >> 2) | (noCarry >> 3));
-}
-
-// The digit loop of the product adds the multiplicand times each digit of
-// the multiplier, from d23 up, shifting one digit out between additions;
-// since a shifted-out digit only ever drops a fraction, the loop ends with
-// floor(M1 x M2 / 10^22) for the 23-digit integers M1 and M2. For two
-// 15-digit mantissas m1 and m2 that is floor(m1 x m2 / 10^6), here the
-// exact 30-digit product less its last six digits: the same loop in two
-// halves that run side by side (the low eight digits of m2 and the high
-// seven, each keeping the digits it shifts out), added at the end.
-Acc product15(Acc m1, Acc m2) {
-    const uint64_t a = static_cast<uint64_t>(m1 >> 32);
-    const uint64_t b = static_cast<uint64_t>(m2 >> 32);
-    uint64_t tab[10];
-    const uint64_t ten = a << 4;
-    tab[0] = 0;
-    tab[1] = a;
-    tab[2] = bcdAdd16(a, a);
-    tab[9] = bcdSub16(ten, a);
-    tab[3] = bcdAdd16(tab[2], a);
-    tab[4] = bcdAdd16(tab[2], tab[2]);
-    tab[8] = bcdSub16(ten, tab[2]);
-    tab[7] = bcdSub16(tab[9], tab[2]);
-    tab[5] = bcdAdd16(tab[3], tab[2]);
-    tab[6] = bcdAdd16(tab[4], tab[2]);
-    for (uint64_t& t : tab)
-        t += 0x0666666666666666u;
-    // Digit j of b from the bottom (d15 first) is worth 10^j; nibble 15 is
-    // the carry nibble, zero.
-    uint64_t highL = 0, lowL = 0, highU = 0, lowU = 0;
-    for (int j = 0; j < 7; ++j) {
-        productStep(highL, lowL, tab[(b >> (4 * j)) & 0xF]);
-        productStep(highU, lowU, tab[(b >> (4 * (j + 8))) & 0xF]);
-    }
-    productStep(highL, lowL, tab[(b >> 28) & 0xF]);
-    // m1 x (b mod 10^8) = highL x 10^7 + the seven digits below it;
-    // m1 x (b div 10^8) = highU x 10^6 + six digits, worth 10^8 more.
-    const Bcd32 lower{highL >> 36, highL << 28 | lowL >> 36};
-    const Bcd32 upper{highU >> 8, highU << 56 | (lowU >> 40) << 32};
-    const Bcd32 p = bcdAdd32(lower, upper);
-    return static_cast<Acc>(p.hi) << 40 | p.lo >> 24;
-}
-
-// Restoring division of two 15-digit mantissas: both carry eight zero
-// guard digits, and so does every remainder (a difference of multiples of
-// the divisor, shifted left), so the loop runs on the top sixteen digits as
-// binary integers below 10^17. rem is the dividend already shifted below
-// ten divisors. Each quotient digit q is the number of multiples of the
-// divisor not above the remainder, and the next remainder the least of the
-// differences remainder - k x divisor that do not go below zero (as
-// unsigned numbers, those that do are the largest): no branch on the
-// digits, whose values a processor cannot foresee.
-Acc quotient15(Acc rem, Acc divisor) {
-    const auto binary16 = [](Acc x) {
-        return eightDigitsToBinary(static_cast<uint32_t>(x >> 64)) * 100000000u +
-               eightDigitsToBinary(static_cast<uint32_t>(x >> 32));
-    };
-    uint64_t t[10];
-    t[0] = 0;
-    t[1] = binary16(divisor);
-    for (int k = 2; k < 10; ++k)
-        t[k] = t[k - 1] + t[1];
-    uint64_t r = binary16(rem);
-    const auto step = [&t](uint64_t& x) {
-        uint64_t d[10];
-        unsigned q = 0;
-        for (int k = 0; k < 10; ++k) {
-            d[k] = x - t[k];
-            q += x >= t[k];
-        }
-        const auto least = [](uint64_t u, uint64_t v) { return u < v ? u : v; };
-        x = least(least(least(d[0], d[1]), least(d[2], d[3])), least(least(d[4], d[5]), least(least(d[6], d[7]), least(d[8], d[9]))));
-        return q - 1;
-    };
-    // d1-d15 (nibble 0 the carry nibble, zero), then d16-d23; once the
-    // remainder is zero the rest are zero.
-    uint64_t high = 0;
-    uint32_t low = 0;
-    int pos = 1;
-    for (; pos <= 15; ++pos) {
-        high = high << 4 | step(r);
-        if (r == 0)
-            break;
-        r *= 10;
-    }
-    if (pos <= 15)
-        return static_cast<Acc>(high << (4 * (15 - pos))) << 32;
-    for (pos = 16; pos <= ACC_LAST; ++pos) {
-        low = low << 4 | step(r);
-        if (r == 0)
-            break;
-        r *= 10;
-    }
-    if (pos <= ACC_LAST)
-        low <<= 4 * (ACC_LAST - pos);
-    return static_cast<Acc>(high) << 32 | low;
-}
 
 // Negates an exponent word in place; zero stays zero.
 void negateWordOf(obcd2* w) { _inv(w->b + CALDIG); }
@@ -434,8 +278,7 @@ void _digint(obcd2* w) {
     // place and its exponent word (when the word is in coded form): only
     // d1-d15 change, by at most one unit in d15.
     const bool codedWord = (word & (word << 1 | word << 2) & 0x0888) == 0;
-    const auto above9 = [](uint64_t x) { return (x >> 3) & ((x >> 2) | (x >> 1)) & 0x1111111111111111u; };
-    if (((high >> 56) & 0xF) != 0 && (above9(high) | above9(low)) == 0 && codedWord) {
+    if (((high >> 56) & 0xF) != 0 && (nibblesAbove9(high) | nibblesAbove9(low)) == 0 && codedWord) {
         const uint64_t rounded = low >> 28 >= 5 ? bcdAdd16(high, 1) : high;
         if (rounded >> 60 == 0) {
             const uint64_t be = __builtin_bswap64(rounded);
