@@ -50,26 +50,36 @@ uint64_t sixteenDigitsToBinary(uint64_t x) {
 // r >= bound ? a : b. The comparisons of a quotient digit go either way at
 // random; a branch on them would be mispredicted about half the time, and
 // compilers turn these selections into branches when their values wait in
-// memory, so on x86-64 the selection is written out.
-inline uint64_t pickIfAtLeast(uint64_t r, uint64_t bound, uint64_t a, uint64_t b) {
+// memory, so on x86-64 the selection is written out. The bound, and the
+// value picked where it is a table entry, are read from the table itself.
+inline uint64_t pickIfAtLeast(uint64_t r, const uint64_t& bound, uint64_t a, uint64_t b) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    asm("cmpq %[bound], %[r]\n\tcmovaeq %[a], %[b]" : [b] "+r"(b) : [r] "r"(r), [bound] "r"(bound), [a] "r"(a) : "cc");
+    asm("cmpq %[bound], %[r]\n\tcmovaeq %[a], %[b]" : [b] "+r"(b) : [r] "r"(r), [bound] "m"(bound), [a] "r"(a) : "cc");
     return b;
 #else
     return r >= bound ? a : b;
 #endif
 }
+inline uint64_t pickEntryIfAtLeast(uint64_t r, const uint64_t& bound, const uint64_t& entry, uint64_t b) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    asm("cmpq %[bound], %[r]\n\tcmovaeq %[entry], %[b]" : [b] "+r"(b) : [r] "r"(r), [bound] "m"(bound), [entry] "m"(entry) : "cc");
+    return b;
+#else
+    return r >= bound ? entry : b;
+#endif
+}
 
-// Sixteen quotient digits of r / d for d <= r < 10 d, as binary integers
-// below 10^16, packed with the first digit in the top nibble: restoring
-// division that stops at the digit the rounding to 15 digits reads. The
-// multiple of d to take off is the largest not above the remainder; a tree
-// of selections, each steered by one comparison that runs alongside the
-// others, picks it without a branch on digits a processor cannot foresee.
-// The next remainder, ten times the difference, waits only for that tree:
-// the tree picks ten times the multiple, with the digit in the top bits
-// (the remainders stay below 10^17 < 2^57), and the subtraction drops them.
-uint64_t quotient16(uint64_t r, uint64_t d) {
+// d1 to d15 of the quotient r / d for d <= r < 10 d (binary integers
+// below 10^16), packed under a zero carry nibble, and whether d16 is 5 or
+// more: restoring division that stops at the digit the rounding to 15
+// digits reads. The multiple of d to take off is the largest not above the
+// remainder; a tree of selections, each steered by one comparison that runs
+// alongside the others, picks it without a branch on digits a processor
+// cannot foresee. The next remainder, ten times the difference, waits only
+// for that tree: the tree picks ten times the multiple, with the digit in
+// the top bits (the remainders stay below 10^17 < 2^57), and the
+// subtraction drops them.
+uint64_t roundingQuotient(uint64_t r, uint64_t d, bool* roundUp) {
     constexpr int tagShift = 59;
     constexpr uint64_t valueBits = (uint64_t{1} << tagShift) - 1;
     uint64_t t[10], tagged[10];
@@ -80,14 +90,17 @@ uint64_t quotient16(uint64_t r, uint64_t d) {
         tagged[k] = (t[k] << 3) + (t[k] << 1) + (uint64_t{static_cast<unsigned>(k)} << tagShift);
     }
     uint64_t digits = 0;
-    for (int i = 0; i < 16; ++i) {
-        const uint64_t low = pickIfAtLeast(r, t[2], pickIfAtLeast(r, t[3], tagged[3], tagged[2]), pickIfAtLeast(r, t[1], tagged[1], 0));
-        const uint64_t middle = pickIfAtLeast(r, t[6], pickIfAtLeast(r, t[7], tagged[7], tagged[6]), pickIfAtLeast(r, t[5], tagged[5], tagged[4]));
-        const uint64_t high = pickIfAtLeast(r, t[9], tagged[9], tagged[8]);
+    for (int i = 0; i < 15; ++i) {
+        const uint64_t low = pickIfAtLeast(r, t[2], pickEntryIfAtLeast(r, t[3], tagged[3], tagged[2]),
+                                           pickEntryIfAtLeast(r, t[1], tagged[1], 0));
+        const uint64_t middle = pickIfAtLeast(r, t[6], pickEntryIfAtLeast(r, t[7], tagged[7], tagged[6]),
+                                              pickEntryIfAtLeast(r, t[5], tagged[5], tagged[4]));
+        const uint64_t high = pickEntryIfAtLeast(r, t[9], tagged[9], tagged[8]);
         const uint64_t taken = pickIfAtLeast(r, t[8], high, pickIfAtLeast(r, t[4], middle, low));
         digits = digits << 4 | taken >> tagShift;
         r = ((r << 3) + (r << 1) - taken) & valueBits;
     }
+    *roundUp = r >= t[5];
     return digits;
 }
 
@@ -104,28 +117,30 @@ bool readOrdinary(const obcd* x, Ordinary* out) {
     std::memcpy(&bytes, x->b, 8);
     const uint64_t digits = __builtin_bswap64(bytes);
     const uint16_t word = obcd_expword(x);
-    if (digits >> 60 != 0 || ((digits >> 56) & 0xF) == 0 || bcd::nibblesAbove9(digits) != 0 || !obcd_word_is_coded(word) ||
-        bcd::wordMagnitude(word) == 0)
-        return false;
+    const unsigned magnitude = bcd::wordMagnitude(word);
+    // Kind nibble zero and d1 set; digits and word decimal; the word's top
+    // digit 0 or 1 and the word not zero. Tested together: one branch.
+    const bool ordinary = (digits - (uint64_t{1} << 56)) < (uint64_t{0xF} << 56) &&
+                          (bcd::nibblesAbove9(digits) | bcd::nibblesAbove9(magnitude)) == 0 && magnitude - 1 < 0x1999;
     *out = {digits, bcd::wordExponent(word), bcd::wordNegative(word)};
-    return true;
+    return ordinary;
 }
 
-// d1 to d15 rounded by d16, half away from zero; false when the rounding
-// carries out of d1.
-bool roundByDigit16(uint64_t* digits, unsigned d16) {
-    if (d16 >= 5)
-        *digits = bcd::bcdAdd16(*digits, 1);
+// d1 to d15 rounded half away from zero (up when d16 is 5 or more, which
+// is as likely as not: no branch on it); false when the rounding carries
+// out of d1.
+bool roundDigits(uint64_t* digits, bool up) {
+    *digits = bcd::bcdAdd16(*digits, up);
     return *digits >> 60 == 0;
 }
 
 // What packing gives for a 15-digit result: the digits, two zero bytes and
 // the exponent word.
-void storeOrdinary(obcd* x, uint64_t digits, int e, bool negative) {
+void storeOrdinary(obcd* x, uint64_t digits, uint16_t word) {
     const uint64_t bytes = __builtin_bswap64(digits);
     std::memcpy(x->b, &bytes, 8);
     x->b[8] = x->b[9] = 0;
-    obcd_setexpword(x, bcd::exponentWord(e, negative));
+    obcd_setexpword(x, word);
 }
 
 } // namespace
@@ -236,39 +251,39 @@ bool mulRounded15(obcd* a, const obcd* b) {
     if (!readOrdinary(a, &x) || !readOrdinary(b, &y))
         return false;
     Acc p = product15(static_cast<Acc>(x.digits) << 32, static_cast<Acc>(y.digits) << 32);
-    int e = x.exponent + y.exponent;
-    if (nibbleOf(p, 0) != 0) {
-        p >>= 4;
-        ++e;
-    }
+    // A carry into the tens (about as likely as not) shifts one digit.
+    const bool carry = nibbleOf(p, 0) != 0;
+    p >>= 4 * carry;
+    const int e = x.exponent + y.exponent + carry;
     if (e < -999 || e > 999)
         return false;
     uint64_t digits = static_cast<uint64_t>(p >> 32);
-    if (!roundByDigit16(&digits, static_cast<unsigned>(p >> 28) & 0xF))
+    if (!roundDigits(&digits, (static_cast<unsigned>(p >> 28) & 0xF) >= 5))
         return false;
-    storeOrdinary(a, digits, e, x.negative != y.negative);
+    storeOrdinary(a, digits, exponentWord(e, x.negative != y.negative));
     return true;
 }
 
 // The truncated quotient's d1 to d16 are those of the 23-digit one, and
-// the rounding reads no further.
+// the rounding reads no further. Two 15-digit mantissas never give a
+// quotient that rounds up to the next power of ten (it would have to lie
+// within 5 x 10^-16 of it), so the exponent is known before the digits and
+// its word is formed while they are found.
 bool divRounded15(obcd* a, const obcd* b) {
     Ordinary x, y;
     if (!readOrdinary(a, &x) || !readOrdinary(b, &y))
         return false;
-    int e = x.exponent - y.exponent;
-    uint64_t rem = x.digits;
-    if (rem < y.digits) {
-        --e;
-        rem <<= 4;
-    }
+    const bool below = x.digits < y.digits;
+    const int e = x.exponent - y.exponent - below;
     if (e < -999 || e > 999)
         return false;
-    const uint64_t q = quotient16(sixteenDigitsToBinary(rem), sixteenDigitsToBinary(y.digits));
-    uint64_t digits = q >> 4;
-    if (!roundByDigit16(&digits, static_cast<unsigned>(q) & 0xF))
+    const uint16_t word = exponentWord(e, x.negative != y.negative);
+    const uint64_t rem = below ? x.digits << 4 : x.digits;
+    bool roundUp;
+    uint64_t digits = roundingQuotient(sixteenDigitsToBinary(rem), sixteenDigitsToBinary(y.digits), &roundUp);
+    if (!roundDigits(&digits, roundUp))
         return false;
-    storeOrdinary(a, digits, e, x.negative != y.negative);
+    storeOrdinary(a, digits, word);
     return true;
 }
 
