@@ -4,6 +4,13 @@
 // BM_AgainstDecimal64_* time rounds over the same 1024 operand pairs on
 // each side in turn and print the ratio kernel / decimal64 of the quickest
 // round of each (goal: product and quotient at most 3).
+//
+// Release build on the shared machine: product 3.1 and quotient 6.9 with
+// the 23-digit loops behind the public operations; 2.3-2.6 and 2.6-3.0
+// with the one-step product and quotient (the quotient stops at the digit
+// the rounding reads). The 1024 pairs do not keep a processor from
+// learning the branches of decimal64's division: with 16384 pairs its
+// quotient takes 30 ns instead of 20, the kernel's (branch-free) the same.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
