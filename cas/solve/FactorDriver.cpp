@@ -27,6 +27,7 @@
 #include "cas/solve/InertForms.h"
 #include "cas/solve/MultivariateFactor.h"
 #include "cas/solve/PolynomialGcd.h"
+#include "cas/solve/ProductCheck.h"
 #include "cas/solve/RadicalFactors.h"
 #include "cas/solve/RemoveInert.h"
 #include "cas/solve/UnivariateFactor.h"
@@ -165,9 +166,14 @@ alg_expr_node* fd_factor_sum(alg_expr_node* sum) {
         alg_delete(before);
         return result;
     }
-    alg_expr_node* difference = alg_expand(alg_expression_minus_expression(alg_copy(result), alg_copy(before)));
-    const bool same = alg_is_numeric_zero(difference) && difference->tag != TAG_ERROR;
-    alg_delete(difference);
+    // Integer polynomials in a few symbols are multiplied out as such.
+    const ProductCheck quick = alg_product_check(result, before);
+    bool same = quick == ProductCheck::Equal;
+    if (quick == ProductCheck::NotDecided) {
+        alg_expr_node* difference = alg_expand(alg_expression_minus_expression(alg_copy(result), alg_copy(before)));
+        same = alg_is_numeric_zero(difference) && difference->tag != TAG_ERROR;
+        alg_delete(difference);
+    }
     if (same) {
         alg_delete(before);
         return result;

@@ -1,0 +1,212 @@
+#include "cas/solve/ProductCheck.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "cas/kernel/BigInt.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/Tags.h"
+
+namespace {
+
+// Room for the symbols of one check, and bounds past which multiplying the
+// trees out is left to the general way (a power's exponent, a polynomial's
+// terms, the term products of the whole check).
+constexpr int kSymbols = 6;
+constexpr int kLargestExponent = 4096;
+constexpr int kLargestPower = 64;
+constexpr size_t kMostTerms = 20000;
+constexpr long kMostProducts = 4000000;
+
+using Exponents = std::array<uint16_t, kSymbols>;
+
+// A polynomial: the nonzero coefficients (owned) by their exponents.
+class SparsePolynomial {
+public:
+    SparsePolynomial() = default;
+    SparsePolynomial(const SparsePolynomial&) = delete;
+    SparsePolynomial& operator=(const SparsePolynomial&) = delete;
+    SparsePolynomial(SparsePolynomial&& other) noexcept : terms_(std::move(other.terms_)) { other.terms_.clear(); }
+    SparsePolynomial& operator=(SparsePolynomial&& other) noexcept {
+        clear();
+        terms_ = std::move(other.terms_);
+        other.terms_.clear();
+        return *this;
+    }
+    ~SparsePolynomial() { clear(); }
+
+    const std::map<Exponents, ip_integer*>& terms() const { return terms_; }
+
+    // Adds c (consumed) to the coefficient of e; false when a coefficient
+    // outgrew the big integers.
+    bool add(const Exponents& e, ip_integer* c) {
+        auto [it, fresh] = terms_.try_emplace(e, nullptr);
+        it->second = fresh ? c : ip_add(it->second, c);
+        if (ip_status(it->second) != 0) return false;
+        if (ip_is_zero(it->second)) {
+            ip_delete(it->second);
+            terms_.erase(it);
+        }
+        return true;
+    }
+
+private:
+    void clear() {
+        for (auto& term : terms_) ip_delete(term.second);
+        terms_.clear();
+    }
+    std::map<Exponents, ip_integer*> terms_;
+};
+
+class Reader {
+public:
+    // Both sides of one check share the symbols, in the order met.
+    bool polynomial(const alg_expr_node* n, SparsePolynomial* out) {
+        if (n->tag != TAG_PLUS) return term(n, out);
+        for (int i = 0; i < n->count; ++i) {
+            const alg_expr_node* op = operandAt(n, i);
+            if (!op || !term(op, out)) return false;
+        }
+        return true;
+    }
+
+    bool product(const alg_expr_node* n, SparsePolynomial* out) {
+        if (!unit(out)) return false;
+        if (n->tag != TAG_TIMES) return multiplyByFactor(n, out);
+        for (int i = 0; i < n->count; ++i) {
+            const alg_expr_node* op = operandAt(n, i);
+            if (!op || !multiplyByFactor(op, out)) return false;
+        }
+        return true;
+    }
+
+    bool multiply(const SparsePolynomial& a, const SparsePolynomial& b, SparsePolynomial* out) {
+        products_ += static_cast<long>(a.terms().size()) * static_cast<long>(b.terms().size());
+        if (products_ > kMostProducts) return false;
+        for (const auto& [ea, ca] : a.terms())
+            for (const auto& [eb, cb] : b.terms()) {
+                Exponents e;
+                for (int k = 0; k < kSymbols; ++k) {
+                    const int sum = ea[k] + eb[k];
+                    if (sum > kLargestExponent) return false;
+                    e[k] = static_cast<uint16_t>(sum);
+                }
+                if (!out->add(e, ip_multiply(ip_copy(ca), ip_copy(cb)))) return false;
+            }
+        return out->terms().size() <= kMostTerms;
+    }
+
+private:
+    static const alg_expr_node* operandAt(const alg_expr_node* n, int i) {
+        if (i == 0) return n->first;
+        const alg_link_node* cell = n->rest;
+        for (int k = 1; k < i && cell; ++k) cell = cell->next;
+        return cell ? cell->operand : nullptr;
+    }
+
+    static bool unit(SparsePolynomial* out) { return out->add(Exponents{}, ip_integer_from_byte(1)); }
+
+    // The index of a symbol, a new one taking the next place.
+    int symbolIndex(const alg_expr_node* s) {
+        for (size_t k = 0; k < symbols_.size(); ++k)
+            if (alg_compare(symbols_[k], s) == 0) return static_cast<int>(k);
+        if (symbols_.size() == kSymbols) return -1;
+        symbols_.push_back(s);
+        return static_cast<int>(symbols_.size() - 1);
+    }
+
+    // A whole exponent in 1..limit, else 0.
+    static int wholeExponent(const alg_expr_node* n, int limit) {
+        if (n->tag != TAG_INTEGER || ip_is_negative(alg_integer_of(n)) ||
+            ip_unsigned_compare_long(alg_integer_of(n), static_cast<uint32_t>(limit)) == 1)
+            return 0;
+        int v = 0;
+        const ip_integer* x = alg_integer_of(n);
+        for (int i = x->length; i-- > 0;) v = v * 256 + x->digit[i];
+        return v;
+    }
+
+    // A symbol or a whole power of one, into e.
+    bool symbolPower(const alg_expr_node* n, Exponents* e) {
+        const alg_expr_node* base = n;
+        int power = 1;
+        if (n->tag == TAG_POWER && n->count == 2) {
+            base = n->first;
+            power = wholeExponent(n->rest->operand, kLargestExponent);
+            if (power == 0) return false;
+        }
+        if (base->tag != TAG_SYMBOL) return false;
+        const int k = symbolIndex(base);
+        if (k < 0 || (*e)[k] + power > kLargestExponent) return false;
+        (*e)[k] = static_cast<uint16_t>((*e)[k] + power);
+        return true;
+    }
+
+    // An integer, a symbol power, or a product of those, added to out.
+    bool term(const alg_expr_node* n, SparsePolynomial* out) {
+        Exponents e{};
+        ip_integer* c = ip_integer_from_byte(1);
+        const auto factor = [&](const alg_expr_node* f) {
+            if (f->tag == TAG_INTEGER) {
+                c = ip_multiply(c, ip_copy(alg_integer_of(f)));
+                return ip_status(c) == 0;
+            }
+            return symbolPower(f, &e);
+        };
+        bool ok = true;
+        if (n->tag == TAG_TIMES) {
+            for (int i = 0; ok && i < n->count; ++i) {
+                const alg_expr_node* op = operandAt(n, i);
+                ok = op && factor(op);
+            }
+        } else {
+            ok = factor(n);
+        }
+        if (!ok) {
+            ip_delete(c);
+            return false;
+        }
+        return out->add(e, c);
+    }
+
+    // out times a factor of a product: a polynomial or a whole power of one.
+    bool multiplyByFactor(const alg_expr_node* n, SparsePolynomial* out) {
+        const alg_expr_node* base = n;
+        int power = 1;
+        if (n->tag == TAG_POWER && n->count == 2 && n->first->tag == TAG_PLUS) {
+            base = n->first;
+            power = wholeExponent(n->rest->operand, kLargestPower);
+            if (power == 0) return false;
+        }
+        SparsePolynomial factor;
+        if (!polynomial(base, &factor)) return false;
+        for (int i = 0; i < power; ++i) {
+            SparsePolynomial next;
+            if (!multiply(*out, factor, &next)) return false;
+            *out = std::move(next);
+        }
+        return true;
+    }
+
+    std::vector<const alg_expr_node*> symbols_;
+    long products_ = 0;
+};
+
+} // namespace
+
+ProductCheck alg_product_check(const alg_expr_node* product, const alg_expr_node* polynomial) {
+    if (!product || !polynomial) return ProductCheck::NotDecided;
+    Reader reader;
+    SparsePolynomial left, right;
+    if (!reader.product(product, &left) || !reader.polynomial(polynomial, &right)) return ProductCheck::NotDecided;
+    if (left.terms().size() != right.terms().size()) return ProductCheck::Different;
+    auto r = right.terms().begin();
+    for (const auto& [e, c] : left.terms()) {
+        if (r->first != e || ip_compare(r->second, c) != 0) return ProductCheck::Different;
+        ++r;
+    }
+    return ProductCheck::Equal;
+}
