@@ -43,9 +43,25 @@ StackBounds stack_query_bounds() {
     return b;
 }
 
+// The CAS polls the stack at every step of its recursions. The bounds are
+// plain per-thread data, queried on a thread's first poll (a local with
+// dynamic initialisation would cost a guard and a call to the loader on
+// every poll); the library is loaded with the program, so they live in the
+// initial thread-local block.
+#if defined(__GNUC__) && defined(__ELF__)
+#define QD_BOUNDS_TLS __attribute__((tls_model("initial-exec")))
+#else
+#define QD_BOUNDS_TLS
+#endif
+QD_BOUNDS_TLS thread_local StackBounds threadBounds;
+QD_BOUNDS_TLS thread_local bool threadBoundsQueried = false;
+
 const StackBounds& stack_bounds() {
-    thread_local const StackBounds bounds = stack_query_bounds();
-    return bounds;
+    if (!threadBoundsQueried) {
+        threadBounds = stack_query_bounds();
+        threadBoundsQueried = true;
+    }
+    return threadBounds;
 }
 
 } // namespace

@@ -76,18 +76,17 @@ int alg_has_true_or_false(const alg_expr_node* t) {
     if (t->tag == TAG_TRUE || t->tag == TAG_FALSE) return 1;
     if (alg_contains_error_number(t, 296) || alg_contains_error_number(t, 297)) return 1;
     if (alg_is_leaf(t)) return 0;
-    for (int i = 1; i <= t->count; ++i)
-        if (alg_has_true_or_false(alg_operand(t, i))) return 1;
-    return 0;
+    return alg_any_operand(t, [](const alg_expr_node* op) { return alg_has_true_or_false(op) != 0; }) ? 1 : 0;
 }
 
 int alg_member_has_inequality(const alg_expr_node* x) {
     if (!x || alg_is_leaf(x)) return 0;
-    for (int i = 1; i <= x->count; ++i) {
-        const alg_expr_node* op = alg_operand(x, i);
-        if (op && tag_is_inequality(op->tag)) return op->tag;
-    }
-    return 0;
+    int tag = 0;
+    alg_any_operand(x, [&tag](const alg_expr_node* op) {
+        if (op && tag_is_inequality(op->tag)) tag = op->tag;
+        return tag != 0;
+    });
+    return tag;
 }
 
 int core_general_simplify(alg_expr_node** p) {

@@ -75,9 +75,7 @@ void sum_split_term(alg_expr_node* t, alg_expr_node** coefficient, std::vector<a
 
 int member_is_fuzzy(const alg_expr_node* n) {
     if (!n || alg_is_leaf(n)) return 0;
-    for (int i = 1; i <= n->count; ++i)
-        if (sum_is_decimal_value(alg_operand(n, i))) return 1;
-    return 0;
+    return alg_any_operand(n, [](const alg_expr_node* op) { return sum_is_decimal_value(op) != 0; }) ? 1 : 0;
 }
 
 void alg_fuzzify_arguments(alg_expr_node* n) {

@@ -71,12 +71,7 @@ int alg_propagate_error_expression(alg_expr_node** slot) {
     if (!n) return 0;
     if (n->tag == TAG_ERROR) return 1;
     if (alg_is_leaf(n)) return 0;
-    bool found = false;
-    for (int i = 1; i <= n->count && !found; ++i) {
-        const alg_expr_node* op = alg_operand(n, i);
-        found = op && op->tag == TAG_ERROR;
-    }
-    if (!found) return 0;
+    if (!alg_any_operand(n, [](const alg_expr_node* op) { return op && op->tag == TAG_ERROR; })) return 0;
     alg_expr_node* empty = alg_create_tagged(TAG_ERROR, 0);
     empty->flags = ALG_FINAL;
     *slot = alg_accumulate_error_nodes(n, empty);

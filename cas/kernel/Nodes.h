@@ -73,6 +73,25 @@ inline bool alg_is_leaf(const alg_expr_node* n) { return n->tag <= TAG_STRING ||
 
 // Operand i (1-based) and the chain walk.
 alg_expr_node* alg_operand(const alg_expr_node* n, int i);
+// Whether f holds for some operand of n, taken 1..count in order as
+// alg_operand gives them (null past the end of a chain shorter than count),
+// each reached from the one before: a scan by alg_operand walks the chain
+// again for every operand, quadratic in long sums.
+template <typename F>
+bool alg_any_operand(const alg_expr_node* n, F&& f) {
+    const alg_link_node* cell = n->rest;
+    for (int i = 1; i <= n->count; ++i) {
+        alg_expr_node* op = nullptr;
+        if (i == 1) {
+            op = n->first;
+        } else if (cell) {
+            op = cell->operand;
+            cell = cell->next;
+        }
+        if (f(op)) return true;
+    }
+    return false;
+}
 alg_link_node* alg_new_link(alg_expr_node* operand, alg_link_node* next);
 
 // Creators: operands taken by ownership; none returns null.

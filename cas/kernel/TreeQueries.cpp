@@ -314,17 +314,13 @@ int alg_test_map(const alg_expr_node* e, alg_pred_fn p) {
     if (p(e)) return 1;
     if (alg_is_leaf(e) || tq_is_closed(e->tag)) return 0;
     alg_check_stack();
-    for (int i = 1; i <= e->count; ++i)
-        if (alg_test_map(alg_operand(e, i), p)) return 1;
-    return 0;
+    return alg_any_operand(e, [p](const alg_expr_node* op) { return alg_test_map(op, p) != 0; }) ? 1 : 0;
 }
 
 int alg_test_map_top(const alg_expr_node* n, alg_pred_fn p) {
     if (!n) return 0;
     if (alg_is_leaf(n)) return p(n);
-    for (int i = 1; i <= n->count; ++i)
-        if (p(alg_operand(n, i))) return 1;
-    return 0;
+    return alg_any_operand(n, [p](const alg_expr_node* op) { return p(op) != 0; }) ? 1 : 0;
 }
 
 int alg_bool_map_top(const alg_expr_node* n, alg_pred_fn p) {
