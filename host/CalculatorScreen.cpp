@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -34,14 +35,97 @@ public:
 
 } // namespace
 
-CalculatorScreen::CalculatorScreen(KitRect& r) : QObject(nullptr), L16Screen(r) { Clear(); }
+CalculatorScreen::CalculatorScreen(KitRect& r) : QObject(nullptr), L16Screen(r), whiteBottom(yRes) { Clear(); }
 
 CalculatorScreen::~CalculatorScreen() = default;
+
+void CalculatorScreen::FillRows(int first, int end) {
+    if (xRes > 0 && first < end)
+        std::memset(Pixels() + static_cast<size_t>(first) * xRes, 0xFF,
+                    static_cast<size_t>(end - first) * static_cast<size_t>(xRes) * 2);
+}
 
 void CalculatorScreen::Clear() {
     if (xRes <= 0 || yRes <= 0)
         return;
-    std::memset(Pixels(), 0xFF, static_cast<size_t>(xRes) * static_cast<size_t>(yRes) * 2);
+    if (whiteTop >= whiteBottom) {
+        FillRows(0, yRes);
+        return;
+    }
+    FillRows(0, whiteTop);
+    FillRows(whiteBottom, yRes);
+    PrepareShownRows();
+}
+
+void CalculatorScreen::PrepareShownRows() {
+    if (whiteTop >= whiteBottom)
+        return;
+    const bool turned = IsHorizontalDispRotation();
+    const int top = turned ? 0 : std::clamp(KIT_VIRTUAL_YSIZE.load(), 0, static_cast<int>(yRes));
+    const int keypadRows = yRes - std::clamp(keypadOffset, 0, static_cast<int>(yRes));
+    const int bottom = yRes - std::clamp(std::max(keypadRows, turned ? KIT_VIRTUAL_XSIZE.load() : 0), 0,
+                                         static_cast<int>(yRes));
+    if (top > whiteTop) {
+        FillRows(whiteTop, std::min(top, whiteBottom));
+        whiteTop = top;
+    }
+    if (bottom < whiteBottom) {
+        FillRows(std::max(bottom, whiteTop), whiteBottom);
+        whiteBottom = bottom;
+    }
+}
+
+void CalculatorScreen::BeginDraw_Get() { PrepareShownRows(); }
+
+template <typename Draw>
+void CalculatorScreen::ForShownRows(int first, int last, bool turned, Draw draw) {
+    if (drawingToBitmap || first > last) {
+        draw(first, last);
+        return;
+    }
+    PrepareShownRows();
+    if (whiteTop >= whiteBottom) {
+        draw(first, last);
+        return;
+    }
+    // The hidden rows as the logical coordinate runs: a turned display keeps
+    // logical x at row yRes - 1 - x.
+    const int hiddenFirst = turned ? yRes - whiteBottom : whiteTop;
+    const int hiddenLast = turned ? yRes - 1 - whiteTop : whiteBottom - 1;
+    if (first < hiddenFirst)
+        draw(first, std::min(last, hiddenFirst - 1));
+    if (last > hiddenLast)
+        draw(std::max(first, hiddenLast + 1), last);
+}
+
+void CalculatorScreen::HorizontalLine(short x1, short x2, short y, unsigned short colour, short width,
+                                      unsigned char rop, unsigned short key) {
+    if (IsHorizontalDispRotation())
+        ForShownRows(x1, x2, true, [&](int a, int b) {
+            L16Screen::HorizontalLine(static_cast<short>(a), static_cast<short>(b), y, colour, width, rop, key);
+        });
+    else
+        ForShownRows(y, y + width - 1, false, [&](int a, int b) {
+            L16Screen::HorizontalLine(x1, x2, static_cast<short>(a), colour, static_cast<short>(b - a + 1), rop, key);
+        });
+}
+
+void CalculatorScreen::VerticalLine(short y1, short y2, short x, unsigned short colour, short width,
+                                    unsigned char rop) {
+    if (IsHorizontalDispRotation())
+        ForShownRows(x, x + width - 1, true, [&](int a, int b) {
+            L16Screen::VerticalLine(y1, y2, static_cast<short>(a), colour, static_cast<short>(b - a + 1), rop);
+        });
+    else
+        ForShownRows(y1, y2, false, [&](int a, int b) {
+            L16Screen::VerticalLine(static_cast<short>(a), static_cast<short>(b), x, colour, width, rop);
+        });
+}
+
+void CalculatorScreen::RotateScreen() {
+    L16Screen::RotateScreen();
+    whiteTop = yRes;
+    whiteBottom = 0;
 }
 
 void CalculatorScreen::MemoryToScreen() {

@@ -1,6 +1,13 @@
 // The calculator's frame buffer on the desktop: a 2144 x 2144 RGB 5-6-5
 // screen whose finished drawings are copied into the LCD and keypad images
 // that the user interface shows.
+//
+// Most of the buffer is never shown: the window shows its top rows (as
+// many as the virtual height), the keypad its last 212, a turned display
+// its last rows (as many as the virtual width). Only the rows that can be
+// shown are made white; the rest is left untouched, costing no memory,
+// until a larger window or a turn lets them be shown: the drawing after
+// that makes them white first. Lines and fills leave them out.
 #pragma once
 
 #include <QImage>
@@ -32,14 +39,36 @@ public:
     bool DrawFrameImage(QImage& target, KitRect area, bool main);
     // The framed picture of area, zoomed, also put on the clipboard.
     void CopyAreaToClipboard(KitRect& area, double zoom, QImage& result);
-    // Fills the frame buffer with white.
+    // Fills the frame buffer with white (the rows that can be shown now;
+    // the others as they become showable).
     void Clear();
+    // Makes white the rows that the window, the keypad or the turned
+    // display can show now and were not made white yet.
+    void PrepareShownRows();
+    void BeginDraw_Get() override;
+    // Lines and fills leave out the rows that cannot be shown, so that the
+    // background of the whole screen does not touch them.
+    void HorizontalLine(short x1, short x2, short y, unsigned short colour, short width, unsigned char rop,
+                        unsigned short key) override;
+    void VerticalLine(short y1, short y2, short x, unsigned short colour, short width, unsigned char rop) override;
+    // Leaves the buffer as the turn clears it (black), shown rows or not.
+    void RotateScreen() override;
 
     static short ZoomAdjustmentLong_Minus(double factor, short v, short limit);
     static short ZoomAdjustmentLong_Plus(double factor, short v, short limit);
 
     // The frame-buffer row that the keypad image's top row shows (2143 - 211).
     int keypadOffset = kFrameSize - 1 - kKeypadHeight;
+
+private:
+    // Rows [0, whiteTop) and [whiteBottom, yRes) are prepared.
+    int whiteTop = 0;
+    int whiteBottom = 0;
+    void FillRows(int first, int end);
+    // Calls draw(a, b) on the parts of the logical range [first, last] (y,
+    // or x on a turned display) whose buffer rows can be shown.
+    template <typename Draw>
+    void ForShownRows(int first, int last, bool turned, Draw draw);
 
 signals:
     void screenUpdated();

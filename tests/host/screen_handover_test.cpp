@@ -148,6 +148,55 @@ TEST_F(ScreenHandOver, TheResizableWindowsKeypadComesFromTheBottomRows) {
     EXPECT_EQ(Lcd().size(), QSize(400, 2143)); // scaled to the window's size
 }
 
+// The whole screen's background is filled before and after the window
+// grows or turns, as a resize does (clear, then redraw): every row the new
+// window shows takes the fill, and a point drawn beside it sits on white
+// in a row that could not be shown before.
+TEST_F(ScreenHandOver, RowsShownAfterAResizeTakeTheWholeScreensFill) {
+    struct Case {
+        const char* name;
+        bool turned;
+        int width, height;  // the virtual size after the change
+        KitPoint probe;     // logical, beyond the rows shown before
+    };
+    const Case cases[] = {
+        {"taller", false, 320, 1000, KitPoint(300, 990)},
+        {"tallest", false, 400, 2143, KitPoint(398, 1500)},
+        {"turned", true, 528, 320, KitPoint(520, 300)},
+        {"turned and wide", true, 1200, 320, KitPoint(1150, 310)},
+    };
+    // The fill, and a black edge down the window's last column.
+    auto fillAll = [&](uint16_t colour, int width) {
+        screen->Invalidate(KitRect(0, 0, 2143, 2143));
+        screen->BeginDraw(static_cast<KitThing*>(nullptr));
+        screen->HorizontalLine(0, 2143, 0, colour, 2144, 0, 0);
+        screen->VerticalLine(0, 2143, static_cast<short>(width - 1), 0x0000, 1, 0);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KitRect r(0, 0, 2143, 2143);
+        screen = std::make_unique<CalculatorScreen>(r);
+        QD_SetDisplayOrientation(0, 0);
+        KitSetVirtualSize(320, 528);
+        fillAll(0x07E0, 320);
+        screen->EndDraw();
+
+        QD_SetDisplayOrientation(c.turned ? 1 : 0, c.turned ? 1 : 0);
+        KitSetVirtualSize(c.width, c.height);
+        screen->Clear();
+        EXPECT_EQ(screen->GetPixelView(c.probe.x, c.probe.y), 0xFFFF);
+        fillAll(0xF800, c.width);
+        screen->PlotPointView(c.probe.x, c.probe.y, 0x001F, 0);
+        EXPECT_EQ(screen->GetPixelView(c.probe.x, c.probe.y), 0x001F);
+        EXPECT_EQ(screen->GetPixelView(c.probe.x - 1, c.probe.y), 0xF800);
+        EXPECT_EQ(screen->GetPixelView(0, 0), 0xF800);
+        EXPECT_EQ(screen->GetPixelView(c.width - 1, c.probe.y), 0x0000);
+        EXPECT_EQ(screen->GetPixelView(c.width - 1, c.height - 1), 0x0000);
+        screen->EndDraw();
+    }
+    QD_SetDisplayOrientation(0, 0);
+}
+
 // A factory whose rectangles tell it apart from the standard one.
 class MarkedFactory : public QDKeyboardInstance::Factory {
 public:

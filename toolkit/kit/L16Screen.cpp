@@ -18,11 +18,8 @@
 #include "toolkit/kit/KitThing.h"
 
 namespace {
-// The frame buffer is large (megabytes) and is cleared right after it is
-// made, on the way to the first frame. Faulted in one call, on huge pages
-// where the system allows, its pages cost a fraction of one fault per
-// small page while clearing. Each step is only a hint: where one is
-// refused, the clear faults the pages in as usual.
+// The frame buffer is large (megabytes) and its owner may use only part of
+// it: mapped on its own, a page costs memory only once it is touched.
 #if defined(__linux__)
 #define QD_MAPPED_PIXELS 1
 #endif
@@ -31,15 +28,8 @@ uint16_t* allocatePixels(size_t count, bool& mapped) {
     mapped = false;
     if (count == 0) return new uint16_t[1];
 #ifdef QD_MAPPED_PIXELS
-    const size_t bytes = count * sizeof(uint16_t);
-    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* block = mmap(nullptr, count * sizeof(uint16_t), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block != MAP_FAILED) {
-#ifdef MADV_HUGEPAGE
-        madvise(block, bytes, MADV_HUGEPAGE);
-#endif
-#ifdef MADV_POPULATE_WRITE
-        madvise(block, bytes, MADV_POPULATE_WRITE);
-#endif
         mapped = true;
         return static_cast<uint16_t*>(block);
     }
