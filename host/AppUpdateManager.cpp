@@ -1,22 +1,37 @@
 #include "host/AppUpdateManager.h"
 
+#include <QApplication>
 #include <QAuthenticator>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QUrlQuery>
 
 #include "host/QuandrelTypedSettings.h"
 #include "host/StringResource.h"
 
+#include <cstdio>
+#include <cstring>
+
 namespace {
 Q_LOGGING_CATEGORY(updateLog, "quandrel.update")
+
+QString& helperProgram() {
+    static QString path;
+    return path;
 }
+} // namespace
 
 const char* const AppUpdateManager::kDefaultEndpoint = "https://edu.korax.example/API/check/os_check";
 const char* const AppUpdateManager::kApplication = "QuandrelManagerSubscriptionforQuandrelIIforMac";
+const char* const AppUpdateManager::kHelperArgument = "--update-check";
+
+void AppUpdateManager::SetHelperProgram(const QString& path) { helperProgram() = path; }
+QString AppUpdateManager::HelperProgram() { return helperProgram(); }
 
 AppUpdateManager::AppUpdateManager(QWidget* parent, const QLocale& locale)
     : QDialog(parent),
@@ -29,6 +44,7 @@ AppUpdateManager::AppUpdateManager(QWidget* parent, const QLocale& locale)
 }
 
 AppUpdateManager::~AppUpdateManager() {
+    dropHelper();
     if (reply) {
         reply->disconnect(this);
         reply->abort();
@@ -62,7 +78,80 @@ void AppUpdateManager::updateCheckStart() {
         return;
     }
     redirects = 0;
-    startRequest(target);
+    if (!HelperProgram().isEmpty())
+        startHelper(target);
+    else
+        startRequest(target);
+}
+
+void AppUpdateManager::startHelper(const QUrl& target) {
+    // One check at a time, as in this process.
+    dropHelper();
+    aborted = false;
+    helper = new QProcess(this);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // It shows nothing: no display connection.
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    helper->setProcessEnvironment(environment);
+    // Its log lines go where this program's go.
+    helper->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(helper, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            &AppUpdateManager::helperFinished);
+    connect(helper, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            qCInfo(updateLog) << "Error" << "The update check could not start:" << HelperProgram();
+            dropHelper();
+        }
+    });
+    helper->start(HelperProgram(), {kHelperArgument, QString::fromUtf8(target.toEncoded()),
+                                    QString::number(timeoutMs)});
+}
+
+void AppUpdateManager::helperFinished() {
+    if (!helper)
+        return;
+    const bool answered = helper->exitStatus() == QProcess::NormalExit && !aborted;
+    const QByteArray said = helper->readAllStandardOutput();
+    dropHelper();
+    if (answered && ReadReply(said))
+        emit upperVersionDetected();
+}
+
+void AppUpdateManager::dropHelper() {
+    if (!helper)
+        return;
+    QProcess* process = helper;
+    helper = nullptr;
+    process->disconnect(this);
+    if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished(1000);
+    }
+    process->deleteLater();
+}
+
+int AppUpdateManager::RunHelper(int argc, char** argv) {
+    if (argc < 4 || std::strcmp(argv[1], kHelperArgument) != 0)
+        return 2;
+    // Kept to the process's end, which follows at once: the offscreen
+    // platform does not let go of its screen when the application goes.
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
+    const QUrl target = QUrl::fromEncoded(QByteArray(argv[2]), QUrl::StrictMode);
+    bool ok = false;
+    const int timeout = QByteArray(argv[3]).toInt(&ok);
+    if (!target.isValid() || !ok || timeout <= 0)
+        return 2;
+    AppUpdateManager checker;
+    checker.SetTimeout(timeout);
+    bool newer = false;
+    connect(&checker, &AppUpdateManager::upperVersionDetected, [&newer] { newer = true; });
+    checker.startRequest(target);
+    while (checker.IsChecking())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::fputs(newer ? "1\n" : "0\n", stdout);
+    std::fflush(stdout);
+    return 0;
 }
 
 void AppUpdateManager::startRequest(const QUrl& requestUrl) {
@@ -176,4 +265,6 @@ void AppUpdateManager::cancelDownload() {
     aborted = true;
     if (reply)
         reply->abort();
+    if (helper)
+        helper->kill();
 }

@@ -8,6 +8,12 @@
 // from HTTPS to plain HTTP; TLS errors end the check; a body past
 // kMaxBodyBytes ends it; a stalled transfer times out.
 //
+// The program asks through a helper process (the program itself, started
+// with kHelperArgument): the network and encryption libraries, several
+// megabytes, are loaded there and leave with it instead of staying in the
+// calculator for the rest of its run. Without a helper program set, the
+// check runs in this process.
+//
 // A QDialog that is never shown, so it can parent the network objects of a
 // process without a main widget. Desktop thread only.
 #pragma once
@@ -23,6 +29,7 @@
 class QAuthenticator;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QProcess;
 
 class AppUpdateManager : public QDialog {
     Q_OBJECT
@@ -34,6 +41,8 @@ public:
     // group "App" of "Settings2" names another.
     static const char* const kDefaultEndpoint;
     static const char* const kApplication;
+    // The helper's first argument; the URL and the time-out (ms) follow.
+    static const char* const kHelperArgument;
 
     // The language asked about is that of the locale (the system's).
     explicit AppUpdateManager(QWidget* parent = nullptr, const QLocale& locale = QLocale::system());
@@ -45,11 +54,19 @@ public:
     QByteArray makeQuery() const;
     void startRequest(const QUrl& url);
 
-    // A request (or one of its redirects) is in flight.
-    bool IsChecking() const { return reply != nullptr; }
+    // A request (or one of its redirects) is in flight, here or in the helper.
+    bool IsChecking() const { return reply != nullptr || helper != nullptr; }
     // How long a transfer may stall before the check ends.
     void SetTimeout(int milliseconds) { timeoutMs = milliseconds; }
     static QString Endpoint();
+
+    // The program that checks on this process's behalf (empty: none).
+    static void SetHelperProgram(const QString& path);
+    static QString HelperProgram();
+    // The helper's side, with the program's arguments: one check of the URL
+    // in this process; prints 1 when a newer version exists. Returns the
+    // exit code (2 for arguments that are not a check).
+    static int RunHelper(int argc, char** argv);
 
     // The reply's body says a newer version exists: it reads as the decimal
     // number 1, white space around it allowed.
@@ -72,10 +89,14 @@ private:
     void dropReply();
     // Appends what the reply has; false past the cap.
     bool takeBody();
+    void startHelper(const QUrl& target);
+    void helperFinished();
+    void dropHelper();
 
     QUrl url;
     QNetworkAccessManager* network = nullptr;
     QNetworkReply* reply = nullptr;
+    QProcess* helper = nullptr;
     bool aborted = false;
     QByteArray body;
     QString version;

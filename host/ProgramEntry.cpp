@@ -9,7 +9,9 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <cstring>
 
+#include "host/AppUpdateManager.h"
 #include "host/Quandrel.h"
 #include "host/QuandrelData.h"
 #include "host/QuandrelShell.h"
@@ -43,6 +45,9 @@ void QdChooseSceneGraph() {
 }
 
 int QuandrelMain(int argc, char** argv) {
+    // Started as the update check's helper: that check and nothing else.
+    if (argc > 1 && std::strcmp(argv[1], AppUpdateManager::kHelperArgument) == 0)
+        return AppUpdateManager::RunHelper(argc, argv);
     QdChooseSceneGraph();
     auto* app = new SingleApplication(argc, argv, "Quandrel");
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
@@ -53,6 +58,7 @@ int QuandrelMain(int argc, char** argv) {
     }
 
     QdQuitOnTerminateSignal(app);
+    AppUpdateManager::SetHelperProgram(QCoreApplication::applicationFilePath());
     auto* translator = new QTranslator;
     translator->load(":/language/language_" + QdChooseUiLanguage(QLocale::system().uiLanguages()));
     QCoreApplication::installTranslator(translator);

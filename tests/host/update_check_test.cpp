@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTcpServer>
@@ -199,6 +200,56 @@ TEST_F(UpdateCheck, StartedAgainAnswersOnce) {
     QCoreApplication::processEvents();
     EXPECT_EQ(detected, 1);
     EXPECT_EQ(service.asked.size(), 2);
+}
+
+// The program asks through a helper process, itself started for the check:
+// the same question reaches the service, redirects are followed there, and
+// only an answer of 1 says "newer". A helper that cannot start, or is
+// cancelled, ends the check with no answer.
+TEST_F(UpdateCheck, TheHelperProcessAsksOnTheProgramsBehalf) {
+    const QString program = QCoreApplication::applicationDirPath() + "/quandrel";
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+    struct HelperProgram {
+        explicit HelperProgram(const QString& path) { AppUpdateManager::SetHelperProgram(path); }
+        ~HelperProgram() { AppUpdateManager::SetHelperProgram(QString()); }
+    };
+    AppUpdateManager inProcess;
+    const QByteArray query = inProcess.makeQuery();
+    {
+        const HelperProgram helper(program);
+        const struct {
+            std::deque<QByteArray> answers;
+            int detected;
+        } cases[] = {
+            {{Redirect("/moved"), Reply(200, " 1\r\n")}, 1},
+            {{Reply(200, "0")}, 0},
+        };
+        for (const auto& c : cases) {
+            service.asked.clear();
+            service.answers = c.answers;
+            AppUpdateManager checker;
+            EXPECT_EQ(Check(service, checker), c.detected) << c.answers.back().toStdString();
+            ASSERT_EQ(service.asked.size(), static_cast<int>(c.answers.size()));
+            EXPECT_TRUE(service.asked.front().endsWith("?" + query)) << service.asked.front().toStdString();
+        }
+        // Cancelled while the service holds its answer back.
+        service.asked.clear();
+        service.answers = {QByteArray()};
+        AppUpdateManager checker;
+        int detected = 0;
+        QObject::connect(&checker, &AppUpdateManager::upperVersionDetected, [&] { ++detected; });
+        checker.updateCheckStart();
+        ASSERT_TRUE(WaitWithEvents([&] { return service.asked.size() == 1; }));
+        checker.cancelDownload();
+        EXPECT_TRUE(WaitWithEvents([&] { return !checker.IsChecking(); }));
+        EXPECT_EQ(detected, 0);
+    }
+    const HelperProgram missing(QCoreApplication::applicationDirPath() + "/no-such-program");
+    service.asked.clear();
+    service.answers = {Reply(200, "1")};
+    AppUpdateManager checker;
+    EXPECT_EQ(Check(service, checker), 0);
+    EXPECT_TRUE(service.asked.isEmpty());
 }
 
 // ---- start-up and the dialog -------------------------------------------------------------
