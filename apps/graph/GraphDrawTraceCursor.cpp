@@ -81,8 +81,22 @@ void GraphDraw::RedrawScreenArea(const KitRect& r) {
     // composed there and only the children over it draw again.
     bitmap->clipRect = area;
     bitmap->clientRect = area;
+    // Inside a larger drawing the screen's invalid area may already hold
+    // other parts of it (a field set, the cursor's old place), whose
+    // children were drawn then: only the children over this area draw
+    // again. The outer drawing hands over the whole invalid area at its end.
+    const bool nested = screen->drawNesting > 0 && screen->invalidCount > 0;
+    const KitRect keptInvalid = screen->invalid;
+    const int keptCount = screen->invalidCount;
+    if (nested)
+        screen->invalidCount = 0;
     screen->Invalidate(area);
     bitmap->Draw();
+    if (nested) {
+        screen->invalid = keptInvalid;
+        screen->invalid |= area;
+        screen->invalidCount = keptCount + 1;
+    }
     bitmap->clipRect = keptClip;
     bitmap->clientRect = keptClient;
 }

@@ -211,6 +211,35 @@ TEST_F(TraceTest, WithAParametricGraphDrawnThePointStaysAtTheEdge) {
     EXPECT_GT(Rec().column, engine->clientRight - 2);
 }
 
+// Each step redraws only what it changed (the cursor's places, the fields,
+// the point's values): after plain steps, steps back, a scroll and a move
+// to the other graph, the window shows what a whole redraw paints.
+TEST_F(TraceTest, EachStepLeavesTheWindowAsAWholeRedrawPaintsIt) {
+    ASSERT_EQ(Store("y1", "sin(x)", 3123, 1), 0);
+    ASSERT_EQ(Store("y2", "x^2/4-1", 3123, 2), 0);
+    DrawAndTrace();
+    const KitRect area = graph->fullRect;
+    auto shownNow = [&] {
+        std::vector<unsigned short> out;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                out.push_back(Lcd(x, y));
+        return out;
+    };
+    const struct {
+        const char* name;
+        unsigned short key;
+        int times;
+    } steps[] = {{"right", 609, 3}, {"left", 608, 2}, {"down", 607, 1}, {"to the edge and past it", 609, 120}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        for (int i = 0; i < step.times; ++i)
+            Key(step.key);
+        const std::vector<unsigned short> stepped = shownNow();
+        EXPECT_TRUE(stepped == Painted(area));
+    }
+}
+
 TEST_F(TraceTest, UpAndDownMoveToTheOtherGraphAtTheSameX) {
     ASSERT_EQ(Store("y1", "sin(x)", 3123, 1), 0);
     ASSERT_EQ(Store("y2", "cos(x)", 3123, 1, 0xF986), 0);
