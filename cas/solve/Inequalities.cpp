@@ -19,6 +19,7 @@
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ListOps.h"
 #include "cas/solve/Connectives.h"
 #include "cas/solve/FactorLite.h"
 #include "cas/solve/Intervals.h"
@@ -354,4 +355,20 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
         return alg_create_tagged(TAG_LIST, 0);
     }
     return alg_separate_or_to_list(joined);
+}
+
+void alg_append_nonnegative_range(alg_expr_node* value, alg_expr_node** conditions) {
+    alg_expr_node* n = alg_find_system_unknown(value);
+    if (!n) {
+        alg_delete(value);
+        return;
+    }
+    alg_expr_node* range = alg_solve_inequality(alg_create_binary(TAG_GREATER_EQUAL, value, alg_zero()), n);
+    alg_delete(n);
+    if (range->tag != TAG_LIST) {
+        alg_append(*conditions, range);
+        return;
+    }
+    while (range->count) alg_append(*conditions, alg_list_pop(range));
+    alg_delete(range);
 }

@@ -14,6 +14,11 @@ struct alg_expr_node;
 // relation (not in a list) when its points cannot be ordered; rel itself
 // when it is not solvable here; error 251 when rel holds an infinity.
 alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x);
+// Appends to *conditions the range of value's periodic parameter (its
+// first constn) where value >= 0: the relations of the solved inequality,
+// one by one when it answers a list. value consumed; nothing is appended
+// when it holds no parameter.
+void alg_append_nonnegative_range(alg_expr_node* value, alg_expr_node** conditions);
 // Appends the domain boundaries of the functions in e (borrowed) as
 // relations x REL bound to *pieces.
 void alg_add_domain_for_inequality(const alg_expr_node* e, const alg_expr_node* x, alg_expr_node** pieces);

@@ -395,16 +395,7 @@ void inv_power_value_condition(const alg_expr_node* k, const alg_expr_node* v, a
     if (!conditions || !*conditions || !inv_real_mode() || !alg_type_is_present(v, TAG_CONSTN)) return;
     int p = 0, q = 1;
     if (k->count != 2 || !inv_rational_parts(k->rest->operand, &p, &q) || p % 2 != 0) return;
-    alg_expr_node* n = alg_find_system_unknown(v);
-    if (!n) return;
-    alg_expr_node* range = alg_solve_inequality(alg_create_binary(TAG_GREATER_EQUAL, alg_copy(v), alg_zero()), n);
-    alg_delete(n);
-    if (range->tag != TAG_LIST) {
-        alg_append(*conditions, range);
-        return;
-    }
-    while (range->count) alg_append(*conditions, alg_list_pop(range));
-    alg_delete(range);
+    alg_append_nonnegative_range(alg_copy(v), conditions);
 }
 
 } // namespace

@@ -295,19 +295,7 @@ void sv_discriminant_condition(const alg_expr_node* num, const alg_expr_node* k,
     alg_expr_node* discriminant = alg_expression_minus_expression(
         alg_expression_to_power(b, alg_from_short(2)),
         alg_expression_times_expression(alg_from_short(4), alg_expression_times_expression(a, c)));
-    alg_expr_node* n = alg_find_system_unknown(discriminant);
-    if (!n) {
-        alg_delete(discriminant);
-        return;
-    }
-    alg_expr_node* range = alg_solve_inequality(alg_create_binary(TAG_GREATER_EQUAL, discriminant, alg_zero()), n);
-    alg_delete(n);
-    if (range->tag != TAG_LIST) {
-        alg_append(*conditions, range);
-        return;
-    }
-    while (range->count) alg_append(*conditions, alg_list_pop(range));
-    alg_delete(range);
+    alg_append_nonnegative_range(discriminant, conditions);
 }
 
 } // namespace
