@@ -84,53 +84,7 @@ alg_expr_node* pr_limit_at_infinity(alg_expr_node* P, const alg_expr_node* n) {
 
 alg_expr_node* alg_try_definite_product(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b,
                                         unsigned* status) {
-    *status = 1;
-    f = alg_exact(f);
-    const int savedPiecewise = get_not_eval_piecewise();
-    set_not_eval_piecewise(0);
-    ScopedRestore restore([savedPiecewise] { set_not_eval_piecewise(savedPiecewise); });
-    long ia = 0, ib = 0, count = 0;
-    bool invert = false;
-    alg_expr_node* i = nullptr;
-    if (alg_sum_small_integer(a, kPrByte, &ia) && alg_sum_small_integer(b, kPrByte, &ib)) {
-        if (ib >= ia) {
-            i = alg_from_long(ia);
-            count = ib - ia + 1;
-        } else {
-            i = alg_from_long(ib + 1);
-            count = ia - 1 - ib;
-            invert = true;
-        }
-    } else {
-        alg_expr_node* d = alg_expression_minus_expression(alg_copy(b), alg_copy(a));
-        long id = 0;
-        const bool ok = alg_sum_small_integer(d, kPrByte, &id);
-        alg_delete(d);
-        if (!ok) {
-            pr_free4(f, n, a, b);
-            return alg_failure_marker();
-        }
-        if (id >= 0) {
-            i = alg_copy(a);
-            count = id + 1;
-        } else {
-            i = alg_expression_plus_expression(alg_copy(b), alg_one());
-            count = -id - 1;
-            invert = true;
-        }
-    }
-    alg_expr_node* p = alg_one();
-    for (long k = 0; k < count; ++k) {
-        CASBreakCheck0();
-        p = alg_expression_times_expression(p, alg_sum_term_at(f, n, i));
-        if (p->tag == TAG_ERROR) break;
-        i = alg_expression_plus_expression(i, alg_one());
-    }
-    alg_delete(i);
-    pr_free4(f, n, a, b);
-    if (p->tag == TAG_ERROR) return p;
-    *status = 0;
-    return invert ? alg_expression_to_power(p, alg_minus_one()) : p;
+    return alg_sum_direct_walk(f, n, a, b, true, status);
 }
 
 alg_expr_node* alg_indefinite_product_plus(alg_expr_node* u, const alg_expr_node* n) {

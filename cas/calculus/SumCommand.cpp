@@ -99,8 +99,8 @@ alg_expr_node* alg_sum_value_at(const alg_expr_node* g, const alg_expr_node* n, 
     return alg_evaluate(l);
 }
 
-alg_expr_node* alg_try_definite_sum(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b,
-                                    unsigned* status) {
+alg_expr_node* alg_sum_direct_walk(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b,
+                                   bool product, unsigned* status) {
     *status = 1;
     f = alg_exact(f);
     const int savedPiecewise = get_not_eval_piecewise();
@@ -109,7 +109,7 @@ alg_expr_node* alg_try_definite_sum(alg_expr_node* f, alg_expr_node* n, alg_expr
     long ia = 0, ib = 0;
     alg_expr_node* start = nullptr;
     long count = 0;
-    bool negate = false;
+    bool backwards = false;
     bool decimal = false;
     if (alg_sum_small_integer(a, kSuByte, &ia) && alg_sum_small_integer(b, kSuByte, &ib)) {
         if (ib >= ia) {
@@ -118,15 +118,16 @@ alg_expr_node* alg_try_definite_sum(alg_expr_node* f, alg_expr_node* n, alg_expr
         } else {
             start = alg_from_long(ib + 1);
             count = ia - 1 - ib;
-            negate = true;
+            backwards = true;
         }
     } else {
         alg_expr_node* d = alg_expression_minus_expression(alg_copy(b), alg_copy(a));
         long id = 0;
         const bool integer = d->tag == TAG_INTEGER;
         const bool small = alg_sum_small_integer(d, kSuByte, &id);
-        if (!integer ||
-            (!small && (a->tag != TAG_INTEGER || !alg_sum_small_integer(d, kSuLongestSum + 2, &id) || id > kSuLongestSum))) {
+        // Only a sum from an integer start walks a long range.
+        if (!integer || (!small && (product || a->tag != TAG_INTEGER ||
+                                    !alg_sum_small_integer(d, kSuLongestSum + 2, &id) || id > kSuLongestSum))) {
             alg_delete(d);
             su_free4(f, n, a, b);
             return alg_failure_marker();
@@ -139,23 +140,30 @@ alg_expr_node* alg_try_definite_sum(alg_expr_node* f, alg_expr_node* n, alg_expr
         } else {
             start = su_plus(alg_copy(b), alg_one());
             count = -id - 1;
-            negate = true;
+            backwards = true;
         }
     }
-    alg_expr_node* sum = alg_zero();
+    alg_expr_node* r = product ? alg_one() : alg_zero();
     alg_expr_node* i = start;
     for (long k = 0; k < count; ++k) {
         CASBreakCheck0();
-        sum = su_plus(sum, alg_sum_term_at(f, n, i));
-        if (sum->tag == TAG_ERROR) break;
+        alg_expr_node* term = alg_sum_term_at(f, n, i);
+        r = product ? alg_expression_times_expression(r, term) : su_plus(r, term);
+        if (r->tag == TAG_ERROR) break;
         i = su_plus(i, alg_one());
         if (decimal) i = alg_approximate(i);
     }
     alg_delete(i);
     su_free4(f, n, a, b);
-    if (sum->tag == TAG_ERROR) return sum;
+    if (r->tag == TAG_ERROR) return r;
     *status = 0;
-    return negate ? alg_expression_times_expression(alg_minus_one(), sum) : sum;
+    if (!backwards) return r;
+    return product ? alg_expression_to_power(r, alg_minus_one()) : alg_expression_times_expression(alg_minus_one(), r);
+}
+
+alg_expr_node* alg_try_definite_sum(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b,
+                                    unsigned* status) {
+    return alg_sum_direct_walk(f, n, a, b, false, status);
 }
 
 alg_expr_node* alg_try_definite_sum_with_step(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b,

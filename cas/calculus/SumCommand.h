@@ -20,6 +20,14 @@ alg_expr_node* alg_sum(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg
 // 32766 terms with decimal index values. All consumed.
 alg_expr_node* alg_try_definite_sum(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b,
                                     unsigned* status);
+// The term-by-term walk of a sum or, with product set, a product (all
+// consumed), from a to b for bounds below 256 or a count below 256 (a sum
+// from an integer start: up to 32766 terms with decimal indices). Bounds
+// that run backwards (b < a - 1) walk from b + 1 to a - 1 and negate the
+// sum or invert the product. *status 1 with the failure marker when the
+// count is out of reach, or with the error a term gave.
+alg_expr_node* alg_sum_direct_walk(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b,
+                                   bool product, unsigned* status);
 alg_expr_node* alg_try_definite_sum_with_step(alg_expr_node* f, alg_expr_node* n, alg_expr_node* a, alg_expr_node* b,
                                               alg_expr_node* step, unsigned* status);
 // 1 when a pole of f lies on the index grid a, a+1, ... b; 2 when the
