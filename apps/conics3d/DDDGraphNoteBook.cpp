@@ -9,7 +9,6 @@
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphLineDialogs.h"
 #include "apps/graph-app/GraphSheetFlags.h"
-#include "apps/launcher/ClearAll.h"
 #include "core/CalculatorCharset.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
@@ -19,6 +18,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/ClearAll.h"
 
 namespace {
 

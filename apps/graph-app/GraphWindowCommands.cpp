@@ -15,7 +15,6 @@
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/ViewWindow.h"
-#include "apps/launcher/ClearAll.h"
 #include "core/storage/ClibFolders.h"
 #include "numbers/obcd.h"
 #include "runtime/ErrWin.h"
@@ -23,6 +22,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/ClearAll.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
 

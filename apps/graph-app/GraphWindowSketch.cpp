@@ -15,7 +15,7 @@
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
-#include "apps/system/CMNPUPInputType1.h"
+#include "mathedit/windows/CMNPUPInputType1.h"
 #include "numbers/CalComplexAbs.h"
 #include "numbers/CalIntegerConversions.h"
 #include "runtime/ErrWin.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "apps/statwizard/GetInteractiveArg.h"
 #include "cas/kernel/Modes.h"
+#include "kernel/distributions/GetInteractiveArg.h"
 #include "system/FourierSetupFlag.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitPrompt.h"

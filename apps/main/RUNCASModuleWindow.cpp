@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/launcher/ClearAll.h"
 #include "apps/main/BaseModeEval.h"
 #include "apps/main/InteractiveCommand.h"
 #include "apps/main/RUNCASMenus.h"
@@ -20,6 +19,7 @@
 #include "runtime/ErrWin.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/ClearAll.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace {

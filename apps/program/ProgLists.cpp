@@ -4,10 +4,10 @@
 #include <string>
 
 #include "apps/program/ProgramVariables.h"
-#include "apps/storage/FolderDispList.h"
 #include "core/storage/ClibFolders.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"
+#include "system/FolderDispList.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // folder's name (8 bytes) lands in the caller's 9-byte buffer.
 #pragma once
 
-#include "apps/storage/FolderDispList.h"
 #include "mathedit/windows/QDDialog.h"
+#include "system/FolderDispList.h"
 
 class KitComboBox;
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "apps/graph-app/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/InputDialog.h"
@@ -14,7 +14,6 @@
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
-#include "apps/launcher/ClearAll.h"
 #include "apps/table/TableDialogHooks.h"
 #include "apps/table/TableScrollWindow.h"
 #include "apps/table/TableWindow.h"
@@ -34,6 +33,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextThing.h"
+#include "toolkit/widgets/ClearAll.h"
 #include "toolkit/widgets/DroppedText.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"

@@ -4,7 +4,7 @@
 
 #include "apps/addins/bitmapedit/BitmapDrawing.h"
 #include "apps/addins/bitmapedit/BitmapEditorModes.h"
-#include "apps/system/CMNPUPInputType1.h"
+#include "mathedit/windows/CMNPUPInputType1.h"
 #include "mathedit/windows/SCWindow.h"
 #include "numbers/QDStringFunctions.h"
 #include "system/Messages.h"

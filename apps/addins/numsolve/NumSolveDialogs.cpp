@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/statwizard/StringToInt.h"
+#include "core/StringToInt.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPrompt.h"

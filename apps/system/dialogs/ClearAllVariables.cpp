@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/storage/FolderDispList.h"
 #include "core/storage/ClibFolders.h"
 #include "core/storage/MCSVariables.h"
+#include "system/FolderDispList.h"
 #include "system/Messages.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 

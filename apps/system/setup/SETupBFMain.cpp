@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "apps/storage/FolderDispList.h"
 #include "cas/kernel/Modes.h"
 #include "core/storage/MCSFolders.h"
+#include "system/FolderDispList.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitPrompt.h"

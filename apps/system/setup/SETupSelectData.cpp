@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/storage/FolderDispList.h"
 #include "core/storage/ClibTypeValNames.h"
 #include "core/storage/MCSFolders.h"
+#include "system/FolderDispList.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextButton.h"

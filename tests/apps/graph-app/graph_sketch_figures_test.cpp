@@ -12,7 +12,7 @@
 #include "apps/graph-app/CircleInputDialog.h"
 #include "apps/graph-app/LineInputDialog.h"
 #include "apps/graph/GraphCoord.h"
-#include "apps/system/CMNPUPInputType1.h"
+#include "mathedit/windows/CMNPUPInputType1.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"

@@ -7,16 +7,16 @@
 #include <utility>
 #include <vector>
 
-#include "apps/launcher/ClearAll.h"
+#include "MessageWindowUser.h"
 #include "apps/launcher/Q2dBlocks.h"
 #include "apps/launcher/Q2dFileIO.h"
 #include "apps/launcher/Q2dFormat.h"
 #include "core/storage/StorageTestSupport.h"
 #include "support/FifoWatchdog.h"
 #include "toolkit/kit/KitScreen.h"
-#include "MessageWindowUser.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/ClearAll.h"
 
 namespace q2d_test {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/system/CMNPUPInputType1.h"
+#include "mathedit/windows/CMNPUPInputType1.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/widgets/WidgetTestSupport.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "BitmapEditTestSupport.h"
-#include "apps/system/CMNPUPInputType1.h"
 #include "apps/system/dialogs/DialogRun.h"
+#include "mathedit/windows/CMNPUPInputType1.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitString.h"
 

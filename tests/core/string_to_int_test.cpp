@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "apps/statwizard/StringToInt.h"
+#include "core/StringToInt.h"
 
 namespace {
 

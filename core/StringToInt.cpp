@@ -1,4 +1,4 @@
-#include "apps/statwizard/StringToInt.h"
+#include "core/StringToInt.h"
 
 #include <climits>
 

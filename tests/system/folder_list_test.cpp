@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "apps/storage/FolderDispList.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "system/FolderDispList.h"
 
 namespace folder_list_tests {
 

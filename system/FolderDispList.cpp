@@ -1,4 +1,4 @@
-#include "apps/storage/FolderDispList.h"
+#include "system/FolderDispList.h"
 
 #include <algorithm>
 #include <cstdio>

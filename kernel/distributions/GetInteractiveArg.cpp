@@ -1,4 +1,4 @@
-#include "apps/statwizard/GetInteractiveArg.h"
+#include "kernel/distributions/GetInteractiveArg.h"
 
 #include "system/Messages.h"
 

@@ -1,4 +1,4 @@
-#include "apps/system/CMNPUPInputType1.h"
+#include "mathedit/windows/CMNPUPInputType1.h"
 
 #include <cstring>
 

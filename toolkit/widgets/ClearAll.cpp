@@ -1,4 +1,4 @@
-#include "apps/launcher/ClearAll.h"
+#include "toolkit/widgets/ClearAll.h"
 
 #include "system/Messages.h"
 #include "toolkit/widgets/KitMessageWindow.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "apps/statwizard/GetInteractiveArg.h"
+#include "kernel/distributions/GetInteractiveArg.h"
 
 namespace {
 
