@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "apps/financial/FinancialFormat.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/QDExpression.h"
 #include "core/QDString.h"
@@ -21,6 +20,7 @@
 #include "core/streams/QDMEMFileHeader.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
+#include "system/FinancialFormat.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Fills the Financial application's entries of the lower layers' hooks when
 // the program loads.
 #include "apps/financial/FinancialEngine.h"
-#include "apps/financial/FinancialFormat.h"
 #include "cas/kernel/FinancialHooks.h"
 #include "core/SystemHooks.h"
+#include "system/FinancialFormat.h"
 
 namespace {
 

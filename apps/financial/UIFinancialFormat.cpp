@@ -1,6 +1,6 @@
 #include "apps/financial/UIFinancialFormat.h"
 
-#include "apps/financial/FinancialFormat.h"
+#include "system/FinancialFormat.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "apps/geometry-engine/GeometryTransformHandler.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
 #include "apps/geometry-objects/GCongruence.h"
 #include "apps/geometry-objects/GPoint.h"
@@ -10,7 +11,6 @@
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GTie.h"
 #include "apps/geometry-objects/GTransform.h"
-#include "apps/geometry/GeometryTransformHandler.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDSequenceableObject.h"
 #include "core/streams/QDWriteFile.h"

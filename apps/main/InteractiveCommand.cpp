@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "apps/ezettel/VerifyInputPopup.h"
 #include "apps/main/InteractiveMenu.h"
 #include "apps/main/RUNCASIntractivePopups.h"
 #include "apps/main/TextToMath.h"
+#include "apps/main/VerifyInputPopup.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "system/Messages.h"
 #include "toolkit/widgets/ErrorWindow.h"

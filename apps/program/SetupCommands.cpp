@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "apps/financial/FinancialFormat.h"
 #include "apps/graph-app/LineControl.h"
 #include "apps/program/GraphComPicture.h"
 #include "apps/program/SentenceArgs.h"
@@ -18,6 +17,7 @@
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSVariables.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
+#include "system/FinancialFormat.h"
 #include "system/SetupFlags.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/financial/FinancialFormat.h"
 #include "apps/launcher/GeometrySetupFlags.h"
 #include "apps/system/SetupFlagsReload.h"
 #include "apps/system/SystemTestSupport.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "system/FinancialFormat.h"
 #include "system/FourierSetupFlag.h"
 #include "system/SetupFlags.h"
 

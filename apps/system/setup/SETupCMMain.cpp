@@ -1,6 +1,6 @@
 #include "apps/system/setup/SETupCMMain.h"
 
-#include "apps/conics3d/InitialViewWin3D.h"
+#include "apps/graph-app/InitialViewWin3D.h"
 #include "apps/graph/ViewWindow.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"

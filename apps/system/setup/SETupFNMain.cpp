@@ -1,7 +1,7 @@
 #include "apps/system/setup/SETupFNMain.h"
 
-#include "apps/financial/FinancialFormat.h"
 #include "apps/financial/UIFinancialFormat.h"
+#include "system/FinancialFormat.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitEditBox.h"
 #include "toolkit/kit/KitPrompt.h"

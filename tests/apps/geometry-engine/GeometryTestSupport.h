@@ -12,8 +12,8 @@
 #include "apps/geometry-engine/Construction.h"
 #include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-engine/GeometryObjectFactory.h"
+#include "apps/geometry-engine/GeometryTransformHandler.h"
 #include "apps/geometry-objects/GPoint.h"
-#include "apps/geometry/GeometryTransformHandler.h"
 #include "apps/graphics/PlaneTestSupport.h"
 #include "core/streams/MemoryFileSystem.h"
 

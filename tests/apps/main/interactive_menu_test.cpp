@@ -5,10 +5,10 @@
 #include <string>
 
 #include "MainTestSupport.h"
-#include "apps/ezettel/VerifyInputPopup.h"
 #include "apps/main/InteractiveCommand.h"
 #include "apps/main/InteractiveMenu.h"
 #include "apps/main/RUNCASIntractivePopups.h"
+#include "apps/main/VerifyInputPopup.h"
 #include "cas/kernel/Modes.h"
 #include "kernel/distributions/GetInteractiveArg.h"
 #include "toolkit/kit/KitPresentationManager.h"

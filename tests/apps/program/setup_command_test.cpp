@@ -3,10 +3,10 @@
 #include <string>
 
 #include "ProgramFixture.h"
-#include "apps/financial/FinancialFormat.h"
 #include "apps/program/GraphComPicture.h"
 #include "apps/program/SetupCommands.h"
 #include "core/storage/ClibList.h"
+#include "system/FinancialFormat.h"
 #include "system/SetupFlags.h"
 
 using namespace progtest;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "SetupFixture.h"
-#include "apps/financial/FinancialFormat.h"
 #include "apps/financial/UIFinancialFormat.h"
 #include "apps/system/setup/SETupFNMain.h"
+#include "system/FinancialFormat.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitEditBox.h"
 #include "toolkit/widgets/KitComboBox.h"

@@ -1,4 +1,4 @@
-#include "apps/financial/FinancialFormat.h"
+#include "system/FinancialFormat.h"
 
 #include "core/storage/MCSStore.h"
 #include "core/streams/QDMCSFiles.h"
@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr unsigned char kDefaults[FinancialFormat::kFlags] = {0, 0, 2, 0, 1, 0, 0, 0, 1};
+constexpr unsigned char kFinancialDefaults[FinancialFormat::kFlags] = {0, 0, 2, 0, 1, 0, 0, 0, 1};
 constexpr char kRecord[] = "FinaForm";
 constexpr char kFolder[] = "system";
 
@@ -22,7 +22,7 @@ void writeRecord(QDWriteFile& file, const FinancialFormat& format) {
 
 void FinancialFormat::SetDefaults() {
     for (int i = 0; i < kFlags; ++i)
-        flags[i] = kDefaults[i];
+        flags[i] = kFinancialDefaults[i];
 }
 
 int FinancialFormat::GetFlag(int index) const {

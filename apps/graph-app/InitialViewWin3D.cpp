@@ -1,4 +1,4 @@
-#include "apps/conics3d/InitialViewWin3D.h"
+#include "apps/graph-app/InitialViewWin3D.h"
 
 #include "apps/graph-app/ViewWindowDialog3D.h"
 

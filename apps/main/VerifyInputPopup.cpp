@@ -1,4 +1,4 @@
-#include "apps/ezettel/VerifyInputPopup.h"
+#include "apps/main/VerifyInputPopup.h"
 
 #include "system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
