@@ -71,12 +71,11 @@ app_debts="addins>main addins>program addins>spreadsheet addins>storage
   ezettel>addins geometry-engine>geometry-objects graph>graph-app
   graph>statistics graph>table graph-app>addins graph-app>conics3d
   graph-app>launcher graph-app>main graph-app>statistics
-  graph-app>storage graph-app>table graphics>launcher main>addins
-  main>conics3d main>launcher main>system main>table program>conics3d
-  program>launcher program>main program>statistics program>table
-  spreadsheet>launcher spreadsheet>system statistics>launcher
-  storage>launcher system>financial system>launcher system>storage
-  table>main table>spreadsheet"
+  graph-app>storage graph-app>table main>addins main>conics3d
+  main>launcher main>system main>table program>conics3d program>launcher
+  program>main program>statistics program>table spreadsheet>launcher
+  spreadsheet>system statistics>launcher storage>launcher
+  system>launcher system>storage table>main table>spreadsheet"
 
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"apps/' \
     --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' --include='*.inc' apps |

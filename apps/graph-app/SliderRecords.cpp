@@ -8,7 +8,6 @@
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
-#include "apps/launcher/GeometrySetupFlags.h"
 #include "cas/kernel/KernelFlatTrees.h"
 #include "cas/kernel/ProgramCalls.h"
 #include "core/SystemHooks.h"
@@ -20,6 +19,7 @@
 #include "numbers/CalRounding.h"
 #include "numbers/QDStringFunctions.h"
 #include "numbers/format/RealConstants.h"
+#include "system/GeometrySetupFlags.h"
 #include "system/SetupFlags.h"
 #include "toolkit/widgets/QDMainFrame.h"
 

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "apps/launcher/GeometrySetupFlags.h"
 #include "cas/kernel/ExternInterface.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/Tags.h"
+#include "system/GeometrySetupFlags.h"
 
 namespace {
 

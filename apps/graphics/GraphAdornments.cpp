@@ -9,10 +9,10 @@
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/graphics/SWLine.h"
-#include "apps/launcher/GeometrySetupFlags.h"
 #include "core/KitBitmap.h"
 #include "mathedit/windows/SCWindow.h"
 #include "runtime/SystemState.h"
+#include "system/GeometrySetupFlags.h"
 #include "toolkit/kit/KitScreen.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "apps/graphics/GraphAngles.h"
 
-#include "apps/launcher/GeometrySetupFlags.h"
+#include "system/GeometrySetupFlags.h"
 
 namespace {
 

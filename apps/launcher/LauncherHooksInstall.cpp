@@ -1,11 +1,11 @@
 // Fills the launcher's entries of the lower layers' hooks when the program
 // loads.
-#include "apps/launcher/GeometrySetupFlags.h"
 #include "apps/launcher/LinkPort.h"
 #include "apps/launcher/OffFlag.h"
 #include "apps/launcher/RegistInitializeNewDefaults.h"
 #include "apps/launcher/SystemDataRegistry.h"
 #include "core/SystemHooks.h"
+#include "system/GeometrySetupFlags.h"
 
 namespace {
 

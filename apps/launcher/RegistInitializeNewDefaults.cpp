@@ -2,12 +2,12 @@
 
 #include <initializer_list>
 
-#include "apps/launcher/GeometrySetupFlags.h"
 #include "apps/launcher/RegistryGroups.h"
 #include "apps/launcher/SystemDataRegistry.h"
 #include "apps/system/SetupFlagsReload.h"
 #include "numbers/CalRelations.h"
 #include "numbers/format/DisplayFormat.h"
+#include "system/GeometrySetupFlags.h"
 #include "system/SetupFlags.h"
 #include "system/SystemReals.h"
 

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "apps/launcher/GeometrySetupFlags.h"
 #include "apps/main/TextToMath.h"
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/ExpressionCompare.h"
@@ -20,6 +19,7 @@
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "numbers/Cal.h"
+#include "system/GeometrySetupFlags.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/launcher/GeometrySetupFlags.h"
 #include "apps/system/SetupFlagsReload.h"
 #include "apps/system/SystemTestSupport.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "system/FinancialFormat.h"
 #include "system/FourierSetupFlag.h"
+#include "system/GeometrySetupFlags.h"
 #include "system/SetupFlags.h"
 
 namespace setup_flags_tests {

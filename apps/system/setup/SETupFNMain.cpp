@@ -1,6 +1,6 @@
 #include "apps/system/setup/SETupFNMain.h"
 
-#include "apps/financial/UIFinancialFormat.h"
+#include "apps/system/setup/UIFinancialFormat.h"
 #include "system/FinancialFormat.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitEditBox.h"

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "apps/launcher/GeometrySetupFlags.h"
-#include "apps/system/NumberFormatIndex.h"
 #include "numbers/CalIntegerConversions.h"
 #include "numbers/format/DisplayFormat.h"
+#include "system/GeometrySetupFlags.h"
 #include "system/Messages.h"
+#include "system/NumberFormatIndex.h"
 #include "toolkit/kit/KitColor.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"

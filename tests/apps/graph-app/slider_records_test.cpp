@@ -9,13 +9,13 @@
 
 #include "GraphAppFixture.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
-#include "apps/graph/GraphBcd.h"
 #include "apps/graph-app/SliderRecords.h"
-#include "apps/launcher/GeometrySetupFlags.h"
+#include "apps/graph/GraphBcd.h"
 #include "core/storage/ClibVariables.h"
-#include "numbers/format/RealConstants.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSVariables.h"
+#include "numbers/format/RealConstants.h"
+#include "system/GeometrySetupFlags.h"
 #include "system/SetupFlags.h"
 
 namespace sliderrecordstest {

@@ -7,8 +7,8 @@
 #include "apps/graphics/CASExpressionFunction.h"
 #include "apps/graphics/NumericDerivatives.h"
 #include "apps/graphics/RootAndMinFinders.h"
-#include "apps/launcher/GeometrySetupFlags.h"
 #include "cas/support/NumericFixture.h"
+#include "system/GeometrySetupFlags.h"
 
 using namespace planetest;
 

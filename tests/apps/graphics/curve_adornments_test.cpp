@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "apps/graphics/GraphKinds.h"
-#include "apps/launcher/GeometrySetupFlags.h"
+#include "system/GeometrySetupFlags.h"
 
 using namespace planetest;
 

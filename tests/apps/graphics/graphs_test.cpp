@@ -5,7 +5,7 @@
 
 #include "apps/graphics/GraphAdapters.h"
 #include "apps/graphics/GraphKinds.h"
-#include "apps/launcher/GeometrySetupFlags.h"
+#include "system/GeometrySetupFlags.h"
 
 using namespace planetest;
 

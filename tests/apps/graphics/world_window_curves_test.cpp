@@ -8,8 +8,8 @@
 
 #include "apps/graphics/CASExpressionFunction.h"
 #include "apps/graphics/GraphKinds.h"
-#include "apps/launcher/GeometrySetupFlags.h"
 #include "cas/support/NumericFixture.h"
+#include "system/GeometrySetupFlags.h"
 
 using namespace planetest;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "apps/launcher/GeometrySetupFlags.h"
+#include "system/GeometrySetupFlags.h"
 #include "system/SetupFlags.h"
 
 namespace geometry_setup_tests {

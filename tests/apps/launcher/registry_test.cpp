@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/launcher/GeometrySetupFlags.h"
 #include "apps/launcher/RegistInitializeNewDefaults.h"
 #include "apps/launcher/Registry.h"
 #include "apps/launcher/RegistryGroups.h"
@@ -15,6 +14,7 @@
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "numbers/format/DisplayFormat.h"
+#include "system/GeometrySetupFlags.h"
 #include "system/SetupFlags.h"
 #include "system/SystemReals.h"
 

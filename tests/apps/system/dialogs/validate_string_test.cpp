@@ -7,10 +7,10 @@
 #include <string>
 
 #include "DialogRun.h"
-#include "apps/system/NumberFormatIndex.h"
 #include "apps/system/dialogs/QDValidateString.h"
 #include "apps/system/dialogs/QDValidatingThing.h"
 #include "cas/support/NumericFixture.h"
+#include "system/NumberFormatIndex.h"
 
 namespace {
 

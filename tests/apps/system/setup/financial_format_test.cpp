@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "SetupFixture.h"
-#include "apps/financial/UIFinancialFormat.h"
 #include "apps/system/setup/SETupFNMain.h"
+#include "apps/system/setup/UIFinancialFormat.h"
 #include "system/FinancialFormat.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitEditBox.h"

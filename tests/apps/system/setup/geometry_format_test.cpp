@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "SetupFixture.h"
-#include "apps/launcher/GeometrySetupFlags.h"
 #include "apps/system/setup/SETupGeometry.h"
+#include "system/GeometrySetupFlags.h"
 #include "toolkit/widgets/KitComboBox.h"
 
 namespace {

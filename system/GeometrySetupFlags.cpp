@@ -1,6 +1,6 @@
-#include "apps/launcher/GeometrySetupFlags.h"
+#include "system/GeometrySetupFlags.h"
 
-#include "apps/system/NumberFormatIndex.h"
+#include "system/NumberFormatIndex.h"
 #include "system/SetupFlags.h"
 
 namespace {

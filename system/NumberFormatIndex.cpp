@@ -1,4 +1,4 @@
-#include "apps/system/NumberFormatIndex.h"
+#include "system/NumberFormatIndex.h"
 
 int NumberFormatFromIndex(int index, int* format, int* digits) {
     if (index <= 0) {

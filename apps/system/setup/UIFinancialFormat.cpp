@@ -1,4 +1,4 @@
-#include "apps/financial/UIFinancialFormat.h"
+#include "apps/system/setup/UIFinancialFormat.h"
 
 #include "system/FinancialFormat.h"
 
