@@ -5,8 +5,8 @@
 #include <string>
 
 #include "apps/conics3d/ConicFrame.h"
-#include "apps/conics3d/ConicsRecord.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/ConicsRecord.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"

@@ -4,9 +4,9 @@
 
 #include "apps/conics3d/ConicFrame.h"
 #include "apps/conics3d/ConicsDialog.h"
-#include "apps/conics3d/ConicsRecord.h"
 #include "apps/conics3d/ConicsToolbarArt.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/ConicsRecord.h"
 #include "apps/graph-app/GraphEditorArt.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"

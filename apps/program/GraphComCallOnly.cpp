@@ -1,6 +1,6 @@
 #include "apps/program/GraphComCallOnly.h"
 
-#include "apps/conics3d/ConicsRecord.h"
+#include "apps/graph-app/ConicsRecord.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphConics.h"
 #include "apps/graph-app/GraphFunctionChanged.h"

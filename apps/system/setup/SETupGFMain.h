@@ -4,7 +4,7 @@
 // picker.
 #pragma once
 
-#include "apps/system/dialogs/ColorSettings.h"
+#include "apps/graph-app/ColorSettings.h"
 #include "apps/system/setup/SetupDialog.h"
 
 class KitBitmapButton;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "apps/conics3d/ConicsDraw.h"
-#include "apps/conics3d/ConicsRecord.h"
+#include "apps/graph-app/ConicsRecord.h"
 #include "apps/graph-app/DialogRunSupport.h"
 #include "apps/graph/GraphPassFixture.h"
 #include "cas/kernel/Modes.h"

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "DDDGraphFixture.h"
 #include "../launcher/MessageWindowUser.h"
+#include "DDDGraphFixture.h"
 #include "apps/conics3d/DDDGraphNoteBook.h"
 #include "apps/conics3d/DDDGraphRecords.h"
 #include "apps/conics3d/DDDLineControl.h"
 #include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/graph-app/ColorSettings.h"
 #include "apps/graph-app/GraphSheetFlags.h"
-#include "apps/system/dialogs/ColorSettings.h"
 #include "mathedit/windows/MathWindowQD.h"
-#include "runtime/ShellHooks.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "runtime/ShellHooks.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "TableFixture.h"
 #include "apps/conics3d/ConicsDraw.h"
 #include "apps/conics3d/ConicsGraphWindow.h"
-#include "apps/conics3d/ConicsRecord.h"
+#include "apps/graph-app/ConicsRecord.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogRun.h"
-#include "apps/system/dialogs/ColorSettings.h"
+#include "apps/graph-app/ColorSettings.h"
 #include "toolkit/kit/KitRadioButton.h"
 
 namespace {

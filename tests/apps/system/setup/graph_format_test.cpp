@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SetupFixture.h"
-#include "apps/system/dialogs/ColorSettings.h"
+#include "apps/graph-app/ColorSettings.h"
 #include "apps/system/setup/SETupGFMain.h"
 #include "apps/system/setup/SetupChosenData.h"
 #include "core/storage/ClibList.h"

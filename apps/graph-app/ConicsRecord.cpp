@@ -1,4 +1,4 @@
-#include "apps/conics3d/ConicsRecord.h"
+#include "apps/graph-app/ConicsRecord.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "apps/system/dialogs/ColorSettings.h"
+#include "apps/graph-app/ColorSettings.h"
 
 #include <cstdarg>
 
