@@ -2,28 +2,12 @@
 
 #include <utility>
 
-#include "apps/addins/numsolve/NumSolveWindow.h"
-#include "apps/conics3d/ConicsEditorWindow.h"
-#include "apps/conics3d/ConicsGraphWindow.h"
-#include "apps/conics3d/DDDGraphEditorWindow.h"
-#include "apps/conics3d/DDDGraphWindow.h"
-#include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowQueries.h"
 #include "apps/graph-app/InputDialog.h"
 #include "apps/graph-app/InputRangeDialog.h"
-#include "apps/graph-app/SequenceGraphWindow.h"
-#include "apps/graph-app/StatEditorWindow.h"
-#include "apps/graph-app/StatGraphWindow.h"
+#include "apps/graph-app/ModuleWindowHooks.h"
 #include "apps/graph-app/ViewWindowDialog.h"
-#include "apps/launcher/AppFrame.h"
-#include "apps/launcher/PlainModuleWindow.h"
-#include "apps/main/RUNCASModuleWindow.h"
-#include "apps/table/SummaryTableWindow.h"
-#include "apps/table/RecursionTableWindow.h"
-#include "apps/table/SequenceEditorWindow.h"
-#include "apps/table/SequenceRUNCASWindow.h"
-#include "apps/table/TableWindow.h"
 #include "core/storage/ClibFolders.h"
 #include "system/Messages.h"
 #include "system/SystemReals.h"
@@ -69,10 +53,8 @@ int KindOf(const QDModuleWindow* w) {
         return 0;
     if (const auto* graph = dynamic_cast<const GraphWindow*>(w))
         return graph->windowKind;
-    if (const auto* table = dynamic_cast<const TableWindow*>(w))
-        return table->Kind();
-    if (const auto* plain = dynamic_cast<const PlainModuleWindow*>(w))
-        return plain->Code() > 255 ? plain->Code() : w->ModuleType();
+    if (moduleWindowHooks().KindOf)
+        return moduleWindowHooks().KindOf(w);
     return w->ModuleType();
 }
 
@@ -139,51 +121,6 @@ bool TablesSwap(int code, const QDModuleWindow* w) {
     return w && ((code == 205 && w->ModuleType() == 218) || (code == 218 && w->ModuleType() == 205));
 }
 
-QDModuleWindow* Build(short code, int type, int kind, const KitRect& r, QDMainFrame* frame, bool graphFlag) {
-    if (type == 208 && code != 3204)
-        return CreateGraphEditorWindow(r, frame);
-    if (type == 208)
-        return new StatEditorWindow(r, nullptr, nullptr, frame);
-    if (type == 204 && kind == SequenceGraphWindow::kWindowKind)
-        return new SequenceGraphWindow(r, frame);
-    if (type == 204 && kind == StatGraphWindow::kWindowKind)
-        return new StatGraphWindow(r, frame);
-    if (type == 203)
-        return CreateRunCasWindow(r, frame);
-    if (type == DDDGraphWindow::kModuleType)
-        return new DDDGraphWindow(r, frame);
-    if (type == DDDGraphEditorWindow::kModuleType)
-        return CreateDDDGraphEditorWindow(r, frame);
-    if (type == 204 && kind == 204)
-        return new GraphWindow(r, frame, graphFlag);
-    if (type == 204 && kind == ConicsGraphWindow::kWindowKind)
-        return new ConicsGraphWindow(r, frame);
-    if (type == ConicsEditorWindow::kModuleType)
-        return CreateConicsEditorWindow(r, frame);
-    if (type == TableWindow::kModuleType && (kind == 0 || kind == TableWindow::KindNumber))
-        return new TableWindow(r, nullptr, nullptr, frame, TableWindow::KindNumber);
-    if (type == SummaryTableWindow::kSummaryModuleType)
-        return new SummaryTableWindow(r, nullptr, nullptr, frame);
-    if (type == TableWindow::kModuleType && kind == TableWindow::KindRecursion)
-        return new RecursionTableWindow(r, nullptr, nullptr, frame);
-    if (type == ModuleTypeSequenceEditor)
-        return new SequenceEditorWindow(r, nullptr, nullptr, frame);
-    if (type == SequenceRUNCASWindow::kModuleType)
-        return new SequenceRUNCASWindow(r, frame);
-    if (type == NumSolveWindow::kModuleType)
-        return new NumSolveWindow(r, frame);
-    const int app = [&] {
-        auto* appFrame = dynamic_cast<AppFrame*>(frame);
-        return appFrame ? appFrame->App() : 0;
-    }();
-    // Stand-in until that window exists: it carries the wanted type, and the
-    // kind as its code when the kind is not the type itself.
-    const unsigned short standIn = static_cast<unsigned short>(kind && kind != type ? kind : type);
-    auto* w = new PlainModuleWindow(r, frame, app, standIn);
-    w->type = static_cast<unsigned char>(type);
-    return w;
-}
-
 } // namespace
 
 void ReplaceModuleWindowWants(short code, int* type, int* kind) {
@@ -220,9 +157,11 @@ KitThing* ReplaceModuleWindow(short code, void* data, int activate, bool graphFl
         // program editor and output, ...) take the active window's place
         // as their stand-in until they exist.
         const KitRect area = active ? active->fullRect : QDMainFrame::FullAppRectangle();
-        auto* appFrame = dynamic_cast<AppFrame*>(frame);
-        auto* standIn = new PlainModuleWindow(area, frame, appFrame ? appFrame->App() : 0,
-                                              static_cast<unsigned short>(code));
+        QDModuleWindow* standIn = moduleWindowHooks().StandIn
+                                      ? moduleWindowHooks().StandIn(area, frame, static_cast<unsigned short>(code))
+                                      : nullptr;
+        if (!standIn)
+            return nullptr;
         if (!active) {
             frame->SetTopWindow(standIn, true);
             frame->SetBaseWindow(standIn);
@@ -270,7 +209,11 @@ KitThing* ReplaceModuleWindow(short code, void* data, int activate, bool graphFl
         }
         if (!w) {
             active = frame->ActiveWindow();
-            w = Build(code, type, kind, frame->AccompanyWindowRectangle(active), frame, graphFlag);
+            if (moduleWindowHooks().Build)
+                w = moduleWindowHooks().Build(code, type, kind, frame->AccompanyWindowRectangle(active), frame,
+                                              graphFlag);
+            if (!w)
+                return nullptr;
             if (code == 3009)
                 PostCommand(w, 3109, nullptr);
             if (code == 3011)

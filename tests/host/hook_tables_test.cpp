@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "OffscreenProgram.h"
+#include "apps/graph-app/ModuleWindowHooks.h"
 #include "apps/graph/GraphConicsHooks.h"
 #include "apps/graphics/SliderWindowHooks.h"
 #include "cas/kernel/FinancialHooks.h"
@@ -73,6 +74,7 @@ TEST_F(HookTables, EveryEntryHoldsItsOwnersFunctionOnceTheProgramRuns) {
     expectFilled("ProgramCallHooks", programCallHooks());
     expectFilled("GraphConicsHooks", graphConicsHooks());
     expectFilled("SliderWindowHooks", sliderWindowHooks());
+    expectFilled("ModuleWindowHooks", moduleWindowHooks());
     expectFilled("CalculatorHooks", calculatorHooks(),
                  {
                      // The runtime's own services: their defaults are the

@@ -1,0 +1,6 @@
+#include "apps/graph-app/ModuleWindowHooks.h"
+
+ModuleWindowHooks& moduleWindowHooks() {
+    static ModuleWindowHooks hooks;
+    return hooks;
+}

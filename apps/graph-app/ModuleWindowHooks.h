@@ -1,0 +1,26 @@
+// The module windows that Graph&Table's window switch (ReplaceModuleWindow)
+// opens beside the active one. Most of their classes live in the
+// applications above Graph&Table (Main, the tables, conics and 3D, the
+// add-ins, the launcher's stand-in), so the launcher fills this table when
+// the program loads; an empty entry builds nothing.
+#pragma once
+
+struct KitRect;
+class QDMainFrame;
+class QDModuleWindow;
+
+struct ModuleWindowHooks {
+    // A new window of the module type and kind a code wants, over r; a
+    // stand-in carrying the type (and the kind as its code) for a kind no
+    // application builds yet.
+    QDModuleWindow* (*Build)(short code, int type, int kind, const KitRect& r, QDMainFrame* frame,
+                             bool graphFlag) = nullptr;
+    // The stand-in for a module window of an application that opens its
+    // own (codes 1-255), carrying the code, over r.
+    QDModuleWindow* (*StandIn)(const KitRect& r, QDMainFrame* frame, unsigned short code) = nullptr;
+    // The kind of a window other than a graph window: a table's kind, a
+    // stand-in's code above 255, else its module type.
+    int (*KindOf)(const QDModuleWindow* window) = nullptr;
+};
+
+ModuleWindowHooks& moduleWindowHooks();

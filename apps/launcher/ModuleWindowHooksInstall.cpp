@@ -1,0 +1,94 @@
+// Fills Graph&Table's window-switch table with the module windows of every
+// application when the program loads: the launcher is the one folder that
+// sees them all.
+#include "apps/addins/numsolve/NumSolveWindow.h"
+#include "apps/conics3d/ConicsEditorWindow.h"
+#include "apps/conics3d/ConicsGraphWindow.h"
+#include "apps/conics3d/DDDGraphEditorWindow.h"
+#include "apps/conics3d/DDDGraphWindow.h"
+#include "apps/graph-app/GraphEditorWindow.h"
+#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/ModuleWindowHooks.h"
+#include "apps/graph-app/SequenceGraphWindow.h"
+#include "apps/graph-app/StatEditorWindow.h"
+#include "apps/graph-app/StatGraphWindow.h"
+#include "apps/launcher/AppFrame.h"
+#include "apps/launcher/PlainModuleWindow.h"
+#include "apps/main/RUNCASModuleWindow.h"
+#include "apps/table/RecursionTableWindow.h"
+#include "apps/table/SequenceEditorWindow.h"
+#include "apps/table/SequenceRUNCASWindow.h"
+#include "apps/table/SummaryTableWindow.h"
+#include "apps/table/TableWindow.h"
+
+namespace {
+
+int AppOf(QDMainFrame* frame) {
+    auto* appFrame = dynamic_cast<AppFrame*>(frame);
+    return appFrame ? appFrame->App() : 0;
+}
+
+QDModuleWindow* BuildModuleWindow(short code, int type, int kind, const KitRect& r, QDMainFrame* frame,
+                                  bool graphFlag) {
+    if (type == 208 && code != 3204)
+        return CreateGraphEditorWindow(r, frame);
+    if (type == 208)
+        return new StatEditorWindow(r, nullptr, nullptr, frame);
+    if (type == 204 && kind == SequenceGraphWindow::kWindowKind)
+        return new SequenceGraphWindow(r, frame);
+    if (type == 204 && kind == StatGraphWindow::kWindowKind)
+        return new StatGraphWindow(r, frame);
+    if (type == 203)
+        return CreateRunCasWindow(r, frame);
+    if (type == DDDGraphWindow::kModuleType)
+        return new DDDGraphWindow(r, frame);
+    if (type == DDDGraphEditorWindow::kModuleType)
+        return CreateDDDGraphEditorWindow(r, frame);
+    if (type == 204 && kind == 204)
+        return new GraphWindow(r, frame, graphFlag);
+    if (type == 204 && kind == ConicsGraphWindow::kWindowKind)
+        return new ConicsGraphWindow(r, frame);
+    if (type == ConicsEditorWindow::kModuleType)
+        return CreateConicsEditorWindow(r, frame);
+    if (type == TableWindow::kModuleType && (kind == 0 || kind == TableWindow::KindNumber))
+        return new TableWindow(r, nullptr, nullptr, frame, TableWindow::KindNumber);
+    if (type == SummaryTableWindow::kSummaryModuleType)
+        return new SummaryTableWindow(r, nullptr, nullptr, frame);
+    if (type == TableWindow::kModuleType && kind == TableWindow::KindRecursion)
+        return new RecursionTableWindow(r, nullptr, nullptr, frame);
+    if (type == ModuleTypeSequenceEditor)
+        return new SequenceEditorWindow(r, nullptr, nullptr, frame);
+    if (type == SequenceRUNCASWindow::kModuleType)
+        return new SequenceRUNCASWindow(r, frame);
+    if (type == NumSolveWindow::kModuleType)
+        return new NumSolveWindow(r, frame);
+    const int app = AppOf(frame);
+    // Stand-in until that window exists: it carries the wanted type, and the
+    // kind as its code when the kind is not the type itself.
+    const unsigned short standIn = static_cast<unsigned short>(kind && kind != type ? kind : type);
+    auto* w = new PlainModuleWindow(r, frame, app, standIn);
+    w->type = static_cast<unsigned char>(type);
+    return w;
+}
+
+QDModuleWindow* StandInModuleWindow(const KitRect& r, QDMainFrame* frame, unsigned short code) {
+    return new PlainModuleWindow(r, frame, AppOf(frame), code);
+}
+
+int ModuleWindowKind(const QDModuleWindow* w) {
+    if (const auto* table = dynamic_cast<const TableWindow*>(w))
+        return table->Kind();
+    if (const auto* plain = dynamic_cast<const PlainModuleWindow*>(w))
+        return plain->Code() > 255 ? plain->Code() : w->ModuleType();
+    return w->ModuleType();
+}
+
+[[maybe_unused]] const bool moduleWindowHooksInstalled = [] {
+    ModuleWindowHooks& h = moduleWindowHooks();
+    h.Build = &BuildModuleWindow;
+    h.StandIn = &StandInModuleWindow;
+    h.KindOf = &ModuleWindowKind;
+    return true;
+}();
+
+} // namespace
