@@ -16,6 +16,7 @@
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/program/ProgLoader.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/system/sysapp/SystemAppFrame.h"
 #include "apps/table/RecursionTableWindow.h"
 #include "apps/table/SequenceEditorWindow.h"
@@ -96,6 +97,8 @@ void startFrame(KitPresentationManager* pm, int app) {
         first = CreateQuarkelTopWindow(firstRect, frame.get());
     else if (w.first == NumSolveWindow::kModuleType)
         first = new NumSolveWindow(firstRect, frame.get());
+    else if (w.first == SpreadSheetModuleWindow::kModuleType)
+        first = new SpreadSheetModuleWindow(firstRect, nullptr, frame.get(), true);
     else
         first = new PlainModuleWindow(firstRect, frame.get(), app, w.first);
     frame->SetTopWindow(first, true);

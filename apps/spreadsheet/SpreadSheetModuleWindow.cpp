@@ -1,0 +1,391 @@
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+
+#include <cstring>
+
+#include "apps/spreadsheet/EllipsisPrompt.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/QDSpreadSheetEdit.h"
+#include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace {
+
+constexpr unsigned short kWinMsgFocusGained = 16, kWinMsgFocusLost = 17, kWinMsgFocusLeaving = 49;
+constexpr unsigned short kWinMsgEditOpened = 2801, kWinMsgEditClosed = 2802;
+constexpr unsigned short kWinMsgCursorMoved = 3850, kWinMsgSelectionChanged = 3851, kWinMsgDragObject = 3854;
+constexpr unsigned short kWinCheckSignal = 16168, kWinCancelSignal = 16184;
+// The entry line's text field (id 101) signals Enter (13).
+constexpr unsigned short kWinEditDoneSignal = 128 + 16 * QDSpreadSheetEdit::kTextId + 13;
+constexpr unsigned short kWinRecalculate = 2639;
+
+constexpr unsigned short kWinMenuItem = 0x8000, kWinMenuSeparator = 0x0100;
+constexpr uint32_t kWinTextOnly = 0xFFFFFFFF;
+
+constexpr KitMenuDescriptionML Item(uint32_t message, unsigned short id) {
+    return {nullptr, message, KitMenuIdStyle(id, kWinMenuItem), nullptr};
+}
+constexpr KitMenuDescriptionML Named(const char* text, unsigned short id) {
+    return {text, kWinTextOnly, KitMenuIdStyle(id, kWinMenuItem), nullptr};
+}
+constexpr KitMenuDescriptionML Sub(uint32_t message, KitMenuDescriptionML* sub) {
+    return {nullptr, message, KitMenuIdStyle(0, kWinMenuItem), sub};
+}
+constexpr KitMenuDescriptionML Separator() { return {nullptr, kWinTextOnly, KitMenuIdStyle(0, kWinMenuSeparator), nullptr}; }
+constexpr KitMenuDescriptionML End() { return {nullptr, 0, 0, nullptr}; }
+
+// Menus show their table from the last entry up: each table lists its
+// items bottom first. The commands behind most items come with the sheet's
+// operations; until then choosing them does nothing.
+KitMenuDescriptionML gCsv[] = {Item(2820, 2657), Item(2819, 2656), Item(2818, 2655), End()};
+KitMenuDescriptionML gFile[] = {
+    Item(1639, kWinRecalculate), Separator(), Item(1615, 2638), Item(1613, 2636), Separator(), Sub(3176, gCsv),
+    Separator(), Item(1194, 1041), Item(143, 1040), Item(137, 1039), End(),
+};
+KitMenuDescriptionML gFormat[] = {
+    Item(1421, 2630), Separator(), Item(1426, 2623), Item(1427, 2624), Item(1428, 2625), Item(1430, 2627),
+    Separator(), Item(2646, 2654), End(),
+};
+KitMenuDescriptionML gSelect[] = {Item(47, 1030), Item(1419, 2608), Item(1420, 2609), End()};
+KitMenuDescriptionML gInsert[] = {Item(1460, 2602), Item(1459, 2601), End()};
+KitMenuDescriptionML gDelete[] = {Item(1461, 1029), Item(1460, 2604), Item(1459, 2603), End()};
+KitMenuDescriptionML gFill[] = {Item(1417, 2606), Item(1418, 2607), End()};
+KitMenuDescriptionML gSortSearch[] = {Item(1599, 2622), Item(146, 2621), Item(1607, 2635), End()};
+KitMenuDescriptionML gEdit[] = {
+    Item(48, 1031), Separator(), Sub(2748, gSortSearch), Sub(2686, gFill), Separator(), Item(46, 1028),
+    Item(45, 1027), Item(44, 1026), Separator(), Sub(123, gDelete), Sub(754, gInsert), Sub(1493, gSelect),
+    Separator(), Sub(1861, gFormat), Item(2645, 2653), Separator(), Item(52, 3846), End(),
+};
+KitMenuDescriptionML gLine[] = {Item(1468, 2259), Item(1469, 2258), Item(1470, 2257), End()};
+KitMenuDescriptionML gColumn[] = {Item(1468, 2262), Item(1469, 2261), Item(1470, 2260), End()};
+KitMenuDescriptionML gBar[] = {Item(1468, 2265), Item(1469, 2264), Item(1470, 2263), End()};
+KitMenuDescriptionML gGraph[] = {
+    Item(1492, 2292), Item(1491, 2291), Separator(), Item(1632, 2266), Item(1633, 2267), Item(1471, 2255),
+    Item(1474, 2256), Sub(1473, gBar), Sub(1475, gColumn), Sub(1472, gLine), End(),
+};
+KitMenuDescriptionML gRegression[] = {
+    Item(555, 1324), Item(554, 1323), Item(553, 1322), Item(552, 1321), Item(551, 1320), Item(550, 1319),
+    Item(549, 1318), Item(548, 1317), Item(547, 1316), Item(546, 1315), Item(545, 1314), End(),
+};
+KitMenuDescriptionML gCellCalc[] = {Named("cellIf", 304), Named("count", 303), Named("col", 301), Named("row", 302),
+                                    End()};
+KitMenuDescriptionML gListStat[] = {
+    Named("variance", 357), Named("stdDev", 358), Separator(), Named("percentile", 414), Named("Q\xEC\xF3", 355),
+    Named("Q\xEC\xF1", 356), Named("mode", 363), Named("median", 364), Named("mean", 365), Named("max", 366),
+    Named("min", 367), End(),
+};
+KitMenuDescriptionML gListCalc[] = {
+    Named("sumSeq", 351), Named("sequence", 352), Separator(), Named("polyEval", 353), Named("percent", 354),
+    Named("\xEE\x78list", 359), Named("cuml", 360), Named("prod", 361), Named("sum", 362), End(),
+};
+KitMenuDescriptionML gCalc[] = {
+    Sub(1249, gListCalc), Sub(2740, gListStat), Sub(2244, gCellCalc), Separator(), Item(569, 1300),
+    Item(2239, 3211), Item(1994, 3202), Item(1993, 3201), Item(1991, 3200), Separator(), Sub(2240, gRegression),
+    Item(544, 1312), Item(543, 1313), End(),
+};
+KitMenuDescriptionML gMenus[] = {Sub(53, gFile), Sub(41, gEdit), Sub(1490, gGraph), Sub(116, gCalc), End()};
+
+// The menu items that an open edit disables.
+constexpr unsigned short kWinEditList[] = {2601, 2602, 2603, 2604, 2605, 2606, 2607, 2608, 2609, 2611, 2623,
+                                        2624, 2625, 2628, 2629, 2630, 1029, 1030, 2633, 2638, 2636, 2639,
+                                        2653, 2654};
+
+} // namespace
+
+SpreadSheetModuleWindow::SpreadSheetModuleWindow(KitRect rect, QDDocument* doc, QDMainFrame* frame, bool save)
+    : QDModuleWindow(rect, nullptr, doc, frame), systemSave(save) {
+    type = kModuleType;
+    if (!doc) {
+        QDModuleWindow::SetDocument(new QDSpreadSheetDocument(1, 1));
+        ownsDocument = true;
+    }
+    if (save) {
+        saveName = QDString("SSSave");
+        saveFolder = QDString("system");
+    }
+    InitModule();
+}
+
+SpreadSheetModuleWindow::SpreadSheetModuleWindow(KitRect rect, QDMainFrame* frame, const char* folder,
+                                                 const char* name, bool save)
+    : QDModuleWindow(rect, nullptr, nullptr, frame), systemSave(save), ownsDocument(true) {
+    type = kModuleType;
+    QDModuleWindow::SetDocument(new QDSpreadSheetDocument(1, 1));
+    saveName = QDString(name && folder ? name : "SSSave");
+    saveFolder = QDString(name && folder ? folder : "system");
+    InitModule();
+}
+
+SpreadSheetModuleWindow::~SpreadSheetModuleWindow() {
+    closing = true;
+    // The sheet is kept in main memory between runs once its stored form
+    // is built; until then closing keeps nothing (a stand-in for "SSSave").
+    if (grid) grid->SetWaitForDropMode();
+    // A sheet handed in by its owner (an eZettel strip keeps its own copy
+    // in memory) is not emptied here: that would empty the strip's data.
+    if (ownsDocument)
+        if (QDSpreadSheetDocument* d = Document()) d->Destroy();
+}
+
+QDSpreadSheetDocument* SpreadSheetModuleWindow::Document() const {
+    return static_cast<QDSpreadSheetDocument*>(GetDocument());
+}
+
+KitRect SpreadSheetModuleWindow::EntryLineRect() const {
+    KitRect base = clientRect;
+    base -= -1;
+    return KitRect(base.left, static_cast<short>(base.bottom - 24), base.right, base.bottom);
+}
+
+KitRect SpreadSheetModuleWindow::GridRect() const {
+    KitRect base = clientRect;
+    base -= -1;
+    return KitRect(base.left, clientRect.top, static_cast<short>(clientRect.right + 1),
+                   static_cast<short>(base.bottom - 25));
+}
+
+void SpreadSheetModuleWindow::InitModule() {
+    entryLine = new QDSpreadSheetEdit(EntryLineRect(), kEntryLineId);
+    Add(entryLine, 0);
+    grid = new SpreadSheetWindow(GridRect(), Document());
+    Add(grid, 0);
+    SetDefaultFocus(grid);
+    Resize(fullRect);
+    if (KitScreen* s = Screen()) s->Invalidate(fullRect);
+    UpdateCellInfo(true);
+}
+
+void SpreadSheetModuleWindow::Resize(KitRect r) {
+    QDModuleWindow::Resize(r);
+    if (entryLine) entryLine->Resize(EntryLineRect());
+    if (grid) grid->Resize(GridRect());
+}
+
+void SpreadSheetModuleWindow::Draw() {
+    KitScreen* s = Screen();
+    if (s) s->BeginDraw(this);
+    DrawFrame(1);
+    DrawChildren();
+    if (s) s->EndDraw();
+}
+
+KitStatusBar* SpreadSheetModuleWindow::CreateStatusBar() { return new EllipsisKitStatusBar(); }
+
+KitMenuDescriptionML* SpreadSheetModuleWindow::GetMenuDescriptionML() { return gMenus; }
+
+void SpreadSheetModuleWindow::SetDocument(QDDocument* doc) {
+    CloseEditState();
+    if (entryLine) entryLine->DataSet("");
+    lastStatusRange = QDCellRange();
+    QDModuleWindow::SetDocument(doc);
+    ownsDocument = false;
+    if (grid) {
+        grid->SetDocument(Document());
+        grid->Reset();
+        MoveFocusTree(grid);
+    }
+    UpdateCellInfo(true);
+}
+
+void SpreadSheetModuleWindow::SetSaveFileName(const char* folder, const char* name) {
+    saveFolder = QDString(folder ? folder : "");
+    saveName = QDString(name ? name : "");
+}
+
+QDSpreadString* SpreadSheetModuleWindow::GetEdit() const { return entryLine ? entryLine->text : nullptr; }
+
+bool SpreadSheetModuleWindow::ShouldInsertCellText() const {
+    return entryLine && entryLine->ShouldInsertCellText();
+}
+
+bool SpreadSheetModuleWindow::EntryLineHasFocus() const {
+    KitPresentationManager* pm = Presentation();
+    return pm && entryLine && pm->inputThing && (pm->inputThing == entryLine->text || pm->inputThing == entryLine);
+}
+
+QDCellReference SpreadSheetModuleWindow::GetActiveCursor() const {
+    return grid ? grid->GetCursor() : QDCellReference(1, 1);
+}
+
+QDCellRange SpreadSheetModuleWindow::GetActiveSelection() const {
+    if (!grid) return QDCellRange();
+    if (grid->selectionActive) return grid->GetSelection();
+    const QDCellReference c = grid->GetCursor();
+    QDCellRange r;
+    r.SetFirst(c);
+    r.SetSecond(c);
+    return r;
+}
+
+SheetDataCell* SpreadSheetModuleWindow::GetActiveCell() const {
+    const QDCellReference c = GetActiveCursor();
+    QDSpreadSheetDocument* d = Document();
+    if (!d || c.InHeader()) return nullptr;
+    SheetCell* cell = d->GetCell(c);
+    return cell && cell->IsDataCell() ? static_cast<SheetDataCell*>(cell) : nullptr;
+}
+
+// ---- edit life cycle ----------------------------------------------------------
+
+void SpreadSheetModuleWindow::ActivateMenuEdit(bool on) {
+    for (unsigned short id : kWinEditList) EnableMenu(static_cast<short>(id), !on);
+}
+
+void SpreadSheetModuleWindow::ActivateEdit() {
+    ActivateMenuEdit(true);
+    editing = true;
+}
+
+void SpreadSheetModuleWindow::CloseEditState() {
+    editing = false;
+    ActivateMenuEdit(false);
+    if (grid) grid->SetDefaultMode();
+}
+
+void SpreadSheetModuleWindow::DeactivateEdit() { CloseEditState(); }
+
+bool SpreadSheetModuleWindow::AcceptEdit(bool moveFocus) {
+    const bool entryHadFocus = EntryLineHasFocus();
+    bool stored = false;
+    if (grid && (entryHadFocus || grid->InTextEchoMode())) {
+        QDSpreadSheetDocument* d = Document();
+        const QDCellReference at = grid->GetCursor();
+        const QDString text = entryLine->DataGet();
+        SheetCell* old = d ? d->GetCell(at) : nullptr;
+        auto* oldData = old && old->IsDataCell() ? static_cast<SheetDataCell*>(old) : nullptr;
+        QDString oldText;
+        if (oldData) oldData->GetEditString(oldText);
+        const bool marked = oldData && oldData->GetState() == 2;
+        if (d && (marked || !(text == oldText))) {
+            SheetDataCell* cell =
+                oldData ? static_cast<SheetDataCell*>(oldData->Clone()) : d->CloneDefaultDataCell(at);
+            int position = 0;
+            if (cell->SetFromEdit(text.Text(), &position, true, false) != 0) {
+                delete cell;
+                if (position >= 2) entryLine->SetCursorPosByIndex(position);
+                entryLine->Redraw();
+                return false;
+            }
+            // Undo of sheet changes comes with the sheet's undo records; a
+            // stand-in until then: nothing is recorded.
+            d->SetCell(at, cell);
+            grid->EvaluateSheet();
+            d->OnChangedData(this);
+            stored = true;
+        }
+    }
+    CloseEditState();
+    if (grid) grid->ToggleSelection(false);
+    if (moveFocus && entryHadFocus && grid) {
+        MoveFocusTree(grid);
+        UpdateCellInfo(true);
+    }
+    (void)stored;
+    return true;
+}
+
+void SpreadSheetModuleWindow::CancelEdit() {
+    CloseEditState();
+    if (grid) MoveFocusTree(grid);
+    UpdateCellInfo(true);
+}
+
+// ---- status -------------------------------------------------------------------
+
+void SpreadSheetModuleWindow::UpdateCellInfo(bool force) {
+    KitScreen* s = Screen();
+    if (s) s->BeginDraw(this);
+    UpdateStatus(force);
+    UpdateEdit();
+    if (s) s->EndDraw();
+}
+
+void SpreadSheetModuleWindow::UpdateStatus(bool force) {
+    const QDCellRange range = GetActiveSelection();
+    const bool changed = force || range != lastStatusRange ||
+                         (range.separateCount == 1 && lastStatusRange.separateCount == 2);
+    if (!changed) return;
+    lastStatusRange = range;
+    QDString text = range;
+    if (range.First() == range.Second()) {
+        text = QDString(range.First());
+        if (SheetDataCell* cell = GetActiveCell()) {
+            QDString value;
+            cell->GetStdCellString(value);
+            text = text + QDString(" ") + value;
+        }
+    }
+    statusText = text;
+    if (statusBar) statusBar->SetTextField(1, statusText.Text());
+}
+
+void SpreadSheetModuleWindow::UpdateEdit() {
+    if (!entryLine) return;
+    QDString text;
+    if (SheetDataCell* cell = GetActiveCell()) cell->GetEditString(text);
+    entryLine->DataSet(text.Text());
+    entryLine->Redraw();
+}
+
+void SpreadSheetModuleWindow::OnDataChanged() {
+    if (EntryLineHasFocus() || (grid && grid->InTextEchoMode())) CancelEdit();
+    if (grid) grid->EvaluateSheet();
+    UpdateCellInfo(true);
+    Redraw();
+}
+
+// ---- messages -----------------------------------------------------------------
+
+unsigned short SpreadSheetModuleWindow::Message(const KitMessage& m) {
+    switch (m.type) {
+    case kWinMsgFocusGained:
+        UpdateCellInfo(false);
+        break;
+    case kWinMsgFocusLost:
+        if (editing) CloseEditState();
+        break;
+    case kWinMsgEditOpened:
+        ActivateEdit();
+        return 0;
+    case kWinMsgEditClosed: {
+        KitPresentationManager* pm = Presentation();
+        if (!(pm && pm->inputThing == grid) && editing && !(grid && grid->InTextEchoMode())) CloseEditState();
+        return 0;
+    }
+    case kWinMsgFocusLeaving:
+        // The focus leaves the entry line for the grid during an edit: the
+        // edit is accepted first, and refused text keeps the focus where it is.
+        if (editing && entryLine && m.source == entryLine->text && m.target == grid)
+            return AcceptEdit(false) ? 0 : 1;
+        break;
+    case kWinEditDoneSignal:
+        if (AcceptEdit(true) && grid) grid->AdvanceCursor();
+        return 0;
+    case kWinCheckSignal:
+        AcceptEdit(true);
+        UpdateCellInfo(true);
+        return 0;
+    case kWinCancelSignal:
+        CancelEdit();
+        return 0;
+    case kWinMsgCursorMoved:
+    case kWinMsgSelectionChanged:
+        UpdateCellInfo(false);
+        return 0;
+    case kWinMsgDragObject:
+        return 0;
+    case static_cast<unsigned short>(128 + 16 * kWinRecalculate + 8):
+        if (QDSpreadSheetDocument* d = Document()) d->ReEvaluate();
+        if (grid) grid->EvaluateSheet();
+        UpdateCellInfo(true);
+        return 0;
+    default:
+        break;
+    }
+    return QDModuleWindow::Message(m);
+}

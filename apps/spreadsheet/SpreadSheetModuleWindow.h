@@ -1,0 +1,86 @@
+// The spreadsheet's application window (module type 228): the grid over
+// the entry line, the menus, the status bar that names the cursor cell and
+// its value, and the edit life cycle of a cell (start, accept, cancel).
+#pragma once
+
+#include "apps/spreadsheet/QDCellRange.h"
+#include "core/QDString.h"
+#include "toolkit/widgets/QDModuleWindow.h"
+
+class QDSpreadSheetDocument;
+class QDSpreadSheetEdit;
+class QDSpreadString;
+class SheetDataCell;
+class SpreadSheetWindow;
+
+class SpreadSheetModuleWindow : public QDModuleWindow {
+public:
+    static constexpr unsigned char kModuleType = 228;
+    static constexpr unsigned short kEntryLineId = 2;
+
+    // doc null: a new sheet of the window's own. systemSave: the sheet is
+    // kept in main memory between runs ("SSSave" in "system").
+    SpreadSheetModuleWindow(KitRect rect, QDDocument* doc, QDMainFrame* frame, bool systemSave);
+    // A new sheet stored under folder and name (null: "system", "SSSave").
+    SpreadSheetModuleWindow(KitRect rect, QDMainFrame* frame, const char* folder, const char* name, bool systemSave);
+    ~SpreadSheetModuleWindow() override;
+
+    unsigned short Message(const KitMessage& m) override;
+    void Draw() override;
+    void Resize(KitRect r) override;
+    KitStatusBar* CreateStatusBar() override;
+    void OnDataChanged() override;
+    void SetDocument(QDDocument* doc) override;
+    KitMenuDescriptionML* GetMenuDescriptionML() override;
+
+    QDSpreadSheetDocument* Document() const;
+    SpreadSheetWindow* Grid() const { return grid; }
+    QDSpreadSheetEdit* EntryLine() const { return entryLine; }
+    QDSpreadString* GetEdit() const;
+    bool ShouldInsertCellText() const;
+
+    // The edit life cycle.
+    void ActivateEdit();
+    void DeactivateEdit();
+    // Stores the entry line's text in the cursor cell; false (the edit stays
+    // open) when the text is refused.
+    bool AcceptEdit(bool moveFocus);
+    void CancelEdit();
+    bool Editing() const { return editing; }
+
+    QDCellReference GetActiveCursor() const;
+    QDCellRange GetActiveSelection() const;
+    SheetDataCell* GetActiveCell() const;
+
+    // Status bar, entry line and menus follow the cursor cell.
+    void UpdateCellInfo(bool force);
+    void UpdateStatus(bool force);
+    void UpdateEdit();
+    void SetSaveFileName(const char* folder, const char* name);
+
+    // The text the status bar shows.
+    const QDString& StatusText() const { return statusText; }
+
+    QDString saveName, saveFolder;
+    QDString dialogName, dialogFolder;
+
+private:
+    void InitModule();
+    KitRect EntryLineRect() const;
+    KitRect GridRect() const;
+    void ActivateMenuEdit(bool on);
+    void CloseEditState();
+    bool EntryLineHasFocus() const;
+
+    SpreadSheetWindow* grid = nullptr;
+    QDSpreadSheetEdit* entryLine = nullptr;
+    bool systemSave = false;
+    bool closing = false;
+    bool editing = false;
+    bool editSuspended = false;
+    // The window made the sheet itself; a sheet handed in (an eZettel
+    // strip's own copy) is left as it is when the window closes.
+    bool ownsDocument = false;
+    QDCellRange lastStatusRange;
+    QDString statusText;
+};

@@ -1,0 +1,173 @@
+// The grid view of a sheet: column letters along the top, row numbers down
+// the left, the cells, the cell cursor and the selection, and scroll bars.
+// Every text is drawn with one prompt that is added, drawn and removed for
+// each label and cell, so no widget exists per cell. Highlights are drawn
+// by inverting pixels: every change of what they show happens between an
+// erasing and a drawing call of DrawSelectionAndCursor.
+//
+// Keys: a drawable key opens the entry line of the spreadsheet window on
+// the cursor cell (text echo: the grid keeps the focus and the typed keys
+// go into the entry line), EXE accepts and moves the cursor, ESC gives the
+// typed text back, the arrows move the cursor.
+#pragma once
+
+#include "apps/spreadsheet/QDCellRange.h"
+#include "mathedit/windows/SCWindowWithPMode.h"
+#include "core/streams/QDDocument.h"
+
+class EllipsisPrompt;
+class QDHScroll;
+class QDSpreadSheetDocument;
+class QDSpreadSheetHeader;
+class QDSpreadSheetRowIterator;
+class QDVScroll;
+class SheetCell;
+class SheetDataCell;
+class SpreadSheetModuleWindow;
+
+// The number of separate markings that may exist at once.
+extern int SS_EDITOR_SEPARATE_MAX;
+
+class SpreadSheetWindow : public SCWindowWithPMode {
+public:
+    static constexpr int kRowHeaderWidth = 40;
+    static constexpr int kColumnHeaderHeight = 22;
+    static constexpr int kScrollBarSize = 25;
+    static constexpr int kScrollBarStrip = 26;
+    static constexpr unsigned short kGridLineColour = 0x8410;
+    static constexpr unsigned short kHeaderColour = 0xC618;
+    static constexpr unsigned short kHeaderLabelColour = 0x5ACB;
+    static constexpr unsigned short kVScrollId = 1000;
+    static constexpr unsigned short kHScrollId = 1001;
+    // Interaction modes by Id().
+    static constexpr int kTextEchoMode = 6;
+
+    SpreadSheetWindow(KitRect rect, QDSpreadSheetDocument* doc);
+    ~SpreadSheetWindow() override;
+
+    unsigned short Message(const KitMessage& m) override;
+    void Draw() override;
+    void Resize(KitRect r) override;
+
+    QDSpreadSheetDocument* Document() const;
+    void SetDocument(QDSpreadSheetDocument* doc);
+    void Reset();
+    // Recalculates the sheet, then draws it again.
+    void EvaluateSheet();
+    void Redraw(bool posted);
+
+    // Geometry (screen pixels).
+    void SetGridRect();
+    void ComputeLastVisibleCell();
+    void SizeScrollBars();
+    void ToggleScrollBars(bool on);
+    void UpdateScrollBars();
+    int RowHeight(int row) const;
+    int ColWidth(int col) const;
+    int ColLeft(int col) const;
+    int ColRight(int col) const { return ColLeft(col) + ColWidth(col); }
+    int RowTop(int row) const;
+    int RowBottom(int row) const { return RowTop(row) + RowHeight(row); }
+    int ColFromX(int x) const;
+    int RowFromY(int y) const;
+    KitRect RectFromCell(const QDCellReference& c) const;
+    KitRect OnScreenRectFromCell(const QDCellReference& c) const;
+    KitRect GetScreenRect(const QDCellReference& a, const QDCellReference& b) const;
+    QDCellReference CellFromPoint(const KitPoint& p) const;
+
+    // Cursor and scrolling.
+    void SetCellCursor(QDCellReference c, bool scroll);
+    void SetCursorOn(const QDCellReference& c);
+    void MoveCursor(const QDCellReference& delta);
+    void AdvanceCursor();
+    void MoveCursorUp() { MoveCursor(QDCellReference(-1, 0)); }
+    void MoveCursorDown() { MoveCursor(QDCellReference(1, 0)); }
+    void MoveCursorLeft() { MoveCursor(QDCellReference(0, -1)); }
+    void MoveCursorRight() { MoveCursor(QDCellReference(0, 1)); }
+    QDCellReference GetCursor() const;
+    SheetDataCell* GetCursorCell() const;
+    const QDCellRange& GetSelection() const { return selection; }
+    const QDCellRange& GetPreSelection() const { return preSelection; }
+    void ToggleSelection(bool on);
+    bool ScrollGrid(int row, int col);
+    bool ScrollIntoView(const QDCellReference& c);
+    void NotifyCursorChanged();
+    void NotifySelectionChanged();
+
+    // Cell access and formats.
+    SheetCell* GetCell(const QDCellReference& c) const;
+    SheetCell* SafeGetCell(const QDCellReference& c) const;
+    short GetJustify(const QDCellReference& c) const;
+    bool GetBold(const QDCellReference& c) const;
+    bool GetDecimal(const QDCellReference& c) const;
+    bool GetEvalMode(const QDCellReference& c) const;
+    static short GetDisplayJustification(const SheetDataCell* cell);
+
+    // Drawing.
+    void DrawGrid();
+    void DrawColumnHeader();
+    void DrawRowHeader();
+    void DrawHeaderCell(const KitRect& r, const char* label, unsigned short textColour);
+    void DrawDocument();
+    // One row drawn from right to left, so a text runs on over the empty
+    // cells to its right.
+    void DrawRow(int lastColumn, QDSpreadSheetRowIterator& row, const KitRect& rowRect, const SheetCell* rowFormat);
+    bool DrawCell(KitRect r, int& limit, SheetDataCell* cell, const SheetCell* rowFormat,
+                  const SheetCell* columnFormat);
+    void DrawSelectionAndCursor();
+    void InvertSelection();
+    void InvertCursor(const QDCellReference& c, int style);
+    void SetActiveJustification(short j);
+
+    // The bridge to the entry line of the spreadsheet window.
+    SpreadSheetModuleWindow* ModuleWindow() const;
+    bool InTextEchoMode();
+    void SetDefaultMode();
+    void SetTextEchoMode();
+    void SetWaitForDropMode() { SetDefaultMode(); }
+    void ActivateEdit();
+    bool AcceptEdit();
+    void DeactivateEdit();
+
+    // Fields (kept in this order for the sake of the modes and commands
+    // that read them).
+    PQDDocument document;
+    EllipsisPrompt* cellPrompt = nullptr;
+    QDCellRange selection;
+    QDCellRange secondSelection;
+    QDCellRange pressRange;
+    QDCellRange preSelection;
+    QDCellReference cursor{1, 1};
+    QDCellReference dragCursor;
+    QDCellReference scrollDirection;
+    unsigned short firstRow = 1, firstCol = 1;
+    unsigned short lastRow = 1, lastCol = 1;
+    unsigned short rowLimit = 50;
+    bool autoScrollBars = true;
+    bool cursorActive = true;
+    bool selectionActive = false;
+    bool secondSelectionActive = false;
+    bool dragCursorShown = false;
+    bool scrollBarsShown = false;
+    int advanceDirection = 1;
+    KitRect gridRect;
+    QDVScroll* vScrollBar = nullptr;
+    QDHScroll* hScrollBar = nullptr;
+    bool freshSelection = false;
+    int markingDirection = 0;
+
+private:
+    QDSpreadSheetHeader* ColumnHeader() const;
+    QDSpreadSheetHeader* RowHeader() const;
+    bool WholeSheetSelected() const;
+    bool ColumnHighlighted(int col) const;
+    bool RowHighlighted(int row) const;
+    // The screen's area being redrawn overlaps r.
+    bool Overlaps(const KitRect& r) const;
+    void FillRect(const KitRect& r, unsigned short colour);
+    void VLine(int x, int y0, int y1, unsigned short colour);
+    void HLine(int x0, int x1, int y, unsigned short colour);
+    void InvertOutline(KitRect r, unsigned char style);
+    void PostDraw();
+    int OnKey(unsigned short key);
+};

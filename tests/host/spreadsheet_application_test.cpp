@@ -1,0 +1,144 @@
+// The spreadsheet end to end: the whole program offscreen, the Spreadsheet
+// opened from the launcher, cells typed at the desktop's keyboard onto the
+// grid and entered with EXE, and what the cells show read off the LCD.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "OffscreenProgram.h"
+#include "WidgetProbe.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/QDSpreadSheetEdit.h"
+#include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "runtime/HandOver.h"
+#include "toolkit/kit/KitTextThing.h"
+#include "toolkit/widgets/KitStatusBar.h"
+
+namespace spreadsheet_application_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+// What the test reads of the calculator while it is parked.
+struct View {
+    bool sheet = false;
+    bool editing = false;
+    QDCellReference cursor;
+    std::string entry;
+    std::string status;
+    std::string display;  // of the cell asked for
+    KitRect cellRect;
+};
+
+View Read(QDCellReference cell = QDCellReference(1, 1)) {
+    View v;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return v;
+    auto* w = FindThing<SpreadSheetModuleWindow>();
+    if (!w || !w->IsVisible() || !w->Grid()) return v;
+    v.sheet = true;
+    v.cursor = w->Grid()->GetCursor();
+    v.editing = w->Editing();
+    v.entry = w->EntryLine()->DataGet().Text();
+    if (auto* field = w->statusBar ? dynamic_cast<KitTextThing*>(w->statusBar->Find(1, 1)) : nullptr)
+        v.status = field->GetText() ? field->GetText() : "";
+    if (SheetCell* c = w->Document()->GetCell(cell); c && c->IsDataCell())
+        v.display = static_cast<SheetDataCell*>(c)->Display() ? static_cast<SheetDataCell*>(c)->Display() : "";
+    v.cellRect = w->Grid()->OnScreenRectFromCell(cell);
+    return v;
+}
+
+class SpreadsheetApplication : public host_test::OffscreenProgram {
+protected:
+    void Open() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(OpenFromLauncher("SHEET", 4, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().sheet; }));
+    }
+    // Typed on the grid, entered with EXE; waits until the cursor has moved
+    // down from the cell.
+    void Enter(const std::string& text) {
+        const QDCellReference at = Read().cursor;
+        for (char ch : text) {
+            const int key = ch >= 'a' && ch <= 'z' ? Qt::Key_A + (ch - 'a')
+                            : ch >= '0' && ch <= '9' ? Qt::Key_0 + (ch - '0')
+                            : ch == '=' ? Qt::Key_Equal
+                            : ch == '+' ? Qt::Key_Plus
+                            : ch == ':' ? Qt::Key_Colon
+                            : ch == '(' ? Qt::Key_ParenLeft
+                            : ch == ')' ? Qt::Key_ParenRight
+                                        : Qt::Key_unknown;
+            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, ch).c_str()));
+        }
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            const View v = Read();
+            return IsInKitIdleFunction() == 1 && !v.editing && v.cursor == QDCellReference(at.row + 1, at.col);
+        })) << text;
+    }
+    void GoTo(const QDCellReference& cell) {
+        for (int i = 0; i < 8 && !(Read().cursor == cell); ++i) {
+            const QDCellReference at = Read().cursor;
+            if (at.row > cell.row) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
+            else if (at.row < cell.row) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down, ""));
+            else if (at.col > cell.col) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Left, ""));
+            else ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Right, ""));
+            ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && !(Read().cursor == at); }));
+        }
+        ASSERT_EQ(Read().cursor, cell);
+    }
+    // The cell's text stands on the LCD inside the cell.
+    bool CellShows(const QDCellReference& cell, const char* text) {
+        return WaitWithEvents([&] {
+            const View v = Read(cell);
+            return IsInKitIdleFunction() == 1 &&
+                   LcdShowsText(lcd(), v.cellRect, text, KitTextThing::GetDefaultFont(27));
+        });
+    }
+};
+
+TEST_F(SpreadsheetApplication, TypedCellsAreSummedAndFollowTheirSources) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Enter("250"));
+    ASSERT_NO_FATAL_FAILURE(Enter("37"));
+    ASSERT_NO_FATAL_FAILURE(Enter("=a1+a2"));
+    EXPECT_EQ(Read().cursor, QDCellReference(4, 1)) << "EXE moves down";
+    EXPECT_TRUE(CellShows(QDCellReference(3, 1), "287"));
+
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+    ASSERT_NO_FATAL_FAILURE(Enter("100"));
+    EXPECT_TRUE(CellShows(QDCellReference(3, 1), "137"));
+}
+
+TEST_F(SpreadsheetApplication, StatusBarNamesTheCellAndItsValue) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Enter("5"));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
+    ASSERT_NO_FATAL_FAILURE(Enter("=a1+1"));
+    EXPECT_TRUE(CellShows(QDCellReference(1, 2), "6"));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
+    EXPECT_TRUE(WaitWithEvents([] { return Read().status == "B1 6"; })) << Read().status;
+    EXPECT_EQ(Read().entry, "=A1+1");
+}
+
+TEST_F(SpreadsheetApplication, CyclesTextsAndRefusedEntries) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // A1 = B1+1 and B1 = A1+1: both "#REF".
+    ASSERT_NO_FATAL_FAILURE(Enter("=b1+1"));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
+    ASSERT_NO_FATAL_FAILURE(Enter("=a1+1"));
+    EXPECT_TRUE(CellShows(QDCellReference(1, 1), "#REF"));
+    EXPECT_TRUE(CellShows(QDCellReference(1, 2), "#REF"));
+
+    // sum(C1:C3) leaves the text in C2 out.
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 3)));
+    ASSERT_NO_FATAL_FAILURE(Enter("4"));
+    ASSERT_NO_FATAL_FAILURE(Enter("abc"));
+    ASSERT_NO_FATAL_FAILURE(Enter("5"));
+    ASSERT_NO_FATAL_FAILURE(Enter("=sum(c1:c3)"));
+    EXPECT_TRUE(CellShows(QDCellReference(4, 3), "9"));
+}
+
+} // namespace spreadsheet_application_test
