@@ -23,6 +23,8 @@ constexpr unsigned short kWinCheckSignal = 16168, kWinCancelSignal = 16184;
 // The entry line's text field (id 101) signals Enter (13).
 constexpr unsigned short kWinEditDoneSignal = 128 + 16 * QDSpreadSheetEdit::kTextId + 13;
 constexpr unsigned short kWinRecalculate = 2639;
+// The command that brings a suspended edit back.
+constexpr unsigned short kWinResume = 136 + 16 * 2634;
 
 constexpr unsigned short kWinMenuItem = 0x8000, kWinMenuSeparator = 0x0100;
 constexpr uint32_t kWinTextOnly = 0xFFFFFFFF;
@@ -289,6 +291,36 @@ bool SpreadSheetModuleWindow::AcceptEdit(bool moveFocus) {
     return true;
 }
 
+void SpreadSheetModuleWindow::SuspendEdit() {
+    if (editing && !editSuspended) {
+        suspendedText = entryLine->DataGet();
+        suspendedCursorIndex = entryLine->text ? entryLine->text->cursorIndex : 0;
+        suspendedCell = grid ? grid->GetCursor() : QDCellReference(1, 1);
+        editSuspended = true;
+        if (grid) grid->SetDefaultMode();
+    }
+    CloseEditState();
+}
+
+void SpreadSheetModuleWindow::ResumeEdit() {
+    if (!editSuspended) return;
+    editSuspended = false;
+    if (grid) {
+        grid->SetWaitForDropMode();
+        grid->ToggleSelection(false);
+        grid->SetCellCursor(suspendedCell, true);
+    }
+    if (entryLine && entryLine->text) {
+        // The entry line takes the focus (which opens the edit state again)
+        // with the text as it was left.
+        MoveFocusTree(entryLine->text);
+        entryLine->DataSet(suspendedText.Text());
+        entryLine->SetCursorPosByIndex(suspendedCursorIndex);
+        entryLine->Redraw();
+    }
+    suspendedText = QDString("");
+}
+
 void SpreadSheetModuleWindow::CancelEdit() {
     CloseEditState();
     if (grid) MoveFocusTree(grid);
@@ -344,11 +376,19 @@ void SpreadSheetModuleWindow::OnDataChanged() {
 unsigned short SpreadSheetModuleWindow::Message(const KitMessage& m) {
     switch (m.type) {
     case kWinMsgFocusGained:
-        UpdateCellInfo(false);
+        if (editSuspended) {
+            KitMessage resume(kWinResume, this, this, 2634);
+            if (KitMessageQueue* q = MessageQueue()) q->Push(&resume);
+        } else {
+            UpdateCellInfo(false);
+        }
         break;
     case kWinMsgFocusLost:
-        if (editing) CloseEditState();
+        if (editing) SuspendEdit();
         break;
+    case kWinResume:
+        ResumeEdit();
+        return 0;
     case kWinMsgEditOpened:
         ActivateEdit();
         return 0;

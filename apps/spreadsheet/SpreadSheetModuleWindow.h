@@ -46,6 +46,11 @@ public:
     // open) when the text is refused.
     bool AcceptEdit(bool moveFocus);
     void CancelEdit();
+    // The window loses the focus during an edit (an error box over it):
+    // the typed text, its cursor and the cell are kept and come back with
+    // the focus.
+    void SuspendEdit();
+    void ResumeEdit();
     bool Editing() const { return editing; }
 
     QDCellReference GetActiveCursor() const;
@@ -81,6 +86,9 @@ private:
     // The window made the sheet itself; a sheet handed in (an eZettel
     // strip's own copy) is left as it is when the window closes.
     bool ownsDocument = false;
+    QDString suspendedText;
+    int suspendedCursorIndex = 0;
+    QDCellReference suspendedCell;
     QDCellRange lastStatusRange;
     QDString statusText;
 };

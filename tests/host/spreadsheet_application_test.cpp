@@ -14,6 +14,8 @@
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitTextThing.h"
+#include "toolkit/kit/KitButton.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/KitStatusBar.h"
 
 namespace spreadsheet_application_test {
@@ -30,6 +32,7 @@ struct View {
     std::string status;
     std::string display;  // of the cell asked for
     KitRect cellRect;
+    std::string box;  // the text of an open message box
 };
 
 View Read(QDCellReference cell = QDCellReference(1, 1)) {
@@ -47,6 +50,7 @@ View Read(QDCellReference cell = QDCellReference(1, 1)) {
     if (SheetCell* c = w->Document()->GetCell(cell); c && c->IsDataCell())
         v.display = static_cast<SheetDataCell*>(c)->Display() ? static_cast<SheetDataCell*>(c)->Display() : "";
     v.cellRect = w->Grid()->OnScreenRectFromCell(cell);
+    if (auto* box = FindThing<KitMessageWindow>(); box && box->IsVisible()) v.box = box->text2 ? box->text2 : "?";
     return v;
 }
 
@@ -139,6 +143,36 @@ TEST_F(SpreadsheetApplication, CyclesTextsAndRefusedEntries) {
     ASSERT_NO_FATAL_FAILURE(Enter("5"));
     ASSERT_NO_FATAL_FAILURE(Enter("=sum(c1:c3)"));
     EXPECT_TRUE(CellShows(QDCellReference(4, 3), "9"));
+}
+
+// A formula that does not parse is refused with its error; the entry line
+// keeps it as typed for mending, and the cell stays as it was. ESC then
+// gives the cell's own text back.
+TEST_F(SpreadsheetApplication, ARefusedFormulaStaysInTheEntryLine) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Enter("7"));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
+    for (const char* k : {"=", "1", "+"})
+        ASSERT_NO_FATAL_FAILURE(type(*k == '=' ? Qt::Key_Equal : *k == '+' ? Qt::Key_Plus : Qt::Key_1, k));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().box.empty(); }));
+    EXPECT_EQ(Read().box, "Invalid Syntax");
+    KitPoint ok;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return VisibleCentre([](KitThing* t) { return t->id == 1002 && dynamic_cast<KitButton*>(t); }, &ok);
+    }));
+    tap(ok);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().box.empty(); }));
+    View v = Read();
+    EXPECT_EQ(v.entry, "=1+");
+    EXPECT_TRUE(v.editing);
+    EXPECT_EQ(v.cursor, QDCellReference(1, 1));
+    EXPECT_EQ(v.display, "");
+    EXPECT_TRUE(CellShows(QDCellReference(1, 1), "7"));
+
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, "\x1b"));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().editing; }));
+    EXPECT_EQ(Read().entry, "7");
 }
 
 } // namespace spreadsheet_application_test
