@@ -12,11 +12,13 @@
 #include <string>
 
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
-#include "apps/spreadsheet/SheetCellHooks.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetEvaluation.h"
+#include "apps/spreadsheet/SheetFunctions.h"
 #include "apps/spreadsheet/SheetFormulaParse.h"
 #include "benchmarks/support/BenchCalculator.h"
+#include "cas/kernel/EntryLine.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/ExternCopy.h"
 #include "cas/kernel/QDExpression.h"
 #include "core/QDString.h"
@@ -25,11 +27,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-long evaluations = 0;
-
-alg_expr_node* CountingEvaluate(alg_expr_node* tree, int decimal) {
-    ++evaluations;
-    return SheetEvaluateValue(tree, decimal);
+// The formula evaluated as a cell evaluates its value: decimal, with the
+// sheet's functions answered.
+void EvaluateAsACell(const alg_expr_node* tree) {
+    alg_set_eval_callback(&spreadsheet_cas_evaluate_hook);
+    extern_delete(extern_evaluate_process(extern_copy(tree, std::malloc), 1), std::free);
+    alg_set_eval_callback(nullptr);
 }
 
 void Put(QDSpreadSheetDocument& doc, int row, int col, const std::string& typed) {
@@ -42,17 +45,16 @@ void Put(QDSpreadSheetDocument& doc, int row, int col, const std::string& typed)
 // answers the milliseconds and the evaluations of the pass.
 double Pass(QDSpreadSheetDocument& doc, long* count) {
     doc.ReEvaluate();
-    evaluations = 0;
+    const long before = SheetEvaluationCount();
     const auto a = Clock::now();
     doc.Evaluate();
     const auto b = Clock::now();
-    *count = evaluations;
+    *count = SheetEvaluationCount() - before;
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
 void BM_ChainRecalculation(benchmark::State& state) {
     BenchCalculator calculator;
-    sheetCellHooks().evaluate = &CountingEvaluate;
     constexpr int kRows = 999, kCols = 4, kCells = kRows * kCols;
     QDSpreadSheetDocument doc(1, 1);
     for (int c = 1; c <= kCols; ++c)
@@ -69,8 +71,7 @@ void BM_ChainRecalculation(benchmark::State& state) {
         sheet += Pass(doc, &count);
         once = once && count == kCells;
         const auto a = Clock::now();
-        for (int i = 0; i < kCells; ++i)
-            extern_delete(SheetEvaluateValue(extern_copy(bare.GetInternalExpression(), std::malloc), 1), std::free);
+        for (int i = 0; i < kCells; ++i) EvaluateAsACell(bare.GetInternalExpression());
         cas += std::chrono::duration<double, std::milli>(Clock::now() - a).count();
     }
     const double n = static_cast<double>(state.iterations());
@@ -81,12 +82,10 @@ void BM_ChainRecalculation(benchmark::State& state) {
     state.counters["within_goal"] = cas > 0 && sheet / cas <= 2 ? 1 : 0;
     state.counters["evaluations"] = static_cast<double>(count);
     state.counters["evaluated_once"] = once ? 1 : 0;
-    sheetCellHooks().evaluate = &SheetEvaluateValue;
 }
 
 void BM_RangeSumRecalculation(benchmark::State& state) {
     BenchCalculator calculator;
-    sheetCellHooks().evaluate = &CountingEvaluate;
     constexpr int kRows = 999;
     QDSpreadSheetDocument doc(1, 1);
     for (int r = 1; r <= kRows; ++r) {
@@ -104,7 +103,6 @@ void BM_RangeSumRecalculation(benchmark::State& state) {
     state.counters["sheet_ms"] = sheet / static_cast<double>(state.iterations());
     state.counters["evaluations"] = static_cast<double>(count);
     state.counters["evaluated_once"] = once ? 1 : 0;
-    sheetCellHooks().evaluate = &SheetEvaluateValue;
 }
 
 BENCHMARK(BM_ChainRecalculation)->Unit(benchmark::kMillisecond)->Iterations(3);

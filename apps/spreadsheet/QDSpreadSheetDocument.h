@@ -91,6 +91,12 @@ public:
     // The part of range inside src's extent, shared, moved to (1, 1).
     bool Copy(const QDSpreadSheetDocument* src, const QDCellRange& range);
 
+    // Recalculates the whole sheet in one pass (cells that name others
+    // evaluate those first); ReEvaluate marks every cell to be evaluated at
+    // the next pass.
+    void Evaluate();
+    void ReEvaluate();
+
     // Message 3887 (folded) to the main frame with this document, then the
     // pending warning.
     void SendChangedData();

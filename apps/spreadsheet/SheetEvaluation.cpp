@@ -11,14 +11,11 @@
 #include "apps/spreadsheet/SheetFunctions.h"
 #include "apps/spreadsheet/SheetReferenceNodes.h"
 #include "cas/kernel/AlgebraSystem.h"
-#include "cas/kernel/EntryLine.h"
 #include "cas/kernel/ErrorFrames.h"
-#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/ExternCopy.h"
 #include "cas/kernel/ExternInterface.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
-#include "cas/kernel/Protection.h"
 #include "core/QDString.h"
 
 namespace {
@@ -29,6 +26,7 @@ constexpr int kEvalMissingValue = 251;
 constexpr int kEvalArgumentType = 43;
 
 QDSpreadSheetDocument* activeSheet = nullptr;
+long evaluationCount = 0;
 
 // The data cell of the active sheet at an absolute position, or null.
 SheetDataCell* DataCellAt(int row, int col) {
@@ -285,6 +283,7 @@ int EvaluateCellFormula(SheetDataCell* cell) {
         set_lite_parse_flag(0);
         tree = ReplaceReferences(formula);
     }
+    ++evaluationCount;
     cell->ValueSet(tree);
     // A break stops nothing here: the cell stays to be evaluated, and the
     // walk that meets it stops.
@@ -502,23 +501,4 @@ alg_expr_node* expression_range_to_expression(const alg_expr_node* tree, int* ar
     });
 }
 
-alg_expr_node* SheetEvaluateValue(alg_expr_node* tree, int decimal) {
-    if (!tree) return nullptr;
-    set_to_frac_flag(0);
-    set_output_as_is_flag(0);
-    alg_clear_graph_calc_ok();
-    init_variable_protection();
-    const int mode = alg_get_calc_mode();
-    alg_set_calc_mode(decimal ? 1 : 0);
-    int d = decimal ? 1 : 0;
-    // The CAS is set up afresh for the call (which clears its callbacks), so
-    // the sheet's callback goes in from inside.
-    alg_expr_node* r = extern_apply_with_arg(tree, &d, [](alg_expr_node* t, void* arg) {
-        alg_set_eval_callback(spreadsheet_cas_evaluate_hook);
-        alg_expr_node* v = alg_evaluate_process_wrapper(t, arg);
-        alg_set_eval_callback(nullptr);
-        return v;
-    });
-    alg_set_calc_mode(mode);
-    return r;
-}
+long SheetEvaluationCount() { return evaluationCount; }

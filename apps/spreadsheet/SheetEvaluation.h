@@ -76,6 +76,6 @@ alg_expr_node* create_empty_matrix_expression();
 alg_expr_node* sheet_expression_export_wrapper(alg_expr_node* tree, int* args);
 alg_expr_node* expression_range_to_expression(const alg_expr_node* tree, int* args);
 
-// How a cell's value is computed: the tree (malloc, consumed) evaluated by
-// the CAS exactly or in decimals with the sheet functions answered.
-alg_expr_node* SheetEvaluateValue(alg_expr_node* tree, int decimal);
+// The values computed by cell evaluation so far (each formula whose value
+// a pass computes counts once): what the recalculation benchmark checks.
+long SheetEvaluationCount();

@@ -1,7 +1,5 @@
 // Fills this application's entries of the lower layers' hooks when the
 // program loads.
-#include "apps/spreadsheet/SheetCellHooks.h"
-#include "apps/spreadsheet/SheetEvaluation.h"
 #include "apps/spreadsheet/SheetNumberFormat.h"
 #include "core/SystemHooks.h"
 
@@ -10,8 +8,6 @@ namespace {
 [[maybe_unused]] const bool spreadsheetHooksInstalled = [] {
     SystemHooks& h = systemHooks();
     h.QD_digit_OBC_with_standard_fix = &QD_digit_OBC_with_standard_fix;
-    // A cell's value is evaluated with the sheet functions answered.
-    sheetCellHooks().evaluate = &SheetEvaluateValue;
     return true;
 }();
 
