@@ -441,7 +441,14 @@ void QDSpreadSheetDocument::ReadRawData(QDReadFile& file, int version) {
     // it, keeping the cells, and the default cell after it stays new.
     if (file.ErrorFlag() || chart) return;
     if (version >= kDocDefaultCellVersion) {
-        if (SheetCell* d = defaultCell.OwnContents()) d->Read(file);
+        // Reading a record starts a cell unshared, so it is read into a copy
+        // that the handle then holds: read in place, the held cell would lose
+        // its holder count and be freed while a shared copy still used it.
+        if (SheetCell* d = defaultCell.Get()) {
+            SheetCell* fresh = d->Clone();
+            fresh->Read(file);
+            defaultCell = fresh;
+        }
     }
 }
 

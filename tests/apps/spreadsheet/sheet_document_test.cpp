@@ -291,6 +291,25 @@ TEST_F(SheetDocumentStream, HeaderAndRoundTrip) {
     EXPECT_FALSE(back.modified);
 }
 
+// The default cell read from a stream is held like any other: a copy of
+// the sheet shares it, and either sheet may go first without freeing it
+// under the other (reading it in place once cleared its holder count).
+TEST_F(SheetDocumentStream, ADefaultCellReadBackIsSharedSafely) {
+    QDSpreadSheetDocument doc(1, 1);
+    doc.defaultCell.OwnContents()->SetDisplayType(2);
+    const Bytes bytes = Saved(doc);
+    QDSpreadSheetDocument back(1, 1);
+    ASSERT_EQ(Load(bytes, back), 0);
+    EXPECT_EQ(back.defaultCell->GetShareCount(), 1);
+    {
+        QDSpreadSheetDocument copy(1, 1);
+        copy.Copy(&back);
+        EXPECT_EQ(back.defaultCell->GetShareCount(), 2);
+    }
+    EXPECT_EQ(back.defaultCell->GetShareCount(), 1);
+    EXPECT_EQ(back.defaultCell->GetDisplayType(), 2);
+}
+
 // A hand-made stream after the type word, uncompressed (flag 0).
 struct StreamBuilder {
     Bytes b{0, 0, 0, 0xC8, 0, 0, 0, 0, 0, 0, 0, 0xE4};
