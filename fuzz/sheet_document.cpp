@@ -2,22 +2,31 @@
 // compression flag, the extent, the header arrays, the column arrays of cell
 // records with their texts and flat trees, and the default cell. Byte 0
 // picks staged reading. A sheet that reads must keep to the 999 x 64 grid,
-// show every cell's texts, and write and read again.
+// show every cell's texts, and write and read again; then it is evaluated
+// (under a budget of break tests) and drawn by the grid view.
 #include <cstdlib>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "FuzzToolkit.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/ExternCopy.h"
 #include "core/QDString.h"
 #include "core/storage/MCSStore.h"
 #include "core/streams/QDReadFile.h"
+#include "core/streams/QDDocument.h"
 #include "core/streams/QDWriteFile.h"
+#include "runtime/HandOver.h"
+#include "runtime/ShellHooks.h"
+#include "runtime/SystemState.h"
 #include "system/SetupFlags.h"
 
 namespace {
+
+long breakTestsLeft = 0;
 
 void Check(QDSpreadSheetDocument& doc) {
     if (doc.rows > 999 || doc.columns > 64 || doc.ColumnArrayCount() > 64 || doc.columnHeader.GetSize() > 65 ||
@@ -41,6 +50,42 @@ void Check(QDSpreadSheetDocument& doc) {
     }
 }
 
+// Evaluated as the grid evaluates it, then drawn whole, scrolled to the
+// far corner of what the sheet uses and drawn again.
+void EvaluateAndDraw(const QDSpreadSheetDocument& read) {
+    // The grid holds its sheet by a counted handle: a sheet of its own.
+    auto* shown = new QDSpreadSheetDocument(1, 1);
+    PQDDocument hold(shown);
+    if (!shown->Copy(&read)) return;
+    QDSpreadSheetDocument& doc = *shown;
+    breakTestsLeft = 4000;
+    SysGlobalSet(kSysBusyPhase, 1);
+    SysGlobalSet(kSysBreakSeen, 0);
+    doc.Evaluate();
+    SysGlobalSet(kSysBusyPhase, 0);
+    SysGlobalSet(kSysBreakSeen, 0);
+    // The grid evaluates only what is marked stale; a break left the rest
+    // for the next pass.
+    doc.needsEvaluation = false;
+    KitPresentationManager* pm = KitThing::Presentation();
+    auto* grid = new SpreadSheetWindow(KitRect(0, 0, 319, 400), &doc);
+    pm->Add(grid, 0);
+    KitScreen* scr = KitThing::Screen();
+    for (int pass = 0; pass < 2; ++pass) {
+        scr->Invalidate(grid->fullRect);
+        scr->BeginDraw(grid);
+        grid->Draw();
+        scr->EndDraw();
+        grid->ScrollGrid(doc.rows > 1 ? doc.rows : 1, doc.columns > 1 ? doc.columns : 1);
+    }
+    pm->Remove(grid, 0);
+    delete grid;
+    // What the grid queued (draw requests, cursor notices) goes with it.
+    KitMessage m;
+    while (KitThing::MessageQueue()->PopNoIdle(&m)) {
+    }
+}
+
 bool Load(QDReadFile& file, QDSpreadSheetDocument& doc) {
     doc.Read(file);
     return file.IsNotError();
@@ -54,6 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::startCasHeap();
         do_free_all();
         if (BMCSInitial() != 0 || QD_init_system() == 0) std::abort();
+        SetQuandrelRunning(1);
+        shellHooks().breakRequested = [] { return --breakTestsLeft < 0; };
+        fuzz::startToolkit();
         return true;
     }();
     (void)started;
@@ -88,5 +136,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Writing cuts the column count to the stored columns; reading makes at
     // least one.
     if (copy.rows != doc.rows || copy.columns > (doc.columns > 1 ? doc.columns : 1)) std::abort();
+    EvaluateAndDraw(copy);
     return 0;
 }
