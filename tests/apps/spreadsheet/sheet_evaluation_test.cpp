@@ -10,6 +10,7 @@
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetEvaluation.h"
 #include "apps/spreadsheet/SheetEvaluationStatus.h"
+#include "apps/spreadsheet/SheetReferenceNodes.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/support/StartedCasFixture.h"
@@ -188,6 +189,39 @@ TEST_F(SheetEvaluation, StatesBetweenPasses) {
     EXPECT_EQ(Cell("C1")->Value(), nullptr) << "not reached";
     doc.Evaluate();
     EXPECT_EQ(State("A1"), 4) << "evaluated again from all-dirty";
+}
+
+// Ranges stored into main memory: each cell's value, its text, or the
+// placeholder (error 251) for a cell without either; a matrix takes no
+// texts and says so in its status.
+TEST_F(SheetEvaluation, RangesExportedAsListsAndMatrices) {
+    Put("A1", "1");
+    Put("A2", "pear");
+    Put("B1", "=A1*3");
+    doc.Evaluate();
+    ActiveSheetScope scope(&doc);
+    struct Case {
+        int kind;  // 1 matrix, else list
+        int status;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 1, "(list 1 \"pear\" (err 251) 3 (err 251) (err 251))"},
+        {1, 4, "(#129 (list 1 3) (list (err 251) (err 251)) (list (err 251) (err 251)))"},
+    };
+    for (const Case& c : cases) {
+        int args[2] = {c.kind, -1};
+        QDCellRange range(1, 1, 3, 2);
+        alg_expr_node* node = alg_range_to_expression(&range);
+        alg_expr_node* out = sheet_expression_export_wrapper(node, args);
+        EXPECT_EQ(castest::TextFree(out), c.text) << c.kind;
+        EXPECT_EQ(args[1], c.status) << c.kind;
+    }
+    int none[2] = {0, -1};
+    QDCellRange empty(5, 5, 6, 6);
+    EXPECT_EQ(castest::TextFree(sheet_expression_export_wrapper(alg_range_to_expression(&empty), none)),
+              "(list (err 251) (err 251) (err 251) (err 251))");
+    EXPECT_EQ(none[1], 0) << "no cell gave a value";
 }
 
 TEST_F(SheetEvaluation, StatusOfFormulaTrees) {

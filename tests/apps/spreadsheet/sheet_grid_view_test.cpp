@@ -4,7 +4,9 @@
 
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "core/streams/QDDocument.h"
 #include "cas/support/StartedCasFixture.h"
 #include "support/ScreenText.h"
 #include "tests/toolkit/widgets/WidgetTestSupport.h"
@@ -164,6 +166,29 @@ TEST_F(SheetGridView, CursorKeysMoveTheCursorWithinTheGrid) {
     // The cursor outline is inverted in place: moving it back restores A1.
     const KitRect a1 = grid->RectFromCell(QDCellReference(1, 1));
     EXPECT_NE(kit->At(a1.left + 1, a1.top + 5), 0xFFFF);
+}
+
+// A sheet handed to the window by its owner (an eZettel strip keeps its
+// sheet in memory) outlives the window with its cells; a sheet the window
+// made itself is emptied when it closes.
+TEST_F(SheetGridView, ClosingTheWindowLeavesAHandedInSheetAlone) {
+    PQDDocument hold(doc);
+    Put(2, 3, "42");
+    auto* window = new SpreadSheetModuleWindow(KitRect(0, 0, 319, 400), doc, nullptr, false);
+    kit->frame->Add(window, 0);
+    EXPECT_EQ(window->Document(), doc);
+    kit->frame->Remove(window, 0);
+    delete window;
+    ASSERT_NE(doc->GetDataCell(2, 3), nullptr);
+    QDString edit;
+    doc->GetDataCell(2, 3)->GetEditString(edit);
+    EXPECT_STREQ(edit.Text(), "42");
+
+    auto* own = new SpreadSheetModuleWindow(KitRect(0, 0, 319, 400), nullptr, nullptr, false);
+    PQDDocument ownSheet(own->Document());
+    own->Document()->SetCell(QDCellReference(1, 1), own->Document()->CloneDefaultDataCell(QDCellReference(1, 1)));
+    delete own;
+    EXPECT_EQ(static_cast<QDSpreadSheetDocument*>(ownSheet.Get())->GetAtCell(1, 1), nullptr);
 }
 
 } // namespace
