@@ -525,33 +525,36 @@ bool SpreadSheetWindow::WholeSheetSelected() const {
            selection.separateCount == 0 && !selection.separateFlag;
 }
 
-bool SpreadSheetWindow::ColumnHighlighted(int col) const {
-    if (selection.separateCount < 1) return false;
-    auto within = [col](int a, int b) {
-        a = QDCellRange::Magnitude(a);
-        b = QDCellRange::Magnitude(b);
-        return col >= std::min(a, b) && col <= std::max(a, b);
-    };
-    if (selection.separateCount == 2 && preSelection.row0 == 0) {
-        if (preSelection.col0 != preSelection.col1) return within(preSelection.col0, preSelection.col1);
-        if (within(preSelection.col0, preSelection.col0)) return true;
-    }
-    return selection.row0 == 0 && within(selection.col0, selection.col1);
+namespace {
+
+// Whether v lies between the magnitudes of a and b.
+bool Between(int v, int a, int b) {
+    a = QDCellRange::Magnitude(a);
+    b = QDCellRange::Magnitude(b);
+    return v >= std::min(a, b) && v <= std::max(a, b);
 }
 
-bool SpreadSheetWindow::RowHighlighted(int row) const {
-    if (selection.separateCount < 1) return false;
-    auto within = [row](int a, int b) {
-        a = QDCellRange::Magnitude(a);
-        b = QDCellRange::Magnitude(b);
-        return row >= std::min(a, b) && row <= std::max(a, b);
-    };
-    if (selection.separateCount == 2 && preSelection.col0 == 0) {
-        if (preSelection.row0 != preSelection.row1) return within(preSelection.row0, preSelection.row1);
-        if (within(preSelection.row0, preSelection.row0)) return true;
+// The highlighted span of header labels: columns (whole-column markings,
+// first row 0) or, with the roles exchanged, rows. Two markings of whole
+// columns: a pre-selection of several columns gives its span alone, one of
+// a single column adds it to the selection's own.
+bool Highlighted(int v, const QDCellRange& sel, const QDCellRange& pre, bool columns) {
+    if (sel.separateCount < 1) return false;
+    const short preWhole = columns ? pre.row0 : pre.col0;
+    const short preA = columns ? pre.col0 : pre.row0, preB = columns ? pre.col1 : pre.row1;
+    if (sel.separateCount == 2 && preWhole == 0) {
+        if (preA != preB) return Between(v, preA, preB);
+        if (Between(v, preA, preA)) return true;
     }
-    return selection.col0 == 0 && within(selection.row0, selection.row1);
+    const short selWhole = columns ? sel.row0 : sel.col0;
+    return selWhole == 0 && Between(v, columns ? sel.col0 : sel.row0, columns ? sel.col1 : sel.row1);
 }
+
+} // namespace
+
+bool SpreadSheetWindow::ColumnHighlighted(int col) const { return Highlighted(col, selection, preSelection, true); }
+
+bool SpreadSheetWindow::RowHighlighted(int row) const { return Highlighted(row, selection, preSelection, false); }
 
 void SpreadSheetWindow::DrawColumnHeader() {
     KitScreen* s = Scr();
