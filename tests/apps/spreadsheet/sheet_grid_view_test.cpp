@@ -4,6 +4,7 @@
 
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "core/streams/QDDocument.h"
@@ -166,6 +167,33 @@ TEST_F(SheetGridView, CursorKeysMoveTheCursorWithinTheGrid) {
     // The cursor outline is inverted in place: moving it back restores A1.
     const KitRect a1 = grid->RectFromCell(QDCellReference(1, 1));
     EXPECT_NE(kit->At(a1.left + 1, a1.top + 5), 0xFFFF);
+}
+
+// Typing on the grid goes into the entry line; ESC throws it away and the
+// cell keeps its text; EXE stores and moves the cursor down.
+TEST_F(SheetGridView, TypingOnTheGridEditsTheCursorCell) {
+    Put(1, 1, "12");
+    auto* window = new SpreadSheetModuleWindow(KitRect(0, 0, 319, 400), doc, nullptr, false);
+    kit->frame->Add(window, 0);
+    kit->pm->MoveFocusTree(window->Grid());
+    kit->Drain();
+    for (unsigned short key : {'3', '4'}) kit->Key(key);
+    EXPECT_TRUE(window->Editing());
+    EXPECT_STREQ(window->EntryLine()->DataGet().Text(), "34");
+    kit->Key(27);
+    EXPECT_FALSE(window->Editing());
+    EXPECT_STREQ(window->EntryLine()->DataGet().Text(), "12");
+
+    for (unsigned short key : {'=', 'a', '1', '*', '2'}) kit->Key(key);
+    kit->Key(13);
+    EXPECT_FALSE(window->Editing());
+    EXPECT_EQ(window->Grid()->GetCursor(), QDCellReference(2, 1));
+    QDString edit;
+    doc->GetDataCell(1, 1)->GetEditString(edit);
+    EXPECT_STREQ(edit.Text(), "=A1\xEE\x92" "2");
+    EXPECT_EQ(doc->GetDataCell(1, 1)->GetState(), 5) << "=A1*2 in A1 names itself";
+    kit->frame->Remove(window, 0);
+    delete window;
 }
 
 // A sheet handed to the window by its owner (an eZettel strip keeps its
