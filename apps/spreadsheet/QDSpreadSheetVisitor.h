@@ -45,6 +45,47 @@ public:
     void ApplyToRows(int r0, int r1) { ApplyToRange(QDCellRange(r0, 1, r1, sheetgrid::kCols)); }
 };
 
+// Formats ranges: formats given to whole columns or rows live on the header
+// entries, and where a formatted row crosses a formatted column the cell
+// carries the union of both. The whole sheet formats the default cell.
+class QDSpreadSheetFormatVisitor : public QDSpreadSheetVisitor {
+public:
+    using QDSpreadSheetVisitor::QDSpreadSheetVisitor;
+    void VisitRange(QDCellRange range) override { FormatRange(range); }
+    void ApplyToCell(PSheetCell& cell) override { FormatCell(cell); }
+    void FormatRange(QDCellRange range);
+    void FormatColumns(int c0, int c1) { FormatRange(QDCellRange(0, c0, sheetgrid::kRows, c1)); }
+    void FormatRows(int r0, int r1) { FormatRange(QDCellRange(r0, 0, r1, sheetgrid::kCols)); }
+
+    virtual void FormatReference(const QDCellReference& ref, bool create);
+    virtual void FormatColumnHeader(int col, bool create);
+    virtual void FormatRowHeader(int row, bool create);
+    void FormatColumnHeaders(const QDCellRange& range, bool cross);
+    void FormatRowHeaders(const QDCellRange& range, bool cross);
+    void CopyFormattingToIntersectingRow(int col);
+    void CopyFormattingToIntersectingCol(int row);
+    // The existing header entries of the range's columns (rows) formatted.
+    void ApplyToColumnHeaders(QDCellRange range);
+    void ApplyToRowHeaders(QDCellRange range);
+    void ApplyToColumnHeader(int col);
+    void ApplyToRowHeader(int row);
+    void ApplyFinish();
+
+private:
+    // The break key and the memory after a position; a break marks the
+    // sheet for a full recalculation.
+    bool PositionCheck();
+};
+
+// The union of two header formats on a cell (bold or either, the first
+// justification that is set, decimal only when both are, the first's
+// number display, eval mode when either has it); a new cell also takes the
+// second header's colours. Nothing when either header is missing.
+void FormatUnionFromHeaders(PSheetCell& cell, const SheetCell* first, const SheetCell* second, bool made);
+// Same bold, eval mode, justification, decimal mode, colours (and width
+// when asked); the number display is not compared.
+bool CompareFormatting(const SheetCell* a, const SheetCell* b, bool withWidth);
+
 // States 5 and 6 become 2, 2 stays, every other state 0.
 class QDSheetResetStatusVisitor : public QDSpreadSheetDataVisitor {
 public:
