@@ -8,6 +8,7 @@
 #include "apps/spreadsheet/QDCellAdjustment.h"
 
 class PSheetCell;
+class SheetCell;
 class QDSpreadSheetDocument;
 
 class QDSpreadSheetVisitor {
