@@ -211,7 +211,7 @@ struct CalculatorThread : ::testing::Test {
     // where the other applications' stand-ins show their colour.
     static bool ParkedWith(int app) {
         return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == app &&
-               Shown(160, 100) == asShown(app == 1 || app == 5 || app == 10 ? 0xFFFF : PlainApplicationColour(app));
+               Shown(160, 100) == asShown(app == 1 || app == 4 || app == 5 || app == 10 ? 0xFFFF : PlainApplicationColour(app));
     }
 
     void StartWith(int app) {
