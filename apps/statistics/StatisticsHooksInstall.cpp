@@ -1,5 +1,7 @@
 // Fills the statistics application's entries of the lower layers' hooks
 // when the program loads.
+#include "apps/graph-app/StatGraphWindow.h"
+#include "apps/statistics/SetStatGraphs.h"
 #include "apps/statistics/StatLockCheck.h"
 #include "kernel/common/KernelState.h"
 
@@ -7,6 +9,7 @@ namespace {
 
 [[maybe_unused]] const bool statisticsHooksInstalled = [] {
     kernelState().statLockCheck = &StatLockCheck;
+    statGraphWindowHooks().runGraphSettings = &RunSetStatGraphs;
     return true;
 }();
 

@@ -57,6 +57,8 @@ protected:
         }
         gCalculationType = 0;
         gResultsShown = 0;
+        // The statistics dialogs answer as each test says (Cancel unless).
+        statGraphWindowHooks() = StatGraphWindowHooks{};
         kit = std::make_unique<kittest::Toolkit>();
         KitAppInitialize_STAT(kit->pm);
         Deliver();
