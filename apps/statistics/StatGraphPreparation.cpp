@@ -369,6 +369,58 @@ bool SpPreviousRegression(const StatMCSSystemData& e, StatGraphData& d) {
 
 bool SpHistogramType(int type) { return type == 4 || type == 8; }
 
+// The bars a histogram is drawn with: its data, the start and step, and
+// the maximum the bars run to.
+struct SpBars {
+    const SpHistogramData* data;
+    obcd start, step, max;
+};
+
+// StatGraph j (1-9) from its settings into d, its values left as the
+// StatGraph's hidden lists; xs widened by its x extent.
+int SpPrepareOne(int j, const StatMCSSystemData& e, StatGraphData& d, const SpBars& bars, SpRange& xs) {
+    // A description handed in again starts afresh; only its colour stays.
+    const unsigned short colour = d.colour;
+    d = StatGraphData{};
+    d.colour = colour;
+    d.on = 1;
+    d.graphType = e.type;
+    d.mark = static_cast<unsigned short>(e.mark);
+    bool hidden = true;
+    int code = 0;
+    if (SpHistogramType(e.type)) {
+        d.mark = e.type == 4 ? 1 : 5;
+        d.halfClassWidth = Div(bars.step, Num(2));
+        int count = 0;
+        code = SpHistogramBars(*bars.data, bars.start, bars.step, bars.max, d, &count);
+        if (code == 0) xs.Take(bars.start, Add(bars.start, Mul(Num(count), bars.step)));
+    } else if (e.type == 1 || e.type == 2) {
+        code = SpScatterPoints(e, d, xs);
+    } else if (e.type == 3) {
+        code = SpNormalProbability(j, e, d, xs);
+        hidden = false; // already there
+    } else if (e.type == 5 || e.type == 6) {
+        code = SpMedBox(e, d, xs);
+    } else if (e.type == 7) {
+        code = SpNormalDistribution(e, d, xs);
+    } else if (StatGraphCalcType(e.type) != 0) {
+        // A regression names its data lists; it leaves no hidden lists.
+        code = SpRegression(e, d, xs);
+        hidden = false;
+    } else {
+        code = kSpErrException;
+    }
+    if (code == 0 && hidden) {
+        char hx[3], hy[3];
+        SpHiddenName(j, false, hx);
+        SpHiddenName(j, true, hy);
+        code = SpStoreList(hx, d.x);
+        if (code == 0) code = SpStoreList(hy, d.y);
+    }
+    if (code == 0) d.name = GetLangText(556 + j - 1);
+    return code;
+}
+
 int SpPrepare(StatGraphData** items, bool automatic, bool showErrors, bool graphFunctionSelected, bool closeOn6,
               bool* failed) {
     *failed = false;
@@ -443,46 +495,10 @@ int SpPrepare(StatGraphData** items, bool automatic, bool showErrors, bool graph
     }
     SpRange xs;
     for (int j = 1; j < kSpSets && code == 0; ++j) {
-        const StatMCSSystemData& e = entries[j];
-        if (!e.draw) continue;
-        StatGraphData& d = *items[j];
-        d.on = 1;
-        d.graphType = e.type;
-        d.mark = static_cast<unsigned short>(e.mark);
-        bool hidden = true;
-        if (SpHistogramType(e.type)) {
-            d.mark = e.type == 4 ? 1 : 5;
-            d.halfClassWidth = Div(step, Num(2));
-            int bars = 0;
-            code = SpHistogramBars(hist[j], start, step, histMax, d, &bars);
-            if (code == 0) xs.Take(start, Add(start, Mul(Num(bars), step)));
-        } else if (e.type == 1 || e.type == 2) {
-            code = SpScatterPoints(e, d, xs);
-        } else if (e.type == 3) {
-            code = SpNormalProbability(j, e, d, xs);
-            hidden = false; // already there
-        } else if (e.type == 5 || e.type == 6) {
-            code = SpMedBox(e, d, xs);
-        } else if (e.type == 7) {
-            code = SpNormalDistribution(e, d, xs);
-        } else if (StatGraphCalcType(e.type) != 0) {
-            // A regression names its data lists; it leaves no hidden lists.
-            code = SpRegression(e, d, xs);
-            hidden = false;
-        } else {
-            code = kSpErrException;
-        }
-        if (code == 0 && hidden) {
-            char hx[3], hy[3];
-            SpHiddenName(j, false, hx);
-            SpHiddenName(j, true, hy);
-            code = SpStoreList(hx, d.x);
-            if (code == 0) code = SpStoreList(hy, d.y);
-        }
-        if (code == 0) {
-            d.name = GetLangText(556 + j - 1);
-            ++prepared;
-        }
+        if (!entries[j].draw) continue;
+        const SpBars bars{&hist[j], start, step, histMax};
+        code = SpPrepareOne(j, entries[j], *items[j], bars, xs);
+        if (code == 0) ++prepared;
     }
     if (code == 0 && automatic && xs.set) code = DrawStatGraph::SetAutomaticGraphWin(xs.min, xs.max, items, kSpSets);
     if (code == 0 && prepared == 0 && !graphFunctionSelected) code = kSpErrNoStatGraphs;
@@ -559,6 +575,42 @@ int DrawStatGraph::SetAutomaticGraphWin(const obcd& xmin, const obcd& xmax, Stat
     if (Equal(ys.min, ys.max)) return kSpErrStatCalculation;
     const obcd dy = Div(Sub(ys.max, ys.min), Num(5));
     return SetMinMax(Sub(ys.min, dy), Add(ys.max, dy), false);
+}
+
+int PrepareStatGraphs(StatMCSSystemData* entries, StatGraphData** items, int count) {
+    if (GetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO) == 0) {
+        SetXLog(0);
+        SetYLog(0);
+    }
+    if (count > kSpSets - 1) count = kSpSets - 1;
+    DeleteGraphHideSystemVar();
+    SpRange xs;
+    int code = 0;
+    for (int i = 0; i < count && code == 0; ++i) {
+        const StatMCSSystemData& e = entries[i];
+        if (!e.draw) continue;
+        // A histogram takes the stored start and step up to its own maximum.
+        SpHistogramData hist;
+        SpBars bars{&hist, {}, {}, {}};
+        if (SpHistogramType(e.type)) {
+            code = SpReadHistogram(e, hist);
+            if (code == 0 && (ReadSystemRealData(kSpHStart, &bars.start) != 0 ||
+                              ReadSystemRealData(kSpHStep, &bars.step) != 0))
+                code = kSpErrNoMemory;
+            bars.max = hist.max;
+        }
+        if (code == 0) code = SpPrepareOne(i + 1, e, *items[i + 1], bars, xs);
+    }
+    // The window always fits these graphs, whatever the setting says.
+    if (code == 0 && xs.set) code = DrawStatGraph::SetAutomaticGraphWin(xs.min, xs.max, items, count + 1);
+    if (code != 0) {
+        DeleteGraphHideSystemVar();
+        ErrWin(code, 0);
+        GraphClearScreen();
+        for (int j = 0; j < kSpSets; ++j)
+            if (items[j]) items[j]->on = 0;
+    }
+    return code;
 }
 
 StatPreparationHooks& statPreparationHooks() {

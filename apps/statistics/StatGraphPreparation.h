@@ -11,6 +11,7 @@
 #include "numbers/obcd.h"
 
 class StatGraphData;
+class StatMCSSystemData;
 
 // The histogram interval dialog (SetInterval): it shows the start and step
 // stored as HStart and HStep and writes them back on OK (1002); 1167 when
@@ -28,6 +29,12 @@ StatPreparationHooks& statPreparationHooks();
 // errOut instead (if given). closeOn6 goes to the interval dialog. A
 // cancelled interval dialog fails with no error.
 bool MakeDrawStatGraphData(StatGraphData*** out, bool quiet, int* errOut, bool closeOn6);
+// Settings a caller makes itself (count of them, at most 9) prepared into
+// items[1] to items[count] with the hidden lists of StatGraph 1 to count;
+// a histogram takes the stored HStart and HStep. The view window always
+// fits them. 0, or the error, which is shown (the graph cleared, no hidden
+// list left, every item not drawn).
+int PrepareStatGraphs(StatMCSSystemData* entries, StatGraphData** items, int count);
 // Frees the 10 descriptions and the array; *items becomes null.
 void DeleteDrawStatGraphData(StatGraphData*** items);
 // Switches the previous-regression entry off and deletes the hidden lists.

@@ -338,4 +338,47 @@ TEST_F(StatGraphCurves, BoxValuesAreReadByWhatTheyAre) {
     EXPECT_EQ(ToDoubles(set[1]->y), (std::vector<double>{-20, 30}));
 }
 
+// Settings made by a caller (the box plots of an analysis of variance):
+// prepared into their own items, framed whatever the window setting says.
+TEST_F(StatGraphCurves, SettingsOfACallerArePreparedAndFramedTheirOwnWay) {
+    SetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO, 1);
+    MakeList(ListName(1), {"1", "2", "3", "4", "5"});
+    MakeList(ListName(2), {"4", "6", "8", "10", "12"});
+    StatMCSSystemData entries[3];
+    for (int i = 0; i < 3; ++i) {
+        entries[i].draw = 1;
+        entries[i].type = 5;
+        std::strcpy(entries[i].xFolder, "system");
+        std::strcpy(entries[i].xName, ListName(i + 1).c_str());
+        entries[i].fName[0] = 0;
+    }
+    entries[2].draw = 0;
+    set = new StatGraphData*[10];
+    for (int j = 0; j < 10; ++j) set[j] = new StatGraphData;
+    ASSERT_EQ(PrepareStatGraphs(entries, set, 3), 0);
+    EXPECT_EQ(ToDoubles(set[1]->x), (std::vector<double>{1, 1.5, 3, 4.5, 5}));
+    EXPECT_EQ(ToDoubles(set[2]->x), (std::vector<double>{4, 5, 8, 11, 12}));
+    EXPECT_EQ(set[3]->on, 0);
+    EXPECT_EQ(Hidden(2, false), ToDoubles(set[2]->x));
+    // x 1..12 with a tenth each side, although the window is the user's.
+    EXPECT_DOUBLE_EQ(Real(0x1A), -0.1);
+    EXPECT_DOUBLE_EQ(Real(0x1B), 13.1);
+
+    // A histogram takes the stored start and step, up to its own maximum.
+    SetReal(0xE494, "0");
+    SetReal(0xE495, "2");
+    entries[0].type = 4;
+    ASSERT_EQ(PrepareStatGraphs(entries, set, 1), 0);
+    EXPECT_EQ(ToDoubles(set[1]->x), (std::vector<double>{0, 2, 4, 6}));
+    EXPECT_EQ(ToDoubles(set[1]->y), (std::vector<double>{1, 2, 2, 0}));
+
+    // A missing list: the error is shown and nothing is left to draw.
+    BMCSDeleteVariable("system", ListName(2).c_str());
+    entries[0].type = 5;
+    EXPECT_EQ(PrepareStatGraphs(entries, set, 2), 9);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Invalid Dimension"});
+    EXPECT_EQ(set[1]->on, 0);
+    EXPECT_EQ(Hidden(1, false), std::vector<double>{-999});
+}
+
 } // namespace
