@@ -73,9 +73,9 @@ SetStatGraphWindow::SetStatGraphWindow(KitRect rect, int, StatMCSSystemData* g)
                       static_cast<short>(c.top + 30)),
               628);
     onButton = new KitRadioButton(static_cast<short>(c.left + 100), static_cast<short>(c.top + 2), GetLangText(141),
-                                  kOnId, 0);
+                                  kOnId, KitButton::StyleEnabled);
     offButton = new KitRadioButton(static_cast<short>(c.left + 200), static_cast<short>(c.top + 2),
-                                   GetLangText(140), kOffId, 0);
+                                   GetLangText(140), kOffId, KitButton::StyleEnabled);
     Add(onButton, 0);
     Add(offButton, 0);
     AddPrompt(KitRect(static_cast<short>(c.left + 4), static_cast<short>(c.top + 31), static_cast<short>(c.left + 84),
@@ -217,7 +217,7 @@ void SetStatGraphWindow::SetOutlierCheck(int row) {
     if (row < 4 || row > 6) return;
     KitRect m;
     SetMessRect(&m, row);
-    outlierCheck = new KitCheckBox(m.left, m.top, GetLangText(1634), kOutlierId, 0);
+    outlierCheck = new KitCheckBox(m.left, m.top, GetLangText(1634), kOutlierId, KitButton::StyleEnabled);
     outlierCheck->SetSelected(graph->type == 6 ? 1 : 0);
     Add(outlierCheck, 0);
 }

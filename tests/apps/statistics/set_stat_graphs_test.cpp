@@ -49,10 +49,16 @@ protected:
             dialogrun::Push(KitMessage(static_cast<unsigned short>(128 + item->id * 16 + 1), *box, item, item->id));
         };
     }
-    // A check box or radio button switched as a tap switches it: the
-    // button changes and signals the page.
-    static dialogrun::Step Switch(KitChoiceButton** button, bool on) {
-        return [button, on] { (*button)->SetSelected(on ? 1 : 0); };
+    // A pen tap in the middle of a widget, as the screen delivers it.
+    static dialogrun::Step Tap(KitThing** thing) {
+        return [thing] {
+            const KitRect r = (*thing)->fullRect;
+            KitMessage m(MsgPointerDown);
+            m.point = KitPoint(static_cast<short>((r.left + r.right) / 2), static_cast<short>((r.top + r.bottom) / 2));
+            dialogrun::Push(m);
+            m.type = MsgPointerUp;
+            dialogrun::Push(m);
+        };
     }
     // Which of the optional controls the page shows, by id, with their tops.
     static std::set<std::pair<int, int>> Rows(SetStatGraphWindow* p) {
@@ -98,13 +104,13 @@ TEST_F(StatGraphSettings, EachGraphTypeShowsOnlyTheRowsItUses) {
 TEST_F(StatGraphSettings, AModBoxIsTheMedBoxItemWithItsOutliersShown) {
     Graph(1, 6);
     auto* d = new SetStatGraphs(0, 0);
-    KitChoiceButton* check = nullptr;
+    KitThing* check = nullptr;
     const unsigned short answer = RunModal(d, {[&] {
                                                   EXPECT_EQ(Shown(d->page->typeBox), "MedBox");
                                                   ASSERT_NE(d->page->outlierCheck, nullptr);
                                                   EXPECT_TRUE(d->page->outlierCheck->IsSelected());
                                                   check = d->page->outlierCheck;
-                                                  Switch(&check, false)();
+                                                  Tap(&check)();
                                               },
                                               [&] {
                                                   EXPECT_EQ(d->graphs[0].type, 5);
@@ -170,14 +176,14 @@ TEST_F(StatGraphSettings, TabsKeepTheirChangesUntilSetAndCancelChangesNothing) {
         SCOPED_TRACE(close);
         auto* d = new SetStatGraphs(0, 0);
         SetStatGraphWindow* p = d->page;
-        KitChoiceButton* on = nullptr;
+        KitThing* on = nullptr;
         const unsigned short answer = RunModal(
             d, {[&] { d->notebook->SelectTab(2); },
                 [&] {
                     EXPECT_EQ(d->currentTab, 2);
                     EXPECT_TRUE(p->offButton->IsSelected()) << "StatGraph3 starts off";
                     on = p->onButton;
-                    Switch(&on, true)();
+                    Tap(&on)();
                 },
                 Choose(&p->typeBox, 3),
                 [&] { d->notebook->SelectTab(4); },
