@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -90,6 +92,20 @@ protected:
     void tap(KitPoint p) {
         const double scale = screen->width() / static_cast<double>(KIT_VIRTUAL_XSIZE);
         click(window, screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale)));
+    }
+
+    // A press, and the release once the calculator has handled it: an open
+    // list takes a press in two steps, which a release right behind it
+    // would overtake.
+    void slowTap(KitPoint p, const std::function<bool()>& pressed) {
+        const double scale = screen->width() / static_cast<double>(KIT_VIRTUAL_XSIZE);
+        const QPointF at = screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale));
+        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        ASSERT_TRUE(hosttest::WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && pressed(); }));
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &release);
     }
 
     // One desktop key, once the calculator is parked; waits for its frame.

@@ -90,22 +90,7 @@ KitPrompt* AngleField(KitPresentationManager* pm, std::string* text = nullptr) {
     return p;
 }
 
-class SetupDialogs : public host_test::OffscreenProgram {
-protected:
-    // A press, and the release once the calculator has handled it: an open
-    // list takes a press in two steps, which a release right behind it
-    // would overtake.
-    void slowTap(KitPoint p, const std::function<bool()>& pressed) {
-        const double scale = screen->width() / 320.0;
-        const QPointF at = screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale));
-        ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
-        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &press);
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && pressed(); }));
-        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &release);
-    }
-};
+using SetupDialogs = host_test::OffscreenProgram;
 
 TEST_F(SetupDialogs, BasicFormatDegreeShowsDegInMainsStatusBar) {
     ASSERT_NO_FATAL_FAILURE(startProgram());

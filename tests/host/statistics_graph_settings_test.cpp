@@ -1,0 +1,212 @@
+// StatGraph settings end to end: the whole program offscreen, the
+// statistics graph window opened over two lists, its settings button
+// tapped through the host's mouse, StatGraph1 switched on as a scatter plot
+// in the settings dialog, then its redraw button (StatDraw) tapped; the
+// marks show on the LCD where the view window puts the data points.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstring>
+#include <vector>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "WidgetProbe.h"
+#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/StatGraphWindow.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunction.h"
+#include "apps/statistics/SetStatGraphs.h"
+#include "apps/statistics/StatRecords.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSVariables.h"
+#include "runtime/AppTable.h"
+#include "runtime/HandOver.h"
+#include "system/SetupFlags.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDWindow.h"
+
+namespace statistics_graph_settings_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+void MakeList(char second, const std::vector<const char*>& values) {
+    char folder[9] = "system";
+    char name[9] = {'\xE4', second, 0};
+    BMCSDeleteVariable(folder, name);
+    ASSERT_EQ(ClibCreateList(folder, name, 12, static_cast<uint32_t>(values.size()), MCS_TYPE_REAL), 0);
+    for (size_t i = 0; i < values.size(); ++i) {
+        const obcd v = graphbcd::Text(values[i]);
+        ClibSetListData(folder, name, 12, static_cast<uint32_t>(i), MCS_TYPE_REAL, &v);
+    }
+}
+
+// The centre of a widget of the open settings dialog, picked while parked.
+template <class Pick> bool DialogCentre(Pick pick, KitPoint* at) {
+    bool found = false;
+    Parked([&] {
+        SetStatGraphs* d = FindThing<SetStatGraphs>();
+        KitThing* t = d && d->IsVisible() ? pick(d) : nullptr;
+        if (t && t->IsVisible()) {
+            *at = Centre(t);
+            found = true;
+        }
+    });
+    return found && IsInKitIdleFunction() == 1;
+}
+
+// Where the statistics graph window shows each point of StatGraph1 on the
+// LCD, and the colour it draws it in; empty until it has drawn.
+struct Marks {
+    std::vector<KitPoint> at;
+    unsigned short colour = 0;
+};
+
+Marks ReadMarks(const std::vector<std::pair<const char*, const char*>>& points) {
+    Marks m;
+    CalculatorParkScope park;
+    if (!park.Parked() || IsInKitIdleFunction() != 1) return m;
+    StatGraphWindow* w = FindThing<StatGraphWindow>();
+    if (!w || !w->IsVisible() || !w->drawEngine || w->drawEngine->count != 1) return m;
+    GraphDraw* engine = w->drawEngine;
+    GraphBitmapWindow* bitmap = w->bitmapWindow;
+    const int band = w->fullHeight ? 0 : GraphDraw::BandOffset();
+    m.colour = engine->items[0]->colour;
+    for (const auto& [x, y] : points) {
+        int column = 0, row = 0;
+        if (engine->Xotoi(column, graphbcd::Text(x)) != 0 || engine->Yotoi(row, graphbcd::Text(y)) != 0) return {};
+        m.at.push_back(KitPoint(static_cast<short>(bitmap->fullRect.left + column),
+                                static_cast<short>(bitmap->OriginRow() + row + band)));
+    }
+    return m;
+}
+
+// Pixels of colour within three pixels of p: the 7 x 7 square mark drawn
+// around a point has 24.
+int Near(const QImage& lcd, KitPoint p, unsigned short colour) {
+    int n = 0;
+    for (int y = p.y - 3; y <= p.y + 3; ++y)
+        for (int x = p.x - 3; x <= p.x + 3; ++x)
+            if (x >= 0 && y >= 0 && x < lcd.width() && y < lcd.height() && Rgb16(lcd, x, y) == colour) ++n;
+    return n;
+}
+
+using StatisticsGraphSettings = host_test::OffscreenProgram;
+
+TEST_F(StatisticsGraphSettings, StatGraph1SwitchedToScatterIsDrawnAtItsPoints) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    KitPoint icon;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && IconCentre("STAT", &icon); }));
+    tap(icon);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 3; }));
+
+    // The two lists; StatGraph1 switched off as an xyLine, the view window
+    // automatic; then the statistics graph window.
+    const std::vector<std::pair<const char*, const char*>> points = {
+        {"1", "2"}, {"2", "4"}, {"3", "1"}, {"4", "5"}, {"5", "3"}};
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        ASSERT_NO_FATAL_FAILURE(MakeList('\x5D', {"1", "2", "3", "4", "5"}));
+        ASSERT_NO_FATAL_FAILURE(MakeList('\x5E', {"2", "4", "1", "5", "3"}));
+        ASSERT_EQ(StatMCSSystemData::ReMakeMCS(10), 0);
+        StatMCSSystemData e;
+        ASSERT_EQ(e.ReadMCS(1), 0);
+        e.draw = 0;
+        e.type = 2;
+        ASSERT_EQ(e.SaveMCS(1), 0);
+        SetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO, 0);
+        QDMainFrame* frame = QDWindow::GetMainFrame();
+        ASSERT_NE(frame, nullptr);
+        frame->Message(KitMessage(static_cast<unsigned short>(128 + 16 * 204 + 8), frame, nullptr, 204));
+    }
+
+    // The settings button opens the dialog on StatGraph1.
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(3094, &at); }))
+        << "the settings button";
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([&] { return DialogCentre([](SetStatGraphs* d) { return d->page->onButton; }, &at); }))
+        << "the settings dialog";
+    tap(at);
+    // The type box opened by its button, and Scatter tapped in its list.
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return DialogCentre([](SetStatGraphs* d) { return d->page->typeBox->openButton; }, &at);
+    }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return DialogCentre(
+            [](SetStatGraphs* d) -> KitThing* {
+                KitComboBox* box = d->page->typeBox;
+                if (!box->isOpen) return nullptr;
+                // The first item, "Scatter".
+                for (KitThing* t = box->first; t; t = t->next)
+                    if (!(t->status & KitThing::StatusNonClient)) return t;
+                return nullptr;
+            },
+            &at);
+    })) << "the open type list";
+    ASSERT_NO_FATAL_FAILURE(slowTap(at, [] {
+        bool pressed = false;
+        Parked([&] {
+            SetStatGraphs* d = FindThing<SetStatGraphs>();
+            pressed = d && d->page->typeBox->pressedItemId != 0;
+        });
+        return pressed;
+    }));
+    int type = -1, draw = -1, open = -1;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            if (SetStatGraphs* d = FindThing<SetStatGraphs>()) {
+                type = d->graphs[0].type;
+                draw = d->graphs[0].draw;
+                open = d->page->typeBox->isOpen;
+            }
+        });
+        return type == 1 && draw == 1 && open == 0 && IsInKitIdleFunction() == 1;
+    })) << "StatGraph1 on, as a scatter plot: type " << type << ", draw " << draw << ", list open " << open;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre("Set", &at); }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool closed = false;
+        Parked([&] { closed = FindThing<SetStatGraphs>() == nullptr; });
+        return closed && IsInKitIdleFunction() == 1;
+    }));
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        StatMCSSystemData e;
+        ASSERT_EQ(e.ReadMCS(1), 0);
+        EXPECT_EQ(e.draw, 1u);
+        EXPECT_EQ(e.type, 1);
+    }
+
+    // StatDraw: the marks of the five points where the view window puts them.
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(3092, &at); }));
+    tap(at);
+    Marks marks;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        marks = ReadMarks(points);
+        return !marks.at.empty();
+    })) << "StatGraph1 drawn";
+    ASSERT_TRUE(WaitWithEvents([&] {
+        const QImage shown = lcd();
+        for (KitPoint p : marks.at)
+            if (Near(shown, p, marks.colour) != 24) return false;
+        return true;
+    })) << "a square mark around every point";
+    // Between the points, where no point lies, nothing of that colour.
+    const QImage shown = lcd();
+    const KitPoint between((marks.at[0].x + marks.at[1].x) / 2, (marks.at[2].y + marks.at[3].y) / 2);
+    EXPECT_EQ(Near(shown, between, marks.colour), 0);
+}
+
+} // namespace statistics_graph_settings_test
