@@ -157,38 +157,34 @@ void SetStatGraphWindow::SetComboRect(KitRect* r, int row) const {
     *r = KitRect(static_cast<short>(c.left + 100), top, static_cast<short>(c.left + 280), bottom);
 }
 
-void SetStatGraphWindow::Drop(KitThing*& control, KitPrompt*& prompt) {
-    for (KitThing* t : {control, static_cast<KitThing*>(prompt)}) {
+template <class Control>
+bool SetStatGraphWindow::Row(Control*& control, KitPrompt*& prompt, int row, int message, KitRect* box) {
+    for (KitThing* t : {static_cast<KitThing*>(control), static_cast<KitThing*>(prompt)}) {
         if (!t) continue;
         if (t->parent == this) Remove(t, 0);
         delete t;
     }
     control = nullptr;
     prompt = nullptr;
+    if (row < 4 || row > 6) return false;
+    KitRect m;
+    SetMessRect(&m, row);
+    SetComboRect(box, row);
+    if (message) prompt = AddPrompt(m, message);
+    else *box = m;
+    return true;
 }
 
 void SetStatGraphWindow::SetYlist(int row) {
-    KitThing* box = yBox;
-    Drop(box, yPrompt);
-    yBox = nullptr;
-    if (row < 4 || row > 6) return;
-    KitRect m, r;
-    SetMessRect(&m, row);
-    SetComboRect(&r, row);
-    yPrompt = AddPrompt(m, 588);
+    KitRect r;
+    if (!Row(yBox, yPrompt, row, 588, &r)) return;
     yBox = new ListSelectComboBox(r, graph->yFolder, graph->yName, false, kYListId, true, nullptr);
     Add(yBox, 0);
 }
 
 void SetStatGraphWindow::SetFlist(int row) {
-    KitThing* box = fBox;
-    Drop(box, fPrompt);
-    fBox = nullptr;
-    if (row < 4 || row > 6) return;
-    KitRect m, r;
-    SetMessRect(&m, row);
-    SetComboRect(&r, row);
-    fPrompt = AddPrompt(m, 589);
+    KitRect r;
+    if (!Row(fBox, fPrompt, row, 589, &r)) return;
     // "1" (every value once) when no frequency list is named.
     const bool none = graph->fName[0] == 0;
     fBox = new ListSelectComboBox(r, none ? nullptr : graph->fFolder, none ? nullptr : graph->fName, true, kFreqId,
@@ -197,27 +193,18 @@ void SetStatGraphWindow::SetFlist(int row) {
 }
 
 void SetStatGraphWindow::SetMark(int row) {
-    KitThing* box = markBox;
-    Drop(box, markPrompt);
-    markBox = nullptr;
-    if (row < 4 || row > 6) return;
-    KitRect m, r;
-    SetMessRect(&m, row);
-    SetComboRect(&r, row);
-    markPrompt = AddPrompt(m, 629);
+    KitRect r;
+    if (!Row(markBox, markPrompt, row, 629, &r)) return;
     const short mark = static_cast<short>(graph->mark >= 1 && graph->mark <= 4 ? graph->mark : 1);
     markBox = new MarkSelectComboBox(r, mark, kMarkId);
     Add(markBox, 0);
 }
 
 void SetStatGraphWindow::SetOutlierCheck(int row) {
-    KitThing* box = outlierCheck;
-    Drop(box, unusedPrompt);
-    outlierCheck = nullptr;
-    if (row < 4 || row > 6) return;
-    KitRect m;
-    SetMessRect(&m, row);
-    outlierCheck = new KitCheckBox(m.left, m.top, GetLangText(1634), kOutlierId, KitButton::StyleEnabled);
+    // The check box takes the place of its row's prompt.
+    KitRect r;
+    if (!Row(outlierCheck, unusedPrompt, row, 0, &r)) return;
+    outlierCheck = new KitCheckBox(r.left, r.top, GetLangText(1634), kOutlierId, KitButton::StyleEnabled);
     outlierCheck->SetSelected(graph->type == 6 ? 1 : 0);
     Add(outlierCheck, 0);
 }

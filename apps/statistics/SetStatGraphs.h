@@ -62,8 +62,11 @@ public:
 private:
     void BuildTypeBox();
     void BuildXBox();
-    // Drops a control and its prompt from the page.
-    void Drop(KitThing*& control, KitPrompt*& prompt);
+    // Drops a row's control and prompt from the page; for row 4, 5 or 6
+    // adds the prompt of message (none for 0) and gives the control's
+    // rectangle (the prompt's own without one) and true.
+    template <class Control>
+    bool Row(Control*& control, KitPrompt*& prompt, int row, int message, KitRect* box);
     KitPrompt* AddPrompt(const KitRect& r, int message);
 
     KitPrompt* yPrompt = nullptr;
