@@ -6,9 +6,13 @@
 
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../graph-app/DialogRunSupport.h"
 #include "StatListFixture.h"
+#include "apps/statistics/ListOrOffSelectComboBox.h"
 #include "apps/statistics/ListSelectComboBox.h"
 #include "apps/statistics/SetStatGraphs.h"
 #include "toolkit/kit/KitRadioButton.h"
@@ -209,6 +213,30 @@ TEST_F(StatGraphSettings, TabsKeepTheirChangesUntilSetAndCancelChangesNothing) {
             EXPECT_EQ(e.type, 4);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StatGraphSettings, AListOrOffBoxStartsOnOffWithTheListsBehindIt) {
+    ListOrOffSelectComboBox box(KitRect(0, 0, 179, 149), 7, false);
+    std::vector<std::pair<int, std::string>> items;
+    for (KitThing* t = box.first; t; t = t->next) {
+        const auto* text = dynamic_cast<KitTextThing*>(t);
+        if (!(t->status & KitThing::StatusNonClient) && text && text->GetText()) items.push_back({t->id, text->GetText()});
+    }
+    ASSERT_GE(items.size(), 7u);
+    EXPECT_EQ(items[0], (std::pair<int, std::string>{5000, "Off"}));
+    EXPECT_EQ(items[1].second, "list1");
+    EXPECT_EQ(items[6].second, "list6");
+    EXPECT_EQ(box.GetSelectedId(), ListOrOffSelectComboBox::kOffItemId);
+    // A list chosen from it reads back by name.
+    box.SetSelected(static_cast<short>(3));
+    char folder[9] = {}, name[9] = {};
+    EXPECT_FALSE(box.SelectedItemName(folder, name));
+    EXPECT_STREQ(folder, "system");
+    EXPECT_STREQ(name, ListName(3).c_str());
 }
 
 } // namespace
