@@ -57,6 +57,11 @@ void writeTypedSetting(const QString& fileName, const QString& group, const QStr
     if (!safefile::MaySaveTo(path)) return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(group);
+    // A key that already holds the value is left alone: any change, even
+    // to the same value, makes the whole file be written and flushed to
+    // disk, a few milliseconds each, several times over at start and end.
+    if (settings.contains(key) && settings.value(key).toString() == value.toString())
+        return;
     settings.setValue(key, value);
 }
 }

@@ -196,6 +196,48 @@ TEST_F(SettingsStore, TypedSettingsWriteOnlyWhenNotReadOnly) {
     EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "Language", 1, true), 2);
 }
 
+// A key written with the value it holds leaves its file as it is (the same
+// file, not a copy put in its place); a new value, a new key or a value
+// that only reads the same as a number is written.
+TEST_F(SettingsStore, AnUnchangedValueLeavesTheFileInPlace) {
+    const QString path = settingsFile("WindowSettings2");
+    writeFile(path, "[Zoom]\nLCDZoom=100\n[Window]\nName=a b\nLeft=05\n");
+    auto inode = [&] {
+        struct stat s {};
+        return ::stat(QFile::encodeName(path).constData(), &s) == 0 ? s.st_ino : 0;
+    };
+    const ino_t first = inode();
+    ASSERT_NE(first, 0u);
+    {
+        QuandrelSettingsInt zoom("WindowSettings2", "Zoom", "LCDZoom", 150, false);
+        EXPECT_EQ(zoom, 100);
+        QuandrelSettingsString name("WindowSettings2", "Window", "Name", false);
+        EXPECT_EQ(QString(name), "a b");
+    }
+    EXPECT_EQ(inode(), first);
+    const struct {
+        const char* key;
+        int value;
+        const char* stored;
+    } writes[] = {
+        {"LCDZoom", 125, "125"},
+        {"Top", 0, "0"},
+        {"Left", 5, "5"},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.key);
+        {
+            QuandrelSettingsInt setting("WindowSettings2", w.key == QLatin1String("LCDZoom") ? "Zoom" : "Window",
+                                        w.key, 0, false);
+            setting = w.value;
+        }
+        QSettings written(path, QSettings::IniFormat);
+        EXPECT_EQ(written.value(QString(w.key == QLatin1String("LCDZoom") ? "Zoom/" : "Window/") + w.key).toString(),
+                  w.stored);
+    }
+    EXPECT_NE(inode(), first);
+}
+
 TEST_F(SettingsStore, NonNumericTextReadsAsZero) {
     writeFile(settingsFile("Settings2"), "[App]\nLanguage=abc\n");
     EXPECT_EQ(QuandrelSettingsInt("Settings2", "App", "Language", 1, true), 0);
