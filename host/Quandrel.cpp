@@ -10,9 +10,14 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <climits>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "host/CalculatorPort.h"
 #include "host/CalculatorScreen.h"
@@ -35,6 +40,15 @@ Q_LOGGING_CATEGORY(lcStartup, "quandrel.startup", QtWarningMsg)
 
 namespace {
 QuandrelFile* file() { return Singleton<QuandrelFile>::Instance(); }
+
+// The start builds and drops much (the pages' compilation, pictures decoded
+// and scaled, the first drawings): once the first frame shows, the freed
+// memory that the allocator keeps goes back to the system.
+void ReleaseStartUpMemory() {
+#if defined(__GLIBC__)
+    QTimer::singleShot(0, [] { malloc_trim(0); });
+#endif
+}
 QuandrelWindow* window() { return Singleton<QuandrelWindow>::Instance(); }
 QuandrelView* view() { return Singleton<QuandrelView>::Instance(); }
 QuandrelHelp* help() { return Singleton<QuandrelHelp>::Instance(); }
@@ -387,6 +401,7 @@ void Quandrel::onLaunching() { emit launched(); }
 void Quandrel::onLaunched() {
     qCInfo(lcStartup) << "first screen frame shown";
     help()->StartUpdateCheck();
+    ReleaseStartUpMemory();
     // Shown only where the platform has an application-wide bar; made
     // after the first frame, which does not need it.
     createMacMenu();
