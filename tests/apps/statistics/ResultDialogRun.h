@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitComboBox.h"
 
 namespace resultrun {
@@ -64,18 +66,47 @@ inline KitThing* Entry(KitComboBox* box, int index) {
 
 // Opens the list and taps the entry. The press and the release of the
 // entry go in separate steps, as a hand makes them: the open list hands
-// the press on to the entry through the queue.
-inline std::vector<Step> Choose(KitComboBox* box, int index) {
+// the press on to the entry through the queue. The box is looked up when
+// the steps run (it may belong to a dialog not open yet).
+inline std::vector<Step> Choose(std::function<KitComboBox*()> box, int index) {
     auto pen = [box, index](unsigned short type) {
-        const KitThing* e = Entry(box, index);
-        if (!e)
+        const KitThing* e = Entry(box(), index);
+        // A hand reaches only an entry the open list shows.
+        if (!e || !box()->clientRect.Contains(e->fullRect))
             kittest::failOnIdle();
         KitMessage m = kittest::Pen(type, static_cast<short>((e->fullRect.left + e->fullRect.right) / 2),
                                     static_cast<short>((e->fullRect.top + e->fullRect.bottom) / 2));
         KitThing::MessageQueue()->Push(&m);
     };
-    return {[box] { kittest::QueueTap(box->openButton); }, [pen] { pen(MsgPointerDown); },
+    return {[box] { kittest::QueueTap(box()->openButton); }, [pen] { pen(MsgPointerDown); },
             [pen] { pen(MsgPointerUp); }};
+}
+inline std::vector<Step> Choose(KitComboBox* box, int index) {
+    return Choose([box] { return box; }, index);
+}
+
+// Runs body on each screen the desktop shows the calculator on (fixed,
+// resizable and landscape), each with a fresh toolkit of its size; body
+// gets the screen's rectangle. The fixed screen is set back after.
+inline void OnEachScreen(std::unique_ptr<kittest::Toolkit>& kit, const std::function<void(const KitRect&)>& body) {
+    struct Screen {
+        const char* what;
+        short width, height;
+        int sideways, resizable;
+    };
+    const Screen screens[] = {{"fixed", 320, 528, 0, 0}, {"resizable", 400, 600, 0, 1}, {"landscape", 528, 320, 1, 0}};
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.what);
+        kit.reset();
+        kit = std::make_unique<kittest::Toolkit>(s.width, s.height);
+        KitSetVirtualSize(s.width, s.height);
+        QD_SetDisplayOrientation(s.sideways, 0);
+        QD_SetResizeableMode(s.resizable);
+        body(KitRect(0, 0, static_cast<short>(s.width - 1), static_cast<short>(s.height - 1)));
+        QD_SetResizeableMode(0);
+        QD_SetDisplayOrientation(0, 0);
+        KitSetVirtualSize(320, 528);
+    }
 }
 
 inline std::vector<std::string> Lines(const KitTextBox* box) {

@@ -463,21 +463,8 @@ TEST_F(LinearDisplay, CopyFormulaWritesTheChosenPictureFunction) {
 TEST_F(ResultDisplay, LayoutFitsFixedResizableAndLandscapeScreens) {
     MakeList(ListName(1), {"1", "2", "3", "4"});
     StatCalculation c = Calculated(StatCalculation::kOneVariable);
-    struct Screen {
-        const char* what;
-        short width, height;
-        int sideways, resizable;
-    };
-    const Screen screens[] = {{"fixed", 320, 528, 0, 0}, {"resizable", 400, 600, 0, 1}, {"landscape", 528, 320, 1, 0}};
-    for (const Screen& s : screens) {
-        SCOPED_TRACE(s.what);
-        kit.reset();
-        kit = std::make_unique<kittest::Toolkit>(s.width, s.height);
-        KitSetVirtualSize(s.width, s.height);
-        QD_SetDisplayOrientation(s.sideways, 0);
-        QD_SetResizeableMode(s.resizable);
+    resultrun::OnEachScreen(kit, [&](const KitRect& screen) {
         auto* d = new CalcResultDisp(3, 3, &c, false);
-        const KitRect screen(0, 0, static_cast<short>(s.width - 1), static_cast<short>(s.height - 1));
         for (const KitThing* t : {static_cast<const KitThing*>(d->OkButton()),
                                   static_cast<const KitThing*>(d->ResultsWindow()),
                                   static_cast<const KitThing*>(d->TitlePrompt())}) {
@@ -493,10 +480,7 @@ TEST_F(ResultDisplay, LayoutFitsFixedResizableAndLandscapeScreens) {
         EXPECT_TRUE(meanShown);
         EXPECT_TRUE(okShown);
         delete d;
-        QD_SetResizeableMode(0);
-        QD_SetDisplayOrientation(0, 0);
-        KitSetVirtualSize(320, 528);
-    }
+    });
 }
 
 } // namespace
