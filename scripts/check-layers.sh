@@ -70,11 +70,10 @@ app_debts="addins>main addins>program addins>spreadsheet addins>storage
   addins>system conics3d>launcher conics3d>main ezettel>addins
   geometry-engine>geometry-objects graph>graph-app graph>statistics
   graph>table graph-app>launcher graph-app>statistics graph-app>storage
-  graph-app>table main>addins main>conics3d main>launcher main>system
-  main>table program>launcher program>main program>statistics
-  program>table spreadsheet>launcher spreadsheet>system
-  statistics>launcher storage>launcher system>launcher system>storage
-  table>main table>spreadsheet"
+  graph-app>table main>system program>launcher program>main
+  program>statistics program>table spreadsheet>launcher
+  spreadsheet>system statistics>launcher storage>launcher
+  system>launcher system>storage table>main table>spreadsheet"
 
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"apps/' \
     --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' --include='*.inc' apps |

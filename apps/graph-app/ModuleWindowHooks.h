@@ -1,5 +1,5 @@
 // The module windows that Graph&Table's window switch (ReplaceModuleWindow)
-// opens beside the active one. Most of their classes live in the
+// and Main's module launcher open beside the active one. Most of their classes live in the
 // applications above Graph&Table (Main, the tables, conics and 3D, the
 // add-ins, the launcher's stand-in), so the launcher fills this table when
 // the program loads; an empty entry builds nothing.
@@ -21,6 +21,9 @@ struct ModuleWindowHooks {
     // The kind of a window other than a graph window: a table's kind, a
     // stand-in's code above 255, else its module type.
     int (*KindOf)(const QDModuleWindow* window) = nullptr;
+    // The window of a module type that Main's module launcher opens beside
+    // Main; a stand-in of Main's application for a type not built yet.
+    QDModuleWindow* (*Launch)(unsigned short type, const KitRect& r, QDMainFrame* frame) = nullptr;
 };
 
 ModuleWindowHooks& moduleWindowHooks();

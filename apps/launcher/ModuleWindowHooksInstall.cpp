@@ -1,6 +1,6 @@
-// Fills Graph&Table's window-switch table with the module windows of every
-// application when the program loads: the launcher is the one folder that
-// sees them all.
+// Fills the window-switch table of Graph&Table and Main's module launcher
+// with the module windows of every application when the program loads: the
+// launcher is the one folder that sees them all.
 #include "apps/addins/numsolve/NumSolveWindow.h"
 #include "apps/conics3d/ConicsEditorWindow.h"
 #include "apps/conics3d/ConicsGraphWindow.h"
@@ -83,11 +83,29 @@ int ModuleWindowKind(const QDModuleWindow* w) {
     return w->ModuleType();
 }
 
+// The window of a type that the module launcher opens beside Main; a
+// stand-in of the type for the applications whose windows are not built.
+QDModuleWindow* NewLauncherWindow(unsigned short type, const KitRect& r, QDMainFrame* frame) {
+    switch (type) {
+    case 204: return new GraphWindow(r, frame, false);
+    case TableWindow::kModuleType: return new TableWindow(r, nullptr, nullptr, frame, TableWindow::KindNumber);
+    case DDDGraphWindow::kModuleType: return new DDDGraphWindow(r, frame);
+    case 208: return CreateGraphEditorWindow(r, frame);
+    case DDDGraphEditorWindow::kModuleType: return CreateDDDGraphEditorWindow(r, frame);
+    case 210: return new SequenceEditorWindow(r, nullptr, nullptr, frame);
+    case ConicsEditorWindow::kModuleType: return CreateConicsEditorWindow(r, frame);
+    case NumSolveWindow::kModuleType: return new NumSolveWindow(r, frame);
+    case 222: return new ConicsGraphWindow(r, frame);
+    default: return new PlainModuleWindow(r, frame, 1, type);
+    }
+}
+
 [[maybe_unused]] const bool moduleWindowHooksInstalled = [] {
     ModuleWindowHooks& h = moduleWindowHooks();
     h.Build = &BuildModuleWindow;
     h.StandIn = &StandInModuleWindow;
     h.KindOf = &ModuleWindowKind;
+    h.Launch = &NewLauncherWindow;
     return true;
 }();
 

@@ -4,22 +4,13 @@
 // rotation.
 #include <vector>
 
-#include "apps/addins/numsolve/NumSolveWindow.h"
-#include "apps/conics3d/ConicsEditorWindow.h"
-#include "apps/conics3d/ConicsGraphWindow.h"
-#include "apps/conics3d/DDDGraphEditorWindow.h"
-#include "apps/conics3d/DDDGraphWindow.h"
-#include "apps/graph-app/GraphEditorWindow.h"
-#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/ModuleWindowHooks.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/system/dialogs/ClearAllVariables.h"
-#include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/DrawBracket.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/main/RUNCASStatusBar.h"
 #include "apps/main/TextToMath.h"
-#include "apps/table/SequenceEditorWindow.h"
-#include "apps/table/TableWindow.h"
 #include "cas/kernel/Modes.h"
 #include "core/QDString.h"
 #include "mathedit/StringMathObject.h"
@@ -264,26 +255,6 @@ void RUNCASModuleWindow::UpdateDecimalDisplay() {
     }
 }
 
-namespace {
-
-// The window of a type that the module launcher opens beside Main; a
-// stand-in of the type for the applications whose windows are not built.
-QDModuleWindow* NewLauncherWindow(unsigned short type, const KitRect& r, QDMainFrame* frame) {
-    switch (type) {
-    case 204: return new GraphWindow(r, frame, false);
-    case TableWindow::kModuleType: return new TableWindow(r, nullptr, nullptr, frame, TableWindow::KindNumber);
-    case DDDGraphWindow::kModuleType: return new DDDGraphWindow(r, frame);
-    case 208: return CreateGraphEditorWindow(r, frame);
-    case DDDGraphEditorWindow::kModuleType: return CreateDDDGraphEditorWindow(r, frame);
-    case 210: return new SequenceEditorWindow(r, nullptr, nullptr, frame);
-    case ConicsEditorWindow::kModuleType: return CreateConicsEditorWindow(r, frame);
-    case NumSolveWindow::kModuleType: return new NumSolveWindow(r, frame);
-    case 222: return new ConicsGraphWindow(r, frame);
-    default: return new PlainModuleWindow(r, frame, 1, type);
-    }
-}
-
-} // namespace
 
 void RUNCASModuleWindow::CallModule(unsigned short moduleType) {
     if (!mainFrame || check_button_position(moduleType) < 0) return;
@@ -294,7 +265,9 @@ void RUNCASModuleWindow::CallModule(unsigned short moduleType) {
         ReplaceModuleWindow(static_cast<short>(moduleType), nullptr, 1, false);
         return;
     }
-    QDModuleWindow* window = NewLauncherWindow(moduleType, target, mainFrame);
+    QDModuleWindow* window =
+        moduleWindowHooks().Launch ? moduleWindowHooks().Launch(moduleType, target, mainFrame) : nullptr;
+    if (!window) return;
     if (moduleType != 230) LauncherZoomFrame(button, target).Run(this);
     mainapp::BeginDraw(mainFrame);
     mainFrame->AccompanyWindow(this, window, 0);
