@@ -15,6 +15,7 @@
 #include "apps/launcher/AppFrame.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/RUNCASModuleWindow.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/table/RecursionTableWindow.h"
 #include "apps/table/SequenceEditorWindow.h"
 #include "apps/table/SequenceRUNCASWindow.h"
@@ -62,6 +63,9 @@ QDModuleWindow* BuildModuleWindow(short code, int type, int kind, const KitRect&
         return new SequenceRUNCASWindow(r, frame);
     if (type == NumSolveWindow::kModuleType)
         return new NumSolveWindow(r, frame);
+    // A sheet opened beside another window is the one kept between runs.
+    if (type == SpreadSheetModuleWindow::kModuleType)
+        return new SpreadSheetModuleWindow(r, nullptr, frame, true);
     const int app = AppOf(frame);
     // Stand-in until that window exists: it carries the wanted type, and the
     // kind as its code when the kind is not the type itself.
@@ -96,6 +100,7 @@ QDModuleWindow* NewLauncherWindow(unsigned short type, const KitRect& r, QDMainF
     case ConicsEditorWindow::kModuleType: return CreateConicsEditorWindow(r, frame);
     case NumSolveWindow::kModuleType: return new NumSolveWindow(r, frame);
     case 222: return new ConicsGraphWindow(r, frame);
+    case SpreadSheetModuleWindow::kModuleType: return new SpreadSheetModuleWindow(r, nullptr, frame, true);
     default: return new PlainModuleWindow(r, frame, 1, type);
     }
 }

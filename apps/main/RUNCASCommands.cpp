@@ -35,8 +35,8 @@ constexpr uint16_t kZoomColour = 0x45BC;
 // Launcher positions of the module types 204.. (the upright launcher's
 // order); -1 where the type has no entry.
 const int kButtonPositions[33] = {
-    0,  -1, 4,  2,  1,  3,  13, 7,  8,  -1, -1, -1, -1, 12, -1, -1, -1,
-    -1, 6,  -1, -1, -1, -1, 5,  -1, 14, 11, -1, -1, -1, 9,  10, -1,
+    0,  -1, 4,  2,  1,  3,  13, 7,  8,  -1, -1, -1, -1, 12, -1, -1, -1,  // 204-220
+    -1, 6,  -1, -1, -1, -1, -1, 5,  -1, 14, 11, -1, -1, -1, 9,  10,      // 221-236
 };
 
 // The zoom frame of the launcher: a 2-pixel outline in the highlight

@@ -16,6 +16,8 @@
 #include "apps/main/EZettelMathWindowQD.h"
 #include "apps/main/RUNCASMenus.h"
 #include "apps/main/RUNCASModuleWindow.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "apps/table/SequenceEditorWindow.h"
 #include "cas/kernel/Modes.h"
 #include "core/storage/MCSStore.h"
@@ -497,6 +499,10 @@ TEST_F(MainTest, TheModuleLauncherOpensTheRealWindows) {
         {209, [](QDModuleWindow* w) { return dynamic_cast<DDDGraphEditorWindow*>(w) != nullptr; }},
         {211, [](QDModuleWindow* w) { return dynamic_cast<ConicsEditorWindow*>(w) != nullptr; }},
         {210, [](QDModuleWindow* w) { return dynamic_cast<SequenceEditorWindow*>(w) != nullptr; }},
+        {228, [](QDModuleWindow* w) {
+             auto* sheet = dynamic_cast<SpreadSheetModuleWindow*>(w);
+             return sheet && sheet->Grid() && sheet->Document();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -519,6 +525,21 @@ TEST_F(MainTest, TheModuleLauncherOpensTheRealWindows) {
         EXPECT_EQ(frame->OtherWindow(opened), main) << "not beside Main";
         ChooseApplication(0);
     }
+}
+
+// Every entry of the upright launcher opens its own type: the position Main
+// notes for a type is that entry's place in the list.
+TEST_F(MainTest, LauncherPositionsFollowTheLaunchersOrder) {
+    OpenWindow();
+    auto* toolbar = new QDWindow(KitRect(0, 30, 319, 59), 0);
+    window->uiWindow = toolbar;  // the window's own from here on
+    window->AddUI();
+    const QDMultiButtonDescription* items = window->uprightLauncher->items;
+    int n = 0;
+    for (; items[n].bitmap; ++n) EXPECT_EQ(RUNCASModuleWindow::check_button_position(items[n].id), n) << items[n].id;
+    EXPECT_GT(n, 0) << "an empty launcher";
+    for (unsigned short type : {203, 205, 227, 229, 237, 239})
+        EXPECT_EQ(RUNCASModuleWindow::check_button_position(type), -1) << type;
 }
 
 // The toolbar shows the launcher of the display: the shorter sideways one
