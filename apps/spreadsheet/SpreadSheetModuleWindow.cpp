@@ -6,13 +6,19 @@
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SheetToolbarArt.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDMultiButton.h"
+#include "toolkit/widgets/QDWindowServices.h"
+#include "toolkit/widgets/ToolbarButtons.h"
 
 namespace {
 
@@ -31,6 +37,13 @@ constexpr uint32_t kWinTextOnly = 0xFFFFFFFF;
 
 constexpr KitMenuDescriptionML Item(uint32_t message, unsigned short id) {
     return {nullptr, message, KitMenuIdStyle(id, kWinMenuItem), nullptr};
+}
+// Items with a dot (one of their group) or a check mark.
+constexpr KitMenuDescriptionML DotItem(uint32_t message, unsigned short id) {
+    return {nullptr, message, KitMenuIdStyle(id, kWinMenuItem | 0x0800), nullptr};
+}
+constexpr KitMenuDescriptionML CheckItem(uint32_t message, unsigned short id) {
+    return {nullptr, message, KitMenuIdStyle(id, kWinMenuItem | 0x0200), nullptr};
 }
 constexpr KitMenuDescriptionML Named(const char* text, unsigned short id) {
     return {text, kWinTextOnly, KitMenuIdStyle(id, kWinMenuItem), nullptr};
@@ -51,7 +64,7 @@ KitMenuDescriptionML gFile[] = {
 };
 KitMenuDescriptionML gFormat[] = {
     Item(1421, 2630), Separator(), Item(1426, 2623), Item(1427, 2624), Item(1428, 2625), Item(1430, 2627),
-    Separator(), Item(2646, 2654), End(),
+    Separator(), CheckItem(2646, 2654), End(),
 };
 KitMenuDescriptionML gSelect[] = {Item(47, 1030), Item(1419, 2608), Item(1420, 2609), End()};
 KitMenuDescriptionML gInsert[] = {Item(1460, 2602), Item(1459, 2601), End()};
@@ -67,7 +80,7 @@ KitMenuDescriptionML gLine[] = {Item(1468, 2259), Item(1469, 2258), Item(1470, 2
 KitMenuDescriptionML gColumn[] = {Item(1468, 2262), Item(1469, 2261), Item(1470, 2260), End()};
 KitMenuDescriptionML gBar[] = {Item(1468, 2265), Item(1469, 2264), Item(1470, 2263), End()};
 KitMenuDescriptionML gGraph[] = {
-    Item(1492, 2292), Item(1491, 2291), Separator(), Item(1632, 2266), Item(1633, 2267), Item(1471, 2255),
+    DotItem(1492, 2292), DotItem(1491, 2291), Separator(), Item(1632, 2266), Item(1633, 2267), Item(1471, 2255),
     Item(1474, 2256), Sub(1473, gBar), Sub(1475, gColumn), Sub(1472, gLine), End(),
 };
 KitMenuDescriptionML gRegression[] = {
@@ -96,6 +109,45 @@ KitMenuDescriptionML gMenus[] = {Sub(53, gFile), Sub(41, gEdit), Sub(1490, gGrap
 constexpr unsigned short kWinEditList[] = {2601, 2602, 2603, 2604, 2605, 2606, 2607, 2608, 2609, 2611, 2623,
                                         2624, 2625, 2628, 2629, 2630, 1029, 1030, 2633, 2638, 2636, 2639,
                                         2653, 2654};
+
+// The toolbar's tool lists. A multi-state button moves on to its next item
+// when pressed and signals that item's id; a drop-down with an id of its
+// own at its end signals that id with the chosen item's id as data.
+constexpr unsigned short kWinBasicFont = 1035, kWinDecimalOff = 2614, kWinEvalOn = 2631, kWinEvalOff = 2632;
+constexpr unsigned short kWinRowSeries = 2291, kWinColumnSeries = 2292, kWinColorLink = 2654;
+constexpr unsigned char kWinChartModule = 227;
+const QDMultiButtonDescription kWinDecimalItems[] = {
+    {&gbSheetDecimalOff, kWinDecimalOff, "DecimalOff"}, {&gbSheetDecimalOn, kWinDecimalOff + 1, "DecimalOn"},
+    {nullptr, 0, nullptr},
+};
+const QDMultiButtonDescription kWinBoldItems[] = {
+    {&gbSheetBold, kWinBasicFont + 1, "BoldFont"}, {&gbSheetBasic, kWinBasicFont, "BasicFont"}, {nullptr, 0, nullptr},
+};
+const QDMultiButtonDescription kWinEvalItems[] = {
+    {&gbSheetEvalOn, kWinEvalOn, "EvalOn"}, {&gbSheetEvalOff, kWinEvalOff, "EvalOff"}, {nullptr, 0, nullptr},
+};
+const QDMultiButtonDescription kWinJustifyItems[] = {
+    {&gbSheetJustify[0], 2617, "JustifyDefault"}, {&gbSheetJustify[1], 2618, "JustifyLeft"},
+    {&gbSheetJustify[2], 2619, "JustifyCenter"},  {&gbSheetJustify[3], 2620, "JustifyRight"},
+    {nullptr, 2616, nullptr},
+};
+// Chart kinds, their codes as ids.
+const QDMultiButtonDescription kWinChartItems[] = {
+    {&gbSheetCharts[0], 1, "ChartLine"},           {&gbSheetCharts[1], 2, "ChartStackedLine"},
+    {&gbSheetCharts[2], 3, "ChartFullLine"},       {&gbSheetCharts[3], 5, "ChartColumn"},
+    {&gbSheetCharts[4], 7, "ChartStackedColumn"},  {&gbSheetCharts[5], 8, "ChartFullColumn"},
+    {&gbSheetCharts[6], 6, "ChartBar"},            {&gbSheetCharts[7], 9, "ChartStackedBar"},
+    {&gbSheetCharts[8], 10, "ChartFullBar"},       {&gbSheetCharts[9], 11, "ChartPie"},
+    {&gbSheetCharts[10], 4, "ChartScatter"},       {&gbSheetCharts[11], 14, "ChartHistogram"},
+    {&gbSheetCharts[12], 13, "ChartBoxWhisker"},   {nullptr, 2633, nullptr},
+};
+constexpr int kWinColumnChartIndex = 3;
+const QDMultiButtonDescription kWinSearchItems[] = {
+    {&gbSheetSearch, 2621, "Search"}, {&gbSheetSearchAgain, 2622, "SearchAgain"}, {nullptr, 0, nullptr},
+};
+const QDMultiButtonDescription kWinSortItems[] = {
+    {&gbSheetSortUp, 2628, "SortAscending"}, {&gbSheetSortDown, 2629, "SortDescending"}, {nullptr, 0, nullptr},
+};
 
 } // namespace
 
@@ -179,6 +231,94 @@ void SpreadSheetModuleWindow::Draw() {
 KitStatusBar* SpreadSheetModuleWindow::CreateStatusBar() { return new EllipsisKitStatusBar(); }
 
 KitMenuDescriptionML* SpreadSheetModuleWindow::GetMenuDescriptionML() { return gMenus; }
+
+// ---- toolbar and menu marks ---------------------------------------------------
+
+void SpreadSheetModuleWindow::AddUI() {
+    auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
+    if (!toolbar) return;
+    auto multi = [&](const QDMultiButtonDescription* items) {
+        KitRect r = GetToolbarButtonRect();
+        auto* b = new QDMultiButton(r, items, 0x8000, false);
+        toolbar->AddToolbarButton(b, 0);
+        return b;
+    };
+    auto dropDown = [&](const QDMultiButtonDescription* items, char breadth) {
+        KitRect r = GetToolbarButtonRect();
+        auto* b = new QDDropDownButton(r, items, breadth, 1, 1, 0x8000);
+        toolbar->AddToolbarButton(b, 0);
+        return b;
+    };
+    decimalButton = multi(kWinDecimalItems);
+    boldButton = multi(kWinBoldItems);
+    evalButton = multi(kWinEvalItems);
+    justifyButton = dropDown(kWinJustifyItems, 1);
+    AddToolbarButtons(toolbar, {{2630, &gbSheetCellViewer, "CellViewer"}}, 0);
+    chartButton = dropDown(kWinChartItems, 2);
+    chartButton->SetIndex(kWinColumnChartIndex);
+    AddToolbarButtons(toolbar,
+                      {{2603, &gbSheetDeleteRows, "DeleteRows"},
+                       {2604, &gbSheetDeleteColumns, "DeleteColumns"},
+                       {2601, &gbSheetInsertRows, "InsertRows"},
+                       {2602, &gbSheetInsertColumns, "InsertColumns"}},
+                      0);
+    searchButton = dropDown(kWinSearchItems, 1);
+    dropDown(kWinSortItems, 1);
+    ChangeCellIndicator(GetActiveCursor());
+}
+
+void SpreadSheetModuleWindow::OnRemoveFromFrame() {
+    // The toolbar goes with its buttons.
+    boldButton = decimalButton = evalButton = nullptr;
+    justifyButton = chartButton = searchButton = nullptr;
+    QDModuleWindow::OnRemoveFromFrame();
+}
+
+short SpreadSheetModuleWindow::IDToJustify(unsigned short id) {
+    switch (id) {
+    case 2618: return 1;
+    case 2619: return 3;
+    case 2620: return 2;
+    default: return 0;
+    }
+}
+
+unsigned short SpreadSheetModuleWindow::JustifyToID(short justify) {
+    switch (justify) {
+    case 1: return 2618;
+    case 2: return 2620;
+    case 3: return 2619;
+    default: return 2617;
+    }
+}
+
+void SpreadSheetModuleWindow::ChangeCellIndicator(QDCellReference cell) {
+    if (!grid) return;
+    if (justifyButton) justifyButton->ButtonId(JustifyToID(grid->GetJustify(cell)), false);
+    if (boldButton) boldButton->ButtonId(static_cast<unsigned short>(kWinBasicFont + (grid->GetBold(cell) ? 1 : 0)));
+    if (decimalButton)
+        decimalButton->ButtonId(static_cast<unsigned short>(kWinDecimalOff + (grid->GetDecimal(cell) ? 1 : 0)));
+    if (evalButton) evalButton->ButtonId(grid->GetEvalMode(cell) ? kWinEvalOn : kWinEvalOff);
+}
+
+void SpreadSheetModuleWindow::UpdateMenu() {
+    QDSpreadSheetDocument* d = Document();
+    if (!mainFrame || !d) return;
+    const int chart = d->GraphType();
+    if (menuBar) {
+        DotMenu(kWinRowSeries, d->GraphAsRows());
+        DotMenu(kWinColumnSeries, !d->GraphAsRows());
+        CheckMenu(static_cast<short>(kWinColorLink), d->GetColorLink());
+    }
+    // The drop-down lists the kinds by their codes; a kind it does not
+    // list (line and column) leaves it as it is.
+    if (chartButton && chartButton->GetIndex(static_cast<short>(chart)) >= 0)
+        chartButton->ButtonId(static_cast<unsigned short>(chart), false);
+    bool chartShown = false;
+    for (QDModuleWindow* w : {mainFrame->TopWindow(), mainFrame->BottomWindow()})
+        chartShown = chartShown || (w && w->ModuleType() == kWinChartModule);
+    EnableMenu(static_cast<short>(kWinColorLink), !(chartShown && (chart == 13 || chart == 14)));
+}
 
 void SpreadSheetModuleWindow::SetDocument(QDDocument* doc) {
     CloseEditState();
@@ -334,6 +474,11 @@ void SpreadSheetModuleWindow::UpdateCellInfo(bool force) {
     if (s) s->BeginDraw(this);
     UpdateStatus(force);
     UpdateEdit();
+    QDModuleWindow* active = mainFrame ? mainFrame->ActiveWindow() : nullptr;
+    if (active && active->ModuleType() == kModuleType) {
+        ChangeCellIndicator(GetActiveCursor());
+        UpdateMenu();
+    }
     if (s) s->EndDraw();
 }
 

@@ -1,12 +1,15 @@
 // The spreadsheet's application window (module type 228): the grid over
 // the entry line, the menus, the status bar that names the cursor cell and
-// its value, and the edit life cycle of a cell (start, accept, cancel).
+// its value, the toolbar and menu marks that follow the cursor cell and the
+// sheet, and the edit life cycle of a cell (start, accept, cancel).
 #pragma once
 
 #include "apps/spreadsheet/QDCellRange.h"
 #include "core/QDString.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
+class QDDropDownButton;
+class QDMultiButton;
 class QDSpreadSheetDocument;
 class QDSpreadSheetEdit;
 class QDSpreadString;
@@ -29,6 +32,8 @@ public:
     void Draw() override;
     void Resize(KitRect r) override;
     KitStatusBar* CreateStatusBar() override;
+    void AddUI() override;
+    void OnRemoveFromFrame() override;
     void OnDataChanged() override;
     void SetDocument(QDDocument* doc) override;
     KitMenuDescriptionML* GetMenuDescriptionML() override;
@@ -61,6 +66,14 @@ public:
     void UpdateCellInfo(bool force);
     void UpdateStatus(bool force);
     void UpdateEdit();
+    // The toolbar's format buttons show the formats of that cell.
+    void ChangeCellIndicator(QDCellReference cell);
+    // The chart marks of the menus and the chart drop-down follow the sheet.
+    void UpdateMenu();
+    // A justify command id to a cell's justify code (0 default, 1 left,
+    // 2 right, 3 centre) and back.
+    static short IDToJustify(unsigned short id);
+    static unsigned short JustifyToID(short justify);
     void SetSaveFileName(const char* folder, const char* name);
 
     // The text the status bar shows.
@@ -68,6 +81,14 @@ public:
 
     QDString saveName, saveFolder;
     QDString dialogName, dialogFolder;
+    // In the toolbar, which owns them; null while the window is out of the
+    // frame.
+    QDMultiButton* boldButton = nullptr;
+    QDMultiButton* decimalButton = nullptr;
+    QDMultiButton* evalButton = nullptr;
+    QDDropDownButton* justifyButton = nullptr;
+    QDDropDownButton* chartButton = nullptr;
+    QDDropDownButton* searchButton = nullptr;
 
 private:
     void InitModule();

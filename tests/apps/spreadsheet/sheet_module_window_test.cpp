@@ -1,0 +1,200 @@
+// The spreadsheet started as the launcher starts it, in its application
+// frame: the toolbar, the format buttons that follow the cursor cell and
+// the menu marks that follow the sheet and the edit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/launcher/AppStartFunctions.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "cas/support/StartedCasFixture.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "runtime/AppTable.h"
+#include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/QDDropDownButton.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDMultiButton.h"
+#include "toolkit/widgets/QDTabbedWindow.h"
+
+namespace {
+
+constexpr unsigned short kUp = 606, kDown = 607, kLeft = 608, kRight = 609;
+// The colour an enabled toolbar button draws its picture in.
+constexpr uint16_t kInk = 0x5ACB;
+
+class SheetModuleWindow : public StartedCasTest {
+protected:
+    void SetUp() override {
+        StartedCasTest::SetUp();
+        kit = std::make_unique<kittest::Toolkit>();
+        KitAppInitialize_SHEET(kit->pm);
+        kit->queue->Flush();
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (auto* f = dynamic_cast<QDMainFrame*>(t)) frame = f;
+        ASSERT_NE(frame, nullptr);
+        window = dynamic_cast<SpreadSheetModuleWindow*>(frame->BaseWindow());
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(frame->ActiveWindow(), window);
+    }
+    void TearDown() override {
+        kit.reset();
+        ChooseApplication(0);
+        QDKeyboardInstance::Destroy();
+        StartedCasTest::TearDown();
+    }
+    // A key as the keypad sends it, to whatever has the input.
+    void Key(unsigned short key) {
+        KitMessage m(MsgKeyDown);
+        m.data = key;
+        kit->queue->Push(&m);
+        kit->queue->Flush();
+    }
+    KitMenuButton* MenuItem(unsigned short id) {
+        return window->menuBar ? KitMenuEntryOf(window->menuBar->Find(id, 1)) : nullptr;
+    }
+    // The ids the format buttons show: justify, bold, decimal, eval mode.
+    std::vector<unsigned short> Indicator() {
+        return {window->justifyButton->ButtonId(), window->boldButton->id, window->decimalButton->id,
+                window->evalButton->id};
+    }
+    SheetDataCell* Put(int row, int col, const char* typed) {
+        QDSpreadSheetDocument* doc = window->Document();
+        SheetDataCell* c = doc->CloneDefaultDataCell(QDCellReference(row, col));
+        c->SetFromEdit(typed, nullptr, false, false);
+        doc->SetCell(QDCellReference(row, col), c);
+        return c;
+    }
+
+    std::unique_ptr<kittest::Toolkit> kit;
+    QDMainFrame* frame = nullptr;
+    SpreadSheetModuleWindow* window = nullptr;
+};
+
+// The toolbar is in the frame with the sheet's buttons in their order over
+// its two panes, each drawn with its picture when its pane is shown.
+TEST_F(SheetModuleWindow, TheToolbarShowsTheSheetsButtons) {
+    auto* toolbar = dynamic_cast<QDTabbedWindow*>(window->uiWindow);
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->parent, frame) << "the toolbar is not shown";
+    std::vector<unsigned short> shown;
+    for (QDTabbedPanel* pane : {toolbar->firstPane, toolbar->secondPane}) {
+        std::vector<KitThing*> buttons;
+        for (KitThing* t = pane ? pane->first : nullptr; t; t = t->next) buttons.push_back(t);
+        std::sort(buttons.begin(), buttons.end(),
+                  [](KitThing* a, KitThing* b) { return a->fullRect.left < b->fullRect.left; });
+        for (KitThing* t : buttons) {
+            auto* dropDown = dynamic_cast<QDDropDownButton*>(t);
+            shown.push_back(dropDown ? dropDown->ButtonId() : t->id);
+        }
+    }
+    // A fresh sheet's cells: default justify, basic font, decimal, eval
+    // mode off; the chart kinds start at the column chart (5).
+    const std::vector<unsigned short> expected = {2615, 1035, 2632, 2617, 2630, 5,
+                                                  2603, 2604, 2601, 2602, 2621, 2628};
+    EXPECT_EQ(shown, expected);
+
+    auto inked = [&](QDTabbedPanel* pane) {
+        kit->Begin();
+        frame->Draw();
+        kit->End();
+        for (KitThing* t = pane->first; t; t = t->next) {
+            const KitRect& r = t->fullRect;
+            int ink = 0;
+            for (int y = r.top; y <= r.bottom; ++y)
+                for (int x = r.left; x <= r.right; ++x) ink += kit->At(x, y) == kInk;
+            EXPECT_GT(ink, 8) << "button " << t->id << " is blank";
+        }
+    };
+    ASSERT_NE(toolbar->firstPane, nullptr);
+    inked(toolbar->firstPane);
+    if (toolbar->secondPane && toolbar->secondPane->first) {
+        toolbar->ActivateSecondPane();
+        inked(toolbar->secondPane);
+    }
+}
+
+// The status bar names the cursor cell and the format buttons show its
+// formats; empty cells show the column's and the sheet's.
+TEST_F(SheetModuleWindow, TheIndicatorFollowsTheCursor) {
+    SheetDataCell* b2 = Put(2, 2, "7");
+    b2->SetBold(true);
+    b2->SetDecimalMode(false);
+    b2->SetJustify(2);
+    b2->SetEvalMode(true);
+    window->Document()->Evaluate();
+    SheetCell* columnC = window->Document()->CloneDefaultCell();
+    columnC->SetJustify(3);
+    window->Document()->columnHeader.SetAtCell(3, columnC);
+
+    struct Case {
+        unsigned short key;
+        const char* status;
+        std::vector<unsigned short> indicator;
+    };
+    const std::vector<unsigned short> plain = {2617, 1035, 2615, 2632};
+    const Case cases[] = {
+        {kRight, "B1", plain},
+        {kDown, "B2 7", {2620, 1036, 2614, 2631}},
+        {kRight, "C2", {2619, 1035, 2615, 2632}},
+        {kLeft, "B2 7", {2620, 1036, 2614, 2631}},
+        {kUp, "B1", plain},
+    };
+    for (const Case& c : cases) {
+        Key(c.key);
+        EXPECT_EQ(std::string(window->StatusText().Text()), c.status) << c.key;
+        EXPECT_EQ(Indicator(), c.indicator) << c.status;
+    }
+}
+
+// Row or column series carry the dot, the colour link its check mark, and
+// the chart drop-down shows the sheet's chart kind again.
+TEST_F(SheetModuleWindow, MenuMarksFollowTheSheet) {
+    ASSERT_NE(MenuItem(2291), nullptr);
+    ASSERT_NE(MenuItem(2654), nullptr);
+    struct Case {
+        bool asRows;
+        bool colorLink;
+    };
+    const Case cases[] = {{true, true}, {false, true}, {true, false}, {false, false}};
+    for (const Case& c : cases) {
+        window->Document()->SetGraphAsRows(c.asRows);
+        window->Document()->SetColorLink(c.colorLink);
+        window->chartButton->SetIndex(0);
+        Key(c.asRows ? kDown : kUp);
+        EXPECT_EQ(MenuItem(2291)->IsDotted() != 0, c.asRows);
+        EXPECT_EQ(MenuItem(2292)->IsDotted() != 0, !c.asRows);
+        EXPECT_EQ(MenuItem(2654)->IsChecked() != 0, c.colorLink);
+        EXPECT_TRUE(MenuItem(2654)->IsEnabled()) << "no chart window is shown";
+        EXPECT_EQ(window->chartButton->ButtonId(), 5) << "no chart: the column chart";
+    }
+}
+
+// While a cell is edited the commands on the sheet's cells and formats
+// are out of reach; they come back when the edit ends.
+TEST_F(SheetModuleWindow, AnEditDisablesTheSheetCommands) {
+    const unsigned short disabled[] = {2601, 2604, 2609, 2623, 2630, 1029, 1030, 2636, 2638, 2639, 2653, 2654};
+    const unsigned short kept[] = {1026, 1027, 1028, 2627, 2635, 1039};
+    Key('3');
+    ASSERT_TRUE(window->Editing());
+    for (unsigned short id : disabled) {
+        ASSERT_NE(MenuItem(id), nullptr) << id;
+        EXPECT_FALSE(MenuItem(id)->IsEnabled()) << id;
+    }
+    for (unsigned short id : kept) {
+        ASSERT_NE(MenuItem(id), nullptr) << id;
+        EXPECT_TRUE(MenuItem(id)->IsEnabled()) << id;
+    }
+    Key(27);
+    ASSERT_FALSE(window->Editing());
+    for (unsigned short id : disabled) EXPECT_TRUE(MenuItem(id)->IsEnabled()) << id;
+}
+
+} // namespace
