@@ -5,6 +5,8 @@
 #include "apps/spreadsheet/QDCellAdjustment.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetErrors.h"
+#include "apps/spreadsheet/SpreadSheetMemoryChecks.h"
+#include "core/storage/SystemHeap.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -21,6 +23,8 @@ constexpr unsigned char kDocPlotSheetModule = 244;
 constexpr int kDocCompressionVersion = 3;
 constexpr int kDocDefaultCellVersion = 2;
 constexpr int kDocColorLinkVersion = 10;
+// Memory that reading one column may take.
+constexpr uint32_t kDocColumnMemory = 56320;
 constexpr int kDocChartWordsVersion = 11;
 
 // Lets go of a cell no holder keeps; a held one stays with its holders.
@@ -285,9 +289,11 @@ void QDSpreadSheetDocument::AdjustReferences(const QDCellRange& range, int rowSh
 
 bool QDSpreadSheetDocument::Copy(const QDSpreadSheetDocument* other) {
     if (!other || other == this) return true;
+    if (!SpreadSheetMemoryCheckAndError()) return false;
     defaultCell = other->defaultCell.Get();
     DestroyCells();
     for (int i = 0; i < other->ColumnArrayCount(); ++i) {
+        if (!SpreadSheetMemoryCheckAndError()) return false;
         const QDSpreadCellArray* from = other->GetColumn(i);
         QDSpreadCellArray* to = nullptr;
         if (from) {
@@ -298,8 +304,10 @@ bool QDSpreadSheetDocument::Copy(const QDSpreadSheetDocument* other) {
     }
     rows = other->rows;
     columns = other->columns;
+    if (!SpreadSheetMemoryCheckAndError()) return false;
     columnHeader.Copy(&other->columnHeader);
     columnHeader.SetDefaultWidth(other->columnHeader.GetDefaultWidth());
+    if (!SpreadSheetMemoryCheckAndError()) return false;
     rowHeader.Copy(&other->rowHeader);
     rowHeader.SetDefaultWidth(other->rowHeader.GetDefaultWidth());
     return true;
@@ -317,6 +325,7 @@ bool QDSpreadSheetDocument::Copy(const QDSpreadSheetDocument* src, const QDCellR
     const int row0 = r.AbsRow0(), col0 = r.AbsCol0();
     const int lastRow = std::min(src->rows, r.AbsRow1()), lastCol = std::min(src->columns, r.AbsCol1());
     for (int col = col0; col <= lastCol; ++col) {
+        if (!SpreadSheetMemoryCheckAndError()) return false;
         const QDSpreadCellArray* from = src->GetColumn(col - 1);
         if (!from || from->GetSize() < row0) continue;
         auto* to = new QDSpreadCellArray;
@@ -425,6 +434,7 @@ void QDSpreadSheetDocument::ReadRawData(QDReadFile& file, int version) {
         chartSeparateKind = file.ReadWord();
     }
     for (int i = 0; i < columns; ++i) {
+        if (!CheckMalloc(kDocColumnMemory)) file.SetErrorCode(QDFile::ErrInsufficientMemory);
         if (file.ErrorFlag()) return;
         const signed char present = file.ReadByte();
         if (file.ErrorFlag()) return;

@@ -514,6 +514,9 @@ int SheetDataCell::GetOptimumHeight() const {
 }
 
 void SheetDataCell::Write(QDWriteFile& file) {
+    // A long save keeps the busy display going and answers a pause; a break
+    // does not cut the stored sheet short.
+    BreakCheck();
     QDBitFieldWriteBuffer& b = file.BitFields();
     b.Start(2);
     WriteFormat(file);

@@ -7,6 +7,7 @@
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetToolbarArt.h"
+#include "apps/spreadsheet/SpreadSheetMemoryChecks.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -403,7 +404,7 @@ bool SpreadSheetModuleWindow::AcceptEdit(bool moveFocus) {
         QDString oldText;
         if (oldData) oldData->GetEditString(oldText);
         const bool marked = oldData && oldData->GetState() == 2;
-        if (d && (marked || !(text == oldText))) {
+        if (d && SpreadSheetMemoryCheckAndError() && (marked || !(text == oldText))) {
             SheetDataCell* cell =
                 oldData ? static_cast<SheetDataCell*>(oldData->Clone()) : d->CloneDefaultDataCell(at);
             int position = 0;
@@ -527,6 +528,7 @@ unsigned short SpreadSheetModuleWindow::Message(const KitMessage& m) {
         } else {
             UpdateCellInfo(false);
         }
+        if (!SpreadSheetMemoryCheck()) Redraw();
         break;
     case kWinMsgFocusLost:
         if (editing) SuspendEdit();

@@ -8,6 +8,9 @@
 #include "cas/support/StartedCasFixture.h"
 #include "core/QDString.h"
 #include "core/streams/MemoryFileSystem.h"
+#include "runtime/HandOver.h"
+#include "runtime/ShellHooks.h"
+#include "runtime/SystemState.h"
 #include "toolkit/widgets/ErrorWindow.h"
 
 namespace {
@@ -289,6 +292,44 @@ TEST_F(SheetDocumentStream, HeaderAndRoundTrip) {
     EXPECT_EQ(back.defaultCell->GetDisplayType(), 1);
     EXPECT_TRUE(back.needsEvaluation);
     EXPECT_FALSE(back.modified);
+}
+
+// A save asks for the break before each cell record, which keeps the busy
+// display going on a long sheet; a break asked for meanwhile does not cut
+// the stored sheet short.
+TEST_F(SheetDocumentStream, ASaveAsksForTheBreakAndKeepsTheWholeSheet) {
+    QDSpreadSheetDocument doc(1, 1);
+    doc.SetAtCell(1, 1, Typed("=B1*2"));
+    doc.SetAtCell(1, 2, Typed("21"));
+    doc.SetAtCell(4, 3, Typed("label"));
+    const Bytes quiet = Saved(doc);
+
+    static int asked = 0;
+    asked = 0;
+    struct Breaking {
+        bool (*saved)() = shellHooks().breakRequested;
+        int wasRunning = IsQuandrelRunning();
+        Breaking() {
+            SetQuandrelRunning(1);
+            CalcBusyDispON();
+            shellHooks().breakRequested = [] { return ++asked > 0; };
+        }
+        ~Breaking() {
+            shellHooks().breakRequested = saved;
+            CalcBusyDispOFF();
+            SetQuandrelRunning(wasRunning);
+        }
+    };
+    Bytes broken;
+    {
+        Breaking scope;
+        broken = Saved(doc);
+    }
+    EXPECT_GE(asked, 3) << "each cell record asks";
+    EXPECT_EQ(broken, quiet);
+    QDSpreadSheetDocument back(1, 1);
+    ASSERT_EQ(Load(broken, back), 0);
+    EXPECT_EQ(Edit(back, 4, 3), "label");
 }
 
 // The default cell read from a stream is held like any other: a copy of
