@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "GraphRangeDialogsSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
@@ -12,7 +13,9 @@
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "host/QuandrelTypedSettings.h"
 #include "runtime/HandOver.h"
+#include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/kit/KitButton.h"
 #include "toolkit/widgets/KitMessageWindow.h"
@@ -60,6 +63,19 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("SHEET", 4, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().sheet; }));
+    }
+    // Opens the palette of the toolbar drop-down that lists item with a tap
+    // on its arrow, then taps the palette's cell index.
+    void PickFromDropDown(unsigned short item, int index) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return IsInKitIdleFunction() == 1 && rangedialogs::DropDownCentre(item, false, 0, &p);
+        })) << "no drop-down with " << item;
+        ASSERT_NO_FATAL_FAILURE(tap(p));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return IsInKitIdleFunction() == 1 && rangedialogs::DropDownCentre(item, true, index, &p);
+        })) << "the palette of " << item << " did not open";
+        ASSERT_NO_FATAL_FAILURE(tap(p));
     }
     // Typed on the grid, entered with EXE; waits until the cursor has moved
     // down from the cell.
@@ -173,6 +189,51 @@ TEST_F(SpreadsheetApplication, ARefusedFormulaStaysInTheEntryLine) {
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, "\x1b"));
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().editing; }));
     EXPECT_EQ(Read().entry, "7");
+}
+
+// Main's module launcher opens the sheet itself beside Main, not a plain
+// window: cells typed there add up as in the Spreadsheet.
+TEST_F(SpreadsheetApplication, MainsModuleLauncherOpensTheSheet) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("RUNCAS", 1, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && rangedialogs::ActiveType() == 203; }));
+    // The launcher lists the Spreadsheet sixth.
+    ASSERT_NO_FATAL_FAILURE(PickFromDropDown(228, 5));
+    ASSERT_TRUE(WaitWithEvents([] {
+        return IsInKitIdleFunction() == 1 && rangedialogs::ActiveType() == 228 && Read().sheet;
+    })) << "active window " << rangedialogs::ActiveType();
+    ASSERT_NO_FATAL_FAILURE(Enter("250"));
+    ASSERT_NO_FATAL_FAILURE(Enter("=a1*2"));
+    EXPECT_TRUE(CellShows(QDCellReference(2, 1), "500"));
+}
+
+// On the resizable page the sheet opens from the launcher as on the fixed
+// one; when the window grows, so does the screen, and the grid and the
+// entry line fill the larger sheet window, where typing works.
+TEST_F(SpreadsheetApplication, TheGridFillsTheResizableScreen) {
+    { QuandrelSettingsInt m("Settings2", "App", "LastActiveWindow", 1, false); m = 1; }
+    ASSERT_NO_FATAL_FAILURE(Open());
+    window->resize(window->width() + 120, window->height() + 100);
+    auto layout = [](KitRect* sheet, KitRect* grid, KitRect* entry) {
+        return Parked([&] {
+            auto* w = FindThing<SpreadSheetModuleWindow>();
+            *sheet = w->fullRect;
+            *grid = w->Grid()->fullRect;
+            *entry = w->EntryLine()->fullRect;
+        });
+    };
+    KitRect sheet, grid, entry;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return KIT_VIRTUAL_XSIZE > 320 && IsInKitIdleFunction() == 1 && layout(&sheet, &grid, &entry) &&
+               sheet.right > 330;
+    })) << "the sheet keeps its 320-pixel window";
+    EXPECT_GE(grid.right, sheet.right - 1);
+    EXPECT_GE(entry.right, sheet.right - 1);
+    EXPECT_EQ(entry.top, grid.bottom + 1) << "the entry line lies right below the grid";
+    ASSERT_NO_FATAL_FAILURE(Enter("250"));
+    ASSERT_NO_FATAL_FAILURE(Enter("37"));
+    ASSERT_NO_FATAL_FAILURE(Enter("=a1+a2"));
+    EXPECT_TRUE(CellShows(QDCellReference(3, 1), "287"));
 }
 
 } // namespace spreadsheet_application_test
