@@ -12,11 +12,7 @@ int chk_is_logical(const alg_expr_node* n) { return alg_is_logical_operator(n); 
 
 bool chk_has_string_operand(const alg_expr_node* p) {
     if (alg_is_leaf(p)) return false;
-    for (int i = 1; i <= p->count; ++i) {
-        const alg_expr_node* op = alg_operand(p, i);
-        if (op && op->tag == TAG_STRING) return true;
-    }
-    return false;
+    return alg_any_operand(p, [](const alg_expr_node* op) { return op && op->tag == TAG_STRING; });
 }
 
 bool chk_has_operand_tag(const alg_expr_node* p, uint8_t tag) { return !alg_is_leaf(p) && alg_member_has_type(p, tag); }

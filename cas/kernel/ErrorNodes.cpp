@@ -87,18 +87,22 @@ bool error_is_container(const alg_expr_node* n) {
 
 int alg_get_first_fatal_error(const alg_expr_node* n) {
     if (!n) return 0;
+    // Operands are taken along the chain: lists of a thousand cells are
+    // asked this at every step of their evaluation.
+    int found = 0;
     if (error_is_container(n) && n->count > 0) {
-        for (int i = 1; i <= n->count; ++i)
-            if (const int code = alg_get_first_fatal_error(alg_operand(n, i))) return code;
-        return 0;
+        alg_any_operand(n, [&](const alg_expr_node* op) { return (found = alg_get_first_fatal_error(op)) != 0; });
+        return found;
     }
     if (n->tag == TAG_ERROR) {
-        for (int i = 1; i <= n->count; ++i) {
-            const int code = alg_error_code_of(alg_operand(n, i));
-            if (alg_is_fatal_error_code(code)) return code;
-        }
+        alg_any_operand(n, [&](const alg_expr_node* op) {
+            const int code = alg_error_code_of(op);
+            if (!alg_is_fatal_error_code(code)) return false;
+            found = code;
+            return true;
+        });
     }
-    return 0;
+    return found;
 }
 
 int alg_get_first_error(const alg_expr_node* n) {

@@ -29,9 +29,7 @@ bool vsyn_matrix_element(const alg_expr_node* m, Pred&& pred) {
 
 template <class Pred>
 bool vsyn_list_element(const alg_expr_node* l, Pred&& pred) {
-    for (int i = 1; i <= l->count; ++i)
-        if (pred(alg_operand(l, i))) return true;
-    return false;
+    return alg_any_operand(l, pred);
 }
 
 bool vsyn_extended(const alg_expr_node* n) {
@@ -39,9 +37,7 @@ bool vsyn_extended(const alg_expr_node* n) {
     alg_check_stack();
     if (n->tag == TAG_MATRIX && alg_type_is_present(n, TAG_LIST)) return true;
     if (n->tag == TAG_LIST && alg_type_is_present(n, TAG_MATRIX)) return true;
-    for (int i = 1; i <= n->count; ++i)
-        if (vsyn_extended(alg_operand(n, i))) return true;
-    return false;
+    return alg_any_operand(n, [](const alg_expr_node* op) { return vsyn_extended(op); });
 }
 
 } // namespace

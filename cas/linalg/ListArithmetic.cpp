@@ -1,5 +1,7 @@
 #include "cas/linalg/ListArithmetic.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "cas/algebra/Builders.h"
@@ -52,25 +54,53 @@ struct Fold {
     alg_expr_node* (*term)(alg_expr_node*, alg_expr_node*);  // x*f or x^f
 };
 
-alg_expr_node* la_chain(alg_expr_node* acc, alg_expr_node* x, uint8_t tag) {
-    if (!acc) return x;
-    if (!la_assistant() && acc->tag == tag && !alg_is_final(acc)) return alg_append(acc, x);
-    return alg_create_binary(tag, acc, x);
-}
+// A sum or product built term by term: a term joins an open chain of the
+// operation as one more operand, else the chain so far and the term become
+// a new binary node. The chain's last cell is remembered, so a list of a
+// thousand terms folds in a thousand steps.
+class LaChain {
+public:
+    explicit LaChain(uint8_t tag) : tag(tag) {}
+    void Add(alg_expr_node* x) {
+        if (!acc) {
+            acc = x;
+        } else if (!la_assistant() && acc->tag == tag && !alg_is_final(acc)) {
+            if (appendingTo != acc) {
+                appender.emplace(acc);
+                appendingTo = acc;
+            }
+            appender->add(x);
+        } else {
+            acc = alg_create_binary(tag, acc, x);
+        }
+    }
+    // The chain, given up by this builder.
+    alg_expr_node* Take() {
+        appender.reset();
+        appendingTo = nullptr;
+        return std::exchange(acc, nullptr);
+    }
+
+private:
+    uint8_t tag;
+    alg_expr_node* acc = nullptr;
+    alg_expr_node* appendingTo = nullptr;
+    std::optional<alg_appender> appender;
+};
 
 alg_expr_node* la_fold_one(alg_expr_node* node, const Fold& op) {
     const Items items = alg_list_items(node->first);
-    alg_expr_node* acc = nullptr;
+    LaChain acc(op.tag);
     for (const alg_expr_node* x : items) {
         if (alg_is_relation_or_list(x)) {
-            alg_delete(acc);
+            alg_delete(acc.Take());
             return alg_delete_and_error(node, kWrongType);
         }
         alg_expr_node* t = alg_copy(x);
-        acc = la_chain(acc, la_assistant() ? la_paren(t) : t, op.tag);
+        acc.Add(la_assistant() ? la_paren(t) : t);
     }
     alg_delete(node);
-    return la_evaluate(acc);
+    return la_evaluate(acc.Take());
 }
 
 alg_expr_node* la_fold_freq(alg_expr_node* node, const Fold& op) {
@@ -80,22 +110,23 @@ alg_expr_node* la_fold_freq(alg_expr_node* node, const Fold& op) {
     if (data->count != freq->count) return alg_delete_and_error(node, kDimension);
     const Items xs = alg_list_items(data);
     const Items fs = alg_list_items(freq);
-    alg_expr_node* acc = nullptr;
+    LaChain chain(op.tag);
     for (size_t i = 0; i < xs.size(); ++i) {
         int code = 0;
         if (i > 0 && (alg_is_relation_or_list(xs[i]) || alg_is_relation_or_list(fs[i]))) code = kWrongType;
         else if (la_bad_frequency(fs[i])) code = kDomain;
         if (code) {
-            alg_delete(acc);
+            alg_delete(chain.Take());
             return alg_delete_and_error(node, code);
         }
         if (alg_is_numeric_zero(fs[i])) continue;
         alg_expr_node* t;
         if (la_assistant()) t = la_paren(alg_create_binary(op.tag == TAG_PLUS ? TAG_TIMES : TAG_POWER, alg_copy(xs[i]), alg_copy(fs[i])));
         else t = op.term(alg_copy(xs[i]), alg_copy(fs[i]));
-        acc = la_chain(acc, t, op.tag);
+        chain.Add(t);
     }
     alg_delete(node);
+    alg_expr_node* acc = chain.Take();
     if (!acc) return alg_create_tagged(TAG_UNDEFINED, 0);
     return la_evaluate(acc);
 }
@@ -232,9 +263,9 @@ alg_expr_node* alg_percent_main(alg_expr_node* node) {
         alg_delete(v);
         if (!ok) return alg_delete_and_error(list, kDomain);
     }
-    alg_expr_node* s = nullptr;
-    for (const alg_expr_node* x : items) s = la_chain(s, alg_copy(x), TAG_PLUS);
-    s = la_evaluate(s);
+    LaChain sum(TAG_PLUS);
+    for (const alg_expr_node* x : items) sum.Add(alg_copy(x));
+    alg_expr_node* s = la_evaluate(sum.Take());
     if (alg_is_numeric_zero(s)) {
         alg_delete(s);
         alg_delete(list);
