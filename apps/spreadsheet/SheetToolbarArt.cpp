@@ -30,6 +30,20 @@ constexpr Pic Line(Pic p, int x0, int y0, int x1, int y1) {
     return p;
 }
 
+// Text at twice the font's size (6 x 10 a character, 8 apart); bold
+// doubles each stroke's width once more.
+constexpr Pic Big(Pic p, int x, int y, const char* s, bool bold = false) {
+    for (; *s; ++s, x += 8)
+        for (const Glyph& g : kFont)
+            if (g.c == *s)
+                for (int r = 0; r < 5; ++r)
+                    for (int k = 0; k < 3; ++k)
+                        if (g.rows[r][k] == '#')
+                            for (int dy = 0; dy < 2; ++dy)
+                                for (int dx = 0; dx < (bold ? 3 : 2); ++dx) p.Set(x + 2 * k + dx, y + 2 * r + dy);
+    return p;
+}
+
 // Four text lines of a cell, set off by the alignment: 0 full width, 1
 // left, 2 centred, 3 right.
 constexpr Pic Lines(int align) {
@@ -99,12 +113,12 @@ constexpr Pic RowsOrColumns(bool columns, const char* sign) {
     return p.Text(19, 6, sign);
 }
 
-constexpr Pic kDecimalOff = Pic().Text(5, 6, "1/2");
-constexpr Pic kDecimalOn = Pic().Text(5, 6, "0.5");
-constexpr Pic kBold = Pic().Text(8, 6, "B").Text(9, 6, "B").Text(8, 7, "B");
-constexpr Pic kBasic = Pic().Text(10, 6, "B");
-constexpr Pic kEvalOn = Pic().Text(7, 6, "=5");
-constexpr Pic kEvalOff = Pic().Text(7, 6, "=x");
+constexpr Pic kDecimalOff = Big(Pic(), 1, 4, "1/2");
+constexpr Pic kDecimalOn = Big(Pic(), 1, 4, "0.5");
+constexpr Pic kBold = Big(Pic(), 9, 4, "B", true);
+constexpr Pic kBasic = Big(Pic(), 9, 4, "B");
+constexpr Pic kEvalOn = Big(Pic(), 4, 4, "=5");
+constexpr Pic kEvalOff = Big(Pic(), 4, 4, "=x");
 constexpr Pic kViewer = Pic().Frame(1, 1, 14, 12).HLine(1, 14, 6).Glass(15, 10);
 constexpr Pic kSearch = Pic().Glass(10, 8);
 constexpr Pic kSearchAgain = Pic().Glass(8, 8).Text(18, 2, ">");
@@ -127,6 +141,14 @@ constexpr Pic kCharts[13] = {
     BoxWhisker(),
 };
 
+// The bitmaps point into these, so every picture lives as long as the
+// program.
+constexpr Pic kJustify[4] = {Lines(0), Lines(1), Lines(2), Lines(3)};
+constexpr Pic kDeleteRows = RowsOrColumns(false, "-");
+constexpr Pic kDeleteColumns = RowsOrColumns(true, "-");
+constexpr Pic kInsertRows = RowsOrColumns(false, "+");
+constexpr Pic kInsertColumns = RowsOrColumns(true, "+");
+
 constexpr KitBitmap picture(const Pic& p) { return toolbar_art::Bitmap(p); }
 
 } // namespace sheet_toolbar_art
@@ -140,8 +162,8 @@ KitBitmap gbSheetBasic = sta::picture(sta::kBasic);
 KitBitmap gbSheetEvalOn = sta::picture(sta::kEvalOn);
 KitBitmap gbSheetEvalOff = sta::picture(sta::kEvalOff);
 KitBitmap gbSheetJustify[4] = {
-    sta::picture(sta::Lines(0)), sta::picture(sta::Lines(1)), sta::picture(sta::Lines(2)),
-    sta::picture(sta::Lines(3)),
+    sta::picture(sta::kJustify[0]), sta::picture(sta::kJustify[1]), sta::picture(sta::kJustify[2]),
+    sta::picture(sta::kJustify[3]),
 };
 KitBitmap gbSheetCellViewer = sta::picture(sta::kViewer);
 KitBitmap gbSheetCharts[13] = {
@@ -151,10 +173,10 @@ KitBitmap gbSheetCharts[13] = {
     sta::picture(sta::kCharts[9]),  sta::picture(sta::kCharts[10]), sta::picture(sta::kCharts[11]),
     sta::picture(sta::kCharts[12]),
 };
-KitBitmap gbSheetDeleteRows = sta::picture(sta::RowsOrColumns(false, "-"));
-KitBitmap gbSheetDeleteColumns = sta::picture(sta::RowsOrColumns(true, "-"));
-KitBitmap gbSheetInsertRows = sta::picture(sta::RowsOrColumns(false, "+"));
-KitBitmap gbSheetInsertColumns = sta::picture(sta::RowsOrColumns(true, "+"));
+KitBitmap gbSheetDeleteRows = sta::picture(sta::kDeleteRows);
+KitBitmap gbSheetDeleteColumns = sta::picture(sta::kDeleteColumns);
+KitBitmap gbSheetInsertRows = sta::picture(sta::kInsertRows);
+KitBitmap gbSheetInsertColumns = sta::picture(sta::kInsertColumns);
 KitBitmap gbSheetSearch = sta::picture(sta::kSearch);
 KitBitmap gbSheetSearchAgain = sta::picture(sta::kSearchAgain);
 KitBitmap gbSheetSortUp = sta::picture(sta::kSortUp);

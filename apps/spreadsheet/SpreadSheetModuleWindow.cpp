@@ -55,8 +55,9 @@ constexpr KitMenuDescriptionML Sub(uint32_t message, KitMenuDescriptionML* sub) 
 constexpr KitMenuDescriptionML Separator() { return {nullptr, kWinTextOnly, KitMenuIdStyle(0, kWinMenuSeparator), nullptr}; }
 constexpr KitMenuDescriptionML End() { return {nullptr, 0, 0, nullptr}; }
 
-// Menus show their table from the last entry up: each table lists its
-// items bottom first. The commands behind most items come with the sheet's
+// Menus show their table from the last entry up (the bar from its last
+// entry leftwards): each table lists its items bottom first, the bar its
+// menus right first. The commands behind most items come with the sheet's
 // operations; until then choosing them does nothing.
 KitMenuDescriptionML gCsv[] = {Item(2820, 2657), Item(2819, 2656), Item(2818, 2655), End()};
 KitMenuDescriptionML gFile[] = {
@@ -104,7 +105,7 @@ KitMenuDescriptionML gCalc[] = {
     Item(2239, 3211), Item(1994, 3202), Item(1993, 3201), Item(1991, 3200), Separator(), Sub(2240, gRegression),
     Item(544, 1312), Item(543, 1313), End(),
 };
-KitMenuDescriptionML gMenus[] = {Sub(53, gFile), Sub(41, gEdit), Sub(1490, gGraph), Sub(116, gCalc), End()};
+KitMenuDescriptionML gMenus[] = {Sub(116, gCalc), Sub(1490, gGraph), Sub(41, gEdit), Sub(53, gFile), End()};
 
 // The menu items that an open edit disables.
 constexpr unsigned short kWinEditList[] = {2601, 2602, 2603, 2604, 2605, 2606, 2607, 2608, 2609, 2611, 2623,

@@ -154,6 +154,22 @@ TEST_F(SheetModuleWindow, TheIndicatorFollowsTheCursor) {
     }
 }
 
+// The menus stand left to right as a user reads them, File first, with
+// their items top down from New.
+TEST_F(SheetModuleWindow, TheMenuBarReadsFromFileToCalc) {
+    ASSERT_NE(window->menuBar, nullptr);
+    std::vector<KitMenuButton*> menus;
+    for (KitThing* t = window->menuBar->first; t; t = t->next)
+        if (KitMenuButton* b = KitMenuEntryOf(t); b && b->GetText() && *b->GetText())
+            menus.push_back(b);
+    std::sort(menus.begin(), menus.end(),
+              [](KitMenuButton* a, KitMenuButton* b) { return a->fullRect.left < b->fullRect.left; });
+    // The frame's own set-up and close entries stand at the two ends.
+    std::vector<std::string> titles;
+    for (KitMenuButton* b : menus) titles.push_back(b->GetText());
+    EXPECT_EQ(titles, (std::vector<std::string>{"\xEE\xA0", "File", "Edit", "Graph", "Calc", "x"}));
+}
+
 // Row or column series carry the dot, the colour link its check mark, and
 // the chart drop-down shows the sheet's chart kind again.
 TEST_F(SheetModuleWindow, MenuMarksFollowTheSheet) {
