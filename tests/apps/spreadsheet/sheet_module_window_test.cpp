@@ -170,6 +170,23 @@ TEST_F(SheetModuleWindow, TheMenuBarReadsFromFileToCalc) {
     EXPECT_EQ(titles, (std::vector<std::string>{"\xEE\xA0", "File", "Edit", "Graph", "Calc", "x"}));
 }
 
+// A cell's justify code (0 default, 1 left, 2 right, 3 centre) and the
+// command ids of the justify drop-down map onto each other; other ids and
+// codes mean the default.
+TEST(SheetJustifyIds, CodesAndIdsMapBothWays) {
+    struct Case {
+        unsigned short id;
+        short code;
+    };
+    const Case cases[] = {{2617, 0}, {2618, 1}, {2619, 3}, {2620, 2}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(SpreadSheetModuleWindow::IDToJustify(c.id), c.code) << c.id;
+        EXPECT_EQ(SpreadSheetModuleWindow::JustifyToID(c.code), c.id) << c.code;
+    }
+    EXPECT_EQ(SpreadSheetModuleWindow::IDToJustify(2616), 0);
+    EXPECT_EQ(SpreadSheetModuleWindow::JustifyToID(7), 2617);
+}
+
 // Row or column series carry the dot, the colour link its check mark, and
 // the chart drop-down shows the sheet's chart kind again.
 TEST_F(SheetModuleWindow, MenuMarksFollowTheSheet) {
