@@ -43,6 +43,81 @@ TEST_F(ControlFlow, ForLoopsRunTheirRangeAndLeaveTheLastValue) {
     EXPECT_EQ(Program("For 1" + kArrow + "i To 2 Step \"a\"\rNext"), 32);
 }
 
+// Every turn of a For loop reads its limit, step and counter again and
+// finds the counter where a store would: limits written in every form,
+// limits the body changes, nested loops, jumps out, a local counter.
+TEST_F(ControlFlow, ForLoopsReadTheirHeaderEveryTurn) {
+    struct Case {
+        std::string body;
+        std::string runs, last;
+    };
+    const std::string a = kArrow;
+    const Case cases[] = {
+        {"For 6" + a + "i To 7\rn+1" + a + "n\rNext", "2", "7"},
+        {"For 6" + a + "i To 007\rn+1" + a + "n\rNext", "2", "7"},
+        {"For 1" + a + "i To 2.5\rn+1" + a + "n\rNext", "2", "2"},
+        {"For 1" + a + "i To 5/2\rn+1" + a + "n\rNext", "2", "2"},
+        {"For 0" + a + "i To -2 Step -1\rn+1" + a + "n\rNext", "3", "-2"},
+        {"For 1" + a + "i To 10 Step 3\rn+1" + a + "n\rNext", "4", "10"},
+        {"For 0" + a + "i To 1 Step 0.1\rn+1" + a + "n\rNext", "11", "1"},
+        {"For 99" + a + "i To 10^2\rn+1" + a + "n\rNext", "2", "100"},
+        {"For 123456788" + a + "i To 123456789\rn+1" + a + "n\rNext", "2", "123456789"},
+        {"For 9999999998" + a + "i To 9999999999\rn+1" + a + "n\rNext", "2", "9999999999"},
+        {"For 999999999999998" + a + "i To 999999999999999\rn+1" + a + "n\rNext", "2", "999999999999999"},
+        // A limit the body lowers is read again at the next turn.
+        {"5" + a + "m\rFor 1" + a + "i To m\rm-1" + a + "m\rn+1" + a + "n\rNext", "3", "3"},
+        // Inner loops start again at each outer turn.
+        {"For 1" + a + "i To 3\rFor 1" + a + "j To 4\rn+1" + a + "n\rNext\rNext", "12", "3"},
+        {"For 1" + a + "i To 3\rFor i" + a + "j To 3\rn+1" + a + "n\rNext\rNext", "6", "3"},
+        // A jump out of an open loop leaves it; a later loop runs afresh.
+        {"For 1" + a + "i To 10\rIf i=4\rThen\rGoto e\rIfEnd\rn+1" + a + "n\rNext\rLbl e\rFor 1" + a +
+             "k To 2\rn+10" + a + "n\rNext",
+         "23", "4"},
+        {"For 1" + a + "i To 10\rIf i=4\rThen\rBreak\rIfEnd\rn+1" + a + "n\rNext\rFor i" + a + "i To 5\rn+10" +
+             a + "n\rNext",
+         "23", "5"},
+        {"While 1\rFor 1" + a + "i To 3\rn+1" + a + "n\rNext\rBreak\rWhileEnd", "3", "3"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Status("0" + kArrow + "n"), 0);
+        EXPECT_EQ(Program(c.body), SENTENCE_DONE) << c.body;
+        EXPECT_EQ(Value("n"), c.runs) << c.body;
+        EXPECT_EQ(Value("i"), c.last) << c.body;
+    }
+    // A local counter is the one the loop counts; main memory's stays.
+    ASSERT_EQ(Status("100" + kArrow + "i"), 0);
+    ASSERT_EQ(Status("0" + kArrow + "n"), 0);
+    EXPECT_EQ(Program("Local i\rFor 1" + kArrow + "i To 3\rn+i" + kArrow + "n\rNext"), SENTENCE_DONE);
+    EXPECT_EQ(Value("n"), "6");
+    EXPECT_EQ(Value("i"), "100");
+    // The counter turned into another kind of value stops the loop with an
+    // error at the next turn; a locked one cannot count.
+    EXPECT_EQ(Program("For 1" + kArrow + "i To 3\r\"a\"" + kArrow + "i\rNext"), 32);
+    ASSERT_EQ(BMCSVariableLockOn("main", "i"), 0);
+    EXPECT_EQ(Program("For 1" + kArrow + "i To 3\rNext"), 47);
+    ASSERT_EQ(BMCSVariableLockOff("main", "i"), 0);
+}
+
+// Break reaches a loop at every statement, the loop's own included.
+TEST_F(ControlFlow, BreakStopsALoopAtAnyTurn) {
+    const struct {
+        int poll;
+        std::string runs, counter;
+    } cases[] = {{4, "0", "1"}, {6, "1", "1"}, {8, "1", "2"}, {20, "3", "4"}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(Status("0" + kArrow + "n"), 0);
+        ScriptedBreak::countdown() = c.poll;
+        EXPECT_EQ(Program("For 1" + kArrow + "i To 100\rn+1" + kArrow + "n\rNext"), 1) << c.poll;
+        ScriptedBreak::countdown() = -1;
+        EXPECT_EQ(Value("n"), c.runs) << c.poll;
+        EXPECT_EQ(Value("i"), c.counter) << c.poll;
+    }
+    // A run after the break counts in full.
+    ASSERT_EQ(Status("0" + kArrow + "n"), 0);
+    EXPECT_EQ(Program("For 1" + kArrow + "i To 100\rn+1" + kArrow + "n\rNext"), SENTENCE_DONE);
+    EXPECT_EQ(Value("n"), "100");
+}
+
 // Conditions, loops, Switch with fall-through, Break, Skip and Goto.
 TEST_F(ControlFlow, StructuresSteerTheRun) {
     struct Case {
