@@ -15,12 +15,28 @@ namespace {
 
 bool emptyFolder(const void* folder) { return static_cast<const unsigned char*>(folder)[0] == 0; }
 
-// The stored form of a system variable's name, or false.
+// The stored form of a system variable's name, or false. The answer
+// depends on the name alone; the last one is kept, as a running program
+// asks about the same name at every turn of a loop.
 bool systemName(void* nameBuffer, char* stored) {
+    struct Last {
+        int (*check)(const char*, char*) = nullptr;
+        char name[9] = {};
+        char stored[9] = {};
+        bool system = false;
+    };
+    thread_local Last last;
     char name[9] = {};
     mcs::name8(nameBuffer, reinterpret_cast<unsigned char*>(name));
-    std::memset(stored, 0, 9);
-    return coreHooks().SysVarCheck(name, stored) == 1;
+    const auto check = coreHooks().SysVarCheck;
+    if (last.check != check || std::memcmp(last.name, name, 9) != 0) {
+        std::memset(last.stored, 0, 9);
+        last.system = check(name, last.stored) == 1;
+        std::memcpy(last.name, name, 9);
+        last.check = check;
+    }
+    std::memcpy(stored, last.stored, 9);
+    return last.system;
 }
 
 void setFolder(void* folderBuffer, const char* name) {
@@ -35,10 +51,26 @@ void setCurrentFolder(void* folderBuffer) {
     putName(folderBuffer, current);
 }
 
-// Finds the variable after resolving for reading.
+// Resolves for reading (see ClibSetFolderNameRead) and keeps the variable
+// the resolution found, so that a read looks it up once.
 int findForRead(void* folder, void* name, mcs::Var& v) {
-    if (int e = ClibSetFolderNameRead(folder, name))
-        return e;
+    if (!emptyFolder(folder))
+        return mcs::findVar(folder, name, v) == 0 ? 0 : mcs::kErrNoVariable;
+    char stored[9];
+    if (systemName(name, stored)) {
+        setFolder(folder, "system");
+        std::memcpy(name, stored, 9);
+        return mcs::findVar(folder, name, v);
+    }
+    if (const int level = localLevel(); level > 0) {
+        localName(level, static_cast<char*>(folder));
+        if (mcs::findVar(folder, name, v) == 0)
+            return 0;
+    }
+    setCurrentFolder(folder);
+    if (mcs::findVar(folder, name, v) == 0)
+        return 0;
+    setFolder(folder, "library");
     return mcs::findVar(folder, name, v);
 }
 
@@ -85,26 +117,20 @@ int ClibSetFolderNameWrite(void* folder, void* name) {
 }
 
 int ClibSetFolderNameRead(void* folder, void* name) {
-    if (!emptyFolder(folder))
-        return exists(folder, name) ? 0 : mcs::kErrNoVariable;
-    char stored[9];
-    if (systemName(name, stored)) {
-        setFolder(folder, "system");
-        std::memcpy(name, stored, 9);
-        mcs::Var v;
-        return mcs::findVar(folder, name, v);
-    }
-    if (const int level = localLevel(); level > 0) {
-        localName(level, static_cast<char*>(folder));
-        if (exists(folder, name))
-            return 0;
-    }
-    setCurrentFolder(folder);
-    if (exists(folder, name))
-        return 0;
-    setFolder(folder, "library");
     mcs::Var v;
-    return mcs::findVar(folder, name, v);
+    return findForRead(folder, name, v);
+}
+
+int ClibSearchVariableRead(void* folder, void* name, unsigned char* type, MCSDirEntry** entry, unsigned char** data,
+                           uint32_t* size) {
+    mcs::Var v;
+    if (int e = findForRead(folder, name, v))
+        return e;
+    *type = v.entry->type;
+    *entry = v.entry;
+    *data = v.data;
+    *size = v.entry->size;
+    return 0;
 }
 
 int ClibCASSearchVariable(void* folder, void* name, unsigned char* type, unsigned char** data, uint32_t* size) {

@@ -9,12 +9,17 @@
 
 struct obcd;
 struct cbcd;
+struct MCSDirEntry;
 
 // Resolves the folder for writing: 0, or 115 in local-only mode when the
 // name is not in the active local folder.
 int ClibSetFolderNameWrite(void* folderBuffer, void* nameBuffer);
 // Resolves the folder for reading: 0 when found, else the search's error.
 int ClibSetFolderNameRead(void* folderBuffer, void* nameBuffer);
+// Resolves for reading and gives what BMCSSearchVariable gives for the
+// variable found, in one search: 0 or the resolution's error.
+int ClibSearchVariableRead(void* folderBuffer, void* nameBuffer, unsigned char* type, MCSDirEntry** entry,
+                           unsigned char** data, uint32_t* size);
 // Resolves for reading and searches: -1 when found in a local folder, 0 when
 // found elsewhere, else the error.
 int ClibCASSearchVariable(void* folderBuffer, void* nameBuffer, unsigned char* type, unsigned char** data,

@@ -87,24 +87,33 @@ int createNew(Var& v, const unsigned char name[8], int type, uint32_t size, cons
     return 0;
 }
 
-int replaceExisting(const void* folder, const void* name, Var& v, int type, uint32_t size, const void* data) {
-    if (v.entry->attr & MCS_ATTR_LOCKED)
+// The refusals of a replacement: a locked variable, one in use or used, one
+// whose type is kept.
+int replaceRefused(const MCSDirEntry* entry) {
+    if (entry->attr & MCS_ATTR_LOCKED)
         return kErrLocked;
-    if (inUseOrUsed(v.entry->attr))
+    if (inUseOrUsed(entry->attr))
         return kErrInUse;
-    if (v.entry->type & MCS_TYPE_KEEP_BIT)
+    if (entry->type & MCS_TYPE_KEEP_BIT)
         return kErrKeepType;
+    return 0;
+}
+
+int replaceExisting(const void* folder, const void* name, Var& v, int type, uint32_t size, const void* data) {
+    if (int e = replaceRefused(v.entry))
+        return e;
     setRedrawAll(true);
     const uint32_t old = v.entry->size;
-    int e = 0;
-    if (size > old)
-        e = BMCSInsertArea(folder, name, 0, size - old, 0);
-    else if (size < old)
-        e = BMCSDeleteData(folder, name, 0, old - size);
-    if (e)
-        return e;
-    if (int r = findVar(folder, name, v))
-        return r;
+    // Only a change of size moves the data; a value of the same size (a
+    // loop counter, most stores) is written where it was found.
+    if (size != old) {
+        const int e = size > old ? BMCSInsertArea(folder, name, 0, size - old, 0)
+                                 : BMCSDeleteData(folder, name, 0, old - size);
+        if (e)
+            return e;
+        if (int r = findVar(folder, name, v))
+            return r;
+    }
     if (data)
         std::memmove(v.data, data, size);
     else
@@ -294,6 +303,17 @@ int BMCSCreateVariable(const void* folder, const void* name, int type, uint32_t 
     unsigned char vn[8];
     name8(name, vn);
     return createNew(v, vn, type, size, data);
+}
+
+int BMCSReplaceFound(MCSDirEntry* entry, unsigned char* data, int type, uint32_t size, const void* value) {
+    if (!entry || !data || entry->size != size)
+        return kErrBadSize;
+    if (int e = replaceRefused(entry))
+        return e;
+    setRedrawAll(true);
+    std::memmove(data, value, size);
+    entry->type = static_cast<unsigned char>(type);
+    return 0;
 }
 
 int BMCSDeleteVariable(const void* folder, const void* name) {

@@ -22,6 +22,10 @@ int BMCSSearchVariable2(const void* folder, const void* name, unsigned char* typ
 // Creates the variable, or replaces an existing one in place keeping its
 // attribute byte. A null data pointer gives zero bytes.
 int BMCSCreateVariable(const void* folder, const void* name, int type, uint32_t size, const void* data);
+// Replaces a variable a search has just given (entry and data, main memory
+// unchanged since) by a value of its own size, as BMCSCreateVariable would:
+// the same refusals, the redraw flag and the new type; 16 for another size.
+int BMCSReplaceFound(MCSDirEntry* entry, unsigned char* data, int type, uint32_t size, const void* value);
 int BMCSDeleteVariable(const void* folder, const void* name);
 int BMCSCopyVariable(const void* folder, const void* name, const void* toFolder, const void* toName);
 int BMCSMoveVariable(const void* folder, const void* name, const void* toFolder, const void* toName);

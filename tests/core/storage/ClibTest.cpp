@@ -84,6 +84,105 @@ TEST_F(McsTest, WritesAndReadsResolveTheirFolder) {
     EXPECT_EQ(std::string(text), "abcdefgh");
 }
 
+// One search resolves a name for reading and finds the variable: the
+// folder, the entry and the data are those of a resolution followed by a
+// search, and so are the errors.
+TEST_F(McsTest, OneSearchResolvesAndFindsForReading) {
+    ASSERT_EQ(create("main", "x", 12, 1, MCS_TYPE_REAL), 0);
+    ASSERT_EQ(create("main", "s", 8, 2), 0);
+    ASSERT_EQ(create("library", "y", 12, 3, MCS_TYPE_REAL), 0);
+    ASSERT_EQ(create("main", "y", 12, 4, MCS_TYPE_REAL), 0); // the current folder comes first
+    Buf local;
+    int previous = 0;
+    unsigned char number = 0;
+    ASSERT_EQ(ClibCreateLocalFolder(local, &previous, &number), 0);
+    ASSERT_EQ(create("@LOCAL1", "s", 12, 5, MCS_TYPE_REAL), 0); // a local shadows main's
+    Buf f0, n0("Y1");
+    ASSERT_EQ(ClibWriteValINT(f0, n0, 5), 0);
+    const struct {
+        const char* folder;
+        const char* name;
+        const char* found; // folder, empty for an error
+    } cases[] = {
+        {"", "x", "main"},     {"", "s", "@LOCAL1"},   {"", "y", "main"},   {"", "Y1", "system"},
+        {"", "none", ""},      {"main", "s", "main"},  {"main", "q", ""},   {"nofold", "x", ""},
+        {"library", "y", "library"},
+    };
+    for (const auto& c : cases) {
+        Buf f1(c.folder), n1(c.name), f2(c.folder), n2(c.name);
+        const int resolved = ClibSetFolderNameRead(f1, n1);
+        unsigned char type = 0, type2 = 0;
+        MCSDirEntry *entry = nullptr, *entry2 = nullptr;
+        unsigned char *data = nullptr, *data2 = nullptr;
+        uint32_t size = 0, size2 = 0;
+        const int found = ClibSearchVariableRead(f2, n2, &type, &entry, &data, &size);
+        EXPECT_EQ(found, resolved) << c.folder << "\\" << c.name;
+        EXPECT_EQ(f2.str(), f1.str()) << c.name;
+        EXPECT_EQ(n2.str(), n1.str()) << c.name;
+        if (!*c.found) {
+            EXPECT_NE(found, 0) << c.folder << "\\" << c.name;
+            continue;
+        }
+        ASSERT_EQ(found, 0) << c.name;
+        EXPECT_EQ(f2.str(), c.found) << c.name;
+        ASSERT_EQ(BMCSSearchVariable(f1, n1, &type2, &entry2, &data2, &size2), 0);
+        EXPECT_EQ(entry, entry2) << c.name;
+        EXPECT_EQ(data, data2) << c.name;
+        EXPECT_EQ(type, type2) << c.name;
+        EXPECT_EQ(size, size2) << c.name;
+    }
+    EXPECT_EQ(ClibDeleteLocalFolder(0), 0);
+}
+
+// A variable just found is replaced in place as a create over it would
+// replace it: the same refusals, bytes, type and redraw flags; a value of
+// another size is refused and leaves it alone.
+TEST_F(McsTest, AFoundVariableIsReplacedAsACreateWould) {
+    const unsigned char value[12] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2};
+    const struct {
+        const char* what;
+        unsigned char attr, type;
+        int code;
+    } cases[] = {
+        {"plain", 0, MCS_TYPE_REAL, 0},
+        {"another type", 0, MCS_TYPE_STRING, 0},
+        {"locked", MCS_ATTR_LOCKED, MCS_TYPE_REAL, 50},
+        {"in use", MCS_ATTR_IN_USE, MCS_TYPE_REAL, 52},
+        {"used", MCS_ATTR_USED, MCS_TYPE_REAL, 52},
+        {"type kept", 0, MCS_TYPE_REAL | MCS_TYPE_KEEP_BIT, 53},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : {"a", "b"}) {
+            BMCSDeleteVariable("main", name);
+            ASSERT_EQ(create("main", name, 12, 0x11, c.type), 0) << c.what;
+            ASSERT_EQ(BMCSSetVariableAttribute("main", name, c.attr), 0) << c.what;
+        }
+        BMCSSetReDrawOff();
+        EXPECT_EQ(BMCSCreateVariable("main", "a", MCS_TYPE_REAL, 12, value), c.code) << c.what;
+        const uint32_t redrawByCreate = BMCSChkReDrawFlag(0);
+        BMCSSetReDrawOff();
+        unsigned char type = 0;
+        MCSDirEntry* entry = nullptr;
+        unsigned char* data = nullptr;
+        uint32_t size = 0;
+        ASSERT_EQ(BMCSSearchVariable("main", "b", &type, &entry, &data, &size), 0);
+        EXPECT_EQ(BMCSReplaceFound(entry, data, MCS_TYPE_REAL, 12, value), c.code) << c.what;
+        EXPECT_EQ(BMCSChkReDrawFlag(0), redrawByCreate) << c.what;
+        EXPECT_EQ(read("main", "b"), read("main", "a")) << c.what;
+        unsigned char typeA = 0, typeB = 0;
+        ASSERT_EQ(BMCSSearchVariable("main", "a", &typeA, nullptr, nullptr, nullptr), 0);
+        ASSERT_EQ(BMCSSearchVariable("main", "b", &typeB, nullptr, nullptr, nullptr), 0);
+        EXPECT_EQ(typeB, typeA) << c.what;
+        for (const char* name : {"a", "b"}) ASSERT_EQ(BMCSSetVariableAttribute("main", name, 0), 0);
+    }
+    unsigned char* data = nullptr;
+    MCSDirEntry* entry = nullptr;
+    ASSERT_EQ(BMCSSearchVariable("main", "b", nullptr, &entry, &data, nullptr), 0);
+    const auto before = read("main", "b");
+    EXPECT_EQ(BMCSReplaceFound(entry, data, MCS_TYPE_REAL, 8, value), 16);
+    EXPECT_EQ(read("main", "b"), before);
+}
+
 TEST_F(McsTest, LocalFoldersTakeWritesOfTheirNames) {
     Buf name;
     int previous = -1;
