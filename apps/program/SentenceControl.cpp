@@ -60,12 +60,47 @@ private:
     bool shared = false;
 };
 
+// A limit or step written as a plain whole number of up to nine digits
+// (blanks around it, no sign, no leading zero) is its own value: the
+// evaluation would give the same real.
+bool wholeNumber(const char* text, int n, obcd* out) {
+    while (n > 0 && *text == ' ') ++text, --n;
+    while (n > 0 && text[n - 1] == ' ') --n;
+    if (n < 1 || n > 9 || (text[0] == '0' && n > 1)) return false;
+    int32_t v = 0;
+    for (int k = 0; k < n; ++k) {
+        const char c = text[k];
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    // The same limit comes back at every turn: its real is kept.
+    struct Known {
+        int32_t value = -1;
+        obcd real{};
+    };
+    thread_local Known known[2];
+    Known& k = known[v & 1];
+    if (k.value != v) {
+        Cal_longto_OBC(v, &k.real);
+        k.value = v;
+    }
+    *out = k.real;
+    return true;
+}
+
 // Evaluates the text at the holder up to the next delimiter or control
 // code as a real number (mode 1) and advances past it.
-int realUpTo(void* holder, obcd* out) {
+// *evaluated is set when the evaluation ran (it may have changed main
+// memory).
+int realUpTo(void* holder, obcd* out, bool* evaluated = nullptr) {
     const char* text = SentencePCText(holder);
     int n = 0;
     if (SentenceCountToDelimCode(text, 2, &n) == SENTENCE_DELIM_STORE) return 2;
+    if (wholeNumber(text, n, out)) {
+        SentenceIncNPC(holder, n);
+        return 0;
+    }
+    if (evaluated) *evaluated = true;
     // Only the tree an evaluation writes is read back, so the buffer is not
     // cleared beyond its head (this runs at every turn of a For loop).
     LimitBuffer buffer;
@@ -188,11 +223,26 @@ int Com_To(void* holder, SentenceCtr* control) {
     char folder[9] = {}, name[9] = {};
     std::memcpy(folder, target.folder, 8);
     std::memcpy(name, target.name, 8);
-    if (const int e = ClibSetFolderNameRead(folder, name)) return SentenceMCSErrConv(e);
+    // The counter is read before the limit and the step are evaluated, as
+    // they may read it. A plain real is found once: while nothing has been
+    // evaluated since, its next value is written where it was found.
+    unsigned char type = 0;
+    MCSDirEntry* entry = nullptr;
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    if (const int e = ClibSearchVariableRead(folder, name, &type, &entry, &data, &size))
+        return SentenceMCSErrConv(e);
     obcd counter{};
-    if (const int e = readReal(folder, name, &counter)) return e;
+    bool inPlace = false;
+    if (type == 1 && size == sizeof(obcd)) {
+        std::memcpy(&counter, data, sizeof counter);
+        inPlace = true;
+    } else if (const int e = readReal(folder, name, &counter)) {
+        return e;
+    }
     obcd limit{};
-    if (const int e = realUpTo(holder, &limit)) return e;
+    bool evaluated = false;
+    if (const int e = realUpTo(holder, &limit, &evaluated)) return e;
     // The step follows the 6-byte jump to the loop's exit.
     const char* after = SentencePCText(holder);
     obcd step{};
@@ -200,7 +250,7 @@ int Com_To(void* holder, SentenceCtr* control) {
     if (static_cast<unsigned char>(after[6]) == 0xE8 && static_cast<unsigned char>(after[7]) == 0x06) {
         const char* cursor = after + 8;
         void* stepHolder = &cursor;
-        if (const int e = realUpTo(stepHolder, &step)) return e;
+        if (const int e = realUpTo(stepHolder, &step, &evaluated)) return e;
     }
     obcd zero{};
     const bool ascending = Cal_relat(&step, &zero) != RLT;
@@ -214,9 +264,10 @@ int Com_To(void* holder, SentenceCtr* control) {
     if (error) return error;
     const bool go = r == REQ || (r == RGT && ascending) || (r == RLT && !ascending);
     control->condition = go ? 1 : 0;
-    if (go)
-        if (const int e = ClibWriteValOBCD(folder, name, &counter)) return SentenceMCSErrConv(e);
-    return 0;
+    if (!go) return 0;
+    const int e = inPlace && !evaluated ? BMCSReplaceFound(entry, data, 1, sizeof counter, &counter)
+                                        : ClibWriteValOBCD(folder, name, &counter);
+    return e ? SentenceMCSErrConv(e) : 0;
 }
 
 int Com_Switch(void* holder, SentenceCtr* control) {

@@ -206,24 +206,10 @@ int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* contro
         smSkipBlanks(holder);
         const char* text = SentencePCText(holder);
         const auto first = static_cast<unsigned char>(text[0]);
-        int n = 0;
-        const int delimiter = SentenceCountToDelimCode(text, 1, &n);
-        const int kind = SentenceResComCheck(text);
-        code = 0;
-        cbcd value{};
-        int type = 18;
-        bool stored = false;
-        if (n == 0) {
-            if (context == SENTENCE_CONTEXT_LINE) return 2;
-            if (delimiter != SENTENCE_DELIM_STORE) break;
-            stored = true; // the last value into the target
-        } else if (kind == 7 && context == SENTENCE_CONTEXT_FUNCTION) {
-            return 42;
-        } else if (first == kComment) {
-            skipComment(holder);
-            status = SENTENCE_DONE;
-            break;
-        } else if (first >= 0xE8 && first <= 0xEB) {
+        // A command or control code is no delimiter, so its statement is
+        // never empty: it runs without the statement being measured first
+        // (a loop's To and Next run at every turn).
+        if (first >= 0xE8 && first <= 0xEB) {
             code = InterMediate_CharToShort(text);
             if (code == kCodePause && g_cas.variables.casProg) {
                 SentenceIncNPC(holder, 2);
@@ -237,6 +223,23 @@ int SentenceLineExeMain(void* holder, unsigned char* result, SentenceCtr* contro
                 return r;
             else
                 status = SENTENCE_DONE;
+            break;
+        }
+        int n = 0;
+        const int delimiter = SentenceCountToDelimCode(text, 1, &n);
+        code = 0;
+        cbcd value{};
+        int type = 18;
+        bool stored = false;
+        if (n == 0) {
+            if (context == SENTENCE_CONTEXT_LINE) return 2;
+            if (delimiter != SENTENCE_DELIM_STORE) break;
+            stored = true; // the last value into the target
+        } else if (SentenceResComCheck(text) == 7 && context == SENTENCE_CONTEXT_FUNCTION) {
+            return 42;
+        } else if (first == kComment) {
+            skipComment(holder);
+            status = SENTENCE_DONE;
             break;
         }
         if (!stored) {

@@ -303,6 +303,11 @@ int SentenceProgCheck(void* holder, unsigned char* result, char* calleeFolder, c
                       int* isCall) {
     *isCall = 0;
     const char* text = SentencePCText(holder);
+    // A statement that starts with a command's code names no program (the
+    // commands and control codes of a loop come by at every turn).
+    const char* first = text;
+    while (*first == ' ') ++first;
+    if (static_cast<unsigned char>(*first) >= 0xE8 && static_cast<unsigned char>(*first) <= 0xEB) return 0;
     SentenceTarget target{};
     const char* open = nullptr;
     int parenthesis = 0;
