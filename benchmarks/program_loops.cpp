@@ -3,12 +3,14 @@
 // through the program runner in exact and in decimal mode. The anchor is
 // the least work a For loop asks of the calculator, done directly: the
 // counter added, compared with the limit and written into main memory with
-// the number kernel. Times are the thread's processor time. Counters:
+// the number kernel. Times are the thread's processor time, each the
+// quickest of five rounds. Counters:
 // microseconds per iteration, the ratio of each to the anchor's, the
 // seconds of 100,000 iterations of the three-line body and within_goal
 // (empty ≤ 0.5 µs, one store ≤ 2 µs, three lines ≤ 0.25 s).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -87,19 +89,20 @@ void loops(benchmark::State& state, int decimal) {
     programState().breakCheck = &noBreak;
     const std::string one = "a+1" + kArrow + "a\r";
     const std::string three = "a+1" + kArrow + "a\ra*i" + kArrow + "b\rb-a" + kArrow + "c\r";
-    double anchor = 0, empty = 0, single = 0, triple = 0;
+    // Each figure is its quickest round: on a shared machine the slower
+    // rounds measure the other work.
+    double anchor = 1e300, empty = 1e300, single = 1e300, triple = 1e300;
+    auto quickest = [](double& best, double t) {
+        if (t < 0 || best < 0) best = -1; // a run that failed spoils the figure
+        else best = std::min(best, t);
+    };
     for (auto _ : state) {
-        anchor += anchorLoop(kShort) / kShort;
-        empty += runProgram(forLoop(kShort, "")) / kShort;
-        single += runProgram(forLoop(kShort, one)) / kShort;
-        triple += runProgram(forLoop(kLong, three));
+        quickest(anchor, anchorLoop(kShort) / kShort);
+        quickest(empty, runProgram(forLoop(kShort, "")) / kShort);
+        quickest(single, runProgram(forLoop(kShort, one)) / kShort);
+        quickest(triple, runProgram(forLoop(kLong, three)));
     }
     programState().breakCheck = nullptr;
-    const double n = static_cast<double>(state.iterations());
-    anchor /= n;
-    empty /= n;
-    single /= n;
-    triple /= n;
     state.counters["anchor_us"] = anchor * 1e6;
     state.counters["empty_us"] = empty * 1e6;
     state.counters["store_us"] = single * 1e6;
@@ -114,7 +117,7 @@ void loops(benchmark::State& state, int decimal) {
 void BM_ProgramLoopsExact(benchmark::State& state) { loops(state, 0); }
 void BM_ProgramLoopsDecimal(benchmark::State& state) { loops(state, 1); }
 
-BENCHMARK(BM_ProgramLoopsExact)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ProgramLoopsDecimal)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProgramLoopsExact)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ProgramLoopsDecimal)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
