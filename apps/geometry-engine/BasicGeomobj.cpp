@@ -33,6 +33,13 @@ void basic_geomobj::set_circle(s_circle k) {
     c = k.r;
 }
 
+void basic_geomobj::set_vector3D(const s_vector3D& v) {
+    kind = gtype::kVector3D;
+    a = v.x;
+    b = v.y;
+    c = v.z;
+}
+
 void basic_geomobj::apply_transform(const transform& t) {
     switch (kind) {
     case gtype::kCircle: {
@@ -84,7 +91,28 @@ void basic_geomobj::Write(QDWriteFile& file) const {
     c.Write(file);
 }
 
+void obsolete_basic_geomobj::get_basic_geomobj(basic_geomobj& v) const {
+    int k;
+    std::memcpy(&k, image + 12, 4);
+    v.kind = k;
+    SCReal* reals[3] = {&v.a, &v.b, &v.c};
+    for (int i = 0; i < 3; ++i) {
+        obcd x;
+        std::memset(x.b, 0, sizeof x.b);
+        const unsigned char* at = image + 16 + 12 * i;
+        std::memcpy(x.b, at, CINDIG);
+        std::memcpy(x.b + CINDIG, at + CINDIG, 2);
+        *reals[i] = SCReal(x);
+    }
+}
+
 void basic_geomobj::Read(QDReadFile& file) {
+    if (QDFile::ReadByteSwappingDisabled()) {
+        obsolete_basic_geomobj old;
+        file.ReadBytes(old.image, obsolete_basic_geomobj::kImageBytes);
+        if (file.IsNotError()) old.get_basic_geomobj(*this);
+        return;
+    }
     QDBitFieldReadBuffer& bits = file.BitFields();
     bits.Start(1);
     bits.ReadFlags(2);
@@ -162,13 +190,26 @@ void gbasic_geomobj::update_transformed_object(gobject* image, const transform& 
 }
 
 void gbasic_geomobj::save_state_for_undo() {
-    undo_value = value;
+    set_old_value();
     gobject::save_state_for_undo();
 }
 
 void gbasic_geomobj::undo() {
-    std::swap(value, undo_value);
+    swap_old_and_new_values();
     gobject::undo();
+    SetChangedByUser(true);
+}
+
+bool gbasic_geomobj::same_data(gobject* other) {
+    auto* o = dynamic_cast<gbasic_geomobj*>(other);
+    return o && value.is_close(o->value);
+}
+
+void gbasic_geomobj::copy_data(gobject* other) {
+    auto* o = dynamic_cast<gbasic_geomobj*>(other);
+    if (!o) return;
+    previous_value = value;
+    value = o->value;
     SetChangedByUser(true);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "apps/geometry-engine/GObject.h"
+#include "apps/graphics/SVector3D.h"
 
 class basic_geomobj {
 public:
@@ -14,6 +15,8 @@ public:
     void set_vector(s_vector v);
     void set_line(s_line l);
     void set_circle(s_circle c);
+    void set_vector3D(const s_vector3D& v);
+    void assert_real() {}
     void set_center(s_point p) {
         a = p.x;
         b = p.y;
@@ -24,6 +27,8 @@ public:
     bool is_close(const basic_geomobj& o) const;
 
     void Write(QDWriteFile& file) const;
+    // The value record, or in a stream read without byte swapping the
+    // 56-byte memory image of the older layout.
     void Read(QDReadFile& file);
 
     int kind = gtype::kPoint;
@@ -32,8 +37,24 @@ public:
     SCReal c;
 };
 
+// The memory image of the older value layout that raw records carry: the
+// kind at bytes 12-15 and the three reals at 16, 28 and 40 of 56 bytes.
+class obsolete_basic_geomobj {
+public:
+    static constexpr int kImageBytes = 56;
+    virtual ~obsolete_basic_geomobj() = default;
+    virtual void unused() {}
+    void get_basic_geomobj(basic_geomobj& v) const;
+
+    unsigned char image[kImageBytes] = {};
+};
+
 class gbasic_geomobj : public vertex {
 public:
+    // undo_value := value, and the two exchanged.
+    virtual void set_old_value() { undo_value = value; }
+    virtual void swap_old_and_new_values() { std::swap(value, undo_value); }
+
     geometry_type actual_type() const override { return value.kind; }
     s_point as_point() const override { return s_point(value.a, value.b); }
     s_vector as_vector() const override { return s_vector(value.a, value.b); }
@@ -41,6 +62,12 @@ public:
     s_circle as_circle() const override { return s_circle(value.a, value.b, value.c); }
     SCReal radius() const override { return value.c; }
     SCReal parameter() const { return value.c; }
+    basic_geomobj as_basic_geomobj() const { return value; }
+    s_point get_center() const { return value.get_center(); }
+    bool same_data(gobject* other) override;
+    void copy_data(gobject* other) override;
+    QDLinkableObject* get_linkable_object() override { return this; }
+    QDLinkableObject* GetLinkedObject() { return this; }
 
     // Value setters; every one but set_point keeps the old value first.
     // set_point, set_center and set_line mark the object placed and

@@ -55,3 +55,38 @@ void edge::add_to_adjacent_lists() {
     if (first) first->add_adjacent_edge(this);
     if (second && second != first) second->add_adjacent_edge(this);
 }
+
+void edge::perhaps_select() {
+    auto chosen = [](gobject* o) { return o->selected() || o->selected_in_consequence(); };
+    if (first && chosen(first) && (!second || chosen(second))) set_selected_in_consequence(true);
+}
+
+gobject* edge::copy_to_list(gob_list* target) {
+    if (index_pointer) return index_pointer;
+    gobject* a = first ? first->copy_to_list(target) : nullptr;
+    gobject* b = second ? second->copy_to_list(target) : nullptr;
+    if ((first && !a) || (second && !b)) return nullptr;
+    edge* copy = copy_edge(a, b);
+    if (!copy) return nullptr;
+    copy->solver_flags = solver_flags;
+    copy->ui_flags = ui_flags;
+    copy->chara_color = chara_color;
+    copy->line_color = line_color;
+    copy->area_color = area_color;
+    copy->fill_pattern = fill_pattern;
+    copy->spare_style = spare_style;
+    target->add(copy);
+    index_pointer = copy;
+    return copy;
+}
+
+void edge::offset_perpendicular(s_point p1, s_point p2, SCReal d, s_point& q1, s_point& q2) {
+    const s_vector along(p2.x - p1.x, p2.y - p1.y);
+    s_vector offset(d, SCReal());
+    if (!istiny(along.length()) && !istiny(d)) {
+        const s_vector n = along.perpendicular();
+        offset = s_vector(n.x * d, n.y * d);
+    }
+    q1 = s_point(p1.x + offset.x, p1.y + offset.y);
+    q2 = s_point(p2.x + offset.x, p2.y + offset.y);
+}

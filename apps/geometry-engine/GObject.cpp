@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "apps/geometry-engine/Edge.h"
+#include "apps/geometry-objects/GeometryText.h"
 #include "apps/geometry-engine/GobList.h"
+#include "apps/geometry-objects/GTransform.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDSequenceableObject.h"
 #include "core/streams/QDWriteFile.h"
@@ -103,7 +105,11 @@ int gobject::reset_for_constraint_solution() {
     return set_graph_degree();
 }
 
-void gobject::save_state_for_undo() {
+void gobject::set_thickness(int t) {
+    ui_flags = (ui_flags & ~kThicknessMask) | ((static_cast<uint32_t>(t) << kThicknessShift) & kThicknessMask);
+}
+
+void gobject::set_old_ui_properties() {
     old_ui_flags = ui_flags;
     old_colors[0] = chara_color;
     old_colors[1] = line_color;
@@ -113,7 +119,7 @@ void gobject::save_state_for_undo() {
     std::memcpy(old_name, name_buffer, sizeof old_name);
 }
 
-void gobject::undo() {
+void gobject::swap_old_and_new_ui_properties() {
     std::swap(old_ui_flags, ui_flags);
     std::swap(old_colors[0], chara_color);
     std::swap(old_colors[1], line_color);
@@ -126,11 +132,15 @@ void gobject::undo() {
     std::memcpy(old_name, t, sizeof t);
 }
 
+void gobject::save_state_for_undo() { set_old_ui_properties(); }
+
+void gobject::undo() { swap_old_and_new_ui_properties(); }
+
 void gobject::name(const QDString& text) {
-    QDString cut = text.ByteLength() > kNameBytes ? text.LeftUsingByteOffset(kNameBytes) : text;
-    const int n = std::min<int>(cut.ByteLength(), kNameBytes);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.Text());
+    const int n = CcodeFitBytes(bytes, kNameBytes);
     std::memset(name_buffer, 0, sizeof name_buffer);
-    if (n > 0) std::memcpy(name_buffer, cut.Text(), static_cast<size_t>(n));
+    if (n > 0) std::memcpy(name_buffer, bytes, static_cast<size_t>(n));
 }
 
 void gobject::copy_name_added_dash(gobject* source) {
@@ -160,10 +170,63 @@ int gobject::ToCode(int colour) {
 
 int gobject::ToColor(int code) { return code >= 0 && code <= 10 ? kColorConvert[code] : 0; }
 
+void gobject::WriteString(QDWriteFile& file, const unsigned char* s) {
+    const int n = s ? CcodeBLen(s) : 0;
+    const int stored = n > 0xFFFF ? CcodeFitBytes(s, 0xFFFF) : n;
+    file.WriteWord(static_cast<unsigned short>(stored));
+    if (stored > 0) file.WriteBytes(s, stored);
+}
+
+void gobject::ReadString(QDReadFile& file, unsigned char* buffer, int room) {
+    if (!buffer || room <= 0) return;
+    buffer[0] = 0;
+    const int length = file.ReadWord();
+    if (!file.IsNotError() || length == 0) return;
+    // The whole stored text, of which the buffer keeps what fits.
+    std::vector<unsigned char> text(static_cast<size_t>(length) + 1, 0);
+    file.ReadBytes(text.data(), length);
+    if (!file.IsNotError()) return;
+    const int kept = CcodeFitBytes(text.data(), room - 1);
+    std::memcpy(buffer, text.data(), static_cast<size_t>(kept));
+    buffer[kept] = 0;
+}
+
+bool gobject::accepts_data(gobject* other) { return other && other->ce_type() == ce_type() && !locked(); }
+
+void gobject::draw_highlights(SCWorldWindow* w) {
+    if (exists() && visible() && (selected() || highlighted())) highlight(w, true);
+}
+
+unsigned short vertex::GetNextObjectColor(unsigned short c) {
+    switch (c) {
+    case 0x0000: return 0x0660;
+    case 0x0660: return 0x633F;
+    case 0x633F: return 0x07FF;
+    case 0x07FF: return 0xF986;
+    case 0xF986: return 0xFFE0;
+    case 0xFFE0: return 0xF99B;
+    case 254:
+    case 255: return c;
+    default: return 0x0000;
+    }
+}
+
+unsigned short vertex::Get_chara_color(gobject* o) {
+    return o->selected() ? GetNextObjectColor(o->chara_color) : o->chara_color;
+}
+unsigned short vertex::Get_line_color(gobject* o) {
+    return o->selected() ? GetNextObjectColor(o->line_color) : o->line_color;
+}
+unsigned short vertex::Get_area_color(gobject* o) {
+    return o->selected() ? GetNextObjectColor(o->area_color) : o->area_color;
+}
+
 void gobject::add_adjacent_edge(edge* e) {
     if (!adjacent_edges) adjacent_edges = new sorted_by_ce_type_gob_list;
     adjacent_edges->add(e);
 }
+
+void gobject::create_adjacent_edges() { adjacent_edges = new sorted_by_ce_type_gob_list; }
 
 void gobject::remove_from_adjacent_list(edge* e) {
     if (adjacent_edges) adjacent_edges->remove(e);
@@ -192,6 +255,27 @@ bool gobject::has_constraint_with(gobject* other, geometry_type kind) {
     for (edge* e : adjacent_edges_now())
         if (e->type() == kind && e->other_vertex(this) == other) return true;
     return false;
+}
+
+edge* gobject::get_adjacent_object(graph_element_type kind) {
+    for (edge* e : adjacent_edges_now())
+        if (e->ce_type() == kind) return e;
+    return nullptr;
+}
+
+bool gobject::is_adjacent_to(gobject* other) {
+    for (edge* e : adjacent_edges_now())
+        if (!e->eliminated() && e->other_vertex(this) == other) return true;
+    return false;
+}
+
+gobject* gobject::get_transform(gobject* other) {
+    for (edge* e : adjacent_edges_now()) {
+        if (e->type() != gtype::kImage) continue;
+        gimage* linked = static_cast<gimage*>(e)->partner();
+        if (linked && linked->second == other) return linked->first;
+    }
+    return nullptr;
 }
 
 int gobject::set_graph_degree() {
@@ -243,13 +327,34 @@ void gobject::Write(QDWriteFile& file) {
     get_name().Write(file);
 }
 
+// A record written in little-endian order carries the words as they lay in
+// memory; the name-shown bit sat in bit 12 of the solver word there.
+void gobject::ReadRaw(QDReadFile& file) {
+    uint16_t s = file.ReadWord();
+    uint32_t u = static_cast<uint32_t>(file.ReadInt());
+    unsigned short words[5];
+    for (unsigned short& w : words) w = file.ReadWord();
+    QDString n;
+    n.Read(file);
+    if (!file.IsNotError()) return;
+    if (s & (1u << 12)) u |= kNameShown;
+    else u &= ~kNameShown;
+    solver_flags = static_cast<uint16_t>(s & ~(1u << 12));
+    ui_flags = u;
+    chara_color = words[0];
+    line_color = words[1];
+    area_color = words[2];
+    fill_pattern = words[3];
+    spare_style = words[4];
+    name(n);
+}
+
 void gobject::Read(QDReadFile& file) {
     adjacent_edges = nullptr;
     graph_degree = 0;
     if (file.ErrorFlag()) return;
     if (QDFile::ReadByteSwappingDisabled()) {
-        // Records in the little-endian raw layout are not read here.
-        file.SetErrorFlag(QDFile::ErrDataError);
+        ReadRaw(file);
         return;
     }
     QDBitFieldReadBuffer& bits = file.BitFields();

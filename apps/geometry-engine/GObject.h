@@ -18,12 +18,15 @@
 #include "core/SCReal.h"
 #include "core/streams/QDLinkableObject.h"
 
+class QDRect;
+class SCWorldWindow;
 class constraint_engine;
 class construction;
 class edge;
 class gob_list;
 class gpoint;
 class gtransform;
+class s_region;
 class sorted_by_ce_type_gob_list;
 
 class gobject : public QDLinkableObject {
@@ -72,11 +75,16 @@ public:
 
     virtual geometry_type actual_type() const { return type(); }
     virtual geometry_type type() const { return gtype::kBase; }
+    // Conic kinds (4: not a conic).
+    virtual int get_m_type() { return 4; }
+    virtual int ellipse_get_m_type() { return 4; }
     virtual bool exists() const { return (ui_flags & kExists) != 0; }
     virtual bool selected() const { return (ui_flags & kSelected) != 0; }
     virtual graph_element_type ce_type() const { return cetype::kGeneral; }
     virtual graph_element_type ce_basic_type() const { return ce_type(); }
+    virtual bool is_scalar() { return false; }
     virtual void perhaps_mark_for_deletion() {}
+    virtual void perhaps_select() {}
     virtual void mark_tentative_deletions() {}
     virtual void unmark_used_tentative_deletions() {}
     virtual void save_state_for_undo();
@@ -89,6 +97,9 @@ public:
     virtual void prepare_contents(gobject*) {}
     virtual void on_made_old(constraint_engine*) {}
     virtual gobject* create_transformed_object(gtransform*) { return nullptr; }
+    // A copy of this object in target (remembered in index_pointer); null
+    // when the object is not copied.
+    virtual gobject* copy_to_list(gob_list*) { return nullptr; }
     virtual void on_added_to_constraint_engine(constraint_engine*) {}
     virtual void on_restored_from_file() {}
     // True when the object's load and un-eliminated edges fit a
@@ -106,7 +117,29 @@ public:
     virtual void add_transformed_object(constraint_engine*, gtransform*, gpoint*, unsigned short, unsigned short,
                                         unsigned short) {}
     virtual void update_transformed_object(gobject*, const transform&, int, int) {}
+    virtual bool has_bounding_box(s_region&, bool) { return false; }
+    virtual void draw(SCWorldWindow*) {}
+    // Highlighted when it exists, is visible and is selected or highlighted.
+    virtual void draw_highlights(SCWorldWindow* w);
+    virtual void draw_shaded(SCWorldWindow*) {}
+    virtual bool intersects_region(const s_region&) { return false; }
+    virtual bool intersects_region(const s_region&, const QDRect&) { return false; }
+    virtual bool is_selected_by_box(const s_region& r, const QDRect& box) { return intersects_region(r, box); }
     virtual bool is_edge() const { return false; }
+    virtual void set_implied_selections() {}
+    virtual bool can_copy() { return true; }
+    virtual void highlight(SCWorldWindow*, bool) {}
+    virtual void special_highlight(SCWorldWindow* w, int) { highlight(w, false); }
+    // What the status bar shows of the object: its name here.
+    virtual QDString StringInfo() { return get_name(); }
+    virtual QDString SnapToString() { return QDString(); }
+    virtual bool same_data(gobject*) { return false; }
+    virtual void copy_data(gobject*) {}
+    // Whether other's data may be copied in: same ce_type, not locked.
+    virtual bool accepts_data(gobject* other);
+    virtual bool requires_incidence_with(gpoint*) { return false; }
+    virtual QDLinkableObject* get_linkable_object() { return nullptr; }
+    virtual void clear_index_pointers() { index_pointer = nullptr; }
     virtual s_point evaluate(SCReal) { return s_point(); }
     // The point of the curve nearest p; t is the starting parameter and
     // receives the parameter of the answer.
@@ -114,6 +147,14 @@ public:
     // The objects this one points to without holding them are in the list
     // (checked on objects read from a record).
     virtual bool links_within(const gob_list&) { return true; }
+    // Display formats and pins of labels (annotations, measurements).
+    virtual bool has_display_format() { return false; }
+    virtual void get_display_format(int&, int&, bool) {}
+    virtual bool set_display_format(int, int) { return false; }
+    virtual void clear_display_format() {}
+    virtual bool is_pinned() { return false; }
+    virtual void set_pinned(SCWorldWindow*, bool) {}
+    virtual void move_pinned(int, int) {}
 
     // Solver word.
     bool defined() const { return (solver_flags & kPlaced) != 0; }
@@ -151,6 +192,20 @@ public:
         set_exists(on);
     }
 
+    // Bits under the names they have in the solver.
+    bool placed() const { return defined(); }
+    bool name_shown() const { return (ui_flags & kNameShown) != 0; }
+    void set_name_shown(bool on) { set_ui(kNameShown, on); }
+    bool visible() const { return (ui_flags & kVisible) != 0; }
+    void set_visible(bool on) { set_ui(kVisible, on); }
+    bool highlighted() const { return (ui_flags & kHighlighted) != 0; }
+    bool selected_in_consequence() const { return (ui_flags & kSelectedInConsequence) != 0; }
+    void set_selected_in_consequence(bool on) { set_ui(kSelectedInConsequence, on); }
+    bool shaded() const { return (ui_flags & kShaded) != 0; }
+    void set_shaded(bool on) { set_ui(kShaded, on); }
+    int thickness() const { return static_cast<int>((ui_flags & kThicknessMask) >> kThicknessShift); }
+    void set_thickness(int t);
+
     // Names: at most 14 bytes, cut by whole characters.
     void name(const QDString& text);
     QDString get_name() const { return QDString(name_buffer); }
@@ -158,11 +213,24 @@ public:
     void copy_properties(gobject* source);
     void set_style(unsigned short chara, unsigned short line, unsigned short area);
 
+    // The display block and name saved for undo, and exchanged with them.
+    void set_old_ui_properties();
+    void swap_old_and_new_ui_properties();
+
     static int ToCode(int colour);
     static int ToColor(int code);
 
+    // Counted strings: a 16-bit byte length, then the bytes. ReadString
+    // keeps at most `room` - 1 bytes (cut by whole characters) and skips
+    // the rest, and always terminates the buffer.
+    static void WriteString(QDWriteFile& file, const unsigned char* s);
+    static void ReadString(QDReadFile& file, unsigned char* buffer, int room);
+
     // Adjacency: the live edges that touch this object, by ce_type.
     void add_adjacent_edge(edge* e);
+    // A new empty list in place of the pointer (an old list is not freed:
+    // objects just read hold none).
+    void create_adjacent_edges();
     void remove_from_adjacent_list(edge* e);
     edge* adjacent_head();
     edge* adjacent_next();
@@ -174,6 +242,12 @@ public:
     int adjacent_count() const;
     bool has_constraint_with(gobject* other, geometry_type kind);
     bool is_tangent_to(gobject* other) { return has_constraint_with(other, gtype::kTangency); }
+    // The first live adjacent edge of that class, or null.
+    edge* get_adjacent_object(graph_element_type kind);
+    // A live, not eliminated edge joins this object and other.
+    bool is_adjacent_to(gobject* other);
+    // The transformation whose image of this object is other, or null.
+    gobject* get_transform(gobject* other);
 
     // The load: dof counts of the live adjacent edges plus 2 when held.
     int set_graph_degree();
@@ -195,6 +269,10 @@ public:
     // else puts the stream in error and gives null.
     static gobject* read_reference(QDReadFile& file);
 
+private:
+    void ReadRaw(QDReadFile& file);
+
+public:
     int graph_degree = 0;
     sorted_by_ce_type_gob_list* adjacent_edges = nullptr;
     uint16_t solver_flags = kDefaultSolverFlags;
@@ -212,7 +290,18 @@ public:
 };
 
 // A drawable figure.
-class vertex : public gobject {};
+class vertex : public gobject {
+public:
+    bool is_vertex() const { return true; }
+    // The colour after c in the cycle of selected objects and new images:
+    // black, green, blue, cyan, red, yellow, magenta, black; 254 and 255
+    // stay; any other colour gives black.
+    static unsigned short GetNextObjectColor(unsigned short c);
+    // The object's colour, or the next one of the cycle when it is selected.
+    static unsigned short Get_chara_color(gobject* o);
+    static unsigned short Get_line_color(gobject* o);
+    static unsigned short Get_area_color(gobject* o);
+};
 
 // A counted handle typed for geometry objects.
 using SCGObject = PQDLinkableObject;

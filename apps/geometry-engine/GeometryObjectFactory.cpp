@@ -50,6 +50,8 @@ gobject* Create(int code) {
     case gtype::kEllipseCenter: return new gellipse_center();
     case gtype::kEllipseAxisPoint: return new gellipse_axis_point();
     case gtype::kDependency: return new gdependency();
+    case gtype::kDefinition: return new gdefinition();
+    case gtype::kOpposite: return new gopposite();
     case gtype::kNGonCenter: return new gngon_center();
     case gtype::kNGonPoint: return new gngon_point();
     case gtype::kConicFocus: return new gconic_focus();

@@ -1,6 +1,7 @@
 // Turns a geometry type code read from a stream into an empty object of its
 // class, which the stream then reads. Only the classes built so far are
-// created; any other code gives null (and the stream an error).
+// created; any other code gives null, and the stream's object reader then
+// stops with error 1509.
 #pragma once
 
 #include "core/streams/QDObjectFactory.h"

@@ -1,6 +1,9 @@
 #include "apps/geometry-engine/GobList.h"
 
 #include "apps/geometry-engine/ConstraintEngine.h"
+#include "apps/geometry-engine/Edge.h"
+#include "apps/graphics/SRegion.h"
+#include "runtime/SystemState.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 
@@ -31,6 +34,28 @@ void gob_list::remove(gobject* o) {
     for (size_t i = 0; i < m_items.size(); ++i)
         if (m_items[i] == o) {
             remove_at(i);
+            return;
+        }
+}
+
+SCGObject gob_list::remove2(gobject* o, bool keep) {
+    SCGObject handed;
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i] == o) {
+            if (keep) handed = o;
+            remove_at(i);
+            break;
+        }
+    return handed;
+}
+
+void gob_list::replace(gobject* old_object, gobject* new_object) {
+    if (!new_object) return;
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i] == old_object) {
+            new_object->AddReference();
+            m_items[i] = new_object;
+            QDLinkableObject::Release(old_object);
             return;
         }
 }
@@ -125,6 +150,66 @@ bool gob_list::has_duplicate(gobject* candidate) const {
     return false;
 }
 
+bool gob_list::have_intersection(gobject* a, gobject* b) const {
+    for (gobject* o : m_items) {
+        bool withA = false;
+        bool withB = false;
+        for (edge* e : o->adjacent_edges_now()) {
+            if (e->type() != gtype::kIncidence) continue;
+            withA = withA || e->other_vertex(o) == a;
+            withB = withB || e->other_vertex(o) == b;
+        }
+        if (withA && withB) return true;
+    }
+    return false;
+}
+
+bool gob_list::has_bounding_box(s_region& region, bool selected_only, bool flag) {
+    bool found = false;
+    for (gobject* o : live()) {
+        if (selected_only && !o->selected()) continue;
+        s_region box;
+        if (!o->has_bounding_box(box, flag)) continue;
+        if (found) region.augment(box);
+        else region = box;
+        found = true;
+    }
+    return found;
+}
+
+namespace {
+
+bool IsCountedClosedFigure(gobject* o) {
+    if (o->is_deleted() || !o->exists() || !o->visible()) return false;
+    const geometry_type t = o->type();
+    return t == gtype::kPolygon || t == gtype::kCircle || t == gtype::kEllipse3Points || t == gtype::kCentralConic;
+}
+
+} // namespace
+
+int gob_list::number_of_polygons() const {
+    int n = 0;
+    for (gobject* o : m_items)
+        if (IsCountedClosedFigure(o)) ++n;
+    return n;
+}
+
+SCReal gob_list::total_polygon_area() const {
+    SCReal sum;
+    for (gobject* o : m_items)
+        if (IsCountedClosedFigure(o))
+            if (auto* f = dynamic_cast<closed_figure*>(o)) sum = sum + f->area();
+    return sum;
+}
+
+SCReal gob_list::total_polygon_perimeter() const {
+    SCReal sum;
+    for (gobject* o : m_items)
+        if (IsCountedClosedFigure(o))
+            if (auto* f = dynamic_cast<closed_figure*>(o)) sum = sum + f->perimeter();
+    return sum;
+}
+
 // The rounds walk a snapshot: an object may change lists it is in.
 void gob_list::mark_dependents_for_deletion() {
     for (gobject* o : live()) o->perhaps_mark_for_deletion();
@@ -146,6 +231,52 @@ void gob_list::unmark_used_constraints() {
 }
 void gob_list::apply_transform(const transform& t) {
     for (gobject* o : live()) o->apply_transform(t);
+}
+
+void gob_list::select_dependents() {
+    for (gobject* o : live()) o->perhaps_select();
+}
+void gob_list::set_implied_selections() {
+    for (gobject* o : live()) o->set_implied_selections();
+}
+void gob_list::clear_index_pointers() {
+    for (gobject* o : live()) o->clear_index_pointers();
+}
+void gob_list::draw_highlights(SCWorldWindow* w) {
+    for (gobject* o : live()) o->draw_highlights(w);
+}
+void gob_list::select_all(bool on) {
+    for (gobject* o : live()) o->set_selected(on);
+}
+void gob_list::set_selected_in_consequence(bool on) {
+    for (gobject* o : live()) o->set_selected_in_consequence(on);
+}
+
+void gob_list::copy_selected_entities(gob_list* target) {
+    clear_index_pointers();
+    for (gobject* o : live())
+        if (o->selected() || o->selected_in_consequence()) o->copy_to_list(target);
+}
+
+void gob_list::draw(SCWorldWindow* w) {
+    CalcBusyDispON();
+    for (gobject* o : live())
+        if (o->type() != gtype::kPoint) o->draw(w);
+}
+
+void gob_list::draw_point(SCWorldWindow* w) {
+    CalcBusyDispON();
+    for (gobject* o : live())
+        if (o->type() == gtype::kPoint) o->draw(w);
+}
+
+void gob_list::draw_shaded(SCWorldWindow* w) {
+    CalcBusyDispON();
+    for (gobject* o : live()) {
+        if (!o->visible()) continue;
+        const int m = o->get_m_type();
+        if ((m != 1 && m != 2) || o->ellipse_get_m_type() == 0) o->draw_shaded(w);
+    }
 }
 
 void gob_list::unmark_all() {
@@ -251,4 +382,24 @@ void sorted_gob_list::add(gobject* o) {
             return;
         }
     insert_at(m_items.size(), o);
+}
+
+gobject* gob_list_iterator::next() {
+    while (m_list && m_at < m_list->m_items.size()) {
+        gobject* o = m_list->m_items[m_at++];
+        if (!o->is_deleted()) return o;
+    }
+    return nullptr;
+}
+
+gobject* gob_list_iterator::next_including_deleted_items() {
+    return m_list && m_at < m_list->m_items.size() ? m_list->m_items[m_at++] : nullptr;
+}
+
+gobject* gob_list_iterator::unelim_next() {
+    while (m_list && m_at < m_list->m_items.size()) {
+        gobject* o = m_list->m_items[m_at++];
+        if (!o->is_deleted() && !o->eliminated()) return o;
+    }
+    return nullptr;
 }

@@ -27,6 +27,12 @@ public:
     virtual void add_to_head(gobject* o);
     // Takes out the first handle of o and releases it.
     void remove(gobject* o);
+    // Takes out the first handle of o. With keep the caller receives it
+    // (released once, when the caller's handle goes); without, it is
+    // released as by remove and the handle returned is empty.
+    SCGObject remove2(gobject* o, bool keep);
+    // Puts new_object in the place of the first handle of old_object.
+    void replace(gobject* old_object, gobject* new_object);
     // Takes the front object, whatever its state, into h; false when empty.
     bool pop(SCGObject& h);
     void clear();
@@ -48,10 +54,23 @@ public:
     gobject* next_including_deleted_items();
     gobject* unelim_head();
     gobject* unelim_next();
+    // The list has one built-in iterator: these save nothing.
+    void push_iterator() {}
+    void pop_iterator() {}
 
     int count_live() const;
     int count_marked_for_deletion() const;
     bool has_duplicate(gobject* candidate) const;
+    // Some object of the list (any state) has incidence edges with a and b.
+    bool have_intersection(gobject* a, gobject* b) const;
+    // Grows region over the boxes of the live objects (the selected ones
+    // only when asked); true when any box was found.
+    bool has_bounding_box(s_region& region, bool selected_only, bool flag);
+    // Live, existing, visible closed figures, and the sums of their areas
+    // and perimeters.
+    int number_of_polygons() const;
+    SCReal total_polygon_area() const;
+    SCReal total_polygon_perimeter() const;
 
     // Rounds over the live objects.
     void mark_dependents_for_deletion();
@@ -61,8 +80,22 @@ public:
     void mark_constraints_for_deletion();
     void unmark_used_constraints();
     void apply_transform(const transform& t);
+    void select_dependents();
+    void set_implied_selections();
+    void clear_index_pointers();
+    void draw_highlights(SCWorldWindow* w);
+    void select_all(bool on);
+    void set_selected_in_consequence(bool on);
     void unmark_all();
     void clear_index();
+    // Copies of the selected (or selected in consequence) live objects into
+    // target, each edge after its ends.
+    void copy_selected_entities(gob_list* target);
+    // Every live object but points; then every live point on top.
+    void draw(SCWorldWindow* w);
+    void draw_point(SCWorldWindow* w);
+    void draw_shaded(SCWorldWindow* w);
+
     void make_tentative_deletions_permanent();
     // Removes deleted objects for good; with an engine, its name listener is
     // told each non-empty name. True when something was removed.
@@ -82,6 +115,7 @@ public:
     void Read(QDReadFile& file, bool restore);
 
 protected:
+    friend class gob_list_iterator;
     void insert_at(size_t index, gobject* o);
     void remove_at(size_t index);
 
@@ -101,4 +135,25 @@ public:
 class sorted_by_ce_type_gob_list : public sorted_gob_list {
 public:
     bool le(gobject* a, gobject* b) const override { return a->ce_type() <= b->ce_type(); }
+};
+
+// A closed figure of the drawing, counted in the polygon sums.
+class closed_figure {
+public:
+    virtual ~closed_figure() = default;
+    virtual SCReal area() = 0;
+    virtual SCReal perimeter() = 0;
+};
+
+// An iterator of its own over a list, started before the first element.
+class gob_list_iterator {
+public:
+    explicit gob_list_iterator(gob_list* list) : m_list(list) {}
+    gobject* next();
+    gobject* next_including_deleted_items();
+    gobject* unelim_next();
+
+private:
+    gob_list* m_list;
+    size_t m_at = 0;
 };

@@ -12,3 +12,11 @@ void indexed_edge::Read(QDReadFile& file) {
     edge::Read(file);
     index = file.ReadInt();
 }
+
+void gdefinition::on_restored_from_file() {
+    edge::on_restored_from_file();
+    if (auto* fixed = dynamic_cast<gbasic_geomobj*>(first)) {
+        definition = fixed->value;
+        set_dof(definition.kind == gtype::kCircle ? 3 : 2);
+    }
+}

@@ -13,19 +13,24 @@ public:
     gdependency() { set_dof(2); }
     gdependency(gobject* source, gobject* sink) : edge(source, sink) { set_dof(2); }
     geometry_type type() const override { return gtype::kDependency; }
+    edge* copy_edge(gobject* a, gobject* b) override { return new gdependency(a, b); }
     graph_element_type ce_type() const override { return cetype::kDependency; }
     bool is_source(const gobject* o) const { return o == first; }
     bool is_sink(const gobject* o) const { return o == second; }
 };
 
-// Fixes a whole value of its one end; lives in memory only.
+// Fixes a whole value of its one end. Its record is the plain edge record:
+// read back, it fixes the value its end was stored with.
 class gdefinition : public edge {
 public:
+    gdefinition() { set_dof(2); }
     gdefinition(gobject* o, const basic_geomobj& v) : edge(o, nullptr), definition(v) {
         set_dof(v.kind == gtype::kCircle ? 3 : 2);
     }
     geometry_type type() const override { return gtype::kDefinition; }
     graph_element_type ce_type() const override { return cetype::kDefinition; }
+    edge* copy_edge(gobject* a, gobject*) override { return new gdefinition(a, definition); }
+    void on_restored_from_file() override;
     void set_value(const basic_geomobj& v) { definition = v; }
 
     basic_geomobj definition;
@@ -37,6 +42,7 @@ public:
     gellipse_tangency() = default;
     gellipse_tangency(gobject* line, gobject* conic) : edge(line, conic) {}
     geometry_type type() const override { return gtype::kEllipseTangency; }
+    edge* copy_edge(gobject* a, gobject* b) override { return new gellipse_tangency(a, b); }
     graph_element_type ce_type() const override { return cetype::kEllipseTangency; }
 };
 
@@ -46,6 +52,7 @@ public:
     gellipse_center() { set_dof(2); }
     gellipse_center(gobject* point, gobject* conic) : edge(point, conic) { set_dof(2); }
     geometry_type type() const override { return gtype::kEllipseCenter; }
+    edge* copy_edge(gobject* a, gobject* b) override { return new gellipse_center(a, b); }
     graph_element_type ce_type() const override { return cetype::kEllipseCenter; }
     void on_mark_constraints_for_deletion() override {}
 };
@@ -56,6 +63,7 @@ public:
     gellipse_axis_point() = default;
     gellipse_axis_point(gobject* point, gobject* conic) : edge(point, conic) {}
     geometry_type type() const override { return gtype::kEllipseAxisPoint; }
+    edge* copy_edge(gobject* a, gobject* b) override { return new gellipse_axis_point(a, b); }
     graph_element_type ce_type() const override { return cetype::kEllipseAxisPoint; }
     void on_mark_constraints_for_deletion() override {}
 };
@@ -78,6 +86,7 @@ public:
     gconic_focus() { set_dof(2); }
     gconic_focus(gobject* point, gobject* conic, int focus) : indexed_edge(point, conic, focus) { set_dof(2); }
     geometry_type type() const override { return gtype::kConicFocus; }
+    edge* copy_edge(gobject* a, gobject* b) override { return new gconic_focus(a, b, index); }
     graph_element_type ce_type() const override { return cetype::kConicFocus; }
     int focus_index() const { return index; }
 };
@@ -88,6 +97,7 @@ public:
     gparabola_directrix() = default;
     gparabola_directrix(gobject* line, gobject* conic) : edge(line, conic) {}
     geometry_type type() const override { return gtype::kParabolaDirectrix; }
+    edge* copy_edge(gobject* a, gobject* b) override { return new gparabola_directrix(a, b); }
     graph_element_type ce_type() const override { return cetype::kParabolaDirectrix; }
     void on_mark_constraints_for_deletion() override {}
 };
@@ -98,6 +108,7 @@ public:
     gngon_center() { set_dof(2); }
     gngon_center(gobject* point, gobject* ngon) : edge(point, ngon) { set_dof(2); }
     geometry_type type() const override { return gtype::kNGonCenter; }
+    edge* copy_edge(gobject* a, gobject* b) override { return new gngon_center(a, b); }
     graph_element_type ce_type() const override { return cetype::kNGonCenter; }
     void on_mark_constraints_for_deletion() override {}
 };
@@ -108,6 +119,7 @@ public:
     gngon_point() { set_dof(2); }
     gngon_point(gobject* point, gobject* ngon, int k) : indexed_edge(point, ngon, k) { set_dof(2); }
     geometry_type type() const override { return gtype::kNGonPoint; }
+    edge* copy_edge(gobject* a, gobject* b) override { return new gngon_point(a, b, index); }
     graph_element_type ce_type() const override { return cetype::kNGonPoint; }
     int vertex_index() const { return index; }
 };
