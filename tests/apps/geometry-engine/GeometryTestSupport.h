@@ -54,6 +54,35 @@ inline std::string Hex(const Bytes& b) {
     return s;
 }
 
+// Bytes from hexadecimal text; blanks are skipped.
+inline Bytes FromHex(const std::string& hex) {
+    Bytes b;
+    int high = -1;
+    for (char c : hex) {
+        if (c == ' ') continue;
+        const int v = c <= '9' ? c - '0' : (c & ~0x20) - 'A' + 10;
+        if (high < 0) {
+            high = v;
+        } else {
+            b.push_back(static_cast<unsigned char>(high * 16 + v));
+            high = -1;
+        }
+    }
+    return b;
+}
+
+// A figure of a type code and constraint class a test chooses.
+class Figure : public vertex {
+public:
+    explicit Figure(geometry_type t = gtype::kPoint, graph_element_type ce = cetype::kPoint) : m_type(t), m_ce(ce) {}
+    geometry_type type() const override { return m_type; }
+    graph_element_type ce_type() const override { return m_ce; }
+
+private:
+    geometry_type m_type;
+    graph_element_type m_ce;
+};
+
 // An edge whose kind, class and freedom a test chooses.
 class TestEdge : public edge {
 public:
