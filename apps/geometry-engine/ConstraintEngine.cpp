@@ -424,7 +424,15 @@ int constraint_engine::highest_congruence_number() {
 }
 
 void constraint_engine::save_state_for_undo() {
-    object_list.do_permanent_deletions(this);
+    // Names go back in the order their objects were filed (the list keeps
+    // the newest first): of B and C deleted together, B is offered while C
+    // is still the latest name, so only C is taken back and named again.
+    if (name_listener) {
+        const std::vector<gobject*>& items = object_list.items();
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            if ((*it)->is_deleted() && (*it)->name_buffer[0]) name_listener->ReleaseName((*it)->get_name());
+    }
+    object_list.do_permanent_deletions(nullptr);
     // Every displayed object is in the object list too: its name was told
     // there already.
     display_list.do_permanent_deletions(nullptr);

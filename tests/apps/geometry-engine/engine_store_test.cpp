@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GeometryTestSupport.h"
+#include "apps/geometry-objects/GeometryNameGenerator.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
 #include "apps/geometry-objects/GCongruence.h"
 #include "apps/geometry-objects/GSegment.h"
@@ -281,6 +282,28 @@ TEST(EngineDeletion, NamesOfObjectsRemovedForGoodAreToldOnce) {
     EXPECT_EQ(names.released, (std::vector<std::string>{"A"}));
     EXPECT_EQ(e.object_list.size(), 1);
     EXPECT_EQ(e.display_list.size(), 1);
+}
+
+TEST(EngineDeletion, NamesGoBackInTheOrderTheObjectsWereMade) {
+    struct Case {
+        std::vector<int> deleted;  // of the points A, B, C
+        const char* next;
+    };
+    const Case cases[] = {{{2}, "C"}, {{1, 2}, "C"}, {{1}, "D"}, {{0, 1, 2}, "C"}};
+    for (const Case& c : cases) {
+        constraint_engine e;
+        GeometryNameGenerator names;
+        e.set_name_listener(&names);
+        gpoint* points[3];
+        for (int i = 0; i < 3; ++i) {
+            points[i] = Pt("0", "0");
+            points[i]->name(names.NewName(GeometryNameGenerator::kPointName));
+            e.add(points[i]);
+        }
+        for (int i : c.deleted) e.delete_object(points[i]);
+        e.save_state_for_undo();
+        EXPECT_EQ(std::string(names.NewName(GeometryNameGenerator::kPointName).Text()), c.next) << c.deleted.size();
+    }
 }
 
 TEST(EngineMoving, TranslationWaitsForNoLockAndNoOnCurveConstraint) {
