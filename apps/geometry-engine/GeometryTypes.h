@@ -69,6 +69,9 @@ inline constexpr geometry_type kEllipseTangency = 63;
 namespace cetype {
 inline constexpr graph_element_type kGeneral = 0;
 inline constexpr graph_element_type kCongruence = 1;
+// The basic class of figures constructed from others (midpoints, bisectors,
+// curve tangents).
+inline constexpr graph_element_type kConstructed = 2;
 inline constexpr graph_element_type kDilatation = 6;
 inline constexpr graph_element_type kRotation = 7;
 inline constexpr graph_element_type kLine = 9;

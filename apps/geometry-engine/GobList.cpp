@@ -194,20 +194,22 @@ int gob_list::number_of_polygons() const {
     return n;
 }
 
-SCReal gob_list::total_polygon_area() const {
+namespace {
+
+SCReal SumOverClosedFigures(const std::vector<gobject*>& items, SCReal (closed_figure::*measure)()) {
     SCReal sum;
-    for (gobject* o : m_items)
+    for (gobject* o : items)
         if (IsCountedClosedFigure(o))
-            if (auto* f = dynamic_cast<closed_figure*>(o)) sum = sum + f->area();
+            if (auto* f = dynamic_cast<closed_figure*>(o)) sum = sum + (f->*measure)();
     return sum;
 }
 
+} // namespace
+
+SCReal gob_list::total_polygon_area() const { return SumOverClosedFigures(m_items, &closed_figure::area); }
+
 SCReal gob_list::total_polygon_perimeter() const {
-    SCReal sum;
-    for (gobject* o : m_items)
-        if (IsCountedClosedFigure(o))
-            if (auto* f = dynamic_cast<closed_figure*>(o)) sum = sum + f->perimeter();
-    return sum;
+    return SumOverClosedFigures(m_items, &closed_figure::perimeter);
 }
 
 // The rounds walk a snapshot: an object may change lists it is in.

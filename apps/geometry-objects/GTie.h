@@ -21,6 +21,7 @@ public:
     void clean_for_deletion() override;
     void perhaps_mark_for_deletion() override;
     void on_mark_constraints_for_deletion() override { set_marked_for_deletion(true); }
+    graph_element_type ce_basic_type() const override { return cetype::kConstructed; }
     // With two of its edges left.
     bool match_construction(construction*& out, bool create) override;
     virtual construction* create_construction() = 0;

@@ -50,6 +50,31 @@ TEST(GeometryFactory, EveryBuiltObjectWritesItsOwnCodeFirst) {
     EXPECT_NE(dynamic_cast<grotation*>(rotation.get()), nullptr);
 }
 
+TEST(GeometryFactory, BuiltObjectsBelongToTheirConstraintClasses) {
+    // Code, constraint class, and its basic class where that differs.
+    struct Case {
+        int code, ce, basic;
+    };
+    const Case table[] = {
+        {1, 10, 10},  {2, 11, 11},  {3, 11, 11},  {4, 10, 10},  {5, 10, 10},  {6, 9, 9},    {7, 12, 10},
+        {8, 0, 14},   {10, 9, 9},   {11, 9, 9},   {13, 9, 9},   {15, 16, 16}, {17, 13, 13}, {18, 13, 13},
+        {19, 13, 13}, {20, 13, 13}, {21, 0, 0},   {22, 0, 0},   {23, 0, 0},   {24, 7, 7},   {25, 6, 6},
+        {27, 21, 21}, {28, 21, 21}, {29, 21, 21}, {31, 1, 1},   {32, 1, 1},   {33, 22, 22}, {34, 23, 23},
+        {36, 27, 27}, {37, 18, 18}, {38, 19, 19}, {39, 20, 20}, {40, 25, 25}, {41, 26, 26}, {42, 0, 2},
+        {43, 0, 2},   {44, 0, 2},   {46, 24, 24}, {47, 28, 28}, {48, 29, 29}, {49, 30, 30}, {50, 32, 32},
+        {51, 0, 2},   {53, 31, 31}, {54, 14, 14}, {55, 33, 33}, {56, 34, 34}, {57, 15, 15}, {58, 16, 16},
+        {59, 16, 16}, {60, 35, 35}, {61, 11, 11}, {62, 36, 36}, {63, 37, 37},
+    };
+    gobject_factory factory;
+    for (const Case& c : table) {
+        std::unique_ptr<QDSequenceableObject> made(factory.CreateObjectOfType(c.code));
+        if (!made) continue;  // a kind not built yet
+        auto* o = static_cast<gobject*>(made.get());
+        EXPECT_EQ(o->ce_type(), c.ce) << c.code;
+        EXPECT_EQ(o->ce_basic_type(), c.basic) << c.code;
+    }
+}
+
 TEST(GeometryFactory, DefinitionEdgesComeBackFixingTheStoredValue) {
     // Stored with a definition edge, the drawing reads on past it; the edge
     // holds the value its end was stored with.
