@@ -12,6 +12,7 @@
 #include "apps/geometry-engine/NGonConstructions.h"
 #include "apps/geometry-objects/GTieMatch.h"
 #include "apps/geometry-objects/GTransform.h"
+#include "numbers/format/RealConstants.h"
 
 namespace {
 
@@ -195,6 +196,10 @@ gcircle::gcircle(s_circle c) {
     previous_value = value;
     set_radius_fixed(false);
 }
+
+SCReal gcircle::area() { return SCReal(real_Pi) * radius() * radius(); }
+
+SCReal gcircle::perimeter() { return SCReal(real_2pi) * radius(); }
 
 gline::gline(s_line l) {
     value.set_line(l);

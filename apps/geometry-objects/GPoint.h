@@ -3,6 +3,7 @@
 #pragma once
 
 #include "apps/geometry-engine/BasicGeomobj.h"
+#include "apps/geometry-engine/GobList.h"
 
 class gline;
 
@@ -37,12 +38,15 @@ public:
     bool on_line(gline* l);
 };
 
-class gcircle : public gcirc {
+class gcircle : public gcirc, public closed_figure {
 public:
     gcircle() { value.set_circle(s_circle()); clear_radius_flag(); }
     explicit gcircle(s_circle c);
     geometry_type type() const override { return gtype::kCircle; }
     graph_element_type ce_type() const override { return cetype::kCircle; }
+    // pi r r and 2 pi r, with pi to 15 digits.
+    SCReal area() override;
+    SCReal perimeter() override;
 
 private:
     void clear_radius_flag() { set_radius_fixed(false); }
