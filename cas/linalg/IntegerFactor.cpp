@@ -27,6 +27,14 @@ alg_expr_node* factor_node_64(uint64_t m) { return exCreateInteger(factor_from_6
 // x divided by p when it divides exactly; x stays otherwise. The divisor is
 // made at its full width: a 32-bit one read as signed became negative.
 bool factor_divides(ip_integer** x, uint64_t p) {
+    // Almost every trial divisor leaves a remainder: find it from the
+    // digits in a machine word first, so such a divisor costs no copy and
+    // no long division (a 90-digit rest tried up to 65536 took seconds).
+    if (p < (uint64_t{1} << 55)) {
+        uint64_t rem = 0;
+        for (int i = (*x)->length - 1; i >= 0; --i) rem = ((rem << 8) | (*x)->digit[i]) % p;
+        if (rem) return false;
+    }
     if (p < 256) {
         ip_integer* q = ip_copy(*x);
         uint8_t r;
