@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,12 +120,14 @@ bool FlashFileSystem::SaveMCS(UtlFile& file) {
         return false;
     BMCSSwapFolders(device.data());
     BMCSSwapSpecial(device.data());
-    std::vector<unsigned char> stream(kVqdCompressRoom);
+    // Left uninitialised: the stream of a main memory is a few kilobytes,
+    // and only the pages it is written to are ever touched.
+    const std::unique_ptr<unsigned char[]> stream(new unsigned char[kVqdCompressRoom]);
     uLongf size = kVqdCompressRoom;
-    if (compress(stream.data(), &size, device.data(), MCS_TOTAL_SIZE) != Z_OK)
+    if (compress(stream.get(), &size, device.data(), MCS_TOTAL_SIZE) != Z_OK)
         return false;
     file.WriteDword(static_cast<uint32_t>(size));
-    file.Write(stream.data(), static_cast<uint32_t>(size));
+    file.Write(stream.get(), static_cast<uint32_t>(size));
     return file.IsValid();
 }
 
