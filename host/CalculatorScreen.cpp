@@ -139,16 +139,35 @@ void CalculatorScreen::MemoryToScreen() {
     emit screenUpdated();
 }
 
+// target shares its pixels with shown, the image the user interface has.
+// When the image drawn before shown is no longer held there either, its
+// pixels are made those of shown and target draws into them: a new copy
+// for each frame (QPainter's own on a shared image) would take fresh
+// memory every time, hundreds of page faults a frame.
+void CalculatorScreen::TakeSpare(QImage& target, QImage& spare) {
+    if (spare.isDetached() && !target.isNull() && !target.isDetached() && target.size() == spare.size() &&
+        target.format() == spare.format() && target.bytesPerLine() == spare.bytesPerLine()) {
+        std::memcpy(spare.bits(), target.constBits(), static_cast<size_t>(target.sizeInBytes()));
+        target = std::move(spare);
+    }
+    spare = QImage();
+}
+
 void CalculatorScreen::DrawMainFrameImage() {
     const int w = KIT_VIRTUAL_XSIZE.load();
     const int h = KIT_VIRTUAL_YSIZE.load();
-    QImage copy = invoker().LcdImage();
-    if (IsHorizontalDispRotation())
-        copy = copy.scaled(kLcdWidth, kLcdHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    else
-        copy = copy.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (DrawFrameImage(copy, KitRect(0, 0, static_cast<short>(w - 1), static_cast<short>(h - 1)), true))
+    const KitRect area(0, 0, static_cast<short>(w - 1), static_cast<short>(h - 1));
+    QImage shown = invoker().LcdImage();
+    if (shown.isNull() || !area.Overlap(invalid))
+        return;
+    QImage copy = IsHorizontalDispRotation()
+                      ? shown.scaled(kLcdWidth, kLcdHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                      : shown.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    TakeSpare(copy, spareLcd);
+    if (DrawFrameImage(copy, area, true)) {
         invoker().SetLcdImage(copy);
+        spareLcd = std::move(shown);
+    }
 }
 
 void CalculatorScreen::DrawKeyboardFrameImage() {
@@ -156,9 +175,15 @@ void CalculatorScreen::DrawKeyboardFrameImage() {
     const auto keyboard = calculatorHooks().keyboardRectangle;
     if (!keyboard || !keyboard(&area))
         return;
-    QImage copy = invoker().KeypadImage();
-    if (DrawFrameImage(copy, area, false))
+    QImage shown = invoker().KeypadImage();
+    if (shown.isNull() || !area.Overlap(invalid))
+        return;
+    QImage copy = shown;
+    TakeSpare(copy, spareKeypad);
+    if (DrawFrameImage(copy, area, false)) {
         invoker().SetKeypadImage(copy);
+        spareKeypad = std::move(shown);
+    }
 }
 
 bool CalculatorScreen::DrawFrameImage(QImage& target, KitRect area, bool main) {
@@ -173,7 +198,14 @@ bool CalculatorScreen::DrawFrameImage(QImage& target, KitRect area, bool main) {
     const int h = area.Height();
     const int sourceTop = turned ? area.top + yRes - kTurnedHeight : area.top;
     const QImage frame(reinterpret_cast<const uchar*>(Pixels()), xRes, yRes, xRes * 2, QImage::Format_RGB16);
-    const QImage piece = frame.copy(area.left, sourceTop, w, h);
+    // A piece inside the frame buffer is drawn from where it lies, not
+    // copied out first (a copy fills what lies outside with black).
+    const QRect source(area.left, sourceTop, w, h);
+    const QImage piece =
+        frame.rect().contains(source)
+            ? QImage(frame.constBits() + static_cast<size_t>(sourceTop) * frame.bytesPerLine() + area.left * 2, w, h,
+                     frame.bytesPerLine(), QImage::Format_RGB16)
+            : frame.copy(source);
     QPainter painter(&target);
     painter.drawImage(QPoint(area.left, main ? area.top : area.top - keypadOffset), piece);
     return true;

@@ -64,6 +64,11 @@ private:
     // Rows [0, whiteTop) and [whiteBottom, yRes) are prepared.
     int whiteTop = 0;
     int whiteBottom = 0;
+    // The LCD and keypad images shown before the ones shown now, drawn into
+    // again once the user interface lets them go.
+    QImage spareLcd;
+    QImage spareKeypad;
+    static void TakeSpare(QImage& target, QImage& spare);
     void FillRows(int first, int end);
     // Calls draw(a, b) on the parts of the logical range [first, last] (y,
     // or x on a turned display) whose buffer rows can be shown.

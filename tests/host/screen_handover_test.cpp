@@ -148,6 +148,47 @@ TEST_F(ScreenHandOver, TheResizableWindowsKeypadComesFromTheBottomRows) {
     EXPECT_EQ(Lcd().size(), QSize(400, 2143)); // scaled to the window's size
 }
 
+// A frame's image is drawn into again once the user interface has let it
+// go. Every frame must still show all that was drawn before it, on the LCD
+// and on the keypad, and an image of an earlier frame that is still held
+// must never change under its holder.
+TEST_F(ScreenHandOver, EachFrameKeepsEarlierDrawingsAndHeldFramesStayAsTheyWere) {
+    KitSetVirtualSize(400, 2143);
+    calculatorHooks().keyboardRectangle = [](KitRect* area) {
+        *area = KitRect(0, 1932, 315, 2142);
+        return true;
+    };
+    const uint16_t colours[] = {0xF800, 0x07E0, 0x001F};
+    constexpr int kFrames = 6;
+    constexpr int kHeldFrame = 2;
+    // Frame i fills a small square at x = 10 i, on the LCD when i is even,
+    // on the keypad when it is odd.
+    auto square = [](int i) {
+        const short x = static_cast<short>(10 * i);
+        const short y = i % 2 ? 2000 : 10;
+        return KitRect(x, y, static_cast<short>(x + 3), static_cast<short>(y + 3));
+    };
+    auto shown = [&](const QImage& lcd, const QImage& keypad, int i) {
+        const KitRect r = square(i);
+        return i % 2 ? keypad.pixel(r.left + 1, r.top + 1 - 1932) : lcd.pixel(r.left + 1, r.top + 1);
+    };
+    QImage heldLcd, heldKeypad;
+    for (int i = 0; i < kFrames; ++i) {
+        SCOPED_TRACE(i);
+        Paint(square(i), colours[i % 3]);
+        const QImage lcd = Lcd(), keypad = Keypad();
+        for (int j = 0; j <= i; ++j)
+            EXPECT_EQ(shown(lcd, keypad, j), asShown(colours[j % 3])) << "square " << j;
+        if (i == kHeldFrame) {
+            heldLcd = lcd;
+            heldKeypad = keypad;
+        }
+    }
+    for (int j = 0; j < kFrames; ++j)
+        EXPECT_EQ(shown(heldLcd, heldKeypad, j), j <= kHeldFrame ? asShown(colours[j % 3]) : kWhite)
+            << "held square " << j;
+}
+
 // The whole screen's background is filled before and after the window
 // grows or turns, as a resize does (clear, then redraw): every row the new
 // window shows takes the fill, and a point drawn beside it sits on white
