@@ -24,11 +24,41 @@ namespace {
 #define QD_MAPPED_PIXELS 1
 #endif
 
+#ifdef QD_MAPPED_PIXELS
+// The first rows, which the upright screen shows from its top, go into one
+// huge page where the system gives one on request: the first drawing then
+// takes one page fault there instead of about five hundred, each of which
+// costs far more than the drawing itself. The window shows that many rows
+// and more (they are touched anyway), so this costs no memory.
+constexpr size_t kHugePage = size_t(2) << 20;
+
+void* mapPixels(size_t bytes) {
+    if (bytes < kHugePage)
+        return mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // Mapped with room to start on a huge-page boundary; the rest goes back.
+    const size_t page = 4096;
+    const size_t length = (bytes + page - 1) / page * page;
+    void* room = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (room == MAP_FAILED)
+        return room;
+    auto* first = static_cast<char*>(room);
+    auto* start = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(first) + kHugePage - 1) & ~(kHugePage - 1));
+    if (start > first)
+        munmap(first, static_cast<size_t>(start - first));
+    if (first + length + kHugePage > start + length)
+        munmap(start + length, static_cast<size_t>(first + length + kHugePage - (start + length)));
+#ifdef MADV_HUGEPAGE
+    madvise(start, kHugePage, MADV_HUGEPAGE);
+#endif
+    return start;
+}
+#endif
+
 uint16_t* allocatePixels(size_t count, bool& mapped) {
     mapped = false;
     if (count == 0) return new uint16_t[1];
 #ifdef QD_MAPPED_PIXELS
-    void* block = mmap(nullptr, count * sizeof(uint16_t), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* block = mapPixels(count * sizeof(uint16_t));
     if (block != MAP_FAILED) {
         mapped = true;
         return static_cast<uint16_t*>(block);
