@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <vector>
+
 #include "core/host/SafeFile.h"
 #include "host/QuandrelSettings.h"
 
@@ -51,19 +53,47 @@ bool settingInRange(const QString& group, QString key, int value) {
     return value >= -kCoordinateLimit && value <= kCoordinateLimit;
 }
 
+struct TypedWrite {
+    QString group;
+    QString key;
+    QVariant value;
+};
+
+// Writes keys of one file with one save of it, made only when one changes.
+void writeTypedSettings(const QString& fileName, const std::vector<TypedWrite>& writes) {
+    const QString path = QuandrelSettings::FilePath(fileName);
+    if (writes.empty() || !safefile::MaySaveTo(path)) return;
+    QSettings settings(path, QSettings::IniFormat);
+    for (const TypedWrite& w : writes) {
+        settings.beginGroup(w.group);
+        // A key that already holds the value is left alone: any change,
+        // even to the same value, makes the whole file be written and
+        // flushed to disk, a few milliseconds each, several times over at
+        // start and end.
+        if (!settings.contains(w.key) || settings.value(w.key).toString() != w.value.toString())
+            settings.setValue(w.key, w.value);
+        settings.endGroup();
+    }
+}
+
 void writeTypedSetting(const QString& fileName, const QString& group, const QString& key,
                        const QVariant& value) {
-    const QString path = QuandrelSettings::FilePath(fileName);
-    if (!safefile::MaySaveTo(path)) return;
-    QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(group);
-    // A key that already holds the value is left alone: any change, even
-    // to the same value, makes the whole file be written and flushed to
-    // disk, a few milliseconds each, several times over at start and end.
-    if (settings.contains(key) && settings.value(key).toString() == value.toString())
-        return;
-    settings.setValue(key, value);
+    writeTypedSettings(fileName, {TypedWrite{group, key, value}});
 }
+}
+
+void QuandrelSettingsInt::WriteTogether(std::initializer_list<QuandrelSettingsInt*> parts) {
+    // The keys of a composite share one file; any other part is left to
+    // write itself.
+    const QString* file = nullptr;
+    std::vector<TypedWrite> writes;
+    for (QuandrelSettingsInt* part : parts) {
+        if (part->readOnly || (file && part->fileName != *file)) continue;
+        file = &part->fileName;
+        writes.push_back({part->group, part->key, QVariant(part->value)});
+        part->readOnly = true;
+    }
+    if (file) writeTypedSettings(*file, writes);
 }
 
 QuandrelSettingsInt::QuandrelSettingsInt(const QString& fileName_, const QString& group_,
@@ -94,10 +124,11 @@ QuandrelSettingsPointPair::QuandrelSettingsPointPair(const QString& fileName, co
     value = QPoint(x, y);
 }
 
-// Runs before the two keys are destroyed, which write them.
+// Runs before the two keys are destroyed: both go in one save.
 QuandrelSettingsPointPair::~QuandrelSettingsPointPair() {
     x = value.x();
     y = value.y();
+    QuandrelSettingsInt::WriteTogether({&x, &y});
 }
 
 QuandrelSettingsPoint::QuandrelSettingsPoint(const QString& fileName, const QString& group,
@@ -116,11 +147,16 @@ QuandrelSettingsRect::QuandrelSettingsRect(const QString& fileName, const QStrin
       bottom(fileName, group, key + ".bottom", d.bottom(), readOnly),
       value(QPoint(left, top), QPoint(right, bottom)) {}
 
-QuandrelSettingsRect::~QuandrelSettingsRect() {
+void QuandrelSettingsRect::StoreParts() {
     left = value.left();
     top = value.top();
     right = value.right();
     bottom = value.bottom();
+}
+
+QuandrelSettingsRect::~QuandrelSettingsRect() {
+    StoreParts();
+    QuandrelSettingsInt::WriteTogether({&left, &top, &right, &bottom});
 }
 
 QuandrelSettingsWindow::QuandrelSettingsWindow(const QString& fileName, const QString& group,
@@ -133,6 +169,9 @@ QuandrelSettingsWindow::QuandrelSettingsWindow(const QString& fileName, const QS
 QuandrelSettingsWindow::~QuandrelSettingsWindow() {
     showCmdPart = showCmd;
     geometryPart = geometry;
+    geometryPart.StoreParts();
+    QuandrelSettingsInt::WriteTogether({&showCmdPart, &geometryPart.left, &geometryPart.top, &geometryPart.right,
+                                        &geometryPart.bottom});
 }
 
 void QuandrelSettingsWindow::setShowCmd(bool minimized, bool maximized) {

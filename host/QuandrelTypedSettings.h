@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
+
 class QuandrelSettingsInt {
 public:
     QuandrelSettingsInt(const QString& fileName, const QString& group, const QString& key,
@@ -19,6 +21,10 @@ public:
     operator int&() { return value; }
     int operator=(int v) { return value = v; }
     int operator^=(int v) { return value ^= v; }
+    // Writes the values of keys of one file with one save of it (each save
+    // rewrites and flushes the whole file) and leaves them nothing to write
+    // when they are destroyed.
+    static void WriteTogether(std::initializer_list<QuandrelSettingsInt*> parts);
 
 private:
     QString fileName;
@@ -97,6 +103,10 @@ public:
     const QRect* operator->() const { return &value; }
 
 private:
+    friend class QuandrelSettingsWindow;
+    // Hands the rectangle to its four keys.
+    void StoreParts();
+
     QuandrelSettingsInt left;
     QuandrelSettingsInt top;
     QuandrelSettingsInt right;

@@ -6,7 +6,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -300,6 +302,81 @@ TEST_F(SettingsStore, CompositeSettingsUseTheirKeyForms) {
       r = QRect(QPoint(0, 0), QPoint(319, 527)); }
     const QRect r = QuandrelSettingsRect("WindowSettings2", "Resizing", "position", QRect(), true);
     EXPECT_EQ(r.size(), QSize(320, 528));
+}
+
+// Counts the saves of one settings file: each save writes a new file beside
+// it and moves that into its place, events the system records at once.
+class SaveCounter {
+public:
+    explicit SaveCounter(const QString& path) : name(QFileInfo(path).fileName().toUtf8() + '.') {
+        fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd >= 0) inotify_add_watch(fd, QFile::encodeName(QFileInfo(path).path()).constData(), IN_MOVED_FROM);
+    }
+    ~SaveCounter() {
+        if (fd >= 0) ::close(fd);
+    }
+    bool Watching() const { return fd >= 0; }
+    // The saves since the last call.
+    int Saves() {
+        int saves = 0;
+        alignas(inotify_event) char buffer[8192];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n <= 0) return saves;
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                // The new file moves in under a name of its own (identical
+                // events in a row would be counted as one).
+                if (e->len > 0 && QByteArray(e->name).startsWith(name)) ++saves;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+    }
+
+private:
+    QByteArray name;
+    int fd = -1;
+};
+
+// A point's two keys, a rectangle's four and a window's five go into their
+// file with one save (each save rewrites and flushes the whole file), and a
+// composite whose keys all hold their values already saves nothing.
+TEST_F(SettingsStore, ACompositeSettingIsSavedOnce) {
+    QuandrelSettings::Initialize();
+    const QString path = settingsFile("WindowSettings2");
+    SaveCounter counter(path);
+    ASSERT_TRUE(counter.Watching());
+    const struct {
+        const char* name;
+        std::function<void()> write;
+    } cases[] = {
+        {"point", [] { QuandrelSettingsPoint p("WindowSettings2", "Calculator", "LCDTopLeft", QPoint(), false);
+                       p = QPoint(5, 6); }},
+        {"x and y", [] { QuandrelSettingsXY p("WindowSettings2", "Popup", "VarPalette", QPoint(), false);
+                         p = QPoint(7, 8); }},
+        {"rectangle", [] { QuandrelSettingsRect r("WindowSettings2", "Resizing", "position", QRect(), false);
+                           r = QRect(QPoint(1, 2), QPoint(320, 529)); }},
+        {"window", [] {
+             QuandrelSettingsWindow w("WindowSettings2", "Main", "frame", QRect(QPoint(0, 0), QPoint(9, 9)), false);
+             w = QRect(QPoint(3, 4), QPoint(30, 40));
+             w.setShowCmd(false, true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        counter.Saves();
+        c.write();
+        EXPECT_EQ(counter.Saves(), 1);
+        c.write();
+        EXPECT_EQ(counter.Saves(), 0);
+    }
+    QSettings s(path, QSettings::IniFormat);
+    EXPECT_EQ(s.value("Calculator/LCDTopLeft.y").toInt(), 6);
+    EXPECT_EQ(s.value("Popup/VarPaletteX").toInt(), 7);
+    EXPECT_EQ(s.value("Resizing/position.bottom").toInt(), 529);
+    EXPECT_EQ(s.value("Main/frame.showCmd").toInt(), 3);
+    EXPECT_EQ(s.value("Main/frame.position.left").toInt(), 3);
+    EXPECT_EQ(s.value("Main/frame.position.bottom").toInt(), 40);
 }
 
 // A settings file whose place holds a FIFO, a device, a folder or a link
