@@ -8,8 +8,6 @@
 
 namespace {
 
-int chk_is_logical(const alg_expr_node* n) { return alg_is_logical_operator(n); }
-
 bool chk_has_string_operand(const alg_expr_node* p) {
     if (alg_is_leaf(p)) return false;
     return alg_any_operand(p, [](const alg_expr_node* op) { return op && op->tag == TAG_STRING; });
@@ -20,7 +18,7 @@ bool chk_has_operand_tag(const alg_expr_node* p, uint8_t tag) { return !alg_is_l
 // Logical operators and truth values belong to the connectives, never to
 // arithmetic; a piecewise definition may hold them as its conditions.
 bool chk_has_logic(const alg_expr_node* p) {
-    return (alg_test_map(p, chk_is_logical) || alg_has_true_or_false(p)) && !alg_type_is_present(p, TAG_PIECEWISE);
+    return alg_has_logic_or_truth(p) && !alg_type_is_present(p, TAG_PIECEWISE);
 }
 
 int chk_replace(alg_expr_node** p, alg_expr_node* with) {

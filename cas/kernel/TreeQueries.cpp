@@ -7,6 +7,7 @@
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/solve/VarList.h"
@@ -316,6 +317,24 @@ int alg_test_map(const alg_expr_node* e, alg_pred_fn p) {
     alg_check_stack();
     return alg_any_operand(e, [p](const alg_expr_node* op) { return alg_test_map(op, p) != 0; }) ? 1 : 0;
 }
+
+namespace {
+
+// reach: a logical operator here counts (no closed node above it).
+bool tq_logic_or_truth(const alg_expr_node* e, bool reach) {
+    if (!e) return false;
+    if (reach && alg_is_logical_operator(e)) return true;
+    if (e->tag == TAG_TRUE || e->tag == TAG_FALSE) return true;
+    if (alg_contains_error_number(e, 296) || alg_contains_error_number(e, 297)) return true;
+    if (alg_is_leaf(e)) return false;
+    alg_check_stack();
+    const bool below = reach && !tq_is_closed(e->tag);
+    return alg_any_operand(e, [below](const alg_expr_node* op) { return tq_logic_or_truth(op, below); });
+}
+
+} // namespace
+
+int alg_has_logic_or_truth(const alg_expr_node* e) { return tq_logic_or_truth(e, true) ? 1 : 0; }
 
 int alg_test_map_top(const alg_expr_node* n, alg_pred_fn p) {
     if (!n) return 0;

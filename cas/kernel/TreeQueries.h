@@ -50,6 +50,9 @@ alg_expr_node* alg_map2_nd(alg_expr_node* n, alg_expr_node* x, alg_map2_fn f);
 void alg_matrix_map1(alg_expr_node** slot, alg_map_fn f);
 int alg_test_map(const alg_expr_node* e, alg_pred_fn p);
 int alg_test_map_top(const alg_expr_node* n, alg_pred_fn p);
+// In one walk, what alg_test_map(e, alg_is_logical_operator) or a truth value
+// anywhere (TRUE, FALSE, or an error node of code 296 or 297) tells.
+int alg_has_logic_or_truth(const alg_expr_node* e);
 int alg_bool_map_top(const alg_expr_node* n, alg_pred_fn p);
 
 // Operand surgery.

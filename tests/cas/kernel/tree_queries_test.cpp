@@ -107,6 +107,36 @@ TEST_F(QueryTest, PresenceAndMembership) {
     alg_delete(v);
 }
 
+// Logic and truth values in one walk: a logical operator counts outside
+// closed nodes (user functions, piecewise definitions), a truth value
+// anywhere, as a TRUE or FALSE node or as the errors that stand for them.
+TEST_F(QueryTest, LogicAndTruthAreFoundInOneWalk) {
+    auto truth = [](int code) { return alg_create_error_node(code); };
+    const struct {
+        const char* what;
+        alg_expr_node* tree;
+        int found;
+    } cases[] = {
+        {"a sum", N(TAG_PLUS, {Sym("x"), Int("1")}), 0},
+        {"and in a sum", N(TAG_PLUS, {N(TAG_AND, {Sym("x"), Sym("y")}), Int("1")}), 1},
+        {"xor deep down", N(TAG_TIMES, {Sym("z"), N(TAG_SIN, {N(TAG_XOR, {Sym("x"), Sym("y")})})}), 1},
+        {"and at the top", N(TAG_AND, {Sym("x"), Sym("y")}), 1},
+        {"and in a user function", N(TAG_PLUS, {N(TAG_USERFUNC, {Sym("f"), N(TAG_AND, {Sym("x"), Sym("y")})}), Int("1")}),
+         0},
+        {"and in a piecewise", N(TAG_PIECEWISE, {N(TAG_AND, {Sym("x"), Sym("y")}), Int("1"), Int("0")}), 0},
+        {"TRUE in a sum", N(TAG_PLUS, {alg_create_tagged(TAG_TRUE, 0), Int("1")}), 1},
+        {"FALSE in a user function", N(TAG_USERFUNC, {Sym("f"), alg_create_tagged(TAG_FALSE, 0)}), 1},
+        {"error 296", N(TAG_PLUS, {truth(296), Sym("x")}), 1},
+        {"error 297 in a piecewise", N(TAG_PIECEWISE, {Sym("c"), truth(297), Int("0")}), 1},
+        {"another error", N(TAG_PLUS, {truth(16), Sym("x")}), 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(alg_has_logic_or_truth(c.tree), c.found) << c.what;
+        alg_delete(c.tree);
+    }
+    EXPECT_EQ(alg_has_logic_or_truth(nullptr), 0);
+}
+
 TEST_F(QueryTest, MapsStopAtTheFirstFatalError) {
     alg_expr_node* t = N(TAG_LIST, {N(TAG_PLUS, {Int("1"), alg_create_error_node(16)}), N(TAG_SIN, {Sym("a")})});
     g_mapCalls = 0;
