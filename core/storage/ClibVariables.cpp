@@ -16,27 +16,30 @@ namespace {
 bool emptyFolder(const void* folder) { return static_cast<const unsigned char*>(folder)[0] == 0; }
 
 // The stored form of a system variable's name, or false. The answer
-// depends on the name alone; the last one is kept, as a running program
-// asks about the same name at every turn of a loop.
+// depends on the name alone; the answers for a few recent names are kept,
+// as a running program asks about the same names at every turn of a loop.
 bool systemName(void* nameBuffer, char* stored) {
-    struct Last {
+    struct Known {
         int (*check)(const char*, char*) = nullptr;
         char name[9] = {};
         char stored[9] = {};
         bool system = false;
     };
-    thread_local Last last;
+    thread_local Known known[8];
     char name[9] = {};
     mcs::name8(nameBuffer, reinterpret_cast<unsigned char*>(name));
+    uint64_t word;
+    std::memcpy(&word, name, 8);
+    Known& k = known[(word * 0x9E3779B97F4A7C15ull) >> 61];
     const auto check = coreHooks().SysVarCheck;
-    if (last.check != check || std::memcmp(last.name, name, 9) != 0) {
-        std::memset(last.stored, 0, 9);
-        last.system = check(name, last.stored) == 1;
-        std::memcpy(last.name, name, 9);
-        last.check = check;
+    if (k.check != check || std::memcmp(k.name, name, 9) != 0) {
+        std::memset(k.stored, 0, 9);
+        k.system = check(name, k.stored) == 1;
+        std::memcpy(k.name, name, 9);
+        k.check = check;
     }
-    std::memcpy(stored, last.stored, 9);
-    return last.system;
+    std::memcpy(stored, k.stored, 9);
+    return k.system;
 }
 
 void setFolder(void* folderBuffer, const char* name) {

@@ -59,17 +59,27 @@ inline bool inBlock(uint32_t a, uint32_t len) {
 }
 inline unsigned char* hostPtr(uint32_t a) { return block() + (a - topAddress()); }
 
-// Copies a name into 8 zero-padded bytes; false for an empty name.
+// Copies a name into 8 zero-padded bytes; false for an empty name. (The
+// bytes are gathered in a word and stored at once: the word is read back
+// whole by the lookups that follow.)
 inline bool name8(const void* name, unsigned char out[8]) {
-    std::memset(out, 0, 8);
-    if (!name)
-        return false;
-    const unsigned char* s = static_cast<const unsigned char*>(name);
-    for (int i = 0; i < 8 && s[i]; ++i)
-        out[i] = s[i];
+    uint64_t word = 0;
+    if (name) {
+        const unsigned char* s = static_cast<const unsigned char*>(name);
+        for (int i = 0; i < 8 && s[i]; ++i)
+            word |= static_cast<uint64_t>(s[i]) << (8 * i);
+    }
+    std::memcpy(out, &word, 8);
     return out[0] != 0;
 }
 inline int nameCmp(const unsigned char* a, const unsigned char* b) { return std::memcmp(a, b, 8); }
+// The order of names as memcmp gives it, from their bytes read as big-endian
+// words.
+inline uint64_t nameKey(const unsigned char* name) {
+    uint64_t v;
+    std::memcpy(&v, name, 8);
+    return __builtin_bswap64(v);
+}
 
 // The free top and free end, checked; false when the header is inconsistent.
 inline bool freeRangeOf(const MCSState& st, uint32_t& freeTop, uint32_t& freeEnd) {
@@ -177,10 +187,12 @@ inline int searchDir(const Folder& f, const unsigned char name[8], uint32_t& pos
         pos = 0;
         return 1;
     }
+    const uint64_t key = nameKey(name);
     int lo = 0, hi = static_cast<int>(f.count) - 1, c = 1;
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
-        c = nameCmp(name, f.entry(mid)->name);
+        const uint64_t held = nameKey(f.entry(mid)->name);
+        c = key == held ? 0 : key < held ? -1 : 1;
         if (c == 0) {
             pos = mid;
             return 0;
