@@ -157,7 +157,9 @@ void QD_ReleasePause() {
 
 unsigned short BreakCheck() {
     HandOverState& s = handOver();
-    if (s.unsafe_global_CalcDispFlag.exchange(0))
+    // Read before it is taken: the CAS polls here between steps, and the
+    // exchange locks the bus even when nothing is asked.
+    if (s.unsafe_global_CalcDispFlag.load(std::memory_order_relaxed) && s.unsafe_global_CalcDispFlag.exchange(0))
         QD_CalcDisplay();
     if (SysGlobalGet(kSysBusyPhase) == 0 || SysGlobalGet(kSysBreakDisable) == 1)
         return 0;
