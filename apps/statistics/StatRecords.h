@@ -7,6 +7,8 @@
 
 #include "numbers/obcd.h"
 
+class ListData;
+
 // One StatGraph entry of "STATSYS" held in memory (entry 0 the previous
 // regression, 1-9 StatGraph1-9); the record itself is StatGraphEntry.cpp's.
 class StatMCSSystemData {
@@ -79,6 +81,10 @@ public:
     // for a column without a list).
     static int GetListLine(const char* folder, const char* name);
     static int GetListLine(int column);
+    // Loads an element into the cell by its kind (real, complex, text,
+    // expression); false for another kind or a missing element.
+    static bool GetListData(const char* folder, const char* name, int row, ListData* cell);
+    static bool GetListData(int column, int row, ListData* cell);
     // 0 and the value of a real element; 17 complex, 32 another kind, 33
     // when the element cannot be read.
     static int GetListDataOBCD(const char* folder, const char* name, int row, obcd* value);
