@@ -85,6 +85,11 @@ public:
     // expression); false for another kind or a missing element.
     static bool GetListData(const char* folder, const char* name, int row, ListData* cell);
     static bool GetListData(int column, int row, ListData* cell);
+    // Stores the cell into element row of an existing list, lengthening a
+    // shorter list with undefined reals; false for a missing list or a
+    // cell of no known kind.
+    static bool SetListData(const char* folder, const char* name, int row, const ListData* cell);
+    static bool SetListData(int column, int row, const ListData* cell);
     // 0 and the value of a real element; 17 complex, 32 another kind, 33
     // when the element cannot be read.
     static int GetListDataOBCD(const char* folder, const char* name, int row, obcd* value);

@@ -1,0 +1,151 @@
+// Typing into the list editor: keys go to the grid's focused cell, start an
+// entry in the input line, and EXE commits it as an element, a list name
+// or a column formula, with the errors a user sees and the entry kept for
+// correction.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "StatListFixture.h"
+#include "apps/statistics/ListData.h"
+#include "apps/statistics/ListEditorChild.h"
+#include "apps/statistics/ListEditorWindow.h"
+#include "apps/statistics/StatRecords.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitTestSupport.h"
+
+namespace {
+
+using statlisttest::ListName;
+using statlisttest::Shown;
+
+class ListEditorEntryTest : public statlisttest::StatListTest {
+protected:
+    void SetUp() override {
+        StatListTest::SetUp();
+        toolkit = std::make_unique<kittest::Toolkit>();
+        ASSERT_TRUE(DispListData::ReMakeMCS());
+        ListCalData::MakeMCS();
+        for (int n = 1; n <= 6; ++n) MakeList(ListName(n), {});
+        holder = new kittest::RecorderWindow(KitRect(0, 0, 319, 527));
+        toolkit->pm->Add(holder, 0);
+        child = new ListEditorChild(KitRect(0, 0, 319, 450), nullptr, 4, 1, 1);
+        holder->Add(child, 0);
+        child->Grid()->AutoMoveFocus(true);
+        Pump();
+    }
+    void TearDown() override {
+        toolkit.reset();
+        StatListTest::TearDown();
+    }
+    void Pump() {
+        KitMessage m;
+        while (toolkit->queue->PopNoIdle(&m)) toolkit->pm->DispatchMessage(toolkit->pm, &m);
+    }
+    void Key(unsigned short key) {
+        KitMessage m(MsgKeyDown);
+        m.SetKeyMessage(key);
+        toolkit->queue->Push(&m);
+        Pump();
+    }
+    // Typed key by key, then EXE.
+    void Enter(const std::string& text) {
+        for (unsigned char ch : text) Key(ch);
+        Key(13);
+    }
+    std::string Line() const { return child->Editor()->GetText() ? child->Editor()->GetText() : ""; }
+    std::string PromptText() const { return child->Prompt()->GetText() ? child->Prompt()->GetText() : ""; }
+    // The elements' full texts.
+    static std::vector<std::string> List(int n) {
+        std::vector<std::string> out;
+        const int count = DispListData::GetListLine("system", ListName(n).c_str());
+        for (int i = 1; i <= count; ++i) {
+            ListData cell;
+            const char* text = DispListData::GetListData("system", ListName(n).c_str(), i, &cell) ? cell.ToChar() : nullptr;
+            out.push_back(text ? text : "?");
+        }
+        return out;
+    }
+    std::unique_ptr<kittest::Toolkit> toolkit;
+    kittest::RecorderWindow* holder = nullptr;
+    ListEditorChild* child = nullptr;
+};
+
+TEST_F(ListEditorEntryTest, TypedValuesFillTheListLineByLine) {
+    EXPECT_EQ(PromptText(), "[   1]=");
+    for (const char* v : {"1", "2", "3", "4"}) Enter(v);
+    EXPECT_EQ(List(1), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(child->Grid()->Line(), 5);
+    EXPECT_EQ(PromptText(), "[   5]=");
+    EXPECT_EQ(std::string(child->Grid()->DataCell(0, 3)->GetText()), "4");
+    EXPECT_TRUE(Shown().empty());
+
+    // Beyond the end, other kinds, and a gap filled with undefined reals.
+    Enter("x+1");
+    Enter("\"AB\"");
+    child->Grid()->SetPosition(1, 9);
+    Enter("3/4");
+    const std::vector<std::string> list = List(1);
+    ASSERT_EQ(list.size(), 9u);
+    EXPECT_EQ(list[4], "x+1");
+    EXPECT_EQ(list[5], "\"AB\"");
+    EXPECT_EQ(list[8], "3/4");
+    EXPECT_EQ(list[6], "Undefined");
+    EXPECT_EQ(list[7], "Undefined");
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(ListEditorEntryTest, PromptsNameTheTarget) {
+    const struct {
+        short line;
+        const char* prompt;
+    } cases[] = {{0, "list="}, {3, "[   3]="}, {42, "[  42]="}, {999, "[ 999]="}, {9999, "[9999]="}, {10000, "Cal="}};
+    for (const auto& c : cases) {
+        child->Grid()->SetPosition(1, c.line);
+        child->TargetStringIndicate();
+        EXPECT_EQ(PromptText(), c.prompt) << c.line;
+    }
+}
+
+TEST_F(ListEditorEntryTest, AFormulaReplacesTheListAndIsKeptAsText) {
+    MakeList(ListName(2), {"9", "9", "9", "9"});
+    child->Grid()->SetPosition(2, ListEditorWindow::kFormulaRow);
+    child->TargetStringIndicate();
+    Enter("{1,2,3}");
+    EXPECT_EQ(List(2), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_STREQ(child->Grid()->CellFormula(2), "{1,2,3}");
+    EXPECT_STREQ(ListCalData::GetString(2), "{1,2,3}");
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(ListEditorEntryTest, FailedEntriesShowTheirErrorAndKeepTheText) {
+    const struct {
+        const char* what;
+        short column, line;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"unknown folder", 1, 0, "zz\\abc", GetLangText(424)},
+        {"a formula that is no list", 2, 10000, "5", "Invalid Data Type"},
+        {"a list as an element", 1, 1, "{1,2}", "Invalid Data Type"},
+        {"a syntax error", 1, 1, "2+*3", "Syntax"},
+    };
+    for (const auto& c : cases) {
+        Shown().clear();
+        child->Grid()->SetPosition(c.column, c.line);
+        child->TargetStringIndicate();
+        Enter(c.text);
+        ASSERT_EQ(Shown().size(), 1u) << c.what;
+        EXPECT_NE(Shown()[0].find(c.shown), std::string::npos) << c.what << ": " << Shown()[0];
+        EXPECT_EQ(Line(), c.text) << c.what;
+        EXPECT_EQ(child->Grid()->Line(), c.line) << c.what;
+        child->EditKaizyo(true);
+    }
+    EXPECT_TRUE(List(1).empty());
+}
+
+}  // namespace
