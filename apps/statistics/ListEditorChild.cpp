@@ -8,6 +8,7 @@
 #include "apps/statistics/ListData.h"
 #include "apps/statistics/ListEditorWindow.h"
 #include "apps/statistics/StatRecordNames.h"
+#include "apps/statistics/OverWriteListWindow.h"
 #include "apps/statistics/StatRecords.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/GraphEval.h"
@@ -194,7 +195,11 @@ int ListEditorChild::SearchFullPathName(const char* text, char* folder, char* na
     *error = 0;
     folder[0] = name[0] = 0;
     SentenceTarget target{};
-    *error = SentenceLetedVar(text, static_cast<int>(std::strlen(text)), &target, SENTENCE_USAGE_NAME, 0);
+    std::string internal;
+    int position = -1;
+    *error = ToCode(text, internal, &position);
+    if (*error) return 2;
+    *error = SentenceLetedVar(internal.c_str(), static_cast<int>(internal.size()), &target, SENTENCE_USAGE_STORE, 0);
     if (target.folder[0] && BMCSSearchFolder(target.folder, nullptr, nullptr) != 0) {
         *error = 111;
         return 2;
@@ -242,9 +247,17 @@ int ListEditorChild::SearchFullPathName(const char* text, char* folder, char* na
         *error = 47;
         return 2;
     }
-    // Another kind of variable: replacing it waits for the overwrite
-    // question (stand-in until that dialog is built: the user declines).
-    return 4;
+    // Another kind of variable: replaced only when the user says so.
+    noOverwriteQuestion = false;
+    unsigned short answer = 0;
+    {
+        OverWriteListWindow question;
+        answer = question.ExecuteFlush(true, false);
+    }
+    noOverwriteQuestion = true;
+    if (answer != OverWriteListWindow::kOk) return 4;
+    BMCSDeleteVariable(folder, name);
+    return 1;
 }
 
 int ListEditorChild::LineEditDone(int* errorPosition) {

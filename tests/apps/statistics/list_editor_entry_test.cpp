@@ -12,7 +12,12 @@
 #include "apps/statistics/ListData.h"
 #include "apps/statistics/ListEditorChild.h"
 #include "apps/statistics/ListEditorWindow.h"
+#include "apps/statistics/OverWriteListWindow.h"
 #include "apps/statistics/StatRecords.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
+#include "apps/graph/GraphBcd.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
@@ -146,6 +151,56 @@ TEST_F(ListEditorEntryTest, FailedEntriesShowTheirErrorAndKeepTheText) {
         child->EditKaizyo(true);
     }
     EXPECT_TRUE(List(1).empty());
+}
+
+
+// The overwrite question answered by a tap on one of its buttons once the
+// dialog waits for input.
+unsigned short g_answer = 0;
+bool g_asked = false;
+
+void AnswerQuestion() {
+    KitThing* dialog = nullptr;
+    for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
+        if (dynamic_cast<OverWriteListWindow*>(c)) dialog = c;
+    KitThing* button = dialog && !g_asked ? dialog->Find(g_answer, 1) : nullptr;
+    if (!button) kittest::failOnIdle();
+    g_asked = true;
+    kittest::QueueTap(button);
+}
+
+TEST_F(ListEditorEntryTest, ANameOfAnotherKindOfVariableIsReplacedOnlyAfterOk) {
+    const struct {
+        unsigned short answer;
+        bool replaced;
+    } cases[] = {{OverWriteListWindow::kCancel, false}, {OverWriteListWindow::kOk, true}};
+    unsigned char number = 0;
+    BMCSCreateFolder("main", &number);
+    for (const auto& c : cases) {
+        const obcd five = graphbcd::Num(5);
+        char folder[9] = "main";
+        char name[9] = "abc";
+        BMCSDeleteVariable(folder, name);
+        ASSERT_EQ(BMCSCreateVariable(folder, name, MCS_TYPE_REAL, 12, five.b), 0);
+        g_answer = c.answer;
+        g_asked = false;
+        SetKitIdleHandler(AnswerQuestion);
+        child->Grid()->SetPosition(3, 0);
+        child->TargetStringIndicate();
+        Enter("main\\abc");
+        SetKitIdleHandler(kittest::failOnIdle);
+        EXPECT_TRUE(g_asked);
+        EXPECT_TRUE(Shown().empty());
+        unsigned char type = 0;
+        ASSERT_EQ(BMCSSearchVariable(folder, name, &type, nullptr, nullptr, nullptr), 0);
+        EXPECT_EQ(type == MCS_TYPE_LIST, c.replaced) << c.answer;
+        char f[9] = {};
+        char n[9] = {};
+        DispListData::GetListName(3, f, n);
+        EXPECT_EQ(std::string(n) == "abc", c.replaced) << c.answer;
+        EXPECT_TRUE(child->noOverwriteQuestion);
+        child->EditKaizyo(true);
+    }
 }
 
 }  // namespace
