@@ -67,6 +67,18 @@ struct CasTree {
     }
 };
 
+// Converts and evaluates an entry: 0 with the evaluation's result (0 a
+// number in *value, 1 a tree in *tree), or the syntax or evaluation error.
+int EvaluateEntry(const std::string& text, int decimal, cbcd* value, CasTree* tree, int* errorPosition,
+                  int* result) {
+    std::string code;
+    if (const int error = ToCode(text.c_str(), code, errorPosition)) return error;
+    int status = 0;
+    *result = InputDataConvert(code.c_str(), value, &tree->flat, &status, decimal);
+    if (*result == 3) return status ? status : 32;
+    return 0;
+}
+
 }  // namespace
 
 ListLineEditor::ListLineEditor(const KitRect& r, unsigned short editorId)
@@ -281,14 +293,11 @@ int ListEditorChild::LineEditDone(int* errorPosition) {
     const int decimal = GetGSETUP_FLAG(GSETUP_DECIMAL) ? 1 : 0;
     if (l >= 1 && l <= ListEditorWindow::kLastElement) {
         if (DispListData::LockCheck(c)) return 47;
-        std::string code;
-        if (const int error = ToCode(text.c_str(), code, errorPosition)) return error;
         cbcd value{};
         CasTree tree;
-        int status = 0;
-        const int result = InputDataConvert(code.c_str(), &value, &tree.flat, &status, decimal);
+        int result = 0;
+        if (const int error = EvaluateEntry(text, decimal, &value, &tree, errorPosition, &result)) return error;
         ListData cell;
-        if (result == 3) return status ? status : 32;
         if (result == 1) {
             if (!tree.flat) return 32;
             const int kind = LookFlatTreeData(tree.flat);
@@ -316,13 +325,10 @@ int ListEditorChild::LineEditDone(int* errorPosition) {
         char folder[9] = {};
         char name[9] = {};
         if (!DispListData::GetListName(c, folder, name)) return 0;
-        std::string code;
-        if (const int error = ToCode(text.c_str(), code, errorPosition)) return error;
         cbcd value{};
         CasTree tree;
-        int status = 0;
-        const int result = InputDataConvert(code.c_str(), &value, &tree.flat, &status, decimal);
-        if (result == 3) return status ? status : 32;
+        int result = 0;
+        if (const int error = EvaluateEntry(text, decimal, &value, &tree, errorPosition, &result)) return error;
         if (result != 1 || !tree.flat || LookFlatTreeData(tree.flat) != kTreeList) return 32;
         if (const int error = FlatTreeToList(folder, name, tree.flat, decimal)) return error;
         grid->CellInpData(c, text.c_str());
