@@ -176,6 +176,18 @@ struct SystemHooks {
     int (*SentenceFuncLet2)(const char* folder, const char* name, const char* parameters, const char* body,
                             int parameterLength, int bodyLength, const unsigned char* record, int graphFlag) =
         [](const char*, const char*, const char*, const char*, int, int, const unsigned char*, int) { return 0; };
+    // The target of a store, without indirection: its folder and name (9
+    // bytes each, internal form; the folder empty when none was typed) and
+    // kind (0 a plain variable, 1 a system variable, above 1 an element, a
+    // graph function or a literal of names). Answers the parse's error, or
+    // 2 without the program language; folder and name are filled as far as
+    // the text was read.
+    int (*SentenceStoreTarget)(const char* text, int length, char* folder, char* name, int* kind) =
+        [](const char*, int, char* folder, char* name, int* kind) {
+            folder[0] = name[0] = 0;
+            *kind = 0;
+            return 2;
+        };
     // cas/kernel: the value of a calculator text as a real (zero when none);
     // the CAS heap (open: 1 when the system has a heap), the CAS system,
     // the stored answer, the verify mode and flat trees in stored data

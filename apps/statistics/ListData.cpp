@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/system/dialogs/QDStrings.h"
+#include "mathedit/windows/QDStrings.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/GraphEval.h"

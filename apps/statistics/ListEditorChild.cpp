@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "apps/program/SentenceLet.h"
 #include "apps/statistics/ListData.h"
 #include "apps/statistics/ListEditorWindow.h"
 #include "apps/statistics/StatRecordNames.h"
@@ -16,6 +15,7 @@
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "core/SystemHooks.h"
 #include "mathedit/intermediate/InterMediateBlock.h"
 #include "numbers/CalComplex.h"
 #include "numbers/obcd.h"
@@ -37,6 +37,9 @@ constexpr unsigned short kKeyEscape = 27;
 constexpr int kTypeError = 240;
 constexpr int kTreeList = 10;
 constexpr int kTreeMatrix = 12;
+// Kinds of a store target (the program language's numbering).
+constexpr int kStoreTargetPlain = 0;
+constexpr int kStoreTargetSystem = 1;
 
 bool IsCharacterKey(unsigned short key) {
     if (key == 8 || (key >= 32 && key <= 126)) return true;
@@ -206,20 +209,24 @@ void ListEditorChild::TargetStringIndicate() {
 int ListEditorChild::SearchFullPathName(const char* text, char* folder, char* name, int* error) {
     *error = 0;
     folder[0] = name[0] = 0;
-    SentenceTarget target{};
     std::string internal;
     int position = -1;
     *error = ToCode(text, internal, &position);
     if (*error) return 2;
-    *error = SentenceLetedVar(internal.c_str(), static_cast<int>(internal.size()), &target, SENTENCE_USAGE_STORE, 0);
-    if (target.folder[0] && BMCSSearchFolder(target.folder, nullptr, nullptr) != 0) {
+    // The program language reads the name (it owns the store targets).
+    char targetFolder[9] = {};
+    char targetName[9] = {};
+    int kind = 0;
+    *error = systemHooks().SentenceStoreTarget(internal.c_str(), static_cast<int>(internal.size()), targetFolder,
+                                               targetName, &kind);
+    if (targetFolder[0] && BMCSSearchFolder(targetFolder, nullptr, nullptr) != 0) {
         *error = 111;
         return 2;
     }
     if (*error) return 2;
-    if (target.kind == SENTENCE_TARGET_SYSTEM) {
+    if (kind == kStoreTargetSystem) {
         unsigned char type = 0;
-        if (BMCSSearchVariable(statrec::kSystem, target.name, &type, nullptr, nullptr, nullptr) != 0) {
+        if (BMCSSearchVariable(statrec::kSystem, targetName, &type, nullptr, nullptr, nullptr) != 0) {
             *error = 33;
             return 2;
         }
@@ -227,12 +234,12 @@ int ListEditorChild::SearchFullPathName(const char* text, char* folder, char* na
             *error = 47;
             return 2;
         }
-    } else if (target.kind != SENTENCE_TARGET_PLAIN) {
+    } else if (kind != kStoreTargetPlain) {
         *error = 47;
         return 2;
     }
-    statrec::CopyText(folder, target.folder);
-    statrec::CopyText(name, target.name);
+    statrec::CopyText(folder, targetFolder);
+    statrec::CopyText(name, targetName);
     if (!folder[0]) {
         char current[9] = {};
         BMCSGetCurrentFolder(current, nullptr, nullptr);

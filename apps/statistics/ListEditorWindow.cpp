@@ -6,7 +6,7 @@
 
 #include "apps/statistics/StatRecordNames.h"
 #include "apps/statistics/StatRecords.h"
-#include "apps/system/dialogs/QDStrings.h"
+#include "mathedit/windows/QDStrings.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
 #include "toolkit/kit/KitColor.h"
 #include "toolkit/kit/KitMessage.h"

@@ -6,7 +6,7 @@
 #include "apps/storage/StorageFreeSize.h"
 #include "apps/system/EZettelMemoryList.h"
 #include "apps/system/dialogs/PopupParts.h"
-#include "apps/system/dialogs/QDStrings.h"
+#include "mathedit/windows/QDStrings.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitGlobals.h"

@@ -135,6 +135,7 @@ TEST_F(ListEditorEntryTest, FailedEntriesShowTheirErrorAndKeepTheText) {
         const char* shown;
     } cases[] = {
         {"unknown folder", 1, 0, "zz\\abc", GetLangText(424)},
+        {"a new name in system", 1, 0, "system\\abc", "Invalid Path"},
         {"a formula that is no list", 2, 10000, "5", "Invalid Data Type"},
         {"a list as an element", 1, 1, "{1,2}", "Invalid Data Type"},
         {"a syntax error", 1, 1, "2+*3", "Syntax"},

@@ -14,7 +14,7 @@
 #include "apps/system/UserFunctionList.h"
 #include "apps/system/dialogs/ClearAllVariables.h"
 #include "apps/system/dialogs/ImaginaryCharPopup.h"
-#include "apps/system/dialogs/QDStrings.h"
+#include "mathedit/windows/QDStrings.h"
 #include "apps/system/dialogs/StartupPopups.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSFolders.h"

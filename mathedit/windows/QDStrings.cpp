@@ -1,4 +1,4 @@
-#include "apps/system/dialogs/QDStrings.h"
+#include "mathedit/windows/QDStrings.h"
 
 #include "mathedit/intermediate/InterMediateChars.h"
 
