@@ -17,6 +17,7 @@
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/program/ProgLoader.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "apps/statistics/ListEditorWindowMW.h"
 #include "apps/system/sysapp/SystemAppFrame.h"
 #include "apps/table/RecursionTableWindow.h"
 #include "apps/table/SequenceEditorWindow.h"
@@ -91,6 +92,8 @@ void startFrame(KitPresentationManager* pm, int app) {
         first = new SequenceEditorWindow(firstRect, nullptr, nullptr, frame.get());
     else if (w.first == DDDGraphEditorWindow::kModuleType)
         first = CreateDDDGraphEditorWindow(firstRect, frame.get());
+    else if (w.first == ListEditorWindowMW::kModuleType)
+        first = CreateListEditorWindow(firstRect, frame.get());
     else if (w.first == ProgLoader::kModuleType)
         first = new ProgLoader(firstRect, frame.get());
     else if (app == 18)

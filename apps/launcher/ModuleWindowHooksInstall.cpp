@@ -16,6 +16,7 @@
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "apps/statistics/ListEditorWindowMW.h"
 #include "apps/table/RecursionTableWindow.h"
 #include "apps/table/SequenceEditorWindow.h"
 #include "apps/table/SequenceRUNCASWindow.h"
@@ -63,6 +64,8 @@ QDModuleWindow* BuildModuleWindow(short code, int type, int kind, const KitRect&
         return new SequenceRUNCASWindow(r, frame);
     if (type == NumSolveWindow::kModuleType)
         return new NumSolveWindow(r, frame);
+    if (type == ListEditorWindowMW::kModuleType)
+        return CreateListEditorWindow(r, frame);
     // A sheet opened beside another window is the one kept between runs.
     if (type == SpreadSheetModuleWindow::kModuleType)
         return new SpreadSheetModuleWindow(r, nullptr, frame, true);

@@ -45,6 +45,8 @@ public:
     int SearchFullPathName(const char* text, char* folder, char* name, int* error);
     bool EditKaizyo(bool force);
 
+    bool EditorHasFocus() const;
+
     ListEditorWindow* Grid() const { return grid; }
     ListLineEditor* Editor() const { return editor; }
     KitPrompt* Prompt() const { return prompt; }
@@ -56,7 +58,6 @@ private:
     // Commits after the editor's up (606), down (607) or EXE key, or a
     // commit request (0).
     void Commit(int key);
-    bool EditorHasFocus() const;
     void SaveUndoOnce();
     void ResetEntry();
     void DrawGrid();

@@ -180,6 +180,26 @@ void ListEditorWindow::SetVertical(short maximum, short current) {
     vertical->Reset(&v);
 }
 
+void ListEditorWindow::SetWidth(short w) {
+    width = w == 2 || w == 3 ? w : 4;
+    visibleColumns = static_cast<short>(
+        std::clamp((fullRect.right - fullRect.left + 1 - 77) / Pitch(width), 0, static_cast<int>(kSlots) - 1));
+}
+
+void ListEditorWindow::SetLines(short first, short maximum) {
+    first = std::clamp<short>(first, 1, kLastElement);
+    SetVertical(std::max<short>(maximum, static_cast<short>(std::min(first + ScrollLines() + 1, 10000))), first);
+}
+
+void ListEditorWindow::SetColumns(short first, short maximum) {
+    first = std::clamp<short>(first, 1, kColumns);
+    SetHorizontal(std::max<short>(maximum, static_cast<short>(first + 1)), first);
+}
+
+void ListEditorWindow::ClearFormulas() {
+    for (auto& f : formulas) f.reset();
+}
+
 bool ListEditorWindow::IsActiveModule() const {
     QDMainFrame* frame = QDWindow::GetMainFrame();
     QDModuleWindow* active = frame ? frame->ActiveWindow() : nullptr;

@@ -81,6 +81,17 @@ public:
         line = l;
     }
     short Width() const { return width; }
+    // Width 2, 3 or 4 (any other counts as 4) with the visible columns
+    // counted again; the caller runs the layout pass (ReCell).
+    void SetWidth(short w);
+    // The first visible line and the vertical maximum (raised to fit the
+    // view); the first visible column and the horizontal maximum.
+    void SetLines(short first, short maximum);
+    void SetColumns(short first, short maximum);
+    // The horizontal maximum that the columns in "LISTSYS" call for.
+    short HorizontalMaximumFromColumns() const;
+    // Every column forgets its formula (the record is the caller's).
+    void ClearFormulas();
     short VisibleColumns() const { return visibleColumns; }
     short VisibleLines() const { return visibleLines; }
     short FirstColumn() const;
@@ -116,7 +127,6 @@ private:
     void TellInputLine(unsigned short type);
     void Repaint();
     bool IsActiveModule() const;
-    short HorizontalMaximumFromColumns() const;
 
     std::array<std::optional<std::string>, kColumns> formulas;
     short visibleColumns = 0;

@@ -5,11 +5,14 @@
 #include <cstring>
 #include <vector>
 
+#include "apps/statistics/ListData.h"
 #include "apps/statistics/StatRecordNames.h"
 #include "apps/statistics/StatRecords.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "kernel/common/KernelFlat.h"
+#include "numbers/CalComplex.h"
 #include "numbers/QDStringFunctions.h"
 
 namespace {
@@ -193,4 +196,26 @@ const char* ListCalData::GetString(int column) {
     if (type != MCS_TYPE_STRING || !data || !std::memchr(data, 0, size))
         return nullptr;
     return reinterpret_cast<const char*>(data);
+}
+
+int DispListData::Applox(int column, int row) {
+    char folder[9] = {};
+    char name[9] = {};
+    if (!DispListData::GetListName(column, folder, name)) return 0;
+    uint32_t size = 0;
+    unsigned char* data = nullptr;
+    int type = 0;
+    if (ClibGetListElementInfo(folder, name, static_cast<uint32_t>(row - 1), &size, &data, &type) != 0 || !data)
+        return 4;
+    if (type != MCS_TYPE_TREE) return 0;
+    cbcd value{};
+    if (const int status = KernelFlatNumber(data, size, &value)) return status == 2 ? 4 : status;
+    const int kind = Cal_dtype(&value);
+    if (kind != CREAL && kind != CCOMP) return 32;
+    ListData cell;
+    if (kind == CCOMP)
+        cell.ResetListData(&value);
+    else
+        cell.ResetListData(&value.re);
+    return DispListData::SetListData(column, row, &cell) ? 0 : 23;
 }

@@ -106,6 +106,11 @@ public:
     // An empty list of reals; false in "system", for a name already in
     // use, or on failure.
     static bool MakeMCSList(const char* folder, const char* name);
+    // An expression element of the column's list turned into its numeric
+    // value: 0 (also for an element of another kind or a column without a
+    // list), 4 when the element cannot be read, 32 when its value is no
+    // real or complex number, 23 when the value cannot be stored.
+    static int Applox(int column, int row);
 };
 
 // The column formulas: "LISTCAL" of "system", a list of strings whose
