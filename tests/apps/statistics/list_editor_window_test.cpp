@@ -1,0 +1,424 @@
+// The list editor as the launcher opens it: its menus, toolbar and status
+// bar, and the list commands as the menu items and buttons send them
+// (jump, insert, delete, approximate, width, Clear All, the StatGraph
+// checks), with the questions answered by taps on their buttons.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../launcher/MessageWindowUser.h"
+#include "StatListFixture.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/launcher/AppStartFunctions.h"
+#include "apps/launcher/RegistryGroups.h"
+#include "apps/statistics/ListData.h"
+#include "apps/statistics/ListEditorChild.h"
+#include "apps/statistics/ListEditorWindow.h"
+#include "apps/statistics/ListEditorWindowMW.h"
+#include "apps/statistics/StatRecords.h"
+#include "cas/kernel/EntryLine.h"
+#include "runtime/ErrWin.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
+#include "runtime/ShellHooks.h"
+#include "runtime/SystemState.h"
+#include "system/Messages.h"
+#include "system/SetupFlags.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDMultiButton.h"
+
+namespace {
+
+using launchertest::MessageWindowUser;
+using statlisttest::ListName;
+using statlisttest::Shown;
+using LE = ListEditorWindowMW;
+
+class ListEditorWindowTest : public statlisttest::StatListTest {
+protected:
+    void SetUp() override {
+        StatListTest::SetUp();
+        for (int flag : {GSETUP_CELL_WIDTH, GSETUP_STAT_WIN_AUTO}) saved.push_back({flag, GetGSETUP_FLAG(flag)});
+        SetGSETUP_FLAG(GSETUP_CELL_WIDTH, 1);
+        ASSERT_TRUE(DispListData::ReMakeMCS());
+        ListCalData::MakeMCS();
+        for (int n = 1; n <= 6; ++n) MakeList(ListName(n), {});
+        // The statistics group of the system data registry, as a start makes it.
+        ASSERT_TRUE(Resist_CheckMakeStatFile());
+        MessageWindowUser::answered = 0;
+        kit = std::make_unique<kittest::Toolkit>();
+        KitAppInitialize_STAT(kit->pm);
+        Deliver();
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (auto* f = dynamic_cast<QDMainFrame*>(t)) frame = f;
+        ASSERT_NE(frame, nullptr);
+        editor = dynamic_cast<ListEditorWindowMW*>(frame->ActiveWindow());
+        ASSERT_NE(editor, nullptr);
+    }
+    void TearDown() override {
+        kit.reset();
+        SetKitIdleHandler(nullptr);
+        for (auto [flag, value] : saved) SetGSETUP_FLAG(flag, value);
+        StatListTest::TearDown();
+    }
+    void Deliver() { kit->queue->Flush(); }
+    ListEditorWindow* Grid() const { return editor->Grid(); }
+    // The item or button id as the menu or toolbar sends it.
+    void Command(unsigned short id, unsigned short n = 8) {
+        KitMessage m(static_cast<unsigned short>(128 + 16 * id + n), editor, nullptr, id);
+        editor->Message(m);
+        Deliver();
+    }
+    // A command that asks first, answered with the button.
+    void Answered(unsigned short id, unsigned short button) {
+        MessageWindowUser::button = button;
+        SetKitIdleHandler(&MessageWindowUser::Press);
+        Command(id);
+        SetKitIdleHandler(nullptr);
+    }
+    void At(short column, short line) {
+        Grid()->SetPosition(column, line);
+        editor->Body()->TargetStringIndicate();
+    }
+    static void Numbers(int n, int count) {
+        std::vector<std::string> texts;
+        for (int i = 1; i <= count; ++i) texts.push_back(std::to_string(i));
+        std::vector<const char*> values;
+        for (const auto& t : texts) values.push_back(t.c_str());
+        MakeList(ListName(n), values);
+    }
+    // The elements' full texts.
+    static std::vector<std::string> List(const char* folder, const std::string& name) {
+        std::vector<std::string> out;
+        const int count = DispListData::GetListLine(folder, name.c_str());
+        for (int i = 1; i <= count; ++i) {
+            ListData cell;
+            const char* text = DispListData::GetListData(folder, name.c_str(), i, &cell) ? cell.ToChar() : nullptr;
+            out.push_back(text ? text : "?");
+        }
+        return out;
+    }
+    static std::vector<std::string> List(int n) { return List("system", ListName(n)); }
+    static std::string Column(int c) {
+        char folder[9] = {};
+        char name[9] = {};
+        return DispListData::GetListName(c, folder, name) ? std::string(folder) + "\\" + name : "";
+    }
+    static bool Drawn(int entry) {
+        StatMCSSystemData e;
+        e.ReadMCS(entry);
+        return e.draw != 0;
+    }
+    KitMenuButton* MenuItem(unsigned short id) const {
+        return editor->menuBar ? dynamic_cast<KitMenuButton*>(editor->menuBar->Find(id, 1)) : nullptr;
+    }
+    bool Checked(unsigned short id) const {
+        KitMenuButton* item = MenuItem(id);
+        return item && (item->style & KitMenuButton::MenuStyleChecked);
+    }
+    bool Dotted(unsigned short id) const {
+        KitMenuButton* item = MenuItem(id);
+        return item && (item->style & KitMenuButton::MenuStyleDotted);
+    }
+
+    std::unique_ptr<kittest::Toolkit> kit;
+    QDMainFrame* frame = nullptr;
+    ListEditorWindowMW* editor = nullptr;
+
+private:
+    std::vector<std::pair<int, int>> saved;
+};
+
+TEST_F(ListEditorWindowTest, TheLauncherOpensTheListEditorWithItsMenusToolbarAndStatusBar) {
+    EXPECT_EQ(editor->ModuleType(), 212);
+    EXPECT_EQ(Column(1), "system\\" + ListName(1));
+    EXPECT_EQ(Grid()->Width(), 3) << "set-up flag 6 value 1";
+    ASSERT_NE(editor->WidthButton(), nullptr);
+    EXPECT_EQ(editor->WidthButton()->currentIndex, 2) << "\"3Cell\"";
+    ASSERT_NE(editor->statusBar, nullptr);
+    for (unsigned short id : {LE::kOneVariable, LE::kLinearReg, LE::kDispStat, LE::kJumpBottom, LE::kClearAll, LE::kSetting})
+        EXPECT_NE(MenuItem(id), nullptr) << id;
+    EXPECT_TRUE(Checked(LE::kStatGraph1)) << "StatGraph1 is drawn in a new record";
+    EXPECT_FALSE(Checked(1409));
+    EXPECT_TRUE(Dotted(LE::kWindowAutoOn));
+    EXPECT_FALSE(Dotted(LE::kWindowAutoOff));
+}
+
+TEST_F(ListEditorWindowTest, JumpTopAndBottom) {
+    Numbers(1, 25);
+    const struct {
+        short column;
+        unsigned short command;
+        short line;
+    } cases[] = {
+        {1, LE::kJumpBottom, 26}, {1, LE::kJumpTop, 1}, {7, LE::kJumpBottom, 0}, {7, LE::kJumpTop, 0},
+    };
+    for (const auto& c : cases) {
+        At(c.column, 5);
+        Command(c.command);
+        EXPECT_EQ(Grid()->Line(), c.line) << c.column << " " << c.command;
+        EXPECT_EQ(Grid()->IsRevercePositionIndicate(), 0) << "the position is in view";
+    }
+}
+
+TEST_F(ListEditorWindowTest, InsertCellBeforeTheLineOrAtTheEndOnly) {
+    MakeList(ListName(1), {"1", "2", "3"});
+    At(1, 5);
+    Command(LE::kInsertCell);
+    EXPECT_EQ(List(1), (std::vector<std::string>{"1", "2", "3"})) << "beyond the end + 1: nothing";
+    At(1, 2);
+    Command(LE::kInsCell);
+    ASSERT_EQ(List(1).size(), 4u);
+    EXPECT_EQ(List(1)[0], "1");
+    EXPECT_EQ(List(1)[2], "2");
+    ListData cell;
+    ASSERT_TRUE(DispListData::GetListData(1, 2, &cell));
+    EXPECT_FALSE(graphbcd::IsNumber(*cell.RealValue())) << "an undefined element";
+    At(1, 5);
+    Command(LE::kInsertCell);
+    EXPECT_EQ(List(1).size(), 5u) << "line n + 1 appends";
+    At(1, ListEditorWindow::kNameRow);
+    Command(LE::kInsertCell);
+    EXPECT_EQ(List(1).size(), 5u) << "the name row: nothing";
+}
+
+TEST_F(ListEditorWindowTest, DeleteCellAndColumn) {
+    MakeList(ListName(2), {"1", "2", "3"});
+    At(2, 2);
+    Command(LE::kDelCell);
+    EXPECT_EQ(List(2), (std::vector<std::string>{"1", "3"}));
+    At(2, ListEditorWindow::kNameRow);
+    Command(LE::kDeleteCell);
+    EXPECT_EQ(List(2).size(), 2u) << "the name row: nothing";
+
+    Answered(LE::kDeleteColumn, 1003);
+    EXPECT_EQ(MessageWindowUser::answered, 1);
+    EXPECT_EQ(List(2).size(), 2u) << "Cancel changes nothing";
+    Answered(LE::kDelColumn, 1002);
+    EXPECT_TRUE(List(2).empty());
+    EXPECT_EQ(Column(2), "system\\" + ListName(2)) << "the list and its column stay";
+    EXPECT_EQ(Grid()->Line(), 1);
+}
+
+TEST_F(ListEditorWindowTest, DeleteListVariable) {
+    MakeList(ListName(3), {"4", "5"});
+    ASSERT_EQ(ClibCreateList(const_cast<char*>("main"), const_cast<char*>("abc"), 12, 1, MCS_TYPE_REAL), 0);
+    ASSERT_TRUE(DispListData::SetListName(7, "main", "abc"));
+    ASSERT_TRUE(DispListData::SetListName(8, "system", "\xE4\x77"));
+    ASSERT_EQ(ClibCreateList(const_cast<char*>("system"), const_cast<char*>("\xE4\x77"), 12, 1, MCS_TYPE_REAL), 0);
+
+    At(3, 1);
+    Answered(LE::kDeleteList, 1002);
+    EXPECT_TRUE(List(3).empty()) << "list1-list6 are only emptied";
+    EXPECT_EQ(Column(3), "") << "and their column closed";
+
+    At(7, 1);
+    Answered(LE::kDeleteList, 1003);
+    EXPECT_EQ(BMCSSearchVariable("main", "abc", nullptr, nullptr, nullptr, nullptr), 0) << "Cancel keeps it";
+    Answered(LE::kDeleteList, 1002);
+    EXPECT_NE(BMCSSearchVariable("main", "abc", nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(Column(7), "");
+    EXPECT_EQ(Grid()->Line(), ListEditorWindow::kNameRow);
+
+    Shown().clear();
+    At(8, 1);
+    Answered(LE::kDeleteList, 1002);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], GetLang(GetLanNoFromErrorNo(47))) << "other lists of system are refused";
+    EXPECT_EQ(BMCSSearchVariable("system", "\xE4\x77", nullptr, nullptr, nullptr, nullptr), 0);
+}
+
+TEST_F(ListEditorWindowTest, LockedListsRefuseEveryChange) {
+    MakeList(ListName(1), {"1", "2"});
+    ASSERT_EQ(BMCSSetVariableAttribute("system", ListName(1).c_str(), 1), 0);
+    for (unsigned short id : {LE::kDelCell, LE::kInsCell, LE::kApprox}) {
+        Shown().clear();
+        At(1, 1);
+        Command(id);
+        ASSERT_EQ(Shown().size(), 1u) << id;
+        EXPECT_EQ(Shown()[0], GetLang(GetLanNoFromErrorNo(47))) << id;
+    }
+    Shown().clear();
+    Answered(LE::kDelColumn, 1002);
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(List(1).size(), 2u);
+}
+
+class ListEditorApproxTest : public ListEditorWindowTest {
+protected:
+    void SetUp() override {
+        ListEditorWindowTest::SetUp();
+        savedBreak = shellHooks().breakRequested;
+        wasRunning = IsQuandrelRunning();
+    }
+    void TearDown() override {
+        shellHooks().breakRequested = savedBreak;
+        SetQuandrelRunning(wasRunning);
+        ListEditorWindowTest::TearDown();
+    }
+    // Elements stored as Main stores exact values.
+    static void ExactList(const std::string& values) {
+        alg_expr_node* result = nullptr;
+        int position = 0;
+        const std::string line = values + "\xEE\x0F" "list1";
+        ASSERT_EQ(extern_parseEx(line.c_str(), &result, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1), 0);
+        extern_delete(result, std::free);
+    }
+    static std::vector<int> Kinds() {
+        std::vector<int> out;
+        for (uint32_t i = 0; i < static_cast<uint32_t>(DispListData::GetListLine(1)); ++i) {
+            uint32_t size = 0;
+            unsigned char* data = nullptr;
+            int type = 0;
+            ClibGetListElementInfo("system", ListName(1).c_str(), i, &size, &data, &type);
+            out.push_back(type);
+        }
+        return out;
+    }
+    bool (*savedBreak)() = nullptr;
+    int wasRunning = 0;
+};
+
+TEST_F(ListEditorApproxTest, ApproxTurnsExpressionsIntoNumbers) {
+    ExactList("{1/4,\xEE\x50(2),3/4}");
+    ASSERT_EQ(Kinds(), (std::vector<int>{MCS_TYPE_TREE, MCS_TYPE_TREE, MCS_TYPE_TREE}));
+    At(1, 2);
+    Command(LE::kApprox);
+    EXPECT_EQ(Kinds(), (std::vector<int>{MCS_TYPE_TREE, MCS_TYPE_REAL, MCS_TYPE_TREE})) << "one element line";
+    EXPECT_EQ(List(1)[1].substr(0, 6), "1.4142");
+    At(1, ListEditorWindow::kNameRow);
+    Command(LE::kApprox);
+    EXPECT_EQ(Kinds(), (std::vector<int>{MCS_TYPE_REAL, MCS_TYPE_REAL, MCS_TYPE_REAL}));
+    EXPECT_EQ(List(1)[0], "0.25");
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(ListEditorApproxTest, ABreakStopsApproxWithTheEarlierElementsDone) {
+    ExactList("{1/4,1/2,3/4}");
+    SetQuandrelRunning(1);
+    // The user breaks once the first element is done.
+    shellHooks().breakRequested = [] { return Kinds()[0] == MCS_TYPE_REAL; };
+    At(1, ListEditorWindow::kFormulaRow);
+    Command(LE::kApprox);
+    EXPECT_EQ(Kinds(), (std::vector<int>{MCS_TYPE_REAL, MCS_TYPE_TREE, MCS_TYPE_TREE}));
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], GetLang(GetLanNoFromErrorNo(1)));
+}
+
+TEST_F(ListEditorWindowTest, TheWidthButtonCyclesTheWidthAndItsSetting) {
+    // The button advances on each click and sends the item now shown.
+    const struct {
+        short width;
+        int flag;
+    } steps[] = {{4, 2}, {2, 0}, {3, 1}};
+    for (const auto& s : steps) {
+        QDMultiButton* button = editor->WidthButton();
+        button->SendSignal(8);
+        Deliver();
+        EXPECT_EQ(Grid()->Width(), s.width);
+        EXPECT_EQ(GetGSETUP_FLAG(GSETUP_CELL_WIDTH), s.flag);
+    }
+    // The setting changed elsewhere: the next activation follows it.
+    SetGSETUP_FLAG(GSETUP_CELL_WIDTH, 0);
+    editor->ResetSwitchs();
+    EXPECT_EQ(Grid()->Width(), 2);
+    EXPECT_EQ(editor->WidthButton()->currentIndex, 1);
+    EXPECT_GT(Grid()->VisibleColumns(), 0);
+}
+
+TEST_F(ListEditorWindowTest, ClearAllAnsweredOkResetsTheStatisticsLists) {
+    MakeList(ListName(1), {"1", "2"});
+    ASSERT_EQ(ClibCreateList(const_cast<char*>("main"), const_cast<char*>("abc"), 12, 1, MCS_TYPE_REAL), 0);
+    ASSERT_TRUE(DispListData::SetListName(7, "main", "abc"));
+    Grid()->CellInpData(2, "{1,2}");
+    SetGSETUP_FLAG(GSETUP_CELL_WIDTH, 2);
+    SetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO, 1);
+    At(7, 1);
+
+    Answered(LE::kClearAll, 1003);
+    EXPECT_EQ(List(1).size(), 2u) << "Cancel changes nothing";
+
+    Answered(LE::kClearAll, 1002);
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_TRUE(List(n).empty()) << n;
+        EXPECT_EQ(Column(n), "system\\" + ListName(n)) << n;
+    }
+    EXPECT_EQ(Column(7), "");
+    EXPECT_EQ(List("main", "abc").size(), 1u) << "lists of other folders keep their data";
+    EXPECT_EQ(Grid()->Width(), 3);
+    EXPECT_EQ(GetGSETUP_FLAG(GSETUP_CELL_WIDTH), 1);
+    EXPECT_EQ(GetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO), 0);
+    EXPECT_TRUE(Dotted(LE::kWindowAutoOn));
+    EXPECT_EQ(Grid()->Column(), 1);
+    EXPECT_EQ(Grid()->Line(), 1);
+    EXPECT_EQ(Grid()->CellFormula(2), nullptr);
+    EXPECT_EQ(ListCalData::GetString(2), nullptr);
+}
+
+TEST_F(ListEditorWindowTest, SetGraphChecksDrawTheirOwnEntryOnly) {
+    const std::vector<unsigned char> before = StatSysBytes();
+    Command(1408, 9); // StatGraph3 checked
+    EXPECT_TRUE(Drawn(3));
+    for (int entry : {0, 2, 4, 9}) EXPECT_FALSE(Drawn(entry)) << entry;
+    EXPECT_TRUE(Drawn(1));
+    Command(LE::kPreviousReg, 9);
+    EXPECT_TRUE(Drawn(0));
+    Command(1408, 10);
+    Command(LE::kPreviousReg, 10);
+    EXPECT_EQ(StatSysBytes(), before) << "unchecking puts the record back";
+
+    Command(LE::kGraphFunction, 9);
+    EXPECT_TRUE(StatMCSSystemDataFlags::IsSelectedGraphFunc());
+    Command(LE::kGraphFunction, 10);
+    EXPECT_FALSE(StatMCSSystemDataFlags::IsSelectedGraphFunc());
+
+    // Checks follow the record when the window brings its menus in step.
+    Graph(5, 1);
+    Off(1);
+    editor->ResetSwitchs();
+    EXPECT_TRUE(Checked(1406));
+    EXPECT_FALSE(Checked(LE::kStatGraph1));
+}
+
+TEST_F(ListEditorWindowTest, StatWindowAutoRadioSetsTheSetting) {
+    Command(LE::kWindowAutoOff, 11);
+    EXPECT_EQ(GetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO), 1);
+    editor->ResetSwitchs();
+    EXPECT_TRUE(Dotted(LE::kWindowAutoOff));
+    EXPECT_FALSE(Dotted(LE::kWindowAutoOn));
+    Command(LE::kWindowAutoOn, 11);
+    EXPECT_EQ(GetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO), 0);
+}
+
+TEST_F(ListEditorWindowTest, DispStatWithoutResultsShowsInvalidVariableReference) {
+    StatCalcData::NoCalc();
+    Command(LE::kDispStat);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], GetLang(GetLanNoFromErrorNo(33)));
+}
+
+TEST_F(ListEditorWindowTest, CloseListKeepsTheListAndOpenListAsksForAName) {
+    MakeList(ListName(2), {"7"});
+    Grid()->CellInpData(2, "{7}");
+    At(2, 1);
+    Command(LE::kCloseList);
+    EXPECT_EQ(Column(2), "");
+    EXPECT_EQ(List(2).size(), 1u) << "the list stays in memory";
+    EXPECT_EQ(Grid()->CellFormula(2), nullptr);
+    EXPECT_EQ(Grid()->Line(), ListEditorWindow::kNameRow);
+
+    Command(LE::kOpenList);
+    EXPECT_TRUE(editor->Body()->EditorHasFocus()) << "ready for a list name";
+    EXPECT_EQ(std::string(editor->Body()->Prompt()->GetText()), "list=");
+}
+
+} // namespace
