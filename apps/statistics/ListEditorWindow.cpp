@@ -3,17 +3,27 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "apps/statistics/StatRecordNames.h"
 #include "apps/statistics/StatRecords.h"
 #include "mathedit/windows/QDStrings.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
+#include "mathedit/intermediate/InterMediateBlock.h"
+#include "mathedit/intermediate/InterMediateChars.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
+#include "numbers/format/DisplayFormat.h"
+#include "runtime/ErrWin.h"
 #include "toolkit/kit/KitColor.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitScrollBar.h"
+#include "toolkit/widgets/DroppedText.h"
 #include "toolkit/widgets/KitStatusBarFields.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
@@ -43,6 +53,8 @@ public:
             KitMessage touched(static_cast<unsigned short>(128 + 16 * id + kClickSignal), parent, this, id);
             return parent->Message(touched);
         }
+        // A pen lifted over a cell may end a drag: the grid takes the drop.
+        if (m.type == MsgPointerUp && parent) return parent->Message(m);
         return KitStatusBarPrompt::Message(m);
     }
 };
@@ -57,6 +69,51 @@ void CutText(char* to, const char* from, size_t capacity) {
     }
     std::memcpy(to, from, n);
     to[n] = 0;
+}
+
+// A matrix of real numbers in intermediate code, "[[1,2][3,4]]" (commas
+// between the rows allowed, blanks ignored), read without evaluating
+// anything: false for any other text, ragged rows or an empty matrix.
+bool ReadNumberMatrix(const std::string& code, std::vector<std::vector<obcd>>* rows) {
+    std::string text;
+    for (size_t i = 0; i < code.size(); ++i) {
+        if (InterMediate_2Byte(code.c_str() + i) && i + 1 < code.size()) {
+            text += code.substr(i, 2);
+            ++i;
+        } else if (code[i] != ' ') {
+            text += code[i];
+        }
+    }
+    size_t at = 0;
+    const auto next = [&](char c) {
+        if (at < text.size() && text[at] == c) {
+            ++at;
+            return true;
+        }
+        return false;
+    };
+    if (!next('[')) return false;
+    rows->clear();
+    while (next('[')) {
+        std::vector<obcd> row;
+        for (;;) {
+            size_t end = at;
+            // Two-byte codes are whole: a second byte is never a delimiter.
+            while (end < text.size() && text[end] != ',' && text[end] != ']')
+                end += InterMediate_2Byte(text.c_str() + end) && end + 1 < text.size() ? 2 : 1;
+            if (end == at || end >= text.size()) return false;
+            obcd value{};
+            if (QD_codech_OBC(text.substr(at, end - at).c_str(), &value) != 1) return false;
+            row.push_back(value);
+            at = end;
+            if (next(']')) break;
+            if (!next(',')) return false;
+        }
+        if (!rows->empty() && row.size() != rows->front().size()) return false;
+        rows->push_back(std::move(row));
+        next(',');
+    }
+    return !rows->empty() && next(']') && at == text.size();
 }
 
 void SetStyle(KitPrompt* p, unsigned short style) {
@@ -609,6 +666,53 @@ bool ListEditorWindow::EmptyListCheck(bool keepColumn, bool resultWhenUnnamed, b
     return false;
 }
 
+int ListEditorWindow::MatToListMCS(const std::vector<std::vector<obcd>>& rows) {
+    const int count = static_cast<int>(rows.front().size());
+    if (count > 6) return 9;
+    const auto listName = [](int n) { return std::string{'\xE4', static_cast<char>(0x5C + n)}; };
+    // The first run of count empty lists; the lists that hold data are
+    // never written over.
+    int start = 0;
+    for (int first = 1; first + count - 1 <= 6 && !start; ++first) {
+        bool empty = true;
+        for (int n = first; n < first + count && empty; ++n)
+            empty = DispListData::GetListLine(statrec::kSystem, listName(n).c_str()) == 0 &&
+                    !DispListData::LockCheck(statrec::kSystem, listName(n).c_str());
+        if (empty) start = first;
+    }
+    if (!start) return 9;
+    for (int j = 0; j < count; ++j) {
+        char folder[9] = "system";
+        char name[9] = {};
+        std::strcpy(name, listName(start + j).c_str());
+        BMCSDeleteVariable(folder, name);
+        if (ClibCreateList(folder, name, 12, static_cast<uint32_t>(rows.size()), MCS_TYPE_REAL) != 0) return 4;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (ClibSetListData(folder, name, 12, static_cast<uint32_t>(i), MCS_TYPE_REAL, rows[i][j].b) != 0) return 4;
+    }
+    return 0;
+}
+
+bool ListEditorWindow::DropManagement() {
+    // Taps within the list editor itself (the input line included) bring
+    // nothing.
+    const QDString dropped = DroppedText(parent ? parent : this);
+    if (dropped.IsEmpty()) return false;
+    std::string code(INTERMEDIATE_LINE_SIZE, 0);
+    int length = 0;
+    int position = -1;
+    if (InterMediate_ConvertLine(dropped.Text(), code.data(), &length, &position, INTERMEDIATE_LINE_SIZE) != 0)
+        return true;
+    code.resize(static_cast<size_t>(length));
+    std::vector<std::vector<obcd>> rows;
+    if (!ReadNumberMatrix(code, &rows)) return true;
+    if (const int error = MatToListMCS(rows)) ErrWin(error, 0);
+    ReDraw();
+    SetDatas();
+    AutoMoveFocus(true);
+    return true;
+}
+
 void ListEditorWindow::Draw() {
     KitWindow::Draw();
     // Relative to the grid: columns apart, the name row and the formula row
@@ -659,6 +763,7 @@ unsigned short ListEditorWindow::Message(const KitMessage& m) {
             return 0;
         }
     }
+    if (m.type == MsgPointerUp && DropManagement()) return 0;
     if (m.type == MsgKeyDown) {
         const unsigned short key = m.data;
         if (key == kKeyClear) {

@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "apps/statistics/ListData.h"
+#include "numbers/obcd.h"
 #include "toolkit/kit/KitWindow.h"
 
 class KitHScroll;
@@ -73,6 +75,14 @@ public:
     void DeleteMCSCheck();
     bool EmptyListCheck(bool keepColumn, bool resultWhenUnnamed, bool alwaysCheck);
     bool CheckBaseList(short column);
+    // A matrix of numbers dropped on the grid, as "[[1,2][3,4]]", goes into
+    // the first run of as many empty lists among list1 to list6 as it has
+    // columns. The text is read as numbers only, never evaluated; any other
+    // text changes nothing. More than 6 columns, or no empty run, gives 9.
+    // Answers whether a text was dropped.
+    bool DropManagement();
+    // The columns of the matrix into list1-list6 as said: 0 or the error.
+    int MatToListMCS(const std::vector<std::vector<obcd>>& rows);
 
     short Column() const { return column; }
     short Line() const { return line; }

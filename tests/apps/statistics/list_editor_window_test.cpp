@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../conics3d/DragSource.h"
 #include "../launcher/MessageWindowUser.h"
 #include "StatListFixture.h"
 #include "apps/graph/GraphBcd.h"
@@ -419,6 +420,82 @@ TEST_F(ListEditorWindowTest, CloseListKeepsTheListAndOpenListAsksForAName) {
     Command(LE::kOpenList);
     EXPECT_TRUE(editor->Body()->EditorHasFocus()) << "ready for a list name";
     EXPECT_EQ(std::string(editor->Body()->Prompt()->GetText()), "list=");
+}
+
+// A text dragged from elsewhere and the pen lifted over a grid cell.
+class ListEditorDropTest : public ListEditorWindowTest {
+protected:
+    void Drop(const std::string& text) {
+        auto* source = new dragtest::DragSource(text);
+        kit->pm->Add(source, 0);
+        kit->pm->SetDragObject(source);
+        PenUpOnCell();
+        kit->pm->SetDragObject(nullptr);
+        kit->pm->Remove(source, 0);
+        delete source;
+    }
+    void PenUpOnCell() {
+        KitPrompt* cell = Grid()->DataCell(1, 2);
+        KitMessage up(MsgPointerUp, cell, nullptr);
+        up.point = KitPoint(static_cast<short>((cell->fullRect.left + cell->fullRect.right) / 2),
+                            static_cast<short>((cell->fullRect.top + cell->fullRect.bottom) / 2));
+        cell->Message(up);
+        Deliver();
+    }
+    static std::vector<size_t> Lengths() {
+        std::vector<size_t> out;
+        for (int n = 1; n <= 6; ++n) out.push_back(List(n).size());
+        return out;
+    }
+};
+
+TEST_F(ListEditorDropTest, ADroppedMatrixFillsTheFirstEmptyRunOfLists) {
+    MakeList(ListName(1), {"9"});
+    MakeList(ListName(4), {"9"});
+    Drop("[[1,2][3,4][5,6]]");
+    EXPECT_EQ(List(2), (std::vector<std::string>{"1", "3", "5"}));
+    EXPECT_EQ(List(3), (std::vector<std::string>{"2", "4", "6"}));
+    EXPECT_EQ(Lengths(), (std::vector<size_t>{1, 3, 3, 1, 0, 0}));
+    EXPECT_TRUE(Shown().empty());
+    // The next one goes after the lists that now hold data.
+    Drop("[[7,8]]");
+    EXPECT_EQ(List(5), (std::vector<std::string>{"7"}));
+    EXPECT_EQ(List(6), (std::vector<std::string>{"8"}));
+}
+
+TEST_F(ListEditorDropTest, MatricesThatDoNotFitShowInvalidDimensionAndWriteNothing) {
+    MakeList(ListName(3), {"9"});
+    MakeList(ListName(5), {"9"});
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"seven columns", "[[1,2,3,4,5,6,7]]"},
+        {"no run of three empty lists", "[[1,2,3]]"},
+    };
+    for (const auto& c : cases) {
+        Shown().clear();
+        Drop(c.text);
+        ASSERT_EQ(Shown().size(), 1u) << c.what;
+        EXPECT_EQ(Shown()[0], GetLang(GetLanNoFromErrorNo(9))) << c.what;
+        EXPECT_EQ(Lengths(), (std::vector<size_t>{0, 0, 1, 0, 1, 0})) << c.what;
+    }
+}
+
+TEST_F(ListEditorDropTest, OtherTextsAreNeverEvaluated) {
+    // A store after the matrix would run if the text were evaluated.
+    for (const std::string text : {"[[5,6]]\xEE\x0Fm", "[[1,x]]", "{1,2}", "1+2", "[[1,2][3]]"}) {
+        Drop(text);
+        EXPECT_EQ(Lengths(), (std::vector<size_t>(6, 0))) << text;
+    }
+    EXPECT_NE(BMCSSearchVariable("main", "m", nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_TRUE(Shown().empty());
+    // A tap while the input line holds a matrix text is no drop.
+    At(1, 1);
+    editor->Body()->Editor()->DataSet("[[1,2]]");
+    kit->pm->MoveFocusTree(editor->Body()->Editor());
+    PenUpOnCell();
+    EXPECT_EQ(Lengths(), (std::vector<size_t>(6, 0)));
 }
 
 } // namespace
