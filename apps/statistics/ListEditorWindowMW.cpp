@@ -12,6 +12,7 @@
 #include "apps/graph-app/ViewWindowDialog.h"
 #include "apps/launcher/ClearAll.h"
 #include "apps/launcher/Registry.h"
+#include "apps/statistics/CalcResultDisp.h"
 #include "apps/statistics/ListData.h"
 #include "apps/statistics/ListEditorChild.h"
 #include "apps/statistics/ListEditorStatusBar.h"
@@ -180,8 +181,6 @@ int LeCalculationType(unsigned short id) {
 // Stand-in until the calculation dialog lands: nothing is calculated and the
 // answer is the code of a dialog that ran no calculation.
 int RunCalculationDialog(int /*type*/) { return 18; }
-// Stand-in until the result display lands: the loaded results are not shown.
-void RunResultDisplay(StatCalculation& /*calculation*/) {}
 // Stand-in until the StatGraph settings dialog lands.
 void RunStatGraphSettings() {}
 // Stand-ins until sorting and the CSV files land (their commands do nothing).
@@ -627,7 +626,8 @@ void ListEditorWindowMW::ShowLastResults() {
         ErrWin(33, 0);
         return;
     }
-    RunResultDisplay(calculation);
+    CalcResultDisp display(0, 0, &calculation, false);
+    display.Execute();
 }
 
 void ListEditorWindowMW::SetEntryDrawn(int entry, bool on) {

@@ -14,7 +14,9 @@
 #include "apps/graph/GraphBcd.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/launcher/RegistryGroups.h"
+#include "apps/statistics/CalcResultDisp.h"
 #include "apps/statistics/ListData.h"
+#include "apps/statistics/StatCalculation.h"
 #include "apps/statistics/ListEditorChild.h"
 #include "apps/statistics/ListEditorWindow.h"
 #include "apps/statistics/ListEditorWindowMW.h"
@@ -32,6 +34,7 @@
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/kit/KitTextBox.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -400,11 +403,42 @@ TEST_F(ListEditorWindowTest, StatWindowAutoRadioSetsTheSetting) {
     EXPECT_EQ(GetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO), 0);
 }
 
-TEST_F(ListEditorWindowTest, DispStatWithoutResultsShowsInvalidVariableReference) {
-    StatCalcData::NoCalc();
+// What the open result display showed, then OK tapped.
+std::string g_resultTitle, g_resultValues;
+
+void ReadResultsAndClose() {
+    CalcResultDisp* shown = nullptr;
+    for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
+        if (auto* d = dynamic_cast<CalcResultDisp*>(c)) shown = d;
+    if (!shown || !g_resultTitle.empty()) kittest::failOnIdle();
+    g_resultTitle = shown->TitlePrompt()->GetText() ? shown->TitlePrompt()->GetText() : "";
+    g_resultValues = shown->ValueBox()->GetText() ? shown->ValueBox()->GetText() : "";
+    kittest::QueueTap(shown->OkButton());
+}
+
+TEST_F(ListEditorWindowTest, DispStatShowsTheLastResultsOrInvalidVariableReference) {
+    StatCalculation::ResetCalc();
     Command(LE::kDispStat);
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0], GetLang(GetLanNoFromErrorNo(33)));
+
+    MakeList(ListName(1), {"1", "2", "3", "4"});
+    {
+        StatCalculation c;
+        c.SetFileNameX("system", ListName(1).c_str(), true);
+        c.SetFileNameF(nullptr, nullptr, true, false);
+        c.SetCalcType(StatCalculation::kOneVariable, true);
+        ASSERT_EQ(c.Calculation(true), 0);
+        ASSERT_EQ(c.SetSystemMeomory(), 0);
+        c.DelAllOBCDfile();
+    }
+    g_resultTitle.clear();
+    SetKitIdleHandler(ReadResultsAndClose);
+    Command(LE::kDispStat);
+    SetKitIdleHandler(nullptr);
+    EXPECT_EQ(g_resultTitle, "One-Variable");
+    EXPECT_NE(g_resultValues.find("=2.5"), std::string::npos) << g_resultValues;
+    EXPECT_EQ(Shown().size(), 1u);
 }
 
 TEST_F(ListEditorWindowTest, CloseListKeepsTheListAndOpenListAsksForAName) {
