@@ -1,0 +1,204 @@
+// The list editor end to end: the whole program offscreen, the Statistics
+// icon tapped, values, a column formula and a list name typed at the
+// desktop's keyboard into the list editor, and the results of the last
+// calculation shown again by DispStat after a restart, read on the LCD.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "WidgetProbe.h"
+#include "apps/statistics/CalcResultDisp.h"
+#include "apps/statistics/ListData.h"
+#include "apps/statistics/ListEditorChild.h"
+#include "apps/statistics/ListEditorWindow.h"
+#include "apps/statistics/ListEditorWindowMW.h"
+#include "apps/statistics/StatCalculation.h"
+#include "apps/statistics/StatRecords.h"
+#include "runtime/AppTable.h"
+#include "numbers/obcd.h"
+#include "runtime/HandOver.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitTextBox.h"
+#include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDWindow.h"
+
+namespace statistics_application_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+const std::string kList1{'\xE4', '\x5D'};
+const std::string kList2{'\xE4', '\x5E'};
+
+// What f answers on the calculator's objects while it is parked; the
+// default value when it could not be parked.
+template <class F> auto Ask(F&& f) -> decltype(f()) {
+    CalculatorParkScope park;
+    if (!park.Parked()) return decltype(f())();
+    return f();
+}
+
+// The elements of a list of "system" as the input line shows them.
+std::vector<std::string> Elements(const std::string& name) {
+    std::vector<std::string> out;
+    CalculatorParkScope park;
+    if (!park.Parked()) return {"(running)"};
+    const int n = DispListData::GetListLine("system", name.c_str());
+    for (int i = 1; i <= n; ++i) {
+        ListData cell;
+        const char* text = DispListData::GetListData("system", name.c_str(), i, &cell) ? cell.ToChar() : nullptr;
+        out.push_back(text ? text : "?");
+    }
+    return out;
+}
+
+// The text of the error window in front, empty when there is none.
+std::string ErrorShown() {
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return "";
+    for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+        if (auto* box = dynamic_cast<KitMessageWindow*>(t))
+            return std::string(box->text1 ? box->text1 : "") + "|" + (box->text2 ? box->text2 : "");
+    return "";
+}
+
+class StatisticsApplication : public host_test::OffscreenProgram {
+protected:
+    void openStatistics() {
+        ASSERT_TRUE(OpenFromLauncher("STAT", 3, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([] {
+            return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; });
+        }));
+    }
+    // Keys typed at the desktop, then Enter.
+    void enter(const std::vector<std::pair<int, const char*>>& keys) {
+        for (const auto& [key, text] : keys) ASSERT_NO_FATAL_FAILURE(type(key, text));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    }
+    // Taps the grid's cell with that id as shown now.
+    void tapCell(unsigned short id) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(id, &at); })) << id;
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+    }
+    // A command of the list editor's menus, as the menu sends it.
+    static void command(unsigned short id) {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        auto* editor = FindThing<ListEditorWindowMW>();
+        ASSERT_NE(editor, nullptr);
+        KitMessageQueue* queue = KitThing::MessageQueue();
+        KitMessage m(static_cast<unsigned short>(128 + 16 * id + 8), editor, nullptr, id);
+        queue->Push(&m);
+    }
+};
+
+TEST_F(StatisticsApplication, ValuesFormulasAndNamesTypedIntoTheListEditor) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(openStatistics());
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        // Fresh lists whatever an earlier test left.
+        for (int c = 1; c <= 2; ++c) DispListData::EmptyList(c);
+        ListCalData::MakeMCS();
+    }
+    // The grid starts on line 1 of list1: each value goes in and moves on.
+    for (const auto& [key, text] : std::vector<std::pair<int, const char*>>{
+             {Qt::Key_1, "1"}, {Qt::Key_2, "2"}, {Qt::Key_3, "3"}, {Qt::Key_4, "4"}})
+        ASSERT_NO_FATAL_FAILURE(enter({{key, text}}));
+    ASSERT_TRUE(WaitWithEvents([] { return Elements(kList1) == std::vector<std::string>{"1", "2", "3", "4"}; }))
+        << Elements(kList1).size();
+
+    // "{1,2,3}" on the "Cal" row of list2 replaces the list and stays as
+    // the column's formula.
+    tapCell(ListEditorWindow::kFirstFormulaId + 1);
+    ASSERT_NO_FATAL_FAILURE(enter({{Qt::Key_BraceLeft, "{"}, {Qt::Key_1, "1"}, {Qt::Key_Comma, ","},
+                                   {Qt::Key_2, "2"}, {Qt::Key_Comma, ","}, {Qt::Key_3, "3"},
+                                   {Qt::Key_BraceRight, "}"}}));
+    ASSERT_TRUE(WaitWithEvents([] { return Elements(kList2) == std::vector<std::string>{"1", "2", "3"}; }));
+    EXPECT_TRUE(Ask([] {
+        const char* formula = ListCalData::GetString(2);
+        return formula && std::string(formula) == "{1,2,3}";
+    }));
+
+    // A list name in a folder that does not exist: "Invalid Folder Name"
+    // (111), and the name stays in the line to be corrected.
+    tapCell(ListEditorWindow::kFirstNameId + 200);
+    ASSERT_NO_FATAL_FAILURE(enter({{Qt::Key_Z, "z"}, {Qt::Key_Z, "z"}, {Qt::Key_Backslash, "\\"}, {Qt::Key_A, "a"},
+                                   {Qt::Key_B, "b"}, {Qt::Key_C, "c"}}));
+    std::string shown;
+    ASSERT_TRUE(WaitWithEvents([&] { return !(shown = ErrorShown()).empty(); }));
+    EXPECT_NE(shown.find(Ask([] { return std::string(GetLangText(424)); })), std::string::npos) << shown;
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, "\x1b"));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && ErrorShown().empty(); }));
+    EXPECT_TRUE(Ask([] {
+        auto* editor = FindThing<ListEditorWindowMW>();
+        const char* line = editor ? editor->Body()->Editor()->GetText() : nullptr;
+        return line && std::string(line) == "zz\\abc";
+    }));
+}
+
+TEST_F(StatisticsApplication, DispStatShowsTheLastResultsAgainAfterARestart) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(openStatistics());
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        DispListData::EmptyList(1);
+        for (int i = 1; i <= 4; ++i) {
+            obcd v{};
+            Cal_setn_OBC(i, &v);
+            ASSERT_TRUE(DispListData::SetListDataOBCD("system", kList1.c_str(), i, &v));
+        }
+        StatCalculation c;
+        c.SetFileNameX("system", kList1.c_str(), true);
+        c.SetFileNameF(nullptr, nullptr, true, false);
+        c.SetCalcType(StatCalculation::kOneVariable, true);
+        ASSERT_EQ(c.Calculation(true), 0);
+        ASSERT_EQ(c.SetSystemMeomory(), 0);
+        c.DelAllOBCDfile();
+    }
+    ASSERT_TRUE(shell.ShutDown());
+    // The program comes back in the application it was left in.
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(WaitWithEvents([] {
+        return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<ListEditorWindowMW>() != nullptr; });
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(command(ListEditorWindowMW::kDispStat));
+    KitRect values, title;
+    KitFont* valueFont = nullptr;
+    KitFont* titleFont = nullptr;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return IsInKitIdleFunction() == 1 && Ask([&] {
+                   auto* d = FindThing<CalcResultDisp>();
+                   if (!d) return false;
+                   values = d->ValueBox()->clientRect;
+                   valueFont = d->ValueBox()->GetFont();
+                   title = d->TitlePrompt()->fullRect;
+                   titleFont = d->TitlePrompt()->GetFont();
+                   return true;
+               });
+    })) << ErrorShown();
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), values, "=2.5", valueFont); }));
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), title, "One-Variable", titleFont); }));
+    // OK by the keyboard closes it.
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    EXPECT_TRUE(WaitWithEvents([] {
+        return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<CalcResultDisp>() == nullptr; });
+    }));
+}
+
+} // namespace statistics_application_test
