@@ -289,6 +289,13 @@ void ListEditorWindowMW::ScrollIntoView(bool redraw) { Grid()->DispPositionMove(
 
 bool ListEditorWindowMW::HasList() const { return DispListData::SearchName(Grid()->Column()); }
 
+bool ListEditorWindowMW::UnlockedList() const {
+    if (!HasList()) return false;
+    if (!DispListData::LockCheck(Grid()->Column())) return true;
+    ErrWin(47, 0);
+    return false;
+}
+
 void ListEditorWindowMW::CancelEntry() { body->EditKaizyo(false); }
 
 void ListEditorWindowMW::RestoreMarkOrFocus() {
@@ -443,13 +450,9 @@ void ListEditorWindowMW::Sort(bool ascending) {
 }
 
 void ListEditorWindowMW::DeleteCell() {
+    if (!UnlockedList()) return;
     ListEditorWindow* grid = Grid();
     const short c = grid->Column();
-    if (!HasList()) return;
-    if (DispListData::LockCheck(c)) {
-        ErrWin(47, 0);
-        return;
-    }
     const short l = grid->Line();
     if (l == ListEditorWindow::kNameRow) return;
     CancelEntry();
@@ -498,13 +501,9 @@ void ListEditorWindowMW::DeleteListVariable() {
 }
 
 void ListEditorWindowMW::InsertCell() {
+    if (!UnlockedList()) return;
     ListEditorWindow* grid = Grid();
     const short c = grid->Column();
-    if (!HasList()) return;
-    if (DispListData::LockCheck(c)) {
-        ErrWin(47, 0);
-        return;
-    }
     const int n = DispListData::GetListLine(c);
     const short l = grid->Line();
     if (n > 9998 || l == ListEditorWindow::kNameRow || l == ListEditorWindow::kFormulaRow || l > n + 1) return;
@@ -525,13 +524,9 @@ void ListEditorWindowMW::InsertCell() {
 
 void ListEditorWindowMW::Approx() {
     if (body->EditorHasFocus()) return;
+    if (!UnlockedList()) return;
     ListEditorWindow* grid = Grid();
     const short c = grid->Column();
-    if (!HasList()) return;
-    if (DispListData::LockCheck(c)) {
-        ErrWin(47, 0);
-        return;
-    }
     const short l = grid->Line();
     if (l >= 1 && l <= ListEditorWindow::kLastElement) {
         if (l <= DispListData::GetListLine(c))

@@ -107,6 +107,9 @@ private:
     void ScrollIntoView(bool redraw);
     // True when the current column shows a list.
     bool HasList() const;
+    // HasList, and a locked list shows "Locked or Protected" and answers
+    // false.
+    bool UnlockedList() const;
     void CancelEntry();
 
     void OpenList();
