@@ -31,6 +31,7 @@
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/KitMessageWindow.h"
