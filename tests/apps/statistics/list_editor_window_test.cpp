@@ -157,6 +157,27 @@ TEST_F(ListEditorWindowTest, TheLauncherOpensTheListEditorWithItsMenusToolbarAnd
     EXPECT_FALSE(Dotted(LE::kWindowAutoOff));
 }
 
+// The window follows its frame's area: a wider one (the sideways screen)
+// shows more columns, a shorter one fewer lines, the input line always at
+// the bottom of the window.
+TEST_F(ListEditorWindowTest, TheGridAndInputLineFollowTheWindowArea) {
+    const short columns = Grid()->VisibleColumns();
+    const short lines = Grid()->VisibleLines();
+    const KitRect wide(0, 30, 527, 280);
+    editor->Resize(wide);
+    Deliver();
+    EXPECT_GT(Grid()->VisibleColumns(), columns);
+    EXPECT_LT(Grid()->VisibleLines(), lines);
+    const KitRect& line = editor->Body()->Editor()->fullRect;
+    EXPECT_LE(line.bottom, editor->clientRect.bottom);
+    EXPECT_GT(line.top, Grid()->fullRect.bottom - 30);
+    EXPECT_LE(Grid()->fullRect.right, editor->clientRect.right);
+    // The current cell is still shown and focused.
+    At(1, 1);
+    Grid()->AutoMoveFocus(true);
+    EXPECT_EQ(Grid()->IsRevercePositionIndicate(), 0);
+}
+
 TEST_F(ListEditorWindowTest, JumpTopAndBottom) {
     Numbers(1, 25);
     const struct {
