@@ -11,7 +11,6 @@
 #include "apps/graph-app/StatToolbarArt.h"
 #include "apps/graph-app/ViewWindowDialog.h"
 #include "apps/launcher/ClearAll.h"
-#include "apps/launcher/Registry.h"
 #include "apps/statistics/CalcResultDisp.h"
 #include "apps/statistics/ListData.h"
 #include "apps/statistics/ListEditorChild.h"
@@ -22,6 +21,8 @@
 #include "apps/statistics/StatGraphData.h"
 #include "apps/statistics/StatGraphPreparation.h"
 #include "apps/statistics/StatRecords.h"
+#include "core/storage/ClibList.h"
+#include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "numbers/obcd.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
@@ -569,8 +570,14 @@ void ListEditorWindowMW::SetWidth(short width) {
 
 void ListEditorWindowMW::ClearAllLists() {
     if (ClearAll() != kLeOk) return;
-    Registry registry;
-    registry.Initialize(reinterpret_cast<const unsigned char*>("Stat List"));
+    // list1 to list6 become empty lists of reals, as the statistics group
+    // of the system data makes them.
+    for (char code = '\x5D'; code <= '\x62'; ++code) {
+        char folder[9] = "system";
+        char name[9] = {'\xE4', code, 0};
+        BMCSDeleteVariable(folder, name);
+        ClibCreateList(folder, name, 12, 0, MCS_TYPE_REAL);
+    }
     StatCalculation::ResetCalc();
     ListEditorWindow* grid = Grid();
     grid->SetWidth(3);

@@ -13,7 +13,6 @@
 #include "StatListFixture.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/launcher/AppStartFunctions.h"
-#include "apps/launcher/RegistryGroups.h"
 #include "apps/statistics/CalcResultDisp.h"
 #include "apps/statistics/ListData.h"
 #include "apps/statistics/StatCalculation.h"
@@ -56,8 +55,6 @@ protected:
         ASSERT_TRUE(DispListData::ReMakeMCS());
         ListCalData::MakeMCS();
         for (int n = 1; n <= 6; ++n) MakeList(ListName(n), {});
-        // The statistics group of the system data registry, as a start makes it.
-        ASSERT_TRUE(Resist_CheckMakeStatFile());
         MessageWindowUser::answered = 0;
         kit = std::make_unique<kittest::Toolkit>();
         KitAppInitialize_STAT(kit->pm);
