@@ -10,7 +10,7 @@
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph-app/StatToolbarArt.h"
 #include "apps/graph-app/ViewWindowDialog.h"
-#include "apps/launcher/ClearAll.h"
+#include "toolkit/widgets/ClearAll.h"
 #include "apps/statistics/CalcResultDisp.h"
 #include "apps/statistics/ListData.h"
 #include "apps/statistics/ListEditorChild.h"
