@@ -94,26 +94,29 @@ protected:
     }
     // A command of the list editor's menus, as the menu sends it.
     static void command(unsigned short id) {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
-        auto* editor = FindThing<ListEditorWindowMW>();
-        ASSERT_NE(editor, nullptr);
-        KitMessageQueue* queue = KitThing::MessageQueue();
-        KitMessage m(static_cast<unsigned short>(128 + 16 * id + 8), editor, nullptr, id);
-        queue->Push(&m);
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return Ask([&] {
+                auto* editor = FindThing<ListEditorWindowMW>();
+                if (!editor) return false;
+                KitMessage m(static_cast<unsigned short>(128 + 16 * id + 8), editor, nullptr, id);
+                KitThing::MessageQueue()->Push(&m);
+                return true;
+            });
+        }));
     }
 };
 
 TEST_F(StatisticsApplication, ValuesFormulasAndNamesTypedIntoTheListEditor) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(openStatistics());
-    {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
-        // Fresh lists whatever an earlier test left.
-        for (int c = 1; c <= 2; ++c) DispListData::EmptyList(c);
-        ListCalData::MakeMCS();
-    }
+    // Fresh lists whatever an earlier test left, once the calculator parks.
+    ASSERT_TRUE(WaitWithEvents([] {
+        return Ask([] {
+            for (int c = 1; c <= 2; ++c) DispListData::EmptyList(c);
+            ListCalData::MakeMCS();
+            return true;
+        });
+    }));
     // The grid starts on line 1 of list1: each value goes in and moves on.
     for (const auto& [key, text] : std::vector<std::pair<int, const char*>>{
              {Qt::Key_1, "1"}, {Qt::Key_2, "2"}, {Qt::Key_3, "3"}, {Qt::Key_4, "4"}})
@@ -153,23 +156,27 @@ TEST_F(StatisticsApplication, ValuesFormulasAndNamesTypedIntoTheListEditor) {
 TEST_F(StatisticsApplication, DispStatShowsTheLastResultsAgainAfterARestart) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(openStatistics());
-    {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
-        DispListData::EmptyList(1);
-        for (int i = 1; i <= 4; ++i) {
-            obcd v{};
-            Cal_setn_OBC(i, &v);
-            ASSERT_TRUE(DispListData::SetListDataOBCD("system", kList1.c_str(), i, &v));
-        }
-        StatCalculation c;
-        c.SetFileNameX("system", kList1.c_str(), true);
-        c.SetFileNameF(nullptr, nullptr, true, false);
-        c.SetCalcType(StatCalculation::kOneVariable, true);
-        ASSERT_EQ(c.Calculation(true), 0);
-        ASSERT_EQ(c.SetSystemMeomory(), 0);
-        c.DelAllOBCDfile();
-    }
+    // The one-variable results of 1, 2, 3, 4 stored as the last calculation.
+    int stored = -1;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return Ask([&] {
+            DispListData::EmptyList(1);
+            for (int i = 1; i <= 4; ++i) {
+                obcd v{};
+                Cal_setn_OBC(i, &v);
+                DispListData::SetListDataOBCD("system", kList1.c_str(), i, &v);
+            }
+            StatCalculation c;
+            c.SetFileNameX("system", kList1.c_str(), true);
+            c.SetFileNameF(nullptr, nullptr, true, false);
+            c.SetCalcType(StatCalculation::kOneVariable, true);
+            stored = c.Calculation(true);
+            if (stored == 0) stored = c.SetSystemMeomory();
+            c.DelAllOBCDfile();
+            return true;
+        });
+    }));
+    ASSERT_EQ(stored, 0);
     ASSERT_TRUE(shell.ShutDown());
     // The program comes back in the application it was left in.
     ASSERT_NO_FATAL_FAILURE(startProgram());
