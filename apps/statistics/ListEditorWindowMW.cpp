@@ -17,6 +17,7 @@
 #include "apps/statistics/ListEditorStatusBar.h"
 #include "apps/statistics/ListEditorToolbarArt.h"
 #include "apps/statistics/ListEditorWindow.h"
+#include "apps/statistics/SetStatGraphs.h"
 #include "apps/statistics/StatCalculation.h"
 #include "apps/statistics/StatGraphData.h"
 #include "apps/statistics/StatGraphPreparation.h"
@@ -183,8 +184,6 @@ int LeCalculationType(unsigned short id) {
 // Stand-in until the calculation dialog lands: nothing is calculated and the
 // answer is the code of a dialog that ran no calculation.
 int RunCalculationDialog(int /*type*/) { return 18; }
-// Stand-in until the StatGraph settings dialog lands.
-void RunStatGraphSettings() {}
 // Stand-ins until sorting and the CSV files land (their commands do nothing).
 void RunSortDialog(bool /*ascending*/) {}
 void RunCsvFormatDialog() {}
@@ -601,7 +600,7 @@ void ListEditorWindowMW::ClearAllLists() {
 
 void ListEditorWindowMW::StatGraphSettings() {
     CancelEntry();
-    RunStatGraphSettings();
+    RunSetStatGraphs();
     for (int entry = 1; entry <= 9; ++entry) {
         StatMCSSystemData e;
         e.ReadMCS(entry);
