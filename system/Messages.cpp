@@ -395,6 +395,8 @@ constexpr MessageText kEnglishTexts[] = {
     {574, "How Many Lists?"},
     {575, "Select List Name"},
     {582, "Delete Column"},
+    {584, "Delete List"},
+    {585, "Delete selected list in memory?"},
     {586, "Stat Calculation"},
     {587, "XList:"},
     {588, "YList:"},
