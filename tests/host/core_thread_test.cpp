@@ -450,12 +450,16 @@ TEST_F(CalculatorThread, AStoredLanguageOutsideTheTableStartsAsOne) {
     { QuandrelSettingsInt s("Settings2", "App", "Language", 1, false); s = 1; }
 }
 
+// The second start opens another application than the first, so that its
+// window on the LCD can only come from the new thread. Main's white
+// calculation window is the witness: it does not change as the other
+// applications' stand-ins give way to their real windows.
 TEST_F(CalculatorThread, StartingAgainWaitsForTheFirstThread) {
     StartWith(2);
     TheCalculatorUtilizer().PowerOff();
     ASSERT_TRUE(WaitWithEvents([] { return TheCalculatorController().IsFinished(); }));
     started = 0;
-    StartWith(3);
+    StartWith(1);
     EXPECT_FALSE(TheCalculatorController().IsFinished());
     EXPECT_EQ(gSeen.finalSaves, 1);
 }
