@@ -17,6 +17,7 @@
 #include "apps/statistics/ListEditorStatusBar.h"
 #include "apps/statistics/ListEditorToolbarArt.h"
 #include "apps/statistics/ListEditorWindow.h"
+#include "apps/statistics/SetCalculation.h"
 #include "apps/statistics/SetStatGraphs.h"
 #include "apps/statistics/StatCalculation.h"
 #include "apps/statistics/StatGraphData.h"
@@ -181,9 +182,15 @@ int LeCalculationType(unsigned short id) {
     return 4 + (ListEditorWindowMW::kLinearReg - 1 - id);
 }
 
-// Stand-in until the calculation dialog lands: nothing is calculated and the
-// answer is the code of a dialog that ran no calculation.
-int RunCalculationDialog(int /*type*/) { return 18; }
+// The calculation dialog run modally: its result code (18 when no
+// calculation ran).
+int RunCalculationDialog(int type) {
+    StatCalcContainer container;
+    container.type = static_cast<short>(type);
+    SetCalculation dialog(0, 0, &container);
+    dialog.ExecuteFlush(true, false);
+    return dialog.ResultCode();
+}
 // Stand-ins until sorting and the CSV files land (their commands do nothing).
 void RunSortDialog(bool /*ascending*/) {}
 void RunCsvFormatDialog() {}

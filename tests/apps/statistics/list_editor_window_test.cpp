@@ -10,7 +10,12 @@
 
 #include "../conics3d/DragSource.h"
 #include "../launcher/MessageWindowUser.h"
+#include "ResultDialogRun.h"
 #include "StatListFixture.h"
+#include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/statistics/SetCalculation.h"
+#include "support/ScreenText.h"
+#include "toolkit/kit/KitTitle.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/statistics/CalcResultDisp.h"
@@ -457,6 +462,72 @@ TEST_F(ListEditorWindowTest, DispStatShowsTheLastResultsOrInvalidVariableReferen
     EXPECT_EQ(g_resultTitle, "One-Variable");
     EXPECT_NE(g_resultValues.find("=2.5"), std::string::npos) << g_resultValues;
     EXPECT_EQ(Shown().size(), 1u);
+}
+
+// Calc ▸ One-Variable and Calc ▸ Linear Reg as the menu sends them: the
+// calculation dialog, its OK, the results drawn in the result display and,
+// for the regression, the formula copied and the "Previous Reg" check.
+TEST_F(ListEditorWindowTest, CalcMenuRunsTheCalculationDialogAndShowsItsResults) {
+    MakeList(ListName(1), {"1", "2", "3", "4"});
+    MakeList(ListName(2), {"3", "5", "7", "9"});
+    auto open = [] {
+        SetCalculation* found = nullptr;
+        for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+            if (auto* d = dynamic_cast<SetCalculation*>(t)) found = d;
+        if (!found) kittest::failOnIdle();
+        return found;
+    };
+    auto display = [] {
+        CalcResultDisp* found = nullptr;
+        for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+            if (auto* d = dynamic_cast<CalcResultDisp*>(t)) found = d;
+        if (!found) kittest::failOnIdle();
+        return found;
+    };
+    auto titleShown = [this](KitThing* dialog, const char* text) {
+        for (KitThing* t = dialog->first; t; t = t->next)
+            if (auto* title = dynamic_cast<KitTitle*>(t))
+                return screentext::Shows(*kit->screen, title->fullRect, text, title->GetFont(), true);
+        return false;
+    };
+
+    bool askShown = false, titled = false, meanShown = false;
+    std::string values;
+    resultrun::Script([this] { Command(LE::kOneVariable); },
+                      {[&] {
+                           askShown = titleShown(open(), "Set Calculation");
+                           kittest::QueueTap(open()->Find(SetCalculation::kOkId, 1));
+                       },
+                       [&] {
+                           CalcResultDisp* r = display();
+                           titled = titleShown(r, "Stat Calculation");
+                           meanShown = screentext::Shows(*kit->screen, r->ValueBox()->clientRect, "=2.5",
+                                                         r->ValueBox()->GetFont());
+                           values = r->ValueBox()->GetText();
+                           kittest::QueueTap(r->OkButton());
+                       }});
+    EXPECT_TRUE(askShown);
+    EXPECT_TRUE(titled) << "no \"Stat Calculation\" title on the screen";
+    EXPECT_TRUE(meanShown) << values;
+    EXPECT_EQ(values.substr(0, 5), "=2.5\n");
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FALSE(Checked(LE::kPreviousReg));
+
+    // Linear Reg with the formula copied to y2.
+    DeleteMCSGraph(2);
+    std::vector<resultrun::Step> steps = resultrun::Choose([&] { return static_cast<KitComboBox*>(open()->CopyFormulaBox()); }, 2);
+    steps.push_back([&] { kittest::QueueTap(open()->Find(SetCalculation::kOkId, 1)); });
+    steps.push_back([&] {
+        values = display()->ValueBox()->GetText();
+        kittest::QueueTap(display()->OkButton());
+    });
+    resultrun::Script([this] { Command(LE::kLinearReg); }, steps);
+    EXPECT_EQ(values.substr(0, 6), "=2\n=1\n") << values;
+    const unsigned char* first = nullptr;
+    const unsigned char* second = nullptr;
+    _GRAPHTYPE flags;
+    EXPECT_EQ(GetMCSGraph(2, &first, &second, &flags), 1) << "y2 holds the regression";
+    EXPECT_TRUE(Checked(LE::kPreviousReg));
 }
 
 TEST_F(ListEditorWindowTest, CloseListKeepsTheListAndOpenListAsksForAName) {
