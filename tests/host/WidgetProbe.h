@@ -206,13 +206,15 @@ inline int DarkPixels(const QImage& lcd, const KitRect& r) {
 }
 
 // Where the text stands whole on the LCD inside area, drawn dark in font
-// (read as the headless tests read their frame buffer).
-inline bool LcdShowsText(const QImage& lcd, const KitRect& area, const char* text, KitFont* font) {
+// (read as the headless tests read their frame buffer); selected: drawn
+// light on a coloured bar (a title, a selection) instead.
+inline bool LcdShowsText(const QImage& lcd, const KitRect& area, const char* text, KitFont* font,
+                         bool selected = false) {
     KitRect r(0, 0, static_cast<short>(lcd.width() - 1), static_cast<short>(lcd.height() - 1));
     L16Screen copy(r);
     for (int y = 0; y < lcd.height(); ++y)
         for (int x = 0; x < lcd.width(); ++x) copy.Pixels()[y * lcd.width() + x] = Rgb16(lcd, x, y);
-    return screentext::Shows(copy, area, text, font);
+    return screentext::Shows(copy, area, text, font, selected);
 }
 
 } // namespace widgetprobe

@@ -1,7 +1,8 @@
 // The list editor end to end: the whole program offscreen, the Statistics
 // icon tapped, values, a column formula and a list name typed at the
-// desktop's keyboard into the list editor, and the results of the last
-// calculation shown again by DispStat after a restart, read on the LCD.
+// desktop's keyboard into the list editor, One-Variable run from the Calc
+// menu, and the results of the last calculation shown again by DispStat
+// after a restart, read on the LCD.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -18,6 +19,7 @@
 #include "apps/statistics/ListEditorChild.h"
 #include "apps/statistics/ListEditorWindow.h"
 #include "apps/statistics/ListEditorWindowMW.h"
+#include "apps/statistics/SetCalculation.h"
 #include "apps/statistics/StatCalculation.h"
 #include "apps/statistics/StatRecords.h"
 #include "runtime/AppTable.h"
@@ -28,6 +30,7 @@
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextBox.h"
+#include "toolkit/kit/KitTitle.h"
 #include "toolkit/widgets/KitMessageWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
@@ -74,6 +77,33 @@ std::string ErrorShown() {
 
 class StatisticsApplication : public host_test::OffscreenProgram {
 protected:
+    // Where the result display shows its values, its title bar and its
+    // title line, and their fonts.
+    struct Display {
+        KitRect values, bar, title;
+        KitFont* valueFont = nullptr;
+        KitFont* barFont = nullptr;
+        KitFont* titleFont = nullptr;
+    };
+    // Waits until the result display is up and the calculator idle.
+    static bool waitForDisplay(Display* out) {
+        return WaitWithEvents([out] {
+            return IsInKitIdleFunction() == 1 && Ask([out] {
+                       auto* d = FindThing<CalcResultDisp>();
+                       if (!d) return false;
+                       out->values = d->ValueBox()->clientRect;
+                       out->valueFont = d->ValueBox()->GetFont();
+                       out->title = d->TitlePrompt()->fullRect;
+                       out->titleFont = d->TitlePrompt()->GetFont();
+                       for (KitThing* t = d->first; t; t = t->next)
+                           if (auto* bar = dynamic_cast<KitTitle*>(t)) {
+                               out->bar = bar->fullRect;
+                               out->barFont = bar->GetFont();
+                           }
+                       return out->barFont != nullptr;
+                   });
+        });
+    }
     void openStatistics() {
         ASSERT_TRUE(OpenFromLauncher("STAT", 3, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([] {
@@ -123,6 +153,23 @@ TEST_F(StatisticsApplication, ValuesFormulasAndNamesTypedIntoTheListEditor) {
         ASSERT_NO_FATAL_FAILURE(enter({{key, text}}));
     ASSERT_TRUE(WaitWithEvents([] { return Elements(kList1) == std::vector<std::string>{"1", "2", "3", "4"}; }))
         << Elements(kList1).size();
+
+    // Calc ▸ One-Variable: the calculation dialog, OK by the keyboard, and
+    // the results on the LCD under the "Stat Calculation" title.
+    ASSERT_NO_FATAL_FAILURE(command(ListEditorWindowMW::kOneVariable));
+    ASSERT_TRUE(WaitWithEvents([] {
+        return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<SetCalculation>() != nullptr; });
+    }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    Display results;
+    ASSERT_TRUE(waitForDisplay(&results)) << ErrorShown();
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), results.values, "=2.5", results.valueFont); }));
+    EXPECT_TRUE(WaitWithEvents(
+        [&] { return LcdShowsText(lcd(), results.bar, "Stat Calculation", results.barFont, true); }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] {
+        return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<CalcResultDisp>() == nullptr; });
+    }));
 
     // "{1,2,3}" on the "Cal" row of list2 replaces the list and stays as
     // the column's formula.
@@ -185,22 +232,10 @@ TEST_F(StatisticsApplication, DispStatShowsTheLastResultsAgainAfterARestart) {
     }));
 
     ASSERT_NO_FATAL_FAILURE(command(ListEditorWindowMW::kDispStat));
-    KitRect values, title;
-    KitFont* valueFont = nullptr;
-    KitFont* titleFont = nullptr;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        return IsInKitIdleFunction() == 1 && Ask([&] {
-                   auto* d = FindThing<CalcResultDisp>();
-                   if (!d) return false;
-                   values = d->ValueBox()->clientRect;
-                   valueFont = d->ValueBox()->GetFont();
-                   title = d->TitlePrompt()->fullRect;
-                   titleFont = d->TitlePrompt()->GetFont();
-                   return true;
-               });
-    })) << ErrorShown();
-    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), values, "=2.5", valueFont); }));
-    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), title, "One-Variable", titleFont); }));
+    Display shown;
+    ASSERT_TRUE(waitForDisplay(&shown)) << ErrorShown();
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), shown.values, "=2.5", shown.valueFont); }));
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), shown.title, "One-Variable", shown.titleFont); }));
     // OK by the keyboard closes it.
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
     EXPECT_TRUE(WaitWithEvents([] {
