@@ -19,6 +19,9 @@
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/statistics/ListData.h"
+#include "apps/statistics/ListEditorWindow.h"
+#include "apps/statistics/ListEditorWindowMW.h"
 #include "apps/statistics/SetStatGraphs.h"
 #include "apps/statistics/StatRecords.h"
 #include "core/storage/ClibList.h"
@@ -26,6 +29,7 @@
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "system/SetupFlags.h"
+#include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -99,7 +103,84 @@ int Near(const QImage& lcd, KitPoint p, unsigned short colour) {
     return n;
 }
 
-using StatisticsGraphSettings = host_test::OffscreenProgram;
+// The points of the scatter plots: list1 against list2.
+const std::vector<std::pair<const char*, const char*>> kPoints = {
+    {"1", "2"}, {"2", "4"}, {"3", "1"}, {"4", "5"}, {"5", "3"}};
+
+class StatisticsGraphSettings : public host_test::OffscreenProgram {
+protected:
+    // In the open settings dialog: StatGraph1 switched on, Scatter picked
+    // in its type list through the host's mouse, and Set; waits until the
+    // dialog has closed.
+    void switchStatGraph1ToScatter() {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return DialogCentre([](SetStatGraphs* d) { return d->page->onButton; }, &at); }))
+            << "the settings dialog";
+        tap(at);
+        // The type box opened by its button, and Scatter tapped in its list.
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return DialogCentre([](SetStatGraphs* d) { return d->page->typeBox->openButton; }, &at);
+        }));
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return DialogCentre(
+                [](SetStatGraphs* d) -> KitThing* {
+                    KitComboBox* box = d->page->typeBox;
+                    if (!box->isOpen) return nullptr;
+                    // The first item, "Scatter".
+                    for (KitThing* t = box->first; t; t = t->next)
+                        if (!(t->status & KitThing::StatusNonClient)) return t;
+                    return nullptr;
+                },
+                &at);
+        })) << "the open type list";
+        ASSERT_NO_FATAL_FAILURE(slowTap(at, [] {
+            bool pressed = false;
+            Parked([&] {
+                SetStatGraphs* d = FindThing<SetStatGraphs>();
+                pressed = d && d->page->typeBox->pressedItemId != 0;
+            });
+            return pressed;
+        }));
+        int type = -1, draw = -1, open = -1;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            Parked([&] {
+                if (SetStatGraphs* d = FindThing<SetStatGraphs>()) {
+                    type = d->graphs[0].type;
+                    draw = d->graphs[0].draw;
+                    open = d->page->typeBox->isOpen;
+                }
+            });
+            return type == 1 && draw == 1 && open == 0 && IsInKitIdleFunction() == 1;
+        })) << "StatGraph1 on, as a scatter plot: type " << type << ", draw " << draw << ", list open " << open;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre("Set", &at); }));
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([&] {
+            bool closed = false;
+            Parked([&] { closed = FindThing<SetStatGraphs>() == nullptr; });
+            return closed && IsInKitIdleFunction() == 1;
+        }));
+    }
+
+    // The statistics graph window shows a square mark around each point,
+    // and nothing of the marks' colour between the first points.
+    void expectScatterMarks(const std::vector<std::pair<const char*, const char*>>& points) {
+        Marks marks;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            marks = ReadMarks(points);
+            return !marks.at.empty();
+        })) << "StatGraph1 drawn";
+        ASSERT_TRUE(WaitWithEvents([&] {
+            const QImage shown = lcd();
+            for (KitPoint p : marks.at)
+                if (Near(shown, p, marks.colour) != 24) return false;
+            return true;
+        })) << "a square mark around every point";
+        const QImage shown = lcd();
+        const KitPoint between((marks.at[0].x + marks.at[1].x) / 2, (marks.at[2].y + marks.at[3].y) / 2);
+        EXPECT_EQ(Near(shown, between, marks.colour), 0);
+    }
+};
 
 TEST_F(StatisticsGraphSettings, StatGraph1SwitchedToScatterIsDrawnAtItsPoints) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -110,8 +191,6 @@ TEST_F(StatisticsGraphSettings, StatGraph1SwitchedToScatterIsDrawnAtItsPoints) {
 
     // The two lists; StatGraph1 switched off as an xyLine, the view window
     // automatic; then the statistics graph window.
-    const std::vector<std::pair<const char*, const char*>> points = {
-        {"1", "2"}, {"2", "4"}, {"3", "1"}, {"4", "5"}, {"5", "3"}};
     {
         CalculatorParkScope park;
         ASSERT_TRUE(park.Parked());
@@ -134,52 +213,7 @@ TEST_F(StatisticsGraphSettings, StatGraph1SwitchedToScatterIsDrawnAtItsPoints) {
     ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(3094, &at); }))
         << "the settings button";
     tap(at);
-    ASSERT_TRUE(WaitWithEvents([&] { return DialogCentre([](SetStatGraphs* d) { return d->page->onButton; }, &at); }))
-        << "the settings dialog";
-    tap(at);
-    // The type box opened by its button, and Scatter tapped in its list.
-    ASSERT_TRUE(WaitWithEvents([&] {
-        return DialogCentre([](SetStatGraphs* d) { return d->page->typeBox->openButton; }, &at);
-    }));
-    tap(at);
-    ASSERT_TRUE(WaitWithEvents([&] {
-        return DialogCentre(
-            [](SetStatGraphs* d) -> KitThing* {
-                KitComboBox* box = d->page->typeBox;
-                if (!box->isOpen) return nullptr;
-                // The first item, "Scatter".
-                for (KitThing* t = box->first; t; t = t->next)
-                    if (!(t->status & KitThing::StatusNonClient)) return t;
-                return nullptr;
-            },
-            &at);
-    })) << "the open type list";
-    ASSERT_NO_FATAL_FAILURE(slowTap(at, [] {
-        bool pressed = false;
-        Parked([&] {
-            SetStatGraphs* d = FindThing<SetStatGraphs>();
-            pressed = d && d->page->typeBox->pressedItemId != 0;
-        });
-        return pressed;
-    }));
-    int type = -1, draw = -1, open = -1;
-    ASSERT_TRUE(WaitWithEvents([&] {
-        Parked([&] {
-            if (SetStatGraphs* d = FindThing<SetStatGraphs>()) {
-                type = d->graphs[0].type;
-                draw = d->graphs[0].draw;
-                open = d->page->typeBox->isOpen;
-            }
-        });
-        return type == 1 && draw == 1 && open == 0 && IsInKitIdleFunction() == 1;
-    })) << "StatGraph1 on, as a scatter plot: type " << type << ", draw " << draw << ", list open " << open;
-    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre("Set", &at); }));
-    tap(at);
-    ASSERT_TRUE(WaitWithEvents([&] {
-        bool closed = false;
-        Parked([&] { closed = FindThing<SetStatGraphs>() == nullptr; });
-        return closed && IsInKitIdleFunction() == 1;
-    }));
+    ASSERT_NO_FATAL_FAILURE(switchStatGraph1ToScatter());
     {
         CalculatorParkScope park;
         ASSERT_TRUE(park.Parked());
@@ -192,21 +226,80 @@ TEST_F(StatisticsGraphSettings, StatGraph1SwitchedToScatterIsDrawnAtItsPoints) {
     // StatDraw: the marks of the five points where the view window puts them.
     ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(3092, &at); }));
     tap(at);
-    Marks marks;
+    ASSERT_NO_FATAL_FAILURE(expectScatterMarks(kPoints));
+}
+
+// The user's whole path from the launcher: both lists typed into the list
+// editor at the desktop's keyboard, StatGraph1 switched to Scatter in the
+// settings dialog opened by the list editor's StatSetup button, and the
+// StatDraw button, which opens the statistics graph window on the marks.
+TEST_F(StatisticsGraphSettings, TypedListsAreDrawnByTheListEditorsStatDrawButton) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("STAT", 3, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] {
+        bool open = false;
+        Parked([&] { open = FindThing<ListEditorWindowMW>() != nullptr; });
+        return open && IsInKitIdleFunction() == 1;
+    }));
+    // Empty lists whatever an earlier test left; StatGraph1 off as an
+    // xyLine, the view window automatic.
+    {
+        CalculatorParkScope park;
+        ASSERT_TRUE(park.Parked());
+        for (int c = 1; c <= 2; ++c) DispListData::EmptyList(c);
+        ListCalData::MakeMCS();
+        ASSERT_EQ(StatMCSSystemData::ReMakeMCS(10), 0);
+        StatMCSSystemData e;
+        ASSERT_EQ(e.ReadMCS(1), 0);
+        e.draw = 0;
+        e.type = 2;
+        ASSERT_EQ(e.SaveMCS(1), 0);
+        SetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO, 0);
+    }
+    // Each list from its first line, a value and Enter at a time.
+    for (int column = 0; column < 2; ++column) {
+        KitPoint at;
+        const auto cell = static_cast<unsigned short>(ListEditorWindow::kFirstNameId + 100 * column + 1);
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(cell, &at); })) << cell;
+        tap(at);
+        for (const auto& point : kPoints) {
+            const char* value = column == 0 ? point.first : point.second;
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_0 + (value[0] - '0'), value));
+            ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+        }
+    }
+    const std::vector<std::vector<std::string>> typed = {{"1", "2", "3", "4", "5"}, {"2", "4", "1", "5", "3"}};
+    std::vector<std::vector<std::string>> stored;
     ASSERT_TRUE(WaitWithEvents([&] {
-        marks = ReadMarks(points);
-        return !marks.at.empty();
-    })) << "StatGraph1 drawn";
-    ASSERT_TRUE(WaitWithEvents([&] {
-        const QImage shown = lcd();
-        for (KitPoint p : marks.at)
-            if (Near(shown, p, marks.colour) != 24) return false;
-        return true;
-    })) << "a square mark around every point";
-    // Between the points, where no point lies, nothing of that colour.
-    const QImage shown = lcd();
-    const KitPoint between((marks.at[0].x + marks.at[1].x) / 2, (marks.at[2].y + marks.at[3].y) / 2);
-    EXPECT_EQ(Near(shown, between, marks.colour), 0);
+        stored.clear();
+        Parked([&] {
+            for (const char* name : {"\xE4\x5D", "\xE4\x5E"}) {
+                stored.emplace_back();
+                const int n = DispListData::GetListLine("system", name);
+                for (int i = 1; i <= n; ++i) {
+                    ListData cell;
+                    const char* text = DispListData::GetListData("system", name, i, &cell) ? cell.ToChar() : nullptr;
+                    stored.back().push_back(text ? text : "?");
+                }
+            }
+        });
+        return stored == typed;
+    })) << "list1 and list2 as typed";
+
+    // The toolbar's buttons, told apart from the grid's scroll bar that
+    // shares the StatDraw button's id.
+    const auto toolbarButton = [](unsigned short id, KitPoint* at) {
+        return IsInKitIdleFunction() == 1 &&
+               VisibleCentre([&](KitThing* t) { return t->id == id && dynamic_cast<KitBitmapButton*>(t); }, at);
+    };
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return toolbarButton(ListEditorWindowMW::kStatSetup, &at); })) << "StatSetup";
+    tap(at);
+    ASSERT_NO_FATAL_FAILURE(switchStatGraph1ToScatter());
+
+    ASSERT_TRUE(WaitWithEvents([&] { return toolbarButton(ListEditorWindowMW::kStatDraw, &at); })) << "StatDraw";
+    tap(at);
+    ASSERT_NO_FATAL_FAILURE(expectScatterMarks(kPoints));
 }
 
 } // namespace statistics_graph_settings_test
