@@ -140,8 +140,8 @@ void CalcResultDisp::InitFromCalculation(short x, short y, StatCalculation* calc
         calc->GetAnswer(&rec);
         Disp(left, top, &rec, type);
     }
-    // Types 100-143 (tests, intervals, distributions): stand-in, their
-    // displays are not built yet and add nothing.
+    // Types 100-143 (tests, intervals, distributions) add nothing: a
+    // stand-in until the test result displays land.
 }
 
 void CalcResultDisp::InitFromCalculation(short x, short y, StatCalculation* calc, bool close, int style) {

@@ -749,6 +749,8 @@ unsigned short ListEditorWindowMW::Message(const KitMessage& m) {
     case kSetting:
     case kStatSetup: StatGraphSettings(); return 0;
     case kDispStat: ShowLastResults(); return 0;
+    // The statistics wizard's windows: the launcher's plain stand-in until
+    // the wizard lands.
     case kTest:
     case kInterval:
     case kDistribution:
