@@ -22,6 +22,7 @@
 #include "apps/statistics/SetCalculation.h"
 #include "apps/statistics/StatCalculation.h"
 #include "apps/statistics/StatRecords.h"
+#include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
 #include "numbers/obcd.h"
 #include "runtime/HandOver.h"
@@ -241,6 +242,53 @@ TEST_F(StatisticsApplication, DispStatShowsTheLastResultsAgainAfterARestart) {
     EXPECT_TRUE(WaitWithEvents([] {
         return IsInKitIdleFunction() == 1 && Ask([] { return FindThing<CalcResultDisp>() == nullptr; });
     }));
+}
+
+// The list editor in the resizable window made larger than the calculator:
+// it opens from the launcher on the larger screen, its grid and input line
+// lie inside the window one above the other, and typed values still go
+// into list1 and show in its cells. (The landscape window does not show
+// Statistics: the desktop warns and the launcher runs instead.)
+TEST_F(StatisticsApplication, InTheLargerResizableWindowTheGridAndInputLineFitAndTakeValues) {
+    {
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+        stored = 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    window->resize(window->width() + 120, window->height() + 100);
+    ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && IsInKitIdleFunction() == 1; }))
+        << "the resizable window keeps its 320-pixel screen";
+    ASSERT_NO_FATAL_FAILURE(openStatistics());
+    KitRect area, grid, line, cell;
+    KitFont* cellFont = nullptr;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        return Ask([&] {
+            for (int c = 1; c <= 2; ++c) DispListData::EmptyList(c);
+            ListCalData::MakeMCS();
+            auto* editor = FindThing<ListEditorWindowMW>();
+            if (!editor) return false;
+            area = editor->clientRect;
+            grid = editor->Grid()->fullRect;
+            line = editor->Body()->Editor()->fullRect;
+            cell = editor->Grid()->DataCell(0, 0)->clientRect;
+            cellFont = editor->Grid()->DataCell(0, 0)->GetFont();
+            return true;
+        });
+    }));
+    EXPECT_GT(area.right, 320) << "the window takes the larger screen";
+    for (const KitRect& r : {grid, line})
+        EXPECT_TRUE(r.left >= area.left && r.right <= area.right && r.top >= area.top && r.bottom <= area.bottom &&
+                    r.right < KIT_VIRTUAL_XSIZE && r.bottom < KIT_VIRTUAL_YSIZE)
+            << r.left << "," << r.top << " - " << r.right << "," << r.bottom << " outside the window " << area.left
+            << "," << area.top << " - " << area.right << "," << area.bottom;
+    EXPECT_GE(line.top, grid.bottom) << "the input line below the grid";
+    EXPECT_GT(grid.right, 320) << "the grid widens with the window";
+
+    for (const auto& [key, text] : std::vector<std::pair<int, const char*>>{{Qt::Key_7, "7"}, {Qt::Key_8, "8"}})
+        ASSERT_NO_FATAL_FAILURE(enter({{key, text}}));
+    ASSERT_TRUE(WaitWithEvents([] { return Elements(kList1) == std::vector<std::string>{"7", "8"}; }));
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), cell, "7", cellFont); }))
+        << "list1's first element drawn in its cell";
 }
 
 } // namespace statistics_application_test
