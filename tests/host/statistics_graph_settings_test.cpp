@@ -53,6 +53,18 @@ void MakeList(char second, const std::vector<const char*>& values) {
     }
 }
 
+// The StatGraph records at their defaults with StatGraph1 off as an
+// xyLine, and the view window automatic (call while parked).
+void StatGraph1OffAsXyLine() {
+    ASSERT_EQ(StatMCSSystemData::ReMakeMCS(10), 0);
+    StatMCSSystemData e;
+    ASSERT_EQ(e.ReadMCS(1), 0);
+    e.draw = 0;
+    e.type = 2;
+    ASSERT_EQ(e.SaveMCS(1), 0);
+    SetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO, 0);
+}
+
 // The centre of a widget of the open settings dialog, picked while parked.
 template <class Pick> bool DialogCentre(Pick pick, KitPoint* at) {
     bool found = false;
@@ -196,13 +208,7 @@ TEST_F(StatisticsGraphSettings, StatGraph1SwitchedToScatterIsDrawnAtItsPoints) {
         ASSERT_TRUE(park.Parked());
         ASSERT_NO_FATAL_FAILURE(MakeList('\x5D', {"1", "2", "3", "4", "5"}));
         ASSERT_NO_FATAL_FAILURE(MakeList('\x5E', {"2", "4", "1", "5", "3"}));
-        ASSERT_EQ(StatMCSSystemData::ReMakeMCS(10), 0);
-        StatMCSSystemData e;
-        ASSERT_EQ(e.ReadMCS(1), 0);
-        e.draw = 0;
-        e.type = 2;
-        ASSERT_EQ(e.SaveMCS(1), 0);
-        SetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO, 0);
+        ASSERT_NO_FATAL_FAILURE(StatGraph1OffAsXyLine());
         QDMainFrame* frame = QDWindow::GetMainFrame();
         ASSERT_NE(frame, nullptr);
         frame->Message(KitMessage(static_cast<unsigned short>(128 + 16 * 204 + 8), frame, nullptr, 204));
@@ -248,13 +254,7 @@ TEST_F(StatisticsGraphSettings, TypedListsAreDrawnByTheListEditorsStatDrawButton
         ASSERT_TRUE(park.Parked());
         for (int c = 1; c <= 2; ++c) DispListData::EmptyList(c);
         ListCalData::MakeMCS();
-        ASSERT_EQ(StatMCSSystemData::ReMakeMCS(10), 0);
-        StatMCSSystemData e;
-        ASSERT_EQ(e.ReadMCS(1), 0);
-        e.draw = 0;
-        e.type = 2;
-        ASSERT_EQ(e.SaveMCS(1), 0);
-        SetGSETUP_FLAG(GSETUP_STAT_WIN_AUTO, 0);
+        ASSERT_NO_FATAL_FAILURE(StatGraph1OffAsXyLine());
     }
     // Each list from its first line, a value and Enter at a time.
     for (int column = 0; column < 2; ++column) {

@@ -470,20 +470,16 @@ TEST_F(ListEditorWindowTest, DispStatShowsTheLastResultsOrInvalidVariableReferen
 TEST_F(ListEditorWindowTest, CalcMenuRunsTheCalculationDialogAndShowsItsResults) {
     MakeList(ListName(1), {"1", "2", "3", "4"});
     MakeList(ListName(2), {"3", "5", "7", "9"});
-    auto open = [] {
-        SetCalculation* found = nullptr;
+    // The dialog of that kind in front, failing the run when there is none.
+    auto front = []<class D>() {
+        D* found = nullptr;
         for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
-            if (auto* d = dynamic_cast<SetCalculation*>(t)) found = d;
+            if (auto* d = dynamic_cast<D*>(t)) found = d;
         if (!found) kittest::failOnIdle();
         return found;
     };
-    auto display = [] {
-        CalcResultDisp* found = nullptr;
-        for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
-            if (auto* d = dynamic_cast<CalcResultDisp*>(t)) found = d;
-        if (!found) kittest::failOnIdle();
-        return found;
-    };
+    auto open = [&] { return front.template operator()<SetCalculation>(); };
+    auto display = [&] { return front.template operator()<CalcResultDisp>(); };
     auto titleShown = [this](KitThing* dialog, const char* text) {
         for (KitThing* t = dialog->first; t; t = t->next)
             if (auto* title = dynamic_cast<KitTitle*>(t))
