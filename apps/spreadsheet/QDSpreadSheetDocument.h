@@ -12,7 +12,13 @@
 #include "core/streams/QDObjectFactory.h"
 #include "core/streams/QDSizedDocument.h"
 
+class CachedSpreadGraphData;
+class CalcGraph;
+class QDExpression;
+class QDSpreadSheetSelection;
+class QDString;
 class SheetDataCell;
+struct StyleSetting;
 
 class QDSpreadSheetDocument : public QDSizedDocument {
 public:
@@ -90,6 +96,43 @@ public:
     QDSpreadSheetDocument& operator=(const QDSpreadSheetDocument& other);
     // The part of range inside src's extent, shared, moved to (1, 1).
     bool Copy(const QDSpreadSheetDocument* src, const QDCellRange& range);
+
+    // The user's range operations (QDSheetTraverseVisitor.cpp,
+    // QDSheetFillVisitor.cpp, QDSheetFormatVisitors.cpp).
+    // Whole rows or columns (or the whole sheet) trimmed to the block
+    // holding their content; true when they hold nothing (range becomes
+    // its first cell). Other ranges are left alone (false).
+    bool TrimRange(QDCellRange& range);
+    // The smallest block holding the content of any range; answers as
+    // TrimRange.
+    bool CompactRange(QDCellRange& range);
+    // Empty columns without a format removed from the right.
+    void CompactDocument();
+    // Each cell of range takes templateCell, its references moved by its
+    // distance from range's first cell plus offset.
+    void Fill(QDCellReference offset, const QDCellRange& range, SheetDataCell* templateCell, bool clone);
+    // A typed entry into every cell of range; false when it is refused.
+    bool Fill(const QDCellRange& range, const QDString& entry);
+    // One copied cell into every cell of target.
+    void PasteFill(const QDSpreadSheetSelection* source, QDCellRange& target);
+    // The elements of a list down from start; what passes row 999 is
+    // dropped with "Data outside range".
+    void Sequence(QDCellReference start, const QDExpression& elements);
+    // The style dialog's colour items from a range (state 3: mixed).
+    void SetPreSettingDialog(StyleSetting& setting, QDCellRange range);
+    // Bit 0 of which: the character colour, bit 1 the area colour.
+    void SetCellColor(StyleSetting& setting, QDCellRange range, unsigned char which);
+
+    // One-step undo (QDSpreadSheetUndoThing.cpp): a snapshot of the sheet
+    // becomes the main frame's undo object; false when none could be made
+    // (no memory, or no frame to keep it).
+    bool SetUndo();
+    bool SetUndoColor(unsigned short colour, bool regression, int row, int col, CalcGraph* chart,
+                      CachedSpreadGraphData* data);
+    // The colour to keep for the next swap.
+    unsigned short SetUndoCachedColor(unsigned short colour, int row, int col, CalcGraph* chart,
+                                      CachedSpreadGraphData* data);
+    unsigned short SetUndoRegressionColor(unsigned short colour, CalcGraph* chart);
 
     // Recalculates the whole sheet in one pass (cells that name others
     // evaluate those first); ReEvaluate marks every cell to be evaluated at

@@ -1,0 +1,49 @@
+// The spreadsheet's one-step undo records. A cell record keeps a whole copy
+// of the sheet (sharing its cells until either side writes); undoing swaps
+// that copy with the live sheet, so undoing again redoes. The chart record
+// swaps the sheet's chart settings the same way.
+#pragma once
+
+#include "toolkit/widgets/QDUndo.h"
+
+class CachedSpreadGraphData;
+class CalcGraph;
+class QDSpreadSheetDocument;
+class SpreadSheetModuleWindow;
+
+class QDSpreadSheetUndoThing : public QDUndoThing {
+public:
+    // The snapshot is a copy of doc; when the copy fails it stays empty.
+    explicit QDSpreadSheetUndoThing(QDSpreadSheetDocument* doc);
+    ~QDSpreadSheetUndoThing() override;
+    void Undo() override;
+    bool HasOwner() override { return false; }
+    void Release() override;
+    bool HasSnapshot() const { return snapshot != nullptr; }
+
+    QDSpreadSheetDocument* document;
+    QDSpreadSheetDocument* snapshot = nullptr;  // owned
+    unsigned char regressionColor = 0;
+    CachedSpreadGraphData* cachedData = nullptr;
+    CalcGraph* chart = nullptr;
+    unsigned short color = 0;
+    int column = 0;
+    int row = 0;
+};
+
+// Swaps the sheet's chart orientation and colour link. The chart
+// description itself is not kept yet (there are no charts): the record is
+// a stand-in for that part.
+class QDSpreadSheetGraphUndoThing : public QDUndoThing {
+public:
+    QDSpreadSheetGraphUndoThing(SpreadSheetModuleWindow* window, QDSpreadSheetDocument* doc);
+    void Undo() override;
+    bool HasOwner() override { return false; }
+    void Release() override {}
+
+    SpreadSheetModuleWindow* window;
+    QDSpreadSheetDocument* document;
+    unsigned char graphAsRows = 0;
+    unsigned char colorLink = 0;
+    int undoCount = 0;
+};
