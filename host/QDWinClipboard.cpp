@@ -373,32 +373,6 @@ void TranslateCR(QDString& text) {
     text.Init(out.c_str());
 }
 
-void TranslateCRLF(QDString& text) {
-    if (text.IsEmpty())
-        return;
-    std::string out;
-    // Only an LF right after a CR of the text goes; an LF after a dropped LF
-    // is a line of its own.
-    bool afterCR = false;
-    for (const char* p = text.Text(); *p; ++p) {
-        if (isLead(static_cast<unsigned char>(*p))) {
-            out.push_back(*p);
-            afterCR = false;
-            if (!p[1])
-                break;
-            out.push_back(*++p);
-            continue;
-        }
-        if (*p == 0x0A && afterCR) {
-            afterCR = false;
-            continue;
-        }
-        afterCR = *p == 0x0D;
-        out.push_back(*p);
-    }
-    text.Init(out.c_str());
-}
-
 QDString GetCleanSubstring(const char* start, const char* end) {
     QDString piece(std::string(start, static_cast<size_t>(end - start)).c_str());
     CleanupMathString(piece);

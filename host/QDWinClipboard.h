@@ -17,6 +17,7 @@
 #include "core/KitBitmap.h"
 #include "core/QDClipboard.h"
 #include "core/storage/MCSStore.h"
+#include "toolkit/kit/KitLineEnds.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 
 // What a selection copy produces. A MathML kind whose conversion fails (the
@@ -62,7 +63,6 @@ bool CopySelectionToWinClipboard(MathMLCopyType type);
 void PasteWinClipboard();
 
 void TranslateCR(QDString& text);
-void TranslateCRLF(QDString& text);
 void CleanupMultilineString(QDString& text);
 QDString GetCleanSubstring(const char* start, const char* end);
 // Line ends become CR (a text with CR LF or LF CR pairs only loses its LFs).

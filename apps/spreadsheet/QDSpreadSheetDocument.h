@@ -14,11 +14,13 @@
 
 class CachedSpreadGraphData;
 class CalcGraph;
+class MathInputArray;
 class QDExpression;
 class QDSpreadSheetSelection;
 class QDString;
 class SheetDataCell;
 struct StyleSetting;
+struct alg_expr_node;
 
 class QDSpreadSheetDocument : public QDSizedDocument {
 public:
@@ -122,6 +124,26 @@ public:
     void SetPreSettingDialog(StyleSetting& setting, QDCellRange range);
     // Bit 0 of which: the character colour, bit 1 the area colour.
     void SetCellColor(StyleSetting& setting, QDCellRange range, unsigned char which);
+
+    // Pasting (QDSpreadSheetPaste.cpp). A copied block at target, its
+    // formulas moved by the distance it travels; an empty copied position
+    // empties its target.
+    void Paste(const QDSpreadSheetSelection* source, QDCellReference target);
+    void Paste(MathInputArray* array, QDCellReference target);
+    // A CAS value: a list down the column (an inner list across its row),
+    // a matrix as a block, anything else into one cell. False for no value
+    // or an error.
+    bool Paste(const alg_expr_node* value, QDCellReference target);
+    void PasteNestableExpression(const alg_expr_node* node, int row, int col, bool nest);
+    void PasteList(const alg_expr_node* node, int row, int col, bool down, bool nest);
+    void PasteExpression(const alg_expr_node* node, int row, int col);
+    void PasteFormula(const alg_expr_node* node, int row, int col);
+    // A text in double quotes is a text cell (quotes removed, evaluation
+    // off); mode 0 sets evaluation on, 1 off, 2 keeps the cell's.
+    void PasteCell(const char* text, int row, int col, int mode);
+    static bool isQuoted(const char* text);
+    // Tab-separated text from target; past column 64 is dropped silently.
+    void PasteCSV(const QDString& text, QDCellReference target);
 
     // One-step undo (QDSpreadSheetUndoThing.cpp): a snapshot of the sheet
     // becomes the main frame's undo object; false when none could be made
