@@ -7,6 +7,7 @@
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "apps/spreadsheet/SpreadSheetModes.h"
 #include "apps/spreadsheet/SpreadSheetTextEchoMode.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
@@ -785,10 +786,7 @@ bool SpreadSheetWindow::InTextEchoMode() {
 }
 
 void SpreadSheetWindow::SetDefaultMode() {
-    // The pen modes (selecting, dragging, resizing columns) are not built
-    // yet: a stand-in, the grid simply has no mode outside an edit.
-    nextMode = nullptr;
-    mode = nullptr;
+    nextMode = new SpreadSheetSelectMode(this);
 }
 
 void SpreadSheetWindow::SetTextEchoMode() {
@@ -849,6 +847,9 @@ int SpreadSheetWindow::OnKey(unsigned short key) {
 }
 
 unsigned short SpreadSheetWindow::Message(const KitMessage& m) {
+    bool handled = false;
+    const unsigned short answer = OnInput(m, handled);
+    if (handled) return answer;
     switch (m.type) {
     case kGridMsgKey:
         if (OnKey(m.data) == 0) return 0;

@@ -16,6 +16,10 @@
 #include "core/streams/QDDocument.h"
 
 class EllipsisPrompt;
+class QDClipboard;
+class QDSpreadSheetClipboard;
+class QDSpreadSheetFormatVisitor;
+struct StyleSetting;
 class QDHScroll;
 class QDSpreadSheetDocument;
 class QDSpreadSheetHeader;
@@ -128,6 +132,78 @@ public:
     void ActivateEdit();
     bool AcceptEdit();
     void DeactivateEdit();
+
+    // Pen input, selection and the commands on cells
+    // (SpreadSheetWindowInput.cpp).
+    static constexpr int kSelectMode = 1;
+    static constexpr int kDragMode = 3;
+    static constexpr int kWaitForDropMode = 4;
+    static constexpr int kResizeMode = 5;
+    int GetSpreadSheetModeId();
+    bool IsDraggingMode();
+    // The mode for a press: resize on a column boundary of the letters row,
+    // drag inside the selection, else the select mode takes it.
+    bool CheckModeChange(const KitPoint& p);
+    // The column whose right boundary is within 4 pixels of p in the
+    // letters row, or -1.
+    int FindDragCol(const KitPoint& p) const;
+    // The cell under p with 0 parts for the headers.
+    QDCellReference StartSelectionFromPoint(const KitPoint& p) const;
+    void StartSelection(const KitPoint& p, QDCellRange& range);
+    bool ExtendSelection(const KitPoint& p, QDCellRange& range);
+    bool ExtendSelection(const KitPoint& p) { return ExtendSelection(p, selection); }
+    void EndSelection(const KitPoint& p, QDCellRange& range);
+    // The select mode's press and release (separate markings of whole
+    // columns or rows join, anything else replaces).
+    void StartSelection(const KitPoint& p);
+    void EndSelection(const KitPoint& p);
+    // The cell cursor follows the pressed cell (not a header).
+    void StartCursor();
+    void SelectionEnd(QDCellReference c, QDCellRange& range);
+    void SelectionEnd(QDCellReference c) { SelectionEnd(c, selection); }
+    void InvertPreSelection();
+    void SetSelectionData(int count, int kind, bool flag);
+    void SetSeparateSelectionToSingleSelection(int dr, int dc);
+    void SetSelection(const QDCellRange& r);
+    void DoSelect(QDCellRange r);
+    void DoSelect(QDCellReference start, int rows, int cols);
+    void SelectAll();
+    // The selection with its words, or the cursor cell.
+    QDCellRange GetActiveRange() const;
+    // A copy of the selected cells (caller-owned).
+    QDSpreadSheetClipboard* GetSelected();
+    void StartCapture();
+    void EndCapture();
+    // The drop cursor: shown or hidden, put on the cell cursor, moved
+    // under the pen.
+    void UpdateDragCursor(bool show, bool atCursor);
+    void SetCursor(const KitPoint& p);
+    QDCellReference GetDropCursor() const { return dragCursorShown ? dragCursor : cursor; }
+    // The drag mode's release: a copy of the dragged block at the drop cell
+    // unless cancelled.
+    void DragAndDrop(bool cancel);
+    void Drop();
+    // Pastes an item at the target cell; answers whether it was handled.
+    bool Paste(QDClipboard* item, bool asCellText);
+    bool PasteCSV(const QDString& text);
+    void Clear();
+    void Clear2(bool noUndo);
+    // Delete and the clear command: two markings are both cleared, the
+    // first with the undo step.
+    void ClearByCommand(bool checks);
+    void FormatWindow(QDSpreadSheetFormatVisitor& visitor);
+    void SetBold(bool on);
+    void SetDecimal(bool on);
+    void SetEvalMode(bool on);
+    void SetJustify(short j);
+    void SetNumberFormat(int type, int number);
+    bool SetColorAttribute(StyleSetting& style, unsigned char which);
+    void SetColWidth(int col, short width);
+    bool SetUndo();
+    void LoadOptions();
+    void SaveOptions();
+    void ResetOptions();
+    unsigned short OnInput(const KitMessage& m, bool& handled);
 
     // Fields (kept in this order for the sake of the modes and commands
     // that read them).

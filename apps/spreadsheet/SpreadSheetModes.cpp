@@ -1,0 +1,210 @@
+#include "apps/spreadsheet/SpreadSheetModes.h"
+
+#include "apps/spreadsheet/QDSpreadSheetClipboard.h"
+#include "apps/spreadsheet/SheetCell.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "core/QDClipboard.h"
+#include "mathedit/windows/SCWindow.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
+
+namespace {
+
+struct ModeDrawingPair {
+    explicit ModeDrawingPair(KitThing* t) {
+        if (KitScreen* s = KitThing::Screen()) s->BeginDraw(t);
+    }
+    ~ModeDrawingPair() {
+        if (KitScreen* s = KitThing::Screen()) s->EndDraw();
+    }
+};
+
+} // namespace
+
+SpreadSheetMode::SpreadSheetMode(SpreadSheetWindow* g) : SCWMode(g), grid(g) {}
+
+SpreadSheetMode::~SpreadSheetMode() = default;
+
+void SpreadSheetMode::OnMouseEnterEvent(SCEvent&) {}
+
+void SpreadSheetMode::OnMouseExitEvent(SCEvent&) {}
+
+QDPoint SpreadSheetMode::ScreenPoint(const SCEvent& e) {
+    lastPoint = QDPoint(static_cast<short>(e.point.x + grid->clientRect.left),
+                        static_cast<short>(e.point.y + grid->clientRect.top));
+    return lastPoint;
+}
+
+void SpreadSheetMode::SetDefaultMode() {
+    grid->SetDefaultMode();
+    if (grid->dragCursorShown) grid->UpdateDragCursor(false, false);
+}
+
+// ---- selecting ------------------------------------------------------------------
+
+SpreadSheetSelectMode::~SpreadSheetSelectMode() {
+    if (active && grid) grid->EndCapture();
+}
+
+void SpreadSheetSelectMode::OnLButtonDownEvent(SCEvent& e) {
+    ScreenPoint(e);
+    grid->SetDragObject();
+    grid->StartSelection(lastPoint);
+    grid->StartCursor();
+    grid->NotifySelectionChanged();
+    active = true;
+}
+
+void SpreadSheetSelectMode::OnMouseMoveEvent(SCEvent& e) {
+    ScreenPoint(e);
+    if (active) grid->ExtendSelection(lastPoint);
+}
+
+void SpreadSheetSelectMode::OnTimer() {
+    if (active) grid->ExtendSelection(lastPoint);
+}
+
+void SpreadSheetSelectMode::OnLButtonUpEvent(SCEvent& e) {
+    ScreenPoint(e);
+    if (active) {
+        grid->EndSelection(lastPoint);
+        grid->NotifySelectionChanged();
+        active = false;
+    }
+    SetDefaultMode();
+}
+
+// ---- dragging a copy of the selection ---------------------------------------------
+
+SpreadSheetDragMode::SpreadSheetDragMode(SpreadSheetWindow* g) : SpreadSheetMode(g) { autoScroll = true; }
+
+SpreadSheetDragMode::SpreadSheetDragMode(const SpreadSheetDragMode& other)
+    : SpreadSheetMode(other), startCell(other.startCell) {
+    // A clone keeps a copy of its own: each mode deletes only what it owns.
+    if (other.clipboard) clipboard = new QDSpreadSheetClipboard(*other.clipboard);
+}
+
+SpreadSheetDragMode::~SpreadSheetDragMode() { delete clipboard; }
+
+void SpreadSheetDragMode::OnLButtonDownEvent(SCEvent& e) {
+    ScreenPoint(e);
+    if (active) {
+        OnMouseMoveEvent(e);
+        active = false;
+        return;
+    }
+    {
+        ModeDrawingPair pair(grid);
+        grid->SetDragObject();
+        delete clipboard;
+        clipboard = grid->GetSelected();
+        if (grid->selection.separateCount >= SS_EDITOR_SEPARATE_MAX) grid->InvertPreSelection();
+        grid->SetSelectionData(0, 0, true);
+        grid->UpdateDragCursor(true, true);
+        grid->SetCursor(lastPoint);
+        startCell = grid->GetDropCursor();
+    }
+    if (clipboard && clipboard->Document()) active = true;
+    else OnLButtonUpEvent(e);
+}
+
+void SpreadSheetDragMode::OnMouseMoveEvent(SCEvent& e) {
+    ScreenPoint(e);
+    grid->SetCursor(lastPoint);
+}
+
+void SpreadSheetDragMode::OnTimer() {
+    if (active) grid->SetCursor(lastPoint);
+}
+
+void SpreadSheetDragMode::OnMouseEnterEvent(SCEvent& e) {
+    SpreadSheetMode::OnMouseEnterEvent(e);
+    if (active && !grid->dragCursorShown) grid->UpdateDragCursor(true, false);
+}
+
+void SpreadSheetDragMode::OnMouseExitEvent(SCEvent& e) {
+    SpreadSheetMode::OnMouseExitEvent(e);
+    if (active && grid->dragCursorShown) grid->UpdateDragCursor(false, false);
+}
+
+void SpreadSheetDragMode::OnLButtonUpEvent(SCEvent& e) {
+    ScreenPoint(e);
+    const bool cancel = active ? startCell == grid->GetDropCursor() : true;
+    active = false;
+    grid->DragAndDrop(cancel);
+}
+
+void SpreadSheetDragMode::OnGetDragObject(QDDragAndDropObject* slot) {
+    if (!slot || !clipboard || !grid->IsDragObject()) return;
+    slot->Replace(new QDSpreadSheetClipboard(*clipboard));
+}
+
+// ---- waiting for a drop -----------------------------------------------------------
+
+void SpreadSheetWaitForDropMode::OnMouseMoveEvent(SCEvent& e) {
+    ScreenPoint(e);
+    if (active) grid->SetCursor(lastPoint);
+}
+
+void SpreadSheetWaitForDropMode::OnTimer() {
+    if (active) grid->SetCursor(lastPoint);
+}
+
+void SpreadSheetWaitForDropMode::OnMouseExitEvent(SCEvent& e) {
+    SpreadSheetMode::OnMouseExitEvent(e);
+    if (grid->dragCursorShown) grid->UpdateDragCursor(false, false);
+    active = false;
+}
+
+void SpreadSheetWaitForDropMode::OnLButtonUpEvent(SCEvent& e) {
+    ScreenPoint(e);
+    if (!active) return;
+    grid->SetCursor(lastPoint);
+    grid->Drop();
+}
+
+// ---- resizing a column ---------------------------------------------------------------
+
+void SpreadSheetResizeColumnMode::XORResizeBar() {
+    const short x = static_cast<short>(barX - grid->clientRect.left);
+    const short height = static_cast<short>(grid->fullRect.bottom - grid->fullRect.top);
+    grid->DrawXOR(QDLine(QDPoint(x, 0), QDPoint(x, height)), false);
+}
+
+void SpreadSheetResizeColumnMode::OnLButtonDownEvent(SCEvent& e) {
+    ScreenPoint(e);
+    grid->SetDragObject();
+    grid->StartCapture();
+    startX = barX = lastPoint.x;
+    column = static_cast<short>(grid->FindDragCol(lastPoint));
+    // The picture plot's columns keep their widths.
+    if (column == -1 || SheetPicturePlotOpen()) return;
+    active = true;
+    XORResizeBar();
+}
+
+void SpreadSheetResizeColumnMode::OnMouseMoveEvent(SCEvent& e) {
+    ScreenPoint(e);
+    if (!active) return;
+    XORResizeBar();
+    barX = lastPoint.x;
+    XORResizeBar();
+}
+
+void SpreadSheetResizeColumnMode::OnLButtonUpEvent(SCEvent& e) {
+    ScreenPoint(e);
+    grid->EndCapture();
+    if (active) {
+        XORResizeBar();
+        if (column != -1) {
+            barX = lastPoint.x;
+            active = false;
+            const int width = grid->ColWidth(column) + barX - startX;
+            if (grid->SetUndo()) grid->SetColWidth(column, static_cast<short>(width));
+            grid->Redraw(true);
+            grid->SetGridRect();
+            grid->UpdateScrollBars();
+        }
+    }
+    SetDefaultMode();
+}

@@ -1,0 +1,210 @@
+// Guards the grid's pen and command input: what a press selects (one
+// block, or two separate markings of whole columns), dragging a copy of a
+// block, resizing a column by its boundary, copy, paste, delete and the
+// undo of each.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "apps/spreadsheet/QDSpreadSheetClipboard.h"
+#include "apps/spreadsheet/SheetSeparateMarking.h"
+#include "apps/spreadsheet/SpreadSheetModes.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "core/QDClipboard.h"
+#include "toolkit/kit/KitMessage.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "SheetFixture.h"
+
+namespace {
+
+// A grid over the frame's window, driven by queued pen messages.
+class SheetGridInput : public SheetTest {
+protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        grid = new SpreadSheetWindow(KitRect(0, 0, 319, 400), doc);
+        kit->base->Add(grid, 0);
+        kit->pm->MoveFocusTree(grid);
+        Run({});
+    }
+    void Run(std::initializer_list<KitMessage> messages) {
+        for (KitMessage m : messages) kit->queue->Push(&m);
+        kit->queue->Flush();
+    }
+    KitPoint Centre(const char* name) const { return grid->RectFromCell(At(name)).Center(); }
+    // The middle of a column's letter cell.
+    KitPoint Letter(int col) const {
+        const KitRect r = grid->RectFromCell(QDCellReference(1, col));
+        return KitPoint(static_cast<short>((r.left + r.right) / 2), 10);
+    }
+    // The pen messages as the presentation manager hands them to the grid.
+    void Drag(KitPoint from, KitPoint to) {
+        for (const KitMessage& m : {kittest::Pen(MsgPointerDown, from.x, from.y), kittest::Pen(MsgPointerMove, to.x, to.y),
+                                    kittest::Pen(MsgPointerUp, to.x, to.y)}) {
+            KitMessage routed(m);
+            routed.target = grid;
+            grid->Message(routed);
+            Run({});
+        }
+    }
+    void Tap(KitPoint p) { Drag(p, p); }
+    void Send(unsigned short type, unsigned short data = 0) { Run({KitMessage(type, grid, nullptr, data)}); }
+    void Undo() { kit->Send(3846); }
+
+    SpreadSheetWindow* grid = nullptr;
+};
+
+TEST_F(SheetGridInput, PressAndDragSelectABlock) {
+    Drag(Centre("A1"), Centre("B3"));
+    EXPECT_TRUE(grid->selectionActive);
+    EXPECT_EQ(grid->GetActiveRange(), Range("A1", "B3"));
+    EXPECT_EQ(grid->selection.separateCount, 0);
+    EXPECT_EQ(grid->GetSpreadSheetModeId(), SpreadSheetWindow::kSelectMode);
+    Tap(Centre("C5"));
+    EXPECT_EQ(grid->GetActiveRange(), Range("C5", "C5")) << "a cell press always replaces";
+}
+
+// Column letters: B then C are two markings; a third, A, replaces both
+// (two at most); a row number after a column replaces too.
+TEST_F(SheetGridInput, SeparateMarkingsOfWholeColumns) {
+    Tap(Letter(2));
+    EXPECT_EQ(grid->selection.separateCount, 1);
+    EXPECT_EQ(grid->selection.separateKind, 2);
+    Tap(Letter(3));
+    EXPECT_EQ(grid->selection.separateCount, 2);
+    EXPECT_EQ(grid->preSelection.AbsCol0(), 2);
+    EXPECT_EQ(grid->selection.AbsCol0(), 3);
+    QDCellRange joined;
+    ASSERT_TRUE(CamouflageCellRange(&grid->preSelection, &grid->selection, &joined));
+    EXPECT_EQ(joined.AbsCol0(), 2);
+    EXPECT_EQ(joined.AbsCol1(), 3);
+    Tap(Letter(1));
+    EXPECT_EQ(grid->selection.separateCount, 1);
+    EXPECT_EQ(grid->selection.AbsCol0(), 1);
+    EXPECT_EQ(grid->preSelection.AbsCol0(), 1) << "no first marking is left";
+    const KitRect row3 = grid->RectFromCell(QDCellReference(3, 1));
+    Tap(KitPoint(10, static_cast<short>((row3.top + row3.bottom) / 2)));
+    EXPECT_EQ(grid->selection.separateCount, 1);
+    EXPECT_EQ(grid->selection.separateKind, 1);
+    EXPECT_EQ(grid->selection.col0, 0);
+}
+
+TEST(SheetMarkingRules, JoiningTwoMarkings) {
+    struct Case {
+        QDCellRange a, b;
+        bool ok;
+        QDCellRange joined;
+    };
+    auto R = [](int r0, int c0, int r1, int c1) {
+        QDCellRange r;
+        r.Set(r0, c0, r1, c1);
+        return r;
+    };
+    const std::vector<Case> cases = {
+        {R(0, 2, 999, 2), R(0, 5, 999, 5), true, R(0, 2, 999, 5)},
+        {R(0, 5, 999, 6), R(0, 2, 999, 2), true, R(0, 2, 999, 6)},
+        {R(3, 0, 3, 64), R(7, 0, 8, 64), true, R(3, 0, 8, 64)},
+        {R(3, 0, 3, 64), R(0, 2, 999, 2), false, R(0, 0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        QDCellRange out;
+        EXPECT_EQ(CamouflageCellRange(&c.a, &c.b, &out), c.ok);
+        if (c.ok) EXPECT_TRUE(out == c.joined) << out.row0 << "," << out.col0 << ":" << out.row1 << "," << out.col1;
+    }
+}
+
+// A press inside the selection drags a copy: released elsewhere the copy
+// lands there (formulas moved) and the source stays; released on the
+// start cell nothing is copied.
+TEST_F(SheetGridInput, DraggingABlockCopiesIt) {
+    Put("A1", "3");
+    Put("A2", "=A1+1");
+    doc->Evaluate();
+    Drag(Centre("A1"), Centre("A2"));
+    Drag(Centre("A1"), Centre("C1"));
+    EXPECT_EQ(Column('C', 1, 2), "3,4");
+    EXPECT_EQ(Edit("C2"), "=C1+1");
+    EXPECT_EQ(Column('A', 1, 2), "3,4");
+    EXPECT_EQ(grid->GetSpreadSheetModeId(), SpreadSheetWindow::kSelectMode);
+
+    Drag(Centre("A1"), Centre("A2"));
+    Drag(Centre("A2"), Centre("A2"));
+    EXPECT_EQ(Cell("E1"), nullptr);
+    EXPECT_EQ(grid->GetCursor(), At("A2")) << "a cancelled drag leaves the cursor where it began";
+}
+
+// A clone of the drag mode owns its own copy of the dragged block.
+TEST_F(SheetGridInput, DragModeClonesOwnTheirCopies) {
+    Put("A1", "1");
+    auto* drag = new SpreadSheetDragMode(grid);
+    drag->clipboard = grid->GetSelected();
+    SCWMode* copy = drag->Clone();
+    auto* twin = static_cast<SpreadSheetDragMode*>(copy);
+    ASSERT_NE(twin->clipboard, nullptr);
+    EXPECT_NE(twin->clipboard, drag->clipboard);
+    delete drag;
+    EXPECT_TRUE(twin->clipboard->FormatIsAvailable(QDSpreadSheetClipboard::kFormatSelection));
+    delete copy;
+}
+
+TEST_F(SheetGridInput, ResizingAColumnByItsBoundary) {
+    const int before = grid->ColWidth(3);
+    const short boundary = static_cast<short>(grid->ColRight(3));
+    Drag(KitPoint(static_cast<short>(boundary - 2), 10), KitPoint(static_cast<short>(boundary + 28), 10));
+    EXPECT_EQ(grid->ColWidth(3), before + 30);
+    Undo();
+    EXPECT_EQ(grid->ColWidth(3), before);
+    Drag(KitPoint(static_cast<short>(boundary - 2), 10), KitPoint(static_cast<short>(boundary - 200), 10));
+    EXPECT_EQ(doc->columnHeader.GetWidth(3), 20) << "never narrower than 20";
+}
+
+TEST_F(SheetGridInput, CopyPasteDeleteAndUndo) {
+    Put("A1", "3");
+    Put("A2", "=A1+1");
+    doc->Evaluate();
+    Drag(Centre("A1"), Centre("A2"));
+    Send(MsgCopy);
+    Tap(Centre("C1"));
+    Send(MsgPaste);
+    EXPECT_EQ(Column('C', 1, 2), "3,4");
+    EXPECT_EQ(grid->GetActiveRange(), Range("C1", "C2")) << "the pasted block is selected";
+    Send(MsgKeyDown, 600);
+    EXPECT_EQ(Column('C', 1, 2), ",");
+    Undo();
+    EXPECT_EQ(Column('C', 1, 2), "3,4");
+    Undo();
+    EXPECT_EQ(Column('C', 1, 2), ",") << "undo again redoes";
+}
+
+// One copied cell fills a selected range.
+TEST_F(SheetGridInput, OneCellPastesIntoARange) {
+    Put("A1", "7");
+    QDSpreadSheetClipboard one(doc, Range("A1", "A1"));
+    Drag(Centre("B1"), Centre("C3"));
+    EXPECT_TRUE(grid->Paste(&one, true));
+    EXPECT_EQ(Column('B', 1, 3), "7,7,7");
+    EXPECT_EQ(Column('C', 1, 3), "7,7,7");
+}
+
+// Text on the clipboard: a list fills a column and is selected, other
+// text goes into the target cell as typed.
+TEST_F(SheetGridInput, PastingText) {
+    Tap(Centre("B2"));
+    QDTextClipboard list("{1,2,3}");
+    EXPECT_TRUE(grid->Paste(&list, true));
+    EXPECT_EQ(Column('B', 2, 4), "1,2,3");
+    EXPECT_EQ(grid->GetActiveRange(), Range("B2", "B4"));
+    Tap(Centre("C1"));
+    QDTextClipboard word("pear");
+    EXPECT_FALSE(grid->Paste(&word, false));
+    EXPECT_TRUE(grid->Paste(&word, true));
+    EXPECT_EQ(Shown("C1"), "pear");
+    Tap(Centre("A6"));
+    QDTextClipboard table("1\t2\r3\t4");
+    EXPECT_TRUE(grid->Paste(&table, true));
+    EXPECT_EQ(Column('B', 6, 7), "2,4");
+}
+
+} // namespace
