@@ -3,6 +3,7 @@
 // columns or rows, dragging a copy of a block, copy and paste, clearing,
 // formats over the selection, and the sheet options.
 #include <algorithm>
+#include <string>
 
 #include "apps/spreadsheet/QDSheetFillVisitor.h"
 #include "apps/spreadsheet/QDSheetFormatVisitors.h"
@@ -27,6 +28,7 @@
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
@@ -248,7 +250,7 @@ void SpreadSheetWindow::SetSeparateSelectionToSingleSelection(int dr, int dc) {
     c += QDCellReference(dr, dc);
     selection.Set(c.row, c.col, c.row, c.col);
     SetSelectionData(0, 0, false);
-    if (KitScreen* s = Scr()) s->Invalidate(fullRect);
+    if (KitScreen* s = KitThing::Screen()) s->Invalidate(fullRect);
 }
 
 void SpreadSheetWindow::SetSelection(const QDCellRange& r) {
