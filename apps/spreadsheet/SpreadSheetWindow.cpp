@@ -786,6 +786,7 @@ bool SpreadSheetWindow::InTextEchoMode() {
 }
 
 void SpreadSheetWindow::SetDefaultMode() {
+    if (secondSelectionActive) Turn2ndSelectionOff();
     nextMode = new SpreadSheetSelectMode(this);
 }
 

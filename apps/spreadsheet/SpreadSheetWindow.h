@@ -159,6 +159,13 @@ public:
     void EndSelection(const KitPoint& p);
     // The cell cursor follows the pressed cell (not a header).
     void StartCursor();
+    // The second range, picked while the entry line is edited from the
+    // grid: it does not disturb the selection.
+    void Start2ndSelection(const KitPoint& p);
+    void Extend2ndSelection(const KitPoint& p);
+    void End2ndSelection(const KitPoint& p);
+    void Turn2ndSelectionOff();
+    QDCellRange Get2ndSelection() const;
     void SelectionEnd(QDCellReference c, QDCellRange& range);
     void SelectionEnd(QDCellReference c) { SelectionEnd(c, selection); }
     void InvertPreSelection();

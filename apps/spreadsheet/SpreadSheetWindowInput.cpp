@@ -214,6 +214,37 @@ void SpreadSheetWindow::StartCursor() {
     NotifyCursorChanged();
 }
 
+void SpreadSheetWindow::Start2ndSelection(const KitPoint& p) {
+    InputDrawingPair pair(this);
+    secondSelectionActive = true;
+    StartSelection(p, secondSelection);
+    secondSelection.separateCount = secondSelection.separateKind = 0;
+}
+
+void SpreadSheetWindow::Extend2ndSelection(const KitPoint& p) {
+    QDCellReference c = CellFromPoint(p);
+    c.ClipToGrid();
+    secondSelection.SetSecond(c);
+}
+
+void SpreadSheetWindow::End2ndSelection(const KitPoint& p) {
+    Extend2ndSelection(p);
+    EndCapture();
+    if (dragCursorShown) UpdateDragCursor(false, false);
+}
+
+void SpreadSheetWindow::Turn2ndSelectionOff() {
+    secondSelectionActive = false;
+    secondSelection = QDCellRange();
+}
+
+QDCellRange SpreadSheetWindow::Get2ndSelection() const {
+    if (secondSelectionActive) return secondSelection;
+    QDCellRange r;
+    r.Set(cursor.row, cursor.col, cursor.row, cursor.col);
+    return r;
+}
+
 void SpreadSheetWindow::EndSelection(const KitPoint& p) {
     InputDrawingPair pair(this);
     EndSelection(p, selection);

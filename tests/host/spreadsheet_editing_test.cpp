@@ -109,13 +109,16 @@ TEST_F(SpreadsheetEditing, CopyPasteDeleteAndUndoOfAMarkedBlock) {
     ASSERT_NO_FATAL_FAILURE(Enter("3"));
     ASSERT_NO_FATAL_FAILURE(Enter("=a1+1"));
     ASSERT_NO_FATAL_FAILURE(Mark(QDCellReference(1, 1), QDCellReference(2, 1)));
-    Sheet s = Read();
-    ASSERT_TRUE(s.selectionActive);
-    EXPECT_EQ(s.selection.AbsRow0(), 1);
-    EXPECT_EQ(s.selection.AbsRow1(), 2);
+    // The release is handled once the calculator takes it.
+    ASSERT_TRUE(WaitWithEvents([] {
+        const Sheet s = Read();
+        return IsInKitIdleFunction() == 1 && s.selectionActive && s.selection.AbsRow0() == 1 &&
+               s.selection.AbsRow1() == 2 && s.selection.AbsCol1() == 1;
+    })) << "A1:A2 marked";
     ASSERT_NO_FATAL_FAILURE(Ctrl('C'));
 
     ASSERT_NO_FATAL_FAILURE(Mark(QDCellReference(1, 3), QDCellReference(1, 3)));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().cursor == QDCellReference(1, 3); }));
     ASSERT_NO_FATAL_FAILURE(Ctrl('V'));
     EXPECT_TRUE(CellShows(QDCellReference(1, 3), "3"));
     EXPECT_TRUE(CellShows(QDCellReference(2, 3), "4"));

@@ -220,3 +220,45 @@ TEST_F(SheetGridView, ClosingTheWindowLeavesAHandedInSheetAlone) {
 }
 
 } // namespace
+
+namespace {
+
+// While a formula is typed on the grid, the pen picks references into it:
+// the range under the pen replaces the one shown before, and EXE stores
+// the formula with it.
+TEST_F(SheetGridView, ThePenPicksReferencesIntoATypedFormula) {
+    Put(2, 2, "1");
+    Put(3, 2, "2");
+    auto* window = new SpreadSheetModuleWindow(KitRect(0, 0, 319, 400), doc, nullptr, false);
+    kit->frame->Add(window, 0);
+    SpreadSheetWindow* g = window->Grid();
+    kit->pm->MoveFocusTree(g);
+    kit->Drain();
+    for (unsigned short key : {'=', 's', 'u', 'm', '('}) kit->Key(key);
+    ASSERT_EQ(g->GetSpreadSheetModeId(), SpreadSheetWindow::kTextEchoMode);
+    auto pen = [&](unsigned short type, const char* cell) {
+        const QDCellReference at(std::atoi(cell + 1), cell[0] - 'A' + 1);
+        const KitPoint p = g->RectFromCell(at).Center();
+        KitMessage m(type, g);
+        m.point = p;
+        g->Message(m);
+    };
+    pen(MsgPointerDown, "B2");
+    pen(MsgPointerMove, "B5");
+    EXPECT_STREQ(window->EntryLine()->DataGet().Text(), "=sum(B2:B5");
+    pen(MsgPointerMove, "B7");
+    EXPECT_STREQ(window->EntryLine()->DataGet().Text(), "=sum(B2:B7");
+    pen(MsgPointerUp, "B7");
+    EXPECT_STREQ(window->EntryLine()->DataGet().Text(), "=sum(B2:B7");
+    EXPECT_EQ(g->GetCursor(), QDCellReference(1, 1)) << "picking leaves the cursor on the edited cell";
+    kit->Key(')');
+    kit->Key(13);
+    QDString edit;
+    ASSERT_NE(doc->GetDataCell(1, 1), nullptr);
+    doc->GetDataCell(1, 1)->GetEditString(edit);
+    EXPECT_STREQ(edit.Text(), "=sum(B2:B7)");
+    kit->frame->Remove(window, 0);
+    delete window;
+}
+
+} // namespace
