@@ -619,6 +619,13 @@ unsigned short SpreadSheetWindow::OnInput(const KitMessage& m, bool& handled) {
         return 0;
     }
     case MsgKeyDown:
+        // EXE and the arrows take the first of two markings off before the
+        // cursor moves.
+        if ((m.data == 13 || (m.data >= 606 && m.data <= 609)) && selection.separateCount >= SS_EDITOR_SEPARATE_MAX) {
+            preSelection = QDCellRange();
+            selection.separateCount = 1;
+            Redraw(false);
+        }
         if (m.data == kInputKeyDelete) {
             if (d) d->warning = 0;
             ClearByCommand(false);

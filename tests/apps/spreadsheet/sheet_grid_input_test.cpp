@@ -91,6 +91,32 @@ TEST_F(SheetGridInput, SeparateMarkingsOfWholeColumns) {
     EXPECT_EQ(grid->selection.col0, 0);
 }
 
+// Delete clears both markings (one undo step brings both back); an arrow
+// key takes the first marking off before the cursor moves.
+TEST_F(SheetGridInput, TwoMarkingsUnderDeleteAndArrows) {
+    Put("B1", "1");
+    Put("C2", "2");
+    Put("A1", "9");
+    Tap(Letter(2));
+    Tap(Letter(3));
+    ASSERT_EQ(grid->selection.separateCount, 2);
+    Send(MsgKeyDown, 600);
+    EXPECT_EQ(Shown("B1"), "");
+    EXPECT_EQ(Shown("C2"), "");
+    EXPECT_EQ(Shown("A1"), "9");
+    Undo();
+    EXPECT_EQ(Shown("B1"), "1");
+    EXPECT_EQ(Shown("C2"), "2");
+
+    Tap(Letter(2));
+    Tap(Letter(3));
+    ASSERT_EQ(grid->selection.separateCount, 2);
+    Send(MsgKeyDown, 607);
+    EXPECT_EQ(grid->preSelection.AbsCol0(), 1) << "the first marking is gone";
+    EXPECT_FALSE(grid->selectionActive);
+    EXPECT_LT(grid->selection.separateCount, 2);
+}
+
 TEST(SheetMarkingRules, JoiningTwoMarkings) {
     struct Case {
         QDCellRange a, b;
