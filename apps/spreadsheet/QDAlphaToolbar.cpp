@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "apps/spreadsheet/SheetDrawingPair.h"
 #include "mathedit/keyboard/QDKeyGrid.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -16,15 +17,6 @@ constexpr unsigned short kKeyGridStyle = 0x8001;
 constexpr int kSideKeys = 4;  // the two arrows and ":" "$"
 constexpr unsigned short kArrowClicked = 128 + 16 * QDAlphaToolbarPane::kArrowId + 8;
 constexpr unsigned short kResizeMessage = 4;
-
-struct AlphaDrawingPair {
-    explicit AlphaDrawingPair(KitThing* t) {
-        if (KitScreen* s = KitThing::Screen()) s->BeginDraw(t);
-    }
-    ~AlphaDrawingPair() {
-        if (KitScreen* s = KitThing::Screen()) s->EndDraw();
-    }
-};
 
 } // namespace
 
@@ -66,7 +58,7 @@ void QDAlphaToolbarPane::UpdateGrid() {
     if (page == pageCount - 1) rightKey->Disable();
     else rightKey->Enable();
     if (!IsVisible()) return;
-    AlphaDrawingPair pair(this);
+    SheetDrawingPair pair(this);
     Draw();
 }
 
@@ -103,7 +95,7 @@ void QDAlphaToolbar::ActivateAlpha() {
 
 void QDAlphaToolbar::DisableAlpha() {
     if (savedPane == -1) return;
-    AlphaDrawingPair pair(this);
+    SheetDrawingPair pair(this);
     QDWindow::Remove(alphaPane, 0);
     if (tabButton) QDWindow::Add(tabButton, 0);
     clientRect = savedClient;

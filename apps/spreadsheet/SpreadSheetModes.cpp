@@ -2,24 +2,12 @@
 
 #include "apps/spreadsheet/QDSpreadSheetClipboard.h"
 #include "apps/spreadsheet/SheetCell.h"
+#include "apps/spreadsheet/SheetDrawingPair.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "core/QDClipboard.h"
 #include "mathedit/windows/SCWindow.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
-
-namespace {
-
-struct ModeDrawingPair {
-    explicit ModeDrawingPair(KitThing* t) {
-        if (KitScreen* s = KitThing::Screen()) s->BeginDraw(t);
-    }
-    ~ModeDrawingPair() {
-        if (KitScreen* s = KitThing::Screen()) s->EndDraw();
-    }
-};
-
-} // namespace
 
 SpreadSheetMode::SpreadSheetMode(SpreadSheetWindow* g) : SCWMode(g), grid(g) {}
 
@@ -94,7 +82,7 @@ void SpreadSheetDragMode::OnLButtonDownEvent(SCEvent& e) {
         return;
     }
     {
-        ModeDrawingPair pair(grid);
+        SheetDrawingPair pair(grid);
         grid->SetDragObject();
         delete clipboard;
         clipboard = grid->GetSelected();

@@ -11,6 +11,7 @@
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetCSVElements.h"
 #include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SheetDrawingPair.h"
 #include "apps/spreadsheet/SheetErrors.h"
 #include "apps/spreadsheet/SheetSeparateMarking.h"
 #include "apps/spreadsheet/SpreadSheetModes.h"
@@ -45,15 +46,6 @@ constexpr int kBoundarySlack = 4;
 constexpr int kMsgRangeTooLarge = 1452;
 constexpr int kMsgRangeLimit = 1453;
 constexpr int kMsgErrorTitle = 340;
-
-struct InputDrawingPair {
-    explicit InputDrawingPair(KitThing* t) {
-        if (KitScreen* s = KitThing::Screen()) s->BeginDraw(t);
-    }
-    ~InputDrawingPair() {
-        if (KitScreen* s = KitThing::Screen()) s->EndDraw();
-    }
-};
 
 int Cells(const QDCellRange& r) {
     QDCellRange n(r);
@@ -141,7 +133,7 @@ void SpreadSheetWindow::StartSelection(const KitPoint& p, QDCellRange& range) {
 }
 
 bool SpreadSheetWindow::ExtendSelection(const KitPoint& p, QDCellRange& range) {
-    InputDrawingPair pair(this);
+    SheetDrawingPair pair(this);
     QDCellReference c = CellFromPoint(p);
     c.ClipToGrid();
     if (range.separateCount >= SS_EDITOR_SEPARATE_MAX) {
@@ -164,7 +156,7 @@ void SpreadSheetWindow::EndSelection(const KitPoint& p, QDCellRange& range) {
 
 void SpreadSheetWindow::SelectionEnd(QDCellReference c, QDCellRange& range) {
     c.ClipToGrid();
-    InputDrawingPair pair(this);
+    SheetDrawingPair pair(this);
     DrawSelectionAndCursor();
     range.SetSecond(c);
     DrawSelectionAndCursor();
@@ -172,7 +164,7 @@ void SpreadSheetWindow::SelectionEnd(QDCellReference c, QDCellRange& range) {
 }
 
 void SpreadSheetWindow::StartSelection(const KitPoint& p) {
-    InputDrawingPair pair(this);
+    SheetDrawingPair pair(this);
     const QDCellRange old = selection;
     StartSelection(p, pressRange);
     pressRange.separateCount = pressRange.separateKind = 0;
@@ -215,7 +207,7 @@ void SpreadSheetWindow::StartCursor() {
 }
 
 void SpreadSheetWindow::Start2ndSelection(const KitPoint& p) {
-    InputDrawingPair pair(this);
+    SheetDrawingPair pair(this);
     secondSelectionActive = true;
     StartSelection(p, secondSelection);
     secondSelection.separateCount = secondSelection.separateKind = 0;
@@ -246,7 +238,7 @@ QDCellRange SpreadSheetWindow::Get2ndSelection() const {
 }
 
 void SpreadSheetWindow::EndSelection(const KitPoint& p) {
-    InputDrawingPair pair(this);
+    SheetDrawingPair pair(this);
     EndSelection(p, selection);
     if (freshSelection) {
         freshSelection = false;
@@ -285,7 +277,7 @@ void SpreadSheetWindow::SetSeparateSelectionToSingleSelection(int dr, int dc) {
 }
 
 void SpreadSheetWindow::SetSelection(const QDCellRange& r) {
-    InputDrawingPair pair(this);
+    SheetDrawingPair pair(this);
     ToggleSelection(false);
     DrawSelectionAndCursor();
     selection.SetFirst(r.First());
@@ -348,7 +340,7 @@ QDSpreadSheetClipboard* SpreadSheetWindow::GetSelected() {
 // ---- dragging and dropping ------------------------------------------------------
 
 void SpreadSheetWindow::UpdateDragCursor(bool show, bool atCursor) {
-    InputDrawingPair pair(this);
+    SheetDrawingPair pair(this);
     DrawSelectionAndCursor();
     if (show) {
         if (atCursor) dragCursor = cursor;
@@ -365,7 +357,7 @@ void SpreadSheetWindow::SetCursor(const KitPoint& p) {
     c.ClipToGrid();
     if (!dragCursorShown) return;
     if (c == dragCursor) return;
-    InputDrawingPair pair(this);
+    SheetDrawingPair pair(this);
     DrawSelectionAndCursor();
     dragCursor = c;
     DrawSelectionAndCursor();
@@ -373,7 +365,7 @@ void SpreadSheetWindow::SetCursor(const KitPoint& p) {
 
 void SpreadSheetWindow::DragAndDrop(bool cancel) {
     {
-        InputDrawingPair pair(this);
+        SheetDrawingPair pair(this);
         if (!dragCursorShown) UpdateDragCursor(true, true);
     }
     if (GetActiveRange().First().AllHeader() || cancel) {
