@@ -37,9 +37,18 @@ public:
     int Store();
 };
 
-// The flag (0-255), or -1 for an index outside 0-8.
+// The choice the format dialog shows for a stored flag value, and the stored
+// value of a choice: flags 2, 7 and 8 as they are; each other flag has two
+// choices, choice 0 standing for the stored value s (1 for flags 0, 1 and
+// 4, else 0) and choice 1 for the other value.
+int FinaMapToUIFormat(int index, int stored);
+int FinaMapToInternalFormat(int index, int choice);
+
+// The flag (0-255), or -1 for an index outside 0-8. Reads the record only.
 int GetFinSETUP_FLAG(int index);
-// Stores the flag; answers 1.
+// Stores the flag; answers 1, or 0 when the record could not be written (a
+// setting that did not reach main memory is reported). An index outside
+// 0-8 changes nothing.
 int SetFinSETUP_FLAG(int index, int value);
 // Resets the record to the defaults; the main-memory error (0 success).
 int SetFinSETUP_FLAGDEFAULTS();
