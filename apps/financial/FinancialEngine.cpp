@@ -91,6 +91,13 @@ int fe_month_days(int y, int m) {
     return m == 2 && fe_leap(y) ? 29 : days[m - 1];
 }
 
+// A year of 1-9999, a month of 1-12 and a day within it; every date entry
+// checks this before the month table is indexed (a year before 1 would walk
+// the coupon dates to negative months).
+bool fe_valid_date(const int* date) {
+    return date[0] >= 1 && date[0] <= 9999 && date[1] >= 1 && date[1] <= 12 && date[2] >= 1 && date[2] <= fe_month_days(date[0], date[1]);
+}
+
 // Days since a fixed origin (proleptic Gregorian calendar).
 long fe_day_number(int y, int m, int d) {
     const int a = (14 - m) / 12;
@@ -140,6 +147,8 @@ int fe_bond_price(double* price, double* accrued, const int* settlement, const i
     const double c = cpn / M;
     const double r = yld / (100 * M);
     if (1 + r <= 0) return kFeDomain;
+    if (interval == fin::kIntervalDate && (!fe_valid_date(settlement) || !fe_valid_date(redemption)))
+        return kFeDomain;
     if (interval != fin::kIntervalDate) {
         if (n <= 0) return kFeDomain;
         const double v = std::pow(1 + r, -n);
@@ -310,11 +319,13 @@ int cost_calc_mrg(double* result, double cost, double sell) {
 
 int days_calc_prd(double* result, int y1, int m1, int d1, int y2, int m2, int d2, int dayBasis) {
     const int a[3] = {y1, m1, d1}, b[3] = {y2, m2, d2};
+    if (!fe_valid_date(a) || !fe_valid_date(b)) return kFeDomain;
     return fe_finish(result, fe_days_between(a, b, dayBasis));
 }
 
 int days_calc_addDsubD(int selector, int /*dayBasis*/, int* date1, int* date2, double days) {
     if (!fe_whole(days) || std::fabs(days) > 1e7) return kFeDomain;
+    if (!fe_valid_date(selector == 114 ? date1 : date2)) return kFeDomain;
     if (selector == 114) {
         fe_from_day_number(fe_day_number(date1[0], date1[1], date1[2]) + static_cast<long>(days), &date2[0],
                            &date2[1], &date2[2]);

@@ -217,3 +217,34 @@ TEST(FinancialEngine, DaysAndSimpleInterest) {
     ASSERT_EQ(simp_calc_si(&d, 90, 4, 1, 2000), 0);
     EXPECT_DOUBLE_EQ(d, -20);
 }
+
+// Every date entry refuses a month outside 1-12, a day outside its month or
+// a year outside 1-9999 with Domain, before the month table is indexed; the dates moved by a day
+// count stay as they were.
+TEST(FinancialEngine, DatesOutsideTheCalendarAreRefused) {
+    struct Date {
+        int y, m, d;
+    };
+    const Date bad[] = {{2020, 0, 1}, {2020, 13, 1}, {2020, -40, 1}, {2021, 2, 29}, {2020, 4, 31}, {2020, 1, 0},
+                        {2020, 1, -3}, {-5, 1, 1}, {0, 1, 15}, {10000, 1, 1}};
+    const Date good = {2020, 6, 15};
+    for (const Date& x : bad) {
+        double r[3] = {7, 7, 7};
+        EXPECT_EQ(days_calc_prd(r, x.y, x.m, x.d, good.y, good.m, good.d, 0), 16) << x.y << "/" << x.m << "/" << x.d;
+        EXPECT_EQ(days_calc_prd(r, good.y, good.m, good.d, x.y, x.m, x.d, 1), 16) << x.y << "/" << x.m << "/" << x.d;
+        EXPECT_EQ(r[0], 7);
+
+        int from[3] = {x.y, x.m, x.d}, to[3] = {1, 1, 1};
+        EXPECT_EQ(days_calc_addDsubD(114, 0, from, to, 10), 16);
+        EXPECT_EQ(to[0] * 10000 + to[1] * 100 + to[2], 10101);
+        int back[3] = {1, 1, 1}, end[3] = {x.y, x.m, x.d};
+        EXPECT_EQ(days_calc_addDsubD(115, 0, back, end, 10), 16);
+        EXPECT_EQ(back[0] * 10000 + back[1] * 100 + back[2], 10101);
+
+        const int date[3] = {x.y, x.m, x.d}, ok[3] = {good.y, good.m, good.d}, later[3] = {2030, 6, 15};
+        EXPECT_EQ(bond_calc_prc(r, date, later, 0, 100, 5, 5, 0, 1, 0), 16);
+        EXPECT_EQ(bond_calc_prc(r, ok, date, 0, 100, 5, 5, 0, 1, 0), 16);
+        double y = 0;
+        EXPECT_EQ(bond_calc_yld(&y, ok, date, 0, 100, 5, 100, 0, 1, 0), 16);
+    }
+}
