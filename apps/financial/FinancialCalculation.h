@@ -1,0 +1,85 @@
+// The fields and settings of one financial calculation page: numbered
+// fields holding zero or more values, and the set-up flags the page depends
+// on with the values it uses. The financial document stores one per page.
+//
+// Stream form (ints big-endian, values 12 bytes): the field count K + 1,
+// then K times key, value count m and m values; the flag count F + 1, then F
+// times flag index and value. The counts include an end marker, so an empty
+// calculation writes 1 and 1.
+#pragma once
+
+#include <vector>
+
+#include "apps/financial/FinancialInfo.h"
+#include "numbers/obcd.h"
+
+class QDReadFile;
+class QDWriteFile;
+
+class FinancialCalculation {
+public:
+    struct FieldData {
+        int key = -1;
+        std::vector<obcd> values;
+    };
+    struct FlagData {
+        int flag = -1;
+        int value = 0;
+    };
+
+    FinancialCalculation() = default;
+    virtual ~FinancialCalculation() = default;
+    FinancialCalculation(const FinancialCalculation&) = default;
+    FinancialCalculation& operator=(const FinancialCalculation&) = default;
+
+    // Whether the stream was free of errors. Counts are trusted only as far
+    // as the stream holds entries: nothing is sized from a count before its
+    // entries are read.
+    virtual bool Read(QDReadFile& file);
+    virtual void Write(QDWriteFile& file) const;
+
+    // Catalogue registration happens once: a calculation read from a
+    // document keeps the keys and flag values that were written.
+    void RegisterFields(const FinancialInfo::FieldInfo* catalogue);
+    // The flag values start from the system flags.
+    void RegisterSettings(const FinancialInfo::SettingsInfo* catalogue);
+
+    // Entries including the end marker (1 when empty).
+    int GetFieldCount() const { return static_cast<int>(fields.size()) + 1; }
+    int GetFlagCount() const { return static_cast<int>(flags.size()) + 1; }
+    // The key at a position; -1 at the end marker or outside.
+    int GetField(int index) const;
+    FieldData* FindData(int key);
+    const FieldData* FindData(int key) const;
+    // An unknown key is ignored.
+    void SetValue(int key, const obcd* values, int count);
+    // The values of key, null when it has none or is unknown.
+    const obcd* GetValue(int key) const;
+    int GetValueCount(int key) const;
+    void ClearValue(int key);
+    // Empties every field.
+    void ClearData();
+    // Empties every field and takes every flag value from the system flags.
+    void Clear();
+
+    // A registered flag is set here and in the system flags; others are
+    // ignored.
+    void SetFlag(int flag, int value);
+    FlagData* FindFlag(int flag);
+    // The value, -1 for an unregistered flag.
+    int GetFlag(int flag) const;
+    // The flag index at a position, -1 at the end marker or outside.
+    int EnumFlag(int index) const;
+    // Writes every registered flag's value into the system flags at once.
+    void UpdateSystemFlags() const;
+
+    // Takes over the values of every field other has that this one has too;
+    // other fields and the flags stay as they are.
+    void InheritDataFrom(const FinancialCalculation* other);
+
+private:
+    bool fieldsRegistered = false;
+    bool flagsRegistered = false;
+    std::vector<FieldData> fields;
+    std::vector<FlagData> flags;
+};
