@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "apps/financial/FinancialCalculation.h"
+#include "StoredInts.h"
 #include "apps/system/SystemTestSupport.h"
 #include "core/storage/MCSStore.h"
 #include "core/streams/QDMCSFiles.h"
 #include "numbers/DoubleBackend.h"
 #include "system/FinancialFormat.h"
 
-namespace {
+namespace fincalc {
 
+using fintest::Ints;
 using systest::MainMemory;
 
 constexpr FinancialInfo::FieldInfo kSeven[] = {{10, 0, 0}, {11, 0, 0}, {12, 0, 0}, {3, 0, 0},
@@ -52,14 +54,6 @@ void Store(const FinancialCalculation& c) {
 bool Load(FinancialCalculation& c) {
     QDReadMCSFile file("calc", "main", MCS_TYPE_MEM);
     return c.Read(file);
-}
-
-std::vector<unsigned char> Ints(std::initializer_list<int> list) {
-    std::vector<unsigned char> b;
-    for (int v : list)
-        for (int shift = 24; shift >= 0; shift -= 8)
-            b.push_back(static_cast<unsigned char>(static_cast<unsigned>(v) >> shift));
-    return b;
 }
 
 TEST(FinancialCalculation, FieldsFollowTheCatalogueOnce) {
@@ -211,4 +205,4 @@ TEST(FinancialCalculation, DamagedStreamsFailWithoutTrustingTheirCounts) {
     }
 }
 
-} // namespace
+} // namespace fincalc
