@@ -19,6 +19,8 @@
 
 #include <cstdint>
 
+#include "core/storage/StorageAPI.h"
+
 using FLG32 = uint32_t;
 
 namespace flashfs {
@@ -190,6 +192,29 @@ public:
     int BfileFLS_FolderSearch(const uint16_t* name, uint32_t* identity);
     int GetNewEntryID(uint16_t* n);
 
+    // Paths, handles and files. A path is "\\fls0\" then a name, or a
+    // root folder's name, a backslash and a name; components between the
+    // first and the last are not looked at.
+    int BfileFLS_ReadPath(const uint16_t** path, uint32_t* folder);
+    int BfileFLS_GetDataType(const uint16_t* name, int isPath, int inRoot);
+    int BfileFLS_GetFileHandle();
+    int BfileFLS_HandleCheck(int h);
+    int BfileFLS_OpenFile(const uint16_t* path);
+    void BfileFLS_CloseFile(int h);
+    int BfileFLS_FlashEntry(int h);
+    int flsFlashFile(int h);
+    int FileClose(int h, int writeCount);
+    int BfileFLS_SeekFile(int h, int position);
+    int BfileFLS_GetCurPos(int h, int* position);
+    int BfileFLS_ReadFile(int h, void* buffer, int length, int position);
+    int BfileFLS_WriteFile(int h, const void* data, int length);
+    int flsSeekFile(int h, int position);
+    int flsInsertWriteFile(int h, const void* data, int length, int position);
+    int BfileFLS_GetEntrySize(uint32_t entry, int ignored, uint32_t* space, uint32_t* length);
+    int BfileFLS_GetFileSize(int h);
+    int BfileFLS_GetFileAttribute(uint32_t entry, tagFindEntry* find);
+    int BfileFLS_GetFileInfo(const uint16_t* path, tagFindEntry* find);
+
     // Start-up and device names.
     int BfileFLS_HandleInitialize();
     int BfileFLS_GetEntryCount();
@@ -200,6 +225,22 @@ public:
     int ErrOut(int code);
 
 private:
+    // One fragment of a file's chain as the walk meets it.
+    struct ChainStep {
+        uint32_t k;       // fragment number, from 1
+        uint32_t count;   // fragments in the chain
+        uint32_t address; // flash address of its data
+        uint32_t length;
+        uint32_t start;   // file position of its first byte
+    };
+    // Walks the live fragments of the file at entry fileEntry in entry
+    // order, checking count and numbering; visit answers true to stop.
+    // 0 when stopped, -20 for a broken chain, -6 for a fragment whose data
+    // would lie outside its block, or the first error met.
+    template <typename Visit> int WalkChain(uint32_t fileEntry, Visit visit);
+    int FileCheck(int h);
+    int LiveFileRecord(uint32_t entry, uint32_t* header);
+    int FindMatch(const uint16_t* path, int slot);
     int EntryAddress(uint32_t n, uint32_t* address);
     int TrailerAddress(uint32_t k, uint32_t* address);
     int ReadWord(uint32_t address, uint32_t* value);

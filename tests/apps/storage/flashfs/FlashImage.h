@@ -88,8 +88,8 @@ public:
             Put(Entry(n) + 8, bytes);
     }
     void Fragment(uint32_t n, uint16_t id, uint32_t owner, uint16_t number, uint16_t count, uint16_t blockId,
-                  uint16_t offset, uint16_t lengthM1) {
-        Put32(Entry(n), 0x51300000 + id);
+                  uint16_t offset, uint16_t lengthM1, bool uncommitted = false) {
+        Put32(Entry(n), (uncommitted ? 0xD1300000 : 0x51300000) + id);
         Put32(Entry(n) + 4, owner);
         Put16(Entry(n) + 8, 1);
         Put16(Entry(n) + 10, count);
@@ -97,6 +97,13 @@ public:
         Put16(Entry(n) + 14, blockId);
         Put16(Entry(n) + 16, offset);
         Put16(Entry(n) + 18, lengthM1);
+    }
+
+    // A 16-bit path string with its terminator.
+    static std::vector<uint16_t> Path(const std::u16string& s) {
+        std::vector<uint16_t> v(s.begin(), s.end());
+        v.push_back(0);
+        return v;
     }
 
 private:
