@@ -215,6 +215,38 @@ public:
     int BfileFLS_GetFileAttribute(uint32_t entry, tagFindEntry* find);
     int BfileFLS_GetFileInfo(const uint16_t* path, tagFindEntry* find);
 
+    // Blocks: roles, allocation by wear, the spare block, control block 2,
+    // placing new data, free space, erasing and format.
+    int BfileFLS_CreateBlock(uint32_t high, uint32_t low);
+    int BfileFLS_GetBlock(uint32_t high, uint32_t low);
+    int BfileFLS_GetTempBlock(uint32_t high, uint32_t low);
+    int BfileFLS_GetFreeBlock();
+    int GetFreeBlock(int* index);
+    int GetEraseBlock();
+    int GetEraseCount(int32_t* counts);
+    int BfileFLS_CreateSpareBlock();
+    int CreateSpareBlock(uint16_t* entry);
+    int BfileFLS_ReadSpareBlock(void* buffer, int size, int offset);
+    int BfileFLS_WriteSpareBlock(const void* data, int size, int offset);
+    int BfileFLS_EraseSpareBlock();
+    int BfileFLS_CreateCtrlBlock();
+    int CreateCtrlBlock(int reserve);
+    int BfileFLS_FreeDataAreaSearch(int dataType, uint32_t size, uint16_t* blockId, uint16_t* offset);
+    int BfileFLS_GetDataFree(const uint16_t* device, int dataType);
+    int BfileFLS_ChkDataFree(const uint16_t* path, int size);
+    int BfileFLS_GetMediaFree(const uint16_t* device, uint32_t* free);
+    int BfileFLS_EraseBlock(int index);
+    int BfileFLS_BlankCheck(uint32_t address, uint32_t size);
+    int flsBlankCheck(uint32_t address, uint32_t* blank);
+    int BfileFLS_CreateInfoHeader(const int32_t* counts);
+    int flsInitialize(const int32_t* counts);
+    int CreateBlcInfHeader(const int32_t* counts);
+    int flsFormat(int mode);
+    int FormatDrv0(const uint16_t* device, int mode);
+    int flsFormatDevice(const uint16_t* device, int erase);
+    int flsResetDevice(const uint16_t* device);
+    int BfileFLS_Diagnosis();
+
     // Start-up and device names.
     int BfileFLS_HandleInitialize();
     int BfileFLS_GetEntryCount();
@@ -241,6 +273,12 @@ private:
     int FileCheck(int h);
     int LiveFileRecord(uint32_t entry, uint32_t* header);
     int FindMatch(const uint16_t* path, int slot);
+    int LoadBlocks(tagBlockInfo* blocks);
+    int ProgramWord(uint32_t entry, uint32_t position, uint32_t value);
+    int PhysicalIndex(uint32_t start);
+    // The newest fragment record: 1 with its data-block id and the last
+    // byte of its 16-byte unit, 0 when there is none.
+    int NewestData(uint32_t* blockId, uint32_t* end);
     int EntryAddress(uint32_t n, uint32_t* address);
     int TrailerAddress(uint32_t k, uint32_t* address);
     int ReadWord(uint32_t address, uint32_t* value);

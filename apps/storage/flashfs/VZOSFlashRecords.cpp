@@ -371,10 +371,16 @@ int VZOSFlash::BfileFLS_FolderSearch(const uint16_t* name, uint32_t* identity) {
 
 int VZOSFlash::GetNewEntryID(uint16_t* n) {
     for (uint32_t i = 0; i <= kLastEntry; ++i) {
+        if (i == kEntriesPerBlock) {
+            // Entry 2047 and later exist only once control block 2 does.
+            uint32_t next = 0;
+            if (ReadWord(kMediumStart + kTrailerOffset + 4, &next) < 0)
+                return 0;
+            if (next == 0xFFFFFFFF && BfileFLS_CreateCtrlBlock() < 0)
+                return 0;
+        }
         uint32_t word = 0;
-        const int r = CtrlBlcRead(i, &word);
-        // Entry 2047 and later exist only once control block 2 does.
-        if (r < 0)
+        if (CtrlBlcRead(i, &word) < 0)
             return 0;
         if (word == 0xFFFFFFFF) {
             *n = static_cast<uint16_t>(i);

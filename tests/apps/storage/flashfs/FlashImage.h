@@ -99,6 +99,8 @@ public:
         Put16(Entry(n) + 18, lengthM1);
     }
 
+    const std::string& PathName() const { return path_; }
+
     // A 16-bit path string with its terminator.
     static std::vector<uint16_t> Path(const std::u16string& s) {
         std::vector<uint16_t> v(s.begin(), s.end());

@@ -130,14 +130,23 @@ TEST(FlashEntries, CountEndsAtFirstBlankHeader) {
         image.Put32(FlashImage::Entry(n), 0x01200000);
     ASSERT_EQ(fs.BfileFLS_GetEntryCount(), 0);
     EXPECT_EQ(gFls.entcnt, 2047);
+    // A full control block 1: the next entry brings control block 2, the
+    // least-worn free block, claimed, linked and given its trailer.
+    image.Put32(FlashImage::Entry(2) + 16, 3);
     uint16_t free = 0;
-    EXPECT_EQ(fs.GetNewEntryID(&free), 0);
-    image.Put32(0x27FFE4, 0x2A0000);
+    EXPECT_EQ(fs.GetNewEntryID(&free), 1);
+    EXPECT_EQ(free, 2047);
+    EXPECT_EQ(image.Get32(FlashImage::Entry(3) + 8), 0x00FF0002u);
+    EXPECT_EQ(image.Get32(0x27FFE4), 0x2A0000u);
+    EXPECT_EQ(image.Get32(0x2AFFE0), 0x01000002u);
     image.Put32(0x2A0000, 0x01100000);
     ASSERT_EQ(fs.BfileFLS_GetEntryCount(), 0);
     EXPECT_EQ(gFls.entcnt, 2048);
     EXPECT_EQ(fs.GetNewEntryID(&free), 1);
     EXPECT_EQ(free, 2048);
+    // No third control block.
+    gFls.entcnt = 4094;
+    EXPECT_EQ(fs.BfileFLS_CreateCtrlBlock(), -12);
 }
 
 // Guards programming: a field is taken only where it clears bits, a flush
