@@ -247,6 +247,33 @@ public:
     int flsResetDevice(const uint16_t* device);
     int BfileFLS_Diagnosis();
 
+    // Entries: create, delete, rename, find by pattern and the work file
+    // "\\fls0\EZETWORK.tmp" (two whole blocks). Kind 5 is a folder, 1 a file.
+    int BfileFLS_CreateEntry(const uint16_t* path, int kind, int size);
+    int BfileFLS_CreateNameEntry(const uint16_t* path, int kind, tagEntryInfo* info);
+    int BfileFLS_NewEntryCreateCheck(uint32_t parent, const uint16_t* name, int kind, uint32_t* header);
+    int BfileFLS_InfoEntryNumCreate(uint32_t* header);
+    int BfileFLS_CreateInfoEntry(uint32_t entry, uint32_t fileHeader, int dataType, int size);
+    int BfileFLS_DeleteEntry(const uint16_t* path, int recursive);
+    int DeleteEntInf(uint32_t identity);
+    int flsRenameEntry(const uint16_t* oldPath, const uint16_t* newPath);
+    int CheckEntryName(const uint16_t** path, uint16_t* entry, uint32_t* parent);
+    int CheckOpenID(uint32_t entry);
+    int flsChangeEntry(const uint16_t* path, int value);
+    int GetFindHandle();
+    int BfileFLS_FindHandleCheck(int handle);
+    int flsFindFirst(const uint16_t* pathPattern, int* handle, uint16_t* name, tagFindEntry* find);
+    int flsFindNext(int handle, uint16_t* name, tagFindEntry* find);
+    int flsFindClose(int handle);
+    int SrcEntNext(int handle, uint16_t* name, tagFindEntry* find);
+    int FilterCheck(const uint16_t* pattern, const uint16_t* name);
+    int BfileFLS_CheckTemporary();
+    int BfileFLS_CreateTemporary();
+    int BfileFLS_EraseTemporary(int blocks);
+    int BfileFLS_ReadTemporary(void* buffer, int length, int position);
+    int BfileFLS_WriteTemporary(const void* data, int length, int position);
+    int BfileFLS_DeleteTemporary();
+
     // Start-up and device names.
     int BfileFLS_HandleInitialize();
     int BfileFLS_GetEntryCount();
@@ -274,6 +301,9 @@ private:
     int LiveFileRecord(uint32_t entry, uint32_t* header);
     int FindMatch(const uint16_t* path, int slot);
     int LoadBlocks(tagBlockInfo* blocks);
+    int DeleteRecord(uint32_t entry);
+    int DeleteOwned(uint32_t identity);
+    int WriteNameRecord(uint32_t entry, uint32_t header, uint32_t parent, const uint16_t* name, int length);
     int ProgramWord(uint32_t entry, uint32_t position, uint32_t value);
     int PhysicalIndex(uint32_t start);
     // The newest fragment record: 1 with its data-block id and the last
