@@ -7,6 +7,7 @@
 using namespace flashfs;
 
 FlsState gFls;
+void (*gFlsMediumProbe)(uint32_t offset, int size) = nullptr;
 
 const uint32_t sector_tbl[kBlockCount] = {
     0x270000, 0x280000, 0x290000, 0x2A0000, 0x2B0000, 0x2C0000, 0x2D0000, 0x2E0000, 0x2F0000,
@@ -24,12 +25,16 @@ bool InMedium(uint32_t offset, int size) {
 // The medium is only ever the range 0x270000-0x3FFFFF; an access that would
 // leave it means a damaged record got this far, and is refused here too.
 int VZOSFlash::cmd_Read(uint32_t offset, void* buffer, int size) {
+    if (gFlsMediumProbe)
+        gFlsMediumProbe(offset, size);
     if (!InMedium(offset, size))
         return -1;
     return out_cmd_Read(offset, buffer, size);
 }
 
 int VZOSFlash::cmd_Write(uint32_t offset, const void* data, int size) {
+    if (gFlsMediumProbe)
+        gFlsMediumProbe(offset, size);
     if (!InMedium(offset, size))
         return -1;
     return out_cmd_Write(offset, const_cast<void*>(data), static_cast<unsigned>(size));

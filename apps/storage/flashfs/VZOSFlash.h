@@ -137,6 +137,10 @@ struct FlsState {
     tagEntryStream entry_stream;
 };
 extern FlsState gFls;
+// Told of every medium access before its range is checked; empty in the
+// program. The fuzz target fills it to catch a damaged record that gets as
+// far as an address outside the medium.
+extern void (*gFlsMediumProbe)(uint32_t offset, int size);
 extern const uint32_t sector_tbl[flashfs::kBlockCount];
 
 class VZOSFlash {

@@ -54,7 +54,9 @@ int VZOSFlash::BfileFLS_NewEntryCreateCheck(uint32_t parent, const uint16_t* nam
             return r;
         if (KindOf(info.header) != wanted || IdOf(info.header) == 0)
             continue;
-        BfileFLS_BitSetSet(&map[IdOf(info.header) / 32], int(IdOf(info.header) % 32), 1);
+        // IDs past 4093 come only from damage; they take no place in the map.
+        if (IdOf(info.header) <= kLastEntry)
+            BfileFLS_BitSetSet(&map[IdOf(info.header) / 32], int(IdOf(info.header) % 32), 1);
         if (IdentityOf(info.parent) != IdentityOf(parent))
             continue;
         bool equal = true;
@@ -119,7 +121,7 @@ int VZOSFlash::BfileFLS_InfoEntryNumCreate(uint32_t* header) {
         uint32_t word = 0;
         if (int r = CtrlBlcRead(n, &word); r < 0)
             return r;
-        if (KindOf(word) == KIND_FRAGMENT)
+        if (KindOf(word) == KIND_FRAGMENT && IdOf(word) <= kLastEntry)
             BfileFLS_BitSetSet(&map[IdOf(word) / 32], int(IdOf(word) % 32), 1);
     }
     if (gFls.entcnt % kEntriesPerBlock == 0) {

@@ -93,6 +93,10 @@ TEST(FlashEntries, CreateRefusals) {
         if (c.result != -12)
             EXPECT_EQ(d.image.All(), before) << c.path.size();
     }
+    // Records of a damaged table with IDs past the last one take no ID.
+    d.image.Record(gFls.entcnt, 0x5120FFFF, 0xFFFFFFFF, u"Z");
+    d.image.Fragment(gFls.entcnt + 1, 0xFFFF, 0x0120FFFF, 1, 1, 1, 0x70, 0);
+    ASSERT_EQ(d.fs.BfileFLS_GetEntryCount(), 0);
     ASSERT_EQ(d.Create(u"\\\\fls0\\ABCDEFGH.tx", 1, 10), 0);
     EXPECT_GE(d.Open(u"\\\\fls0\\ABCDEFGH.tx"), 0);
 }
