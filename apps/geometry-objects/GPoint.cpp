@@ -12,6 +12,11 @@
 #include "apps/geometry-engine/NGonConstructions.h"
 #include "apps/geometry-objects/GTieMatch.h"
 #include "apps/geometry-objects/GTransform.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "apps/graphics/SRegion.h"
+#include "apps/graphics/SWLine.h"
+#include "mathedit/windows/SCWindow.h"
+#include "system/Messages.h"
 #include "numbers/format/RealConstants.h"
 
 namespace {
@@ -266,3 +271,100 @@ s_point gline::seed_point() const {
     l.normalise();
     return s_point(-(l.a * l.c), -(l.b * l.c));
 }
+
+// ---- display
+
+namespace {
+
+bool Numeric(const SCReal& r) { return r.IsFinite(); }
+
+bool Shown(const gobject* o) { return o->exists() && o->visible(); }
+
+// The visible piece of a line, or false when it misses the region.
+bool VisiblePart(const gline* l, const s_region& world, s_point& c1, s_point& c2) {
+    const s_line v = l->as_line();
+    return world.Clip(v.a, v.b, v.c, c1, c2, true);
+}
+
+s_point Third(const s_point& a, const s_point& b) {
+    const SCReal one(real_one);
+    const SCReal three = one + one + one;
+    return s_point((a.x + b.x + b.x) / three, (a.y + b.y + b.y) / three);
+}
+
+} // namespace
+
+int StraightPenWidth(const gobject* o) {
+    const int t = o->thickness() == 0 ? 1 : o->thickness();
+    return t + (o->selected() ? 2 : 0);
+}
+
+int gpoint::dot_radius() const {
+    const int t = thickness();
+    return (t == 0 ? 2 : t + 1) + (selected() ? 1 : 0);
+}
+
+void gpoint::draw(SCWorldWindow* pw) {
+    if (!pw) return;
+    SCWorldWindow& w = *pw;
+    if (!Shown(this)) return;
+    const s_point p = as_point();
+    w.DrawDot(p, dot_radius(), line_color);
+    if (w.window) w.window->lineWidth = 1;
+    if (name_shown()) w.AnnotateByQuadrant(p, get_name(), 1, chara_color);
+}
+
+bool gpoint::intersects_region(const s_region& r) {
+    if (!Shown(this)) return false;
+    const s_point p = as_point();
+    if (!Numeric(p.x) || !Numeric(p.y)) return false;
+    return r.contains(p);
+}
+
+void gpoint::highlight(SCWorldWindow* pw, bool on) {
+    if (!pw) return;
+    SCWorldWindow& w = *pw;
+    if (w.world.IsInside(as_point())) w.DragHandle(as_point(), on, 3);
+}
+
+QDString gpoint::StringInfo() { return QDString(GetLang(1186)) + QDString(" ") + get_name(); }
+
+QDString gpoint::SnapToString() { return QDString(GetLang(1195)) + get_name(); }
+
+void gline::draw(SCWorldWindow* pw) {
+    if (!pw) return;
+    SCWorldWindow& w = *pw;
+    if (!Shown(this)) return;
+    s_point c1, c2;
+    if (!VisiblePart(this, w.world, c1, c2)) return;
+    const s_line v = as_line();
+    if (w.window) w.window->lineWidth = static_cast<unsigned char>(StraightPenWidth(this));
+    w.DrawClippedLine2(v.a, v.b, v.c, line_color);
+    if (w.window) w.window->lineWidth = 1;
+    if (!name_shown()) return;
+    const s_point t1 = Third(c1, c2), t2 = Third(c2, c1);
+    const s_point middle((t1.x + t2.x) / (SCReal(real_one) + SCReal(real_one)),
+                         (t1.y + t2.y) / (SCReal(real_one) + SCReal(real_one)));
+    const bool rising = (t2.x - t1.x) * (t2.y - t1.y) > SCReal();
+    w.Annotate(middle, get_name(), rising ? NorthWest : NorthEast, 2, chara_color, 0, false);
+}
+
+bool gline::intersects_region(const s_region& r) {
+    if (!Shown(this)) return false;
+    const s_line v = as_line();
+    if (!Numeric(v.a) || !Numeric(v.b) || !Numeric(v.c)) return false;
+    return r.intersects(v);
+}
+
+void gline::highlight(SCWorldWindow* pw, bool on) {
+    if (!pw) return;
+    SCWorldWindow& w = *pw;
+    s_point c1, c2;
+    if (!VisiblePart(this, w.world, c1, c2)) return;
+    w.DragHandle(Third(c1, c2), on, 3);
+    w.DragHandle(Third(c2, c1), on, 3);
+}
+
+QDString gline::StringInfo() { return QDString(GetLang(698)); }
+
+QDString gline::SnapToString() { return QDString(GetLang(1237)); }

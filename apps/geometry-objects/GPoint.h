@@ -36,6 +36,18 @@ public:
                                 unsigned short s2, unsigned short s3) override;
     // An edge puts this point on the line.
     bool on_line(gline* l);
+
+    // A dot (dot_radius pixels) in the line colour, the name beside it.
+    void draw(SCWorldWindow* w) override;
+    // Shown, existing, numeric and inside the region.
+    bool intersects_region(const s_region& r) override;
+    bool intersects_region(const s_region& r, const QDRect&) override { return intersects_region(r); }
+    void highlight(SCWorldWindow* w, bool on) override;
+    // "Point A"; "Snap toA".
+    QDString StringInfo() override;
+    QDString SnapToString() override;
+    // 2 at thickness 0, else thickness + 1; one more when selected.
+    int dot_radius() const;
 };
 
 class gcircle : public gcirc, public closed_figure {
@@ -63,4 +75,18 @@ public:
     gobject* create_transformed_object(gtransform* t) override;
     // The foot of the origin on the line.
     s_point seed_point() const;
+
+    // Across the visible region, the name by the middle of the visible part.
+    void draw(SCWorldWindow* w) override;
+    bool intersects_region(const s_region& r) override;
+    bool intersects_region(const s_region& r, const QDRect&) override { return intersects_region(r); }
+    // Handles at the one-third points of the visible part.
+    void highlight(SCWorldWindow* w, bool on) override;
+    // "Line", "Snap to Line": without the name.
+    QDString StringInfo() override;
+    QDString SnapToString() override;
 };
+
+// The pen width of a straight figure: the thickness (1 for 0), two more
+// when selected.
+int StraightPenWidth(const gobject* o);

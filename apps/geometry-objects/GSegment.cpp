@@ -4,6 +4,11 @@
 #include "apps/geometry-engine/Edge.h"
 #include "apps/graphics/LineMeets.h"
 #include "apps/geometry-objects/GPoint.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "apps/graphics/SRegion.h"
+#include "apps/graphics/SWLine.h"
+#include "mathedit/windows/SCWindow.h"
+#include "system/Messages.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 
@@ -117,3 +122,44 @@ void gsegment::Read(QDReadFile& file) {
     m_incidence2 = ReadIncidence(file);
     congruence_number = file.ReadInt();
 }
+
+// ---- display
+
+void gsegment::draw(SCWorldWindow* pw) {
+    if (!pw) return;
+    SCWorldWindow& w = *pw;
+    if (!exists() || !visible()) return;
+    const s_point a = p1()->as_point(), b = p2()->as_point();
+    if (w.window) w.window->lineWidth = static_cast<unsigned char>(StraightPenWidth(this));
+    w.DrawClippedLine2(SWLine(a, b), line_color);
+    if (w.window) w.window->lineWidth = 1;
+    if (!name_shown()) return;
+    const SCReal two = SCReal(real_one) + SCReal(real_one);
+    const s_point middle((a.x + b.x) / two, (a.y + b.y) / two);
+    const bool rising = (b.x - a.x) * (b.y - a.y) > SCReal();
+    w.Annotate(middle, get_name(), rising ? NorthWest : NorthEast, 2, chara_color, 0, false);
+}
+
+bool gsegment::intersects_region(const s_region& r) {
+    if (!exists() || !visible()) return false;
+    const s_point a = p1()->as_point(), b = p2()->as_point();
+    for (const SCReal& v : {a.x, a.y, b.x, b.y})
+        if (!v.IsFinite()) return false;
+    return r.intersects(a, b);
+}
+
+void gsegment::highlight(SCWorldWindow* pw, bool on) {
+    if (!pw) return;
+    SCWorldWindow& w = *pw;
+    if (!p1() || !p2()) return;
+    const s_point a = p1()->as_point(), b = p2()->as_point();
+    const SCReal three = SCReal(real_one) + SCReal(real_one) + SCReal(real_one);
+    w.DragHandle(s_point((a.x + b.x + b.x) / three, (a.y + b.y + b.y) / three), on, 3);
+    w.DragHandle(s_point((a.x + a.x + b.x) / three, (a.y + a.y + b.y) / three), on, 3);
+}
+
+QDString gsegment::StringInfo() {
+    return (p1() ? p1()->get_name() : QDString()) + (p2() ? p2()->get_name() : QDString());
+}
+
+QDString gsegment::SnapToString() { return QDString(GetLang(1195)) + StringInfo(); }

@@ -32,6 +32,17 @@ public:
     // The line through the ends now.
     void update_from_ends();
 
+    // The piece between the ends, clipped to the view, the name by its
+    // middle.
+    void draw(SCWorldWindow* w) override;
+    bool intersects_region(const s_region& r) override;
+    bool intersects_region(const s_region& r, const QDRect&) override { return intersects_region(r); }
+    // Handles at the one-third points.
+    void highlight(SCWorldWindow* w, bool on) override;
+    // The ends' names joined ("AB"); "Snap toAB".
+    QDString StringInfo() override;
+    QDString SnapToString() override;
+
     int congruence_number = 0;
 
 private:
