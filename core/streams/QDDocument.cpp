@@ -53,6 +53,10 @@ void QDDocument::Read(QDReadFile& file) {
         file.SetErrorFlag(QDFile::ErrNewerVersion);
         return;
     }
+    ReadHotLinks(file);
+}
+
+void QDDocument::ReadHotLinks(QDReadFile& file) {
     const int n = file.ReadInt();
     // Every stored reference takes at least four bytes.
     if (n < 0 || !file.EnoughLeft(4LL * n)) {

@@ -55,6 +55,8 @@ public:
 protected:
     friend class PQDDocument;
 
+    // The hot-link count and objects that follow the version word.
+    void ReadHotLinks(QDReadFile& file);
     bool IsListed(const QDSequenceableObject* object) const;
     // The hot-link clients of the list, in list order.
     void Clients(QDArray& out) const;

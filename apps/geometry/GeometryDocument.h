@@ -1,0 +1,132 @@
+// The document of one geometry drawing: the constraint engine with every
+// object and constraint, the automatic names, the point animation, the view
+// window, the application's display settings (mirrored to the geometry
+// set-up flags), the display properties new objects take, the sliders'
+// state, and the document record (type 206, version 12).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "apps/geometry-engine/Animation.h"
+#include "apps/geometry-engine/ConstraintEngine.h"
+#include "apps/geometry-objects/GeometryNameGenerator.h"
+#include "apps/graphics/SRegion.h"
+#include "core/SCReal.h"
+#include "core/streams/QDDocument.h"
+
+class QDObjectFactory;
+class gobject;
+class gpoint;
+class gsegment;
+
+class GeometryDocument : public QDDocument {
+public:
+    static constexpr int kDocType = 206;
+    static constexpr int kVersion = 12;
+    static constexpr int kSliders = 4;
+    // The default display properties, in record order.
+    enum Property { kCharaColor, kThickness, kLineColor, kAreaColor, kFillPattern, kProperties };
+
+    GeometryDocument();
+    ~GeometryDocument() override;
+
+    void Write(QDWriteFile& file) override;
+    // A newer record (1511) is refused before anything is cleared: the
+    // drawing stays as it was.
+    void Read(QDReadFile& file) override;
+    int DocType() override { return kDocType; }
+    int Version() override { return kVersion; }
+    void AboutToWrite() override { SaveStateForUndo(); }
+    // The factory of the objects read with the document; the caller owns it.
+    virtual QDObjectFactory* DocumentFactory();
+
+    // ---- settings and the set-up flags
+    void SetDefaults();
+    void FlagsToDocument();
+    void DocumentToFlags();
+    void GraphStyleToFlags();
+    void SaveGeometryFlags(bool force);
+    void RestoreGeometryFlags();
+    int GetNextToggleNumber() const;
+    void GetNumberFormat(int& format, int& digits) const;
+
+    // ---- properties of new objects
+    void SetDefaultColor(gobject* o) const;
+    static unsigned short GetNextObjectColor(unsigned short colour);
+
+    // ---- undo and clearing
+    void SaveStateForUndo();
+    void Undo();
+    void Clear();
+    void ClearConstraints();
+
+    // ---- creating (the point and segment tools)
+    // A point at p with the default properties; not filed.
+    gpoint* CreateNewPoint(const s_point& p);
+    // A new point at p, named from the point names when named, filed.
+    gpoint* CreatePoint(const s_point& p, bool named);
+    // The pen's point: a shown point within pick of p is taken as it is;
+    // otherwise a new named point at the cleaned position. Solves.
+    gpoint* CreatePoint(const s_point& p, const SCReal& pick, const SCReal& tolerance);
+    // The point the pen gives at p (see above), without undo or solving;
+    // created tells whether it is new.
+    gpoint* CreateOrGetPoint(const s_point& p, const SCReal& pick, const SCReal& tolerance, bool& created,
+                             bool named);
+    // A pen position made short: onto the grid when it is shown and the
+    // tolerance is finer than the grid, else each coordinate the cleanest
+    // number within the tolerance.
+    s_point CleanPoint(const s_point& p, const SCReal& tolerance) const;
+    // The segment from a to b with the default properties; not filed.
+    virtual gsegment* CreateSegment(gpoint* a, gpoint* b);
+    // The segment between the pen's points at p1 and p2, filed and solved.
+    // Both positions on one point give that point; a segment between two
+    // points that already have one (AB is BA) gives the existing segment.
+    gobject* CreateSegment(const s_point& p1, const s_point& p2, const SCReal& pick, const SCReal& tolerance);
+
+    // The document's string form, that of the objects: a 16-bit byte
+    // count, then the bytes. The count ends at the terminator even when a
+    // lead byte precedes it.
+    static void WriteString(QDWriteFile& file, const uint8_t* text);
+    // Keeps at most capacity - 1 bytes, cut by whole characters, and skips
+    // the rest of a longer stored text.
+    static void ReadString(QDReadFile& file, uint8_t* buffer, int capacity);
+
+    constraint_engine engine;
+    GeometryNameGenerator* name_source;
+    GeometryNameGenerator generator;
+    animation anim;
+    SCReal grid_spacing;
+    bool grid_shown = false;
+    int32_t grid_setting = 2;
+    int32_t view_style = 0;
+    int32_t angle_unit_setting = 0;
+    int32_t graph_angle_unit_setting = 0;
+    int32_t number_format_index = 0;
+    int32_t length_unit_setting = 1;
+    int32_t measurement_format[2] = {-1, -1};
+    SCReal slider_value;
+    SCReal slider_min[kSliders];
+    SCReal slider_max[kSliders];
+    SCReal slider_step[kSliders];
+    int16_t slider_rect[4] = {};
+    int32_t slider_shown = 0;
+    bool flags_saved = false;
+    // Set-up flags 0, 2, 3, 4, 5, 1 in that order.
+    unsigned char saved_flags[6] = {};
+    s_region view_window;
+    bool write_hot_links = true;
+    uint32_t snap_kinds = 511;
+    // Current value, then saved value.
+    uint16_t properties[kProperties][2] = {};
+    int32_t record_integer = 1;
+
+private:
+    void ReadBody(QDReadFile& file, unsigned short version);
+    void FreeReadLeftovers();
+
+    // Objects a damaged record made while its hot links were read that no
+    // list took: kept while the stream's object table may still name them.
+    gob_list m_unheld;
+    std::vector<QDSequenceableObject*> m_foreign;
+};

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GeometryDocumentSupport.h"
+#include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry-objects/GSegment.h"
+
+using namespace geomdoc;
+
+namespace {
+
+class Document : public FlagsKept {};
+
+std::string Properties(const GeometryDocument& d) {
+    std::string s;
+    for (const auto& p : d.properties) s += std::to_string(p[0]) + " ";
+    return s;
+}
+
+// A record of an old version written field by field, with an empty drawing.
+Bytes OldRecord(unsigned short version, int viewStyle, int gridShown) {
+    GeometryDocument fresh;
+    return Record([&](QDWriteFile& f) {
+        f.WriteInt(206);
+        f.WriteWord(version);
+        f.WriteInt(0);
+        if (version >= 3) f.WriteByte(0);
+        f.WriteInt(viewStyle);
+        f.WriteInt(gridShown);
+        if (version >= 5) {
+            f.WriteWord(3);
+            f.WriteWord(3);
+            f.WriteInt(7);
+        }
+        for (const char* v : {"-2", "-1", "2", "1"}) f.WriteDouble(R(v).Value());
+        if (version >= 10) {
+            for (int v : {1, 3, 4, 0, 2, 0, 254, 1}) f.WriteInt(v);
+        }
+        fresh.generator.Write(f);
+        fresh.engine.Write(f);
+        fresh.anim.Write(f);
+    });
+}
+
+} // namespace
+
+TEST_F(Document, AFreshDocumentWritesTheFixedHeadAndReadsBack) {
+    SetGeometrySETUP_FLAG(5, 3);
+    SetGeometryAxesSetting(2);
+    GeometryDocument d;
+    EXPECT_EQ(d.grid_setting, 3);
+    EXPECT_TRUE(d.grid_shown);
+    EXPECT_EQ(d.view_style, 2);
+    const Bytes b = DocumentRecord(d);
+    ASSERT_GE(b.size(), 11u);
+    // Type 206, version 12, no hot links, then the no-compression byte.
+    EXPECT_EQ(Hex(Bytes(b.begin(), b.begin() + 11)), "000000CE000C0000000000");
+
+    SetGeometrySETUP_FLAG(5, 2);
+    SetGeometryAxesSetting(0);
+    GeometryDocument back;
+    ASSERT_EQ(ReadInto(back, b), 0);
+    EXPECT_EQ(Bounds(back.view_window), "-5 5 5 -5");
+    EXPECT_EQ(back.grid_setting, 3);
+    EXPECT_TRUE(back.grid_shown);
+    EXPECT_EQ(back.view_style, 2);
+    EXPECT_EQ(Properties(back), "0 1 0 254 1 ");
+    EXPECT_EQ(back.record_integer, 1);
+    EXPECT_EQ(Hex(DocumentRecord(back)), Hex(b));
+}
+
+TEST_F(Document, ADrawingSurvivesTheRecord) {
+    GeometryDocument d;
+    gpoint* a = d.CreatePoint(P("1", "2"), true);
+    gpoint* b = d.CreatePoint(P("3", "-1"), true);
+    d.engine.add(d.CreateSegment(a, b));
+    d.slider_value = R("2.5");
+    d.slider_max[3] = R("9");
+    d.slider_rect[2] = -7;
+    d.properties[GeometryDocument::kLineColor][0] = 0xF986;
+    const Bytes record = DocumentRecord(d);
+
+    GeometryDocument back;
+    ASSERT_EQ(ReadInto(back, record), 0);
+    std::string names;
+    for (gobject* o : back.engine.display_list.live()) names += o->get_name().Text() + std::string("/");
+    EXPECT_EQ(names, "A/B//");
+    EXPECT_EQ(S(back.slider_value), "2.5");
+    EXPECT_EQ(S(back.slider_max[3]), "9");
+    EXPECT_EQ(back.slider_rect[2], -7);
+    EXPECT_EQ(back.properties[GeometryDocument::kLineColor][0], 0xF986);
+    EXPECT_EQ(Hex(DocumentRecord(back)), Hex(record));
+    // The names go on where they left off.
+    EXPECT_EQ(std::string(back.generator.NewName(GeometryNameGenerator::kPointName).Text()), "C");
+}
+
+TEST_F(Document, OldVersionsTakeTheirDefaults) {
+    struct Case {
+        unsigned short version;
+        int gridShown;
+        int angle, graphAngle, format, gridSetting;
+    };
+    const Case cases[] = {
+        {4, 1, 2, 1, 5, 1},   // no angle settings and number format
+        {9, 0, 3, 3, 7, 2},   // no grid setting, unit or defaults
+    };
+    for (const Case& c : cases) {
+        GeometryDocument d;
+        d.properties[GeometryDocument::kAreaColor][0] = 5;
+        ASSERT_EQ(ReadInto(d, OldRecord(c.version, 1, c.gridShown)), 0) << c.version;
+        EXPECT_EQ(d.angle_unit_setting, c.angle) << c.version;
+        EXPECT_EQ(d.graph_angle_unit_setting, c.graphAngle) << c.version;
+        EXPECT_EQ(d.number_format_index, c.format) << c.version;
+        EXPECT_EQ(d.grid_setting, c.gridSetting) << c.version;
+        EXPECT_EQ(d.length_unit_setting, 1) << c.version;
+        EXPECT_EQ(Properties(d), "0 1 0 254 1 ") << c.version;
+        EXPECT_EQ(Bounds(d.view_window), "-2 2 1 -1") << c.version;
+    }
+    // Version 11 has the settings and defaults but no sliders.
+    GeometryDocument d;
+    d.slider_value = R("4");
+    ASSERT_EQ(ReadInto(d, OldRecord(11, 1, 0)), 0);
+    EXPECT_EQ(d.grid_setting, 3);
+    EXPECT_TRUE(d.grid_shown);
+    EXPECT_EQ(d.length_unit_setting, 4);
+    EXPECT_EQ(Properties(d), "0 2 0 254 1 ");
+    EXPECT_EQ(S(d.slider_value), "4");
+}
+
+TEST_F(Document, ANewerRecordLeavesTheDrawingAlone) {
+    GeometryDocument d;
+    d.CreatePoint(P("1", "1"), true);
+    Bytes newer = DocumentRecord(d);
+    newer[5] = 13;
+    GeometryDocument target;
+    target.CreatePoint(P("4", "4"), true);
+    EXPECT_EQ(ReadInto(target, newer), QDFile::ErrNewerVersion);
+    ASSERT_EQ(target.engine.count(), 1);
+    EXPECT_EQ(XY(target.engine.display_list.live().front()), "4,4");
+}
+
+// Writing with the hot links off still gives a count of 0.
+TEST_F(Document, WithoutHotLinksTheCountIsZero) {
+    GeometryDocument d;
+    d.write_hot_links = false;
+    const Bytes b = DocumentRecord(d);
+    EXPECT_EQ(Hex(Bytes(b.begin(), b.begin() + 10)), "000000CE000C00000000");
+}
+
+TEST_F(Document, SettingsFollowAndGoBackToTheSetUpFlags) {
+    const int before[6] = {4, 3, 1, 2, 1, 1};
+    for (unsigned i = 0; i < 6; ++i) SetGeometrySETUP_FLAG(i, before[i]);
+    GeometryDocument d;
+    EXPECT_EQ(d.number_format_index, 4);
+    EXPECT_EQ(d.length_unit_setting, 3);
+    EXPECT_EQ(d.angle_unit_setting, 1);
+    EXPECT_EQ(d.graph_angle_unit_setting, 2);
+    EXPECT_EQ(d.view_style, 1);
+    EXPECT_EQ(d.grid_setting, 1);
+    d.grid_setting = 3;
+    d.view_style = 4;
+    d.angle_unit_setting = 3;
+    d.DocumentToFlags();
+    EXPECT_EQ(GetGeometrySETUP_FLAG(5), 3);
+    EXPECT_EQ(GetGeometryAxesSetting(), 2);
+    EXPECT_EQ(GetGeometrySETUP_FLAG(2), 3);
+    d.RestoreGeometryFlags();
+    for (unsigned i = 0; i < 6; ++i) EXPECT_EQ(GetGeometrySETUP_FLAG(i), before[i]) << i;
+}
+
+TEST_F(Document, ToggleNumbersAndColourCycle) {
+    GeometryDocument d;
+    struct Toggle {
+        int style, grid, next;
+    };
+    for (const Toggle& t : {Toggle{0, 3, 0}, Toggle{1, 3, 1}, Toggle{2, 2, 2}, Toggle{3, 1, 3}, Toggle{2, 3, 4}}) {
+        d.view_style = t.style;
+        d.grid_setting = t.grid;
+        EXPECT_EQ(d.GetNextToggleNumber(), t.next) << t.style << " " << t.grid;
+    }
+    const std::pair<unsigned short, unsigned short> colours[] = {
+        {0x0000, 0x0660}, {0x0660, 0x633F}, {0x633F, 0x07FF}, {0x07FF, 0xF986}, {0xF986, 0xFFE0},
+        {0xFFE0, 0xF99B}, {0xF99B, 0x0000}, {254, 254},       {255, 255},       {0xFFFF, 0x0000},
+    };
+    for (const auto& [from, to] : colours) EXPECT_EQ(GeometryDocument::GetNextObjectColor(from), to) << from;
+}
+
+TEST_F(Document, UndoSwapsTheDefaultProperties) {
+    GeometryDocument d;
+    d.SaveStateForUndo();
+    d.properties[GeometryDocument::kThickness][0] = 3;
+    d.Undo();
+    EXPECT_EQ(Properties(d), "0 1 0 254 1 ");
+    d.Undo();
+    EXPECT_EQ(Properties(d), "0 3 0 254 1 ");
+}
+
+TEST_F(Document, StringsStopAtTheTerminator) {
+    // A lead byte right before the terminator: the count is that of the
+    // stored bytes, never the terminator.
+    const uint8_t text[] = {'A', 0xEC, 0};
+    const Bytes b = Record([&](QDWriteFile& f) { GeometryDocument::WriteString(f, text); });
+    EXPECT_EQ(Hex(b), "000241EC");
+    const uint8_t two[] = {0xEC, 0x41, 'B', 0};
+    EXPECT_EQ(Hex(Record([&](QDWriteFile& f) { GeometryDocument::WriteString(f, two); })), "0003EC4142");
+    EXPECT_EQ(Hex(Record([&](QDWriteFile& f) { GeometryDocument::WriteString(f, nullptr); })), "0000");
+
+    // A stored text longer than the buffer is cut and the rest skipped.
+    const Bytes longer = Record([&](QDWriteFile& f) {
+        const uint8_t t[] = "ABCDEFGHIJKLMNOPQRST";
+        GeometryDocument::WriteString(f, t);
+        f.WriteInt(99);
+    });
+    streamtest::Reader r(longer);
+    uint8_t buffer[15];
+    std::memset(buffer, 0x55, sizeof buffer);
+    GeometryDocument::ReadString(r.file, buffer, sizeof buffer);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer)), "ABCDEFGHIJKLMN");
+    EXPECT_EQ(r.file.ReadInt(), 99);
+}
+
+TEST_F(Document, PenPointsAndSegments) {
+    GeometryDocument d;
+    const SCReal pick = R("0.2"), tol = R("0.05");
+    gobject* ab = d.CreateSegment(P("0.013", "0"), P("2", "1.02"), pick, tol);
+    ASSERT_NE(ab, nullptr);
+    EXPECT_EQ(ab->type(), gtype::kSegment);
+    EXPECT_EQ(std::string(ab->StringInfo().Text()), "AB");
+    auto* s = static_cast<gsegment*>(ab);
+    EXPECT_EQ(XY(s->p1()), "0,0");
+    EXPECT_EQ(XY(s->p2()), "2,1");
+    // From B back to A: the same segment, no new points.
+    EXPECT_EQ(d.CreateSegment(P("2.1", "1"), P("0", "0.1"), pick, tol), ab);
+    // Both ends on one point give the point.
+    EXPECT_EQ(d.CreateSegment(P("2", "1"), P("2.05", "1"), pick, tol), s->p2());
+    EXPECT_EQ(d.engine.count(), 3);
+    // With the grid shown and a fine tolerance, positions snap to it.
+    d.grid_shown = true;
+    gpoint* c = d.CreatePoint(P("0.62", "-1.49"), pick, R("0.1"));
+    EXPECT_EQ(XY(c), "1,-1");
+    EXPECT_EQ(std::string(c->get_name().Text()), "C");
+}
