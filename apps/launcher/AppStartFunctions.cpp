@@ -10,6 +10,7 @@
 #include "apps/conics3d/DDDGraphEditorWindow.h"
 #include "apps/conics3d/DDDGraphWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
+#include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/launcher/AppFrame.h"
 #include "apps/launcher/LinkMainModule.h"
@@ -100,6 +101,8 @@ void startFrame(KitPresentationManager* pm, int app) {
         first = CreateQuarkelTopWindow(firstRect, frame.get());
     else if (w.first == NumSolveWindow::kModuleType)
         first = new NumSolveWindow(firstRect, frame.get());
+    else if (w.first == GeometryModuleWindow::kModuleType)
+        first = new GeometryModuleWindow(firstRect, frame.get(), nullptr, true);
     else if (w.first == SpreadSheetModuleWindow::kModuleType)
         first = new SpreadSheetModuleWindow(firstRect, nullptr, frame.get(), true);
     else

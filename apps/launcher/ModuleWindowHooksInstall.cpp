@@ -6,6 +6,7 @@
 #include "apps/conics3d/ConicsGraphWindow.h"
 #include "apps/conics3d/DDDGraphEditorWindow.h"
 #include "apps/conics3d/DDDGraphWindow.h"
+#include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ModuleWindowHooks.h"
@@ -69,6 +70,8 @@ QDModuleWindow* BuildModuleWindow(short code, int type, int kind, const KitRect&
     // A sheet opened beside another window is the one kept between runs.
     if (type == SpreadSheetModuleWindow::kModuleType)
         return new SpreadSheetModuleWindow(r, nullptr, frame, true);
+    if (type == GeometryModuleWindow::kModuleType)
+        return new GeometryModuleWindow(r, frame, nullptr, true);
     const int app = AppOf(frame);
     // Stand-in until that window exists: it carries the wanted type, and the
     // kind as its code when the kind is not the type itself.
@@ -104,6 +107,7 @@ QDModuleWindow* NewLauncherWindow(unsigned short type, const KitRect& r, QDMainF
     case NumSolveWindow::kModuleType: return new NumSolveWindow(r, frame);
     case 222: return new ConicsGraphWindow(r, frame);
     case SpreadSheetModuleWindow::kModuleType: return new SpreadSheetModuleWindow(r, nullptr, frame, true);
+    case GeometryModuleWindow::kModuleType: return new GeometryModuleWindow(r, frame, nullptr, true);
     default: return new PlainModuleWindow(r, frame, 1, type);
     }
 }

@@ -1,0 +1,70 @@
+#include "apps/geometry/GeometryCreationModes.h"
+
+#include "apps/geometry/GeometryModuleWindow.h"
+#include "mathedit/windows/SCWindow.h"
+#include "runtime/SystemState.h"
+
+void SnappablePointMode::OnMouseEnterEvent(SCEvent& e) { SCWRubberBandMode::OnLButtonUpEvent(e); }
+
+void SnappablePointMode::OnMouseExitEvent(SCEvent& e) { SCWRubberBandMode::OnLButtonUpEvent(e); }
+
+void SnappablePointMode::DrawXOR() {
+    if (window) window->DrawXORPoint(end);
+}
+
+void CreatePointMode::OnLButtonUpEvent(SCEvent& e) {
+    const bool wasDragging = dragging != 0;
+    SCWRubberBandMode::OnLButtonUpEvent(e);
+    if (wasDragging && geometry) geometry->CreatePoint(e.point);
+}
+
+void DoubleSnappablePointMode::OnLButtonDownEvent(SCEvent& e) {
+    if (!dragging) {
+        if (state == kFirst) {
+            RestoreOverwritten();
+            state = kSecond;
+            if (window) window->CapturePointer();
+        } else {
+            state = kFirst;
+        }
+    }
+    SCWRubberBandMode::OnLButtonDownEvent(e);
+}
+
+void DoubleSnappablePointMode::OnLButtonUpEvent(SCEvent& e) {
+    if (!dragging) return;
+    SCWRubberBandMode::OnLButtonUpEvent(e);
+    if (state == kFirst) {
+        WriteOver();
+        first = e.point;
+    } else if (state == kSecond) {
+        if (AfterLButtonUp(first, e.point)) {
+            state = kIdle;
+            if (window) window->ReleasePointer();
+        } else {
+            WriteOver();
+        }
+    }
+}
+
+void DoubleSnappablePointMode::OnMouseExitEvent(SCEvent& e) {
+    SCWRubberBandMode::OnLButtonUpEvent(e);
+    state = kIdle;
+}
+
+void DoubleSnappablePointMode::DrawXOR() {
+    if (!window) return;
+    if (state == kSecond) window->DrawXOR(QDLine(first, end), false);
+    else window->DrawXORPoint(end);
+}
+
+void CreateLineMode::OnLButtonDownEvent(SCEvent& e) {
+    if (!dragging && geometry) geometry->SaveStateForUndo();
+    DoubleSnappablePointMode::OnLButtonDownEvent(e);
+}
+
+bool CreateLineMode::AfterLButtonUp(QDPoint a, QDPoint b) {
+    CalcBusyDispON();
+    if (geometry) geometry->CreateLine(a, b, kind);
+    return true;
+}

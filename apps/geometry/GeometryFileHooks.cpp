@@ -1,0 +1,6 @@
+#include "apps/geometry/GeometryFileHooks.h"
+
+GeometryFileHooks& geometryFileHooks() {
+    static GeometryFileHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,446 @@
+#include "apps/geometry/GeometryModuleWindow.h"
+
+#include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry/GeometryCreationModes.h"
+#include "apps/geometry/GeometryDocument.h"
+#include "apps/geometry/GeometryFileHooks.h"
+#include "apps/geometry/GeometryModuleFactory.h"
+#include "apps/geometry/GeometryView.h"
+#include "apps/graphics/GeomWindow.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "core/storage/McsFolderNames.h"
+#include "core/streams/QDMCSFiles.h"
+#include "runtime/ErrWin.h"
+#include "runtime/SystemState.h"
+#include "system/GeometrySetupFlags.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitSignal.h"
+#include "toolkit/widgets/ClearAll.h"
+#include "toolkit/widgets/KitMenuDescription.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace {
+
+// The storage dialog's Open and Save buttons.
+constexpr unsigned short kOpenButton = 1002, kSaveButton = 1006;
+
+constexpr unsigned short kItem = 0x8000, kRadio = 0x8800, kSeparatorStyle = 0x0100;
+
+constexpr KitMenuDescriptionML Item(uint32_t message, unsigned short id, unsigned short style = kItem) {
+    return {nullptr, message, KitMenuIdStyle(id, style), nullptr};
+}
+constexpr KitMenuDescriptionML Sub(uint32_t message, KitMenuDescriptionML* sub, unsigned short id = 0,
+                                   unsigned short style = kItem) {
+    return {nullptr, message, KitMenuIdStyle(id, style), sub};
+}
+constexpr KitMenuDescriptionML Separator() { return {nullptr, 0xFFFFFFFFu, KitMenuIdStyle(0, kSeparatorStyle), nullptr}; }
+constexpr KitMenuDescriptionML End() { return {nullptr, 0xFFFFFFFFu, 0, nullptr}; }
+
+// Each list from its last item to its first: the menu builder puts every
+// item in front of the ones before it.
+KitMenuDescriptionML gFile[] = {Item(1194, 1041), Item(143, 1040), Item(137, 1039), End()};
+KitMenuDescriptionML gProperties[] = {Item(1663, 2100), Item(1665, 2104), Item(1664, 2101), Item(2565, 2141),
+                                      Item(2564, 2140), Item(2563, 2139), Item(1225, 2099), Item(1224, 2098),
+                                      Item(1223, 2105), End()};
+KitMenuDescriptionML gAnimate[] = {Item(147, 2014),  Item(1216, 2012), Item(1215, 2011), Item(1214, 2010),
+                                   Separator(),      Item(1213, 2041), Separator(),      Item(674, 2124),
+                                   Item(1212, 2013), Item(1211, 2009), End()};
+KitMenuDescriptionML gEdit[] = {Item(48, 1914),  Separator(),     Item(123, 1029),       Item(47, 1030),
+                                Item(46, 1028),  Item(45, 1027),  Item(44, 1026),        Separator(),
+                                Sub(1380, gAnimate, 1), Separator(), Sub(1217, gProperties), Item(2645, 2138),
+                                Item(1228, 2036), Item(1235, 2017), Separator(),         Item(52, 3846),
+                                End()};
+KitMenuDescriptionML gGrid[] = {Item(2570, 2142, kRadio), Item(140, 2144, kRadio), Item(141, 2143, kRadio), End()};
+KitMenuDescriptionML gView[] = {Item(1210, 2122), Separator(),     Sub(2576, gGrid), Item(1379, 2016),
+                                Separator(),      Item(1206, 2134), Item(684, 901),   Item(683, 900),
+                                Item(1180, 914),  Item(1204, 902), Item(1493, 2114), End()};
+KitMenuDescriptionML gEllipse[] = {Item(1646, 2031), Item(1645, 2030), End()};
+KitMenuDescriptionML gBasic[] = {Item(2658, 2038), Item(1643, 2033), Item(1644, 2032), Sub(2657, gEllipse, 1),
+                                 Item(2656, 2027), Item(2655, 2028), Item(2654, 2050), Item(2653, 2051),
+                                 Item(2652, 2047), Item(2651, 2049), Item(2650, 2048), End()};
+KitMenuDescriptionML gSpecial[] = {Item(1190, 2119), Separator(),      Item(681, 2110),  Item(1191, 2109),
+                                   Item(1188, 2108), Item(1182, 2107), Item(1173, 2106), Item(1233, 2111),
+                                   Separator(),      Item(1168, 2130), Item(1172, 2131), Item(1202, 2132),
+                                   End()};
+KitMenuDescriptionML gFunction[] = {Item(1649, 2135), Item(1648, 2136), Item(1647, 2137), End()};
+KitMenuDescriptionML gMeasurement[] = {Item(1653, 2220), Item(1654, 2218), Item(1655, 2214), Item(1656, 2211),
+                                       Item(1657, 2210), Item(1658, 2207), Item(2618, 2204), Item(1660, 2203),
+                                       Item(1652, 2221), Item(1661, 2201), End()};
+KitMenuDescriptionML gSlider[] = {Item(1654, 2303), Item(1655, 2302), Item(1652, 2301), Item(1661, 2300), End()};
+KitMenuDescriptionML gConstruct[] = {Item(1170, 2126), Item(1166, 2125), Item(1192, 2128), Item(1200, 2129),
+                                     Item(1189, 2127), Separator(),      Item(1198, 2026), Item(1181, 2024),
+                                     Item(1163, 2019), Item(1391, 2021), Item(1175, 2022), Item(1185, 2025),
+                                     Item(1184, 2020), End()};
+KitMenuDescriptionML gDraw[] = {Sub(1165, gConstruct, 1), Separator(),         Item(1642, 2037),
+                                Sub(3141, gSlider),       Sub(1651, gMeasurement), Item(1662, 2278),
+                                Item(1650, 2040),         Separator(),         Sub(904, gFunction, 1),
+                                Sub(2745, gSpecial),      Sub(2744, gBasic),   End()};
+KitMenuDescriptionML gMenus[] = {Sub(845, gDraw), Sub(1022, gView, 2085, 0xA000), Sub(41, gEdit), Sub(53, gFile, 1),
+                                 End()};
+
+// The commands that work; every other item of the menus is shown disabled
+// until its tool exists.
+constexpr unsigned short kBuilt[] = {1039, 1040, 1041, 2048, 2049, 2114};
+
+bool Built(unsigned short id) {
+    for (unsigned short b : kBuilt)
+        if (b == id) return true;
+    return false;
+}
+
+void CollectIds(const KitMenuDescriptionML* list, std::vector<unsigned short>& out) {
+    for (; list && !KitMenuIsEndRecord(list->idStyle); ++list) {
+        if (list->subMenu) CollectIds(list->subMenu, out);
+        else if (KitMenuRecordStyle(list->idStyle) != kSeparatorStyle) out.push_back(KitMenuRecordId(list->idStyle));
+    }
+}
+
+constexpr unsigned short Command(unsigned short id) { return static_cast<unsigned short>(128 + 16 * id + 8); }
+
+// The view starts in selection: the pen does nothing yet.
+class GeometryWaitMode : public SCWMode {
+public:
+    int Id() override { return GeometryModuleWindow::CmdSelect; }
+    SCWMode* Clone() override { return new GeometryWaitMode(*this); }
+};
+
+// The world distance of n pixels of the view.
+SCReal Pixels(const SCWorldWindow* w, int n) {
+    obcd x;
+    Cal_setn_OBC(n, &x);
+    return w->xPixelsPerUnit.IsFinite() ? SCReal(x) / w->xPixelsPerUnit : SCReal();
+}
+
+} // namespace
+
+GeometryModuleWindow::GeometryModuleWindow(KitRect rect, QDMainFrame* frame, QDDocument* doc, bool lastState)
+    : QDModuleWindow(rect, nullptr, doc, frame),
+      lastStateName("GSave"),
+      lastStateFolder(CONST_MCS_SYSTEM_FOLDER_NAME),
+      noLastState(!lastState) {
+    if (!GetDocument()) document.SetObject(new GeometryDocument);
+    type = kModuleType;
+    KitRect inner = fullRect;
+    inner -= 1;
+    view = new GeomWindow(inner, 1, 1);
+    Add(view, 0);
+    if (Document()) {
+        Document()->engine.reset_caches();
+        OnNewDocument();
+    }
+    view->SetMode(new GeometryWaitMode());
+}
+
+GeometryModuleWindow::~GeometryModuleWindow() {
+    if (KitMessageQueue* q = MessageQueue()) {
+        q->KillTimer(this, kAnimationTimer);
+        q->KillTimer(this, kSliderTimer);
+    }
+    if (!lastStateSaved) SaveLast();
+    lastStateSaved = true;
+    if (GeometryDocument* d = Document()) d->engine.set_transform_handler(nullptr);
+}
+
+GeometryDocument* GeometryModuleWindow::Document() const { return dynamic_cast<GeometryDocument*>(GetDocument()); }
+
+void GeometryModuleWindow::Resize(KitRect r) {
+    QDModuleWindow::Resize(r);
+    if (view) {
+        KitRect inner = fullRect;
+        inner -= 1;
+        view->Resize(inner);
+    }
+}
+
+void GeometryModuleWindow::OnNewDocument() {
+    if (KitMessageQueue* q = MessageQueue()) {
+        q->KillTimer(this, kAnimationTimer);
+        q->KillTimer(this, kSliderTimer);
+    }
+    GeometryDocument* d = Document();
+    if (!d || !view) return;
+    d->SaveGeometryFlags(false);
+    d->DocumentToFlags();
+    auto* g = new GeometryView(&d->engine.display_list);
+    g->SetFlag(0x10, true);
+    view->SetGraph(g);
+    SetViewParameters();
+}
+
+void GeometryModuleWindow::SetViewParameters() {
+    GeometryDocument* d = Document();
+    if (!d || !view || !view->graph) return;
+    view->graph->SetFlag(Graph::gridShown, d->grid_shown);
+    view->graphStyle = d->view_style;
+    view->UpdateStyle();
+    view->Zoom(d->view_window);
+}
+
+void GeometryModuleWindow::SetDocument(QDDocument* doc) {
+    document.SetObject(doc);
+    OnNewDocument();
+}
+
+void GeometryModuleWindow::OnDataChanged() {
+    if (parent) {
+        SetViewParameters();
+        FullRedraw();
+    } else if (view) {
+        view->SetDirtyFlag();
+        if (KitScreen* screen = Screen()) screen->Invalidate(clientRect);
+    }
+}
+
+void GeometryModuleWindow::FullRedraw() {
+    CalcBusyDispON();
+    if (view) view->SetDirtyFlag();
+    if (KitScreen* s = Screen()) s->Invalidate(clientRect);
+    if (parent) Redraw();
+}
+
+void GeometryModuleWindow::SaveStateForUndo() {
+    if (GeometryDocument* d = Document()) d->SaveStateForUndo();
+}
+
+void GeometryModuleWindow::OnAddToFrame() {
+    if (GeometryDocument* d = Document()) {
+        d->SaveGeometryFlags(false);
+        d->DocumentToFlags();
+    }
+    QDModuleWindow::OnAddToFrame();
+    DisableUnbuiltItems();
+}
+
+void GeometryModuleWindow::OnRemoveFromFrame() {
+    if (GeometryDocument* d = Document()) d->RestoreGeometryFlags();
+    QDModuleWindow::OnRemoveFromFrame();
+}
+
+KitMenuDescriptionML* GeometryModuleWindow::GetMenuDescriptionML() { return gMenus; }
+
+void GeometryModuleWindow::DisableUnbuiltItems() {
+    std::vector<unsigned short> ids;
+    CollectIds(gMenus, ids);
+    for (unsigned short id : ids)
+        if (!Built(id)) EnableMenu(static_cast<short>(id), false);
+}
+
+// ---- files
+
+void GeometryModuleWindow::Save(QDWriteFile& file) {
+    GeometryDocument* d = Document();
+    if (!d) return;
+    if (view) {
+        d->view_style = view->graphStyle;
+        if (view->worldWindow) {
+            const s_region& w = view->worldWindow->world;
+            d->view_window = s_region(w.xmin, w.ymin, w.xmax, w.ymax);
+            d->view_window.valid = 1;
+        }
+    }
+    d->write_hot_links = false;
+    file.WriteObject(d);
+    file.Realize();
+    if (file.IsWriting() && file.IsOpen()) file.WriteObject(d);
+    d->write_hot_links = true;
+}
+
+void GeometryModuleWindow::RegisterFactories(QDReadFile& file) {
+    if (!file.m_factory.HaveFactory(GeometryModuleFactory::kType)) file.m_factory.AddFactory(new GeometryModuleFactory);
+}
+
+void GeometryModuleWindow::Open(QDReadFile& file) {
+    RegisterFactories(file);
+    if (!file.IsNotError() || !file.FileExists()) return;
+    PQDDocument previous(GetDocument());
+    QDSequenceableObject* object = file.ReadObject();
+    auto* read = dynamic_cast<GeometryDocument*>(object);
+    // Only a drawing read whole replaces the one shown: a half-read
+    // document, or any other object the variable holds, is dropped.
+    if (read && file.IsNotError()) {
+        SetDocument(read);
+        FullRedraw();
+    } else {
+        if (object && !read) delete object;
+        else if (read) PQDDocument dropped(read);
+        OnNewDocument();
+    }
+    if (mainFrame) {
+        KitMessage m(3914, mainFrame, this);
+        m.pointer = previous.Get();
+        mainFrame->Message(m);
+    }
+}
+
+int GeometryModuleWindow::SaveLast() {
+    if (KitThing::Presentation() && Screen()) Screen()->CalcDisplay(1);
+    if (noLastState || lastStateSaved) return 0;
+    QDWriteMCSFile file(lastStateName.Text(), lastStateFolder.Text(), kFileType);
+    Save(file);
+    const int code = file.GetErrorCode();
+    file.Close();
+    return code;
+}
+
+void GeometryModuleWindow::OpenLast() {
+    if (noLastState) return;
+    const char* importFolder = KitAppGetImportFolder();
+    const char* importFile = KitAppGetImportFile();
+    if (importFolder && importFile && *importFolder && *importFile) {
+        QDReadMCSFile file(importFile, importFolder, kFileType);
+        KitAppSetInitPath(nullptr, nullptr);
+        if (file.FileExists()) Open(file);
+        return;
+    }
+    QDReadMCSFile file(lastStateName.Text(), lastStateFolder.Text(), kFileType);
+    if (!file.FileExists()) return;
+    file.ForceRename("GLoad", lastStateFolder.Text());
+    Open(file);
+    // A last state that did not read whole is kept for the next start
+    // under its own name; one read whole is used once.
+    if (file.IsNotError() && Document() && GetDocument() != nullptr) {
+        file.Delete();
+    } else {
+        file.ForceRename(lastStateName.Text(), lastStateFolder.Text());
+    }
+}
+
+int GeometryModuleWindow::CheckSavePath(const QDString& folder, const QDString& name) {
+    QDString path = folder;
+    path += "\\";
+    path += name;
+    if (path.CharCount() > kMaxPath) return 39;
+    const GeometryFileHooks& h = geometryFileHooks();
+    return h.CheckVariablePath ? h.CheckVariablePath(path.Text(), path.ByteLength()) : 0;
+}
+
+void GeometryModuleWindow::OnSave() {
+    QDString name, folder;
+    const GeometryFileHooks& h = geometryFileHooks();
+    const unsigned short answer = h.ChooseVariable ? h.ChooseVariable(&name, &folder, 1, kFileType) : 0;
+    if (answer != kSaveButton || name.IsEmpty() || folder.IsEmpty()) return;
+    if (const int error = CheckSavePath(folder, name)) {
+        ErrWin(error, 0);
+        return;
+    }
+    if (mainFrame && mainFrame->UndoThing()) mainFrame->SetUndoThing(nullptr);
+    QDWriteMCSFile file(name.Text(), folder.Text(), kFileType);
+    Save(file);
+    if (!file.IsNotError()) file.ErrorPopup();
+}
+
+void GeometryModuleWindow::OnOpen() {
+    QDString name, folder;
+    const GeometryFileHooks& h = geometryFileHooks();
+    const unsigned short answer = h.ChooseVariable ? h.ChooseVariable(&name, &folder, 0, kFileType) : 0;
+    if (answer != kOpenButton || name.IsEmpty() || folder.IsEmpty()) return;
+    GeometryDocument* d = Document();
+    if (d && d->engine.count() > 0 && ClearAll() != 1002) return;
+    QDReadMCSFile file(name.Text(), folder.Text(), kFileType);
+    Open(file);
+    if (!file.IsNotError()) file.ErrorPopup();
+    ReturnToSelection();
+    FullRedraw();
+}
+
+void GeometryModuleWindow::OnNew() {
+    GeometryDocument* d = Document();
+    if (!d) return;
+    if (d->engine.count() > 0 && ClearAll() != 1002) {
+        ReturnToSelection();
+        return;
+    }
+    CalcBusyDispON();
+    d->anim.clear_and_remove(&d->engine);
+    d->Clear();
+    d->SetDefaults();
+    SetViewParameters();
+    ReturnToSelection();
+    FullRedraw();
+}
+
+// ---- tools
+
+void GeometryModuleWindow::ReturnToSelection() {
+    if (view) view->SetMode(new GeometryWaitMode());
+}
+
+void GeometryModuleWindow::OnLineTypePoint() {
+    if (view) view->SetMode(new CreatePointMode(this));
+}
+
+void GeometryModuleWindow::OnLineTypeSegment() {
+    if (view) view->SetMode(new CreateLineMode(this, 10));
+}
+
+s_point GeometryModuleWindow::ToWorld(QDPoint p) const {
+    if (!view || !view->worldWindow) return s_point();
+    const KitPoint at(static_cast<short>(p.x + view->clientRect.left), static_cast<short>(p.y + view->clientRect.top));
+    return view->worldWindow->ScreenToWorld(at);
+}
+
+void GeometryModuleWindow::CreatePoint(QDPoint pen) {
+    GeometryDocument* d = Document();
+    if (!d || !view || !view->worldWindow) return;
+    d->CreatePoint(ToWorld(pen), Pixels(view->worldWindow, pickRadius), Pixels(view->worldWindow, 1) / (SCReal(real_one) + SCReal(real_one)));
+    FullRedraw();
+}
+
+void GeometryModuleWindow::CreateLine(QDPoint first, QDPoint second, int kind) {
+    GeometryDocument* d = Document();
+    if (!d || !view || !view->worldWindow || kind != 10) return;
+    d->CreateSegment(ToWorld(first), ToWorld(second), Pixels(view->worldWindow, pickRadius),
+                     Pixels(view->worldWindow, 1) / (SCReal(real_one) + SCReal(real_one)));
+    FullRedraw();
+}
+
+void GeometryModuleWindow::Start() {
+    OpenLast();
+    GeometryDocument* d = Document();
+    if (!d) return;
+    const int g = d->grid_setting;
+    if (g >= 1 && g <= 3) DotMenu(static_cast<short>(g == 1 ? 2143 : g == 2 ? 2144 : 2142), true);
+    SetGeometrySETUP_FLAG(5, g);
+    d->grid_shown = (g & 1) != 0;
+    SetViewParameters();
+    FullRedraw();
+}
+
+unsigned short GeometryModuleWindow::Message(const KitMessage& m) {
+    switch (m.type) {
+    case MsgStart:
+        Start();
+        return 0;
+    case MsgQuit: {
+        CalcBusyDispON();
+        if (mainFrame && mainFrame->UndoThing()) mainFrame->SetUndoThing(nullptr);
+        const int code = SaveLast();
+        if (code == 0) lastStateSaved = true;
+        break;
+    }
+    case Command(CmdNew):
+        OnNew();
+        return 0;
+    case Command(CmdOpen):
+        OnOpen();
+        return 0;
+    case Command(CmdSave):
+        OnSave();
+        return 0;
+    case Command(CmdPoint):
+        OnLineTypePoint();
+        return 0;
+    case Command(CmdSegment):
+        OnLineTypeSegment();
+        return 0;
+    case Command(CmdSelect):
+        ReturnToSelection();
+        return 0;
+    default:
+        break;
+    }
+    return QDModuleWindow::Message(m);
+}

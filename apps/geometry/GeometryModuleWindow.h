@@ -1,0 +1,94 @@
+// The geometry application's window (module type 206): the drawing view
+// over one geometry document, its menus (File, Edit, View, Draw; what is
+// not built yet is shown disabled), the pen tools that draw points and
+// segments, the drawings kept as main-memory variables (File > New, Open,
+// Save), and the last drawing kept between runs in "GSave".
+#pragma once
+
+#include "core/QDString.h"
+#include "toolkit/kit/QDGeometry.h"
+#include "toolkit/widgets/QDModuleWindow.h"
+
+class GeomWindow;
+class GeometryDocument;
+class QDReadFile;
+class QDWriteFile;
+class s_point;
+
+class GeometryModuleWindow : public QDModuleWindow {
+public:
+    static constexpr unsigned char kModuleType = 206;
+    // Main-memory variables of drawings.
+    static constexpr unsigned char kFileType = 84;
+    // The longest folder\name path File > Save takes.
+    static constexpr int kMaxPath = 18;
+    // Commands.
+    enum : unsigned short {
+        CmdNew = 1039,
+        CmdOpen = 1040,
+        CmdSave = 1041,
+        CmdSelect = 2114,
+        CmdLine = 2047,
+        CmdPoint = 2048,
+        CmdSegment = 2049,
+        CmdVector = 2050,
+        CmdRay = 2051,
+    };
+    enum : int { kAnimationTimer = 1002, kSliderTimer = 1003 };
+
+    // doc null: a new drawing of the window's own. lastState: the drawing
+    // is restored from and kept in "GSave" between runs.
+    GeometryModuleWindow(KitRect rect, QDMainFrame* frame, QDDocument* doc, bool lastState);
+    ~GeometryModuleWindow() override;
+
+    unsigned short Message(const KitMessage& m) override;
+    void Resize(KitRect r) override;
+    void OnDataChanged() override;
+    void OnAddToFrame() override;
+    void OnRemoveFromFrame() override;
+    void SetDocument(QDDocument* doc) override;
+    KitMenuDescriptionML* GetMenuDescriptionML() override;
+    virtual void OnNewDocument();
+
+    GeometryDocument* Document() const;
+    GeomWindow* View() const { return view; }
+    void SetViewParameters();
+    void FullRedraw();
+    void SaveStateForUndo();
+
+    // ---- files
+    void Save(QDWriteFile& file);
+    void RegisterFactories(QDReadFile& file);
+    // Adopts only a document read whole; on an error the drawing stays.
+    void Open(QDReadFile& file);
+    // 0, or the file's error code.
+    int SaveLast();
+    void OpenLast();
+    void OnSave();
+    void OnOpen();
+    // The error number of a File > Save target: 39 for a path over 18
+    // characters, else what the name check answers (0: fine).
+    static int CheckSavePath(const QDString& folder, const QDString& name);
+
+    // ---- tools
+    void OnLineTypePoint();
+    void OnLineTypeSegment();
+    void ReturnToSelection();
+    // Screen points of the view (relative to its client area) to the world.
+    s_point ToWorld(QDPoint p) const;
+    void CreatePoint(QDPoint pen);
+    void CreateLine(QDPoint first, QDPoint second, int kind);
+
+    bool lastStateSaved = false;
+    QDString lastStateName;
+    QDString lastStateFolder;
+
+private:
+    void OnNew();
+    void DisableUnbuiltItems();
+    void Start();
+
+    GeomWindow* view = nullptr;
+    bool noLastState;
+    int pickRadius = 6;
+};

@@ -1,0 +1,151 @@
+// The geometry window's files: its own record, the last drawing kept in
+// "GSave" between starts, and the drawings it opens, over a fresh main
+// memory and a headless toolkit.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "GeometryDocumentSupport.h"
+#include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry/GeometryModuleWindow.h"
+#include "apps/system/SystemTestSupport.h"
+#include "core/storage/MCSFolders.h"
+#include "core/streams/QDMCSFiles.h"
+
+using namespace geomdoc;
+
+namespace {
+
+class GeometryWindow : public FlagsKept {
+protected:
+    std::unique_ptr<GeometryModuleWindow> Window(bool lastState = true) {
+        return std::make_unique<GeometryModuleWindow>(KitRect(0, 30, 319, 400), nullptr, nullptr, lastState);
+    }
+    static int Count(GeometryModuleWindow& w) { return w.Document()->engine.count(); }
+    static bool Stored(const char* name) { return systest::MainMemory::type("system", name) >= 0; }
+    // A drawing with n points written as the window writes it.
+    Bytes Drawing(int n) {
+        auto w = Window(false);
+        for (int i = 0; i < n; ++i) w->Document()->CreatePoint(P("1", "1"), true);
+        return Record([&](QDWriteFile& f) { w->Save(f); });
+    }
+    // Main memory keeps whole words: the record is padded with zeros.
+    void Put(const char* folder, const char* name, const Bytes& bytes) {
+        std::vector<unsigned char> data(bytes.begin(), bytes.end());
+        data.resize((data.size() + 3) & ~size_t{3}, 0);
+        ASSERT_EQ(systest::MainMemory::create(folder, name, data,
+                                              GeometryModuleWindow::kFileType),
+                  0);
+    }
+
+    void SetUp() override {
+        FlagsKept::SetUp();
+        unsigned char folder = 0;
+        BMCSCreateFolder("system", &folder);
+    }
+
+    systest::MainMemory mcs;
+    systest::Toolkit kit;
+};
+
+} // namespace
+
+TEST_F(GeometryWindow, SaveWritesTheDocumentWithoutHotLinks) {
+    auto w = Window(false);
+    const Bytes b = Record([&](QDWriteFile& f) { w->Save(f); });
+    ASSERT_GE(b.size(), 14u);
+    // The drawing is the stream's first object; its record follows.
+    EXPECT_EQ(Hex(Bytes(b.begin(), b.begin() + 14)), "00000001000000CE000C00000000");
+    EXPECT_TRUE(w->Document()->write_hot_links);
+}
+
+TEST_F(GeometryWindow, TheLastDrawingIsReadAtTheNextStartOnly) {
+    {
+        auto w = Window();
+        w->Document()->CreatePoint(P("2", "3"), true);
+    }
+    ASSERT_TRUE(Stored("GSave"));
+    {
+        auto w = Window();
+        w->OpenLast();
+        EXPECT_EQ(Count(*w), 1);
+        EXPECT_FALSE(Stored("GSave"));
+        EXPECT_FALSE(Stored("GLoad"));
+        w->lastStateSaved = true;  // quit without saving
+    }
+    auto w = Window();
+    w->OpenLast();
+    EXPECT_EQ(Count(*w), 0);
+}
+
+TEST_F(GeometryWindow, AWindowWithoutLastStateLeavesGSaveAlone) {
+    Put("system", "GSave", Drawing(1));
+    {
+        auto w = Window(false);
+        w->OpenLast();
+        EXPECT_EQ(Count(*w), 0);
+        w->Document()->CreatePoint(P("0", "0"), true);
+    }
+    EXPECT_TRUE(Stored("GSave"));
+    auto w = Window();
+    w->OpenLast();
+    EXPECT_EQ(Count(*w), 1);
+}
+
+// A last state that does not read whole stays for the next start, and the
+// drawing shown stays as it was.
+TEST_F(GeometryWindow, AFailedLastStateIsKept) {
+    Bytes cut = Drawing(3);
+    cut.resize(cut.size() - 40);
+    Put("system", "GSave", cut);
+    auto w = Window();
+    w->OpenLast();
+    EXPECT_EQ(Count(*w), 0);
+    EXPECT_TRUE(Stored("GSave"));
+    EXPECT_FALSE(Stored("GLoad"));
+}
+
+TEST_F(GeometryWindow, OpenAdoptsOnlyADrawingReadWhole) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        int count;
+    };
+    Bytes cut = Drawing(2);
+    cut.resize(cut.size() - 30);
+    Bytes newer = Drawing(2);
+    newer[5] = 13;
+    // A stored object of another kind: a bare point record.
+    gpoint* stray = new gpoint(P("1", "1"));
+    const Bytes point = Record([&](QDWriteFile& f) { f.WriteObject(stray); });
+    delete stray;
+    const Case cases[] = {
+        {"whole", Drawing(2), 2}, {"cut short", cut, 1}, {"newer", newer, 1}, {"not a drawing", point, 1},
+    };
+    for (const Case& c : cases) {
+        auto w = Window(false);
+        w->Document()->CreatePoint(P("5", "5"), true);
+        streamtest::Reader r(c.bytes);
+        gobject_factory::Install(r.file);
+        w->Open(r.file);
+        EXPECT_EQ(Count(*w), c.count) << c.what;
+    }
+}
+
+TEST_F(GeometryWindow, SavePathsUpTo18Characters) {
+    struct Case {
+        const char* folder;
+        const char* name;
+        int error;
+    };
+    const Case cases[] = {
+        {"main", "ABCDEFGH", 0},
+        {"main", "A", 0},
+        {"ABCDEFGHIJ", "ABCDEFGH", 39},  // 19 characters
+        {"ABCDEFGH", "ABCDEFGH", 0},     // 17
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GeometryModuleWindow::CheckSavePath(QDString(c.folder), QDString(c.name)), c.error)
+            << c.folder << "\\" << c.name;
+}

@@ -1,0 +1,161 @@
+// Geometry end to end: the whole program offscreen, Geometry opened from
+// the launcher with the pen, Point and Line Segment picked from the Draw
+// menu, a point tapped and a segment drawn as a tap and a press-drag-
+// release on the view, and the dot and the segment read off the LCD.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "WidgetProbe.h"
+#include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry/GeometryDocument.h"
+#include "apps/geometry/GeometryModuleWindow.h"
+#include "apps/graphics/GeomWindow.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "runtime/HandOver.h"
+#include "toolkit/kit/KitPresentationManager.h"
+
+namespace geometry_application_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+// What the test reads of the calculator while it is parked.
+struct Drawing {
+    bool shown = false;
+    int mode = 0;
+    int points = 0;
+    int segments = 0;
+    KitRect view;
+    // The screen places of the last point and of the last segment's ends.
+    KitPoint point;
+    KitPoint from, to;
+    std::string names;
+};
+
+KitPoint Screen(GeomWindow* v, const s_point& p) {
+    const QDPoint s = v->worldWindow->WorldToScreen(p);
+    return KitPoint(static_cast<short>(s.x), static_cast<short>(s.y));
+}
+
+Drawing Read() {
+    Drawing d;
+    CalculatorParkScope park;
+    if (!park.Parked() || !KitThing::Presentation()) return d;
+    auto* w = FindThing<GeometryModuleWindow>();
+    if (!w || !w->IsVisible() || !w->View() || !w->Document()) return d;
+    d.shown = true;
+    GeomWindow* v = w->View();
+    d.view = v->clientRect;
+    d.mode = v->mode ? v->mode->Id() : 0;
+    for (gobject* o : w->Document()->engine.display_list.live()) {
+        if (o->type() == gtype::kPoint) {
+            ++d.points;
+            d.point = Screen(v, o->as_point());
+            d.names += o->get_name().Text();
+        } else if (o->type() == gtype::kSegment) {
+            ++d.segments;
+            auto* s = static_cast<gsegment*>(o);
+            d.from = Screen(v, s->p1()->as_point());
+            d.to = Screen(v, s->p2()->as_point());
+        }
+    }
+    return d;
+}
+
+bool Black(const QImage& lcd, KitPoint p) { return Rgb16(lcd, p.x, p.y) == 0x0000; }
+
+class GeometryApplication : public host_test::OffscreenProgram {
+protected:
+    void Open() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(OpenFromLauncher("GEOMETRY", 7, [&](KitPoint p) { tap(p); }));
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().shown; }));
+    }
+    void Pick(const char* text) {
+        KitPoint p;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(text, &p); })) << text;
+        tap(p);
+    }
+    void Tool(const char* item, int mode) {
+        ASSERT_NO_FATAL_FAILURE(Pick("Draw"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Basic Object"));
+        ASSERT_NO_FATAL_FAILURE(Pick(item));
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().mode == mode; })) << item;
+    }
+    // A press at from, moves in steps, and the release at to.
+    void Drag(KitPoint from, KitPoint to) {
+        const double scale = screen->width() / static_cast<double>(KIT_VIRTUAL_XSIZE);
+        auto scene = [&](KitPoint p) { return screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale)); };
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        QMouseEvent press(QEvent::MouseButtonPress, scene(from), scene(from), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        for (int i = 1; i <= 4; ++i) {
+            const KitPoint p(static_cast<short>(from.x + (to.x - from.x) * i / 4),
+                             static_cast<short>(from.y + (to.y - from.y) * i / 4));
+            ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+            QMouseEvent move(QEvent::MouseMove, scene(p), scene(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &move);
+        }
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        QMouseEvent release(QEvent::MouseButtonRelease, scene(to), scene(to), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &release);
+    }
+    // A place in the view a fraction of its width and height in.
+    static KitPoint At(const Drawing& d, int xPercent, int yPercent) {
+        return KitPoint(static_cast<short>(d.view.left + (d.view.right - d.view.left) * xPercent / 100),
+                        static_cast<short>(d.view.top + (d.view.bottom - d.view.top) * yPercent / 100));
+    }
+};
+
+TEST_F(GeometryApplication, APointTappedInShowsItsDot) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Tool("Point", GeometryModuleWindow::CmdPoint));
+    const KitPoint where = At(Read(), 30, 30);
+    tap(where);
+    Drawing d;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        d = Read();
+        return IsInKitIdleFunction() == 1 && d.points == 1 && Black(lcd(), d.point);
+    })) << d.points;
+    EXPECT_EQ(d.names, "A");
+    // The point lands within a pixel of the tap (its position is cleaned to
+    // half a pixel); its dot has a radius of 2.
+    EXPECT_LE(std::abs(d.point.x - where.x), 1);
+    EXPECT_LE(std::abs(d.point.y - where.y), 1);
+    const QImage shot = lcd();
+    EXPECT_TRUE(Black(shot, KitPoint(d.point.x + 1, d.point.y)));
+    EXPECT_FALSE(Black(shot, KitPoint(d.point.x + 5, d.point.y + 5)));
+}
+
+TEST_F(GeometryApplication, ASegmentIsATapThenADrag) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Tool("Line Segment", 2010));
+    const Drawing before = Read();
+    const KitPoint a = At(before, 20, 25), b = At(before, 75, 60);
+    tap(a);
+    ASSERT_NO_FATAL_FAILURE(Drag(a, b));
+    Drawing d;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        d = Read();
+        return IsInKitIdleFunction() == 1 && d.segments == 1;
+    })) << d.points << " " << d.segments;
+    EXPECT_EQ(d.points, 2);
+    EXPECT_EQ(d.names, "AB");
+    const KitPoint middle(static_cast<short>((d.from.x + d.to.x) / 2), static_cast<short>((d.from.y + d.to.y) / 2));
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Black(lcd(), middle); }));
+    // Both ends carry their dots; off the segment the view stays clear.
+    const QImage shot = lcd();
+    EXPECT_TRUE(Black(shot, d.from));
+    EXPECT_TRUE(Black(shot, d.to));
+    EXPECT_FALSE(Black(shot, KitPoint(middle.x, static_cast<short>(middle.y - 12))));
+}
+
+} // namespace geometry_application_test
