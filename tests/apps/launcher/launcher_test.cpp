@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "MessageWindowUser.h"
+#include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
@@ -436,8 +437,12 @@ TEST_F(Frames, FramesHandleTheirWindowCommands) {
         kittest::Toolkit kit;
         KitAppInitialize_GEOMETRY(kit.pm);
         AppFrame* frame = FrameOf(kit);
-        frame->Message(KitMessage(Selection(1913), frame, nullptr, 1913));
-        EXPECT_EQ(P(frame->BaseWindow())->LastFrameMessage(), 16632);
+        // The geometry window itself, which takes the frame's forwarded
+        // command (16632) as an unbuilt command: nothing changes.
+        auto* geometry = dynamic_cast<GeometryModuleWindow*>(frame->BaseWindow());
+        ASSERT_NE(geometry, nullptr);
+        EXPECT_EQ(frame->Message(KitMessage(Selection(1913), frame, nullptr, 1913)), 0);
+        EXPECT_EQ(frame->BaseWindow(), geometry);
     }
 }
 
