@@ -27,6 +27,8 @@ gobject* Create(int code) {
     case gtype::kLine: return new gline();
     case gtype::kPoint: return new gpoint();
     case gtype::kSegment: return new gsegment();
+    case gtype::kVector: return new gvector();
+    case gtype::kRay: return new gsemi_infinite_line();
     case gtype::kPointPlot: return new gpointplot();
     case gtype::kTransform: return new gtransform();
     case gtype::kTranslation: return new gtranslation();

@@ -12,6 +12,7 @@
 #include "apps/geometry-engine/NGonConstructions.h"
 #include "apps/geometry-objects/GTieMatch.h"
 #include "apps/geometry-objects/GTransform.h"
+#include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/graphics/SRegion.h"
 #include "apps/graphics/SWLine.h"
@@ -287,8 +288,7 @@ bool VisiblePart(const gline* l, const s_region& world, s_point& c1, s_point& c2
 }
 
 s_point Third(const s_point& a, const s_point& b) {
-    const SCReal one(real_one);
-    const SCReal three = one + one + one;
+    const SCReal three = plane::Int(3);
     return s_point((a.x + b.x + b.x) / three, (a.y + b.y + b.y) / three);
 }
 
@@ -343,8 +343,7 @@ void gline::draw(SCWorldWindow* pw) {
     if (w.window) w.window->lineWidth = 1;
     if (!name_shown()) return;
     const s_point t1 = Third(c1, c2), t2 = Third(c2, c1);
-    const s_point middle((t1.x + t2.x) / (SCReal(real_one) + SCReal(real_one)),
-                         (t1.y + t2.y) / (SCReal(real_one) + SCReal(real_one)));
+    const s_point middle((t1.x + t2.x) / plane::Int(2), (t1.y + t2.y) / plane::Int(2));
     const bool rising = (t2.x - t1.x) * (t2.y - t1.y) > SCReal();
     w.Annotate(middle, get_name(), rising ? NorthWest : NorthEast, 2, chara_color, 0, false);
 }

@@ -4,6 +4,7 @@
 #include "apps/geometry-engine/Edge.h"
 #include "apps/graphics/LineMeets.h"
 #include "apps/geometry-objects/GPoint.h"
+#include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/graphics/SRegion.h"
 #include "apps/graphics/SWLine.h"
@@ -91,6 +92,12 @@ bool gsegment::is_duplicate(gobject* o) {
     return (s->p1() == p1() && s->p2() == p2()) || (s->p1() == p2() && s->p2() == p1());
 }
 
+bool gvector::is_duplicate(gobject* o) {
+    auto* s = dynamic_cast<gsegment*>(o);
+    if (!s || s == this || s->type() != type()) return false;
+    return s->p1() == p1() && s->p2() == p2();
+}
+
 bool gsegment::match_construction(construction*& out, bool create) {
     out = nullptr;
     if (load() != 0) return false;
@@ -134,7 +141,7 @@ void gsegment::draw(SCWorldWindow* pw) {
     w.DrawClippedLine2(SWLine(a, b), line_color);
     if (w.window) w.window->lineWidth = 1;
     if (!name_shown()) return;
-    const SCReal two = SCReal(real_one) + SCReal(real_one);
+    const SCReal two = plane::Int(2);
     const s_point middle((a.x + b.x) / two, (a.y + b.y) / two);
     const bool rising = (b.x - a.x) * (b.y - a.y) > SCReal();
     w.Annotate(middle, get_name(), rising ? NorthWest : NorthEast, 2, chara_color, 0, false);
@@ -153,7 +160,7 @@ void gsegment::highlight(SCWorldWindow* pw, bool on) {
     SCWorldWindow& w = *pw;
     if (!p1() || !p2()) return;
     const s_point a = p1()->as_point(), b = p2()->as_point();
-    const SCReal three = SCReal(real_one) + SCReal(real_one) + SCReal(real_one);
+    const SCReal three = plane::Int(3);
     w.DragHandle(s_point((a.x + b.x + b.x) / three, (a.y + b.y + b.y) / three), on, 3);
     w.DragHandle(s_point((a.x + a.x + b.x) / three, (a.y + a.y + b.y) / three), on, 3);
 }
@@ -163,3 +170,88 @@ QDString gsegment::StringInfo() {
 }
 
 QDString gsegment::SnapToString() { return QDString(GetLang(1195)) + StringInfo(); }
+
+// ---- vectors and rays
+
+namespace {
+
+SCReal Whole(int n) { return plane::Int(n); }
+
+// The arrowhead's size factor by thickness.
+SCReal BarbFactor(int t) {
+    if (t == 1) return Whole(1);
+    if (t == 3) return Whole(3) / Whole(2);
+    if (t == 5) return Whole(2);
+    return Whole(t);
+}
+
+void Label(SCWorldWindow& w, gobject* o, const s_point& a, const s_point& b) {
+    const SCReal two = Whole(2);
+    const s_point middle((a.x + b.x) / two, (a.y + b.y) / two);
+    const bool rising = (b.x - a.x) * (b.y - a.y) > SCReal();
+    w.Annotate(middle, o->get_name(), rising ? NorthWest : NorthEast, 2, o->chara_color, 0, false);
+}
+
+} // namespace
+
+bool gvector::barb_ends(const SCReal& pixel, s_point& left, s_point& right) const {
+    if (!p1() || !p2()) return false;
+    const s_point a = p1()->as_point(), b = p2()->as_point();
+    const s_vector d = b - a;
+    const SCReal length = d.length();
+    if (!(length > Whole(5) * pixel)) return false;
+    const s_vector u(d.x / length, d.y / length);
+    const s_vector n(-u.y, u.x);
+    const SCReal f = BarbFactor(thickness() == 0 ? 1 : thickness()) * pixel;
+    const s_vector base = b - Whole(12) * f * u;
+    left = s_point(base - Whole(6) * f * n);
+    right = s_point(base + Whole(6) * f * n);
+    return true;
+}
+
+void gvector::draw(SCWorldWindow* pw) {
+    if (!pw || !exists() || !visible()) return;
+    SCWorldWindow& w = *pw;
+    const s_point a = p1()->as_point(), b = p2()->as_point();
+    if (w.window) w.window->lineWidth = static_cast<unsigned char>(StraightPenWidth(this));
+    w.DrawClippedLine2(SWLine(a, b), line_color);
+    s_point left, right;
+    const SCReal pixel = w.yPixelsPerUnit.IsFinite() && w.yPixelsPerUnit > SCReal() ? w.yPixelsPerUnit.inverse()
+                                                                                   : SCReal(SC_INDETERMINATE);
+    if (barb_ends(pixel, left, right)) {
+        w.DrawClippedArrow(SWLine(b, left), line_color);
+        w.DrawClippedArrow(SWLine(b, right), line_color);
+        if (name_shown()) Label(w, this, a, b);
+    }
+    if (w.window) w.window->lineWidth = 1;
+}
+
+QDString gvector::StringInfo() { return QDString(GetLang(1203)) + QDString(" ") + get_name(); }
+
+QDString gvector::SnapToString() { return QDString(GetLang(1238)) + get_name(); }
+
+void gsemi_infinite_line::draw(SCWorldWindow* pw) {
+    if (!pw || !exists() || !visible()) return;
+    SCWorldWindow& w = *pw;
+    s_point a = p1()->as_point();
+    const s_point b = p2()->as_point();
+    const s_line l = line_tp_tp(a, b, s_line());
+    if (w.window) w.window->lineWidth = static_cast<unsigned char>(StraightPenWidth(this));
+    w.DrawClippedRay2(a, l.a, l.b, l.c, line_color);
+    if (w.window) w.window->lineWidth = 1;
+    if (name_shown()) Label(w, this, a, b);
+}
+
+bool gsemi_infinite_line::intersects_region(const s_region& r) {
+    if (!exists() || !visible() || !p1() || !p2()) return false;
+    const s_line v = as_line();
+    if (!v.a.IsFinite() || !v.b.IsFinite() || !v.c.IsFinite() || !r.intersects(v)) return false;
+    const SCReal two = Whole(2);
+    const s_point centre((r.xmin + r.xmax) / two, (r.ymin + r.ymax) / two);
+    const s_point a = p1()->as_point();
+    return (p2()->as_point() - a) * (centre - a) > SCReal();
+}
+
+QDString gsemi_infinite_line::StringInfo() { return QDString(GetLang(1666)) + QDString(" ") + get_name(); }
+
+QDString gsemi_infinite_line::SnapToString() { return QDString(GetLang(1237)) + get_name(); }

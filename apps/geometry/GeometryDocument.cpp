@@ -3,20 +3,16 @@
 #include "apps/geometry-engine/GeometryObjectFactory.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
+#include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SWInterval.h"
 #include "core/storage/MCSPrimitives.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
-#include "numbers/obcd.h"
 #include "system/GeometrySetupFlags.h"
 
 namespace {
 
-SCReal Num(int n) {
-    obcd x;
-    Cal_setn_OBC(n < 0 ? -n : n, &x);
-    return n < 0 ? -SCReal(x) : SCReal(x);
-}
+SCReal Num(int n) { return plane::Int(n); }
 
 // The saved copies hold set-up flags 0, 2, 3, 4, 5, 1 in this order.
 constexpr unsigned kSavedFlagOrder[6] = {0, 2, 3, 4, 5, 1};

@@ -7,6 +7,7 @@
 #include "apps/geometry/GeometryModuleFactory.h"
 #include "apps/geometry/GeometryView.h"
 #include "apps/graphics/GeomWindow.h"
+#include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "core/storage/McsFolderNames.h"
 #include "core/streams/QDMCSFiles.h"
@@ -109,9 +110,7 @@ public:
 
 // The world distance of n pixels of the view.
 SCReal Pixels(const SCWorldWindow* w, int n) {
-    obcd x;
-    Cal_setn_OBC(n, &x);
-    return w->xPixelsPerUnit.IsFinite() ? SCReal(x) / w->xPixelsPerUnit : SCReal();
+    return w->xPixelsPerUnit.IsFinite() ? plane::Int(n) / w->xPixelsPerUnit : SCReal();
 }
 
 } // namespace
@@ -385,7 +384,7 @@ s_point GeometryModuleWindow::ToWorld(QDPoint p) const {
 void GeometryModuleWindow::CreatePoint(QDPoint pen) {
     GeometryDocument* d = Document();
     if (!d || !view || !view->worldWindow) return;
-    d->CreatePoint(ToWorld(pen), Pixels(view->worldWindow, pickRadius), Pixels(view->worldWindow, 1) / (SCReal(real_one) + SCReal(real_one)));
+    d->CreatePoint(ToWorld(pen), Pixels(view->worldWindow, pickRadius), Pixels(view->worldWindow, 1) / plane::Int(2));
     FullRedraw();
 }
 
@@ -393,7 +392,7 @@ void GeometryModuleWindow::CreateLine(QDPoint first, QDPoint second, int kind) {
     GeometryDocument* d = Document();
     if (!d || !view || !view->worldWindow || kind != 10) return;
     d->CreateSegment(ToWorld(first), ToWorld(second), Pixels(view->worldWindow, pickRadius),
-                     Pixels(view->worldWindow, 1) / (SCReal(real_one) + SCReal(real_one)));
+                     Pixels(view->worldWindow, 1) / plane::Int(2));
     FullRedraw();
 }
 
