@@ -17,6 +17,7 @@
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/graphics/GeomWindow.h"
 #include "apps/graphics/SCWorldWindow.h"
+#include "host/QuandrelTypedSettings.h"
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitPresentationManager.h"
 
@@ -70,9 +71,16 @@ Drawing Read() {
 
 bool Black(const QImage& lcd, KitPoint p) { return Rgb16(lcd, p.x, p.y) == 0x0000; }
 
-class GeometryApplication : public host_test::OffscreenProgram {
+// In the fixed and the resizable window mode (0, 1); geometry does not run
+// on the sideways display.
+class GeometryApplication : public host_test::OffscreenProgram, public ::testing::WithParamInterface<int> {
 protected:
     void Open() {
+        {
+            // Written when it goes.
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = GetParam();
+        }
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(OpenFromLauncher("GEOMETRY", 7, [&](KitPoint p) { tap(p); }));
         ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().shown; }));
@@ -115,7 +123,7 @@ protected:
     }
 };
 
-TEST_F(GeometryApplication, APointTappedInShowsItsDot) {
+TEST_P(GeometryApplication, APointTappedInShowsItsDot) {
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_NO_FATAL_FAILURE(Tool("Point", GeometryModuleWindow::CmdPoint));
     const KitPoint where = At(Read(), 30, 30);
@@ -135,7 +143,7 @@ TEST_F(GeometryApplication, APointTappedInShowsItsDot) {
     EXPECT_FALSE(Black(shot, KitPoint(d.point.x + 5, d.point.y + 5)));
 }
 
-TEST_F(GeometryApplication, ASegmentIsATapThenADrag) {
+TEST_P(GeometryApplication, ASegmentIsATapThenADrag) {
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_NO_FATAL_FAILURE(Tool("Line Segment", 2010));
     const Drawing before = Read();
@@ -157,5 +165,7 @@ TEST_F(GeometryApplication, ASegmentIsATapThenADrag) {
     EXPECT_TRUE(Black(shot, d.to));
     EXPECT_FALSE(Black(shot, KitPoint(middle.x, static_cast<short>(middle.y - 12))));
 }
+
+INSTANTIATE_TEST_SUITE_P(FixedResizable, GeometryApplication, ::testing::Values(0, 1));
 
 } // namespace geometry_application_test
