@@ -103,7 +103,13 @@ protected:
     // while some is left.
     void EmptyTheLine() {
         for (int round = 0; round < 5; ++round) {
-            const View v = Read();
+            // An empty view is also what a busy calculator reads as: only a
+            // read of the solver's own line says the line is empty.
+            View v;
+            ASSERT_TRUE(WaitWithEvents([&] {
+                v = Read();
+                return v.solver;
+            }));
             if (v.equation.empty()) return;
             tap(KitPoint(static_cast<short>(v.lineRect.right - 4), Centre(v.lineRect).y));
             ASSERT_NO_FATAL_FAILURE(type(Qt::Key_End, ""));
