@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QDString crlf = text;
     TranslateCRLF(crlf);
     TranslateCR(crlf);
-    (void)OutputUnicodeConverter::QDStringToUnicode(text);
+    (void)OutputUnicodeConverter().QDStringToUnicode(text);
 
     paste(text, (flags & 4) != 0, (flags & 8) != 0);
     return 0;

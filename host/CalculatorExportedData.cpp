@@ -28,7 +28,7 @@ bool isUnsafeFlashName(const std::string& name) {
 }
 
 QString display(const std::string& bytes) {
-    return QString::fromStdWString(OutputUnicodeConverter::QDStringToUnicode(QDString(bytes.c_str())));
+    return QString::fromStdWString(OutputUnicodeConverter().QDStringToUnicode(QDString(bytes.c_str())));
 }
 
 } // namespace

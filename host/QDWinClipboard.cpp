@@ -87,7 +87,7 @@ void handOver(const QString& text, bool hasText, const QImage& picture) {
 
 QString toDesktopText(QDString text) {
     TranslateCR(text);
-    return QString::fromStdWString(OutputUnicodeConverter::QDStringToUnicode(text));
+    return QString::fromStdWString(OutputUnicodeConverter().QDStringToUnicode(text));
 }
 
 // The item as calculator text: its own text, else its math as linear text.
@@ -322,7 +322,7 @@ bool CopyToWinClipboard(QDClipboard* clip, MathMLCopyType type) {
 bool CopyToWinClipboard(QDString& text) {
     HeapLimitLifted lifted;
     TranslateCR(text);
-    handOver(QString::fromStdWString(OutputUnicodeConverter::QDStringToUnicode(text)), true, QImage());
+    handOver(QString::fromStdWString(OutputUnicodeConverter().QDStringToUnicode(text)), true, QImage());
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "host/QuandrelFile.h"
 #include "host/QuandrelHelp.h"
 #include "host/QuitOnSignal.h"
+#include "mathml/UnicodeConverter.h"
 #include "runtime/Singleton.h"
 
 namespace {
@@ -61,6 +62,9 @@ QuandrelShell::~QuandrelShell() {
 }
 
 bool QuandrelShell::Start() {
+    // The reverse character table is filled here, before the GUI thread
+    // (keys, paste) and the calculator thread can both convert text.
+    UnicodeConverter::Init();
     InstallCalculatorThreadPort();
     QD_InitializeScreenImages();
 

@@ -122,7 +122,7 @@ void QuandrelView::CancelKitDragDrop() {
 void QuandrelView::StartWindowsDragDrop(std::string text) {
     const QDString bytes(text.c_str());
     auto* data = new QMimeData;
-    data->setText(QString::fromStdWString(OutputUnicodeConverter::QDStringToUnicode(bytes)));
+    data->setText(QString::fromStdWString(OutputUnicodeConverter().QDStringToUnicode(bytes)));
     if (dragRunner) {
         dragRunner(data);
         return;

@@ -83,7 +83,7 @@ void RTFWriter::AddFormatData(const std::vector<FormatData>& runs) {
         case FormatParagraph: document += kNewline; break;
         case FormatBoldOn: document += kBold; break;
         case FormatBoldOff: document += kEndBold; break;
-        default: AddUnicodeText(OutputUnicodeConverter::QDStringToUnicode(QDString(run.text.c_str()))); break;
+        default: AddUnicodeText(OutputUnicodeConverter().QDStringToUnicode(QDString(run.text.c_str()))); break;
         }
     }
     document += kNewline;

@@ -85,7 +85,7 @@ bool MathMLConverter::MathObjectToMathML(const CLinearMathObject& math, std::wst
                                          bool withNamespace) {
     if (!math.IsValidObject())
         return false;
-    const std::wstring text = escaped(OutputUnicodeConverter::QDStringToUnicode(math->ConvertToText()));
+    const std::wstring text = escaped(OutputUnicodeConverter().QDStringToUnicode(math->ConvertToText()));
     const std::wstring presentation = L"<mtext>" + text + L"</mtext>";
     // Content is read from the object's text: an empty text has none.
     const std::wstring content = text.empty() ? std::wstring() : L"<ci>" + text + L"</ci>";
