@@ -80,6 +80,11 @@ TEST_F(InputTranslation, DesktopKeysBecomeCalculatorKeys) {
         {0x41, 0, "", {}},                      // a letter without text sends nothing
         {0x41, 0, "a", {'a'}},
         {0x31, Keypad, "1", {'1'}},
+        {0, 0, "\u03C0", {0xEE04}},  // typed pi is the constant, not the letter ED76
+        {0, 0, "\u226A", {0xEE17}},
+        {0, 0, "\u207B", {0xEDFB}},
+        {0, 0, "\u00E9", {0xED0A}},
+        {0, 0, "\u1234", {0xEE98}},  // no calculator character: the replacement
         {165, 0, "", {'\\'}},                  // the yen key is the backslash
         {0x1FFFFFF, 0, "", {'^'}},             // a key Qt cannot name
         {Qt::Key_Escape, 0, "", {27}},
