@@ -7,7 +7,7 @@ bool CheckFileNameIsSetExtention(char* name, const char* extension) {
     if (!name || !extension || std::strlen(extension) != 4)
         return false;
     const size_t length = std::strlen(name);
-    if (length >= 4) {
+    if (length > 4) {
         const char* tail = name + length - 4;
         bool same = tail[0] == extension[0];
         for (int i = 1; i < 4 && same; ++i)

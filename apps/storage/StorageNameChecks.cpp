@@ -23,3 +23,29 @@ bool IsErrorName(const char* name, unsigned flags) {
             return true;
     return !CheckInvalidName(name, flags);
 }
+
+int CheckNotAvailableString(const char* name, int allowBackslash) {
+    if (!name)
+        return 1;
+    for (const auto* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) {
+        if (*p >= 0x80) {
+            // Skip the trail byte, but never the closing NUL.
+            if (!p[1])
+                break;
+            ++p;
+            continue;
+        }
+        if (std::strchr("\"*/:<>?|", *p) || (*p == '\\' && !allowBackslash))
+            return 0;
+    }
+    return 1;
+}
+
+int isCheck2ByteCodeInStrings(const char* text) {
+    if (!text)
+        return 0;
+    for (const auto* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
+        if (*p >= 0x80)
+            return 1;
+    return 0;
+}

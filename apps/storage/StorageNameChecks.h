@@ -7,3 +7,12 @@
 bool CheckInvalidName(const char* name, unsigned flags);
 // True when the name holds two-byte characters or fails CheckInvalidName.
 bool IsErrorName(const char* name, unsigned flags);
+
+// 0 when the name holds a character a storage file name cannot: a
+// quotation mark, asterisk, slash, colon, less-than or greater-than sign,
+// question mark, vertical bar, or a backslash unless allowBackslash.
+// Characters are whole: the second byte of a two-byte character is never
+// read as one of these. Otherwise 1.
+int CheckNotAvailableString(const char* name, int allowBackslash);
+// 1 when the text holds a byte of 0x80 or more (a two-byte character).
+int isCheck2ByteCodeInStrings(const char* text);

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/storage/FlashNameConvert.h"
+
 #include "core/storage/FlashFileSystem.h"
 
 namespace {
@@ -85,8 +87,12 @@ const char* c2cTransliteration(unsigned char lead, unsigned char trail) {
     return nullptr;
 }
 
-std::string c2cConvert(const char* name) {
+} // namespace
+
+std::string TransliterateStorageName(const char* name) {
     std::string out;
+    if (!name)
+        return out;
     const auto* p = reinterpret_cast<const unsigned char*>(name);
     while (*p) {
         if ((*p == 0xEC || *p == 0xED || *p == 0xEE) && p[1]) {
@@ -103,19 +109,22 @@ std::string c2cConvert(const char* name) {
         out += std::strchr("\"*/:<>?|", *p) ? '_' : static_cast<char>(*p);
         ++p;
     }
+    // Only the last path component is shortened, so a path keeps its folders.
+    const size_t slash = out.rfind('\\');
+    const size_t start = slash == std::string::npos ? 0 : slash + 1;
     const size_t dot = out.rfind('.');
     const std::string extension = dot == std::string::npos ? std::string() : out.substr(dot);
-    if (out.size() > 20 + extension.size())
-        out = out.substr(0, 20) + (extension.size() <= 4 ? extension : std::string());
+    if (out.size() - start > 20 + extension.size())
+        out = out.substr(0, start + 20) + (extension.size() <= 4 ? extension : std::string());
     return out;
 }
 
-} // namespace
+char* FlashFileSystem::Convert2Char(char* name, size_t room) { return TransliterateStorageName(name, room); }
 
-char* FlashFileSystem::Convert2Char(char* name, size_t room) {
+char* TransliterateStorageName(char* name, size_t room) {
     if (!name || room == 0)
         return name;
-    const std::string converted = c2cConvert(name);
+    const std::string converted = TransliterateStorageName(name);
     const size_t n = converted.size() < room ? converted.size() : room - 1;
     std::memcpy(name, converted.data(), n);
     name[n] = 0;

@@ -20,6 +20,7 @@ TEST(CheckFileNameIsSetExtention, AppendsOnlyWhenMissingAndWhenItFits) {
         {"PICT.Q2D", true, "PICT.Q2D"},
         {"PICTq2d", true, "PICTq2d.q2d"},  // the dot must be there
         {"", true, ".q2d"},
+        {".q2d", true, ".q2d.q2d"},        // the extension alone is no name that has it
         {long251, true, long251 + ".q2d"},
         {long252, false, long252},
     };
