@@ -18,11 +18,20 @@ template <typename Visit> int VZOSFlash::WalkChain(uint32_t fileEntry, Visit vis
     // From the first record on, not from the file record: a rename moves
     // the file record to the end of the table, after its fragments.
     for (uint32_t n = kBlockCount; n < end; ++n) {
+        // Most records belong to other files: their header and owner decide
+        // before the data block is looked up.
+        if (int r = entry_open(n); r < 0)
+            return r;
+        uint32_t word = 0xFFFFFFFF, owner = 0;
+        stream_seekg(0);
+        stream_read(&word, 4);
+        stream_seekg(4);
+        stream_read(&owner, 4);
+        stream_close();
+        if (KindOf(word) != KIND_FRAGMENT || IdOf(word) == 0 || IdentityOf(owner) != identity)
+            continue;
         if (int r = OpfInfRead(n, &fragment); r < 0)
             return r;
-        if (KindOf(fragment.header) != KIND_FRAGMENT || IdOf(fragment.header) == 0 ||
-            IdentityOf(fragment.owner) != identity)
-            continue;
         if (step.k == 1)
             step.count = fragment.count;
         if (fragment.count != step.count || step.count < step.k || fragment.number != step.k)
