@@ -305,6 +305,13 @@ private:
     int LiveFileRecord(uint32_t entry, uint32_t* header);
     int FindMatch(const uint16_t* path, int slot);
     int LoadBlocks(tagBlockInfo* blocks);
+    int BlocksByNumber(tagBlockInfo* blocks);
+    int LowestFreeId(const FLG32* map);
+    int EnsureControlBlock2();
+    int SpareTransfer(uint8_t* bytes, int size, int offset, bool write);
+    int OpenAt(uint32_t address, uint32_t current, int writeBytes);
+    int FlushAt(int addressResult, uint32_t address);
+    int Transfer(int h, uint8_t* bytes, int length, int position, bool write);
     int DeleteRecord(uint32_t entry);
     int DeleteOwned(uint32_t identity);
     int WriteNameRecord(uint32_t entry, uint32_t header, uint32_t parent, const uint16_t* name, int length);

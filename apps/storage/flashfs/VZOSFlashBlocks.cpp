@@ -97,16 +97,27 @@ int VZOSFlash::BfileFLS_GetFreeBlock() {
     return int(std::count_if(blocks, blocks + kBlockCount, IsFree));
 }
 
-int VZOSFlash::GetFreeBlock(int* index) {
-    int count = 0, taken = -1;
-    uint32_t lowest = 0xFFFFFFFF;
+// The block records by block number 1 to 25, wherever they lie in the
+// table; a missing one is -1.
+int VZOSFlash::BlocksByNumber(tagBlockInfo* blocks) {
     for (int b = 0; b < kBlockCount; ++b) {
         uint16_t n = 0;
         if (!BlcInfSrc(b, &n))
             return FLS_NOT_FOUND;
-        tagBlockInfo block;
-        if (int r = BlcInfRead(n, &block); r < 0)
+        if (int r = BlcInfRead(n, &blocks[b]); r < 0)
             return r;
+    }
+    return 0;
+}
+
+int VZOSFlash::GetFreeBlock(int* index) {
+    tagBlockInfo blocks[kBlockCount];
+    if (int r = BlocksByNumber(blocks); r < 0)
+        return r;
+    int count = 0, taken = -1;
+    uint32_t lowest = 0xFFFFFFFF;
+    for (int b = 0; b < kBlockCount; ++b) {
+        const tagBlockInfo& block = blocks[b];
         if (!IsFree(block))
             continue;
         ++count;
@@ -122,15 +133,13 @@ int VZOSFlash::GetFreeBlock(int* index) {
 }
 
 int VZOSFlash::GetEraseBlock() {
+    tagBlockInfo blocks[kBlockCount];
+    if (int r = BlocksByNumber(blocks); r < 0)
+        return r;
     int taken = -1;
     uint32_t lowest = 0xFFFFFFFF;
     for (int b = 0; b < kBlockCount; ++b) {
-        uint16_t n = 0;
-        if (!BlcInfSrc(b, &n))
-            return FLS_NOT_FOUND;
-        tagBlockInfo block;
-        if (int r = BlcInfRead(n, &block); r < 0)
-            return r;
+        const tagBlockInfo& block = blocks[b];
         if (block.state == 15 && block.eraseCount <= lowest) {
             lowest = block.eraseCount;
             taken = b;
@@ -140,15 +149,11 @@ int VZOSFlash::GetEraseBlock() {
 }
 
 int VZOSFlash::GetEraseCount(int32_t* counts) {
-    for (int b = 0; b < kBlockCount; ++b) {
-        uint16_t n = 0;
-        if (!BlcInfSrc(b, &n))
-            return FLS_NOT_FOUND;
-        tagBlockInfo block;
-        if (int r = BlcInfRead(n, &block); r < 0)
-            return r;
-        counts[b] = int32_t(block.eraseCount);
-    }
+    tagBlockInfo blocks[kBlockCount];
+    if (int r = BlocksByNumber(blocks); r < 0)
+        return r;
+    for (int b = 0; b < kBlockCount; ++b)
+        counts[b] = int32_t(blocks[b].eraseCount);
     return 0;
 }
 
@@ -195,7 +200,7 @@ int VZOSFlash::CreateSpareBlock(uint16_t* entry) {
     return b;
 }
 
-int VZOSFlash::BfileFLS_ReadSpareBlock(void* buffer, int size, int offset) {
+int VZOSFlash::SpareTransfer(uint8_t* bytes, int size, int offset, bool write) {
     if (size < 0 || offset < 0 || uint32_t(offset) + uint32_t(size) > kBlockSize)
         return FLS_RANGE;
     if (size == 0)
@@ -203,18 +208,17 @@ int VZOSFlash::BfileFLS_ReadSpareBlock(void* buffer, int size, int offset) {
     const int spare = BfileFLS_GetTempBlock(0x0FFF0000, 0xFFFFFFFF);
     if (spare < 0)
         return spare;
-    return cmd_Read(sector_tbl[spare] + uint32_t(offset), buffer, size) == size ? size : FLS_SHORT_IO;
+    const uint32_t at = sector_tbl[spare] + uint32_t(offset);
+    const int moved = write ? cmd_Write(at, bytes, size) : cmd_Read(at, bytes, size);
+    return moved == size ? size : FLS_SHORT_IO;
+}
+
+int VZOSFlash::BfileFLS_ReadSpareBlock(void* buffer, int size, int offset) {
+    return SpareTransfer(static_cast<uint8_t*>(buffer), size, offset, false);
 }
 
 int VZOSFlash::BfileFLS_WriteSpareBlock(const void* data, int size, int offset) {
-    if (size < 0 || offset < 0 || uint32_t(offset) + uint32_t(size) > kBlockSize)
-        return FLS_RANGE;
-    if (size == 0)
-        return 0;
-    const int spare = BfileFLS_GetTempBlock(0x0FFF0000, 0xFFFFFFFF);
-    if (spare < 0)
-        return spare;
-    return cmd_Write(sector_tbl[spare] + uint32_t(offset), data, size) == size ? size : FLS_SHORT_IO;
+    return SpareTransfer(const_cast<uint8_t*>(static_cast<const uint8_t*>(data)), size, offset, true);
 }
 
 int VZOSFlash::BfileFLS_EraseSpareBlock() {

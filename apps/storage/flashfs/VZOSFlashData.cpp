@@ -110,7 +110,9 @@ int VZOSFlash::BfileFLS_GetCurPos(int h, int* position) {
     return r < 0 ? r : result;
 }
 
-int VZOSFlash::BfileFLS_ReadFile(int h, void* buffer, int length, int position) {
+// Moves length bytes between the caller and the file from position (below
+// 0: the handle's own), fragment by fragment.
+int VZOSFlash::Transfer(int h, uint8_t* bytes, int length, int position, bool write) {
     if (length <= 0)
         return 0;
     if (BfileFLS_HandleCheck(h) < 0)
@@ -122,11 +124,12 @@ int VZOSFlash::BfileFLS_ReadFile(int h, void* buffer, int length, int position) 
         return r;
     if (r == 0)
         return FLS_RANGE;
-    auto* out = static_cast<uint8_t*>(buffer);
     int done = 0;
     while (r > 0 && done < length) {
         const int n = std::min(r, length - done);
-        if (cmd_Read(gFls.flpt[h].address, out + done, n) != n)
+        const int moved = write ? cmd_Write(gFls.flpt[h].address, bytes + done, n)
+                                : cmd_Read(gFls.flpt[h].address, bytes + done, n);
+        if (moved != n)
             return FLS_SHORT_IO;
         done += n;
         position += n;
@@ -137,32 +140,13 @@ int VZOSFlash::BfileFLS_ReadFile(int h, void* buffer, int length, int position) 
     return done;
 }
 
+int VZOSFlash::BfileFLS_ReadFile(int h, void* buffer, int length, int position) {
+    return Transfer(h, static_cast<uint8_t*>(buffer), length, position, false);
+}
+
+// The bytes are written as given, always from the handle's position.
 int VZOSFlash::BfileFLS_WriteFile(int h, const void* data, int length) {
-    if (length <= 0)
-        return 0;
-    if (BfileFLS_HandleCheck(h) < 0)
-        return FLS_RANGE;
-    if (KindOf(gFls.entinf[h].header) != KIND_FILE)
-        return FLS_WRONG_KIND;
-    int position = 0;
-    int r = BfileFLS_GetCurPos(h, &position);
-    if (r < 0)
-        return r;
-    if (r == 0)
-        return FLS_RANGE;
-    const auto* in = static_cast<const uint8_t*>(data);
-    int done = 0;
-    while (r > 0 && done < length) {
-        const int n = std::min(r, length - done);
-        if (cmd_Write(gFls.flpt[h].address, in + done, n) != n)
-            return FLS_SHORT_IO;
-        done += n;
-        position += n;
-        r = BfileFLS_SeekFile(h, position);
-        if (r < 0)
-            return r;
-    }
-    return done;
+    return Transfer(h, const_cast<uint8_t*>(static_cast<const uint8_t*>(data)), length, -1, true);
 }
 
 int VZOSFlash::flsSeekFile(int h, int position) {

@@ -42,6 +42,28 @@ int VZOSFlash::WriteNameRecord(uint32_t entry, uint32_t header, uint32_t parent,
     return r;
 }
 
+// The lowest ID of 1 to 4093 the map does not carry.
+int VZOSFlash::LowestFreeId(const FLG32* map) {
+    for (uint32_t id = 1; id <= kLastEntry; ++id)
+        if (!BfileFLS_BitSetTest(&map[id / 32], int(id % 32)))
+            return int(id);
+    return FLS_NO_IDS;
+}
+
+// Before a record goes into entry 2047: control block 2, made only once, so
+// trailer 1's pointer is never programmed over.
+int VZOSFlash::EnsureControlBlock2() {
+    if (gFls.entcnt == 0 || gFls.entcnt % kEntriesPerBlock != 0)
+        return 0;
+    uint32_t next = 0;
+    if (int r = ReadWord(kMediumStart + kTrailerOffset + 4, &next); r < 0)
+        return r;
+    if (next != 0xFFFFFFFF)
+        return 0;
+    const int r = BfileFLS_CreateCtrlBlock();
+    return r < 0 ? r : 0;
+}
+
 int VZOSFlash::BfileFLS_NewEntryCreateCheck(uint32_t parent, const uint16_t* name, int kind, uint32_t* header) {
     const uint32_t wanted = Kind(kind);
     const int chars = NameChars(wanted);
@@ -69,17 +91,13 @@ int VZOSFlash::BfileFLS_NewEntryCreateCheck(uint32_t parent, const uint16_t* nam
         if (equal)
             return FLS_EXISTS;
     }
-    if (gFls.entcnt % kEntriesPerBlock == 0 && gFls.entcnt != 0) {
-        if (int r = BfileFLS_CreateCtrlBlock(); r < 0)
-            return r;
-    }
-    for (uint32_t id = 1; id <= kLastEntry; ++id) {
-        if (!BfileFLS_BitSetTest(&map[id / 32], int(id % 32))) {
-            *header = (wanted << 16) + id + 0x50000000u + (wanted == KIND_FILE ? 0x80000000u : 0);
-            return gFls.entcnt;
-        }
-    }
-    return FLS_NO_IDS;
+    if (int r = EnsureControlBlock2(); r < 0)
+        return r;
+    const int id = LowestFreeId(map);
+    if (id < 0)
+        return id;
+    *header = (wanted << 16) + uint32_t(id) + 0x50000000u + (wanted == KIND_FILE ? 0x80000000u : 0);
+    return gFls.entcnt;
 }
 
 // A name longer than its record holds is refused: stored cut, it could
@@ -124,17 +142,13 @@ int VZOSFlash::BfileFLS_InfoEntryNumCreate(uint32_t* header) {
         if (KindOf(word) == KIND_FRAGMENT && IdOf(word) <= kLastEntry)
             BfileFLS_BitSetSet(&map[IdOf(word) / 32], int(IdOf(word) % 32), 1);
     }
-    if (gFls.entcnt % kEntriesPerBlock == 0) {
-        if (int r = BfileFLS_CreateCtrlBlock(); r < 0)
-            return r;
-    }
-    for (uint32_t id = 1; id <= kLastEntry; ++id) {
-        if (!BfileFLS_BitSetTest(&map[id / 32], int(id % 32))) {
-            *header = 0xD1300000u + id;
-            return gFls.entcnt;
-        }
-    }
-    return FLS_NO_IDS;
+    if (int r = EnsureControlBlock2(); r < 0)
+        return r;
+    const int id = LowestFreeId(map);
+    if (id < 0)
+        return id;
+    *header = 0xD1300000u + uint32_t(id);
+    return gFls.entcnt;
 }
 
 int VZOSFlash::BfileFLS_CreateInfoEntry(uint32_t entry, uint32_t fileHeader, int dataType, int size) {
@@ -386,13 +400,8 @@ int VZOSFlash::flsRenameEntry(const uint16_t* oldPath, const uint16_t* newPath) 
         return FLS_PATH;
     if (gFls.entcnt >= kNoEntry)
         return FLS_NO_IDS;
-    if (gFls.entcnt % kEntriesPerBlock == 0 && gFls.entcnt != 0) {
-        uint32_t next = 0;
-        if ((r = ReadWord(kMediumStart + kTrailerOffset + 4, &next)) < 0)
-            return r;
-        if (next == 0xFFFFFFFF && (r = BfileFLS_CreateCtrlBlock()) < 0)
-            return r;
-    }
+    if ((r = EnsureControlBlock2()) < 0)
+        return r;
     if ((r = WriteNameRecord(gFls.entcnt, header, parent, newName, NameChars(kind))) < 0)
         return r;
     ++gFls.entcnt;

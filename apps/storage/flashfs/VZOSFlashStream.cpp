@@ -155,37 +155,32 @@ int VZOSFlash::TrailerAddress(uint32_t k, uint32_t* address) {
     return 0;
 }
 
-int VZOSFlash::entry_open(uint32_t n) {
-    stream_close();
-    uint32_t address = 0;
-    int r = EntryAddress(n, &address);
-    if (r < 0)
-        return r;
+// Reads the record at address into the read image and the first
+// writeBytes of it into the write image.
+int VZOSFlash::OpenAt(uint32_t address, uint32_t current, int writeBytes) {
     tagEntryStream& s = gFls.entry_stream;
     if (cmd_Read(address, s.readImage, 32) != 32) {
         stream_close();
         return FLS_SHORT_IO;
     }
-    std::memcpy(s.writeImage, s.readImage, 32);
-    s.current = n;
+    std::memcpy(s.writeImage, s.readImage, size_t(writeBytes));
+    s.current = current;
     return 0;
 }
 
+int VZOSFlash::entry_open(uint32_t n) {
+    stream_close();
+    uint32_t address = 0;
+    const int r = EntryAddress(n, &address);
+    return r < 0 ? r : OpenAt(address, n, 32);
+}
+
+// The trailer's last 8 reserved bytes are never programmed.
 int VZOSFlash::header_open(uint32_t k) {
     stream_close();
     uint32_t address = 0;
-    int r = TrailerAddress(k, &address);
-    if (r < 0)
-        return r;
-    tagEntryStream& s = gFls.entry_stream;
-    if (cmd_Read(address, s.readImage, 32) != 32) {
-        stream_close();
-        return FLS_SHORT_IO;
-    }
-    // The trailer's last 8 reserved bytes are never programmed.
-    std::memcpy(s.writeImage, s.readImage, 24);
-    s.current = k;
-    return 0;
+    const int r = TrailerAddress(k, &address);
+    return r < 0 ? r : OpenAt(address, k, 24);
 }
 
 void VZOSFlash::stream_seekg(uint32_t position) {
@@ -272,24 +267,25 @@ bool Programmable(const tagEntryStream& s) {
 }
 } // namespace
 
+// Programs the write image at address once the address is known.
+int VZOSFlash::FlushAt(int addressResult, uint32_t address) {
+    if (addressResult < 0)
+        return addressResult;
+    return cmd_Write(address, gFls.entry_stream.writeImage, 32) == 32 ? 0 : FLS_SHORT_IO;
+}
+
 int VZOSFlash::entry_flush() {
-    const tagEntryStream& s = gFls.entry_stream;
-    if (!Programmable(s))
+    if (!Programmable(gFls.entry_stream))
         return FLS_NOT_PROGRAMMABLE;
     uint32_t address = 0;
-    const int r = EntryAddress(s.current, &address);
-    if (r < 0)
-        return r;
-    return cmd_Write(address, s.writeImage, 32) == 32 ? 0 : FLS_SHORT_IO;
+    const int r = EntryAddress(gFls.entry_stream.current, &address);
+    return FlushAt(r, address);
 }
 
 int VZOSFlash::header_flush() {
-    const tagEntryStream& s = gFls.entry_stream;
-    if (!Programmable(s))
+    if (!Programmable(gFls.entry_stream))
         return FLS_NOT_PROGRAMMABLE;
     uint32_t address = 0;
-    const int r = TrailerAddress(s.current, &address);
-    if (r < 0)
-        return r;
-    return cmd_Write(address, s.writeImage, 32) == 32 ? 0 : FLS_SHORT_IO;
+    const int r = TrailerAddress(gFls.entry_stream.current, &address);
+    return FlushAt(r, address);
 }

@@ -139,6 +139,13 @@ TEST(FlashEntries, CountEndsAtFirstBlankHeader) {
     EXPECT_EQ(image.Get32(FlashImage::Entry(3) + 8), 0x00FF0002u);
     EXPECT_EQ(image.Get32(0x27FFE4), 0x2A0000u);
     EXPECT_EQ(image.Get32(0x2AFFE0), 0x01000002u);
+    EXPECT_EQ(fs.BfileFLS_GetFreeBlock(), 22);
+    // A record for entry 2047 once control block 2 exists claims no other.
+    const uint16_t name[] = {'Q', 0};
+    uint32_t header = 0;
+    EXPECT_EQ(fs.BfileFLS_NewEntryCreateCheck(0xFFFFFFFF, name, 1, &header), 2047);
+    EXPECT_EQ(header, 0xD1200001u);
+    EXPECT_EQ(fs.BfileFLS_GetFreeBlock(), 22);
     image.Put32(0x2A0000, 0x01100000);
     ASSERT_EQ(fs.BfileFLS_GetEntryCount(), 0);
     EXPECT_EQ(gFls.entcnt, 2048);
