@@ -18,7 +18,7 @@
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
 #include "apps/main/RUNCASIntractivePopups.h"
-#include "apps/main/TextToMath.h"
+#include "apps/shared/TextToMath.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "core/storage/MCSStore.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/main/CleanupMathString.h"
+#include "apps/shared/CleanupMathString.h"
 #include "core/storage/SystemHeap.h"
 #include "mathedit/LinearMathObject.h"
 #include "mathml/MathMLConverter.h"

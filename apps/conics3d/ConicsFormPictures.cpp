@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "apps/conics3d/ConicsDialog.h"
-#include "apps/main/TextToMath.h"
+#include "apps/shared/TextToMath.h"
 #include "core/KitBitmap.h"
 #include "core/QDString.h"
 #include "mathedit/windows/QDMathInputClipboard.h"

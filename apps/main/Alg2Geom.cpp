@@ -4,7 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "apps/main/TextToMath.h"
+#include "apps/shared/TextToMath.h"
 #include "cas/algebra/Collect.h"
 #include "cas/algebra/ExpressionCompare.h"
 #include "cas/kernel/AlgebraSystem.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/main/ExpressionToMathObject.h"
-#include "apps/main/TextToMath.h"
+#include "apps/shared/ExpressionToMathObject.h"
+#include "apps/shared/TextToMath.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasErrWin.h"
 #include "cas/kernel/CasState.h"

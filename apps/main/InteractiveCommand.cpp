@@ -6,7 +6,7 @@
 
 #include "apps/main/InteractiveMenu.h"
 #include "apps/main/RUNCASIntractivePopups.h"
-#include "apps/main/TextToMath.h"
+#include "apps/shared/TextToMath.h"
 #include "apps/main/VerifyInputPopup.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "system/Messages.h"

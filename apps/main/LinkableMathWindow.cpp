@@ -1,7 +1,7 @@
 #include "apps/main/LinkableMathWindow.h"
 
 #include "apps/main/DrawBracket.h"
-#include "apps/main/TextToMath.h"
+#include "apps/shared/TextToMath.h"
 #include "cas/kernel/QDExpression.h"
 #include "core/QDClipboard.h"
 #include "core/streams/QDDocument.h"

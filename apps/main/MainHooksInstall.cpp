@@ -1,6 +1,6 @@
 // Fills this application's entries of the lower layers' hooks when the
 // program loads.
-#include "apps/main/CleanupMathString.h"
+#include "apps/shared/CleanupMathString.h"
 #include "core/SystemHooks.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // the program loads.
 #include "mathedit/windows/MathWindowHooks.h"
 
-#include "apps/main/ExpressionToMathObject.h"
-#include "apps/main/TextToMath.h"
+#include "apps/shared/ExpressionToMathObject.h"
+#include "apps/shared/TextToMath.h"
 #include "apps/system/PersonalSettings.h"
 #include "core/QDString.h"
 #include "runtime/ErrWin.h"

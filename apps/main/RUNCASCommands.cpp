@@ -10,7 +10,7 @@
 #include "apps/main/DrawBracket.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/main/RUNCASStatusBar.h"
-#include "apps/main/TextToMath.h"
+#include "apps/shared/TextToMath.h"
 #include "cas/kernel/Modes.h"
 #include "core/QDString.h"
 #include "mathedit/StringMathObject.h"

@@ -6,7 +6,7 @@
 
 #include "apps/main/HistoryLines.h"
 #include "apps/main/RUNCASModuleWindow.h"
-#include "apps/main/TextToMath.h"
+#include "apps/shared/TextToMath.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "core/QDString.h"
 #include "core/storage/MCSStore.h"

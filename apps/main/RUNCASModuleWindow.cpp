@@ -9,7 +9,7 @@
 #include "apps/main/InteractiveCommand.h"
 #include "apps/main/RUNCASMenus.h"
 #include "apps/main/RUNCASStatusBar.h"
-#include "apps/main/TextToMath.h"
+#include "apps/shared/TextToMath.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasErrWin.h"
 #include "cas/kernel/ErrorFrames.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "apps/launcher/LinkPort.h"
-#include "apps/main/TextToMath.h"
+#include "apps/shared/TextToMath.h"
 #include "apps/program/ProgramState.h"
 #include "apps/program/SentenceEval.h"
 #include "apps/program/SentenceFuncLet.h"

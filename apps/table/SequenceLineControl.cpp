@@ -7,7 +7,7 @@
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
-#include "apps/main/CleanupMathString.h"
+#include "apps/shared/CleanupMathString.h"
 #include "apps/table/RecursionConvert.h"
 #include "apps/table/SequenceNoteBook.h"
 #include "apps/table/SequenceRecords.h"

@@ -6,7 +6,7 @@
 #include "apps/graph-app/GraphEditorArt.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
-#include "apps/main/TextToMath.h"
+#include "apps/shared/TextToMath.h"
 #include "apps/table/SequenceEditorWindow.h"
 #include "apps/table/SequenceMenus.h"
 #include "apps/table/SequenceStringConvert.h"

@@ -6,7 +6,7 @@
 #include "apps/addins/vexo/CUserInterface.h"
 #include "apps/addins/vexo/VexoLineWindows.h"
 #include "apps/addins/vexo/VexoModule.h"
-#include "apps/main/TextToMath.h"
+#include "apps/shared/TextToMath.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"

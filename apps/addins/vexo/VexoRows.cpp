@@ -7,7 +7,7 @@
 #include "apps/addins/vexo/VexoLineWindows.h"
 #include "apps/addins/vexo/VexoModule.h"
 #include "apps/addins/vexo/VexoText.h"
-#include "apps/main/TextToMath.h"
+#include "apps/shared/TextToMath.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
 

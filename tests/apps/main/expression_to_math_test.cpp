@@ -3,8 +3,8 @@
 #include <string>
 
 #include "MainTestSupport.h"
-#include "apps/main/ExpressionToMathObject.h"
-#include "apps/main/TextToMath.h"
+#include "apps/shared/ExpressionToMathObject.h"
+#include "apps/shared/TextToMath.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Tags.h"

@@ -5,7 +5,7 @@
 
 #include "MainTestSupport.h"
 #include "apps/main/EZettelMathWindowQD.h"
-#include "apps/main/TextToMath.h"
+#include "apps/shared/TextToMath.h"
 #include "mathedit/MathInputArray.h"
 #include "mathedit/MathTestSupport.h"
 #include "mathedit/PieceWiseMathObject.h"

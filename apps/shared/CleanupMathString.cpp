@@ -1,8 +1,8 @@
-#include "apps/main/CleanupMathString.h"
+#include "apps/shared/CleanupMathString.h"
 
 #include <cstdlib>
 
-#include "apps/main/TextToMath.h"
+#include "apps/shared/TextToMath.h"
 #include "cas/kernel/CasStrings.h"
 #include "cas/kernel/ExternCopy.h"
 #include "cas/kernel/ExternInterface.h"

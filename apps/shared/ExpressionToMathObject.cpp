@@ -1,4 +1,4 @@
-#include "apps/main/ExpressionToMathObject.h"
+#include "apps/shared/ExpressionToMathObject.h"
 
 #include <cstring>
 #include <string>

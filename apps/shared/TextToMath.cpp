@@ -1,10 +1,10 @@
-#include "apps/main/TextToMath.h"
+#include "apps/shared/TextToMath.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 
-#include "apps/main/ExpressionToMathObject.h"
+#include "apps/shared/ExpressionToMathObject.h"
 #include "cas/kernel/CasErrWin.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/ErrorFrames.h"
