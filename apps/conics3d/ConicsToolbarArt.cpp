@@ -1,7 +1,7 @@
 // Painted at compile time from strokes and 3 x 5 glyphs.
 #include "apps/conics3d/ConicsToolbarArt.h"
 
-#include "apps/graph-app/ToolbarPicture.h"
+#include "apps/shared/ToolbarPicture.h"
 
 namespace conics_toolbar_art {
 

@@ -1,7 +1,7 @@
 // Painted at compile time from strokes.
 #include "apps/graph-app/GraphWindowMenuArt.h"
 
-#include "apps/graph-app/ToolbarPicture.h"
+#include "apps/shared/ToolbarPicture.h"
 #include "toolkit/kit/KitArtCanvas.h"
 
 namespace graph_window_art {

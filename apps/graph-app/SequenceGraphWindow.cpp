@@ -7,7 +7,7 @@
 #include "apps/graph-app/GraphWindowMenu.h"
 #include "apps/graph-app/GraphWindowMenuArt.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
-#include "apps/table/SequenceToolbarArt.h"
+#include "apps/shared/SequenceToolbarArt.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDDropDownButton.h"

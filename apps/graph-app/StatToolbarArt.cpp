@@ -1,7 +1,7 @@
 // Painted at compile time from strokes.
 #include "apps/graph-app/StatToolbarArt.h"
 
-#include "apps/graph-app/ToolbarPicture.h"
+#include "apps/shared/ToolbarPicture.h"
 #include "toolkit/kit/KitArtCanvas.h"
 
 namespace stat_toolbar_art {

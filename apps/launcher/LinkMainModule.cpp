@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "apps/launcher/ExamPopup.h"
-#include "apps/launcher/LinkToolbarArt.h"
+#include "apps/shared/LinkToolbarArt.h"
 #include "core/SystemHooks.h"
 #include "runtime/AppTable.h"
 #include "system/Messages.h"

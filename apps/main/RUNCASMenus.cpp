@@ -6,7 +6,7 @@
 
 #include "apps/main/InteractiveMenu.h"
 #include "apps/main/RUNCASModuleWindow.h"
-#include "apps/main/RUNCASToolbarArt.h"
+#include "apps/shared/RUNCASToolbarArt.h"
 #include "core/QDString.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/kit/KitBitmapButton.h"

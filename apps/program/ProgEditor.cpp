@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/launcher/LinkToolbarArt.h"
+#include "apps/shared/LinkToolbarArt.h"
 #include "apps/program/ProgComGlue.h"
 #include "apps/program/ProgDialogs.h"
 #include "apps/program/ProgEditorMenus.h"
@@ -13,7 +13,7 @@
 #include "apps/program/ProgLoader.h"
 #include "apps/program/ProgStatusBar.h"
 #include "apps/program/ProgStoredText.h"
-#include "apps/program/ProgToolbarArt.h"
+#include "apps/shared/ProgToolbarArt.h"
 #include "apps/program/ProgramVariables.h"
 #include "core/storage/ClibFolders.h"
 #include "core/storage/MCSData.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "apps/graph-app/ReplaceModuleWindow.h"
-#include "apps/launcher/LinkToolbarArt.h"
+#include "apps/shared/LinkToolbarArt.h"
 #include "apps/program/ProgComGlue.h"
 #include "apps/program/ProgDialogs.h"
 #include "apps/program/ProgEditor.h"
@@ -11,7 +11,7 @@
 #include "apps/program/ProgLists.h"
 #include "apps/program/ProgStatusBar.h"
 #include "apps/program/ProgTextOut.h"
-#include "apps/program/ProgToolbarArt.h"
+#include "apps/shared/ProgToolbarArt.h"
 #include "apps/program/ProgramVariables.h"
 #include "apps/program/SentenceProgram.h"
 #include "cas/kernel/EntryLine.h"

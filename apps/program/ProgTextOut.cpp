@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "apps/launcher/LinkToolbarArt.h"
+#include "apps/shared/LinkToolbarArt.h"
 #include "apps/program/ProgDialogs.h"
 #include "apps/program/ProgStatusBar.h"
 #include "apps/program/ProgStoredText.h"

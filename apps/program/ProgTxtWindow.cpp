@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "apps/launcher/LinkToolbarArt.h"
+#include "apps/shared/LinkToolbarArt.h"
 #include "apps/program/ProgPageRecord.h"
 #include "core/storage/MCSVariables.h"
 #include "toolkit/kit/KitBitmapButton.h"

@@ -11,7 +11,7 @@
 #include "apps/table/Recursion.h"
 #include "apps/table/SequenceGetMCSGraph.h"
 #include "apps/table/SequenceMenus.h"
-#include "apps/table/SequenceToolbarArt.h"
+#include "apps/shared/SequenceToolbarArt.h"
 #include "apps/table/TableScrollWindow.h"
 #include "core/storage/ClibFolders.h"
 #include "runtime/ErrWin.h"

@@ -10,7 +10,7 @@
 #include "apps/table/SequenceMenus.h"
 #include "apps/table/SequenceNoteBook.h"
 #include "apps/table/SequenceRecords.h"
-#include "apps/table/SequenceToolbarArt.h"
+#include "apps/shared/SequenceToolbarArt.h"
 #include "apps/table/TableDialogHooks.h"
 #include "core/QDString.h"
 #include "mathedit/windows/MathWindowQD.h"

@@ -10,7 +10,7 @@
 #include "apps/table/SequenceEditorWindow.h"
 #include "apps/table/SequenceMenus.h"
 #include "apps/table/SequenceStringConvert.h"
-#include "apps/table/SequenceToolbarArt.h"
+#include "apps/shared/SequenceToolbarArt.h"
 #include "apps/table/TableDialogHooks.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasErrWin.h"

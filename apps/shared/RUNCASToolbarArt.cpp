@@ -1,6 +1,6 @@
 // Painted at compile time from strokes, frames and a small capital font,
 // then packed to one bit a pixel so the button can tint them.
-#include "apps/main/RUNCASToolbarArt.h"
+#include "apps/shared/RUNCASToolbarArt.h"
 
 #include "toolkit/kit/KitArtCanvas.h"
 

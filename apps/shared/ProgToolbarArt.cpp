@@ -1,5 +1,5 @@
 // Small capitals of three by five dots, drawn two rows high and centred.
-#include "apps/program/ProgToolbarArt.h"
+#include "apps/shared/ProgToolbarArt.h"
 
 #include "toolkit/kit/KitArtCanvas.h"
 

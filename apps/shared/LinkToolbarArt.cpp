@@ -1,6 +1,6 @@
 // The Communication screen's toolbar pictures, drawn as pixel grids and
 // packed to one bit a pixel so the toolbar button can tint them.
-#include "apps/launcher/LinkToolbarArt.h"
+#include "apps/shared/LinkToolbarArt.h"
 
 #include "toolkit/kit/KitArtCanvas.h"
 
