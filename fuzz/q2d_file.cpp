@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/launcher/Q2dFormat.h"
+#include "apps/shared/Q2dFormat.h"
 #include "toolkit/kit/KitScreen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

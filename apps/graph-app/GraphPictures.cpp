@@ -11,7 +11,7 @@
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/ViewWindow.h"
-#include "apps/launcher/Q2dFileIO.h"
+#include "apps/shared/Q2dFileIO.h"
 #include "apps/storage/CheckFileNameIsSetExtention.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSStore.h"

@@ -6,7 +6,7 @@
 // path, and nothing outside the storage folder is reached.
 #pragma once
 
-#include "apps/launcher/Q2dFormat.h"
+#include "apps/shared/Q2dFormat.h"
 #include "core/QDString.h"
 #include "core/storage/StorageString.h"
 #include "toolkit/kit/KitRect.h"

@@ -6,7 +6,7 @@
 // which returns the window to its resting mode.
 #pragma once
 
-#include "apps/launcher/Q2dFormat.h"
+#include "apps/shared/Q2dFormat.h"
 #include "core/QDString.h"
 #include "core/storage/StorageString.h"
 #include "toolkit/kit/KitRect.h"

@@ -8,7 +8,7 @@
 #include "apps/graph-app/LineEdit.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/ModifySettings.h"
-#include "apps/launcher/MCSNameCheck.h"
+#include "apps/shared/MCSNameCheck.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitMessage.h"

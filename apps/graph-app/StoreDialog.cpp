@@ -5,7 +5,7 @@
 
 #include "apps/graph-app/InputDialog.h"
 #include "apps/graph-app/LineEdit.h"
-#include "apps/launcher/MCSNameCheck.h"
+#include "apps/shared/MCSNameCheck.h"
 #include "core/storage/ClibTypeValNames.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"

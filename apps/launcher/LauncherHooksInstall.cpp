@@ -1,6 +1,6 @@
 // Fills the launcher's entries of the lower layers' hooks when the program
 // loads.
-#include "apps/launcher/LinkPort.h"
+#include "apps/shared/LinkPort.h"
 #include "apps/launcher/OffFlag.h"
 #include "apps/launcher/RegistInitializeNewDefaults.h"
 #include "apps/launcher/SystemDataRegistry.h"

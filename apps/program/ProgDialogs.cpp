@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/launcher/LinkPort.h"
+#include "apps/shared/LinkPort.h"
 #include "apps/shared/TextToMath.h"
 #include "apps/program/ProgramState.h"
 #include "apps/program/SentenceEval.h"

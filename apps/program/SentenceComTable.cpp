@@ -1,6 +1,6 @@
 #include "apps/program/SentenceComTable.h"
 
-#include "apps/launcher/LinkCommands.h"
+#include "apps/program/LinkCommands.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "apps/program/SentenceProgram.h"
 
-#include "apps/launcher/LinkPort.h"
+#include "apps/shared/LinkPort.h"
 
 #include <cstring>
 #include <string>

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/launcher/MCSNameCheck.h"
+#include "apps/shared/MCSNameCheck.h"
 #include "apps/system/dialogs/QDValidatingThing.h"
 #include "core/CalculatorCharset.h"
 #include "core/storage/MCSFolders.h"

@@ -27,7 +27,7 @@
 #include "apps/graph-app/LineControl.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
-#include "apps/launcher/Q2dFormat.h"
+#include "apps/shared/Q2dFormat.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "core/storage/MCSVariables.h"
 #include "host/QuandrelShell.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/launcher/Q2dFileIO.h"
+#include "apps/shared/Q2dFileIO.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/ViewBitmapPOPUP.h"
 #include "apps/system/dialogs/PopupParts.h"

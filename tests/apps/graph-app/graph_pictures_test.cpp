@@ -26,7 +26,7 @@
 #include "apps/graph-app/ViewWindowZoom.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/launcher/AppStartFunctions.h"
-#include "apps/launcher/Q2dFileIO.h"
+#include "apps/shared/Q2dFileIO.h"
 #include "apps/program/GraphComPicture.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/QDFileList.h"

@@ -1,8 +1,8 @@
 #include <cstring>
 #include <string>
 
-#include "apps/launcher/LinkCommands.h"
-#include "apps/launcher/LinkPort.h"
+#include "apps/program/LinkCommands.h"
+#include "apps/shared/LinkPort.h"
 #include "apps/program/ProgramFixture.h"
 #include "core/storage/ClibLocal.h"
 #include "core/storage/MCSData.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/launcher/Q2dFileIO.h"
-#include "apps/launcher/Q2dFormat.h"
+#include "apps/shared/Q2dFileIO.h"
+#include "apps/shared/Q2dFormat.h"
 #include "core/storage/StorageTestSupport.h"
 
 namespace picture_plot_test {

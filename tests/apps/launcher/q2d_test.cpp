@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "MessageWindowUser.h"
-#include "apps/launcher/Q2dBlocks.h"
-#include "apps/launcher/Q2dFileIO.h"
-#include "apps/launcher/Q2dFormat.h"
+#include "apps/shared/Q2dBlocks.h"
+#include "apps/shared/Q2dFileIO.h"
+#include "apps/shared/Q2dFormat.h"
 #include "core/storage/StorageTestSupport.h"
 #include "support/FifoWatchdog.h"
 #include "toolkit/kit/KitScreen.h"

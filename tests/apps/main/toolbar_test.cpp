@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "MainTestSupport.h"
-#include "apps/main/RUNCASToolbarArt.h"
+#include "apps/shared/RUNCASToolbarArt.h"
 #include "toolkit/widgets/QDTabbedWindow.h"
 
 namespace main_toolbar_test {

@@ -1,4 +1,4 @@
-#include "apps/launcher/LinkCommands.h"
+#include "apps/program/LinkCommands.h"
 
 #include <cstring>
 

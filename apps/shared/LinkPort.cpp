@@ -1,4 +1,4 @@
-#include "apps/launcher/LinkPort.h"
+#include "apps/shared/LinkPort.h"
 
 #include "system/OsHooks.h"
 

@@ -5,7 +5,7 @@
 // decodes it within its bounds.
 #pragma once
 
-#include "apps/launcher/Q2dFormat.h"
+#include "apps/shared/Q2dFormat.h"
 #include "core/storage/StorageString.h"
 
 struct KitBitmap;

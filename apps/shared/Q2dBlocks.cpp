@@ -1,11 +1,11 @@
-#include "apps/launcher/Q2dBlocks.h"
+#include "apps/shared/Q2dBlocks.h"
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "apps/launcher/Q2dFormat.h"
+#include "apps/shared/Q2dFormat.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "apps/launcher/MCSNameCheck.h"
+#include "apps/shared/MCSNameCheck.h"
 
 #include <cstring>
 #include <string>

@@ -1,9 +1,9 @@
-#include "apps/launcher/Q2dFormat.h"
+#include "apps/shared/Q2dFormat.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "apps/launcher/Q2dBlocks.h"
+#include "apps/shared/Q2dBlocks.h"
 #include "toolkit/kit/KitScreen.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "apps/launcher/Q2dFileIO.h"
+#include "apps/shared/Q2dFileIO.h"
 
 #include <cstdio>
 #include <vector>
