@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "cas/kernel/EvalFromText.h"
 #include "cas/kernel/ExternInterface.h"
 #include "cas/kernel/Modes.h"

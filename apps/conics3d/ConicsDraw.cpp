@@ -5,7 +5,7 @@
 #include <string>
 
 #include "apps/conics3d/ConicFrame.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/ConicsRecord.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphDraw.h"

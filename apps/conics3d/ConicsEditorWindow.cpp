@@ -5,7 +5,7 @@
 #include "apps/conics3d/ConicFrame.h"
 #include "apps/conics3d/ConicsDialog.h"
 #include "apps/conics3d/ConicsToolbarArt.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/ConicsRecord.h"
 #include "apps/graph-app/GraphEditorArt.h"
 #include "apps/graph-app/GraphStatusBar.h"

@@ -6,7 +6,7 @@
 #include "apps/conics3d/ConicFeatures.h"
 #include "apps/conics3d/ConicFrame.h"
 #include "apps/conics3d/ConicsDraw.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/InputDialog.h"

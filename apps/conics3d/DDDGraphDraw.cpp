@@ -11,7 +11,7 @@
 #include "apps/conics3d/DDDGraphRecords.h"
 #include "apps/conics3d/DDDGraphWindow.h"
 #include "apps/conics3d/ViewWindow3DCheck.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphSheetFlags.h"

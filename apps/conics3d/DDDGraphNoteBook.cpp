@@ -4,7 +4,7 @@
 
 #include "apps/conics3d/DDDGraphRecords.h"
 #include "apps/conics3d/DDDLineControl.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphLineDialogs.h"

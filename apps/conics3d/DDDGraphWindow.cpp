@@ -7,7 +7,7 @@
 
 #include "apps/conics3d/DDDCursor.h"
 #include "apps/conics3d/DDDGraphArt.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphEditorArt.h"
 #include "apps/graph-app/GraphFunctionChanged.h"

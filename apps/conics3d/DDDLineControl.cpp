@@ -6,7 +6,7 @@
 
 #include "apps/conics3d/DDDGraphNoteBook.h"
 #include "apps/conics3d/DDDGraphRecords.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/ColorSettings.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "cas/kernel/QDExpression.h"

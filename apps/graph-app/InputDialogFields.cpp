@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/LineEdit.h"
 #include "numbers/format/DisplayFormat.h"
 #include "runtime/ErrWin.h"

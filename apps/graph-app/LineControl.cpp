@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphLineDialogs.h"
 #include "apps/graph-app/GraphNoteBook.h"

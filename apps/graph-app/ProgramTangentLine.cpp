@@ -1,6 +1,6 @@
 #include "apps/graph-app/ProgramTangentLine.h"
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph/GraphBcd.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/StoreDialog.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/LineEdit.h"
 #include "apps/graph-app/StoreDialog.h"

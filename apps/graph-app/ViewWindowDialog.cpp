@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/InputDialogFields.h"
 #include "apps/graph-app/LineEdit.h"
 #include "apps/graph-app/StoreDialog.h"

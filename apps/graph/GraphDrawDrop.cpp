@@ -5,7 +5,7 @@
 // the pixel queries share.
 #include <cstdlib>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphSheetFlags.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"

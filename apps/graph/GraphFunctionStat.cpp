@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphSystemNames.h"
 #include "apps/statistics/StatGraphData.h"

@@ -5,7 +5,7 @@
 // once, never, or at a second EXE.
 #include "apps/graph/GraphSketchLines.h"
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramTangentLine.h"

@@ -5,7 +5,7 @@
 // stores the point as a found point on EXE and ends on Esc.
 #include <cstdlib>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/InputDialog.h"

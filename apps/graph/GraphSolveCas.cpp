@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/table/EvaluateXToOBCD.h"
 #include "cas/kernel/EvalFromText.h"
 #include "cas/kernel/ExternCopy.h"

@@ -4,7 +4,7 @@
 
 #include "apps/shared/ExpressionToMathObject.h"
 #include "apps/shared/TextToMath.h"
-#include "apps/system/PersonalSettings.h"
+#include "apps/shared/PersonalSettings.h"
 #include "core/QDString.h"
 #include "runtime/ErrWin.h"
 

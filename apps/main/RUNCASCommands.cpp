@@ -6,7 +6,7 @@
 
 #include "apps/graph-app/ModuleWindowHooks.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
-#include "apps/system/dialogs/ClearAllVariables.h"
+#include "apps/shared/ClearAllVariables.h"
 #include "apps/main/DrawBracket.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/main/RUNCASStatusBar.h"

@@ -4,7 +4,7 @@
 // shown.
 #pragma once
 
-#include "apps/system/dialogs/QDValidateString.h"
+#include "apps/shared/QDValidateString.h"
 #include "core/QDString.h"
 
 class QDMCSVarEdit : public QDValidateString {

@@ -1,6 +1,6 @@
 #include "apps/statistics/SetInterval.h"
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/LineEdit.h"
 #include "apps/graph/ViewWindow.h"
 #include "numbers/CalRelations.h"

@@ -1,7 +1,7 @@
 // Fills the system application's entries of the lower layers' hooks when
 // the program loads.
 #include "apps/system/HeapErrorPopup.h"
-#include "apps/system/PersonalSettings.h"
+#include "apps/shared/PersonalSettings.h"
 #include "apps/system/SetupFlagsReload.h"
 #include "apps/system/UserFunctionList.h"
 #include "core/SystemHooks.h"

@@ -1,6 +1,6 @@
 #include "apps/table/AutoZoom.h"
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphWindowQueries.h"

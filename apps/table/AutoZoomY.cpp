@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphWindowQueries.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph/GraphBcd.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/GraphEval.h"

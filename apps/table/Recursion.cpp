@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphFunction.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "mathedit/intermediate/InterMediateSyntax.h"
 #include "toolkit/kit/KitTextThing.h"
 

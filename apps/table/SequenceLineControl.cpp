@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/table/EvaluateXToOBCD.h"
 #include "apps/table/Recursion.h"
 #include "apps/table/SequenceGetMCSGraph.h"

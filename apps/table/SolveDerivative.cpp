@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/ViewWindow.h"

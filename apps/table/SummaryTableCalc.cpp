@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/ViewWindow.h"

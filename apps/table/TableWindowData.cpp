@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "HostTestSupport.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/launcher/IconPageWindow.h"
 #include "apps/launcher/LauncherState.h"
 #include "apps/launcher/QDNamedBitmapButton.h"

@@ -18,7 +18,7 @@
 #include "WidgetProbe.h"
 #include "apps/conics3d/ConicsEditorWindow.h"
 #include "apps/conics3d/ConicsGraphWindow.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/ConicsRecord.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/OBCDPrompt.h"

@@ -19,7 +19,7 @@
 #include "apps/conics3d/DDDGraphNoteBook.h"
 #include "apps/conics3d/DDDGraphWindow.h"
 #include "apps/conics3d/DDDLineControl.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/OBCDPrompt.h"
 #include "apps/launcher/QDNamedBitmapButton.h"

@@ -17,7 +17,7 @@
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
 #include "apps/launcher/IconScreen.h"
-#include "apps/system/PersonalSettings.h"
+#include "apps/shared/PersonalSettings.h"
 #include "apps/system/dialogs/StartupPopups.h"
 #include "core/QDString.h"
 #include "host/CalculatorPort.h"

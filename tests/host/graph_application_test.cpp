@@ -17,7 +17,7 @@
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "WidgetProbe.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphFunctionRecords.h"

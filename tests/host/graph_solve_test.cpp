@@ -16,7 +16,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphNoteBook.h"

@@ -1,7 +1,7 @@
 #include "apps/addins/bitmapedit/BitmapSizeDialog.h"
 
-#include "apps/system/dialogs/QDPositioningWindow.h"
-#include "apps/system/dialogs/QDValidateString.h"
+#include "apps/shared/QDPositioningWindow.h"
+#include "apps/shared/QDValidateString.h"
 #include "system/Messages.h"
 #include "toolkit/widgets/QDBitmap.h"
 

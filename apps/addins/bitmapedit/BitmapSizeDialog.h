@@ -2,7 +2,7 @@
 // pixels, refused while memory cannot hold a picture of that size.
 #pragma once
 
-#include "apps/system/dialogs/QDAutoFitDialog.h"
+#include "apps/shared/QDAutoFitDialog.h"
 
 class QDIntEdit;
 

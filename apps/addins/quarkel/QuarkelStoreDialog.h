@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "apps/system/dialogs/QDAutoFitDialog.h"
+#include "apps/shared/QDAutoFitDialog.h"
 
 class QDMCSVarEdit;
 

@@ -1,6 +1,6 @@
 #include "apps/system/dialogs/ImaginaryCharPopup.h"
 
-#include "apps/system/PersonalSettings.h"
+#include "apps/shared/PersonalSettings.h"
 #include "apps/system/dialogs/PopupParts.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitList.h"

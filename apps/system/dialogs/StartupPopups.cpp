@@ -5,7 +5,7 @@
 #include "apps/launcher/LinkOSUpdatePopup.h"
 #include "apps/system/HeapErrorPopup.h"
 #include "apps/system/LanguageInfo.h"
-#include "apps/system/PersonalSettings.h"
+#include "apps/shared/PersonalSettings.h"
 #include "apps/system/dialogs/PopupParts.h"
 #include "apps/system/dialogs/SystemPopupArt.h"
 #include "runtime/ErrWin.h"

@@ -6,7 +6,7 @@
 #include "apps/storage/StorageManager.h"
 #include "apps/storage/StorageReset.h"
 #include "apps/system/EZettelMemoryList.h"
-#include "apps/system/PersonalSettings.h"
+#include "apps/shared/PersonalSettings.h"
 #include "apps/system/dialogs/PopupParts.h"
 #include "apps/system/dialogs/StartupPopups.h"
 #include "apps/system/dialogs/SystemPopupArt.h"

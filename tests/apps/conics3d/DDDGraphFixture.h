@@ -14,7 +14,7 @@
 #include "../graph-app/GraphAppFixture.h"
 #include "apps/conics3d/DDDGraphEditorWindow.h"
 #include "apps/conics3d/DDDGraphWindow.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/launcher/AppStartFunctions.h"

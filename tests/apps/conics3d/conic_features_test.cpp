@@ -10,7 +10,7 @@
 
 #include "apps/conics3d/ConicFeatures.h"
 #include "apps/conics3d/ConicFrame.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "cas/support/NumericFixture.h"
 
 namespace {

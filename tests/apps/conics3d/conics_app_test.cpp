@@ -19,7 +19,7 @@
 #include "apps/conics3d/ConicsFormPictures.h"
 #include "apps/conics3d/ConicsGraphWindow.h"
 #include "apps/conics3d/ConicsSolve.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/ConicsRecord.h"
 #include "apps/graph-app/DialogRunSupport.h"
 #include "apps/graph-app/GraphAppFixture.h"

@@ -13,7 +13,7 @@
 #include "apps/conics3d/DDDGraphNoteBook.h"
 #include "apps/conics3d/DDDGraphRecords.h"
 #include "apps/conics3d/DDDLineControl.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/ColorSettings.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "mathedit/windows/MathWindowQD.h"

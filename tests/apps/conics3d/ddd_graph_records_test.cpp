@@ -6,7 +6,7 @@
 
 #include "../graph-app/GraphAppFixture.h"
 #include "apps/conics3d/DDDGraphRecords.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "core/storage/MCSData.h"
 #include "system/Messages.h"
 

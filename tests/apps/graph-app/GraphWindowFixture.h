@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "GraphAppFixture.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/InputDialog.h"

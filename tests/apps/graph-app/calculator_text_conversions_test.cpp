@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "cas/support/NumericFixture.h"
 #include "support/BcdText.h"
 #include "system/SetupFlags.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GraphAppFixture.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphFunctionRecords.h"

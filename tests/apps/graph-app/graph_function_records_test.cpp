@@ -6,7 +6,7 @@
 #include <string>
 
 #include "GraphAppFixture.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/program/GraphComEntry.h"
 #include "core/storage/MCSData.h"

@@ -17,7 +17,7 @@
 
 #include "DialogRunSupport.h"
 #include "GraphAppFixture.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphPictures.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "GraphWindowFixture.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph/GraphAuxiliaryLine.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphFunction.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GraphWindowFixture.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphFunction.h"

@@ -15,7 +15,7 @@
 
 #include "GraphWindowFixture.h"
 #include "apps/launcher/MessageWindowUser.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphBitmapWindowArt.h"
 #include "apps/graph-app/GraphFunctionChanged.h"

@@ -20,7 +20,7 @@
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph-app/ProgramTangentLine.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/SketchFigures.h"
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"

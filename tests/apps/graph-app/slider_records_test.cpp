@@ -8,7 +8,7 @@
 #include <string>
 
 #include "GraphAppFixture.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/SliderRecords.h"
 #include "apps/graph/GraphBcd.h"
 #include "core/storage/ClibVariables.h"

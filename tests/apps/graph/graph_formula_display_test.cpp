@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GraphPassFixture.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 
 namespace {
 

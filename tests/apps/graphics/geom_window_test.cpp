@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graphics/GeomWindow.h"
 #include "apps/graphics/GraphKinds.h"
 #include "apps/graphics/SCWorldWindow.h"

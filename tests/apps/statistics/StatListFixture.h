@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "apps/graph/GraphBcd.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/statistics/StatRecords.h"
 #include "cas/support/NumericFixture.h"
 #include "core/storage/ClibList.h"

@@ -15,7 +15,7 @@
 
 #include "ResultDialogRun.h"
 #include "StatListFixture.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/statistics/CalcResultDisp.h"
 #include "apps/statistics/StatRecords.h"

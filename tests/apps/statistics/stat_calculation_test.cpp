@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "StatListFixture.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphBcd.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "SystemTestSupport.h"
-#include "apps/system/PersonalSettings.h"
+#include "apps/shared/PersonalSettings.h"
 #include "apps/system/PresentationRecords.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSFolders.h"

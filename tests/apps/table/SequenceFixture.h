@@ -19,7 +19,7 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/table/Recursion.h"

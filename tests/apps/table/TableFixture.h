@@ -11,7 +11,7 @@
 
 #include "../conics3d/DragSource.h"
 #include "../graph-app/GraphAppFixture.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph/GraphBcd.h"

@@ -7,7 +7,7 @@
 #include "../graph/GraphTestSupport.h"
 #include "cas/support/NumericFixture.h"
 #include "apps/graph/GraphBcd.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/table/AutoZoomY.h"
 #include "apps/table/EvaluateXToOBCD.h"
 #include "apps/table/YViewWindowWiden.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "KitTestSupport.h"
-#include "apps/system/PersonalSettings.h"
+#include "apps/shared/PersonalSettings.h"
 #include "toolkit/kit/KitFontData.h"
 
 namespace kittextmoves_tests {

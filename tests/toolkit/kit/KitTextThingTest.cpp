@@ -5,7 +5,7 @@
 #include <string>
 
 #include "KitTestSupport.h"
-#include "apps/system/PersonalSettings.h"
+#include "apps/shared/PersonalSettings.h"
 #include "toolkit/kit/KitFontData.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextThing.h"

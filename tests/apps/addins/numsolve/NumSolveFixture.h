@@ -16,7 +16,7 @@
 #include "apps/addins/numsolve/NumSolveString.h"
 #include "apps/addins/numsolve/NumSolveWindow.h"
 #include "apps/addins/numsolve/NumericSolverStatusBar.h"
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/DialogRunSupport.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "cas/support/NumericFixture.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "apps/system/dialogs/PositionTree.h"
+#include "apps/shared/PositionTree.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitThing.h"
 

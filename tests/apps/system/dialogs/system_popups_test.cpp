@@ -10,9 +10,9 @@
 
 #include "DialogRun.h"
 #include "apps/system/HeapErrorPopup.h"
-#include "apps/system/PersonalSettings.h"
+#include "apps/shared/PersonalSettings.h"
 #include "apps/system/UserFunctionList.h"
-#include "apps/system/dialogs/ClearAllVariables.h"
+#include "apps/shared/ClearAllVariables.h"
 #include "apps/system/dialogs/ImaginaryCharPopup.h"
 #include "mathedit/windows/QDStrings.h"
 #include "apps/system/dialogs/StartupPopups.h"

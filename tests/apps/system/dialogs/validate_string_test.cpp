@@ -7,8 +7,8 @@
 #include <string>
 
 #include "DialogRun.h"
-#include "apps/system/dialogs/QDValidateString.h"
-#include "apps/system/dialogs/QDValidatingThing.h"
+#include "apps/shared/QDValidateString.h"
+#include "apps/shared/QDValidatingThing.h"
 #include "cas/support/NumericFixture.h"
 #include "system/NumberFormatIndex.h"
 

@@ -1,4 +1,4 @@
-#include "apps/system/dialogs/QDPositioningWindow.h"
+#include "apps/shared/QDPositioningWindow.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "apps/system/dialogs/ClearAllVariables.h"
+#include "apps/shared/ClearAllVariables.h"
 
 #include <cstring>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "apps/system/dialogs/QDValidateString.h"
+#include "apps/shared/QDValidateString.h"
 
 #include <string>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
-#include "apps/system/dialogs/QDValidatingThing.h"
+#include "apps/shared/CalculatorTextConversions.h"
+#include "apps/shared/QDValidatingThing.h"
 #include "numbers/CalIntegerConversions.h"
 #include "numbers/CalRelations.h"
 #include "numbers/CalRounding.h"

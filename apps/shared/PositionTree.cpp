@@ -1,4 +1,4 @@
-#include "apps/system/dialogs/PositionTree.h"
+#include "apps/shared/PositionTree.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,9 +1,8 @@
-#include "apps/system/PersonalSettings.h"
+#include "apps/shared/PersonalSettings.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "apps/system/AppList.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"

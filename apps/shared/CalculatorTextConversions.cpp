@@ -1,4 +1,4 @@
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "apps/system/dialogs/QDAutoFitDialog.h"
+#include "apps/shared/QDAutoFitDialog.h"
 
 #include "toolkit/kit/ToolkitHostServices.h"
 
