@@ -9,7 +9,7 @@
 
 #include <chrono>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/launcher/RegistryGroups.h"

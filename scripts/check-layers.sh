@@ -59,21 +59,19 @@ END {
 # lowest first, then the applications side by side (one may not include
 # another), then the launcher, which starts them all. Tiers are separated
 # by "|".
-app_tiers="graphics | geometry-engine | geometry-objects | graph | graph-app |
+app_tiers="shared | graphics | geometry-engine | geometry-objects | graph | graph-app |
   addins charts conics3d diffcalc diffeq ezettel financial geometry main
   pictureplot program spreadsheet statistics statwizard storage system table |
   launcher"
 
 # Pairs "from>to" of application folders whose includes still run upward
 # or sideways, to be taken apart; a pair not listed fails.
-app_debts="addins>main addins>program addins>spreadsheet addins>storage
-  addins>system conics3d>launcher conics3d>main ezettel>addins
+app_debts="addins>spreadsheet addins>storage ezettel>addins
   geometry-engine>geometry-objects graph>graph-app graph>statistics
-  graph>table graph-app>launcher graph-app>statistics graph-app>storage
-  graph-app>table main>system program>launcher program>main
-  program>statistics program>table spreadsheet>launcher
-  spreadsheet>system statistics>launcher storage>launcher
-  system>launcher system>storage table>main table>spreadsheet"
+  graph>table graph-app>statistics graph-app>storage graph-app>table
+  program>statistics program>table statistics>launcher
+  storage>launcher system>launcher system>storage table>main
+  table>spreadsheet"
 
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"apps/' \
     --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' --include='*.inc' apps |
