@@ -4,7 +4,7 @@
 #include <string>
 
 #include "apps/shared/MCSNameCheck.h"
-#include "apps/shared/QDValidatingThing.h"
+#include "apps/shared/dialogs/QDValidatingThing.h"
 #include "core/CalculatorCharset.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"

@@ -4,7 +4,7 @@
 // shown.
 #pragma once
 
-#include "apps/shared/QDValidateString.h"
+#include "apps/shared/dialogs/QDValidateString.h"
 #include "core/QDString.h"
 
 class QDMCSVarEdit : public QDValidateString {

@@ -1,7 +1,7 @@
 #include "apps/addins/bitmapedit/BitmapSizeDialog.h"
 
-#include "apps/shared/QDPositioningWindow.h"
-#include "apps/shared/QDValidateString.h"
+#include "apps/shared/dialogs/QDPositioningWindow.h"
+#include "apps/shared/dialogs/QDValidateString.h"
 #include "system/Messages.h"
 #include "toolkit/widgets/QDBitmap.h"
 

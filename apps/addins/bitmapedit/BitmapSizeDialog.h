@@ -2,7 +2,7 @@
 // pixels, refused while memory cannot hold a picture of that size.
 #pragma once
 
-#include "apps/shared/QDAutoFitDialog.h"
+#include "apps/shared/dialogs/QDAutoFitDialog.h"
 
 class QDIntEdit;
 

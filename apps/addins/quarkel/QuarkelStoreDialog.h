@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "apps/shared/QDAutoFitDialog.h"
+#include "apps/shared/dialogs/QDAutoFitDialog.h"
 
 class QDMCSVarEdit;
 

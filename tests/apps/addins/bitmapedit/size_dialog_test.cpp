@@ -5,7 +5,7 @@
 
 #include "apps/addins/bitmapedit/BitmapSizeDialog.h"
 #include "apps/system/dialogs/DialogRun.h"
-#include "apps/shared/QDValidateString.h"
+#include "apps/shared/dialogs/QDValidateString.h"
 #include "cas/support/NumericFixture.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitPresentationManager.h"

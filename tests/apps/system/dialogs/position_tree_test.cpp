@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "apps/shared/PositionTree.h"
+#include "apps/shared/dialogs/PositionTree.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitThing.h"
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "DialogRun.h"
-#include "apps/shared/QDAutoFitDialog.h"
-#include "apps/shared/QDValidateString.h"
+#include "apps/shared/dialogs/QDAutoFitDialog.h"
+#include "apps/shared/dialogs/QDValidateString.h"
 #include "cas/support/NumericFixture.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitPresentationManager.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "DialogRun.h"
-#include "apps/shared/QDValidateString.h"
-#include "apps/shared/QDValidatingThing.h"
+#include "apps/shared/dialogs/QDValidateString.h"
+#include "apps/shared/dialogs/QDValidatingThing.h"
 #include "cas/support/NumericFixture.h"
 #include "system/NumberFormatIndex.h"
 

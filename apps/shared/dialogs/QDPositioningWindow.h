@@ -5,8 +5,8 @@
 // every control checks out.
 #pragma once
 
-#include "apps/shared/PositionTree.h"
-#include "apps/shared/QDValidatingThing.h"
+#include "apps/shared/dialogs/PositionTree.h"
+#include "apps/shared/dialogs/QDValidatingThing.h"
 #include "toolkit/kit/KitWindow.h"
 
 class QDPositioningWindow : public KitWindow, public QDValidatingThing {

@@ -1,4 +1,4 @@
-#include "apps/shared/QDPositioningWindow.h"
+#include "apps/shared/dialogs/QDPositioningWindow.h"
 
 #include <algorithm>
 

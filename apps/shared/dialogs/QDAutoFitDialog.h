@@ -3,8 +3,8 @@
 // closes the dialog when every control checks out.
 #pragma once
 
-#include "apps/shared/QDPositioningWindow.h"
-#include "apps/shared/QDValidatingThing.h"
+#include "apps/shared/dialogs/QDPositioningWindow.h"
+#include "apps/shared/dialogs/QDValidatingThing.h"
 #include "mathedit/windows/QDDialog.h"
 #include "toolkit/widgets/KitComboBox.h"
 

@@ -1,9 +1,9 @@
-#include "apps/shared/QDValidateString.h"
+#include "apps/shared/dialogs/QDValidateString.h"
 
 #include <string>
 
 #include "apps/shared/CalculatorTextConversions.h"
-#include "apps/shared/QDValidatingThing.h"
+#include "apps/shared/dialogs/QDValidatingThing.h"
 #include "numbers/CalIntegerConversions.h"
 #include "numbers/CalRelations.h"
 #include "numbers/CalRounding.h"

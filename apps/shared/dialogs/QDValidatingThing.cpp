@@ -1,4 +1,4 @@
-#include "apps/shared/QDValidatingThing.h"
+#include "apps/shared/dialogs/QDValidatingThing.h"
 
 #include "cas/kernel/CasErrWin.h"
 #include "toolkit/kit/KitMessage.h"

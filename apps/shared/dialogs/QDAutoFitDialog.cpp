@@ -1,4 +1,4 @@
-#include "apps/shared/QDAutoFitDialog.h"
+#include "apps/shared/dialogs/QDAutoFitDialog.h"
 
 #include "toolkit/kit/ToolkitHostServices.h"
 

@@ -1,4 +1,4 @@
-#include "apps/shared/PositionTree.h"
+#include "apps/shared/dialogs/PositionTree.h"
 
 #include <algorithm>
 #include <cstdint>
