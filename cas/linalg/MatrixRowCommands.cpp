@@ -84,6 +84,19 @@ alg_expr_node* row_single(alg_expr_node* node, int* code) {
     return alg_extract_first(node);
 }
 
+// The single argument of ref, rref, colNorm and rowNorm as a rectangular
+// matrix, or the error to answer (45 for another count of arguments, 43
+// for anything but a matrix).
+alg_expr_node* row_matrix_argument(alg_expr_node* node) {
+    int code = 0;
+    alg_expr_node* m = row_single(node, &code);
+    if (code) return alg_create_error_node(code);
+    if (!mat_arg_is_matrix(m)) return alg_delete_and_error(m, 43);
+    m = mat_arg_rectangular(m);
+    if (!mat_arg_is_matrix(m)) return m->tag == TAG_ERROR ? m : alg_delete_and_error(m, 43);
+    return m;
+}
+
 alg_expr_node* row_echelon(alg_expr_node* m, int lastMode) {
     const int rows = alg_mat_rows(m), cols = alg_mat_cols(m);
     m = alg_reset_mat_normal(alg_pivot(m), rows, cols, 0);
@@ -92,12 +105,8 @@ alg_expr_node* row_echelon(alg_expr_node* m, int lastMode) {
 }
 
 alg_expr_node* row_echelon_main(alg_expr_node* node, bool reduced) {
-    int code = 0;
-    alg_expr_node* m = row_single(node, &code);
-    if (code) return alg_create_error_node(code);
-    if (!mat_arg_is_matrix(m)) return alg_delete_and_error(m, 43);
-    m = mat_arg_rectangular(m);
-    if (!mat_arg_is_matrix(m)) return m->tag == TAG_ERROR ? m : alg_delete_and_error(m, 43);
+    alg_expr_node* m = row_matrix_argument(node);
+    if (m->tag == TAG_ERROR) return m;
     const int rows = alg_mat_rows(m), cols = alg_mat_cols(m);
     m = row_echelon(m, 2);
     return reduced ? alg_rref(m, rows, cols) : m;
@@ -111,12 +120,8 @@ alg_expr_node* row_abs_sum(const std::vector<alg_expr_node*>& xs) {
 }
 
 alg_expr_node* row_largest_sum(alg_expr_node* node, bool byColumns) {
-    int code = 0;
-    alg_expr_node* m = row_single(node, &code);
-    if (code) return alg_create_error_node(code);
-    if (!mat_arg_is_matrix(m)) return alg_delete_and_error(m, 43);
-    m = mat_arg_rectangular(m);
-    if (!mat_arg_is_matrix(m)) return m->tag == TAG_ERROR ? m : alg_delete_and_error(m, 43);
+    alg_expr_node* m = row_matrix_argument(node);
+    if (m->tag == TAG_ERROR) return m;
     MatrixGrid g = grid_take(m);
     for (const auto& row : g)
         for (const alg_expr_node* x : row)
