@@ -59,18 +59,17 @@ END {
 # lowest first, then the applications side by side (one may not include
 # another), then the launcher, which starts them all. Tiers are separated
 # by "|".
-app_tiers="shared | graphics | geometry-engine | geometry-objects | graph | graph-app |
+app_tiers="shared | storage | graphics | geometry-engine | geometry-objects | graph | graph-app |
   addins charts conics3d diffcalc diffeq ezettel financial geometry main
-  pictureplot program spreadsheet statistics statwizard storage system table |
+  pictureplot program spreadsheet statistics statwizard system table |
   launcher"
 
 # Pairs "from>to" of application folders whose includes still run upward
 # or sideways, to be taken apart; a pair not listed fails.
-app_debts="addins>spreadsheet addins>storage ezettel>addins
-  geometry-engine>geometry-objects graph>graph-app graph>statistics
-  graph>table graph-app>statistics graph-app>storage graph-app>table
-  program>statistics program>table statistics>launcher
-  storage>launcher system>launcher system>storage table>main
+app_debts="addins>spreadsheet ezettel>addins geometry-engine>geometry-objects
+  graph>graph-app graph>statistics graph>table graph-app>statistics
+  graph-app>table program>statistics program>table
+  statistics>launcher storage>launcher system>launcher table>main
   table>spreadsheet"
 
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"apps/' \
