@@ -18,7 +18,7 @@
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/ViewWindowDialog3D.h"
 #include "apps/graph/GraphBcd.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
 #include "benchmarks/support/BenchCalculator.h"
 #include "cas/kernel/GraphEval.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"

@@ -17,7 +17,7 @@
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphFunction.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
 #include "apps/table/TableEvaluation.h"
 #include "apps/table/TableWindow.h"
 #include "benchmarks/support/BenchCalculator.h"

@@ -12,7 +12,7 @@
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph/GraphBcd.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
 #include "apps/table/Recursion.h"
 #include "apps/table/RecursionConvert.h"
 #include "apps/table/SequenceRecords.h"

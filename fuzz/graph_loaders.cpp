@@ -25,7 +25,7 @@
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/ViewWindow.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
 #include "apps/table/SequenceRecords.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasHeap.h"

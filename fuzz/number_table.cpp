@@ -19,7 +19,7 @@
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
 #include "apps/table/TableWindow.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasHeap.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
 #include "apps/program/GraphComFunction.h"
 #include "apps/program/GraphComSheets.h"
 #include "apps/program/GraphComView.h"

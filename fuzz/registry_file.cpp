@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "apps/launcher/Registry.h"
+#include "apps/shared/registry/Registry.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 

@@ -22,7 +22,7 @@
 #include "FuzzToolkit.h"
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/ViewWindow.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
 #include "apps/table/CasCommandEvaluator.h"
 #include "apps/table/SolveDerivative.h"
 #include "apps/table/SummaryTableWindow.h"

@@ -3,7 +3,7 @@
 #include "apps/shared/LinkPort.h"
 #include "apps/launcher/OffFlag.h"
 #include "apps/launcher/RegistInitializeNewDefaults.h"
-#include "apps/launcher/SystemDataRegistry.h"
+#include "apps/shared/registry/SystemDataRegistry.h"
 #include "core/SystemHooks.h"
 #include "system/GeometrySetupFlags.h"
 

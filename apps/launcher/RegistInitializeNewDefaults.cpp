@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "apps/launcher/RegistryGroups.h"
-#include "apps/launcher/SystemDataRegistry.h"
+#include "apps/shared/registry/RegistryGroups.h"
+#include "apps/shared/registry/SystemDataRegistry.h"
 #include "apps/system/SetupFlagsReload.h"
 #include "numbers/CalRelations.h"
 #include "numbers/format/DisplayFormat.h"

@@ -5,8 +5,9 @@
 
 #include "apps/conics3d/DDDGraphRecords.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
-#include "apps/launcher/Registry.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/shared/registry/Registry.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
+#include "apps/shared/registry/RegistryGroups.h"
 #include "apps/table/SequenceRecords.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSVariables.h"

@@ -2,8 +2,9 @@
 #include <cstring>
 
 #include "apps/addins/numsolve/NumSolveBounds.h"
-#include "apps/launcher/Registry.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/shared/registry/Registry.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
+#include "apps/shared/registry/RegistryGroups.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"

@@ -2,8 +2,9 @@
 // records and the result variables of the last calculation.
 #include <cstring>
 
-#include "apps/launcher/Registry.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/shared/registry/Registry.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
+#include "apps/shared/registry/RegistryGroups.h"
 #include "apps/statistics/StatRecords.h"
 #include "core/storage/ClibList.h"
 

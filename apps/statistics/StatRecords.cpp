@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/launcher/Registry.h"
+#include "apps/shared/registry/Registry.h"
 #include "core/storage/ClibMarks.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSStore.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <strings.h>
 
-#include "apps/launcher/Registry.h"
+#include "apps/shared/registry/Registry.h"
 #include "core/storage/ClibFolders.h"
 
 MemoryItem::~MemoryItem() { delete[] name; }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/shared/registry/RegistryGroups.h"
 #include "apps/storage/UniversalProgressWindow.h"
 #include "core/storage/FlashNames.h"
 #include "core/storage/cFile.h"

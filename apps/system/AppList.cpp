@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "apps/launcher/SystemDataRegistry.h"
+#include "apps/shared/registry/SystemDataRegistry.h"
 #include "apps/system/LanguageInfo.h"
 #include "runtime/AppTable.h"
 #include "runtime/CalculatorUtilizer.h"

@@ -13,7 +13,7 @@
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/ViewWindow.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
 #include "numbers/obcd.h"

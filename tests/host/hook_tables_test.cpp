@@ -14,6 +14,7 @@
 #include "apps/graph-app/ModuleWindowHooks.h"
 #include "apps/graph/GraphConicsHooks.h"
 #include "apps/graphics/SliderWindowHooks.h"
+#include "apps/shared/registry/RegistryGroups.h"
 #include "cas/kernel/FinancialHooks.h"
 #include "cas/kernel/NumericKernelHooks.h"
 #include "cas/kernel/ProgramCalls.h"
@@ -75,6 +76,7 @@ TEST_F(HookTables, EveryEntryHoldsItsOwnersFunctionOnceTheProgramRuns) {
     expectFilled("GraphConicsHooks", graphConicsHooks());
     expectFilled("SliderWindowHooks", sliderWindowHooks());
     expectFilled("ModuleWindowHooks", moduleWindowHooks());
+    expectFilled("RegistryGroupHooks", registryGroupHooks());
     expectFilled("CalculatorHooks", calculatorHooks(),
                  {
                      // The runtime's own services: their defaults are the

@@ -4,7 +4,7 @@
 #include <string>
 #include <strings.h>
 
-#include "apps/launcher/Registry.h"
+#include "apps/shared/registry/Registry.h"
 #include "apps/storage/StorageFreeSize.h"
 #include "apps/system/LanguageInfo.h"
 #include "core/storage/ClibFolders.h"

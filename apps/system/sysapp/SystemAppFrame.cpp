@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "apps/graph-app/ReplaceModuleWindow.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/shared/registry/RegistryGroups.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/StorageFreeSize.h"
 #include "apps/storage/VariableManager.h"

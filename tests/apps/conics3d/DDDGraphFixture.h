@@ -18,7 +18,7 @@
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/launcher/AppStartFunctions.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
 #include "numbers/format/DisplayFormat.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"

@@ -15,7 +15,7 @@
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/ViewWindow.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitWindow.h"

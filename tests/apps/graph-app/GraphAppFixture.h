@@ -9,7 +9,7 @@
 #include <string>
 
 #include "apps/graph-app/GraphFunctionRecords.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
 #include "cas/support/NumericFixture.h"
 #include "core/storage/MCSVariables.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"

@@ -24,7 +24,7 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/launcher/AppStartFunctions.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
 #include "numbers/format/DisplayFormat.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"

@@ -35,7 +35,7 @@
 #include "apps/graph/ViewWindow.h"
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/launcher/AppStartFunctions.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/shared/registry/RegistryGroups.h"
 #include "numbers/format/DisplayFormat.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"

@@ -27,7 +27,7 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/launcher/AppStartFunctions.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/ExternCopy.h"
 #include "cas/kernel/ExternInterface.h"

@@ -27,7 +27,7 @@
 #include "apps/graph-app/SliderSettingDialog.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/launcher/MessageWindowUser.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
 #include "cas/kernel/EntryLine.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/ClibVariables.h"

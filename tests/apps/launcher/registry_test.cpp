@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "apps/launcher/RegistInitializeNewDefaults.h"
-#include "apps/launcher/Registry.h"
-#include "apps/launcher/RegistryGroups.h"
-#include "apps/launcher/SystemDataRegistry.h"
+#include "apps/shared/registry/Registry.h"
+#include "apps/shared/registry/RegistryGroups.h"
+#include "apps/shared/registry/SystemDataRegistry.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/ClibMarks.h"
 #include "core/storage/MCSData.h"

@@ -12,7 +12,7 @@
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/ViewWindow.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/launcher/RegistryGroupHandlers.h"
 #include "apps/program/GraphComEntry.h"
 #include "apps/program/GraphComSheets.h"
 #include "apps/program/GraphComView.h"

@@ -185,7 +185,7 @@ TEST_F(SystemFolderTest, ClearAnsKeepsTheRedrawFlags) {
 
 } // namespace
 
-#include "apps/launcher/SystemDataRegistry.h"
+#include "apps/shared/registry/SystemDataRegistry.h"
 
 namespace {
 

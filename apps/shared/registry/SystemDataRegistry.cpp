@@ -1,9 +1,9 @@
-#include "apps/launcher/SystemDataRegistry.h"
+#include "apps/shared/registry/SystemDataRegistry.h"
 
 #include <cstring>
 
-#include "apps/launcher/Registry.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/shared/registry/Registry.h"
+#include "apps/shared/registry/RegistryGroups.h"
 #include "core/storage/MCSVariables.h"
 #include "core/streams/SystemFolderSnapshot.h"
 #include "system/SystemReals.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/launcher/Registry.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/shared/registry/Registry.h"
+#include "apps/shared/registry/RegistryGroups.h"
 #include "core/storage/ClibFolders.h"
 
 namespace {

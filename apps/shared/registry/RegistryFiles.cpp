@@ -2,8 +2,8 @@
 // definitions.
 #include <initializer_list>
 
-#include "apps/launcher/Registry.h"
-#include "apps/launcher/RegistryGroups.h"
+#include "apps/shared/registry/Registry.h"
+#include "apps/shared/registry/RegistryGroups.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "apps/launcher/Registry.h"
+#include "apps/shared/registry/Registry.h"
 
 #include <cctype>
 #include <cstring>
