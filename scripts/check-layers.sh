@@ -66,7 +66,7 @@ app_tiers="shared | storage | graphics | geometry-engine | geometry-objects | gr
 
 # Pairs "from>to" of application folders whose includes still run upward
 # or sideways, to be taken apart; a pair not listed fails.
-app_debts="addins>spreadsheet ezettel>addins geometry-engine>geometry-objects
+app_debts="addins>spreadsheet geometry-engine>geometry-objects
   graph>graph-app graph>statistics graph>table graph-app>statistics
   graph-app>table program>statistics program>table system>launcher
   table>main table>spreadsheet"

@@ -1,9 +1,13 @@
 #include "apps/ezettel/BitEditContainer.h"
 
-#include "apps/addins/bitmapedit/BitmapEditorModule.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "toolkit/widgets/QDBitmap.h"
+
+BitEditHooks& bitEditHooks() {
+    static BitEditHooks hooks;
+    return hooks;
+}
 
 QDModuleWindow* BitEditContainer::CreateModuleWindow(const KitRect& rect) {
     if (!name.IsEmpty() &&
@@ -12,5 +16,6 @@ QDModuleWindow* BitEditContainer::CreateModuleWindow(const KitRect& rect) {
         QDBitmap blank(static_cast<short>(rect.Width()), static_cast<short>(rect.Height()));
         blank.MCSWrite(name.Text(), folder.Text());
     }
-    return new BitmapEditorModule(rect, frame, folder.Text(), name.Text(), false);
+    auto open = bitEditHooks().OpenEditor;
+    return open ? open(rect, frame, folder.Text(), name.Text()) : nullptr;
 }

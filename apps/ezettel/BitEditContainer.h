@@ -5,6 +5,16 @@
 
 #include "apps/ezettel/EZettelContainer.h"
 
+// The bitmap editor is an add-in beside this application, so the launcher,
+// which sees both, fills this when the program loads; left empty, the strip
+// opens no window.
+struct BitEditHooks {
+    // The editor embedded on the picture variable folder/name, over rect.
+    QDModuleWindow* (*OpenEditor)(const KitRect& rect, QDMainFrame* frame, const char* folder,
+                                  const char* name) = nullptr;
+};
+BitEditHooks& bitEditHooks();
+
 class BitEditContainer : public EZettelContainer {
 public:
     using EZettelContainer::EZettelContainer;

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "OffscreenProgram.h"
+#include "apps/ezettel/BitEditContainer.h"
 #include "apps/graph-app/ModuleWindowHooks.h"
 #include "apps/graph/GraphConicsHooks.h"
 #include "apps/graphics/SliderWindowHooks.h"
@@ -77,6 +78,7 @@ TEST_F(HookTables, EveryEntryHoldsItsOwnersFunctionOnceTheProgramRuns) {
     expectFilled("SliderWindowHooks", sliderWindowHooks());
     expectFilled("ModuleWindowHooks", moduleWindowHooks());
     expectFilled("RegistryGroupHooks", registryGroupHooks());
+    expectFilled("BitEditHooks", bitEditHooks());
     expectFilled("CalculatorHooks", calculatorHooks(),
                  {
                      // The runtime's own services: their defaults are the
