@@ -68,8 +68,8 @@ app_tiers="shared | storage | graphics | geometry-engine | geometry-objects | gr
 # or sideways, to be taken apart; a pair not listed fails.
 app_debts="addins>spreadsheet geometry-engine>geometry-objects
   graph>graph-app graph>statistics graph>table graph-app>statistics
-  graph-app>table program>statistics program>table system>launcher
-  table>main table>spreadsheet"
+  graph-app>table program>statistics system>launcher table>main
+  table>spreadsheet"
 
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"apps/' \
     --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' --include='*.inc' apps |

@@ -5,13 +5,12 @@
 #include "apps/graph-app/GraphConics.h"
 #include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/ModuleWindowHooks.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphSystemNames.h"
 #include "apps/program/SentenceArgs.h"
-#include "apps/table/RecursionTableWindow.h"
-#include "apps/table/TableWindow.h"
 #include "core/storage/MCSVariables.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -19,6 +18,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitThing.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDWindow.h"
 
 namespace {
@@ -61,30 +61,30 @@ GraphWindow* OpenGraph(short type) {
     return RedrawCheck(g) ? nullptr : g;
 }
 
-// A table built off screen for its values only: the window is made, asked
-// for command h and destroyed. 135 when there is no frame or it failed.
-template <typename Table>
-int BuildOffScreen(unsigned short h, Table* (*make)(QDMainFrame*)) {
+// A table built off screen for its values only: the window that command h
+// wants (3102 the number table, 3104 the recursion table) is made, asked
+// for h and destroyed. 135 when there is no frame or it failed. The tables
+// are an application beside this one, so the window comes through the
+// launcher-filled module window table.
+int BuildOffScreen(unsigned short h) {
+    const short code = static_cast<short>(h);
     QDMainFrame* frame = QDWindow::GetMainFrame();
-    if (!frame)
+    auto build = moduleWindowHooks().Build;
+    if (!frame || !build)
         return kRedrawFailed;
-    Table* table = make(frame);
+    int type = 0, kind = 0;
+    ReplaceModuleWindowWants(code, &type, &kind);
+    QDModuleWindow* table = build(code, type, kind, QDMainFrame::FullAppRectangle(), frame, false);
+    if (!table)
+        return kRedrawFailed;
     const int e = SendCommand(table, h);
     delete table;
     return e;
 }
 
-TableWindow* MakeNumberTable(QDMainFrame* frame) {
-    return new TableWindow(QDMainFrame::FullAppRectangle(), nullptr, nullptr, frame, TableWindow::KindNumber);
-}
-
-RecursionTableWindow* MakeRecursionTable(QDMainFrame* frame) {
-    return new RecursionTableWindow(QDMainFrame::FullAppRectangle(), nullptr, nullptr, frame);
-}
-
 // DrawFTGCon and DrawFTGPlot: the number table's points on the graph.
 int DrawTablePlot(bool connected) {
-    if (BuildOffScreen<TableWindow>(3102, MakeNumberTable))
+    if (BuildOffScreen(3102))
         return kRedrawFailed;
     GraphWindow* g = OpenGraph(204);
     if (!g)
@@ -105,7 +105,7 @@ int DrawSequencePlot(bool connected, bool sums) {
     const int savedSigma = GetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY);
     if (sums)
         SetGSETUP_FLAG(GSETUP_SIGMA_DISPLAY, 1);
-    int e = BuildOffScreen<RecursionTableWindow>(3104, MakeRecursionTable);
+    int e = BuildOffScreen(3104);
     GraphWindow* g = e ? nullptr : OpenGraph(3000);
     if (!g) {
         e = kRedrawFailed;

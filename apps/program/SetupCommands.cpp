@@ -10,7 +10,6 @@
 #include "apps/program/SentenceLet.h"
 #include "apps/program/SentencePC.h"
 #include "apps/program/SentenceProgram.h"
-#include "apps/table/SequenceLineControl.h"
 #include "cas/kernel/GraphComFuncChange.h"
 #include "cas/kernel/Modes.h"
 #include "core/storage/ClibList.h"
