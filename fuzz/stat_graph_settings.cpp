@@ -14,7 +14,7 @@
 
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
-#include "apps/statistics/StatGraphData.h"
+#include "apps/graph/StatGraphData.h"
 #include "apps/statistics/StatGraphPreparation.h"
 #include "apps/statistics/StatRecords.h"
 #include "cas/kernel/CasEnvironment.h"

@@ -66,10 +66,9 @@ app_tiers="shared | storage | graphics | geometry-engine | geometry-objects | gr
 
 # Pairs "from>to" of application folders whose includes still run upward
 # or sideways, to be taken apart; a pair not listed fails.
-app_debts="addins>spreadsheet geometry-engine>geometry-objects
-  graph>graph-app graph>statistics graph>table graph-app>statistics
-  graph-app>table program>statistics system>launcher table>main
-  table>spreadsheet"
+app_debts="geometry-engine>geometry-objects graph>graph-app graph>table
+  graph-app>statistics graph-app>table program>statistics
+  system>launcher table>main"
 
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"apps/' \
     --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' --include='*.inc' apps |

@@ -9,7 +9,7 @@
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
-#include "apps/statistics/StatGraphHiddenLists.h"
+#include "apps/graph/StatGraphHiddenLists.h"
 #include "cas/kernel/EvalFromText.h"
 #include "cas/kernel/ExternCopy.h"
 #include "cas/kernel/ExternInterface.h"

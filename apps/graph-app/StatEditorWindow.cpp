@@ -7,7 +7,7 @@
 #include "apps/graph-app/GraphNoteBook.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph-app/StatToolbarArt.h"
-#include "apps/statistics/StatGraphData.h"
+#include "apps/graph/StatGraphData.h"
 #include "apps/statistics/StatGraphPreparation.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/widgets/KitMenuDescription.h"

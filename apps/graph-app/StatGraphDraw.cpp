@@ -9,7 +9,7 @@
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph-app/StatGraphWindow.h"
 #include "apps/graph/GraphBcd.h"
-#include "apps/statistics/StatGraphData.h"
+#include "apps/graph/StatGraphData.h"
 #include "apps/statistics/StatGraphPreparation.h"
 #include "apps/statistics/StatRecords.h"
 #include "core/storage/ClibFolders.h"

@@ -12,7 +12,7 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphSystemNames.h"
-#include "apps/statistics/StatGraphData.h"
+#include "apps/graph/StatGraphData.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "system/Messages.h"

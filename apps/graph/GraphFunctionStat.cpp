@@ -6,7 +6,7 @@
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphSystemNames.h"
-#include "apps/statistics/StatGraphData.h"
+#include "apps/graph/StatGraphData.h"
 #include "system/SystemReals.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // table and sequence plots, and the box-and-whisker plots.
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
-#include "apps/statistics/StatGraphData.h"
+#include "apps/graph/StatGraphData.h"
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitGlobals.h"
 

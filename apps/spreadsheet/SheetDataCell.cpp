@@ -11,7 +11,7 @@
 #include "apps/spreadsheet/SheetFormulaParse.h"
 #include "apps/spreadsheet/SheetFormulaPrint.h"
 #include "apps/spreadsheet/SheetFunctions.h"
-#include "apps/spreadsheet/SheetNumberFormat.h"
+#include "apps/shared/SheetNumberFormat.h"
 #include "apps/spreadsheet/SheetReferenceMoves.h"
 #include "apps/spreadsheet/SheetReferenceNodes.h"
 #include "apps/spreadsheet/QDCellAdjustment.h"

@@ -1,6 +1,6 @@
 // Fills this application's entries of the lower layers' hooks when the
 // program loads.
-#include "apps/spreadsheet/SheetNumberFormat.h"
+#include "apps/shared/SheetNumberFormat.h"
 #include "core/SystemHooks.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "apps/statistics/DrawStatGraph.h"
 #include "apps/statistics/StatCalculation.h"
-#include "apps/statistics/StatGraphData.h"
+#include "apps/graph/StatGraphData.h"
 #include "apps/statistics/StatRecords.h"
 #include "numbers/format/DisplayFormat.h"
 

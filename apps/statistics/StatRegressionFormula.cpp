@@ -8,7 +8,7 @@
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/statistics/DrawStatGraph.h"
 #include "apps/statistics/StatCalculation.h"
-#include "apps/statistics/StatGraphData.h"
+#include "apps/graph/StatGraphData.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
 

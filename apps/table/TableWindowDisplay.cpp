@@ -10,7 +10,7 @@
 #include "apps/graph-app/GraphWindowMenuArt.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphFunction.h"
-#include "apps/spreadsheet/SheetNumberFormat.h"
+#include "apps/shared/SheetNumberFormat.h"
 #include "apps/table/TableScrollWindow.h"
 #include "apps/table/TableWindow.h"
 #include "core/storage/ClibFolders.h"

@@ -5,7 +5,7 @@
 #include "apps/addins/quarkel/QuarkelData.h"
 #include "apps/addins/quarkel/QuarkelToolbarArt.h"
 #include "apps/addins/quarkel/QuarkelWindows.h"
-#include "apps/spreadsheet/QDMCSVarEdit.h"
+#include "apps/shared/dialogs/QDMCSVarEdit.h"
 #include "apps/storage/VariableManager.h"
 #include "core/storage/ClibVariables.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"

@@ -20,7 +20,7 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/launcher/AppStartFunctions.h"
-#include "apps/statistics/StatGraphData.h"
+#include "apps/graph/StatGraphData.h"
 #include "apps/statistics/StatGraphPreparation.h"
 #include "apps/statistics/StatListFixture.h"
 #include "system/Messages.h"

@@ -7,7 +7,7 @@
 #include "GraphLoadFixture.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphSheetFlags.h"
-#include "apps/statistics/StatGraphData.h"
+#include "apps/graph/StatGraphData.h"
 #include "core/storage/MCSVariables.h"
 #include "numbers/obcd.h"
 #include "numbers/CalTrigonometry.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GraphPassFixture.h"
-#include "apps/statistics/StatGraphData.h"
+#include "apps/graph/StatGraphData.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/spreadsheet/QDMCSVarEdit.h"
+#include "apps/shared/dialogs/QDMCSVarEdit.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"

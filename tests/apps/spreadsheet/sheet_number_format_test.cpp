@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/spreadsheet/SheetNumberFormat.h"
+#include "apps/shared/SheetNumberFormat.h"
 #include "support/BcdText.h"
 
 using bcdtest::X;

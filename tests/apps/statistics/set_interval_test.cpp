@@ -9,7 +9,7 @@
 #include "../graph-app/DialogRunSupport.h"
 #include "StatListFixture.h"
 #include "apps/statistics/SetInterval.h"
-#include "apps/statistics/StatGraphData.h"
+#include "apps/graph/StatGraphData.h"
 #include "apps/statistics/StatGraphPreparation.h"
 #include "system/SystemReals.h"
 

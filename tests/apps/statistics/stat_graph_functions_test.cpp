@@ -11,7 +11,7 @@
 #include "apps/graph/GraphFunction.h"
 #include "apps/statistics/DrawStatGraph.h"
 #include "apps/statistics/StatCalculation.h"
-#include "apps/statistics/StatGraphData.h"
+#include "apps/graph/StatGraphData.h"
 #include "apps/statistics/StatGraphPreparation.h"
 #include "system/SystemReals.h"
 

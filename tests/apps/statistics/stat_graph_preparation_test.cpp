@@ -6,7 +6,7 @@
 #include "StatListFixture.h"
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/ViewWindow.h"
-#include "apps/statistics/StatGraphData.h"
+#include "apps/graph/StatGraphData.h"
 #include "apps/statistics/StatGraphPreparation.h"
 #include "cas/kernel/EntryLine.h"
 #include "core/storage/MCSData.h"

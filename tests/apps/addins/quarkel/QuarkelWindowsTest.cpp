@@ -21,7 +21,7 @@
 #include "apps/addins/quarkel/QuarkelWindows.h"
 #include "apps/launcher/AppFrame.h"
 #include "apps/launcher/AppStartFunctions.h"
-#include "apps/spreadsheet/QDMCSVarEdit.h"
+#include "apps/shared/dialogs/QDMCSVarEdit.h"
 #include "apps/storage/VariableManager.h"
 #include "apps/storage/QDFileList.h"
 #include "core/storage/ClibVariables.h"

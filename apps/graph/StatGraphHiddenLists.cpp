@@ -1,4 +1,4 @@
-#include "apps/statistics/StatGraphHiddenLists.h"
+#include "apps/graph/StatGraphHiddenLists.h"
 
 #include "core/storage/MCSVariables.h"
 

@@ -1,4 +1,4 @@
-#include "apps/spreadsheet/QDMCSVarEdit.h"
+#include "apps/shared/dialogs/QDMCSVarEdit.h"
 
 #include <cstring>
 #include <string>

@@ -1,4 +1,4 @@
-#include "apps/spreadsheet/SheetNumberFormat.h"
+#include "apps/shared/SheetNumberFormat.h"
 
 #include "numbers/CalDigitRounding.h"
 
