@@ -27,16 +27,16 @@ constexpr int kAlreadyReported = 134;
 const char kDefinePrefix[] = "Define ";
 
 // DisplayFlagFor2D set for the length of a call that asks for it.
-class DisplayDigits {
+class Display2DScope {
 public:
-    explicit DisplayDigits(bool on) : on_(on) {
+    explicit Display2DScope(bool on) : on_(on) {
         if (on_) set_DisplayFlagFor2D(1);
     }
-    ~DisplayDigits() {
+    ~Display2DScope() {
         if (on_) set_DisplayFlagFor2D(0);
     }
-    DisplayDigits(const DisplayDigits&) = delete;
-    DisplayDigits& operator=(const DisplayDigits&) = delete;
+    Display2DScope(const Display2DScope&) = delete;
+    Display2DScope& operator=(const Display2DScope&) = delete;
 
 private:
     bool on_;
@@ -46,7 +46,7 @@ CLinearMathObject tm_text(const QDString& text) { return CLinearMathObject(new S
 
 CLinearMathObject tm_convert(const QDString& text, bool display2D, bool reportErrors, bool prepareModes,
                              int* errorPosition, int* errorCode) {
-    DisplayDigits digits(display2D);
+    Display2DScope digits(display2D);
     int position = 0;
     int outcome = 0;
     CLinearMathObject result;
@@ -156,7 +156,7 @@ CLinearMathObject QDString_to_CalcModeLinearMathObject(const QDString& text, boo
 }
 
 alg_expr_node* display_parse(const QDString& text, bool display2D) {
-    DisplayDigits digits(display2D);
+    Display2DScope digits(display2D);
     if (text.CharCount() == 0 || IsSystemErrorText(text)) return nullptr;
     alg_expr_node* tree = nullptr;
     int position = 0;
