@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "apps/shared/CalculatorTextConversions.h"
@@ -48,6 +49,22 @@ std::string ExpressionText(TabArrowMathWindowQD* w) {
 
 bool SameWindow(const KitThing* source, TabArrowMathWindowQD* w) {
     return w && source && (source == w || source == w->GetMathWindow());
+}
+
+// Clears the frame's graph window when its last command drew one of the
+// plots named: a plot of a table's or sequence's old values.
+void ClearGraphAfter(std::initializer_list<unsigned short> plotCommands) {
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    if (!frame || !frame->CheckForModuleType(GraphWindow::kModuleType))
+        return;
+    auto* graph = dynamic_cast<GraphWindow*>(frame->GetModuleOfType(GraphWindow::kModuleType));
+    if (!graph)
+        return;
+    for (const unsigned short c : plotCommands)
+        if (graph->lastCommand == c) {
+            GraphClearScreen();
+            return;
+        }
 }
 
 } // namespace
@@ -191,15 +208,11 @@ void LineControl::LineTypeChange(unsigned char t) {
 uint16_t LineControl::GetColor() const { return GetGraphFunctionColor(graphType, number); }
 
 void LineControl::DeleteTablePlot() {
-    // A table plot shows the table's old values: the graph window showing
-    // one is cleared.
-    QDMainFrame* frame = QDWindow::GetMainFrame();
-    if (!frame || !frame->CheckForModuleType(GraphWindow::kModuleType))
-        return;
-    auto* graph = dynamic_cast<GraphWindow*>(frame->GetModuleOfType(GraphWindow::kModuleType));
-    if (graph && (graph->lastCommand == 3109 || graph->lastCommand == 3110))
-        GraphClearScreen();
+    // A table plot shows the table's old values.
+    ClearGraphAfter({3109, 3110});
 }
+
+void DeleteRecTablePlot() { ClearGraphAfter({3135, 3183, 3184, 3185}); }
 
 // ---- layout --------------------------------------------------------------------
 

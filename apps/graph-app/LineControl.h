@@ -122,6 +122,9 @@ private:
     std::string loadedFirst, loadedSecond;
     std::string shownFirst, shownSecond;
 };
+// When a graph window of the frame shows a sequence plot, clears it.
+void DeleteRecTablePlot();
+
 
 // Opens the focus in window with everything selected.
 void FocusMathWindowSelected(TabArrowMathWindowQD* window);

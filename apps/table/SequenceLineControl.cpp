@@ -6,6 +6,7 @@
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph-app/LineControl.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/shared/CleanupMathString.h"
 #include "apps/table/RecursionConvert.h"
@@ -69,18 +70,6 @@ void SequenceFocusSelected(TabArrowMathWindowQD* window) {
         pm->MoveFocusTree(target);
     if (inner)
         inner->SelectAll();
-}
-
-void DeleteRecTablePlot() {
-    QDMainFrame* frame = QDWindow::GetMainFrame();
-    if (!frame || !frame->CheckForModuleType(GraphWindow::kModuleType))
-        return;
-    auto* graph = dynamic_cast<GraphWindow*>(frame->GetModuleOfType(GraphWindow::kModuleType));
-    if (!graph)
-        return;
-    const unsigned short c = graph->lastCommand;
-    if (c == 3135 || c == 3183 || c == 3184 || c == 3185)
-        GraphClearScreen();
 }
 
 SequenceLineControl::SequenceLineControl(const KitRect& rect, int formulaKind, int n, int k, const char* text)

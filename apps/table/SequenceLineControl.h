@@ -64,5 +64,3 @@ private:
 
 // Opens the focus in window with everything selected.
 void SequenceFocusSelected(TabArrowMathWindowQD* window);
-// When a graph window of the frame shows a sequence plot, clears it.
-void DeleteRecTablePlot();
