@@ -1,7 +1,7 @@
 // Painted at compile time from 3 x 5 glyphs and strokes.
 #include "apps/spreadsheet/SheetToolbarArt.h"
 
-#include "apps/graph-app/ToolbarPicture.h"
+#include "apps/shared/ToolbarPicture.h"
 
 namespace sheet_toolbar_art {
 
