@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/CalculatorTextConversions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "core/QDString.h"
 #include "numbers/obcd.h"
 

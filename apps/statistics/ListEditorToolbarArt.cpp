@@ -1,7 +1,7 @@
 // Painted at compile time from strokes.
 #include "apps/statistics/ListEditorToolbarArt.h"
 
-#include "apps/graph-app/ToolbarPicture.h"
+#include "apps/shared/ToolbarPicture.h"
 
 namespace list_toolbar_art {
 

@@ -20,7 +20,7 @@
 #include "apps/statistics/SetCalculation.h"
 #include "apps/statistics/SetStatGraphs.h"
 #include "apps/statistics/StatCalculation.h"
-#include "apps/statistics/StatGraphData.h"
+#include "apps/graph/StatGraphData.h"
 #include "apps/statistics/StatGraphPreparation.h"
 #include "apps/statistics/StatRecords.h"
 #include "core/storage/ClibList.h"
