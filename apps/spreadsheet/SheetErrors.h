@@ -9,6 +9,8 @@ struct alg_expr_node;
 constexpr int kSheetBreakCode = 1;
 constexpr int kSheetCircularCode = 75;
 constexpr int kSheetInvalidReferenceCode = 33;
+// "Invalid Dimension": a command that needs one block got two markings.
+constexpr int kSheetInvalidDimension = 9;
 // The sheet's own messages.
 constexpr int kMsgSheetErr = 1457;                // "#ERR"
 constexpr int kMsgSheetRef = 1458;                // "#REF"

@@ -179,6 +179,10 @@ public:
     QDCellRange GetActiveRange() const;
     // A copy of the selected cells (caller-owned).
     QDSpreadSheetClipboard* GetSelected();
+    // Copy and cut: the selected block onto the frame's clipboard and, as
+    // tab-separated text, onto the desktop's; false (nothing copied) for two
+    // markings, in text echo or short of memory.
+    bool CopySelection(bool cut);
     void StartCapture();
     void EndCapture();
     // The drop cursor: shown or hidden, put on the cell cursor, moved

@@ -14,6 +14,7 @@
 #include "apps/spreadsheet/SheetDrawingPair.h"
 #include "apps/spreadsheet/SheetErrors.h"
 #include "apps/spreadsheet/SheetSeparateMarking.h"
+#include "apps/spreadsheet/SpreadSheetMemoryChecks.h"
 #include "apps/spreadsheet/SpreadSheetModes.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetOptions.h"
@@ -337,6 +338,25 @@ QDSpreadSheetClipboard* SpreadSheetWindow::GetSelected() {
     return new QDSpreadSheetClipboard(Document(), GetActiveRange());
 }
 
+bool SpreadSheetWindow::CopySelection(bool cut) {
+    // Copy and cut take one block: two markings have no shape as one.
+    if (selection.separateCount >= SS_EDITOR_SEPARATE_MAX && selectionActive) {
+        SSErrWin(kSheetInvalidDimension);
+        return false;
+    }
+    // Typed keys go to the entry line, which copies its own text.
+    if (InTextEchoMode()) return false;
+    if (cut ? !SpreadSheetMemoryCheckAndError() : !SpreadSheetMemoryCheck()) return false;
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    if (!frame) return false;
+    QDSpreadSheetClipboard* copied = GetSelected();
+    frame->SetClipboard(copied);
+    // The desktop gets the block as tab-separated text: the frame's own
+    // copy-out offers its math text, a matrix no other program reads.
+    copied->CopyCSV();
+    return true;
+}
+
 // ---- dragging and dropping ------------------------------------------------------
 
 void SpreadSheetWindow::UpdateDragCursor(bool show, bool atCursor) {
@@ -636,11 +656,10 @@ unsigned short SpreadSheetWindow::OnInput(const KitMessage& m, bool& handled) {
         return 0;
     }
     case MsgCopy:
-        if (QDMainFrame* frame = QDWindow::GetMainFrame()) frame->SetClipboard(GetSelected());
+        CopySelection(false);
         return 0;
     case MsgCut:
-        if (QDMainFrame* frame = QDWindow::GetMainFrame()) frame->SetClipboard(GetSelected());
-        ClearByCommand(true);
+        if (CopySelection(true)) Clear();
         return 0;
     case MsgPaste:
         if (QDMainFrame* frame = QDWindow::GetMainFrame()) Paste(frame->GetClipboard(), true);

@@ -4,6 +4,8 @@
 // back with undo; what the cells show is read off the LCD.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <string>
 
 #include "OffscreenProgram.h"
@@ -115,7 +117,11 @@ TEST_F(SpreadsheetEditing, CopyPasteDeleteAndUndoOfAMarkedBlock) {
         return IsInKitIdleFunction() == 1 && s.selectionActive && s.selection.AbsRow0() == 1 &&
                s.selection.AbsRow1() == 2 && s.selection.AbsCol1() == 1;
     })) << "A1:A2 marked";
+    QGuiApplication::clipboard()->clear();
     ASSERT_NO_FATAL_FAILURE(Ctrl('C'));
+    // Other programs get the values as tab-separated lines.
+    EXPECT_TRUE(WaitWithEvents([] { return QGuiApplication::clipboard()->text() == "3\r\n4"; }))
+        << QGuiApplication::clipboard()->text().toStdString();
 
     ASSERT_NO_FATAL_FAILURE(Mark(QDCellReference(1, 3), QDCellReference(1, 3)));
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().cursor == QDCellReference(1, 3); }));

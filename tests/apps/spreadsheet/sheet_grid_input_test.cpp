@@ -15,6 +15,9 @@
 #include "core/QDClipboard.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
 #include "SheetFixture.h"
 
 namespace {
@@ -202,6 +205,79 @@ TEST_F(SheetGridInput, CopyPasteDeleteAndUndo) {
     EXPECT_EQ(Column('C', 1, 2), "3,4");
     Undo();
     EXPECT_EQ(Column('C', 1, 2), ",") << "undo again redoes";
+}
+
+// What the grid hands to the desktop and which error boxes it shows,
+// recorded in place of the desktop and the boxes.
+struct DesktopRecorder {
+    DesktopRecorder() {
+        texts().clear();
+        shown().clear();
+        savedCopy = toolkitHostHooks().copyToDesktopClipboard;
+        toolkitHostHooks().copyToDesktopClipboard = [](QDClipboard* clip, bool) {
+            QDString text;
+            if (clip && clip->AsString(text)) texts().push_back(text.Text());
+            return true;
+        };
+        savedPresenter = SetErrorWindowPresenter([](const char*, const char* text, bool) {
+            shown().push_back(text ? text : "");
+            return 1002;
+        });
+    }
+    ~DesktopRecorder() {
+        toolkitHostHooks().copyToDesktopClipboard = savedCopy;
+        SetErrorWindowPresenter(savedPresenter);
+    }
+    static std::vector<std::string>& texts() {
+        static std::vector<std::string> t;
+        return t;
+    }
+    static std::vector<std::string>& shown() {
+        static std::vector<std::string> s;
+        return s;
+    }
+    bool (*savedCopy)(QDClipboard*, bool) = nullptr;
+    ErrorWindowPresenter savedPresenter = nullptr;
+};
+
+// Copy and cut leave the block on the desktop as tab-separated lines
+// (the last text handed over is what other programs read); two markings
+// have no one shape, so both refuse them and copy nothing.
+TEST_F(SheetGridInput, CopyAndCutHandTheDesktopTabSeparatedText) {
+    DesktopRecorder desktop;
+    Put("A1", "1");
+    Put("B1", "2");
+    Put("A2", "x");
+    Put("B2", "\"abc\"");
+    doc->Evaluate();
+    Drag(Centre("A1"), Centre("B2"));
+    Send(MsgCopy);
+    ASSERT_FALSE(desktop.texts().empty());
+    EXPECT_EQ(desktop.texts().back(), "1\t2\rx\tabc");
+    QDClipboard* copied = kit->frame->GetClipboard();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->FormatIsAvailable(QDSpreadSheetClipboard::kFormatSelection)) << "pastes as cells";
+
+    Drag(Centre("A2"), Centre("A2"));
+    Send(MsgCut);
+    EXPECT_EQ(desktop.texts().back(), "x");
+    EXPECT_EQ(Shown("A2"), "") << "cut clears";
+    Undo();
+    EXPECT_EQ(Shown("A2"), "x");
+
+    Tap(Letter(1));
+    Tap(Letter(2));
+    ASSERT_EQ(grid->selection.separateCount, 2);
+    const size_t handed = desktop.texts().size();
+    copied = kit->frame->GetClipboard();
+    for (unsigned short command : {MsgCopy, MsgCut}) {
+        desktop.shown().clear();
+        Send(command);
+        EXPECT_EQ(desktop.shown(), std::vector<std::string>{"Invalid Dimension"}) << command;
+    }
+    EXPECT_EQ(desktop.texts().size(), handed);
+    EXPECT_EQ(kit->frame->GetClipboard(), copied) << "the clipboard keeps the earlier copy";
+    EXPECT_EQ(Shown("A1"), "1") << "a refused cut clears nothing";
 }
 
 // One copied cell fills a selected range.
