@@ -173,7 +173,8 @@ TEST_F(FinCalcTest, FinancialCalculations) {
         {"cashNPV(5,{-1000,300,400,500})", "80.44487636"},
         {"convEff(4,12)", "12.550881"},
         {"priceSell(100,20)", "125"},
-        {"finCalc(\"dp\",\"sl\",{5,0,1000,100,1,12})", "(list 180 720 820)"},
+        // Depreciation, the value still to depreciate, and the year asked for.
+        {"finCalc(\"dp\",\"sl\",{5,0,1000,100,1,12})", "(list 180 720 1)"},
         {"bondPriceTerm(3,100,3,3)", "(list -100 0 -100)"},
     });
 }
