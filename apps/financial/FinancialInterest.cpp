@@ -93,16 +93,21 @@ FinNum ci_start_payment(const CompSetup& s) {
     return ci_discounting(s) ? FinNum(s.c->pmt) : -FinNum(s.c->pmt);
 }
 
-// F(i), term by term in the order PV, PMT, start payment, FV; a term whose
-// amount is zero is skipped.
-FinNum comp_Fi(const CompSetup& s, FinNum i) {
+enum class CiTerm { None, Pv, Pmt, Fv };
+
+// The terms of F(i) in the order PV, PMT, start payment, FV, but the one
+// left out; a term whose amount is zero is skipped.
+FinNum ci_terms(const CompSetup& s, FinNum i, CiTerm without) {
     const FinaSolveContext& c = *s.c;
     FinNum sum = 0;
-    if (!fin_is_zero(c.pv)) sum = sum + FinNum(c.pv) * keisu_pv(s, i);
-    if (!fin_is_zero(c.pmt)) sum = sum + FinNum(c.pmt) * keisu_pmt(s, i, false) + ci_start_payment(s);
-    if (!fin_is_zero(c.fv)) sum = sum + FinNum(c.fv) * keisu_fv(s, i);
+    if (without != CiTerm::Pv && !fin_is_zero(c.pv)) sum = sum + FinNum(c.pv) * keisu_pv(s, i);
+    if (without != CiTerm::Pmt && !fin_is_zero(c.pmt))
+        sum = sum + FinNum(c.pmt) * keisu_pmt(s, i, false) + ci_start_payment(s);
+    if (without != CiTerm::Fv && !fin_is_zero(c.fv)) sum = sum + FinNum(c.fv) * keisu_fv(s, i);
     return sum;
 }
+
+FinNum comp_Fi(const CompSetup& s, FinNum i) { return ci_terms(s, i, CiTerm::None); }
 
 // F'(i), the exact derivative of F in the form in use.
 FinNum comp_F_dash_i(const CompSetup& s, FinNum i) {
@@ -145,11 +150,8 @@ void comp_calc_pv(const CompSetup& s, obcd* result) {
         *result = (-(FinNum(c.pmt) * FinNum(c.n) + FinNum(c.fv))).v;
         return;
     }
-    const FinNum i = c.rate;
-    FinNum sum = 0;
-    if (!fin_is_zero(c.pmt)) sum = sum + FinNum(c.pmt) * keisu_pmt(s, i, false) + ci_start_payment(s);
-    if (!fin_is_zero(c.fv)) sum = sum + FinNum(c.fv) * keisu_fv(s, i);
-    *result = (-sum / keisu_pv(s, i)).v;
+    const FinNum i = s.c->rate;
+    *result = (-ci_terms(s, i, CiTerm::Pv) / keisu_pv(s, i)).v;
 }
 
 void comp_calc_pmt(const CompSetup& s, obcd* result) {
@@ -158,11 +160,8 @@ void comp_calc_pmt(const CompSetup& s, obcd* result) {
         *result = (-(FinNum(c.pv) + FinNum(c.fv)) / FinNum(c.n)).v;
         return;
     }
-    const FinNum i = c.rate;
-    FinNum sum = 0;
-    if (!fin_is_zero(c.pv)) sum = sum + FinNum(c.pv) * keisu_pv(s, i);
-    if (!fin_is_zero(c.fv)) sum = sum + FinNum(c.fv) * keisu_fv(s, i);
-    *result = (-sum / keisu_pmt(s, i, true)).v;
+    const FinNum i = s.c->rate;
+    *result = (-ci_terms(s, i, CiTerm::Pmt) / keisu_pmt(s, i, true)).v;
 }
 
 void comp_calc_fv(const CompSetup& s, obcd* result) {
@@ -171,11 +170,8 @@ void comp_calc_fv(const CompSetup& s, obcd* result) {
         *result = (-(FinNum(c.pmt) * FinNum(c.n) + FinNum(c.pv))).v;
         return;
     }
-    const FinNum i = c.rate;
-    FinNum sum = 0;
-    if (!fin_is_zero(c.pv)) sum = sum + FinNum(c.pv) * keisu_pv(s, i);
-    if (!fin_is_zero(c.pmt)) sum = sum + FinNum(c.pmt) * keisu_pmt(s, i, false) + ci_start_payment(s);
-    *result = (-sum / keisu_fv(s, i)).v;
+    const FinNum i = s.c->rate;
+    *result = (-ci_terms(s, i, CiTerm::Fv) / keisu_fv(s, i)).v;
 }
 
 // n from the others; the odd-period mode plays no part.
