@@ -10,13 +10,14 @@ public:
     static constexpr int kProject = 72;
 
     gon_curve() = default;
-    gon_curve(gobject* point, gobject* curve) : edge(point, curve) {}
+    gon_curve(gobject* point, gobject* curve, int mode = kProject) : edge(point, curve), projection_mode(mode) {}
 
     void Write(QDWriteFile& file) override;
     void Read(QDReadFile& file) override;
     geometry_type type() const override { return gtype::kOnCurve; }
     graph_element_type ce_type() const override { return cetype::kOnCurve; }
     bool exists() const override;
+    edge* copy_edge(gobject* point, gobject* curve) override { return new gon_curve(point, curve, projection_mode); }
 
     int projection_mode = kProject;
 };
@@ -33,6 +34,20 @@ public:
     void Read(QDReadFile& file) override;
     geometry_type type() const override { return gtype::kAnimation; }
     graph_element_type ce_type() const override { return cetype::kAnimation; }
+    // Never copied with a selection.
+    gobject* copy_to_list(gob_list*) override { return nullptr; }
+    // Between other objects, from the same parameter and bounds.
+    edge* copy_edge(gobject* point, gobject* curve) override;
+
+    bool is_source(const gobject* o) const { return o == second; }
+    bool is_sink(const gobject* o) const { return o == first; }
+    // The bounds as text; for a polar graph in the measurement angle unit.
+    virtual QDString t0_display();
+    virtual QDString t1_display();
+    // From the animation editor: both texts evaluated (a polar graph's in
+    // the measurement angle unit). False, nothing changed, unless both give
+    // finite numbers; bounds of 1000000 or more in size are ignored (true).
+    virtual bool set_bounds(QDString& s0, QDString& s1);
 
     void set_t_from_point_position();
     // t := start·(1 − r) + end·r.

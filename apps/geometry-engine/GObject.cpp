@@ -156,6 +156,17 @@ void gobject::copy_properties(gobject* source) {
     ui_flags = (ui_flags & ~mask) | (source->ui_flags & mask);
 }
 
+void gobject::copy_flags_and_colours(const gobject* source) {
+    if (!source) return;
+    solver_flags = source->solver_flags;
+    ui_flags = source->ui_flags;
+    chara_color = source->chara_color;
+    line_color = source->line_color;
+    area_color = source->area_color;
+    fill_pattern = source->fill_pattern;
+    spare_style = source->spare_style;
+}
+
 void gobject::set_style(unsigned short chara, unsigned short line, unsigned short area) {
     chara_color = chara;
     line_color = line;

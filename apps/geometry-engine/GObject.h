@@ -211,6 +211,9 @@ public:
     QDString get_name() const { return QDString(name_buffer); }
     void copy_name_added_dash(gobject* source);
     void copy_properties(gobject* source);
+    // Both flag words and the five display words (what a copy in a list
+    // takes over; not the name).
+    void copy_flags_and_colours(const gobject* source);
     void set_style(unsigned short chara, unsigned short line, unsigned short area);
 
     // The display block and name saved for undo, and exchanged with them.

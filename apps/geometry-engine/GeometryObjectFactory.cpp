@@ -3,8 +3,12 @@
 #include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
 #include "apps/geometry-engine/StructuralEdges.h"
+#include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GCongruence.h"
+#include "apps/geometry-objects/GArc.h"
+#include "apps/geometry-objects/GCentralConic.h"
 #include "apps/geometry-objects/GConic.h"
+#include "apps/geometry-objects/GEllipse3Points.h"
 #include "apps/geometry-objects/GNGon.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GPointPlot.h"
@@ -17,12 +21,16 @@ namespace {
 
 gobject* Create(int code) {
     switch (code) {
+    case gtype::kArc: return new garc();
     case gtype::kEllipse: return new gellipse();
+    case gtype::kEllipse3Points: return new gellipse3points();
+    case gtype::kCentralConic: return new gcentral_conic();
     case gtype::kNGon: return new gngon();
     case gtype::kMidpoint: return new gmidpoint();
     case gtype::kPerpendicularBisector: return new gperpendicular_bisector();
     case gtype::kAngleBisector: return new gangle_bisector();
     case gtype::kCurveTangent: return new gcurve_tangent();
+    case gtype::kBasicCircle: return new gbasic_circle();
     case gtype::kCircle: return new gcircle();
     case gtype::kLine: return new gline();
     case gtype::kPoint: return new gpoint();

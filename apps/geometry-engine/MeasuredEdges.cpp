@@ -1,8 +1,21 @@
 #include "apps/geometry-engine/MeasuredEdges.h"
 
+#include "apps/geometry-objects/GSegment.h"
+#include "apps/graphics/LineMeets.h"
 #include "apps/graphics/PlaneDistances.h"
+#include "apps/graphics/PlaneReals.h"
+#include "numbers/format/RealConstants.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
+
+s_point line_seed_point(const gobject* o) {
+    if (auto* s = dynamic_cast<const gsegment*>(o))
+        if (s->p1() && s->p2())
+            return plane::Real(plane::kHalf) * (s->p1()->as_point() + s->p2()->as_point());
+    s_line l = o->as_line();
+    l.normalise();
+    return s_point(-(l.a * l.c), -(l.b * l.c));
+}
 
 gdistance::gdistance(gobject* a, gobject* b, SCReal d) : edge(a, b), distance(d) {
     const bool lines = a && b && a->ce_type() == cetype::kLine && b->ce_type() == cetype::kLine;
@@ -30,11 +43,23 @@ namespace {
 
 bool LineLike(const gobject* o) { return o->actual_type() == gtype::kLine || o->actual_type() == 10; }
 
-// The foot of the origin on a line.
-s_point SeedPoint(const gobject* o) {
+s_point SeedPoint(const gobject* o) { return line_seed_point(o); }
+
+SCReal SignedDistance(const s_point& p, const gobject* o) {
     s_line l = o->as_line();
     l.normalise();
-    return s_point(-(l.a * l.c), -(l.b * l.c));
+    return ::distance(p, l);
+}
+
+// The tangent direction of a line, turned so that its left normal points
+// along the line's own normal (a, b).
+s_vector Oriented(const gobject* o) {
+    const s_line l = o->as_line();
+    s_vector u(l.b, -l.a);
+    if (auto* seg = dynamic_cast<const gsegment*>(o))
+        if (seg->p1() && seg->p2()) u = seg->p2()->as_point() - seg->p1()->as_point();
+    if (u.perpendicular() * s_vector(l.a, l.b) < SCReal()) u = s_vector(-u.x, -u.y);
+    return u;
 }
 
 } // namespace
@@ -79,6 +104,52 @@ void gvector_difference::Read(QDReadFile& file) {
     edge::Read(file);
     difference.x.Read(file);
     difference.y.Read(file);
+}
+
+gangle::gangle(gobject* from, gobject* to, SCReal a) : edge(from, to), angle(a) { set_flags(); }
+
+void gangle::set_flags() {
+    flags = 0;
+    if (!first || !second) return;
+    const SCReal half_pi(piby2), pi(real_Pi);
+    const bool segments = first->type() == gtype::kSegment && second->type() == gtype::kSegment;
+    const int obtuse = segments && angle >= half_pi && angle <= pi;
+    int in = 0, sd = 0;
+    compute_flags(first, second, in, sd, obtuse);
+    if (in) flags |= kInside;
+    if (sd) flags |= kSide;
+}
+
+void gangle::compute_flags(gobject* l1, gobject* l2, int& inside, int& side, int obtuse) {
+    const SCReal tiny = plane::Real(plane::kTiny);
+    const s_point s1 = SeedPoint(l1), s2 = SeedPoint(l2);
+    s_point m = plane::Real(plane::kHalf) * (s1 + s2);
+    SCReal d1 = SignedDistance(m, l1), d2 = SignedDistance(m, l2);
+    const bool on1 = fabs(d1) < tiny, on2 = fabs(d2) < tiny;
+    if (on1 != on2) {
+        // On one line only: halfway towards the other line.
+        gobject* other = on2 ? l1 : l2;
+        s_line l = other->as_line();
+        l.normalise();
+        m = plane::Real(plane::kHalf) * (m + projectpointonline(m, l));
+        d1 = SignedDistance(m, l1);
+        d2 = SignedDistance(m, l2);
+    }
+    if (!(fabs(d1) < tiny) && !(fabs(d2) < tiny)) {
+        inside = d1 * d2 > SCReal();
+        const s_vector u1 = Oriented(l1), u2 = Oriented(l2);
+        side = u1.x * u2.y - u1.y * u2.x > SCReal();
+        if (inside) side = !side;
+        return;
+    }
+    const s_line a = l1->as_line(), b = l2->as_line();
+    if (!obtuse && a.a * b.a + a.b * b.b > SCReal()) {
+        inside = 0;
+        side = 1;
+    } else {
+        inside = 1;
+        side = 0;
+    }
 }
 
 void gradius::Write(QDWriteFile& file) {

@@ -29,6 +29,7 @@ public:
     }
     geometry_type type() const override { return gtype::kDefinition; }
     graph_element_type ce_type() const override { return cetype::kDefinition; }
+    bool exists() const override { return first && first->exists(); }
     edge* copy_edge(gobject* a, gobject*) override { return new gdefinition(a, definition); }
     void on_restored_from_file() override;
     void set_value(const basic_geomobj& v) { definition = v; }

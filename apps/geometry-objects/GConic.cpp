@@ -7,9 +7,13 @@
 #include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/GTieMatch.h"
+#include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GTransform.h"
+#include "apps/graphics/PlaneReals.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
+#include "numbers/format/RealConstants.h"
+#include "system/Messages.h"
 
 namespace {
 
@@ -44,13 +48,13 @@ void gellipse::Read(QDReadFile& file) {
 }
 
 void gellipse::save_state_for_undo() {
-    undo_conic = conic;
-    gobject::save_state_for_undo();
+    old_conic = conic;
+    set_old_ui_properties();
 }
 
 void gellipse::undo() {
-    std::swap(conic, undo_conic);
-    gobject::undo();
+    std::swap(conic, old_conic);
+    swap_old_and_new_ui_properties();
     SetChangedByUser(true);
 }
 
@@ -89,7 +93,8 @@ bool gellipse::match_construction(construction*& out, bool create) {
         else if (ce(0) == cetype::kEllipseAxisPoint && ce(1) == cetype::kEllipseAxisPoint)
             made = new construct_ellipse_ax_ax(this, edges[0], edges[1]);
         else if (ce(0) == cetype::kConicFocus) made = new construct_central_conic_focus(this, edges[0], kind);
-        else if (edges.size() == 1) made = match_tie_or_image(this, edges[0]);
+        else if (edges.size() == 1 && (ce(0) == cetype::kImage || ce(0) == cetype::kDependency))
+            made = match_tie_or_image(this, edges[0]);
         break;
     case 3:
         if (fixed || edges.size() < 2) break;
@@ -137,20 +142,33 @@ s_point gellipse::project_point_on_curve(s_point p, SCReal& t) {
     return q;
 }
 
+s_point gellipse::project_point_on_curve(s_point p) { return conic.project_point_on_curve(p); }
+
 s_line gellipse::tangent(s_point p, SCReal) {
     SCReal a, b, h, g, f, c;
     conic.get_coefficients(a, b, h, g, f, c);
-    SCReal t;
-    const s_point q = project_point_on_curve(p, t);
+    const s_point q = project_point_on_curve(p);
     s_vector n(a * q.x + h * q.y + g, h * q.x + b * q.y + f);
     n.normalise();
     return s_line(n.x, n.y, -(n * q));
 }
 
 void gellipse::apply_transform(const transform& t) {
+    const conic_type before = conic.type;
     previous = conic;
     conic.apply_transform(t);
     SetChangedByUser(true);
+    if (conic.type == CONIC_INVALID || conic.type != before) set_exists(false);
+}
+
+void gellipse::add_transformed_object(constraint_engine* e, gtransform* t, gpoint*, unsigned short s1,
+                                      unsigned short s2, unsigned short s3) {
+    if (!e || !t) return;
+    auto* image = new gellipse(t->xform * conic);
+    image->copy_properties(this);
+    image->set_style(s1, s2, s3);
+    e->add(image);
+    e->add_transformation_image(t, this, image);
 }
 
 void gellipse::update_transformed_object(gobject* image, const transform& t, int inverse, int) {
@@ -158,10 +176,113 @@ void gellipse::update_transformed_object(gobject* image, const transform& t, int
     if (!target) return;
     s_ellipse v = conic;
     v.apply_transform(inverse ? t.inverse() : t);
-    target->set_conic(v);
+    target->conic = v;
+    target->SetChangedByUser(true);
 }
 
 gobject* gellipse::create_transformed_object(gtransform* t) {
     if (!t) return nullptr;
     return new gellipse(t->xform * conic);
 }
+
+gobject* gellipse::clone() { return new gellipse(conic); }
+
+gobject* gellipse::file_copy(gobject* copy, gob_list* target) {
+    copy->copy_flags_and_colours(this);
+    if (target) target->add(copy);
+    index_pointer = copy;
+    return copy;
+}
+
+gobject* gellipse::copy_to_list(gob_list* target) {
+    if (index_pointer) return index_pointer;
+    return file_copy(clone(), target);
+}
+
+QDString gellipse::StringInfo() { return QDString(GetLang(1167)); }
+
+QDString gellipse::SnapToString() { return QDString(GetLang(1241)); }
+
+namespace {
+
+// The conic value another object offers: circles as conics, conics and
+// three-point ellipses as they are.
+bool OfferedConic(gobject* other, s_ellipse& v) {
+    if (!other) return false;
+    switch (other->type()) {
+    case gtype::kBasicCircle:
+    case gtype::kCircle:
+        v = other->as_circle().as_ellipse();
+        return true;
+    case gtype::kEllipse:
+    case gtype::kEllipse3Points:
+    case gtype::kCentralConic:
+        if (auto* k = dynamic_cast<gellipse*>(other)) {
+            v = k->conic;
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool gellipse::accepts_data(gobject* other) {
+    // A locked conic keeps its value whatever is pasted, dropped or linked.
+    if (locked()) return false;
+    s_ellipse v;
+    return OfferedConic(other, v);
+}
+
+void gellipse::copy_data(gobject* other) {
+    s_ellipse v;
+    if (!OfferedConic(other, v)) return;
+    conic = v;
+}
+
+bool gellipse::same_data(gobject* other) {
+    s_ellipse v;
+    if (!OfferedConic(other, v)) return false;
+    return v.is_close_to(conic, plane::Real(plane::kThousandth));
+}
+
+void gellipse::get_ellipse_axis_points(s_point& q1, s_point& q2) const {
+    const transform m = conic.get_transform();
+    q1 = m * s_point(SCReal(real_one), SCReal());
+    q2 = m * s_point(SCReal(), SCReal(real_one));
+}
+
+void gellipse::get_ellipse_axis_lengths(SCReal& major, SCReal& minor) const {
+    s_point q1, q2;
+    get_ellipse_axis_points(q1, q2);
+    const SCReal a = (q1 - conic.p0).length(), b = (q2 - conic.p0).length();
+    major = a < b ? b : a;
+    minor = a < b ? a : b;
+}
+
+SCReal gellipse::area() {
+    SCReal major, minor;
+    get_ellipse_axis_lengths(major, minor);
+    return SCReal(real_Pi) * major * minor;
+}
+
+SCReal gellipse::perimeter() {
+    SCReal major, minor;
+    get_ellipse_axis_lengths(major, minor);
+    return SCReal(real_2pi) * sqrt((major * major + minor * minor) / plane::Int(2));
+}
+
+bool gellipse::compatible_type(const s_ellipse& v) const {
+    switch (conic.type) {
+    case CONIC_ELLIPSE:
+    case CONIC_HYPERBOLA: return v.type == CONIC_ELLIPSE || v.type == CONIC_HYPERBOLA;
+    case CONIC_PARABOLA: return v.type == CONIC_PARABOLA;
+    default: return false;
+    }
+}
+
+void gellipse::move(s_point p) { conic.move(p - conic.p0); }
+
+bool gellipse::oncurve_eliminable(edge* e) { return !(e && IsFocusOf(e->other_vertex(this), this)); }

@@ -197,16 +197,6 @@ bool gpoint::on_line(gline* l) {
     return false;
 }
 
-gcircle::gcircle(s_circle c) {
-    value.set_circle(c);
-    previous_value = value;
-    set_radius_fixed(false);
-}
-
-SCReal gcircle::area() { return SCReal(real_Pi) * radius() * radius(); }
-
-SCReal gcircle::perimeter() { return SCReal(real_2pi) * radius(); }
-
 gline::gline(s_line l) {
     value.set_line(l);
     previous_value = value;

@@ -50,20 +50,6 @@ public:
     int dot_radius() const;
 };
 
-class gcircle : public gcirc, public closed_figure {
-public:
-    gcircle() { value.set_circle(s_circle()); clear_radius_flag(); }
-    explicit gcircle(s_circle c);
-    geometry_type type() const override { return gtype::kCircle; }
-    graph_element_type ce_type() const override { return cetype::kCircle; }
-    // pi r r and 2 pi r, with pi to 15 digits.
-    SCReal area() override;
-    SCReal perimeter() override;
-
-private:
-    void clear_radius_flag() { set_radius_fixed(false); }
-};
-
 class gline : public gbasic_geomobj {
 public:
     gline() { value.set_line(s_line()); }

@@ -4,6 +4,8 @@
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/CurvePointConstructions.h"
 #include "apps/geometry-engine/DerivedConstructions.h"
+#include "apps/geometry-engine/GobList.h"
+#include "apps/geometry-engine/MeasuredEdges.h"
 #include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GCurve.h"
@@ -87,6 +89,28 @@ void gtie::perhaps_mark_for_deletion() {
         if (as_gobject(o) && as_gobject(o)->marked_for_deletion()) set_marked_for_deletion(true);
 }
 
+namespace {
+
+bool Chosen(const gobject* o) { return o && (o->selected() || o->selected_in_consequence()); }
+
+} // namespace
+
+void gtie::perhaps_select() {
+    if (Chosen(object1()) && Chosen(object2()) && Chosen(result())) set_selected_in_consequence(true);
+}
+
+gobject* gtie::copy_to_list(gob_list* target) {
+    if (index_pointer) return index_pointer;
+    gobject* copies[3] = {};
+    for (int i = 0; i < 3; ++i)
+        if (gobject* o = as_gobject(m_objects[i])) copies[i] = o->copy_to_list(target);
+    gobject* copy = create_same_type(copies[0], copies[1], copies[2]);
+    copy->copy_flags_and_colours(this);
+    if (target) target->add(copy);
+    index_pointer = copy;
+    return copy;
+}
+
 bool gtie::match_construction(construction*& out, bool create) {
     out = nullptr;
     if (load() != 4) return false;
@@ -105,6 +129,10 @@ bool Eliminated(edge* e) { return e && e->eliminated(); }
 
 gmidpoint::gmidpoint(gpoint* a, gpoint* b, gpoint* m) : gtie(a, b, m) {}
 
+gobject* gmidpoint::create_same_type(gobject* a, gobject* b, gobject* c) {
+    return new gmidpoint(dynamic_cast<gpoint*>(a), dynamic_cast<gpoint*>(b), dynamic_cast<gpoint*>(c));
+}
+
 construction* gmidpoint::create_construction() {
     if (Eliminated(dependency(2))) return new construct_mid_point(object1(), object2(), result(), 1);
     if (Eliminated(dependency(1))) return new construct_mid_point(result(), object1(), object2(), 0);
@@ -112,6 +140,10 @@ construction* gmidpoint::create_construction() {
 }
 
 gperpendicular_bisector::gperpendicular_bisector(gpoint* a, gpoint* b, gline* l) : gtie(a, b, l) {}
+
+gobject* gperpendicular_bisector::create_same_type(gobject* a, gobject* b, gobject* c) {
+    return new gperpendicular_bisector(dynamic_cast<gpoint*>(a), dynamic_cast<gpoint*>(b), dynamic_cast<gline*>(c));
+}
 
 void gperpendicular_bisector::on_added_to_constraint_engine(constraint_engine* e) {
     if (!result() && object1() && object2() && e) {
@@ -129,15 +161,20 @@ construction* gperpendicular_bisector::create_construction() {
     return new construct_reflection(object2(), result(), object1());
 }
 
-gangle_bisector::gangle_bisector(gline* l1, gline* l2, int which) : gtie(l1, l2, nullptr) {
-    const s_point m = plane::Real(plane::kHalf) * (l1->seed_point() + l2->seed_point());
+gangle_bisector::gangle_bisector(gobject* l1, gobject* l2, int which) : gtie(l1, l2, nullptr) {
+    if (!l1 || !l2) return;
+    const s_point m = plane::Real(plane::kHalf) * (line_seed_point(l1) + line_seed_point(l2));
     const s_line a = l1->as_line(), b = l2->as_line();
     sign1 = a.a * m.x + a.b * m.y + a.c > SCReal() ? -1 : 1;
     sign2 = (b.a * m.x + b.b * m.y + b.c > SCReal() ? 1 : -1) * (which < 0 ? -1 : 1);
 }
 
-gangle_bisector::gangle_bisector(gline* l1, gline* l2, gline* bisector, int s1, int s2)
+gangle_bisector::gangle_bisector(gobject* l1, gobject* l2, gobject* bisector, int s1, int s2)
     : gtie(l1, l2, bisector), sign1(s1), sign2(s2) {}
+
+gobject* gangle_bisector::create_same_type(gobject* a, gobject* b, gobject* c) {
+    return new gangle_bisector(a, b, c, sign1, sign2);
+}
 
 void gangle_bisector::on_added_to_constraint_engine(constraint_engine* e) {
     if (!result() && object1() && object2() && e) {
@@ -158,7 +195,27 @@ construction* gangle_bisector::create_construction() {
     return new construct_reflection(object2(), result(), object1());
 }
 
-gcurve_tangent::gcurve_tangent(gobject* curve, gpoint* point, gline* line) : gtie(curve, point, line) {}
+gcurve_tangent::gcurve_tangent(gobject* curve, gpoint* point, gobject* line) : gtie(curve, point, line) {}
+
+gobject* gcurve_tangent::create_same_type(gobject* a, gobject* b, gobject* c) {
+    return new gcurve_tangent(a, dynamic_cast<gpoint*>(b), c);
+}
+
+void gcurve_tangent::perhaps_mark_for_deletion() {
+    bool any = false;
+    for (SCGObject& o : m_objects) any = any || (as_gobject(o) && as_gobject(o)->marked_for_deletion());
+    if (!any) return;
+    set_marked_for_deletion(true);
+    for (SCGObject& d : m_dependencies)
+        if (as_gobject(d)) as_gobject(d)->set_marked_for_deletion(true);
+    if (result()) result()->set_marked_for_deletion(true);
+}
+
+void gcurve_tangent::perhaps_select() {
+    if (!Chosen(object1()) || !Chosen(result())) return;
+    set_selected_in_consequence(true);
+    if (object2()) object2()->set_selected_in_consequence(true);
+}
 
 construction* gcurve_tangent::create_construction() {
     return new construct_curve_tangent(object1(), object2(), result());

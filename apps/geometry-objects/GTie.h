@@ -21,9 +21,15 @@ public:
     void clean_for_deletion() override;
     void perhaps_mark_for_deletion() override;
     void on_mark_constraints_for_deletion() override { set_marked_for_deletion(true); }
+    // Selected by implication when all three figures are.
+    void perhaps_select() override;
+    // Over copies of the three figures; its edges come when the copy enters
+    // an engine.
+    gobject* copy_to_list(gob_list* target) override;
     graph_element_type ce_basic_type() const override { return cetype::kConstructed; }
     // With two of its edges left.
     bool match_construction(construction*& out, bool create) override;
+    virtual gobject* create_same_type(gobject* a, gobject* b, gobject* c) = 0;
     virtual construction* create_construction() = 0;
 
     gobject* object1() const { return as_gobject(m_objects[0]); }
@@ -46,6 +52,7 @@ public:
     gmidpoint() = default;
     gmidpoint(gpoint* a, gpoint* b, gpoint* m);
     geometry_type type() const override { return gtype::kMidpoint; }
+    gobject* create_same_type(gobject* a, gobject* b, gobject* c) override;
     construction* create_construction() override;
 };
 
@@ -56,20 +63,23 @@ public:
     gperpendicular_bisector(gpoint* a, gpoint* b, gline* l);
     geometry_type type() const override { return gtype::kPerpendicularBisector; }
     void on_added_to_constraint_engine(constraint_engine* e) override;
+    gobject* create_same_type(gobject* a, gobject* b, gobject* c) override;
     construction* create_construction() override;
 };
 
 class gangle_bisector : public gtie {
 public:
-    // which +1 or −1 picks one of the two bisectors.
+    // which +1 or −1 picks one of the two bisectors; the lines may be
+    // segments (their middles decide the signs).
     gangle_bisector() = default;
-    gangle_bisector(gline* l1, gline* l2, int which);
+    gangle_bisector(gobject* l1, gobject* l2, int which);
     // The tie's record, then both signs.
     void Write(QDWriteFile& file) override;
     void Read(QDReadFile& file) override;
-    gangle_bisector(gline* l1, gline* l2, gline* bisector, int s1, int s2);
+    gangle_bisector(gobject* l1, gobject* l2, gobject* bisector, int s1, int s2);
     geometry_type type() const override { return gtype::kAngleBisector; }
     void on_added_to_constraint_engine(constraint_engine* e) override;
+    gobject* create_same_type(gobject* a, gobject* b, gobject* c) override;
     construction* create_construction() override;
 
     int sign1 = 1;
@@ -79,8 +89,13 @@ public:
 class gcurve_tangent : public gtie {
 public:
     gcurve_tangent() = default;
-    gcurve_tangent(gobject* curve, gpoint* point, gline* line);
+    gcurve_tangent(gobject* curve, gpoint* point, gobject* line);
     geometry_type type() const override { return gtype::kCurveTangent; }
+    // With the curve, the point or the line: the tie, its edges and the line.
+    void perhaps_mark_for_deletion() override;
+    // The curve and the line chosen choose the point and the tie.
+    void perhaps_select() override;
+    gobject* create_same_type(gobject* a, gobject* b, gobject* c) override;
     construction* create_construction() override;
 
 protected:

@@ -13,6 +13,7 @@
 #include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-engine/GeometryObjectFactory.h"
 #include "apps/geometry-engine/GeometryTransformHandler.h"
+#include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/graphics/PlaneTestSupport.h"
 #include "core/streams/MemoryFileSystem.h"
@@ -70,6 +71,14 @@ inline Bytes FromHex(const std::string& hex) {
     }
     return b;
 }
+
+// A circle of the kind the user draws (its radius free to the steps), held
+// by its value alone.
+class DrawnCircle : public gbasic_circle {
+public:
+    explicit DrawnCircle(const s_circle& c) : gbasic_circle(c) {}
+    geometry_type type() const override { return gtype::kCircle; }
+};
 
 // A figure of a type code and constraint class a test chooses.
 class Figure : public vertex {

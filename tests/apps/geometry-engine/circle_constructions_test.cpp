@@ -18,8 +18,8 @@ struct Holder {
     }
 };
 
-gcircle* Circle(const char* x, const char* y, const char* r) {
-    return new gcircle(s_circle(R(x), R(y), R(r)));
+DrawnCircle* Circle(const char* x, const char* y, const char* r) {
+    return new DrawnCircle(s_circle(R(x), R(y), R(r)));
 }
 
 // prepare once, then replay.
@@ -49,9 +49,9 @@ TEST(CircleConstructions, APointAtADistanceKeepsItsDirection) {
 
 TEST(CircleConstructions, DistanceValuesFollowTheConfigurationDrawn) {
     Holder h;
-    gcircle* big = h(Circle("0", "0", "5"));
-    gcircle* outside = h(Circle("9", "0", "1"));
-    gcircle* inside = h(Circle("1", "0", "1"));
+    DrawnCircle* big = h(Circle("0", "0", "5"));
+    DrawnCircle* outside = h(Circle("9", "0", "1"));
+    DrawnCircle* inside = h(Circle("1", "0", "1"));
     auto* apart = h(new gdistance(big, outside, R("2")));
     auto* nested = h(new gdistance(big, inside, R("2")));
     EXPECT_EQ(c_distance_sign(apart), -1);
@@ -102,9 +102,9 @@ TEST(CircleConstructions, AFreeRadiusGrowsJustEnoughToTouch) {
     // A circle of radius 1 at (5, 0) touching two circles of radius 1
     // about (0, 0) and (10, 0) needs radius 4.
     Holder h;
-    gcircle* a = h(Circle("0", "0", "1"));
-    gcircle* b = h(Circle("10", "0", "1"));
-    gcircle* c = h(Circle("5", "1", "1"));
+    DrawnCircle* a = h(Circle("0", "0", "1"));
+    DrawnCircle* b = h(Circle("10", "0", "1"));
+    DrawnCircle* c = h(Circle("5", "1", "1"));
     auto* ta = h(new gtangency(a, c));
     auto* tb = h(new gtangency(b, c));
     construct_c_d_d_free_radius step(c, ta, tb, nullptr);
@@ -121,7 +121,7 @@ TEST(CircleConstructions, ThreeLinesGiveTheirCircle) {
     gline* left = h(new gline(s_line(R("1"), R("0"), R("0"))));
     gline* right = h(new gline(s_line(R("1"), R("0"), R("-4"))));
     gline* bottom = h(new gline(s_line(R("0"), R("1"), R("0"))));
-    gcircle* c = h(Circle("1.5", "1", "1"));
+    DrawnCircle* c = h(Circle("1.5", "1", "1"));
     c->set_radius_fixed(false);
     auto* t1 = h(new gtangency(c, left));
     auto* t2 = h(new gtangency(c, right));
@@ -135,8 +135,8 @@ TEST(CircleConstructions, ThreeLinesGiveTheirCircle) {
 
 TEST(CircleConstructions, CommonCentresAndFixedRadii) {
     Holder h;
-    gcircle* a = h(Circle("3", "4", "1"));
-    gcircle* b = h(Circle("0", "0", "7"));
+    DrawnCircle* a = h(Circle("3", "4", "1"));
+    DrawnCircle* b = h(Circle("0", "0", "7"));
     auto* same = h(new gconcentric(b, a));
     construct_c_concentric centre(b, same);
     Settle(centre);

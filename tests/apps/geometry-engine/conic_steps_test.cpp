@@ -184,7 +184,7 @@ TEST(ConicSteps, TangentsFromAPointKeepTheirSideAndVanishInside) {
 
 TEST(ConicSolving, AConicThroughAPointFollowsItsFociAndThePoint) {
     constraint_engine e;
-    auto* k = new gcentral_conic(s_ellipse());
+    auto* k = new gellipse(s_ellipse());
     gpoint* f1 = Pt("-3", "0");
     gpoint* f2 = Pt("3", "0");
     gpoint* p = Pt("0", "4");

@@ -251,7 +251,7 @@ TEST(GeometryObjectList, PolygonSumsCountLiveVisibleClosedFigures) {
     EXPECT_TRUE(Near(list.total_polygon_perimeter(), "13"));
     // A circle of radius 2: 4 pi for both.
     gob_list circles;
-    circles.add(new gcircle(s_circle(R("1"), R("1"), R("2"))));
+    circles.add(new DrawnCircle(s_circle(R("1"), R("1"), R("2"))));
     EXPECT_EQ(circles.number_of_polygons(), 1);
     EXPECT_EQ(planetest::S(circles.total_polygon_area()), "1.25663706143592E1");
     EXPECT_EQ(planetest::S(circles.total_polygon_perimeter()), "1.25663706143592E1");
