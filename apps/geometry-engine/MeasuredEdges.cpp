@@ -1,5 +1,6 @@
 #include "apps/geometry-engine/MeasuredEdges.h"
 
+#include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/graphics/LineMeets.h"
 #include "apps/graphics/PlaneDistances.h"

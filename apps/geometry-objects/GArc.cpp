@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "apps/geometry-engine/ReadReference.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
@@ -19,15 +20,6 @@
 #include "system/Messages.h"
 
 namespace {
-
-template <typename T>
-T* ArcReadAs(QDReadFile& file) {
-    gobject* o = gobject::read_reference(file);
-    if (!o) return nullptr;
-    auto* t = dynamic_cast<T*>(o);
-    if (!t) file.SetErrorFlag(QDFile::ErrDataError);
-    return t;
-}
 
 gobject* ArcG(const SCGObject& h) { return as_gobject(h); }
 
@@ -63,8 +55,8 @@ void garc::Write(QDWriteFile& file) {
 
 void garc::Read(QDReadFile& file) {
     gcircle::Read(file);
-    m_end = ArcReadAs<gpoint>(file);
-    m_end_incidence = ArcReadAs<gincidence>(file);
+    m_end = read_reference_as<gpoint>(file);
+    m_end_incidence = read_reference_as<gincidence>(file);
     end_point_free = 1;
     semicircle = 0;
     kind = 0;
@@ -78,11 +70,11 @@ void garc::Read(QDReadFile& file) {
     for (bool& b : present) b = bits.ReadFlags(1) != 0;
     if (file.GetDocumentVersion() >= 11) end_point_free = static_cast<unsigned char>(bits.ReadFlags(1));
     bits.Flush();
-    if (present[0]) m_chord = ArcReadAs<gsegment>(file);
-    if (present[1]) m_midpoint = ArcReadAs<gmidpoint>(file);
-    if (present[2]) m_anchor_point = ArcReadAs<gpoint>(file);
-    if (present[3]) m_anchor_distance = ArcReadAs<gdistance>(file);
-    if (present[4]) m_anchor_segment = ArcReadAs<gsegment>(file);
+    if (present[0]) m_chord = read_reference_as<gsegment>(file);
+    if (present[1]) m_midpoint = read_reference_as<gmidpoint>(file);
+    if (present[2]) m_anchor_point = read_reference_as<gpoint>(file);
+    if (present[3]) m_anchor_distance = read_reference_as<gdistance>(file);
+    if (present[4]) m_anchor_segment = read_reference_as<gsegment>(file);
 }
 
 bool garc::exists() const {

@@ -1,5 +1,6 @@
 #include "apps/geometry-objects/GCentralConic.h"
 
+#include "apps/geometry-engine/ReadReference.h"
 #include "apps/geometry-engine/BisectorSolvers.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/CurveEdges.h"
@@ -14,15 +15,6 @@
 #include "mathedit/windows/SCWindow.h"
 
 namespace {
-
-template <typename T>
-T* CentralReadAs(QDReadFile& file) {
-    gobject* o = gobject::read_reference(file);
-    if (!o) return nullptr;
-    auto* t = dynamic_cast<T*>(o);
-    if (!t) file.SetErrorFlag(QDFile::ErrDataError);
-    return t;
-}
 
 gobject* CentralG(const SCGObject& h) { return as_gobject(h); }
 
@@ -50,12 +42,12 @@ void gcentral_conic::Write(QDWriteFile& file) {
 
 void gcentral_conic::Read(QDReadFile& file) {
     gellipse::Read(file);
-    m_focus1 = CentralReadAs<gpoint>(file);
-    m_focus2 = CentralReadAs<gbasic_geomobj>(file);
-    m_curve_point = CentralReadAs<gpoint>(file);
-    m_focus_edge1 = CentralReadAs<gconic_focus>(file);
-    m_focus_edge2 = CentralReadAs<edge>(file);
-    m_on_curve_edge = CentralReadAs<gon_curve>(file);
+    m_focus1 = read_reference_as<gpoint>(file);
+    m_focus2 = read_reference_as<gbasic_geomobj>(file);
+    m_curve_point = read_reference_as<gpoint>(file);
+    m_focus_edge1 = read_reference_as<gconic_focus>(file);
+    m_focus_edge2 = read_reference_as<edge>(file);
+    m_on_curve_edge = read_reference_as<gon_curve>(file);
     const int k = file.ReadInt();
     if (k < CONIC_ELLIPSE || k > CONIC_PARABOLA) {
         file.SetErrorFlag(QDFile::ErrDataError);

@@ -1,5 +1,6 @@
 #include "apps/geometry-objects/GCircle.h"
 
+#include "apps/geometry-engine/ReadReference.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-objects/GConic.h"
@@ -26,15 +27,6 @@ bool CircleNumeric(const s_circle& c) { return c.cx.IsFinite() && c.cy.IsFinite(
 
 void CircleSetPen(SCWorldWindow* w, int width) {
     if (w->window) w->window->lineWidth = static_cast<unsigned char>(width);
-}
-
-template <typename T>
-T* CircleReadAs(QDReadFile& file) {
-    gobject* o = gobject::read_reference(file);
-    if (!o) return nullptr;
-    auto* t = dynamic_cast<T*>(o);
-    if (!t) file.SetErrorFlag(QDFile::ErrDataError);
-    return t;
 }
 
 } // namespace
@@ -213,10 +205,10 @@ void gcircle::Write(QDWriteFile& file) {
 
 void gcircle::Read(QDReadFile& file) {
     gbasic_geomobj::Read(file);
-    m_centre = CircleReadAs<gpoint>(file);
-    m_point = CircleReadAs<gpoint>(file);
-    m_concentric = CircleReadAs<gconcentric>(file);
-    m_incidence = CircleReadAs<gincidence>(file);
+    m_centre = read_reference_as<gpoint>(file);
+    m_point = read_reference_as<gpoint>(file);
+    m_concentric = read_reference_as<gconcentric>(file);
+    m_incidence = read_reference_as<gincidence>(file);
 }
 
 void gcircle::perhaps_mark_for_deletion() {

@@ -1,5 +1,6 @@
 #include "apps/geometry-objects/GCongruence.h"
 
+#include "apps/geometry-engine/ReadReference.h"
 #include "apps/geometry-engine/BisectorSolvers.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/Construction.h"
@@ -10,21 +11,6 @@
 #include "apps/geometry-objects/GSegment.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
-
-namespace {
-
-// A reference of the given class read from a record; anything else puts
-// the stream in error.
-template <typename T>
-T* ReadAs(QDReadFile& file) {
-    gobject* o = gobject::read_reference(file);
-    if (!o) return nullptr;
-    auto* t = dynamic_cast<T*>(o);
-    if (!t) file.SetErrorFlag(QDFile::ErrDataError);
-    return t;
-}
-
-} // namespace
 
 gcongruence::gcongruence(gsegment* a, gsegment* b) : m_a(a), m_b(b) {
     area_color = 0;
@@ -119,8 +105,8 @@ void gcongruence::write_segments(QDWriteFile& file) {
 
 void gcongruence::read_segments(QDReadFile& file) {
     gbasic_geomobj::Read(file);
-    m_a = ReadAs<gsegment>(file);
-    m_b = ReadAs<gsegment>(file);
+    m_a = read_reference_as<gsegment>(file);
+    m_b = read_reference_as<gsegment>(file);
 }
 
 gpoint* gcongruence3::far_end(gsegment* s) const {
@@ -166,7 +152,7 @@ void gcongruence4::Write(QDWriteFile& file) {
 
 void gcongruence4::Read(QDReadFile& file) {
     read_segments(file);
-    for (SCGObject& d : m_dist) d = ReadAs<gdistance>(file);
+    for (SCGObject& d : m_dist) d = read_reference_as<gdistance>(file);
 }
 
 gcongruence3::gcongruence3(gsegment* a, gsegment* b, gpoint* shared) : gcongruence(a, b), m_shared(shared) {}
@@ -178,8 +164,8 @@ void gcongruence3::Write(QDWriteFile& file) {
 
 void gcongruence3::Read(QDReadFile& file) {
     read_segments(file);
-    m_aux[0] = ReadAs<gincidence>(file);
-    m_aux[1] = ReadAs<gdistance>(file);
-    m_aux[2] = ReadAs<gdistance>(file);
+    m_aux[0] = read_reference_as<gincidence>(file);
+    m_aux[1] = read_reference_as<gdistance>(file);
+    m_aux[2] = read_reference_as<gdistance>(file);
     m_shared = l0() ? l0()->shared_point(l1()) : nullptr;
 }

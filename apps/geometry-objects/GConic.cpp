@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apps/geometry-engine/ConicSteps.h"
+#include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/GTieMatch.h"

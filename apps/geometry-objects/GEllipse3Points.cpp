@@ -1,5 +1,6 @@
 #include "apps/geometry-objects/GEllipse3Points.h"
 
+#include "apps/geometry-engine/ReadReference.h"
 #include "apps/geometry-engine/ConicSteps.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
@@ -16,15 +17,6 @@
 #include "numbers/format/RealConstants.h"
 
 namespace {
-
-template <typename T>
-T* E3ReadAs(QDReadFile& file) {
-    gobject* o = gobject::read_reference(file);
-    if (!o) return nullptr;
-    auto* t = dynamic_cast<T*>(o);
-    if (!t) file.SetErrorFlag(QDFile::ErrDataError);
-    return t;
-}
 
 gobject* E3G(const SCGObject& h) { return as_gobject(h); }
 
@@ -53,15 +45,15 @@ void gellipse3points::Write(QDWriteFile& file) {
 
 void gellipse3points::Read(QDReadFile& file) {
     gellipse::Read(file);
-    m_center = E3ReadAs<gpoint>(file);
-    m_axis_point1 = E3ReadAs<gpoint>(file);
-    m_axis_point2 = E3ReadAs<gpoint>(file);
-    m_axis_segment1 = E3ReadAs<gsegment>(file);
-    m_axis_segment2 = E3ReadAs<gsegment>(file);
-    m_center_edge = E3ReadAs<gellipse_center>(file);
-    m_axis_edge1 = E3ReadAs<gellipse_axis_point>(file);
-    m_axis_edge2 = E3ReadAs<gellipse_axis_point>(file);
-    m_right_angle = E3ReadAs<gangle>(file);
+    m_center = read_reference_as<gpoint>(file);
+    m_axis_point1 = read_reference_as<gpoint>(file);
+    m_axis_point2 = read_reference_as<gpoint>(file);
+    m_axis_segment1 = read_reference_as<gsegment>(file);
+    m_axis_segment2 = read_reference_as<gsegment>(file);
+    m_center_edge = read_reference_as<gellipse_center>(file);
+    m_axis_edge1 = read_reference_as<gellipse_axis_point>(file);
+    m_axis_edge2 = read_reference_as<gellipse_axis_point>(file);
+    m_right_angle = read_reference_as<gangle>(file);
     keep_axis_point2 = file.GetDocumentVersion() >= 11 ? file.ReadInt() != 0 : true;
 }
 

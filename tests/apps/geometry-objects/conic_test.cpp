@@ -10,6 +10,7 @@
 #include "apps/geometry-objects/GCentralConic.h"
 #include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GConic.h"
+#include "apps/geometry-objects/GTransform.h"
 #include "apps/graphics/SRegion.h"
 #include "numbers/format/RealConstants.h"
 
