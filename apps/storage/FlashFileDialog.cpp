@@ -185,7 +185,7 @@ int FlashFileDialog::PopulateFileList(QDFileList* list, const char* folder, int&
     for (int i = 0; i < fileList.count; ++i) {
         const LISTDSECT& e = fileList.records[i];
         const int folderBit = VZAPPfList::GetfListData(&e.word, FileManager::FolderFlag);
-        auto* line = new QDLineItem(e.longName, static_cast<unsigned short>(index++), static_cast<int>(e.size),
+        auto* line = new QDLineItem(e.longName, static_cast<unsigned short>(index++), static_cast<long long>(e.size),
                                     kLineStyle, e.longName, storageType, folderBit,
                                     static_cast<unsigned char>(styleFlags));
         line->SetLocked(storageType == kEZettelStorageType && (e.word & (1u << 28)) ? 1 : 0);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "apps/storage/LineItemVisitor.h"
+#include "apps/storage/StringMatch.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitButtonArt.h"
 #include "toolkit/kit/KitPresentationManager.h"
@@ -13,17 +15,9 @@ constexpr unsigned short kNameColour = 0x5ACB;
 // The lock glyph of locked files.
 const char kLockGlyph[] = "\xEE\x7B";
 
+// Names of different byte length never match, even as prefixes.
 bool sameName(const char* a, const char* b, bool ignoreCase) {
-    if (std::strlen(a) != std::strlen(b)) return false;
-    for (; *a; ++a, ++b) {
-        char x = *a, y = *b;
-        if (ignoreCase) {
-            if (x >= 'A' && x <= 'Z') x = (char)(x - 'A' + 'a');
-            if (y >= 'A' && y <= 'Z') y = (char)(y - 'A' + 'a');
-        }
-        if (x != y) return false;
-    }
-    return true;
+    return std::strlen(a) == std::strlen(b) && StringMatch(a, b, ignoreCase);
 }
 
 QDLineItem* asLine(KitThing* t) { return QDFileList::IsLine(t) ? static_cast<QDLineItem*>(t) : nullptr; }
@@ -117,6 +111,14 @@ int QDFileList::SelectItem(KitThing* thing) {
     return 1;
 }
 
+void QDFileList::UnSelectItem(KitThing* thing) {
+    QDLineItem* line = asLine(thing);
+    if (!line) return;
+    line->SetSelected(0);
+    if (KitScreen* scr = Screen()) scr->Invalidate(clientRect);
+    line->Draw();
+}
+
 void QDFileList::ClearSelectItem(KitThing* thing) {
     if (QDLineItem* line = asLine(thing)) {
         line->SetSelected(0);
@@ -145,6 +147,22 @@ int QDFileList::SelectPrevious() {
         if (QDLineItem* inner = lastLine(to->subList)) to = inner;
     if (!to) to = current->GetFolder();
     return to ? root->SelectItem(to) : 0;
+}
+
+int QDFileList::SelectParent() {
+    QDLineItem* current = asLine(GetSelected());
+    QDFileList* root = GetRoot();
+    if (!current || !root) return 0;
+    return root->SelectItem(current->GetFolder());
+}
+
+int QDFileList::SelectLast() {
+    QDFileList* root = GetRoot();
+    if (!root) return 0;
+    QDLineItem* to = lastLine(this);
+    if (to && IsOpenDirectory(to))
+        if (QDLineItem* inner = lastLine(to->subList)) to = inner;
+    return root->SelectItem(to);
 }
 
 bool QDFileList::IsOpenDirectory(KitThing* thing) {
@@ -230,13 +248,14 @@ QDLineItem::QDLineItem(const char* name, unsigned short id, unsigned short style
     Init(name, id, style);
 }
 
-QDLineItem::QDLineItem(const char* name, unsigned short id, int bytes, unsigned short style, unsigned char flags)
+QDLineItem::QDLineItem(const char* name, unsigned short id, long long bytes, unsigned short style,
+                       unsigned char flags)
     : KitWindow(style), KitTextThing((unsigned short)(style & 0x2000), 6), size(bytes), displayFlags(flags) {
     Init(name, id, style);
 }
 
-QDLineItem::QDLineItem(const char* name, unsigned short id, int bytes, unsigned short style, const char* second,
-                       int lineMode, int, unsigned char flags)
+QDLineItem::QDLineItem(const char* name, unsigned short id, long long bytes, unsigned short style,
+                       const char* second, int lineMode, int, unsigned char flags)
     : KitWindow(style), KitTextThing((unsigned short)(style & 0x2000), 6), size(bytes), mode(lineMode),
       displayFlags(flags) {
     Init(name, id, style);
@@ -248,6 +267,9 @@ void QDLineItem::Init(const char* name, unsigned short lineId, unsigned short li
     id = lineId;
     type = TypeLine;
     RemoveStatus(StatusViewport | StatusWindow);
+    // A line keeps the focus it is given: an open folder would otherwise
+    // pass it on to the first line of its list.
+    status |= StatusKeepsChildFocus;
     style = lineStyle;
     DataSet(name ? name : "");
     const short h = RowHeight();
@@ -265,6 +287,11 @@ short QDLineItem::RowHeight() const {
     const char* t = GetText();
     if (!t || !*t) return (short)std::max<int>(fullRect.Height(), 1);
     return (short)(TextHeight(t, const_cast<QDLineItem*>(this)->GetFont()) + 8);
+}
+
+short QDLineItem::DefaultHeight() const {
+    const char* t = GetText();
+    return (short)(t && *t ? RowHeight() - 9 : 0);
 }
 
 KitRect QDLineItem::DefaultRect() const {
@@ -287,19 +314,21 @@ void QDLineItem::SetChecked(int on) {
 }
 
 int QDLineItem::IsDirectoryChecked() {
-    int checked = 0, total = 0;
-    for (QDLineItem* l = subList ? firstLine(subList) : nullptr; l; l = nextLine(l)) {
-        ++total;
-        if (l->IsChecked()) ++checked;
-    }
-    if (total == 0 || checked == 0) return 0;
-    return checked == total ? 1 : -1;
+    if (!subList) return 0;
+    IsCheckedVisitor v(subList);
+    return v.GetCheckFlag();
 }
 
 void QDLineItem::SetItemChecked(int on) {
     SetChecked(on);
-    if (subList && mode == 0)
-        for (QDLineItem* l = firstLine(subList); l; l = nextLine(l)) l->SetItemChecked(on);
+    if (!subList || mode != 0) return;
+    if (on) {
+        CheckAllVisitor v(subList);
+        v.ApplyToContainer(subList);
+    } else {
+        UnCheckAllVisitor v(subList);
+        v.ApplyToContainer(subList);
+    }
 }
 
 void QDLineItem::ToggleCheck() {
@@ -309,6 +338,25 @@ void QDLineItem::ToggleCheck() {
     DrawLine();
     if (scr) scr->EndDraw();
 }
+
+void QDLineItem::ToggleSelect() {
+    SetSelected(!IsSelected());
+    KitScreen* scr = Screen();
+    if (scr) scr->BeginDraw(this);
+    if (scr) scr->Invalidate(clientRect);
+    Draw();
+    if (scr) scr->EndDraw();
+}
+
+void QDLineItem::OnSelect() {
+    if (QDFileList* root = GetRoot()) root->SelectItem(this);
+}
+
+void QDLineItem::OnToggleCheck() { Notify(IsChecked() ? MsgChecked : MsgUnchecked); }
+
+void QDLineItem::OnToggleExpand() { Notify(IsExpanded() ? MsgCollapsed : MsgExpanded); }
+
+unsigned short QDLineItem::SendListSignal(int n) { return Notify((unsigned short)(128 + n)); }
 
 QDFileList* QDLineItem::GetRoot() {
     QDFileList* list = GetList();
@@ -335,6 +383,14 @@ int QDLineItem::SetSelected(int on) {
     QDFileList* root = GetRoot();
     if (!root) return 1;
     return root->SetSelectItem(this);
+}
+
+int QDLineItem::SetSelectedEx(int, int on) {
+    if (!on) {
+        SetSelected(0);
+        return 1;
+    }
+    return SetSelected(1) == 2 ? 2 : 1;
 }
 
 void QDLineItem::SetDirectory(QDFileList* list) {
@@ -369,7 +425,7 @@ int QDLineItem::SetExpanded(int on) {
         Notify(MsgCollapsed);
     }
     if (!wasSelected) return 0;
-    if (mode != 0) return SetSelected(1);
+    if (mode != 0) return SetSelectedEx(0, 1);
     SetSelected(1);
     return 0;
 }
@@ -383,14 +439,14 @@ void QDLineItem::OnExpanded(int on) {
 
 void QDLineItem::ToggleExpanded() { OnExpanded(!IsExpanded()); }
 
-void QDLineItem::SetFileSize(int bytes) {
+void QDLineItem::SetFileSize(long long bytes) {
     size = bytes;
     if (displayFlags & ShowSecondName) {
         sizeText[0] = unitText[0] = 0;
         return;
     }
     const char* unit = " ";
-    int shown = bytes;
+    long long shown = bytes;
     if (bytes <= 9999) {
     } else if (bytes <= 0xFFFFF) {
         shown = bytes / 1024;
@@ -407,7 +463,7 @@ void QDLineItem::SetFileSize(int bytes) {
     if (bytes < 0)
         sizeText[0] = 0;
     else
-        std::snprintf(sizeText, sizeof sizeText, "%d", shown);
+        std::snprintf(sizeText, sizeof sizeText, "%lld", shown);
     std::snprintf(unitText, sizeof unitText, "%s", unit);
 }
 
@@ -564,6 +620,16 @@ unsigned short QDLineItem::Message(const KitMessage& m) {
             Redraw();
             Notify(m.data == 43 ? MsgChecked : MsgUnchecked);
             return 0;
+        case 602: {
+            // The first line, past a scroll bar at the front.
+            KitThing* to = root->first;
+            if (to && to->type == 7) to = to->next;
+            root->SelectItem(to);
+            return 0;
+        }
+        case 603:
+            root->SelectLast();
+            return 0;
         case 606:
             root->SelectPrevious();
             return 0;
@@ -574,8 +640,8 @@ unsigned short QDLineItem::Message(const KitMessage& m) {
             if (mode != 0) return Notify(MsgParentFolder);
             if (IsDirectory())
                 OnExpanded(0);
-            else if (QDLineItem* folder = GetFolder())
-                root->SelectItem(folder);
+            else
+                root->SelectParent();
             return 0;
         case 609:
             if (!IsDirectory()) return 0;

@@ -33,8 +33,19 @@ public:
     int SelectItem(KitThing* thing);
     int SetSelectItem(KitThing* thing);
     void ClearSelectItem(KitThing* thing);
+    void UnSelectItem(KitThing* thing);
+    // Keyboard moves from the current selection; each ends in SelectItem
+    // and answers as it does (0 when there was nowhere to go).
     int SelectNext();
+    int SelectNextB() { return SelectNext(); }
     int SelectPrevious();
+    int SelectPreviousB() { return SelectPrevious(); }
+    // The folder line owning the current line's list.
+    int SelectParent();
+    int SelectParentB() { return SelectParent(); }
+    // The last line, or the last of its list when it is an open folder.
+    int SelectLast();
+    int SelectLastB() { return SelectLast(); }
     // Stacks the lines from the client top, no gap, and ends the list at
     // the last one.
     void PositionAndSize();
@@ -69,10 +80,10 @@ public:
     static constexpr short Unit = 24;  // indent unit, check-box and expander column width
 
     QDLineItem(const char* name, unsigned short id, unsigned short style);
-    QDLineItem(const char* name, unsigned short id, int size, unsigned short style, unsigned char displayFlags);
+    QDLineItem(const char* name, unsigned short id, long long size, unsigned short style, unsigned char displayFlags);
     // The directory flag is not read: a line is a folder when it has a list.
-    QDLineItem(const char* name, unsigned short id, int size, unsigned short style, const char* secondName, int mode,
-               int directory, unsigned char displayFlags);
+    QDLineItem(const char* name, unsigned short id, long long size, unsigned short style, const char* secondName,
+               int mode, int directory, unsigned char displayFlags);
     ~QDLineItem() override;
 
     unsigned short Message(const KitMessage& m) override;
@@ -89,6 +100,8 @@ public:
     virtual int SetSelected(int on);
     // 2 when the owner rebuilt the tree.
     virtual int SetExpanded(int on);
+    // SetSelected answering 2 when the owner rebuilt the tree, else 1.
+    int SetSelectedEx(int ignored, int on);
     virtual void SetDirectory(QDFileList* list);
 
     bool IsEmptyDirectory() { return subList && subList->fullRect.Height() < 4; }
@@ -97,9 +110,18 @@ public:
     void SetIndent(int n) { indent = static_cast<unsigned char>(n); }
     void SetItemChecked(int on);
     void ToggleCheck();
+    void ToggleSelect();
     void ToggleExpanded();
     void OnExpanded(int on);
-    void SetFileSize(int size);
+    void OnSelect();
+    // Tell the list what the line's check or expansion is now.
+    void OnToggleCheck();
+    void OnToggleExpand();
+    // Signal n of the line, sent to its list at once.
+    unsigned short SendListSignal(int n);
+    // Bytes up to 9999, then K and M; from 1 GiB on "---" "G". Host sizes
+    // are 64-bit so 2 GiB never wraps negative; a negative size shows none.
+    void SetFileSize(long long size);
     void SetFileSize(const char* text);
     void ChangeDispType();
     // The list this line sits in, and the folder line owning that list.
@@ -113,12 +135,15 @@ public:
 
     short TextLeft() const;
     short CheckLeft() const { return (short)(fullRect.left + Unit * indent + 2); }
+    short ExpandLeft() const { return (short)(fullRect.left + Unit * (indent + 1) + 4); }
+    short GetIndent() const { return (short)(Unit * indent + 2); }
+    short DefaultHeight() const;
     KitRect DefaultRect() const;
 
     unsigned char pressFlags = LockedMark;
     unsigned char indent = 0;
     QDFileList* subList = nullptr;
-    int size = 0;
+    long long size = 0;
     int mode = 0;
     unsigned char displayFlags = 0;
     char sizeText[8] = {};

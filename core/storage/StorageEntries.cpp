@@ -17,6 +17,14 @@
 using namespace storage_internal;
 
 namespace {
+
+// Sizes are 32-bit on the drive: a host file of 4 GiB or more reads as the
+// largest size, never as its size modulo 4 GiB.
+uint32_t hostSize(off_t bytes) {
+    if (bytes < 0) return 0;
+    return static_cast<unsigned long long>(bytes) > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<uint32_t>(bytes);
+}
+
 const char* const kReservedNames[] = {"AUX",  "CON",  "NUL",  "PRN",  "COM1", "COM2", "COM3", "COM4",
                                       "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3",
                                       "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
@@ -118,7 +126,7 @@ int StorageAPI::findFirst(const std::string& pattern, DfileSearchState& state, S
         self.name = storage_names::DriveNameOfHost(lastComponent(trimmed));
         self.folder = true;
         self.writable = (st.st_mode & S_IWUSR) != 0;
-        self.size = static_cast<uint32_t>(st.st_size);
+        self.size = hostSize(st.st_size);
         state.entries.push_back(self);
     } else {
         // The pattern is matched against the drive's names, in the
@@ -151,7 +159,7 @@ int StorageAPI::findFirst(const std::string& pattern, DfileSearchState& state, S
                 // Read-only is the entry's own mark, whoever runs the
                 // program (an administrator may write anything).
                 item.writable = (es.st_mode & S_IWUSR) != 0;
-                item.size = static_cast<uint32_t>(es.st_size);
+                item.size = hostSize(es.st_size);
                 state.entries.push_back(item);
             }
             closedir(dir);
@@ -356,7 +364,7 @@ int StorageAPI::getFileInfo(const std::string& path, tagFindEntry* entry) {
         entry->fileSize = entry->dataSize = 4096;
     } else {
         entry->type = static_cast<uint16_t>(dataType(path, 1, 0));
-        entry->fileSize = entry->dataSize = static_cast<uint32_t>(st.st_size);
+        entry->fileSize = entry->dataSize = hostSize(st.st_size);
         entry->protect = (st.st_mode & S_IRUSR) ? 0 : 1;
     }
     return 0;
