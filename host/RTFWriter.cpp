@@ -76,13 +76,13 @@ void RTFWriter::AddFormatData(const std::vector<FormatData>& runs) {
     document += kLineCommand;
     for (const FormatData& run : runs) {
         switch (run.kind) {
-        case FormatSubscript: document += "\\sub " + run.text + "\\nosupersub"; break;
-        case FormatSuperscript: document += "\\super " + run.text + "\\nosupersub"; break;
-        case FormatMidscript: document += "\\vertalc\\fs16 " + run.text + "\\vertalt\\fs24 "; break;
-        case FormatSymbol: document += "{\\f1 " + run.text + "}"; break;
-        case FormatParagraph: document += kNewline; break;
-        case FormatBoldOn: document += kBold; break;
-        case FormatBoldOff: document += kEndBold; break;
+        case FORMAT_SUBSCRIPT: document += "\\sub " + run.text + "\\nosupersub"; break;
+        case FORMAT_SUPERSCRIPT: document += "\\super " + run.text + "\\nosupersub"; break;
+        case FORMAT_MIDSCRIPT: document += "\\vertalc\\fs16 " + run.text + "\\vertalt\\fs24 "; break;
+        case FORMAT_SYMBOL: document += "{\\f1 " + run.text + "}"; break;
+        case FORMAT_NEWLINE: document += kNewline; break;
+        case FORMAT_BOLD_START: document += kBold; break;
+        case FORMAT_BOLD_END: document += kEndBold; break;
         default: AddUnicodeText(OutputUnicodeConverter().QDStringToUnicode(QDString(run.text.c_str()))); break;
         }
     }

@@ -1,40 +1,52 @@
-// Formatted text for rich-text output: a calculator text with format
-// markers cut into runs. The whole text starts as one plain run; each
-// registered pattern cuts the plain runs where it occurs. Bold stretches
-// are marked 0xEF 0x01 (on) and 0xEF 0x02 (off).
+// Formatted text for rich-text output: a calculator text cut into runs of
+// plain, raised, lowered, mid-size, symbol-font text and bold markers. The
+// whole text starts as one plain run; each pattern of the table, in key
+// order, cuts the plain runs where it occurs and puts its own runs there.
+// Bold stretches are marked 0xEF 0x01 (start) and 0xEF 0x02 (end).
 #pragma once
 
-#include <string>
 #include <vector>
+#include <map>
+#include <string>
 
-// Kinds of runs.
-enum FormatKind : int {
-    FormatPlain = 0,
-    FormatSubscript = 1,
-    FormatSuperscript = 2,
-    FormatMidscript = 3,
-    FormatSymbol = 4,
-    FormatParagraph = 6,
-    FormatBoldOn = 7,
-    FormatBoldOff = 8,
+// Kinds of runs (5 is not used).
+enum _FormatType : int {
+    FORMAT_PLAIN = 0,
+    FORMAT_SUBSCRIPT = 1,
+    FORMAT_SUPERSCRIPT = 2,
+    FORMAT_MIDSCRIPT = 3,
+    FORMAT_SYMBOL = 4,
+    FORMAT_NEWLINE = 6,
+    FORMAT_BOLD_START = 7,
+    FORMAT_BOLD_END = 8,
 };
 
 struct FormatData {
-    int kind = FormatPlain;
+    int kind = FORMAT_PLAIN;
     std::string text; // the calculator's character set
 };
+
+using FormatRuns = std::vector<FormatData>;
+
+// The runs with every whole-character occurrence of pattern in their plain
+// runs replaced by copies of replacement; other runs are kept. A pattern
+// never matches from the second byte of a two-byte character, and no empty
+// plain run is produced.
+FormatRuns SpliceMatchesInPlaintext(const FormatRuns& runs, const std::string& pattern,
+                                    const FormatRuns& replacement);
 
 class StringFormatSplitter {
 public:
     StringFormatSplitter();
-    // A marker that becomes a run of its own kind.
-    void Register(const std::string& marker, int kind);
-    std::vector<FormatData> SplitStringToFormats(const std::string& text) const;
+    virtual ~StringFormatSplitter();
+
+    // Appends the run (type, text) to the pattern's replacement.
+    void AddFormat(const std::string& pattern, _FormatType type, const std::string& text);
+    FormatRuns SplitStringToFormats(const std::string& text) const;
+
+    const std::map<std::string, FormatRuns>& Patterns() const { return patterns; }
 
 private:
-    struct Pattern {
-        std::string marker;
-        int kind;
-    };
-    std::vector<Pattern> patterns;
+    // std::string orders its bytes as unsigned, so EC.. come before EF..
+    std::map<std::string, FormatRuns> patterns;
 };

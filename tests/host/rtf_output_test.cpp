@@ -126,9 +126,9 @@ TEST(StringFormatSplitterTest, MarkersCutPlainRuns) {
     const auto runs = s.SplitStringToFormats("x\xEF\x01" "bold\xEF\x02" "\xEC\xEF\x01");
     ASSERT_EQ(runs.size(), 5u);
     EXPECT_EQ(runs[0].text, "x");
-    EXPECT_EQ(runs[1].kind, FormatBoldOn);
+    EXPECT_EQ(runs[1].kind, FORMAT_BOLD_START);
     EXPECT_EQ(runs[2].text, "bold");
-    EXPECT_EQ(runs[3].kind, FormatBoldOff);
+    EXPECT_EQ(runs[3].kind, FORMAT_BOLD_END);
     // A marker's bytes inside a two-byte character are no marker.
     EXPECT_EQ(runs[4].text, "\xEC\xEF\x01");
     EXPECT_TRUE(s.SplitStringToFormats("").empty());

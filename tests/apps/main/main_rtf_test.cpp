@@ -55,7 +55,7 @@ TEST_F(MainTest, TwoDimensionalResultsGivePlainTextRuns) {
     EXPECT_EQ(bytes, std::string(linear.Text(), static_cast<size_t>(linear.ByteLength())));
     const auto runs = StringFormatSplitter().SplitStringToFormats(bytes);
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0].kind, FormatPlain) << bytes;
+    EXPECT_EQ(runs[0].kind, FORMAT_PLAIN) << bytes;
     RTFWriter w(1, 0, 96, 96);
     w.AddFormattedText(bytes);
     for (const char* command : {"\\sub ", "\\super ", "\\vertalc", "{\\f1 ", "\\b "})
