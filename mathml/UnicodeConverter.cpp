@@ -93,7 +93,8 @@ void forEachCode(const QDString& text, Each each) {
         if (isLeadByte(p[i])) {
             if (i + 1 >= length || !p[i + 1])
                 break;
-            code = static_cast<unsigned short>(p[i] << 8 | p[++i]);
+            code = static_cast<unsigned short>(p[i] << 8 | p[i + 1]);
+            ++i;
         }
         each(code);
     }
