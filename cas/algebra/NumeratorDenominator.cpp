@@ -138,6 +138,51 @@ void nd_cancel(alg_expr_node** num, alg_expr_node** den) {
     if (get_try_gcd() && !alg_is_numeric_one(*den)) alg_remove_gcd(num, den);
 }
 
+// Integers and variables under sums, products and whole powers: no term of
+// such a sum has a denominator, and its terms add up exactly in any order.
+bool nd_is_whole_polynomial(const alg_expr_node* t) {
+    switch (t->tag) {
+    case TAG_INTEGER:
+    case TAG_SYMBOL:
+        return true;
+    case TAG_PLUS:
+    case TAG_TIMES:
+        return alg_is_leaf(t) ? false : !alg_any_operand(t, [](const alg_expr_node* op) { return !op || !nd_is_whole_polynomial(op); });
+    case TAG_POWER:
+        return t->count == 2 && t->rest->operand->tag == TAG_INTEGER && !alg_numeric_is_minus(t->rest->operand) &&
+               nd_is_whole_polynomial(t->first);
+    default:
+        return false;
+    }
+}
+
+// A sum whose terms all have denominator 1 is its expanded terms added at
+// once. Term by term, the numerator so far would be expanded and merged
+// again for every term.
+bool nd_sum_of_whole_terms(alg_expr_node* sum, alg_expr_node** num, alg_expr_node** den) {
+    if (sum->count < 2 || !nd_is_whole_polynomial(sum)) return false;
+    alg_expr_node* terms = alg_create_tagged(TAG_PLUS, 0);
+    alg_appender add(terms);
+    *den = alg_one();
+    while (sum->count > 0) {
+        alg_expr_node *n, *d;
+        alg_comden_num_den(alg_list_pop(sum), &n, &d);
+        alg_delete(d);
+        n = alg_expand(n);
+        if (nd_is_error(n)) {
+            // As term by term: the first error is the numerator.
+            alg_delete(terms);
+            alg_delete(sum);
+            *num = n;
+            return true;
+        }
+        add.add(n);
+    }
+    alg_delete(sum);
+    *num = alg_plus_top(alg_compute_numeric_flag(terms));
+    return true;
+}
+
 bool nd_is_relation_or_list(const alg_expr_node* t) {
     return t->tag == TAG_LIST || (t->tag >= TAG_EQUAL && t->tag <= TAG_GREATER_EQUAL) || t->tag == TAG_NOT_EQUAL;
 }
@@ -270,6 +315,7 @@ alg_expr_node* alg_comden_TIMES(alg_expr_node* product) {
 }
 
 void alg_comden_PLUS_num_den(alg_expr_node* sum, alg_expr_node** num, alg_expr_node** den) {
+    if (nd_sum_of_whole_terms(sum, num, den)) return;
     alg_comden_num_den(alg_list_pop(sum), num, den);
     while (sum->count > 0) {
         alg_expr_node *n, *d;
