@@ -14,6 +14,7 @@
 #include "cas/linalg/ListSets.h"
 #include "cas/solve/ExpressionCoefficientLists.h"
 #include "cas/solve/Degree.h"
+#include "cas/solve/GcdImage.h"
 #include "cas/solve/IntegerCoefficientLists.h"
 #include "cas/solve/PseudoDivision.h"
 #include "cas/solve/VarList.h"
@@ -23,6 +24,12 @@ namespace {
 // Powers with more than this many factors are not taken apart.
 constexpr long kGcdMaxPowerSplit = 1000;
 constexpr int kGcdDegreeLimit = 32767;
+
+// The coefficient list of the constant c (consumed).
+alg_expr_node* gcd_constant_list(alg_expr_node* c) {
+    alg_expr_node* constant = alg_create_tagged(TAG_LIST, 0);
+    return alg_append(constant, alg_create_binary(TAG_LIST, alg_zero(), c));
+}
 
 bool gcd_has_infinity(const alg_expr_node* e) { return alg_type_is_present(e, TAG_INFINITY); }
 
@@ -342,6 +349,12 @@ alg_expr_node* alg_cl_ex_gcd(alg_expr_node* a, alg_expr_node* b) {
         alg_delete(b);
         return c;
     }
+    if (alg_cl_ex_coprime_image(a, b)) {
+        // What the sequence below ends with when the remainders reach degree 0.
+        alg_delete(a);
+        alg_delete(b);
+        return gcd_constant_list(c);
+    }
     int delta = alg_cl_ex_degree(a) - nb;
     alg_expr_node* g = alg_one();
     alg_expr_node* h = alg_one();
@@ -359,8 +372,7 @@ alg_expr_node* alg_cl_ex_gcd(alg_expr_node* a, alg_expr_node* b) {
             alg_delete(g);
             alg_delete(h);
             alg_delete(b);
-            alg_expr_node* constant = alg_create_tagged(TAG_LIST, 0);
-            return alg_append(constant, alg_create_binary(TAG_LIST, alg_zero(), c));
+            return gcd_constant_list(c);
         }
         r = alg_cl_ex_cancel(r, alg_expand(alg_expression_times_expression(alg_expression_to_power(alg_copy(h), alg_from_long(delta)), g)));
         g = alg_cl_ex_leading_coefficient(b);

@@ -1,0 +1,14 @@
+// A quick proof that two polynomials have no common factor in their main
+// variable, from their images modulo a word-sized prime at a point for the
+// other variables. The subresultant sequence reaches the same answer, but
+// only after pseudo-dividing coefficients that grow at every step.
+#pragma once
+
+struct alg_expr_node;
+
+// Two coefficient lists (borrowed; see ExpressionCoefficientLists.h) whose
+// coefficients are polynomials with rational coefficients in symbols.
+// True only when their gcd is proven to have degree 0 in the main variable:
+// at a point where neither leading coefficient vanishes, the image of the
+// gcd divides both images and keeps its degree. False says nothing.
+bool alg_cl_ex_coprime_image(const alg_expr_node* a, const alg_expr_node* b);
