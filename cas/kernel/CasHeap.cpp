@@ -243,10 +243,16 @@ void heap_carve_pools() {
     MemPoolAlloc(&heap_st().nodePool, CAS_NODE_POOL_BYTES, do_non_pool_malloc);
 }
 
+// MemPoolContains without the call: every free asks it of both pools.
+bool heap_in_pool(const MemPool& pool, const void* p) {
+    const char* c = static_cast<const char*>(p);
+    return pool.start && c >= pool.start && c < pool.end;
+}
+
 bool heap_is_pool_cell(const void* p, MemPool** pool) {
     CasHeapState& h = heap_st();
-    if (MemPoolContains(&h.linkPool, p)) *pool = &h.linkPool;
-    else if (MemPoolContains(&h.nodePool, p)) *pool = &h.nodePool;
+    if (heap_in_pool(h.linkPool, p)) *pool = &h.linkPool;
+    else if (heap_in_pool(h.nodePool, p)) *pool = &h.nodePool;
     else return false;
     return true;
 }
@@ -265,6 +271,10 @@ HeapChecked& heap_checked() {
     static HeapChecked checked;
     return checked;
 }
+
+// The mode's switch as plain data: every allocation and free reads it, and
+// the local above costs a guard check each time.
+bool heapCheckedOn = false;
 
 void heap_report_refused() {
 #ifdef CAS_HEAP_STACK_TRACES
@@ -343,6 +353,7 @@ unsigned heap_refused_frees() { return g_cas.heap.refusedFrees; }
 void heap_set_checked(bool on) {
     heap_checked_free_all();
     heap_checked().on = on;
+    heapCheckedOn = on;
 }
 
 void malloc_ini() {
@@ -439,7 +450,7 @@ void do_non_pool_free_all() {
 }
 
 void* do_malloc(size_t size) {
-    if (heap_checked().on) return heap_checked_malloc(size);
+    if (heapCheckedOn) return heap_checked_malloc(size);
     CasHeapState& h = g_cas.heap;
     if (size <= CAS_NODE_CELL_SIZE) {
         if (!h.linkPool.start) {
@@ -459,7 +470,7 @@ void* do_malloc(size_t size) {
 
 void do_free(void* p) {
     size_t size;
-    if (p && heap_checked().on) {
+    if (p && heapCheckedOn) {
         if (heap_checked_take(p, &size)) std::free(p);
         return;
     }
@@ -470,7 +481,7 @@ void do_free(void* p) {
 }
 
 void* do_realloc(void* p, size_t size) {
-    if (p && heap_checked().on) {
+    if (p && heapCheckedOn) {
         size_t old = 0;
         if (!heap_checked_take(p, &old)) return do_malloc(size);
         void* fresh = heap_checked_malloc(size);
