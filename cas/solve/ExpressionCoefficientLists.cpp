@@ -16,6 +16,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListSets.h"
 #include "cas/solve/CoefficientListPairs.h"
+#include "cas/solve/GcdImage.h"
 #include "cas/solve/IntegerCoefficientLists.h"
 #include "cas/solve/PolynomialGcd.h"
 #include "cas/solve/VarList.h"
@@ -86,6 +87,19 @@ void exl_store(ExlDense& a, int j, alg_expr_node* v) {
 void exl_free(ExlDense& a) {
     for (alg_expr_node*& c : a) alg_delete(c);
     a.clear();
+}
+
+// The content when a modular image proves that the coefficients share no
+// factor of positive degree: the gcd of their integer contents, which is
+// what the gcds taken one by one end with. Null when nothing is proven.
+alg_expr_node* exl_integer_content(const alg_expr_node* list) {
+    std::vector<const alg_expr_node*> coefficients;
+    coefficients.push_back(list->first->rest->operand);
+    for (const alg_link_node* c = list->rest; c; c = c->next) coefficients.push_back(c->operand->rest->operand);
+    if (!alg_coprime_images(coefficients)) return nullptr;
+    ip_integer* g = ip_integer_from_byte(0);
+    for (const alg_expr_node* c : coefficients) g = ip_gcd(g, ip_integer_content(alg_expand(alg_copy(c))));
+    return exCreateInteger(g);
 }
 
 } // namespace
@@ -214,8 +228,11 @@ alg_expr_node* alg_content_primitive_list(alg_expr_node* list) {
         list->first->rest->operand = alg_one();
         return content;
     }
-    alg_expr_node* g = alg_copy(list->first->rest->operand);
-    for (int i = 2; i <= list->count && !alg_is_numeric_one(g); ++i) g = alg_gcd(g, alg_copy(alg_operand(list, i)->rest->operand));
+    alg_expr_node* g = exl_integer_content(list);
+    if (!g) {
+        g = alg_copy(list->first->rest->operand);
+        for (int i = 2; i <= list->count && !alg_is_numeric_one(g); ++i) g = alg_gcd(g, alg_copy(alg_operand(list, i)->rest->operand));
+    }
     if (!alg_is_numeric_one(g)) alg_cl_ex_cancel(list, alg_copy(g));
     return g;
 }

@@ -1,5 +1,6 @@
 #include "cas/solve/GcdImage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -13,15 +14,22 @@
 namespace {
 
 // 2^31 - 1: residues multiply in 64 bits.
-constexpr uint64_t kPrime = 2147483647u;
+constexpr uint64_t kGiPrime = 2147483647u;
 // Images of higher degree are left to the subresultant sequence.
-constexpr int kMaxImageDegree = 1000;
+constexpr int kGiMaxDegree = 1000;
 // Points tried before giving up on a vanishing leading coefficient.
-constexpr int kPoints = 3;
+constexpr int kGiPoints = 3;
 
-uint64_t gi_mul(uint64_t a, uint64_t b) { return a * b % kPrime; }
-uint64_t gi_add(uint64_t a, uint64_t b) { return (a + b) % kPrime; }
-uint64_t gi_sub(uint64_t a, uint64_t b) { return (a + kPrime - b) % kPrime; }
+// A polynomial's image, lowest power first, no zero at the top.
+using GiImage = std::vector<uint64_t>;
+
+void gi_trim(GiImage& p) {
+    while (!p.empty() && p.back() == 0) p.pop_back();
+}
+
+uint64_t gi_mul(uint64_t a, uint64_t b) { return a * b % kGiPrime; }
+uint64_t gi_add(uint64_t a, uint64_t b) { return (a + b) % kGiPrime; }
+uint64_t gi_sub(uint64_t a, uint64_t b) { return (a + kGiPrime - b) % kGiPrime; }
 
 uint64_t gi_pow(uint64_t b, uint64_t e) {
     uint64_t r = 1;
@@ -30,21 +38,21 @@ uint64_t gi_pow(uint64_t b, uint64_t e) {
     return r;
 }
 
-uint64_t gi_inverse(uint64_t a) { return gi_pow(a, kPrime - 2); }
+uint64_t gi_inverse(uint64_t a) { return gi_pow(a, kGiPrime - 2); }
 
 std::optional<uint64_t> gi_integer(const alg_expr_node* n) {
     const ip_integer* x = alg_integer_of(n);
     if (!x || ip_status(x) != 0) return std::nullopt;
     uint64_t r = 0;
-    for (int i = x->length - 1; i >= 0; --i) r = (r * 256 + x->digit[i]) % kPrime;
+    for (int i = x->length - 1; i >= 0; --i) r = (r * 256 + x->digit[i]) % kGiPrime;
     return ip_is_negative(x) ? gi_sub(0, r) : r;
 }
 
 // The value of a polynomial expression at the point, each symbol getting a
 // value of its own when first met.
-class PointImage {
+class GiPoint {
 public:
-    explicit PointImage(uint64_t seed) : state_(seed) {}
+    explicit GiPoint(uint64_t seed) : state_(seed) {}
 
     std::optional<uint64_t> value(const alg_expr_node* n) {
         if (!n) return std::nullopt;
@@ -90,7 +98,7 @@ private:
             if (alg_are_same(known, s)) return v;
         // A linear congruential step; 0 and 1 are avoided as values.
         state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        const uint64_t v = 2 + (state_ >> 33) % (kPrime - 2);
+        const uint64_t v = 2 + (state_ >> 33) % (kGiPrime - 2);
         symbols_.push_back({s, v});
         return v;
     }
@@ -99,15 +107,15 @@ private:
     std::vector<std::pair<const alg_expr_node*, uint64_t>> symbols_;
 };
 
-// The dense image of a coefficient list, highest power last; empty when a
+// The dense image of a coefficient list (its top may be zero); empty when a
 // coefficient or exponent has no image.
-std::vector<uint64_t> gi_image(const alg_expr_node* list, PointImage& point) {
-    std::vector<uint64_t> out;
+GiImage gi_image(const alg_expr_node* list, GiPoint& point) {
+    GiImage out;
     const alg_expr_node* c = nullptr;
     const ip_integer* e = nullptr;
     for (const alg_link_node* link = alg_cl_ex_first(list, &c, &e);; link = alg_cl_ex_next(link, &c, &e)) {
         if (!c || !e) break;
-        if (ip_status(e) != 0 || ip_is_negative(e) || ip_unsigned_compare_long(e, kMaxImageDegree) == 1) return {};
+        if (ip_status(e) != 0 || ip_is_negative(e) || ip_unsigned_compare_long(e, kGiMaxDegree) == 1) return {};
         const auto k = static_cast<size_t>(ip_integer_to_long(e));
         const auto v = point.value(c);
         if (!v) return {};
@@ -119,12 +127,8 @@ std::vector<uint64_t> gi_image(const alg_expr_node* list, PointImage& point) {
     return out;
 }
 
-void gi_trim(std::vector<uint64_t>& p) {
-    while (!p.empty() && p.back() == 0) p.pop_back();
-}
-
-// Degree of the gcd of two images (neither zero).
-size_t gi_gcd_degree(std::vector<uint64_t> a, std::vector<uint64_t> b) {
+// The gcd of two images, not made monic; empty when both are zero.
+GiImage gi_gcd(GiImage a, GiImage b) {
     if (a.size() < b.size()) std::swap(a, b);
     while (!b.empty()) {
         const uint64_t inv = gi_inverse(b.back());
@@ -138,24 +142,175 @@ size_t gi_gcd_degree(std::vector<uint64_t> a, std::vector<uint64_t> b) {
         }
         std::swap(a, b);
     }
-    return a.size() - 1;
+    return a;
+}
+
+GiImage gi_add_images(GiImage a, const GiImage& b) {
+    if (a.size() < b.size()) a.resize(b.size(), 0);
+    for (size_t i = 0; i < b.size(); ++i) a[i] = gi_add(a[i], b[i]);
+    gi_trim(a);
+    return a;
+}
+
+GiImage gi_multiply_images(const GiImage& a, const GiImage& b) {
+    if (a.empty() || b.empty()) return {};
+    GiImage r(a.size() + b.size() - 1, 0);
+    for (size_t i = 0; i < a.size(); ++i)
+        for (size_t j = 0; j < b.size(); ++j) r[i + j] = gi_add(r[i + j], gi_mul(a[i], b[j]));
+    gi_trim(r);
+    return r;
+}
+
+// The degree in v of a sum of products of integers and symbols as written,
+// which no cancellation lowers; -1 for other trees and past the image limit.
+int gi_written_degree(const alg_expr_node* n, const alg_expr_node* v) {
+    switch (n->tag) {
+    case TAG_INTEGER:
+        return 0;
+    case TAG_SYMBOL:
+        return alg_are_same(n, v) ? 1 : 0;
+    case TAG_PLUS:
+    case TAG_TIMES: {
+        if (n->count == 0 || !n->first) return -1;
+        int d = 0;
+        auto take = [&](const alg_expr_node* op) {
+            const int k = op ? gi_written_degree(op, v) : -1;
+            if (k < 0) return false;
+            d = n->tag == TAG_PLUS ? std::max(d, k) : d + k;
+            return d <= kGiMaxDegree;
+        };
+        if (!take(n->first)) return -1;
+        for (const alg_link_node* c = n->rest; c; c = c->next)
+            if (!take(c->operand)) return -1;
+        return d;
+    }
+    case TAG_POWER: {
+        if (n->count != 2 || n->rest->operand->tag != TAG_INTEGER) return -1;
+        const ip_integer* e = alg_integer_of(n->rest->operand);
+        if (ip_status(e) != 0 || ip_is_negative(e) || ip_unsigned_compare_long(e, kGiMaxDegree) == 1) return -1;
+        const int k = gi_written_degree(n->first, v);
+        if (k < 0) return -1;
+        const long d = static_cast<long>(k) * ip_integer_to_long(e);
+        return d > kGiMaxDegree ? -1 : static_cast<int>(d);
+    }
+    default:
+        return -1;
+    }
+}
+
+// The image of a polynomial with integer coefficients as a polynomial in v,
+// the other symbols at the point; empty when n is no such polynomial.
+std::optional<GiImage> gi_variable_image(const alg_expr_node* n, const alg_expr_node* v, GiPoint& point) {
+    switch (n->tag) {
+    case TAG_INTEGER: {
+        const auto c = gi_integer(n);
+        if (!c) return std::nullopt;
+        GiImage r{*c};
+        gi_trim(r);
+        return r;
+    }
+    case TAG_SYMBOL: {
+        if (alg_are_same(n, v)) return GiImage{0, 1};
+        const auto c = point.value(n);
+        if (!c) return std::nullopt;
+        GiImage r{*c};
+        gi_trim(r);
+        return r;
+    }
+    case TAG_PLUS:
+    case TAG_TIMES: {
+        if (n->count == 0) return std::nullopt;
+        auto r = gi_variable_image(n->first, v, point);
+        for (const alg_link_node* c = n->rest; c && r; c = c->next) {
+            const auto x = gi_variable_image(c->operand, v, point);
+            if (!x) return std::nullopt;
+            r = n->tag == TAG_PLUS ? gi_add_images(std::move(*r), *x) : gi_multiply_images(*r, *x);
+        }
+        return r;
+    }
+    case TAG_POWER: {
+        // Exponents were checked by gi_written_degree.
+        auto b = gi_variable_image(n->first, v, point);
+        if (!b) return std::nullopt;
+        GiImage r{1};
+        for (long e = ip_integer_to_long(alg_integer_of(n->rest->operand)); e > 0; --e) r = gi_multiply_images(r, *b);
+        return r;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+void gi_collect_symbols(const alg_expr_node* n, std::vector<const alg_expr_node*>& out) {
+    if (n->tag == TAG_SYMBOL) {
+        for (const alg_expr_node* s : out)
+            if (alg_are_same(s, n)) return;
+        out.push_back(n);
+        return;
+    }
+    if (n->tag != TAG_PLUS && n->tag != TAG_TIMES && n->tag != TAG_POWER) return;
+    if (n->first) gi_collect_symbols(n->first, out);
+    for (const alg_link_node* c = n->rest; c; c = c->next)
+        if (c->operand) gi_collect_symbols(c->operand, out);
+}
+
+// Whether the polynomials share no factor of positive degree in v; nullopt
+// when no point was found where one of them keeps its degree.
+std::optional<bool> gi_coprime_in(const std::vector<const alg_expr_node*>& polys, const alg_expr_node* v) {
+    std::vector<int> degrees;
+    for (const alg_expr_node* p : polys) {
+        const int d = gi_written_degree(p, v);
+        if (d < 0) return std::nullopt;
+        degrees.push_back(d);
+    }
+    // A common factor in v would raise every degree in v.
+    if (std::find(degrees.begin(), degrees.end(), 0) != degrees.end()) return true;
+    for (int attempt = 0; attempt < kGiPoints; ++attempt) {
+        GiPoint point(0x9E3779B97F4A7C15ULL * static_cast<uint64_t>(attempt + 1));
+        GiImage g;
+        // The image of a common factor keeps its degree when the leading
+        // coefficient of one of the polynomials does not vanish.
+        bool kept = false;
+        for (size_t i = 0; i < polys.size(); ++i) {
+            auto image = gi_variable_image(polys[i], v, point);
+            if (!image) return std::nullopt;
+            kept = kept || image->size() == static_cast<size_t>(degrees[i]) + 1;
+            g = gi_gcd(std::move(g), std::move(*image));
+        }
+        if (kept) return g.size() == 1;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
+bool alg_coprime_images(const std::vector<const alg_expr_node*>& polys) {
+    if (polys.size() < 2) return false;
+    std::vector<const alg_expr_node*> symbols;
+    for (const alg_expr_node* p : polys) gi_collect_symbols(p, symbols);
+    if (symbols.empty()) return false;
+    for (const alg_expr_node* v : symbols) {
+        const auto coprime = gi_coprime_in(polys, v);
+        if (!coprime || !*coprime) return false;
+    }
+    return true;
+}
+
+bool alg_coprime_image(const alg_expr_node* a, const alg_expr_node* b) { return alg_coprime_images({a, b}); }
+
 bool alg_cl_ex_coprime_image(const alg_expr_node* a, const alg_expr_node* b) {
     const int da = alg_cl_ex_degree(a);
     const int db = alg_cl_ex_degree(b);
-    if (da < 1 || db < 1 || da > kMaxImageDegree || db > kMaxImageDegree) return false;
-    for (int attempt = 0; attempt < kPoints; ++attempt) {
-        PointImage point(0x9E3779B97F4A7C15ULL * static_cast<uint64_t>(attempt + 1));
-        std::vector<uint64_t> ia = gi_image(a, point);
-        std::vector<uint64_t> ib = gi_image(b, point);
+    if (da < 1 || db < 1 || da > kGiMaxDegree || db > kGiMaxDegree) return false;
+    for (int attempt = 0; attempt < kGiPoints; ++attempt) {
+        GiPoint point(0x9E3779B97F4A7C15ULL * static_cast<uint64_t>(attempt + 1));
+        GiImage ia = gi_image(a, point);
+        GiImage ib = gi_image(b, point);
         if (ia.empty() || ib.empty()) return false;
         // A vanishing leading coefficient could lower the degree of the
         // gcd's image: another point is tried.
         if (ia.back() == 0 || ib.back() == 0) continue;
-        return gi_gcd_degree(std::move(ia), std::move(ib)) == 0;
+        return gi_gcd(std::move(ia), std::move(ib)).size() == 1;
     }
     return false;
 }

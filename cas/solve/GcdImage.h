@@ -4,6 +4,8 @@
 // only after pseudo-dividing coefficients that grow at every step.
 #pragma once
 
+#include <vector>
+
 struct alg_expr_node;
 
 // Two coefficient lists (borrowed; see ExpressionCoefficientLists.h) whose
@@ -12,3 +14,10 @@ struct alg_expr_node;
 // at a point where neither leading coefficient vanishes, the image of the
 // gcd divides both images and keeps its degree. False says nothing.
 bool alg_cl_ex_coprime_image(const alg_expr_node* a, const alg_expr_node* b);
+
+// Two expanded polynomials with integer coefficients in symbols (borrowed).
+// True only when their gcd is proven to be an integer: the same test in
+// every symbol in turn, the others at a point.
+bool alg_coprime_image(const alg_expr_node* a, const alg_expr_node* b);
+// The same for two or more polynomials: their gcd is an integer.
+bool alg_coprime_images(const std::vector<const alg_expr_node*>& polys);

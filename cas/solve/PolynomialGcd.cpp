@@ -294,7 +294,10 @@ alg_expr_node* alg_gcd_noexpand(alg_expr_node* a, alg_expr_node* b) {
     alg_expr_node* x = alg_sorted_list_common_element(va, vb);
     alg_delete(va);
     alg_delete(vb);
-    if (!x) {
+    // Without a common factor of positive degree the gcd is that of the
+    // integer contents, as when no kernel is shared.
+    if (!x || alg_coprime_image(a, b)) {
+        alg_delete(x);
         ip_integer* g = ip_gcd(ip_integer_content(a), ip_integer_content(b));
         return exCreateInteger(g);
     }
