@@ -23,6 +23,24 @@ TEST_F(NumeratorDenominatorTest, Combine) {
     });
 }
 
+// Guards combine over sums whose terms have no denominator: every term is
+// expanded and like terms meet whatever their places in the sum, and a term
+// with a denominator still brings the others over it.
+TEST_F(NumeratorDenominatorTest, CombineWholeTerms) {
+    const struct {
+        const char* input;
+        const char* result;
+    } rows[] = {
+        {"combine((x+1)^2+x*(y+1))", "x^2+x*y+3*x+1"},
+        {"combine((x+y)^3-x^3-y^3)", "3*x^2*y+3*x*y^2"},
+        {"combine(2*(x-1)*(x+1)+1-x^2)", "x^2-1"},
+        {"combine((x+1)^2-(x-1)^2)", "4*x"},
+        {"combine(a*(b+c)-b*(a+c)+c*(b-a))", "0"},
+        {"combine((x+1)^2+1/x)", "(x^3+2*x^2+x+1)/x"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(Entry(r.input), Entry(r.result)) << r.input;
+}
+
 // Guards the mended fault: combine merges the logarithms of its result
 // (combine(ln(2)+ln(3)) stayed a sum); at most one argument of unknown sign
 // enters a merged logarithm.
