@@ -1,5 +1,7 @@
 #include "apps/geometry/GeometryCreationModes.h"
 
+#include <cmath>
+
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "mathedit/windows/SCWindow.h"
 #include "runtime/SystemState.h"
@@ -67,4 +69,32 @@ bool CreateLineMode::AfterLButtonUp(QDPoint a, QDPoint b) {
     CalcBusyDispON();
     if (geometry) geometry->CreateLine(a, b, kind);
     return true;
+}
+
+void CreateCircleMode::OnLButtonDownEvent(SCEvent& e) {
+    if (!dragging && geometry) geometry->SaveStateForUndo();
+    DoubleSnappablePointMode::OnLButtonDownEvent(e);
+}
+
+bool CreateCircleMode::AfterLButtonUp(QDPoint centre, QDPoint p) {
+    CalcBusyDispON();
+    if (geometry) geometry->CreateCircle(centre, p);
+    return true;
+}
+
+int CreateCircleMode::PreviewRadius(QDPoint centre, QDPoint p) {
+    const long dx = p.x - centre.x, dy = p.y - centre.y;
+    const long squared = dx * dx + dy * dy;
+    if (squared < 4) return 2;
+    return static_cast<int>(std::ceil(std::sqrt(static_cast<double>(squared))));
+}
+
+void CreateCircleMode::DrawXOR() {
+    if (!window) return;
+    if (state != kSecond) {
+        window->DrawXORPoint(end);
+        return;
+    }
+    window->DrawXORCircle(first, PreviewRadius(first, end), false);
+    window->DrawXORPoint(first);
 }

@@ -1,7 +1,7 @@
 // The pen modes that draw new figures in the geometry view: a point per tap,
-// and two-point figures (segment, line, ray, vector) drawn as a tap for the
-// first point and a press-drag-release for the second, with a rubber band
-// while the pen moves. The window turns the screen points into world
+// and two-point figures (segment, line, ray, vector; a circle from its
+// centre) drawn as a tap for the first point and a press-drag-release for
+// the second, with a rubber band or circle while the pen moves. The window turns the screen points into world
 // positions and asks the document for the figure.
 #pragma once
 
@@ -64,4 +64,20 @@ public:
     SCWMode* Clone() override { return new CreateLineMode(*this); }
 
     int kind;
+};
+
+// A circle: the centre tapped, then a drag to a point on it.
+class CreateCircleMode : public DoubleSnappablePointMode {
+public:
+    enum : int { kId = 2028 };
+    using DoubleSnappablePointMode::DoubleSnappablePointMode;
+    int Id() override { return kId; }
+    void OnLButtonDownEvent(SCEvent& e) override;
+    bool AfterLButtonUp(QDPoint centre, QDPoint p) override;
+    // While dragging, the circle about the first point through the pen and
+    // the centre's marker.
+    void DrawXOR() override;
+    SCWMode* Clone() override { return new CreateCircleMode(*this); }
+    // The preview's radius in pixels: never below 2.
+    static int PreviewRadius(QDPoint centre, QDPoint p);
 };

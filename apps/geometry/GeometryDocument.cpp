@@ -2,6 +2,7 @@
 
 #include "apps/geometry-engine/GeometryObjectFactory.h"
 #include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SWInterval.h"
@@ -246,6 +247,27 @@ gobject* GeometryDocument::CreateSegment(const s_point& p1, const s_point& p2, c
     engine.add(s);
     engine.resolve_constraints();
     return s;
+}
+
+gcircle* GeometryDocument::CreateCircle(gpoint* centre, gpoint* p) {
+    auto* c = new gcircle(centre, p);
+    SetDefaultColor(c);
+    return c;
+}
+
+gobject* GeometryDocument::CreateCircle(const s_point& p1, const s_point& p2, const SCReal& pick,
+                                        const SCReal& tolerance) {
+    bool created = false;
+    gpoint* centre = CreateOrGetPoint(p1, pick, tolerance, created, true);
+    gpoint* p = CreateOrGetPoint(p2, pick, tolerance, created, true);
+    if (centre == p) {
+        engine.resolve_constraints();
+        return centre;
+    }
+    gcircle* c = CreateCircle(centre, p);
+    engine.add(c);
+    engine.resolve_constraints();
+    return c;
 }
 
 // ---- strings

@@ -18,6 +18,7 @@
 class QDObjectFactory;
 class gobject;
 class gpoint;
+class gcircle;
 class gsegment;
 
 class GeometryDocument : public QDDocument {
@@ -83,6 +84,12 @@ public:
     // Both positions on one point give that point; a segment between two
     // points that already have one (AB is BA) gives the existing segment.
     gobject* CreateSegment(const s_point& p1, const s_point& p2, const SCReal& pick, const SCReal& tolerance);
+    // The circle about centre through p with the default properties; not
+    // filed.
+    virtual gcircle* CreateCircle(gpoint* centre, gpoint* p);
+    // The circle about the pen's point at p1 through its point at p2,
+    // filed and solved; both positions on one point give that point.
+    gobject* CreateCircle(const s_point& p1, const s_point& p2, const SCReal& pick, const SCReal& tolerance);
 
     // The document's string form, that of the objects: a 16-bit byte
     // count, then the bytes. The count ends at the terminator even when a

@@ -84,7 +84,7 @@ KitMenuDescriptionML gMenus[] = {Sub(845, gDraw), Sub(1022, gView, 2085, 0xA000)
 
 // The commands that work; every other item of the menus is shown disabled
 // until its tool exists.
-constexpr unsigned short kBuilt[] = {1039, 1040, 1041, 2048, 2049, 2114};
+constexpr unsigned short kBuilt[] = {1039, 1040, 1041, 2028, 2048, 2049, 2114};
 
 bool Built(unsigned short id) {
     for (unsigned short b : kBuilt)
@@ -375,6 +375,10 @@ void GeometryModuleWindow::OnLineTypeSegment() {
     if (view) view->SetMode(new CreateLineMode(this, 10));
 }
 
+void GeometryModuleWindow::OnCurveTypeCircle() {
+    if (view) view->SetMode(new CreateCircleMode(this));
+}
+
 s_point GeometryModuleWindow::ToWorld(QDPoint p) const {
     if (!view || !view->worldWindow) return s_point();
     const KitPoint at(static_cast<short>(p.x + view->clientRect.left), static_cast<short>(p.y + view->clientRect.top));
@@ -393,6 +397,14 @@ void GeometryModuleWindow::CreateLine(QDPoint first, QDPoint second, int kind) {
     if (!d || !view || !view->worldWindow || kind != 10) return;
     d->CreateSegment(ToWorld(first), ToWorld(second), Pixels(view->worldWindow, pickRadius),
                      Pixels(view->worldWindow, 1) / plane::Int(2));
+    FullRedraw();
+}
+
+void GeometryModuleWindow::CreateCircle(QDPoint centre, QDPoint p) {
+    GeometryDocument* d = Document();
+    if (!d || !view || !view->worldWindow) return;
+    d->CreateCircle(ToWorld(centre), ToWorld(p), Pixels(view->worldWindow, pickRadius),
+                    Pixels(view->worldWindow, 1) / plane::Int(2));
     FullRedraw();
 }
 
@@ -434,6 +446,9 @@ unsigned short GeometryModuleWindow::Message(const KitMessage& m) {
         return 0;
     case Command(CmdSegment):
         OnLineTypeSegment();
+        return 0;
+    case Command(CmdCircle):
+        OnCurveTypeCircle();
         return 0;
     case Command(CmdSelect):
         ReturnToSelection();

@@ -1,7 +1,7 @@
 // The geometry application's window (module type 206): the drawing view
 // over one geometry document, its menus (File, Edit, View, Draw; what is
-// not built yet is shown disabled), the pen tools that draw points and
-// segments, the drawings kept as main-memory variables (File > New, Open,
+// not built yet is shown disabled), the pen tools that draw points,
+// segments and circles, the drawings kept as main-memory variables (File > New, Open,
 // Save), and the last drawing kept between runs in "GSave".
 #pragma once
 
@@ -28,6 +28,7 @@ public:
         CmdOpen = 1040,
         CmdSave = 1041,
         CmdSelect = 2114,
+        CmdCircle = 2028,
         CmdLine = 2047,
         CmdPoint = 2048,
         CmdSegment = 2049,
@@ -73,11 +74,14 @@ public:
     // ---- tools
     void OnLineTypePoint();
     void OnLineTypeSegment();
+    void OnCurveTypeCircle();
     void ReturnToSelection();
     // Screen points of the view (relative to its client area) to the world.
     s_point ToWorld(QDPoint p) const;
     void CreatePoint(QDPoint pen);
     void CreateLine(QDPoint first, QDPoint second, int kind);
+    // The circle about the pen's first point through its second.
+    void CreateCircle(QDPoint centre, QDPoint p);
 
     bool lastStateSaved = false;
     QDString lastStateName;

@@ -1,7 +1,7 @@
 // Geometry end to end: the whole program offscreen, Geometry opened from
-// the launcher with the pen, Point and Line Segment picked from the Draw
-// menu, a point tapped and a segment drawn as a tap and a press-drag-
-// release on the view, and the dot and the segment read off the LCD.
+// the launcher with the pen, Point, Line Segment and Circle picked from the
+// Draw menu, a point tapped, a segment and a circle drawn as a tap and a
+// press-drag-release on the view, and the figures read off the LCD.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -11,6 +11,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
+#include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry/GeometryDocument.h"
@@ -32,10 +33,14 @@ struct Drawing {
     int mode = 0;
     int points = 0;
     int segments = 0;
+    int circles = 0;
     KitRect view;
     // The screen places of the last point and of the last segment's ends.
     KitPoint point;
     KitPoint from, to;
+    // The last circle's centre and its radius in pixels.
+    KitPoint centre;
+    int radius = 0;
     std::string names;
 };
 
@@ -64,6 +69,10 @@ Drawing Read() {
             auto* s = static_cast<gsegment*>(o);
             d.from = Screen(v, s->p1()->as_point());
             d.to = Screen(v, s->p2()->as_point());
+        } else if (o->type() == gtype::kCircle) {
+            ++d.circles;
+            d.centre = Screen(v, static_cast<gcircle*>(o)->center());
+            d.radius = Screen(v, s_point(o->as_circle().cx + o->radius(), o->as_circle().cy)).x - d.centre.x;
         }
     }
     return d;
@@ -164,6 +173,38 @@ TEST_P(GeometryApplication, ASegmentIsATapThenADrag) {
     EXPECT_TRUE(Black(shot, d.from));
     EXPECT_TRUE(Black(shot, d.to));
     EXPECT_FALSE(Black(shot, KitPoint(middle.x, static_cast<short>(middle.y - 12))));
+}
+
+TEST_P(GeometryApplication, ACircleIsItsCentreTappedThenADragToItsRadius) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Tool("Circle", GeometryModuleWindow::CmdCircle));
+    const Drawing before = Read();
+    const KitPoint centre = At(before, 45, 50), edge = At(before, 65, 50);
+    tap(centre);
+    ASSERT_NO_FATAL_FAILURE(Drag(centre, edge));
+    Drawing d;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        d = Read();
+        return IsInKitIdleFunction() == 1 && d.circles == 1;
+    })) << d.points << " " << d.circles;
+    EXPECT_EQ(d.points, 2);
+    EXPECT_EQ(d.names, "AB");
+    EXPECT_LE(std::abs(d.centre.x - centre.x), 1);
+    EXPECT_LE(std::abs(d.radius - (edge.x - centre.x)), 1);
+    // The outline passes above and below the centre; inside it the view
+    // stays clear, and the tool is ready for the next circle.
+    const KitPoint top(d.centre.x, static_cast<short>(d.centre.y - d.radius));
+    const KitPoint bottom(d.centre.x, static_cast<short>(d.centre.y + d.radius));
+    auto near_black = [](const QImage& shot, KitPoint p) {
+        for (int dy = -1; dy <= 1; ++dy)
+            if (Black(shot, KitPoint(p.x, static_cast<short>(p.y + dy)))) return true;
+        return false;
+    };
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && near_black(lcd(), top); }));
+    const QImage shot = lcd();
+    EXPECT_TRUE(near_black(shot, bottom));
+    EXPECT_FALSE(Black(shot, KitPoint(static_cast<short>(d.centre.x + d.radius / 2), static_cast<short>(d.centre.y - d.radius / 2))));
+    EXPECT_EQ(Read().mode, GeometryModuleWindow::CmdCircle);
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedResizable, GeometryApplication, ::testing::Values(0, 1));

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "GeometryDocumentSupport.h"
+#include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry/GeometryCreationModes.h"
 #include "apps/geometry-objects/GSegment.h"
 
 using namespace geomdoc;
@@ -240,4 +242,39 @@ TEST_F(Document, PenPointsAndSegments) {
     gpoint* c = d.CreatePoint(P("0.62", "-1.49"), pick, R("0.1"));
     EXPECT_EQ(XY(c), "1,-1");
     EXPECT_EQ(std::string(c->get_name().Text()), "C");
+}
+
+TEST_F(Document, PenCircles) {
+    GeometryDocument d;
+    const SCReal pick = R("0.2"), tol = R("0.05");
+    gobject* made = d.CreateCircle(P("1.01", "1"), P("4", "5.02"), pick, tol);
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made->type(), gtype::kCircle);
+    auto* c = static_cast<gcircle*>(made);
+    EXPECT_EQ(XY(c->centre_point()), "1,1");
+    EXPECT_EQ(std::string(c->centre_point()->get_name().Text()), "A");
+    EXPECT_EQ(std::string(c->point()->get_name().Text()), "B");
+    EXPECT_TRUE(Near(c->radius(), "5"));
+    EXPECT_EQ(c->line_color, d.properties[GeometryDocument::kLineColor][0]);
+    // The circle's edges came with it; a second circle reuses the points.
+    EXPECT_NE(c->incidence_edge(), nullptr);
+    gobject* again = d.CreateCircle(P("4", "5"), P("1", "1"), pick, tol);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(static_cast<gcircle*>(again)->centre_point(), c->point());
+    // Both positions on one point give the point.
+    EXPECT_EQ(d.CreateCircle(P("1", "1"), P("1.05", "1"), pick, tol), c->centre_point());
+}
+
+TEST(CircleTool, PreviewRadiusNeverBelowTwoPixels) {
+    struct Case {
+        short dx, dy;
+        int radius;
+    };
+    for (const Case& c : {Case{0, 0, 2}, Case{1, 1, 2}, Case{2, 0, 2}, Case{2, 1, 3}, Case{3, 4, 5}, Case{-3, 4, 5},
+                          Case{10, 1, 11}}) {
+        EXPECT_EQ(CreateCircleMode::PreviewRadius(QDPoint(10, 10), QDPoint(static_cast<short>(10 + c.dx),
+                                                                          static_cast<short>(10 + c.dy))),
+                  c.radius)
+            << c.dx << "," << c.dy;
+    }
 }
