@@ -23,7 +23,10 @@ namespace {
 // 1/sqrt 2 to 19 digits.
 constexpr obcd CirclekRootHalf = ScConstant({0x07, 0x07, 0x10, 0x67, 0x81, 0x18, 0x65, 0x47, 0x52, 0x44}, 0x0999);
 
-bool CircleNumeric(const s_circle& c) { return c.cx.IsFinite() && c.cy.IsFinite() && c.r.IsFinite(); }
+// A circle there is something of: numeric, with a radius above zero.
+bool CircleNumeric(const s_circle& c) {
+    return c.cx.IsFinite() && c.cy.IsFinite() && c.r.IsFinite() && c.r > SCReal();
+}
 
 void CircleSetPen(SCWorldWindow* w, int width) {
     if (w->window) w->window->lineWidth = static_cast<unsigned char>(width);

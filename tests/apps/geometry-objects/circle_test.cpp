@@ -4,7 +4,11 @@
 #include <string>
 
 #include "CurveTestSupport.h"
+#include "apps/geometry-engine/CircleConstructions.h"
+#include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/GobList.h"
+#include "apps/geometry-engine/MeasuredEdges.h"
+#include "apps/geometry-engine/PointConstructions.h"
 #include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GConic.h"
 #include "apps/geometry-objects/GTransform.h"
@@ -77,7 +81,7 @@ TEST(BasicCircle, PicksNeedAnExistingNumericCircle) {
     EXPECT_FALSE(c.intersects_region(Around("2", "0")));
     gbasic_circle undefined(s_circle(R("0"), R("0"), SCReal(SC_INDETERMINATE)));
     EXPECT_FALSE(undefined.intersects_region(s_region(R("-1E99"), R("-1E99"), R("1E99"), R("1E99"))));
-    gbasic_circle zero(s_circle(R("0"), R("0"), R("0")));
+    gbasic_circle zero(s_circle(R("5"), R("5"), R("0")));
     EXPECT_FALSE(zero.intersects_region(Around("5", "5")));
 }
 
@@ -247,4 +251,41 @@ TEST(BasicCircle, ImagesFollowTheirSource) {
     SCReal major, minor;
     stretched.get_ellipse_axis_lengths(major, minor);
     EXPECT_TRUE(Near(major, "6", "1E-12") && Near(minor, "3", "1E-12"));
+}
+
+TEST(CircleMatching, FreePointsCirclesAndAnimations) {
+    // What the engine asks of each: whether a step fits, and which.
+    auto step = [](gobject* o) {
+        o->set_graph_degree();
+        construction* c = nullptr;
+        o->match_construction(c, true);
+        return std::unique_ptr<construction>(c);
+    };
+    constraint_engine e;
+    gpoint* free_point = Pt("0", "0");
+    free_point->set_temporarily_fixed(false);
+    e.add(free_point);
+    EXPECT_NE(dynamic_cast<null_construction*>(step(free_point).get()), nullptr);
+
+    // A circle of free radius held by three distances.
+    gpoint* a = Pt("0", "0");
+    gpoint* b = Pt("4", "0");
+    gpoint* c = Pt("0", "4");
+    for (gpoint* p : {a, b, c}) e.add(p);
+    auto* circle = new DrawnCircle(s_circle(R("1"), R("1"), R("1")));
+    e.add(circle);
+    for (gpoint* p : {a, b, c}) e.add_no_display(new gdistance(p, circle, R("1")));
+    EXPECT_NE(dynamic_cast<construct_c_d_d_d*>(step(circle).get()), nullptr);
+
+    // An animation alone places a point on its curve; a circle it does not.
+    auto* path = new gbasic_circle(s_circle(R("0"), R("0"), R("3")));
+    gpoint* moving = Pt("3", "0");
+    moving->set_temporarily_fixed(false);
+    auto* round = new DrawnCircle(s_circle(R("3"), R("0"), R("1")));
+    for (gobject* o : {static_cast<gobject*>(path), static_cast<gobject*>(moving), static_cast<gobject*>(round)})
+        e.add(o);
+    e.add_no_display(new ganimation(moving, path, SCReal(), R("0"), R("1")));
+    e.add_no_display(new ganimation(round, path, SCReal(), R("0"), R("1")));
+    EXPECT_NE(dynamic_cast<construct_p_animation*>(step(moving).get()), nullptr);
+    EXPECT_EQ(step(round), nullptr);
 }
