@@ -9,7 +9,7 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitComboBox.h"
 
-GetSelectedFolderName::GetSelectedFolderName(char* out, const char* title, const char* text)
+GetSelectedFolderName::GetSelectedFolderName(char* out, const char* title, const char* text, bool allFolders)
     : QDDialog(1, 1, title, nullptr, 0, KeypadLeave), result(out) {
     const KitRect& c = clientRect;
     std::string copy = text ? text : "";
@@ -34,7 +34,8 @@ GetSelectedFolderName::GetSelectedFolderName(char* out, const char* title, const
     KitThing* shown = nullptr;
     KitThing* mainItem = nullptr;
     for (int i = 0; i < count && i < kFolderDispListEntries && list[i].name[0]; ++i) {
-        if (std::strcmp(list[i].name, "library") == 0 || std::strcmp(list[i].name, "eZet") == 0) continue;
+        if (!allFolders && (std::strcmp(list[i].name, "library") == 0 || std::strcmp(list[i].name, "eZet") == 0))
+            continue;
         auto* item = new KitComboBoxItemPrompt(KitRect(0, 0, 200, KitComboBoxItemPrompt::Height - 1), list[i].name,
                                                (unsigned short)(i + 1), 41025);
         combo->AddToEnd(item, 0);

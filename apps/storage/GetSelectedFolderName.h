@@ -14,11 +14,19 @@ public:
     // Signal 13 (a choice) of the list.
     static constexpr unsigned short MsgChosen = 128 + IdList * 16 + 13;
 
-    GetSelectedFolderName(char* result, const char* title, const char* text);
+    // allFolders also offers "library" and "eZet".
+    GetSelectedFolderName(char* result, const char* title, const char* text, bool allFolders = false);
     ~GetSelectedFolderName() override;
 
     unsigned short Message(const KitMessage& m) override;
 
     char* result = nullptr;
     _FOLDERDISPLISTSTRUCT* list = nullptr;
+};
+
+// The folder chooser of the storage manager's copy and move.
+class GetSelectedFolderName3 : public GetSelectedFolderName {
+public:
+    GetSelectedFolderName3(char* out, const char* title, const char* message, int allFolders)
+        : GetSelectedFolderName(out, title, message, allFolders != 0) {}
 };

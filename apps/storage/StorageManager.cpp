@@ -35,21 +35,49 @@ StorageChar* widePath(const std::string& s, StorageChar* out) {
 char* GetLastFolderPath() { return gLastFolderPath; }
 char* GetLastFileName() { return gLastFileName; }
 
-void SetLastFolderPath(const char* path) {
-    if (!path || std::strlen(path) > 264) return;
-    std::memset(gLastFolderPath, 0, sizeof gLastFolderPath);
-    std::strcpy(gLastFolderPath, path);
+namespace {
+// Copies text into a buffer of n bytes when it fits with its terminator;
+// anything longer leaves the buffer as it was. The length is looked for
+// only within the buffer's size, so a text need not end near it.
+void setBounded(char* buffer, size_t n, const char* text) {
+    if (!text) return;
+    const size_t length = strnlen(text, n);
+    if (length >= n) return;
+    std::memset(buffer, 0, n);
+    std::memcpy(buffer, text, length);
 }
+} // namespace
 
-void SetLastFileName(const char* name) {
-    if (!name || std::strlen(name) > 255) return;
-    std::memset(gLastFileName, 0, sizeof gLastFileName);
-    std::strcpy(gLastFileName, name);
-}
+void SetLastFolderPath(const char* path) { setBounded(gLastFolderPath, sizeof gLastFolderPath, path); }
+
+void SetLastFileName(const char* name) { setBounded(gLastFileName, sizeof gLastFileName, name); }
 
 void InitialLastData() {
     std::memset(gLastFolderPath, 0, sizeof gLastFolderPath);
     std::memset(gLastFileName, 0, sizeof gLastFileName);
+}
+
+extern "C" void InitLastData() { InitialLastData(); }
+
+void InitialLastFileName() { std::memset(gLastFileName, 0, sizeof gLastFileName); }
+
+int CheckActionGroup(int group, ActionStates action) {
+    static const struct {
+        int from, to;
+        unsigned members;
+    } kGroups[] = {
+        {5, 12, 1u << 5 | 1u << 9 | 1u << 10 | 1u << 11 | 1u << 12},
+        {6, 21, 1u << 6 | 1u << 7 | 1u << 10 | 1u << 11 | 1u << 12 | 1u << 13 | 1u << 14 | 1u << 15 | 1u << 18 |
+                    1u << 20 | 1u << 21},
+        {0, 21, 1u << 0 | 1u << 3 | 1u << 7 | 1u << 8 | 1u << 9 | 1u << 10 | 1u << 12 | 1u << 13 | 1u << 15 |
+                    1u << 16 | 1u << 17 | 1u << 19 | 1u << 21},
+        {1, 20, 1u << 1 | 1u << 4 | 1u << 5 | 1u << 6 | 1u << 11 | 1u << 12 | 1u << 14 | 1u << 15 | 1u << 18 |
+                    1u << 20},
+    };
+    if (group < 1 || group > 4) return 0;
+    const auto& g = kGroups[group - 1];
+    if (action < g.from || action > g.to) return 0;
+    return (g.members >> action) & 1u ? 1 : 0;
 }
 
 StorageChar* GetSelectedFilepath(const char* folder, const char* name, StorageChar* out) {

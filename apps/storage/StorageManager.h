@@ -24,10 +24,14 @@ using ActionStates = int;
 // The last folder and file of the storage drive, kept between dialogs.
 char* GetLastFolderPath();
 char* GetLastFileName();
-// Too long (264 and 255 characters) is ignored.
+// A path over 264 or a name over 255 characters leaves the old value.
 void SetLastFolderPath(const char* path);
 void SetLastFileName(const char* name);
 void InitialLastData();
+extern "C" void InitLastData();
+void InitialLastFileName();
+// 1 when the action belongs to group 1-4 of the file dialogs' actions.
+int CheckActionGroup(int group, ActionStates action);
 // "\\fls0\" folder "\" name (no "\" for an empty folder) into out.
 StorageChar* GetSelectedFilepath(const char* folder, const char* name, StorageChar* out);
 

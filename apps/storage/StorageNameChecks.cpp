@@ -49,3 +49,8 @@ int isCheck2ByteCodeInStrings(const char* text) {
             return 1;
     return 0;
 }
+
+bool IsErrorPathName(const char* name, unsigned flags) {
+    return !name || isCheck2ByteCodeInStrings(name) || !CheckInvalidName(name, flags) ||
+           CheckNotAvailableString(name, 1) == 0;
+}

@@ -16,3 +16,7 @@ bool IsErrorName(const char* name, unsigned flags);
 int CheckNotAvailableString(const char* name, int allowBackslash);
 // 1 when the text holds a byte of 0x80 or more (a two-byte character).
 int isCheck2ByteCodeInStrings(const char* text);
+// True when a name cannot be a storage path: a two-byte character, a name
+// CheckInvalidName refuses with flags, or a character no file name can
+// hold (the backslash between folders is allowed).
+bool IsErrorPathName(const char* name, unsigned flags);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 
+#include "ModalSteps.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageArrowDialog.h"
@@ -22,39 +23,7 @@
 
 namespace flash_dialog_tests {
 
-// The user of the modal runs: each time the queue runs dry the next step
-// acts on the dialog on top.
-std::vector<std::function<void()>> gSteps;
-size_t gNext = 0;
-std::vector<std::string> gErrors;
-
-void Idle() {
-    if (gNext >= gSteps.size()) kittest::failOnIdle();
-    gSteps[gNext++]();
-}
-
-int RecordError(const char* title, const char* text, bool) {
-    gErrors.push_back(std::string(title ? title : "") + "|" + (text ? text : ""));
-    return 1002;
-}
-
-KitThing* TopDialog() {
-    KitThing* top = nullptr;
-    for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
-        if (c->type == KitThing::TypeDialog) top = c;
-    if (!top) kittest::failOnIdle();
-    return top;
-}
-
-void Post(KitMessage m) { KitThing::MessageQueue()->Push(&m); }
-
-void Tap(unsigned short id) {
-    KitThing* b = TopDialog()->Find(id, 1);
-    if (!b) kittest::failOnIdle();
-    const KitPoint c = b->fullRect.Center();
-    Post(kittest::Pen(MsgPointerDown, c.x, c.y));
-    Post(kittest::Pen(MsgPointerUp, c.x, c.y));
-}
+using namespace modalsteps;
 
 // Types text into the top dialog's field and taps a button.
 std::function<void()> Enter(const char* text, unsigned short button) {
@@ -72,9 +41,7 @@ struct Dialogs : storagetest::Drive {
         kit = std::make_unique<widgettest::WidgetKit>();
         SetKitIdleHandler(Idle);
         previous = SetErrorWindowPresenter(RecordError);
-        gSteps.clear();
-        gNext = 0;
-        gErrors.clear();
+        Reset();
         image.DestroyImage();
         image.NewImage();
         for (const char* folder : {"beta.ZET", "Alpha.ZET"}) ASSERT_EQ(cFile_MkFolder(folder), 0);
