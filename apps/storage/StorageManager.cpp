@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "apps/storage/LineItemVisitor.h"
 #include "apps/storage/QDFileList.h"
+#include "apps/storage/StorageStatusBar.h"
 #include "core/storage/EZettelNames.h"
 #include "core/storage/FileValidater.h"
 #include "core/streams/QDFileSystem.h"
@@ -14,7 +16,10 @@
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTextThing.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace {
@@ -120,6 +125,11 @@ StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, u
 }
 
 StorageManager::~StorageManager() {
+    if (replacedStatusBar) {
+        if (ownStatusBar && ownStatusBar->parent) ownStatusBar->parent->Remove(ownStatusBar, 0);
+        delete ownStatusBar;
+        if (replacedStatusParent) replacedStatusParent->Add(replacedStatusBar, 0);
+    }
     FileManager::ListFree(&fileList);
     delete fileSystem;
     delete validator;
@@ -132,13 +142,30 @@ bool StorageManager::ReadOnlyName() const {
     }
 }
 
+void StorageManager::ReplaceStatusBar() {
+    KitStatusBar* bar = FindFirstStatusBar();
+    if (!bar || !bar->parent) return;
+    replacedStatusBar = bar;
+    replacedStatusParent = bar->parent;
+    replacedStatusParent->Remove(bar, 0);
+    ownStatusBar = new StorageStatusBar();
+    replacedStatusParent->Add(ownStatusBar, 0);
+}
+
 void StorageManager::Build(bool storage, const char* title) {
     (void)title;
+    if (!storage && (action <= 2 || action == 5)) ReplaceStatusBar();
+    keypadWasShown = QDKeyboardInstance::IsKeypadOn() ? 1 : 0;
+    // The whole-state dialogs type their names on the keypad: without one
+    // the dialog is not built, and Execute shows nothing.
+    if ((action == 6 || (action == 7 && !IsSideway())) && !QDKeyboardInstance::Keypad()) return;
     KitRect area = QDMainFrame::FullAppRectangle();
     if (action == 11 || action == 14 || action == 18 || (!storage && action == 1)) area = QDMainFrame::TopAppKeyboardRectangle();
     area.top = 0;
     area.bottom = (short)(area.bottom + 2);
     KitWindow::Resize(area);
+    SetMenuBar(action);
+    RemoveStatus(0x18);
     InitClient();
     if (action == 5 || action == 9 || action == 10 || action == 11 || action == 12) {
         nameLimit = 20;
@@ -149,14 +176,20 @@ void StorageManager::Build(bool storage, const char* title) {
         }
     }
     const KitRect& c = clientRect;
-    const bool treeAndNameLine = !storage && (action <= 2 || action == 4 || action == 5);
-    if (treeAndNameLine) {
+    if (TreeAndNameLine()) {
         tree = new QDFileWindow(KitRect((short)(c.left + 3), (short)(c.top + 43), (short)(c.right - 3),
                                         (short)(c.bottom - 72 + (action == 4 ? 15 : 0))),
                                 this, IdTree, 2);
         tree->SetScrollMode(130);
         Add(tree, 0);
-        if (action != 4) {
+        if (action == 5) {
+            // An empty name row in place of the name line.
+            nameInput = new KitString(KitRect((short)(c.left + 5), (short)(tree->fullRect.bottom + 2), (short)(c.right - 5),
+                                              (short)(tree->fullRect.bottom + 27)),
+                                      "", IdNameInput, 0x0201, (short)nameLimit, 1);
+            Add(nameInput, 0);
+            SetDefaultFocus(nameInput);
+        } else if (action != 4) {
             nameLine = new KitString(KitRect((short)(c.left + 3), (short)(tree->fullRect.bottom + 2), (short)(c.right - 3),
                                              (short)(tree->fullRect.bottom + 27)),
                                      "", 2, 0x8108 | KitString::StyleEditable, 8, 1);
@@ -209,7 +242,7 @@ void StorageManager::AddButtons(bool storage) {
         case 3: leftMessage = 2304; break;
         case 8: case 9: case 16: leftMessage = 93; leftStyle = 0x8080; break;
         case 12: case 15: leftMessage = 143; saveMessage = 1194; saveCentred = true; break;
-        case 13: case 21: leftMessage = 143; break;
+        case 13: case 21: leftMessage = 143; break;  // and "View", below
         case 1: case 6: case 11: case 14: case 18: case 20: saveMessage = 1194; break;
         case 4: case 5: saveMessage = 2309; break;
         default: break;
@@ -222,9 +255,10 @@ void StorageManager::AddButtons(bool storage) {
             saveCentred = action == 2;
         }
     }
-    if (leftMessage) leftButton = add(left, leftMessage, action == 3 ? 1042 : IdOpen, leftStyle);
+    if (leftMessage) leftButton = add(left, leftMessage, action == 3 ? IdImport : IdOpen, leftStyle);
     if (saveMessage)
-        saveButton = add(saveCentred ? centre : left, saveMessage, saveMessage == 2309 ? 1043 : IdSave, 0x8080);
+        saveButton = add(saveCentred ? centre : left, saveMessage, saveMessage == 2309 ? IdExport : IdSave, 0x8080);
+    if (storage && (action == 13 || action == 21)) viewButton = add(centre, 1022, IdView, 0x8080);
     cancelButton = add(right, 94, IdCancel, 0x8080);
 }
 
@@ -232,14 +266,15 @@ void StorageManager::Start() {
     if (started) return;
     started = true;
     storageFolder[0] = 0;
-    if (storageForm || storageType != 0) {
+    if (!nameLine && !nameInput) return;  // not built: Execute shows nothing
+    if (storageForm || storageType != 0 || !TreeAndNameLine()) {
         if (pathName && pathName->IsEmpty() && fileName) SetFileName(fileName->Text());
         SetStoragePath();
     } else {
         const QDString name = fileName ? *fileName : QDString();
         const QDString path = pathName ? *pathName : QDString();
         SetFileName(name.Text());
-        SetPathName(path.IsEmpty() ? "" : path.Text());
+        SetPathName(path.IsEmpty() ? "main" : path.Text());
     }
     SetDirectory(storageFolder);
     SetFilePrompt();
@@ -268,9 +303,9 @@ QDString StorageManager::GetPathName() { return pathName ? *pathName : QDString(
 QDString StorageManager::GetUserFileName() { return GetFileName(); }
 QDString StorageManager::GetUserPathName() { return GetPathName(); }
 
-// Main memory is listed by the main-memory form of the variable manager's
-// lists; this dialog's own main-memory listing is not built.
-int StorageManager::PopulateFileList(QDFileList*, const char*, int&, int) { return 1; }
+int StorageManager::PopulateFileList(QDFileList* list, const char* folder, int& id, int indent) {
+    return PopulateMainMemory(list, folder, id, indent);
+}
 
 bool StorageManager::SelectFolderName(QDString* result) {
     if (result) *result = QDString();
@@ -405,25 +440,26 @@ int StorageManager::SetDirectory(const char* folder) {
     nextLineId = 2;
     if (tree) {
         tree->selected = nullptr;
-        tree->Clear();
+        ClearFileList(tree);
     }
     int r = 1;
     if (tree) {
         r = PopulateFileList(tree, folder ? folder : "", nextLineId, folderLevel);
+        const KitRect area = tree->fullRect;
         tree->PositionAndSize();
-        KitRect area = tree->fullRect;
-        area.bottom = (short)(clientRect.bottom - (nameInput ? 76 : 72));
+        // The list keeps its place in the dialog however many lines it has.
         tree->KitWindow::Resize(area);
+        if (!storageForm && storageType == 0) SelectMainMemoryPath();
     }
     if (IsVisible()) Draw();
+    // The storage forms bring their name input in line themselves, after
+    // the folder they enter is set.
+    if (!storageForm && storageType == 0) UpdateFilePrompt();
     return r;
 }
 
 void StorageManager::RemakeList(int showError) {
-    if (!storageForm && storageType == 0) {
-        SetDirectory("");
-        return;
-    }
+    if (!storageForm && storageType == 0) return;
     const int r = SetDirectory(storageFolder);
     if (showError == 1 && r == 0) {
         ErrorWindow(GetLangText(340), GetLangText(2317), true);
@@ -450,7 +486,11 @@ void StorageManager::StorageMoveFolder(const char* name) {
 
 void StorageManager::SetFilePrompt() {
     if (!nameInput) {
-        if (nameLine) nameLine->DataSet(GetUserFileName().Text());
+        if (nameLine) {
+            nameLine->DataSet(GetUserFileName().Text());
+            if (IsVisible()) nameLine->Draw();
+        }
+        if (ownStatusBar) ownStatusBar->SetPathField(GetUserPathName().Text());
         return;
     }
     QDLineItem* line = tree && QDFileList::IsLine(tree->selected) ? static_cast<QDLineItem*>(tree->selected) : nullptr;
@@ -470,10 +510,13 @@ void StorageManager::SetFilePrompt() {
         nameInput->DataSet("");
     }
     if (IsVisible()) nameInput->Draw();
+    if (action == 5 && ownStatusBar) ownStatusBar->SetPathField(GetUserPathName().Text());
 }
 
 void StorageManager::UpdateFilePrompt() {
+    VerifyUserPath();
     if (tree && !tree->selected) SetFileName("");
+    if (GetPathName().IsEmpty() && !storageForm && storageType == 0) SetPathName("main");
     SetFilePrompt();
 }
 
@@ -486,6 +529,10 @@ void StorageManager::SetFileAndPath(QDLineItem* line) {
         SetFileName(name);
         const char* folder = line->GetFolderName();
         if (storageType != kEZettelStorageType || folder[0]) SetPathName(folder[0] ? folder : storageFolder);
+    }
+    if (!storageForm && storageType == 0 && tree) {
+        ResizeLineVisitor fit(tree);
+        fit.ApplyToContainer(tree);
     }
     SetFilePrompt();
 }
@@ -511,6 +558,12 @@ unsigned short StorageManager::Message(const KitMessage& m) {
     }
     case QDLineItem::MsgParentFolder:
         if (folderLevel > 0) StorageMoveFolder(nullptr);
+        return 0;
+    case SignalType(IdListView):
+        UpdateShowList(1);
+        return 0;
+    case SignalType(IdDetailView):
+        UpdateShowList(0);
         return 0;
     case SignalType(IdOpen):
     case SignalType(IdSave):

@@ -16,8 +16,11 @@ class QDFileSystem;
 class QDFileList;
 class QDFileWindow;
 class QDLineItem;
+class KitMenuBar;
+class KitStatusBar;
 class KitString;
 class KitTextButton;
+class StorageStatusBar;
 
 using ActionStates = int;
 
@@ -38,7 +41,8 @@ StorageChar* GetSelectedFilepath(const char* folder, const char* name, StorageCh
 class StorageManager : public QDDialog {
 public:
     enum : unsigned short { IdTree = 1, IdPathLine = 2, IdNameInput = 2202, IdOpen = 1002, IdSave = 1006,
-                            IdCancel = 1003 };
+                            IdCancel = 1003, IdImport = 1042, IdExport = 1043, IdView = 220, IdListView = 109,
+                            IdDetailView = 110 };
 
     // The main-memory form.
     StorageManager(QDString* fileName, QDString* pathName, ActionStates action, unsigned dataType);
@@ -50,6 +54,9 @@ public:
     unsigned short Message(const KitMessage& m) override;
     // -1 when the dialog has no name line; else the id that ended it.
     unsigned short Execute() override;
+    // Adds 2 to the bottom and lays the dialog out again.
+    void Resize(KitRect r) override;
+    void DoResize(KitRect r);
 
     // Fills list with the lines of folder; 0 when entries were left out.
     virtual int PopulateFileList(QDFileList* list, const char* folder, int& nextId, int indent);
@@ -75,6 +82,17 @@ public:
 
     // Lists folder anew: 0 when the listing had to leave entries out.
     int SetDirectory(const char* folder);
+    int RepopulateFileList();
+    // Main memory from the top, the folder's line selected when it has one.
+    void ActivateDirectory(const char* name, const char* folder);
+    void SetHomeDirectory();
+    void ClearFileName();
+    static void ClearFileList(QDFileList* list);
+    void VerifyUserPath();
+    // 1 list view, 0 detail view (sizes shown).
+    void UpdateShowList(int displayType);
+    void SetMenuBar(ActionStates action);
+    static void ShiftThingY(KitThing* thing, short dy);
     // The current storage folder listed again; the error box when entries
     // were left out and showError is 1.
     void RemakeList(int showError);
@@ -98,6 +116,13 @@ public:
     KitTextButton* leftButton = nullptr;
     KitTextButton* saveButton = nullptr;
     KitTextButton* cancelButton = nullptr;
+    KitTextButton* viewButton = nullptr;
+    KitMenuBar* menuBar = nullptr;
+    // The frame's status bar while this dialog shows its own in its place.
+    KitStatusBar* replacedStatusBar = nullptr;
+    KitThing* replacedStatusParent = nullptr;
+    StorageStatusBar* ownStatusBar = nullptr;
+    int keypadWasShown = 0;
     int nextLineId = 2;
     ActionStates action = 0;
     unsigned char dataType = 0;
@@ -124,6 +149,12 @@ private:
     void Build(bool storageForm, const char* title);
     void AddButtons(bool storageForm);
     bool ReadOnlyName() const;
+    // The main-memory form's tree with a name line (actions 0-2, 4, 5).
+    bool TreeAndNameLine() const { return !storageForm && (action <= 2 || action == 4 || action == 5); }
+    void ReplaceStatusBar();
+    int PopulateMainMemory(QDFileList* list, const char* folder, int& nextId, int indent);
+    void SelectMainMemoryPath();
+    QDLineItem* SelectedLine();
     bool started = false;
     bool storageForm = false;
 };

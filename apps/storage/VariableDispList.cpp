@@ -47,9 +47,11 @@ bool passes(unsigned char type, const unsigned char* data, uint32_t size, unsign
     }
 }
 
-// The directory of a folder as it lies in the block; empty when the
-// folder's area does not lie inside it.
-const MCSDirEntry* directory(const MCSFolderRecord* folder, uint32_t& count) {
+// True for a real number that is finite.
+bool finiteReal(cbcd& v) { return Cal_dtype(&v) == CREAL && Cal_jdata_OBC(&v.re) == CNUM; }
+} // namespace
+
+const MCSDirEntry* FolderDirectory(const MCSFolderRecord* folder, uint32_t& count) {
     count = 0;
     if (!folder || !folder->count) return nullptr;
     unsigned char* area = QtMCSAddAddress(folder->area);
@@ -57,10 +59,6 @@ const MCSDirEntry* directory(const MCSFolderRecord* folder, uint32_t& count) {
     count = folder->count;
     return reinterpret_cast<const MCSDirEntry*>(area);
 }
-
-// True for a real number that is finite.
-bool finiteReal(cbcd& v) { return Cal_dtype(&v) == CREAL && Cal_jdata_OBC(&v.re) == CNUM; }
-} // namespace
 
 const char* ValDispTypeText(unsigned char type, int kind) {
     switch (type) {
@@ -131,7 +129,7 @@ int VariableDispMain::MakeValDispList(const char* folder, unsigned char filter) 
     MCSFolderRecord* record = nullptr;
     if (!folder || BMCSSearchFolder(folder, &record, nullptr) != 0 || !record) return 0;
     uint32_t count = 0;
-    const MCSDirEntry* entries = directory(record, count);
+    const MCSDirEntry* entries = FolderDirectory(record, count);
     const int wanted = visibleLines > static_cast<int>(count) ? visibleLines : static_cast<int>(count);
     auto* grown = static_cast<_VALDISPLISTSTRUCT*>(std::realloc(list, sizeof(_VALDISPLISTSTRUCT) * (wanted ? wanted : 1)));
     if (!grown) {

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+struct MCSDirEntry;
+struct MCSFolderRecord;
+
 struct _VALDISPLISTSTRUCT {
     char name[9];       // display form, cut to 8 bytes
     char typeText[5];   // "EXPR", "LIST", ...
@@ -18,6 +21,11 @@ enum : unsigned char {
     DispTypeAll = 1, DispTypeExpr, DispTypeList, DispTypeMat, DispTypeFunc, DispTypePrgm, DispTypeGeo, DispTypeText,
     DispTypeStr, DispTypePict, DispTypeGMem, DispTypeExe, DispTypeMem
 };
+
+// A folder's variable directory as it lies in main memory, in name
+// order; null with count 0 when the folder is empty or its area does not
+// lie inside the block.
+const MCSDirEntry* FolderDirectory(const MCSFolderRecord* folder, uint32_t& count);
 
 // The list text of a data type (program kind for type 71).
 const char* ValDispTypeText(unsigned char type, int programKind);
