@@ -2,16 +2,21 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/launcher/IconPageWindow.h"
 #include "apps/launcher/LauncherState.h"
 #include "apps/launcher/MenuIcons.h"
+#include "apps/storage/BackupRestore.h"
+#include "apps/storage/FlashFileDialog.h"
 #include "apps/system/OSVersionDetailPopup.h"
 #include "apps/system/dialogs/StartupPopups.h"
 #include "core/storage/cFile.h"
 #include "numbers/Primitives.h"
+#include "numbers/QDStringFunctions.h"
 #include "runtime/AppTable.h"
+#include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
 #include "system/OsHooks.h"
@@ -22,7 +27,9 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/KitMenu.h"
+#include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/SmartKitWindow.h"
 
 namespace {
 
@@ -121,6 +128,38 @@ void IconScreen::AdvanceServiceToggle(unsigned short id) {
 #endif
 }
 
+void IconScreen::OpenBackup() {
+    QDString file(GetLastFileName()), folder(GetLastFolderPath());
+    auto* dialog = new FlashFileDialog(&file, &folder, 7, 143, 3, this);
+    const unsigned short chosen = dialog->Execute();
+    // A dialog that ran is gone with its run; one that could not be built
+    // never ran.
+    if (chosen == 0xFFFF) delete dialog;
+    if (chosen != 1002) return;
+    int kind = 201;
+    {
+        SmartKitWindow ask(new SelectTypePopup(&kind, GetLangText(143), 1));
+        if (ask.DoModal() != 1002) return;
+    }
+    if (LowBatCheckWin()) return;
+    char path[266];
+    std::snprintf(path, sizeof path, "\\fls0\%.258s", folder.Text());
+    const int r = BackupRestore(kind).RestoreVQD(path, file.Text(), GetLangText(143), GetLangText(142), this);
+    if (r == BackupRestore::NotAvailable) return;
+    if (r == 1) {
+        ErrorWindow(GetLangText(907), GetLangText(376), true);
+    } else if (r != 0) {
+        ErrWin(r, 0);
+    } else {
+        SetLastFolderPath(folder.Text());
+        std::string name = file.Text();
+        if (name.size() < 4 || QD_StringCmpi(name.substr(name.size() - 4).c_str(), ".vqd") != 0) name += ".vqd";
+        SetLastFileName(name.c_str());
+        KitMessageWindow done(GetLangText(907), nullptr, GetLangText(120), 0x22, 0, nullptr, 0, MessageWindowPlain);
+        done.Execute();
+    }
+}
+
 void IconScreen::PopupCommand(unsigned short id) {
     RemovePopupMenu();
     switch (id) {
@@ -128,6 +167,8 @@ void IconScreen::PopupCommand(unsigned short id) {
         RunOSVersionDetailPopup();
         break;
     case 316:
+        OpenBackup();
+        break;
     case 312:
     case 315:
     case 317:

@@ -25,6 +25,9 @@ public:
 
 private:
     void PopupCommand(unsigned short id);
+    // MENU > Open: a whole-state backup chosen on the storage drive, the
+    // kind of restore asked, then restored.
+    void OpenBackup();
     void AdvanceServiceToggle(unsigned short id);
 
     MenuIcons* grid = nullptr;

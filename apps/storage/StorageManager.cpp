@@ -559,9 +559,12 @@ unsigned short StorageManager::Message(const KitMessage& m) {
     case QDLineItem::MsgParentFolder:
         if (folderLevel > 0) StorageMoveFolder(nullptr);
         return 0;
+    // The views are radio items: choosing one dots it (signal 11).
+    case SignalType(IdListView, 11):
     case SignalType(IdListView):
         UpdateShowList(1);
         return 0;
+    case SignalType(IdDetailView, 11):
     case SignalType(IdDetailView):
         UpdateShowList(0);
         return 0;

@@ -5,6 +5,7 @@
 #include "apps/storage/LineItemVisitor.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageManager.h"
+#include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -87,7 +88,12 @@ void StorageManager::UpdateShowList(int type) {
     if (!tree) return;
     for (KitThing* c = tree->first; c; c = c->next)
         if (QDFileList::IsLine(c)) static_cast<QDLineItem*>(c)->ChangeDispType();
-    if (IsVisible()) tree->Draw();
+    if (!IsVisible()) return;
+    KitScreen* scr = Screen();
+    if (scr) scr->BeginDraw(tree);
+    if (scr) scr->Invalidate(tree->clipRect);
+    tree->Draw();
+    if (scr) scr->EndDraw();
 }
 
 void StorageManager::ShiftThingY(KitThing* thing, short dy) { shiftDown(thing, dy); }

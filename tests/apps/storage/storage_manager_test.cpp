@@ -5,6 +5,7 @@
 // list and detail views.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/WidgetTestSupport.h"
 
@@ -282,6 +284,40 @@ TEST_F(Drive, FolderLevelsAndPathLine) {
     const std::string dots = d.MakePathName();
     ASSERT_FALSE(dots.empty());
     for (size_t i = 0; i < dots.size(); i += 2) EXPECT_EQ(dots.substr(i, 2), "\xEE\x8F") << dots;
+}
+
+} // namespace storage_manager_tests
+
+namespace storage_manager_tests {
+
+// Guards the view menu by the pen: View on the menu bar opens its
+// pull-down, and Detail View dots itself and shows the sizes.
+TEST_F(Drive, DetailViewFromTheMenu) {
+    PutHost(Host("big.q2d"), std::string(10240, 'x'));
+    QDString name, folder;
+    auto* d = new FlashFileDialog(&name, &folder, 13, 884, 9, nullptr);
+    kit->pm->Add(d, 1);
+    kit->Drain();
+    KitMenuButton* view = nullptr;
+    for (KitThing* c = d->menuBar->first; c; c = c->next)
+        if (auto* b = dynamic_cast<KitMenuButton*>(c); b && b->GetText() && std::string(b->GetText()) == "View") view = b;
+    ASSERT_NE(view, nullptr);
+    kit->ClickAt(view);
+    auto* detail = dynamic_cast<KitMenuButton*>(view->Find(StorageManager::IdDetailView, 1));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->IsVisible());
+    EXPECT_STREQ(detail->GetText(), "Detail View");
+    kit->ClickAt(detail);
+    EXPECT_EQ(d->displayType, 0);
+    EXPECT_TRUE(detail->IsDotted());
+    auto* big = static_cast<QDLineItem*>(d->tree->FindString("big.q2d", false, false));
+    EXPECT_STREQ(big->sizeText, "10");
+    // Drawn at once: the size column left of the unit is no longer blank.
+    const short right = (short)(big->fullRect.left + 320 - 53);
+    EXPECT_GT(kit->Count(KitRect((short)(right - 30), big->fullRect.top, (short)(right - 1), big->fullRect.bottom), 0x5ACB),
+              0);
+    kit->pm->Remove(d, 0);
+    delete d;
 }
 
 } // namespace storage_manager_tests
