@@ -10,7 +10,9 @@
 // bytes: a path, a second path or search pattern, and the bytes to write.
 // A part that starts with "~" is taken as a path of the drive ("\\fls0\"
 // put in front). Afterwards the storage file lists read the drive's root
-// and its folder as the input left them.
+// and its folder as the input left them, each list becomes the lines of a
+// file tree, and the tree is searched for the written bytes: by part of a
+// name from the top and on from the hit, and by whole name.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,7 +24,11 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "FuzzToolkit.h"
 #include "apps/storage/FileManager.h"
+#include "apps/storage/LineItemVisitor.h"
+#include "apps/storage/QDFileList.h"
+#include "core/storage/EZettelLists.h"
 #include "core/storage/StorageAPI.h"
 #include "core/storage/StorageState.h"
 
@@ -122,6 +128,38 @@ void checkOutside(const Drive& d) {
     if (!fs::is_directory(d.flash)) std::abort();
 }
 
+// The listing as the storage dialog shows it, searched for text.
+void searchTree(const tagFileMngList& list, int kind, const std::string& text, uint8_t ops) {
+    fuzz::startToolkit();
+    auto* root = new QDFileWindow(KitRect(0, 0, 319, 400), nullptr, 1, 2);
+    for (int i = 0; i < list.count; ++i) {
+        const LISTDSECT& e = list.records[i];
+        const int folder = VZAPPfList::GetfListData(&e.word, FileManager::FolderFlag);
+        auto* line = new QDLineItem(e.longName, static_cast<unsigned short>(i + 2), static_cast<long long>(e.size), 0xA041,
+                                    e.longName, kind, folder, static_cast<unsigned char>(ops & 0x13));
+        root->AddToEnd(line, 0);
+        if (folder) {
+            auto* sub = new QDFileList(root->fullRect, root, 1, 1);
+            sub->AddToEnd(new QDLineItem(e.shortName, 1, 0, 0xA041, 0), 0);
+            sub->PositionAndSize();
+            line->SetDirectory(sub);
+        }
+    }
+    root->PositionAndSize();
+    SearchVisitor first(root, nullptr, text.c_str(), ops & 1);
+    first.ApplyToContainer(root);
+    SearchVisitor again(root, first.hit, text.c_str(), ops & 1);
+    again.ApplyToContainer(root);
+    if (first.hit && !first.hit->GetRoot()) std::abort();
+    root->FindString(text.c_str(), true, ops & 4, (ops >> 5) & 3);
+    IsCheckedVisitor checks(root);
+    checks.GetCheckFlag();
+    ClearAllVisitor clear(root);
+    clear.ApplyToContainer(root);
+    if (root->first) std::abort();
+    delete root;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -186,9 +224,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FileManager manager;
     tagFileMngList list;
     FileManager::ListInit(&list, 0);
+    const int kind = kKinds[(ops >> 2) & 7];
     for (const char* folder : {"~", "~sub\\*"}) {
         FileManager::ListClear(&list, 0);
-        manager.MakeListMain(units(folder).data(), &list, kKinds[(ops >> 2) & 7], 0, ops & 2, 0, 0, 1, ops & 1, nullptr);
+        manager.MakeListMain(units(folder).data(), &list, kind, 0, ops & 2, 0, 0, 1, ops & 1, nullptr);
+        searchTree(list, kind, bytes.substr(0, 64), ops);
     }
     FileManager::ListFree(&list);
     checkOutside(d);
