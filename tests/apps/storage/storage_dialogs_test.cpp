@@ -19,6 +19,7 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/SmartKitWindow.h"
 #include "toolkit/widgets/WidgetTestSupport.h"
 
 namespace storage_dialogs_tests {
