@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ModalSteps.h"
+#include "apps/storage/GetDispValType.h"
 #include "apps/storage/ValLineControl.h"
 #include "apps/storage/VariableDispList.h"
 #include "core/storage/MCSFolders.h"
@@ -14,6 +16,9 @@
 #include "core/storage/MCSVariables.h"
 #include "numbers/obcd.h"
 #include "system/FolderDispList.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/SmartKitWindow.h"
 #include "toolkit/widgets/WidgetTestSupport.h"
 
 namespace variable_lists_tests {
@@ -151,6 +156,39 @@ TEST(ValLine, TapsCheckSelectAndOpen) {
     // The selected line is drawn inverted, with its name in black.
     kit.Paint(b);
     EXPECT_NE(kit.At(100, 131), 0xFFFF);
+}
+
+// Guards the type filter dialog: twelve filters offered (never the
+// pictures' code), ALL when OK comes without a choice, the chosen code
+// otherwise, and nothing changed by a code it does not offer.
+TEST(TypeFilter, ChoiceOrAll) {
+    using namespace modalsteps;
+    widgettest::WidgetKit kit;
+    SetKitIdleHandler(Idle);
+    Reset();
+    unsigned char code = 0;
+    int offered = 0;
+    gSteps = {[&] {
+                  auto* combo = static_cast<KitComboBox*>(TopDialog()->Find(GetDispValType::IdList, 1));
+                  for (KitThing* c = combo->first; c; c = c->next)
+                      offered += c->type == KitPrompt::TypePrompt && c->id != 0 && c->id != DispTypePict;
+                  Tap(1002);
+              }};
+    {
+        SmartKitWindow d(new GetDispValType(&code));
+        EXPECT_EQ(d.DoModal(), 1002);
+    }
+    EXPECT_EQ(offered, 12);
+    EXPECT_EQ(code, DispTypeAll);
+    Reset();
+    gSteps = {[] { Post(KitMessage(GetDispValType::MsgChosen, TopDialog(), nullptr, DispTypeMat)); },
+              [] { Post(KitMessage(GetDispValType::MsgChosen, TopDialog(), nullptr, DispTypePict)); },
+              [] { Tap(1003); }};
+    {
+        SmartKitWindow d(new GetDispValType(&code));
+        EXPECT_EQ(d.DoModal(), 1003);
+    }
+    EXPECT_EQ(code, DispTypeMat);
 }
 
 } // namespace variable_lists_tests
