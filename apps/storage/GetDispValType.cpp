@@ -1,8 +1,8 @@
 #include "apps/storage/GetDispValType.h"
 
 #include "apps/storage/VariableDispList.h"
+#include "apps/storage/StorageDialogButtons.h"
 #include "system/Messages.h"
-#include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitComboBox.h"
 
 namespace {
@@ -17,13 +17,7 @@ const struct {
 
 GetDispValType::GetDispValType(unsigned char* out) : QDDialog(1, 1, GetLangText(179), nullptr, 0, KeypadLeave), result(out) {
     const KitRect& c = clientRect;
-    const short top = (short)(c.bottom - 40);
-    Add(new KitTextButton(KitRect((short)(c.left + 5), top, (short)(c.left + 102), (short)(c.bottom - 6)), GetLangText(93),
-                          1002, 0x8080, 0xFFFF),
-        0);
-    Add(new KitTextButton(KitRect((short)(c.right - 100), top, (short)(c.right - 3), (short)(c.bottom - 6)),
-                          GetLangText(94), 1003, 0x8080, 0xFFFF),
-        0);
+    AddOkCancelButtons(this);
     auto* combo = new KitComboBox(KitRect((short)(c.left + 7), (short)(c.top + 20), (short)(c.left + 303), (short)(c.top + 199)),
                                   IdList, 2);
     combo->SetScrollMode(2);

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "core/storage/MCSFolders.h"
+#include "apps/storage/StorageDialogButtons.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextBox.h"
-#include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitComboBox.h"
 
 GetSelectedFolderName::GetSelectedFolderName(char* out, const char* title, const char* text, bool allFolders)
@@ -17,12 +17,7 @@ GetSelectedFolderName::GetSelectedFolderName(char* out, const char* title, const
                                0, 0x401 | KitTextBox::StyleCopyText, copy.data(), 1000);
     Add(box, 0);
     const short top = (short)(c.bottom - 40);
-    Add(new KitTextButton(KitRect((short)(c.left + 5), top, (short)(c.left + 102), (short)(c.bottom - 6)), GetLangText(93),
-                          1002, 0x8080, 0xFFFF),
-        0);
-    Add(new KitTextButton(KitRect((short)(c.right - 100), top, (short)(c.right - 3), (short)(c.bottom - 6)),
-                          GetLangText(94), 1003, 0x8080, 0xFFFF),
-        0);
+    AddOkCancelButtons(this);
     Add(new KitPrompt((short)(c.left + 7), (short)(c.top + 56), GetLangText(151), 0, 0x41, nullptr), 0);
     auto* combo = new KitComboBox(KitRect((short)(c.left + 7), (short)(c.top + 76), (short)(c.left + 303), (short)(top - 3)),
                                   IdList, 2);

@@ -2,27 +2,15 @@
 
 #include <string>
 
+#include "apps/storage/StorageDialogButtons.h"
 #include "mathedit/windows/QDStrings.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextBox.h"
-#include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/SmartKitWindow.h"
-
-namespace {
-constexpr short kPopupButtonWidth = 98, kPopupButtonHeight = 35;
-
-void addButton(KitDialog* d, short x, int message, unsigned short id) {
-    const KitRect& c = d->clientRect;
-    const short top = (short)(c.bottom - 40);
-    auto* b = new KitTextButton(KitRect(x, top, (short)(x + kPopupButtonWidth - 1), (short)(top + kPopupButtonHeight - 1)),
-                                GetLangText(message), id, 0x8080, 0xFFFF);
-    d->Add(b, 0);
-}
-} // namespace
 
 StoragePopup::StoragePopup(const char* title, const char* sub, const char* message, int kind)
     : QDDialog(1, 0, title, nullptr, 4, KeypadBehind) {
@@ -51,20 +39,20 @@ StoragePopup::StoragePopup(const char* title, const char* sub, const char* messa
     const short right = (short)(c.right - 100);
     switch (kind) {
     case 0:
-        addButton(this, left, 93, 1002);
-        addButton(this, right, 2308, 1009);
+        AddBottomButton(this, left, 93, 1002);
+        AddBottomButton(this, right, 2308, 1009);
         break;
     case 1:
-        addButton(this, left, 93, 1002);
-        addButton(this, centre, 2308, 1009);
-        addButton(this, right, 94, 1003);
+        AddBottomButton(this, left, 93, 1002);
+        AddBottomButton(this, centre, 2308, 1009);
+        AddBottomButton(this, right, 94, 1003);
         break;
     case 2:
-        addButton(this, left, 93, 1002);
-        addButton(this, right, 94, 1003);
+        AddBottomButton(this, left, 93, 1002);
+        AddBottomButton(this, right, 94, 1003);
         break;
     default:
-        addButton(this, centre, 93, 1002);
+        AddBottomButton(this, centre, 93, 1002);
         break;
     }
     if (IsSideway()) keypadToggleAllowed = false;
