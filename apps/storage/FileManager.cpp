@@ -305,3 +305,76 @@ int FileManager::MakeListMain(const StorageChar* path, tagFileMngList* list, int
     if (storage.Dfile_GetMediaFree(drive, &freeBytes) == 0) list->freeSpace = static_cast<uint32_t>(freeBytes);
     return result;
 }
+
+namespace {
+bool isListedFolder(const tagFindEntry& e) { return (e.type & 0x1F) == 0; }
+bool isListedFile(const tagFindEntry& e) {
+    const int low = e.type & 0xF;
+    return !(low == 0 || low == 8 || low == 9 || low == 10 || (e.type & 0x10));
+}
+} // namespace
+
+int FileManager::GetListDataCount(const StorageChar* path, tagFileMngList* list, int kind, int, int reserveFirst,
+                                  int foldersOnly, int filesOnly, int* outCount) {
+    const int capacity = list ? list->count : 0;
+    int n = reserveFirst ? 1 : 0, result = 0;
+    const auto full = [&] { return reserveFirst ? n + 1 > capacity : n + 1 >= capacity; };
+    const std::string pathText = narrow(path);
+    const auto pass = [&](const std::string& pattern, bool folders) {
+        StorageChar wide[kUnits], name[kUnits];
+        widen(wide, pattern);
+        DfileSearchState state;
+        tagFindEntry entry;
+        for (int r = storage.Dfile_FindFirst(wide, state, name, &entry, 1); r >= 0 && result == 0;
+             r = storage.Dfile_FindNext(state, name, &entry)) {
+            if (folders ? !isListedFolder(entry) : !isListedFile(entry)) continue;
+            if (full()) {
+                result = -1;
+                break;
+            }
+            ++n;
+        }
+    };
+    if (!(filesOnly && foldersOnly == 1)) {
+        if (!filesOnly) pass(folderPart(pathText) + "*.*", true);
+        if (foldersOnly != 1) {
+            pass(folderPart(pathText) + patternOf(kind), false);
+            if (kind == 10) pass(folderPart(pathText) + patternOf(9), false);
+        }
+    }
+    if (outCount) *outCount = n;
+    StorageChar drive[kUnits];
+    widen(drive, "\\\\fls0\\");
+    int freeBytes = 0;
+    if (list && storage.Dfile_GetMediaFree(drive, &freeBytes) == 0) list->freeSpace = static_cast<uint32_t>(freeBytes);
+    return result;
+}
+
+int FileManager::FileSearch(const char* name) {
+    if (!name || !*name) return 0;
+    StorageChar wide[kUnits], found[kUnits];
+    widen(wide, "\\\\fls0\\*.*");
+    DfileSearchState state;
+    tagFindEntry entry;
+    for (int r = storage.Dfile_FindFirst(wide, state, found, &entry, 1); r >= 0;
+         r = storage.Dfile_FindNext(state, found, &entry)) {
+        const std::string entryName = narrow(found);
+        if (Check2ByteCode(entryName.c_str()) || entryName != name) continue;
+        if (isListedFolder(entry)) return 1;
+        if (isListedFile(entry)) return 2;
+    }
+    return 0;
+}
+
+void FileManager::GetFolderFromFileSpec(const StorageChar* spec, char* out) {
+    std::memset(out, 0, 13);
+    std::string path = spec ? narrow(spec) : std::string();
+    const std::string drive = "\\\\fls0\\";
+    if (path.compare(0, drive.size(), drive) == 0) path = path.substr(drive.size());
+    const size_t last = path.rfind('\\');
+    if (last == std::string::npos) return;
+    const size_t before = last == 0 ? std::string::npos : path.rfind('\\', last - 1);
+    const std::string folder = path.substr(before == std::string::npos ? 0 : before + 1,
+                                           last - (before == std::string::npos ? 0 : before + 1));
+    std::memcpy(out, folder.c_str(), folder.size() < 12 ? folder.size() : 12);
+}

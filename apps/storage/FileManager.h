@@ -56,6 +56,16 @@ public:
     int MakeListMain(const StorageChar* path, tagFileMngList* list, int kind, int reserved, int reserveFirst,
                      int foldersOnly, int filesOnly, int shorten, int keepExtension,
                      UniversalProgressWindow* progress);
+    // Counts what MakeListMain would list (same filters and capacity, no
+    // name checks) into outCount and asks the free space: 0, or -1 when
+    // the capacity was reached.
+    int GetListDataCount(const StorageChar* path, tagFileMngList* list, int kind, int reserved, int reserveFirst,
+                         int foldersOnly, int filesOnly, int* outCount);
+    // In the drive's root: 1 a folder of exactly this name, 2 a file, 0.
+    int FileSearch(const char* name);
+    // The name of the folder directly holding the file of the drive path
+    // spec, cut to 12 bytes, into out (13 bytes); empty in the root.
+    static void GetFolderFromFileSpec(const StorageChar* spec, char* out);
     // Replaces the part after the path's last "\" by the kind's pattern.
     static void GetFunctionMenu(int kind, int, StorageChar* path);
     static int Check2ByteCode(const char* name);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <cstring>
 #include <memory>
 
 #include <string>
@@ -96,11 +97,14 @@ TEST(FileManagerSizes, Display) {
     const struct {
         uint32_t size;
         const char* shown;
-    } cases[] = {{512, "   512"}, {9999, "  9999"}, {10240, "   10K"}, {1048575, " 1023K"}, {1048576, "    1M"},
-                 {1073741824, "    1G"}};
+        uint32_t digits;  // the word's six places
+    } cases[] = {{512, "   512", 0xFFF512},       {9999, "  9999", 0xFF9999},      {10240, "   10K", 0xFFF10A},
+                 {1048575, " 1023K", 0xF1023A},   {1048576, "    1M", 0xFFFF1B},  {1073741824, "    1G", 0xFFFF1C},
+                 {0xFFFFFFFF, "    3G", 0xFFFF3C}};
     for (const auto& c : cases) {
         LISTDSECT record = {};
         FileManager::SetFileSize(&record, c.size);
+        EXPECT_EQ(record.word & 0xFFFFFF, c.digits) << c.size;
         char text[8];
         VZAPPfList::MakeDispBufSize(&record.word, text);
         std::string shown = text;
@@ -142,6 +146,54 @@ TEST_F(Lists, EZettelKind) {
 
 // Guards the memory entries' sizes: documents in 512-byte blocks, other
 // storage items as they are.
+// Guards the count beside the listing: the same entries by the same
+// filters, and the capacity reached at the same place.
+TEST_F(Lists, CountMatchesTheListing) {
+    Folder("dir");
+    for (const char* f : {"a.q2d", "b.q2k", "c.txt"}) PutHost(Host(f), "x");
+    const struct {
+        int kind, foldersOnly, filesOnly;
+    } cases[] = {{0, 0, 0}, {10, 0, 0}, {9, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1}};
+    for (const auto& c : cases) {
+        const size_t listed = List("*", c.kind, c.foldersOnly, c.filesOnly).size();
+        FileManager::ListClear(&list, (unsigned char)c.kind);
+        int counted = -1;
+        EXPECT_EQ(manager->GetListDataCount(D("*").data(), &list, c.kind, 0, 0, c.foldersOnly, c.filesOnly, &counted), 0);
+        EXPECT_EQ(counted, static_cast<int>(listed)) << c.kind << c.foldersOnly << c.filesOnly;
+    }
+    list.count = 2;
+    int counted = -1;
+    EXPECT_EQ(manager->GetListDataCount(D("*").data(), &list, 0, 0, 0, 0, 0, &counted), -1);
+    EXPECT_EQ(counted, 1);
+}
+
+TEST_F(Lists, FileSearchInTheRoot) {
+    Folder("Dir");
+    PutHost(Host("file.txt"), "x");
+    Folder("Dir/inner");
+    EXPECT_EQ(manager->FileSearch("Dir"), 1);
+    EXPECT_EQ(manager->FileSearch("file.txt"), 2);
+    EXPECT_EQ(manager->FileSearch("dir"), 0);
+    EXPECT_EQ(manager->FileSearch("inner"), 0);
+    EXPECT_EQ(manager->FileSearch(""), 0);
+}
+
+TEST(FileManagerPaths, FolderOfAFileSpec) {
+    const struct {
+        const char *rest, *folder;
+    } cases[] = {{"a.vqd", ""}, {"A\\a.vqd", "A"}, {"A\\B\\a.vqd", "B"}, {"abcdefghijklmnop\\a", "abcdefghijkl"}};
+    for (const auto& c : cases) {
+        char out[14];
+        std::memset(out, '#', sizeof out);
+        FileManager::GetFolderFromFileSpec(D(c.rest).data(), out);
+        EXPECT_STREQ(out, c.folder) << c.rest;
+        EXPECT_EQ(out[13], '#');
+    }
+    char out[13];
+    FileManager::GetFolderFromFileSpec(storagetest::W("").data(), out);
+    EXPECT_STREQ(out, "");
+}
+
 TEST(MemoryItems, Sizes) {
     MemoryItem document(MemoryItem::KindDocument);
     document.ReSize(513);
