@@ -169,11 +169,7 @@ void StorageManager::Build(bool storage, const char* title) {
     InitClient();
     if (action == 5 || action == 9 || action == 10 || action == 11 || action == 12) {
         nameLimit = 20;
-        if (fileName) {
-            QDString last(fileName->Text());
-            RemoveFlashFileName(last, kEZettelStorageType);
-            std::snprintf(lastEZetName, sizeof lastEZetName, "%s", last.Text());
-        }
+        if (fileName) SetLastEZetFileName(fileName->Text());
     }
     const KitRect& c = clientRect;
     if (TreeAndNameLine()) {
@@ -278,6 +274,26 @@ void StorageManager::Start() {
     }
     SetDirectory(storageFolder);
     SetFilePrompt();
+}
+
+void StorageManager::SetLastEZetFileName(const char* name) {
+    QDString last(name ? name : "");
+    RemoveFlashFileName(last, kEZettelStorageType);
+    std::snprintf(lastEZetName, sizeof lastEZetName, "%s", last.Text());
+}
+
+void StorageManager::StorageActionImportDelete() {
+    const auto drop = [](KitThing* t) {
+        if (!t) return;
+        if (t->parent) t->parent->Remove(t, 0);
+        delete t;
+    };
+    drop(nameInput);
+    nameInput = nullptr;
+    drop(tree);
+    tree = nullptr;
+    drop(nameLine);
+    nameLine = nullptr;
 }
 
 void StorageManager::SetFileValidator(FileValidater* v) {

@@ -91,6 +91,14 @@ public:
     void VerifyUserPath();
     // 1 list view, 0 detail view (sizes shown).
     void UpdateShowList(int displayType);
+    // The preview area under the tree opened (the tree shrinks) or closed.
+    void UpdateShowPreview(int on);
+    // The last eZettel document's name, kept without its extension.
+    const char* GetLastEZetFileName() const { return lastEZetName; }
+    void SetLastEZetFileName(const char* name);
+    void InitialLastEZetFileName() { lastEZetName[0] = 0; }
+    // Deletes the name input, the tree and the path or name line.
+    void StorageActionImportDelete();
     void SetMenuBar(ActionStates action);
     static void ShiftThingY(KitThing* thing, short dy);
     // The current storage folder listed again; the error box when entries
@@ -123,6 +131,7 @@ public:
     KitThing* replacedStatusParent = nullptr;
     StorageStatusBar* ownStatusBar = nullptr;
     int keypadWasShown = 0;
+    int previewShown = 0;
     int nextLineId = 2;
     ActionStates action = 0;
     unsigned char dataType = 0;

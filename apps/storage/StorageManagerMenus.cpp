@@ -96,6 +96,23 @@ void StorageManager::UpdateShowList(int type) {
     if (scr) scr->EndDraw();
 }
 
+void StorageManager::UpdateShowPreview(int on) {
+    if (menuBar) {
+        menuBar->SetCheck(111, on != 0);
+        menuBar->SetCheck(IdView, on != 0);
+    }
+    if (tree) {
+        const KitRect& c = clientRect;
+        const short h = KitTextThing::TextHeight(" ", KitTextThing::GetBasicFont());
+        tree->KitWindow::Resize(KitRect((short)(c.left + 3), (short)(c.top + h + 51), (short)(c.right - 3),
+                                        (short)(c.bottom - (on ? 368 : 76))));
+        ResizeLineVisitor fit(tree);
+        fit.ApplyToContainer(tree);
+    }
+    previewShown = on ? 1 : 0;
+    if (IsVisible()) Draw();
+}
+
 void StorageManager::ShiftThingY(KitThing* thing, short dy) { shiftDown(thing, dy); }
 
 void StorageManager::Resize(KitRect r) {

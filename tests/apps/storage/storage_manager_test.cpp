@@ -207,6 +207,26 @@ TEST_F(Drive, ButtonsAndViewsByAction) {
     }
 }
 
+// Guards the preview area: the tree gives it room and takes it back, and
+// the eZettel name is kept without its extension.
+TEST_F(Drive, PreviewAndLastDocumentName) {
+    QDString name("notes.EZE"), folder;
+    FlashFileDialog d(&name, &folder, 12, 884, 0, nullptr);
+    EXPECT_STREQ(d.GetLastEZetFileName(), "notes");
+    const short bottom = d.tree->fullRect.bottom;
+    d.UpdateShowPreview(1);
+    EXPECT_EQ(d.tree->fullRect.bottom, d.clientRect.bottom - 368);
+    d.UpdateShowPreview(0);
+    EXPECT_EQ(d.tree->fullRect.bottom, bottom);
+    d.SetLastEZetFileName("other.EZE");
+    EXPECT_STREQ(d.GetLastEZetFileName(), "other");
+    d.InitialLastEZetFileName();
+    EXPECT_STREQ(d.GetLastEZetFileName(), "");
+    d.StorageActionImportDelete();
+    EXPECT_EQ(d.tree, nullptr);
+    EXPECT_EQ(static_cast<short>(d.Execute()), -1);
+}
+
 // Guards the whole-state save: with nothing remembered it proposes
 // "Default.vqd", else the remembered name.
 TEST_F(Drive, WholeStateSaveProposesAName) {
