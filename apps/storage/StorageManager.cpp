@@ -167,6 +167,7 @@ void StorageManager::Build(bool storage, const char* title) {
     SetMenuBar(action);
     RemoveStatus(0x18);
     InitClient();
+    AddToolBar();
     if (action == 5 || action == 9 || action == 10 || action == 11 || action == 12) {
         nameLimit = 20;
         if (fileName) SetLastEZetFileName(fileName->Text());

@@ -17,6 +17,7 @@ class QDFileList;
 class QDFileWindow;
 class QDLineItem;
 class KitMenuBar;
+class QDTabbedPanel;
 class KitStatusBar;
 class KitString;
 class KitTextButton;
@@ -126,6 +127,9 @@ public:
     KitTextButton* cancelButton = nullptr;
     KitTextButton* viewButton = nullptr;
     KitMenuBar* menuBar = nullptr;
+    // Up one folder (100), create folder (106), search (104) and search
+    // again (105); their commands come with the dialog's commands.
+    QDTabbedPanel* toolBar = nullptr;
     // The frame's status bar while this dialog shows its own in its place.
     KitStatusBar* replacedStatusBar = nullptr;
     KitThing* replacedStatusParent = nullptr;
@@ -161,6 +165,7 @@ private:
     // The main-memory form's tree with a name line (actions 0-2, 4, 5).
     bool TreeAndNameLine() const { return !storageForm && (action <= 2 || action == 4 || action == 5); }
     void ReplaceStatusBar();
+    void AddToolBar();
     int PopulateMainMemory(QDFileList* list, const char* folder, int& nextId, int indent);
     void SelectMainMemoryPath();
     QDLineItem* SelectedLine();

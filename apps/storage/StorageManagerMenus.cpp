@@ -5,11 +5,14 @@
 #include "apps/storage/LineItemVisitor.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageManager.h"
+#include "apps/storage/StorageToolbarArt.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/QDTabbedWindow.h"
 
 namespace {
 constexpr unsigned short kOn = 0x8000;
@@ -76,6 +79,27 @@ void StorageManager::SetMenuBar(ActionStates a) {
     menuBar->style = (unsigned short)((menuBar->style & ~0x1F) | 1);
     Add(menuBar, 0);
     if (table != kDefaultBar) menuBar->SetDot(a == 3 ? IdDetailView : IdListView, true);
+}
+
+void StorageManager::AddToolBar() {
+    const KitRect& c = clientRect;
+    toolBar = new QDTabbedPanel(KitRect(c.left, (short)(c.top + 1), c.right, (short)(c.top + 35)), BorderNone);
+    const struct {
+        KitBitmap* picture;
+        unsigned short id;
+        const char* label;
+    } buttons[] = {{&gbStorageUpperFolder, 100, "UpperFolder"},
+                   {&gbStorageCreateFolder, 106, "CreateFolder"},
+                   {&gbStorageSearch, 104, "Search"},
+                   {&gbStorageSearchAgain, 105, "SearchAgain"}};
+    for (const auto& b : buttons) {
+        KitRect r(0, 0, 42, 30);
+        auto* button = new KitBitmapButton(r, b.picture, b.id, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
+        button->SetAnalyticsMessage(b.label);
+        toolBar->AddToolbarButton(button, 1);
+    }
+    Add(toolBar, 0);
+    toolBar->RemoveStatus(StatusAcceptsFocus);
 }
 
 void StorageManager::UpdateShowList(int type) {

@@ -29,6 +29,7 @@
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDTabbedWindow.h"
 #include "toolkit/widgets/WidgetTestSupport.h"
 
 namespace storage_manager_tests {
@@ -139,6 +140,14 @@ TEST_F(MainMemory, FormsByAction) {
     EXPECT_EQ(documents.nameLine, nullptr);
     EXPECT_TRUE(!documents.nameInput->GetText() || !*documents.nameInput->GetText());
     EXPECT_EQ(documents.nameInput->fullRect.top, documents.tree->fullRect.bottom + 2);
+    // The tool bar across the top: up, create folder, search, search again.
+    ASSERT_NE(open.toolBar, nullptr);
+    std::vector<unsigned short> tools;
+    for (short x = 0; x < 320; ++x)
+        for (KitThing* t = open.toolBar->first; t; t = t->next)
+            if (t->fullRect.left == x) tools.push_back(t->id);
+    EXPECT_EQ(tools, (std::vector<unsigned short>{100, 106, 104, 105}));
+    EXPECT_LT(open.toolBar->fullRect.bottom, open.tree->fullRect.top);
     const struct {
         ActionStates action;
         unsigned short left, save;
