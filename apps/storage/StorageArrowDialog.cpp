@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "apps/storage/StorageDialogButtons.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitSignal.h"
@@ -21,12 +22,8 @@ StorageArrowDialog::StorageArrowDialog(const char* title, const char* promptText
     const int type = dialogType >= 0 && dialogType <= 2 ? dialogType : TypeRename;
     auto* label = new KitPrompt((short)(c.left + 10), row, GetLangText(labels[type]), 0, 0x2041, nullptr);
     Add(label, 0);
-    const short top = (short)(c.bottom - 40);
     const auto button = [&](short x, int message, unsigned short id) {
-        auto* b = new KitTextButton(KitRect(x, top, (short)(x + 97), (short)(top + 34)), GetLangText(message), id, 0x8080,
-                                    0xFFFF);
-        b->RemoveStatus(StatusAcceptsFocus);
-        Add(b, 0);
+        AddBottomButton(this, x, message, id)->RemoveStatus(StatusAcceptsFocus);
     };
     if (type == TypeSearch) {
         button((short)(c.left + 5), 146, 1006);

@@ -9,6 +9,7 @@
 
 #include "ModalSteps.h"
 #include "apps/storage/GetSelectedFolderName.h"
+#include "apps/storage/StorageArrowDialog.h"
 #include "apps/storage/StorageManager.h"
 #include "apps/storage/StorageNameChecks.h"
 #include "apps/storage/StoragePopup.h"
@@ -17,6 +18,7 @@
 #include "core/storage/MCSStore.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/SmartKitWindow.h"
@@ -146,6 +148,24 @@ TEST_F(Popups, StatusBarPathField) {
     bar->SetPathField("main");
     ASSERT_NE(bar->GetPrompt(StorageStatusBar::IdPathField), nullptr);
     EXPECT_STREQ(bar->GetPrompt(StorageStatusBar::IdPathField)->GetText(), "Dir:main");
+}
+
+// Guards the search input: Search with an empty field leaves the dialog
+// open; a typed name is handed back with the button that ended it.
+TEST_F(Popups, SearchInput) {
+    char text[21] = "";
+    bool stillOpen = false;
+    gSteps = {[] { Tap(1006); },
+              [&] {
+                  stillOpen = TopDialog()->Find(StorageArrowDialog::IdField, 1) != nullptr;
+                  static_cast<KitString*>(TopDialog()->Find(StorageArrowDialog::IdField, 1))->DataSet("abc");
+                  Tap(1007);
+              }};
+    SmartKitWindow d(new StorageArrowDialog("Search", "", text, StorageArrowDialog::TypeSearch, 20,
+                                            QDDialog::KeypadLeave, false));
+    EXPECT_EQ(d.DoModal(), 1007);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_STREQ(text, "abc");
 }
 
 struct Chooser : Popups {
