@@ -7,7 +7,7 @@
 
 #include <QDir>
 
-#include "ModalSteps.h"
+#include "DialogDrive.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageArrowDialog.h"
@@ -35,25 +35,18 @@ std::function<void()> Enter(const char* text, unsigned short button) {
     };
 }
 
-struct Dialogs : storagetest::Drive {
+struct Dialogs : DialogDrive {
     void SetUp() override {
-        storagetest::Drive::SetUp();
-        kit = std::make_unique<widgettest::WidgetKit>();
-        SetKitIdleHandler(Idle);
-        previous = SetErrorWindowPresenter(RecordError);
-        Reset();
+        DialogDrive::SetUp();
         image.DestroyImage();
         image.NewImage();
         for (const char* folder : {"beta.ZET", "Alpha.ZET"}) ASSERT_EQ(cFile_MkFolder(folder), 0);
         for (const char* doc : {"main.ZET\\eZettel Save.EZE", "main.ZET\\b.EZE", "main.ZET\\A.EZE", "beta.ZET\\x.EZE"})
             ASSERT_EQ(cFile_CreateEntry(doc, 0), 0);
-        InitialLastData();
     }
     void TearDown() override {
-        SetErrorWindowPresenter(previous);
-        kit.reset();
         image.DestroyImage();
-        storagetest::Drive::TearDown();
+        DialogDrive::TearDown();
     }
     static std::vector<std::string> Names(QDFileList* list) {
         std::vector<std::string> names;
@@ -68,8 +61,6 @@ struct Dialogs : storagetest::Drive {
         line->Message(m);
     }
     FlashFileSystem& image = *GetActiveFlashImage();
-    std::unique_ptr<widgettest::WidgetKit> kit;
-    ErrorWindowPresenter previous = nullptr;
 };
 
 // Guards the flash image's tree: folders and documents sorted without

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ModalSteps.h"
+#include "DialogDrive.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageManager.h"
@@ -175,23 +175,7 @@ TEST_F(MainMemory, ExecuteAnswers) {
     delete dialog;
 }
 
-struct Drive : storagetest::Drive {
-    void SetUp() override {
-        storagetest::Drive::SetUp();
-        kit = std::make_unique<widgettest::WidgetKit>();
-        SetKitIdleHandler(Idle);
-        previous = SetErrorWindowPresenter(RecordError);
-        Reset();
-        InitialLastData();
-    }
-    void TearDown() override {
-        SetErrorWindowPresenter(previous);
-        kit.reset();
-        storagetest::Drive::TearDown();
-    }
-    std::unique_ptr<widgettest::WidgetKit> kit;
-    ErrorWindowPresenter previous = nullptr;
-};
+using Drive = DialogDrive;
 
 // Guards the storage form's buttons by action: "View" centred for 13 and
 // 21, "Open" with a centred "Save" for 12 and 15, "Save" alone on the
