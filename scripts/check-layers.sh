@@ -59,8 +59,8 @@ END {
 # lowest first, then the applications side by side (one may not include
 # another), then the launcher, which starts them all. Tiers are separated
 # by "|".
-app_tiers="shared | storage | graphics | geometry-engine | geometry-objects | graph | graph-app |
-  addins charts conics3d diffcalc diffeq ezettel financial geometry main
+app_tiers="shared | storage | graphics | geometry-engine | geometry-objects | graph | graph-app | main |
+  addins charts conics3d diffcalc diffeq ezettel financial geometry
   pictureplot program spreadsheet statistics statwizard system table |
   launcher"
 
@@ -68,7 +68,7 @@ app_tiers="shared | storage | graphics | geometry-engine | geometry-objects | gr
 # or sideways, to be taken apart; a pair not listed fails.
 app_debts="geometry-engine>geometry-objects graph>graph-app graph>table
   graph-app>statistics graph-app>table program>statistics
-  system>launcher table>main"
+  system>launcher"
 
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"apps/' \
     --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' --include='*.inc' apps |
