@@ -9,13 +9,13 @@
 
 #include <chrono>
 
-#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/SequenceRecords.h"
 #include "apps/launcher/RegistryGroupHandlers.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/table/Recursion.h"
 #include "apps/table/RecursionConvert.h"
-#include "apps/table/SequenceRecords.h"
 #include "benchmarks/support/BenchCalculator.h"
 #include "cas/kernel/Modes.h"
 #include "numbers/obcd.h"

@@ -66,8 +66,8 @@ app_tiers="shared | storage | graphics | geometry-engine | geometry-objects | gr
 
 # Pairs "from>to" of application folders whose includes still run upward
 # or sideways, to be taken apart; a pair not listed fails.
-app_debts="geometry-engine>geometry-objects graph>graph-app graph>table
-  graph-app>statistics graph-app>table program>statistics
+app_debts="geometry-engine>geometry-objects graph>graph-app
+  graph-app>statistics program>statistics
   system>launcher"
 
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"apps/' \

@@ -14,6 +14,7 @@
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphTableHooks.h"
 #include "apps/graph/ViewWindow.h"
 #include "core/storage/ClibFolders.h"
 #include "numbers/obcd.h"
@@ -362,7 +363,7 @@ bool GraphWindow::Command(unsigned short code, const KitMessage& m, unsigned sho
     if (code == kTablePlotConnected || code == kTablePlotDots) {
         // The points of the table shown beside the graph, joined or not.
         CloseEvent(0, true, false, false);
-        if (drawEngine->TablePlot(code == kTablePlotConnected ? 1 : 0, CheckTableDerivativeDraw()) != 0) {
+        if (drawEngine->TablePlot(code == kTablePlotConnected ? 1 : 0, GraphTableDerivativeShown()) != 0) {
             *answer = Fail();
             return true;
         }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/InputDialogFields.h"
 #include "apps/graph-app/LineEdit.h"
 #include "apps/graph-app/StoreDialog.h"
@@ -11,7 +10,8 @@
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphEngineState.h"
-#include "apps/table/YViewWindowWiden.h"
+#include "apps/graph/YViewWindowWiden.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "numbers/obcd.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"

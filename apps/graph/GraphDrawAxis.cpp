@@ -11,7 +11,7 @@
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
-#include "apps/table/YViewWindowWiden.h"
+#include "apps/graph/YViewWindowWiden.h"
 #include "core/QDBreakCheckDisable.h"
 #include "core/storage/ClibList.h"
 #include "numbers/CalDigitRounding.h"

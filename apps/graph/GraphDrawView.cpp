@@ -3,7 +3,7 @@
 #include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
-#include "apps/table/YViewWindowWiden.h"
+#include "apps/graph/YViewWindowWiden.h"
 #include "system/SystemReals.h"
 #include "toolkit/kit/KitGlobals.h"
 

@@ -11,7 +11,7 @@
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphEngineState.h"
-#include "apps/table/AutoZoom.h"
+#include "apps/graph/GraphTableHooks.h"
 #include "cas/kernel/BcdReals.h"
 #include "runtime/ErrWin.h"
 #include "system/SetupFlags.h"
@@ -54,7 +54,7 @@ void GraphDraw::KeepPrevious() { SetPreVWin(viewWindow); }
 
 int GraphDraw::GraphCls(int prepare, int showErrors, int* outError) {
     if (IsUndefined()) {
-        const int fitted = AutoZoom(owner, nullptr);
+        const int fitted = GraphAutoZoom(owner, nullptr);
         if (owner)
             owner->UpdateMenu();
         if (fitted != 0) {

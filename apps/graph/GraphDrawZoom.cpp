@@ -11,7 +11,7 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphEngineState.h"
 #include "apps/graph/GraphPanCursor.h"
-#include "apps/table/YViewWindowWiden.h"
+#include "apps/graph/YViewWindowWiden.h"
 #include "numbers/CalDigitRounding.h"
 #include "numbers/CalRounding.h"
 #include "runtime/ErrWin.h"

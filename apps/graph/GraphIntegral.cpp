@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "apps/graph/EvaluateXToOBCD.h"
 #include "apps/graph/GraphSolveCas.h"
-#include "apps/table/EvaluateXToOBCD.h"
 #include "kernel/solve/SolveNumbers.h"
 #include "toolkit/kit/KitTextThing.h"
 

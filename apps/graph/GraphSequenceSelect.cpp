@@ -1,7 +1,7 @@
 // Which sequence function a sequence item stands for: the k-th selected of
 // the three functions of the current sequence sheet.
 #include "apps/graph/GraphFunction.h"
-#include "apps/table/SequenceGetMCSGraph.h"
+#include "apps/graph/SequenceGetMCSGraph.h"
 #include "system/SetupFlags.h"
 
 int CurrentSequenceKind() {

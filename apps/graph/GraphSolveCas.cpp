@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/graph/EvaluateXToOBCD.h"
 #include "apps/shared/CalculatorTextConversions.h"
-#include "apps/table/EvaluateXToOBCD.h"
 #include "cas/kernel/EvalFromText.h"
 #include "cas/kernel/ExternCopy.h"
 #include "cas/kernel/ExternInterface.h"

@@ -15,10 +15,10 @@
 #include "apps/graph/GraphEngineState.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphScreenDrawing.h"
+#include "apps/graph/GraphTableHooks.h"
 #include "apps/graph/GraphTraceEval.h"
 #include "apps/graph/ViewWindow.h"
-#include "apps/table/TableWindow.h"
-#include "apps/table/YViewWindowWiden.h"
+#include "apps/graph/YViewWindowWiden.h"
 #include "numbers/CalIntegerConversions.h"
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
@@ -44,7 +44,6 @@ constexpr uint32_t kNoCursorAtStart = 0x10000000;
 // The summary table's cursor messages and the trace they drive.
 constexpr unsigned short kTableLinkMessage = 50056;
 constexpr int kSummaryLinkTrace = 3011;
-constexpr unsigned char kSummaryTableModule = 218;
 // The interactive derivative application and its trace module.
 constexpr unsigned char kDerivativeModule = 255;
 constexpr unsigned char kDerivativeTraceModule = 196;
@@ -623,13 +622,13 @@ int SummaryLinkStep(GraphDraw& g, const KitMessage& m) {
     std::memcpy(&word, &m.raw, sizeof word);
     if (word != 0)
         return kAnswerEnd;
-    auto* table = dynamic_cast<TableWindow*>(m.source);
-    if (!table || table->ModuleType() != kSummaryTableModule)
+    obcd cursorX;
+    if (!GraphSummaryCursorX(m.source, cursorX))
         return kAnswerStay;
     GraphFunction* f = Item(g, rec.item);
     if (!f)
         return kAnswerEnd;
-    rec.x = table->summaryValue;
+    rec.x = cursorX;
     const unsigned side = g.Xotoi(rec.column, rec.x);
     if (side & kSideLeft)
         rec.column = g.clientLeft;

@@ -5,10 +5,10 @@
 
 #include "apps/conics3d/DDDGraphRecords.h"
 #include "apps/graph-app/GraphFunctionRecords.h"
-#include "apps/shared/registry/Registry.h"
+#include "apps/graph/SequenceRecords.h"
 #include "apps/launcher/RegistryGroupHandlers.h"
+#include "apps/shared/registry/Registry.h"
 #include "apps/shared/registry/RegistryGroups.h"
-#include "apps/table/SequenceRecords.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSVariables.h"
 #include "numbers/format/DisplayFormat.h"

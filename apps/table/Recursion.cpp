@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/SequenceGetMCSGraph.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/table/RecursionConvert.h"
-#include "apps/table/SequenceGetMCSGraph.h"
 #include "cas/kernel/BcdTrees.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/FlatTree.h"

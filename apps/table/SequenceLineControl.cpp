@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/LineControl.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
+#include "apps/graph/SequenceRecords.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/shared/CleanupMathString.h"
 #include "apps/table/RecursionConvert.h"
 #include "apps/table/SequenceNoteBook.h"
-#include "apps/table/SequenceRecords.h"
 #include "core/QDString.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
 #include "mathedit/windows/MathWindowQD.h"

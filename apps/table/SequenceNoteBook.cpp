@@ -4,9 +4,9 @@
 #include <string>
 
 #include "apps/graph-app/GraphSheetFlags.h"
-#include "apps/table/SequenceGetMCSGraph.h"
+#include "apps/graph/SequenceGetMCSGraph.h"
+#include "apps/graph/SequenceRecords.h"
 #include "apps/table/SequenceLineControl.h"
-#include "apps/table/SequenceRecords.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "numbers/format/DisplayFormat.h"
 #include "runtime/ErrWin.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "apps/graph/EvaluateXToOBCD.h"
+#include "apps/graph/SequenceGetMCSGraph.h"
+#include "apps/graph/SequenceRecords.h"
 #include "apps/shared/CalculatorTextConversions.h"
-#include "apps/table/EvaluateXToOBCD.h"
 #include "apps/table/Recursion.h"
-#include "apps/table/SequenceGetMCSGraph.h"
-#include "apps/table/SequenceRecords.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
 #include "numbers/CalIntegerConversions.h"
 #include "numbers/format/DisplayFormat.h"

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/ViewWindowFlags.h"
+#include "apps/graph/EvaluateXToOBCD.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/table/CasCommandEvaluator.h"
-#include "apps/table/EvaluateXToOBCD.h"
 #include "apps/table/StupListName.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/ExternCopy.h"

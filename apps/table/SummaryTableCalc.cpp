@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/ViewWindowFlags.h"
+#include "apps/graph/EvaluateXToOBCD.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/table/AutoZoom.h"
 #include "apps/table/CasCommandEvaluator.h"
-#include "apps/table/EvaluateXToOBCD.h"
 #include "apps/table/SolveDerivative.h"
 #include "apps/table/SummaryTableWindow.h"
 #include "core/storage/ClibList.h"

@@ -14,6 +14,7 @@
 #include "apps/ezettel/BitEditContainer.h"
 #include "apps/graph-app/ModuleWindowHooks.h"
 #include "apps/graph/GraphConicsHooks.h"
+#include "apps/graph/GraphTableHooks.h"
 #include "apps/graphics/SliderWindowHooks.h"
 #include "apps/shared/registry/RegistryGroups.h"
 #include "cas/kernel/FinancialHooks.h"
@@ -75,6 +76,7 @@ TEST_F(HookTables, EveryEntryHoldsItsOwnersFunctionOnceTheProgramRuns) {
     expectFilled("FinancialHooks", financialHooks());
     expectFilled("ProgramCallHooks", programCallHooks());
     expectFilled("GraphConicsHooks", graphConicsHooks());
+    expectFilled("GraphTableHooks", graphTableHooks());
     expectFilled("SliderWindowHooks", sliderWindowHooks());
     expectFilled("ModuleWindowHooks", moduleWindowHooks());
     expectFilled("RegistryGroupHooks", registryGroupHooks());

@@ -12,9 +12,9 @@
 
 #include "GraphRangeDialogsSupport.h"
 #include "SequenceHostSupport.h"
+#include "apps/graph/SequenceRecords.h"
 #include "apps/launcher/LauncherState.h"
 #include "apps/table/RecursionTableWindow.h"
-#include "apps/table/SequenceRecords.h"
 #include "system/SetupFlags.h"
 #include "system/SystemReals.h"
 

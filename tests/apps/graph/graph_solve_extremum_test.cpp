@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "apps/graph/EvaluateXToOBCD.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphSolveCas.h"
 #include "apps/graph/GraphSolveExtremum.h"
-#include "apps/table/EvaluateXToOBCD.h"
 #include "cas/support/NumericFixture.h"
 #include "kernel/solve/SolveNumbers.h"
 #include "support/BcdText.h"

@@ -7,8 +7,8 @@
 
 #include "SequenceFixture.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/graph/SequenceRecords.h"
 #include "apps/table/SequenceRUNCASWindow.h"
-#include "apps/table/SequenceRecords.h"
 #include "apps/table/SequenceStringConvert.h"
 #include "cas/kernel/Modes.h"
 #include "mathedit/windows/MathWindowQD.h"

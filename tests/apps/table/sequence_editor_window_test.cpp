@@ -6,14 +6,14 @@
 #include <string>
 
 #include "SequenceFixture.h"
+#include "apps/graph/SequenceGetMCSGraph.h"
 #include "apps/table/SequenceEditorWindow.h"
-#include "apps/table/SequenceGetMCSGraph.h"
 #include "apps/table/SequenceLineControl.h"
 #include "apps/table/SequenceNoteBook.h"
 #include "apps/table/TableDialogHooks.h"
 #include "mathedit/windows/MathWindowQD.h"
-#include "system/SetupFlags.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "system/SetupFlags.h"
 #include "toolkit/kit/KitPresentationManager.h"
 
 namespace seqtest {

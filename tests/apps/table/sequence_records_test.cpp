@@ -7,8 +7,8 @@
 #include <string>
 
 #include "SequenceFixture.h"
+#include "apps/graph/SequenceGetMCSGraph.h"
 #include "apps/table/RecursionConvert.h"
-#include "apps/table/SequenceGetMCSGraph.h"
 #include "core/storage/MCSStore.h"
 
 namespace seqtest {

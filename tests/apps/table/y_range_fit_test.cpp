@@ -5,12 +5,12 @@
 #include <string>
 
 #include "../graph/GraphTestSupport.h"
-#include "cas/support/NumericFixture.h"
+#include "apps/graph/EvaluateXToOBCD.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/YViewWindowWiden.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/table/AutoZoomY.h"
-#include "apps/table/EvaluateXToOBCD.h"
-#include "apps/table/YViewWindowWiden.h"
+#include "cas/support/NumericFixture.h"
 #include "numbers/CalArith.h"
 
 using graphtest::BcdOf;

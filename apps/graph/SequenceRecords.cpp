@@ -1,4 +1,4 @@
-#include "apps/table/SequenceRecords.h"
+#include "apps/graph/SequenceRecords.h"
 
 #include <cstring>
 #include <string>

@@ -1,4 +1,4 @@
-#include "apps/table/YViewWindowWiden.h"
+#include "apps/graph/YViewWindowWiden.h"
 
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/ViewWindow.h"

@@ -1,9 +1,9 @@
-#include "apps/table/SequenceGetMCSGraph.h"
+#include "apps/graph/SequenceGetMCSGraph.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "apps/table/SequenceRecords.h"
+#include "apps/graph/SequenceRecords.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSVariables.h"
 

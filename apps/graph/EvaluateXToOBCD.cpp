@@ -1,9 +1,9 @@
-#include "apps/table/EvaluateXToOBCD.h"
+#include "apps/graph/EvaluateXToOBCD.h"
 
 #include <cstdlib>
 
-#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/GraphEval.h"
 
