@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "apps/launcher/LinkName.h"
+#include "apps/shared/LinkName.h"
 #include "apps/system/EZettelFileList.h"
 #include "apps/system/sysapp/QuandrelNameDialog.h"
 #include "core/QDString.h"

@@ -1,9 +1,12 @@
 // Fills the launcher's entries of the lower layers' hooks when the program
 // loads.
-#include "apps/shared/LinkPort.h"
+#include "apps/launcher/LauncherState.h"
+#include "apps/launcher/LinkOSUpdatePopup.h"
 #include "apps/launcher/OffFlag.h"
 #include "apps/launcher/RegistInitializeNewDefaults.h"
+#include "apps/shared/LinkPort.h"
 #include "apps/shared/registry/SystemDataRegistry.h"
+#include "apps/system/LauncherHooks.h"
 #include "core/SystemHooks.h"
 #include "system/GeometrySetupFlags.h"
 
@@ -20,6 +23,9 @@ namespace {
     h.GetRegVersion = &GetRegVersion;
     h.RegistryDataInitialize = &RegistryDataInitialize;
     h.Resist_CheckMakeFile = &Resist_CheckMakeFile;
+    LauncherHooks& l = launcherHooks();
+    l.InitIconPage = &InitIconPage;
+    l.LinkOSUpdatePopup = &LinkOSUpdatePopup;
     return true;
 }();
 

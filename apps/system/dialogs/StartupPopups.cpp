@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "apps/launcher/LinkOSUpdatePopup.h"
+#include "apps/shared/PersonalSettings.h"
 #include "apps/system/HeapErrorPopup.h"
 #include "apps/system/LanguageInfo.h"
-#include "apps/shared/PersonalSettings.h"
+#include "apps/system/LauncherHooks.h"
 #include "apps/system/dialogs/PopupParts.h"
 #include "apps/system/dialogs/SystemPopupArt.h"
 #include "runtime/ErrWin.h"
@@ -391,7 +391,7 @@ OSMissWindow::OSMissWindow()
 unsigned short OSMissWindow::Message(const KitMessage& m) {
     if (m.type == MsgKeyDown && m.data == 27) return 0;
     if (m.type == popup::Clicked(1002)) {
-        LinkOSUpdatePopup();
+        LauncherOSUpdatePopup();
         return 0;
     }
     return KitMessageWindow::Message(m);

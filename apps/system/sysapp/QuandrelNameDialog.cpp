@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "apps/launcher/LinkName.h"
+#include "apps/shared/LinkName.h"
 #include "apps/system/dialogs/PopupParts.h"
 #include "core/QDString.h"
 #include "core/storage/cFile.h"

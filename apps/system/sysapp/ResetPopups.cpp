@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "apps/launcher/LauncherState.h"
+#include "apps/shared/PersonalSettings.h"
 #include "apps/storage/StorageManager.h"
 #include "apps/storage/StorageReset.h"
 #include "apps/system/EZettelMemoryList.h"
-#include "apps/shared/PersonalSettings.h"
+#include "apps/system/LauncherHooks.h"
 #include "apps/system/dialogs/PopupParts.h"
 #include "apps/system/dialogs/StartupPopups.h"
 #include "apps/system/dialogs/SystemPopupArt.h"
@@ -161,13 +161,13 @@ void InitializingPopup::DoWork() {
         int count = 0;
         DeleteAllFlashData(nullptr, &count, 0, mode == 6 ? 1 : 0);
         InitialLastData();
-        InitIconPage();
+        LauncherInitIconPage();
         clearMainMemory(false);
         CreateSameConditionAfterInit().CreateSameConditionAfterInit_Main(0);
         return;
     }
     case 1:
-        InitIconPage();
+        LauncherInitIconPage();
         clearMainMemory(true);
         return;
     case 2:
@@ -182,7 +182,7 @@ void InitializingPopup::DoWork() {
         deleteDocuments();
         int count = 0;
         DeleteAllFlashData(nullptr, &count, 0, 0);
-        InitIconPage();
+        LauncherInitIconPage();
         clearMainMemory(true);
         return;
     }

@@ -39,6 +39,7 @@
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/KitNotebook.h"
+#include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDTabbedWindow.h"
 #include "toolkit/widgets/SmartKitWindow.h"
 
@@ -555,23 +556,4 @@ unsigned short SystemAppFrame::Message(const KitMessage& m) {
         }
     }
     return QDModuleWindow::Message(m);
-}
-
-// ------------------------------------------------------------------ main frame
-
-SystemAppMainFrame::SystemAppMainFrame(const KitRect& rect) : AppFrame(rect, 17) {
-    Resist_RuncasMake();
-    module = new SystemAppFrame(QDMainFrame::FullAppRectangle(), this);
-    SetTopWindow(module, true);
-    SetBaseWindow(module);
-}
-
-void StartSystemApplication(KitPresentationManager* pm) {
-    if (!pm) return;
-    const KitRect whole(0, 0, static_cast<short>(KIT_VIRTUAL_XSIZE - 1), static_cast<short>(KIT_VIRTUAL_YSIZE - 1));
-    cFile_StartDisk();
-    auto* frame = new SystemAppMainFrame(whole);
-    pm->Add(frame, 1);
-    if (QDModuleWindow* active = frame->ActiveWindow()) pm->MoveDefaultFocusTree(active);
-    if (KitScreen* scr = KitThing::Screen()) scr->EndDraw();
 }

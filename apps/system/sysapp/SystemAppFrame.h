@@ -2,20 +2,20 @@
 // Main Memory and eZettel pages, the free space and Delete or Select) and
 // the hub of the system popups (reset, version, shift keys, ending screen,
 // language, keyboard, imaginary unit). Commands that need the calculator
-// hardware answer with the calculator-only message.
+// hardware answer with the calculator-only message. The launcher's
+// SystemAppMainFrame (apps/launcher) holds it.
 #pragma once
 
 #include <vector>
 
-#include "apps/launcher/AppFrame.h"
 #include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
-class KitPresentationManager;
 class KitPrompt;
 class KitResizableNotebook;
 class KitTextButton;
 class MainMemoryTabWindow;
+class QDMainFrame;
 class StorageTabWindow;
 class eZetTabWindow;
 
@@ -84,21 +84,7 @@ public:
     std::vector<KitThing*> toolbarButtons;
 };
 
-class SystemAppMainFrame : public AppFrame {
-public:
-    explicit SystemAppMainFrame(const KitRect& rect);
-    // The module window's menu is the whole menu bar.
-    KitMenuDescriptionML* GetMenuDescriptionML() override { return nullptr; }
-    SystemAppFrame* Module() const { return module; }
-
-private:
-    SystemAppFrame* module = nullptr;
-};
-
 // The menu bar and the toolbar's button ids of either model (the USA model
 // has no keyboard choice and shows Battery before the touch panel).
 KitMenuDescriptionML* SystemMenuDescription(bool usaModel);
 std::vector<unsigned short> SystemToolbarIds(bool usaModel);
-
-// The launcher's start of SYSTEM.
-void StartSystemApplication(KitPresentationManager* pm);

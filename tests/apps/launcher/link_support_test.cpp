@@ -5,7 +5,7 @@
 
 #include "MessageWindowUser.h"
 #include "apps/launcher/LinkChangRegCode.h"
-#include "apps/launcher/LinkName.h"
+#include "apps/shared/LinkName.h"
 #include "apps/launcher/LinkOSUpdatePopup.h"
 #include "apps/shared/MCSNameCheck.h"
 #include "apps/shared/Q2dFileIO.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/launcher/SystemAppMainFrame.h"
 #include "apps/system/sysapp/SystemAppFrame.h"
 #include "core/storage/FlashFileSystem.h"
 #include "core/storage/MCSStore.h"

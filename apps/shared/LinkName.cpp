@@ -1,4 +1,4 @@
-#include "apps/launcher/LinkName.h"
+#include "apps/shared/LinkName.h"
 
 #include <vector>
 
