@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "apps/graph-app/GraphWindow.h"
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "benchmarks/support/BenchCalculator.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/GraphEval.h"

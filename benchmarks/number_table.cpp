@@ -13,10 +13,10 @@
 #include <memory>
 #include <vector>
 
-#include "apps/graph-app/GraphFunctionChanged.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphFunctionChanged.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "apps/launcher/RegistryGroupHandlers.h"
 #include "apps/table/TableEvaluation.h"
 #include "apps/table/TableWindow.h"

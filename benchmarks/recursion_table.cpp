@@ -9,8 +9,8 @@
 
 #include <chrono>
 
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/SequenceRecords.h"
 #include "apps/launcher/RegistryGroupHandlers.h"
 #include "apps/shared/CalculatorTextConversions.h"

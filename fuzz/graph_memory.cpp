@@ -14,9 +14,9 @@
 
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphMemory.h"
 #include "apps/graph-app/ViewWindowDialogVariables.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "apps/graph/ViewWindow.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "core/storage/ClibList.h"

@@ -18,7 +18,7 @@
 
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "apps/launcher/RegistryGroupHandlers.h"
 #include "apps/table/TableWindow.h"
 #include "cas/kernel/CasEnvironment.h"

@@ -24,7 +24,7 @@
 
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
-#include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/SequenceRecords.h"
 #include "apps/table/Recursion.h"
 #include "apps/table/RecursionTableWindow.h"

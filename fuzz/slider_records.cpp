@@ -13,9 +13,9 @@
 
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/QDFloatSliderWindowMain.h"
 #include "apps/graph-app/SliderRecords.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSFolders.h"

@@ -20,8 +20,8 @@
 
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "apps/launcher/RegistryGroupHandlers.h"
 #include "apps/table/CasCommandEvaluator.h"
 #include "apps/table/SolveDerivative.h"

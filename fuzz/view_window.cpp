@@ -12,9 +12,9 @@
 #include <cstring>
 
 #include "FuzzToolkit.h"
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "core/storage/MCSStore.h"
 #include "system/SetupFlags.h"
 #include "system/SystemReals.h"

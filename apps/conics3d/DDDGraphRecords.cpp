@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "core/CalculatorCharset.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"

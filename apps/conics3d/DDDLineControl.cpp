@@ -6,9 +6,9 @@
 
 #include "apps/conics3d/DDDGraphNoteBook.h"
 #include "apps/conics3d/DDDGraphRecords.h"
-#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/ColorSettings.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "cas/kernel/QDExpression.h"
 #include "core/QDString.h"
 #include "core/storage/MCSVariables.h"

@@ -1,5 +1,5 @@
 #include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
+#include "apps/graph/GraphFunctionChanged.h"
 
 #include <cstring>
 #include <vector>
@@ -12,9 +12,9 @@
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/ToolkitHostServices.h"
-#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDMultiButton.h"
 #include "toolkit/widgets/QDWindow.h"

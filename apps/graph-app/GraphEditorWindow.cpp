@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "apps/graph-app/GraphEditorArt.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphNoteBook.h"
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindowMenu.h"
 #include "apps/graph-app/LineControl.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/graph/GraphFunctionChanged.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "core/QDString.h"
 #include "core/storage/ClibFolders.h"
 #include "mathedit/windows/AbstractMathWindowQD.h"

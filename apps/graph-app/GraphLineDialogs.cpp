@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/InputDialog.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"

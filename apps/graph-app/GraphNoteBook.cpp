@@ -4,22 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphLineDialogs.h"
 #include "apps/graph-app/GraphMemory.h"
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/LineControl.h"
+#include "apps/graph/GraphFunctionChanged.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphSheetFlags.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "runtime/ErrWin.h"
 #include "runtime/HandOver.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
-#include "toolkit/kit/KitMessageQueue.h"
 
 namespace {
 

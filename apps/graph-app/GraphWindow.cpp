@@ -1,12 +1,12 @@
 #include "apps/graph-app/GraphWindow.h"
 
 #include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunctionChanged.h"
 #include "core/storage/ClibFolders.h"
 #include "numbers/obcd.h"
 #include "system/SystemReals.h"

@@ -3,15 +3,15 @@
 #include <cstdint>
 
 #include "apps/graph-app/GraphEditorArt.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowMenuArt.h"
 #include "apps/graph-app/GraphWindowQueries.h"
 #include "apps/graph-app/InputDialog.h"
 #include "apps/graph-app/ViewWindowDialog.h"
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphFunctionChanged.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "numbers/obcd.h"
 #include "system/Messages.h"
 #include "system/SystemReals.h"

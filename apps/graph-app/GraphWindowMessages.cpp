@@ -5,14 +5,14 @@
 #include <string>
 
 #include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowCommandCodes.h"
 #include "apps/graph-app/GraphWindowMenu.h"
 #include "apps/graph-app/OBCDPrompt.h"
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "cas/kernel/GraphChecks.h"
 #include "core/storage/ClibFolders.h"
 #include "mathedit/intermediate/InterMediateChars.h"

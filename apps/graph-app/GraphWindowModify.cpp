@@ -7,7 +7,7 @@
 #include "apps/graph-app/ModifyDialog.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/ModifyDialog2.h"
-#include "apps/graph-app/ViewWindowFlags.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "toolkit/kit/KitMessage.h"
 
 using namespace graph_window_codes;

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphPictures.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "core/storage/MCSVariables.h"

@@ -4,18 +4,18 @@
 #include <cstdio>
 #include <cstring>
 
-#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphEditorWindow.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphModifyDialogs.h"
 #include "apps/graph-app/GraphNoteBook.h"
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowCommandCodes.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph/DrawShadePopUp.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunctionChanged.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphSheetFlags.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
 #include "runtime/ErrWin.h"

@@ -2,16 +2,16 @@
 // graphs from a set of descriptions carried by the command or prepared
 // from the "STATSYS" settings, and sequence plots from the recursion
 // table. Cls repeats them through lastCommand.
-#include "apps/graph-app/GraphFunctionChanged.h"
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowCommandCodes.h"
 #include "apps/graph-app/SequenceDrawDialog.h"
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunctionChanged.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/StatGraphData.h"
 #include "apps/graph/StatGraphHiddenLists.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "apps/statistics/StatGraphPreparation.h"
 #include "apps/statistics/StatRecords.h"
 #include "system/SetupFlags.h"

@@ -6,15 +6,15 @@
 #include <initializer_list>
 #include <vector>
 
-#include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphLineDialogs.h"
 #include "apps/graph-app/GraphNoteBook.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "cas/kernel/QDExpression.h"
-#include "core/storage/MCSVariables.h"
 #include "core/QDString.h"
+#include "core/storage/MCSVariables.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
 #include "mathedit/windows/MathWindowQD.h"

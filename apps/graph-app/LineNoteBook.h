@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"

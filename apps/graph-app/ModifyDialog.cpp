@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/LineEdit.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/ModifySettings.h"
 #include "apps/shared/MCSNameCheck.h"
 #include "runtime/ErrWin.h"

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/StoreDialog.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSPrimitives.h"
 #include "core/storage/MCSVariables.h"
+#include "numbers/QDStringFunctions.h"
 #include "numbers/format/DisplayFormat.h"
 #include "system/Messages.h"
-#include "numbers/QDStringFunctions.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"

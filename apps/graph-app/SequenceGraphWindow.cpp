@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "apps/graph-app/GraphEditorArt.h"
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphWindowMenu.h"
 #include "apps/graph-app/GraphWindowMenuArt.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/shared/SequenceToolbarArt.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/widgets/KitMenuDescription.h"

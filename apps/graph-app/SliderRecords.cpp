@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphSheetFlags.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "cas/kernel/KernelFlatTrees.h"
 #include "cas/kernel/ProgramCalls.h"
 #include "core/SystemHooks.h"

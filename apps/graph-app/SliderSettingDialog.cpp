@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/LineEdit.h"
+#include "apps/graph-app/QDFloatSliderWindowMain.h"
 #include "apps/graph-app/StoreDialog.h"
 #include "apps/graph/GraphBcd.h"
-#include "apps/graph-app/QDFloatSliderWindowMain.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "core/storage/MCSVariables.h"
+#include "numbers/QDStringFunctions.h"
 #include "numbers/format/DisplayFormat.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
-#include "numbers/QDStringFunctions.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "apps/graph-app/GraphEditorArt.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphNoteBook.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph-app/StatToolbarArt.h"
+#include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/StatGraphData.h"
 #include "apps/statistics/StatGraphPreparation.h"
 #include "toolkit/kit/KitBitmapButton.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph-app/StatGraphWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/StatGraphData.h"
 #include "apps/statistics/StatGraphPreparation.h"
 #include "apps/statistics/StatRecords.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSVariables.h"
 #include "numbers/CalFrame.h"

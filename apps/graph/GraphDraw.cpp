@@ -2,9 +2,9 @@
 
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphEngineState.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitGlobals.h"
 

@@ -4,11 +4,11 @@
 // window and the terms of the selected sequences.
 #include <cstdint>
 
-#include "apps/graph-app/GraphFunctionRecords.h"
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/GraphSystemNames.h"
 #include "apps/graph/SequenceGetMCSGraph.h"
 #include "apps/graph/StatGraphData.h"

@@ -7,10 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph-app/StoreDialog.h"
@@ -19,7 +16,10 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphEngineState.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/ModifySettings.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "cas/kernel/ExternInterface.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/QDExpression.h"

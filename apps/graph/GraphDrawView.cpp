@@ -1,8 +1,8 @@
 // Loading and storing of the engine's view window and the graph-area
 // geometry.
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "apps/graph/YViewWindowWiden.h"
 #include "system/SystemReals.h"
 #include "toolkit/kit/KitGlobals.h"

@@ -7,11 +7,11 @@
 
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphEngineState.h"
 #include "apps/graph/GraphTableHooks.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "cas/kernel/BcdReals.h"
 #include "runtime/ErrWin.h"
 #include "system/SetupFlags.h"

@@ -2,12 +2,12 @@
 // bound of an integral, and is handed to the table window beside the graph
 // window, which adds it as a row.
 #include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/GraphItemCommands.h"
 #include "apps/graph/GraphTraceEval.h"
 #include "runtime/ErrWin.h"

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphEngineState.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "cas/kernel/Modes.h"
 #include "core/storage/ClibList.h"
 #include "system/SetupFlags.h"

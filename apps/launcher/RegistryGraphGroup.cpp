@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "apps/conics3d/DDDGraphRecords.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "apps/graph/SequenceRecords.h"
 #include "apps/launcher/RegistryGroupHandlers.h"
 #include "apps/shared/registry/Registry.h"

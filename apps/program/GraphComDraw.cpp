@@ -3,18 +3,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunctionChanged.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentenceEval.h"
 #include "apps/program/SentencePC.h"
 #include "cas/kernel/CasStrings.h"
 #include "numbers/CalIntegerConversions.h"
-#include "numbers/CalRounding.h"
 #include "numbers/CalRelations.h"
+#include "numbers/CalRounding.h"
 #include "numbers/format/DisplayFormat.h"
 #include "numbers/obcd.h"
 #include "toolkit/kit/KitMessage.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "apps/graph-app/GraphFunctionRecords.h"
-#include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "core/storage/MCSVariables.h"
 #include "system/SetupFlags.h"
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "apps/graph-app/GraphFunctionChanged.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphFunctionChanged.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/program/GraphComDraw.h"
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentenceEval.h"

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/GraphFunctionChanged.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
-#include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/graph/GraphFunctionChanged.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/program/ProgramState.h"
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentenceEval.h"

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/GraphFunctionChanged.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphMemory.h"
 #include "apps/graph-app/ViewWindowDialogVariables.h"
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphFunctionChanged.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "apps/program/GraphComDraw.h"
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentenceEval.h"

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
-#include "apps/graph/ViewWindow.h"
-#include "apps/statistics/DrawStatGraph.h"
-#include "apps/statistics/StatCalculation.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "apps/graph/StatGraphData.h"
 #include "apps/graph/StatGraphHiddenLists.h"
+#include "apps/graph/ViewWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
+#include "apps/shared/CalculatorTextConversions.h"
+#include "apps/statistics/DrawStatGraph.h"
+#include "apps/statistics/StatCalculation.h"
 #include "apps/statistics/StatHideLists.h"
 #include "apps/statistics/StatRecords.h"
 #include "core/storage/ClibList.h"

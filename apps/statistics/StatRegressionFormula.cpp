@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "apps/graph/GraphFunctionChanged.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/StatGraphData.h"
 #include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/statistics/DrawStatGraph.h"
 #include "apps/statistics/StatCalculation.h"
-#include "apps/graph/StatGraphData.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/SequenceGetMCSGraph.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/shared/CalculatorTextConversions.h"

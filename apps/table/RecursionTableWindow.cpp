@@ -5,9 +5,9 @@
 #include <string>
 
 #include "apps/graph-app/GraphEditorArt.h"
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/SequenceGetMCSGraph.h"
 #include "apps/shared/SequenceToolbarArt.h"
 #include "apps/table/Recursion.h"

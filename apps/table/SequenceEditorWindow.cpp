@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "apps/graph-app/GraphEditorArt.h"
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/SequenceRecords.h"
 #include "apps/shared/SequenceToolbarArt.h"
 #include "apps/table/SequenceLineControl.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/LineControl.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/SequenceRecords.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/shared/CleanupMathString.h"

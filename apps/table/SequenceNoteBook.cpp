@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/SequenceGetMCSGraph.h"
 #include "apps/graph/SequenceRecords.h"
 #include "apps/table/SequenceLineControl.h"

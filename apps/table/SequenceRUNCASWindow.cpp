@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "apps/graph-app/GraphEditorArt.h"
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/graph/GraphSheetFlags.h"
+#include "apps/shared/SequenceToolbarArt.h"
 #include "apps/shared/TextToMath.h"
 #include "apps/table/SequenceEditorWindow.h"
 #include "apps/table/SequenceMenus.h"
 #include "apps/table/SequenceStringConvert.h"
-#include "apps/shared/SequenceToolbarArt.h"
 #include "apps/table/TableDialogHooks.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasErrWin.h"

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/EvaluateXToOBCD.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/table/CasCommandEvaluator.h"
 #include "apps/table/StupListName.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/EvaluateXToOBCD.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/table/AutoZoom.h"
 #include "apps/table/CasCommandEvaluator.h"

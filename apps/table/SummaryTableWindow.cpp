@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphStatusBar.h"
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphSheetFlags.h"
+#include "apps/graph/ViewWindowFlags.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/table/TableScrollWindow.h"
 #include "core/storage/ClibFolders.h"
 #include "core/storage/ClibList.h"

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "apps/graph-app/GraphFunctionRecords.h"
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/table/TableScrollWindow.h"
 #include "core/storage/ClibFolders.h"
 #include "core/storage/ClibList.h"

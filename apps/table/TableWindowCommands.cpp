@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/InputDialog.h"
@@ -14,6 +12,8 @@
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphFunctionChanged.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/table/TableDialogHooks.h"
 #include "apps/table/TableScrollWindow.h"
 #include "apps/table/TableWindow.h"

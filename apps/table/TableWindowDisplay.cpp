@@ -3,13 +3,13 @@
 #include <cstring>
 #include <string>
 
-#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphEditorArt.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindowMenuArt.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/shared/SheetNumberFormat.h"
 #include "apps/table/TableScrollWindow.h"
 #include "apps/table/TableWindow.h"

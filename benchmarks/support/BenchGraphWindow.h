@@ -8,11 +8,11 @@
 #include <ctime>
 #include <cstring>
 
-#include "apps/graph-app/GraphFunctionChanged.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphWindow.h"
-#include "apps/graph-app/ViewWindowFlags.h"
+#include "apps/graph/GraphFunctionChanged.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "apps/launcher/RegistryGroupHandlers.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "mathedit/intermediate/InterMediateProgram.h"

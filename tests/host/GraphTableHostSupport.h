@@ -14,7 +14,7 @@
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 

@@ -11,16 +11,16 @@
 #include <vector>
 #include <string>
 
-#include "DDDGraphFixture.h"
 #include "../graph-app/DialogRunSupport.h"
-#include "DragSource.h"
 #include "../launcher/MessageWindowUser.h"
+#include "DDDGraphFixture.h"
+#include "DragSource.h"
 #include "apps/conics3d/DDDCursor.h"
 #include "apps/conics3d/DDDGraphProgramDraw.h"
-#include "apps/graph-app/GraphSheetFlags.h"
-#include "apps/graph-app/StoreDialog.h"
-#include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph-app/OBCDPrompt.h"
+#include "apps/graph-app/StoreDialog.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "core/storage/MCSVariables.h"
 #include "runtime/ShellHooks.h"
 #include "toolkit/widgets/KitProgressWindow.h"

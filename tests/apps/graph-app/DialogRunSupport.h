@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/kit/KitTestSupport.h"
 #include "apps/graph-app/InputDialogFields.h"
 #include "apps/graph-app/LineEdit.h"
 #include "apps/graph/GraphBcd.h"
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "apps/launcher/RegistryGroupHandlers.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/widgets/ErrorWindow.h"
 

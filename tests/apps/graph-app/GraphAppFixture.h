@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "apps/launcher/RegistryGroupHandlers.h"
 #include "cas/support/NumericFixture.h"
 #include "core/storage/MCSVariables.h"

@@ -10,17 +10,16 @@
 #include <vector>
 
 #include "GraphAppFixture.h"
+#include "apps/conics3d/ConicsEditorWindow.h"
+#include "apps/conics3d/ConicsGraphWindow.h"
 #include "apps/graph-app/ConicSliderText.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphConics.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
-#include "apps/conics3d/ConicsEditorWindow.h"
-#include "apps/conics3d/ConicsGraphWindow.h"
-#include "toolkit/widgets/QDMainFrame.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphFunctionChanged.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "cas/kernel/Modes.h"
 #include "core/storage/MCSVariables.h"
@@ -29,6 +28,7 @@
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitEditTestSupport.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
 
 namespace {
 

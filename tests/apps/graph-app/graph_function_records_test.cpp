@@ -6,9 +6,9 @@
 #include <string>
 
 #include "GraphAppFixture.h"
-#include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/program/GraphComEntry.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "core/storage/MCSData.h"
 #include "system/Messages.h"
 

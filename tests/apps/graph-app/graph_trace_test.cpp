@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "GraphWindowFixture.h"
-#include "apps/launcher/MessageWindowUser.h"
-#include "core/storage/MCSVariables.h"
 #include "apps/graph-app/InputDialog.h"
 #include "apps/graph-app/LineEdit.h"
-#include "apps/graph-app/ViewWindowFlags.h"
-#include "core/KitBitmap.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphCursor.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphIntersectionVariable.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
+#include "apps/launcher/MessageWindowUser.h"
+#include "core/KitBitmap.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSFolders.h"
+#include "core/storage/MCSVariables.h"
 #include "system/SystemReals.h"
 
 namespace {

@@ -11,7 +11,6 @@
 
 #include "GraphAppFixture.h"
 #include "apps/graph-app/GraphNoteBook.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph-app/StatEditorWindow.h"
@@ -19,20 +18,21 @@
 #include "apps/graph-app/StatGraphWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
-#include "apps/launcher/AppStartFunctions.h"
+#include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/StatGraphData.h"
+#include "apps/launcher/AppStartFunctions.h"
 #include "apps/statistics/StatGraphPreparation.h"
 #include "apps/statistics/StatListFixture.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitEditTestSupport.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDMultiButton.h"
 #include "toolkit/widgets/QDResizableLineEdit.h"
-#include "toolkit/kit/KitTestSupport.h"
-#include "toolkit/kit/KitEditTestSupport.h"
 
 namespace {
 

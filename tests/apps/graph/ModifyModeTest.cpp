@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GraphLoadFixture.h"
-#include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/ModifySettings.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/ClibVariables.h"

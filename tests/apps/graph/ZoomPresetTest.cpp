@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "GraphTestSupport.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/GraphPanCursor.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"

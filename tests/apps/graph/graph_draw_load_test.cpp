@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "GraphLoadFixture.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
-#include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/StatGraphData.h"
 #include "core/storage/MCSVariables.h"
-#include "numbers/obcd.h"
 #include "numbers/CalTrigonometry.h"
+#include "numbers/obcd.h"
 #include "toolkit/kit/KitMessage.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "ProgramFixture.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/graph-app/GraphMemory.h"
-#include "apps/graph-app/GraphSheetFlags.h"
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "apps/launcher/RegistryGroupHandlers.h"
 #include "apps/program/GraphComEntry.h"
 #include "apps/program/GraphComSheets.h"

@@ -15,8 +15,8 @@
 
 #include "ResultDialogRun.h"
 #include "StatListFixture.h"
+#include "apps/graph/GraphFunctionRecords.h"
 #include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
 #include "apps/statistics/CalcResultDisp.h"
 #include "apps/statistics/StatRecords.h"
 #include "kernel/common/KernelState.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "StatListFixture.h"
-#include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphFunctionRecords.h"
-#include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphFunctionRecords.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/statistics/StatCalculation.h"
 #include "apps/statistics/StatRecords.h"
 #include "cas/kernel/EntryLine.h"

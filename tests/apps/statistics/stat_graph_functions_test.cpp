@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "StatListFixture.h"
-#include "apps/graph-app/ViewWindowFlags.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/StatGraphData.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "apps/statistics/DrawStatGraph.h"
 #include "apps/statistics/StatCalculation.h"
-#include "apps/graph/StatGraphData.h"
 #include "apps/statistics/StatGraphPreparation.h"
 #include "system/SystemReals.h"
 

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "StatListFixture.h"
-#include "apps/graph-app/ViewWindowFlags.h"
-#include "apps/graph/ViewWindow.h"
 #include "apps/graph/StatGraphData.h"
+#include "apps/graph/ViewWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
 #include "apps/statistics/StatGraphPreparation.h"
 #include "cas/kernel/EntryLine.h"
 #include "core/storage/MCSData.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "../graph-app/GraphAppFixture.h"
-#include "apps/graph-app/GraphSheetFlags.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/SequenceRecords.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/shared/CalculatorTextConversions.h"

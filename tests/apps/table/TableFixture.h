@@ -11,11 +11,11 @@
 
 #include "../conics3d/DragSource.h"
 #include "../graph-app/GraphAppFixture.h"
-#include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphFunctionChanged.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphFunctionChanged.h"
 #include "apps/launcher/AppStartFunctions.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/table/TableDialogHooks.h"
 #include "apps/table/TableScrollWindow.h"
 #include "apps/table/TableWindow.h"

@@ -9,17 +9,17 @@
 #include "../graph/GraphTestSupport.h"
 #include "SummaryCasFake.h"
 #include "TableFixture.h"
-#include "apps/graph-app/ViewWindowFlags.h"
-#include "apps/graph/ViewWindow.h"
-#include "apps/table/AutoZoom.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/ViewWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
+#include "apps/table/AutoZoom.h"
 #include "apps/table/SummaryTableWindow.h"
-#include "toolkit/widgets/KitMenuBar.h"
-#include "toolkit/widgets/KitMenuButton.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSVariables.h"
+#include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/KitMenuButton.h"
 
 namespace tabletest {
 namespace {

@@ -1,4 +1,4 @@
-#include "apps/graph-app/ViewWindowFlags.h"
+#include "apps/graph/ViewWindowFlags.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/graph/GraphSheetFlags.h"
 
 #include <cstdio>
 #include <cstring>

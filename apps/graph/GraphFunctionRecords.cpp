@@ -1,9 +1,9 @@
-#include "apps/graph-app/GraphFunctionRecords.h"
+#include "apps/graph/GraphFunctionRecords.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "apps/graph-app/GraphSheetFlags.h"
+#include "apps/graph/GraphSheetFlags.h"
 #include "core/SystemHooks.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"

@@ -1,4 +1,4 @@
-#include "apps/graph-app/GraphFunctionChanged.h"
+#include "apps/graph/GraphFunctionChanged.h"
 
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/widgets/QDMainFrame.h"
