@@ -11,7 +11,7 @@
 #include <chrono>
 #include <random>
 
-#include "apps/statistics/StatCalculation.h"
+#include "apps/stat-engine/StatCalculation.h"
 #include "benchmarks/support/BenchStatLists.h"
 
 namespace {

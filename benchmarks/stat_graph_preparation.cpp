@@ -9,8 +9,8 @@
 #include <cstring>
 #include <random>
 
-#include "apps/statistics/StatGraphPreparation.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/graph-app/StatGraphPreparation.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "benchmarks/support/BenchStatLists.h"
 #include "system/SetupFlags.h"
 

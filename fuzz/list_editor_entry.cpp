@@ -6,11 +6,11 @@
 
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "apps/statistics/ListEditorChild.h"
 #include "apps/statistics/ListEditorWindow.h"
-#include "apps/statistics/StatRecords.h"
-#include "cas/kernel/CasHeap.h"
 #include "cas/kernel/CasEnvironment.h"
+#include "cas/kernel/CasHeap.h"
 #include "core/storage/MCSStore.h"
 #include "system/SetupFlags.h"
 

@@ -14,9 +14,9 @@
 
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
+#include "apps/graph-app/StatGraphPreparation.h"
 #include "apps/graph/StatGraphData.h"
-#include "apps/statistics/StatGraphPreparation.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasHeap.h"
 #include "core/storage/ClibList.h"

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "FuzzToolkit.h"
+#include "apps/stat-engine/StatCalculation.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "apps/statistics/CalcResultDisp.h"
-#include "apps/statistics/StatCalculation.h"
-#include "apps/statistics/StatRecords.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "toolkit/widgets/ErrorWindow.h"

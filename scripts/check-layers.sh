@@ -59,15 +59,15 @@ END {
 # lowest first, then the applications side by side (one may not include
 # another), then the launcher, which starts them all. Tiers are separated
 # by "|".
-app_tiers="shared | storage | graphics | geometry-engine | geometry-objects | graph | graph-app | main |
+app_tiers="shared | storage | graphics | geometry-engine | geometry-objects | graph | stat-engine |
+  graph-app | main |
   addins charts conics3d diffcalc diffeq ezettel financial geometry
   pictureplot program spreadsheet statistics statwizard system table |
   launcher"
 
 # Pairs "from>to" of application folders whose includes still run upward
 # or sideways, to be taken apart; a pair not listed fails.
-app_debts="geometry-engine>geometry-objects graph>graph-app
-  graph-app>statistics program>statistics"
+app_debts="geometry-engine>geometry-objects graph>graph-app"
 
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"apps/' \
     --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' --include='*.inc' apps |

@@ -2,10 +2,10 @@
 // records and the result variables of the last calculation.
 #include <cstring>
 
-#include "apps/shared/registry/Registry.h"
 #include "apps/launcher/RegistryGroupHandlers.h"
+#include "apps/shared/registry/Registry.h"
 #include "apps/shared/registry/RegistryGroups.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "core/storage/ClibList.h"
 
 namespace {

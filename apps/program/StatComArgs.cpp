@@ -9,7 +9,7 @@
 #include "apps/program/SentenceLet.h"
 #include "apps/program/SentencePC.h"
 #include "apps/program/SentenceProgram.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "cas/kernel/BcdTrees.h"
 #include "cas/kernel/KernelFlatTrees.h"
 #include "core/storage/ClibVariables.h"

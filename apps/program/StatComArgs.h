@@ -6,7 +6,7 @@
 // again when it fails, and never leaves its work lists behind.
 #pragma once
 
-#include "apps/statistics/StatHideLists.h"
+#include "apps/stat-engine/StatHideLists.h"
 #include "numbers/obcd.h"
 
 // Reading modes of ApStatCom_ArgInEval.

@@ -7,7 +7,7 @@
 #include "apps/program/SentenceArgs.h"
 #include "apps/program/SentencePC.h"
 #include "apps/program/StatComArgs.h"
-#include "apps/statistics/StatCalculation.h"
+#include "apps/stat-engine/StatCalculation.h"
 #include "kernel/distributions/ContinuousDistributions.h"
 #include "kernel/distributions/DiscreteDistributions.h"
 #include "kernel/distributions/DiscreteRanges.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "core/storage/MCSStore.h"
 #include "kernel/common/KernelState.h"
 #include "numbers/format/DisplayFormat.h"

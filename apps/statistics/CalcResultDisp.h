@@ -10,7 +10,7 @@
 // by the open displays too (ForgetResults).
 #pragma once
 
-#include "apps/statistics/StatCalculation.h"
+#include "apps/stat-engine/StatCalculation.h"
 #include "mathedit/windows/QDDialog.h"
 
 class KitComboBox;

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "apps/stat-engine/StatRecords.h"
 #include "apps/statistics/CalcResultDisp.h"
-#include "apps/statistics/StatRecords.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
 

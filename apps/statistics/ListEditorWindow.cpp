@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "apps/statistics/StatRecordNames.h"
-#include "apps/statistics/StatRecords.h"
-#include "mathedit/windows/QDStrings.h"
+#include "apps/stat-engine/StatRecordNames.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "mathedit/intermediate/InterMediateBlock.h"
 #include "mathedit/intermediate/InterMediateChars.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
+#include "mathedit/windows/QDStrings.h"
 #include "numbers/format/DisplayFormat.h"
 #include "runtime/ErrWin.h"
 #include "toolkit/kit/KitColor.h"
@@ -22,8 +22,8 @@
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextThing.h"
-#include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/DroppedText.h"
+#include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/KitStatusBarFields.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"

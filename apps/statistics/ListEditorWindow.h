@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/statistics/ListData.h"
+#include "apps/stat-engine/ListData.h"
 #include "numbers/obcd.h"
 #include "toolkit/kit/KitWindow.h"
 

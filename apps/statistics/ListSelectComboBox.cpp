@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "apps/statistics/StatRecordNames.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/StatRecordNames.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "mathedit/intermediate/InterMediateChars.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"

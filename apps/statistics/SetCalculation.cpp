@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "apps/stat-engine/StatRecords.h"
 #include "apps/statistics/CalcResultDisp.h"
-#include "apps/statistics/StatRecords.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"

@@ -7,8 +7,8 @@
 // shows the results (CalcResultDisp).
 #pragma once
 
+#include "apps/stat-engine/StatCalculation.h"
 #include "apps/statistics/ListSelectComboBox.h"
-#include "apps/statistics/StatCalculation.h"
 #include "mathedit/windows/QDDialog.h"
 
 class KitPrompt;

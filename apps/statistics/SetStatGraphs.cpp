@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "apps/stat-engine/StatRecordNames.h"
 #include "apps/statistics/ListSelectComboBox.h"
-#include "apps/statistics/StatRecordNames.h"
 #include "core/storage/MCSVariables.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitMessage.h"

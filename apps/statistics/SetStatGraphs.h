@@ -5,7 +5,7 @@
 // Cancel changes nothing.
 #pragma once
 
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "mathedit/windows/QDDialog.h"
 #include "toolkit/kit/KitWindow.h"
 

@@ -17,6 +17,7 @@
 #include "apps/graph/GraphTableHooks.h"
 #include "apps/graphics/SliderWindowHooks.h"
 #include "apps/shared/registry/RegistryGroups.h"
+#include "apps/stat-engine/StatCalculation.h"
 #include "apps/system/LauncherHooks.h"
 #include "cas/kernel/FinancialHooks.h"
 #include "cas/kernel/NumericKernelHooks.h"
@@ -81,6 +82,7 @@ TEST_F(HookTables, EveryEntryHoldsItsOwnersFunctionOnceTheProgramRuns) {
     expectFilled("SliderWindowHooks", sliderWindowHooks());
     expectFilled("ModuleWindowHooks", moduleWindowHooks());
     expectFilled("RegistryGroupHooks", registryGroupHooks());
+    expectFilled("StatCalculationHooks", statCalculationHooks());
     expectFilled("LauncherHooks", launcherHooks());
     expectFilled("BitEditHooks", bitEditHooks());
     expectFilled("CalculatorHooks", calculatorHooks(),

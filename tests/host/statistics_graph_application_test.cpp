@@ -19,7 +19,7 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"

@@ -7,8 +7,8 @@
 
 #include "ProgramFixture.h"
 #include "apps/program/StatComDistributions.h"
-#include "apps/statistics/StatCalculation.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/StatCalculation.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSVariables.h"
 #include "support/BcdText.h"

@@ -13,7 +13,7 @@
 
 #include "apps/graph/GraphBcd.h"
 #include "apps/shared/CalculatorTextConversions.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "cas/support/NumericFixture.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "StatListFixture.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "apps/statistics/ListEditorStatusBar.h"
 #include "apps/statistics/ListSelectComboBox.h"
-#include "apps/statistics/StatRecords.h"
 #include "core/storage/MCSFolders.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "apps/graph/GraphBcd.h"
-#include "apps/statistics/ListData.h"
+#include "apps/stat-engine/ListData.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/GraphEval.h"

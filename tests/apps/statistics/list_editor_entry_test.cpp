@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "StatListFixture.h"
-#include "apps/statistics/ListData.h"
+#include "apps/graph/GraphBcd.h"
+#include "apps/stat-engine/ListData.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "apps/statistics/ListEditorChild.h"
 #include "apps/statistics/ListEditorWindow.h"
 #include "apps/statistics/OverWriteListWindow.h"
-#include "apps/statistics/StatRecords.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
-#include "apps/graph/GraphBcd.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "StatListFixture.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "apps/statistics/ListEditorWindow.h"
-#include "apps/statistics/StatRecords.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "toolkit/kit/KitPresentationManager.h"

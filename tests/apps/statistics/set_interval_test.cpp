@@ -8,9 +8,9 @@
 
 #include "../graph-app/DialogRunSupport.h"
 #include "StatListFixture.h"
-#include "apps/statistics/SetInterval.h"
+#include "apps/graph-app/SetInterval.h"
+#include "apps/graph-app/StatGraphPreparation.h"
 #include "apps/graph/StatGraphData.h"
-#include "apps/statistics/StatGraphPreparation.h"
 #include "system/SystemReals.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <cstring>
 
 #include "StatListFixture.h"
+#include "apps/graph-app/StatGraphPreparation.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/StatGraphData.h"
 #include "apps/graph/ViewWindowFlags.h"
-#include "apps/statistics/DrawStatGraph.h"
-#include "apps/statistics/StatCalculation.h"
-#include "apps/statistics/StatGraphPreparation.h"
+#include "apps/stat-engine/DrawStatGraph.h"
+#include "apps/stat-engine/StatCalculation.h"
 #include "system/SystemReals.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "StatListFixture.h"
+#include "apps/graph-app/StatGraphPreparation.h"
 #include "apps/graph/StatGraphData.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/graph/ViewWindowFlags.h"
-#include "apps/statistics/StatGraphPreparation.h"
 #include "cas/kernel/EntryLine.h"
 #include "core/storage/MCSData.h"
 #include "system/SystemReals.h"

@@ -9,7 +9,7 @@
 
 #include "StatListFixture.h"
 #include "apps/graph/GraphBcd.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"

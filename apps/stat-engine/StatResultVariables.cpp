@@ -4,8 +4,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "apps/statistics/StatRecordNames.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/StatRecordNames.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSStore.h"

@@ -192,3 +192,12 @@ unsigned short Stat_Cal_sinRAD(obcd* a);
 unsigned short Stat_Cal_sqrt(obcd* a);
 // True when r lies between p and q, ends included, in either order.
 bool CompOBCD3(const obcd* p, const obcd* q, const obcd* r);
+
+// A reset tells the result displays open in the statistics application,
+// which stands above this folder, to forget what they show
+// (CalcResultDisp::ForgetResults); the application fills this table when
+// the program loads.
+struct StatCalculationHooks {
+    void (*forgetResults)() = nullptr;
+};
+StatCalculationHooks& statCalculationHooks();

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/statistics/ListData.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/ListData.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "cas/kernel/FlatTree.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"

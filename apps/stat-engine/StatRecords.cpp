@@ -1,4 +1,4 @@
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/StatRecords.h"
 
 #include <cstdint>
 #include <cstring>

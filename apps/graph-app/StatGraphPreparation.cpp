@@ -1,4 +1,4 @@
-#include "apps/statistics/StatGraphPreparation.h"
+#include "apps/graph-app/StatGraphPreparation.h"
 
 #include <cstdint>
 #include <cstring>
@@ -13,10 +13,10 @@
 #include "apps/graph/ViewWindow.h"
 #include "apps/graph/ViewWindowFlags.h"
 #include "apps/shared/CalculatorTextConversions.h"
-#include "apps/statistics/DrawStatGraph.h"
-#include "apps/statistics/StatCalculation.h"
-#include "apps/statistics/StatHideLists.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/DrawStatGraph.h"
+#include "apps/stat-engine/StatCalculation.h"
+#include "apps/stat-engine/StatHideLists.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"

@@ -1,6 +1,6 @@
 // The box summary of StatCalculation: quartiles and extremes, and with
 // fences the whisker ends and whether values lie beyond them.
-#include "apps/statistics/StatCalculation.h"
+#include "apps/stat-engine/StatCalculation.h"
 #include "kernel/common/KernelListReals.h"
 #include "kernel/common/KernelState.h"
 #include "kernel/statistics/MinMax.h"

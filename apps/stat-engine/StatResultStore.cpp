@@ -3,8 +3,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "apps/statistics/StatCalculation.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/StatCalculation.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "system/SetupFlags.h"
 
 namespace {

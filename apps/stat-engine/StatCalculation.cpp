@@ -1,15 +1,14 @@
-#include "apps/statistics/StatCalculation.h"
+#include "apps/stat-engine/StatCalculation.h"
 
 #include <array>
 #include <cstring>
 
-#include "apps/statistics/CalcResultDisp.h"
-#include "apps/statistics/StatHideLists.h"
-#include "apps/statistics/StatRecords.h"
-#include "runtime/SystemState.h"
+#include "apps/stat-engine/StatHideLists.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSVariables.h"
 #include "kernel/statistics/StatLists.h"
+#include "runtime/SystemState.h"
 
 namespace {
 
@@ -79,7 +78,13 @@ void StatCalculation::ResetCalc() {
     StatCalcData::SetCalcType(0, 0);
     // An open display would otherwise show the dropped regression again
     // on a switch of the linear form.
-    CalcResultDisp::ForgetResults();
+    if (const auto forget = statCalculationHooks().forgetResults)
+        forget();
+}
+
+StatCalculationHooks& statCalculationHooks() {
+    static StatCalculationHooks hooks;
+    return hooks;
 }
 
 StatCalculation::StatCalculation() {

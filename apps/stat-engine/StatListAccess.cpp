@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/statistics/ListData.h"
-#include "apps/statistics/StatRecordNames.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/ListData.h"
+#include "apps/stat-engine/StatRecordNames.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSVariables.h"
 

@@ -1,13 +1,13 @@
-#include "apps/statistics/ListData.h"
+#include "apps/stat-engine/ListData.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "mathedit/windows/QDStrings.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/FlatTree.h"
 #include "cas/kernel/GraphEval.h"
+#include "mathedit/windows/QDStrings.h"
 #include "numbers/format/DisplayFormat.h"
 #include "runtime/SystemState.h"
 #include "system/SetupFlags.h"

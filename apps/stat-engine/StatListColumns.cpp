@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "apps/statistics/StatRecordNames.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/StatRecordNames.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"

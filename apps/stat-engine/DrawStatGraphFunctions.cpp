@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "apps/statistics/DrawStatGraph.h"
-#include "apps/statistics/StatCalculation.h"
 #include "apps/graph/StatGraphData.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/DrawStatGraph.h"
+#include "apps/stat-engine/StatCalculation.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "numbers/format/DisplayFormat.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "apps/statistics/StatHideLists.h"
+#include "apps/stat-engine/StatHideLists.h"
 
 #include <cctype>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // two-variable statistics, the regressions and the box summary.
 #include <cstring>
 
-#include "apps/statistics/StatCalculation.h"
+#include "apps/stat-engine/StatCalculation.h"
 #include "kernel/regression/LineRegressions.h"
 #include "kernel/regression/LogisticReg.h"
 #include "kernel/regression/MedMedFit.h"

@@ -4,15 +4,15 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/statistics/StatCalculation.h"
-#include "apps/statistics/StatRecords.h"
+#include "apps/stat-engine/StatCalculation.h"
+#include "apps/stat-engine/StatRecords.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSVariables.h"
 #include "kernel/common/KernelListReals.h"
 #include "kernel/common/KernelState.h"
 #include "numbers/CalArith.h"
-#include "numbers/CalExponential.h"
 #include "numbers/CalDigitRounding.h"
+#include "numbers/CalExponential.h"
 #include "numbers/CalRelations.h"
 #include "numbers/CalTrigonometry.h"
 #include "runtime/SystemState.h"

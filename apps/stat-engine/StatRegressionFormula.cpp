@@ -7,8 +7,8 @@
 #include "apps/graph/GraphFunctionRecords.h"
 #include "apps/graph/StatGraphData.h"
 #include "apps/shared/CalculatorTextConversions.h"
-#include "apps/statistics/DrawStatGraph.h"
-#include "apps/statistics/StatCalculation.h"
+#include "apps/stat-engine/DrawStatGraph.h"
+#include "apps/stat-engine/StatCalculation.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
 
