@@ -105,6 +105,7 @@ void QDAlphaToolbar::DisableAlpha() {
     KitMessage resize(kResizeMessage, this, this);
     resize.rect = fullRect;
     QDResizableTabbedWindow::Message(resize);
+    if (!IsVisible()) return;
     if (KitScreen* s = KitThing::Screen()) s->Invalidate(fullRect);
     Draw();
 }

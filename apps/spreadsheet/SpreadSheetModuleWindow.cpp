@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "apps/spreadsheet/EllipsisPrompt.h"
+#include "apps/spreadsheet/QDAlphaToolbar.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SheetDrawingPair.h"
 #include "apps/spreadsheet/SheetToolbarArt.h"
 #include "apps/spreadsheet/SpreadSheetMemoryChecks.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
@@ -230,6 +232,12 @@ void SpreadSheetModuleWindow::Draw() {
     if (s) s->EndDraw();
 }
 
+KitThing* SpreadSheetModuleWindow::CreateUIWindow() {
+    return new QDAlphaToolbar(mainFrame ? mainFrame->AppUIRectangle() : KitRect(0, 28, 320, 63));
+}
+
+QDAlphaToolbar* SpreadSheetModuleWindow::Toolbar() const { return dynamic_cast<QDAlphaToolbar*>(uiWindow); }
+
 KitStatusBar* SpreadSheetModuleWindow::CreateStatusBar() { return new EllipsisKitStatusBar(); }
 
 KitMenuDescriptionML* SpreadSheetModuleWindow::GetMenuDescriptionML() { return gMenus; }
@@ -381,6 +389,14 @@ void SpreadSheetModuleWindow::ActivateMenuEdit(bool on) {
 }
 
 void SpreadSheetModuleWindow::ActivateEdit() {
+    if (QDAlphaToolbar* toolbar = Toolbar(); toolbar && !toolbar->AlphaShown()) {
+        toolbar->ActivateAlpha();
+        if (toolbar->IsVisible()) {
+            SheetDrawingPair pair(toolbar);
+            if (KitScreen* s = Screen()) s->Invalidate(toolbar->fullRect);
+            toolbar->Draw();
+        }
+    }
     ActivateMenuEdit(true);
     editing = true;
 }
@@ -388,6 +404,7 @@ void SpreadSheetModuleWindow::ActivateEdit() {
 void SpreadSheetModuleWindow::CloseEditState() {
     editing = false;
     ActivateMenuEdit(false);
+    if (QDAlphaToolbar* toolbar = Toolbar()) toolbar->DisableAlpha();
     if (grid) grid->SetDefaultMode();
 }
 
@@ -548,8 +565,18 @@ unsigned short SpreadSheetModuleWindow::Message(const KitMessage& m) {
     case kWinMsgFocusLeaving:
         // The focus leaves the entry line for the grid during an edit: the
         // edit is accepted first, and refused text keeps the focus where it is.
-        if (editing && entryLine && m.source == entryLine->text && m.target == grid)
+        // The toolkit asks the focus owner, which passes the question up
+        // here: the target is the entry line's field, the pointer the thing
+        // that takes the focus.
+        if (editing && entryLine && m.target == entryLine->text && m.pointer == grid) {
+            // A cell tapped after "mean(" or into a formula goes into the
+            // text as a reference: the grid carries the edit on.
+            if (entryLine->ShouldInsertCellText()) {
+                grid->ContinueEditInTextEcho();
+                return 0;
+            }
             return AcceptEdit(false) ? 0 : 1;
+        }
         break;
     case kWinEditDoneSignal:
         if (AcceptEdit(true) && grid) grid->AdvanceCursor();

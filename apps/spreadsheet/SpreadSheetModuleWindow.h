@@ -8,6 +8,7 @@
 #include "core/QDString.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 
+class QDAlphaToolbar;
 class QDDropDownButton;
 class QDMultiButton;
 class QDSpreadSheetDocument;
@@ -31,6 +32,7 @@ public:
     unsigned short Message(const KitMessage& m) override;
     void Draw() override;
     void Resize(KitRect r) override;
+    KitThing* CreateUIWindow() override;
     KitStatusBar* CreateStatusBar() override;
     void AddUI() override;
     void OnRemoveFromFrame() override;
@@ -43,6 +45,9 @@ public:
     QDSpreadSheetEdit* EntryLine() const { return entryLine; }
     QDSpreadString* GetEdit() const;
     bool ShouldInsertCellText() const;
+    // The toolbar, which shows the letter pane while a cell is edited; null
+    // while the window is out of the frame.
+    QDAlphaToolbar* Toolbar() const;
 
     // The edit life cycle.
     void ActivateEdit();

@@ -13,8 +13,17 @@ constexpr unsigned short kEchoMsgKey = 31;
 
 SpreadSheetTextEchoMode::SpreadSheetTextEchoMode(SpreadSheetWindow* grid, SpreadSheetModuleWindow* owner, bool clear)
     : SpreadSheetSelectMode(grid), owner(owner), clearFirst(clear) {
-    if (QDSpreadString* text = owner->GetEdit()) savedText = QDString(text->GetText() ? text->GetText() : "");
+    QDSpreadString* text = owner->GetEdit();
+    if (text && !clear) text->DeleteMarkedText();
+    if (text) savedText = QDString(text->GetText() ? text->GetText() : "");
     UpdateText();
+    if (!text || clear || savedText.Text()[0] == '=') return;
+    // An edit handed over from the entry line: a picked reference always
+    // lands in a formula.
+    savedText = QDString("=") + savedText;
+    leftText = QDString("=") + leftText;
+    ++cursorOffset;
+    InsertText("", false);
 }
 
 void SpreadSheetTextEchoMode::InsertKey(unsigned short key) {

@@ -24,6 +24,7 @@ constexpr unsigned short kGridMsgFocusGained = 16;
 constexpr unsigned short kGridMsgKey = 31;
 constexpr unsigned short kGridMsgCursorMoved = 3850;
 constexpr unsigned short kGridMsgSelectionChanged = 3851;
+constexpr unsigned short kGridKeyBackspace = 8;
 constexpr unsigned short kGridKeyExe = 13;
 constexpr unsigned short kGridKeyEscape = 27;
 constexpr unsigned short kGridKeyUp = 606, kGridKeyDown = 607, kGridKeyLeft = 608, kGridKeyRight = 609;
@@ -795,6 +796,14 @@ void SpreadSheetWindow::SetTextEchoMode() {
     if (SpreadSheetModuleWindow* w = ModuleWindow()) nextMode = new SpreadSheetTextEchoMode(this, w, true);
 }
 
+void SpreadSheetWindow::ContinueEditInTextEcho() {
+    SpreadSheetModuleWindow* w = ModuleWindow();
+    if (!w) return;
+    // Current at once: the press that moves the focus here is the mode's.
+    nextMode = new SpreadSheetTextEchoMode(this, w, false);
+    TakePendingMode();
+}
+
 void SpreadSheetWindow::ActivateEdit() {
     TakePendingMode();
     if (InTextEchoMode()) return;
@@ -835,11 +844,30 @@ int SpreadSheetWindow::OnKey(unsigned short key) {
     case kGridKeyRight: MoveCursorRight(); return 0;
     default: break;
     }
+    if (key == kGridKeyBackspace) {
+        if (!InTextEchoMode()) {
+            // Outside an edit it deletes, as the Delete key does.
+            ClearByCommand(false);
+            return 0;
+        }
+        TakePendingMode();
+        auto* echo = dynamic_cast<SpreadSheetTextEchoMode*>(mode.Get());
+        if (echo && secondSelectionActive) {
+            // Backspace takes the picked reference back, not the typed text.
+            Turn2ndSelectionOff();
+            echo->InsertText("", false);
+        } else if (echo) {
+            echo->InsertKey(key);
+        }
+        return 0;
+    }
     if (!parent) return 0;
-    if (KitTextThing::IsDrawableChar(key) || key == 8) {
+    if (KitTextThing::IsDrawableChar(key)) {
         ActivateEdit();
         if (InTextEchoMode()) {
             TakePendingMode();
+            // A typed key takes a picked reference over into the text.
+            if (secondSelectionActive) Turn2ndSelectionOff();
             if (auto* echo = dynamic_cast<SpreadSheetTextEchoMode*>(mode.Get())) echo->InsertKey(key);
             return 0;
         }

@@ -128,6 +128,9 @@ public:
     bool InTextEchoMode();
     void SetDefaultMode();
     void SetTextEchoMode();
+    // The entry line hands its edit to the grid (a cell tapped while a
+    // formula is typed there): typing and picks go on into its text.
+    void ContinueEditInTextEcho();
     void SetWaitForDropMode() { SetDefaultMode(); }
     void ActivateEdit();
     bool AcceptEdit();

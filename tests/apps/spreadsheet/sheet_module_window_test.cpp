@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "apps/launcher/AppStartFunctions.h"
+#include "apps/spreadsheet/QDAlphaToolbar.h"
+#include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "cas/support/StartedCasFixture.h"
+#include "mathedit/keyboard/QDKeyGrid.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitTestSupport.h"
@@ -57,6 +60,15 @@ protected:
         kit->queue->Push(&m);
         kit->queue->Flush();
     }
+    void Type(const char* text) {
+        for (const char* p = text; *p; ++p) Key(static_cast<unsigned char>(*p));
+    }
+    void Tap(KitPoint p) {
+        kittest::QueueTap(p);
+        kit->queue->Flush();
+    }
+    void TapCell(int row, int col) { Tap(window->Grid()->OnScreenRectFromCell(QDCellReference(row, col)).Center()); }
+    std::string EntryText() const { return window->EntryLine()->DataGet().Text(); }
     KitMenuButton* MenuItem(unsigned short id) {
         return window->menuBar ? KitMenuEntryOf(window->menuBar->Find(id, 1)) : nullptr;
     }
@@ -228,6 +240,104 @@ TEST_F(SheetModuleWindow, AnEditDisablesTheSheetCommands) {
     Key(27);
     ASSERT_FALSE(window->Editing());
     for (unsigned short id : disabled) EXPECT_TRUE(MenuItem(id)->IsEnabled()) << id;
+}
+
+} // namespace
+
+namespace {
+
+// The letter pane takes the toolbar's place exactly while a cell is
+// edited, whether the edit began on the grid or in the entry line; its keys
+// type into the edit.
+TEST_F(SheetModuleWindow, TheLetterPaneShowsWhileACellIsEdited) {
+    QDAlphaToolbar* toolbar = window->Toolbar();
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_EQ(toolbar->parent, frame);
+    EXPECT_FALSE(toolbar->AlphaShown());
+    Type("3");
+    ASSERT_TRUE(window->Editing());
+    ASSERT_TRUE(toolbar->AlphaShown());
+    QDAlphaToolbarPane* pane = toolbar->alphaPane;
+    ASSERT_EQ(pane->parent, toolbar);
+    ASSERT_NE(pane->letterGrid, nullptr);
+    // The first letter key (the double quote), then the second ("A").
+    const KitRect keys = pane->letterGrid->fullRect;
+    const short keyWidth = static_cast<short>((keys.right - keys.left) / pane->letterGrid->columns);
+    Tap(KitPoint(static_cast<short>(keys.left + keyWidth + keyWidth / 2), static_cast<short>((keys.top + keys.bottom) / 2)));
+    EXPECT_EQ(EntryText(), "3A");
+    Key(27);
+    EXPECT_FALSE(window->Editing());
+    EXPECT_FALSE(toolbar->AlphaShown());
+    EXPECT_EQ(pane->parent, nullptr);
+    EXPECT_NE(toolbar->firstPane, nullptr);
+    EXPECT_TRUE(toolbar->firstPane && toolbar->firstPane->parent == toolbar) << "the tools are back";
+
+    Tap(window->EntryLine()->text->fullRect.Center());
+    EXPECT_TRUE(toolbar->AlphaShown()) << "the entry line's focus opens it too";
+    Key(13);
+    EXPECT_FALSE(toolbar->AlphaShown());
+}
+
+// A tapped cell goes into a formula being typed as its reference: after a
+// command name typed in the entry line, or into a formula typed on the
+// grid. Backspace takes the picked reference back and leaves the typing;
+// outside an edit it clears the cell.
+TEST_F(SheetModuleWindow, TappedCellsGoIntoTheTypedFormula) {
+    Put(2, 2, "4");
+    Put(3, 2, "6");
+    Tap(window->EntryLine()->text->fullRect.Center());
+    Type("mean(");
+    TapCell(2, 2);
+    EXPECT_EQ(EntryText(), "=mean(B2");
+    EXPECT_EQ(window->Grid()->GetCursor(), QDCellReference(1, 1)) << "the edited cell stays the cursor cell";
+    Key(8);
+    EXPECT_EQ(EntryText(), "=mean(");
+    TapCell(3, 2);
+    Type(")");
+    EXPECT_EQ(EntryText(), "=mean(B3)");
+    Key(8);
+    EXPECT_EQ(EntryText(), "=mean(B3") << "a typed key took the reference over";
+    Type(")");
+    Key(13);
+    EXPECT_FALSE(window->Editing());
+    QDString a1;
+    window->Document()->GetDataCell(1, 1)->GetEditString(a1);
+    EXPECT_STREQ(a1.Text(), "=mean(B3)");
+    ASSERT_EQ(window->Grid()->GetCursor(), QDCellReference(2, 1)) << "EXE moved down";
+
+    // Typed on the grid: a press picks; a second pick replaces the first.
+    Type("=sum(");
+    TapCell(2, 2);
+    EXPECT_EQ(EntryText(), "=sum(B2");
+    TapCell(3, 2);
+    EXPECT_EQ(EntryText(), "=sum(B3");
+    Key(27);
+    EXPECT_EQ(EntryText(), "");
+
+    // A number handed over: picking puts "=" in front.
+    Tap(window->EntryLine()->text->fullRect.Center());
+    Type("2(");
+    TapCell(3, 2);
+    EXPECT_EQ(EntryText(), "=2(B3");
+    Key(27);
+
+    ASSERT_EQ(window->Grid()->GetCursor(), QDCellReference(2, 1));
+    Key(kUp);
+    Key(8);
+    QDString cleared;
+    if (SheetDataCell* c = window->Document()->GetDataCell(1, 1)) c->GetEditString(cleared);
+    EXPECT_STREQ(cleared.Text(), "") << "backspace on the grid clears";
+
+    // Plain text in the entry line is stored when a cell is tapped, which
+    // then takes the cursor.
+    Tap(window->EntryLine()->text->fullRect.Center());
+    Type("12");
+    TapCell(3, 3);
+    EXPECT_FALSE(window->Editing());
+    QDString stored;
+    if (SheetDataCell* c = window->Document()->GetDataCell(1, 1)) c->GetEditString(stored);
+    EXPECT_STREQ(stored.Text(), "12");
+    EXPECT_EQ(window->Grid()->GetCursor(), QDCellReference(3, 3));
 }
 
 } // namespace
