@@ -9,6 +9,7 @@
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetDrawingPair.h"
 #include "apps/spreadsheet/SheetToolbarArt.h"
+#include "apps/spreadsheet/SpreadSheetEditModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetMemoryChecks.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -32,6 +33,9 @@ constexpr unsigned short kWinCheckSignal = 16168, kWinCancelSignal = 16184;
 // The entry line's text field (id 101) signals Enter (13).
 constexpr unsigned short kWinEditDoneSignal = 128 + 16 * QDSpreadSheetEdit::kTextId + 13;
 constexpr unsigned short kWinRecalculate = 2639;
+constexpr unsigned short kWinCellViewer = 136 + 16 * 2630;
+// Memory the viewer and its math need.
+constexpr unsigned kWinViewerMemory = 20480;
 // The command that brings a suspended edit back.
 constexpr unsigned short kWinResume = 136 + 16 * 2634;
 
@@ -344,6 +348,39 @@ void SpreadSheetModuleWindow::SetDocument(QDDocument* doc) {
     UpdateCellInfo(true);
 }
 
+QDModuleWindow* SpreadSheetModuleWindow::CellViewer() const {
+    QDModuleWindow* other = mainFrame ? mainFrame->OtherWindow(const_cast<SpreadSheetModuleWindow*>(this)) : nullptr;
+    return other && other->ModuleType() == SpreadSheetEditModuleWindow::kModuleType ? other : nullptr;
+}
+
+void SpreadSheetModuleWindow::OpenOrShowEditModule() {
+    if (!mainFrame) return;
+    QDMainFrame* frame = mainFrame;
+    {
+        SheetDrawingPair pair(frame);
+        if (QDModuleWindow* viewer = CellViewer()) {
+            if (frame->KeypadOn()) frame->HideKeypad();
+            else if (frame->LayoutState() == 3) frame->CloseWindow(viewer);
+            else frame->ShowSecondWindow();
+            KitPresentationManager* pm = Presentation();
+            bool focused = false;
+            for (KitThing* t = pm ? pm->inputThing : nullptr; t && !focused; t = t->parent) focused = t == this;
+            if (!focused && grid) MoveFocusTree(grid);
+            if (KitScreen* s = Screen()) s->Invalidate(frame->fullRect);
+            frame->Draw();
+        } else if (QDWindow::MemoryCheck(kWinViewerMemory, true, false)) {
+            auto* viewer =
+                new SpreadSheetEditModuleWindow(frame->AccompanyWindowRectangle(this), this, Document(), frame);
+            viewer->SetCompanion(true);
+            frame->AccompanyWindow(this, viewer, 0);
+            if (grid) MoveFocusTree(grid);
+            if (KitScreen* s = Screen()) s->Invalidate(frame->fullRect);
+            frame->Draw();
+        }
+    }
+    UpdateMenu();
+}
+
 void SpreadSheetModuleWindow::SetSaveFileName(const char* folder, const char* name) {
     saveFolder = QDString(folder ? folder : "");
     saveName = QDString(name ? name : "");
@@ -589,8 +626,18 @@ unsigned short SpreadSheetModuleWindow::Message(const KitMessage& m) {
         CancelEdit();
         return 0;
     case kWinMsgCursorMoved:
+        if (QDModuleWindow* viewer = CellViewer()) {
+            KitMessage moved = m;
+            moved.target = viewer;
+            viewer->Message(moved);
+        }
+        UpdateCellInfo(false);
+        return 0;
     case kWinMsgSelectionChanged:
         UpdateCellInfo(false);
+        return 0;
+    case kWinCellViewer:
+        OpenOrShowEditModule();
         return 0;
     case kWinMsgDragObject:
         return 0;

@@ -80,6 +80,11 @@ public:
     static short IDToJustify(unsigned short id);
     static unsigned short JustifyToID(short justify);
     void SetSaveFileName(const char* folder, const char* name);
+    // The Cell Viewer command: opens the viewer beside the sheet, or, when
+    // it is there, shows it (the keypad hidden) or closes it.
+    void OpenOrShowEditModule();
+    // The viewer beside the sheet, or null.
+    QDModuleWindow* CellViewer() const;
 
     // The text the status bar shows.
     const QDString& StatusText() const { return statusText; }

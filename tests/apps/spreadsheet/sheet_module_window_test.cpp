@@ -13,11 +13,16 @@
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SpreadSheetEditModuleWindow.h"
+#include "apps/spreadsheet/SpreadSheetEditWindow.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "cas/support/StartedCasFixture.h"
 #include "mathedit/keyboard/QDKeyGrid.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/windows/MathWindowQD.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "toolkit/kit/KitRadioButton.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitTestSupport.h"
 #include "toolkit/widgets/KitMenuBar.h"
@@ -338,6 +343,81 @@ TEST_F(SheetModuleWindow, TappedCellsGoIntoTheTypedFormula) {
     if (SheetDataCell* c = window->Document()->GetDataCell(1, 1)) c->GetEditString(stored);
     EXPECT_STREQ(stored.Text(), "12");
     EXPECT_EQ(window->Grid()->GetCursor(), QDCellReference(3, 3));
+}
+
+} // namespace
+
+namespace {
+
+std::string Shows(TabArrowMathWindowQD* part) {
+    MathWindowQD* inner = part ? part->GetMathWindow() : nullptr;
+    return inner ? inner->GetRawText(false).Text() : "?";
+}
+
+// The toolbar's Cell Viewer button opens the viewer beside the sheet; it
+// shows the cursor cell's value and formula, follows the cursor and the
+// sheet's changes, blanks a part whose box is off, and the button closes
+// it again.
+TEST_F(SheetModuleWindow, TheCellViewerFollowsTheCursorCell) {
+    Put(1, 1, "3");
+    Put(2, 1, "=A1+1");
+    window->Document()->Evaluate();
+    KitThing* button = window->uiWindow ? window->uiWindow->Find(2630, 1) : nullptr;
+    ASSERT_NE(button, nullptr);
+    Tap(button->fullRect.Center());
+    auto* viewer = dynamic_cast<SpreadSheetEditModuleWindow*>(window->CellViewer());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->ModuleType(), 229);
+    EXPECT_TRUE(viewer->IsVisible());
+    EXPECT_TRUE(window->IsVisible()) << "beside the sheet";
+    EXPECT_EQ(kit->pm->inputThing, window->Grid()) << "the grid keeps the keys";
+    SpreadSheetEditWindow* content = viewer->Content();
+    ASSERT_NE(content, nullptr);
+
+    struct Step {
+        unsigned short key;
+        const char* value;
+        const char* formula;
+        const char* valueLabel;
+    };
+    const Step steps[] = {
+        {kDown, "4", "A1+1", "A2 Value:"},
+        {kUp, "3", "3", "A1 Value:"},
+        {kRight, " ", " ", "B1 Value:"},
+    };
+    for (const Step& st : steps) {
+        Key(st.key);
+        EXPECT_EQ(Shows(content->valueWindow), st.value) << st.valueLabel;
+        EXPECT_EQ(Shows(content->formulaWindow), st.formula) << st.valueLabel;
+        EXPECT_STREQ(content->valueBox->GetText(), st.valueLabel);
+    }
+    Key(kLeft);
+    EXPECT_EQ(viewer->Cell(), QDCellReference(1, 1));
+
+    // A change of the sheet reaches the viewer.
+    Type("8");
+    Key(13);
+    Key(kUp);
+    EXPECT_EQ(Shows(content->valueWindow), "8");
+    Key(kDown);
+    EXPECT_EQ(Shows(content->valueWindow), "9") << "A2 recalculated";
+
+    // The first tap makes the viewer the active window, the second
+    // switches the box.
+    Tap(content->valueBox->fullRect.Center());
+    ASSERT_EQ(frame->ActiveWindow(), viewer);
+    Tap(content->valueBox->fullRect.Center());
+    EXPECT_FALSE(content->valueBox->IsSelected());
+    EXPECT_EQ(Shows(content->valueWindow), " ");
+    EXPECT_EQ(Shows(content->formulaWindow), "A1+1");
+    Tap(content->valueBox->fullRect.Center());
+    EXPECT_EQ(Shows(content->valueWindow), "9");
+
+    TapCell(1, 1);
+    ASSERT_EQ(frame->ActiveWindow(), window);
+    Tap(button->fullRect.Center());
+    EXPECT_EQ(window->CellViewer(), nullptr) << "the button closes it";
+    EXPECT_EQ(frame->ActiveWindow(), window);
 }
 
 } // namespace
