@@ -81,8 +81,18 @@ protected:
         return screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale));
     }
     // The pen pressed at one cell's centre, moved and lifted at another's.
+    // Where a cell stands on the LCD, read once the calculator is parked
+    // (a timer tick may keep it busy for a moment).
+    KitPoint CellCentre(QDCellReference cell) {
+        Sheet s;
+        EXPECT_TRUE(WaitWithEvents([&] {
+            s = Read(cell);
+            return IsInKitIdleFunction() == 1 && s.open;
+        }));
+        return s.cellRect.Center();
+    }
     void Mark(QDCellReference from, QDCellReference to) {
-        const KitPoint a = Read(from).cellRect.Center(), b = Read(to).cellRect.Center();
+        const KitPoint a = CellCentre(from), b = CellCentre(to);
         ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
         QMouseEvent press(QEvent::MouseButtonPress, Scene(a), Scene(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &press);
