@@ -30,7 +30,6 @@ constexpr unsigned short kMsgValueLabel = 1445;    // "Value:"
 constexpr unsigned short kMsgFormulaLabel = 1446;  // "Formula:"
 constexpr unsigned short kKeyUp = 606, kKeyDown = 607;
 constexpr unsigned short kMsgLayout = 3848;
-constexpr unsigned char kLabelFontRole = 7;
 constexpr short kBoxPicture = 24;
 // The on and off signals of the two boxes.
 constexpr unsigned short BoxSignal(unsigned short id, unsigned short n) {
@@ -149,9 +148,11 @@ bool SpreadSheetEditWindow::PositionChildren() {
         KitRect r = t->fullRect;
         if (t->type == KitCheckBox::TypeCheckBox) {
             auto* box = static_cast<KitCheckBox*>(t);
+            // Measured in the font the box draws its text in, so the
+            // label is never cut.
             r.right = static_cast<short>(r.left + KitTextThing::TextWidth(box->GetText() ? box->GetText() : "",
-                                                                           KitTextThing::GetDefaultFont(kLabelFontRole)) +
-                                         kBoxPicture);
+                                                                           box->GetFont()) +
+                                         kBoxPicture + 4);
             r.bottom = static_cast<short>(r.top + kBoxPicture + 4);
         } else {
             r.left = c.left;

@@ -7,19 +7,30 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <string>
+#include <vector>
 
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
+#include "apps/spreadsheet/QDAlphaToolbar.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/QDSpreadSheetEdit.h"
+#include "apps/spreadsheet/SpreadSheetEditModuleWindow.h"
+#include "apps/spreadsheet/SpreadSheetEditWindow.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelView.h"
+#include "mathedit/keyboard/QDKeyGrid.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitRadioButton.h"
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitTextThing.h"
 
 namespace spreadsheet_editing_test {
 
 using hosttest::WaitWithEvents;
+using hosttest::WaitWithoutEvents;
 using namespace widgetprobe;
 
 struct Sheet {
@@ -68,6 +79,13 @@ protected:
             const Sheet s = Read();
             return IsInKitIdleFunction() == 1 && !s.editing && s.cursor == QDCellReference(at.row + 1, at.col);
         })) << text;
+    }
+    // Keys typed on the desktop's keyboard, each waited for.
+    void TypeText(const std::string& text) {
+        for (char ch : text) {
+            const int key = ch >= 'a' && ch <= 'z' ? Qt::Key_A + (ch - 'a') : ch;
+            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, ch).c_str()));
+        }
     }
     // A desktop shortcut with Ctrl held.
     void Ctrl(int key) {
@@ -148,5 +166,148 @@ TEST_F(SpreadsheetEditing, CopyPasteDeleteAndUndoOfAMarkedBlock) {
     EXPECT_TRUE(CellShows(QDCellReference(2, 3), "4"));
     EXPECT_TRUE(CellShows(QDCellReference(1, 1), "3")) << "the source stays";
 }
+
+// What the letter pane and the cell viewer show, read on the calculator.
+struct Panes {
+    bool editing = false;
+    bool letters = false;
+    KitRect entry;
+    std::string entryText;
+    // The letter keys: the first page's text, its font and the rectangle
+    // of each key.
+    std::string page;
+    KitFont* keyFont = nullptr;
+    std::vector<KitRect> keys;
+    // The viewer.
+    bool viewer = false;
+    KitRect valueLabel;
+    std::string valueLabelText;
+    KitRect valuePart, formulaPart;
+};
+
+Panes ReadPanes() {
+    Panes p;
+    Parked([&] {
+        auto* w = FindThing<SpreadSheetModuleWindow>();
+        if (!w || !w->IsVisible()) return;
+        p.editing = w->Editing();
+        if (QDSpreadSheetEdit* e = w->EntryLine(); e && e->text) {
+            p.entry = e->text->fullRect;
+            p.entryText = e->DataGet().Text();
+        }
+        if (QDAlphaToolbar* t = w->Toolbar(); t && t->AlphaShown() && t->alphaPane->IsVisible()) {
+            QDKeyGrid* grid = t->alphaPane->letterGrid;
+            p.letters = true;
+            p.page = std::string(QDAlphaToolbarPane::kLetters).substr(0, grid->columns);
+            p.keyFont = grid->contents[QDKeyGrid::ContentsNormal]->GetFont(0);
+            for (int i = 0; i < grid->columns; ++i) p.keys.push_back(grid->GetKeyRect(KitPoint(static_cast<short>(i), 0)));
+        }
+        auto* v = dynamic_cast<SpreadSheetEditModuleWindow*>(w->CellViewer());
+        if (v && v->IsVisible() && v->Content() && v->Content()->valueBox) {
+            SpreadSheetEditWindow* c = v->Content();
+            p.viewer = true;
+            p.valueLabel = c->valueBox->fullRect;
+            p.valueLabelText = c->valueBox->GetText();
+            p.valuePart = c->valueWindow->fullRect;
+            p.formulaPart = c->formulaWindow->fullRect;
+        }
+    });
+    return p;
+}
+
+// In the fixed and the resizable window mode (the sheet does not run on
+// the sideways display); the resizable window is made wider, so the letter
+// pane holds more letters a page.
+class SpreadsheetEditingModes : public SpreadsheetEditing, public ::testing::WithParamInterface<int> {
+protected:
+    void OpenInMode() {
+        {
+            QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+            stored = GetParam();
+        }
+        ASSERT_NO_FATAL_FAILURE(Open());
+        if (GetParam() == 1) {
+            window->resize(window->width() + 120, window->height() + 60);
+            ASSERT_TRUE(WaitWithEvents([] { return KIT_VIRTUAL_XSIZE > 320 && IsInKitIdleFunction() == 1; }));
+        }
+    }
+    bool Shows(const KitRect& r, const std::string& text, KitFont* font) {
+        return LcdShowsText(lcd(), r, text.c_str(), font);
+    }
+};
+
+// Typing into a cell brings the letter pane onto the toolbar with as many
+// letters as the screen's width holds; its keys type; ESC takes it away.
+TEST_P(SpreadsheetEditingModes, TheLetterPaneShowsWhileACellIsTyped) {
+    ASSERT_NO_FATAL_FAILURE(OpenInMode());
+    ASSERT_NO_FATAL_FAILURE(TypeText("k"));
+    Panes p;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        p = ReadPanes();
+        return IsInKitIdleFunction() == 1 && p.letters && Shows(p.keys.back(), p.page.substr(p.page.size() - 1), p.keyFont);
+    })) << "letters on the toolbar";
+    const int width = KIT_VIRTUAL_XSIZE;
+    EXPECT_EQ(static_cast<int>(p.page.size()), width / 29 - 4);
+    EXPECT_TRUE(Shows(p.keys[1], "A", p.keyFont));
+    tap(Centre(p.keys[1]));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        p = ReadPanes();
+        return IsInKitIdleFunction() == 1 && p.entryText == "kA" &&
+               Shows(p.entry, "kA", KitTextThing::GetDefaultFont(27));
+    })) << p.entryText;
+    const Panes letters = p;
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        p = ReadPanes();
+        return IsInKitIdleFunction() == 1 && !p.letters && !p.editing;
+    }));
+    EXPECT_FALSE(Shows(letters.keys[1], "A", letters.keyFont)) << "the tools are back";
+}
+
+// A cell tapped after "mean(" in the entry line goes into it as a
+// reference; the cell viewer, opened by its toolbar button, shows the
+// cursor cell and follows it.
+TEST_P(SpreadsheetEditingModes, PickedReferencesAndTheCellViewer) {
+    ASSERT_NO_FATAL_FAILURE(OpenInMode());
+    ASSERT_NO_FATAL_FAILURE(Enter("3"));
+    ASSERT_NO_FATAL_FAILURE(Enter("=a1+1"));
+    Panes p;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        p = ReadPanes();
+        return IsInKitIdleFunction() == 1 && p.entry.right > p.entry.left;
+    }));
+    tap(Centre(p.entry));
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && ReadPanes().editing; }));
+    ASSERT_NO_FATAL_FAILURE(TypeText("mean("));
+    tap(CellCentre(QDCellReference(2, 1)));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        p = ReadPanes();
+        return IsInKitIdleFunction() == 1 && p.entryText == "=mean(A2" &&
+               Shows(p.entry, "=mean(A2", KitTextThing::GetDefaultFont(27));
+    })) << p.entryText;
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, ""));
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && !ReadPanes().editing; }));
+
+    // The cursor stands on A3; up to A2, then the viewer.
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
+    KitPoint button;
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && CentreOf(2630, &button); }));
+    tap(button);
+    KitFont* bold = KitTextThing::GetBoldFont();
+    ASSERT_TRUE(WaitWithEvents([&] {
+        p = ReadPanes();
+        return IsInKitIdleFunction() == 1 && p.viewer && p.valueLabelText == "A2 Value:" &&
+               Shows(p.valueLabel, "A2 Value:", bold);
+    })) << p.valueLabelText;
+    EXPECT_GT(DarkPixels(lcd(), p.valuePart), 0) << "the value";
+    EXPECT_GT(DarkPixels(lcd(), p.formulaPart), 0) << "the formula";
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Up, ""));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        p = ReadPanes();
+        return IsInKitIdleFunction() == 1 && p.valueLabelText == "A1 Value:" && Shows(p.valueLabel, "A1 Value:", bold);
+    })) << p.valueLabelText;
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedAndResizable, SpreadsheetEditingModes, ::testing::Values(0, 1));
 
 } // namespace spreadsheet_editing_test
