@@ -13,9 +13,15 @@ SpreadSheetMode::SpreadSheetMode(SpreadSheetWindow* g) : SCWMode(g), grid(g) {}
 
 SpreadSheetMode::~SpreadSheetMode() = default;
 
-void SpreadSheetMode::OnMouseEnterEvent(SCEvent&) {}
+// A mode that scrolls while the pen is held at an edge does so only while
+// the pen is over the grid.
+void SpreadSheetMode::OnMouseEnterEvent(SCEvent&) {
+    if (autoScroll && active) grid->StartScrollTimer();
+}
 
-void SpreadSheetMode::OnMouseExitEvent(SCEvent&) {}
+void SpreadSheetMode::OnMouseExitEvent(SCEvent&) {
+    if (autoScroll) grid->EndScrollTimer();
+}
 
 QDPoint SpreadSheetMode::ScreenPoint(const SCEvent& e) {
     lastPoint = QDPoint(static_cast<short>(e.point.x + grid->clientRect.left),
@@ -92,8 +98,12 @@ void SpreadSheetDragMode::OnLButtonDownEvent(SCEvent& e) {
         grid->SetCursor(lastPoint);
         startCell = grid->GetDropCursor();
     }
-    if (clipboard && clipboard->Document()) active = true;
-    else OnLButtonUpEvent(e);
+    if (clipboard && clipboard->Document()) {
+        grid->StartScrollTimer();
+        active = true;
+    } else {
+        OnLButtonUpEvent(e);
+    }
 }
 
 void SpreadSheetDragMode::OnMouseMoveEvent(SCEvent& e) {
@@ -117,6 +127,7 @@ void SpreadSheetDragMode::OnMouseExitEvent(SCEvent& e) {
 
 void SpreadSheetDragMode::OnLButtonUpEvent(SCEvent& e) {
     ScreenPoint(e);
+    grid->EndScrollTimer();
     const bool cancel = active ? startCell == grid->GetDropCursor() : true;
     active = false;
     grid->DragAndDrop(cancel);
@@ -146,6 +157,7 @@ void SpreadSheetWaitForDropMode::OnMouseExitEvent(SCEvent& e) {
 
 void SpreadSheetWaitForDropMode::OnLButtonUpEvent(SCEvent& e) {
     ScreenPoint(e);
+    grid->EndScrollTimer();
     if (!active) return;
     grid->SetCursor(lastPoint);
     grid->Drop();

@@ -186,8 +186,19 @@ public:
     // tab-separated text, onto the desktop's; false (nothing copied) for two
     // markings, in text echo or short of memory.
     bool CopySelection(bool cut);
+    // The pointer captured (and the auto-scroll timer started), and both
+    // released again.
     void StartCapture();
     void EndCapture();
+    // Auto-scroll while the pen drags a selection, a drop cursor or a
+    // reference: each tick of the timer scrolls one row or column towards
+    // the edge the pen is held at (within kAutoScrollZone pixels inside it).
+    static constexpr unsigned short kScrollTimerId = 1001;
+    static constexpr int kScrollTimerTicks = 9;
+    static constexpr int kAutoScrollZone = 5;
+    void StartScrollTimer();
+    void EndScrollTimer();
+    void SetScrollOffset(const KitPoint& p);
     // The drop cursor: shown or hidden, put on the cell cursor, moved
     // under the pen.
     void UpdateDragCursor(bool show, bool atCursor);

@@ -40,6 +40,8 @@ namespace {
 constexpr unsigned short kInputKeyDelete = 600;
 constexpr unsigned short kInputClearSignal = 16600;
 constexpr unsigned short kInputDragObjectRequest = 3854;
+constexpr unsigned short kInputVScrolled = 136 + 16 * SpreadSheetWindow::kVScrollId;
+constexpr unsigned short kInputHScrolled = 136 + 16 * SpreadSheetWindow::kHScrollId;
 constexpr int kLargestFill = 500;
 constexpr int kFormatCreateLimit = 499;
 constexpr int kNarrowestColumn = 20;
@@ -121,9 +123,30 @@ QDCellReference SpreadSheetWindow::StartSelectionFromPoint(const KitPoint& p) co
 
 void SpreadSheetWindow::StartCapture() {
     if (!(status & StatusOwnsPointer)) CapturePointer();
+    StartScrollTimer();
 }
 
-void SpreadSheetWindow::EndCapture() { ReleasePointer(); }
+void SpreadSheetWindow::EndCapture() {
+    // Every capture the grid holds.
+    for (int i = 0; i < 64 && (status & StatusOwnsPointer); ++i) ReleasePointer();
+    EndScrollTimer();
+}
+
+void SpreadSheetWindow::StartScrollTimer() {
+    scrollDirection = QDCellReference(0, 0);
+    if (KitMessageQueue* q = MessageQueue()) q->SetTimer(this, kScrollTimerId, kScrollTimerTicks, kScrollTimerTicks);
+}
+
+void SpreadSheetWindow::EndScrollTimer() {
+    if (KitMessageQueue* q = MessageQueue()) q->KillTimer(this, kScrollTimerId);
+}
+
+void SpreadSheetWindow::SetScrollOffset(const KitPoint& p) {
+    const int down = (p.y >= gridRect.bottom - kAutoScrollZone ? 1 : 0) - (p.y <= gridRect.top + kAutoScrollZone ? 1 : 0);
+    const int right =
+        (p.x >= gridRect.right - kAutoScrollZone ? 1 : 0) - (p.x <= gridRect.left + kAutoScrollZone ? 1 : 0);
+    scrollDirection = QDCellReference(static_cast<short>(down), static_cast<short>(right));
+}
 
 void SpreadSheetWindow::StartSelection(const KitPoint& p, QDCellRange& range) {
     QDCellReference first = StartSelectionFromPoint(p);
@@ -135,6 +158,7 @@ void SpreadSheetWindow::StartSelection(const KitPoint& p, QDCellRange& range) {
 
 bool SpreadSheetWindow::ExtendSelection(const KitPoint& p, QDCellRange& range) {
     SheetDrawingPair pair(this);
+    SetScrollOffset(p);
     QDCellReference c = CellFromPoint(p);
     c.ClipToGrid();
     if (range.separateCount >= SS_EDITOR_SEPARATE_MAX) {
@@ -373,6 +397,7 @@ void SpreadSheetWindow::UpdateDragCursor(bool show, bool atCursor) {
 }
 
 void SpreadSheetWindow::SetCursor(const KitPoint& p) {
+    SetScrollOffset(p);
     QDCellReference c = CellFromPoint(p);
     c.ClipToGrid();
     if (!dragCursorShown) return;
@@ -655,6 +680,19 @@ unsigned short SpreadSheetWindow::OnInput(const KitMessage& m, bool& handled) {
         if (mode.Get()) mode->OnGetDragObject(static_cast<QDDragAndDropObject*>(m.pointer));
         return 0;
     }
+    case MsgTimer:
+        if (m.data != kScrollTimerId) break;
+        ScrollGrid(firstRow + scrollDirection.row, firstCol + scrollDirection.col);
+        TakePendingMode();
+        if (auto* held = dynamic_cast<SpreadSheetMode*>(mode.Get())) held->OnTimer();
+        return 0;
+    case kInputVScrolled:
+    case kInputHScrolled:
+        // The bars never take the focus themselves: the grid takes it.
+        MoveFocusTree(this);
+        if (m.type == kInputVScrolled) ScrollGrid(static_cast<short>(m.number), firstCol);
+        else ScrollGrid(firstRow, static_cast<short>(m.number));
+        return 0;
     case MsgCopy:
         CopySelection(false);
         return 0;

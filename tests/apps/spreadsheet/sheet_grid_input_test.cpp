@@ -17,6 +17,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/KitScrollBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "SheetFixture.h"
 
@@ -278,6 +279,88 @@ TEST_F(SheetGridInput, CopyAndCutHandTheDesktopTabSeparatedText) {
     EXPECT_EQ(desktop.texts().size(), handed);
     EXPECT_EQ(kit->frame->GetClipboard(), copied) << "the clipboard keeps the earlier copy";
     EXPECT_EQ(Shown("A1"), "1") << "a refused cut clears nothing";
+}
+
+// A pen held at the grid's edge while it marks scrolls the grid on each
+// tick of the timer (nine toolkit ticks), and the marking follows; lifting
+// the pen ends it. The ticks are driven here, never waited for.
+TEST_F(SheetGridInput, HoldingThePenAtAnEdgeScrollsWhileMarking) {
+    auto send = [&](unsigned short type, KitPoint p) {
+        KitMessage m = kittest::Pen(type, p.x, p.y);
+        m.target = grid;
+        grid->Message(m);
+        Run({});
+    };
+    auto tick = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            kit->queue->TimerTick();
+            Run({});
+        }
+    };
+    const KitRect g = grid->gridRect;
+    send(MsgPointerDown, Centre("B2"));
+    const KitPoint bottom(Centre("B2").x, static_cast<short>(g.bottom - 2));
+    send(MsgPointerMove, bottom);
+    const int shownRows = grid->lastRow;
+    const int endRow = grid->selection.AbsRow1();
+    tick(8);
+    EXPECT_EQ(grid->firstRow, 1) << "not before the ninth tick";
+    tick(1);
+    EXPECT_EQ(grid->firstRow, 2);
+    EXPECT_EQ(grid->selection.AbsRow1(), endRow + 1) << "the marking follows the held pen";
+    tick(9 * 3);
+    EXPECT_EQ(grid->firstRow, 5);
+    EXPECT_EQ(grid->lastRow, shownRows + 4);
+
+    // Towards the right edge the columns scroll; away from the edges nothing.
+    send(MsgPointerMove, KitPoint(static_cast<short>(g.right - 1), static_cast<short>((g.top + g.bottom) / 2)));
+    tick(9);
+    EXPECT_EQ(grid->firstRow, 5);
+    EXPECT_EQ(grid->firstCol, 2);
+    send(MsgPointerMove, Centre("D8"));
+    tick(18);
+    EXPECT_EQ(grid->firstCol, 2);
+
+    send(MsgPointerUp, Centre("D8"));
+    send(MsgPointerDown, Centre("D8"));
+    send(MsgPointerMove, KitPoint(Centre("D8").x, static_cast<short>(g.bottom - 1)));
+    send(MsgPointerUp, KitPoint(Centre("D8").x, static_cast<short>(g.bottom - 1)));
+    const int firstAfter = grid->firstRow;
+    tick(27);
+    EXPECT_EQ(grid->firstRow, firstAfter) << "no scrolling once the pen is lifted";
+
+    // A dragged block: the drop cursor follows the scrolled rows and the
+    // block lands where the pen is lifted.
+    grid->ScrollGrid(1, 1);
+    Put("A1", "5");
+    Tap(Centre("A1"));
+    send(MsgPointerDown, Centre("A1"));
+    ASSERT_EQ(grid->GetSpreadSheetModeId(), SpreadSheetWindow::kDragMode);
+    const KitPoint edge(Centre("A1").x, static_cast<short>(g.bottom - 1));
+    send(MsgPointerMove, edge);
+    const int dropRow = grid->GetDropCursor().AbsRow();
+    tick(18);
+    EXPECT_EQ(grid->firstRow, 3);
+    EXPECT_EQ(grid->GetDropCursor().AbsRow(), dropRow + 2);
+    send(MsgPointerUp, edge);
+    EXPECT_EQ(Shown(("A" + std::to_string(dropRow + 2)).c_str()), "5");
+}
+
+// The scroll bars move the view and give the grid the focus.
+TEST_F(SheetGridInput, ScrollBarsMoveTheView) {
+    ASSERT_NE(grid->vScrollBar, nullptr);
+    ASSERT_NE(grid->hScrollBar, nullptr);
+    kit->pm->MoveFocusTree(kit->base);
+    KitMessage down(136 + 16 * SpreadSheetWindow::kVScrollId, grid, grid->vScrollBar, 1);
+    down.number = 40;
+    grid->Message(down);
+    EXPECT_EQ(grid->firstRow, 40);
+    EXPECT_EQ(kit->pm->inputThing, grid);
+    KitMessage right(136 + 16 * SpreadSheetWindow::kHScrollId, grid, grid->hScrollBar, 1);
+    right.number = 7;
+    grid->Message(right);
+    EXPECT_EQ(grid->firstCol, 7);
+    EXPECT_EQ(grid->firstRow, 40);
 }
 
 // One copied cell fills a selected range.
