@@ -15,6 +15,7 @@
 #include "apps/spreadsheet/SheetErrors.h"
 #include "apps/spreadsheet/SheetFormulaParse.h"
 #include "apps/spreadsheet/SheetReferenceNodes.h"
+#include "cas/kernel/CasErrWin.h"
 #include "cas/kernel/ExternCopy.h"
 #include "cas/kernel/ExternInterface.h"
 #include "cas/kernel/Nodes.h"
@@ -24,9 +25,11 @@
 #include "core/QDString.h"
 #include "core/streams/MemoryFileSystem.h"
 #include "numbers/format/ObcdOperators.h"
+#include "system/Messages.h"
 #include "system/SetupFlags.h"
 #include "tests/toolkit/widgets/WidgetTestSupport.h"
 #include "toolkit/kit/KitTextThing.h"
+#include "toolkit/widgets/ErrorWindow.h"
 
 namespace {
 
@@ -257,6 +260,34 @@ TEST_F(SheetCellEntry, ErrorsAgainstResults) {
         EXPECT_EQ(IsBreakExpression(c.tree), c.isBreak) << c.error;
         extern_delete(c.tree, std::free);
     }
+}
+
+// The sheet's error window: codes up to 500 are the CAS's and show as the
+// CAS error window shows them; larger ones are the sheet's own message
+// numbers under "ERROR!".
+TEST_F(SheetCellEntry, ErrorWindowTellsCasCodesFromSheetMessages) {
+    static std::vector<std::string> shown;
+    shown.clear();
+    const ErrorWindowPresenter saved = SetErrorWindowPresenter([](const char* title, const char* text, bool) {
+        shown.push_back(std::string(title ? title : "") + "|" + (text ? text : ""));
+        return 1002;
+    });
+    for (int code : {9, 500}) {
+        CasErrWin(code);
+        SSErrWin(code);
+        ASSERT_EQ(shown.size(), 2u) << code;
+        EXPECT_EQ(shown[1], shown[0]) << code;
+        EXPECT_NE(shown[1], std::string(GetLangText(340)) + "|" + GetLangText(code)) << "not the message numbered " << code;
+        shown.clear();
+    }
+    for (int code : {501, 1452, 1504}) {
+        SSErrWin(code);
+        ASSERT_EQ(shown.size(), 1u) << code;
+        EXPECT_EQ(shown[0], std::string(GetLangText(340)) + "|" + GetLangText(code)) << code;
+        shown.clear();
+    }
+    EXPECT_STREQ(GetLangText(1504), "Data outside range");
+    SetErrorWindowPresenter(saved);
 }
 
 // A failed formula: refused (cell empty, error and position returned) or,
