@@ -38,12 +38,15 @@ struct View {
     std::string box;  // the text of an open message box
 };
 
-View Read(QDCellReference cell = QDCellReference(1, 1)) {
-    View v;
+// False when the calculator could not be parked (busy with a timer tick,
+// say): nothing was read.
+bool ReadOnce(QDCellReference cell, View& v) {
+    v = View();
     CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return v;
+    if (!park.Parked()) return false;
+    if (!KitThing::Presentation()) return true;
     auto* w = FindThing<SpreadSheetModuleWindow>();
-    if (!w || !w->IsVisible() || !w->Grid()) return v;
+    if (!w || !w->IsVisible() || !w->Grid()) return true;
     v.sheet = true;
     v.cursor = w->Grid()->GetCursor();
     v.editing = w->Editing();
@@ -54,6 +57,13 @@ View Read(QDCellReference cell = QDCellReference(1, 1)) {
         v.display = static_cast<SheetDataCell*>(c)->Display() ? static_cast<SheetDataCell*>(c)->Display() : "";
     v.cellRect = w->Grid()->OnScreenRectFromCell(cell);
     if (auto* box = FindThing<KitMessageWindow>(); box && box->IsVisible()) v.box = box->text2 ? box->text2 : "?";
+    return true;
+}
+
+// What the calculator shows, read once it could be parked.
+View Read(QDCellReference cell = QDCellReference(1, 1)) {
+    View v;
+    WaitWithEvents([&] { return ReadOnce(cell, v); });
     return v;
 }
 

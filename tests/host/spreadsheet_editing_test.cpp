@@ -42,18 +42,28 @@ struct Sheet {
     KitRect cellRect;
 };
 
-Sheet Read(QDCellReference cell = QDCellReference(1, 1)) {
-    Sheet s;
+// False when the calculator could not be parked (busy with a timer tick,
+// say): nothing was read.
+bool ReadOnce(QDCellReference cell, Sheet& s) {
+    s = Sheet();
     CalculatorParkScope park;
-    if (!park.Parked() || !KitThing::Presentation()) return s;
+    if (!park.Parked()) return false;
+    if (!KitThing::Presentation()) return true;
     auto* w = FindThing<SpreadSheetModuleWindow>();
-    if (!w || !w->IsVisible() || !w->Grid()) return s;
+    if (!w || !w->IsVisible() || !w->Grid()) return true;
     s.open = true;
     s.editing = w->Editing();
     s.cursor = w->Grid()->GetCursor();
     s.selection = w->Grid()->selection;
     s.selectionActive = w->Grid()->selectionActive;
     s.cellRect = w->Grid()->OnScreenRectFromCell(cell);
+    return true;
+}
+
+// What the calculator shows, read once it could be parked.
+Sheet Read(QDCellReference cell = QDCellReference(1, 1)) {
+    Sheet s;
+    WaitWithEvents([&] { return ReadOnce(cell, s); });
     return s;
 }
 
@@ -185,32 +195,39 @@ struct Panes {
     KitRect valuePart, formulaPart;
 };
 
+// What the sheet window shows, from the calculator while it is parked.
+void ReadPanesOnce(Panes& p) {
+    auto* w = FindThing<SpreadSheetModuleWindow>();
+    if (!w || !w->IsVisible()) return;
+    p.editing = w->Editing();
+    if (QDSpreadSheetEdit* e = w->EntryLine(); e && e->text) {
+        p.entry = e->text->fullRect;
+        p.entryText = e->DataGet().Text();
+    }
+    if (QDAlphaToolbar* t = w->Toolbar(); t && t->AlphaShown() && t->alphaPane->IsVisible()) {
+        QDKeyGrid* grid = t->alphaPane->letterGrid;
+        p.letters = true;
+        p.page = std::string(QDAlphaToolbarPane::kLetters).substr(0, grid->columns);
+        p.keyFont = grid->contents[QDKeyGrid::ContentsNormal]->GetFont(0);
+        for (int i = 0; i < grid->columns; ++i) p.keys.push_back(grid->GetKeyRect(KitPoint(static_cast<short>(i), 0)));
+    }
+    auto* v = dynamic_cast<SpreadSheetEditModuleWindow*>(w->CellViewer());
+    if (v && v->IsVisible() && v->Content() && v->Content()->valueBox) {
+        SpreadSheetEditWindow* c = v->Content();
+        p.viewer = true;
+        p.valueLabel = c->valueBox->fullRect;
+        p.valueLabelText = c->valueBox->GetText();
+        p.valuePart = c->valueWindow->fullRect;
+        p.formulaPart = c->formulaWindow->fullRect;
+    }
+}
+
+// Read once the calculator could be parked.
 Panes ReadPanes() {
     Panes p;
-    Parked([&] {
-        auto* w = FindThing<SpreadSheetModuleWindow>();
-        if (!w || !w->IsVisible()) return;
-        p.editing = w->Editing();
-        if (QDSpreadSheetEdit* e = w->EntryLine(); e && e->text) {
-            p.entry = e->text->fullRect;
-            p.entryText = e->DataGet().Text();
-        }
-        if (QDAlphaToolbar* t = w->Toolbar(); t && t->AlphaShown() && t->alphaPane->IsVisible()) {
-            QDKeyGrid* grid = t->alphaPane->letterGrid;
-            p.letters = true;
-            p.page = std::string(QDAlphaToolbarPane::kLetters).substr(0, grid->columns);
-            p.keyFont = grid->contents[QDKeyGrid::ContentsNormal]->GetFont(0);
-            for (int i = 0; i < grid->columns; ++i) p.keys.push_back(grid->GetKeyRect(KitPoint(static_cast<short>(i), 0)));
-        }
-        auto* v = dynamic_cast<SpreadSheetEditModuleWindow*>(w->CellViewer());
-        if (v && v->IsVisible() && v->Content() && v->Content()->valueBox) {
-            SpreadSheetEditWindow* c = v->Content();
-            p.viewer = true;
-            p.valueLabel = c->valueBox->fullRect;
-            p.valueLabelText = c->valueBox->GetText();
-            p.valuePart = c->valueWindow->fullRect;
-            p.formulaPart = c->formulaWindow->fullRect;
-        }
+    WaitWithEvents([&] {
+        p = Panes();
+        return Parked([&] { ReadPanesOnce(p); });
     });
     return p;
 }
