@@ -77,9 +77,10 @@ QDAlphaToolbar::QDAlphaToolbar(KitRect rect) : QDResizableTabbedWindow(rect) {
 }
 
 QDAlphaToolbar::~QDAlphaToolbar() {
-    // The pane is the toolbar's own, shown or not: taken out before the
-    // window deletes its children.
-    if (savedPane != -1) QDWindow::Remove(alphaPane, 0);
+    // The tool panes go back in (the window deletes only the children it
+    // holds) and the letter pane, the toolbar's own, shown or not, is taken
+    // out before the window deletes its children.
+    if (savedPane != -1) RestorePanes();
     delete alphaPane;
 }
 
@@ -93,15 +94,19 @@ void QDAlphaToolbar::ActivateAlpha() {
     QDWindow::Add(alphaPane, 0);
 }
 
-void QDAlphaToolbar::DisableAlpha() {
-    if (savedPane == -1) return;
-    SheetDrawingPair pair(this);
+void QDAlphaToolbar::RestorePanes() {
     QDWindow::Remove(alphaPane, 0);
     if (tabButton) QDWindow::Add(tabButton, 0);
     clientRect = savedClient;
     if (savedPane != 0) ActivateSecondPane();
     else ActivateFirstPane();
     savedPane = -1;
+}
+
+void QDAlphaToolbar::DisableAlpha() {
+    if (savedPane == -1) return;
+    SheetDrawingPair pair(this);
+    RestorePanes();
     KitMessage resize(kResizeMessage, this, this);
     resize.rect = fullRect;
     QDResizableTabbedWindow::Message(resize);

@@ -48,4 +48,9 @@ public:
     QDAlphaToolbarPane* alphaPane = nullptr;  // owned
     short savedPane = -1;
     KitRect savedClient;
+
+private:
+    // The letter pane out, the tab button and the tool pane shown before
+    // back in; nothing drawn.
+    void RestorePanes();
 };

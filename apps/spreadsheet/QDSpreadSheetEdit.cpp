@@ -23,7 +23,35 @@ KitMessage Key(KitThing* target, KitThing* source, unsigned short key) {
 QDSpreadString::QDSpreadString(const KitRect& rect, unsigned short id)
     : QDKitString(rect, "", id, 0x101, kMaxLength) {}
 
+void QDSpreadString::UpdateUndoState() {
+    auto state = std::make_unique<Snapshot>();
+    state->text = QDString(GetText() ? GetText() : "");
+    state->cursor = cursorIndex;
+    snapshot = std::move(state);
+}
+
+void QDSpreadString::Undo() {
+    if (!snapshot) return;
+    // The state now becomes the one the next undo goes back to.
+    const std::unique_ptr<Snapshot> back = std::move(snapshot);
+    UpdateUndoState();
+    DataSet(back->text.Text());
+    SetCursorPosByIndex(back->cursor);
+    Redraw();
+}
+
+void QDSpreadString::Release() {
+    QDKitString::Release();
+    snapshot.reset();
+}
+
 unsigned short QDSpreadString::Message(const KitMessage& m) {
+    if (m.type == MsgGainFocus) {
+        const unsigned short answer = QDKitString::Message(m);
+        UpdateUndoState();
+        return answer;
+    }
+    if (m.type == MsgLoseFocus) snapshot.reset();
     if (m.type == MsgKeyDown && (m.data == kEntryKeyUp || m.data == kEntryKeyDown))
         return QDKitString::Message(Key(this, m.source, m.data == kEntryKeyUp ? kEntryKeyStart : kEntryKeyEnd));
     if (m.type == MsgKeyDown && m.data == kEntryKeyEscape) {

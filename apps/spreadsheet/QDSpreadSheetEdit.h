@@ -4,6 +4,8 @@
 // closes its edit state.
 #pragma once
 
+#include <memory>
+
 #include "core/QDString.h"
 #include "toolkit/widgets/QDKitString.h"
 #include "toolkit/widgets/QDWindow.h"
@@ -16,6 +18,13 @@ public:
 
     QDSpreadString(const KitRect& rect, unsigned short id);
     unsigned short Message(const KitMessage& m) override;
+    // Undo goes back to the text and cursor the field had when it
+    // took the focus (or when the grid began typing into it); a second
+    // undo returns to the text before the first.
+    void Undo() override;
+    void Release() override;
+    // The state undo goes back to is taken now.
+    void UpdateUndoState();
 
     // True when the text is not empty and wholly marked.
     bool IsSelectAll() const;
@@ -25,6 +34,14 @@ public:
     void AutoFormulaDataSet(const char* text);
     // Whether a tapped cell goes into the text as a reference.
     bool ShouldInsertCellText();
+
+private:
+    // What undo goes back to: the text and the cursor.
+    struct Snapshot {
+        QDString text;
+        short cursor = 0;
+    };
+    std::unique_ptr<Snapshot> snapshot;
 };
 
 class QDSpreadSheetEdit : public QDWindow {

@@ -14,6 +14,7 @@ constexpr unsigned short kEchoMsgKey = 31;
 SpreadSheetTextEchoMode::SpreadSheetTextEchoMode(SpreadSheetWindow* grid, SpreadSheetModuleWindow* owner, bool clear)
     : SpreadSheetSelectMode(grid), owner(owner), clearFirst(clear) {
     QDSpreadString* text = owner->GetEdit();
+    if (text) text->UpdateUndoState();
     if (text && !clear) text->DeleteMarkedText();
     if (text) savedText = QDString(text->GetText() ? text->GetText() : "");
     UpdateText();

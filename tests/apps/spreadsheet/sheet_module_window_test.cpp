@@ -281,6 +281,11 @@ TEST_F(SheetModuleWindow, TheLetterPaneShowsWhileACellIsEdited) {
     EXPECT_TRUE(toolbar->AlphaShown()) << "the entry line's focus opens it too";
     Key(13);
     EXPECT_FALSE(toolbar->AlphaShown());
+
+    // The window closes while the letter pane is shown: the tool panes,
+    // out of the toolbar meanwhile, go with it (the leak check sees them).
+    Type("9");
+    ASSERT_TRUE(toolbar->AlphaShown());
 }
 
 // A tapped cell goes into a formula being typed as its reference: after a
@@ -418,6 +423,47 @@ TEST_F(SheetModuleWindow, TheCellViewerFollowsTheCursorCell) {
     Tap(button->fullRect.Center());
     EXPECT_EQ(window->CellViewer(), nullptr) << "the button closes it";
     EXPECT_EQ(frame->ActiveWindow(), window);
+}
+
+} // namespace
+
+namespace {
+
+// Undo in the entry line goes back to the text it had when the edit
+// began; a second undo returns to the text before the first.
+TEST_F(SheetModuleWindow, UndoInTheEntryLineGoesBackToTheEditsStart) {
+    Put(1, 1, "7");
+    auto undo = [&] {
+        KitMessage m(3846, frame, nullptr);
+        kit->queue->Push(&m);
+        kit->queue->Flush();
+    };
+    // The cursor cell's text comes into the entry line.
+    Key(kDown);
+    Key(kUp);
+    ASSERT_EQ(EntryText(), "7");
+    Tap(window->EntryLine()->text->fullRect.Center());
+    ASSERT_TRUE(window->Editing());
+    Type("12");
+    ASSERT_EQ(EntryText(), "12") << "the tap marked the whole text";
+    undo();
+    EXPECT_EQ(EntryText(), "7");
+    undo();
+    EXPECT_EQ(EntryText(), "12");
+    Key(27);
+
+    // Typed on the grid: the edit began with the cell's own text.
+    Key(kRight);
+    Type("5+6");
+    ASSERT_EQ(EntryText(), "5+6");
+    undo();
+    EXPECT_EQ(EntryText(), "");
+    undo();
+    EXPECT_EQ(EntryText(), "5+6");
+    Key(13);
+    QDString b1;
+    window->Document()->GetDataCell(1, 2)->GetEditString(b1);
+    EXPECT_STREQ(b1.Text(), "5+6");
 }
 
 } // namespace
