@@ -112,7 +112,11 @@ void SpreadSheetTextEchoMode::OnMouseMoveEvent(SCEvent& e) {
 }
 
 void SpreadSheetTextEchoMode::OnTimer() {
-    if (active) grid->Extend2ndSelection(lastPoint);
+    if (!active) return;
+    // The grid scrolled under the held pen: the range picked grows with it.
+    grid->Extend2ndSelection(lastPoint);
+    const QDString picked = static_cast<QDString>(grid->Get2ndSelection());
+    InsertText(picked.Text(), false);
 }
 
 void SpreadSheetTextEchoMode::OnLButtonUpEvent(SCEvent& e) {

@@ -239,6 +239,7 @@ void SpreadSheetWindow::Start2ndSelection(const KitPoint& p) {
 }
 
 void SpreadSheetWindow::Extend2ndSelection(const KitPoint& p) {
+    SetScrollOffset(p);
     QDCellReference c = CellFromPoint(p);
     c.ClipToGrid();
     secondSelection.SetSecond(c);

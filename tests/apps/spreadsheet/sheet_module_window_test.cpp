@@ -467,3 +467,33 @@ TEST_F(SheetModuleWindow, UndoInTheEntryLineGoesBackToTheEditsStart) {
 }
 
 } // namespace
+
+namespace {
+
+// A reference picked with the pen held at the grid's bottom edge grows as
+// the grid scrolls on each tick of its timer.
+TEST_F(SheetModuleWindow, APickHeldAtTheEdgeScrollsAndGrows) {
+    SpreadSheetWindow* grid = window->Grid();
+    Type("=sum(");
+    const KitPoint b2 = grid->OnScreenRectFromCell(QDCellReference(2, 2)).Center();
+    const KitPoint edge(b2.x, static_cast<short>(grid->gridRect.bottom - 2));
+    for (const KitMessage& m : {kittest::Pen(MsgPointerDown, b2.x, b2.y), kittest::Pen(MsgPointerMove, edge.x, edge.y)}) {
+        KitMessage queued = m;
+        kit->queue->Push(&queued);
+        kit->queue->Flush();
+    }
+    const int lastShown = grid->CellFromPoint(edge).row;
+    ASSERT_EQ(EntryText(), "=sum(B2:B" + std::to_string(lastShown));
+    for (int i = 0; i < 9; ++i) {
+        kit->queue->TimerTick();
+        kit->queue->Flush();
+    }
+    EXPECT_EQ(grid->firstRow, 2);
+    EXPECT_EQ(EntryText(), "=sum(B2:B" + std::to_string(lastShown + 1));
+    KitMessage up = kittest::Pen(MsgPointerUp, edge.x, edge.y);
+    kit->queue->Push(&up);
+    kit->queue->Flush();
+    EXPECT_EQ(EntryText(), "=sum(B2:B" + std::to_string(lastShown + 1));
+}
+
+} // namespace
