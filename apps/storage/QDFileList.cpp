@@ -214,6 +214,14 @@ unsigned short QDFileList::Message(const KitMessage& m) {
     switch (m.type) {
     case MsgClose:
         return parent ? parent->Message(m) : 0;
+    case MsgShow: {
+        // The plain list selects its first entry when shown; a tree has no
+        // chosen line until the user picks one.
+        KitThing* before = selected;
+        const unsigned short r = KitVertList::Message(m);
+        if (!before) selected = nullptr;
+        return r;
+    }
     case MsgGainFocus: {
         KitThing* keep = selected;
         const unsigned short r = KitVertList::Message(m);

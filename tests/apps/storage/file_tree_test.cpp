@@ -339,3 +339,22 @@ TEST(FileTree, ResizeLineFitsTheLists) {
 }
 
 } // namespace file_tree_tests
+
+namespace file_tree_tests {
+
+// Guards showing a tree: the list selects nothing by itself, so no line
+// counts as chosen before the user picks one.
+TEST(FileTree, ShowingSelectsNothing) {
+    widgettest::WidgetKit kit;
+    auto* root = new QDFileWindow(KitRect(0, 0, 319, 400), kit.frame, 1, 2);
+    for (const char* n : {"a", "b"}) root->AddToEnd(new QDLineItem(n, 2, 0, 0xA041, 0), 0);
+    root->PositionAndSize();
+    kit.frame->Add(root, 1);
+    kit.Drain();
+    EXPECT_EQ(root->GetSelected(), nullptr);
+    root->SelectItem(root->first->next);
+    root->Message(KitMessage(MsgShow, root, root));
+    EXPECT_EQ(root->GetSelected(), root->first->next);
+}
+
+} // namespace file_tree_tests
