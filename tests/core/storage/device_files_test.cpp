@@ -491,3 +491,30 @@ TEST(DeviceFiles, EntryRecordConversions) {
 }
 
 } // namespace
+
+namespace {
+
+// Guards the 32-bit sizes of the drive against host files of 4 GiB and
+// more: they read as the largest size, never as their size modulo 4 GiB
+// (a 5 GiB file would read as 1 GiB). The files are sparse.
+TEST_F(DeviceFilesDrive, HugeHostFilesReadAsTheLargestSize) {
+    const struct {
+        long long size;
+        uint32_t read;
+    } cases[] = {{(4LL << 30) - 1, 0xFFFFFFFFu}, {4LL << 30, 0xFFFFFFFFu}, {5LL << 30, 0xFFFFFFFFu}, {3LL << 30, 3u << 30}};
+    StorageAPI api;
+    for (const auto& c : cases) {
+        PutHost(Host("big.bin"), "");
+        if (truncate(Host("big.bin").c_str(), c.size) != 0) GTEST_SKIP() << "no sparse files here";
+        tagFindEntry entry;
+        ASSERT_EQ(api.Dfile_GetFileInfo(D("big.bin").data(), &entry), 0);
+        EXPECT_EQ(entry.dataSize, c.read) << c.size;
+        DfileSearchState state;
+        StorageChar name[StorageAPI::kPathUnits];
+        tagFindEntry listed;
+        ASSERT_EQ(api.Dfile_FindFirst(D("*.bin").data(), state, name, &listed, 1), 0);
+        EXPECT_EQ(listed.dataSize, c.read) << c.size;
+    }
+}
+
+} // namespace
