@@ -363,6 +363,25 @@ TEST_F(SheetGridInput, ScrollBarsMoveTheView) {
     EXPECT_EQ(grid->firstRow, 40);
 }
 
+// A paste onto two markings lands in the second, and the first is taken
+// off: nothing is left marked that the paste did not fill.
+TEST_F(SheetGridInput, PasteOntoTwoMarkingsDropsTheFirst) {
+    Put("A1", "1");
+    Put("A2", "2");
+    kit->frame->SetClipboard(new QDSpreadSheetClipboard(doc, Range("A1", "A2")));
+    Tap(Letter(2));
+    Tap(Letter(3));
+    ASSERT_EQ(grid->selection.separateCount, 2);
+    Send(MsgPaste);
+    EXPECT_EQ(Column('C', 1, 2), "1,2");
+    EXPECT_EQ(Column('B', 1, 2), ",");
+    EXPECT_LT(grid->selection.separateCount, 2);
+    EXPECT_TRUE(grid->preSelection == QDCellRange()) << "the first marking is gone";
+    Send(MsgKeyDown, 600);
+    EXPECT_EQ(Column('C', 1, 2), ",") << "Delete clears the pasted block";
+    EXPECT_EQ(Shown("A1"), "1");
+}
+
 // One copied cell fills a selected range.
 TEST_F(SheetGridInput, OneCellPastesIntoARange) {
     Put("A1", "7");
