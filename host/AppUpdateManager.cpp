@@ -33,15 +33,12 @@ const char* const AppUpdateManager::kHelperArgument = "--update-check";
 void AppUpdateManager::SetHelperProgram(const QString& path) { helperProgram() = path; }
 QString AppUpdateManager::HelperProgram() { return helperProgram(); }
 
-AppUpdateManager::AppUpdateManager(QWidget* parent, const QLocale& locale)
-    : QDialog(parent),
+AppUpdateManager::AppUpdateManager(QObject* parent, const QLocale& locale)
+    : QObject(parent),
       version(StringResource().getMessage(9000)),
       language(locale.name().section('_', 0, 0)),
       application(kApplication),
-      platform("02") {
-    setMinimumSize(size());
-    setMaximumSize(size());
-}
+      platform("02") {}
 
 AppUpdateManager::~AppUpdateManager() {
     dropHelper();

@@ -14,12 +14,13 @@
 // calculator for the rest of its run. Without a helper program set, the
 // check runs in this process.
 //
-// A QDialog that is never shown, so it can parent the network objects of a
-// process without a main widget. Desktop thread only.
+// A plain object that parents the network objects of a process without a
+// main widget: it shows nothing, and a widget made at start-up would load
+// the widget style, some ten milliseconds, for nothing. Desktop thread only.
 #pragma once
 
 #include <QByteArray>
-#include <QDialog>
+#include <QObject>
 #include <QList>
 #include <QLocale>
 #include <QSslError>
@@ -31,7 +32,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QProcess;
 
-class AppUpdateManager : public QDialog {
+class AppUpdateManager : public QObject {
     Q_OBJECT
 public:
     static constexpr int kMaxRedirects = 5;
@@ -45,7 +46,7 @@ public:
     static const char* const kHelperArgument;
 
     // The language asked about is that of the locale (the system's).
-    explicit AppUpdateManager(QWidget* parent = nullptr, const QLocale& locale = QLocale::system());
+    explicit AppUpdateManager(QObject* parent = nullptr, const QLocale& locale = QLocale::system());
     ~AppUpdateManager() override;
 
     // Builds the query and sends it to the endpoint.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -285,6 +286,15 @@ TEST_F(UpdateDialog, CheckOffAsksNothing) {
     help->OnAppExit();
     help->OnAppExit();
     EXPECT_EQ(help->UpdateChecker(), nullptr);
+}
+
+// The program makes no widget while it starts: the first would load the
+// widget style, the checker included, which only parents network objects.
+TEST_F(UpdateDialog, StartingMakesNoWidget) {
+    const auto before = QApplication::allWidgets().size();
+    app = std::make_unique<Quandrel>();
+    ASSERT_NE(Singleton<QuandrelHelp>::Instance()->UpdateChecker(), nullptr);
+    EXPECT_EQ(QApplication::allWidgets().size(), before);
 }
 
 // The question waits for the window's first frame, which reports itself
