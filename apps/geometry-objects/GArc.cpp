@@ -108,8 +108,10 @@ SCReal garc::span() const {
     return istiny(d) ? ArcTwoPi() : d;
 }
 
-int garc::get_point_count(SCWorldWindow* w) const {
-    const SCReal degrees = radians_to_degrees(span());
+int garc::get_point_count(SCWorldWindow* w) const { return point_count(w, span()); }
+
+int garc::point_count(SCWorldWindow* w, const SCReal& d) const {
+    const SCReal degrees = radians_to_degrees(d);
     if (!degrees.IsFinite()) return 1;
     const int whole = floor(degrees).AsInt();
     if (!w) return whole / 10 + 1;
@@ -119,14 +121,27 @@ int garc::get_point_count(SCWorldWindow* w) const {
 
 int garc::get_points(s_point* points, int n, bool reverse) const {
     if (!points || n < 2) return 0;
-    const s_point c = centre_point() ? centre_point()->as_point() : get_center();
-    const transform step = rotate(span() / plane::Int(n - 1), c);
-    s_point p = point() ? point()->as_point() : c;
-    for (int i = 0; i < n; ++i) {
-        points[reverse ? n - 1 - i : i] = p;
-        p = step * p;
-    }
+    fill_points(points, n, span(), reverse);
     return n;
+}
+
+void garc::fill_points(s_point* points, int n, const SCReal& d, bool reverse) const {
+    const s_point c = centre_point() ? centre_point()->as_point() : get_center();
+    const transform turn = rotate(d / plane::Int(n - 1));
+    s_vector v = (point() ? point()->as_point() : c) - c;
+    for (int i = 0; i < n; ++i) {
+        points[reverse ? n - 1 - i : i] = c + v;
+        v = turn * v;
+    }
+}
+
+std::vector<s_point> garc::sector(int n, const SCReal& d) const {
+    const s_point c = centre_point() ? centre_point()->as_point() : get_center();
+    std::vector<s_point> pts(static_cast<size_t>(n + 2));
+    pts.front() = c;
+    fill_points(pts.data() + 1, n, d, false);
+    pts.back() = c;
+    return pts;
 }
 
 gsegment* garc::as_segment() {
@@ -157,16 +172,14 @@ s_point garc::project_point_on_curve(s_point p, SCReal& t) {
 void garc::draw(SCWorldWindow* w) {
     if (!w || !exists() || !visible()) return;
     const s_point c = centre_point() ? centre_point()->as_point() : get_center();
-    if (ArcNumeric(span()) && ArcNumeric(radius())) {
-        const int n = get_point_count(w);
+    const SCReal d = span();
+    if (ArcNumeric(d) && ArcNumeric(radius())) {
+        const int n = point_count(w, d);
         if (n < 2) return;
         const int drawn = n > kMostDrawnPoints ? kMostDrawnPoints : n;
-        std::vector<s_point> pts(static_cast<size_t>(drawn + 2));
-        pts[0] = c;
-        get_points(pts.data() + 1, drawn, false);
-        pts[static_cast<size_t>(drawn + 1)] = c;
+        const std::vector<s_point> pts = sector(drawn, d);
         if (w->window) w->window->lineWidth = static_cast<unsigned char>(StraightPenWidth(this));
-        for (int i = 1; i < drawn; ++i) w->DrawClippedLine(SWLine(pts[static_cast<size_t>(i)], pts[static_cast<size_t>(i + 1)]), line_color);
+        w->DrawClippedPolyline(pts.data() + 1, drawn, line_color);
         if (w->window) w->window->lineWidth = 1;
         if (!end_point_free && end_point()) {
             end_point()->set_point(pts[static_cast<size_t>(drawn)]);
@@ -180,14 +193,13 @@ void garc::draw(SCWorldWindow* w) {
 }
 
 void garc::draw_shaded(SCWorldWindow* w) {
-    if (!w || !exists() || !visible() || !ArcNumeric(span()) || !ArcNumeric(radius())) return;
-    const int n = get_point_count(w);
+    // The colour of no fill fills nothing: the points are not worked out.
+    if (!w || area_color == SCWorldWindow::NoFill || !exists() || !visible()) return;
+    const SCReal d = span();
+    if (!ArcNumeric(d) || !ArcNumeric(radius())) return;
+    const int n = point_count(w, d);
     if (n < 2) return;
-    const s_point c = centre_point() ? centre_point()->as_point() : get_center();
-    std::vector<s_point> pts(static_cast<size_t>(n + 2));
-    pts[0] = c;
-    get_points(pts.data() + 1, n, false);
-    pts[static_cast<size_t>(n + 1)] = c;
+    const std::vector<s_point> pts = sector(n, d);
     w->DrawPolygon_inner(pts.data(), n + 2, area_color, fill_pattern);
 }
 

@@ -5,6 +5,8 @@
 // distance) that keep Q on the arc.
 #pragma once
 
+#include <vector>
+
 #include "apps/geometry-objects/GCircle.h"
 
 class gsegment;
@@ -85,6 +87,11 @@ public:
 private:
     // The span in radians, 2 pi for P and Q in one direction.
     SCReal span() const;
+    int point_count(SCWorldWindow* w, const SCReal& span) const;
+    // n points from P over the span, each the last turned about the centre.
+    void fill_points(s_point* points, int n, const SCReal& span, bool reverse) const;
+    // The centre, the n arc points and the centre again.
+    std::vector<s_point> sector(int n, const SCReal& span) const;
 
     SCGObject m_end;
     SCGObject m_end_incidence;

@@ -4,6 +4,7 @@
 // and the animation range. Everything is worked out in the standard
 // coordinates of the value and mapped by its placement transform.
 #include <algorithm>
+#include <vector>
 
 #include "apps/geometry-objects/GConic.h"
 #include "apps/geometry-objects/GPoint.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr int ConickEllipsePoints = 37;
-constexpr int ConickArmChords = 16;
+constexpr int kConicEllipsePoints = 37;
+constexpr int kConicArmChords = 16;
 // 1/sqrt 2 to 19 digits.
 constexpr obcd ConickRootHalf = ScConstant({0x07, 0x07, 0x10, 0x67, 0x81, 0x18, 0x65, 0x47, 0x52, 0x44}, 0x0999);
 
@@ -35,36 +36,81 @@ void ConicSetPen(SCWorldWindow* w, int width) {
 int ConicPen(SCWorldWindow* w) { return w->window ? w->window->lineWidth : 1; }
 
 // The 37 world points of an ellipse: the unit vector turned by 10 degrees
-// at a time (no trigonometry per point), mapped by T.
-void ConicEllipsePoints(const s_ellipse& v, s_point* out) {
-    const transform t = v.get_transform();
-    const transform turn = rotate(SCReal(real_Pi) / plane::Int(18));
-    s_vector u(ConicOne(), SCReal());
-    for (int k = 0; k < ConickEllipsePoints; ++k) {
-        out[k] = t * s_point(u);
-        u = turn * u;
-    }
+// at a time (worked out once), mapped by T.
+void ConicEllipsePoints(const transform& t, s_point* out) {
+    static const std::vector<s_point> unit = [] {
+        const transform turn = rotate(SCReal(real_Pi) / plane::Int(18));
+        std::vector<s_point> u(kConicEllipsePoints);
+        s_vector r(ConicOne(), SCReal());
+        for (s_point& p : u) {
+            p = r;
+            r = turn * r;
+        }
+        return u;
+    }();
+    for (int k = 0; k < kConicEllipsePoints; ++k) out[k] = t * unit[static_cast<size_t>(k)];
 }
 
 // The region's box seen in the standard coordinates of a piece's map.
 s_region ConicStandard(const s_region& region, const transform& m) { return m.inverse() * region; }
 
-// The chords of one piece, each clipped to the view.
-void ConicDrawChords(SCWorldWindow* w, const transform& m, SCReal s0, SCReal s1, int chords, bool hyperbola,
-                unsigned short colour) {
+// cosh and sinh of the values a hyperbola's quarters start from and step
+// by, each pair worked out once.
+class ConicHyperbolicCache {
+public:
+    void of(const SCReal& v, SCReal& c, SCReal& s) {
+        for (int i = 0; i < m_count; ++i)
+            if (m_arg[i] == v) {
+                c = m_cosh[i];
+                s = m_sinh[i];
+                return;
+            }
+        c = cosh(v);
+        s = sinh(v);
+        if (m_count < kSize) {
+            m_arg[m_count] = v;
+            m_cosh[m_count] = c;
+            m_sinh[m_count++] = s;
+        }
+    }
+
+private:
+    static constexpr int kSize = 8;
+    SCReal m_arg[kSize];
+    SCReal m_cosh[kSize];
+    SCReal m_sinh[kSize];
+    int m_count = 0;
+};
+
+// The chords of one piece of the curve (cosh s, sinh s) or (s, s²) under T,
+// its standard coordinates mirrored first as flip_x and flip_y say; each
+// chord is clipped to the view.
+void ConicDrawChords(SCWorldWindow* w, const transform& t, bool flip_x, bool flip_y, SCReal s0, SCReal s1, int chords,
+                     ConicHyperbolicCache* hyperbola, unsigned short colour) {
     if (!(s1 - s0 > ConicTiny()) || chords <= 0) return;
     const SCReal step = (s1 - s0) / plane::Int(chords);
-    auto at = [&](const SCReal& s) {
-        return m * (hyperbola ? s_point(cosh(s), sinh(s)) : s_point(s, s * s));
-    };
-    SCReal s = s0;
-    s_point from = at(s);
-    for (int i = 0; i < chords; ++i) {
-        s = s + step;
-        const s_point to = at(s);
-        w->DrawClippedLine(SWLine(from, to), colour);
-        from = to;
+    // Along a hyperbola the next point comes from the addition formulas of
+    // cosh and sinh: no hyperbolic function per chord.
+    SCReal ch, sh, c, n, s = s0;
+    if (hyperbola) {
+        hyperbola->of(step, ch, sh);
+        hyperbola->of(s0, c, n);
     }
+    auto place = [&](const SCReal& x, const SCReal& y) { return t * s_point(flip_x ? -x : x, flip_y ? -y : y); };
+    std::vector<s_point> points(static_cast<size_t>(chords + 1));
+    points[0] = hyperbola ? place(c, n) : place(s, s * s);
+    for (int i = 1; i <= chords; ++i) {
+        if (hyperbola) {
+            const SCReal c2 = c * ch + n * sh;
+            n = n * ch + c * sh;
+            c = c2;
+            points[static_cast<size_t>(i)] = place(c, n);
+        } else {
+            s = s + step;
+            points[static_cast<size_t>(i)] = place(s, s * s);
+        }
+    }
+    w->DrawClippedPolyline(points.data(), chords + 1, colour);
 }
 
 void ConicLabel(SCWorldWindow* w, gobject* o, const s_point& where) {
@@ -84,19 +130,65 @@ int ThicknessOffsets(int pen, int* out) {
     return n;
 }
 
-bool HyperbolaLimits(const s_region& region, const transform& m, SCReal& s0, SCReal& s1) {
-    const s_region b = ConicStandard(region, m);
+namespace {
+
+// acosh and asinh of the box limits a hyperbola's quarters share: the
+// quarters' boxes are one box mirrored, so each value is worked out once.
+class ConicInverseCache {
+public:
+    SCReal acosh_of(const SCReal& x) { return find(x, false); }
+    SCReal asinh_of(const SCReal& y) {
+        // asinh is odd: the mirrored limit needs no new value.
+        if (y < SCReal()) return -find(-y, true);
+        return find(y, true);
+    }
+
+private:
+    SCReal find(const SCReal& v, bool sinh) {
+        for (int i = 0; i < m_count; ++i)
+            if (m_sinh[i] == sinh && m_arg[i] == v) return m_value[i];
+        const SCReal r = sinh ? asinh(v) : acosh(v);
+        if (m_count < kSize) {
+            m_arg[m_count] = v;
+            m_value[m_count] = r;
+            m_sinh[m_count++] = sinh;
+        }
+        return r;
+    }
+    static constexpr int kSize = 8;
+    SCReal m_arg[kSize];
+    SCReal m_value[kSize];
+    bool m_sinh[kSize] = {};
+    int m_count = 0;
+};
+
+// The limits of a quarter from the region's box in its standard
+// coordinates.
+bool ConicHyperbolaBox(const s_region& b, ConicInverseCache& cache, SCReal& s0, SCReal& s1) {
     const SCReal tiny = ConicTiny(), edge = ConicOne() + ConicTiny();
     if (!b.xmin.IsFinite() || !b.xmax.IsFinite() || !b.ymin.IsFinite() || !b.ymax.IsFinite()) return false;
     if (b.xmax < edge) return false;
-    s0 = b.xmin < edge ? SCReal() : acosh(b.xmin);
-    s1 = acosh(b.xmax);
+    s0 = b.xmin < edge ? SCReal() : cache.acosh_of(b.xmin);
+    s1 = cache.acosh_of(b.xmax);
     if (b.ymax < tiny) return false;
-    const SCReal u0 = b.ymin < tiny ? SCReal() : asinh(b.ymin);
-    const SCReal u1 = asinh(b.ymax);
+    const SCReal u0 = b.ymin < tiny ? SCReal() : cache.asinh_of(b.ymin);
+    const SCReal u1 = cache.asinh_of(b.ymax);
     if (u0 < s0) s0 = u0;
     if (u1 > s1) s1 = u1;
     return true;
+}
+
+// The box mirrored in the x axis (flip_y) and in the y axis (flip_x).
+s_region ConicMirrored(const s_region& b, bool flip_x, bool flip_y) {
+    return s_region(flip_x ? -b.xmax : b.xmin, flip_y ? -b.ymax : b.ymin, flip_x ? -b.xmin : b.xmax,
+                    flip_y ? -b.ymin : b.ymax);
+}
+
+} // namespace
+
+bool HyperbolaLimits(const s_region& region, const transform& m, SCReal& s0, SCReal& s1) {
+    ConicInverseCache cache;
+    return ConicHyperbolaBox(ConicStandard(region, m), cache, s0, s1);
 }
 
 bool ParabolaLimits(const s_region& region, const transform& m, SCReal& s0, SCReal& s1) {
@@ -121,7 +213,7 @@ int ParabolaPieces(SCReal s0, SCReal s1, int pen, ParabolaPiece* out) {
         out[n++] = {s0, one, pen > 3 ? 8 : 4};
         s0 = one;
     }
-    out[n++] = {s0, s1, ConickArmChords};
+    out[n++] = {s0, s1, kConicArmChords};
     return n;
 }
 
@@ -140,23 +232,23 @@ void gellipse::draw_with_label(SCWorldWindow* w, int label, unsigned short colou
     const transform t = conic.get_transform();
     switch (conic.type) {
     case CONIC_ELLIPSE: {
-        s_point world[ConickEllipsePoints];
-        ConicEllipsePoints(conic, world);
+        s_point world[kConicEllipsePoints];
+        ConicEllipsePoints(t, world);
         bool seen = false;
         for (const s_point& p : world) seen = seen || w->world.IsInside(p);
         const unsigned char overflow = w->overflow;
         w->overflow = 0;
-        QDPoint screen[ConickEllipsePoints];
-        for (int k = 0; k < ConickEllipsePoints; ++k) screen[k] = w->WorldToScreen(world[k]);
+        QDPoint screen[kConicEllipsePoints];
+        for (int k = 0; k < kConicEllipsePoints; ++k) screen[k] = w->WorldToScreen(world[k]);
         const bool overflowed = w->overflow != 0;
         w->overflow = static_cast<unsigned char>(overflow | w->overflow);
         if (!seen || overflowed) break;
         ConicSetPen(w, 1);
-        for (int k = 1; k < ConickEllipsePoints; ++k) w->DrawClippedLine3(QDLine(screen[k - 1], screen[k]), colour);
+        for (int k = 1; k < kConicEllipsePoints; ++k) w->DrawClippedLine3(QDLine(screen[k - 1], screen[k]), colour);
         int offsets[6];
         const int n = ThicknessOffsets(pen, offsets);
         for (int i = 0; i < n; ++i)
-            for (int k = 1; k < ConickEllipsePoints; ++k) w->Draw_Offset(QDLine(screen[k - 1], screen[k]), colour, offsets[i]);
+            for (int k = 1; k < kConicEllipsePoints; ++k) w->Draw_Offset(QDLine(screen[k - 1], screen[k]), colour, offsets[i]);
         if (label == kLabelCentre) {
             ConicLabel(w, this, conic.p0);
         } else if (label == kLabelAxis) {
@@ -168,21 +260,31 @@ void gellipse::draw_with_label(SCWorldWindow* w, int label, unsigned short colou
         break;
     }
     case CONIC_HYPERBOLA: {
-        const transform rx = reflect_in_x_axis(), ry = reflect_in_y_axis();
-        for (const transform& m : {t, t * rx, t * rx * ry, t * ry}) {
+        // The quarters T, T Rx, T Rx Ry and T Ry: T over the standard
+        // curve mirrored as their reflections say, which see the view's box
+        // mirrored the same way.
+        const s_region box = ConicStandard(w->world, t);
+        ConicInverseCache cache;
+        ConicHyperbolicCache hyperbolic;
+        const struct {
+            bool flip_x, flip_y;
+        } quarters[] = {{false, false}, {false, true}, {true, true}, {true, false}};
+        for (const auto& q : quarters) {
             SCReal s0, s1;
-            if (HyperbolaLimits(w->world, m, s0, s1)) ConicDrawChords(w, m, s0, s1, ConickArmChords, true, colour);
+            if (ConicHyperbolaBox(ConicMirrored(box, q.flip_x, q.flip_y), cache, s0, s1))
+                ConicDrawChords(w, t, q.flip_x, q.flip_y, s0, s1, kConicArmChords, &hyperbolic, colour);
         }
         ConicLabel(w, this, conic.p0);
         break;
     }
     case CONIC_PARABOLA: {
-        for (const transform& m : {t, t * reflect_in_y_axis()}) {
+        for (bool flip : {false, true}) {
             SCReal s0, s1;
-            if (!ParabolaLimits(w->world, m, s0, s1)) continue;
+            if (!ParabolaLimits(w->world, flip ? t * reflect_in_y_axis() : t, s0, s1)) continue;
             ParabolaPiece pieces[2];
             const int n = ParabolaPieces(s0, s1, ConicPen(w), pieces);
-            for (int i = 0; i < n; ++i) ConicDrawChords(w, m, pieces[i].s0, pieces[i].s1, pieces[i].chords, false, colour);
+            for (int i = 0; i < n; ++i)
+                ConicDrawChords(w, t, flip, false, pieces[i].s0, pieces[i].s1, pieces[i].chords, nullptr, colour);
         }
         ConicLabel(w, this, plane::Real(plane::kHalf) * (conic.p0 + conic.p1));
         break;
@@ -200,12 +302,13 @@ void gellipse::draw_with_label(SCWorldWindow* w, int label, unsigned short colou
 }
 
 void gellipse::draw_shaded(SCWorldWindow* w) {
-    // Only closed curves fill; a line pair or no conic has no inside.
-    if (!w || conic.type != CONIC_ELLIPSE) return;
+    // Only closed curves fill; a line pair or no conic has no inside. The
+    // colour of no fill fills nothing: the points are not worked out.
+    if (!w || conic.type != CONIC_ELLIPSE || area_color == SCWorldWindow::NoFill) return;
     if (!ConicNumericPoint(conic.p0) || !ConicNumericPoint(conic.p1) || !ConicNumericPoint(conic.p2)) return;
-    s_point world[ConickEllipsePoints];
-    ConicEllipsePoints(conic, world);
-    w->DrawPolygon_inner(world, ConickEllipsePoints, area_color, fill_pattern);
+    s_point world[kConicEllipsePoints];
+    ConicEllipsePoints(conic.get_transform(), world);
+    w->DrawPolygon_inner(world, kConicEllipsePoints, area_color, fill_pattern);
 }
 
 bool gellipse::intersects_region(const s_region& r) {

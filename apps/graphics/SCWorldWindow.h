@@ -89,6 +89,9 @@ public:
     void DrawXORLine(const s_point& a, const s_point& b, unsigned short colour);
     void DrawClippedLine2(SWLine segment, unsigned short colour);
     void DrawClippedLine(SWLine segment, unsigned short colour);
+    // The chain of n world points joined as by DrawClippedLine, each point
+    // mapped once; a piece with both ends in view is not clipped.
+    void DrawClippedPolyline(const s_point* points, int n, unsigned short colour);
     void DrawClippedLine2(const SCReal& a, const SCReal& b, const SCReal& c, unsigned short colour);
     void DrawClippedLine(const SCReal& a, const SCReal& b, const SCReal& c, unsigned short colour);
     void DrawClippedRay2(s_point& start, const SCReal& a, const SCReal& b, const SCReal& c, unsigned short colour);

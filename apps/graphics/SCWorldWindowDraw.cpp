@@ -114,6 +114,29 @@ void SCWorldWindow::DrawClippedLine(SWLine segment, unsigned short colour) {
     window->lineWidth = t;
 }
 
+void SCWorldWindow::DrawClippedPolyline(const s_point* points, int n, unsigned short colour) {
+    if (!points || n < 2 || !window) return;
+    bool before = world.contains(points[0]);
+    QDPoint from = before ? WorldToScreen(points[0]) : QDPoint();
+    for (int i = 1; i < n; ++i) {
+        const bool inside = world.contains(points[i]);
+        const QDPoint to = inside ? WorldToScreen(points[i]) : QDPoint();
+        if (before && inside) {
+            // Clipping a piece inside the view leaves it as it is.
+            const QDLine l(from, to);
+            const unsigned char t = window->lineWidth;
+            window->lineWidth = 1;
+            Draw(l, colour);
+            offsetStrokes(l, colour, t, true);
+            window->lineWidth = t;
+        } else {
+            DrawClippedLine(SWLine(points[i - 1], points[i]), colour);
+        }
+        before = inside;
+        from = to;
+    }
+}
+
 void SCWorldWindow::DrawClippedLine2(const SCReal& a, const SCReal& b, const SCReal& c, unsigned short colour) {
     s_point p, q;
     if (world.Clip(a, b, c, p, q, false)) DrawClippedLine2(SWLine(p, q), colour);
