@@ -249,8 +249,18 @@ bool gellipse::same_data(gobject* other) {
     return v.is_close_to(conic, plane::Real(plane::kThousandth));
 }
 
+const transform& gellipse::placement() const {
+    // Redrawing a drawing meets the same values again and again.
+    if (!m_placement_known || !(m_placed_value == conic)) {
+        m_placement = conic.get_transform();
+        m_placed_value = conic;
+        m_placement_known = true;
+    }
+    return m_placement;
+}
+
 void gellipse::get_ellipse_axis_points(s_point& q1, s_point& q2) const {
-    const transform m = conic.get_transform();
+    const transform& m = placement();
     q1 = m * s_point(SCReal(real_one), SCReal());
     q2 = m * s_point(SCReal(), SCReal(real_one));
 }

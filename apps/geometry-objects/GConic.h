@@ -97,6 +97,9 @@ public:
     // The value before the last construction (the steps keep branches).
     s_ellipse previous;
 
+    // The placement transform of the value, kept while the value stays.
+    const transform& placement() const;
+
 protected:
     // Both flag words and colours of this conic, and a place in the list.
     gobject* file_copy(gobject* copy, gob_list* target);
@@ -104,6 +107,11 @@ protected:
     bool drawable() const;
     // The pen width of the conic (thickness, 1 for 0, two more selected).
     int pen_width() const;
+
+private:
+    mutable s_ellipse m_placed_value;
+    mutable transform m_placement;
+    mutable bool m_placement_known = false;
 };
 
 // The pieces of a hyperbola quarter or parabola half that drawing and

@@ -229,7 +229,7 @@ void gellipse::draw_with_label(SCWorldWindow* w, int label, unsigned short colou
     if (!w || !drawable()) return;
     const int pen = pen_width();
     ConicSetPen(w, pen);
-    const transform t = conic.get_transform();
+    const transform& t = placement();
     switch (conic.type) {
     case CONIC_ELLIPSE: {
         s_point world[kConicEllipsePoints];
@@ -307,7 +307,7 @@ void gellipse::draw_shaded(SCWorldWindow* w) {
     if (!w || conic.type != CONIC_ELLIPSE || area_color == SCWorldWindow::NoFill) return;
     if (!ConicNumericPoint(conic.p0) || !ConicNumericPoint(conic.p1) || !ConicNumericPoint(conic.p2)) return;
     s_point world[kConicEllipsePoints];
-    ConicEllipsePoints(conic.get_transform(), world);
+    ConicEllipsePoints(placement(), world);
     w->DrawPolygon_inner(world, kConicEllipsePoints, area_color, fill_pattern);
 }
 
@@ -319,7 +319,7 @@ bool gellipse::intersects_region(const s_region& r) {
 
 void gellipse::highlight(SCWorldWindow* w, bool on) {
     if (!w) return;
-    const transform t = conic.get_transform();
+    const transform& t = placement();
     const SCReal c(ConickRootHalf), half = plane::Real(plane::kHalf), quarter = plane::Real(plane::kQuarter);
     const SCReal ch = cosh(ConicOne()), sh = sinh(ConicOne()), one = ConicOne();
     s_point pts[4];
@@ -360,7 +360,7 @@ bool gellipse::has_bounding_box(s_region& r, bool) {
 }
 
 void gellipse::get_parameter_limits(s_region region, s_point p, SCReal& t0, SCReal& t1) {
-    const transform t = conic.get_transform();
+    const transform& t = placement();
     const SCReal one = ConicOne();
     switch (conic.type) {
     case CONIC_ELLIPSE:

@@ -181,7 +181,7 @@ void gellipse3points::draw(SCWorldWindow* w) {
     const transform turn = rotate(SCReal(real_Pi) / plane::Int(18));
     s_vector u{SCReal(real_one), SCReal()};
     for (int k = 0; k < 9; ++k) u = turn * u;
-    const s_point q = conic.get_transform() * s_point(u);
+    const s_point q = placement() * s_point(u);
     if (!q.x.IsFinite() || !q.y.IsFinite()) return;
     conic.p2 = q;
     SetChangedByUser(true);
