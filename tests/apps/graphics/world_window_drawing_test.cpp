@@ -2,6 +2,7 @@
 
 #include "toolkit/kit/KitScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -302,6 +303,28 @@ TEST_F(WorldWindowDrawing, CaptureAndRestoreTheClientArea) {
     EXPECT_EQ(Ink(0, 0, 300, 150), 0);
     Pass([&] { ww->RestoreScreen(&capture, 1); });
     EXPECT_EQ(Snapshot(), drawn);
+}
+
+TEST_F(WorldWindowDrawing, PolylineDrawsAsItsClippedPieces) {
+    // Pieces inside the view, crossing its edge, wholly outside, and one
+    // end undefined; thin and wide.
+    const s_point chain[] = {P("-3", "-2"), P("0", "1"), P("4", "-1"), P("14", "3"), P("16", "-3"),
+                             P("9", "0"),   P("2", "4"), P("undef", "1"), P("1", "1")};
+    const int n = static_cast<int>(sizeof chain / sizeof chain[0]);
+    for (unsigned char width : {1, 3}) {
+        window->lineWidth = width;
+        std::fill(kit.screen->Pixels(), kit.screen->Pixels() + 320 * 528, kPaper);
+        Pass([&] {
+            for (int i = 1; i < n; ++i) ww->DrawClippedLine(SWLine(chain[i - 1], chain[i]), kInk);
+        });
+        const std::vector<uint16_t> pieces = Snapshot();
+        std::fill(kit.screen->Pixels(), kit.screen->Pixels() + 320 * 528, kPaper);
+        Pass([&] { ww->DrawClippedPolyline(chain, n, kInk); });
+        EXPECT_EQ(Snapshot(), pieces) << int(width);
+        EXPECT_EQ(window->lineWidth, width);
+        EXPECT_GT(Ink(0, 0, 319, 527), 0);
+    }
+    window->lineWidth = 1;
 }
 
 } // namespace
