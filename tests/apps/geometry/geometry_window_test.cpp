@@ -7,6 +7,8 @@
 #include <string>
 
 #include "GeometryDocumentSupport.h"
+#include "apps/geometry-objects/GArc.h"
+#include "apps/geometry-objects/GEllipse3Points.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/system/SystemTestSupport.h"
@@ -131,6 +133,50 @@ TEST_F(GeometryWindow, OpenAdoptsOnlyADrawingReadWhole) {
         w->Open(r.file);
         EXPECT_EQ(Count(*w), c.count) << c.what;
     }
+}
+
+TEST_F(GeometryWindow, OpenBringsBackCurvedFigures) {
+    // A circle, an arc, a semicircle, a free conic and a three-point
+    // ellipse, saved as the window saves and opened in a fresh window.
+    auto w = Window(false);
+    GeometryDocument* d = w->Document();
+    const SCReal pick = R("0.2"), tol = R("0.05");
+    ASSERT_NE(d->CreateCircle(P("0", "0"), P("2", "0"), pick, tol), nullptr);
+    gpoint* a = d->CreatePoint(P("5", "0"), true);
+    gpoint* b = d->CreatePoint(P("3", "2"), true);
+    gpoint* c = d->CreatePoint(P("3", "0"), true);
+    d->engine.add(new garc(a, b, c));
+    gpoint* p = d->CreatePoint(P("-5", "-3"), true);
+    gpoint* q = d->CreatePoint(P("-1", "-3"), true);
+    gpoint* m = d->CreatePoint(P("-3", "-3"), true);
+    d->engine.add(new garc(p, q, m, 1, 0));
+    d->engine.add(new gellipse(s_ellipse(P("0", "4"), P("1", "4"), P("0", "5"), CONIC_HYPERBOLA)));
+    gpoint* e1 = d->CreatePoint(P("6", "-4"), true);
+    gpoint* e2 = d->CreatePoint(P("8", "-4"), true);
+    gpoint* e3 = d->CreatePoint(P("6", "-3"), true);
+    d->engine.add(new gellipse3points(e1, e2, e3));
+    d->engine.resolve_constraints();
+    const Bytes saved = Record([&](QDWriteFile& f) { w->Save(f); });
+
+    auto opened = Window(false);
+    streamtest::Reader r(saved);
+    gobject_factory::Install(r.file);
+    opened->Open(r.file);
+    ASSERT_EQ(Count(*opened), Count(*w));
+    int circles = 0, arcs = 0, semicircles = 0, conics = 0, ellipses = 0;
+    for (gobject* o : opened->Document()->engine.display_list.live()) {
+        circles += o->type() == gtype::kCircle;
+        arcs += o->type() == gtype::kArc;
+        semicircles += o->type() == gtype::kArc && static_cast<garc*>(o)->semicircle;
+        conics += o->type() == gtype::kEllipse;
+        ellipses += o->type() == gtype::kEllipse3Points;
+    }
+    EXPECT_EQ(circles, 1);
+    EXPECT_EQ(arcs, 2);
+    EXPECT_EQ(semicircles, 1);
+    EXPECT_EQ(conics, 1);
+    EXPECT_EQ(ellipses, 1);
+    EXPECT_EQ(Hex(Record([&](QDWriteFile& f) { opened->Save(f); })), Hex(saved));
 }
 
 TEST_F(GeometryWindow, SavePathsUpTo18Characters) {
