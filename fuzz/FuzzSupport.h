@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "cas/kernel/CasHeap.h"
+#include "core/storage/StorageAPI.h"
+#include "core/storage/StorageState.h"
 #include "core/streams/QDFileSystem.h"
 
 namespace fuzz {
@@ -47,6 +49,20 @@ inline void startCasHeap() {
         return true;
     }();
     (void)started;
+}
+
+// Puts the storage drive into "Flash_Folder" of the host folder documents
+// ("/" separators), made when missing; false when it cannot be made.
+inline bool useFlashDrive(const std::string& documents) {
+    static std::string text;
+    text = documents;
+    for (char& c : text)
+        if (c == '/') c = '\\';
+    storageAPIState().documentFolder = [](char* dst, size_t size) { std::snprintf(dst, size, "%s", text.c_str()); };
+    StorageAPI api;
+    const bool made = api.CreateFlashFolder() == 0;
+    api.SetFlashFolderPath();
+    return made;
 }
 
 // A back end over the input bytes, read-only.

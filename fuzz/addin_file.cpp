@@ -11,17 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "apps/addins/quarkel/QuarkelData.h"
-#include "core/storage/StorageAPI.h"
-#include "core/storage/StorageState.h"
 #include "system/AddinPresence.h"
 
 namespace {
-
-std::string& folderText() {
-    static std::string text;
-    return text;
-}
 
 // A documents folder of our own, made once.
 const std::string& flashFolder() {
@@ -29,15 +23,7 @@ const std::string& flashFolder() {
         char pattern[] = "/tmp/addin-fuzz-XXXXXX";
         const char* made = mkdtemp(pattern);
         std::string documents = made ? made : "/tmp";
-        folderText() = documents;
-        for (char& c : folderText())
-            if (c == '/') c = '\\';
-        storageAPIState().documentFolder = [](char* dst, size_t size) {
-            std::snprintf(dst, size, "%s", folderText().c_str());
-        };
-        StorageAPI api;
-        api.CreateFlashFolder();
-        api.SetFlashFolderPath();
+        fuzz::useFlashDrive(documents);
         return documents + "/Flash_Folder";
     }();
     return flash;

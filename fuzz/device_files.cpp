@@ -45,11 +45,6 @@ struct Drive {
     std::string outsideFolderFile;
 };
 
-std::string& documentText() {
-    static std::string text;
-    return text;
-}
-
 void put(const std::string& path, const std::string& bytes) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     f << bytes;
@@ -73,16 +68,7 @@ const Drive& drive() {
         std::atexit([] { std::error_code e; fs::remove_all(drive().documents, e); });
         r.outsideFile = r.documents + "/outside.txt";
         r.outsideFolderFile = r.documents + "/other/inside-other.txt";
-        std::string text = r.documents;
-        for (char& c : text)
-            if (c == '/') c = '\\';
-        documentText() = text;
-        storageAPIState().documentFolder = [](char* dst, size_t size) {
-            std::snprintf(dst, size, "%s", documentText().c_str());
-        };
-        StorageAPI api;
-        if (api.CreateFlashFolder() != 0) std::abort();
-        api.SetFlashFolderPath();
+        if (!fuzz::useFlashDrive(r.documents)) std::abort();
         r.flash = r.documents + "/Flash_Folder";
         return made;
     }();
