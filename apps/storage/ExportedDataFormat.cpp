@@ -3,18 +3,9 @@
 #include <cstring>
 
 #include "core/storage/StorageAPI.h"
+#include "core/storage/UtlFile.h"
 
 namespace exported_data_format {
-
-int hexDigit(unsigned char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Built-in function names: the statistics distributions, the integer and
 // financial functions and their modes, and the names with two-byte
@@ -34,11 +25,10 @@ const char* const kReservedNames[] = {
 
 } // namespace exported_data_format
 
-using exported_data_format::hexDigit;
 using exported_data_format::kReservedNames;
 
 bool ConvHex2StrTo1Str(const unsigned char* pair, char* out) {
-    if (hexDigit(pair[0]) < 0 || hexDigit(pair[1]) < 0)
+    if (UtlHexValue(pair[0]) < 0 || UtlHexValue(pair[1]) < 0)
         return false;
     out[0] = static_cast<char>(pair[0]);
     out[1] = static_cast<char>(pair[1]);
@@ -64,7 +54,7 @@ int AddCheckSum(const unsigned char* bytes, int length, unsigned char* sum, int 
 uint32_t HexToDec(const char* text) {
     uint32_t value = 0;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        const int d = hexDigit(*p);
+        const int d = UtlHexValue(*p);
         if (d < 0)
             return 0xFFFFFFFFu;
         value = value << 4 | static_cast<uint32_t>(d);

@@ -6,9 +6,7 @@
 
 #include "core/host/SafeFile.h"
 
-namespace {
-
-int utlHexValue(int c) {
+int UtlHexValue(int c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -17,6 +15,8 @@ int utlHexValue(int c) {
         return c - 'A' + 10;
     return -1;
 }
+
+namespace {
 
 unsigned char utlByteSum(uint32_t value, int bytes) {
     unsigned sum = 0;
@@ -86,7 +86,7 @@ bool UtlFile::ReadHex(int digits, uint32_t* value) {
     }
     uint32_t v = 0;
     for (int i = 0; i < digits; ++i) {
-        const int d = utlHexValue(static_cast<unsigned char>(text[i]));
+        const int d = UtlHexValue(static_cast<unsigned char>(text[i]));
         if (d < 0) {
             valid = false;
             return false;

@@ -11,6 +11,9 @@ namespace safefile {
 class SafeWrite;
 }
 
+// The value of one hexadecimal digit of either case; -1 for any other byte.
+int UtlHexValue(int c);
+
 class UtlFile {
 public:
     // Mode 0 reads; any other mode saves: into a new file that takes the
