@@ -204,6 +204,29 @@ TEST_F(Exported, ADocumentIsCopiedFromTheFlashImage) {
     ExportedDataItem item;
     ASSERT_TRUE(ReadExportedDataFile(Host("doc-(eZettel).xqd").c_str(), item));
     EXPECT_EQ(item.data, content);
+
+    // The data part copied back into the flash image, as an import does;
+    // no other mode is known.
+    const std::vector<StorageChar> path16 = storagetest::W(path);
+    const int in = api.Dfile_OpenFile(path16.data(), 1);
+    ASSERT_GE(in, 0);
+    ASSERT_EQ(cFile_CreateEntry("main.ZET\\back.EZE", 0), 0);
+    const cFileHandle out = cFile_Open("main.ZET\\back.EZE", 2);
+    int position = static_cast<int>(import.dataOffset);
+    unsigned char sum = 0;
+    EXPECT_EQ(import.GetDivideData(api, in, out, import.dataLength, &sum, &position, 2), 0);
+    EXPECT_EQ(import.GetDivideData(api, in, out, import.dataLength, &sum, &position, 1), 1);
+    EXPECT_EQ(position, static_cast<int>(length) - 2);
+    EXPECT_EQ(import.GetDivideData(api, in, out, 1, &sum, &position, 1), 1);  // the checksum's first digit
+    EXPECT_EQ(import.GetDivideData(api, in, out, 2, &sum, &position, 1), 0);  // past the end
+    cFile_Close(out);
+    api.Dfile_CloseFile(in);
+    const cFileHandle back = cFile_Open("main.ZET\\back.EZE", 1);
+    std::string copied(static_cast<size_t>(cFile_FileLength(back)), '\0');
+    cFile_Read(back, copied.data(), static_cast<int>(copied.size()));
+    cFile_Close(back);
+    EXPECT_EQ(copied.size(), content.size() + 1);
+    EXPECT_EQ(copied.substr(0, content.size()), content);
     EXPECT_EQ(DataExport(api).ExportDataSave("\\\\fls0\\none.xqd", kExportedFlashFile, "main.ZET", "none.EZE",
                                              record, h32, 70000, length, 0, 0),
               32);
