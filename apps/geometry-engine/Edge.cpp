@@ -68,13 +68,7 @@ gobject* edge::copy_to_list(gob_list* target) {
     if ((first && !a) || (second && !b)) return nullptr;
     edge* copy = copy_edge(a, b);
     if (!copy) return nullptr;
-    copy->solver_flags = solver_flags;
-    copy->ui_flags = ui_flags;
-    copy->chara_color = chara_color;
-    copy->line_color = line_color;
-    copy->area_color = area_color;
-    copy->fill_pattern = fill_pattern;
-    copy->spare_style = spare_style;
+    copy->copy_flags_and_colours(this);
     target->add(copy);
     index_pointer = copy;
     return copy;

@@ -167,6 +167,15 @@ void gobject::copy_flags_and_colours(const gobject* source) {
     spare_style = source->spare_style;
 }
 
+gobject* gobject::file_copy(gob_list* target, gobject* copy) {
+    if (!copy) return nullptr;
+    copy->copy_flags_and_colours(this);
+    copy->name(get_name());
+    if (target) target->add(copy);
+    index_pointer = copy;
+    return copy;
+}
+
 void gobject::set_style(unsigned short chara, unsigned short line, unsigned short area) {
     chara_color = chara;
     line_color = line;

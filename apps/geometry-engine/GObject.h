@@ -100,6 +100,9 @@ public:
     // A copy of this object in target (remembered in index_pointer); null
     // when the object is not copied.
     virtual gobject* copy_to_list(gob_list*) { return nullptr; }
+    // A new object of the same kind and value, with the flags of a new
+    // object; null for kinds that are not cloned.
+    virtual gobject* clone() { return nullptr; }
     virtual void on_added_to_constraint_engine(constraint_engine*) {}
     virtual void on_restored_from_file() {}
     // True when the object's load and un-eliminated edges fit a
@@ -214,6 +217,10 @@ public:
     // Both flag words and the five display words (what a copy in a list
     // takes over; not the name).
     void copy_flags_and_colours(const gobject* source);
+    // Files copy in target as this object's copy in the running list copy
+    // (index_pointer): it takes this object's flag and display words and
+    // its name.
+    gobject* file_copy(gob_list* target, gobject* copy);
     void set_style(unsigned short chara, unsigned short line, unsigned short area);
 
     // The display block and name saved for undo, and exchanged with them.

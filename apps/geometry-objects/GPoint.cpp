@@ -10,8 +10,10 @@
 #include "apps/geometry-engine/ConicTangentLines.h"
 #include "apps/geometry-engine/CurvePointConstructions.h"
 #include "apps/geometry-engine/NGonConstructions.h"
+#include "apps/geometry-objects/GTie.h"
 #include "apps/geometry-objects/GTieMatch.h"
 #include "apps/geometry-objects/GTransform.h"
+#include "apps/graphics/PlaneDistances.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/graphics/SRegion.h"
@@ -197,6 +199,84 @@ bool gpoint::on_line(gline* l) {
     return false;
 }
 
+void gpoint::set_point(s_point p) {
+    gbasic_geomobj::set_point(p);
+    SetChangedByUser(true);
+}
+
+void gpoint::move(s_point offset) {
+    const s_point p = as_point();
+    set_point(s_point(p.x + offset.x, p.y + offset.y));
+}
+
+edge* gpoint::get_animation() {
+    for (edge* e : adjacent_edges_now())
+        if (e->type() == gtype::kAnimation) return e;
+    return nullptr;
+}
+
+namespace {
+
+bool LineLike(geometry_type t) {
+    return t == gtype::kLine || t == gtype::kSegment || t == gtype::kRay || t == gtype::kVector;
+}
+
+bool IncidentWith(gobject* p, gobject* figure) {
+    for (edge* e : p->adjacent_edges_now())
+        if (e->type() == gtype::kIncidence && e->second == figure) return true;
+    return false;
+}
+
+} // namespace
+
+gobject* gpoint::shares_line(gpoint* q) {
+    gpoint* p = this;
+    // A midpoint stands for its two ends: the walk starts again from them.
+    // Midpoints of midpoints are followed a bounded number of times, so a
+    // damaged drawing whose ties go round in a circle ends too.
+    for (int restarts = 0; p && q && restarts < 64; ++restarts) {
+        gpoint* nextP = nullptr;
+        gpoint* nextQ = nullptr;
+        for (edge* e : p->adjacent_edges_now()) {
+            if (e->type() == gtype::kIncidence) {
+                gobject* o = e->second;
+                if (!o) continue;
+                if (LineLike(o->type()) && IncidentWith(q, o)) return o;
+                if (o->type() == gtype::kArc && o->requires_incidence_with(q)) return o;
+            } else if (e->type() == gtype::kDependency) {
+                gobject* m = e->other_vertex(p);
+                if (!m || m->type() != gtype::kMidpoint) continue;
+                auto* mid = static_cast<gmidpoint*>(m);
+                if (mid->result() != p && mid->result() != q) return nullptr;
+                nextP = dynamic_cast<gpoint*>(mid->object1());
+                nextQ = dynamic_cast<gpoint*>(mid->object2());
+                break;
+            }
+        }
+        if (!nextP) return nullptr;
+        p = nextP;
+        q = nextQ;
+    }
+    return nullptr;
+}
+
+SCReal gpoint::distance_to_point(s_point p) {
+    if (!exists() || !visible()) return plane::Int(-1);
+    return distance(p, as_point());
+}
+
+s_region gpoint::bounding_box() const { return s_region(as_point(), as_point()); }
+
+bool gpoint::has_bounding_box(s_region& box, bool) {
+    box = bounding_box();
+    return true;
+}
+
+gobject* gpoint::copy_to_list(gob_list* target) {
+    if (index_pointer) return index_pointer;
+    return file_copy(target, clone());
+}
+
 gline::gline(s_line l) {
     value.set_line(l);
     previous_value = value;
@@ -255,6 +335,37 @@ bool gline::match_construction(construction*& out, bool create) {
 gobject* gline::create_transformed_object(gtransform* t) {
     if (!t) return nullptr;
     return new gline(t->xform * as_line());
+}
+
+s_vector gline::as_vector() const { return s_vector(value.b, -value.a); }
+
+void gline::add_transformed_object(constraint_engine* e, gtransform* t, gpoint* p, unsigned short s1,
+                                   unsigned short s2, unsigned short s3) {
+    if (e) e->create_or_get_transformed_object(t, this, p, s1, s2, s3);
+}
+
+gpoint* gline::shares_point(gline* other) {
+    for (edge* e : adjacent_edges_now()) {
+        if (e->type() != gtype::kIncidence || !e->first || e->first->type() != gtype::kPoint) continue;
+        if (IncidentWith(e->first, other)) return static_cast<gpoint*>(e->first);
+    }
+    return nullptr;
+}
+
+SCReal gline::distance_to_point(s_point p) {
+    if (!exists() || !visible()) return plane::Int(-1);
+    return distance(p, as_line());
+}
+
+void gline::set_implied_selections() {
+    if (!selected()) return;
+    for (edge* e : adjacent_edges_now())
+        if (e->type() == gtype::kIncidence && e->first) e->first->set_selected_in_consequence(true);
+}
+
+gobject* gline::copy_to_list(gob_list* target) {
+    if (index_pointer) return index_pointer;
+    return file_copy(target, clone());
 }
 
 s_point gline::seed_point() const {

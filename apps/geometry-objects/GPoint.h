@@ -4,7 +4,9 @@
 
 #include "apps/geometry-engine/BasicGeomobj.h"
 #include "apps/geometry-engine/GobList.h"
+#include "apps/graphics/SRegion.h"
 
+class edge;
 class gline;
 
 class gcirc : public gbasic_geomobj {
@@ -36,6 +38,25 @@ public:
                                 unsigned short s2, unsigned short s3) override;
     // An edge puts this point on the line.
     bool on_line(gline* l);
+    // The position as the value, marked changed by the user; move adds an
+    // offset to it.
+    void set_point(s_point p);
+    void move(s_point offset);
+    s_point location() const { return as_point(); }
+    // The point's animation edge, or null.
+    edge* get_animation();
+    // The line-like figure (line, segment, ray, vector) or arc that this
+    // point and q both lie on, or null. A midpoint stands for its two ends.
+    gobject* shares_line(gpoint* q);
+    // The distance from p, or -1 for a hidden or missing point.
+    SCReal distance_to_point(s_point p);
+    s_region bounding_box() const;
+    bool has_bounding_box(s_region& box, bool) override;
+    // Copied once per list copy: the copy of a point shared by several
+    // copied figures is the same.
+    gobject* copy_to_list(gob_list* target) override;
+    // A new free point at the same place.
+    gobject* clone() override { return new gpoint(as_point()); }
 
     // A dot (dot_radius pixels) in the line colour, the name beside it.
     void draw(SCWorldWindow* w) override;
@@ -60,7 +81,19 @@ public:
     bool match_construction(construction*& out, bool create) override;
     gobject* create_transformed_object(gtransform* t) override;
     // The foot of the origin on the line.
-    s_point seed_point() const;
+    virtual s_point seed_point() const;
+    // The unit direction (b, -a).
+    s_vector as_vector() const override;
+    void add_transformed_object(constraint_engine* e, gtransform* t, gpoint* p, unsigned short s1,
+                                unsigned short s2, unsigned short s3) override;
+    // The point that lies on both lines (by incidence edges), or null.
+    gpoint* shares_point(gline* other);
+    // The signed distance a x + b y + c, or -1 for a hidden or missing line.
+    virtual SCReal distance_to_point(s_point p);
+    // When selected, the points on the line go with it.
+    void set_implied_selections() override;
+    gobject* copy_to_list(gob_list* target) override;
+    gobject* clone() override { return new gline(as_line()); }
 
     // Across the visible region, the name by the middle of the visible part.
     void draw(SCWorldWindow* w) override;

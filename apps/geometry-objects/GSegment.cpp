@@ -1,9 +1,10 @@
 #include "apps/geometry-objects/GSegment.h"
 
-#include "apps/geometry-engine/Construction.h"
+#include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/Edge.h"
 #include "apps/graphics/LineMeets.h"
 #include "apps/geometry-objects/GPoint.h"
+#include "apps/graphics/PlaneDistances.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/graphics/SRegion.h"
@@ -14,28 +15,6 @@
 #include "core/streams/QDWriteFile.h"
 
 namespace {
-
-// The segment follows its two ends.
-class construct_segment : public construction {
-public:
-    explicit construct_segment(gsegment* s) : m_segment(s) {}
-    bool inputs_exist() override {
-        auto* s = static_cast<gsegment*>(as_gobject(m_segment));
-        return s && s->p1() && s->p2() && s->p1()->defined() && s->p2()->defined();
-    }
-    void make_outputs_non_existant() override {
-        if (gobject* s = as_gobject(m_segment)) s->set_placed(false);
-    }
-    void do_construction() override {
-        if (auto* s = static_cast<gsegment*>(as_gobject(m_segment))) s->update_from_ends();
-    }
-    void set_output_dof() override {
-        if (gobject* s = as_gobject(m_segment)) s->set_dof(0);
-    }
-
-private:
-    SCGObject m_segment;
-};
 
 gpoint* ReadPoint(QDReadFile& file) {
     gobject* o = gobject::read_reference(file);
@@ -55,21 +34,19 @@ gobject* ReadIncidence(QDReadFile& file) {
     return g;
 }
 
+s_point Between(const s_point& a, const s_point& b, const SCReal& t) {
+    return s_point(t * b.x + (plane::Int(1) - t) * a.x, t * b.y + (plane::Int(1) - t) * a.y);
+}
+
 } // namespace
 
 gsegment::gsegment(gpoint* p1, gpoint* p2) : m_p1(p1), m_p2(p2) {
-    value.set_line(s_line());
-    update_from_ends();
-    previous_value = value;
+    if (p1 && p2) set_line(line_tp_tp(p1->as_point(), p2->as_point(), s_line(plane::Int(1), SCReal(), SCReal())));
+    SetChangedByUser(true);
 }
 
 gpoint* gsegment::p1() const { return static_cast<gpoint*>(as_gobject(m_p1)); }
 gpoint* gsegment::p2() const { return static_cast<gpoint*>(as_gobject(m_p2)); }
-
-void gsegment::update_from_ends() {
-    if (!p1() || !p2()) return;
-    set_line(line_tp_tp(p1()->as_point(), p2()->as_point(), as_line()));
-}
 
 bool gsegment::exists() const {
     return gobject::exists() && p1() && p2() && p1()->exists() && p2()->exists();
@@ -80,10 +57,45 @@ void gsegment::perhaps_mark_for_deletion() {
         set_marked_for_deletion(true);
 }
 
+void gsegment::mark_tentative_deletions() {
+    if (!marked_for_deletion()) return;
+    if (p1()) p1()->set_tentative_deletion(true);
+    if (p2()) p2()->set_tentative_deletion(true);
+}
+
 void gsegment::unmark_used_tentative_deletions() {
     if (marked_for_deletion()) return;
     if (p1()) p1()->set_tentative_deletion(false);
     if (p2()) p2()->set_tentative_deletion(false);
+}
+
+void gsegment::clean_for_deletion() {
+    m_incidence1 = nullptr;
+    m_incidence2 = nullptr;
+}
+
+void gsegment::unmark_used_constraints() {
+    for (gobject* e : {incidence1(), incidence2()})
+        if (e) e->set_tentative_deletion(false);
+}
+
+gobject* gsegment::copy_to_list(gob_list* target) {
+    if (index_pointer) return index_pointer;
+    if (!p1() || !p2()) return nullptr;
+    auto* a = dynamic_cast<gpoint*>(p1()->copy_to_list(target));
+    auto* b = dynamic_cast<gpoint*>(p2()->copy_to_list(target));
+    if (!a || !b) return nullptr;
+    return file_copy(target, create_same_type(a, b));
+}
+
+void gsegment::on_added_to_constraint_engine(constraint_engine* e) {
+    if (!e || !p1() || !p2()) return;
+    auto* i1 = new gincidence(p1(), this);
+    auto* i2 = new gincidence(p2(), this);
+    m_incidence1 = i1;
+    m_incidence2 = i2;
+    e->add_no_display(i1);
+    e->add_no_display(i2);
 }
 
 bool gsegment::is_duplicate(gobject* o) {
@@ -98,11 +110,87 @@ bool gvector::is_duplicate(gobject* o) {
     return s->p1() == p1() && s->p2() == p2();
 }
 
-bool gsegment::match_construction(construction*& out, bool create) {
-    out = nullptr;
-    if (load() != 0) return false;
-    if (create) out = new construct_segment(this);
+s_vector gsegment::as_vector() const {
+    if (!p1() || !p2()) return s_vector();
+    return p2()->as_point() - p1()->as_point();
+}
+
+void gsegment::add_transformed_object(constraint_engine* e, gtransform* t, gpoint* centre, unsigned short s1,
+                                      unsigned short s2, unsigned short s3) {
+    if (!e || !p1() || !p2()) return;
+    gpoint* ends[2] = {p1(), p2()};
+    gpoint* images[2] = {};
+    for (int i = 0; i < 2; ++i)
+        images[i] = dynamic_cast<gpoint*>(e->create_or_get_transformed_point(
+            t, ends[i], centre, vertex::Get_chara_color(ends[i]), vertex::Get_line_color(ends[i]),
+            vertex::Get_area_color(ends[i])));
+    if (!images[0] || !images[1]) return;
+    gsegment* image = create_same_type(images[0], images[1]);
+    image->copy_name_added_dash(this);
+    image->copy_properties(this);
+    image->set_style(s1, s2, s3);
+    e->add(image);
+}
+
+s_region gsegment::bounding_box() const {
+    if (!p1() || !p2()) return s_region();
+    return s_region(p1()->as_point(), p2()->as_point());
+}
+
+bool gsegment::has_bounding_box(s_region& box, bool) {
+    box = bounding_box();
     return true;
+}
+
+void gsegment::set_implied_selections() {
+    if (!selected()) return;
+    for (gpoint* p : {p1(), p2()})
+        if (p) p->set_selected_in_consequence(true);
+}
+
+void gsegment::clear_index_pointers() {
+    index_pointer = nullptr;
+    for (gpoint* p : {p1(), p2()})
+        if (p) p->clear_index_pointers();
+}
+
+s_point gsegment::evaluate(SCReal t) {
+    if (!p1() || !p2()) return s_point();
+    return Between(p1()->as_point(), p2()->as_point(), t);
+}
+
+s_point gsegment::project_point_on_curve(s_point p, SCReal& t) {
+    s_line l = as_line();
+    const s_point q(p.x - l.a * distance(p, l), p.y - l.b * distance(p, l));
+    t = SCReal();
+    if (p1() && p2()) {
+        const s_vector d = p2()->as_point() - p1()->as_point();
+        const SCReal square = d * d;
+        if (!istiny(square)) t = ((q - p1()->as_point()) * d) / square;
+    }
+    return q;
+}
+
+void gsegment::set_old_value() {
+    gline::set_old_value();
+    saved_congruence_number = congruence_number;
+}
+
+void gsegment::swap_old_and_new_values() {
+    gline::swap_old_and_new_values();
+    std::swap(congruence_number, saved_congruence_number);
+}
+
+s_point gsegment::seed_point() const { return location(); }
+
+s_point gsegment::location() const {
+    if (!p1() || !p2()) return s_point();
+    return Between(p1()->as_point(), p2()->as_point(), plane::Int(1) / plane::Int(2));
+}
+
+SCReal gsegment::distance_to_point(s_point p) {
+    if (!exists() || !visible()) return plane::Int(-1);
+    return distance(p, p1()->as_point(), p2()->as_point());
 }
 
 gpoint* gsegment::shared_point(gsegment* other) const {
@@ -128,6 +216,18 @@ void gsegment::Read(QDReadFile& file) {
     m_incidence1 = ReadIncidence(file);
     m_incidence2 = ReadIncidence(file);
     congruence_number = file.ReadInt();
+}
+
+gsegment* gvector::create_same_type(gpoint* a, gpoint* b) {
+    auto* v = new gvector(a, b);
+    v->set_name_shown(true);
+    return v;
+}
+
+gsegment* gsemi_infinite_line::create_same_type(gpoint* a, gpoint* b) {
+    auto* r = new gsemi_infinite_line(a, b);
+    r->set_name_shown(true);
+    return r;
 }
 
 // ---- display

@@ -200,8 +200,9 @@ TEST(EngineDeletion, DependentsGoWithAnObjectAndUndoRedoes) {
     auto* bc = new gdistance(b, c, R("2"));
     e.add(bc);
     e.save_state_for_undo();
-    // Five figures, the mark with its three auxiliary edges, the distance.
-    EXPECT_EQ(e.count(), 10);
+    // Five figures, the incidences of the segments' ends, the mark with its
+    // three auxiliary edges, the distance.
+    EXPECT_EQ(e.count(), 14);
 
     e.delete_object(a);
     // The segments on A and the mark on them go; B, C and their distance stay.
@@ -212,7 +213,7 @@ TEST(EngineDeletion, DependentsGoWithAnObjectAndUndoRedoes) {
     EXPECT_TRUE(e.is_dirty());
 
     e.undo();
-    EXPECT_EQ(e.count(), 10);
+    EXPECT_EQ(e.count(), 14);
     EXPECT_FALSE(a->is_deleted());
     e.undo();
     EXPECT_EQ(e.count(), 3);

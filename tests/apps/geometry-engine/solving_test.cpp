@@ -172,8 +172,7 @@ TEST(Solving, RelaxationPrefersTangentContactsAndLeavesAngleVerticesLast) {
     auto* c1 = new StayingPoint(planetest::P("8", "8"));
     auto* c2 = new StayingPoint(planetest::P("7", "7"));
     for (gobject* o : std::vector<gobject*>{u, w, s1, s2, c1, c2, contact, ordinary, vertexPoint}) e.add(o);
-    e.add(new gincidence(vertexPoint, s1));
-    e.add(new gincidence(vertexPoint, s2));
+    // The segments tie their ends to themselves when filed.
     e.add(new TestEdge(s1, s2, gtype::kAngle, cetype::kAngle, 0));
     e.add(new TestEdge(contact, c1, gtype::kIncidence, cetype::kDistance, 0));
     e.add(new TestEdge(contact, c2, gtype::kIncidence, cetype::kDistance, 0));

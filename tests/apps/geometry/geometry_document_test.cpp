@@ -236,7 +236,8 @@ TEST_F(Document, PenPointsAndSegments) {
     EXPECT_EQ(d.CreateSegment(P("2.1", "1"), P("0", "0.1"), pick, tol), ab);
     // Both ends on one point give the point.
     EXPECT_EQ(d.CreateSegment(P("2", "1"), P("2.05", "1"), pick, tol), s->p2());
-    EXPECT_EQ(d.engine.count(), 3);
+    // A, B, AB and the incidences that tie A and B to it.
+    EXPECT_EQ(d.engine.count(), 5);
     // With the grid shown and a fine tolerance, positions snap to it.
     d.grid_shown = true;
     gpoint* c = d.CreatePoint(P("0.62", "-1.49"), pick, R("0.1"));
