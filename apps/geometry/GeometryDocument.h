@@ -70,10 +70,23 @@ public:
     // The pen's point: a shown point within pick of p is taken as it is;
     // otherwise a new named point at the cleaned position. Solves.
     gpoint* CreatePoint(const s_point& p, const SCReal& pick, const SCReal& tolerance);
-    // The point the pen gives at p (see above), without undo or solving;
-    // created tells whether it is new.
+    // The point the pen gives at p, without undo or solving: a point in the
+    // pick box is taken as it is; otherwise a new point at the cleaned
+    // position, tied to the one figure in the box or to the two whose
+    // meeting is meant. created tells whether it is new.
+    gpoint* CreateOrGetPointPrimitive(const s_point& p, const SCReal& pick, const SCReal& tolerance,
+                                      bool& created, bool named);
     gpoint* CreateOrGetPoint(const s_point& p, const SCReal& pick, const SCReal& tolerance, bool& created,
-                             bool named);
+                             bool named) {
+        return CreateOrGetPointPrimitive(p, pick, tolerance, created, named);
+    }
+    // Ties a point to a figure: an on-curve edge for curves (ellipses,
+    // graphs, point plots, central conics), an incidence edge otherwise.
+    void AddIncidence(gpoint* point, gobject* figure);
+    // What a new point at the box would snap to, among the shown objects of
+    // the kinds snap_kinds allows: 1 a point (first), 3 one figure (first),
+    // 4 two figures that can meet (first, second), 0 nothing.
+    int GetSnapObjects(const s_region& box, gobject*& first, gobject*& second) const;
     // A pen position made short: onto the grid when it is shown and the
     // tolerance is finer than the grid, else each coordinate the cleanest
     // number within the tolerance.

@@ -279,3 +279,83 @@ TEST(CircleTool, PreviewRadiusNeverBelowTwoPixels) {
             << c.dx << "," << c.dy;
     }
 }
+
+namespace {
+
+// The edges of a kind that tie p to figure.
+int Ties(gobject* p, gobject* figure, geometry_type kind) {
+    int n = 0;
+    for (edge* e : p->adjacent_edges_now())
+        if (e->type() == kind && e->first == p && e->second == figure) ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(Document, PenPointsSnapToWhatIsUnderThePen) {
+    GeometryDocument d;
+    d.grid_shown = false;
+    const SCReal pick = R("0.2"), tol = R("0.05");
+    // AB along y = 0 from 0 to 4, CD along x = 3 from -2 to 2.
+    auto* ab = static_cast<gsegment*>(d.CreateSegment(P("0", "0"), P("4", "0"), pick, tol));
+    auto* cd = static_cast<gsegment*>(d.CreateSegment(P("3", "-2"), P("3", "2"), pick, tol));
+    const int figures = d.engine.count();
+
+    // On an end point, with AB under the pen too: the point itself.
+    EXPECT_EQ(d.CreatePoint(P("0.1", "0.05"), pick, tol), ab->p1());
+    EXPECT_EQ(d.engine.count(), figures);
+
+    // Near AB only: a new point on it.
+    gpoint* e = d.CreatePoint(P("1.02", "0.1"), pick, tol);
+    EXPECT_EQ(Ties(e, ab, gtype::kIncidence), 1);
+    EXPECT_EQ(XY(e), "1,0");
+    EXPECT_EQ(std::string(e->get_name().Text()), "E");
+
+    // Where AB and CD cross: a point on both, placed where they meet.
+    gpoint* f = d.CreatePoint(P("3.1", "0.12"), pick, tol);
+    EXPECT_EQ(Ties(f, ab, gtype::kIncidence), 1);
+    EXPECT_EQ(Ties(f, cd, gtype::kIncidence), 1);
+    EXPECT_EQ(XY(f), "3,0");
+
+    // Dragging an end of AB takes the points on it along.
+    ab->p2()->set_point(P("4", "4"));
+    d.engine.set_dirty();
+    ASSERT_EQ(d.engine.resolve_constraints(), 0);
+    EXPECT_TRUE(Near(e->as_point().y - e->as_point().x, "0", "1E-14")) << XY(e);
+    EXPECT_TRUE(Near(f->as_point().x, "3") && Near(f->as_point().y, "3")) << XY(f);
+
+    // Without the segment kind, a position near a segment gives a free point.
+    d.snap_kinds = 511 & ~0x008u;
+    gpoint* free = d.CreatePoint(P("2.93", "-1"), pick, tol);
+    EXPECT_EQ(free->adjacent_count(), 0);
+    EXPECT_EQ(XY(free), "2.9,-1");
+}
+
+TEST_F(Document, WithoutMeetingsASegmentWhoseMiddleIsUnderThePenWins) {
+    GeometryDocument d;
+    const SCReal pick = R("0.2"), tol = R("0.05");
+    gobject* first = nullptr;
+    gobject* second = nullptr;
+    auto* ab = static_cast<gsegment*>(d.CreateSegment(P("-2", "0"), P("2", "0"), pick, tol));
+    auto* cd = static_cast<gsegment*>(d.CreateSegment(P("0", "-1"), P("0", "3"), pick, tol));
+    s_region box;
+    box.MakePickBox(P("0", "0"), pick);
+    EXPECT_EQ(d.GetSnapObjects(box, first, second), 4);
+    EXPECT_EQ(first, ab);
+    EXPECT_EQ(second, cd);
+
+    d.snap_kinds = 511 & ~0x001u;
+    // CD's middle (0, 1) is not in the box: AB stays.
+    EXPECT_EQ(d.GetSnapObjects(box, first, second), 3);
+    EXPECT_EQ(first, ab);
+    EXPECT_EQ(second, nullptr);
+    box.MakePickBox(P("0", "0.95"), R("0.2"));
+    auto* ef = static_cast<gsegment*>(d.CreateSegment(P("-2", "1"), P("3", "1"), pick, tol));
+    EXPECT_EQ(d.GetSnapObjects(box, first, second), 3);
+    EXPECT_EQ(first, cd);
+    (void)ef;
+    // A hidden figure is never snapped to.
+    cd->set_visible(false);
+    EXPECT_EQ(d.GetSnapObjects(box, first, second), 3);
+    EXPECT_EQ(first, ef);
+}
