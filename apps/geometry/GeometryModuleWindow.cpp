@@ -1,5 +1,6 @@
 #include "apps/geometry/GeometryModuleWindow.h"
 
+#include "apps/geometry-engine/GeometryTransformHandler.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry/GeometryCreationModes.h"
 #include "apps/geometry/GeometryDocument.h"
@@ -108,6 +109,16 @@ public:
     SCWMode* Clone() override { return new GeometryWaitMode(*this); }
 };
 
+// Tells the window every transformation applied to its whole drawing.
+class WindowTransformHandler : public GeometryTransformHandler {
+public:
+    explicit WindowTransformHandler(GeometryModuleWindow* w) : window(w) {}
+    void TransformApplied(const transform& t) override { window->OnGeometryTransformed(t); }
+
+private:
+    GeometryModuleWindow* window;
+};
+
 // The world distance of n pixels of the view.
 SCReal Pixels(const SCWorldWindow* w, int n) {
     return w->xPixelsPerUnit.IsFinite() ? plane::Int(n) / w->xPixelsPerUnit : SCReal();
@@ -163,6 +174,7 @@ void GeometryModuleWindow::OnNewDocument() {
     if (!d || !view) return;
     d->SaveGeometryFlags(false);
     d->DocumentToFlags();
+    d->engine.set_transform_handler(new WindowTransformHandler(this));
     auto* g = new GeometryView(&d->engine.display_list);
     g->SetFlag(0x10, true);
     view->SetGraph(g);
@@ -178,7 +190,24 @@ void GeometryModuleWindow::SetViewParameters() {
     view->Zoom(d->view_window);
 }
 
+int GeometryModuleWindow::OnGeometryTransformed(const transform& t) {
+    GeometryDocument* d = Document();
+    if (!d || !view || !view->worldWindow || !view->graph) return 0;
+    // The mapping follows the graph's region when the view is drawn; it is
+    // brought up to date here so that a view not drawn yet maps the same.
+    view->graph->AdjustMapping(*view->worldWindow);
+    const s_region w = view->worldWindow->world;
+    view->Zoom(s_region(t * s_point(w.xmin, w.ymin), t * s_point(w.xmax, w.ymax)));
+    view->graph->AdjustMapping(*view->worldWindow);
+    const s_region& now = view->worldWindow->world;
+    d->view_window = s_region(now.xmin, now.ymin, now.xmax, now.ymax);
+    d->view_window.valid = now.valid;
+    return now.valid;
+}
+
 void GeometryModuleWindow::SetDocument(QDDocument* doc) {
+    // A document this window lets go of no longer reports to it.
+    if (GeometryDocument* old = Document(); old && old != doc) old->engine.set_transform_handler(nullptr);
     document.SetObject(doc);
     OnNewDocument();
 }

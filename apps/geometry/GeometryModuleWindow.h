@@ -14,6 +14,7 @@ class GeometryDocument;
 class QDReadFile;
 class QDWriteFile;
 class s_point;
+class transform;
 
 class GeometryModuleWindow : public QDModuleWindow {
 public:
@@ -54,6 +55,11 @@ public:
     GeometryDocument* Document() const;
     GeomWindow* View() const { return view; }
     void SetViewParameters();
+    // The drawing was mapped by t as a whole (the engine scaled it to a
+    // locked length): the view follows, so the drawing keeps its place on
+    // the screen, and the document keeps the new view region. Answers the
+    // region's valid mark.
+    int OnGeometryTransformed(const transform& t);
     void FullRedraw();
     void SaveStateForUndo();
 

@@ -11,6 +11,9 @@
 #include "apps/geometry-objects/GEllipse3Points.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry/GeometryModuleWindow.h"
+#include "apps/graphics/GeomWindow.h"
+#include "apps/graphics/Graph.h"
+#include "apps/graphics/SCWorldWindow.h"
 #include "apps/system/SystemTestSupport.h"
 #include "core/storage/MCSFolders.h"
 #include "core/streams/QDMCSFiles.h"
@@ -194,4 +197,32 @@ TEST_F(GeometryWindow, SavePathsUpTo18Characters) {
     for (const Case& c : cases)
         EXPECT_EQ(GeometryModuleWindow::CheckSavePath(QDString(c.folder), QDString(c.name)), c.error)
             << c.folder << "\\" << c.name;
+}
+
+TEST_F(GeometryWindow, TheViewFollowsADrawingTheEngineScales) {
+    auto w = Window(false);
+    GeometryDocument* d = w->Document();
+    GeomWindow* view = w->View();
+    view->graph->AdjustMapping(*view->worldWindow);
+    const s_region before = view->worldWindow->world;
+    gpoint* a = d->CreatePoint(P("1", "2"), true);
+    // The first locked length scales the drawing by two about the origin.
+    d->engine.perhaps_transform_geometry(R("2"), R("1"));
+    EXPECT_EQ(XY(a), "2,4");
+    const s_region after = view->worldWindow->world;
+    EXPECT_TRUE(Near(after.xmin, S(before.xmin * R("2")).c_str()));
+    EXPECT_TRUE(Near(after.ymax, S(before.ymax * R("2")).c_str()));
+    EXPECT_EQ(S(d->view_window.xmin), S(after.xmin));
+    EXPECT_EQ(S(d->view_window.ymax), S(after.ymax));
+
+    // A document the window has let go of reports to it no more.
+    auto* other = new GeometryDocument;
+    PQDDocument held(d);
+    w->SetDocument(other);
+    view->graph->AdjustMapping(*view->worldWindow);
+    const s_region shown = view->worldWindow->world;
+    d->engine.perhaps_transform_geometry(R("3"), R("1"));
+    view->graph->AdjustMapping(*view->worldWindow);
+    EXPECT_EQ(S(view->worldWindow->world.xmin), S(shown.xmin));
+    EXPECT_EQ(S(other->view_window.xmin), "-5");
 }
