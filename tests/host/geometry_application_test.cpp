@@ -1,16 +1,21 @@
 // Geometry end to end: the whole program offscreen, Geometry opened from
 // the launcher with the pen, Point, Line Segment and Circle picked from the
 // Draw menu, a point tapped, a segment and a circle drawn as a tap and a
-// press-drag-release on the view, and the figures read off the LCD.
+// press-drag-release on the view, and the figures read off the LCD; a
+// point tapped onto the segment lies on it; the sideways display is refused.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <string>
 
 #include "HostTestSupport.h"
 #include "OffscreenProgram.h"
 #include "WidgetProbe.h"
+#include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
@@ -19,7 +24,9 @@
 #include "apps/graphics/GeomWindow.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "host/QuandrelTypedSettings.h"
+#include "host/QuandrelWindow.h"
 #include "runtime/HandOver.h"
+#include "runtime/Singleton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 
 namespace geometry_application_test {
@@ -42,6 +49,8 @@ struct Drawing {
     KitPoint centre;
     int radius = 0;
     std::string names;
+    // Points tied to a segment beyond the segments' own ends.
+    int onSegments = 0;
 };
 
 KitPoint Screen(GeomWindow* v, const s_point& p) {
@@ -64,6 +73,10 @@ Drawing Read() {
             ++d.points;
             d.point = Screen(v, o->as_point());
             d.names += o->get_name().Text();
+            for (edge* e : o->adjacent_edges_now())
+                if (e->type() == gtype::kIncidence && e->second && e->second->type() == gtype::kSegment &&
+                    !e->second->requires_incidence_with(static_cast<gpoint*>(o)))
+                    ++d.onSegments;
         } else if (o->type() == gtype::kSegment) {
             ++d.segments;
             auto* s = static_cast<gsegment*>(o);
@@ -81,7 +94,7 @@ Drawing Read() {
 bool Black(const QImage& lcd, KitPoint p) { return Rgb16(lcd, p.x, p.y) == 0x0000; }
 
 // In the fixed and the resizable window mode (0, 1); geometry does not run
-// on the sideways display.
+// on the sideways display (see the last test).
 class GeometryApplication : public host_test::OffscreenProgram, public ::testing::WithParamInterface<int> {
 protected:
     void Open() {
@@ -173,6 +186,43 @@ TEST_P(GeometryApplication, ASegmentIsATapThenADrag) {
     EXPECT_TRUE(Black(shot, d.from));
     EXPECT_TRUE(Black(shot, d.to));
     EXPECT_FALSE(Black(shot, KitPoint(middle.x, static_cast<short>(middle.y - 12))));
+
+    // A point tapped a pixel off the segment lands on it.
+    ASSERT_NO_FATAL_FAILURE(Tool("Point", GeometryModuleWindow::CmdPoint));
+    tap(KitPoint(middle.x, static_cast<short>(middle.y + 1)));
+    ASSERT_TRUE(WaitWithEvents([&] {
+        d = Read();
+        return IsInKitIdleFunction() == 1 && d.points == 3;
+    }));
+    EXPECT_EQ(d.names, "ABC");
+    EXPECT_EQ(d.onSegments, 1);
+}
+
+// Geometry does not turn: asking for the sideways display while it is shown
+// warns, and the drawing stays upright with its tool.
+TEST_P(GeometryApplication, TheSidewaysDisplayIsRefusedWhileItIsShown) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Tool("Point", GeometryModuleWindow::CmdPoint));
+    QStringList warnings;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            warnings << box->text();
+            box->accept();
+        }
+    });
+    closer.start(5);
+    QuandrelWindow* shell = Singleton<QuandrelWindow>::Instance();
+    EXPECT_FALSE(shell->OnLandscapeView());
+    closer.stop();
+    EXPECT_EQ(warnings, QStringList{"This function is not supported in the Landscape Mode."});
+    EXPECT_EQ(shell->Mode(), GetParam());
+    EXPECT_EQ(shell->kit_virtual_xsize(), 320);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().mode == GeometryModuleWindow::CmdPoint; }));
+    // The tool still places points.
+    const KitPoint where = At(Read(), 50, 50);
+    tap(where);
+    ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().points == 1; }));
 }
 
 TEST_P(GeometryApplication, ACircleIsItsCentreTappedThenADragToItsRadius) {
