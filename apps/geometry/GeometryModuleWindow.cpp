@@ -85,7 +85,7 @@ KitMenuDescriptionML gMenus[] = {Sub(845, gDraw), Sub(1022, gView, 2085, 0xA000)
 
 // The commands that work; every other item of the menus is shown disabled
 // until its tool exists.
-constexpr unsigned short kBuilt[] = {1039, 1040, 1041, 2028, 2048, 2049, 2114};
+constexpr unsigned short kBuilt[] = {1039, 1040, 1041, 2028, 2048, 2049, 2114, 3846};
 
 bool Built(unsigned short id) {
     for (unsigned short b : kBuilt)
@@ -231,6 +231,36 @@ void GeometryModuleWindow::FullRedraw() {
 
 void GeometryModuleWindow::SaveStateForUndo() {
     if (GeometryDocument* d = Document()) d->SaveStateForUndo();
+}
+
+void GeometryModuleWindow::Undo() {
+    GeometryDocument* d = Document();
+    if (!d) return;
+    d->Undo();
+    d->OnChangedData(this);
+    d->engine.reset_caches();
+    FullRedraw();
+    d->OnChangedData(this);
+}
+
+void GeometryModuleWindow::Release() {
+    if (GeometryDocument* d = Document()) {
+        d->SaveStateForUndo();
+        d->UpdateHotLinks();
+    }
+}
+
+void GeometryModuleWindow::ActivateUndo() {
+    if (!mainFrame) return;
+    if (mainFrame->ActiveWindow() != this) mainFrame->ShowWindow(this, true);
+    QDUndoThing::ActivateUndo();
+}
+
+void GeometryModuleWindow::PushActivateUndo() {
+    if (KitMessageQueue* q = MessageQueue()) {
+        KitMessage m(kActivateUndo, this, this);
+        q->Push(&m);
+    }
 }
 
 void GeometryModuleWindow::OnAddToFrame() {
@@ -418,15 +448,23 @@ void GeometryModuleWindow::CreatePoint(QDPoint pen) {
     GeometryDocument* d = Document();
     if (!d || !view || !view->worldWindow) return;
     d->CreatePoint(ToWorld(pen), Pixels(view->worldWindow, pickRadius), Pixels(view->worldWindow, 1) / plane::Int(2));
+    FinishCreation();
+}
+
+void GeometryModuleWindow::FinishCreation() {
     FullRedraw();
+    if (GeometryDocument* d = Document()) d->OnChangedData(this);
+    ActivateUndo();
 }
 
 void GeometryModuleWindow::CreateLine(QDPoint first, QDPoint second, int kind) {
     GeometryDocument* d = Document();
-    if (!d || !view || !view->worldWindow || kind != 10) return;
-    d->CreateSegment(ToWorld(first), ToWorld(second), Pixels(view->worldWindow, pickRadius),
-                     Pixels(view->worldWindow, 1) / plane::Int(2));
-    FullRedraw();
+    if (!d || !view || !view->worldWindow) return;
+    // Only segments so far; another kind makes nothing.
+    if (kind == 10)
+        d->CreateSegment(ToWorld(first), ToWorld(second), Pixels(view->worldWindow, pickRadius),
+                         Pixels(view->worldWindow, 1) / plane::Int(2));
+    FinishCreation();
 }
 
 void GeometryModuleWindow::CreateCircle(QDPoint centre, QDPoint p) {
@@ -434,7 +472,7 @@ void GeometryModuleWindow::CreateCircle(QDPoint centre, QDPoint p) {
     if (!d || !view || !view->worldWindow) return;
     d->CreateCircle(ToWorld(centre), ToWorld(p), Pixels(view->worldWindow, pickRadius),
                     Pixels(view->worldWindow, 1) / plane::Int(2));
-    FullRedraw();
+    FinishCreation();
 }
 
 void GeometryModuleWindow::Start() {
@@ -461,6 +499,9 @@ unsigned short GeometryModuleWindow::Message(const KitMessage& m) {
         if (code == 0) lastStateSaved = true;
         break;
     }
+    case kActivateUndo:
+        ActivateUndo();
+        return 0;
     case Command(CmdNew):
         OnNew();
         return 0;

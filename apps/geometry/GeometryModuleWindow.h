@@ -8,6 +8,7 @@
 #include "core/QDString.h"
 #include "toolkit/kit/QDGeometry.h"
 #include "toolkit/widgets/QDModuleWindow.h"
+#include "toolkit/widgets/QDUndo.h"
 
 class GeomWindow;
 class GeometryDocument;
@@ -16,7 +17,9 @@ class QDWriteFile;
 class s_point;
 class transform;
 
-class GeometryModuleWindow : public QDModuleWindow {
+// It is also the undo item the main frame calls back: Undo swaps the drawing
+// with the state saved before the last change.
+class GeometryModuleWindow : public QDModuleWindow, public QDUndoThing {
 public:
     static constexpr unsigned char kModuleType = 206;
     // Main-memory variables of drawings.
@@ -37,6 +40,7 @@ public:
         CmdRay = 2051,
     };
     enum : int { kAnimationTimer = 1002, kSliderTimer = 1003 };
+    enum : unsigned short { kActivateUndo = 3885 };
 
     // doc null: a new drawing of the window's own. lastState: the drawing
     // is restored from and kept in "GSave" between runs.
@@ -62,6 +66,17 @@ public:
     int OnGeometryTransformed(const transform& t);
     void FullRedraw();
     void SaveStateForUndo();
+
+    // ---- undo
+    // The drawing as it was before the last change (again: as after it).
+    void Undo() override;
+    // No longer the frame's undo item: the present state is the one kept.
+    void Release() override;
+    // Offers Undo in the frame, showing this window first when it is not
+    // the active one.
+    void ActivateUndo() override;
+    // ActivateUndo once the running message is done (message 3885).
+    void PushActivateUndo();
 
     // ---- files
     void Save(QDWriteFile& file);
@@ -95,6 +110,8 @@ public:
 
 private:
     void OnNew();
+    // After a figure is made: redraw, tell the document, offer Undo.
+    void FinishCreation();
     void DisableUnbuiltItems();
     void Start();
 

@@ -1,7 +1,8 @@
 // Geometry end to end: the whole program offscreen, Geometry opened from
 // the launcher with the pen, Point, Line Segment and Circle picked from the
 // Draw menu, a point tapped, a segment and a circle drawn as a tap and a
-// press-drag-release on the view, and the figures read off the LCD; a
+// press-drag-release on the view, and the figures read off the LCD; the
+// point undone and redone from the Edit menu; a
 // point tapped onto the segment lies on it; the sideways display is refused.
 #include <gtest/gtest.h>
 
@@ -163,6 +164,17 @@ TEST_P(GeometryApplication, APointTappedInShowsItsDot) {
     const QImage shot = lcd();
     EXPECT_TRUE(Black(shot, KitPoint(d.point.x + 1, d.point.y)));
     EXPECT_FALSE(Black(shot, KitPoint(d.point.x + 5, d.point.y + 5)));
+
+    // Edit > Undo/Redo takes the point back, and again brings it back.
+    const KitPoint dot = d.point;
+    for (int points : {0, 1}) {
+        ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+        ASSERT_NO_FATAL_FAILURE(Pick("Undo/Redo"));
+        ASSERT_TRUE(WaitWithEvents([&] {
+            d = Read();
+            return IsInKitIdleFunction() == 1 && d.points == points && Black(lcd(), dot) == (points == 1);
+        })) << points;
+    }
 }
 
 TEST_P(GeometryApplication, ASegmentIsATapThenADrag) {

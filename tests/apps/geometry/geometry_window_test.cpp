@@ -226,3 +226,24 @@ TEST_F(GeometryWindow, TheViewFollowsADrawingTheEngineScales) {
     EXPECT_EQ(S(view->worldWindow->world.xmin), S(shown.xmin));
     EXPECT_EQ(S(other->view_window.xmin), "-5");
 }
+
+TEST_F(GeometryWindow, UndoTakesBackThePenPointAndRedoesIt) {
+    auto w = Window(false);
+    GeometryDocument* d = w->Document();
+    GeomWindow* view = w->View();
+    view->graph->AdjustMapping(*view->worldWindow);
+    const QDPoint pen = view->worldWindow->WorldToScreen(P("1", "1"));
+    w->CreatePoint(QDPoint(static_cast<short>(pen.x - view->clientRect.left),
+                           static_cast<short>(pen.y - view->clientRect.top)));
+    ASSERT_EQ(Count(*w), 1);
+    w->Undo();
+    EXPECT_EQ(Count(*w), 0);
+    w->Undo();
+    EXPECT_EQ(Count(*w), 1);
+    // Once the frame lets the item go, the state now is the one kept: Undo
+    // changes nothing more.
+    w->Release();
+    w->Undo();
+    EXPECT_EQ(Count(*w), 1);
+    EXPECT_EQ(std::string(d->engine.display_list.at(0)->get_name().Text()), "A");
+}
