@@ -158,6 +158,10 @@ public:
     virtual bool is_pinned() { return false; }
     virtual void set_pinned(SCWorldWindow*, bool) {}
     virtual void move_pinned(int, int) {}
+    // The screen point a pinned label is pinned at; false when unpinned.
+    virtual bool pin_point(int&, int&) { return false; }
+    // The arcs that stand in for sides of a polygon; null for other objects.
+    virtual gob_list* arc_sides() { return nullptr; }
 
     // Solver word.
     bool defined() const { return (solver_flags & kPlaced) != 0; }

@@ -406,24 +406,57 @@ void GeometryDocument::Read(QDReadFile& file) {
 
     // The version comes first: a newer record leaves the drawing alone.
     const unsigned short version = file.ReadWord();
+    bool cleared = false;
     if (version > kVersion) {
         m_versionRead = version;
         file.SetDocumentVersion(version);
         file.SetErrorFlag(QDFile::ErrNewerVersion);
     } else if (file.IsNotError()) {
         engine.clear();
+        cleared = true;
         ReadBody(file, version);
     }
     if (ownFactory) file.m_factory.RemoveFactory(factoryType);
-    // Old records: pinned labels to the present screen, the old thick lines
-    // to the present ones.
-    if (version <= 9 && version <= kVersion) {
-        for (gobject* o : engine.display_list.live()) {
-            const int t = o->thickness();
-            if (t == 4) o->set_thickness(5);
-            else if (t == 2) o->set_thickness(3);
-        }
+    // Also after a read error in the body: whatever was read is shown the
+    // present way. A drawing that was never replaced keeps its styles.
+    if (cleared && version <= 9) ConvertOldObjects();
+}
+
+void GeometryDocument::ConvertOldObjects() {
+    for (gobject* o : engine.display_list.live()) {
+        const geometry_type type = o->type();
+        int x = 0, y = 0;
+        // Pinned labels: the old screen was half as wide and high, 24
+        // pixels lower. The label keeps the pin point's low 16 bits.
+        if ((type == gtype::kMeasurement || type == gtype::kAnnotation || type == gtype::kMathAnnotation ||
+             type == gtype::kExpression) &&
+            o->is_pinned() &&
+            o->pin_point(x, y))
+            o->move_pinned(x, y + 24);
+        // The old thick lines to the present ones.
+        const int t = o->thickness();
+        if (t == 4) o->set_thickness(5);
+        else if (t == 2) o->set_thickness(3);
+        if (type == gtype::kPolygon) IsArcPolygon(o);
     }
+}
+
+bool GeometryDocument::IsArcPolygon(gobject* polygon) {
+    gob_list* arcs = polygon ? polygon->arc_sides() : nullptr;
+    if (!arcs) return false;
+    bool found = false;
+    for (gobject* a : arcs->live()) {
+        if (a->type() != gtype::kArc) continue;
+        a->area_color = 0;
+        a->set_shaded(false);
+        found = true;
+    }
+    if (found) {
+        polygon->area_color = 254;
+        polygon->set_shaded(false);
+        polygon->set_exists(false);
+    }
+    return found;
 }
 
 void GeometryDocument::ReadBody(QDReadFile& file, unsigned short version) {

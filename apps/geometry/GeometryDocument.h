@@ -56,6 +56,15 @@ public:
     void SetDefaultColor(gobject* o) const;
     static unsigned short GetNextObjectColor(unsigned short colour);
 
+    // A polygon with arcs among its sides, as a drawing older than version
+    // 10 holds it: its arcs lose fill and shading, and the polygon, which
+    // such a drawing never showed, its fill, shading and existence. True
+    // when an arc was found.
+    static bool IsArcPolygon(gobject* polygon);
+    // Brings the shown objects of a drawing read from a record older than
+    // version 10 to the present screen and styles (Read does it).
+    void ConvertOldObjects();
+
     // ---- undo and clearing
     void SaveStateForUndo();
     void Undo();

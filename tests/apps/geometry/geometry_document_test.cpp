@@ -359,3 +359,106 @@ TEST_F(Document, WithoutMeetingsASegmentWhoseMiddleIsUnderThePenWins) {
     EXPECT_EQ(d.GetSnapObjects(box, first, second), 3);
     EXPECT_EQ(first, ef);
 }
+
+namespace {
+
+// A label pinned at a screen point, of a type the test chooses.
+class PinnedLabel : public vertex {
+public:
+    PinnedLabel(geometry_type t, int x, int y, bool pinned) : m_type(t), x(x), y(y), pinned(pinned) {}
+    geometry_type type() const override { return m_type; }
+    bool is_pinned() override { return pinned; }
+    bool pin_point(int& px, int& py) override {
+        px = x;
+        py = y;
+        return pinned;
+    }
+    // The pin point is 16 bits wide.
+    void move_pinned(int dx, int dy) override {
+        x = static_cast<int16_t>(x + dx);
+        y = static_cast<int16_t>(y + dy);
+    }
+
+    geometry_type m_type;
+    int x, y;
+    bool pinned;
+};
+
+// A polygon whose sides include the arcs it lists.
+class SidedPolygon : public vertex {
+public:
+    geometry_type type() const override { return gtype::kPolygon; }
+    gob_list* arc_sides() override { return &arcs; }
+    gob_list arcs;
+};
+
+} // namespace
+
+TEST_F(Document, OldDrawingsTakeThePresentScreenAndStyles) {
+    GeometryDocument d;
+    struct Label {
+        geometry_type type;
+        bool pinned;
+        int x, y;
+        int wantX, wantY;
+    };
+    const Label labels[] = {
+        {gtype::kMeasurement, true, 10, 20, 20, 64},  {gtype::kAnnotation, true, 0, 0, 0, 24},
+        {gtype::kMathAnnotation, true, 5, -3, 10, 18}, {gtype::kExpression, true, 100, 7, 200, 38},
+        {gtype::kAnnotation, false, 10, 20, 10, 20},  {gtype::kPoint, true, 10, 20, 10, 20},
+        // Kept to 16 bits.
+        {gtype::kAnnotation, true, 20000, 20000, -25536, -25512},
+    };
+    std::vector<PinnedLabel*> made;
+    for (const Label& l : labels) {
+        made.push_back(new PinnedLabel(l.type, l.x, l.y, l.pinned));
+        d.engine.add(made.back());
+    }
+    const struct {
+        int before, after;
+    } widths[] = {{0, 0}, {1, 1}, {2, 3}, {3, 3}, {4, 5}, {5, 5}};
+    std::vector<gpoint*> points;
+    for (const auto& w : widths) {
+        points.push_back(d.CreatePoint(P("0", "0"), false));
+        points.back()->set_thickness(w.before);
+    }
+    // A sector: its arc side loses fill and shading, the polygon itself its
+    // fill, shading and existence. A polygon of straight sides stays.
+    auto* sector = new SidedPolygon;
+    auto* arc = new geomtest::Figure(gtype::kArc, cetype::kCircle);
+    arc->area_color = 0x001F;
+    arc->set_shaded(true);
+    sector->arcs.add(arc);
+    sector->area_color = 0x07E0;
+    sector->set_shaded(true);
+    auto* straight = new SidedPolygon;
+    straight->area_color = 0x07E0;
+    for (gobject* o : std::vector<gobject*>{arc, sector, straight}) d.engine.add(o);
+
+    d.ConvertOldObjects();
+    for (size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i]->x, labels[i].wantX) << i;
+        EXPECT_EQ(made[i]->y, labels[i].wantY) << i;
+    }
+    for (size_t i = 0; i < points.size(); ++i) EXPECT_EQ(points[i]->thickness(), widths[i].after) << i;
+    EXPECT_EQ(arc->area_color, 0);
+    EXPECT_FALSE(arc->shaded());
+    EXPECT_EQ(sector->area_color, 254);
+    EXPECT_FALSE(sector->shaded());
+    EXPECT_FALSE(sector->exists());
+    EXPECT_EQ(straight->area_color, 0x07E0);
+    EXPECT_TRUE(straight->exists());
+    EXPECT_FALSE(GeometryDocument::IsArcPolygon(straight));
+    EXPECT_FALSE(GeometryDocument::IsArcPolygon(points[0]));
+}
+
+TEST_F(Document, AFailedReadConvertsNothingOfTheDrawingItKeeps) {
+    GeometryDocument d;
+    gpoint* p = d.CreatePoint(P("1", "1"), true);
+    p->set_thickness(2);
+    // Nothing but a type word: the version cannot be read.
+    const Bytes cut = Record([&](QDWriteFile& f) { f.WriteInt(206); });
+    EXPECT_NE(ReadInto(d, cut), 0);
+    EXPECT_EQ(d.engine.count(), 1);
+    EXPECT_EQ(p->thickness(), 2);
+}
