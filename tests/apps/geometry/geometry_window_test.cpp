@@ -17,6 +17,7 @@
 #include "apps/system/SystemTestSupport.h"
 #include "core/storage/MCSFolders.h"
 #include "core/streams/QDMCSFiles.h"
+#include "tests/toolkit/widgets/FrameTestSupport.h"
 
 using namespace geomdoc;
 
@@ -246,4 +247,51 @@ TEST_F(GeometryWindow, UndoTakesBackThePenPointAndRedoesIt) {
     w->Undo();
     EXPECT_EQ(Count(*w), 1);
     EXPECT_EQ(std::string(d->engine.display_list.at(0)->get_name().Text()), "A");
+}
+
+namespace {
+
+// The geometry window beside the base window of a running frame.
+class GeometryInFrame : public FlagsKept {
+protected:
+    GeometryModuleWindow* Accompany() {
+        auto* w = new GeometryModuleWindow(QDMainFrame::FullAppRectangle(), kit.frame, nullptr, false);
+        kit.frame->AccompanyWindow(kit.base, w, 0);
+        return w;
+    }
+    frametest::FrameKit kit;
+};
+
+} // namespace
+
+TEST_F(GeometryInFrame, OpeningTellsTheOtherHalfAndUndoIsOffered) {
+    GeometryModuleWindow* w = Accompany();
+    GeometryDocument* before = w->Document();
+    // A drawing of one point, as the window writes it.
+    GeometryDocument source;
+    source.CreatePoint(P("1", "1"), true);
+    const Bytes bytes = Record([&](QDWriteFile& f) {
+        f.WriteObject(&source);
+    });
+    streamtest::Reader r(bytes);
+    w->Open(r.file);
+    ASSERT_NE(w->Document(), before);
+    EXPECT_EQ(w->Document()->engine.count(), 1);
+    // The base window hears of it with the document that was shown.
+    ASSERT_EQ(kit.base->Count(3914), 1);
+    for (const KitMessage& m : kit.base->seen)
+        if (m.type == 3914) EXPECT_EQ(m.pointer, static_cast<void*>(before));
+
+    // The pen's figures are offered for Undo in the frame.
+    w->PushActivateUndo();
+    int delivered = 0;
+    for (const KitMessage& m : kit.Drain())
+        if (m.type == GeometryModuleWindow::kActivateUndo && m.target == w) {
+            w->Message(m);
+            ++delivered;
+        }
+    EXPECT_EQ(delivered, 1);
+    EXPECT_EQ(kit.frame->UndoThing(), static_cast<QDUndoThing*>(w));
+    EXPECT_EQ(kit.frame->UndoWindow(), w);
+    kit.frame->SetUndoThing(nullptr);
 }
