@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "apps/geometry-engine/GeometryTestSupport.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
@@ -24,6 +25,15 @@ gpoint* Named(const char* name, const char* x, const char* y) {
     gpoint* p = Pt(x, y);
     p->name(QDString(name));
     return p;
+}
+
+// A at (0, 0), B at (1, 0) and C at (1, 1), filed.
+std::tuple<gpoint*, gpoint*, gpoint*> Corner(constraint_engine& e) {
+    gpoint* a = Named("A", "0", "0");
+    gpoint* b = Named("B", "1", "0");
+    gpoint* c = Named("C", "1", "1");
+    for (gpoint* p : {a, b, c}) e.add(p);
+    return {a, b, c};
 }
 
 std::string Name(gobject* o) { return o ? o->get_name().Text() : std::string("null"); }
@@ -83,10 +93,7 @@ TEST(SegmentInDrawing, FilingTiesBothEndsAndTheSegmentFollowsThem) {
 
 TEST(SegmentInDrawing, DeletionTakesUnusedEndsAndClearingKeepsTheIncidences) {
     constraint_engine e;
-    gpoint* a = Named("A", "0", "0");
-    gpoint* b = Named("B", "1", "0");
-    gpoint* c = Named("C", "1", "1");
-    for (gpoint* p : {a, b, c}) e.add(p);
+    auto [a, b, c] = Corner(e);
     auto* ab = new gsegment(a, b);
     auto* bc = new gsegment(b, c);
     e.add(ab);
@@ -259,10 +266,7 @@ TEST(StraightFigures, ImpliedSelectionsCarryTheEnds) {
 
 TEST(StraightFigures, CopiesShareTheirEndsAndKeepTheirClass) {
     constraint_engine e;
-    gpoint* a = Named("A", "0", "0");
-    gpoint* b = Named("B", "1", "0");
-    gpoint* c = Named("C", "1", "1");
-    for (gpoint* p : {a, b, c}) e.add(p);
+    auto [a, b, c] = Corner(e);
     auto* ab = new gsegment(a, b);
     auto* bc = new gvector(b, c);
     bc->name(QDString("r"));
