@@ -10,6 +10,7 @@
 #include "apps/graphics/GeomWindow.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
+#include "core/storage/MCSStore.h"
 #include "core/storage/McsFolderNames.h"
 #include "core/streams/QDMCSFiles.h"
 #include "runtime/ErrWin.h"
@@ -21,6 +22,7 @@
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/ClearAll.h"
+#include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
@@ -375,6 +377,13 @@ int GeometryModuleWindow::CheckSavePath(const QDString& folder, const QDString& 
     return h.CheckVariablePath ? h.CheckVariablePath(path.Text(), path.ByteLength()) : 0;
 }
 
+int GeometryModuleWindow::OpenMemoryWarning(uint32_t freeBytes, int fileSize) {
+    const int64_t free = freeBytes, size = fileSize < 0 ? 0 : fileSize;
+    if (free < size) return 2777;
+    if (free < 2048 || free - 2048 < size) return 2778;
+    return 0;
+}
+
 void GeometryModuleWindow::OnSave() {
     QDString name, folder;
     const GeometryFileHooks& h = geometryFileHooks();
@@ -397,7 +406,19 @@ void GeometryModuleWindow::OnOpen() {
     if (answer != kOpenButton || name.IsEmpty() || folder.IsEmpty()) return;
     GeometryDocument* d = Document();
     if (d && d->engine.count() > 0 && ClearAll() != 1002) return;
+    // A companion window beside this one closes with the drawing it shows.
+    if (mainFrame) {
+        QDModuleWindow* other = mainFrame->OtherWindow(this);
+        if (other && other->IsCompanion()) {
+            mainFrame->CloseWindow(other);
+            if (KitScreen* screen = Screen()) screen->Invalidate(mainFrame->fullRect);
+            static_cast<KitThing*>(mainFrame)->Redraw();
+        }
+    }
     QDReadMCSFile file(name.Text(), folder.Text(), kFileType);
+    // Too little memory only warns: the drawing still opens.
+    if (const int warning = OpenMemoryWarning(MCSGetFreeTopAddress(nullptr), file.FileSize()))
+        ErrorWindow(GetLang(450), GetLang(warning), true);
     Open(file);
     if (!file.IsNotError()) file.ErrorPopup();
     ReturnToSelection();

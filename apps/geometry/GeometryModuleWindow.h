@@ -5,6 +5,8 @@
 // Save), and the last drawing kept between runs in "GSave".
 #pragma once
 
+#include <cstdint>
+
 #include "core/QDString.h"
 #include "toolkit/kit/QDGeometry.h"
 #include "toolkit/widgets/QDModuleWindow.h"
@@ -91,6 +93,10 @@ public:
     // The error number of a File > Save target: 39 for a path over 18
     // characters, else what the name check answers (0: fine).
     static int CheckSavePath(const QDString& folder, const QDString& name);
+    // The warning File > Open shows before reading a variable of that size
+    // with that much main memory free: 2777 when it does not fit, 2778
+    // when less than 2048 bytes would stay free, else 0 (no warning).
+    static int OpenMemoryWarning(uint32_t freeBytes, int fileSize);
 
     // ---- tools
     void OnLineTypePoint();

@@ -295,3 +295,16 @@ TEST_F(GeometryInFrame, OpeningTellsTheOtherHalfAndUndoIsOffered) {
     EXPECT_EQ(kit.frame->UndoWindow(), w);
     kit.frame->SetUndoThing(nullptr);
 }
+
+TEST(GeometryOpenWarning, TooLittleFreeMemoryWarnsByHowMuch) {
+    const struct {
+        uint32_t free;
+        int size;
+        int warning;
+    } cases[] = {
+        {100, 200, 2777},   {199, 200, 2777}, {200, 200, 2778}, {2047, 0, 2778},
+        {3000, 1000, 2778}, {3047, 1000, 2778}, {3048, 1000, 0}, {2048, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GeometryModuleWindow::OpenMemoryWarning(c.free, c.size), c.warning) << c.free << " " << c.size;
+}
