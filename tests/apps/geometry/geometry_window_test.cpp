@@ -10,6 +10,7 @@
 #include "apps/geometry-objects/GArc.h"
 #include "apps/geometry-objects/GEllipse3Points.h"
 #include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry/GeometryFileHooks.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/graphics/GeomWindow.h"
 #include "apps/graphics/Graph.h"
@@ -17,6 +18,7 @@
 #include "apps/system/SystemTestSupport.h"
 #include "core/storage/MCSFolders.h"
 #include "core/streams/QDMCSFiles.h"
+#include "toolkit/widgets/QDMainFrame.h"
 #include "tests/toolkit/widgets/FrameTestSupport.h"
 
 using namespace geomdoc;
@@ -307,4 +309,35 @@ TEST(GeometryOpenWarning, TooLittleFreeMemoryWarnsByHowMuch) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(GeometryModuleWindow::OpenMemoryWarning(c.free, c.size), c.warning) << c.free << " " << c.size;
+}
+
+TEST_F(GeometryWindow, FileOpenClosesACompanionBesideTheDrawing) {
+    unsigned char folder = 0;
+    BMCSCreateFolder("main", &folder);
+    Put("main", "DRAW", Drawing(2));
+    auto* frame = new QDMainFrame(KitRect(0, 0, 319, 527), 0);
+    auto* w = new GeometryModuleWindow(QDMainFrame::FullAppRectangle(), frame, nullptr, false);
+    frame->SetTopWindow(w, true);
+    frame->SetBaseWindow(w);
+    kit.pm->Add(frame, 0);
+    auto* companion = new frametest::TestWindow(frame, 205);
+    companion->SetCompanion(true);
+    frame->AccompanyWindow(w, companion, 0);
+    ASSERT_EQ(frame->GetModuleOfType(205), companion);
+
+    GeometryFileHooks& hooks = geometryFileHooks();
+    const GeometryFileHooks kept = hooks;
+    hooks.ChooseVariable = [](QDString* name, QDString* folder, int action, unsigned type) -> unsigned short {
+        EXPECT_EQ(action, 0);
+        EXPECT_EQ(type, GeometryModuleWindow::kFileType);
+        *name = QDString("DRAW");
+        *folder = QDString("main");
+        return 1002;
+    };
+    w->OnOpen();
+    hooks = kept;
+    EXPECT_EQ(frame->GetModuleOfType(205), nullptr);
+    EXPECT_EQ(Count(*w), 2);
+    kit.pm->Remove(frame, 0);
+    delete frame;
 }
