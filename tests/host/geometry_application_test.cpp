@@ -114,9 +114,20 @@ protected:
         tap(p);
     }
     void Tool(const char* item, int mode) {
-        ASSERT_NO_FATAL_FAILURE(Pick("Draw"));
-        ASSERT_NO_FATAL_FAILURE(Pick("Basic Object"));
-        ASSERT_NO_FATAL_FAILURE(Pick(item));
+        // A page that lays itself out again just after it opened (the
+        // resizable page settling its size) closes a menu opened meanwhile:
+        // the menu is then opened again.
+        bool picked = false;
+        for (int attempt = 0; attempt < 3 && !picked; ++attempt) {
+            ASSERT_NO_FATAL_FAILURE(Pick("Draw"));
+            ASSERT_NO_FATAL_FAILURE(Pick("Basic Object"));
+            KitPoint p;
+            if (WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(item, &p); }, 10000)) {
+                tap(p);
+                picked = true;
+            }
+        }
+        ASSERT_TRUE(picked) << item;
         ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().mode == mode; })) << item;
     }
     // A press at from, moves in steps, and the release at to.
