@@ -9,6 +9,7 @@
 
 #include "apps/geometry-engine/GeometryTestSupport.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
+#include "apps/geometry-objects/GArc.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GTie.h"
@@ -233,6 +234,20 @@ TEST(StraightFigures, SharedLinesAndPoints) {
     EXPECT_EQ(Name(n->shares_line(d)), "ab");
     // Asked from an end, the midpoint's tie is not followed.
     EXPECT_EQ(Name(a->shares_line(d)), "null");
+
+    // A point on an arc shares it with the arc's ends, not with its centre.
+    gpoint* centre = Named("K", "10", "0");
+    gpoint* start = Named("P", "11", "0");
+    gpoint* end = Named("Q", "10", "1");
+    gpoint* onArc = Named("R", "10.7", "0.7");
+    for (gpoint* p : {centre, start, end, onArc}) e.add(p);
+    auto* arc = new garc(start, end, centre);
+    arc->name(QDString("arc"));
+    e.add(arc);
+    e.add(new gincidence(onArc, arc));
+    EXPECT_EQ(Name(onArc->shares_line(end)), "arc");
+    EXPECT_EQ(Name(onArc->shares_line(start)), "arc");
+    EXPECT_EQ(Name(onArc->shares_line(centre)), "null");
 
     EXPECT_EQ(Name(ab->shares_point(bc)), "B");
     EXPECT_EQ(Name(bc->shares_point(ab)), "B");
