@@ -115,20 +115,18 @@ protected:
     }
     void Tool(const char* item, int mode) {
         // A page that lays itself out again just after it opened (the
-        // resizable page settling its size) closes a menu opened meanwhile:
-        // the menu is then opened again.
-        bool picked = false;
-        for (int attempt = 0; attempt < 3 && !picked; ++attempt) {
+        // resizable page settling its size) closes a menu opened or tapped
+        // meanwhile: the menu is then opened again.
+        bool chosen = false;
+        for (int attempt = 0; attempt < 3 && !chosen; ++attempt) {
             ASSERT_NO_FATAL_FAILURE(Pick("Draw"));
             ASSERT_NO_FATAL_FAILURE(Pick("Basic Object"));
             KitPoint p;
-            if (WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(item, &p); }, 10000)) {
-                tap(p);
-                picked = true;
-            }
+            if (!WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && TextCentre(item, &p); }, 10000)) continue;
+            tap(p);
+            chosen = WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().mode == mode; }, 10000);
         }
-        ASSERT_TRUE(picked) << item;
-        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && Read().mode == mode; })) << item;
+        ASSERT_TRUE(chosen) << item;
     }
     // A press at from, moves in steps, and the release at to.
     void Drag(KitPoint from, KitPoint to) {
