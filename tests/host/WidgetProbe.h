@@ -47,12 +47,17 @@ template <class W> W* FindThing() {
 }
 
 // Runs f on the calculator's objects while it is parked; false when it
-// could not be parked.
+// could not be parked within a few seconds. The calculator parks only between
+// its events (a cursor blink is one), so a single try can miss under load.
 template <class F> bool Parked(F&& f) {
-    CalculatorParkScope park;
-    if (!park.Parked()) return false;
-    f();
-    return true;
+    return hosttest::WaitWithEvents(
+        [&] {
+            CalculatorParkScope park;
+            if (!park.Parked()) return false;
+            f();
+            return true;
+        },
+        5000);
 }
 
 inline KitPoint Centre(const KitRect& r) {

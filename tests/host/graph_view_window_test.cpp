@@ -69,6 +69,7 @@ bool CentreOf(unsigned short id, KitPoint* centre, bool inDialog = false, bool i
 // What the calculator shows: the editor, the View Window dialog and the
 // text of an error window, read while it is parked.
 struct Shown {
+    bool parked = false;  // false: the calculator was busy and nothing was read
     bool editor = false;
     bool dialog = false;
     int focusedRow = -1;
@@ -79,6 +80,7 @@ Shown Read() {
     Shown s;
     CalculatorParkScope park;
     if (!park.Parked() || !KitThing::Presentation()) return s;
+    s.parked = true;
     KitPresentationManager* pm = KitThing::Presentation();
     Walk(pm->first, [&](KitThing* t) {
         if (auto* frame = dynamic_cast<QDMainFrame*>(t))
@@ -206,7 +208,10 @@ TEST_F(GraphViewWindow, OkRedrawsOverTheNewWindowAndErrorsKeepTheDialog) {
     Digit('8');
     Exe();
     ASSERT_NO_FATAL_FAILURE(Tap(1002, true));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().dialog; }));
+    ASSERT_TRUE(WaitWithEvents([] {
+        const Shown shown = Read();
+        return IsInKitIdleFunction() == 1 && shown.parked && !shown.dialog;
+    }));
     const GraphView moved = WaitForGraph(2, 8);
     _ViewWindow stored{};
     {
@@ -238,7 +243,10 @@ TEST_F(GraphViewWindow, OkRedrawsOverTheNewWindowAndErrorsKeepTheDialog) {
         return IsInKitIdleFunction() == 1 && s.errorText.empty() && s.dialog;
     }));
     ASSERT_NO_FATAL_FAILURE(Tap(1003, true));
-    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().dialog; }));
+    ASSERT_TRUE(WaitWithEvents([] {
+        const Shown shown = Read();
+        return IsInKitIdleFunction() == 1 && shown.parked && !shown.dialog;
+    }));
     const GraphView kept = WaitForGraph(2, 8);
     EXPECT_EQ(kept.line.size(), moved.line.size());
 }

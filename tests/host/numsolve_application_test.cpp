@@ -47,6 +47,7 @@ bool ButtonCentre(unsigned short id, KitPoint* centre) {
 
 // What the test reads of the calculator while it is parked.
 struct View {
+    bool parked = false;  // false: the calculator was busy and nothing was read
     bool solver = false;
     std::string equation;
     KitRect lineRect;
@@ -62,6 +63,7 @@ View Read() {
     View v;
     CalculatorParkScope park;
     if (!park.Parked() || !KitThing::Presentation()) return v;
+    v.parked = true;
     if (auto* w = FindThing<NumSolveWindow>(); w && w->IsVisible()) {
         v.solver = true;
         v.equation = w->Equation().Text();
@@ -193,7 +195,10 @@ TEST_F(NumSolveApplication, AMistypedEquationShowsItsErrorAndTheSolverGoesOn) {
         KitPoint ok;
         ASSERT_TRUE(ButtonCentre(1002, &ok));
         tap(ok);
-        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().box; }));
+        ASSERT_TRUE(WaitWithEvents([] {
+            const View shown = Read();
+            return IsInKitIdleFunction() == 1 && shown.parked && !shown.box;
+        }));
     }
     ASSERT_NO_FATAL_FAILURE(EmptyTheLine());
     for (const char* k : {"x", "=", "2"}) ASSERT_NO_FATAL_FAILURE(type(std::toupper(static_cast<unsigned char>(*k)), k));
