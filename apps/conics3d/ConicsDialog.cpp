@@ -1,13 +1,13 @@
 #include "apps/conics3d/ConicsDialog.h"
 
 #include "apps/conics3d/ConicsFormPictures.h"
-#include "apps/graph-app/InputDialogFields.h"
-#include "toolkit/kit/ToolkitHostServices.h"
+#include "apps/shared/dialogs/InputDialogFields.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitWindow.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "apps/conics3d/DDDGraphRecords.h"
 #include "apps/conics3d/DDDLineControl.h"
-#include "apps/graph-app/GraphLineDialogs.h"
 #include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphLineDialogs.h"
 #include "apps/graph/GraphSheetFlags.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "core/CalculatorCharset.h"

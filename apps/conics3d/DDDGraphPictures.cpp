@@ -2,8 +2,8 @@
 // variable and read back into the window, and the sketch text placed on it.
 #include "apps/conics3d/DDDGraphWindow.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/StoreDialog.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/shared/dialogs/StoreDialog.h"
 #include "core/KitBitmap.h"
 #include "core/storage/MCSStore.h"
 #include "mathedit/windows/CMNPUPInputType1.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "apps/graph-app/LineEdit.h"
+#include "apps/shared/dialogs/LineEdit.h"
 #include "cas/kernel/ExternInterface.h"
 #include "cas/kernel/QDExpression.h"
 #include "system/Messages.h"

@@ -2,7 +2,7 @@
 // templates, handed back as the equation with the coefficients put in.
 #pragma once
 
-#include "apps/graph-app/InputDialogFields.h"
+#include "apps/shared/dialogs/InputDialogFields.h"
 #include "core/QDString.h"
 
 constexpr int kBuiltinFunctionCount = 11;

@@ -1,7 +1,7 @@
 // The centre and radius of a circle to draw: x, y and r.
 #pragma once
 
-#include "apps/graph-app/InputDialogFields.h"
+#include "apps/shared/dialogs/InputDialogFields.h"
 
 class CircleInputDialog : public InputDialogFields {
 public:

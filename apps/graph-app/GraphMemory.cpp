@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "apps/graph-app/StoreDialog.h"
 #include "apps/graph/GraphFunctionRecords.h"
 #include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/graph/ViewWindowFlags.h"
+#include "apps/shared/dialogs/StoreDialog.h"
 #include "core/storage/MCSData.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"

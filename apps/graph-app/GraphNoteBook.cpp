@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "apps/graph-app/GraphLineDialogs.h"
 #include "apps/graph-app/GraphMemory.h"
 #include "apps/graph-app/LineControl.h"
 #include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphLineDialogs.h"
 #include "apps/graph/GraphSheetFlags.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "mathedit/windows/MathWindowQD.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "apps/graph-app/LineEdit.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/shared/dialogs/LineEdit.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "system/SystemReals.h"

@@ -3,7 +3,7 @@
 // system reals are written only when every check has passed.
 #pragma once
 
-#include "apps/graph-app/InputDialogFields.h"
+#include "apps/shared/dialogs/InputDialogFields.h"
 #include "core/QDString.h"
 
 class InputRangeDialog : public InputDialogFields {

@@ -6,11 +6,11 @@
 #include <initializer_list>
 #include <vector>
 
-#include "apps/graph-app/GraphLineDialogs.h"
 #include "apps/graph-app/GraphNoteBook.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphLineDialogs.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "cas/kernel/QDExpression.h"
 #include "core/QDString.h"

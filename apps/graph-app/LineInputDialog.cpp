@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "apps/graph-app/LineEdit.h"
+#include "apps/shared/dialogs/LineEdit.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitWindow.h"
 #include "toolkit/kit/ToolkitHostServices.h"

@@ -2,7 +2,7 @@
 // panel so that the four rows fit the low dialog of the sideways display.
 #pragma once
 
-#include "apps/graph-app/InputDialogFields.h"
+#include "apps/shared/dialogs/InputDialogFields.h"
 
 class KitWindow;
 

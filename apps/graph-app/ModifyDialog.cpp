@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/LineEdit.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/ModifySettings.h"
 #include "apps/shared/MCSNameCheck.h"
+#include "apps/shared/dialogs/LineEdit.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitMessage.h"

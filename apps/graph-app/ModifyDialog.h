@@ -4,7 +4,7 @@
 // (1003) writes nothing.
 #pragma once
 
-#include "apps/graph-app/InputDialogFields.h"
+#include "apps/shared/dialogs/InputDialogFields.h"
 
 class KitRadioButton;
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "apps/graph-app/GraphWindow.h"
-#include "apps/graph-app/StoreDialog.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphFunctionRecords.h"
 #include "apps/shared/CalculatorTextConversions.h"
+#include "apps/shared/dialogs/StoreDialog.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSPrimitives.h"

@@ -4,10 +4,10 @@
 
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowQueries.h"
-#include "apps/graph-app/InputDialog.h"
 #include "apps/graph-app/InputRangeDialog.h"
 #include "apps/graph-app/ModuleWindowHooks.h"
 #include "apps/graph-app/ViewWindowDialog.h"
+#include "apps/shared/dialogs/InputDialog.h"
 #include "core/storage/ClibFolders.h"
 #include "system/Messages.h"
 #include "system/SystemReals.h"

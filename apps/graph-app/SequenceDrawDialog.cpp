@@ -1,6 +1,6 @@
 #include "apps/graph-app/SequenceDrawDialog.h"
 
-#include "apps/graph-app/InputDialogFields.h"
+#include "apps/shared/dialogs/InputDialogFields.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/kit/KitTextButton.h"

@@ -1,8 +1,8 @@
 #include "apps/graph-app/SetInterval.h"
 
-#include "apps/graph-app/LineEdit.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/shared/CalculatorTextConversions.h"
+#include "apps/shared/dialogs/LineEdit.h"
 #include "numbers/CalRelations.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"

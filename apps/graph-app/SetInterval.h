@@ -3,7 +3,7 @@
 // and stored back as system reals E4 94 and E4 95 when OK finds both valid.
 #pragma once
 
-#include "apps/graph-app/InputDialogFields.h"
+#include "apps/shared/dialogs/InputDialogFields.h"
 
 class SetInterval : public InputDialogFields {
 public:

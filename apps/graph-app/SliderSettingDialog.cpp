@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "apps/graph-app/LineEdit.h"
 #include "apps/graph-app/QDFloatSliderWindowMain.h"
-#include "apps/graph-app/StoreDialog.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphFunctionRecords.h"
 #include "apps/shared/CalculatorTextConversions.h"
+#include "apps/shared/dialogs/LineEdit.h"
+#include "apps/shared/dialogs/StoreDialog.h"
 #include "core/storage/MCSVariables.h"
 #include "numbers/QDStringFunctions.h"
 #include "numbers/format/DisplayFormat.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "apps/graph-app/InputDialogFields.h"
-#include "apps/graph-app/LineEdit.h"
-#include "apps/graph-app/StoreDialog.h"
 #include "apps/graph-app/ViewWindowDialogVariables.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphEngineState.h"
 #include "apps/graph/ViewWindowFlags.h"
 #include "apps/graph/YViewWindowWiden.h"
 #include "apps/shared/CalculatorTextConversions.h"
+#include "apps/shared/dialogs/InputDialogFields.h"
+#include "apps/shared/dialogs/LineEdit.h"
+#include "apps/shared/dialogs/StoreDialog.h"
 #include "numbers/obcd.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "apps/graph-app/GraphLineDialogs.h"
+#include "apps/graph/GraphLineDialogs.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessage.h"

@@ -5,10 +5,8 @@
 // stores the point as a found point on EXE and ends on Esc.
 #include <cstdlib>
 
-#include "apps/shared/CalculatorTextConversions.h"
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
-#include "apps/graph-app/InputDialog.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
@@ -18,6 +16,8 @@
 #include "apps/graph/GraphSolveSearch.h"
 #include "apps/graph/GraphTraceEval.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/shared/CalculatorTextConversions.h"
+#include "apps/shared/dialogs/InputDialog.h"
 #include "cas/kernel/EntryLine.h"
 #include "kernel/solve/SolveNumbers.h"
 #include "runtime/ErrWin.h"

@@ -7,8 +7,6 @@
 
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
-#include "apps/graph-app/InputDialog.h"
-#include "apps/graph-app/LineEdit.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
@@ -19,6 +17,8 @@
 #include "apps/graph/GraphTraceEval.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/graph/YViewWindowWiden.h"
+#include "apps/shared/dialogs/InputDialog.h"
+#include "apps/shared/dialogs/LineEdit.h"
 #include "numbers/CalIntegerConversions.h"
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"

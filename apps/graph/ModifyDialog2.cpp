@@ -1,8 +1,8 @@
 #include "apps/graph/ModifyDialog2.h"
 
-#include "apps/graph-app/LineEdit.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/ModifySettings.h"
+#include "apps/shared/dialogs/LineEdit.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitPresentationManager.h"

@@ -2,7 +2,7 @@
 // instructions. OK stores the step, made positive, in E4 28.
 #pragma once
 
-#include "apps/graph-app/InputDialogFields.h"
+#include "apps/shared/dialogs/InputDialogFields.h"
 
 class ModifyDialog2 : public InputDialogFields {
 public:

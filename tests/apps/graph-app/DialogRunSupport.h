@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "apps/graph-app/InputDialogFields.h"
-#include "apps/graph-app/LineEdit.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/graph/ViewWindowFlags.h"
 #include "apps/launcher/RegistryGroupHandlers.h"
+#include "apps/shared/dialogs/InputDialogFields.h"
+#include "apps/shared/dialogs/LineEdit.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitTestSupport.h"

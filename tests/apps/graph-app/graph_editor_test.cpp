@@ -9,7 +9,6 @@
 
 #include "GraphAppFixture.h"
 #include "apps/graph-app/GraphEditorWindow.h"
-#include "apps/graph-app/GraphLineDialogs.h"
 #include "apps/graph-app/GraphNoteBook.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
@@ -18,6 +17,7 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/GraphLineDialogs.h"
 #include "apps/graph/GraphSheetFlags.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/shared/CalculatorTextConversions.h"

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "GraphWindowFixture.h"
-#include "apps/graph-app/InputDialog.h"
-#include "apps/graph-app/LineEdit.h"
 #include "apps/graph/GraphAreaBitmap.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphIntersectionVariable.h"
-#include "core/KitBitmap.h"
 #include "apps/graph/ViewWindow.h"
-#include "toolkit/widgets/QDResizableLineEdit.h"
+#include "apps/shared/dialogs/InputDialog.h"
+#include "apps/shared/dialogs/LineEdit.h"
+#include "core/KitBitmap.h"
 #include "system/SystemReals.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
 
 namespace {
 

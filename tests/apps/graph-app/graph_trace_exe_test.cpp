@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "GraphWindowFixture.h"
-#include "apps/graph-app/InputDialog.h"
-#include "apps/graph-app/LineEdit.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphEngineState.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/shared/dialogs/InputDialog.h"
+#include "apps/shared/dialogs/LineEdit.h"
 #include "apps/table/TableWindow.h"
 #include "runtime/ErrWin.h"
 

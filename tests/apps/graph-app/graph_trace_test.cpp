@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "GraphWindowFixture.h"
-#include "apps/graph-app/InputDialog.h"
-#include "apps/graph-app/LineEdit.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphCursor.h"
 #include "apps/graph/GraphFunction.h"
@@ -17,6 +15,8 @@
 #include "apps/graph/ViewWindow.h"
 #include "apps/graph/ViewWindowFlags.h"
 #include "apps/launcher/MessageWindowUser.h"
+#include "apps/shared/dialogs/InputDialog.h"
+#include "apps/shared/dialogs/LineEdit.h"
 #include "core/KitBitmap.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSFolders.h"

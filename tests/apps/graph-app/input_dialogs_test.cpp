@@ -10,12 +10,12 @@
 #include "DialogRunSupport.h"
 #include "GraphAppFixture.h"
 #include "apps/graph-app/CircleInputDialog.h"
-#include "apps/graph-app/InputDialog.h"
 #include "apps/graph-app/InputRangeDialog.h"
 #include "apps/graph-app/LineInputDialog.h"
 #include "apps/graph-app/SequenceDrawDialog.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/ViewWindow.h"
+#include "apps/shared/dialogs/InputDialog.h"
 #include "system/SystemReals.h"
 
 namespace {

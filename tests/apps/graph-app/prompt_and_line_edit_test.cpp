@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "apps/graph-app/LineEdit.h"
 #include "apps/graph-app/OBCDPrompt.h"
+#include "apps/shared/dialogs/LineEdit.h"
 #include "cas/support/NumericFixture.h"
 #include "numbers/format/DisplayFormat.h"
 #include "support/BcdText.h"

@@ -9,9 +9,9 @@
 
 #include "DialogRunSupport.h"
 #include "GraphAppFixture.h"
-#include "apps/graph-app/StoreDialog.h"
-#include "core/storage/MCSFolders.h"
+#include "apps/shared/dialogs/StoreDialog.h"
 #include "core/storage/ClibList.h"
+#include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"
 #include "toolkit/widgets/KitComboBox.h"
 

@@ -1,4 +1,4 @@
-#include "apps/graph-app/LineEdit.h"
+#include "apps/shared/dialogs/LineEdit.h"
 
 #include <cstring>
 

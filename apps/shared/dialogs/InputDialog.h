@@ -3,7 +3,7 @@
 // short text (a sheet name). The caller reads its own variables after OK.
 #pragma once
 
-#include "apps/graph-app/InputDialogFields.h"
+#include "apps/shared/dialogs/InputDialogFields.h"
 
 class InputDialog : public InputDialogFields {
 public:

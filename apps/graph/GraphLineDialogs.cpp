@@ -1,9 +1,9 @@
-#include "apps/graph-app/GraphLineDialogs.h"
+#include "apps/graph/GraphLineDialogs.h"
 
 #include <cstring>
 
-#include "apps/graph-app/InputDialog.h"
 #include "apps/graph/GraphFunctionRecords.h"
+#include "apps/shared/dialogs/InputDialog.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitRadioButton.h"

@@ -1,9 +1,9 @@
-#include "apps/graph-app/InputDialogFields.h"
+#include "apps/shared/dialogs/InputDialogFields.h"
 
 #include <cstring>
 
 #include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/LineEdit.h"
+#include "apps/shared/dialogs/LineEdit.h"
 #include "numbers/format/DisplayFormat.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"

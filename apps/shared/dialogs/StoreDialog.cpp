@@ -1,11 +1,11 @@
-#include "apps/graph-app/StoreDialog.h"
+#include "apps/shared/dialogs/StoreDialog.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "apps/graph-app/InputDialog.h"
-#include "apps/graph-app/LineEdit.h"
 #include "apps/shared/MCSNameCheck.h"
+#include "apps/shared/dialogs/InputDialog.h"
+#include "apps/shared/dialogs/LineEdit.h"
 #include "core/storage/ClibTypeValNames.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"

@@ -1,9 +1,9 @@
-#include "apps/graph-app/InputDialog.h"
+#include "apps/shared/dialogs/InputDialog.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "apps/graph-app/LineEdit.h"
+#include "apps/shared/dialogs/LineEdit.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitTextThing.h"
