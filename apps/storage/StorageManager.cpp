@@ -12,15 +12,19 @@
 #include "core/streams/QDFileSystem.h"
 #include "core/streams/QDZMCSFileSystem.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/KitTextThing.h"
+#include "mathedit/keyboard/AbcKeyboards.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/keyboard/QDKeyboardManager.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDWindow.h"
 
 namespace {
 char gLastFolderPath[265];
@@ -156,11 +160,34 @@ void StorageManager::Build(bool storage, const char* title) {
     (void)title;
     if (!storage && (action <= 2 || action == 5)) ReplaceStatusBar();
     keypadWasShown = QDKeyboardInstance::IsKeypadOn() ? 1 : 0;
-    // The whole-state dialogs type their names on the keypad: without one
-    // the dialog is not built, and Execute shows nothing.
-    if ((action == 6 || (action == 7 && !IsSideway())) && !QDKeyboardInstance::Keypad()) return;
+    const bool sideways = IsSideway();
+    // The dialogs that type their names on the keypad's letters: without a
+    // keypad the dialog is not built, and Execute shows nothing.
+    const bool letters = storage && (action == 6 || action == 7 || action == 10 || action == 12);
+    if (storage && (action == 6 || action == 10 || action == 12 || (action == 7 && !sideways)) &&
+        !QDKeyboardInstance::Keypad())
+        return;
+    const bool aboveKeypad = storage ? (action == 11 || action == 14 || action == 18 || action == 20) : action == 1;
     KitRect area = QDMainFrame::FullAppRectangle();
-    if (action == 11 || action == 14 || action == 18 || (!storage && action == 1)) area = QDMainFrame::TopAppKeyboardRectangle();
+    if (aboveKeypad) {
+        area = QDMainFrame::TopAppKeyboardRectangle();
+        keypadState = KeypadPage0 + 5;
+        if (storage) InstallSoftKeyboard(1);
+        PerhapsShowKeypad();
+    } else if (!storage) {
+        PerhapsShowKeypad();
+    } else if (sideways && (action == 7 || action == 13 || action == 17 || action == 21)) {
+        // Sideways these leave the keypad to the user.
+        keypadToggleAllowed = false;
+        if (action == 7) PerhapsShowKeypad();
+    } else if (letters) {
+        InstallSoftKeyboard(1);
+        // The keypad's own page is noted before the letters are chosen, so
+        // that the user gets it back when the dialog goes.
+        if (action == 6 || action == 7) PerhapsShowKeypad();
+        if (QDKeyboardManager* keypad = QDKeyboardInstance::Keypad(sideways ? 0 : 1))
+            keypad->SelectTab(sideways ? 7 : 5);
+    }
     area.top = 0;
     area.bottom = (short)(area.bottom + 2);
     KitWindow::Resize(area);
@@ -599,7 +626,28 @@ unsigned short StorageManager::Message(const KitMessage& m) {
     }
 }
 
+void StorageManager::InstallSoftKeyboard(int singlePage) {
+    const bool sideways = IsSideway();
+    QDKeyboardManager* keypad = QDKeyboardInstance::Keypad(sideways ? 0 : 1);
+    if (!keypad) return;
+    keypad->SetPageClient(sideways ? 7 : 5, new QDSoftKeyboad_window(QDKeyboardInstance::KeyboardRectangle(),
+                                                                     sideways ? 0 : 1, singlePage));
+}
+
 unsigned short StorageManager::Execute() {
     if (!nameLine && !nameInput) return 0xFFFF;
-    return QDDialog::Execute();
+    const unsigned short result = QDDialog::Execute();
+    if (storageType != 0) {
+        if (action == 6 || action == 7) QDKeyboardInstance::HideKeypad();
+        // The letters page goes back to the full keyboard (a single page
+        // stays for the picture browser).
+        InstallSoftKeyboard(action == 17 ? 1 : 0);
+        if (action != 6 && action != 7 && keypadWasShown && !IsResizeableMode() && !IsSideway() &&
+            !QDKeyboardInstance::IsKeypadOn()) {
+            QDKeyboardInstance::ShowKeypad();
+            if (QDMainFrame* frame = QDWindow::GetMainFrame()) frame->Draw();
+        }
+    }
+    if (KitPresentationManager* pm = Presentation()) pm->Draw();
+    return result;
 }

@@ -162,6 +162,8 @@ private:
     void Build(bool storageForm, const char* title);
     void AddButtons(bool storageForm);
     bool ReadOnlyName() const;
+    // A fresh soft keyboard as the keypad's letters page (7 sideways, else 5).
+    void InstallSoftKeyboard(int singlePage);
     // The main-memory form's tree with a name line (actions 0-2, 4, 5).
     bool TreeAndNameLine() const { return !storageForm && (action <= 2 || action == 4 || action == 5); }
     void ReplaceStatusBar();
