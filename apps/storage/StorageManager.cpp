@@ -125,6 +125,7 @@ StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, u
     fileSystem = new QDZMCSFileSystem(dataType, false);
     if (storage) storageType = GetStorageTypeFromAction(a);
     if (a == 3) displayType = 0;
+    severalDocuments = a == 16;
     Build(storage, title);
 }
 
@@ -134,6 +135,8 @@ StorageManager::~StorageManager() {
         delete ownStatusBar;
         if (replacedStatusParent) replacedStatusParent->Add(replacedStatusBar, 0);
     }
+    // Names a caller left behind go with the dialog.
+    DeleteCheckedFiles();
     FileManager::ListFree(&fileList);
     delete fileSystem;
     delete validator;
@@ -322,6 +325,14 @@ void StorageManager::StorageActionImportDelete() {
     tree = nullptr;
     drop(nameLine);
     nameLine = nullptr;
+}
+
+void StorageManager::DeleteCheckedFiles() {
+    if (chosenNames)
+        for (int i = 0; i < chosenCount; ++i) delete[] chosenNames[i];
+    delete[] chosenNames;
+    chosenNames = nullptr;
+    chosenCount = 0;
 }
 
 void StorageManager::SetFileValidator(FileValidater* v) {

@@ -100,6 +100,8 @@ public:
     void InitialLastEZetFileName() { lastEZetName[0] = 0; }
     // Deletes the name input, the tree and the path or name line.
     void StorageActionImportDelete();
+    // Frees the chosen names and their array; the count becomes 0.
+    void DeleteCheckedFiles();
     void SetMenuBar(ActionStates action);
     static void ShiftThingY(KitThing* thing, short dy);
     // The current storage folder listed again; the error box when entries
@@ -147,6 +149,11 @@ public:
     char pathText[265] = {};
     int nameLimit = 244;
     char lastEZetName[256] = {};
+    // Action 16: the long names of the checked documents, one 530-byte
+    // buffer each, filled when OK is accepted.
+    char** chosenNames = nullptr;
+    int chosenCount = 0;
+    bool severalDocuments = false;
     FileManager fileManager;
     tagFileMngList fileList;
 

@@ -5,6 +5,7 @@
 // list and detail views.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -198,6 +199,36 @@ TEST_F(Drive, ButtonsAndViewsByAction) {
         EXPECT_EQ(d.displayType, c.action == 3 ? 0 : 1) << c.action;
         ASSERT_NE(d.menuBar, nullptr);
     }
+}
+
+// Guards the chosen names of the several-documents form: freed with
+// their array by DeleteCheckedFiles (count 0, a second call harmless),
+// and names still held when the dialog goes are freed with it (the leak
+// check of the run catches them otherwise).
+TEST_F(Drive, ChosenNamesAreReleased) {
+    const auto fill = [](StorageManager& d, std::initializer_list<const char*> names) {
+        d.chosenNames = new char*[names.size()];
+        d.chosenCount = 0;
+        for (const char* n : names) {
+            d.chosenNames[d.chosenCount] = new char[530]();
+            std::snprintf(d.chosenNames[d.chosenCount++], 530, "%s", n);
+        }
+    };
+    QDString name, folder;
+    {
+        FlashFileDialog d(&name, &folder, 16, 884, 0, nullptr);
+        EXPECT_TRUE(d.severalDocuments);
+        ASSERT_NE(d.leftButton, nullptr);
+        EXPECT_EQ(d.leftButton->id, 1002);
+        fill(d, {"a.EZE", "b.EZE"});
+        d.DeleteCheckedFiles();
+        EXPECT_EQ(d.chosenNames, nullptr);
+        EXPECT_EQ(d.chosenCount, 0);
+        d.DeleteCheckedFiles();
+        fill(d, {"c.EZE"});
+    }
+    FlashFileDialog single(&name, &folder, 12, 884, 0, nullptr);
+    EXPECT_FALSE(single.severalDocuments);
 }
 
 // Guards the preview area: the tree gives it room and takes it back, and
