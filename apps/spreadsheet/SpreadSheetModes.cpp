@@ -3,6 +3,8 @@
 #include "apps/spreadsheet/QDSpreadSheetClipboard.h"
 #include "apps/spreadsheet/SheetCell.h"
 #include "apps/spreadsheet/SheetDrawingPair.h"
+#include "apps/spreadsheet/QDSpreadSheetEdit.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "core/QDClipboard.h"
 #include "mathedit/windows/SCWindow.h"
@@ -147,6 +149,32 @@ void SpreadSheetWaitForDropMode::OnMouseMoveEvent(SCEvent& e) {
 
 void SpreadSheetWaitForDropMode::OnTimer() {
     if (active) grid->SetCursor(lastPoint);
+}
+
+void SpreadSheetWaitForDropMode::OnMouseEnterEvent(SCEvent& e) {
+    KitPresentationManager* pm = grid->Presentation();
+    KitThing* source = pm ? pm->GetDragObject() : nullptr;
+    if (!source) return;
+    // The entry line's own text is never dropped into the sheet.
+    SpreadSheetModuleWindow* w = grid->ModuleWindow();
+    if (w && w->GetEdit() && source == static_cast<KitThing*>(w->GetEdit())) return;
+    QDDragAndDropObject probe;
+    KitMessage request(3854, source, grid);
+    request.pointer = &probe;
+    source->Message(request);
+    if (!probe.clipboard) return;
+    SpreadSheetMode::OnMouseEnterEvent(e);
+    SetButtonDown(e);
+}
+
+void SpreadSheetWaitForDropMode::SetButtonDown(SCEvent& e) {
+    {
+        SheetDrawingPair pair(grid);
+        grid->UpdateDragCursor(true, true);
+        active = true;
+        OnMouseMoveEvent(e);
+    }
+    grid->StartScrollTimer();
 }
 
 void SpreadSheetWaitForDropMode::OnMouseExitEvent(SCEvent& e) {

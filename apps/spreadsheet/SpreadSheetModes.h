@@ -76,7 +76,12 @@ public:
     int Id() override { return 4; }
     void OnLButtonUpEvent(SCEvent& e) override;
     void OnMouseMoveEvent(SCEvent& e) override;
+    // The pen comes over the grid: when it carries something dragged from
+    // another window (the drag source answers with an item), the drop
+    // cursor shows and follows it.
+    void OnMouseEnterEvent(SCEvent& e) override;
     void OnMouseExitEvent(SCEvent& e) override;
+    void SetButtonDown(SCEvent& e);
     void OnTimer() override;
     SCWMode* Clone() override { return new SpreadSheetWaitForDropMode(*this); }
 };

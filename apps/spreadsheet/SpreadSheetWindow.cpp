@@ -6,6 +6,7 @@
 #include "apps/spreadsheet/EllipsisPrompt.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SheetDrawingPair.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetModes.h"
 #include "apps/spreadsheet/SpreadSheetTextEchoMode.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr unsigned short kGridMsgDraw = 14;
 constexpr unsigned short kGridMsgDrawEvaluated = 15;
 constexpr unsigned short kGridMsgFocusGained = 16;
+constexpr unsigned short kGridMsgFocusLost = 17;
+constexpr unsigned short kGridMsgPointerEnter = 18;
+constexpr unsigned short kGridMsgPointerExit = 19;
 constexpr unsigned short kGridMsgKey = 31;
 constexpr unsigned short kGridMsgCursorMoved = 3850;
 constexpr unsigned short kGridMsgSelectionChanged = 3851;
@@ -791,6 +795,24 @@ void SpreadSheetWindow::SetDefaultMode() {
     nextMode = new SpreadSheetSelectMode(this);
 }
 
+void SpreadSheetWindow::SetWaitForDropMode() {
+    if (secondSelectionActive) Turn2ndSelectionOff();
+    if (dragCursorShown) {
+        UpdateDragCursor(false, false);
+        if (selectionActive) {
+            SheetDrawingPair pair(this);
+            DrawSelectionAndCursor();
+            cursor = selection.First();
+            cursor.ClipToGrid();
+            DrawSelectionAndCursor();
+        }
+    }
+    TakePendingMode();
+    SetMode(new SpreadSheetWaitForDropMode(this));
+}
+
+bool SpreadSheetWindow::IsWaitForDropMode() { return GetSpreadSheetModeId() == kWaitForDropMode; }
+
 void SpreadSheetWindow::SetTextEchoMode() {
     if (InTextEchoMode()) return;
     if (SpreadSheetModuleWindow* w = ModuleWindow()) nextMode = new SpreadSheetTextEchoMode(this, w, true);
@@ -891,7 +913,20 @@ unsigned short SpreadSheetWindow::Message(const KitMessage& m) {
         return 0;
     case kGridMsgFocusGained:
         if (QDSpreadSheetDocument* d = Document()) d->warning = 0;
+        if (IsDraggingMode()) SetWaitForDropMode();
         break;
+    case kGridMsgFocusLost:
+        if (InTextEchoMode()) SetWaitForDropMode();
+        break;
+    case kGridMsgPointerEnter:
+    case kGridMsgPointerExit: {
+        SCEvent e;
+        e.type = m.type == kGridMsgPointerEnter ? SCEvent::PenEntered : SCEvent::PenLeft;
+        e.point = QDPoint(static_cast<short>(m.point.x - clientRect.left), static_cast<short>(m.point.y - clientRect.top));
+        if (m.type == kGridMsgPointerEnter) OnMouseEnterEvent(e);
+        else OnMouseExitEvent(e);
+        return 0;
+    }
     default:
         break;
     }

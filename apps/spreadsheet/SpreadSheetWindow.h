@@ -131,7 +131,11 @@ public:
     // The entry line hands its edit to the grid (a cell tapped while a
     // formula is typed there): typing and picks go on into its text.
     void ContinueEditInTextEcho();
-    void SetWaitForDropMode() { SetDefaultMode(); }
+    // The idle mode while the grid has the focus (or lost it during an
+    // edit): data dragged over it from another window shows the drop
+    // cursor and is pasted where the pen is lifted. Current at once.
+    void SetWaitForDropMode();
+    bool IsWaitForDropMode();
     void ActivateEdit();
     bool AcceptEdit();
     void DeactivateEdit();

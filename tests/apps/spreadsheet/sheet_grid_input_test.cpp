@@ -13,6 +13,7 @@
 #include "apps/spreadsheet/SpreadSheetModes.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "core/QDClipboard.h"
+#include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/ToolkitHostServices.h"
@@ -409,6 +410,72 @@ TEST_F(SheetGridInput, PastingText) {
     QDTextClipboard table("1\t2\r3\t4");
     EXPECT_TRUE(grid->Paste(&table, true));
     EXPECT_EQ(Column('B', 6, 7), "2,4");
+}
+
+
+// Data dragged over the grid from another window: the grid, idle since it
+// gained the focus, asks the drag source for its item when the pen comes
+// over it, shows the drop cursor under the pen, and pastes the item where
+// the pen is lifted; leaving the grid hides the cursor again and a pen
+// lifted outside drops nothing.
+TEST_F(SheetGridInput, DataDraggedFromAnotherWindowDropsUnderThePen) {
+    EXPECT_TRUE(grid->IsWaitForDropMode()) << "the grid gained the focus";
+    KitRect sourceRect(0, 410, 199, 439);
+    auto* source = new MathWindowQD(sourceRect, false, 8, false, MathWindowSingleLine, 0x7800, 0x7800,
+                                    0, 0, 0);
+    kit->base->Add(source, 0);
+    source->status |= KitThing::StatusVisible;
+    ASSERT_TRUE(source->SetMathObject(QDString("{7,8}"), false));
+    kit->pm->MoveFocusTree(source);
+    Run({});
+    EXPECT_TRUE(grid->IsWaitForDropMode()) << "losing the focus keeps the grid waiting";
+    source->SelectAll();
+    KitMessage press = kittest::Pen(MsgPointerDown, 20, 420);
+    press.target = source;
+    source->Message(press);
+    Run({});
+    ASSERT_EQ(kit->pm->GetDragObject(), source);
+
+    auto toGrid = [&](unsigned short type, KitPoint p) {
+        KitMessage m = kittest::Pen(type, p.x, p.y);
+        m.target = grid;
+        grid->Message(m);
+        Run({});
+    };
+    toGrid(MsgPointerEnter, Centre("B2"));
+    EXPECT_TRUE(grid->dragCursorShown);
+    toGrid(MsgPointerMove, Centre("C3"));
+    EXPECT_EQ(grid->GetDropCursor(), At("C3"));
+    toGrid(MsgPointerExit, KitPoint(20, 420));
+    EXPECT_FALSE(grid->dragCursorShown);
+    toGrid(MsgPointerUp, KitPoint(20, 420));
+    EXPECT_EQ(Shown("C3"), "") << "lifted outside the grid";
+
+    toGrid(MsgPointerEnter, Centre("B2"));
+    toGrid(MsgPointerMove, Centre("B2"));
+    toGrid(MsgPointerUp, Centre("B2"));
+    EXPECT_EQ(Shown("B2"), "7");
+    EXPECT_EQ(Shown("B3"), "8");
+    EXPECT_EQ(source->GetRawText(false), QDString("{7,8}")) << "the source keeps its data";
+    EXPECT_FALSE(grid->dragCursorShown);
+    EXPECT_EQ(grid->GetCursor(), At("B2"));
+    EXPECT_EQ(grid->GetSpreadSheetModeId(), SpreadSheetWindow::kSelectMode);
+    Undo();
+    EXPECT_EQ(Shown("B2"), "");
+}
+
+// With nothing being dragged, the pen coming over the waiting grid shows
+// no drop cursor and lifting it moves nothing.
+TEST_F(SheetGridInput, NothingDraggedShowsNoDropCursor) {
+    ASSERT_TRUE(grid->IsWaitForDropMode());
+    KitMessage enter = kittest::Pen(MsgPointerEnter, Centre("B2").x, Centre("B2").y);
+    enter.target = grid;
+    grid->Message(enter);
+    EXPECT_FALSE(grid->dragCursorShown);
+    KitMessage up = kittest::Pen(MsgPointerUp, Centre("B2").x, Centre("B2").y);
+    up.target = grid;
+    grid->Message(up);
+    EXPECT_EQ(grid->GetCursor(), At("A1"));
 }
 
 } // namespace
