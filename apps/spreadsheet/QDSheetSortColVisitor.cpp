@@ -7,6 +7,7 @@
 #include "numbers/CalRelations.h"
 #include "numbers/QDStringFunctions.h"
 #include "runtime/HandOver.h"
+#include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDWindow.h"
 
 namespace {
@@ -90,6 +91,12 @@ bool QDSheetSortColVisitor::SortRange() {
     ReadKeys();
     progressTotal = (n - 1) * 50 + n * range.Width();
     progressPosition = 0;
+    shownPercent = 0;
+    // Removed on every way out, a stop included.
+    struct ShownProgress {
+        ShownProgress() { AddProgressStatusBar(); }
+        ~ShownProgress() { RemoveProgressStatusBar(); }
+    } shown;
     stop = 0;
     // A stable insertion sort: an element moves left only past greater ones.
     for (int i = 1; i < n; ++i) {
@@ -100,7 +107,7 @@ bool QDSheetSortColVisitor::SortRange() {
             --j;
         }
         order[static_cast<size_t>(j)] = held;
-        progressPosition += 50;
+        AdvanceProgress(50);
         // Stopping while ordering leaves the sheet untouched.
         if ((breakCheck && BreakCheck()) || !QDWindow::MemoryCheck(kSortMemory, true, false)) {
             stop = 1;
@@ -117,6 +124,15 @@ bool QDSheetSortColVisitor::SortRange() {
     destination.clear();
     if (sorted) document->ReEvaluate();
     return sorted;
+}
+
+void QDSheetSortColVisitor::AdvanceProgress(int by) {
+    progressPosition += by;
+    if (progressTotal <= 0) return;
+    const int percent = static_cast<int>(static_cast<long long>(progressPosition) * 100 / progressTotal);
+    if (percent <= shownPercent) return;
+    shownPercent = percent;
+    UpdateProgressStatusBar(percent);
 }
 
 bool QDSheetSortColVisitor::MoveRows() {
@@ -149,7 +165,7 @@ bool QDSheetSortColVisitor::MoveRows() {
                 }
             }
             d->SetAtCell(firstRow + to, col, cell.Get());
-            progressPosition += 1;
+            AdvanceProgress(1);
         }
         for (PSheetCell& h : held) h.DestroyObject();
     }

@@ -2,7 +2,7 @@
 // range: every column of it takes the same permutation, and formulas in
 // moved rows follow their rows. The sort is all or nothing: a break or a
 // memory stop, whether while ordering or while moving, leaves the sheet as
-// it was.
+// it was. A progress bar shows in the status bar while it runs.
 #pragma once
 
 #include <vector>
@@ -39,6 +39,10 @@ private:
         QDString shown;
     };
     void ReadKeys();
+    // The status bar's progress bar follows the work done (ordering counts
+    // 50 a row, moving 1 a cell); it is told only when the percentage grows.
+    void AdvanceProgress(int by);
+    int shownPercent = 0;
     // Every column of the range takes the permutation; false when stopped.
     bool MoveRows();
     std::vector<Key> keys;

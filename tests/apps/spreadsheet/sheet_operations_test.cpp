@@ -18,6 +18,8 @@
 #include "runtime/ShellHooks.h"
 #include "runtime/HandOver.h"
 #include "runtime/SystemState.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/widgets/QDProgressBar.h"
 #include "SheetFixture.h"
 
 namespace {
@@ -106,6 +108,55 @@ TEST_F(SheetSort, ABreakNeverTearsRows) {
         for (char col : {'A', 'B', 'C', 'D'}) EXPECT_EQ(Column(col, 1, 6), want) << "break after " << n << " in " << col;
     }
     EXPECT_GT(stopped, 5) << "the breaks reached both phases";
+    shellHooks().breakRequested = savedBreak;
+    SetQuandrelRunning(wasRunning);
+}
+
+// The status bar's progress bar is there while a sort runs, only grows,
+// and is gone afterwards, after a break as well.
+std::vector<int> gSeenProgress;
+long gBreakAfter = 0;
+
+int StatusProgress() {
+    KitPresentationManager* pm = KitThing::Presentation();
+    for (KitThing* t = pm ? pm->first : nullptr; t; t = t->next)
+        if (auto* bar = dynamic_cast<QDProgressBar*>(t)) return bar->value;
+    return -1;
+}
+
+TEST_F(SheetSort, ProgressShowsWhileSorting) {
+    const auto savedBreak = shellHooks().breakRequested;
+    const int wasRunning = IsQuandrelRunning();
+    SetQuandrelRunning(1);
+    shellHooks().breakRequested = [] {
+        gSeenProgress.push_back(StatusProgress());
+        return --gBreakAfter < 0;
+    };
+    for (const long breakAfter : {1L << 30, 3L}) {
+        doc->Destroy();
+        for (int r = 1; r <= 20; ++r) {
+            Put(("A" + std::to_string(r)).c_str(), std::to_string(21 - r).c_str());
+            Put(("B" + std::to_string(r)).c_str(), std::to_string(r).c_str());
+        }
+        doc->Evaluate();
+        gSeenProgress.clear();
+        gBreakAfter = breakAfter;
+        SysGlobalSet(kSysBusyPhase, 1);
+        QDSheetSortColVisitor sort(doc, Range("A1", "B20"), true, 0);
+        const bool sorted = sort.SortRange();
+        SysGlobalSet(kSysBusyPhase, 0);
+        SysGlobalSet(kSysBreakSeen, 0);
+        EXPECT_EQ(sorted, breakAfter > 3);
+        ASSERT_FALSE(gSeenProgress.empty());
+        EXPECT_GE(gSeenProgress.front(), 0) << "shown from the start";
+        for (size_t i = 1; i < gSeenProgress.size(); ++i) EXPECT_GE(gSeenProgress[i], gSeenProgress[i - 1]);
+        if (sorted) {
+            // Ordering 19 rows is 950 of the 990 units; the last check comes
+            // before the second column moves.
+            EXPECT_EQ(gSeenProgress.back(), 97);
+        }
+        EXPECT_EQ(StatusProgress(), -1) << "removed after the sort";
+    }
     shellHooks().breakRequested = savedBreak;
     SetQuandrelRunning(wasRunning);
 }
