@@ -184,6 +184,11 @@ public:
     void SelectAll();
     // The selection with its words, or the cursor cell.
     QDCellRange GetActiveRange() const;
+    // While a picture-plot window is open its sheet holds two data columns
+    // and its own count of rows: r cut to them (whole rows become columns
+    // 1..2, whole columns rows 1..the limit). False when nothing of r lies
+    // in the data columns.
+    bool ClipToPicturePlot(QDCellRange& r) const;
     // A copy of the selected cells (caller-owned).
     QDSpreadSheetClipboard* GetSelected();
     // Copy and cut: the selected block onto the frame's clipboard and, as

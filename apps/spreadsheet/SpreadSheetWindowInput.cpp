@@ -464,6 +464,7 @@ bool SpreadSheetWindow::Paste(QDClipboard* item, bool asCellText) {
         QDCellRange src(copied.range);
         src.Normalize();
         QDCellRange dst = GetActiveRange();
+        if (!ClipToPicturePlot(dst)) return true;
         dst.Normalize();
         if (src.Height() == 1 && src.Width() == 1 && Cells(dst) > 1) {
             if (Cells(dst) > kLargestFill) CellRangeTooLargePopup();
@@ -533,12 +534,32 @@ void SpreadSheetWindow::Clear2(bool noUndo) {
     if (clear.cleared) d->SendChangedData();
 }
 
+bool SpreadSheetWindow::ClipToPicturePlot(QDCellRange& r) const {
+    if (!SheetPicturePlotOpen()) return true;
+    constexpr int kDataColumns = 2;
+    if (r.col0 == 0) {
+        r.col0 = 1;
+        r.col1 = kDataColumns;
+    } else if (r.AbsCol1() > kDataColumns) {
+        if (r.AbsCol0() > kDataColumns) return false;
+        r.AbsCol1(kDataColumns);
+    }
+    if (r.row0 == 0) {
+        const int limit = PicturePlotRowLimit();
+        r.row0 = 1;
+        r.row1 = static_cast<short>(limit > 0 ? limit : rowLimit);
+    }
+    return true;
+}
+
 void SpreadSheetWindow::Clear() {
     QDSpreadSheetDocument* d = Document();
     if (!d || InTextEchoMode()) return;
+    QDCellRange r = GetActiveRange();
+    if (!ClipToPicturePlot(r)) return;
     SetUndo();
     QDSheetClearVisitor clear(d);
-    clear.ApplyToRange(GetActiveRange());
+    clear.ApplyToRange(r);
     Redraw(false);
     if (clear.cleared) d->SendChangedData();
 }
@@ -561,7 +582,8 @@ void SpreadSheetWindow::ClearByCommand(bool checks) {
 
 void SpreadSheetWindow::FormatWindow(QDSpreadSheetFormatVisitor& visitor) {
     if (!SetUndo()) return;
-    const QDCellRange r = GetActiveRange();
+    QDCellRange r = GetActiveRange();
+    if (!ClipToPicturePlot(r)) return;
     visitor.create = Cells(r) <= kFormatCreateLimit;
     visitor.FormatRange(r);
     Redraw(true);

@@ -478,4 +478,41 @@ TEST_F(SheetGridInput, NothingDraggedShowsNoDropCursor) {
     EXPECT_EQ(grid->GetCursor(), At("A1"));
 }
 
+// While a picture-plot window is open, the grid's sheet has two data
+// columns and the plot's rows: clearing, formatting and filling by paste
+// stay inside them whatever was marked.
+TEST_F(SheetGridInput, PicturePlotKeepsCommandsInItsDataColumns) {
+    for (const char* name : {"A1", "B1", "C1", "A2", "B2", "C2", "A60"}) Put(name, "5");
+    kit->frame->ShowWindow(kit->Accompany(244), true);
+    kit->pm->MoveFocusTree(grid);
+    Run({});
+
+    // Formatting whole row 1 makes A1 and B1 bold, not the t column.
+    const KitRect row1 = grid->RectFromCell(At("A1"));
+    Tap(KitPoint(10, static_cast<short>((row1.top + row1.bottom) / 2)));
+    ASSERT_EQ(grid->GetActiveRange().col0, 0);
+    grid->SetBold(true);
+    EXPECT_TRUE(grid->GetBold(At("A1")));
+    EXPECT_TRUE(grid->GetBold(At("B1")));
+    EXPECT_FALSE(grid->GetBold(At("C1")));
+
+    // Cut of B2:C2 clears B2 only; a marking wholly in the t column clears
+    // nothing.
+    Drag(Centre("B2"), Centre("C2"));
+    Send(MsgCut);
+    EXPECT_EQ(Shown("B2"), "");
+    EXPECT_EQ(Shown("C2"), "5");
+    EXPECT_EQ(Shown("A2"), "5");
+    Drag(Centre("C1"), Centre("C2"));
+    Send(MsgCut);
+    EXPECT_EQ(Shown("C1"), "5");
+    EXPECT_EQ(Shown("C2"), "5");
+
+    // Whole column A cleared: rows past the plot's limit keep their data.
+    Tap(Letter(1));
+    Send(MsgCut);
+    EXPECT_EQ(Shown("A1"), "");
+    EXPECT_EQ(Shown("A60"), "5");
+}
+
 } // namespace
