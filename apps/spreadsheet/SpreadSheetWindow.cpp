@@ -11,6 +11,7 @@
 #include "apps/spreadsheet/SpreadSheetModes.h"
 #include "apps/spreadsheet/SpreadSheetTextEchoMode.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextThing.h"
 #include "toolkit/widgets/KitScrollBar.h"
@@ -920,9 +921,14 @@ unsigned short SpreadSheetWindow::Message(const KitMessage& m) {
         break;
     case kGridMsgPointerEnter:
     case kGridMsgPointerExit: {
+        // The manager's crossings carry no position: the pen is where it
+        // last saw it.
+        KitPoint at = m.point;
+        KitPresentationManager* pm = Presentation();
+        if (pm && m.source == static_cast<KitThing*>(pm)) at = pm->lastPointer;
         SCEvent e;
         e.type = m.type == kGridMsgPointerEnter ? SCEvent::PenEntered : SCEvent::PenLeft;
-        e.point = QDPoint(static_cast<short>(m.point.x - clientRect.left), static_cast<short>(m.point.y - clientRect.top));
+        e.point = QDPoint(static_cast<short>(at.x - clientRect.left), static_cast<short>(at.y - clientRect.top));
         if (m.type == kGridMsgPointerEnter) OnMouseEnterEvent(e);
         else OnMouseExitEvent(e);
         return 0;

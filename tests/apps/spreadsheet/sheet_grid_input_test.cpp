@@ -515,4 +515,30 @@ TEST_F(SheetGridInput, PicturePlotKeepsCommandsInItsDataColumns) {
     EXPECT_EQ(Shown("A60"), "5");
 }
 
+// The same through the presentation manager, as the pen really moves: the
+// crossing into the grid shows the drop cursor under the pen (the crossing
+// itself carries no position), it follows the pen, and the block lands
+// where the pen is lifted.
+TEST_F(SheetGridInput, DropThroughThePresentationManager) {
+    KitRect sourceRect(0, 410, 199, 439);
+    auto* source = new MathWindowQD(sourceRect, false, 8, false, MathWindowSingleLine, 0x7800, 0x7800, 0, 0, 0);
+    kit->base->Add(source, 0);
+    source->status |= KitThing::StatusVisible;
+    ASSERT_TRUE(source->SetMathObject(QDString("{7,8}"), false));
+    kit->pm->MoveFocusTree(source);
+    Run({});
+    source->SelectAll();
+    Run({kittest::Pen(MsgPointerDown, 20, 420), kittest::Pen(MsgPointerMove, 60, 420)});
+    ASSERT_EQ(kit->pm->GetDragObject(), source);
+    Run({kittest::Pen(MsgPointerMove, Centre("B5").x, Centre("B5").y)});
+    ASSERT_TRUE(grid->dragCursorShown);
+    EXPECT_EQ(grid->GetDropCursor(), At("B5"));
+    Run({kittest::Pen(MsgPointerMove, Centre("C7").x, Centre("C7").y)});
+    EXPECT_EQ(grid->GetDropCursor(), At("C7"));
+    Run({kittest::Pen(MsgPointerUp, Centre("C7").x, Centre("C7").y)});
+    EXPECT_EQ(Shown("C7"), "7");
+    EXPECT_EQ(Shown("C8"), "8");
+    EXPECT_EQ(grid->GetCursor(), At("C7"));
+}
+
 } // namespace
