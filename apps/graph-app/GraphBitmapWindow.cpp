@@ -388,6 +388,11 @@ void GraphBitmapWindow::TraceScrollShift(short key) {
             continue;
         auto* p = static_cast<unsigned char*>(b->data);
         const size_t rows = n / rowBytes;
+        // Most layers hold nothing during a trace: white moved is white,
+        // and a layer looked at as a whole costs far fewer tests than row
+        // by row.
+        if (AllWhite(p, n))
+            continue;
         if (static_cast<size_t>(whitened) >= rows) {
             // Every row's uncovered end is whitened, so no byte crosses
             // from one row into the next: each row moves on its own, and
@@ -407,9 +412,6 @@ void GraphBitmapWindow::TraceScrollShift(short key) {
             }
             continue;
         }
-        // Most layers hold nothing during a trace: white moved is white.
-        if (AllWhite(p, n))
-            continue;
         if (key == 609) {
             std::memmove(p, p + 48, n - 48);
             for (int row = 0; row < whitened && static_cast<size_t>(row + 1) * rowBytes <= n; ++row)
