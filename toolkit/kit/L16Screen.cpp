@@ -1,6 +1,5 @@
 #include "toolkit/kit/L16Screen.h"
 
-#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -355,11 +354,6 @@ void L16Screen::BitmapView(KitPoint p, const KitBitmap* b, const KitRect& clip, 
         // passed over (or copied when drawn opaque) at once; the rest choose
         // between the old and the new pixel, which compilers do many at once.
         constexpr int kRun = 32;
-        static const std::array<uint16_t, kRun> white = [] {
-            std::array<uint16_t, kRun> a;
-            a.fill(0xFFFF);
-            return a;
-        }();
         const uint16_t clear = rop == 4 ? 0xFFFF : key;
         const bool whiteShows = clear != 0xFFFF && key != 0xFFFF;
         auto blend = [key, clear](const uint16_t* from, uint16_t* to, int n) {
@@ -368,16 +362,25 @@ void L16Screen::BitmapView(KitPoint p, const KitBitmap* b, const KitRect& clip, 
                 to[i] = v == key || v == clear ? to[i] : v;
             }
         };
+        // A run is tested in place, its words and-ed together: a library
+        // call per run cost more than the test.
+        auto whiteRun = [](const uint16_t* from) {
+            uint64_t w[kRun / 4];
+            std::memcpy(w, from, sizeof w);
+            uint64_t all = ~uint64_t{0};
+            for (uint64_t v : w) all &= v;
+            return all == ~uint64_t{0};
+        };
         for (int y = y0; y <= y1; ++y) {
             const uint16_t* from = src + (size_t)(y - p.y) * b->width + (x0 - p.x);
             uint16_t* to = rows[y] + x0;
             const int n = x1 - x0 + 1;
             int i = 0;
             for (; i + kRun <= n; i += kRun) {
-                if (std::memcmp(from + i, white.data(), sizeof white) != 0)
+                if (!whiteRun(from + i))
                     blend(from + i, to + i, kRun);
                 else if (whiteShows)
-                    std::memcpy(to + i, from + i, sizeof white);
+                    std::memcpy(to + i, from + i, kRun * sizeof(uint16_t));
             }
             blend(from + i, to + i, n - i);
         }
