@@ -1,7 +1,9 @@
 #include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph/GraphFunctionChanged.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "apps/graph-app/GraphBitmapWindowArt.h"
@@ -112,6 +114,7 @@ GraphBitmapWindow::GraphBitmapWindow(const KitRect& rect, int full) : KitWindow(
 GraphBitmapWindow::~GraphBitmapWindow() { DestroyAllBitmaps(); }
 
 void GraphBitmapWindow::CreateAllBitmaps() {
+    std::fill(std::begin(knownWhite), std::end(knownWhite), false);
     layerWidth = KIT_VIRTUAL_XSIZE - 9;
     layerHeight = KIT_VIRTUAL_YSIZE - 127;
     layers[GraphLayerGraph] = newLayer(layerWidth, layerHeight);
@@ -167,7 +170,17 @@ KitBitmap* GraphBitmapWindow::TargetLayer(int target) {
     static const int kByTarget[8] = {GraphLayerGraph, GraphLayerFill,      GraphLayerAxes,         GraphLayerFirstMarker,
                                      GraphLayerMark,  GraphLayerHighlight, GraphLayerSecondMarker, GraphLayerShade};
     const int layer = target >= 0 && target < 8 ? kByTarget[target] : GraphLayerGraph;
-    return layers[layer] ? layers[layer] : layers[GraphLayerGraph];
+    if (!layers[layer]) {
+        LayerDrawn(GraphLayerGraph);
+        return layers[GraphLayerGraph];
+    }
+    LayerDrawn(layer);
+    return layers[layer];
+}
+
+void GraphBitmapWindow::LayerDrawn(int layer) {
+    if (layer >= 0 && layer < GraphLayerCount)
+        knownWhite[layer] = false;
 }
 
 unsigned short GraphBitmapWindow::LayerPixel(int layer, int x, int y) const {
@@ -390,9 +403,17 @@ void GraphBitmapWindow::TraceScrollShift(short key) {
         const size_t rows = n / rowBytes;
         // Most layers hold nothing during a trace: white moved is white,
         // and a layer looked at as a whole costs far fewer tests than row
-        // by row.
-        if (AllWhite(p, n))
+        // by row. A white marker or pattern layer nobody has drawn into
+        // since the last scroll is not read at all: reading the empty
+        // layers was most of a scrolling step. The graph layer has too many
+        // writers to be taken on trust.
+        const bool trusted = layer != GraphLayerGraph;
+        if (trusted && knownWhite[layer])
             continue;
+        if (AllWhite(p, n)) {
+            knownWhite[layer] = trusted;
+            continue;
+        }
         if (static_cast<size_t>(whitened) >= rows) {
             // Every row's uncovered end is whitened, so no byte crosses
             // from one row into the next: each row moves on its own, and

@@ -79,7 +79,12 @@ public:
     // The layer that an engine drawing target names: 1 fill, 2 axes, 3 first
     // marker, 4 mark, 5 highlight, 6 second marker, 7 shade, anything else
     // the graph layer. Falls back to the graph layer in the reduced set.
+    // The layer is handed out for drawing: see LayerDrawn.
     KitBitmap* TargetLayer(int target);
+    // Whoever draws into a layer other than through TargetLayer says so
+    // here: the trace's scroll then looks at the layer again rather than
+    // taking it as white from an earlier look.
+    void LayerDrawn(int layer);
     // Pixel (x, y) of a layer, or of the graph layer for target -1; 0xFFFF
     // outside it.
     unsigned short LayerPixel(int layer, int x, int y) const;
@@ -134,6 +139,9 @@ private:
     unsigned short ToOwner(const KitMessage& m);
     int layerWidth = 0;
     int layerHeight = 0;
+    // Layers a trace scroll found all white and nobody has drawn into
+    // since: the next scroll passes them over without reading them.
+    bool knownWhite[GraphLayerCount] = {};
 };
 
 // A bitmap button that goes on clicking while the pen rests on it (style

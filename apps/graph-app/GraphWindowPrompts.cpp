@@ -237,6 +237,7 @@ void GraphWindow::DispIntersectionVariable(obcd* x, obcd* y, unsigned short colo
     const QDString text = MakeDispString(x, y);
     KitColor ink(colour, 0xFFFF, 0);
     SetShadowKind(2);
+    bitmapWindow->LayerDrawn(GraphLayerLabel);
     screen->BeginDraw(this, bitmapWindow->layers[GraphLayerLabel]);
     DrawText(KitPoint(static_cast<short>(px), static_cast<short>(py)), text.Text(), ink,
              KitTextThing::GetDefaultFont(32), -1);
@@ -255,6 +256,7 @@ void GraphWindow::DrawIntersection() {
     if (!sidewaysPending)
         CalcBusyDispON();
     KitBitmap* mark = bitmapWindow->layers[GraphLayerMark];
+    bitmapWindow->LayerDrawn(GraphLayerMark);
     const int n = g.intersectionCount < kGraphIntersectionsMax ? g.intersectionCount : kGraphIntersectionsMax;
     for (int i = 0; i < n; ++i) {
         GraphFoundPoint& p = g.intersections[i];

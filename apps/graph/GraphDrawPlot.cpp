@@ -93,8 +93,10 @@ int GraphDraw::OverlapColour(int x, int y, unsigned style, unsigned short colour
     GraphBitmapWindow* bitmap = BitmapWindow();
     KitBitmap* overlap[4] = {};
     if (bitmap)
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < 4; ++k) {
             overlap[k] = bitmap->layers[GraphLayerPattern1 + k];
+            bitmap->LayerDrawn(GraphLayerPattern1 + k);
+        }
     const int width = KIT_VIRTUAL_XSIZE - 9;
     const long offset = 2L * x + 2L * width * y;
     unsigned char* p[4] = {};

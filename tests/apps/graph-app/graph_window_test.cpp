@@ -630,6 +630,42 @@ TEST_F(GraphWindowTest, TraceScrollMovesSparseInkAsTheWholeLayerMoves) {
     }
 }
 
+// A scroll that found a layer white passes it over next time only while
+// nobody has drawn into it: ink drawn in between, through the engine's
+// target or by a caller that says it drew, moves with the next scroll.
+TEST_F(GraphWindowTest, TraceScrollMovesInkDrawnIntoALayerItFoundWhite) {
+    const int w = bitmap->LayerWidth();
+    const struct {
+        const char* how;
+        GraphLayer layer;
+        std::function<KitBitmap*()> drawTarget;
+    } cases[] = {
+        {"fill target", GraphLayerFill, [&] { return bitmap->TargetLayer(1); }},
+        {"mark target", GraphLayerMark, [&] { return bitmap->TargetLayer(4); }},
+        {"labels", GraphLayerLabel,
+         [&] {
+             bitmap->LayerDrawn(GraphLayerLabel);
+             return bitmap->layers[GraphLayerLabel];
+         }},
+        {"pattern", GraphLayerPattern3,
+         [&] {
+             bitmap->LayerDrawn(GraphLayerPattern3);
+             return bitmap->layers[GraphLayerPattern3];
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        bitmap->ClearBitmap();
+        bitmap->TraceScrollShift(609);  // finds every layer white
+        KitBitmap* target = c.drawTarget();
+        ASSERT_EQ(target, bitmap->layers[c.layer]);
+        static_cast<unsigned short*>(target->data)[7 * w + 100] = 0x1234;
+        bitmap->TraceScrollShift(609);
+        EXPECT_EQ(bitmap->LayerPixel(c.layer, 100 - 24, 7), 0x1234) << "moved 24 pixels left";
+        EXPECT_EQ(bitmap->LayerPixel(c.layer, 100, 7), 0xFFFF);
+    }
+}
+
 TEST_F(GraphWindowTest, ControllerButtonsFollowTheSettingAndPan) {
     auto buttons = [this] {
         int n = 0;
