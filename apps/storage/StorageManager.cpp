@@ -7,11 +7,13 @@
 #include "apps/storage/LineItemVisitor.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageStatusBar.h"
+#include "apps/storage/StorageToolbarArt.h"
 #include "core/storage/EZettelNames.h"
 #include "core/storage/FileValidater.h"
 #include "core/streams/QDFileSystem.h"
 #include "core/streams/QDZMCSFileSystem.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
@@ -170,6 +172,10 @@ void StorageManager::Build(bool storage, const char* title) {
     if (storage && (action == 6 || action == 10 || action == 12 || (action == 7 && !sideways)) &&
         !QDKeyboardInstance::Keypad())
         return;
+    if (storage && sideways && (action == 6 || action == 14)) {
+        BuildSideways();
+        return;
+    }
     const bool aboveKeypad = storage ? (action == 11 || action == 14 || action == 18 || action == 20) : action == 1;
     KitRect area = QDMainFrame::FullAppRectangle();
     if (aboveKeypad) {
@@ -188,8 +194,7 @@ void StorageManager::Build(bool storage, const char* title) {
         // The keypad's own page is noted before the letters are chosen, so
         // that the user gets it back when the dialog goes.
         if (action == 6 || action == 7) PerhapsShowKeypad();
-        if (QDKeyboardManager* keypad = QDKeyboardInstance::Keypad(sideways ? 0 : 1))
-            keypad->SelectTab(sideways ? 7 : 5);
+        SelectLettersPage();
     }
     area.top = 0;
     area.bottom = (short)(area.bottom + 2);
@@ -233,8 +238,7 @@ void StorageManager::Build(bool storage, const char* title) {
                                 this, IdTree, 2);
         tree->SetScrollMode(129);
         Add(tree, 0);
-        const char* initial = "";
-        if (!ReadOnlyName()) initial = gLastFileName[0] ? gLastFileName : (action == 6 ? "Default.vqd" : "");
+        const char* initial = InitialName();
         // Border style 1 (no line) still paints the field's background, so a
         // shorter name leaves nothing of the longer one behind it.
         nameInput = new KitString(KitRect((short)(c.left + 5), (short)(tree->fullRect.bottom + 2), (short)(c.right - 5),
@@ -246,6 +250,52 @@ void StorageManager::Build(bool storage, const char* title) {
         SetDefaultFocus(nameInput);
     }
     AddButtons(storage);
+}
+
+const char* StorageManager::InitialName() const {
+    if (ReadOnlyName()) return "";
+    return gLastFileName[0] ? gLastFileName : (action == 6 ? "Default.vqd" : "");
+}
+
+void StorageManager::BuildSideways() {
+    // Below the status line and above the keypad, with the letters shown.
+    KitRect area = QDMainFrame::TopAppKeyboardRectangle();
+    keypadState = KeypadPage0 + 5;
+    InstallSoftKeyboard(1);
+    if (action == 14)
+        PerhapsShowKeypad();
+    else
+        SelectLettersPage();
+    area.top = 31;
+    KitWindow::Resize(area);
+    RemoveStatus(0x18);
+    InitClient();
+    StorageActionImportInitSide(action);
+    AddButtons(true);
+}
+
+void StorageManager::StorageActionImportInitSide(ActionStates) {
+    const KitRect& c = clientRect;
+    nameLine = new KitString((short)(c.left + 3), (short)(c.top + 6), (short)(c.right - c.left - 55), "", IdPathLine,
+                             0xA008, 1365, 1);
+    Add(nameLine, 0);
+    SetDefaultFocus(nameLine);
+    // No room for a list: the browse button opens the folders instead.
+    tree = new QDFileWindow(KitRect(), this, IdTree, 2);
+    tree->SetScrollMode(129);
+    Add(tree, 0);
+    if (action == 5 || action == 9 || action == 10 || action == 11 || action == 12) nameLimit = 20;
+    nameInput = new KitString(KitRect((short)(c.left + 5), (short)(c.bottom - 74), (short)(c.right - 5),
+                                      (short)(c.bottom - 49)),
+                              InitialName(), IdNameInput,
+                              (unsigned short)(ReadOnlyName() ? 0x0201 : 0x0201 | KitString::StyleEditable),
+                              (short)nameLimit, 1);
+    Add(nameInput, 0);
+    SetDefaultFocus(nameInput);
+    const short w = (short)gbStorageBrowse.width, h = (short)gbStorageBrowse.height;
+    KitRect r((short)(c.right - 10 - w), (short)(c.top + 6), (short)(c.right - 10), (short)(c.top + 6 + h));
+    browseButton = new KitBitmapButton(r, &gbStorageBrowse, IdBrowse, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
+    Add(browseButton, 0);
 }
 
 void StorageManager::AddButtons(bool storage) {
@@ -637,12 +687,21 @@ unsigned short StorageManager::Message(const KitMessage& m) {
     }
 }
 
+// The turned display has the sideways keypad, whose letters are page 7;
+// the landscape window keeps the upright one.
+static int lettersPage() { return IsHorizontalDispRotation() ? 7 : 5; }
+
 void StorageManager::InstallSoftKeyboard(int singlePage) {
-    const bool sideways = IsSideway();
-    QDKeyboardManager* keypad = QDKeyboardInstance::Keypad(sideways ? 0 : 1);
+    const bool turned = IsHorizontalDispRotation() != 0;
+    QDKeyboardManager* keypad = QDKeyboardInstance::Keypad(turned ? 0 : 1);
     if (!keypad) return;
-    keypad->SetPageClient(sideways ? 7 : 5, new QDSoftKeyboad_window(QDKeyboardInstance::KeyboardRectangle(),
-                                                                     sideways ? 0 : 1, singlePage));
+    keypad->SetPageClient((unsigned char)lettersPage(),
+                          new QDSoftKeyboad_window(QDKeyboardInstance::KeyboardRectangle(), turned ? 0 : 1, singlePage));
+}
+
+void StorageManager::SelectLettersPage() {
+    if (QDKeyboardManager* keypad = QDKeyboardInstance::Keypad(IsHorizontalDispRotation() ? 0 : 1))
+        keypad->SelectTab((unsigned char)lettersPage());
 }
 
 unsigned short StorageManager::Execute() {

@@ -21,6 +21,7 @@ class QDTabbedPanel;
 class KitStatusBar;
 class KitString;
 class KitTextButton;
+class KitBitmapButton;
 class StorageStatusBar;
 
 using ActionStates = int;
@@ -43,7 +44,7 @@ class StorageManager : public QDDialog {
 public:
     enum : unsigned short { IdTree = 1, IdPathLine = 2, IdNameInput = 2202, IdOpen = 1002, IdSave = 1006,
                             IdCancel = 1003, IdImport = 1042, IdExport = 1043, IdView = 220, IdListView = 109,
-                            IdDetailView = 110 };
+                            IdDetailView = 110, IdBrowse = 3005 };
 
     // The main-memory form.
     StorageManager(QDString* fileName, QDString* pathName, ActionStates action, unsigned dataType);
@@ -100,6 +101,9 @@ public:
     void InitialLastEZetFileName() { lastEZetName[0] = 0; }
     // Deletes the name input, the tree and the path or name line.
     void StorageActionImportDelete();
+    // The name-input layout of the sideways save dialogs: no list, a browse
+    // button beside the path line.
+    void StorageActionImportInitSide(ActionStates action);
     // Frees the chosen names and their array; the count becomes 0.
     void DeleteCheckedFiles();
     void SetMenuBar(ActionStates action);
@@ -128,6 +132,7 @@ public:
     KitTextButton* saveButton = nullptr;
     KitTextButton* cancelButton = nullptr;
     KitTextButton* viewButton = nullptr;
+    KitBitmapButton* browseButton = nullptr;
     KitMenuBar* menuBar = nullptr;
     // Up one folder (100), create folder (106), search (104) and search
     // again (105); their commands come with the dialog's commands.
@@ -169,8 +174,14 @@ private:
     void Build(bool storageForm, const char* title);
     void AddButtons(bool storageForm);
     bool ReadOnlyName() const;
-    // A fresh soft keyboard as the keypad's letters page (7 sideways, else 5).
+    // An editable name input's first text: the last file name, else
+    // "Default.vqd" for the whole-state save.
+    const char* InitialName() const;
+    void BuildSideways();
+    // A fresh soft keyboard as the keypad's letters page (7 on the turned
+    // display, else 5), and that page chosen.
     void InstallSoftKeyboard(int singlePage);
+    void SelectLettersPage();
     // The main-memory form's tree with a name line (actions 0-2, 4, 5).
     bool TreeAndNameLine() const { return !storageForm && (action <= 2 || action == 4 || action == 5); }
     void ReplaceStatusBar();

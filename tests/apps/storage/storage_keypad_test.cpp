@@ -26,8 +26,9 @@ struct Keypad : DialogDrive {
         KitSetVirtualSize(320, 528);
         DialogDrive::TearDown();
     }
-    void Sideways() {
-        QD_SetDisplayOrientation(1, 1);
+    // The turned display (rotated frame buffer) or the landscape window.
+    void Sideways(bool turned = true) {
+        QD_SetDisplayOrientation(1, turned ? 1 : 0);
         KitSetVirtualSize(528, 320);
     }
     QDKeyboardManager* Install(bool on) {
@@ -137,6 +138,48 @@ TEST_F(Keypad, AfterTheRun) {
         EXPECT_TRUE(Letters(5)) << c.action;
         EXPECT_NE(keypad->GetPageClient(5), before) << c.action;
         EXPECT_EQ(QDKeyboardInstance::IsKeypadOn(), c.onAfter) << c.action;
+        kit->pm->Remove(d, 0);
+        delete d->fileName;
+        delete d->pathName;
+        delete d;
+        QDKeyboardInstance::Destroy();
+    }
+}
+
+// Guards the sideways save dialogs: no menu or tool bar, the path line at
+// the top with the browse button to its right, the name input above the
+// buttons proposing the whole-state name, the letters on page 7, and a run
+// that Cancel ends (in the landscape window, whose keypad keeps the letters
+// on page 5).
+TEST_F(Keypad, SidewaysSaveLayout) {
+    for (ActionStates action : {6, 14}) {
+        Sideways(false);
+        Install(false);
+        auto* d = new FlashFileDialog(new QDString, new QDString, action, 884, TypeFor(action), nullptr);
+        const KitRect& c = d->clientRect;
+        EXPECT_EQ(d->fullRect.top, 31) << action;
+        EXPECT_EQ(d->menuBar, nullptr) << action;
+        EXPECT_EQ(d->toolBar, nullptr) << action;
+        ASSERT_NE(d->nameLine, nullptr);
+        EXPECT_EQ(d->nameLine->fullRect.top, c.top + 6) << action;
+        ASSERT_NE(d->browseButton, nullptr);
+        EXPECT_EQ(d->browseButton->id, 3005);
+        EXPECT_EQ(d->browseButton->fullRect.right, c.right - 10) << action;
+        EXPECT_LT(d->nameLine->fullRect.right, d->browseButton->fullRect.left) << action;
+        ASSERT_NE(d->nameInput, nullptr);
+        const char* proposed = d->nameInput->GetText();
+        EXPECT_STREQ(proposed ? proposed : "", action == 6 ? "Default.vqd" : "") << action;
+        ASSERT_NE(d->saveButton, nullptr);
+        EXPECT_LT(d->nameInput->fullRect.bottom, d->saveButton->fullRect.top) << action;
+        EXPECT_TRUE(Letters(5)) << action;
+        EXPECT_EQ(keypad->currentPage, 5) << action;
+        EXPECT_EQ(QDKeyboardInstance::IsKeypadOn(), action == 14) << action;
+        kit->pm->Add(d, 1);
+        Reset();
+        // The headless screen stays upright, so the button is clicked as
+        // the pen's click would (a tap at its place would miss the screen).
+        gSteps = {[] { TopDialog()->Find(1003, 1)->SendSignal(8); }};
+        EXPECT_EQ(d->Execute(), 1003) << action;
         kit->pm->Remove(d, 0);
         delete d->fileName;
         delete d->pathName;
