@@ -10,7 +10,10 @@
 #include "mathedit/keyboard/AbcKeyboards.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/keyboard/QDKeyboardManager.h"
+#include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitString.h"
+#include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 
 namespace storage_keypad_tests {
