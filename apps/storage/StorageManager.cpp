@@ -113,6 +113,11 @@ StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, u
     Start();
 }
 
+StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, unsigned type, KitThing* owner)
+    : StorageManager(name, path, a, type, owner, true, GetLangText(884), Deferred{}, true) {
+    Start();
+}
+
 StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, unsigned type, KitThing* owner,
                                unsigned)
     : StorageManager(name, path, a, type, owner, true, GetLangText(884), Deferred{}) {
@@ -120,9 +125,9 @@ StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, u
 }
 
 StorageManager::StorageManager(QDString* name, QDString* path, ActionStates a, unsigned type, KitThing* owner,
-                               bool storage, const char* title, Deferred)
+                               bool storage, const char* title, Deferred, bool owned)
     : QDDialog(title, nullptr, 4, storage ? KeypadBehind : KeypadBehind), fileName(name), pathName(path), action(a),
-      dataType(static_cast<unsigned char>(type)), ownerThing(owner), storageForm(storage) {
+      dataType(static_cast<unsigned char>(type)), ownerThing(owner), storageForm(storage), ownerForm(owned) {
     FileManager::ListInit(&fileList, 0);
     fileSystem = new QDZMCSFileSystem(dataType, false);
     if (storage) storageType = GetStorageTypeFromAction(a);
@@ -169,14 +174,15 @@ void StorageManager::Build(bool storage, const char* title) {
     // The dialogs that type their names on the keypad's letters: without a
     // keypad the dialog is not built, and Execute shows nothing.
     const bool letters = storage && (action == 6 || action == 7 || action == 10 || action == 12);
-    if (storage && (action == 6 || action == 10 || action == 12 || (action == 7 && !sideways)) &&
+    if (storage && (action == 6 || action == 10 || action == 12 || (action == 7 && (!sideways || ownerForm))) &&
         !QDKeyboardInstance::Keypad())
         return;
-    if (storage && sideways && (action == 6 || action == 14)) {
+    if (storage && !ownerForm && sideways && (action == 6 || action == 14)) {
         BuildSideways();
         return;
     }
-    const bool aboveKeypad = storage ? (action == 11 || action == 14 || action == 18 || action == 20) : action == 1;
+    const bool aboveKeypad =
+        storage ? (action == 11 || action == 14 || action == 18 || (action == 20 && !ownerForm)) : action == 1;
     KitRect area = QDMainFrame::FullAppRectangle();
     if (aboveKeypad) {
         area = QDMainFrame::TopAppKeyboardRectangle();
@@ -185,7 +191,7 @@ void StorageManager::Build(bool storage, const char* title) {
         PerhapsShowKeypad();
     } else if (!storage) {
         PerhapsShowKeypad();
-    } else if (sideways && (action == 7 || action == 13 || action == 17 || action == 21)) {
+    } else if (sideways && ((action == 7 && !ownerForm) || action == 13 || action == 17 || action == 21)) {
         // Sideways these leave the keypad to the user.
         keypadToggleAllowed = false;
         if (action == 7) PerhapsShowKeypad();
@@ -335,7 +341,7 @@ void StorageManager::AddButtons(bool storage) {
     if (leftMessage) leftButton = add(left, leftMessage, action == 3 ? IdImport : IdOpen, leftStyle);
     if (saveMessage)
         saveButton = add(saveCentred ? centre : left, saveMessage, saveMessage == 2309 ? IdExport : IdSave, 0x8080);
-    if (storage && (action == 13 || action == 21)) viewButton = add(centre, 1022, IdView, 0x8080);
+    if (storage && !ownerForm && (action == 13 || action == 21)) viewButton = add(centre, 1022, IdView, 0x8080);
     cancelButton = add(right, 94, IdCancel, 0x8080);
 }
 

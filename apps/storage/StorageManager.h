@@ -48,6 +48,8 @@ public:
 
     // The main-memory form.
     StorageManager(QDString* fileName, QDString* pathName, ActionStates action, unsigned dataType);
+    // The storage form without its sideways layout and "View" button.
+    StorageManager(QDString* fileName, QDString* pathName, ActionStates action, unsigned dataType, KitThing* owner);
     // The storage form.
     StorageManager(QDString* fileName, QDString* pathName, ActionStates action, unsigned dataType, KitThing* owner,
                    unsigned sideways);
@@ -167,7 +169,7 @@ protected:
     // For subclasses: the widgets are built, the folder is set up and
     // listed when the subclass calls Start.
     StorageManager(QDString* fileName, QDString* pathName, ActionStates action, unsigned dataType, KitThing* owner,
-                   bool storageForm, const char* title, Deferred);
+                   bool storageForm, const char* title, Deferred, bool ownerForm = false);
     void Start();
 
 private:
@@ -191,4 +193,5 @@ private:
     QDLineItem* SelectedLine();
     bool started = false;
     bool storageForm = false;
+    bool ownerForm = false;
 };

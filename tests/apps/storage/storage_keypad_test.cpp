@@ -191,4 +191,36 @@ TEST_F(Keypad, SidewaysSaveLayout) {
     }
 }
 
+// Guards the form built with an owner alone: no "View" button and no
+// sideways layout, the whole-state open gets the letters sideways too, and
+// the CSV save keeps the full area.
+TEST_F(Keypad, OwnerForm) {
+    const struct {
+        ActionStates action;
+        bool sideways;
+        int letterPage;
+        bool aboveKeypad;
+    } cases[] = {{13, false, -1, false}, {20, false, -1, false}, {14, false, 5, true},
+                 {7, true, 7, false},    {6, true, 7, false}};
+    for (const auto& c : cases) {
+        if (c.sideways) Sideways();
+        Install(false);
+        {
+            QDString name, folder;
+            StorageManager d(&name, &folder, c.action, 9, kit->frame);
+            ASSERT_NE(d.nameInput, nullptr) << c.action;
+            EXPECT_EQ(d.viewButton, nullptr) << c.action;
+            EXPECT_EQ(d.browseButton, nullptr) << c.action;
+            EXPECT_NE(d.toolBar, nullptr) << c.action;
+            EXPECT_TRUE(d.keypadToggleAllowed) << c.action;
+            for (int page : {5, 7})
+                EXPECT_EQ(Letters(page), page == c.letterPage) << c.action << " page " << page;
+            EXPECT_EQ(d.fullRect.bottom < QDKeyboardInstance::KeyboardRectangle().top, c.aboveKeypad) << c.action;
+        }
+        QDKeyboardInstance::Destroy();
+        QD_SetDisplayOrientation(0, 0);
+        KitSetVirtualSize(320, 528);
+    }
+}
+
 } // namespace storage_keypad_tests
