@@ -168,6 +168,34 @@ TEST_F(Popups, SearchInput) {
     EXPECT_STREQ(text, "abc");
 }
 
+// Guards the name input's byte limit: keys past it are refused, a
+// two-byte character that would cross it too, and the name handed back is
+// what the field shows, never half a character.
+TEST_F(Popups, NameInputKeepsItsByteLimit) {
+    const struct {
+        std::vector<unsigned short> keys;
+        const char* handedBack;
+    } cases[] = {{{'a', 'b', 'c', 'd', 'e'}, "abcd"},
+                 {{'a', 'b', 'c', 0xEE8F, 'd'}, "abcd"},
+                 {{'a', 'b', 0xEE8F, 'c'}, "ab\xEE\x8F"}};
+    for (const auto& c : cases) {
+        char text[5] = "";
+        Reset();
+        gSteps = {[&] {
+                      for (unsigned short key : c.keys) {
+                          KitMessage m(MsgKeyDown);
+                          m.data = key;
+                          Post(m);
+                      }
+                  },
+                  [] { Tap(1002); }};
+        SmartKitWindow d(new StorageArrowDialog("Rename", "", text, StorageArrowDialog::TypeRename, 4,
+                                                QDDialog::KeypadLeave, false));
+        EXPECT_EQ(d.DoModal(), 1002);
+        EXPECT_STREQ(text, c.handedBack);
+    }
+}
+
 struct Chooser : Popups {
     void SetUp() override {
         Popups::SetUp();
