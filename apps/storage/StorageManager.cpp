@@ -25,6 +25,7 @@
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitMenuBar.h"
+#include "toolkit/widgets/QDKitString.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
 
@@ -228,9 +229,11 @@ void StorageManager::Build(bool storage, const char* title) {
             Add(nameInput, 0);
             SetDefaultFocus(nameInput);
         } else if (action != 4) {
-            nameLine = new KitString(KitRect((short)(c.left + 3), (short)(tree->fullRect.bottom + 2), (short)(c.right - 3),
-                                             (short)(tree->fullRect.bottom + 27)),
-                                     "", 2, 0x8108 | KitString::StyleEditable, 8, 1);
+            // The frame's Undo reaches the typed name.
+            nameLine = new QDKitString(KitRect((short)(c.left + 3), (short)(tree->fullRect.bottom + 2), (short)(c.right - 3),
+                                               (short)(tree->fullRect.bottom + 27)),
+                                       "", 2, 0x8108 | KitString::StyleEditable, 8);
+            nameLine->byteMode = 1;  // main-memory names are 8 bytes
             Add(nameLine, 0);
             SetDefaultFocus(nameLine);
         }

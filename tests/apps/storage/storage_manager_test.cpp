@@ -30,6 +30,7 @@
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/KitMenuButton.h"
 #include "toolkit/widgets/KitStatusBar.h"
+#include "toolkit/widgets/QDKitString.h"
 #include "toolkit/widgets/QDTabbedWindow.h"
 #include "toolkit/widgets/WidgetTestSupport.h"
 
@@ -174,6 +175,26 @@ TEST_F(MainMemory, ExecuteAnswers) {
     EXPECT_EQ(dialog->Execute(), 1003);
     kit->pm->Remove(dialog, 0);
     delete dialog;
+}
+
+// Guards the main-memory form's name line: the product's edit field, so
+// the frame's Undo gives back the text before the last edit, and held to
+// 8 bytes.
+TEST_F(MainMemory, NameLineUndoAndLimit) {
+    QDString name("v"), folder("Zed");
+    StorageManager d(&name, &folder, 1, 0);
+    auto* line = dynamic_cast<QDKitString*>(d.nameLine);
+    ASSERT_NE(line, nullptr);
+    EXPECT_STREQ(line->GetText(), "v");
+    kit->pm->Add(&d, 1);
+    kit->Drain();
+    kit->Key('w');
+    EXPECT_STRNE(line->GetText(), "v");
+    line->Undo();
+    EXPECT_STREQ(line->GetText(), "v");
+    kit->pm->Remove(&d, 0);
+    line->DataSet("abcdefghij");
+    EXPECT_STREQ(line->GetText(), "abcdefgh");
 }
 
 using Drive = DialogDrive;
