@@ -8,9 +8,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <memory>
 #include <thread>
 
 #include "runtime/CalculatorHooks.h"
+#include "runtime/HandOver.h"
 
 namespace hosttest {
 
@@ -45,6 +47,22 @@ bool WaitWithEvents(Condition condition, int timeoutMs = kGenerousMs) {
         QThread::msleep(1);
     }
     return true;
+}
+
+// Parks the calculator for the caller's scope, trying for a few seconds: it
+// parks only between its events (a cursor blink is one), so a single try can
+// miss under load. Null when it could not be parked.
+inline std::unique_ptr<CalculatorParkScope> ParkWhenIdle() {
+    std::unique_ptr<CalculatorParkScope> park;
+    WaitWithEvents(
+        [&] {
+            park = std::make_unique<CalculatorParkScope>();
+            if (park->Parked()) return true;
+            park.reset();
+            return false;
+        },
+        5000);
+    return park;
 }
 
 // A page makes its context menu and tool windows after its first frame

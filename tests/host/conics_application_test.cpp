@@ -103,8 +103,8 @@ void CirclePixels(const QImage& lcd, const View& v, int* on, int* off) {
 
 // Posts a G-Solve command to the conics graph window as its menu does.
 void Command(unsigned short code) {
-    CalculatorParkScope park;
-    ASSERT_TRUE(park.Parked());
+    const auto park = hosttest::ParkWhenIdle();
+    ASSERT_TRUE(park);
     auto* graph = Find<ConicsGraphWindow>();
     ASSERT_NE(graph, nullptr);
     KitMessage m(static_cast<unsigned short>(136 + 16 * code), graph, nullptr, code);

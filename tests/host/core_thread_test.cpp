@@ -331,8 +331,8 @@ TEST_F(CalculatorThread, TheTurnedDisplayReachesTheLcdUpright) {
     // screen puts it.
     KitRect prompt;
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
             if (auto* frame = dynamic_cast<QDMainFrame*>(t))
                 if (auto* editor = dynamic_cast<ConicsEditorWindow*>(frame->BaseWindow()); editor && editor->prompt)

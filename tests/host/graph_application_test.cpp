@@ -306,8 +306,8 @@ unsigned short ScriptedPictureDialog(QDString& name, QDString& folder, bool save
 TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         graphPictureHooks().fileDialog = ScriptedPictureDialog;
         // No background left registered by an earlier run.
         for (const char* name : {"PICT_FLD", "PICT_FIL", "SLDR_VAR"}) BMCSDeleteVariable("system", name);
@@ -382,8 +382,8 @@ TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
         return park.Parked() && IsInKitIdleFunction() == 1 && ShownGraph() && ShownGraph()->fadeSlider;
     }));
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         GraphWindow* graph = ShownGraph();
         ASSERT_NE(graph, nullptr);
         ASSERT_NE(graph->fadeSlider, nullptr);
@@ -399,8 +399,8 @@ TEST_F(GraphApplication, SavedPictureShowsBehindTheNextGraphAndFades) {
     })) << missed << " of " << g.sine.size() << " columns without the faded sine";
     EXPECT_GT(MissedIn(lcd(), g, 0x633F), static_cast<int>(g.sine.size()) / 2);
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         graphPictureHooks() = GraphPictureHooks();
         for (const char* name : {"PICT_FLD", "PICT_FIL", "SLDR_VAR"}) BMCSDeleteVariable("system", name);
     }

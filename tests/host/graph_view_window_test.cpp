@@ -215,8 +215,8 @@ TEST_F(GraphViewWindow, OkRedrawsOverTheNewWindowAndErrorsKeepTheDialog) {
     const GraphView moved = WaitForGraph(2, 8);
     _ViewWindow stored{};
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         LoadVWin(stored);
     }
     EXPECT_EQ(ToDouble(stored.xmin), 2);

@@ -131,8 +131,8 @@ TEST_F(GraphZoom, SquareThenPreviousFromTheMenu) {
     EXPECT_DOUBLE_EQ(square.xmin, -square.xmax) << "about the same centre";
     _ViewWindow stored{};
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         LoadVWin(stored);
     }
     EXPECT_DOUBLE_EQ(ToDouble(stored.xmax), square.xmax);
@@ -159,8 +159,8 @@ TEST_F(GraphZoom, ProgramDrawingReachesTheScreen) {
     WaitFor(-7.7, 7.7);
     int pixelX = 0, pixelY = 0, lineX = 0, lineY = 0;
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         GraphWindow* graph = nullptr;
         Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
         ASSERT_NE(graph, nullptr);
@@ -203,8 +203,8 @@ TEST_F(GraphZoom, InterpretedProgramDrawsOnTheScreen) {
     int pixelX = 0, pixelY = 0, lineX = 0, lineY = 0, textLeft = 0, textTop = 0;
     unsigned short ink = 0;
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         GraphWindow* graph = nullptr;
         Walk(KitThing::Presentation()->first, [&](KitThing* t) { return (graph = dynamic_cast<GraphWindow*>(t)); });
         ASSERT_NE(graph, nullptr);

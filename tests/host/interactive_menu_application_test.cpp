@@ -79,8 +79,8 @@ protected:
         ASSERT_TRUE(WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
         KitMessage m(InteractiveItemType(id));
         {
-            CalculatorParkScope park;
-            ASSERT_TRUE(park.Parked());
+            const auto park = hosttest::ParkWhenIdle();
+            ASSERT_TRUE(park);
             m.target = TheCalculatorPort().ActiveModuleWindow();
         }
         TheCalculatorPort().SendMessage(m);

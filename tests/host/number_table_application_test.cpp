@@ -81,8 +81,8 @@ TEST_F(NumberTableApplication, TableButtonShowsTheTableOfTypedFunction) {
     ASSERT_NO_FATAL_FAILURE(StartWithXSquared());
 
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         const char* names[3] = {"\xE4\x2C", "\xE4\x2D", "\xE4\x2E"};
         const char* values[3] = {"0", "1", "0.3"};
         for (int i = 0; i < 3; ++i) {

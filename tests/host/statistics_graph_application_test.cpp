@@ -78,8 +78,8 @@ TEST_F(StatisticsGraphApplication, RedrawShowsTheScatterPlotOfStatGraph1) {
     // list1 and list2, StatGraph1 a scatter plot of them in blue, the view
     // window automatic; then the Window menu's Graph.
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         const char* const xs[] = {"1", "2", "3", "4", "5"};
         const char* const ys[] = {"2", "4", "1", "5", "3"};
         MakeList('\x5D', xs, 5);

@@ -204,8 +204,8 @@ TEST_F(StatisticsGraphSettings, StatGraph1SwitchedToScatterIsDrawnAtItsPoints) {
     // The two lists; StatGraph1 switched off as an xyLine, the view window
     // automatic; then the statistics graph window.
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         ASSERT_NO_FATAL_FAILURE(MakeList('\x5D', {"1", "2", "3", "4", "5"}));
         ASSERT_NO_FATAL_FAILURE(MakeList('\x5E', {"2", "4", "1", "5", "3"}));
         ASSERT_NO_FATAL_FAILURE(StatGraph1OffAsXyLine());
@@ -221,8 +221,8 @@ TEST_F(StatisticsGraphSettings, StatGraph1SwitchedToScatterIsDrawnAtItsPoints) {
     tap(at);
     ASSERT_NO_FATAL_FAILURE(switchStatGraph1ToScatter());
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         StatMCSSystemData e;
         ASSERT_EQ(e.ReadMCS(1), 0);
         EXPECT_EQ(e.draw, 1u);
@@ -250,8 +250,8 @@ TEST_F(StatisticsGraphSettings, TypedListsAreDrawnByTheListEditorsStatDrawButton
     // Empty lists whatever an earlier test left; StatGraph1 off as an
     // xyLine, the view window automatic.
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         for (int c = 1; c <= 2; ++c) DispListData::EmptyList(c);
         ListCalData::MakeMCS();
         ASSERT_NO_FATAL_FAILURE(StatGraph1OffAsXyLine());

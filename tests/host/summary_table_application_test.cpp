@@ -93,8 +93,8 @@ TEST_F(SummaryTableApplication, SummaryButtonShowsTheTableOfVariation) {
     ASSERT_NO_FATAL_FAILURE(StartWithXSquared());
     {
         // The view window -10..10, defined.
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         const obcd xmin = graphbcd::Text("-10"), xmax = graphbcd::Text("10");
         const obcd xdot = graphbcd::Div(graphbcd::Num(20), graphbcd::Num(308));
         ASSERT_EQ(WriteSystemRealData(ViewWindowRealName(0), &xmin), 0);
@@ -107,8 +107,8 @@ TEST_F(SummaryTableApplication, SummaryButtonShowsTheTableOfVariation) {
     // The summary button sits past the toolbar's visible end on the upright
     // screen: its command is posted as the button posts it.
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         GraphEditorWindow* editor = nullptr;
         Walk(KitThing::Presentation()->first,
              [&](KitThing* t) { return (editor = dynamic_cast<GraphEditorWindow*>(t)); });
@@ -133,8 +133,8 @@ TEST_F(SummaryTableApplication, SummaryButtonShowsTheTableOfVariation) {
 
     // Scrolled on the calculator's side so that the last point shows.
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         SummaryTableWindow* table = nullptr;
         Walk(KitThing::Presentation()->first,
              [&](KitThing* t) { return (table = dynamic_cast<SummaryTableWindow*>(t)); });
@@ -160,8 +160,8 @@ TEST_F(SummaryTableApplication, SummaryButtonShowsTheTableOfVariation) {
 
     // The view window undefined: drawing the graph derives it from y1.
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         SetUndefined(1);
         SummaryTableWindow* table = nullptr;
         Walk(KitThing::Presentation()->first,
@@ -175,8 +175,8 @@ TEST_F(SummaryTableApplication, SummaryButtonShowsTheTableOfVariation) {
         CalculatorParkScope park;
         return park.Parked() && IsUndefined() == 0;
     }));
-    CalculatorParkScope park;
-    ASSERT_TRUE(park.Parked());
+    const auto park = hosttest::ParkWhenIdle();
+    ASSERT_TRUE(park);
     const char* expected[] = {"-7.7", "7.7", nullptr, nullptr, "-7.41125", "66.70125"};
     for (int field : {0, 1, 4, 5}) {
         obcd v{};
@@ -195,8 +195,8 @@ namespace summary_table_application_test {
 TEST_F(SummaryTableApplication, LinkMenuTracesTheGraphAtTheTableCursor) {
     ASSERT_NO_FATAL_FAILURE(StartWithXSquared());
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         SetUndefined(0);
         SetGSETUP_FLAG(GSETUP_SUMMARY_DERIVATIVE, 0);
         GraphEditorWindow* editor = nullptr;

@@ -103,8 +103,8 @@ TEST_F(VexoApplication, ChecksTypedWorkingAndKeepsItAcrossAStart) {
     ASSERT_TRUE(shell.Application()->onCheckExistVexo2());
     {
         // A worksheet left by an earlier run would come back at the start.
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         BMCSDeleteVariable("main", "autosave");
     }
     ASSERT_NO_FATAL_FAILURE(tapIcon(0));
@@ -126,8 +126,8 @@ TEST_F(VexoApplication, ChecksTypedWorkingAndKeepsItAcrossAStart) {
 
     // Check > Vs Previous, carried out on the calculator's thread.
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         VexoModule* module = Arrays::pInstance ? Arrays::pInstance->GetModule() : nullptr;
         ASSERT_NE(module, nullptr);
         KitMessage check(VexoModule::CommandMessage(VexoModule::CmdVsPrevious), module, nullptr,

@@ -644,8 +644,8 @@ TEST_F(WindowCommands, SoftKeyboardWindowShowsAndUsesTheKeypad) {
     settle();
     KitRect area, key;
     {
-        CalculatorParkScope park;
-        ASSERT_TRUE(park.Parked());
+        const auto park = hosttest::ParkWhenIdle();
+        ASSERT_TRUE(park);
         auto* keypad = QDKeyboardInstance::Keypad();
         ASSERT_NE(keypad, nullptr);
         EXPECT_EQ(keypad->parent, gKit.presentation) << "the keypad stays in the tree";
