@@ -50,14 +50,10 @@ template <class W> W* FindThing() {
 // could not be parked within a few seconds. The calculator parks only between
 // its events (a cursor blink is one), so a single try can miss under load.
 template <class F> bool Parked(F&& f) {
-    return hosttest::WaitWithEvents(
-        [&] {
-            CalculatorParkScope park;
-            if (!park.Parked()) return false;
-            f();
-            return true;
-        },
-        5000);
+    const auto park = hosttest::ParkWhenIdle();
+    if (!park) return false;
+    f();
+    return true;
 }
 
 inline KitPoint Centre(const KitRect& r) {
