@@ -50,7 +50,7 @@ void FinancialPageReference::InheritDataFromPrevious() {
         calculation.InheritDataFrom(&previous->calculation);
 }
 
-FinancialDocument::FinancialDocument(FinancialModuleWindow* window) : window(window) {
+FinancialDocument::FinancialDocument(FinancialWindowServices* window) : window(window) {
     InitPageHistory();
     savedFlags = systemFlags();
 }
@@ -178,4 +178,19 @@ void FinancialDocument::UpdateSavedSystemFlags() { savedFlags = systemFlags(); }
 void FinancialDocument::RestoreSavedSystemFlags() {
     SystemFinancialFormat system;
     system = savedFlags;
+}
+
+void FinancialDocument::SetHelpMessage(int message, bool open) {
+    if (window)
+        window->SetHelpMessage(message, open);
+}
+
+void FinancialDocument::SetStatusButton(int index, const char* text) {
+    if (window)
+        window->SetStatusButton(index, text);
+}
+
+void FinancialDocument::ClearStatusButton(int index) {
+    if (window)
+        window->ClearStatusButton(index);
 }

@@ -14,7 +14,17 @@
 #include "core/streams/QDMEMFileHeader.h"
 #include "system/FinancialFormat.h"
 
-class FinancialModuleWindow;
+// What the pages show through their document: the window's Help tab and
+// the fields of its status bar. The financial window provides them.
+class FinancialWindowServices {
+public:
+    virtual ~FinancialWindowServices() = default;
+    // The message's text in the Help tab; open slides the tab up.
+    virtual void SetHelpMessage(int message, bool open) = 0;
+    // Status field 0 (the Solve button) to 3 (the page's settings).
+    virtual void SetStatusButton(int index, const char* text) = 0;
+    virtual void ClearStatusButton(int index) = 0;
+};
 
 class FinancialPageReference {
 public:
@@ -43,7 +53,7 @@ public:
     static constexpr int kMenuPage = 15;
     static constexpr int kNoPage = 16;
 
-    explicit FinancialDocument(FinancialModuleWindow* window = nullptr);
+    explicit FinancialDocument(FinancialWindowServices* window = nullptr);
     // Puts the system flags back to the saved copy.
     ~FinancialDocument() override;
 
@@ -84,13 +94,19 @@ public:
     void UpdateSavedSystemFlags();
     void RestoreSavedSystemFlags();
 
+    // Forwarded to the window; nothing without one.
+    void SetHelpMessage(int message, bool open);
+    void SetStatusButton(int index, const char* text);
+    void ClearStatusButton(int index);
+    FinancialWindowServices* Window() const { return window; }
+
     // The history, for the window: first to last.
     const FinancialPageReference* First() const { return first; }
     const FinancialFormat& SavedFlags() const { return savedFlags; }
 
 private:
     FinancialFormat savedFlags;
-    FinancialModuleWindow* window;
+    FinancialWindowServices* window;
     FinancialPageReference* first = nullptr;
     FinancialPageReference* last = nullptr;
     FinancialPageReference* current = nullptr;

@@ -20,6 +20,12 @@ struct FinancialInfo {
         const unsigned short* choices;
     };
 
+    // The record of each setting a page may have (flags 0-6), with its
+    // status texts and Format-tab choices in the choice order.
+    static const SettingsInfo settingRecords[7];
+    static const SettingsInfo& Setting(int flag) { return settingRecords[flag]; }
+    static constexpr SettingsInfo kSettingsEnd{-1, nullptr, 0, nullptr};
+
     static constexpr int kPages = 16;
     // Title message numbers by page type.
     static const int pageNames[kPages];

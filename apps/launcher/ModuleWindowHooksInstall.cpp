@@ -6,6 +6,7 @@
 #include "apps/conics3d/ConicsGraphWindow.h"
 #include "apps/conics3d/DDDGraphEditorWindow.h"
 #include "apps/conics3d/DDDGraphWindow.h"
+#include "apps/financial/FinancialModuleWindow.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/graph-app/GraphWindow.h"
@@ -72,6 +73,8 @@ QDModuleWindow* BuildModuleWindow(short code, int type, int kind, const KitRect&
         return new SpreadSheetModuleWindow(r, nullptr, frame, true);
     if (type == GeometryModuleWindow::kModuleType)
         return new GeometryModuleWindow(r, frame, nullptr, true);
+    if (type == FinancialModuleWindow::kModuleType)
+        return new FinancialModuleWindow(r, frame ? frame->ActiveWindow() : nullptr, nullptr, frame);
     const int app = AppOf(frame);
     // Stand-in until that window exists: it carries the wanted type, and the
     // kind as its code when the kind is not the type itself.
@@ -108,6 +111,8 @@ QDModuleWindow* NewLauncherWindow(unsigned short type, const KitRect& r, QDMainF
     case 222: return new ConicsGraphWindow(r, frame);
     case SpreadSheetModuleWindow::kModuleType: return new SpreadSheetModuleWindow(r, nullptr, frame, true);
     case GeometryModuleWindow::kModuleType: return new GeometryModuleWindow(r, frame, nullptr, true);
+    case FinancialModuleWindow::kModuleType:
+        return new FinancialModuleWindow(r, frame ? frame->ActiveWindow() : nullptr, nullptr, frame);
     default: return new PlainModuleWindow(r, frame, 1, type);
     }
 }

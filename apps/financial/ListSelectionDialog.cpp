@@ -1,0 +1,48 @@
+#include "apps/financial/ListSelectionDialog.h"
+
+#include <cstring>
+
+#include "apps/financial/QDListSelection.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/kit/KitSignal.h"
+#include "toolkit/kit/KitTextBox.h"
+
+ListSelectionDialog::ListSelectionDialog(QDString& folder, QDString& name)
+    : QDDialog(1, 1, GetLangText(2139), nullptr, 4, KeypadBehind), folder(folder), name(name) {
+    id = kId;
+    AddButtons(4, 0);
+    const KitRect c = clientRect;
+    auto* prompt = new KitPrompt(static_cast<short>(c.left + 20), static_cast<short>(c.top + 20), GetLangText(2140), 0,
+                                 0x4041, KitTextThing::GetBasicFont());
+    Add(prompt, 0);
+    KitThing* ok = Find(kOk, 1);
+    const short bottom = ok ? ok->fullRect.top : c.bottom;
+    const short top = static_cast<short>(prompt->fullRect.bottom + 10);
+    selection = new QDListSelection(KitRect(static_cast<short>(c.left + 20), top, static_cast<short>(c.right - 20),
+                                            static_cast<short>(top + KitComboBox::ClosedHeight)),
+                                    kList, 2);
+    Add(selection, 0);
+    selection->PopulateList();
+    selection->KitList::SetSelected(static_cast<short>(0));
+    const char* text = GetLangText(2141);
+    note = new char[std::strlen(text) + 1];
+    std::strcpy(note, text);
+    const short noteTop = static_cast<short>(selection->fullRect.top + KitComboBox::ClosedHeight + 20);
+    Add(new KitTextBox(KitRect(static_cast<short>(c.left + 20), noteTop, static_cast<short>(c.right - 20),
+                               static_cast<short>(bottom > noteTop + 20 ? bottom - 20 : noteTop + 20)),
+                       0, 0x441, note, 1000),
+        0);
+}
+
+ListSelectionDialog::~ListSelectionDialog() {
+    // The text box reads the note until it is gone.
+    DeleteChildren();
+    delete[] note;
+}
+
+unsigned short ListSelectionDialog::Message(const KitMessage& m) {
+    if (m.type == SignalType(kOk, 8) && selection)
+        selection->GetPath(folder, name);
+    return QDDialog::Message(m);
+}
