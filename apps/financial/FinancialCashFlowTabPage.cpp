@@ -188,11 +188,11 @@ int FinancialCashFlowTabPage::SolveFor(FinancialCompletion& c, int id, obcd* val
         return 0;
     }
     if (id == IRR) {
+        // Zero is a sign of its own.
+        auto sign = [](const obcd& x) { return fin_is_zero(x) ? 0 : fin_is_negative(x) ? -1 : 1; };
         bool mixed = false;
-        for (int k = 1; k < count && !mixed; ++k) {
-            obcd a = flows[0], b = flows[k];
-            mixed = Cal_sgn_OBC(&a) != Cal_sgn_OBC(&b);
-        }
+        for (int k = 1; k < count && !mixed; ++k)
+            mixed = sign(flows[k]) != sign(flows[0]);
         if (!mixed) {
             c.OverrideError(kCfSameSign);
             return 0;

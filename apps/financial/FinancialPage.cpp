@@ -319,6 +319,10 @@ unsigned short FinancialPage::Message(const KitMessage& m) {
             } else {
                 if (auto* s = dynamic_cast<KitString*>(e))
                     s->SelectAll();
+                // The check gave the edit the focus again; its help must
+                // not replace the report.
+                if (KitMessageQueue* q = MessageQueue())
+                    q->Purge(SignalType(edit, 1));
                 SetHelpMessage(kInvalidInput, true);
             }
             return 0;

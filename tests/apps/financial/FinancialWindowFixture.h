@@ -68,6 +68,8 @@ protected:
         NumericTest::SetUp();
         Qd_SetLangNo(1);
         SetFinSETUP_FLAGDEFAULTS();
+        // Each page starts empty unless a test asks for the copy.
+        SetFinSETUP_FLAG(8, 0);
         // Norm 1 with ten digits, as the calculator starts.
         SetGSETUP_FLAG(0, 0);
         SetGSETUP_FLAG(1, 1);
