@@ -62,8 +62,8 @@ constexpr KitMenuDescriptionML MwItem(uint32_t message, unsigned short id) {
 constexpr KitMenuDescriptionML MwSub(uint32_t message, KitMenuDescriptionML* sub) {
     return {nullptr, message, 0x80000000u, sub};
 }
-constexpr KitMenuDescriptionML MwSeparator() { return {"", 0xFFFFFFFFu, 1, nullptr}; }
-constexpr KitMenuDescriptionML MwEnd() { return {"", 0xFFFFFFFFu, 0, nullptr}; }
+constexpr KitMenuDescriptionML MwSeparator() { return {nullptr, 0xFFFFFFFFu, KitMenuIdStyle(0, 0x0100), nullptr}; }
+constexpr KitMenuDescriptionML MwEnd() { return {nullptr, 0, 0, nullptr}; }
 
 // Each table lists its entries bottom first: the builder adds each in front
 // of the ones before.

@@ -1,0 +1,115 @@
+// The financial application end to end: the whole program offscreen, the
+// Financial icon opened from the launcher onto the menu page, Compound
+// Interest chosen with a tap, the worked example typed at the desktop's
+// keyboard into its fields, "=" pressed in FV and the answer read on the
+// LCD; after the program is shut down and started again the page and its
+// answer are back.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+
+#include "HostTestSupport.h"
+#include "OffscreenProgram.h"
+#include "ShellTestSupport.h"
+#include "WidgetProbe.h"
+#include "apps/financial/FinancialModuleWindow.h"
+#include "apps/financial/FinancialPage.h"
+#include "apps/shared/dialogs/QDValidateString.h"
+#include "runtime/AppTable.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitTextButton.h"
+#include "toolkit/kit/ToolkitHostServices.h"
+
+namespace financial_application_test {
+
+using hosttest::WaitWithEvents;
+using namespace widgetprobe;
+
+constexpr int kN = 5, kRate = 1, kPV = 2, kPMT = 6, kFV = 7;
+
+// What the test reads of the calculator while it is parked.
+struct View {
+    int page = -1;
+    std::string fv;
+    KitRect fvRect;
+    KitFont* fvFont = nullptr;
+    bool fvFocused = false;
+};
+
+View Read() {
+    View v;
+    Parked([&] {
+        auto* w = FindThing<FinancialModuleWindow>();
+        if (!w || !w->IsVisible() || !w->GetActivePage()) return;
+        FinancialPage* page = w->GetActivePage();
+        v.page = page->PageType();
+        if (auto* fv = dynamic_cast<QDOBCDEdit*>(page->FieldEdit(kFV))) {
+            v.fv = fv->GetText() ? fv->GetText() : "";
+            v.fvRect = fv->clientRect;
+            v.fvFont = fv->GetFont();
+            v.fvFocused = KitThing::Presentation() && KitThing::Presentation()->inputThing == fv;
+        }
+    });
+    return v;
+}
+
+// The centre of a field's edit on the active page.
+bool FieldCentre(int field, KitPoint* centre) {
+    return VisibleCentre([&](KitThing* t) { return t->id == FinancialPage::kEditBase + field; }, centre);
+}
+
+class FinancialApplication : public host_test::OffscreenProgram {
+protected:
+    // Taps the field and types the text, one desktop key a character.
+    void Enter(int field, const char* text) {
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return IsInKitIdleFunction() == 1 && FieldCentre(field, &at); })) << field;
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1; }));
+        for (const char* k = text; *k; ++k) {
+            const int key = *k == '-' ? Qt::Key_Minus : Qt::Key_0 + (*k - '0');
+            ASSERT_NO_FATAL_FAILURE(type(key, std::string(1, *k).c_str()));
+        }
+    }
+};
+
+TEST_F(FinancialApplication, CompoundInterestTypedAndSolvedWithEquals) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(OpenFromLauncher("FINANCE", 14, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().page == FinancialModuleWindow::kMenuPage; }));
+
+    KitPoint button;
+    ASSERT_TRUE(WaitWithEvents([&] { return TextCentre<KitTextButton>("Compound Interest", &button); }));
+    tap(button);
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().page == 1; })) << Read().page;
+
+    ASSERT_NO_FATAL_FAILURE(Enter(kN, "10"));
+    ASSERT_NO_FATAL_FAILURE(Enter(kRate, "5"));
+    ASSERT_NO_FATAL_FAILURE(Enter(kPV, "-1000"));
+    ASSERT_NO_FATAL_FAILURE(Enter(kPMT, "0"));
+    KitPoint fv;
+    ASSERT_TRUE(FieldCentre(kFV, &fv));
+    tap(fv);
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Equal, "="));
+    View v;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.fv == "1628.894627";
+    })) << v.fv;
+    EXPECT_TRUE(v.fvFocused);
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.fvRect, "1628.894627", v.fvFont); }))
+        << "the answer is not drawn in the field";
+
+    // Shut down and started again, the program comes back to the page.
+    ASSERT_TRUE(shell.ShutDown());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return IsInKitIdleFunction() == 1 && v.page == 1 && v.fv == "1628.894627";
+    })) << v.page << " " << v.fv;
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.fvRect, "1628.894627", v.fvFont); }));
+}
+
+} // namespace financial_application_test
