@@ -266,3 +266,29 @@ TEST_F(FinancialWindowTest, HistorySurvivesClosing) {
 }
 
 } // namespace
+
+namespace {
+
+// Guards the check of fields while another window has the frame (the list
+// editor opened beside from the drop-down): a changed set-up validates the
+// page's fields all the same, without an error window, and text that does
+// not read is never stored.
+TEST_F(FinancialWindowTest, FieldsAreCheckedWhileAnotherWindowIsActive) {
+    OpenPage(1);
+    Type(finfield::N, "12");
+    Command(212);
+    ASSERT_NE(frame->ActiveWindow(), window) << "the list editor has the frame";
+    Fill({{finfield::N, "1+"}, {IPercent, "4"}});
+    KitMessage changed(3841, window, nullptr, 1907);
+    kit->queue->Push(&changed);
+    Flush();
+    EXPECT_TRUE(fintest::ErrorTexts().empty());
+    const obcd* n = Page()->GetUncheckedValue(finfield::N);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(fintest::Ten(*n), "12");
+    const obcd* rate = Page()->GetUncheckedValue(IPercent);
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(fintest::Ten(*rate), "4");
+}
+
+} // namespace
