@@ -188,7 +188,21 @@ TEST_F(FinancialWindowTest, DatePagesTakeTheirYears) {
     Solve(Days);
     EXPECT_EQ(Text(Days), "365");
 
+    // Day-month-year chosen in the set-up: the edits and the keyboard
+    // order follow at once.
+    EXPECT_LT(Edit(27)->fullRect.left, Edit(28)->fullRect.left);
+    SetFinSETUP_FLAG(7, 1);
+    KitMessage changed(3841, window, nullptr, 1950);
+    kit->queue->Push(&changed);
+    Flush();
+    EXPECT_LT(Edit(28)->fullRect.left, Edit(27)->fullRect.left);
+    EXPECT_LT(Edit(27)->fullRect.left, Edit(29)->fullRect.left);
+    EXPECT_EQ(Page()->GetFieldInfo()->key, 28);
+    Page()->MoveToNextField(28);
+    EXPECT_EQ(kit->pm->inputThing, Edit(27));
+
     OpenPage(8);
+    EXPECT_LT(Edit(28)->fullRect.left, Edit(27)->fullRect.left) << "laid out day first";
     Type(29, "1901");
     EXPECT_EQ(fintest::ErrorTexts().size(), 1u);
     EXPECT_EQ(Help(), Lang(1885));
