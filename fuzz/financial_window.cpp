@@ -15,6 +15,7 @@
 
 #include "FuzzSupport.h"
 #include "FuzzToolkit.h"
+#include "apps/financial/FinancialArithmetic.h"
 #include "apps/financial/FinancialCashFlowTabPage.h"
 #include "apps/financial/FinancialModuleWindow.h"
 #include "core/storage/ClibList.h"

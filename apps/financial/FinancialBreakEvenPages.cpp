@@ -1,5 +1,7 @@
 #include "apps/financial/FinancialBreakEvenPages.h"
 
+#include <initializer_list>
+
 #include "apps/financial/FinancialBreakEven.h"
 #include "system/Messages.h"
 

@@ -1,5 +1,7 @@
 #include "apps/financial/FinancialCalculationPages.h"
 
+#include <initializer_list>
+
 #include "apps/financial/FinancialArithmetic.h"
 #include "apps/financial/FinancialCashFlows.h"
 #include "apps/financial/FinancialConversion.h"

@@ -1,5 +1,7 @@
 #include "apps/financial/FinancialDatePages.h"
 
+#include <initializer_list>
+
 #include "apps/financial/FinancialArithmetic.h"
 #include "apps/financial/FinancialBonds.h"
 #include "apps/financial/FinancialCalculationPages.h"

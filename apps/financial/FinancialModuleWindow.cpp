@@ -19,6 +19,7 @@
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
