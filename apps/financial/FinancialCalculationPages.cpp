@@ -100,10 +100,7 @@ const FinancialInfo::SettingsInfo* FinancialCompoundInterestTabPage::GetSettings
 
 int FinancialCompoundInterestTabPage::SolveFor(FinancialCompletion& c, int id, obcd* value) {
     static const int kSelectors[][2] = {{N, 33}, {IPercent, 34}, {PV, 35}, {PMT, 36}, {FV, 37}};
-    int selector = 0;
-    for (const auto& s : kSelectors)
-        if (s[0] == id)
-            selector = s[1];
+    const int selector = FinaSelector(kSelectors, id);
     if (!selector)
         return 0;
     obcd v[5] = {CpZero(), CpZero(), CpZero(), CpZero(), CpZero()};

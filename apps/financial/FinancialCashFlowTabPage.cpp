@@ -170,10 +170,7 @@ void FinancialCashFlowTabPage::ImportList(const char* folder, const char* name) 
 
 int FinancialCashFlowTabPage::SolveFor(FinancialCompletion& c, int id, obcd* value) {
     static const int kSelectors[][2] = {{NPV, 49}, {IRR, 50}, {PBP, 51}, {NFV, 52}};
-    int selector = 0;
-    for (const auto& s : kSelectors)
-        if (s[0] == id)
-            selector = s[1];
+    const int selector = FinaSelector(kSelectors, id);
     if (!selector)
         return 0;
     obcd rate{};

@@ -166,5 +166,14 @@ private:
     const SettingsInfo* SettingAt(int index);
 };
 
+// The engine selector of a target in a table of (field id, selector)
+// pairs; 0 for a field the table lacks.
+template <int N> int FinaSelector(const int (&table)[N][2], int id) {
+    for (const auto& entry : table)
+        if (entry[0] == id)
+            return entry[1];
+    return 0;
+}
+
 // Moves the widget to x on its row; x becomes its right edge plus gap.
 void FinaMoveThing(KitThing* widget, short& x, short gap);

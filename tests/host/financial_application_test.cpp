@@ -2,8 +2,9 @@
 // Financial icon opened from the launcher onto the menu page, Compound
 // Interest chosen with a tap, the worked example typed at the desktop's
 // keyboard into its fields, "=" pressed in FV and the answer read on the
-// LCD; after the program is shut down and started again the page and its
-// answer are back.
+// LCD, in the fixed and the resizable window mode (on the resizable one
+// the fields follow a larger window); after the program is shut down and
+// started again the page and its answer are back.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -17,6 +18,7 @@
 #include "apps/financial/FinancialModuleWindow.h"
 #include "apps/financial/FinancialPage.h"
 #include "apps/shared/dialogs/QDValidateString.h"
+#include "host/QuandrelTypedSettings.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitTextButton.h"
@@ -60,8 +62,14 @@ bool FieldCentre(int field, KitPoint* centre) {
     return VisibleCentre([&](KitThing* t) { return t->id == FinancialPage::kEditBase + field; }, centre);
 }
 
-class FinancialApplication : public host_test::OffscreenProgram {
+// In the fixed and the resizable window mode (0, 1).
+class FinancialApplication : public host_test::OffscreenProgram, public ::testing::WithParamInterface<int> {
 protected:
+    void SetMode() {
+        // Written when it goes.
+        QuandrelSettingsInt stored("Settings2", "App", "LastActiveWindow", 0, false);
+        stored = GetParam();
+    }
     // Taps the field and types the text, one desktop key a character.
     void Enter(int field, const char* text) {
         KitPoint at;
@@ -75,7 +83,8 @@ protected:
     }
 };
 
-TEST_F(FinancialApplication, CompoundInterestTypedAndSolvedWithEquals) {
+TEST_P(FinancialApplication, CompoundInterestTypedAndSolvedWithEquals) {
+    SetMode();
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(OpenFromLauncher("FINANCE", 14, [&](KitPoint p) { tap(p); }));
     ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().page == FinancialModuleWindow::kMenuPage; }));
@@ -101,6 +110,15 @@ TEST_F(FinancialApplication, CompoundInterestTypedAndSolvedWithEquals) {
     EXPECT_TRUE(v.fvFocused);
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.fvRect, "1628.894627", v.fvFont); }))
         << "the answer is not drawn in the field";
+    if (GetParam() == 1) {
+        // A larger window: the fields stretch with the page.
+        window->resize(window->width() + 120, window->height() + 100);
+        ASSERT_TRUE(WaitWithEvents([&] {
+            v = Read();
+            return KIT_VIRTUAL_XSIZE > 320 && IsInKitIdleFunction() == 1 && v.fvRect.right > 320;
+        })) << v.fvRect.right;
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.fvRect, "1628.894627", v.fvFont); }));
+    }
 
     // Shut down and started again, the program comes back to the page.
     ASSERT_TRUE(shell.ShutDown());
@@ -111,5 +129,7 @@ TEST_F(FinancialApplication, CompoundInterestTypedAndSolvedWithEquals) {
     })) << v.page << " " << v.fv;
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), v.fvRect, "1628.894627", v.fvFont); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowModes, FinancialApplication, ::testing::Values(0, 1));
 
 } // namespace financial_application_test
