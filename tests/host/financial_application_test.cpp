@@ -62,7 +62,8 @@ bool FieldCentre(int field, KitPoint* centre) {
     return VisibleCentre([&](KitThing* t) { return t->id == FinancialPage::kEditBase + field; }, centre);
 }
 
-// In the fixed and the resizable window mode (0, 1).
+// In the fixed and the resizable window mode (0, 1); the financial
+// application does not run on the sideways display.
 class FinancialApplication : public host_test::OffscreenProgram, public ::testing::WithParamInterface<int> {
 protected:
     void SetMode() {
