@@ -38,7 +38,9 @@ FinancialPageReference* FinancialPageReference::ReadRef(QDReadFile& file) {
     if (!file.IsNotError())
         return nullptr;
     auto* reference = new FinancialPageReference(type);
-    if (!reference->Read(file)) {
+    // A page type no window has is read past and dropped: the window would
+    // have no page to show for it.
+    if (!reference->Read(file) || type < 0 || type > FinancialDocument::kMenuPage) {
         delete reference;
         return nullptr;
     }

@@ -36,7 +36,8 @@ public:
 
     void Write(QDWriteFile& file) const;
     // A new reference with the stored page type and calculation; null, and
-    // nothing kept, when the calculation does not read.
+    // nothing kept, when the calculation does not read or the type is no
+    // page's (0-15).
     static FinancialPageReference* ReadRef(QDReadFile& file);
     bool Read(QDReadFile& file) { return calculation.Read(file); }
     void Clear() { calculation.Clear(); }

@@ -100,8 +100,10 @@ protected:
     }
     // Closes the application as a quit does (its state saved) and starts it
     // again.
-    void Reopen() {
+    void Reopen(const std::function<void()>& whileClosed = {}) {
         window->Message(KitMessage(44, window));
+        if (whileClosed)
+            whileClosed();
         kit.reset();
         ChooseApplication(0);
         kit = std::make_unique<kittest::Toolkit>();

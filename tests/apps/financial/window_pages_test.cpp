@@ -15,6 +15,7 @@
 #include "apps/financial/ListSelectionDialog.h"
 #include "apps/financial/QDListSelection.h"
 #include "core/storage/MCSVariables.h"
+#include "core/streams/QDMCSFiles.h"
 
 namespace {
 
@@ -277,6 +278,23 @@ TEST_F(FinancialWindowTest, HistorySurvivesClosing) {
     uint32_t size = 0;
     EXPECT_EQ(BMCSSearchVariable("system", "finance", &type, &entry, &data, &size), 0);
     EXPECT_NE(BMCSSearchVariable("system", FinancialModuleWindow::kScratchName, &type, &entry, &data, &size), 0);
+}
+
+// Guards a stored history naming a page no window has (from a damaged or
+// foreign state): that page is dropped and the window shows a real page.
+TEST_F(FinancialWindowTest, AStoredPageOfNoKnownTypeIsDropped) {
+    Reopen([] {
+        FinancialDocument stored;
+        stored.AddPageReference(1);
+        stored.AddPageReference(40);
+        QDWriteMCSFile file("finance", "system", MCS_TYPE_MEM);
+        stored.Write(file);
+        file.Realize();
+        stored.Write(file);
+        ASSERT_EQ(file.GetErrorCode(), 0);
+    });
+    EXPECT_EQ(PageType(), 1);
+    EXPECT_EQ(HistoryLength(), 1);
 }
 
 } // namespace
