@@ -73,6 +73,37 @@ TEST_F(FinancialWindowTest, RefusedSolvesReportTheirMessage) {
     EXPECT_NE(Page()->GetUncheckedValue(INT), nullptr) << Help();
 }
 
+struct Worked {
+    int page;
+    std::vector<std::pair<int, const char*>> fields;
+    int target;
+    const char* answer;
+};
+
+// Guards the argument order of each page's engine call: worked answers of
+// simple interest, interest conversion, cost/sell/margin and the bond
+// yield, each solved back where the page allows.
+TEST_F(FinancialWindowTest, PagesHandTheirFieldsToTheEngineInOrder) {
+    const Worked cases[] = {
+        {0, {{Days, "365"}, {IPercent, "10"}, {PV, "1000"}}, SI, "-100"},
+        {0, {{Days, "365"}, {IPercent, "10"}, {PV, "1000"}}, SFV, "-1100"},
+        {4, {{finfield::N, "4"}, {APR, "8"}}, EFF, "8.243216"},
+        {4, {{finfield::N, "4"}, {EFF, "8.243216"}}, APR, "8"},
+        {5, {{Cost, "80"}, {Sell, "100"}}, Margin, "20"},
+        {5, {{Cost, "80"}, {Margin, "20"}}, Sell, "100"},
+        {5, {{Sell, "100"}, {Margin, "20"}}, Cost, "80"},
+        {8, {{finfield::N, "10"}, {RDV, "100"}, {CPN, "5"}, {PRC, "-100"}}, YLD, "5"},
+        {8, {{finfield::N, "10"}, {RDV, "100"}, {CPN, "5"}, {YLD, "5"}}, PRC, "-100"},
+    };
+    for (const Worked& c : cases) {
+        SCOPED_TRACE(c.answer);
+        OpenPage(c.page);
+        for (const auto& [field, text] : c.fields) Fill({{field, text}});
+        Solve(c.target);
+        EXPECT_EQ(Text(c.target), c.answer) << Help();
+    }
+}
+
 // Guards the cost-volume-profit answers on their pages, in both modes of
 // the break-even page.
 TEST_F(FinancialWindowTest, BreakEvenFamilyAnswers) {
