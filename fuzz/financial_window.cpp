@@ -22,6 +22,7 @@
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
 #include "system/FinancialFormat.h"
+#include "toolkit/widgets/ErrorWindow.h"
 
 namespace {
 
@@ -70,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     fuzz::startToolkit();
     fuzz::startCasHeap();
+    // A field that does not read reports in an error window; answered at
+    // once, as its modal run would wait for input that never comes.
+    SetErrorWindowPresenter([](const char*, const char*, bool) { return 1002; });
     if (BMCSInitial() != 0)
         std::abort();
     SetFinSETUP_FLAGDEFAULTS();

@@ -10,6 +10,7 @@
 #include "apps/financial/FinancialCashFlows.h"
 #include "apps/financial/ListSelectionDialog.h"
 #include "cas/kernel/BcdTrees.h"
+#include "cas/kernel/FlatTree.h"
 #include "core/storage/ClibList.h"
 #include "numbers/CalComplex.h"
 #include "numbers/Cal.h"
@@ -131,6 +132,10 @@ bool FinancialCashFlowTabPage::ImportExpression(const char* folder, const char* 
     std::vector<unsigned char> flat(size);
     int type = 0;
     if (ClibGetListData(folder, name, size, static_cast<uint32_t>(index), &type, flat.data()) != 0)
+        return false;
+    // The tree's own size word must lie within the element: the reader
+    // keeps to that word, not to the element.
+    if (size < 2 || alg_get_size_flat(flat.data()) > size)
         return false;
     unsigned char* p = flat.data();
     cbcd z{};
