@@ -44,7 +44,7 @@ struct APCalcRecord {
     unsigned char summary = 0;  // the sample was given as summary values
     unsigned char pooled = 0;   // pooled standard deviation
     unsigned char oneBound = 0; // inverse normal with one bound
-    int condition = 1;          // 1 ≠, 2 <, 3 >
+    int condition = 1;          // 1 ≠, 2 >, 3 <
     obcd value[24] = {};
     int count = 0;
 };

@@ -52,6 +52,10 @@ public:
     unsigned short Disp(short x, short y, const CalcTwoVariable* rec);
     unsigned short Disp(short x, short y, const CalcResression* rec, short type);
     unsigned short Disp(short x, short y, const CalcResression* rec, short type, int style);
+    // A test, an interval or a distribution (types 100-143; 110 the
+    // two-way analysis with, 111 without the interaction): its title, for
+    // a sample the kind of data, and its lines. Other types show nothing.
+    unsigned short Disp(short x, short y, const APCalcRecord* rec, short type);
 
     // The frame: title, the formula line (or the linear-form box), the
     // scrolling results area and OK. Built once; a later call empties the

@@ -139,9 +139,11 @@ void CalcResultDisp::InitFromCalculation(short x, short y, StatCalculation* calc
         CalcResression rec;
         calc->GetAnswer(&rec);
         Disp(left, top, &rec, type);
+    } else if (type >= 100 && type <= 143) {
+        APCalcRecord rec;
+        calc->GetAnswer(&rec);
+        Disp(left, top, &rec, type);
     }
-    // Types 100-143 (tests, intervals, distributions) add nothing: a
-    // stand-in until the test result displays land.
 }
 
 void CalcResultDisp::InitFromCalculation(short x, short y, StatCalculation* calc, bool close, int style) {
