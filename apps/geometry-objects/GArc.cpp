@@ -285,9 +285,7 @@ gobject* garc::copy_to_list(gob_list* target) {
     gobject* p = point() ? point()->copy_to_list(target) : nullptr;
     gobject* q = end_point() ? end_point()->copy_to_list(target) : nullptr;
     gobject* c = centre_point() ? centre_point()->copy_to_list(target) : nullptr;
-    gobject* copy = file_copy(create_same_type3(p, q, c), target);
-    copy->name(get_name());
-    return copy;
+    return file_copy(target, create_same_type3(p, q, c));
 }
 
 void garc::on_added_to_constraint_engine(constraint_engine* e) {

@@ -129,9 +129,7 @@ gobject* gcentral_conic::copy_to_list(gob_list* target) {
         gobject* q = CentralG(m_curve_point) ? CentralG(m_curve_point)->copy_to_list(target) : nullptr;
         copy = create_same_type(f1, f2, q);
     }
-    file_copy(copy, target);
-    copy->name(get_name());
-    return copy;
+    return file_copy(target, copy);
 }
 
 void gcentral_conic::on_added_to_constraint_engine(constraint_engine* e) {

@@ -57,16 +57,10 @@ SCReal gbasic_circle::perimeter() { return SCReal(real_2pi) * radius(); }
 
 gobject* gbasic_circle::clone() { return new gbasic_circle(as_circle()); }
 
-gobject* gbasic_circle::file_copy(gobject* copy, gob_list* target) {
-    copy->copy_flags_and_colours(this);
-    if (target) target->add(copy);
-    index_pointer = copy;
-    return copy;
-}
 
 gobject* gbasic_circle::copy_to_list(gob_list* target) {
     if (index_pointer) return index_pointer;
-    return file_copy(clone(), target);
+    return file_copy(target, clone());
 }
 
 void gbasic_circle::add_transformed_object(constraint_engine* e, gtransform* t, gpoint*, unsigned short s1,
@@ -249,9 +243,7 @@ gobject* gcircle::copy_to_list(gob_list* target) {
     if (index_pointer) return index_pointer;
     gobject* c = centre_point() ? centre_point()->copy_to_list(target) : nullptr;
     gobject* p = point() ? point()->copy_to_list(target) : nullptr;
-    gobject* copy = file_copy(create_same_type(c, p), target);
-    copy->name(get_name());
-    return copy;
+    return file_copy(target, create_same_type(c, p));
 }
 
 void gcircle::on_added_to_constraint_engine(constraint_engine* e) {

@@ -41,14 +41,10 @@ public:
     // t from 0 to 1 runs once anticlockwise from the point east of the centre.
     s_point evaluate(SCReal t) override;
     s_point project_point_on_curve(s_point p, SCReal& t) override;
-    virtual gobject* clone();
+    gobject* clone() override;
     // pi r r and 2 pi r, with pi to 15 digits.
     SCReal area() override;
     SCReal perimeter() override;
-
-protected:
-    // Both flag words and colours of this circle, and a place in the list.
-    gobject* file_copy(gobject* copy, gob_list* target);
 };
 
 class gcircle : public gbasic_circle {

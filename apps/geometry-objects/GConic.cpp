@@ -188,16 +188,9 @@ gobject* gellipse::create_transformed_object(gtransform* t) {
 
 gobject* gellipse::clone() { return new gellipse(conic); }
 
-gobject* gellipse::file_copy(gobject* copy, gob_list* target) {
-    copy->copy_flags_and_colours(this);
-    if (target) target->add(copy);
-    index_pointer = copy;
-    return copy;
-}
-
 gobject* gellipse::copy_to_list(gob_list* target) {
     if (index_pointer) return index_pointer;
-    return file_copy(clone(), target);
+    return file_copy(target, clone());
 }
 
 QDString gellipse::StringInfo() { return QDString(GetLang(1167)); }

@@ -57,7 +57,7 @@ public:
     void copy_data(gobject* other) override;
     bool same_data(gobject* other) override;
     QDLinkableObject* get_linkable_object() override { return this; }
-    virtual gobject* clone();
+    gobject* clone() override;
 
     // Drawing (GConicDraw.cpp).
     bool has_bounding_box(s_region& r, bool) override;
@@ -101,8 +101,6 @@ public:
     const transform& placement() const;
 
 protected:
-    // Both flag words and colours of this conic, and a place in the list.
-    gobject* file_copy(gobject* copy, gob_list* target);
     // True when the conic exists, is shown and has a numeric value.
     bool drawable() const;
     // The pen width of the conic (thickness, 1 for 0, two more selected).

@@ -113,9 +113,7 @@ gobject* gellipse3points::copy_to_list(gob_list* target) {
     gobject* c = center() ? center()->copy_to_list(target) : nullptr;
     gobject* a1 = axis_point1() ? axis_point1()->copy_to_list(target) : nullptr;
     gobject* a2 = axis_point2() ? axis_point2()->copy_to_list(target) : nullptr;
-    gobject* copy = file_copy(create_same_type(c, a1, a2), target);
-    copy->name(get_name());
-    return copy;
+    return file_copy(target, create_same_type(c, a1, a2));
 }
 
 void gellipse3points::on_added_to_constraint_engine(constraint_engine* e) {

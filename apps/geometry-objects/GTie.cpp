@@ -21,16 +21,6 @@ gtie::gtie(gobject* a, gobject* b, gobject* c) {
 
 namespace {
 
-// A figure with a value, or a curve; anything else puts the stream in error.
-gobject* ReadFigure(QDReadFile& file) {
-    gobject* o = gobject::read_reference(file);
-    if (o && !dynamic_cast<gbasic_geomobj*>(o) && !dynamic_cast<gcurve*>(o)) {
-        file.SetErrorFlag(QDFile::ErrDataError);
-        return nullptr;
-    }
-    return o;
-}
-
 gobject* ReadDependency(QDReadFile& file) {
     gobject* o = gobject::read_reference(file);
     if (o && !dynamic_cast<gdependency*>(o)) {
@@ -50,9 +40,32 @@ void gtie::Write(QDWriteFile& file) {
     for (SCGObject& d : m_dependencies) file.WriteObject(as_gobject(d));
 }
 
+bool gtie::fits(int, gobject* o) const { return dynamic_cast<gbasic_geomobj*>(o) || dynamic_cast<gcurve*>(o); }
+
+bool gmidpoint::fits(int, gobject* o) const { return dynamic_cast<gpoint*>(o); }
+
+bool gperpendicular_bisector::fits(int i, gobject* o) const {
+    return i == 2 ? dynamic_cast<gline*>(o) != nullptr : dynamic_cast<gpoint*>(o) != nullptr;
+}
+
+bool gangle_bisector::fits(int, gobject* o) const { return dynamic_cast<gline*>(o); }
+
+bool gcurve_tangent::fits(int i, gobject* o) const {
+    if (i == 0) return gtie::fits(i, o);
+    return i == 1 ? dynamic_cast<gpoint*>(o) != nullptr : dynamic_cast<gline*>(o) != nullptr;
+}
+
+// Anything that does not fit puts the stream in error and is not held.
 void gtie::Read(QDReadFile& file) {
     gobject::Read(file);
-    for (SCGObject& o : m_objects) o = ReadFigure(file);
+    for (int i = 0; i < 3; ++i) {
+        gobject* o = gobject::read_reference(file);
+        if (o && !fits(i, o)) {
+            file.SetErrorFlag(QDFile::ErrDataError);
+            o = nullptr;
+        }
+        m_objects[i] = o;
+    }
     for (SCGObject& d : m_dependencies) d = ReadDependency(file);
 }
 
@@ -104,11 +117,7 @@ gobject* gtie::copy_to_list(gob_list* target) {
     gobject* copies[3] = {};
     for (int i = 0; i < 3; ++i)
         if (gobject* o = as_gobject(m_objects[i])) copies[i] = o->copy_to_list(target);
-    gobject* copy = create_same_type(copies[0], copies[1], copies[2]);
-    copy->copy_flags_and_colours(this);
-    if (target) target->add(copy);
-    index_pointer = copy;
-    return copy;
+    return file_copy(target, create_same_type(copies[0], copies[1], copies[2]));
 }
 
 bool gtie::match_construction(construction*& out, bool create) {

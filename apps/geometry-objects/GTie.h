@@ -42,6 +42,10 @@ protected:
     gtie(gobject* a, gobject* b, gobject* c);
     // The tie is the source of its three edges unless overridden.
     virtual bool feeds(int) const { return true; }
+    // Whether a record may give o as figure i: a figure with a value or a
+    // curve, narrowed by each kind (so a record cannot make a tie hold the
+    // arc that holds the tie).
+    virtual bool fits(int i, gobject* o) const;
 
     SCGObject m_objects[3];
     SCGObject m_dependencies[3];
@@ -54,6 +58,9 @@ public:
     geometry_type type() const override { return gtype::kMidpoint; }
     gobject* create_same_type(gobject* a, gobject* b, gobject* c) override;
     construction* create_construction() override;
+
+protected:
+    bool fits(int i, gobject* o) const override;
 };
 
 class gperpendicular_bisector : public gtie {
@@ -65,6 +72,9 @@ public:
     void on_added_to_constraint_engine(constraint_engine* e) override;
     gobject* create_same_type(gobject* a, gobject* b, gobject* c) override;
     construction* create_construction() override;
+
+protected:
+    bool fits(int i, gobject* o) const override;
 };
 
 class gangle_bisector : public gtie {
@@ -84,6 +94,9 @@ public:
 
     int sign1 = 1;
     int sign2 = 1;
+
+protected:
+    bool fits(int i, gobject* o) const override;
 };
 
 class gcurve_tangent : public gtie {
@@ -100,4 +113,5 @@ public:
 
 protected:
     bool feeds(int i) const override { return i == 2; }
+    bool fits(int i, gobject* o) const override;
 };

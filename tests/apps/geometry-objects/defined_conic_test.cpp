@@ -47,6 +47,22 @@ TEST(ThreePointEllipse, EdgesHiddenHelpersAndSolving) {
     EXPECT_FALSE(k->requires_incidence_with(c));
     ExpectEngineRoundTrip(e);
 
+    // The solver places the ellipse on its points: A1 dragged along the
+    // first axis gives the longer axis; A1 turned onto the y axis turns the
+    // ellipse and moves A2 to keep the right angle at C.
+    a1->set_point(P("4", "0"));
+    ASSERT_EQ(e.resolve_constraints(), 0);
+    EXPECT_TRUE(Near(k->area(), "25.13274122871834590770", "1E-10")) << S(k->area());
+    EXPECT_TRUE(Near(k->conic.p1.x, "4") && Near(k->conic.p1.y, "0")) << S(k->conic.p1.x);
+    a1->set_point(P("0", "3"));
+    ASSERT_EQ(e.resolve_constraints(), 0);
+    const s_vector u = a1->as_point() - c->as_point(), v = a2->as_point() - c->as_point();
+    EXPECT_TRUE(Near(u.x * v.x + u.y * v.y, "0", "1E-10")) << XY(a2);
+    EXPECT_TRUE(Near(v.length(), "2", "1E-10")) << XY(a2);
+    EXPECT_TRUE(Near(k->conic.p1.x, a1->as_point().x) && Near(k->conic.p1.y, a1->as_point().y));
+    EXPECT_TRUE(Near(k->conic.p2.x, a2->as_point().x) && Near(k->conic.p2.y, a2->as_point().y));
+    EXPECT_TRUE(Near((k->conic.p0 - c->as_point()).length(), "0"));
+
     // Deleting a point takes the ellipse and its hidden segments.
     e.delete_object(a1);
     EXPECT_TRUE(k->is_deleted());

@@ -2,12 +2,14 @@
 // built from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "CurveTestSupport.h"
 #include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/StructuralEdges.h"
+#include "apps/geometry-objects/GArc.h"
 #include "apps/geometry-objects/GConic.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GTie.h"
@@ -173,4 +175,42 @@ TEST(CurveTangent, FollowsItsCurveAndPointAndGoesWithThem) {
     e.unmark_all();
     e.delete_object(k);
     EXPECT_TRUE(line->is_deleted());
+}
+
+TEST(Ties, ARecordCannotMakeATieHoldTheArcThatHoldsIt) {
+    constraint_engine e;
+    gpoint* p = Pt("-2", "0");
+    gpoint* q = Pt("2", "0");
+    gpoint* c = Pt("0", "0");
+    for (gpoint* x : {p, q, c}) e.add(x);
+    auto* arc = new garc(p, q, c, 1, 0);
+    e.add(arc);
+    gobject* tie = arc->midpoint_object();
+    ASSERT_NE(tie, nullptr);
+    // The arc is object 1 of its record; its midpoint tie follows inside
+    // it, and the tie's first figure comes right after the tie's common
+    // record. Pointing that figure at object 1 makes the two hold each other.
+    Bytes bytes = Record([&](QDWriteFile& f) { f.WriteObject(arc); });
+    const Bytes common = Record([&](QDWriteFile& f) { tie->gobject::Write(f); });
+    const auto at = std::search(bytes.begin(), bytes.end(), common.begin(), common.end());
+    ASSERT_NE(at, bytes.end());
+    const size_t figure = static_cast<size_t>(at - bytes.begin()) + common.size();
+    ASSERT_LE(figure + 4, bytes.size());
+    const unsigned char arc_number[4] = {0, 0, 0, 1};
+    std::copy(arc_number, arc_number + 4, bytes.begin() + static_cast<std::ptrdiff_t>(figure));
+
+    GeometryReader in(bytes);
+    in.file().SetDocumentVersion(11);
+    gobject::begin_read_collection();
+    auto* back = dynamic_cast<garc*>(gobject::read_reference(in.file()));
+    const std::vector<gobject*> made = gobject::end_read_collection();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(in.file().ErrorFlag());
+    auto* read_tie = dynamic_cast<gmidpoint*>(back->midpoint_object());
+    ASSERT_NE(read_tie, nullptr);
+    EXPECT_EQ(read_tie->object1(), nullptr);
+    // Every object read goes with the arc's last handle (the leak checker
+    // reports a cycle).
+    SCGObject hold(back);
+    for (gobject* o : made) SCGObject release(o);
 }
