@@ -5,6 +5,7 @@
 #include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GCongruence.h"
+#include "apps/geometry-objects/GAnnotation.h"
 #include "apps/geometry-objects/GArc.h"
 #include "apps/geometry-objects/GCentralConic.h"
 #include "apps/geometry-objects/GConic.h"
@@ -22,6 +23,7 @@ namespace {
 gobject* Create(int code) {
     switch (code) {
     case gtype::kArc: return new garc();
+    case gtype::kAnnotation: return new gannotation();
     case gtype::kEllipse: return new gellipse();
     case gtype::kEllipse3Points: return new gellipse3points();
     case gtype::kCentralConic: return new gcentral_conic();
