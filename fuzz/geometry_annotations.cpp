@@ -1,0 +1,112 @@
+// The labels of a geometry drawing as a document reads them: text labels
+// with their captions, number formats, pins and unit titles (and the other
+// objects an engine record may hold), all from an engine record. Every
+// label is then drawn (with its pin), highlighted, picked by a tap and a
+// region, fitted, pinned and unpinned, given formats, copied, undone, and
+// the drawing solved and written again.
+//
+// Byte 0: bits 0-1 pick the document version (9, 10, 11 or 12), bit 2 the
+// unit setting (none or cm). The rest is the record.
+#include "FuzzSupport.h"
+#include "apps/geometry-engine/ConstraintEngine.h"
+#include "apps/geometry-engine/GeometryObjectFactory.h"
+#include "apps/geometry-engine/GobList.h"
+#include "apps/geometry-objects/GAnnotation.h"
+#include "apps/graphics/PlaneReals.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "apps/graphics/SRegion.h"
+#include "core/streams/QDReadFile.h"
+#include "core/streams/QDWriteFile.h"
+#include "mathedit/windows/SCWindow.h"
+#include "system/GeometrySetupFlags.h"
+#include "toolkit/kit/KitGlobals.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/L16Screen.h"
+
+namespace {
+
+SCWindow* View() {
+    static SCWindow* window = [] {
+        KitSetVirtualSize(320, 528);
+        KitRect r(0, 0, 319, 527);
+        auto* screen = new L16Screen(r);
+        KitThing::SetScreenPtr(screen);
+        KitThing::SetMessageQueuePtr(new KitMessageQueue);
+        auto* pm = new KitPresentationManager(r);
+        KitThing::SetPresentationManagerPtr(pm);
+        screen->GenerateViewportList(pm);
+        auto* w = new SCWindow(KitRect(0, 28, 308, 213), 0, 0, KitThing::BorderNone);
+        pm->Add(w, 0);
+        return w;
+    }();
+    return window;
+}
+
+void Write(constraint_engine& engine) {
+    auto* out = new fuzz::OutputBackEnd;
+    QDWriteFile file(out);
+    file.Set("geometry", "fuzz");
+    for (int pass = 0; pass < 2; ++pass) {
+        engine.Write(file);
+        if (pass == 0) file.Realize();
+    }
+}
+
+void Label(gannotation* a, SCWorldWindow& w, const s_region& pick) {
+    a->draw(&w, 1, a->chara_color);
+    a->highlight(&w, true);
+    a->highlight(&w, false);
+    a->intersects_region(pick);
+    a->is_selected_by_box(pick, QDRect());
+    s_region box;
+    a->has_bounding_box(box, true);
+    a->has_bounding_box(box, false);
+    int kind = 0, digits = 0;
+    a->get_display_format(kind, digits, true);
+    a->set_old_value();
+    a->set_display_format(kind, digits);
+    a->set_pinned(&w, !a->is_pinned());
+    a->move_pinned(7, -3);
+    a->draw(&w, 0, a->chara_color);
+    a->set_pinned(&w, !a->is_pinned());
+    a->swap_old_and_new_values();
+    gannotation::IsUnit(a->kind_title());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1 || size > 8192) return 0;
+    static const unsigned short versions[] = {9, 10, 11, 12};
+    SetGeometrySETUP_FLAG(1, (data[0] & 4) ? 3 : 1);
+    constraint_engine engine;
+    {
+        QDReadFile file(new fuzz::InputBackEnd(data + 1, size - 1, false));
+        file.Set("geometry", "fuzz");
+        gobject_factory::Install(file);
+        file.SetObjectVersion(10);
+        file.SetDocumentVersion(versions[data[0] & 3]);
+        engine.Read(file);
+    }
+    engine.resolve_constraints();
+    SCWorldWindow w(View(), s_region(plane::Int(-10), plane::Int(-10), plane::Int(10), plane::Int(10)), 1);
+    const s_region pick(plane::Int(-1), plane::Int(-1), plane::Int(1), plane::Int(1));
+    KitScreen* screen = KitThing::Screen();
+    screen->BeginDraw(KitThing::Presentation());
+    for (gobject* o : engine.object_list.live())
+        if (auto* a = dynamic_cast<gannotation*>(o)) Label(a, w, pick);
+    screen->EndDraw();
+    {
+        gob_list copies;
+        engine.object_list.select_all(true);
+        engine.object_list.set_implied_selections();
+        engine.object_list.copy_selected_entities(&copies);
+        engine.object_list.clear_index_pointers();
+    }
+    engine.resolve_constraints();
+    Write(engine);
+    engine.delete_selected_objects();
+    Write(engine);
+    return 0;
+}
