@@ -1,28 +1,18 @@
 #include "apps/financial/FinancialEngine.h"
 
-#include <cmath>
-
 #include "apps/financial/FinancialBonds.h"
+#include "apps/financial/FinancialBreakEven.h"
 #include "apps/financial/FinancialCashFlows.h"
 #include "apps/financial/FinancialConversion.h"
 #include "apps/financial/FinancialDays.h"
 #include "apps/financial/FinancialDepreciation.h"
 #include "apps/financial/FinancialInterest.h"
 #include "cas/kernel/FinancialHooks.h"
-#include "numbers/DoubleBackend.h"
 #include "numbers/obcd.h"
 
 namespace {
 
-constexpr int kFeOverflow = 15;
 constexpr int kFeDomain = 16;
-
-int fe_finish(double* result, double v) {
-    if (std::isnan(v)) return kFeDomain;
-    if (std::isinf(v)) return kFeOverflow;
-    *result = v;
-    return 0;
-}
 
 // The CAS's answer of an engine call: the engine's status, else the error a
 // first result carries; the engine's failure code reads as Can't Solve!.
@@ -32,102 +22,42 @@ int fe_status(int status, obcd* first) {
     return fin_is_error(*first) ? Cal_werror_OBC(first) : 0;
 }
 
-} // namespace
-
-int bevn_calc_main(int group, int sub, double* result, const double* v, int profitMode, int breakEvenMode) {
-    const bool ratio = profitMode != fin::kProfitAmount;
-    const bool sales = breakEvenMode != fin::kQuantity;
-    auto out = [&](double num, double den) { return den == 0 ? kFeDomain : fe_finish(result, num / den); };
-    switch (group) {
-    case 9: {
-        const double prc = v[0], vcu = v[1], fc = v[2], prf = v[3], qbe = v[4], sbe = v[5], r = v[6] / 100;
-        switch (sub) {
-        case 0: // price
-            if (sales) return ratio ? out(vcu * sbe, sbe - fc - r * sbe) : out(vcu * sbe, sbe - fc - prf);
-            if (ratio) return out(fc + vcu * qbe, qbe * (1 - r));
-            if (int e = out(fc + prf, qbe)) return e;
-            return fe_finish(result, *result + vcu);
-        case 1: { // variable cost per unit
-            const double q = sales ? (prc == 0 ? std::nan("") : sbe / prc) : qbe;
-            if (q == 0 || std::isnan(q)) return kFeDomain;
-            return fe_finish(result, ratio ? prc * (1 - r) - fc / q : prc - (fc + prf) / q);
-        }
-        case 2: { // fixed cost
-            const double q = sales ? (prc == 0 ? std::nan("") : sbe / prc) : qbe;
-            if (std::isnan(q)) return kFeDomain;
-            return fe_finish(result, ratio ? q * (prc - vcu) - r * prc * q : q * (prc - vcu) - prf);
-        }
-        case 3: { // profit
-            const double q = sales ? (prc == 0 ? std::nan("") : sbe / prc) : qbe;
-            if (std::isnan(q)) return kFeDomain;
-            return fe_finish(result, q * (prc - vcu) - fc);
-        }
-        case 4: return ratio ? out(fc, prc - vcu - r * prc) : out(fc + prf, prc - vcu);
-        case 5:
-            if (int e = ratio ? out(fc, prc - vcu - r * prc) : out(fc + prf, prc - vcu)) return e;
-            return fe_finish(result, *result * prc);
-        case 6: {
-            const double q = sales ? (prc == 0 ? std::nan("") : sbe / prc) : qbe;
-            if (std::isnan(q)) return kFeDomain;
-            return out((q * (prc - vcu) - fc) * 100, q * prc);
-        }
-        default: return kFeDomain;
-        }
-    }
-    case 10: {
-        const double sal = v[0], sbe = v[1], mos = v[2];
-        switch (sub) {
-        case 0: return out(sbe, 1 - mos);
-        case 1: return fe_finish(result, sal * (1 - mos));
-        case 2: return out(sal - sbe, sal);
-        default: return kFeDomain;
-        }
-    }
-    case 11: {
-        const double sal = v[0], vc = v[1], fc = v[2], dol = v[3];
-        switch (sub) {
-        case 0:
-            if (int e = out(dol * fc, dol - 1)) return e;
-            return fe_finish(result, vc + *result);
-        case 1:
-            if (int e = out(dol * fc, dol - 1)) return e;
-            return fe_finish(result, sal - *result);
-        case 2: return out((sal - vc) * (dol - 1), dol);
-        case 3: return out(sal - vc, sal - vc - fc);
-        default: return kFeDomain;
-        }
-    }
-    case 12: {
-        const double eit = v[0], itr = v[1], dfl = v[2];
-        switch (sub) {
-        case 0: return out(dfl * itr, dfl - 1);
-        case 1: return out(eit * (dfl - 1), dfl);
-        case 2: return out(eit, eit - itr);
-        default: return kFeDomain;
-        }
-    }
-    case 13: {
-        const double sal = v[0], vc = v[1], fc = v[2], itr = v[3], dcl = v[4];
-        switch (sub) {
-        case 0:
-            if (int e = out(dcl * (fc + itr), dcl - 1)) return e;
-            return fe_finish(result, vc + *result);
-        case 1:
-            if (int e = out(dcl * (fc + itr), dcl - 1)) return e;
-            return fe_finish(result, sal - *result);
-        case 2:
-            if (int e = out((sal - vc) * (dcl - 1), dcl)) return e;
-            return fe_finish(result, *result - itr);
-        case 3:
-            if (int e = out((sal - vc) * (dcl - 1), dcl)) return e;
-            return fe_finish(result, *result - fc);
-        case 4: return out(sal - vc, sal - vc - fc - itr);
-        default: return kFeDomain;
-        }
-    }
+// Break-even (values PRC, VCU, FC, PRF, QBE, SBE, r%), margin of safety
+// (SAL, SBE, MOS), operating (SAL, VC, FC, DOL), financial (EIT, ITR, DFL)
+// and combined leverage (SAL, VC, FC, ITR, DCL), in the command's order;
+// sub is the position of the value asked for.
+int fe_break_even(const FinancialRequest& q, const obcd* v, obcd* r) {
+    const int ratio = q.options[0] != fin::kProfitAmount ? 1 : 0;
+    const int sales = q.options[1] != fin::kQuantity ? 1 : 0;
+    if (q.sub < 0 || q.sub >= 8) return kFeDomain;
+    switch (q.code * 8 + q.sub) {
+    case 9 * 8 + 0: return bevn_calc_bev_prc(r, v[2], v[3], sales, v[4], v[6], v[5], v[1], ratio);
+    case 9 * 8 + 1: return bevn_calc_bev_vcu(r, v[2], v[0], sales, v[3], v[4], v[6], v[5], ratio);
+    case 9 * 8 + 2: return bevn_calc_bev_fc(r, v[0], v[3], sales, v[4], v[6], v[5], v[1], ratio);
+    case 9 * 8 + 3: return bevn_calc_bev_prf(r, v[2], v[0], sales, v[4], v[5], v[1]);
+    case 9 * 8 + 4: return bevn_calc_bev_qbe(r, v[2], v[0], ratio, v[3], v[6], v[1]);
+    case 9 * 8 + 5: return bevn_calc_bev_sbe(r, v[2], v[0], ratio, v[3], v[6], v[1]);
+    case 9 * 8 + 6: return bevn_calc_bev_rper(r, v[2], v[0], sales, v[4], v[5], v[1]);
+    case 10 * 8 + 0: return bevn_calc_ms_sal(r, v[2], v[1]);
+    case 10 * 8 + 1: return bevn_calc_ms_sbe(r, v[0], v[2]);
+    case 10 * 8 + 2: return bevn_calc_ms_ms(r, v[0], v[1]);
+    case 11 * 8 + 0: return bevn_calc_dol_sal(r, v[3], v[2], 0, v[1]);
+    case 11 * 8 + 1: return bevn_calc_dol_vc(r, v[3], v[2], 0, v[0]);
+    case 11 * 8 + 2: return bevn_calc_dol_fc(r, v[3], v[1], 0, v[0]);
+    case 11 * 8 + 3: return bevn_calc_dol_dol(r, v[2], v[1], 0, v[0]);
+    case 12 * 8 + 0: return bevn_calc_dfl_eit(r, v[2], v[1]);
+    case 12 * 8 + 1: return bevn_calc_dfl_itr(r, v[2], v[0]);
+    case 12 * 8 + 2: return bevn_calc_dfl_dfl(r, v[1], v[0]);
+    case 13 * 8 + 0: return bevn_calc_dcl_sal(r, v[4], v[2], v[3], v[1]);
+    case 13 * 8 + 1: return bevn_calc_dcl_vc(r, v[4], v[2], v[3], v[0]);
+    case 13 * 8 + 2: return bevn_calc_dcl_fc(r, v[4], v[3], v[0], v[1]);
+    case 13 * 8 + 3: return bevn_calc_dcl_itr(r, v[4], v[2], v[1], v[0]);
+    case 13 * 8 + 4: return bevn_calc_dcl_dcl(r, v[0], v[2], v[3], v[1]);
     default: return kFeDomain;
     }
 }
+
+} // namespace
 
 int FinancialCalculate(const FinancialRequest& q, obcd* results) {
     obcd v[10];
@@ -177,14 +107,7 @@ int FinancialCalculate(const FinancialRequest& q, obcd* results) {
                 : bond_calc_yld(r, v[7], v[8], d1[0], v[9], v[6], d1[1], d1[2], d2[0], d2[1], d2[2], q.options[1],
                                 q.options[2], q.options[0]);
         break;
-    default: {
-        if (q.code < 9 || q.code > 13) return kFeDomain;
-        double x[10] = {}, answer = 0;
-        for (int k = 0; k < q.count && k < 10; ++k) x[k] = NormalOBCDToDouble(&q.values[k]);
-        if (int b = bevn_calc_main(q.code, sub, &answer, x, q.options[0], q.options[1])) return b;
-        DoubleToNormalOBCD(&results[0], answer);
-        return 0;
-    }
+    default: e = fe_break_even(q, v, r); break;
     }
     return fe_status(e, &results[0]);
 }

@@ -179,6 +179,43 @@ TEST_F(FinCalcTest, FinancialCalculations) {
     });
 }
 
+// Guards the cost-volume-profit group on the BCD engine: each unknown of
+// break-even, margin of safety and the three leverages solved from a worked
+// example, and a zero divisor reported instead of answered.
+TEST_F(FinCalcTest, BreakEvenAndLeverage) {
+    ExpectCases({
+        // PRC, VCU, FC, PRF, QBE, SBE, r%; profit amount, break-even quantity.
+        {"finCalc(\"bev\",\"qbe\",{15,5,1000,0,0,0,0})", "100"},
+        {"finCalc(\"bev\",\"sbe\",{15,5,1000,0,0,0,0})", "1500"},
+        {"finCalc(\"bev\",\"prc\",{0,5,1000,0,100,0,0})", "15"},
+        {"finCalc(\"bev\",\"vcu\",{15,0,1000,0,100,0,0})", "5"},
+        {"finCalc(\"bev\",\"fc\",{15,5,0,0,100,0,0})", "1000"},
+        {"finCalc(\"bev\",\"prf\",{15,5,1000,0,150,0,0})", "500"},
+        {"finCalc(\"bev\",\"r%\",{20,5,1000,0,100,0,0})", "25"},
+        {"finCalc(\"bev\",\"qbe\",{5,5,1000,0,0,0,0})", "error 16"},
+        // SAL, SBE, MS.
+        {"finCalc(\"mos\",\"mos\",{2000,1500,0})", "0.25"},
+        {"finCalc(\"mos\",\"sal\",{0,1500,0.25})", "2000"},
+        {"finCalc(\"mos\",\"sbe\",{2000,0,0.25})", "1500"},
+        // SAL, VC, FC, DOL.
+        {"finCalc(\"dol\",\"dol\",{2000,1000,500,0})", "2"},
+        {"finCalc(\"dol\",\"sal\",{0,1000,500,2})", "2000"},
+        {"finCalc(\"dol\",\"vc\",{2000,0,500,2})", "1000"},
+        {"finCalc(\"dol\",\"fc\",{2000,1000,0,2})", "500"},
+        {"finCalc(\"dol\",\"sal\",{0,1000,500,1})", "error 16"},
+        // EBIT, ITR, DFL.
+        {"finCalc(\"dfl\",\"dfl\",{500,100,0})", "1.25"},
+        {"finCalc(\"dfl\",\"itr\",{500,0,1.25})", "100"},
+        {"finCalc(\"dfl\",\"eit\",{0,100,1.25})", "500"},
+        // SAL, VC, FC, ITR, DCL.
+        {"finCalc(\"dcl\",\"dcl\",{2000,1000,500,100,0})", "2.5"},
+        {"finCalc(\"dcl\",\"sal\",{0,1000,500,100,2.5})", "2000"},
+        {"finCalc(\"dcl\",\"vc\",{2000,0,500,100,2.5})", "1000"},
+        {"finCalc(\"dcl\",\"fc\",{2000,1000,0,100,2.5})", "500"},
+        {"finCalc(\"dcl\",\"itr\",{2000,1000,500,0,2.5})", "100"},
+    });
+}
+
 TEST_F(FinCalcTest, FinancialErrors) {
     ExpectCases({
         {"finCalc(\"cix\",\"fv\",{1})", "error 16"},
