@@ -153,3 +153,42 @@ TEST_F(FinancialWindowTest, BackForwardAndTheHistoryCommands) {
 }
 
 } // namespace
+
+namespace {
+
+// Guards the two ways of emptying: the Delete key empties only the focused
+// field and forgets its value (a solve then misses it), Clear Page empties
+// every field of the page and its stored values, and the page stays open.
+TEST_F(FinancialWindowTest, DeleteKeyAndClearPageEmptyFields) {
+    OpenPage(1);
+    Fill({{finfield::N, "10"}, {IPercent, "5"}, {PV, "-1000"}, {PMT, "0"}, {PY, "1"}, {CY, "1"}});
+    Solve(FV);
+    ASSERT_EQ(Text(FV), "1628.894627");
+
+    window->MoveFocusTree(Edit(IPercent));
+    Flush();
+    KitMessage del(47, window);
+    kit->queue->Push(&del);
+    Flush();
+    EXPECT_EQ(Text(IPercent), "");
+    EXPECT_EQ(Page()->GetUncheckedValue(IPercent), nullptr);
+    EXPECT_EQ(Text(PV), "-1000") << "other fields stay";
+    Fill({{FV, ""}});
+    Solve(FV);
+    EXPECT_EQ(Help(), Lang(1886)) << "the deleted rate is missing";
+    EXPECT_EQ(Text(FV), "");
+
+    Fill({{IPercent, "5"}});
+    Solve(FV);
+    ASSERT_EQ(Text(FV), "1628.894627");
+    Command(FinancialModuleWindow::IdClearPage);
+    EXPECT_EQ(PageType(), 1);
+    EXPECT_EQ(HistoryLength(), 1);
+    for (int field : {static_cast<int>(finfield::N), static_cast<int>(IPercent), static_cast<int>(PV),
+                      static_cast<int>(PMT), static_cast<int>(FV)}) {
+        EXPECT_EQ(Text(field), "") << field;
+        EXPECT_EQ(Page()->GetUncheckedValue(field), nullptr) << field;
+    }
+}
+
+} // namespace
