@@ -1,73 +1,25 @@
-// Small capitals of three by five dots, drawn two rows high and centred.
+// The program application's toolbar pictures, each the command's short name.
 #include "apps/shared/ProgToolbarArt.h"
 
-#include "toolkit/kit/KitArtCanvas.h"
+#include "apps/shared/ToolbarLabel.h"
 
 namespace prog_toolbar_art {
 
 constexpr int W = 24, H = 18;
 
-struct Glyph {
-    char letter;
-    const char* rows[5];
-};
-
-constexpr Glyph kGlyphs[] = {
-    {'A', {".#.", "#.#", "###", "#.#", "#.#"}}, {'C', {"###", "#..", "#..", "#..", "###"}},
-    {'D', {"##.", "#.#", "#.#", "#.#", "##."}}, {'E', {"###", "#..", "##.", "#..", "###"}},
-    {'F', {"###", "#..", "##.", "#..", "#.."}}, {'I', {"###", ".#.", ".#.", ".#.", "###"}},
-    {'L', {"#..", "#..", "#..", "#..", "###"}}, {'M', {"#.#", "###", "###", "#.#", "#.#"}},
-    {'N', {"##.", "#.#", "#.#", "#.#", "#.#"}}, {'O', {"###", "#.#", "#.#", "#.#", "###"}},
-    {'P', {"###", "#.#", "###", "#..", "#.."}}, {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},
-    {'S', {"###", "#..", "###", "..#", "###"}}, {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
-    {'U', {"#.#", "#.#", "#.#", "#.#", "###"}}, {'V', {"#.#", "#.#", "#.#", "#.#", ".#."}},
-    {'W', {"#.#", "#.#", "###", "###", "#.#"}}, {'X', {"#.#", "#.#", ".#.", "#.#", "#.#"}},
-    {'Y', {"#.#", "#.#", ".#.", ".#.", ".#."}},
-};
-
-constexpr const Glyph* find(char c) {
-    for (const Glyph& g : kGlyphs)
-        if (g.letter == c) return &g;
-    return nullptr;
-}
-
-constexpr int length(const char* s) {
-    int n = 0;
-    while (s[n]) ++n;
-    return n;
-}
-
-constexpr kit_art::Bits<W, H> Label(const char* word) {
-    kit_art::Bits<W, H> b{};
-    const int n = length(word);
-    const int width = n * 4 - 1;
-    const int left = (W - width) / 2, top = (H - 10) / 2;
-    for (int i = 0; i < n; ++i) {
-        const Glyph* g = find(word[i]);
-        if (!g) continue;
-        for (int y = 0; y < 10; ++y)
-            for (int x = 0; x < 3; ++x)
-                if (g->rows[y / 2][x] == '#') {
-                    const int px = left + 4 * i + x, py = top + y;
-                    b.bytes[py * ((W + 7) / 8) + px / 8] |= static_cast<unsigned char>(0x80 >> (px % 8));
-                }
-    }
-    return b;
-}
-
-constexpr auto kEditor = Label("EDIT");
-constexpr auto kNew = Label("NEW");
-constexpr auto kOpen = Label("OPEN");
-constexpr auto kRun = Label("RUN");
-constexpr auto kText = Label("TEXT");
-constexpr auto kMain = Label("MAIN");
-constexpr auto kClose = Label("CLOSE");
-constexpr auto kSave = Label("SAVE");
-constexpr auto kCut = Label("CUT");
-constexpr auto kCopy = Label("COPY");
-constexpr auto kPaste = Label("PASTE");
-constexpr auto kFind = Label("FIND");
-constexpr auto kNext = Label("NEXT");
+constexpr auto kEditor = toolbar_art::Label<W, H>("EDIT");
+constexpr auto kNew = toolbar_art::Label<W, H>("NEW");
+constexpr auto kOpen = toolbar_art::Label<W, H>("OPEN");
+constexpr auto kRun = toolbar_art::Label<W, H>("RUN");
+constexpr auto kText = toolbar_art::Label<W, H>("TEXT");
+constexpr auto kMain = toolbar_art::Label<W, H>("MAIN");
+constexpr auto kClose = toolbar_art::Label<W, H>("CLOSE");
+constexpr auto kSave = toolbar_art::Label<W, H>("SAVE");
+constexpr auto kCut = toolbar_art::Label<W, H>("CUT");
+constexpr auto kCopy = toolbar_art::Label<W, H>("COPY");
+constexpr auto kPaste = toolbar_art::Label<W, H>("PASTE");
+constexpr auto kFind = toolbar_art::Label<W, H>("FIND");
+constexpr auto kNext = toolbar_art::Label<W, H>("NEXT");
 
 } // namespace prog_toolbar_art
 
