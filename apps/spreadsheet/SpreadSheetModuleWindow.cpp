@@ -23,6 +23,8 @@
 #include "toolkit/widgets/QDMultiButton.h"
 #include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/ToolbarButtons.h"
+#include "toolkit/widgets/ErrorWindow.h"
+#include "system/Messages.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ constexpr unsigned short kWinCellViewer = 136 + 16 * 2630;
 constexpr unsigned kWinViewerMemory = 20480;
 // The command that brings a suspended edit back.
 constexpr unsigned short kWinResume = 136 + 16 * 2634;
+
+constexpr unsigned short Command(unsigned short id) { return static_cast<unsigned short>(136 + 16 * id); }
 
 constexpr unsigned short kWinMenuItem = 0x8000, kWinMenuSeparator = 0x0100;
 constexpr uint32_t kWinTextOnly = 0xFFFFFFFF;
@@ -184,9 +188,8 @@ SpreadSheetModuleWindow::SpreadSheetModuleWindow(KitRect rect, QDMainFrame* fram
 }
 
 SpreadSheetModuleWindow::~SpreadSheetModuleWindow() {
+    SaveLast();
     closing = true;
-    // The sheet is kept in main memory between runs once its stored form
-    // is built; until then closing keeps nothing (a stand-in for "SSSave").
     if (grid) grid->SetWaitForDropMode();
     // A sheet handed in by its owner (an eZettel strip keeps its own copy
     // in memory) is not emptied here: that would empty the strip's data.
@@ -217,6 +220,7 @@ void SpreadSheetModuleWindow::InitModule() {
     grid = new SpreadSheetWindow(GridRect(), Document());
     Add(grid, 0);
     SetDefaultFocus(grid);
+    OpenLast();
     Resize(fullRect);
     if (KitScreen* s = Screen()) s->Invalidate(fullRect);
     UpdateCellInfo(true);
@@ -640,6 +644,33 @@ unsigned short SpreadSheetModuleWindow::Message(const KitMessage& m) {
         OpenOrShowEditModule();
         return 0;
     case kWinMsgDragObject:
+        return 0;
+    case MsgStart:
+        if (const int warning = memoryWarning) {
+            memoryWarning = 0;
+            ErrorWindow(GetLangText(450), GetLangText(warning), true);
+        }
+        break;
+    case MsgQuit:
+    case MsgPowerOff:
+        // The program keeps its state: the sheet goes to main memory first.
+        SaveLast();
+        break;
+    case Command(1038):
+        File(2);
+        return 0;
+    case Command(1039):
+        OnFileNew();
+        return 0;
+    case Command(1040):
+        File(0);
+        return 0;
+    case Command(1041):
+        File(1);
+        return 0;
+    case Command(1031):
+    case Command(1914):
+        OnFileClearAll();
         return 0;
     case static_cast<unsigned short>(128 + 16 * kWinRecalculate + 8):
         if (QDSpreadSheetDocument* d = Document()) d->ReEvaluate();

@@ -13,7 +13,9 @@ class QDDropDownButton;
 class QDMultiButton;
 class QDSpreadSheetDocument;
 class QDSpreadSheetEdit;
+class QDReadFile;
 class QDSpreadString;
+class QDWriteFile;
 class SheetDataCell;
 class SpreadSheetWindow;
 
@@ -80,6 +82,28 @@ public:
     static short IDToJustify(unsigned short id);
     static unsigned short JustifyToID(short justify);
     void SetSaveFileName(const char* folder, const char* name);
+
+    // Stored sheets: main-memory variables of type 78 holding a header
+    // ("Spreadsheet", "Sheet") and the document (SpreadSheetStoredSheet.cpp).
+    static constexpr unsigned char kStoredSheetType = 78;
+    void Save(QDWriteFile& file);
+    // Reads a stored sheet into a new document of the window; true when a
+    // sheet was read whole (a bad read leaves the empty sheet set first).
+    bool Open(QDReadFile& file);
+    // The sheet kept between runs, restored when the window is made. A
+    // stored copy is dropped only once it was read whole; one that could
+    // not be read stays for the next start.
+    void OpenLast();
+    // Writes the sheet back when it changed; the file error code (0 when
+    // nothing was written).
+    int SaveLast();
+    // The storage dialog: 0 open, 1 save, 2 the save variant.
+    void File(int actionState);
+    void OnFileNew();
+    void OnFileClearAll();
+    // Warning 2777 or 2778 found while opening during start-up, shown by
+    // the start message.
+    int memoryWarning = 0;
     // The Cell Viewer command: opens the viewer beside the sheet, or, when
     // it is there, shows it (the keypad hidden) or closes it.
     void OpenOrShowEditModule();
@@ -102,6 +126,10 @@ public:
 
 private:
     void InitModule();
+    // The sheet a stored variable was read into (or a new one) becomes the
+    // window's.
+    void AdoptDocument(QDSpreadSheetDocument* doc);
+    void RedrawAll();
     KitRect EntryLineRect() const;
     KitRect GridRect() const;
     void ActivateMenuEdit(bool on);
