@@ -13,7 +13,9 @@
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "core/storage/MCSVariables.h"
 #include "host/QuandrelTypedSettings.h"
+#include "runtime/CalculatorUtilizer.h"
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitTextThing.h"
@@ -140,6 +142,35 @@ TEST_F(SpreadsheetApplication, TypedCellsAreSummedAndFollowTheirSources) {
     ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 1)));
     ASSERT_NO_FATAL_FAILURE(Enter("100"));
     EXPECT_TRUE(CellShows(QDCellReference(3, 1), "137"));
+}
+
+// The sheet outlives a trip to the launcher and a restart of the program;
+// while it is open it is not also held in main memory under its loading
+// name.
+TEST_F(SpreadsheetApplication, TheSheetOutlivesTheLauncherAndARestart) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Enter("250"));
+    ASSERT_TRUE(CellShows(QDCellReference(1, 1), "250"));
+
+    Bevt_Request_LaunchMenu();
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && !Read().sheet; }));
+    ASSERT_TRUE(OpenFromLauncher("SHEET", 4, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().sheet; }));
+    EXPECT_TRUE(CellShows(QDCellReference(1, 1), "250"));
+
+    ASSERT_TRUE(shell.ShutDown());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    // The program comes back in the application it was left in.
+    ASSERT_TRUE(WaitWithEvents([] { return IsInKitIdleFunction() == 1 && Read().sheet; }));
+    EXPECT_TRUE(CellShows(QDCellReference(1, 1), "250"));
+    int loading = -1;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        CalculatorParkScope park;
+        if (!park.Parked()) return false;
+        loading = BMCSSearchVariable("system", "SSLoad", nullptr, nullptr, nullptr, nullptr);
+        return true;
+    }));
+    EXPECT_NE(loading, 0) << "\"SSLoad\" is left in main memory";
 }
 
 TEST_F(SpreadsheetApplication, StatusBarNamesTheCellAndItsValue) {
