@@ -113,10 +113,12 @@ public:
     const alg_expr_node* Value() const { return value.Get(); }
     const char* Display() const { return display.Text(); }
 
-private:
     // Parses text: 0 a text entry, 1 a value entry, 2 a formula entry;
     // *code gets the parser's result (error 15 kept, 134 cleared).
+    enum : int { EntryText = 0, EntryValue = 1, EntryFormula = 2 };
     int ParseString(const char* text, int* errPos, int* code, QDExpression& parsed) const;
+
+private:
     void EmptyContents();
 
     QDExpressionPtr formula;

@@ -8,10 +8,13 @@
 #include "system/Messages.h"
 #include "toolkit/widgets/ErrorWindow.h"
 
+#include <string>
+
 namespace {
 
 constexpr int kLargestCasCode = 500;
 constexpr int kMsgErrorTitle = 340;
+constexpr int kMsgRangeTooLarge = 1452, kMsgRangeLimit = 1453;
 
 } // namespace
 
@@ -28,4 +31,11 @@ bool IsBreakExpression(const alg_expr_node* t) {
 int SSErrWin(int code) {
     if (code <= kLargestCasCode) return CasErrWin(code);
     return ErrorWindow(GetLangText(kMsgErrorTitle), GetLangText(code), true);
+}
+
+void CellRangeTooLargePopup() {
+    std::string text = GetLangText(kMsgRangeTooLarge);
+    text += "\r";
+    text += GetLangText(kMsgRangeLimit);
+    ErrorWindow(GetLangText(kMsgErrorTitle), text.c_str(), true);
 }

@@ -26,3 +26,5 @@ bool IsBreakExpression(const alg_expr_node* tree);
 // window, the sheet's own message numbers as "ERROR!" with the message.
 // Answers the window's result.
 int SSErrWin(int code);
+// "ERROR!": the range is too large for the command, with the limit.
+void CellRangeTooLargePopup();

@@ -1,8 +1,10 @@
 #include "apps/spreadsheet/SheetFormulaParse.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "apps/spreadsheet/QDCellRange.h"
 #include "apps/spreadsheet/SheetReferenceNodes.h"
 #include "cas/commands/ErrorForcing.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -161,4 +163,79 @@ alg_expr_node* sheet_function_to_name(alg_expr_node* t) {
 alg_expr_node* CleanupSheetReferences(const alg_expr_node* tree) {
     if (!tree) return nullptr;
     return extern_apply_no_break(extern_copy(tree, std::malloc), &sheet_function_to_name);
+}
+
+namespace {
+
+constexpr int kParseNoReference = 2, kParseOutsideGrid = 28, kParseWarning = 134;
+
+// One reference's text shape ($, letters, $, digits, spaces) whose column or
+// row lies past the grid; p moves past what was read.
+bool ShapedPastTheGrid(const char*& p) {
+    while (*p == ' ') ++p;
+    if (*p == '$') ++p;
+    long col = 0, row = 0;
+    int letters = 0, digits = 0;
+    for (; ColumnDigit(*p) > 0; ++p, ++letters) col = std::min(col * 26 + ColumnDigit(*p), 100000L);
+    if (*p == '$') ++p;
+    for (; RowDigit(*p) >= 0; ++p, ++digits) row = std::min(row * 10 + RowDigit(*p), 100000L);
+    while (*p == ' ') ++p;
+    return letters > 0 && digits > 0 && (col > sheetgrid::kCols || row > sheetgrid::kRows);
+}
+
+// Text written as references whose parts lie past the grid: the parser
+// would take them as names.
+bool TextPastTheGrid(const char* text, bool range) {
+    const char* p = text;
+    bool past = ShapedPastTheGrid(p);
+    if (range && *p == ':') {
+        ++p;
+        past = ShapedPastTheGrid(p) || past;
+    }
+    return past && *p == 0;
+}
+
+// The parsed tree of text, or the parser's error.
+int ParseReferenceText(const char* text, QDExpression& parsed) {
+    int position = 0;
+    const int e = ParseSheetExpression(text, &position, parsed);
+    if (e && e != kParseWarning) return e;
+    return parsed.GetInternalExpression() ? 0 : kParseNoReference;
+}
+
+} // namespace
+
+int ParseReference(const char* text, QDCellReference& ref) {
+    if (!text) return kParseNoReference;
+    if (TextPastTheGrid(text, false)) return kParseOutsideGrid;
+    QDExpression parsed;
+    if (const int e = ParseReferenceText(text, parsed)) return e;
+    QDCellReference read;
+    if (const int e = user_function_to_reference(parsed.GetInternalExpression(), &read)) return e;
+    ref = read;
+    return 0;
+}
+
+int ParseRange(const char* text, QDCellRange& range) {
+    if (!text) return kParseNoReference;
+    if (TextPastTheGrid(text, true)) return kParseOutsideGrid;
+    QDExpression parsed;
+    if (const int e = ParseReferenceText(text, parsed)) return e;
+    const alg_expr_node* t = parsed.GetInternalExpression();
+    QDCellRange read;
+    if (sheet_tag_from_symbol(t) == 2) {
+        if (const int e = expression_to_range(t, &read)) return e;
+    } else if (sheet_tag_from_user_function(t) == 2) {
+        if (const int e = user_function_to_range(t, &read)) return e;
+    } else {
+        QDCellReference one;
+        if (const int e = user_function_to_reference(t, &one)) return e;
+        read.SetFirst(one);
+        read.SetSecond(one);
+    }
+    range.row0 = read.row0;
+    range.col0 = read.col0;
+    range.row1 = read.row1;
+    range.col1 = read.col1;
+    return 0;
 }

@@ -4,6 +4,8 @@
 
 #include "core/QDString.h"
 
+class QDCellRange;
+class QDCellReference;
 class QDExpression;
 struct alg_expr_node;
 
@@ -15,6 +17,13 @@ bool SheetErrorIsDisplayResult(int code);
 // nodes, flags set. 0, the parser's or the tree's error, or 1454 for a
 // command. *errPos receives the parser's position.
 int ParseSheetExpression(const char* text, int* errPos, QDExpression& expr);
+// Text that must be one reference (B3, $b$3, cell(2,3)): 0 and the
+// reference; 28 for a reference past the grid (B1000, BM1), 2 for any other
+// text, or the parser's error.
+int ParseReference(const char* text, QDCellReference& ref);
+// A range (A1:B3) or one reference (both corners that cell), answered as
+// ParseReference; only the corners of range are set.
+int ParseRange(const char* text, QDCellRange& range);
 // CAS heap: the rewrite into reference form, error nodes forced to display
 // results, and the absolute marker in strings turned back into "$".
 alg_expr_node* sheet_cleanup(alg_expr_node* tree);

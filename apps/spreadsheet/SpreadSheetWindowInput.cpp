@@ -46,21 +46,11 @@ constexpr int kLargestFill = 500;
 constexpr int kFormatCreateLimit = 499;
 constexpr int kNarrowestColumn = 20;
 constexpr int kBoundarySlack = 4;
-constexpr int kMsgRangeTooLarge = 1452;
-constexpr int kMsgRangeLimit = 1453;
-constexpr int kMsgErrorTitle = 340;
 
 int Cells(const QDCellRange& r) {
     QDCellRange n(r);
     n.Normalize();
     return n.Height() * n.Width();
-}
-
-void CellRangeTooLargePopup() {
-    std::string text = GetLangText(kMsgRangeTooLarge);
-    text += "\r";
-    text += GetLangText(kMsgRangeLimit);
-    ErrorWindow(GetLangText(kMsgErrorTitle), text.c_str(), true);
 }
 
 } // namespace

@@ -6,12 +6,15 @@
 #include "apps/shared/MCSNameCheck.h"
 #include "apps/shared/dialogs/QDValidatingThing.h"
 #include "core/CalculatorCharset.h"
+#include "core/storage/ClibFolders.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"
 #include "system/Messages.h"
 #include "toolkit/widgets/ErrorWindow.h"
 
 namespace {
+
+constexpr int kReservedName = 35;
 
 unsigned short VarEditRefuse(const char* text) {
     ErrorWindow(GetLangText(340), text, true);
@@ -81,6 +84,10 @@ unsigned short QDMCSVarEdit::Validate() {
     ParseFullPath(text);
     if (IsSystemList())
         return 0;
+    return CheckParsedPath();
+}
+
+unsigned short QDMCSVarEdit::CheckParsedPath() {
     if (MCSNameCheck(varName.Text()) || MCSNameCheck(folderName.Text()))
         return ValidReported;
     if (BMCSSearchFolder(folderName.Text(), nullptr, nullptr) != 0)
@@ -93,4 +100,24 @@ unsigned short QDMCSVarEdit::Validate() {
     if (!IsViewableType(type))
         return VarEditRefuse("Cannot import variable of this type.");
     return 0;
+}
+
+unsigned short QDMCSImportEdit::Validate() {
+    varName = QDString("");
+    folderName = QDString("");
+    const QDString text = Text();
+    if (text.IsEmpty())
+        return ValidReported;
+    if (const unsigned short r = QDValidateString::Validate())
+        return r;
+    ParseFullPath(text);
+    // The name check writes a one-character name in its stored form.
+    char name[32] = {};
+    std::strncpy(name, varName.Text(), sizeof name - 1);
+    if (ClibMCSNameChk(name) == kReservedName) {
+        varName = QDString(name);
+        folderName = QDString("");
+        return 0;
+    }
+    return CheckParsedPath();
 }

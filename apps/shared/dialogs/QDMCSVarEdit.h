@@ -29,4 +29,16 @@ public:
     QDString folderName;
     // Set: the folder must exist, the variable need not (a place to store).
     bool folderOnly = false;
+
+protected:
+    // The checks after the split: names, folder, variable and its type.
+    unsigned short CheckParsedPath();
+};
+
+// The path of a variable to import: a reserved name (a system variable such
+// as list1 or a one-character variable) is taken without a folder.
+class QDMCSImportEdit : public QDMCSVarEdit {
+public:
+    using QDMCSVarEdit::QDMCSVarEdit;
+    unsigned short Validate() override;
 };

@@ -102,4 +102,34 @@ TEST_F(MCSVarEdit, ValidatesWhatThePathNames) {
     }
 }
 
+// The import field takes reserved names (the system lists and other system
+// variables) without a folder; any other path is checked as for export.
+TEST_F(MCSVarEdit, TheImportFieldTakesReservedNamesWithoutAFolder) {
+    const unsigned char real[12] = {0x01};
+    ASSERT_EQ(BMCSCreateVariable("main", "val", 1, 12, real), 0);
+    const struct {
+        const char* text;
+        unsigned short result;
+        const char* folder;
+        const char* message; // null: none
+    } cases[] = {
+        {"", 134, "", nullptr},
+        {"list3", 0, "", nullptr},
+        {"main\\val", 0, "main", nullptr},
+        {"val", 0, "main", nullptr},
+        {"main\\none", 134, "main", "MCS Variable not found."},
+        {"nofolder\\val", 134, "nofolder", "MCS Folder not found."},
+        {"main\\odd", 134, "main", "Cannot import variable of this type."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Shown().clear();
+        QDMCSImportEdit edit(120, "", 1, 0x8108, 100);
+        edit.DataSet(c.text);
+        EXPECT_EQ(edit.Validate(), c.result);
+        EXPECT_STREQ(edit.folderName.Text(), c.folder);
+        EXPECT_EQ(Shown(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    }
+}
+
 } // namespace

@@ -24,7 +24,7 @@
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
-namespace {
+namespace stored_sheet_test {
 
 std::vector<std::string>& Boxes() {
     static std::vector<std::string> shown;
@@ -211,4 +211,4 @@ TEST_F(StoredSheet, ANamedSheetIsSavedAndOpenedWithItsHeader) {
     EXPECT_FALSE(Boxes().empty());
 }
 
-} // namespace
+} // namespace stored_sheet_test
