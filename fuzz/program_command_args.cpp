@@ -18,6 +18,7 @@
 #include "apps/program/SentenceActiveFolder.h"
 #include "apps/program/SetupCommands.h"
 #include "apps/program/StatComDistributions.h"
+#include "apps/program/StatComLists.h"
 #include "apps/program/StatComTests.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasState.h"
@@ -45,6 +46,10 @@ const Command kCommands[] = {
     // Set-up.
     Com_SetFix, Com_SetNormal, Com_SetAxes, Com_SetTVariable, Com_SetSmryTable, Com_SetRadian,
     Com_DefaultSetup, Com_PmtBgn,
+    // Calculations over lists, StatGraphs and sorting (the commands that
+    // open windows are left out: there is no frame here).
+    Com_OneVariable, Com_TwoVariable, Com_LinearReg, Com_MedMedLine, Com_QuadReg, Com_LogReg, Com_SinReg,
+    Com_LogisticReg, Com_StatGraph, Com_StatSPSel, Com_MultiSortA, Com_MultiSortD,
 };
 
 int statementsLeft = 0;

@@ -15,6 +15,7 @@
 #include "apps/program/SentenceStrings.h"
 #include "apps/program/SetupCommands.h"
 #include "apps/program/StatComDistributions.h"
+#include "apps/program/StatComLists.h"
 #include "apps/program/StatComTests.h"
 #include "apps/program/SentenceUserFunc.h"
 #include "apps/program/ProgIOCommands.h"
@@ -78,6 +79,13 @@ constexpr Slot kBuilt[] = {
     {0xE837, Com_DrawSeqPlt}, {0xE838, Com_DrawSeqEtrCon}, {0xE839, Com_DrawSeqEtrPlt}, {0xE918, Com_DrawConics},
     {0xE862, Com_Draw3D}, {0xE863, Com_SelOn3D}, {0xE864, Com_ClearSheet3D},
     {0xE866, Com_SheetName3D}, {0xE867, Com_SheetActive3D}, {0xE868, Com_Viewwindow3D},
+    // Calculations, StatGraphs, sorting and the list editor.
+    {0xE869, Com_LinearReg}, {0xE86A, Com_MedMedLine}, {0xE86B, Com_QuadReg}, {0xE86C, Com_CubicReg},
+    {0xE86D, Com_QuartReg}, {0xE86E, Com_LogReg}, {0xE86F, Com_ExpReg}, {0xE870, Com_bExpReg},
+    {0xE871, Com_PowerReg}, {0xE872, Com_SinReg}, {0xE873, Com_LogisticReg}, {0xE874, Com_OneVariable},
+    {0xE875, Com_TwoVariable}, {0xE876, Com_DispStat}, {0xE877, Com_StatGraph}, {0xE878, Com_StatSPSel},
+    {0xE891, Com_DrawStat}, {0xE892, Com_MultiSortA}, {0xE893, Com_MultiSortD}, {0xE894, Com_DispListEditor},
+    {0xE897, Com_DefaultListEditor},
     // Tests and intervals.
     {0xE898, Com_OneSampleZTest}, {0xE899, Com_TwoSampleZTest}, {0xE89A, Com_OnePropZTest},
     {0xE89B, Com_TwoPropZTest}, {0xE89C, Com_OneSampleTTest}, {0xE89D, Com_TwoSampleTTest},

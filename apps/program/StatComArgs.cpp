@@ -90,6 +90,34 @@ bool IsList(const StatListName& name) {
     return BMCSSearchVariable(name.folder, name.name, &type, nullptr, nullptr, nullptr) == 0 && type == 10;
 }
 
+// The X or Y list of a calculation command.
+int ReadCalculationList(int mode, void* holder, StatListName* name, int* flags) {
+    SentenceTarget target{};
+    if (int e = SentenceArgNameEvalEx(holder, &target, flags, SENTENCE_USAGE_FUNCTION, nullptr))
+        return e;
+    if (!(*flags & SENTENCE_ARG_PRESENT)) {
+        std::strcpy(name->folder, "system");
+        std::strcpy(name->name, mode == STAT_LIST_X ? "\xE4\x5D" : "\xE4\x5E");
+        return 0;
+    }
+    if (target.kind > 1)
+        return 43;
+    char folder[9] = {}, variable[9] = {};
+    std::memcpy(folder, target.folder, 8);
+    std::memcpy(variable, target.name, 8);
+    if (LocalFolderCheck(folder))
+        return 38;
+    if (ClibSetFolderNameRead(folder, variable) != 0)
+        return 65;
+    if (LocalFolderCheck(folder))
+        return 38;
+    if (BMCSSearchVariable(folder, variable, nullptr, nullptr, nullptr, nullptr) != 0)
+        return 65;
+    std::memcpy(name->folder, folder, sizeof folder);
+    std::memcpy(name->name, variable, sizeof variable);
+    return 0;
+}
+
 void SkipBlanks(void* holder) {
     while (*SentencePCText(holder) == ' ')
         SentenceIncNPC(holder, 1);
@@ -177,6 +205,8 @@ int statCom_ListReadSet(int mode, void* holder, StatListName* name, int* flags) 
             return 38;
         return 0;
     }
+    if (mode == STAT_LIST_X || mode == STAT_LIST_Y)
+        return ReadCalculationList(mode, holder, name, flags);
     SkipBlanks(holder);
     const char* start = SentencePCText(holder);
     StatListName named;

@@ -14,9 +14,12 @@ constexpr int STAT_ARG_NUMBER = 0;
 constexpr int STAT_ARG_NUMBER_OR_LIST = 1;
 constexpr int STAT_ARG_LIST = 2;
 
-// Modes of statCom_ListReadSet: a required list name, a frequency.
+// Modes of statCom_ListReadSet: a required list name, a frequency, the X
+// or the Y list of a calculation (list1 or list2 of "system" when absent).
 constexpr int STAT_LIST_REQUIRED = 32769;
 constexpr int STAT_LIST_FREQUENCY = 3;
+constexpr int STAT_LIST_X = 1;
+constexpr int STAT_LIST_Y = 2;
 
 // The condition word (">" -1, not-equal 0, "<" 1) and the tail word ("L"
 // -1, "C" 0, "R" 1, either case), double quotes included; 2 for any other
@@ -35,6 +38,9 @@ int ApStatCom_ValTypeCheck(const char* folder, const char* name, obcd* value, in
 // existing variable (2 when empty; 38 in a local folder, which the list
 // form does not take). Frequency mode: an empty argument or the number 1
 // leave both names empty; a list value is stored as "@APLWORK"\"stmp".
+// X and Y modes: an absent argument is list1 or list2 of "system"; a name
+// that is no plain variable gives 43, one in a local folder 38, a variable
+// that does not exist 65. The flags tell whether the argument was there.
 int statCom_ListReadSet(int mode, void* holder, StatListName* name, int* flags);
 
 // One argument: a number (mode 0), a number or a list variable (1), a list

@@ -121,6 +121,9 @@ public:
     // The regression formula as graph function y`yn`; true on success, and
     // true doing nothing for yn 0 or a type that is no regression.
     bool MakeFormula(int yn, bool flag);
+    // Why the last MakeFormula failed: the store's error, 32 when the
+    // regression gives no formula; 0 after a success.
+    int FormulaError() const { return formulaError; }
 
     // Hidden copies of lists that hold expressions ("staHCALX", "staHCALY",
     // "staHCALF" in "@APLWORK"); kind 0 X, 1 Y, 2 frequency; op 0 make,
@@ -169,6 +172,7 @@ private:
     unsigned char boxFlags[2] = {};
     APCalcRecord test;
     unsigned char valid = 0;
+    int formulaError = 0;
 };
 
 // Switches the previous-regression StatGraph (entry 0 of "STATSYS") off.

@@ -31,14 +31,17 @@ int sfStore(int yn, const std::string& text, short kind) {
 } // namespace
 
 bool StatCalculation::MakeFormula(int yn, bool flag) {
+    formulaError = 0;
     if (yn <= 0 || calcType < 3 || calcType > 14)
         return true;
     // The record is read as the graph reads it and never changed.
     CalcResression record{};
     GetAnswer(&record);
     StatGraphData formula;
-    if (!DrawStatGraph::MakeFunction(static_cast<short>(GetGraphType(calcType)), &record, &formula))
+    if (!DrawStatGraph::MakeFunction(static_cast<short>(GetGraphType(calcType)), &record, &formula)) {
+        formulaError = 32;
         return false;
+    }
     const std::string& text = formula.formula;
     const short kind = flag ? 3232 : 3123;
     int e = sfStore(yn, text, kind);
@@ -46,8 +49,10 @@ bool StatCalculation::MakeFormula(int yn, bool flag) {
         DeleteMCSGraph(yn);
         e = sfStore(yn, text, kind);
     }
-    if (e != 0)
+    if (e != 0) {
+        formulaError = e;
         return false;
+    }
     GraphFunctionChanged(1);
     return true;
 }

@@ -426,6 +426,33 @@ void ListEditorWindowMW::CloseList() {
     Finish();
 }
 
+void ListEditorWindowMW::ListsChanged() {
+    CancelEntry();
+    Grid()->ReCell(true);
+    Finish();
+}
+
+void ListEditorWindowMW::MoveToFirstCell() {
+    CancelEntry();
+    ListEditorWindow* grid = Grid();
+    grid->SetColumns(1, grid->HorizontalMaximumFromColumns());
+    grid->SetLines(1, grid->VerticalBar()->info.maximum);
+    grid->SetPosition(1, 1);
+    ScrollIntoView(false);
+    Finish();
+}
+
+void ForEachListEditor(void (*f)(ListEditorWindowMW*)) {
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    if (!frame)
+        return;
+    QDModuleWindow* top = frame->TopWindow();
+    QDModuleWindow* bottom = frame->BottomWindow();
+    for (QDModuleWindow* w : {top, bottom == top ? nullptr : bottom})
+        if (w && w->type == ListEditorWindowMW::kModuleType)
+            f(static_cast<ListEditorWindowMW*>(w));
+}
+
 void ListEditorWindowMW::JumpTop() {
     CancelEntry();
     ListEditorWindow* grid = Grid();

@@ -89,6 +89,12 @@ public:
     void OnGraph();
     void OpenCSV();
     void SaveCSV();
+    // After a program changed lists under the window: any cell entry
+    // ended, the cells read again and drawn.
+    void ListsChanged();
+    // The cursor on the first cell of the first column, scrolled there and
+    // shown.
+    void MoveToFirstCell();
 
     ListEditorChild* Body() const { return body; }
     ListEditorWindow* Grid() const;
@@ -138,6 +144,9 @@ private:
     bool inputLineCleared = false;
     ListEditorChild* body = nullptr;
 };
+
+// Calls f with each list editor shown in the running frame.
+void ForEachListEditor(void (*f)(ListEditorWindowMW*));
 
 // The list editor over r in frame, as the launcher and the window switch
 // open it.

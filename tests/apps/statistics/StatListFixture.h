@@ -13,11 +13,16 @@
 
 #include "apps/graph/GraphBcd.h"
 #include "apps/shared/CalculatorTextConversions.h"
+#include "apps/program/ProgramVariables.h"
+#include "apps/program/SentenceMain.h"
+#include "apps/program/SentenceProgram.h"
 #include "apps/stat-engine/StatRecords.h"
+#include "cas/kernel/CasHeap.h"
 #include "cas/support/NumericFixture.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
+#include "mathedit/intermediate/InterMediateConvert.h"
 #include "runtime/ErrWin.h"
 #include "system/SetupFlags.h"
 #include "toolkit/widgets/ErrorWindow.h"
@@ -45,6 +50,9 @@ inline std::vector<double> ToDoubles(const std::vector<obcd>& v) {
     for (const obcd& x : v) out.push_back(ToDouble(x));
     return out;
 }
+
+// The store arrow as typed.
+inline const std::string kArrow = "\xEE\x0F";
 
 // The two-byte name of list n (1-6) of "system".
 inline std::string ListName(int n) { return std::string{'\xE4', static_cast<char>(0x5C + n)}; }
@@ -97,6 +105,42 @@ protected:
         ASSERT_EQ(e.ReadMCS(n), 0);
         e.draw = 0;
         ASSERT_EQ(e.SaveMCS(n), 0);
+    }
+    // Runs one statement of the program language as an entry line does:
+    // its status, with 106 (a value left) counted as success.
+    static int RunLine(const std::string& text) {
+        std::vector<char> code(INTERMEDIATE_LINE_SIZE, 0);
+        int length = 0, position = 0;
+        if (int e = InterMediate_ConvertLine(text.c_str(), code.data(), &length, &position))
+            return e;
+        code.resize(static_cast<size_t>(length));
+        return RunCode(code);
+    }
+    // The same for intermediate code as written (stored programs may hold
+    // what the converter refuses).
+    static int RunCode(std::string code) {
+        code.push_back(0);
+        const char* cursor = code.data();
+        std::vector<unsigned char> result(SENTENCE_RUN_RESULT_SIZE, 0);
+        const int status = SentenceMain(&cursor, result.data());
+        do_free_all();
+        return status == 106 ? 0 : status;
+    }
+    static int RunCode(const std::vector<char>& code) { return RunCode(std::string(code.begin(), code.end())); }
+    // Runs the lines (separated by "\r") as a stored program, for the
+    // commands that only programs may use: its status.
+    static int RunProgram(const std::string& body) {
+        std::string b = body;
+        const int length = static_cast<int>(b.size()) + 1;
+        if (int e = ClibProgDataSet("main", "stattest", 0, b.c_str(), "", length, 1, nullptr))
+            return e;
+        std::vector<unsigned char> result(SENTENCE_RUN_RESULT_SIZE, 0);
+        char folder[9] = "main", name[9] = "stattest";
+        int position = 0, line = 0;
+        const int status = SentenceProgram(folder, name, result.data(), &position, &line, 0);
+        do_free_all();
+        BMCSDeleteVariable("main", "stattest");
+        return status == 106 ? 0 : status;
     }
     static std::vector<unsigned char> StatSysBytes() {
         unsigned char* data = nullptr;

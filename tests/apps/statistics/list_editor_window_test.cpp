@@ -618,3 +618,32 @@ TEST_F(ListEditorDropTest, OtherTextsAreNeverEvaluated) {
 }
 
 } // namespace
+
+namespace {
+
+// Programs change what the open list editor shows: its checks follow
+// StatGraphSel, its cells a sort, its cursor DefaultListEditor.
+TEST_F(ListEditorWindowTest, ProgramCommandsKeepTheOpenEditorInStep) {
+    ASSERT_TRUE(Checked(LE::kStatGraph1));
+    ASSERT_EQ(RunProgram("StatGraphSel Off"), 0);
+    EXPECT_FALSE(Checked(LE::kStatGraph1));
+    ASSERT_EQ(RunProgram("StatGraph 2,On"), 0);
+    EXPECT_TRUE(Checked(1409)) << "StatGraph2";
+
+    MakeList(ListName(1), {"3", "1", "2"});
+    MakeList(ListName(2), {"30", "10", "20"});
+    Grid()->SetDatas();
+    Deliver();
+    ASSERT_EQ(std::string(Grid()->DataCell(0, 0)->GetText()), "3");
+    ASSERT_EQ(RunProgram("MultiSortA list1,list2"), 0);
+    EXPECT_EQ(std::string(Grid()->DataCell(0, 0)->GetText()), "1");
+    EXPECT_EQ(std::string(Grid()->DataCell(1, 0)->GetText()), "10");
+
+    At(2, 3);
+    ASSERT_EQ(RunProgram("DefaultListEditor"), 0);
+    EXPECT_EQ(Grid()->Column(), 1);
+    EXPECT_EQ(Grid()->Line(), 1);
+    EXPECT_EQ(frame->GetModuleOfType(LE::kModuleType), editor) << "the open editor serves the command";
+}
+
+} // namespace

@@ -12,10 +12,7 @@
 
 #include "ResultDialogRun.h"
 #include "StatListFixture.h"
-#include "apps/program/SentenceMain.h"
-#include "apps/program/SentenceProgram.h"
 #include "apps/statistics/CalcResultDisp.h"
-#include "mathedit/intermediate/InterMediateConvert.h"
 #include "support/ScreenText.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitPrompt.h"
@@ -23,8 +20,8 @@
 namespace {
 
 using resultrun::Lines;
+using statlisttest::kArrow;
 
-const std::string kArrow = "\xEE\x0F";
 const std::string kMu = "\xED\x72", kMean = "\xEE\x0C", kSx = "s\xED\xE6", kOne = "\xEC\xF1", kTwo = "\xEC\xF2";
 
 class TestResultDisplay : public statlisttest::StatListTest {
@@ -44,21 +41,7 @@ protected:
         StatListTest::TearDown();
     }
 
-    // Runs one statement as a program line: its status (106, a value
-    // left, counts as success).
-    static int Run(const std::string& text) {
-        std::vector<char> code(INTERMEDIATE_LINE_SIZE, 0);
-        int length = 0, position = 0;
-        if (int e = InterMediate_ConvertLine(text.c_str(), code.data(), &length, &position))
-            return e;
-        code.resize(static_cast<size_t>(length));
-        code.push_back(0);
-        const char* cursor = code.data();
-        std::vector<unsigned char> result(SENTENCE_RUN_RESULT_SIZE, 0);
-        const int status = SentenceMain(&cursor, result.data());
-        do_free_all();
-        return status == 106 ? 0 : status;
-    }
+    static int Run(const std::string& text) { return RunLine(text); }
 
     // The display of the last results, as DispStat builds it.
     static std::unique_ptr<CalcResultDisp> Shown() {
