@@ -13,9 +13,9 @@
 
 #include "apps/conics3d/DDDGraphMesh.h"
 #include "apps/conics3d/DDDGraphWindow.h"
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/ViewWindowDialog3D.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/GraphFunctionRecords.h"
 #include "apps/launcher/RegistryGroupHandlers.h"

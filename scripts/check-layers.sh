@@ -67,7 +67,7 @@ app_tiers="shared | storage | graphics | geometry-engine | geometry-objects | gr
 
 # Pairs "from>to" of application folders whose includes still run upward
 # or sideways, to be taken apart; a pair not listed fails.
-app_debts="geometry-engine>geometry-objects graph>graph-app"
+app_debts="geometry-engine>geometry-objects"
 
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"apps/' \
     --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' --include='*.inc' apps |

@@ -1,7 +1,7 @@
 // Pictures of the 3D graph window: the drawn picture stored as a picture
 // variable and read back into the window, and the sketch text placed on it.
 #include "apps/conics3d/DDDGraphWindow.h"
-#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/shared/dialogs/StoreDialog.h"
 #include "core/KitBitmap.h"

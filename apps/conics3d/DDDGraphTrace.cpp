@@ -5,10 +5,10 @@
 
 #include "apps/conics3d/DDDCursor.h"
 #include "apps/conics3d/DDDGraphWindow.h"
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphFunctionRecords.h"
+#include "apps/graph/OBCDPrompt.h"
 #include "apps/shared/dialogs/InputDialog.h"
 #include "numbers/CalArith.h"
 #include "numbers/CalAtan2.h"

@@ -1,10 +1,13 @@
 // Fills this application's entries of the lower layers' hooks when the
 // program loads.
+#include "apps/graph-app/GraphStatusBar.h"
+#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowQueries.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph-app/ProgramTangentLine.h"
 #include "apps/graph-app/QDFloatSliderWindowMain.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphWindowHooks.h"
 #include "apps/graphics/SliderWindowHooks.h"
 #include "cas/commands/EquationCommands.h"
 #include "core/SystemHooks.h"
@@ -41,6 +44,30 @@ namespace {
             return false;
         s->OnKey(KitMessage(MsgKeyDown, s, from, code));
         return true;
+    };
+    // The graph window's operations that the engine starts. Every window
+    // the engine draws for is a graph window.
+    GraphWindowHooks& window = graphWindowHooks();
+    window.CloseEvent = [](GraphWindowState& w, int redraw, bool clearDisplays, bool hideSlider, bool keepPanToggle) {
+        return static_cast<GraphWindow&>(w).CloseEvent(redraw, clearDisplays, hideSlider, keepPanToggle);
+    };
+    window.AddPrompt = [](GraphWindowState& w, const char* text) { static_cast<GraphWindow&>(w).AddPrompt(text); };
+    window.AddPrompt2 = [](GraphWindowState& w, const char* text) { static_cast<GraphWindow&>(w).AddPrompt2(text); };
+    window.AddPrompt_Shiki = [](GraphWindowState& w, const char* text, unsigned short colour) {
+        static_cast<GraphWindow&>(w).AddPrompt_Shiki(text, colour);
+    };
+    window.AddPrompt_Shiki2 = [](GraphWindowState& w, const char* text, unsigned short colour) {
+        static_cast<GraphWindow&>(w).AddPrompt_Shiki2(text, colour);
+    };
+    window.RemoveFormulaPrompts = [](GraphWindowState& w) { static_cast<GraphWindow&>(w).RemoveFormulaPrompts(); };
+    window.SliderClose = [](GraphWindowState& w, bool refocus) { static_cast<GraphWindow&>(w).SliderClose(refocus); };
+    window.PointerStatus = [](GraphWindowState& w, bool point) {
+        if (GraphStatusBar* bar = static_cast<GraphWindow&>(w).Bar()) {
+            if (point)
+                bar->PointStatusBar();
+            else
+                bar->DefaultStatusBar();
+        }
     };
     return true;
 }();

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/StatGraphHiddenLists.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "cas/kernel/EvalFromText.h"
 #include "cas/kernel/ExternCopy.h"
 #include "cas/kernel/ExternInterface.h"

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph-app/ViewWindowZoom.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/graph/ViewWindowFlags.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "cas/kernel/Modes.h"
 #include "numbers/format/DisplayFormat.h"

@@ -1,12 +1,12 @@
 #include "apps/graph-app/GraphWindow.h"
 
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphStatusBar.h"
-#include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunctionChanged.h"
+#include "apps/graph/OBCDPrompt.h"
 #include "core/storage/ClibFolders.h"
 #include "numbers/obcd.h"
 #include "system/SystemReals.h"
@@ -37,8 +37,7 @@ bool FigureUnderWay(int mode) {
 
 } // namespace
 
-GraphWindow::GraphWindow(KitRect rect, QDMainFrame* frame, bool statistics)
-    : QDModuleWindow(rect, nullptr, nullptr, frame) {
+GraphWindow::GraphWindow(KitRect rect, QDMainFrame* frame, bool statistics) : GraphWindowState(rect, frame) {
     type = kModuleType;
     ClibReDrawCheck(kModuleType);
     KitRect area = clientRect;
@@ -167,13 +166,6 @@ void GraphWindow::OnLoseFocus() {
     ClibReDrawCheck(kModuleType);
     if (FigureUnderWay(penMode))
         CloseEvent(0, true, false, false);
-}
-
-bool GraphWindow::IsStatGraph() const {
-    const unsigned c = lastCommand;
-    if (c == 3189 || (c >= 3200 && c <= 3204) || (c >= 3207 && c <= 3211) || (c >= 3091 && c <= 3096))
-        return true;
-    return windowKind == 3002 || statisticsOnly || statGraph;
 }
 
 void GraphWindow::ClearEditBox() {

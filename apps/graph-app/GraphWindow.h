@@ -1,44 +1,28 @@
 // The module window (type 204) in which 2D graphs are shown: it owns the
 // draw engine, the bitmap window into which the engine draws and the entry
-// line along its bottom edge, and holds what the drawing passes read and
-// set on it (full-height flag, formula prompts, leading-cursor slot,
-// statistics and derivative flags). Every interaction ends in CloseEvent,
-// which returns the window to its resting mode.
+// line along its bottom edge. What the drawing passes read and set on it
+// (full-height flag, prompts, leading-cursor slot, statistics and
+// derivative flags) lives in its base, GraphWindowState, beside the engine.
+// Every interaction ends in CloseEvent, which returns the window to its
+// resting mode.
 #pragma once
 
+#include "apps/graph/GraphWindowState.h"
 #include "apps/shared/Q2dFormat.h"
 #include "core/QDString.h"
 #include "core/storage/StorageString.h"
 #include "toolkit/kit/KitRect.h"
-#include "toolkit/kit/KitThingRef.h"
-#include "toolkit/widgets/QDModuleWindow.h"
 
-class GraphBitmapWindow;
-class GraphDraw;
 class GraphStatusBar;
 class KitMenuButton;
 class QDMainFrame;
-class QDResizableLineEdit;
 struct obcd;
 
-class GraphWindow : public QDModuleWindow {
+class GraphWindow : public GraphWindowState {
 public:
-    static constexpr unsigned char kModuleType = 204;
     // The entry line along the bottom edge is this many rows high.
     static constexpr short kEntryLineHeight = 23;
     static constexpr unsigned short kEntryLineId = 2600;
-
-    // Interaction modes that the window's own commands set.
-    enum : int { ModeIdle = 0, ModePanWait = 1, ModePanMove = 2, ModeBoxWait = 3, ModeBoxDrag = 4, ModeTrace = 5,
-                 ModeSelectGraph = 6, ModeGSolve = 7, ModeConicSolve = 8, ModeModify = 29, ModeModify2 = 30,
-                 ModeProgramDraw = 36, ModeBusy = 37, ModeSlider = 38, ModePinch = 39 };
-    // The sketch figures' modes: wait for the pen, a point held, the figure
-    // dragged, its equation waiting for EXE.
-    enum : int { SketchLineWait = 9, SketchLineStart, SketchLineWait2, SketchLineDrag, SketchLineStep, SketchPlotWait,
-                 SketchPlotDown, SketchTextWait, SketchTextDown, SketchCircleWait, SketchCircleCentre,
-                 SketchCircleWait2, SketchCircleDrag, SketchCircleStep, SketchVerticalWait, SketchVerticalDrag,
-                 SketchVerticalStep, SketchHorizontalWait, SketchHorizontalDrag, SketchHorizontalStep,
-                 SketchDistanceWait = 32, SketchDistanceStart, SketchDistanceWait2, SketchDistanceEnd };
 
     GraphWindow(KitRect rect, QDMainFrame* frame, bool statisticsOnly);
     ~GraphWindow() override;
@@ -57,15 +41,14 @@ public:
     KitMenuDescriptionML* GetMenuDescriptionML() override;
     void AddUI() override;
     // Re-evaluates the menu after the draw list changed.
-    virtual void UpdateMenu();
+    void UpdateMenu() override;
     // Enables the item of menu with message text when some drawn item has a
     // kind bit of a and none of b (two items for the intersection items).
     void UpdateMenuSub(unsigned a, unsigned b, KitMenuButton* menu, int text);
     virtual void UpdateStatus();
     // Redraws the marks and labels of the found points
     // (GraphWindowPrompts.cpp).
-    virtual void DrawIntersection();
-    bool IsStatGraph() const;
+    void DrawIntersection() override;
     // Full height: the window is at least (H - 107) / 2 + 69 rows high.
     static int FullHeightFor(const KitRect& r);
 
@@ -118,51 +101,17 @@ public:
     static int firstTime;
 
     int firstShowPending = 1;
-    int fullHeight = 0;
     KitThing* formulaPrompt = nullptr;
     KitThing* formulaPrompt2 = nullptr;
-    int promptShown = 0;
-    int secondPromptShown = 0;
-    // The top text line that the drawing passes set.
-    QDString topText;
-    // Children of the coordinate box: four value fields and a further one.
-    KitThing* coordFields[5] = {};
-    // The selection mark shown on the bitmap window, or null.
-    KitThing* selectionMark = nullptr;
-    GraphBitmapWindow* bitmapWindow = nullptr;
-    GraphDraw* drawEngine = nullptr;
-    int penMode = 1;
-    // Where the pen went down and where it is, while it pans.
-    KitPoint penStart{0, 0};
-    KitPoint penCurrent{0, 0};
-    unsigned short lastCommand = 0;
-    // 204 graph window, 3000 sequence, 3001 conics, 3002 statistics graph.
-    int windowKind = kModuleType;
-    unsigned char statisticsOnly = 0;
-    unsigned char statGraph = 0;
-    // 0xFF and 1 in the graph window of the derivative application.
-    unsigned char windowTypeByte = 0;
-    unsigned char derivative = 0;
-    // The leading cursor shown, or null.
-    KitThing* leadingCursor = nullptr;
     int menuUpdates = 0;
-    // Set while a zoom or full redraw runs: found points survive it.
-    unsigned char zoomInProgress = 0;
-    QDResizableLineEdit* entryLine = nullptr;
     // Options: the Box and Pan commands show their prompt; the interaction
     // ends before zoom in, before zoom out, and before pan-zoom, sketch and
-    // ReDraw; the trace may be dragged, and is.
+    // ReDraw.
     unsigned char showBoxPrompt = 1;
     unsigned char showPanPrompt = 1;
     unsigned char closeBeforeZoomIn = 1;
     unsigned char closeBeforeZoomOut = 1;
     unsigned char closeAfterPanZoom = 1;
-    unsigned char traceDragAllowed = 0;
-    unsigned char traceDragActive = 0;
-    // 0 while the window is the current one: only then is a drop refused.
-    int inactive = 1;
-    // The last selection was cancelled with Esc.
-    unsigned char cancelled = 0;
     unsigned char backgroundPresent = 0;
     int fadeLevel = 0;
     // The background picture (GraphWindowPicture.cpp): its device path, the
@@ -186,20 +135,9 @@ public:
     unsigned char suppressFocusRedraw = 0;
     // The text of the Text sketch command, while it is asked for.
     char* sketchText = nullptr;
-    // The Dynamic Graph slider window (none until it is built). Shown, it
-    // is a window of the presentation manager, which may delete it first
-    // when everything goes: the reference then empties itself.
-    KitThingRef sliderWindow;
     unsigned char sliderShown = 0;
     // Set while the window is being destroyed.
     unsigned char destroying = 0;
-
-    // The trace cursor, the selection's blinking marker and the auxiliary
-    // lines of a trace, or null.
-    KitThing* traceCursor = nullptr;
-    KitThing* blinkMarker = nullptr;
-    // The value the upper-right coordinate field stands for.
-    int upperRightValue = 0;
 
     // Prompts over the graph (GraphWindowPrompts.cpp): the command's name
     // and a second prompt, and the labelled value pairs of programs.
@@ -235,8 +173,6 @@ public:
     bool IsDoPanMove() const;
     void DrawCross(KitPoint p);
     bool CheckPenDragPoint(const KitPoint& p, int column, int row);
-    // Rows between the bitmap and the band a half-height window shows.
-    static int BitmapRowOffset();
     // One cell of the hook table: every handler does nothing and answers 1
     // (the normal handling runs).
     using PenHook = int (GraphWindow::*)(int mode, unsigned short type, const KitMessage& m);
@@ -257,7 +193,6 @@ public:
     int Pinch_RbtnUp(int, unsigned short, const KitMessage&) { return 1; }
     int Pinch_PointMove2(int, unsigned short, const KitMessage&) { return 1; }
     int tapMarkShown = 0;
-    int traceDragOffset = 0;
     // Pointer events of the pan under way.
     int panEvents = 0;
 

@@ -2,9 +2,9 @@
 // put over the graph goes, and the window rests again.
 #include <cstring>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphEngineState.h"

@@ -2,7 +2,6 @@
 // interaction that runs, sets the window's mode, starts the engine
 // operation it names and records the drawing command so that Cls can
 // repeat it. Toolkit messages and keys are in GraphWindowMessages.cpp.
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowCommandCodes.h"
@@ -10,6 +9,7 @@
 #include "apps/graph-app/GraphWindowQueries.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunctionChanged.h"

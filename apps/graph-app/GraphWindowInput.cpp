@@ -4,10 +4,10 @@
 // trace, graph selection and the resting graph (which pan 12 pixels).
 #include <cstdlib>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/SketchFigures.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphConicsHooks.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
@@ -104,11 +104,6 @@ const HookTableFill hookTableFill;
 
 } // namespace gw_input
 using namespace gw_input;
-
-int GraphWindow::BitmapRowOffset() {
-    const int H = KIT_VIRTUAL_YSIZE;
-    return (((H - 128) | 1) - (((H - 107) / 2 - 25) | 1)) / 2;
-}
 
 bool GraphWindow::IsDoPanMove() const {
     return std::abs(penStart.x - penCurrent.x) > 9 || std::abs(penStart.y - penCurrent.y) > 9;

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/GraphWindowCommandCodes.h"
 #include "apps/graph-app/GraphWindowMenu.h"
-#include "apps/graph-app/OBCDPrompt.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunctionChanged.h"
+#include "apps/graph/OBCDPrompt.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/graph/ViewWindowFlags.h"
 #include "cas/kernel/GraphChecks.h"

@@ -2,9 +2,9 @@
 // Fade I/O bar in the toolbar, and the removal asked for by programs.
 #include <cstring>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphPictures.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/ViewWindow.h"

@@ -1,14 +1,11 @@
 // Prompts and marks over the graph: the command's name, the labelled value
 // pairs of programs, and the marks of found points with their coordinates,
 // each label placed beside its point where it covers least of the drawing.
-#include <string>
-
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
-#include "apps/graph-app/GraphWindowPrompts.h"
-#include "apps/graph-app/OBCDPrompt.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
-#include "numbers/format/DisplayFormat.h"
+#include "apps/graph/GraphPromptTexts.h"
+#include "apps/graph/OBCDPrompt.h"
 #include "runtime/SystemState.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -50,23 +47,6 @@ void PutLayerPixel(KitBitmap* layer, int x, int y, unsigned short colour) {
 
 } // namespace gw_prompts
 using namespace gw_prompts;
-
-QDString MakeDispString(obcd* x, obcd* y) {
-    char a[QD_TEXT_SIZE] = {}, b[QD_TEXT_SIZE] = {};
-    QD_digit_OBC(x, a, 6, 2, 0);
-    QD_digit_OBC(y, b, 6, 2, 0);
-    return QDString((std::string("(") + a + "," + b + ")").c_str());
-}
-
-int SearchMin(unsigned* values, int count) {
-    if (!values || count < 2)
-        return 0;
-    int best = 0;
-    for (int i = 1; i < count; ++i)
-        if (values[i] < values[best])
-            best = i;
-    return best;
-}
 
 void GraphWindow::AddPrompt(const char* text) {
     if (auto* p = dynamic_cast<OBCDPrompt*>(topRightPrompt)) {

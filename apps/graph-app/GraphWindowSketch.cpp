@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "apps/graph-app/CircleInputDialog.h"
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/LineInputDialog.h"
 #include "apps/graph-app/SketchFigures.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/shared/dialogs/InputDialog.h"

@@ -3,19 +3,19 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
-#include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph-app/ProgramTangentLine.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph-app/SketchFigures.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/GraphFunctionRecords.h"
 #include "apps/graph/GraphSketchLines.h"
+#include "apps/graph/OBCDPrompt.h"
 #include "apps/graph/ViewWindowFlags.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "core/QDString.h"

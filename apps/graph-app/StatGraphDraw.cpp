@@ -3,12 +3,12 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph-app/StatGraphPreparation.h"
 #include "apps/graph-app/StatGraphWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/StatGraphData.h"
 #include "apps/stat-engine/StatRecords.h"

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphEditorArt.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindowMenu.h"
@@ -11,6 +10,7 @@
 #include "apps/graph-app/StatGraphDraw.h"
 #include "apps/graph-app/StatGraphPreparation.h"
 #include "apps/graph-app/StatToolbarArt.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/StatGraphData.h"

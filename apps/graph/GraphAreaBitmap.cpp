@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphWindowState.h"
 #include "numbers/format/DisplayFormat.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitMessage.h"
@@ -39,7 +39,7 @@ GraphAreaBitmap::GraphAreaBitmap(GraphDraw* e, const obcd& a, short x, short y)
 
 unsigned short GraphAreaBitmap::Message(const KitMessage& m) {
     if (m.type == 10) {
-        GraphWindow* window = engine ? engine->owner : nullptr;
+        GraphWindowState* window = engine ? engine->owner : nullptr;
         if (window && window->entryLine) {
             char digits[64] = {};
             obcd v = area;

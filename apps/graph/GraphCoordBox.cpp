@@ -4,14 +4,14 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
-#include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphSystemNames.h"
+#include "apps/graph/GraphWindowState.h"
+#include "apps/graph/OBCDPrompt.h"
 #include "apps/graph/StatGraphData.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"

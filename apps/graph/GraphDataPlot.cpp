@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCurvePass.h"
 #include "apps/graph/GraphCurveTrees.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "runtime/HandOver.h"
 
 using namespace graphpass;

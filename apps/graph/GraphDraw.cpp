@@ -1,9 +1,9 @@
 #include "apps/graph/GraphDraw.h"
 
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphEngineState.h"
+#include "apps/graph/GraphWindowState.h"
 #include "apps/graph/ViewWindowFlags.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -21,7 +21,7 @@ void deleteItem(GraphFunction*& item) {
 
 } // namespace
 
-GraphDraw::GraphDraw(GraphWindow* window) : owner(window) {
+GraphDraw::GraphDraw(GraphWindowState* window) : owner(window) {
     angleUnit = static_cast<uint16_t>(GetGSETUP_FLAG(GSETUP_ANGLE));
     sampleSlots = new GraphSampleSlot[kGraphSampleSlots]();
     items = new GraphFunction*[kGraphItemsMax]();

@@ -17,7 +17,7 @@
 #include "toolkit/kit/KitRect.h"
 
 class GraphFunction;
-class GraphWindow;
+class GraphWindowState;
 class KitThing;
 struct KitBitmap;
 struct KitMessage;
@@ -104,7 +104,7 @@ struct GraphSolveState {
 
 class GraphDraw {
 public:
-    explicit GraphDraw(GraphWindow* owner);
+    explicit GraphDraw(GraphWindowState* owner);
     ~GraphDraw();
     GraphDraw(const GraphDraw&) = delete;
     GraphDraw& operator=(const GraphDraw&) = delete;
@@ -608,7 +608,7 @@ public:
     int axisNumberOverride = 0;
     _ViewWindow viewWindow{};
     uint16_t style = 0;
-    GraphWindow* owner = nullptr;
+    GraphWindowState* owner = nullptr;
     _COORD_* coordRecord = nullptr;
     int count = 0;
     GraphFunction** items = nullptr;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphWindowState.h"
 #include "apps/graph/ViewWindowFlags.h"
 #include "apps/graph/YViewWindowWiden.h"
 #include "core/QDBreakCheckDisable.h"

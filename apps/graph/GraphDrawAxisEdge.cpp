@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "numbers/CalDigitRounding.h"
 #include "numbers/CalRounding.h"

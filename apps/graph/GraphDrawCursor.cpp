@@ -1,9 +1,9 @@
 // The leading cursor, the cursor mark and rectangles of the engine.
 #include <algorithm>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphWindowState.h"
 #include "apps/graph/LeadingCursor.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitScreen.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphCurvePass.h"
 #include "apps/graph/GraphCurveTrees.h"

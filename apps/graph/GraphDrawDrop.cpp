@@ -5,12 +5,12 @@
 // the pixel queries share.
 #include <cstdlib>
 
-#include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphWindowState.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/KernelFlatTrees.h"
 #include "runtime/ErrWin.h"
@@ -180,7 +180,7 @@ int halfScreenShift() {
 GraphDraw* graphWindowEngine() {
     QDMainFrame* frame = QDWindow::GetMainFrame();
     if (!frame) return nullptr;
-    auto* w = dynamic_cast<GraphWindow*>(frame->GetModuleOfType(GraphWindow::kModuleType));
+    auto* w = dynamic_cast<GraphWindowState*>(frame->GetModuleOfType(GraphWindowState::kModuleType));
     return w ? w->drawEngine : nullptr;
 }
 

@@ -2,12 +2,12 @@
 // the items a command can work on, and the cursor into the pool block that
 // the graph bitmap window owns (emptied with the items' headers when a
 // drawing pass begins).
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphItemCommands.h"
+#include "apps/graph/GraphWindowState.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 // window and the terms of the selected sequences.
 #include <cstdint>
 
-#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphFunctionRecords.h"
 #include "apps/graph/GraphSheetFlags.h"
 #include "apps/graph/GraphSystemNames.h"
+#include "apps/graph/GraphWindowState.h"
 #include "apps/graph/SequenceGetMCSGraph.h"
 #include "apps/graph/StatGraphData.h"
 #include "apps/graph/StatGraphHiddenLists.h"
@@ -50,8 +50,8 @@ bool graphBesideTable() {
     QDModuleWindow* bottom = frame->BottomWindow();
     if (!top || !bottom) return false;
     const unsigned char a = top->ModuleType(), b = bottom->ModuleType();
-    return (a == GraphWindow::kModuleType && b == kTableModuleType) ||
-           (a == kTableModuleType && b == GraphWindow::kModuleType);
+    return (a == GraphWindowState::kModuleType && b == kTableModuleType) ||
+           (a == kTableModuleType && b == GraphWindowState::kModuleType);
 }
 
 bool systemMatrixExists(const char* name) {

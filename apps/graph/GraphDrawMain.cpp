@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphCurvePass.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphWindowState.h"
 #include "cas/kernel/CasStrings.h"
 #include "runtime/SystemState.h"
 #include "system/SystemReals.h"

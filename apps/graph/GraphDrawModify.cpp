@@ -7,17 +7,17 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
-#include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphEngineState.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphFunctionRecords.h"
 #include "apps/graph/GraphSheetFlags.h"
+#include "apps/graph/GraphWindowState.h"
 #include "apps/graph/ModifySettings.h"
+#include "apps/graph/OBCDPrompt.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/shared/dialogs/StoreDialog.h"
 #include "cas/kernel/ExternInterface.h"

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphLineWalk.h"
 #include "apps/graph/GraphScreenDrawing.h"
+#include "apps/graph/GraphWindowState.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitScreen.h"
 

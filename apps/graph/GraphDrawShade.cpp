@@ -3,13 +3,13 @@
 #include <climits>
 #include <cstdlib>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphLineWalk.h"
 #include "apps/graph/GraphSystemNames.h"
+#include "apps/graph/GraphWindowState.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/KernelFlatTrees.h"
 #include "system/SetupFlags.h"

@@ -1,12 +1,12 @@
 // The engine's members over the trace cursor, the selection marker and the
 // blinking marker, which live in slots of the graph window as children of
 // its bitmap window.
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphBlink.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphCursor.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphWindowState.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitScreen.h"
 
@@ -24,7 +24,7 @@ constexpr unsigned short kTraceColour = 0xF99B;
 // The screen rectangle of the 19 by 19 mark centred at graph pixel (c, r).
 KitRect MarkRect(const GraphBitmapWindow& bitmap, int c, int r) {
     const int x = bitmap.fullRect.left + c;
-    const auto* owner = dynamic_cast<const GraphWindow*>(bitmap.parent);
+    const auto* owner = dynamic_cast<const GraphWindowState*>(bitmap.parent);
     // A half-height window shows a band of the layers.
     const int y = bitmap.OriginRow() + r + (owner && !owner->fullHeight ? GraphDraw::BandOffset() : 0);
     return KitRect(static_cast<short>(x - 9), static_cast<short>(y - 9), static_cast<short>(x + 9),

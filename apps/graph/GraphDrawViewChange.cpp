@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <memory>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphEngineState.h"
 #include "apps/graph/GraphTableHooks.h"
+#include "apps/graph/GraphWindowState.h"
 #include "apps/graph/ViewWindowFlags.h"
 #include "cas/kernel/BcdReals.h"
 #include "runtime/ErrWin.h"

@@ -3,13 +3,13 @@
 // presets programs use, and the hand shown while the graph is dragged.
 #include <memory>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphEngineState.h"
 #include "apps/graph/GraphPanCursor.h"
+#include "apps/graph/GraphWindowState.h"
 #include "apps/graph/ViewWindowFlags.h"
 #include "apps/graph/YViewWindowWiden.h"
 #include "numbers/CalDigitRounding.h"

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphWindowState.h"
+#include "apps/shared/CalculatorTextConversions.h"
 
 namespace {
 

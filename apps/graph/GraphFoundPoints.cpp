@@ -1,11 +1,11 @@
 // The engine's list of found points: the points that G-Solve, trace and
 // the other applications confirmed, with their marks and the display
 // switches and images their applications chose.
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphItemCommands.h"
+#include "apps/graph/GraphWindowState.h"
 #include "runtime/ErrWin.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
-#include "apps/graph-app/GraphWindowPrompts.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphPromptTexts.h"
 #include "apps/graph/GraphTraceEval.h"
+#include "apps/graph/GraphWindowState.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitTextThing.h"

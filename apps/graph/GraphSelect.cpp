@@ -1,14 +1,14 @@
 // Graph selection: which drawn items a command admits, stepping between
 // them with up and down, the first place each is visible, and choosing one
 // graph (or two for the two-graph commands) with the offered graph blinking.
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphItemCommands.h"
 #include "apps/graph/GraphTraceEval.h"
+#include "apps/graph/GraphWindowState.h"
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"

@@ -5,13 +5,13 @@
 // once, never, or at a second EXE.
 #include "apps/graph/GraphSketchLines.h"
 
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphTraceEval.h"
+#include "apps/graph/GraphWindowState.h"
 #include "apps/graph/TangentPoint.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "core/SystemHooks.h"

@@ -5,9 +5,8 @@
 // stores the point as a found point on EXE and ends on Esc.
 #include <cstdlib>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
@@ -15,6 +14,7 @@
 #include "apps/graph/GraphSolveExtremum.h"
 #include "apps/graph/GraphSolveSearch.h"
 #include "apps/graph/GraphTraceEval.h"
+#include "apps/graph/GraphWindowState.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "apps/shared/dialogs/InputDialog.h"

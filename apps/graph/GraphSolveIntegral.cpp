@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "apps/shared/CalculatorTextConversions.h"
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
-#include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph/GraphAreaBitmap.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphIntegral.h"
 #include "apps/graph/GraphTraceEval.h"
+#include "apps/graph/GraphWindowState.h"
+#include "apps/graph/OBCDPrompt.h"
+#include "apps/shared/CalculatorTextConversions.h"
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"

@@ -5,9 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphEngineState.h"
@@ -15,6 +14,7 @@
 #include "apps/graph/GraphScreenDrawing.h"
 #include "apps/graph/GraphTableHooks.h"
 #include "apps/graph/GraphTraceEval.h"
+#include "apps/graph/GraphWindowState.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/graph/YViewWindowWiden.h"
 #include "apps/shared/dialogs/InputDialog.h"
@@ -607,7 +607,7 @@ bool TypedXStays(GraphDraw& g, const obcd& x) {
         if (traceModule && gGraphEngine.getMovePos && gGraphEngine.getMovePos(traceModule, &position, &g.typedX) != 0)
             return true;
     }
-    if (auto* graph = dynamic_cast<GraphWindow*>(frame->GetModuleOfType(kGraphModule)))
+    if (auto* graph = dynamic_cast<GraphWindowState*>(frame->GetModuleOfType(kGraphModule)))
         graph->DrawIntersection();
     return false;
 }

@@ -1,15 +1,15 @@
 // EXE during a trace: the point is kept as a found point, fixes the lower
 // bound of an integral, and is handed to the table window beside the graph
 // window, which adds it as a row.
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/GraphItemCommands.h"
 #include "apps/graph/GraphTraceEval.h"
+#include "apps/graph/GraphWindowState.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitMessage.h"

@@ -6,16 +6,16 @@
 #include <cstdint>
 #include <cstring>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
-#include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphEngineState.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphScreenDrawing.h"
 #include "apps/graph/GraphTraceEval.h"
+#include "apps/graph/GraphWindowState.h"
+#include "apps/graph/OBCDPrompt.h"
 #include "runtime/ErrWin.h"
 #include "system/SetupFlags.h"
 #include "system/SystemReals.h"
@@ -49,7 +49,7 @@ void PlacePlotPoint(GraphDraw& g, _COORD_& rec, GraphFunction& f) {
     f.PlotData(rec.element, rec.x, rec.y, rec.item);
     unsigned side = 0;
     if (f.dataKind == 5 || f.dataKind == 6) {
-        rec.row = f.columnsPerTerm - 2 + (g.owner && g.owner->fullHeight ? GraphWindow::BitmapRowOffset() : 0);
+        rec.row = f.columnsPerTerm - 2 + (g.owner && g.owner->fullHeight ? GraphWindowState::BitmapRowOffset() : 0);
         g.Yitoo(rec.y, rec.row);
         side = g.Xotoi(rec.column, rec.x);
     } else if (f.dataKind == 4 || f.dataKind == 8) {
@@ -312,8 +312,8 @@ int GraphDraw::TraceWebCalc() {
     }
     int r1 = rec.row;
     if (owner && !owner->fullHeight) {
-        r0 += GraphWindow::BitmapRowOffset();
-        r1 += GraphWindow::BitmapRowOffset();
+        r0 += GraphWindowState::BitmapRowOffset();
+        r1 += GraphWindowState::BitmapRowOffset();
     }
     GraphBitmapWindow* bitmap = BitmapWindow();
     KitScreen* screen = KitThing::Screen();

@@ -1,12 +1,12 @@
 #include "apps/program/GraphComCallOnly.h"
 
 #include "apps/graph-app/ConicsRecord.h"
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphConics.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ModuleWindowHooks.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunctionChanged.h"
 #include "apps/graph/GraphSystemNames.h"

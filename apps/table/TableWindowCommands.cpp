@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphFunctionChanged.h"

@@ -15,6 +15,7 @@
 #include "apps/graph-app/ModuleWindowHooks.h"
 #include "apps/graph/GraphConicsHooks.h"
 #include "apps/graph/GraphTableHooks.h"
+#include "apps/graph/GraphWindowHooks.h"
 #include "apps/graphics/SliderWindowHooks.h"
 #include "apps/shared/registry/RegistryGroups.h"
 #include "apps/stat-engine/StatCalculation.h"
@@ -79,6 +80,7 @@ TEST_F(HookTables, EveryEntryHoldsItsOwnersFunctionOnceTheProgramRuns) {
     expectFilled("ProgramCallHooks", programCallHooks());
     expectFilled("GraphConicsHooks", graphConicsHooks());
     expectFilled("GraphTableHooks", graphTableHooks());
+    expectFilled("GraphWindowHooks", graphWindowHooks());
     expectFilled("SliderWindowHooks", sliderWindowHooks());
     expectFilled("ModuleWindowHooks", moduleWindowHooks());
     expectFilled("RegistryGroupHooks", registryGroupHooks());

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "GraphAppFixture.h"
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
-#include "apps/graph-app/OBCDPrompt.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunctionChanged.h"
+#include "apps/graph/OBCDPrompt.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/launcher/RegistryGroupHandlers.h"

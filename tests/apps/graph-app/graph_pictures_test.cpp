@@ -17,11 +17,11 @@
 
 #include "DialogRunSupport.h"
 #include "GraphAppFixture.h"
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphPictures.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
 #include "apps/graph-app/ViewWindowZoom.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunctionChanged.h"
 #include "apps/launcher/AppStartFunctions.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "GraphWindowFixture.h"
-#include "apps/graph-app/GraphWindowPrompts.h"
 #include "apps/graph/GraphBlink.h"
 #include "apps/graph/GraphCoord.h"
 #include "apps/graph/GraphFunction.h"
+#include "apps/graph/GraphPromptTexts.h"
 #include "apps/graph/ViewWindow.h"
 #include "system/SystemReals.h"
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "GraphAppFixture.h"
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphModifyDialogs.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
@@ -18,6 +17,7 @@
 #include "apps/graph-app/SketchFigures.h"
 #include "apps/graph/DrawShadePopUp.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/GraphFunctionChanged.h"

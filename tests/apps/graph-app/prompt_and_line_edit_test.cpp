@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "apps/graph-app/OBCDPrompt.h"
+#include "apps/graph/OBCDPrompt.h"
 #include "apps/shared/dialogs/LineEdit.h"
 #include "cas/support/NumericFixture.h"
 #include "numbers/format/DisplayFormat.h"

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "GraphAppFixture.h"
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphStatusBar.h"
 #include "apps/graph-app/GraphWindow.h"
 #include "apps/graph-app/QDFloatSliderWindowMain.h"
 #include "apps/graph-app/SliderRecords.h"
 #include "apps/graph-app/SliderSettingDialog.h"
 #include "apps/graph/GraphBcd.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunctionChanged.h"
 #include "apps/launcher/AppStartFunctions.h"

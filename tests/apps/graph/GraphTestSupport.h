@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "apps/graph-app/GraphBitmapWindow.h"
 #include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphEngineState.h"
 #include "apps/graph/ViewWindow.h"

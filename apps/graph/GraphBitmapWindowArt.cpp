@@ -1,5 +1,5 @@
 // Painted at compile time: a filled triangle on the toolbar face.
-#include "apps/graph-app/GraphBitmapWindowArt.h"
+#include "apps/graph/GraphBitmapWindowArt.h"
 
 #include "toolkit/kit/KitArtCanvas.h"
 

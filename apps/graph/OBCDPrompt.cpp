@@ -1,8 +1,8 @@
-#include "apps/graph-app/OBCDPrompt.h"
+#include "apps/graph/OBCDPrompt.h"
 
-#include "apps/graph-app/GraphBitmapWindow.h"
-#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphWindowState.h"
 #include "numbers/format/DisplayFormat.h"
 #include "toolkit/kit/KitScreen.h"
 
@@ -39,7 +39,7 @@ void OBCDPrompt::RedrawOverPlot() {
     // the whole plot at its end anyway.
     if ((style & 0x1F) != 0 || !IsVisible() || !dynamic_cast<GraphBitmapWindow*>(parent))
         return;
-    auto* window = dynamic_cast<GraphWindow*>(parent->parent);
+    auto* window = dynamic_cast<GraphWindowState*>(parent->parent);
     GraphDraw* engine = window ? window->drawEngine : nullptr;
     if (engine && !engine->traceScrolling)
         engine->RedrawScreenArea(fullRect);

@@ -1,4 +1,4 @@
-#include "apps/graph-app/GraphBitmapWindow.h"
+#include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphFunctionChanged.h"
 
 #include <algorithm>
@@ -6,10 +6,10 @@
 #include <iterator>
 #include <vector>
 
-#include "apps/graph-app/GraphBitmapWindowArt.h"
-#include "apps/graph-app/GraphStatusBar.h"
-#include "apps/graph-app/GraphWindow.h"
+#include "apps/graph/GraphBitmapWindowArt.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphWindowHooks.h"
+#include "apps/graph/GraphWindowState.h"
 #include "runtime/SystemState.h"
 #include "system/SetupFlags.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -150,7 +150,7 @@ void GraphBitmapWindow::ClearBitmap() {
     clear(topRow);
     if (pointPool)
         std::memset(pointPool, 0, sizeof(int32_t) * kGraphPointPoolWords);
-    auto* owner = dynamic_cast<GraphWindow*>(parent);
+    auto* owner = dynamic_cast<GraphWindowState*>(parent);
     if (owner && !owner->zoomInProgress) {
         if (owner->drawEngine) {
             owner->drawEngine->intersectionCount = 0;
@@ -207,7 +207,7 @@ void GraphBitmapWindow::PutPixel(int x, int y, unsigned short colour) {
 }
 
 int GraphBitmapWindow::OriginRow() const {
-    const auto* owner = dynamic_cast<const GraphWindow*>(parent);
+    const auto* owner = dynamic_cast<const GraphWindowState*>(parent);
     if ((owner && owner->fullHeight) || (!owner && tallOwner))
         return fullRect.top + 1;
     const int Y = KIT_VIRTUAL_YSIZE;
@@ -270,7 +270,7 @@ void GraphBitmapWindow::Draw() {
     screen->BeginDraw(this);
     screen->Invalidate(clientRect);
     const int row = OriginRow();
-    const auto* owner = dynamic_cast<const GraphWindow*>(parent);
+    const auto* owner = dynamic_cast<const GraphWindowState*>(parent);
     if (!fullSet) {
         screen->Bitmap(this, KitPoint(fullRect.left, static_cast<short>(row)), layers[GraphLayerGraph], 0, 0);
         ComposeStrips(owner && owner->fullHeight ? fullRect.top : static_cast<short>(row));
@@ -284,7 +284,7 @@ void GraphBitmapWindow::Draw() {
         deleteLayer(white);
     }
     KitPoint origin(fullRect.left, static_cast<short>(row));
-    if (owner && owner->penMode == GraphWindow::ModePanMove) {
+    if (owner && owner->penMode == GraphWindowState::ModePanMove) {
         // The pan preview moves the layers with the pen; the picture stays.
         origin.x = static_cast<short>(origin.x + owner->penCurrent.x - owner->penStart.x);
         origin.y = static_cast<short>(origin.y + owner->penCurrent.y - owner->penStart.y);
@@ -446,19 +446,19 @@ void GraphBitmapWindow::TraceScrollShift(short key) {
 }
 
 unsigned short GraphBitmapWindow::ToOwner(const KitMessage& m) {
-    auto* owner = dynamic_cast<GraphWindow*>(parent);
-    if (!owner || owner->penMode != GraphWindow::ModePanWait || !IdleKey(m.data))
+    auto* owner = dynamic_cast<GraphWindowState*>(parent);
+    if (!owner || owner->penMode != GraphWindowState::ModePanWait || !IdleKey(m.data))
         return parent->Message(m);
-    owner->penMode = GraphWindow::ModeIdle;
+    owner->penMode = GraphWindowState::ModeIdle;
     const unsigned short answer = owner->Message(m);
-    owner->penMode = GraphWindow::ModePanWait;
+    owner->penMode = GraphWindowState::ModePanWait;
     return answer;
 }
 
 unsigned short GraphBitmapWindow::Message(const KitMessage& m) {
     if (!parent)
         return KitWindow::Message(m);
-    auto* owner = dynamic_cast<GraphWindow*>(parent);
+    auto* owner = dynamic_cast<GraphWindowState*>(parent);
     switch (m.type) {
     case 9:
     case 10:
@@ -469,15 +469,15 @@ unsigned short GraphBitmapWindow::Message(const KitMessage& m) {
         return ToOwner(m);
     case 18:
     case 19:
-        if (fullSet && owner && owner->penMode == GraphWindow::ModeIdle) {
-            GraphStatusBar* bar = owner->Bar();
+        if (fullSet && owner && owner->penMode == GraphWindowState::ModeIdle) {
+            const auto status = graphWindowHooks().PointerStatus;
             if (m.type == 18) {
-                if (!owner->inactive && bar)
-                    bar->PointStatusBar();
+                if (!owner->inactive && status)
+                    status(*owner, true);
                 return 0;
             }
-            if (bar)
-                bar->DefaultStatusBar();
+            if (status)
+                status(*owner, false);
             return parent->Message(m);
         }
         return 0;

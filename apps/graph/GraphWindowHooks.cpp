@@ -1,0 +1,6 @@
+#include "apps/graph/GraphWindowHooks.h"
+
+GraphWindowHooks& graphWindowHooks() {
+    static GraphWindowHooks hooks;
+    return hooks;
+}
