@@ -16,12 +16,11 @@ QuandrelData::QuandrelData(QObject* parent) : QObject(parent) {
     phone = false;
     imageFolder = decideImageDir();
     spValue = dpValue * static_cast<double>(QuandrelSystemFontWrapper().getSPScale());
-    detectFont();
 }
 
 QString QuandrelData::getMessage(int n) const { return strings.getMessage(n); }
 
-int QuandrelData::getDrawerSubmenuTextWidth() const { return static_cast<int>(measured * spValue); }
+int QuandrelData::getDrawerSubmenuTextWidth() const { return static_cast<int>(measuredWidth() * spValue); }
 
 QString QuandrelData::getLanguageCode() const { return LanguageCodeOf(QLocale::system().name()); }
 
@@ -58,7 +57,20 @@ double QuandrelData::decideSP() const {
     return dpValue * static_cast<double>(QuandrelSystemFontWrapper().getSPScale());
 }
 
-void QuandrelData::detectFont() {
+QString QuandrelData::fontFamily() const {
+    if (!fontDetected)
+        detectFont();
+    return family;
+}
+
+int QuandrelData::measuredWidth() const {
+    if (!fontDetected)
+        detectFont();
+    return measured;
+}
+
+void QuandrelData::detectFont() const {
+    fontDetected = true;
     family.clear();
     measured = 0;
     // Fonts exist only in a GUI application; without one nothing is measured.

@@ -33,21 +33,24 @@ public:
     bool detectPhone() const { return false; }
     QString decideImageDir() const;
     double decideSP() const;
-    // Chooses the font family and measures message 22 in it.
-    void detectFont();
+    // Chooses the font family and measures message 22 in it. Done when
+    // either is first asked for: the first screen needs neither, and the
+    // font list and the measure would delay it.
+    void detectFont() const;
 
     double dp() const { return dpValue; }
     QString imageDir() const { return imageFolder; }
     bool isPhone() const { return phone; }
     double sp() const { return spValue; }
-    QString fontFamily() const { return family; }
-    int measuredWidth() const { return measured; }
+    QString fontFamily() const;
+    int measuredWidth() const;
 
 private:
     // One table for the pages' many lookups.
     StringResource strings;
-    QString family;
-    int measured = 0;
+    mutable bool fontDetected = false;
+    mutable QString family;
+    mutable int measured = 0;
     bool phone = false;
     double dpValue = 1.0;
     QString imageFolder;

@@ -57,6 +57,7 @@ QuandrelShell::~QuandrelShell() {
         Singleton<QmlInvoker>::Instance()->SetRoot(nullptr);
     delete root;
     delete component;
+    delete pageBase;
     delete engine;  // deletes the application object too
     delete data;
 }
@@ -69,6 +70,12 @@ bool QuandrelShell::Start() {
     QD_InitializeScreenImages();
 
     engine = new QQmlApplicationEngine;
+    // The base every page is made on is loaded in the engine's loader thread
+    // while the calculator starts and its document loads: with it the
+    // controls library and its style, most of the work of loading a page.
+    // The page made below takes it from there, waiting for what is left.
+    pageBase = new QQmlComponent(engine, engine);
+    pageBase->loadUrl(QUrl("qrc:/ModeWindowBase.qml"), QQmlComponent::Asynchronous);
     application = new Quandrel;
     engine->addImageProvider("qObjApp", application);
     QObject::connect(application, &Quandrel::finished, QCoreApplication::instance(), &QCoreApplication::quit);
@@ -89,6 +96,8 @@ bool QuandrelShell::Start() {
         return false;
     }
     Singleton<QmlInvoker>::Instance()->SetRoot(root);
+    delete pageBase;
+    pageBase = nullptr;
     return true;
 }
 
@@ -108,6 +117,8 @@ bool QuandrelShell::ShutDown() {
     root = nullptr;
     delete component;
     component = nullptr;
+    delete pageBase;
+    pageBase = nullptr;
     delete engine;
     engine = nullptr;
     application = nullptr;

@@ -40,6 +40,8 @@ private:
     Quandrel* application = nullptr;  // owned by the engine, its image provider
     QuandrelData* data = nullptr;
     QQmlComponent* component = nullptr;
+    // The pages' base, loading in the background until the page is made.
+    QQmlComponent* pageBase = nullptr;
     QObject* root = nullptr;
     bool started = false;
 };
