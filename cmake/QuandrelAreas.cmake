@@ -221,4 +221,5 @@ function(qd_add_translations combined root)
     COMMAND ${rcc} --name languages --output ${cpp} ${qrc}
     DEPENDS ${qrc} ${qms} VERBATIM)
   target_sources(${combined} PRIVATE ${cpp})
+  set_property(GLOBAL APPEND PROPERTY QD_TRANSLATION_SOURCES ${cpp})
 endfunction()
