@@ -6,7 +6,7 @@
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryFileHooks.h"
 #include "apps/geometry/GeometryModuleFactory.h"
-#include "apps/geometry/GeometryView.h"
+#include "apps/geometry-objects/GeometryView.h"
 #include "apps/graphics/GeomWindow.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"

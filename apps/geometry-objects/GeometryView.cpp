@@ -1,4 +1,4 @@
-#include "apps/geometry/GeometryView.h"
+#include "apps/geometry-objects/GeometryView.h"
 
 #include "apps/geometry-engine/GobList.h"
 #include "apps/graphics/SCWorldWindow.h"
