@@ -73,6 +73,8 @@ VFieldGraph::~VFieldGraph() {
     FreeCache();
     conditions.EmptyCache();
     objects.clear();
+    unheldObjects.clear();
+    for (QDSequenceableObject* o : foreignObjects) delete o;
     delete objectView;
     delete slopeList;
     delete planeList;

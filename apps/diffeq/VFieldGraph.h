@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "apps/diffeq/IC.h"
 #include "apps/diffeq/VGraphList.h"
@@ -176,6 +177,11 @@ public:
 private:
     void FreeCache();
     void InitLists();
+    // Reads the graph objects, keeping what a damaged record made the
+    // reader create and no list took until the graph goes.
+    void ReadObjects(QDReadFile& file);
+    gob_list unheldObjects;
+    std::vector<QDSequenceableObject*> foreignObjects;
 };
 
 // A function, polar or parametric graph object whose curve can be drawn.

@@ -13,6 +13,14 @@ int ClampSteps(int n) { return n < 1 ? 1 : (n > VFieldGraph::kMaxSteps ? VFieldG
 
 } // namespace
 
+void VFieldGraph::ReadObjects(QDReadFile& file) {
+    gobject::begin_read_collection();
+    objects.Read(file, false);
+    for (QDSequenceableObject* o : gobject::take_foreign()) foreignObjects.push_back(o);
+    for (gobject* o : gobject::end_read_collection())
+        if (o->referenceCount == 0) unheldObjects.add(o);
+}
+
 void VFieldGraph::Write(QDWriteFile& file) {
     const int kind = GetType();
     file.WriteWord(static_cast<unsigned short>(kind < 0 ? 0xFFFF : kind));
@@ -109,7 +117,7 @@ void VFieldGraph::Read(QDReadFile& file) {
         const unsigned short documentVersion = file.GetDocumentVersion();
         if (v <= 9) file.SetObjectVersion(2);
         if (v <= 19) file.SetDocumentVersion(9);
-        objects.Read(file, false);
+        ReadObjects(file);
         if (v <= 19) file.SetDocumentVersion(documentVersion);
         if (v <= 9) file.SetObjectVersion(v);
     } else if (v == 3) {
@@ -134,7 +142,7 @@ void VFieldGraph::Read(QDReadFile& file) {
             }
         }
         file.SetObjectVersion(2);
-        objects.Read(file, false);
+        ReadObjects(file);
         file.SetObjectVersion(v);
     } else {
         current->Clear(0);
@@ -162,7 +170,7 @@ void VFieldGraph::Read(QDReadFile& file) {
         const int d = file.ReadWord();
         solutionDirection = d >= 2 ? 2 : d;
         const unsigned short w = file.ReadWord();
-        conditions.fieldType = (w & 0x0F) ? GetType() : (w >> 4);
+        conditions.fieldType = (w & 0x0F) ? GetType() : (static_cast<int16_t>(w) >> 4);
         conditions.Read(file);
         DeriveICIndices();
     }
