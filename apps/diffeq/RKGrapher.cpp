@@ -74,8 +74,14 @@ bool IsSoftError(uint32_t e) {
 int SignOf(const SCReal& v) { return v.IsNegative() ? -1 : (v == SCReal(real_zero) ? 0 : 1); }
 
 void Size(OBCDArray& a, int n) {
-    a.Resize(n);
+    if (a.capacity != n) a.Resize(n);
     a.count = n;
+}
+
+// Copies the first n values without reallocating.
+void CopyValues(OBCDArray& to, const OBCDArray& from, int n) {
+    Size(to, n);
+    for (int i = 0; i < n; ++i) to[i] = from[i];
 }
 
 } // namespace
@@ -117,20 +123,23 @@ void RKGrapher::derivs(const obcd& t, const OBCDArray& state, OBCDArray& out) {
     const QDExpression* tSymbol = variables.EquationAt(0) ? &variables.EquationAt(0)->expression : nullptr;
     for (int k = 1; k <= count; ++k) {
         ++evaluations;
-        const VGraphEquation* eq = equations.EquationAt(k - 1);
+        VGraphEquation* eq = equations.EquationAt(k - 1);
+        const VGraphEquation* first = variables.EquationAt(1);
         obcd value;
         Cal_setundef_OBC(&value);
         int code = 0;
-        if (eq && tSymbol) {
+        if (eq && tSymbol && first && n == 2) {
+            // One dependent variable: bound with t by the two-variable
+            // evaluation of the equation's own (approximated) form.
+            value = eq->expression.GraphAtOBCD2(*tSymbol, t, first->expression, state[1], 1, &code);
+        } else if (eq && tSymbol && first) {
             QDExpression e(static_cast<const QDExpression&>(eq->expression));
             // All but the first dependent variable are put in as numbers;
             // the first is bound with t by the two-variable evaluation.
             for (int j = 2; j < n; ++j)
                 if (const VGraphEquation* v = variables.EquationAt(j))
                     e.Substitute(v->expression, QDExpression(state[j]));
-            const VGraphEquation* first = variables.EquationAt(1);
-            value = first ? e.GraphAtOBCD2(*tSymbol, t, first->expression, state[1], 1, &code)
-                          : e.GraphAtOBCD(*tSymbol, t, 1, &code);
+            value = e.GraphAtOBCD2(*tSymbol, t, first->expression, state[1], 1, &code);
         } else {
             code = 14;
         }
@@ -147,7 +156,7 @@ int RKGrapher::rkck(const obcd& hh, OBCDArray& yout, OBCDArray& slope, OBCDArray
     const int n = StateSize();
     const SCReal h(hh);
     const SCReal t(x);
-    OBCDArray k2, k3, k4, k5, k6, ytemp;
+    OBCDArray& ytemp = stage;
     for (OBCDArray* a : {&k2, &k3, &k4, &k5, &k6, &ytemp, &yout, &slope, &yerr}) Size(*a, n);
     obcd undefined;
     Cal_setundef_OBC(&undefined);
@@ -207,7 +216,9 @@ int RKGrapher::rkck(const obcd& hh, OBCDArray& yout, OBCDArray& slope, OBCDArray
 int RKGrapher::rkqs(const obcd& htry, const OBCDArray& yscal, obcd& hdid, obcd& hnext) {
     const int n = StateSize();
     if (error || !Re(htry).IsFinite()) return 1;
-    OBCDArray ytemp, slope, yerr;
+    OBCDArray& ytemp = trialY;
+    OBCDArray& slope = trialSlope;
+    OBCDArray& yerr = trialError;
     SCReal h(htry);
     int rejections = 0;
     for (;;) {
@@ -246,7 +257,7 @@ int RKGrapher::rkqs(const obcd& htry, const OBCDArray& yscal, obcd& hdid, obcd& 
                 x = (Re(x) + h).Value();
                 y[0] = x;
                 for (int i = 1; i < n; ++i) y[i] = ytemp[i];
-                previousSlope = slope;
+                CopyValues(previousSlope, slope, n);
                 return 0;
             }
         }
@@ -313,7 +324,7 @@ int RKGrapher::odeint(const OBCDArray& ystart, const obcd& x1, const obcd& x2, c
     };
     while (error == 0) {
         derivs(x, y, dydx);
-        if (steps == 0) previousSlope = dydx;
+        if (steps == 0) CopyValues(previousSlope, dydx, n);
         for (int i = 1; i < n; ++i) yscal[i] = (fabs(Re(y[i])) + fabs(Re(dydx[i]) * h) + kTiny).Value();
         drawTo();
         bool last = false;

@@ -80,6 +80,10 @@ private:
     void OpenBracket();
     void CloseBracket();
     KitScreen* bracketScreen = nullptr;
+    // Work arrays of the steps, sized once per curve so that no step
+    // allocates.
+    OBCDArray k2, k3, k4, k5, k6, stage;
+    OBCDArray trialY, trialSlope, trialError;
 };
 
 // v widens the running range [lo, hi].

@@ -304,6 +304,8 @@ void VFieldGraph::FreeCache() {
     delete[] cacheV;
     cacheU = cacheV = nullptr;
     cacheCount = 0;
+    pixelCache.clear();
+    pixelsValid = false;
 }
 
 void VFieldGraph::ClearCache() {

@@ -182,6 +182,24 @@ private:
     void ReadObjects(QDReadFile& file);
     gob_list unheldObjects;
     std::vector<QDSequenceableObject*> foreignObjects;
+
+    // The screen ends and arrowhead of every field cell, kept beside the
+    // field cache for the same mapping and client rectangle, so that a
+    // redraw does no decimal arithmetic at all.
+    struct FieldPixels {
+        int16_t x1, y1, x2, y2;
+        int8_t head;  // -1 none
+        bool drawn;
+    };
+    FieldPixels SegmentPixels(SCWorldWindow& w, const SCReal& x1, const SCReal& y1, const SCReal& x2,
+                              const SCReal& y2) const;
+    void DrawSegment(SCWorldWindow& w, const FieldPixels& p);
+    std::vector<FieldPixels> pixelCache;
+    bool pixelsValid = false;
+    bool pixelsUnit = false;
+    bool pixelsArrows = false;
+    int16_t pixelsLeft = 0;
+    int16_t pixelsTop = 0;
 };
 
 // A function, polar or parametric graph object whose curve can be drawn.

@@ -57,32 +57,43 @@ void Report(int error, int report) {
 
 } // namespace
 
-void VFieldGraph::DrawLineOnScreen(SCWorldWindow& w, const SCReal& x1, const SCReal& y1, const SCReal& x2,
-                                   const SCReal& y2) {
-    KitScreen* screen = KitThing::Screen();
-    if (!screen || !w.window) return;
-    screen->BeginDraw(w.window);
+VFieldGraph::FieldPixels VFieldGraph::SegmentPixels(SCWorldWindow& w, const SCReal& x1, const SCReal& y1,
+                                                     const SCReal& x2, const SCReal& y2) const {
     const QDPoint a = w.WorldToScreen(s_point(x1, y1));
     const QDPoint b = w.WorldToScreen(s_point(x2, y2));
-    screen->Invalidate(KitRect(a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.x < b.x ? b.x : a.x,
-                               a.y < b.y ? b.y : a.y));
-    screen->Line(w.window, a.x, a.y, b.x, b.y, KitColor(kFieldColour, 0xFFFF), 1, kFieldRop);
+    FieldPixels p{a.x, a.y, b.x, b.y, -1, true};
     if (DrawArrows()) {
         int angle = cast_to_int(atan2_deg((y2 - y1).Value(), (x2 - x1).Value()));
         if (angle < 0) angle += 360;
-        if (static_cast<unsigned>(angle + 66) <= 448u) {
-            const ArrowHead& head = kHeads[(angle + 22) / 45];
-            const short left = static_cast<short>(b.x - (head.offset >> 4));
-            const short top = static_cast<short>(b.y - (head.offset & 0x0F));
-            screen->Invalidate(KitRect(left, top, static_cast<short>(left + 4), static_cast<short>(top + 4)));
-            for (int r = 0; r < 5; ++r)
-                for (int c = 0; c < 5; ++c)
-                    if (head.rows[r] & (0x80 >> c))
-                        screen->PutPixel(w.window, static_cast<short>(left + c), static_cast<short>(top + r),
-                                         kFieldColour, kFieldRop);
-        }
+        if (static_cast<unsigned>(angle + 66) <= 448u) p.head = static_cast<int8_t>((angle + 22) / 45);
+    }
+    return p;
+}
+
+void VFieldGraph::DrawSegment(SCWorldWindow& w, const FieldPixels& p) {
+    KitScreen* screen = KitThing::Screen();
+    if (!screen || !w.window) return;
+    screen->BeginDraw(w.window);
+    screen->Invalidate(KitRect(p.x1 < p.x2 ? p.x1 : p.x2, p.y1 < p.y2 ? p.y1 : p.y2, p.x1 < p.x2 ? p.x2 : p.x1,
+                               p.y1 < p.y2 ? p.y2 : p.y1));
+    screen->Line(w.window, p.x1, p.y1, p.x2, p.y2, KitColor(kFieldColour, 0xFFFF), 1, kFieldRop);
+    if (p.head >= 0) {
+        const ArrowHead& head = kHeads[p.head];
+        const short left = static_cast<short>(p.x2 - (head.offset >> 4));
+        const short top = static_cast<short>(p.y2 - (head.offset & 0x0F));
+        screen->Invalidate(KitRect(left, top, static_cast<short>(left + 4), static_cast<short>(top + 4)));
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c)
+                if (head.rows[r] & (0x80 >> c))
+                    screen->PutPixel(w.window, static_cast<short>(left + c), static_cast<short>(top + r), kFieldColour,
+                                     kFieldRop);
     }
     screen->EndDraw();
+}
+
+void VFieldGraph::DrawLineOnScreen(SCWorldWindow& w, const SCReal& x1, const SCReal& y1, const SCReal& x2,
+                                   const SCReal& y2) {
+    DrawSegment(w, SegmentPixels(w, x1, y1, x2, y2));
 }
 
 void VFieldGraph::DrawField(SCWorldWindow& w) {
@@ -101,7 +112,8 @@ void VFieldGraph::DrawField(SCWorldWindow& w) {
     const SCReal y0 = range.lo + dy * half;
     const int cells = xSteps * ySteps;
 
-    if (!CacheDrawOK(w)) {
+    const bool cached = CacheDrawOK(w);
+    if (!cached) {
         AddProgressStatusBar();
         longestVector = SCReal(real_zero);
         if (!CreateCache(cells) || cacheCount != cells) {
@@ -164,25 +176,41 @@ void VFieldGraph::DrawField(SCWorldWindow& w) {
         }
     }
 
-    const SCReal three(Int(3));
-    const SCReal sx = dx * three / (Int(5) * longestVector);
-    const SCReal sy = dy * three / (Int(5) * longestVector);
-    const SCReal s = sx < sy ? sx : sy;
     KitScreen* screen = KitThing::Screen();
     if (screen && w.window) screen->BeginDraw(w.window);
-    for (int i = 0; i < xSteps && errorNumber == 0; ++i) {
-        const SCReal x = x0 + Int(i) * dx;
-        for (int j = 0; j < ySteps; ++j) {
-            const SCReal y = y0 + Int(j) * dy;
-            const int k = i * ySteps + j;
-            SCReal U(cacheU[k]);
-            SCReal V(cacheV[k]);
-            if (!unit) {
-                U = U * s;
-                V = V * s;
+    const int16_t left = w.window ? w.window->clientRect.left : 0;
+    const int16_t top = w.window ? w.window->clientRect.top : 0;
+    if (cached && pixelsValid && pixelsUnit == unit && pixelsArrows == DrawArrows() && pixelsLeft == left &&
+        pixelsTop == top && static_cast<int>(pixelCache.size()) == cells) {
+        for (const FieldPixels& p : pixelCache)
+            if (p.drawn) DrawSegment(w, p);
+    } else {
+        const SCReal three(Int(3));
+        const SCReal sx = dx * three / (Int(5) * longestVector);
+        const SCReal sy = dy * three / (Int(5) * longestVector);
+        const SCReal s = sx < sy ? sx : sy;
+        pixelCache.assign(static_cast<size_t>(cells), FieldPixels{0, 0, 0, 0, -1, false});
+        for (int i = 0; i < xSteps && errorNumber == 0; ++i) {
+            const SCReal x = x0 + Int(i) * dx;
+            for (int j = 0; j < ySteps; ++j) {
+                const SCReal y = y0 + Int(j) * dy;
+                const int k = i * ySteps + j;
+                SCReal U(cacheU[k]);
+                SCReal V(cacheV[k]);
+                if (!unit) {
+                    U = U * s;
+                    V = V * s;
+                }
+                if (!U.IsAcceptableNumber() || !V.IsAcceptableNumber()) continue;
+                pixelCache[static_cast<size_t>(k)] = SegmentPixels(w, x - U, y - V, x + U, y + V);
+                DrawSegment(w, pixelCache[static_cast<size_t>(k)]);
             }
-            if (U.IsAcceptableNumber() && V.IsAcceptableNumber()) DrawLineOnScreen(w, x - U, y - V, x + U, y + V);
         }
+        pixelsValid = errorNumber == 0;
+        pixelsUnit = unit;
+        pixelsArrows = DrawArrows();
+        pixelsLeft = left;
+        pixelsTop = top;
     }
     if (screen && w.window) screen->EndDraw();
 }
