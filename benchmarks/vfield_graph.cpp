@@ -15,38 +15,20 @@
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "benchmarks/support/BenchCalculator.h"
+#include "benchmarks/support/BenchGraphWindow.h"
 #include "mathedit/windows/SCWindow.h"
 #include "runtime/HandOver.h"
 #include "runtime/SystemState.h"
-#include "toolkit/kit/KitGlobals.h"
-#include "toolkit/kit/KitMessageQueue.h"
-#include "toolkit/kit/KitPresentationManager.h"
-#include "toolkit/kit/L16Screen.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void startToolkit() {
-    static const bool started = [] {
-        KitSetVirtualSize(320, 528);
-        KitRect r(0, 0, 319, 527);
-        auto* screen = new L16Screen(r);
-        KitThing::SetScreenPtr(screen);
-        KitThing::SetMessageQueuePtr(new KitMessageQueue);
-        auto* pm = new KitPresentationManager(r);
-        KitThing::SetPresentationManagerPtr(pm);
-        screen->GenerateViewportList(pm);
-        return true;
-    }();
-    (void)started;
-}
-
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
 struct Scene {
     Scene() {
-        startToolkit();
+        benchgraph::StartToolkit();
         SetQuandrelRunning(1);
         window = new SCWindow(KitRect(0, 28, 308, 212), 0, 0, KitThing::BorderNone);
         KitThing::Presentation()->Add(window, 0);
