@@ -143,6 +143,12 @@ public:
     bool HasGraphs() const;
     bool ClosestGraphPoint(s_point& p, int& i, int& k);
 
+    // ---- choosers of the view-window dialog's second page
+    // (VFieldGraphChoosers.cpp); the caller adds them to its page.
+    // The slope field and the phase plane show their fixed axis as a text.
+    KitThing* AxisList(int axis, int independent, unsigned short id);
+    KitThing* IndependList(int independent);
+
     // ---- stored record (VFieldGraphStore.cpp)
     void Write(QDWriteFile& file);
     void Read(QDReadFile& file);

@@ -4,6 +4,8 @@
 
 #include "GraphFixture.h"
 #include "apps/diffeq/VFieldWindowSettings.h"
+#include "toolkit/kit/KitPrompt.h"
+#include "toolkit/widgets/KitComboBox.h"
 
 using namespace diffeqtest;
 using streamtest::Bytes;
@@ -191,4 +193,34 @@ TEST_F(GraphTest, SettingsGoBackInOrder) {
     VFieldWindowSettings slope(*graph);
     slope.independent = 0;
     EXPECT_FALSE(slope.UseTMinMax()) << "never in the slope field";
+}
+
+// The n-th order system offers the independent variable and y1..y10 as
+// axes; the other kinds show their fixed axis as a text.
+TEST_F(GraphTest, TheAxisChoosersFollowTheKind) {
+    graph->SetType(0);
+    struct Case {
+        int axis;
+        int independent;
+        unsigned short selected;
+    };
+    const Case cases[] = {{5, 1, 6}, {1, 1, 2}, {0, 0, 1}, {12, 0, 13}, {2, 1, 13}, {50, 1, 13}};
+    for (const Case& c : cases) {
+        std::unique_ptr<KitThing> chooser(graph->AxisList(c.axis, c.independent, 5));
+        auto* box = dynamic_cast<KitComboBox*>(chooser.get());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetSelectedId(), c.selected) << c.axis << " " << c.independent;
+        EXPECT_EQ(box->id, 5);
+    }
+    std::unique_ptr<KitThing> independent(graph->IndependList(1));
+    auto* box = dynamic_cast<KitComboBox*>(independent.get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetSelectedId(), 2) << "x";
+
+    graph->SetType(2);
+    std::unique_ptr<KitThing> fixed(graph->AxisList(2, 0, 5));
+    EXPECT_EQ(dynamic_cast<KitComboBox*>(fixed.get()), nullptr);
+    EXPECT_STREQ(static_cast<KitPrompt*>(fixed.get())->GetText(), "y");
+    std::unique_ptr<KitThing> t(graph->IndependList(1));
+    EXPECT_STREQ(static_cast<KitPrompt*>(t.get())->GetText(), "t");
 }
