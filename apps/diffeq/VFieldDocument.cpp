@@ -1,6 +1,8 @@
 #include "apps/diffeq/VFieldDocument.h"
 
+#include "apps/geometry-engine/GObject.h"
 #include "apps/geometry-engine/GeometryObjectFactory.h"
+#include "apps/geometry-engine/GobList.h"
 #include "core/streams/QDMCSFiles.h"
 #include "core/streams/QDMEMFileHeader.h"
 #include "core/streams/QDReadFile.h"
@@ -73,16 +75,26 @@ VFieldDocument* VFieldDocument::Open(QDReadFile& file, bool withHeader) {
         header.Read(file);
         if (!file.IsNotError()) return nullptr;
     }
+    gobject::begin_read_collection();
     QDSequenceableObject* object = file.ReadObject();
     auto* document = dynamic_cast<VFieldDocument*>(object);
-    // Only a document read whole is answered; anything else is dropped.
-    if (!document || !file.IsNotError()) {
-        if (document) PQDDocument dropped(document);
-        else delete object;
-        return nullptr;
+    if (document && file.IsNotError()) {
+        gobject::end_read_collection();
+        for (QDSequenceableObject* o : gobject::take_foreign()) delete o;
+        document->headerFlag = withHeader ? 1 : 0;
+        return document;
     }
-    document->headerFlag = withHeader ? 1 : 0;
-    return document;
+    // Only a document read whole is answered. Anything else is dropped with
+    // every object its reading made that nothing holds.
+    auto* top = dynamic_cast<gobject*>(object);
+    if (document) PQDDocument dropped(document);
+    else if (!top) delete object;
+    gob_list orphans;
+    for (gobject* o : gobject::end_read_collection())
+        if (o->referenceCount == 0) orphans.add(o);
+    orphans.clear();
+    for (QDSequenceableObject* o : gobject::take_foreign()) delete o;
+    return nullptr;
 }
 
 int VFieldDocument::SaveLast() {
