@@ -208,7 +208,26 @@ void VFieldICDocument::SetValue(const obcd& v, int line, int column) {
     if (!graph) return;
     VGraphList* list = graph->CurrentList();
     if (line > 0) {
-        if (graph->GetType() == 2 || (list && list->UseTMinMax())) ++column;
+        if (graph->GetType() == 0 && list) {
+            // Each window of an n-th order line shows the value at its own
+            // equation's place; the edit goes to that same place, whichever
+            // equations are selected (t first when it has a window here).
+            const int k = list->UseTMinMax() ? column : column - 1;
+            if (k >= 0) {
+                int position = -1;
+                for (int i = 0, seen = 0; i < list->GetSize(); ++i) {
+                    const VGraphEquation* e = list->EquationAt(i);
+                    if (e && e->IsSelected() && seen++ == k) {
+                        position = i + 1;
+                        break;
+                    }
+                }
+                if (position < 0) return;
+                column = position;
+            }
+        } else if (graph->GetType() == 2 || (list && list->UseTMinMax())) {
+            ++column;
+        }
         graph->SetICAt(line - 1, column, v);
         if (!SCReal(v).IsFinite()) graph->SelectICPoint(line - 1, false);
         return;

@@ -153,3 +153,29 @@ TEST_F(Document, TheConditionPageFollowsTheKind) {
     conditions.SetValue(R("5").Value(), 0, 2);
     EXPECT_EQ(S(g.CurrentList()->tMax), "5") << "the header's third window is t max";
 }
+
+// With an unselected equation between selected ones, the window of the
+// second selected equation edits that equation's own value.
+TEST_F(Document, AnNthOrderConditionEditsTheValueItsWindowShows) {
+    auto* main = new VFieldDocument();
+    PQDDocument held(main);
+    VFieldGraph& g = *main->GetGraph();
+    g.SetType(0);
+    g.SetExpression(0, QDExpression("y3", 0));
+    g.SetExpression(1, QDExpression("y1", 0));
+    g.SetExpression(2, QDExpression("-y1", 0));
+    g.SetSelected(0, true);
+    g.SetSelected(2, true);
+    VFieldICDocument conditions(main);
+    // Windows: t (x here, on the horizontal axis), then y1 and y3.
+    const std::pair<int, int> edits[] = {{0, 0}, {1, 1}, {2, 3}};
+    for (const auto& e : edits) {
+        conditions.SetValue(R("7").Value(), 1, e.first);
+        obcd v;
+        g.GetICAt(0, e.second, v);
+        EXPECT_EQ(S(v), "7") << "window " << e.first;
+    }
+    obcd skipped;
+    g.GetICAt(0, 2, skipped);
+    EXPECT_NE(S(skipped), "7") << "the unselected equation's place is left alone";
+}
