@@ -9,6 +9,9 @@
 #include "apps/geometry-engine/MeasuredEdges.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
+#include "apps/graphics/PlaneReals.h"
+#include "apps/graphics/SCWorldWindow.h"
+#include "apps/graphics/SWLine.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 
@@ -41,6 +44,57 @@ void gcongruence::clean_for_deletion() {
     int n = 0;
     SCGObject* aux = auxiliary(n);
     for (int i = 0; i < n; ++i) aux[i] = nullptr;
+}
+
+namespace {
+
+bool MarkChosen(const gobject* o) { return o && (o->selected() || o->selected_in_consequence()); }
+
+bool MarkShown(const gobject* o) { return o && o->exists() && o->visible(); }
+
+} // namespace
+
+void gcongruence::perhaps_select() {
+    if (MarkChosen(l0()) && MarkChosen(l1())) set_selected_in_consequence(true);
+}
+
+void gcongruence::draw(SCWorldWindow* w) {
+    if (!w || !MarkShown(l0()) || !MarkShown(l1())) return;
+    if (!has_ends()) return;
+    const int n = congruence_class();
+    draw_congruence(w, l0(), n, line_color);
+    draw_congruence(w, l1(), n, area_color);
+}
+
+void gcongruence::draw_congruence(SCWorldWindow* w, gsegment* s, int n, unsigned short colour) {
+    if (!w || !s || n <= 0 || !s->p1() || !s->p2()) return;
+    if (!w->xPixelsPerUnit.IsFinite() || !(w->xPixelsPerUnit > SCReal())) return;
+    const s_point a = s->p1()->as_point(), b = s->p2()->as_point();
+    const s_point m((a.x + b.x) / plane::Int(2), (a.y + b.y) / plane::Int(2));
+    const SCReal pixel = plane::Int(1) / w->xPixelsPerUnit;
+    s_vector u = b - a;
+    s_vector v = u.perpendicular();
+    u.normalise();
+    v.normalise();
+    u = u * (plane::Int(2) * pixel);
+    v = v * (plane::Int(3) * pixel);
+    for (int k = 0; k < n; ++k) {
+        const SCReal steps = plane::Int((k + 1) / 2);
+        const s_vector along = u * steps;
+        const s_point c = k % 2 == 0 ? m - along : m + along;
+        w->DrawClippedLine(SWLine(c + v, c - v), colour);
+    }
+}
+
+gobject* gcongruence::copy_to_list(gob_list* target) {
+    if (index_pointer) return index_pointer;
+    auto* a = l0() ? dynamic_cast<gsegment*>(l0()->copy_to_list(target)) : nullptr;
+    auto* b = l1() ? dynamic_cast<gsegment*>(l1()->copy_to_list(target)) : nullptr;
+    gobject* copy = create_same_type(a, b);
+    copy->copy_flags_and_colours(this);
+    if (target) target->add(copy);
+    index_pointer = copy;
+    return copy;
 }
 
 bool gcongruence::match_construction(construction*& out, bool create) {
@@ -157,6 +211,10 @@ void gcongruence4::Read(QDReadFile& file) {
 
 gcongruence3::gcongruence3(gsegment* a, gsegment* b, gpoint* shared) : gcongruence(a, b), m_shared(shared) {}
 
+gobject* gcongruence3::create_same_type(gsegment* a, gsegment* b) {
+    return new gcongruence3(a, b, a ? a->shared_point(b) : nullptr);
+}
+
 void gcongruence3::Write(QDWriteFile& file) {
     write_segments(file);
     for (SCGObject& d : m_aux) file.WriteObject(as_gobject(d));
@@ -168,4 +226,9 @@ void gcongruence3::Read(QDReadFile& file) {
     m_aux[1] = read_reference_as<gdistance>(file);
     m_aux[2] = read_reference_as<gdistance>(file);
     m_shared = l0() ? l0()->shared_point(l1()) : nullptr;
+    // Without a common point there are no far ends; the segments stay (the
+    // reader's table still names them) but the mark is never used.
+    if (!m_shared && (l0() || l1())) file.SetErrorFlag(QDFile::ErrDataError);
 }
+
+bool gcongruence3::exists() const { return m_shared && gcongruence::exists(); }
