@@ -1,6 +1,7 @@
 // The labels of a geometry drawing as a document reads them: text labels
-// with their captions, number formats, pins and unit titles (and the other
-// objects an engine record may hold), all from an engine record. Every
+// with their captions, number formats, pins and unit titles, math labels
+// with their math objects, congruence marks (and the other objects an
+// engine record may hold), all from an engine record. Every
 // label is then drawn (with its pin), highlighted, picked by a tap and a
 // region, fitted, pinned and unpinned, given formats, copied, undone, and
 // the drawing solved and written again.
@@ -12,6 +13,7 @@
 #include "apps/geometry-engine/GeometryObjectFactory.h"
 #include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-objects/GAnnotation.h"
+#include "apps/geometry-objects/GAnnotation2D.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/graphics/SRegion.h"
@@ -54,6 +56,7 @@ void Write(constraint_engine& engine) {
 }
 
 void Label(gannotation* a, SCWorldWindow& w, const s_region& pick) {
+    a->draw(&w);
     a->draw(&w, 1, a->chara_color);
     a->highlight(&w, true);
     a->highlight(&w, false);
@@ -72,6 +75,11 @@ void Label(gannotation* a, SCWorldWindow& w, const s_region& pick) {
     a->set_pinned(&w, !a->is_pinned());
     a->swap_old_and_new_values();
     gannotation::IsUnit(a->kind_title());
+    if (auto* m = dynamic_cast<gannotation2D*>(a)) {
+        m->AsString();
+        m->set_selected(true);
+        m->draw(&w);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GCongruence.h"
 #include "apps/geometry-objects/GAnnotation.h"
+#include "apps/geometry-objects/GAnnotation2D.h"
 #include "apps/geometry-objects/GArc.h"
 #include "apps/geometry-objects/GCentralConic.h"
 #include "apps/geometry-objects/GConic.h"
@@ -24,6 +25,7 @@ gobject* Create(int code) {
     switch (code) {
     case gtype::kArc: return new garc();
     case gtype::kAnnotation: return new gannotation();
+    case gtype::kMathAnnotation: return new gannotation2D();
     case gtype::kEllipse: return new gellipse();
     case gtype::kEllipse3Points: return new gellipse3points();
     case gtype::kCentralConic: return new gcentral_conic();
