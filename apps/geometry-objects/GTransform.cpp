@@ -73,9 +73,32 @@ void gtransform::Write(QDWriteFile& file) {
 
 void gtransform::Read(QDReadFile& file) {
     gobject::Read(file);
-    ReadMatrix(file, xform.fwd);
-    ReadMatrix(file, xform.inv);
-    xform.setdetandscale();
+    SCReal m[9], stored_inverse[9];
+    ReadMatrix(file, m);
+    ReadMatrix(file, stored_inverse);
+    xform = transform();
+    similarity = 0;
+    if (!file.IsNotError()) return;
+    int singular = 0;
+    const transform read = createtransform(s_vector(m[0], m[1]), s_vector(m[3], m[4]), s_vector(m[2], m[5]), singular);
+    bool finite = true;
+    for (int i = 0; i < 9; ++i) finite = finite && read.fwd[i].IsFinite() && read.inv[i].IsFinite();
+    if (singular || !finite) {
+        file.SetErrorFlag(QDFile::ErrDataError);
+        return;
+    }
+    xform = read;
+    similarity = xform.is_similarity() ? 1 : 0;
+}
+
+void gtransform::save_state_for_undo() {
+    old_xform = xform;
+    set_old_ui_properties();
+}
+
+void gtransform::undo() {
+    std::swap(xform, old_xform);
+    swap_old_and_new_ui_properties();
 }
 
 void gcentral_transform::Write(QDWriteFile& file) {
@@ -93,6 +116,43 @@ void gcentral_transform::Read(QDReadFile& file) {
 }
 
 void gcentral_transform::take_definition(gobject* o) { centre = o->as_point(); }
+
+void gcentral_transform::save_state_for_undo() {
+    old_centre = centre;
+    old_amount = amount;
+    gtransform::save_state_for_undo();
+}
+
+void gcentral_transform::undo() {
+    std::swap(centre, old_centre);
+    std::swap(amount, old_amount);
+    gtransform::undo();
+}
+
+void gcentral_transform::apply_transform(const transform& m) {
+    centre = m * old_centre;
+    recompute_transform();
+}
+
+void greflection::save_state_for_undo() {
+    old_mirror = mirror;
+    gtransform::save_state_for_undo();
+}
+
+void greflection::undo() {
+    std::swap(mirror, old_mirror);
+    gtransform::undo();
+}
+
+void gtranslation::save_state_for_undo() {
+    old_vector = vector;
+    gtransform::save_state_for_undo();
+}
+
+void gtranslation::undo() {
+    std::swap(vector, old_vector);
+    gtransform::undo();
+}
 
 void grotation::recompute_transform() {
     xform = rotate(amount, centre);

@@ -9,11 +9,21 @@
 class gtransform : public vertex {
 public:
     gtransform() = default;
-    explicit gtransform(const transform& t) : xform(t) {}
+    explicit gtransform(const transform& t, int is_similar = 0) : xform(t), similarity(is_similar) {}
 
     // The common record, the matrix, then its inverse (nine reals each).
+    // Reading keeps the matrix and works out the inverse and whether the
+    // map is a similarity from it (neither is trusted from the record); a
+    // singular matrix puts the stream in error and leaves the identity.
     void Write(QDWriteFile& file) override;
     void Read(QDReadFile& file) override;
+    // Current and saved map (and the kinds' own values) exchanged, with the
+    // display properties: a second undo redoes.
+    void save_state_for_undo() override;
+    void undo() override;
+    // Whether images of circles stay circles: always for the kinds with
+    // their own values; for a general map, what it was made or read with.
+    virtual bool is_similarity() { return similarity != 0; }
     geometry_type type() const override { return gtype::kTransform; }
     void perhaps_mark_for_deletion() override;
     void on_mark_constraints_for_deletion() override { set_marked_for_deletion(true); }
@@ -27,6 +37,8 @@ public:
     gobject* defining_object();
 
     transform xform;
+    transform old_xform;
+    int similarity = 0;
 };
 
 class gcentral_transform : public gtransform {
@@ -36,9 +48,17 @@ public:
     void Write(QDWriteFile& file) override;
     void Read(QDReadFile& file) override;
     void take_definition(gobject* o) override;
+    void save_state_for_undo() override;
+    void undo() override;
+    // The centre saved for undo mapped by m (so every step of one drag maps
+    // from the same start); angle or factor stay.
+    void apply_transform(const transform& m) override;
+    bool is_similarity() override { return true; }
 
     s_point centre;
+    s_point old_centre;
     SCReal amount;
+    SCReal old_amount;
 };
 
 class grotation : public gcentral_transform {
@@ -68,8 +88,12 @@ public:
     geometry_type type() const override { return gtype::kReflection; }
     void recompute_transform() override;
     void take_definition(gobject* o) override { mirror = o->as_line(); }
+    void save_state_for_undo() override;
+    void undo() override;
+    bool is_similarity() override { return true; }
 
     s_line mirror;
+    s_line old_mirror;
 };
 
 class gtranslation : public gtransform {
@@ -82,8 +106,12 @@ public:
     s_vector as_vector() const override { return vector; }
     void recompute_transform() override;
     void take_definition(gobject* o) override { vector = o->as_vector(); }
+    void save_state_for_undo() override;
+    void undo() override;
+    bool is_similarity() override { return true; }
 
     s_vector vector;
+    s_vector old_vector;
 };
 
 // Ties a transformation (first) to the object that defines it (second).
