@@ -1,5 +1,7 @@
 #include "apps/geometry-objects/GNGon.h"
 
+#include <vector>
+
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/NGonConstructions.h"
 #include "apps/geometry-engine/StructuralEdges.h"
@@ -39,9 +41,65 @@ void gngon::Read(QDReadFile& file) {
     m_n = n < 3 ? 3 : n;
 }
 
+namespace {
+
+// The corners tied to the n-gon, by its corner edges (eliminated or not).
+std::vector<gobject*> Corners(gngon* g) {
+    std::vector<gobject*> out;
+    for (edge* e : g->adjacent_edges_now())
+        if (e->type() == gtype::kNGonPoint && e->first) out.push_back(e->first);
+    return out;
+}
+
+} // namespace
+
 void gngon::perhaps_mark_for_deletion() {
-    if ((centre() && centre()->marked_for_deletion()) || (corner() && corner()->marked_for_deletion()))
-        set_marked_for_deletion(true);
+    bool marked = (centre() && centre()->marked_for_deletion()) || (corner() && corner()->marked_for_deletion());
+    for (gobject* p : Corners(this)) marked = marked || p->marked_for_deletion();
+    if (marked) set_marked_for_deletion(true);
+}
+
+void gngon::mark_tentative_deletions() {
+    if (!marked_for_deletion()) return;
+    for (gpoint* p : {centre(), corner()})
+        if (p) p->set_tentative_deletion(true);
+}
+
+void gngon::unmark_used_tentative_deletions() {
+    if (marked_for_deletion()) return;
+    for (gpoint* p : {centre(), corner()})
+        if (p) p->set_tentative_deletion(false);
+}
+
+void gngon::perhaps_select() {
+    const std::vector<gobject*> corners = Corners(this);
+    if (corners.empty()) return;
+    for (gobject* p : corners)
+        if (!p->selected() && !p->selected_in_consequence()) return;
+    set_selected_in_consequence(true);
+}
+
+void gngon::set_implied_selections() {
+    if (selected() && centre()) centre()->set_selected_in_consequence(true);
+}
+
+gobject* gngon::create_same_type(gobject* c, gobject* v) {
+    return new gngon(dynamic_cast<gpoint*>(c), dynamic_cast<gpoint*>(v), m_n);
+}
+
+gobject* gngon::copy_to_list(gob_list* target) {
+    if (index_pointer) return index_pointer;
+    gobject* c = centre() ? centre()->copy_to_list(target) : nullptr;
+    gobject* v = corner() ? corner()->copy_to_list(target) : nullptr;
+    gobject* copy = create_same_type(c, v);
+    copy->copy_flags_and_colours(this);
+    if (target) target->add(copy);
+    index_pointer = copy;
+    return copy;
+}
+
+void gngon::copy_data(gobject* other) {
+    if (auto* g = dynamic_cast<gngon*>(other)) m_n = g->m_n;
 }
 
 gpoint* gngon::centre() const { return static_cast<gpoint*>(as_gobject(m_centre)); }

@@ -21,8 +21,20 @@ public:
     void Read(QDReadFile& file) override;
     geometry_type type() const override { return gtype::kNGon; }
     graph_element_type ce_type() const override { return cetype::kNGon; }
-    // Goes with its centre or first corner.
+    // Goes with its centre or any corner.
     void perhaps_mark_for_deletion() override;
+    void mark_tentative_deletions() override;
+    void unmark_used_tentative_deletions() override;
+    // Chosen when every corner is; an n-gon without corner edges never is
+    // (it would join every copy and map of a selection).
+    void perhaps_select() override;
+    // Chosen, it chooses its centre.
+    void set_implied_selections() override;
+    // Over copies of the centre and the first corner, without name or
+    // edges (the edges come with the rest of the list).
+    gobject* copy_to_list(gob_list* target) override;
+    void copy_data(gobject* other) override;
+    virtual gobject* create_same_type(gobject* c, gobject* v);
     // By load: 0 stays; 2 from one corner (or stays with only the centre
     // left); 4 from two corners, or from the centre and a corner.
     bool match_construction(construction*& out, bool create) override;
