@@ -1,7 +1,7 @@
 // The labels of a geometry drawing as a document reads them: text labels
 // with their captions, number formats, pins and unit titles, math labels
-// with their math objects, congruence marks (and the other objects an
-// engine record may hold), all from an engine record. Every
+// with their math objects, congruence marks, polygons and transformations
+// (and the other objects an engine record may hold), all from an engine record. Every
 // label is then drawn (with its pin), highlighted, picked by a tap and a
 // region, fitted, pinned and unpinned, given formats, copied, undone, and
 // the drawing solved and written again.
@@ -14,6 +14,8 @@
 #include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-objects/GAnnotation.h"
 #include "apps/geometry-objects/GAnnotation2D.h"
+#include "apps/geometry-objects/GPolygon.h"
+#include "apps/geometry-objects/GTransform.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/graphics/SRegion.h"
@@ -102,8 +104,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const s_region pick(plane::Int(-1), plane::Int(-1), plane::Int(1), plane::Int(1));
     KitScreen* screen = KitThing::Screen();
     screen->BeginDraw(KitThing::Presentation());
-    for (gobject* o : engine.object_list.live())
+    for (gobject* o : engine.object_list.live()) {
         if (auto* a = dynamic_cast<gannotation*>(o)) Label(a, w, pick);
+        o->draw(&w);
+        o->draw_shaded(&w);
+        if (auto* f = dynamic_cast<closed_figure*>(o)) {
+            f->area();
+            f->perimeter();
+        }
+        if (auto* p = dynamic_cast<gpolygon*>(o)) {
+            p->self_intersects();
+            p->is_arc_polygon();
+            p->perhaps_select();
+        }
+        if (auto* t = dynamic_cast<gtransform*>(o)) {
+            t->is_similarity();
+            t->save_state_for_undo();
+            t->apply_transform(translate(s_vector(plane::Int(1), plane::Int(2))));
+            t->undo();
+        }
+    }
     screen->EndDraw();
     {
         gob_list copies;

@@ -14,6 +14,7 @@
 #include "apps/geometry-objects/GNGon.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GPointPlot.h"
+#include "apps/geometry-objects/GPolygon.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GTie.h"
 #include "apps/geometry-objects/GTransform.h"
@@ -42,6 +43,7 @@ gobject* Create(int code) {
     case gtype::kVector: return new gvector();
     case gtype::kRay: return new gsemi_infinite_line();
     case gtype::kPointPlot: return new gpointplot();
+    case gtype::kPolygon: return new gpolygon();
     case gtype::kTransform: return new gtransform();
     case gtype::kTranslation: return new gtranslation();
     case gtype::kReflection: return new greflection();

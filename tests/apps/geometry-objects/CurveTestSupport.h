@@ -18,6 +18,9 @@ namespace curvetest {
 using geomtest::Bytes;
 using geomtest::R;
 
+// "x,y" of a point.
+inline std::string At(const s_point& p) { return planetest::S(p.x) + "," + planetest::S(p.y); }
+
 // The live objects of a type in an engine.
 inline std::vector<gobject*> OfType(constraint_engine& e, geometry_type t) {
     std::vector<gobject*> out;

@@ -31,8 +31,6 @@ std::vector<gobject*> PointsOf(gobject* o) {
     return {};
 }
 
-std::string At(const s_point& p) { return S(p.x) + "," + S(p.y); }
-
 } // namespace
 
 TEST(FigureCopy, FiguresAreRebuiltOverTheCopiesOfTheirPoints) {

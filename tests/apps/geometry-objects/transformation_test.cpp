@@ -15,8 +15,6 @@ using planetest::S;
 
 namespace {
 
-std::string At(const s_point& p) { return S(p.x) + "," + S(p.y); }
-
 bool NearPoint(const s_point& p, const char* x, const char* y) { return Near(p.x, x, "1E-12") && Near(p.y, y, "1E-12"); }
 
 // A transformation written alone and read back.
