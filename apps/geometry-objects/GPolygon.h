@@ -19,7 +19,7 @@ public:
     gpolygon() = default;
 
     geometry_type type() const override { return gtype::kPolygon; }
-    graph_element_type ce_type() const override { return cetype::kNGon; }
+    graph_element_type ce_basic_type() const override { return cetype::kNGon; }
     bool is_closed() const { return true; }
     // Never a selected object of its own.
     bool selected() const override { return false; }
