@@ -3,10 +3,14 @@
 #pragma once
 
 #include "apps/geometry-objects/GCurve.h"
+#include "apps/graphics/GraphSegmentCache.h"
 #include "apps/graphics/OBCDArray.h"
+#include "apps/graphics/SVector.h"
 
 class Graph;
 
+// Graph objects draw their curve once into a cache of screen segments and
+// replay it while the view stays (GGraph.cpp).
 class ggraph : public gcurve {
 public:
     graph_element_type ce_type() const override { return cetype::kGraph; }
@@ -14,9 +18,35 @@ public:
     virtual Graph* graph() { return nullptr; }
     // Stays as it is.
     bool match_construction(construction*& out, bool create) override;
-    // Empties the drawn-segment cache.
-    virtual void reset_cache() { ++cache_resets; }
+    // Marks the drawn-segment cache to be drawn again.
+    virtual void reset_cache();
+    void clear_cache() { cache.Clear(); }
+    void trim_cache() { cache.Trim(); }
+    void draw_cache(SCWorldWindow* w, int pen, unsigned short colour);
+    // The cache may be replayed: not reset, not suspended, and the view's
+    // scales and origin as at the last draw (which this records).
+    bool cache_draw_ok(SCWorldWindow* w);
+
+    // With the object's pen (two more selected) in its line colour: the
+    // cache replayed, or the curve walked over the view into the cache.
+    void draw(SCWorldWindow* w) override;
+    // The cached segments marked; without a usable cache, handles along
+    // the parameter interval (or the part of it where the curve exists).
+    void highlight(SCWorldWindow* w, bool on) override;
+    bool intersects_region(const s_region& r) override;
+    // A pixel rectangle wider than 0 is tested against the cache.
+    bool intersects_region(const s_region& r, const QDRect& pixels) override;
+
     int cache_resets = 0;
+    GraphSegmentCache cache;
+    // Set while a trace records into the plot: the cache is never trusted.
+    bool cache_suspended = false;
+
+protected:
+    bool cache_marked = true;
+    SCReal last_x_scale;
+    SCReal last_y_scale;
+    s_vector last_origin;
 };
 
 class gpointplot : public ggraph {
@@ -38,5 +68,4 @@ public:
 
     OBCDArray xs;
     OBCDArray ys;
-    bool cache_suspended = false;
 };
