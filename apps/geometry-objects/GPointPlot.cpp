@@ -1,6 +1,9 @@
 #include "apps/geometry-objects/GPointPlot.h"
 
 #include "apps/geometry-engine/Construction.h"
+#include "mathedit/MathInputArray.h"
+#include "mathedit/MatrixMathObject.h"
+#include "mathedit/StringMathObject.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 
@@ -36,8 +39,31 @@ void gpointplot::add_point(SCReal x, SCReal y) {
 }
 
 void gpointplot::resize(int n) {
+    if (point_count() >= n) return;
+    xs.Clear();
+    ys.Clear();
     xs.Resize(n);
     ys.Resize(n);
+    reset_cache();
+}
+
+CLinearMathObject gpointplot::AsMathInput() const {
+    const int rows = xs.count < ys.count ? xs.count : ys.count;
+    if (rows <= 0) return CLinearMathObject(new StringMathObject(""));
+    auto* cells = new SMathInputArray(static_cast<short>(rows), 2);
+    for (int i = 0; i < rows; ++i) {
+        SCReal x, y;
+        xs.GetAt(i, x);
+        ys.GetAt(i, y);
+        cells->SetElement(static_cast<short>(i), 0, CLinearMathObject(new StringMathObject(x.AsRoundedString(4))));
+        cells->SetElement(static_cast<short>(i), 1, CLinearMathObject(new StringMathObject(y.AsRoundedString(4))));
+    }
+    return CLinearMathObject(new MatrixMathObject(CLinearMathObject(cells)));
+}
+
+QDString gpointplot::AsString() const {
+    CLinearMathObject m = AsMathInput();
+    return m.Object() ? m->ConvertToText(nullptr) : QDString();
 }
 
 void gpointplot::clear() {

@@ -6,6 +6,8 @@
 #include "apps/graphics/GraphSegmentCache.h"
 #include "apps/graphics/OBCDArray.h"
 #include "apps/graphics/SVector.h"
+#include "core/QDString.h"
+#include "mathedit/CLinearMathObject.h"
 
 class Graph;
 
@@ -61,10 +63,16 @@ public:
 
     // A full plot drops the point.
     void add_point(SCReal x, SCReal y);
+    // A plot of fewer than n points becomes an empty one with room for n;
+    // a fuller one stays as it is.
     void resize(int n);
     void clear();
     int point_count() const { return xs.count; }
     s_point point_at(int i) const;
+    // The points as a matrix of rows (x, y), 4 significant digits, as many
+    // rows as the shorter of the two lists.
+    CLinearMathObject AsMathInput() const;
+    QDString AsString() const;
 
     OBCDArray xs;
     OBCDArray ys;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "CurveTestSupport.h"
@@ -116,4 +117,38 @@ TEST(GraphObject, PicksAndHighlights) {
     // Hidden: not drawn.
     f->set_visible(false);
     EXPECT_EQ(canvas.InkOf([&](SCWorldWindow* w) { f->draw(w); }), 0);
+}
+
+TEST(PointPlot, ResizeKeepsAFullerPlotAndPrintsItsRows) {
+    struct Case {
+        int points, resize_to;
+        int after;
+    };
+    for (const Case& c : {Case{7, 5, 7}, Case{7, 7, 7}, Case{7, 10, 0}, Case{0, 3, 0}}) {
+        gpointplot plot(8);
+        for (int i = 0; i < c.points; ++i) plot.add_point(R(std::to_string(i).c_str()), R("1"));
+        plot.resize(c.resize_to);
+        EXPECT_EQ(plot.point_count(), c.after) << c.points << "->" << c.resize_to;
+        // The room is what was asked for when it was emptied.
+        for (int i = 0; i < 12; ++i) plot.add_point(R("0"), R("0"));
+        EXPECT_EQ(plot.point_count(), c.after == 0 ? c.resize_to : 8) << c.points << "->" << c.resize_to;
+    }
+
+    // Three x values, two y values: two rows, 4 significant digits.
+    gpointplot plot(4);
+    plot.xs.AddDataPoint(R("1"));
+    plot.xs.AddDataPoint(R("2.123456"));
+    plot.xs.AddDataPoint(R("3"));
+    plot.ys.AddDataPoint(R("-0.5"));
+    plot.ys.AddDataPoint(R("40000"));
+    EXPECT_EQ(std::string(plot.AsString().Text()), "[[1,-0.5],[2.123,40000]]");
+    EXPECT_EQ(std::string(gpointplot(3).AsString().Text()), "");
+
+    // Stored and read back with the same values and count.
+    constraint_engine e;
+    auto* stored = new gpointplot(5);
+    stored->add_point(R("1.5"), R("2"));
+    stored->add_point(R("-3"), R("4E-3"));
+    e.add(stored);
+    ExpectEngineRoundTrip(e);
 }
