@@ -9,37 +9,19 @@
 #include <memory>
 #include <vector>
 
+#include "benchmarks/support/BenchGraphWindow.h"
 #include "apps/geometry-objects/GArc.h"
 #include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GConic.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "mathedit/windows/SCWindow.h"
-#include "toolkit/kit/KitGlobals.h"
-#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
-#include "toolkit/kit/L16Screen.h"
 
 namespace {
 
 constexpr int kFigures = 200;
 constexpr double kGoalMicroseconds = 50;
-
-// A toolkit over a 320 by 528 frame buffer, made once.
-void startToolkit() {
-    static const bool started = [] {
-        KitSetVirtualSize(320, 528);
-        KitRect r(0, 0, 319, 527);
-        auto* screen = new L16Screen(r);
-        KitThing::SetScreenPtr(screen);
-        KitThing::SetMessageQueuePtr(new KitMessageQueue);
-        auto* pm = new KitPresentationManager(r);
-        KitThing::SetPresentationManagerPtr(pm);
-        screen->GenerateViewportList(pm);
-        return true;
-    }();
-    (void)started;
-}
 
 // n tenths.
 SCReal Tenths(int n) { return plane::Int(n) / plane::Int(10); }
@@ -68,7 +50,7 @@ SCGObject Figure(int i, int only) {
 }
 
 void Run(benchmark::State& state, int only) {
-    startToolkit();
+    benchgraph::StartToolkit();
     auto* window = new SCWindow(KitRect(0, 28, 308, 213), 0, 0, KitThing::BorderNone);
     KitThing::Presentation()->Add(window, 0);
     {

@@ -6,35 +6,18 @@
 
 #include <chrono>
 
+#include "benchmarks/support/BenchGraphWindow.h"
 #include "apps/geometry-objects/GFunction.h"
 #include "apps/graphics/GraphKinds.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCFunction.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "mathedit/windows/SCWindow.h"
-#include "toolkit/kit/KitGlobals.h"
-#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
-#include "toolkit/kit/L16Screen.h"
 
 namespace {
 
 constexpr double kGoalRatio = 0.2;
-
-void startToolkit() {
-    static const bool started = [] {
-        KitSetVirtualSize(320, 528);
-        KitRect r(0, 0, 319, 527);
-        auto* screen = new L16Screen(r);
-        KitThing::SetScreenPtr(screen);
-        KitThing::SetMessageQueuePtr(new KitMessageQueue);
-        auto* pm = new KitPresentationManager(r);
-        KitThing::SetPresentationManagerPtr(pm);
-        screen->GenerateViewportList(pm);
-        return true;
-    }();
-    (void)started;
-}
 
 // y = x sin x / 2: bends enough for the walk to refine.
 class Wave : public SCFunction {
@@ -45,7 +28,7 @@ public:
 };
 
 void BM_GeometryGraphObjectRedraw(benchmark::State& state) {
-    startToolkit();
+    benchgraph::StartToolkit();
     auto* window = new SCWindow(KitRect(0, 28, 308, 213), 0, 0, KitThing::BorderNone);
     KitThing::Presentation()->Add(window, 0);
     {

@@ -12,7 +12,7 @@
 // rest is the record.
 #include <vector>
 
-#include "FuzzSupport.h"
+#include "FuzzGeometry.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/GeometryObjectFactory.h"
 #include "apps/geometry-engine/GobList.h"
@@ -26,39 +26,8 @@
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 #include "mathedit/windows/SCWindow.h"
-#include "toolkit/kit/KitGlobals.h"
-#include "toolkit/kit/KitMessageQueue.h"
-#include "toolkit/kit/KitPresentationManager.h"
-#include "toolkit/kit/L16Screen.h"
 
 namespace {
-
-SCWindow* View() {
-    static SCWindow* window = [] {
-        KitSetVirtualSize(320, 528);
-        KitRect r(0, 0, 319, 527);
-        auto* screen = new L16Screen(r);
-        KitThing::SetScreenPtr(screen);
-        KitThing::SetMessageQueuePtr(new KitMessageQueue);
-        auto* pm = new KitPresentationManager(r);
-        KitThing::SetPresentationManagerPtr(pm);
-        screen->GenerateViewportList(pm);
-        auto* w = new SCWindow(KitRect(0, 28, 308, 213), 0, 0, KitThing::BorderNone);
-        pm->Add(w, 0);
-        return w;
-    }();
-    return window;
-}
-
-void Write(constraint_engine& engine) {
-    auto* out = new fuzz::OutputBackEnd;
-    QDWriteFile file(out);
-    file.Set("geometry", "fuzz");
-    for (int pass = 0; pass < 2; ++pass) {
-        engine.Write(file);
-        if (pass == 0) file.Realize();
-    }
-}
 
 void Figure(gobject* o, SCWorldWindow& w, const s_region& pick) {
     o->StringInfo();
@@ -103,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine.Read(file);
     }
     engine.resolve_constraints();
-    SCWorldWindow w(View(), s_region(plane::Int(-10), plane::Int(-10), plane::Int(10), plane::Int(10)), 1);
+    SCWorldWindow w(fuzz::geometryView(), s_region(plane::Int(-10), plane::Int(-10), plane::Int(10), plane::Int(10)), 1);
     const s_region pick(plane::Int(-1), plane::Int(-1), plane::Int(1), plane::Int(1));
     KitScreen* screen = KitThing::Screen();
     screen->BeginDraw(KitThing::Presentation());
@@ -125,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
     engine.resolve_constraints();
-    Write(engine);
+    fuzz::writeEngine(engine);
     engine.delete_selected_objects();
-    Write(engine);
+    fuzz::writeEngine(engine);
     return 0;
 }
