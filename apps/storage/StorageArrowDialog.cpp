@@ -1,12 +1,15 @@
 #include "apps/storage/StorageArrowDialog.h"
 
 #include <cstring>
+#include <string>
 
 #include "apps/storage/StorageDialogButtons.h"
+#include "core/CalculatorCharset.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "mathedit/windows/TextMathWindowQD.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitSignal.h"
-#include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
 
 StorageArrowDialog::StorageArrowDialog(const char* title, const char* promptText, char* buffer, int dialogType,
@@ -32,32 +35,74 @@ StorageArrowDialog::StorageArrowDialog(const char* title, const char* promptText
         button((short)(c.left + 5), 93, 1002);
     }
     button((short)(c.right - 100), 94, 1003);
-    field = new KitString(KitRect((short)(label->fullRect.right + 2), (short)(row - 6), (short)(c.right - 5), (short)(row + 19)),
-                          buffer ? buffer : "", IdField, 258, (short)limit, 1);
+
+    const short limitChars = (short)(limit > 0x7FFF ? 0x7FFF : limit);
+    const KitRect area((short)(label->fullRect.right + 2), (short)(row - 6), (short)(c.right - 5), (short)(row + 19));
+    // The inset keeps the text 2 pixels in from the edges and selects the
+    // whole name when the line takes the focus.
+    field = new TabArrowMathWindowQD(area, TabArrowMathWindowQD::JustifyLeft, IdText, KitThing::BorderNone, false,
+                                     MathWindowSingleLine, limitChars, limitChars, selectAll ? 1 : 0, 0, 0);
+    field->id = IdField;
+    KitRect inner((short)(area.left + 2), (short)(area.top + 1), (short)(area.right - 2), (short)(area.bottom + 1));
+    input = new TextMathWindowQD(inner, true, IdText, false, MathWindowSingleLine, limitChars, limitChars, 0, 0, 0);
+    input->SetDisplayBox(false);
+    field->SetMathWindow(input);
+    if (buffer && *buffer) input->SetMathObject(QDString(buffer), false);
     Add(field, 0);
     SetDefaultFocus(field);
     if (selectAll) keypadToggleAllowed = true;
 }
 
+void StorageArrowDialog::KeepByteLimit() {
+    // The window counts characters; the caller's buffer counts bytes.
+    if (input->GetRawText(false).ByteLength() <= maxLength) return;
+    input->OnUndo();
+    const QDString now = input->GetRawText(false);
+    if (now.ByteLength() <= maxLength) return;
+    // The undo swaps with a state that was over the limit as well (edits
+    // came faster than their notices): keep the whole characters that fit.
+    const unsigned char* t = reinterpret_cast<const unsigned char*>(now.Text());
+    int kept = 0;
+    while (kept < now.ByteLength()) {
+        const int step = IsLeadByte(t[kept]) && kept + 1 < now.ByteLength() ? 2 : 1;
+        if (kept + step > maxLength) break;
+        kept += step;
+    }
+    input->SetMathObject(QDString(std::string(now.Text(), (size_t)kept).c_str()), false);
+}
+
+QDString StorageArrowDialog::FieldText() { return input ? input->GetRawText(false) : QDString(); }
+
 unsigned short StorageArrowDialog::Message(const KitMessage& m) {
     switch (m.type) {
+    case MsgTextChanged:
+        if (input && m.source == input) KeepByteLimit();
+        return QDDialog::Message(m);
+    case MsgGainFocus: {
+        const unsigned short r = QDDialog::Message(m);
+        if (input && input->GetRawText(false).ByteLength() == 0) {
+            input->SetCursorLocation(CursorLocation(input->content, 0));
+            input->tapState = 3;
+        }
+        return r;
+    }
     case SignalType(1002):
     case SignalType(1006):
     case SignalType(1007): {
-        const char* typed = field ? field->GetText() : nullptr;
-        if (!typed || !*typed) return 0;
+        const QDString typed = FieldText();
+        const size_t n = (size_t)typed.ByteLength();
+        if (n == 0) return 0;
         if (text) {
-            const size_t n = std::strlen(typed);
-            std::memcpy(text, typed, (n > (size_t)maxLength ? (size_t)maxLength : n));
-            text[n > (size_t)maxLength ? maxLength : n] = 0;
+            const size_t kept = n > (size_t)maxLength ? (size_t)maxLength : n;
+            std::memcpy(text, typed.Text(), kept);
+            text[kept] = 0;
         }
         return QDDialog::Message(m);
     }
-    case MsgFieldDone: {
-        const char* typed = field ? field->GetText() : nullptr;
-        if (typed && *typed) MoveFocusTree(this);
+    case MsgFieldDone:
+    case MsgTextEnter:
+        if (FieldText().ByteLength() > 0) MoveFocusTree(this);
         return 0;
-    }
     default:
         return QDDialog::Message(m);
     }

@@ -1,26 +1,39 @@
 // The storage manager's one-line name input (rename, create folder,
-// search): a prompt, a labelled field and its buttons. A button that ends
-// it copies the field's text into the caller's buffer; an empty field
-// ignores the press.
+// search): a prompt, a labelled entry line and its buttons. A button that
+// ends it copies the line's text into the caller's buffer; an empty line
+// ignores the press. An edit that takes the text past the byte limit is
+// taken back at once.
 #pragma once
 
 #include "mathedit/windows/QDDialog.h"
 
-class KitString;
+class TabArrowMathWindowQD;
+class MathWindowQD;
 
 class StorageArrowDialog : public QDDialog {
 public:
     enum : int { TypeRename = 0, TypeCreateFolder = 1, TypeSearch = 2 };
-    enum : unsigned short { IdField = 3002 };
+    // The entry line's container and the text window inside it.
+    enum : unsigned short { IdField = 3002, IdText = 2202 };
     static constexpr unsigned short MsgFieldDone = 128 + IdField * 16 + 13;
+    static constexpr unsigned short MsgTextEnter = 128 + IdText * 16 + 8;
+    static constexpr unsigned short MsgTextChanged = 3849;
 
-    // text holds maxLength bytes and the terminator.
+    // text holds maxLength bytes and the terminator. selectAll: the whole
+    // name is selected when the line takes the focus.
     StorageArrowDialog(const char* title, const char* promptText, char* text, int dialogType, int maxLength,
                        KeypadState keypad, bool selectAll);
 
     unsigned short Message(const KitMessage& m) override;
 
-    KitString* field = nullptr;
+    // The whole text of the entry line.
+    QDString FieldText();
+
+    // Takes an edit past the byte limit back.
+    void KeepByteLimit();
+
+    TabArrowMathWindowQD* field = nullptr;
+    MathWindowQD* input = nullptr;
     char* text = nullptr;
     int maxLength = 0;
 };

@@ -11,6 +11,7 @@
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageArrowDialog.h"
+#include "mathedit/windows/MathWindowQD.h"
 #include "core/storage/FlashFileSystem.h"
 #include "core/storage/StorageTestSupport.h"
 #include "core/storage/cFile.h"
@@ -28,9 +29,14 @@ using namespace modalsteps;
 // Types text into the top dialog's field and taps a button.
 std::function<void()> Enter(const char* text, unsigned short button) {
     return [text, button] {
-        auto* field = dynamic_cast<KitString*>(TopDialog()->Find(3002, 1));
-        if (!field) kittest::failOnIdle();
-        field->DataSet(text);
+        // The one-line popup has a text field, the name input an entry line.
+        if (auto* field = dynamic_cast<KitString*>(TopDialog()->Find(3002, 1))) {
+            field->DataSet(text);
+        } else {
+            auto* dialog = dynamic_cast<StorageArrowDialog*>(TopDialog());
+            if (!dialog || !dialog->input) kittest::failOnIdle();
+            dialog->input->SetMathObject(QDString(text), false);
+        }
         Tap(button);
     };
 }

@@ -10,6 +10,7 @@
 #include "ModalSteps.h"
 #include "apps/storage/GetSelectedFolderName.h"
 #include "apps/storage/StorageArrowDialog.h"
+#include "mathedit/windows/MathWindowQD.h"
 #include "apps/storage/StorageManager.h"
 #include "apps/storage/StorageNameChecks.h"
 #include "apps/storage/StoragePopup.h"
@@ -158,7 +159,7 @@ TEST_F(Popups, SearchInput) {
     gSteps = {[] { Tap(1006); },
               [&] {
                   stillOpen = TopDialog()->Find(StorageArrowDialog::IdField, 1) != nullptr;
-                  static_cast<KitString*>(TopDialog()->Find(StorageArrowDialog::IdField, 1))->DataSet("abc");
+                  static_cast<StorageArrowDialog*>(TopDialog())->input->SetMathObject(QDString("abc"), false);
                   Tap(1007);
               }};
     SmartKitWindow d(new StorageArrowDialog("Search", "", text, StorageArrowDialog::TypeSearch, 20,
@@ -181,19 +182,52 @@ TEST_F(Popups, NameInputKeepsItsByteLimit) {
     for (const auto& c : cases) {
         char text[5] = "";
         Reset();
-        gSteps = {[&] {
-                      for (unsigned short key : c.keys) {
-                          KitMessage m(MsgKeyDown);
-                          m.data = key;
-                          Post(m);
-                      }
-                  },
-                  [] { Tap(1002); }};
+        // One key at a time, as typed: each edit is seen before the next.
+        for (unsigned short key : c.keys)
+            gSteps.push_back([key] {
+                KitMessage m(MsgKeyDown);
+                m.data = key;
+                Post(m);
+            });
+        gSteps.push_back([] { Tap(1002); });
         SmartKitWindow d(new StorageArrowDialog("Rename", "", text, StorageArrowDialog::TypeRename, 4,
                                                 QDDialog::KeypadLeave, false));
         EXPECT_EQ(d.DoModal(), 1002);
         EXPECT_STREQ(text, c.handedBack);
     }
+}
+
+// Guards the rename input: with select-all the old name is selected when
+// the line takes the focus, so the first key replaces it; an empty line
+// takes the focus with the cursor at its start, ready for a tap.
+TEST_F(Popups, NameInputFocus) {
+    char text[9] = "old";
+    int emptyTapState = -1;
+    gSteps = {[] {
+                  KitMessage m(MsgKeyDown);
+                  m.data = 'x';
+                  Post(m);
+              },
+              [] { Tap(1002); }};
+    {
+        SmartKitWindow d(new StorageArrowDialog("Rename", "old", text, StorageArrowDialog::TypeRename, 8,
+                                                QDDialog::KeypadLeave, true));
+        EXPECT_EQ(d.DoModal(), 1002);
+    }
+    EXPECT_STREQ(text, "x");
+
+    Reset();
+    char none[9] = "";
+    gSteps = {[&] {
+                  auto* top = static_cast<StorageArrowDialog*>(TopDialog());
+                  emptyTapState = top->input->tapState;
+                  Tap(1003);
+              }};
+    SmartKitWindow e(new StorageArrowDialog("Search", "", none, StorageArrowDialog::TypeSearch, 20,
+                                            QDDialog::KeypadLeave, false));
+    EXPECT_EQ(e.DoModal(), 1003);
+    EXPECT_EQ(emptyTapState, 3);
+    EXPECT_STREQ(none, "");
 }
 
 struct Chooser : Popups {
