@@ -239,8 +239,8 @@ void StorageManager::Build(bool storage, const char* title) {
         }
     } else {
         const short h = KitTextThing::TextHeight(" ", KitTextThing::GetBasicFont());
-        nameLine = new KitString((short)(c.left + 3), (short)(c.top + 40), (short)(c.right - c.left - 5), "", IdPathLine,
-                                 0xA008, 1365, 1);
+        nameLine = new QDKitString((short)(c.left + 3), (short)(c.top + 40), (short)(c.right - c.left - 5), "",
+                                   IdPathLine, 0xA008, 1365);
         Add(nameLine, 0);
         tree = new QDFileWindow(KitRect((short)(c.left + 3), (short)(c.top + 51 + h), (short)(c.right - 3),
                                         (short)(c.bottom - 76)),
@@ -285,8 +285,8 @@ void StorageManager::BuildSideways() {
 
 void StorageManager::StorageActionImportInitSide(ActionStates) {
     const KitRect& c = clientRect;
-    nameLine = new KitString((short)(c.left + 3), (short)(c.top + 6), (short)(c.right - c.left - 55), "", IdPathLine,
-                             0xA008, 1365, 1);
+    nameLine = new QDKitString((short)(c.left + 3), (short)(c.top + 6), (short)(c.right - c.left - 55), "", IdPathLine,
+                               0xA008, 1365);
     Add(nameLine, 0);
     SetDefaultFocus(nameLine);
     // No room for a list: the browse button opens the folders instead.
