@@ -10,11 +10,24 @@
 #include "core/storage/StorageString.h"
 
 class StorageAPI;
+class QDFileSystem;
 struct MCSDirEntry;
 
 class DataExport {
 public:
     explicit DataExport(StorageAPI& fileSystem) : fs(fileSystem) {}
+
+    // Exports the flash-image document sourceFolder\name into
+    // destinationFolder of the drive; fileSystem stands on the document
+    // (its size and read-only mark). 0; 1 break; 38 a name beginning or
+    // ending in ".", a folder in the way; 47 a read-only file in the way;
+    // 146 a path too long; 143 no room; 24 Cancel and 1009 Skip at the
+    // overwrite question; 32 a failed write.
+    int StorageActionExport_eZet(const char* sourceFolder, const char* name, const char* destinationFolder,
+                                 QDFileSystem* fileSystem);
+    // Exports the variable folder/name the same way; 32 for a missing
+    // variable or one that cannot be exported.
+    int StorageActionExport_variable(const char* folder, const char* name, const char* destinationFolder);
 
     // Writes the whole file at path (a drive path in bytes). kind is
     // 0x5F464C53 for a flash-image document (source 0: the data is the

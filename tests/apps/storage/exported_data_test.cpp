@@ -20,10 +20,12 @@
 #include "core/storage/MCSVariables.h"
 #include "core/storage/StorageTestSupport.h"
 #include "core/storage/cFile.h"
+#include "ExportedFilePieces.h"
 
 namespace storage_exported_data_test {
 
 using namespace std::string_literals;
+using namespace exportedpieces;
 
 // The export of variable f (type 72, data 01 00 00 00) of folder main,
 // field by field.
@@ -31,45 +33,6 @@ const std::string kFunctionFile =
     "VQD.XDATA\0"s "5f4d4353" "05" "main\0"s "02" "f\0"s "00000031"
     "main" + std::string(12, '\xFF') + "f" + std::string(15, '\xFF') + "\x00\x00\x00\x04"s "\x48UQ"s +
     std::string(10, '\xFF') + "00000004" "\x01\x00\x00\x00"s "13";
-
-// A file from its fields, closed with its checksum: the reader's input
-// made independently of the writer. Hex pieces count with the bytes they
-// stand for.
-struct Piece {
-    std::string bytes;
-    bool hex = false;
-};
-std::string Hex(uint32_t value, int bytes) {
-    char text[9];
-    std::snprintf(text, sizeof text, "%0*x", bytes * 2, value);
-    return text;
-}
-std::string Build(const std::vector<Piece>& pieces) {
-    std::string file;
-    unsigned sum = 0;
-    for (const Piece& p : pieces) {
-        file += p.bytes;
-        for (size_t i = 0; i < p.bytes.size(); i += p.hex ? 2 : 1)
-            sum += p.hex ? std::stoul(p.bytes.substr(i, 2), nullptr, 16) : static_cast<unsigned char>(p.bytes[i]);
-    }
-    return file + Hex((256 - sum % 256) % 256, 1);
-}
-// The fields of a variable's file; index 7 the record, 9 the data.
-std::vector<Piece> VariablePieces(const std::string& name, const std::string& data, const std::string& folder = "main") {
-    std::string record = folder + std::string(16 - folder.size(), '\xFF') + name +
-                         std::string(16 - name.size(), '\xFF');
-    record += std::string{0, 0, 0, static_cast<char>(data.size())} + "\x48UQ" + std::string(10, '\xFF');
-    return {{"VQD.XDATA\0"s},
-            {"5f4d4353", true},
-            {Hex(static_cast<uint32_t>(folder.size() + 1), 1), true},
-            {folder + '\0'},
-            {Hex(static_cast<uint32_t>(name.size() + 1), 1), true},
-            {name + '\0'},
-            {Hex(static_cast<uint32_t>(record.size()), 4), true},
-            {record},
-            {Hex(static_cast<uint32_t>(data.size()), 4), true},
-            {data}};
-}
 
 struct Exported : storagetest::Drive {
     void SetUp() override {

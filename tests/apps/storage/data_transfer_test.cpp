@@ -1,0 +1,274 @@
+// Export and import of single items between main memory or the flash
+// image and exported-data files on the storage drive: the files made, the
+// items given back byte for byte, the overwrite question, and the refusals
+// of names, types and targets. The questions are answered by the pen on
+// the popup's buttons.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "DialogDrive.h"
+#include "ExportedFilePieces.h"
+#include "apps/storage/DataExport.h"
+#include "apps/storage/DataImport.h"
+#include "apps/storage/StorageOverwrite.h"
+#include "core/storage/ExportedDataFile.h"
+#include "core/storage/FlashFileSystem.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
+#include "core/storage/cFile.h"
+#include "core/streams/QDZFlashFileSystem.h"
+
+namespace storage_data_transfer_test {
+
+using namespace modalsteps;
+using namespace exportedpieces;
+
+struct Transfer : DialogDrive {
+    void SetUp() override {
+        DialogDrive::SetUp();
+        api.MemoryCurrentDirectory(1);
+        image.DestroyImage();
+        image.NewImage();
+    }
+    void TearDown() override {
+        image.DestroyImage();
+        DialogDrive::TearDown();
+    }
+    void Folder(const std::string& rest) const { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Host(rest)))); }
+    // A document of the flash image with these bytes.
+    void Document(const std::string& folder, const std::string& name, const std::string& bytes) {
+        cFile_MkFolder(folder.c_str());
+        const std::string path = folder + "\\" + name;
+        ASSERT_EQ(cFile_CreateEntry(path.c_str(), static_cast<int>(bytes.size())), 0);
+        const cFileHandle h = cFile_Open(path.c_str(), 2);
+        ASSERT_GT(h, 0);
+        ASSERT_EQ(cFile_Write(h, bytes.data(), static_cast<int>(bytes.size())), static_cast<int>(bytes.size()));
+        cFile_Close(h);
+    }
+    std::string DocumentBytes(const std::string& path) {
+        int size = 0, type = 0, attributes = 0;
+        if (cFile_GetFileInfo(path.c_str(), &size, &type, &attributes) != 0) return "<missing>";
+        std::string bytes(static_cast<size_t>(size), '\0');
+        const cFileHandle h = cFile_Open(path.c_str(), 1);
+        if (h <= 0) return "<unreadable>";
+        cFile_Read(h, bytes.data(), size);
+        cFile_Close(h);
+        return bytes;
+    }
+    int DocumentAttributes(const std::string& path) {
+        int size = 0, type = 0, attributes = 0;
+        return cFile_GetFileInfo(path.c_str(), &size, &type, &attributes) == 0 ? attributes : -1;
+    }
+    std::string Variable(const char* folder, const char* name) {
+        unsigned char* data = nullptr;
+        uint32_t size = 0;
+        if (BMCSSearchVariable(folder, name, nullptr, nullptr, &data, &size) != 0) return "<missing>";
+        return std::string(reinterpret_cast<const char*>(data), size);
+    }
+    int ExportDocument(const char* folder, const char* name, const char* destination) {
+        QDZFlashFileSystem back(true, false);
+        back.SetName(name);
+        back.SetPath(folder);
+        return DataExport(api).StorageActionExport_eZet(folder, name, destination, &back);
+    }
+    // Reads then imports the drive file rest into folder.
+    int Import(const std::string& rest, const char* folder) {
+        DataImport in;
+        const std::string path = "\\\\fls0\\" + rest;
+        int error = 0;
+        const int type = in.IseZetFile(path.c_str(), nullptr, &error);
+        if (type == 0) return error;
+        return in.ImportFile(folder, path.c_str(), nullptr, type);
+    }
+    StorageAPI api;
+    FlashFileSystem& image = *GetActiveFlashImage();
+};
+
+std::string Pattern(size_t n, int seed) {
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>((i * 7 + seed + i / 251) & 0xFF);
+    return s;
+}
+
+// Guards the variable round trip: the export writes the file the name rule
+// gives, and importing it into another folder gives the same bytes and
+// the lock; a variable over one 32768-byte piece comes back whole.
+TEST_F(Transfer, VariablesGoOutAndComeBackByteForByte) {
+    ASSERT_EQ(BMCSCreateVariable("main", "f", 72, 4, "\x01\x00\x00\x00"), 0);
+    ASSERT_EQ(BMCSVariableLockOn("main", "f"), 0);
+    const std::string big = Pattern(40000, 3);
+    ASSERT_EQ(BMCSCreateVariable("main", "big", 10, static_cast<uint32_t>(big.size()), big.data()), 0);
+    Folder("DATA");
+    DataExport out(api);
+    ASSERT_EQ(out.StorageActionExport_variable("main", "f", "DATA"), 0);
+    ASSERT_EQ(out.StorageActionExport_variable("main", "big", "DATA"), 0);
+    EXPECT_TRUE(Exists(Host("DATA/f-(Function).xqd")));
+    ASSERT_TRUE(Exists(Host("DATA/big-(List).xqd")));
+
+    EXPECT_EQ(Import("DATA\\f-(Function).xqd", "other"), 0);
+    EXPECT_EQ(Import("DATA\\big-(List).xqd", "other"), 0);
+    EXPECT_EQ(Variable("other", "f"), std::string("\x01\x00\x00\x00", 4));
+    EXPECT_EQ(Variable("other", "big"), big);
+    unsigned char attr = 0;
+    ASSERT_EQ(BMCSGetVariableAttribute("other", "f", &attr), 0);
+    EXPECT_EQ(attr & 1, 1);
+    EXPECT_EQ(gNext, 0u) << "nothing was asked";
+}
+
+// Guards the document round trip: doc.EZE of main.ZET goes to the root as
+// doc-(eZettel).xqd naming its source, and comes back into another folder
+// with the same bytes, read-only when it was.
+TEST_F(Transfer, DocumentsGoOutAndComeBackByteForByte) {
+    const std::string bytes = Pattern(33000, 9);
+    Document("main.ZET", "doc.EZE", bytes);
+    ASSERT_EQ(cFile_ChangeEntry("main.ZET\\doc.EZE", 0x8001), 0);
+    ASSERT_EQ(ExportDocument("main.ZET", "doc.EZE", ""), 0);
+    DataImport read;
+    ASSERT_EQ(read.Read(api, "\\\\fls0\\doc-(eZettel).xqd"), 0);
+    EXPECT_EQ(std::string(read.record.begin() + 8, read.record.begin() + read.recordLength), "main.ZET\\doc.EZE");
+    EXPECT_EQ(read.record[5], 'R');
+
+    EXPECT_EQ(Import("doc-(eZettel).xqd", "work.ZET"), 0);
+    EXPECT_EQ(DocumentBytes("work.ZET\\doc.EZE"), bytes);
+    EXPECT_EQ(DocumentAttributes("work.ZET\\doc.EZE") & 1, 1);
+}
+
+// Guards the export's refusals: names with a dot at either end, a type no
+// export writes, a folder or a read-only file where the file would go, and
+// a path past 264 characters; nothing is written for any of them.
+TEST_F(Transfer, ExportRefusals) {
+    ASSERT_EQ(BMCSCreateVariable("main", ".a", 72, 4, "\0\0\0\0"), 0);
+    ASSERT_EQ(BMCSCreateVariable("main", "a.", 72, 4, "\0\0\0\0"), 0);
+    ASSERT_EQ(BMCSCreateVariable("main", "sys", 0x40, 4, "\0\0\0\0"), 0);
+    ASSERT_EQ(BMCSCreateVariable("main", "g", 72, 4, "\0\0\0\0"), 0);
+    ASSERT_EQ(BMCSCreateVariable("main", "h", 72, 4, "\0\0\0\0"), 0);
+    Folder("g-(Function).xqd");
+    PutHost(Host("h-(Function).xqd"), "old");
+    ASSERT_EQ(chmod(Host("h-(Function).xqd").c_str(), 0444), 0);
+    const std::string deep(250, 'D');
+    const struct {
+        const char* name;
+        std::string destination;
+        int expected;
+    } cases[] = {{".a", "", 38}, {"a.", "", 38},   {"sys", "", 32},        {"none", "", 32},
+                 {"g", "", 38},  {"h", "", 47},    {"g", deep, 146}};
+    DataExport out(api);
+    for (const auto& c : cases)
+        EXPECT_EQ(out.StorageActionExport_variable("main", c.name, c.destination.c_str()), c.expected) << c.name;
+    EXPECT_FALSE(Exists(Host(".a-(Function).xqd")));
+    EXPECT_EQ(ReadHost(Host("h-(Function).xqd")), "old");
+}
+
+// Guards the overwrite question of the export: Skip and Cancel leave the
+// old file and answer 1009 and 24; OK replaces it.
+TEST_F(Transfer, ExportAsksBeforeReplacing) {
+    ASSERT_EQ(BMCSCreateVariable("main", "f", 72, 4, "\x01\x02\x03\x04"), 0);
+    PutHost(Host("f-(Function).xqd"), "old");
+    DataExport out(api);
+    const struct {
+        unsigned short button;
+        int expected;
+        bool replaced;
+    } cases[] = {{1009, 1009, false}, {1003, 24, false}, {1002, 0, true}};
+    for (const auto& c : cases) {
+        Reset();
+        gSteps = {[&] { Tap(c.button); }};
+        EXPECT_EQ(out.StorageActionExport_variable("main", "f", ""), c.expected) << c.button;
+        EXPECT_EQ(gNext, 1u);
+        EXPECT_EQ(ReadHost(Host("f-(Function).xqd")) != "old", c.replaced) << c.button;
+    }
+    DataImport read;
+    EXPECT_EQ(read.Read(api, "\\\\fls0\\f-(Function).xqd"), 0);
+}
+
+// Guards the import over an existing variable: the question is asked;
+// Skip and Cancel keep it; a locked one stays after OK (47); a new one
+// that main memory refuses (no data, or a length that is no multiple of
+// 4) leaves the old one whole (38); a picture-plot item (type 77) is
+// skipped without a question.
+TEST_F(Transfer, ImportOverAVariable) {
+    const std::string old("\x09\x09\x09\x09", 4);
+    const struct {
+        std::string data;
+        int type;
+        bool locked;
+        std::vector<unsigned short> buttons;
+        int expected;
+    } cases[] = {{"\x01\x02\x03\x04", 72, false, {1009}, 1009},
+                 {"\x01\x02\x03\x04", 72, false, {1003}, 24},
+                 {"\x01\x02\x03\x04", 72, true, {1002}, 47},
+                 {"", 72, false, {1002}, 38},
+                 {"\x01\x02\x03\x04\x05\x06", 72, false, {1002}, 38},
+                 {"\x01\x02\x03\x04", 77, false, {}, 1009}};
+    for (const auto& c : cases) {
+        Reset();
+        ASSERT_EQ(BMCSCreateVariable("main", "f", c.type, 4, old.data()), 0);
+        if (c.locked) BMCSVariableLockOn("main", "f");
+        std::vector<Piece> pieces = VariablePieces("f", c.data);
+        pieces[7].bytes[36] = static_cast<char>(c.type);
+        PutHost(Host("in.xqd"), Build(pieces));
+        for (unsigned short b : c.buttons) gSteps.push_back([b] { Tap(b); });
+        EXPECT_EQ(Import("in.xqd", "main"), c.expected) << c.type << " " << c.data.size();
+        EXPECT_EQ(gNext, c.buttons.size());
+        EXPECT_EQ(Variable("main", "f"), old);
+        BMCSVariableLockOff("main", "f");
+        BMCSDeleteVariable("main", "f");
+    }
+    // OK with a good file replaces it, and no staging name is left.
+    ASSERT_EQ(BMCSCreateVariable("main", "f", 72, 4, old.data()), 0);
+    PutHost(Host("in.xqd"), Build(VariablePieces("f", "\x01\x02\x03\x04")));
+    Reset();
+    gSteps = {[] { Tap(1002); }};
+    EXPECT_EQ(Import("in.xqd", "main"), 0);
+    EXPECT_EQ(Variable("main", "f"), "\x01\x02\x03\x04");
+    EXPECT_EQ(Variable("main", "\x01IMPORT"), "<missing>");
+}
+
+// Guards what the import takes from outside: only types an export writes,
+// names main memory accepts within 8 bytes, document names that stay in
+// their folder, and a kind that agrees with the name. Nothing lands.
+TEST_F(Transfer, ImportRefusesWhatNoExportWrites) {
+    const auto variable = [](const std::string& name, int type) {
+        std::vector<Piece> p = VariablePieces(name, "\x01\x02\x03\x04");
+        p[7].bytes[36] = static_cast<char>(type);
+        return Build(p);
+    };
+    const auto document = [](const std::string& name, const std::string& record) {
+        return Build({{"VQD.XDATA\0"s},
+                      {"5f464c53", true},
+                      {Hex(9, 1), true},
+                      {"main.ZET\0"s},
+                      {Hex(static_cast<uint32_t>(name.size() + 1), 1), true},
+                      {name + '\0'},
+                      {Hex(static_cast<uint32_t>(record.size()), 4), true},
+                      {record},
+                      {Hex(4, 4), true},
+                      {"abcd"}});
+    };
+    const std::string record = "\x00\x00\x00\x04"s "bNW" "\x00"s;
+    const struct {
+        std::string file;
+        int expected;
+    } cases[] = {{variable("f", 0x40), 32},
+                 {variable("toolongname", 72), 38},
+                 {document("..\\x.EZE", record), 38},
+                 {document("a/b.EZE", record), 38},
+                 {document("doc.EZE", "\x00\x00"s), 32},
+                 {document("plain", record), 32},
+                 {variable("f.EZE", 72), 32}};
+    for (const auto& c : cases) {
+        PutHost(Host("in.xqd"), c.file);
+        EXPECT_EQ(Import("in.xqd", "work"), c.expected) << c.file.substr(0, 40);
+    }
+    EXPECT_NE(BMCSSearchVariable("work", "f", nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(DocumentBytes("x.EZE"), "<missing>");
+    EXPECT_EQ(gNext, 0u);
+}
+
+} // namespace storage_data_transfer_test
