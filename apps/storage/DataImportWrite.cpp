@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/storage/DataImport.h"
+#include "apps/storage/ExportedDataFormat.h"
 #include "apps/storage/StorageNameConversion.h"
 #include "apps/storage/StoragePopup.h"
 #include "core/storage/ClibFolders.h"

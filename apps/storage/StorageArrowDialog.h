@@ -5,6 +5,7 @@
 // taken back at once.
 #pragma once
 
+#include "core/QDString.h"
 #include "mathedit/windows/QDDialog.h"
 
 class TabArrowMathWindowQD;

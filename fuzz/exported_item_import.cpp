@@ -1,0 +1,147 @@
+// The import of an exported-data file into a fresh main memory and flash
+// image (`DataImport::IseZetFile`, `DataImport::ImportFile`): whatever the
+// file says, nothing outside the target folder changes, no variable of a
+// type that no export writes lands, and the staging name never stays.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "apps/storage/DataImport.h"
+#include "core/storage/ClibFolders.h"
+#include "core/storage/FlashFileSystem.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
+#include "core/storage/StorageAPI.h"
+#include "core/storage/StorageState.h"
+#include "core/storage/cFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kVariables[] = "work";
+const char kDocuments[] = "work.ZET";
+
+const std::string& flashFolder() {
+    static const std::string flash = [] {
+        const std::string base = fs::is_directory("/dev/shm") ? "/dev/shm/qd-fuzz-" + std::to_string(getpid())
+                                                              : fuzz::tempPath();
+        const std::string documents = base + "-item-import";
+        fs::create_directories(documents);
+        static std::string removed = documents;
+        std::atexit([] { std::error_code e; fs::remove_all(removed, e); });
+        if (!fuzz::useFlashDrive(documents)) std::abort();
+        return documents + "/Flash_Folder";
+    }();
+    return flash;
+}
+
+std::string field(const unsigned char* bytes, size_t n) {
+    size_t k = 0;
+    while (k < n && bytes[k]) ++k;
+    return std::string(reinterpret_cast<const char*>(bytes), k);
+}
+
+// Every variable of main memory: folder and name to type and data.
+using Variables = std::map<std::string, std::string>;
+Variables variables() {
+    Variables all;
+    MCSFolderRecord* folder = nullptr;
+    for (int n = 0; n < 256 && GetFolderManagementAdr(n, &folder) == 0 && folder; ++n) {
+        const std::string name = field(folder->name, sizeof folder->name);
+        if (name.empty()) continue;
+        all[name + "/"] = "";
+        for (int type = 0; type < 256; ++type) {
+            static unsigned char names[300 * 9];
+            std::memset(names, 0, sizeof names);
+            const int count = ClibGetTypeValList(name.c_str(), type, names);
+            for (int i = 0; i < count && i < 300; ++i) {
+                const std::string item = field(names + 9 * i, 8);
+                unsigned char* data = nullptr;
+                uint32_t size = 0;
+                unsigned char found = 0;
+                if (BMCSSearchVariable(name.c_str(), item.c_str(), &found, nullptr, &data, &size) != 0) continue;
+                all[name + "/" + item] = std::string(1, static_cast<char>(found)) +
+                                         std::string(reinterpret_cast<const char*>(data), size);
+            }
+        }
+    }
+    return all;
+}
+
+// Every entry of the flash image: path to size.
+void collect(const unsigned char* name, int size, int type, void* user) {
+    auto& out = *static_cast<std::map<std::string, std::string>*>(user);
+    out[reinterpret_cast<const char*>(name)] = std::to_string(size) + "/" + std::to_string(type);
+}
+std::map<std::string, std::string> documents() {
+    std::map<std::string, std::string> root, all;
+    cFile_ForEachEntry("*", collect, &root);
+    for (const auto& [name, what] : root) {
+        all[name] = what;
+        std::map<std::string, std::string> inside;
+        cFile_ForEachEntry((name + "\\*").c_str(), collect, &inside);
+        for (const auto& [file, size] : inside) all[name + "\\" + file] = size;
+    }
+    return all;
+}
+
+bool exportable(unsigned char type) {
+    switch (type) {
+    case 1: case 2: case 5: case 6: case 10: case 12: case 18:
+    case 71: case 72: case 77: case 78: case 80: case 84: return true;
+    default: return false;
+    }
+}
+
+bool startsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string& flash = flashFolder();
+    FlashFileSystem& image = *GetActiveFlashImage();
+    image.DestroyImage();
+    image.NewImage();
+    {
+        std::ofstream f(flash + "/in.xqd", std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const Variables before = variables();
+    const auto documentsBefore = documents();
+
+    DataImport import;
+    int error = 0;
+    const int type = import.IseZetFile("\\\\fls0\\in.xqd", nullptr, &error);
+    if (type == 0) {
+        if (error == 0) std::abort();
+    } else {
+        import.ImportFile(type == 1 ? kDocuments : kVariables, "\\\\fls0\\in.xqd", nullptr, type);
+    }
+
+    const Variables after = variables();
+    for (const auto& [key, value] : before) {
+        const auto it = after.find(key);
+        if (it == after.end() || it->second != value) std::abort();
+    }
+    for (const auto& [key, value] : after) {
+        if (before.count(key)) continue;
+        if (!startsWith(key, std::string(kVariables) + "/")) std::abort();
+        if (key.find("\x01") != std::string::npos) std::abort();
+        if (!value.empty() && !exportable(static_cast<unsigned char>(value[0]))) std::abort();
+    }
+    const auto documentsAfter = documents();
+    for (const auto& [key, value] : documentsBefore) {
+        const auto it = documentsAfter.find(key);
+        if (it == documentsAfter.end() || it->second != value) std::abort();
+    }
+    for (const auto& [key, value] : documentsAfter)
+        if (!documentsBefore.count(key) && key != kDocuments && !startsWith(key, std::string(kDocuments) + "\\"))
+            std::abort();
+    return 0;
+}
