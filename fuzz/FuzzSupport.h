@@ -9,6 +9,7 @@
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,23 @@ inline bool useFlashDrive(const std::string& documents) {
     const bool made = api.CreateFlashFolder() == 0;
     api.SetFlashFolderPath();
     return made;
+}
+
+// A storage drive of this process in a scratch folder ("/dev/shm" when
+// there is one), removed at exit; the drive's host path.
+inline std::string makeFlashDrive(const std::string& suffix) {
+    namespace fs = std::filesystem;
+    const std::string base = fs::is_directory("/dev/shm") ? "/dev/shm/qd-fuzz-" + std::to_string(getpid()) : tempPath();
+    const std::string documents = base + suffix;
+    fs::create_directories(documents);
+    static std::string removed;
+    removed = documents;
+    std::atexit([] {
+        std::error_code e;
+        fs::remove_all(removed, e);
+    });
+    if (!useFlashDrive(documents)) std::abort();
+    return documents + "/Flash_Folder";
 }
 
 // A back end over the input bytes, read-only.

@@ -23,16 +23,7 @@ namespace fs = std::filesystem;
 
 // The drive on a folder of this process, made once.
 const std::string& flashFolder() {
-    static const std::string flash = [] {
-        const std::string base = fs::is_directory("/dev/shm") ? "/dev/shm/qd-fuzz-" + std::to_string(getpid())
-                                                              : fuzz::tempPath();
-        const std::string documents = base + "-import";
-        fs::create_directories(documents);
-        static std::string removed = documents;
-        std::atexit([] { std::error_code e; fs::remove_all(removed, e); });
-        if (!fuzz::useFlashDrive(documents)) std::abort();
-        return documents + "/Flash_Folder";
-    }();
+    static const std::string flash = fuzz::makeFlashDrive("-import");
     return flash;
 }
 

@@ -28,16 +28,7 @@ const char kVariables[] = "work";
 const char kDocuments[] = "work.ZET";
 
 const std::string& flashFolder() {
-    static const std::string flash = [] {
-        const std::string base = fs::is_directory("/dev/shm") ? "/dev/shm/qd-fuzz-" + std::to_string(getpid())
-                                                              : fuzz::tempPath();
-        const std::string documents = base + "-item-import";
-        fs::create_directories(documents);
-        static std::string removed = documents;
-        std::atexit([] { std::error_code e; fs::remove_all(removed, e); });
-        if (!fuzz::useFlashDrive(documents)) std::abort();
-        return documents + "/Flash_Folder";
-    }();
+    static const std::string flash = fuzz::makeFlashDrive("-item-import");
     return flash;
 }
 
