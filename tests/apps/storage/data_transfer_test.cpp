@@ -15,6 +15,7 @@
 #include "ExportedFilePieces.h"
 #include "apps/storage/DataExport.h"
 #include "apps/storage/DataImport.h"
+#include "apps/storage/FolderExport.h"
 #include "apps/storage/StorageOverwrite.h"
 #include "core/storage/ExportedDataFile.h"
 #include "core/storage/FlashFileSystem.h"
@@ -269,6 +270,43 @@ TEST_F(Transfer, ImportRefusesWhatNoExportWrites) {
     EXPECT_NE(BMCSSearchVariable("work", "f", nullptr, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(DocumentBytes("x.EZE"), "<missing>");
     EXPECT_EQ(gNext, 0u);
+}
+
+// Guards the folder export: every variable of the checked folders goes
+// (an empty checked folder is passed over), an unchecked folder stays;
+// without checks only the folder under the cursor goes; nothing to export
+// answers 21; Cancel at an overwrite question stops the whole export.
+TEST_F(Transfer, FolderExport) {
+    unsigned char n = 0;
+    for (const char* f : {"A", "B", "C"}) ASSERT_EQ(BMCSCreateFolder(f, &n), 0);
+    ASSERT_EQ(BMCSCreateVariable("A", "x", 72, 4, "\x01\0\0\0"), 0);
+    ASSERT_EQ(BMCSCreateVariable("A", "y", 5, 4, "\x02\0\0\0"), 0);
+    ASSERT_EQ(BMCSCreateVariable("C", "z", 72, 4, "\x03\0\0\0"), 0);
+    Folder("OUT");
+    bool exported = true;
+    EXPECT_EQ(SelectedFolderDataAllExport("OUT", 1, &exported), 21);
+    EXPECT_EQ(SelectedFolderDataAllExport("OUT", 0, &exported), 21);
+    ASSERT_EQ(BMCSSetFolderAttribute("B", 0x40), 0);
+    EXPECT_EQ(SelectedFolderDataAllExport("OUT", 0, &exported), 21) << "the cursor folder is empty";
+    ASSERT_EQ(BMCSSetFolderAttribute("B", 0x80), 0);
+    ASSERT_EQ(BMCSSetFolderAttribute("A", 0x80), 0);
+
+    EXPECT_EQ(SelectedFolderDataAllExport("OUT", 1, &exported), 0);
+    EXPECT_TRUE(exported);
+    EXPECT_TRUE(Exists(Host("OUT/x-(Function).xqd")));
+    EXPECT_TRUE(Exists(Host("OUT/y-(String).xqd")));
+    EXPECT_FALSE(Exists(Host("OUT/z-(Function).xqd")));
+
+    ASSERT_EQ(BMCSSetFolderAttribute("C", 0x40), 0);
+    EXPECT_EQ(SelectedFolderDataAllExport("OUT", 0, &exported), 0);
+    EXPECT_TRUE(Exists(Host("OUT/z-(Function).xqd")));
+
+    // Both of A's files exist: Cancel at the first question ends it.
+    Reset();
+    gSteps = {[] { Tap(1003); }};
+    EXPECT_EQ(SelectedFolderDataAllExport("OUT", 1, &exported), 24);
+    EXPECT_EQ(gNext, 1u);
+    EXPECT_FALSE(exported);
 }
 
 } // namespace storage_data_transfer_test
