@@ -20,6 +20,7 @@
 #include "apps/graph/GraphFunctionRecords.h"
 #include "apps/launcher/RegistryGroupHandlers.h"
 #include "benchmarks/support/BenchCalculator.h"
+#include "benchmarks/support/BenchToolkit.h"
 #include "cas/kernel/GraphEval.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
@@ -33,21 +34,6 @@
 namespace {
 
 constexpr double kGoal = 4.0;
-
-void startToolkit() {
-    static const bool started = [] {
-        KitSetVirtualSize(320, 528);
-        KitRect r(0, 0, 319, 527);
-        auto* screen = new L16Screen(r);
-        KitThing::SetScreenPtr(screen);
-        KitThing::SetMessageQueuePtr(new KitMessageQueue);
-        auto* pm = new KitPresentationManager(r);
-        KitThing::SetPresentationManagerPtr(pm);
-        screen->GenerateViewportList(pm);
-        return true;
-    }();
-    (void)started;
-}
 
 const unsigned char* U(const char* s) { return reinterpret_cast<const unsigned char*>(s); }
 
@@ -83,7 +69,7 @@ void FlatDraw(DDDGraphWindow& w) {
 void BM_DDDGraphRotationStep(benchmark::State& state) {
     const int grid = static_cast<int>(state.range(0));
     BenchCalculator calculator;
-    startToolkit();
+    benchkit::StartToolkit();
     for (const char* word : {"Sheet3D", "Graph3D"})
         Regist_GraphInitTokubetuCode(U("system"), U(word));
     for (unsigned short code : {0xE410, 0xE411, 0xE412, 0xE413, 0xE414, 0xE415, 0xE416, 0xE417, 0xE418, 0xE419,

@@ -20,6 +20,7 @@
 #include "apps/graph/ViewWindow.h"
 #include "apps/graph/ViewWindowFlags.h"
 #include "benchmarks/support/BenchCalculator.h"
+#include "benchmarks/support/BenchToolkit.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/GraphEval.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
@@ -33,22 +34,6 @@
 namespace {
 
 const char kTheta[] = "\xED\x6E";
-
-// A toolkit over a 320 by 528 frame buffer, made once.
-void startToolkit() {
-    static const bool started = [] {
-        KitSetVirtualSize(320, 528);
-        KitRect r(0, 0, 319, 527);
-        auto* screen = new L16Screen(r);
-        KitThing::SetScreenPtr(screen);
-        KitThing::SetMessageQueuePtr(new KitMessageQueue);
-        auto* pm = new KitPresentationManager(r);
-        KitThing::SetPresentationManagerPtr(pm);
-        screen->GenerateViewportList(pm);
-        return true;
-    }();
-    (void)started;
-}
 
 std::string code(const std::string& text) {
     std::vector<char> out(INTERMEDIATE_LINE_SIZE, 0);
@@ -114,7 +99,7 @@ void sample(GraphDraw& g, const Curve& c, const std::string& xt, const std::stri
 
 void runCurve(benchmark::State& state, const Curve& c) {
     BenchCalculator calculator;
-    startToolkit();
+    benchkit::StartToolkit();
     const obcd zero{};
     for (int i = 0; i < 11; ++i) CreateSystemReal(ViewWindowRealName(i), &zero);
     CreateSystemReal(ViewWindowAngleUnitName(), &zero);

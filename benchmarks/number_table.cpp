@@ -21,6 +21,7 @@
 #include "apps/table/TableEvaluation.h"
 #include "apps/table/TableWindow.h"
 #include "benchmarks/support/BenchCalculator.h"
+#include "benchmarks/support/BenchToolkit.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
 #include "numbers/obcd.h"
@@ -35,21 +36,6 @@ namespace {
 
 constexpr double kGoal = 1.3;
 constexpr double kKeyGoalMs = 2.0;
-
-void startToolkit() {
-    static const bool started = [] {
-        KitSetVirtualSize(320, 528);
-        KitRect r(0, 0, 319, 527);
-        auto* screen = new L16Screen(r);
-        KitThing::SetScreenPtr(screen);
-        KitThing::SetMessageQueuePtr(new KitMessageQueue);
-        auto* pm = new KitPresentationManager(r);
-        KitThing::SetPresentationManagerPtr(pm);
-        screen->GenerateViewportList(pm);
-        return true;
-    }();
-    (void)started;
-}
 
 const unsigned char* U(const char* s) { return reinterpret_cast<const unsigned char*>(s); }
 
@@ -70,7 +56,7 @@ struct TableSetup {
     TableWindow* table = nullptr;
     int savedDerivative = 0;
     TableSetup() {
-        startToolkit();
+        benchkit::StartToolkit();
         for (const char* word : {"Sheet", "Sheet3D", "Graph2D", "ViewWindow", "Graph3D", "Sequence", "f1-f100"})
             Regist_GraphInitTokubetuCode(U("system"), U(word));
         savedDerivative = GetGSETUP_FLAG(GSETUP_DERIVATIVE);

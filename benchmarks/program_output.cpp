@@ -15,6 +15,7 @@
 #include "apps/program/ProgramVariables.h"
 #include "apps/program/SentenceProgram.h"
 #include "benchmarks/support/BenchCalculator.h"
+#include "benchmarks/support/BenchToolkit.h"
 #include "cas/kernel/CasHeap.h"
 #include "core/storage/MCSVariables.h"
 #include "toolkit/kit/KitGlobals.h"
@@ -29,15 +30,7 @@ constexpr double kGoal = 2.0;
 
 void startProgramApplication() {
     static const bool started = [] {
-        KitSetVirtualSize(320, 528);
-        KitRect r(0, 0, 319, 527);
-        auto* screen = new L16Screen(r);
-        KitThing::SetScreenPtr(screen);
-        KitThing::SetMessageQueuePtr(new KitMessageQueue);
-        auto* pm = new KitPresentationManager(r);
-        KitThing::SetPresentationManagerPtr(pm);
-        screen->GenerateViewportList(pm);
-        KitAppInitialize_PROGRAM(pm);
+        KitAppInitialize_PROGRAM(benchkit::StartToolkit());
         KitThing::MessageQueue()->Flush();
         return true;
     }();

@@ -21,6 +21,7 @@
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/graphics/SWLine.h"
 #include "benchmarks/support/BenchCalculator.h"
+#include "benchmarks/support/BenchToolkit.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "mathedit/windows/SCWindow.h"
 #include "runtime/HandOver.h"
@@ -32,22 +33,6 @@
 #include "toolkit/kit/L16Screen.h"
 
 namespace {
-
-// A toolkit over a 320 by 528 frame buffer, made once.
-void startToolkit() {
-    static const bool started = [] {
-        KitSetVirtualSize(320, 528);
-        KitRect r(0, 0, 319, 527);
-        auto* screen = new L16Screen(r);
-        KitThing::SetScreenPtr(screen);
-        KitThing::SetMessageQueuePtr(new KitMessageQueue);
-        auto* pm = new KitPresentationManager(r);
-        KitThing::SetPresentationManagerPtr(pm);
-        screen->GenerateViewportList(pm);
-        return true;
-    }();
-    (void)started;
-}
 
 SCReal Real(const char* text) { return SCReal(QDString(text)); }
 
@@ -113,7 +98,7 @@ void runCurve(benchmark::State& state, const Curve& c) {
     SetQuandrelRunning(1);
     const int savedAngle = GetGeometrySETUP_FLAG(3);
     SetGeometrySETUP_FLAG(3, 1);
-    startToolkit();
+    benchkit::StartToolkit();
     auto* window = new SCWindow(KitRect(0, 28, 308, 213), 0, 0, KitThing::BorderNone);
     KitThing::Presentation()->Add(window, 0);
     {

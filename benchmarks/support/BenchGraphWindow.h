@@ -14,6 +14,7 @@
 #include "apps/graph/ViewWindow.h"
 #include "apps/graph/ViewWindowFlags.h"
 #include "apps/launcher/RegistryGroupHandlers.h"
+#include "benchmarks/support/BenchToolkit.h"
 #include "mathedit/intermediate/InterMediateNameCheck.h"
 #include "mathedit/intermediate/InterMediateProgram.h"
 #include "numbers/obcd.h"
@@ -28,20 +29,7 @@
 namespace benchgraph {
 
 // The toolkit, made once for the program.
-inline void StartToolkit() {
-    static const bool started = [] {
-        KitSetVirtualSize(320, 528);
-        KitRect r(0, 0, 319, 527);
-        auto* screen = new L16Screen(r);
-        KitThing::SetScreenPtr(screen);
-        KitThing::SetMessageQueuePtr(new KitMessageQueue);
-        auto* pm = new KitPresentationManager(r);
-        KitThing::SetPresentationManagerPtr(pm);
-        screen->GenerateViewportList(pm);
-        return true;
-    }();
-    (void)started;
-}
+inline void StartToolkit() { benchkit::StartToolkit(); }
 
 // The sheet's names and a zero view window with linear axes; the caller
 // sets the window it wants (InitialViewWin) before drawing.
