@@ -5,6 +5,7 @@
 // decodes it within its bounds.
 #pragma once
 
+#include "apps/shared/DriveFiles.h"
 #include "apps/shared/Q2dFormat.h"
 #include "core/storage/StorageString.h"
 
@@ -34,8 +35,6 @@ public:
     int RecallPictureFileData(const StorageChar* path, Q2dPlotBlocks& blocks, int index);
 };
 
-// A drive error as the error window's number (with the storage flag).
-int Q2dErrorConv(int driveError);
 
 // The next screen-capture file: "\\fls0\Capture\CaptNN.q2d" (the folder is
 // made when missing), NN one above the highest existing number, 01 when

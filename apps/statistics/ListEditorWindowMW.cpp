@@ -603,6 +603,10 @@ void ListEditorWindowMW::SetWidth(short width) {
 
 void ListEditorWindowMW::ClearAllLists() {
     if (ClearAll() != kLeOk) return;
+    ResetLists();
+}
+
+void ListEditorWindowMW::ResetLists() {
     // list1 to list6 become empty lists of reals, as the statistics group
     // of the system data makes them.
     for (char code = '\x5D'; code <= '\x62'; ++code) {
@@ -689,10 +693,6 @@ void ListEditorWindowMW::OnGraph() {
     Grid()->SetDatas();
     DrawGrid();
 }
-
-// Stand-ins until the CSV files land.
-void ListEditorWindowMW::OpenCSV() {}
-void ListEditorWindowMW::SaveCSV() {}
 
 void ListEditorWindowMW::Copy() {
     ListLineEditor* editor = body->Editor();

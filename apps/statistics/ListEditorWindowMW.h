@@ -87,8 +87,13 @@ public:
     // Builds the statistical graphs and opens the statistics graph window
     // in the frame's other half.
     void OnGraph();
+    // Edit > CSV: the lists of the columns read from a CSV file of the
+    // storage drive (ListEditorCSV.cpp) and written to one.
     void OpenCSV();
     void SaveCSV();
+    // What Clear All does once the user agreed: list1-list6 empty, the
+    // records, formulas and results reset, the grid at its start.
+    void ResetLists();
     // After a program changed lists under the window: any cell entry
     // ended, the cells read again and drawn.
     void ListsChanged();

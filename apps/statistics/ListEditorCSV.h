@@ -1,0 +1,29 @@
+// The cells of a CSV file as the list editor reads them (the file's
+// columns held apart from the lists until every cell was read) and the
+// columns stored as the lists of the editor's columns. OpenCSV and SaveCSV
+// of ListEditorWindowMW run the dialogs around them.
+#pragma once
+
+#include <vector>
+
+#include "apps/storage/CSVModule.h"
+#include "numbers/obcd.h"
+
+// One cell read: absent, a real or a complex value.
+struct CsvCell {
+    unsigned char kind = 0; // 0 absent, 1 real, 2 complex
+    cbcd value{};
+};
+
+// Column c - 1, line l - 1.
+using CsvColumns = std::vector<std::vector<CsvCell>>;
+
+// Why a read stopped: the end of the text, a break, a cell beyond column
+// 99 or line 9999, a cell that is not a number (its line in *badLine).
+enum class CsvStop { kEnd, kBreak, kTooLarge, kNotANumber };
+
+CsvStop ReadCSVColumns(const CSVModule& csv, const std::vector<char>& buffer, CsvColumns& columns, int* badLine);
+// Column c as list c of "system" (1-6) or "listC" of the current folder,
+// named in "LISTSYS"; missing cells before a column's last one become
+// undefined reals. 0, or 4 when a list cannot be made.
+int StoreCSVColumns(const CsvColumns& columns);

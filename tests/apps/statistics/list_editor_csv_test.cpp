@@ -1,0 +1,211 @@
+// Edit > CSV of the list editor on a storage drive of the test's own: a
+// file chosen in the open dialog fills the lists column by column, a file
+// that cannot be read changes nothing, and the lists are written back as
+// the save dialog names the file.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <string>
+#include <vector>
+
+#include "ListEditorFixture.h"
+#include "ResultDialogRun.h"
+#include "apps/stat-engine/StatCalculation.h"
+#include "apps/storage/CSVModule.h"
+#include "apps/storage/QDFileList.h"
+#include "apps/storage/StorageManager.h"
+#include "core/storage/MCSVariables.h"
+#include "runtime/ErrWin.h"
+#include "system/Messages.h"
+#include "tests/core/storage/StorageTestSupport.h"
+#include "toolkit/kit/KitString.h"
+
+namespace {
+
+using listeditortest::ListEditorWindowTest;
+using statlisttest::kArrow;
+using statlisttest::ListName;
+using LE = ListEditorWindowMW;
+
+// A drive of the test's own for the file dialogs.
+struct TestDrive : storagetest::Drive {
+    void TestBody() override {}
+};
+
+class ListEditorCsv : public ListEditorWindowTest {
+protected:
+    void SetUp() override {
+        drive.SetUp();
+        ListEditorWindowTest::SetUp();
+        CSVModule::SetFormat(',', '.');
+    }
+    void TearDown() override {
+        CSVModule::SetFormat(',', '.');
+        ListEditorWindowTest::TearDown();
+        drive.TearDown();
+    }
+    static KitThing* TopDialog() {
+        KitThing* top = nullptr;
+        for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
+            if (c->type == KitThing::TypeDialog)
+                top = c;
+        if (!top)
+            kittest::failOnIdle();
+        return top;
+    }
+    static void Press(unsigned short id) {
+        KitThing* b = TopDialog()->Find(id, 1);
+        if (!b)
+            kittest::failOnIdle();
+        kittest::QueueTap(b);
+    }
+    // Opens the file through Edit > CSV > Open CSV, picked by the pen.
+    void Open(const std::string& file) {
+        resultrun::Script([&] { Command(LE::kOpenCSV); },
+                          {[file] {
+                               auto* tree = static_cast<QDFileList*>(TopDialog()->Find(StorageManager::IdTree, 1));
+                               QDLineItem* line = nullptr;
+                               for (KitThing* c = tree ? tree->first : nullptr; c; c = c->next)
+                                   if (QDFileList::IsLine(c) &&
+                                       std::string(static_cast<QDLineItem*>(c)->GetName()).rfind(file, 0) == 0)
+                                       line = static_cast<QDLineItem*>(c);
+                               if (!line)
+                                   kittest::failOnIdle();
+                               const short x = static_cast<short>(line->TextLeft() + 2);
+                               const short y = static_cast<short>(line->fullRect.top + 4);
+                               KitMessage down = kittest::Pen(MsgPointerDown, x, y), up = kittest::Pen(MsgPointerUp, x, y);
+                               KitThing::MessageQueue()->Push(&down);
+                               KitThing::MessageQueue()->Push(&up);
+                           },
+                           [] { Press(StorageManager::IdOpen); }});
+    }
+    // Edit > CSV > Save CSV under the name typed.
+    void Save(const std::string& name) {
+        resultrun::Script([&] { Command(LE::kSaveCSV); },
+                          {[name] {
+                              auto* field = dynamic_cast<KitString*>(TopDialog()->Find(StorageManager::IdNameInput, 1));
+                              if (!field)
+                                  kittest::failOnIdle();
+                              field->DataSet(name.c_str());
+                              Press(StorageManager::IdSave);
+                          }});
+    }
+    void Put(const std::string& name, const std::string& bytes) { drive.PutHost(drive.Host(name), bytes); }
+    std::string Read(const std::string& name) { return drive.ReadHost(drive.Host(name)); }
+    static std::vector<std::string> Main(const char* name) { return List("main", name); }
+
+    TestDrive drive;
+};
+
+TEST_F(ListEditorCsv, OpenFillsOneListPerColumn) {
+    Numbers(3, 4);
+    Put("data.csv", "1,2\r\n3,4\r\n");
+    Open("data");
+    EXPECT_EQ(List(1), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(List(2), (std::vector<std::string>{"2", "4"}));
+    EXPECT_TRUE(List(3).empty()) << "the list editor starts afresh";
+    EXPECT_TRUE(statlisttest::Shown().empty());
+
+    // Beyond six columns: list7 and list8 of the current folder, shown.
+    Put("wide.csv", "1,,3,4,5,6,7,8\r\n1.5E-3,2,,,,,,-8\r\n");
+    Open("wide");
+    EXPECT_EQ(Column(7), "main\\list7");
+    EXPECT_EQ(Column(8), "main\\list8");
+    EXPECT_EQ(Main("list8"), (std::vector<std::string>{"8", "-8"}));
+    obcd v{};
+    ASSERT_EQ(DispListData::GetListDataOBCD("system", ListName(1).c_str(), 2, &v), 0);
+    EXPECT_EQ(statlisttest::ToDouble(v), 0.0015);
+    ASSERT_EQ(List(2).size(), 2u);
+    EXPECT_EQ(List(2)[1], "2");
+    ASSERT_EQ(DispListData::GetListDataOBCD("system", ListName(2).c_str(), 1, &v), 0);
+    EXPECT_NE(Cal_jdata_OBC(&v), CNUM) << "an empty cell before a later line is undefined";
+    EXPECT_EQ(List(3).size(), 1u) << "an empty cell at the end adds nothing";
+}
+
+TEST_F(ListEditorCsv, SeparatorAndDecimalMarkComeFromTheFormat) {
+    ASSERT_TRUE(CSVModule::SetFormat(';', ','));
+    Put("semi.csv", "1,5;2\r\n");
+    Open("semi");
+    EXPECT_EQ(List(1), (std::vector<std::string>{"1.5"}));
+    EXPECT_EQ(List(2), (std::vector<std::string>{"2"}));
+    Save("back");
+    EXPECT_EQ(Read("back.csv"), "1,5;2\r\n");
+}
+
+TEST_F(ListEditorCsv, AFileThatCannotBeReadChangesNothing) {
+    Numbers(1, 3);
+    ASSERT_EQ(RunLine("{1,2}" + kArrow + "data"), 0);
+    ASSERT_TRUE(DispListData::SetListName(7, "main", "data"));
+    ASSERT_EQ(RunLine("OneVariable list1"), 0);
+    struct Case {
+        const char* file;
+        const char* shown; // the start of the error's text
+    };
+    ASSERT_EQ(RunLine("7" + kArrow + "list9"), 0);
+    unsigned char realType = 0;
+    ASSERT_EQ(BMCSSearchVariable("main", "list9", &realType, nullptr, nullptr, nullptr), 0);
+    const Case cases[] = {
+        {"1,2\r\nx,4\r\n", "Invalid Data Type\r\rLine 2"},
+        {"1,2\r\n3,\"4\"\r\n", "Invalid Data Type\r\rLine 2"},
+        {"1,2\r\nlist1,4\r\n", "Invalid Data Type\r\rLine 2"},
+        // list9 is a real of the current folder: not replaced by a list.
+        {"1,2,3,4,5,6,7,8,9\r\n", "Invalid Data Type"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        statlisttest::Shown().clear();
+        Put("bad.csv", c.file);
+        Open("bad");
+        ASSERT_EQ(statlisttest::Shown().size(), 1u);
+        EXPECT_EQ(statlisttest::Shown()[0].rfind(c.shown, 0), 0u) << statlisttest::Shown()[0];
+        EXPECT_EQ(List(1), (std::vector<std::string>{"1", "2", "3"}));
+        EXPECT_EQ(Column(7), "main\\data");
+        EXPECT_EQ(StatCalcData::GetCalcType(), 1) << "the results stay";
+        unsigned char type = 0;
+        ASSERT_EQ(BMCSSearchVariable("main", "list9", &type, nullptr, nullptr, nullptr), 0);
+        EXPECT_EQ(type, realType);
+    }
+}
+
+TEST_F(ListEditorCsv, TooManyLinesStopAtTheLimit) {
+    std::string file;
+    for (int i = 1; i <= 10000; ++i)
+        file += std::to_string(i) + "\r\n";
+    Put("long.csv", file);
+    Open("long");
+    ASSERT_EQ(statlisttest::Shown().size(), 1u);
+    EXPECT_EQ(statlisttest::Shown()[0], GetLangText(GetLanNoFromErrorNo(155)));
+    EXPECT_EQ(DispListData::GetListLine("system", ListName(1).c_str()), 9999);
+}
+
+TEST_F(ListEditorCsv, SaveWritesEveryElementItHolds) {
+    MakeList(ListName(1), {"1", "2", "3"});
+    MakeList(ListName(2), {"4"});
+    // An exact value, a complex value and a text.
+    ASSERT_EQ(RunLine("{1/3}" + kArrow + "list3"), 0);
+    cbcd z{};
+    Cal_setn_OBC(1, &z.re);
+    Cal_setn_OBC(2, &z.im);
+    const ListData complex(&z);
+    ASSERT_TRUE(DispListData::SetListData("system", ListName(3).c_str(), 2, &complex));
+    const ListData text(reinterpret_cast<const unsigned char*>("ab"), false);
+    ASSERT_TRUE(DispListData::SetListData("system", ListName(3).c_str(), 3, &text));
+    Save("out");
+    EXPECT_EQ(Read("out.csv"), "1,4,0.333333333333333\r\n2,,1+2i\r\n3,,\"ab\"\r\n");
+    // What was written reads back, texts aside.
+    MakeList(ListName(3), {});
+    Save("plain");
+    EXPECT_EQ(Read("plain.csv"), "1,4\r\n2,\r\n3,\r\n");
+    Open("plain");
+    EXPECT_EQ(List(1), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(List(2).size(), 1u);
+}
+
+TEST_F(ListEditorCsv, NothingToSaveOpensNoDialog) {
+    // No step is scripted: a dialog would fail the test.
+    resultrun::Script([&] { Command(LE::kSaveCSV); }, {});
+    EXPECT_TRUE(QDir(QString::fromStdString(drive.flash)).entryList(QDir::Files).isEmpty());
+}
+
+} // namespace
