@@ -22,6 +22,7 @@
 #include "apps/statistics/ListEditorWindow.h"
 #include "apps/statistics/SetCalculation.h"
 #include "apps/statistics/SetStatGraphs.h"
+#include "apps/statistics/SortMessageWindow.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
@@ -191,8 +192,12 @@ int RunCalculationDialog(int type) {
     dialog.ExecuteFlush(true, false);
     return dialog.ResultCode();
 }
-// Stand-ins until sorting and the CSV files land (their commands do nothing).
-void RunSortDialog(bool /*ascending*/) {}
+// "Sort(Ascending)" or "Sort(Descending)": the lists asked for and sorted.
+void RunSortDialog(bool ascending) {
+    SortMessageWindow dialog(0, 0, ascending, ascending ? 541 : 542);
+    dialog.ExecuteFlush(true, false);
+}
+// A stand-in until the CSV format dialog lands (the command does nothing).
 void RunCsvFormatDialog() {}
 
 } // namespace
