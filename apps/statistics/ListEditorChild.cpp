@@ -7,6 +7,7 @@
 #include "apps/stat-engine/ListData.h"
 #include "apps/stat-engine/StatRecordNames.h"
 #include "apps/stat-engine/StatRecords.h"
+#include "apps/statistics/HexEditor.h"
 #include "apps/statistics/ListEditorWindow.h"
 #include "apps/statistics/OverWriteListWindow.h"
 #include "cas/kernel/CasHeap.h"
@@ -62,17 +63,15 @@ int ToCode(const char* text, std::string& code, int* errorPosition) {
     return 0;
 }
 
-// A flat tree the CAS made, given back when it goes out of scope.
-struct CasTree {
-    unsigned char* flat = nullptr;
-    ~CasTree() {
-        if (flat) do_free(flat);
-    }
-};
+using CasTree = ListEntryTree;
 
-// Converts and evaluates an entry: 0 with the evaluation's result (0 a
-// number in *value, 1 a tree in *tree), or the syntax or evaluation error.
-int EvaluateEntry(const std::string& text, int decimal, cbcd* value, CasTree* tree, int* errorPosition,
+}  // namespace
+
+ListEntryTree::~ListEntryTree() {
+    if (flat) do_free(flat);
+}
+
+int EvaluateEntry(const std::string& text, int decimal, cbcd* value, ListEntryTree* tree, int* errorPosition,
                   int* result) {
     std::string code;
     if (const int error = ToCode(text.c_str(), code, errorPosition)) return error;
@@ -81,8 +80,6 @@ int EvaluateEntry(const std::string& text, int decimal, cbcd* value, CasTree* tr
     if (*result == 3) return status ? status : 32;
     return 0;
 }
-
-}  // namespace
 
 ListLineEditor::ListLineEditor(const KitRect& r, unsigned short editorId)
     : KitExpString(r, "", editorId, 0x8108, 1365, 0) {
@@ -328,6 +325,12 @@ int ListEditorChild::LineEditDone(int* errorPosition) {
         return DispListData::SetListData(c, l, &cell) ? 0 : 4;
     }
     if (l == ListEditorWindow::kFormulaRow) {
+        // The access code of the hidden converter.
+        if (text == "TOVRE2") {
+            HexEditor converter;
+            converter.ExecuteFlush(true, false);
+            return 0;
+        }
         if (DispListData::LockCheck(c)) return 47;
         char folder[9] = {};
         char name[9] = {};

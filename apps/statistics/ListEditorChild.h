@@ -4,12 +4,30 @@
 // name row, a value on an element row and a formula on the "Cal" row.
 #pragma once
 
+#include <string>
+
+#include "numbers/obcd.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitWindow.h"
 
 class KitPrompt;
 class ListEditorWindow;
 class QDMainFrame;
+
+// A flat tree the CAS made, given back when it goes out of scope.
+struct ListEntryTree {
+    unsigned char* flat = nullptr;
+    ListEntryTree() = default;
+    ListEntryTree(const ListEntryTree&) = delete;
+    ListEntryTree& operator=(const ListEntryTree&) = delete;
+    ~ListEntryTree();
+};
+
+// Converts and evaluates a typed entry (decimal: the decimal mode): 0 with
+// the result (*result 0 a number in *value, 1 a tree in *tree), or the
+// syntax error (its byte position in *errorPosition) or evaluation error.
+int EvaluateEntry(const std::string& text, int decimal, cbcd* value, ListEntryTree* tree, int* errorPosition,
+                  int* result);
 
 class ListLineEditor : public KitExpString {
 public:
