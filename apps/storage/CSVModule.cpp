@@ -30,6 +30,15 @@ bool csvMarkOffered(char c) { return c == '.' || c == ','; }
 bool csvBlank(char c) { return c == ' ' || c == '\t'; }
 bool csvDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The file dialog of the action run: true when it ended with the button
+// (open or save) and a name.
+bool csvChooseFile(int action, int title, unsigned short button, QDString& name, QDString& folder) {
+    auto* dialog = new FlashFileDialog(&name, &folder, action, title, kCsvStorageType, nullptr);
+    const unsigned short answer = dialog->Execute();
+    delete dialog;
+    return answer == button && !name.IsEmpty();
+}
+
 // A real number at *p: [sign] digits [. digits] [E [sign] digits], at least
 // one digit in the mantissa. Significant digits go to digits, the value is
 // 0.digits × 10^decpt.
@@ -146,10 +155,7 @@ bool CSVModule::SetFormat(char separator, char decimalMark) {
 int CSVModule::GetCSVFileSize() {
     chosen.clear();
     QDString name, folder;
-    auto* dialog = new FlashFileDialog(&name, &folder, kCsvOpenAction, kCsvOpenTitle, kCsvStorageType, nullptr);
-    const unsigned short answer = dialog->Execute();
-    delete dialog;
-    if (answer != StorageManager::IdOpen || name.IsEmpty())
+    if (!csvChooseFile(kCsvOpenAction, kCsvOpenTitle, StorageManager::IdOpen, name, folder))
         return 0;
     StorageChar path[StorageAPI::kPathUnits] = {};
     if (!GetSelectedFilepath(folder.Text(), name.Text(), path) || !ReadDriveFile(path, chosen, kMaxFileSize)) {
@@ -223,10 +229,7 @@ int CSVModule::SearchStatList(const char* folder, const char* name) {
 
 int CSVModule::WriteCSVFile(const char* text, int length) {
     QDString name, folder;
-    auto* dialog = new FlashFileDialog(&name, &folder, kCsvSaveAction, kCsvSaveTitle, kCsvStorageType, nullptr);
-    const unsigned short answer = dialog->Execute();
-    delete dialog;
-    if (answer != StorageManager::IdSave || name.IsEmpty())
+    if (!csvChooseFile(kCsvSaveAction, kCsvSaveTitle, StorageManager::IdSave, name, folder))
         return 0;
     char file[256] = {};
     std::strncpy(file, name.Text(), sizeof file - 1);
