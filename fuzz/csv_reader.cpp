@@ -20,7 +20,7 @@ namespace {
 struct Format {
     char separator, mark;
 };
-constexpr Format kFormats[] = {{',', '.'}, {';', ','}, {'\t', '.'}, {' ', ','}, {';', '.'}, {'\t', ','}};
+constexpr Format kFormats[] = {{',', '.'}, {';', ','}, {';', '.'}};
 
 } // namespace
 

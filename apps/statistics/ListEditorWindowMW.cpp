@@ -23,6 +23,7 @@
 #include "apps/statistics/SetCalculation.h"
 #include "apps/statistics/SetStatGraphs.h"
 #include "apps/statistics/SortMessageWindow.h"
+#include "apps/storage/CSVFormatDialog.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
@@ -197,8 +198,10 @@ void RunSortDialog(bool ascending) {
     SortMessageWindow dialog(0, 0, ascending, ascending ? 541 : 542);
     dialog.ExecuteFlush(true, false);
 }
-// A stand-in until the CSV format dialog lands (the command does nothing).
-void RunCsvFormatDialog() {}
+void RunCsvFormatDialog() {
+    CSVFormatDialog dialog;
+    dialog.ExecuteFlush(true, false);
+}
 
 } // namespace
 

@@ -24,7 +24,7 @@ constexpr int kCsvStorageType = 11;
 constexpr int kCsvOpenTitle = 2818;
 constexpr int kCsvSaveTitle = 2819;
 
-bool csvSeparatorOffered(char c) { return c == ',' || c == ';' || c == '\t' || c == ' '; }
+bool csvSeparatorOffered(char c) { return c == ',' || c == ';'; }
 bool csvMarkOffered(char c) { return c == '.' || c == ','; }
 
 bool csvBlank(char c) { return c == ' ' || c == '\t'; }

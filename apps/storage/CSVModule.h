@@ -24,7 +24,7 @@ public:
     char Separator() const { return separator; }
     char DecimalMark() const { return decimal; }
     // Stores a new format: false for a separator or mark not offered
-    // (separators ',' ';' tab ' ', marks '.' ','), or the two the same.
+    // (separators ',' ';', marks '.' ','), or the two the same.
     static bool SetFormat(char separator, char decimalMark);
 
     // The open dialog over the CSV files of the storage drive; the chosen

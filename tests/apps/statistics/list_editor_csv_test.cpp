@@ -12,6 +12,7 @@
 #include "ListEditorFixture.h"
 #include "ResultDialogRun.h"
 #include "apps/stat-engine/StatCalculation.h"
+#include "apps/storage/CSVFormatDialog.h"
 #include "apps/storage/CSVModule.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageManager.h"
@@ -200,6 +201,41 @@ TEST_F(ListEditorCsv, SaveWritesEveryElementItHolds) {
     Open("plain");
     EXPECT_EQ(List(1), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(List(2).size(), 1u);
+}
+
+TEST_F(ListEditorCsv, TheFormatDialogChoosesSeparatorAndMark) {
+    auto dialog = [] { return dynamic_cast<CSVFormatDialog*>(TopDialog()); };
+    auto choose = [&](std::vector<resultrun::Step>& steps, bool separatorBox, int index) {
+        for (resultrun::Step& s : resultrun::Choose(
+                 [=]() -> KitComboBox* {
+                     CSVFormatDialog* d = dialog();
+                     if (!d)
+                         kittest::failOnIdle();
+                     return separatorBox ? d->SeparatorBox() : d->MarkBox();
+                 },
+                 index))
+            steps.push_back(std::move(s));
+    };
+    // Semicolon and comma.
+    std::vector<resultrun::Step> steps;
+    choose(steps, true, 1);
+    choose(steps, false, 1);
+    steps.push_back([] { Press(1002); });
+    resultrun::Script([&] { Command(LE::kCSVFormat); }, std::move(steps));
+    EXPECT_EQ(CSVModule().Separator(), ';');
+    EXPECT_EQ(CSVModule().DecimalMark(), ',');
+    // A comma for both is refused and the dialog stays; Cancel keeps the
+    // format as it was.
+    steps.clear();
+    choose(steps, true, 0);
+    steps.push_back([] { Press(1002); });
+    steps.push_back([&] { EXPECT_NE(dialog(), nullptr) << "the dialog stays open"; });
+    steps.push_back([] { Press(1003); });
+    resultrun::Script([&] { Command(LE::kCSVFormat); }, std::move(steps));
+    ASSERT_EQ(statlisttest::Shown().size(), 1u);
+    EXPECT_EQ(statlisttest::Shown()[0], GetLangText(GetLanNoFromErrorNo(157)));
+    EXPECT_EQ(CSVModule().Separator(), ';');
+    EXPECT_EQ(CSVModule().DecimalMark(), ',');
 }
 
 TEST_F(ListEditorCsv, NothingToSaveOpensNoDialog) {

@@ -109,7 +109,6 @@ TEST_F(CsvModule, CellsAndLinesFollowTheFormat) {
         {';', ',', "1,5;2\r\n", {"1:1:1.5", "1:2:2"}},
         {',', '.', "\"a,b\",5\r\n", {"1:1:\"a,b\"", "1:2:5"}},
         {',', '.', "1,,3\r\n", {"1:1:1", "1:2:", "1:3:3"}},
-        {'\t', '.', "1\t2\r\n", {"1:1:1", "1:2:2"}},
         {',', '.', "1\t,2", {"1:1:1", "1:2:2"}},
     };
     for (const Case& c : cases) {
@@ -146,6 +145,7 @@ TEST_F(CsvModule, TheFormatRecordIsMadeAndChecked) {
     // A mark the same as the separator, or one not offered, is refused.
     EXPECT_FALSE(CSVModule::SetFormat(',', ','));
     EXPECT_FALSE(CSVModule::SetFormat('x', '.'));
+    EXPECT_FALSE(CSVModule::SetFormat('\t', '.'));
     EXPECT_TRUE(CSVModule::SetFormat(';', ','));
     EXPECT_EQ(CSVModule().DecimalMark(), ',');
     // A damaged record is replaced by the defaults.
