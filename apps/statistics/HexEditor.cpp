@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "apps/statistics/ListEditorChild.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "numbers/CalArith.h"
 #include "numbers/CalRelations.h"
 #include "numbers/CalRounding.h"
@@ -93,6 +94,9 @@ HexEditor::HexEditor() : QDDialog(2, 0, "Hex san", nullptr, 4, KeypadBehind) {
     for (ListLineEditor* out : {decimalLine, hexLine})
         out->RemoveStatus(StatusAcceptsFocus);
     SetDefaultFocus(input);
+    // Typing needs the keypad; closing puts it back as it was.
+    keypadShown = QDKeyboardInstance::IsKeypadOn() ? 1 : 0;
+    QDKeyboardInstance::ShowKeypad();
 }
 
 HexEditor::~HexEditor() { DeleteChildren(); }
@@ -134,6 +138,10 @@ unsigned short HexEditor::Message(const KitMessage& m) {
         input->Message(key);
         return 0;
     }
+    case MsgClose:
+        if (!keypadShown)
+            QDKeyboardInstance::HideKeypad();
+        break;
     default: break;
     }
     const int entry = hexEntryOf(m.type);

@@ -11,6 +11,7 @@
 #include "ListEditorFixture.h"
 #include "ResultDialogRun.h"
 #include "apps/statistics/HexEditor.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 
@@ -109,6 +110,32 @@ TEST_F(ListEditorHex, ValuesInDecimalAndHexadecimal) {
         EXPECT_EQ(hexes[i], cases[i].hex) << cases[i].typed;
     }
     EXPECT_TRUE(statlisttest::Shown().empty());
+}
+
+TEST_F(ListEditorHex, TheKeypadIsShownWhileItIsOpen) {
+    ASSERT_FALSE(QDKeyboardInstance::IsKeypadOn());
+    bool shown = false;
+    Run({[&] { shown = QDKeyboardInstance::IsKeypadOn(); }});
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(QDKeyboardInstance::IsKeypadOn()) << "closing puts it back";
+}
+
+TEST_F(ListEditorHex, ValuesThatAreNoNumberOrTooLarge) {
+    std::vector<std::string> hexes, decimals;
+    Run({Type("5"), [&] {
+             HexEditor* d = Converter();
+             obcd undefined{};
+             Cal_setundef_OBC(&undefined);
+             d->HexCalc(&undefined);
+             hexes.push_back(d->HexText());
+             decimals.push_back(d->DecimalText());
+             EXPECT_FALSE(d->Valid());
+         },
+         // After the adjustment of a negative value 10^13 still converts.
+         Type("-10000000000000"), [&] { hexes.push_back(Converter()->HexText()); },
+         Type("-10000000000001"), [&] { hexes.push_back(Converter()->HexText()); }});
+    EXPECT_EQ(hexes, (std::vector<std::string>{"NonNumerical ERROR", "F6E7B18D6000", "Overflow"}));
+    EXPECT_EQ(decimals, (std::vector<std::string>{"5"})) << "the decimal line keeps the integer";
 }
 
 TEST_F(ListEditorHex, FiguresAndSpacesReformatTheLastResult) {
