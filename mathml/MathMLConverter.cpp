@@ -5,6 +5,8 @@
 #include "mathedit/CLinearMathObject.h"
 #include "mathedit/LinearMathObject.h"
 #include "mathedit/StringMathObject.h"
+#include "mathml/ContentMathMLParser.h"
+#include "mathml/PresentationMathMLParser.h"
 #include "mathml/UnicodeConverter.h"
 
 namespace {
@@ -26,57 +28,6 @@ std::wstring escaped(const std::wstring& text) {
         }
     }
     return out;
-}
-
-bool isSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
-
-// One entity at text[i] (just after '&'); advances i past the ';'.
-bool resolveEntity(const std::wstring& text, size_t& i, std::wstring& out) {
-    const size_t end = text.find(L';', i);
-    if (end == std::wstring::npos || end - i > 10)
-        return false;
-    const std::wstring name = text.substr(i, end - i);
-    i = end + 1;
-    if (name == L"lt") { out.push_back(L'<'); return true; }
-    if (name == L"gt") { out.push_back(L'>'); return true; }
-    if (name == L"amp") { out.push_back(L'&'); return true; }
-    if (name == L"quot") { out.push_back(L'"'); return true; }
-    if (name == L"apos") { out.push_back(L'\''); return true; }
-    if (name.size() < 2 || name[0] != L'#')
-        return false;
-    const bool hex = name[1] == L'x' || name[1] == L'X';
-    const size_t first = hex ? 2 : 1;
-    if (first >= name.size())
-        return false;
-    unsigned long value = 0;
-    for (size_t k = first; k < name.size(); ++k) {
-        const wchar_t c = name[k];
-        unsigned digit;
-        if (c >= L'0' && c <= L'9') digit = static_cast<unsigned>(c - L'0');
-        else if (hex && c >= L'a' && c <= L'f') digit = static_cast<unsigned>(c - L'a' + 10);
-        else if (hex && c >= L'A' && c <= L'F') digit = static_cast<unsigned>(c - L'A' + 10);
-        else return false;
-        value = value * (hex ? 16 : 10) + digit;
-        if (value > 0x10FFFF)
-            return false;
-    }
-    if (value == 0)
-        return false;
-    out.push_back(static_cast<wchar_t>(value));
-    return true;
-}
-
-bool readInto(const wchar_t* text, const wchar_t* element, CLinearMathObject& out) {
-    if (!text)
-        return false;
-    std::wstring wide;
-    if (!MathMLConverter::ReadElementText(text, element, wide) || wide.empty())
-        return false;
-    const QDString calculatorText = UnicodeConverter::UnicodeToQDString(wide);
-    if (calculatorText.IsEmpty())
-        return false;
-    out = CLinearMathObject(new StringMathObject(calculatorText));
-    return true;
 }
 
 } // namespace
@@ -105,57 +56,14 @@ bool MathMLConverter::MathObjectToMathML(const CLinearMathObject& math, std::wst
     return true;
 }
 
-bool MathMLConverter::ReadElementText(const std::wstring& markup, const wchar_t* element, std::wstring& text) {
-    size_t begin = 0;
-    while (begin < markup.size() && isSpace(markup[begin]))
-        ++begin;
-    size_t end = markup.size();
-    while (end > begin && isSpace(markup[end - 1]))
-        --end;
-    // A <math> root, with attributes or none, closed at the very end.
-    const std::wstring close = L"</math>";
-    if (markup.compare(begin, 5, L"<math") != 0 || begin + 5 >= end)
-        return false;
-    if (markup[begin + 5] != L'>' && !isSpace(markup[begin + 5]))
-        return false;
-    if (end - begin < close.size() || markup.compare(end - close.size(), close.size(), close) != 0)
-        return false;
-    const size_t rootEnd = markup.find(L'>', begin);
-    if (rootEnd == std::wstring::npos || rootEnd >= end - close.size())
-        return false;
-    const std::wstring open = std::wstring(L"<") + element + L">";
-    const std::wstring shut = std::wstring(L"</") + element + L">";
-    const size_t from = markup.find(open, rootEnd + 1);
-    if (from == std::wstring::npos || from >= end)
-        return false;
-    const size_t first = from + open.size();
-    const size_t to = markup.find(shut, first);
-    if (to == std::wstring::npos || to > end - close.size())
-        return false;
-    std::wstring out;
-    for (size_t i = first; i < to;) {
-        const wchar_t c = markup[i];
-        if (c == L'<')
-            return false;
-        if (c == L'&') {
-            ++i;
-            if (!resolveEntity(markup, i, out) || i > to)
-                return false;
-            continue;
-        }
-        out.push_back(c);
-        ++i;
-    }
-    text = out;
-    return true;
-}
-
 bool MathMLConverter::ContentToMathObject(const wchar_t* text, CLinearMathObject& out) {
-    return readInto(text, L"ci", out);
+    ContentMathMLParser parser;
+    return parser.Parse(text, out);
 }
 
 bool MathMLConverter::PresentationToMathObject(const wchar_t* text, CLinearMathObject& out) {
-    return readInto(text, L"mtext", out);
+    PresentationMathMLParser parser;
+    return parser.Parse(text, out);
 }
 
 bool MathMLConverter::MathOfClipboard(QDClipboard& clip, CLinearMathObject& math) {

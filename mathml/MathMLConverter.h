@@ -1,11 +1,10 @@
 // Math objects to MathML and back.
 //
-// The markup is a stand-in until the full MathML writer and reader exist:
+// The writer's markup is a stand-in until the full MathML writer exists:
 // the object's linear text goes into one element, presentation as <mtext>
-// and content as <ci>, and the reader takes back only that element's text
-// (as a text object). The entry points and their contracts are the lasting
-// part: callers choose the kind, the writer wraps the result in a <math>
-// element, and the readers answer whether the text was theirs.
+// and content as <ci>. The readers are the real importers: content MathML
+// becomes calculator text parsed into a math object, presentation MathML
+// becomes math objects directly.
 #pragma once
 
 #include <string>
@@ -30,14 +29,11 @@ public:
     static bool MathObjectToMathML(const CLinearMathObject& math, std::wstring& out, int kind,
                                    bool withNamespace);
 
-    // Read MathML text into a text object; false (out untouched) when the
-    // text holds no element of that kind.
+    // Imports MathML text; false (out untouched) when it does not parse or
+    // holds no math element. True with an empty handle for an empty math
+    // element (presentation).
     static bool ContentToMathObject(const wchar_t* text, CLinearMathObject& out);
     static bool PresentationToMathObject(const wchar_t* text, CLinearMathObject& out);
-
-    // The text of the first <element> inside a <math> root, entities
-    // resolved; false for anything else. Exposed for the paste's fuzz target.
-    static bool ReadElementText(const std::wstring& markup, const wchar_t* element, std::wstring& text);
 
     // The math a clipboard item holds: the multi-line form first, then the
     // single-line one. False when it holds neither (text only, a picture).
