@@ -35,6 +35,10 @@ std::wstring joined(const ApplyData& data, const wchar_t* separator) {
     return out;
 }
 
+// The calculator's own exponent character: a plain E would read as a
+// product with a variable E3.
+constexpr wchar_t kExponent = 0x1D31;
+
 size_t count(const ApplyData& data) { return data.m_Arguments.size(); }
 
 std::wstring last(const ApplyData& data) { return count(data) ? data.GetArgument(count(data) - 1) : std::wstring(); }
@@ -200,7 +204,7 @@ public:
                 else if (type == L"complex-polar")
                     out = p + L"*" + UC::UNICODE_EXPONENTIALE + L"^(" + UC::UNICODE_IMAGINARYI + L"*" + q + L")";
                 else
-                    out = p + L"E" + q;
+                    out = p + kExponent + q;
             }
         } else {
             if (!isNumber(trimmed(text)))

@@ -253,4 +253,122 @@ TEST_F(ImportTest, DeepNestingIsRefused) {
     }
 }
 
+// ---- content ----------------------------------------------------------------
+
+std::string Apply(const char* op, const char* arguments) {
+    return "<apply><" + std::string(op) + "/>" + arguments + "</apply>";
+}
+
+TEST_F(ImportTest, ContentApplications) {
+    const struct {
+        std::string body;
+        const char* text;
+    } cases[] = {
+        {Apply("plus", "<cn>1</cn><cn>2</cn>"), "1+2"},
+        {"<ci>x</ci>", "x"},
+        {"<cn> 42 </cn>", "42"},
+        {"<cn type=\"rational\">3 <sep/> 4</cn>", "((3)/(4))"},
+        {"<cn type=\"rational\">3<sep/>4</cn>", "((3)/(4))"},
+        {"<cn type=\"e-notation\">1.5<sep/>3</cn>", "1500"},
+        {"<cn type=\"complex-cartesian\">1<sep/>2</cn>", "1+2\xEE\x92\xEE\x1"},
+        {"<cn type=\"complex-polar\">2<sep/>0.5</cn>", "2\xEE\x92\xEE\x2^(0.5\xEE\x92\xEE\x1)"},
+        {Apply("minus", ("<ci>a</ci>" + Apply("minus", "<ci>b</ci><ci>c</ci>")).c_str()), "a-(b-c)"},
+        {Apply("times", (Apply("minus", "<ci>a</ci><ci>b</ci>") + "<ci>c</ci>").c_str()), "(a-b)\xEE\x92" "c"},
+        {Apply("minus", "<ci>a</ci>"), "-a"},
+        {Apply("divide", "<ci>a</ci><ci>b</ci>"), "((a)/(b))"},
+        {Apply("power", "<ci>a</ci><cn>2</cn>"), "a^(2)"},
+        {Apply("exp", Apply("times", "<ci>a</ci><ci>b</ci>").c_str()), "\xEE\x2^(a\xEE\x92" "b)"},
+        {"<apply><root/><degree><cn>3</cn></degree>" + Apply("times", "<ci>a</ci><ci>b</ci>") + "</apply>", "(a\xEE\x92" "b)^(((1)/(3)))"},
+        {Apply("root", "<ci>x</ci>"), "\xEEP(x)"},
+        {Apply("gcd", "<ci>a</ci><ci>b</ci><ci>c</ci>"), "gcd(a,{b,c})"},
+        {Apply("gcd", "<ci>a</ci><ci>b</ci>"), "gcd(a,b)"},
+        {Apply("max", "<ci>a</ci><ci>b</ci><ci>c</ci>"), "max({a,b,c})"},
+        {Apply("max", "<ci>a</ci><ci>b</ci>"), "max(a,b)"},
+        {Apply("mean", "<ci>a</ci><ci>b</ci>"), "mean({a,b})"},
+        {Apply("sdev", "<ci>a</ci><ci>b</ci>"), "stdDev({a,b})"},
+        {Apply("rem", "<cn>7</cn><cn>3</cn>"), "mod(7,3)"},
+        {Apply("determinant", "<ci>M</ci>"), "det(M)"},
+        {Apply("floor", "<ci>x</ci>"), "floor(x)"},
+        {Apply("factorial", "<ci>n</ci>"), "n!"},
+        {Apply("abs", "<ci>x</ci>"), " abs(x)"},
+        {Apply("sin", "<ci>x</ci>"), "sin(x)"},
+        {Apply("sec", "<ci>x</ci>"), "((1)/(cos(x)))"},
+        {Apply("arctanh", "<ci>x</ci>"), "tanh\xED\xF1(x)"},
+        {Apply("arcsec", "<ci>x</ci>"), "cos\xED\xF1(((1)/(x)))"},
+        {Apply("ln", "<ci>x</ci>"), "ln(x)"},
+        {"<apply><log/><logbase><cn>2</cn></logbase><ci>x</ci></apply>", " log(2,x)"},
+        {Apply("log", "<ci>x</ci>"), "log(x)"},
+        {Apply("leq", "<ci>a</ci><ci>b</ci>"), "a\xEE\x12" "b"},
+        {Apply("eq", "<ci>a</ci><ci>b</ci>"), "a=b"},
+        {Apply("and", "<ci>p</ci><ci>q</ci><ci>r</ci>"), "p and q and r"},
+        {"<apply><diff/><bvar><ci>x</ci><degree><cn>2</cn></degree></bvar><ci>f</ci></apply>", "diff(f,x,2)"},
+        {"<apply><int/><bvar><ci>x</ci></bvar><lowlimit><cn>0</cn></lowlimit><uplimit><cn>1</cn></uplimit>"
+         "<ci>f</ci></apply>", "\xEES(f,x,0,1)"},
+        {"<apply><int/><bvar><ci>x</ci></bvar><interval><ci>a</ci><ci>b</ci></interval><ci>f</ci></apply>", "\xEES(f,x,a,b)"},
+        {"<apply><int/><bvar><ci>x</ci></bvar><ci>f</ci></apply>", "\xEES(f,x)"},
+        {"<apply><sum/><bvar><ci>k</ci></bvar><lowlimit><cn>1</cn></lowlimit><uplimit><ci>n</ci></uplimit>"
+         "<ci>k</ci></apply>", "\xEEQ(k,k,1,n)"},
+        {"<apply><limit/><bvar><ci>x</ci></bvar><condition><apply><tendsto type=\"above\"/><ci>x</ci><cn>0</cn>"
+         "</apply></condition><ci>f</ci></apply>", " lim(f,x,0,+1)"},
+        {"<apply><limit/><bvar><ci>x</ci></bvar><lowlimit><cn>0</cn></lowlimit><ci>f</ci></apply>", " lim(f,x,0)"},
+        {"<apply><ci type=\"fn\">f</ci><ci>x</ci><ci>y</ci></apply>", "f(x,y)"},
+        {"<list><ci>a</ci><ci>b</ci><ci>c</ci></list>", "{a,b,c}"},
+        {"<list></list>", "{}"},
+        {"<set><ci>a</ci><ci>b</ci></set>", "{a,b}"},
+        {"<matrix><matrixrow><ci>a</ci><ci>b</ci></matrixrow><matrixrow><ci>c</ci><ci>d</ci></matrixrow></matrix>", "[[a,b],[c,d]]"},
+        {"<vector><ci>a</ci><ci>b</ci><ci>c</ci></vector>", "[[a],[b],[c]]"},
+        {"<interval closure=\"open-closed\"><ci>a</ci><ci>b</ci></interval>", "(a,b]"},
+        {"<emptyset/>", "0"},
+        {"<pi/>", "\xEE\x4"},
+        {"<declare><ci>f</ci>" + Apply("plus", "<ci>x</ci><cn>1</cn>") + "</declare>", "f=x+1"},
+        {Apply("setdiff", "<ci>A</ci><ci>B</ci>"), "A\\B"},
+        {Apply("card", "<ci>A</ci>"), "|A|"},
+        {Apply("inverse", "<ci>f</ci>"), "f\xED\xF1"},
+        {Apply("compose", "<ci>f</ci><ci>g</ci>"), "f"},
+        {"<semantics><ci>x</ci><annotation-xml><mi>y</mi></annotation-xml></semantics>", "x"},
+        {"<piecewise><piece><ci>p</ci><ci>c</ci></piece><otherwise><ci>r</ci></otherwise></piecewise>", "{{p,c},{r}}"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InMath(Content, c.body.c_str()), c.text) << c.body;
+}
+
+// Identifier and number texts are spliced into CAS text, so only names and
+// numbers are taken: anything that could change the structure fails the
+// whole import, as does a text past the CAS parser's buffer. An empty math
+// element, or one whose only application contributes nothing, fails too.
+TEST_F(ImportTest, ContentRefusesWhatWouldNotParseAsWritten) {
+    const struct {
+        std::string body;
+        const char* text;
+    } cases[] = {
+        {"<ci>x)+(y</ci>", "<refused>"},
+        {Apply("plus", "<ci>x)*(y</ci><cn>1</cn>"), "<refused>"},
+        {"<ci>a b</ci>", "<refused>"},
+        {"<ci>\"s\"</ci>", "<refused>"},
+        {"<cn>1+1</cn>", "<refused>"},
+        {"<cn type=\"rational\">1<sep/>2)+(3</cn>", "<refused>"},
+        {"<cn>-3</cn>", "-3"},
+        {"<cn type=\"e-notation\">2<sep/>-3</cn>", "2\xEE\x03\xEC\xEB" "3"},
+        {"<ci>&#x3B8;1</ci>", "\xED\x6E" "1"},
+        {"<ci>x_2</ci>", "x_2"},
+        {"", "<refused>"},
+        {Apply("eq", "<ci>a</ci>"), "<refused>"},
+        {"<interval><ci>a</ci><ci>b</ci><ci>c</ci></interval>", "<refused>"},
+        {Apply("divide", "<ci>a</ci><ci>b</ci><ci>c</ci>"), "<refused>"},
+        {"<apply><limit/><ci>f</ci><ci>g</ci></apply>", "<refused>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InMath(Content, c.body.c_str()), c.text) << c.body;
+
+    const std::string name(10000, 'x');
+    const std::string three = Apply("plus", ("<ci>" + name + "</ci><ci>" + name + "</ci><ci>" + name + "</ci>").c_str());
+    const std::string four = Apply("plus", ("<ci>" + name + "</ci><ci>" + name + "</ci><ci>" + name + "</ci><ci>" + name + "</ci>").c_str());
+    EXPECT_NE(InMath(Content, three.c_str()), "<refused>");
+    EXPECT_EQ(InMath(Content, four.c_str()), "<refused>");
+
+    CLinearMathObject target(new StringMathObject(QDString("old")));
+    EXPECT_FALSE(MathMLConverter::ContentToMathObject(L"<math><ci>x)+(y</ci></math>", target));
+    EXPECT_STREQ(target->ConvertToText().Text(), "old");
+}
+
 }  // namespace mathml_import_test
