@@ -114,13 +114,20 @@ QDString textOf(QDClipboard& clip) {
     return text;
 }
 
-// Desktop text read as content MathML, else as presentation MathML.
+// Desktop text read as content MathML, else as presentation MathML; markup
+// that holds no math (an empty math element) offers nothing to paste.
 bool readMathML(const QString& text, CLinearMathObject& math) {
     if (text.isEmpty())
         return false;
     const std::wstring wide = text.toStdWString();
-    return MathMLConverter::ContentToMathObject(wide.c_str(), math) ||
-           MathMLConverter::PresentationToMathObject(wide.c_str(), math);
+    CLinearMathObject read;
+    if (!MathMLConverter::ContentToMathObject(wide.c_str(), read) &&
+        !MathMLConverter::PresentationToMathObject(wide.c_str(), read))
+        return false;
+    if (!read.IsValidObject())
+        return false;
+    math = read;
+    return true;
 }
 
 // The item's math as MathML of the copy type's kind; false when it holds no

@@ -137,7 +137,8 @@ TEST(MathMLCopies, KindsFallBackAndPictures) {
 }
 
 // Desktop MathML pastes as math, by its content or else its presentation;
-// other text offers no math and leaves the target as it was.
+// other text, content that cannot be read as written, and markup without
+// math offer nothing and leave the target as it was.
 TEST(MathMLCopies, DesktopMathMLPastesAsMath) {
     hosttest::App();
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -146,10 +147,12 @@ TEST(MathMLCopies, DesktopMathMLPastesAsMath) {
         bool math;
         const char* read;
     } cases[] = {
-        {"<math><ci>7*8</ci></math>", true, "7*8"},
+        {"<math><ci>7*8</ci></math>", false, "old"},
         {"<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mtext>a&lt;b</mtext></math>", true, "a<b"},
         {"7*8", false, "old"},
-        {"<math><mi>x</mi></math>", false, "old"},
+        {"<math><mi>x</mi></math>", true, "x"},
+        {"<math><mfrac><mn>1</mn><mn>2</mn></mfrac></math>", true, "((1)/(2))"},
+        {"<math/>", false, "old"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.desktop.toStdString());

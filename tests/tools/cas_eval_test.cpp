@@ -144,4 +144,36 @@ TEST(CasEval, DecimalModeAndOptions) {
     EXPECT_EQ(p.exitCode(), 2);
 }
 
+// Pasted MathML through the tool: each line imported as a paste does
+// (content first, then presentation) and its math evaluated; markup that
+// gives no math, or content that would not parse as written, says so.
+TEST(CasEval, MathMLLinesAreImportedThenEvaluated) {
+    const QString input = QStringLiteral(
+        "<math><apply><plus/><cn>1</cn><cn>2</cn></apply></math>\n"
+        "<math><mfrac><mn>1</mn><mn>2</mn></mfrac></math>\n"
+        "<math><cn type=\"rational\">3<sep/>4</cn></math>\n"
+        "<math><cn type=\"e-notation\">1.5 <sep/> 3</cn></math>\n"
+        "<math><apply><minus/><ci>a</ci><apply><minus/><ci>b</ci><ci>c</ci></apply></apply></math>\n"
+        "<math><apply><diff/><bvar><ci>x</ci><degree><cn>2</cn></degree></bvar>"
+        "<apply><power/><ci>x</ci><cn>3</cn></apply></apply></math>\n"
+        "<math><mrow><mo>|</mo><mn>\u2212</mn><mn>4</mn><mo>|</mo></mrow></math>\n"
+        "<math><mfrac><mn>1</mn><mn>2</mn><mn>3</mn></mfrac></math>\n"
+        "<math><ci>x)+(y</ci></math>\n"
+        "Copied: <math><apply><sin/><pi/></apply></math>\n"
+        "no markup\n");
+    const QString expected = QStringLiteral(
+        "3\n"
+        "1/2\n"
+        "3/4\n"
+        "1500\n"
+        "a-b+c\n"
+        "6\\xEE\\x92x\n"
+        "4\n"
+        "error mathml\n"
+        "error mathml\n"
+        "0\n"
+        "error mathml\n");
+    EXPECT_EQ(runCasEval({"--mathml-in"}, input), expected);
+}
+
 } // namespace cas_eval_test

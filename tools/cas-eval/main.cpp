@@ -11,7 +11,10 @@
 // Options: --angle=deg|rad|grad (default rad), --decimal or --exact
 // (default exact), --complex or --real (result mode Cplx or Real; default
 // Real), --assistant (the lines are taken as written, as the Main
-// application's assistant mode does).
+// application's assistant mode does), --mathml-in (each line, read as
+// UTF-8, is MathML pasted from another program: it is imported as a paste
+// does, content first, then presentation, and the math's linear text is
+// evaluated; markup that gives no math prints "error mathml").
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +28,12 @@
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/ExternInterface.h"
 #include "cas/kernel/Modes.h"
+#include "core/QDString.h"
 #include "core/storage/MCSStore.h"
+#include "mathedit/CLinearMathObject.h"
+#include "mathedit/LinearMathObject.h"
+#include "mathml/MathMLConverter.h"
+#include "mathml/UnicodeConverter.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
@@ -33,7 +41,8 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: cas-eval [--angle=deg|rad|grad] [--decimal|--exact] [--complex|--real] [--assistant] < lines\n");
+    std::fprintf(stderr, "usage: cas-eval [--angle=deg|rad|grad] [--decimal|--exact] [--complex|--real] [--assistant] "
+                         "[--mathml-in] < lines\n");
     return 2;
 }
 
@@ -121,6 +130,37 @@ std::string evaluateLine(const std::string& text) {
     return out;
 }
 
+// UTF-8 to code points; a broken sequence gives U+FFFD.
+std::wstring wideOf(const std::string& text) {
+    std::wstring out;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        char32_t c = more == 3 ? lead & 0x07 : more == 2 ? lead & 0x0F : more == 1 ? lead & 0x1F : lead;
+        if (lead >= 0x80 && !more) c = 0xFFFD;
+        for (; more > 0; --more) {
+            if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+                c = 0xFFFD;
+                break;
+            }
+            c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+        }
+        out.push_back(static_cast<wchar_t>(c));
+    }
+    return out;
+}
+
+// A line of MathML as a paste reads it, then evaluated as its linear text.
+std::string evaluateMathML(const std::string& line) {
+    const std::wstring wide = wideOf(line);
+    CLinearMathObject math;
+    if ((!MathMLConverter::ContentToMathObject(wide.c_str(), math) &&
+         !MathMLConverter::PresentationToMathObject(wide.c_str(), math)) ||
+        !math.IsValidObject())
+        return "error mathml";
+    return evaluateLine(math->ConvertToText().Text());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +168,7 @@ int main(int argc, char** argv) {
     int decimal = 0;
     int resultMode = 0;  // Real; 2 is Cplx
     int assistant = 0;
+    bool mathml = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--angle=deg")
@@ -146,6 +187,8 @@ int main(int argc, char** argv) {
             resultMode = 0;
         else if (a == "--assistant")
             assistant = 1;
+        else if (a == "--mathml-in")
+            mathml = true;
         else
             return usage();
     }
@@ -162,11 +205,12 @@ int main(int argc, char** argv) {
     SetGSETUP_FLAG(GSETUP_DECIMAL, decimal);
     SetGSETUP_FLAG(GSETUP_ASSISTANT, assistant);
     if (assistant) alg_set_assistant_calc_ok();
+    UnicodeConverter::Init();
 
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::cout << evaluateLine(decodeInput(line)) << std::endl;  // a driving program reads line by line
+        std::cout << (mathml ? evaluateMathML(line) : evaluateLine(decodeInput(line))) << std::endl;  // a driving program reads line by line
     }
     QD_destroy_system();
     BMCSFreeBlock();
