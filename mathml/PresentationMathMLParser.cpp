@@ -33,6 +33,19 @@ CLinearMathObject join(const CLinearMathObject& joined, const CLinearMathObject&
     return VectoredCompoundLinearMathObject::ConcatenateUsingCompound(joined, copyOf(next), nullptr);
 }
 
+// Items [first, end) joined in halves: each join copies both sides, so
+// joining one item at a time would take time quadratic in a long row.
+CLinearMathObject joinHalves(const std::vector<CLinearMathObject>& row, size_t first, size_t end) {
+    if (end - first == 1)
+        return copyOf(row[first]);
+    const size_t middle = first + (end - first) / 2;
+    const CLinearMathObject left = joinHalves(row, first, middle);
+    const CLinearMathObject right = joinHalves(row, middle, end);
+    if (!left.IsValidObject() || !right.IsValidObject())
+        return CLinearMathObject();
+    return VectoredCompoundLinearMathObject::ConcatenateUsingCompound(left, right, nullptr);
+}
+
 CLinearMathObject textObject(const QDString& text) { return CLinearMathObject(new StringMathObject(text)); }
 
 QDString textOf(const CLinearMathObject& object) { return object->ConvertToText(); }
@@ -347,10 +360,7 @@ CLinearMathObject PresentationMathMLParser::GetMRowData() {
         return CLinearMathObject();
     if (m_MRow.size() == 1)
         return m_MRow[0];
-    CLinearMathObject joined = ph::copyOf(m_MRow[0]);
-    for (size_t i = 1; i < m_MRow.size(); ++i)
-        joined = ph::join(joined, m_MRow[i]);
-    return joined;
+    return ph::joinHalves(m_MRow, 0, m_MRow.size());
 }
 
 CLinearMathObject PresentationMathMLParser::GetMRowData(unsigned long index) {
