@@ -271,98 +271,76 @@ protected:
     }
 };
 
-// degree, condition, logbase, lowlimit, momentabout, uplimit.
-class CMMLH_shared_single_arg : public Container {
-public:
-    using Container::Container;
-
-protected:
-    void Contribute(const std::wstring& name, const ApplyData& data, const Attributes&) override {
-        if (count(data) >= 1)
-            m_Parser->SetApplyDataArgument(name, data.GetArgument(0));
-    }
-};
-using CMMLH_degree = CMMLH_shared_single_arg;
-
-class CMMLH_declare : public Container {
-public:
-    using Container::Container;
-
-protected:
-    void Contribute(const std::wstring& name, const ApplyData& data, const Attributes&) override {
-        if (count(data) < 1)
-            return;
-        std::wstring text = data.GetArgument(0);
-        if (count(data) >= 2)
-            text += L"=" + data.GetArgument(1);
-        m_Parser->SetApplyDataArgument(name, text);
-    }
-};
-
-class CMMLH_interval : public Container {
+// The containers that contribute one text under their own name, when the
+// record holds what they need: Text answers whether they contribute.
+template <bool (*Text)(const ApplyData&, const Attributes&, std::wstring&)>
+class ContainerOf : public Container {
 public:
     using Container::Container;
 
 protected:
     void Contribute(const std::wstring& name, const ApplyData& data, const Attributes& attributes) override {
-        if (count(data) != 2)
-            return;
-        const std::wstring closure = attribute(attributes, L"closure");
-        const wchar_t* left = closure == L"open" || closure == L"open-closed" ? L"(" : L"[";
-        const wchar_t* right = closure == L"open" || closure == L"closed-open" ? L")" : L"]";
-        m_Parser->SetApplyDataArgument(name, left + data.GetArgument(0) + L"," + data.GetArgument(1) + right);
+        std::wstring text;
+        if (Text(data, attributes, text))
+            m_Parser->SetApplyDataArgument(name, text);
     }
 };
 
-class CMMLH_lambda : public Container {
-public:
-    using Container::Container;
+bool firstArgument(const ApplyData& data, const Attributes&, std::wstring& text) {
+    text = data.GetArgument(0);
+    return count(data) >= 1;
+}
 
-protected:
-    void Contribute(const std::wstring& name, const ApplyData& data, const Attributes&) override {
-        if (count(data) >= 1)
-            m_Parser->SetApplyDataArgument(name, Function(data, L"lambda", -1));
-    }
-};
+bool declareText(const ApplyData& data, const Attributes&, std::wstring& text) {
+    text = data.GetArgument(0);
+    if (count(data) >= 2)
+        text += L"=" + data.GetArgument(1);
+    return count(data) >= 1;
+}
 
-// list, otherwise, piece, piecewise, set.
-class CMMLH_list : public Container {
-public:
-    using Container::Container;
+bool intervalText(const ApplyData& data, const Attributes& attributes, std::wstring& text) {
+    const std::wstring closure = attribute(attributes, L"closure");
+    const wchar_t* left = closure == L"open" || closure == L"open-closed" ? L"(" : L"[";
+    const wchar_t* right = closure == L"open" || closure == L"closed-open" ? L")" : L"]";
+    text = left + data.GetArgument(0) + L"," + data.GetArgument(1) + right;
+    return count(data) == 2;
+}
 
-protected:
-    void Contribute(const std::wstring& name, const ApplyData& data, const Attributes&) override {
-        m_Parser->SetApplyDataArgument(name, L"{" + joined(data, L",") + L"}");
-    }
-};
+bool lambdaText(const ApplyData& data, const Attributes&, std::wstring& text) {
+    text = L"lambda(" + joined(data, L",") + L")";
+    return count(data) >= 1;
+}
 
-// matrix, matrixrow.
-class CMMLH_matrix : public Container {
-public:
-    using Container::Container;
+bool listText(const ApplyData& data, const Attributes&, std::wstring& text) {
+    text = L"{" + joined(data, L",") + L"}";
+    return true;
+}
 
-protected:
-    void Contribute(const std::wstring& name, const ApplyData& data, const Attributes&) override {
-        if (count(data) >= 1)
-            m_Parser->SetApplyDataArgument(name, L"[" + joined(data, L",") + L"]");
-    }
-};
+bool matrixText(const ApplyData& data, const Attributes&, std::wstring& text) {
+    text = L"[" + joined(data, L",") + L"]";
+    return count(data) >= 1;
+}
 
 // A column: each entry a row of its own.
-class CMMLH_vector : public Container {
-public:
-    using Container::Container;
+bool vectorText(const ApplyData& data, const Attributes&, std::wstring& text) {
+    text = L"[";
+    for (size_t k = 0; k < count(data); ++k)
+        text += (k ? L",[" : L"[") + data.GetArgument(k) + L"]";
+    text += L"]";
+    return count(data) >= 1;
+}
 
-protected:
-    void Contribute(const std::wstring& name, const ApplyData& data, const Attributes&) override {
-        if (count(data) < 1)
-            return;
-        std::wstring text = L"[";
-        for (size_t k = 0; k < count(data); ++k)
-            text += (k ? L",[" : L"[") + data.GetArgument(k) + L"]";
-        m_Parser->SetApplyDataArgument(name, text + L"]");
-    }
-};
+// degree, condition, logbase, lowlimit, momentabout, uplimit.
+using CMMLH_shared_single_arg = ContainerOf<firstArgument>;
+using CMMLH_degree = CMMLH_shared_single_arg;
+using CMMLH_declare = ContainerOf<declareText>;
+using CMMLH_interval = ContainerOf<intervalText>;
+using CMMLH_lambda = ContainerOf<lambdaText>;
+// list, otherwise, piece, piecewise, set.
+using CMMLH_list = ContainerOf<listText>;
+// matrix, matrixrow.
+using CMMLH_matrix = ContainerOf<matrixText>;
+using CMMLH_vector = ContainerOf<vectorText>;
 
 // ---- operators --------------------------------------------------------------
 

@@ -167,7 +167,10 @@ protected:
     }
 };
 
-class PMMLH_mfrac : public Container {
+// Exactly two children: a fraction (numerator, denominator) or a root
+// (radicand, index).
+template <class Object>
+class TwoChildren : public Container {
 public:
     using Container::Container;
 
@@ -175,21 +178,11 @@ protected:
     CLinearMathObject Result(const Attributes&) override {
         if (m_Parser->MRowSize() != 2)
             return CLinearMathObject();
-        return CLinearMathObject(new DivideMathObject(m_Parser->GetMRowData(0ul), m_Parser->GetMRowData(1ul)));
+        return CLinearMathObject(new Object(m_Parser->GetMRowData(0ul), m_Parser->GetMRowData(1ul)));
     }
 };
-
-class PMMLH_mroot : public Container {
-public:
-    using Container::Container;
-
-protected:
-    CLinearMathObject Result(const Attributes&) override {
-        if (m_Parser->MRowSize() != 2)
-            return CLinearMathObject();
-        return CLinearMathObject(new RootMathObject(m_Parser->GetMRowData(0ul), m_Parser->GetMRowData(1ul)));
-    }
-};
+using PMMLH_mfrac = TwoChildren<DivideMathObject>;
+using PMMLH_mroot = TwoChildren<RootMathObject>;
 
 class PMMLH_msqrt : public Container {
 public:
