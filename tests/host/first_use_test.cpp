@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QJSValue>
 #include <QMimeData>
 #include <QMutex>
@@ -58,22 +60,52 @@ protected:
         ChooseApplication(0);
     }
 
-    static void collectLines(KitThing* from, QStringList& lines) {
+    // The plain text of each line, or the linear text of its math.
+    static void collectLines(KitThing* from, QStringList& lines, bool math) {
         for (KitThing* t = from ? from->first : nullptr; t; t = t->next) {
             if (auto* line = dynamic_cast<MathWindowQD*>(t)) {
-                const QDString raw = line->GetRawText_Nonselect();
+                const QDString raw = !math ? line->GetRawText_Nonselect()
+                                           : line->content.IsValidObject() ? line->content->ConvertToText()
+                                                                           : QDString();
                 lines << QString::fromLatin1(raw.Text(), raw.ByteLength());
             }
-            collectLines(t, lines);
+            collectLines(t, lines, math);
         }
     }
     // The texts of Main's lines, read while the calculator waits.
-    static QStringList lines() {
+    static QStringList lines(bool math = false) {
         ShellParkScope park;
         if (!park.Parked()) return {"<busy>"};
         QStringList all;
-        collectLines(KitThing::Presentation(), all);
+        collectLines(KitThing::Presentation(), all, math);
         return all;
+    }
+
+    // Opens menu number index of the page's floating menu bar (the menu's
+    // object name given) and answers its item of that name, or null; floating
+    // receives the menu window.
+    QQuickItem* openMenu(QQuickWindow* w, int index, const char* menu, const char* item, QQuickWindow*& floating) {
+        const QVariant held = w->property("floating");
+        floating = qobject_cast<QQuickWindow*>(held.canConvert<QJSValue>() ? held.value<QJSValue>().toQObject()
+                                                                           : held.value<QObject*>());
+        auto* bar = floating ? floating->findChild<QObject*>("floatingMenuBar") : nullptr;
+        auto* opened = floating ? floating->findChild<QObject*>(menu) : nullptr;
+        QQuickItem* title = nullptr;
+        if (bar)
+            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, index));
+        if (!title || !opened) {
+            ADD_FAILURE() << "no menu " << menu;
+            return nullptr;
+        }
+        click(floating, title->mapToScene(QPointF(title->width() / 2, title->height() / 2)));
+        if (!WaitWithEvents([&] { return opened->property("opened").toBool(); }, 5000)) {
+            ADD_FAILURE() << menu << " does not open";
+            return nullptr;
+        }
+        return findItem(floating->contentItem(), item);
+    }
+    void clickItem(QQuickWindow* floating, QQuickItem* item) {
+        click(floating, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
     }
 
     // A drag from another program carrying text, moved over the window
@@ -130,6 +162,52 @@ TEST_F(FirstUse, TextDroppedOnTheScreenReachesMain) {
         << qPrintable(lines().join("|"));
 }
 
+// MathML copied in another program and pasted with Edit > Paste of the
+// floating menu lands in Main's entry line as math: content markup through
+// its CAS text, presentation markup as math objects. Markup that gives no
+// math (content that would not parse as written, an empty math element)
+// arrives as the plain text it is.
+TEST_F(FirstUse, MathMLFromAnotherProgramPastesIntoMain) {
+    {
+        QuandrelSettingsInt mode("Settings2", "App", "LastActiveWindow", 0, false);
+        mode = 1;  // the resizable window, with the floating menu
+    }
+    ChooseApplication(1);
+    ASSERT_TRUE(shell.Start());
+    QQuickWindow* w = page();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(WaitWithEvents([] {
+        return frames() > 0 && IsInKitIdleFunction() == 1 && appTableState().OpenedApp == 1;
+    }));
+    ASSERT_TRUE(WaitWithEvents([] { return lines() == QStringList{""}; })) << qPrintable(lines().join("|"));
+    ASSERT_TRUE(hosttest::WaitForLateParts(w));
+    const auto paste = [&](const QString& markup) {
+        QGuiApplication::clipboard()->setText(markup);
+        QQuickWindow* floating = nullptr;
+        QQuickItem* item = openMenu(w, 1, "floatingEdit", "fmPaste", floating);
+        ASSERT_NE(item, nullptr);
+        clickItem(floating, item);
+        auto* edit = floating->findChild<QObject*>("floatingEdit");
+        ASSERT_TRUE(WaitWithEvents([&] { return !edit->property("opened").toBool(); }, 5000));
+    };
+
+    paste("<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><apply><times/><cn>2</cn>"
+          "<apply><plus/><ci>x</ci><cn>1</cn></apply></apply></math>");
+    ASSERT_TRUE(WaitWithEvents([] { return lines(true) == QStringList{QString::fromLatin1("2\xEE\x92(x+1)")}; }, 10000))
+        << qPrintable(lines(true).join("|"));
+    paste("<math><mfrac><mi>a</mi><mn>3</mn></mfrac></math>");
+    ASSERT_TRUE(WaitWithEvents([] { return lines(true) == QStringList{QString::fromLatin1("2\xEE\x92(x+1)((a)/(3))")}; }, 10000))
+        << qPrintable(lines(true).join("|"));
+    paste("<math><ci>x)+(y</ci></math>");
+    paste("<math/>");
+    ASSERT_TRUE(WaitWithEvents([] {
+        ShellParkScope park;
+        return park.Parked() && KitThing::MessageQueue() && KitThing::MessageQueue()->QueuedCount() == 0;
+    }));
+    EXPECT_EQ(lines(true),
+              QStringList{QString::fromLatin1("2\xEE\x92(x+1)((a)/(3))<math><ci>x)+(y</ci></math><math/>")});
+}
+
 // File > Export MathML from the floating menu asks where to write, with the
 // four filters; cancelled, it writes nothing and says nothing.
 TEST_F(FirstUse, ExportMathMLAsksForItsFile) {
@@ -142,19 +220,8 @@ TEST_F(FirstUse, ExportMathMLAsksForItsFile) {
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
     ASSERT_TRUE(hosttest::WaitForLateParts(w));
-    const QVariant held = w->property("floating");
-    auto* floating = qobject_cast<QQuickWindow*>(held.canConvert<QJSValue>() ? held.value<QJSValue>().toQObject()
-                                                                             : held.value<QObject*>());
-    ASSERT_NE(floating, nullptr);
-    auto* bar = floating->findChild<QObject*>("floatingMenuBar");
-    auto* file = floating->findChild<QObject*>("floatingFile");
-    ASSERT_TRUE(bar && file);
-    QQuickItem* title = nullptr;
-    QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, 0));
-    ASSERT_NE(title, nullptr);
-    click(floating, title->mapToScene(QPointF(title->width() / 2, title->height() / 2)));
-    ASSERT_TRUE(WaitWithEvents([&] { return file->property("opened").toBool(); }, 5000));
-    QQuickItem* exportItem = findItem(floating->contentItem(), "fmExport");
+    QQuickWindow* floating = nullptr;
+    QQuickItem* exportItem = openMenu(w, 0, "floatingFile", "fmExport", floating);
     ASSERT_NE(exportItem, nullptr);
 
     host_test::DialogDriver driver;
@@ -164,7 +231,7 @@ TEST_F(FirstUse, ExportMathMLAsksForItsFile) {
             filters = dialog->nameFilters();
         static_cast<QDialog*>(w)->reject();
     });
-    click(floating, exportItem->mapToScene(QPointF(exportItem->width() / 2, exportItem->height() / 2)));
+    clickItem(floating, exportItem);
     ASSERT_TRUE(WaitWithEvents([&] { return driver.StepsLeft() == 0; }, 10000)) << "no file dialog";
     ASSERT_TRUE(WaitWithEvents([&] { return !QApplication::activeModalWidget(); }, 10000));
     ASSERT_EQ(driver.seen.size(), 1u);
