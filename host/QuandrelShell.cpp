@@ -63,19 +63,22 @@ QuandrelShell::~QuandrelShell() {
 }
 
 bool QuandrelShell::Start() {
+    // The engine comes first: the base every page is made on is loaded in
+    // its loader thread while the rest of the start goes on here and the
+    // calculator starts and loads its document. With it come the controls
+    // library and its style, most of the work of loading a page, and the
+    // longest part of the start. The page made below takes it from there,
+    // waiting for what is left.
+    engine = new QQmlApplicationEngine;
+    pageBase = new QQmlComponent(engine, engine);
+    pageBase->loadUrl(QUrl("qrc:/ModeWindowBase.qml"), QQmlComponent::Asynchronous);
+
     // The reverse character table is filled here, before the GUI thread
     // (keys, paste) and the calculator thread can both convert text.
     UnicodeConverter::Init();
     InstallCalculatorThreadPort();
     QD_InitializeScreenImages();
 
-    engine = new QQmlApplicationEngine;
-    // The base every page is made on is loaded in the engine's loader thread
-    // while the calculator starts and its document loads: with it the
-    // controls library and its style, most of the work of loading a page.
-    // The page made below takes it from there, waiting for what is left.
-    pageBase = new QQmlComponent(engine, engine);
-    pageBase->loadUrl(QUrl("qrc:/ModeWindowBase.qml"), QQmlComponent::Asynchronous);
     application = new Quandrel;
     engine->addImageProvider("qObjApp", application);
     QObject::connect(application, &Quandrel::finished, QCoreApplication::instance(), &QCoreApplication::quit);
