@@ -16,6 +16,7 @@
 #include "core/streams/QDWriteFile.h"
 #include "mathedit/CLinearMathObject.h"
 #include "mathedit/LinearMathObject.h"
+#include "system/GeometrySetupFlags.h"
 
 using namespace geomtest;
 
@@ -55,6 +56,16 @@ struct KindMakerScope {
     KindMakerScope() { PGeometrySelection::SetKindMaker(&MakeOneObject); }
     ~KindMakerScope() { PGeometrySelection::SetKindMaker(nullptr); }
 };
+
+// A selection record read as a document reads it: the objects it meets
+// are collected and settled afterwards.
+PGeometrySelection ReadSelection(QDReadFile& file) {
+    gobject::begin_read_collection();
+    PGeometrySelection back;
+    back.Read(file);
+    for (gobject* o : gobject::end_read_collection()) SCGObject settle(o);
+    return back;
+}
 
 Bytes Ints(std::initializer_list<int> values) {
     return Record([&](QDWriteFile& f) {
@@ -127,10 +138,7 @@ TEST(GeometrySelections, RecordOfOneObjectReadsBackWithTheObject) {
         f.WriteInt(77);
     });
     GeometryReader in(bytes);
-    gobject::begin_read_collection();
-    PGeometrySelection back;
-    back.Read(in.file());
-    for (gobject* o : gobject::end_read_collection()) SCGObject settle(o);
+    PGeometrySelection back = ReadSelection(in.file());
     ASSERT_TRUE(back);
     EXPECT_FALSE(in.file().ErrorFlag());
     EXPECT_EQ(back->type(), 1);
@@ -176,10 +184,7 @@ TEST(GeometrySelections, UnbuiltKindsAreReadPastAndUnknownCodesAreErrors) {
             f.WriteInt(77);
         });
         GeometryReader in(bytes);
-        gobject::begin_read_collection();
-        PGeometrySelection back;
-        back.Read(in.file());
-        for (gobject* o : gobject::end_read_collection()) SCGObject settle(o);
+        PGeometrySelection back = ReadSelection(in.file());
         EXPECT_FALSE(back) << c.kind;
         EXPECT_FALSE(in.file().ErrorFlag()) << c.kind;
         EXPECT_EQ(in.file().ReadInt(), 77) << c.kind;
