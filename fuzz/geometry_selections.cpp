@@ -1,0 +1,78 @@
+// Selections of a geometry drawing as a document reads them: a run of
+// selection records (over the objects of an engine record that comes
+// first), each read into an empty handle, asked for its texts and objects
+// and written again; and typed pairs split and evaluated as the
+// measurement box does.
+//
+// Byte 0: bit 0 picks the way in (records, or typed text), bits 1-2 the
+// document version (9, 10, 11 or 12). The rest is the input.
+#include "FuzzGeometry.h"
+#include "apps/geometry-engine/ConstraintEngine.h"
+#include "apps/geometry-engine/GeometryObjectFactory.h"
+#include "apps/geometry-objects/GeometrySelection.h"
+#include "apps/geometry-objects/GeometrySelectionText.h"
+#include "apps/graphics/SVector.h"
+#include "core/QDString.h"
+#include "core/streams/QDReadFile.h"
+#include "core/streams/QDWriteFile.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+void Records(const uint8_t* data, size_t size, unsigned short version) {
+    constraint_engine engine;
+    std::vector<PGeometrySelection> read;
+    {
+        QDReadFile file(new fuzz::InputBackEnd(data, size, false));
+        file.Set("geometry", "fuzz");
+        gobject_factory::Install(file);
+        file.SetObjectVersion(10);
+        file.SetDocumentVersion(version);
+        engine.Read(file);
+        gobject::begin_read_collection();
+        for (int i = 0; i < 16 && !file.ErrorFlag(); ++i) {
+            PGeometrySelection s;
+            s.Read(file);
+            if (s) read.push_back(s);
+        }
+        for (gobject* o : gobject::end_read_collection()) SCGObject settle(o);
+    }
+    for (PGeometrySelection& s : read) {
+        s->AsString(s->DisplayType());
+        s->Title(s->DisplayType());
+        s->DefaultString();
+        for (int n = 0; s->Object(n) && n < 4; ++n) s->MemberIsMarkedForDeletion();
+        s->IsLocked(&engine);
+    }
+    auto* out = new fuzz::OutputBackEnd;
+    QDWriteFile file(out);
+    file.Set("geometry", "fuzz");
+    for (int pass = 0; pass < 2; ++pass) {
+        for (PGeometrySelection& s : read) s.Write(file);
+        if (pass == 0) file.Realize();
+    }
+}
+
+void TypedPair(const uint8_t* data, size_t size) {
+    fuzz::startCasHeap();
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    bytes = bytes.substr(0, bytes.find('\0'));
+    QDString text(bytes.c_str());
+    QDString x;
+    QDString y;
+    StringAsPoint(&text, x, y);
+    s_vector v;
+    StringAsPoint(&text, v);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1 || size > 8192) return 0;
+    static const unsigned short versions[] = {9, 10, 11, 12};
+    if (data[0] & 1) TypedPair(data + 1, size - 1);
+    else Records(data + 1, size - 1, versions[(data[0] >> 1) & 3]);
+    return 0;
+}
