@@ -207,7 +207,11 @@ PGeometrySelection& PGeometrySelection::operator=(const PGeometrySelection& othe
 
 void PGeometrySelection::DeleteSelection() { Drop(m_selection); }
 
-void PGeometrySelection::SetKindMaker(KindMaker maker) { g_kind_maker = maker; }
+PGeometrySelection::KindMaker PGeometrySelection::SetKindMaker(KindMaker maker) {
+    const KindMaker previous = g_kind_maker;
+    g_kind_maker = maker;
+    return previous;
+}
 
 void PGeometrySelection::Write(QDWriteFile& file) {
     if (!m_selection) return;

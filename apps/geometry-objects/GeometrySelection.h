@@ -150,9 +150,10 @@ public:
     void Read(QDReadFile& file);
 
     // The application that owns the kinds installs their maker: a new,
-    // empty selection of a kind code, or null.
+    // empty selection of a kind code, or null. Answers the maker it
+    // replaces.
     using KindMaker = GeometrySelection* (*)(int kind);
-    static void SetKindMaker(KindMaker maker);
+    static KindMaker SetKindMaker(KindMaker maker);
 
 private:
     GeometrySelection* m_selection = nullptr;

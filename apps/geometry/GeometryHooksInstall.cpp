@@ -1,5 +1,7 @@
 // Fills this application's entries of the lower layers' hooks when the
 // program loads.
+#include "apps/geometry-objects/GeometrySelection.h"
+#include "apps/geometry/GeometrySelectionKinds.h"
 #include "apps/geometry/GeometryStaticGlobals.h"
 #include "core/SystemHooks.h"
 
@@ -8,6 +10,7 @@ namespace {
 [[maybe_unused]] const bool geometryHooksInstalled = [] {
     SystemHooks& h = systemHooks();
     h.ResetGeometryStaticGlobals = &ResetGeometryStaticGlobals;
+    PGeometrySelection::SetKindMaker(&MakeGeometrySelection);
     return true;
 }();
 

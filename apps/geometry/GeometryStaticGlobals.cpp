@@ -1,4 +1,7 @@
 #include "apps/geometry/GeometryStaticGlobals.h"
 
-// No geometry selection kind remembers a display kind yet.
-void ResetGeometryStaticGlobals() {}
+#include "apps/geometry/PointGeometrySelection.h"
+
+void ResetGeometryStaticGlobals() {
+    PointGeometrySelection::m_last_display_type = PointGeometrySelection::kStartDisplayType;
+}

@@ -51,10 +51,10 @@ struct DistanceLock : GeometrySelection {
 
 GeometrySelection* MakeOneObject(int kind) { return kind == 1 ? new OneObject : nullptr; }
 
-// Installs the test maker for one test.
+// The test maker for one test; the application's comes back afterwards.
 struct KindMakerScope {
-    KindMakerScope() { PGeometrySelection::SetKindMaker(&MakeOneObject); }
-    ~KindMakerScope() { PGeometrySelection::SetKindMaker(nullptr); }
+    PGeometrySelection::KindMaker previous = PGeometrySelection::SetKindMaker(&MakeOneObject);
+    ~KindMakerScope() { PGeometrySelection::SetKindMaker(previous); }
 };
 
 // A selection record read as a document reads it: the objects it meets
