@@ -678,6 +678,9 @@ unsigned short SpreadSheetModuleWindow::Message(const KitMessage& m) {
         UpdateCellInfo(true);
         return 0;
     default:
+        // Commands arrive as signals 136 + 16 * id.
+        if (m.type >= 136 && (m.type - 136) % 16 == 0 && DoCommand(static_cast<unsigned short>((m.type - 136) / 16), m))
+            return 0;
         break;
     }
     return QDModuleWindow::Message(m);

@@ -4,6 +4,8 @@
 // sheet, and the edit life cycle of a cell (start, accept, cancel).
 #pragma once
 
+#include <memory>
+
 #include "apps/spreadsheet/QDCellRange.h"
 #include "core/QDString.h"
 #include "toolkit/widgets/QDModuleWindow.h"
@@ -18,6 +20,7 @@ class QDSpreadString;
 class QDWriteFile;
 class SheetDataCell;
 class SpreadSheetWindow;
+struct SpreadSheetSearch;
 
 class SpreadSheetModuleWindow : public QDModuleWindow {
 public:
@@ -101,6 +104,25 @@ public:
     void File(int actionState);
     void OnFileNew();
     void OnFileClearAll();
+    // The commands (SpreadSheetCommands.cpp): true when id was handled.
+    static constexpr unsigned short kCmdSelectAll = 1030, kCmdInsertRows = 2601, kCmdInsertColumns = 2602,
+                                    kCmdDeleteRows = 2603, kCmdDeleteColumns = 2604;
+    bool DoCommand(unsigned short id, const KitMessage& m);
+    // Two blocks marked one after the other; a command that needs one block
+    // refuses them with "Invalid Dimension" (true).
+    bool TwoBlocks() const;
+    bool RefuseTwoBlocks() const;
+    // The two blocks joined, or the selection.
+    QDCellRange MergedSelection() const;
+    void InsertOrDelete(unsigned short id);
+    // The find dialog, or with again the next match of the last search.
+    void Search(bool again);
+    void Sort(bool ascending, QDCellRange& range, int column);
+    void SortCommand();
+    void MCSVarImport();
+    void MCSVarExport();
+    SpreadSheetSearch& SearchState();
+
     // Warning 2777 or 2778 found while opening during start-up, shown by
     // the start message.
     int memoryWarning = 0;
@@ -150,4 +172,5 @@ private:
     QDCellReference suspendedCell;
     QDCellRange lastStatusRange;
     QDString statusText;
+    std::shared_ptr<SpreadSheetSearch> search;
 };

@@ -16,16 +16,16 @@ void MoveTo(KitRect& r, short x, short y) { r.Shift(s16(x - r.left), s16(y - r.t
 
 void Position(const KitRect& cell, KitRect& r, int horizontal, int vertical) {
     short dx;
-    if (horizontal == AlignEnd)
+    if (horizontal == PositionAlignEnd)
         dx = s16(cell.right - r.right);
-    else if (horizontal == AlignCentre)
+    else if (horizontal == PositionAlignCentre)
         dx = s16(cell.left + (cell.Width() - r.Width()) / 2 - r.left);
     else
         dx = s16(cell.left - r.left);
     short dy;
-    if (vertical == AlignEnd)
+    if (vertical == PositionAlignEnd)
         dy = s16(cell.bottom - r.bottom);
-    else if (vertical == AlignCentre)
+    else if (vertical == PositionAlignCentre)
         dy = s16(cell.top + (cell.Height() - r.Height()) / 2 - r.top);
     else
         dy = s16(cell.top - r.top);

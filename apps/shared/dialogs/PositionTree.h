@@ -12,7 +12,7 @@
 class KitThing;
 
 // Alignment codes of a node's flags: bits 0-1 horizontal, 2-3 vertical.
-enum PositionAlign : int { AlignStart = 0, AlignEnd = 1, AlignCentre = 2 };
+enum PositionAlign : int { PositionAlignStart = 0, PositionAlignEnd = 1, PositionAlignCentre = 2 };
 
 // Shifts r (size kept) into cell: horizontal 1 right, 2 centre, else left;
 // vertical 1 bottom, 2 centre, else top. Halves truncate toward zero.

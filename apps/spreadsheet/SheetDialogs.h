@@ -1,0 +1,168 @@
+// The sheet commands' small modal dialogs: go to a cell, column width,
+// select and fill a range, fill a sequence, find, sort, import, export and
+// the options. Each free function builds its dialog, runs it, copies what
+// was entered into the caller's variables when the user confirms (false or
+// 0 when cancelled, the variables unchanged) and deletes it. While a sheet
+// dialog is open the spreadsheet's toolbar shows its letter pane.
+#pragma once
+
+#include "apps/shared/dialogs/QDAutoFitDialog.h"
+#include "apps/spreadsheet/QDCellRange.h"
+#include "cas/kernel/QDExpression.h"
+#include "core/QDString.h"
+
+class KitCheckBox;
+class KitComboBox;
+class KitRadioButton;
+class QDAbsRangeEdit;
+class QDAbsReferenceEdit;
+class QDAlphaToolbar;
+class QDExpressionEdit;
+class QDFormulaEdit;
+class QDFormulaExpression;
+class QDIntEdit;
+class QDMCSImportEdit;
+class QDMCSVarEdit;
+class QDRangeEdit;
+class QDValidateString;
+
+class SheetDialog : public QDAutoFitDialog {
+public:
+    SheetDialog(DialogSize size, DialogPosition position, const char* title, KeypadState keypad);
+    ~SheetDialog() override;
+    // Pen input over the toolbar strip goes on while the dialog is modal,
+    // so the letter pane can be used.
+    bool ShouldDispatchMessage(KitPoint& p) override;
+    void InitToolbar();
+    // The spreadsheet's toolbar of the main frame's active window, or null.
+    static QDAlphaToolbar* GetAlphaToolbar();
+
+    bool alphaOpened = false;
+};
+
+class SheetGotoCellDialog : public SheetDialog {
+public:
+    explicit SheetGotoCellDialog(QDCellReference cell);
+    QDAbsReferenceEdit* cellField = nullptr;
+};
+
+class SheetColumnWidthDialog : public SheetDialog {
+public:
+    SheetColumnWidthDialog(const QDCellRange& range, int width);
+    QDIntEdit* widthField = nullptr;
+    QDAbsRangeEdit* rangeField = nullptr;
+};
+
+class SheetSelectRangeDialog : public SheetDialog {
+public:
+    explicit SheetSelectRangeDialog(const QDCellRange& range);
+    QDAbsRangeEdit* rangeField = nullptr;
+};
+
+class SheetFillRangeDialog : public SheetDialog {
+public:
+    static constexpr unsigned kLargestFill = 500;
+    SheetFillRangeDialog(QDCellRange range, const QDString& text);
+    QDFormulaEdit* formulaField = nullptr;
+    QDAbsRangeEdit* rangeField = nullptr;
+};
+
+class SheetSequenceDialog : public SheetDialog {
+public:
+    explicit SheetSequenceDialog(QDCellReference start);
+    unsigned short ValidateControl(short id, KitThing* control) override;
+    // Every field checked: the list is computed; a failure is shown and the
+    // dialog stays open.
+    unsigned short ValidateItems() override;
+
+    QDFormulaExpression* exprField = nullptr;
+    QDExpressionEdit* varField = nullptr;
+    QDExpressionEdit* lowField = nullptr;
+    QDExpressionEdit* highField = nullptr;
+    QDExpressionEdit* stepField = nullptr;
+    QDAbsReferenceEdit* startField = nullptr;
+    QDExpression list;
+};
+
+// The values of a sequence dialog's fields (the high end cut so that the
+// last value lands on row 999); an error or undefined value as the CAS
+// gives it, null text when nothing could be made.
+QDExpression SheetSequence(SheetSequenceDialog* dialog);
+
+class SheetFindCellDialog : public SheetDialog {
+public:
+    SheetFindCellDialog(QDCellRange range, const QDString& text);
+    void SetMatchCase(bool on);
+    void SetMatchCell(bool on);
+    void SetSearchByCols(bool on);
+    void SetLookInValue(bool on);
+    bool GetSearchForValue();
+    bool GetSearchByCols();
+    bool GetMatchCase();
+    bool GetMatchEntireCell();
+
+    QDValidateString* textField = nullptr;
+    QDRangeEdit* rangeField = nullptr;
+    KitComboBox* searchBy = nullptr;
+    KitComboBox* lookIn = nullptr;
+    KitCheckBox* matchCase = nullptr;
+    KitCheckBox* matchEntireCell = nullptr;
+};
+
+class SheetSortColDialog : public SheetDialog {
+public:
+    SheetSortColDialog(QDCellRange range, bool ascending);
+    // The range's first column plus the chosen entry.
+    int GetKeyColumn(const QDCellRange& range);
+    bool GetAscending();
+
+    QDRangeEdit* rangeField = nullptr;
+    KitComboBox* keyColumn = nullptr;
+    KitRadioButton* ascendingButton = nullptr;
+    KitRadioButton* descendingButton = nullptr;
+};
+
+class SheetImportDialog : public SheetDialog {
+public:
+    static constexpr unsigned short kBrowse = 2637;
+    explicit SheetImportDialog(QDCellReference cell);
+    unsigned short Message(const KitMessage& m) override;
+    QDMCSImportEdit* variableField = nullptr;
+    QDAbsReferenceEdit* cellField = nullptr;
+};
+
+class SheetExportDialog : public SheetDialog {
+public:
+    explicit SheetExportDialog(const QDCellRange& range);
+    unsigned short Message(const KitMessage& m) override;
+    // 0 list, 1 matrix, 2 expression.
+    int GetType();
+    // True when the variable is not there or may be replaced.
+    bool OverwriteWarning();
+    QDMCSVarEdit* variableField = nullptr;
+    KitComboBox* typeList = nullptr;
+    QDRangeEdit* rangeField = nullptr;
+};
+
+class SheetFormatOptionsDialog : public QDAutoFitDialog {
+public:
+    SheetFormatOptionsDialog(bool* scrollBars, int* cursorMove);
+    unsigned short ValidateControl(short id, KitThing* control) override;
+    bool* scrollBars;
+    int* cursorMove;
+    KitComboBox* scrollList = nullptr;
+    KitComboBox* moveList = nullptr;
+};
+
+bool GotoCellDialog(QDCellReference& cell);
+bool ColumnWidthDialog(QDCellRange& range, int& width);
+bool SelectRangeDialog(QDCellRange& range);
+bool FillRangeDialog(QDCellRange& range, QDString& text);
+bool SequenceDialog(QDCellReference& start, QDExpression& list);
+bool FindCellDialog(QDCellRange& range, QDString& text, bool& matchCase, bool& matchEntireCell,
+                    bool& searchByColumns, bool& lookInValues);
+bool SortColDialog(QDCellRange& range, bool& ascending, int& keyColumn);
+bool ImportDialog(QDCellReference& cell, QDString& path);
+bool ExportDialog(QDCellRange& range, QDString& folder, QDString& name, int& type);
+// The closing button's id (1002 for OK).
+unsigned short SheetOptionsDialog(bool& scrollBars, int& cursorMove);

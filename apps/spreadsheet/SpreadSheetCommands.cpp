@@ -1,0 +1,387 @@
+// The spreadsheet window's menu and toolbar commands that change the sheet
+// or ask for their arguments in the sheet dialogs.
+#include <memory>
+
+#include "apps/spreadsheet/MCSImportExport.h"
+#include "apps/spreadsheet/QDSheetFormatVisitors.h"
+#include "apps/spreadsheet/QDSheetSortColVisitor.h"
+#include "apps/spreadsheet/QDSheetTraverseVisitor.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/QDSpreadSheetEdit.h"
+#include "apps/spreadsheet/SheetDialogs.h"
+#include "apps/spreadsheet/SheetDrawingPair.h"
+#include "apps/spreadsheet/SheetErrors.h"
+#include "apps/spreadsheet/SheetEvaluation.h"
+#include "apps/spreadsheet/SheetSeparateMarking.h"
+#include "apps/spreadsheet/SpreadSheetMemoryChecks.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "runtime/SystemState.h"
+#include "system/Messages.h"
+#include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/QDDropDownButton.h"
+#include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDModuleWindow.h"
+
+namespace {
+
+constexpr unsigned short kOk = 1002;
+constexpr int kMsgSearchNotFound = 1606;
+constexpr int kMsgNoDataToExport = 1629;
+constexpr int kMsgNotAllExported = 1627;
+
+} // namespace
+
+// The find of the window: kept between searches so Search Again goes on.
+struct SpreadSheetSearch {
+    std::unique_ptr<QDSheetFindCellVisitor> visitor;
+    QDString text;
+    bool matchCase = false, matchEntireCell = false, byColumns = true, inValues = true;
+};
+
+SpreadSheetSearch& SpreadSheetModuleWindow::SearchState() {
+    if (!search) search = std::make_shared<SpreadSheetSearch>();
+    return *search;
+}
+
+bool SpreadSheetModuleWindow::TwoBlocks() const {
+    return grid && grid->GetSelection().separateCount >= 2;
+}
+
+bool SpreadSheetModuleWindow::RefuseTwoBlocks() const {
+    if (!TwoBlocks()) return false;
+    SSErrWin(kSheetInvalidDimension);
+    return true;
+}
+
+QDCellRange SpreadSheetModuleWindow::MergedSelection() const {
+    if (!grid) return QDCellRange();
+    QDCellRange merged = grid->GetSelection();
+    if (TwoBlocks()) {
+        const QDCellRange pre = grid->GetPreSelection(), sel = grid->GetSelection();
+        CamouflageCellRange(&pre, &sel, &merged);
+    }
+    return merged;
+}
+
+void SpreadSheetModuleWindow::InsertOrDelete(unsigned short id) {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !grid || RefuseTwoBlocks()) return;
+    const QDCellRange selection = grid->GetSelection();
+    const bool rows = id == kCmdInsertRows || id == kCmdDeleteRows;
+    const bool insert = id == kCmdInsertRows || id == kCmdInsertColumns;
+    if (insert) {
+        // Rows cannot go into whole columns, nor columns into whole rows.
+        if ((rows && selection.row0 == 0) || (!rows && selection.col0 == 0)) {
+            PushErrorMessage(kMsgCannotAddRowOrColumn);
+            return;
+        }
+        SheetDrawingPair pair(this);
+        if (!grid->SetUndo()) return;
+        if (rows) d->InsertRows(selection);
+        else d->InsertColumns(selection);
+    } else {
+        SheetDrawingPair pair(this);
+        if (!grid->SetUndo()) {
+            // Without a way back the user is asked first; the clipboard is
+            // kept, only the undo step that no longer fits goes.
+            KitMessageWindow box(GetLang(123), nullptr, GetLang(161), 0x422, 0, nullptr, 0, MessageWindowPlain);
+            if (box.Execute() != kOk) return;
+            if (mainFrame && mainFrame->UndoThing()) mainFrame->SetUndoThing(nullptr);
+        }
+        if (rows) d->DeleteRows(selection);
+        else d->DeleteColumns(selection);
+    }
+    grid->EvaluateSheet();
+    grid->Redraw(false);
+    UpdateCellInfo(true);
+}
+
+void SpreadSheetModuleWindow::Search(bool again) {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !grid) return;
+    SpreadSheetSearch& s = SearchState();
+    if (again && s.visitor) {
+        s.visitor->startAfterCurrent = 1;
+        const QDCellReference at = grid->GetCursor();
+        s.visitor->currentRow = at.row;
+        s.visitor->currentCol = at.col;
+    } else {
+        QDCellRange range = grid->GetSelection();
+        if (range.First() == range.Second()) range.FullRange();
+        d->TrimRange(range);
+        QDString text = s.text;
+        bool matchCase = s.matchCase, entire = s.matchEntireCell, byColumns = s.byColumns, inValues = s.inValues;
+        if (!FindCellDialog(range, text, matchCase, entire, byColumns, inValues)) return;
+        s.text = text;
+        s.matchCase = matchCase;
+        s.matchEntireCell = entire;
+        s.byColumns = byColumns;
+        s.inValues = inValues;
+        s.visitor = std::make_unique<QDSheetFindCellVisitor>(d, range);
+        s.visitor->matchCase = matchCase;
+        s.visitor->entireCell = entire;
+        s.visitor->byColumns = byColumns;
+        s.visitor->lookInValues = inValues;
+        s.visitor->startAfterCurrent = 0;
+        const QDCellReference at = grid->GetCursor();
+        s.visitor->currentRow = at.row;
+        s.visitor->currentCol = at.col;
+    }
+    s.visitor->document = d;
+    QDString text = s.text;
+    const QDCellReference found = s.visitor->FindCell(text);
+    if (found.row <= 0 || found.col <= 0) {
+        ErrorWindow(GetLangText(340), GetLangText(kMsgSearchNotFound), true);
+        return;
+    }
+    SheetDrawingPair pair(this);
+    grid->SetSelectionData(0, 0, true);
+    grid->SetCellCursor(found, true);
+    UpdateCellInfo(true);
+}
+
+void SpreadSheetModuleWindow::Sort(bool ascending, QDCellRange& range, int column) {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !grid || !grid->SetUndo()) return;
+    QDSheetSortColVisitor sorter(d, range, ascending, column);
+    sorter.SortRange();
+    grid->EvaluateSheet();
+    grid->Redraw(false);
+    d->SendChangedData();
+    UpdateCellInfo(true);
+}
+
+void SpreadSheetModuleWindow::SortCommand() {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !grid || RefuseTwoBlocks()) return;
+    QDCellRange range = grid->GetSelection();
+    if (range.First() == range.Second()) range.FullRange();
+    if (d->TrimRange(range)) {
+        range.FullRange();
+        d->TrimRange(range);
+    }
+    bool ascending = true;
+    int column = range.AbsCol0();
+    if (SortColDialog(range, ascending, column)) Sort(ascending, range, column);
+    else grid->Redraw(false);
+}
+
+void SpreadSheetModuleWindow::MCSVarImport() {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !grid) return;
+    QDCellReference cell = grid->GetSelection().First();
+    cell.ClipToGrid();
+    QDString path;
+    if (!ImportDialog(cell, path) || !grid->SetUndo()) return;
+    CalcBusyDispON();
+    MCSImport import(path, cell.row, cell.col, d);
+    if (const int code = import.ImportFromMCS()) {
+        SSErrWin(code);
+        return;
+    }
+    grid->EvaluateSheet();
+    d->SendChangedData();
+    // An import stopped at the sheet's edge has no area: the cells written
+    // stay and the selection is left alone.
+    if (import.firstCell.InHeader()) return;
+    QDCellRange area;
+    area.SetFirst(import.firstCell);
+    area.SetSecond(import.lastCell);
+    SheetDrawingPair pair(this);
+    grid->DoSelect(area);
+    grid->SetSelectionData(0, 0, true);
+    UpdateCellInfo(true);
+}
+
+void SpreadSheetModuleWindow::MCSVarExport() {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !grid) return;
+    QDCellRange range = MergedSelection();
+    QDString folder, name;
+    int type = 0;
+    if (!ExportDialog(range, folder, name, type)) return;
+    CalcBusyDispON();
+    // The values exported are the ones shown.
+    grid->EvaluateSheet();
+    ActiveSheetScope active(d);
+    QDCellRange content = range;
+    if (d->CompactRange(content)) {
+        d->warning = kMsgNoDataToExport;
+        d->SendChangedData();
+        return;
+    }
+    MCSExport exporting(range, name, folder, type);
+    switch (exporting.ExportToMCS()) {
+    case MCSExport::Failed: ErrorWindow(GetLangText(340), GetLangText(1624), true); break;
+    case MCSExport::Partly:
+        d->warning = kMsgNotAllExported;
+        grid->DoSelect(range);
+        d->SendChangedData();
+        break;
+    case MCSExport::Exported:
+        grid->DoSelect(range);
+        d->SendChangedData();
+        break;
+    case MCSExport::TooLarge: ErrorWindow(GetLangText(340), GetLangText(1630), true); break;
+    case MCSExport::MatrixOfStrings: ErrorWindow(GetLangText(340), GetLangText(2114), true); break;
+    default: QDWindow::DisplayMemoryError(true); break;
+    }
+}
+
+bool SpreadSheetModuleWindow::DoCommand(unsigned short id, const KitMessage& m) {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !grid) return false;
+    switch (id) {
+    case kCmdSelectAll: {
+        grid->SelectAll();
+        RedrawAll();
+        UpdateCellInfo(true);
+        return true;
+    }
+    case 1035:
+    case 1036:
+        if (RefuseTwoBlocks()) return true;
+        {
+            SheetDrawingPair pair(this);
+            grid->SetBold(id == 1036);
+        }
+        UpdateCellInfo(true);
+        return true;
+    case 1037: {
+        const bool bold = !grid->GetBold(grid->GetCursor());
+        SheetDrawingPair pair(this);
+        grid->SetBold(bold);
+        ChangeCellIndicator(grid->GetCursor());
+        return true;
+    }
+    case 2614:
+    case 2615:
+        if (RefuseTwoBlocks()) return true;
+        grid->SetDecimal(id == 2615);
+        OnDataChanged();
+        return true;
+    case 2616:
+        if (RefuseTwoBlocks()) return true;
+        {
+            SheetDrawingPair pair(this);
+            grid->SetJustify(IDToJustify(static_cast<unsigned short>(m.data)));
+        }
+        return true;
+    case 2631:
+    case 2632:
+        if (RefuseTwoBlocks()) return true;
+        grid->SetEvalMode(id == 2631);
+        OnDataChanged();
+        return true;
+    case kCmdInsertRows:
+    case kCmdInsertColumns:
+    case kCmdDeleteRows:
+    case kCmdDeleteColumns: InsertOrDelete(id); return true;
+    case 2606: {
+        QDCellReference start = grid->GetCursor();
+        QDExpression list;
+        if (!SequenceDialog(start, list)) {
+            grid->Redraw(false);
+            return true;
+        }
+        if (!grid->SetUndo()) return true;
+        d->Sequence(start, list);
+        grid->EvaluateSheet();
+        grid->SetCellCursor(start, true);
+        d->SendChangedData();
+        UpdateCellInfo(true);
+        return true;
+    }
+    case 2607: {
+        QDCellRange range = MergedSelection();
+        QDString text = entryLine ? entryLine->DataGet() : QDString("");
+        if (!FillRangeDialog(range, text)) {
+            grid->Redraw(false);
+            return true;
+        }
+        if (!grid->SetUndo()) return true;
+        d->Fill(range, text);
+        grid->EvaluateSheet();
+        grid->SetCellCursor(range.First().Abs(), true);
+        d->SendChangedData();
+        UpdateCellInfo(true);
+        return true;
+    }
+    case 2608: {
+        QDCellRange range = MergedSelection();
+        if (SelectRangeDialog(range)) {
+            SheetDrawingPair pair(this);
+            grid->DoSelect(range);
+        } else {
+            grid->Redraw(false);
+        }
+        UpdateCellInfo(true);
+        return true;
+    }
+    case 2609: {
+        QDCellReference cell = grid->GetCursor();
+        if (GotoCellDialog(cell)) grid->SetCellCursor(cell, true);
+        else grid->Redraw(false);
+        UpdateCellInfo(true);
+        return true;
+    }
+    case 2624: {
+        QDCellRange range = MergedSelection();
+        range.row0 = range.row1 = 1;
+        int width = grid->ColWidth(grid->GetCursor().AbsCol());
+        if (ColumnWidthDialog(range, width)) {
+            SheetDrawingPair pair(this);
+            if (grid->SetUndo()) {
+                QDSheetSetWidthVisitor visitor(d);
+                visitor.SetWidth(range, width);
+                grid->SetGridRect();
+            }
+        }
+        grid->Redraw(false);
+        return true;
+    }
+    case 2625:
+        if (RefuseTwoBlocks()) return true;
+        {
+            SheetDrawingPair pair(this);
+            if (grid->SetUndo()) {
+                QDSheetSetWidthVisitor visitor(d);
+                visitor.SetOptimumWidth(grid->GetSelection());
+                grid->SetGridRect();
+            }
+            grid->Redraw(false);
+        }
+        return true;
+    case 1905:
+    case 2627: {
+        bool bars = grid->scrollBarsShown;
+        int move = grid->advanceDirection;
+        if (SheetOptionsDialog(bars, move) == kOk) {
+            grid->ToggleScrollBars(bars);
+            grid->advanceDirection = move;
+            grid->SaveOptions();
+        }
+        grid->Redraw(false);
+        return true;
+    }
+    case 2628:
+    case 2629: {
+        if (RefuseTwoBlocks()) return true;
+        QDCellRange range = grid->GetSelection();
+        Sort(id == 2628, range, range.AbsCol0());
+        return true;
+    }
+    case 2635: SortCommand(); return true;
+    case 2621:
+    case 2622:
+        if (RefuseTwoBlocks()) return true;
+        Search(id == 2622);
+        if (searchButton) searchButton->SetIndex(id == 2622 ? 1 : 0);
+        return true;
+    case 2636: MCSVarImport(); return true;
+    case 2638: MCSVarExport(); return true;
+    default: return false;
+    }
+}

@@ -1,0 +1,307 @@
+// The spreadsheet's commands as the menus send them, in the window the
+// launcher starts: the sheet dialogs they open (answered by a scripted
+// user each time the queue runs dry), what they change and what they
+// refuse.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/launcher/AppStartFunctions.h"
+#include "apps/shared/dialogs/QDMCSVarEdit.h"
+#include "apps/shared/dialogs/QDValidateString.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SheetDialogs.h"
+#include "apps/spreadsheet/SheetInputFields.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "cas/support/StartedCasFixture.h"
+#include "core/storage/MCSVariables.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "runtime/AppTable.h"
+#include "system/Messages.h"
+#include "tests/apps/storage/ModalSteps.h"
+#include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/KitComboBox.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace sheet_commands_test {
+
+using namespace modalsteps;
+
+class SheetCommands : public StartedCasTest {
+protected:
+    void SetUp() override {
+        StartedCasTest::SetUp();
+        kit = std::make_unique<kittest::Toolkit>();
+        Qd_SetLangNo(1);
+        Reset();
+        previous = SetErrorWindowPresenter(RecordError);
+        KitAppInitialize_SHEET(kit->pm);
+        kit->queue->Flush();
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (auto* f = dynamic_cast<QDMainFrame*>(t)) frame = f;
+        ASSERT_NE(frame, nullptr);
+        window = dynamic_cast<SpreadSheetModuleWindow*>(frame->BaseWindow());
+        ASSERT_NE(window, nullptr);
+        grid = window->Grid();
+        SetKitIdleHandler(Idle);
+    }
+    void TearDown() override {
+        SetKitIdleHandler(nullptr);
+        kit.reset();
+        SetErrorWindowPresenter(previous);
+        Reset();
+        ChooseApplication(0);
+        QDKeyboardInstance::Destroy();
+        StartedCasTest::TearDown();
+    }
+    static QDCellReference At(const char* name) {
+        return QDCellReference(std::atoi(name + 1), name[0] - 'A' + 1);
+    }
+    void Put(const char* name, const char* typed) {
+        QDSpreadSheetDocument* d = window->Document();
+        SheetDataCell* c = d->CloneDefaultDataCell(At(name));
+        ASSERT_EQ(c->SetFromEdit(typed, nullptr, false, false), 0);
+        d->SetCell(At(name), c);
+    }
+    std::string Shown(const char* name) {
+        QDSpreadSheetDocument* d = window->Document();
+        d->Evaluate();
+        SheetDataCell* c = d->GetDataCell(At(name).row, At(name).col);
+        if (!c) return "";
+        QDString s;
+        c->GetStdCellString(s);
+        return s.Text();
+    }
+    void Command(unsigned short id, unsigned data = 0) {
+        KitMessage m(static_cast<unsigned short>(136 + 16 * id), window, window);
+        m.data = data;
+        kit->queue->Push(&m);
+        kit->queue->Flush();
+    }
+    void TapCell(const char* name) {
+        kittest::QueueTap(grid->OnScreenRectFromCell(At(name)).Center());
+        kit->queue->Flush();
+    }
+    // A tap on a row's number marks the whole row; a second one marks a
+    // second block.
+    void TapRowNumber(int row) {
+        const KitRect r = grid->OnScreenRectFromCell(QDCellReference(row, 1));
+        kittest::QueueTap(KitPoint(static_cast<short>(grid->clientRect.left + 5), r.Center().y));
+        kit->queue->Flush();
+    }
+    template <class Dialog> static Dialog* Top() {
+        auto* d = dynamic_cast<Dialog*>(TopDialog());
+        if (!d) kittest::failOnIdle();
+        return d;
+    }
+    static std::string Errors() {
+        std::string all;
+        for (const std::string& e : gErrors) all += (all.empty() ? "" : "; ") + e.substr(e.find('|') + 1);
+        gErrors.clear();
+        return all;
+    }
+
+    std::unique_ptr<kittest::Toolkit> kit;
+    QDMainFrame* frame = nullptr;
+    SpreadSheetModuleWindow* window = nullptr;
+    SpreadSheetWindow* grid = nullptr;
+    ErrorWindowPresenter previous = nullptr;
+};
+
+TEST_F(SheetCommands, RowsAndColumnsAreInsertedAndDeletedButNotOverTwoBlocks) {
+    for (int r = 1; r <= 9; ++r) Put(("A" + std::to_string(r)).c_str(), std::to_string(r).c_str());
+    TapRowNumber(2);
+    TapRowNumber(6);
+    ASSERT_TRUE(window->TwoBlocks());
+    for (unsigned short id : {2601, 2602, 2603, 2604}) {
+        Command(id);
+        EXPECT_EQ(Errors(), GetLangText(351)) << id;
+    }
+    EXPECT_EQ(Shown("A2"), "2");
+    EXPECT_EQ(Shown("A6"), "6");
+
+    TapRowNumber(2);
+    ASSERT_FALSE(window->TwoBlocks());
+    Command(2601);
+    EXPECT_EQ(Shown("A2"), "");
+    EXPECT_EQ(Shown("A3"), "2");
+    Command(2603);
+    EXPECT_EQ(Shown("A2"), "2");
+    EXPECT_EQ(Errors(), "");
+    // Delete Rows is undone by the frame's Undo.
+    Command(2603);
+    EXPECT_EQ(Shown("A2"), "3");
+    ASSERT_NE(frame->UndoThing(), nullptr);
+}
+
+TEST_F(SheetCommands, SearchFindsTheNextMatchAndSaysWhenThereIsNone) {
+    Put("A1", "apple");
+    Put("B3", "pineapple");
+    Put("C2", "7");
+    TapCell("C2");
+    // Search Again before any search opens the dialog.
+    gSteps = {[] {
+                  auto* d = Top<SheetFindCellDialog>();
+                  QDString range;
+                  d->rangeField->SafeDataGet(range);
+                  EXPECT_EQ(std::string(range.Text()), "A1:C3") << "a single cell searches the filled sheet";
+                  d->textField->DataSet("APPLE");
+                  Tap(1002);
+              }};
+    Command(2622);
+    EXPECT_EQ(grid->GetCursor(), At("A1")) << "searched by columns from the cursor on";
+    Command(2622);
+    EXPECT_EQ(grid->GetCursor(), At("B3"));
+    EXPECT_EQ(Errors(), "");
+
+    gSteps.push_back([] {
+        Top<SheetFindCellDialog>()->textField->DataSet("pear");
+        Tap(1002);
+    });
+    Command(2621);
+    EXPECT_EQ(Errors(), "Search String not found in range.");
+    EXPECT_EQ(grid->GetCursor(), At("B3")) << "the cursor stays";
+}
+
+TEST_F(SheetCommands, GotoSelectAndColumnWidthTakeWhatTheDialogsCheck) {
+    gSteps = {[] {
+        Top<SheetGotoCellDialog>()->cellField->DataSet("$C$5");
+        Tap(1002);
+    }};
+    Command(2609);
+    EXPECT_EQ(grid->GetCursor(), At("C5"));
+
+    // 19 is refused by the width field, 20 taken.
+    gSteps.push_back([] {
+        Top<SheetColumnWidthDialog>()->widthField->DataSet("19");
+        Tap(1002);
+    });
+    gSteps.push_back([] {
+        EXPECT_NE(Errors(), "");
+        Top<SheetColumnWidthDialog>()->widthField->DataSet("20");
+        Tap(1002);
+    });
+    Command(2624);
+    EXPECT_EQ(grid->ColWidth(3), 20);
+
+    // A cancelled dialog changes nothing.
+    gSteps.push_back([] {
+        Top<SheetSelectRangeDialog>()->rangeField->DataSet("A1:B2");
+        Tap(1003);
+    });
+    Command(2608);
+    EXPECT_EQ(grid->GetCursor(), At("C5"));
+}
+
+TEST_F(SheetCommands, FillRangeOffersHalfAThousandRowsOfAWholeColumn) {
+    TapCell("B1");
+    // The column letter B marks the whole column.
+    const KitRect b = grid->OnScreenRectFromCell(At("B1"));
+    kittest::QueueTap(KitPoint(b.Center().x, static_cast<short>(grid->clientRect.top + 5)));
+    kit->queue->Flush();
+    gSteps = {[] {
+        auto* d = Top<SheetFillRangeDialog>();
+        QDString shown;
+        d->rangeField->SafeDataGet(shown);
+        EXPECT_EQ(std::string(shown.Text()), "B1:B500");
+        d->formulaField->DataSet("=2*3");
+        d->rangeField->DataSet("B1:B3");
+        Tap(1002);
+    }};
+    Command(2607);
+    EXPECT_EQ(Shown("B3"), "6");
+    EXPECT_EQ(Shown("B4"), "");
+}
+
+TEST_F(SheetCommands, SequencesAreCutAtTheLastRowAndCheckTheirFields) {
+    gSteps = {[] {
+        auto* d = Top<SheetSequenceDialog>();
+        d->exprField->DataSet("x^2");
+        d->lowField->DataSet("1");
+        d->highField->DataSet("2000");
+        d->startField->DataSet("A995");
+        Tap(1002);
+    }};
+    Command(2606);
+    EXPECT_EQ(Shown("A995"), "1");
+    EXPECT_EQ(Shown("A999"), "25");
+    EXPECT_EQ(Errors(), "");
+
+    const struct {
+        const char* var;
+        const char* step;
+        int error;
+    } refused[] = {{"x", "0", 16}, {"a1", "1", 43}, {"x=2", "1", 43}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.var);
+        Reset();
+        gSteps = {[&] {
+                      auto* d = Top<SheetSequenceDialog>();
+                      d->exprField->DataSet("x");
+                      d->varField->DataSet(c.var);
+                      d->lowField->DataSet("1");
+                      d->highField->DataSet("3");
+                      d->stepField->DataSet(c.step);
+                      d->startField->DataSet("B1");
+                      Tap(1002);
+                  },
+                  [] { Tap(1003); }};
+        Command(2606);
+        EXPECT_EQ(gNext, 2u) << "the dialog stayed open";
+        EXPECT_NE(gErrors.size(), 0u);
+        EXPECT_EQ(Shown("B1"), "");
+        gErrors.clear();
+    }
+}
+
+TEST_F(SheetCommands, ImportAndExportRunThroughTheirDialogs) {
+    Put("A1", "1");
+    Put("A2", "2");
+    TapCell("A1");
+    // list1 as a matrix, and an expression of two cells, are refused.
+    Reset();
+    gSteps = {[] {
+                  auto* d = Top<SheetExportDialog>();
+                  EXPECT_EQ(d->GetType(), 2) << "one cell proposes EXPR";
+                  d->variableField->DataSet("list1");
+                  d->rangeField->DataSet("A1:A2");
+                  d->typeList->KitList::SetSelected(static_cast<short>(1));
+                  Tap(1002);
+              },
+              [] {
+                  EXPECT_EQ(Errors(), GetLangText(1628));
+                  auto* d = Top<SheetExportDialog>();
+                  d->variableField->DataSet("main\\pair");
+                  d->typeList->KitList::SetSelected(static_cast<short>(2));
+                  Tap(1002);
+              },
+              [] {
+                  EXPECT_EQ(Errors(), GetLangText(1625));
+                  Top<SheetExportDialog>()->typeList->KitList::SetSelected(static_cast<short>(0));
+                  Tap(1002);
+              }};
+    Command(2638);
+    EXPECT_EQ(gNext, 3u);
+    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(BMCSSearchVariable("main", "pair", nullptr, nullptr, nullptr, nullptr), 0);
+
+    // The stored list comes back in from B3 down.
+    Reset();
+    gSteps = {[] {
+        auto* d = Top<SheetImportDialog>();
+        d->variableField->DataSet("pair");
+        d->cellField->DataSet("B3");
+        Tap(1002);
+    }};
+    Command(2636);
+    EXPECT_EQ(Shown("B3"), "1");
+    EXPECT_EQ(Shown("B4"), "2");
+    EXPECT_EQ(std::string(QDString(grid->GetSelection()).Text()), "B3:B4");
+    EXPECT_EQ(grid->GetCursor(), At("B3"));
+}
+
+} // namespace sheet_commands_test
