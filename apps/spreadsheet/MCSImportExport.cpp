@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"

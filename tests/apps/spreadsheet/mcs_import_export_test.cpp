@@ -8,6 +8,7 @@
 #include "apps/spreadsheet/MCSImportExport.h"
 #include "apps/spreadsheet/SheetErrors.h"
 #include "apps/spreadsheet/SheetEvaluation.h"
+#include "cas/kernel/QDExpression.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSVariables.h"
 

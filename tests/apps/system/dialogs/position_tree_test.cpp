@@ -72,9 +72,9 @@ TEST(PositionTree, AlignmentPlacesWidgetInsideItsCell) {
     };
     // An 11 x 5 widget in a 20 x 20 cell at (100, 200).
     const Case cases[] = {
-        {AlignCentre, AlignCentre, KitRect(104, 207, 114, 211)},
-        {AlignStart, AlignStart, KitRect(100, 200, 110, 204)},
-        {AlignEnd, AlignEnd, KitRect(109, 215, 119, 219)},
+        {PositionAlignCentre, PositionAlignCentre, KitRect(104, 207, 114, 211)},
+        {PositionAlignStart, PositionAlignStart, KitRect(100, 200, 110, 204)},
+        {PositionAlignEnd, PositionAlignEnd, KitRect(109, 215, 119, 219)},
         {3, 3, KitRect(100, 200, 110, 204)},  // 3 acts as left and top
     };
     for (const Case& c : cases) {
