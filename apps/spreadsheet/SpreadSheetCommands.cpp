@@ -380,8 +380,15 @@ bool SpreadSheetModuleWindow::DoCommand(unsigned short id, const KitMessage& m) 
         Search(id == 2622);
         if (searchButton) searchButton->SetIndex(id == 2622 ? 1 : 0);
         return true;
+    case 1312: RunStatistics(2); return true;
+    case 1313: RunStatistics(1); return true;
     case 2636: MCSVarImport(); return true;
     case 2638: MCSVarExport(); return true;
-    default: return false;
+    default:
+        if (id >= 1314 && id <= 1324) {
+            RunStatistics(id - 1314 + 3);
+            return true;
+        }
+        return false;
     }
 }

@@ -20,7 +20,22 @@ class QDSpreadString;
 class QDWriteFile;
 class SheetDataCell;
 class SpreadSheetWindow;
+class StatCalculation;
 struct SpreadSheetSearch;
+class SpreadSheetModuleWindow;
+
+// What a statistics calculation of a range was asked for and gave: the
+// calculation type in, the frequency list's name ("1" for none) out. (The
+// statistics application's container of the same purpose lives beside it.)
+struct SheetStatCalcContainer {
+    int type = 0;
+    QDString frequency;
+    bool noFrequency = true;
+};
+// Shows a calculation's results in the result window beside the sheet
+// (module id given); the owner of that window installs it.
+using StatResultShower = void (*)(SpreadSheetModuleWindow* sheet, StatCalculation& results, int windowId);
+void SetStatResultShower(StatResultShower shower);
 
 class SpreadSheetModuleWindow : public QDModuleWindow {
 public:
@@ -122,6 +137,19 @@ public:
     void MCSVarImport();
     void MCSVarExport();
     SpreadSheetSearch& SearchState();
+
+    // Statistics of a range (SpreadSheetStatLists.cpp): 0, or the error
+    // (9 for a wrong column count or unequal counts, 8 for a value that is
+    // no real number or a gap, 1 for a break).
+    int CreateSystemListFromRange(QDCellRange range, SheetStatCalcContainer* container);
+    void RunStatistics(int type);
+    // A one-column range to the list "cells" + number (two digits at least)
+    // of folder: the count, 0 for an unusable range, -1 for a gap.
+    int RangeToCellList(const QDString& rangeText, int number, const char* folder);
+    // "[[1,2],[3,4]]"; empty for an unusable range.
+    QDString RangeToMatrix(const QDString& rangeText);
+    QDCellRange statRange;
+    int statCalcType = 0;
 
     // Warning 2777 or 2778 found while opening during start-up, shown by
     // the start message.
