@@ -151,6 +151,12 @@ public:
     QDCellRange statRange;
     int statCalcType = 0;
 
+    // CSV text read into the sheet (SheetCSVFiles.cpp): the sheet is
+    // replaced only when the text was read (also in part, past the grid's
+    // edge: 155), and one undo step brings the old sheet back; a field
+    // that does not parse changes nothing. 0 or the error shown.
+    int OpenCSVText(const char* data, size_t size, char separator);
+
     // Warning 2777 or 2778 found while opening during start-up, shown by
     // the start message.
     int memoryWarning = 0;

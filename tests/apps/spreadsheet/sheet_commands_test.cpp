@@ -26,6 +26,7 @@
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDUndo.h"
 
 namespace sheet_commands_test {
 
@@ -302,6 +303,29 @@ TEST_F(SheetCommands, ImportAndExportRunThroughTheirDialogs) {
     EXPECT_EQ(Shown("B4"), "2");
     EXPECT_EQ(std::string(QDString(grid->GetSelection()).Text()), "B3:B4");
     EXPECT_EQ(grid->GetCursor(), At("B3"));
+}
+
+// CSV read into the sheet: a field that does not parse changes nothing; a
+// read cut at the grid's edge replaces the sheet, and Undo brings the old
+// one back.
+TEST_F(SheetCommands, ACSVReadReplacesTheSheetOnlyWhenItReads) {
+    Put("A1", "7");
+    const std::string bad = "1,2\n=1+,3\n";
+    EXPECT_NE(window->OpenCSVText(bad.data(), bad.size(), ','), 0);
+    EXPECT_NE(Errors(), "");
+    EXPECT_EQ(Shown("A1"), "7");
+    EXPECT_EQ(Shown("B1"), "");
+
+    std::string wide;
+    for (int c = 1; c <= 66; ++c) wide += (c > 1 ? "," : "") + std::to_string(c);
+    EXPECT_EQ(window->OpenCSVText(wide.data(), wide.size(), ','), 155);
+    EXPECT_NE(Errors(), "") << "the cut is reported";
+    EXPECT_EQ(Shown("A1"), "1");
+    EXPECT_EQ(window->Document()->columns, 64);
+    ASSERT_NE(frame->UndoThing(), nullptr);
+    frame->UndoThing()->Undo();
+    EXPECT_EQ(Shown("A1"), "7");
+    EXPECT_EQ(Shown("B1"), "");
 }
 
 } // namespace sheet_commands_test

@@ -1,0 +1,53 @@
+// A CSV file read into a sheet (quotes, CR/LF, long lines, many fields, E
+// numbers); byte 0 picks the separator. The sheet must keep to 999 x 64;
+// what was read is written as CSV again and read back within the grid.
+#include <cstdlib>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "FuzzToolkit.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SheetCSVFiles.h"
+#include "cas/kernel/CasEnvironment.h"
+#include "core/storage/MCSStore.h"
+#include "core/streams/QDDocument.h"
+#include "runtime/HandOver.h"
+#include "runtime/ShellHooks.h"
+#include "runtime/SystemState.h"
+
+namespace {
+
+void Check(const QDSpreadSheetDocument& doc) {
+    if (doc.rows > 999 || doc.columns > 64 || doc.ColumnArrayCount() > 64) std::abort();
+    for (int i = 0; i < doc.ColumnArrayCount(); ++i)
+        if (const QDSpreadCellArray* c = doc.GetColumn(i); c && c->GetSize() > 999) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1 || size > 64 * 1024) return 0;
+    static const bool started = [] {
+        fuzz::startCasHeap();
+        do_free_all();
+        if (BMCSInitial() != 0 || QD_init_system() == 0) std::abort();
+        SetQuandrelRunning(1);
+        fuzz::startToolkit();
+        return true;
+    }();
+    (void)started;
+    do_free_all();
+    static const char kSeparators[] = {',', ';', '\t', ' '};
+    const char separator = kSeparators[data[0] % 4];
+    auto* doc = new QDSpreadSheetDocument(1, 1);
+    PQDDocument hold(doc);
+    ReadCSVIntoSheet(reinterpret_cast<const char*>(data + 1), size - 1, separator, *doc);
+    Check(*doc);
+    const std::string text = SheetCSVText(*doc, separator);
+    auto* again = new QDSpreadSheetDocument(1, 1);
+    PQDDocument holdAgain(again);
+    ReadCSVIntoSheet(text.data(), text.size(), separator, *again);
+    Check(*again);
+    if (again->rows > doc->rows) std::abort();
+    return 0;
+}
