@@ -123,9 +123,8 @@ void ListSelectComboBox::MakeData(short selected, bool withOne, const short* exc
         SetSelected(selected);
 }
 
-bool ListSelectComboBox::SelectedItemName(char* folder, char* name) {
-    const auto* item = dynamic_cast<KitTextThing*>(selected);
-    const std::string text = item && item->GetText() ? item->GetText() : "";
+bool SplitListReference(const char* textIn, char* folder, char* name) {
+    const std::string text = textIn ? textIn : "";
     // The first backslash that is a character of its own: the second byte
     // of a 2-byte character may have its value.
     size_t slash = std::string::npos;
@@ -150,6 +149,11 @@ bool ListSelectComboBox::SelectedItemName(char* folder, char* name) {
         name[2] = 0;
     }
     return std::strcmp(name, "1") == 0;
+}
+
+bool ListSelectComboBox::SelectedItemName(char* folder, char* name) {
+    const auto* item = dynamic_cast<KitTextThing*>(selected);
+    return SplitListReference(item ? item->GetText() : nullptr, folder, name);
 }
 
 MarkSelectComboBox::MarkSelectComboBox(const KitRect& r, short mark, unsigned short idValue)

@@ -30,6 +30,11 @@ private:
     unsigned short highestId = 0;
 };
 
+// Splits "folder\name" (folder "system" without a backslash) into folder
+// and name, 9 bytes each; a system list's name becomes its 2-byte code.
+// True for the frequency "1".
+bool SplitListReference(const char* text, char* folder, char* name);
+
 // The four plot marks of a StatGraph; the item id is the stored mark.
 class MarkSelectComboBox : public KitComboBox {
 public:
