@@ -16,6 +16,7 @@
 #include "tests/apps/statistics/StatListFixture.h"
 #include "tests/toolkit/widgets/WidgetTestSupport.h"
 #include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/KitThingRef.h"
 #include "toolkit/widgets/QDKitString.h"
 
 namespace {
@@ -140,14 +141,20 @@ TEST(SWCaptions, TypedListReferencesSplitIntoFolderAndName) {
 }
 
 TEST_F(LabeledControlsTest, AHiddenRowOwnsItsWidgetsAShownRowLeavesThemToThePage) {
-    // Never shown: the row deletes both (the leak check would see them).
+    // The refs empty themselves when their widget is deleted.
+    KitThingRef hiddenLabel, hiddenField;
     {
         SWLabeledTextbox row(100, 60, 120, "x:", "1", 7, 0, 0);
+        hiddenLabel = row.label;
+        hiddenField = row.control;
     }
+    EXPECT_EQ(hiddenLabel.Get(), nullptr);
+    EXPECT_EQ(hiddenField.Get(), nullptr);
+
     const int captions[] = {48, 49};
     auto row = std::make_unique<SWLabeledCombo>(KitRect(100, 60, 299, 85), 9, "Type:", captions, 2);
-    KitThing* label = row->label;
-    KitThing* control = row->control;
+    KitThingRef label = row->label;
+    KitThingRef control = row->control;
     row->Show(page);
     EXPECT_TRUE(row->shown);
     EXPECT_EQ(label->parent, page);
@@ -161,11 +168,13 @@ TEST_F(LabeledControlsTest, AHiddenRowOwnsItsWidgetsAShownRowLeavesThemToThePage
     // Shown again, and destroyed while shown: the page keeps the widgets and
     // deletes them with itself.
     row->Show(page);
-    EXPECT_EQ(page->Find(9, 1), control);
+    EXPECT_EQ(page->Find(9, 1), control.Get());
     row.reset();
-    EXPECT_EQ(page->Find(9, 1), control);
+    EXPECT_EQ(page->Find(9, 1), control.Get());
     kit->frame->Delete(page, 0);
     page = nullptr;
+    EXPECT_EQ(label.Get(), nullptr);
+    EXPECT_EQ(control.Get(), nullptr);
 }
 
 TEST_F(LabeledControlsTest, ComboRowsFillFromCaptionsTextsOrCopies) {
