@@ -8,7 +8,7 @@
 #pragma once
 
 #include "apps/stat-engine/StatCalculation.h"
-#include "apps/statistics/ListSelectComboBox.h"
+#include "apps/stat-engine/ListSelectComboBox.h"
 #include "mathedit/windows/QDDialog.h"
 
 class KitPrompt;

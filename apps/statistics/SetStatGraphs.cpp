@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "apps/stat-engine/StatRecordNames.h"
-#include "apps/statistics/ListSelectComboBox.h"
+#include "apps/stat-engine/ListSelectComboBox.h"
 #include "core/storage/MCSVariables.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitMessage.h"

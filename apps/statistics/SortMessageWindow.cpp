@@ -4,7 +4,7 @@
 #include <string>
 
 #include "apps/stat-engine/StatRecords.h"
-#include "apps/statistics/ListSelectComboBox.h"
+#include "apps/stat-engine/ListSelectComboBox.h"
 #include "kernel/statistics/SortLists.h"
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"

@@ -3,8 +3,8 @@
 // kOpenNotice with the combo as source, synchronously.
 #pragma once
 
-#include "apps/statistics/ListOrOffSelectComboBox.h"
-#include "apps/statistics/ListSelectComboBox.h"
+#include "apps/stat-engine/ListOrOffSelectComboBox.h"
+#include "apps/stat-engine/ListSelectComboBox.h"
 #include "toolkit/widgets/KitComboBox.h"
 
 inline constexpr unsigned short kOpenNotice = 4100;

@@ -1,6 +1,6 @@
 #include "apps/statwizard/SWCaptions.h"
 
-#include "apps/statistics/ListSelectComboBox.h"
+#include "apps/stat-engine/ListSelectComboBox.h"
 #include "system/Messages.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "StatListFixture.h"
 #include "apps/stat-engine/StatRecords.h"
 #include "apps/statistics/ListEditorStatusBar.h"
-#include "apps/statistics/ListSelectComboBox.h"
+#include "apps/stat-engine/ListSelectComboBox.h"
 #include "core/storage/MCSFolders.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"

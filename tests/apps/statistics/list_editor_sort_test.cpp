@@ -11,7 +11,7 @@
 
 #include "ListEditorFixture.h"
 #include "ResultDialogRun.h"
-#include "apps/statistics/ListSelectComboBox.h"
+#include "apps/stat-engine/ListSelectComboBox.h"
 #include "apps/statistics/SortMessageWindow.h"
 #include "core/storage/MCSVariables.h"
 #include "runtime/ErrWin.h"

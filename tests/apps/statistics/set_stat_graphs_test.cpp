@@ -12,8 +12,8 @@
 
 #include "../graph-app/DialogRunSupport.h"
 #include "StatListFixture.h"
-#include "apps/statistics/ListOrOffSelectComboBox.h"
-#include "apps/statistics/ListSelectComboBox.h"
+#include "apps/stat-engine/ListOrOffSelectComboBox.h"
+#include "apps/stat-engine/ListSelectComboBox.h"
 #include "apps/statistics/SetStatGraphs.h"
 #include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/widgets/KitComboBox.h"

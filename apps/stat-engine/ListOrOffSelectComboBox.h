@@ -3,7 +3,7 @@
 // statistics wizard's labelled rows offer a list that may be left out.
 #pragma once
 
-#include "apps/statistics/ListSelectComboBox.h"
+#include "apps/stat-engine/ListSelectComboBox.h"
 
 class ListOrOffSelectComboBox : public ListSelectComboBox {
 public:

@@ -1,4 +1,4 @@
-#include "apps/statistics/ListOrOffSelectComboBox.h"
+#include "apps/stat-engine/ListOrOffSelectComboBox.h"
 
 #include "system/Messages.h"
 

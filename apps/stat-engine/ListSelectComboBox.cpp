@@ -1,4 +1,4 @@
-#include "apps/statistics/ListSelectComboBox.h"
+#include "apps/stat-engine/ListSelectComboBox.h"
 
 #include <cstring>
 #include <string>
