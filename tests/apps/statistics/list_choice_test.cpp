@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ComboItems.h"
 #include "StatListFixture.h"
 #include "apps/stat-engine/StatRecords.h"
 #include "apps/statistics/ListEditorStatusBar.h"
@@ -20,23 +21,8 @@
 
 namespace {
 
-struct Item {
-    std::string text;
-    unsigned short id;
-    bool operator==(const Item& o) const { return text == o.text && id == o.id; }
-};
-
-std::ostream& operator<<(std::ostream& os, const Item& i) { return os << i.text << "#" << i.id; }
-
-std::vector<Item> Items(KitList* box) {
-    std::vector<Item> out;
-    for (KitThing* t = box->first; t; t = t->next) {
-        if (!box->IsEntry(t)) continue;
-        const auto* text = dynamic_cast<KitTextThing*>(t);
-        out.push_back({text && text->GetText() ? text->GetText() : "", t->id});
-    }
-    return out;
-}
+using statlisttest::Item;
+using statlisttest::Items;
 
 std::string SelectedText(KitList* box) {
     const auto* text = dynamic_cast<KitTextThing*>(box->selected);

@@ -13,6 +13,7 @@
 #include "apps/statwizard/SWLabeledThing.h"
 #include "core/storage/MCSFolders.h"
 #include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "tests/apps/statistics/ComboItems.h"
 #include "tests/apps/statistics/StatListFixture.h"
 #include "tests/toolkit/widgets/WidgetTestSupport.h"
 #include "toolkit/kit/KitRadioButton.h"
@@ -24,23 +25,8 @@ namespace {
 std::string Str(const char* s) { return s ? s : ""; }
 std::string Str(const unsigned char* s) { return Str(reinterpret_cast<const char*>(s)); }
 
-struct Item {
-    std::string text;
-    unsigned short id;
-    bool operator==(const Item& o) const { return text == o.text && id == o.id; }
-};
-
-std::ostream& operator<<(std::ostream& os, const Item& i) { return os << i.text << "#" << i.id; }
-
-std::vector<Item> Items(KitList* box) {
-    std::vector<Item> out;
-    for (KitThing* t = box->first; t; t = t->next) {
-        if (!box->IsEntry(t)) continue;
-        const auto* text = dynamic_cast<KitTextThing*>(t);
-        out.push_back({text ? Str(text->GetText()) : "", t->id});
-    }
-    return out;
-}
+using statlisttest::Item;
+using statlisttest::Items;
 
 // A page that notes each open notice and whether the combo had already
 // opened when it came.
