@@ -82,6 +82,65 @@ bool isNumber(const std::wstring& text) {
     return true;
 }
 
+// A decimal number written with an E or e before its exponent ("1.5e-3")
+// takes the calculator's exponent character instead: a plain letter would
+// read as a product with a variable. Anything else stays as it is.
+std::wstring withCalculatorExponent(const std::wstring& text) {
+    const auto digit = [&](size_t i) { return i < text.size() && text[i] >= L'0' && text[i] <= L'9'; };
+    size_t i = 0;
+    if (i < text.size() && (text[i] == L'-' || text[i] == 0x2212))
+        ++i;
+    const size_t mantissa = i;
+    bool digits = false;
+    while (digit(i) || (i < text.size() && text[i] == L'.')) {
+        digits = digits || digit(i);
+        ++i;
+    }
+    if (!digits || i == mantissa || i >= text.size() || (text[i] != L'e' && text[i] != L'E'))
+        return text;
+    const size_t e = i++;
+    std::wstring sign;
+    if (i < text.size() && (text[i] == L'-' || text[i] == 0x2212))
+        sign = L"-";
+    if (i < text.size() && (text[i] == L'+' || text[i] == L'-' || text[i] == 0x2212))
+        ++i;
+    const size_t exponent = i;
+    while (digit(i))
+        ++i;
+    if (i == exponent || i != text.size())
+        return text;
+    return text.substr(0, e) + kExponent + sign + text.substr(exponent);
+}
+
+// An integer written in another base (2 to 36) as its decimal digits, which
+// the CAS reads: the digits as written would read as a name or a product
+// ("1E"). Text that is no such integer, or too large, stays as it is.
+std::wstring inDecimal(const std::wstring& text, const std::wstring& base) {
+    unsigned radix = 0;
+    for (wchar_t c : base) {
+        if (c < L'0' || c > L'9' || radix > 36)
+            return text;
+        radix = radix * 10 + static_cast<unsigned>(c - L'0');
+    }
+    if (radix < 2 || radix > 36 || text.empty())
+        return text;
+    const bool negative = text[0] == L'-' || text[0] == 0x2212;
+    if (negative && text.size() == 1)
+        return text;
+    unsigned long long value = 0;
+    for (size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        const unsigned digit = c >= L'0' && c <= L'9'   ? static_cast<unsigned>(c - L'0')
+                               : c >= L'a' && c <= L'z' ? static_cast<unsigned>(c - L'a' + 10)
+                               : c >= L'A' && c <= L'Z' ? static_cast<unsigned>(c - L'A' + 10)
+                                                        : 99u;
+        if (digit >= radix || value > (~0ull - digit) / radix)
+            return text;
+        value = value * radix + digit;
+    }
+    return (negative ? L"-" : L"") + std::to_wstring(value);
+}
+
 // ---- roles ------------------------------------------------------------------
 
 // An operator names the innermost record's operator at its start.
@@ -207,9 +266,15 @@ public:
                     out = p + kExponent + q;
             }
         } else {
-            if (!isNumber(trimmed(text)))
+            out = trimmed(text);
+            if (!isNumber(out))
                 m_Parser->Refuse();
-            out = text;
+            bool based = false;
+            const std::wstring base = trimmed(attribute(attributes, L"base", &based));
+            if (!based || base == L"10")
+                out = withCalculatorExponent(out);
+            else
+                out = inDecimal(out, base);
         }
         m_Parser->SetApplyDataArgument(L"cn", out);
     }
