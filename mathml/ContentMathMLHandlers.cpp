@@ -2,6 +2,9 @@
 
 #include <QChar>
 
+#include <cstdint>
+#include <string>
+
 #include "mathml/ContentMathMLParser.h"
 #include "mathml/UnicodeConverter.h"
 
