@@ -118,6 +118,22 @@ public:
     PQDLinkableObject m_object;
 };
 
+// A kind that remembers the display type its last selection showed, class
+// wide: the next selection of the kind starts with it. Each instance keeps
+// its own value, so a kind derived from another remembers apart from it.
+template <class Base, uint16_t Start>
+class RemembersDisplayType : public Base {
+public:
+    using Base::Base;
+
+    static constexpr uint16_t kStartDisplayType = Start;
+    static inline uint16_t m_last_display_type = Start;
+    static void ResetLastDisplayType() { m_last_display_type = Start; }
+
+    void OnChangedDisplayType() override { m_last_display_type = this->m_display_type; }
+    uint16_t LastDisplayType() override { return m_last_display_type; }
+};
+
 // A set of selected objects that no kind describes: no button, no texts.
 class MultipleEntityGeometrySelection : public GeometrySelection {
 public:

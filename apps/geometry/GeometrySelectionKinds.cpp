@@ -1,9 +1,14 @@
 #include "apps/geometry/GeometrySelectionKinds.h"
 
+#include "apps/geometry/LineGeometrySelection.h"
 #include "apps/geometry/PointGeometrySelection.h"
 
 GeometrySelection* MakeGeometrySelection(int kind) {
     switch (kind) {
+    case 1:
+        return new SegmentGeometrySelection;
+    case 3:
+        return new LineGeometrySelection;
     case 7:
         return new PointGeometrySelection;
     default:

@@ -1,7 +1,10 @@
 #include "apps/geometry/GeometryStaticGlobals.h"
 
+#include "apps/geometry/LineGeometrySelection.h"
 #include "apps/geometry/PointGeometrySelection.h"
 
 void ResetGeometryStaticGlobals() {
-    PointGeometrySelection::m_last_display_type = PointGeometrySelection::kStartDisplayType;
+    LineGeometrySelection::ResetLastDisplayType();
+    SegmentGeometrySelection::ResetLastDisplayType();
+    PointGeometrySelection::ResetLastDisplayType();
 }

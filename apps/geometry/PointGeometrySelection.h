@@ -4,17 +4,11 @@
 
 #include "apps/geometry-objects/GeometrySelection.h"
 
-class PointGeometrySelection : public SingleEntityGeometrySelection {
+class PointGeometrySelection : public RemembersDisplayType<SingleEntityGeometrySelection, kSelectCoordinates> {
 public:
-    using SingleEntityGeometrySelection::SingleEntityGeometrySelection;
-
-    static constexpr uint16_t kStartDisplayType = kSelectCoordinates;
-    // The display type the last point selection showed.
-    static inline uint16_t m_last_display_type = kStartDisplayType;
+    using RemembersDisplayType::RemembersDisplayType;
 
     int type() override { return 7; }
-    void OnChangedDisplayType() override { m_last_display_type = m_display_type; }
-    uint16_t LastDisplayType() override { return m_last_display_type; }
     QDString AsString(uint16_t display_type) override;
     QDString StatusString() override { return AsString(0); }
     s_vector AsVector(uint16_t display_type) override;

@@ -1,0 +1,183 @@
+#include "apps/geometry/LineGeometrySelection.h"
+
+#include "apps/geometry-engine/ConstraintEngine.h"
+#include "apps/geometry-engine/MeasuredEdges.h"
+#include "apps/geometry-objects/GSegment.h"
+#include "apps/graphics/GraphAngles.h"
+#include "apps/graphics/PlaneReals.h"
+#include "apps/graphics/SLine.h"
+#include "cas/kernel/Modes.h"
+#include "system/GeometrySetupFlags.h"
+#include "system/Messages.h"
+
+namespace {
+
+// The calculator's infinity sign.
+constexpr const char* kInfinity = "\xEE\x05";
+
+// The angle of v in [0, 2 pi), in the measurement angle unit.
+SCReal DirectionAngle(const s_vector& v) {
+    return RadiansToDisplay(angle_2pi(atan2(v.y, v.x)));
+}
+
+} // namespace
+
+// ---- line ------------------------------------------------------------------
+
+s_vector LineGeometrySelection::Direction() {
+    gobject* o = Object(0);
+    const s_line l = o ? o->as_line() : s_line();
+    s_vector d = -s_vector(l.a, l.b).perpendicular();
+    d.normalise();
+    return d;
+}
+
+QDString LineGeometrySelection::SlopeText() {
+    const s_vector d = Direction();
+    if (istiny(d.x)) return QDString(d.y < SCReal() ? "-\xEE\x05" : kInfinity);
+    return (d.y / d.x).AsRoundedString(7);
+}
+
+QDString LineGeometrySelection::AsString(uint16_t display_type) {
+    gobject* o = Object(0);
+    if (!o) return QDString();
+    switch (display_type) {
+    case kSelectDirection:
+        return DirectionAngle(Direction()).AsRoundedString(7);
+    case kSelectSlope:
+        return SlopeText();
+    case kSelectName:
+        return o->get_name();
+    default:
+        return o->as_line().equation_as_string(1);
+    }
+}
+
+QDString LineGeometrySelection::Title(uint16_t display_type) {
+    switch (display_type) {
+    case kSelectSlope:
+        return QDString(GetLang(1370));
+    case kSelectEquation:
+        return QDString(GetLang(1371));
+    case kSelectDirection:
+        return QDString(GetLang(1369));
+    default:
+        return QDString();
+    }
+}
+
+SCReal LineGeometrySelection::AsScalar(uint16_t display_type) {
+    gobject* o = Object(0);
+    if (!o || !o->exists()) return SCReal();
+    const s_vector d = Direction();
+    if (display_type == kSelectSlope) return d.y / d.x;
+    if (display_type == kSelectDirection) return DirectionAngle(d);
+    return SCReal();
+}
+
+bool LineGeometrySelection::IsScalar() {
+    return m_display_type == kSelectDirection || m_display_type == kSelectSlope;
+}
+
+edge* LineGeometrySelection::CorrespondingConstraint(QDString* text) {
+    gobject* line = Object(0);
+    if (!line) return nullptr;
+    if (m_display_type == kSelectSlope) {
+        s_vector v(plane::Int(1), SCReal());
+        if (text && text->Compare(kInfinity) == 0) return new gdirection(line, s_vector(SCReal(), plane::Int(1)));
+        if (text && text->Compare("-\xEE\x05") == 0) return new gdirection(line, s_vector(SCReal(), plane::Int(-1)));
+        if (text) {
+            SCReal m;
+            AsScalar(text, m);
+            if (!AcceptableNumber(m)) return nullptr;
+            v = s_vector(plane::Int(1), m);
+            v.normalise();
+            // Keep the line's orientation.
+            const s_line l = line->as_line();
+            if ((v ^ s_vector(l.a, l.b)) < SCReal()) v = -v;
+        }
+        return new gdirection(line, v);
+    }
+    if (m_display_type == kSelectDirection) {
+        SCReal theta;
+        if (text) {
+            // Directions are typed in the measurement angle unit.
+            const int saved = alg_get_angle_mode();
+            const int format = GetGeometryAngleFormat();
+            alg_set_angle_mode(format == 2 ? 2 : format != 0 ? 1 : 0);
+            theta = SCReal(*text);
+            alg_set_angle_mode(saved);
+            if (!theta.IsFinite() || !AcceptableNumber(theta)) return nullptr;
+            theta = DisplayToRadians(theta);
+        }
+        return new gdirection(line, s_vector(cos(theta), sin(theta)));
+    }
+    return nullptr;
+}
+
+bool LineGeometrySelection::OnLockConstraint(constraint_engine* engine, QDString* text) {
+    if (m_display_type == kSelectName) {
+        gobject* o = Object(0);
+        if (!o) return m_locked = false;
+        o->name(text ? *text : QDString());
+        o->set_ui(gobject::kNameShown, true);
+        return m_locked = true;
+    }
+    // A typed equation needs the figure maker; until then the base finds
+    // no constraint for it and answers false.
+    return GeometrySelection::OnLockConstraint(engine, text);
+}
+
+void LineGeometrySelection::OnUnlockConstraint(constraint_engine* engine) {
+    if (m_display_type == kSelectEquation) {
+        if (gobject* o = Object(0)) o->set_locked(false);
+        return;
+    }
+    GeometrySelection::OnUnlockConstraint(engine);
+    m_locked = false;
+}
+
+bool LineGeometrySelection::IsLocked(constraint_engine* engine) {
+    gobject* o = Object(0);
+    if (m_display_type == kSelectName) return m_locked = false;
+    if (m_display_type == kSelectEquation) return m_locked = o && o->locked();
+    return GeometrySelection::IsLocked(engine);
+}
+
+// ---- segment ---------------------------------------------------------------
+
+SCReal SegmentGeometrySelection::AsScalar(uint16_t display_type) {
+    auto* s = dynamic_cast<gsegment*>(Object(0));
+    if (!s || !s->exists() || !s->p1() || !s->p2()) return SCReal();
+    const s_vector along = s->p2()->as_point() - s->p1()->as_point();
+    if (display_type == kSelectDirection) {
+        s_vector d = along;
+        d.normalise();
+        return DirectionAngle(d);
+    }
+    if (display_type == kSelectSlope) return LineGeometrySelection::AsScalar(display_type);
+    if (display_type == kSelectLength) return along.length();
+    return SCReal();
+}
+
+QDString SegmentGeometrySelection::AsString(uint16_t display_type) {
+    if (display_type == kSelectDirection || display_type == kSelectLength)
+        return AsScalar(display_type).AsRoundedString(7);
+    return LineGeometrySelection::AsString(display_type);
+}
+
+bool SegmentGeometrySelection::IsScalar() {
+    return m_display_type == kSelectLength || LineGeometrySelection::IsScalar();
+}
+
+edge* SegmentGeometrySelection::CorrespondingConstraint(QDString* text) {
+    if (m_display_type != kSelectLength) return LineGeometrySelection::CorrespondingConstraint(text);
+    auto* s = dynamic_cast<gsegment*>(Object(0));
+    if (!s || !s->p1() || !s->p2()) return nullptr;
+    SCReal length;
+    if (text) {
+        AsScalar(text, length);
+        if (!AcceptableNumber(length) || length < SCReal()) return nullptr;
+    }
+    return new gdistance(s->p1(), s->p2(), length);
+}
