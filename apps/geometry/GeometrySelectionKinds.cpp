@@ -7,6 +7,8 @@ GeometrySelection* MakeGeometrySelection(int kind) {
     switch (kind) {
     case 1:
         return new SegmentGeometrySelection;
+    case 2:
+        return new VectorGeometrySelection;
     case 3:
         return new LineGeometrySelection;
     case 7:

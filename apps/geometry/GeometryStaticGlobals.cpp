@@ -6,5 +6,6 @@
 void ResetGeometryStaticGlobals() {
     LineGeometrySelection::ResetLastDisplayType();
     SegmentGeometrySelection::ResetLastDisplayType();
+    VectorGeometrySelection::ResetLastDisplayType();
     PointGeometrySelection::ResetLastDisplayType();
 }

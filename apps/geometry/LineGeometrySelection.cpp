@@ -2,11 +2,16 @@
 
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
+#include "apps/geometry-objects/GeometrySelectionText.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/graphics/GraphAngles.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SLine.h"
 #include "cas/kernel/Modes.h"
+#include "mathedit/CLinearMathObject.h"
+#include "mathedit/MathInputArray.h"
+#include "mathedit/MatrixMathObject.h"
+#include "mathedit/StringMathObject.h"
 #include "system/GeometrySetupFlags.h"
 #include "system/Messages.h"
 
@@ -180,4 +185,54 @@ edge* SegmentGeometrySelection::CorrespondingConstraint(QDString* text) {
         if (!AcceptableNumber(length) || length < SCReal()) return nullptr;
     }
     return new gdistance(s->p1(), s->p2(), length);
+}
+
+// ---- vector ----------------------------------------------------------------
+
+s_vector VectorGeometrySelection::AsVector(uint16_t) {
+    gobject* o = Object(0);
+    return o ? o->as_vector() : s_vector();
+}
+
+QDString VectorGeometrySelection::AsString(uint16_t display_type) {
+    if (display_type != kSelectEquation) return SegmentGeometrySelection::AsString(display_type);
+    const s_vector v = AsVector(display_type);
+    QDString text("(");
+    text += v.x.AsRoundedString(6);
+    text += ",";
+    text += v.y.AsRoundedString(6);
+    text += ")";
+    return text;
+}
+
+void VectorGeometrySelection::AsMathInput(CLinearMathObject& result) {
+    const s_vector v = AsVector(m_display_type);
+    auto* cells = new SMathInputArray(2, 1);
+    cells->SetElement(0, 0, CLinearMathObject(new StringMathObject(v.x.AsRoundedString(6))));
+    cells->SetElement(1, 0, CLinearMathObject(new StringMathObject(v.y.AsRoundedString(6))));
+    result = CLinearMathObject(new MatrixMathObject(CLinearMathObject(cells)));
+}
+
+edge* VectorGeometrySelection::CorrespondingConstraint(QDString* text) {
+    if (m_display_type != kSelectEquation) return SegmentGeometrySelection::CorrespondingConstraint(text);
+    auto* s = dynamic_cast<gsegment*>(Object(0));
+    if (!s || !s->p1() || !s->p2()) return nullptr;
+    s_vector v;
+    if (text && !StringAsPoint(text, v)) return nullptr;
+    return new gvector_difference(s->p1(), s->p2(), v);
+}
+
+bool VectorGeometrySelection::OnLockConstraint(constraint_engine* engine, QDString* text) {
+    if (m_display_type == kSelectName) return LineGeometrySelection::OnLockConstraint(engine, text);
+    // The components too go through the constraint, not the line's value.
+    return GeometrySelection::OnLockConstraint(engine, text);
+}
+
+void VectorGeometrySelection::OnUnlockConstraint(constraint_engine* engine) {
+    GeometrySelection::OnUnlockConstraint(engine);
+}
+
+bool VectorGeometrySelection::IsLocked(constraint_engine* engine) {
+    if (m_display_type == kSelectName) return m_locked = false;
+    return GeometrySelection::IsLocked(engine);
 }

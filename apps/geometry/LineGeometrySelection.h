@@ -1,6 +1,7 @@
-// A selected line or ray, and a selected segment (a line between two end
-// points): slope, direction, equation, name and, for a segment, length;
-// typed slopes, directions and lengths are held as constraints.
+// A selected line or ray, a selected segment (a line between two end
+// points) and a selected vector (a segment with a direction): slope,
+// direction, equation, name, a segment's length and a vector's components;
+// typed slopes, directions, lengths and components are held as constraints.
 #pragma once
 
 #include "apps/geometry-objects/GeometrySelection.h"
@@ -39,4 +40,21 @@ public:
     edge* CorrespondingConstraint(QDString* text) override;
 
     using GeometrySelection::AsScalar;
+};
+
+class VectorGeometrySelection : public RemembersDisplayType<SegmentGeometrySelection, kSelectEquation> {
+public:
+    using RemembersDisplayType::RemembersDisplayType;
+
+    int type() override { return 2; }
+    // "(x,y)" for the components; the rest as a segment.
+    QDString AsString(uint16_t display_type) override;
+    s_vector AsVector(uint16_t display_type) override;
+    bool IsVector() override { return m_display_type == kSelectEquation; }
+    // A column matrix, x above y.
+    void AsMathInput(CLinearMathObject& result) override;
+    edge* CorrespondingConstraint(QDString* text) override;
+    bool OnLockConstraint(constraint_engine* engine, QDString* text) override;
+    void OnUnlockConstraint(constraint_engine* engine) override;
+    bool IsLocked(constraint_engine* engine) override;
 };

@@ -1,6 +1,7 @@
-// Selected lines and segments: slope (the infinity sign for a vertical
-// line), direction and length in the measurement box, the constraints a
-// typed value makes, and the display type the next one starts with.
+// Selected lines, segments and vectors: slope (the infinity sign for a
+// vertical line), direction, length and components in the measurement box,
+// the constraints a typed value makes, and the display type the next one
+// starts with.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,8 @@
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry/GeometryStaticGlobals.h"
 #include "apps/geometry/LineGeometrySelection.h"
+#include "mathedit/CLinearMathObject.h"
+#include "mathedit/LinearMathObject.h"
 #include "cas/support/NumericFixture.h"
 #include "system/GeometrySetupFlags.h"
 
@@ -122,4 +125,33 @@ TEST_F(LineSelection, NextSegmentStartsWithTheLastDisplayTypeUntilReset) {
     EXPECT_EQ(LineGeometrySelection(seg).LastDisplayType(), kSelectEquation) << "each kind remembers its own";
     ResetGeometryStaticGlobals();
     EXPECT_EQ(SegmentGeometrySelection(seg).LastDisplayType(), kSelectLength);
+}
+
+TEST_F(LineSelection, VectorComponentsShowCopyAndLock) {
+    gpoint* a = Pt("1", "1");
+    gpoint* b = Pt("2.5", "-1");
+    e.add(a);
+    e.add(b);
+    a->set_locked(true);
+    auto* v = new gvector(a, b);
+    e.add(v);
+    ASSERT_EQ(e.resolve_constraints(), 0);
+    VectorGeometrySelection s(v);
+    s.SetDisplayType(kSelectEquation);
+    EXPECT_TRUE(s.IsVector());
+    EXPECT_STREQ(s.AsString(kSelectEquation).Text(), "(1.5,-2)");
+    EXPECT_STREQ(s.AsString(kSelectLength).Text(), "2.5");
+    CLinearMathObject math;
+    s.AsMathInput(math);
+    EXPECT_STREQ(math->ConvertToText().Text(), "[[1.5],[-2]]");
+
+    QDString bad("(1,x_undefined_name)");
+    EXPECT_FALSE(s.OnLockConstraint(&e, &bad));
+    QDString to("(3,4)");
+    EXPECT_TRUE(s.OnLockConstraint(&e, &to));
+    EXPECT_EQ(XY(b), "4,5");
+    EXPECT_TRUE(s.IsLocked(&e));
+    s.OnUnlockConstraint(&e);
+    EXPECT_FALSE(s.IsLocked(&e));
+    EXPECT_EQ(VectorGeometrySelection(v).LastDisplayType(), kSelectEquation);
 }
