@@ -1,5 +1,7 @@
 #include "apps/geometry/LineGeometrySelection.h"
 
+#include <string>
+
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
 #include "apps/geometry-objects/GeometrySelectionText.h"
@@ -7,6 +9,8 @@
 #include "apps/graphics/GraphAngles.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SLine.h"
+#include "apps/shared/TextToMath.h"
+#include "cas/kernel/QDExpression.h"
 #include "cas/kernel/Modes.h"
 #include "mathedit/CLinearMathObject.h"
 #include "mathedit/MathInputArray.h"
@@ -173,6 +177,34 @@ QDString SegmentGeometrySelection::AsString(uint16_t display_type) {
 
 bool SegmentGeometrySelection::IsScalar() {
     return m_display_type == kSelectLength || LineGeometrySelection::IsScalar();
+}
+
+void SegmentGeometrySelection::AsMathInput(CLinearMathObject& result) {
+    auto* s = dynamic_cast<gsegment*>(Object(0));
+    if (!s || !s->p1() || !s->p2() || !s->p1()->as_point().IsIntegerPoint() ||
+        !s->p2()->as_point().IsIntegerPoint()) {
+        GeometrySelection::AsMathInput(result);
+        return;
+    }
+    const s_point p = s->p1()->as_point();
+    const s_point q = s->p2()->as_point();
+    const int x1 = floor(p.x).AsInt();
+    const int y1 = floor(p.y).AsInt();
+    const int x2 = floor(q.x).AsInt();
+    const int y2 = floor(q.y).AsInt();
+    std::string text;
+    if (x1 == x2) {
+        text = "x=" + std::to_string(x1);
+    } else if (y1 == y2) {
+        text = "y=" + std::to_string(y1);
+    } else {
+        // y = x*m + y1 - m*x1 with m kept a fraction; the CAS simplifies it.
+        const std::string m = std::to_string(y2 - y1) + "/" + std::to_string(x2 - x1);
+        const std::string times = plane::kTimes;
+        text = "y=x" + times + m + "+" + std::to_string(y1) + "-" + m + times + std::to_string(x1);
+    }
+    const QDString simplified = QDExpression(QDString(text.c_str()), 1).AsString();
+    result = QDString_to_LinearMathObject(simplified, false, false, true);
 }
 
 edge* SegmentGeometrySelection::CorrespondingConstraint(QDString* text) {

@@ -37,6 +37,9 @@ public:
     QDString AsString(uint16_t display_type) override;
     SCReal AsScalar(uint16_t display_type) override;
     bool IsScalar() override;
+    // Between whole-number points, the line's equation as math ("y=2x-1");
+    // otherwise the shown text.
+    void AsMathInput(CLinearMathObject& result) override;
     edge* CorrespondingConstraint(QDString* text) override;
 
     using GeometrySelection::AsScalar;

@@ -80,6 +80,29 @@ TEST_F(LineSelection, SlopeDirectionAndLengthOfSegments) {
     EXPECT_FALSE(s.IsScalar());
 }
 
+TEST_F(LineSelection, SegmentBetweenWholePointsCopiesAsItsEquation) {
+    struct Case {
+        const char* x1;
+        const char* y1;
+        const char* x2;
+        const char* y2;
+        const char* copied;
+    };
+    for (Case c : {Case{"1", "1", "3", "5", "y=2\xEE\x92x-1"}, Case{"2", "-1", "2", "7", "x=2"},
+                   Case{"-3", "4", "5", "4", "y=4"}}) {
+        SegmentGeometrySelection s(Segment(c.x1, c.y1, c.x2, c.y2));
+        CLinearMathObject math;
+        s.AsMathInput(math);
+        ASSERT_TRUE(math.IsValidObject());
+        EXPECT_STREQ(math->ConvertToText().Text(), c.copied) << c.x2 << "," << c.y2;
+    }
+    SegmentGeometrySelection off_grid(Segment("0.5", "0", "1", "1"));
+    off_grid.SetDisplayType(kSelectLength);
+    CLinearMathObject math;
+    off_grid.AsMathInput(math);
+    EXPECT_STREQ(math->ConvertToText().Text(), off_grid.AsString(0).Text());
+}
+
 TEST_F(LineSelection, TypedSlopeKeepsTheLinesOrientation) {
     auto* line = new gline(s_line(R("1"), R("-1"), R("0")));
     e.add(line);
