@@ -1,5 +1,6 @@
 #include "apps/geometry/GeometrySelectionKinds.h"
 
+#include "apps/geometry/CircleGeometrySelection.h"
 #include "apps/geometry/LineGeometrySelection.h"
 #include "apps/geometry/PointGeometrySelection.h"
 
@@ -11,6 +12,8 @@ GeometrySelection* MakeGeometrySelection(int kind) {
         return new VectorGeometrySelection;
     case 3:
         return new LineGeometrySelection;
+    case 4:
+        return new CircleGeometrySelection;
     case 7:
         return new PointGeometrySelection;
     default:

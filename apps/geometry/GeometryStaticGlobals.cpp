@@ -1,5 +1,6 @@
 #include "apps/geometry/GeometryStaticGlobals.h"
 
+#include "apps/geometry/CircleGeometrySelection.h"
 #include "apps/geometry/LineGeometrySelection.h"
 #include "apps/geometry/PointGeometrySelection.h"
 
@@ -8,4 +9,5 @@ void ResetGeometryStaticGlobals() {
     SegmentGeometrySelection::ResetLastDisplayType();
     VectorGeometrySelection::ResetLastDisplayType();
     PointGeometrySelection::ResetLastDisplayType();
+    CircleGeometrySelection::ResetLastDisplayType();
 }
