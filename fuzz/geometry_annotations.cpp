@@ -10,12 +10,12 @@
 // unit setting (none or cm). The rest is the record.
 #include "FuzzGeometry.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
-#include "apps/geometry-engine/GeometryObjectFactory.h"
 #include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-objects/GAnnotation.h"
 #include "apps/geometry-objects/GAnnotation2D.h"
 #include "apps/geometry-objects/GPolygon.h"
 #include "apps/geometry-objects/GTransform.h"
+#include "apps/geometry-objects/GeometryObjectFactory.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/graphics/SRegion.h"

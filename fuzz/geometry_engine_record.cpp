@@ -11,7 +11,7 @@
 #include "FuzzSupport.h"
 #include "apps/geometry-engine/Animation.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
-#include "apps/geometry-engine/GeometryObjectFactory.h"
+#include "apps/geometry-objects/GeometryObjectFactory.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 

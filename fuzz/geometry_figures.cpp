@@ -14,12 +14,12 @@
 
 #include "FuzzGeometry.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
-#include "apps/geometry-engine/GeometryObjectFactory.h"
 #include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-objects/GArc.h"
 #include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GConic.h"
 #include "apps/geometry-objects/GTransform.h"
+#include "apps/geometry-objects/GeometryObjectFactory.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/graphics/SRegion.h"

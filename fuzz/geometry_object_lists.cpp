@@ -14,9 +14,9 @@
 
 #include "FuzzSupport.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
-#include "apps/geometry-engine/GeometryObjectFactory.h"
 #include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry-objects/GeometryObjectFactory.h"
 #include "apps/graphics/SRegion.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"

@@ -8,7 +8,7 @@
 // document version (9, 10, 11 or 12). The rest is the input.
 #include "FuzzGeometry.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
-#include "apps/geometry-engine/GeometryObjectFactory.h"
+#include "apps/geometry-objects/GeometryObjectFactory.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/geometry-objects/GeometrySelectionText.h"
 #include "apps/graphics/SVector.h"

@@ -17,7 +17,7 @@
 #include "apps/diffeq/IC.h"
 #include "apps/diffeq/VFieldGraph.h"
 #include "apps/diffeq/VGraphList.h"
-#include "apps/geometry-engine/GeometryObjectFactory.h"
+#include "apps/geometry-objects/GeometryObjectFactory.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasHeap.h"

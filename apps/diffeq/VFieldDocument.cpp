@@ -1,8 +1,8 @@
 #include "apps/diffeq/VFieldDocument.h"
 
 #include "apps/geometry-engine/GObject.h"
-#include "apps/geometry-engine/GeometryObjectFactory.h"
 #include "apps/geometry-engine/GobList.h"
+#include "apps/geometry-objects/GeometryObjectFactory.h"
 #include "core/streams/QDMCSFiles.h"
 #include "core/streams/QDMEMFileHeader.h"
 #include "core/streams/QDReadFile.h"

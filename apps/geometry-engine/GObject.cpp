@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "apps/geometry-engine/Edge.h"
-#include "apps/geometry-objects/GeometryText.h"
+#include "apps/geometry-engine/GeometryText.h"
 #include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-objects/GTransform.h"
 #include "core/streams/QDReadFile.h"

@@ -3,12 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "apps/geometry-engine/ConicSteps.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-engine/StructuralEdges.h"
-#include "apps/geometry-objects/GTieMatch.h"
+#include "apps/geometry-objects/ConicSteps.h"
 #include "apps/geometry-objects/GCircle.h"
+#include "apps/geometry-objects/GTieMatch.h"
 #include "apps/geometry-objects/GTransform.h"
 #include "apps/graphics/PlaneReals.h"
 #include "core/streams/QDReadFile.h"

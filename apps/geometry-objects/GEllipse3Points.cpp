@@ -1,10 +1,10 @@
 #include "apps/geometry-objects/GEllipse3Points.h"
 
-#include "apps/geometry-engine/ReadReference.h"
-#include "apps/geometry-engine/ConicSteps.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
+#include "apps/geometry-engine/ReadReference.h"
 #include "apps/geometry-engine/StructuralEdges.h"
+#include "apps/geometry-objects/ConicSteps.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GTransform.h"

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "apps/geometry-engine/ConstraintEngine.h"
-#include "apps/geometry-engine/NGonConstructions.h"
 #include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry-objects/NGonConstructions.h"
 #include "apps/graphics/PlaneReals.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"

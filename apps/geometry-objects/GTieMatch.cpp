@@ -1,7 +1,7 @@
 #include "apps/geometry-objects/GTieMatch.h"
 
-#include "apps/geometry-engine/DerivedConstructions.h"
 #include "apps/geometry-engine/StructuralEdges.h"
+#include "apps/geometry-objects/DerivedConstructions.h"
 #include "apps/geometry-objects/GTransform.h"
 
 construction* match_tie_or_image(gobject* o, edge* e) {

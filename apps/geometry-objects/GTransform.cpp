@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "apps/geometry-engine/Construction.h"
-#include "apps/geometry-engine/DerivedConstructions.h"
 #include "apps/geometry-engine/GobList.h"
+#include "apps/geometry-objects/DerivedConstructions.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 

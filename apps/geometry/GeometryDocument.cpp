@@ -1,10 +1,10 @@
 #include "apps/geometry/GeometryDocument.h"
 
 #include "apps/geometry-engine/CurveEdges.h"
-#include "apps/geometry-engine/GeometryObjectFactory.h"
-#include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GCircle.h"
+#include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry-objects/GeometryObjectFactory.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SWInterval.h"
 #include "core/storage/MCSPrimitives.h"

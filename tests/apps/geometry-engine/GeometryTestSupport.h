@@ -11,10 +11,10 @@
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/Construction.h"
 #include "apps/geometry-engine/Edge.h"
-#include "apps/geometry-engine/GeometryObjectFactory.h"
 #include "apps/geometry-engine/GeometryTransformHandler.h"
 #include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry-objects/GeometryObjectFactory.h"
 #include "apps/graphics/PlaneTestSupport.h"
 #include "core/streams/MemoryFileSystem.h"
 

@@ -2,9 +2,9 @@
 
 #include "GeometryTestSupport.h"
 #include "apps/geometry-engine/CurveEdges.h"
-#include "apps/geometry-engine/CurvePointConstructions.h"
 #include "apps/geometry-engine/PointConstructions.h"
 #include "apps/geometry-engine/StructuralEdges.h"
+#include "apps/geometry-objects/CurvePointConstructions.h"
 #include "apps/geometry-objects/GConic.h"
 #include "apps/geometry-objects/GFunction.h"
 #include "apps/graphics/GraphKinds.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "GeometryTestSupport.h"
-#include "apps/geometry-engine/DerivedConstructions.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
 #include "apps/geometry-engine/StructuralEdges.h"
+#include "apps/geometry-objects/DerivedConstructions.h"
 #include "apps/geometry-objects/GCongruence.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GTie.h"

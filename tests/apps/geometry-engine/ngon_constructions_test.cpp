@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "GeometryTestSupport.h"
-#include "apps/geometry-engine/NGonConstructions.h"
 #include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/GNGon.h"
+#include "apps/geometry-objects/NGonConstructions.h"
 
 using namespace geomtest;
 

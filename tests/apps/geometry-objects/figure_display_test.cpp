@@ -6,7 +6,7 @@
 #include "apps/geometry-engine/GeometryTestSupport.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
-#include "apps/geometry-engine/GeometryObjectFactory.h"
+#include "apps/geometry-objects/GeometryObjectFactory.h"
 #include "apps/graphics/LineMeets.h"
 
 using namespace geomtest;

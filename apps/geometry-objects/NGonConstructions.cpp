@@ -1,4 +1,4 @@
-#include "apps/geometry-engine/NGonConstructions.h"
+#include "apps/geometry-objects/NGonConstructions.h"
 
 #include "apps/geometry-engine/BasicGeomobj.h"
 #include "apps/geometry-engine/StepHandles.h"

@@ -1,4 +1,4 @@
-#include "apps/geometry-engine/CurvePointConstructions.h"
+#include "apps/geometry-objects/CurvePointConstructions.h"
 
 #include "apps/geometry-engine/BasicGeomobj.h"
 #include "apps/geometry-engine/CurveEdges.h"

@@ -1,4 +1,4 @@
-#include "apps/geometry-engine/ConicTangentLines.h"
+#include "apps/geometry-objects/ConicTangentLines.h"
 
 #include "apps/geometry-engine/BasicGeomobj.h"
 #include "apps/geometry-engine/Edge.h"

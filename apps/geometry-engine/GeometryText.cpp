@@ -1,4 +1,4 @@
-#include "apps/geometry-objects/GeometryText.h"
+#include "apps/geometry-engine/GeometryText.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
-#include "apps/geometry-engine/ConicSteps.h"
+#include "apps/geometry-objects/ConicSteps.h"
 
 #include "apps/geometry-engine/BasicGeomobj.h"
 #include "apps/geometry-engine/BisectorSolvers.h"
 #include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-engine/PointLineSolvers.h"
-#include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-engine/StepHandles.h"
+#include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/GConic.h"
 #include "apps/graphics/PlaneDistances.h"
 #include "apps/graphics/PlaneReals.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "apps/geometry-engine/GeometryText.h"
 #include "apps/geometry-objects/GMExpressionString.h"
-#include "apps/geometry-objects/GeometryText.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "apps/geometry-engine/DerivedConstructions.h"
+#include "apps/geometry-objects/DerivedConstructions.h"
 
 #include "apps/geometry-engine/BasicGeomobj.h"
 #include "apps/geometry-engine/BisectorSolvers.h"
 #include "apps/geometry-engine/Edge.h"
-#include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-engine/StepHandles.h"
+#include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/GTransform.h"
 #include "apps/graphics/PlaneDistances.h"
 #include "apps/graphics/PlaneReals.h"
