@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "apps/geometry-engine/Animation.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
+#include "apps/geometry-objects/Animation.h"
 #include "apps/geometry-objects/GeometryObjectFactory.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"

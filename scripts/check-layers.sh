@@ -65,22 +65,16 @@ app_tiers="shared | storage | graphics | geometry-engine | geometry-objects | gr
   pictureplot program spreadsheet statistics statwizard system table |
   launcher"
 
-# Pairs "from>to" of application folders whose includes still run upward
-# or sideways, to be taken apart; a pair not listed fails.
-app_debts="geometry-engine>geometry-objects"
-
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"apps/' \
     --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' --include='*.inc' apps |
 LC_ALL=C sort |
-awk -v tiers="$app_tiers" -v debts="$app_debts" '
+awk -v tiers="$app_tiers" '
 BEGIN {
     n = split(tiers, tier, "|")
     for (i = 1; i <= n; i++) {
         m = split(tier[i], names, " ")
         for (j = 1; j <= m; j++) rank[names[j]] = i
     }
-    m = split(debts, d, " ")
-    for (i = 1; i <= m; i++) debt[d[i]] = 1
 }
 {
     file = $0; sub(/:.*/, "", file)
@@ -93,13 +87,10 @@ BEGIN {
     if (!(from in rank)) { printf "%s: apps/%s has no place in the order of the application folders\n", file, from > "/dev/stderr"; found++; next }
     if (!(to in rank)) { printf "%s:%s: apps/%s has no place in the order of the application folders\n", file, line, to > "/dev/stderr"; found++; next }
     if (rank[to] < rank[from]) next
-    if ((from ">" to) in debt) { used[from ">" to] = 1; next }
     printf "%s:%s: apps/%s includes apps/%s, which is not below it\n", file, line, from, target > "/dev/stderr"
     found++
 }
 END {
-    for (k in debt) if (!(k in used)) printf "check-layers: %s no longer includes upward: take it off the list\n", k > "/dev/stderr"
-    for (k in debt) if (!(k in used)) found++
     if (found) { printf "check-layers: %d includes out of the application folders order\n", found > "/dev/stderr"; exit 1 }
     print "check-layers: application folders in order"
 }' || status=1

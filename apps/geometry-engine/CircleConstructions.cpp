@@ -12,7 +12,6 @@ namespace {
 
 bool CircleOrArc(const gobject* o) { return o->type() == gtype::kCircle || o->type() == gtype::kArc; }
 SCReal Value(edge* e) { return e->value(); }
-SCReal SignedDistance(const s_point& p, const s_line& l) { return l.a * p.x + l.b * p.y + l.c; }
 edge* E(const SCGObject& h) { return static_cast<edge*>(as_gobject(h)); }
 gobject* G(const SCGObject& h) { return as_gobject(h); }
 bool Defined(const SCGObject& h) { return G(h) && G(h)->defined(); }
@@ -41,8 +40,8 @@ int c_distance_sign(edge* e) {
     if (!a || !b) return -1;
     if (circle_like(a) && circle_like(b)) return circles_are_exterior(a->as_circle(), b->as_circle()) ? -1 : 1;
     SCReal t;
-    if (circle_like(a) && line_like(b)) t = SignedDistance(a->as_point(), b->as_line());
-    else if (line_like(a) && circle_like(b)) t = SignedDistance(b->as_point(), a->as_line());
+    if (circle_like(a) && line_like(b)) t = signed_distance(a->as_point(), b->as_line());
+    else if (line_like(a) && circle_like(b)) t = signed_distance(b->as_point(), a->as_line());
     else if (line_like(a) && line_like(b)) t = distance(b->as_line(), a->as_line());
     else return -1;
     return t >= SCReal() ? -1 : 1;
@@ -187,7 +186,7 @@ int construct_c_d_d::compute_sign(s_point q) {
     if (!o1 || !o2) return 1;
     if (circle_like(o1) && circle_like(o2)) {
         const s_line l = line_tp_tp(o1->as_point(), o2->as_point(), XLine());
-        return SignedDistance(q, l) < SCReal() ? 1 : -1;
+        return signed_distance(q, l) < SCReal() ? 1 : -1;
     }
     const bool firstCircle = circle_like(o1) && line_like(o2);
     const bool secondCircle = line_like(o1) && circle_like(o2);
@@ -274,11 +273,11 @@ s_point construct_c_d_d_free_radius::find_with_radius(int& status, SCReal& radiu
         return point_dp_dp(o1->as_point(), r1, o2->as_point(), r2, -m_side, status, q);
     }
     if (circle_like(o1)) {
-        Adjust(SignedDistance(o1->as_point(), o2->as_line()), r1, r2, radius, k1, -k2 * m_s2, false);
+        Adjust(signed_distance(o1->as_point(), o2->as_line()), r1, r2, radius, k1, -k2 * m_s2, false);
         return point_dp_dl(o1->as_point(), r1, o2->as_line(), r2, -m_side, status);
     }
     if (circle_like(o2)) {
-        Adjust(SignedDistance(o2->as_point(), o1->as_line()), r2, r1, radius, k2, -k1 * m_s1, false);
+        Adjust(signed_distance(o2->as_point(), o1->as_line()), r2, r1, radius, k2, -k1 * m_s1, false);
         return point_dp_dl(o2->as_point(), r2, o1->as_line(), r1, m_side, status);
     }
     return point_dl_dl(o1->as_line(), r1, o2->as_line(), r2, status, q);
@@ -458,7 +457,7 @@ void construct_c_concentric_d::do_construction() {
         const SCReal d = distance(c, o2->as_point());
         radius = out->radius() > d ? d + r : k * (d - r);
     } else {
-        radius = k * (fabs(SignedDistance(c, o2->as_line())) - r);
+        radius = k * (fabs(signed_distance(c, o2->as_line())) - r);
     }
     out->set_circle(s_circle(c.x, c.y, radius));
 }

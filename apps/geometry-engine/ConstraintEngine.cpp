@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "apps/geometry-engine/BasicGeomobj.h"
 #include "apps/geometry-engine/GeometryTransformHandler.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
-#include "apps/geometry-objects/GCongruence.h"
-#include "apps/geometry-objects/GPoint.h"
-#include "apps/geometry-objects/GPointPlot.h"
-#include "apps/geometry-objects/GSegment.h"
-#include "apps/geometry-objects/GTie.h"
-#include "apps/geometry-objects/GTransform.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDSequenceableObject.h"
 #include "core/streams/QDWriteFile.h"
@@ -18,6 +13,17 @@
 namespace {
 
 bool IsMark(const gobject* o) { return o->type() == gtype::kCongruence3 || o->type() == gtype::kCongruence4; }
+
+// The class numbers of the two segments a congruence mark ties (null for
+// a missing segment); false for any object other than a mark.
+bool MarkNumbers(gobject* o, int*& a, int*& b) {
+    gobject* s0 = nullptr;
+    gobject* s1 = nullptr;
+    if (!IsMark(o) || !o->congruent_segments(s0, s1)) return false;
+    a = s0 ? s0->congruence_number_slot() : nullptr;
+    b = s1 ? s1->congruence_number_slot() : nullptr;
+    return true;
+}
 
 // Cleans every object of a list, deleted ones included, before any is freed.
 void CleanAll(gob_list& list) {
@@ -115,27 +121,6 @@ gobject* constraint_engine::HaveConstraint(edge* e) {
     return nullptr;
 }
 
-gcongruence* constraint_engine::add_congruence(gsegment* a, gsegment* b) {
-    if (!a || !b) return nullptr;
-    gcongruence* mark = nullptr;
-    if (gpoint* s = a->shared_point(b)) mark = new gcongruence3(a, b, s);
-    else mark = new gcongruence4(a, b);
-    if (!get_congruence(a, b)) {
-        add_no_display(mark);
-        display_list.add(mark);
-    }
-    return mark;
-}
-
-gcongruence* constraint_engine::get_congruence(gsegment* a, gsegment* b) {
-    for (gobject* o : object_list.live()) {
-        if (!IsMark(o)) continue;
-        auto* m = static_cast<gcongruence*>(o);
-        if ((m->l0() == a && m->l1() == b) || (m->l0() == b && m->l1() == a)) return m;
-    }
-    return nullptr;
-}
-
 void constraint_engine::fix_radius(gobject* circle, SCReal r) {
     auto* c = dynamic_cast<gbasic_geomobj*>(circle);
     if (!c) return;
@@ -149,78 +134,6 @@ void constraint_engine::set_draggable(gobject* o, int on) {
     if (!o) return;
     o->set_locked((on & 1) != 0);
     dirty = 1;
-}
-
-gtranslation* constraint_engine::add_translation(gobject* v) {
-    if (!v) return nullptr;
-    auto* t = new gtranslation(v->as_vector());
-    add_no_display(t);
-    add_no_display(new gtransform_definition(t, v));
-    return t;
-}
-
-grotation* constraint_engine::add_rotation(gpoint* c, SCReal angle) {
-    if (!c) return nullptr;
-    auto* t = new grotation(c->as_point(), angle);
-    add_no_display(t);
-    add_no_display(new gtransform_definition(t, c));
-    return t;
-}
-
-gdilatation* constraint_engine::add_dilatation(gpoint* c, SCReal factor) {
-    if (!c) return nullptr;
-    auto* t = new gdilatation(c->as_point(), factor);
-    add_no_display(t);
-    add_no_display(new gtransform_definition(t, c));
-    return t;
-}
-
-greflection* constraint_engine::add_reflection(gline* l) {
-    if (!l) return nullptr;
-    auto* t = new greflection(l->as_line());
-    add_no_display(t);
-    add_no_display(new gtransform_definition(t, l));
-    return t;
-}
-
-void constraint_engine::add_transformation_image(gtransform* t, gobject* a, gobject* b) {
-    auto* ia = new gimage(t, a, 1);
-    auto* ib = new gimage(t, b, 0);
-    add_no_display(ia);
-    add_no_display(ib);
-    ia->set_image(ib);
-    ib->set_image(ia);
-}
-
-gobject* constraint_engine::create_or_get_transformed_object(gtransform* t, gobject* o, gpoint* p,
-                                                             unsigned short s1, unsigned short s2,
-                                                             unsigned short s3) {
-    if (!t || !o) return nullptr;
-    if (o == p) return o;
-    for (edge* e : o->adjacent_edges_now()) {
-        if (e->type() != gtype::kImage || e->other_vertex(o) != t) continue;
-        if (gimage* partner = static_cast<gimage*>(e)->partner()) return partner->other_vertex(t);
-    }
-    gobject* image = o->create_transformed_object(t);
-    if (!image) return nullptr;
-    image->copy_name_added_dash(o);
-    image->copy_properties(o);
-    image->set_style(s1, s2, s3);
-    if (display_list.contains(o) && !is_duplicate(image)) add(image);
-    else add_no_display(image);
-    add_transformation_image(t, o, image);
-    return image;
-}
-
-gobject* constraint_engine::create_or_get_transformed_point(gtransform* t, gpoint* o, gpoint* p,
-                                                            unsigned short s1, unsigned short s2,
-                                                            unsigned short s3) {
-    return create_or_get_transformed_object(t, o, p, s1, s2, s3);
-}
-
-void constraint_engine::add_transformed_object(gtransform* t, gobject* o, gpoint* p, unsigned short s1,
-                                               unsigned short s2, unsigned short s3) {
-    if (o) o->add_transformed_object(this, t, p, s1, s2, s3);
 }
 
 void constraint_engine::perhaps_transform_geometry(SCReal wanted, SCReal measured) {
@@ -350,22 +263,6 @@ bool constraint_engine::has_newly_inconstructible_member() {
     return false;
 }
 
-bool constraint_engine::is_perpendicular_bisector(gperpendicular_bisector* pb, gline* a, gline* b) {
-    if (!pb || !a || !b || pb->result() != a) return false;
-    auto* p = dynamic_cast<gpoint*>(pb->object1());
-    auto* q = dynamic_cast<gpoint*>(pb->object2());
-    return p && q && p->on_line(b) && q->on_line(b);
-}
-
-bool constraint_engine::have_perpendicular_bisector(gline* a, gline* b) {
-    for (gobject* o : object_list.live()) {
-        if (o->type() != gtype::kPerpendicularBisector) continue;
-        auto* pb = static_cast<gperpendicular_bisector*>(o);
-        if (is_perpendicular_bisector(pb, a, b) || is_perpendicular_bisector(pb, b, a)) return true;
-    }
-    return false;
-}
-
 void constraint_engine::compute_congruence_classes() {
     set_congruence_numbers();
     merge_congruence_numbers();
@@ -375,14 +272,15 @@ void constraint_engine::compute_congruence_classes() {
 void constraint_engine::set_congruence_numbers() {
     const std::vector<gobject*> all = object_list.live();
     for (gobject* o : all)
-        if (auto* s = dynamic_cast<gsegment*>(o)) s->congruence_number = 0;
+        if (int* number = o->congruence_number_slot()) *number = 0;
     int n = 0;
     for (gobject* o : all) {
-        if (!IsMark(o)) continue;
-        auto* m = static_cast<gcongruence*>(o);
+        int* a = nullptr;
+        int* b = nullptr;
+        if (!MarkNumbers(o, a, b)) continue;
         ++n;
-        if (m->l0()) m->l0()->congruence_number = n;
-        if (m->l1()) m->l1()->congruence_number = n;
+        if (a) *a = n;
+        if (b) *b = n;
     }
 }
 
@@ -392,12 +290,11 @@ void constraint_engine::merge_congruence_numbers() {
     while (changed) {
         changed = false;
         for (gobject* o : all) {
-            if (!IsMark(o)) continue;
-            auto* m = static_cast<gcongruence*>(o);
-            if (!m->l0() || !m->l1()) continue;
-            const int a = m->l0()->congruence_number, b = m->l1()->congruence_number;
-            if (a == b) continue;
-            m->l0()->congruence_number = m->l1()->congruence_number = std::min(a, b);
+            int* a = nullptr;
+            int* b = nullptr;
+            if (!MarkNumbers(o, a, b) || !a || !b) continue;
+            if (*a == *b) continue;
+            *a = *b = std::min(*a, *b);
             changed = true;
         }
     }
@@ -407,19 +304,19 @@ void constraint_engine::compress_congruence_numbers() {
     const std::vector<gobject*> all = object_list.live();
     std::map<int, int> renumber;
     for (gobject* o : all)
-        if (auto* s = dynamic_cast<gsegment*>(o))
-            if (s->congruence_number > 0) renumber[s->congruence_number] = 0;
+        if (const int* number = o->congruence_number_slot())
+            if (*number > 0) renumber[*number] = 0;
     int k = 0;
     for (auto& entry : renumber) entry.second = ++k;
     for (gobject* o : all)
-        if (auto* s = dynamic_cast<gsegment*>(o))
-            if (s->congruence_number > 0) s->congruence_number = renumber[s->congruence_number];
+        if (int* number = o->congruence_number_slot())
+            if (*number > 0) *number = renumber[*number];
 }
 
 int constraint_engine::highest_congruence_number() {
     int h = 0;
     for (gobject* o : object_list.live())
-        if (auto* s = dynamic_cast<gsegment*>(o)) h = std::max(h, s->congruence_number);
+        if (const int* number = o->congruence_number_slot()) h = std::max(h, *number);
     return h;
 }
 
@@ -452,12 +349,6 @@ void constraint_engine::undo() {
     undo_state = undo_state == 1 ? 2 : 1;
     std::swap(scale_counter, saved_scale_counter);
     display_list.swap(undo_display_list);
-}
-
-void constraint_engine::reset_caches() {
-    for (gobject* o : object_list.live())
-        if (o->ce_type() == cetype::kGraph)
-            if (auto* g = dynamic_cast<ggraph*>(o)) g->reset_cache();
 }
 
 void constraint_engine::Write(QDWriteFile& file) {

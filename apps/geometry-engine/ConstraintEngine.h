@@ -49,6 +49,11 @@ public:
     // An edge with the same ce_type between the same two objects exists.
     bool is_duplicate(gobject* o);
     gobject* HaveConstraint(edge* e);
+    // The members that make or look for figures (congruence marks,
+    // transformations and images, perpendicular bisectors, the graphs'
+    // caches) are defined beside the figures, in
+    // apps/geometry-objects/ConstraintEngineFigures.cpp; nothing of the
+    // engine calls them.
     // The mark is returned also when an equal one exists (then it is not
     // filed and belongs to the caller).
     gcongruence* add_congruence(gsegment* a, gsegment* b);

@@ -2,7 +2,6 @@
 // sequence, relaxation of held points, and the replay.
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/Edge.h"
-#include "apps/geometry-objects/GTransform.h"
 
 namespace {
 
@@ -97,7 +96,7 @@ void constraint_engine::eliminate_object(gobject* o, int create) {
     // The two edges of an image pair go together: placing either end frees
     // the other end and the transformation of both.
     if (o->type() == gtype::kImage)
-        if (gimage* partner = static_cast<gimage*>(o)->partner())
+        if (edge* partner = static_cast<edge*>(o)->partner_edge())
             if (!partner->eliminated()) eliminate_object(partner, create);
 }
 

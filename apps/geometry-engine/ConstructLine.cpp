@@ -13,7 +13,6 @@ edge* LE(const SCGObject& h) { return static_cast<edge*>(as_gobject(h)); }
 gobject* LG(const SCGObject& h) { return as_gobject(h); }
 gbasic_geomobj* LOut(const SCGObject& h) { return static_cast<gbasic_geomobj*>(as_gobject(h)); }
 bool LDefined(const SCGObject& h) { return LG(h) && LG(h)->defined(); }
-SCReal LSignedDistance(const s_point& p, const s_line& l) { return l.a * p.x + l.b * p.y + l.c; }
 
 // The foot of the origin on a line: the point it turns about.
 s_point LSeedPoint(const gobject* o) {
@@ -73,7 +72,7 @@ void construct_l_parallel_d::prepare_construction() {
     if (!o) return;
     o->prepare_contents(LE(m_edge));
     const s_line l = o->as_line();
-    m_side = LSignedDistance(LSeedPoint(LG(m_output)), l) > SCReal() ? 1 : -1;
+    m_side = signed_distance(LSeedPoint(LG(m_output)), l) > SCReal() ? 1 : -1;
     const s_line mine = LG(m_output)->as_line();
     m_orientation = mine.a * l.a + mine.b * l.b > SCReal() ? 1 : 0;
 }

@@ -33,6 +33,8 @@ public:
     virtual void get_first_candidates(SCReal, s_point&, s_point&) {}
     virtual void get_second_candidates(SCReal, s_point&, s_point&) {}
     virtual bool has_two_points() { return false; }
+    // The other edge of a pair that goes together (an image pair), or null.
+    virtual edge* partner_edge() const { return nullptr; }
     virtual SCReal value() const { return SCReal(); }
     // A first end, and both ends in the list.
     bool links_within(const gob_list& list) override;

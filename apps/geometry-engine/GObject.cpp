@@ -6,7 +6,6 @@
 #include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-engine/GeometryText.h"
 #include "apps/geometry-engine/GobList.h"
-#include "apps/geometry-objects/GTransform.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDSequenceableObject.h"
 #include "core/streams/QDWriteFile.h"
@@ -292,7 +291,7 @@ bool gobject::is_adjacent_to(gobject* other) {
 gobject* gobject::get_transform(gobject* other) {
     for (edge* e : adjacent_edges_now()) {
         if (e->type() != gtype::kImage) continue;
-        gimage* linked = static_cast<gimage*>(e)->partner();
+        edge* linked = e->partner_edge();
         if (linked && linked->second == other) return linked->first;
     }
     return nullptr;

@@ -110,6 +110,15 @@ public:
     virtual bool match_construction(construction*& out, bool create);
     virtual int reset_for_constraint_solution();
     virtual bool is_duplicate(gobject*) { return false; }
+    // What the engine asks of figures it does not know: the places of the
+    // two ends of a figure drawn between two points (a segment, vector or
+    // ray; false for any other or while an end is missing), the number of
+    // a segment's class of equal segments (null for a figure that has
+    // none), and the two segments a congruence mark ties (false for any
+    // other object; either may be null).
+    virtual bool end_points(s_point&, s_point&) const { return false; }
+    virtual int* congruence_number_slot() { return nullptr; }
+    virtual bool congruent_segments(gobject*&, gobject*&) const { return false; }
     virtual SCReal radius() const { return as_circle().r; }
     virtual s_point as_point() const { return s_point(); }
     virtual s_vector as_vector() const;

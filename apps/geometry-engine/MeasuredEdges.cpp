@@ -1,7 +1,5 @@
 #include "apps/geometry-engine/MeasuredEdges.h"
 
-#include "apps/geometry-objects/GPoint.h"
-#include "apps/geometry-objects/GSegment.h"
 #include "apps/graphics/LineMeets.h"
 #include "apps/graphics/PlaneDistances.h"
 #include "apps/graphics/PlaneReals.h"
@@ -10,9 +8,8 @@
 #include "core/streams/QDWriteFile.h"
 
 s_point line_seed_point(const gobject* o) {
-    if (auto* s = dynamic_cast<const gsegment*>(o))
-        if (s->p1() && s->p2())
-            return plane::Real(plane::kHalf) * (s->p1()->as_point() + s->p2()->as_point());
+    s_point a, b;
+    if (o->end_points(a, b)) return plane::Real(plane::kHalf) * (a + b);
     s_line l = o->as_line();
     l.normalise();
     return s_point(-(l.a * l.c), -(l.b * l.c));
@@ -57,8 +54,8 @@ SCReal SignedDistance(const s_point& p, const gobject* o) {
 s_vector Oriented(const gobject* o) {
     const s_line l = o->as_line();
     s_vector u(l.b, -l.a);
-    if (auto* seg = dynamic_cast<const gsegment*>(o))
-        if (seg->p1() && seg->p2()) u = seg->p2()->as_point() - seg->p1()->as_point();
+    s_point a, b;
+    if (o->end_points(a, b)) u = b - a;
     if (u.perpendicular() * s_vector(l.a, l.b) < SCReal()) u = s_vector(-u.x, -u.y);
     return u;
 }

@@ -6,10 +6,11 @@
 namespace {
 
 SCReal Dot(const s_vector& n, const s_point& p) { return n.x * p.x + n.y * p.y; }
-SCReal SignedDistance(const s_point& p, const s_line& l) { return l.a * p.x + l.b * p.y + l.c; }
 bool Tiny(const SCReal& x) { return fabs(x) < plane::kTiny; }
 
 } // namespace
+
+SCReal signed_distance(const s_point& p, const s_line& l) { return l.a * p.x + l.b * p.y + l.c; }
 
 s_line line_tp_tp(s_point p1, s_point p2, int orientation, s_line fallback) {
     const s_vector v = orientation > 0 ? p2 - p1 : p1 - p2;
@@ -73,7 +74,7 @@ s_point point_dp_dp(s_point p1, SCReal r1, s_point p2, SCReal r2, int side, int&
 s_point point_dp_tl(s_point p, SCReal r, s_line l, int side, int& status) {
     status = 0;
     const s_point foot = projectpointonline(p, l);
-    const SCReal d = fabs(SignedDistance(p, l));
+    const SCReal d = fabs(signed_distance(p, l));
     if (!(fabs(d - r) > plane::kTiny)) return foot;
     if (d > fabs(r)) {
         status = -1;

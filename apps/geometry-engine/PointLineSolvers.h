@@ -13,6 +13,9 @@
 #include "apps/graphics/SLine.h"
 #include "apps/graphics/SVector.h"
 
+// The signed distance a·x + b·y + c of p from l.
+SCReal signed_distance(const s_point& p, const s_line& l);
+
 // The line through p1 and p2 with its normal to the left of p1 → p2 when
 // orientation > 0, else the opposite normal.
 s_line line_tp_tp(s_point p1, s_point p2, int orientation, s_line fallback);

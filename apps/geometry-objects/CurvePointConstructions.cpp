@@ -1,9 +1,9 @@
 #include "apps/geometry-objects/CurvePointConstructions.h"
 
 #include "apps/geometry-engine/BasicGeomobj.h"
-#include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/Edge.h"
 #include "apps/geometry-engine/StepHandles.h"
+#include "apps/geometry-objects/CurveEdges.h"
 #include "apps/geometry-objects/GConic.h"
 #include "apps/geometry-objects/GPointPlot.h"
 #include "apps/graphics/Graph.h"

@@ -1,10 +1,10 @@
 #include "apps/geometry-objects/GCentralConic.h"
 
-#include "apps/geometry-engine/ReadReference.h"
 #include "apps/geometry-engine/BisectorSolvers.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
-#include "apps/geometry-engine/CurveEdges.h"
+#include "apps/geometry-engine/ReadReference.h"
 #include "apps/geometry-engine/StructuralEdges.h"
+#include "apps/geometry-objects/CurveEdges.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GTransform.h"
 #include "apps/graphics/PlaneDistances.h"

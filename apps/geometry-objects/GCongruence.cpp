@@ -23,6 +23,12 @@ gcongruence::gcongruence(gsegment* a, gsegment* b) : m_a(a), m_b(b) {
 
 gsegment* gcongruence::l0() const { return static_cast<gsegment*>(as_gobject(m_a)); }
 gsegment* gcongruence::l1() const { return static_cast<gsegment*>(as_gobject(m_b)); }
+
+bool gcongruence::congruent_segments(gobject*& a, gobject*& b) const {
+    a = l0();
+    b = l1();
+    return true;
+}
 int gcongruence::congruence_class() const { return l0() ? l0()->congruence_number : 0; }
 
 bool gcongruence::exists() const { return gobject::exists() && l0() && l1() && l0()->exists() && l1()->exists(); }

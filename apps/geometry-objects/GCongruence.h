@@ -32,6 +32,7 @@ public:
 
     gsegment* l0() const;
     gsegment* l1() const;
+    bool congruent_segments(gobject*& a, gobject*& b) const override;
     int congruence_class() const;
 
     // n ticks 6 pixels long across the segment, filled in from its middle

@@ -52,6 +52,13 @@ bool gsegment::exists() const {
     return gobject::exists() && p1() && p2() && p1()->exists() && p2()->exists();
 }
 
+bool gsegment::end_points(s_point& a, s_point& b) const {
+    if (!p1() || !p2()) return false;
+    a = p1()->as_point();
+    b = p2()->as_point();
+    return true;
+}
+
 void gsegment::perhaps_mark_for_deletion() {
     if ((p1() && p1()->marked_for_deletion()) || (p2() && p2()->marked_for_deletion()))
         set_marked_for_deletion(true);

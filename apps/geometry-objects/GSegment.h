@@ -18,6 +18,8 @@ public:
     void Read(QDReadFile& file) override;
     geometry_type type() const override { return gtype::kSegment; }
     bool exists() const override;
+    bool end_points(s_point& a, s_point& b) const override;
+    int* congruence_number_slot() override { return &congruence_number; }
     // Deleted with either end; a deleted segment takes its ends along
     // unless something that stays uses them.
     void perhaps_mark_for_deletion() override;

@@ -146,6 +146,7 @@ public:
 
     void set_image(gimage* partner) { m_partner = partner; }
     gimage* partner() const { return m_partner; }
+    edge* partner_edge() const override { return m_partner; }
 
     int is_source = 0;
 

@@ -1,8 +1,8 @@
 #include "apps/geometry-objects/GeometryObjectFactory.h"
 
-#include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
 #include "apps/geometry-engine/StructuralEdges.h"
+#include "apps/geometry-objects/CurveEdges.h"
 #include "apps/geometry-objects/GAnnotation.h"
 #include "apps/geometry-objects/GAnnotation2D.h"
 #include "apps/geometry-objects/GArc.h"

@@ -1,6 +1,6 @@
 #include "apps/geometry/GeometryDocument.h"
 
-#include "apps/geometry-engine/CurveEdges.h"
+#include "apps/geometry-objects/CurveEdges.h"
 #include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "apps/geometry-engine/Animation.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
+#include "apps/geometry-objects/Animation.h"
 #include "apps/geometry-objects/GeometryNameGenerator.h"
 #include "apps/graphics/SRegion.h"
 #include "core/SCReal.h"

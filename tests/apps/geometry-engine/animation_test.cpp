@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GeometryTestSupport.h"
-#include "apps/geometry-engine/Animation.h"
-#include "apps/geometry-engine/CurveEdges.h"
+#include "apps/geometry-objects/Animation.h"
+#include "apps/geometry-objects/CurveEdges.h"
 #include "apps/geometry-objects/GPointPlot.h"
 
 using namespace geomtest;

@@ -3,10 +3,10 @@
 #include "GeometryTestSupport.h"
 #include "apps/geometry-engine/BisectorSolvers.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
-#include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/StructuralEdges.h"
 #include "apps/geometry-objects/ConicSteps.h"
 #include "apps/geometry-objects/ConicTangentLines.h"
+#include "apps/geometry-objects/CurveEdges.h"
 #include "apps/geometry-objects/GConic.h"
 #include "apps/graphics/PlaneDistances.h"
 

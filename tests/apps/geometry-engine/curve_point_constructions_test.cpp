@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "GeometryTestSupport.h"
-#include "apps/geometry-engine/CurveEdges.h"
-#include "apps/geometry-engine/PointConstructions.h"
 #include "apps/geometry-engine/StructuralEdges.h"
+#include "apps/geometry-objects/CurveEdges.h"
 #include "apps/geometry-objects/CurvePointConstructions.h"
 #include "apps/geometry-objects/GConic.h"
 #include "apps/geometry-objects/GFunction.h"
+#include "apps/geometry-objects/PointConstructions.h"
 #include "apps/graphics/GraphKinds.h"
 
 using namespace geomtest;

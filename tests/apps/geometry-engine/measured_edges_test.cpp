@@ -5,15 +5,15 @@
 #include <memory>
 
 #include "GeometryTestSupport.h"
-#include "cas/support/NumericFixture.h"
-#include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
 #include "apps/geometry-engine/StructuralEdges.h"
+#include "apps/geometry-objects/CurveEdges.h"
 #include "apps/geometry-objects/GCentralConic.h"
 #include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GCongruence.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/graphics/LineMeets.h"
+#include "cas/support/NumericFixture.h"
 #include "numbers/format/RealConstants.h"
 #include "system/GeometrySetupFlags.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GeometryTestSupport.h"
-#include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
+#include "apps/geometry-objects/CurveEdges.h"
 #include "apps/geometry-objects/GSegment.h"
 
 using namespace geomtest;

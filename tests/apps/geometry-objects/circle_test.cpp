@@ -5,13 +5,13 @@
 
 #include "CurveTestSupport.h"
 #include "apps/geometry-engine/CircleConstructions.h"
-#include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
-#include "apps/geometry-engine/PointConstructions.h"
+#include "apps/geometry-objects/CurveEdges.h"
 #include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GConic.h"
 #include "apps/geometry-objects/GTransform.h"
+#include "apps/geometry-objects/PointConstructions.h"
 #include "apps/graphics/SRegion.h"
 #include "numbers/format/RealConstants.h"
 

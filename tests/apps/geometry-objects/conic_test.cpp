@@ -4,8 +4,8 @@
 #include <string>
 
 #include "CurveTestSupport.h"
-#include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/StructuralEdges.h"
+#include "apps/geometry-objects/CurveEdges.h"
 #include "apps/geometry-objects/GArc.h"
 #include "apps/geometry-objects/GCentralConic.h"
 #include "apps/geometry-objects/GCircle.h"

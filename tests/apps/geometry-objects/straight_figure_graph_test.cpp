@@ -10,6 +10,7 @@
 #include "apps/geometry-engine/GeometryTestSupport.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
 #include "apps/geometry-objects/GArc.h"
+#include "apps/geometry-objects/GCongruence.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GTie.h"
@@ -360,4 +361,50 @@ TEST(StraightFigures, ImageOfASegmentJoinsTheImagesOfItsEnds) {
     e.set_dirty();
     ASSERT_EQ(e.resolve_constraints(), 0);
     EXPECT_EQ(XY(image->p1()), "-1,2");
+}
+
+TEST(StraightFigures, WhatTheEngineAsksOfThem) {
+    // The engine knows figures only as gobjects: a figure drawn between two
+    // points must tell its ends and carry a class number, any other must
+    // not, or distances and angles measure from the wrong places and marks
+    // number the wrong figures.
+    // Figures hold each other by count: all live on the heap.
+    gpoint* a = Pt("1", "2");
+    gpoint* b = Pt("4", "6");
+    auto* segment = new gsegment(a, b);
+    auto* vector = new gvector(b, a);
+    auto* ray = new gsemi_infinite_line(a, b);
+    auto* open = new gsegment();
+    auto* line = new gline(s_line(R("0"), R("1"), R("0")));
+    SCGObject hold[] = {SCGObject(a), SCGObject(b), SCGObject(segment), SCGObject(vector),
+                        SCGObject(ray), SCGObject(open), SCGObject(line)};
+    struct Case {
+        gobject* figure;
+        bool ends;
+        const char* from;
+        const char* to;
+        bool numbered;
+    };
+    for (const Case& c : {Case{segment, true, "1,2", "4,6", true}, Case{vector, true, "4,6", "1,2", true},
+                          Case{ray, true, "1,2", "4,6", true}, Case{open, false, "", "", true},
+                          Case{line, false, "", "", false}, Case{a, false, "", "", false}}) {
+        s_point p, q;
+        ASSERT_EQ(c.figure->end_points(p, q), c.ends) << c.from;
+        if (c.ends) {
+            EXPECT_EQ(S(p.x) + "," + S(p.y), c.from);
+            EXPECT_EQ(S(q.x) + "," + S(q.y), c.to);
+        }
+        EXPECT_EQ(c.figure->congruence_number_slot() != nullptr, c.numbered);
+    }
+    segment->congruence_number = 7;
+    EXPECT_EQ(*segment->congruence_number_slot(), 7);
+
+    auto* mark = new gcongruence4(segment, vector);
+    SCGObject holdMark(mark);
+    gobject* first = nullptr;
+    gobject* second = nullptr;
+    ASSERT_TRUE(mark->congruent_segments(first, second));
+    EXPECT_EQ(first, segment);
+    EXPECT_EQ(second, vector);
+    EXPECT_FALSE(segment->congruent_segments(first, second));
 }

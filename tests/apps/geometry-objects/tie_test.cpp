@@ -7,8 +7,8 @@
 #include <string>
 
 #include "CurveTestSupport.h"
-#include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/StructuralEdges.h"
+#include "apps/geometry-objects/CurveEdges.h"
 #include "apps/geometry-objects/GArc.h"
 #include "apps/geometry-objects/GConic.h"
 #include "apps/geometry-objects/GSegment.h"

@@ -1,8 +1,8 @@
-#include "apps/geometry-engine/PointConstructions.h"
+#include "apps/geometry-objects/PointConstructions.h"
 
 #include "apps/geometry-engine/BasicGeomobj.h"
-#include "apps/geometry-engine/CurveEdges.h"
 #include "apps/geometry-engine/Edge.h"
+#include "apps/geometry-objects/CurveEdges.h"
 
 construct_p_animation::construct_p_animation(gbasic_geomobj* output, edge* animation)
     : m_output(output), m_edge(animation) {}

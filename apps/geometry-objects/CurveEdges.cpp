@@ -1,4 +1,4 @@
-#include "apps/geometry-engine/CurveEdges.h"
+#include "apps/geometry-objects/CurveEdges.h"
 
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-objects/GCentralConic.h"

@@ -1,9 +1,9 @@
-#include "apps/geometry-engine/Animation.h"
+#include "apps/geometry-objects/Animation.h"
 
 #include <algorithm>
 
 #include "apps/geometry-engine/ConstraintEngine.h"
-#include "apps/geometry-engine/CurveEdges.h"
+#include "apps/geometry-objects/CurveEdges.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GPointPlot.h"
 #include "apps/graphics/PlaneReals.h"
