@@ -42,7 +42,7 @@ int existingFile(const std::string& path, int* replace) {
     return 0;
 }
 
-int room(const std::string& path, uint32_t fileLength, int replace) {
+int exportRoom(const std::string& path, uint32_t fileLength, int replace) {
     if (replace) return IsEnableOverwrite(path.c_str(), fileLength);
     return fileLength >= StorageDriveFree() ? 143 : 0;
 }
@@ -75,7 +75,7 @@ int DataExport::StorageActionExport_eZet(const char* sourceFolder, const char* n
     const uint64_t fileLength =
         (uint64_t)size + source.size() + std::strlen(sourceFolder) + std::strlen(name) + 50;
     if (fileLength > 0x7FFFFFFF) return 143;
-    if (const int r = room(path, (uint32_t)fileLength, replace)) return r;
+    if (const int r = exportRoom(path, (uint32_t)fileLength, replace)) return r;
     return ExportDataSave(path.c_str(), kExportedFlashFile, sourceFolder, name, record, recordLength, (uint32_t)size,
                           (uint32_t)fileLength, replace, 0);
 }
@@ -102,7 +102,7 @@ int DataExport::StorageActionExport_variable(const char* folder, const char* nam
     SetExportVariableHeader(record, folder, name, size, entry->type, entry->attr & 1);
     const uint64_t fileLength = (uint64_t)std::strlen(folder) + std::strlen(name) + size + 91;
     if (fileLength > 0x7FFFFFFF) return 143;
-    if (const int r = room(path, (uint32_t)fileLength, replace)) return r;
+    if (const int r = exportRoom(path, (uint32_t)fileLength, replace)) return r;
     return ExportDataSave(path.c_str(), kExportedVariable, folder, name, record, kVariableRecordLength, size,
                           (uint32_t)fileLength, replace, 1);
 }

@@ -19,7 +19,7 @@ namespace folder_export {
 constexpr unsigned char kChecked = 0x80;
 constexpr unsigned char kCursor = 0x40;
 
-bool chosen(const MCSFolderRecord* r, int checkedMode) {
+bool folderChosen(const MCSFolderRecord* r, int checkedMode) {
     return r && r->name[0] && (r->attr & (checkedMode ? kChecked : kCursor));
 }
 
@@ -31,7 +31,7 @@ int eachChosen(int checkedMode, F f) {
     int n = MCS_FOLDER_MAIN;
     for (; n <= MCS_FOLDER_LAST_USER; ++n) {
         MCSFolderRecord* r = nullptr;
-        if (GetFolderManagementAdr(n, &r) || !chosen(r, checkedMode)) continue;
+        if (GetFolderManagementAdr(n, &r) || !folderChosen(r, checkedMode)) continue;
         if (!f(r)) break;
         if (!checkedMode) break;
     }

@@ -14,9 +14,11 @@
 #include "DialogDrive.h"
 #include "ExportedFilePieces.h"
 #include "apps/storage/DataExport.h"
+#include "apps/storage/CheckedFileVisitor.h"
 #include "apps/storage/DataImport.h"
 #include "apps/storage/FolderExport.h"
 #include "apps/storage/StorageOverwrite.h"
+#include "apps/storage/QDFileList.h"
 #include "core/storage/ExportedDataFile.h"
 #include "core/storage/FlashFileSystem.h"
 #include "core/storage/MCSFolders.h"
@@ -307,6 +309,45 @@ TEST_F(Transfer, FolderExport) {
     EXPECT_EQ(SelectedFolderDataAllExport("OUT", 1, &exported), 24);
     EXPECT_EQ(gNext, 1u);
     EXPECT_FALSE(exported);
+}
+
+// Guards the batch import: the main-memory folder is asked for once for
+// all checked files; cancelling that question imports nothing and stops
+// with 1003.
+TEST_F(Transfer, BatchImportAsksForTheFolderOnce) {
+    PutHost(Host("f1.xqd"), Build(VariablePieces("f1", "\x01\x02\x03\x04")));
+    PutHost(Host("f2.xqd"), Build(VariablePieces("f2", "\x05\x06\x07\x08")));
+    auto* owner = new KitWindow(KitRect(0, 0, 319, 400), KitThing::BorderNone);
+    kit->frame->Add(owner, 0);
+    auto* root = new QDFileWindow(KitRect(0, 0, 319, 400), owner, 1, 2);
+    owner->Add(root, 0);
+    for (const char* n : {"f1.xqd", "f2.xqd"}) {
+        auto* line = new QDLineItem(n, 2, 100, 0xA041, n, 2, 0, 0);
+        root->AddToEnd(line, 0);
+        line->SetItemChecked(1);
+    }
+    root->PositionAndSize();
+
+    gSteps = {[] { Tap(1003); }};
+    {
+        FileImportCheckedVisitor cancelled(root, nullptr, 2);
+        cancelled.mode = 2;
+        cancelled.ApplyToContainer(root);
+        EXPECT_EQ(cancelled.error, 1003);
+        EXPECT_EQ(cancelled.imported, 0);
+    }
+    EXPECT_EQ(gNext, 1u);
+    EXPECT_EQ(Variable("main", "f1"), "<missing>");
+
+    Reset();
+    gSteps = {[] { Tap(1002); }};
+    FileImportCheckedVisitor import(root, nullptr, 2);
+    import.mode = 2;
+    import.ApplyToContainer(root);
+    EXPECT_EQ(import.error, 0);
+    EXPECT_EQ(gNext, 1u) << "asked once";
+    EXPECT_EQ(Variable("main", "f1"), "\x01\x02\x03\x04");
+    EXPECT_EQ(Variable("main", "f2"), "\x05\x06\x07\x08");
 }
 
 } // namespace storage_data_transfer_test
