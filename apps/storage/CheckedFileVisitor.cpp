@@ -114,6 +114,28 @@ int CheckedFileVisitor::ApplyToEveryLine(KitThing* list) {
     return 0;
 }
 
+bool CheckedFileVisitor::SharedAnswer(int r, unsigned char& succeeded, const std::function<void()>& advance) {
+    switch (r) {
+    case 0:
+        succeeded = 1;
+        advance();
+        return true;
+    case 24:
+        // Cancel at an overwrite question ends the command.
+        error = 1003;
+        return true;
+    case 47:
+    case 1009:
+        advance();
+        return true;
+    case 1:
+        error = 1;
+        showBreakWindow();
+        return true;
+    default: return false;
+    }
+}
+
 // ---- delete -------------------------------------------------------------
 
 FileDeleteCheckedVisitor::FileDeleteCheckedVisitor(KitThing* list, QDFileSystem* back, int count)
@@ -227,28 +249,18 @@ int FileImportCheckedVisitor::ApplyToFile(QDString& name) {
         destination = memoryFolder;
     }
     const int r = importer.ImportFile(destination, source.c_str(), fileSystem, kind);
-    switch (r) {
-    case 0:
-        imported = 1;
+    if (SharedAnswer(r, imported, [this] { Advance(); })) {
+        if (r == 1 && fileSystem) fileSystem->SetErrorCode(1);
+        return 1;
+    }
+    if (fileSystem) fileSystem->SetErrorCode(r);
+    DispNameErrWin(GetLangText(340), name.Text(), GetLangText(GetLanNoFromErrorNo(r)), 3);
+    if (r == 114 || r == 4) {
+        // No room for more: the batch stops.
+        error = 4;
+    } else {
+        CalcBusyDispON();
         Advance();
-        break;
-    case 24: error = 1003; break;
-    case 47:
-    case 1009: Advance(); break;
-    case 1:
-        error = 1;
-        if (fileSystem) fileSystem->SetErrorCode(1);
-        showBreakWindow();
-        break;
-    default:
-        if (fileSystem) fileSystem->SetErrorCode(r);
-        DispNameErrWin(GetLangText(340), name.Text(), GetLangText(GetLanNoFromErrorNo(r)), 3);
-        if (r == 114 || r == 4) {
-            error = 4;
-        } else {
-            CalcBusyDispON();
-            Advance();
-        }
     }
     return 1;
 }
@@ -275,18 +287,8 @@ int FileExportCheckedVisitor::ApplyToFile(QDString& name) {
     StorageAPI storage;
     const int r =
         DataExport(storage).StorageActionExport_eZet(backPath.c_str(), backName.c_str(), destination.Text(), fileSystem);
+    if (SharedAnswer(r, exported, [this] { Advance(); })) return 1;
     switch (r) {
-    case 0:
-        exported = 1;
-        Advance();
-        break;
-    case 24: error = 1003; break;
-    case 47:
-    case 1009: Advance(); break;
-    case 1:
-        error = 1;
-        showBreakWindow();
-        break;
     case 143: {
         error = 143;
         const std::string shown = std::string(name.Text()) + "-(eZettel).xqd";

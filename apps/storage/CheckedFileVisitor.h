@@ -5,6 +5,8 @@
 // error left behind and shows it once.
 #pragma once
 
+#include <functional>
+
 #include "apps/storage/DataImport.h"
 #include "apps/storage/LineItemVisitor.h"
 #include "core/QDString.h"
@@ -38,6 +40,10 @@ protected:
     // Descends every folder line with the path extended, then applies
     // every child, folder lines too; nothing is restacked.
     int ApplyToEveryLine(KitThing* list);
+    // The answers of an import or export that every batch treats alike:
+    // done, skipped (47, 1009), cancelled (24) and break (1); false for
+    // any other.
+    bool SharedAnswer(int r, unsigned char& succeeded, const std::function<void()>& advance);
 };
 
 class FileDeleteCheckedVisitor : public CheckedFileVisitor {

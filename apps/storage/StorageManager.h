@@ -123,6 +123,25 @@ public:
     // Enters a folder of the current one (name) or goes up (null).
     void StorageMoveFolder(const char* name);
 
+    // Commands on the checked lines (the selected one without checks).
+    void OnDelete();
+    // 1 lock, 0 unlock.
+    void OnLock(int lock);
+    // Checks or unchecks every line of the top list (a folder's contents
+    // with it); "No Data" for an empty list.
+    void SetAllChecked(int checked);
+    // The checked entries below list (action 16 copies their names); with
+    // none, 1 for a selected line at the top, or the lines of a selected
+    // main-memory folder.
+    int GetSelectNum(KitThing* list, int count, bool nested);
+    int GetStorageSelectNum();
+    bool HasCheck();
+    bool HasCheckOrSelected();
+    bool HasNonDirectoryCheck();
+    bool HasNonDirectoryCheckOrSelected();
+    QDLineItem* GetCurrentSelection();
+    bool IsListItem();
+
     FileValidater* validator = nullptr;
     QDFileSystem* fileSystem = nullptr;
     QDFileWindow* tree = nullptr;
@@ -161,6 +180,8 @@ public:
     char** chosenNames = nullptr;
     int chosenCount = 0;
     bool severalDocuments = false;
+    // Set once the delete command ran.
+    int deleted = 0;
     FileManager fileManager;
     tagFileMngList fileList;
 

@@ -1,0 +1,95 @@
+// The Files dialog's delete, lock and select-all commands on the storage
+// drive: what is asked, what goes, and the answers for an empty list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DialogDrive.h"
+#include "apps/storage/FlashFileDialog.h"
+#include "apps/storage/QDFileList.h"
+#include "toolkit/widgets/ConfirmationWindow.h"
+
+namespace storage_file_commands_tests {
+
+using namespace modalsteps;
+
+std::vector<std::string> gQuestions;
+int gAnswer = 1002;
+int Answer(const char* title, const char* question) {
+    gQuestions.push_back(std::string(title) + "|" + question);
+    return gAnswer;
+}
+
+struct Commands : DialogDrive {
+    void SetUp() override {
+        DialogDrive::SetUp();
+        previousQuestion = SetConfirmationWindowPresenter(Answer);
+        gQuestions.clear();
+        gAnswer = 1002;
+    }
+    void TearDown() override {
+        SetConfirmationWindowPresenter(previousQuestion);
+        DialogDrive::TearDown();
+    }
+    static QDLineItem* Line(QDFileList* list, const char* name) { return list->FindString(name, false, false); }
+    ConfirmationWindowPresenter previousQuestion = nullptr;
+};
+
+// Guards delete on the drive: after the question only the checked file
+// goes (the selected one stays); Cancel deletes nothing; select all then
+// takes every file; an empty listing answers "No Data" to delete and to
+// select all.
+TEST_F(Commands, DeleteAndSelectAllOnTheDrive) {
+    for (const char* n : {"a.csv", "b.csv", "c.csv"}) PutHost(Host(n), "1,2\n");
+    QDString file, path;
+    FlashFileDialog d(&file, &path, 19, 884, 11, nullptr);
+    ASSERT_NE(Line(d.tree, "a.csv"), nullptr);
+    Line(d.tree, "a.csv")->SetItemChecked(1);
+    d.tree->SelectItem(Line(d.tree, "b.csv"));
+    d.OnDelete();
+    ASSERT_EQ(gQuestions.size(), 1u);
+    EXPECT_EQ(gQuestions[0], "Delete|Delete selected items?");
+    EXPECT_FALSE(Exists(Host("a.csv")));
+    EXPECT_TRUE(Exists(Host("b.csv")));
+    EXPECT_EQ(d.deleted, 1);
+
+    d.SetAllChecked(1);
+    gAnswer = 1003;
+    d.OnDelete();
+    EXPECT_TRUE(Exists(Host("b.csv")) && Exists(Host("c.csv")));
+    gAnswer = 1002;
+    d.SetAllChecked(1);
+    d.OnDelete();
+    EXPECT_FALSE(Exists(Host("b.csv")));
+    EXPECT_FALSE(Exists(Host("c.csv")));
+    EXPECT_TRUE(gErrors.empty());
+
+    d.OnDelete();
+    d.SetAllChecked(1);
+    ASSERT_EQ(gErrors.size(), 2u);
+    for (const std::string& e : gErrors) EXPECT_NE(e.find("No Data"), std::string::npos) << e;
+    EXPECT_EQ(gQuestions.size(), 3u) << "nothing to delete asks nothing";
+}
+
+// Guards the counts the commands size their progress with: checked lines,
+// else 1 for a selected line, else 0.
+TEST_F(Commands, SelectedCounts) {
+    for (const char* n : {"a.csv", "b.csv", "c.csv"}) PutHost(Host(n), "1\n");
+    QDString file, path;
+    FlashFileDialog d(&file, &path, 19, 884, 11, nullptr);
+    EXPECT_EQ(d.GetSelectNum(d.tree, 0, false), 0);
+    EXPECT_FALSE(d.HasCheckOrSelected());
+    d.tree->SelectItem(Line(d.tree, "c.csv"));
+    EXPECT_EQ(d.GetSelectNum(d.tree, 0, false), 1);
+    EXPECT_EQ(d.GetStorageSelectNum(), 1);
+    EXPECT_TRUE(d.HasNonDirectoryCheckOrSelected());
+    EXPECT_FALSE(d.HasCheck());
+    Line(d.tree, "a.csv")->SetItemChecked(1);
+    Line(d.tree, "b.csv")->SetItemChecked(1);
+    EXPECT_EQ(d.GetSelectNum(d.tree, 0, false), 2);
+    EXPECT_EQ(d.GetStorageSelectNum(), 2);
+    EXPECT_TRUE(d.HasCheck());
+}
+
+} // namespace storage_file_commands_tests
