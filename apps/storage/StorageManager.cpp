@@ -24,6 +24,11 @@
 #include "mathedit/keyboard/QDKeyboardManager.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/widgets/SmartKitWindow.h"
+#include "runtime/ErrWin.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/ClibFolders.h"
+#include "mathedit/windows/CMNPUPInputType1.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/QDKitString.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -426,8 +431,51 @@ bool StorageManager::SelectFolderName(QDString* result) {
     return false;
 }
 
-int StorageManager::CreateFolder() { return 1; }
-int StorageManager::CreateFolder(char*) { return -2; }
+bool IsNotEZetFolder(const char* name) {
+    char lower[16] = {};
+    std::strncpy(lower, name ? name : "", sizeof lower - 1);
+    for (char* p = lower; *p; ++p)
+        if (*p >= 'A' && *p <= 'Z') *p = (char)(*p - 'A' + 'a');
+    return std::strcmp(lower, "ezet") != 0;
+}
+
+int StorageManager::CreateFolder() {
+    char name[64] = {};
+    SmartKitWindow popup(new CMNPUPInputType1(GetLangText(174), GetLangText(129), name, 8, KeypadPage0 + 5));
+    if (popup.DoModal() != 1002) {
+        SetPathName("");
+        return 0;
+    }
+    popup.Destroy();
+    int message = 0;
+    int code = ClibMCSNameChk(name);
+    if (code == 38)
+        message = 399;
+    else if (code == 39)
+        message = 398;
+    else if (code)
+        message = 361;
+    else if (!IsNotEZetFolder(name) || ClibSytemFolderNameChk(name))
+        message = code = 361;
+    if (!code) {
+        code = CreateFolder(name);
+        if (code == 66)
+            message = 358;
+        else if (code == 67)
+            message = 420;
+        else if (code)
+            ExceptionErr(code);
+    }
+    if (message) ErrorWindow(GetLangText(190), (std::string(GetLangText(message)) + "\r" + name).c_str(), true);
+    if (code) return code;
+    SetPathName(name);
+    return 0;
+}
+
+int StorageManager::CreateFolder(char* name) {
+    unsigned char number = 0;
+    return BMCSCreateFolder(name, &number);
+}
 
 int StorageManager::OnCreateFolder() {
     const int r = CreateFolder();

@@ -39,6 +39,8 @@ void InitialLastFileName();
 int CheckActionGroup(int group, ActionStates action);
 // "\\fls0\" folder "\" name (no "\" for an empty folder) into out.
 StorageChar* GetSelectedFilepath(const char* folder, const char* name, StorageChar* out);
+// False for the reserved main-memory folder "eZet" in any case.
+bool IsNotEZetFolder(const char* name);
 
 class StorageManager : public QDDialog {
 public:

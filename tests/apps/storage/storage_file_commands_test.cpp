@@ -8,6 +8,10 @@
 #include "DialogDrive.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/QDFileList.h"
+#include "apps/storage/StorageManager.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/MCSStore.h"
+#include "toolkit/kit/KitString.h"
 #include "toolkit/widgets/ConfirmationWindow.h"
 
 namespace storage_file_commands_tests {
@@ -90,6 +94,52 @@ TEST_F(Commands, SelectedCounts) {
     EXPECT_EQ(d.GetSelectNum(d.tree, 0, false), 2);
     EXPECT_EQ(d.GetStorageSelectNum(), 2);
     EXPECT_TRUE(d.HasCheck());
+}
+
+// Guards the main-memory create folder: the reserved eZettel folder in
+// any case, an existing name and an invalid one are refused with their
+// messages; a good name is made and handed back; Cancel makes nothing.
+TEST_F(Commands, CreateMainMemoryFolder) {
+    ASSERT_EQ(BMCSInitial(), 0);
+    unsigned char n = 0;
+    ASSERT_EQ(BMCSCreateFolder("Zed", &n), 0);
+    QDString file, path;
+    StorageManager d(&file, &path, 0, 0);
+    const auto enter = [](const char* text) {
+        return [text] {
+            auto* field = dynamic_cast<KitString*>(TopDialog()->Find(3002, 1));
+            if (!field) kittest::failOnIdle();
+            field->DataSet(text);
+            Tap(1002);
+        };
+    };
+    const struct {
+        const char* name;
+        int expected;
+        const char* message;
+    } cases[] = {{"EZET", 361, "Reserved Name or System Variable"},
+                 {"eZet", 361, "Reserved Name or System Variable"},
+                 {"main", 361, "Reserved Name or System Variable"},
+                 {"Zed", 66, "This name already exists."},
+                 {"new1", 0, nullptr}};
+    for (const auto& c : cases) {
+        Reset();
+        gSteps = {enter(c.name)};
+        EXPECT_EQ(d.CreateFolder(), c.expected) << c.name;
+        if (c.message) {
+            ASSERT_EQ(gErrors.size(), 1u) << c.name;
+            EXPECT_NE(gErrors[0].find(c.message), std::string::npos) << gErrors[0];
+            EXPECT_EQ(gErrors[0].substr(0, 12), "Can't Create") << gErrors[0];
+        }
+    }
+    EXPECT_EQ(BMCSSearchFolder("new1", nullptr, nullptr), 0);
+    EXPECT_NE(BMCSSearchFolder("EZET", nullptr, nullptr), 0);
+    EXPECT_EQ(path.Text(), std::string("new1"));
+    Reset();
+    gSteps = {[] { Tap(1003); }};
+    EXPECT_EQ(d.CreateFolder(), 0);
+    EXPECT_TRUE(path.IsEmpty());
+    BMCSFreeBlock();
 }
 
 } // namespace storage_file_commands_tests
