@@ -21,7 +21,8 @@ bool IsErrorName(const char* name, unsigned flags) {
     for (const char* p = name; *p; ++p)
         if (static_cast<unsigned char>(*p) >= 0x80)
             return true;
-    return !CheckInvalidName(name, flags);
+    // A "\" or "/" would put the name into another folder.
+    return !CheckInvalidName(name, flags) || !CheckNotAvailableString(name, 0);
 }
 
 int CheckNotAvailableString(const char* name, int allowBackslash) {

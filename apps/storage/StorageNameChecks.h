@@ -5,7 +5,8 @@
 // with flag bit 0 it does not begin with a space, with bit 1 it does not
 // end with one.
 bool CheckInvalidName(const char* name, unsigned flags);
-// True when the name holds two-byte characters or fails CheckInvalidName.
+// True when the name holds two-byte characters, fails CheckInvalidName or
+// holds a character no file name can (the backslash included).
 bool IsErrorName(const char* name, unsigned flags);
 
 // 0 when the name holds a character a storage file name cannot: a

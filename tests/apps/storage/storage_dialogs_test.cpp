@@ -75,6 +75,12 @@ TEST(Paths, SelectedFilepathAndPathNames) {
     } names[] = {{"plain", false}, {"a\\b", false}, {"a/b", true}, {"\xEC\x41x", true}, {"what?", true}, {".hidden", true},
                  {"a b", false}};
     for (const auto& c : names) EXPECT_EQ(IsErrorPathName(c.name, 3), c.error) << c.name;
+    // A single name: no separator of either kind.
+    const struct {
+        const char* name;
+        bool error;
+    } single[] = {{"plain", false}, {"a\\b", true}, {"a/b", true}, {"..", true}, {"a b", false}, {"what?", true}};
+    for (const auto& c : single) EXPECT_EQ(IsErrorName(c.name, 3), c.error) << c.name;
 }
 
 struct Popups : ::testing::Test {
