@@ -143,6 +143,16 @@ public:
     bool HasNonDirectoryCheckOrSelected();
     QDLineItem* GetCurrentSelection();
     bool IsListItem();
+    // Outside the one-level document list, opens the selected folder line
+    // when it is closed; true when it did.
+    bool OpenDirectory();
+    // The folder in place as "\\fls0" and "\" folder (nothing more for an
+    // empty folder); the buffer holds 257 bytes. Answers folder.
+    static char* ConvertPath(char* folder);
+    static void String_ToLower(char* text);
+    // False for an empty name, and with the error box for a name the
+    // storage name checks refuse.
+    bool CheckIconName(const char* name);
 
     FileValidater* validator = nullptr;
     QDFileSystem* fileSystem = nullptr;

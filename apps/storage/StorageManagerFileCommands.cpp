@@ -2,10 +2,13 @@
 // delete, lock and unlock, select and deselect all, and the counts and
 // tests of checked and selected lines they share.
 #include <cstring>
+#include <string>
 
 #include "apps/storage/CheckedFileVisitor.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageManager.h"
+#include "apps/storage/StorageNameChecks.h"
+#include "core/streams/QDFileErrorStrings.h"
 #include "core/streams/QDFileSystem.h"
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
@@ -166,4 +169,38 @@ void StorageManager::SetAllChecked(int checked) {
         line->SetItemChecked(checked ? 1 : 0);
     }
     if (!any) ErrWin(145, 0);
+}
+
+char* StorageManager::ConvertPath(char* folder) {
+    if (!folder) return folder;
+    std::string converted = "\\\\fls0";
+    if (folder[0]) converted += std::string("\\") + folder;
+    if (converted.size() > 256) converted.resize(256);
+    std::memcpy(folder, converted.c_str(), converted.size() + 1);
+    return folder;
+}
+
+void StorageManager::String_ToLower(char* text) {
+    for (char* p = text; p && *p; ++p)
+        if (*p >= 'A' && *p <= 'Z') *p = (char)(*p - 'A' + 'a');
+}
+
+bool StorageManager::CheckIconName(const char* name) {
+    if (!name || !*name) return false;
+    // The whole name check, not only the backslash: no name may reach
+    // another folder.
+    if (IsErrorName(name, 3)) {
+        const char* text = FlashErrorString(-2);
+        ErrorWindow(GetLangText(340), text ? text : GetLangText(399), true);
+        return false;
+    }
+    return true;
+}
+
+bool StorageManager::OpenDirectory() {
+    if (storageType == 8) return false;
+    QDLineItem* line = GetCurrentSelection();
+    if (!line || !line->IsDirectory() || line->IsExpanded()) return false;
+    line->SetExpanded(1);
+    return true;
 }

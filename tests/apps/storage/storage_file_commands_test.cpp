@@ -2,6 +2,8 @@
 // drive: what is asked, what goes, and the answers for an empty list.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "apps/storage/StorageManager.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/widgets/ConfirmationWindow.h"
 
@@ -37,6 +40,7 @@ struct Commands : DialogDrive {
         DialogDrive::TearDown();
     }
     static QDLineItem* Line(QDFileList* list, const char* name) { return list->FindString(name, false, false); }
+    void Folder(const std::string& rest) const { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Host(rest)))); }
     ConfirmationWindowPresenter previousQuestion = nullptr;
 };
 
@@ -139,6 +143,54 @@ TEST_F(Commands, CreateMainMemoryFolder) {
     gSteps = {[] { Tap(1003); }};
     EXPECT_EQ(d.CreateFolder(), 0);
     EXPECT_TRUE(path.IsEmpty());
+    BMCSFreeBlock();
+}
+
+// Guards the small helpers of the commands: the drive path of a folder,
+// lower case byte by byte, the name check of the open command (a name
+// that would reach another folder is refused with the error box), and
+// opening the selected closed folder.
+TEST_F(Commands, PathAndNameHelpers) {
+    char folder[257] = "A\\B";
+    EXPECT_STREQ(StorageManager::ConvertPath(folder), "\\\\fls0\\A\\B");
+    char root[257] = "";
+    EXPECT_STREQ(StorageManager::ConvertPath(root), "\\\\fls0");
+    char mixed[] = "AbC\xEC\x41z";
+    StorageManager::String_ToLower(mixed);
+    EXPECT_STREQ(mixed, "abc\xEC\x61z");
+
+    Folder("sub");
+    PutHost(Host("sub/x.csv"), "1\n");
+    QDString file, path;
+    FlashFileDialog d(&file, &path, 19, 884, 11, nullptr);
+    const struct {
+        const char* name;
+        bool accepted;
+    } names[] = {{"a.csv", true}, {"", false}, {"..\\a.csv", false}, {"a/b.csv", false}, {"x\\y", false}};
+    for (const auto& c : names) {
+        gErrors.clear();
+        EXPECT_EQ(d.CheckIconName(c.name), c.accepted) << c.name;
+        EXPECT_EQ(gErrors.size(), c.accepted || !*c.name ? 0u : 1u) << c.name;
+    }
+    EXPECT_FALSE(d.OpenDirectory()) << "nothing selected";
+
+    ASSERT_EQ(BMCSInitial(), 0);
+    unsigned char n = 0;
+    ASSERT_EQ(BMCSCreateFolder("Zed", &n), 0);
+    ASSERT_EQ(BMCSCreateVariable("Zed", "v", 10, 4, "\0\0\0\0"), 0);
+    {
+        StorageManager memory(&file, &path, 0, 0);
+        QDLineItem* zed = Line(memory.tree, "Zed");
+        ASSERT_NE(zed, nullptr);
+        if (zed->IsExpanded()) zed->SetExpanded(0);
+        memory.tree->SelectItem(zed);
+        zed = Line(memory.tree, "Zed");
+        ASSERT_NE(zed, nullptr);
+        ASSERT_FALSE(zed->IsExpanded());
+        EXPECT_TRUE(memory.OpenDirectory());
+        EXPECT_TRUE(Line(memory.tree, "Zed")->IsExpanded());
+        EXPECT_FALSE(memory.OpenDirectory()) << "already open";
+    }
     BMCSFreeBlock();
 }
 
