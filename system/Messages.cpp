@@ -1366,6 +1366,7 @@ constexpr MessageText kEnglishTexts[] = {
     {2302, "Select"},
     {2304, "Import"},
     {2305, "Export"},
+    {2306, "Select a folder to store variables."},
     {2307, "Select a folder to store eZettel files."},
     {2308, "Skip"},
     {2309, "Export"},
