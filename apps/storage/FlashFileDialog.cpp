@@ -13,6 +13,7 @@
 #include "core/storage/cFile.h"
 #include "core/streams/QDFileErrorStrings.h"
 #include "mathedit/windows/CMNPUPInputType1.h"
+#include "mathedit/windows/MathWindowQD.h"
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
@@ -84,7 +85,10 @@ void FlashFileDialog::Install(int, int given, bool prompt) {
         if (pathName) RemoveFlashFolderName(*pathName, storageType);
         if (fileName) RemoveFlashFileName(*fileName, storageType);
     }
-    if (given != kFlashImage && storageType == 0 && nameInput) nameInput->maxLength = 21;
+    if (given != kFlashImage && storageType == 0 && nameInput) {
+        nameLimit = 21;
+        nameInput->maxObjects = nameInput->maxCharacters = 21;
+    }
     FileManager::ListFree(&fileList);
     FileManager::ListInit(&fileList, static_cast<unsigned char>(storageType));
     Start();

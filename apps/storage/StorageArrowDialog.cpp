@@ -53,9 +53,9 @@ StorageArrowDialog::StorageArrowDialog(const char* title, const char* promptText
     if (selectAll) keypadToggleAllowed = true;
 }
 
-void StorageArrowDialog::KeepByteLimit() {
+void KeepNameByteLimit(MathWindowQD* input, int maxLength) {
     // The window counts characters; the caller's buffer counts bytes.
-    if (input->GetRawText(false).ByteLength() <= maxLength) return;
+    if (!input || input->GetRawText(false).ByteLength() <= maxLength) return;
     input->OnUndo();
     const QDString now = input->GetRawText(false);
     if (now.ByteLength() <= maxLength) return;
@@ -70,6 +70,8 @@ void StorageArrowDialog::KeepByteLimit() {
     }
     input->SetMathObject(QDString(std::string(now.Text(), (size_t)kept).c_str()), false);
 }
+
+void StorageArrowDialog::KeepByteLimit() { KeepNameByteLimit(input, maxLength); }
 
 QDString StorageArrowDialog::FieldText() { return input ? input->GetRawText(false) : QDString(); }
 

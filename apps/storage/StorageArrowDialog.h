@@ -11,6 +11,10 @@
 class TabArrowMathWindowQD;
 class MathWindowQD;
 
+// Takes an edit of a one-line name input back when it made the text longer
+// than maxBytes (the window itself counts characters).
+void KeepNameByteLimit(MathWindowQD* input, int maxBytes);
+
 class StorageArrowDialog : public QDDialog {
 public:
     enum : int { TypeRename = 0, TypeCreateFolder = 1, TypeSearch = 2 };

@@ -28,7 +28,10 @@
 #include "runtime/ErrWin.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/ClibFolders.h"
+#include "apps/storage/StorageArrowDialog.h"
 #include "mathedit/windows/CMNPUPInputType1.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "mathedit/windows/TextMathWindowQD.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/QDKitString.h"
 #include "toolkit/widgets/QDMainFrame.h"
@@ -228,11 +231,11 @@ void StorageManager::Build(bool storage, const char* title) {
         Add(tree, 0);
         if (action == 5) {
             // An empty name row in place of the name line.
-            nameInput = new KitString(KitRect((short)(c.left + 5), (short)(tree->fullRect.bottom + 2), (short)(c.right - 5),
-                                              (short)(tree->fullRect.bottom + 27)),
-                                      "", IdNameInput, 0x0201, (short)nameLimit, 1);
-            Add(nameInput, 0);
-            SetDefaultFocus(nameInput);
+            const KitRect row((short)(c.left + 3), (short)(tree->fullRect.bottom + 2), (short)(c.right - 3),
+                              (short)(tree->fullRect.bottom + 15));
+            AddNameRow(row, KitRect((short)(row.left + 2), (short)(row.top + 1), (short)(row.right - 2),
+                                    (short)(row.bottom + 1)),
+                       "", false);
         } else if (action != 4) {
             // The frame's Undo reaches the typed name.
             nameLine = new QDKitString(KitRect((short)(c.left + 3), (short)(tree->fullRect.bottom + 2), (short)(c.right - 3),
@@ -252,18 +255,42 @@ void StorageManager::Build(bool storage, const char* title) {
                                 this, IdTree, 2);
         tree->SetScrollMode(129);
         Add(tree, 0);
-        const char* initial = InitialName();
-        // Border style 1 (no line) still paints the field's background, so a
-        // shorter name leaves nothing of the longer one behind it.
-        nameInput = new KitString(KitRect((short)(c.left + 5), (short)(tree->fullRect.bottom + 2), (short)(c.right - 5),
-                                          (short)(tree->fullRect.bottom + 27)),
-                                  initial, IdNameInput,
-                                  (unsigned short)(ReadOnlyName() ? 0x0201 : 0x0201 | KitString::StyleEditable),
-                                  (short)nameLimit, 1);
-        Add(nameInput, 0);
-        SetDefaultFocus(nameInput);
+        const KitRect row((short)(c.left + 3), (short)(tree->fullRect.bottom + 2), (short)(c.right - 3),
+                          (short)(tree->fullRect.bottom + 15));
+        AddNameRow(row, KitRect((short)(row.left + 2), (short)(row.top + 1), (short)(row.right - 2),
+                                (short)(row.bottom + 1)),
+                   InitialName(), !ReadOnlyName());
     }
     AddButtons(storage);
+}
+
+void StorageManager::AddNameRow(const KitRect& row, const KitRect& inner, const char* text, bool editable) {
+    const short limit = (short)(nameLimit > 0x7FFF ? 0x7FFF : nameLimit);
+    nameRow = new TabArrowMathWindowQD(row, TabArrowMathWindowQD::JustifyLeft, IdNameInput, KitThing::BorderNone,
+                                       !editable, MathWindowSingleLine, limit, limit, editable ? 1 : 0, 0, 0);
+    nameRow->id = IdNameRow;
+    KitRect r = inner;
+    nameInput = new TextMathWindowQD(r, true, IdNameInput, !editable, MathWindowSingleLine, limit, limit, 0, 0, 0);
+    nameInput->SetDisplayBox(false);
+    nameRow->SetMathWindow(nameInput);
+    if (text && *text) nameInput->SetMathObject(QDString(text), false);
+    Add(nameRow, 0);
+    SetDefaultFocus(nameRow);
+    if (editable) selectNameOnFocus = 1;
+}
+
+QDString StorageManager::GetArrowWinString() { return nameInput ? nameInput->GetRawText(false) : QDString(); }
+
+void StorageManager::SetNameText(const char* text) {
+    if (!nameInput) return;
+    nameInput->UnSelectAll();
+    nameInput->SetMathObject(QDString(text ? text : ""), false);
+}
+
+void StorageManager::ArrowTextSelectAll() {
+    if (!nameInput || GetArrowWinString().IsEmpty()) return;
+    nameInput->SetCursorLocation(CursorLocation(nameInput->content, 0));
+    nameInput->SelectAll();
 }
 
 const char* StorageManager::InitialName() const {
@@ -299,13 +326,9 @@ void StorageManager::StorageActionImportInitSide(ActionStates) {
     tree->SetScrollMode(129);
     Add(tree, 0);
     if (action == 5 || action == 9 || action == 10 || action == 11 || action == 12) nameLimit = 20;
-    nameInput = new KitString(KitRect((short)(c.left + 5), (short)(c.bottom - 74), (short)(c.right - 5),
-                                      (short)(c.bottom - 49)),
-                              InitialName(), IdNameInput,
-                              (unsigned short)(ReadOnlyName() ? 0x0201 : 0x0201 | KitString::StyleEditable),
-                              (short)nameLimit, 1);
-    Add(nameInput, 0);
-    SetDefaultFocus(nameInput);
+    AddNameRow(KitRect((short)(c.left + 3), (short)(c.bottom - 74), (short)(c.right - 3), (short)(c.bottom - 61)),
+               KitRect((short)(c.left + 5), (short)(c.bottom - 73), (short)(c.right - 5), (short)(c.bottom - 60)),
+               InitialName(), !ReadOnlyName());
     const short w = (short)gbStorageBrowse.width, h = (short)gbStorageBrowse.height;
     KitRect r((short)(c.right - 10 - w), (short)(c.top + 6), (short)(c.right - 10), (short)(c.top + 6 + h));
     browseButton = new KitBitmapButton(r, &gbStorageBrowse, IdBrowse, 0x8000, KitBitmapButton::TypeToolbarButton, 0);
@@ -383,7 +406,9 @@ void StorageManager::StorageActionImportDelete() {
         if (t->parent) t->parent->Remove(t, 0);
         delete t;
     };
-    drop(nameInput);
+    // The input goes with its row.
+    drop(nameRow);
+    nameRow = nullptr;
     nameInput = nullptr;
     drop(tree);
     tree = nullptr;
@@ -658,20 +683,18 @@ void StorageManager::SetFilePrompt() {
     QDLineItem* line = tree && QDFileList::IsLine(tree->selected) ? static_cast<QDLineItem*>(tree->selected) : nullptr;
     if (line) {
         if (line->IsDirectory() && (storageType == 2 || storageType == 3))
-            nameInput->DataSet(gLastFileName[0] ? gLastFileName : "Default.vqd");
+            SetNameText(gLastFileName[0] ? gLastFileName : "Default.vqd");
         else
-            nameInput->DataSet(storageType != 0 && line->secondName[0] ? line->secondName : line->GetName());
-    } else if (!ReadOnlyName() || nameInput->GetText() == nullptr) {
+            SetNameText(storageType != 0 && line->secondName[0] ? line->secondName : line->GetName());
+    } else {
         const char* text = "";
         if ((storageType == 2 || storageType == 3) && gLastFileName[0]) text = gLastFileName;
         else if (storageType == 2) text = "Default.vqd";
         else if ((storageType == 9 || storageType == 10) && gLastFileName[0]) text = gLastFileName;
         else if (storageType == kEZettelStorageType && lastEZetName[0]) text = lastEZetName;
-        nameInput->DataSet(text);
-    } else {
-        nameInput->DataSet("");
+        SetNameText(text);
     }
-    if (IsVisible()) nameInput->Draw();
+    if (IsVisible()) nameRow->Draw();
     if (action == 5 && ownStatusBar) ownStatusBar->SetPathField(GetUserPathName().Text());
 }
 
@@ -718,6 +741,14 @@ unsigned short StorageManager::Message(const KitMessage& m) {
         SetFileAndPath(line);
         return 0;
     }
+    case StorageArrowDialog::MsgTextChanged:
+        if (nameInput && m.source == nameInput) KeepNameByteLimit(nameInput, nameLimit);
+        return QDDialog::Message(m);
+    case MsgGainFocus: {
+        const unsigned short r = QDDialog::Message(m);
+        SelectNameOnFocus();
+        return r;
+    }
     case QDLineItem::MsgParentFolder:
         if (folderLevel > 0) StorageMoveFolder(nullptr);
         return 0;
@@ -733,15 +764,30 @@ unsigned short StorageManager::Message(const KitMessage& m) {
     case SignalType(IdOpen):
     case SignalType(IdSave):
         if (nameInput) {
-            const char* text = nameInput->GetText();
-            if (!text || !*text) return 0;
-            SetFileName(text);
+            const QDString text = GetArrowWinString();
+            if (text.IsEmpty()) return 0;
+            SetFileName(text.Text());
             if (storageForm || storageType != 0) SetPathName(storageFolder);
         }
         return QDDialog::Message(m);
     default:
         return QDDialog::Message(m);
     }
+}
+
+void StorageManager::SelectNameOnFocus() {
+    if (!selectNameOnFocus) return;
+    selectNameOnFocus = 0;
+    if (!nameRow || !nameRow->inset || !nameInput) return;
+    // The whole-state dialogs hand the name over ready to be typed over;
+    // an empty name to open waits with the cursor at its start.
+    if (storageType == 3 && GetArrowWinString().IsEmpty())
+        nameInput->SetCursorLocation(CursorLocation(nameInput->content, 0));
+    else if (storageType == 2 || storageType == 3)
+        ArrowTextSelectAll();
+    else
+        return;
+    nameInput->tapState = 3;
 }
 
 // The turned display has the sideways keypad, whose letters are page 7;

@@ -21,6 +21,8 @@ class QDTabbedPanel;
 class KitStatusBar;
 class KitString;
 class KitTextButton;
+class MathWindowQD;
+class TabArrowMathWindowQD;
 class KitBitmapButton;
 class StorageStatusBar;
 
@@ -46,7 +48,7 @@ class StorageManager : public QDDialog {
 public:
     enum : unsigned short { IdTree = 1, IdPathLine = 2, IdNameInput = 2202, IdOpen = 1002, IdSave = 1006,
                             IdCancel = 1003, IdImport = 1042, IdExport = 1043, IdView = 220, IdListView = 109,
-                            IdDetailView = 110, IdBrowse = 3005 };
+                            IdDetailView = 110, IdBrowse = 3005, IdNameRow = 3002 };
 
     // The main-memory form.
     StorageManager(QDString* fileName, QDString* pathName, ActionStates action, unsigned dataType);
@@ -153,12 +155,22 @@ public:
     // False for an empty name, and with the error box for a name the
     // storage name checks refuse.
     bool CheckIconName(const char* name);
+    // The whole name selected, the cursor at its start (nothing for an
+    // empty name).
+    void ArrowTextSelectAll();
+    // The whole text of the name input.
+    QDString GetArrowWinString();
+    // Replaces the name input's text, its selection dropped.
+    void SetNameText(const char* text);
 
     FileValidater* validator = nullptr;
     QDFileSystem* fileSystem = nullptr;
     QDFileWindow* tree = nullptr;
     KitString* nameLine = nullptr;   // the path line of the storage form
-    KitString* nameInput = nullptr;
+    // The name row and the one-line name input inside it; the input holds
+    // at most nameLimit bytes.
+    TabArrowMathWindowQD* nameRow = nullptr;
+    MathWindowQD* nameInput = nullptr;
     QDString* fileName = nullptr;
     QDString* pathName = nullptr;
     KitTextButton* leftButton = nullptr;
@@ -194,6 +206,8 @@ public:
     bool severalDocuments = false;
     // Set once the delete command ran.
     int deleted = 0;
+    // The whole name is selected when the dialog next gains the focus.
+    int selectNameOnFocus = 0;
     FileManager fileManager;
     tagFileMngList fileList;
 
@@ -220,6 +234,10 @@ private:
     // The main-memory form's tree with a name line (actions 0-2, 4, 5).
     bool TreeAndNameLine() const { return !storageForm && (action <= 2 || action == 4 || action == 5); }
     void ReplaceStatusBar();
+    // The name row over row with the name input inside it; an editable
+    // input selects its whole name when it takes the focus.
+    void AddNameRow(const KitRect& row, const KitRect& inner, const char* text, bool editable);
+    void SelectNameOnFocus();
     void AddToolBar();
     int PopulateMainMemory(QDFileList* list, const char* folder, int& nextId, int indent);
     void SelectMainMemoryPath();

@@ -11,6 +11,7 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/kit/KitBitmapButton.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "toolkit/widgets/KitMenuBar.h"
 #include "toolkit/widgets/QDTabbedWindow.h"
 
@@ -183,9 +184,9 @@ void StorageManager::DoResize(KitRect r) {
     }
     if (cancelButton) ShiftThing(cancelButton, dx, dy);
     if (viewButton) ShiftThing(viewButton, (short)(centre - viewButton->fullRect.left), dy);
-    if (nameInput && tree) {
+    if (nameRow && tree) {
         KitRect n(tree->fullRect.left, (short)(tree->fullRect.bottom + 2), tree->fullRect.right,
                   (short)(tree->fullRect.bottom + 29));
-        nameInput->Resize(n);
+        nameRow->Resize(n);
     }
 }

@@ -438,7 +438,7 @@ TEST_F(GraphPictures, APictureSavedFromTheMenuIsListedAndOpenedAgain) {
     {
         ScriptedDialogs user({[] {
             FlashFileDialog* d = ShownFileDialog();
-            d->nameInput->DataSet("sine");
+            d->SetNameText("sine");
             dialogrun::Button(d, StorageManager::IdSave)();
         }});
         Command(3087);

@@ -85,10 +85,10 @@ protected:
     void Save(const std::string& name) {
         resultrun::Script([&] { Command(LE::kSaveCSV); },
                           {[name] {
-                              auto* field = dynamic_cast<KitString*>(TopDialog()->Find(StorageManager::IdNameInput, 1));
-                              if (!field)
+                              auto* field = dynamic_cast<StorageManager*>(TopDialog());
+                              if (!field || !field->nameInput)
                                   kittest::failOnIdle();
-                              field->DataSet(name.c_str());
+                              field->SetNameText(name.c_str());
                               Press(StorageManager::IdSave);
                           }});
     }

@@ -9,6 +9,7 @@
 
 #include "DialogDrive.h"
 #include "apps/storage/FlashFileDialog.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageArrowDialog.h"
 #include "mathedit/windows/MathWindowQD.h"
@@ -107,7 +108,7 @@ TEST_F(Dialogs, DocumentsOneLevelAtATime) {
     EXPECT_STREQ(path.Text(), "main.ZET");
     EXPECT_EQ(Names(dialog.tree), (std::vector<std::string>{"A", "b"}));
     dialog.tree->SelectItem(Line(dialog.tree, "b"));
-    EXPECT_STREQ(dialog.nameInput->GetText(), "b");
+    EXPECT_STREQ(dialog.GetArrowWinString().Text(), "b");
     EXPECT_STREQ(file.Text(), "b.EZE");
     KitMessage left(MsgKeyDown);
     left.data = 608;
@@ -210,7 +211,7 @@ TEST_F(Dialogs, RunToOpenADocument) {
     {
         SmartKitWindow run(dialog);
         EXPECT_EQ(run.DoModal(), 1002);
-        EXPECT_STREQ(dialog->nameInput->GetText(), "b");
+        EXPECT_STREQ(dialog->GetArrowWinString().Text(), "b");
     }
     EXPECT_STREQ(file.Text(), "b.EZE");
     EXPECT_STREQ(path.Text(), "main.ZET");
@@ -251,21 +252,20 @@ TEST_F(Dialogs, TheNameFieldShowsOnlyTheLatestName) {
     QDString file, path;
     auto* dialog = new FlashFileDialog(&file, &path, 10, 0, 0, nullptr);
     kit->pm->Add(dialog, 1);
-    KitString* name = dialog->nameInput;
-    ASSERT_NE(name, nullptr);
-    name->DataSet("WWWWWWWWWWWW");
-    name->Draw();
-    const KitRect& r = name->clientRect;
-    const uint16_t background = kit->At(r.right - 2, (r.top + r.bottom) / 2);
+    ASSERT_NE(dialog->nameRow, nullptr);
+    dialog->SetNameText("WWWWWWWWWWWW");
+    dialog->nameRow->Draw();
+    const KitRect r = dialog->nameRow->fullRect;
+    const uint16_t background = kit->At(r.right - 4, (r.top + r.bottom) / 2);
     auto inked = [&](int fromX) {
         int n = 0;
-        for (int y = r.top; y <= r.bottom; ++y)
-            for (int x = fromX; x < r.right - 2; ++x) n += kit->At(x, y) != background;
+        for (int y = r.top + 1; y < r.bottom; ++y)
+            for (int x = fromX; x < r.right - 4; ++x) n += kit->At(x, y) != background;
         return n;
     };
     ASSERT_GT(inked(r.left + 20), 0) << "the long name is drawn";
-    name->DataSet("i");
-    name->Draw();
+    dialog->SetNameText("i");
+    dialog->nameRow->Draw();
     EXPECT_EQ(inked(r.left + 20), 0) << "the long name still shows behind the short one";
     kit->pm->Remove(dialog, 0);
     delete dialog;

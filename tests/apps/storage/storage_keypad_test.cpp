@@ -7,6 +7,7 @@
 
 #include "DialogDrive.h"
 #include "apps/storage/FlashFileDialog.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "mathedit/keyboard/AbcKeyboards.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/keyboard/QDKeyboardManager.h"
@@ -149,6 +150,43 @@ TEST_F(Keypad, AfterTheRun) {
     }
 }
 
+// Guards the name row of the dialogs that take a typed name: the
+// whole-state save hands its proposed name over selected, so the first key
+// replaces it; a document name stops at its 20 bytes however much is typed.
+TEST_F(Keypad, TypedNames) {
+    const auto key = [](unsigned short code) {
+        return [code] {
+            KitMessage m(MsgKeyDown);
+            m.data = code;
+            Post(m);
+        };
+    };
+    const struct {
+        ActionStates action;
+        int typed;
+        const char* shown;
+    } cases[] = {{6, 2, "xx"}, {11, 23, "xxxxxxxxxxxxxxxxxxxx"}};
+    for (const auto& c : cases) {
+        Install(false);
+        auto* d = new FlashFileDialog(new QDString, new QDString, c.action, 884, TypeFor(c.action), nullptr);
+        kit->pm->Add(d, 1);
+        Reset();
+        std::string shown;
+        gSteps.assign((size_t)c.typed, key('x'));
+        gSteps.push_back([&shown, d] {
+            shown = d->GetArrowWinString().Text();
+            Tap(1003);
+        });
+        EXPECT_EQ(d->Execute(), 1003) << c.action;
+        EXPECT_EQ(shown, c.shown) << c.action;
+        kit->pm->Remove(d, 0);
+        delete d->fileName;
+        delete d->pathName;
+        delete d;
+        QDKeyboardInstance::Destroy();
+    }
+}
+
 // Guards the sideways save dialogs: no menu or tool bar, the path line at
 // the top with the browse button to its right, the name input above the
 // buttons proposing the whole-state name, the letters on page 7, and a run
@@ -170,10 +208,9 @@ TEST_F(Keypad, SidewaysSaveLayout) {
         EXPECT_EQ(d->browseButton->fullRect.right, c.right - 10) << action;
         EXPECT_LT(d->nameLine->fullRect.right, d->browseButton->fullRect.left) << action;
         ASSERT_NE(d->nameInput, nullptr);
-        const char* proposed = d->nameInput->GetText();
-        EXPECT_STREQ(proposed ? proposed : "", action == 6 ? "Default.vqd" : "") << action;
+        EXPECT_STREQ(d->GetArrowWinString().Text(), action == 6 ? "Default.vqd" : "") << action;
         ASSERT_NE(d->saveButton, nullptr);
-        EXPECT_LT(d->nameInput->fullRect.bottom, d->saveButton->fullRect.top) << action;
+        EXPECT_LT(d->nameRow->fullRect.bottom, d->saveButton->fullRect.top) << action;
         EXPECT_TRUE(Letters(5)) << action;
         EXPECT_EQ(keypad->currentPage, 5) << action;
         EXPECT_EQ(QDKeyboardInstance::IsKeypadOn(), action == 14) << action;

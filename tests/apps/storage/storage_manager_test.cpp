@@ -13,6 +13,7 @@
 
 #include "DialogDrive.h"
 #include "apps/storage/FlashFileDialog.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageManager.h"
 #include "apps/storage/StorageStatusBar.h"
@@ -140,8 +141,8 @@ TEST_F(MainMemory, FormsByAction) {
     EXPECT_EQ(exporting.tree->fullRect.bottom - open.tree->fullRect.bottom, 15);
     ASSERT_NE(documents.nameInput, nullptr);
     EXPECT_EQ(documents.nameLine, nullptr);
-    EXPECT_TRUE(!documents.nameInput->GetText() || !*documents.nameInput->GetText());
-    EXPECT_EQ(documents.nameInput->fullRect.top, documents.tree->fullRect.bottom + 2);
+    EXPECT_TRUE(documents.GetArrowWinString().IsEmpty());
+    EXPECT_EQ(documents.nameRow->fullRect.top, documents.tree->fullRect.bottom + 2);
     // The tool bar across the top: up, create folder, search, search again.
     ASSERT_NE(open.toolBar, nullptr);
     std::vector<unsigned short> tools;
@@ -279,12 +280,12 @@ TEST_F(Drive, WholeStateSaveProposesAName) {
     {
         FlashFileDialog save(&name, &folder, 6, 884, 2, nullptr);
         ASSERT_NE(save.nameInput, nullptr);
-        EXPECT_STREQ(save.nameInput->GetText(), "Default.vqd");
+        EXPECT_STREQ(save.GetArrowWinString().Text(), "Default.vqd");
     }
     SetLastFileName("last.vqd");
     FlashFileDialog again(&name, &folder, 6, 884, 2, nullptr);
     ASSERT_NE(again.nameInput, nullptr);
-    EXPECT_STREQ(again.nameInput->GetText(), "last.vqd");
+    EXPECT_STREQ(again.GetArrowWinString().Text(), "last.vqd");
 }
 
 // Guards the drive's listing in both views: the list view shows names
