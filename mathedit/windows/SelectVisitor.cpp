@@ -1,4 +1,4 @@
-#include "apps/system/dialogs/SelectVisitor.h"
+#include "mathedit/windows/SelectVisitor.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/system/dialogs/SelectVisitor.h"
+#include "mathedit/windows/SelectVisitor.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/kit/KitTestSupport.h"
 
