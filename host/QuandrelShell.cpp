@@ -63,12 +63,12 @@ QuandrelShell::~QuandrelShell() {
 }
 
 bool QuandrelShell::Start() {
-    // The engine comes first: the base every page is made on is loaded in
-    // its loader thread while the rest of the start goes on here and the
-    // calculator starts and loads its document. With it come the controls
-    // library and its style, most of the work of loading a page, and the
-    // longest part of the start. The page made below takes it from there,
-    // waiting for what is left.
+    // The engine comes first: the base every page is made on, with its
+    // bars and the window module, is loaded in its loader thread while the
+    // rest of the start goes on here and the calculator starts and loads
+    // its document. The page made below takes it from there, waiting for
+    // what is left. (The pages need no controls library: the parts that do
+    // are made after the first frame.)
     engine = new QQmlApplicationEngine;
     pageBase = new QQmlComponent(engine, engine);
     pageBase->loadUrl(QUrl("qrc:/ModeWindowBase.qml"), QQmlComponent::Asynchronous);

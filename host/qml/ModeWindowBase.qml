@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
-import QtQuick.Controls 2.15
 import "data/const.js" as Const
 import "StatusBar"
 import "ToolBar"
@@ -12,9 +11,22 @@ import "ToolBar"
 // the first frame that shows the calculator's screen, which does not need
 // them (or when first asked for, or a while after the page shows should no
 // screen come).
-ApplicationWindow {
+//
+// A plain window, not the controls' application window: the first frame
+// does not wait for the controls library and its style, which only the
+// parts made after it use. It lays out as that window did: the toolbar on
+// top, the status bar at the foot, each as wide as the window and there
+// only when shown, and the pages' own items in the room between, a focus
+// scope that holds the keys.
+Window {
     id: page
     objectName: "mainwindow"
+    color: "#ffffff"
+
+    // What a page declares goes between the bars; that room is the page's
+    // content item, as it was the application window's.
+    default property alias contentData: content.data
+    readonly property alias contentItem: content
 
     property string currentMode: Const.WindowModeFixed
     property int defaultFlags: Qt.Window
@@ -283,115 +295,132 @@ ApplicationWindow {
         onTriggered: page.makeLateParts()
     }
 
-    header: ToolBarForMain {
+    // Laid out from the window's own item, which takes the window's size
+    // before the page hears of it: a page's size handlers find the room
+    // between the bars already there.
+    FocusScope {
+        id: content
+        anchors.fill: parent
+        anchors.topMargin: toolBar.visible ? toolBar.height : 0
+        anchors.bottomMargin: statusBar.visible ? statusBar.height : 0
+        focus: true
+
+        // By file name: the box and its controls are compiled when first shown,
+        // not with the page.
+        Loader {
+            id: aboutLoader
+            active: false
+            source: "AboutDialog.qml"
+        }
+
+        // Right click anywhere, and a touch held for a second without moving.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onClicked: page.popupMenu()
+        }
+        MultiPointTouchArea {
+            anchors.fill: parent
+            mouseEnabled: false
+            maximumTouchPoints: 1
+            property point start: Qt.point(0, 0)
+            Timer { id: longPress; interval: 1000 }
+            property bool fired: false
+            Connections {
+                target: longPress
+                function onTriggered() { touchArea.fired = true }
+            }
+            id: touchArea
+            onPressed: {
+                start = Qt.point(touchPoints[0].x, touchPoints[0].y)
+                fired = false
+                longPress.restart()
+            }
+            onUpdated: {
+                var p = touchPoints[0]
+                if (Math.abs(p.x - start.x) > 5 || Math.abs(p.y - start.y) > 5)
+                    longPress.stop()
+            }
+            onReleased: {
+                longPress.stop()
+                if (fired)
+                    page.popupMenu()
+                fired = false
+            }
+        }
+
+        // Keys go to the calculator; Alt with A, H, E, F or W belongs to the
+        // floating menu where the page has one.
+        Item {
+            id: keyHandler
+            objectName: "keyHandler"
+            anchors.fill: parent
+            focus: true
+            property bool altAlone: false
+
+            Keys.onPressed: {
+                if (event.key === Qt.Key_Alt) {
+                    altAlone = true
+                    event.accepted = true
+                    return
+                }
+                altAlone = false
+                var menuKeys = [Qt.Key_A, Qt.Key_H, Qt.Key_E, Qt.Key_F, Qt.Key_W]
+                if (page.floating && (event.modifiers & Qt.AltModifier) && menuKeys.indexOf(event.key) >= 0) {
+                    page.pressAltModifier()
+                } else {
+                    qObjApp.onKeyDown(event.key, event.modifiers, event.text)
+                    if (event.key === Qt.Key_Menu)
+                        page.popupMenu()
+                }
+                event.accepted = true
+            }
+            Keys.onReleased: {
+                if (event.key === Qt.Key_Alt && altAlone)
+                    page.pressAltModifier()
+                altAlone = false
+                if (Qt.platform.os === "linux" && event.key === Qt.Key_Dead_Circumflex)
+                    qObjApp.onKeyDown(event.key, event.modifiers, event.text)
+                event.accepted = true
+            }
+        }
+
+        // Files dropped on the window; text goes to the screen image, which
+        // takes it where it lies.
+        DropArea {
+            anchors.fill: parent
+            onEntered: {
+                if (drag.hasUrls) {
+                    drag.accepted = drag.urls.length > 0 && qObjApp.isDraggableFile(drag.urls[drag.urls.length - 1])
+                } else {
+                    drag.accepted = false
+                }
+            }
+            onDropped: {
+                if (drop.hasUrls) {
+                    qObjApp.onDropFiles(drop.urls)
+                    page.refreshTitle()
+                }
+            }
+        }
+    }
+
+    ToolBarForMain {
         id: toolBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         visible: page.hasBars
         onKeyboardShow: page.changeKeyboardVisible()
     }
 
-    footer: StatusBarForMain {
+    StatusBarForMain {
         id: statusBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         visible: page.hasBars
         managerStatus: qObjData.getMessage(page.currentMode === Const.WindowModeResizable ? 164 : 163)
         Component.onCompleted: setZoom(page.zoomType)
-    }
-
-    // By file name: the box and its controls are compiled when first shown,
-    // not with the page.
-    Loader {
-        id: aboutLoader
-        active: false
-        source: "AboutDialog.qml"
-    }
-
-    // Right click anywhere, and a touch held for a second without moving.
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.RightButton
-        onClicked: page.popupMenu()
-    }
-    MultiPointTouchArea {
-        anchors.fill: parent
-        mouseEnabled: false
-        maximumTouchPoints: 1
-        property point start: Qt.point(0, 0)
-        Timer { id: longPress; interval: 1000 }
-        property bool fired: false
-        Connections {
-            target: longPress
-            function onTriggered() { touchArea.fired = true }
-        }
-        id: touchArea
-        onPressed: {
-            start = Qt.point(touchPoints[0].x, touchPoints[0].y)
-            fired = false
-            longPress.restart()
-        }
-        onUpdated: {
-            var p = touchPoints[0]
-            if (Math.abs(p.x - start.x) > 5 || Math.abs(p.y - start.y) > 5)
-                longPress.stop()
-        }
-        onReleased: {
-            longPress.stop()
-            if (fired)
-                page.popupMenu()
-            fired = false
-        }
-    }
-
-    // Keys go to the calculator; Alt with A, H, E, F or W belongs to the
-    // floating menu where the page has one.
-    Item {
-        id: keyHandler
-        objectName: "keyHandler"
-        anchors.fill: parent
-        focus: true
-        property bool altAlone: false
-
-        Keys.onPressed: {
-            if (event.key === Qt.Key_Alt) {
-                altAlone = true
-                event.accepted = true
-                return
-            }
-            altAlone = false
-            var menuKeys = [Qt.Key_A, Qt.Key_H, Qt.Key_E, Qt.Key_F, Qt.Key_W]
-            if (page.floating && (event.modifiers & Qt.AltModifier) && menuKeys.indexOf(event.key) >= 0) {
-                page.pressAltModifier()
-            } else {
-                qObjApp.onKeyDown(event.key, event.modifiers, event.text)
-                if (event.key === Qt.Key_Menu)
-                    page.popupMenu()
-            }
-            event.accepted = true
-        }
-        Keys.onReleased: {
-            if (event.key === Qt.Key_Alt && altAlone)
-                page.pressAltModifier()
-            altAlone = false
-            if (Qt.platform.os === "linux" && event.key === Qt.Key_Dead_Circumflex)
-                qObjApp.onKeyDown(event.key, event.modifiers, event.text)
-            event.accepted = true
-        }
-    }
-
-    // Files dropped on the window; text goes to the screen image, which
-    // takes it where it lies.
-    DropArea {
-        anchors.fill: parent
-        onEntered: {
-            if (drag.hasUrls) {
-                drag.accepted = drag.urls.length > 0 && qObjApp.isDraggableFile(drag.urls[drag.urls.length - 1])
-            } else {
-                drag.accepted = false
-            }
-        }
-        onDropped: {
-            if (drop.hasUrls) {
-                qObjApp.onDropFiles(drop.urls)
-                page.refreshTitle()
-            }
-        }
     }
 }

@@ -3,16 +3,21 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 #include "FakeCalculatorPort.h"
+#include "HostTestSupport.h"
 #include "ShellTestSupport.h"
 #include "host/ProgramEntry.h"
 #include "host/QmlInvoker.h"
@@ -372,6 +377,190 @@ TEST_F(QmlPages, TheResizablePageStopsAtTheLargestScreenTimesTheZoom) {
     w->setHeight(4000);
     QCoreApplication::processEvents();
     EXPECT_EQ(w->height(), 3840 + w->property("barsHeight").toInt());
+}
+
+// The page's toolbar and status bar are plain Qt Quick items, so that the
+// first frame needs no controls library. Guards against bars that look or
+// lie other than those the controls' default style drew: the reference is
+// that style's own application window, toolbar and tool buttons, made with
+// the bars' measures and texts, and the two frames must match pixel for
+// pixel outside the calculator's screen, as the button is held down and
+// checked too.
+constexpr char kControlsBars[] = R"(
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "data/toolbardata.js" as Data
+import "StatusBar"
+ApplicationWindow {
+    visible: true
+    property alias status: statusField
+    property alias zoom: zoomField
+    property alias size: sizeField
+    property alias room: room
+    header: ToolBar {
+        height: Data.Height
+        leftPadding: Data.PaddingLeft
+        rightPadding: Data.PaddingRight
+        topPadding: Data.PaddingTop
+        bottomPadding: Data.PaddingBottom
+        background: Rectangle {
+            implicitHeight: 40
+            border.color: Data.BorderColor
+            gradient: Gradient {
+                GradientStop { position: 0; color: Data.GradientTop }
+                GradientStop { position: 1; color: Data.GradientBottom }
+            }
+        }
+        Row {
+            anchors.fill: parent
+            Repeater {
+                model: 4
+                ToolButton {
+                    objectName: "button" + index
+                    focusPolicy: Qt.NoFocus
+                    text: qObjData.getMessage(Data.Buttons[index].message)
+                    leftPadding: Data.ButtonExtraWidth / 2
+                    rightPadding: Data.ButtonExtraWidth / 2
+                    width: implicitWidth
+                    height: parent.height
+                }
+            }
+        }
+    }
+    footer: ToolBar {
+        height: qObjApp.getDefaultFontHeight() + 6
+        leftPadding: 8
+        rightPadding: 8
+        topPadding: 3
+        bottomPadding: 3
+        position: ToolBar.Footer
+        background: Rectangle {
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#eee" }
+                GradientStop { position: 1; color: "#ccc" }
+            }
+            Rectangle { width: parent.width; height: 1; color: "#999" }
+        }
+        Row {
+            anchors.fill: parent
+            StatusBarItemText { id: statusField; width: parent.width - zoomField.width - sizeField.width - 2 }
+            Rectangle { width: 1; height: parent.height; color: "#bbb" }
+            StatusBarItemText { id: zoomField; width: implicitWidth }
+            Rectangle { width: 1; height: parent.height; color: "#bbb" }
+            StatusBarItemText { id: sizeField; width: implicitWidth }
+        }
+    }
+    Item { id: room; anchors.fill: parent }
+}
+)";
+
+TEST_F(QmlPages, BarsLookAsTheControlsStyleDrewThem) {
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        TearDown();
+        SetUp();
+        store("Settings2", "App", "LastActiveWindow", mode);
+        load();
+        QQuickWindow* w = page();
+        ASSERT_NE(w, nullptr);
+        QQuickItem* view = item("coreView");
+        ASSERT_NE(view, nullptr);
+
+        QQmlComponent component(engine.get());
+        component.setData(kControlsBars, QUrl("qrc:/ControlsBars.qml"));
+        std::unique_ptr<QObject> made(component.create());
+        auto* reference = qobject_cast<QQuickWindow*>(made.get());
+        ASSERT_NE(reference, nullptr) << qPrintable(component.errorString());
+        reference->resize(w->size());
+        const std::pair<const char*, const char*> fields[] = {
+            {"status", "statusText"}, {"zoom", "zoomText"}, {"size", "sizeText"}};
+        for (const auto& [theirs, ours] : fields) {
+            QQuickItem* field = item(ours);
+            ASSERT_NE(field, nullptr) << ours;
+            reference->property(theirs).value<QObject*>()->setProperty("text", field->property("text"));
+        }
+        QCoreApplication::processEvents();
+
+        auto* room = reference->property("room").value<QQuickItem*>();
+        const QRectF screen(view->mapToScene(QPointF(0, 0)), view->size());
+        EXPECT_EQ(screen, QRectF(room->mapToScene(QPointF(0, 0)), room->size()));
+        // The calculator's screen is not what is compared.
+        // The next frame each window draws, as the screen shows it.
+        auto frame = [&](QQuickWindow* window) {
+            bool drawn = false;
+            const auto watch = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+            window->update();
+            EXPECT_TRUE(hosttest::WaitWithEvents([&] { return drawn; }, 5000));
+            QObject::disconnect(watch);
+            QImage image = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            QPainter(&image).fillRect(screen, Qt::black);
+            return image;
+        };
+        auto expectSame = [&](const char* state) {
+            const QImage a = frame(w), b = frame(reference);
+            ASSERT_EQ(a.size(), w->size()) << state;
+            ASSERT_EQ(b.size(), a.size()) << state;
+            int differing = 0;
+            QPoint first(-1, -1);
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    if (a.pixel(x, y) != b.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
+            EXPECT_EQ(differing, 0) << state << ": first at " << first.x() << "," << first.y();
+        };
+        expectSame("as shown");
+
+        // Held down: the press on the Menu button, in both windows; the
+        // mouse leaves before the release, so no launcher opens.
+        QQuickItem* held = host_test::findItem(reference->contentItem(), "button0");
+        QQuickItem* menu = item("toolMenu");
+        ASSERT_NE(held, nullptr);
+        ASSERT_NE(menu, nullptr);
+        auto press = [](QQuickWindow* window, QPointF at) {
+            QMouseEvent e(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &e);
+        };
+        auto leaveAndRelease = [](QQuickWindow* window) {
+            const QPointF away(window->width() / 2.0, window->height() / 2.0);
+            QMouseEvent move(QEvent::MouseMove, away, away, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &move);
+            QMouseEvent release(QEvent::MouseButtonRelease, away, away, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &release);
+        };
+        press(w, centreOf(menu));
+        press(reference, centreOf(held));
+        expectSame("held");
+        leaveAndRelease(w);
+        leaveAndRelease(reference);
+        EXPECT_TRUE(port.sent.empty()) << "a release off the button is no click";
+        expectSame("released");
+
+        QMetaObject::invokeMethod(w->property("toolBar").value<QObject*>(), "changeButtonChecked",
+                                  Q_ARG(QVariant, true));
+        host_test::findItem(reference->contentItem(), "button3")->setProperty("checked", true);
+        expectSame("checked");
+    }
+}
+
+// A double click on a toolbar button is one click, as it was with the
+// controls' buttons: the keyboard button shows the soft keyboard and
+// leaves it shown.
+TEST_F(QmlPages, ADoubleClickOnAToolbarButtonIsOneClick) {
+    store("Settings2", "App", "LastActiveWindow", 1);
+    load();
+    QQuickWindow* w = page();
+    ASSERT_NE(w, nullptr);
+    QQuickItem* button = item("toolKeyboard");
+    ASSERT_NE(button, nullptr);
+    const bool shown = app->isKeypadShowing();
+    const QPointF at = centreOf(button);
+    click(w, at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &twice);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+    EXPECT_NE(app->isKeypadShowing(), shown);
 }
 
 }  // namespace qml_pages_test

@@ -1,21 +1,20 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import "../data/const.js" as Const
 import "../data/statusbardata.js" as Data
 
 // The status bar of the resizable and landscape pages: the page's state,
-// the zoom and the size of the calculator's screen.
-ToolBar {
+// the zoom and the size of the calculator's screen. Plain Qt Quick items,
+// as the toolbar.
+Item {
     id: statusBar
     objectName: "statusBar"
     property string managerStatus: ""
 
     height: qObjApp.getDefaultFontHeight() + 6
-    leftPadding: 8
-    rightPadding: 8
-    topPadding: 3
-    bottomPadding: 3
-    position: ToolBar.Footer
+    readonly property real leftPadding: 8
+    readonly property real rightPadding: 8
+    readonly property real topPadding: 3
+    readonly property real bottomPadding: 3
 
     function setZoom(type) {
         if (type >= 0 && type < Const.ZoomTypes.length)
@@ -30,7 +29,8 @@ ToolBar {
             fields[i].text = list[i]
     }
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0; color: "#eee" }
             GradientStop { position: 1; color: "#ccc" }
@@ -39,7 +39,10 @@ ToolBar {
     }
 
     Row {
-        anchors.fill: parent
+        x: statusBar.leftPadding
+        y: statusBar.topPadding
+        width: statusBar.width - statusBar.leftPadding - statusBar.rightPadding
+        height: statusBar.height - statusBar.topPadding - statusBar.bottomPadding
         StatusBarItemText {
             id: statusField
             objectName: "statusText"

@@ -1,22 +1,23 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import "../data/toolbardata.js" as Data
 
 // The toolbar of the resizable and landscape pages: the launcher, the
 // calculator's resize and swap keys, and the soft keyboard window. Each
 // button is as wide as its text in the font it is drawn with, plus its
 // margins. The buttons never take the keyboard focus: the keys stay with
-// the calculator after a click.
-ToolBar {
+// the calculator after a click. Plain Qt Quick items, drawn as the
+// controls' default style drew its toolbar: the page shows without that
+// library.
+Item {
     id: toolBar
     objectName: "toolBar"
     signal keyboardShow()
 
     height: Data.Height
-    leftPadding: Data.PaddingLeft
-    rightPadding: Data.PaddingRight
-    topPadding: Data.PaddingTop
-    bottomPadding: Data.PaddingBottom
+    readonly property real leftPadding: Data.PaddingLeft
+    readonly property real rightPadding: Data.PaddingRight
+    readonly property real topPadding: Data.PaddingTop
+    readonly property real bottomPadding: Data.PaddingBottom
 
     // The keyboard button follows the soft keyboard window.
     function changeButtonChecked(visible) { keyboardButton.checked = visible }
@@ -32,8 +33,8 @@ ToolBar {
             keyboardShow()
     }
 
-    background: Rectangle {
-        implicitHeight: Data.BackgroundImplicitHeight
+    Rectangle {
+        anchors.fill: parent
         border.color: Data.BorderColor
         gradient: Gradient {
             GradientStop { position: 0; color: Data.GradientTop }
@@ -42,10 +43,12 @@ ToolBar {
     }
 
     Row {
-        anchors.fill: parent
-        ToolButton {
+        x: toolBar.leftPadding
+        y: toolBar.topPadding
+        width: toolBar.width - toolBar.leftPadding - toolBar.rightPadding
+        height: toolBar.height - toolBar.topPadding - toolBar.bottomPadding
+        ToolBarButton {
             objectName: "toolMenu"
-            focusPolicy: Qt.NoFocus
             text: qObjData.getMessage(Data.Buttons[0].message)
             onClicked: toolBar.act(Data.Buttons[0].value)
             leftPadding: Data.ButtonExtraWidth / 2
@@ -53,9 +56,8 @@ ToolBar {
             width: implicitWidth
             height: parent.height
         }
-        ToolButton {
+        ToolBarButton {
             objectName: "toolResize"
-            focusPolicy: Qt.NoFocus
             text: qObjData.getMessage(Data.Buttons[1].message)
             onClicked: toolBar.act(Data.Buttons[1].value)
             leftPadding: Data.ButtonExtraWidth / 2
@@ -63,9 +65,8 @@ ToolBar {
             width: implicitWidth
             height: parent.height
         }
-        ToolButton {
+        ToolBarButton {
             objectName: "toolSwap"
-            focusPolicy: Qt.NoFocus
             text: qObjData.getMessage(Data.Buttons[2].message)
             onClicked: toolBar.act(Data.Buttons[2].value)
             leftPadding: Data.ButtonExtraWidth / 2
@@ -73,17 +74,13 @@ ToolBar {
             width: implicitWidth
             height: parent.height
         }
-        ToolButton {
+        ToolBarButton {
             id: keyboardButton
             objectName: "toolKeyboard"
-            focusPolicy: Qt.NoFocus
             text: qObjData.getMessage(Data.Buttons[3].message)
             checkable: Data.Buttons[3].checkable
             // The page decides: the check follows the window, not the click.
-            onClicked: {
-                checked = !checked
-                toolBar.act(Data.Buttons[3].value)
-            }
+            onClicked: toolBar.act(Data.Buttons[3].value)
             leftPadding: Data.ButtonExtraWidth / 2
             rightPadding: Data.ButtonExtraWidth / 2
             width: implicitWidth

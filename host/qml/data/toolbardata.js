@@ -9,7 +9,6 @@ var PaddingLeft = 8
 var PaddingRight = 8
 var PaddingTop = 3
 var PaddingBottom = 3
-var BackgroundImplicitHeight = 40
 var BorderColor = "#999"
 var GradientTop = "#fff"
 var GradientBottom = "#eee"
