@@ -53,6 +53,23 @@ short SpanHeight(const KitRect& r) { return static_cast<short>(r.bottom - r.top 
 
 } // namespace
 
+void ReportLineResized(KitThing* window, const KitRect& old) {
+    KitThing* parent = window->parent;
+    if (!parent)
+        return;
+    if (KitMessageQueue* q = KitThing::MessageQueue()) {
+        KitMessage m(Resized, parent, window);
+        q->Push(&m);
+    }
+    if (!window->IsVisible())
+        return;
+    if (KitScreen* screen = KitThing::Screen()) {
+        screen->Invalidate(old);
+        screen->Invalidate(window->fullRect);
+        parent->Draw();
+    }
+}
+
 LabeledMathWindow::LabeledMathWindow(const KitRect& rect, unsigned short lineId, const char* text, const char* math)
     : AbstractMathWindowQD(rect, BorderNone), label(text ? text : "") {
     id = lineId;
@@ -143,17 +160,7 @@ void LabeledMathWindow::ResizeToFit() {
     r.bottom = static_cast<short>(r.bottom + math.bottom - clientRect.bottom);
     QDFrameWindow::Resize(r);
     PositionChildren();
-    if (parent)
-        if (KitMessageQueue* q = MessageQueue()) {
-            KitMessage m(Resized, parent, this);
-            q->Push(&m);
-        }
-    if (IsVisible() && parent)
-        if (KitScreen* screen = Screen()) {
-            screen->Invalidate(old);
-            screen->Invalidate(fullRect);
-            parent->Draw();
-        }
+    ReportLineResized(this, old);
 }
 
 void LabeledMathWindow::Resize(KitRect r) {

@@ -34,6 +34,11 @@ constexpr unsigned short Validate = 53;
 constexpr unsigned short Reported = 134;
 } // namespace equationline
 
+// After a window of a line took the height its content needs (old: its
+// rectangle before): tells its parent to lay out again and redraws the
+// parent over both rectangles.
+void ReportLineResized(KitThing* window, const KitRect& old);
+
 class LabeledMathWindow : public AbstractMathWindowQD {
 public:
     enum : unsigned char { FlagChanged = 0x02, FlagPlainLabel = 0x04, FlagValueOnly = 0x08 };

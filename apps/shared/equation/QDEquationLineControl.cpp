@@ -200,17 +200,7 @@ void QDEquationLineControl::ResizeToFit() {
     r.bottom = static_cast<short>(r.bottom + want.bottom - clientRect.bottom);
     QDFrameWindow::Resize(r);
     PositionChildren();
-    if (parent)
-        if (KitMessageQueue* q = MessageQueue()) {
-            KitMessage m(Resized, parent, this);
-            q->Push(&m);
-        }
-    if (IsVisible() && parent)
-        if (KitScreen* screen = Screen()) {
-            screen->Invalidate(old);
-            screen->Invalidate(fullRect);
-            parent->Draw();
-        }
+    ReportLineResized(this, old);
 }
 
 void QDEquationLineControl::PositionChildren() {
