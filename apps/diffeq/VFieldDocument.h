@@ -72,6 +72,7 @@ public:
     VFieldGraph* GetGraph() const { return graph; }
     void SetGraph(VFieldGraph* g);
 
+    KitThing* CreateLineControl(KitRect& rect, int line) override;
     bool SetExpression(const QDExpression& e, int line, int column, bool clear) override;
     bool SelectAt(bool on, int line) override;
     bool DeleteExpression(int line, int column) override;
@@ -97,6 +98,8 @@ protected:
 class VFieldICDocument : public VFieldDocument {
 public:
     explicit VFieldICDocument(VFieldDocument* main) : VFieldDocument(main) {}
+
+    KitThing* CreateLineControl(KitRect& rect, int line) override;
 
     int GetCount() override;
     bool CanAddToEnd() override { return true; }

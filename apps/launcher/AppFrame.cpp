@@ -94,6 +94,7 @@ unsigned short AppFrame::Message(const KitMessage& m) {
             return base->Message(KitMessage(16632, base, this));
         break;
     case AppFrameKind::SpreadSheet:
+    case AppFrameKind::VField:
         if (m.type == SignalType(1913))
             return ForwardToBase(m);
         break;

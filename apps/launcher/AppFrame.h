@@ -24,6 +24,7 @@ enum class AppFrameKind : unsigned char {
     Financial,
     Program,
     Quarkel,
+    VField,
 };
 
 struct AppFrameSpec {

@@ -107,7 +107,7 @@ std::vector<AppFrameSpec> buildSpecs() {
         spec("PicturePlotApp", K::PicturePlot, applicationMenu(984, pictPlot), true),
         spec("IADiffCalcApp", K::IADiffCalc, applicationMenu(51, none), true),
         spec("ConicsAplWindow", K::Conics, applicationMenu(51, conics), kConicsIds),
-        spec("VFieldApp", K::Plain, nullptr, false),
+        spec("VFieldApp", K::VField, applicationMenu(984, {0, {{1581, 3884}}}), false),
         spec("NumSolveAplWindow", K::NumSolve, applicationMenu(51, numSolve), kNumSolveIds),
         spec("SequenceAplWindow", K::Sequence, applicationMenu(51, sequence), kSequenceIds),
         spec("FinancialApp", K::Financial, applicationMenu(984, financial), false),

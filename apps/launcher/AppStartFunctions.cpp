@@ -9,6 +9,7 @@
 #include "apps/conics3d/ConicsGraphWindow.h"
 #include "apps/conics3d/DDDGraphEditorWindow.h"
 #include "apps/conics3d/DDDGraphWindow.h"
+#include "apps/diffeq/VFieldModuleWindow.h"
 #include "apps/financial/FinancialModuleWindow.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
@@ -74,6 +75,10 @@ void startFrame(KitPresentationManager* pm, int app) {
     // frame opens a drawing pass that the end of the start closes.
     if (app == 16) {
         startLinkFrame(pm, whole);
+        return;
+    }
+    if (app == 11) {
+        StartVFieldApplication(pm, new AppFrame(whole, app));
         return;
     }
     auto frame = std::make_unique<AppFrame>(whole, app);

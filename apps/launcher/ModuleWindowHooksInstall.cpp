@@ -6,6 +6,8 @@
 #include "apps/conics3d/ConicsGraphWindow.h"
 #include "apps/conics3d/DDDGraphEditorWindow.h"
 #include "apps/conics3d/DDDGraphWindow.h"
+#include "apps/diffeq/VFieldEditorWindows.h"
+#include "apps/diffeq/VFieldModuleWindow.h"
 #include "apps/financial/FinancialModuleWindow.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/graph-app/GraphEditorWindow.h"
@@ -75,6 +77,10 @@ QDModuleWindow* BuildModuleWindow(short code, int type, int kind, const KitRect&
         return new GeometryModuleWindow(r, frame, nullptr, true);
     if (type == FinancialModuleWindow::kModuleType)
         return new FinancialModuleWindow(r, frame ? frame->ActiveWindow() : nullptr, nullptr, frame);
+    if (type == QDEquationEditorWindow::kModuleType)
+        return new VFieldEditorWindow(r, frame, nullptr, nullptr, true);
+    if (type == VFieldModuleWindow::kModuleType)
+        return new VFieldModuleWindow(r, frame, static_cast<VFieldDocument*>(nullptr), true);
     const int app = AppOf(frame);
     // Stand-in until that window exists: it carries the wanted type, and the
     // kind as its code when the kind is not the type itself.
@@ -113,6 +119,9 @@ QDModuleWindow* NewLauncherWindow(unsigned short type, const KitRect& r, QDMainF
     case GeometryModuleWindow::kModuleType: return new GeometryModuleWindow(r, frame, nullptr, true);
     case FinancialModuleWindow::kModuleType:
         return new FinancialModuleWindow(r, frame ? frame->ActiveWindow() : nullptr, nullptr, frame);
+    case QDEquationEditorWindow::kModuleType: return new VFieldEditorWindow(r, frame, nullptr, nullptr, true);
+    case VFieldModuleWindow::kModuleType:
+        return new VFieldModuleWindow(r, frame, static_cast<VFieldDocument*>(nullptr), true);
     default: return new PlainModuleWindow(r, frame, 1, type);
     }
 }

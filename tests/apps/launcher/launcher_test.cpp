@@ -334,9 +334,14 @@ TEST_F(Frames, EachApplicationStartsItsFrameAndWindows) {
         ASSERT_NE(frame, nullptr) << app;
         EXPECT_EQ(frame->fullRect, KitRect(0, 0, 319, 527));
         ASSERT_NE(frame->BaseWindow(), nullptr) << app;
-        const bool two = app == 5 || app == 6 || app == 10 || app == 13;
+        const bool two = app == 5 || app == 6 || app == 10 || app == 11 || app == 13;
         EXPECT_EQ(frame->BottomWindow() != nullptr, two) << app;
-        if (two)
+        if (app == 11) {
+            // The differential-equation graph below its equation editor.
+            EXPECT_EQ(frame->BaseWindow()->fullRect, QDMainFrame::BottomAppRectangle());
+            ASSERT_NE(frame->TopWindow(), nullptr);
+            EXPECT_EQ(frame->TopWindow()->ModuleType(), 235);
+        } else if (two)
             EXPECT_EQ(frame->BaseWindow()->fullRect, QDMainFrame::TopAppRectangle()) << app;
         else
             EXPECT_EQ(frame->BaseWindow()->fullRect, QDMainFrame::FullAppRectangle()) << app;
