@@ -12,6 +12,7 @@
 #include "cas/kernel/QDExpression.h"
 #include "mathedit/windows/MathWindowQD.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitDrawBracket.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
@@ -38,23 +39,6 @@ void FlushQueue() {
     if (KitMessageQueue* q = KitThing::MessageQueue())
         q->Flush();
 }
-
-class DrawBracket {
-public:
-    explicit DrawBracket(KitThing* t) : screen(KitThing::Screen()) {
-        if (screen)
-            screen->BeginDraw(t);
-    }
-    ~DrawBracket() {
-        if (screen)
-            screen->EndDraw();
-    }
-    DrawBracket(const DrawBracket&) = delete;
-    DrawBracket& operator=(const DrawBracket&) = delete;
-
-private:
-    KitScreen* screen;
-};
 
 QDEquationLineControl* AsLine(KitThing* t) {
     return t && t->type == QDEquationLineControl::TypeLineControl ? static_cast<QDEquationLineControl*>(t) : nullptr;
@@ -315,7 +299,7 @@ void QDEquationEditorWindow::ReplaceLine(QDEquationLineControl* line) {
     QDEquationDocument* d = Document();
     if (!line || !d || !page)
         return;
-    DrawBracket bracket(this);
+    KitDrawBracket bracket(this);
     KitRect rect = line->fullRect;
     const int number = line->id;
     QDEquationLineControl* fresh = AsLine(d->CreateLineControl(rect, number));
@@ -336,7 +320,7 @@ void QDEquationEditorWindow::DeleteLine(KitThing* thing) {
     QDEquationDocument* d = Document();
     QDEquationLineControl* line = GetCurrentControl(thing);
     {
-        DrawBracket bracket(this);
+        KitDrawBracket bracket(this);
         if (line && d && !fixedLines) {
             const int number = line->id;
             const int kind = d->GetGraphType(number);
@@ -414,7 +398,7 @@ void QDEquationEditorWindow::ClearAll() {
     if (!d || !page)
         return;
     {
-        DrawBracket bracket(this);
+        KitDrawBracket bracket(this);
         ForEachLine([&](QDEquationLineControl* l) {
             d->DeleteExpression(l->id, -1);
             page->Destroy(l);

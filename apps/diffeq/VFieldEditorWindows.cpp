@@ -54,6 +54,19 @@ QDDropDownButton* AddDropDown(QDWindow* toolbar, const QDMultiButtonDescription*
     return button;
 }
 
+// The toolbar of an editor page: the graph, the page's drop-down, the view
+// window, Main and delete line; the drop-down is answered.
+QDDropDownButton* AddEditorToolbar(QDWindow* toolbar, const QDMultiButtonDescription* dropDown) {
+    AddToolbarButtons(toolbar, {{3097, &gbVFieldModBitmap, "ModVfield"}}, 0);
+    QDDropDownButton* button = AddDropDown(toolbar, dropDown);
+    AddToolbarButtons(toolbar,
+                      {{1905, &gbGraphViewWindow, "VWindow"},
+                       {203, &gbVFieldMainBitmap, "ModRunCas"},
+                       {1029, &gbVFieldDeleteBitmap, "EditDelete"}},
+                      0);
+    return button;
+}
+
 } // namespace
 
 VFieldEditorWindow::VFieldEditorWindow(const KitRect& rect, QDModuleWindow* parent, VFieldDocument* doc,
@@ -78,18 +91,11 @@ VFieldEditorWindow::VFieldEditorWindow(const KitRect& rect, QDMainFrame* frame, 
 VFieldEditorWindow::~VFieldEditorWindow() { StoreOnce(); }
 
 void VFieldEditorWindow::AddUI() {
-    auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
-    if (!toolbar)
-        return;
-    AddToolbarButtons(toolbar, {{3097, &gbVFieldModBitmap, "ModVfield"}}, 0);
-    typeButton = AddDropDown(toolbar, kFieldKinds);
-    typeDescription = kFieldKinds;
-    AddToolbarButtons(toolbar,
-                      {{1905, &gbGraphViewWindow, "VWindow"},
-                       {203, &gbVFieldMainBitmap, "ModRunCas"},
-                       {1029, &gbVFieldDeleteBitmap, "EditDelete"}},
-                      0);
-    CurrentObjectIndicator();
+    if (auto* toolbar = dynamic_cast<QDWindow*>(uiWindow)) {
+        typeButton = AddEditorToolbar(toolbar, kFieldKinds);
+        typeDescription = kFieldKinds;
+        CurrentObjectIndicator();
+    }
 }
 
 KitMenuDescriptionML* VFieldEditorWindow::GetMenuDescriptionML() { return gEquationMenu; }
@@ -101,17 +107,10 @@ VFieldICEditorWindow::VFieldICEditorWindow(const KitRect& rect, QDModuleWindow* 
 VFieldICEditorWindow::~VFieldICEditorWindow() { StoreOnce(); }
 
 void VFieldICEditorWindow::AddUI() {
-    auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
-    if (!toolbar)
-        return;
-    AddToolbarButtons(toolbar, {{3097, &gbVFieldModBitmap, "ModVfield"}}, 0);
-    lineStyleButton = AddDropDown(toolbar, kLineStyles);
-    AddToolbarButtons(toolbar,
-                      {{1905, &gbGraphViewWindow, "VWindow"},
-                       {203, &gbVFieldMainBitmap, "ModRunCas"},
-                       {1029, &gbVFieldDeleteBitmap, "EditDelete"}},
-                      0);
-    CurrentObjectIndicator();
+    if (auto* toolbar = dynamic_cast<QDWindow*>(uiWindow)) {
+        lineStyleButton = AddEditorToolbar(toolbar, kLineStyles);
+        CurrentObjectIndicator();
+    }
 }
 
 KitMenuDescriptionML* VFieldICEditorWindow::GetMenuDescriptionML() { return gConditionMenu; }

@@ -12,6 +12,7 @@
 #include "apps/graphics/SCWorldWindow.h"
 #include "runtime/SystemState.h"
 #include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitDrawBracket.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
@@ -62,23 +63,6 @@ const QDMultiButtonDescription kCursorModes[] = {
     {&gbVFieldValueBitmap, 1018, "Value"},
     {&gbGraphWindowTrace, 915, "TraceMode"},
     {nullptr, 0, nullptr},
-};
-
-class DrawBracket {
-public:
-    explicit DrawBracket(KitThing* t) : screen(KitThing::Screen()) {
-        if (screen)
-            screen->BeginDraw(t);
-    }
-    ~DrawBracket() {
-        if (screen)
-            screen->EndDraw();
-    }
-    DrawBracket(const DrawBracket&) = delete;
-    DrawBracket& operator=(const DrawBracket&) = delete;
-
-private:
-    KitScreen* screen;
 };
 
 void FlushQueue() {
@@ -245,7 +229,7 @@ void VFieldModuleWindow::OnDelete() {
 
 void VFieldModuleWindow::UpdateAll() {
     {
-        DrawBracket bracket(this);
+        KitDrawBracket bracket(this);
         if (IsVisible())
             if (KitScreen* screen = Screen())
                 screen->Invalidate(clientRect);
@@ -313,7 +297,7 @@ void VFieldModuleWindow::AddUI() {
 void VFieldModuleWindow::SwitchMode(int id) {
     if (!graphWindow)
         return;
-    DrawBracket bracket(this);
+    KitDrawBracket bracket(this);
     graphWindow->CursorOff();
     if (id == VFieldGraphWindow::ModePan)
         graphWindow->SaveWindow();
@@ -371,7 +355,7 @@ unsigned short VFieldModuleWindow::Message(const KitMessage& m) {
             OnDataChanged();
         } else if (m.data == 1907) {
             {
-                DrawBracket bracket(this);
+                KitDrawBracket bracket(this);
                 NewDocument();
                 if (QDMainFrame* frame = mainFrame) {
                     if (frame->ActiveWindow() != this)
@@ -524,11 +508,11 @@ void AddEditModule(QDModuleWindow* window, VFieldDocument* document, int tab, bo
     QDModuleWindow* other = frame ? frame->OtherWindow(window) : nullptr;
     const bool takeOthersPlace = other && other->type == QDEquationEditorWindow::kModuleType && !other->IsVisible();
     KitRect rect;
-    std::unique_ptr<DrawBracket> bracket;
+    std::unique_ptr<KitDrawBracket> bracket;
     if (replace) {
         rect = window->fullRect;
         if (frame)
-            bracket = std::make_unique<DrawBracket>(frame);
+            bracket = std::make_unique<KitDrawBracket>(frame);
     } else if (!window->IsVisible() && other && other->IsVisible()) {
         rect = other->fullRect;
     } else {

@@ -15,6 +15,7 @@
 #include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
+#include "toolkit/kit/KitDrawBracket.h"
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitScreen.h"
@@ -30,24 +31,6 @@ void FlushQueue() {
     if (KitMessageQueue* q = KitThing::MessageQueue())
         q->Flush();
 }
-
-// One screen drawing around a change, so that it shows at once.
-class DrawBracket {
-public:
-    explicit DrawBracket(KitThing* t) : screen(KitThing::Screen()) {
-        if (screen)
-            screen->BeginDraw(t);
-    }
-    ~DrawBracket() {
-        if (screen)
-            screen->EndDraw();
-    }
-    DrawBracket(const DrawBracket&) = delete;
-    DrawBracket& operator=(const DrawBracket&) = delete;
-
-private:
-    KitScreen* screen;
-};
 
 short SpanHeight(const KitRect& r) { return static_cast<short>(r.bottom - r.top + 1); }
 
@@ -116,7 +99,7 @@ std::string LabeledMathWindow::LabelString(bool renumber) {
 }
 
 void LabeledMathWindow::SetLabel(bool renumber) {
-    DrawBracket bracket(this);
+    KitDrawBracket bracket(this);
     std::string text = LabelString(renumber);
     text += suffix;
     text += HasContent() ? "=" : ":";
@@ -207,7 +190,7 @@ bool LabeledMathWindow::AcceptMathWindow(bool report) {
     FlushQueue();
     if (error || !object.IsValidObject()) {
         if (position >= 0) {
-            DrawBracket bracket(this);
+            KitDrawBracket bracket(this);
             if (MathWindowQD* w = GetMathWindow())
                 w->SetCursorLocationToTextIndex(static_cast<short>(position), true);
             if (parent)
@@ -217,7 +200,7 @@ bool LabeledMathWindow::AcceptMathWindow(bool report) {
         return false;
     }
     {
-        DrawBracket bracket(this);
+        KitDrawBracket bracket(this);
         if (MathWindowQD* w = GetMathWindow()) {
             w->SetMathObject(object, true);
             w->SetCursorLocationToTextIndex(0, true);
@@ -270,10 +253,11 @@ bool LabeledMathWindow::ChangedByOwnWindow(const KitMessage& m) {
     return m.source && (m.source == GetMathWindow() || m.source == entry);
 }
 
-void LabeledMathWindow::RedrawParent() {
-    if (!parent || !IsVisible())
+void RedrawLineParent(KitThing* window) {
+    KitThing* parent = window->parent;
+    if (!parent || !window->IsVisible())
         return;
-    if (KitScreen* screen = Screen())
+    if (KitScreen* screen = KitThing::Screen())
         screen->Invalidate(parent->fullRect);
     parent->Draw();
 }
@@ -291,7 +275,7 @@ unsigned short LabeledMathWindow::Message(const KitMessage& m) {
         } else {
             if (parent)
                 parent->Message(KitMessage(Signal(CheckId, Unselect), parent, this, CheckId));
-            RedrawParent();
+            RedrawLineParent(this);
         }
         // The line's own relabelling follows the first window's content.
         if (parent)
@@ -323,7 +307,7 @@ unsigned short LabeledMathWindow::Message(const KitMessage& m) {
         flags |= FlagChanged;
         KitThingRef self(this);
         if (AcceptMathWindow(true) && self.Get() && parent) {
-            DrawBracket bracket(this);
+            KitDrawBracket bracket(this);
             parent->Message(KitMessage(Signal(CheckId, Select), parent, this, CheckId));
             KitMessage tab(MsgKeyDown, parent, this, editorfocus::KeyTab);
             parent->Message(tab);

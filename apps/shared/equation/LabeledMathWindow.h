@@ -38,6 +38,8 @@ constexpr unsigned short Reported = 134;
 // rectangle before): tells its parent to lay out again and redraws the
 // parent over both rectangles.
 void ReportLineResized(KitThing* window, const KitRect& old);
+// Redraws the parent of a visible window of a line.
+void RedrawLineParent(KitThing* window);
 
 class LabeledMathWindow : public AbstractMathWindowQD {
 public:
@@ -79,5 +81,4 @@ public:
 
 private:
     bool ChangedByOwnWindow(const KitMessage& m);
-    void RedrawParent();
 };

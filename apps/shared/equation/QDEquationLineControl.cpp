@@ -265,14 +265,6 @@ void QDEquationLineControl::Uncheck() {
         check->SetSelected(0);
 }
 
-void QDEquationLineControl::RedrawParent() {
-    if (!parent || !IsVisible())
-        return;
-    if (KitScreen* screen = Screen())
-        screen->Invalidate(parent->fullRect);
-    parent->Draw();
-}
-
 unsigned short QDEquationLineControl::Message(const KitMessage& m) {
     switch (m.type) {
     case MsgGainFocus:
@@ -316,7 +308,7 @@ unsigned short QDEquationLineControl::Message(const KitMessage& m) {
                 screen->Invalidate(clientRect);
         } else {
             Uncheck();
-            RedrawParent();
+            RedrawLineParent(this);
         }
         return 0;
     }

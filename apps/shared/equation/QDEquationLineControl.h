@@ -58,6 +58,5 @@ public:
 private:
     bool FirstWindowEmpty() const;
     void Uncheck();
-    void RedrawParent();
     short HeadingBand() const { return heading.empty() ? 0 : HeadingHeight; }
 };
