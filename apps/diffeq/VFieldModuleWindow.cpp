@@ -7,6 +7,7 @@
 #include "apps/diffeq/VFieldGraphWindow.h"
 #include "apps/diffeq/VFieldModes.h"
 #include "apps/diffeq/VFieldToolbarArt.h"
+#include "apps/diffeq/VFieldWindowDialog.h"
 #include "apps/graph-app/GraphWindowMenuArt.h"
 #include "apps/graph-app/GraphEditorArt.h"
 #include "apps/graphics/SCWorldWindow.h"
@@ -220,7 +221,7 @@ void VFieldModuleWindow::OnEditModule(int tab, bool activate, int line) {
     busy = 0;
 }
 
-void VFieldModuleWindow::OnViewWindow() {}
+void VFieldModuleWindow::OnViewWindow() { VFieldViewWindow(Document(), dialogMemory); }
 
 void VFieldModuleWindow::OnDelete() {
     if (VFieldGraph* g = Graph(); g && g->DeleteSelected())
