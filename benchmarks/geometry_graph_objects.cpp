@@ -36,7 +36,7 @@ void BM_GeometryGraphObjectRedraw(benchmark::State& state) {
         SCWorldWindow w(window, s_region(-ten, -ten, ten, ten), 1);
         auto* g = new SimpleGraph(new Wave);
         g->domain = SWInterval(-ten, ten);
-        SCGObject object(new gfunction(g, gtype::kFunction));
+        SCGObject object(new gfunction(g));
         auto* f = static_cast<gfunction*>(as_gobject(object));
         KitScreen* screen = KitThing::Screen();
         using Clock = std::chrono::steady_clock;

@@ -1,24 +1,34 @@
 // The labels of a geometry drawing as a document reads them: text labels
 // with their captions, number formats, pins and unit titles, math labels
-// with their math objects, congruence marks, polygons and transformations
-// (and the other objects an engine record may hold), all from an engine record. Every
+// with their math objects, congruence marks, polygons, transformations and
+// function, polar and parametric graphs and point plots (and the other
+// objects an engine record may hold), all from an engine record. Every
 // label is then drawn (with its pin), highlighted, picked by a tap and a
-// region, fitted, pinned and unpinned, given formats, copied, undone, and
-// the drawing solved and written again.
+// region, fitted, pinned and unpinned, given formats, copied, undone;
+// graphs are evaluated, searched, moved and printed through the CAS; and
+// the drawing is solved and written again.
 //
 // Byte 0: bits 0-1 pick the document version (9, 10, 11 or 12), bit 2 the
 // unit setting (none or cm). The rest is the record.
+#include <cstdlib>
+
 #include "FuzzGeometry.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-objects/GAnnotation.h"
 #include "apps/geometry-objects/GAnnotation2D.h"
+#include "apps/geometry-objects/GFunction.h"
+#include "apps/geometry-objects/GParametricCurve.h"
+#include "apps/geometry-objects/GPointPlot.h"
 #include "apps/geometry-objects/GPolygon.h"
 #include "apps/geometry-objects/GTransform.h"
 #include "apps/geometry-objects/GeometryObjectFactory.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "apps/graphics/SRegion.h"
+#include "cas/kernel/CasEnvironment.h"
+#include "cas/kernel/CasHeap.h"
+#include "core/storage/MCSStore.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 #include "mathedit/windows/SCWindow.h"
@@ -53,10 +63,39 @@ void Label(gannotation* a, SCWorldWindow& w, const s_region& pick) {
     }
 }
 
+void Curve(ggraph* g, SCWorldWindow& w) {
+    SCReal t = plane::Int(1);
+    g->evaluate(t);
+    g->project_point_on_curve(s_point(plane::Int(2), plane::Int(3)), t);
+    g->tangent(s_point(plane::Int(1), plane::Int(1)), t);
+    t = plane::Int(1);
+    g->minimum(s_point(), t);
+    t = plane::Int(-1);
+    g->x_intercept(s_point(), t);
+    g->is_valid();
+    g->StringInfo();
+    g->highlight(&w, true);
+    g->save_state_for_undo();
+    g->move(s_point(plane::Int(1), plane::Int(-2)));
+    g->draw(&w);
+    g->undo();
+    if (auto* f = dynamic_cast<gfunction*>(g)) f->AsMathInput();
+    if (auto* c = dynamic_cast<gparametric_curve*>(g)) c->AsMathInput();
+    if (auto* p = dynamic_cast<gpointplot*>(g)) p->AsString();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 8192) return 0;
+    // Graph formulas are parsed and evaluated by the CAS.
+    static const bool started = [] {
+        fuzz::startCasHeap();
+        do_free_all();
+        if (BMCSInitial() != 0 || QD_init_system() == 0) std::abort();
+        return true;
+    }();
+    (void)started;
     static const unsigned short versions[] = {9, 10, 11, 12};
     SetGeometrySETUP_FLAG(1, (data[0] & 4) ? 3 : 1);
     constraint_engine engine;
@@ -75,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     screen->BeginDraw(KitThing::Presentation());
     for (gobject* o : engine.object_list.live()) {
         if (auto* a = dynamic_cast<gannotation*>(o)) Label(a, w, pick);
+        if (auto* g = dynamic_cast<ggraph*>(o)) Curve(g, w);
         o->draw(&w);
         o->draw_shaded(&w);
         if (auto* f = dynamic_cast<closed_figure*>(o)) {

@@ -24,8 +24,6 @@ SCReal ArcLength(const garc* a) {
     return a->radius() * (a2 - a1);
 }
 
-bool Usable(const gobject* o) { return o && o->exists() && o->visible(); }
-
 } // namespace
 
 gpoint* gpolygon::vertex_at(size_t i) const { return static_cast<gpoint*>(vertices.items()[i]); }

@@ -11,7 +11,9 @@
 #include "apps/geometry-objects/GCongruence.h"
 #include "apps/geometry-objects/GConic.h"
 #include "apps/geometry-objects/GEllipse3Points.h"
+#include "apps/geometry-objects/GFunction.h"
 #include "apps/geometry-objects/GNGon.h"
+#include "apps/geometry-objects/GParametricCurve.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GPointPlot.h"
 #include "apps/geometry-objects/GPolygon.h"
@@ -43,6 +45,9 @@ gobject* Create(int code) {
     case gtype::kVector: return new gvector();
     case gtype::kRay: return new gsemi_infinite_line();
     case gtype::kPointPlot: return new gpointplot();
+    case gtype::kFunction: return new gfunction();
+    case gtype::kPolar: return new gpolar_function();
+    case gtype::kParametric: return new gparametric_curve();
     case gtype::kPolygon: return new gpolygon();
     case gtype::kTransform: return new gtransform();
     case gtype::kTranslation: return new gtranslation();

@@ -11,6 +11,7 @@ public:
     // The list stays the document's.
     explicit GeometryView(gob_list* objects) : objects(objects) {}
 
+    using Graph::DrawGraphNoAdornments;
     void DrawGraphNoAdornments(SCWorldWindow& w) override;
     Graph* clone() override { return new GeometryView(objects); }
     // The view's region comes from the document, never from the curve.

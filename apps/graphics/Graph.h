@@ -82,7 +82,7 @@ public:
     virtual bool HasBoundingBox(s_region& region);
 
     // The drawing with a segment cache (may be null) and colour.
-    void DrawGraphNoAdornments(SCWorldWindow& w, GraphSegmentCache* cache, unsigned short colour);
+    virtual void DrawGraphNoAdornments(SCWorldWindow& w, GraphSegmentCache* cache, unsigned short colour);
     void CopyAttributes(Graph* other);
     // Tick spacings from domain and range, and the walk step from them.
     void AutoGridIntervals();

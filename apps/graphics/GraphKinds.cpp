@@ -1,6 +1,7 @@
 #include "apps/graphics/GraphKinds.h"
 
 #include "apps/graphics/GraphAngles.h"
+#include "apps/graphics/GraphSegmentCache.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCFunction.h"
 #include "apps/graphics/SCWorldWindow.h"
@@ -167,14 +168,19 @@ bool DataPlot::point(int i, s_point& p) {
     return p.x.IsFinite() && p.y.IsFinite();
 }
 
-void DataPlot::DrawGraphNoAdornments(SCWorldWindow& w) {
+void DataPlot::DrawGraphNoAdornments(SCWorldWindow& w, GraphSegmentCache* cache, unsigned short colour) {
     const int n = parameters->Count();
     if (n < 2) return;
     s_point a, b;
     bool aNumber = point(0, a);
     for (int i = 1; i < n; ++i) {
         const bool bNumber = point(i, b);
-        if (aNumber && bNumber) w.DrawClippedLine(SWLine(a, b), 0);
+        int visible = 0;
+        const SWLine clipped = aNumber && bNumber ? SWLine(a, b).Clip(w.world, visible) : SWLine();
+        if (visible) {
+            w.DrawLine(clipped.start, clipped.end, colour);
+            if (cache) (void)cache->Add(w.WorldToScreen(clipped.start), w.WorldToScreen(clipped.end));
+        }
         a = b;
         aNumber = bNumber;
     }

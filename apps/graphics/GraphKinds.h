@@ -103,7 +103,8 @@ public:
     SWInterval ParameterDomain() override { return parameters->GetRange(); }
     bool XLinear() override { return false; }
     using Graph::DrawGraphNoAdornments;
-    void DrawGraphNoAdornments(SCWorldWindow& w) override;
+    // The points joined in order, into the cache too.
+    void DrawGraphNoAdornments(SCWorldWindow& w, GraphSegmentCache* cache, unsigned short colour) override;
     bool IntersectsInterval(s_region& region) override;
     Graph* clone() override;
     bool HasBoundingBox(s_region& region) override;

@@ -7,6 +7,7 @@
 #include "GraphFixture.h"
 #include "apps/geometry-engine/GeometryTypes.h"
 #include "apps/geometry-objects/GFunction.h"
+#include "apps/geometry-objects/GPointPlot.h"
 #include "apps/graphics/CASExpressionFunction.h"
 #include "apps/graphics/GraphKinds.h"
 
@@ -218,7 +219,7 @@ TEST_F(GraphTest, APhasePlaneCurveRunsOverTheListsTRange) {
 TEST_F(GraphTest, GraphObjectsAreAlwaysStored) {
     auto function = [](const char* text) {
         auto* f = new CASExpressionFunction(QDExpression(text, 0), QDExpression("x", 0), false, false);
-        return new gfunction(new SimpleGraph(f), gtype::kFunction);
+        return new gfunction(new SimpleGraph(f));
     };
     gfunction* empty = function("");
     gfunction* line = function("x/2");

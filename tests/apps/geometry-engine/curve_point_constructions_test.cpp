@@ -39,7 +39,7 @@ public:
 gfunction* Parabola() {
     auto* g = new SimpleGraph(new Square);
     g->domain = SWInterval(R("-10"), R("10"));
-    return new gfunction(g, gtype::kFunction);
+    return new gfunction(g);
 }
 
 gline* CLine(const char* a, const char* b, const char* c) { return new gline(s_line(R(a), R(b), R(c))); }
@@ -233,7 +233,7 @@ TEST(CurvePointConstructions, AnAnimatedPointLeavesTheGraphOutsideItsDomainAndRe
     CHolder h;
     auto* g = new SimpleGraph(new Root);
     g->domain = SWInterval(R("-10"), R("10"));
-    gfunction* f = h(new gfunction(g, gtype::kFunction));
+    gfunction* f = h(new gfunction(g));
     gpoint* p = h(Pt("1", "1"));
     p->set_parameter(R("0.5"));
     auto* a = h(new ganimation(p, f, SCReal(), R("-4"), R("4")));

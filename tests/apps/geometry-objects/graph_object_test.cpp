@@ -8,6 +8,7 @@
 
 #include "CurveTestSupport.h"
 #include "apps/geometry-objects/GFunction.h"
+#include "apps/geometry-objects/GPointPlot.h"
 #include "apps/graphics/GraphKinds.h"
 #include "apps/graphics/SCFunction.h"
 
@@ -35,7 +36,7 @@ private:
 SCGObject Parabola(int* calls) {
     auto* g = new SimpleGraph(new CountedParabola(calls));
     g->domain = SWInterval(R("-10"), R("10"));
-    return SCGObject(new gfunction(g, gtype::kFunction));
+    return SCGObject(new gfunction(g));
 }
 
 // The pixels of the drawing window's client area.
@@ -136,11 +137,11 @@ TEST(PointPlot, ResizeKeepsAFullerPlotAndPrintsItsRows) {
 
     // Three x values, two y values: two rows, 4 significant digits.
     gpointplot plot(4);
-    plot.xs.AddDataPoint(R("1"));
-    plot.xs.AddDataPoint(R("2.123456"));
-    plot.xs.AddDataPoint(R("3"));
-    plot.ys.AddDataPoint(R("-0.5"));
-    plot.ys.AddDataPoint(R("40000"));
+    plot.xs().AddDataPoint(R("1"));
+    plot.xs().AddDataPoint(R("2.123456"));
+    plot.xs().AddDataPoint(R("3"));
+    plot.ys().AddDataPoint(R("-0.5"));
+    plot.ys().AddDataPoint(R("40000"));
     EXPECT_EQ(std::string(plot.AsString().Text()), "[[1,-0.5],[2.123,40000]]");
     EXPECT_EQ(std::string(gpointplot(3).AsString().Text()), "");
 
