@@ -83,7 +83,8 @@ inline constexpr graph_element_type kConic = 11;
 inline constexpr graph_element_type kPoint = 12;
 inline constexpr graph_element_type kGraph = 13;
 inline constexpr graph_element_type kNGon = 14;
-// Labels: annotations, measurements, expressions.
+inline constexpr graph_element_type kMeasurement = 15;
+// Labels: annotations, expressions.
 inline constexpr graph_element_type kAnnotation = 16;
 inline constexpr graph_element_type kConcentric = 18;
 inline constexpr graph_element_type kEllipseCenter = 19;

@@ -88,6 +88,7 @@ public:
     const QDString& kind_title() const { return m_kind_title; }
     void set_kind_title(const QDString& t) { m_kind_title = t; }
     const s_region& text_box() const { return m_text_box; }
+    void set_text_box(const s_region& r) { m_text_box = r; }
     QDPoint pin() const { return m_pin; }
 
 protected:

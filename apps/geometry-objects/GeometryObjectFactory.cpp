@@ -11,7 +11,9 @@
 #include "apps/geometry-objects/GCongruence.h"
 #include "apps/geometry-objects/GConic.h"
 #include "apps/geometry-objects/GEllipse3Points.h"
+#include "apps/geometry-objects/GExpression.h"
 #include "apps/geometry-objects/GFunction.h"
+#include "apps/geometry-objects/GMeasurement.h"
 #include "apps/geometry-objects/GNGon.h"
 #include "apps/geometry-objects/GParametricCurve.h"
 #include "apps/geometry-objects/GPoint.h"
@@ -46,6 +48,8 @@ gobject* Create(int code) {
     case gtype::kRay: return new gsemi_infinite_line();
     case gtype::kPointPlot: return new gpointplot();
     case gtype::kFunction: return new gfunction();
+    case gtype::kMeasurement: return new gmeasurement();
+    case gtype::kExpression: return new gexpression();
     case gtype::kPolar: return new gpolar_function();
     case gtype::kParametric: return new gparametric_curve();
     case gtype::kPolygon: return new gpolygon();
