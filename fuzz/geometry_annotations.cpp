@@ -1,11 +1,14 @@
 // The labels of a geometry drawing as a document reads them: text labels
 // with their captions, number formats, pins and unit titles, math labels
 // with their math objects, congruence marks, polygons, transformations and
-// function, polar and parametric graphs and point plots (and the other
+// function, polar and parametric graphs, point plots, measurements with
+// their angle marks and expressions over them (and the other
 // objects an engine record may hold), all from an engine record. Every
 // label is then drawn (with its pin), highlighted, picked by a tap and a
 // region, fitted, pinned and unpinned, given formats, copied, undone;
-// graphs are evaluated, searched, moved and printed through the CAS; and
+// graphs are evaluated, searched, moved and printed through the CAS,
+// measurements and expressions give their values and expressions take
+// their own text again; and
 // the drawing is solved and written again.
 //
 // Byte 0: bits 0-1 pick the document version (9, 10, 11 or 12), bit 2 the
@@ -17,6 +20,8 @@
 #include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-objects/GAnnotation.h"
 #include "apps/geometry-objects/GAnnotation2D.h"
+#include "apps/geometry-objects/GAttachedAngle.h"
+#include "apps/geometry-objects/GExpression.h"
 #include "apps/geometry-objects/GFunction.h"
 #include "apps/geometry-objects/GParametricCurve.h"
 #include "apps/geometry-objects/GPointPlot.h"
@@ -60,6 +65,28 @@ void Label(gannotation* a, SCWorldWindow& w, const s_region& pick) {
         m->AsString();
         m->set_selected(true);
         m->draw(&w);
+    }
+}
+
+// Measurements (and the halves of angle marks) and expressions: their
+// values, drags, copies, and the text of an expression typed again.
+void Value(gannotation* a, constraint_engine& engine) {
+    gob_list copies;
+    if (auto* m = dynamic_cast<gmeasurement*>(a)) {
+        m->GetValueAsString();
+        m->CopyCaption();
+        m->preferred_selection();
+        m->gets_button();
+        m->apply_movement(nullptr, Movement{s_point(), s_point(plane::Int(1), plane::Int(1)), SCReal()});
+        m->copy_to_list(&copies);
+    }
+    if (auto* x = dynamic_cast<gexpression*>(a)) {
+        x->GetValueAsString();
+        x->ReferencesItself();
+        QDString error;
+        x->SetExpressionString(&engine, x->GetExpressionString(), error);
+        x->create_display_object();
+        x->copy_to_list(&copies);
     }
 }
 
@@ -113,7 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     KitScreen* screen = KitThing::Screen();
     screen->BeginDraw(KitThing::Presentation());
     for (gobject* o : engine.object_list.live()) {
-        if (auto* a = dynamic_cast<gannotation*>(o)) Label(a, w, pick);
+        if (auto* a = dynamic_cast<gannotation*>(o)) {
+            Label(a, w, pick);
+            Value(a, engine);
+        }
         if (auto* g = dynamic_cast<ggraph*>(o)) Curve(g, w);
         o->draw(&w);
         o->draw_shaded(&w);
