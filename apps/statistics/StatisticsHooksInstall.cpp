@@ -5,6 +5,7 @@
 #include "apps/stat-engine/StatListEditorHooks.h"
 #include "apps/statistics/CalcResultDisp.h"
 #include "apps/statistics/ListEditorWindowMW.h"
+#include "apps/statistics/SetCalculation.h"
 #include "apps/statistics/SetStatGraphs.h"
 #include "apps/statistics/StatLockCheck.h"
 #include "kernel/common/KernelState.h"
@@ -18,9 +19,28 @@ void ShowResults(StatCalculation* calculation) {
     display.Execute();
 }
 
+// The StatGraph window's Calc items: the calculation dialog of the type,
+// as the list editor runs it.
+unsigned short RunCalculation(int type) {
+    StatCalcContainer container;
+    container.type = static_cast<short>(type);
+    SetCalculation dialog(0, 0, &container);
+    dialog.ExecuteFlush(true, false);
+    return static_cast<unsigned short>(dialog.ResultCode());
+}
+
+// The StatGraph window's DispStat: the last calculation stored.
+void ShowLastResults(int) {
+    StatCalculation calculation;
+    if (calculation.GetSystemMeomory() == 0)
+        ShowResults(&calculation);
+}
+
 [[maybe_unused]] const bool statisticsHooksInstalled = [] {
     kernelState().statLockCheck = &StatLockCheck;
     statGraphWindowHooks().runGraphSettings = &RunSetStatGraphs;
+    statGraphWindowHooks().runCalculation = &RunCalculation;
+    statGraphWindowHooks().showResults = &ShowLastResults;
     statCalculationHooks().forgetResults = &CalcResultDisp::ForgetResults;
     StatListEditorHooks& editor = statListEditorHooks();
     editor.showResults = &ShowResults;

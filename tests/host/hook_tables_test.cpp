@@ -12,13 +12,17 @@
 
 #include "OffscreenProgram.h"
 #include "apps/ezettel/BitEditContainer.h"
+#include "apps/geometry/GeometryFileHooks.h"
 #include "apps/graph-app/ModuleWindowHooks.h"
+#include "apps/graph-app/ProgramDrawCommands.h"
+#include "apps/graph-app/StatGraphWindow.h"
 #include "apps/graph/GraphConicsHooks.h"
 #include "apps/graph/GraphTableHooks.h"
 #include "apps/graph/GraphWindowHooks.h"
 #include "apps/graphics/SliderWindowHooks.h"
 #include "apps/shared/registry/RegistryGroups.h"
 #include "apps/stat-engine/StatCalculation.h"
+#include "apps/stat-engine/StatListEditorHooks.h"
 #include "apps/system/LauncherHooks.h"
 #include "cas/kernel/FinancialHooks.h"
 #include "cas/kernel/NumericKernelHooks.h"
@@ -32,6 +36,7 @@
 #include "runtime/CalculatorHooks.h"
 #include "runtime/ShellHooks.h"
 #include "toolkit/kit/KitHooks.h"
+#include "toolkit/kit/ToolkitHostServices.h"
 
 namespace {
 
@@ -87,6 +92,11 @@ TEST_F(HookTables, EveryEntryHoldsItsOwnersFunctionOnceTheProgramRuns) {
     expectFilled("StatCalculationHooks", statCalculationHooks());
     expectFilled("LauncherHooks", launcherHooks());
     expectFilled("BitEditHooks", bitEditHooks());
+    expectFilled("StatListEditorHooks", statListEditorHooks());
+    expectFilled("StatGraphWindowHooks", statGraphWindowHooks());
+    expectFilled("GeometryFileHooks", geometryFileHooks());
+    expectFilled("ProgramDrawHooks", programDrawHooks());
+    expectFilled("ToolkitHostHooks", toolkitHostHooks());
     expectFilled("CalculatorHooks", calculatorHooks(),
                  {
                      // The runtime's own services: their defaults are the
