@@ -87,9 +87,17 @@ protected:
         ASSERT_TRUE(hosttest::WaitWithEvents([] { return frames() > 0 && IsInKitIdleFunction() == 1; }));
     }
 
+    // The resizable page hides its screen from a size report until the
+    // calculator's frame at the new size arrives; a press meanwhile reaches
+    // no item and would be lost, as a user's would.
+    void waitForShownScreen() {
+        ASSERT_TRUE(hosttest::WaitWithEvents([&] { return screen->isVisible(); })) << "the screen stays hidden";
+    }
+
     // A tap at the centre of calculator pixel p (the screen item shows the
     // calculator screen scaled, 320 pixels wide upright, 528 sideways).
     void tap(KitPoint p) {
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
         const double scale = screen->width() / static_cast<double>(KIT_VIRTUAL_XSIZE);
         click(window, screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale)));
     }
@@ -98,6 +106,7 @@ protected:
     // list takes a press in two steps, which a release right behind it
     // would overtake.
     void slowTap(KitPoint p, const std::function<bool()>& pressed) {
+        ASSERT_NO_FATAL_FAILURE(waitForShownScreen());
         const double scale = screen->width() / static_cast<double>(KIT_VIRTUAL_XSIZE);
         const QPointF at = screen->mapToScene(QPointF((p.x + 0.5) * scale, (p.y + 0.5) * scale));
         ASSERT_TRUE(hosttest::WaitWithoutEvents([] { return IsInKitIdleFunction() == 1; }));
