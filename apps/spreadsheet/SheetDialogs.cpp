@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "apps/graph-app/ColorSettings.h"
 #include "apps/shared/dialogs/QDMCSVarEdit.h"
 #include "apps/shared/dialogs/QDPositioningWindow.h"
 #include "apps/shared/dialogs/QDValidateString.h"
 #include "apps/spreadsheet/QDAlphaToolbar.h"
 #include "apps/spreadsheet/SheetFormulaParse.h"
 #include "apps/spreadsheet/SheetInputFields.h"
+#include "apps/spreadsheet/SheetCell.h"
 #include "apps/spreadsheet/SheetToolbarArt.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "apps/spreadsheet/SheetDrawingPair.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/storage/VariableManager.h"
 #include "cas/kernel/CasErrWin.h"
@@ -20,12 +24,18 @@
 #include "numbers/CalRelations.h"
 #include "numbers/CalRounding.h"
 #include "runtime/SystemState.h"
+#include "system/NumberFormatIndex.h"
+#include "system/SetupFlags.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitBitmapButton.h"
+#include "toolkit/kit/KitList.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitRadioButton.h"
+#include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/KitMessageWindow.h"
+#include "toolkit/widgets/QDFrameMessages.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace {
@@ -487,4 +497,75 @@ unsigned short SheetOptionsDialog(bool& scrollBars, int& cursorMove) {
         cursorMove = move;
     }
     return answer;
+}
+
+// ---- number format and colours ------------------------------------------------------------
+
+SheetNumberFormatDialog::SheetNumberFormatDialog(int kind, int number, bool defaultLabel)
+    : QDAutoFitDialog(3, 0, GetLangText(1426), 2) {
+    const KitRect c = window->clientRect;
+    list = new KitVertList(KitRect(static_cast<short>(c.left + 5), static_cast<short>(c.top + 4),
+                                   static_cast<short>(c.right - 5), static_cast<short>(c.bottom - 42)),
+                           1, 2);
+    const unsigned short kFormats[] = {static_cast<unsigned short>(defaultLabel ? 1048 : 1577),
+                                       235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245, 246,
+                                       247, 248, 249, 250, 251, 252, 253, 254, 255, 256, 0};
+    list->LoadPrompts(kFormats);
+    window->Add(list, 0);
+    list->SetSelected(static_cast<short>(IndexFromNumberFormat(kind, number)));
+    list->ScrollCurrentIntoView(0);
+    window->AddOkCancelButtons();
+    SetDefaultFocus(list);
+}
+
+unsigned short SheetNumberFormatDialog::Message(const KitMessage& m) {
+    if (m.type != MsgKeypadToggled) return QDAutoFitDialog::Message(m);
+    if (KitScreen* screen = Screen()) screen->Invalidate(Presentation() ? Presentation()->fullRect : fullRect);
+    Resize(m.rect);
+    if (Presentation()) Presentation()->Draw();
+    return 0;
+}
+
+unsigned short NumberFormatDialog(int& kind, int& number, bool defaultLabel) {
+    auto* dialog = new SheetNumberFormatDialog(kind, number, defaultLabel);
+    const unsigned short answer = dialog->ExecuteFlush(true, false);
+    if (answer == kOk) NumberFormatFromIndex(dialog->list->GetSelectedIndex(), &kind, &number);
+    delete dialog;
+    return answer;
+}
+
+int NumberFormatDialog(SpreadSheetWindow* grid) {
+    if (!grid) return 0;
+    int kind = GetGSETUP_FLAG(0), number = GetGSETUP_FLAG(1);
+    if (const SheetCell* cell = grid->GetCell(grid->GetCursor())) {
+        kind = cell->GetDisplayType();
+        number = cell->GetDisplayNumber();
+    }
+    if (NumberFormatDialog(kind, number, false) != kOk) return 0;
+    SheetDrawingPair pair(grid);
+    if (grid->SetUndo()) grid->SetNumberFormat(kind, number);
+    return 1;
+}
+
+int StyleSettingDialog(StyleSetting& setting) {
+    auto* dialog = new QDStyleSetting(&setting);
+    const int greyed[] = {StyleLineColor, StyleLine, -1};
+    dialog->Disable(greyed);
+    const int noAutoOrClear[] = {3310, 3309, -1};
+    dialog->DisableSubDialog(StyleCharColor, noAutoOrClear);
+    dialog->DisableSubDialog(StyleAreaColor, noAutoOrClear);
+    const unsigned short answer = dialog->ExecuteFlush(true, false);
+    delete dialog;
+    if (answer != kOk) return 0;
+    // A row left mixed (several colours in the range, untouched) is not
+    // applied.
+    return (setting.character.kind != ColorMix ? 1 : 0) | (setting.area.kind != ColorMix ? 2 : 0);
+}
+
+bool ColorSettingDialog(ColorType& colour) {
+    auto* dialog = new QDColorSetting(&colour);
+    dialog->Disable(3310, 3309, -1);
+    const unsigned short answer = dialog->ExecuteFlush(true, false);
+    delete dialog;
+    return answer == kOk;
 }

@@ -1,6 +1,6 @@
 // The sheet commands' small modal dialogs: go to a cell, column width,
-// select and fill a range, fill a sequence, find, sort, import, export and
-// the options. Each free function builds its dialog, runs it, copies what
+// select and fill a range, fill a sequence, find, sort, import, export, the
+// options, the number format and the cell colours. Each free function builds its dialog, runs it, copies what
 // was entered into the caller's variables when the user confirms (false or
 // 0 when cancelled, the variables unchanged) and deletes it. While a sheet
 // dialog is open the spreadsheet's toolbar shows its letter pane.
@@ -14,6 +14,10 @@
 class KitCheckBox;
 class KitComboBox;
 class KitRadioButton;
+class KitVertList;
+class SpreadSheetWindow;
+struct ColorType;
+struct StyleSetting;
 class QDAbsRangeEdit;
 class QDAbsReferenceEdit;
 class QDAlphaToolbar;
@@ -153,6 +157,27 @@ public:
     KitComboBox* scrollList = nullptr;
     KitComboBox* moveList = nullptr;
 };
+
+// The number formats as one list: System (or Default), Normal 1 and 2, Fix
+// 0-9 and Sci 0-9.
+class SheetNumberFormatDialog : public QDAutoFitDialog {
+public:
+    SheetNumberFormatDialog(int kind, int number, bool defaultLabel);
+    // A keypad shown or hidden gives the dialog the new application area.
+    unsigned short Message(const KitMessage& m) override;
+    KitVertList* list = nullptr;
+};
+
+// The closing button's id (1002 for OK); kind and number change only on OK.
+unsigned short NumberFormatDialog(int& kind, int& number, bool defaultLabel);
+// The format of the cursor cell (the system's for an empty one) offered,
+// the chosen one applied to the grid's selection with an undo step; 0 when
+// cancelled.
+int NumberFormatDialog(SpreadSheetWindow* grid);
+// The cells' character and area colours: bit 0 when the character colour
+// was chosen, bit 1 the area colour; 0 when cancelled.
+int StyleSettingDialog(StyleSetting& setting);
+bool ColorSettingDialog(ColorType& colour);
 
 bool GotoCellDialog(QDCellReference& cell);
 bool ColumnWidthDialog(QDCellRange& range, int& width);

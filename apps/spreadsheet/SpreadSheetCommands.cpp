@@ -2,6 +2,7 @@
 // or ask for their arguments in the sheet dialogs.
 #include <memory>
 
+#include "apps/graph-app/ColorSettings.h"
 #include "apps/spreadsheet/MCSImportExport.h"
 #include "apps/spreadsheet/QDSheetFormatVisitors.h"
 #include "apps/spreadsheet/QDSheetSortColVisitor.h"
@@ -374,6 +375,31 @@ bool SpreadSheetModuleWindow::DoCommand(unsigned short id, const KitMessage& m) 
         return true;
     }
     case 2635: SortCommand(); return true;
+    case 2623:
+        if (RefuseTwoBlocks()) return true;
+        NumberFormatDialog(grid);
+        UpdateCellInfo(true);
+        return true;
+    case 2653: {
+        if (RefuseTwoBlocks()) return true;
+        const QDCellRange selection = grid->GetSelection();
+        StyleSetting setting;
+        d->SetPreSettingDialog(setting, selection);
+        const int which = StyleSettingDialog(setting);
+        if (!which) {
+            grid->Redraw(false);
+            return true;
+        }
+        {
+            SheetDrawingPair pair(this);
+            if (!grid->SetColorAttribute(setting, static_cast<unsigned char>(which)) && grid->SetUndo()) {
+                d->SetCellColor(setting, selection, static_cast<unsigned char>(which));
+                grid->Redraw(false);
+            }
+        }
+        d->SendChangedData();
+        return true;
+    }
     case 2621:
     case 2622:
         if (RefuseTwoBlocks()) return true;

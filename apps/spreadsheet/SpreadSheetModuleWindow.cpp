@@ -1,7 +1,9 @@
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 
 #include <cstring>
+#include <string>
 
+#include "apps/main/InteractiveMenu.h"
 #include "apps/spreadsheet/EllipsisPrompt.h"
 #include "apps/spreadsheet/QDAlphaToolbar.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
@@ -578,6 +580,19 @@ void SpreadSheetModuleWindow::OnDataChanged() {
 
 // ---- messages -----------------------------------------------------------------
 
+bool SpreadSheetModuleWindow::EchoCommandString(unsigned short signal) {
+    if (signal < Command(300) || signal > Command(479)) return false;
+    unsigned short id = 0;
+    const char* name = GetMenuString(gCalc, signal, &id);
+    if (!name || !grid || !grid->SetUndo()) return false;
+    const std::string text = std::string(name) + "(";
+    KitPresentationManager* pm = Presentation();
+    KitThing* focus = pm ? pm->inputThing : nullptr;
+    if (focus == grid) grid->PasteEdit(text.c_str());
+    else if (mainFrame && focus) mainFrame->PasteStringInput(focus, text.c_str());
+    return true;
+}
+
 unsigned short SpreadSheetModuleWindow::Message(const KitMessage& m) {
     switch (m.type) {
     case kWinMsgFocusGained:
@@ -678,6 +693,7 @@ unsigned short SpreadSheetModuleWindow::Message(const KitMessage& m) {
         UpdateCellInfo(true);
         return 0;
     default:
+        if (EchoCommandString(m.type)) return 0;
         // Commands arrive as signals 136 + 16 * id.
         if (m.type >= 136 && (m.type - 136) % 16 == 0 && DoCommand(static_cast<unsigned short>((m.type - 136) / 16), m))
             return 0;

@@ -123,6 +123,9 @@ public:
     static constexpr unsigned short kCmdSelectAll = 1030, kCmdInsertRows = 2601, kCmdInsertColumns = 2602,
                                     kCmdDeleteRows = 2603, kCmdDeleteColumns = 2604;
     bool DoCommand(unsigned short id, const KitMessage& m);
+    // A command name of the Calc menu (ids 300-479) typed with "(" into the
+    // cell's edit, or into the focused field; true when it was.
+    bool EchoCommandString(unsigned short signal);
     // Two blocks marked one after the other; a command that needs one block
     // refuses them with "Invalid Dimension" (true).
     bool TwoBlocks() const;

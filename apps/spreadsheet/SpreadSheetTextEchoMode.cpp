@@ -41,6 +41,19 @@ void SpreadSheetTextEchoMode::InsertKey(unsigned short key) {
     UpdateText();
 }
 
+void SpreadSheetTextEchoMode::PasteText(const char* t) {
+    QDSpreadString* text = owner->GetEdit();
+    if (!text) return;
+    if (clearFirst) {
+        clearFirst = false;
+        text->DataSet("");
+    }
+    UpdateText();
+    InsertText(t, true);
+    // The cursor follows the pasted text, so the next key goes after it.
+    text->cursorIndex = static_cast<short>(cursorOffset);
+}
+
 void SpreadSheetTextEchoMode::RestoreText() {
     if (QDSpreadString* text = owner->GetEdit()) text->DataSet(savedText.Text());
     UpdateText();

@@ -33,6 +33,10 @@ public:
     // t shown at the cursor; kept (the cursor after it) or, without keep,
     // replaced by the next insertion.
     void InsertText(const char* t, bool keep);
+    // A whole text typed at once (a command name from a menu): it begins a
+    // fresh edit as a typed key does, and an empty line takes "=" before a
+    // text ending in "(".
+    void PasteText(const char* t);
     void UpdateEqualsSymbol();
     void Clear();
 

@@ -834,6 +834,13 @@ void SpreadSheetWindow::ActivateEdit() {
     SetTextEchoMode();
 }
 
+void SpreadSheetWindow::PasteEdit(const char* text) {
+    ActivateEdit();
+    TakePendingMode();
+    if (secondSelectionActive) Turn2ndSelectionOff();
+    if (auto* echo = dynamic_cast<SpreadSheetTextEchoMode*>(mode.Get())) echo->PasteText(text);
+}
+
 bool SpreadSheetWindow::AcceptEdit() {
     SpreadSheetModuleWindow* w = ModuleWindow();
     if (!w) return true;

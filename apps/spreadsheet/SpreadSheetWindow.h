@@ -137,6 +137,8 @@ public:
     void SetWaitForDropMode();
     bool IsWaitForDropMode();
     void ActivateEdit();
+    // The cell's edit opened (in text-echo mode) with text typed into it.
+    void PasteEdit(const char* text);
     bool AcceptEdit();
     void DeactivateEdit();
 

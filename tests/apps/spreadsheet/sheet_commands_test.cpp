@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "apps/graph-app/ColorSettings.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/shared/dialogs/QDMCSVarEdit.h"
 #include "apps/shared/dialogs/QDValidateString.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/QDSpreadSheetEdit.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetDialogs.h"
 #include "apps/spreadsheet/SheetInputFields.h"
@@ -24,6 +26,8 @@
 #include "system/Messages.h"
 #include "tests/apps/storage/ModalSteps.h"
 #include "toolkit/widgets/ErrorWindow.h"
+#include "toolkit/kit/KitList.h"
+#include "toolkit/kit/KitRadioButton.h"
 #include "toolkit/widgets/KitComboBox.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDUndo.h"
@@ -75,6 +79,15 @@ protected:
         if (!c) return "";
         QDString s;
         c->GetStdCellString(s);
+        return s.Text();
+    }
+    // The text the grid shows, in the cell's number format.
+    std::string Formatted(const char* name) {
+        Shown(name);
+        SheetDataCell* c = window->Document()->GetDataCell(At(name).row, At(name).col);
+        if (!c) return "";
+        QDSimpleString s;
+        c->GetDisplayString(s);
         return s.Text();
     }
     void Command(unsigned short id, unsigned data = 0) {
@@ -326,6 +339,125 @@ TEST_F(SheetCommands, ACSVReadReplacesTheSheetOnlyWhenItReads) {
     frame->UndoThing()->Undo();
     EXPECT_EQ(Shown("A1"), "7");
     EXPECT_EQ(Shown("B1"), "");
+}
+
+// Number Format offers the cursor cell's format and applies the chosen one
+// to the selection with an undo step; Cancel changes nothing.
+TEST_F(SheetCommands, NumberFormatAppliesTheChosenFormatToTheSelection) {
+    Put("A1", "1.23456");
+    Put("A2", "2.5");
+    TapCell("A1");
+    gSteps = {[] {
+        auto* d = Top<SheetNumberFormatDialog>();
+        EXPECT_EQ(d->list->GetSelectedIndex(), 0) << "a cell of the system format";
+        EXPECT_EQ(std::string(static_cast<KitPrompt*>(d->list->selected)->GetText()), GetLangText(1577));
+        d->list->SetSelected(static_cast<short>(5));  // Fix 2
+        Tap(1002);
+    }};
+    grid->DoSelect(QDCellRange(1, 1, 2, 1));
+    Command(2623);
+    EXPECT_EQ(Formatted("A1"), "1.23");
+    EXPECT_EQ(Formatted("A2"), "2.50");
+
+    gSteps.push_back([] {
+        auto* d = Top<SheetNumberFormatDialog>();
+        EXPECT_EQ(d->list->GetSelectedIndex(), 5) << "the cursor cell's format is offered";
+        d->list->SetSelected(static_cast<short>(13));  // Sci 0
+        Tap(1003);
+    });
+    Command(2623);
+    EXPECT_EQ(Formatted("A1"), "1.23");
+    ASSERT_NE(frame->UndoThing(), nullptr);
+    frame->UndoThing()->Undo();
+    EXPECT_EQ(Formatted("A1"), "1.23456");
+
+    // The list form for other callers says Default instead of System.
+    int kind = 1, number = 4;
+    gSteps.push_back([] {
+        auto* d = Top<SheetNumberFormatDialog>();
+        EXPECT_EQ(std::string(static_cast<KitPrompt*>(d->list->SetSelected(static_cast<short>(0)))->GetText()),
+                  GetLangText(1048));
+        d->list->SetSelected(static_cast<short>(2));  // Normal 2
+        Tap(1002);
+    });
+    EXPECT_EQ(NumberFormatDialog(kind, number, true), 1002);
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(number, 2);
+}
+
+// Style sets the character and area colours the user picks; a colour left
+// mixed over the range is not touched.
+TEST_F(SheetCommands, StyleColoursTheSelectionAndLeavesMixedColoursAlone) {
+    Put("A1", "1");
+    Put("A2", "2");
+    QDSpreadSheetDocument* d = window->Document();
+    d->GetDataCell(1, 1)->SetCharColor(0x001F);
+    grid->DoSelect(QDCellRange(1, 1, 2, 1));
+    gSteps = {[] {
+                  auto* s = Top<QDStyleSetting>();
+                  EXPECT_TRUE(s->Greyed(1));
+                  EXPECT_TRUE(s->Greyed(2));
+                  EXPECT_EQ(s->Working().character.kind, ColorMix);
+                  // A pen release on the area colour's row opens its picker.
+                  KitMessage up(MsgPointerUp, s);
+                  up.point = s->GetBitmapArea(StyleAreaColor).Center();
+                  Post(up);
+              },
+              [] {
+                  // The picker opens in front of the style dialog.
+                  auto* c = dynamic_cast<QDColorSetting*>(KitThing::Presentation()->first);
+                  if (!c) kittest::failOnIdle();
+                  EXPECT_EQ(c->Entry(8)->Style(), 0) << "no Auto";
+                  EXPECT_EQ(c->Entry(9)->Style(), 0) << "no Clear";
+                  c->Entry(4)->SetSelected(1);  // Green
+                  Post(KitMessage(static_cast<unsigned short>(128 + 16 * 1002 + 8), c, nullptr, 1002));
+              },
+              [] { Tap(1002); }};
+    Command(2653);
+    EXPECT_EQ(gNext, 3u) << Errors();
+    EXPECT_EQ(d->GetDataCell(1, 1)->GetAreaColor(), 0x0660);
+    EXPECT_EQ(d->GetDataCell(2, 1)->GetAreaColor(), 0x0660);
+    EXPECT_EQ(d->GetDataCell(1, 1)->GetCharColor(), 0x001F) << "the mixed character colour stays";
+    EXPECT_EQ(d->GetDataCell(2, 1)->GetCharColor(), 0);
+
+    // The colour picker alone: OK takes the entry, Cancel keeps the colour.
+    ColorType colour{0, 0xF800};
+    gSteps.push_back([] {
+        Top<QDColorSetting>()->Entry(1)->SetSelected(1);
+        Tap(1003);
+    });
+    EXPECT_FALSE(ColorSettingDialog(colour));
+    EXPECT_EQ(colour.value, 0xF800);
+    gSteps.push_back([] {
+        Top<QDColorSetting>()->Entry(1)->SetSelected(1);
+        Tap(1002);
+    });
+    EXPECT_TRUE(ColorSettingDialog(colour));
+    EXPECT_NE(colour.value, 0xF800);
+}
+
+// A command name of the Calc menu starts a formula in the cursor cell, or
+// goes into the entry line at its cursor while that has the focus.
+TEST_F(SheetCommands, CalcMenuNamesAreTypedAsFormulaCalls) {
+    TapCell("B2");
+    Command(302);  // row
+    QDSpreadString* edit = window->GetEdit();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(std::string(edit->GetText()), "=row(");
+    TapCell("A3");
+    EXPECT_EQ(std::string(edit->GetText()), "=row(A3");
+    KitMessage exe(MsgKeyDown, grid, nullptr, 13);
+    kit->queue->Push(&exe);
+    kit->queue->Flush();
+    EXPECT_EQ(Shown("B2"), "3");
+
+    // In the entry line the name goes in at the cursor.
+    Put("C1", "1");
+    TapCell("C1");
+    kittest::QueueTap(window->EntryLine()->text->fullRect.Center());
+    kit->queue->Flush();
+    Command(301);  // col
+    EXPECT_NE(std::string(edit->GetText()).find("col("), std::string::npos) << edit->GetText();
 }
 
 } // namespace sheet_commands_test
