@@ -90,11 +90,16 @@ void QDSpreadSheetGraphUndoThing::Undo() {
 
 // ---- the document's side ----------------------------------------------------
 
+QDSpreadSheetUndoThing::RoomFn& QDSpreadSheetUndoThing::Room() {
+    static RoomFn fn = [] { return QDWindow::MemoryCheck(kUndoMemory, true, false); };
+    return fn;
+}
+
 namespace {
 
 // A record with its snapshot, or null (no memory, or no frame to keep it).
 QDSpreadSheetUndoThing* NewUndoRecord(QDSpreadSheetDocument* doc) {
-    if (!QDWindow::MemoryCheck(kUndoMemory, true, false)) return nullptr;
+    if (!QDSpreadSheetUndoThing::Room()()) return nullptr;
     auto* record = new (std::nothrow) QDSpreadSheetUndoThing(doc);
     if (record && (!record->HasSnapshot() || !QDWindow::GetMainFrame())) {
         delete record;

@@ -20,6 +20,10 @@ public:
     bool HasOwner() override { return false; }
     void Release() override;
     bool HasSnapshot() const { return snapshot != nullptr; }
+    // Whether there is room for a snapshot (the memory error shown when
+    // not); replaceable, so that a change without an undo step can be run.
+    using RoomFn = bool (*)();
+    static RoomFn& Room();
 
     QDSpreadSheetDocument* document;
     QDSpreadSheetDocument* snapshot = nullptr;  // owned

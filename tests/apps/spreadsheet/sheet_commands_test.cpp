@@ -14,6 +14,7 @@
 #include "apps/shared/dialogs/QDValidateString.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/QDSpreadSheetEdit.h"
+#include "apps/spreadsheet/QDSpreadSheetUndoThing.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetDialogs.h"
 #include "apps/spreadsheet/SheetInputFields.h"
@@ -458,6 +459,47 @@ TEST_F(SheetCommands, CalcMenuNamesAreTypedAsFormulaCalls) {
     kit->queue->Flush();
     Command(301);  // col
     EXPECT_NE(std::string(edit->GetText()).find("col("), std::string::npos) << edit->GetText();
+}
+
+// Without room for an undo step, Delete Rows asks first; the clipboard
+// stays, and only the old undo step, which no longer fits the sheet, goes.
+TEST_F(SheetCommands, DeletingWithoutAnUndoStepAsksAndKeepsTheClipboard) {
+    for (int r = 1; r <= 5; ++r) Put(("A" + std::to_string(r)).c_str(), std::to_string(r).c_str());
+    TapCell("A1");
+    KitMessage copy(MsgCopy, grid, grid);
+    kit->queue->Push(&copy);
+    kit->queue->Flush();
+    ASSERT_NE(frame->GetClipboard(), nullptr);
+    TapRowNumber(2);
+    Command(2601);
+    ASSERT_NE(frame->UndoThing(), nullptr);
+
+    struct NoRoom {
+        NoRoom() : kept(QDSpreadSheetUndoThing::Room()) { QDSpreadSheetUndoThing::Room() = [] { return false; }; }
+        ~NoRoom() { QDSpreadSheetUndoThing::Room() = kept; }
+        QDSpreadSheetUndoThing::RoomFn kept;
+    } noRoom;
+    // The question is a message box, not a dialog.
+    static auto answer = [](unsigned short id) {
+        KitThing* box = nullptr;
+        for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
+            if (c->type == KitThing::TypeMessageWindow) box = c;
+        KitThing* button = box ? box->Find(id, 1) : nullptr;
+        if (!button) kittest::failOnIdle();
+        kittest::QueueTap(button);
+    };
+    gSteps = {[] { answer(1003); }};
+    Command(2603);
+    EXPECT_EQ(gNext, 1u) << "asked";
+    EXPECT_EQ(Shown("A3"), "2") << "declined: nothing deleted";
+    EXPECT_NE(frame->UndoThing(), nullptr);
+
+    gSteps.push_back([] { answer(1002); });
+    Command(2603);
+    EXPECT_EQ(gNext, 2u);
+    EXPECT_EQ(Shown("A2"), "2");
+    EXPECT_EQ(frame->UndoThing(), nullptr);
+    EXPECT_NE(frame->GetClipboard(), nullptr);
 }
 
 } // namespace sheet_commands_test
