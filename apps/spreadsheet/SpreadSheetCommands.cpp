@@ -406,6 +406,15 @@ bool SpreadSheetModuleWindow::DoCommand(unsigned short id, const KitMessage& m) 
         Search(id == 2622);
         if (searchButton) searchButton->SetIndex(id == 2622 ? 1 : 0);
         return true;
+    case 1300: ShowStatResults(3208); return true;
+    case 1913:
+        // The default screen: no keypad, the grid from A1 with the focus.
+        if (mainFrame && mainFrame->KeypadOn()) mainFrame->HideKeypad();
+        grid->Reset();
+        MoveFocusTree(grid);
+        RedrawAll();
+        UpdateCellInfo(true);
+        return true;
     case 1312: RunStatistics(2); return true;
     case 1313: RunStatistics(1); return true;
     case 2636: MCSVarImport(); return true;

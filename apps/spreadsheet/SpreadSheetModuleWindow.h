@@ -146,6 +146,10 @@ public:
     // no real number or a gap, 1 for a break).
     int CreateSystemListFromRange(QDCellRange range, SheetStatCalcContainer* container);
     void RunStatistics(int type);
+    // The last statistics results (of the sheet or any other calculation)
+    // handed to the result window of windowId; 33 ("Invalid Variable
+    // Reference", shown) when there are none.
+    int ShowStatResults(int windowId);
     // A one-column range to the list "cells" + number (two digits at least)
     // of folder: the count, 0 for an unusable range, -1 for a gap.
     int RangeToCellList(const QDString& rangeText, int number, const char* folder);

@@ -120,12 +120,17 @@ int SpreadSheetModuleWindow::CreateSystemListFromRange(QDCellRange range, SheetS
     }
     for (const char* name : kStatLists) BMCSDeleteVariable(system, name);
     if (result) return result;
+    ShowStatResults(3210);
+    return 0;
+}
+
+int SpreadSheetModuleWindow::ShowStatResults(int windowId) {
     StatCalculation shown;
     if (shown.GetSystemMeomory() != 0) {
         ErrWin(kNoResults, 0);
-        return 0;
+        return kNoResults;
     }
-    if (statResultShower) statResultShower(this, shown, 3210);
+    if (statResultShower) statResultShower(this, shown, windowId);
     return 0;
 }
 

@@ -182,6 +182,18 @@ TEST_F(SheetCommands, SearchFindsTheNextMatchAndSaysWhenThereIsNone) {
     EXPECT_EQ(grid->GetCursor(), At("B3")) << "the cursor stays";
 }
 
+// Default Screen State of the frame's menu brings the grid back to A1 and
+// gives it the focus.
+TEST_F(SheetCommands, TheDefaultScreenStateStartsAgainFromA1) {
+    Put("A1", "1");
+    TapCell("C4");
+    kittest::QueueTap(window->EntryLine()->text->fullRect.Center());
+    kit->queue->Flush();
+    Command(1913);
+    EXPECT_EQ(grid->GetCursor(), At("A1"));
+    EXPECT_EQ(kit->pm->inputThing, grid);
+}
+
 TEST_F(SheetCommands, GotoSelectAndColumnWidthTakeWhatTheDialogsCheck) {
     gSteps = {[] {
         Top<SheetGotoCellDialog>()->cellField->DataSet("$C$5");

@@ -127,6 +127,37 @@ TEST_F(SheetStatistics, HeadingsAreSkippedAndTheResultIsShown) {
     EXPECT_EQ(std::string(c.frequency.Text()), "SprdFREQ");
 }
 
+// DispStat shows the last results again, from the Calc menu; without any
+// it says so.
+TEST_F(SheetStatistics, DispStatShowsTheLastResults) {
+    std::vector<std::string> errors;
+    static std::vector<std::string>* seen = nullptr;
+    seen = &errors;
+    SetErrorWindowPresenter([](const char*, const char* text, bool) {
+        seen->push_back(text ? text : "");
+        return 1002;
+    });
+    auto dispStat = [&] {
+        KitMessage m(static_cast<unsigned short>(136 + 16 * 1300), window, window);
+        kit->queue->Push(&m);
+        kit->queue->Flush();
+    };
+    StatCalculation::ResetCalc();
+    dispStat();
+    EXPECT_EQ(gShown.calls, 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Invalid Variable Reference");
+
+    Put("A1", "1");
+    Put("A2", "3");
+    ASSERT_EQ(Run(1, QDCellRange(1, 1, 2, 1)), 0);
+    dispStat();
+    EXPECT_EQ(gShown.calls, 2);
+    EXPECT_EQ(gShown.windowId, 3208);
+    EXPECT_EQ(gShown.type, 1);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST_F(SheetStatistics, RangesThatCannotBeUsedAreRefused) {
     Put("A1", "1");
     Put("A2", "2");
