@@ -143,9 +143,9 @@ void IconScreen::OpenBackup() {
     }
     if (LowBatCheckWin()) return;
     char path[266];
-    std::snprintf(path, sizeof path, "\\fls0\%.258s", folder.Text());
+    std::snprintf(path, sizeof path, "%.258s", folder.Text());
+    ConvertPath(path);
     const int r = BackupRestore(kind).RestoreVQD(path, file.Text(), GetLangText(143), GetLangText(142), this);
-    if (r == BackupRestore::NotAvailable) return;
     if (r == 1) {
         ErrorWindow(GetLangText(907), GetLangText(376), true);
     } else if (r != 0) {

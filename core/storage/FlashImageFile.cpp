@@ -4,23 +4,18 @@
 // the document (beside the file a symbolic link in its folder names) that
 // replaces it only when complete and on disk (UtlFile); a load is read and
 // checked whole before it replaces anything.
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/SystemHooks.h"
 #include "core/storage/FlashFileSystem.h"
-#include "core/storage/MCSCheck.h"
-#include "core/storage/MCSRemap.h"
 #include "core/storage/MCSStore.h"
-#include "core/storage/UtlConvert.h"
 #include "core/storage/UtlFile.h"
+#include "core/storage/VqdMainMemory.h"
 #include "numbers/QDStringFunctions.h"
 
 namespace {
@@ -28,22 +23,6 @@ namespace {
 constexpr unsigned kVqdVersion = 2;
 constexpr unsigned char kVqdMainMemoryTag = 3;
 constexpr unsigned char kVqdEndTag = 4;
-constexpr uLong kVqdCompressRoom = 0x8CCCC;
-
-// Makes a block active for a while and puts the previous state back.
-class VqdActiveBlock {
-public:
-    explicit VqdActiveBlock(unsigned char* block) : saved(mcsState()) { SetMCSTopAddress(block); }
-    ~VqdActiveBlock() {
-        mcsState() = saved;
-        MCSForgetFolderIndex();
-    }
-    VqdActiveBlock(const VqdActiveBlock&) = delete;
-    VqdActiveBlock& operator=(const VqdActiveBlock&) = delete;
-
-private:
-    MCSState saved;
-};
 
 std::string vqdHostPath(const char* path) {
     std::string p(path ? path : "");
@@ -58,7 +37,7 @@ unsigned char* vqdReadBlock(UtlFile& file) {
     file.ReadDword(&base);
     file.ReadDword(&length);
     file.ReadDword(&compressed);
-    if (!file.IsValid() || length != MCS_TOTAL_SIZE || compressed == 0 || compressed > kVqdCompressRoom)
+    if (!file.IsValid() || length != MCS_TOTAL_SIZE || compressed == 0 || compressed > kVqdStreamRoom)
         return nullptr;
     const long long left = file.BytesLeft();
     if (left < 0 || compressed > left)
@@ -67,20 +46,7 @@ unsigned char* vqdReadBlock(UtlFile& file) {
     file.Read(stream.data(), compressed);
     if (!file.IsValid())
         return nullptr;
-    auto* block = static_cast<unsigned char*>(std::calloc(1, MCS_TOTAL_SIZE));
-    if (!block)
-        return nullptr;
-    uLongf size = MCS_TOTAL_SIZE;
-    bool ok = uncompress(block, &size, stream.data(), compressed) == Z_OK && size == MCS_TOTAL_SIZE;
-    if (ok) {
-        VqdActiveBlock active(block);
-        ok = BMCSRemapByteSwapped(base) == 0 && UtlConvertMCS(block, 1) == 0 && BMCSMemoryCheck(nullptr) == 0;
-    }
-    if (!ok) {
-        std::free(block);
-        return nullptr;
-    }
-    return block;
+    return VqdInflateMainMemory(base, length, stream.data(), compressed);
 }
 
 FlashFolder* vqdFindIn(const std::vector<FlashFolder*>& folders, const char* name) {
@@ -110,24 +76,15 @@ struct FlashFileSystem::LoadedState {
 bool FlashFileSystem::SaveMCS(UtlFile& file) {
     if (!mcsBlock)
         return false;
-    VqdActiveBlock active(mcsBlock);
+    MCSActiveBlockScope active(mcsBlock);
+    std::vector<unsigned char> stream;
+    if (!VqdDeflateMainMemory(stream))
+        return false;
     file.WriteByte(kVqdMainMemoryTag);
     file.WriteDword(mcsState().topAddress);
     file.WriteDword(MCS_TOTAL_SIZE);
-    // The block itself is never changed: the copy is converted.
-    std::vector<unsigned char> device(mcsBlock, mcsBlock + MCS_TOTAL_SIZE);
-    if (UtlConvertMCS(device.data(), 0) != 0)
-        return false;
-    BMCSSwapFolders(device.data());
-    BMCSSwapSpecial(device.data());
-    // Left uninitialised: the stream of a main memory is a few kilobytes,
-    // and only the pages it is written to are ever touched.
-    const std::unique_ptr<unsigned char[]> stream(new unsigned char[kVqdCompressRoom]);
-    uLongf size = kVqdCompressRoom;
-    if (compress(stream.get(), &size, device.data(), MCS_TOTAL_SIZE) != Z_OK)
-        return false;
-    file.WriteDword(static_cast<uint32_t>(size));
-    file.Write(stream.get(), static_cast<uint32_t>(size));
+    file.WriteDword(static_cast<uint32_t>(stream.size()));
+    file.Write(stream.data(), static_cast<uint32_t>(stream.size()));
     return file.IsValid();
 }
 
@@ -149,7 +106,7 @@ bool FlashFileSystem::SaveImage(const char* path) {
     if (!ok || !file.Close(true))
         return false;
     modified = 0;
-    VqdActiveBlock active(mcsBlock);
+    MCSActiveBlockScope active(mcsBlock);
     UpdateHistory();
     return true;
 }
@@ -255,7 +212,7 @@ void FlashFileSystem::CommitBlock(unsigned char* block) {
     FreeBlock();
     mcsBlock = block;
     {
-        VqdActiveBlock active(mcsBlock);
+        MCSActiveBlockScope active(mcsBlock);
         systemHooks().RegistInitializeNewDefaults();
         UpdateHistory();
     }
