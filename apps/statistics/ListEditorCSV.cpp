@@ -40,9 +40,10 @@ CsvStop ReadCSVColumns(const CSVModule& csv, const std::vector<char>& buffer, Cs
         if (KernelBreakCheck())
             return CsvStop::kBreak;
         const int l = line, c = column;
-        bool continues = false;
+        int exponent = 0, atEnd = 0;
         const std::string cell = csv.ConvertToInternalCodeData(buffer.data(), size, &position, &line, &column,
-                                                               &continues);
+                                                               &exponent, &atEnd);
+        ++position;
         if (c > kCsvMaxColumns || l > kCsvMaxLines || line > kCsvMaxLines + 1)
             return CsvStop::kTooLarge;
         if (cell.find_first_not_of(" \t") == std::string::npos)

@@ -1,6 +1,8 @@
 #include "apps/storage/CSVModule.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -8,6 +10,8 @@
 #include "apps/storage/CheckFileNameIsSetExtention.h"
 #include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/StorageFreeSize.h"
+#include "cas/kernel/KernelFlatTrees.h"
+#include "core/storage/MCSData.h"
 #include "core/storage/MCSVariables.h"
 #include "core/storage/StorageAPI.h"
 #include "numbers/DoubleBackend.h"
@@ -29,6 +33,73 @@ bool csvMarkOffered(char c) { return c == '.' || c == ','; }
 
 bool csvBlank(char c) { return c == ' ' || c == '\t'; }
 bool csvDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The calculator's exponent character.
+constexpr char kCsvExponent[] = "\xEE\x03";
+
+// Host bytes 0x80-0xFF (Windows-1252) as calculator characters: lead byte
+// and trail byte, 0 where the calculator has none.
+constexpr std::array<uint16_t, 128> kCsvFromHost = [] {
+    std::array<uint16_t, 128> t{};
+    const auto at = [&t](int host, uint16_t code) { t[static_cast<size_t>(host - 0x80)] = code; };
+    at(0x8A, 0xEC50);
+    at(0x8C, 0xEC49);
+    at(0x8E, 0xEC5E);
+    at(0x95, 0xEE92);
+    at(0x9A, 0xED50);
+    at(0x9C, 0xED49);
+    at(0x9E, 0xED5E);
+    at(0x9F, 0xEC20);
+    at(0xBF, 0xEE57);
+    for (int b = 0xC0; b <= 0xD6; ++b)
+        at(b, static_cast<uint16_t>(0xEC01 + b - 0xC0));
+    at(0xD7, 0xEE10);
+    for (int b = 0xD8; b <= 0xDF; ++b)
+        at(b, static_cast<uint16_t>(0xEC18 + b - 0xD8));
+    for (int b = 0xE0; b <= 0xF6; ++b)
+        at(b, static_cast<uint16_t>(0xED01 + b - 0xE0));
+    at(0xF7, 0xEE15);
+    for (int b = 0xF8; b <= 0xFE; ++b)
+        at(b, static_cast<uint16_t>(0xED18 + b - 0xF8));
+    at(0xFF, 0xED20);
+    return t;
+}();
+
+// A calculator character of lead EC, ED or EE as one host byte; a blank
+// where the host has none.
+unsigned char csvHostByte(unsigned char lead, unsigned char trail) {
+    if (lead == 0xEC && trail == 0xEA)
+        return '+';
+    if (lead == 0xEC && trail == 0xEB)
+        return '-';
+    if (lead == 0xEE && trail == 0x92)
+        return 0x95;
+    if (lead == 0xEE) {
+        switch (trail) {
+        case 0x01: return 'i';
+        case 0x03: return 'E';
+        case 0x10: return 0xD7;
+        case 0x15: return 0xF7;
+        case 0x57: return 0xBF;
+        default: return ' ';
+        }
+    }
+    if (trail > 0x5F)
+        return ' ';
+    // EC holds the capitals (host C0-DF), ED the small letters (E0-FF).
+    const unsigned char base = lead == 0xEC ? 0xC0 : 0xE0;
+    if (trail >= 0x01 && trail <= 0x17)
+        return static_cast<unsigned char>(base + trail - 0x01);
+    if (trail >= 0x18 && trail <= 0x1F && (lead == 0xEC || trail <= 0x1E))
+        return static_cast<unsigned char>(base + 0x18 + trail - 0x18);
+    switch (trail) {
+    case 0x20: return lead == 0xEC ? 0x9F : 0xFF;
+    case 0x49: return lead == 0xEC ? 0x8C : 0x9C;
+    case 0x50: return lead == 0xEC ? 0x8A : 0x9A;
+    case 0x5E: return lead == 0xEC ? 0x8E : 0x9E;
+    default: return ' ';
+    }
+}
 
 // The file dialog of the action run: true when it ended with the button
 // (open or save) and a name.
@@ -127,17 +198,52 @@ bool csvToObcd(CsvReal r, obcd* value) {
     return true;
 }
 
+// The size of the drive file at path; 0 when there is none.
+uint64_t csvFileSize(const StorageChar* path) {
+    tagFindEntry entry;
+    return StorageAPI().Dfile_GetFileInfo(path, &entry) == 0 ? entry.fileSize : 0;
+}
+
 } // namespace
 
-CSVModule::CSVModule() {
-    unsigned char type = 0;
+int MCSSetCSVFormat(const unsigned char* format) {
+    if (BMCSSearchVariable(kCsvFolder, kCsvRecord, nullptr, nullptr, nullptr, nullptr) == 0)
+        return BMCSOverWriteData(kCsvFolder, kCsvRecord, 0, 4, format) == 0 ? 0 : 4;
+    return BMCSCreateVariable(kCsvFolder, kCsvRecord, kCsvRecordType, 4, format) == 0 ? 0 : 4;
+}
+
+int MCSGetCSVFormat(unsigned char* format) {
     unsigned char* data = nullptr;
     uint32_t size = 0;
-    if (BMCSSearchVariable(kCsvFolder, kCsvRecord, &type, nullptr, &data, &size) == 0 && data && size >= 2 &&
-        type == kCsvRecordType && csvSeparatorOffered(static_cast<char>(data[0])) &&
-        csvMarkOffered(static_cast<char>(data[1])) && data[0] != data[1]) {
-        separator = static_cast<char>(data[0]);
-        decimal = static_cast<char>(data[1]);
+    if (BMCSSearchVariable(kCsvFolder, kCsvRecord, nullptr, nullptr, &data, &size) != 0 || !data || size < 4)
+        return 4;
+    std::memcpy(format, data, 4);
+    return 0;
+}
+
+int MCSSearchStatList(const char* folder, const char* name) {
+    return BMCSSearchVariable(folder, name, nullptr, nullptr, nullptr, nullptr) == 0 ? 0 : 4;
+}
+
+int MCSSetStatList(const char* name, const void* data, int length) {
+    if (MCSSearchStatList(kCsvFolder, name) != 0)
+        return BMCSCreateVariable(kCsvFolder, name, kCsvRecordType, 8, data) == 0 ? 0 : 4;
+    if (length < 0)
+        return 4;
+    return BMCSOverWriteData(kCsvFolder, name, 0, static_cast<uint32_t>(length), data) == 0 ? 0 : 4;
+}
+
+std::string MCSGetStatList(const char* folder, const char* name) {
+    const char* text = MCSDataToDispCode(folder, name);
+    return text ? text : "";
+}
+
+CSVModule::CSVModule() {
+    unsigned char format[4] = {};
+    if (MCSGetCSVFormat(format) == 0 && csvSeparatorOffered(static_cast<char>(format[0])) &&
+        csvMarkOffered(static_cast<char>(format[1])) && format[0] != format[1]) {
+        separator = static_cast<char>(format[0]);
+        decimal = static_cast<char>(format[1]);
         return;
     }
     SetFormat(',', '.');
@@ -148,8 +254,7 @@ bool CSVModule::SetFormat(char separator, char decimalMark) {
         return false;
     const unsigned char bytes[4] = {static_cast<unsigned char>(separator), static_cast<unsigned char>(decimalMark), 0,
                                     0};
-    BMCSDeleteVariable(kCsvFolder, kCsvRecord);
-    return BMCSCreateVariable(kCsvFolder, kCsvRecord, kCsvRecordType, sizeof bytes, bytes) == 0;
+    return MCSSetCSVFormat(bytes) == 0;
 }
 
 int CSVModule::GetCSVFileSize() {
@@ -176,55 +281,136 @@ void CSVModule::ReadCSVFile(char* buffer, int size) const {
         std::memcpy(buffer, chosen.data(), n);
 }
 
-std::string CSVModule::ConvertToInternalCodeData(const char* text, int size, int* position, int* line, int* column,
-                                                 bool* lineContinues) const {
+int CSVModule::ConvertToInternalCode(unsigned char c, char* out) {
+    if (c < 0x80) {
+        out[0] = static_cast<char>(c);
+        return 1;
+    }
+    const uint16_t code = kCsvFromHost[c - 0x80];
+    if (!code) {
+        out[0] = ' ';
+        return 1;
+    }
+    out[0] = static_cast<char>(code >> 8);
+    out[1] = static_cast<char>(code & 0xFF);
+    return 2;
+}
+
+std::string CSVModule::ConvertToInternalCodeData(const char* text, int length, int* position, int* row, int* column,
+                                                 int* exponent, int* atEnd) const {
     std::string cell;
+    *atEnd = 1;
+    *exponent = 0;
+    const int start = *position;
     bool quoted = false;
-    int i = *position;
-    *lineContinues = false;
-    for (; i < size; ++i) {
-        const char c = text[i];
+    for (int i = start; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!c) {
+            // A NUL ends the text: the reader goes no further.
+            *position = length - 1;
+            return cell;
+        }
+        // The byte that ended the cell, or the last one read.
+        *position = i;
         if (c == '"') {
             quoted = !quoted;
-            cell.push_back(c);
+            cell.push_back('"');
             continue;
         }
-        if (!quoted && c == separator) {
-            ++i;
+        if (c >= 0x80) {
+            char code[2];
+            cell.append(code, static_cast<size_t>(ConvertToInternalCode(c, code)));
+            continue;
+        }
+        if (quoted) {
+            cell.push_back(static_cast<char>(c));
+            continue;
+        }
+        if (c == static_cast<unsigned char>(separator)) {
+            *atEnd = 0;
             ++*column;
-            *lineContinues = true;
-            break;
+            return cell;
         }
-        if (!quoted && (c == '\r' || c == '\n')) {
-            if (c == '\r' && i + 1 < size && text[i + 1] == '\n')
-                ++i;
-            ++i;
-            ++*line;
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < length && text[i + 1] == '\n')
+                *position = i + 1;
+            *atEnd = 0;
+            ++*row;
             *column = 1;
-            break;
+            return cell;
         }
-        if (c == '\t')
-            continue;
-        cell.push_back(c == decimal && !quoted ? '.' : c);
+        if (c == static_cast<unsigned char>(decimal)) {
+            cell.push_back('.');
+        } else if (c == '\t') {
+            // dropped
+        } else if (c == 'E' && i > start && csvDigit(text[i - 1]) && i + 1 < length &&
+                   (text[i + 1] == '+' || text[i + 1] == '-')) {
+            cell += kCsvExponent;
+            *exponent = 1;
+        } else {
+            cell.push_back(static_cast<char>(c));
+        }
     }
-    *position = i;
     return cell;
 }
 
 void CSVModule::ConvertToCSVCell(const char* text, int length, std::string& out) const {
     out.clear();
     for (int i = 0; i < length && text[i]; ++i) {
-        char c = text[i];
-        if (c == separator || c == '\r' || c == '\n')
-            c = ' ';
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0xEC || c == 0xED || c == 0xEE) {
+            // A lead byte and its trail are one character.
+            const unsigned char trail = i + 1 < length ? static_cast<unsigned char>(text[i + 1]) : 0;
+            ++i;
+            out.push_back(static_cast<char>(csvHostByte(c, trail)));
+            if (!trail)
+                break;
+            continue;
+        }
+        if (c == static_cast<unsigned char>(separator) || c == '\r' || c == '\n')
+            out.push_back(' ');
         else if (c == '.')
-            c = decimal;
-        out.push_back(c);
+            out.push_back(decimal);
+        else
+            out.push_back(static_cast<char>(c));
     }
 }
 
-int CSVModule::SearchStatList(const char* folder, const char* name) {
-    return BMCSSearchVariable(folder, name, nullptr, nullptr, nullptr, nullptr) == 0 ? 0 : 4;
+int CSVModule::SearchStatList(const char* folder, const char* name) { return MCSSearchStatList(folder, name); }
+
+int CSVModule::SetStatList(const char* name, const void* data, int length) {
+    return MCSSetStatList(name, data, length);
+}
+
+std::string CSVModule::GetStatList(const char* folder, const char* name) { return MCSGetStatList(folder, name); }
+
+int CSVModule::GetStatRowData(int n, const char* text, char* out, size_t outSize) {
+    if (outSize)
+        out[0] = 0;
+    if (!text || !*text || n < 1 || outSize == 0)
+        return -1;
+    // Elements end at "," or "}"; the first begins after the "{".
+    const char* p = text + 1;
+    for (int k = 1; k < n; ++k) {
+        p += std::strcspn(p, ",}");
+        if (*p != ',')
+            return -1;
+        ++p;
+    }
+    const size_t length = std::strcspn(p, ",}");
+    if (length == 0)
+        return -1;
+    const size_t kept = std::min(length, outSize - 1);
+    std::memcpy(out, p, kept);
+    out[kept] = 0;
+    return 0;
+}
+
+bool CSVModule::CheckNumeric(const char* text, int length) {
+    for (int i = 0; i < length; ++i)
+        if (!csvDigit(text[i]) && text[i] != '.')
+            return false;
+    return true;
 }
 
 int CSVModule::WriteCSVFile(const char* text, int length) {
@@ -237,7 +423,7 @@ int CSVModule::WriteCSVFile(const char* text, int length) {
     int e = 0;
     if (!CheckFileNameIsSetExtention(file, ".csv") || !GetSelectedFilepath(folder.Text(), file, path))
         e = 146;
-    else if (GetStorageFreeSize() < length + 4096)
+    else if (static_cast<uint64_t>(length) + 4096 >= static_cast<uint64_t>(GetStorageFreeSize()) + csvFileSize(path))
         e = 143;
     else if (const int w = WriteDriveFile(path, std::vector<unsigned char>(text, text + length)))
         e = w == -7 ? 143 : w;
@@ -246,7 +432,11 @@ int CSVModule::WriteCSVFile(const char* text, int length) {
     return e;
 }
 
-bool CSVModule::ReadCSVNumber(const std::string& cell, cbcd* value, bool* complex) {
+bool CSVModule::ReadCSVNumber(const std::string& given, cbcd* value, bool* complex) {
+    // The reader's exponent character stands for "E".
+    std::string cell = given;
+    for (size_t k = cell.find(kCsvExponent); k != std::string::npos; k = cell.find(kCsvExponent, k))
+        cell.replace(k, 2, "E");
     size_t a = 0, b = cell.size();
     while (a < b && csvBlank(cell[a]))
         ++a;

@@ -12,6 +12,16 @@
 
 #include "numbers/obcd.h"
 
+// The 4 bytes of "CSV_FMAT": separator, decimal mark, two zero bytes.
+// Set makes the record (type 78) when missing, else overwrites it; Get
+// reads it. 0, or 4 when main memory refuses or the record is missing.
+int MCSSetCSVFormat(const unsigned char* format);
+int MCSGetCSVFormat(unsigned char* format);
+// As CSVModule's SearchStatList, SetStatList and GetStatList.
+int MCSSearchStatList(const char* folder, const char* name);
+int MCSSetStatList(const char* name, const void* data, int length);
+std::string MCSGetStatList(const char* folder, const char* name);
+
 class CSVModule {
 public:
     // The largest file Open reads.
@@ -34,21 +44,42 @@ public:
     // The chosen file into buffer (size bytes, as GetCSVFileSize gave).
     void ReadCSVFile(char* buffer, int size) const;
 
-    // The cell at *position of text: characters up to the next separator
-    // or line end (a separator or line end inside double quotes does not
-    // end it), with the decimal mark turned into a point; tabs are dropped
-    // unless they separate. Advances *position past the cell and its
-    // separator or line end (CR, LF or CR LF); at a line end *line counts
-    // and *column goes back to 1, at a separator *column counts.
-    // *lineContinues tells whether a separator ended the cell.
-    std::string ConvertToInternalCodeData(const char* text, int size, int* position, int* line, int* column,
-                                          bool* lineContinues) const;
-    // One cell's text as CSV characters: the separator becomes a space, a
-    // point the decimal mark, line breaks spaces.
+    // One cell of text from *position, in calculator codes: a byte of
+    // 0x80 or more becomes its calculator character (a blank where there
+    // is none), the decimal mark a point, an "E" between a digit and a
+    // sign the exponent character (*exponent 1); tabs are dropped. A
+    // separator ends the cell (*column counts, *atEnd 0), so does a line
+    // end (CR, LF or CR LF: *row counts, *column back to 1, *atEnd 0);
+    // otherwise the text's end or a NUL does (*atEnd 1). *position is left
+    // on the byte that ended the cell (the LF of CR LF) or on the last
+    // byte: the next cell starts at *position + 1. Between double quotes,
+    // which stay in the cell, neither splits it and the mark, "E" and tabs
+    // stay as they are, so cells this program writes quoted read back.
+    // Nothing before *position or from length on is read.
+    std::string ConvertToInternalCodeData(const char* text, int length, int* position, int* row, int* column,
+                                          int* exponent, int* atEnd) const;
+    // One host byte as calculator codes into out: 1 or 2 bytes written.
+    static int ConvertToInternalCode(unsigned char character, char* out);
+    // One cell's calculator text as CSV bytes: the separator, CR and LF
+    // become blanks, a point the decimal mark, a two-byte character of
+    // lead EC, ED or EE its host byte (a blank where there is none); never
+    // longer than the cell.
     void ConvertToCSVCell(const char* text, int length, std::string& out) const;
 
     // 4 when folder\name does not exist, else 0.
     static int SearchStatList(const char* folder, const char* name);
+    // name in "system": made (type 78, 8 bytes of data) when missing, else
+    // its first length bytes overwritten; 0, or 4 when main memory refuses.
+    static int SetStatList(const char* name, const void* data, int length);
+    // The display text of folder\name ({1,2,3} for a list); empty when it
+    // cannot be shown.
+    static std::string GetStatList(const char* folder, const char* name);
+    // Element n (from 1) of a list's display text into out (outSize bytes
+    // with the NUL; a longer element is cut): 0, or -1 when there is no
+    // such element or it is empty.
+    static int GetStatRowData(int n, const char* text, char* out, size_t outSize);
+    // True when each of the length bytes is a digit or a point.
+    static bool CheckNumeric(const char* text, int length);
 
     // The save dialog, then the text as the chosen file (".csv" added when
     // the name lacks it), replacing an existing file only when the new one
@@ -70,5 +101,6 @@ public:
 private:
     char separator = ',';
     char decimal = '.';
+    // The chosen file of GetCSVFileSize.
     std::vector<unsigned char> chosen;
 };

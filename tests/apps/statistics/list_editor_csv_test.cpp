@@ -17,6 +17,7 @@
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageManager.h"
 #include "core/storage/MCSVariables.h"
+#include "core/storage/cFile.h"
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "tests/core/storage/StorageTestSupport.h"
@@ -201,6 +202,38 @@ TEST_F(ListEditorCsv, SaveWritesEveryElementItHolds) {
     Open("plain");
     EXPECT_EQ(List(1), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(List(2).size(), 1u);
+}
+
+// A save needs room for its text and 4096 bytes more, counting the room
+// the file it replaces holds.
+TEST_F(ListEditorCsv, SaveNeedsRoomForTheTextAndAPage) {
+    MakeList(ListName(1), {"1", "2", "3", "4", "5"});
+    const std::string text = "1\r\n2\r\n3\r\n4\r\n5\r\n";
+    // The drive's free space is what the flash image leaves.
+    const auto leaveFree = [](int bytes) {
+        cFile_RemoveEntry("fill.ZET");
+        ASSERT_EQ(cFile_MkFolder("fill.ZET"), 0);
+        const std::vector<char> fill(static_cast<size_t>(cFile_GetFreeSize() - bytes));
+        ASSERT_EQ(cFile_CreateEntry("fill.ZET\\fill.EZE", static_cast<int>(fill.size())), 0);
+        const cFileHandle h = cFile_Open("fill.ZET\\fill.EZE", 2);
+        ASSERT_GT(h, 0);
+        ASSERT_EQ(cFile_Write(h, fill.data(), static_cast<int>(fill.size())), static_cast<int>(fill.size()));
+        cFile_Close(h);
+        ASSERT_EQ(cFile_GetFreeSize(), bytes);
+    };
+    leaveFree(static_cast<int>(text.size()) + 4096);
+    statlisttest::Shown().clear();
+    Save("room");
+    ASSERT_EQ(statlisttest::Shown().size(), 1u);
+    EXPECT_EQ(statlisttest::Shown()[0].rfind("Insufficient Storage Memory", 0), 0u) << statlisttest::Shown()[0];
+    EXPECT_EQ(Read("room.csv"), "<missing>");
+    // One byte of an old file to replace is enough.
+    Put("room.csv", "x");
+    statlisttest::Shown().clear();
+    Save("room");
+    EXPECT_TRUE(statlisttest::Shown().empty());
+    EXPECT_EQ(Read("room.csv"), text);
+    cFile_RemoveEntry("fill.ZET");
 }
 
 TEST_F(ListEditorCsv, TheFormatDialogChoosesSeparatorAndMark) {
