@@ -12,6 +12,7 @@
 
 #include "DialogDrive.h"
 #include "apps/storage/BackupRestore.h"
+#include "apps/storage/CleareZetandMCSPopup.h"
 #include "apps/storage/VqdRecords.h"
 #include "core/storage/FlashFileSystem.h"
 #include "core/storage/MCSFolders.h"
@@ -26,6 +27,12 @@ namespace storage_backup_restore_test {
 using namespace modalsteps;
 
 int gBreak = 0, gLowBattery = 0;
+
+template <class W> W* FindThing() {
+    for (KitThing* t = KitThing::Presentation()->first; t; t = t->next)
+        if (auto* w = dynamic_cast<W*>(t)) return w;
+    return nullptr;
+}
 
 struct Backup : DialogDrive {
     void SetUp() override {
@@ -79,8 +86,8 @@ struct Backup : DialogDrive {
         std::string s(reinterpret_cast<const char*>(data), size);
         return s.substr(0, s.find('\0'));
     }
-    int Restore(int kind, const char* file = "state.vqd") {
-        return BackupRestore(kind).RestoreVQD("\\\\fls0", file, "Open", "One moment", nullptr);
+    int Restore(int kind, const char* file = "state.vqd", KitThing* parent = nullptr) {
+        return BackupRestore(kind).RestoreVQD("\\\\fls0", file, "Open", "One moment", parent);
     }
     // The state a refused restore must leave as it was.
     std::string Snapshot() {
@@ -155,11 +162,13 @@ TEST_F(Backup, HoldsTheDocumentsAndMainMemoryAndMergesThemBack) {
     cFile_RemoveEntry("work.ZET\\one.EZE");
     Document("work.ZET\\two.EZE", "made after the backup");
     ASSERT_EQ(cFile_ChangeEntry("work.ZET\\same.EZE", 0x8001), 0);
+    const int variables = GetMcsDataCount();
     Put("main", "kept", "changed since");
     BMCSVariableLockOff("main", "locked");
     Put("main", "locked", "new value");
     BMCSVariableLockOn("main", "locked");
     Put("main", "added", "after the backup");
+    EXPECT_EQ(GetMcsDataCount(), variables + 1);
 
     ASSERT_EQ(Restore(BackupRestore::Merge), 0);
     EXPECT_EQ(DocumentBytes("work.ZET\\one.EZE"), "first document");
@@ -197,7 +206,12 @@ TEST_F(Backup, ReplaceClearsEverythingButWhatTheSystemKeeps) {
     Put("main", "picture", "another picture", MCS_TYPE_PICTURE);
     Put("@REV3", "softkey", "layout kept");
 
-    ASSERT_EQ(Restore(BackupRestore::Replace), 0);
+    // Over the launcher's window the clearing runs under its popup, which
+    // also puts back the launcher's record.
+    BMCSDeleteVariable("@REV3", "ICONMENP");
+    ASSERT_EQ(Restore(BackupRestore::Replace, "state.vqd", KitThing::Presentation()), 0);
+    EXPECT_EQ(FindThing<CleareZetandMCSPopup>(), nullptr);
+    EXPECT_NE(Get("@REV3", "ICONMENP"), "<missing>");
     EXPECT_EQ(DocumentBytes("work.ZET\\one.EZE"), "in the backup");
     EXPECT_EQ(image.FindFolder("later.ZET"), nullptr);
     EXPECT_EQ(Get("main", "kept"), "from the backup");
