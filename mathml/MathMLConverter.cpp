@@ -7,28 +7,14 @@
 #include "mathedit/StringMathObject.h"
 #include "mathml/ContentMathMLParser.h"
 #include "mathml/PresentationMathMLParser.h"
+#include "mathml/MathMLString.h"
+#include "mathml/PresentationVisitor.h"
 #include "mathml/UnicodeConverter.h"
 
 namespace {
 
-const wchar_t* const kNamespace = L" xmlns=\"http://www.w3.org/1998/Math/MathML\"";
-
-std::wstring escaped(const std::wstring& text) {
-    std::wstring out;
-    for (wchar_t c : text) {
-        switch (c) {
-        case L'<': out += L"&lt;"; break;
-        case L'>': out += L"&gt;"; break;
-        case L'&': out += L"&amp;"; break;
-        case L'"': out += L"&quot;"; break;
-        // Line ends survive a reader that normalises white space.
-        case L'\r': out += L"&#xD;"; break;
-        case L'\n': out += L"&#xA;"; break;
-        default: out.push_back(c);
-        }
-    }
-    return out;
-}
+const wchar_t* const kOpenMath = L"<math>\n";
+const wchar_t* const kOpenMathWithNamespace = L"<math xmlns='http://www.w3.org/1998/Math/MathML'>\n";
 
 } // namespace
 
@@ -36,23 +22,34 @@ bool MathMLConverter::MathObjectToMathML(const CLinearMathObject& math, std::wst
                                          bool withNamespace) {
     if (!math.IsValidObject())
         return false;
-    const std::wstring text = escaped(OutputUnicodeConverter().QDStringToUnicode(math->ConvertToText()));
-    const std::wstring presentation = L"<mtext>" + text + L"</mtext>";
-    // Content is read from the object's text: an empty text has none.
-    const std::wstring content = text.empty() ? std::wstring() : L"<ci>" + text + L"</ci>";
-    std::wstring body;
-    if (kind == Presentation) {
-        body = presentation;
-    } else if (kind == Content) {
-        body = content;
-    } else if (content.empty()) {
-        body = presentation;
-    } else {
-        body = L"<semantics>" + content +
-               L"<annotation-xml encoding=\"MathML-Presentation\">" + presentation +
-               L"</annotation-xml></semantics>";
+    int flags = kind & Both;
+    // Content is still the stand-in: the object's text in one ci element.
+    // An empty text has no content.
+    const std::wstring text = OutputUnicodeConverter().QDStringToUnicode(math->ConvertToText());
+    if (text.empty())
+        flags &= ~Content;
+    const bool both = flags == Both;
+    MathMLString w;
+    // The wrapper lines stand at the left margin, outside the writer's
+    // indentation.
+    w.m_Text = withNamespace ? kOpenMathWithNamespace : kOpenMath;
+    if (both)
+        w.m_Text += L"<semantics>\n";
+    if (flags & Content) {
+        w.TagOpen(L"ci", false);
+        w.CharData(text);
+        w.TagClose(L"ci");
     }
-    out = std::wstring(L"<math") + (withNamespace ? kNamespace : L"") + L">" + body + L"</math>";
+    if (both)
+        w.m_Text += L"<annotation-xml encoding=\"MathML-Presentation\">\n";
+    if (flags & Presentation) {
+        PresentationVisitor visitor(&w);
+        visitor.StartVisit(math.Get());
+    }
+    if (both)
+        w.m_Text += L"</annotation-xml>\n</semantics>\n";
+    w.m_Text += L"</math>\n";
+    out = std::move(w.m_Text);
     return true;
 }
 

@@ -1,10 +1,11 @@
 // Math objects to MathML and back.
 //
-// The writer's markup is a stand-in until the full MathML writer exists:
-// the object's linear text goes into one element, presentation as <mtext>
-// and content as <ci>. The readers are the real importers: content MathML
-// becomes calculator text parsed into a math object, presentation MathML
-// becomes math objects directly.
+// The presentation markup is written object by object (PresentationVisitor),
+// one element or text per line, indented by tabs. The content markup is
+// still a stand-in until the content writer exists: the object's linear
+// text in one <ci> element. The readers are the real importers: content
+// MathML becomes calculator text parsed into a math object, presentation
+// MathML becomes math objects directly.
 #pragma once
 
 #include <string>
@@ -14,6 +15,9 @@ class QDClipboard;
 
 class MathMLConverter {
 public:
+    class MathMLVisitor;
+    class PresentationVisitor;
+
     // What is written: presentation, content, or both (content inside
     // <semantics>, with the presentation in an <annotation-xml> element).
     enum Kind : int {
@@ -23,7 +27,10 @@ public:
     };
 
     // Appends nothing and answers false for an invalid object; otherwise
-    // replaces out by the markup and answers true. Content built from an
+    // replaces out by the markup and answers true: the <math> element (the
+    // namespace in single quotes when asked), and with both kinds the
+    // content in <semantics> with the presentation in an <annotation-xml>
+    // element, the wrapper lines at the left margin. Content built from an
     // empty text is left out: a content-only result is then an empty
     // <math> element and a combined one carries the presentation alone.
     static bool MathObjectToMathML(const CLinearMathObject& math, std::wstring& out, int kind,

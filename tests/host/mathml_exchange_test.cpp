@@ -96,11 +96,11 @@ TEST(MathMLCopies, KindsFallBackAndPictures) {
         QString desktop;
         bool result;
     } cases[] = {
-        {"1+2", nullptr, true, MathMLCopyContent, "<math><ci>1+2</ci></math>", true},
-        {"1+2", nullptr, true, MathMLCopyPresentation, "<math><mtext>1+2</mtext></math>", true},
+        {"1+2", nullptr, true, MathMLCopyContent, "<math>\n<ci>\n\t1+2\n</ci>\n</math>\n", true},
+        {"1+2", nullptr, true, MathMLCopyPresentation, "<math>\n<mi>\n\t1+2\n</mi>\n</math>\n", true},
         {"1+2", nullptr, false, MathMLCopyCombined,
-         "<math><semantics><ci>1+2</ci><annotation-xml encoding=\"MathML-Presentation\"><mtext>1+2</mtext>"
-         "</annotation-xml></semantics></math>",
+         "<math>\n<semantics>\n<ci>\n\t1+2\n</ci>\n<annotation-xml encoding=\"MathML-Presentation\">\n"
+         "<mi>\n\t1+2\n</mi>\n</annotation-xml>\n</semantics>\n</math>\n",
          false},
         {"1+2", nullptr, false, MathMLCopyUnicode, "1+2", false},
         // No math: the text goes instead, CR line ends leaving as CR LF.
@@ -311,7 +311,7 @@ TEST_F(MathMLExchange, SelectionCopiesLeaveTheOwnClipboardAlone) {
     app->onMathMLToClipPresentation();
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(mime, nullptr);
-    EXPECT_EQ(mime->text(), "<math><mtext>12+34</mtext></math>");
+    EXPECT_EQ(mime->text(), "<math>\n<mi>\n\t12+34\n</mi>\n</math>\n");
     EXPECT_TRUE(mime->hasImage());
     EXPECT_EQ(OwnClipboardText(), "own");
 }
@@ -337,7 +337,7 @@ TEST_F(MathMLExchange, ExportChoosesThePageBySuffixThenFilter) {
         SCOPED_TRACE(c.typed.toStdString());
         Export(c.filter, c.typed);
         const QString page = Read(c.written);
-        EXPECT_TRUE(page.contains("<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mtext>12+34</mtext></math>"))
+        EXPECT_TRUE(page.contains("<math xmlns='http://www.w3.org/1998/Math/MathML'>\n<mi>\n\t12+34\n</mi>\n</math>\n"))
             << page.toStdString();
         if (c.marker)
             EXPECT_TRUE(page.contains(c.marker));
@@ -370,7 +370,7 @@ TEST_F(MathMLExchange, ExportChecksTheFileItWillWrite) {
     Export(mml, "locked", QMessageBox::No);
     EXPECT_EQ(Read("locked.mml"), "kept");
     Export(mml, "locked", QMessageBox::Yes);
-    EXPECT_TRUE(Read("locked.mml").contains("<mtext>12+34</mtext>"));
+    EXPECT_TRUE(Read("locked.mml").contains("<mi>\n\t12+34\n</mi>"));
 
     gMath.clear();
     gText = "text only";

@@ -4,14 +4,23 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "cas/support/NumericFixture.h"
 #include "core/QDString.h"
 #include "mathedit/CLinearMathObject.h"
 #include "mathedit/LinearMathObject.h"
 #include "mathedit/StringMathObject.h"
+#include "mathedit/CompoundLinearMathObject.h"
+#include "mathedit/DivideMathObject.h"
+#include "mathedit/FourierMathObject.h"
+#include "mathedit/OBCDMathObject.h"
+#include "mathedit/UnaryMathObject.h"
+#include "numbers/Primitives.h"
 #include "mathml/MathMLConverter.h"
 #include "mathml/MathMLExporter.h"
+#include "mathml/MathMLString.h"
+#include "mathml/PresentationVisitor.h"
 
 namespace mathml_converter_test {
 
@@ -19,31 +28,149 @@ CLinearMathObject Text(const char* text) { return CLinearMathObject(new StringMa
 
 std::string Narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
 
-// Each kind gives its own markup, the namespace only when asked, and the
-// markup's own characters escaped; content read from an empty text is left
-// out, so a combined copy of it carries the presentation alone.
-TEST(MathMLWriter, KindsNamespaceAndEscapes) {
+// The lines of a text, each with its tabs counted: "3|x" is x after three
+// tabs.
+std::vector<std::string> Lines(const std::wstring& w) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < w.size()) {
+        size_t end = w.find(L'\n', start);
+        if (end == std::wstring::npos) end = w.size();
+        size_t tabs = start;
+        while (tabs < end && w[tabs] == L'\t') ++tabs;
+        std::string line = std::to_string(tabs - start) + "|";
+        for (size_t k = tabs; k < end; ++k) {
+            if (w[k] < 0x80) {
+                line.push_back(static_cast<char>(w[k]));
+            } else {
+                char hex[16];
+                std::snprintf(hex, sizeof hex, "<U+%04X>", static_cast<unsigned>(w[k]));
+                line += hex;
+            }
+        }
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+using Strings = std::vector<std::string>;
+
+TEST(MathMLWriter, TagsTextAndIndentation) {
+    MathMLString w;
+    w.TagOpen(L"mi", false);
+    w.CharData(L"x");
+    w.TagClose(L"mi");
+    EXPECT_EQ(w.m_Text, L"<mi>\n\tx\n</mi>\n");
+
+    MathMLString n;
+    n.TagClose(L"mrow"); // at no indentation: stays at the margin
+    n.TagOpen(L"apply", false);
+    n.TagOpen(L"plus", true);
+    n.TagOpen(L"cn", {{L"type", L"\"integer\""}}, false);
+    n.CharData(L"");
+    n.CharData(L"a<b>&\"c'\u4E00\t\u00E5\u2666");
+    n.TagClose(L"cn");
+    // Inserted at the start: the whole line goes there, at the indentation
+    // of now.
+    n.TagOpen(L"mrow", false, 0);
+    EXPECT_EQ(Lines(n.m_Text), (Strings{"1|<mrow>", "0|</mrow>", "0|<apply>", "1|<plus/>", "1|<cn type=\"integer\">", "2|",
+                                        "2|a&lt;b&gt;&amp;&#x0022;c'<U+4E00>\t<U+00E5><U+2666>", "1|</cn>"}));
+    EXPECT_EQ(n.m_Indent, L"\t\t");
+    // No named entities: what XML itself cannot hold becomes U+FFFD; the
+    // calculator's exponent sign is a plain E.
+    EXPECT_EQ(MathMLString::ConvertEntities(std::wstring(L"1\u1D313\x01\xD800")), L"1E3\uFFFD\uFFFD");
+}
+
+CLinearMathObject Row(const CLinearMathObject& a, const CLinearMathObject& b) {
+    return CLinearMathObject(new CompoundLinearMathObject(a, b));
+}
+CLinearMathObject Power(const CLinearMathObject& exponent) { return CLinearMathObject(new PowerMathObject(exponent)); }
+
+std::wstring Presentation(const CLinearMathObject& math) {
+    MathMLString w;
+    MathMLConverter::PresentationVisitor visitor(&w);
+    visitor.StartVisit(math.Get());
+    return w.m_Text;
+}
+
+TEST(MathMLWriter, PresentationMarkupPerKind) {
+    // x², the power wrapping the base written before it.
+    EXPECT_EQ(Lines(Presentation(Row(Text("x"), Power(Text("2"))))),
+              (Strings{"1|<msup>", "0|<mrow>", "0|<mi>", "1|x", "0|</mi>", "1|</mrow>", "1|<mrow>", "2|<mi>", "3|2",
+                       "2|</mi>", "1|</mrow>", "0|</msup>"}));
+    EXPECT_EQ(Lines(Presentation(CLinearMathObject(new AbsMathObject(Text("x"))))),
+              (Strings{"0|<mrow>", "1|<mo>", "2||", "1|</mo>", "1|<mi>", "2|x", "1|</mi>", "1|<mo>", "2||", "1|</mo>",
+                       "0|</mrow>"}));
+    // A number is written.
+    obcd five{};
+    Cal_setn_OBC(5, &five);
+    EXPECT_EQ(Lines(Presentation(CLinearMathObject(new OBCDMathObject(QDString("5"), five)))),
+              (Strings{"0|<mn>", "1|5", "0|</mn>"}));
+    const std::wstring laplace = Presentation(
+        CLinearMathObject(new InvLaplaceMathObject(Text("F"), Text("s"), Text("t"))));
+    EXPECT_EQ(Lines(laplace).front(), "0|<msubsup>");
+    EXPECT_NE(laplace.find(L"\t\t\u2112\n"), std::wstring::npos);
+    EXPECT_NE(laplace.find(L"<mn>\n\t\t\t-1\n"), std::wstring::npos);
+}
+
+// A power wraps only what stands before it under its own parent: inside a
+// fraction's numerator, never the lines before the fraction; as the first
+// part of a row, nothing; after another power, that whole power.
+TEST(MathMLWriter, PowersWrapOnlyTheirOwnBase) {
+    const CLinearMathObject fraction(
+        new DivideMathObject(Row(Text("x"), Power(Text("2"))), Text("y")));
+    const std::wstring a = Presentation(Row(Text("a"), fraction));
+    EXPECT_EQ(a.find(L"<mi>\n\ta\n</mi>\n"), 0u) << "a stays first, outside the numerator's msup";
+    EXPECT_LT(a.find(L"<mfrac>"), a.find(L"<msup>"));
+
+    const std::wstring first = Presentation(Row(Power(Text("2")), Text("x")));
+    EXPECT_EQ(Lines(first)[0], "1|<msup>");
+    EXPECT_EQ(Lines(first)[1], "0|<mrow>");
+    EXPECT_EQ(Lines(first)[2], "1|</mrow>");
+
+    // The object before the power at its depth lies in another row: the
+    // markup stays well formed.
+    const std::wstring across = Presentation(Row(Row(Text("a"), Text("b")), Row(Power(Text("2")), Text("c"))));
+    CLinearMathObject parsed;
+    EXPECT_TRUE(MathMLConverter::PresentationToMathObject((L"<math>" + across + L"</math>").c_str(), parsed));
+    EXPECT_LT(across.find(L"\tb\n"), across.find(L"<msup>"));
+
+    const std::wstring twice = Presentation(Row(Row(Text("x"), Power(Text("2"))), Power(Text("3"))));
+    CLinearMathObject back;
+    ASSERT_TRUE(MathMLConverter::PresentationToMathObject((L"<math>" + twice + L"</math>").c_str(), back));
+    Strings tags;
+    for (const std::string& l : Lines(twice)) tags.push_back(l.substr(l.find('|') + 1));
+    EXPECT_EQ(tags, (Strings{"<msup>", "<mrow>", "<msup>", "<mrow>", "<mi>", "x", "</mi>", "</mrow>", "<mrow>", "<mi>",
+                             "2", "</mi>", "</mrow>", "</msup>", "</mrow>", "<mrow>", "<mi>", "3", "</mi>", "</mrow>",
+                             "</msup>"}));
+}
+
+// The wrapper lines of each kind, the namespace in single quotes only when
+// asked; content read from an empty text is left out, so a combined copy
+// of it carries the presentation alone.
+TEST(MathMLWriter, KindsAndNamespace) {
     const struct {
         const char* text;
         int kind;
         bool ns;
-        const char* markup;
+        Strings lines;
     } cases[] = {
-        {"12+34", MathMLConverter::Presentation, false, "<math><mtext>12+34</mtext></math>"},
-        {"12+34", MathMLConverter::Content, false, "<math><ci>12+34</ci></math>"},
+        {"x", 0, false, {"0|<math>", "0|</math>"}},
+        {"x", MathMLConverter::Presentation, false, {"0|<math>", "0|<mi>", "1|x", "0|</mi>", "0|</math>"}},
+        {"x", MathMLConverter::Content, true,
+         {"0|<math xmlns='http://www.w3.org/1998/Math/MathML'>", "0|<ci>", "1|x", "0|</ci>", "0|</math>"}},
         {"x", MathMLConverter::Both, false,
-         "<math><semantics><ci>x</ci><annotation-xml encoding=\"MathML-Presentation\"><mtext>x</mtext>"
-         "</annotation-xml></semantics></math>"},
-        {"a<b&c", MathMLConverter::Presentation, true,
-         "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mtext>a&lt;b&amp;c</mtext></math>"},
-        {"1\r2", MathMLConverter::Presentation, false, "<math><mtext>1&#xD;2</mtext></math>"},
-        {"", MathMLConverter::Content, false, "<math></math>"},
-        {"", MathMLConverter::Both, false, "<math><mtext></mtext></math>"},
+         {"0|<math>", "0|<semantics>", "0|<ci>", "1|x", "0|</ci>",
+          "0|<annotation-xml encoding=\"MathML-Presentation\">", "0|<mi>", "1|x", "0|</mi>", "0|</annotation-xml>",
+          "0|</semantics>", "0|</math>"}},
+        {"", MathMLConverter::Content, false, {"0|<math>", "0|</math>"}},
+        {"", MathMLConverter::Both, false, {"0|<math>", "0|<mi>", "1|", "0|</mi>", "0|</math>"}},
     };
     for (const auto& c : cases) {
         std::wstring out;
         ASSERT_TRUE(MathMLConverter::MathObjectToMathML(Text(c.text), out, c.kind, c.ns)) << c.text;
-        EXPECT_EQ(Narrow(out), c.markup) << c.text << " kind " << c.kind;
+        EXPECT_EQ(Lines(out), c.lines) << c.text << " kind " << c.kind;
     }
     std::wstring untouched = L"keep";
     EXPECT_FALSE(MathMLConverter::MathObjectToMathML(CLinearMathObject(), untouched, 1, false));
