@@ -6,6 +6,7 @@
 #include "apps/graphics/SCWorldWindow.h"
 #include "system/GeometrySetupFlags.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/widgets/QDWindowServices.h"
 
 using plane::Int;
@@ -394,6 +395,12 @@ unsigned short VFieldGraphWindow::Message(const KitMessage& m) {
         return 0;
     case 60:
     case 32136: Draw(); break;
+    case MsgPointerUp:
+        // Something dragged here from another window is dropped on release.
+        if (KitPresentationManager* pm = Presentation(); pm && pm->GetDragObject() && pm->GetDragObject() != this &&
+                                                          !IsChild(pm->GetDragObject()) && DoDrop())
+            return 0;
+        break;
     default: break;
     }
     return GeomWindow::Message(m);

@@ -13,6 +13,7 @@
 #include "apps/diffeq/VFieldWindowSettings.h"
 #include "apps/graphics/GeomWindow.h"
 
+class QDClipboard;
 class VFieldGraph;
 class VFieldMode;
 
@@ -79,6 +80,12 @@ public:
     s_vector GetFlowline(int i);
     void AddFlowPoint(const QDPoint& pt, bool draw);
     void MoveFlowPoint(int i, const s_point& p);
+    // Pasted or dropped text turned into graph content (VFieldPaste.cpp);
+    // true when anything was stored, the parent then told of the change.
+    bool PasteClipboard(QDClipboard* clipboard);
+    // The item dragged here from another window, pasted.
+    bool DoDrop();
+    static constexpr unsigned short kDragObjectRequest = 3854;
     // A control signal to the parent (data changed or editor changed).
     void Signal(unsigned short id);
 

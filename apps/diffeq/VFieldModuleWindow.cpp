@@ -346,6 +346,11 @@ unsigned short VFieldModuleWindow::Message(const KitMessage& m) {
         if (m.data == 8 && g && g->DeleteSelected())
             UpdateAll();
         return QDModuleWindow::Message(m);
+    case MsgPaste:
+    case 16584:
+        if (graphWindow && mainFrame)
+            graphWindow->PasteClipboard(mainFrame->GetClipboard());
+        return 0;
     case MsgDeferred:
         if (graphWindow)
             graphWindow->Draw();
