@@ -21,6 +21,7 @@
 #include "apps/shared/equation/PositioningWindow.h"
 #include "apps/shared/equation/QDEquationLineControl.h"
 #include "cas/support/NumericFixture.h"
+#include "support/BcdText.h"
 #include "core/storage/MCSVariables.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "mathedit/windows/MathWindowQD.h"
@@ -232,4 +233,34 @@ TEST_F(DiffEqApplication, NthOrderLinesGrowAndRenumber) {
     Command(1029, Editor());
     EXPECT_EQ(LineNumbers(), std::vector<int>{1}) << "the only line stays";
     EXPECT_EQ(Editor()->GetControl(1)->GetMathWindow(0)->RawText(), "");
+}
+
+// The IC page: a condition typed window by window lands at the variables
+// its labels name, and a new empty condition line follows it.
+TEST_F(DiffEqApplication, AConditionTypedOnTheICPageIsStored) {
+    Command(209, module);
+    auto* editor = dynamic_cast<VFieldICEditorWindow*>(Editor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(module->Document()->GetEditorTab(), 1);
+    QDEquationLineControl* line = editor->GetControl(1);
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->GetMathCount(), 2);
+    EXPECT_EQ(std::string(line->GetMathWindow(0)->prompt->GetText()), "x0:");
+    EXPECT_EQ(std::string(line->GetMathWindow(1)->prompt->GetText()), "y0:");
+    kit->pm->MoveFocusTree(line->GetMathWindow(0)->GetMathWindow());
+    Flush();
+    Type("1");
+    Key(13);
+    Type("-2");
+    Key(13);
+    ASSERT_EQ(module->Graph()->conditions.GetSize(), 1);
+    SCReal x, y;
+    module->Graph()->GetICPoint(0, x, y);
+    EXPECT_EQ(std::string(SCReal(x).IsFinite() ? "x" : "-") + (SCReal(y).IsFinite() ? "y" : "-"), "xy");
+    obcd v{};
+    module->Graph()->GetICAt(0, 0, v);
+    EXPECT_EQ(bcdtest::T(v), "1");
+    module->Graph()->GetICAt(0, 1, v);
+    EXPECT_EQ(bcdtest::T(v), "-2");
+    EXPECT_EQ(LineNumbers(), (std::vector<int>{1, 2}));
 }
