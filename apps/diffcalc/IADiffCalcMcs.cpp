@@ -129,17 +129,3 @@ int IADiffCalcMcs::LoadViewWin(const char* folder, const char* key, _ViewWindow&
     std::memset(&window, 0, sizeof window);
     return BMCSReadData(folder, key, 0, ViewWindowSize, &window);
 }
-
-int IADiffCalcMisc::CheckMemoryError(int error) {
-    switch (error) {
-    case 17:
-    case 19:
-    case 20:
-    case 80:
-    case 81:
-    case 82:
-    case 83:
-    case 95: return 4;
-    default: return error;
-    }
-}

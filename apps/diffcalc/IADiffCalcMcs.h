@@ -66,9 +66,3 @@ public:
     static int SaveViewWin(const char* folder, const char* key, const _ViewWindow& window);
     static int LoadViewWin(const char* folder, const char* key, _ViewWindow& window);
 };
-
-class IADiffCalcMisc {
-public:
-    // The errors of a full main memory become 4 ("Insufficient Memory").
-    static int CheckMemoryError(int error);
-};

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "apps/diffcalc/IADiffCalcMcs.h"
+#include "apps/diffcalc/IADiffCalcMisc.h"
 #include "apps/graph/ViewWindow.h"
 #include "cas/support/NumericFixture.h"
 #include "core/storage/MCSVariables.h"
