@@ -6,6 +6,7 @@
 #include "apps/diffeq/VFieldModuleWindow.h"
 #include "apps/diffeq/VFieldToolbarArt.h"
 #include "apps/graph-app/GraphEditorArt.h"
+#include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/KitMenuDescription.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 #include "toolkit/widgets/QDWindow.h"
@@ -34,6 +35,8 @@ KitMenuDescriptionML gEdit[] = {
 KitMenuDescriptionML gEquationType[] = {Item(1706, 2259), Item(1705, 2258), Item(1704, 2257), End()};
 KitMenuDescriptionML gEquationMenu[] = {Sub(719, gEquationType), Sub(41, gEdit), End()};
 KitMenuDescriptionML gConditionMenu[] = {Sub(41, gEdit), End()};
+KitMenuDescriptionML gObjectType[] = {Item(1649, 2259), Item(1647, 2257), End()};
+KitMenuDescriptionML gObjectMenu[] = {Sub(719, gObjectType), Sub(41, gEdit), End()};
 
 const QDMultiButtonDescription kFieldKinds[] = {
     {&gbVFieldTypeSFieldBitmap, 1, "Direction"},
@@ -45,6 +48,12 @@ const QDMultiButtonDescription kLineStyles[] = {
     {&gbBMThick1Bitmap, 1, "Thick1"},
     {&gbBMThick2Bitmap, 2, "Thick2"},
     {nullptr, QDEquationEditorWindow::kLineStyleButtonId, nullptr},
+};
+
+const QDMultiButtonDescription kObjectKinds[] = {
+    {&gbVFieldTypeYBitmap, 17, "TypeY="},
+    {&gbVFieldTypeXtBitmap, 20, "TypeXt="},
+    {nullptr, QDEquationEditorWindow::kTypeButtonId, nullptr},
 };
 
 QDDropDownButton* AddDropDown(QDWindow* toolbar, const QDMultiButtonDescription* items) {
@@ -114,3 +123,36 @@ void VFieldICEditorWindow::AddUI() {
 }
 
 KitMenuDescriptionML* VFieldICEditorWindow::GetMenuDescriptionML() { return gConditionMenu; }
+
+GGraphEditorWindow::GGraphEditorWindow(const KitRect& rect, QDModuleWindow* parent, QDEquationDocument* doc,
+                                       QDMainFrame* frame)
+    : QDEquationEditorWindow(rect, parent, doc, frame, false) {}
+
+GGraphEditorWindow::~GGraphEditorWindow() { StoreOnce(); }
+
+void GGraphEditorWindow::AddUI() {
+    auto* toolbar = dynamic_cast<QDWindow*>(uiWindow);
+    if (!toolbar)
+        return;
+    AddToolbarButtons(toolbar, {{3097, &gbVFieldModBitmap, "ModVfield"}}, 0);
+    typeButton = AddDropDown(toolbar, kObjectKinds);
+    typeDescription = kObjectKinds;
+    AddToolbarButtons(toolbar, {{1905, &gbGraphViewWindow, "VWindow"}, {203, &gbVFieldMainBitmap, "ModRunCas"}}, 0);
+    lineStyleButton = AddDropDown(toolbar, kLineStyles);
+    AddToolbarButtons(toolbar, {{1029, &gbVFieldDeleteBitmap, "EditDelete"}}, 0);
+    CurrentObjectIndicator();
+}
+
+KitMenuDescriptionML* GGraphEditorWindow::GetMenuDescriptionML() { return gObjectMenu; }
+
+unsigned short GGraphEditorWindow::Message(const KitMessage& m) {
+    if (m.type == SignalType(2259)) {
+        ChangeType(20);
+        return 0;
+    }
+    if (m.type == SignalType(2257)) {
+        ChangeType(17);
+        return 0;
+    }
+    return QDEquationEditorWindow::Message(m);
+}

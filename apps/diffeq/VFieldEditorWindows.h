@@ -31,3 +31,15 @@ public:
     void AddUI() override;
     KitMenuDescriptionML* GetMenuDescriptionML() override;
 };
+
+class GGraphEditorWindow : public QDEquationEditorWindow {
+public:
+    GGraphEditorWindow(const KitRect& rect, QDModuleWindow* parent, QDEquationDocument* document,
+                       QDMainFrame* frame);
+    ~GGraphEditorWindow() override;
+
+    // The Type menu names graph-object kinds: "f(x)" 17, "Parametric" 20.
+    unsigned short Message(const KitMessage& m) override;
+    void AddUI() override;
+    KitMenuDescriptionML* GetMenuDescriptionML() override;
+};

@@ -1,5 +1,6 @@
 #include "apps/diffeq/VFieldModuleWindow.h"
 
+#include "apps/diffeq/GObListDocument.h"
 #include "apps/diffeq/QDEquationEditorWindow.h"
 #include "apps/diffeq/VFieldDocument.h"
 #include "apps/diffeq/VFieldEditorWindows.h"
@@ -527,6 +528,7 @@ void AddEditModule(QDModuleWindow* window, VFieldDocument* document, int tab, bo
     document->SetEditorTab(tab);
     QDEquationEditorWindow* editor = nullptr;
     switch (tab) {
+    case 2: editor = new GGraphEditorWindow(rect, nullptr, new GObListDocument(document), frame); break;
     case 1: editor = new VFieldICEditorWindow(rect, nullptr, new VFieldICDocument(document), frame); break;
     case 0:
         editor = new VFieldEditorWindow(rect, nullptr, document, frame,
