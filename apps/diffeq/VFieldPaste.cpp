@@ -8,6 +8,7 @@
 #include "apps/diffeq/IC.h"
 #include "apps/diffeq/VFieldGraph.h"
 #include "apps/diffeq/VFieldGraphWindow.h"
+#include "apps/geometry-objects/GFunction.h"
 #include "cas/algebra/EquationToExpression.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Evaluator.h"
@@ -226,6 +227,12 @@ bool PasteIntoVFieldGraph(VFieldGraph& graph, const char* text) {
             }
             break;
         case TAG_EQUAL:
+            if (r->count == 2 && IsSymbol(alg_operand(r, 1), "y")) {
+                auto* f = new gfunction(QDExpression(alg_operand(r, 2)).AsString());
+                stored = graph.AddGGraphObject(f);
+                if (!stored)
+                    delete f;
+            }
             break;
         case TAG_MATRIX: {
             VGraphList* list = graph.CurrentList();

@@ -29,7 +29,14 @@ bool Number(const QDString& text, SCReal& value) {
     return true;
 }
 
-QDString EndText(const SCReal& v) { return v.IsFinite() ? OBCDFieldText(v.Value()) : QDString(""); }
+// An end as the editor shows it: the angle unit's conversion there and
+// back leaves noise in the last digits, which 12 digits drop.
+QDString EndText(SCReal v) {
+    if (!v.IsFinite())
+        return QDString("");
+    v.RoundDigits(12);
+    return OBCDFieldText(v.Value());
+}
 
 } // namespace
 

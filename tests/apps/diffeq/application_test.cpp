@@ -16,6 +16,8 @@
 #include "apps/diffeq/VFieldGraph.h"
 #include "apps/diffeq/VFieldGraphWindow.h"
 #include "apps/diffeq/VFieldModuleWindow.h"
+#include "apps/geometry-objects/GGraph.h"
+#include "apps/geometry-objects/GParametricCurve.h"
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/shared/equation/LabeledMathWindow.h"
 #include "apps/shared/equation/PositioningWindow.h"
@@ -263,4 +265,34 @@ TEST_F(DiffEqApplication, AConditionTypedOnTheICPageIsStored) {
     module->Graph()->GetICAt(0, 1, v);
     EXPECT_EQ(bcdtest::T(v), "-2");
     EXPECT_EQ(LineNumbers(), (std::vector<int>{1, 2}));
+}
+
+// The Graphs page: a function typed and accepted becomes a graph object
+// that is switched on with its line; "Parametric" turns it into a curve
+// whose line shows x(t), y(t), t min and t max.
+TEST_F(DiffEqApplication, TheGraphsPageMakesAndChangesGraphObjects) {
+    Command(208, module);
+    ASSERT_NE(dynamic_cast<GGraphEditorWindow*>(Editor()), nullptr);
+    kit->pm->MoveFocusTree(Editor()->GetControl(1)->GetMathWindow(0)->GetMathWindow());
+    Flush();
+    Type("x^2");
+    Key(13);
+    ggraph* g = module->Graph()->GetGGraphObject(0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->type(), gtype::kFunction);
+    EXPECT_TRUE(g->visible());
+    EXPECT_EQ(LineNumbers(), (std::vector<int>{1, 2}));
+
+    kit->pm->MoveFocusTree(Editor()->GetControl(1)->GetMathWindow(0)->GetMathWindow());
+    Flush();
+    Command(2259, Editor());
+    g = module->Graph()->GetGGraphObject(0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->type(), gtype::kParametric);
+    QDEquationLineControl* line = Editor()->GetControl(1);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetMathCount(), 4);
+    auto* curve = dynamic_cast<gparametric_curve*>(g);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(std::string(curve->XAsString().Text()), "x^2") << "f(x) becomes x(t)";
 }
