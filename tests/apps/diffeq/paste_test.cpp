@@ -34,6 +34,18 @@ protected:
     }
 };
 
+// Another window's drag source: it hands over its text when asked.
+class DragSource : public kittest::RecorderWindow {
+public:
+    DragSource(const KitRect& r, const char* text) : RecorderWindow(r), text(text) {}
+    unsigned short Message(const KitMessage& m) override {
+        if (m.type == VFieldGraphWindow::kDragObjectRequest && m.pointer)
+            static_cast<QDDragAndDropObject*>(m.pointer)->Replace(new QDTextClipboard(text));
+        return RecorderWindow::Message(m);
+    }
+    const char* text;
+};
+
 } // namespace
 
 TEST_F(Paste, EquationsBecomeTheirFieldKind) {
@@ -118,6 +130,32 @@ TEST_F(Paste, TheWindowTellsItsParent) {
     EXPECT_FALSE(window->PasteClipboard(&nothing));
     EXPECT_FALSE(window->PasteClipboard(nullptr));
     kit.pm->Destroy(parent);
+    kit.Drain();
+    CalcBusyDispOFF();
+}
+
+// Text dragged from another window is pasted where the pen is released;
+// a release without a drag is an ordinary tap.
+TEST_F(Paste, ADropPastesTheDraggedText) {
+    kittest::Toolkit kit;
+    auto* parent = new kittest::RecorderWindow(KitRect(0, 0, 319, 300));
+    kit.pm->Add(parent, 0);
+    auto* source = new DragSource(KitRect(0, 250, 319, 300), "{x'=y,y'=-x}");
+    kit.pm->Add(source, 0);
+    auto* window = new VFieldGraphWindow(KitRect(0, 28, 308, 212), 0);
+    parent->Add(window, 0);
+    VFieldGraph g;
+    window->AttachGraph(&g);
+    const KitMessage up = kittest::Pen(MsgPointerUp, 100, 100);
+    window->Message(up);
+    EXPECT_NE(g.GetType(), 2) << "nothing dragged";
+    kit.pm->SetDragObject(source);
+    window->Message(up);
+    EXPECT_EQ(g.GetType(), 2);
+    EXPECT_EQ(Equations(g), (std::vector<std::string>{"y", "-x"}));
+    kit.pm->SetDragObject(nullptr);
+    kit.pm->Destroy(parent);
+    kit.pm->Destroy(source);
     kit.Drain();
     CalcBusyDispOFF();
 }
