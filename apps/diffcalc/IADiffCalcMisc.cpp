@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apps/shared/CalculatorTextConversions.h"
+#include "apps/shared/TextToMath.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/ExternInterface.h"
@@ -12,6 +13,9 @@
 #include "cas/kernel/KernelFlatTrees.h"
 #include "cas/kernel/QDExpression.h"
 #include "core/SCReal.h"
+#include "core/storage/SystemHeap.h"
+#include "mathedit/windows/MathWindowQD.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
 #include "numbers/CalComplex.h"
 #include "numbers/CalRelations.h"
@@ -92,6 +96,30 @@ int IADiffCalcMisc::DispCodeToInCode(std::string& out, const std::string& text) 
                                            static_cast<int>(code.size()));
     out.assign(code.data(), static_cast<std::size_t>(length > 0 ? length : 0));
     return e;
+}
+
+std::string IADiffCalcMisc::AsciiToDispCode(const std::string& text) {
+    CLinearMathObject object = QDString_to_LinearMathObject(QDString(text.c_str()), false, false, true);
+    if (!object.IsValidObject())
+        return std::string();
+    TabArrowMathWindowQD line(KitRect(0, 0, 300, 20), TabArrowMathWindowQD::JustifyLeft, 0, KitThing::BorderNone,
+                              false, MathWindowSingleLine, 30720, 30720, 0, 0, 0);
+    MathWindowQD* inner = line.GetMathWindow();
+    if (!inner || !inner->SetMathObject(object, true))
+        return std::string();
+    return Text(inner->GetRawText(false));
+}
+
+bool IADiffCalcMisc::SetMath2(const std::string& text, bool, bool option, int* errorPosition, int* errorLength) {
+    if (text.empty() || !CheckMalloc(51200))
+        return false;
+    int position = 0, code = 0;
+    QDString_to_LinearMathObject(QDString(text.c_str()), true, option, true, &position, &code);
+    if (errorPosition)
+        *errorPosition = code > 1 ? position : 0;
+    if (errorLength)
+        *errorLength = code > 1 ? 1 : 0;
+    return true;
 }
 
 int IADiffCalcMisc::GetTextAreaWidthSize(const char* text, KitFont* font) {

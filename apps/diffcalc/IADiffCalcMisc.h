@@ -23,6 +23,12 @@ public:
     // The intermediate code of an input text into out; the conversion's
     // error, 0 when it converted.
     static int DispCodeToInCode(std::string& out, const std::string& text);
+    // An input text as a 2D entry line holds it (its raw text); empty when
+    // the text gives no math.
+    static std::string AsciiToDispCode(const std::string& text);
+    // A syntax check of the text as 2D math: the parser's error position
+    // (0 for none); false for an empty text or without 51200 free bytes.
+    static bool SetMath2(const std::string& text, bool flag, bool option, int* errorPosition, int* errorLength);
     static int GetTextAreaWidthSize(const char* text, KitFont* font);
     static int GetTextAreaHeightSize(const char* text, KitFont* font);
     // 0 unless the kernel's equality test answers false (-1).

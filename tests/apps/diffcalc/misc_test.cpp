@@ -11,6 +11,7 @@
 #include "core/SCReal.h"
 #include "core/storage/MCSVariables.h"
 #include "support/BcdText.h"
+#include "toolkit/kit/KitTestSupport.h"
 
 namespace {
 
@@ -73,4 +74,19 @@ TEST_F(DiffCalcMisc, TheSecantThroughDAndE) {
     EXPECT_EQ(IADiffCalcMisc::SecantCalc("1", "2", "3", "2"), "+(2)") << "a horizontal secant";
     EXPECT_EQ(IADiffCalcMisc::SecantCalc("0", "0", "2", "2"), "x");
     EXPECT_EQ(IADiffCalcMisc::SecantCalc("1", "1", "3", "Undefined"), "Undefined");
+}
+
+// The entry line's own form of a typed text, and the syntax check's error
+// position.
+TEST_F(DiffCalcMisc, TextsAsTheEntryLineHoldsThem) {
+    kittest::Toolkit kit;
+    EXPECT_EQ(IADiffCalcMisc::AsciiToDispCode("x+1"), "x+1");
+    EXPECT_EQ(IADiffCalcMisc::AsciiToDispCode(""), "");
+    int position = -1, length = -1;
+    EXPECT_TRUE(IADiffCalcMisc::SetMath2("x+", false, false, &position, &length));
+    EXPECT_GT(position, 0);
+    EXPECT_TRUE(IADiffCalcMisc::SetMath2("x+1", false, false, &position, &length));
+    EXPECT_EQ(position, 0);
+    EXPECT_FALSE(IADiffCalcMisc::SetMath2("", false, false, &position, &length));
+    kit.Drain();
 }
