@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apps/shared/CalculatorTextConversions.h"
+#include "apps/stat-engine/ListData.h"
 #include "apps/shared/TextToMath.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/EntryLine.h"
@@ -156,6 +157,38 @@ int IADiffCalcMisc::ExpressionCalc(std::string& result, const std::string& text,
 int IADiffCalcMisc::ExpressionCalcEx(std::string& result, const std::string& text, obcd* value) {
     ExpressionCalc(result, text, value);
     return !result.empty() && result != gStrUndefined ? 0 : -1;
+}
+
+int IADiffCalcMisc::Make6Digit(std::string& result, const std::string& text) {
+    if (text.empty())
+        return 0;
+    std::string code;
+    if (int e = DispCodeToInCode(code, text))
+        return e;
+    cbcd value{};
+    unsigned char* flat = nullptr;
+    int status = 0;
+    const int outcome = InputDataConvert(code.c_str(), &value, &flat, &status, GetGSETUP_FLAG(4));
+    ListData cell;
+    if (outcome == 1) {
+        const int kind = flat ? LookFlatTreeData(flat) : 0;
+        if (!flat || kind == 5 || kind == 10 || kind == 12 || kind == 78)
+            return kInvalidType;
+        cell.ResetListData(flat, true);
+    } else if (outcome == 0) {
+        const uint16_t kind = Cal_dtype(&value);
+        if (kind == 240)
+            return status;
+        if (kind == CREAL)
+            cell.ResetListData(&value.re);
+        else
+            cell.ResetListData(&value);
+    } else {
+        return status ? status : kInvalidType;
+    }
+    const char* shown = cell.ToCharCell(3);
+    result.assign(shown ? shown : "", 0, 22);
+    return 0;
 }
 
 std::string IADiffCalcMisc::DerivativeText(const std::string& f, int order) {

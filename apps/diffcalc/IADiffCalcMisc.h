@@ -41,6 +41,10 @@ public:
     static int ExpressionCalc(std::string& result, const std::string& text, obcd* value);
     // 0 when the result is a text other than "Undefined", else -1.
     static int ExpressionCalcEx(std::string& result, const std::string& text, obcd* value);
+    // The value of a text as a narrow table cell shows it (at most 22
+    // bytes): 0, or the conversion's or evaluation's error, 32 for a list,
+    // matrix, text or other kind of result. An empty text changes nothing.
+    static int Make6Digit(std::string& result, const std::string& text);
     // The derivative of order 1 or 2 of f's text: "diff(" f ")", with a
     // condition after f's own top-level "|" kept outside and after it.
     static std::string DerivativeText(const std::string& f, int order);

@@ -90,3 +90,15 @@ TEST_F(DiffCalcMisc, TextsAsTheEntryLineHoldsThem) {
     EXPECT_FALSE(IADiffCalcMisc::SetMath2("", false, false, &position, &length));
     kit.Drain();
 }
+
+// A narrow table cell's text of a value, and the kinds it refuses.
+TEST_F(DiffCalcMisc, ValuesAsANarrowCellShowsThem) {
+    std::string shown = "kept";
+    EXPECT_EQ(IADiffCalcMisc::Make6Digit(shown, ""), 0);
+    EXPECT_EQ(shown, "kept");
+    EXPECT_EQ(IADiffCalcMisc::Make6Digit(shown, "1/4"), 0);
+    EXPECT_FALSE(shown.empty());
+    EXPECT_LE(shown.size(), 22u);
+    EXPECT_EQ(IADiffCalcMisc::Make6Digit(shown, "{1,2}"), 32);
+    EXPECT_NE(IADiffCalcMisc::Make6Digit(shown, "x+"), 0);
+}
