@@ -80,13 +80,15 @@ TEST_F(Paste, AListOfTwelveKeepsTheFirstTen) {
 }
 
 TEST_F(Paste, AMatrixAddsConditionsWithoutDrawingThem) {
-    VFieldGraph g;
-    ASSERT_TRUE(PasteIntoVFieldGraph(g, "[[0,1][0,2]]"));
-    ASSERT_EQ(g.conditions.GetSize(), 2);
-    SCReal x, y;
-    g.GetICPoint(1, x, y);
-    EXPECT_EQ(S(x) + " " + S(y), "0 2");
-    EXPECT_EQ(g.FlowLinePointCount(0), 0) << "no curve until the next redraw";
+    for (const char* text : {"[[0,1][0,2]]", "[[0,1],[0,2]]"}) {
+        VFieldGraph g;
+        ASSERT_TRUE(PasteIntoVFieldGraph(g, text)) << text;
+        ASSERT_EQ(g.conditions.GetSize(), 2) << text;
+        SCReal x, y;
+        g.GetICPoint(1, x, y);
+        EXPECT_EQ(S(x) + " " + S(y), "0 2") << text;
+        EXPECT_EQ(g.FlowLinePointCount(0), 0) << "no curve until the next redraw";
+    }
 }
 
 // Nothing is stored, and the equations stay, for what makes no equation.
