@@ -59,19 +59,21 @@ std::vector<unsigned short> Characters(const QDString& s) {
     return out;
 }
 
+void Append(QDString& s, unsigned short c) {
+    char bytes[3] = {0, 0, 0};
+    if (c > 0xFF) {
+        bytes[0] = static_cast<char>(c >> 8);
+        bytes[1] = static_cast<char>(c & 0xFF);
+    } else {
+        bytes[0] = static_cast<char>(c);
+    }
+    s += bytes;
+}
+
 QDString WithoutSpaces(const QDString& s) {
     QDString out;
-    for (unsigned short c : Characters(s)) {
-        if (c == ' ') continue;
-        char bytes[3] = {0, 0, 0};
-        if (c > 0xFF) {
-            bytes[0] = static_cast<char>(c >> 8);
-            bytes[1] = static_cast<char>(c & 0xFF);
-        } else {
-            bytes[0] = static_cast<char>(c);
-        }
-        out += bytes;
-    }
+    for (unsigned short c : Characters(s))
+        if (c != ' ') Append(out, c);
     return out;
 }
 
@@ -137,24 +139,11 @@ QDString gexpression::SubExp::GetMeasurementName() const {
     if (!c.empty() && c.front() == '@') c.erase(c.begin());
     if (!c.empty() && IsModifier(c.back())) c.pop_back();
     QDString out;
-    for (unsigned short ch : c) {
-        gexpression::SubExp piece;
-        piece.AddChar(ch);
-        out += piece.m_text;
-    }
+    for (unsigned short ch : c) Append(out, ch);
     return out;
 }
 
-void gexpression::SubExp::AddChar(unsigned short c) {
-    char bytes[3] = {0, 0, 0};
-    if (c > 0xFF) {
-        bytes[0] = static_cast<char>(c >> 8);
-        bytes[1] = static_cast<char>(c & 0xFF);
-    } else {
-        bytes[0] = static_cast<char>(c);
-    }
-    m_text += bytes;
-}
+void gexpression::SubExp::AddChar(unsigned short c) { Append(m_text, c); }
 
 void gexpression::SubExp::Hold(gobject* object) {
     if (object == m_reference) return;
