@@ -56,7 +56,7 @@ gmeasurement::AttachmentBehavior* MakeAttachedAngle(int attachment) {
 SCReal gmeasurement::AttachedAngleBase::GetValue(const ArcValues& arc) { return RadiansToDisplay(ArcRadians(arc)); }
 
 void gmeasurement::AttachedAngleBase::GetArcValueAsString(const ArcValues& arc, int digits, QDString& text) {
-    text = GetValue(arc).AsRoundedString(digits);
+    text = gmeasurement::RoundedText(GetValue(arc), digits);
 }
 
 // ---- symbol

@@ -197,7 +197,7 @@ QDString gexpression::SubExp::GetEvaluationText() const {
         GeometrySelection* s = m->selection();
         if (HasModifier() && s && s->IsVector()) {
             const s_vector v = s->AsVector(s->DisplayType());
-            return inParentheses((GetModifier() == 'X' ? v.x : v.y).AsRoundedString(kReferenceDigits));
+            return inParentheses(gmeasurement::RoundedText(GetModifier() == 'X' ? v.x : v.y, kReferenceDigits));
         }
         return inParentheses(m->GetValueAsString()) + modifier;
     }

@@ -9,6 +9,7 @@
 #include "core/streams/QDWriteFile.h"
 #include "mathedit/windows/SCWindow.h"
 #include "mathedit/windows/UnitNames.h"
+#include "numbers/format/DisplayFormat.h"
 #include "numbers/format/LocalOBCDEmulation.h"
 #include "system/GeometrySetupFlags.h"
 #include "system/Messages.h"
@@ -153,16 +154,26 @@ void gmeasurement::create_display_object() {
     if (!(m_display == previous)) SetChangedByUser(true);
 }
 
+QDString gmeasurement::RoundedText(const SCReal& v, int digits) {
+    SCReal r = v;
+    r.RoundFP(digits);
+    if (!r.IsFinite() || istiny(r)) return r.AsString();
+    char text[QD_TEXT_SIZE];
+    const obcd x = r.Value();
+    if (QD_15digit_OBC(&x, text) == 0) return r.AsString();
+    return QDString(text);
+}
+
 QDString gmeasurement::GetValueAsString() {
     QDString text;
     if (AttachmentBehavior* b = get_attachment_behavior(); b && b->GetValueAsString(this, kMeasuredDigits, text))
         return text;
     if (!m_selection) return QDString();
     const uint16_t shown = display_type();
-    if (m_selection->IsScalar()) return m_selection->AsScalar(shown).AsRoundedString(kMeasuredDigits);
+    if (m_selection->IsScalar()) return RoundedText(m_selection->AsScalar(shown), kMeasuredDigits);
     if (m_selection->IsVector()) {
         const s_vector v = m_selection->AsVector(shown);
-        return Pair(v.x.AsRoundedString(kMeasuredDigits), v.y.AsRoundedString(kMeasuredDigits));
+        return Pair(RoundedText(v.x, kMeasuredDigits), RoundedText(v.y, kMeasuredDigits));
     }
     return m_selection->AsString(shown);
 }

@@ -81,6 +81,9 @@ public:
     // The value as plain text with 12 significant digits, no caption and
     // no unit: what expressions compute with.
     QDString GetValueAsString();
+    // v rounded to that many significant digits and printed with all of
+    // them (the display forms would show 10 at most); 0 below 1E-10.
+    static QDString RoundedText(const SCReal& v, int digits);
     // Moves the label by a drag; clean (may be empty) rounds the offset
     // within the drag's tolerance.
     void apply_movement(const std::function<s_point(const s_point&, const SCReal&)>& clean, const Movement& m);

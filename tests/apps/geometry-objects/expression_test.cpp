@@ -116,6 +116,9 @@ TEST_F(Expressions, TypedTextIsSplitIntoPiecesAndEvaluatedByTheCas) {
     gexpression* w = Expression("6", "@1/@4");
     w->set_display_format(1, 2);
     EXPECT_EQ(Shown(w), "3.50");
+    // Values enter with 12 significant digits.
+    Length("7", "0", "0", "1", "1");
+    EXPECT_EQ(Txt(Expression("8", "@7")->GetEvaluationString()), "approx((1.41421356237))");
     EXPECT_EQ(Txt(gexpression::CreateMeasurementToken(length4)), "@4");
     EXPECT_EQ(Txt(gexpression::CreateMeasurementToken(nullptr)), "");
 }
@@ -130,6 +133,7 @@ TEST_F(Expressions, RefusedTextLeavesTheExpressionAsItWas) {
     };
     for (const Case& c : {
              Case{"@3+@9", 5, "Invalid Measurement @9"},       // no such name, at the end
+             Case{" @3 + @9 ", 5, "Invalid Measurement @9"},   // counted without spaces
              Case{"@9+@3", 2, "Invalid Measurement @9"},       // ended by "+"
              Case{"@12", 3, "Invalid Measurement @12"},        // a point needs X or Y
              Case{"@1*2", 2, "Invalid Measurement @1"},        // itself

@@ -113,7 +113,7 @@ TEST_F(Measurements, ValuesShowInTheLabelsOwnFormat) {
     gmeasurement* at = Coordinates(p);
     at->set_display_format(1, 3);
     EXPECT_EQ(Shown(at), "(0.333,-2.000)");
-    EXPECT_EQ(Str(at->GetValueAsString()), "(" + Str(R("0.333333333333333").AsRoundedString(12)) + ",-2)");
+    EXPECT_EQ(Str(at->GetValueAsString()), "(0.333333333333,-2)");
 
     // The text follows the objects; a change marks the label changed.
     at->SetChangedByUser(false);
@@ -149,6 +149,9 @@ TEST_F(Measurements, DeletedWithTheirObjectsAndStored) {
     e.add(p);
     gmeasurement* at = Coordinates(p);
     length->set_display_format(2, 4);
+    // Half of an angle mark whose behaviour nothing has asked for yet: its
+    // record is written all the same, as the reader expects one.
+    e.add(new gmeasurement(new SegmentGeometrySelection(s), planetest::P("0", "0"), gmeasurement::kAngleLabel));
     ExpectEngineRoundTrip(e);
 
     // The record keeps the selection: read back, the label shows the same.
@@ -158,8 +161,11 @@ TEST_F(Measurements, DeletedWithTheirObjectsAndStored) {
     back.Read(in.file());
     ASSERT_FALSE(in.file().ErrorFlag());
     const std::vector<gobject*> read = OfType(back, gtype::kMeasurement);
-    ASSERT_EQ(read.size(), 2u);
-    std::vector<std::string> shown{Shown(static_cast<gmeasurement*>(read[0])), Shown(static_cast<gmeasurement*>(read[1]))};
+    ASSERT_EQ(read.size(), 3u);
+    std::vector<std::string> shown;
+    for (gobject* o : read)
+        if (static_cast<gmeasurement*>(o)->attachment() == gmeasurement::kNoAttachment)
+            shown.push_back(Shown(static_cast<gmeasurement*>(o)));
     std::sort(shown.begin(), shown.end());
     std::vector<std::string> before{Shown(length), Shown(at)};
     std::sort(before.begin(), before.end());
