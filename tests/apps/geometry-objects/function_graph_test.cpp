@@ -10,6 +10,8 @@
 #include "apps/geometry-objects/GParametricCurve.h"
 #include "apps/geometry-objects/GPointPlot.h"
 #include "apps/graphics/Graph.h"
+#include "apps/graphics/GraphKinds.h"
+#include "apps/graphics/SCFunction.h"
 #include "cas/support/NumericFixture.h"
 #include "runtime/SystemState.h"
 #include "system/GeometrySetupFlags.h"
@@ -49,6 +51,18 @@ std::string Text(const QDString& s) { return s.Text() ? s.Text() : ""; }
 
 // y at x of a function graph.
 std::string YAt(gobject* f, const char* x) { return planetest::S(f->evaluate(R(x)).y); }
+
+// sqrt(1 - (x - 2)²), undefined off [1, 3].
+class HalfCircle : public SCFunction {
+public:
+    SCReal operator()(SCReal x) override {
+        const SCReal d = x - R("2");
+        const SCReal r = R("1") - d * d;
+        return r < SCReal() ? SCReal(SC_INDETERMINATE) : sqrt(r);
+    }
+    using SCFunction::operator();
+    SCFunction* clone() override { return new HalfCircle; }
+};
 
 bool HoldsDummy(const QDExpression& e) { return Text(e.AsString()).find("\xED\xEB") != std::string::npos; }
 
@@ -233,4 +247,13 @@ TEST_F(FunctionGraphs, ATextFunctionDrawsAndPlotsDrawTheirPoints) {
     EXPECT_GT(canvas.Ink(mid.x - 1, mid.y - 1, mid.x + 1, mid.y + 1), 0);
     plot.clear();
     EXPECT_EQ(canvas.InkOf([&](SCWorldWindow* w) { plot.draw(w); }), 0);
+
+    // A half circle over [1, 3] is undefined at the five handle places of
+    // [-10, 10]: the handles go on the part where it is defined.
+    auto* g = new SimpleGraph(new HalfCircle);
+    g->domain = SWInterval(R("-10"), R("10"));
+    gfunction cap(g);
+    canvas.InkOf([&](SCWorldWindow* w) { cap.highlight(w, true); });
+    const QDPoint top = canvas.Screen("2", "1");
+    EXPECT_GT(canvas.Ink(top.x - 2, top.y - 2, top.x + 2, top.y + 2), 0);
 }
