@@ -320,17 +320,42 @@ bool gexpression::ReferencesExpression(const QDString& name) const {
     return current().ReferencesExpression(name);
 }
 
-bool gexpression::ReferencesItself() const {
-    // Depth-first over the referenced expressions, bounded like evaluation.
-    std::vector<std::pair<const gexpression*, int>> stack{{this, 0}};
+bool gexpression::ReferencesItself() const { return LabelsLeadTo(this, this); }
+
+namespace {
+
+// The labels o holds by handles: an expression's references (in any of its
+// lists), a measurement's measured objects that are labels.
+void LabelsHeldBy(const gobject* o, std::vector<const gobject*>& out) {
+    if (const auto* e = dynamic_cast<const gexpression*>(o)) {
+        for (const auto* l : e->lists())
+            for (const auto& piece : l->items)
+                if (gobject* r = piece->Reference(); ReferenceKind(r)) out.push_back(r);
+    } else if (const auto* m = dynamic_cast<const gmeasurement*>(o); m && m->selection()) {
+        for (int i = 0; i < kMaxChain; ++i) {
+            gobject* r = m->selection()->Object(i);
+            if (!r) break;
+            if (ReferenceKind(r)) out.push_back(r);
+        }
+    }
+}
+
+} // namespace
+
+bool LabelsLeadTo(const gobject* start, const gobject* target) {
+    // Depth-first, bounded like evaluation: a chain too long to follow
+    // counts as leading there.
+    std::vector<std::pair<const gobject*, int>> stack{{start, 0}};
+    int visits = 0;
     while (!stack.empty()) {
-        const auto [e, depth] = stack.back();
+        const auto [o, depth] = stack.back();
         stack.pop_back();
-        for (const auto& piece : e->current().items) {
-            const gexpression* next = piece->GetExpression();
-            if (!next) continue;
-            if (next == this || depth + 1 >= kMaxChain) return true;
-            stack.emplace_back(next, depth + 1);
+        if (++visits > kMaxChain * kMaxChain) return true;
+        std::vector<const gobject*> next;
+        LabelsHeldBy(o, next);
+        for (const gobject* n : next) {
+            if (n == target || depth + 1 >= kMaxChain) return true;
+            stack.emplace_back(n, depth + 1);
         }
     }
     return false;
@@ -365,6 +390,9 @@ int gexpression::SetExpressionString(constraint_engine* engine, const QDString& 
         }
     }
     if (answer >= 0) m_current ^= 1;
+    // The other list is never read again: it holds no references, which
+    // could otherwise tie expressions to each other in a loop.
+    m_lists[m_current ^ 1].items.clear();
     return answer;
 }
 

@@ -136,8 +136,11 @@ public:
     // This expression is named name, or refers to one that is (through
     // other expressions).
     bool ReferencesExpression(const QDString& name) const;
-    // Refers, through other expressions, back to itself.
+    // Refers, through other expressions or what measurements measure, back
+    // to itself.
     bool ReferencesItself() const;
+    // The current, spare and undo pieces.
+    std::vector<const SubExpList*> lists() const { return {&m_lists[0], &m_lists[1], &m_old}; }
 
     const SubExpList& current() const { return m_lists[m_current]; }
 
@@ -152,3 +155,8 @@ private:
     SubExpList m_lists[2];
     SubExpList m_old;
 };
+
+// Whether the labels start holds by handles (an expression's references, a
+// measurement's measured labels), and those they hold in turn, lead to
+// target; a chain too long to follow counts as leading there.
+bool LabelsLeadTo(const gobject* start, const gobject* target);

@@ -3,6 +3,7 @@
 #include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-objects/GAnnotation2D.h"
 #include "apps/geometry-objects/GAttachedAngle.h"
+#include "apps/geometry-objects/GExpression.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCWorldWindow.h"
 #include "core/streams/QDReadFile.h"
@@ -93,6 +94,19 @@ void gmeasurement::Read(QDReadFile& file) {
                                                                           : kNoAttachment;
     delete m_behavior;
     m_behavior = nullptr;
+    // A measured object that leads back here (a damaged record) would keep
+    // itself and this measurement alive by their handles: the hold is
+    // dropped without freeing anything the stream may still name.
+    if (LabelsLeadTo(this, this)) {
+        file.SetErrorFlag(QDFile::ErrDataError);
+        if (auto* single = dynamic_cast<SingleEntityGeometrySelection*>(m_selection.Get())) {
+            if (QDLinkableObject* o = single->m_object.Get()) {
+                o->AddReference();
+                single->m_object = PQDLinkableObject();
+                if (o->referenceCount > 0) --o->referenceCount;
+            }
+        }
+    }
     if (file.ErrorFlag()) return;
     if (AttachmentBehavior* b = get_attachment_behavior()) b->Read(file);
 }

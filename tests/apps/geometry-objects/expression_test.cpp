@@ -245,4 +245,25 @@ TEST_F(Expressions, AStoredChainThatLeadsBackIsRefusedAndNeverRecurses) {
     }
     // The forged chain is broken again so that both can go.
     one->clean_for_deletion();
+
+    // The same through a measurement whose measured object is the
+    // expression that uses it.
+    constraint_engine loop;
+    auto* x = new gexpression(planetest::P("0", "0"));
+    auto* m = new gmeasurement(new PointGeometrySelection(x), planetest::P("0", "0"), gmeasurement::kNoAttachment);
+    loop.add(m);
+    loop.add(x);
+    auto& via = const_cast<gexpression::SubExpList&>(x->current());
+    via.items.push_back(std::make_unique<gexpression::SubExp>(QDString("@0X")));
+    via.items.back()->SetMeasurement(m);
+    via.items.push_back(std::make_unique<gexpression::SubExp>());
+    EXPECT_TRUE(x->ReferencesItself());
+    const Bytes looped = Record([&](QDWriteFile& f) { loop.Write(f); });
+    {
+        GeometryReader in(looped);
+        constraint_engine back;
+        back.Read(in.file());
+        EXPECT_TRUE(in.file().ErrorFlag());
+    }
+    x->clean_for_deletion();
 }
