@@ -9,7 +9,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "apps/main/Alg2Geom.h"
+#include "apps/geometry-objects/Alg2Geom.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/EntryLine.h"

@@ -1,5 +1,7 @@
-// The graph the geometry window's view draws: the axes and grid of the view
-// style, then every shown object of the document's drawing in list order.
+// The graph through which a world window draws a list of geometry objects
+// (the geometry window's drawing, the function graphs under a slope field):
+// the axes and grid of the view style, shaded interiors once per draw,
+// every shown object with the points on top, and the highlights over all.
 #pragma once
 
 #include "apps/graphics/Graph.h"
@@ -8,14 +10,23 @@ class gob_list;
 
 class GeometryView : public Graph {
 public:
-    // The list stays the document's.
+    // The list stays its owner's.
     explicit GeometryView(gob_list* objects) : objects(objects) {}
 
     using Graph::DrawGraphNoAdornments;
+    // The box of the objects, kept within ±100000 and never narrower than
+    // the view can show; [-10, 10] both ways without objects.
+    void AutoDomainRange(SWInterval& domain, SWInterval& range) override;
+    void DrawHighlights(SCWorldWindow& w) override;
+    void DrawHighlights2(SCWorldWindow& w) override;
+    // The window clears the mark at the start and end of each draw, so
+    // interiors are shaded at most once.
+    void DrawShaded(SCWorldWindow& w) override;
+    void SetAreaDrawn(bool drawn) override { MarkShadingDrawn(drawn); }
+    void MarkShadingDrawn(bool drawn) { shading_done = drawn; }
     void DrawGraphNoAdornments(SCWorldWindow& w) override;
     Graph* clone() override { return new GeometryView(objects); }
-    // The view's region comes from the document, never from the curve.
-    void AutoDomainRange(SWInterval&, SWInterval&) override {}
 
     gob_list* objects;
+    bool shading_done = false;
 };

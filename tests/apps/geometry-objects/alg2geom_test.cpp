@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/main/Alg2Geom.h"
+#include "apps/geometry-objects/Alg2Geom.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/EntryLine.h"
 #include "cas/kernel/ErrorFrames.h"

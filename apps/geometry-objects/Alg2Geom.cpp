@@ -1,4 +1,4 @@
-#include "apps/main/Alg2Geom.h"
+#include "apps/geometry-objects/Alg2Geom.h"
 
 #include <cstdlib>
 #include <cstring>
