@@ -1,13 +1,16 @@
 // Selections of a geometry drawing as a document reads them: a run of
 // selection records (over the objects of an engine record that comes
 // first), each read into an empty handle, asked for its texts and objects
-// and written again; and typed pairs split and evaluated as the
-// measurement box does.
+// and written again; and typed text as the measurement box reads it: pairs
+// split and evaluated, and figures made from it (a typed equation, dropped
+// text).
 //
-// Byte 0: bit 0 picks the way in (records, or typed text), bits 1-2 the
-// document version (9, 10, 11 or 12). The rest is the input.
+// Byte 0: bit 0 picks the way in (records, or typed text); for records bits
+// 1-2 the document version (9, 10, 11 or 12), for text the figure maker's
+// two switches. The rest is the input.
 #include "FuzzGeometry.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
+#include "apps/geometry-objects/GeomFactory.h"
 #include "apps/geometry-objects/GeometryObjectFactory.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/geometry-objects/GeometrySelectionText.h"
@@ -55,7 +58,7 @@ void Records(const uint8_t* data, size_t size, unsigned short version) {
     }
 }
 
-void TypedPair(const uint8_t* data, size_t size) {
+void TypedText(const uint8_t* data, size_t size, bool functionsOnly, bool asEquation) {
     fuzz::startCasHeap();
     std::string bytes(reinterpret_cast<const char*>(data), size);
     bytes = bytes.substr(0, bytes.find('\0'));
@@ -65,6 +68,10 @@ void TypedPair(const uint8_t* data, size_t size) {
     StringAsPoint(&text, x, y);
     s_vector v;
     StringAsPoint(&text, v);
+    SCGObject made(GeomFactory(text.Text(), functionsOnly, asEquation).CreateObject());
+    constraint_engine engine;
+    GeomFactory(text.Text(), functionsOnly, asEquation).CreateObject(&engine);
+    engine.resolve_constraints();
 }
 
 } // namespace
@@ -72,7 +79,7 @@ void TypedPair(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 8192) return 0;
     static const unsigned short versions[] = {9, 10, 11, 12};
-    if (data[0] & 1) TypedPair(data + 1, size - 1);
+    if (data[0] & 1) TypedText(data + 1, size - 1, data[0] & 2, data[0] & 4);
     else Records(data + 1, size - 1, versions[(data[0] >> 1) & 3]);
     return 0;
 }

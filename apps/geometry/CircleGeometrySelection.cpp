@@ -4,6 +4,7 @@
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
 #include "apps/geometry-objects/GArc.h"
+#include "apps/geometry-objects/GeomFactory.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCircle.h"
 #include "system/Messages.h"
@@ -81,10 +82,7 @@ bool CircleGeometrySelection::OnLockConstraint(constraint_engine* engine, QDStri
     auto* c = dynamic_cast<gbasic_geomobj*>(Object(0));
     if (!c) return m_locked = false;
     if ((m_display_type == kSelectArea || m_display_type == kSelectCircumference) && IsArc()) return m_locked = false;
-    if (m_display_type == kSelectEquation) {
-        // A typed equation needs the figure maker from text; not yet.
-        return m_locked = false;
-    }
+    if (m_display_type == kSelectEquation) return LockEquation(engine, text);
     if (m_display_type == kSelectName) {
         c->name(text ? *text : QDString());
         return m_locked = true;
@@ -99,6 +97,30 @@ bool CircleGeometrySelection::OnLockConstraint(constraint_engine* engine, QDStri
     // The drawing cannot take the radius: the old one back, and free.
     c->set_radius(before);
     c->set_radius_fixed(false);
+    engine->set_dirty();
+    return m_locked = false;
+}
+
+bool CircleGeometrySelection::LockEquation(constraint_engine* engine, QDString* text) {
+    auto* c = dynamic_cast<gbasic_geomobj*>(Object(0));
+    GeomFactory factory(text ? text->Text() : "", false, true);
+    gobject* made = factory.CreateObject();
+    SCGObject discarded(made);
+    if (!c || !engine || !made || made->type() != gtype::kBasicCircle) return m_locked = false;
+    const s_point centre = c->get_center();
+    const SCReal radius = c->radius();
+    c->set_center(s_point(made->as_circle().cx, made->as_circle().cy));
+    c->set_radius(made->radius());
+    c->set_locked(true);
+    engine->set_dirty();
+    if (engine->resolve_constraints() == 0) {
+        c->set_old_value();
+        return m_locked = true;
+    }
+    // The drawing cannot take the circle: the old one back, and free.
+    c->set_center(centre);
+    c->set_radius(radius);
+    c->set_locked(false);
     engine->set_dirty();
     return m_locked = false;
 }

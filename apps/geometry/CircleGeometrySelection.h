@@ -28,6 +28,8 @@ public:
 
 private:
     bool IsArc();
+    // A typed equation of a circle gives the fixed centre and radius.
+    bool LockEquation(constraint_engine* engine, QDString* text);
     // 1 for a circle, the share of a whole turn for an arc.
     SCReal ArcFactor();
     bool IsMeasure(uint16_t display_type) const {

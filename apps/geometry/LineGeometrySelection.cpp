@@ -4,6 +4,8 @@
 
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
+#include "apps/geometry-engine/BasicGeomobj.h"
+#include "apps/geometry-objects/GeomFactory.h"
 #include "apps/geometry-objects/GeometrySelectionText.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/graphics/GraphAngles.h"
@@ -132,9 +134,35 @@ bool LineGeometrySelection::OnLockConstraint(constraint_engine* engine, QDString
         o->set_ui(gobject::kNameShown, true);
         return m_locked = true;
     }
-    // A typed equation needs the figure maker; until then the base finds
-    // no constraint for it and answers false.
+    if (m_display_type == kSelectEquation) return LockEquation(engine, text);
     return GeometrySelection::OnLockConstraint(engine, text);
+}
+
+bool LineGeometrySelection::LockEquation(constraint_engine* engine, QDString* text) {
+    auto* line = dynamic_cast<gbasic_geomobj*>(Object(0));
+    GeomFactory factory(text ? text->Text() : "", false, true);
+    gobject* made = factory.CreateObject();
+    SCGObject discarded(made);
+    // Not a line: the base finds no constraint for the equation and says so.
+    if (!line || !engine || !made || made->type() != gtype::kLine)
+        return GeometrySelection::OnLockConstraint(engine, text);
+    s_line l = made->as_line();
+    const s_line now = line->as_line();
+    // The line keeps its orientation.
+    if (l.a * now.a + l.b * now.b < SCReal()) l = -l;
+    const basic_geomobj before = line->value;
+    line->set_line(l);
+    line->set_locked(true);
+    engine->set_dirty();
+    if (engine->resolve_constraints() == 0) {
+        line->set_old_value();
+        return m_locked = true;
+    }
+    // The drawing cannot hold the line there: back where it was, free.
+    line->value = before;
+    line->set_locked(false);
+    engine->set_dirty();
+    return m_locked = false;
 }
 
 void LineGeometrySelection::OnUnlockConstraint(constraint_engine* engine) {

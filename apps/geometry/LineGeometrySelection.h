@@ -27,6 +27,8 @@ protected:
     s_vector Direction();
     // The infinity sign (with "-" when pointing down) or the rounded slope.
     QDString SlopeText();
+    // A typed equation of a line becomes the line's fixed value.
+    bool LockEquation(constraint_engine* engine, QDString* text);
 };
 
 class SegmentGeometrySelection : public RemembersDisplayType<LineGeometrySelection, kSelectLength> {

@@ -85,3 +85,25 @@ TEST_F(CircleSelection, TypedMeasuresFixTheRadiusButNotAnArcs) {
     a.SetDisplayType(kSelectRadius);
     EXPECT_TRUE(a.OnLockConstraint(&e, &two)) << "an arc's radius locks";
 }
+
+// A typed circle equation moves and fixes the circle; another figure's
+// equation is refused and leaves the circle as it was.
+TEST_F(CircleSelection, TypedEquationFixesCentreAndRadius) {
+    auto* circle = new gbasic_circle(s_circle(R("0"), R("0"), R("2")));
+    e.add(circle);
+    ASSERT_EQ(e.resolve_constraints(), 0);
+    CircleGeometrySelection c(circle);
+    c.SetDisplayType(kSelectEquation);
+    QDString equation("2x^2+2y^2-4x=0");
+    ASSERT_TRUE(c.OnLockConstraint(&e, &equation));
+    EXPECT_EQ(XY(circle), "1,0");
+    EXPECT_STREQ(c.AsString(kSelectRadius).Text(), "1");
+    EXPECT_TRUE(c.IsLocked(&e));
+    c.OnUnlockConstraint(&e);
+    EXPECT_FALSE(c.IsLocked(&e));
+    for (const char* text : {"y=2x", "x^2+4y^2=4", "x^2+y^2=-1"}) {
+        QDString typed(text);
+        EXPECT_FALSE(c.OnLockConstraint(&e, &typed)) << text;
+        EXPECT_EQ(XY(circle), "1,0") << text;
+    }
+}

@@ -178,3 +178,40 @@ TEST_F(LineSelection, VectorComponentsShowCopyAndLock) {
     EXPECT_FALSE(s.IsLocked(&e));
     EXPECT_EQ(VectorGeometrySelection(v).LastDisplayType(), kSelectEquation);
 }
+
+// A typed equation fixes the line's value with the line's own orientation;
+// anything but a line is refused, and a drawing that cannot hold the line
+// gets it back where it was.
+TEST_F(LineSelection, TypedEquationFixesTheLine) {
+    auto* line = new gline(s_line(R("2"), R("-1"), R("0")));
+    e.add(line);
+    ASSERT_EQ(e.resolve_constraints(), 0);
+    LineGeometrySelection s(line);
+    s.SetDisplayType(kSelectEquation);
+    QDString equation("y=2x+1");
+    ASSERT_TRUE(s.OnLockConstraint(&e, &equation));
+    EXPECT_TRUE(Near(line->as_line().a, "0.894427190999916"));
+    EXPECT_TRUE(Near(line->as_line().b, "-0.447213595499958"));
+    EXPECT_TRUE(Near(line->as_line().c, "0.447213595499958"));
+    EXPECT_TRUE(s.IsLocked(&e));
+    s.OnUnlockConstraint(&e);
+    EXPECT_FALSE(s.IsLocked(&e));
+
+    for (const char* text : {"x^2+y^2=1", "y=", "[[1][2]]"}) {
+        QDString typed(text);
+        EXPECT_FALSE(s.OnLockConstraint(&e, &typed)) << text;
+        EXPECT_TRUE(Near(line->as_line().c, "0.447213595499958")) << text;
+    }
+
+    gsegment* held = Segment("0", "0", "2", "0");
+    held->p1()->set_locked(true);
+    held->p2()->set_locked(true);
+    ASSERT_EQ(e.resolve_constraints(), 0);
+    SegmentGeometrySelection h(held);
+    h.SetDisplayType(kSelectEquation);
+    QDString away("y=5");
+    EXPECT_FALSE(h.OnLockConstraint(&e, &away));
+    EXPECT_FALSE(held->locked());
+    EXPECT_TRUE(Near(held->as_line().c, "0"));
+    EXPECT_EQ(e.resolve_constraints(), 0);
+}
