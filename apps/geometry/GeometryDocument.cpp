@@ -5,6 +5,7 @@
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GeometryObjectFactory.h"
+#include "apps/geometry/GeometryObjectSelector.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SWInterval.h"
 #include "core/storage/MCSPrimitives.h"
@@ -192,75 +193,17 @@ gpoint* GeometryDocument::CreatePoint(const s_point& p, bool named) {
 
 namespace {
 
-// Snap kinds: bit 0 asks for meetings of two figures.
-constexpr uint32_t kSnapMeetings = 0x001, kSnapPoints = 0x002, kSnapLines = 0x004, kSnapSegments = 0x008,
-                   kSnapCircles = 0x010, kSnapCurves = 0x020, kSnapVectors = 0x040;
-
-bool Linear(geometry_type t) {
-    return t == gtype::kLine || t == gtype::kSegment || t == gtype::kRay || t == gtype::kVector;
-}
-
-bool CircleLike(geometry_type t) { return t == gtype::kArc || t == gtype::kBasicCircle || t == gtype::kCircle; }
-
 bool Curve(geometry_type t) {
     return t == gtype::kEllipse || t == gtype::kEllipse3Points || t == gtype::kFunction || t == gtype::kPointPlot ||
            t == gtype::kPolar || t == gtype::kParametric || t == gtype::kCentralConic;
 }
 
-// The snap bit of a kind of figure; 0 for kinds a point never snaps to.
-uint32_t SnapBit(geometry_type t) {
-    if (CircleLike(t)) return kSnapCircles;
-    if (t == gtype::kEllipse || t == gtype::kEllipse3Points || t == gtype::kFunction || t == gtype::kPointPlot ||
-        t == gtype::kCentralConic)
-        return kSnapCurves;
-    if (t == gtype::kLine || t == gtype::kRay) return kSnapLines;
-    if (t == gtype::kSegment) return kSnapSegments;
-    if (t == gtype::kVector) return kSnapVectors;
-    return 0;
-}
-
-// Whether a figure of kind b can meet the first figure found, of kind a.
-bool CanMeet(geometry_type a, geometry_type b) {
-    if (Curve(a)) return Linear(b);
-    if (Linear(a))
-        return (b >= gtype::kArc && b <= gtype::kLine) || Linear(b) || (b >= gtype::kFunction && b <= gtype::kParametric) ||
-               b == gtype::kCentralConic;
-    if (CircleLike(a)) return CircleLike(b) || Linear(b);
-    return false;
-}
-
 } // namespace
 
-// Stand-in for the typed selector's snap search: the same walk over the
-// shown objects, until the selector exists.
 int GeometryDocument::GetSnapObjects(const s_region& box, gobject*& first, gobject*& second) const {
-    first = second = nullptr;
-    int count = 0;
-    for (gobject* o : engine.display_list.live()) {
-        const geometry_type t = o->type();
-        if (!o->visible() || t == gtype::kPolar || t == gtype::kParametric || !o->intersects_region(box)) continue;
-        if (t == gtype::kPoint) {
-            if (!(snap_kinds & kSnapPoints)) continue;
-            first = o;
-            second = nullptr;
-            return 1;
-        }
-        const uint32_t bit = SnapBit(t);
-        if (!bit || !(snap_kinds & bit)) continue;
-        if (count == 0) {
-            first = o;
-            count = 1;
-        } else if (count == 1 && (snap_kinds & kSnapMeetings)) {
-            if (CanMeet(first->type(), t)) {
-                second = o;
-                count = 2;
-            }
-        } else if (count == 1 && t == gtype::kSegment) {
-            // Without meetings, a segment whose middle is under the pen wins.
-            if (box.contains(static_cast<gsegment*>(o)->location())) first = o;
-        }
-    }
-    return count == 2 ? 4 : count == 1 ? 3 : 0;
+    // The selector only reads the list.
+    GeometryObjectSelector selector(const_cast<gob_list*>(&engine.display_list), static_cast<int>(snap_kinds));
+    return selector.get_snap_objects(box, first, second);
 }
 
 void GeometryDocument::AddIncidence(gpoint* point, gobject* figure) {
