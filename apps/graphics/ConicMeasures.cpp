@@ -149,6 +149,14 @@ bool s_region::intersects_parabola(const s_ellipse& e) const {
 
 bool s_region::intersects(const s_ellipse& e) const {
     if (e.type == CONIC_PARABOLA) return intersects_parabola(e);
+    if (e.type == CONIC_ELLIPSE) {
+        // The ellipse lies within its centre ± (|u.x| + |v.x|, |u.y| + |v.y|)
+        // for its semi-axes u and v: a region clear of that box misses it,
+        // which spares pen picks the equation of every ellipse far away.
+        const SCReal wx = fabs(e.p1.x - e.p0.x) + fabs(e.p2.x - e.p0.x);
+        const SCReal wy = fabs(e.p1.y - e.p0.y) + fabs(e.p2.y - e.p0.y);
+        if (xmax < e.p0.x - wx || e.p0.x + wx < xmin || ymax < e.p0.y - wy || e.p0.y + wy < ymin) return false;
+    }
     const SCReal two(plane::kTwo);
     const s_point a1(two * e.p0.x - e.p1.x, two * e.p0.y - e.p1.y);
     const s_point a2(two * e.p0.x - e.p2.x, two * e.p0.y - e.p2.y);

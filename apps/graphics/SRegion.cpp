@@ -86,6 +86,9 @@ bool s_region::intersects(const s_point& p, const s_point& q) const {
 }
 
 bool s_region::intersects(const s_circle& c) const {
+    // Clear of the circle's box: no distances needed.
+    if (!(c.r < SCReal()) && (xmax < c.cx - c.r || c.cx + c.r < xmin || ymax < c.cy - c.r || c.cy + c.r < ymin))
+        return false;
     const s_point m(c.cx, c.cy);
     const s_point tl(xmin, ymax), tr(xmax, ymax), br(xmax, ymin), bl(xmin, ymin);
     const SCReal corners[4] = {distance(m, tl), distance(m, tr), distance(m, br), distance(m, bl)};

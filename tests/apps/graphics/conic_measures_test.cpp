@@ -127,6 +127,12 @@ TEST(ConicMeasure, RegionsAgainstConics) {
     };
     for (const RegionCase& c : ellipseCases)
         EXPECT_EQ(Box(c.x0, c.y0, c.x1, c.y1).intersects(ellipse), c.hit) << c.x0 << " " << c.y0;
+    // Turned by 45 degrees (semi-axes 2 and 1): its right-most point is
+    // (1.5811, 0.9487), well inside the box of its centre ± (|u.x| + |v.x|).
+    const s_ellipse turned = E("5", "5", "-3", "0", "0", "-8");
+    EXPECT_TRUE(Box("1.55", "0.9", "1.7", "1").intersects(turned));
+    EXPECT_FALSE(Box("1.59", "0.9", "1.7", "1").intersects(turned));
+    EXPECT_FALSE(Box("2.2", "-3", "3", "3").intersects(turned));
 
     const s_ellipse parabola = E("1", "0", "0", "0", "-0.5", "0"); // y = x²
     const RegionCase parabolaCases[] = {
