@@ -162,17 +162,6 @@ namespace {
 
 PGeometrySelection::KindMaker g_kind_maker = nullptr;
 
-void Take(GeometrySelection* s) {
-    if (s) ++s->reference_count;
-}
-
-void Drop(GeometrySelection*& s) {
-    if (!s) return;
-    if (s->reference_count < 2) delete s;
-    else --s->reference_count;
-    s = nullptr;
-}
-
 // How many object references and flags follow the display type in the
 // record of a kind; false for a code that is no kind.
 bool RecordShape(int kind, int& objects, int& flags) {
@@ -188,25 +177,6 @@ bool RecordShape(int kind, int& objects, int& flags) {
 
 } // namespace
 
-PGeometrySelection::PGeometrySelection(GeometrySelection* selection) : m_selection(selection) { Take(m_selection); }
-
-PGeometrySelection::PGeometrySelection(const PGeometrySelection& other) : m_selection(other.m_selection) {
-    Take(m_selection);
-}
-
-PGeometrySelection::~PGeometrySelection() { Drop(m_selection); }
-
-PGeometrySelection& PGeometrySelection::operator=(const PGeometrySelection& other) {
-    if (other.m_selection == m_selection) return *this;
-    GeometrySelection* next = other.m_selection;
-    Take(next);
-    Drop(m_selection);
-    m_selection = next;
-    return *this;
-}
-
-void PGeometrySelection::DeleteSelection() { Drop(m_selection); }
-
 PGeometrySelection::KindMaker PGeometrySelection::SetKindMaker(KindMaker maker) {
     const KindMaker previous = g_kind_maker;
     g_kind_maker = maker;
@@ -214,9 +184,9 @@ PGeometrySelection::KindMaker PGeometrySelection::SetKindMaker(KindMaker maker) 
 }
 
 void PGeometrySelection::Write(QDWriteFile& file) {
-    if (!m_selection) return;
-    file.WriteInt(m_selection->type());
-    m_selection->Write(file);
+    if (!Get()) return;
+    file.WriteInt(Get()->type());
+    Get()->Write(file);
 }
 
 void PGeometrySelection::Read(QDReadFile& file) {
@@ -230,10 +200,8 @@ void PGeometrySelection::Read(QDReadFile& file) {
     }
     GeometrySelection* made = g_kind_maker && kind != 0 && kind != 101 ? g_kind_maker(kind) : nullptr;
     if (made) {
-        Drop(m_selection);
-        m_selection = made;
-        m_selection->Read(file);
-        Take(m_selection);
+        Reset(made);
+        made->Read(file);
         return;
     }
     // No selection of this kind: read past its data so that whatever the

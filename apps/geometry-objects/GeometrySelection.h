@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "apps/geometry-engine/CountedHandle.h"
 #include "apps/geometry-engine/GObject.h"
 #include "apps/graphics/SVector.h"
 #include "core/QDString.h"
@@ -145,18 +146,11 @@ public:
 
 // The counted handle of a selection; a release at a count below 2 deletes
 // it.
-class PGeometrySelection {
+class PGeometrySelection : public CountedHandle<GeometrySelection> {
 public:
-    PGeometrySelection() = default;
-    PGeometrySelection(GeometrySelection* selection);
-    PGeometrySelection(const PGeometrySelection& other);
-    ~PGeometrySelection();
-    PGeometrySelection& operator=(const PGeometrySelection& other);
+    using CountedHandle::CountedHandle;
 
-    void DeleteSelection();
-    GeometrySelection* Get() const { return m_selection; }
-    GeometrySelection* operator->() const { return m_selection; }
-    explicit operator bool() const { return m_selection != nullptr; }
+    void DeleteSelection() { Release(); }
 
     // The selection record: the kind code, then the kind's own data.
     void Write(QDWriteFile& file);
@@ -170,7 +164,4 @@ public:
     // replaces.
     using KindMaker = GeometrySelection* (*)(int kind);
     static KindMaker SetKindMaker(KindMaker maker);
-
-private:
-    GeometrySelection* m_selection = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "apps/geometry/GeometryObjectSelector.h"
 
 #include <utility>
+#include <vector>
 
 #include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-objects/GSegment.h"
@@ -69,6 +70,16 @@ bool Shown(gobject* o) { return o->visible(); }
 // is never taken as chosen on its own elsewhere, but a selection counts it.
 bool Selected(gobject* o) { return (o->ui_flags & gobject::kSelected) != 0; }
 
+// The shown selected objects of the list in its order (only measurements
+// when asked).
+std::vector<gobject*> SelectedObjects(gob_list* list, bool measurementsOnly) {
+    std::vector<gobject*> chosen;
+    if (!list) return chosen;
+    for (gobject* o : list->live())
+        if (Shown(o) && Selected(o) && (!measurementsOnly || o->type() == gtype::kMeasurement)) chosen.push_back(o);
+    return chosen;
+}
+
 } // namespace
 
 bool GeometryObjectSelector::type_selectable(gobject* object) {
@@ -100,35 +111,22 @@ gobject* GeometryObjectSelector::select_object(const s_region& region, const QDR
 }
 
 int GeometryObjectSelector::get_selected(gobject*& first, gobject*& second) {
-    first = second = nullptr;
-    int n = 0;
-    if (!objects) return 0;
-    for (gobject* o : objects->live()) {
-        if (!Shown(o) || !Selected(o)) continue;
-        if (n == 0) {
-            first = o;
-        } else if (n == 1) {
-            second = o;
-        } else if (o->type() == gtype::kPolygon) {
-            if (first->type() == gtype::kPolygon) second = o;
-            else first = o;
-        }
-        ++n;
+    const std::vector<gobject*> chosen = SelectedObjects(objects, false);
+    first = chosen.size() > 0 ? chosen[0] : nullptr;
+    second = chosen.size() > 1 ? chosen[1] : nullptr;
+    for (size_t i = 2; i < chosen.size(); ++i) {
+        if (chosen[i]->type() != gtype::kPolygon) continue;
+        if (first->type() == gtype::kPolygon) second = chosen[i];
+        else first = chosen[i];
     }
-    return n;
+    return static_cast<int>(chosen.size());
 }
 
 int GeometryObjectSelector::get_selected_measurements(gobject*& first, gobject*& second) {
-    first = second = nullptr;
-    int n = 0;
-    if (!objects) return 0;
-    for (gobject* o : objects->live()) {
-        if (!Shown(o) || !Selected(o) || o->type() != gtype::kMeasurement) continue;
-        if (n == 0) first = o;
-        else if (n == 1) second = o;
-        ++n;
-    }
-    return n;
+    const std::vector<gobject*> chosen = SelectedObjects(objects, true);
+    first = chosen.size() > 0 ? chosen[0] : nullptr;
+    second = chosen.size() > 1 ? chosen[1] : nullptr;
+    return static_cast<int>(chosen.size());
 }
 
 GeometrySelection* GeometryObjectSelector::get_current_selection() {
@@ -251,41 +249,3 @@ void GeometryObjectSelector::perhaps_get_linear_snap_object(gobject* object, int
         if (s->p1() && s->p2() && region.contains(s->location())) first = object;
     }
 }
-
-// ---- handle ----------------------------------------------------------------
-
-namespace {
-
-void Take(GeometryObjectSelector* s) {
-    if (s) ++s->reference_count;
-}
-
-void Drop(GeometryObjectSelector*& s) {
-    if (!s) return;
-    if (s->reference_count < 2) delete s;
-    else --s->reference_count;
-    s = nullptr;
-}
-
-} // namespace
-
-PGeometryObjectSelector::PGeometryObjectSelector(GeometryObjectSelector* selector) : m_selector(selector) {
-    Take(m_selector);
-}
-
-PGeometryObjectSelector::PGeometryObjectSelector(const PGeometryObjectSelector& other) : m_selector(other.m_selector) {
-    Take(m_selector);
-}
-
-PGeometryObjectSelector::~PGeometryObjectSelector() { Drop(m_selector); }
-
-PGeometryObjectSelector& PGeometryObjectSelector::operator=(const PGeometryObjectSelector& other) {
-    if (other.m_selector == m_selector) return *this;
-    GeometryObjectSelector* next = other.m_selector;
-    Take(next);
-    Drop(m_selector);
-    m_selector = next;
-    return *this;
-}
-
-void PGeometryObjectSelector::DeleteSelector() { Drop(m_selector); }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "apps/geometry-engine/CountedHandle.h"
+
 class GeometrySelection;
 class gob_list;
 class gobject;
@@ -68,19 +70,9 @@ private:
 };
 
 // The counted handle of a selector; a release at a count below 2 deletes it.
-class PGeometryObjectSelector {
+class PGeometryObjectSelector : public CountedHandle<GeometryObjectSelector> {
 public:
-    PGeometryObjectSelector() = default;
-    PGeometryObjectSelector(GeometryObjectSelector* selector);
-    PGeometryObjectSelector(const PGeometryObjectSelector& other);
-    ~PGeometryObjectSelector();
-    PGeometryObjectSelector& operator=(const PGeometryObjectSelector& other);
+    using CountedHandle::CountedHandle;
 
-    void DeleteSelector();
-    GeometryObjectSelector* Get() const { return m_selector; }
-    GeometryObjectSelector* operator->() const { return m_selector; }
-    explicit operator bool() const { return m_selector != nullptr; }
-
-private:
-    GeometryObjectSelector* m_selector = nullptr;
+    void DeleteSelector() { Release(); }
 };

@@ -12,6 +12,7 @@
 #include "apps/geometry-objects/GConic.h"
 #include "apps/geometry-objects/GPolygon.h"
 #include "apps/geometry-objects/GSegment.h"
+#include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/geometry/GeometryObjectSelector.h"
 #include "apps/geometry/GeometryStaticGlobals.h"
 #include "cas/support/NumericFixture.h"
