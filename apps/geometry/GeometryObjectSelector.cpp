@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "apps/geometry-engine/GobList.h"
+#include "apps/geometry-objects/GPolygon.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/geometry/CircleGeometrySelection.h"
+#include "apps/geometry/EllipseGeometrySelection.h"
 #include "apps/geometry/LineGeometrySelection.h"
 #include "apps/geometry/PointGeometrySelection.h"
+#include "apps/geometry/PolygonGeometrySelection.h"
 #include "apps/graphics/SRegion.h"
 
 namespace {
@@ -165,11 +168,12 @@ GeometrySelection* GeometryObjectSelector::SelectionOfOne(gobject* object) {
         return new SegmentGeometrySelection(object);
     case gtype::kVector:
         return new VectorGeometrySelection(object);
-    // Ellipses and central conics, expressions, graphs, point plots, text
-    // and math labels: their kinds are not built yet.
     case gtype::kEllipse:
     case gtype::kEllipse3Points:
     case gtype::kCentralConic:
+        return new EllipseGeometrySelection(object);
+    // Expressions, graphs, point plots, text and math labels: their kinds
+    // are not built yet.
     case gtype::kExpression:
     case gtype::kFunction:
     case gtype::kPointPlot:
@@ -189,6 +193,9 @@ GeometrySelection* GeometryObjectSelector::SelectionOfTwo(gobject* first, gobjec
     gobject* h = second;
     if (h->type() < l->type()) std::swap(l, h);
     const geometry_type lt = l->type(), ht = h->type();
+    if (lt == gtype::kArc && (ht == gtype::kArc || ht == gtype::kSegment || ht == gtype::kVector)) {
+        if (gpolygon* made = gpolygon::create_from_selection(objects)) return new PolygonGeometrySelection(made, false);
+    }
     // Pairs: their kinds are not built yet; the rows are kept in order.
     if (IsCircleLike(lt)) {
         if (IsLinear(ht) || ht == gtype::kPoint || ht == gtype::kCentralConic || IsCircleLike(ht)) return nullptr;
@@ -208,9 +215,11 @@ GeometrySelection* GeometryObjectSelector::SelectionOfTwo(gobject* first, gobjec
 }
 
 GeometrySelection* GeometryObjectSelector::SelectionOfMany(gobject* first, gobject* second) {
-    // A polygon with its parts, or parts that close into one: the polygon
-    // kind is not built yet.
-    if (first->type() == gtype::kPolygon && second->type() != gtype::kPolygon) return nullptr;
+    // A polygon of the drawing selected with its parts, or parts that close
+    // into one.
+    if (first->type() == gtype::kPolygon && second->type() != gtype::kPolygon)
+        return new PolygonGeometrySelection(first, true);
+    if (gpolygon* made = gpolygon::create_from_selection(objects)) return new PolygonGeometrySelection(made, false);
     return new MultipleEntityGeometrySelection(objects);
 }
 

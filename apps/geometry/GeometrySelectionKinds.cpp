@@ -1,8 +1,10 @@
 #include "apps/geometry/GeometrySelectionKinds.h"
 
 #include "apps/geometry/CircleGeometrySelection.h"
+#include "apps/geometry/EllipseGeometrySelection.h"
 #include "apps/geometry/LineGeometrySelection.h"
 #include "apps/geometry/PointGeometrySelection.h"
+#include "apps/geometry/PolygonGeometrySelection.h"
 
 GeometrySelection* MakeGeometrySelection(int kind) {
     switch (kind) {
@@ -14,6 +16,10 @@ GeometrySelection* MakeGeometrySelection(int kind) {
         return new LineGeometrySelection;
     case 4:
         return new CircleGeometrySelection;
+    case 5:
+        return new EllipseGeometrySelection;
+    case 6:
+        return new PolygonGeometrySelection;
     case 7:
         return new PointGeometrySelection;
     default:

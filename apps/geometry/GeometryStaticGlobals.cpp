@@ -1,8 +1,10 @@
 #include "apps/geometry/GeometryStaticGlobals.h"
 
 #include "apps/geometry/CircleGeometrySelection.h"
+#include "apps/geometry/EllipseGeometrySelection.h"
 #include "apps/geometry/LineGeometrySelection.h"
 #include "apps/geometry/PointGeometrySelection.h"
+#include "apps/geometry/PolygonGeometrySelection.h"
 
 void ResetGeometryStaticGlobals() {
     LineGeometrySelection::ResetLastDisplayType();
@@ -10,4 +12,6 @@ void ResetGeometryStaticGlobals() {
     VectorGeometrySelection::ResetLastDisplayType();
     PointGeometrySelection::ResetLastDisplayType();
     CircleGeometrySelection::ResetLastDisplayType();
+    EllipseGeometrySelection::ResetLastDisplayType();
+    PolygonGeometrySelection::ResetLastDisplayType();
 }
