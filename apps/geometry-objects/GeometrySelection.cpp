@@ -91,12 +91,11 @@ void GeometrySelection::Read(QDReadFile& file) { m_display_type = static_cast<ui
 
 namespace {
 
-// The CAS angle mode of the graph angle unit (grads, radians or degrees)
-// while a typed value is evaluated.
+// The CAS angle mode of a geometry angle format (grads, radians or
+// degrees) while a typed value is evaluated.
 class GraphAngleMode {
 public:
-    GraphAngleMode() : m_saved(alg_get_angle_mode()) {
-        const int format = GetGeometryGraphFormat();
+    explicit GraphAngleMode(int format) : m_saved(alg_get_angle_mode()) {
         alg_set_angle_mode(format == 2 ? 2 : format != 0 ? 1 : 0);
     }
     ~GraphAngleMode() { alg_set_angle_mode(m_saved); }
@@ -110,8 +109,12 @@ private:
 } // namespace
 
 bool GeometrySelection::AsScalar(QDString* text, SCReal& value) {
+    return AsScalar(text, value, GetGeometryGraphFormat());
+}
+
+bool GeometrySelection::AsScalar(QDString* text, SCReal& value, int format) {
     {
-        GraphAngleMode mode;
+        GraphAngleMode mode(format);
         value = text ? SCReal(*text) : SCReal();
     }
     return value.IsFinite();

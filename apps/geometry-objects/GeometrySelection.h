@@ -92,6 +92,9 @@ public:
     // The typed text evaluated in the graph angle unit; true for an
     // ordinary number (the value is stored either way).
     static bool AsScalar(QDString* text, SCReal& value);
+    // The same in the angle unit of a geometry format (0 degrees, 2 grads,
+    // else radians).
+    static bool AsScalar(QDString* text, SCReal& value, int format);
     // The engine's constraint equal to the current display type's, or null.
     gobject* FindEquivalentConstraint(constraint_engine* engine);
 

@@ -191,6 +191,10 @@ gpoint* GeometryDocument::CreatePoint(const s_point& p, bool named) {
     return point;
 }
 
+edge* GeometryDocument::CreateAnimation(gpoint* point, gobject* path) {
+    return new ganimation(point, path, SCReal(), SCReal(), SCReal(real_one));
+}
+
 namespace {
 
 bool Curve(geometry_type t) {

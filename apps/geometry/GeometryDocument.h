@@ -76,6 +76,9 @@ public:
     gpoint* CreateNewPoint(const s_point& p);
     // A new point at p, named from the point names when named, filed.
     gpoint* CreatePoint(const s_point& p, bool named);
+    // A new animation of the point along the path over [0, 1]; the caller
+    // adds it.
+    edge* CreateAnimation(gpoint* point, gobject* path);
     // The pen's point: a shown point within pick of p is taken as it is;
     // otherwise a new named point at the cleaned position. Solves.
     gpoint* CreatePoint(const s_point& p, const SCReal& pick, const SCReal& tolerance);

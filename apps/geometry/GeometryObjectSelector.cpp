@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "apps/geometry-engine/GobList.h"
+#include "apps/geometry-objects/GConic.h"
 #include "apps/geometry-objects/GPolygon.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/geometry/CircleGeometrySelection.h"
 #include "apps/geometry/EllipseGeometrySelection.h"
 #include "apps/geometry/LineGeometrySelection.h"
+#include "apps/geometry/PairGeometrySelections.h"
 #include "apps/geometry/PointGeometrySelection.h"
 #include "apps/geometry/PolygonGeometrySelection.h"
 #include "apps/graphics/SRegion.h"
@@ -145,9 +147,9 @@ GeometrySelection* GeometryObjectSelector::get_current_selection() {
         if (m == 1) return nullptr; // the measurement's own kind is not built yet
         return new MultipleEntityGeometrySelection(objects);
     }
-    // Nothing selected in a drawing with closed figures: their sums (not
-    // built yet).
-    if (n == 0) return nullptr;
+    // Nothing selected in a drawing with closed figures: their sums.
+    if (n == 0)
+        return objects && objects->number_of_polygons() >= 1 ? new MultiPolygonGeometrySelection(objects) : nullptr;
     if (n == 1) return SelectionOfOne(first);
     if (n == 2) return SelectionOfTwo(first, second);
     return SelectionOfMany(first, second);
@@ -196,20 +198,33 @@ GeometrySelection* GeometryObjectSelector::SelectionOfTwo(gobject* first, gobjec
     if (lt == gtype::kArc && (ht == gtype::kArc || ht == gtype::kSegment || ht == gtype::kVector)) {
         if (gpolygon* made = gpolygon::create_from_selection(objects)) return new PolygonGeometrySelection(made, false);
     }
-    // Pairs: their kinds are not built yet; the rows are kept in order.
+    const bool highLinear = IsLinear(ht);
     if (IsCircleLike(lt)) {
-        if (IsLinear(ht) || ht == gtype::kPoint || ht == gtype::kCentralConic || IsCircleLike(ht)) return nullptr;
+        if (highLinear) return new LineAndCircleGeometrySelection(h, l);
+        if (ht == gtype::kPoint) return new PointAndLinearGeometrySelection(h, l);
+        if (ht == gtype::kCentralConic) {
+            // Only a central conic that is an ellipse pairs with a circle.
+            if (static_cast<gellipse*>(h)->conic.type == CONIC_ELLIPSE) return new CircleAndConicGeometrySelection(l, h);
+            return new MultipleEntityGeometrySelection(objects);
+        }
+        if (IsCircleLike(ht)) return new CircleAndCircleGeometrySelection(l, h);
     } else if (lt == gtype::kEllipse || lt == gtype::kEllipse3Points) {
-        if (IsLinear(ht) || ht == gtype::kBasicCircle || ht == gtype::kCircle || ht == gtype::kPoint) return nullptr;
+        if (highLinear) return new LineAndConicGeometrySelection(h, l);
+        if (ht == gtype::kBasicCircle || ht == gtype::kCircle) return new CircleAndConicGeometrySelection(h, l);
+        if (ht == gtype::kPoint) return new PointAndCurveGeometrySelection(h, l);
     } else if (lt == gtype::kLine) {
-        if (IsLinear(ht) || ht == gtype::kPoint || ht == gtype::kCentralConic) return nullptr;
+        if (highLinear) return new LineAndLineGeometrySelection(l, h, true);
+        if (ht == gtype::kPoint) return new PointAndLinearGeometrySelection(h, l);
+        if (ht == gtype::kCentralConic) return new LineAndConicGeometrySelection(l, h);
     } else if (lt == gtype::kPoint) {
-        if (ht == gtype::kPoint || ht == gtype::kSegment || ht == gtype::kRay || ht == gtype::kVector ||
-            IsGraphOrCentralConic(ht))
-            return nullptr;
+        if (ht == gtype::kPoint) return new PointAndPointGeometrySelection(l, h);
+        if (ht == gtype::kSegment || ht == gtype::kRay || ht == gtype::kVector)
+            return new PointAndLinearGeometrySelection(l, h);
+        if (IsGraphOrCentralConic(ht)) return new PointAndCurveGeometrySelection(l, h);
     } else if (lt == gtype::kSegment || lt == gtype::kRay || lt == gtype::kVector) {
-        if (ht == gtype::kSegment || ht == gtype::kVector || ht == gtype::kRay || ht == gtype::kCentralConic)
-            return nullptr;
+        if (ht == gtype::kSegment || ht == gtype::kVector) return new SegmentAndSegmentGeometrySelection(l, h, true);
+        if (ht == gtype::kRay) return new LineAndLineGeometrySelection(l, h, true);
+        if (ht == gtype::kCentralConic) return new LineAndConicGeometrySelection(l, h);
     }
     return new MultipleEntityGeometrySelection(objects);
 }

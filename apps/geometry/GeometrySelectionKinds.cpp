@@ -3,6 +3,7 @@
 #include "apps/geometry/CircleGeometrySelection.h"
 #include "apps/geometry/EllipseGeometrySelection.h"
 #include "apps/geometry/LineGeometrySelection.h"
+#include "apps/geometry/PairGeometrySelections.h"
 #include "apps/geometry/PointGeometrySelection.h"
 #include "apps/geometry/PolygonGeometrySelection.h"
 
@@ -22,6 +23,26 @@ GeometrySelection* MakeGeometrySelection(int kind) {
         return new PolygonGeometrySelection;
     case 7:
         return new PointGeometrySelection;
+    case 13:
+        return new PointAndLinearGeometrySelection;
+    case 14:
+        return new LineAndCircleGeometrySelection;
+    case 15:
+        return new CircleAndCircleGeometrySelection;
+    case 16:
+        return new LineAndLineGeometrySelection;
+    case 17:
+        return new SegmentAndSegmentGeometrySelection;
+    case 18:
+        return new PointAndPointGeometrySelection;
+    case 19:
+        return new PointAndCurveGeometrySelection;
+    case 21:
+        return new MultiPolygonGeometrySelection;
+    case 25:
+        return new LineAndConicGeometrySelection;
+    case 26:
+        return new CircleAndConicGeometrySelection;
     default:
         return nullptr;
     }

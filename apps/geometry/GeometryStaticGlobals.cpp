@@ -3,6 +3,7 @@
 #include "apps/geometry/CircleGeometrySelection.h"
 #include "apps/geometry/EllipseGeometrySelection.h"
 #include "apps/geometry/LineGeometrySelection.h"
+#include "apps/geometry/PairGeometrySelections.h"
 #include "apps/geometry/PointGeometrySelection.h"
 #include "apps/geometry/PolygonGeometrySelection.h"
 
@@ -14,4 +15,13 @@ void ResetGeometryStaticGlobals() {
     CircleGeometrySelection::ResetLastDisplayType();
     EllipseGeometrySelection::ResetLastDisplayType();
     PolygonGeometrySelection::ResetLastDisplayType();
+    PointAndLinearGeometrySelection::ResetLastDisplayType();
+    LineAndCircleGeometrySelection::ResetLastDisplayType();
+    CircleAndCircleGeometrySelection::ResetLastDisplayType();
+    LineAndLineGeometrySelection::ResetLastDisplayType();
+    SegmentAndSegmentGeometrySelection::ResetLastDisplayType();
+    PointAndPointGeometrySelection::ResetLastDisplayType();
+    PointAndCurveGeometrySelection::ResetLastDisplayType();
+    LineAndConicGeometrySelection::ResetLastDisplayType();
+    MultiPolygonGeometrySelection::ResetLastDisplayType();
 }

@@ -183,9 +183,11 @@ TEST_F(ObjectSelector, SelectionOfOneObjectByItsKind) {
     gsegment* s = Segment("0", "0", "1", "0");
     auto* v = new gvector(s->p1(), s->p2());
     auto* ray = new gsemi_infinite_line(s->p1(), s->p2());
+    for (gobject* o : std::vector<gobject*>{v, ray}) e.add(o);
+    EXPECT_EQ(Current({}), -1) << "nothing selected, no closed figure";
     auto* polygon = new gpolygon;
-    for (gobject* o : std::vector<gobject*>{v, ray, polygon}) e.add(o);
-    EXPECT_EQ(Current({}), -1);
+    e.add(polygon);
+    EXPECT_EQ(Current({}), 21) << "nothing selected: the closed figures' totals";
     EXPECT_EQ(Current({s->p1()}), 7);
     EXPECT_EQ(Current({s}), 1);
     EXPECT_EQ(Current({v}), 2);
