@@ -14,8 +14,10 @@
 #include "apps/geometry-objects/GeometryObjectFactory.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/geometry-objects/GeometrySelectionText.h"
+#include "apps/geometry/GeometrySelectionKinds.h"
 #include "apps/graphics/SVector.h"
 #include "core/QDString.h"
+#include "mathedit/CLinearMathObject.h"
 #include "core/streams/QDReadFile.h"
 #include "core/streams/QDWriteFile.h"
 
@@ -26,6 +28,10 @@ namespace {
 
 void Records(const uint8_t* data, size_t size, unsigned short version) {
     constraint_engine engine;
+    // Objects first met inside a selection record are held here for the
+    // run, as a drawing holds its objects: edges keep plain pointers to
+    // their ends, so an end must outlive the edges that name it.
+    std::vector<SCGObject> held;
     std::vector<PGeometrySelection> read;
     {
         QDReadFile file(new fuzz::InputBackEnd(data, size, false));
@@ -34,13 +40,15 @@ void Records(const uint8_t* data, size_t size, unsigned short version) {
         file.SetObjectVersion(10);
         file.SetDocumentVersion(version);
         engine.Read(file);
+        // The application's kinds, as a drawing's document reads them.
+        PGeometrySelection::SetKindMaker(&MakeGeometrySelection);
         gobject::begin_read_collection();
         for (int i = 0; i < 16 && !file.ErrorFlag(); ++i) {
             PGeometrySelection s;
             s.Read(file);
             if (s) read.push_back(s);
         }
-        for (gobject* o : gobject::end_read_collection()) SCGObject settle(o);
+        for (gobject* o : gobject::end_read_collection()) held.emplace_back(o);
     }
     for (PGeometrySelection& s : read) {
         s->AsString(s->DisplayType());
@@ -48,6 +56,9 @@ void Records(const uint8_t* data, size_t size, unsigned short version) {
         s->DefaultString();
         for (int n = 0; s->Object(n) && n < 4; ++n) s->MemberIsMarkedForDeletion();
         s->IsLocked(&engine);
+        s->IsScalar();
+        CLinearMathObject math;
+        s->AsMathInput(math);
     }
     auto* out = new fuzz::OutputBackEnd;
     QDWriteFile file(out);

@@ -16,6 +16,7 @@
 #include "apps/geometry-objects/GTransform.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryObjectSelector.h"
+#include "apps/geometry/GeometrySelectionKinds.h"
 #include "apps/geometry/GeometryStaticGlobals.h"
 #include "apps/geometry/PairGeometrySelections.h"
 #include "apps/graphics/PlaneReals.h"
@@ -272,4 +273,55 @@ TEST_F(PairSelection, SelectorPairsByKind) {
         EXPECT_EQ(made->type(), row.kind) << row.a->type() << "+" << row.b->type();
         if (row.first) EXPECT_EQ(made->Object(0), row.first) << row.kind;
     }
+}
+
+// Each pair kind's record reads back whole through the application's
+// kinds, flags included, and leaves the stream in line.
+TEST_F(PairSelection, PairRecordsReadBackWhole) {
+    PGeometrySelection::KindMaker previous = PGeometrySelection::SetKindMaker(&MakeGeometrySelection);
+    gpoint* p = Point("1", "2");
+    gpoint* q = Point("3", "4");
+    gsegment* s = Segment(p, q);
+    gsegment* t = Segment(q, Point("5", "0"));
+    auto* folded = new SegmentAndSegmentGeometrySelection(s, t, true);
+    folded->m_folded = true;
+    folded->SetDisplayType(kSelectSuppAngle);
+    auto* circles = new CircleAndCircleGeometrySelection(Circle("0", "0", "1"), Circle("5", "0", "1"));
+    circles->AsScalar(kSelectLength);
+    std::vector<PGeometrySelection> out{PGeometrySelection(folded), PGeometrySelection(circles),
+                                        PGeometrySelection(new PointAndPointGeometrySelection(p, q)),
+                                        PGeometrySelection(new MultiPolygonGeometrySelection(&e.display_list)),
+                                        PGeometrySelection(new CircleAndConicGeometrySelection(s, t))};
+    const Bytes bytes = Record([&](QDWriteFile& f) {
+        for (PGeometrySelection& o : out) {
+            o.Write(f);
+            f.WriteInt(77);
+        }
+    });
+    GeometryReader in(bytes);
+    gobject::begin_read_collection();
+    std::vector<PGeometrySelection> back;
+    for (size_t i = 0; i < out.size(); ++i) {
+        PGeometrySelection b;
+        b.Read(in.file());
+        back.push_back(b);
+        EXPECT_EQ(in.file().ReadInt(), 77) << i;
+    }
+    for (gobject* o : gobject::end_read_collection()) SCGObject settle(o);
+    PGeometrySelection::SetKindMaker(previous);
+    ASSERT_FALSE(in.file().ErrorFlag());
+    for (size_t i = 0; i < out.size(); ++i) {
+        ASSERT_TRUE(back[i]) << i;
+        EXPECT_EQ(back[i]->type(), out[i]->type()) << i;
+        EXPECT_EQ(back[i]->DisplayType(), out[i]->DisplayType()) << i;
+    }
+    auto* segments = static_cast<SegmentAndSegmentGeometrySelection*>(back[0].Get());
+    EXPECT_TRUE(segments->m_acute);
+    EXPECT_TRUE(segments->m_folded);
+    auto* first = dynamic_cast<gsegment*>(segments->Object(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(XY(first->p1()), "1,2");
+    EXPECT_TRUE(static_cast<CircleAndCircleGeometrySelection*>(back[1].Get())->m_both_circles);
+    EXPECT_EQ(XY(back[2]->Object(1)), "3,4");
+    EXPECT_EQ(static_cast<MultiPolygonGeometrySelection*>(back[3].Get())->m_objects, nullptr);
 }
