@@ -8,6 +8,7 @@
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCircle.h"
 #include "system/Messages.h"
+#include "apps/geometry/GeometrySelectorButtons.h"
 
 namespace {
 
@@ -145,3 +146,5 @@ bool CircleGeometrySelection::IsLocked(constraint_engine* engine) {
     if (m_display_type == kSelectName) return m_locked = false;
     return GeometrySelection::IsLocked(engine);
 }
+
+QDDropDownButton* CircleGeometrySelection::GetSelectorButton() { return MakeSelectorButton(selector_items::kCircle); }

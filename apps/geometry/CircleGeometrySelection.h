@@ -11,6 +11,7 @@ public:
     using RemembersDisplayType::RemembersDisplayType;
 
     int type() override { return 4; }
+    QDDropDownButton* GetSelectorButton() override;
     QDString AsString(uint16_t display_type) override;
     QDString Title(uint16_t display_type) override;
     SCReal AsScalar(uint16_t display_type) override;

@@ -4,6 +4,7 @@
 #include "apps/geometry-objects/GConic.h"
 #include "apps/geometry-objects/GeomFactory.h"
 #include "system/Messages.h"
+#include "apps/geometry/GeometrySelectorButtons.h"
 
 namespace {
 
@@ -79,4 +80,18 @@ bool EllipseGeometrySelection::IsLocked(constraint_engine* engine) {
     if (m_display_type == kSelectName) return m_locked = false;
     if (m_display_type == kSelectEquation) return m_locked = o && o->locked();
     return GeometrySelection::IsLocked(engine);
+}
+
+QDDropDownButton* EllipseGeometrySelection::GetSelectorButton() {
+    auto* e = dynamic_cast<gellipse*>(Object(0));
+    if (!e) return nullptr;
+    switch (e->conic.type) {
+    case CONIC_ELLIPSE:
+        return MakeSelectorButton(selector_items::kEllipse);
+    case CONIC_HYPERBOLA:
+    case CONIC_PARABOLA:
+        return MakeSelectorButton(selector_items::kOpenConic);
+    default:
+        return nullptr;
+    }
 }

@@ -20,6 +20,7 @@
 #include "mathedit/StringMathObject.h"
 #include "system/GeometrySetupFlags.h"
 #include "system/Messages.h"
+#include "apps/geometry/GeometrySelectorButtons.h"
 
 namespace {
 
@@ -296,3 +297,8 @@ bool VectorGeometrySelection::IsLocked(constraint_engine* engine) {
     if (m_display_type == kSelectName) return m_locked = false;
     return GeometrySelection::IsLocked(engine);
 }
+
+QDDropDownButton* LineGeometrySelection::GetSelectorButton() { return MakeSelectorButton(selector_items::kLine); }
+
+// Vectors offer the same items, the equation standing for the components.
+QDDropDownButton* SegmentGeometrySelection::GetSelectorButton() { return MakeSelectorButton(selector_items::kSegment); }

@@ -11,6 +11,7 @@ public:
     using RemembersDisplayType::RemembersDisplayType;
 
     int type() override { return 3; }
+    QDDropDownButton* GetSelectorButton() override;
     QDString AsString(uint16_t display_type) override;
     QDString Title(uint16_t display_type) override;
     SCReal AsScalar(uint16_t display_type) override;
@@ -36,6 +37,7 @@ public:
     using RemembersDisplayType::RemembersDisplayType;
 
     int type() override { return 1; }
+    QDDropDownButton* GetSelectorButton() override;
     QDString AsString(uint16_t display_type) override;
     SCReal AsScalar(uint16_t display_type) override;
     bool IsScalar() override;

@@ -27,6 +27,7 @@
 #include "numbers/format/RealConstants.h"
 #include "system/GeometrySetupFlags.h"
 #include "system/Messages.h"
+#include "apps/geometry/GeometrySelectorButtons.h"
 
 namespace {
 
@@ -610,4 +611,55 @@ QDString MultiPolygonGeometrySelection::Title(uint16_t display_type) {
 
 bool MultiPolygonGeometrySelection::IsScalar() {
     return m_display_type == kSelectArea || m_display_type == kSelectCircumference;
+}
+
+// ---- selector buttons ------------------------------------------------------
+
+QDDropDownButton* PointAndLinearGeometrySelection::GetSelectorButton() {
+    return MakeSelectorButton(selector_items::kPointAndLinear);
+}
+
+QDDropDownButton* LineAndCircleGeometrySelection::GetSelectorButton() {
+    return MakeSelectorButton(selector_items::kLineAndCircle);
+}
+
+QDDropDownButton* CircleAndCircleGeometrySelection::GetSelectorButton() {
+    return MakeSelectorButton(selector_items::kCircleAndCircle);
+}
+
+QDDropDownButton* LineAndLineGeometrySelection::GetSelectorButton() {
+    return MakeSelectorButton(selector_items::kLineAndLine);
+}
+
+QDDropDownButton* SegmentAndSegmentGeometrySelection::GetSelectorButton() {
+    auto* a = dynamic_cast<gsegment*>(Object(0));
+    auto* b = dynamic_cast<gsegment*>(Object(1));
+    if (a && b && a->shared_point(b)) {
+        // At a common end the angle between the segments themselves shows,
+        // never folded.
+        m_acute = false;
+        return MakeSelectorButton(selector_items::kSegmentsAtAnEnd);
+    }
+    return MakeSelectorButton(selector_items::kSegmentAndSegment);
+}
+
+QDDropDownButton* PointAndPointGeometrySelection::GetSelectorButton() {
+    gtransform* t = Transform();
+    if (!t || (t->type() != gtype::kRotation && t->type() != gtype::kDilatation && t->is_similarity()))
+        return MakeSelectorButton(selector_items::kPoints);
+    if (t->type() == gtype::kRotation) return MakeSelectorButton(selector_items::kPointsByRotation);
+    if (t->type() == gtype::kDilatation) return MakeSelectorButton(selector_items::kPointsByDilatation);
+    return MakeSelectorButton(selector_items::kPointsByMap);
+}
+
+QDDropDownButton* PointAndCurveGeometrySelection::GetSelectorButton() {
+    return MakeSelectorButton(selector_items::kPointAndCurve);
+}
+
+QDDropDownButton* LineAndConicGeometrySelection::GetSelectorButton() {
+    return MakeSelectorButton(selector_items::kLineAndConic);
+}
+
+QDDropDownButton* MultiPolygonGeometrySelection::GetSelectorButton() {
+    return MakeSelectorButton(selector_items::kClosedFigures);
 }

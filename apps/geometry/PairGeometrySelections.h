@@ -35,6 +35,7 @@ public:
     using RemembersDisplayType::RemembersDisplayType;
 
     int type() override { return 13; }
+    QDDropDownButton* GetSelectorButton() override;
     // The distance from the point to the line, segment, ray, circle or arc.
     SCReal AsScalar(uint16_t display_type) override;
     QDString AsString(uint16_t display_type) override;
@@ -53,6 +54,7 @@ public:
     using RemembersDisplayType::RemembersDisplayType;
 
     int type() override { return 14; }
+    QDDropDownButton* GetSelectorButton() override;
     // Signed: negative when the line cuts the circle.
     SCReal AsScalar(uint16_t display_type) override;
     QDString AsString(uint16_t display_type) override;
@@ -70,6 +72,7 @@ public:
     using RemembersDisplayType::RemembersDisplayType;
 
     int type() override { return 15; }
+    QDDropDownButton* GetSelectorButton() override;
     // The gap between the pair (a circle given as a line reads as one);
     // sets the both-circles flag.
     SCReal AsScalar(uint16_t display_type) override;
@@ -95,6 +98,7 @@ public:
         : RemembersDisplayType(first, second), m_acute(acute) {}
 
     int type() override { return 16; }
+    QDDropDownButton* GetSelectorButton() override;
     // The angle (acute when asked; the supplementary one) in the geometry
     // angle unit, or the distance of parallel lines.
     SCReal AsScalar(uint16_t display_type) override;
@@ -124,6 +128,7 @@ public:
     using RemembersDisplayType::RemembersDisplayType;
 
     int type() override { return 17; }
+    QDDropDownButton* GetSelectorButton() override;
     // At a common end, the angle between the segments themselves.
     SCReal AsScalar(uint16_t display_type) override;
     QDString AsString(uint16_t display_type) override;
@@ -139,6 +144,7 @@ public:
     using RemembersDisplayType::RemembersDisplayType;
 
     int type() override { return 18; }
+    QDDropDownButton* GetSelectorButton() override;
     SCReal AsScalar(uint16_t display_type) override;
     // The distance; the angle or factor of the rotation or dilatation that
     // maps the first point onto the second.
@@ -161,6 +167,7 @@ public:
     using RemembersDisplayType::RemembersDisplayType;
 
     int type() override { return 19; }
+    QDDropDownButton* GetSelectorButton() override;
     QDString AsString(uint16_t display_type) override;
     edge* CorrespondingConstraint(QDString* text) override;
     // The tangent point of a curve tangent, or a point the curve needs,
@@ -177,6 +184,7 @@ public:
     using RemembersDisplayType::RemembersDisplayType;
 
     int type() override { return 25; }
+    QDDropDownButton* GetSelectorButton() override;
     QDString AsString(uint16_t display_type) override;
     void AsMathInput(CLinearMathObject& result) override;
     edge* CorrespondingConstraint(QDString* text) override;
@@ -197,6 +205,7 @@ public:
     explicit MultiPolygonGeometrySelection(gob_list* objects = nullptr) { m_objects = objects; }
 
     int type() override { return 21; }
+    QDDropDownButton* GetSelectorButton() override;
     SCReal AsScalar(uint16_t display_type) override;
     QDString AsString(uint16_t display_type) override;
     QDString Title(uint16_t display_type) override;

@@ -9,6 +9,7 @@
 #include "mathedit/MathInputArray.h"
 #include "mathedit/MatrixMathObject.h"
 #include "mathedit/StringMathObject.h"
+#include "apps/geometry/GeometrySelectorButtons.h"
 
 QDString PointGeometrySelection::AsString(uint16_t display_type) {
     gobject* p = Object(0);
@@ -85,3 +86,5 @@ bool PointGeometrySelection::IsLocked(constraint_engine*) {
     m_locked = m_display_type != kSelectName && p && p->locked();
     return m_locked;
 }
+
+QDDropDownButton* PointGeometrySelection::GetSelectorButton() { return MakeSelectorButton(selector_items::kPoint); }

@@ -9,6 +9,7 @@ public:
     using RemembersDisplayType::RemembersDisplayType;
 
     int type() override { return 7; }
+    QDDropDownButton* GetSelectorButton() override;
     QDString AsString(uint16_t display_type) override;
     QDString StatusString() override { return AsString(0); }
     s_vector AsVector(uint16_t display_type) override;

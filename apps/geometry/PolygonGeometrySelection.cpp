@@ -9,6 +9,7 @@
 #include "mathedit/MatrixMathObject.h"
 #include "mathedit/StringMathObject.h"
 #include "system/Messages.h"
+#include "apps/geometry/GeometrySelectorButtons.h"
 
 namespace {
 
@@ -84,3 +85,5 @@ gpolygon* PolygonGeometrySelection::IsExplicit(constraint_engine* engine) {
             return static_cast<gpolygon*>(o);
     return nullptr;
 }
+
+QDDropDownButton* PolygonGeometrySelection::GetSelectorButton() { return MakeSelectorButton(selector_items::kPolygon); }

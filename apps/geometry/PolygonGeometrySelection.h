@@ -14,6 +14,7 @@ public:
         : RemembersDisplayType(polygon), m_explicit(is_explicit) {}
 
     int type() override { return 6; }
+    QDDropDownButton* GetSelectorButton() override;
     QDString AsString(uint16_t display_type) override;
     QDString Title(uint16_t display_type) override;
     SCReal AsScalar(uint16_t display_type) override;
