@@ -4,7 +4,7 @@
 #include "apps/geometry/GeometrySelectorArt.h"
 #include "toolkit/widgets/QDDropDownButton.h"
 
-namespace {
+namespace selector_art_items {
 
 constexpr QDMultiButtonDescription Item(KitBitmap& bitmap, uint16_t id, const char* label) {
     return QDMultiButtonDescription{&bitmap, id, label};
@@ -34,9 +34,11 @@ constexpr QDMultiButtonDescription kTransform = Item(gbb_0118Bitmap, kSelectTran
 constexpr QDMultiButtonDescription kSlider = Item(gbgeometry2_sliderBitmap, kSelectSliderWindow, "SliderWindow");
 constexpr QDMultiButtonDescription kEnd{nullptr, 0, nullptr};
 
-} // namespace
+} // namespace selector_art_items
 
 namespace selector_items {
+
+using namespace selector_art_items;
 
 const QDMultiButtonDescription kPoint[] = {kCoordinates, kName, kEnd};
 const QDMultiButtonDescription kLine[] = {kSlope, kDirection, kEquation, kName, kEnd};
