@@ -5,16 +5,22 @@
 // split and evaluated, and figures made from it (a typed equation, dropped
 // text).
 //
-// Byte 0: bit 0 picks the way in (records, or typed text); for records bits
-// 1-2 the document version (9, 10, 11 or 12), for text the figure maker's
-// two switches. The rest is the input.
+// Also the data table's document record, its columns copied to the
+// clipboard item and given as text, a matrix and a caption code.
+//
+// Byte 0: bit 0 picks the way in (records, or typed text), bit 3 with bit 0
+// clear a table document instead; for records bits 1-2 the document version
+// (9, 10, 11 or 12), for text the figure maker's two switches. The rest is
+// the input.
 #include "FuzzGeometry.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-objects/GeomFactory.h"
 #include "apps/geometry-objects/GeometryObjectFactory.h"
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/geometry-objects/GeometrySelectionText.h"
+#include "apps/geometry/GeomTableDocument.h"
 #include "apps/geometry/GeometrySelectionKinds.h"
+#include "apps/geometry/TableClipboard.h"
 #include "apps/graphics/SVector.h"
 #include "core/QDString.h"
 #include "mathedit/CLinearMathObject.h"
@@ -85,12 +91,37 @@ void TypedText(const uint8_t* data, size_t size, bool functionsOnly, bool asEqua
     engine.resolve_constraints();
 }
 
+void TableDocument(const uint8_t* data, size_t size) {
+    GeomTableDocument document;
+    {
+        QDReadFile file(new fuzz::InputBackEnd(data, size, false));
+        file.Set("geometry", "fuzz");
+        document.Read(file);
+    }
+    document.SelectAll();
+    auto* copies = new GeomTableList;
+    document.CopySelected(*copies);
+    TableClipboard item(copies);
+    QDString text;
+    item.AsString(text);
+    item.GetTitle();
+    document.MoveSelectedToFront();
+    auto* out = new fuzz::OutputBackEnd;
+    QDWriteFile file(out);
+    file.Set("geometry", "fuzz");
+    for (int pass = 0; pass < 2; ++pass) {
+        document.Write(file);
+        if (pass == 0) file.Realize();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 8192) return 0;
     static const unsigned short versions[] = {9, 10, 11, 12};
-    if (data[0] & 1) TypedText(data + 1, size - 1, data[0] & 2, data[0] & 4);
+    if (!(data[0] & 1) && (data[0] & 8)) TableDocument(data + 1, size - 1);
+    else if (data[0] & 1) TypedText(data + 1, size - 1, data[0] & 2, data[0] & 4);
     else Records(data + 1, size - 1, versions[(data[0] >> 1) & 3]);
     return 0;
 }
