@@ -10,6 +10,7 @@
 #include "apps/geometry-objects/GeometrySelection.h"
 #include "apps/geometry/CircleGeometrySelection.h"
 #include "apps/geometry/EllipseGeometrySelection.h"
+#include "apps/geometry/GraphGeometrySelections.h"
 #include "apps/geometry/LineGeometrySelection.h"
 #include "apps/geometry/PairGeometrySelections.h"
 #include "apps/geometry/PointGeometrySelection.h"
@@ -174,11 +175,12 @@ GeometrySelection* GeometryObjectSelector::SelectionOfOne(gobject* object) {
     case gtype::kEllipse3Points:
     case gtype::kCentralConic:
         return new EllipseGeometrySelection(object);
-    // Expressions, graphs, point plots, text and math labels: their kinds
-    // are not built yet.
+    case gtype::kPointPlot:
+        return new PointPlotGeometrySelection(object);
+    // Expressions, function, polar and parametric graphs, text and math
+    // labels: their kinds are not built yet.
     case gtype::kExpression:
     case gtype::kFunction:
-    case gtype::kPointPlot:
     case gtype::kPolar:
     case gtype::kParametric:
     case gtype::kAnnotation:

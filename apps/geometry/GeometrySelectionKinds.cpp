@@ -2,6 +2,7 @@
 
 #include "apps/geometry/CircleGeometrySelection.h"
 #include "apps/geometry/EllipseGeometrySelection.h"
+#include "apps/geometry/GraphGeometrySelections.h"
 #include "apps/geometry/LineGeometrySelection.h"
 #include "apps/geometry/PairGeometrySelections.h"
 #include "apps/geometry/PointGeometrySelection.h"
@@ -23,6 +24,8 @@ GeometrySelection* MakeGeometrySelection(int kind) {
         return new PolygonGeometrySelection;
     case 7:
         return new PointGeometrySelection;
+    case 12:
+        return new PointPlotGeometrySelection;
     case 13:
         return new PointAndLinearGeometrySelection;
     case 14:

@@ -2,6 +2,7 @@
 
 #include "apps/geometry/CircleGeometrySelection.h"
 #include "apps/geometry/EllipseGeometrySelection.h"
+#include "apps/geometry/GraphGeometrySelections.h"
 #include "apps/geometry/LineGeometrySelection.h"
 #include "apps/geometry/PairGeometrySelections.h"
 #include "apps/geometry/PointGeometrySelection.h"
@@ -15,6 +16,7 @@ void ResetGeometryStaticGlobals() {
     CircleGeometrySelection::ResetLastDisplayType();
     EllipseGeometrySelection::ResetLastDisplayType();
     PolygonGeometrySelection::ResetLastDisplayType();
+    PointPlotGeometrySelection::ResetLastDisplayType();
     PointAndLinearGeometrySelection::ResetLastDisplayType();
     LineAndCircleGeometrySelection::ResetLastDisplayType();
     CircleAndCircleGeometrySelection::ResetLastDisplayType();

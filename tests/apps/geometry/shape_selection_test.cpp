@@ -10,6 +10,7 @@
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/GeometryTestSupport.h"
 #include "apps/geometry-objects/GConic.h"
+#include "apps/geometry-objects/GPointPlot.h"
 #include "apps/geometry-objects/GPolygon.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry/EllipseGeometrySelection.h"
@@ -162,4 +163,21 @@ TEST_F(ShapeSelection, SelectorPolygons) {
     PGeometrySelection one(selector.get_current_selection());
     ASSERT_TRUE(one);
     EXPECT_EQ(one->type(), 5);
+}
+
+TEST_F(ShapeSelection, PointPlotAsItsRows) {
+    auto* plot = new gpointplot(2);
+    e.add(plot);
+    plot->add_point(R("1"), R("-0.5"));
+    plot->add_point(R("2"), R("3"));
+    plot->set_selected(true);
+    GeometryObjectSelector selector(&e.display_list, GeometryObjectSelector::kEverything);
+    PGeometrySelection made(selector.get_current_selection());
+    ASSERT_TRUE(made);
+    ASSERT_EQ(made->type(), 12);
+    EXPECT_STREQ(made->AsString(kSelectEquation).Text(), "[[1,-0.5],[2,3]]");
+    CLinearMathObject math;
+    made->AsMathInput(math);
+    ASSERT_TRUE(math.IsValidObject());
+    EXPECT_STREQ(math->ConvertToText().Text(), "[[1,-0.5],[2,3]]");
 }
