@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kSlotOffset = 0; // slots[] starts at byte 8 of the record
+constexpr int kSlotOffset = 0; // data[] starts at byte 8 of the record
 constexpr int kSlotSize = 12;
 
 Alg2GeomRecord a2g_none() { return Alg2GeomRecord{}; }
@@ -163,22 +163,22 @@ Alg2GeomRecord a2g_point_of(const alg_expr_node* a, const alg_expr_node* b) {
 
 obcd Alg2GeomSlot(const Alg2GeomRecord& record, int i) {
     obcd v{};
-    if (i >= 0 && i < 8) std::memcpy(&v, record.slots + kSlotOffset + i * kSlotSize, sizeof v);
+    if (i >= 0 && i < 8) std::memcpy(&v, record.data + kSlotOffset + i * kSlotSize, sizeof v);
     return v;
 }
 
 void Alg2GeomSetSlot(Alg2GeomRecord& record, int i, const obcd& value) {
-    if (i >= 0 && i < 8) std::memcpy(record.slots + kSlotOffset + i * kSlotSize, &value, sizeof value);
+    if (i >= 0 && i < 8) std::memcpy(record.data + kSlotOffset + i * kSlotSize, &value, sizeof value);
 }
 
 alg_expr_node* Alg2GeomTree(const Alg2GeomRecord& record, int which) {
     alg_expr_node* t = nullptr;
-    if (which == 0 || which == 1) std::memcpy(&t, record.slots + which * 8, sizeof t);
+    if (which == 0 || which == 1) std::memcpy(&t, record.data + which * 8, sizeof t);
     return t;
 }
 
 void Alg2GeomSetTree(Alg2GeomRecord& record, int which, alg_expr_node* tree) {
-    if (which == 0 || which == 1) std::memcpy(record.slots + which * 8, &tree, sizeof tree);
+    if (which == 0 || which == 1) std::memcpy(record.data + which * 8, &tree, sizeof tree);
 }
 
 void Alg2GeomRelease(Alg2GeomRecord& record) {

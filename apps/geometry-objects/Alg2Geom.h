@@ -10,12 +10,12 @@
 
 struct alg_expr_node;
 
-// Bytes 0-3 the kind; bytes 8-103 eight 12-byte number slots, or for the
+// Bytes 0-3 the kind; bytes 8-103 (data) eight 12-byte number slots, or for the
 // expression kinds caller-owned trees (from malloc) at bytes 8 and 16.
 struct Alg2GeomRecord {
     int32_t kind = 0;
     int32_t unused = 0;
-    unsigned char slots[96] = {};
+    unsigned char data[96] = {};
 };
 static_assert(sizeof(Alg2GeomRecord) == 104, "the record is 104 bytes");
 

@@ -5,6 +5,8 @@
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-objects/GCircle.h"
 #include "apps/geometry-objects/GConic.h"
+#include "apps/geometry-objects/GFunction.h"
+#include "apps/geometry-objects/GParametricCurve.h"
 #include "apps/geometry-objects/GPoint.h"
 #include "apps/geometry-objects/GPointPlot.h"
 #include "apps/geometry-objects/GSegment.h"
@@ -13,6 +15,7 @@
 #include "apps/graphics/SEllipse.h"
 #include "cas/kernel/ExternCopy.h"
 #include "cas/kernel/QDExpression.h"
+#include "numbers/format/RealConstants.h"
 
 namespace {
 
@@ -117,7 +120,27 @@ gobject* GeomFactory::CreateEllipse() {
     return new gellipse(conic);
 }
 
-gobject* GeomFactory::CreateCurve() { return nullptr; }
+gobject* GeomFactory::CreateCurve() {
+    // The curves take copies of the record's trees.
+    ggraph* curve = nullptr;
+    switch (m_record.kind) {
+    case a2g::kFunction:
+        curve = new gfunction(Alg2GeomTree(m_record, 0));
+        break;
+    case a2g::kPolar:
+        curve = new gpolar_function(Alg2GeomTree(m_record, 0), SWInterval(SCReal(), SCReal(real_Pi) * plane::Int(2)));
+        break;
+    case a2g::kCurve:
+        curve = new gparametric_curve(Alg2GeomTree(m_record, 0), Alg2GeomTree(m_record, 1),
+                                      SWInterval(SCReal(), SCReal(real_one)));
+        break;
+    default:
+        return nullptr;
+    }
+    if (curve->is_valid()) return curve;
+    SCGObject drop(curve);
+    return nullptr;
+}
 
 gobject* GeomFactory::CreatePoint() {
     const SCReal x = Slot(m_record, 0), y = Slot(m_record, 1);

@@ -9,6 +9,8 @@
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/GeometryTestSupport.h"
 #include "apps/geometry-objects/GConic.h"
+#include "apps/geometry-objects/GFunction.h"
+#include "apps/graphics/Graph.h"
 #include "apps/geometry-objects/GPointPlot.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GeomFactory.h"
@@ -84,6 +86,34 @@ TEST_F(GeomFactoryTest, ObjectsFromText) {
         GeomFactory f(row.text, row.functionsOnly, row.asEquation);
         EXPECT_EQ(Made(f.CreateObject()), row.made) << row.text;
     }
+}
+
+// Graphs: y = f(x) as a function unless read as an equation, an
+// expression in the angle as a polar graph over a whole turn, a column of
+// two expressions in t as a parametric curve over [0, 1].
+TEST_F(GeomFactoryTest, GraphsFromText) {
+    struct Row {
+        const char* text;
+        bool functionsOnly, asEquation;
+        geometry_type made;
+    };
+    for (const Row& row : std::vector<Row>{{"y=x^2", false, false, gtype::kFunction},
+                                           {"2x+1", true, false, gtype::kFunction},
+                                           {"r=2\xED\x6E", false, false, gtype::kPolar},
+                                           {"[[t][t^2]]", false, false, gtype::kParametric}}) {
+        GeomFactory f(row.text, row.functionsOnly, row.asEquation);
+        SCGObject made(f.CreateObject());
+        ASSERT_NE(as_gobject(made), nullptr) << row.text;
+        EXPECT_EQ(as_gobject(made)->type(), row.made) << row.text;
+        auto* g = dynamic_cast<ggraph*>(as_gobject(made));
+        ASSERT_TRUE(g && g->graph()) << row.text;
+        const SWInterval range = g->graph()->ParameterDomain();
+        if (row.made == gtype::kPolar) EXPECT_EQ(Num(range.hi), "6.28319");
+        if (row.made == gtype::kParametric) EXPECT_EQ(Num(range.lo) + " " + Num(range.hi), "0 1");
+    }
+    constraint_engine e;
+    EXPECT_TRUE(GeomFactory("x^3", false, false).CreateObject(&e));
+    EXPECT_EQ(Types(e), "17");
 }
 
 TEST_F(GeomFactoryTest, PolygonsAndDataPlotsGoIntoTheDrawing) {
