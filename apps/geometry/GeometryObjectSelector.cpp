@@ -5,9 +5,11 @@
 
 #include "apps/geometry-engine/GobList.h"
 #include "apps/geometry-objects/GConic.h"
+#include "apps/geometry-objects/GMeasurement.h"
 #include "apps/geometry-objects/GPolygon.h"
 #include "apps/geometry-objects/GSegment.h"
 #include "apps/geometry-objects/GeometrySelection.h"
+#include "apps/geometry/AnnotationGeometrySelections.h"
 #include "apps/geometry/CircleGeometrySelection.h"
 #include "apps/geometry/EllipseGeometrySelection.h"
 #include "apps/geometry/GraphGeometrySelections.h"
@@ -101,8 +103,7 @@ bool GeometryObjectSelector::prefer_to_select(gobject* candidate, gobject* curre
         auto* s = static_cast<gsegment*>(candidate);
         return s->p1() && s->p2() && region.contains(s->location());
     }
-    // A measurement that asks to be preferred wins too, once measurements
-    // can say so.
+    if (t == gtype::kMeasurement) return static_cast<gmeasurement*>(candidate)->preferred_selection();
     return false;
 }
 
@@ -145,7 +146,7 @@ GeometrySelection* GeometryObjectSelector::get_current_selection() {
     if (m >= 1) {
         // Measurements mixed with other objects have no selection.
         if (m != n) return nullptr;
-        if (m == 1) return nullptr; // the measurement's own kind is not built yet
+        if (m == 1) return new MeasurementGeometrySelection(m1);
         return new MultipleEntityGeometrySelection(objects);
     }
     // Nothing selected in a drawing with closed figures: their sums.
@@ -177,14 +178,16 @@ GeometrySelection* GeometryObjectSelector::SelectionOfOne(gobject* object) {
         return new EllipseGeometrySelection(object);
     case gtype::kPointPlot:
         return new PointPlotGeometrySelection(object);
-    // Expressions, function, polar and parametric graphs, text and math
-    // labels: their kinds are not built yet.
     case gtype::kExpression:
+        return new ExpressionGeometrySelection(object);
+    case gtype::kAnnotation:
+        return new MeasurementGeometrySelection(object);
+    case gtype::kMathAnnotation:
+        return new Annotation2DGeometrySelection(object);
+    // Function, polar and parametric graphs: their kinds are not built yet.
     case gtype::kFunction:
     case gtype::kPolar:
     case gtype::kParametric:
-    case gtype::kAnnotation:
-    case gtype::kMathAnnotation:
         return nullptr;
     default:
         return new MultipleEntityGeometrySelection(objects);

@@ -1,5 +1,6 @@
 #include "apps/geometry/GeometrySelectionKinds.h"
 
+#include "apps/geometry/AnnotationGeometrySelections.h"
 #include "apps/geometry/CircleGeometrySelection.h"
 #include "apps/geometry/EllipseGeometrySelection.h"
 #include "apps/geometry/GraphGeometrySelections.h"
@@ -42,6 +43,12 @@ GeometrySelection* MakeGeometrySelection(int kind) {
         return new PointAndCurveGeometrySelection;
     case 21:
         return new MultiPolygonGeometrySelection;
+    case 22:
+        return new MeasurementGeometrySelection;
+    case 23:
+        return new ExpressionGeometrySelection;
+    case 24:
+        return new Annotation2DGeometrySelection;
     case 25:
         return new LineAndConicGeometrySelection;
     case 26:

@@ -1,5 +1,6 @@
 #include "apps/geometry/GeometryStaticGlobals.h"
 
+#include "apps/geometry/AnnotationGeometrySelections.h"
 #include "apps/geometry/CircleGeometrySelection.h"
 #include "apps/geometry/EllipseGeometrySelection.h"
 #include "apps/geometry/GraphGeometrySelections.h"
@@ -17,6 +18,9 @@ void ResetGeometryStaticGlobals() {
     EllipseGeometrySelection::ResetLastDisplayType();
     PolygonGeometrySelection::ResetLastDisplayType();
     PointPlotGeometrySelection::ResetLastDisplayType();
+    MeasurementGeometrySelection::ResetLastDisplayType();
+    ExpressionGeometrySelection::ResetLastDisplayType();
+    Annotation2DGeometrySelection::ResetLastDisplayType();
     PointAndLinearGeometrySelection::ResetLastDisplayType();
     LineAndCircleGeometrySelection::ResetLastDisplayType();
     CircleAndCircleGeometrySelection::ResetLastDisplayType();
