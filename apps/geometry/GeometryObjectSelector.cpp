@@ -184,11 +184,12 @@ GeometrySelection* GeometryObjectSelector::SelectionOfOne(gobject* object) {
         return new MeasurementGeometrySelection(object);
     case gtype::kMathAnnotation:
         return new Annotation2DGeometrySelection(object);
-    // Function, polar and parametric graphs: their kinds are not built yet.
     case gtype::kFunction:
+        return new FunctionGeometrySelection(object);
     case gtype::kPolar:
+        return new PolarFunctionGeometrySelection(object);
     case gtype::kParametric:
-        return nullptr;
+        return new ParametricCurveGeometrySelection(object);
     default:
         return new MultipleEntityGeometrySelection(objects);
     }

@@ -25,6 +25,12 @@ GeometrySelection* MakeGeometrySelection(int kind) {
         return new PolygonGeometrySelection;
     case 7:
         return new PointGeometrySelection;
+    case 8:
+        return new FunctionGeometrySelection;
+    case 9:
+        return new PolarFunctionGeometrySelection;
+    case 10:
+        return new ParametricCurveGeometrySelection;
     case 12:
         return new PointPlotGeometrySelection;
     case 13:

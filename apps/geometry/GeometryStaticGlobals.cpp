@@ -18,6 +18,8 @@ void ResetGeometryStaticGlobals() {
     EllipseGeometrySelection::ResetLastDisplayType();
     PolygonGeometrySelection::ResetLastDisplayType();
     PointPlotGeometrySelection::ResetLastDisplayType();
+    FunctionGeometrySelection::ResetLastDisplayType();
+    ParametricCurveGeometrySelection::ResetLastDisplayType();
     MeasurementGeometrySelection::ResetLastDisplayType();
     ExpressionGeometrySelection::ResetLastDisplayType();
     Annotation2DGeometrySelection::ResetLastDisplayType();

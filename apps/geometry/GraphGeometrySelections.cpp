@@ -1,8 +1,19 @@
 #include "apps/geometry/GraphGeometrySelections.h"
 
+#include "apps/geometry-engine/ConstraintEngine.h"
+#include "apps/geometry-objects/GFunction.h"
+#include "apps/geometry-objects/GParametricCurve.h"
 #include "apps/geometry-objects/GPointPlot.h"
+#include "apps/geometry-objects/GeometrySelectionText.h"
 #include "apps/geometry/GeometrySelectorButtons.h"
+#include "apps/graphics/Graph.h"
+#include "cas/kernel/QDExpression.h"
 #include "mathedit/CLinearMathObject.h"
+#include "mathedit/MathInputArray.h"
+#include "mathedit/MatrixMathObject.h"
+#include "mathedit/StringMathObject.h"
+#include "system/Messages.h"
+#include "toolkit/widgets/KitMessageWindow.h"
 
 QDDropDownButton* PointPlotGeometrySelection::GetSelectorButton() {
     return MakeSelectorButton(selector_items::kPointPlot);
@@ -17,4 +28,141 @@ void PointPlotGeometrySelection::AsMathInput(CLinearMathObject& result) {
     auto* plot = dynamic_cast<gpointplot*>(Object(0));
     if (plot) result = plot->AsMathInput();
     else GeometrySelection::AsMathInput(result);
+}
+
+// ---- function, polar and parametric graphs ---------------------------------
+
+namespace {
+
+// Stand-in for the graph-object dialog until it exists: the user cancels.
+gobject* OnGeoGraphDialog(gobject*, bool) { return nullptr; }
+
+// The graph dialog step the three graph kinds share: only the dialog item
+// of an existing graph opens it.
+bool GraphDialog(SingleEntityGeometrySelection& s, QDString& text) {
+    text = QDString();
+    gobject* o = s.Object(0);
+    if (!o || !o->exists() || s.DisplayType() != kSelectDialog) return false;
+    const geometry_type t = o->type();
+    if (t != gtype::kFunction && t != gtype::kPolar && t != gtype::kParametric) return false;
+    gobject* edited = OnGeoGraphDialog(o, false);
+    if (!edited) return false;
+    SCGObject drop(edited);
+    return false;
+}
+
+void InvalidFunction() {
+    KitMessageWindow box(GetLang(340), nullptr, GetLang(1667), 34, 0, nullptr, 0, MessageWindowPlain);
+    box.Execute();
+}
+
+// The typed text parsed without evaluation; false for a parse error.
+bool Parse(const QDString& text, QDExpression& out) {
+    int code = 0, position = 0;
+    out = QDExpression(text, &code, 0, &position, 1);
+    return code == 0 && out.HasUsableExpression();
+}
+
+} // namespace
+
+bool FunctionGeometrySelection::IsAcceptableFunction(const QDExpression& e) { return ::IsAcceptableFunction(e); }
+
+QDString FunctionGeometrySelection::CleanString(const QDString& text) {
+    const char* s = text.Text();
+    if (!s) return text;
+    for (const char* p = s; *p;) {
+        if (*p == ' ' || *p == 'r' || *p == 'y') {
+            ++p;
+            continue;
+        }
+        if (*p == '=') return QDString(p + 1);
+        break;
+    }
+    return text;
+}
+
+QDDropDownButton* FunctionGeometrySelection::GetSelectorButton() { return MakeSelectorButton(selector_items::kGraph); }
+
+QDString FunctionGeometrySelection::AsString(uint16_t) {
+    auto* f = dynamic_cast<gfunction*>(Object(0));
+    if (!f) return QDString();
+    QDString text(f->type() == gtype::kPolar ? "r=" : "y=");
+    text += f->AsString();
+    return text;
+}
+
+void FunctionGeometrySelection::AsMathInput(CLinearMathObject& result) {
+    result = CLinearMathObject(new StringMathObject(AsString(0)));
+}
+
+bool FunctionGeometrySelection::OwnDisplay(GeometryModuleWindow*, QDString& text) {
+    if (!GraphDialog(*this, text)) return false;
+    auto* f = dynamic_cast<gfunction*>(Object(0));
+    if (f && !IsAcceptableFunction(f->expression())) {
+        text = QDString(GetLang(1667));
+        return false;
+    }
+    return true;
+}
+
+bool FunctionGeometrySelection::OnLockConstraint(constraint_engine* engine, QDString* text) {
+    auto* f = dynamic_cast<gfunction*>(Object(0));
+    QDExpression parsed;
+    if (!f || !text || !Parse(CleanString(*text), parsed) || !IsAcceptableFunction(parsed)) {
+        InvalidFunction();
+        return false;
+    }
+    f->set_function(parsed.AsString());
+    f->SetChangedByUser(true);
+    if (engine) {
+        engine->set_dirty();
+        engine->resolve_constraints();
+    }
+    return true;
+}
+
+bool PolarFunctionGeometrySelection::OwnDisplay(GeometryModuleWindow*, QDString& text) {
+    return GraphDialog(*this, text);
+}
+
+QDDropDownButton* ParametricCurveGeometrySelection::GetSelectorButton() {
+    return MakeSelectorButton(selector_items::kGraph);
+}
+
+QDString ParametricCurveGeometrySelection::AsString(uint16_t) {
+    auto* c = dynamic_cast<gparametric_curve*>(Object(0));
+    return c ? c->AsString() : QDString();
+}
+
+void ParametricCurveGeometrySelection::AsMathInput(CLinearMathObject& result) {
+    auto* c = dynamic_cast<gparametric_curve*>(Object(0));
+    if (!c) {
+        GeometrySelection::AsMathInput(result);
+        return;
+    }
+    auto* cells = new SMathInputArray(2, 1);
+    cells->SetElement(0, 0, c->XAsMathInput());
+    cells->SetElement(1, 0, c->YAsMathInput());
+    result = CLinearMathObject(new MatrixMathObject(CLinearMathObject(cells)));
+}
+
+bool ParametricCurveGeometrySelection::OwnDisplay(GeometryModuleWindow*, QDString& text) {
+    return GraphDialog(*this, text);
+}
+
+bool ParametricCurveGeometrySelection::OnLockConstraint(constraint_engine* engine, QDString* text) {
+    auto* c = dynamic_cast<gparametric_curve*>(Object(0));
+    QDString xs, ys;
+    QDExpression x, y;
+    if (!c || !text || !StringAsPoint(text, xs, ys) || !Parse(xs, x) || !Parse(ys, y) || !c->graph()) {
+        InvalidFunction();
+        return m_locked = false;
+    }
+    c->set_curve(xs, ys, c->graph()->ParameterDomain());
+    c->SetChangedByUser(true);
+    if (engine) {
+        engine->set_dirty();
+        engine->resolve_constraints();
+    }
+    return m_locked = true;
 }
