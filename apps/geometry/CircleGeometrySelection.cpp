@@ -1,5 +1,7 @@
 #include "apps/geometry/CircleGeometrySelection.h"
 
+#include <cstring>
+
 #include "apps/geometry-engine/BasicGeomobj.h"
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-engine/MeasuredEdges.h"
@@ -7,6 +9,10 @@
 #include "apps/geometry-objects/GeomFactory.h"
 #include "apps/graphics/PlaneReals.h"
 #include "apps/graphics/SCircle.h"
+#include "mathedit/CLinearMathObject.h"
+#include "mathedit/StringMathObject.h"
+#include "mathedit/UnaryMathObject.h"
+#include "mathedit/VectoredCompoundLinearMathObject.h"
 #include "system/Messages.h"
 #include "apps/geometry/GeometrySelectorButtons.h"
 
@@ -58,6 +64,25 @@ QDString CircleGeometrySelection::Title(uint16_t display_type) {
     default:
         return QDString();
     }
+}
+
+void CircleGeometrySelection::AsMathInput(CLinearMathObject& result) {
+    const QDString equation = DefaultString();
+    const char* text = equation.Text();
+    // The equation text starts "x^2+y^2"; the squares are raised here.
+    if (!text || std::strncmp(text, "x^2+y^2", 7) != 0) {
+        GeometrySelection::AsMathInput(result);
+        return;
+    }
+    auto join = [](const CLinearMathObject& a, LinearMathObject* b) {
+        return VectoredCompoundLinearMathObject::ConcatenateUsingCompound(a, CLinearMathObject(b), nullptr);
+    };
+    auto square = [] { return new PowerMathObject(CLinearMathObject(new StringMathObject("2"))); };
+    CLinearMathObject math(new StringMathObject("x"));
+    math = join(math, square());
+    math = join(math, new StringMathObject("+y"));
+    math = join(math, square());
+    result = join(math, new StringMathObject(text + 7));
 }
 
 bool CircleGeometrySelection::IsScalar() { return IsMeasure(m_display_type); }

@@ -16,6 +16,8 @@ public:
     QDString Title(uint16_t display_type) override;
     SCReal AsScalar(uint16_t display_type) override;
     bool IsScalar() override;
+    // The equation with raised squares.
+    void AsMathInput(CLinearMathObject& result) override;
     edge* CorrespondingConstraint(QDString* text) override;
     bool OnLockConstraint(constraint_engine* engine, QDString* text) override;
     void OnUnlockConstraint(constraint_engine* engine) override;

@@ -10,6 +10,8 @@
 #include "apps/geometry/CircleGeometrySelection.h"
 #include "apps/geometry/GeometryStaticGlobals.h"
 #include "cas/support/NumericFixture.h"
+#include "mathedit/CLinearMathObject.h"
+#include "mathedit/LinearMathObject.h"
 
 using namespace geomtest;
 
@@ -47,6 +49,11 @@ TEST_F(CircleSelection, MeasuresOfACircleAndOfAnArc) {
     EXPECT_STREQ(c.Title(kSelectRadius).Text(), "Radius");
     c.SetDisplayType(kSelectEquation);
     EXPECT_FALSE(c.IsScalar());
+    CLinearMathObject math;
+    c.AsMathInput(math);
+    ASSERT_TRUE(math.IsValidObject());
+    EXPECT_STREQ(math->ConvertToText().Text(), "x^(2)+y^(2)-2\xEE\x92x-3=0");
+    EXPECT_EQ(math->Type(), LinearMathObject::KindVectoredRow) << "a row with raised squares, not one string";
 
     CircleGeometrySelection a(QuarterArc());
     EXPECT_TRUE(Near(a.AsScalar(kSelectArea), "3.14159265358979"));
