@@ -4,6 +4,8 @@
 // graph dialog that is not there yet.
 #include <gtest/gtest.h>
 
+#include "SelectionTestSupport.h"
+
 #include <string>
 #include <vector>
 
@@ -25,14 +27,7 @@ namespace {
 
 std::string GraphText(const QDString& s) { return s.Text() ? s.Text() : ""; }
 
-class GraphSelection : public castest::NumericTest {
-protected:
-    void TearDown() override {
-        ResetGeometryStaticGlobals();
-        castest::NumericTest::TearDown();
-    }
-    constraint_engine e;
-};
+class GraphSelection : public seltest::Drawing {};
 
 } // namespace
 

@@ -4,6 +4,8 @@
 // starts with.
 #include <gtest/gtest.h>
 
+#include "SelectionTestSupport.h"
+
 #include <memory>
 
 #include "apps/geometry-engine/ConstraintEngine.h"
@@ -22,18 +24,8 @@ using namespace geomtest;
 
 namespace {
 
-class LineSelection : public castest::NumericTest {
+class LineSelection : public seltest::DegreeDrawing {
 protected:
-    void SetUp() override {
-        castest::NumericTest::SetUp();
-        saved_angle = GetGeometrySETUP_FLAG(2);
-        SetGeometrySETUP_FLAG(2, 2); // degrees
-    }
-    void TearDown() override {
-        SetGeometrySETUP_FLAG(2, saved_angle);
-        ResetGeometryStaticGlobals();
-        castest::NumericTest::TearDown();
-    }
     // A segment between two new points of the engine, placed.
     gsegment* Segment(const char* x1, const char* y1, const char* x2, const char* y2) {
         gpoint* a = Pt(x1, y1);
@@ -45,8 +37,6 @@ protected:
         e.resolve_constraints();
         return s;
     }
-    constraint_engine e;
-    int saved_angle = 0;
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 // selected.
 #include <gtest/gtest.h>
 
+#include "SelectionTestSupport.h"
+
 #include <string>
 #include <vector>
 
@@ -22,17 +24,8 @@ using namespace geomtest;
 
 namespace {
 
-class ObjectSelector : public castest::NumericTest {
+class ObjectSelector : public seltest::Drawing {
 protected:
-    void TearDown() override {
-        ResetGeometryStaticGlobals();
-        castest::NumericTest::TearDown();
-    }
-    gpoint* Point(const char* x, const char* y) {
-        gpoint* p = Pt(x, y);
-        e.add(p);
-        return p;
-    }
     gsegment* Segment(const char* x1, const char* y1, const char* x2, const char* y2) {
         auto* s = new gsegment(Point(x1, y1), Point(x2, y2));
         e.add(s);
@@ -75,7 +68,6 @@ protected:
         PGeometrySelection made(s.get_current_selection());
         return made ? made->type() : -1;
     }
-    constraint_engine e;
 };
 
 } // namespace

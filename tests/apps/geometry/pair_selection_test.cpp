@@ -4,6 +4,8 @@
 // objects.
 #include <gtest/gtest.h>
 
+#include "SelectionTestSupport.h"
+
 #include <string>
 #include <vector>
 
@@ -30,23 +32,8 @@ using namespace geomtest;
 
 namespace {
 
-class PairSelection : public castest::NumericTest {
+class PairSelection : public seltest::DegreeDrawing {
 protected:
-    void SetUp() override {
-        castest::NumericTest::SetUp();
-        saved_angle = GetGeometrySETUP_FLAG(2);
-        SetGeometrySETUP_FLAG(2, 2); // degrees
-    }
-    void TearDown() override {
-        SetGeometrySETUP_FLAG(2, saved_angle);
-        ResetGeometryStaticGlobals();
-        castest::NumericTest::TearDown();
-    }
-    gpoint* Point(const char* x, const char* y) {
-        gpoint* p = Pt(x, y);
-        e.add(p);
-        return p;
-    }
     gsegment* Segment(gpoint* a, gpoint* b) {
         auto* s = new gsegment(a, b);
         e.add(s);
@@ -70,8 +57,6 @@ protected:
         return o;
     }
     static std::string Text(GeometrySelection& s, uint16_t display_type) { return s.AsString(display_type).Text(); }
-    constraint_engine e;
-    int saved_angle = 0;
 };
 
 } // namespace

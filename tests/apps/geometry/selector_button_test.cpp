@@ -3,6 +3,8 @@
 // points), and a segment pair at a common end giving up the fold.
 #include <gtest/gtest.h>
 
+#include "SelectionTestSupport.h"
+
 #include <memory>
 #include <string>
 
@@ -38,23 +40,13 @@ std::string Items(GeometrySelection& s) {
     return out;
 }
 
-class SelectorButton : public castest::NumericTest {
+class SelectorButton : public seltest::Drawing {
 protected:
-    void TearDown() override {
-        ResetGeometryStaticGlobals();
-        castest::NumericTest::TearDown();
-    }
-    gpoint* Point(const char* x, const char* y) {
-        gpoint* p = Pt(x, y);
-        e.add(p);
-        return p;
-    }
     gellipse* Conic(const char* a, const char* b, const char* f) {
         auto* o = new gellipse(s_ellipse(R(a), R(b), R("0"), R("0"), R("0"), R(f)));
         e.add(o);
         return o;
     }
-    constraint_engine e;
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 // polygons made from selected sides or kept with them.
 #include <gtest/gtest.h>
 
+#include "SelectionTestSupport.h"
+
 #include <string>
 #include <vector>
 
@@ -25,12 +27,8 @@ using namespace geomtest;
 
 namespace {
 
-class ShapeSelection : public castest::NumericTest {
+class ShapeSelection : public seltest::Drawing {
 protected:
-    void TearDown() override {
-        ResetGeometryStaticGlobals();
-        castest::NumericTest::TearDown();
-    }
     // The conic a x² + b y² + f = 0.
     gellipse* Conic(const char* a, const char* b, const char* f) {
         auto* o = new gellipse(s_ellipse(R(a), R(b), R("0"), R("0"), R("0"), R(f)));
@@ -43,12 +41,6 @@ protected:
         e.add(p);
         return p;
     }
-    gpoint* Point(const char* x, const char* y) {
-        gpoint* p = Pt(x, y);
-        e.add(p);
-        return p;
-    }
-    constraint_engine e;
 };
 
 } // namespace
