@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "apps/graph-app/ColorSettings.h"
+#include "apps/graph-app/ReplaceModuleWindow.h"
 #include "apps/spreadsheet/MCSImportExport.h"
 #include "apps/spreadsheet/QDSheetFormatVisitors.h"
 #include "apps/spreadsheet/QDSheetSortColVisitor.h"
@@ -407,6 +408,14 @@ bool SpreadSheetModuleWindow::DoCommand(unsigned short id, const KitMessage& m) 
         if (searchButton) searchButton->SetIndex(id == 2622 ? 1 : 0);
         return true;
     case 1300: ShowStatResults(3208); return true;
+    case 3200:
+    case 3201:
+    case 3202:
+    case 3211:
+        // Test, Interval, Distribution and Inverse Distribution: the
+        // statistics wizard of that kind beside the sheet.
+        ReplaceModuleWindow(static_cast<short>(id), nullptr, 1, false);
+        return true;
     case 1913:
         // The default screen: no keypad, the grid from A1 with the focus.
         if (mainFrame && mainFrame->KeypadOn()) mainFrame->HideKeypad();
