@@ -169,6 +169,8 @@ public:
     bool IsModified();
 
     int GraphType() const { return kNoChart; }
+    // No chart description is kept yet.
+    bool HasActiveGraph() const { return false; }
     bool GraphAsRows() const { return graphAsRows; }
     void SetGraphAsRows(bool on) { graphAsRows = on; }
     bool GetColorLink() const { return colorLink; }
