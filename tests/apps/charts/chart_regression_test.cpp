@@ -1,0 +1,131 @@
+// Regressions over a chart's series: the formula in the user's units and
+// the curve in the chart's, the points each model can use and needs, the
+// statistics lists that never outlive a fit, and the own polynomial fit.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/charts/CGRegressionCalculator.h"
+#include "apps/charts/CalcGraphDataViews.h"
+#include "cas/support/StartedCasFixture.h"
+#include "core/storage/MCSVariables.h"
+#include "system/SetupFlags.h"
+
+namespace chart_regression_test {
+
+// y values stored in chart units, 10^shift times smaller than the user's.
+class ScaledColumn : public SimpleCalcGraphData {
+public:
+    ScaledColumn(const std::vector<const char*>& ys, int shift)
+        : SimpleCalcGraphData(static_cast<int>(ys.size()), 1), shift(shift) {
+        for (size_t i = 0; i < ys.size(); ++i) {
+            SCReal v = std::string(ys[i]) == "-" ? SCReal(SC_INDETERMINATE) : SCReal(QDString(ys[i]));
+            ShiftSCRealExponent(v, shift);
+            SetElement(static_cast<int>(i), 0, v);
+        }
+    }
+    bool HaveData(int row, int col) override { return Element(row, col).IsFinite(); }
+    int Shift() override { return shift; }
+    void UnshiftData(int, int, SCReal& v) override { ShiftSCRealExponent(v, -shift); }
+    int shift;
+};
+
+// The regression shape of a line chart: x = 1, 2, 3 ... and column 0 of
+// the y values.
+PCalcGraphData Series(const std::vector<const char*>& ys, int shift = 0) {
+    PCalcGraphData y(new ScaledColumn(ys, shift));
+    return PCalcGraphData(new CalcGraphDataUnion(PCalcGraphData(new CalcGraphDataIndex(static_cast<int>(ys.size()))),
+                                                 PCalcGraphData(new CalcGraphDataSubinterval(y, 0, 0))));
+}
+
+std::string At(const QDExpression& e, const char* x) {
+    QDExpression f = e;
+    const obcd v = f.EvaluateAtOBCD(QDExpression("x", 0), SCReal(QDString(x)).Value());
+    return RoundedString(SCReal(v), 8).Text();
+}
+
+class ChartRegression : public StartedCasTest {};
+
+TEST_F(ChartRegression, LinearFormulasInBothFormsAndTheChartsScale) {
+    for (int form : {0, 1}) {
+        SCOPED_TRACE(form);
+        SetGSETUP_FLAG(51, form);
+        CGLinearRegressionCalculator linear(Series({"3", "5", "7", "9"}));
+        QDExpression curve, formula;
+        ASSERT_TRUE(linear.RegressionCurve(curve, formula, false));
+        EXPECT_EQ(At(formula, "0"), "1");
+        EXPECT_EQ(At(formula, "10"), "21");
+        EXPECT_EQ(BMCSSearchVariable("system", "SprdXLST", nullptr, nullptr, nullptr, nullptr), 48)
+            << "the temporary lists are gone";
+    }
+    SetGSETUP_FLAG(51, 0);
+    // A y scale of 10^3: the curve's coefficients are 1000 times the shown
+    // ones.
+    CGLinearRegressionCalculator scaled(Series({"3", "5", "7", "9"}, 3));
+    EXPECT_EQ(scaled.Shift(), 3);
+    EXPECT_EQ(scaled.DataIndex(), 0);
+    QDExpression curve, formula;
+    ASSERT_TRUE(scaled.RegressionCurve(curve, formula, false));
+    EXPECT_EQ(At(formula, "10"), "21");
+    EXPECT_EQ(At(curve, "10"), "21000");
+}
+
+TEST_F(ChartRegression, ModelsCountTheirUsablePoints) {
+    PCalcGraphData series = Series({"2", "0", "4", "8"});
+    CGExponentialRegressionCalculator exponential(series);
+    EXPECT_EQ(exponential.NUsableDataPoints(), 3);
+    EXPECT_EQ(exponential.ComputationWarning(), 2) << "y below 1e-10 is left out";
+    QDExpression curve, formula;
+    EXPECT_TRUE(exponential.RegressionCurve(curve, formula, false));
+    CGExponentialRegressionCalculator alone(Series({"0", "-", "5"}));
+    EXPECT_EQ(alone.ComputationWarning(), 1);
+    // A point with an x but no y after the first one cannot be left out.
+    CGLinearRegressionCalculator holed(Series({"2", "4", "-", "8"}));
+    EXPECT_TRUE(holed.HasEnoughData());
+    EXPECT_FALSE(holed.RegressionCurve(curve, formula, false));
+    EXPECT_EQ(BMCSSearchVariable("system", "SprdYLST", nullptr, nullptr, nullptr, nullptr), 48);
+
+    // The smallest number of points each model fits.
+    const struct {
+        int type, needed;
+    } minimum[] = {{RegressionLinear, 2}, {RegressionQuadratic, 3}, {RegressionQuartic, 5}, {RegressionQuintic, 6},
+                   {RegressionSinusoidal, 4}, {RegressionLogistic, 3}, {RegressionMedMed, 3}};
+    const std::vector<const char*> ys = {"1", "4", "2", "8", "5", "7", "3"};
+    for (const auto& m : minimum) {
+        SCOPED_TRACE(m.type);
+        std::unique_ptr<CGRegressionCalculator> few(NewRegressionCalculator(
+            m.type, Series(std::vector<const char*>(ys.begin(), ys.begin() + m.needed - 1))));
+        std::unique_ptr<CGRegressionCalculator> enough(
+            NewRegressionCalculator(m.type, Series(std::vector<const char*>(ys.begin(), ys.begin() + m.needed))));
+        EXPECT_FALSE(few->HasEnoughData());
+        EXPECT_TRUE(enough->HasEnoughData());
+        EXPECT_EQ(enough->Type(), m.type);
+    }
+}
+
+TEST_F(ChartRegression, TheOwnPolynomialFitAndItsFailures) {
+    // y = x^5 - x on x = 1 .. 6, drawn with a y scale of 10^-2.
+    CGPolynomialRegressionCalculator quintic(Series({"0", "30", "240", "1020", "3120", "7770"}, -2), 5);
+    QDExpression curve, formula;
+    ASSERT_TRUE(quintic.RegressionCurve(curve, formula, false));
+    EXPECT_EQ(At(formula, "7"), "16800");
+    EXPECT_EQ(At(curve, "7"), "168");
+
+    // All points on one x: singular.
+    auto* column = new SimpleCalcGraphData(6, 2);
+    for (int r = 0; r < 6; ++r) {
+        column->SetElement(r, 0, ChartReal(2));
+        column->SetElement(r, 1, ChartReal(r));
+    }
+    CGPolynomialRegressionCalculator singular(PCalcGraphData(column), 5);
+    QDExpression untouched("7", 0);
+    EXPECT_FALSE(singular.RegressionCurve(curve, untouched, false));
+    // A hole fails the own fit as a whole.
+    CGPolynomialRegressionCalculator holed(Series({"1", "2", "-", "4", "5", "6", "7"}), 5);
+    SCReal c[6];
+    EXPECT_FALSE(holed.RegressionCoefficients(c));
+}
+
+} // namespace chart_regression_test
