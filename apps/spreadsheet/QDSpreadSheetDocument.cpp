@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apps/spreadsheet/QDCellAdjustment.h"
+#include "apps/spreadsheet/SheetChartHooks.h"
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SheetErrors.h"
 #include "apps/spreadsheet/SpreadSheetMemoryChecks.h"
@@ -48,7 +49,28 @@ QDSpreadSheetDocument::QDSpreadSheetDocument(short r, short c) {
     columns = c;
 }
 
-QDSpreadSheetDocument::~QDSpreadSheetDocument() { DeleteColumnArrays(); }
+QDSpreadSheetDocument::~QDSpreadSheetDocument() {
+    SetActiveGraph(nullptr);
+    DeleteColumnArrays();
+}
+
+SheetChartHooks& sheetChartHooks() {
+    static SheetChartHooks hooks;
+    return hooks;
+}
+
+int QDSpreadSheetDocument::GraphType() const {
+    return activeGraph && sheetChartHooks().graphType ? sheetChartHooks().graphType(activeGraph) : kNoChart;
+}
+
+void QDSpreadSheetDocument::SetActiveGraph(SpreadsheetGraphDescription* chart) {
+    if (chart == activeGraph) return;
+    const SheetChartHooks& h = sheetChartHooks();
+    if (chart && h.hold) h.hold(chart);
+    SpreadsheetGraphDescription* old = activeGraph;
+    activeGraph = chart;
+    if (old && h.release) h.release(old);
+}
 
 void QDSpreadSheetDocument::DeleteColumnArrays() {
     for (QDSpreadCellArray* a : columnArrays) delete a;
@@ -56,6 +78,7 @@ void QDSpreadSheetDocument::DeleteColumnArrays() {
 }
 
 void QDSpreadSheetDocument::Destroy() {
+    SetActiveGraph(nullptr);
     defaultCell = new SheetDataCell;
     DestroyCells();
     modified = allModified = true;
@@ -304,6 +327,7 @@ bool QDSpreadSheetDocument::Copy(const QDSpreadSheetDocument* other) {
     }
     rows = other->rows;
     columns = other->columns;
+    SetActiveGraph(other->activeGraph);
     if (!SpreadSheetMemoryCheckAndError()) return false;
     columnHeader.Copy(&other->columnHeader);
     columnHeader.SetDefaultWidth(other->columnHeader.GetDefaultWidth());
@@ -384,16 +408,21 @@ void QDSpreadSheetDocument::WriteRawData(QDWriteFile& file) {
     columnHeader.Write(file);
     rowHeader.Write(file);
     file.WriteByte(colorLink ? 1 : 0);
-    // The data-range words of the active chart; there is none.
-    file.WriteWord(0);
-    file.WriteWord(0);
+    // The marking of the active chart's data range, which its own record
+    // leaves out.
+    const SheetChartHooks& charts = sheetChartHooks();
+    const bool chart = activeGraph && charts.write && charts.dataRange;
+    const QDCellRange data = chart ? charts.dataRange(activeGraph) : QDCellRange();
+    file.WriteWord(static_cast<unsigned short>(chart ? data.separateCount : 0));
+    file.WriteWord(static_cast<unsigned short>(chart ? data.separateKind : 0));
     for (int i = 0; i < columns && file.IsNotError(); ++i) {
         QDSpreadCellArray* c = GetColumn(i);
         file.WriteByte(c ? 1 : 0);
         if (c) c->Write(file);
     }
     if (file.IsNotError()) {
-        file.WriteByte(0);  // no chart description
+        file.WriteByte(chart ? 1 : 0);
+        if (chart) charts.write(file, activeGraph);
         if (defaultCell) defaultCell->Write(file);
     }
     file.SetCompress(previous);
@@ -447,9 +476,20 @@ void QDSpreadSheetDocument::ReadRawData(QDReadFile& file, int version) {
     Validate();
     modified = false;
     const signed char chart = file.ReadByte();
-    // A chart description cannot be read back yet: the reading ends before
-    // it, keeping the cells, and the default cell after it stays new.
-    if (file.ErrorFlag() || chart) return;
+    if (file.ErrorFlag()) return;
+    if (chart) {
+        // Without the charts the record cannot be passed over: the reading
+        // ends before it, keeping the cells.
+        const SheetChartHooks& charts = sheetChartHooks();
+        if (!charts.read) return;
+        SpreadsheetGraphDescription* read = charts.read(file, chartSeparateCount, chartSeparateKind);
+        if (!read || file.ErrorFlag()) {
+            if (read && charts.release) charts.release(read);
+            return;
+        }
+        SetActiveGraph(read);
+        if (charts.release) charts.release(read);
+    }
     if (version >= kDocDefaultCellVersion) {
         // Reading a record starts a cell unshared, so it is read into a copy
         // that the handle then holds: read in place, the held cell would lose

@@ -19,6 +19,7 @@ class QDExpression;
 class QDSpreadSheetSelection;
 class QDString;
 class SheetDataCell;
+class SpreadsheetGraphDescription;
 struct StyleSetting;
 struct alg_expr_node;
 
@@ -168,9 +169,12 @@ public:
     void SetAllModified(bool on) { modified = allModified = on; }
     bool IsModified();
 
-    int GraphType() const { return kNoChart; }
-    // No chart description is kept yet.
-    bool HasActiveGraph() const { return false; }
+    // The active chart's kind; kNoChart without one.
+    int GraphType() const;
+    bool HasActiveGraph() const { return activeGraph != nullptr; }
+    SpreadsheetGraphDescription* GetActiveGraph() const { return activeGraph; }
+    // Holds chart (counted) as the active one; null drops it.
+    void SetActiveGraph(SpreadsheetGraphDescription* chart);
     bool GraphAsRows() const { return graphAsRows; }
     void SetGraphAsRows(bool on) { graphAsRows = on; }
     bool GetColorLink() const { return colorLink; }
@@ -201,6 +205,7 @@ private:
     void ReadRawData(QDReadFile& file, int version);
     void DeleteColumnArrays();
     // The chart's data-range words as read (no chart is kept yet).
+    SpreadsheetGraphDescription* activeGraph = nullptr;
     unsigned short chartSeparateCount = 0;
     unsigned short chartSeparateKind = 0;
     std::vector<QDSpreadCellArray*> columnArrays;  // owned; entries may be null

@@ -1,0 +1,39 @@
+// Fills the sheet's chart hooks when the program loads: the active chart's
+// description is read, written and counted here.
+#include "apps/charts/SpreadsheetGraphDescription.h"
+#include "apps/spreadsheet/SheetChartHooks.h"
+#include "core/streams/QDReadFile.h"
+
+namespace {
+
+SpreadsheetGraphDescription* ReadChart(QDReadFile& file, int separateCount, int separateKind) {
+    SpreadsheetGraphLocation location;
+    location.dataRange.separateCount = separateCount;
+    location.dataRange.separateKind = separateKind;
+    auto* chart = new SpreadsheetGraphDescription(location);
+    PSpreadsheetGraphDescription::Hold(chart);
+    chart->Read(file);
+    if (file.ErrorFlag()) {
+        PSpreadsheetGraphDescription::Release(chart);
+        return nullptr;
+    }
+    return chart;
+}
+
+[[maybe_unused]] const bool chartsHooksInstalled = [] {
+    SheetChartHooks& h = sheetChartHooks();
+    h.read = ReadChart;
+    h.write = [](QDWriteFile& file, SpreadsheetGraphDescription* chart) { chart->Write(file); };
+    // The sheet owns its chart; the chart's location holds no sheet, or
+    // each would keep the other alive.
+    h.hold = [](SpreadsheetGraphDescription* chart) {
+        chart->location.selection.SetDocument(nullptr);
+        PSpreadsheetGraphDescription::Hold(chart);
+    };
+    h.release = PSpreadsheetGraphDescription::Release;
+    h.graphType = [](SpreadsheetGraphDescription* chart) { return chart->graphType; };
+    h.dataRange = [](SpreadsheetGraphDescription* chart) { return chart->location.dataRange; };
+    return true;
+}();
+
+} // namespace

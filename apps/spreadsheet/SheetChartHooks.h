@@ -1,0 +1,25 @@
+// The sheet's active chart. Its description belongs to the charts, which
+// sit above the sheet: the document keeps it as a counted object and reaches
+// it only through these hooks, which the charts fill when the program
+// loads. Without them the sheet has no chart and skips a stored one.
+#pragma once
+
+#include "apps/spreadsheet/QDCellRange.h"
+
+class QDReadFile;
+class QDSpreadSheetDocument;
+class QDWriteFile;
+class SpreadsheetGraphDescription;
+
+struct SheetChartHooks {
+    // A description read from the stream, its data range's marking given
+    // (held once); null with the stream's error set for a bad record.
+    SpreadsheetGraphDescription* (*read)(QDReadFile& file, int separateCount, int separateKind) = nullptr;
+    void (*write)(QDWriteFile& file, SpreadsheetGraphDescription* chart) = nullptr;
+    void (*hold)(SpreadsheetGraphDescription* chart) = nullptr;
+    void (*release)(SpreadsheetGraphDescription* chart) = nullptr;
+    int (*graphType)(SpreadsheetGraphDescription* chart) = nullptr;
+    QDCellRange (*dataRange)(SpreadsheetGraphDescription* chart) = nullptr;
+};
+
+SheetChartHooks& sheetChartHooks();
