@@ -187,9 +187,9 @@ CachedSpreadGraphData::CachedSpreadGraphData(const SpreadsheetGraphLocation& l)
     : SpreadGraphData(l), rowsMax(std::max(NRowsMax(), 0)), colsMax(std::max(NColsMax(), 0)),
       values(static_cast<size_t>(rowsMax) * colsMax),
       colors(static_cast<size_t>(rowsMax) * colsMax) {
+    // The values come with the first PrepareData.
     const QDSpreadSheetDocument* d = Document();
     InitCachedColorData(d ? d->GraphType() : 5);
-    CachedSpreadGraphData::PrepareData();
 }
 
 CachedSpreadGraphData::~CachedSpreadGraphData() { CreateCachedUnMatchData(graphType); }
@@ -248,7 +248,8 @@ unsigned short CachedSpreadGraphData::CellColor(int row, int col) {
 }
 
 int CachedSpreadGraphData::PrepareData() {
-    const bool along = Along(), across = Across(), link = GetColorLinkSgd();
+    const bool along = Along(), across = Across();
+    const bool colours = GetColorLinkSgd() && graphType != kBoxWhisker;
     const int rows = NRows(), cols = NCols();
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
@@ -256,8 +257,9 @@ int CachedSpreadGraphData::PrepareData() {
             if (along && r != 0 && r != rows - 1) continue;
             if (across && c != 0 && c != cols - 1) continue;
             const SheetDataCell* cell = GetCell(r, c);
-            SetCacheElement(r, c, cell && cell->HasRealValue() ? SCReal(cell->GetRealValue()) : SCReal(SC_INDETERMINATE));
-            if (link && graphType != kBoxWhisker) SetCacheElementColor(r, c, CellColor(r, c));
+            const size_t i = static_cast<size_t>(r) * cols + c;
+            values[i] = cell && cell->HasRealValue() ? SCReal(cell->GetRealValue()) : SCReal(SC_INDETERMINATE);
+            if (colours) colors[i] = CellColor(r, c);
         }
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "apps/stat-engine/StatCalculation.h"
 #include "apps/stat-engine/StatRecords.h"
+#include "core/storage/ClibList.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSVariables.h"
 #include "kernel/common/KernelListReals.h"
@@ -183,6 +184,12 @@ int StatCalculation::MakeResidualList(const char* folder, const char* name) {
     }
     if (DispListData::DeleteList(folder, name) != 0 && DispListData::EmptyList(folder, name) != 0)
         return ClibVariableLockChk(folder, name) == 1 ? 47 : 4;
+    // Made at its full size: grown one element at a time, the list would
+    // move the rest of main memory for each residual.
+    char f[9] = {}, n[9] = {};
+    std::strncpy(f, folder, 8);
+    std::strncpy(n, name, 8);
+    ClibCreateList(f, n, 12, count, MCS_TYPE_REAL);
     for (uint32_t i = 0; i < count; ++i)
         if (!DispListData::SetListDataOBCD(folder, name, static_cast<int>(i + 1), &residuals[i])) {
             DispListData::EmptyList(folder, name);

@@ -83,6 +83,7 @@ TEST_F(SheetChartData, ValuesAreScaledByPowersOfTenForDrawing) {
         doc->Validate();
         Column(c.values);
         PCalcGraphData series(new PrescaledSpreadGraphData(Location("A1", ("A" + std::to_string(c.values.size())).c_str())));
+        EXPECT_EQ(series->PrepareData(), c.shift != 0);
         EXPECT_EQ(series->Shift(), c.shift);
     }
 
@@ -90,6 +91,7 @@ TEST_F(SheetChartData, ValuesAreScaledByPowersOfTenForDrawing) {
     doc->Validate();
     Column({"10000", "100000", "2000000"});
     PCalcGraphData series(new PrescaledSpreadGraphData(Location("A1", "A2")));
+    series->PrepareData();
     EXPECT_EQ(series->Shift(), -4);
     EXPECT_EQ(Text(series->Element(1, 0)), "10");
     EXPECT_EQ(std::string(series->ValueString(1, 0).Text()), "100000") << "texts are unscaled";
@@ -154,6 +156,7 @@ TEST_F(SheetChartData, APicturePlotSheetKeepsToItsCache) {
     {
         auto* big = new PrescaledSpreadGraphData(Location("A1", "D60"));
         PCalcGraphData hold(big);
+        big->PrepareData();
         EXPECT_EQ(big->NRows(), 51);
         EXPECT_EQ(big->NCols(), 3);
         EXPECT_TRUE(big->HaveData(50, 2));
@@ -171,6 +174,7 @@ TEST_F(SheetChartData, APicturePlotSheetKeepsToItsCache) {
     BMCSCreateFolder(folder, nullptr);
     ASSERT_EQ(ClibWriteValINT(folder, name, 0), 0);
     PCalcGraphData asIs(new PrescaledSpreadGraphData(Location("A1", "C3")));
+    asIs->PrepareData();
     EXPECT_EQ(asIs->Shift(), 0);
     kit->base->type = 203;
 }
