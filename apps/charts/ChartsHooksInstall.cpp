@@ -33,6 +33,15 @@ SpreadsheetGraphDescription* ReadChart(QDReadFile& file, int separateCount, int 
     h.release = PSpreadsheetGraphDescription::Release;
     h.graphType = [](SpreadsheetGraphDescription* chart) { return chart->graphType; };
     h.dataRange = [](SpreadsheetGraphDescription* chart) { return chart->location.dataRange; };
+    h.create = [](QDSpreadSheetDocument* doc, const QDCellRange& first, const QDCellRange& second,
+                  const QDCellRange& range, bool rows, int type, SpreadsheetGraphDescription* previous) {
+        auto* chart = new SpreadsheetGraphDescription(
+            SpreadsheetGraphLocation(doc, first, second, range, static_cast<short>(rows ? 1 : 0)));
+        chart->graphType = type;
+        if (previous) chart->flags = previous->flags;
+        PSpreadsheetGraphDescription::Hold(chart);
+        return chart;
+    };
     return true;
 }();
 

@@ -3,6 +3,8 @@
 #include <new>
 
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SheetChartHooks.h"
+#include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDModuleWindow.h"
 #include "toolkit/widgets/QDWindow.h"
@@ -75,7 +77,13 @@ QDSpreadSheetGraphUndoThing::QDSpreadSheetGraphUndoThing(SpreadSheetModuleWindow
     if (doc) {
         graphAsRows = doc->GraphAsRows();
         colorLink = doc->GetColorLink();
+        chart = doc->GetActiveGraph();
+        if (chart && sheetChartHooks().hold) sheetChartHooks().hold(chart);
     }
+}
+
+QDSpreadSheetGraphUndoThing::~QDSpreadSheetGraphUndoThing() {
+    if (chart && sheetChartHooks().release) sheetChartHooks().release(chart);
 }
 
 void QDSpreadSheetGraphUndoThing::Undo() {
@@ -85,7 +93,13 @@ void QDSpreadSheetGraphUndoThing::Undo() {
     document->SetGraphAsRows(graphAsRows != 0);
     graphAsRows = rows;
     colorLink = link;
+    SpreadsheetGraphDescription* now = document->GetActiveGraph();
+    if (now && sheetChartHooks().hold) sheetChartHooks().hold(now);
+    document->SetActiveGraph(chart);
+    if (chart && sheetChartHooks().release) sheetChartHooks().release(chart);
+    chart = now;
     ++undoCount;
+    if (window) window->UpdateMenu();
 }
 
 // ---- the document's side ----------------------------------------------------

@@ -10,6 +10,7 @@ class CachedSpreadGraphData;
 class CalcGraph;
 class QDSpreadSheetDocument;
 class SpreadSheetModuleWindow;
+class SpreadsheetGraphDescription;
 
 class QDSpreadSheetUndoThing : public QDUndoThing {
 public:
@@ -35,12 +36,11 @@ public:
     int row = 0;
 };
 
-// Swaps the sheet's chart orientation and colour link. The chart
-// description itself is not kept yet (there are no charts): the record is
-// a stand-in for that part.
+// Swaps the sheet's active chart, its orientation and colour link.
 class QDSpreadSheetGraphUndoThing : public QDUndoThing {
 public:
     QDSpreadSheetGraphUndoThing(SpreadSheetModuleWindow* window, QDSpreadSheetDocument* doc);
+    ~QDSpreadSheetGraphUndoThing() override;
     void Undo() override;
     bool HasOwner() override { return false; }
     void Release() override {}
@@ -50,4 +50,6 @@ public:
     unsigned char graphAsRows = 0;
     unsigned char colorLink = 0;
     int undoCount = 0;
+    // The other chart (held), or null.
+    SpreadsheetGraphDescription* chart = nullptr;
 };

@@ -20,6 +20,11 @@ struct SheetChartHooks {
     void (*release)(SpreadsheetGraphDescription* chart) = nullptr;
     int (*graphType)(SpreadsheetGraphDescription* chart) = nullptr;
     QDCellRange (*dataRange)(SpreadsheetGraphDescription* chart) = nullptr;
+    // A new chart of kind type over range of doc (held once), with the
+    // display flags of previous when there is one.
+    SpreadsheetGraphDescription* (*create)(QDSpreadSheetDocument* doc, const QDCellRange& firstBlock,
+                                           const QDCellRange& secondBlock, const QDCellRange& range, bool rows,
+                                           int type, SpreadsheetGraphDescription* previous) = nullptr;
 };
 
 SheetChartHooks& sheetChartHooks();

@@ -408,6 +408,20 @@ bool SpreadSheetModuleWindow::DoCommand(unsigned short id, const KitMessage& m) 
         if (searchButton) searchButton->SetIndex(id == 2622 ? 1 : 0);
         return true;
     case 1300: ShowStatResults(3208); return true;
+    case 2633:
+        // The drop-down's chart also names the range of the statistics.
+        CalcBusyDispON();
+        statRange = grid->GetSelection();
+        Graph(static_cast<int>(m.data));
+        return true;
+    case 2640:
+        // Scatter of the statistics result window's data.
+        Graph(4);
+        ShowStatResults(3210);
+        return true;
+    case 2291:
+    case 2292: UpdateGraphAsRows(id == 2291); return true;
+    case 2654: UpdateColorLink(!d->GetColorLink()); return true;
     case 3200:
     case 3201:
     case 3202:
@@ -429,6 +443,11 @@ bool SpreadSheetModuleWindow::DoCommand(unsigned short id, const KitMessage& m) 
     case 2636: MCSVarImport(); return true;
     case 2638: MCSVarExport(); return true;
     default:
+        if (const int chart = GraphClick(m)) {
+            CalcBusyDispON();
+            Graph(chart);
+            return true;
+        }
         if (id >= 1314 && id <= 1324) {
             RunStatistics(id - 1314 + 3);
             return true;

@@ -692,6 +692,15 @@ unsigned short SpreadSheetModuleWindow::Message(const KitMessage& m) {
         if (grid) grid->EvaluateSheet();
         UpdateCellInfo(true);
         return 0;
+    // The Color Link item's check and the series items' dots.
+    case Command(kWinColorLink) + 1:
+    case Command(kWinColorLink) + 2:
+        UpdateColorLink(m.type == Command(kWinColorLink) + 1);
+        return 0;
+    case Command(kWinRowSeries) + 3:
+    case Command(kWinColumnSeries) + 3:
+        UpdateGraphAsRows(m.type == Command(kWinRowSeries) + 3);
+        return 0;
     default:
         if (EchoCommandString(m.type)) return 0;
         // Commands arrive as signals 136 + 16 * id.

@@ -123,6 +123,21 @@ public:
     static constexpr unsigned short kCmdSelectAll = 1030, kCmdInsertRows = 2601, kCmdInsertColumns = 2602,
                                     kCmdDeleteRows = 2603, kCmdDeleteColumns = 2604;
     bool DoCommand(unsigned short id, const KitMessage& m);
+    // Charts (SpreadSheetCharts.cpp). The chart kind of a Graph menu
+    // signal, 0 for any other message.
+    static int GraphClick(const KitMessage& message);
+    // A new active chart of the selection (merged two blocks), shown
+    // beside the sheet.
+    void Graph(int type);
+    // Shows the active chart beside the sheet; false without one or
+    // without room.
+    bool OpenActiveGraph(bool newChart, bool restoreColors);
+    // Closes the window shown beside the sheet.
+    void CloseOtherWindow();
+    void UpdateGraphAsRows(bool rows);
+    void UpdateColorLink(bool on);
+    // A chart window is shown in either half of the frame.
+    bool ChartShown() const;
     // A command name of the Calc menu (ids 300-479) typed with "(" into the
     // cell's edit, or into the focused field; true when it was.
     bool EchoCommandString(unsigned short signal);

@@ -514,4 +514,52 @@ TEST_F(SheetCommands, DeletingWithoutAnUndoStepAsksAndKeepsTheClipboard) {
     EXPECT_NE(frame->GetClipboard(), nullptr);
 }
 
+// A chart of the selection becomes the sheet's active chart, shown beside
+// the sheet; a box-whisker chart with the colour link on warns once, and
+// Undo brings the previous chart back.
+TEST_F(SheetCommands, ChartsOfTheSelectionAndTheColourLinkWarning) {
+    for (const char* cell : {"A1", "A2", "A3", "B1", "B2", "B3"}) Put(cell, "2");
+    QDSpreadSheetDocument* d = window->Document();
+    d->SetColorLink(true);
+    grid->DoSelect(QDCellRange(1, 1, 3, 2));
+    // The warning waits in the queue for the frame.
+    auto warned = [&] {
+        const KitMessage* last = kit->queue->PeekLast();
+        const bool found = last && last->type == 3889 && last->data == 2719;
+        kit->queue->Flush();
+        return found;
+    };
+    Command(2260);  // column
+    EXPECT_EQ(d->GraphType(), 5);
+    EXPECT_TRUE(window->ChartShown()) << "the chart beside the sheet";
+    window->Graph(13);
+    EXPECT_TRUE(warned());
+    EXPECT_EQ(d->GraphType(), 13);
+    window->Graph(13);
+    EXPECT_FALSE(warned()) << "not again while that chart is shown";
+
+    // Series in rows, by the menu's dot; Undo swaps back.
+    Command(2291);
+    EXPECT_TRUE(d->GraphAsRows());
+    frame->UndoThing()->Undo();
+    EXPECT_FALSE(d->GraphAsRows());
+    EXPECT_EQ(d->GraphType(), 13);
+
+    // The drop-down names the statistics range too.
+    grid->DoSelect(QDCellRange(2, 1, 3, 1));
+    Command(2633, 4);
+    EXPECT_EQ(d->GraphType(), 4);
+    EXPECT_EQ(std::string(QDString(window->statRange).Text()), "A2:A3");
+    frame->UndoThing()->Undo();
+    EXPECT_EQ(d->GraphType(), 13) << "the chart before";
+
+    // A whole column with nothing in it, while a chart exists, is refused.
+    QDCellRange columnE(1, 5, 1, 5);
+    columnE.MakeFullColSelection();
+    grid->DoSelect(columnE);
+    Command(2257);
+    EXPECT_EQ(Errors(), GetLangText(1463));
+    EXPECT_EQ(d->GraphType(), 13);
+}
+
 } // namespace sheet_commands_test
