@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "apps/charts/CGRegressionCalculator.h"
+#include "apps/charts/CGRegressionFunction.h"
 #include "apps/charts/CalcGraphDataViews.h"
+#include "apps/charts/SpreadsheetGraphDescription.h"
+#include "apps/graphics/Graph.h"
 #include "cas/support/StartedCasFixture.h"
 #include "core/storage/MCSVariables.h"
 #include "system/SetupFlags.h"
@@ -29,6 +32,7 @@ public:
     bool HaveData(int row, int col) override { return Element(row, col).IsFinite(); }
     int Shift() override { return shift; }
     void UnshiftData(int, int, SCReal& v) override { ShiftSCRealExponent(v, -shift); }
+    void ShiftData(SCReal& v) override { ShiftSCRealExponent(v, shift); }
     int shift;
 };
 
@@ -126,6 +130,59 @@ TEST_F(ChartRegression, TheOwnPolynomialFitAndItsFailures) {
     CGPolynomialRegressionCalculator holed(Series({"1", "2", "-", "4", "5", "6", "7"}), 5);
     SCReal c[6];
     EXPECT_FALSE(holed.RegressionCoefficients(c));
+}
+
+// A regression curve follows its data: gone below the model's minimum,
+// back when the data return; a failed fit exists without showing. Its text
+// rounds to 4 digits while the curve keeps them all.
+TEST_F(ChartRegression, CurvesFollowTheirDataAndShowRoundedFormulas) {
+    auto* column = new ScaledColumn({"123469.04567", "123481.39134", "123493.73701"}, 0);
+    PCalcGraphData y(column);
+    PCalcGraphData xy(new CalcGraphDataUnion(PCalcGraphData(new CalcGraphDataIndex(3)),
+                                             PCalcGraphData(new CalcGraphDataSubinterval(y, 0, 0))));
+    SetGSETUP_FLAG(51, 0);
+    CGRegressionFunction curve(new CGLinearRegressionCalculator(xy));
+    curve.EvaluateFunction(false);
+    EXPECT_TRUE(curve.exists());
+    EXPECT_TRUE(curve.visible());
+    const std::string text = curve.AsString().Text();
+    EXPECT_NE(text.find("12.35"), std::string::npos) << text;
+    EXPECT_NE(text.find("123457"), std::string::npos) << text;
+    EXPECT_EQ(At(curve.formula, "4"), "123506.08") << "the formula keeps every digit";
+    EXPECT_EQ(RoundedString(curve.graph()->Y(ChartReal(4)), 10).Text(), std::string("123506.0827"));
+    RegressionDescription d;
+    curve.GetDescription(d, false);
+    EXPECT_EQ(d.type, 1);
+    EXPECT_EQ(d.series, 0);
+
+    for (int r : {1, 2}) column->SetElement(r, 0, SCReal(SC_INDETERMINATE));
+    curve.EvaluateFunction(false);
+    EXPECT_FALSE(curve.exists());
+    EXPECT_FALSE(curve.visible());
+    column->SetElement(1, 0, ChartReal(5));
+    column->SetElement(2, 0, ChartReal(9));
+    curve.EvaluateFunction(false);
+    EXPECT_TRUE(curve.visible());
+
+    auto* flat = new SimpleCalcGraphData(6, 2);
+    for (int r = 0; r < 6; ++r) {
+        flat->SetElement(r, 0, ChartReal(2));
+        flat->SetElement(r, 1, ChartReal(r));
+    }
+    CGRegressionFunction singular(new CGPolynomialRegressionCalculator(PCalcGraphData(flat), 5));
+    singular.EvaluateFunction(false);
+    EXPECT_TRUE(singular.exists());
+    EXPECT_FALSE(singular.visible());
+}
+
+// A function pasted over a series with a y scale of 10^3 is drawn 1000
+// times higher, in line with the scaled data.
+TEST_F(ChartRegression, PastedFunctionsFollowTheSeriesScale) {
+    PCalcGraphData scaled(new ScaledColumn({"1", "2"}, 3));
+    CGScaledFunction pasted(QDString("2*x"), scaled);
+    EXPECT_EQ(RoundedString(pasted.graph()->Y(ChartReal(5)), 10).Text(), std::string("10000"));
+    std::unique_ptr<Graph> copy(pasted.graph()->clone());
+    EXPECT_EQ(RoundedString(copy->Y(ChartReal(5)), 10).Text(), std::string("10000"));
 }
 
 } // namespace chart_regression_test
