@@ -47,46 +47,39 @@ int CalcGraphDataUnion::SourceDataAndColumn(int col, PCalcGraphData& data) {
     return col - split;
 }
 
+namespace {
+
+// f on the source that holds view column col, at its own column; the
+// handle keeps that source for the length of the call.
+template <class F>
+auto OnSource(CalcGraphDataUnion& view, int col, F f) {
+    PCalcGraphData d;
+    const int c = view.SourceDataAndColumn(col, d);
+    return f(*d, c);
+}
+
+} // namespace
+
 SCReal CalcGraphDataUnion::Element(int row, int col) {
-    PCalcGraphData d;
-    const int c = SourceDataAndColumn(col, d);
-    return d->Element(row, c);
+    return OnSource(*this, col, [&](CalcGraphData& d, int c) { return d.Element(row, c); });
 }
-
 SCReal CalcGraphDataUnion::ElementForDisplay(int row, int col) {
-    PCalcGraphData d;
-    const int c = SourceDataAndColumn(col, d);
-    return d->ElementForDisplay(row, c);
+    return OnSource(*this, col, [&](CalcGraphData& d, int c) { return d.ElementForDisplay(row, c); });
 }
-
 void CalcGraphDataUnion::SetElement(int row, int col, SCReal value) {
-    PCalcGraphData d;
-    const int c = SourceDataAndColumn(col, d);
-    d->SetElement(row, c, value);
+    OnSource(*this, col, [&](CalcGraphData& d, int c) { d.SetElement(row, c, value); });
 }
-
 QDString CalcGraphDataUnion::ColCaption(int col) {
-    PCalcGraphData d;
-    const int c = SourceDataAndColumn(col, d);
-    return d->ColCaption(c);
+    return OnSource(*this, col, [&](CalcGraphData& d, int c) { return d.ColCaption(c); });
 }
-
 bool CalcGraphDataUnion::CanSetElement(int row, int col) {
-    PCalcGraphData d;
-    const int c = SourceDataAndColumn(col, d);
-    return d->CanSetElement(row, c);
+    return OnSource(*this, col, [&](CalcGraphData& d, int c) { return d.CanSetElement(row, c); });
 }
-
 bool CalcGraphDataUnion::HaveData(int row, int col) {
-    PCalcGraphData d;
-    const int c = SourceDataAndColumn(col, d);
-    return d->HaveData(row, c);
+    return OnSource(*this, col, [&](CalcGraphData& d, int c) { return d.HaveData(row, c); });
 }
-
 bool CalcGraphDataUnion::HaveOutsizedData(int row, int col) {
-    PCalcGraphData d;
-    const int c = SourceDataAndColumn(col, d);
-    return d->HaveOutsizedData(row, c);
+    return OnSource(*this, col, [&](CalcGraphData& d, int c) { return d.HaveOutsizedData(row, c); });
 }
 
 QDString CalcGraphDataUnion::RowCaption(int row) { return secondSource->RowCaption(row); }
