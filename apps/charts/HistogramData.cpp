@@ -1,5 +1,7 @@
 #include "apps/charts/HistogramData.h"
 
+#include <cstddef>
+
 HistogramData::HistogramData(int capacity, int inUse)
     : records(static_cast<size_t>(capacity > 0 ? capacity : 0)) {
     used = inUse < 0 ? 0 : inUse > Capacity() ? Capacity() : inUse;

@@ -1,6 +1,7 @@
 #include "apps/charts/SpreadGraphData.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "apps/charts/HistogramData.h"
