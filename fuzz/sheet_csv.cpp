@@ -1,5 +1,6 @@
 // A CSV file read into a sheet (quotes, CR/LF, long lines, many fields, E
-// numbers); byte 0 picks the separator. The sheet must keep to 999 x 64;
+// numbers, host bytes above 127); byte 0 picks the separator and decimal
+// mark. The sheet must keep to 999 x 64;
 // what was read is written as CSV again and read back within the grid.
 #include <cstdlib>
 #include <string>
@@ -8,6 +9,7 @@
 #include "FuzzToolkit.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetCSVFiles.h"
+#include "apps/storage/CSVModule.h"
 #include "cas/kernel/CasEnvironment.h"
 #include "core/storage/MCSStore.h"
 #include "core/streams/QDDocument.h"
@@ -37,16 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)started;
     do_free_all();
-    static const char kSeparators[] = {',', ';', '\t', ' '};
-    const char separator = kSeparators[data[0] % 4];
+    static const char* const kFormats[] = {",.", ";.", ";,"};
+    const char* format = kFormats[data[0] % 3];
+    CSVModule::SetFormat(format[0], format[1]);
+    const CSVModule csv;
     auto* doc = new QDSpreadSheetDocument(1, 1);
     PQDDocument hold(doc);
-    ReadCSVIntoSheet(reinterpret_cast<const char*>(data + 1), size - 1, separator, *doc);
+    ReadCSVIntoSheet(csv, reinterpret_cast<const char*>(data + 1), size - 1, *doc);
     Check(*doc);
-    const std::string text = SheetCSVText(*doc, separator);
+    const std::string text = SheetCSVText(*doc, csv);
     auto* again = new QDSpreadSheetDocument(1, 1);
     PQDDocument holdAgain(again);
-    ReadCSVIntoSheet(text.data(), text.size(), separator, *again);
+    ReadCSVIntoSheet(csv, text.data(), text.size(), *again);
     Check(*again);
     if (again->rows > doc->rows) std::abort();
     return 0;

@@ -1,6 +1,7 @@
 #include "apps/spreadsheet/SheetCSVFiles.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetCSVElements.h"
@@ -8,13 +9,15 @@
 #include "apps/spreadsheet/SheetErrors.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "apps/storage/CSVFormatDialog.h"
+#include "apps/storage/CSVModule.h"
 #include "core/streams/QDDocument.h"
 #include "runtime/SystemState.h"
 #include "core/QDString.h"
 
 namespace {
 
-constexpr int kInvalidDataSize = 155;
+constexpr int kInvalidDataSize = 155, kNoData = 145;
 constexpr char kCsvExponentLead = '\xEE', kCsvExponentTrail = '\x03';
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
@@ -33,66 +36,82 @@ bool IsExponentNumber(const std::string& s) {
     return i > digits && i == s.size();
 }
 
-// A field written in E notation becomes a number; a field that is more
-// than that keeps its letter.
-void ConvertExponent(std::string& field) {
-    const int count = count_exponential_numbers(field.c_str());
-    if (count == 0) return;
-    std::string converted = field;
-    converted.resize(field.size() + static_cast<size_t>(count) + 1, '\0');
-    convert_to_QD_exponential_numbers(converted.data(), converted.size());
-    converted.resize(std::char_traits<char>::length(converted.c_str()));
-    if (IsExponentNumber(converted)) field = converted;
+// A field written in E notation is a number; in a field that is more than
+// that the exponent signs become the letter E again, so it stays text.
+void KeepExponentOnlyInNumbers(std::string& field) {
+    if (IsExponentNumber(field)) return;
+    std::string text;
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == kCsvExponentLead && i + 1 < field.size() && field[i + 1] == kCsvExponentTrail) {
+            text += 'E';
+            ++i;
+            continue;
+        }
+        text += field[i];
+    }
+    field = text;
+}
+
+// A field written in double quotes: the quotes go and a doubled one
+// inside is one.
+void Unquote(std::string& field) {
+    if (field.size() < 2 || field.front() != '"' || field.back() != '"') return;
+    std::string inner;
+    for (size_t i = 1; i + 1 < field.size(); ++i) {
+        inner += field[i];
+        if (field[i] == '"' && i + 2 < field.size() && field[i + 1] == '"') ++i;
+    }
+    field = inner;
+}
+
+bool LeadByte(unsigned char c) { return c >= 0xEC; }
+
+// A cell's text quoted: the characters the reader would split or change
+// stay as they are inside the quotes, quotes doubled; everything else
+// goes through the module's character table.
+void AppendQuoted(const CSVModule& csv, const std::string& text, std::string& out) {
+    out += '"';
+    std::string run, converted;
+    auto flush = [&] {
+        if (run.empty()) return;
+        csv.ConvertToCSVCell(run.data(), static_cast<int>(run.size()), converted);
+        out += converted;
+        run.clear();
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (LeadByte(static_cast<unsigned char>(c)) && i + 1 < text.size()) {
+            run += c;
+            run += text[++i];
+            continue;
+        }
+        if (c == csv.Separator() || c == '\r' || c == '\n' || c == '.' || c == '"' || c == csv.DecimalMark()) {
+            flush();
+            if (c == '"') out += '"';
+            out += c;
+            continue;
+        }
+        run += c;
+    }
+    flush();
+    out += '"';
+}
+
+// Whether the reader would take the text apart or change it unquoted.
+bool NeedsQuotes(const CSVModule& csv, const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (LeadByte(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
+        if (c == csv.Separator() || c == '"' || c == '\r' || c == '\n') return true;
+        if (csv.DecimalMark() != '.' && c == csv.DecimalMark()) return true;
+    }
+    return false;
 }
 
 } // namespace
-
-bool ReadCSVField(const char* data, size_t size, size_t& pos, char separator, std::string& field, bool& lineEnded) {
-    field.clear();
-    lineEnded = false;
-    if (!data || pos >= size) return false;
-    bool quoted = false;
-    if (data[pos] == '"') {
-        quoted = true;
-        ++pos;
-    }
-    while (pos < size) {
-        const char c = data[pos];
-        if (quoted) {
-            if (c == '"') {
-                if (pos + 1 < size && data[pos + 1] == '"') {
-                    field += '"';
-                    pos += 2;
-                    continue;
-                }
-                quoted = false;
-                ++pos;
-                continue;
-            }
-            field += c;
-            ++pos;
-            continue;
-        }
-        if (c == separator) {
-            ++pos;
-            ConvertExponent(field);
-            return true;
-        }
-        if (c == '\r' || c == '\n') {
-            ++pos;
-            if (c == '\r' && pos < size && data[pos] == '\n') ++pos;
-            lineEnded = true;
-            ConvertExponent(field);
-            return true;
-        }
-        if (c != '\t' && c != '\0') field += c;
-        ++pos;
-    }
-    // The last line may end without a line end.
-    lineEnded = true;
-    ConvertExponent(field);
-    return true;
-}
 
 int SetCellFromCSVString(QDSpreadSheetDocument& doc, QDCellReference cell, const char* text, int* errPos) {
     SheetCell* old = doc.GetCell(cell);
@@ -110,31 +129,34 @@ int SetCellFromCSVString(QDSpreadSheetDocument& doc, QDCellReference cell, const
     return 0;
 }
 
-int ReadCSVIntoSheet(const char* data, size_t size, char separator, QDSpreadSheetDocument& doc) {
-    size_t pos = 0;
-    int row = 1, col = 1, widest = 0;
-    std::string field;
-    bool lineEnded = false;
-    while (ReadCSVField(data, size, pos, separator, field, lineEnded)) {
-        if (row > QDSpreadSheetDocument::kMaxRows) return kInvalidDataSize;
-        widest = std::max(widest, col);
-        if (col <= QDSpreadSheetDocument::kMaxCols) {
+int ReadCSVIntoSheet(const CSVModule& csv, const char* data, size_t size, QDSpreadSheetDocument& doc) {
+    const int length = static_cast<int>(std::min<size_t>(size, static_cast<size_t>(CSVModule::kMaxFileSize)));
+    int position = 0, row = 1, column = 1, widest = 0;
+    while (data && position < length) {
+        const int fieldRow = row, fieldColumn = column;
+        int exponent = 0, atEnd = 0;
+        std::string field = csv.ConvertToInternalCodeData(data, length, &position, &row, &column, &exponent, &atEnd);
+        if (fieldRow > QDSpreadSheetDocument::kMaxRows) return kInvalidDataSize;
+        widest = std::max(widest, fieldColumn);
+        if (fieldColumn <= QDSpreadSheetDocument::kMaxCols) {
+            Unquote(field);
+            if (exponent) KeepExponentOnlyInNumbers(field);
+            // The cell's parse has its own error position: the reader's
+            // never moves with it.
             int errPos = 0;
-            if (const int e = SetCellFromCSVString(doc, QDCellReference(row, col), field.c_str(), &errPos)) return e;
+            if (const int e = SetCellFromCSVString(doc, QDCellReference(fieldRow, fieldColumn), field.c_str(), &errPos))
+                return e;
         }
-        if (lineEnded) {
-            ++row;
-            col = 1;
-        } else {
-            ++col;
-        }
+        if (atEnd) break;
+        ++position;
     }
     // Fields past column 64 were left out.
     if (widest > QDSpreadSheetDocument::kMaxCols) return kInvalidDataSize;
     return 0;
 }
 
-std::string SheetCSVText(QDSpreadSheetDocument& doc, char separator) {
+std::string SheetCSVText(QDSpreadSheetDocument& doc, const CSVModule& csv) {
+    const char separator = csv.Separator();
     int lastRow = 0, lastCol = 0;
     for (int c = 1; c <= doc.columns; ++c)
         for (int r = 1; r <= doc.rows; ++r)
@@ -151,23 +173,20 @@ std::string SheetCSVText(QDSpreadSheetDocument& doc, char separator) {
             QDString edit;
             cell->GetEditString(edit);
             const std::string text = edit.Text();
-            if (text.find_first_of(std::string(1, separator) + "\"\r\n") == std::string::npos) {
-                out += text;
+            if (NeedsQuotes(csv, text)) {
+                AppendQuoted(csv, text, out);
                 continue;
             }
-            out += '"';
-            for (char ch : text) {
-                if (ch == '"') out += '"';
-                out += ch;
-            }
-            out += '"';
+            std::string converted;
+            csv.ConvertToCSVCell(text.data(), static_cast<int>(text.size()), converted);
+            out += converted;
         }
         out += "\r\n";
     }
     return out;
 }
 
-int SpreadSheetModuleWindow::OpenCSVText(const char* data, size_t size, char separator) {
+int SpreadSheetModuleWindow::OpenCSVText(const CSVModule& csv, const char* data, size_t size) {
     QDSpreadSheetDocument* d = Document();
     if (!d || !grid) return 0;
     CalcBusyDispON();
@@ -175,7 +194,7 @@ int SpreadSheetModuleWindow::OpenCSVText(const char* data, size_t size, char sep
     // text was read.
     auto* read = new QDSpreadSheetDocument(1, 1);
     PQDDocument hold(read);
-    const int e = ReadCSVIntoSheet(data, size, separator, *read);
+    const int e = ReadCSVIntoSheet(csv, data, size, *read);
     if (e && e != kInvalidDataSize) {
         SSErrWin(e);
         return e;
@@ -192,4 +211,33 @@ int SpreadSheetModuleWindow::OpenCSVText(const char* data, size_t size, char sep
     UpdateCellInfo(true);
     if (e) SSErrWin(e);
     return e;
+}
+
+void SpreadSheetModuleWindow::OpenCSV() {
+    CSVModule csv;
+    const int size = csv.GetCSVFileSize();
+    if (size <= 0) return;
+    std::vector<char> buffer(static_cast<size_t>(size) + 1, '\0');
+    csv.ReadCSVFile(buffer.data(), size);
+    OpenCSVText(csv, buffer.data(), static_cast<size_t>(size));
+}
+
+void SpreadSheetModuleWindow::SaveCSV() {
+    QDSpreadSheetDocument* d = Document();
+    if (!d || !grid) return;
+    CalcBusyDispON();
+    grid->EvaluateSheet();
+    CSVModule csv;
+    const std::string text = SheetCSVText(*d, csv);
+    if (text.empty()) {
+        grid->SetCellCursor(QDCellReference(1, 1), true);
+        SSErrWin(kNoData);
+        return;
+    }
+    csv.WriteCSVFile(text.data(), static_cast<int>(text.size()));
+}
+
+void SpreadSheetModuleWindow::CSVFormat() {
+    CSVFormatDialog dialog;
+    dialog.ExecuteFlush(true, false);
 }

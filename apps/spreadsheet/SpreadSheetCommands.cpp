@@ -408,6 +408,9 @@ bool SpreadSheetModuleWindow::DoCommand(unsigned short id, const KitMessage& m) 
         if (searchButton) searchButton->SetIndex(id == 2622 ? 1 : 0);
         return true;
     case 1300: ShowStatResults(3208); return true;
+    case 2655: OpenCSV(); return true;
+    case 2656: SaveCSV(); return true;
+    case 2657: CSVFormat(); return true;
     case 2633:
         // The drop-down's chart also names the range of the statistics.
         CalcBusyDispON();

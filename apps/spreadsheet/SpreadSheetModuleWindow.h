@@ -23,6 +23,7 @@ class SpreadSheetWindow;
 class StatCalculation;
 struct SpreadSheetSearch;
 class SpreadSheetModuleWindow;
+class CSVModule;
 
 // What a statistics calculation of a range was asked for and gave: the
 // calculation type in, the frequency list's name ("1" for none) out. (The
@@ -177,7 +178,13 @@ public:
     // replaced only when the text was read (also in part, past the grid's
     // edge: 155), and one undo step brings the old sheet back; a field
     // that does not parse changes nothing. 0 or the error shown.
-    int OpenCSVText(const char* data, size_t size, char separator);
+    int OpenCSVText(const CSVModule& csv, const char* data, size_t size);
+    // Open CSV (the file dialog of the CSV module, then the text read as
+    // above), Save CSV (the used block as CSV lines; "No Data" for an empty
+    // sheet) and the CSV format dialog.
+    void OpenCSV();
+    void SaveCSV();
+    void CSVFormat();
 
     // Warning 2777 or 2778 found while opening during start-up, shown by
     // the start message.

@@ -20,10 +20,15 @@
 #include "apps/spreadsheet/SheetInputFields.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "apps/storage/CSVModule.h"
+#include "apps/storage/QDFileList.h"
+#include "apps/storage/StorageManager.h"
+#include "tests/core/storage/StorageTestSupport.h"
 #include "cas/support/StartedCasFixture.h"
 #include "core/storage/MCSVariables.h"
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
+#include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "tests/apps/storage/ModalSteps.h"
 #include "toolkit/widgets/ErrorWindow.h"
@@ -337,14 +342,14 @@ TEST_F(SheetCommands, ImportAndExportRunThroughTheirDialogs) {
 TEST_F(SheetCommands, ACSVReadReplacesTheSheetOnlyWhenItReads) {
     Put("A1", "7");
     const std::string bad = "1,2\n=1+,3\n";
-    EXPECT_NE(window->OpenCSVText(bad.data(), bad.size(), ','), 0);
+    EXPECT_NE(window->OpenCSVText(CSVModule(), bad.data(), bad.size()), 0);
     EXPECT_NE(Errors(), "");
     EXPECT_EQ(Shown("A1"), "7");
     EXPECT_EQ(Shown("B1"), "");
 
     std::string wide;
     for (int c = 1; c <= 66; ++c) wide += (c > 1 ? "," : "") + std::to_string(c);
-    EXPECT_EQ(window->OpenCSVText(wide.data(), wide.size(), ','), 155);
+    EXPECT_EQ(window->OpenCSVText(CSVModule(), wide.data(), wide.size()), 155);
     EXPECT_NE(Errors(), "") << "the cut is reported";
     EXPECT_EQ(Shown("A1"), "1");
     EXPECT_EQ(window->Document()->columns, 64);
@@ -560,6 +565,75 @@ TEST_F(SheetCommands, ChartsOfTheSelectionAndTheColourLinkWarning) {
     Command(2257);
     EXPECT_EQ(Errors(), GetLangText(1463));
     EXPECT_EQ(d->GraphType(), 13);
+}
+
+// File > CSV on a storage drive of the test's own: the file picked in the
+// open dialog replaces the sheet; Save CSV writes the used block under the
+// name typed; an empty sheet has "No Data".
+struct CsvDrive : storagetest::Drive {
+    void TestBody() override {}
+};
+
+class SheetCsvCommands : public SheetCommands {
+protected:
+    void SetUp() override {
+        drive.SetUp();
+        SheetCommands::SetUp();
+        CSVModule::SetFormat(',', '.');
+    }
+    void TearDown() override {
+        CSVModule::SetFormat(',', '.');
+        SheetCommands::TearDown();
+        drive.TearDown();
+    }
+    CsvDrive drive;
+};
+
+TEST_F(SheetCsvCommands, OpenAndSaveRunThroughTheFileDialogs) {
+    drive.PutHost(drive.Host("data.csv"), "1,\"a;b\"\r\n=A1*3,caf\xE9\r\n");
+    Put("A1", "7");
+    gSteps = {[] {
+                  auto* tree = static_cast<QDFileList*>(TopDialog()->Find(StorageManager::IdTree, 1));
+                  QDLineItem* line = nullptr;
+                  for (KitThing* c = tree ? tree->first : nullptr; c; c = c->next)
+                      if (QDFileList::IsLine(c) && std::string(static_cast<QDLineItem*>(c)->GetName()).rfind("data", 0) == 0)
+                          line = static_cast<QDLineItem*>(c);
+                  if (!line) kittest::failOnIdle();
+                  const short x = static_cast<short>(line->TextLeft() + 2), y = static_cast<short>(line->fullRect.top + 4);
+                  Post(kittest::Pen(MsgPointerDown, x, y));
+                  Post(kittest::Pen(MsgPointerUp, x, y));
+              },
+              [] { Tap(StorageManager::IdOpen); }};
+    Command(2655);
+    EXPECT_EQ(gNext, 2u);
+    EXPECT_EQ(Shown("A2"), "3");
+    QDString text;
+    window->Document()->GetDataCell(1, 2)->GetEditString(text);
+    EXPECT_EQ(std::string(text.Text()), "a;b");
+    window->Document()->GetDataCell(2, 2)->GetEditString(text);
+    EXPECT_EQ(std::string(text.Text()), "caf\xED\x0A");
+
+    gSteps.push_back([] {
+        auto* dialog = dynamic_cast<StorageManager*>(TopDialog());
+        if (!dialog || !dialog->nameInput) kittest::failOnIdle();
+        dialog->SetNameText("back");
+        Tap(StorageManager::IdSave);
+    });
+    Command(2656);
+    EXPECT_EQ(drive.ReadHost(drive.Host("back.csv")), "1,a;b\r\n=A1\x95" "3,caf\xE9\r\n");
+
+    // Clear All, then Save CSV: nothing to write.
+    gSteps.push_back([] {
+        KitThing* box = nullptr;
+        for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
+            if (c->type == KitThing::TypeMessageWindow) box = c;
+        if (!box || !box->Find(1002, 1)) kittest::failOnIdle();
+        kittest::QueueTap(box->Find(1002, 1));
+    });
+    Command(1031);
+    Errors();
+    Command(2656);
+    EXPECT_EQ(Errors(), GetLangText(GetLanNoFromErrorNo(145)));
 }
 
 } // namespace sheet_commands_test
