@@ -1,7 +1,8 @@
 // MathML export over any calculator text: the text becomes a math object
 // as an entry line would make it (kept as text when it does not parse),
-// and its presentation, content and combined markup, in each of the three
-// file wrappings, must be a well-formed XML document.
+// and its presentation, content and combined markup (content alone may be
+// refused), in each of the three file wrappings, must be a well-formed XML
+// document.
 #include <expat.h>
 
 #include <cstdint>
@@ -43,7 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!math.IsValidObject()) math = CLinearMathObject(new StringMathObject(text));
     for (int kind = 1; kind <= 3; ++kind) {
         std::wstring markup;
-        if (!MathMLConverter::MathObjectToMathML(math, markup, kind, kind != 2)) std::abort();
+        // Content alone fails for a text without a content form (a string).
+        if (!MathMLConverter::MathObjectToMathML(math, markup, kind, kind != 2)) {
+            if (kind != 2) std::abort();
+            continue;
+        }
         if (!wellFormed(MathMLExporter::BareDocument(markup)) || !wellFormed(MathMLExporter::XmlDocument(markup)) ||
             !wellFormed(MathMLExporter::XhtmlDocument(markup)))
             std::abort();

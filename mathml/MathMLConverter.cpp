@@ -1,6 +1,7 @@
 #include "mathml/MathMLConverter.h"
 
 #include "core/QDClipboard.h"
+#include "cas/kernel/QDExpression.h"
 #include "core/QDString.h"
 #include "mathedit/CLinearMathObject.h"
 #include "mathedit/LinearMathObject.h"
@@ -23,11 +24,23 @@ bool MathMLConverter::MathObjectToMathML(const CLinearMathObject& math, std::wst
     if (!math.IsValidObject())
         return false;
     int flags = kind & Both;
-    // Content is still the stand-in: the object's text in one ci element.
-    // An empty text has no content.
-    const std::wstring text = OutputUnicodeConverter().QDStringToUnicode(math->ConvertToText());
-    if (text.empty())
-        flags &= ~Content;
+    // Content comes from the object's text, parsed without running. A text
+    // that is empty or does not parse has none; markup left incomplete is
+    // never given: content alone then fails, a combined copy carries the
+    // presentation alone.
+    MathMLString content;
+    if (flags & Content) {
+        const QDString text = math->ConvertToText();
+        int code = 2, position = 0;
+        QDExpression expression;
+        if (!text.IsEmpty())
+            expression = QDExpression(text, &code, 0, &position, 0);
+        if (code != 0 || !MathMLConverter().ExpressionToMathML(expression, content)) {
+            if (flags == Content && code == 0)
+                return false;
+            flags &= ~Content;
+        }
+    }
     const bool both = flags == Both;
     MathMLString w;
     // The wrapper lines stand at the left margin, outside the writer's
@@ -35,11 +48,8 @@ bool MathMLConverter::MathObjectToMathML(const CLinearMathObject& math, std::wst
     w.m_Text = withNamespace ? kOpenMathWithNamespace : kOpenMath;
     if (both)
         w.m_Text += L"<semantics>\n";
-    if (flags & Content) {
-        w.TagOpen(L"ci", false);
-        w.CharData(text);
-        w.TagClose(L"ci");
-    }
+    if (flags & Content)
+        w.m_Text += content.m_Text;
     if (both)
         w.m_Text += L"<annotation-xml encoding=\"MathML-Presentation\">\n";
     if (flags & Presentation) {

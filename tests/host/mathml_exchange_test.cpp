@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "cas/support/NumericFixture.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -85,7 +87,12 @@ private:
 
 // The copy types choose MathML, text or a fall-back; text and picture go
 // in one item, and the answer is true only when both were placed.
-TEST(MathMLCopies, KindsFallBackAndPictures) {
+// Content is read from the math's text by the CAS, which runs here.
+const QString kSum = "<apply>\n\t\t<plus/>\n\t\t<cn type=\"integer\">\n\t\t\t1\n\t\t</cn>\n"
+                     "\t\t<cn type=\"integer\">\n\t\t\t2\n\t\t</cn>\n</apply>\n";
+class MathMLCopyKinds : public castest::NumericTest {};
+
+TEST_F(MathMLCopyKinds, KindsFallBackAndPictures) {
     hosttest::App();
     QClipboard* clipboard = QGuiApplication::clipboard();
     const struct {
@@ -96,10 +103,10 @@ TEST(MathMLCopies, KindsFallBackAndPictures) {
         QString desktop;
         bool result;
     } cases[] = {
-        {"1+2", nullptr, true, MathMLCopyContent, "<math>\n<ci>\n\t1+2\n</ci>\n</math>\n", true},
+        {"1+2", nullptr, true, MathMLCopyContent, "<math>\n" + kSum + "</math>\n", true},
         {"1+2", nullptr, true, MathMLCopyPresentation, "<math>\n<mi>\n\t1+2\n</mi>\n</math>\n", true},
         {"1+2", nullptr, false, MathMLCopyCombined,
-         "<math>\n<semantics>\n<ci>\n\t1+2\n</ci>\n<annotation-xml encoding=\"MathML-Presentation\">\n"
+         "<math>\n<semantics>\n" + kSum + "<annotation-xml encoding=\"MathML-Presentation\">\n"
          "<mi>\n\t1+2\n</mi>\n</annotation-xml>\n</semantics>\n</math>\n",
          false},
         {"1+2", nullptr, false, MathMLCopyUnicode, "1+2", false},

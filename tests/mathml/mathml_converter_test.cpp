@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cas/kernel/QDExpression.h"
 #include "cas/support/NumericFixture.h"
 #include "core/QDString.h"
 #include "mathedit/CLinearMathObject.h"
@@ -149,7 +150,9 @@ TEST(MathMLWriter, PowersWrapOnlyTheirOwnBase) {
 // The wrapper lines of each kind, the namespace in single quotes only when
 // asked; content read from an empty text is left out, so a combined copy
 // of it carries the presentation alone.
-TEST(MathMLWriter, KindsAndNamespace) {
+class MathMLCopies : public castest::NumericTest {};
+
+TEST_F(MathMLCopies, KindsAndNamespace) {
     const struct {
         const char* text;
         int kind;
@@ -177,10 +180,63 @@ TEST(MathMLWriter, KindsAndNamespace) {
     EXPECT_EQ(untouched, L"keep");
 }
 
+// Content markup of a text, parsed (or run, when evaluate is 1); "false"
+// when the writer answers false.
+class ContentMarkup : public castest::NumericTest {
+protected:
+    static Strings Of(const char* text, int evaluate = 0) {
+        int code = 0, position = 0;
+        QDExpression expression(QDString(text), &code, evaluate, &position, 0);
+        EXPECT_EQ(code, 0) << text;
+        MathMLString w;
+        if (!MathMLConverter().ExpressionToMathML(expression, w)) return {"false"};
+        return Lines(w.m_Text);
+    }
+};
+
+TEST_F(ContentMarkup, NodesBecomeContentElements) {
+    EXPECT_EQ(Of("x+1"), (Strings{"0|<apply>", "2|<plus/>", "2|<ci>", "3|x", "2|</ci>", "2|<cn type=\"integer\">",
+                                  "3|1", "2|</cn>", "0|</apply>"}));
+    EXPECT_EQ(Of("3/4", 1), (Strings{"0|<cn type=\"rational\">", "1|3", "1|<sep/>", "1|4", "0|</cn>"}));
+    // Inside a statistics function a list gives its elements only.
+    const Strings mean = Of("mean({1,2,3})");
+    EXPECT_EQ(std::count(mean.begin(), mean.end(), "2|<list>"), 0);
+    EXPECT_EQ(mean[1], "2|<mean/>");
+    EXPECT_EQ(Of("{1,2}"), (Strings{"0|<list>", "2|<cn type=\"integer\">", "3|1", "2|</cn>", "2|<cn type=\"integer\">",
+                                    "3|2", "2|</cn>", "0|</list>"}));
+    // Reals keep every digit whatever the display form; minus infinity
+    // stays negative.
+    EXPECT_EQ(Of("0.123456789012345"), (Strings{"0|<cn type=\"real\">", "1|1.23456789012345E-1", "0|</cn>"}));
+    EXPECT_EQ(Of("-\xEE\x05", 1), (Strings{"0|<apply>", "2|<minus/>", "2|<infinity/>", "0|</apply>"}));
+    // A string has no content form: the writer fails.
+    EXPECT_EQ(Of("\"ab\""), Strings{"false"});
+}
+
+// Copies with content read back through the content importer as the same
+// expression.
+TEST_F(ContentMarkup, CopiesReadBackAsTheSameExpression) {
+    for (const char* text : {"x+1", "2*x^3-sin(y)", "{1,2,3}", "x=2", "ln(x)/7"}) {
+        std::wstring markup;
+        ASSERT_TRUE(MathMLConverter::MathObjectToMathML(Text(text), markup, MathMLConverter::Both, true)) << text;
+        EXPECT_NE(markup.find(L"<semantics>"), std::wstring::npos) << text;
+        CLinearMathObject back;
+        ASSERT_TRUE(MathMLConverter::ContentToMathObject(markup.c_str(), back)) << text;
+        QDExpression a(QDString(text), 1), b(back->ConvertToText(), 1);
+        EXPECT_EQ(std::string(a.AsString().Text()), std::string(b.AsString().Text())) << text;
+    }
+    // Content alone that cannot be written whole is refused; combined, the
+    // presentation stands alone.
+    std::wstring markup = L"keep";
+    EXPECT_FALSE(MathMLConverter::MathObjectToMathML(Text("\"ab\""), markup, MathMLConverter::Content, false));
+    EXPECT_EQ(markup, L"keep");
+    ASSERT_TRUE(MathMLConverter::MathObjectToMathML(Text("\"ab\""), markup, MathMLConverter::Both, false));
+    EXPECT_EQ(markup.find(L"<semantics>"), std::wstring::npos);
+}
+
 // What the writer produced reads back through the importers: the
 // presentation copy (alone or inside a combined one) gives the text back;
-// the content copy only where the text is a name, since identifier text
-// that would change the structure is refused. Malformed markup and text
+// the content copy only where the text parses as an expression (content is
+// written only then). Malformed markup and text
 // without a math element are refused and leave the target alone.
 class MathMLReader : public castest::NumericTest {};
 
@@ -191,7 +247,8 @@ TEST_F(MathMLReader, WriterCopiesReadBack) {
             ASSERT_TRUE(MathMLConverter::MathObjectToMathML(Text(text), markup, kind, kind == 3));
             CLinearMathObject back;
             const bool content = MathMLConverter::ContentToMathObject(markup.c_str(), back);
-            EXPECT_EQ(content, kind != 1 && std::string(text) == "x") << text << " kind " << kind;
+            const bool parses = std::string(text) == "x" || std::string(text) == "12+34";
+            EXPECT_EQ(content, kind != 1 && parses) << text << " kind " << kind;
             if (!content) {
                 const bool presentation = MathMLConverter::PresentationToMathObject(markup.c_str(), back);
                 ASSERT_TRUE(presentation) << text << " kind " << kind;
