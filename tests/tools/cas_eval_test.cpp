@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 #include "ToolPath.h"
 
@@ -174,6 +175,32 @@ TEST(CasEval, MathMLLinesAreImportedThenEvaluated) {
         "0\n"
         "error mathml\n");
     EXPECT_EQ(runCasEval({"--mathml-in"}, input), expected);
+}
+
+// Results as MathML, one element or text per line; each kind reads back
+// through the MathML import to the same result.
+TEST(CasEval, ResultsAsMathML) {
+    EXPECT_EQ(runCasEval({"--mathml=2"}, "x+1\n"),
+              "<math>\n<apply>\n\t\t<plus/>\n\t\t<ci>\n\t\t\tx\n\t\t</ci>\n\t\t<cn type=\"integer\">\n\t\t\t1\n"
+              "\t\t</cn>\n</apply>\n</math>\n");
+    const QString input = "3/4\n2x^3+1\n{1,2}\n1.5\n";
+    const QString results = runCasEval({}, input);
+    for (const char* kind : {"--mathml=1", "--mathml=2", "--mathml=3"}) {
+        SCOPED_TRACE(kind);
+        QString markup = runCasEval({kind}, input);
+        // One document per result, each on one line for the import.
+        QStringList documents = markup.split("</math>\n", Qt::SkipEmptyParts);
+        ASSERT_EQ(documents.size(), 4);
+        QString lines;
+        for (QString& d : documents) {
+            d += "</math>";
+            QXmlStreamReader xml(d);
+            while (!xml.atEnd()) xml.readNext();
+            EXPECT_FALSE(xml.hasError()) << d.toStdString();
+            lines += d.replace('\n', "").replace('\t', "") + "\n";
+        }
+        EXPECT_EQ(runCasEval({"--mathml-in"}, lines), results);
+    }
 }
 
 } // namespace cas_eval_test

@@ -14,7 +14,9 @@
 // application's assistant mode does), --mathml-in (each line, read as
 // UTF-8, is MathML pasted from another program: it is imported as a paste
 // does, content first, then presentation, and the math's linear text is
-// evaluated; markup that gives no math prints "error mathml").
+// evaluated; markup that gives no math prints "error mathml"), --mathml=N
+// (each result is printed as MathML in UTF-8 instead of its text, one
+// element or text per line: 1 presentation, 2 content, 3 both).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +32,7 @@
 #include "cas/kernel/Modes.h"
 #include "core/QDString.h"
 #include "core/storage/MCSStore.h"
+#include "apps/shared/TextToMath.h"
 #include "mathedit/CLinearMathObject.h"
 #include "mathedit/LinearMathObject.h"
 #include "mathml/MathMLConverter.h"
@@ -42,7 +45,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr, "usage: cas-eval [--angle=deg|rad|grad] [--decimal|--exact] [--complex|--real] [--assistant] "
-                         "[--mathml-in] < lines\n");
+                         "[--mathml-in] [--mathml=1|2|3] < lines\n");
     return 2;
 }
 
@@ -161,6 +164,57 @@ std::string evaluateMathML(const std::string& line) {
     return evaluateLine(math->ConvertToText().Text());
 }
 
+// Code points as UTF-8.
+std::string utf8Of(const std::wstring& text) {
+    std::string out;
+    for (wchar_t w : text) {
+        const auto c = static_cast<char32_t>(w);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+// The result of a line as MathML of the given kind (its lines without the
+// last line end); errors as evaluateLine prints them.
+std::string evaluateToMathML(const std::string& text, int kind) {
+    do_free_all();
+    alg_expr_node* tree = nullptr;
+    int position = 0;
+    const int code = extern_parseEx(text.c_str(), &tree, std::malloc, EXTERN_PARSE_STATEMENT, &position, 1);
+    if (code) return errorLine(code);
+    int printed = 0;
+    char* result = extern_as_string(tree, std::malloc, 0, &printed);
+    extern_delete(tree, std::free);
+    if (printed || !result) {
+        std::free(result);
+        return errorLine(printed ? printed : 4);
+    }
+    store_answer(result);
+    const QDString shown(result);
+    std::free(result);
+    CLinearMathObject math = QDString_to_LinearMathObject(shown, true, false, false);
+    std::wstring markup;
+    if (!math.IsValidObject() || !MathMLConverter::MathObjectToMathML(math, markup, kind, false))
+        return "error mathml";
+    std::string out = utf8Of(markup);
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -169,6 +223,7 @@ int main(int argc, char** argv) {
     int resultMode = 0;  // Real; 2 is Cplx
     int assistant = 0;
     bool mathml = false;
+    int mathmlOut = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--angle=deg")
@@ -189,6 +244,8 @@ int main(int argc, char** argv) {
             assistant = 1;
         else if (a == "--mathml-in")
             mathml = true;
+        else if (a == "--mathml=1" || a == "--mathml=2" || a == "--mathml=3")
+            mathmlOut = a.back() - '0';
         else
             return usage();
     }
@@ -210,7 +267,10 @@ int main(int argc, char** argv) {
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::cout << (mathml ? evaluateMathML(line) : evaluateLine(decodeInput(line))) << std::endl;  // a driving program reads line by line
+        std::cout << (mathml      ? evaluateMathML(line)
+                      : mathmlOut ? evaluateToMathML(decodeInput(line), mathmlOut)
+                                  : evaluateLine(decodeInput(line)))
+                  << std::endl;  // a driving program reads line by line
     }
     QD_destroy_system();
     BMCSFreeBlock();
