@@ -11,6 +11,9 @@
 #include "mathml/MathMLString.h"
 #include "mathml/PresentationVisitor.h"
 #include "mathml/UnicodeConverter.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitThing.h"
+#include "toolkit/widgets/KitClipboardSaveRestore.h"
 
 namespace {
 
@@ -61,6 +64,20 @@ bool MathMLConverter::MathObjectToMathML(const CLinearMathObject& math, std::wst
     w.m_Text += L"</math>\n";
     out = std::move(w.m_Text);
     return true;
+}
+
+bool MathMLConverter::SelectionToMathML(std::wstring& out, int kind, bool withNamespace) {
+    KitPresentationManager* pm = KitThing::Presentation();
+    if (!pm || !pm->inputThing)
+        return false;
+    // The focused window copies its selection into a clipboard of its own,
+    // and the user's clipboard is put back afterwards.
+    KitClipboardSaveRestore borrowed(pm->inputThing);
+    QDClipboard* clip = pm->GetClipboard();
+    CLinearMathObject math;
+    if (!clip || !MathOfClipboard(*clip, math))
+        return false;
+    return MathObjectToMathML(math, out, kind, withNamespace);
 }
 
 bool MathMLConverter::ContentToMathObject(const wchar_t* text, CLinearMathObject& out) {

@@ -43,6 +43,11 @@ public:
     static bool MathObjectToMathML(const CLinearMathObject& math, std::wstring& out, int kind,
                                    bool withNamespace);
 
+    // The same for the selection of the window with the input focus, taken
+    // through a copy into a borrowed clipboard; false, out untouched, when
+    // there is none or it holds no math.
+    static bool SelectionToMathML(std::wstring& out, int kind, bool withNamespace);
+
     // Imports MathML text; false (out untouched) when it does not parse or
     // holds no math element. True with an empty handle for an empty math
     // element (presentation).

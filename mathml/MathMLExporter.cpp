@@ -2,73 +2,92 @@
 
 #include <QString>
 
-#include "core/QDClipboard.h"
+#include <string>
+
 #include "core/host/SafeFile.h"
-#include "mathedit/CLinearMathObject.h"
 #include "mathml/MathMLConverter.h"
-#include "toolkit/kit/KitPresentationManager.h"
-#include "toolkit/kit/KitThing.h"
-#include "toolkit/widgets/KitClipboardSaveRestore.h"
 
 namespace {
 
-const char* const kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-
+// Code points as UTF-8; a surrogate pair (from a 16-bit source) is joined,
+// a lone half becomes U+FFFD.
 std::string utf8(const std::wstring& text) {
-    return QString::fromStdWString(text).toUtf8().toStdString();
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<char32_t>(text[i]);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(text[i + 1]) - 0xDC00);
+            ++i;
+        } else if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
 }
 
-// The focused window's selection as MathML, through one borrowed copy.
-bool selectionAsMathML(MathMLExporter::MATHML_TYPE type, std::wstring& markup) {
-    KitPresentationManager* pm = KitThing::Presentation();
-    if (!pm || !pm->inputThing)
-        return false;
-    KitClipboardSaveRestore borrowed(pm->inputThing);
-    QDClipboard* clip = pm->GetClipboard();
-    CLinearMathObject math;
-    if (!clip || !MathMLConverter::MathOfClipboard(*clip, math))
-        return false;
-    return MathMLConverter::MathObjectToMathML(math, markup, type, true);
-}
-
-// All or nothing: a failed write leaves an existing file as it was, and
-// only a regular file in the name's folder is replaced.
-bool writeFile(const char* path, const std::string& contents) {
-    if (!path || !*path)
-        return false;
-    return safefile::WriteFile(safefile::LocalName(QString::fromUtf8(path)), contents.data(), contents.size());
-}
-
-bool save(const char* path, MathMLExporter::MATHML_TYPE type, std::string (*wrap)(const std::wstring&)) {
+bool save(const char* path, MathMLExporter::MATHML_TYPE type, bool withNamespace,
+          std::wstring (*wrap)(const std::wstring&)) {
     std::wstring markup;
-    if (!selectionAsMathML(type, markup))
+    if (!path || !*path || !MathMLConverter::SelectionToMathML(markup, type, withNamespace))
         return false;
-    return writeFile(path, wrap(markup));
+    return MathMLExporter::SaveUTF8(path, wrap(markup));
+}
+
+std::wstring bare(const std::wstring& math) { return math; }
+
+std::wstring xhtml(const std::wstring& math) {
+    return L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           L"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1 plus MathML 2.0//EN\" "
+           L"\"http://www.w3.org/TR/MathML2/dtd/xhtml-math11-f.dtd\">\n"
+           L"<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n<title>Quandrel Manager MathML</title>\n</head>\n"
+           L"<body>\n<p>\n" +
+           math + L"</p>\n</body>\n</html>\n";
+}
+
+std::wstring xml(const std::wstring& math) {
+    return L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           L"<!DOCTYPE math PUBLIC \"-//W3C//DTD MathML 2.0//EN\" "
+           L"\"http://www.w3.org/Math/DTD/mathml2/mathml2.dtd\">\n" +
+           math;
 }
 
 } // namespace
 
-std::string MathMLExporter::BareDocument(const std::wstring& math) { return utf8(math) + "\n"; }
-
-std::string MathMLExporter::XhtmlDocument(const std::wstring& math) {
-    return std::string(kDeclaration) +
-           "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1 plus MathML 2.0//EN\"\n"
-           "  \"http://www.w3.org/Math/DTD/mathml2/xhtml-math11-f.dtd\">\n"
-           "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n"
-           "<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"/>\n<title></title>\n</head>\n"
-           "<body>\n" +
-           utf8(math) + "\n</body>\n</html>\n";
+bool MathMLExporter::SaveUTF8(const char* path, const std::wstring& text) {
+    if (!path || !*path)
+        return false;
+    std::string name = path;
+    for (char& c : name)
+        if (c == '\\')
+            c = '/';
+    // All or nothing: a failed write or close leaves an existing file as it
+    // was, and only a regular file in the name's folder is replaced.
+    const std::string bytes = utf8(text);
+    return safefile::WriteFile(safefile::LocalName(QString::fromUtf8(name.c_str())), bytes.data(), bytes.size());
 }
 
-std::string MathMLExporter::XmlDocument(const std::wstring& math) {
-    return std::string(kDeclaration) +
-           "<!DOCTYPE math PUBLIC \"-//W3C//DTD MathML 2.0//EN\"\n"
-           "  \"http://www.w3.org/Math/DTD/mathml2/mathml2.dtd\">\n" +
-           utf8(math) + "\n";
-}
+std::string MathMLExporter::BareDocument(const std::wstring& math) { return utf8(bare(math)); }
+std::string MathMLExporter::XhtmlDocument(const std::wstring& math) { return utf8(xhtml(math)); }
+std::string MathMLExporter::XmlDocument(const std::wstring& math) { return utf8(xml(math)); }
 
-bool MathMLExporter::SaveMML(const char* path, MATHML_TYPE type) { return save(path, type, &BareDocument); }
+bool MathMLExporter::SaveMML(const char* path, MATHML_TYPE type) { return save(path, type, false, &bare); }
 
-bool MathMLExporter::SaveXHTML(const char* path, MATHML_TYPE type) { return save(path, type, &XhtmlDocument); }
+bool MathMLExporter::SaveXHTML(const char* path, MATHML_TYPE type) { return save(path, type, true, &xhtml); }
 
-bool MathMLExporter::SaveXML(const char* path, MATHML_TYPE type) { return save(path, type, &XmlDocument); }
+bool MathMLExporter::SaveXML(const char* path, MATHML_TYPE type) { return save(path, type, true, &xml); }

@@ -55,7 +55,13 @@ void MathMLString::TabOut() {
 std::wstring MathMLString::ConvertEntities(const std::wstring& text) {
     std::wstring out;
     out.reserve(text.size());
-    for (wchar_t c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        wchar_t c = text[i];
+        // A surrogate pair from a 16-bit source is one character.
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = static_cast<wchar_t>(0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        }
         switch (static_cast<unsigned long>(c)) {
         case L'<': out += L"&lt;"; break;
         case L'>': out += L"&gt;"; break;

@@ -344,12 +344,14 @@ TEST_F(MathMLExchange, ExportChoosesThePageBySuffixThenFilter) {
         SCOPED_TRACE(c.typed.toStdString());
         Export(c.filter, c.typed);
         const QString page = Read(c.written);
-        EXPECT_TRUE(page.contains("<math xmlns='http://www.w3.org/1998/Math/MathML'>\n<mi>\n\t12+34\n</mi>\n</math>\n"))
-            << page.toStdString();
-        if (c.marker)
+        // Bare MathML is the markup alone; the pages carry its namespace.
+        if (c.marker) {
             EXPECT_TRUE(page.contains(c.marker));
-        else
-            EXPECT_TRUE(page.startsWith("<math"));
+            EXPECT_TRUE(page.contains("<math xmlns='http://www.w3.org/1998/Math/MathML'>\n<mi>\n\t12+34\n</mi>\n</math>\n"))
+                << page.toStdString();
+        } else {
+            EXPECT_EQ(page, "<math>\n<mi>\n\t12+34\n</mi>\n</math>\n");
+        }
     }
 }
 

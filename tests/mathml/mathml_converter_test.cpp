@@ -1,8 +1,11 @@
+#include <expat.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -287,20 +290,51 @@ TEST_F(MathMLReader, WriterCopiesReadBack) {
     EXPECT_STREQ(spaced->ConvertToText().Text(), "AB\"");
 }
 
-// The three file wrappings: an XHTML page and an XML document declare
-// UTF-8 and their document types around the math; characters outside
-// ASCII leave as UTF-8.
+// The three file wrappings: the bare file is the markup itself; an XHTML
+// page and an XML document declare UTF-8 and their document types around
+// it, the page in a paragraph, the document with nothing after it. Text
+// leaves as UTF-8, a surrogate pair joined, a lone half as U+FFFD; a path
+// written with backslashes names folders.
 TEST(MathMLFiles, WrappingsAreUtf8Documents) {
-    const std::wstring math = L"<math><mtext>\u03C0</mtext></math>";
-    EXPECT_EQ(MathMLExporter::BareDocument(math), "<math><mtext>\xCF\x80</mtext></math>\n");
+    const std::wstring math = L"<math xmlns='x'>\n<mi>\n\t\u00E9\u2211\U0001D400\n</mi>\n</math>\n";
+    const std::string utf8 = "<math xmlns='x'>\n<mi>\n\t\xC3\xA9\xE2\x88\x91\xF0\x9D\x90\x80\n</mi>\n</math>\n";
+    EXPECT_EQ(MathMLExporter::BareDocument(math), utf8);
+    EXPECT_EQ(MathMLExporter::BareDocument(std::wstring{0xD835, 0xDC00, L'a', 0xDC00}), "\xF0\x9D\x90\x80" "a\xEF\xBF\xBD");
     const std::string xhtml = MathMLExporter::XhtmlDocument(math);
-    EXPECT_EQ(xhtml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
-    EXPECT_NE(xhtml.find("XHTML 1.1 plus MathML 2.0"), std::string::npos);
-    EXPECT_NE(xhtml.find("<html xmlns=\"http://www.w3.org/1999/xhtml\">"), std::string::npos);
-    EXPECT_NE(xhtml.find("<body>\n<math><mtext>\xCF\x80</mtext></math>\n</body>"), std::string::npos);
+    EXPECT_EQ(xhtml,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1 plus MathML 2.0//EN\" "
+              "\"http://www.w3.org/TR/MathML2/dtd/xhtml-math11-f.dtd\">\n"
+              "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n<title>Quandrel Manager MathML</title>\n</head>\n"
+              "<body>\n<p>\n" + utf8 + "</p>\n</body>\n</html>\n");
     const std::string xml = MathMLExporter::XmlDocument(math);
-    EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE math PUBLIC \"-//W3C//DTD MathML 2.0//EN\"", 0), 0u);
-    EXPECT_EQ(xml.find("<html"), std::string::npos);
+    EXPECT_EQ(xml, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE math PUBLIC \"-//W3C//DTD MathML 2.0//EN\" "
+                   "\"http://www.w3.org/Math/DTD/mathml2/mathml2.dtd\">\n" + utf8);
+
+    // A real export in each wrapping is a well-formed document whose math
+    // reads back.
+    std::wstring real;
+    ASSERT_TRUE(MathMLConverter::MathObjectToMathML(Row(Text("x"), Power(Text("2"))), real, 1, true));
+    for (const std::string& document :
+         {MathMLExporter::BareDocument(real), MathMLExporter::XhtmlDocument(real), MathMLExporter::XmlDocument(real)}) {
+        XML_Parser parser = XML_ParserCreate("UTF-8");
+        EXPECT_EQ(XML_Parse(parser, document.data(), static_cast<int>(document.size()), 1), XML_STATUS_OK) << document;
+        XML_ParserFree(parser);
+    }
+    CLinearMathObject back;
+    ASSERT_TRUE(MathMLConverter::PresentationToMathObject(real.c_str(), back));
+    EXPECT_STREQ(back->ConvertToText().Text(), "x^(2)");
+
+    const std::string folder = testing::TempDir() + "mathml_files";
+    const std::string sub = folder + "/b";
+    std::filesystem::create_directories(sub);
+    std::string backslashed = folder + "\\b\\c.mml";
+    ASSERT_TRUE(MathMLExporter::SaveUTF8(backslashed.c_str(), L"\u00E9"));
+    std::ifstream written(sub + "/c.mml", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "\xC3\xA9");
+    // A file that cannot be written is reported.
+    EXPECT_FALSE(MathMLExporter::SaveUTF8((folder + "/missing/c.mml").c_str(), L"x"));
 }
 
 // Without a calculator window to copy from, nothing is written.
