@@ -185,6 +185,9 @@ int vqdReadBackup(const std::string& path, int kind, int pass, VqdBackup& b, int
         uint32_t fileCount = 0;
         if (!vqdReadName(in, 1, folder.name) || !in.Hex(4, &fileCount))
             return kVqdDamaged;
+        // The flash image reaches documents only inside eZettel folders.
+        if (fileCount && !(folder.name.size() > 4 && folder.name.compare(folder.name.size() - 4, 4, ".ZET") == 0))
+            return kVqdDamaged;
         if (pass == 0) {
             if (!replace && !vqdFolderExists(folder.name) && ++entries > 0xFFFF)
                 return kVqdTooMany;

@@ -251,6 +251,11 @@ TEST_F(Backup, DamagedOrHostileFilesChangeNothing) {
              const auto s = Stream([](VqdRecordWriter& o) { OneDocument(o, "w.ZET", "a\\b.EZE", "x"); }, 1);
              return std::string(s.begin(), s.end());
          }()},
+        {"documents in a folder that is no eZettel folder",
+         [] {
+             const auto s = Stream([](VqdRecordWriter& o) { OneDocument(o, "plain", "a.EZE", "x"); }, 1);
+             return std::string(s.begin(), s.end());
+         }()},
         {"a name of 265 bytes",
          [&] {
              const auto s = Stream([&](VqdRecordWriter& o) { OneDocument(o, "w.ZET", (longName).c_str(), "x"); }, 1);
