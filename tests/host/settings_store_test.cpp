@@ -226,6 +226,10 @@ TEST_F(SettingsStore, AnUnchangedValueLeavesTheFileInPlace) {
         {"Top", 0, "0"},
         {"Left", 5, "5"},
     };
+    // Each write puts a new file in place. The file system may hand a freed
+    // inode number out again, so each is compared with the one it replaced,
+    // which still existed while the new file was made.
+    ino_t previous = first;
     for (const auto& w : writes) {
         SCOPED_TRACE(w.key);
         {
@@ -236,8 +240,9 @@ TEST_F(SettingsStore, AnUnchangedValueLeavesTheFileInPlace) {
         QSettings written(path, QSettings::IniFormat);
         EXPECT_EQ(written.value(QString(w.key == QLatin1String("LCDZoom") ? "Zoom/" : "Window/") + w.key).toString(),
                   w.stored);
+        EXPECT_NE(inode(), previous);
+        previous = inode();
     }
-    EXPECT_NE(inode(), first);
 }
 
 TEST_F(SettingsStore, NonNumericTextReadsAsZero) {
