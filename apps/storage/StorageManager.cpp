@@ -15,6 +15,7 @@
 #include "system/Messages.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitTextButton.h"
@@ -451,11 +452,6 @@ int StorageManager::PopulateFileList(QDFileList* list, const char* folder, int& 
     return PopulateMainMemory(list, folder, id, indent);
 }
 
-bool StorageManager::SelectFolderName(QDString* result) {
-    if (result) *result = QDString();
-    return false;
-}
-
 bool IsNotEZetFolder(const char* name) {
     char lower[16] = {};
     std::strncpy(lower, name ? name : "", sizeof lower - 1);
@@ -503,9 +499,36 @@ int StorageManager::CreateFolder(char* name) {
 }
 
 int StorageManager::OnCreateFolder() {
+    if (storageType != 0 && (folderLevel >= 3 || (storageType == kEZettelStorageType && folderLevel >= 1))) {
+        ErrorWindow(GetLangText(340), GetLangText(2320), true);
+        return 1;
+    }
     const int r = CreateFolder();
-    if (r == 0) RemakeList(1);
-    return r;
+    if (r != 0) return r;
+    if (storageType != 0) {
+        // Listed again even at the root, where the folder name stays empty.
+        KitScreen* screen = IsVisible() ? Screen() : nullptr;
+        if (screen) screen->BeginDraw(this);
+        RemakeList(0);
+        if (screen) screen->EndDraw();
+        return 0;
+    }
+    const QDString made = GetUserPathName();
+    if (made.IsEmpty() || !tree) return 0;
+    // The new folder goes at the end of the tree, empty, without listing
+    // the rest again.
+    auto* line = new QDLineItem(made.Text(), static_cast<unsigned short>(nextLineId++), 0, 0xA041, 0);
+    tree->AddToEnd(line, 0);
+    auto* sub = new QDFileList(tree->fullRect, this, 1, 1);
+    sub->PositionAndSize();
+    line->SetDirectory(sub);
+    const KitRect area = tree->fullRect;
+    tree->PositionAndSize();
+    tree->KitWindow::Resize(area);
+    ResizeLineVisitor fit(tree);
+    fit.ApplyToContainer(tree);
+    if (tree->IsVisible()) tree->Draw();
+    return 0;
 }
 
 QDLineItem* StorageManager::SearchStorageFile(const char* name) {
@@ -741,6 +764,39 @@ unsigned short StorageManager::Message(const KitMessage& m) {
         SetFileAndPath(line);
         return 0;
     }
+    // The entry commands from the menus and the tool bar; those that
+    // change entries redraw the dialog after them.
+    case MsgKeyCommand2:
+    case SignalType(101):
+        OnDelete();
+        if (IsVisible()) Draw();
+        return 0;
+    case SignalType(102):
+        OnRename();
+        if (IsVisible()) Draw();
+        return 0;
+    case SignalType(103):
+        OnMove();
+        if (IsVisible()) Draw();
+        return 0;
+    case SignalType(104):
+        OnSearch();
+        return 0;
+    case SignalType(105):
+        OnSearchAgain();
+        return 0;
+    case SignalType(106):
+        OnCreateFolder();
+        if (IsVisible()) Draw();
+        return 0;
+    case SignalType(107):
+    case SignalType(108):
+        OnLock(m.type == SignalType(107) ? 1 : 0);
+        return 0;
+    case SignalType(1030):
+    case SignalType(2707):
+        SetAllChecked(m.type == SignalType(1030) ? 1 : 0);
+        return 0;
     case StorageArrowDialog::MsgTextChanged:
         if (nameInput && m.source == nameInput) KeepNameByteLimit(nameInput, nameLimit);
         return QDDialog::Message(m);

@@ -129,6 +129,22 @@ public:
 
     // Commands on the checked lines (the selected one without checks).
     void OnDelete();
+    // Moves the checked files into a folder the user chooses.
+    virtual void OnMove();
+    // Renames the selected line's entry; on the drive only folders and
+    // documents.
+    virtual void OnRename();
+    bool RenameItem(const char* newName, QDLineItem* line, bool isFolder);
+    // 0 after ErrWin(error) when name is the eZettel application's own
+    // document in the document folder "main"; else 1.
+    static int CheckEZetSaveFileName(const char* folder, const char* name, int error);
+    void OnSearch();
+    void OnSearchAgain();
+    void DoSearch(bool fromTop);
+    // The first line after start (from the top without one) whose name
+    // holds text, ignoring case.
+    QDLineItem* SearchNext(const char* text, KitThing* start);
+    QDLineItem* Search(const char* text);
     // 1 lock, 0 unlock.
     void OnLock(int lock);
     // Checks or unchecks every line of the top list (a folder's contents
@@ -206,6 +222,10 @@ public:
     bool severalDocuments = false;
     // Set once the delete command ran.
     int deleted = 0;
+    // The last search; after "Not Found" the next search again starts at
+    // the top.
+    QDString searchText;
+    unsigned char searchFromTop = 0;
     // The whole name is selected when the dialog next gains the focus.
     int selectNameOnFocus = 0;
     FileManager fileManager;

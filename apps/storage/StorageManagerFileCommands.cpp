@@ -7,6 +7,7 @@
 #include "apps/storage/CheckedFileVisitor.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageManager.h"
+#include "apps/storage/StorageManagerCommands.h"
 #include "apps/storage/StorageNameChecks.h"
 #include "core/streams/QDFileErrorStrings.h"
 #include "core/streams/QDFileSystem.h"
@@ -22,7 +23,6 @@ QDLineItem* commandLine(KitThing* t) { return QDFileList::IsLine(t) ? static_cas
 
 void noItemsSelected() { ErrorWindow(GetLangText(340), GetLangText(1364), true); }
 
-// A visitor's error, set on the back end and shown once.
 void showVisitorError(QDFileSystem* back, int error) {
     if (!error) return;
     QDString text;
