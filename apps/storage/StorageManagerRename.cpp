@@ -22,7 +22,9 @@
 #include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitString.h"
 #include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/SmartKitWindow.h"
 
