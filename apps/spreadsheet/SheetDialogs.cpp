@@ -404,7 +404,7 @@ unsigned short SheetImportDialog::Message(const KitMessage& m) {
     variableField->SafeDataGet(kept);
     variableField->DataSet("");
     MoveFocusTree(variableField);
-    if (VariableManagerMain() == 1000) variableField->DataSet(kept.Text());
+    if (RunVariableManager() == 1000) variableField->DataSet(kept.Text());
     variableField->Redraw();
     return 0;
 }

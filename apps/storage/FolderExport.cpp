@@ -1,4 +1,9 @@
-#include "apps/storage/FolderExport.h"
+// The folder export of the variable manager: whole main-memory folders
+// into one folder of the storage drive, each variable into its own
+// exported-data file, with a progress window from two variables on. Which
+// folders go is read from the check and cursor marks main memory keeps in
+// the folders' attribute bytes.
+#include "apps/storage/VariableManager.h"
 
 #include <cstring>
 #include <vector>
@@ -42,7 +47,7 @@ int eachChosen(int checkedMode, F f) {
 
 using namespace folder_export;
 
-int GetCheckItemCount(int checkedMode, int* stoppedAt) {
+int VariableManagerMain::GetCheckItemCount(int checkedMode, int* stoppedAt) {
     int total = 0;
     const int n = eachChosen(checkedMode, [&](MCSFolderRecord* r) {
         total += r->count;
@@ -52,7 +57,7 @@ int GetCheckItemCount(int checkedMode, int* stoppedAt) {
     return total;
 }
 
-int SelectedFolderDataAllExportEx(const MCSFolderRecord* folder, const MCSDirEntry* variables, int count,
+int VariableManagerMain::SelectedFolderDataAllExportEx(const MCSFolderRecord* folder, const MCSDirEntry* variables, int count,
                                   const char* destination, UniversalProgressWindow* progress, int total, int* done,
                                   bool* exported) {
     if (!folder || !variables || count <= 0) return 0;
@@ -93,7 +98,7 @@ int SelectedFolderDataAllExportEx(const MCSFolderRecord* folder, const MCSDirEnt
     return result;
 }
 
-int SelectedFolderDataAllExport(const char* destination, int checkedMode, bool* exported) {
+int VariableManagerMain::SelectedFolderDataAllExport(const char* destination, int checkedMode, bool* exported) {
     const int total = GetCheckItemCount(checkedMode, nullptr);
     if (total == 0) return 21;
     if (exported) *exported = false;

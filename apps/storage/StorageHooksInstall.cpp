@@ -9,7 +9,7 @@ namespace {
 [[maybe_unused]] const bool storageHooksInstalled = [] {
     SystemHooks& h = systemHooks();
     h.IsErrorName = &IsErrorName;
-    h.VariableManagerMain = &VariableManagerMain;
+    h.VariableManagerMain = [] { return RunVariableManager(); };
     return true;
 }();
 

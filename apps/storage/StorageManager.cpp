@@ -818,8 +818,13 @@ unsigned short StorageManager::Message(const KitMessage& m) {
         UpdateShowList(0);
         return 0;
     case SignalType(IdOpen):
+        // The folder choice of an export exports at once; the variable
+        // export (5) and the file export (6) come with the dialog's
+        // commands.
+        if (storageType == 4 && m.source != this) return (unsigned short)DoOpen_Export();
+        [[fallthrough]];
     case SignalType(IdSave):
-        if (nameInput) {
+        if (nameInput && m.source != this) {
             const QDString text = GetArrowWinString();
             if (text.IsEmpty()) return 0;
             SetFileName(text.Text());

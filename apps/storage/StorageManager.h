@@ -25,6 +25,7 @@ class MathWindowQD;
 class TabArrowMathWindowQD;
 class KitBitmapButton;
 class StorageStatusBar;
+class VariableManagerMain;
 
 using ActionStates = int;
 
@@ -127,6 +128,18 @@ public:
     // Enters a folder of the current one (name) or goes up (null).
     void StorageMoveFolder(const char* name);
 
+    // OK of the folder choice for an export (storage types 4 to 6): the
+    // export into the chosen folder, then the dialog closes (the result
+    // that ends it, or 0).
+    int DoOpen_Export();
+    // The export's destination: the current folder and the selected
+    // folder line's name.
+    void SetExportPath(char* buffer);
+    // A modal box titled title saying "Complete!".
+    static void CompletePop(const char* title);
+    // Closes the dialog as OK does, with code as its result.
+    int CloseStorageWindow(int code);
+
     // Commands on the checked lines (the selected one without checks).
     void OnDelete();
     // Moves the checked files into a folder the user chooses.
@@ -228,6 +241,10 @@ public:
     unsigned char searchFromTop = 0;
     // The whole name is selected when the dialog next gains the focus.
     int selectNameOnFocus = 0;
+    // Set by the variable manager for its folder export (storage type 4):
+    // 1 the checked folders go, 0 the cursor folder.
+    int several = 0;
+    VariableManagerMain* variableManager = nullptr;
     FileManager fileManager;
     tagFileMngList fileList;
 

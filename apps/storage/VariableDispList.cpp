@@ -115,7 +115,6 @@ int SetTypeString(const char* folder, const char* name, char* out) {
     return 0;
 }
 
-VariableDispMain::~VariableDispMain() { std::free(list); }
 
 int VariableDispMain::CheckDispType(const char* folder, const char* name, unsigned char filter) {
     unsigned char type = 0;

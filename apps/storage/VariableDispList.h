@@ -4,6 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "mathedit/windows/QDDialog.h"
+
+class KitPrompt;
+class KitVScroll;
+class ValLineControl;
+class VariableManagerMain;
 
 struct MCSDirEntry;
 struct MCSFolderRecord;
@@ -35,14 +43,27 @@ const char* ValDispTypeText(unsigned char type, int programKind);
 // returned and out left alone.
 int SetTypeString(const char* folder, const char* name, char* out);
 
-// The variable list of the variable screen: the screen owns the records,
-// at least as many as it shows lines.
-class VariableDispMain {
+// The variable manager's second screen: the variables of one folder as
+// check-box lines, filtered by type, with the variable commands (lock,
+// unlock, move, copy, rename, delete, select all, "library", the type
+// filter) and INPUT, which hands the name back. The screen owns the
+// records, at least as many as it shows lines. Built without a folder it
+// is the list alone.
+class VariableDispMain : public QDDialog {
 public:
-    VariableDispMain() = default;
-    ~VariableDispMain();
+    enum : unsigned short { IdScroll = 2501, IdInput = 2504, IdExport = 1043, IdClose = 1000, IdUnlock = 2710,
+                            IdLock = 2711, IdMove = 2712, IdCopy = 2713, IdRename = 2714, IdDelete = 2715,
+                            IdLibrary = 2716, IdVariableType = 2717, IdDeselectAll = 2718, IdSelectAll = 2719 };
+    enum : int { MaxLines = 14, LineHeight = 24 };
+
+    VariableDispMain();
+    VariableDispMain(VariableManagerMain* manager, const char* folder);
+    VariableDispMain(VariableManagerMain* manager, const char* folder, int exportMode, int titleMessage);
+    ~VariableDispMain() override;
     VariableDispMain(const VariableDispMain&) = delete;
     VariableDispMain& operator=(const VariableDispMain&) = delete;
+
+    unsigned short Message(const KitMessage& m) override;
 
     // Lists folder's variables that pass filter, pictures left out; the
     // count (also kept as listedCount), or 0 with the count unchanged when
@@ -50,9 +71,44 @@ public:
     int MakeValDispList(const char* folder, unsigned char filter);
     // 1 when the variable is there and passes the filter.
     static int CheckDispType(const char* folder, const char* name, unsigned char filter);
+    // The list built again and shown in the lines.
+    void ReSetData();
+    // Checks or unchecks every variable of folder that passes filter
+    // (pictures too); 0, or the folder's lookup error.
+    static int DsipTypeSelectAll(const char* folder, unsigned char filter);
+    static int DsipTypeDeSelectAll(const char* folder, unsigned char filter);
+    // Moves (copy 0) or copies every checked entry into target under its
+    // name; stops when the user does not go on after a message.
+    void MoveCopyCheckedVal(const char* target, const char* folder, int copy);
+    // The number of checked entries; the cursor entry's name into name.
+    int GetCheckedValNumber(char* name);
 
     _VALDISPLISTSTRUCT* list = nullptr;
     int capacity = 0;
     int visibleLines = 0;
     int listedCount = 0;
+    char folderName[9] = {};
+    char exportName[9] = {};
+    unsigned char filter = 1;
+    int firstVisible = 0;
+    int exportMode = 0;
+    VariableManagerMain* manager = nullptr;
+    ValLineControl* lines[MaxLines] = {};
+    KitVScroll* scroll = nullptr;
+    KitPrompt* titlePrompt = nullptr;
+    KitPrompt* countPrompt = nullptr;
+
+private:
+    void Build(int titleMessage, bool exporting);
+    void Refresh();
+    void ShowCount();
+    std::string StoredName(int lineId) const;
+    void LineSignal(int lineId, int n);
+    // The result that ends the screen, or 0.
+    unsigned short HandBack();
+    void LockCommand(int on);
+    void MoveCopyCommand(int copy);
+    void RenameCommand();
+    void DeleteCommand();
+    void ShowFolder(const char* name);
 };

@@ -91,7 +91,7 @@ unsigned short QuarkelStoreDialog::ValidateItems() {
 void QuarkelStoreDialog::Browse() {
     const std::string kept = variable->GetText() ? variable->GetText() : "";
     variable->DataSet("");
-    if (VariableManagerMain() == 1000)
+    if (RunVariableManager() == 1000)
         variable->DataSet(kept.c_str());
     variable->Draw();
 }

@@ -431,7 +431,7 @@ unsigned short SystemAppFrame::ExecuteFileDialog(int action, bool* changed) {
     case 5:
         return runFrameModal(new FlashFileDialog(&name, &folder, static_cast<ActionStates>(5), 2301, 0, Presentation()));
     case 4:
-        return static_cast<unsigned short>(VariableManagerMain());
+        return static_cast<unsigned short>(RunVariableManager(1, 2300));
     case 3:
         return runFrameModal(new FlashFileDialog(&name, &folder, static_cast<ActionStates>(3), 2298, 1, Presentation()));
     default:

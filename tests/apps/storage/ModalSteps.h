@@ -52,4 +52,22 @@ inline void Tap(unsigned short id) {
     Post(kittest::Pen(MsgPointerUp, c.x, c.y));
 }
 
+// The dialog in front: a popup over another dialog comes first.
+inline KitThing* FrontDialog() {
+    for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
+        if (c->type == KitThing::TypeDialog) return c;
+    kittest::failOnIdle();
+    return nullptr;
+}
+
+// The pen down and up in the middle of a thing.
+inline void TapThing(KitThing* t) {
+    if (!t) kittest::failOnIdle();
+    const KitPoint c = t->fullRect.Center();
+    Post(kittest::Pen(MsgPointerDown, c.x, c.y));
+    Post(kittest::Pen(MsgPointerUp, c.x, c.y));
+}
+
+inline void PressFront(unsigned short id) { TapThing(FrontDialog()->Find(id, 1)); }
+
 } // namespace modalsteps

@@ -16,7 +16,7 @@
 #include "apps/storage/DataExport.h"
 #include "apps/storage/CheckedFileVisitor.h"
 #include "apps/storage/DataImport.h"
-#include "apps/storage/FolderExport.h"
+#include "apps/storage/VariableManager.h"
 #include "apps/storage/StorageOverwrite.h"
 #include "apps/storage/QDFileList.h"
 #include "core/storage/ExportedDataFile.h"
@@ -286,27 +286,27 @@ TEST_F(Transfer, FolderExport) {
     ASSERT_EQ(BMCSCreateVariable("C", "z", 72, 4, "\x03\0\0\0"), 0);
     Folder("OUT");
     bool exported = true;
-    EXPECT_EQ(SelectedFolderDataAllExport("OUT", 1, &exported), 21);
-    EXPECT_EQ(SelectedFolderDataAllExport("OUT", 0, &exported), 21);
+    EXPECT_EQ(VariableManagerMain::SelectedFolderDataAllExport("OUT", 1, &exported), 21);
+    EXPECT_EQ(VariableManagerMain::SelectedFolderDataAllExport("OUT", 0, &exported), 21);
     ASSERT_EQ(BMCSSetFolderAttribute("B", 0x40), 0);
-    EXPECT_EQ(SelectedFolderDataAllExport("OUT", 0, &exported), 21) << "the cursor folder is empty";
+    EXPECT_EQ(VariableManagerMain::SelectedFolderDataAllExport("OUT", 0, &exported), 21) << "the cursor folder is empty";
     ASSERT_EQ(BMCSSetFolderAttribute("B", 0x80), 0);
     ASSERT_EQ(BMCSSetFolderAttribute("A", 0x80), 0);
 
-    EXPECT_EQ(SelectedFolderDataAllExport("OUT", 1, &exported), 0);
+    EXPECT_EQ(VariableManagerMain::SelectedFolderDataAllExport("OUT", 1, &exported), 0);
     EXPECT_TRUE(exported);
     EXPECT_TRUE(Exists(Host("OUT/x-(Function).xqd")));
     EXPECT_TRUE(Exists(Host("OUT/y-(String).xqd")));
     EXPECT_FALSE(Exists(Host("OUT/z-(Function).xqd")));
 
     ASSERT_EQ(BMCSSetFolderAttribute("C", 0x40), 0);
-    EXPECT_EQ(SelectedFolderDataAllExport("OUT", 0, &exported), 0);
+    EXPECT_EQ(VariableManagerMain::SelectedFolderDataAllExport("OUT", 0, &exported), 0);
     EXPECT_TRUE(Exists(Host("OUT/z-(Function).xqd")));
 
     // Both of A's files exist: Cancel at the first question ends it.
     Reset();
     gSteps = {[] { Tap(1003); }};
-    EXPECT_EQ(SelectedFolderDataAllExport("OUT", 1, &exported), 24);
+    EXPECT_EQ(VariableManagerMain::SelectedFolderDataAllExport("OUT", 1, &exported), 24);
     EXPECT_EQ(gNext, 1u);
     EXPECT_FALSE(exported);
 }

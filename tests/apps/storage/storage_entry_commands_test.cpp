@@ -31,23 +31,6 @@ namespace storage_entry_commands_tests {
 using namespace modalsteps;
 using Step = std::function<void()>;
 
-void TapAt(KitThing* t) {
-    if (!t) kittest::failOnIdle();
-    const KitPoint c = t->fullRect.Center();
-    Post(kittest::Pen(MsgPointerDown, c.x, c.y));
-    Post(kittest::Pen(MsgPointerUp, c.x, c.y));
-}
-
-// The dialog in front: a popup over the Files dialog comes first.
-KitThing* Front() {
-    for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
-        if (c->type == KitThing::TypeDialog) return c;
-    kittest::failOnIdle();
-    return nullptr;
-}
-
-void Press(unsigned short id) { TapAt(Front()->Find(id, 1)); }
-
 StorageManager* Files() {
     for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
         if (auto* d = dynamic_cast<StorageManager*>(c)) return d;
@@ -69,26 +52,26 @@ Step TapLine(const char* name) {
 
 // A button of the Files dialog's tool bar.
 Step Tool(unsigned short id) {
-    return [id] { TapAt(Files()->toolBar->Find(id, 1)); };
+    return [id] { TapThing(Files()->toolBar->Find(id, 1)); };
 }
 
 // The menu's title, then its entry, from the Files dialog's menu bar.
 void Choose(std::vector<Step>& steps, int menu, int item) {
-    steps.push_back([menu] { TapAt(Files()->menuBar->FindButton(GetLangText(menu))); });
-    steps.push_back([item] { TapAt(Files()->menuBar->FindButton(GetLangText(item))); });
+    steps.push_back([menu] { TapThing(Files()->menuBar->FindButton(GetLangText(menu))); });
+    steps.push_back([item] { TapThing(Files()->menuBar->FindButton(GetLangText(item))); });
 }
 
 // Types text into the popup on top (its entry line or its text field) and
 // presses a button there.
 Step Answer(const char* text, unsigned short button) {
     return [text, button] {
-        if (auto* arrow = dynamic_cast<StorageArrowDialog*>(Front()))
+        if (auto* arrow = dynamic_cast<StorageArrowDialog*>(FrontDialog()))
             arrow->input->SetMathObject(QDString(text), false);
-        else if (auto* field = dynamic_cast<KitString*>(Front()->Find(3002, 1)))
+        else if (auto* field = dynamic_cast<KitString*>(FrontDialog()->Find(3002, 1)))
             field->DataSet(text);
         else
             kittest::failOnIdle();
-        Press(button);
+        PressFront(button);
     };
 }
 
@@ -108,7 +91,7 @@ struct EntryCommands : DialogDrive {
     }
     // Runs the main-memory Files dialog through the steps, then Cancel.
     unsigned short Run(std::vector<Step> steps) {
-        steps.push_back([] { Press(1003); });
+        steps.push_back([] { PressFront(1003); });
         gSteps = std::move(steps);
         gNext = 0;
         // The folder of the variables is proposed, so it shows open.
@@ -159,7 +142,7 @@ TEST_F(EntryCommands, MoveFromTheMenu) {
     });
     Choose(steps, 53, 136);
     // The chooser proposes the current folder "main".
-    steps.push_back([] { Press(1002); });
+    steps.push_back([] { PressFront(1002); });
     EXPECT_EQ(Run(std::move(steps)), 1003);
     EXPECT_TRUE(Exists("main", "v"));
     EXPECT_FALSE(Exists("Zed", "v"));
@@ -197,7 +180,7 @@ TEST_F(EntryCommands, CreateFolderAddsItsLine) {
                                 if (made) EXPECT_TRUE(made->IsDirectory());
                                 for (KitThing* c = Files()->tree->first; c; c = c->next) lines += QDFileList::IsLine(c);
                             },
-                            Tool(106), [] { Press(1003); }};
+                            Tool(106), [] { PressFront(1003); }};
     EXPECT_EQ(Run(std::move(steps)), 1003);
     EXPECT_EQ(BMCSSearchFolder("neu", nullptr, nullptr), 0);
     EXPECT_EQ(lines, 3) << "main, Zed and the new folder";
@@ -206,7 +189,7 @@ TEST_F(EntryCommands, CreateFolderAddsItsLine) {
 struct DriveEntries : DialogDrive {
     void Folder(const std::string& rest) const { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Host(rest)))); }
     unsigned short Run(std::vector<Step> steps) {
-        steps.push_back([] { Press(1003); });
+        steps.push_back([] { PressFront(1003); });
         Reset();
         gSteps = std::move(steps);
         dialog = new FlashFileDialog(&file, &folder, 19, 884, 11, nullptr);
@@ -232,7 +215,7 @@ TEST_F(DriveEntries, RenameFolderOnly) {
                             TapLine("a.csv")};
     Choose(steps, 53, 175);
     steps.push_back([] {
-        EXPECT_EQ(dynamic_cast<StorageArrowDialog*>(Front()), nullptr);
+        EXPECT_EQ(dynamic_cast<StorageArrowDialog*>(FrontDialog()), nullptr);
         // The folder line is chosen without entering it.
         StorageManager* d = Files();
         QDLineItem* sub = d->tree->FindString("sub", false, false);
