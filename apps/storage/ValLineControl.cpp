@@ -4,6 +4,8 @@
 #include "system/FolderDispList.h"
 #include "toolkit/kit/KitButtonArt.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/kit/KitWindow.h"
+#include "toolkit/widgets/KitScrollBar.h"
 
 namespace {
 constexpr unsigned short kDimText = 0x5ACB;
@@ -122,4 +124,22 @@ unsigned short ValLineControl::Message(const KitMessage& m) {
     default:
         return KitButton::Message(m);
     }
+}
+
+KitVScroll* AddValLines(KitThing* screen, const KitRect& area, int count, bool variableForm, unsigned short scrollId,
+                        ValLineControl** lines) {
+    auto* window = new KitWindow(area, 0);
+    screen->Add(window, 0);
+    KitScrollInfo info{0, 0, 0, 1, (short)count};
+    auto* scroll = new KitVScroll(KitRect((short)(area.right - 23), area.top, area.right, area.bottom), &info, scrollId);
+    window->Add(scroll, 0);
+    for (int k = 0; k < count; ++k) {
+        const short y = (short)(area.top + k * 24);
+        const KitRect r(area.left, y, (short)(area.right - 25), (short)(y + 23));
+        const auto id = (unsigned short)(k + 1);
+        lines[k] = variableForm ? new ValLineControl(r, static_cast<_VALDISPLISTSTRUCT*>(nullptr), id, 0x8000)
+                                : new ValLineControl(r, static_cast<_FOLDERDISPLISTSTRUCT*>(nullptr), id, 0x8000);
+        window->AddToEnd(lines[k], 0);
+    }
+    return scroll;
 }

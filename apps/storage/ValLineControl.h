@@ -48,3 +48,12 @@ private:
     void Init();
     const char* RecordName() const;
 };
+
+class KitVScroll;
+
+// The lines of a manager screen: a window over area with the scroll bar
+// (scrollId, 24 pixels wide) at its right edge and count lines of 24
+// pixels (ids 1 to count) into lines; variableForm chooses the form.
+// Answers the scroll bar.
+KitVScroll* AddValLines(KitThing* screen, const KitRect& area, int count, bool variableForm, unsigned short scrollId,
+                        ValLineControl** lines);

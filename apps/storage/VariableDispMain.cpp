@@ -117,17 +117,7 @@ void VariableDispMain::Build(int, bool exporting) {
     MakeValDispList(folderName, 1);
     const short top = (short)(titlePrompt->fullRect.bottom + 6);
     const short bottom = (short)(top + visibleLines * LineHeight - 1);
-    auto* area = new KitWindow(KitRect(c.left, top, c.right, bottom), 0);
-    Add(area, 0);
-    KitScrollInfo info{0, 0, 0, 1, (short)visibleLines};
-    scroll = new KitVScroll(KitRect((short)(c.right - 23), top, c.right, bottom), &info, IdScroll);
-    area->Add(scroll, 0);
-    for (int k = 0; k < visibleLines; ++k) {
-        const short y = (short)(top + k * LineHeight);
-        lines[k] = new ValLineControl(KitRect(c.left, y, (short)(c.right - 25), (short)(y + LineHeight - 1)),
-                                      static_cast<_VALDISPLISTSTRUCT*>(nullptr), (unsigned short)(k + 1), 0x8000);
-        area->AddToEnd(lines[k], 0);
-    }
+    scroll = AddValLines(this, KitRect(c.left, top, c.right, bottom), visibleLines, true, IdScroll, lines);
     ReSetData();
 }
 
@@ -343,7 +333,9 @@ void VariableDispMain::ShowFolder(const char* name) {
     Refresh();
 }
 
-int VariableDispMain::DsipTypeSelectAll(const char* folder, unsigned char filter) {
+namespace variable_screen {
+// Checks (on) or unchecks every variable of folder that passes filter.
+int markByType(const char* folder, unsigned char filter, bool on) {
     MCSFolderRecord* record = nullptr;
     if (const int r = BMCSSearchFolder(folder, &record, nullptr); r || !record) return r ? r : 1;
     uint32_t count = 0;
@@ -352,23 +344,22 @@ int VariableDispMain::DsipTypeSelectAll(const char* folder, unsigned char filter
     for (const MCSDirEntry& e : copy) {
         char name[9] = {};
         std::memcpy(name, e.name, 8);
-        if (CheckDispType(folder, name, filter)) ClibVariableSelectOn(folder, name);
+        if (!VariableDispMain::CheckDispType(folder, name, filter)) continue;
+        if (on)
+            ClibVariableSelectOn(folder, name);
+        else
+            ClibVariableSelectOff(folder, name);
     }
     return 0;
 }
+} // namespace variable_screen
+
+int VariableDispMain::DsipTypeSelectAll(const char* folder, unsigned char filter) {
+    return variable_screen::markByType(folder, filter, true);
+}
 
 int VariableDispMain::DsipTypeDeSelectAll(const char* folder, unsigned char filter) {
-    MCSFolderRecord* record = nullptr;
-    if (const int r = BMCSSearchFolder(folder, &record, nullptr); r || !record) return r ? r : 1;
-    uint32_t count = 0;
-    const MCSDirEntry* entries = FolderDirectory(record, count);
-    std::vector<MCSDirEntry> copy(entries, entries + count);
-    for (const MCSDirEntry& e : copy) {
-        char name[9] = {};
-        std::memcpy(name, e.name, 8);
-        if (CheckDispType(folder, name, filter)) ClibVariableSelectOff(folder, name);
-    }
-    return 0;
+    return variable_screen::markByType(folder, filter, false);
 }
 
 unsigned short VariableDispMain::Message(const KitMessage& m) {

@@ -120,17 +120,7 @@ void VariableManagerMain::Build(int) {
     folderBox->SetScrollMode(2);
     const short top = (short)(c.top + 3 + KitComboBox::ClosedHeight + 4);
     const short bottom = (short)(top + visibleLines * LineHeight - 1);
-    auto* area = new KitWindow(KitRect(c.left, top, c.right, bottom), 0);
-    Add(area, 0);
-    KitScrollInfo info{0, 0, 0, 1, (short)visibleLines};
-    scroll = new KitVScroll(KitRect((short)(c.right - 23), top, c.right, bottom), &info, IdScroll);
-    area->Add(scroll, 0);
-    for (int k = 0; k < visibleLines; ++k) {
-        const short y = (short)(top + k * LineHeight);
-        lines[k] = new ValLineControl(KitRect(c.left, y, (short)(c.right - 25), (short)(y + LineHeight - 1)),
-                                      static_cast<_FOLDERDISPLISTSTRUCT*>(nullptr), (unsigned short)(k + 1), 0x8000);
-        area->AddToEnd(lines[k], 0);
-    }
+    scroll = AddValLines(this, KitRect(c.left, top, c.right, bottom), visibleLines, false, IdScroll, lines);
     AddBottomButton(this, (short)(c.left + 5), exportMode ? 2309 : 97, exportMode ? IdExport : IdInput);
     AddBottomButton(this, (short)(c.right - 100), 105, IdClose);
     // The folder box goes last so that its open list lies over the lines.
