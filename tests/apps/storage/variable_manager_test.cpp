@@ -24,6 +24,7 @@
 #include "toolkit/kit/KitString.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/ConfirmationWindow.h"
+#include "toolkit/widgets/QDWindowServices.h"
 #include "toolkit/widgets/SmartKitWindow.h"
 
 namespace variable_manager_tests {
@@ -225,6 +226,35 @@ TEST_F(Manager, ExportOfCheckedFolders) {
     EXPECT_EQ(files.size(), 1) << files.join(",").toStdString();
     ASSERT_EQ(gErrors.size(), 1u);
     EXPECT_EQ(gErrors[0], "Export|Complete!");
+}
+
+// Guards the way in every application takes (the variable-manager command
+// of the frame's menu): the real folder screen shows "main", a tap on its
+// line and a second one open it, and the variable stored there is listed;
+// Close on both screens returns.
+TEST_F(Manager, TheCommandOpensTheRealScreens) {
+    ASSERT_EQ(BMCSCreateVariable("main", "abc", 1, 12, std::string(12, '\0').data()), 0);
+    std::vector<std::string> folders, variables;
+    Reset();
+    gSteps = {[&folders] {
+                  auto* screen = dynamic_cast<VariableManagerMain*>(FrontDialog());
+                  if (!screen) kittest::failOnIdle();
+                  for (ValLineControl* line : screen->lines)
+                      if (line && line->folderRecord) folders.emplace_back(line->folderRecord->name);
+                  TapName("main")();
+              },
+              TapName("main"),
+              [&variables] {
+                  auto* screen = dynamic_cast<VariableDispMain*>(FrontDialog());
+                  if (!screen) kittest::failOnIdle();
+                  for (ValLineControl* line : screen->lines)
+                      if (line && line->variableRecord) variables.emplace_back(line->variableRecord->name);
+                  PressFront(VariableDispMain::IdClose);
+              },
+              [] { PressFront(VariableManagerMain::IdClose); }};
+    DoVariableManager();
+    EXPECT_EQ(folders, (std::vector<std::string>{"Alpha", "Beta", "main"}));
+    EXPECT_EQ(variables, std::vector<std::string>{"abc"});
 }
 
 } // namespace variable_manager_tests
