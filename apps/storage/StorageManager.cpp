@@ -15,6 +15,7 @@
 #include "system/Messages.h"
 #include "toolkit/kit/KitBitmapButton.h"
 #include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/kit/KitString.h"
@@ -797,6 +798,19 @@ unsigned short StorageManager::Message(const KitMessage& m) {
     case SignalType(2707):
         SetAllChecked(m.type == SignalType(1030) ? 1 : 0);
         return 0;
+    case StorageArrowDialog::MsgTextEnter:
+        // Enter in the name input saves or opens the whole-state file.
+        if (storageForm && storageType == 2) return OnSaveAs();
+        if (storageForm && storageType == 3) return OnOpen();
+        return QDDialog::Message(m);
+    case MsgKeyDown:
+        if (m.data == 27) {
+            // Escape closes as Cancel does, through the queue.
+            KitMessage cancel(SignalType(IdCancel), this, this, IdCancel);
+            if (KitMessageQueue* q = MessageQueue()) q->Push(&cancel);
+            return 0;
+        }
+        return QDDialog::Message(m);
     case StorageArrowDialog::MsgTextChanged:
         if (nameInput && m.source == nameInput) KeepNameByteLimit(nameInput, nameLimit);
         return QDDialog::Message(m);
@@ -822,8 +836,11 @@ unsigned short StorageManager::Message(const KitMessage& m) {
         // export (5) and the file export (6) come with the dialog's
         // commands.
         if (storageType == 4 && m.source != this) return (unsigned short)DoOpen_Export();
+        if (storageForm && nameRow && m.source != this && IsOpenType(storageType)) return OnOpen();
         [[fallthrough]];
     case SignalType(IdSave):
+        if (m.type == SignalType(IdSave) && storageForm && nameRow && m.source != this && IsSaveAsType(storageType))
+            return OnSaveAs();
         if (nameInput && m.source != this) {
             const QDString text = GetArrowWinString();
             if (text.IsEmpty()) return 0;
@@ -837,6 +854,7 @@ unsigned short StorageManager::Message(const KitMessage& m) {
 }
 
 void StorageManager::SelectNameOnFocus() {
+    if ((storageType == 2 || storageType == 3) && errorShownDuringSave) return;
     if (!selectNameOnFocus) return;
     selectNameOnFocus = 0;
     if (!nameRow || !nameRow->inset || !nameInput) return;

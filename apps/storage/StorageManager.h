@@ -139,6 +139,18 @@ public:
     static void CompletePop(const char* title);
     // Closes the dialog as OK does, with code as its result.
     int CloseStorageWindow(int code);
+    // Closes the dialog by a click of id with code as its result; answers
+    // what the click answers.
+    unsigned short CloseWith(unsigned short id, unsigned short code);
+    // Save of the save-as group (storage types 2, 8 to 11): the typed
+    // name checked, its extension added, a file that is there replaced
+    // only after the question; 1006 when the dialog closes, else 0.
+    unsigned short OnSaveAs();
+    // Open of the open group (3, 8 to 11): a folder of that name is
+    // entered, a missing file is "Not Found"; 1002 when the dialog closes.
+    unsigned short OnOpen();
+    static bool IsSaveAsType(int type);
+    static bool IsOpenType(int type);
 
     // Commands on the checked lines (the selected one without checks).
     void OnDelete();
@@ -241,6 +253,10 @@ public:
     unsigned char searchFromTop = 0;
     // The whole name is selected when the dialog next gains the focus.
     int selectNameOnFocus = 0;
+    // Set while a save's error box is up: the focus leaves the name alone.
+    int errorShownDuringSave = 0;
+    // The user agreed to replace the file of that name.
+    int overwriteConfirmed = 0;
     // Set by the variable manager for its folder export (storage type 4):
     // 1 the checked folders go, 0 the cursor folder.
     int several = 0;

@@ -16,10 +16,7 @@
 
 void StorageManager::CompletePop(const char* title) { ErrorWindow(title, GetLangText(120), false); }
 
-int StorageManager::CloseStorageWindow(int code) {
-    KitMessage done(SignalType(IdOpen), this, this, (unsigned short)code);
-    return QDDialog::Message(done);
-}
+int StorageManager::CloseStorageWindow(int code) { return CloseWith(IdOpen, (unsigned short)code); }
 
 void StorageManager::SetExportPath(char* buffer) {
     QDLineItem* line = GetCurrentSelection();

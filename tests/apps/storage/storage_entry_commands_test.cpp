@@ -67,6 +67,8 @@ Step Answer(const char* text, unsigned short button) {
     return [text, button] {
         if (auto* arrow = dynamic_cast<StorageArrowDialog*>(FrontDialog()))
             arrow->input->SetMathObject(QDString(text), false);
+        else if (auto* files = dynamic_cast<StorageManager*>(FrontDialog()))
+            files->SetNameText(text);
         else if (auto* field = dynamic_cast<KitString*>(FrontDialog()->Find(3002, 1)))
             field->DataSet(text);
         else
@@ -188,11 +190,13 @@ TEST_F(EntryCommands, CreateFolderAddsItsLine) {
 
 struct DriveEntries : DialogDrive {
     void Folder(const std::string& rest) const { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Host(rest)))); }
-    unsigned short Run(std::vector<Step> steps) {
+    // The CSV open dialog (or save, action 20) through the steps; Cancel
+    // ends it unless a step does.
+    unsigned short Run(std::vector<Step> steps, ActionStates action = 19) {
         steps.push_back([] { PressFront(1003); });
         Reset();
         gSteps = std::move(steps);
-        dialog = new FlashFileDialog(&file, &folder, 19, 884, 11, nullptr);
+        dialog = new FlashFileDialog(&file, &folder, action, 884, 11, nullptr);
         SmartKitWindow run(dialog);
         return run.DoModal();
     }
@@ -249,6 +253,83 @@ TEST_F(DriveEntries, CreateFolderAndItsLevels) {
     EXPECT_TRUE(QDir(QString::fromStdString(Host("neu"))).exists());
     ASSERT_EQ(gErrors.size(), 1u);
     EXPECT_NE(gErrors[0].find("Too many path levels"), std::string::npos) << gErrors[0];
+}
+
+// Guards save: the extension is added to a plain name; a name of a folder
+// is "Invalid Name" and the dialog stays; a file that is there is replaced
+// only after "Overwrite?" is answered OK, also when the listing does not
+// show it (here: written after the dialog listed the folder).
+TEST_F(DriveEntries, SaveChecksAndAsks) {
+    Folder("box.csv");
+    PutHost(Host("old.csv"), "1\n");
+    const auto save = [](const char* name) { return Answer(name, StorageManager::IdSave); };
+    std::vector<std::string> asked;
+    const auto question = [&asked](unsigned short button) {
+        return [&asked, button] {
+            asked.emplace_back(typeid(*FrontDialog()).name());
+            PressFront(button);
+        };
+    };
+    struct Case {
+        const char* typed;
+        std::vector<Step> more;
+        unsigned short result;
+        const char* file;
+    };
+    std::vector<Case> cases;
+    std::vector<std::string> errors;
+    cases.push_back({"data", {}, StorageManager::IdSave, "data.csv"});
+    cases.push_back({"old", {question(1003)}, 1003, ""});
+    cases.push_back({"OLD.CSV", {question(1002)}, StorageManager::IdSave, "OLD.CSV"});
+    cases.push_back({"box.csv", {}, 1003, ""});
+    cases.push_back({"late", {question(1003)}, 1003, ""});
+    for (Case& c : cases) {
+        file = QDString();
+        std::vector<Step> steps;
+        if (std::string(c.typed) == "late") steps.push_back([this] { PutHost(Host("late.csv"), "2\n"); });
+        steps.push_back(save(c.typed));
+        for (Step& s : c.more) steps.push_back(s);
+        EXPECT_EQ(Run(std::move(steps), 20), c.result) << c.typed;
+        EXPECT_STREQ(file.Text(), c.file) << c.typed;
+        errors.insert(errors.end(), gErrors.begin(), gErrors.end());
+    }
+    EXPECT_EQ(asked.size(), 3u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Invalid Name"), std::string::npos) << errors[0];
+}
+
+// Guards open: a name reaching another folder is "Invalid Name", a
+// missing file "Not Found", and the dialog stays for both; the name of the
+// selected folder enters it; a file there closes the dialog with its name.
+TEST_F(DriveEntries, OpenChecksTheName) {
+    Folder("sub");
+    PutHost(Host("sub/in.csv"), "1\n");
+    const auto open = [](const char* name) { return Answer(name, StorageManager::IdOpen); };
+    std::vector<Step> steps{open("..\\x.csv"), open("none.csv"),
+                            [] {
+                                StorageManager* d = Files();
+                                QDLineItem* sub = d->tree->FindString("sub", false, false);
+                                sub->suppressFolderEntry = 1;
+                                d->tree->SelectItem(sub);
+                                Answer("sub", StorageManager::IdOpen)();
+                            },
+                            open("in.csv")};
+    EXPECT_EQ(Run(std::move(steps)), 1002);
+    EXPECT_STREQ(file.Text(), "in.csv");
+    EXPECT_STREQ(folder.Text(), "sub");
+    ASSERT_EQ(gErrors.size(), 2u);
+    EXPECT_NE(gErrors[0].find("Invalid Name"), std::string::npos) << gErrors[0];
+    EXPECT_NE(gErrors[1].find("Not Found"), std::string::npos) << gErrors[1];
+}
+
+// Guards Escape: it closes the dialog as Cancel does.
+TEST_F(DriveEntries, EscapeCancels) {
+    std::vector<Step> steps{[] {
+        KitMessage key(MsgKeyDown);
+        key.data = 27;
+        Post(key);
+    }};
+    EXPECT_EQ(Run(std::move(steps)), 1003);
 }
 
 } // namespace storage_entry_commands_tests
