@@ -820,7 +820,14 @@ unsigned short StorageManager::Message(const KitMessage& m) {
         return r;
     }
     case QDLineItem::MsgParentFolder:
-        if (folderLevel > 0) StorageMoveFolder(nullptr);
+        // Up one folder; main memory shows its tree from the top, "main"
+        // chosen and no name.
+        if (!storageForm && storageType == 0) {
+            ActivateDirectory("", "main");
+            ClearFileName();
+        } else if (folderLevel > 0) {
+            StorageMoveFolder(nullptr);
+        }
         return 0;
     // The views are radio items: choosing one dots it (signal 11).
     case SignalType(IdListView, 11):

@@ -188,6 +188,20 @@ TEST_F(EntryCommands, CreateFolderAddsItsLine) {
     EXPECT_EQ(lines, 3) << "main, Zed and the new folder";
 }
 
+// Guards the tool bar's up-one-folder in main memory: the tree from the
+// top with "main" chosen and the name gone.
+TEST_F(EntryCommands, UpOneFolderChoosesMain) {
+    std::string chosen;
+    std::vector<Step> steps{TapLine("v"), Tool(100), [&chosen] {
+                                QDLineItem* line = Files()->GetCurrentSelection();
+                                chosen = line ? line->GetName() : "-";
+                            }};
+    EXPECT_EQ(Run(std::move(steps)), 1003);
+    EXPECT_EQ(chosen, "main");
+    EXPECT_STREQ(folder.Text(), "main");
+    EXPECT_TRUE(file.IsEmpty());
+}
+
 struct DriveEntries : DialogDrive {
     void Folder(const std::string& rest) const { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Host(rest)))); }
     // The CSV open dialog (or save, action 20) through the steps; Cancel
