@@ -101,11 +101,11 @@ void eZetFlashFileSystem::GetUserPath(QDString& path) {
 void eZetFlashFileSystem::SetName(const char* name) {
     QDString stored(name ? name : "");
     stored += eZetFileExtension;
-    QDCompressableFileSystem::SetName(stored.Text());
+    QDZFlashFileSystem::SetName(stored.Text());
 }
 
 void eZetFlashFileSystem::SetPath(const char* path) {
     QDString stored(path ? path : "");
     stored += eZetFolderExtension;
-    QDCompressableFileSystem::SetPath(stored.Text());
+    QDZFlashFileSystem::SetPath(stored.Text());
 }

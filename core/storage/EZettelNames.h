@@ -4,6 +4,8 @@
 // the file system that keeps the stored forms of the names.
 #pragma once
 
+#include "core/streams/QDZFlashFileSystem.h"
+
 #include "core/storage/FileValidater.h"
 #include "core/QDString.h"
 #include "core/streams/QDFileSystem.h"
@@ -38,11 +40,11 @@ public:
     bool ValidName(const char* folder, const char* name) override;
 };
 
-// The storage dialog's file system for eZettel names: the stored forms
-// carry the extensions, the user forms do not.
-class eZetFlashFileSystem : public QDCompressableFileSystem {
+// The storage dialog's file system for eZettel documents of the flash
+// image: the stored forms carry the extensions, the user forms do not.
+class eZetFlashFileSystem : public QDZFlashFileSystem {
 public:
-    eZetFlashFileSystem() : QDCompressableFileSystem(true, false) {}
+    eZetFlashFileSystem() : QDZFlashFileSystem(true, false) {}
     void GetUserName(QDString& name) override;
     void GetUserPath(QDString& path) override;
     void SetName(const char* name) override;
