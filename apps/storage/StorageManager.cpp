@@ -798,6 +798,9 @@ unsigned short StorageManager::Message(const KitMessage& m) {
     case SignalType(2707):
         SetAllChecked(m.type == SignalType(1030) ? 1 : 0);
         return 0;
+    case SignalType(IdImport):
+        if (m.source == this || !storageForm) return QDDialog::Message(m);
+        return OnImport() ? CloseWith(IdImport, IdImport) : 0;
     case StorageArrowDialog::MsgTextEnter:
         // Enter in the name input saves or opens the whole-state file.
         if (storageForm && storageType == 2) return OnSaveAs();

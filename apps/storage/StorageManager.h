@@ -128,9 +128,9 @@ public:
     // Enters a folder of the current one (name) or goes up (null).
     void StorageMoveFolder(const char* name);
 
-    // OK of the folder choice for an export (storage types 4 to 6): the
-    // export into the chosen folder, then the dialog closes (the result
-    // that ends it, or 0).
+    // OK of the folder choice for the variable manager's export (storage
+    // type 4): the export into the chosen folder, then the dialog closes
+    // (the result that ends it, or 0).
     int DoOpen_Export();
     // The export's destination: the current folder and the selected
     // folder line's name.
@@ -149,6 +149,9 @@ public:
     // Open of the open group (3, 8 to 11): a folder of that name is
     // entered, a missing file is "Not Found"; 1002 when the dialog closes.
     unsigned short OnOpen();
+    // Import of the checked files (the selected one without checks) into
+    // main memory or the documents; false when there was nothing to do.
+    bool OnImport();
     static bool IsSaveAsType(int type);
     static bool IsOpenType(int type);
 

@@ -1,14 +1,17 @@
-// The Files dialog as the folder choice of an export: OK exports into the
-// folder chosen (the variable manager's whole folders for storage type 4)
-// and closes the dialog.
+// The Files dialog's import, and its form as the folder choice of the
+// variable manager's export: the checked files of the drive go into main
+// memory or the documents; OK in storage type 4 exports whole folders
+// into the folder chosen and closes the dialog.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "apps/storage/CheckedFileVisitor.h"
 #include "apps/storage/QDFileList.h"
 #include "apps/storage/StorageManager.h"
 #include "apps/storage/VariableManager.h"
 #include "core/streams/QDFileSystem.h"
+#include "runtime/ErrWin.h"
 #include "runtime/SystemState.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitSignal.h"
@@ -47,4 +50,18 @@ int StorageManager::DoOpen_Export() {
         return CloseStorageWindow(1002);
     }
     return 0;
+}
+
+bool StorageManager::OnImport() {
+    if (!tree || !HasCheckOrSelected()) return false;
+    if (std::strlen(storageFolder) > 244) return false;
+    FileImportCheckedVisitor visitor(tree, fileSystem, GetSelectNum(tree, 0, false));
+    visitor.mode = storageType;
+    std::snprintf(visitor.storageFolder, sizeof visitor.storageFolder, "%s", storageFolder);
+    visitor.ApplyToContainer(tree);
+    if (visitor.error == 4)
+        ErrorWindow(GetLangText(2304), GetLangText(2313), false);
+    else if (visitor.imported && visitor.error != 1 && visitor.error != 452)
+        CompletePop(GetLangText(2304));
+    return true;
 }

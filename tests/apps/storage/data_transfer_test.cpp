@@ -16,6 +16,7 @@
 #include "apps/storage/DataExport.h"
 #include "apps/storage/CheckedFileVisitor.h"
 #include "apps/storage/DataImport.h"
+#include "apps/storage/FlashFileDialog.h"
 #include "apps/storage/VariableManager.h"
 #include "apps/storage/StorageOverwrite.h"
 #include "apps/storage/QDFileList.h"
@@ -26,6 +27,7 @@
 #include "core/storage/MCSVariables.h"
 #include "core/storage/cFile.h"
 #include "core/streams/QDZFlashFileSystem.h"
+#include "toolkit/widgets/SmartKitWindow.h"
 
 namespace storage_data_transfer_test {
 
@@ -348,6 +350,38 @@ TEST_F(Transfer, BatchImportAsksForTheFolderOnce) {
     EXPECT_EQ(gNext, 1u) << "asked once";
     EXPECT_EQ(Variable("main", "f1"), "\x01\x02\x03\x04");
     EXPECT_EQ(Variable("main", "f2"), "\x05\x06\x07\x08");
+}
+
+// The line of the dialog in front whose name begins with prefix, chosen
+// by a tap on its check box.
+void CheckLine(const char* prefix) {
+    auto* d = dynamic_cast<StorageManager*>(FrontDialog());
+    if (!d) kittest::failOnIdle();
+    for (KitThing* c = d->tree->first; c; c = c->next)
+        if (QDFileList::IsLine(c) && std::string(static_cast<QDLineItem*>(c)->GetName()).rfind(prefix, 0) == 0) {
+            static_cast<QDLineItem*>(c)->SetItemChecked(1);
+            return;
+        }
+    kittest::failOnIdle();
+}
+
+// Guards the Files dialog's Import button: the checked exported variable
+// comes back into the folder chosen once, "Complete!" is said and the
+// dialog ends with 1042; with nothing checked or selected the button does
+// nothing.
+TEST_F(Transfer, ImportButtonImportsTheCheckedFiles) {
+    ASSERT_EQ(BMCSCreateVariable("main", "f1", 72, 4, "\x01\x02\x03\x04"), 0);
+    StorageAPI storage;
+    ASSERT_EQ(DataExport(storage).StorageActionExport_variable("main", "f1", ""), 0);
+    ASSERT_EQ(BMCSDeleteVariable("main", "f1"), 0);
+    Reset();
+    gSteps = {[] { PressFront(StorageManager::IdImport); }, [] { CheckLine("f1"); },
+              [] { PressFront(StorageManager::IdImport); }, [] { PressFront(1002); }};
+    QDString name, folder;
+    SmartKitWindow run(new FlashFileDialog(&name, &folder, 3, 2298, 1, nullptr));
+    EXPECT_EQ(run.DoModal(), StorageManager::IdImport);
+    EXPECT_EQ(Variable("main", "f1"), std::string("\x01\x02\x03\x04", 4));
+    EXPECT_EQ(gErrors, std::vector<std::string>{"Import|Complete!"});
 }
 
 } // namespace storage_data_transfer_test
