@@ -6,6 +6,7 @@
 
 #include <QDir>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,16 +83,30 @@ protected:
                            },
                            [] { Press(StorageManager::IdOpen); }});
     }
-    // Edit > CSV > Save CSV under the name typed.
-    void Save(const std::string& name) {
-        resultrun::Script([&] { Command(LE::kSaveCSV); },
-                          {[name] {
-                              auto* field = dynamic_cast<StorageManager*>(TopDialog());
-                              if (!field || !field->nameInput)
-                                  kittest::failOnIdle();
-                              field->SetNameText(name.c_str());
-                              Press(StorageManager::IdSave);
-                          }});
+    // Edit > CSV > Save CSV under the name typed; a file of that name on the
+    // drive is replaced after OK to the dialog's "Overwrite?".
+    void Save(const std::string& name, bool replacing = false) {
+        std::vector<std::function<void()>> steps{[name] {
+            auto* field = dynamic_cast<StorageManager*>(TopDialog());
+            if (!field || !field->nameInput)
+                kittest::failOnIdle();
+            field->SetNameText(name.c_str());
+            Press(StorageManager::IdSave);
+        }};
+        if (replacing)
+            steps.push_back([] {
+                // The question stands in front of the Files dialog.
+                for (KitThing* c = KitThing::Presentation()->first; c; c = c->next)
+                    if (c->type == KitThing::TypeDialog) {
+                        if (KitThing* ok = c->Find(1002, 1)) {
+                            kittest::QueueTap(ok);
+                            return;
+                        }
+                        break;
+                    }
+                kittest::failOnIdle();
+            });
+        resultrun::Script([&] { Command(LE::kSaveCSV); }, steps);
     }
     void Put(const std::string& name, const std::string& bytes) { drive.PutHost(drive.Host(name), bytes); }
     std::string Read(const std::string& name) { return drive.ReadHost(drive.Host(name)); }
@@ -230,7 +245,7 @@ TEST_F(ListEditorCsv, SaveNeedsRoomForTheTextAndAPage) {
     // One byte of an old file to replace is enough.
     Put("room.csv", "x");
     statlisttest::Shown().clear();
-    Save("room");
+    Save("room", true);
     EXPECT_TRUE(statlisttest::Shown().empty());
     EXPECT_EQ(Read("room.csv"), text);
     cFile_RemoveEntry("fill.ZET");
