@@ -32,6 +32,7 @@
 #include "host/QuandrelView.h"
 #include "host/QuandrelWindow.h"
 #include "host/QuitOnSignal.h"
+#include "host/StartUpWrites.h"
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
 #include "system/AddinPresence.h"
@@ -400,6 +401,9 @@ void Quandrel::onLaunching() { emit launched(); }
 // start-up benchmark reads this line (QT_LOGGING_RULES="quandrel.startup=true").
 void Quandrel::onLaunched() {
     qCInfo(lcStartup) << "first screen frame shown";
+    // What the start held back, before the update check (another process
+    // that reads the settings) starts.
+    FlushStartUpWrites();
     help()->StartUpdateCheck();
     ReleaseStartUpMemory();
     // Shown only where the platform has an application-wide bar; made

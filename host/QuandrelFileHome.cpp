@@ -7,6 +7,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <optional>
+
 #include "core/host/SafeFile.h"
 #include "host/QuandrelFile.h"
 #include "host/QuandrelHomeFolderDialog.h"
@@ -14,6 +17,7 @@
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuitOnSignal.h"
+#include "host/StartUpWrites.h"
 #include "host/StringResource.h"
 
 namespace {
@@ -118,11 +122,14 @@ QString QuandrelFile::RecentFileStorePath() {
 }
 
 QString QuandrelFile::LoadRegistryRecentFile(int position) const {
+    const QString key = kRecentKey + QString::number(position + 1);
+    if (const std::optional<QVariant> held = HeldSettingValue(RecentFileStorePath(), kRecentGroup, key))
+        return held->isValid() ? held->toString() : QString();
     if (!safefile::MayRead(RecentFileStorePath()))
         return QString();
     QSettings store(RecentFileStorePath(), QSettings::IniFormat);
     store.beginGroup(kRecentGroup);
-    const QVariant entry = store.value(kRecentKey + QString::number(position + 1));
+    const QVariant entry = store.value(key);
     store.endGroup();
     return entry.isValid() ? entry.toString() : QString();
 }
@@ -139,10 +146,25 @@ QVariantList QuandrelFile::LoadRecentFileList() const {
 }
 
 void QuandrelFile::SaveRegistryRecentFileList(const QVariantList& list) {
-    if (safefile::MaySaveTo(RecentFileStorePath())) {
-        QSettings store(RecentFileStorePath(), QSettings::IniFormat);
+    const QString path = RecentFileStorePath();
+    const int n = std::min<int>(recentFileLimit, list.size());
+    // During the start the list waits for the first frame.
+    if (safefile::MaySaveTo(path) && AreStartUpWritesHeld()) {
+        bool held = true;
+        for (int i = 0; i < recentFileLimit; ++i) {
+            const QString key = kRecentKey + QString::number(i + 1);
+            held = (i < n ? HoldSettingWrite(path, kRecentGroup, key, list[i].toString())
+                          : HoldSettingRemoval(path, kRecentGroup, key)) &&
+                   held;
+        }
+        if (held) {
+            emit historyUpdated();
+            return;
+        }
+    }
+    if (safefile::MaySaveTo(path)) {
+        QSettings store(path, QSettings::IniFormat);
         store.beginGroup(kRecentGroup);
-        const int n = std::min<int>(recentFileLimit, list.size());
         for (int i = 0; i < n; ++i)
             store.setValue(kRecentKey + QString::number(i + 1), list[i].toString());
         for (int i = n; i < recentFileLimit; ++i)

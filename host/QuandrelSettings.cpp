@@ -8,8 +8,12 @@
 #include <QStringList>
 #include <QTextCodec>
 
+#include <utility>
+#include <vector>
+
 #include "core/host/SafeFile.h"
 #include "host/QuandrelFile.h"
+#include "host/StartUpWrites.h"
 #include "runtime/Singleton.h"
 
 namespace {
@@ -59,6 +63,18 @@ void migrateOldSettings(const QString& oldPath, const QString& newPath) {
     for (const QString& key : keys) migrated.setValue(key, withForwardSlashes(old.value(key)));
     migrated.sync();
 }
+
+// A new file's defaults; during the start they wait for the first frame
+// with the other settings writes.
+void writeDefaults(const QString& path, const char* group, const std::vector<std::pair<const char*, QVariant>>& defaults) {
+    bool held = true;
+    for (const auto& [key, value] : defaults) held = HoldInitialSetting(path, group, key, value) && held;
+    if (held) return;
+    QSettings s(path, QSettings::IniFormat);
+    s.beginGroup(group);
+    for (const auto& [key, value] : defaults) QuandrelSettings::InitialValue(s, key, value);
+    s.endGroup();
+}
 }
 
 QuandrelSettings::QuandrelSettings(QObject* parent) : QObject(parent) {}
@@ -95,22 +111,15 @@ void QuandrelSettings::Initialize() {
         migrateOldSettings(folder + "Settings.ini", settings2);
     // A file of another kind, or a link out of the folder, is not replaced
     // (and its defaults are not written through it).
-    if (!QFile::exists(settings2) && safefile::MaySaveTo(settings2)) {
-        QSettings s(settings2, QSettings::IniFormat);
-        s.beginGroup("App");
-        InitialValue(s, "LastDocumentPath", QString(""));
-        InitialValue(s, "HomeFolder", QString(""));
-        s.endGroup();
-    }
+    if (!QFile::exists(settings2) && safefile::MaySaveTo(settings2))
+        writeDefaults(settings2, "App", {{"LastDocumentPath", QString("")}, {"HomeFolder", QString("")}});
     const QString window2 = folder + "WindowSettings2.ini";
     if (!QFile::exists(window2) && safefile::MaySaveTo(window2)) {
-        QSettings s(window2, QSettings::IniFormat);
-        s.beginGroup("Palettes");
-        for (const char* key : {"VarPaletteOpen", "TrigPaletteOpen", "LangPaletteOpen",
-                                "SymbolPaletteOpen", "MathPaletteOpen", "TwoDAdvPaletteOpen",
-                                "TwoDPaletteOpen"})
-            InitialValue(s, key, 0);
-        s.endGroup();
+        std::vector<std::pair<const char*, QVariant>> palettes;
+        for (const char* key : {"VarPaletteOpen", "TrigPaletteOpen", "LangPaletteOpen", "SymbolPaletteOpen",
+                                "MathPaletteOpen", "TwoDAdvPaletteOpen", "TwoDPaletteOpen"})
+            palettes.emplace_back(key, 0);
+        writeDefaults(window2, "Palettes", palettes);
     }
     emit Singleton<QuandrelSettings>::Instance()->OnUpdateSettingsMap();
 }

@@ -6,6 +6,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include "host/CalculatorPort.h"
@@ -18,6 +19,7 @@
 #include "host/QuandrelFile.h"
 #include "host/QuandrelHelp.h"
 #include "host/QuitOnSignal.h"
+#include "host/StartUpWrites.h"
 #include "mathml/UnicodeConverter.h"
 #include "runtime/Singleton.h"
 
@@ -29,6 +31,9 @@ constexpr int kFinishPollMs = 100;
 // How long the start waits for the calculator to ask for its document
 // before it makes the page all the same (the load then comes in the loop).
 constexpr int kFirstLoadWaitMs = 3000;
+// How long the settings writes of the start wait for the first frame
+// before they are written all the same.
+constexpr int kHeldWritesMs = 2000;
 
 // The calculator's first request is the document load, which runs on this
 // thread; served before the page is made, the calculator builds its first
@@ -79,6 +84,10 @@ bool QuandrelShell::Start() {
     InstallCalculatorThreadPort();
     QD_InitializeScreenImages();
 
+    // The settings writes of the start (on a first start, a dozen saves
+    // flushed to disk) wait for the first frame: Quandrel::onLaunched
+    // writes them.
+    HoldStartUpWrites();
     application = new Quandrel;
     engine->addImageProvider("qObjApp", application);
     QObject::connect(application, &Quandrel::finished, QCoreApplication::instance(), &QCoreApplication::quit);
@@ -101,10 +110,14 @@ bool QuandrelShell::Start() {
     Singleton<QmlInvoker>::Instance()->SetRoot(root);
     delete pageBase;
     pageBase = nullptr;
+    QTimer::singleShot(kHeldWritesMs, application, &FlushStartUpWrites);
     return true;
 }
 
 bool QuandrelShell::ShutDown() {
+    // A start cut short, or an end before the first frame: the settings
+    // the start wrote go to disk.
+    FlushStartUpWrites();
     bool ended = true;
     if (started) {
         started = false;

@@ -7,6 +7,7 @@
 
 #include "core/host/SafeFile.h"
 #include "host/QuandrelSettings.h"
+#include "host/StartUpWrites.h"
 
 namespace {
 // A settings file is read only when it is a regular file (a FIFO in its
@@ -16,6 +17,8 @@ namespace {
 QVariant readTypedSetting(const QString& fileName, const QString& group, const QString& key,
                           const QVariant& defaultValue) {
     const QString path = QuandrelSettings::FilePath(fileName);
+    if (const std::optional<QVariant> held = HeldSettingValue(path, group, key))
+        return held->isValid() ? *held : defaultValue;
     if (!safefile::MayRead(path)) return defaultValue;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(group);
@@ -63,6 +66,12 @@ struct TypedWrite {
 void writeTypedSettings(const QString& fileName, const std::vector<TypedWrite>& writes) {
     const QString path = QuandrelSettings::FilePath(fileName);
     if (writes.empty() || !safefile::MaySaveTo(path)) return;
+    // During the start they wait for the first frame.
+    if (AreStartUpWritesHeld()) {
+        bool held = true;
+        for (const TypedWrite& w : writes) held = HoldSettingWrite(path, w.group, w.key, w.value) && held;
+        if (held) return;
+    }
     QSettings settings(path, QSettings::IniFormat);
     for (const TypedWrite& w : writes) {
         settings.beginGroup(w.group);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <sys/stat.h>
 
@@ -24,6 +25,7 @@
 #include "host/QuandrelHomeFolderDialog.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
+#include "host/StartUpWrites.h"
 #include "runtime/AppTable.h"
 #include "runtime/CalculatorHooks.h"
 #include "runtime/CalculatorUtilizer.h"
@@ -188,6 +190,42 @@ TEST_F(Documents, FirstRunCreatesTheDefaultDocumentAndExitSavesIntoIt) {
     Mark("kept");
     Stop();
     EXPECT_TRUE(FileHasMark(doc, "kept"));
+}
+
+// The settings writes of a first start wait for its first frame. Guards
+// against a start cut short that leaves the settings naming a document
+// that is not on disk (the next start would report it missing): the
+// document is written at once, the settings that name it after; and
+// against held writes that leave other files than the writes made at once.
+TEST_F(Documents, AFirstStartWritesItsDocumentBeforeTheSettingsThatNameIt) {
+    const QString doc = home + "/default.vqd";
+    const QString settings = QuandrelSettings::FilePath("Settings2");
+    const QString recent = QuandrelFile::RecentFileStorePath();
+    auto lastOnDisk = [&] { return QSettings(settings, QSettings::IniFormat).value("App/LastDocumentPath").toString(); };
+    // What a start writes at once, for the comparison.
+    Start();
+    const QByteArray settingsAtOnce = ReadBytes(settings), recentAtOnce = ReadBytes(recent);
+    ASSERT_FALSE(recentAtOnce.isEmpty());
+    TearDown();
+    SetUp();
+
+    HoldStartUpWrites();
+    Start();
+    // The program works with the new document, which is on disk; no
+    // settings file names it yet: cut short here, the next start is a
+    // first start again.
+    EXPECT_EQ(file()->ActiveDocumentPath(), doc);
+    EXPECT_EQ(file()->LoadRecentFileList(), QVariantList{doc});
+    EXPECT_EQ(QString(QuandrelSettingsString("Settings2", "App", "LastDocumentPath", true)), doc);
+    EXPECT_TRUE(QFileInfo(doc).isFile());
+    EXPECT_FALSE(QFileInfo::exists(recent));
+    EXPECT_TRUE(lastOnDisk().isEmpty());
+
+    FlushStartUpWrites();
+    EXPECT_FALSE(AreStartUpWritesHeld());
+    EXPECT_EQ(lastOnDisk(), doc);
+    EXPECT_EQ(ReadBytes(settings), settingsAtOnce);
+    EXPECT_EQ(ReadBytes(recent), recentAtOnce);
 }
 
 // A run with no document to load does not wait for the desktop thread

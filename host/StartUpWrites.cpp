@@ -1,0 +1,132 @@
+#include "host/StartUpWrites.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QStringList>
+
+#include <vector>
+
+#include "core/host/SafeFile.h"
+
+namespace {
+
+enum class HeldKind { Set, Remove, Initial };
+
+struct HeldWrite {
+    QString path;
+    QString group;
+    QString key;
+    QVariant value;
+    HeldKind kind;
+};
+
+struct HeldState {
+    QMutex mutex;
+    bool holding = false;
+    std::vector<HeldWrite> writes;
+};
+
+HeldState& held() {
+    static HeldState state;
+    return state;
+}
+
+bool hold(HeldWrite write) {
+    HeldState& s = held();
+    QMutexLocker lock(&s.mutex);
+    if (!s.holding)
+        return false;
+    s.writes.push_back(std::move(write));
+    return true;
+}
+
+// One save of a file with its held writes, in order; a write that leaves
+// the key as it is does not count, and a file no write changes is left
+// alone (a save flushes it to disk). Writes go only where a save may go,
+// as they would have at once.
+void writeFile(const QString& path, const std::vector<const HeldWrite*>& writes) {
+    if (!safefile::MaySaveTo(path))
+        return;
+    QSettings settings(path, QSettings::IniFormat);
+    for (const HeldWrite* w : writes) {
+        settings.beginGroup(w->group);
+        switch (w->kind) {
+        case HeldKind::Set:
+            if (!settings.contains(w->key) || settings.value(w->key).toString() != w->value.toString())
+                settings.setValue(w->key, w->value);
+            break;
+        case HeldKind::Remove:
+            settings.remove(w->key);
+            break;
+        case HeldKind::Initial:
+            if (settings.value(w->key) == QVariant())
+                settings.setValue(w->key, w->value);
+            break;
+        }
+        settings.endGroup();
+    }
+}
+
+}  // namespace
+
+void HoldStartUpWrites() {
+    HeldState& s = held();
+    QMutexLocker lock(&s.mutex);
+    s.holding = true;
+}
+
+bool AreStartUpWritesHeld() {
+    HeldState& s = held();
+    QMutexLocker lock(&s.mutex);
+    return s.holding;
+}
+
+bool HoldSettingWrite(const QString& path, const QString& group, const QString& key, const QVariant& value) {
+    return hold({path, group, key, value, HeldKind::Set});
+}
+
+bool HoldSettingRemoval(const QString& path, const QString& group, const QString& key) {
+    return hold({path, group, key, QVariant(), HeldKind::Remove});
+}
+
+bool HoldInitialSetting(const QString& path, const QString& group, const QString& key, const QVariant& value) {
+    return hold({path, group, key, value, HeldKind::Initial});
+}
+
+std::optional<QVariant> HeldSettingValue(const QString& path, const QString& group, const QString& key) {
+    HeldState& s = held();
+    QMutexLocker lock(&s.mutex);
+    for (auto w = s.writes.rbegin(); w != s.writes.rend(); ++w) {
+        if (w->path != path || w->group != group || w->key != key)
+            continue;
+        // An initial value is held only for a file that had none; a later
+        // write, held or not, comes after it.
+        return w->kind == HeldKind::Remove ? QVariant() : w->value;
+    }
+    return std::nullopt;
+}
+
+void FlushStartUpWrites() {
+    HeldState& s = held();
+    std::vector<HeldWrite> writes;
+    {
+        QMutexLocker lock(&s.mutex);
+        if (!s.holding)
+            return;
+        s.holding = false;
+        writes.swap(s.writes);
+    }
+    // Each file once, in the order the files were first written.
+    QStringList files;
+    for (const HeldWrite& w : writes)
+        if (!files.contains(w.path))
+            files.append(w.path);
+    for (const QString& file : files) {
+        std::vector<const HeldWrite*> mine;
+        for (const HeldWrite& w : writes)
+            if (w.path == file)
+                mine.push_back(&w);
+        writeFile(file, mine);
+    }
+}
