@@ -1,0 +1,147 @@
+#include "apps/diffcalc/IADiffCalcModules.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "apps/graph/ViewWindow.h"
+#include "apps/graph/ViewWindowFlags.h"
+#include "apps/table/AutoZoom.h"
+#include "runtime/ErrWin.h"
+#include "toolkit/kit/KitMessage.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/QDMainFrame.h"
+#include "toolkit/widgets/QDModuleWindow.h"
+
+namespace {
+
+constexpr short kNoWindow = -1;
+
+// One screen drawing bracket over the frame, so a close and what it
+// uncovers reach the screen together.
+class FrameDrawing {
+public:
+    explicit FrameDrawing(QDMainFrame* frame) : screen(KitThing::Screen()) {
+        if (screen)
+            screen->BeginDraw(frame);
+    }
+    ~FrameDrawing() {
+        if (screen)
+            screen->EndDraw();
+    }
+    FrameDrawing(const FrameDrawing&) = delete;
+    FrameDrawing& operator=(const FrameDrawing&) = delete;
+
+private:
+    KitScreen* screen;
+};
+
+void Post(const KitMessage& m) {
+    if (KitMessageQueue* queue = KitThing::MessageQueue()) {
+        KitMessage copy = m;
+        queue->Push(&copy);
+    }
+}
+
+void Address(KitMessage& m, KitThing* target, QDModuleWindow* sender, unsigned short value) {
+    m.target = target;
+    m.source = sender;
+    m.raw = 0;
+    std::memcpy(&m.raw, &value, sizeof value);  // the union's first 16-bit word
+}
+
+void FocusOn(KitThing* window) {
+    if (KitPresentationManager* pm = KitThing::Presentation())
+        pm->MoveDefaultFocusTree(window);
+}
+
+QDModuleWindow* GraphModule(QDMainFrame* frame) {
+    return frame ? frame->GetModuleOfType(IADiffCalc::kGraphModule) : nullptr;
+}
+
+short ToGraph(KitMessage& m, QDModuleWindow* sender, unsigned short value, bool focus, bool queued) {
+    QDModuleWindow* graph = GraphModule(QDWindow::GetMainFrame());
+    if (!graph)
+        return kNoWindow;
+    Address(m, graph, sender, value);
+    if (queued)
+        Post(m);
+    else
+        graph->Message(m);
+    if (focus)
+        FocusOn(graph);
+    return 0;
+}
+
+} // namespace
+
+void CloseGraphModule() {
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    if (!frame)
+        return;
+    FrameDrawing drawing(frame);
+    if (QDModuleWindow* graph = GraphModule(frame))
+        frame->CloseWindow(graph);
+}
+
+void CloseOtherModule() {
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    if (!frame)
+        return;
+    FrameDrawing drawing(frame);
+    if (QDModuleWindow* graph = GraphModule(frame))
+        if (QDModuleWindow* other = frame->OtherWindow(graph))
+            frame->CloseWindow(other);
+}
+
+void ErrorClose(int error) {
+    if (!QDWindow::GetMainFrame())
+        return;
+    if (error != 0 && error != -1)
+        ErrWin(error, 0);
+    Post(KitMessage(IADiffCalc::kCloseActiveModule));
+}
+
+short SendMessageToEditor(KitMessage& m, QDModuleWindow* sender, unsigned short value) {
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    QDModuleWindow* other = frame && sender ? frame->OtherWindow(sender) : nullptr;
+    if (!other)
+        return kNoWindow;
+    Address(m, other, sender, value);
+    Post(m);
+    return 0;
+}
+
+short SendMessageToGraph(KitMessage& m, QDModuleWindow* sender, unsigned short value, bool focus) {
+    return ToGraph(m, sender, value, focus, false);
+}
+
+short SendPushMessageToGraph(KitMessage& m, QDModuleWindow* sender, unsigned short value, bool focus) {
+    return ToGraph(m, sender, value, focus, true);
+}
+
+short SendDrawPushMessageToGraph(QDModuleWindow* sender) {
+    KitMessage m(IADiffCalc::kDrawGraph);
+    return ToGraph(m, sender, 0, false, true);
+}
+
+short SendDrawMessageToGraph(QDModuleWindow* sender) {
+    KitMessage m(IADiffCalc::kDrawGraph);
+    return ToGraph(m, sender, 0, false, false);
+}
+
+short SendUpdateMessageToEditor(QDModuleWindow* sender) {
+    KitMessage m(IADiffCalc::kGraphChanged);
+    return SendMessageToEditor(m, sender, 0);
+}
+
+int SetAutoZoomViewWindow(QDModuleWindow* module, const char* f) {
+    if (!IsUndefined())
+        return 2;
+    if (AutoZoom(module, f) == 0)
+        return 0;
+    InitialViewWin();
+    SetUndefined(0);
+    return -1;
+}
