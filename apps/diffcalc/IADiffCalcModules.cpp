@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "apps/diffcalc/IADiffCalcDocument.h"
+#include "apps/graph/GraphTableHooks.h"
 #include "apps/graph/ViewWindow.h"
 #include "apps/graph/ViewWindowFlags.h"
-#include "apps/table/AutoZoom.h"
 #include "runtime/ErrWin.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitMessageQueue.h"
@@ -74,7 +75,64 @@ short ToGraph(KitMessage& m, QDModuleWindow* sender, unsigned short value, bool 
     return 0;
 }
 
+// Stand-in until the graph module and the Tangent, Deriv and D Trace
+// modules exist: those tabs show the function entry alone.
+QDModuleWindow* NewGraphModule(const KitRect&, IADiffCalcDocument*, QDMainFrame*, int) { return nullptr; }
+QDModuleWindow* NewTabModule(int, const KitRect&, IADiffCalcDocument*, QDMainFrame*, int*) { return nullptr; }
+
 } // namespace
+
+void ChangeModule() {
+    QDMainFrame* frame = QDWindow::GetMainFrame();
+    if (!frame)
+        return;
+    int error = 0;
+    {
+        FrameDrawing drawing(frame);
+        QDModuleWindow* graph = GraphModule(frame);
+        QDModuleWindow* other = graph ? frame->OtherWindow(graph) : nullptr;
+        QDModuleWindow* base = frame->BaseWindow();
+        KitRect rect;
+        IADiffCalcDocument* document = nullptr;
+        if (base) {
+            rect = frame->AccompanyWindowRectangle(base);
+            document = dynamic_cast<IADiffCalcDocument*>(base->GetDocument());
+        }
+        if (other && other != base)
+            frame->CloseWindow(other);
+        if (graph)
+            frame->CloseWindow(graph);
+        if (!document) {
+            frame->HideSecondWindow();
+        } else {
+            const int tab = document->GetNoteBookSelectTabNum();
+            QDModuleWindow* newGraph = nullptr;
+            QDModuleWindow* module = nullptr;
+            if (tab != 0) {
+                newGraph = NewGraphModule(rect, document, frame, tab);
+                if (newGraph) {
+                    frame->AccompanyWindow(base, newGraph, 0);
+                    rect = frame->AccompanyWindowRectangle(newGraph);
+                }
+                module = NewTabModule(tab, rect, document, frame, &error);
+            }
+            if (module && newGraph)
+                frame->AccompanyWindow(newGraph, module, 0);
+            else
+                frame->HideSecondWindow();
+            if (newGraph && (newGraph->flags & QDModuleWindow::FlagFocus))
+                FocusOn(newGraph);
+        }
+        if (KitScreen* screen = KitThing::Screen())
+            screen->Invalidate(frame->fullRect);
+        frame->Draw();
+    }
+    if (error) {
+        if (error != -1)
+            ErrWin(error, 0);
+        Post(KitMessage(IADiffCalc::kCloseActiveModule));
+    }
+}
 
 void CloseGraphModule() {
     QDMainFrame* frame = QDWindow::GetMainFrame();
@@ -139,7 +197,7 @@ short SendUpdateMessageToEditor(QDModuleWindow* sender) {
 int SetAutoZoomViewWindow(QDModuleWindow* module, const char* f) {
     if (!IsUndefined())
         return 2;
-    if (AutoZoom(module, f) == 0)
+    if (GraphAutoZoom(module, f) == 0)
         return 0;
     InitialViewWin();
     SetUndefined(0);

@@ -26,6 +26,11 @@ constexpr unsigned short kDrawGraph = 53400;
 constexpr unsigned short kGraphChanged = 53416;
 } // namespace IADiffCalc
 
+// Rebuilds the windows for the document's selected tab: Function shows the
+// function entry (the frame's base window) alone, every other tab the
+// graph module beside it and the tab's module beside the graph. A trace
+// table that cannot be built shows its error and closes again.
+void ChangeModule();
 // Closes the graph module, when there is one, inside one drawing bracket.
 void CloseGraphModule();
 // Closes the window beside the graph module, when there is one.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/diffcalc/IADiffCalcBaseWindow.h"
 #include "apps/diffcalc/IADiffCalcDocument.h"
 #include "apps/diffcalc/IADiffCalcModules.h"
 #include "apps/graph/ViewWindow.h"
@@ -245,6 +246,20 @@ TEST_F(DiffCalcAutoZoom, AFailedFitFallsBackToTheInitialWindow) {
     EXPECT_EQ(IsUndefined(), 0);
     EXPECT_EQ(Text(M::stored(0)), xmin);
     EXPECT_EQ(Text(M::stored(1)), xmax);
+}
+
+TEST_F(DiffCalcAutoZoom, APointIsInTheViewWindowWithItsEnds) {
+    using M = graphtest::ViewWindowMemory;
+    // 308 columns of 0.05 about 0: the loaded window is the stored one.
+    M::store(0, "-7.7");
+    M::store(1, "7.7");
+    M::store(3, "0.05");
+    const struct {
+        const char* x;
+        int in;
+    } cases[] = {{"-7.7", 1}, {"7.7", 1}, {"0.5", 1}, {"-7.700001", 0}, {"7.8", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IADiffCalcBaseWindow::IsViewWinRange(bcdtest::X(c.x)), c.in) << c.x;
 }
 
 } // namespace
