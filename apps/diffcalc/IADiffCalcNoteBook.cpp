@@ -95,6 +95,14 @@ void IADiffCalcNoteBook::Refuse() {
     ErrFunction(errorCode);
 }
 
+void IADiffCalcNoteBook::Scroll(const KitMessage& m) {
+    previousTab = currentPage;
+    KitResizableNotebook::Message(m);
+    newTab = currentPage;
+    if (newTab != previousTab)
+        ChangeTo();
+}
+
 unsigned short IADiffCalcNoteBook::Message(const KitMessage& m) {
     switch (m.type) {
     case kMsgShown:
@@ -121,23 +129,14 @@ unsigned short IADiffCalcNoteBook::Message(const KitMessage& m) {
             Refuse();
             return 0;
         }
-        previousTab = currentPage;
-        KitResizableNotebook::Message(m);
-        newTab = currentPage;
-        if (newTab != previousTab)
-            ChangeTo();
+        Scroll(m);
         return 0;
     }
-    case MsgScrollBack: {
+    case MsgScrollBack:
         if (firstVisibleTab == 0)
             break;
-        previousTab = currentPage;
-        KitResizableNotebook::Message(m);
-        newTab = currentPage;
-        if (newTab != previousTab)
-            ChangeTo();
+        Scroll(m);
         return 0;
-    }
     case kOwnSignal:
         return 0;
     default:

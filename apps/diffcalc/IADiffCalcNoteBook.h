@@ -56,6 +56,8 @@ private:
     // Stores the tab and the strip's first tab and rebuilds the modules;
     // this notebook may be gone afterwards.
     void ChangeTo();
+    // Lets the strip scroll; a tab that changed with it is stored.
+    void Scroll(const KitMessage& m);
     // The page's message and its marking of the faulty entry.
     void Refuse();
 
