@@ -12,6 +12,7 @@
 
 #include "OffscreenProgram.h"
 #include "apps/ezettel/BitEditContainer.h"
+#include "apps/ezettel/eZetSetupFlags.h"
 #include "apps/geometry/GeometryFileHooks.h"
 #include "apps/graph-app/ModuleWindowHooks.h"
 #include "apps/graph-app/ProgramDrawCommands.h"
@@ -92,6 +93,7 @@ TEST_F(HookTables, EveryEntryHoldsItsOwnersFunctionOnceTheProgramRuns) {
     expectFilled("StatCalculationHooks", statCalculationHooks());
     expectFilled("LauncherHooks", launcherHooks());
     expectFilled("BitEditHooks", bitEditHooks());
+    expectFilled("EZettelSetupHooks", ezettelSetupHooks());
     expectFilled("StatListEditorHooks", statListEditorHooks());
     expectFilled("StatGraphWindowHooks", statGraphWindowHooks());
     expectFilled("GeometryFileHooks", geometryFileHooks());
