@@ -110,6 +110,8 @@ public:
     // The circle about the pen's first point through its second.
     void CreateCircle(QDPoint centre, QDPoint p);
 
+    // Set while the graph-object dialog of a selected graph is open.
+    bool graphDialogOpen = false;
     bool lastStateSaved = false;
     QDString lastStateName;
     QDString lastStateFolder;

@@ -1,10 +1,15 @@
 #include "apps/geometry/GraphGeometrySelections.h"
 
+#include <memory>
+
 #include "apps/geometry-engine/ConstraintEngine.h"
 #include "apps/geometry-objects/GFunction.h"
 #include "apps/geometry-objects/GParametricCurve.h"
 #include "apps/geometry-objects/GPointPlot.h"
+#include "apps/geometry-objects/GeoGraphDialog.h"
 #include "apps/geometry-objects/GeometrySelectionText.h"
+#include "apps/geometry/GeometryDocument.h"
+#include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/geometry/GeometrySelectorButtons.h"
 #include "apps/graphics/Graph.h"
 #include "cas/kernel/QDExpression.h"
@@ -34,21 +39,45 @@ void PointPlotGeometrySelection::AsMathInput(CLinearMathObject& result) {
 
 namespace {
 
-// Stand-in for the graph-object dialog until it exists: the user cancels.
-gobject* OnGeoGraphDialog(gobject*, bool) { return nullptr; }
-
 // The graph dialog step the three graph kinds share: only the dialog item
-// of an existing graph opens it.
-bool GraphDialog(SingleEntityGeometrySelection& s, QDString& text) {
+// of an existing graph opens it. The dialog edits a copy; the object takes
+// the copy's data only when its range and formula can be plotted, so a
+// cancelled or unusable edit leaves the drawing as it was.
+bool GraphDialog(SingleEntityGeometrySelection& s, GeometryModuleWindow* window, QDString& text) {
     text = QDString();
     gobject* o = s.Object(0);
     if (!o || !o->exists() || s.DisplayType() != kSelectDialog) return false;
+    if (window) window->graphDialogOpen = true;
     const geometry_type t = o->type();
-    if (t != gtype::kFunction && t != gtype::kPolar && t != gtype::kParametric) return false;
-    gobject* edited = OnGeoGraphDialog(o, false);
+    auto* graph = dynamic_cast<ggraph*>(o);
+    if (!graph || (t != gtype::kFunction && t != gtype::kPolar && t != gtype::kParametric)) {
+        if (window) window->graphDialogOpen = false;
+        return false;
+    }
+    std::unique_ptr<ggraph> edited(OnGeoGraphDialog(graph, false));
+    if (window) window->graphDialogOpen = false;
     if (!edited) return false;
-    SCGObject drop(edited);
-    return false;
+    const SWInterval range = edited->graph() ? edited->graph()->ParameterDomain() : SWInterval();
+    if (!edited->graph() || !range.IsValidPlottingRange()) {
+        text = QDString(GetLang(349));
+        return false;
+    }
+    if (!edited->is_valid()) {
+        text = QDString(GetLang(1667));
+        return false;
+    }
+    GeometryDocument* document = window ? window->Document() : nullptr;
+    if (document) document->engine.save_state_for_undo();
+    graph->copy_data(edited.get());
+    if (graph->graph()) graph->graph()->SetParameterDomain(range);
+    graph->SetChangedByUser(true);
+    edited.reset();
+    if (window) {
+        if (document) document->OnChangedData(window);
+        window->ActivateUndo();
+        window->FullRedraw();
+    }
+    return true;
 }
 
 void InvalidFunction() {
@@ -95,8 +124,8 @@ void FunctionGeometrySelection::AsMathInput(CLinearMathObject& result) {
     result = CLinearMathObject(new StringMathObject(AsString(0)));
 }
 
-bool FunctionGeometrySelection::OwnDisplay(GeometryModuleWindow*, QDString& text) {
-    if (!GraphDialog(*this, text)) return false;
+bool FunctionGeometrySelection::OwnDisplay(GeometryModuleWindow* window, QDString& text) {
+    if (!GraphDialog(*this, window, text)) return false;
     auto* f = dynamic_cast<gfunction*>(Object(0));
     if (f && !IsAcceptableFunction(f->expression())) {
         text = QDString(GetLang(1667));
@@ -121,8 +150,8 @@ bool FunctionGeometrySelection::OnLockConstraint(constraint_engine* engine, QDSt
     return true;
 }
 
-bool PolarFunctionGeometrySelection::OwnDisplay(GeometryModuleWindow*, QDString& text) {
-    return GraphDialog(*this, text);
+bool PolarFunctionGeometrySelection::OwnDisplay(GeometryModuleWindow* window, QDString& text) {
+    return GraphDialog(*this, window, text);
 }
 
 QDDropDownButton* ParametricCurveGeometrySelection::GetSelectorButton() {
@@ -146,8 +175,8 @@ void ParametricCurveGeometrySelection::AsMathInput(CLinearMathObject& result) {
     result = CLinearMathObject(new MatrixMathObject(CLinearMathObject(cells)));
 }
 
-bool ParametricCurveGeometrySelection::OwnDisplay(GeometryModuleWindow*, QDString& text) {
-    return GraphDialog(*this, text);
+bool ParametricCurveGeometrySelection::OwnDisplay(GeometryModuleWindow* window, QDString& text) {
+    return GraphDialog(*this, window, text);
 }
 
 bool ParametricCurveGeometrySelection::OnLockConstraint(constraint_engine* engine, QDString* text) {

@@ -1,11 +1,13 @@
 // Selected graphs: the formula shown with "y=" or "r=", a typed formula
 // replacing the curve's, a parametric curve's pair, the typed-formula
 // cleaning, the display type function and polar graphs share, and the
-// graph dialog that is not there yet.
+// graph dialog opened on a selected graph.
 #include <gtest/gtest.h>
 
 #include "SelectionTestSupport.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,9 @@
 #include "apps/geometry-engine/GeometryTestSupport.h"
 #include "apps/geometry-objects/GFunction.h"
 #include "apps/geometry-objects/GParametricCurve.h"
+#include "apps/geometry-objects/GeoGraphDialog.h"
+#include "apps/geometry/GeometryDocument.h"
+#include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/geometry/GeometryObjectSelector.h"
 #include "apps/geometry/GeometryStaticGlobals.h"
 #include "apps/geometry/GraphGeometrySelections.h"
@@ -20,6 +25,12 @@
 #include "cas/support/NumericFixture.h"
 #include "mathedit/CLinearMathObject.h"
 #include "mathedit/LinearMathObject.h"
+#include "apps/shared/equation/LabeledMathWindow.h"
+#include "apps/shared/equation/QDEquationLineControl.h"
+#include "mathedit/windows/TabArrowMathWindowQD.h"
+#include "system/Messages.h"
+#include "toolkit/kit/KitSignal.h"
+#include "toolkit/kit/KitTestSupport.h"
 
 using namespace geomtest;
 
@@ -55,11 +66,7 @@ TEST_F(GraphSelection, FunctionFormulaShownAndReplaced) {
     s.AsMathInput(math);
     ASSERT_TRUE(math.IsValidObject());
     EXPECT_EQ(GraphText(math->ConvertToText()), GraphText(s.AsString(0)));
-    // No dialog yet: the dialog item is not handled, and says nothing.
     s.SetDisplayType(kSelectDialog);
-    QDString message("left over");
-    EXPECT_FALSE(s.OwnDisplay(nullptr, message));
-    EXPECT_EQ(GraphText(message), "");
 
     auto* polar = new gpolar_function(QDString("2"), SWInterval(R("0"), R("6.28318530717958")));
     e.add(polar);
@@ -86,4 +93,137 @@ TEST_F(GraphSelection, ParametricCurveTakesATypedPair) {
     PGeometrySelection made(selector.get_current_selection());
     ASSERT_TRUE(made);
     EXPECT_EQ(made->type(), 10);
+}
+
+// ---- the graph dialog opened from a selected graph ------------------------
+// The selection comes from the selector over the window's own drawing; the
+// dialog is the real one, answered from the idle loop as the user would.
+
+namespace {
+
+std::function<void(GeoGraphDialog*)>& Answer() {
+    static std::function<void(GeoGraphDialog*)> answer;
+    return answer;
+}
+
+void AnswerDialog() {
+    GeoGraphDialog* d = nullptr;
+    for (KitThing* t = KitThing::Presentation()->first; t && !d; t = t->next) d = dynamic_cast<GeoGraphDialog*>(t);
+    if (!d || !Answer()) kittest::failOnIdle();
+    auto answer = Answer();
+    Answer() = nullptr;
+    answer(d);
+}
+
+void Press(GeoGraphDialog* d, unsigned short button) {
+    KitMessage m(SignalType(button), d, nullptr, button);
+    KitThing::MessageQueue()->Push(&m);
+}
+
+// Types into the dialog's window `index` (not accepted: OK takes it) and
+// presses button.
+std::function<void(GeoGraphDialog*)> Type(int index, const char* text, unsigned short button = 1002) {
+    return [=](GeoGraphDialog* d) {
+        LabeledMathWindow* w = d->line ? d->line->GetMathWindow(index) : nullptr;
+        ASSERT_NE(w, nullptr);
+        w->entry->SetMathOrText(text, true, false);
+        Press(d, button);
+    };
+}
+
+class GraphDialogStep : public seltest::Drawing {
+protected:
+    void SetUp() override {
+        seltest::Drawing::SetUp();
+        Qd_SetLangNo(1);
+        window = std::make_unique<GeometryModuleWindow>(KitRect(0, 30, 319, 400), nullptr, nullptr, false);
+        SetKitIdleHandler(AnswerDialog);
+    }
+    void TearDown() override {
+        SetKitIdleHandler(kittest::failOnIdle);
+        Answer() = nullptr;
+        window.reset();
+        kit.Drain();
+        CalcBusyDispOFF();
+        seltest::Drawing::TearDown();
+    }
+    // The graph added to the window's drawing, selected, and the selection
+    // the selector makes of it on the dialog item.
+    PGeometrySelection Select(gobject* graph) {
+        constraint_engine& engine = window->Document()->engine;
+        engine.add(graph);
+        graph->set_selected(true);
+        GeometryObjectSelector selector(&engine.display_list, GeometryObjectSelector::kEverything);
+        PGeometrySelection s(selector.get_current_selection());
+        if (s) s->SetDisplayType(kSelectDialog);
+        return s;
+    }
+    kittest::Toolkit kit;
+    std::unique_ptr<GeometryModuleWindow> window;
+};
+
+} // namespace
+
+TEST_F(GraphDialogStep, AnEditedGraphReplacesTheSelectedOneAndCanBeUndone) {
+    struct Case {
+        gobject* graph;
+        int window;
+        const char *typed, *before, *after;
+    };
+    const Case cases[] = {
+        {new gfunction(QDString("x^2")), 0, "x^3", "y=x^2", "y=x^3"},
+        {new gpolar_function(QDString("2"), SWInterval(R("0"), R("6"))), 0, "3", "r=2", "r=3"},
+        {new gparametric_curve(QDString("t"), QDString("t^2"), SWInterval(R("0"), R("1"))), 1, "t^3", "[t,t^2]",
+         "[t,t^3]"},
+    };
+    for (const Case& c : cases) {
+        PGeometrySelection s = Select(c.graph);
+        ASSERT_TRUE(s) << c.before;
+        bool openDuring = false;
+        Answer() = [&, c](GeoGraphDialog* d) {
+            openDuring = window->graphDialogOpen;
+            Type(c.window, c.typed)(d);
+        };
+        QDString message("left over");
+        EXPECT_TRUE(s->OwnDisplay(window.get(), message)) << c.before;
+        EXPECT_EQ(GraphText(message), "");
+        EXPECT_TRUE(openDuring);
+        EXPECT_FALSE(window->graphDialogOpen);
+        EXPECT_EQ(GraphText(s->AsString(kSelectEquation)), c.after);
+        EXPECT_TRUE(c.graph->get_linkable_object()->IsChangedByUser()) << c.before;
+        window->Undo();
+        EXPECT_EQ(GraphText(s->AsString(kSelectEquation)), c.before) << "undo brings the old curve back";
+        c.graph->set_selected(false);
+    }
+}
+
+TEST_F(GraphDialogStep, CancelledOrUnplottableEditsLeaveTheGraph) {
+    auto* polar = new gpolar_function(QDString("2"), SWInterval(R("0"), R("6")));
+    PGeometrySelection s = Select(polar);
+    ASSERT_TRUE(s);
+    struct Case {
+        std::function<void(GeoGraphDialog*)> answer;
+        QDString message;
+    };
+    const Case cases[] = {
+        {[](GeoGraphDialog* d) { Press(d, 1003); }, QDString()},
+        // An empty angle range cannot be plotted.
+        {Type(2, "0"), QDString(GetLang(349))},
+        {Type(0, "1+\xEE\x01"), QDString(GetLang(1667))},
+    };
+    for (const Case& c : cases) {
+        Answer() = c.answer;
+        QDString message("left over");
+        EXPECT_FALSE(s->OwnDisplay(window.get(), message));
+        EXPECT_EQ(GraphText(message), GraphText(c.message));
+        EXPECT_FALSE(window->graphDialogOpen);
+        EXPECT_EQ(GraphText(s->AsString(kSelectEquation)), "r=2");
+        ASSERT_NE(polar->graph(), nullptr);
+        EXPECT_EQ(polar->interval().hi, R("6"));
+    }
+    // Any other item opens no dialog (the idle answer would fail the test).
+    s->SetDisplayType(kSelectEquation);
+    QDString message("left over");
+    EXPECT_FALSE(s->OwnDisplay(window.get(), message));
+    EXPECT_EQ(GraphText(message), "");
 }
