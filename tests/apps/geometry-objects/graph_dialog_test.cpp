@@ -12,6 +12,7 @@
 #include "apps/geometry-objects/GFunction.h"
 #include "apps/geometry-objects/GGraphFunctions.h"
 #include "apps/geometry-objects/GeoGraphDialog.h"
+#include "apps/geometry-objects/GraphDialogAnswers.h"
 #include "apps/shared/equation/LabeledMathWindow.h"
 #include "apps/shared/equation/QDEquationLineControl.h"
 #include "cas/kernel/Modes.h"
@@ -27,26 +28,9 @@
 
 namespace {
 
-std::function<void(GeoGraphDialog*)>& Answer() {
-    static std::function<void(GeoGraphDialog*)> answer;
-    return answer;
-}
-
-void AnswerDialog() {
-    GeoGraphDialog* d = nullptr;
-    for (KitThing* t = KitThing::Presentation()->first; t && !d; t = t->next)
-        d = dynamic_cast<GeoGraphDialog*>(t);
-    if (!d || !Answer())
-        kittest::failOnIdle();
-    auto answer = Answer();
-    Answer() = nullptr;
-    answer(d);
-}
-
-void Press(GeoGraphDialog* d, unsigned short button) {
-    KitMessage m(SignalType(button), d, nullptr, button);
-    KitThing::MessageQueue()->Push(&m);
-}
+using graphdialog::Answer;
+using graphdialog::AnswerDialog;
+using graphdialog::Press;
 
 std::string Texts(ggraph* g) {
     QDString t[4];

@@ -16,6 +16,7 @@
 #include "apps/geometry-objects/GFunction.h"
 #include "apps/geometry-objects/GParametricCurve.h"
 #include "apps/geometry-objects/GeoGraphDialog.h"
+#include "apps/geometry-objects/GraphDialogAnswers.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/geometry/GeometryObjectSelector.h"
@@ -101,24 +102,9 @@ TEST_F(GraphSelection, ParametricCurveTakesATypedPair) {
 
 namespace {
 
-std::function<void(GeoGraphDialog*)>& Answer() {
-    static std::function<void(GeoGraphDialog*)> answer;
-    return answer;
-}
-
-void AnswerDialog() {
-    GeoGraphDialog* d = nullptr;
-    for (KitThing* t = KitThing::Presentation()->first; t && !d; t = t->next) d = dynamic_cast<GeoGraphDialog*>(t);
-    if (!d || !Answer()) kittest::failOnIdle();
-    auto answer = Answer();
-    Answer() = nullptr;
-    answer(d);
-}
-
-void Press(GeoGraphDialog* d, unsigned short button) {
-    KitMessage m(SignalType(button), d, nullptr, button);
-    KitThing::MessageQueue()->Push(&m);
-}
+using graphdialog::Answer;
+using graphdialog::AnswerDialog;
+using graphdialog::Press;
 
 // Types into the dialog's window `index` (not accepted: OK takes it) and
 // presses button.
