@@ -1,5 +1,6 @@
 #include "apps/diffcalc/IADiffCalcEditBox.h"
 
+#include "apps/diffcalc/IADiffCalcModules.h"
 #include "toolkit/kit/KitMessage.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
@@ -118,20 +119,9 @@ const char* IADiffCalcEditBox::GetText() const { return field && field->GetText(
 
 void IADiffCalcEditBox::SetText(const char* text) { field->DataSet(text ? text : ""); }
 
-void IADiffCalcEditBox::Redraw() {
-    if (!IsVisible())
-        return;
-    if (KitScreen* screen = Screen()) {
-        screen->Invalidate(fullRect);
-        screen->BeginDraw(this);
-        Draw();
-        screen->EndDraw();
-    }
-}
-
 void IADiffCalcEditBox::ClearText() {
     field->DataSet("");
-    Redraw();
+    RedrawNow(this);
 }
 
 void IADiffCalcEditBox::ReadOnly(bool on) {

@@ -79,6 +79,4 @@ public:
     QDString folder;
     QDString key;
 
-private:
-    void Redraw();
 };

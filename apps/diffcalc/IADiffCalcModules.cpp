@@ -194,6 +194,16 @@ short SendUpdateMessageToEditor(QDModuleWindow* sender) {
     return SendMessageToEditor(m, sender, 0);
 }
 
+void RedrawNow(KitThing* window) {
+    KitScreen* screen = KitThing::Screen();
+    if (!window || !screen || !window->IsVisible())
+        return;
+    screen->Invalidate(window->fullRect);
+    screen->BeginDraw(window);
+    window->Draw();
+    screen->EndDraw();
+}
+
 int SetAutoZoomViewWindow(QDModuleWindow* module, const char* f) {
     if (!IsUndefined())
         return 2;

@@ -51,6 +51,9 @@ short SendDrawPushMessageToGraph(QDModuleWindow* sender);
 short SendDrawMessageToGraph(QDModuleWindow* sender);
 short SendUpdateMessageToEditor(QDModuleWindow* sender);
 
+// Redraws a visible window at once, inside its own drawing bracket.
+void RedrawNow(KitThing* window);
+
 // Fits the view window to f while it is marked undefined: 2 when it is
 // not (nothing changes), 0 when fitted, -1 when the fit failed (its error
 // was shown) and the initial view window was stored instead.

@@ -1,9 +1,9 @@
 #include "apps/diffcalc/IADiffCalcStatusBar.h"
 
+#include "apps/diffcalc/IADiffCalcModules.h"
 #include "cas/kernel/Modes.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
-#include "toolkit/kit/KitScreen.h"
 #include "toolkit/kit/KitSignal.h"
 #include "toolkit/widgets/QDWindowServices.h"
 
@@ -34,11 +34,6 @@ unsigned short IADiffCalcStatusBar::Message(const KitMessage& m) {
     }
     PushSysChangedMessage(1911);
     UpdateStatus();
-    if (KitScreen* screen = Screen(); screen && IsVisible()) {
-        screen->Invalidate(fullRect);
-        screen->BeginDraw(this);
-        Draw();
-        screen->EndDraw();
-    }
+    RedrawNow(this);
     return 0;
 }

@@ -17,24 +17,18 @@
 #include "cas/support/NumericFixture.h"
 #include "support/BcdText.h"
 #include "system/Messages.h"
+#include "tests/apps/diffcalc/ShownErrors.h"
 #include "tests/apps/graph/GraphTestSupport.h"
 #include "tests/toolkit/widgets/FrameTestSupport.h"
 #include "toolkit/kit/KitMessageQueue.h"
-#include "toolkit/widgets/ErrorWindow.h"
 
 namespace {
 
 using frametest::FrameKit;
 using frametest::TestWindow;
 
-std::vector<std::string>& Shown() {
-    static std::vector<std::string> shown;
-    return shown;
-}
-int RecordError(const char*, const char* text, bool) {
-    Shown().push_back(text ? text : "");
-    return 1002;
-}
+using diffcalctest::RecordError;
+using diffcalctest::Shown;
 
 uint16_t FirstWord(const KitMessage& m) {
     uint16_t v = 0;
