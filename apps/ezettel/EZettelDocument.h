@@ -1,0 +1,94 @@
+// The worksheet of the interactive-document application: an ordered list of
+// rows (math, text, strip and hot-link rows, which are the eZettel window's
+// child windows), the worksheet's file name, its set-up flags and, when
+// stored, its variable folder. The stored form is one object of the object
+// stream: the document's type and version, its hot links, then (LZ
+// compressed where the store allows) the rows, then the folder "eZet".
+#pragma once
+
+#include <cstdint>
+
+#include "apps/ezettel/eZetSetupFlags.h"
+#include "core/QDString.h"
+#include "core/streams/QDDocument.h"
+#include "toolkit/widgets/QDList.h"
+
+class EZettelContainer;
+class KitThing;
+class MathWindowQD;
+
+class EZettelDocument : public QDDocument {
+public:
+    static constexpr int kType = 201;
+    static constexpr int kVersion = 20;
+    static constexpr int kMaxRows = 1000;
+    // Free memory a row needs while it is read.
+    static constexpr uint32_t kRowMemory = 7168;
+    enum : unsigned char { KindMath = 'R', KindText = '[', KindStrip = '\\', KindHotLink = ']' };
+    enum : unsigned short { MathRowMathId = 2201, TextRowMathId = 2202 };
+
+    EZettelDocument();
+    ~EZettelDocument() override;
+
+    void Write(QDWriteFile& file) override;
+    void Read(QDReadFile& file) override;
+    int DocType() override { return kType; }
+    int Version() override { return kVersion; }
+    void AboutToWrite() override;
+
+    // The kind byte and the row's record.
+    void WriteThing(QDWriteFile& file, KitThing* row);
+    // A strip read from its record, or null. No strip row is built yet:
+    // the record is consumed and the row fails.
+    EZettelContainer* ReadContainer(QDReadFile& file);
+
+    void Append(KitThing* row);
+    // The new count.
+    int Remove(KitThing* row);
+    // Empties the list; the rows stay.
+    void Clear();
+    // Empties the list, deleting the rows when the document owns them.
+    void Destroy();
+    int RowCount() const { return rowCount; }
+    KitThing* Row(int i) const { return static_cast<KitThing*>(rows[i]); }
+    const QDList& Rows() const { return rows; }
+
+    // The row's math window for a row of the four kinds, else null.
+    static MathWindowQD* GetMathWindow(KitThing* row);
+    // The thing when it is a row of the four kinds, else null.
+    static KitThing* GetDocumentObject(KitThing* thing);
+    static bool IsRow(KitThing* thing);
+
+    // The flags become the document's and the calculator's; the status.
+    int SetSystemFlags(const eZetSetupFlags& flags);
+    const eZetSetupFlags& SystemFlags() const { return setupFlags; }
+
+    const QDString& GetFileName() const { return fileName; }
+    const QDString& GetPathName() const { return folderName; }
+    void SetFileName(const QDString& name) { fileName = name; }
+    void SetPathName(const QDString& folder) { folderName = folder; }
+
+    // Older data met while reading, and whether the user has been told.
+    static bool OldBetaFile();
+    static void OldBetaFile(bool on);
+    static bool OldBetaFileWasDisplayed();
+    static void OldBetaFileWasDisplayed(bool on);
+
+    unsigned char platform = 1;
+    unsigned char reserved = 0;
+    unsigned char ownsRows = 0;
+    unsigned char progressFlag = 1;
+    unsigned char unknownStrip = 0;
+    // Set by the window before a save: both passes fill one bar.
+    uint16_t progressTotal = 0;
+    uint16_t progressCounter = 0;
+
+private:
+    KitThing* readRow(QDReadFile& file, unsigned char kind, unsigned short version);
+
+    QDList rows;
+    uint16_t rowCount = 0;
+    QDString fileName;
+    QDString folderName;
+    eZetSetupFlags setupFlags;
+};

@@ -1,0 +1,170 @@
+// The worksheet's stored form: written and read over memory streams (the
+// store compresses the body as a worksheet's stores do).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "apps/ezettel/EZettelDocument.h"
+#include "apps/main/EZettelMathWindowQD.h"
+#include "core/storage/MCSStore.h"
+#include "core/storage/MCSVariables.h"
+#include "core/streams/MemoryFileSystem.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "mathedit/windows/MathWindowQD.h"
+#include "system/SetupFlags.h"
+#include "toolkit/kit/KitTestSupport.h"
+
+namespace ezettel_document_tests {
+
+using streamtest::Bytes;
+using streamtest::Reader;
+using streamtest::WriteTwoPass;
+
+class Worksheet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(BMCSInitial(), 0);
+        const unsigned char zero[40] = {};
+        ASSERT_EQ(BMCSCreateVariable("system", "StupFLG1", MCS_TYPE_STRING, sizeof zero, zero), 0);
+        Initial_GSYSTEM_FLAG();
+        std::memcpy(saved, GetGSETUP_FLAG_BUFFER(), sizeof saved);
+        kit = std::make_unique<kittest::Toolkit>();
+    }
+    void TearDown() override {
+        kit.reset();
+        QDKeyboardInstance::Destroy();
+        std::memcpy(GetGSETUP_FLAG_BUFFER(), saved, sizeof saved);
+        BMCSFreeBlock();
+    }
+    unsigned char saved[GSETUP_FLAG_COPY_SIZE];
+    std::unique_ptr<kittest::Toolkit> kit;
+};
+
+Bytes Stored(EZettelDocument& d) {
+    return WriteTwoPass([&](QDWriteFile& f) { f.WriteObject(&d); });
+}
+
+// Reads the stored object as a worksheet's reader does, past its index and
+// type; the stream's error.
+int ReadInto(EZettelDocument& d, const Bytes& bytes) {
+    Reader r(bytes);
+    r.file.ReadInt();
+    r.file.ReadInt();
+    d.Read(r.file);
+    d.ownsRows = 1; // the test deletes what was read
+    return r.file.GetErrorCode();
+}
+
+std::string Text(KitThing* row) {
+    MathWindowQD* w = EZettelDocument::GetMathWindow(row);
+    return w ? w->GetRawText(false).Text() : "<none>";
+}
+
+EZettelMathWindowQD* MathRow(const char* text, int style = EZettelMathWindowQD::StyleEntry) {
+    auto* row = new EZettelMathWindowQD(KitRect(6, 0, 312, 34), style, 0, 0, true, 30720, 30720);
+    row->GetMathWindow()->SetMathObject(QDString(text), true);
+    return row;
+}
+
+EZettelTextWindowQD* TextRow(const char* text) {
+    auto* row = new EZettelTextWindowQD(KitRect(6, 0, 312, 34), 0, 0);
+    row->GetMathWindow()->SetMathObject(QDString(text), true);
+    return row;
+}
+
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// count copies of the row's kind byte and record (the row is deleted).
+Bytes RowBytes(unsigned char kind, EZettelTextWindowQD* row, int count) {
+    const Bytes record = WriteTwoPass([&](QDWriteFile& f) { row->WriteData(f); });
+    delete row;
+    Bytes b;
+    for (int i = 0; i < count; ++i) b = b + Bytes{kind} + record;
+    return b;
+}
+
+// A stored version-20 worksheet without
+// compression (flag byte 0), holding the given row bytes and an empty
+// folder.
+Bytes Plain(const Bytes& rows) {
+    Bytes b = {0, 0, 0, 1, 0, 0, 0, 201, 0, 20, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    b = b + Bytes{0, 0, 0, 0, 0, 0, 0, 20} + Bytes(40, 0) + Bytes{9} + Bytes(9, 0);
+    b = b + Bytes{0, 0} + rows + Bytes{0};
+    b = b + Bytes{0, 0, 0, 4, 'e', 'Z', 'e', 't', 0, 0, 0, 0, 0};
+    return b;
+}
+
+TEST_F(Worksheet, NewDocumentStoresItsHeaderAndReadsBackEmpty) {
+    EZettelDocument d;
+    const Bytes stored = Stored(d);
+    const Bytes head = {0, 0, 0, 1, 0, 0, 0, 201, 0, 20, 0, 0, 0, 0, 3};
+    ASSERT_GE(stored.size(), head.size());
+    EXPECT_EQ(Bytes(stored.begin(), stored.begin() + static_cast<long>(head.size())), head);
+
+    EZettelDocument back;
+    EXPECT_EQ(ReadInto(back, stored), 0);
+    EXPECT_EQ(back.RowCount(), 0);
+    EXPECT_EQ(back.platform, 1);
+    EXPECT_TRUE(back.GetFileName().IsEmpty());
+}
+
+TEST_F(Worksheet, RowsComeBackInOrderWithTheirKindsAndContent) {
+    EZettelDocument d;
+    d.ownsRows = 1;
+    d.Append(MathRow("1+2"));
+    d.Append(MathRow("3", EZettelMathWindowQD::StyleResult));
+    d.Append(TextRow("notes"));
+    d.SetFileName(QDString("sheet"));
+    d.SetPathName(QDString("main"));
+    const Bytes stored = Stored(d);
+
+    EZettelDocument back;
+    ASSERT_EQ(ReadInto(back, stored), 0);
+    ASSERT_EQ(back.RowCount(), 3);
+    const struct {
+        unsigned char kind;
+        const char* text;
+        unsigned short mathId;
+    } rows[] = {{'R', "1+2", 2201}, {'R', "3", 2201}, {'[', "notes", 2202}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(back.Row(i)->type, rows[i].kind) << i;
+        EXPECT_EQ(Text(back.Row(i)), rows[i].text) << i;
+        EXPECT_EQ(EZettelDocument::GetMathWindow(back.Row(i))->id, rows[i].mathId) << i;
+    }
+    EXPECT_EQ(static_cast<EZettelMathWindowQD*>(back.Row(1))->MathStyleOf(), EZettelMathWindowQD::StyleResult);
+    EXPECT_STREQ(back.GetFileName().Text(), "sheet");
+    EXPECT_STREQ(back.GetPathName().Text(), "main");
+}
+
+// A record the reader cannot take leaves no rows behind: a newer version
+// is refused before any row, an unknown kind byte or the 1001st row fails
+// the read as memory does.
+TEST_F(Worksheet, RefusedWorksheetsLeaveNoRows) {
+    EZettelDocument d;
+    d.ownsRows = 1;
+    d.Append(TextRow("a"));
+    const Bytes good = Stored(d);
+
+    Bytes newer = good;
+    newer[9] = 21;
+    EZettelDocument a;
+    EXPECT_EQ(ReadInto(a, newer), QDFile::ErrNewerVersion);
+    EXPECT_EQ(a.RowCount(), 0);
+
+    EZettelDocument b;
+    EXPECT_EQ(ReadInto(b, Plain(RowBytes('[', TextRow("a"), 2) + Bytes{0x41})), QDFile::ErrMalloc);
+    EXPECT_EQ(b.RowCount(), 0);
+
+    EZettelDocument full;
+    EXPECT_EQ(ReadInto(full, Plain(RowBytes('[', TextRow("a"), 1000))), 0);
+    EXPECT_EQ(full.RowCount(), 1000);
+    EZettelDocument over;
+    EXPECT_EQ(ReadInto(over, Plain(RowBytes('[', TextRow("a"), 1001))), QDFile::ErrMalloc);
+    EXPECT_EQ(over.RowCount(), 0);
+}
+
+} // namespace ezettel_document_tests
