@@ -6,6 +6,7 @@
 #include <string>
 
 #include "apps/ezettel/EZettelDocument.h"
+#include "apps/ezettel/eZettelFactory.h"
 #include "apps/main/EZettelMathWindowQD.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
@@ -165,6 +166,36 @@ TEST_F(Worksheet, RefusedWorksheetsLeaveNoRows) {
     EZettelDocument over;
     EXPECT_EQ(ReadInto(over, Plain(RowBytes('[', TextRow("a"), 1001))), QDFile::ErrMalloc);
     EXPECT_EQ(over.RowCount(), 0);
+}
+
+} // namespace ezettel_document_tests
+
+namespace ezettel_document_tests {
+
+// A worksheet stream read whole through the factories a worksheet reader
+// holds: the object's type picks the document.
+TEST_F(Worksheet, StreamReadsThroughTheFactory) {
+    EZettelDocument d;
+    d.ownsRows = 1;
+    d.Append(TextRow("abc"));
+    const Bytes stored = Stored(d);
+    Reader r(stored);
+    r.file.m_factory.AddFactory(new eZettelFactory);
+    QDSequenceableObject* object = r.file.ReadObject();
+    auto* back = dynamic_cast<EZettelDocument*>(object);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(r.file.GetErrorCode(), 0);
+    back->ownsRows = 1;
+    ASSERT_EQ(back->RowCount(), 1);
+    EXPECT_EQ(Text(back->Row(0)), "abc");
+    delete back;
+
+    for (const int code : {201, 504, 506}) {
+        QDSequenceableObject* made = eZettelFactory::StaticCreateObjectOfType(code);
+        EXPECT_NE(made, nullptr) << code;
+        delete made;
+    }
+    EXPECT_EQ(eZettelFactory::StaticCreateObjectOfType(505), nullptr);
 }
 
 } // namespace ezettel_document_tests
