@@ -7,6 +7,7 @@
 
 #include "apps/ezettel/EZettelDocument.h"
 #include "apps/ezettel/eZettelFactory.h"
+#include "EZettelTestSupport.h"
 #include "apps/main/EZettelMathWindowQD.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
@@ -22,23 +23,17 @@ using streamtest::Bytes;
 using streamtest::Reader;
 using streamtest::WriteTwoPass;
 
-class Worksheet : public ::testing::Test {
+class Worksheet : public ezettel_test::FreshMemory {
 protected:
     void SetUp() override {
-        ASSERT_EQ(BMCSInitial(), 0);
-        const unsigned char zero[40] = {};
-        ASSERT_EQ(BMCSCreateVariable("system", "StupFLG1", MCS_TYPE_STRING, sizeof zero, zero), 0);
-        Initial_GSYSTEM_FLAG();
-        std::memcpy(saved, GetGSETUP_FLAG_BUFFER(), sizeof saved);
+        FreshMemory::SetUp();
         kit = std::make_unique<kittest::Toolkit>();
     }
     void TearDown() override {
         kit.reset();
         QDKeyboardInstance::Destroy();
-        std::memcpy(GetGSETUP_FLAG_BUFFER(), saved, sizeof saved);
-        BMCSFreeBlock();
+        FreshMemory::TearDown();
     }
-    unsigned char saved[GSETUP_FLAG_COPY_SIZE];
     std::unique_ptr<kittest::Toolkit> kit;
 };
 

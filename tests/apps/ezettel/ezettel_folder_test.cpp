@@ -7,6 +7,7 @@
 
 #include "apps/ezettel/MCSVariable.h"
 #include "apps/ezettel/eZetSetupFlags.h"
+#include "EZettelTestSupport.h"
 #include "core/storage/MCSFolders.h"
 #include "core/storage/MCSStore.h"
 #include "core/storage/MCSVariables.h"
@@ -20,21 +21,7 @@ using streamtest::Bytes;
 using streamtest::Reader;
 using streamtest::WriteTwoPass;
 
-class Memory : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(BMCSInitial(), 0);
-        const unsigned char zero[40] = {};
-        ASSERT_EQ(BMCSCreateVariable("system", "StupFLG1", MCS_TYPE_STRING, sizeof zero, zero), 0);
-        Initial_GSYSTEM_FLAG();
-        std::memcpy(saved, GetGSETUP_FLAG_BUFFER(), sizeof saved);
-    }
-    void TearDown() override {
-        std::memcpy(GetGSETUP_FLAG_BUFFER(), saved, sizeof saved);
-        BMCSFreeBlock();
-    }
-    unsigned char saved[GSETUP_FLAG_COPY_SIZE];
-};
+using Memory = ezettel_test::FreshMemory;
 
 void Int(Bytes& b, uint32_t v) {
     for (int shift : {24, 16, 8, 0}) b.push_back(static_cast<unsigned char>(v >> shift));
@@ -42,6 +29,13 @@ void Int(Bytes& b, uint32_t v) {
 void Str(Bytes& b, const std::string& s) {
     Int(b, static_cast<uint32_t>(s.size()));
     b.insert(b.end(), s.begin(), s.end());
+}
+
+// A variable record: name, type, size and data.
+void Var(Bytes& b, const char* name, const std::string& data) {
+    Str(b, name);
+    b.push_back(MCS_TYPE_STRING);
+    Str(b, data);
 }
 
 std::string Data(const char* folder, const char* name, unsigned char* type = nullptr) {
@@ -105,10 +99,7 @@ TEST_F(Memory, StoredVariableNamesAreCutToEightBytes) {
     Bytes b;
     Str(b, "eZet");
     Int(b, 1);
-    Str(b, "LONGNAME9");
-    b.push_back(MCS_TYPE_STRING);
-    Int(b, 4);
-    for (char c : std::string("data")) b.push_back(static_cast<unsigned char>(c));
+    Var(b, "LONGNAME9", "data");
     Reader r(b);
     Read_eZetFolder(r.file);
     EXPECT_EQ(r.file.GetErrorCode(), 0);
@@ -121,12 +112,7 @@ TEST_F(Memory, VariableThatCannotBePlacedIsSkipped) {
     Bytes b;
     Str(b, "eZet");
     Int(b, 2);
-    for (const char* name : {"TEXT", "ABC"}) {
-        Str(b, name);
-        b.push_back(MCS_TYPE_STRING);
-        Int(b, 4);
-        for (char c : std::string("data")) b.push_back(static_cast<unsigned char>(c));
-    }
+    for (const char* name : {"TEXT", "ABC"}) Var(b, name, "data");
     Reader r(b);
     Read_eZetFolder(r.file);
     EXPECT_EQ(r.file.GetErrorCode(), 0);
