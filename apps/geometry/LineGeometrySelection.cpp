@@ -78,6 +78,10 @@ QDString LineGeometrySelection::Title(uint16_t display_type) {
     }
 }
 
+QDString SegmentGeometrySelection::Title(uint16_t display_type) {
+    return display_type == kSelectLength ? QDString(GetLang(1368)) : LineGeometrySelection::Title(display_type);
+}
+
 SCReal LineGeometrySelection::AsScalar(uint16_t display_type) {
     gobject* o = Object(0);
     if (!o || !o->exists()) return SCReal();

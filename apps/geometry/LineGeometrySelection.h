@@ -39,6 +39,8 @@ public:
     int type() override { return 1; }
     QDDropDownButton* GetSelectorButton() override;
     QDString AsString(uint16_t display_type) override;
+    // A line's titles and "Length".
+    QDString Title(uint16_t display_type) override;
     SCReal AsScalar(uint16_t display_type) override;
     bool IsScalar() override;
     // Between whole-number points, the line's equation as math ("y=2x-1");

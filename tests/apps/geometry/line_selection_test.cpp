@@ -62,6 +62,7 @@ TEST_F(LineSelection, SlopeDirectionAndLengthOfSegments) {
     }
     SegmentGeometrySelection s(Segment("1", "1", "3", "5"));
     EXPECT_STREQ(s.Title(kSelectSlope).Text(), "Slope");
+    EXPECT_STREQ(s.Title(kSelectLength).Text(), "Length");
     EXPECT_STREQ(s.Title(kSelectName).Text(), "");
     s.SetDisplayType(kSelectLength);
     EXPECT_TRUE(s.IsScalar());
