@@ -2,10 +2,16 @@
 
 #include "apps/geometry-engine/GeometryTransformHandler.h"
 #include "apps/geometry-objects/GPoint.h"
+#include "apps/geometry/GeomTableDocument.h"
+#include "apps/geometry/GeomTableModuleWindow.h"
 #include "apps/geometry/GeometryCreationModes.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryFileHooks.h"
 #include "apps/geometry/GeometryModuleFactory.h"
+#include "apps/geometry/GeometryObjectSelector.h"
+#include "apps/geometry-objects/Animation.h"
+#include "apps/geometry-objects/GeometrySelection.h"
+#include "apps/graphics/DataSets.h"
 #include "apps/geometry-objects/GeometryView.h"
 #include "apps/graphics/GeomWindow.h"
 #include "apps/graphics/PlaneReals.h"
@@ -286,6 +292,96 @@ void GeometryModuleWindow::DisableUnbuiltItems() {
     CollectIds(gMenus, ids);
     for (unsigned short id : ids)
         if (!Built(id)) EnableMenu(static_cast<short>(id), false);
+}
+
+// ---- the list of a measurement over the animation
+
+namespace {
+
+// Runs the animation once from its start, calling sample at every step,
+// and puts the animated points back.
+template <typename Sample>
+void SampleRun(animation* a, constraint_engine& engine, Sample sample) {
+    a->initialize(&engine);
+    a->style = ANIMATE_ONCE;
+    do {
+        engine.resolve_constraints();
+        sample();
+    } while (a->increment());
+    a->restore_initial_t();
+    engine.resolve_constraints();
+}
+
+} // namespace
+
+void GeometryModuleWindow::GetScalarDataSet(animation* a, GeometrySelection* selection, SimpleDataSet& set) {
+    GeometryDocument* d = Document();
+    if (!d || !a || !selection) return;
+    const uint16_t shown = selection->DisplayType();
+    SampleRun(a, d->engine, [&] { set.values.AddDataPoint(selection->AsScalar(shown)); });
+    set.name = selection->Title(shown);
+}
+
+void GeometryModuleWindow::GetVectorDataSet(animation* a, GeometrySelection* selection, SimpleDataSet& xs,
+                                            SimpleDataSet& ys) {
+    GeometryDocument* d = Document();
+    if (!d || !a || !selection) return;
+    const uint16_t shown = selection->DisplayType();
+    SampleRun(a, d->engine, [&] {
+        const s_vector v = selection->AsVector(shown);
+        xs.values.AddDataPoint(v.x);
+        ys.values.AddDataPoint(v.y);
+    });
+    xs.name = QDString("x");
+    ys.name = QDString("y");
+}
+
+void GeometryModuleWindow::DoList() {
+    GeometryDocument* d = Document();
+    if (!d || d->anim.count_live() <= 0) return;
+    // The selection the selected objects make, as the measurement box
+    // shows it.
+    GeometryObjectSelector selector(&d->engine.display_list, GeometryObjectSelector::kEverything);
+    PGeometrySelection selection(selector.get_current_selection());
+    if (!selection || (!selection->IsScalar() && !selection->IsVector())) return;
+
+    QDModuleWindow* other = mainFrame ? mainFrame->OtherWindow(this) : nullptr;
+    auto* shown = other && other->type == GeomTableModuleWindow::kModuleType
+                      ? dynamic_cast<GeomTableDocument*>(other->GetDocument())
+                      : nullptr;
+    GeomTableDocument* table = shown ? shown : new GeomTableDocument(mainFrame);
+    const int room = d->anim.get_steps() + 1;
+    if (selection->IsVector()) {
+        auto* xs = new SimpleDataSet;
+        auto* ys = new SimpleDataSet;
+        xs->values.Resize(room);
+        ys->values.Resize(room);
+        GetVectorDataSet(&d->anim, selection.Get(), *xs, *ys);
+        table->tables.Append(new GeomTable(xs));
+        table->tables.Append(new GeomTable(ys));
+    } else {
+        auto* set = new SimpleDataSet;
+        set->values.Resize(room);
+        GetScalarDataSet(&d->anim, selection.Get(), *set);
+        table->tables.Append(new GeomTable(set));
+    }
+
+    if (shown) {
+        if (mainFrame->ShowSecondWindow()) {
+            if (KitScreen* screen = Screen()) screen->Invalidate(mainFrame->clientRect);
+            mainFrame->KitThing::Redraw();
+        }
+        other->OnDataChanged();
+        return;
+    }
+    if (!mainFrame) {
+        // Nowhere to show it.
+        delete table;
+        return;
+    }
+    auto* w = new GeomTableModuleWindow(mainFrame->AccompanyWindowRectangle(this), this, table, mainFrame);
+    w->SetCompanion(true);
+    mainFrame->AccompanyWindow(this, w, 0);
 }
 
 // ---- files

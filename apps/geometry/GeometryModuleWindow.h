@@ -14,6 +14,9 @@
 
 class GeomWindow;
 class GeometryDocument;
+class GeometrySelection;
+class SimpleDataSet;
+class animation;
 class QDReadFile;
 class QDWriteFile;
 class s_point;
@@ -79,6 +82,16 @@ public:
     void ActivateUndo() override;
     // ActivateUndo once the running message is done (message 3885).
     void PushActivateUndo();
+
+    // ---- the list of a measurement over the animation
+    // The selection's value at every step of one run from the start, named
+    // by its title; the animated points are put back after.
+    void GetScalarDataSet(animation* a, GeometrySelection* selection, SimpleDataSet& set);
+    // The same for a vector: x into xs (named "x"), y into ys ("y").
+    void GetVectorDataSet(animation* a, GeometrySelection* selection, SimpleDataSet& xs, SimpleDataSet& ys);
+    // The selected measurement sampled over the animation into the data
+    // table beside this window: the open one, or a new one.
+    void DoList();
 
     // ---- files
     void Save(QDWriteFile& file);
