@@ -17,6 +17,7 @@
 #include "apps/geometry-objects/GParametricCurve.h"
 #include "apps/geometry-objects/GeoGraphDialog.h"
 #include "apps/geometry-objects/GraphDialogAnswers.h"
+#include "apps/launcher/MessageWindowUser.h"
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/geometry/GeometryObjectSelector.h"
@@ -212,4 +213,35 @@ TEST_F(GraphDialogStep, CancelledOrUnplottableEditsLeaveTheGraph) {
     QDString message("left over");
     EXPECT_FALSE(s->OwnDisplay(window.get(), message));
     EXPECT_EQ(GraphText(message), "");
+}
+
+// A formula no graph can take is refused in an error window the user
+// closes; the curve keeps its formula.
+TEST_F(GraphSelection, RefusedFormulasAreReportedInAnErrorWindow) {
+    Qd_SetLangNo(1);
+    kittest::Toolkit kit;
+    launchertest::MessageWindowUser::seen.clear();
+    launchertest::MessageWindowUser::button = 1002;
+    SetKitIdleHandler(launchertest::MessageWindowUser::Press);
+    auto* f = new gfunction(QDString("x^2"));
+    e.add(f);
+    auto* c = new gparametric_curve(QDString("t"), QDString("t^2"), SWInterval(R("0"), R("1")));
+    e.add(c);
+    FunctionGeometrySelection function(f);
+    ParametricCurveGeometrySelection curve(c);
+    struct Case {
+        GeometrySelection* s;
+        const char *typed, *kept;
+    };
+    for (const Case& k : {Case{&function, "y=x+\xEE\x01", "y=x^2"}, Case{&function, "y=)x", "y=x^2"},
+                          Case{&curve, "t^3", "[t,t^2]"}, Case{&curve, "[t,)t]", "[t,t^2]"}}) {
+        launchertest::MessageWindowUser::seen.clear();
+        QDString typed(k.typed);
+        EXPECT_FALSE(k.s->OnLockConstraint(&e, &typed)) << k.typed;
+        ASSERT_EQ(launchertest::MessageWindowUser::seen.size(), 1u) << k.typed;
+        EXPECT_EQ(launchertest::MessageWindowUser::seen[0].text, "Invalid Function");
+        EXPECT_EQ(GraphText(k.s->AsString(kSelectEquation)), k.kept);
+    }
+    SetKitIdleHandler(kittest::failOnIdle);
+    kit.Drain();
 }
