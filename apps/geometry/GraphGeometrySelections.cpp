@@ -67,7 +67,9 @@ bool GraphDialog(SingleEntityGeometrySelection& s, GeometryModuleWindow* window,
         return false;
     }
     GeometryDocument* document = window ? window->Document() : nullptr;
-    if (document) document->engine.save_state_for_undo();
+    // The whole drawing's state, not the engine's alone: the window's Undo
+    // swaps the animation and the default properties back as well.
+    if (document) document->SaveStateForUndo();
     graph->copy_data(edited.get());
     if (graph->graph()) graph->graph()->SetParameterDomain(range);
     graph->SetChangedByUser(true);

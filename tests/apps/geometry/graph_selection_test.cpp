@@ -171,6 +171,11 @@ TEST_F(GraphDialogStep, AnEditedGraphReplacesTheSelectedOneAndCanBeUndone) {
             openDuring = window->graphDialogOpen;
             Type(c.window, c.typed)(d);
         };
+        // Default properties changed since the last save stay across the
+        // undo of the edit.
+        uint16_t(&colour)[2] = window->Document()->properties[GeometryDocument::kLineColor];
+        colour[0] = 5;
+        colour[1] = 9;
         QDString message("left over");
         EXPECT_TRUE(s->OwnDisplay(window.get(), message)) << c.before;
         EXPECT_EQ(GraphText(message), "");
@@ -180,6 +185,7 @@ TEST_F(GraphDialogStep, AnEditedGraphReplacesTheSelectedOneAndCanBeUndone) {
         EXPECT_TRUE(c.graph->get_linkable_object()->IsChangedByUser()) << c.before;
         window->Undo();
         EXPECT_EQ(GraphText(s->AsString(kSelectEquation)), c.before) << "undo brings the old curve back";
+        EXPECT_EQ(colour[0], 5);
         c.graph->set_selected(false);
     }
 }
