@@ -19,6 +19,7 @@
 #include "apps/program/StatComTests.h"
 #include "apps/program/SentenceUserFunc.h"
 #include "apps/program/ProgIOCommands.h"
+#include "apps/program/VariableCommands.h"
 
 namespace {
 
@@ -112,6 +113,11 @@ constexpr Slot kBuilt[] = {
     {0xE91B, Com_SetSmryTableQD}, {0xE91C, Com_SetDrawCon}, {0xE91E, Com_SetDrawPlt}, {0xE92A, Com_SetGrad},
     {0xE92E, Com_PmtBgn}, {0xE92F, Com_PmtEnd}, {0xE930, Com_DateMode365}, {0xE931, Com_DateMode360},
     {0xE932, Com_PeriodsAnnual}, {0xE933, Com_PeriodsSemi},
+    // Variables and folders of main memory.
+    {0xE8E7, Com_DelFolder}, {0xE8E8, Com_DelVar}, {0xE8E9, Com_GetFolder}, {0xE8EA, Com_GetType},
+    {0xE8EC, Com_Lock}, {0xE8ED, Com_MoveVar}, {0xE8EE, Com_NewFolder}, {0xE8EF, Com_Rename},
+    {0xE8F0, Com_SetFolder}, {0xE8F1, Com_Unlock}, {0xE8F2, Com_CopyVar}, {0xE8F3, Com_LockFolder},
+    {0xE8F4, Com_UnlockFolder}, {0xE91D, Com_Clear_a_z},
 };
 
 bool isDummy(unsigned short c) {

@@ -23,7 +23,7 @@ TEST_F(Interpreter, EntryLineCommandsAndTheirContextCheck) {
     EXPECT_EQ(Value("n"), "4");
     EXPECT_EQ(Status("Print 1"), 41);
     EXPECT_EQ(Status("Cls"), 41);     // graph commands belong to programs
-    EXPECT_EQ(Status("DelVar a"), 104); // allowed outside, its family not built yet
+    EXPECT_EQ(Status("DelVar a"), SENTENCE_DONE); // allowed outside programs
     EXPECT_EQ(RawStatus("\xE8\x25"), 41); // Return
     EXPECT_EQ(RawStatus("\xE8\x27"), 41); // Pause
     // A code without a command does nothing and leaves no value.
