@@ -45,19 +45,21 @@ public:
     explicit NameArgs(void* holder) : holder_(holder) {}
 
     // The next argument: the reader's error, or 2 when it is missing.
-    // *systemName tells whether its text was the folder name "system", for
-    // the commands that answer that name with an error of their own.
-    int next(SentenceTarget& target, int usage, bool* systemName = nullptr) {
+    int next(SentenceTarget& target, int usage) {
         if (!first_) {
             if (last()) return kSyntax;
             SentenceIncPC(holder_);
         }
         first_ = false;
-        const char* start = SentencePCText(holder_);
-        const int e = SentenceArgNameEval(holder_, &target, &flags_, usage);
-        if (systemName) *systemName = isSystem(start, SentencePCText(holder_));
-        if (e) return e;
+        start_ = SentencePCText(holder_);
+        if (const int e = SentenceArgNameEval(holder_, &target, &flags_, usage)) return e;
         return flags_ & SENTENCE_ARG_PRESENT ? 0 : kSyntax;
+    }
+    // The next argument as a folder name. The reader refuses "system" as a
+    // path error; each command answers that name with an error of its own.
+    int folder(SentenceTarget& target, int systemError) {
+        const int e = next(target, SENTENCE_USAGE_FOLDER);
+        return e == kInvalidPath && isSystem(start_, SentencePCText(holder_)) ? systemError : e;
     }
     // An optional argument: given false when there is none.
     int optional(SentenceTarget& target, int usage, bool& given) {
@@ -87,6 +89,7 @@ private:
     }
 
     void* holder_;
+    const char* start_ = nullptr;
     int flags_ = 0;
     bool first_ = true;
 };
@@ -129,9 +132,7 @@ std::string currentFolder() {
 int folderLock(void* holder, int (*change)(const void*)) {
     NameArgs args(holder);
     SentenceTarget folder{};
-    bool system = false;
-    if (const int e = args.next(folder, SENTENCE_USAGE_FOLDER, &system))
-        return e == kInvalidPath && system ? kFolderError : e;
+    if (const int e = args.folder(folder, kFolderError)) return e;
     if (const int e = args.end()) return e;
     return mapped(change(folder.folder));
 }
@@ -158,9 +159,7 @@ int ConvMCSErr2ErrWin(int error) {
 int Com_DelFolder(void* holder) {
     NameArgs args(holder);
     SentenceTarget folder{};
-    bool system = false;
-    if (const int e = args.next(folder, SENTENCE_USAGE_FOLDER, &system))
-        return e == kInvalidPath && system ? kLocked : e;
+    if (const int e = args.folder(folder, kLocked)) return e;
     if (const int e = args.end()) return e;
     const int e = BMCSDeleteFolder(folder.folder);
     return e == 64 ? 0 : mapped(e);
@@ -244,9 +243,7 @@ int Com_MoveVar(void* holder) {
 int Com_NewFolder(void* holder) {
     NameArgs args(holder);
     SentenceTarget folder{};
-    bool system = false;
-    if (const int e = args.next(folder, SENTENCE_USAGE_FOLDER, &system))
-        return e == kInvalidPath && system ? kReserved : e;
+    if (const int e = args.folder(folder, kReserved)) return e;
     if (const int e = args.end()) return e;
     const int e = BMCSCreateFolder(folder.folder, nullptr);
     if (e == 66) {
@@ -269,9 +266,8 @@ int Com_Rename(void* holder) {
 int Com_SetFolder(void* holder) {
     NameArgs args(holder);
     SentenceTarget folder{}, result{};
-    bool system = false, given = false;
-    if (const int e = args.next(folder, SENTENCE_USAGE_FOLDER, &system))
-        return e == kInvalidPath && system ? kFolderError : e;
+    bool given = false;
+    if (const int e = args.folder(folder, kFolderError)) return e;
     if (const int e = args.optional(result, SENTENCE_USAGE_STORE, given)) return e;
     if (const int e = args.end()) return e;
     const std::string former = currentFolder();
