@@ -20,6 +20,7 @@
 #include "apps/launcher/SystemAppMainFrame.h"
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/program/ProgLoader.h"
+#include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/statistics/ListEditorWindowMW.h"
 #include "apps/table/RecursionTableWindow.h"
@@ -44,7 +45,7 @@ struct FrameWindows {
 
 const FrameWindows kWindows[] = {
     {0, 0, false},      {203, 0, false},    {201, 0, false}, {212, 0, true},  {228, 0, false},
-    {208, 204, false},  {209, 207, false},  {206, 0, false}, {243, 0, false}, {0, 0, false},
+    {208, 204, false},  {209, 207, false},  {206, 0, false}, {244, 0, false}, {0, 0, false},
     {211, 3001, false}, {0, 0, false},      {217, 0, false}, {210, 3003, false}, {236, 0, false},
     {213, 0, false},    {0, 0, false},      {0, 0, false},   {0, 0, false},   {0, 0, false},
 };
@@ -111,6 +112,8 @@ void startFrame(KitPresentationManager* pm, int app) {
         first = new GeometryModuleWindow(firstRect, frame.get(), nullptr, true);
     else if (w.first == SpreadSheetModuleWindow::kModuleType)
         first = new SpreadSheetModuleWindow(firstRect, nullptr, frame.get(), true);
+    else if (w.first == PicturePlotModuleWindow::kModuleType)
+        first = new PicturePlotModuleWindow(firstRect, nullptr, frame.get(), true);
     else if (w.first == FinancialModuleWindow::kModuleType)
         first = new FinancialModuleWindow(firstRect, nullptr, nullptr, frame.get());
     else

@@ -19,6 +19,7 @@
 #include "apps/launcher/AppFrame.h"
 #include "apps/launcher/PlainModuleWindow.h"
 #include "apps/main/RUNCASModuleWindow.h"
+#include "apps/pictureplot/PicturePlotModuleWindow.h"
 #include "apps/spreadsheet/SpreadSheetModuleWindow.h"
 #include "apps/statistics/ListEditorWindowMW.h"
 #include "apps/table/RecursionTableWindow.h"
@@ -75,6 +76,8 @@ QDModuleWindow* BuildModuleWindow(short code, int type, int kind, const KitRect&
         return new SpreadSheetModuleWindow(r, nullptr, frame, true);
     if (type == GeometryModuleWindow::kModuleType)
         return new GeometryModuleWindow(r, frame, nullptr, true);
+    if (type == PicturePlotModuleWindow::kModuleType)
+        return new PicturePlotModuleWindow(r, nullptr, frame, true);
     if (type == FinancialModuleWindow::kModuleType)
         return new FinancialModuleWindow(r, frame ? frame->ActiveWindow() : nullptr, nullptr, frame);
     if (type == QDEquationEditorWindow::kModuleType)

@@ -1,0 +1,209 @@
+#include "apps/pictureplot/PicturePlotModuleWindow.h"
+
+#include "apps/spreadsheet/EllipsisPrompt.h"
+#include "apps/spreadsheet/QDAlphaToolbar.h"
+#include "apps/spreadsheet/QDCellRange.h"
+#include "apps/spreadsheet/QDCellReference.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/QDSpreadSheetEdit.h"
+#include "apps/spreadsheet/SheetDataCell.h"
+#include "apps/spreadsheet/SpreadSheetWindow.h"
+#include "core/storage/ClibVariables.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/MCSVariables.h"
+#include "numbers/CalIntegerConversions.h"
+#include "numbers/obcd.h"
+#include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace {
+
+constexpr unsigned char kSavedDocumentType = 78;
+constexpr int kColumnX = 1, kColumnY = 2, kColumnT = 3;
+
+// The window that answers the sheet's row limit (one application runs at
+// a time).
+PicturePlotModuleWindow* gRowLimitOwner = nullptr;
+int RowLimitOfOpenWindow() { return gRowLimitOwner ? gRowLimitOwner->rowLimit : -1; }
+
+SCReal Whole(int n) {
+    obcd v;
+    Cal_longto_OBC(n, &v);
+    return SCReal(v);
+}
+
+void WriteMode(int value) {
+    char folder[] = "@APLWORK";
+    char name[] = "@PPMODE";
+    BMCSDeleteVariable(folder, name);
+    ClibWriteValINT(folder, name, value);
+}
+
+// Earlier versions kept the saved sheet in a folder of its own.
+void MoveOldSavedDocument() {
+    const char oldFolder[] = "PictSys";
+    const char name[] = "PictSave";
+    unsigned char type = 0;
+    if (BMCSSearchVariable(oldFolder, name, &type, nullptr, nullptr, nullptr) != 0) return;
+    if (type == kSavedDocumentType) {
+        BMCSDeleteVariable("system", name);
+        if (BMCSMoveVariable(oldFolder, name, "system", name) != 0) return;
+    }
+    BMCSDeleteFolder(oldFolder);
+}
+
+} // namespace
+
+PicturePlotModuleWindow::PicturePlotModuleWindow(KitRect rect, QDDocument* document, QDMainFrame* frame,
+                                                 bool consume)
+    : QDModuleWindow(rect, nullptr, document, frame), consumeSaved(consume) {
+    type = kModuleType;
+    if (!document) QDModuleWindow::SetDocument(new QDSpreadSheetDocument(1, 1));
+    if (consumeSaved) {
+        fileName = QDString("PictSave");
+        folderName = QDString("system");
+        MoveOldSavedDocument();
+    }
+    InitModule();
+}
+
+PicturePlotModuleWindow::PicturePlotModuleWindow(KitRect rect, QDMainFrame* frame, const char* folder,
+                                                 const char* name, bool consume)
+    : QDModuleWindow(rect, nullptr, nullptr, frame), consumeSaved(consume) {
+    type = kModuleType;
+    QDModuleWindow::SetDocument(new QDSpreadSheetDocument(1, 1));
+    fileName = QDString(name && folder ? name : "PictSave");
+    folderName = QDString(name && folder ? folder : "system");
+    InitModule();
+}
+
+PicturePlotModuleWindow::~PicturePlotModuleWindow() {
+    closed = true;
+    if (grid) grid->SetWaitForDropMode();
+    if (gRowLimitOwner == this) {
+        gRowLimitOwner = nullptr;
+        SetPicturePlotRowLimitSource(nullptr);
+    }
+    BMCSDeleteVariable("@APLWORK", "@PPMODE");
+}
+
+QDSpreadSheetDocument* PicturePlotModuleWindow::Document() const {
+    return static_cast<QDSpreadSheetDocument*>(GetDocument());
+}
+
+void PicturePlotModuleWindow::SetSaveFileName(const char* folder, const char* name) {
+    folderName = QDString(folder ? folder : "");
+    fileName = QDString(name ? name : "");
+}
+
+KitRect PicturePlotModuleWindow::EntryLineRect() const {
+    KitRect base = clientRect;
+    base -= -1;
+    return KitRect(base.left, static_cast<short>(base.bottom - 24), base.right, base.bottom);
+}
+
+KitRect PicturePlotModuleWindow::GridRect() const {
+    KitRect base = clientRect;
+    base -= -1;
+    return KitRect(base.left, clientRect.top, base.right, static_cast<short>(base.bottom - 25));
+}
+
+void PicturePlotModuleWindow::InitModule() {
+    gRowLimitOwner = this;
+    SetPicturePlotRowLimitSource(&RowLimitOfOpenWindow);
+    entryLine = new QDSpreadSheetEdit(EntryLineRect(), kEntryLineId);
+    Add(entryLine, 0);
+    grid = new SpreadSheetWindow(GridRect(), Document());
+    Add(grid, 0);
+    SetDefaultFocus(grid);
+    InitValue(true);
+    secondWindow = 0;
+    WriteMode(0);
+    Resize(fullRect);
+    if (KitScreen* s = Screen()) s->Invalidate(fullRect);
+}
+
+void PicturePlotModuleWindow::InitValue(bool full) {
+    if (full) {
+        pictureOpened = false;
+        isMovie = 0;
+        graphStyle = 2;
+    }
+    shownFrame = 0;
+    timeStart = Whole(0);
+    timeStep = Whole(1);
+    plotColour = kDefaultPlotColour;
+    if (grid) {
+        grid->DoSelect(QDCellRange(1, kColumnX, full ? kDefaultRows : rowLimit, kColumnY));
+        grid->UpdateScrollBars();
+    }
+}
+
+int PicturePlotModuleWindow::SetTColumnData() {
+    QDSpreadSheetDocument* d = Document();
+    if (!d) return 0;
+    for (int r = 1; r <= rowLimit; ++r) {
+        // Each time from the start, so that steps do not add up rounding.
+        const SCReal t = timeStart + Whole(r - 1) * timeStep;
+        const QDCellReference at(r, kColumnT);
+        SheetDataCell* cell = d->CloneDefaultDataCell(at);
+        // A row whose text is refused keeps what it held.
+        if (cell->SetFromEdit(t.AsString().Text(), nullptr, false, false) != 0) {
+            delete cell;
+            continue;
+        }
+        d->SetCell(at, cell);
+    }
+    if (grid) grid->EvaluateSheet();
+    d->OnChangedData(this);
+    return 0;
+}
+
+bool PicturePlotModuleWindow::Filled(int row, int col) const {
+    QDSpreadSheetDocument* d = Document();
+    SheetDataCell* c = d ? d->GetDataCell(row, col) : nullptr;
+    return c && c->Formula();
+}
+
+int PicturePlotModuleWindow::GetMaxCellRowAnd() const {
+    for (int r = rowLimit; r >= 1; --r)
+        if (Filled(r, kColumnX) && Filled(r, kColumnY)) return r;
+    return 0;
+}
+
+int PicturePlotModuleWindow::GetMaxCellRowOr() const {
+    for (int r = rowLimit; r >= 1; --r)
+        if (Filled(r, kColumnX) || Filled(r, kColumnY)) return r;
+    return 0;
+}
+
+unsigned short PicturePlotModuleWindow::Message(const KitMessage& m) {
+    // Graphing opens the x-y graph beside the sheet, and the graph first
+    // fills the t column. Stand-in until the graph window exists: only the
+    // t column is filled.
+    if (m.type == kGraphCommand) {
+        SetTColumnData();
+        return 0;
+    }
+    return QDModuleWindow::Message(m);
+}
+
+void PicturePlotModuleWindow::Resize(KitRect r) {
+    QDModuleWindow::Resize(r);
+    if (entryLine) entryLine->Resize(EntryLineRect());
+    if (grid) grid->Resize(GridRect());
+}
+
+void PicturePlotModuleWindow::Draw() {
+    KitScreen* s = Screen();
+    if (s) s->BeginDraw(this);
+    DrawFrame(1);
+    DrawChildren();
+    if (s) s->EndDraw();
+}
+
+KitThing* PicturePlotModuleWindow::CreateUIWindow() {
+    return new QDAlphaToolbar(mainFrame ? mainFrame->AppUIRectangle() : KitRect(0, 28, 320, 63));
+}
+
+KitStatusBar* PicturePlotModuleWindow::CreateStatusBar() { return new EllipsisKitStatusBar(); }

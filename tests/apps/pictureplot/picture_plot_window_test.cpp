@@ -1,0 +1,139 @@
+// The picture plot started as the launcher starts it: its sheet of x, y and
+// t columns, the t column filled from the time settings, the rows in use,
+// and the saved sheet of an older version moved where it belongs.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "apps/launcher/AppStartFunctions.h"
+#include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/spreadsheet/QDCellReference.h"
+#include "apps/spreadsheet/QDSpreadSheetDocument.h"
+#include "apps/spreadsheet/SheetDataCell.h"
+#include "cas/support/StartedCasFixture.h"
+#include "core/QDString.h"
+#include "core/storage/ClibVariables.h"
+#include "core/storage/MCSFolders.h"
+#include "core/storage/MCSVariables.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
+#include "runtime/AppTable.h"
+#include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/widgets/QDMainFrame.h"
+
+namespace {
+
+class PicturePlotWindow : public StartedCasTest {
+protected:
+    void SetUp() override {
+        StartedCasTest::SetUp();
+        kit = std::make_unique<kittest::Toolkit>();
+    }
+    void TearDown() override {
+        kit.reset();
+        ChooseApplication(0);
+        QDKeyboardInstance::Destroy();
+        StartedCasTest::TearDown();
+    }
+    void Start() {
+        KitAppInitialize_PICTPLOT(kit->pm);
+        kit->queue->Flush();
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (auto* f = dynamic_cast<QDMainFrame*>(t)) frame = f;
+        ASSERT_NE(frame, nullptr);
+        window = dynamic_cast<PicturePlotModuleWindow*>(frame->BaseWindow());
+        ASSERT_NE(window, nullptr);
+    }
+    void Put(int row, int col, const char* typed) {
+        QDSpreadSheetDocument* d = window->Document();
+        SheetDataCell* c = d->CloneDefaultDataCell(QDCellReference(row, col));
+        c->SetFromEdit(typed, nullptr, false, false);
+        d->SetCell(QDCellReference(row, col), c);
+    }
+    std::string Shown(int row, int col) {
+        SheetDataCell* c = window->Document()->GetDataCell(row, col);
+        if (!c) return "";
+        QDString s;
+        c->GetStdCellString(s);
+        return s.Text();
+    }
+    std::string TColumn(int from, int to) {
+        std::string out;
+        for (int r = from; r <= to; ++r) out += (r > from ? "," : "") + Shown(r, 3);
+        return out;
+    }
+    static bool Exists(const char* folder, const char* name) {
+        unsigned char type = 0;
+        return BMCSSearchVariable(folder, name, &type, nullptr, nullptr, nullptr) == 0;
+    }
+
+    std::unique_ptr<kittest::Toolkit> kit;
+    QDMainFrame* frame = nullptr;
+    PicturePlotModuleWindow* window = nullptr;
+};
+
+TEST_F(PicturePlotWindow, StartsWithTheSheetAndItsTimes) {
+    Start();
+    EXPECT_EQ(window->ModuleType(), 244);
+    EXPECT_EQ(frame->ActiveWindow(), window);
+    EXPECT_EQ(window->rowLimit, 50);
+    EXPECT_EQ(window->plotColour, 0xF99B);
+    // The queued graph command has filled t from 0 in steps of 1, row 50
+    // the last one.
+    EXPECT_EQ(TColumn(1, 4), "0,1,2,3");
+    EXPECT_EQ(Shown(50, 3), "49");
+    EXPECT_EQ(Shown(51, 3), "");
+    // References name the columns x, y and t while the window is open.
+    EXPECT_STREQ(static_cast<QDString>(QDCellReference(7, 3)).Text(), "t7");
+    int32_t mode = -1;
+    char folder[] = "@APLWORK", name[] = "@PPMODE";
+    EXPECT_EQ(ClibReadValINT(folder, name, &mode), 0);
+    EXPECT_EQ(mode, 0);
+}
+
+TEST_F(PicturePlotWindow, TimesFollowStartAndStepOverTheRowsInUse) {
+    Start();
+    window->rowLimit = 30;
+    window->timeStart = SCReal(QDString("0.5"));
+    window->timeStep = SCReal(QDString("0.1"));
+    window->SetTColumnData();
+    EXPECT_EQ(TColumn(1, 3), "0.5,0.6,0.7");
+    // Each row from the start, so no rounding adds up over the steps.
+    EXPECT_EQ(Shown(21, 3), "2.5");
+    EXPECT_EQ(Shown(30, 3), "3.4");
+}
+
+TEST_F(PicturePlotWindow, RowsInUseCountBothOrEitherColumn) {
+    Start();
+    EXPECT_EQ(window->GetMaxCellRowAnd(), 0);
+    EXPECT_EQ(window->GetMaxCellRowOr(), 0);
+    for (int r = 1; r <= 10; ++r) Put(r, 1, std::to_string(r).c_str());
+    for (int r = 1; r <= 7; ++r) Put(r, 2, std::to_string(r * 2).c_str());
+    EXPECT_EQ(window->GetMaxCellRowAnd(), 7);
+    EXPECT_EQ(window->GetMaxCellRowOr(), 10);
+    // Rows past the rows in use do not count.
+    window->rowLimit = 5;
+    EXPECT_EQ(window->GetMaxCellRowAnd(), 5);
+    EXPECT_EQ(window->GetMaxCellRowOr(), 5);
+}
+
+TEST_F(PicturePlotWindow, OldSavedSheetMovesToTheSystemFolder) {
+    unsigned char number = 0;
+    ASSERT_EQ(BMCSCreateFolder("PictSys", &number), 0);
+    const char bytes[] = "saved sheet";
+    ASSERT_EQ(BMCSCreateVariable("PictSys", "PictSave", 78, sizeof bytes, bytes), 0);
+    Start();
+    EXPECT_FALSE(Exists("PictSys", "PictSave"));
+    MCSFolderRecord* record = nullptr;
+    EXPECT_NE(BMCSSearchFolder("PictSys", &record, &number), 0);
+}
+
+TEST_F(PicturePlotWindow, ClosingForgetsTheRunningMark) {
+    Start();
+    ASSERT_TRUE(Exists("@APLWORK", "@PPMODE"));
+    kit.reset();
+    EXPECT_FALSE(Exists("@APLWORK", "@PPMODE"));
+    EXPECT_EQ(PicturePlotRowLimit(), -1);
+}
+
+} // namespace
