@@ -1,5 +1,6 @@
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 
+#include "apps/pictureplot/TimeSettingDialog.h"
 #include "apps/spreadsheet/EllipsisPrompt.h"
 #include "apps/spreadsheet/QDAlphaToolbar.h"
 #include "apps/spreadsheet/QDCellRange.h"
@@ -13,6 +14,8 @@
 #include "core/storage/MCSVariables.h"
 #include "numbers/CalIntegerConversions.h"
 #include "numbers/obcd.h"
+#include "toolkit/kit/KitMessageQueue.h"
+#include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
@@ -137,6 +140,25 @@ void PicturePlotModuleWindow::InitValue(bool full) {
         grid->DoSelect(QDCellRange(1, kColumnX, full ? kDefaultRows : rowLimit, kColumnY));
         grid->UpdateScrollBars();
     }
+}
+
+bool PicturePlotModuleWindow::SetTimeSetting() {
+    auto* dialog = new TimeSettingDialog(timeStart, timeStep);
+    const unsigned short answer = dialog->ExecuteFlush(true, false);
+    const SCReal start = dialog->Start(), step = dialog->Step();
+    delete dialog;
+    if (answer == 1002) {
+        timeStart = start;
+        timeStep = step;
+        SetTColumnData();
+        return true;
+    }
+    if (KitMessageQueue* q = MessageQueue()) q->Flush();
+    if (mainFrame) {
+        if (KitScreen* s = Screen()) s->Invalidate(mainFrame->fullRect);
+        mainFrame->Draw();
+    }
+    return false;
 }
 
 int PicturePlotModuleWindow::SetTColumnData() {

@@ -44,6 +44,9 @@ public:
     void SetSaveFileName(const char* folder, const char* name);
     // full: the picture is forgotten and the view window reset as well.
     void InitValue(bool full);
+    // The "Time Setting" dialog; after OK the times take its values and
+    // the t column is filled again. True when the settings changed.
+    bool SetTimeSetting();
     // Fills column t of rows 1..rowLimit from timeStart and timeStep; 0.
     int SetTColumnData();
     // Going down from rowLimit: the last row whose x and y (And) or x or y

@@ -3,11 +3,14 @@
 // and the saved sheet of an older version moved where it belongs.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "apps/launcher/AppStartFunctions.h"
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
+#include "apps/pictureplot/TimeSettingDialog.h"
+#include "apps/shared/dialogs/QDValidateString.h"
 #include "apps/spreadsheet/QDCellReference.h"
 #include "apps/spreadsheet/QDSpreadSheetDocument.h"
 #include "apps/spreadsheet/SheetDataCell.h"
@@ -19,17 +22,43 @@
 #include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
 #include "toolkit/kit/KitTestSupport.h"
+#include "toolkit/widgets/ErrorWindow.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace {
+
+// The steps that answer modal runs, one each time the queue runs dry.
+std::vector<std::function<void()>>& Steps() {
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+void RunStep() {
+    if (Steps().empty()) kittest::failOnIdle();
+    auto step = Steps().front();
+    Steps().erase(Steps().begin());
+    step();
+}
+std::vector<std::string>& Errors() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+int RecordError(const char* title, const char* text, bool) {
+    Errors().push_back(std::string(title ? title : "") + "/" + (text ? text : ""));
+    return 1002;
+}
 
 class PicturePlotWindow : public StartedCasTest {
 protected:
     void SetUp() override {
         StartedCasTest::SetUp();
         kit = std::make_unique<kittest::Toolkit>();
+        Steps().clear();
+        Errors().clear();
+        previousPresenter = SetErrorWindowPresenter(RecordError);
     }
     void TearDown() override {
+        SetKitIdleHandler(nullptr);
+        SetErrorWindowPresenter(previousPresenter);
         kit.reset();
         ChooseApplication(0);
         QDKeyboardInstance::Destroy();
@@ -62,12 +91,35 @@ protected:
         for (int r = from; r <= to; ++r) out += (r > from ? "," : "") + Shown(r, 3);
         return out;
     }
+    TimeSettingDialog* OpenDialog() {
+        for (KitThing* t = kit->pm->first; t; t = t->next)
+            if (auto* d = dynamic_cast<TimeSettingDialog*>(t)) return d;
+        return nullptr;
+    }
+    // Types start and step into the open dialog and presses the button.
+    void Answer(const char* start, const char* step, unsigned short button) {
+        Steps().push_back([this, start, step, button] {
+            TimeSettingDialog* d = OpenDialog();
+            ASSERT_NE(d, nullptr);
+            if (start) d->startField->DataSet(start);
+            if (step) d->stepField->DataSet(step);
+            KitMessage press(static_cast<unsigned short>(128 + button * 16 + 8), d, nullptr, button);
+            kit->queue->Push(&press);
+        });
+    }
+    bool RunTimeSetting() {
+        SetKitIdleHandler(RunStep);
+        const bool changed = window->SetTimeSetting();
+        SetKitIdleHandler(kittest::failOnIdle);
+        return changed;
+    }
     static bool Exists(const char* folder, const char* name) {
         unsigned char type = 0;
         return BMCSSearchVariable(folder, name, &type, nullptr, nullptr, nullptr) == 0;
     }
 
     std::unique_ptr<kittest::Toolkit> kit;
+    ErrorWindowPresenter previousPresenter = nullptr;
     QDMainFrame* frame = nullptr;
     PicturePlotModuleWindow* window = nullptr;
 };
@@ -101,6 +153,56 @@ TEST_F(PicturePlotWindow, TimesFollowStartAndStepOverTheRowsInUse) {
     // Each row from the start, so no rounding adds up over the steps.
     EXPECT_EQ(Shown(21, 3), "2.5");
     EXPECT_EQ(Shown(30, 3), "3.4");
+}
+
+TEST_F(PicturePlotWindow, TimeSettingDialogRefillsTheTimes) {
+    Start();
+    window->rowLimit = 30;
+    Answer(nullptr, nullptr, 1002);
+    // The dialog shows the times in use.
+    Steps().insert(Steps().begin(), [this] {
+        TimeSettingDialog* d = OpenDialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_STREQ(d->startField->GetText(), "0");
+        EXPECT_STREQ(d->stepField->GetText(), "1");
+        d->startField->DataSet("0.5");
+        d->stepField->DataSet("0.1");
+    });
+    EXPECT_TRUE(RunTimeSetting());
+    EXPECT_EQ(TColumn(1, 3), "0.5,0.6,0.7");
+    EXPECT_EQ(Shown(30, 3), "3.4");
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(OpenDialog(), nullptr);
+}
+
+TEST_F(PicturePlotWindow, TimeSettingRefusesValuesOutOfDomain) {
+    struct Case {
+        const char* start;
+        const char* step;
+    };
+    const Case refused[] = {
+        {"0", "0"}, {"0", "-1"}, {"0", "10^10"}, {"-10^10", "1"}, {"10^10", "1"},
+    };
+    Start();
+    for (const Case& c : refused) {
+        SCOPED_TRACE(std::string(c.start) + " / " + c.step);
+        Errors().clear();
+        // OK leaves the dialog open with its error; Cancel then closes it.
+        Answer(c.start, c.step, 1002);
+        Steps().push_back([this] { EXPECT_NE(OpenDialog(), nullptr); });
+        Answer(nullptr, nullptr, 1003);
+        EXPECT_FALSE(RunTimeSetting());
+        EXPECT_EQ(Errors(), std::vector<std::string>{"ERROR!/Domain"});
+        EXPECT_EQ(window->timeStart.AsString(), QDString("0"));
+        EXPECT_EQ(window->timeStep.AsString(), QDString("1"));
+        EXPECT_EQ(TColumn(1, 3), "0,1,2");
+    }
+    // Just inside the bounds is taken.
+    Errors().clear();
+    Answer("-9999999999", "9999999999", 1002);
+    EXPECT_TRUE(RunTimeSetting());
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(window->timeStart.AsString(), QDString("-9999999999"));
 }
 
 TEST_F(PicturePlotWindow, RowsInUseCountBothOrEitherColumn) {
