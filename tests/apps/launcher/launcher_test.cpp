@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "MessageWindowUser.h"
@@ -347,8 +348,11 @@ TEST_F(Frames, EachApplicationStartsItsFrameAndWindows) {
             EXPECT_EQ(frame->BaseWindow()->fullRect, QDMainFrame::FullAppRectangle()) << app;
         if (two)
             EXPECT_EQ(frame->BottomWindow()->fullRect, QDMainFrame::BottomAppRectangle()) << app;
+        // Picture Plot alone queues its graph command, once.
         const std::vector<KitMessage> queued = kit.Drain();
-        EXPECT_EQ(queued.size() == 1 && queued[0].type == 42264, app == 8) << app;
+        const auto graphCommands = std::count_if(queued.begin(), queued.end(),
+                                                 [](const KitMessage& m) { return m.type == 42264; });
+        EXPECT_EQ(graphCommands, app == 8 ? 1 : 0) << app;
     }
     kittest::Toolkit kit;
     KitAppInitialize_GRAPHT(kit.pm);
