@@ -1,5 +1,6 @@
 #include "apps/pictureplot/PicturePlotModuleWindow.h"
 
+#include "apps/graph-app/ColorSettings.h"
 #include "apps/pictureplot/TimeSettingDialog.h"
 #include "apps/spreadsheet/EllipsisPrompt.h"
 #include "apps/spreadsheet/QDAlphaToolbar.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr unsigned char kSavedDocumentType = 78;
 constexpr int kColumnX = 1, kColumnY = 2, kColumnT = 3;
+// The shade behind the t cells, which the sheet fills itself.
+constexpr unsigned short kTimeCellColour = 0xEF7D;
+constexpr unsigned char kAreaColourOnly = 2;
 
 // The window that answers the sheet's row limit (one application runs at
 // a time).
@@ -176,6 +180,9 @@ int PicturePlotModuleWindow::SetTColumnData() {
         }
         d->SetCell(at, cell);
     }
+    StyleSetting shade;
+    shade.Set(StyleAreaColor, 0, kTimeCellColour);
+    d->SetCellColor(shade, QDCellRange(1, kColumnT, rowLimit, kColumnT), kAreaColourOnly);
     if (grid) grid->EvaluateSheet();
     d->OnChangedData(this);
     return 0;

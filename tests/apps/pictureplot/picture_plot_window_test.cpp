@@ -135,6 +135,10 @@ TEST_F(PicturePlotWindow, StartsWithTheSheetAndItsTimes) {
     EXPECT_EQ(TColumn(1, 4), "0,1,2,3");
     EXPECT_EQ(Shown(50, 3), "49");
     EXPECT_EQ(Shown(51, 3), "");
+    // The t cells in use are shaded, the rest of the sheet is not.
+    EXPECT_EQ(window->Document()->GetDataCell(50, 3)->GetAreaColor(), 0xEF7D);
+    EXPECT_EQ(window->Document()->SafeGetCell(51, 3)->GetAreaColor(), SheetCell::kWhite);
+    EXPECT_EQ(window->Document()->SafeGetCell(1, 2)->GetAreaColor(), SheetCell::kWhite);
     // References name the columns x, y and t while the window is open.
     EXPECT_STREQ(static_cast<QDString>(QDCellReference(7, 3)).Text(), "t7");
     int32_t mode = -1;
