@@ -29,9 +29,6 @@ constexpr unsigned short kBoxKeyExe = 13;
 constexpr unsigned short kBoxKeyDown = 607;
 constexpr unsigned short ExeSignal(unsigned short id) { return static_cast<unsigned short>(128 + id * 16 + 8); }
 
-// The variables computed from f(x): D, E and the derivative table.
-constexpr const char* kDependsOnF[] = {"iadccddx", "iadccdex", "iadctblx", "iadctbly", "iadctble"};
-
 KitPrompt* MakePrompt(const KitRect& box, short x, short y, const char* text, uint16_t colour, uint16_t background) {
     KitColor c(colour, background);
     auto* p = new KitPrompt(static_cast<short>(box.left + x), static_cast<short>(box.top + y), text ? text : "", 0,
@@ -159,8 +156,7 @@ void IADiffCalc2DEditBox::Store(unsigned short signal) {
         return;
     }
     if (signal == ExeSignal(kFunctionId) && (text.empty() || text != old))
-        for (const char* name : kDependsOnF)
-            IADiffCalcMcs::RemoveKey(name);
+        IADiffCalcMcs::RemoveFunctionDependents();
     if (parent) {
         KitMessage down(MsgKeyDown, math, this, kBoxKeyDown);
         parent->Message(down);

@@ -67,6 +67,11 @@ int IADiffCalcMcs::SaveString(const char* folder, const char* key, const std::st
 
 int IADiffCalcMcs::RemoveKey(const char* key) { return BMCSDeleteVariable(CONST_MCS_SYSTEM_FOLDER_NAME, key); }
 
+void IADiffCalcMcs::RemoveFunctionDependents() {
+    for (const char* key : {"iadccddx", "iadccdex", "iadctblx", "iadctbly", "iadctble"})
+        RemoveKey(key);
+}
+
 int IADiffCalcMcs::RemoveKeyToAppWork(const char* key) {
     return BMCSDeleteVariable(CONST_MCS_APLWORK_FOLDER_NAME, key);
 }

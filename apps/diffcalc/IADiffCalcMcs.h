@@ -52,6 +52,8 @@ public:
     static int SaveString(const char* folder, const char* key, const std::string& text);
     static int RemoveKey(const char* key);
     static int RemoveKeyToAppWork(const char* key);
+    // Drops what was computed from f(x): D, E and the derivative table.
+    static void RemoveFunctionDependents();
     // Stored most significant byte first.
     static int SaveInteger(const char* folder, const char* key, int32_t value);
     // The default on any read error; with writeBack the value is written

@@ -34,7 +34,7 @@ public:
     std::vector<unsigned short> keys;
 };
 
-bool Exists(const char* key) { return BMCSSearchVariable("system", key, nullptr, nullptr, nullptr, nullptr) == 0; }
+using diffcalctest::Exists;
 
 const char* const kDependents[] = {"iadccddx", "iadccdex", "iadctblx", "iadctbly", "iadctble"};
 
