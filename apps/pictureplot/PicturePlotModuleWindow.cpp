@@ -18,6 +18,7 @@
 #include "toolkit/kit/KitMessageQueue.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitScreen.h"
+#include "toolkit/widgets/KitStatusBar.h"
 #include "toolkit/widgets/QDMainFrame.h"
 
 namespace {
@@ -128,6 +129,7 @@ void PicturePlotModuleWindow::InitModule() {
     WriteMode(0);
     Resize(fullRect);
     if (KitScreen* s = Screen()) s->Invalidate(fullRect);
+    UpdateCellInfo(true);
 }
 
 void PicturePlotModuleWindow::InitValue(bool full) {
@@ -186,6 +188,48 @@ int PicturePlotModuleWindow::SetTColumnData() {
     if (grid) grid->EvaluateSheet();
     d->OnChangedData(this);
     return 0;
+}
+
+void PicturePlotModuleWindow::UpdateStatus(bool force) {
+    if (!grid) return;
+    QDCellRange range;
+    if (grid->selectionActive) {
+        range = grid->GetSelection();
+    } else {
+        range.SetFirst(grid->GetCursor());
+        range.SetSecond(grid->GetCursor());
+    }
+    if (!force && range == statusRange) return;
+    statusRange = range;
+    QDString text = range;
+    if (range.First() == range.Second()) {
+        text = QDString(range.First());
+        if (SheetDataCell* cell = Document() ? Document()->GetDataCell(range.First().row, range.First().col) : nullptr) {
+            QDString value;
+            cell->GetStdCellString(value);
+            text = text + QDString(" ") + value;
+        }
+    }
+    statusText = text;
+    if (statusBar) statusBar->SetTextField(1, statusText.Text());
+}
+
+void PicturePlotModuleWindow::UpdateEdit() {
+    if (!entryLine || !grid) return;
+    QDString text;
+    const QDCellReference at = grid->GetCursor();
+    if (SheetDataCell* cell = Document() ? Document()->GetDataCell(at.row, at.col) : nullptr)
+        cell->GetEditString(text);
+    entryLine->DataSet(text.Text());
+    entryLine->Redraw();
+}
+
+void PicturePlotModuleWindow::UpdateCellInfo(bool force) {
+    KitScreen* s = Screen();
+    if (s) s->BeginDraw(this);
+    UpdateStatus(force);
+    UpdateEdit();
+    if (s) s->EndDraw();
 }
 
 bool PicturePlotModuleWindow::Filled(int row, int col) const {

@@ -4,6 +4,7 @@
 // plot colour and the graph style.
 #pragma once
 
+#include "apps/spreadsheet/QDCellRange.h"
 #include "core/QDString.h"
 #include "core/SCReal.h"
 #include "toolkit/widgets/QDModuleWindow.h"
@@ -54,6 +55,13 @@ public:
     int GetMaxCellRowAnd() const;
     int GetMaxCellRowOr() const;
 
+    // The status line shows the selection (or the cursor cell with its
+    // value); the entry line the cursor cell's edit text.
+    void UpdateStatus(bool force);
+    void UpdateEdit();
+    void UpdateCellInfo(bool force);
+    const QDString& StatusText() const { return statusText; }
+
     QDString fileName, folderName;
     int rowLimit = kDefaultRows;
     SCReal timeStart, timeStep;
@@ -78,6 +86,8 @@ private:
 
     SpreadSheetWindow* grid = nullptr;
     QDSpreadSheetEdit* entryLine = nullptr;
+    QDCellRange statusRange;
+    QDString statusText;
     bool consumeSaved = false;
     bool closed = false;
 };

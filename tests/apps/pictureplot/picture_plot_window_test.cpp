@@ -139,6 +139,8 @@ TEST_F(PicturePlotWindow, StartsWithTheSheetAndItsTimes) {
     EXPECT_EQ(window->Document()->GetDataCell(50, 3)->GetAreaColor(), 0xEF7D);
     EXPECT_EQ(window->Document()->SafeGetCell(51, 3)->GetAreaColor(), SheetCell::kWhite);
     EXPECT_EQ(window->Document()->SafeGetCell(1, 2)->GetAreaColor(), SheetCell::kWhite);
+    // The status line names the selection of x and y in use.
+    EXPECT_EQ(std::string(window->StatusText().Text()), "x1:y50");
     // References name the columns x, y and t while the window is open.
     EXPECT_STREQ(static_cast<QDString>(QDCellReference(7, 3)).Text(), "t7");
     int32_t mode = -1;
